@@ -1,0 +1,38 @@
+# hv_library(<name> [SOURCES files...] [DEPS libs...] [INCLUDES dirs...])
+#   A static library of the current folder. Without SOURCES it takes every
+#   *.c and *.cpp of the folder. The folder itself is a public include directory.
+function(hv_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${A_INCLUDES})
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+endfunction()
+
+# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI])
+#   One GoogleTest program of the current tests folder, every *.cpp by default.
+#   Tests run with the folder tests/data reachable as HV_TEST_DATA. GUI tests
+#   need the X display that `make test` provides (Xvfb).
+function(hv_test name)
+  cmake_parse_arguments(A "GUI" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    HV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(labels unit)
+  if(A_GUI)
+    set(labels gui)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${labels} TIMEOUT 120)
+endfunction()
