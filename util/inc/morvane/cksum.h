@@ -12,6 +12,10 @@
 
 #include "defs.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* One CRC step: the new 16-bit value of crc (low 16 bits) after byte. */
 U32 MV_CksumAdd(U32 crc, U32 byte);
 
@@ -24,5 +28,9 @@ U32 MV_CksumArrayLong(U32 seed, const void *ptr, U32 count);
 /* Low half: CRC forward from the seed's low half; high half: CRC backward
 ** from the seed's high half. count 0 returns the seed unchanged. */
 U32 MV_CksumArray32(U32 seed, const void *ptr, U32 count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -28,6 +28,10 @@
 #include "defs.h"
 #include "errdef.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Result codes (range 0x101xx) */
 #define ERRLOG_ERR_NOT_ENABLED     0x10101u  /* logging system not enabled */
 #define ERRLOG_ERR_ALREADY_ENABLED 0x10102u  /* logging system already enabled */
@@ -119,5 +123,9 @@ U32 U32todstrn(char *buf, U32 value, U32 size);
 /* Copies src without its NUL; returns its length. */
 U32 copystring(const char *src, char *dest);
 void reverstring(char *buf, U32 count);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -18,6 +18,10 @@
 #include "defs.h"
 #include "errdef.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* InfoFlags bits */
 #define MV_DATE_DAYID_VALID     4u   /* info.DayId holds the day number */
 #define MV_DATE_DAYOFWEEK_VALID 2u   /* info.DayOfWeek holds the weekday */
@@ -116,5 +120,9 @@ ERRCODE MV_DateSetToLastDayOfMonth(MV_DATE *pDate);
 ** common year fails with MV_DATE_ERR_DAY_IN_MONTH. On failure pDest holds
 ** the copy of pSrc. */
 ERRCODE MV_DateCompute(const MV_DATE *pSrc, U16 count, U16 unit, MV_DATE *pDest);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -8,6 +8,10 @@
 #include "defs.h"
 #include "errdef.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Result codes (range 0x154xx) */
 #define MV_VERSION_ERR_MINOR     0x15401u  /* minor number not two digits */
 #define MV_VERSION_ERR_MAJOR     0x15402u  /* major number not two digits */
@@ -32,5 +36,9 @@ ERRCODE MV_VersionCompare(U32 reserved, const char *version1,
 
 /* Process id of the running program. */
 S32 VRX_Getpid(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
