@@ -49,9 +49,11 @@ void SetDayId(MV_DATE *pDate, U16 dayId)
     pDate->InfoFlags |= MV_DATE_DAYID_VALID;
 }
 
+/* Day number 1 is a Tuesday (2). The sum is kept in 32 bits so that the last
+** numbered day, 65535, still gets its weekday (a 16-bit sum would wrap to 0). */
 U16 ComputeDayOfWeekFromId(U16 dayId)
 {
-    return static_cast<U16>(static_cast<U16>(dayId + 1u) % 7u);
+    return static_cast<U16>((static_cast<U32>(dayId) + 1u) % 7u);
 }
 
 }  // namespace
