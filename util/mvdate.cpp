@@ -400,3 +400,8 @@ ERRCODE MV_DateCompute(const MV_DATE *pSrc, U16 count, U16 unit, MV_DATE *pDest)
         return MV_DATE_ERR_BAD_UNIT;
     }
 }
+
+ERRCODE MV_DateListOfWeekDaysCreate(HLIST *hListPtr, U32 dataSize)
+{
+    return MV_ListCreate(hListPtr, sizeof(U16), dataSize, MV_LIST_PLAIN, nullptr, nullptr);
+}

@@ -17,6 +17,7 @@
 
 #include "defs.h"
 #include "errdef.h"
+#include "list.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -120,6 +121,11 @@ ERRCODE MV_DateSetToLastDayOfMonth(MV_DATE *pDate);
 ** common year fails with MV_DATE_ERR_DAY_IN_MONTH. On failure pDest holds
 ** the copy of pSrc. */
 ERRCODE MV_DateCompute(const MV_DATE *pSrc, U16 count, U16 unit, MV_DATE *pDest);
+
+/* Creates in *hListPtr an empty weekday list: 2-byte ids (a day of week 0-6),
+** dataSize bytes of data, flag MV_LIST_PLAIN, default compare functions.
+** Errors are those of MV_ListCreate. */
+ERRCODE MV_DateListOfWeekDaysCreate(HLIST *hListPtr, U32 dataSize);
 
 #ifdef __cplusplus
 }
