@@ -1,0 +1,168 @@
+/* Sorting in place. Elements never move in the chain: the sorts exchange
+** the contents (id and data) of elements, so list ends and the enumeration
+** position keep referring to the same elements. Lists with text values,
+** whose elements differ in size, are refused.
+**
+** The quick sort keeps its pending ranges (LL_problem) as the ids of a work
+** list used as a stack; the pivot of a range is its first element. */
+#include "listint.h"
+
+/* Exchanges the contents of two elements through the scratch buffers. */
+static void ls_Exchange(const ListStruct *l, HLISTELE a, HLISTELE b, void *id, void *data)
+{
+    if (l->DataSize > 0) {
+        MV_MemCopy(data, ls_Data(a), l->DataSize);
+        MV_MemCopy(ls_Data(a), ls_Data(b), l->DataSize);
+        MV_MemCopy(ls_Data(b), data, l->DataSize);
+    }
+    MV_MemCopy(id, ls_Id(l, a), l->IdSize);
+    MV_MemCopy(ls_Id(l, a), ls_Id(l, b), l->IdSize);
+    MV_MemCopy(ls_Id(l, b), id, l->IdSize);
+}
+
+static S32 ls_CmpElements(HLIST hList, const ListStruct *l, HLISTELE a, HLISTELE b)
+{
+    return MV_ListCmpCell(hList, ls_Id(l, a), ls_Data(a), ls_Id(l, b), ls_Data(b), nullptr);
+}
+
+ERRCODE QuickSort(const LL_problem *Problem, LL_problem *Problem1Ptr, LL_problem *Problem2Ptr, HLIST hList,
+                  void *IdPtr, void *DataPtr)
+{
+    MV_MemSet(Problem1Ptr, 0, sizeof *Problem1Ptr);
+    MV_MemSet(Problem2Ptr, 0, sizeof *Problem2Ptr);
+    ListStruct *l = ls_Lock(hList);
+    if (!l)
+        return MV_LIST_EQSORT_ELEM1;
+    HLISTELE pivot = Problem->first;
+    if (!pivot || !Problem->last)
+        return MV_LIST_EQSORT_ELEM2;
+    HLISTELE swap = pivot == Problem->last ? nullptr : pivot->hNext;
+    HLISTELE split = pivot, splitPrev = nullptr;
+    U32 lower = 0, upper = 0;
+    bool allEqual = true;
+
+    for (HLISTELE c = swap; c && swap; c = (c == Problem->last) ? nullptr : c->hNext) {
+        S32 r = ls_CmpElements(hList, l, c, pivot);
+        if (r != 0)
+            allEqual = false;
+        if (r > 0) {
+            upper++;
+            continue;
+        }
+        if (swap != c)
+            ls_Exchange(l, swap, c, IdPtr, DataPtr);
+        splitPrev = split;
+        split = swap;
+        swap = (swap == Problem->last) ? nullptr : swap->hNext;
+        lower++;
+    }
+    if (split != pivot)
+        ls_Exchange(l, pivot, split, IdPtr, DataPtr);
+    if (allEqual)
+        return MV_OK;
+    if (lower >= 2) {
+        Problem1Ptr->size = lower;
+        Problem1Ptr->first = Problem->first;
+        Problem1Ptr->last = splitPrev;
+    }
+    if (upper >= 2) {
+        Problem2Ptr->size = upper;
+        Problem2Ptr->first = swap;
+        Problem2Ptr->last = Problem->last;
+    }
+    return MV_OK;
+}
+
+ERRCODE BubbleSort(const LL_problem *Problem, HLIST hList, void *IdPtr, void *DataPtr)
+{
+    ListStruct *l = ls_Lock(hList);
+    if (!l)
+        return MV_LIST_EBSORT_ELEM1;
+    if (Problem->size < 2)
+        return MV_OK;
+    if (!Problem->first || !Problem->last)
+        return MV_LIST_EBSORT_ELEM2;
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (HLISTELE a = Problem->first; a != Problem->last; a = a->hNext) {
+            HLISTELE b = a->hNext;
+            if (!b)
+                return MV_LIST_EBSORT_ELEM3;
+            if (ls_CmpElements(hList, l, a, b) >= 1) {
+                ls_Exchange(l, a, b, IdPtr, DataPtr);
+                exchanged = true;
+            }
+        }
+    }
+    return MV_OK;
+}
+
+static ERRCODE ls_Push(HLIST work, const LL_problem *p)
+{
+    return MV_ListAddTo(work, p, nullptr);
+}
+
+ERRCODE MV_ListQuickSort(HLIST hList, IDCMPPROCPTR IdCmpFct, DATACMPPROCPTR DataCmpFct)
+{
+    ListStruct *l = ls_Lock(hList);
+    if (!l)
+        return MV_LIST_EQSORT_NULL;
+    if (ls_IsText(l) || ((l->Flags & MV_LIST_SORTED) && (IdCmpFct || DataCmpFct)))
+        return MV_LIST_EQSORT_REFUSED;
+
+    HLIST work = nullptr;
+    ERRCODE rc = MV_ListCreate(&work, sizeof(LL_problem), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    if (rc != MV_OK)
+        return rc;
+    IDCMPPROCPTR ownId = l->IdCmpFct;
+    DATACMPPROCPTR ownData = l->DataCmpFct;
+    if (IdCmpFct)
+        l->IdCmpFct = IdCmpFct;
+    if (DataCmpFct)
+        l->DataCmpFct = DataCmpFct;
+
+    MEMHANDLE hData = nullptr, hId = nullptr;
+    void *data = nullptr, *id = nullptr;
+    rc = MV_ListAlloc(hList, &hData, &data, MV_LIST_ALLOC_DATA);
+    if (rc == MV_OK)
+        rc = MV_ListAlloc(hList, &hId, &id, MV_LIST_ALLOC_ID);
+
+    LL_problem cur;
+    MV_MemSet(&cur, 0, sizeof cur);   /* the padding takes part in the work list's compares */
+    cur.size = l->NumElements;
+    cur.first = l->hList;
+    cur.last = l->hLast;
+    if (rc == MV_OK)
+        rc = ls_Push(work, &cur);
+    while (rc == MV_OK) {
+        rc = MV_ListGetFirst(work, &cur, nullptr);
+        if (rc == MV_LIST_EEND) {
+            rc = MV_OK;   /* no range left */
+            break;
+        }
+        if (rc != MV_OK)
+            break;
+        LL_problem lowerRange, upperRange;
+        MV_MemSet(&lowerRange, 0, sizeof lowerRange);
+        MV_MemSet(&upperRange, 0, sizeof upperRange);
+        if (cur.size >= 2)
+            rc = QuickSort(&cur, &lowerRange, &upperRange, hList, id, data);
+        if (rc == MV_OK)
+            rc = MV_ListDeleteFrom(work, &cur, nullptr);
+        if (rc == MV_OK && lowerRange.size > 0)
+            rc = ls_Push(work, &lowerRange);
+        if (rc == MV_OK && upperRange.size > 0)
+            rc = ls_Push(work, &upperRange);
+    }
+
+    MV_ListDestroy(&work);
+    /* the list's own compare functions come back in every case */
+    l->IdCmpFct = ownId;
+    l->DataCmpFct = ownData;
+    if (hId)
+        MV_ListFree(hId);
+    if (hData)
+        MV_ListFree(hData);
+    return rc;
+}
