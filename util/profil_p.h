@@ -1,0 +1,49 @@
+/* Internals shared by the profile-file modules (profil, profnum, profwrite).
+** A file is held as one string and walked in "lines": pieces that end after a
+** line feed or after 214 characters, whichever comes first. */
+#ifndef PROFIL_P_H
+#define PROFIL_P_H
+
+#include <stddef.h>
+
+#include <string>
+
+#include "morvane/profil.h"
+
+namespace prof {
+
+const size_t kLineMax = 214;    /* characters per line piece */
+
+/* The next line piece from pos: [start, start + len); false at the end. */
+bool nextLine(const std::string &text, size_t &pos, size_t &start, size_t &len);
+
+/* Reads the whole file (MV_PROF_E_OPEN when it cannot be opened). */
+ERRCODE load(const char *file, std::string &text);
+
+/* Finds the header of section; *body is the offset after its line,
+** *header (when given) the offset of the header line. */
+ERRCODE findSection(const std::string &text, const char *section, size_t *body, size_t *header);
+
+/* Finds key in the section body starting at body: the key's line starts at
+** *line, its value text right after "=" at *value. */
+ERRCODE findKey(const std::string &text, size_t body, const char *key, size_t *line, size_t *value);
+
+/* Decodes the value whose text starts at offset value (brace lists may run
+** over the following lines). */
+ERRCODE decodeValue(const std::string &text, size_t value, std::string &out);
+
+/* Decodes one line's value text alone (no continuation lines). */
+ERRCODE decodeLineValue(const std::string &line, std::string &out, bool *open_brace);
+
+/* file, section, key -> decoded value. */
+ERRCODE readValue(const char *file, const char *section, const char *key, std::string &out);
+
+/* Copies src into buf of size bytes, cut to size - 1 characters. */
+void copyOut(char *buf, U32 size, const char *src);
+
+ERRCODE toUnsigned32(const char *text, U32 *out);
+ERRCODE toSigned32(const char *text, S32 *out);
+
+} // namespace prof
+
+#endif

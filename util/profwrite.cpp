@@ -1,0 +1,164 @@
+/* Profile files: adding sections and writing values.
+**
+** A write builds the whole new contents in memory and replaces the file
+** through a new file in the same directory renamed over it, so a failure at
+** any point leaves the old file as it was. */
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "profil_p.h"
+
+using namespace prof;
+
+namespace {
+
+const size_t kSectionMax = 212;   /* characters of a section name */
+
+ERRCODE writeAll(int fd, const std::string &s)
+{
+  size_t done = 0;
+  while (done < s.size()) {
+    ssize_t n = write(fd, s.data() + done, s.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return MV_PROF_E_WRITE;
+    done += static_cast<size_t>(n);
+  }
+  return MV_OK;
+}
+
+/* Replaces file by contents: mkstemp beside it, the old file's mode (0600
+** for a new file), written, synced, renamed over the old one. */
+ERRCODE replaceFile(const char *file, const std::string &contents)
+{
+  mode_t mode = 0600;
+  struct stat st;
+  if (stat(file, &st) == 0) mode = st.st_mode & 07777;
+  std::string tmp = std::string(file) + ".XXXXXX";
+  int fd = mkstemp(&tmp[0]);
+  if (fd < 0) return MV_PROF_E_WRITE;
+  ERRCODE rc = fchmod(fd, mode) == 0 ? MV_OK : MV_PROF_E_WRITE;
+  if (rc == MV_OK) rc = writeAll(fd, contents);
+  if (rc == MV_OK && fsync(fd) != 0) rc = MV_PROF_E_WRITE;
+  if (close(fd) != 0 && rc == MV_OK) rc = MV_PROF_E_WRITE;
+  if (rc == MV_OK && rename(tmp.c_str(), file) != 0) rc = MV_PROF_E_WRITE;
+  if (rc != MV_OK) unlink(tmp.c_str());
+  return rc;
+}
+
+/* The file must exist and be writable, as for an update in place. */
+ERRCODE loadForUpdate(const char *file, std::string &text)
+{
+  ERRCODE rc = load(file, text);
+  if (rc == MV_OK && access(file, W_OK) != 0) rc = MV_PROF_E_OPEN;
+  return rc;
+}
+
+bool validKey(const char *key)
+{
+  return key && *key && *key != '[' && !strpbrk(key, "=\r\n");
+}
+
+/* The text to write for value: as it is when it reads back unchanged,
+** otherwise quoted with \n, \t, \" and \\ escapes. */
+ERRCODE encodeValue(const char *value, std::string &out)
+{
+  if (strchr(value, '\r')) return MV_PROF_E_SYNTAX;
+  std::string back;
+  bool open = false;
+  out = value;
+  if (!strchr(value, '\n') && decodeLineValue(out, back, &open) == MV_OK && !open && back == out)
+    return MV_OK;
+  out = "\"";
+  for (const char *p = value; *p; p++) {
+    switch (*p) {
+    case '\n': out += "\\n"; break;
+    case '\t': out += "\\t"; break;
+    case '"':  out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    default:   out += *p; break;
+    }
+  }
+  out += '"';
+  return MV_OK;
+}
+
+/* Writes enc over the value field of the entry whose "=" ends at valueAt:
+** padded with blanks to the old field's length when it fits, else followed
+** by 5 blanks; the rest of the file follows unchanged. */
+ERRCODE replaceField(std::string &text, size_t line, size_t valueAt, const std::string &enc)
+{
+  size_t field = valueAt;
+  while (field < text.size() && text[field] == ' ') field++;
+  size_t eol = text.find('\n', field);
+  size_t fieldLen = (eol == std::string::npos ? text.size() : eol) - field;
+  std::string repl = enc;
+  if (enc.size() <= fieldLen) repl.append(fieldLen - enc.size(), ' ');
+  else repl.append(5, ' ');
+  repl += '\n';
+  if ((field - line) + repl.size() > kLineMax) return MV_PROF_E_SYNTAX;
+  text.replace(field, eol == std::string::npos ? std::string::npos : eol + 1 - field, repl);
+  return MV_OK;
+}
+
+ERRCODE writeValue(const char *file, const char *section, const char *key, const char *value, bool mayInsert)
+{
+  if (!file || !*file) return MV_PROF_E_NOFILE;
+  if (!section) return MV_PROF_E_NOSECTNAME;
+  if (!validKey(key) || !value) return MV_PROF_E_SYNTAX;
+  std::string enc;
+  ERRCODE rc = encodeValue(value, enc);
+  if (rc != MV_OK) return rc;
+  std::string text;
+  rc = loadForUpdate(file, text);
+  if (rc != MV_OK) return rc;
+  size_t body = 0;
+  rc = findSection(text, section, &body, nullptr);
+  if (rc != MV_OK) return mayInsert ? rc : MV_PROF_E_NOKEY;
+  size_t line = 0, valueAt = 0;
+  rc = findKey(text, body, key, &line, &valueAt);
+  if (rc == MV_OK) {
+    rc = replaceField(text, line, valueAt, enc);
+  } else if (rc == MV_PROF_E_NOKEY && mayInsert) {
+    std::string entry = std::string(key) + " = " + enc + "\n";
+    if (entry.size() > kLineMax) return MV_PROF_E_SYNTAX;
+    if (body > 0 && text[body - 1] != '\n') entry.insert(0, 1, '\n');   /* header ends the file */
+    text.insert(body, entry);
+    rc = MV_OK;
+  }
+  if (rc != MV_OK) return rc;
+  return replaceFile(file, text);
+}
+
+} // namespace
+
+ERRCODE MV_AddSection(const char *file, const char *section)
+{
+  if (!file || !*file) return MV_PROF_E_NOFILE;
+  if (!section || !*section) return MV_PROF_E_NOSECTNAME;
+  if (strlen(section) > kSectionMax || strpbrk(section, "[]\r\n")) return MV_PROF_E_SYNTAX;
+  std::string text;
+  if (access(file, F_OK) == 0) {
+    ERRCODE rc = loadForUpdate(file, text);
+    if (rc != MV_OK) return rc;
+    if (findSection(text, section, nullptr, nullptr) == MV_OK) return MV_PROF_E_DUPSECTION;
+  }
+  text += "\n[";
+  text += section;
+  text += "]\n";
+  return replaceFile(file, text);
+}
+
+ERRCODE MV_AddOrUpdateProfileStr(const char *file, const char *section, const char *key, const char *value)
+{
+  return writeValue(file, section, key, value, true);
+}
+
+ERRCODE MV_UpdateProfileStr(const char *file, const char *section, const char *key, const char *value)
+{
+  return writeValue(file, section, key, value, false);
+}
