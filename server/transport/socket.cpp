@@ -1,0 +1,252 @@
+/* Exact-length socket reads and writes with time-outs, descriptor passing. */
+#include "socket.h"
+
+#include "morvane/errlog.h"
+
+#include <errno.h>
+#include <limits.h>
+#include <poll.h>
+#include <string.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
+
+#define SOCK_PIECE_MAX 0x7fffffffu
+
+U32 mv_num_to_read(U32 count) { return count > SOCK_PIECE_MAX ? SOCK_PIECE_MAX : count; }
+
+int mv_num_socket_select(int sock) { return sock + 1; }
+
+long mv_socket_read(int sock, void *buf, U32 count) { return (long)read(sock, buf, count); }
+
+long mv_socket_write(int sock, const void *buf, U32 count)
+{
+    /* Non-blocking so that a peer that stops reading cannot hold us past the
+    ** time-out; MSG_NOSIGNAL so that a vanished peer gives EPIPE, not SIGPIPE. */
+    ssize_t n = send(sock, buf, count, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno == ENOTSOCK)
+        n = write(sock, buf, count);
+    return (long)n;
+}
+
+int mv_socket_close(int sock) { return close(sock); }
+
+static long long now_ms(void)
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
+/* Waits until sock is ready for events. Returns 0 ready, 1 timed out, -1
+** failed (errno set). A time-out of {0,0} waits without limit. */
+static int sock_wait(int sock, short events, TrnTimeOut timeout)
+{
+    struct pollfd pfd;
+    pfd.fd = sock;
+    pfd.events = events;
+    if (timeout.sec == 0 && timeout.usec == 0) {
+        for (;;) {
+            pfd.revents = 0;
+            int rc = poll(&pfd, 1, -1);
+            if (rc < 0) return -1;
+            if (rc > 0) return 0;
+        }
+    }
+    long long total = (long long)timeout.sec * 1000 + (timeout.usec + 999) / 1000;
+    long long deadline = now_ms() + total;
+    for (;;) {
+        long long left = deadline - now_ms();
+        if (left < 0) left = 0;
+        int slice = left > INT_MAX ? INT_MAX : (int)left;
+        pfd.revents = 0;
+        int rc = poll(&pfd, 1, slice);
+        if (rc < 0) return -1;
+        if (rc > 0) return 0;
+        if (left <= slice) return 1;
+    }
+}
+
+ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    U32 want = *pCount;
+    U32 remaining = want;
+    U8 *p = (U8 *)buf;
+    ERRCODE rc = 0;
+
+    while (remaining > 0) {
+        U32 piece = mv_num_to_read(remaining);
+        int w = sock_wait(sock, POLLIN, timeout);
+        if (w < 0) {
+            rc = SOCKET_ERR_SELECT;
+            WriteErrLog(TRN_LOG_SOCKET, rc, "SocketRead: select");
+            break;
+        }
+        if (w > 0) { rc = SOCKET_ERR_RTIMEOUT; break; }
+        long n = mv_socket_read(sock, p, piece);
+        if (n == 0) { rc = SOCKET_ERR_EOF; break; }
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) continue;
+            rc = SOCKET_ERR_READ;
+            WriteErrLog(TRN_LOG_SOCKET, rc, "SocketRead: read");
+            break;
+        }
+        p += n;
+        remaining -= (U32)n;
+    }
+    *pCount = want - remaining;
+    return rc;
+}
+
+ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    U32 want = *pCount;
+    U32 remaining = want;
+    const U8 *p = (const U8 *)buf;
+    ERRCODE rc = 0;
+
+    while (remaining > 0) {
+        U32 piece = mv_num_to_read(remaining);
+        int w = sock_wait(sock, POLLOUT, timeout);
+        if (w < 0) {
+            rc = SOCKET_ERR_SELECT;
+            WriteErrLog(TRN_LOG_SOCKET, rc, "SocketWrite: select");
+            break;
+        }
+        if (w > 0) { rc = SOCKET_ERR_WTIMEOUT; break; }
+        long n = mv_socket_write(sock, p, piece);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) {
+            rc = SOCKET_ERR_WRITE;
+            WriteErrLog(TRN_LOG_SOCKET, rc, "SocketWrite: write");
+            break;
+        }
+        p += n;
+        remaining -= (U32)n;
+    }
+    *pCount = want - remaining;
+    return rc;
+}
+
+ERRCODE fd_SocketRecv(int sock, int *pFd, U8 *pType, TrnTimeOut timeout)
+{
+    *pFd = -1;
+    *pType = 0;
+
+    U8 ready = 0;
+    U32 count = 1;
+    ERRCODE rc = SocketWrite(sock, &ready, &count, timeout);
+    if (rc != 0) return rc;
+
+    int w = sock_wait(sock, POLLIN, timeout);
+    if (w < 0) {
+        WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_SELECT, "fd_SocketRecv: select");
+        return SOCKET_ERR_SELECT;
+    }
+    if (w > 0) return SOCKET_ERR_RTIMEOUT;
+
+    U8 type = 0;
+    struct iovec iov;
+    iov.iov_base = &type;
+    iov.iov_len = 1;
+    /* Room for a few descriptors so that a peer sending more than one cannot
+    ** leave any of them open in this process. */
+    union {
+        char buf[CMSG_SPACE(8 * sizeof(int))];
+        struct cmsghdr align;
+    } ctl;
+    memset(&ctl, 0, sizeof ctl);
+    struct msghdr msg;
+    memset(&msg, 0, sizeof msg);
+    msg.msg_iov = &iov;
+    msg.msg_iovlen = 1;
+    msg.msg_control = ctl.buf;
+    msg.msg_controllen = sizeof ctl.buf;
+
+    ssize_t n = recvmsg(sock, &msg, MSG_CMSG_CLOEXEC);
+
+    /* Collect every descriptor that arrived. */
+    int fds[8];
+    int nfds = 0;
+    MVBOOL other = MV_FALSE;
+    if (n >= 0) {
+        for (struct cmsghdr *c = CMSG_FIRSTHDR(&msg); c != NULL; c = CMSG_NXTHDR(&msg, c)) {
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
+                size_t k = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+                const unsigned char *d = CMSG_DATA(c);
+                for (size_t i = 0; i < k && nfds < 8; i++)
+                    memcpy(&fds[nfds++], d + i * sizeof(int), sizeof(int));
+            } else {
+                other = MV_TRUE;
+            }
+        }
+    }
+
+    if (n == 1 && type == 0 && nfds == 0 && !other) return 0;
+    if (n == 1 && type != 0 && nfds == 1 && !other && !(msg.msg_flags & MSG_CTRUNC)) {
+        *pFd = fds[0];
+        *pType = type;
+        return 0;
+    }
+    for (int i = 0; i < nfds; i++) close(fds[i]);
+    if (n == 0) return SOCKET_ERR_EOF;
+    WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_RECVFD,
+                n < 0 ? "fd_SocketRecv: recvmsg" : "fd_SocketRecv: no descriptor received");
+    return SOCKET_ERR_RECVFD;
+}
+
+ERRCODE fd_SocketSend(int sock, int fd, U8 type, TrnTimeOut timeout)
+{
+    U8 ready = 0;
+    U32 count = 1;
+    ERRCODE rc = SocketRead(sock, &ready, &count, timeout);
+    if (rc != 0) return rc;
+
+    int w = sock_wait(sock, POLLOUT, timeout);
+    if (w < 0) {
+        WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_SELECT, "fd_SocketSend: select");
+        return SOCKET_ERR_SELECT;
+    }
+    if (w > 0) return SOCKET_ERR_WTIMEOUT;
+
+    struct iovec iov;
+    iov.iov_base = &type;
+    iov.iov_len = 1;
+    union {
+        char buf[CMSG_SPACE(sizeof(int))];
+        struct cmsghdr align;
+    } ctl;
+    memset(&ctl, 0, sizeof ctl);
+    struct msghdr msg;
+    memset(&msg, 0, sizeof msg);
+    msg.msg_iov = &iov;
+    msg.msg_iovlen = 1;
+    if (type != 0) {
+        msg.msg_control = ctl.buf;
+        msg.msg_controllen = sizeof ctl.buf;
+        struct cmsghdr *c = CMSG_FIRSTHDR(&msg);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        memcpy(CMSG_DATA(c), &fd, sizeof(int));
+    }
+    ssize_t n = sendmsg(sock, &msg, MSG_NOSIGNAL);
+    if (n != 1) {
+        WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_SENDFD, "fd_SocketSend: sendmsg");
+        return SOCKET_ERR_SENDFD;
+    }
+    return 0;
+}
+
+ERRCODE vrx_WaitTime(TrnTimeOut timeout)
+{
+    struct timeval tv;
+    tv.tv_sec = (time_t)timeout.sec;
+    tv.tv_usec = (suseconds_t)timeout.usec;
+    if (select(0, NULL, NULL, NULL, &tv) < 0) {
+        WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_SELECT, "vrx_WaitTime: select");
+        return SOCKET_ERR_SELECT;
+    }
+    return 0;
+}

@@ -1,0 +1,56 @@
+/* Lowest layer of the transport: exact-length reads and writes on a socket
+** with a time-out, and passing an open file descriptor to another process
+** over a connected Unix-domain stream socket.
+**
+** DESCRIPTOR-PASSING MESSAGE
+**   receiver -> sender   1 byte 0 (ready)
+**   sender   -> receiver 1 byte type (0 = no descriptor) as sendmsg data,
+**                        with the descriptor as SCM_RIGHTS unless type is 0
+**
+** Every wait is a poll on the one socket with the given time-out ({0,0}
+** waits without limit). Writes never block past the time-out: data goes out
+** in non-blocking pieces as the socket takes it. Writing to a peer that has
+** gone fails with SOCKET_ERR_WRITE, never with SIGPIPE.
+*/
+#ifndef HV_TRANSPORT_SOCKET_H
+#define HV_TRANSPORT_SOCKET_H
+
+#include "trntypes.h"
+
+/* Result codes (range 0x114xx, log id 276) */
+#define SOCKET_ERR_EOF       0x11401u  /* peer closed the connection (not logged) */
+#define SOCKET_ERR_READ      0x11402u  /* read failed */
+#define SOCKET_ERR_WRITE     0x11403u  /* write failed, also to a vanished peer */
+#define SOCKET_ERR_SELECT    0x11404u  /* waiting failed (a signal included) */
+#define SOCKET_ERR_RECVFD    0x11407u  /* no descriptor received / recvmsg failed */
+#define SOCKET_ERR_SENDFD    0x11408u  /* sendmsg failed */
+#define SOCKET_ERR_WTIMEOUT  0x1140au  /* write time-out (not logged) */
+#define SOCKET_ERR_RTIMEOUT  0x1140bu  /* read time-out (not logged) */
+
+/* Reads exactly *pCount bytes; *pCount becomes the number read, also on
+** failure (10 of 12 bytes then end of file: SOCKET_ERR_EOF, *pCount 10). */
+ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout);
+
+/* Writes exactly *pCount bytes; *pCount becomes the number written. */
+ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout);
+
+/* Waits for the receiver's ready byte, then passes fd with the type byte
+** (type 0: no descriptor is passed). */
+ERRCODE fd_SocketSend(int sock, int fd, U8 type, TrnTimeOut timeout);
+
+/* Writes the ready byte and receives one passed descriptor and its type;
+** -1 and 0 when the sender passed none, and on failure. The received
+** descriptor is close-on-exec and belongs to the caller. */
+ERRCODE fd_SocketRecv(int sock, int *pFd, U8 *pType, TrnTimeOut timeout);
+
+/* Sleeps for the time-out. */
+ERRCODE vrx_WaitTime(TrnTimeOut timeout);
+
+/* Small helpers. */
+U32 mv_num_to_read(U32 count);          /* caps at 2^31 - 1 */
+int mv_num_socket_select(int sock);     /* sock + 1 */
+long mv_socket_read(int sock, void *buf, U32 count);         /* one read() */
+long mv_socket_write(int sock, const void *buf, U32 count);  /* one write */
+int mv_socket_close(int sock);
+
+#endif
