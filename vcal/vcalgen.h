@@ -1,0 +1,66 @@
+/* vCalendar parse tree: creating, resetting and freeing its records.
+**
+** Create functions store the new record (null on failure) through their
+** argument and return 0 or VCAL_ERR_NO_MEMORY; nothing is half-built. */
+#ifndef VCALGEN_H
+#define VCALGEN_H
+
+#include "vcaldef.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* An empty root: every count 0, every pointer null. */
+ERRCODE vCal_CreateParseTree(VCAL_PARSETREE_HANDLE *pHandle);
+
+/* A calendar with both counts 0, every pointer null, flags reset. */
+ERRCODE vCal_CreateVCalendarNode(vCalPTree **ppCalendar);
+
+/* An event / to-do with TotalNoProperty 0, its correct flag TRUE, no lines,
+** no next node, flags reset. */
+ERRCODE vCal_CreateVEventNode(vEventPTree **ppEvent);
+ERRCODE vCal_CreateVTodoNode(vTodoPTree **ppTodo);
+
+/* A property node with token 0, no text, no next node. */
+ERRCODE vCal_CreatePropertyNode(vCalPropertyNode **ppProperty);
+
+/* All 38 flags FALSE. */
+void vCal_PropertyFlagSetFalse(VCAL_PROPERTY_FLAGS *pFlags);
+
+/* Clears every field after Pflag (texts, lists, pointers null, numbers and
+** times 0, vStatus empty, alarms zero); Pflag and Trans stay. */
+void vCal_InitializePropertyParam(VCAL_PROPERTY_HANDLE pParam);
+
+/* Frees and nulls every owned text, the EXDATE and RDATE chains and the
+** extension block. Rrule and Xrule are the holder's: it destroys them with
+** MV_ListDestroy. 95767 for a null record. */
+ERRCODE vCal_FreePropertyParam(VCAL_PROPERTY_HANDLE pParam);
+
+/* Frees every node chained from pHead->NextDate; the head stays. */
+void vCal_FreeMultiDate(VCAL_MULTI_DATE *pHead);
+
+/* Takes the tree out of *pHandle (which becomes null) and frees it whole.
+** 95771 for a null pHandle, 95753 when *pHandle holds no tree. */
+ERRCODE DestroyParseTree(VCAL_PARSETREE_HANDLE *pHandle);
+
+/* Each sets *ppHead null and frees the chain; 95767 for a null pointer. */
+ERRCODE vCal_DestroyVCalendarList(vCalPTree **ppHead);
+ERRCODE vCal_DestroyVEventList(vEventPTree **ppHead);
+ERRCODE vCal_DestroyVTodoList(vTodoPTree **ppHead);
+ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead);
+
+/* TRUE when some calendar holds an event or to-do marked correct. */
+MVBOOL vCal_AnyValidEntityInPTree(VCAL_PARSETREE_HANDLE handle);
+
+/* Appends a node at the end of a chain (helpers for the tree builders). */
+void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode);
+void vCal_AppendCalendar(VCAL_PARSETREE_HANDLE handle, vCalPTree *pCalendar);
+void vCal_AppendEvent(vCalPTree *pCalendar, vEventPTree *pEvent);
+void vCal_AppendTodo(vCalPTree *pCalendar, vTodoPTree *pTodo);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

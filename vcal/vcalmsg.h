@@ -1,0 +1,72 @@
+/* Messages about vCalendar text: the numbered message table and the growing
+** error and warning texts of the reader.
+**
+** A message is " <line>: <text>" or " <line>: <text> <position>" (the
+** position counted from 0 in the line text, or for message 3 the 1-based
+** number of the missing date); message 12 is its text alone. An entry of a
+** message text is "Error, line" or "Warning, line", the message and LF. */
+#ifndef VCALMSG_H
+#define VCALMSG_H
+
+#include "vcaldef.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Room for the longest message with a ten-digit line number and a position. */
+#define VCAL_MSG_SIZE 128
+
+enum {
+    VCAL_MSG_CANNOT_RECOVER = 1,   /* "cannot recover from previous errors" */
+    VCAL_MSG_DATE_TIME,            /* "Date or Time value is not valid" */
+    VCAL_MSG_MISSING_DATE,         /* "missing Date and Time value, number" N */
+    VCAL_MSG_DUPLICATE,            /* "duplicate property" */
+    VCAL_MSG_NO_COMPONENT,         /* "no VEVENT or VTODO in VCALENDAR" */
+    VCAL_MSG_ILLEGAL_CHAR,         /* "illegal character at position" N */
+    VCAL_MSG_ILLEGAL_SPACE,        /* "illegal white space at position" N */
+    VCAL_MSG_VALUES_MISSING,       /* "some property values are missing or in wrong order" */
+    VCAL_MSG_NO_END_TIME,          /* "end date and time is missing; can't create VEVENT" */
+    VCAL_MSG_NO_START_TIME,        /* "start date and time is missing; can't create VEVENT" */
+    VCAL_MSG_MISSING_VALUE,        /* "missing property value at position" N */
+    VCAL_MSG_NO_VERSION,           /* "Warning: \"VERSION\" property is missing" */
+    VCAL_MSG_COMPONENT_IN_VCAL,    /* "VEVENT or VTODO properties inside VCALENDAR properties" */
+    VCAL_MSG_VCAL_IN_VEVENT,       /* "VCALENDAR properties inside VEVENT properties" */
+    VCAL_MSG_VCAL_IN_VTODO,        /* "VCALENDAR properties inside VTODO properties" */
+    VCAL_MSG_BAD_VALUE,            /* "property value is not valid" */
+    VCAL_MSG_COLON,                /* "missing or misplaced ':'" */
+    VCAL_MSG_BAD_RULE,             /* "recurrence rule is not valid" */
+    VCAL_MSG_BAD_RUNTIME,          /* "Run Time is not valid" */
+    VCAL_MSG_BAD_TZ,               /* "TimeZone is not valid" */
+    VCAL_MSG_UNKNOWN_BEGIN,        /* "unknown BEGIN" */
+    VCAL_MSG_UNKNOWN_PROPERTY,     /* "unknown property" */
+    VCAL_MSG_BAD_VERSION,          /* "VERSION not valid" */
+    VCAL_MSG_END_VEVENT,           /* "\"END:VEVENT\" expected" */
+    VCAL_MSG_END_VTODO,            /* "\"END:VTODO\" expected" */
+    VCAL_MSG_YEAR_RANGE,           /* "year is outside of system range (1991-2037)" */
+    VCAL_MSG_COUNT = VCAL_MSG_YEAR_RANGE
+};
+
+/* Writes message number msgNo into buf (VCAL_MSG_SIZE bytes); a number
+** outside 1-26 leaves buf untouched. pos is used by the forms with a position. */
+void vCal_GetErrMessage(U32 msgNo, U32 lineNo, S32 pos, char *buf);
+
+/* A growing message text: a malloc'ed NUL-terminated text and its size. */
+typedef struct VCAL_MSGTEXT {
+    char *Text;                 /* null while empty */
+    U32 Length;                 /* characters, without the NUL */
+    U32 Capacity;               /* bytes allocated */
+} VCAL_MSGTEXT;
+
+/* Appends the message in buf as one entry: to pWarnings (when given) for the
+** warning classes 8, 9, 15, 16, 17, 19, 20, 22, 26, 28, 33, 34, 35, 37, 50,
+** 51, 52, 55, 56, else to pErrors. Class 35 entries carry no prefix.
+** An empty buf appends nothing. 0 or VCAL_ERR_NO_MEMORY. */
+ERRCODE vCal_AppendErrMesg(VCAL_MSGTEXT *pErrors, VCAL_MSGTEXT *pWarnings,
+                           U32 msgClass, const char *buf);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,609 @@
+/* vCalendar reader: lines from the get-byte callback, the calendar,
+** event and to-do blocks, the structure checks and progress.
+**
+** Reading states (one call, nothing kept between calls):
+**   SEEK  -> lines dropped until BEGIN:VCALENDAR          [readStream]
+**   CAL   -> the calendar's own lines until BEGIN or END  [readCalendarLines]
+**   BODY  -> VEVENT / VTODO blocks until END:VCALENDAR    [readCalendarBody]
+**   back to SEEK; the end of the stream in CAL or BODY gives 95785.
+** (1) An event or to-do is kept only when the error text did not grow since
+**     the last one left out.
+** (2) Every line buffer is owned by exactly one of: the reader's local
+**     variable, a property node. */
+#include "vcalptin.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "vcalchar.h"
+#include "vcalcheck.h"
+#include "vcalgen.h"
+#include "vcallog.h"
+#include "vcalmsg.h"
+
+#define LINE_FIRST_SIZE 77u
+#define LINE_GROW_SIZE  76u
+
+typedef struct Reader {
+    void *Stream;
+    VCAL_FUNC_GET Get;
+    bool HasLook;                 /* a look-ahead byte (or the end) is kept */
+    bool LookEnd;                 /* ...and it is the end of the stream */
+    U8 Look;
+    bool Ended;                   /* the last line came with the end of the stream */
+    U32 LineNo;                   /* line ends read so far */
+    VCAL_MSGTEXT Errors;
+    VCAL_MSGTEXT Warnings;
+    U32 ErrLenAtDrop;             /* error text length after the last drop */
+    PROGRESSPROCPTR Progress;
+    float Step;                   /* 30 / expected lines */
+    float Value;                  /* current percentage */
+    MVBOOL *HasVersion;
+    char *Version;
+    char Msg[VCAL_MSG_SIZE];
+} Reader;
+
+typedef struct LineBuf {
+    char *Text;
+    U32 Length;
+    U32 Capacity;
+} LineBuf;
+
+/* ---- bytes and lines ---- */
+
+/* The next byte, or *pEnd at the end. NUL bytes are dropped. */
+static ERRCODE fetch(Reader *r, U8 *pByte, bool *pEnd)
+{
+    for (;;) {
+        ERRCODE rc = r->Get(r->Stream, pByte);
+        if (rc == VCAL_END_OF_STREAM) {
+            *pEnd = true;
+            return MV_OK;
+        }
+        if (rc != MV_OK)
+            return vCal_Fail(rc, "vCal_ReadLineWithAnyEOL (vCalStreamNextByteGet)");
+        if (*pByte != 0) {
+            *pEnd = false;
+            return MV_OK;
+        }
+    }
+}
+
+static ERRCODE push(LineBuf *b, char c)
+{
+    if (b->Length + 2 > b->Capacity) {             /* room for c and the NUL */
+        U32 cap = b->Capacity == 0 ? LINE_FIRST_SIZE : b->Capacity + LINE_GROW_SIZE;
+        if (cap > VCAL_MAX_LINE_BUFFER)
+            return vCal_Fail(VCAL_ERR_LINE, "vCal_ReadLineWithAnyEOL (line too long)");
+        char *p = (char *)realloc(b->Text, cap);
+        if (p == NULL)
+            return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_ReadLineWithAnyEOL (malloc)");
+        b->Text = p;
+        b->Capacity = cap;
+    }
+    b->Text[b->Length++] = c;
+    b->Text[b->Length] = '\0';
+    return MV_OK;
+}
+
+/* Every white-space character at the end becomes a CR. */
+static void markLineEnd(LineBuf *b)
+{
+    for (U32 i = b->Length; i > 0; i--) {
+        char c = b->Text[i - 1];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            break;
+        b->Text[i - 1] = '\r';
+    }
+}
+
+/* A soft line break: the text before the line end (of 2 bytes) ends in '='
+** and the line is quoted-printable. */
+static bool softBreak(LineBuf *b)
+{
+    if (b->Length < 3 || b->Text[b->Length - 3] != '=')
+        return false;
+    U16 type;
+    vCal_CheckEncoding(&type, b->Text);
+    return type == VCAL_ENC_QUOTED_PRINTABLE;
+}
+
+/* One logical line into *pLine (malloc'ed). VCAL_END_OF_STREAM with a line
+** when the stream ended inside it, without one when it had ended before. */
+static ERRCODE getLine(Reader *r, char **pLine)
+{
+    *pLine = NULL;
+    if (r->Ended)
+        return VCAL_END_OF_STREAM;
+    U8 c = 0;
+    bool end = false;
+    ERRCODE rc = MV_OK;
+    if (r->HasLook) {
+        c = r->Look;
+        end = r->LookEnd;
+        r->HasLook = false;
+    } else if ((rc = fetch(r, &c, &end)) != MV_OK) {
+        return rc;
+    }
+    if (end) {
+        r->Ended = true;
+        return VCAL_END_OF_STREAM;
+    }
+    LineBuf b = { NULL, 0, 0 };
+    for (;;) {
+        if (end) {                                 /* the stream ended inside the line */
+            r->Ended = true;
+            r->LineNo++;
+            markLineEnd(&b);
+            *pLine = b.Text;
+            return VCAL_END_OF_STREAM;
+        }
+        if (c != '\r' && c != '\n') {
+            if ((rc = push(&b, (char)c)) != MV_OK || (rc = fetch(r, &c, &end)) != MV_OK)
+                break;
+            continue;
+        }
+        if ((rc = push(&b, '\r')) != MV_OK || (rc = push(&b, '\n')) != MV_OK)
+            break;
+        r->LineNo++;
+        bool wasCR = c == '\r';
+        if ((rc = fetch(r, &c, &end)) != MV_OK)
+            break;
+        if (wasCR && !end && c == '\n' && (rc = fetch(r, &c, &end)) != MV_OK)
+            break;
+        /* the look-ahead byte c decides how the line goes on */
+        bool more = false;
+        for (;;) {
+            if (softBreak(&b)) {
+                b.Length -= 3;
+                b.Text[b.Length] = '\0';
+                more = true;
+            } else if (!end && c == '\n') {       /* an empty line of LF text */
+                r->LineNo++;
+                if ((rc = fetch(r, &c, &end)) != MV_OK)
+                    break;
+                continue;
+            } else if (!end && (c == ' ' || c == '\t')) {
+                b.Length -= 2;                     /* folding: the blank stays */
+                b.Text[b.Length] = '\0';
+                more = true;
+            }
+            break;
+        }
+        if (rc != MV_OK)
+            break;
+        if (more)
+            continue;
+        r->HasLook = true;
+        r->Look = c;
+        r->LookEnd = end;
+        markLineEnd(&b);
+        *pLine = b.Text;
+        return MV_OK;
+    }
+    free(b.Text);
+    return rc;
+}
+
+/* ---- messages and progress ---- */
+
+static ERRCODE report(Reader *r, U32 msgClass)
+{
+    ERRCODE rc = vCal_AppendErrMesg(&r->Errors, &r->Warnings, msgClass, r->Msg);
+    r->Msg[0] = '\0';
+    return rc;
+}
+
+static ERRCODE reportError(Reader *r, U32 msgClass)
+{
+    ERRCODE rc = vCal_AppendErrMesg(&r->Errors, NULL, msgClass, r->Msg);
+    r->Msg[0] = '\0';
+    return rc;
+}
+
+static ERRCODE message(Reader *r, U32 msgNo, U32 msgClass, bool errorOnly)
+{
+    vCal_GetErrMessage(msgNo, r->LineNo, 0, r->Msg);
+    return errorOnly ? reportError(r, msgClass) : report(r, msgClass);
+}
+
+static ERRCODE progress(Reader *r)
+{
+    if (r->Progress == NULL)
+        return MV_OK;
+    U32 rc = r->Progress(NULL, VCAL_PROGRESS_KIND, VCAL_STAGE_READ, (U32)r->Value);
+    if (rc != 0)
+        return vCal_Fail(rc, "vCal_ParseTreeFromStreamGet (ProgressProc)");
+    return MV_OK;
+}
+
+static U16 inc16(U16 n)
+{
+    return n == 0xFFFF ? n : (U16)(n + 1);
+}
+
+/* ---- group checks ---- */
+
+static ERRCODE checkCalendarGroup(Reader *r, const VCAL_PROPERTY_FLAGS *f)
+{
+    ERRCODE rc = MV_OK;
+    if (!f->vFlag_Version && (rc = message(r, VCAL_MSG_NO_VERSION, VCAL_TOK_VERSION, false)) != MV_OK)
+        return rc;
+    bool component =
+        f->vFlag_Attach || f->vFlag_Attendee || f->vFlag_Aalarm || f->vFlag_Categories ||
+        f->vFlag_Class || f->vFlag_Dalarm || f->vFlag_Dcreated || f->vFlag_Description ||
+        f->vFlag_Dtstart || f->vFlag_Last_Modified || f->vFlag_Location || f->vFlag_Malarm ||
+        f->vFlag_Priority || f->vFlag_Palarm || f->vFlag_Related_To || f->vFlag_Resource ||
+        f->vFlag_Sequence || f->vFlag_Status || f->vFlag_Summary || f->vFlag_Transp ||
+        f->vFlag_Url || f->vFlag_Uid || f->vFlag_X_ || f->vFlag_Exdate || f->vFlag_Xrule ||
+        f->vFlag_Rnum || f->vFlag_Rdate || f->vFlag_Rrule || f->vFlag_Dtend ||
+        f->vFlag_Completed || f->vFlag_Due;
+    if (component)
+        rc = message(r, VCAL_MSG_COMPONENT_IN_VCAL, VCAL_CLASS_GROUP, true);
+    return rc;
+}
+
+static ERRCODE checkComponentGroup(Reader *r, const VCAL_PROPERTY_FLAGS *f, bool event)
+{
+    ERRCODE rc = MV_OK;
+    if (f->vFlag_DayLight || f->vFlag_Geo || f->vFlag_ProdId || f->vFlag_Version || f->vFlag_TZ)
+        rc = message(r, event ? VCAL_MSG_VCAL_IN_VEVENT : VCAL_MSG_VCAL_IN_VTODO,
+                     VCAL_CLASS_GROUP, true);
+    if (rc == MV_OK && event && !f->vFlag_Dtstart)
+        rc = message(r, VCAL_MSG_NO_START_TIME, VCAL_CLASS_TIMES, true);
+    if (rc == MV_OK && event && !f->vFlag_Dtend)
+        rc = message(r, VCAL_MSG_NO_END_TIME, VCAL_CLASS_TIMES, true);
+    return rc;
+}
+
+/* ---- blocks ---- */
+
+static bool beginsBlockLine(const char *line)
+{
+    return vCal_IsWordInTheString(line, "BEGIN", NULL) || vCal_IsWordInTheString(line, "END", NULL);
+}
+
+/* A property node that takes over *pLine, or null for a line without token. */
+static ERRCODE takeProperty(char **pLine, vCalPropertyNode **ppNode)
+{
+    *ppNode = NULL;
+    U16 token = vCal_GetToken(vCal_PropertyNames, *pLine);
+    if (token == 0)
+        return MV_OK;
+    ERRCODE rc = vCal_CreatePropertyNode(ppNode);
+    if (rc != MV_OK)
+        return rc;
+    (*ppNode)->TokenId = token;
+    (*ppNode)->PropertyStr = *pLine;
+    *pLine = NULL;
+    return MV_OK;
+}
+
+/* The lines of one VEVENT (event) or VTODO block after its BEGIN line, up to
+** and with its END line. */
+static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_FLAGS *pFlags,
+                             vCalPropertyNode **ppProps)
+{
+    vCalPropertyNode **tail = ppProps;
+    char *line = NULL;
+    ERRCODE rc;
+    for (;;) {
+        rc = getLine(r, &line);
+        if (line == NULL)
+            return rc;                              /* the end, or a failure */
+        if (beginsBlockLine(line))
+            break;
+        *pLines = inc16(*pLines);
+        vCalPropertyNode *node = NULL;
+        ERRCODE rc2 = MV_OK;
+        if (vCal_IsAEmptyLine(line)) {
+            /* skipped without a message */
+        } else if ((rc2 = takeProperty(&line, &node)) == MV_OK && node != NULL) {
+            *tail = node;
+            tail = &node->NextPropertyPtr;
+            if (!vCal_VerifyProperty(node, pFlags, r->Msg, r->LineNo))
+                rc2 = report(r, node->TokenId);
+            r->Msg[0] = '\0';
+        } else if (rc2 == MV_OK) {
+            rc2 = message(r, VCAL_MSG_UNKNOWN_PROPERTY, VCAL_CLASS_PROPERTY, false);
+        }
+        free(line);
+        line = NULL;
+        if (rc2 != MV_OK)
+            return rc2;
+        if (rc == VCAL_END_OF_STREAM)
+            return rc;
+    }
+    rc = MV_OK;
+    const char *name = event ? "VEVENT" : "VTODO";
+    if (vCal_IsWordInTheString(line, "END", name)) {
+        if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
+            rc = report(r, event ? VCAL_CLASS_VEVENT : VCAL_CLASS_VTODO);
+    } else {
+        rc = message(r, event ? VCAL_MSG_END_VEVENT : VCAL_MSG_END_VTODO, VCAL_CLASS_NOEND, false);
+        if (rc == MV_OK)
+            rc = message(r, VCAL_MSG_CANNOT_RECOVER, VCAL_CLASS_NOEND, false);
+        if (rc == MV_OK)
+            rc = VCAL_ERR_CANNOT_RECOVER;
+    }
+    free(line);
+    return rc;
+}
+
+typedef struct CalendarTails {
+    vEventPTree **Event;
+    vTodoPTree **Todo;
+} CalendarTails;
+
+/* An event or to-do block whose BEGIN line was read; kept or dropped by (1). */
+static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTails *tails,
+                         bool event)
+{
+    vEventPTree *ev = NULL;
+    vTodoPTree *td = NULL;
+    ERRCODE rc = event ? vCal_CreateVEventNode(&ev) : vCal_CreateVTodoNode(&td);
+    if (rc != MV_OK)
+        return rc;
+    U16 *pLines = event ? &ev->TotalNoProperty : &td->TotalNoProperty;
+    VCAL_PROPERTY_FLAGS *pFlags = event ? &ev->Pflag : &td->Pflag;
+    vCalPropertyNode **ppProps = event ? &ev->PropertyNodePtr : &td->PropertyNodePtr;
+    rc = readComponent(r, event, pLines, pFlags, ppProps);
+    if (event)
+        root->TotalvEventRead = inc16(root->TotalvEventRead);
+    else
+        root->TotalvTodoRead = inc16(root->TotalvTodoRead);
+    if (rc == MV_OK)
+        rc = checkComponentGroup(r, pFlags, event);
+    if (rc == MV_OK) {
+        r->Value += r->Step * (float)(*pLines + 2);
+        rc = progress(r);
+    }
+    bool keep = rc == MV_OK && r->Errors.Length <= r->ErrLenAtDrop;
+    if (!keep) {
+        if (rc == MV_OK)
+            r->ErrLenAtDrop = r->Errors.Length;
+        vCal_DestroyPropertyList(ppProps);
+        free(ev);
+        free(td);
+        return rc;
+    }
+    if (event) {
+        *tails->Event = ev;
+        tails->Event = &ev->NextvEventNode;
+        cal->TotalvEvent = inc16(cal->TotalvEvent);
+        root->TotalvEventgood = inc16(root->TotalvEventgood);
+    } else {
+        *tails->Todo = td;
+        tails->Todo = &td->NextvTodoNode;
+        cal->TotalvTodo = inc16(cal->TotalvTodo);
+        root->TotalvTodogood = inc16(root->TotalvTodogood);
+    }
+    return MV_OK;
+}
+
+static ERRCODE unexpectedEnd(void)
+{
+    return vCal_Fail(VCAL_ERR_UNEXPECTED_END,
+                     "vCal_ParseTreeFromStreamGet (unexpected end of stream)");
+}
+
+/* The calendar's own lines; *pLine receives the BEGIN or END line that ends them. */
+static ERRCODE readCalendarLines(Reader *r, vCalPTree *cal, char **pLine)
+{
+    vCalPropertyNode **tail = &cal->PropertyNodePtr;
+    for (;;) {
+        char *line = NULL;
+        ERRCODE rc = getLine(r, &line);
+        if (rc == VCAL_END_OF_STREAM && line == NULL)
+            return unexpectedEnd();
+        if (rc != MV_OK && rc != VCAL_END_OF_STREAM)
+            return rc;
+        bool last = rc == VCAL_END_OF_STREAM;
+        if (beginsBlockLine(line)) {
+            *pLine = line;
+            return MV_OK;
+        }
+        vCalPropertyNode *node = NULL;
+        rc = MV_OK;
+        if (vCal_IsAEmptyLine(line)) {
+            /* skipped */
+        } else if ((rc = takeProperty(&line, &node)) == MV_OK && node != NULL) {
+            *tail = node;
+            tail = &node->NextPropertyPtr;
+            if (node->TokenId == VCAL_TOK_VERSION) {
+                cal->Pflag.vFlag_Version = MV_TRUE;
+                r->Msg[0] = '\0';
+                rc = vCal_VerifyVersion(node->PropertyStr, r->Msg, r->LineNo, r->Version);
+                if (rc == MV_OK && r->Msg[0] != '\0') {
+                    cal->Pflag.vFlag_Version = MV_FALSE;
+                    *r->HasVersion = MV_FALSE;
+                    rc = report(r, VCAL_TOK_VERSION);
+                } else if (rc == MV_OK) {
+                    *r->HasVersion = MV_TRUE;
+                } else {
+                    *r->HasVersion = MV_FALSE;
+                    r->Msg[0] = '\0';
+                }
+            } else {
+                vCal_VerifyProperty(node, &cal->Pflag, r->Msg, r->LineNo);
+                rc = report(r, node->TokenId);
+            }
+        } else if (rc == MV_OK) {
+            rc = message(r, VCAL_MSG_UNKNOWN_PROPERTY, VCAL_CLASS_PROPERTY, false);
+        }
+        free(line);
+        if (rc != MV_OK)
+            return rc;
+        if (last)
+            return unexpectedEnd();
+    }
+}
+
+/* From the line that ended the calendar's own lines up to END:VCALENDAR. */
+static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char *line)
+{
+    CalendarTails tails = { &cal->vEventPtr, &cal->vTodoPtr };
+    ERRCODE rc = MV_OK;
+    for (;;) {
+        bool last = r->Ended;
+        if (vCal_IsWordInTheString(line, "END", "VCALENDAR")) {
+            if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
+                rc = report(r, VCAL_CLASS_VCAL);
+            free(line);
+            root->TotalvCalgood = inc16(root->TotalvCalgood);
+            return rc;
+        }
+        bool event = vCal_IsWordInTheString(line, "BEGIN", "VEVENT");
+        if (event || vCal_IsWordInTheString(line, "BEGIN", "VTODO")) {
+            if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
+                rc = report(r, event ? VCAL_CLASS_VEVENT : VCAL_CLASS_VTODO);
+            free(line);
+            if (rc == MV_OK && last)
+                return unexpectedEnd();
+            if (rc == MV_OK)
+                rc = readBlock(r, root, cal, &tails, event);
+            if (rc == VCAL_END_OF_STREAM)
+                return unexpectedEnd();
+        } else if (vCal_IsAEmptyLine(line)) {
+            free(line);
+        } else {
+            free(line);
+            rc = message(r, VCAL_MSG_UNKNOWN_BEGIN, VCAL_CLASS_BEGIN, false);
+            if (rc == MV_OK)
+                rc = message(r, VCAL_MSG_CANNOT_RECOVER, VCAL_CLASS_NOEND, false);
+            return rc == MV_OK ? VCAL_ERR_CANNOT_RECOVER : rc;
+        }
+        if (rc != MV_OK)
+            return rc;
+        line = NULL;
+        rc = getLine(r, &line);
+        if (rc == VCAL_END_OF_STREAM && line == NULL)
+            return unexpectedEnd();
+        if (rc != MV_OK && rc != VCAL_END_OF_STREAM)
+            return rc;
+        rc = MV_OK;
+    }
+}
+
+static ERRCODE readStream(Reader *r, rootPTree *root)
+{
+    vCalPTree **calTail = &root->vCalPtr;
+    for (;;) {
+        char *line = NULL;
+        ERRCODE rc;
+        for (;;) {                                  /* SEEK */
+            rc = getLine(r, &line);
+            if (rc == VCAL_END_OF_STREAM && line == NULL)
+                break;
+            if (rc != MV_OK && rc != VCAL_END_OF_STREAM)
+                return rc;
+            if (vCal_IsWordInTheString(line, "BEGIN", "VCALENDAR"))
+                break;
+            free(line);
+            line = NULL;
+            if ((rc = progress(r)) != MV_OK)
+                return rc;
+            r->Value += r->Step;
+        }
+        if (line == NULL)
+            break;
+        vCalPTree *cal = NULL;
+        if ((rc = vCal_CreateVCalendarNode(&cal)) != MV_OK) {
+            free(line);
+            return rc;
+        }
+        *calTail = cal;
+        calTail = &cal->NextVCalPtr;
+        root->TotalvCalRead = inc16(root->TotalvCalRead);
+        if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
+            rc = report(r, VCAL_CLASS_VCAL);
+        bool last = r->Ended;
+        free(line);
+        line = NULL;
+        if (rc != MV_OK)
+            return rc;
+        if (last)
+            return unexpectedEnd();
+        if ((rc = readCalendarLines(r, cal, &line)) != MV_OK)   /* CAL */
+            return rc;
+        rc = checkCalendarGroup(r, &cal->Pflag);
+        if (rc == MV_OK && vCal_IsWordInTheString(line, "END", NULL))
+            rc = message(r, VCAL_MSG_NO_COMPONENT, VCAL_CLASS_VCAL, false);
+        if (rc != MV_OK) {
+            free(line);
+            return rc;
+        }
+        if ((rc = readCalendarBody(r, root, cal, line)) != MV_OK)   /* BODY */
+            return rc;
+    }
+    if (root->TotalvCalRead == 0)
+        return VCAL_ERR_NO_BEGIN;
+    if (root->TotalvCalgood == 0)
+        return VCAL_ERR_NO_GOOD_CALENDAR;
+    return MV_OK;
+}
+
+ERRCODE vCal_ParseTreeFromStreamGet(VCAL_PARSETREE_HANDLE *pHandle, void *stream,
+                                    VCAL_FUNC_GET get, char **pErrors, char **pWarnings,
+                                    PROGRESSPROCPTR progressProc, U32 *pLineCount,
+                                    MVBOOL *pHasVersion, char *version, void *Xparam)
+{
+    (void)Xparam;
+    if (pHandle != NULL)
+        *pHandle = NULL;
+    if (stream == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_STREAM, "vCal_ParseTreeFromStreamGet (streamptr)");
+    if (get == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_GETFUNC, "vCal_ParseTreeFromStreamGet (getfunc)");
+    if (pErrors == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_ERRTEXT, "vCal_ParseTreeFromStreamGet (errmesg)");
+    if (pWarnings == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_WARNTEXT, "vCal_ParseTreeFromStreamGet (warning)");
+    if (progressProc != NULL && pLineCount == NULL)
+        return vCal_Fail(VCAL_ERR_NO_LINECOUNT, "vCal_ParseTreeFromStreamGet (linecount)");
+    if (pHasVersion == NULL || version == NULL)
+        return vCal_Fail(VCAL_ERR_VERSION_ARGS, "vCal_ParseTreeFromStreamGet (version)");
+    if (pHandle == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_HANDLE, "vCal_ParseTreeFromStreamGet (phandle)");
+
+    *pHasVersion = MV_FALSE;
+    memset(version, 0, 9);
+    rootPTree *root = NULL;
+    ERRCODE rc = vCal_CreateParseTree(&root);
+    if (rc != MV_OK)
+        return rc;
+
+    Reader r;
+    memset(&r, 0, sizeof(r));
+    r.Stream = stream;
+    r.Get = get;
+    r.Progress = progressProc;
+    r.HasVersion = pHasVersion;
+    r.Version = version;
+    if (progressProc != NULL) {
+        U32 lines = *pLineCount == 0 ? 1 : *pLineCount;
+        r.Step = 30.0f / (float)lines;
+        r.Value = r.Step;
+    }
+
+    rc = readStream(&r, root);
+
+    if (rc == MV_OK || rc == VCAL_ERR_CANNOT_RECOVER || rc == VCAL_ERR_UNEXPECTED_END)
+        *pHandle = root;
+    else
+        DestroyParseTree(&root);
+    if (r.Errors.Length > 0) {
+        *pErrors = r.Errors.Text;
+        if (rc == MV_OK)
+            rc = VCAL_ERR_TEXT_ERRORS;
+    } else {
+        free(r.Errors.Text);
+    }
+    if (r.Warnings.Length > 0)
+        *pWarnings = r.Warnings.Text;
+    else
+        free(r.Warnings.Text);
+    if (rc != MV_OK && rc != VCAL_ERR_UNEXPECTED_END)
+        vCal_Fail(rc, "vCal_ParseTreeFromStreamGet");
+    return rc;
+}

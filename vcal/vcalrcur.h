@@ -1,0 +1,53 @@
+/* vCalendar recurrence rules: the RRULE/EXRULE grammar, the expansion of a
+** rule into dates, and the instance list of a repeating event or to-do.
+**
+** Rule value: <freq><interval> [selection] [#count] [end date], freq one of
+** D, W, MP, MD, YM, YD (either case). Selections: W weekday names (SU MO TU
+** WE TH FR SA); MP groups "n+" / "n-" (n 1-5) each followed by weekday
+** names; MD days 1-31; YM months 1-12; YD days of the year 1-366. End date
+** YYYYMMDDTHHMMSS[Z].
+**
+** Expanded dates are lists with 2-byte sequence ids and MV_DATE data, in the
+** order produced. Instance lists hold OVIAPI_TIMEPLACE ids (start, duration,
+** location 0) without data, in the order added, duplicates allowed. */
+#ifndef VCALRCUR_H
+#define VCALRCUR_H
+
+#include "vcaldef.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Most dates (daily, weekly), months (monthly) or years (yearly) a rule
+** expands to. */
+#define VCAL_MAX_DAILY     60u
+#define VCAL_MAX_WEEKLY    52u
+#define VCAL_MAX_MONTHLY   24u
+#define VCAL_MAX_YEARLY    10u
+
+/* The grammar check of an RRULE or EXRULE line: message 17 without ':',
+** message 18 for a rule that fails, message 26 or 2 for a bad end date. */
+MVBOOL vCal_VerifyRecurRule(const char *line, char *msg, U32 lineNo);
+
+/* Expands the rule of ruleLine (a whole RRULE or EXRULE line) from the date of
+** startLine (a whole DTSTART line) into *pList (null when none). *pValid is
+** FALSE when the rule cannot be expanded; the result is 0 then, or the code
+** of a failing date or list routine (the list is destroyed). */
+ERRCODE vCal_GenerateDateFromRrule(HLIST *pList, const char *ruleLine, const char *startLine,
+                                   MVBOOL *pValid);
+
+/* Builds the instance list: the RRULE dates (when vFlag_Rrule), the RDATE
+** chain (when vFlag_Rdate), less one equal entry for each EXRULE date (when
+** vFlag_Xrule) and EXDATE node (when vFlag_Exdate). Dates of the lists get
+** timeOfDay; every entry gets duration. The node id is not used. */
+ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
+                         HLIST rruleDates, HLIST xruleDates,
+                         const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
+                         U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
