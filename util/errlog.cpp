@@ -30,8 +30,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <string>
-
 #include "morvane/list.h"
 #include "morvane/listmem.h"
 #include "morvane/version.h"
@@ -56,8 +54,10 @@ U32 gLevel = ERRLOG_LEVEL_COPY_2;
 U32 gFilter = 0;
 char gErrnoText[129];
 char gOomLine[3][80];
-std::string gConsoleFile = "/dev/console";
-std::string gTtyFile = "/dev/tty";
+// Files of the built-in channels 0 and 1 (constant-initialised).
+const U32 kPathSize = 4096;
+char gConsoleFile[kPathSize] = "/dev/console";
+char gTtyFile[kPathSize] = "/dev/tty";
 
 const char kSeparator[] =
     "-------------------------------------------------------------------------------\n";
@@ -579,7 +579,7 @@ ERRCODE EnableLogging(ERRLOG_CHANNELS_FCT callback)
     ERRCODE rc = MV_ListCreate(&gChannels, sizeof(U32), sizeof(ChannelRec), MV_LIST_UNIQUE,
                                idcomp, nullptr);
     if (rc == MV_OK) {
-        const char *builtin[5] = {gConsoleFile.c_str(), gTtyFile.c_str(), "", "", ""};
+        const char *builtin[5] = {gConsoleFile, gTtyFile, "", "", ""};
         for (U32 i = 0; i < 5 && rc == MV_OK; i++)
             rc = addChannel(i, builtin[i], i < 2 ? 1 : 0, &msg);
     }
@@ -694,8 +694,8 @@ ERRCODE FilterWriteErrLog(U32 mode, U32 *value)
 
 void ErrLogSetDeviceFiles(const char *consoleFile, const char *ttyFile)
 {
-    gConsoleFile = consoleFile != nullptr ? consoleFile : "/dev/console";
-    gTtyFile = ttyFile != nullptr ? ttyFile : "/dev/tty";
+    snprintf(gConsoleFile, sizeof gConsoleFile, "%s", consoleFile != nullptr ? consoleFile : "/dev/console");
+    snprintf(gTtyFile, sizeof gTtyFile, "%s", ttyFile != nullptr ? ttyFile : "/dev/tty");
 }
 
 /* ---- writing entries ---- */

@@ -339,7 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetCase{"minus_366_over_leap_day", {31, DEC, 1996}, -366, {31, DEC, 1995}},
         OffsetCase{"first_to_last_numbered", {1, JAN, 1991}, 65534, {4, JUN, 2170}},
         OffsetCase{"last_to_first_numbered", {4, JUN, 2170}, -65534, {1, JAN, 1991}},
-        OffsetCase{"feb28_2100_plus1_is_leap_day", {28, FEB, 2100}, 1, {29, FEB, 2100}}),
+        OffsetCase{"feb28_2100_plus1_is_leap_day", {28, FEB, 2100}, 1, {29, FEB, 2100}},
+        // A 32-bit count is used whole, not cut to its low 16 bits.
+        OffsetCase{"far_count_beyond_16_bits", {1, JAN, 1991}, 70000, {26, AUG, 2182}},
+        OffsetCase{"far_count_back_beyond_16_bits", {26, AUG, 2182}, -70000, {1, JAN, 1991}}),
     [](const ::testing::TestParamInfo<OffsetCase> &i) { return std::string(i.param.name); });
 
 TEST(MvDateOffsetZero, LeavesRecordAndCacheUntouched)
@@ -468,6 +471,43 @@ INSTANTIATE_TEST_SUITE_P(
         ComputeCase{"unit5_fails", {10, JUL, 1997}, 1, 5, MV_DATE_ERR_BAD_UNIT, {10, JUL, 1997}},
         ComputeCase{"unit0_fails", {10, JUL, 1997}, 1, 0, MV_DATE_ERR_BAD_UNIT, {10, JUL, 1997}}),
     [](const ::testing::TestParamInfo<ComputeCase> &i) { return std::string(i.param.name); });
+
+TEST(MvDateNullRecord, RefusedNotDereferenced)
+{
+    MV_DATE d = makeDate(1, JAN, 1997);
+    S16 r = 0;
+    U16 v = 0;
+    EXPECT_EQ(MV_DATE_ERR_NO_RECORD, MV_DateCompare(&d, nullptr, &r));
+    EXPECT_EQ(MV_DATE_ERR_NO_RECORD, MV_DateGetDayId(nullptr, &v));
+    EXPECT_EQ(MV_DATE_ERR_NO_RECORD, MV_DateGetWeekOfYear(nullptr, &v));
+    EXPECT_EQ(MV_DATE_ERR_NO_RECORD, MV_DateOffset(nullptr, 1));
+    EXPECT_EQ(MV_DATE_ERR_NO_RECORD, MV_DateNextMonth(nullptr));
+    EXPECT_EQ(MV_DATE_ERR_NO_RECORD, MV_DateCompute(&d, 1, MV_DATE_UNIT_DAYS, nullptr));
+}
+
+TEST(MvDateWeekDays, ListHasTwoByteIdsAndGivenDataSize)
+{
+    HLIST h = nullptr;
+    ASSERT_EQ(MV_OK, MV_DateListOfWeekDaysCreate(&h, 24));
+    ASSERT_NE(nullptr, h);
+    U32 idSize = 0, dataSize = 0, flags = 0;
+    EXPECT_EQ(MV_OK, MV_ListGetIdSize(h, &idSize));
+    EXPECT_EQ(MV_OK, MV_ListGetDataSize(h, &dataSize));
+    EXPECT_EQ(MV_OK, MV_ListGetFlags(h, &flags));
+    EXPECT_EQ(2u, idSize);
+    EXPECT_EQ(24u, dataSize);
+    EXPECT_EQ(MV_LIST_PLAIN, flags);
+    U16 monday = 1;
+    MV_DATE data = makeDate(6, JAN, 1997);
+    EXPECT_EQ(MV_OK, MV_ListAddTo(h, &monday, &data));
+    EXPECT_EQ(MV_OK, MV_ListDestroy(&h));
+    EXPECT_EQ(nullptr, h);
+
+    ASSERT_EQ(MV_OK, MV_DateListOfWeekDaysCreate(&h, 0));
+    EXPECT_EQ(MV_OK, MV_ListGetFlags(h, &flags));
+    EXPECT_EQ(MV_LIST_PLAIN | MV_LIST_NODATA, flags);
+    MV_ListDestroy(&h);
+}
 
 TEST(MvDateCopy, CopiesEveryField)
 {
