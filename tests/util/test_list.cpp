@@ -177,6 +177,7 @@ struct UniqueCase {
     ERRCODE expected;
     U32 count;
 };
+void PrintTo(const UniqueCase &c, std::ostream *os) { *os << c.name; }
 
 class ListUnique : public ::testing::TestWithParam<UniqueCase> {};
 
@@ -510,6 +511,7 @@ struct FlagArgCase {
     MV_LISTFLAG flag;
     U8 value;
 };
+void PrintTo(const FlagArgCase &c, std::ostream *os) { *os << c.name; }
 
 class ListSetFlagArgs : public ::testing::TestWithParam<FlagArgCase> {};
 
@@ -611,6 +613,7 @@ struct AllocCase {
     std::function<ERRCODE(HLIST)> op;
     ERRCODE expected;
 };
+void PrintTo(const AllocCase &c, std::ostream *os) { *os << c.name; }
 
 class ListAllocFailure : public ::testing::TestWithParam<AllocCase> {};
 
@@ -673,6 +676,7 @@ struct ErrorCase {
     std::function<ERRCODE()> op;
     ERRCODE expected;
 };
+void PrintTo(const ErrorCase &c, std::ostream *os) { *os << c.name; }
 
 class ListErrors : public ::testing::TestWithParam<ErrorCase> {};
 

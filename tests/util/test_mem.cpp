@@ -30,6 +30,7 @@ struct CopyCase {
     U32 count;
     Bytes expected;   // the whole canvas afterwards
 };
+void PrintTo(const CopyCase &c, std::ostream *os) { *os << c.name; }
 
 class StrnCopy : public ::testing::TestWithParam<CopyCase> {};
 
@@ -84,6 +85,7 @@ struct CmpCase {
     U32 size;
     int expected;
 };
+void PrintTo(const CmpCase &c, std::ostream *os) { *os << c.name; }
 
 class Compare : public ::testing::TestWithParam<CmpCase> {};
 
