@@ -381,6 +381,7 @@ TEST(Response, PeerClosingMidTransferIsEndOfFile)
     Master m(64);
     TrHeader h = {300, 0, 0};
     PutTrRequest(m.trh, &h);
+    m.Wire();
     RawWrite(m.peer, Cat(Header(2, 0, 200), Pattern(64)));
     TrHeader resp;
     ASSERT_EQ(0u, GetTrResponse(m.trh, &resp));
