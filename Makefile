@@ -50,7 +50,6 @@ test: build-test
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
 	 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
 	   ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
 clean:

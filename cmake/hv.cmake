@@ -24,7 +24,7 @@ endfunction()
 # hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI])
 #   One GoogleTest program of the current tests folder, every *.cpp by default.
 #   Tests run with the folder tests/data reachable as HV_TEST_DATA. GUI tests
-#   need the X display that `make test` provides (Xvfb).
+#   run on a private Xvfb display that a CTest fixture starts and stops.
 function(hv_test name)
   cmake_parse_arguments(A "GUI" "" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SOURCES)
@@ -42,6 +42,25 @@ function(hv_test name)
   set(labels unit)
   if(A_GUI)
     set(labels gui)
+    # One Xvfb for every GUI test: a setup test starts it on a free display
+    # and records it, a cleanup test stops it, and each GUI program runs
+    # through a launcher that sets DISPLAY from the record.
+    set(state ${CMAKE_BINARY_DIR}/gui/xvfb.state)
+    get_property(have_xvfb GLOBAL PROPERTY HV_XVFB_FIXTURE)
+    if(NOT have_xvfb)
+      set_property(GLOBAL PROPERTY HV_XVFB_FIXTURE ON)
+      add_test(NAME hv_xvfb_start
+        COMMAND /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/xvfb_start.sh ${state})
+      add_test(NAME hv_xvfb_stop
+        COMMAND /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/xvfb_stop.sh ${state})
+      set_tests_properties(hv_xvfb_start PROPERTIES FIXTURES_SETUP hv_xvfb LABELS gui TIMEOUT 30)
+      set_tests_properties(hv_xvfb_stop PROPERTIES FIXTURES_CLEANUP hv_xvfb LABELS gui TIMEOUT 30)
+    endif()
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+      /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${labels} TIMEOUT 120 FIXTURES_REQUIRED hv_xvfb)
+    return()
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${labels} TIMEOUT 120)

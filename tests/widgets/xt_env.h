@@ -1,0 +1,56 @@
+/* Shared Xt set-up of the widget tests: one application context on the
+ * test display, captured toolkit warnings, a fresh shell per test and
+ * synthetic events dispatched through the translation manager. */
+#ifndef HV_TESTS_WIDGETS_XT_ENV_H
+#define HV_TESTS_WIDGETS_XT_ENV_H
+
+#include <X11/Intrinsic.h>
+#include <Xm/Xm.h>
+
+#include <string>
+#include <vector>
+
+namespace xtest {
+
+XtAppContext App();
+Display *Dpy();
+
+/* Warnings issued since the last Clear(). Motif's message warnings are
+ * recorded as "<type>: <default text>". */
+struct Warnings {
+    static std::vector<std::string> &All();
+    static void Clear() { All().clear(); }
+    static size_t Count() { return All().size(); }
+    /* Number of warnings whose text contains the fragment. */
+    static size_t Containing(const std::string &fragment);
+};
+
+/* A new top-level shell; destroyed by DestroyShell or at the test's end. */
+Widget NewShell(const char *name = "shell");
+void DestroyShell(Widget shell);
+
+/* Runs pending events until the queue is empty (after an XSync). */
+void Flush();
+
+/* Synthetic events on a realized widget, dispatched as the server would. */
+void Enter(Widget w);
+void Leave(Widget w);
+void Press(Widget w, unsigned button = 1, int x = 1, int y = 1);
+void Release(Widget w, unsigned button = 1, int x = 1, int y = 1);
+void Key(Widget w, KeySym keysym);
+void Motion(Widget w, int root_y, unsigned state = Button1Mask);
+void PressAt(Widget w, unsigned button, int root_y);
+void ReleaseAt(Widget w, unsigned button, int root_y);
+
+/* Pixel value of the window (or pixmap) at x, y. */
+unsigned long PixelAt(Drawable d, int x, int y);
+
+/* A solid pixmap of the display's default depth. */
+Pixmap SolidPixmap(unsigned width, unsigned height, unsigned long pixel);
+
+/* Writes the window's picture as a binary PPM file; false on failure. */
+bool WritePpm(Window window, const std::string &path);
+
+}  // namespace xtest
+
+#endif
