@@ -1,0 +1,287 @@
+/* Decoding event and to-do lines into calendar values. */
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "morvane/mvdate.h"
+#include "vcalcheck.h"
+#include "vcaldecode.h"
+#include "vcalgen.h"
+#include "vcalmsg.h"
+
+namespace {
+
+const OVIAPI_TIME kJan1_1998 = 3682080;   /* 1998-01-01 00:00 UTC */
+
+/* An event or to-do node made of lines as the reader holds them. */
+struct Node {
+    vEventPTree ev = {};
+    explicit Node(const std::vector<std::string> &lines)
+    {
+        ev.IsEventCorrect = MV_TRUE;
+        vCalPropertyNode **tail = &ev.PropertyNodePtr;
+        for (const std::string &l : lines) {
+            vCalPropertyNode *p = (vCalPropertyNode *)calloc(1, sizeof(vCalPropertyNode));
+            p->PropertyStr = strdup((l + "\r\r").c_str());
+            p->TokenId = vCal_GetToken(vCal_PropertyNames, p->PropertyStr);
+            char msg[VCAL_MSG_SIZE];
+            vCal_VerifyProperty(p, &ev.Pflag, msg, 1);
+            *tail = p;
+            tail = &p->NextPropertyPtr;
+        }
+    }
+    ~Node() { vCal_DestroyPropertyList(&ev.PropertyNodePtr); }
+};
+
+/* A decoded record that frees itself. */
+struct Record {
+    vcal_param rec;
+    ERRCODE rc;
+    Record(const std::vector<std::string> &lines, U16 kind, S16 offset = 0)
+    {
+        memset(&rec, 0, sizeof(rec));
+        Node n(lines);
+        rc = ChangeFormatPTreeToOlvek(&n.ev, kind, &rec, nullptr, offset);
+    }
+    ~Record()
+    {
+        vCal_FreePropertyParam(&rec);
+        if (rec.Rrule) MV_ListDestroy(&rec.Rrule);
+        if (rec.Xrule) MV_ListDestroy(&rec.Xrule);
+    }
+};
+
+const U16 EV = VCAL_TYPE_EVENT, TD = VCAL_TYPE_TODO;
+
+TEST(VcalDecode, DateTimesWithAndWithoutZ)
+{
+    Record local({ "DTSTART:19980101T100000", "DTEND:19980101T110000Z" }, EV, 60);
+    ASSERT_EQ(local.rc, 0u);
+    EXPECT_EQ(local.rec.Dtstart, kJan1_1998 + 9 * 60);
+    EXPECT_EQ(local.rec.Dtend, kJan1_1998 + 11 * 60);
+    EXPECT_EQ(local.rec.vCalType, EV);
+    EXPECT_TRUE(local.rec.Pflag.vFlag_Dtstart);
+    Record alarm({ "DTSTART:19980101T100000Z", "AALARM:19980101T093000Z;PT5M;2;beep",
+                   "DALARM:19980101T094500Z", "DCREATED:19971231T120000Z" }, EV);
+    ASSERT_EQ(alarm.rc, 0u);
+    EXPECT_EQ(alarm.rec.Aalarm.RunTime, kJan1_1998 + 9 * 60 + 30);
+    EXPECT_EQ(alarm.rec.Dalarm.RunTime, kJan1_1998 + 9 * 60 + 45);
+    EXPECT_EQ(alarm.rec.Dcreated, kJan1_1998 - 12 * 60);
+}
+
+TEST(VcalDecode, PriorityClassAndCategoriesByKind)
+{
+    struct { const char *line; U16 kind; U32 priority; } prio[] = {
+        { "PRIORITY:1", EV, 0 }, { "PRIORITY:1", TD, 1 }, { "PRIORITY:0", EV, 0 },
+        { "PRIORITY:C", TD, 12 }, { "PRIORITY:c", EV, 11 }, { "PRIORITY: 12", TD, 12 },
+        { "PRIORITY:1234", TD, 123 },
+    };
+    for (const auto &p : prio) {
+        Record r({ p.line }, p.kind);
+        ASSERT_EQ(r.rc, 0u) << p.line;
+        EXPECT_EQ(r.rec.Priority, p.priority) << p.line << " kind " << p.kind;
+    }
+    struct { const char *line; U16 kind; U32 cls; } classes[] = {
+        { "CLASS:PUBLIC", EV, 3 }, { "CLASS:PUBLIC", TD, 1 }, { "CLASS:PRIVATE", EV, 2 },
+        { "CLASS:PRIVATE", TD, 2 }, { "CLASS:CONFIDENTIAL", EV, 1 }, { "CLASS:CONFIDENTIAL", TD, 3 },
+    };
+    for (const auto &c : classes) {
+        Record r({ c.line }, c.kind);
+        ASSERT_EQ(r.rc, 0u) << c.line;
+        EXPECT_EQ(r.rec.Class, c.cls) << c.line << " kind " << c.kind;
+    }
+    struct { const char *line; U16 cls; } cats[] = {
+        { "CATEGORIES:MISCELLANEOUS;HOLIDAY", 3 }, { "CATEGORIES:TRAVEL;HOLIDAY", 1 },
+        { "CATEGORIES:TRAVEL;MISCELLANEOUS", 4 }, { "CATEGORIES:BUSINESS;MEETING", 0 },
+        { "CATEGORIES:sick day", 4 },
+    };
+    for (const auto &c : cats) {
+        Record r({ c.line }, EV);
+        ASSERT_EQ(r.rc, 0u) << c.line;
+        EXPECT_EQ(r.rec.Categories, c.cls) << c.line;
+    }
+}
+
+TEST(VcalDecode, TextsAttendeesResourcesAndStatus)
+{
+    Record r({ "SUMMARY:  Team meeting", "ATTENDEE:A", "ATTENDEE;ROLE=OWNER:B",
+               "RESOURCES:Projector;Room 5", "LOCATION:Room 5", "STATUS:needs action;x",
+               "RNUM:12", "RELATED-TO:abc", "ATTACH:file.txt", "UID:ignored" }, EV);
+    ASSERT_EQ(r.rc, 0u);
+    EXPECT_STREQ(r.rec.Summary, "Team meeting");
+    EXPECT_STREQ(r.rec.Attendee, "A\nB");
+    EXPECT_STREQ(r.rec.Resource, "Projector\nRoom 5");
+    EXPECT_STREQ(r.rec.Location, "Room 5");
+    EXPECT_STREQ(r.rec.vStatus, "NEEDS ACTION");
+    EXPECT_EQ(r.rec.Rnum, 12u);
+    EXPECT_STREQ(r.rec.Related_to, "abc");
+    EXPECT_STREQ(r.rec.Attach, "file.txt");
+    EXPECT_EQ(r.rec.Uid, nullptr);
+    Record longStatus({ "STATUS:X-ABCDEFGHIJKLMNOPQRSTUVWXYZ" }, TD);
+    EXPECT_STREQ(longStatus.rec.vStatus, "X-ABCDEFGHIJKLM");
+}
+
+TEST(VcalDecode, QuotedPrintableTexts)
+{
+    struct { const char *line; const char *text; } rows[] = {
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Line 1=0D=0ALine 2", "Line 1\nLine 2" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:=E9t=E9", "^t^" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=3Db=09c=7Fd", "a=b\tc^d" },
+        { "DESCRIPTION;encoding=quoted-printable:x=41=4a", "xAJ" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:end=", "end" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:end=4", "end4" },
+        { "DESCRIPTION:not=41decoded", "not=41decoded" },
+        { "DESCRIPTION;ENCODING=BASE64:QUJD", "QUJD" },
+    };
+    for (const auto &row : rows) {
+        Record r({ row.line }, EV);
+        ASSERT_EQ(r.rc, 0u) << row.line;
+        EXPECT_STREQ(r.rec.Description, row.text) << row.line;
+    }
+}
+
+TEST(VcalDecode, SecondQuotedPrintableAttendeeLeavesTheFirstValueAlone)
+{
+    /* decoding the joined text again would turn the first "=41" into "A" */
+    Record r({ "ATTENDEE;ENCODING=QUOTED-PRINTABLE:a=3D41", "ATTENDEE;ENCODING=QUOTED-PRINTABLE:x=3Dy" }, EV);
+    ASSERT_EQ(r.rc, 0u);
+    EXPECT_STREQ(r.rec.Attendee, "a=41\nx=y");
+}
+
+TEST(VcalDecode, DateListsHangFromTheHead)
+{
+    Record r({ "EXDATE:19980102T100000Z;19980103T100000Z", "RDATE:19980104T000000Z" }, EV);
+    ASSERT_EQ(r.rc, 0u);
+    EXPECT_EQ(r.rec.Exdate.ThisDate, 0u);
+    ASSERT_NE(r.rec.Exdate.NextDate, nullptr);
+    EXPECT_EQ(r.rec.Exdate.NextDate->ThisDate, kJan1_1998 + 1440 + 600);
+    ASSERT_NE(r.rec.Exdate.NextDate->NextDate, nullptr);
+    EXPECT_EQ(r.rec.Exdate.NextDate->NextDate->ThisDate, kJan1_1998 + 2 * 1440 + 600);
+    EXPECT_EQ(r.rec.Exdate.NextDate->NextDate->NextDate, nullptr);
+    ASSERT_NE(r.rec.Rdate.NextDate, nullptr);
+    EXPECT_EQ(r.rec.Rdate.NextDate->ThisDate, kJan1_1998 + 3 * 1440);
+}
+
+TEST(VcalDecode, RulesExpandedOrFlagsCleared)
+{
+    Record ok({ "DTSTART:19980105T090000Z", "RRULE:D1 #3", "EXRULE:D1 #1" }, EV);
+    ASSERT_EQ(ok.rc, 0u);
+    U32 n = 0;
+    ASSERT_NE(ok.rec.Rrule, nullptr);
+    MV_ListGetElemNum(ok.rec.Rrule, &n);
+    EXPECT_EQ(n, 3u);
+    ASSERT_NE(ok.rec.Xrule, nullptr);
+    MV_ListGetElemNum(ok.rec.Xrule, &n);
+    EXPECT_EQ(n, 1u);
+    EXPECT_TRUE(ok.rec.Pflag.vFlag_Rrule);
+    EXPECT_TRUE(ok.rec.Pflag.vFlag_Xrule);
+
+    Record five({ "DTSTART:19980105T090000Z", "RRULE:D10000", "EXRULE:D1 #1" }, EV);
+    ASSERT_EQ(five.rc, 0u);
+    EXPECT_EQ(five.rec.Rrule, nullptr);
+    EXPECT_EQ(five.rec.Xrule, nullptr);
+    EXPECT_FALSE(five.rec.Pflag.vFlag_Rrule);
+    EXPECT_FALSE(five.rec.Pflag.vFlag_Xrule);
+
+    Record badEx({ "DTSTART:19980105T090000Z", "RRULE:D1 #3", "EXRULE:D99999" }, EV);
+    ASSERT_EQ(badEx.rc, 0u);
+    EXPECT_NE(badEx.rec.Rrule, nullptr);
+    EXPECT_TRUE(badEx.rec.Pflag.vFlag_Rrule);
+    EXPECT_FALSE(badEx.rec.Pflag.vFlag_Xrule);
+
+    Record noStart({ "RRULE:D1 #3" }, EV);
+    ASSERT_EQ(noStart.rc, 0u);
+    EXPECT_EQ(noStart.rec.Rrule, nullptr);
+}
+
+TEST(VcalDecode, FailuresStopTheDecoding)
+{
+    struct { const char *name; std::vector<std::string> lines; U16 kind; ERRCODE rc; } rows[] = {
+        { "XClass", { "CLASS:X-SECRET" }, EV, VCAL_ERR_CLASS },
+        { "NoColon", { "SUMMARY x" }, EV, VCAL_ERR_NO_VALUE },
+        { "EmptyPriority", { "PRIORITY:" }, TD, VCAL_ERR_NO_VALUE },
+        { "NoNumber", { "RNUM:x" }, TD, VCAL_ERR_NO_VALUE },
+        { "BadYear", { "DTSTART:19800101T000000Z" }, EV, VCAL_ERR_YEAR },
+        { "BadDateInList", { "EXDATE:19980101T000000Z;19981301T000000Z" }, EV, VCAL_ERR_MONTH },
+        { "MissingDay", { "DTSTART:19980131T000000Z", "RRULE:YM1 4" }, EV, MV_DATE_ERR_DAY_IN_MONTH },
+    };
+    for (const auto &row : rows) {
+        Record r(row.lines, row.kind);
+        EXPECT_EQ(r.rc, row.rc) << row.name;
+    }
+    Record partial({ "SUMMARY:kept", "CLASS:X-SECRET", "LOCATION:never" }, EV);
+    EXPECT_EQ(partial.rc, VCAL_ERR_CLASS);
+    EXPECT_STREQ(partial.rec.Summary, "kept");
+    EXPECT_EQ(partial.rec.Location, nullptr);
+
+    Node n({ "SUMMARY:x" });
+    vcal_param rec;
+    memset(&rec, 0, sizeof(rec));
+    EXPECT_EQ(ChangeFormatPTreeToOlvek(&n.ev, 4, &rec, nullptr, 0), VCAL_ERR_NO_TYPE);
+}
+
+TEST(VcalDecode, LastAdjustment)
+{
+    U16 counter = 5;
+    Record same({ "DTSTART:19980101T100000Z", "DTEND:19980101T100000Z" }, EV);
+    EXPECT_FALSE(VerifyPropertyForOlvekCompatibility(&same.rec, &counter, EV));
+    EXPECT_EQ(counter, 4);
+    Record fine({ "DTSTART:19980101T100000Z", "DTEND:19980101T110000Z",
+                  "AALARM:19980101T100000Z", "DALARM:19980101T095900Z" }, EV);
+    EXPECT_TRUE(VerifyPropertyForOlvekCompatibility(&fine.rec, &counter, EV));
+    EXPECT_EQ(counter, 4);
+    EXPECT_FALSE(fine.rec.Pflag.vFlag_Aalarm);   /* not before the start */
+    EXPECT_TRUE(fine.rec.Pflag.vFlag_Dalarm);
+    Record todo({ "DTSTART:19980101T100000Z", "DUE:19980101T090000Z", "COMPLETED:19980102T000000Z" }, TD);
+    EXPECT_TRUE(VerifyPropertyForOlvekCompatibility(&todo.rec, nullptr, TD));
+    EXPECT_FALSE(todo.rec.Pflag.vFlag_Due);
+    EXPECT_TRUE(todo.rec.Pflag.vFlag_Completed);
+    Record noStart({ "DTEND:19980101T100000Z" }, EV);
+    EXPECT_TRUE(VerifyPropertyForOlvekCompatibility(&noStart.rec, &counter, EV));
+}
+
+struct TzCase {
+    const char *name;
+    std::vector<std::string> lines;
+    ERRCODE rc;
+    S16 offset;
+    const char *daylight;
+};
+
+TEST(VcalDecode, CalendarOffsetAndDaylight)
+{
+    const TzCase rows[] = {
+        { "None", { "PRODID:x" }, 0, 0, nullptr },
+        { "MinusFive", { "TZ:-05:00" }, 0, -300, nullptr },
+        { "PlusFiveThirty", { "TZ:+05:30" }, 0, 330, nullptr },
+        { "HoursOnly", { "TZ:-05" }, 0, -300, nullptr },
+        { "FourDigits", { "TZ:-0500" }, 0, -300, nullptr },
+        { "LaterWins", { "TZ:+01", "TZ:+02" }, 0, 120, nullptr },
+        { "NoDigits", { "TZ:" }, VCAL_ERR_NO_VALUE, 0, nullptr },
+        { "ColonWithoutMinutes", { "TZ:-05:" }, VCAL_ERR_NO_VALUE, 0, nullptr },
+        { "Daylight", { "TZ:-06", "DAYLIGHT:TRUE;-05;19960407T025959;19961027T010000;CST;CDT" },
+          0, -360, "CST;-05;CDT" },
+        { "DaylightFalse", { "DAYLIGHT:FALSE" }, 0, 0, nullptr },
+    };
+    for (const TzCase &c : rows) {
+        Node n(c.lines);
+        char *daylight = nullptr;
+        S16 offset = 99;
+        EXPECT_EQ(GetDayLightTZ(n.ev.PropertyNodePtr, &daylight, &offset), c.rc) << c.name;
+        if (c.rc == 0) {
+            EXPECT_EQ(offset, c.offset) << c.name;
+            if (c.daylight) {
+                ASSERT_NE(daylight, nullptr) << c.name;
+                EXPECT_STREQ(daylight, c.daylight) << c.name;
+            } else {
+                EXPECT_EQ(daylight, nullptr) << c.name;
+            }
+        }
+        free(daylight);
+    }
+}
+}  // namespace

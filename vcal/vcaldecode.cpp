@@ -1,0 +1,449 @@
+/* Decoding vCalendar property lines into a vcal_param record. */
+#include "vcaldecode.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "vcalchar.h"
+#include "vcalcheck.h"
+#include "vcalgen.h"
+#include "vcallog.h"
+#include "vcalptin.h"
+#include "vcalrcur.h"
+
+#define WORD_SIZE 64
+
+static ERRCODE noValue(const char *decoder)
+{
+    char text[80];
+    snprintf(text, sizeof(text), "%s (property str)", decoder);
+    return vCal_Fail(VCAL_ERR_NO_VALUE, text);
+}
+
+static ERRCODE GetOviapiTimeFromStr(const char *line, OVIAPI_TIME *pTime, const S16 *pOffset)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("GetOviapiTimeFromStr");
+    char word[VCAL_DATEWORD_SIZE];
+    vCal_GetOneDateFromLine(word, line, &pos);
+    return vCal_ConvertDateStrToMinute(word, pTime, NULL, pOffset);
+}
+
+static ERRCODE GetAlarmFromStr(const char *line, VCAL_ALARM *pAlarm, const S16 *pOffset)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("GetAlarmFromStr");
+    char word[WORD_SIZE];
+    vCal_GetOneWordFromLine(word, sizeof(word), line, &pos);
+    return vCal_ConvertDateStrToMinute(word, &pAlarm->RunTime, NULL, pOffset);
+}
+
+static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHead, const S16 *pOffset)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("GetMultiOviapiTimeFromStr");
+    VCAL_MULTI_DATE **tail = &pHead->NextDate;
+    while (*tail != NULL)
+        tail = &(*tail)->NextDate;
+    for (;;) {
+        char word[VCAL_DATEWORD_SIZE];
+        MVBOOL atEnd = vCal_GetOneDateFromLine(word, line, &pos);
+        if (word[0] != '\0') {
+            OVIAPI_TIME t = 0;
+            ERRCODE rc = vCal_ConvertDateStrToMinute(word, &t, NULL, pOffset);
+            if (rc != MV_OK)
+                return rc;
+            VCAL_MULTI_DATE *node = (VCAL_MULTI_DATE *)calloc(1, sizeof(VCAL_MULTI_DATE));
+            if (node == NULL)
+                return vCal_Fail(VCAL_ERR_NO_MEMORY, "GetMultiOviapiTimeFromStr (malloc)");
+            node->ThisDate = t;
+            *tail = node;
+            tail = &node->NextDate;
+        }
+        if (atEnd || line[pos] != ';')
+            return MV_OK;
+        pos++;
+    }
+}
+
+static char hexValue(char c)
+{
+    if (vcIsDigit(c))
+        return (char)(c - '0');
+    c = vcUpper(c);
+    return c >= 'A' && c <= 'F' ? (char)(c - 'A' + 10) : (char)-1;
+}
+
+/* Quoted-printable decoding in place: "=XY" becomes one character; pairs
+** outside the printable range become '^'; CR LF becomes LF; an '=' among
+** the last two characters is dropped. */
+static void vcal_ConvertQPrintableChar(char *text)
+{
+    size_t len = strlen(text), out = 0;
+    for (size_t i = 0; i < len; i++) {
+        char c = text[i];
+        if (c == '=') {
+            if (i + 2 >= len)
+                continue;                            /* among the last two */
+            char hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+            char u1 = vcUpper(text[i + 1]), u2 = vcUpper(text[i + 2]);
+            i += 2;
+            if (u1 == '0' && u2 == '9')
+                c = '\t';
+            else if (u1 == '0' && u2 == 'A')
+                c = '\n';
+            else if (u1 == '0' && u2 == 'D')
+                c = '\r';
+            else if (u1 == '3' && u2 == 'D')
+                c = '=';
+            else if (u1 == '7' && u2 == 'F')
+                c = '^';
+            else if (hi >= 2 && hi <= 7 && lo >= 0)
+                c = (char)(hi * 16 + lo);
+            else
+                c = '^';
+        }
+        if (c == '\n' && out > 0 && text[out - 1] == '\r')
+            out--;                                   /* CR LF becomes LF */
+        text[out++] = c;
+    }
+    text[out] = '\0';
+}
+
+/* The value of the line (after ':' and blanks, up to CR, LF or the end),
+** quoted-printable decoded when the line says so, appended to *pField after
+** a LF when the field holds text already. */
+static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *line)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("vCal_mallocCopy2ndStrValueInFirst");
+    while (vcIsBlank(line[pos]))
+        pos++;
+    size_t n = 0;
+    while (!vcIsLineEnd(line[pos + n]))
+        n++;
+    char *value = (char *)malloc(n + 1);
+    if (value == NULL)
+        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_mallocCopy2ndStrValueInFirst (malloc)");
+    memcpy(value, line + pos, n);
+    value[n] = '\0';
+    U16 enc;
+    vCal_CheckEncoding(&enc, line);
+    if (enc == VCAL_ENC_QUOTED_PRINTABLE)
+        vcal_ConvertQPrintableChar(value);          /* the new value only */
+    if (*pField == NULL) {
+        *pField = value;
+        return MV_OK;
+    }
+    size_t old = strlen(*pField), add = strlen(value);
+    char *joined = (char *)malloc(old + 1 + add + 1);
+    if (joined == NULL) {
+        free(value);
+        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_mallocCopy2ndStrValueInFirst (malloc)");
+    }
+    memcpy(joined, *pField, old);
+    joined[old] = '\n';
+    memcpy(joined + old + 1, value, add + 1);
+    free(value);
+    free(*pField);
+    *pField = joined;
+    return MV_OK;
+}
+
+static ERRCODE GetCategories(const char *line, OVIAPI_EVCLASSID *pClass)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("GetCategories");
+    bool holiday = false, special = false, misc = false;
+    for (;;) {
+        char word[WORD_SIZE];
+        MVBOOL atEnd = vCal_GetOneWordFromLine(word, sizeof(word), line, &pos);
+        if (strcmp(word, "HOLIDAY") == 0) {
+            holiday = true;
+            break;
+        }
+        if (strcmp(word, "MISCELLANEOUS") == 0) {
+            misc = true;
+            break;
+        }
+        if (strcmp(word, "SICK DAY") == 0 || strcmp(word, "SPECIAL OCCASION") == 0 ||
+            strcmp(word, "TRAVEL") == 0 || strcmp(word, "VACATION") == 0)
+            special = true;
+        if (atEnd)
+            break;
+        pos++;
+    }
+    *pClass = holiday ? 1 : special ? 4 : misc ? 3 : 0;
+    return MV_OK;
+}
+
+static ERRCODE GetClass(const char *line, U16 kind, OVIAPI_FLAGS *pClass)
+{
+    bool event = kind == VCAL_TYPE_EVENT;
+    if (vCal_IsWordInTheString(line, "CLASS", "PUBLIC"))
+        *pClass = event ? 3 : 1;
+    else if (vCal_IsWordInTheString(line, "CLASS", "PRIVATE"))
+        *pClass = 2;
+    else if (vCal_IsWordInTheString(line, "CLASS", "CONFIDENTIAL"))
+        *pClass = event ? 1 : 3;
+    else
+        return vCal_Fail(VCAL_ERR_CLASS, "GetClass");
+    return MV_OK;
+}
+
+static ERRCODE GetPriorityFromStr(const char *line, U16 kind, U32 *pPriority)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("GetPriorityFromStr");
+    while (line[pos] != '\0' && !vcIsAlnum(line[pos]))
+        pos++;
+    if (!vcIsAlnum(line[pos]))
+        return vCal_Fail(VCAL_ERR_NO_VALUE, "GetPriorityFromStr (value)");
+    U32 value = 0;
+    if (vcIsDigit(line[pos])) {
+        for (int i = 0; i < 3 && vcIsDigit(line[pos + i]); i++)
+            value = value * 10 + (U32)(line[pos + i] - '0');
+    } else {
+        value = (U32)(vcUpper(line[pos]) - 'A') + 10;
+    }
+    if (kind == VCAL_TYPE_EVENT && value != 0)
+        value--;
+    *pPriority = value;
+    return MV_OK;
+}
+
+static ERRCODE GetNumberFromStr(const char *line, U32 *pNumber)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("GetNumberFromStr");
+    while (line[pos] != '\0' && !vcIsDigit(line[pos]))
+        pos++;
+    if (!vcIsDigit(line[pos]))
+        return vCal_Fail(VCAL_ERR_NO_VALUE, "GetNumberFromStr (value)");
+    U32 value = 0;
+    for (; vcIsDigit(line[pos]); pos++) {
+        U32 d = (U32)(line[pos] - '0');
+        value = value > (0xFFFFFFFFu - d) / 10 ? 0xFFFFFFFFu : value * 10 + d;
+    }
+    *pNumber = value;
+    return MV_OK;
+}
+
+static ERRCODE GetStatus(const char *line, char *status)
+{
+    U32 pos;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return noValue("GetStatus");
+    vCal_GetOneWordFromLine(status, 16, line, &pos);
+    return MV_OK;
+}
+
+/* Resource text with each ';' turned into a LF. */
+static ERRCODE FormatMultiValueProperty(char **pField, const char *line)
+{
+    char *before = *pField;
+    size_t keep = before != NULL ? strlen(before) : 0;
+    ERRCODE rc = vCal_mallocCopy2ndStrValueInFirst_QP(pField, line);
+    if (rc == MV_OK)
+        for (char *p = *pField + keep; *p != '\0'; p++)
+            if (*p == ';')
+                *p = '\n';
+    return rc;
+}
+
+static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HANDLE rec,
+                          const S16 *pOffset, const char **pStart, const char **pRrule,
+                          const char **pExrule)
+{
+    const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
+    switch (p->TokenId) {
+    case VCAL_TOK_AALARM:      return GetAlarmFromStr(line, &rec->Aalarm, pOffset);
+    case VCAL_TOK_ATTACH:      return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attach, line);
+    case VCAL_TOK_ATTENDEE:    return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attendee, line);
+    case VCAL_TOK_CATEGORIES:  return GetCategories(line, &rec->Categories);
+    case VCAL_TOK_CLASS:       return GetClass(line, kind, &rec->Class);
+    case VCAL_TOK_COMPLETED:   return GetOviapiTimeFromStr(line, &rec->Completed, pOffset);
+    case VCAL_TOK_DALARM:      return GetAlarmFromStr(line, &rec->Dalarm, pOffset);
+    case VCAL_TOK_DCREATED:    return GetOviapiTimeFromStr(line, &rec->Dcreated, pOffset);
+    case VCAL_TOK_DESCRIPTION: return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Description, line);
+    case VCAL_TOK_DUE:         return GetOviapiTimeFromStr(line, &rec->Due, pOffset);
+    case VCAL_TOK_DTEND:       return GetOviapiTimeFromStr(line, &rec->Dtend, pOffset);
+    case VCAL_TOK_DTSTART:
+        *pStart = line;
+        return GetOviapiTimeFromStr(line, &rec->Dtstart, pOffset);
+    case VCAL_TOK_EXDATE:      return GetMultiOviapiTimeFromStr(line, &rec->Exdate, pOffset);
+    case VCAL_TOK_LOCATION:    return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Location, line);
+    case VCAL_TOK_PRIORITY:    return GetPriorityFromStr(line, kind, &rec->Priority);
+    case VCAL_TOK_RDATE:       return GetMultiOviapiTimeFromStr(line, &rec->Rdate, pOffset);
+    case VCAL_TOK_RELATED_TO:  return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Related_to, line);
+    case VCAL_TOK_RESOURCES:   return FormatMultiValueProperty(&rec->Resource, line);
+    case VCAL_TOK_RNUM:        return GetNumberFromStr(line, &rec->Rnum);
+    case VCAL_TOK_RRULE:       *pRrule = line; return MV_OK;
+    case VCAL_TOK_STATUS:      return GetStatus(line, rec->vStatus);
+    case VCAL_TOK_SUMMARY:     return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Summary, line);
+    case VCAL_TOK_EXRULE:      *pExrule = line; return MV_OK;
+    default:                   return MV_OK;          /* passed over */
+    }
+}
+
+ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
+                                 char *daylight, S16 offset)
+{
+    (void)daylight;
+    if (node == NULL || rec == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, "ChangeFormatPTreeToOlvek (null)");
+    const vCalPropertyNode *first;
+    if (kind == VCAL_TYPE_EVENT) {
+        rec->Pflag = ((vEventPTree *)node)->Pflag;
+        first = ((vEventPTree *)node)->PropertyNodePtr;
+    } else if (kind == VCAL_TYPE_TODO) {
+        rec->Pflag = ((vTodoPTree *)node)->Pflag;
+        first = ((vTodoPTree *)node)->PropertyNodePtr;
+    } else {
+        return vCal_Fail(VCAL_ERR_NO_TYPE, "ChangeFormatPTreeToOlvek (no type)");
+    }
+    vCal_InitializePropertyParam(rec);
+    rec->vCalType = kind;
+
+    const char *start = NULL, *rrule = NULL, *exrule = NULL;
+    for (const vCalPropertyNode *p = first; p != NULL; p = p->NextPropertyPtr) {
+        ERRCODE rc = decodeLine(p, kind, rec, &offset, &start, &rrule, &exrule);
+        if (rc != MV_OK) {
+            char text[80];
+            snprintf(text, sizeof(text), "ChangeFormatPTreeToOlvek: %s %u",
+                     p->TokenId >= 1 && p->TokenId <= VCAL_TOK_COUNT
+                         ? vCal_PropertyNames[p->TokenId - 1] : "?", (unsigned)p->TokenId);
+            return vCal_Fail(rc, text);
+        }
+    }
+    if (rrule != NULL && start != NULL) {
+        MVBOOL valid = MV_FALSE;
+        ERRCODE rc = vCal_GenerateDateFromRrule(&rec->Rrule, rrule, start, &valid);
+        if (rc != MV_OK)
+            return vCal_Fail(rc, "ChangeFormatPTreeToOlvek: vCal_GenerateDateFromRrule 1");
+        if (!valid)
+            rec->Pflag.vFlag_Rrule = rec->Pflag.vFlag_Xrule = MV_FALSE;
+    }
+    if (rec->Pflag.vFlag_Xrule && exrule != NULL && start != NULL) {
+        MVBOOL valid = MV_FALSE;
+        ERRCODE rc = vCal_GenerateDateFromRrule(&rec->Xrule, exrule, start, &valid);
+        if (rc != MV_OK)
+            return vCal_Fail(rc, "ChangeFormatPTreeToOlvek: vCal_GenerateDateFromRrule 2");
+        if (!valid)
+            rec->Pflag.vFlag_Xrule = MV_FALSE;
+    }
+    return MV_OK;
+}
+
+/* The offset of a TZ line: [+|-]hours[[:]minutes]. */
+static ERRCODE tzOffset(const char *line, S16 *pOffset)
+{
+    U32 pos = 0;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        pos = 2;                                  /* after the name */
+    const char *p = line + pos;
+    while (*p != '\0' && *p != '+' && *p != '-' && !vcIsDigit(*p))
+        p++;
+    bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        p++;
+    if (!vcIsDigit(*p))
+        return vCal_Fail(VCAL_ERR_NO_VALUE, "GetDayLightTZ (hours)");
+    int hours = 0, minutes = 0;
+    for (int i = 0; i < 2 && vcIsDigit(*p); i++)
+        hours = hours * 10 + (*p++ - '0');
+    bool colon = *p == ':';
+    if (colon)
+        p++;
+    if (colon && !vcIsDigit(*p))
+        return vCal_Fail(VCAL_ERR_NO_VALUE, "GetDayLightTZ (minutes)");
+    for (int i = 0; i < 2 && vcIsDigit(*p); i++)
+        minutes = minutes * 10 + (*p++ - '0');
+    int total = hours * 60 + minutes;
+    *pOffset = (S16)(negative ? -total : total);
+    return MV_OK;
+}
+
+/* The daylight text "standard;offset;daylight" of a DAYLIGHT:TRUE line. */
+static ERRCODE daylightText(const char *line, char **pText)
+{
+    U32 pos = 0;
+    vCal_VerifyPropertyName(line, &pos);
+    const char *fields[6] = {};
+    size_t lens[6] = {};
+    const char *p = line + pos;
+    for (int f = 0; f < 6; f++) {
+        fields[f] = p;
+        while (!vcIsLineEnd(*p) && *p != ';')
+            p++;
+        lens[f] = (size_t)(p - fields[f]);
+        if (*p == ';')
+            p++;
+    }
+    /* fields: TRUE, offset, start, end, standard name, daylight name */
+    if (lens[4] + lens[1] + lens[5] < 3)
+        return vCal_Fail(VCAL_ERR_NO_VALUE, "GetDayLightTZ (daylight)");
+    char *text = (char *)malloc(lens[4] + lens[1] + lens[5] + 3);
+    if (text == NULL)
+        return vCal_Fail(VCAL_ERR_NO_MEMORY, "GetDayLightTZ (malloc)");
+    snprintf(text, lens[4] + lens[1] + lens[5] + 3, "%.*s;%.*s;%.*s", (int)lens[4], fields[4],
+             (int)lens[1], fields[1], (int)lens[5], fields[5]);
+    free(*pText);
+    *pText = text;
+    return MV_OK;
+}
+
+ERRCODE GetDayLightTZ(const vCalPropertyNode *pFirst, char **pDaylight, S16 *pOffset)
+{
+    if (pDaylight == NULL || pOffset == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, "GetDayLightTZ (null)");
+    *pOffset = 0;
+    for (const vCalPropertyNode *p = pFirst; p != NULL; p = p->NextPropertyPtr) {
+        const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
+        ERRCODE rc = MV_OK;
+        if (p->TokenId == VCAL_TOK_TZ) {
+            rc = tzOffset(line, pOffset);
+        } else if (p->TokenId == VCAL_TOK_DAYLIGHT && vCal_IsWordInTheString(line, "DAYLIGHT", "TRUE")) {
+            char msg[128] = "";
+            if (vCal_VerifyDayLight(line, msg, 0))
+                rc = daylightText(line, pDaylight);
+        }
+        if (rc != MV_OK)
+            return rc;
+    }
+    return MV_OK;
+}
+
+MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE rec, U16 *pCounter, U16 kind)
+{
+    if (rec == NULL || !rec->Pflag.vFlag_Dtstart)
+        return MV_TRUE;
+    OVIAPI_TIME start = rec->Dtstart;
+    if (rec->Pflag.vFlag_Aalarm && rec->Aalarm.RunTime >= start)
+        rec->Pflag.vFlag_Aalarm = MV_FALSE;
+    if (rec->Pflag.vFlag_Dalarm && rec->Dalarm.RunTime >= start)
+        rec->Pflag.vFlag_Dalarm = MV_FALSE;
+    if (kind != VCAL_TYPE_EVENT) {
+        if (rec->Dtend < start)
+            rec->Pflag.vFlag_Dtend = MV_FALSE;
+        if (rec->Completed < start)
+            rec->Pflag.vFlag_Completed = MV_FALSE;
+        if (rec->Due < start)
+            rec->Pflag.vFlag_Due = MV_FALSE;
+        return MV_TRUE;
+    }
+    if (start >= rec->Dtend) {
+        if (pCounter != NULL && *pCounter > 0)
+            (*pCounter)--;
+        return MV_FALSE;
+    }
+    return MV_TRUE;
+}

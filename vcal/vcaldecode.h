@@ -1,0 +1,40 @@
+/* Decoding the property lines of an event or to-do into calendar values. */
+#ifndef VCALDECODE_H
+#define VCALDECODE_H
+
+#include "vcaldef.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Decodes node (a vEventPTree for kind 2, a vTodoPTree for kind 3) into
+** *pParam: date-times into minutes (offset: minutes by which the file's local
+** time is ahead of UTC, used for values without Z), CLASS into the access
+** level, CATEGORIES into the event class, PRIORITY into a number, texts
+** copied (quoted-printable decoded), date lists into chains, RRULE/EXRULE
+** expanded (a rule that cannot be expanded only clears its flags).
+** daylight is passed on and not read. The first failing line ends the
+** decoding: 95764 (kind), 95776 (no ':' or no value), 95748 (class), 95768,
+** the date-time codes; the record keeps what was decoded (free it with
+** vCal_FreePropertyParam; Rrule and Xrule with MV_ListDestroy). */
+ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE pParam,
+                                 char *daylight, S16 offset);
+
+/* The TZ offset of a calendar from its property lines (the last TZ line),
+** 0 without one; a DAYLIGHT:TRUE line that passes its check hands out a
+** malloc'ed daylight text (standard name, offset, daylight name), which
+** the caller frees. 95776 for a TZ line without digits, 95768. */
+ERRCODE GetDayLightTZ(const vCalPropertyNode *pFirst, char **pDaylight, S16 *pOffset);
+
+/* The last adjustment before storing, when vFlag_Dtstart is set: alarms not
+** before the start lose their flags; for a to-do DTEND, COMPLETED and DUE
+** before the start lose theirs; an event whose start is not before its end
+** is refused (FALSE), which lowers *pCounter by one when given. */
+MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE pParam, U16 *pCounter, U16 kind);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
