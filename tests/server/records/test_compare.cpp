@@ -39,7 +39,7 @@ void run(S32 (*cmp)(const void *, const void *, U32), const std::vector<Case<T>>
   }
 }
 
-TEST(Compare, Item)
+TEST(RecCompare, Item)
 {
   run<OVIAPI_Item>(ItemCmp, {
     {"equal", [](OVIAPI_Item &, OVIAPI_Item &) {}, 0},
@@ -66,7 +66,7 @@ TEST(Compare, Item)
   });
 }
 
-TEST(Compare, EventAndFile)
+TEST(RecCompare, EventAndFile)
 {
   run<OVIAPI_Event>(EventCmp, {
     {"equal", [](OVIAPI_Event &, OVIAPI_Event &) {}, 0},
@@ -86,7 +86,7 @@ TEST(Compare, EventAndFile)
   });
 }
 
-TEST(Compare, InstanceTextsOverTheWholeField)
+TEST(RecCompare, InstanceTextsOverTheWholeField)
 {
   run<OVIAPI_EventInstance>(EventInstanceCmp, {
     {"equal", [](OVIAPI_EventInstance &, OVIAPI_EventInstance &) {}, 0},
@@ -100,7 +100,7 @@ TEST(Compare, InstanceTextsOverTheWholeField)
   });
 }
 
-TEST(Compare, Attendance)
+TEST(RecCompare, Attendance)
 {
   using A = OVIAPI_EventAttendance;
   std::vector<Case<A>> ignored = {
@@ -123,7 +123,7 @@ TEST(Compare, Attendance)
   });
 }
 
-TEST(Compare, TaskGroupMember)
+TEST(RecCompare, TaskGroupMember)
 {
   run<OVIAPI_Task>(TaskCmp, {
     {"equal", [](OVIAPI_Task &, OVIAPI_Task &) {}, 0},
@@ -153,7 +153,7 @@ TEST(Compare, TaskGroupMember)
   });
 }
 
-TEST(Compare, AddressBooks)
+TEST(RecCompare, AddressBooks)
 {
   using B = OVIAPI_AddressBook;
   run<B>(LST_AddressBookCmp, {
@@ -193,7 +193,7 @@ struct ListCase {
   U32 idSize, dataSize, flags;
 };
 
-TEST(Lists, Creators)
+TEST(RecLists, Creators)
 {
   const ListCase cases[] = {
     {"items", ItemListCreate, 4, 780, MV_LIST_PLAIN},
@@ -225,7 +225,7 @@ TEST(Lists, Creators)
   }
 }
 
-TEST(Lists, MembersAreFoundByTheirItem)
+TEST(RecLists, MembersAreFoundByTheirItem)
 {
   HLIST list = nullptr;
   ASSERT_EQ(MV_OK, MemberListCreate(&list));

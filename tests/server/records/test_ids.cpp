@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Ids, ReservedItems)
+TEST(RecIds, ReservedItems)
 {
   struct { OVIAPI_ITEMID id; int reserved; } cases[] = {{0, 1}, {1, 1}, {254, 1}, {255, 0}, {65535, 0}};
   for (const auto &c : cases) {
@@ -18,7 +18,7 @@ TEST(Ids, ReservedItems)
   }
 }
 
-TEST(Ids, SettersTakeTheNodeFirst)
+TEST(RecIds, SettersTakeTheNodeFirst)
 {
   OVIAPI_xItemId item;
   ItemIdxSet(&item, 7, 300);
@@ -44,7 +44,7 @@ TEST(Ids, SettersTakeTheNodeFirst)
   FieldHolderIdxSet(nullptr, 1, 2, 3);
 }
 
-TEST(Ids, NullMeansEveryFieldZero)
+TEST(RecIds, NullMeansEveryFieldZero)
 {
   OVIAPI_xItemId item;
   ItemIdxSet(&item, 0, 5);
@@ -77,7 +77,7 @@ TEST(Ids, NullMeansEveryFieldZero)
   EXPECT_TRUE(ABEntryIdxIsNull(&fh));
 }
 
-TEST(Ids, SetNullLeavesPaddingAlone)
+TEST(RecIds, SetNullLeavesPaddingAlone)
 {
   OVIAPI_xEvendId event;
   memset(&event, 0xAB, sizeof event);
@@ -110,7 +110,7 @@ TEST(Ids, SetNullLeavesPaddingAlone)
 
 int sign(S32 v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
-TEST(Ids, CompareOrders)
+TEST(RecIds, CompareOrders)
 {
   EXPECT_EQ(1, numCmp(0xFFFFFFFFu, 1));
   EXPECT_EQ(-1, numCmp(1, 0xFFFFFFFFu));
@@ -170,7 +170,7 @@ TEST(Ids, CompareOrders)
   EXPECT_EQ(1, xprojectIdCmp(&p1, &p2));
 }
 
-TEST(Ids, AddressBookOrder)
+TEST(RecIds, AddressBookOrder)
 {
   OVIAPI_xAddressBookId none, a, b;
   AddressBookIdxSetNull(&none);
@@ -189,7 +189,7 @@ TEST(Ids, AddressBookOrder)
   EXPECT_TRUE(AddressBookIdxEqual(&a, &a));
 }
 
-TEST(Ids, SecurityKeysAndAddressBooks)
+TEST(RecIds, SecurityKeysAndAddressBooks)
 {
   OVIAPI_SecurityKey k1, k2;
   memset(&k1, 0, sizeof k1);
@@ -233,7 +233,7 @@ ERRCODE fakeCurrent(BaseAccess *s, OVIAPI_ITEMID *item, OVIAPI_NODEID *node)
   return MV_OK;
 }
 
-class Session : public ::testing::Test {
+class RecSession : public ::testing::Test {
 protected:
   void SetUp() override {
     OVIAPI_SessionServices s = {};
@@ -245,7 +245,7 @@ protected:
   BaseAccess *session() { return reinterpret_cast<BaseAccess *>(&mFake); }
 };
 
-TEST_F(Session, LocalRemoteForeign)
+TEST_F(RecSession, LocalRemoteForeign)
 {
   struct { const char *name; OVIAPI_NODEID node; int local, remote, foreign; } cases[] = {
     {"own node", 7, 1, 0, 0},
@@ -272,7 +272,7 @@ TEST_F(Session, LocalRemoteForeign)
   EXPECT_EQ(7, me.NodeId);
 }
 
-TEST_F(Session, WithoutServicesOrSession)
+TEST_F(RecSession, WithoutServicesOrSession)
 {
   OVIAPI_xItemId item;
   ItemIdxSet(&item, 7, 300);

@@ -42,7 +42,7 @@ const SizeCase kSizes[] = {
   {335, 2, 2},
 };
 
-class Registry : public ::testing::Test {
+class RecRegistry : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_EQ(MV_OK, EnableStruct(OviGetStruct, &mList, &mMax)); }
   void TearDown() override {
@@ -54,7 +54,7 @@ protected:
   U32 mMax = 0;
 };
 
-TEST_F(Registry, EveryStructureHasItsNativeAndWireSize)
+TEST_F(RecRegistry, EveryStructureHasItsNativeAndWireSize)
 {
   U32 count = 0;
   OviGetStruct(nullptr, nullptr, &count);
@@ -70,7 +70,7 @@ TEST_F(Registry, EveryStructureHasItsNativeAndWireSize)
   }
 }
 
-TEST_F(Registry, RecordsMatchTheirStructures)
+TEST_F(RecRegistry, RecordsMatchTheirStructures)
 {
   struct { U32 id; size_t size; } recs[] = {
     {256, sizeof(OVIAPI_Item)}, {269, sizeof(OVIAPI_Event)},
@@ -93,7 +93,7 @@ TEST_F(Registry, RecordsMatchTheirStructures)
   }
 }
 
-TEST_F(Registry, LookupErrors)
+TEST_F(RecRegistry, LookupErrors)
 {
   StructDesc d;
   EXPECT_EQ(STRUCT_E_BAD_ID, GetStruct(mList, 281, &d));   // an id without a layout
@@ -103,7 +103,7 @@ TEST_F(Registry, LookupErrors)
   EXPECT_EQ(STRUCT_E_LIST_NULL, DisableStruct(&none));
 }
 
-TEST_F(Registry, HandleInUseIsRefusedAndKept)
+TEST_F(RecRegistry, HandleInUseIsRefusedAndKept)
 {
   HLIST before = mList;
   U32 max = 99;
@@ -135,7 +135,7 @@ void syntaxTable(const U32 **ids, const char *const **layouts, U32 *count)
   *ids = kSyntaxIds; *layouts = kSyntaxLayouts; *count = 2;
 }
 
-TEST(RegistryFailure, FirstFailureEmptiesTheHandle)
+TEST(RecRegistryFailure, FirstFailureEmptiesTheHandle)
 {
   struct { const char *name; STRUCT_TABLE_FCT fct; ERRCODE rc; } cases[] = {
     {"id below 256", badIdTable, STRUCT_E_BAD_ID},
@@ -151,7 +151,7 @@ TEST(RegistryFailure, FirstFailureEmptiesTheHandle)
   }
 }
 
-TEST(RegistryFailure, SystemStructuresOnlyWithoutCallback)
+TEST(RecRegistryFailure, SystemStructuresOnlyWithoutCallback)
 {
   HLIST list = nullptr;
   U32 max = 0;
@@ -164,7 +164,7 @@ TEST(RegistryFailure, SystemStructuresOnlyWithoutCallback)
   EXPECT_EQ(nullptr, list);
 }
 
-TEST(Probe, SystemIdsOnly)
+TEST(RecProbe, SystemIdsOnly)
 {
   StructDesc d = {0, nullptr, 0, 0};
   ASSERT_EQ(MV_OK, ProbeStruct(132, &d));
@@ -201,7 +201,7 @@ const LayoutCase kLayouts[] = {
   {"star inside starred group", "{*{S*B}L}", "(L){*(S){S*B}L}", 4, 8, 4},
 };
 
-TEST(Layout, CompiledFormAndSizes)
+TEST(RecLayout, CompiledFormAndSizes)
 {
   for (const LayoutCase &c : kLayouts) {
     ASSERT_EQ(MV_OK, Checker(c.layout)) << c.name;
@@ -244,14 +244,14 @@ const CheckCase kChecks[] = {
   {"stray bracket", "{]}", STRUCT_E_UNEXPECTED},
 };
 
-TEST(Layout, CheckerErrors)
+TEST(RecLayout, CheckerErrors)
 {
   for (const CheckCase &c : kChecks) EXPECT_EQ(c.rc, Checker(c.layout)) << c.name;
   EXPECT_EQ(MV_OK, Checker("[2]*L"));
   EXPECT_EQ(MV_OK, Checker("{[65535]B}"));
 }
 
-TEST(Layout, GroupLimits)
+TEST(RecLayout, GroupLimits)
 {
   std::string deep21(21, '{'), deep20(20, '{');
   deep21 += "L" + std::string(21, '}');
@@ -286,7 +286,7 @@ TEST(Layout, GroupLimits)
   EXPECT_EQ(STRUCT_E_STACK, Packer(hand.c_str(), buf, wire, STRUCT_DIR_PACK));
 }
 
-TEST(Layout, RecordTooLarge)
+TEST(RecLayout, RecordTooLarge)
 {
   // 65535^2 * 4 bytes: refused instead of wrapping around 32 bits.
   char *compiled = nullptr;
@@ -310,7 +310,7 @@ std::string compile(const char *layout)
 
 std::vector<U8> bytes(const U8 *p, size_t n) { return std::vector<U8>(p, p + n); }
 
-TEST(Packing, NumbersMostSignificantByteFirst)
+TEST(RecPacking, NumbersMostSignificantByteFirst)
 {
   struct { U16 s; U32 l; } rec = {0x1234, 0x01020304};
   U8 wire[6];
@@ -337,7 +337,7 @@ struct Outer {
   U32   last;
 };
 
-TEST(Packing, NestedArraysAndStarredFields)
+TEST(RecPacking, NestedArraysAndStarredFields)
 {
   const std::string layout = compile("{B[2]{BS}*L[5]B L}");
   U32 al, wire, native;
@@ -375,7 +375,7 @@ TEST(Packing, NestedArraysAndStarredFields)
   EXPECT_EQ(0xEE, ((U8 *)&back.in[0])[1]);   // padding after in[0].b
 }
 
-TEST(Packing, Errors)
+TEST(RecPacking, Errors)
 {
   const std::string layout = compile("{SL}");
   alignas(4) U8 native[12] = {0};
@@ -396,7 +396,7 @@ TEST(Packing, Errors)
   }
 }
 
-TEST_F(Registry, ItemPacksFieldByField)
+TEST_F(RecRegistry, ItemPacksFieldByField)
 {
   OVIAPI_Item item;
   memset(&item, 0, sizeof item);
@@ -425,7 +425,7 @@ TEST_F(Registry, ItemPacksFieldByField)
   EXPECT_EQ(0, memcmp(&item, &back, sizeof item));
 }
 
-TEST_F(Registry, ItemNameRecordCarriesOnlyTheName)
+TEST_F(RecRegistry, ItemNameRecordCarriesOnlyTheName)
 {
   U8 rec[788];
   memset(rec, 0x5A, sizeof rec);
@@ -441,7 +441,7 @@ TEST_F(Registry, ItemNameRecordCarriesOnlyTheName)
   EXPECT_EQ(0, memcmp(wire, &name, 68));
 }
 
-TEST_F(Registry, HeaderWords)
+TEST_F(RecRegistry, HeaderWords)
 {
   U32 header[3] = {0x00000101, 0, 0x0000002A};
   U8 wire[12];
@@ -449,7 +449,7 @@ TEST_F(Registry, HeaderWords)
   EXPECT_EQ((std::vector<U8>{0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0x2A}), bytes(wire, 12));
 }
 
-TEST_F(Registry, TextsAtFullLength)
+TEST_F(RecRegistry, TextsAtFullLength)
 {
   // A key of 32 characters travels with its NUL: 33 bytes.
   OVIAPI_SynchKey key;
@@ -479,7 +479,7 @@ TEST_F(Registry, TextsAtFullLength)
   EXPECT_STREQ(std::string(32, 'n').c_str(), back.Name);
 }
 
-TEST_F(Registry, TextsWithoutNulFromAPeerAreEnded)
+TEST_F(RecRegistry, TextsWithoutNulFromAPeerAreEnded)
 {
   U8 wire[33];
   memset(wire, 'x', sizeof wire);
@@ -518,7 +518,7 @@ TEST_F(Registry, TextsWithoutNulFromAPeerAreEnded)
   EXPECT_EQ(20u, strlen(item.Capacity));
 }
 
-TEST_F(Registry, ShortOrLongInputIsRefused)
+TEST_F(RecRegistry, ShortOrLongInputIsRefused)
 {
   U8 wire[40];
   memset(wire, 1, sizeof wire);
