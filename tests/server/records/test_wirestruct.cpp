@@ -9,6 +9,7 @@
 
 #include "ovistruct.h"
 #include "oviabook.h"
+#include "oviapi2.h"
 
 namespace {
 
@@ -447,6 +448,40 @@ TEST_F(RecRegistry, HeaderWords)
   U8 wire[12];
   ASSERT_EQ(MV_OK, StructPack(mList, STRUCT_ID_HEADER, header, sizeof header, wire, 12, nullptr));
   EXPECT_EQ((std::vector<U8>{0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0x2A}), bytes(wire, 12));
+}
+
+TEST_F(RecRegistry, NestedIdentifiersAndTimeStamps)
+{
+  // 266 and 285 share one layout: 12 wire bytes from 16 in memory.
+  OVIAPI_xEvInstAttId att;
+  memset(&att, 0xEE, sizeof att);
+  OVIAPI_xItemId who = {0x090A, 0x0B0C};
+  EvInstAttIdxSet(&att, 0x0506, 0x01020304, 0x0708, who);
+  const std::vector<U8> expected = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
+                                    0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C};
+  for (U32 id : {266u, 285u}) {
+    U8 wire[12];
+    ASSERT_EQ(MV_OK, StructPack(mList, id, &att, sizeof att, wire, sizeof wire, nullptr));
+    EXPECT_EQ(expected, bytes(wire, 12)) << id;
+    OVIAPI_xEvInstAttId back;
+    memset(&back, 0x77, sizeof back);
+    ASSERT_EQ(MV_OK, StructUnpack(mList, id, wire, 12, &back, sizeof back));
+    EXPECT_TRUE(EvInstAttIdxEqual(&att, &back));
+    EXPECT_EQ(0x77, ((U8 *)&back)[6]);   // padding left alone
+  }
+
+  // A time stamp: three words, then the 16 key bytes as they lie.
+  OVIAPI_TimeStamp ts;
+  memset(&ts, 0, sizeof ts);
+  ts.TimeStamp = 0x00A0B0C0;
+  ts.Type = 3;
+  ts.Flags = 0x80000001;
+  for (int i = 0; i < 16; i++) ts.id.bytes[i] = (U8)(0xF0 + i);
+  U8 wire[28];
+  ASSERT_EQ(MV_OK, StructPack(mList, OVI_SID_TIMESTAMP, &ts, sizeof ts, wire, 28, nullptr));
+  std::vector<U8> tsBytes = {0x00, 0xA0, 0xB0, 0xC0, 0, 0, 0, 3, 0x80, 0, 0, 1};
+  for (int i = 0; i < 16; i++) tsBytes.push_back((U8)(0xF0 + i));
+  EXPECT_EQ(tsBytes, bytes(wire, 28));
 }
 
 TEST_F(RecRegistry, TextsAtFullLength)
