@@ -1,0 +1,490 @@
+/* The reader: real-world files, every message and result code from a small
+** fixture, line ends, folding, soft line breaks, progress and arguments. */
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "vcalcheck.h"
+#include "vcaldecode.h"
+#include "vcalrcur.h"
+#include "vcaltest.h"
+
+namespace {
+
+std::string crlf(const std::string &lf)
+{
+    std::string out;
+    for (char c : lf) {
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+const char *kOffice =
+    "BEGIN:VCALENDAR\n"
+    "PRODID:-//Example Corp//Calendar 2.1//EN\n"
+    "VERSION:1.0\n"
+    "TZ:-05:00\n"
+    "DAYLIGHT:TRUE;-04;19980405T020000;19981025T020000;EST;EDT\n"
+    "BEGIN:VEVENT\n"
+    "DTSTART:19980112T140000Z\n"
+    "DTEND:19980112T150000Z\n"
+    "SUMMARY:Weekly staff meeting\n"
+    "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Agenda:=0D=0A1. Budget=0D=0A2. Hiring plan f=\n"
+    "or the second quarter\n"
+    "LOCATION:Room 4\n"
+    "CATEGORIES:MEETING;BUSINESS\n"
+    "CLASS:PUBLIC\n"
+    "ATTENDEE;ROLE=OWNER;STATUS=CONFIRMED:John Smith <jsmith@host.com>\n"
+    "ATTENDEE;ROLE=ATTENDEE;STATUS=NEEDS ACTION:Mary Jones <mj@host.com>\n"
+    "RRULE:W1 MO #10\n"
+    "EXDATE:19980126T140000Z\n"
+    "AALARM:19980112T135000Z;PT5M;2;\n"
+    "DALARM:19980112T135500Z\n"
+    "PRIORITY:2\n"
+    "END:VEVENT\n"
+    "\n"
+    "BEGIN:VEVENT\n"
+    "DTSTART:19980214T190000\n"
+    "DTEND:19980214T220000\n"
+    "SUMMARY:Dinner with a long summary that the sending program has\n"
+    "  folded onto a second line\n"
+    "CATEGORIES:PERSONAL;SPECIAL OCCASION\n"
+    "X-VENDOR-COLOR:red\n"
+    "END:VEVENT\n"
+    "BEGIN:VTODO\n"
+    "DUE:19980120T170000Z\n"
+    "SUMMARY:Send the quarterly report\n"
+    "PRIORITY:1\n"
+    "STATUS:NEEDS ACTION\n"
+    "END:VTODO\n"
+    "BEGIN:VTODO\n"
+    "SUMMARY:Book flights\n"
+    "CLASS:PRIVATE\n"
+    "DALARM:19980115T090000Z\n"
+    "END:VTODO\n"
+    "END:VCALENDAR\n";
+
+TEST(VcalReadFile, OfficeCalendarWithCrLfLines)
+{
+    ReadResult r;
+    readText(crlf(kOffice), r);
+    ASSERT_EQ(r.rc, 0u) << r.errors << r.warnings;
+    EXPECT_FALSE(r.hadErrors);
+    EXPECT_FALSE(r.hadWarnings);
+    EXPECT_TRUE(r.hasVersion);
+    EXPECT_STREQ(r.version, "1.0");
+    ASSERT_NE(r.tree, nullptr);
+    EXPECT_EQ(r.tree->TotalvCalRead, 1);
+    EXPECT_EQ(r.tree->TotalvCalgood, 1);
+    EXPECT_EQ(r.tree->TotalvEventRead, 2);
+    EXPECT_EQ(r.tree->TotalvEventgood, 2);
+    EXPECT_EQ(r.tree->TotalvTodoRead, 2);
+    EXPECT_EQ(r.tree->TotalvTodogood, 2);
+    vCalPTree *cal = r.tree->vCalPtr;
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->NextVCalPtr, nullptr);
+    EXPECT_EQ(cal->TotalvEvent, 2);
+    EXPECT_EQ(cal->TotalvTodo, 2);
+    EXPECT_EQ(joinProps(cal->PropertyNodePtr),
+              "PRODID:-//Example Corp//Calendar 2.1//EN\r\r|VERSION:1.0\r\r|TZ:-05:00\r\r|"
+              "DAYLIGHT:TRUE;-04;19980405T020000;19981025T020000;EST;EDT\r\r|");
+    EXPECT_TRUE(cal->Pflag.vFlag_ProdId && cal->Pflag.vFlag_Version && cal->Pflag.vFlag_TZ &&
+                cal->Pflag.vFlag_DayLight);
+
+    vEventPTree *ev = cal->vEventPtr;
+    ASSERT_NE(ev, nullptr);
+    EXPECT_EQ(ev->TotalNoProperty, 14);   /* logical lines */
+    const vCalPropertyNode *desc = ev->PropertyNodePtr->NextPropertyPtr->NextPropertyPtr->NextPropertyPtr;
+    EXPECT_EQ(desc->TokenId, VCAL_TOK_DESCRIPTION);
+    EXPECT_STREQ(desc->PropertyStr,
+                 "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Agenda:=0D=0A1. Budget=0D=0A2. Hiring plan for the second quarter\r\r");
+    vEventPTree *ev2 = ev->NextvEventNode;
+    ASSERT_NE(ev2, nullptr);
+    EXPECT_STREQ(ev2->PropertyNodePtr->NextPropertyPtr->NextPropertyPtr->PropertyStr,
+                 "SUMMARY:Dinner with a long summary that the sending program has  folded onto a second line\r\r");
+    EXPECT_TRUE(ev2->Pflag.vFlag_X_);
+    ASSERT_NE(cal->vTodoPtr, nullptr);
+    ASSERT_NE(cal->vTodoPtr->NextvTodoNode, nullptr);
+    EXPECT_EQ(cal->vTodoPtr->NextvTodoNode->NextvTodoNode, nullptr);
+
+    /* the calendar's offset and the first event decoded */
+    char *daylight = nullptr;
+    S16 offset = 0;
+    ASSERT_EQ(GetDayLightTZ(cal->PropertyNodePtr, &daylight, &offset), 0u);
+    EXPECT_EQ(offset, -300);
+    EXPECT_STREQ(daylight, "EST;-04;EDT");
+    vcal_param rec;
+    memset(&rec, 0, sizeof(rec));
+    ASSERT_EQ(ChangeFormatPTreeToOlvek(ev, VCAL_TYPE_EVENT, &rec, daylight, offset), 0u);
+    EXPECT_STREQ(rec.Summary, "Weekly staff meeting");
+    EXPECT_STREQ(rec.Description, "Agenda:\n1. Budget\n2. Hiring plan for the second quarter");
+    EXPECT_STREQ(rec.Attendee, "John Smith <jsmith@host.com>\nMary Jones <mj@host.com>");
+    EXPECT_EQ(rec.Class, 3u);
+    EXPECT_EQ(rec.Priority, 1u);
+    EXPECT_EQ(rec.Dtend - rec.Dtstart, 60u);
+    EXPECT_TRUE(VerifyPropertyForOlvekCompatibility(&rec, nullptr, VCAL_TYPE_EVENT));
+    HLIST inst = nullptr;
+    ASSERT_EQ(GetRecurTimeList(&inst, &rec.Pflag, rec.Rrule, rec.Xrule, rec.Rdate.NextDate,
+                               rec.Exdate.NextDate, rec.Dtstart % 1440, rec.Dtend - rec.Dtstart, 0), 0u);
+    U32 n = 0;
+    MV_ListGetElemNum(inst, &n);
+    EXPECT_EQ(n, 9u);   /* ten Mondays less the excluded 26 January */
+    MV_ListDestroy(&inst);
+    MV_ListDestroy(&rec.Rrule);
+    vCal_FreePropertyParam(&rec);
+    free(daylight);
+
+    /* the second event's local times take the calendar's offset */
+    memset(&rec, 0, sizeof(rec));
+    ASSERT_EQ(ChangeFormatPTreeToOlvek(ev2, VCAL_TYPE_EVENT, &rec, nullptr, offset), 0u);
+    EXPECT_EQ(rec.Dtstart % 1440, (19u + 5u) % 24u * 60u);
+    EXPECT_EQ(rec.Categories, 4);
+    vCal_FreePropertyParam(&rec);
+}
+
+TEST(VcalReadFile, SameTreeFromLfAndLoneCrLines)
+{
+    std::string lf = kOffice, cr = kOffice;
+    for (char &c : cr)
+        if (c == '\n')
+            c = '\r';
+    ReadResult a, b, c;
+    readText(lf, a);
+    readText(cr, b);
+    readText(crlf(kOffice), c);
+    ASSERT_EQ(a.rc, 0u);
+    ASSERT_EQ(b.rc, 0u);
+    ASSERT_NE(a.tree, nullptr);
+    ASSERT_NE(b.tree, nullptr);
+    const vEventPTree *ea = a.tree->vCalPtr->vEventPtr, *eb = b.tree->vCalPtr->vEventPtr,
+                      *ec = c.tree->vCalPtr->vEventPtr;
+    for (; ea && eb && ec; ea = ea->NextvEventNode, eb = eb->NextvEventNode, ec = ec->NextvEventNode) {
+        EXPECT_EQ(joinProps(ea->PropertyNodePtr), joinProps(ec->PropertyNodePtr));
+        EXPECT_EQ(joinProps(eb->PropertyNodePtr), joinProps(ec->PropertyNodePtr));
+    }
+    EXPECT_EQ(ea, nullptr);
+    EXPECT_EQ(eb, nullptr);
+}
+
+TEST(VcalReadFile, TwoCalendarsAndTextAroundThem)
+{
+    ReadResult r;
+    readText("From: someone\nSubject: dates\n\n"
+             "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VTODO\nSUMMARY:one\nEND:VTODO\nEND:VCALENDAR\n"
+             "between\n"
+             "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VEVENT\nDTSTART:19980101T100000Z\n"
+             "DTEND:19980101T110000Z\nEND:VEVENT\nEND:VCALENDAR\n-- \nsignature\n", r);
+    ASSERT_EQ(r.rc, 0u) << r.errors;
+    EXPECT_FALSE(r.hadWarnings);
+    ASSERT_NE(r.tree, nullptr);
+    EXPECT_EQ(r.tree->TotalvCalgood, 2);
+    ASSERT_NE(r.tree->vCalPtr->NextVCalPtr, nullptr);
+    EXPECT_EQ(r.tree->vCalPtr->TotalvTodo, 1);
+    EXPECT_EQ(r.tree->vCalPtr->NextVCalPtr->TotalvEvent, 1);
+}
+
+/* A VERSION line, an event with times, and the end. */
+const char *kHead = "BEGIN:VCALENDAR\nVERSION:1.0\n";
+const char *kEvent = "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n";
+const char *kTail = "END:VCALENDAR\n";
+
+struct MessageCase {
+    const char *name;
+    std::string text;
+    ERRCODE rc;
+    const char *errors;
+    const char *warnings;
+    int events;          /* events kept in the first calendar, -1: no tree */
+};
+
+const MessageCase kMessages[] = {
+    { "Clean", std::string(kHead) + kEvent + kTail, 0, "", "", 1 },
+    { "MissingDtend", std::string(kHead) +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nSUMMARY:a\nEND:VEVENT\n" + kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 6: end date and time is missing; can't create VEVENT\n", "", 1 },
+    { "MissingDtstart", std::string(kHead) + "BEGIN:VEVENT\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 5: start date and time is missing; can't create VEVENT\n", "", 0 },
+    { "MissingBothTimes", std::string(kHead) + "BEGIN:VEVENT\nSUMMARY:a\nEND:VEVENT\n" + kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS,
+      "Error, line 5: start date and time is missing; can't create VEVENT\n"
+      "Error, line 5: end date and time is missing; can't create VEVENT\n", "", 1 },
+    { "TodoNeedsNoTimes", std::string(kHead) + "BEGIN:VTODO\nSUMMARY:a\nEND:VTODO\n" + kTail, 0, "", "", 0 },
+    { "NoVersion", std::string("BEGIN:VCALENDAR\n") + kEvent + kTail, 0, "",
+      "Warning: \"VERSION\" property is missing\n", 1 },
+    { "VersionWithoutColon", std::string("BEGIN:VCALENDAR\nVERSION 1.0\n") + kEvent + kTail, 0, "",
+      " 2: missing or misplaced ':'\nWarning: \"VERSION\" property is missing\n", 1 },
+    { "WrongVersion", std::string("BEGIN:VCALENDAR\nVERSION:2.0\n") + kEvent + kTail,
+      VCAL_ERR_VERSION, "", "", -1 },
+    { "EmptyVersion", std::string("BEGIN:VCALENDAR\nVERSION:\n") + kEvent + kTail,
+      VCAL_ERR_VERSION, "", "", -1 },
+    { "ComponentPropertyInCalendar", std::string(kHead) + "X-FOO:1\n" + kEvent + kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 4: VEVENT or VTODO properties inside VCALENDAR properties\n", "", 1 },
+    { "CalendarPropertyInEvent", std::string(kHead) +
+          "BEGIN:VEVENT\nTZ:-05\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 7: VCALENDAR properties inside VEVENT properties\n", "", 0 },
+    { "CalendarPropertyInTodo", std::string(kHead) + "BEGIN:VTODO\nPRODID:x\nEND:VTODO\n" + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 5: VCALENDAR properties inside VTODO properties\n", "", 0 },
+    { "AlarmInsideEvent", std::string(kHead) + kEvent +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nBEGIN:VALARM\nEND:VALARM\nEND:VEVENT\n" + kTail,
+      VCAL_ERR_CANNOT_RECOVER,
+      "Error, line 9: \"END:VEVENT\" expected\nError, line 9: cannot recover from previous errors\n", "", 1 },
+    { "TodoEndedByEndVevent", std::string(kHead) + "BEGIN:VTODO\nSUMMARY:x\nEND:VEVENT\n" + kTail,
+      VCAL_ERR_CANNOT_RECOVER,
+      "Error, line 5: \"END:VTODO\" expected\nError, line 5: cannot recover from previous errors\n", "", 0 },
+    { "UnknownBegin", std::string(kHead) + kEvent + "BEGIN:VJOURNAL\nEND:VJOURNAL\n" + kEvent + kTail,
+      VCAL_ERR_CANNOT_RECOVER,
+      "Error, line 7: unknown BEGIN\nError, line 7: cannot recover from previous errors\n", "", 1 },
+    { "UnknownPropertyInEvent", std::string(kHead) +
+          "BEGIN:VEVENT\nFOO:bar\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
+      0, "", "Warning, line 4: unknown property\n", 1 },
+    { "UnknownPropertyInCalendar", std::string(kHead) + "FOO:bar\n" + kEvent + kTail,
+      0, "", "Warning, line 3: unknown property\n", 1 },
+    { "DuplicateSummary", std::string(kHead) +
+          "BEGIN:VEVENT\nSUMMARY:a\nSUMMARY:b\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" +
+          kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 5: duplicate property\n", "", 1 },
+    { "BadValueInEvent", std::string(kHead) +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nCLASS:SECRET\nEND:VEVENT\n" + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 6: property value is not valid\n", "", 0 },
+    { "WarningClassInEvent", std::string(kHead) +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nDCREATED:19800101T000000Z\nEND:VEVENT\n" + kTail,
+      0, "", "Warning, line 6: year is outside of system range (1991-2037)\n", 1 },
+    { "EventNoteNotShown", std::string(kHead) +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z x\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail, 0, "", "", 1 },
+    { "CalendarNoteShown", std::string(kHead) + "DAYLIGHT:FALSE;x\n" + kEvent + kTail,
+      0, "", "Warning, line 3: illegal character at position 14\n", 1 },
+    { "CalendarErrorDropsNextEvent", std::string(kHead) + "TZ:5\n" + kEvent + kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 3: TimeZone is not valid\n", "", 1 },
+    { "BeginWithoutColon", std::string("BEGIN VCALENDAR\nVERSION:1.0\n") + kEvent + kTail,
+      0, "", "Warning, line 1: missing or misplaced ':'\n", 1 },
+    { "BeginVeventMisspelt", std::string(kHead) +
+          "BEGIN:VEVENTS\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
+      0, "", "Warning, line 3: property value is not valid\n", 1 },
+    { "NoComponent", std::string(kHead) + kTail, 0, "", "Warning, line 3: no VEVENT or VTODO in VCALENDAR\n", 0 },
+    { "NoBegin", "PRODID:x\nVERSION:1.0\n", VCAL_ERR_NO_BEGIN, "", "", -1 },
+    { "EmptyStream", "", VCAL_ERR_NO_BEGIN, "", "", -1 },
+    { "EndsInsideEvent", std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n",
+      VCAL_ERR_UNEXPECTED_END, "", "", 0 },
+    { "EndsInsideCalendar", std::string(kHead) + kEvent, VCAL_ERR_UNEXPECTED_END, "", "", 1 },
+    { "EndsAfterOwnLines", kHead, VCAL_ERR_UNEXPECTED_END, "", "", 0 },
+    { "EndWithoutLineEnd", std::string(kHead) + kEvent + "END:VCALENDAR", 0, "", "", 1 },
+    { "BlankLinesInLfTextCount", "BEGIN:VCALENDAR\n\nVERSION:1.0\n\n\nBEGIN:VEVENT\nDTSTART:19980101T100000Z\n"
+                                 "\nSUMMARY:a\nSUMMARY:b\nDTEND:19980101T110000Z\nEND:VEVENT\nEND:VCALENDAR\n",
+      VCAL_ERR_TEXT_ERRORS, "Error, line 10: duplicate property\n", "", 0 },
+};
+
+class VcalReadMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(VcalReadMessage, TextsCodeAndTree)
+{
+    const MessageCase &c = GetParam();
+    ReadResult r;
+    readText(c.text, r);
+    EXPECT_EQ(r.rc, c.rc);
+    EXPECT_EQ(r.errors, c.errors);
+    EXPECT_EQ(r.warnings, c.warnings);
+    EXPECT_EQ(r.hadErrors, c.errors[0] != '\0');
+    if (c.events < 0) {
+        EXPECT_EQ(r.tree, nullptr);
+    } else {
+        ASSERT_NE(r.tree, nullptr);
+        ASSERT_NE(r.tree->vCalPtr, nullptr);
+        EXPECT_EQ(r.tree->vCalPtr->TotalvEvent, c.events);
+        int n = 0;
+        for (const vEventPTree *e = r.tree->vCalPtr->vEventPtr; e; e = e->NextvEventNode)
+            n++;
+        EXPECT_EQ(n, c.events);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, VcalReadMessage, ::testing::ValuesIn(kMessages),
+                         [](const ::testing::TestParamInfo<MessageCase> &i) { return std::string(i.param.name); });
+
+TEST(VcalReadVersion, WrongVersionLeavesItsValueAndNoTree)
+{
+    ReadResult r;
+    readText(std::string("BEGIN:VCALENDAR\nVERSION:2.0\n") + kEvent + kTail, r);
+    EXPECT_EQ(r.rc, VCAL_ERR_VERSION);
+    EXPECT_EQ(r.tree, nullptr);
+    EXPECT_STREQ(r.version, "2.0");
+    EXPECT_FALSE(r.hasVersion);
+    ReadResult none;
+    readText(std::string("BEGIN:VCALENDAR\n") + kEvent + kTail, none);
+    EXPECT_FALSE(none.hasVersion);
+    EXPECT_STREQ(none.version, "");
+}
+
+TEST(VcalReadLines, LoneCrLinesAreCounted)
+{
+    ReadResult r;
+    readText("BEGIN:VCALENDAR\rVERSION:1.0\rBEGIN:VEVENT\rDTSTART:19980101T100000Z\rSUMMARY:a\r"
+             "END:VEVENT\rEND:VCALENDAR\r", r);
+    EXPECT_EQ(r.rc, VCAL_ERR_TEXT_ERRORS);
+    EXPECT_EQ(r.errors, "Error, line 6: end date and time is missing; can't create VEVENT\n");
+}
+
+TEST(VcalReadLines, BlankLinesInCrLfTextAreSkipped)
+{
+    ReadResult r;
+    readText(crlf(std::string(kHead) + kEvent + "\n  \n" + kEvent + "\t\n" + kTail), r);
+    EXPECT_EQ(r.rc, 0u) << r.errors << r.warnings;
+    EXPECT_FALSE(r.hadWarnings);
+    ASSERT_NE(r.tree, nullptr);
+    EXPECT_EQ(r.tree->vCalPtr->TotalvEvent, 2);
+}
+
+std::string firstEventText(const std::string &eventLines)
+{
+    ReadResult r;
+    readText(std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n" +
+             eventLines + "END:VEVENT\n" + kTail, r);
+    EXPECT_EQ(r.rc, 0u) << r.errors << r.warnings;
+    if (!r.tree || !r.tree->vCalPtr->vEventPtr)
+        return "<none>";
+    const vCalPropertyNode *p = r.tree->vCalPtr->vEventPtr->PropertyNodePtr;
+    return p->NextPropertyPtr->NextPropertyPtr ? p->NextPropertyPtr->NextPropertyPtr->PropertyStr : "<none>";
+}
+
+TEST(VcalReadLines, FoldingSoftBreaksAndLineEnds)
+{
+    struct { const char *name; std::string in; std::string out; } rows[] = {
+        { "FoldBlank", "DESCRIPTION:first\r\n second\r\n", "DESCRIPTION:first second\r\r" },
+        { "FoldTab", "DESCRIPTION:first\n\tsecond\n", "DESCRIPTION:first\tsecond\r\r" },
+        { "FoldTwice", "DESCRIPTION:a\r\n b\r\n c\r\n", "DESCRIPTION:a b c\r\r" },
+        { "SoftBreak", "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:abc=\r\ndef\r\n",
+          "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:abcdef\r\r" },
+        { "SoftBreakLf", "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:abc=\ndef=\nghi\n",
+          "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:abcdefghi\r\r" },
+        { "EqualsWithoutQuotedPrintable", "DESCRIPTION:abc=\r\nSUMMARY:x\r\n", "DESCRIPTION:abc=\r\r" },
+        { "TrailingBlanksBecomeCr", "DESCRIPTION:abc \t\r\n", "DESCRIPTION:abc\r\r\r\r" },
+        { "LfLineEnd", "DESCRIPTION:abc\n", "DESCRIPTION:abc\r\r" },
+        { "InnerBlanksKept", "DESCRIPTION:a   b\n", "DESCRIPTION:a   b\r\r" },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(firstEventText(row.in), row.out) << row.name;
+}
+
+TEST(VcalReadLines, NulAndByte255DoNotEndTheStream)
+{
+    std::string text = std::string(kHead) +
+        "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nSUMMARY:caf\xff" +
+        std::string(1, '\0') + "e\nEND:VEVENT\n" + std::string(1, '\0') + kEvent + kTail;
+    ReadResult r;
+    readText(text, r);
+    ASSERT_EQ(r.rc, 0u) << r.errors << r.warnings;
+    ASSERT_NE(r.tree, nullptr);
+    EXPECT_EQ(r.tree->TotalvCalgood, 1);
+    ASSERT_EQ(r.tree->vCalPtr->TotalvEvent, 2);
+    const vCalPropertyNode *summary =
+        r.tree->vCalPtr->vEventPtr->PropertyNodePtr->NextPropertyPtr->NextPropertyPtr;
+    EXPECT_STREQ(summary->PropertyStr, "SUMMARY:caf\xff" "e\r\r");
+}
+
+TEST(VcalReadLines, OverlongLineFailsInsteadOfOverrunning)
+{
+    std::string fits(VCAL_MAX_LINE_BUFFER - 100, 'x');
+    ReadResult ok;
+    readText(std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n"
+             "DESCRIPTION:" + fits + "\nEND:VEVENT\n" + kTail, ok);
+    EXPECT_EQ(ok.rc, 0u);
+
+    std::string tooLong(VCAL_MAX_LINE_BUFFER + 10, 'x');
+    ReadResult bad;
+    readText(std::string(kHead) + "BEGIN:VEVENT\nDESCRIPTION:" + tooLong + "\nEND:VEVENT\n" + kTail, bad);
+    EXPECT_EQ(bad.rc, VCAL_ERR_LINE);
+    EXPECT_EQ(bad.tree, nullptr);
+
+    /* folded pieces count towards the same line */
+    std::string folded = "DESCRIPTION:";
+    for (int i = 0; i < 70; i++)
+        folded += std::string(1000, 'y') + "\r\n ";
+    ReadResult fold;
+    readText(std::string(kHead) + "BEGIN:VEVENT\n" + folded + "\nEND:VEVENT\n" + kTail, fold);
+    EXPECT_EQ(fold.rc, VCAL_ERR_LINE);
+}
+
+/* ---- callbacks ---- */
+
+std::vector<U32> gProgress;
+U32 gStopAt = 0;
+
+U32 recordProgress(struct BaseAccess *session, U32 kind, U32 stage, U32 percent)
+{
+    EXPECT_EQ(session, nullptr);
+    EXPECT_EQ(kind, 3u);
+    EXPECT_EQ(stage, 1u);
+    gProgress.push_back(percent);
+    return gProgress.size() == gStopAt ? 77u : 0u;
+}
+
+TEST(VcalReadProgress, DroppedLinesAndBlocks)
+{
+    gProgress.clear();
+    gStopAt = 0;
+    ReadResult r;
+    readText(std::string("junk\njunk\n") + kHead + kEvent + kTail, r, recordProgress, 10);
+    EXPECT_EQ(r.rc, 0u);
+    EXPECT_EQ(gProgress, (std::vector<U32>{ 3, 6, 21 }));   /* step 3: the event took 4 lines */
+
+    gProgress.clear();
+    gStopAt = 2;
+    ReadResult stopped;
+    readText(std::string("junk\njunk\n") + kHead + kEvent + kTail, stopped, recordProgress, 10);
+    EXPECT_EQ(stopped.rc, 77u);
+    EXPECT_EQ(stopped.tree, nullptr);
+}
+
+U32 failingGet(void *stream, U8 *byte)
+{
+    int *n = static_cast<int *>(stream);
+    if ((*n)++ == 20)
+        return 4242;
+    *byte = 'A';
+    return 0;
+}
+
+TEST(VcalReadArguments, CallbackFailureAndArgumentOrder)
+{
+    int n = 0;
+    VCAL_PARSETREE_HANDLE tree = nullptr;
+    char *err = nullptr, *warn = nullptr;
+    MVBOOL has;
+    char version[9];
+    U32 lines = 1;
+    EXPECT_EQ(vCal_ParseTreeFromStreamGet(&tree, &n, failingGet, &err, &warn, nullptr, nullptr,
+                                          &has, version, nullptr), 4242u);
+    EXPECT_EQ(tree, nullptr);
+
+    VCAL_MEMSTREAM s = { "", 0, 0 };
+    struct { const char *name; bool handle, stream, get, errText, warnText, progress, count, hasV, ver; ERRCODE rc; } rows[] = {
+        { "NullStream", true, false, true, true, true, false, false, true, true, VCAL_ERR_NULL_STREAM },
+        { "NullGet", true, true, false, true, true, false, false, true, true, VCAL_ERR_NULL_GETFUNC },
+        { "NullErrors", true, true, true, false, true, false, false, true, true, VCAL_ERR_NULL_ERRTEXT },
+        { "NullWarnings", true, true, true, true, false, false, false, true, true, VCAL_ERR_NULL_WARNTEXT },
+        { "ProgressWithoutCount", true, true, true, true, true, true, false, true, true, VCAL_ERR_NO_LINECOUNT },
+        { "NullHasVersion", true, true, true, true, true, false, false, false, true, VCAL_ERR_VERSION_ARGS },
+        { "NullVersion", true, true, true, true, true, false, false, true, false, VCAL_ERR_VERSION_ARGS },
+        { "NullHandleLast", false, true, true, true, true, false, false, true, true, VCAL_ERR_NULL_HANDLE },
+        { "StreamBeforeHandle", false, false, true, true, true, false, false, true, true, VCAL_ERR_NULL_STREAM },
+    };
+    for (const auto &row : rows) {
+        tree = reinterpret_cast<VCAL_PARSETREE_HANDLE>(&n);   /* any value: set null when given */
+        EXPECT_EQ(vCal_ParseTreeFromStreamGet(row.handle ? &tree : nullptr, row.stream ? &s : nullptr,
+                                              row.get ? vCal_MemStreamGet : nullptr,
+                                              row.errText ? &err : nullptr, row.warnText ? &warn : nullptr,
+                                              row.progress ? recordProgress : nullptr,
+                                              row.count ? &lines : nullptr, row.hasV ? &has : nullptr,
+                                              row.ver ? version : nullptr, nullptr), row.rc) << row.name;
+        if (row.handle) {
+            EXPECT_EQ(tree, nullptr) << row.name;
+        }
+    }
+}
+}  // namespace
