@@ -62,9 +62,10 @@ void client_sighandler(int sig)
     _exit(1);
 }
 
+MVBOOL client_sig_installed(void) { return sInstalled; }
+
 ERRCODE client_siginstall(void)
 {
-    if (sInstalled) return 0;
     struct sigaction sa, old;
     memset(&sa, 0, sizeof sa);
     sa.sa_handler = client_sighandler;

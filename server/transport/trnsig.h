@@ -24,12 +24,14 @@ void client_sighandler(int sig);
 /* Registers a non-null action; with null runs the registered one, if any. */
 void client_sigaction(TRN_CLEANUP_FCT action);
 
-/* Installs the handlers unless done: SIGTERM to client_sighandler (or back
+/* Installs the handlers: SIGTERM to client_sighandler (or back
 ** to a handler of the program that was there before), SIGPIPE ignored.
 ** NET_ERR_SIGNAL (0x11307) when a handler cannot be set. */
 ERRCODE client_siginstall(void);
-/* Marks the handlers installed (after the first successful connection). */
+/* The handlers count as installed after the first successful connection;
+** until then every connection attempt installs them again. */
 void client_sigmark_installed(void);
+MVBOOL client_sig_installed(void);
 
 void VRX_Exit(int code);
 void VRX_Abort(void);

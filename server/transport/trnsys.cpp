@@ -55,7 +55,7 @@ ERRCODE OpenClientSocket(TrnDesc **ppDesc, const char *service, U32 defport, con
     *pFamily = 0;
     sLastAttempts = 0;
     const char *fail = NULL;
-    ERRCODE rc = client_siginstall();
+    ERRCODE rc = client_sig_installed() ? 0 : client_siginstall();
     U32 addr = NET_INADDR_NONE, port = 0;
     U32 family = TRN_AF_INET;
     TrnSockAddr sa;
