@@ -154,13 +154,15 @@ ERRCODE decodeLineValue(const std::string &raw, std::string &out, bool *openBrac
   return MV_OK;
 }
 
-ERRCODE decodeValue(const std::string &text, size_t value, std::string &out)
+ERRCODE decodeValue(const std::string &text, size_t value, std::string &out, size_t *end)
 {
   size_t pos = value, start, len;
+  if (end) *end = text.size();
   if (!nextLine(text, pos, start, len)) {   /* "=" ends the file */
     out.clear();
     return MV_OK;
   }
+  if (end) *end = pos;
   bool open = false;
   ERRCODE rc = decodeLineValue(text.substr(start, len), out, &open);
   if (rc != MV_OK || !open) return rc;
@@ -173,6 +175,7 @@ ERRCODE decodeValue(const std::string &text, size_t value, std::string &out)
     if (!lastEmpty) out += ' ';
     out += s;
     lastEmpty = s.empty();
+    if (end) *end = pos;
   }
   return MV_OK;
 }

@@ -29,8 +29,9 @@ ERRCODE findSection(const std::string &text, const char *section, size_t *body, 
 ERRCODE findKey(const std::string &text, size_t body, const char *key, size_t *line, size_t *value);
 
 /* Decodes the value whose text starts at offset value (brace lists may run
-** over the following lines). */
-ERRCODE decodeValue(const std::string &text, size_t value, std::string &out);
+** over the following lines); *end (when given) is the offset after its last
+** line. */
+ERRCODE decodeValue(const std::string &text, size_t value, std::string &out, size_t *end = nullptr);
 
 /* Decodes one line's value text alone (no continuation lines). */
 ERRCODE decodeLineValue(const std::string &line, std::string &out, bool *open_brace);

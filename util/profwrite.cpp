@@ -162,3 +162,49 @@ ERRCODE MV_UpdateProfileStr(const char *file, const char *section, const char *k
 {
   return writeValue(file, section, key, value, false);
 }
+
+ERRCODE MV_DeleteProfileSection(const char *file, const char *section)
+{
+  if (!file || !*file) return MV_PROF_E_NOFILE;
+  if (!section) return MV_PROF_E_NOSECTNAME;
+  std::string text;
+  ERRCODE rc = loadForUpdate(file, text);
+  size_t header = 0, body = 0;
+  if (rc == MV_OK) rc = findSection(text, section, &body, &header);
+  if (rc != MV_OK) return rc;
+  size_t pos = body, start = text.size(), len = 0;
+  bool another = false;
+  while (nextLine(text, pos, start, len)) {
+    if (text[start] == '[') { another = true; break; }
+  }
+  if (another) {
+    text.erase(header, start - header);
+  } else {
+    /* the last section also takes the line feed written before its header */
+    size_t from = header > 0 && text[header - 1] == '\n' ? header - 1 : header;
+    text.erase(from);
+  }
+  return replaceFile(file, text);
+}
+
+ERRCODE MV_DeleteProfileKey(const char *file, const char *section, const char *key)
+{
+  if (!file || !*file) return MV_PROF_E_NOFILE;
+  if (!section) return MV_PROF_E_NOSECTNAME;
+  if (!key) return MV_PROF_E_NOKEY;
+  std::string text;
+  ERRCODE rc = loadForUpdate(file, text);
+  size_t body = 0, line = 0, valueAt = 0, end = 0;
+  if (rc == MV_OK) rc = findSection(text, section, &body, nullptr);
+  if (rc == MV_OK) rc = findKey(text, body, key, &line, &valueAt);
+  std::string value;
+  if (rc == MV_OK) rc = decodeValue(text, valueAt, value, &end);
+  if (rc == MV_PROF_E_QUOTE || rc == MV_PROF_E_SYNTAX) {   /* a damaged value goes with its line */
+    end = text.find('\n', valueAt);
+    end = end == std::string::npos ? text.size() : end + 1;
+    rc = MV_OK;
+  }
+  if (rc != MV_OK) return rc;
+  text.erase(line, end - line);
+  return replaceFile(file, text);
+}

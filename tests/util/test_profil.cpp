@@ -363,6 +363,32 @@ TEST_F(Profile, WrittenBytes)
   EXPECT_EQ(get(), before);
 }
 
+TEST_F(Profile, DeletingKeysAndSections)
+{
+  const char *f = path_.c_str();
+  put("\n[A]\na = 1\nlist = { 1,\n  2 }\nb = 2\n\n[B]\nc = 3\n\n[C]\nd = 4\n");
+  ASSERT_EQ(MV_DeleteProfileKey(f, "A", "list"), MV_OK);     // with its continuation line
+  EXPECT_EQ(get(), "\n[A]\na = 1\nb = 2\n\n[B]\nc = 3\n\n[C]\nd = 4\n");
+  ASSERT_EQ(MV_DeleteProfileSection(f, "B"), MV_OK);
+  EXPECT_EQ(get(), "\n[A]\na = 1\nb = 2\n\n[C]\nd = 4\n");
+  ASSERT_EQ(MV_DeleteProfileSection(f, "C"), MV_OK);       // the last one takes its blank line
+  EXPECT_EQ(get(), "\n[A]\na = 1\nb = 2\n");
+
+  const std::string before = get();
+  EXPECT_EQ(MV_DeleteProfileSection(f, "B"), MV_PROF_E_NOSECTION);
+  EXPECT_EQ(MV_DeleteProfileKey(f, "A", "list"), MV_PROF_E_NOKEY);
+  EXPECT_EQ(MV_DeleteProfileKey(f, "B", "c"), MV_PROF_E_NOSECTION);
+  EXPECT_EQ(get(), before);
+  EXPECT_EQ(MV_DeleteProfileSection((dir_ + "/none").c_str(), "A"), MV_PROF_E_OPEN);
+
+  ASSERT_EQ(MV_DeleteProfileKey(f, "A", "a"), MV_OK);
+  ASSERT_EQ(MV_DeleteProfileSection(f, "A"), MV_OK);
+  EXPECT_EQ(get(), "");
+  ASSERT_EQ(MV_AddSection(f, "A"), MV_OK);                  // and the file is usable again
+  ASSERT_EQ(MV_AddOrUpdateProfileStr(f, "A", "k", "v"), MV_OK);
+  EXPECT_EQ(get(), "\n[A]\nk = v\n");
+}
+
 TEST_F(Profile, WritingRefusesBadNames)
 {
   const char *f = path_.c_str();

@@ -106,5 +106,11 @@ ERRCODE MV_AddSection(const char *file, const char *section);
 ERRCODE MV_AddOrUpdateProfileStr(const char *file, const char *section, const char *key, const char *value);
 /* Replaces an existing key's value only (else MV_PROF_E_NOKEY). */
 ERRCODE MV_UpdateProfileStr(const char *file, const char *section, const char *key, const char *value);
+/* Removes a section with its header and entries, up to the next header; the
+** last section also takes the line feed before its header. A missing section
+** is MV_PROF_E_NOSECTION and the file stays as it was. */
+ERRCODE MV_DeleteProfileSection(const char *file, const char *section);
+/* Removes the first entry of key in section with all lines of its value. */
+ERRCODE MV_DeleteProfileKey(const char *file, const char *section, const char *key);
 
 #endif
