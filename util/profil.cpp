@@ -40,8 +40,8 @@ std::string cutAtEol(const std::string &s)
   return e == std::string::npos ? s : s.substr(0, e);
 }
 
-/* One piece of a brace list: comment removed, trailing blanks trimmed. */
-std::string bracePiece(std::string s)
+/* One line of a brace list: comment removed, trailing blanks trimmed. */
+std::string braceSegment(std::string s)
 {
   size_t c = commentAt(s);
   if (c != std::string::npos) s.erase(c);
@@ -142,7 +142,7 @@ ERRCODE decodeLineValue(const std::string &raw, std::string &out, bool *openBrac
   s.erase(0, i);
   if (!s.empty() && s[0] == '"') return decodeQuoted(s, 0, out);
   if (!s.empty() && s[0] == '{') {
-    out = bracePiece(s);
+    out = braceSegment(s);
     *openBrace = !endsWithBrace(out);
     return MV_OK;
   }
@@ -171,7 +171,7 @@ ERRCODE decodeValue(const std::string &text, size_t value, std::string &out, siz
     if (!nextLine(text, pos, start, len)) return MV_PROF_E_SYNTAX;
     std::string s = cutAtEol(text.substr(start, len));
     s.erase(0, skipBlanks(s, 0, s.size()));
-    s = bracePiece(s);
+    s = braceSegment(s);
     if (!lastEmpty) out += ' ';
     out += s;
     lastEmpty = s.empty();

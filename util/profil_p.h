@@ -1,5 +1,5 @@
 /* Internals shared by the profile-file modules (profil, profnum, profwrite).
-** A file is held as one string and walked in "lines": pieces that end after a
+** A file is held as one string and walked in "lines": chunks that end after a
 ** line feed or after 214 characters, whichever comes first. */
 #ifndef PROFIL_P_H
 #define PROFIL_P_H
@@ -12,9 +12,9 @@
 
 namespace prof {
 
-const size_t kLineMax = 214;    /* characters per line piece */
+const size_t kLineMax = 214;    /* characters per line chunk */
 
-/* The next line piece from pos: [start, start + len); false at the end. */
+/* The next line chunk from pos: [start, start + len); false at the end. */
 bool nextLine(const std::string &text, size_t &pos, size_t &start, size_t &len);
 
 /* Reads the whole file (MV_PROF_E_OPEN when it cannot be opened). */

@@ -9,7 +9,7 @@
 **   key = value          entry; the writer puts one blank on each side of "="
 **   other lines          blank lines, comments ("#", "/"), text without "="
 ** Names and keys match exactly and case-sensitively; the first occurrence of
-** a section or key wins. Lines are read in pieces of at most 214 characters.
+** a section or key wins. Lines are read in chunks of at most 214 characters.
 **
 ** VALUES (after "=", cut at CR or LF, leading blanks skipped)
 **   plain    text up to an unquoted "#" not after a backslash, trailing
