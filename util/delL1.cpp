@@ -32,7 +32,9 @@ ERRCODE MV_ListDeleteCurrent(HLIST hList)
         return MV_LIST_EDELCUR_DELETED;
     HLISTELE e = l->hEnumLast;
     assert(ls_Pred(l, e) == l->hEnumPrev);
-    ls_Unlink(l, l->hEnumPrev, e);   /* leaves hEnumLast == hEnumPrev */
+    if ((l->hEnumPrev ? l->hEnumPrev->hNext : l->hList) != e)
+        l->hEnumPrev = ls_Pred(l, e);  /* never relink through a stale predecessor */
+    ls_Unlink(l, l->hEnumPrev, e);     /* leaves hEnumLast == hEnumPrev */
     MemFree(e);
     return MV_OK;
 }

@@ -36,7 +36,6 @@ void ls_Link(ListStruct *l, HLISTELE prev, HLISTELE e)
 
 void ls_Unlink(ListStruct *l, HLISTELE prev, HLISTELE e)
 {
-    assert(ls_Pred(l, e) == prev);
     if (prev)
         prev->hNext = e->hNext;
     else

@@ -90,7 +90,9 @@ inline U32 ls_DataLen(const ListStruct *l, const void *data)
 
 inline U32 ls_IdLen(const ListStruct *l, const void *id)
 {
-    return (l->Flags & MV_LIST_STRING_ID) ? ls_TextLen(id, l->IdSize) : l->IdSize;
+    if (!(l->Flags & MV_LIST_STRING_ID))
+        return l->IdSize;
+    return id ? ls_TextLen(id, l->IdSize) : 1;
 }
 
 /* Offset of the id from the start of the data, for a given data length. */
