@@ -124,7 +124,9 @@ void CMotifProfile::DoGetStr(const char *key, char *buffer, unsigned long size, 
 void CMotifProfile::DoPutStr(const char *key, const char *value) {
   if (mReadOnly) return;
   ERRCODE rc = MV_AddOrUpdateProfileStr(mPath, mSection, key, value);
-  if (rc == MV_PROF_E_NOSECTION) {
+  // A missing section is added first; so is a missing file (removed while
+  // the program runs), which adding the section creates again.
+  if (rc == MV_PROF_E_NOSECTION || (rc == MV_PROF_E_OPEN && access(mPath, F_OK) != 0)) {
     rc = MV_AddSection(mPath, mSection);
     if (rc == MV_OK) rc = MV_AddOrUpdateProfileStr(mPath, mSection, key, value);
   }
