@@ -8,10 +8,12 @@
 #include "morvane/version.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 static ERRCODE TrnAllocDescriptor(TrnDesc **ppDesc)
@@ -194,12 +196,80 @@ ERRCODE TrnDescWrite(TrnDesc *desc, const void *buf, U32 *pCount, TrnTimeOut tim
 
 ERRCODE TrnDescConnect(TrnDesc *desc, const TrnSockAddr *addr)
 {
+    return TrnDescConnectTimed(desc, addr, TrnTimeOut{0, 0});
+}
+
+static long long mono_ms(void)
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
+/* A non-blocking connect whose completion is awaited with the time-out. A
+** Unix-domain listener with a full backlog answers EAGAIN: tried again
+** until the time-out. */
+static int connect_timed(int sock, const struct sockaddr *sa, socklen_t len, TrnTimeOut to)
+{
+    int flags = fcntl(sock, F_GETFL);
+    if (flags < 0 || fcntl(sock, F_SETFL, flags | O_NONBLOCK) < 0) return -1;
+    long long deadline = mono_ms() + (long long)to.sec * 1000 + (to.usec + 999) / 1000;
+    int rc = -1;
+    for (;;) {
+        rc = connect(sock, sa, len);
+        if (rc == 0) break;
+        long long left = deadline - mono_ms();
+        if (left < 0) left = 0;
+        int slice = left > 0x7fffffff ? 0x7fffffff : (int)left;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN) {
+            if (left == 0) {
+                errno = ETIMEDOUT;
+                break;
+            }
+            poll(NULL, 0, slice < 10 ? slice : 10);
+            continue;
+        }
+        if (errno != EINPROGRESS) break;
+        struct pollfd p;
+        p.fd = sock;
+        p.events = POLLOUT;
+        p.revents = 0;
+        int n;
+        do {
+            n = poll(&p, 1, slice);
+        } while (n < 0 && errno == EINTR);
+        if (n == 1) {
+            int err = 0;
+            socklen_t elen = sizeof err;
+            getsockopt(sock, SOL_SOCKET, SO_ERROR, &err, &elen);
+            rc = err == 0 ? 0 : -1;
+            if (err != 0) errno = err;
+        } else if (n == 0) {
+            errno = ETIMEDOUT;
+        }
+        break;
+    }
+    int saved = errno;
+    fcntl(sock, F_SETFL, flags);
+    errno = saved;
+    return rc;
+}
+
+ERRCODE TrnDescConnectTimed(TrnDesc *desc, const TrnSockAddr *addr, TrnTimeOut timeout)
+{
     if (desc == NULL || addr == NULL) return TRNDESC_ERR_NULL;
     if (!good_type(desc->type)) return TRNDESC_ERR_TYPE;
+    const struct sockaddr *sa = (const struct sockaddr *)addr;
+    socklen_t len = addr_size(desc->type);
     int rc;
-    do {
-        rc = connect(desc->socket, (const struct sockaddr *)addr, addr_size(desc->type));
-    } while (rc != 0 && errno == EINTR);
+    if (timeout.sec == 0 && timeout.usec == 0) {
+        do {
+            rc = connect(desc->socket, sa, len);
+        } while (rc != 0 && errno == EINTR);
+    } else {
+        rc = connect_timed(desc->socket, sa, len, timeout);
+    }
     if (rc != 0) {
         desc->peer_ppid = 0;
         desc->peer_pid = 0;

@@ -100,8 +100,11 @@ int TrnIsUnixSocketDesc(const TrnDesc *desc);
 ERRCODE TrnDescRead(TrnDesc *desc, void *buf, U32 *pCount, TrnTimeOut timeout);
 ERRCODE TrnDescWrite(TrnDesc *desc, const void *buf, U32 *pCount, TrnTimeOut timeout);
 
-/* Connects (blocking); TRNDESC_ERR_CONNECT without a log entry. */
+/* Connects; TRNDESC_ERR_CONNECT without a log entry. TrnDescConnect waits
+** as long as the system does; TrnDescConnectTimed gives up after the
+** time-out ({0,0}: as TrnDescConnect). */
 ERRCODE TrnDescConnect(TrnDesc *desc, const TrnSockAddr *addr);
+ERRCODE TrnDescConnectTimed(TrnDesc *desc, const TrnSockAddr *addr, TrnTimeOut timeout);
 
 /* Server side. */
 ERRCODE TrnDescBindAndListen(TrnDesc *desc);

@@ -51,6 +51,14 @@ ERRCODE OpenClientSocket(TrnDesc **ppDesc, const char *service, U32 defport, con
                          const char *sockfile, U32 retry, const TrnSocketOptions *opts,
                          U32 *pFamily)
 {
+    return OpenClientSocketTimed(ppDesc, service, defport, host, sockfile, retry, opts, pFamily,
+                                 TrnTimeOut{0, 0});
+}
+
+ERRCODE OpenClientSocketTimed(TrnDesc **ppDesc, const char *service, U32 defport, const char *host,
+                              const char *sockfile, U32 retry, const TrnSocketOptions *opts,
+                              U32 *pFamily, TrnTimeOut connectTimeout)
+{
     *ppDesc = NULL;
     *pFamily = 0;
     sLastAttempts = 0;
@@ -111,7 +119,7 @@ ERRCODE OpenClientSocket(TrnDesc **ppDesc, const char *service, U32 defport, con
         rc = NET_ERR_CONNECT;
         for (U32 i = 0; i < attempts; i++) {
             sLastAttempts++;
-            if (TrnDescConnect(d, &sa) == 0) {
+            if (TrnDescConnectTimed(d, &sa, connectTimeout) == 0) {
                 rc = 0;
                 break;
             }
@@ -169,8 +177,10 @@ ERRCODE TrSysClientOpen(TrHandle **ppTrh, const TrSysClientParams *params,
 
     TrnDesc *d = NULL;
     U32 family = 0;
-    rc = OpenClientSocket(&d, params->service, params->defport, host, params->sockfile,
-                          params->retry, &opts, &family);
+    TrnTimeOut connectTimeout = {params->config.send_timeout ? params->config.send_timeout
+                                                             : TR_DEFAULT_TIMEOUT_SEC, 0};
+    rc = OpenClientSocketTimed(&d, params->service, params->defport, host, params->sockfile,
+                               params->retry, &opts, &family, connectTimeout);
     if (rc != 0) {
         WriteErrLog(TRN_LOG_CLIENT, rc, "TrSysClientOpen: OpenClientSocket");
         return rc;

@@ -58,6 +58,12 @@ ERRCODE OpenClientSocket(TrnDesc **ppDesc, const char *service, U32 defport, con
                          const char *sockfile, U32 retry, const TrnSocketOptions *opts,
                          U32 *pFamily);
 
+/* The same, each connect attempt given up after the time-out ({0,0}: as
+** long as the system waits). TrSysClientOpen uses the send time-out. */
+ERRCODE OpenClientSocketTimed(TrnDesc **ppDesc, const char *service, U32 defport, const char *host,
+                              const char *sockfile, U32 retry, const TrnSocketOptions *opts,
+                              U32 *pFamily, TrnTimeOut connectTimeout);
+
 /* Copies "A.01.08" with its NUL when text is not null. */
 ERRCODE trnsys_MvVersionGet(char *text);
 

@@ -252,3 +252,50 @@ TEST(TrnDescPassing, ListeningSocketCrossesToAnotherProcess)
     TrnDescDestroy(&cli);
     TrnDescDestroy(&pair[0]);
 }
+
+TEST(TrnDesc, ConnectToAFullBacklogGivesUpAfterTheTimeOut)
+{
+    TempDir dir;
+    TrnSockAddr a = UnixAddr(dir.File("full.sck"));
+    int lis = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(0, bind(lis, (struct sockaddr *)&a, sizeof a.un));
+    ASSERT_EQ(0, listen(lis, 0));
+    std::vector<int> waiting;
+    for (int i = 0; i < 64; i++) {   /* fill the backlog without accepting */
+        int c = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (connect(c, (struct sockaddr *)&a, sizeof a.un) != 0) {
+            close(c);
+            break;
+        }
+        waiting.push_back(c);
+    }
+    TrnDesc *d = nullptr;
+    ASSERT_EQ(0u, TrnDescCreate(&d, DESC_USOCKET, nullptr, nullptr));
+    EXPECT_EQ(TRNDESC_ERR_CONNECT, TrnDescConnectTimed(d, &a, Ms(100)));
+    TrnDescDestroy(&d);
+
+    /* Once the server accepts, the connection is made. */
+    int acc = accept(lis, nullptr, nullptr);
+    ASSERT_GE(acc, 0);
+    close(acc);
+    ASSERT_EQ(0u, TrnDescCreate(&d, DESC_USOCKET, nullptr, nullptr));
+    EXPECT_EQ(0u, TrnDescConnectTimed(d, &a, Ms(2000)));
+    TrnDescDestroy(&d);
+    for (int c : waiting) close(c);
+    close(lis);
+}
+
+TEST(TrnDesc, TimedConnectOverTcp)
+{
+    TrnSockAddr a = LoopbackAddr(0);
+    TrnDesc *lis = nullptr, *cli = nullptr;
+    ASSERT_EQ(0u, TrnDescCreate(&lis, DESC_ISOCKET, &a, nullptr));
+    ASSERT_EQ(0u, TrnDescBindAndListen(lis));
+    TrnSockAddr to = LoopbackAddr(ntohs(lis->address.in.sin_port));
+    ASSERT_EQ(0u, TrnDescCreate(&cli, DESC_ISOCKET, nullptr, nullptr));
+    EXPECT_EQ(0u, TrnDescConnectTimed(cli, &to, Ms(2000)));
+    int fl = fcntl(cli->socket, F_GETFL);
+    EXPECT_EQ(0, fl & O_NONBLOCK);   /* back to blocking */
+    TrnDescDestroy(&cli);
+    TrnDescDestroy(&lis);
+}
