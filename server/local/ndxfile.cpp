@@ -1,0 +1,638 @@
+/* Index engine: caches, node and header traffic, the file, index creation,
+** opening and destruction. Entry operations live in ndxkey.cpp. */
+#include "ndxint.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+/* ---- caches ---- */
+
+static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
+{
+  *out = nullptr;
+  if (n == 0) return NDX_E_CACHEZERO;
+  NdxCache *c = (NdxCache *)calloc(1, sizeof(NdxCache));
+  if (!c) return NDX_E_NOMEM;
+  c->ents = (NdxCacheEnt *)calloc(n, sizeof(NdxCacheEnt));
+  if (!c->ents) { free(c); return NDX_E_NOMEM; }
+  c->n = n;
+  c->size = size;
+  for (U32 i = 0; i < n; i++) {
+    c->ents[i].buf = (U8 *)calloc(1, size);
+    if (!c->ents[i].buf) {
+      for (U32 j = 0; j < i; j++) free(c->ents[j].buf);
+      free(c->ents); free(c);
+      return NDX_E_NOMEM;
+    }
+  }
+  *out = c;
+  return 0;
+}
+
+static void cache_remove(NdxCache **c)
+{
+  if (!*c) return;
+  for (U32 i = 0; i < (*c)->n; i++) free((*c)->ents[i].buf);
+  free((*c)->ents);
+  free(*c);
+  *c = nullptr;
+}
+
+static NdxCacheEnt *cache_entry_of(NdxCache *c, const U8 *buf)
+{
+  for (U32 i = 0; i < c->n; i++)
+    if (c->ents[i].inUse && c->ents[i].buf == buf) return &c->ents[i];
+  return nullptr;
+}
+
+static NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
+{
+  for (U32 i = 0; i < c->n; i++)
+    if (c->ents[i].inUse && c->ents[i].key == key) return &c->ents[i];
+  return nullptr;
+}
+
+static ERRCODE node_write(NdxFile *h, U32 off, const U8 *buf)
+{
+  if (lseek(h->fd, (off_t)off, SEEK_SET) != (off_t)off) return NDX_E_SEEK;
+  if (write(h->fd, buf, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) return NDX_E_PUTREL_PUT;
+  return 0;
+}
+
+static ERRCODE node_read(NdxFile *h, U32 off, U8 *buf)
+{
+  if (lseek(h->fd, (off_t)off, SEEK_SET) != (off_t)off) return NDX_E_SEEK;
+  if (read(h->fd, buf, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) return NDX_E_READ;
+  return 0;
+}
+
+/* On a hit *filled is 1. A miss takes a free entry or the least recently
+** used unreferenced one; with writeBack a dirty victim is written first. */
+static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled, int writeBack)
+{
+  NdxCacheEnt *e = cache_lookup(c, key);
+  if (e) {
+    if (e->refs == 255) return NDX_E_CACHEREFS;
+    e->refs++;
+    e->stamp = ++c->clock;
+    *buf = e->buf;
+    *filled = 1;
+    return 0;
+  }
+  NdxCacheEnt *victim = nullptr;
+  for (U32 i = 0; i < c->n && !victim; i++)
+    if (!c->ents[i].inUse) victim = &c->ents[i];
+  if (!victim) {
+    for (U32 i = 0; i < c->n; i++) {
+      NdxCacheEnt *x = &c->ents[i];
+      if (x->refs == 0 && (!victim || x->stamp < victim->stamp)) victim = x;
+    }
+    if (!victim) return NDX_E_CACHEFULL;
+    if (victim->dirty && writeBack) {
+      ERRCODE rc = node_write(h, victim->key, victim->buf);
+      if (rc) return rc;
+    }
+  }
+  victim->inUse = 1;
+  victim->key = key;
+  victim->dirty = 0;
+  victim->refs = 1;
+  victim->stamp = ++c->clock;
+  *buf = victim->buf;
+  *filled = 0;
+  return 0;
+}
+
+static ERRCODE cache_rel(NdxCache *c, U8 **buf)
+{
+  NdxCacheEnt *e = cache_entry_of(c, *buf);
+  if (!e) return NDX_E_CACHEFOREIGN;
+  if (e->refs == 0) return NDX_E_CACHEREL;
+  if (--e->refs == 0) *buf = nullptr;
+  return 0;
+}
+
+static ERRCODE cache_free(NdxCache *c, U8 *buf)
+{
+  NdxCacheEnt *e = cache_entry_of(c, buf);
+  if (!e || e->refs != 1) return NDX_E_CACHEFREE;
+  e->inUse = 0;
+  e->refs = 0;
+  e->dirty = 0;
+  return 0;
+}
+
+/* Forgets an unreferenced entry (a header of a destroyed index). */
+static void cache_drop(NdxCache *c, U32 key)
+{
+  NdxCacheEnt *e = cache_lookup(c, key);
+  if (e && e->refs == 0) { e->inUse = 0; e->dirty = 0; }
+}
+
+/* ---- nodes ---- */
+
+ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf)
+{
+  int filled = 0;
+  ERRCODE rc = cache_get(h, h->nc, off, buf, &filled, h->delayed);
+  if (rc) return rc;
+  if (!filled) {
+    rc = node_read(h, off, *buf);
+    if (rc) { cache_free(h->nc, *buf); *buf = nullptr; return rc; }
+  }
+  return 0;
+}
+
+ERRCODE ndxb_put(NdxFile *h, U32 off, U8 *buf)
+{
+  if (!h->delayed) return node_write(h, off, buf);
+  NdxCacheEnt *e = cache_lookup(h->nc, off);
+  if (!e) return NDX_E_NOTCACHED;
+  if (e->buf != buf) return NDX_E_NOTCACHEBUF;
+  e->dirty = 1;
+  return 0;
+}
+
+ERRCODE ndxb_rel(NdxFile *h, U8 **buf)
+{
+  if (!*buf) return 0;
+  ERRCODE rc = cache_rel(h->nc, buf);
+  *buf = nullptr;
+  return rc;
+}
+
+ERRCODE ndxb_putrel(NdxFile *h, U32 off, U8 **buf)
+{
+  ERRCODE rc = ndxb_put(h, off, *buf);
+  ERRCODE rr = ndxb_rel(h, buf);
+  if (rc) return NDX_E_PUTREL_PUT;
+  if (rr) return NDX_E_PUTREL_REL;
+  return 0;
+}
+
+ERRCODE ndx_book_write(NdxFile *h)
+{
+  U8 node[NDX_NODE_SIZE];
+  memset(node, 0, sizeof node);
+  memcpy(node, h->book, BK_SIZE);
+  return node_write(h, 0, node) ? NDX_E_BOOKWRITE : 0;
+}
+
+static ERRCODE flush_nodes(NdxFile *h)
+{
+  ERRCODE first = 0;
+  if (!h->nc) return 0;
+  for (U32 i = 0; i < h->nc->n; i++) {
+    NdxCacheEnt *e = &h->nc->ents[i];
+    if (e->inUse && e->dirty) {
+      ERRCODE rc = node_write(h, e->key, e->buf);
+      if (rc && !first) first = rc;
+      if (!rc) e->dirty = 0;
+    }
+  }
+  return first;
+}
+
+void initnode(U8 *buf, const U8 *hdr, U8 level)
+{
+  U32 e = nd_g16(hdr + HD_E);
+  U32 cap = nd_g16(hdr + (level ? HD_BRCAP : HD_LEAFCAP));
+  U32 s = level ? e + 4 : e;
+  memset(buf + ND_CHILD, 0, NDX_NODE_SIZE - ND_CHILD);
+  buf[ND_LEVEL] = level;
+  nd_p16(buf + ND_COUNT, 0);
+  for (U32 i = 0; i < cap; i++) nd_p16(buf + ND_DIR + 2 * i, ND_DIR + 2 * cap + i * s);
+}
+
+ERRCODE ndxb_get_free(NdxFile *h, U32 *off)
+{
+  U32 head = nd_g32(h->book + BK_FREE);
+  if (head) {
+    U8 *buf = nullptr;
+    ERRCODE rc = ndxb_get(h, head, &buf);
+    if (rc) return rc;
+    nd_p32(h->book + BK_FREE, nd_g32(buf + ND_PREV));
+    memset(buf, 0, NDX_NODE_SIZE);
+    rc = ndxb_putrel(h, head, &buf);
+    if (rc) return rc;
+    rc = ndx_book_write(h);
+    if (rc) return rc;
+    *off = head;
+    return 0;
+  }
+  off_t end = lseek(h->fd, 0, SEEK_END);
+  if (end < 0) return NDX_E_NEWEOF;
+  static const U8 zeros[NDX_NODE_SIZE] = {0};
+  if (write(h->fd, zeros, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) return NDX_E_NEWWRITE;
+  *off = (U32)end;
+  return 0;
+}
+
+ERRCODE ndxb_add_to_list(NdxFile *h, U8 *hdr, U32 off)
+{
+  if (!hdr) return NDX_E_LISTNOHDR;
+  U32 last = nd_g32(hdr + HD_LAST);
+  U8 *buf = nullptr;
+  ERRCODE rc;
+  if (last) {
+    if ((rc = ndxb_get(h, last, &buf))) return rc;
+    nd_p32(buf + ND_NEXT, off);
+    if ((rc = ndxb_putrel(h, last, &buf))) return rc;
+  }
+  if ((rc = ndxb_get(h, off, &buf))) return rc;
+  nd_p32(buf + ND_PREV, last);
+  nd_p32(buf + ND_NEXT, 0);
+  if ((rc = ndxb_putrel(h, off, &buf))) return rc;
+  nd_p32(hdr + HD_LAST, off);
+  if (!nd_g32(hdr + HD_FIRST)) nd_p32(hdr + HD_FIRST, off);
+  return ndxh_put(h, hdr);
+}
+
+static ERRCODE set_word(NdxFile *h, U32 off, U32 field, U32 value)
+{
+  U8 *buf = nullptr;
+  ERRCODE rc = ndxb_get(h, off, &buf);
+  if (rc) return rc;
+  nd_p32(buf + field, value);
+  return ndxb_putrel(h, off, &buf);
+}
+
+ERRCODE ndxb_unlink(NdxFile *h, U8 *hdr, U32 off, U8 *buf)
+{
+  U32 prev = nd_g32(buf + ND_PREV), next = nd_g32(buf + ND_NEXT);
+  U32 right = nd_g32(buf + ND_RIGHT), left = nd_g32(buf + ND_LEFT);
+  ERRCODE rc;
+  if (prev) { if ((rc = set_word(h, prev, ND_NEXT, next))) return rc; }
+  else nd_p32(hdr + HD_FIRST, next);
+  if (next) { if ((rc = set_word(h, next, ND_PREV, prev))) return rc; }
+  else nd_p32(hdr + HD_LAST, prev);
+  if (left && (rc = set_word(h, left, ND_RIGHT, right))) return rc;
+  if (right && (rc = set_word(h, right, ND_LEFT, left))) return rc;
+  nd_p32(buf + ND_PREV, 0);
+  nd_p32(buf + ND_NEXT, 0);
+  nd_p32(buf + ND_RIGHT, 0);
+  nd_p32(buf + ND_LEFT, 0);
+  if ((rc = ndxh_put(h, hdr))) return rc;
+  return ndxb_put(h, off, buf);
+}
+
+ERRCODE ndxb_putinfreelist(NdxFile *h, U8 *buf, U32 off)
+{
+  nd_p32(buf + ND_PREV, nd_g32(h->book + BK_FREE));
+  nd_p32(h->book + BK_FREE, off);
+  if (ndx_book_write(h)) return NDX_E_FREEBOOK;
+  return ndxb_put(h, off, buf);
+}
+
+/* ---- headers ---- */
+
+static void reserved_entry(U8 *entry, U16 state, U16 number)
+{
+  memset(entry, 0, 41);
+  entry[0] = 1;
+  nd_p16(entry + 1, state);
+  nd_p16(entry + 3, number);
+}
+
+ERRCODE ndxh_get(NdxFile *h, U8 **hdr)
+{
+  if (h->cur < 1 || h->cur > NDX_RESERVED) return NDX_E_NOTCURRENT;
+  if (h->cur == NDX_RESERVED) { *hdr = h->book + BK_RESHDR; return 0; }
+  int filled = 0;
+  ERRCODE rc = cache_get(h, h->hc, h->cur, hdr, &filled, 0);
+  if (rc) return rc;
+  if (filled) return 0;
+  U8 entry[41];
+  reserved_entry(entry, 1, h->cur);
+  int found = 0;
+  rc = ndx_find(h, h->book + BK_RESHDR, entry, &found);
+  found = !rc && entry[0] == 1 && nd_g16(entry + 1) == 1 && nd_g16(entry + 3) == h->cur;
+  if (rc || !found) {
+    cache_free(h->hc, *hdr);
+    *hdr = nullptr;
+    return rc ? rc : NDX_E_HDRNOTFOUND;
+  }
+  memcpy(*hdr, entry + 5, HD_SIZE);
+  return 0;
+}
+
+ERRCODE ndxh_rel(NdxFile *h, U8 **hdr)
+{
+  if (!*hdr) return 0;
+  if (*hdr == h->book + BK_RESHDR) { *hdr = nullptr; return 0; }
+  ERRCODE rc = cache_rel(h->hc, hdr);
+  *hdr = nullptr;
+  return rc;
+}
+
+ERRCODE ndxh_put(NdxFile *h, U8 *hdr)
+{
+  U16 number = nd_g16(hdr + HD_NUMBER);
+  if (number == NDX_RESERVED) return ndx_book_write(h);
+  if (number == 0 || number > NDX_RESERVED) return NDX_E_HDRPUTNUM;
+  U8 entry[41];
+  reserved_entry(entry, 1, number);
+  U32 count = 0;
+  ERRCODE rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count);
+  if (rc) return rc;
+  if (count == 0) return NDX_E_HDRPUTNONE;
+  memcpy(entry + 5, hdr, HD_SIZE);
+  return ndx_add(h, h->book + BK_RESHDR, entry);
+}
+
+ERRCODE ref_skey(NdxFile *h, U16 number, U8 **pos)
+{
+  if (number >= 8191) return NDX_E_NOMEM;
+  if (!h->skey[number]) {
+    h->skey[number] = (U8 *)calloc(1, NDX_MAX_ENTRY);
+    if (!h->skey[number]) return NDX_E_NOMEM;
+  }
+  *pos = h->skey[number];
+  return 0;
+}
+
+/* ---- handle ---- */
+
+static void handle_free(NdxFile **h)
+{
+  if (!*h) return;
+  cache_remove(&(*h)->hc);
+  cache_remove(&(*h)->nc);
+  for (U32 i = 0; i < 8191; i++) free((*h)->skey[i]);
+  free(*h);
+  *h = nullptr;
+}
+
+/* Fills a new index's header and its first leaf with the two sentinels. */
+static ERRCODE index_init(NdxFile *h, U8 *hdr, U16 number, U16 k, U8 kcmp, U8 opt1,
+                          U16 d, U8 dcmp, U8 opt2)
+{
+  U32 e = 1u + k + d;
+  U32 leaf = 2024 / (e + 2), branch = 2024 / (e + 6);
+  memset(hdr, 0, HD_SIZE);
+  nd_p16(hdr + HD_NUMBER, number);
+  nd_p16(hdr + HD_E, e);
+  nd_p16(hdr + HD_K, k);
+  nd_p16(hdr + HD_D, d);
+  nd_p16(hdr + HD_KD, k + d);
+  nd_p16(hdr + HD_LEAFCAP, leaf);
+  nd_p16(hdr + HD_BRCAP, branch);
+  nd_p16(hdr + HD_THRESH, (leaf + branch) / 8);
+  hdr[HD_KCMP] = kcmp;
+  hdr[HD_OPT1] = opt1;
+  hdr[HD_DCMP] = dcmp;
+  hdr[HD_OPT2] = opt2;
+  U32 off = 0;
+  ERRCODE rc = ndxb_get_free(h, &off);
+  if (rc) return rc;
+  nd_p32(hdr + HD_ROOT, off);
+  nd_p32(hdr + HD_LAST, off);
+  nd_p32(hdr + HD_FIRST, off);
+  U8 *buf = nullptr;
+  if ((rc = ndxb_get(h, off, &buf))) return rc;
+  memset(buf, 0, NDX_NODE_SIZE);
+  initnode(buf, hdr, 0);
+  memset(buf + nd_g16(buf + ND_DIR), 0, e);
+  memset(buf + nd_g16(buf + ND_DIR + 2), 0xFF, e);
+  nd_p16(buf + ND_COUNT, 2);
+  if ((rc = ndxb_putrel(h, off, &buf))) return rc;
+  return ndxh_put(h, hdr);
+}
+
+ERRCODE VRX_NdxFileCreate(const char *path)
+{
+  if (!path) return NDX_E_OPEN;
+  NdxFile *h = (NdxFile *)calloc(1, sizeof(NdxFile));
+  if (!h) return NDX_E_NOMEM;
+  ERRCODE rc = 0;
+  h->fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0600);
+  if (h->fd < 0) { free(h); return NDX_E_OPEN; }
+  nd_p32(h->book + BK_MAGIC, NDX_MAGIC);
+  nd_p32(h->book + BK_FREE, 0);
+  if (!(rc = cache_allocate(&h->hc, 3, HD_SIZE)) && !(rc = cache_allocate(&h->nc, 3, NDX_NODE_SIZE))) {
+    U32 off = 1;
+    rc = ndxb_get_free(h, &off);
+    if (rc) rc = NDX_E_FIRSTAPPEND;
+    else if (off != 0) rc = NDX_E_FIRSTNODE;
+    if (!rc) {
+      h->cur = NDX_RESERVED;
+      rc = index_init(h, h->book + BK_RESHDR, NDX_RESERVED, 4, 1, 1, 36, 1, 1);
+    }
+  }
+  cache_remove(&h->hc);
+  cache_remove(&h->nc);
+  if (!rc) {
+    nd_p32(h->book + BK_MAX, 90);
+    nd_p16(h->book + BK_COUNT, 0);
+    if (ndx_book_write(h)) rc = NDX_E_NEWBOOK;
+  }
+  close(h->fd);
+  free(h);
+  return rc;
+}
+
+ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHeaders, U32 nNodes)
+{
+  if (!handle) return NDX_E_HANDLE;
+  *handle = nullptr;
+  NdxFile *h = (NdxFile *)calloc(1, sizeof(NdxFile));
+  if (!h) return NDX_E_HANDLE;
+  h->fd = path ? open(path, O_RDWR, 0600) : -1;
+  if (h->fd < 0) { free(h); return NDX_E_OPEN; }
+  ERRCODE rc = 0;
+  struct stat st;
+  if (fstat(h->fd, &st) != 0) rc = NDX_E_EOF;
+  else if (st.st_size == 0) rc = NDX_E_EMPTY;
+  else if (st.st_size < 4096) rc = NDX_E_SHORT;
+  else if (st.st_size % NDX_NODE_SIZE) rc = NDX_E_NOTMULTIPLE;
+  if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, HD_SIZE);
+  if (!rc && nNodes) rc = cache_allocate(&h->nc, nNodes, NDX_NODE_SIZE);
+  if (!rc) {
+    if (lseek(h->fd, 0, SEEK_SET) != 0 || read(h->fd, h->book, BK_SIZE) != (ssize_t)BK_SIZE)
+      rc = NDX_E_BOOKREAD;
+    else if (nd_g32(h->book + BK_MAGIC) != NDX_MAGIC)
+      rc = NDX_E_MAGIC;
+  }
+  if (rc) {
+    close(h->fd);
+    handle_free(&h);
+    return rc;
+  }
+  h->delayed = (U8)(flags & NDX_OPEN_DELAYED);
+  *handle = h;
+  return 0;
+}
+
+ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags)
+{
+  if (!handle || !*handle) return NDX_E_HANDLE;
+  NdxFile *h = *handle;
+  ERRCODE rc = 0;
+  if (!(flags & NDX_CLOSE_DISCARD)) rc = flush_nodes(h);
+  if (close(h->fd) != 0 && !rc) rc = NDX_E_CLOSE;
+  handle_free(handle);
+  return rc;
+}
+
+ERRCODE VRX_NdxFileSizeGet(HNDXFILE h, U32 *size)
+{
+  if (!h || !size) return NDX_E_HANDLE;
+  off_t end = lseek(h->fd, 0, SEEK_END);
+  if (end < 0) return NDX_E_EOF;
+  *size = (U32)end;
+  return 0;
+}
+
+ERRCODE VRX_NdxFileInfoGet(HNDXFILE h, U32 *inUse, U32 *maximum)
+{
+  if (!h) return NDX_E_HANDLE;
+  if (inUse) *inUse = nd_g16(h->book + BK_COUNT);
+  if (maximum) *maximum = nd_g32(h->book + BK_MAX);
+  return 0;
+}
+
+ERRCODE VRX_NdxFileSetMaxNdx(HNDXFILE h, U32 maximum)
+{
+  if (!h) return NDX_E_HANDLE;
+  if (maximum < nd_g16(h->book + BK_COUNT) || maximum > NDX_MAX_INDEXES) return NDX_E_MAXRANGE;
+  nd_p32(h->book + BK_MAX, maximum);
+  return ndx_book_write(h);
+}
+
+/* ---- indexes ---- */
+
+U16 VRX_NdxCurrentGet(HNDXFILE h) { return h ? h->cur : 0; }
+
+static ERRCODE reserved_has(NdxFile *h, U16 number, int *has)
+{
+  U8 entry[41];
+  reserved_entry(entry, 1, number);
+  int found = 0;
+  ERRCODE rc = ndx_find(h, h->book + BK_RESHDR, entry, &found);
+  if (rc) return rc;
+  *has = entry[0] == 1 && nd_g16(entry + 1) == 1 && nd_g16(entry + 3) == number;
+  return 0;
+}
+
+ERRCODE VRX_NdxOpen(HNDXFILE h, U16 number)
+{
+  if (!h) return NDX_E_HANDLE;
+  if (number < 1 || number > NDX_MAX_INDEXES) return NDX_E_OPENNUM;
+  if (!h->hc || !h->nc) return NDX_E_OPENNOCACHE;
+  if (h->cur == number) return 0;
+  int has = 0;
+  ERRCODE rc = reserved_has(h, number, &has);
+  if (rc) return rc;
+  if (!has) return NDX_E_NOINDEX;
+  h->cur = number;
+  return 0;
+}
+
+ERRCODE VRX_NdxCreate(HNDXFILE h, U32, U16 k, U8 kcmp, U8 opt1, U16 d, U8 dcmp, U8 opt2,
+                      U16 *number)
+{
+  if (number) *number = 0;
+  if (!h) return NDX_E_HANDLE;
+  if (k > NDX_MAX_KEY) return NDX_E_KEYLONG;
+  if (k == 0) return NDX_E_KEYZERO;
+  if (d > NDX_MAX_DATA) return NDX_E_DATALONG;
+  if (opt1 != 1 && opt1 != 2) return NDX_E_OPTION1;
+  if (opt2 != 1 && opt2 != 2) return NDX_E_OPTION2;
+  if (opt1 == 2 && opt2 == 2) return NDX_E_OPTIONS;
+  if (!h->hc || !h->nc) return NDX_E_CREATENOCACHE;
+  U32 inUse = nd_g16(h->book + BK_COUNT);
+  if (inUse >= nd_g32(h->book + BK_MAX)) return NDX_E_TOOMANY;
+
+  U8 *res = h->book + BK_RESHDR;
+  h->cur = NDX_RESERVED;
+  U8 first[41];
+  ERRCODE rc = ndx_first(h, res, first);
+  if (rc) return rc;
+  U16 num;
+  if (first[0] == 1 && nd_g16(first + 1) == 0) {
+    U32 deleted = 0;
+    if ((rc = ndx_del(h, res, first, &deleted))) return rc;
+    if (!deleted) return NDX_E_FREENUM;
+    num = nd_g16(first + 3);
+  } else {
+    num = (U16)(inUse + 1);
+  }
+  U8 entry[41];
+  reserved_entry(entry, 1, num);
+  if ((rc = ndx_add(h, res, entry))) return rc;
+  nd_p16(h->book + BK_COUNT, inUse + 1);
+  if ((rc = ndx_book_write(h))) return rc;
+  cache_drop(h->hc, num);
+  free(h->skey[num]);
+  h->skey[num] = nullptr;
+  h->cur = num;
+
+  U8 *hdr = nullptr;
+  if ((rc = ndxh_get(h, &hdr))) return NDX_E_HDRLOAD;
+  rc = index_init(h, hdr, num, k, kcmp, opt1, d, dcmp, opt2);
+  ndxh_rel(h, &hdr);
+  if (rc) return rc;
+  if (number) *number = num;
+  return 0;
+}
+
+ERRCODE VRX_NdxDestroy(HNDXFILE h, U16 number)
+{
+  if (!h) return NDX_E_HANDLE;
+  if (number < 1 || number > NDX_MAX_INDEXES) return NDX_E_DESTROYNUM;
+  ERRCODE rc = VRX_NdxOpen(h, number);
+  if (rc) return rc;
+  U8 *hdr = nullptr;
+  if ((rc = ndxh_get(h, &hdr))) return rc;
+  U32 firstNode = nd_g32(hdr + HD_FIRST), lastNode = nd_g32(hdr + HD_LAST);
+  if (firstNode && lastNode) {
+    U8 *buf = nullptr;
+    if (!(rc = ndxb_get(h, firstNode, &buf))) {
+      nd_p32(buf + ND_PREV, nd_g32(h->book + BK_FREE));
+      rc = ndxb_putrel(h, firstNode, &buf);
+    }
+    if (!rc) nd_p32(h->book + BK_FREE, lastNode);
+  }
+  if (!rc) {
+    nd_p32(hdr + HD_ROOT, 0);
+    rc = ndxh_put(h, hdr);
+  }
+  ndxh_rel(h, &hdr);
+  if (rc) return rc;
+  h->cur = NDX_RESERVED;
+  U8 entry[41];
+  reserved_entry(entry, 1, number);
+  U32 count = 0;
+  if ((rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count))) return rc;
+  if (!count) return NDX_E_DESTROYNONE;
+  reserved_entry(entry, 0, number);
+  if ((rc = ndx_add(h, h->book + BK_RESHDR, entry))) return rc;
+  nd_p16(h->book + BK_COUNT, nd_g16(h->book + BK_COUNT) - 1);
+  cache_drop(h->hc, number);
+  free(h->skey[number]);
+  h->skey[number] = nullptr;
+  return ndx_book_write(h);
+}
+
+ERRCODE VRX_NdxInfoGet(HNDXFILE h, U16 number, U16 *k, U8 *kcmp, U8 *opt1, U16 *d, U8 *dcmp,
+                       U8 *opt2)
+{
+  if (!h) return NDX_E_HANDLE;
+  U16 before = h->cur;
+  ERRCODE rc = VRX_NdxOpen(h, number);
+  if (rc) return rc;
+  U8 *hdr = nullptr;
+  if ((rc = ndxh_get(h, &hdr))) return rc;
+  if (k) *k = nd_g16(hdr + HD_K);
+  if (kcmp) *kcmp = hdr[HD_KCMP];
+  if (opt1) *opt1 = hdr[HD_OPT1];
+  if (d) *d = nd_g16(hdr + HD_D);
+  if (dcmp) *dcmp = hdr[HD_DCMP];
+  if (opt2) *opt2 = hdr[HD_OPT2];
+  ndxh_rel(h, &hdr);
+  if (before && before != number && before <= nd_g32(h->book + BK_MAX)) VRX_NdxOpen(h, before);
+  return 0;
+}

@@ -1,0 +1,106 @@
+/* Inner workings of the index engine shared by its file and key modules. */
+#ifndef NDXINT_H
+#define NDXINT_H
+
+#include "vrxndx.h"
+
+struct NdxCacheEnt {
+  U32 key;        /* node offset, or index number */
+  U8  inUse;      /* 0: on the free list */
+  U8  dirty;
+  U8  refs;       /* references held, at most 255 */
+  U32 stamp;      /* last use, larger is more recent */
+  U8 *buf;
+};
+
+struct NdxCache {
+  U32 n;
+  U32 size;       /* buffer size */
+  U32 clock;
+  NdxCacheEnt *ents;
+};
+
+struct NdxFile {
+  int fd;
+  NdxCache *hc;                 /* 36-byte index headers */
+  NdxCache *nc;                 /* 2048-byte nodes */
+  U16 cur;                      /* current index, 0 none */
+  U8 delayed;                   /* nodes written on reuse and close */
+  U8 book[76];                  /* bookkeeping record, node 0 */
+  U8 *skey[8191];               /* position per index number, or null */
+};
+
+/* Big-endian fields */
+static inline U16 nd_g16(const U8 *p) { return (U16)((p[0] << 8) | p[1]); }
+static inline U32 nd_g32(const U8 *p)
+{
+  return ((U32)p[0] << 24) | ((U32)p[1] << 16) | ((U32)p[2] << 8) | p[3];
+}
+static inline void nd_p16(U8 *p, U32 v) { p[0] = (U8)(v >> 8); p[1] = (U8)v; }
+static inline void nd_p32(U8 *p, U32 v)
+{
+  p[0] = (U8)(v >> 24); p[1] = (U8)(v >> 16); p[2] = (U8)(v >> 8); p[3] = (U8)v;
+}
+
+/* Header fields */
+#define HD_NUMBER   4
+#define HD_E        6
+#define HD_K        8
+#define HD_D        10
+#define HD_KD       12
+#define HD_LEAFCAP  14
+#define HD_BRCAP    16
+#define HD_THRESH   18
+#define HD_KCMP     20
+#define HD_OPT1     21
+#define HD_DCMP     22
+#define HD_OPT2     23
+#define HD_ROOT     24
+#define HD_LAST     28
+#define HD_FIRST    32
+#define HD_SIZE     36
+
+/* Node fields */
+#define ND_PREV   0
+#define ND_NEXT   4
+#define ND_RIGHT  8
+#define ND_LEFT   12
+#define ND_CHILD  16
+#define ND_LEVEL  20
+#define ND_COUNT  22
+#define ND_DIR    24
+
+/* Bookkeeping fields */
+#define BK_FREE   24
+#define BK_MAGIC  28
+#define BK_RESHDR 32
+#define BK_MAX    68
+#define BK_COUNT  72
+#define BK_SIZE   76
+
+/* nodes and headers (ndxfile.cpp) */
+ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf);
+ERRCODE ndxb_put(NdxFile *h, U32 off, U8 *buf);
+ERRCODE ndxb_rel(NdxFile *h, U8 **buf);
+ERRCODE ndxb_putrel(NdxFile *h, U32 off, U8 **buf);
+ERRCODE ndxb_get_free(NdxFile *h, U32 *off);
+ERRCODE ndxb_add_to_list(NdxFile *h, U8 *hdr, U32 off);
+ERRCODE ndxb_unlink(NdxFile *h, U8 *hdr, U32 off, U8 *buf);
+ERRCODE ndxb_putinfreelist(NdxFile *h, U8 *buf, U32 off);
+ERRCODE ndx_book_write(NdxFile *h);
+void    initnode(U8 *buf, const U8 *hdr, U8 level);
+ERRCODE ndxh_get(NdxFile *h, U8 **hdr);
+ERRCODE ndxh_put(NdxFile *h, U8 *hdr);
+ERRCODE ndxh_rel(NdxFile *h, U8 **hdr);
+ERRCODE ref_skey(NdxFile *h, U16 number, U8 **pos);
+
+/* entries (ndxkey.cpp); hdr is the header of the index worked on */
+int     ndx_cmp(const U8 *hdr, const U8 *a, const U8 *b);
+ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found);
+ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry);
+ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted);
+/* Removes every entry whose flag and key bytes equal those of entry. */
+ERRCODE ndx_del_by_key(NdxFile *h, U8 *hdr, const U8 *entry, U32 *count);
+ERRCODE ndx_first(NdxFile *h, U8 *hdr, U8 *entry);
+
+#endif

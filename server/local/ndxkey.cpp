@@ -1,0 +1,607 @@
+/* Index engine: order of entries, search, insertion with splits, deletion
+** with merges, positions and sequential reading. */
+#include "ndxint.h"
+
+#include <ctype.h>
+#include <string.h>
+
+/* ---- order ---- */
+
+static int kind_cmp(U8 kind, const U8 *a, const U8 *b, U32 len)
+{
+  switch (kind) {
+  case 1: {
+    int r = memcmp(a, b, len);
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
+  }
+  case 2:
+  case 3:
+    for (U32 i = 0; i < len; i++) {
+      U8 ca = a[i], cb = b[i];
+      if (kind == 3) { ca = (U8)tolower(ca); cb = (U8)tolower(cb); }
+      if (ca != cb) return ca < cb ? -1 : 1;
+      if (ca == 0) return 0;
+    }
+    return 0;
+  default:
+    return 0;
+  }
+}
+
+int ndx_cmp(const U8 *hdr, const U8 *a, const U8 *b)
+{
+  if (a[0] != b[0]) return a[0] < b[0] ? -1 : 1;
+  U32 k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  int r = kind_cmp(hdr[HD_KCMP], a + 1, b + 1, k);
+  if (r || hdr[HD_DCMP] == 0) return r;
+  return kind_cmp(hdr[HD_DCMP], a + 1 + k, b + 1 + k, d);
+}
+
+/* ---- one node ---- */
+
+static U32 n_of(const U8 *node) { return nd_g16(node + ND_COUNT); }
+static U8 *ent_at(U8 *node, U32 i) { return node + nd_g16(node + ND_DIR + 2 * i); }
+static U32 cap_of(const U8 *hdr, const U8 *node)
+{
+  return nd_g16(hdr + (node[ND_LEVEL] ? HD_BRCAP : HD_LEAFCAP));
+}
+static U32 esize(const U8 *hdr) { return nd_g16(hdr + HD_E); }
+
+static int search(const U8 *hdr, U8 *node, const U8 *entry, U32 *pos)
+{
+  U32 lo = 0, hi = n_of(node);
+  while (lo < hi) {
+    U32 mid = lo + (hi - lo) / 2;
+    int c = ndx_cmp(hdr, entry, ent_at(node, mid));
+    if (c == 0) { *pos = mid; return 1; }
+    if (c < 0) hi = mid; else lo = mid + 1;
+  }
+  *pos = lo;
+  return 0;
+}
+
+/* Child number idx of a branch: 0 the leftmost, i the one of separator i-1. */
+static U32 child_at(const U8 *hdr, U8 *node, U32 idx)
+{
+  if (idx == 0) return nd_g32(node + ND_CHILD);
+  return nd_g32(ent_at(node, idx - 1) + esize(hdr));
+}
+
+static void insert_at(const U8 *hdr, U8 *node, U32 pos, const U8 *entry, U32 child)
+{
+  U32 n = n_of(node), e = esize(hdr);
+  U8 *dir = node + ND_DIR;
+  U16 v = nd_g16(dir + 2 * n);
+  memmove(dir + 2 * (pos + 1), dir + 2 * pos, 2 * (n - pos));
+  nd_p16(dir + 2 * pos, v);
+  memcpy(node + v, entry, e);
+  if (node[ND_LEVEL]) nd_p32(node + v + e, child);
+  nd_p16(node + ND_COUNT, n + 1);
+}
+
+static void remove_at(U8 *node, U32 pos)
+{
+  U32 n = n_of(node);
+  U8 *dir = node + ND_DIR;
+  U16 v = nd_g16(dir + 2 * pos);
+  memmove(dir + 2 * pos, dir + 2 * (pos + 1), 2 * (n - pos - 1));
+  nd_p16(dir + 2 * (n - 1), v);
+  nd_p16(node + ND_COUNT, n - 1);
+}
+
+static void append(U8 *node, const U8 *slot, U32 len)
+{
+  U32 n = n_of(node);
+  U16 v = nd_g16(node + ND_DIR + 2 * n);
+  memcpy(node + v, slot, len);
+  nd_p16(node + ND_COUNT, n + 1);
+}
+
+static ERRCODE set_left(NdxFile *h, U32 off, U32 value)
+{
+  U8 *buf = nullptr;
+  ERRCODE rc = ndxb_get(h, off, &buf);
+  if (rc) return rc;
+  nd_p32(buf + ND_LEFT, value);
+  return ndxb_putrel(h, off, &buf);
+}
+
+/* ---- find ---- */
+
+ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found)
+{
+  U32 e = esize(hdr), off = nd_g32(hdr + HD_ROOT);
+  *found = 0;
+  if (!off) return NDX_E_NOROOT;
+  for (;;) {
+    U8 *node = nullptr;
+    ERRCODE rc = ndxb_get(h, off, &node);
+    if (rc) return rc;
+    U32 pos = 0;
+    int f = search(hdr, node, entry, &pos);
+    if (node[ND_LEVEL]) {
+      U32 child = child_at(hdr, node, f ? pos + 1 : pos);
+      ndxb_rel(h, &node);
+      if (!child) return NDX_E_NOROOT;
+      off = child;
+      continue;
+    }
+    /* the stored entry, so that data not compared comes back as stored */
+    if (f) { *found = 1; memcpy(entry, ent_at(node, pos), e); ndxb_rel(h, &node); return 0; }
+    if (pos < n_of(node)) { memcpy(entry, ent_at(node, pos), e); ndxb_rel(h, &node); return 0; }
+    U32 right = nd_g32(node + ND_RIGHT);
+    ndxb_rel(h, &node);
+    while (right) {
+      if ((rc = ndxb_get(h, right, &node))) return rc;
+      if (node[ND_LEVEL]) { ndxb_rel(h, &node); return NDX_E_CHAINBRANCH; }
+      if (n_of(node)) { memcpy(entry, ent_at(node, 0), e); ndxb_rel(h, &node); return 0; }
+      right = nd_g32(node + ND_RIGHT);
+      ndxb_rel(h, &node);
+    }
+    memset(entry, 0xFF, e);
+    return 0;
+  }
+}
+
+ERRCODE ndx_first(NdxFile *h, U8 *hdr, U8 *entry)
+{
+  int found = 0;
+  memset(entry, 0, esize(hdr));
+  entry[0] = 1;
+  return ndx_find(h, hdr, entry, &found);
+}
+
+/* ---- insertion ---- */
+
+/* Splits node (at off) and returns the new right node, still referenced. */
+static ERRCODE split(NdxFile *h, U8 *hdr, U32 off, U8 *node, U8 *sep, U32 *newOff, U8 **newNode)
+{
+  U32 n = n_of(node), e = esize(hdr), level = node[ND_LEVEL];
+  ERRCODE rc = ndxb_get_free(h, newOff);
+  if (rc) return rc;
+  if ((rc = ndxb_add_to_list(h, hdr, *newOff))) return rc;
+  if ((rc = ndxb_get(h, *newOff, newNode))) return rc;
+  U8 *r = *newNode;
+  initnode(r, hdr, (U8)level);
+  U32 half = n / 2;
+  memcpy(sep, ent_at(node, half), e);
+  if (!level) {
+    for (U32 i = half; i < n; i++) append(r, ent_at(node, i), e);
+  } else {
+    nd_p32(r + ND_CHILD, nd_g32(ent_at(node, half) + e));
+    for (U32 i = half + 1; i < n; i++) append(r, ent_at(node, i), e + 4);
+  }
+  nd_p16(node + ND_COUNT, half);
+  if (half + n_of(r) + (level ? 1 : 0) != n) return NDX_E_SPLITCOUNT;
+  U32 oldRight = nd_g32(node + ND_RIGHT);
+  nd_p32(r + ND_RIGHT, oldRight);
+  nd_p32(r + ND_LEFT, off);
+  nd_p32(node + ND_RIGHT, *newOff);
+  if (oldRight && (rc = set_left(h, oldRight, *newOff))) return rc;
+  return 0;
+}
+
+static ERRCODE addtonode(NdxFile *h, U8 *hdr, U32 off, U8 *node, const U8 *entry, U32 child,
+                         int *didSplit, U8 *sep, U32 *newOff)
+{
+  U32 pos = 0;
+  *didSplit = 0;
+  if (n_of(node) < cap_of(hdr, node)) {
+    search(hdr, node, entry, &pos);
+    insert_at(hdr, node, pos, entry, child);
+    return ndxb_put(h, off, node) ? NDX_E_INSWRITE : 0;
+  }
+  U8 *right = nullptr;
+  ERRCODE rc = split(h, hdr, off, node, sep, newOff, &right);
+  if (rc) { ndxb_rel(h, &right); return rc; }
+  U8 *target = ndx_cmp(hdr, entry, sep) < 0 ? node : right;
+  search(hdr, target, entry, &pos);
+  insert_at(hdr, target, pos, entry, child);
+  *didSplit = 1;
+  if (ndxb_put(h, off, node)) { ndxb_rel(h, &right); return NDX_E_INSWRITE; }
+  if (ndxb_putrel(h, *newOff, &right)) return NDX_E_INSRIGHT;
+  return 0;
+}
+
+static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSplit, U8 *sep,
+                       U32 *newOff)
+{
+  U8 *node = nullptr;
+  *didSplit = 0;
+  if (!off || ndxb_get(h, off, &node)) return NDX_E_INSREAD;
+  U32 pos = 0;
+  int f = search(hdr, node, entry, &pos);
+  ERRCODE rc = 0;
+  if (!node[ND_LEVEL]) {
+    if (!f) rc = addtonode(h, hdr, off, node, entry, 0, didSplit, sep, newOff);
+  } else {
+    U8 csep[NDX_MAX_ENTRY];
+    U32 cnew = 0;
+    int csplit = 0;
+    rc = ins_rec(h, hdr, child_at(hdr, node, f ? pos + 1 : pos), entry, &csplit, csep, &cnew);
+    if (!rc && csplit) rc = addtonode(h, hdr, off, node, csep, cnew, didSplit, sep, newOff);
+  }
+  ndxb_rel(h, &node);
+  return rc;
+}
+
+ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry)
+{
+  U32 root = nd_g32(hdr + HD_ROOT);
+  if (!root) return NDX_E_NOROOT;
+  U8 sep[NDX_MAX_ENTRY];
+  U32 newOff = 0;
+  int didSplit = 0;
+  ERRCODE rc = ins_rec(h, hdr, root, entry, &didSplit, sep, &newOff);
+  if (rc || !didSplit) return rc;
+  U32 top = 0;
+  if (ndxb_get_free(h, &top)) return NDX_E_ROOTNODE;
+  if ((rc = ndxb_add_to_list(h, hdr, top))) return rc;
+  U8 *node = nullptr;
+  if (ndxb_get(h, top, &node)) return NDX_E_ROOTREAD;
+  initnode(node, hdr, 1);
+  nd_p32(node + ND_CHILD, root);
+  insert_at(hdr, node, 0, sep, newOff);
+  if (ndxb_putrel(h, top, &node)) return NDX_E_ROOTWRITE;
+  nd_p32(hdr + HD_ROOT, top);
+  return ndxh_put(h, hdr) ? NDX_E_ROOTHDR : 0;
+}
+
+/* ---- deletion ---- */
+
+static ERRCODE merge(NdxFile *h, U8 *hdr, U32 loff, U32 roff, const U8 *sepIn, int *merged)
+{
+  U8 sep[NDX_MAX_ENTRY + 4];
+  U32 e = esize(hdr);
+  memcpy(sep, sepIn, e);
+  *merged = 0;
+  U8 *l = nullptr, *r = nullptr;
+  ERRCODE rc = ndxb_get(h, loff, &l);
+  if (rc) return rc;
+  if ((rc = ndxb_get(h, roff, &r))) { ndxb_rel(h, &l); return rc; }
+  U32 level = l[ND_LEVEL], ln = n_of(l), rn = n_of(r);
+  U32 total = ln + rn + (level ? 1 : 0);
+  if (total < cap_of(hdr, l)) {
+    if (level) {
+      nd_p32(sep + e, nd_g32(r + ND_CHILD));
+      append(l, sep, e + 4);
+    }
+    for (U32 i = 0; i < rn; i++) append(l, ent_at(r, i), level ? e + 4 : e);
+    rc = ndxb_put(h, loff, l);
+    if (!rc) rc = ndxb_unlink(h, hdr, roff, r);
+    if (!rc) rc = ndxb_putinfreelist(h, r, roff);
+    if (!rc) *merged = 1;
+  }
+  ndxb_rel(h, &r);
+  ndxb_rel(h, &l);
+  return rc;
+}
+
+static ERRCODE del_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, U32 *deleted, U32 *count,
+                       U32 *left, U32 *right)
+{
+  U8 *node = nullptr;
+  if (!off) return NDX_E_NOROOT;
+  ERRCODE rc = ndxb_get(h, off, &node);
+  if (rc) return rc;
+  U32 pos = 0;
+  int f = search(hdr, node, entry, &pos);
+  if (!node[ND_LEVEL]) {
+    *deleted = (U32)f;
+    if (f) {
+      remove_at(node, pos);
+      rc = ndxb_put(h, off, node);
+    }
+  } else {
+    U32 idx = f ? pos + 1 : pos;
+    U32 child = child_at(hdr, node, idx), cc = 0, cl = 0, cr = 0;
+    rc = del_rec(h, hdr, child, entry, deleted, &cc, &cl, &cr);
+    if (!rc && cc < nd_g16(hdr + HD_THRESH)) {
+      int merged = 0;
+      if (idx > 0 && cl) {
+        rc = merge(h, hdr, cl, child, ent_at(node, idx - 1), &merged);
+        if (!rc && merged) remove_at(node, idx - 1);
+      }
+      if (!rc && !merged && idx < n_of(node) && cr) {
+        rc = merge(h, hdr, child, cr, ent_at(node, idx), &merged);
+        if (!rc && merged) remove_at(node, idx);
+      }
+      if (!rc && merged) rc = ndxb_put(h, off, node);
+    }
+  }
+  *count = n_of(node);
+  *left = nd_g32(node + ND_LEFT);
+  *right = nd_g32(node + ND_RIGHT);
+  ndxb_rel(h, &node);
+  return rc;
+}
+
+ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted)
+{
+  U32 root = nd_g32(hdr + HD_ROOT), count = 0, l = 0, r = 0, found = 0;
+  if (!root) return NDX_E_NOROOT;
+  ERRCODE rc = del_rec(h, hdr, root, entry, &found, &count, &l, &r);
+  if (deleted) *deleted = found;
+  if (rc) return rc;
+  U8 *node = nullptr;
+  if ((rc = ndxb_get(h, root, &node))) return rc;
+  if (node[ND_LEVEL] && n_of(node) == 0) {
+    U32 child = nd_g32(node + ND_CHILD);
+    rc = ndxb_unlink(h, hdr, root, node);
+    if (!rc) rc = ndxb_putinfreelist(h, node, root);
+    ndxb_rel(h, &node);
+    if (rc) return rc;
+    nd_p32(hdr + HD_ROOT, child);
+    return ndxh_put(h, hdr);
+  }
+  ndxb_rel(h, &node);
+  return 0;
+}
+
+ERRCODE ndx_del_by_key(NdxFile *h, U8 *hdr, const U8 *entry, U32 *count)
+{
+  U32 e = esize(hdr), k = nd_g16(hdr + HD_K);
+  *count = 0;
+  for (;;) {
+    U8 probe[NDX_MAX_ENTRY];
+    memset(probe, 0, e);
+    memcpy(probe, entry, 1 + k);
+    int found = 0;
+    ERRCODE rc = ndx_find(h, hdr, probe, &found);
+    if (rc) return rc;
+    if (probe[0] != entry[0] || memcmp(probe + 1, entry + 1, k) != 0) return 0;
+    U32 deleted = 0;
+    if ((rc = ndx_del(h, hdr, probe, &deleted))) return rc;
+    if (!deleted) return NDX_E_DELBYKEY;
+    (*count)++;
+  }
+}
+
+/* ---- positions ---- */
+
+static void pos_inc(U8 *p, U32 e)
+{
+  for (U32 i = e - 1; i >= 1; i--)
+    if (++p[i] != 0) break;
+}
+
+static void pos_dec(U8 *p, U32 e)
+{
+  for (U32 i = e - 1; i >= 1; i--)
+    if (p[i]-- != 0) break;
+}
+
+static int is_high(const U8 *entry, U32 e)
+{
+  for (U32 i = 0; i < e; i++)
+    if (entry[i] != 0xFF) return 0;
+  return 1;
+}
+
+/* ---- public entry operations ---- */
+
+ERRCODE VRX_NdxAdd(HNDXFILE h, const void *key, const void *data)
+{
+  if (!h) return NDX_E_HANDLE;
+  U8 *hdr = nullptr;
+  if (ndxh_get(h, &hdr)) return NDX_E_HDRLOAD;
+  U32 k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  U8 entry[NDX_MAX_ENTRY];
+  entry[0] = 1;
+  memcpy(entry + 1, key, k);
+  if (d) { if (data) memcpy(entry + 1 + k, data, d); else memset(entry + 1 + k, 0, d); }
+  ERRCODE rc = ndx_add(h, hdr, entry);
+  ndxh_rel(h, &hdr);
+  return rc;
+}
+
+ERRCODE VRX_NdxDelete(HNDXFILE h, const void *key, const void *data, U32 *deleted)
+{
+  if (deleted) *deleted = 0;
+  if (!h) return NDX_E_HANDLE;
+  U8 *hdr = nullptr;
+  ERRCODE rc = ndxh_get(h, &hdr);
+  if (rc) return rc;
+  U32 k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  U8 entry[NDX_MAX_ENTRY];
+  entry[0] = 1;
+  memcpy(entry + 1, key, k);
+  if (d) { if (data) memcpy(entry + 1 + k, data, d); else memset(entry + 1 + k, 0, d); }
+  rc = ndx_del(h, hdr, entry, deleted);
+  ndxh_rel(h, &hdr);
+  return rc;
+}
+
+ERRCODE VRX_NdxDeleteByKey(HNDXFILE h, const void *key, U32 *count)
+{
+  if (count) *count = 0;
+  if (!h) return NDX_E_HANDLE;
+  U8 data[NDX_MAX_DATA];
+  U8 *hdr = nullptr;
+  ERRCODE hr = ndxh_get(h, &hdr);
+  if (hr) return hr;
+  U16 d = nd_g16(hdr + HD_D);
+  ndxh_rel(h, &hdr);
+  for (;;) {
+    U32 found = 0;
+    ERRCODE rc = VRX_NdxGet(h, key, data, d, &found, nullptr);
+    if (rc) return rc;
+    if (!found) return 0;
+    U32 deleted = 0;
+    if ((rc = VRX_NdxDelete(h, key, data, &deleted))) return rc;
+    if (!deleted) return NDX_E_DELBYKEY;
+    if (count) (*count)++;
+  }
+}
+
+ERRCODE VRX_NdxGet(HNDXFILE h, const void *key, void *data, U16 dataSize, U32 *found, U32 *atEnd)
+{
+  if (found) *found = 0;
+  if (atEnd) *atEnd = 0;
+  if (!h) return NDX_E_HANDLE;
+  U8 *hdr = nullptr;
+  ERRCODE rc = ndxh_get(h, &hdr);
+  if (rc) return rc;
+  U32 e = esize(hdr), k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  U8 entry[NDX_MAX_ENTRY], *pos = nullptr;
+  if (data && dataSize < d) rc = NDX_E_DATABUF;
+  if (!rc) rc = ref_skey(h, h->cur, &pos);
+  if (!rc) {
+    memset(entry, 0, e);
+    entry[0] = 1;
+    memcpy(entry + 1, key, k);
+    int f = 0;
+    rc = ndx_find(h, hdr, entry, &f);
+    if (!rc) {
+      memcpy(pos, entry, e);
+      int same = entry[0] == 1 && memcmp(entry + 1, key, k) == 0;
+      int high = is_high(entry, e);
+      if (f && !same) rc = NDX_E_KEYBYTES;
+      if (found) *found = (U32)(f || same);
+      if (atEnd && !(f || same)) *atEnd = (U32)high;
+      if (data) memcpy(data, entry + 1 + k, d);
+      if (!high) pos_inc(pos, e);
+    }
+  }
+  ndxh_rel(h, &hdr);
+  return rc;
+}
+
+ERRCODE VRX_NdxFind(HNDXFILE h, void *key, U16 keySize, void *data, U16 dataSize, U32 *found)
+{
+  if (found) *found = 0;
+  if (!h) return NDX_E_HANDLE;
+  U8 *hdr = nullptr;
+  ERRCODE rc = ndxh_get(h, &hdr);
+  if (rc) return rc;
+  U32 e = esize(hdr), k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  U8 entry[NDX_MAX_ENTRY], *pos = nullptr;
+  if (!key || keySize < k) rc = NDX_E_FINDKEYBUF;
+  else if (d && (!data || dataSize < d)) rc = NDX_E_DATABUF;
+  if (!rc) rc = ref_skey(h, h->cur, &pos);
+  if (!rc) {
+    entry[0] = 1;
+    memcpy(entry + 1, key, k);
+    if (d) memcpy(entry + 1 + k, data, d);
+    int f = 0;
+    rc = ndx_find(h, hdr, entry, &f);
+    if (!rc) {
+      memcpy(pos, entry, e);
+      if (!is_high(entry, e)) pos_inc(pos, e);
+      if (f && memcmp(entry + 1, key, k) != 0) rc = NDX_E_KEYBYTES;
+      if (!f) memcpy(key, entry + 1, k);
+      if (d) memcpy(data, entry + 1 + k, d);
+      if (found) *found = (U32)f;
+    }
+  }
+  ndxh_rel(h, &hdr);
+  return rc;
+}
+
+ERRCODE VRX_NdxFindFirstKey(HNDXFILE h, void *key, U16 keySize, void *data, U16 dataSize,
+                            U32 *atEnd)
+{
+  if (atEnd) *atEnd = 0;
+  if (!h) return NDX_E_HANDLE;
+  U8 *hdr = nullptr;
+  ERRCODE rc = ndxh_get(h, &hdr);
+  if (rc) return rc;
+  U32 e = esize(hdr), k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  U8 entry[NDX_MAX_ENTRY], *pos = nullptr;
+  if (key && keySize < k) rc = NDX_E_FINDKEYBUF;
+  else if (data && dataSize < d) rc = NDX_E_DATABUF;
+  if (!rc) rc = ref_skey(h, h->cur, &pos);
+  if (!rc) rc = ndx_first(h, hdr, entry);
+  if (!rc) {
+    memcpy(pos, entry, e);
+    int high = is_high(entry, e);
+    if (!high) pos_inc(pos, e);
+    if (atEnd) *atEnd = (U32)high;
+    if (key) memcpy(key, entry + 1, k);
+    if (data) memcpy(data, entry + 1 + k, d);
+  }
+  ndxh_rel(h, &hdr);
+  return rc;
+}
+
+ERRCODE VRX_NdxNextKey(HNDXFILE h, void *key, U16 keySize, void *data, U16 dataSize, U32 *atEnd)
+{
+  if (atEnd) *atEnd = 0;
+  if (!h) return NDX_E_HANDLE;
+  U8 *hdr = nullptr;
+  ERRCODE rc = ndxh_get(h, &hdr);
+  if (rc) return rc;
+  U32 e = esize(hdr), k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  U8 *pos = (h->cur < 8191) ? h->skey[h->cur] : nullptr;
+  if (key && keySize < k) rc = NDX_E_NEXTKEYBUF;
+  else if (data && dataSize < d) rc = NDX_E_NEXTDATABUF;
+  else if (!pos) rc = NDX_E_NOPOSITION;
+  if (!rc) {
+    U8 entry[NDX_MAX_ENTRY];
+    memcpy(entry, pos, e);
+    entry[0] = 1;
+    int f = 0;
+    rc = ndx_find(h, hdr, entry, &f);
+    if (!rc) {
+      memcpy(pos, entry, e);
+      int high = is_high(entry, e);
+      if (atEnd) *atEnd = (U32)high;
+      if (key) memcpy(key, entry + 1, k);
+      if (data) memcpy(data, entry + 1 + k, d);
+      if (!high) pos_inc(pos, e);
+    }
+  }
+  ndxh_rel(h, &hdr);
+  return rc;
+}
+
+ERRCODE VRX_NdxGetCurrent(HNDXFILE h, U16 number, void *key, U16 keySize, void *data,
+                          U16 dataSize)
+{
+  if (!h) return NDX_E_HANDLE;
+  if (number != h->cur) return NDX_E_NOTCURRENT;
+  if (number >= 8191 || !h->skey[number]) return NDX_E_NOPOSITION;
+  U8 *hdr = nullptr;
+  ERRCODE rc = ndxh_get(h, &hdr);
+  if (rc) return rc;
+  U32 e = esize(hdr), k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  U8 entry[NDX_MAX_ENTRY];
+  memcpy(entry, h->skey[number], e);
+  if (!is_high(entry, e)) pos_dec(entry, e);
+  if (key) memcpy(key, entry + 1, keySize < k ? keySize : k);
+  if (data) memcpy(data, entry + 1 + k, dataSize < d ? dataSize : d);
+  ndxh_rel(h, &hdr);
+  return 0;
+}
+
+ERRCODE VRX_NdxGetNumKeys(HNDXFILE h, U32 *count)
+{
+  if (count) *count = 0;
+  if (!h) return NDX_E_HANDLE;
+  U8 *hdr = nullptr;
+  ERRCODE rc = ndxh_get(h, &hdr);
+  if (rc) return rc;
+  U32 off = nd_g32(hdr + HD_ROOT), sum = 0;
+  U8 *node = nullptr;
+  while (off && !rc) {
+    if ((rc = ndxb_get(h, off, &node))) break;
+    U32 next = node[ND_LEVEL] ? nd_g32(node + ND_CHILD) : 0;
+    if (!node[ND_LEVEL]) {
+      ndxb_rel(h, &node);
+      break;
+    }
+    ndxb_rel(h, &node);
+    off = next;
+  }
+  while (off && !rc) {
+    if ((rc = ndxb_get(h, off, &node))) break;
+    sum += n_of(node);
+    off = nd_g32(node + ND_RIGHT);
+    ndxb_rel(h, &node);
+  }
+  ndxh_rel(h, &hdr);
+  if (rc) return rc;
+  if (sum < 2) return NDX_E_NOSENTINEL;
+  if (count) *count = sum - 2;
+  return 0;
+}

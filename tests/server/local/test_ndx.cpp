@@ -1,0 +1,360 @@
+/* Index engine: file bytes, open checks, index creation rules, and entry
+** operations checked against a model over many splits and merges. */
+#include "local_test_support.h"
+
+#include <set>
+#include <string.h>
+
+#include "vrxndx.h"
+
+namespace {
+
+class NdxTest : public ::testing::Test {
+protected:
+  void SetUp() override { path = dir.file("OfflineIndex"); }
+  void TearDown() override { if (h) VRX_NdxFileClose(&h, 0); }
+  void CreateOpen(U32 flags = 0, U32 nh = 20, U32 nn = 150)
+  {
+    ASSERT_EQ(VRX_NdxFileCreate(path.c_str()), 0u);
+    ASSERT_EQ(VRX_NdxFileOpen(&h, flags, path.c_str(), nh, nn), 0u);
+  }
+  TempDir dir;
+  std::string path;
+  HNDXFILE h = nullptr;
+};
+
+TEST_F(NdxTest, NewFileIsTheBookkeepingNodeAndAnEmptyReservedLeaf)
+{
+  ASSERT_EQ(VRX_NdxFileCreate(path.c_str()), 0u);
+  std::vector<U8> b = ReadAll(path);
+  ASSERT_EQ(b.size(), 4096u);
+
+  std::vector<U8> want(4096, 0);
+  // bookkeeping node: free list 0, magic, reserved header, maximum 90, 0 in use
+  PutBe32(want, 24, 0);
+  PutBe32(want, 28, 0xA1B2C3D4);
+  const U8 reserved[36] = {0, 0, 0, 0,  0x1F, 0xF0,  0, 41,  0, 4,  0, 36,  0, 40,
+                           0, 47,  0, 43,  0, 11,  1, 1, 1, 1,
+                           0, 0, 0x08, 0,  0, 0, 0x08, 0,  0, 0, 0x08, 0};
+  memcpy(&want[32], reserved, 36);
+  PutBe32(want, 68, 90);
+  PutBe16(want, 72, 0);
+  // leaf at 2048: links 0, level 0, two entries, directory 118 + 41 i
+  PutBe16(want, 2048 + 22, 2);
+  for (U32 i = 0; i < 47; i++) PutBe16(want, 2048 + 24 + 2 * i, (U16)(118 + 41 * i));
+  for (U32 i = 0; i < 41; i++) want[2048 + 159 + i] = 0xFF;   // high sentinel, slot 1
+  EXPECT_EQ(b, want);
+}
+
+TEST_F(NdxTest, OpenRefusesFilesThatAreNoIndexFile)
+{
+  struct Case { const char *name; size_t size; bool badMagic; ERRCODE code; };
+  const Case cases[] = {
+    {"empty", 0, false, 92140},
+    {"one node", 2048, false, 92141},
+    {"not a multiple", 5000, false, 92142},
+    {"wrong magic", 4096, true, 92119},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<U8> bytes(c.size, 0);
+    if (!c.badMagic && c.size >= 32) PutBe32(bytes, 28, 0xA1B2C3D4);
+    WriteAll(path, bytes);
+    HNDXFILE x = reinterpret_cast<HNDXFILE>(1);
+    EXPECT_EQ(VRX_NdxFileOpen(&x, 0, path.c_str(), 5, 15), c.code);
+    EXPECT_EQ(x, nullptr);
+  }
+  HNDXFILE x = nullptr;
+  EXPECT_EQ(VRX_NdxFileOpen(&x, 0, dir.file("missing").c_str(), 5, 15), 91919u);
+}
+
+TEST_F(NdxTest, CreateChecksLengthsAndOptions)
+{
+  CreateOpen();
+  struct Case { const char *name; U16 k; U16 d; U8 o1; U8 o2; ERRCODE code; };
+  const Case cases[] = {
+    {"largest", 70, 60, 1, 1, 0},
+    {"key 71", 71, 0, 1, 1, 91911},
+    {"key 0", 0, 0, 1, 1, 91922},
+    {"data 61", 4, 61, 1, 1, 92115},
+    {"options 1 2", 4, 4, 1, 2, 0},
+    {"options 2 1", 4, 4, 2, 1, 0},
+    {"options 2 2", 4, 4, 2, 2, 92135},
+    {"option 3", 4, 4, 3, 1, 91924},
+    {"second option 3", 4, 4, 1, 3, 92134},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    U16 num = 99;
+    EXPECT_EQ(VRX_NdxCreate(h, 0, c.k, 1, c.o1, c.d, 1, c.o2, &num), c.code);
+    if (c.code) {
+      EXPECT_EQ(num, 0);
+    }
+  }
+  U16 k = 0, d = 0;
+  ASSERT_EQ(VRX_NdxInfoGet(h, 1, &k, nullptr, nullptr, &d, nullptr, nullptr), 0u);
+  EXPECT_EQ(k, 70);
+  EXPECT_EQ(d, 60);
+}
+
+TEST_F(NdxTest, NumbersOfDestroyedIndexesAreReusedAndTheirNodesToo)
+{
+  CreateOpen();
+  for (int i = 1; i <= 5; i++) {
+    U16 n = 0;
+    ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &n), 0u);
+    EXPECT_EQ(n, i);
+  }
+  U32 before = 0;
+  ASSERT_EQ(VRX_NdxFileSizeGet(h, &before), 0u);
+  ASSERT_EQ(VRX_NdxDestroy(h, 3), 0u);
+  EXPECT_EQ(VRX_NdxOpen(h, 3), 92158u);
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &n), 0u);
+  EXPECT_EQ(n, 3);
+  U32 after = 0;
+  ASSERT_EQ(VRX_NdxFileSizeGet(h, &after), 0u);
+  EXPECT_EQ(after, before);   // the destroyed index's leaf was taken again
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &n), 0u);
+  EXPECT_EQ(n, 6);
+  U32 count = 9;
+  ASSERT_EQ(VRX_NdxOpen(h, 3), 0u);
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 0u);
+}
+
+TEST_F(NdxTest, OpenAndMaximumRanges)
+{
+  CreateOpen();
+  EXPECT_EQ(VRX_NdxOpen(h, 8176), 92151u);
+  EXPECT_EQ(VRX_NdxOpen(h, 0), 92151u);
+  EXPECT_EQ(VRX_NdxOpen(h, 7), 92158u);
+  EXPECT_EQ(VRX_NdxFileSetMaxNdx(h, 8176), 92155u);
+  EXPECT_EQ(VRX_NdxFileSetMaxNdx(h, 1), 0u);
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 1, 0, 0, 1, &n), 0u);
+  EXPECT_EQ(VRX_NdxCreate(h, 0, 4, 1, 1, 0, 0, 1, &n), 92104u);
+  EXPECT_EQ(VRX_NdxFileSetMaxNdx(h, 0), 92155u);
+  U32 inUse = 0, max = 0;
+  ASSERT_EQ(VRX_NdxFileInfoGet(h, &inUse, &max), 0u);
+  EXPECT_EQ(inUse, 1u);
+  EXPECT_EQ(max, 1u);
+}
+
+TEST_F(NdxTest, EmptyIndexReportsTheEnd)
+{
+  CreateOpen();
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &n), 0u);
+  U32 count = 7, atEnd = 0, found = 1;
+  EXPECT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 0u);
+  U8 key[4], data[4];
+  EXPECT_EQ(VRX_NdxFindFirstKey(h, key, 4, data, 4, &atEnd), 0u);
+  EXPECT_EQ(atEnd, 1u);
+  ASSERT_EQ(VRX_NdxGet(h, "abcd", data, 4, &found, &atEnd), 0u);
+  EXPECT_EQ(found, 0u);
+  EXPECT_EQ(atEnd, 1u);
+  EXPECT_EQ(memcmp(data, "\xFF\xFF\xFF\xFF", 4), 0);
+  EXPECT_EQ(VRX_NdxGet(h, "abcd", data, 3, &found, &atEnd), 92121u);
+}
+
+TEST_F(NdxTest, DataOrdersDuplicatesAndKindZeroKeepsOnePerKey)
+{
+  CreateOpen();
+  U16 dup = 0, once = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 2, 1, 2, 2, 1, 1, &dup), 0u);
+  ASSERT_EQ(VRX_NdxAdd(h, "kk", "\x00\x09"), 0u);
+  ASSERT_EQ(VRX_NdxAdd(h, "kk", "\x00\x03"), 0u);
+  ASSERT_EQ(VRX_NdxAdd(h, "kk", "\x00\x03"), 0u);   // the same entry: stored once
+  ASSERT_EQ(VRX_NdxAdd(h, "kl", "\x00\x01"), 0u);
+  U32 count = 0, found = 0, atEnd = 0;
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 3u);
+  U8 key[2], data[2];
+  ASSERT_EQ(VRX_NdxGet(h, "kk", data, 2, &found, &atEnd), 0u);
+  EXPECT_EQ(found, 1u);
+  EXPECT_EQ(data[1], 3);
+  ASSERT_EQ(VRX_NdxNextKey(h, key, 2, data, 2, &atEnd), 0u);
+  EXPECT_EQ(memcmp(key, "kk", 2), 0);
+  EXPECT_EQ(data[1], 9);
+  U8 cur[2], curData[2];
+  ASSERT_EQ(VRX_NdxGetCurrent(h, dup, cur, 2, curData, 2), 0u);
+  EXPECT_EQ(memcmp(cur, "kk", 2), 0);
+  EXPECT_EQ(curData[1], 9);
+  ASSERT_EQ(VRX_NdxNextKey(h, key, 2, data, 2, &atEnd), 0u);
+  EXPECT_EQ(memcmp(key, "kl", 2), 0);
+  ASSERT_EQ(VRX_NdxNextKey(h, key, 2, data, 2, &atEnd), 0u);
+  EXPECT_EQ(atEnd, 1u);
+  EXPECT_EQ(VRX_NdxGetCurrent(h, (U16)(dup + 1), cur, 2, nullptr, 0), 92156u);
+
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 2, 1, 1, 2, 0, 1, &once), 0u);
+  ASSERT_EQ(VRX_NdxAdd(h, "kk", "\x00\x01"), 0u);
+  ASSERT_EQ(VRX_NdxAdd(h, "kk", "\x00\x02"), 0u);
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 1u);
+  ASSERT_EQ(VRX_NdxGet(h, "kk", data, 2, &found, &atEnd), 0u);
+  EXPECT_EQ(data[1], 1);
+}
+
+TEST_F(NdxTest, CaseBlindKeysCompareEqual)
+{
+  CreateOpen();
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 8, 3, 2, 2, 1, 1, &n), 0u);
+  char smith[8] = "Smith", lower[8] = "smith";
+  ASSERT_EQ(VRX_NdxAdd(h, smith, "\x00\x01"), 0u);
+  ASSERT_EQ(VRX_NdxAdd(h, lower, "\x00\x01"), 0u);   // equal entry: nothing stored
+  U32 count = 0, deleted = 0;
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 1u);
+  ASSERT_EQ(VRX_NdxDelete(h, lower, "\x00\x02", &deleted), 0u);
+  EXPECT_EQ(deleted, 0u);
+  ASSERT_EQ(VRX_NdxDelete(h, lower, "\x00\x01", &deleted), 0u);
+  EXPECT_EQ(deleted, 1u);
+}
+
+/* Big keys make small nodes: capacity 15 per leaf, so a few thousand entries
+** build a tree of several levels; deleting them again merges it back. */
+struct Model {
+  static void Key(U32 v, U8 *key)
+  {
+    memset(key, 0, 70);
+    key[0] = (U8)(v >> 24); key[1] = (U8)(v >> 16); key[2] = (U8)(v >> 8); key[3] = (U8)v;
+    key[69] = (U8)v;
+  }
+};
+
+void CheckWalk(HNDXFILE h, const std::set<U32> &model)
+{
+  U8 key[70], data[60];
+  U32 atEnd = 0;
+  ASSERT_EQ(VRX_NdxFindFirstKey(h, key, 70, data, 60, &atEnd), 0u);
+  auto it = model.begin();
+  while (!atEnd) {
+    ASSERT_NE(it, model.end());
+    U32 v = ((U32)key[0] << 24) | ((U32)key[1] << 16) | ((U32)key[2] << 8) | key[3];
+    ASSERT_EQ(v, *it);
+    ASSERT_EQ(data[0], (U8)v);
+    ++it;
+    ASSERT_EQ(VRX_NdxNextKey(h, key, 70, data, 60, &atEnd), 0u);
+  }
+  EXPECT_EQ(it, model.end());
+  U32 count = 0;
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, model.size());
+}
+
+void BuildAndShrink(HNDXFILE h, U32 total)
+{
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
+  std::set<U32> model;
+  U8 key[70], data[60];
+  memset(data, 0, sizeof data);
+  for (U32 i = 0; i < total; i++) {
+    U32 v = (i * 7919u) % 100003u;
+    Model::Key(v, key);
+    data[0] = (U8)v;
+    ASSERT_EQ(VRX_NdxAdd(h, key, data), 0u);
+    model.insert(v);
+  }
+  CheckWalk(h, model);
+  // delete every other value, then the rest, checking as we go
+  std::vector<U32> values(model.begin(), model.end());
+  for (size_t i = 0; i < values.size(); i += 2) {
+    Model::Key(values[i], key);
+    data[0] = (U8)values[i];
+    U32 deleted = 0;
+    ASSERT_EQ(VRX_NdxDelete(h, key, data, &deleted), 0u);
+    ASSERT_EQ(deleted, 1u);
+    model.erase(values[i]);
+  }
+  CheckWalk(h, model);
+  for (size_t i = 1; i < values.size(); i += 2) {
+    Model::Key(values[i], key);
+    data[0] = (U8)values[i];
+    U32 deleted = 0;
+    ASSERT_EQ(VRX_NdxDelete(h, key, data, &deleted), 0u);
+    ASSERT_EQ(deleted, 1u);
+    model.erase(values[i]);
+  }
+  CheckWalk(h, model);
+}
+
+TEST_F(NdxTest, ManyEntriesSplitAndMergeAndReadBackInOrder)
+{
+  CreateOpen();
+  BuildAndShrink(h, 3000);
+  // the freed nodes are reused: growing again does not grow the file much
+  U32 size1 = 0, size2 = 0;
+  ASSERT_EQ(VRX_NdxFileSizeGet(h, &size1), 0u);
+  BuildAndShrink(h, 3000);
+  ASSERT_EQ(VRX_NdxFileSizeGet(h, &size2), 0u);
+  EXPECT_LE(size2, size1 + 2 * 2048u);
+}
+
+TEST_F(NdxTest, DelayedWritesReadBackIdenticallyAfterClose)
+{
+  CreateOpen(NDX_OPEN_DELAYED, 5, 15);
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
+  std::set<U32> model;
+  U8 key[70], data[60] = {0};
+  for (U32 v = 0; v < 2000; v++) {
+    Model::Key(v * 3, key);
+    data[0] = (U8)(v * 3);
+    ASSERT_EQ(VRX_NdxAdd(h, key, data), 0u);
+    model.insert(v * 3);
+  }
+  ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
+  EXPECT_EQ(h, nullptr);
+  ASSERT_EQ(VRX_NdxFileOpen(&h, 0, path.c_str(), 5, 15), 0u);
+  ASSERT_EQ(VRX_NdxOpen(h, n), 0u);
+  CheckWalk(h, model);
+}
+
+TEST_F(NdxTest, ReadingWhileDeletingEachEntryVisitsEveryEntryOnce)
+{
+  CreateOpen();
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
+  U8 key[70], data[60] = {0};
+  for (U32 v = 0; v < 500; v++) {
+    Model::Key(v, key);
+    data[0] = (U8)v;
+    ASSERT_EQ(VRX_NdxAdd(h, key, data), 0u);
+  }
+  U32 atEnd = 0, seen = 0;
+  ASSERT_EQ(VRX_NdxFindFirstKey(h, key, 70, data, 60, &atEnd), 0u);
+  while (!atEnd) {
+    U32 deleted = 0;
+    ASSERT_EQ(VRX_NdxDelete(h, key, data, &deleted), 0u);
+    ASSERT_EQ(deleted, 1u);
+    seen++;
+    ASSERT_EQ(VRX_NdxNextKey(h, key, 70, data, 60, &atEnd), 0u);
+  }
+  EXPECT_EQ(seen, 500u);
+  U32 count = 1;
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 0u);
+}
+
+TEST_F(NdxTest, DeleteByKeyRemovesEveryEntryOfTheKey)
+{
+  CreateOpen();
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 2, 1, 2, 2, 1, 1, &n), 0u);
+  for (U8 i = 0; i < 40; i++) {
+    U8 d[2] = {0, i};
+    ASSERT_EQ(VRX_NdxAdd(h, "aa", d), 0u);
+    ASSERT_EQ(VRX_NdxAdd(h, "ab", d), 0u);
+  }
+  U32 count = 0;
+  ASSERT_EQ(VRX_NdxDeleteByKey(h, "aa", &count), 0u);
+  EXPECT_EQ(count, 40u);
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 40u);
+}
+
+}  // namespace
