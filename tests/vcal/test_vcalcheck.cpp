@@ -324,6 +324,8 @@ TEST(VcalMessages, TableForms)
     EXPECT_STREQ(buf, " 4294967295: illegal character at position 2147483647");
     vCal_GetErrMessage(12, 9, 0, buf);
     EXPECT_STREQ(buf, "Warning: \"VERSION\" property is missing");
+    vCal_GetErrMessage(19, 1, 0, buf);
+    EXPECT_STREQ(buf, " 1: Run Time is not valid");
     vCal_GetErrMessage(24, 2, 0, buf);
     EXPECT_STREQ(buf, " 2: \"END:VEVENT\" expected");
     strcpy(buf, "kept");

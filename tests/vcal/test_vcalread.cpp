@@ -275,6 +275,8 @@ const MessageCase kMessages[] = {
     { "EndsInsideCalendar", std::string(kHead) + kEvent, VCAL_ERR_UNEXPECTED_END, "", "", 1 },
     { "EndsAfterOwnLines", kHead, VCAL_ERR_UNEXPECTED_END, "", "", 0 },
     { "EndWithoutLineEnd", std::string(kHead) + kEvent + "END:VCALENDAR", 0, "", "", 1 },
+    { "UnterminatedLastLineIsCounted", std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nEND:VEVENT",
+      VCAL_ERR_UNEXPECTED_END, "Error, line 5: end date and time is missing; can't create VEVENT\n", "", 0 },
     { "BlankLinesInLfTextCount", "BEGIN:VCALENDAR\n\nVERSION:1.0\n\n\nBEGIN:VEVENT\nDTSTART:19980101T100000Z\n"
                                  "\nSUMMARY:a\nSUMMARY:b\nDTEND:19980101T110000Z\nEND:VEVENT\nEND:VCALENDAR\n",
       VCAL_ERR_TEXT_ERRORS, "Error, line 10: duplicate property\n", "", 0 },
