@@ -9,7 +9,9 @@
 **                                           with 1 when more would follow
 **   WRITE, all written, SLAVE               nothing
 **   WRITE, some blocks written              bare header code 1
-**   WRITE, nothing written                  nothing
+**   WRITE, nothing written, MASTER          nothing: the server has seen nothing
+**   WRITE, nothing written, SLAVE           response header code 1, so that the
+**                                           waiting client is not left hanging
 **   READ, blocks outstanding                next header: 1 stops; 3 reads the
 **                                           block, acknowledging it with 1
 **                                           when more would follow
@@ -44,7 +46,7 @@ static ERRCODE abort_write(TrHandle *trh)
             return TR_ERR_RESPCODE;
         }
     }
-    if (trh->datmore != trh->datsiz) {
+    if (trh->datmore != trh->datsiz || trh->sm_mode == TR_MODE_SLAVE) {
         WriteTrHeader(trh, TRCODE_STOP, 0, 0);
         return WriteTrHeadbuf(trh);
     }

@@ -643,3 +643,127 @@ TEST(TimeOuts, SetAndGet)
     EXPECT_EQ(0u, t.sec);
     EXPECT_EQ(TR_ERR_NULL, GetTrSockErr(TR_NULL));
 }
+
+/* ---- the server side against a raw client ---- */
+
+struct Slave : SockPair {
+    TrHandle *trh = TR_NULL;
+    explicit Slave(U32 block = 64)
+    {
+        TrConfig cfg = SmallConfig(block);
+        RawWrite(peer, Be32(block));
+        if (OpenTr(&trh, nullptr, desc, TRN_AF_UNIX, &cfg, TR_MODE_SLAVE) != 0) abort();
+        RawRead(peer, 4);
+    }
+    ~Slave()
+    {
+        if (trh != TR_NULL) CloseTrLite(&trh);
+    }
+    Bytes Wire() { return RawRead(peer, (size_t)Pending(peer)); }
+};
+
+TEST(ServerSide, RequestAndResponseBytes)
+{
+    Slave s(64);
+    RawWrite(s.peer, Cat(Cat(Header(301, 8, 70), Pattern(64)), Cat(Header(3, 0, 0), Pattern(6, 64 * 7 + 1))));
+    TrHeader req;
+    ASSERT_EQ(0u, GetTrRequest(s.trh, &req));
+    EXPECT_EQ(301u, req.code);
+    EXPECT_EQ(8u, req.modifier);
+    EXPECT_EQ(70u, req.size);
+    EXPECT_EQ(Be32(TRCODE_CONTINUE), s.Wire());   /* first block acknowledged at once */
+    Bytes got(70);
+    U32 n = 70;
+    ASSERT_EQ(0u, GetTrData(s.trh, got.data(), &n));
+    EXPECT_EQ(Pattern(70), got);
+    EXPECT_EQ(0, Pending(s.peer));                /* the last block is not acknowledged */
+
+    TrHeader resp = {TRCODE_RESPONSE, 9, 4};
+    ASSERT_EQ(0u, PutTrResponse(s.trh, &resp));
+    U32 v = 0x0a0b0c0d;
+    ASSERT_EQ(0u, PutTrDataF(s.trh, 130, &v));
+    EXPECT_EQ(Cat(Header(2, 9, 4), Hex("0a 0b 0c 0d")), s.Wire());
+}
+
+TEST(ServerSide, CloseAndBadCodes)
+{
+    const struct { const char *name; Bytes wire; ERRCODE rc; } cases[] = {
+        {"close request", Header(128, 0, 0), TR_ERR_CLOSE},
+        {"code below 128", Header(2, 0, 0), TR_ERR_BADCODE},
+    };
+    for (const auto &c : cases) {
+        Slave s;
+        RawWrite(s.peer, c.wire);
+        TrHeader req;
+        EXPECT_EQ(c.rc, GetTrRequest(s.trh, &req)) << c.name;
+    }
+}
+
+TEST(ServerSide, ResponseCodes)
+{
+    const struct { const char *name; U32 code; ERRCODE rc; Bytes wire; } cases[] = {
+        {"response without data", 2, 0, Header(2, 0, 0)},
+        {"stop", 1, TR_ERR_STOPPED, Header(1, 0, 0)},
+        {"error", 4, TR_ERR_ERROR, Header(4, 0, 0)},
+        {"undefined", 3, TR_ERR_RESPCODE, Bytes()},
+    };
+    for (const auto &c : cases) {
+        Slave s;
+        RawWrite(s.peer, Header(300, 0, 0));
+        TrHeader req;
+        ASSERT_EQ(0u, GetTrRequest(s.trh, &req));
+        TrHeader resp = {c.code, 0, 0};
+        EXPECT_EQ(c.rc, PutTrResponse(s.trh, &resp)) << c.name;
+        EXPECT_EQ(c.wire, s.Wire()) << c.name;
+        if (c.code != 3) {
+            EXPECT_EQ(0u, s.trh->trcode) << c.name;   /* ready for the next request */
+        }
+    }
+}
+
+TEST(ServerSide, RefusedCalls)
+{
+    Slave s;
+    TrHeader h = {300, 0, 0};
+    EXPECT_EQ(TR_ERR_NOT_MASTER, PutTrRequest(s.trh, &h));
+    EXPECT_EQ(TR_ERR_NOT_MASTER, GetTrResponse(s.trh, &h));
+    EXPECT_EQ(TR_ERR_NOTRANS, PutTrResponse(s.trh, &h));
+    EXPECT_EQ(TR_ERR_SLAVE_IDLE, AbortTr(s.trh));
+    RawWrite(s.peer, Cat(Header(300, 0, 4), Hex("01 02 03 04")));
+    ASSERT_EQ(0u, GetTrRequest(s.trh, &h));
+    TrHeader resp = {2, 0, 0};
+    EXPECT_EQ(TR_ERR_DATALEFT, PutTrResponse(s.trh, &resp));
+    Master m;
+    EXPECT_EQ(TR_ERR_NOT_SLAVE, GetTrRequest(m.trh, &h));
+}
+
+TEST(ServerSide, AbortBeforeTheResponseTellsTheClient)
+{
+    Slave s;
+    RawWrite(s.peer, Header(300, 0, 0));
+    TrHeader req;
+    ASSERT_EQ(0u, GetTrRequest(s.trh, &req));
+    EXPECT_EQ(TR_ERR_STOPPED, AbortTr(s.trh));
+    EXPECT_EQ(Header(1, 0, 0), s.Wire());
+
+    /* Also once a response has started but nothing of it was written. */
+    RawWrite(s.peer, Header(300, 0, 0));
+    ASSERT_EQ(0u, GetTrRequest(s.trh, &req));
+    TrHeader resp = {2, 0, 100};
+    ASSERT_EQ(0u, PutTrResponse(s.trh, &resp));
+    EXPECT_EQ(TR_ERR_STOPPED, AbortTr(s.trh));
+    EXPECT_EQ(Header(1, 0, 0), s.Wire());
+}
+
+TEST(ServerSide, AbortMidRequestStopsTheClient)
+{
+    Slave s;
+    RawWrite(s.peer, Cat(Header(300, 0, 200), Pattern(64)));
+    TrHeader req;
+    ASSERT_EQ(0u, GetTrRequest(s.trh, &req));
+    EXPECT_EQ(Be32(TRCODE_CONTINUE), s.Wire());
+    RawWrite(s.peer, Cat(Header(3, 0, 0), Pattern(64)));
+    EXPECT_EQ(TR_ERR_STOPPED, AbortTr(s.trh));
+    /* The next block is acknowledged with stop, and no response follows. */
+    EXPECT_EQ(Be32(TRCODE_STOP), s.Wire());
+}
