@@ -348,7 +348,7 @@ static ERRCODE tzOffset(const char *line, S16 *pOffset)
 {
     U32 pos = 0;
     if (!vCal_VerifyPropertyName(line, &pos))
-        pos = 2;                                  /* after the name */
+        pos = 0;                                  /* the name holds no digit */
     const char *p = line + pos;
     while (*p != '\0' && *p != '+' && *p != '-' && !vcIsDigit(*p))
         p++;

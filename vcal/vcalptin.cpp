@@ -130,19 +130,23 @@ static ERRCODE getLine(Reader *r, char **pLine)
         return VCAL_END_OF_STREAM;
     }
     LineBuf b = { NULL, 0, 0 };
+    bool partial = false;                          /* bytes read since the last line end */
     for (;;) {
         if (end) {                                 /* the stream ended inside the line */
             r->Ended = true;
-            r->LineNo++;
+            if (partial)
+                r->LineNo++;                       /* the last line, without its line end */
             markLineEnd(&b);
             *pLine = b.Text;
             return VCAL_END_OF_STREAM;
         }
         if (c != '\r' && c != '\n') {
+            partial = true;
             if ((rc = push(&b, (char)c)) != MV_OK || (rc = fetch(r, &c, &end)) != MV_OK)
                 break;
             continue;
         }
+        partial = false;
         if ((rc = push(&b, '\r')) != MV_OK || (rc = push(&b, '\n')) != MV_OK)
             break;
         r->LineNo++;
