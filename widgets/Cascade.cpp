@@ -176,11 +176,20 @@ Widget MenuShell(Widget w)
     return menu != NULL ? XtParent(menu) : NULL;
 }
 
+/* The menu shell takes the title; a menu shell is no window-manager shell,
+ * so the window a torn-off menu becomes gets it as the menu's tear-off
+ * title as well. */
 void SetShellTitle(Widget w)
 {
     Widget shell = MenuShell(w);
     if (XowAlive(shell))
         XtVaSetValues(shell, XmNtitle, XowCas(w).torn_shell_title, NULL);
+    Widget menu = XowCas(w).sub_menu_id;
+    if (XowAlive(menu)) {
+        XmString title = XmStringCreateLocalized((String)XowCas(w).torn_shell_title);
+        XtVaSetValues(menu, XmNtearOffTitle, title, NULL);
+        XmStringFree(title);
+    }
 }
 
 void RemoveTimer(Widget w)

@@ -195,7 +195,7 @@ TEST(WarningText, RealizedWidgetAndGadget)
     Widget label = XowCreateLabel(rc, (String) "lbl", NULL, 0);
     Widget gadget = XtVaCreateManagedWidget("gad", xmPushButtonGadgetClass, rc, NULL);
     XtManageChild(label);
-    XtRealizeWidget(shell);
+    Realize(shell);
     Warnings::Clear();
 
     _XowExtraWarning(label, "own", "f", 1);

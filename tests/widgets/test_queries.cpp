@@ -42,7 +42,7 @@ TEST(Queries, GadgetsAnswerForTheirParentsWindow)
     Widget gadget = XtVaCreateManagedWidget("g", xmPushButtonGadgetClass, rc, NULL);
     EXPECT_EQ(rc, XowWindowedWidget(gadget));
     EXPECT_FALSE(XowIsRealized(gadget));
-    XtRealizeWidget(shell);
+    Realize(shell);
     EXPECT_TRUE(XowIsRealized(gadget));
     EXPECT_EQ(rc, XowWindowedWidget(gadget));
     EXPECT_EQ(rc, XowWindowedWidget(rc));
@@ -88,7 +88,7 @@ TEST(Queries, RootCoordinatesAndRectangles)
     Widget shell = NewShell();
     XtVaSetValues(shell, XmNx, 0, XmNy, 0, NULL);
     Widget rc = XtVaCreateManagedWidget("rc", xmRowColumnWidgetClass, shell, NULL);
-    XtRealizeWidget(shell);
+    Realize(shell);
     Flush();
     Position sx = 0, sy = 0;
     XtTranslateCoords(rc, 0, 0, &sx, &sy);

@@ -2,6 +2,8 @@
 
 #include "xt_env.h"
 
+#include <X11/IntrinsicP.h>
+#include <X11/CompositeP.h>
 #include <X11/keysym.h>
 
 #include <cstdio>
@@ -129,6 +131,29 @@ void DestroyShell(Widget shell)
             break;
         }
     XtDestroyWidget(shell);
+    Flush();
+}
+
+void KeepContents(Widget w)
+{
+    if (XtIsWidget(w) && XtWindow(w) != None) {
+        XSetWindowAttributes attrs;
+        attrs.backing_store = Always;
+        XChangeWindowAttributes(XtDisplay(w), XtWindow(w), CWBackingStore, &attrs);
+    }
+    if (XtIsComposite(w)) {
+        CompositeWidget cw = (CompositeWidget)w;
+        for (Cardinal i = 0; i < cw->composite.num_children; i++)
+            KeepContents(cw->composite.children[i]);
+    }
+}
+
+void Realize(Widget shell)
+{
+    XtSetMappedWhenManaged(shell, False);
+    XtRealizeWidget(shell);
+    KeepContents(shell);
+    XtMapWidget(shell);
     Flush();
 }
 

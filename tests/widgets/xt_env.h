@@ -29,6 +29,11 @@ struct Warnings {
 Widget NewShell(const char *name = "shell");
 void DestroyShell(Widget shell);
 
+/* Realizes the shell with backing store on every window, so that windows
+ * of tests running beside this one on the display never spoil the
+ * pictures read back; then maps it and runs the pending events. */
+void Realize(Widget shell);
+
 /* Runs pending events until the queue is empty (after an XSync). */
 void Flush();
 
