@@ -94,7 +94,7 @@ ERRCODE WriteTrHeadbuf(TrHandle *trh)
 ERRCODE ReadTrHeader(TrHandle *trh, TrHeader *header, MVBOOL idle)
 {
     TrnTimeOut to = tr_bounded(trh->recv_timeout);
-    if (idle && trh->recv_timeout.sec == 0 && trh->recv_timeout.usec == 0) {
+    if (idle) {
         /* An idle client may stay silent as long as it likes; once the
         ** request starts, the rest of its header is bounded. */
         ERRCODE rc = tr_read(trh, trh->headbuf, 1, TrnTimeOut{0, 0}, "ReadTrHeader");

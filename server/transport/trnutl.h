@@ -42,9 +42,9 @@
 **   (3) The block size is agreed within minimum..maximum of the
 **       configuration; a peer answering anything else fails the open.
 **   (4) No wait on the peer is unbounded: a time-out of 0 seconds stands
-**       for TR_DEFAULT_TIMEOUT_SEC. Only a SLAVE waiting for the next
-**       request of an idle client waits without limit when its receive
-**       time-out is 0.
+**       for TR_DEFAULT_TIMEOUT_SEC. Only a SLAVE waiting for the first
+**       byte of the next request of an idle client waits without limit
+**       (a server wanting a bound selects on the descriptor first).
 */
 #ifndef HV_TRANSPORT_TRNUTL_H
 #define HV_TRANSPORT_TRNUTL_H
@@ -185,8 +185,8 @@ ERRCODE PutTrRequest(TrHandle *trh, const TrHeader *header);
 ERRCODE GetTrResponse(TrHandle *trh, TrHeader *header);
 
 /* ---- SLAVE side ---- */
-/* Waits for the next request (see invariant 4). TR_ERR_CLOSE when the
-** client closes the connection. */
+/* Waits for the next request, without limit until its first byte (see
+** invariant 4). TR_ERR_CLOSE when the client closes the connection. */
 ERRCODE GetTrRequest(TrHandle *trh, TrHeader *header);
 /* code TRCODE_RESPONSE (with or without data), TRCODE_ERROR or TRCODE_STOP.
 ** Each ends the transaction except a response with data, which ends when

@@ -767,3 +767,25 @@ TEST(ServerSide, AbortMidRequestStopsTheClient)
     /* The next block is acknowledged with stop, and no response follows. */
     EXPECT_EQ(Be32(TRCODE_STOP), s.Wire());
 }
+
+#include "trnutl_p.h"
+
+TEST(TimeOuts, ZeroStandsForTheDefaultBound)
+{
+    TrnTimeOut t = tr_bounded(TrnTimeOut{0, 0});
+    EXPECT_EQ(TR_DEFAULT_TIMEOUT_SEC, t.sec);
+    t = tr_bounded(TrnTimeOut{0, 1});
+    EXPECT_EQ(0u, t.sec);
+    EXPECT_EQ(1u, t.usec);
+    t = tr_bounded(TrnTimeOut{65535, 0});
+    EXPECT_EQ(65535u, t.sec);
+}
+
+TEST(ServerSide, IdleClientMayWaitButAStartedHeaderIsBounded)
+{
+    Slave s;
+    SetTrRecvTimeOut(s.trh, Ms(50));
+    RawWrite(s.peer, Hex("00 00 01"));   /* a header that stops after 3 bytes */
+    TrHeader req;
+    EXPECT_EQ(TRNDESC_ERR_RTIMEOUT, GetTrRequest(s.trh, &req));
+}

@@ -83,3 +83,20 @@ TEST_F(TransportLog, FailuresNameTheOperationAndStep)
     EXPECT_EQ(std::string::npos, Slurp(sSocketFile).find("TrnDescRead"));
     CloseTrLite(&trh);
 }
+
+TEST_F(TransportLog, DumpOfAHandle)
+{
+    std::string dumpFile = dir.File("master.log");
+    ASSERT_EQ(0u, SetLog(2, 1, dumpFile.c_str()));
+    SockPair sp;
+    TrConfig cfg = SmallConfig(64, 7);
+    RawWrite(sp.peer, Be32(64));
+    TrHandle *trh = TR_NULL;
+    ASSERT_EQ(0u, OpenTr(&trh, nullptr, sp.desc, TRN_AF_UNIX, &cfg, TR_MODE_MASTER));
+    vrx_dump_trhandle(trh);
+    std::string log = Slurp(dumpFile);
+    for (const char *line : {"error 0\n", "blocksiz 64\n", "ovrflosiz 24\n", "sm_mode 0\n", "protocol 1\n",
+                             "send_timeout 7\n", "recv_timeout 7\n"})
+        EXPECT_NE(std::string::npos, log.find(line)) << line;
+    CloseTrLite(&trh);
+}

@@ -99,8 +99,6 @@ private:
             return;
         }
         handshakes++;
-        TrnTimeOut idle = {0, 0};
-        SetTrRecvTimeOut(trh, idle);   /* an idle client may wait as long as it likes */
         for (;;) {
             TrHeader req;
             rc = GetTrRequest(trh, &req);
