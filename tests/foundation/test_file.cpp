@@ -1,8 +1,11 @@
 // Files: paths, codes, copying, directories and temporary files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <string>
@@ -173,6 +176,20 @@ TEST_F(FileTest, FailedCopyKeepsTargetAndSource) {
   WriteFile(b, "old target");
   EXPECT_EQ(CFile::Copy(a.c_str(), b.c_str(), 1), 119u);        // no source
   EXPECT_EQ(ReadFile(b), "old target");
+  WriteFile(a, std::string(4096, 's'));
+  {
+    struct rlimit old, lim;
+    getrlimit(RLIMIT_FSIZE, &old);
+    lim = old;
+    lim.rlim_cur = 100;                       // the copy cannot be written whole
+    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &lim);
+    EXPECT_EQ(CFile::Copy(a.c_str(), b.c_str(), 1), 123u);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, handler);
+  }
+  EXPECT_EQ(ReadFile(b), "old target");
+  EXPECT_EQ(ReadFile(a), std::string(4096, 's'));   // not moved
   WriteFile(a, "source");
   std::string sub = dir.File("ro");
   ASSERT_EQ(mkdir(sub.c_str(), 0500), 0);

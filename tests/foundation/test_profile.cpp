@@ -2,8 +2,12 @@
 // creating the user's profile.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <string>
@@ -192,15 +196,74 @@ TEST_F(ProfileTest, DeleteSectionOfAMissingFileIsAnAlertAndAThrow) {
   EXPECT_EQ(hooks.alerts[0].text, "Module: <CMotifProfile>, Label: 100, Service error #(0x15201)");
 }
 
+// Files may grow to a few bytes only while the guard lives; a write past
+// that fails (EFBIG) instead of raising SIGXFSZ. Works for root too.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit lim = old_;
+    lim.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+private:
+  struct rlimit old_;
+  void (*oldHandler_)(int);
+};
+
 TEST_F(ProfileTest, FailedDeleteKeepsTheFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any directory";
   WriteFile(path, kThree);
-  ASSERT_EQ(chmod(dir.path.c_str(), 0500), 0);   // no new file can be made beside it
   CMotifProfile p(path.c_str());
-  EXPECT_THROW(p.DeleteSection("two"), int);
-  chmod(dir.path.c_str(), 0700);
+  {
+    FileSizeLimit limit(8);                     // the rewritten file cannot be written
+    EXPECT_THROW(p.DeleteSection("two"), int);
+  }
   EXPECT_EQ(ReadFile(path), kThree);
   EXPECT_EQ(VRX_Except::sLastServiceError, 102u);
+  ASSERT_EQ(hooks.alerts.size(), 1u);
+  EXPECT_EQ(hooks.alerts[0].text, "Module: <CMotifProfile>, Label: 100, Service error #(0x66)");
+  // Nothing is left behind beside the profile.
+  DIR *d = opendir(dir.path.c_str());
+  int entries = 0;
+  while (struct dirent *e = readdir(d)) entries += e->d_name[0] != '.' || e->d_name[1] == 'p';
+  closedir(d);
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ProfileTest, FailedWriteKeepsTheFile) {
+  WriteFile(path, kThree);
+  CMotifProfile p(path.c_str());
+  p.mSection = "two";
+  {
+    FileSizeLimit limit(8);
+    EXPECT_THROW(p.PutStr("b", "a longer value than before"), int);
+  }
+  EXPECT_EQ(VRX_Except::sLastServiceLabel, 30);
+  EXPECT_EQ(ReadFile(path), kThree);
+}
+
+TEST_F(ProfileTest, LongValuesAreCut) {
+  std::string value(300, 'v');
+  WriteFile(path, "[S]\nlong = " + value + "\n");
+  CMotifProfile p(path.c_str());
+  p.mSection = "S";
+  VRX_String s;
+  p.GetStr("long", s, "");
+  EXPECT_LE(s.GetSize(), 255u);
+  EXPECT_EQ(std::string(s.GetText()), std::string(s.GetSize(), 'v'));
+  char small[10];
+  p.GetStr("long", small, sizeof small, "");
+  EXPECT_STREQ(small, "vvvvvvvvv");
+  unsigned char bytes[4];
+  unsigned long count = 0;
+  EXPECT_EQ(p.GetBinary("long", bytes, sizeof bytes, count), MV_TRUE);
+  EXPECT_EQ(count, 4u);
 }
 
 TEST_F(ProfileTest, DeletedSectionStaysCached) {
