@@ -9,6 +9,7 @@
 #include "vcalcheck.h"
 #include "vcalgen.h"
 #include "vcallog.h"
+#include "vcalmem.h"
 #include "vcalptin.h"
 #include "vcalrcur.h"
 
@@ -57,7 +58,7 @@ static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHea
             ERRCODE rc = vCal_ConvertDateStrToMinute(word, &t, NULL, pOffset);
             if (rc != MV_OK)
                 return rc;
-            VCAL_MULTI_DATE *node = (VCAL_MULTI_DATE *)calloc(1, sizeof(VCAL_MULTI_DATE));
+            VCAL_MULTI_DATE *node = (VCAL_MULTI_DATE *)vCal_Calloc(1, sizeof(VCAL_MULTI_DATE));
             if (node == NULL)
                 return vCal_Fail(VCAL_ERR_NO_MEMORY, "GetMultiOviapiTimeFromStr (malloc)");
             node->ThisDate = t;
@@ -127,7 +128,7 @@ static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *l
     size_t n = 0;
     while (!vcIsLineEnd(line[pos + n]))
         n++;
-    char *value = (char *)malloc(n + 1);
+    char *value = (char *)vCal_Malloc(n + 1);
     if (value == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_mallocCopy2ndStrValueInFirst (malloc)");
     memcpy(value, line + pos, n);
@@ -141,7 +142,7 @@ static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *l
         return MV_OK;
     }
     size_t old = strlen(*pField), add = strlen(value);
-    char *joined = (char *)malloc(old + 1 + add + 1);
+    char *joined = (char *)vCal_Malloc(old + 1 + add + 1);
     if (joined == NULL) {
         free(value);
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_mallocCopy2ndStrValueInFirst (malloc)");
@@ -391,7 +392,7 @@ static ERRCODE daylightText(const char *line, char **pText)
     /* fields: TRUE, offset, start, end, standard name, daylight name */
     if (lens[4] + lens[1] + lens[5] < 3)
         return vCal_Fail(VCAL_ERR_NO_VALUE, "GetDayLightTZ (daylight)");
-    char *text = (char *)malloc(lens[4] + lens[1] + lens[5] + 3);
+    char *text = (char *)vCal_Malloc(lens[4] + lens[1] + lens[5] + 3);
     if (text == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "GetDayLightTZ (malloc)");
     snprintf(text, lens[4] + lens[1] + lens[5] + 3, "%.*s;%.*s;%.*s", (int)lens[4], fields[4],

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "vcallog.h"
+#include "vcalmem.h"
 
 const char *const vCal_PropertyNames[VCAL_TOK_COUNT + 1] = {
     "AALARM", "ATTACH", "ATTENDEE", "CATEGORIES", "CLASS", "COMPLETED",
@@ -19,7 +20,7 @@ ERRCODE vCal_CreateParseTree(VCAL_PARSETREE_HANDLE *pHandle)
 {
     if (pHandle == NULL)
         return vCal_Fail(VCAL_ERR_NULL_HANDLE, "vCal_CreateParseTree (phandle)");
-    *pHandle = (rootPTree *)calloc(1, sizeof(rootPTree));
+    *pHandle = (rootPTree *)vCal_Calloc(1, sizeof(rootPTree));
     if (*pHandle == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreateParseTree (malloc)");
     return MV_OK;
@@ -30,7 +31,7 @@ ERRCODE vCal_CreateVCalendarNode(vCalPTree **ppCalendar)
     if (ppCalendar == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreateVCalendarNode (pointer)");
     /* calloc: counts 0, pointers null, flags FALSE */
-    *ppCalendar = (vCalPTree *)calloc(1, sizeof(vCalPTree));
+    *ppCalendar = (vCalPTree *)vCal_Calloc(1, sizeof(vCalPTree));
     if (*ppCalendar == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreateVCalendarNode (malloc)");
     return MV_OK;
@@ -40,7 +41,7 @@ ERRCODE vCal_CreateVEventNode(vEventPTree **ppEvent)
 {
     if (ppEvent == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreateVEventNode (pointer)");
-    *ppEvent = (vEventPTree *)calloc(1, sizeof(vEventPTree));
+    *ppEvent = (vEventPTree *)vCal_Calloc(1, sizeof(vEventPTree));
     if (*ppEvent == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreateVEventNode (malloc)");
     (*ppEvent)->IsEventCorrect = MV_TRUE;
@@ -51,7 +52,7 @@ ERRCODE vCal_CreateVTodoNode(vTodoPTree **ppTodo)
 {
     if (ppTodo == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreateVTodoNode (pointer)");
-    *ppTodo = (vTodoPTree *)calloc(1, sizeof(vTodoPTree));
+    *ppTodo = (vTodoPTree *)vCal_Calloc(1, sizeof(vTodoPTree));
     if (*ppTodo == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreateVTodoNode (malloc)");
     (*ppTodo)->IsTodoCorrect = MV_TRUE;
@@ -62,7 +63,7 @@ ERRCODE vCal_CreatePropertyNode(vCalPropertyNode **ppProperty)
 {
     if (ppProperty == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreatePropertyNode (pointer)");
-    *ppProperty = (vCalPropertyNode *)calloc(1, sizeof(vCalPropertyNode));
+    *ppProperty = (vCalPropertyNode *)vCal_Calloc(1, sizeof(vCalPropertyNode));
     if (*ppProperty == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreatePropertyNode (malloc)");
     return MV_OK;

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "vcallog.h"
+#include "vcalmem.h"
 
 static const char *const sMessages[VCAL_MSG_COUNT] = {
     "cannot recover from previous errors",
@@ -73,7 +74,7 @@ static ERRCODE appendText(VCAL_MSGTEXT *pText, const char *prefix, const char *m
         size_t cap = pText->Capacity ? pText->Capacity : 256;
         while (cap < need)
             cap *= 2;
-        char *p = (char *)realloc(pText->Text, cap);
+        char *p = (char *)vCal_Realloc(pText->Text, cap);
         if (p == NULL)
             return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_AppendErrMesg (malloc)");
         pText->Text = p;

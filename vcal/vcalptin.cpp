@@ -19,6 +19,7 @@
 #include "vcalcheck.h"
 #include "vcalgen.h"
 #include "vcallog.h"
+#include "vcalmem.h"
 #include "vcalmsg.h"
 
 #define LINE_FIRST_SIZE 77u
@@ -75,7 +76,7 @@ static ERRCODE push(LineBuf *b, char c)
         U32 cap = b->Capacity == 0 ? LINE_FIRST_SIZE : b->Capacity + LINE_GROW_SIZE;
         if (cap > VCAL_MAX_LINE_BUFFER)
             return vCal_Fail(VCAL_ERR_LINE, "vCal_ReadLineWithAnyEOL (line too long)");
-        char *p = (char *)realloc(b->Text, cap);
+        char *p = (char *)vCal_Realloc(b->Text, cap);
         if (p == NULL)
             return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_ReadLineWithAnyEOL (malloc)");
         b->Text = p;

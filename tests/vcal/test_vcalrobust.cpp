@@ -101,3 +101,48 @@ TEST(VcalRobust, ByteChanges)
     }
 }
 }  // namespace
+
+#include "vcalmem.h"
+
+namespace {
+
+TEST(VcalRobust, OutOfMemoryAtEveryAllocationOfTheReader)
+{
+    /* a file with messages too, so that the message texts are allocated */
+    std::string text = std::string(kFile) + "BEGIN:VCALENDAR\r\nFOO:1\r\nBEGIN:VEVENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    long n = 0;
+    for (;; n++) {
+        vCal_FailAllocationsAfter(n);
+        ReadResult r;
+        readText(text, r);
+        vCal_FailAllocationsAfter(-1);
+        if (r.rc != VCAL_ERR_NO_MEMORY) {
+            EXPECT_EQ(r.rc, VCAL_ERR_TEXT_ERRORS);
+            break;
+        }
+        EXPECT_EQ(r.tree, nullptr) << "allocation " << n;
+    }
+    EXPECT_GT(n, 50);
+}
+
+TEST(VcalRobust, OutOfMemoryWhileDecoding)
+{
+    ReadResult r;
+    readText(kFile, r);
+    ASSERT_EQ(r.rc, 0u);
+    vEventPTree *ev = r.tree->vCalPtr->vEventPtr;
+    for (long n = 0;; n++) {
+        vcal_param rec;
+        memset(&rec, 0, sizeof(rec));
+        vCal_FailAllocationsAfter(n);
+        ERRCODE rc = ChangeFormatPTreeToOlvek(ev, VCAL_TYPE_EVENT, &rec, nullptr, 60);
+        vCal_FailAllocationsAfter(-1);
+        if (rec.Rrule) MV_ListDestroy(&rec.Rrule);
+        if (rec.Xrule) MV_ListDestroy(&rec.Xrule);
+        vCal_FreePropertyParam(&rec);
+        if (rc == 0)
+            break;
+        ASSERT_EQ(rc, VCAL_ERR_NO_MEMORY) << "allocation " << n;
+    }
+}
+}  // namespace

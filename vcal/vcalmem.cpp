@@ -1,0 +1,36 @@
+/* Allocation of the vCalendar library. */
+#include "vcalmem.h"
+
+#include <stdlib.h>
+
+static long sAllocationsLeft = -1;      /* -1: never fail */
+
+static bool allowed(void)
+{
+    if (sAllocationsLeft < 0)
+        return true;
+    if (sAllocationsLeft == 0)
+        return false;
+    sAllocationsLeft--;
+    return true;
+}
+
+void *vCal_Malloc(size_t size)
+{
+    return allowed() ? malloc(size) : NULL;
+}
+
+void *vCal_Calloc(size_t count, size_t size)
+{
+    return allowed() ? calloc(count, size) : NULL;
+}
+
+void *vCal_Realloc(void *block, size_t size)
+{
+    return allowed() ? realloc(block, size) : NULL;
+}
+
+void vCal_FailAllocationsAfter(long n)
+{
+    sAllocationsLeft = n < 0 ? -1 : n;
+}
