@@ -42,6 +42,22 @@ typedef struct {
 ** left empty. */
 void TrSysClientParamsInit(TrSysClientParams *params);
 
+#define TRSYS_SERVICE_SIZE 33u   /* service name buffer of the profile reader */
+
+/* Reads the transport keys of a profile section into params (after
+** TrSysClientParamsInit): "so_reuseaddr", "so_keepalive", "so_linger",
+** "so_force_af_inet" (booleans, default false), "so_sndbuf", "so_rcvbuf"
+** (default 0), "service" (default "ovieng", into service, a buffer of
+** TRSYS_SERVICE_SIZE bytes that params->service then points at),
+** "tr_block" (default 0), "tr_timeout" (when present, both time-outs),
+** else "tr_recv_timeout" and "tr_send_timeout" (default 0), "retry"
+** (default 1). Host and socket file are left to the caller. A missing
+** section or key gives the default; any other profile error ends the read
+** with its code, logged under log id 2 as "<who>: MV_GetProfileBool(so_linger)"
+** and the like. With file and section both null every default is taken. */
+ERRCODE TrSysClientParamsRead(const char *file, const char *section, const char *who,
+                              TrSysClientParams *params, char *service);
+
 /* Opens the connection and stores the MASTER handle in *ppTrh (TR_NULL on
 ** failure, with nothing left open). Socket buffer sizes of 0 become the
 ** block size + 12. */

@@ -6,6 +6,8 @@
 #include "netwrk.h"
 #include "trnsys.h"
 
+#include "morvane/profil.h"
+
 #include <dirent.h>
 #include <netdb.h>
 #include <signal.h>
@@ -331,4 +333,76 @@ TEST(ClientSignals, CleanupActionRegistration)
     }, &marks);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ("cc", marks);
+}
+
+/* ---- the transport keys of the profile ---- */
+
+static std::string WriteProfile(const TempDir &dir, const char *text)
+{
+    std::string path = dir.File("profile");
+    FILE *f = fopen(path.c_str(), "w");
+    fputs(text, f);
+    fclose(f);
+    return path;
+}
+
+TEST(ClientProfile, MissingKeysGiveTheDefaults)
+{
+    TempDir dir;
+    std::string ini = WriteProfile(dir, "[MVSCHED]\nhost = calhost\n");
+    TrSysClientParams p;
+    TrSysClientParamsInit(&p);
+    char service[TRSYS_SERVICE_SIZE];
+    ASSERT_EQ(0u, TrSysClientParamsRead(ini.c_str(), "MVSCHED", "ConnectToService", &p, service));
+    EXPECT_STREQ("ovieng", p.service);
+    EXPECT_EQ(service, p.service);
+    EXPECT_EQ(1u, p.retry);
+    EXPECT_EQ(0u, p.config.blocksiz);
+    EXPECT_EQ(0, p.config.send_timeout);
+    EXPECT_EQ(0, p.config.recv_timeout);
+    EXPECT_EQ(0, p.options.linger);   /* so_linger false: linger on with 0 s */
+    EXPECT_EQ(0, p.options.force_inet);
+    EXPECT_EQ(0, p.options.sndbuf);
+
+    ASSERT_EQ(0u, TrSysClientParamsRead(ini.c_str(), "NOSUCH", "x", &p, service));
+    EXPECT_STREQ("ovieng", p.service);
+}
+
+TEST(ClientProfile, KeysAreRead)
+{
+    TempDir dir;
+    std::string ini = WriteProfile(dir,
+        "[MVSCHED]\n"
+        "so_reuseaddr = TRUE\nso_keepalive = true\nso_linger = TRUE\nso_force_af_inet = true\n"
+        "so_sndbuf = 8000\nso_rcvbuf = 9000\nservice = calsrv\ntr_block = 4096\n"
+        "tr_timeout = 30\ntr_recv_timeout = 5\nretry = 3\n");
+    TrSysClientParams p;
+    TrSysClientParamsInit(&p);
+    char service[TRSYS_SERVICE_SIZE];
+    ASSERT_EQ(0u, TrSysClientParamsRead(ini.c_str(), "MVSCHED", "ConnectToService", &p, service));
+    EXPECT_EQ(1, p.options.reuseaddr);
+    EXPECT_EQ(1, p.options.keepalive);
+    EXPECT_EQ(1, p.options.linger);
+    EXPECT_EQ(1, p.options.force_inet);
+    EXPECT_EQ(8000, p.options.sndbuf);
+    EXPECT_EQ(9000, p.options.rcvbuf);
+    EXPECT_STREQ("calsrv", p.service);
+    EXPECT_EQ(4096u, p.config.blocksiz);
+    EXPECT_EQ(30, p.config.send_timeout);   /* tr_timeout wins over tr_recv_timeout */
+    EXPECT_EQ(30, p.config.recv_timeout);
+    EXPECT_EQ(3u, p.retry);
+}
+
+TEST(ClientProfile, SeparateTimeOutsAndBadValues)
+{
+    TempDir dir;
+    std::string ini = WriteProfile(dir, "[S]\ntr_recv_timeout = 5\ntr_send_timeout = 7\n[B]\ntr_block = many\n");
+    TrSysClientParams p;
+    TrSysClientParamsInit(&p);
+    char service[TRSYS_SERVICE_SIZE];
+    ASSERT_EQ(0u, TrSysClientParamsRead(ini.c_str(), "S", "x", &p, service));
+    EXPECT_EQ(5, p.config.recv_timeout);
+    EXPECT_EQ(7, p.config.send_timeout);
+    EXPECT_EQ(MV_PROF_E_NOTNUMBER, TrSysClientParamsRead(ini.c_str(), "B", "x", &p, service));
+    EXPECT_EQ(MV_PROF_E_OPEN, TrSysClientParamsRead(dir.File("none").c_str(), "S", "x", &p, service));
 }
