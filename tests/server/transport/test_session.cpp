@@ -219,3 +219,45 @@ TEST_P(SessionOver, DescriptorPassingNeedsAUnixSocket)
     EXPECT_EQ(0u, TrnDescRead(s.server->passedPeer, buf, &n, Ms(2000)));
     EXPECT_EQ(0, memcmp(buf, "ping", 4));
 }
+
+TEST_P(SessionOver, SilentServerTimesOut)
+{
+    Session s(GetParam());
+    ASSERT_EQ(0u, s.Open());
+    SetTrRecvTimeOut(s.trh, Ms(200));
+    TrHeader h = {306, 0, 0};
+    ASSERT_EQ(0u, PutTrRequest(s.trh, &h));
+    TrHeader resp;
+    EXPECT_EQ(TRNDESC_ERR_RTIMEOUT, GetTrResponse(s.trh, &resp));
+    EXPECT_EQ(TRNDESC_ERR_RTIMEOUT, GetTrSockErr(s.trh));
+    EXPECT_EQ(0u, TrSysClientClose(&s.trh));   /* error set: closed without traffic */
+}
+
+TEST_P(SessionOver, ServerDroppingMidResponse)
+{
+    Session s(GetParam());
+    ASSERT_EQ(0u, s.Open());
+    TrHeader h = {307, 0, 0};
+    ASSERT_EQ(0u, PutTrRequest(s.trh, &h));
+    TrHeader resp;
+    ASSERT_EQ(0u, GetTrResponse(s.trh, &resp));
+    Bytes got(100000);
+    U32 n = 100000;
+    ERRCODE rc = GetTrData(s.trh, got.data(), &n);
+    EXPECT_TRUE(rc == TRNDESC_ERR_EOF || rc == TRNDESC_ERR_READ) << std::hex << rc;
+    EXPECT_EQ(16384u, n);
+    EXPECT_EQ(rc, GetTrSockErr(s.trh));
+    EXPECT_EQ(1u, s.trh->error);
+}
+
+TEST_P(SessionOver, ServerSendingAWrongHeader)
+{
+    Session s(GetParam());
+    ASSERT_EQ(0u, s.Open());
+    TrHeader h = {308, 0, 0};
+    ASSERT_EQ(0u, PutTrRequest(s.trh, &h));
+    TrHeader resp;
+    EXPECT_EQ(TR_ERR_RESPCODE, GetTrResponse(s.trh, &resp));
+    EXPECT_EQ(9u, resp.code);
+    EXPECT_EQ(1u, s.trh->error);
+}

@@ -7,7 +7,10 @@
 **   request 302   answers an error response
 **   request 303   answers result 0 and 100000 bytes (for aborts)
 **   request 304   answers result 0, then passes a descriptor (Unix only)
-**   request 305   reads the data raw to its end; answers result 0 */
+**   request 305   reads the data raw to its end; answers result 0
+**   request 306   answers nothing (a silent server)
+**   request 307   starts a 100000-byte response, then drops the connection
+**   request 308   answers with a header of undefined code 9 */
 #ifndef HV_TESTS_TRNSERVER_H
 #define HV_TESTS_TRNSERVER_H
 
@@ -68,6 +71,7 @@ public:
 private:
     TrnDesc *mListen = nullptr;
     U8 mType = 0;
+    bool mDrop = false;   /* leave without any goodbye */
     std::thread mThread;
 
     void Note(ERRCODE rc)
@@ -111,13 +115,25 @@ private:
                 break;
             }
             requests++;
-            Answer(trh, req);
+            if (!Answer(trh, req)) break;
         }
-        CloseTr(&trh);
+        if (mDrop)
+            CloseTrLite(&trh);
+        else
+            CloseTr(&trh);
+        mDrop = false;
         TrnDescDestroy(&conn);
     }
 
-    void Answer(TrHandle *trh, const TrHeader &req)
+    /* Raw bytes straight onto the connection. */
+    static void Raw(TrHandle *trh, const Bytes &b)
+    {
+        U32 n = (U32)b.size();
+        TrnDescWrite(trh->sfd, b.data(), &n, Ms(2000));
+    }
+
+    /* false: drop the connection. */
+    bool Answer(TrHandle *trh, const TrHeader &req)
     {
         U32 zero = 0;
         TrHeader resp = {TRCODE_RESPONSE, req.modifier + 1, 0};
@@ -164,12 +180,32 @@ private:
             if (rc == 0) rc = PutTrResponseVarg(trh, &resp, 134u, &zero, TR_ITEM_END);
             break;
         }
+        case 306: {
+            /* Silent until the client goes away. */
+            unsigned char b;
+            U32 n = 1;
+            while (TrnDescRead(trh->sfd, &b, &n, Ms(10000)) == 0) n = 1;
+            mDrop = true;
+            return false;
+        }
+        case 307: {
+            Raw(trh, Cat(Header(2, 0, 100000), Pattern(16384)));
+            unsigned char ack[4];
+            U32 n = 4;
+            TrnDescRead(trh->sfd, ack, &n, Ms(2000));   /* the client's acknowledgement */
+            mDrop = true;
+            return false;
+        }
+        case 308:
+            Raw(trh, Header(9, 0, 0));
+            return true;
         default:
             rc = FlushTrData(trh, 0);
             if (rc == 0 || req.size == 0) rc = PutTrResponseVarg(trh, &resp, 134u, &zero, TR_ITEM_END);
             break;
         }
         Note(rc);
+        return true;
     }
 };
 
