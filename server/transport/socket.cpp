@@ -12,9 +12,9 @@
 #include <time.h>
 #include <unistd.h>
 
-#define SOCK_PIECE_MAX 0x7fffffffu
+#define SOCK_CHUNK_MAX 0x7fffffffu
 
-U32 mv_num_to_read(U32 count) { return count > SOCK_PIECE_MAX ? SOCK_PIECE_MAX : count; }
+U32 mv_num_to_read(U32 count) { return count > SOCK_CHUNK_MAX ? SOCK_CHUNK_MAX : count; }
 
 int mv_num_socket_select(int sock) { return sock + 1; }
 
@@ -76,7 +76,7 @@ ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
     ERRCODE rc = 0;
 
     while (remaining > 0) {
-        U32 piece = mv_num_to_read(remaining);
+        U32 chunk = mv_num_to_read(remaining);
         int w = sock_wait(sock, POLLIN, timeout);
         if (w < 0) {
             rc = SOCKET_ERR_SELECT;
@@ -84,7 +84,7 @@ ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
             break;
         }
         if (w > 0) { rc = SOCKET_ERR_RTIMEOUT; break; }
-        long n = mv_socket_read(sock, p, piece);
+        long n = mv_socket_read(sock, p, chunk);
         if (n == 0) { rc = SOCKET_ERR_EOF; break; }
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) continue;
@@ -107,7 +107,7 @@ ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout)
     ERRCODE rc = 0;
 
     while (remaining > 0) {
-        U32 piece = mv_num_to_read(remaining);
+        U32 chunk = mv_num_to_read(remaining);
         int w = sock_wait(sock, POLLOUT, timeout);
         if (w < 0) {
             rc = SOCKET_ERR_SELECT;
@@ -115,7 +115,7 @@ ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout)
             break;
         }
         if (w > 0) { rc = SOCKET_ERR_WTIMEOUT; break; }
-        long n = mv_socket_write(sock, p, piece);
+        long n = mv_socket_write(sock, p, chunk);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         if (n <= 0) {
             rc = SOCKET_ERR_WRITE;

@@ -9,7 +9,7 @@
 **
 ** Every wait is a poll on the one socket with the given time-out ({0,0}
 ** waits without limit). Writes never block past the time-out: data goes out
-** in non-blocking pieces as the socket takes it. Writing to a peer that has
+** in non-blocking chunks as the socket takes it. Writing to a peer that has
 ** gone fails with SOCKET_ERR_WRITE, never with SIGPIPE.
 */
 #ifndef HV_TRANSPORT_SOCKET_H

@@ -82,12 +82,12 @@ ERRCODE GetTrData(TrHandle *trh, void *buf, U32 *pCount)
     U8 *p = (U8 *)buf;
     U32 done = 0;
     while (done < todo) {
-        U32 piece = todo - done < trh->bufleft ? todo - done : trh->bufleft;
-        memcpy(p + done, trh->cursor, piece);
-        trh->cursor += piece;
-        trh->bufleft -= piece;
-        trh->datleft -= piece;
-        done += piece;
+        U32 chunk = todo - done < trh->bufleft ? todo - done : trh->bufleft;
+        memcpy(p + done, trh->cursor, chunk);
+        trh->cursor += chunk;
+        trh->bufleft -= chunk;
+        trh->datleft -= chunk;
+        done += chunk;
         if (trh->bufleft == 0 && trh->datleft > 0) {
             rc = ReadTrNextBlock(trh, "GetTrData");
             if (rc != 0) {

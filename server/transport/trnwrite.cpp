@@ -71,13 +71,13 @@ ERRCODE PutTrData(TrHandle *trh, const void *buf, U32 *pCount)
     const U8 *p = (const U8 *)buf;
     U32 remaining = *pCount;
     while (remaining > 0) {
-        U32 piece = remaining < trh->bufleft ? remaining : trh->bufleft;
-        memcpy(trh->cursor, p, piece);
-        trh->cursor += piece;
-        trh->bufleft -= piece;
-        trh->datleft -= piece;
-        p += piece;
-        remaining -= piece;
+        U32 chunk = remaining < trh->bufleft ? remaining : trh->bufleft;
+        memcpy(trh->cursor, p, chunk);
+        trh->cursor += chunk;
+        trh->bufleft -= chunk;
+        trh->datleft -= chunk;
+        p += chunk;
+        remaining -= chunk;
         if (trh->bufleft == 0) {
             rc = complete_block(trh);
             if (rc != 0) return tr_fail(trh, rc, "PutTrData: WriteTrDatbuf");

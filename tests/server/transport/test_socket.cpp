@@ -21,7 +21,7 @@ TEST(SocketRead, PartialThenEndOfFileReportsBytesRead)
     EXPECT_EQ(0, memcmp(buf, Pattern(10).data(), 10));
 }
 
-TEST(SocketRead, CollectsPiecesUntilComplete)
+TEST(SocketRead, CollectsChunksUntilComplete)
 {
     SockPair sp;
     Bytes all = Pattern(12);

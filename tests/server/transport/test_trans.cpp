@@ -208,7 +208,7 @@ TEST(Request, OneByteMoreNeedsOneAcknowledgement)
     EXPECT_EQ(0, Pending(m.fd()));   /* the acknowledgement was read */
 }
 
-TEST(Request, ManyBlocksInPieces)
+TEST(Request, ManyBlocksInChunks)
 {
     Master m(64);
     const U32 total = 64 * 10 + 17;
@@ -217,7 +217,7 @@ TEST(Request, ManyBlocksInPieces)
     TrHeader h = {256, 0, total};
     ASSERT_EQ(0u, PutTrRequest(m.trh, &h));
     for (U32 off = 0; off < total;) {
-        U32 n = total - off < 45 ? total - off : 45;   /* pieces that cross blocks */
+        U32 n = total - off < 45 ? total - off : 45;   /* chunks that cross blocks */
         ASSERT_EQ(0u, PutTrData(m.trh, data.data() + off, &n));
         off += n;
     }
