@@ -85,6 +85,25 @@ typedef struct {
     Boolean  raised;
 } XowButtonCallbackStruct;
 
+/* Call data of the tool box's new-item, collapse, expand and snap callbacks. */
+typedef struct {
+    int      reason;
+    XEvent  *event;     /* NULL */
+    Widget   item;
+    Widget   tab;
+    int      index;
+} XowToolBoxCallbackStruct;
+
+/* Call data of the tool box's swap callbacks. */
+typedef struct {
+    int      reason;
+    XEvent  *event;     /* the motion event during a drag, else NULL */
+    Widget   item;
+    Widget   swapped;
+    int      from_index;
+    int      to_index;
+} XowToolBoxSwapCallbackStruct;
+
 /* Label shortening procedure: returns a new compound string, freed by the label. */
 typedef XmString (*XowTruncateProc)(char *text, XmStringCharSet tag,
                                     XmFontList font_list, Dimension max_width);
@@ -202,6 +221,21 @@ typedef XmString (*XowTruncateProc)(char *text, XmStringCharSet tag,
 #define XmNnumDragDescendants     "numDragDescendants"
 #define XmNdragCursor             "dragCursor"
 #define XmNdragButton             "dragButton"
+
+/* ---- Tool box ---- */
+Boolean  XowToolBoxIsNeeded(Widget w);
+int      XowToolBoxIndexOfItem(Widget w, Widget item);
+int      XowToolBoxIndexOfTab(Widget w, Widget tab);
+Widget   XowToolBoxItemOfIndex(Widget w, int index);
+Boolean  XowToolBoxStateOfItem(Widget w, Widget item);
+Boolean *XowToolBoxGetItemStates(Widget w);          /* XtFree the copy */
+void     XowToolBoxToggleItemState(Widget w, Widget item);
+void     XowToolBoxSetItemState(Widget w, Widget item, Boolean state);
+void     XowToolBoxSetItemPosition(Widget w, Widget item, int position);
+void     XowToolBoxAddDragDescendant(Widget w, Widget descendant);
+void     XowToolBoxRemoveDragDescendant(Widget w, Widget descendant);
+void     XowToolBoxAddLayoutSupport(Widget form, Widget tool_box);
+void     XowToolBoxFormDoLayout(Widget form);
 
 /* ---- Representation types (registered by both bases' class initialize) ---- */
 void XowRegisterRepresentationTypes(void);

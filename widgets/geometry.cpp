@@ -1,6 +1,7 @@
 /* Geometry of children placed by the library's managers.  A library
  * primitive would otherwise snap back to its preferred size in its resize
  * procedure, so its use-preferred flags are cleared around the call. */
+#include "ManagerP.h"
 #include "PrimitiveP.h"
 
 #include <assert.h>
@@ -17,6 +18,23 @@ bool IsLibraryPrimitive(Widget w)
     return XtIsSubclass(w, xowPrimitiveWidgetClass);
 }
 
+bool IsLibraryManager(Widget w)
+{
+    return XtIsSubclass(w, xowManagerWidgetClass);
+}
+
+/* XtConfigureWidget with the widget's use-preferred pair cleared meanwhile. */
+void ConfigureFree(Widget w, Boolean *usePrefWidth, Boolean *usePrefHeight, int x, int y,
+                   int width, int height)
+{
+    Boolean savedWidth = *usePrefWidth, savedHeight = *usePrefHeight;
+    *usePrefWidth = *usePrefHeight = False;
+    XtConfigureWidget(w, (Position)x, (Position)y, (Dimension)width, (Dimension)height,
+                      w->core.border_width);
+    *usePrefWidth = savedWidth;
+    *usePrefHeight = savedHeight;
+}
+
 }  // namespace
 
 extern "C" {
@@ -30,13 +48,12 @@ void _XowConfigureWidget(Widget w, int x, int y, int width, int height)
         return;
     if (IsLibraryPrimitive(w)) {
         XowPrimitivePart *p = &XowPrim(w);
-        Boolean usePrefWidth = p->use_preferred_width;
-        Boolean usePrefHeight = p->use_preferred_height;
-        p->use_preferred_width = p->use_preferred_height = False;
-        XtConfigureWidget(w, (Position)x, (Position)y, (Dimension)width, (Dimension)height,
-                          w->core.border_width);
-        p->use_preferred_width = usePrefWidth;
-        p->use_preferred_height = usePrefHeight;
+        ConfigureFree(w, &p->use_preferred_width, &p->use_preferred_height, x, y, width, height);
+        return;
+    }
+    if (IsLibraryManager(w)) {
+        XowManagerPart *m = &XowMgr(w);
+        ConfigureFree(w, &m->use_preferred_width, &m->use_preferred_height, x, y, width, height);
         return;
     }
     XmeConfigureObject(w, (Position)x, (Position)y, (Dimension)width, (Dimension)height,
@@ -58,7 +75,7 @@ void _XowMoveWidget(Widget w, int x, int y)
     assert(XowAlive(w));
     if (x == w->core.x && y == w->core.y)
         return;
-    if (IsLibraryPrimitive(w))
+    if (IsLibraryPrimitive(w) || IsLibraryManager(w))
         XtMoveWidget(w, (Position)x, (Position)y);
     else
         _XmMoveObject(w, (Position)x, (Position)y);

@@ -6,6 +6,7 @@
  * stored one with memcmp over the new name's length, which reads past a
  * shorter literal.  Interning first with XrmStringToQuark makes the table
  * keep copies of its own, and Xt then finds the names already there. */
+#include "ManagerP.h"
 #include "PrimitiveP.h"
 
 #include <X11/Xresource.h>
@@ -40,6 +41,21 @@ void InternPrimitive(WidgetClass wc)
         Intern(p->syn_resources[i].resource_name);
 }
 
+void InternManager(WidgetClass wc)
+{
+    InternClass(wc);
+    ConstraintClassPart *c = &((XowManagerWidgetClass)wc)->constraint_class;
+    for (Cardinal i = 0; i < c->num_resources; i++) {
+        Intern(c->resources[i].resource_name);
+        Intern(c->resources[i].resource_class);
+        Intern(c->resources[i].resource_type);
+        Intern(c->resources[i].default_type);
+    }
+    XmManagerClassPart *m = &((XowManagerWidgetClass)wc)->manager_class;
+    for (int i = 0; i < m->num_syn_resources; i++)
+        Intern(m->syn_resources[i].resource_name);
+}
+
 }  // namespace
 
 extern "C" {
@@ -55,6 +71,9 @@ void _XowInternLibraryNames(void)
     InternPrimitive(xowButtonWidgetClass);
     InternPrimitive(xowCascadeWidgetClass);
     InternPrimitive(xowTabWidgetClass);
+    InternManager(xowManagerWidgetClass);
+    InternManager(xowToolBarWidgetClass);
+    InternManager(xowToolBoxWidgetClass);
 }
 
 }  // extern "C"
