@@ -1,0 +1,92 @@
+/* Batch read of many cells in blocks of neighbours, and free stream ids. */
+#include "lsdata.h"
+#include "lstkeys.h"
+#include "baseaccess.h"
+
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "morvane/errlog.h"
+
+ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 recordSize,
+                                  LSBLOCKVISITFCT visit, U32, void *context, U32 *done,
+                                  U32 *saved)
+{
+  if (!context) return 1;
+  if (!h || h->fd < 0) return LS_E_NOHANDLE;
+  U32 cell = recordSize + LS_CELL_SIZE;
+  if (cell > LS_BLOCK_SIZE) return LS_E_TOOBIG;
+  U8 *buf = (U8 *)malloc(LS_BLOCK_SIZE);
+  if (!buf) {
+    WriteErrLog(LST_LOG, LST_E_NOMEM, "LsEleBlockReadByAddresses: malloc");
+    return LST_E_NOMEM;
+  }
+  ERRCODE rc = 0;
+  if (mode == 1) rc = MV_ListQuickSort(list, cmp_CellHeaderDiskAdd, nullptr);
+  CellHeader ref;
+  if (!rc) rc = mode == 1 ? MV_ListGetFirst(list, &ref, nullptr) : MV_ListGetNext(list, &ref, nullptr);
+  int have = rc == 0;
+  rc = (rc == MV_LIST_EEND) ? 0 : rc;
+  U32 visited = 0, reads = 0;
+  CellHeader block[LS_BLOCK_SIZE / LS_CELL_SIZE];
+  while (have && !rc) {
+    /* gather one block: references at most 63488 bytes minus one cell after
+    ** the first */
+    U32 n = 0, first = CellDiskAdd(&ref);
+    block[n++] = ref;
+    for (;;) {
+      ERRCODE lr = MV_ListGetNext(list, &ref, nullptr);
+      if (lr) { have = 0; if (lr != MV_LIST_EEND) rc = lr; break; }
+      U32 at = CellDiskAdd(&ref);
+      if (at < first || at - first > LS_BLOCK_SIZE - cell || n == LS_BLOCK_SIZE / LS_CELL_SIZE) break;
+      block[n++] = ref;
+    }
+    U32 last = CellDiskAdd(&block[n - 1]);
+    U32 length = last - first + cell;
+    reads++;
+    if (lseek(h->fd, (off_t)first, SEEK_SET) != (off_t)first) continue;
+    ssize_t got = read(h->fd, buf, length);
+    if (got <= 0) continue;
+    for (U32 i = 0; i < n; i++) {
+      U32 at = CellDiskAdd(&block[i]) - first + LS_CELL_SIZE;
+      if (at + recordSize > (U32)got) break;
+      LsScramble(buf + at, recordSize);
+      visited++;
+      if (visit && visit(buf + at, context)) break;
+    }
+  }
+  free(buf);
+  if (saved) *saved = visited > reads ? visited - reads : 0;
+  if (done) *done = 1;
+  return rc;
+}
+
+ERRCODE LST_StreamIdFreeGet(BaseAccess *session, U32 *streamId)
+{
+  if (!session || !session->nxfh) return LST_E_NOTLOCAL;
+  U16 number = 0;
+  ERRCODE rc = IndexGet(session->nxfh, NDX_STREAM_KEY, &number);
+  if (!rc) rc = VRX_NdxOpen(session->nxfh, number);
+  if (rc) {
+    WriteErrLog(LST_LOG, rc, "LST_StreamIdFreeGet: stream index");
+    return rc;
+  }
+  U32 id = 0;
+  while (id == 0) id = (U32)rand();
+  for (;;) {
+    U8 key[4];
+    StreamKeySet(key, id);
+    U32 exact = 0, atEnd = 0;
+    rc = VRX_NdxGet(session->nxfh, key, nullptr, 0, &exact, &atEnd);
+    if (rc) {
+      WriteErrLog(LST_LOG, rc, "LST_StreamIdFreeGet: VRX_NdxGet");
+      return rc;
+    }
+    if (!exact) break;
+    id++;
+    if (id == 0) id = 1;
+  }
+  *streamId = id;
+  return 0;
+}

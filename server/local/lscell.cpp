@@ -1,0 +1,229 @@
+/* Data file cells: verification, allocation with reuse of freed cells,
+** add, rewrite, read and delete. */
+#include "lsdata.h"
+#include "lstkeys.h"
+
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "morvane/cksum.h"
+#include "morvane/errlog.h"
+
+static ERRCODE fail(ERRCODE rc, const char *text)
+{
+  WriteErrLog(LST_LOG, rc, text);
+  return rc;
+}
+
+static U16 checksum(const void *data, U32 size)
+{
+  return (U16)(MV_CksumArrayLong(LS_CKSUM_SEED, data, size) & 0xFFFF);
+}
+
+static ERRCODE ls_write(int fd, const void *buf, U32 n)
+{
+  if (n > LS_MAX_TRANSFER) return fail(LS_E_TOOBIG, "LsEleWrite: transfer too large");
+  if (write(fd, buf, n) != (ssize_t)n)
+    return fail(LS_E_SHORTWRITE, "LsEleWrite: Not enough space to write. Probable:Out of disk space");
+  return 0;
+}
+
+static ERRCODE ls_read(int fd, void *buf, U32 n)
+{
+  if (n > LS_MAX_TRANSFER) return fail(LS_E_TOOBIG, "LsEleRead: transfer too large");
+  if (read(fd, buf, n) != (ssize_t)n) return fail(LS_E_SHORTREAD, "LsEleRead: wrong read count");
+  return 0;
+}
+
+static int seek_to(int fd, U32 off)
+{
+  return lseek(fd, (off_t)off, SEEK_SET) == (off_t)off;
+}
+
+static ERRCODE check_handle(LsFileHandle *h)
+{
+  if (!h || h->Magic != LS_HANDLE_MAGIC) return LS_E_NOHANDLE;
+  if (h->fd < 0) return LS_E_WRONGID;
+  return 0;
+}
+
+ERRCODE LsEleVerifyHeader(LsFileHandle *h, const CellHeader *ref, MVBOOL *valid)
+{
+  *valid = MV_FALSE;
+  ERRCODE rc = check_handle(h);
+  if (rc) return rc;
+  if (CellMagic(ref) != LS_CELL_MAGIC) return fail(LS_E_NOTCELL, "LsEleVerifyHeader: Not a cell");
+  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_VERIFYSEEK, "LsEleVerifyHeader: lseek");
+  CellHeader disk;
+  if (read(h->fd, &disk, sizeof disk) != (ssize_t)sizeof disk)
+    return fail(LS_E_VERIFYREAD, "LsEleVerifyHeader: read");
+  *valid = memcmp(&disk, ref, sizeof disk) == 0 ? MV_TRUE : MV_FALSE;
+  return 0;
+}
+
+static void fresh_header(CellHeader *c, U32 capacity, U32 diskAdd)
+{
+  memset(c, 0, sizeof *c);
+  LsPut32(c->Magic, LS_CELL_MAGIC);
+  LsPut32(c->Capacity, capacity);
+  c->Free = 1;
+  LsPut32(c->DiskAdd, diskAdd);
+}
+
+/* Selects the free-cell index, remembering the current index in *saved. */
+static ERRCODE select_free_index(HNDXFILE nx, U16 *saved)
+{
+  *saved = VRX_NdxCurrentGet(nx);
+  U16 number = 0;
+  ERRCODE rc = IndexGet(nx, LSFREECELL, &number);
+  if (!rc) rc = VRX_NdxOpen(nx, number);
+  return rc;
+}
+
+static void reselect(HNDXFILE nx, U16 saved)
+{
+  if (saved && saved <= NDX_MAX_INDEXES) VRX_NdxOpen(nx, saved);
+}
+
+ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
+{
+  ERRCODE rc = check_handle(h);
+  if (rc) return rc;
+  U32 needed = size + LS_CELL_SIZE;
+  if (size > LS_MAX_TRANSFER - LS_CELL_SIZE) return fail(LS_E_TOOBIG, "LsFindFree: cell too large");
+  if (h->FreeCellNdx) {
+    HNDXFILE nx = h->FreeCellNdx;
+    U16 saved = 0;
+    if ((rc = select_free_index(nx, &saved))) return fail(rc, "LsFindFree: free-cell index");
+    CellHeader probe, found;
+    fresh_header(&probe, needed, 0);
+    U8 key[8];
+    FreeCellRefKeySet(key, &probe);
+    U32 exact = 0, atEnd = 0;
+    rc = VRX_NdxGet(nx, key, &found, sizeof found, &exact, &atEnd);
+    if (rc) { reselect(nx, saved); return fail(rc, "LsFindFree: VRX_NdxGet"); }
+    U32 cap = CellCapacity(&found);
+    if (!atEnd && cap >= needed && cap < 2 * size + 64) {
+      U32 deleted = 0;
+      FreeCellRefKeySet(key, &found);
+      rc = VRX_NdxDelete(nx, key, &found, &deleted);
+      reselect(nx, saved);
+      if (rc) return fail(rc, "LsFindFree: VRX_NdxDelete");
+      if (!deleted) return fail(LS_E_FREEREMOVE, "LsFindFree: free cell entry not removed");
+      fresh_header(out, cap, CellDiskAdd(&found));
+      return 0;
+    }
+    reselect(nx, saved);
+  }
+  off_t end = lseek(h->fd, 0, SEEK_END);
+  if (end < 0) return fail(LS_E_APPEND, "LsFindFree: lseek");
+  U8 *block = (U8 *)calloc(1, needed);
+  if (!block) return fail(LST_E_NOMEM, "LsFindFree: malloc");
+  fresh_header((CellHeader *)block, needed, (U32)end);
+  rc = ls_write(h->fd, block, needed);
+  free(block);
+  if (rc) return fail(LS_E_APPEND, "LsFindFree: write of a new cell");
+  fresh_header(out, needed, (U32)end);
+  return 0;
+}
+
+/* Writes header and scrambled data at the cell's offset. */
+static ERRCODE write_cell(LsFileHandle *h, const CellHeader *hd, const void *data, U32 size,
+                          ERRCODE headerCode, ERRCODE dataCode, const char *who)
+{
+  if (write(h->fd, hd, sizeof *hd) != (ssize_t)sizeof *hd) return fail(headerCode, who);
+  if (!size) return 0;
+  U8 *copy = (U8 *)malloc(size);
+  if (!copy) return fail(LST_E_NOMEM, who);
+  memcpy(copy, data, size);
+  LsScramble(copy, size);
+  ERRCODE rc = ls_write(h->fd, copy, size);
+  free(copy);
+  return rc ? fail(dataCode, who) : 0;
+}
+
+ERRCODE LsEleAddTo(LsFileHandle *h, const U8 *key, void *data, U32 size, CellHeader *out)
+{
+  CellHeader cell;
+  ERRCODE rc = LsFindFree(h, size, &cell);
+  if (rc) return rc;
+  if (!seek_to(h->fd, CellDiskAdd(&cell))) return fail(LS_E_NEWSEEK, "LsEleAddTo: lseek");
+  memcpy(cell.Key, key, sizeof cell.Key);
+  cell.Free = 0;
+  LsPut32(cell.DataSize, size);
+  LsPut16(cell.CheckSum, checksum(data, size));
+  rc = write_cell(h, &cell, data, size, LS_E_NEWHEADER, LS_E_NEWDATA, "LsEleAddTo: write");
+  if (rc) return rc;
+  LsFlush(h);
+  if (out) *out = cell;
+  return 0;
+}
+
+ERRCODE LsEleWriteByAddr(LsFileHandle *h, const CellHeader *ref, void *data, U32 size,
+                         CellHeader *out)
+{
+  MVBOOL valid = MV_FALSE;
+  ERRCODE rc = LsEleVerifyHeader(h, ref, &valid);
+  if (rc) return rc;
+  if (!valid) return fail(LS_E_STALE, "LsEleWriteByAddr: Invalid header on file");
+  /* the header keeps its size: other sizes would not read back, and larger
+  ** ones would overwrite the next cell */
+  if (size != CellDataSize(ref))
+    return fail(LS_E_WRONGID, "LsEleWriteByAddr: size differs from the stored size");
+  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_CELLSEEK, "LsEleWriteByAddr: lseek");
+  CellHeader cell = *ref;
+  LsPut16(cell.CheckSum, checksum(data, size));
+  rc = write_cell(h, &cell, data, size, LS_E_NEWHEADER, LS_E_NEWDATA, "LsEleWriteByAddr: write");
+  if (rc) return rc;
+  LsFlush(h);
+  if (out) *out = cell;
+  return 0;
+}
+
+ERRCODE LsEleReadByAddr(LsFileHandle *h, const CellHeader *ref, U32 offset, U32 size, void *buffer)
+{
+  MVBOOL valid = MV_FALSE;
+  ERRCODE rc = LsEleVerifyHeader(h, ref, &valid);
+  if (rc) return rc;
+  if (!valid) return fail(LS_E_STALE, "LsEleReadByAddr: Header not valid");
+  if (!seek_to(h->fd, CellDiskAdd(ref) + LS_CELL_SIZE + offset))
+    return fail(LS_E_CELLSEEK, "LsEleReadByAddr: lseek");
+  if ((rc = ls_read(h->fd, buffer, size))) return rc;
+  LsScramble(buffer, size);
+  if (checksum(buffer, size) != CellCheckSum(ref))
+    return fail(LS_E_CHECKSUM, "LsEleReadByAddr: Invalid checksum for data");
+  return 0;
+}
+
+ERRCODE LsCellIsFree(LsFileHandle *h, const CellHeader *ref)
+{
+  if (!h || !h->FreeCellNdx) return 0;
+  U16 saved = 0;
+  ERRCODE rc = select_free_index(h->FreeCellNdx, &saved);
+  if (rc) return fail(rc, "LsCellIsFree: free-cell index");
+  U8 key[8];
+  FreeCellRefKeySet(key, ref);
+  rc = VRX_NdxAdd(h->FreeCellNdx, key, ref);
+  reselect(h->FreeCellNdx, saved);
+  return rc ? fail(rc, "LsCellIsFree: VRX_NdxAdd") : 0;
+}
+
+ERRCODE LsEleDelete(LsFileHandle *h, const U8 *, const CellHeader *ref)
+{
+  MVBOOL valid = MV_FALSE;
+  ERRCODE rc = LsEleVerifyHeader(h, ref, &valid);
+  if (rc) return rc;
+  if (!valid) return fail(LS_E_STALE, "LsEleDelete: Invalid header on file");
+  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_SEEK, "LsEleDelete: lseek");
+  if (LsCellIsFree(h, ref)) return fail(LS_E_FREEENTER, "LsEleDelete: LsCellIsFree");
+  CellHeader cell = *ref;
+  LsPut32(cell.DataSize, 0);
+  cell.Free = 1;
+  memset(cell.Key, 0xFF, sizeof cell.Key);
+  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_SEEK, "LsEleDelete: lseek");
+  if (write(h->fd, &cell, sizeof cell) != (ssize_t)sizeof cell)
+    return fail(LS_E_DELWRITE, "LsEleDelete: header write");
+  LsFlush(h);
+  return 0;
+}

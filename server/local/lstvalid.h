@@ -1,0 +1,55 @@
+/* Validation, format versions, conversion of older data files and the
+** rebuild of the index file from the data file.
+**
+** flags is the index-file option word: bit 24 skips writing the node cache
+** back at close; bits 29 and 30 ask for caching, which is refused. */
+#ifndef LSTVALID_H
+#define LSTVALID_H
+
+#include "lstcreate.h"
+
+struct BaseAccess;
+
+#define LST_FLAGS_CACHE  0x60000000u
+#define LST_VERSION_A256 "A.02.56"
+
+/* Progress of a rebuild or conversion: (0, phase, kind, percent); phase 1
+** before the scan, 3 per cell (non-zero cancels), 2 after the last cell. */
+typedef U32 (*LSTPROGRESSFCT)(U32 reserved, U32 phase, U32 kind, U32 percent);
+
+/* Walks the cells from the header size, checking magic, DiskAdd and a
+** capacity of at least a cell header; visit sets *stop to end the walk.
+** A cell that would reach past the end of the file is a truncated file
+** (LS_E_WALKREAD); a capacity below 32 a damaged cell (LS_E_CELLMAGIC).
+** offset is the cell's position in the file. */
+typedef ERRCODE (*LSCELLVISITFCT)(LsFileHandle *h, const CellHeader *cell, U32 offset,
+                                  void *context, int *stop);
+#define LS_WALK_ANY_DISKADD 1u   /* cells copied from elsewhere: DiskAdd not checked */
+ERRCODE ls_WalkCells(LsFileHandle *h, U32 headerSize, LSCELLVISITFCT visit, void *context,
+                     const char *who, U32 options = 0);
+
+ERRCODE LST_FileVersionGet(const char *dataPath, U32 ignored, char *buffer, U32 size);
+ERRCODE ScanAndLoadElements(LsFileHandle *h);
+ERRCODE LST_Validate(const char *dataPath, const char *indexPath, U32 flags);
+ERRCODE LST_FileStampValid(struct BaseAccess *s);
+ERRCODE LsVersionEqual(const char *version, MVBOOL *equal);
+ERRCODE LsVersionAtleastCurrent(const char *version);
+
+ERRCODE LST_ConvertToCurrent(const char *dataPath, const char *indexPath, U32 flags,
+                             LSTPROGRESSFCT progress);
+ERRCODE LST_ConvertToA256(const char *dataPath, const char *indexPath, U32 flags,
+                          LSTPROGRESSFCT progress);
+ERRCODE LST_ConvertToA351(const char *dataPath, const char *indexPath, U32 flags,
+                          LSTPROGRESSFCT progress);
+ERRCODE LST_ConvertToA350(const char *dataPath, const char *indexPath, U32 flags,
+                          LSTPROGRESSFCT progress);
+
+ERRCODE IndexFileRebuild(const char *dataPath, const char *indexPath, U32 flags,
+                         LSTPROGRESSFCT progress);
+ERRCODE LST_IndexFileRebuild(struct BaseAccess *s, U32 flags, const char *dataPath,
+                             const char *indexPath, LSTPROGRESSFCT progress);
+
+/* Size of a file in bytes; LST_E_FILE when it cannot be had. */
+ERRCODE ls_FileSizeGet(const char *path, U32 *size);
+
+#endif

@@ -1,0 +1,232 @@
+/* Validation scan, format versions, the valid stamp and the rebuild of the
+** index file from a full walk of the data file. */
+#include "lstvalid.h"
+#include "baseaccess.h"
+
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "morvane/errlog.h"
+#include "morvane/version.h"
+
+static ERRCODE logged(ERRCODE rc, const char *text)
+{
+  WriteErrLog(LST_LOG, rc, text);
+  return rc;
+}
+
+ERRCODE ls_FileSizeGet(const char *path, U32 *size)
+{
+  struct stat st;
+  if (!path || stat(path, &st) != 0) return LST_E_FILE;
+  *size = (U32)st.st_size;
+  return 0;
+}
+
+ERRCODE ls_WalkCells(LsFileHandle *h, U32 headerSize, LSCELLVISITFCT visit, void *context,
+                     const char *who, U32 options)
+{
+  struct stat st;
+  if (fstat(h->fd, &st) != 0) return logged(LS_E_WALKREAD, who);
+  uint64_t fileSize = (uint64_t)st.st_size;
+  uint64_t off = headerSize;
+  for (;;) {
+    if (lseek(h->fd, (off_t)off, SEEK_SET) != (off_t)off) return logged(LS_E_WALKSEEK, who);
+    CellHeader cell;
+    ssize_t n = read(h->fd, &cell, sizeof cell);
+    if (n == 0) return 0;
+    if (n != (ssize_t)sizeof cell) return logged(LS_E_WALKREAD, who);
+    if (CellMagic(&cell) != LS_CELL_MAGIC) return logged(LS_E_CELLMAGIC, who);
+    if (!(options & LS_WALK_ANY_DISKADD) && CellDiskAdd(&cell) != off)
+      return logged(LS_E_DISKADD, who);
+    U32 cap = CellCapacity(&cell);
+    /* a capacity below the header's size would never advance */
+    if (cap < LS_CELL_SIZE) return logged(LS_E_CELLMAGIC, who);
+    if (off + cap > fileSize) return logged(LS_E_WALKREAD, who);
+    if (visit) {
+      int stop = 0;
+      ERRCODE rc = visit(h, &cell, (U32)off, context, &stop);
+      if (rc || stop) return rc;
+    }
+    off += cap;
+  }
+}
+
+/* ---- versions ---- */
+
+static void version_text(const LsFileHeader *hd, char *out)
+{
+  memcpy(out, hd->Version, sizeof hd->Version);
+  out[sizeof hd->Version] = 0;
+}
+
+ERRCODE LsVersionEqual(const char *version, MVBOOL *equal)
+{
+  U32 l1, m1, n1, l2, m2, n2;
+  *equal = MV_FALSE;
+  ERRCODE rc = MV_VersionSplit(0, version, &l1, &m1, &n1, nullptr);
+  if (rc) return rc;
+  if ((rc = MV_VersionSplit(0, LS_VERSION, &l2, &m2, &n2, nullptr))) return rc;
+  *equal = (l1 == l2 && m1 == m2 && n1 == n2) ? MV_TRUE : MV_FALSE;
+  return 0;
+}
+
+ERRCODE LsVersionAtleastCurrent(const char *version)
+{
+  S32 diff = 0;
+  ERRCODE rc = MV_VersionCompare(0, version, LS_VERSION, &diff);
+  if (rc) return rc;
+  return diff > 0 ? LST_E_NEWVERSION : 0;
+}
+
+ERRCODE LST_FileVersionGet(const char *dataPath, U32, char *buffer, U32 size)
+{
+  if (!dataPath) return logged(LST_E_FILE, "LST_FileVersionGet: Data File NULL");
+  LsFileHandle *h = nullptr;
+  ERRCODE rc = LsFileOpen(dataPath, &h, KeyCmpProc);
+  if (!rc) {
+    if (lseek(h->fd, 0, SEEK_SET) != 0 ||
+        read(h->fd, &h->Header, sizeof h->Header) != (ssize_t)sizeof h->Header)
+      rc = logged(LS_E_HEADERREAD, "LST_FileVersionGet: Header Read Error.");
+    else if (buffer && size) {
+      char v[sizeof h->Header.Version + 1];
+      version_text(&h->Header, v);
+      memset(buffer, 0, size);
+      memcpy(buffer, v, size < sizeof v ? size : sizeof v);
+    }
+  }
+  ERRCODE cr = h ? LsFileClose(&h) : 0;
+  return rc ? rc : cr;
+}
+
+ERRCODE ScanAndLoadElements(LsFileHandle *h)
+{
+  if (!h || h->fd < 0) return LS_E_WRONGID;
+  if (lseek(h->fd, 0, SEEK_SET) != 0 ||
+      read(h->fd, &h->Header, sizeof h->Header) != (ssize_t)sizeof h->Header)
+    return logged(LS_E_HEADERREAD, "ScanAndLoadElements: Header Read Error.");
+  if (LsGet32(h->Header.Magic) != LS_FILE_MAGIC)
+    return logged(LS_E_FILEMAGIC, "ScanAndLoadElements: Not a data file.");
+  char v[sizeof h->Header.Version + 1];
+  version_text(&h->Header, v);
+  MVBOOL equal = MV_FALSE;
+  ERRCODE rc = LsVersionEqual(v, &equal);
+  if (rc) return logged(rc, "ScanAndLoadElements: LST version not current enough.");
+  if (!equal) return logged(LsVersionAtleastCurrent(v) ? LST_E_NEWVERSION : LST_E_OLDVERSION, "");
+  if (LsGet32(h->Header.Stamp) != LS_STAMP_VALID)
+    return logged(LS_E_STALE, "ScanAndLoadElements: Invalid Header.");
+  return ls_WalkCells(h, LsGet32(h->Header.HeaderSize), nullptr, nullptr, "ScanAndLoadElements");
+}
+
+ERRCODE LST_Validate(const char *dataPath, const char *indexPath, U32 flags)
+{
+  if (flags & LST_FLAGS_CACHE) return logged(LS_E_CACHE, "LST_Validate: Cache can't be on");
+  ERRCODE rc = 0;
+  if (dataPath) {
+    LsFileHandle *h = nullptr;
+    rc = LsFileOpen(dataPath, &h, KeyCmpProc);
+    if (!rc) rc = ScanAndLoadElements(h);
+    ERRCODE cr = h ? LsFileClose(&h) : 0;
+    if (!rc) rc = cr;
+  }
+  if (rc) return rc;
+  if (!indexPath) return LS_E_WRONGID;
+  U32 size = 0;
+  if (ls_FileSizeGet(indexPath, &size)) return LST_E_FILE;
+  HNDXFILE nx = nullptr;
+  if ((rc = VRX_NdxFileOpen(&nx, flags, indexPath, 5, 15))) return logged(rc, "LST_Validate: VRX_NdxFileOpen");
+  return VRX_NdxFileClose(&nx, (flags >> 24) & 0x7F);
+}
+
+ERRCODE LST_FileStampValid(BaseAccess *s)
+{
+  if (!s) return 0;
+  if (!s->UseLst) return logged(LST_E_NOTLOCAL, "LST_FileStampValid: Not Connected to LST.");
+  if (!s->lsfh) return logged(LS_E_NOHANDLE, "LST_FileStampValid: no data file");
+  if (s->lsfh->fd < 0) return logged(LS_E_WRONGID, "LST_FileStampValid: no descriptor");
+  return LsFileHeaderUpdate(s->lsfh->fd, LS_STAMP_VALID);
+}
+
+/* ---- rebuild ---- */
+
+namespace {
+struct Rebuild {
+  LSTPROGRESSFCT progress;
+  U32 fileSize;
+  ERRCODE damaged;     /* first cell whose record could not be read */
+};
+
+ERRCODE visit_rebuild(LsFileHandle *h, const CellHeader *cell, U32 offset, void *ctx, int *)
+{
+  Rebuild *r = (Rebuild *)ctx;
+  U16 kind = 0;
+  LST_KeyGet(cell->Key, &kind, nullptr);
+  if (r->progress) {
+    U32 percent = r->fileSize ? (U32)((uint64_t)offset * 100 / r->fileSize) : 100;
+    if (r->progress(0, 3, kind, percent)) return logged(LST_E_CANCELLED, "IndexFileRebuild: cancelled");
+  }
+  ERRCODE rc = RebuildLSTKey(h, cell, kind);
+  /* a record that cannot be read is lost already: index every other one */
+  if (rc == LS_E_CHECKSUM || rc == LS_E_SHORTREAD || rc == LS_E_STALE) {
+    if (!r->damaged) r->damaged = rc;
+    return 0;
+  }
+  return rc;
+}
+}  // namespace
+
+ERRCODE IndexFileRebuild(const char *dataPath, const char *indexPath, U32 flags, LSTPROGRESSFCT progress)
+{
+  if (flags & LST_FLAGS_CACHE) return logged(LS_E_CACHE, "IndexFileRebuild: Cache can't be on");
+  U32 size = 0;
+  if (ls_FileSizeGet(dataPath, &size)) return logged(LST_E_FILE, "IndexFileRebuild: FileSizeGet");
+  LsFileHandle *h = nullptr;
+  ERRCODE rc = LsFileOpen(dataPath, &h, KeyCmpProc);
+  if (!rc && flags != 1) rc = ScanAndLoadElements(h);
+  HNDXFILE nx = nullptr;
+  if (!rc) rc = LsIndexFileCreate(indexPath, 0);
+  if (!rc && (rc = VRX_NdxFileOpen(&nx, 0, indexPath, 5, 15))) logged(rc, "IndexFileRebuild: VRX_NdxFileOpen");
+  Rebuild r = {progress, size, 0};
+  if (!rc) {
+    LsFreeCellHandlingInit(h, nx);
+    if (progress) progress(0, 1, 0, 0);
+    if (lseek(h->fd, 0, SEEK_SET) != 0) rc = logged(LS_E_WALKSEEK, "IndexFileRebuild: lseek");
+    else if (read(h->fd, &h->Header, sizeof h->Header) != (ssize_t)sizeof h->Header)
+      rc = logged(LS_E_HEADERREAD, "IndexFileRebuild: Header Read Error.");
+    if (!rc) rc = ls_WalkCells(h, LsGet32(h->Header.HeaderSize), visit_rebuild, &r, "IndexFileRebuild");
+    if (!rc && progress) progress(0, 2, 0, 100);
+    if (!rc) rc = r.damaged;
+  }
+  if (nx) {
+    ERRCODE cr = VRX_NdxFileClose(&nx, (flags >> 24) & 0x7F);
+    if (cr) logged(cr, "IndexFileRebuild: VRX_NdxFileClose");
+    if (!rc) rc = cr;
+  }
+  ERRCODE dr = 0;
+  if (h) {
+    h->FreeCellNdx = nullptr;
+    dr = LsFileClose(&h);
+  }
+  return rc ? rc : dr;
+}
+
+ERRCODE LST_IndexFileRebuild(BaseAccess *s, U32 flags, const char *dataPath, const char *indexPath,
+                             LSTPROGRESSFCT progress)
+{
+  if (flags & LST_FLAGS_CACHE) return logged(LS_E_CACHE, "LST_IndexFileRebuild: Cache can't be on");
+  int connected = s && s->UseLst;
+  if (connected && s->nxfh) {
+    VRX_NdxFileClose(&s->nxfh, (flags >> 24) & 0x7F);
+    if (s->lsfh) s->lsfh->FreeCellNdx = nullptr;
+  }
+  ERRCODE rc = IndexFileRebuild(dataPath, indexPath, flags, progress);
+  /* a rebuild that skipped damaged cells still gives a usable index file */
+  if (connected && (rc == 0 || rc == LS_E_CHECKSUM || rc == LS_E_SHORTREAD || rc == LS_E_STALE)) {
+    ERRCODE orc = VRX_NdxFileOpen(&s->nxfh, 0, indexPath, 20, 150);
+    if (orc) return logged(orc, "LST_IndexFileRebuild: VRX_NdxFileOpen");
+    if (s->lsfh) LsFreeCellHandlingInit(s->lsfh, s->nxfh);
+  }
+  return rc;
+}
