@@ -46,7 +46,24 @@ void PutBe16(std::vector<U8> &b, size_t o, U16 v) { b[o] = (U8)(v >> 8); b[o + 1
 
 /* The store logs its failures; keep every entry inside a private directory
 ** so that nothing reaches the console, the terminal or the working folder. */
+std::string gLogFile;
+
+long LogSize() { return FileSize(gLogFile) < 0 ? 0 : FileSize(gLogFile); }
+
 namespace {
+/* the positioning steps' channel, into the same file */
+void ExtraChannels(const U32 **ids, const U32 **ons, const char *const **files, U32 *count)
+{
+  static const U32 kIds[] = {314};
+  static const U32 kOns[] = {1};
+  static const char *kFiles[1];
+  kFiles[0] = gLogFile.c_str();
+  *ids = kIds;
+  *ons = kOns;
+  *files = kFiles;
+  *count = 1;
+}
+
 class LogEnvironment : public ::testing::Environment {
 public:
   void SetUp() override
@@ -57,8 +74,9 @@ public:
     console_ = dir_ + "/console";
     tty_ = dir_ + "/tty";
     ErrLogSetDeviceFiles(console_.c_str(), tty_.c_str());
-    EnableLogging(nullptr);
-    SetLog(ERRLOG_ID_DEFAULT, 1, (dir_ + "/store.log").c_str());
+    gLogFile = dir_ + "/store.log";
+    EnableLogging(ExtraChannels);
+    SetLog(ERRLOG_ID_DEFAULT, 1, gLogFile.c_str());
   }
   void TearDown() override
   {

@@ -44,5 +44,7 @@ U32 Be32(const std::vector<U8> &b, size_t off);
 U16 Be16(const std::vector<U8> &b, size_t off);
 void PutBe32(std::vector<U8> &b, size_t off, U32 v);
 void PutBe16(std::vector<U8> &b, size_t off, U16 v);
+/* Bytes written to the store's log so far. */
+long LogSize();
 
 #endif
