@@ -1,0 +1,303 @@
+/* Reading logical lines and property lines: name, parameters, values. */
+#include <strings.h>
+
+#include <string>
+
+#include "vgen.h"
+#include "vlibint.h"
+#include "vparse.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBreakOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+/* The two cleaning passes of a raw logical line. */
+char *cleanLine(const char *raw, size_t n)
+{
+    std::string a;
+    a.reserve(n);
+    for (size_t i = 0; i < n; i++) {
+        if (raw[i] == '=' && i + 1 < n && (raw[i + 1] == '\r' || raw[i + 1] == '\n')) continue;
+        a += raw[i];
+    }
+    std::string b;
+    b.reserve(a.size());
+    for (size_t i = 0; i < a.size(); i++) {
+        char c = a[i];
+        if (c == '\r' || c == '\n') {
+            if (i + 1 < a.size() && isBlank(a[i + 1])) i++;
+            continue;
+        }
+        b += c;
+    }
+    return vlib_strdup(b.c_str());
+}
+
+/* A text copy with blanks cut at both ends. */
+std::string trimmed(const std::string &s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) b++;
+    while (e > b && isBlank(s[e - 1])) e--;
+    return s.substr(b, e - b);
+}
+
+/* Drops quotation marks; backslash n or N becomes CR LF, backslash and any
+** other character that character. */
+std::string unquote(const char *s, size_t n)
+{
+    std::string out;
+    for (size_t i = 0; i < n; i++) {
+        if (s[i] == '"') continue;
+        if (s[i] == '\\' && i + 1 < n) {
+            i++;
+            if (s[i] == 'n' || s[i] == 'N')
+                out += "\r\n";
+            else
+                out += s[i];
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+} // namespace
+
+char *VLIB_getLineFromSource(const char **position, U32 sourceKind, S32 *remaining)
+{
+    if (sourceKind != VLIB_SOURCE_BUFFER || !position || !*position || !remaining) return nullptr;
+    const char *start = *position;
+    const char *p = start;
+    S32 left = *remaining;
+    while (left > 0 && *p && isBreakOrBlank(*p)) {
+        p++;
+        left--;
+    }
+    if (left <= 0 || !*p) {
+        *position = p;
+        *remaining = left < 0 ? 0 : left;
+        return nullptr;
+    }
+    while (left > 0 && *p) {
+        char c = *p++;
+        left--;
+        if (c != '\r' && c != '\n') continue;
+        if (c == '\r' && left > 0 && *p == '\n') {
+            p++;
+            left--;
+        }
+        if (left <= 0 || !isBreakOrBlank(*p)) break;
+    }
+    *position = p;
+    *remaining = left;
+    char *line = cleanLine(start, (size_t)(p - start));
+    if (!line) vlib_nomem("VLIB_getLineFromSource");
+    return line;
+}
+
+char *VLIB_getLineFromBuffer(const char **position, S32 *remaining)
+{
+    return VLIB_getLineFromSource(position, VLIB_SOURCE_BUFFER, remaining);
+}
+
+const char *VLIB__deleteLeadingSpaces(const char *text)
+{
+    if (!text) return text;
+    while (isBlank(*text)) text++;
+    return text;
+}
+
+char *VLIB__deleteTrailingSpaces(char *text)
+{
+    if (!text) return text;
+    size_t n = strlen(text);
+    size_t e = n;
+    while (e > 0 && isBlank(text[e - 1])) e--;
+    if (e > 0) text[e] = '\0';   /* a text made only of blanks stays */
+    return text;
+}
+
+ERRCODE VLIB_getValueList(vValue **values, ERRCODE *status, char *text, S32 *consumed,
+                          U32 scanMode, U32 options)
+{
+    ERRCODE dummy = 0;
+    if (!status) status = &dummy;
+    if (values) *values = nullptr;
+    if (consumed) *consumed = 0;
+    if (!values || !text) {
+        *status = VLIB_ERR_NULL_ARG;
+        return *status;
+    }
+    vValue *head = nullptr, **tail = &head;
+    const char *p = text;
+    bool quoted = false;
+    for (;;) {
+        while (isBlank(*p)) p++;
+        const char *b = p;
+        bool inQuotes = false;
+        bool sawQuote = false;
+        while (*p) {
+            char c = *p;
+            if (c == '"') {
+                inQuotes = !inQuotes;
+                sawQuote = true;
+            } else if (c == '\\' && p[1]) {
+                p += 2;
+                continue;
+            } else if (!inQuotes) {
+                if (c == ',' && !(options & VLIB_RO_NOCOMMA)) break;
+                if ((c == ':' || c == ';') && !(scanMode & VLIB_SM_PROPERTY)) break;
+            }
+            p++;
+        }
+        std::string raw(b, (size_t)(p - b));
+        if (scanMode & VLIB_SM_TRIM) raw = trimmed(raw);
+        if (sawQuote) quoted = true;
+        vValue *v = nullptr;
+        ERRCODE rc = 0;
+        if ((scanMode & VLIB_SM_QP) && !(options & VLIB_RO_RAW)) {
+            char *dec = nullptr;
+            rc = VLIB_convertFromQuotedPrintable(raw.c_str(), &dec);
+            if (!rc) {
+                v = VLIB_new_vValue(VLIB_TYPE_UNKNOWN, dec, -1, nullptr);
+                if (v) v->encoding = VLIB_ENC_QP;
+            }
+            free(dec);
+            if (rc) rc = rc == VLIB_ERR_NO_MEMORY ? rc : VLIB_ERR_QP_DECODE;
+        } else if ((scanMode & VLIB_SM_BASE64) && !(options & VLIB_RO_RAW)) {
+            char *dec = nullptr;
+            S32 n = 0;
+            rc = VLIB_convertFromBase64(raw.c_str(), &n, &dec);
+            if (rc == VLIB_WARN_BASE64_SKIPPED) rc = 0;
+            if (!rc) {
+                v = VLIB_new_vValue(VLIB_TYPE_UNKNOWN, dec, n, nullptr);
+                if (v) v->encoding = VLIB_ENC_BASE64;
+            }
+            free(dec);
+            if (rc) rc = rc == VLIB_ERR_NO_MEMORY ? rc : VLIB_ERR_BASE64_DECODE;
+        } else if (quoted) {
+            std::string u = unquote(raw.data(), raw.size());
+            v = VLIB_new_vValue(VLIB_TYPE_UNKNOWN, u.c_str(), -1, nullptr);
+            if (v) v->encoding = VLIB_ENC_QUOTED;
+        } else {
+            v = VLIB_new_vValue(VLIB_TYPE_UNKNOWN, raw.c_str(), -1, nullptr);
+        }
+        if (!rc && !v) rc = VLIB_ERR_NO_MEMORY;
+        if (rc) {
+            /* The list ends at once and the property gets no values. */
+            VLIB_destroy_vValue(&head);
+            *status = rc;
+            while (*p) p++;
+            break;
+        }
+        *tail = v;
+        tail = &v->next;
+        if (*p != ',' || (options & VLIB_RO_NOCOMMA)) break;
+        p++;
+    }
+    *values = head;
+    if (consumed) *consumed = (S32)(p - text);
+    return *status;
+}
+
+ERRCODE VLIB_getParameterList(vParameter **parameters, ERRCODE *status, char *text, S32 *consumed,
+                              U32 options)
+{
+    ERRCODE dummy = 0;
+    if (!status) status = &dummy;
+    if (parameters) *parameters = nullptr;
+    if (consumed) *consumed = 0;
+    if (!parameters || !text) {
+        *status = VLIB_ERR_NULL_ARG;
+        return *status;
+    }
+    vParameter *list = nullptr;
+    char *p = text;
+    for (;;) {
+        std::string token;
+        while (*p && *p != ':' && *p != ';' && *p != '=') {
+            if (*p == '\\' && p[1]) p++;
+            token += *p++;
+        }
+        vParameter *q;
+        if (*p == '=') {
+            p++;
+            vValue *vals = nullptr;
+            S32 used = 0;
+            ERRCODE st = 0;
+            VLIB_getValueList(&vals, &st, p, &used, VLIB_SM_TRIM, options);
+            p += used;
+            if (st) *status = st;
+            if (!vals && !st) *status = VLIB_ERR_PARM_NO_VALUE;
+            q = VLIB_new_vParameter(VLIB_PARM_UNKNOWN, trimmed(token).c_str(), vals, nullptr);
+            if (!q) VLIB_destroy_vValue(&vals);
+        } else {
+            vValue *v = VLIB_new_vValue(VLIB_TYPE_UNKNOWN, trimmed(token).c_str(), -1, nullptr);
+            q = v ? VLIB_new_vParameter(VLIB_PARM_BARE, "", v, nullptr) : nullptr;
+            if (!q) VLIB_destroy_vValue(&v);
+        }
+        if (!q) {
+            *status = VLIB_ERR_NO_MEMORY;
+        } else {
+            q->next = list;
+            list = q;
+        }
+        if (*p != ';') break;
+        p++;
+    }
+    *parameters = list;
+    if (consumed) *consumed = (S32)(p - text);
+    return *status;
+}
+
+ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *line, U32 options)
+{
+    if (!status) return 1;
+    if (property) *property = nullptr;
+    if (!property || !line) {
+        *status = VLIB_ERR_NULL_ARG;
+        return *status;
+    }
+    std::string name;
+    char *p = line;
+    while (*p && *p != ':' && *p != ';') {
+        if (*p == '\\' && p[1]) p++;
+        name += *p++;
+    }
+    while (!name.empty() && isBlank(name.back())) name.pop_back();
+    vProperty *prop = VLIB_new_vProperty(VLIB_PROP_UNKNOWN, name.c_str(), nullptr, nullptr, nullptr);
+    if (!prop) {
+        *status = VLIB_ERR_NO_MEMORY;
+        return *status;
+    }
+    if (*p == ';') {
+        p++;
+        vParameter *parms = nullptr;
+        S32 used = 0;
+        VLIB_getParameterList(&parms, status, p, &used, options);
+        p += used;
+        prop->parameterList = parms;
+        for (vParameter *q = parms; q; q = q->next) q->parentProperty = prop;
+    }
+    U32 enc = VLIB_getPropertyEncoding(prop);
+    U32 mode = VLIB_SM_PROPERTY;
+    if (enc == VLIB_ENC_QP) mode |= VLIB_SM_QP;
+    else if (enc == VLIB_ENC_BASE64) mode |= VLIB_SM_BASE64;
+    if (*p == ':') {
+        p++;
+        U32 opts = options;
+        if ((options & VLIB_RO_RRULE) &&
+            (strcasecmp(prop->name, "rrule") == 0 || strcasecmp(prop->name, "exrule") == 0))
+            opts |= VLIB_RO_NOCOMMA;
+        vValue *vals = nullptr;
+        S32 used = 0;
+        VLIB_getValueList(&vals, status, p, &used, mode, opts);
+        prop->valueList = vals;
+    } else {
+        *status = VLIB_ERR_NO_COLON;
+    }
+    *property = prop;
+    return *status;
+}

@@ -1,0 +1,380 @@
+/* Import of vCard text into new address-book entries. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+
+#include "oviapi2.h"
+#include "vcabook.h"
+#include "vcabsvc.h"
+
+namespace {
+
+const U32 kMaxValues = 16;
+
+/* Picture kind of a TYPE value code: the inverse of the export's table.
+** 0 leaves the picture out. */
+U16 pictureKind(U32 code)
+{
+    static const U32 kTypes[] = {
+        VCARD_PV_GIF, VCARD_PV_DIB, VCARD_PV_CGM, VCARD_PV_WMF, VCARD_PV_BMP, VCARD_PV_MET,
+        VCARD_PV_PMB, VCARD_PV_PICT, VCARD_PV_TIFF, VCARD_PV_PDF, VCARD_PV_PS, VCARD_PV_JPEG,
+        VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME,
+    };
+    if (code == VCARD_PV_NONE || code == VCARD_NO_TOKEN) return 0;
+    for (U16 i = 0; i < sizeof kTypes / sizeof kTypes[0]; i++)
+        if (kTypes[i] == code) return (U16)(i + 1);
+    return 1;
+}
+
+/* Up to 16 values of one lookup, freed with the object. */
+struct Values {
+    char *v[kMaxValues] = {};
+    S32 size[kMaxValues] = {};
+    U32 n = 0;
+    Values() = default;
+    Values(const Values &) = delete;
+    Values &operator=(const Values &) = delete;
+    ~Values()
+    {
+        for (U32 i = 0; i < n; i++) free(v[i]);
+    }
+};
+
+void put(char *field, size_t size, char *value)
+{
+    StrCatMax(field, (U16)(size - 1), ZapSlashes(value));
+}
+#define PUT(field, value) put(field, sizeof(field), value)
+
+struct Importer {
+    struct BaseAccess *session;
+    VCARD_CONTEXT *context;
+    vComponent *card;
+    OVIAPI_AddressBookEntry *entry;
+    U32 found[VCX_FOUND_SLOTS] = {};
+    U16 foundCount = 0;
+    bool overflow = false;
+
+    /* Result of one lookup: true when it found something. */
+    bool counted(ERRCODE rc)
+    {
+        if (rc == VCARD_ERR_CAPACITY) overflow = true;
+        if (rc && rc != VCARD_ERR_CAPACITY) return false;
+        foundCount++;
+        return true;
+    }
+    bool lookup(U32 code, Values &out)
+    {
+        return counted(VCARD_getPropertyValueCopy(context, card, code, out.v, out.size, kMaxValues, &out.n)) &&
+               out.n > 0;
+    }
+    bool lookupTyped(U32 code, std::initializer_list<U32> types, Values &out)
+    {
+        U32 wanted[8];
+        U32 k = 0;
+        for (U32 t : types) wanted[k++] = t;
+        return counted(VCARD_getPropertyValueCopyByType(context, card, code, VCARD_MATCH_ALL, wanted,
+                                                        k, out.v, out.size, kMaxValues, &out.n)) &&
+               out.n > 0;
+    }
+    bool slotsClear(int a, int b = -1) const { return !found[a] && (b < 0 || !found[b]); }
+
+    /* Field entries of value; nothing with more than 10 parts. */
+    template <typename F> void fields(char *value, F take)
+    {
+        char **parts = nullptr;
+        U32 n = 0;
+        if (VCARD_getFieldEntriesFromCopy(context, value, &parts, &n)) return;
+        if (n >= 1 && n <= 10) take(parts, n);
+        free(parts);
+    }
+
+    void names()
+    {
+        OVIAPI_AddressBookEntry &e = *entry;
+        Values n;
+        ERRCODE rc = VCARD_getPropertyValueCopy(context, card, VCARD_PROP_N, n.v, n.size, kMaxValues, &n.n);
+        if (rc == VCARD_ERR_NOT_FOUND) {
+            Values fn;
+            if (!lookup(VCARD_PROP_FN, fn)) return;
+            char *v = ZapSlashes(fn.v[0]);
+            char *blank = strchr(v, ' ');
+            if (!blank) {
+                StrCatMax(e.FirstName, sizeof e.FirstName - 1, v);
+            } else if (blank == v) {
+                StrCatMax(e.LastName, sizeof e.LastName - 1, v + 1);
+            } else {
+                *blank = '\0';
+                StrCatMax(e.FirstName, sizeof e.FirstName - 1, v);
+                StrCatMax(e.LastName, sizeof e.LastName - 1, blank + 1);
+            }
+            return;
+        }
+        if (!counted(rc) || !n.n) return;
+        fields(n.v[0], [&](char **p, U32 k) {
+            PUT(e.LastName, p[0]);
+            if (k > 1) PUT(e.FirstName, p[1]);
+            if (k > 2) PUT(e.AliasName, p[2]);
+        });
+    }
+
+    void address(U32 type, OVIAPI_StreetAddress &a)
+    {
+        Values v;
+        if (!lookupTyped(VCARD_PROP_ADR, {type}, v)) return;
+        fields(v.v[0], [&](char **p, U32 k) {
+            char street[129] = "";
+            for (U32 i = 0; i < 3 && i < k; i++) StrCatMax(street, 128, p[i]);
+            PUT(a.Address, street);
+            if (k > 3) PUT(a.City, p[3]);
+            if (k > 4) PUT(a.State, p[4]);
+            if (k > 5) PUT(a.Zip, p[5]);
+            if (k > 6) PUT(a.Country, p[6]);
+        });
+    }
+
+    /* A date of at most 255 characters. */
+    static bool readDate(const char *value, OVIAPI_Date *date)
+    {
+        char text[256];
+        snprintf(text, sizeof text, "%s", value);
+        return vStringToOVIAPI_Date(text, date) == 0;
+    }
+
+    void phones()
+    {
+        OVIAPI_TelephoneNumbers &t = entry->PhoneNumbers;
+        Values work, fax, cell;
+        if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_VOICE}, work) && slotsClear(24, 25)) {
+            PUT(t.Business.Phone, work.v[0]);
+            if (work.n > 1) PUT(t.Business2.Phone, work.v[1]);
+        }
+        if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_FAX}, fax) && slotsClear(26, 27)) {
+            PUT(t.Fax.Phone, fax.v[0]);
+            if (fax.n > 1) PUT(t.Fax2.Phone, fax.v[1]);
+        }
+        if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_CELL}, cell) && slotsClear(30, 31)) {
+            PUT(t.Mobile.Phone, cell.v[0]);
+            if (cell.n > 1) PUT(t.Mobile2.Phone, cell.v[1]);
+        }
+        if (slotsClear(32)) {
+            Values pager;
+            if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_PAGER}, pager))
+                PUT(t.Pager.Phone, pager.v[0]);
+        }
+        if (slotsClear(28, 29)) {
+            Values pref, home;
+            if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_HOME, VCARD_PV_VOICE, VCARD_PV_PREF}, pref))
+                PUT(t.Home.Phone, pref.v[0]);
+            if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_HOME, VCARD_PV_VOICE}, home))
+                PUT(t.Home2.Phone, home.v[0]);
+        }
+    }
+
+    void standardRows()
+    {
+        OVIAPI_AddressBookEntry &e = *entry;
+        names();
+        Values bday;
+        if (lookup(VCARD_PROP_BDAY, bday)) readDate(bday.v[0], &e.PersonalInfo.BirthDay);
+        address(VCARD_PV_HOME, e.HomeAddress);
+        address(VCARD_PV_WORK, e.BusinessAddress);
+        phones();
+        Values mail;
+        if (lookupTyped(VCARD_PROP_EMAIL, {VCARD_PV_INTERNET}, mail) && slotsClear(33, 34)) {
+            PUT(e.EMAddress1, mail.v[0]);
+            if (mail.n > 1) PUT(e.EMAddress2, mail.v[1]);
+            e.MailType = 3;
+        }
+        Values tz, title, org, rev, url;
+        if (lookup(VCARD_PROP_TZ, tz)) PUT(e.ISO8601_TimeZone, tz.v[0]);
+        if (lookup(VCARD_PROP_TITLE, title)) PUT(e.BusinessInfo.JobTitle, title.v[0]);
+        if (lookup(VCARD_PROP_ORG, org))
+            fields(org.v[0], [&](char **p, U32 k) {
+                PUT(e.BusinessInfo.Company, p[0]);
+                if (k > 1) PUT(e.BusinessInfo.Department, p[1]);
+                if (k > 2) PUT(e.BusinessInfo.Office, p[2]);
+            });
+        if (lookup(VCARD_PROP_REV, rev)) {
+            OVIAPI_Date d = {};
+            MV_DATE mv;
+            OVIAPI_TIME t = 0;
+            if (readDate(rev.v[0], &d)) {
+                OVIAPIDATE_To_MVDATE(&d, &mv);
+                if (MVDATE_To_OVIAPI_TIME(&mv, &t)) t = 0;
+            }
+            e.TimeStamp = t;
+        }
+        if (lookup(VCARD_PROP_URL, url) && slotsClear(35, 36)) {
+            PUT(e.WebPage1, url.v[0]);
+            if (url.n > 1) PUT(e.WebPage2, url.v[1]);
+        }
+    }
+
+    ERRCODE replace(U8 kind, const OVIAPI_xFHId &id, const char *text, OVIAPI_STREAMID *stream)
+    {
+        const VCARD_ABServices *svc = VCARD_GetABServices();
+        if (!svc || !svc->ABEntryStreamReplace) return VCARD_AB_E_NOSERVICE;
+        return svc->ABEntryStreamReplace(session, 0, kind, &id, text, stream);
+    }
+    ERRCODE update()
+    {
+        const VCARD_ABServices *svc = VCARD_GetABServices();
+        if (!svc || !svc->ABEntryUpdate) return VCARD_AB_E_NOSERVICE;
+        return svc->ABEntryUpdate(session, 2, entry, nullptr);
+    }
+
+    /* The first PHOTO that has a TYPE value; 0 or the failure. */
+    ERRCODE picture(const OVIAPI_xFHId &id)
+    {
+        vProperty *photos[kMaxValues];
+        U32 n = 0;
+        ERRCODE rc = VCARD_getProperty(context, card, VCARD_PROP_PHOTO, photos, kMaxValues, &n);
+        if (rc && rc != VCARD_ERR_CAPACITY) return rc;
+        for (U32 i = 0; i < n; i++) {
+            U32 code = VCARD_PV_NONE, k = 0;
+            ERRCODE r = VCARD_getParameterValueId(context, photos[i], VCARD_PARM_TYPE, &code, 1, &k);
+            if ((r && r != VCARD_ERR_CAPACITY) || !k) continue;
+            U16 kind = pictureKind(code);
+            if (!kind) return VCARD_ERR_NOT_FOUND;
+            const char *data = nullptr;
+            S32 size = 0;
+            rc = VCARD_getSinglePropertyValue(context, photos[i], &data, &size);
+            if (rc) return rc;
+            char *text = nullptr;
+            rc = VLIB_convertToBase64(data, size, &text);
+            if (rc) return rc;
+            rc = replace(VCARD_AB_STREAM_PICTURE, id, text, &entry->BitmapStream);
+            free(text);
+            if (rc) return rc;
+            entry->BitmapType = kind;
+            update();
+            return 0;
+        }
+        return VCARD_ERR_NOT_FOUND;
+    }
+
+    void notes(const OVIAPI_xFHId &id)
+    {
+        bool stored = false, personal = false;
+        const char *data[kMaxValues];
+        S32 sizes[kMaxValues];
+        U32 n = 0;
+        U32 general = VCX_PV_GENERAL;
+        ERRCODE rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,
+                                                       VCARD_MATCH_EXACT, &general, 1, data, sizes,
+                                                       kMaxValues, &n);
+        if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0])
+            stored = replace(VCARD_AB_STREAM_GENERAL, id, data[0], &entry->GeneralNotes) == 0;
+        U32 pers = VCX_PV_PERSONAL;
+        n = 0;
+        rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,
+                                               VCARD_MATCH_EXACT, &pers, 1, data, sizes, kMaxValues, &n);
+        if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0]) {
+            personal = true;
+            replace(VCARD_AB_STREAM_PERSONAL, id, data[0], &entry->PersonalInfo.Notes);
+        }
+        if (stored || personal) update();
+    }
+};
+
+bool isSet(const OVIAPI_xFHId &id) { return id.NodeId != 0 && id.HolderNumber != 0; }
+
+bool tolerated(ERRCODE rc)
+{
+    return rc == VCARD_ERR_CAPACITY || rc == VCARD_ERR_NOT_FOUND || rc == VCARD_ERR_UNKNOWN_PARM ||
+           rc == VCARD_ERR_NO_PROP_NAME || rc == VCARD_ERR_UNKNOWN_PROP;
+}
+
+} // namespace
+
+ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
+                           const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
+                           OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position)
+{
+    if (!context) return VCARD_ERR_NO_CONTEXT;
+    if (!book || !text || !entry || !newId || !position) return VCARD_ERR_NULL_ARG;
+    memset(entry, 0, sizeof *entry);
+    if (*position > length) *position = length;
+    vComponent *card = nullptr;
+    const char *rest = nullptr;
+    S32 left = 0;
+    ERRCODE rc = VCARD_importObjectFromBuffer(context, &card, text + *position,
+                                              (S32)(length - *position), &rest, &left);
+    *position = length - (U32)left;
+    if (rc && !tolerated(rc)) {
+        if (card) VCARD_destroyCard(context, &card);
+        return rc;
+    }
+    if (!card) return VCARD_ERR_NULL_ARG;
+    Importer im = {session, context, card, entry};
+    U32 xcount = 0;
+    ReadVCXPropsFromVCard(entry, context, card, &xcount, im.found);
+    im.standardRows();
+    if (im.foundCount + xcount == 0) {
+        memset(entry, 0, sizeof *entry);
+    } else {
+        ItemIdxGetCurrent(session, &entry->xOwnerId);
+        entry->xABId = *book;
+        if (!entry->LastName[0]) strcpy(entry->LastName, " ");
+        if (!entry->FirstName[0]) strcpy(entry->FirstName, " ");
+        const VCARD_ABServices *svc = VCARD_GetABServices();
+        ERRCODE created = svc && svc->ABEntryCreate ? svc->ABEntryCreate(session, 0, entry, nullptr, newId)
+                                                    : VCARD_AB_E_NOSERVICE;
+        if (!created) {
+            ERRCODE pic = im.picture(*newId);
+            if (!pic || pic == VCARD_ERR_NOT_FOUND) im.notes(*newId);
+        }
+    }
+    rc = VCARD_destroyCard(context, &card);
+    if (!rc && im.overflow) rc = VCARD_ERR_CAPACITY;
+    return rc;
+}
+
+ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT *context,
+                                      const char *text, const OVIAPI_xAddressBookId *book,
+                                      U32 length, HLIST *list, U16 *skipped, U32 *quota)
+{
+    ERRCODE rc = RegisterVCXProperties(context);
+    if (rc && rc != VCARD_ERR_NO_MORE_CARDS) return rc;
+    if (!session || !context || !text || !book || !length || !list || !skipped || !quota || !*quota)
+        return VCARD_ERR_WRONG_CLASS;
+    *skipped = 0;
+    char *copy = nullptr;
+    if (text[length - 1] != '\0') {
+        copy = (char *)malloc((size_t)length + 1);
+        if (!copy) return VCARD_ERR_NO_MEMORY;
+        memcpy(copy, text, length);
+        copy[length] = '\0';
+        text = copy;
+        length++;
+    }
+    rc = *list ? MV_ListDeleteAll(*list) : MV_ListCreate(list, sizeof(OVIAPI_xFHId), 0, 0x80, nullptr, nullptr);
+    if (rc) {
+        free(copy);
+        return rc;
+    }
+    U32 position = 0;
+    OVIAPI_AddressBookEntry *entry = (OVIAPI_AddressBookEntry *)malloc(sizeof *entry);
+    if (!entry) {
+        free(copy);
+        return VCARD_ERR_NO_MEMORY;
+    }
+    do {
+        OVIAPI_xFHId id = {};
+        rc = VCardToAddressBook(session, book, text, length, entry, &id, context, &position);
+        if (rc == VLIB_ERR_NO_BEGIN || rc == VCARD_ERR_CAPACITY) rc = 0;
+        if (!rc && isSet(id)) {
+            rc = MV_ListAddTo(*list, &id, nullptr);
+            if (rc) break;
+        } else if (rc != VCARD_ERR_NO_MORE_CARDS && position != 0) {
+            (*skipped)++;
+            (*quota)++;
+        }
+    } while (position != 0 && rc == 0 && --(*quota) != 0);
+    free(entry);
+    free(copy);
+    return rc == VCARD_ERR_NO_MORE_CARDS ? 0 : rc;
+}

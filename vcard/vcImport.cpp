@@ -1,0 +1,124 @@
+/* Reading cards from text, counting the cards of a text, and splitting
+** structured values into their fields. */
+#include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+
+#include "vcint.h"
+
+ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, const char *text,
+                                     S32 remaining, const char **rest, S32 *remainingAfter)
+{
+    VCARD_CHECK_CONTEXT(context);
+    if (!card) return VCARD_ERR_NULL_ARG;
+    *card = nullptr;
+    vc_trace(context, "VCARD_importObjectFromBuffer()");
+    S32 left = remaining;
+    const char *after = nullptr;
+    ERRCODE read = VLIB_buildComponentFromBuffer(card, text, VLIB_RO_NOCOMMA, &left, &after);
+    if (read == VLIB_ERR_NO_BEGIN) {
+        VLIB_destroy_vComponent(card);
+        if (rest) *rest = nullptr;
+        if (remainingAfter) *remainingAfter = 0;
+        return VCARD_ERR_NO_MORE_CARDS;
+    }
+    if (rest) *rest = after;
+    if (remainingAfter) *remainingAfter = left < 0 ? 0 : left;
+    ERRCODE status = read;
+    if (*card) {
+        ERRCODE v = VCARD_verify(context, *card);
+        if (!read) status = v;
+    } else if (!read) {
+        status = VCARD_ERR_TOKEN_LOST;
+    }
+    if (context->options & VCARD_OPT_NO_DEFAULTS) return status;
+    if (!*card) return VCARD_ERR_NULL_ARG;
+    return VCARD_addDefaultTYPEparms(context, *card);
+}
+
+ERRCODE VCARD_importObjectFromFile(VCARD_CONTEXT *context, vComponent **card, FILE *source)
+{
+    VCARD_CHECK_CONTEXT(context);
+    if (card) *card = nullptr;
+    if (!card || !source) return VCARD_ERR_NULL_ARG;
+    return VCARD_ERR_NO_SOURCE_KIND;
+}
+
+ERRCODE VCARD_importObjectFromCallback(VCARD_CONTEXT *context, vComponent **card, void *source)
+{
+    VCARD_CHECK_CONTEXT(context);
+    if (card) *card = nullptr;
+    if (!card || !source) return VCARD_ERR_NULL_ARG;
+    return VCARD_ERR_NO_SOURCE_KIND;
+}
+
+/* A line that begins with word, optional blanks and ':' (any case). */
+static bool startsTag(const char *s, const char *end, const char *word)
+{
+    size_t n = strlen(word);
+    if ((size_t)(end - s) < n || strncasecmp(s, word, n) != 0) return false;
+    s += n;
+    while (s < end && (*s == ' ' || *s == '\t')) s++;
+    return s < end && *s == ':';
+}
+
+ERRCODE VCARD_countCardsInTextBuffer(VCARD_CONTEXT *context, const char *text, U32 length,
+                                     U32 *count)
+{
+    VCARD_CHECK_CONTEXT(context);
+    if (!count) return VCARD_ERR_NULL_ARG;
+    *count = 0;
+    if (!text || !length) return 0;
+    const char *end = text + length;
+    const char *s = text;
+    S32 depth = 0;
+    while (s < end && *s) {
+        while (s < end && (*s == '\r' || *s == '\n')) s++;
+        const char *line = s;
+        while (s < end && *s && *s != '\r' && *s != '\n') s++;
+        if (startsTag(line, s, "BEGIN")) {
+            depth++;
+        } else if (startsTag(line, s, "END")) {
+            depth--;
+            if (depth == 0) (*count)++;
+        }
+    }
+    return 0;
+}
+
+/* A ';' is escaped when an odd number of backslashes stands before it; so
+** a field that ends in an escaped backslash ("a\\;b") still ends there. */
+static bool isSeparator(const char *text, const char *s)
+{
+    if (*s != ';') return false;
+    size_t n = 0;
+    for (const char *b = s; b > text && b[-1] == '\\'; b--) n++;
+    return n % 2 == 0;
+}
+
+ERRCODE VCARD_getFieldEntriesFromCopy(VCARD_CONTEXT *context, char *text, char ***fields,
+                                      U32 *count)
+{
+    VCARD_CHECK_CONTEXT(context);
+    if (!text || !fields || !count) return VCARD_ERR_NULL_ARG;
+    *fields = nullptr;
+    *count = 0;
+    U32 n = 1;
+    for (char *s = text; *s; s++)
+        if (isSeparator(text, s)) n++;
+    char **a = (char **)calloc(n + 1, sizeof *a);
+    if (!a) {
+        VLIB_logError("VCARD_getFieldEntriesFromCopy()", VCARD_ERR_NO_MEMORY, "Out of memory");
+        return VCARD_ERR_NO_MEMORY;
+    }
+    /* Mark first, cut afterwards: cutting changes what stands before. */
+    U32 k = 0;
+    a[k++] = text;
+    for (char *s = text; *s; s++)
+        if (isSeparator(text, s)) a[k++] = s + 1;
+    for (U32 i = 1; i < k; i++) a[i][-1] = '\0';
+    *fields = a;
+    *count = k;
+    return 0;
+}

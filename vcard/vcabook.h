@@ -1,0 +1,103 @@
+/* The bridge between vCard text and address-book entries.
+**
+** Export writes one entry as one card: standard properties (FN, N, PHOTO,
+** NOTE, BDAY, ADR, TEL, EMAIL, TZ, TITLE, ORG, URL) with TYPE parameters,
+** and extension properties for everything vCard has no property for.
+** Import reads the cards of a text into new entries of one book; where a
+** card carries the extension properties they take precedence over the
+** standard telephone, e-mail and URL properties.
+**
+** Extension properties (value forms: number "%d"; text escaped; date
+** YYYYMMDD; keywords "a[;b]"; compounds of n fields joined by ';';
+** telephone "country;area;number;extension"). Fields are escaped with a
+** backslash before TAB, ':', ';' and backslash.
+**
+**   code   name                             slot    code   name                          slot
+**   12900  X-VRX-AB_Version (value "1")       0     12920  X-VRX-AB_X400NameAddr          20
+**   12901  X-VRX-AB_Security                  1     12921  X-VRX-AB_MSAddress             21
+**   12902  X-VRX-AB_Flags                     2     12922  X-VRX-AB_MACADDR               22
+**   12903  X-VRX-AB_Flags2                    3     12923  X-VRX-AB_FIX (never used)      -
+**   12904  X-VRX-AB_Relation                  4     12924  X_VRX-AB_TEL_Business          24
+**   12905  X-VRX-AB_Dear                      5     12925  X_VRX-AB_TEL_Business2         25
+**   12906  X-VRX-AB_Aniversary                6     12926  X_VRX-AB_TEL_Fax               26
+**   12907  X-VRX-AB_Date1                     7     12927  X_VRX-AB_TEL_Fax2              27
+**   12908  X-VRX-AB_Date1Info                 8     12928  X_VRX-AB_TEL_Home              28
+**   12909  X-VRX-AB_Date2                     9     12929  X_VRX-AB_TEL_Home2             29
+**   12910  X-VRX-AB_Date2Info                10     12930  X_VRX-AB_TEL_Mobile            30
+**   12911  X-VRX-AB_SpouseName               11     12931  X_VRX-AB_TEL_Mobile2           31
+**   12912  X-VRX-AB_Notes (read, not kept)   12     12932  X_VRX-AB_TEL_Pager             32
+**   12913  X-VRX-AB_IndexedKWords (User1,2)  13     12933  X_VRX-AB_Business_Assistant    39
+**   12914  X-VRX-AB_OtherKWords (User3,4)    14     12934  X_VRX-AB_TEL_Assistant         37
+**   12915  X-VRX-AB_BusinessRefNo            15     12935  X_VRX-AB_Web1                  35
+**   12916  X-VRX-AB_BusinessAccntNo          16     12936  X_VRX-AB_Web2                  36
+**   12917  X-VRX-AB_BusinessBuyer            17     12937  X_VRX-AB_EMail1                33
+**   12918  X-VRX-AB_IndustryType             18     12938  X_VRX-AB_EMail2                34
+**   12919  X-VRX-AB_X400Name                 19
+**
+** The names from 12924 on are spelled "X_VRX" with an underscore. NOTE
+** properties carry the parameter "X-VRX-TYPE" (13156) with the value
+** "General" (13924) or "Personal" (13925).
+**
+** Picture kinds (BitmapType) and their TYPE values, the same both ways:
+**   1 GIF  2 DIB  3 CGM  4 WMF  5 BMP  6 MET  7 PMB  8 PICT
+**   9 TIFF 10 PDF 11 PS  12 JPEG 13 MPEG 14 MPEG2 15 AVI 16 QTIME */
+#ifndef VCABOOK_H
+#define VCABOOK_H
+
+#include "morvane/list.h"
+#include "morvane/mvdate.h"
+#include "oviabook.h"
+#include "vcard.h"
+
+struct BaseAccess;
+
+#define VCX_FIRST_CODE      12900u
+#define VCX_VERSION         12900u
+#define VCX_PARM_TYPE       13156u   /* "X-VRX-TYPE" */
+#define VCX_PV_GENERAL      13924u   /* "General" */
+#define VCX_PV_PERSONAL     13925u   /* "Personal" */
+#define VCX_FOUND_SLOTS     40
+
+/* ---- Extension properties ---- */
+ERRCODE RegisterVCXProperties(VCARD_CONTEXT *context);
+/* *count: properties added. */
+ERRCODE AddVCXPropsToVCard(const OVIAPI_AddressBookEntry *entry, VCARD_CONTEXT *context,
+                           vComponent *card, U32 *count);
+/* Fills empty fields of entry; *count: values taken; found: 40 flags. */
+ERRCODE ReadVCXPropsFromVCard(OVIAPI_AddressBookEntry *entry, VCARD_CONTEXT *context,
+                              vComponent *card, U32 *count, U32 found[VCX_FOUND_SLOTS]);
+/* extension: a text of 6 bytes, or NULL for numbers without extension. */
+ERRCODE WriteXPropsTelephone(const OVIAPI_Telephone *telephone, const char *extension, U32 code,
+                             VCARD_CONTEXT *context, vComponent *card);
+ERRCODE ReadXPropsTelephone(OVIAPI_Telephone *telephone, char *extension, U32 code,
+                            VCARD_CONTEXT *context, vComponent *card);
+
+/* ---- Text and date helpers ---- */
+/* Appends source escaped; returns the target's length before. The target
+** holds its text, twice the source and a NUL; lengths stay below 65536. */
+U16 escaped_strcat(char *target, const char *source);
+/* Unescapes in place: backslash before TAB, ':', ';' or backslash dropped. */
+char *ZapSlashes(char *text);
+/* Appends what fits below maximum (see the contract in vcImpExp.cpp). */
+void StrCatMax(char *target, U16 maximum, const char *source);
+ERRCODE vStringToOVIAPI_Date(const char *text, OVIAPI_Date *date);
+void OVIAPI_DATE_To_VDate(const OVIAPI_Date *date, VLIB_DATE *vdate);
+void OVIAPIDATE_To_MVDATE(const OVIAPI_Date *date, MV_DATE *mvdate);
+ERRCODE MVDATE_To_OVIAPI_TIME(MV_DATE *mvdate, OVIAPI_TIME *time);
+
+/* ---- Export and import ---- */
+/* One entry as the text of one card; *text (freed first when set) is new
+** and the caller's, *length its characters. */
+ERRCODE GetVCardStreamFromABRecID(struct BaseAccess *session, VCARD_CONTEXT *context,
+                                  const OVIAPI_AddressBookEntry *entry, char **text, U32 *length);
+/* New entries of book from the cards of text (length bytes), up to *quota;
+** *list (created when NULL, else emptied) receives their 12-byte ids. */
+ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT *context,
+                                      const char *text, const OVIAPI_xAddressBookId *book,
+                                      U32 length, HLIST *list, U16 *skipped, U32 *quota);
+/* One card at *position of text into one new entry. */
+ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
+                           const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
+                           OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position);
+
+#endif
