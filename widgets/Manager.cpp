@@ -856,13 +856,25 @@ void _XowConstraintChainInitialize(Widget, Widget new_w, WidgetClass wc)
         assert(!new_w->core.being_destroyed && _XowIsManager(XtParent(new_w)));
 }
 
-Boolean _XowConstraintChainSetValues(Widget, Widget, Widget new_w, WidgetClass wc)
+Boolean _XowConstraintChainSetValues(Widget old, Widget request, Widget new_w, WidgetClass wc)
 {
     assert(new_w != NULL && XtParent(new_w) != NULL);
     Widget parent = XtParent(new_w);
     if (XtClass(parent) != wc)
         return False;
     PostConstraintSetValues(new_w);
+    /* Where the parent's layout moved the child and the caller asked for no
+     * geometry, Xt must not take the move for a request of the child's. */
+    if (old != NULL && request != NULL) {
+        if (request->core.x == old->core.x)
+            old->core.x = new_w->core.x;
+        if (request->core.y == old->core.y)
+            old->core.y = new_w->core.y;
+        if (request->core.width == old->core.width)
+            old->core.width = new_w->core.width;
+        if (request->core.height == old->core.height)
+            old->core.height = new_w->core.height;
+    }
     return (XowMgr(parent).config_flags & XowCONFIG_REDRAW) ? True : False;
 }
 
