@@ -145,11 +145,11 @@ U32 MV_strftime(char *buffer, size_t size, const char *format, const struct tm *
     }
     if (!numeric) continue;
     if (digits) {
-      char spec[kMaxWidthDigits + 3] = {'%'};
-      std::memcpy(spec + 1, width, digits);
-      spec[digits + 1] = 'd';
-      spec[digits + 2] = 0;
-      std::snprintf(number, sizeof number, spec, value);
+      char printfFormat[kMaxWidthDigits + 3] = {'%'};
+      std::memcpy(printfFormat + 1, width, digits);
+      printfFormat[digits + 1] = 'd';
+      printfFormat[digits + 2] = 0;
+      std::snprintf(number, sizeof number, printfFormat, value);
     } else {
       std::snprintf(number, sizeof number, plain, value);
     }
