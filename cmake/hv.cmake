@@ -58,10 +58,10 @@ function(hv_test name)
     endif()
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
       /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES LABELS ${labels} TIMEOUT 120 FIXTURES_REQUIRED hv_xvfb)
     return()
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES LABELS ${labels} TIMEOUT 120)
 endfunction()
