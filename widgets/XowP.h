@@ -60,8 +60,14 @@ void _XowInvokeCallbacks(Widget w, XtCallbackList callbacks, int reason,
 void _XowExtraWarning(Widget w, const char *message, const char *file_name, int line);
 void _XowArgumentWarning(Widget w, const char *format, const char *argument,
                          const char *file_name, int line);
-#define XowWARN(w, msg)          _XowExtraWarning((w), (msg), __FILE__, __LINE__)
-#define XowWARN_ARG(w, fmt, arg) _XowArgumentWarning((w), (fmt), (arg), __FILE__, __LINE__)
+/* The module is named without the build's directories. */
+#ifdef __FILE_NAME__
+#define XowMODULE __FILE_NAME__
+#else
+#define XowMODULE __FILE__
+#endif
+#define XowWARN(w, msg)          _XowExtraWarning((w), (msg), XowMODULE, __LINE__)
+#define XowWARN_ARG(w, fmt, arg) _XowArgumentWarning((w), (fmt), (arg), XowMODULE, __LINE__)
 
 /* Builds the text _XowExtraWarning issues, into buffer (always terminated). */
 void _XowComposeWarning(Widget w, const char *message, const char *file_name,

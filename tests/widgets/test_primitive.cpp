@@ -36,6 +36,7 @@ TEST(Primitive, AbstractClassIsNotRealized)
     EXPECT_EQ(1u, Warnings::Containing(
                       "\n  XowPrimitive is an abstract class and cannot be instanciated."));
     EXPECT_EQ(1u, Warnings::Containing("Widget Name:   abstract\n"));
+    EXPECT_EQ(1u, Warnings::Containing("\n  Filename:      Primitive.cpp\n  Line Number:   "));
 }
 
 TEST(Primitive, ZeroPreferredSizeBecomesTwo)

@@ -303,6 +303,39 @@ TEST(ToolBox, ReadOnlyResources)
     EXPECT_EQ(nullptr, XowBox(b.box).drag_descendants);
 }
 
+TEST(ToolBox, DragDescendantsStartDrags)
+{
+    Box b(2);
+    Widget inner = XtVaCreateManagedWidget("inner", xowLabelWidgetClass, b.items[1], NULL);
+    Realize(b.shell);
+    XowToolBoxAddDragDescendant(b.box, inner);
+    Cardinal n = 0;
+    WidgetList list = NULL;
+    XtVaGetValues(b.box, XmNnumDragDescendants, &n, XmNdragDescendants, &list, NULL);
+    ASSERT_EQ(1u, n);
+    EXPECT_EQ(inner, list[0]);
+    PressAt(inner, 1, 100);
+    EXPECT_TRUE(XowBox(b.box).dragging);
+    Motion(inner, 90);
+    EXPECT_EQ(20, b.items[1]->core.y);   /* the item holding it moves up by one step */
+    ReleaseAt(inner, 1, 90);
+    EXPECT_FALSE(XowBox(b.box).dragging);
+    XowToolBoxRemoveDragDescendant(b.box, inner);
+    XtVaGetValues(b.box, XmNnumDragDescendants, &n, NULL);
+    EXPECT_EQ(1u, n);
+}
+
+TEST(ToolBox, LiveButtonsNeverDrag)
+{
+    Box b(2);
+    Widget button = XtVaCreateManagedWidget("b", xowButtonWidgetClass, b.items[0], NULL);
+    Realize(b.shell);
+    XowToolBoxAddDragDescendant(b.box, button);
+    PressAt(button, 1, 100);
+    EXPECT_FALSE(XowBox(b.box).dragging);
+    ReleaseAt(button, 1, 100);
+}
+
 TEST(ToolBox, PixmapsReachTheTabs)
 {
     Box b(2);
