@@ -119,7 +119,7 @@ ERRCODE DayMonthYearToANSITime(U16 day, U16 month, U16 year, struct tm *out);
 ** holds the year's first Thursday. The days of a year before its week 1 get
 ** the number of the last week of the year before (1 January 1999 is week
 ** 53); the last days of December that belong to the next year's week 1 get
-** 1. Returns 0 for a date without a day number. */
+** 1. Returns 0 for a date that MV_DateSet refuses. */
 U16 GetWeekNumber(const MV_DATE &date);
 
 // ---- Steps: the result is always the start of a local day, in UTC minutes ----
