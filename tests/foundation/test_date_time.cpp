@@ -223,6 +223,9 @@ TEST(DateTimeWeek, WeekNumbers) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(GetWeekNumber(c.date), c.week);
   }
+  MV_DATE broken = Date(28, 2, 1997);
+  broken.dmy.Day = 30;   // written directly: no such day
+  EXPECT_EQ(GetWeekNumber(broken), 0);
 }
 
 // Every day of the supported range, against the C library's ISO weeks.
