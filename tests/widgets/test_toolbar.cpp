@@ -6,6 +6,7 @@
 #include <Xm/PushB.h>
 #include <Xm/Separator.h>
 
+#include "PrimitiveP.h"
 #include "ToolBarP.h"
 #include "xt_env.h"
 
@@ -142,6 +143,29 @@ TEST(ToolBar, ChildSettingsArePushedDown)
     EXPECT_TRUE(labelUpw);
     XtVaGetValues(label, XmNshadowType, &shadow, NULL);
     EXPECT_EQ(XmSHADOW_ETCHED_OUT, shadow);
+}
+
+TEST(ToolBar, LongerLabelGrowsTheBar)
+{
+    Widget shell = NewShell();
+    Widget bar = Bar(Board(shell));
+    XtVaSetValues(bar, XmNchildUsePreferredWidth, True, NULL);
+    XmString shortText = XmStringCreateLocalized((String) "Day");
+    Widget a = XtVaCreateManagedWidget("a", xowButtonWidgetClass, bar, XmNlabelString, shortText,
+                                       XmNbuttonLayout, XowBUTTON_LABEL_ONLY, XmNbuttonType,
+                                       XowBUTTON_RAISE, NULL);
+    XmStringFree(shortText);
+    SizedButton(bar, "b", 20, 20);
+    Realize(shell);
+    Dimension before = bar->core.width;
+    XmString longText = XmStringCreateLocalized((String) "Day and night");
+    XtVaSetValues(a, XmNlabelString, longText, NULL);
+    XmStringFree(longText);
+    Dimension wide = XowPrim(a).preferred_width;
+    EXPECT_GT(bar->core.width, before);
+    EXPECT_EQ(wide, XowMgr(bar).max_child_width);
+    EXPECT_EQ(2 + 2 + 2 * (wide + 1), bar->core.width);
+    EXPECT_EQ(wide, a->core.width);
 }
 
 TEST(ToolBar, Column)
