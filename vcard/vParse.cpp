@@ -230,6 +230,7 @@ ERRCODE VLIB_getParameterList(vParameter **parameters, ERRCODE *status, char *te
             VLIB_getValueList(&vals, &st, p, &used, VLIB_SM_TRIM, options);
             p += used;
             if (st) *status = st;
+            if (vals && !vals->next && !vals->data[0]) VLIB_destroy_vValue(&vals);
             if (!vals && !st) *status = VLIB_ERR_PARM_NO_VALUE;
             q = VLIB_new_vParameter(VLIB_PARM_UNKNOWN, trimmed(token).c_str(), vals, nullptr);
             if (!q) VLIB_destroy_vValue(&vals);
