@@ -1,0 +1,328 @@
+/* Writes the seed corpora of the fuzz targets into <dir>/<target>/:
+** hand-made files like those of the test suites, and files made by the
+** libraries' own writers. Usage: fuzz_seeds <corpus dir>. */
+#include <stdio.h>
+#include <algorithm>
+#include <stdlib.h>
+#include <string.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "morvane/profil.h"
+#include "morvane/strfile.h"
+#include "netpak.h"
+#include "ovistruct.h"
+#include "vcal.h"
+#include "wirestruct.h"
+
+namespace {
+
+typedef std::vector<unsigned char> Bytes;
+std::string gRoot;
+
+void Put(const char *target, const std::string &name, const void *data, size_t size)
+{
+    std::string dir = gRoot + "/" + target;
+    std::filesystem::create_directories(dir);
+    FILE *f = fopen((dir + "/" + name).c_str(), "wb");
+    if (!f || (size && fwrite(data, 1, size, f) != size) || fclose(f) != 0) {
+        fprintf(stderr, "cannot write %s/%s\n", dir.c_str(), name.c_str());
+        exit(1);
+    }
+}
+void Put(const char *target, const std::string &name, const std::string &s) { Put(target, name, s.data(), s.size()); }
+void Put(const char *target, const std::string &name, const Bytes &b) { Put(target, name, b.data(), b.size()); }
+
+std::string Slurp(const std::string &path)
+{
+    std::string out;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
+void Word(Bytes &b, U32 v)
+{
+    for (int s = 24; s >= 0; s -= 8) b.push_back((unsigned char)(v >> s));
+}
+
+/* ---- profile files ---- */
+void Profiles(const std::string &scratch)
+{
+    Put("fuzz_profile", "forms.ini",
+        "early = before any header\n[S]\nkey=value\n  spaced =   value\n\ttabbed\t=\tvalue\n"
+        "comment = abc # note\nescaped = a\\#b # note\nquoted = \"x # y\" ignored\n"
+        "escapes = \"l1\\nl2\\tt\\\"q\\\\\"\nstray = ab\"c\nopen = \"abc\ncrlf = dos\r\nempty =\n"
+        "braces = { 1,\n     2, # two\n\t 3 }\n# key = commented\n");
+    Put("fuzz_profile", "numbers.ini",
+        "[N]\ndec = 42\nplus = +42\nhex = 0x2A\nbare = 2a\nneg = -1\nbig = 70000\nsigns = -+5\n"
+        "low = -40000\nwrap = 4294967297\n[B]\nup = TRUE\nlow = true\nno = false\nmixed = True\n");
+    Put("fuzz_profile", "lists.ini",
+        "[L]\nnums = { 1, 2 ,3}\nunsorted = {3, 1, 2}\nempty = {}\nnobraces = 1, 2\n"
+        "texts = {\"a, b\" , plain  , \"q\\\"\"}\nsigned = {-2, 5, -30000}\nbools = {TRUE, false}\n"
+        "open = { 1,\n 2,\n");
+    Put("fuzz_profile", "sections.ini",
+        "[alpha]\na = 1\n\n# note = x\n/ slash = y\nb=\"two # 2\"\n  = nokey\nnoequals\n"
+        "[]\n[ 2001 ]\n[12x] trailing\n[7]\nseven = 7\n");
+    Put("fuzz_profile", "dups.ini", "[a]\nk = 1\nk = 2\n[b]\n[a]\n");
+    Put("fuzz_profile", "long.ini", "[L]\nlong = {" + std::string(160, 'e') + "}\nline = " + std::string(230, 'x') + "\n");
+
+    /* one made by the writers */
+    std::string path = scratch + "/written.ini";
+    const char *f = path.c_str();
+    MV_AddSection(f, "Server");
+    MV_AddOrUpdateProfileStr(f, "Server", "host", "calendar.example");
+    MV_AddOrUpdateProfileStr(f, "Server", "port", "5001");
+    MV_AddOrUpdateProfileStr(f, "Server", "note", " a \"quoted\" # value\twith tab\n");
+    MV_AddSection(f, "12");
+    MV_AddOrUpdateProfileStr(f, "12", "list", "{1, 2, 3}");
+    MV_AddOrUpdateProfileStr(f, "12", "flag", "TRUE");
+    Put("fuzz_profile", "written.ini", Slurp(path));
+    remove(f);
+}
+
+/* ---- string files ---- */
+void StrFiles(const std::string &scratch)
+{
+    /* three texts, one deleted, in a table of 4 slots (the test suite's file) */
+    Bytes b;
+    Word(b, 32); Word(b, 4); Word(b, 3);
+    b.push_back(1); for (char c : std::string("Hello")) b.push_back((unsigned char)c);
+    b.push_back(0); for (char c : std::string("Gone")) b.push_back((unsigned char)c);
+    b.push_back(1); for (char c : std::string("Calendar")) b.push_back((unsigned char)c);
+    Word(b, 0); Word(b, 0); Word(b, 0);
+    Word(b, 18); Word(b, 9); Word(b, 4);
+    Word(b, 23); Word(b, 10); Word(b, 8);
+    Word(b, 12); Word(b, 7); Word(b, 5);
+    Put("fuzz_strfile", "sample.str", b);
+
+    /* an empty file as the create mode writes it */
+    std::string path = scratch + "/created.str";
+    MV_LDSTR rec;
+    memset(&rec, 0, sizeof rec);
+    if (MV_LdStrOpen(&rec, path.c_str(), 0, MV_LDSTR_CREATE) == MV_OK) MV_LdStrClose(&rec);
+    Put("fuzz_strfile", "created.str", Slurp(path));
+    remove(path.c_str());
+
+    /* twelve texts in 16 slots, placed by the library's own hashing */
+    Bytes body;
+    MV_LDSTR_HTENTRY *table = nullptr;
+    MV_LdStrHTCreate(16, &table);
+    for (U32 id = 100; id < 112; id++) {
+        std::string text = "text " + std::to_string(id) + std::string(id % 7, '*');
+        U32 pos = 12 + (U32)body.size();
+        body.push_back(id % 5 ? 1 : 0);
+        body.insert(body.end(), text.begin(), text.end());
+        MV_LdStrHTAdd(pos, id, (U32)text.size(), table, 16);
+    }
+    Bytes m;
+    Word(m, 12 + (U32)body.size()); Word(m, 16); Word(m, 12);
+    m.insert(m.end(), body.begin(), body.end());
+    for (U32 i = 0; i < 16; i++) { Word(m, table[i].value); Word(m, table[i].id); Word(m, table[i].extra); }
+    MV_LdStrHTFree(table);
+    Put("fuzz_strfile", "hashed.str", m);
+}
+
+/* ---- records: selector byte, then the wire bytes ---- */
+void Records()
+{
+    HLIST list = nullptr;
+    U32 maxNative = 0;
+    if (EnableStruct(OviGetStruct, &list, &maxNative) != MV_OK) exit(1);
+    std::vector<U32> ids;
+    for (U32 id = STRUCT_ID_FIRST_SYS; id <= STRUCT_ID_LAST_SYS; id++) ids.push_back(id);
+    const U32 *app;
+    const char *const *layouts;
+    U32 count;
+    OviGetStruct(&app, &layouts, &count);
+    for (U32 i = 0; i < count; i++) ids.push_back(app[i]);
+    for (size_t i = 0; i < ids.size(); i++) {
+        StructDesc d;
+        if (GetStruct(list, ids[i], &d) != MV_OK) continue;
+        /* a native record of printable text packed by the library */
+        std::vector<unsigned char> native(d.NativeSize);
+        for (size_t k = 0; k < native.size(); k++) native[k] = (unsigned char)('A' + k % 26);
+        Bytes wire(d.WireSize + 1);
+        wire[0] = (unsigned char)i;
+        if (StructPack(list, ids[i], native.data(), d.NativeSize, wire.data() + 1, d.WireSize, nullptr) != MV_OK)
+            continue;
+        Put("fuzz_records", "id" + std::to_string(ids[i]), wire);
+    }
+    DisableStruct(&list);
+    const char *const shapes[] = {"{SL}", "{B{L}}", "[3]{BL}", "{[2]*S L [4]B {S[3]{BL}}}", "L"};
+    for (size_t i = 0; i < sizeof shapes / sizeof shapes[0]; i++)
+        Put("fuzz_records", "layout" + std::to_string(i), "\xff" + std::string(shapes[i]));
+}
+
+/* ---- vCalendar ---- */
+const char *const kCalendars[] = {
+    /* the robustness suite's file */
+    "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nTZ:+01:00\r\n"
+    "DAYLIGHT:TRUE;+02;19980329T020000;19981025T030000;CET;CEST\r\n"
+    "BEGIN:VEVENT\r\nDTSTART:19980105T090000\r\nDTEND:19980105T100000\r\n"
+    "SUMMARY;ENCODING=QUOTED-PRINTABLE:Caf=E9 =3D=\r\n meeting\r\n"
+    "RRULE:MP1 1+ MO 2- FR #3\r\nEXRULE:W1 MO #1\r\nRDATE:19980301T090000;19980302T090000\r\n"
+    "EXDATE:19980105T090000\r\nAALARM:19980105T085500;PT5M;1;\r\nCATEGORIES:MEETING;HOLIDAY\r\n"
+    "CLASS:CONFIDENTIAL\r\nPRIORITY:B\r\nRESOURCES:A;B\r\nATTENDEE:x\r\nATTENDEE:y\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VTODO\r\nDTSTART:19980105T090000\r\nDUE:19980106T090000\r\nRRULE:YD1 5 300 #2\r\n"
+    "STATUS:COMPLETED\r\nRNUM:4\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+    /* two calendars, LF ends, folding, every rule kind */
+    "BEGIN:VCALENDAR\nVERSION:1.0\nPRODID:-//fuzz//EN\nGEO:37.24,-17.87\n"
+    "BEGIN:VEVENT\nDTSTART:20000229T235900Z\nDTEND:20000301T001000Z\n"
+    "DESCRIPTION:a long\n  folded line\nLOCATION:Room 1\nRRULE:D2 #10\nDALARM:20000229T230000Z\n"
+    "MALARM:20000229T230000Z;PT1H;2;x@y\nPALARM:20000229T230000Z;;;/bin/true\n"
+    "X-FUZZ-EXT;TYPE=x:value\nUID:1234\nLAST-MODIFIED:20000101T000000Z\nDCREATED:19991231T120000\n"
+    "SEQUENCE:2\nTRANSP:1\nURL:http://example/\nRELATED-TO:1\nATTACH:file\n"
+    "END:VEVENT\nEND:VCALENDAR\n"
+    "BEGIN:VCALENDAR\nVERSION:1.0\nTZ:-05\n"
+    "BEGIN:VEVENT\nDTSTART:19970101T080000\nDTEND:19970101T090000\n"
+    "RRULE:MD1 1 15 LD #4\nEXDATE:19970201T080000\nEND:VEVENT\n"
+    "BEGIN:VEVENT\nDTSTART:19970101\nRRULE:W2 MO WE FR 19971231T000000\nEND:VEVENT\n"
+    "BEGIN:VEVENT\nDTSTART:19970301T100000\nDTEND:19970301T110000\nRRULE:YM1 3 6 #0\nEND:VEVENT\n"
+    "BEGIN:VTODO\nDUE:19970105T170000\nCOMPLETED:19970104T170000\nPRIORITY:1\nEND:VTODO\n"
+    "END:VCALENDAR\n",
+    /* errors: unknown lines, nesting, missing ends, bad dates, base64 */
+    "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBOGUS:x\r\nBEGIN:VEVENT\r\nDTSTART:19981340T250000\r\n"
+    "DTEND:1998\r\nCLASS:SECRET\r\nSTATUS:NEEDS ACTION\r\nBEGIN:VTODO\r\n"
+    "ATTACH;ENCODING=BASE64;VALUE=INLINE:QUJD\r\n REVG\r\n\r\nEND:VEVENT\r\n"
+    "BEGIN:VALARM\r\nEND:VALARM\r\nEND:VCALENDAR\r\nEND:VCALENDAR\r\n",
+    "BEGIN:VCALENDAR\rVERSION:2.0\rEND:VCALENDAR\r",
+    "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VEVENT\nSUMMARY;CHARSET=ISO-8859-1;ENCODING=8BIT:\xe9t\xe9\n",
+};
+
+void Calendars()
+{
+    const size_t n = sizeof kCalendars / sizeof kCalendars[0];
+    for (size_t i = 0; i < n; i++) Put("fuzz_vcal", "cal" + std::to_string(i) + ".vcs", kCalendars[i]);
+    /* the first one as the writer puts it out */
+    VCAL_MEMSTREAM s = {kCalendars[0], strlen(kCalendars[0]), 0};
+    VCAL_PARSETREE_HANDLE tree = nullptr;
+    char *errors = nullptr, *warnings = nullptr;
+    MVBOOL hasVersion = MV_FALSE;
+    char version[16] = {0};
+    U32 lines = 0;
+    vCal_ParseTreeFromStreamGet(&tree, &s, vCal_MemStreamGet, &errors, &warnings, nullptr, &lines, &hasVersion,
+                                version, nullptr);
+    free(errors);
+    free(warnings);
+    if (tree) {
+        std::string out;
+        vCal_ParseTreeToStreamPut(tree, &out, [](void *o, char c) -> U32 {
+            static_cast<std::string *>(o)->push_back(c);
+            return 0;
+        }, "1.0", nullptr);
+        DestroyParseTree(&tree);
+        Put("fuzz_vcal", "written.vcs", out);
+    }
+}
+
+/* ---- transport: selector byte, then all the peer says ---- */
+/* The selector of fuzz_transport: client side (bit 7 clear), item list
+** byte % 5, block size index (byte >> 3) % 3 of {32, 64, 16384}. */
+unsigned char Selector(bool client, unsigned list, unsigned block)
+{
+    for (unsigned b = 0; b < 256; b++)
+        if (((b & 0x80) == 0) == client && b % 5 == list && (b >> 3) % 3 == block) return (unsigned char)b;
+    exit(1);
+}
+
+/* A message cut into blocks: header and first block, then continuations. */
+Bytes Message(U32 code, U32 modifier, const Bytes &data, U32 block)
+{
+    Bytes out;
+    Word(out, code); Word(out, modifier); Word(out, (U32)data.size());
+    for (size_t at = 0; at < data.size() || at == 0; at += block) {
+        if (at > 0) { Word(out, TRCODE_CONTINUE); Word(out, 0); Word(out, 0); }
+        size_t n = std::min<size_t>(block, data.size() - at);
+        out.insert(out.end(), data.begin() + (long)at, data.begin() + (long)(at + n));
+        if (data.empty()) break;
+    }
+    return out;
+}
+
+Bytes Text(const char *t)
+{
+    Bytes b;
+    U32 n = (U32)strlen(t) + 1;
+    b.push_back((unsigned char)(n >> 8)); b.push_back((unsigned char)n);
+    b.insert(b.end(), t, t + n);
+    return b;
+}
+
+Bytes Cat(Bytes a, const Bytes &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void Transport()
+{
+    const U32 blocks[] = {32, 64, 16384};
+    HLIST list = nullptr;
+    U32 maxNative = 0;
+    if (EnableStruct(OviGetStruct, &list, &maxNative) != MV_OK) exit(1);
+    auto wire = [&](U32 id, U32 count) {
+        StructDesc d;
+        if (GetStruct(list, id, &d) != MV_OK) exit(1);
+        Bytes b((size_t)d.WireSize * count);
+        for (size_t i = 0; i < b.size(); i++) b[i] = (unsigned char)('a' + i % 26);
+        return b;
+    };
+    Bytes bin3;
+    Word(bin3, 3); bin3.push_back(1); bin3.push_back(2); bin3.push_back(3);
+    Bytes result;
+    Word(result, 0);
+    struct Seed { const char *name; unsigned list; Bytes data; } seeds[] = {
+        {"result_text_binary", 0, Cat(Cat(result, Text("abc")), bin3)},
+        {"allocs", 1, Cat(Cat(Text("a longer text for a new buffer"), bin3), Text(""))},
+        {"records", 2, Cat(wire(OVI_SID_ITEM, 3), wire(OVI_SID_SESSIONINFO, 1))},
+        {"event_task", 3, Cat(Cat(Cat(wire(OVI_SID_EVENT, 1), bin3), wire(OVI_SID_TASK, 1)), result)},
+        {"texts", 4, Cat(Cat(Text("one"), Text("two")), Text(std::string(70, 'x').c_str()))},
+    };
+    for (const Seed &sd : seeds) {
+        for (unsigned bi = 0; bi < 3; bi += 2) {
+            for (int client = 1; client >= 0; client--) {
+                Bytes b{Selector(client != 0, sd.list, bi)};
+                const bool app = sd.list == 2 || sd.list == 3;
+                const U32 block = app && blocks[bi] < 1024 ? blocks[bi] * 32 : blocks[bi];
+                Word(b, block);
+                Bytes msg = Message(client ? TRCODE_RESPONSE : 300u, 7, sd.data, block);
+                b.insert(b.end(), msg.begin(), msg.end());
+                Put("fuzz_transport", std::string(client ? "resp_" : "req_") + sd.name + "_" + std::to_string(block), b);
+            }
+        }
+    }
+    /* an error response and a stop */
+    Bytes e{Selector(true, 0, 1)};
+    Word(e, 64);
+    Word(e, TRCODE_ERROR); Word(e, 0); Word(e, 0);
+    Put("fuzz_transport", "resp_error", e);
+    DisableStruct(&list);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s <corpus dir>\n", argv[0]);
+        return 2;
+    }
+    gRoot = argv[1];
+    char tmpl[] = "/tmp/hvseedsXXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    Profiles(tmpl);
+    StrFiles(tmpl);
+    Records();
+    Calendars();
+    Transport();
+    std::filesystem::remove_all(tmpl);
+    return 0;
+}
