@@ -1,0 +1,79 @@
+/* Helpers shared by the local twins of the server calls. */
+#include "lsthelp.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "morvane/errlog.h"
+
+ERRCODE ls_LogStep(ERRCODE rc, const char *who, const char *step)
+{
+  char text[160];
+  snprintf(text, sizeof text, "%s: %s", who, step);
+  WriteErrLog(LST_LOG, rc, text);
+  return rc;
+}
+
+ERRCODE ls_LogStepTight(ERRCODE rc, const char *who, const char *step)
+{
+  char text[160];
+  snprintf(text, sizeof text, "%s:%s", who, step);
+  WriteErrLog(LST_LOG, rc, text);
+  return rc;
+}
+
+ERRCODE ls_IndexOpen(BaseAccess *s, U16 code, U16 *number, const char *who)
+{
+  ERRCODE rc = IndexGet(s->nxfh, code, number);
+  if (rc) return ls_LogStep(rc, who, "IndexGet");
+  rc = VRX_NdxOpen(s->nxfh, *number);
+  if (rc) return ls_LogStep(rc, who, "VRX_NdxOpen");
+  return 0;
+}
+
+ERRCODE ls_CellRead(BaseAccess *s, const CellHeader *ref, U32 size, void *out, const char *who)
+{
+  ERRCODE rc = LsEleReadByAddr(s->lsfh, ref, 0, size, out);
+  if (rc) ls_LogStep(rc, who, "LsEleReadByAddr");
+  return rc;
+}
+
+ERRCODE ls_PositionFirst(BaseAccess *s, U16 number, U16 code, const void *key, U32 keyLength,
+                         U32 *found, CellHeader *ref)
+{
+  U8 k[NDX_MAX_KEY];
+  memset(k, 0, sizeof k);
+  memcpy(k, key, keyLength < sizeof k ? keyLength : sizeof k);
+  return ls_KeyPositionFirst(s->nxfh, number, k, found, ref, code);
+}
+
+ERRCODE ls_CheckLocal(const BaseAccess *s)
+{
+  return s && s->UseLst ? 0 : LST_E_NOTLOCAL;
+}
+
+ERRCODE ls_CheckOpenLocal(const BaseAccess *s)
+{
+  if (!s || !s->open) return LST_E_NOTOPEN;
+  return s->UseLst ? 0 : LST_E_NOTLOCAL;
+}
+
+OVIAPI_xItemId ls_CurrentItem(const BaseAccess *s)
+{
+  OVIAPI_xItemId id;
+  id.ItemId = s->CurrentItemId;
+  id.NodeId = s->CurrentNodeId;
+  return id;
+}
+
+ERRCODE ls_IndexCount(BaseAccess *s, U16 code, U32 *count, const char *who)
+{
+  U16 number = 0;
+  ERRCODE rc = ls_IndexOpen(s, code, &number, who);
+  if (rc) return rc;
+  U32 n = 0;
+  rc = VRX_NdxGetNumKeys(s->nxfh, &n);
+  if (rc) return ls_LogStep(rc, who, "VRX_NdxGetNumKeys");
+  if (count) *count = n;
+  return 0;
+}

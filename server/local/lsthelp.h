@@ -1,0 +1,36 @@
+/* Small helpers shared by the local twins of the server calls (event,
+** queue, item, address-book and resource modules): logging of a failed
+** step, opening a named index, reading a cell, and the session checks. */
+#ifndef LSTHELP_H
+#define LSTHELP_H
+
+#include "lststore.h"
+#include "baseaccess.h"
+
+/* Writes "who: step" with the code to the store's log; returns rc. */
+ERRCODE ls_LogStep(ERRCODE rc, const char *who, const char *step);
+/* The same without the blank after the colon ("who:step"). */
+ERRCODE ls_LogStepTight(ERRCODE rc, const char *who, const char *step);
+
+/* Finds the index with this code and makes it current; logs failures. */
+ERRCODE ls_IndexOpen(BaseAccess *s, U16 code, U16 *number, const char *who);
+
+/* Reads size bytes of the record at ref; logs failures. */
+ERRCODE ls_CellRead(BaseAccess *s, const CellHeader *ref, U32 size, void *out, const char *who);
+
+/* Positions the index (number, code for its padding rule) at the first key
+** not below key; *found 0 past the end. ref receives the entry's data. */
+ERRCODE ls_PositionFirst(BaseAccess *s, U16 number, U16 code, const void *key, U32 keyLength,
+                         U32 *found, CellHeader *ref);
+
+/* Session tests: 0 or the refusal code. */
+ERRCODE ls_CheckLocal(const BaseAccess *s);          /* LST_E_NOTLOCAL */
+ERRCODE ls_CheckOpenLocal(const BaseAccess *s);      /* LST_E_NOTOPEN, then LST_E_NOTLOCAL */
+
+/* The session's signed-in item. */
+OVIAPI_xItemId ls_CurrentItem(const BaseAccess *s);
+
+/* Number of keys of the index with this code. */
+ERRCODE ls_IndexCount(BaseAccess *s, U16 code, U32 *count, const char *who);
+
+#endif
