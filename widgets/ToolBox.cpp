@@ -542,7 +542,9 @@ void PreferredGeometry(Widget w, Dimension *width, Dimension *height)
     for (Cardinal i = 0; i < b->item_count; i++)
         if (Usable(b->items[i]) && b->items[i]->core.width > widest)
             widest = b->items[i]->core.width;
-    int wd = widest + 2 * s + m->margin_left + m->margin_right;
+    /* the open items stand right of their tabs: without the tab's width the
+       box would shrink its items by that much at every layout */
+    int wd = widest + b->tab_expanded_width + 2 * s + m->margin_left + m->margin_right;
     int ht = 2 * s + m->margin_top + m->margin_bottom;
     int closedRow = 0;
     bool anyClosed = false;

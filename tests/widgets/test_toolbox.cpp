@@ -97,6 +97,23 @@ TEST(ToolBox, StacksOpenItems)
     EXPECT_TRUE(XowToolBoxIsNeeded(b.box));
 }
 
+TEST(ToolBox, PreferredWidthHoldsItemsAndTabs)
+{
+    Widget shell = NewShell();
+    Widget board = XtVaCreateManagedWidget("board", xmBulletinBoardWidgetClass, shell, XmNwidth,
+                                           400, XmNheight, 300, XmNresizePolicy, XmRESIZE_NONE,
+                                           NULL);
+    Widget box = XtVaCreateManagedWidget("box", xowToolBoxWidgetClass, board, NULL);
+    Widget bar = XtVaCreateManagedWidget("bar", xowToolBarWidgetClass, box, XmNusePreferredWidth,
+                                         False, XmNwidth, 100, NULL);
+    Realize(shell);
+    for (int round = 0; round < 3; round++) {
+        EXPECT_EQ(100, bar->core.width) << round;
+        EXPECT_EQ(2 + 10 + 100 + 2, box->core.width) << round;
+        XowManagerLayout(box);
+    }
+}
+
 TEST(ToolBox, NewItemCallbacks)
 {
     Box b(1);
