@@ -137,6 +137,7 @@ static void cache_drop(NdxCache *c, U32 key)
 ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf)
 {
   int filled = 0;
+  if (off == 0 || off % NDX_NODE_SIZE) return NDX_E_SEEK;
   ERRCODE rc = cache_get(h, h->nc, off, buf, &filled, h->delayed);
   if (rc) return rc;
   if (!filled) {
@@ -228,6 +229,7 @@ ERRCODE ndxb_get_free(NdxFile *h, U32 *off)
   static const U8 zeros[NDX_NODE_SIZE] = {0};
   if (write(h->fd, zeros, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) return NDX_E_NEWWRITE;
   *off = (U32)end;
+  h->nodes = (U32)(end / NDX_NODE_SIZE) + 1;
   return 0;
 }
 
@@ -297,7 +299,12 @@ static void reserved_entry(U8 *entry, U16 state, U16 number)
   nd_p16(entry + 3, number);
 }
 
-ERRCODE ndxh_get(NdxFile *h, U8 **hdr)
+static ERRCODE ndxh_load(NdxFile *h, U8 **hdr, int check);
+
+ERRCODE ndxh_get(NdxFile *h, U8 **hdr) { return ndxh_load(h, hdr, 1); }
+
+/* check 0: the header of an index being created, still empty */
+static ERRCODE ndxh_load(NdxFile *h, U8 **hdr, int check)
 {
   if (h->cur < 1 || h->cur > NDX_RESERVED) return NDX_E_NOTCURRENT;
   if (h->cur == NDX_RESERVED) { *hdr = h->book + BK_RESHDR; return 0; }
@@ -316,7 +323,21 @@ ERRCODE ndxh_get(NdxFile *h, U8 **hdr)
     return rc ? rc : NDX_E_HDRNOTFOUND;
   }
   memcpy(*hdr, entry + 5, HD_SIZE);
+  if (check && !ndxh_ok(*hdr)) {
+    cache_free(h->hc, *hdr);
+    *hdr = nullptr;
+    return NDX_E_HDRNOTFOUND;
+  }
   return 0;
+}
+
+int ndxh_ok(const U8 *hdr)
+{
+  U32 k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D), e = nd_g16(hdr + HD_E);
+  if (k < 1 || k > NDX_MAX_KEY || d > NDX_MAX_DATA || e != 1 + k + d) return 0;
+  U32 leaf = nd_g16(hdr + HD_LEAFCAP), branch = nd_g16(hdr + HD_BRCAP);
+  if (leaf != 2024 / (e + 2) || branch != 2024 / (e + 6)) return 0;
+  return nd_g32(hdr + HD_ROOT) % NDX_NODE_SIZE == 0;
 }
 
 ERRCODE ndxh_rel(NdxFile *h, U8 **hdr)
@@ -455,7 +476,10 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
       rc = NDX_E_BOOKREAD;
     else if (nd_g32(h->book + BK_MAGIC) != NDX_MAGIC)
       rc = NDX_E_MAGIC;
+    else if (!ndxh_ok(h->book + BK_RESHDR))
+      rc = NDX_E_BOOKREAD;
   }
+  if (!rc) h->nodes = (U32)(st.st_size / NDX_NODE_SIZE);
   if (rc) {
     close(h->fd);
     handle_free(&h);
@@ -571,7 +595,7 @@ ERRCODE VRX_NdxCreate(HNDXFILE h, U32, U16 k, U8 kcmp, U8 opt1, U16 d, U8 dcmp, 
   h->cur = num;
 
   U8 *hdr = nullptr;
-  if ((rc = ndxh_get(h, &hdr))) return NDX_E_HDRLOAD;
+  if ((rc = ndxh_load(h, &hdr, 0))) return NDX_E_HDRLOAD;
   rc = index_init(h, hdr, num, k, kcmp, opt1, d, dcmp, opt2);
   ndxh_rel(h, &hdr);
   if (rc) return rc;

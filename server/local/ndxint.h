@@ -26,6 +26,7 @@ struct NdxFile {
   NdxCache *nc;                 /* 2048-byte nodes */
   U16 cur;                      /* current index, 0 none */
   U8 delayed;                   /* nodes written on reuse and close */
+  U32 nodes;                    /* nodes in the file: bounds every walk */
   U8 book[76];                  /* bookkeeping record, node 0 */
   U8 *skey[8191];               /* position per index number, or null */
 };
@@ -93,6 +94,8 @@ ERRCODE ndxh_get(NdxFile *h, U8 **hdr);
 ERRCODE ndxh_put(NdxFile *h, U8 *hdr);
 ERRCODE ndxh_rel(NdxFile *h, U8 **hdr);
 ERRCODE ref_skey(NdxFile *h, U16 number, U8 **pos);
+/* 1 when a header's sizes agree with each other and the limits. */
+int     ndxh_ok(const U8 *hdr);
 
 /* entries (ndxkey.cpp); hdr is the header of the index worked on */
 int     ndx_cmp(const U8 *hdr, const U8 *a, const U8 *b);

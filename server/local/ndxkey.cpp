@@ -97,6 +97,30 @@ static void append(U8 *node, const U8 *slot, U32 len)
   nd_p16(node + ND_COUNT, n + 1);
 }
 
+/* A node read from the file must fit its header: level, count and slots
+** inside the node, so that a damaged file gives an error, not a wild read. */
+static int node_ok(const U8 *hdr, const U8 *node)
+{
+  if (node[ND_LEVEL] > 1) return 0;
+  U32 cap = cap_of(hdr, node), s = esize(hdr) + (node[ND_LEVEL] ? 4 : 0);
+  if (n_of(node) > cap) return 0;
+  for (U32 i = 0; i < cap; i++) {
+    U32 v = nd_g16(node + ND_DIR + 2 * i);
+    if (v < ND_DIR + 2 * cap || v + s > NDX_NODE_SIZE) return 0;
+  }
+  return 1;
+}
+
+static ERRCODE get_node(NdxFile *h, const U8 *hdr, U32 off, U8 **node)
+{
+  ERRCODE rc = ndxb_get(h, off, node);
+  if (rc) return rc;
+  if (!node_ok(hdr, *node)) { ndxb_rel(h, node); return NDX_E_READ; }
+  return 0;
+}
+
+#define NDX_MAX_DEPTH 32u
+
 static ERRCODE set_left(NdxFile *h, U32 off, U32 value)
 {
   U8 *buf = nullptr;
@@ -113,9 +137,10 @@ ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found)
   U32 e = esize(hdr), off = nd_g32(hdr + HD_ROOT);
   *found = 0;
   if (!off) return NDX_E_NOROOT;
-  for (;;) {
+  for (U32 depth = 0;; depth++) {
+    if (depth > NDX_MAX_DEPTH) return NDX_E_READ;
     U8 *node = nullptr;
-    ERRCODE rc = ndxb_get(h, off, &node);
+    ERRCODE rc = get_node(h, hdr, off, &node);
     if (rc) return rc;
     U32 pos = 0;
     int f = search(hdr, node, entry, &pos);
@@ -131,8 +156,9 @@ ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found)
     if (pos < n_of(node)) { memcpy(entry, ent_at(node, pos), e); ndxb_rel(h, &node); return 0; }
     U32 right = nd_g32(node + ND_RIGHT);
     ndxb_rel(h, &node);
-    while (right) {
-      if ((rc = ndxb_get(h, right, &node))) return rc;
+    for (U32 steps = 0; right; steps++) {
+      if (steps > h->nodes) return NDX_E_READ;
+      if ((rc = get_node(h, hdr, right, &node))) return rc;
       if (node[ND_LEVEL]) { ndxb_rel(h, &node); return NDX_E_CHAINBRANCH; }
       if (n_of(node)) { memcpy(entry, ent_at(node, 0), e); ndxb_rel(h, &node); return 0; }
       right = nd_g32(node + ND_RIGHT);
@@ -204,11 +230,11 @@ static ERRCODE addtonode(NdxFile *h, U8 *hdr, U32 off, U8 *node, const U8 *entry
 }
 
 static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSplit, U8 *sep,
-                       U32 *newOff)
+                       U32 *newOff, U32 depth)
 {
   U8 *node = nullptr;
   *didSplit = 0;
-  if (!off || ndxb_get(h, off, &node)) return NDX_E_INSREAD;
+  if (depth > NDX_MAX_DEPTH || !off || get_node(h, hdr, off, &node)) return NDX_E_INSREAD;
   U32 pos = 0;
   int f = search(hdr, node, entry, &pos);
   ERRCODE rc = 0;
@@ -218,7 +244,8 @@ static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSp
     U8 csep[NDX_MAX_ENTRY];
     U32 cnew = 0;
     int csplit = 0;
-    rc = ins_rec(h, hdr, child_at(hdr, node, f ? pos + 1 : pos), entry, &csplit, csep, &cnew);
+    rc = ins_rec(h, hdr, child_at(hdr, node, f ? pos + 1 : pos), entry, &csplit, csep, &cnew,
+                 depth + 1);
     if (!rc && csplit) rc = addtonode(h, hdr, off, node, csep, cnew, didSplit, sep, newOff);
   }
   ndxb_rel(h, &node);
@@ -232,7 +259,7 @@ ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry)
   U8 sep[NDX_MAX_ENTRY];
   U32 newOff = 0;
   int didSplit = 0;
-  ERRCODE rc = ins_rec(h, hdr, root, entry, &didSplit, sep, &newOff);
+  ERRCODE rc = ins_rec(h, hdr, root, entry, &didSplit, sep, &newOff, 0);
   if (rc || !didSplit) return rc;
   U32 top = 0;
   if (ndxb_get_free(h, &top)) return NDX_E_ROOTNODE;
@@ -256,9 +283,10 @@ static ERRCODE merge(NdxFile *h, U8 *hdr, U32 loff, U32 roff, const U8 *sepIn, i
   memcpy(sep, sepIn, e);
   *merged = 0;
   U8 *l = nullptr, *r = nullptr;
-  ERRCODE rc = ndxb_get(h, loff, &l);
+  ERRCODE rc = get_node(h, hdr, loff, &l);
   if (rc) return rc;
-  if ((rc = ndxb_get(h, roff, &r))) { ndxb_rel(h, &l); return rc; }
+  if ((rc = get_node(h, hdr, roff, &r))) { ndxb_rel(h, &l); return rc; }
+  if (l[ND_LEVEL] != r[ND_LEVEL]) { ndxb_rel(h, &r); ndxb_rel(h, &l); return NDX_E_READ; }
   U32 level = l[ND_LEVEL], ln = n_of(l), rn = n_of(r);
   U32 total = ln + rn + (level ? 1 : 0);
   if (total < cap_of(hdr, l)) {
@@ -278,11 +306,12 @@ static ERRCODE merge(NdxFile *h, U8 *hdr, U32 loff, U32 roff, const U8 *sepIn, i
 }
 
 static ERRCODE del_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, U32 *deleted, U32 *count,
-                       U32 *left, U32 *right)
+                       U32 *left, U32 *right, U32 depth)
 {
   U8 *node = nullptr;
   if (!off) return NDX_E_NOROOT;
-  ERRCODE rc = ndxb_get(h, off, &node);
+  if (depth > NDX_MAX_DEPTH) return NDX_E_READ;
+  ERRCODE rc = get_node(h, hdr, off, &node);
   if (rc) return rc;
   U32 pos = 0;
   int f = search(hdr, node, entry, &pos);
@@ -295,7 +324,7 @@ static ERRCODE del_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, U32 *delet
   } else {
     U32 idx = f ? pos + 1 : pos;
     U32 child = child_at(hdr, node, idx), cc = 0, cl = 0, cr = 0;
-    rc = del_rec(h, hdr, child, entry, deleted, &cc, &cl, &cr);
+    rc = del_rec(h, hdr, child, entry, deleted, &cc, &cl, &cr, depth + 1);
     if (!rc && cc < nd_g16(hdr + HD_THRESH)) {
       int merged = 0;
       if (idx > 0 && cl) {
@@ -320,11 +349,11 @@ ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted)
 {
   U32 root = nd_g32(hdr + HD_ROOT), count = 0, l = 0, r = 0, found = 0;
   if (!root) return NDX_E_NOROOT;
-  ERRCODE rc = del_rec(h, hdr, root, entry, &found, &count, &l, &r);
+  ERRCODE rc = del_rec(h, hdr, root, entry, &found, &count, &l, &r, 0);
   if (deleted) *deleted = found;
   if (rc) return rc;
   U8 *node = nullptr;
-  if ((rc = ndxb_get(h, root, &node))) return rc;
+  if ((rc = get_node(h, hdr, root, &node))) return rc;
   if (node[ND_LEVEL] && n_of(node) == 0) {
     U32 child = nd_g32(node + ND_CHILD);
     rc = ndxb_unlink(h, hdr, root, node);
@@ -583,8 +612,9 @@ ERRCODE VRX_NdxGetNumKeys(HNDXFILE h, U32 *count)
   if (rc) return rc;
   U32 off = nd_g32(hdr + HD_ROOT), sum = 0;
   U8 *node = nullptr;
-  while (off && !rc) {
-    if ((rc = ndxb_get(h, off, &node))) break;
+  for (U32 depth = 0; off && !rc; depth++) {
+    if (depth > NDX_MAX_DEPTH) { rc = NDX_E_READ; break; }
+    if ((rc = get_node(h, hdr, off, &node))) break;
     U32 next = node[ND_LEVEL] ? nd_g32(node + ND_CHILD) : 0;
     if (!node[ND_LEVEL]) {
       ndxb_rel(h, &node);
@@ -593,8 +623,9 @@ ERRCODE VRX_NdxGetNumKeys(HNDXFILE h, U32 *count)
     ndxb_rel(h, &node);
     off = next;
   }
-  while (off && !rc) {
-    if ((rc = ndxb_get(h, off, &node))) break;
+  for (U32 steps = 0; off && !rc; steps++) {
+    if (steps > h->nodes) { rc = NDX_E_READ; break; }
+    if ((rc = get_node(h, hdr, off, &node))) break;
     sum += n_of(node);
     off = nd_g32(node + ND_RIGHT);
     ndxb_rel(h, &node);

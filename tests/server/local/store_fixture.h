@@ -77,7 +77,7 @@ protected:
 
   TempDir dir;
   std::string dataPath, indexPath;
-  BaseAccess s;
+  BaseAccess s{};
 };
 
 #endif

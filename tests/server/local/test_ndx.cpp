@@ -2,6 +2,7 @@
 ** operations checked against a model over many splits and merges. */
 #include "local_test_support.h"
 
+#include <functional>
 #include <set>
 #include <string.h>
 
@@ -355,6 +356,110 @@ TEST_F(NdxTest, DeleteByKeyRemovesEveryEntryOfTheKey)
   EXPECT_EQ(count, 40u);
   ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
   EXPECT_EQ(count, 40u);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<U8> Entry(U32 v)
+{
+  std::vector<U8> e(131, 0);
+  e[0] = 1;
+  e[1] = (U8)(v >> 24); e[2] = (U8)(v >> 16); e[3] = (U8)(v >> 8); e[4] = (U8)v;
+  e[70] = (U8)v;
+  e[71] = (U8)v;   // first data byte
+  return e;
+}
+
+TEST_F(NdxTest, AFullLeafSplitsInHalfUnderANewRoot)
+{
+  CreateOpen();
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);   // E 131: 15 per leaf
+  for (U32 v = 1; v <= 14; v++) {
+    std::vector<U8> e = Entry(v);
+    ASSERT_EQ(VRX_NdxAdd(h, &e[1], &e[71]), 0u);
+  }
+  ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
+  std::vector<U8> b = ReadAll(path);
+  ASSERT_EQ(b.size(), 5u * 2048);
+  auto slot = [&](size_t node, U32 i) { return node + Be16(b, node + 24 + 2 * i); };
+  const size_t left = 4096, right = 6144, root = 8192;
+  // left leaf: the low sentinel and 1..6
+  EXPECT_EQ(Be32(b, left + 4), right);
+  EXPECT_EQ(Be32(b, left + 8), right);
+  EXPECT_EQ(Be32(b, left + 12), 0u);
+  EXPECT_EQ(b[left + 20], 0);
+  EXPECT_EQ(Be16(b, left + 22), 7);
+  // right leaf: 7..13, the high sentinel, then 14 placed after the split
+  EXPECT_EQ(Be32(b, right + 0), left);
+  EXPECT_EQ(Be32(b, right + 12), left);
+  EXPECT_EQ(Be32(b, right + 8), 0u);
+  EXPECT_EQ(Be16(b, right + 22), 9);
+  std::vector<U8> seven = Entry(7);
+  EXPECT_EQ(std::vector<U8>(b.begin() + slot(right, 0), b.begin() + slot(right, 0) + 131), seven);
+  // root: a branch whose leftmost child is the left leaf, one separator (7) to the right leaf
+  EXPECT_EQ(b[root + 20], 1);
+  EXPECT_EQ(Be16(b, root + 22), 1);
+  EXPECT_EQ(Be32(b, root + 16), left);
+  EXPECT_EQ(std::vector<U8>(b.begin() + slot(root, 0), b.begin() + slot(root, 0) + 131), seven);
+  EXPECT_EQ(Be32(b, slot(root, 0) + 131), right);
+}
+
+/* Walks every entry with a bound; true when some step reported an error. */
+bool WalkReportsError(HNDXFILE h)
+{
+  U8 key[70], data[60];
+  U32 atEnd = 0, count = 0;
+  bool error = VRX_NdxFindFirstKey(h, key, 70, data, 60, &atEnd) != 0;
+  for (int i = 0; i < 5000 && !atEnd && !error; i++) error = VRX_NdxNextKey(h, key, 70, data, 60, &atEnd) != 0;
+  error = error || VRX_NdxGetNumKeys(h, &count) != 0;
+  std::vector<U8> e = Entry(123456);
+  error = error || VRX_NdxAdd(h, &e[1], &e[71]) != 0;
+  return error;
+}
+
+TEST_F(NdxTest, DamagedIndexFilesGiveErrorsNotCrashesOrLoops)
+{
+  CreateOpen();
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
+  for (U32 v = 1; v <= 400; v++) {
+    std::vector<U8> e = Entry(v * 3);
+    ASSERT_EQ(VRX_NdxAdd(h, &e[1], &e[71]), 0u);
+  }
+  ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
+  const std::vector<U8> good = ReadAll(path);
+  size_t branch = 0;
+  for (size_t off = 4096; off < good.size(); off += 2048)
+    if (good[off + 20] == 1 && Be16(good, off + 22) > 0) branch = off;
+  ASSERT_NE(branch, 0u);
+  struct Case { const char *name; std::function<void(std::vector<U8> &)> damage; };
+  const Case cases[] = {
+    {"entry count beyond capacity", [](std::vector<U8> &b) { PutBe16(b, 4096 + 22, 2000); }},
+    {"slot outside the node", [](std::vector<U8> &b) { PutBe16(b, 4096 + 24, 2040); }},
+    {"level 7", [](std::vector<U8> &b) { b[4096 + 20] = 7; }},
+    {"leaf chain in a circle", [](std::vector<U8> &b) { PutBe32(b, 4096 + 8, 4096); }},
+    {"branch that is its own child",
+     [branch](std::vector<U8> &b) { PutBe32(b, branch + 16, (U32)branch); }},
+    {"child at an odd offset", [branch](std::vector<U8> &b) { PutBe32(b, branch + 16, 4097); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<U8> bad = good;
+    c.damage(bad);
+    WriteAll(path, bad);
+    ASSERT_EQ(VRX_NdxFileOpen(&h, 0, path.c_str(), 5, 15), 0u);
+    ASSERT_EQ(VRX_NdxOpen(h, n), 0u);
+    EXPECT_TRUE(WalkReportsError(h));
+    VRX_NdxFileClose(&h, 0);
+  }
+  std::vector<U8> bad = good;
+  PutBe16(bad, 32 + 8, 200);   // reserved index: key length 200
+  WriteAll(path, bad);
+  EXPECT_EQ(VRX_NdxFileOpen(&h, 0, path.c_str(), 5, 15), 92004u);
+  EXPECT_EQ(h, nullptr);
 }
 
 }  // namespace
