@@ -219,15 +219,14 @@ ERRCODE MiscDataKeysUpdate(HNDXFILE nx, const void *, const CellHeader *, const 
 
 /* ---- address-book entries ---- */
 
-ERRCODE LST_ABEntryUpdateKeysByField(HNDXFILE nx, U16 fieldIndexNumber, U16 fieldNumber,
-                                     const OVIAPI_xAddressBookId *abId,
-                                     const OVIAPI_xFHId *entryId, const void *oldValue,
-                                     const void *newValue, const CellHeader *oldRef,
-                                     const CellHeader *newRef)
+/* Replaces one field key; *removed tells whether an old key was found. */
+static ERRCODE field_key_replace(HNDXFILE nx, U16 fieldIndexNumber, U16 fieldNumber,
+                                 const OVIAPI_xAddressBookId *abId, const OVIAPI_xFHId *entryId,
+                                 const void *oldValue, const void *newValue,
+                                 const CellHeader *oldRef, const CellHeader *newRef,
+                                 int onlyWhenRemoved, U32 *removed)
 {
-  if (!abId || !entryId) return LST_AB_E_NULL;
-  if (!LST_ABFieldId_IsPrimaryField(fieldNumber)) return 0;
-  if (!oldRef && !newValue) return 0;
+  *removed = 0;
   ERRCODE rc = 0;
   if (oldRef) {
     U8 key[LS_AB_FIELD_KEY_SIZE], cur[LS_AB_FIELD_KEY_SIZE];
@@ -242,8 +241,7 @@ ERRCODE LST_ABEntryUpdateKeysByField(HNDXFILE nx, U16 fieldIndexNumber, U16 fiel
         return rc;
       }
       if (memcmp(cur, key, 2) == 0 && ABEntryIdxCmp(cur + 44, key + 44) == 0) {
-        U32 deleted = 0;
-        rc = VRX_NdxDelete(nx, cur, oldRef, &deleted);
+        rc = VRX_NdxDelete(nx, cur, oldRef, removed);
         if (rc) {
           WriteErrLog(LST_LOG, rc, "LST_ABEntryUpdateKeysByField: VRX_NdxDelete");
           return rc;
@@ -251,7 +249,7 @@ ERRCODE LST_ABEntryUpdateKeysByField(HNDXFILE nx, U16 fieldIndexNumber, U16 fiel
       }
     }
   }
-  if (newRef) {
+  if (newRef && (!onlyWhenRemoved || *removed)) {
     U8 key[LS_AB_FIELD_KEY_SIZE];
     LST_ABFieldId_StuffFieldIdKey(fieldNumber, abId, newValue, entryId, key);
     FillPaddingWithZero(NDX_AB_FIELD_KEY, key);
@@ -259,6 +257,20 @@ ERRCODE LST_ABEntryUpdateKeysByField(HNDXFILE nx, U16 fieldIndexNumber, U16 fiel
       WriteErrLog(LST_LOG, rc, "LST_ABEntryUpdateKeysByField: VRX_NdxAdd");
   }
   return rc;
+}
+
+ERRCODE LST_ABEntryUpdateKeysByField(HNDXFILE nx, U16 fieldIndexNumber, U16 fieldNumber,
+                                     const OVIAPI_xAddressBookId *abId,
+                                     const OVIAPI_xFHId *entryId, const void *oldValue,
+                                     const void *newValue, const CellHeader *oldRef,
+                                     const CellHeader *newRef)
+{
+  if (!abId || !entryId) return LST_AB_E_NULL;
+  if (!LST_ABFieldId_IsPrimaryField(fieldNumber)) return 0;
+  if (!oldRef && !newValue) return 0;
+  U32 removed = 0;
+  return field_key_replace(nx, fieldIndexNumber, fieldNumber, abId, entryId, oldValue, newValue,
+                           oldRef, newRef, 0, &removed);
 }
 
 ERRCODE ABEntryKeysUpdate(HNDXFILE nx, const OVIAPI_AddressBookEntry *oldRec,
@@ -284,7 +296,20 @@ ERRCODE ABEntryKeysUpdate(HNDXFILE nx, const OVIAPI_AddressBookEntry *oldRec,
     memset(newValue, 0, sizeof newValue);
     if (oldRec) oldSet = LST_ABFieldId_GetValue(field, oldRec, oldValue, sizeof oldValue) == 0;
     if (newRec) newSet = LST_ABFieldId_GetValue(field, newRec, newValue, sizeof newValue) == 0;
-    if (!oldSet && !newSet) continue;
+    if (!oldSet && !newSet) {
+      /* a field emptied earlier keeps a key with an empty value: move it to
+      ** the new cell, or drop it with the entry, so it never goes stale */
+      if (!oldRec) continue;
+      U32 removed = 0;
+      rc = field_key_replace(nx, fieldIndex, field, &abId, &entryId, oldValue,
+                             newRec ? newValue : nullptr, oldRef, newRec ? newRef : nullptr, 1,
+                             &removed);
+      if (rc) {
+        WriteErrLog(LST_LOG, rc, "ABEntryKeysUpdate : LST_ABEntryUpdateKeysByField() error.");
+        return rc;
+      }
+      continue;
+    }
     rc = LST_ABEntryUpdateKeysByField(nx, fieldIndex, field, &abId, &entryId,
                                       oldRec ? oldValue : nullptr, newRec ? newValue : nullptr,
                                       oldRec ? oldRef : nullptr, newRec ? newRef : nullptr);
