@@ -1,4 +1,4 @@
-/* XowTab: a push button whose face is assembled from pixmap pieces.
+/* XowTab: a push button whose face is assembled from pixmap segments.
  * Everything but the face (arming, callbacks, shadow) is the button's. */
 #include "TabP.h"
 
@@ -35,19 +35,19 @@ XtResource resources[] = {
 
 #undef PIXMAP
 
-const char *const pieceNames[XowTAB_PIECES] = {XmNbottomPixmap, XmNhorizontalPixmap,
+const char *const segmentNames[XowTAB_SEGMENTS] = {XmNbottomPixmap, XmNhorizontalPixmap,
                                                XmNleftPixmap,   XmNrightPixmap,
                                                XmNtopPixmap,    XmNverticalPixmap};
-const char *const raisedNames[XowTAB_PIECES] = {
+const char *const raisedNames[XowTAB_SEGMENTS] = {
     XmNbottomRaisedPixmap, XmNhorizontalRaisedPixmap, XmNleftRaisedPixmap,
     XmNrightRaisedPixmap,  XmNtopRaisedPixmap,        XmNverticalRaisedPixmap};
 
-/* Prepare bits: 32 << piece for the ordinary pixmaps, 2048 << piece for the raised. */
-inline uint32_t PieceBit(int piece) { return 32u << piece; }
-inline uint32_t RaisedBit(int piece) { return 2048u << piece; }
+/* Prepare bits: 32 << segment for the ordinary pixmaps, 2048 << segment for the raised. */
+inline uint32_t SegmentBit(int segment) { return 32u << segment; }
+inline uint32_t RaisedBit(int segment) { return 2048u << segment; }
 
 /* Preparation order: bottom, top, left, right, vertical, horizontal. */
-const int prepareOrder[XowTAB_PIECES] = {XowTAB_BOTTOM, XowTAB_TOP,      XowTAB_LEFT,
+const int prepareOrder[XowTAB_SEGMENTS] = {XowTAB_BOTTOM, XowTAB_TOP,      XowTAB_LEFT,
                                          XowTAB_RIGHT,  XowTAB_VERTICAL, XowTAB_HORIZONTAL};
 
 }  // namespace
@@ -146,10 +146,10 @@ Boolean SetValues(Widget old, Widget, Widget new_w, ArgList, Cardinal *)
     XowTabPart *o = &XowTabP(old);
     XowTabPart *n = &XowTabP(new_w);
     XowPrimitivePart *p = &XowPrim(new_w);
-    for (int i = 0; i < XowTAB_PIECES; i++) {
+    for (int i = 0; i < XowTAB_SEGMENTS; i++) {
         if (n->pixmaps[i] != o->pixmaps[i]) {
             p->config_flags |= 7;
-            p->prepare_flags |= PieceBit(i);
+            p->prepare_flags |= SegmentBit(i);
         }
         if (n->raised_pixmaps[i] != o->raised_pixmaps[i]) {
             p->config_flags |= 7;
@@ -164,38 +164,38 @@ Boolean SetValues(Widget old, Widget, Widget new_w, ArgList, Cardinal *)
 void PrepareComponents(Widget w, uint32_t flags)
 {
     XowTabPart *t = &XowTabP(w);
-    for (int piece : prepareOrder)
-        if (flags & PieceBit(piece))
-            _XowPixmapPrepare(w, &t->pixmaps[piece], &t->widths[piece], &t->heights[piece],
-                              pieceNames[piece]);
-    for (int piece : prepareOrder)
-        if (flags & RaisedBit(piece))
-            _XowPixmapPrepare(w, &t->raised_pixmaps[piece], NULL, NULL, raisedNames[piece]);
+    for (int segment : prepareOrder)
+        if (flags & SegmentBit(segment))
+            _XowPixmapPrepare(w, &t->pixmaps[segment], &t->widths[segment], &t->heights[segment],
+                              segmentNames[segment]);
+    for (int segment : prepareOrder)
+        if (flags & RaisedBit(segment))
+            _XowPixmapPrepare(w, &t->raised_pixmaps[segment], NULL, NULL, raisedNames[segment]);
 }
 
-/* The pixmap drawn for a piece now: the raised variant while raised, when usable. */
-Pixmap Chosen(Widget w, int piece)
+/* The pixmap drawn for a segment now: the raised variant while raised, when usable. */
+Pixmap Chosen(Widget w, int segment)
 {
     XowTabPart *t = &XowTabP(w);
-    if (XowBut(w).raised && XowPixmapGood(t->raised_pixmaps[piece]))
-        return t->raised_pixmaps[piece];
-    return t->pixmaps[piece];
+    if (XowBut(w).raised && XowPixmapGood(t->raised_pixmaps[segment]))
+        return t->raised_pixmaps[segment];
+    return t->pixmaps[segment];
 }
 
-struct PieceList {
-    XowTabPiece *pieces;
+struct SegmentList {
+    XowTabSegment *segments;
     int          max;
     int          count;
-    void Add(Pixmap pixmap, int piece, int x, int y, int width, int height)
+    void Add(Pixmap pixmap, int segment, int x, int y, int width, int height)
     {
         if (count < max)
-            pieces[count] = {pixmap, piece, x, y, width, height};
+            segments[count] = {pixmap, segment, x, y, width, height};
         count++;
     }
 };
 
-/* Repeats the middle piece along the tab; the last copy is cut at the limit. */
-void FillMiddle(Widget w, PieceList &list, bool vertical)
+/* Repeats the middle segment along the tab; the last copy is cut at the limit. */
+void FillMiddle(Widget w, SegmentList &list, bool vertical)
 {
     XowTabPart *t = &XowTabP(w);
     XowPrimitivePart *p = &XowPrim(w);
@@ -233,19 +233,19 @@ void FillMiddle(Widget w, PieceList &list, bool vertical)
     }
 }
 
-void AddCap(Widget w, PieceList &list, int piece, int x, int y)
+void AddCap(Widget w, SegmentList &list, int segment, int x, int y)
 {
     XowTabPart *t = &XowTabP(w);
-    Pixmap pixmap = Chosen(w, piece);
-    if (XowPixmapGood(pixmap) && t->widths[piece] != 0 && t->heights[piece] != 0)
-        list.Add(pixmap, piece, x, y, t->widths[piece], t->heights[piece]);
+    Pixmap pixmap = Chosen(w, segment);
+    if (XowPixmapGood(pixmap) && t->widths[segment] != 0 && t->heights[segment] != 0)
+        list.Add(pixmap, segment, x, y, t->widths[segment], t->heights[segment]);
 }
 
 void DrawBackground(Widget w, XEvent *event, Region region, XRectangle *clip_rect)
 {
     (*xowButtonClassRec.xow_primitive_class.draw_background)(w, event, region, clip_rect);
-    XowTabPiece pieces[256];
-    int count = _XowTabFacePieces(w, pieces, 256);
+    XowTabSegment segments[256];
+    int count = _XowTabFaceSegments(w, segments, 256);
     if (count > 256)
         count = 256;
     Drawable d = _XowPrimitiveDrawable(w);
@@ -255,17 +255,17 @@ void DrawBackground(Widget w, XEvent *event, Region region, XRectangle *clip_rec
     GC gc = XowBut(w).pixmap_gc;
     XSetClipMask(dpy, gc, None);
     for (int i = 0; i < count; i++)
-        XCopyArea(dpy, pieces[i].pixmap, d, gc, 0, 0, pieces[i].width, pieces[i].height,
-                  pieces[i].x, pieces[i].y);
+        XCopyArea(dpy, segments[i].pixmap, d, gc, 0, 0, segments[i].width, segments[i].height,
+                  segments[i].x, segments[i].y);
 }
 
 }  // namespace
 
 extern "C" {
 
-int _XowTabFacePieces(Widget w, XowTabPiece *pieces, int max)
+int _XowTabFaceSegments(Widget w, XowTabSegment *segments, int max)
 {
-    PieceList list = {pieces, max, 0};
+    SegmentList list = {segments, max, 0};
     XowTabPart *t = &XowTabP(w);
     XowPrimitivePart *p = &XowPrim(w);
     int f = XowPrimH(w) + XowPrimS(w);

@@ -1,4 +1,4 @@
-/* XowTab: the grip of a tool-box item, its face made of pixmap pieces:
+/* XowTab: the grip of a tool-box item, its face made of pixmap segments:
  * vertical = top cap, repeated middle, bottom cap; horizontal = left cap,
  * repeated middle, right cap; a raised set is shown while the pointer is
  * over it. */
@@ -26,16 +26,16 @@ typedef struct _XowTabClassRec {
 
 extern XowTabClassRec xowTabClassRec;
 
-/* Index of each piece in the pixmap arrays below. */
+/* Index of each segment in the pixmap arrays below. */
 enum { XowTAB_BOTTOM, XowTAB_HORIZONTAL, XowTAB_LEFT, XowTAB_RIGHT, XowTAB_TOP, XowTAB_VERTICAL,
-       XowTAB_PIECES };
+       XowTAB_SEGMENTS };
 
 typedef struct {
-    Pixmap        pixmaps[XowTAB_PIECES];         /* bottom, horizontal, left, right, top, vertical */
-    Pixmap        raised_pixmaps[XowTAB_PIECES];  /* the same order; drawn at the ordinary size */
+    Pixmap        pixmaps[XowTAB_SEGMENTS];         /* bottom, horizontal, left, right, top, vertical */
+    Pixmap        raised_pixmaps[XowTAB_SEGMENTS];  /* the same order; drawn at the ordinary size */
     unsigned char orientation;                    /* XmVERTICAL or XmHORIZONTAL */
-    Dimension     widths[XowTAB_PIECES];          /* measured when prepared */
-    Dimension     heights[XowTAB_PIECES];
+    Dimension     widths[XowTAB_SEGMENTS];          /* measured when prepared */
+    Dimension     heights[XowTAB_SEGMENTS];
 } XowTabPart;
 
 typedef struct _XowTabRec {
@@ -49,16 +49,16 @@ typedef struct _XowTabRec {
 
 #define XowTabP(w) (((XowTabWidget)(w))->xow_tab)
 
-/* One copy of a face piece: which pixmap, how much of it, where. */
+/* One copy of a face segment: which pixmap, how much of it, where. */
 typedef struct {
     Pixmap pixmap;
-    int    piece;         /* XowTAB_* */
+    int    segment;         /* XowTAB_* */
     int    x, y;
     int    width, height;
-} XowTabPiece;
+} XowTabSegment;
 
 /* The copies that draw the face now, in drawing order (at most max). */
-int _XowTabFacePieces(Widget w, XowTabPiece *pieces, int max);
+int _XowTabFaceSegments(Widget w, XowTabSegment *segments, int max);
 
 #ifdef __cplusplus
 }

@@ -108,10 +108,10 @@ XmSyntheticResource synResources[] = {
 #undef SIZE
 
 /* Resource names of the twelve tab pixmaps, in the order of the arrays. */
-const char *const pieceNames[XowTAB_PIECES] = {XmNbottomPixmap, XmNhorizontalPixmap,
+const char *const segmentNames[XowTAB_SEGMENTS] = {XmNbottomPixmap, XmNhorizontalPixmap,
                                                XmNleftPixmap,   XmNrightPixmap,
                                                XmNtopPixmap,    XmNverticalPixmap};
-const char *const raisedNames[XowTAB_PIECES] = {
+const char *const raisedNames[XowTAB_SEGMENTS] = {
     XmNbottomRaisedPixmap, XmNhorizontalRaisedPixmap, XmNleftRaisedPixmap,
     XmNrightRaisedPixmap,  XmNtopRaisedPixmap,        XmNverticalRaisedPixmap};
 
@@ -392,10 +392,10 @@ void Destroy(Widget w)
 void UpdatePixmaps(Widget w)
 {
     XowToolBoxPart *b = &XowBox(w);
-    Arg args[2 * XowTAB_PIECES];
+    Arg args[2 * XowTAB_SEGMENTS];
     Cardinal n = 0;
-    for (int i = 0; i < XowTAB_PIECES; i++) {
-        XtSetArg(args[n], pieceNames[i], b->pixmaps[i]); n++;
+    for (int i = 0; i < XowTAB_SEGMENTS; i++) {
+        XtSetArg(args[n], segmentNames[i], b->pixmaps[i]); n++;
         XtSetArg(args[n], raisedNames[i], b->raised_pixmaps[i]); n++;
     }
     for (Cardinal i = 0; i < b->item_count; i++)
@@ -440,7 +440,7 @@ Boolean SetValues(Widget old, Widget, Widget new_w, ArgList, Cardinal *)
         flags |= 7;
     }
     bool pixmaps = false;
-    for (int i = 0; i < XowTAB_PIECES; i++)
+    for (int i = 0; i < XowTAB_SEGMENTS; i++)
         if (n->pixmaps[i] != o->pixmaps[i] || n->raised_pixmaps[i] != o->raised_pixmaps[i])
             pixmaps = true;
     if (pixmaps)
@@ -479,7 +479,7 @@ Boolean InsertChild(Widget child)
 
     char name[32];
     snprintf(name, sizeof name, "Tab%u", index);
-    Arg args[8 + 2 * XowTAB_PIECES];
+    Arg args[8 + 2 * XowTAB_SEGMENTS];
     Cardinal n = 0;
     XtSetArg(args[n], XmNprivateComponent, True); n++;
     XtSetArg(args[n], XmNwidth, 2); n++;
@@ -488,8 +488,8 @@ Boolean InsertChild(Widget child)
     XtSetArg(args[n], XmNusePreferredHeight, False); n++;
     XtSetArg(args[n], XmNbuttonLayout, XowBUTTON_PIXMAP_ONLY); n++;
     XtSetArg(args[n], XmNbuttonType, XowBUTTON_PUSH); n++;
-    for (int i = 0; i < XowTAB_PIECES; i++) {
-        XtSetArg(args[n], pieceNames[i], b->pixmaps[i]); n++;
+    for (int i = 0; i < XowTAB_SEGMENTS; i++) {
+        XtSetArg(args[n], segmentNames[i], b->pixmaps[i]); n++;
         XtSetArg(args[n], raisedNames[i], b->raised_pixmaps[i]); n++;
     }
     Widget tab = XtCreateWidget(name, xowTabWidgetClass, w, args, n);

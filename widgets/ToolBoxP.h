@@ -56,8 +56,8 @@ typedef struct {
     Boolean       *item_states;            /* True open */
     Cursor         drag_cursor;
     int            drag_button;
-    Pixmap         pixmaps[XowTAB_PIECES];        /* handed to every tab */
-    Pixmap         raised_pixmaps[XowTAB_PIECES];
+    Pixmap         pixmaps[XowTAB_SEGMENTS];        /* handed to every tab */
+    Pixmap         raised_pixmaps[XowTAB_SEGMENTS];
     WidgetList     drag_descendants;
     Cardinal       num_drag_descendants;
     /* drag state */

@@ -1,4 +1,4 @@
-/* The tab's face: pieces of pixmaps placed along the tab, the raised set,
+/* The tab's face: segments of pixmaps placed along the tab, the raised set,
  * and the two orientations. */
 #include <gtest/gtest.h>
 
@@ -43,21 +43,21 @@ Widget MakeTab(Widget parent, const Faces &f, int width, int height)
 
 std::string Describe(Widget tab)
 {
-    XowTabPiece pieces[64];
-    int n = _XowTabFacePieces(tab, pieces, 64);
+    XowTabSegment segments[64];
+    int n = _XowTabFaceSegments(tab, segments, 64);
     static const char *names[] = {"bottom", "horizontal", "left", "right", "top", "vertical"};
     std::string out;
     for (int i = 0; i < n && i < 64; i++) {
         char buf[96];
         snprintf(buf, sizeof buf, "%s%s@%d,%d:%dx%d", out.empty() ? "" : " ",
-                 names[pieces[i].piece], pieces[i].x, pieces[i].y, pieces[i].width,
-                 pieces[i].height);
+                 names[segments[i].segment], segments[i].x, segments[i].y, segments[i].width,
+                 segments[i].height);
         out += buf;
     }
     return out;
 }
 
-TEST(TabFace, VerticalPiecesOfAFortyPixelTab)
+TEST(TabFace, VerticalSegmentsOfAFortyPixelTab)
 {
     Faces f;
     Widget shell = NewShell();
@@ -67,20 +67,20 @@ TEST(TabFace, VerticalPiecesOfAFortyPixelTab)
               Describe(tab));
 }
 
-TEST(TabFace, RaisedUsesRaisedPiecesWhereUsable)
+TEST(TabFace, RaisedUsesRaisedSegmentsWhereUsable)
 {
     Faces f;
     Widget shell = NewShell();
     Widget tab = MakeTab(shell, f, 10, 24);
-    XowTabPiece pieces[16];
+    XowTabSegment segments[16];
     XowBut(tab).raised = True;
-    int n = _XowTabFacePieces(tab, pieces, 16);
+    int n = _XowTabFaceSegments(tab, segments, 16);
     ASSERT_EQ(5, n);   /* middles at 6, 14 and 22 (cut to 1), top, bottom */
-    EXPECT_EQ(f.raisedMiddle, pieces[0].pixmap);
-    EXPECT_EQ(f.raisedMiddle, pieces[2].pixmap);
-    EXPECT_EQ(1, pieces[2].height);
-    EXPECT_EQ(f.top, pieces[3].pixmap);      /* no raised top: the ordinary one */
-    EXPECT_EQ(f.bottom, pieces[4].pixmap);
+    EXPECT_EQ(f.raisedMiddle, segments[0].pixmap);
+    EXPECT_EQ(f.raisedMiddle, segments[2].pixmap);
+    EXPECT_EQ(1, segments[2].height);
+    EXPECT_EQ(f.top, segments[3].pixmap);      /* no raised top: the ordinary one */
+    EXPECT_EQ(f.bottom, segments[4].pixmap);
 }
 
 TEST(TabFace, TabShorterThanItsCapsHasNoMiddle)
@@ -127,7 +127,7 @@ TEST(TabFace, DrawnIntoTheWindow)
     EXPECT_EQ(0x330000UL, PixelAt(win, 4, 20));
 }
 
-TEST(TabFace, BadPiecesAreDroppedWithAWarning)
+TEST(TabFace, BadSegmentsAreDroppedWithAWarning)
 {
     Pixmap shallow = XCreatePixmap(Dpy(), DefaultRootWindow(Dpy()), 6, 5, 1);
     Widget shell = NewShell();
