@@ -1,0 +1,147 @@
+// The component base: name, base widget, destroy handler, resource defaults.
+#include "BxUIComponent.h"
+
+#include <X11/StringDefs.h>
+#include <X11/Xresource.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+BxUIComponent::BxUIComponent(const char *name) : _name(strdup(name ? name : "")), _w(nullptr) {}
+
+BxUIComponent::~BxUIComponent()
+{
+  if (_w) {
+    XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
+    XtDestroyWidget(_w);
+    _w = nullptr;
+  }
+  free(_name);
+}
+
+void BxUIComponent::widgetDestroyed() { _w = nullptr; }
+
+void BxUIComponent::widgetDestroyedCallback(Widget, XtPointer client, XtPointer)
+{
+  BxUIComponent *self = static_cast<BxUIComponent *>(client);
+  self->widgetDestroyed();
+  self->_w = nullptr;
+}
+
+void BxUIComponent::installDestroyHandler()
+{
+  if (_w) XtAddCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
+}
+
+void BxUIComponent::manage()
+{
+  if (_w) XtManageChild(_w);
+}
+
+void BxUIComponent::unmanage()
+{
+  if (_w) XtUnmanageChild(_w);
+}
+
+const char *BxUIComponent::className() { return "BxUIComponent"; }
+
+namespace {
+
+std::string PathOf(Widget w)
+{
+  std::string path;
+  for (Widget p = w; p; p = XtParent(p)) {
+    std::string part = XtName(p);
+    path = path.empty() ? part : part + "." + path;
+  }
+  return path;
+}
+
+// Merges one resource line below what the database already holds.
+void MergeBelow(Display *dpy, const std::string &line)
+{
+  XrmDatabase fresh = nullptr;
+  XrmPutLineResource(&fresh, line.c_str());
+  XrmDatabase db = XrmGetDatabase(dpy);
+  if (!db) {
+    XrmSetDatabase(dpy, fresh);
+    return;
+  }
+  XrmCombineDatabase(fresh, &db, False);  // consumes fresh
+  XrmSetDatabase(dpy, db);
+}
+
+bool IsBase(const UIAppDefault &d)
+{
+  return !d.wName || !*d.wName || (d.cName && strcmp(d.wName, d.cName) == 0);
+}
+
+}  // namespace
+
+void BxWidgetPath(Widget w, char *buffer, unsigned size)
+{
+  if (size == 0) return;
+  std::string path = w ? PathOf(w) : "";
+  strncpy(buffer, path.c_str(), size - 1);
+  buffer[size - 1] = '\0';
+}
+
+void BxUIComponent::setDefaultResources(Widget w, const String *resourceSpec)
+{
+  if (!w || !resourceSpec) return;
+  Display *dpy = XtDisplay(w);
+  std::string base = PathOf(w);
+  for (const String *line = resourceSpec; *line; line++) {
+    const char *spec = *line;
+    if (*spec == '.' || *spec == '*')
+      MergeBelow(dpy, base + spec);
+    else
+      MergeBelow(dpy, base + "*" + spec);
+  }
+}
+
+void BxUIComponent::initAppDefaults(Widget parent, const char *cname, UIAppDefault *defs)
+{
+  if (!parent || !defs) return;
+  XrmDatabase db = XrmGetDatabase(XtDisplay(parent));
+  for (UIAppDefault *d = defs; d->cName; d++) {
+    if (cname && strcmp(d->cName, cname) != 0) continue;
+    free(d->value);
+    d->value = nullptr;
+    d->cInstName = nullptr;
+    if (!db || !d->wRsc) continue;
+    std::string name = std::string(d->cName) + ".";
+    name += IsBase(*d) ? d->cName : d->wName;
+    name += ".";
+    name += d->wRsc;
+    char *type = nullptr;
+    XrmValue value;
+    if (XrmGetResource(db, name.c_str(), name.c_str(), &type, &value) && value.addr)
+      d->value = strdup(static_cast<const char *>(static_cast<void *>(value.addr)));
+  }
+}
+
+void BxUIComponent::setAppDefaults(Widget w, UIAppDefault *defs, const char *instName)
+{
+  if (!w || !defs) return;
+  const char *inst = instName ? instName : _name;
+  std::string base = PathOf(w) + "." + inst;
+  for (UIAppDefault *d = defs; d->cName; d++) {
+    if (!d->value || !d->wRsc) continue;
+    std::string line = base;
+    if (!IsBase(*d)) line += std::string(".") + d->wName;
+    line += std::string(".") + d->wRsc + ": " + d->value;
+    MergeBelow(XtDisplay(w), line);
+    d->cInstName = inst;
+  }
+}
+
+void BxUIComponent::freeAppDefaults(UIAppDefault *defs)
+{
+  if (!defs) return;
+  for (UIAppDefault *d = defs; d->cName; d++) {
+    free(d->value);
+    d->value = nullptr;
+  }
+}

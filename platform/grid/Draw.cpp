@@ -1,0 +1,88 @@
+// Font measures and the drawing helpers of cell-draw callbacks.
+#include "XmL.h"
+
+#include <X11/IntrinsicP.h>
+
+#include <algorithm>
+
+void XmLFontListGetDimensions(XmFontList fontList, short *width, short *height, Boolean useAverageWidth)
+{
+  short w = 0, h = 0;
+  if (fontList) {
+    static const char sample[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    XmString one = XmStringCreateLocalized(const_cast<char *>(useAverageWidth ? sample : "W"));
+    Dimension sw = 0, sh = 0;
+    XmStringExtent(fontList, one, &sw, &sh);
+    XmStringFree(one);
+    w = (short)(useAverageWidth ? (sw + (sizeof sample - 1) / 2) / (sizeof sample - 1) : sw);
+    h = (short)sh;
+  }
+  if (width) *width = w;
+  if (height) *height = h;
+}
+
+static int AlignedX(const XRectangle *rect, int width, unsigned char alignment)
+{
+  if (alignment == XmALIGNMENT_CENTER) return rect->x + (rect->width - width) / 2;
+  if (alignment == XmALIGNMENT_RIGHT) return rect->x + rect->width - width;
+  return rect->x;
+}
+
+void XmLStringDraw(Widget w, XmString string, XmStringDirection dir, XmFontList fontList, unsigned char alignment,
+                   GC gc, XRectangle *rect, XRectangle *clipRect)
+{
+  if (!w || !string || !fontList || !rect || !XtIsRealized(w)) return;
+  Dimension sw = 0, sh = 0;
+  XmStringExtent(fontList, string, &sw, &sh);
+  int y = rect->y + ((int)rect->height - (int)sh) / 2;
+  unsigned char motifAlign = alignment == XmALIGNMENT_CENTER ? XmALIGNMENT_CENTER
+                             : alignment == XmALIGNMENT_RIGHT ? XmALIGNMENT_END
+                                                              : XmALIGNMENT_BEGINNING;
+  XRectangle clip = clipRect ? *clipRect : *rect;
+  int x1 = std::max<int>(clip.x, rect->x), y1 = std::max<int>(clip.y, rect->y);
+  int x2 = std::min<int>(clip.x + clip.width, rect->x + rect->width);
+  int y2 = std::min<int>(clip.y + clip.height, rect->y + rect->height);
+  if (x2 <= x1 || y2 <= y1) return;
+  clip.x = (short)x1;
+  clip.y = (short)y1;
+  clip.width = (unsigned short)(x2 - x1);
+  clip.height = (unsigned short)(y2 - y1);
+  XmStringDraw(XtDisplay(w), XtWindow(w), fontList, string, gc, rect->x, (Position)y, rect->width, motifAlign,
+               dir == XmSTRING_DIRECTION_R_TO_L ? XmSTRING_DIRECTION_R_TO_L : XmSTRING_DIRECTION_L_TO_R, &clip);
+}
+
+void XmLPixmapDraw(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight,
+                   unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
+{
+  if (!w || !rect || !XtIsRealized(w) || pixmap == None || pixmap == XmUNSPECIFIED_PIXMAP) return;
+  Display *d = XtDisplay(w);
+  Window root;
+  int px, py;
+  unsigned int pw, ph, pb, depth;
+  if (!XGetGeometry(d, pixmap, &root, &px, &py, &pw, &ph, &pb, &depth)) return;
+  if (pixmapWidth <= 0) pixmapWidth = (int)pw;
+  if (pixmapHeight <= 0) pixmapHeight = (int)ph;
+  pixmapWidth = std::min<int>(pixmapWidth, (int)pw);
+  pixmapHeight = std::min<int>(pixmapHeight, (int)ph);
+  int x = AlignedX(rect, pixmapWidth, alignment);
+  int y = rect->y + ((int)rect->height - pixmapHeight) / 2;
+  XRectangle clip = clipRect ? *clipRect : *rect;
+  int x1 = std::max<int>({clip.x, rect->x, x}), y1 = std::max<int>({clip.y, rect->y, y});
+  int x2 = std::min<int>({clip.x + clip.width, rect->x + rect->width, x + pixmapWidth});
+  int y2 = std::min<int>({clip.y + clip.height, rect->y + rect->height, y + pixmapHeight});
+  if (x2 <= x1 || y2 <= y1) return;
+  bool masked = pixmask != None && pixmask != XmUNSPECIFIED_PIXMAP;
+  if (masked) {
+    XSetClipMask(d, gc, pixmask);
+    XSetClipOrigin(d, gc, x, y);
+  } else {
+    XRectangle r = {(short)x1, (short)y1, (unsigned short)(x2 - x1), (unsigned short)(y2 - y1)};
+    XSetClipRectangles(d, gc, 0, 0, &r, 1, Unsorted);
+  }
+  if (depth == 1)
+    XCopyPlane(d, pixmap, XtWindow(w), gc, x1 - x, y1 - y, x2 - x1, y2 - y1, x1, y1, 1);
+  else if ((int)depth == DefaultDepthOfScreen(XtScreen(w)) || depth == w->core.depth)
+    XCopyArea(d, pixmap, XtWindow(w), gc, x1 - x, y1 - y, x2 - x1, y2 - y1, x1, y1);
+  XSetClipMask(d, gc, None);
+  XSetClipOrigin(d, gc, 0, 0);
+}

@@ -1,0 +1,61 @@
+/* Functions shared by the files of the grid widget. */
+#ifndef HV_GRIDINT_H
+#define HV_GRIDINT_H
+
+#include "GridP.h"
+
+namespace grid {
+
+inline XmLGridWidget G(Widget w) { return reinterpret_cast<XmLGridWidget>(w); }
+inline GridModel &M(Widget w) { return *G(w)->grid.m; }
+bool IsGrid(Widget w);   /* a grid or a tree */
+bool IsTree(Widget w);
+
+/* Index into rows of the row of the type, or -1. */
+int RowIndex(Widget w, unsigned char type, int row);
+/* The type and the index within it of rows[index]. */
+void RowPlace(Widget w, int index, unsigned char *type, int *row);
+int ContentCount(Widget w);
+
+GridCell NewCell(const GridCellAttrs &a);
+void FreeCell(GridCell &c);
+void InitAttrs(Widget w, GridCellAttrs &a);
+
+void AddRows(Widget w, unsigned char type, int position, int count);
+void DeleteRows(Widget w, unsigned char type, int position, int count);
+void AddColumns(Widget w, int position, int count);
+void DeleteColumns(Widget w, int position, int count);
+
+/* Changes the selection of a content row; notify calls back on a change. */
+void SetSelected(Widget w, int row, bool select, bool notify, XEvent *event);
+void DeselectAll(Widget w, bool notify, XEvent *event, int except);
+
+/* Layout and drawing. Changed schedules a layout and a redraw for the next
+** idle moment; RedrawNow draws at once (unless frozen or unrealized). */
+void Changed(Widget w, bool layout);
+void RedrawNow(Widget w);
+void RedrawCell(Widget w, int index, int column);
+void Layout(Widget w);
+void UpdateTree(Widget w);
+int RowHeight(Widget w, const _XmLGridRowRec &r);
+int ColumnWidth(Widget w, int column);
+/* The content area (heading rows included) of the window. */
+XRectangle Area(Widget w);
+/* The window rectangle of rows[index], column; false when not shown. */
+bool CellRect(Widget w, int index, int column, XRectangle *rect);
+void ScrollToRow(Widget w, int row);
+
+void Call(Widget w, XtCallbackList list, int reason, unsigned char rowType, int row, int column,
+          XEvent *event);
+
+/* Values of cells, rows and columns in XtSetValues / XtGetValues. */
+void SetSubValues(Widget w, ArgList args, Cardinal count);
+void GetSubValues(Widget w, ArgList args, Cardinal count);
+
+/* Tree geometry of column 0. */
+int TreeBoxLeft(Widget w, int level);   /* first x of the expand graphic */
+int TreeIconLeft(Widget w, int level);
+
+}  // namespace grid
+
+#endif

@@ -1,0 +1,420 @@
+/* The grid, tree and progress widgets.
+**
+** A grid holds heading rows above content rows, and content columns. Each
+** cell has a type (pixmap or string), a string, a pixmap with its mask,
+** user data, colours, alignment, borders, margins and spans. Rows carry a
+** height, user data and, in a tree, a level and expand state; columns a
+** width, a size policy and user data.
+**
+** Cells, rows and columns are addressed in XtSetValues / XtGetValues by
+** these resources given in the same argument list:
+**   "rowType", "columnType"      XmHEADING or XmCONTENT (default XmCONTENT)
+**   "row", "column"              an index of that type; -1 every one
+**   "rowRangeStart/End",
+**   "columnRangeStart/End"       an inclusive range
+**   "rowPtr", "columnPtr"        a row or column from XmLGridGetRow/Column
+**   "cellDefaults"               True: the cell resources of the call become
+**                                the defaults of new cells (of the columns
+**                                addressed, or of every column)
+** A call that names a row but no column reaches every column of the row,
+** and the other way round. A call that names neither changes no cell.
+**
+** Row policies: XmSELECT_NONE 1, XmSELECT_SINGLE_ROW 2, XmSELECT_BROWSE_ROW
+** 3, XmSELECT_MULTIPLE_ROW 4. "selectCallback" reports XmCR_SELECT_ROW
+** (925) for a row that became selected, XmCR_SELECT_CELL (923) for a click
+** on a heading cell or under XmSELECT_NONE; "deselectCallback" reports
+** XmCR_DESELECT_ROW (928). XmNactivateCallback fires on a second click on
+** the same cell within the multi-click time and on the activate key.
+** "cellDrawCallback" runs after the grid has drawn each cell.
+**
+** "layoutFrozen" True stops layout and drawing; False lays out and redraws
+** everything once.
+*/
+#ifndef HV_XML_H
+#define HV_XML_H
+
+#include <Xm/Xm.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+extern WidgetClass xmlGridWidgetClass;
+extern WidgetClass xmlTreeWidgetClass;
+extern WidgetClass xmlProgressWidgetClass;
+
+typedef struct _XmLGridRowRec *XmLGridRow;
+typedef struct _XmLGridColumnRec *XmLGridColumn;
+
+/* Row and column types. */
+#define XmHEADING   1
+#define XmCONTENT   2
+#define XmALL_TYPES 3
+
+/* Cell types. */
+#define XmPIXMAP_CELL 1
+#define XmSTRING_CELL 2
+
+/* Selection policies. */
+#define XmSELECT_NONE         1
+#define XmSELECT_SINGLE_ROW   2
+#define XmSELECT_BROWSE_ROW   3
+#define XmSELECT_MULTIPLE_ROW 4
+
+/* Cell alignments. */
+#define XmALIGNMENT_LEFT   0
+#define XmALIGNMENT_CENTER 1
+#define XmALIGNMENT_RIGHT  2
+
+/* Border types. */
+#define XmBORDER_NONE 0
+#define XmBORDER_LINE 1
+
+/* "shadowRegions" bits: the frame is drawn around the regions set. */
+#define XmLSHADOW_HEADING 1
+#define XmLSHADOW_CONTENT 2
+#define XmLSHADOW_SCROLL  4
+
+/* Callback reasons. */
+#define XmCR_SELECT_CELL     923
+#define XmCR_SELECT_COLUMN   924
+#define XmCR_SELECT_ROW      925
+#define XmCR_DESELECT_CELL   926
+#define XmCR_DESELECT_COLUMN 927
+#define XmCR_DESELECT_ROW    928
+#define XmCR_CELL_DRAW       930
+#define XmCR_EXPAND_ROW      931
+#define XmCR_COLLAPSE_ROW    932
+#define XmCR_EDIT_BEGIN      933
+#define XmCR_EDIT_COMPLETE   934
+#define XmCR_EDIT_CANCEL     935
+#define XmCR_SCROLL_ROW      936
+#define XmCR_SCROLL_COLUMN   937
+
+/* Resource names. */
+#ifndef XmNallowDragSelected
+#define XmNallowDragSelected    "allowDragSelected"
+#endif
+#ifndef XmNallowDrop
+#define XmNallowDrop            "allowDrop"
+#endif
+#ifndef XmNautoSelect
+#define XmNautoSelect           "autoSelect"
+#endif
+#ifndef XmNblankBackground
+#define XmNblankBackground      "blankBackground"
+#endif
+#ifndef XmNcellAlignment
+#define XmNcellAlignment        "cellAlignment"
+#endif
+#ifndef XmNcellBackground
+#define XmNcellBackground       "cellBackground"
+#endif
+#ifndef XmNcellBottomBorderColor
+#define XmNcellBottomBorderColor "cellBottomBorderColor"
+#endif
+#ifndef XmNcellBottomBorderType
+#define XmNcellBottomBorderType "cellBottomBorderType"
+#endif
+#ifndef XmNcellColumnSpan
+#define XmNcellColumnSpan       "cellColumnSpan"
+#endif
+#ifndef XmNcellDefaults
+#define XmNcellDefaults         "cellDefaults"
+#endif
+#ifndef XmNcellDrawCallback
+#define XmNcellDrawCallback     "cellDrawCallback"
+#endif
+#ifndef XmNcellEditable
+#define XmNcellEditable         "cellEditable"
+#endif
+#ifndef XmNcellFontList
+#define XmNcellFontList         "cellFontList"
+#endif
+#ifndef XmNcellForeground
+#define XmNcellForeground       "cellForeground"
+#endif
+#ifndef XmNcellLeftBorderColor
+#define XmNcellLeftBorderColor  "cellLeftBorderColor"
+#endif
+#ifndef XmNcellLeftBorderType
+#define XmNcellLeftBorderType   "cellLeftBorderType"
+#endif
+#ifndef XmNcellMarginBottom
+#define XmNcellMarginBottom     "cellMarginBottom"
+#endif
+#ifndef XmNcellMarginLeft
+#define XmNcellMarginLeft       "cellMarginLeft"
+#endif
+#ifndef XmNcellMarginRight
+#define XmNcellMarginRight      "cellMarginRight"
+#endif
+#ifndef XmNcellMarginTop
+#define XmNcellMarginTop        "cellMarginTop"
+#endif
+#ifndef XmNcellPixmap
+#define XmNcellPixmap           "cellPixmap"
+#endif
+#ifndef XmNcellPixmapMask
+#define XmNcellPixmapMask       "cellPixmapMask"
+#endif
+#ifndef XmNcellRightBorderColor
+#define XmNcellRightBorderColor "cellRightBorderColor"
+#endif
+#ifndef XmNcellRightBorderType
+#define XmNcellRightBorderType  "cellRightBorderType"
+#endif
+#ifndef XmNcellRowSpan
+#define XmNcellRowSpan          "cellRowSpan"
+#endif
+#ifndef XmNcellString
+#define XmNcellString           "cellString"
+#endif
+#ifndef XmNcellTopBorderColor
+#define XmNcellTopBorderColor   "cellTopBorderColor"
+#endif
+#ifndef XmNcellTopBorderType
+#define XmNcellTopBorderType    "cellTopBorderType"
+#endif
+#ifndef XmNcellType
+#define XmNcellType             "cellType"
+#endif
+#ifndef XmNcellUserData
+#define XmNcellUserData         "cellUserData"
+#endif
+#ifndef XmNcollapseCallback
+#define XmNcollapseCallback     "collapseCallback"
+#endif
+#ifndef XmNcolumn
+#define XmNcolumn               "column"
+#endif
+#ifndef XmNcolumnPtr
+#define XmNcolumnPtr            "columnPtr"
+#endif
+#ifndef XmNcolumnRangeEnd
+#define XmNcolumnRangeEnd       "columnRangeEnd"
+#endif
+#ifndef XmNcolumnRangeStart
+#define XmNcolumnRangeStart     "columnRangeStart"
+#endif
+#ifndef XmNcolumnSizePolicy
+#define XmNcolumnSizePolicy     "columnSizePolicy"
+#endif
+#ifndef XmNcolumnType
+#define XmNcolumnType           "columnType"
+#endif
+#ifndef XmNcolumnUserData
+#define XmNcolumnUserData       "columnUserData"
+#endif
+#ifndef XmNcolumnWidth
+#define XmNcolumnWidth          "columnWidth"
+#endif
+#ifndef XmNcompleteValue
+#define XmNcompleteValue        "completeValue"
+#endif
+#ifndef XmNconnectingLineColor
+#define XmNconnectingLineColor  "connectingLineColor"
+#endif
+#ifndef XmNdeselectCallback
+#define XmNdeselectCallback     "deselectCallback"
+#endif
+#ifndef XmNeditCallback
+#define XmNeditCallback         "editCallback"
+#endif
+#ifndef XmNexpandCallback
+#define XmNexpandCallback       "expandCallback"
+#endif
+#ifndef XmNglobalPixmapHeight
+#define XmNglobalPixmapHeight   "globalPixmapHeight"
+#endif
+#ifndef XmNglobalPixmapWidth
+#define XmNglobalPixmapWidth    "globalPixmapWidth"
+#endif
+#ifndef XmNheadingRows
+#define XmNheadingRows          "headingRows"
+#endif
+#ifndef XmNhighlightRowMode
+#define XmNhighlightRowMode     "highlightRowMode"
+#endif
+#ifndef XmNhorizontalSizePolicy
+#define XmNhorizontalSizePolicy "horizontalSizePolicy"
+#endif
+#ifndef XmNhsbDisplayPolicy
+#define XmNhsbDisplayPolicy     "hsbDisplayPolicy"
+#endif
+#ifndef XmNlayoutFrozen
+#define XmNlayoutFrozen         "layoutFrozen"
+#endif
+#ifndef XmNlevelSpacing
+#define XmNlevelSpacing         "levelSpacing"
+#endif
+#ifndef XmNplusMinusColor
+#define XmNplusMinusColor       "plusMinusColor"
+#endif
+#ifndef XmNrow
+#define XmNrow                  "row"
+#endif
+#ifndef XmNrowExpands
+#define XmNrowExpands           "rowExpands"
+#endif
+#ifndef XmNrowHeight
+#define XmNrowHeight            "rowHeight"
+#endif
+#ifndef XmNrowIsExpanded
+#define XmNrowIsExpanded        "rowIsExpanded"
+#endif
+#ifndef XmNrowLevel
+#define XmNrowLevel             "rowLevel"
+#endif
+#ifndef XmNrowPtr
+#define XmNrowPtr               "rowPtr"
+#endif
+#ifndef XmNrowRangeEnd
+#define XmNrowRangeEnd          "rowRangeEnd"
+#endif
+#ifndef XmNrowRangeStart
+#define XmNrowRangeStart        "rowRangeStart"
+#endif
+#ifndef XmNrowType
+#define XmNrowType              "rowType"
+#endif
+#ifndef XmNrowUserData
+#define XmNrowUserData          "rowUserData"
+#endif
+#ifndef XmNscrollBarMargin
+#define XmNscrollBarMargin      "scrollBarMargin"
+#endif
+#ifndef XmNscrollCallback
+#define XmNscrollCallback       "scrollCallback"
+#endif
+#ifndef XmNscrollColumn
+#define XmNscrollColumn         "scrollColumn"
+#endif
+#ifndef XmNscrollRow
+#define XmNscrollRow            "scrollRow"
+#endif
+#ifndef XmNselectBackground
+#define XmNselectBackground     "selectBackground"
+#endif
+#ifndef XmNselectCallback
+#define XmNselectCallback       "selectCallback"
+#endif
+#ifndef XmNselectForeground
+#define XmNselectForeground     "selectForeground"
+#endif
+#ifndef XmNshadowRegions
+#define XmNshadowRegions        "shadowRegions"
+#endif
+#ifndef XmNshowPercentage
+#define XmNshowPercentage       "showPercentage"
+#endif
+#ifndef XmNtextWidget
+#define XmNtextWidget           "textWidget"
+#endif
+#ifndef XmNverticalSizePolicy
+#define XmNverticalSizePolicy   "verticalSizePolicy"
+#endif
+#ifndef XmNvsbDisplayPolicy
+#define XmNvsbDisplayPolicy     "vsbDisplayPolicy"
+#endif
+
+/* What a cell-draw callback gets besides the cell's place. */
+typedef struct {
+  GC gc;                   /* the grid's drawing GC, clipped to the cell */
+  XRectangle *cellRect;    /* the cell's area in the grid's window */
+  Dimension topMargin, bottomMargin, leftMargin, rightMargin;
+  Pixel foreground, background;
+  Pixel selectForeground, selectBackground;
+  XmFontList fontList;
+  unsigned char alignment;
+  Boolean drawSelected;    /* the cell's row is selected */
+  int drawFocusType;
+  XmStringDirection stringDirection;
+} XmLGridDrawInfoStruct;
+
+typedef struct {
+  int reason;
+  XEvent *event;
+  unsigned char rowType, columnType;
+  int row, column;                    /* index within its type */
+  XRectangle *clipRect;               /* cell draw: the area being drawn */
+  XmLGridDrawInfoStruct *drawInfo;    /* cell draw only */
+  Boolean doit;
+  void *object;
+} XmLGridCallbackStruct;
+
+Widget XmLCreateGrid(Widget parent, char *name, ArgList args, Cardinal count);
+Widget XmLCreateTree(Widget parent, char *name, ArgList args, Cardinal count);
+Widget XmLCreateProgress(Widget parent, char *name, ArgList args, Cardinal count);
+
+/* position -1 (or past the end) appends. */
+void XmLGridAddRows(Widget w, unsigned char rowType, int position, int count);
+void XmLGridDeleteRows(Widget w, unsigned char rowType, int position, int count);
+void XmLGridDeleteAllRows(Widget w, unsigned char rowType);
+void XmLGridAddColumns(Widget w, unsigned char columnType, int position, int count);
+void XmLGridDeleteColumns(Widget w, unsigned char columnType, int position, int count);
+
+/* Content-row selection; notify True calls the select/deselect callbacks.
+** Under the single and browse policies selecting a row deselects the others. */
+void XmLGridSelectRow(Widget w, int row, Boolean notify);
+void XmLGridDeselectRow(Widget w, int row, Boolean notify);
+void XmLGridSelectAllRows(Widget w, Boolean notify);
+void XmLGridDeselectAllRows(Widget w, Boolean notify);
+/* The first selected content row, or -1. */
+int XmLGridGetSelectedRow(Widget w);
+int XmLGridGetSelectedRowCount(Widget w);
+/* Fills rows with the selected content rows in order; -1 when more rows are
+** selected than count (the first count are filled), else 0. */
+int XmLGridGetSelectedRows(Widget w, int *rows, int count);
+Boolean XmLGridRowIsSelected(Widget w, int row);
+
+/* True when the content row is wholly inside the visible content area. */
+Boolean XmLGridRowIsVisible(Widget w, int row);
+Boolean XmLGridColumnIsVisible(Widget w, int column);
+
+/* Null when out of range. */
+XmLGridRow XmLGridGetRow(Widget w, unsigned char rowType, int row);
+XmLGridColumn XmLGridGetColumn(Widget w, unsigned char columnType, int column);
+
+/* The cell at x, y of the grid's window: 0 and the place, or -1. */
+int XmLGridXYToRowColumn(Widget w, int x, int y, unsigned char *rowType, int *row,
+                         unsigned char *columnType, int *column);
+
+void XmLGridRedrawAll(Widget w);
+void XmLGridRedrawCell(Widget w, unsigned char rowType, int row, unsigned char columnType, int column);
+void XmLGridRedrawRow(Widget w, unsigned char rowType, int row);
+
+/* Cell strings from text: rows split at '\n', cells at '|', from the first
+** row of the grid (heading rows first) and column 0. */
+void XmLGridSetStrings(Widget w, char *data);
+void XmLGridSetStringsPos(Widget w, unsigned char rowType, int row, unsigned char columnType, int column,
+                          char *data);
+
+/* The focus cell, moved by the traverse action. */
+int XmLGridGetFocus(Widget w, int *row, int *column, Boolean *focusIn);
+int XmLGridSetFocus(Widget w, int row, int column);
+
+/* In-place edit of a content cell in the "textWidget". */
+int XmLGridEditBegin(Widget w, Boolean insert, int row, int column);
+void XmLGridEditComplete(Widget w);
+void XmLGridEditCancel(Widget w);
+
+/* Tree rows: level, expand state, pixmap and string of column 0. */
+void XmLTreeAddRow(Widget w, int level, Boolean expands, Boolean isExpanded, int position, Pixmap pixmap,
+                   Pixmap pixmask, XmString string);
+
+/* Font height and the widest (or average) character width of a font list. */
+void XmLFontListGetDimensions(XmFontList fontList, short *width, short *height, Boolean useAverageWidth);
+
+/* Drawing helpers for cell-draw callbacks; rect is the area, clipRect the
+** part that may be touched. */
+void XmLStringDraw(Widget w, XmString string, XmStringDirection dir, XmFontList fontList,
+                   unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+void XmLPixmapDraw(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight,
+                   unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
