@@ -108,6 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignment,
                              return std::string(i.param.name);
                          });
 
+TEST(Label, AlignmentChangeLaysTheStringOutAgain)
+{
+    Widget shell = NewShell();
+    XmString text = Str("Day");
+    Widget label = XtVaCreateWidget("l", xowLabelWidgetClass, shell, XmNlabelString, text,
+                                    XmNusePreferredWidth, False, XmNwidth, 120, NULL);
+    XmStringFree(text);
+    int centred = XowLab(label).label_rect.x;
+    XtVaSetValues(label, XmNlabelAlignment, XmALIGNMENT_BEGINNING, NULL);
+    EXPECT_EQ(XowPrim(label).rect.x, XowLab(label).label_rect.x);
+    EXPECT_NE(centred, XowLab(label).label_rect.x);
+}
+
 TEST(Label, WideCentredStringStartsLeftOfTheEdge)
 {
     Widget shell = NewShell();
