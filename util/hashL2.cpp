@@ -106,6 +106,14 @@ ERRCODE MV_LdStrHTDelete(U32 id, MV_LDSTR_HTENTRY **tablePtr, U32 *nPtr, U32 *co
   U32 newN = n;
   /* (count - 1) < (95 n) / 200, in signed terms so that an empty table halves */
   if (n > 1 && static_cast<int64_t>(count) - 1 < static_cast<int64_t>((95ull * n) / 200)) newN = n / 2;
+  if (newN < n) {
+    /* the count comes from the file: halve only when the entries left still
+    ** leave an empty slot, or the table could not be read back */
+    U32 used = 0;
+    for (U32 i = 0; i < n; i++)
+      if ((*tablePtr)[i].id != 0) used++;
+    if (used >= newN) newN = n;
+  }
   MV_LDSTR_HTENTRY *t = nullptr;
   rc = MV_LdStrHTCopy(*tablePtr, &t, n, newN);
   if (rc != MV_OK) {

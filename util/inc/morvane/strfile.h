@@ -111,7 +111,8 @@ ERRCODE MV_LdStrHTFindPos(U32 id, const MV_LDSTR_HTENTRY *table, U32 *pos, U32 n
 /* Rebuilds oldTable's used entries into a new table of newN slots and frees
 ** the old table; on failure the old table is kept and *newTablePtr is null. */
 ERRCODE MV_LdStrHTCopy(MV_LDSTR_HTENTRY *oldTable, MV_LDSTR_HTENTRY **newTablePtr, U32 oldN, U32 newN);
-/* Removes id; halves the table when it became sparse; always rebuilds it. */
+/* Removes id; halves the table when it became sparse (never into one without
+** an empty slot, whatever the count says); always rebuilds it. */
 ERRCODE MV_LdStrHTDelete(U32 id, MV_LDSTR_HTENTRY **tablePtr, U32 *nPtr, U32 *countPtr);
 /* Frees a table made by MV_LdStrHTCreate (null is allowed). */
 void    MV_LdStrHTFree(MV_LDSTR_HTENTRY *table);
