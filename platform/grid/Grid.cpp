@@ -188,20 +188,25 @@ static XtGeometryResult GeometryManager(Widget w, XtWidgetGeometry *request, XtW
 static void ChangeManaged(Widget w);
 static XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *request, XtWidgetGeometry *reply);
 
-#define GRID_CLASS_REC(superclass, name)                                                                  \
+#define GRID_CLASS_REC(superclass, name, acts, nacts, res, nres, trans, init, destroy, setv, getv)                   \
   {                                                                                                       \
     {(WidgetClass)(superclass), (char *)(name), sizeof(XmLGridRec), ClassInitialize, nullptr, False,     \
-     Initialize, nullptr, Realize, actions, XtNumber(actions), resources, XtNumber(resources),            \
-     NULLQUARK, True, XtExposeCompressMultiple, True, False, Destroy, Resize, Redisplay, SetValues,       \
-     nullptr, XtInheritSetValuesAlmost, GetValuesHook, nullptr, XtVersion, nullptr, gridTranslations,    \
+     init, nullptr, Realize, acts, nacts, res, nres,                                                      \
+     NULLQUARK, True, XtExposeCompressMultiple, True, False, destroy, Resize, Redisplay, setv,            \
+     nullptr, XtInheritSetValuesAlmost, getv, nullptr, XtVersion, nullptr, trans,               \
      QueryGeometry, nullptr, nullptr},                                                                    \
         {GeometryManager, ChangeManaged, XtInheritInsertChild, XtInheritDeleteChild, nullptr},          \
         {nullptr, 0, sizeof(XmManagerConstraintRec), nullptr, nullptr, nullptr, nullptr},                \
         {XtInheritTranslations, nullptr, 0, nullptr, 0, XmInheritParentProcess, nullptr}, {nullptr}      \
   }
 
-XmLGridClassRec xmlGridClassRec = GRID_CLASS_REC(&xmManagerClassRec, "XmLGrid");
-XmLGridClassRec xmlTreeClassRec = GRID_CLASS_REC(&xmlGridClassRec, "XmLTree");
+// Xt compiles the resource and action tables of a class in place, so the
+// tree (which inherits them, and the methods chained by Xt) names none.
+XmLGridClassRec xmlGridClassRec = GRID_CLASS_REC(&xmManagerClassRec, "XmLGrid", actions, XtNumber(actions),
+                                                 resources, XtNumber(resources), gridTranslations, Initialize,
+                                                 Destroy, SetValues, GetValuesHook);
+XmLGridClassRec xmlTreeClassRec = GRID_CLASS_REC(&xmlGridClassRec, "XmLTree", nullptr, 0, nullptr, 0,
+                                                 XtInheritTranslations, nullptr, nullptr, nullptr, nullptr);
 
 WidgetClass xmlGridWidgetClass = (WidgetClass)&xmlGridClassRec;
 WidgetClass xmlTreeWidgetClass = (WidgetClass)&xmlTreeClassRec;

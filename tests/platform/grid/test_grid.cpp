@@ -531,3 +531,23 @@ TEST_F(GridTest, VariableSizePolicyFitsTheGridToItsCells)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, Screenshot)
+{
+  XtVaSetValues(grid, XmNselectionPolicy, XmSELECT_MULTIPLE_ROW, XmNshadowRegions, 0, nullptr);
+  XmLGridAddRows(grid, XmHEADING, -1, 1);
+  XmLGridSetStrings(grid, (char *)"Title|When");
+  XtVaSetValues(grid, XmNrowType, XmHEADING, XmNrow, -1, XmNcellBackground, gui::Color("gray75"), nullptr);
+  Fill(40);
+  for (int i = 0; i < 40; i++) SetText(i, 1, std::to_string(9 + i % 8) + ":00");
+  XmLGridSelectRow(grid, 2, False);
+  XmLGridSelectRow(grid, 3, False);
+  gui::Realize(shell);
+  std::string path = gui::Screenshot(grid, "grid");
+  if (path.empty()) GTEST_SKIP() << "HV_SCREENSHOT_DIR not set";
+  SUCCEED() << path;
+}
+
+}  // namespace

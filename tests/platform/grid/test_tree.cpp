@@ -1,0 +1,142 @@
+// The tree: levels, expand and collapse by the graphic and by resource,
+// hidden rows skipped by hit tests and traversal; and a picture of it.
+#include <gtest/gtest.h>
+
+#include "XmL.h"
+#include "gui_env.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TreeTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    shell = gui::NewShell("tree", 260, 200);
+    tree = XtVaCreateManagedWidget("IntrayTree", xmlTreeWidgetClass, shell, XmNcolumns, 2, XmNwidth, 260,
+                                   XmNheight, 200, XmNshadowRegions, 0, XmNautoSelect, False, nullptr);
+    XtVaSetValues(tree, XmNcellDefaults, True, XmNcolumnSizePolicy, XmCONSTANT, nullptr);
+    XtVaSetValues(tree, XmNcolumn, 0, XmNcolumnWidth, 180, nullptr);
+    XtVaSetValues(tree, XmNcolumn, 1, XmNcolumnWidth, 60, nullptr);
+    // 0 Inbox (open) / 1 a / 2 b (with a closed child 3 b1) / 4 Sent (closed) / 5 c
+    Add(1, true, true, "Inbox");
+    Add(2, false, false, "a");
+    Add(2, true, false, "b");
+    Add(3, false, false, "b1");
+    Add(1, true, false, "Sent");
+    Add(2, false, false, "c");
+    XtAddCallback(tree, XmNexpandCallback, Record, &calls);
+    XtAddCallback(tree, XmNcollapseCallback, Record, &calls);
+    gui::Realize(shell);
+  }
+  void Add(int level, bool expands, bool expanded, const char *text)
+  {
+    XmString s = XmStringCreateLocalized(const_cast<char *>(text));
+    XmLTreeAddRow(tree, level, expands, expanded, -1, XmUNSPECIFIED_PIXMAP, XmUNSPECIFIED_PIXMAP, s);
+    XmStringFree(s);
+  }
+  static void Record(Widget, XtPointer client, XtPointer call)
+  {
+    XmLGridCallbackStruct *cb = static_cast<XmLGridCallbackStruct *>(call);
+    static_cast<std::vector<std::pair<int, int>> *>(client)->push_back({cb->reason, cb->row});
+  }
+  int Height()
+  {
+    Dimension h = 0;
+    XtVaGetValues(tree, XmNrow, 0, XmNrowHeight, &h, nullptr);
+    return h;
+  }
+  // The row shown at the n-th line, or -1.
+  int Shown(int n)
+  {
+    unsigned char rt, ct;
+    int row = -1, column;
+    if (XmLGridXYToRowColumn(tree, 100, n * Height() + Height() / 2, &rt, &row, &ct, &column) < 0) return -1;
+    return row;
+  }
+  std::vector<int> Lines()
+  {
+    std::vector<int> rows;
+    for (int n = 0; n < 6; n++) rows.push_back(Shown(n));
+    return rows;
+  }
+  Widget shell = nullptr, tree = nullptr;
+  std::vector<std::pair<int, int>> calls;
+};
+
+TEST_F(TreeTest, CollapsedRowsHideTheirDescendants)
+{
+  EXPECT_EQ(Lines(), (std::vector<int>{0, 1, 2, 4, -1, -1}));
+  int rows = 0;
+  XtVaGetValues(tree, XmNrows, &rows, nullptr);
+  EXPECT_EQ(rows, 6);
+  int level = -1;
+  XtVaGetValues(tree, XmNrow, 3, XmNrowLevel, &level, nullptr);
+  EXPECT_EQ(level, 3);
+}
+
+TEST_F(TreeTest, ClickOnTheGraphicCollapsesAndExpands)
+{
+  // Level 1 with a level spacing of 11: the graphic answers x 7 to 20.
+  gui::Click(tree, 7 + 5, Height() / 2);
+  gui::Flush();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::make_pair(XmCR_COLLAPSE_ROW, 0));
+  EXPECT_EQ(Lines(), (std::vector<int>{0, 4, -1, -1, -1, -1}));
+  Boolean expanded = True;
+  XtVaGetValues(tree, XmNrow, 0, XmNrowIsExpanded, &expanded, nullptr);
+  EXPECT_FALSE(expanded);
+  gui::Click(tree, 7 + 5, Height() + Height() / 2);  // Sent, now the second line
+  gui::Flush();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1], std::make_pair(XmCR_EXPAND_ROW, 4));
+  EXPECT_EQ(Lines(), (std::vector<int>{0, 4, 5, -1, -1, -1}));
+  EXPECT_EQ(XmLGridGetSelectedRowCount(tree), 0);  // the graphic selects nothing
+}
+
+TEST_F(TreeTest, GraphicOfADeeperRowAnswersItsOwnRange)
+{
+  // Row 2 is at level 2: its graphic spans x 29 to 42.
+  struct Case {
+    const char *name;
+    int x;
+    bool toggles;
+  } cases[] = {{"left of the graphic", 27, false}, {"first pixel", 29, true}, {"last pixel", 42, true},
+               {"right of it", 45, false}};
+  for (const Case &c : cases) {
+    calls.clear();
+    gui::Click(tree, c.x, 2 * Height() + Height() / 2);
+    gui::Flush();
+    EXPECT_EQ(calls.size(), c.toggles ? 1u : 0u) << c.name;
+    if (c.toggles) XtVaSetValues(tree, XmNrow, 2, XmNrowIsExpanded, False, nullptr);  // back
+  }
+}
+
+TEST_F(TreeTest, ResourceExpansionCallsNothingAndTraversalSkipsHiddenRows)
+{
+  XtVaSetValues(tree, XmNrow, 2, XmNrowIsExpanded, True, nullptr);
+  gui::Flush();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(Lines(), (std::vector<int>{0, 1, 2, 3, 4, -1}));
+  XtVaSetValues(tree, XmNrow, 2, XmNrowIsExpanded, False, nullptr);
+  XtVaSetValues(tree, XmNselectionPolicy, XmSELECT_BROWSE_ROW, nullptr);
+  XmLGridSelectRow(tree, 2, False);
+  XmLGridSetFocus(tree, 2, 0);
+  String down[] = {(String) "DOWN"};
+  XtCallActionProc(tree, "XmLGridTraverse", nullptr, down, 1);
+  EXPECT_EQ(XmLGridGetSelectedRow(tree), 4);  // row 3 is hidden under b
+}
+
+TEST_F(TreeTest, Screenshot)
+{
+  XtVaSetValues(tree, XmNrow, 4, XmNrowIsExpanded, True, nullptr);
+  XmLGridSelectRow(tree, 1, False);
+  gui::Flush();
+  std::string path = gui::Screenshot(tree, "tree");
+  if (path.empty()) GTEST_SKIP() << "HV_SCREENSHOT_DIR not set";
+  SUCCEED() << path;
+}
+
+}  // namespace
