@@ -367,7 +367,7 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
         rc = VCardToAddressBook(session, book, text, length, entry, &id, context, &position);
         if (rc == VLIB_ERR_NO_BEGIN || rc == VCARD_ERR_CAPACITY) rc = 0;
         if (!rc && isSet(id)) {
-            rc = MV_ListAddTo(*list, &id, nullptr);
+            rc = MV_ListAddLast(*list, &id, nullptr);   /* in card order */
             if (rc) break;
         } else if (rc != VCARD_ERR_NO_MORE_CARDS && position != 0) {
             (*skipped)++;

@@ -98,8 +98,13 @@ void OVIAPIDATE_To_MVDATE(const OVIAPI_Date *date, MV_DATE *mvdate)
 ERRCODE MVDATE_To_OVIAPI_TIME(MV_DATE *mvdate, OVIAPI_TIME *time)
 {
     if (!mvdate || !time) return VLIB_ERR_NULL_ARG;
+    /* Days before 1 January 1991 and impossible dates (31 February) have no
+    ** day number. */
+    if (mvdate->dmy.Year < 1991) return 1;
+    ERRCODE rc = MV_DateSet(nullptr, mvdate->dmy.Day, mvdate->dmy.Month, mvdate->dmy.Year);
+    if (rc) return rc;
     U16 day = 0;
-    ERRCODE rc = MV_DateGetDayId(mvdate, &day);
+    rc = MV_DateGetDayId(mvdate, &day);
     if (rc) return rc;
     if (!day) return 1;
     *time = ((OVIAPI_TIME)day - 1) * 1440u;
