@@ -307,6 +307,49 @@ void Transport()
     DisableStruct(&list);
 }
 
+/* ---- vCard: option byte, then the text ---- */
+const char *const kCards[] = {
+    "BEGIN:VCARD\r\nX-VRX-AB_VERSION:1\r\nX_VRX-AB_TEL_HOME:;;999;\r\nX_VRX-AB_TEL_BUSINESS:1;555;1234;12\r\n"
+    "X_VRX-AB_EMAIL1:js@acme.com\r\nX_VRX-AB_WEB1:http\\://acme.com\r\nX-VRX-AB_FLAGS2:0\r\nX-VRX-AB_FLAGS:0\r\n"
+    "X-VRX-AB_SECURITY:1\r\nURL:http://acme.com\r\nORG:Acme;Sales;\r\nTITLE:Engineer\r\nTZ:-0500\r\n"
+    "EMAIL;INTERNET:js@acme.com\r\nTEL;VOICE;PREF;HOME:999\r\nTEL;VOICE;PREF;WORK:15551234\r\n"
+    "ADR;WORK:;;1 Main St;Springfield;;12345;\r\nBDAY:19980629\r\n"
+    "NOTE;ENCODING=QUOTED-PRINTABLE;X-VRX-TYPE=General:Line1=0D=0ALine2 =3Dx\r\n"
+    "PHOTO;GIF;ENCODING=BASE64:R0lGAA==\r\n\r\nN;ENCODING=QUOTED-PRINTABLE:Smith;John;P\r\n"
+    "FN;ENCODING=QUOTED-PRINTABLE:John P Smith\r\nREV:19981001T120000Z\r\nVERSION:2.1\r\nEND:VCARD\r\n",
+    "BEGIN:VCARD\nFN:One\nEND:VCARD\nBEGIN:VCARD\nVERSION:2.1\nN:Two;A\nEND:VCARD\n",
+    "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE-TIME:19960401T033000Z\r\n"
+    "DURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=5\r\nGEO:37.5;-122.1\r\nATTENDEE;RSVP=TRUE:MAILTO:a@b\r\n"
+    "DESCRIPTION:a long =\r\n line, with a comma\r\n folded\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE;ENCODING=b:SGVsbG8=\r\nX-BOOL;VALUE=BOOLEAN:TRUE\r\n"
+    "X-INT;VALUE=INTEGER:-12\r\nX-FLOAT;VALUE=FLOAT:1.5\r\nX-TIME;VALUE=TIME:123000-0500\r\n"
+    "X-PER;VALUE=PERIOD:19970101T180000Z/PT5H30M\r\nX-OFF;VALUE=UTC-OFFSET:+0130\r\nEND:VCARD\r\n",
+};
+
+const char *const kConditions[] = {
+    "LASTNAME == 'Smi*' && CITY[QUAL_ADDRESS_HOME] #2 <> \"x\"",
+    "USER == $b && USER #2 == \\b",
+    "ALIASNAME == \"Smi\\*\" && ~ FIRSTNAME && LASTNAME == FIRSTNAME &&",
+    "city[qual_address_business] == 'Rome' && STATE[QUAL_ADDRESS_HOME OTHER QUAL_ADDRESS_BUSINESS X]",
+    "COMPANY >= 'a' && USER #1 <= '\\n\\t' && COUNTRY[] && HOMECITY < 'x' && BUSCITY > 'y'",
+    "LASTNAME = 'Smith' FIRSTNAME = $b COMPANY = 'Acme'",
+};
+
+void Cards()
+{
+    for (size_t i = 0; i < sizeof kCards / sizeof kCards[0]; i++) {
+        for (unsigned char opt : {0, 1, 4, 8, 16}) {
+            Put("fuzz_vcard", "card" + std::to_string(i) + "_o" + std::to_string(opt),
+                std::string(1, (char)opt) + kCards[i]);
+            if (i > 0) break;
+        }
+    }
+    for (size_t i = 0; i < sizeof kConditions / sizeof kConditions[0]; i++)
+        for (unsigned char form = 0; form < 3; form++)
+            Put("fuzz_abcond", "cond" + std::to_string(i) + "_" + std::to_string(form),
+                std::string(1, (char)(form | 0x04)) + kConditions[i]);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -323,6 +366,7 @@ int main(int argc, char **argv)
     Records();
     Calendars();
     Transport();
+    Cards();
     std::filesystem::remove_all(tmpl);
     return 0;
 }
