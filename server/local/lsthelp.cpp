@@ -2,6 +2,7 @@
 #include "lsthelp.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "morvane/errlog.h"
@@ -76,4 +77,30 @@ ERRCODE ls_IndexCount(BaseAccess *s, U16 code, U32 *count, const char *who)
   if (rc) return ls_LogStep(rc, who, "VRX_NdxGetNumKeys");
   if (count) *count = n;
   return 0;
+}
+
+ERRCODE ls_LookupRef(BaseAccess *s, U16 code, const void *key, U32 keyLength, U32 *found,
+                     CellHeader *ref, const char *who)
+{
+  *found = 0;
+  U16 number = 0;
+  ERRCODE rc = ls_IndexOpen(s, code, &number, who);
+  if (rc) return rc;
+  U8 k[NDX_MAX_KEY];
+  memset(k, 0, sizeof k);
+  memcpy(k, key, keyLength < sizeof k ? keyLength : sizeof k);
+  FillPaddingWithZero(code, k);
+  U32 atEnd = 0;
+  rc = VRX_NdxGet(s->nxfh, k, ref, sizeof *ref, found, &atEnd);
+  if (rc) return ls_LogStep(rc, who, "VRX_NdxGet");
+  return 0;
+}
+
+static LSRANDFCT g_random = nullptr;
+
+void ls_RandomSourceSet(LSRANDFCT source) { g_random = source; }
+int ls_Rand(void) { return g_random ? g_random() : rand(); }
+void ls_SRand(unsigned seed)
+{
+  if (!g_random) srand(seed);
 }

@@ -33,4 +33,20 @@ OVIAPI_xItemId ls_CurrentItem(const BaseAccess *s);
 /* Number of keys of the index with this code. */
 ERRCODE ls_IndexCount(BaseAccess *s, U16 code, U32 *count, const char *who);
 
+/* Looks a key up in the index with this code (padding cleared by the
+** index's rule): *found 1 for an entry with exactly that key, its data in
+** ref. */
+ERRCODE ls_LookupRef(BaseAccess *s, U16 code, const void *key, U32 keyLength, U32 *found,
+                     CellHeader *ref, const char *who);
+
+/* The random source of the identifier draws (rand by default); tests
+** install their own. A null source restores rand. */
+typedef int (*LSRANDFCT)(void);
+void ls_RandomSourceSet(LSRANDFCT source);
+int  ls_Rand(void);
+void ls_SRand(unsigned seed);
+
+/* Upper bound of the draws of one free identifier. */
+#define LS_MAX_DRAWS 65536u
+
 #endif
