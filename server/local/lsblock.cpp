@@ -10,9 +10,11 @@
 #include "morvane/errlog.h"
 
 ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 recordSize,
-                                  LSBLOCKVISITFCT visit, U32, void *context, U32 *done,
+                                  LSBLOCKVISITFCT visit, U32, void *context, U32 *more,
                                   U32 *saved)
 {
+  if (more) *more = 0;
+  if (saved) *saved = 0;
   if (!context) return 1;
   if (!h || h->fd < 0) return LS_E_NOHANDLE;
   U32 cell = recordSize + LS_CELL_SIZE;
@@ -29,36 +31,49 @@ ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 rec
   int have = rc == 0;
   rc = (rc == MV_LIST_EEND) ? 0 : rc;
   U32 visited = 0, reads = 0;
-  CellHeader block[LS_BLOCK_SIZE / LS_CELL_SIZE];
+  static const U32 kMaxBlock = LS_BLOCK_SIZE / LS_CELL_SIZE;
+  CellHeader *block = (CellHeader *)malloc(kMaxBlock * sizeof(CellHeader));
+  if (!block) { free(buf); return LST_E_NOMEM; }
   while (have && !rc) {
-    /* gather one block: references at most 63488 bytes minus one cell after
-    ** the first */
+    /* one block: references at most 63488 bytes minus one cell after the
+    ** first; the reference that does not fit is read ahead */
     U32 n = 0, first = CellDiskAdd(&ref);
+    int ahead = 0;
     block[n++] = ref;
     for (;;) {
       ERRCODE lr = MV_ListGetNext(list, &ref, nullptr);
-      if (lr) { have = 0; if (lr != MV_LIST_EEND) rc = lr; break; }
+      if (lr) { if (lr != MV_LIST_EEND) rc = lr; break; }
       U32 at = CellDiskAdd(&ref);
-      if (at < first || at - first > LS_BLOCK_SIZE - cell || n == LS_BLOCK_SIZE / LS_CELL_SIZE) break;
+      if (at < first || at - first > LS_BLOCK_SIZE - cell || n == kMaxBlock) { ahead = 1; break; }
       block[n++] = ref;
     }
-    U32 last = CellDiskAdd(&block[n - 1]);
-    U32 length = last - first + cell;
+    U32 length = CellDiskAdd(&block[n - 1]) - first + cell;
     reads++;
-    if (lseek(h->fd, (off_t)first, SEEK_SET) != (off_t)first) continue;
-    ssize_t got = read(h->fd, buf, length);
-    if (got <= 0) continue;
-    for (U32 i = 0; i < n; i++) {
+    ssize_t got = -1;
+    if (lseek(h->fd, (off_t)first, SEEK_SET) == (off_t)first) got = read(h->fd, buf, length);
+    for (U32 i = 0; got > 0 && i < n; i++) {
       U32 at = CellDiskAdd(&block[i]) - first + LS_CELL_SIZE;
       if (at + recordSize > (U32)got) break;
       LsScramble(buf + at, recordSize);
       visited++;
-      if (visit && visit(buf + at, context)) break;
+      if (visit && visit(buf + at, context)) {
+        /* the batch is full: leave the enumeration on this reference so
+        ** that the next call (mode 2) goes on with the one after it */
+        /* the cursor stands one past the block: on the read-ahead
+        ** reference, or past the end of the list */
+        U32 back = n - i;
+        for (U32 k = 0; k < back; k++) MV_ListGetPrev(list, nullptr, nullptr);
+        if (more) *more = (i + 1 < n) || ahead;
+        have = 0;
+        ahead = 0;
+        break;
+      }
     }
+    if (!ahead) have = 0;
   }
+  free(block);
   free(buf);
   if (saved) *saved = visited > reads ? visited - reads : 0;
-  if (done) *done = 1;
   return rc;
 }
 

@@ -111,10 +111,20 @@ ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
       reselect(nx, saved);
       if (rc) return fail(rc, "LsFindFree: VRX_NdxDelete");
       if (!deleted) return fail(LS_E_FREEREMOVE, "LsFindFree: free cell entry not removed");
-      fresh_header(out, cap, CellDiskAdd(&found));
-      return 0;
+      /* reuse the cell only when the file still shows it free: an entry out
+      ** of step with the file must never overwrite a record in use */
+      CellHeader disk;
+      U32 at = CellDiskAdd(&found);
+      if (seek_to(h->fd, at) && read(h->fd, &disk, sizeof disk) == (ssize_t)sizeof disk &&
+          CellMagic(&disk) == LS_CELL_MAGIC && disk.Free == 1 && CellCapacity(&disk) == cap &&
+          CellDiskAdd(&disk) == at) {
+        fresh_header(out, cap, at);
+        return 0;
+      }
+      WriteErrLog(LST_LOG, LS_E_STALE, "LsFindFree: free cell in use on file, not reused");
+    } else {
+      reselect(nx, saved);
     }
-    reselect(nx, saved);
   }
   off_t end = lseek(h->fd, 0, SEEK_END);
   if (end < 0) return fail(LS_E_APPEND, "LsFindFree: lseek");

@@ -116,7 +116,7 @@ typedef S32 (*LSKEYCMPFCT)(const void *a, const void *b);
 S32 KeyCmpProc(const void *a, const void *b);
 
 /* Visit function of the batch read: the cell's plain data and the context;
-** non-zero skips the rest of that block. */
+** non-zero ends the batch after this record. */
 typedef S32 (*LSBLOCKVISITFCT)(void *data, void *context);
 
 /* ---- field access ---- */
@@ -157,12 +157,15 @@ ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out);
 ERRCODE LsCellIsFree(LsFileHandle *h, const CellHeader *ref);
 
 /* Reads the cells of a list of references (ids of 32 bytes) in blocks of
-** neighbouring cells. mode 1 sorts the list by DiskAdd and starts at its
-** first element; another mode continues its enumeration. *done is 1 once
-** the end of the list was reached (or nothing was visited), else 0. */
+** neighbouring cells and hands each record to visit. mode 1 sorts the list
+** by DiskAdd and starts at its first element; another mode goes on after
+** the last reference visited. A non-zero visit result ends the batch; *more
+** is then 1 when references remain, and 0 once the list is done. *saved is
+** the number of records visited less the reads made. Checksums are not
+** checked on this road. */
 ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 recordSize,
                                   LSBLOCKVISITFCT visit, U32 ignored, void *context,
-                                  U32 *done, U32 *saved);
+                                  U32 *more, U32 *saved);
 
 /* A stream identifier not yet used in the session's store. */
 ERRCODE LST_StreamIdFreeGet(struct BaseAccess *session, U32 *streamId);

@@ -181,14 +181,37 @@ TEST_F(CellTest, SmallestFittingFreeCellIsReusedOnlyWhenItWastesLittle)
   }
 }
 
+TEST_F(CellTest, AFreeCellEntryOutOfStepWithTheFileIsNotReused)
+{
+  // a cell in use whose free-cell entry was left behind (a delete that
+  // failed after the entry was made)
+  U8 key[10];
+  LST_KeySet(key, LSTKEY_EVENT, 0);
+  U8 data[100];
+  memset(data, 0x42, sizeof data);
+  CellHeader live;
+  ASSERT_EQ(LsEleAddTo(s.lsfh, key, data, 100, &live), 0u);
+  ASSERT_EQ(LsCellIsFree(s.lsfh, &live), 0u);
+  U8 other[100] = {0};
+  CellHeader ref;
+  ASSERT_EQ(LsEleAddTo(s.lsfh, key, other, 100, &ref), 0u);
+  EXPECT_NE(CellDiskAdd(&ref), CellDiskAdd(&live));
+  U8 back[100];
+  ASSERT_EQ(LsEleReadByAddr(s.lsfh, &live, 0, 100, back), 0u);
+  EXPECT_EQ(memcmp(back, data, 100), 0);
+  EXPECT_EQ(Entries(LSFREECELL).size(), 0u);
+}
+
 struct Visits {
   std::vector<U8> first;
+  size_t batch = 1000;   // records taken before the batch is full
 };
 
 S32 Visit(void *data, void *ctx)
 {
-  static_cast<Visits *>(ctx)->first.push_back(*(U8 *)data);
-  return 0;
+  Visits *v = static_cast<Visits *>(ctx);
+  v->first.push_back(*(U8 *)data);
+  return v->first.size() % v->batch == 0 ? 1 : 0;
 }
 
 TEST_F(CellTest, BatchReadGroupsNeighbouringCells)
@@ -205,11 +228,22 @@ TEST_F(CellTest, BatchReadGroupsNeighbouringCells)
     ASSERT_EQ(MV_ListAddTo(list, &ref, nullptr), 0u);    // head: the list holds 2, 1, 0
   }
   Visits v;
-  U32 done = 0, saved = 9;
-  ASSERT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 1, 16, Visit, 0, &v, &done, &saved), 0u);
+  U32 more = 1, saved = 9;
+  ASSERT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 1, 16, Visit, 0, &v, &more, &saved), 0u);
   EXPECT_EQ(v.first, (std::vector<U8>{0, 1, 2}));        // sorted by offset
   EXPECT_EQ(saved, 2u);                                  // three visits, one read
-  EXPECT_EQ(done, 1u);
+  EXPECT_EQ(more, 0u);
+
+  // batches of two: the second call goes on where the first stopped
+  Visits b;
+  b.batch = 2;
+  ASSERT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 1, 16, Visit, 0, &b, &more, &saved), 0u);
+  EXPECT_EQ(b.first, (std::vector<U8>{0, 1}));
+  EXPECT_EQ(more, 1u);
+  ASSERT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 2, 16, Visit, 0, &b, &more, &saved), 0u);
+  EXPECT_EQ(b.first, (std::vector<U8>{0, 1, 2}));
+  EXPECT_EQ(more, 0u);
+  U32 done = 0;
 
   // cells far apart: one read each
   MV_ListDeleteAll(list);
@@ -224,6 +258,14 @@ TEST_F(CellTest, BatchReadGroupsNeighbouringCells)
   ASSERT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 1, 16, Visit, 0, &far, &done, &saved), 0u);
   EXPECT_EQ(far.first, (std::vector<U8>{10, 11}));
   EXPECT_EQ(saved, 0u);
+  // stopping at the end of a block: the read-ahead reference comes next
+  Visits one;
+  one.batch = 1;
+  ASSERT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 1, 16, Visit, 0, &one, &more, &saved), 0u);
+  EXPECT_EQ(more, 1u);
+  ASSERT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 2, 16, Visit, 0, &one, &more, &saved), 0u);
+  EXPECT_EQ(one.first, (std::vector<U8>{10, 11}));
+  EXPECT_EQ(more, 0u);
   EXPECT_EQ(LsEleBlockReadByAddresses(s.lsfh, list, 1, 16, Visit, 0, nullptr, &done, &saved), 1u);
   MV_ListDestroy(&list);
 }
