@@ -12,7 +12,13 @@
 
 #include "morvane/profil.h"
 #include "morvane/strfile.h"
+#include "baseaccess.h"
+#include "lsdata.h"
+#include "lststore.h"
+#include "lstset.h"
+#include "lstvalid.h"
 #include "netpak.h"
+#include "oviapi2.h"
 #include "ovistruct.h"
 #include "vcal.h"
 #include "wirestruct.h"
@@ -350,6 +356,52 @@ void Cards()
                 std::string(1, (char)(form | 0x04)) + kConditions[i]);
 }
 
+/* ---- local store: data file length (32 bits), data file, index file ---- */
+void StoreSeed(const std::string &scratch, const char *name, int events, bool stamp)
+{
+    std::string dp = scratch + "/OfflineData", ip = scratch + "/OfflineIndex";
+    if (LST_Create(dp.c_str(), ip.c_str()) != 0) exit(1);
+    BaseAccess s;
+    memset(&s, 0, sizeof s);
+    s.baPtr = &s;
+    strcpy(s.Service, BASEACCESS_LOCAL_SERVICE);
+    if (LsFileOpen(dp.c_str(), &s.lsfh, KeyCmpProc) != 0 || VRX_NdxFileOpen(&s.nxfh, 0, ip.c_str(), 20, 150) != 0)
+        exit(1);
+    LsFreeCellHandlingInit(s.lsfh, s.nxfh);
+    SetListCreate(&s.SetList);
+    s.UseLst = 1;
+    s.open = 1;
+    for (int i = 0; i < events; i++) {
+        OVIAPI_Event e;
+        memset(&e, 0, sizeof e);
+        EventIdxSet(&e.xEventId, 7, (U32)(40 + i));
+        ItemIdxSet(&e.xOwner, 7, 300);
+        strcpy(e.EventTitle, "meeting");
+        LST_EventAddOrUpdate(&s, 0, &e);
+    }
+    U32 stream = 0;
+    if (events > 1) LST_StreamAddOrUpdate(&s, 0, &stream, "a note kept as a stream");
+    if (stamp) LST_FileStampValid(&s);
+    SetListDestroy(&s.SetList);
+    VRX_NdxFileClose(&s.nxfh, 0);
+    LsFileClose(&s.lsfh);
+    std::string d = Slurp(dp), x = Slurp(ip);
+    Bytes b;
+    Word(b, (U32)d.size());
+    b.insert(b.end(), d.begin(), d.end());
+    b.insert(b.end(), x.begin(), x.end());
+    Put("fuzz_store", name, b);
+    remove(dp.c_str());
+    remove(ip.c_str());
+}
+
+void Stores(const std::string &scratch)
+{
+    StoreSeed(scratch, "new", 0, false);
+    StoreSeed(scratch, "valid_empty", 0, true);
+    StoreSeed(scratch, "three_events", 3, true);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -367,6 +419,7 @@ int main(int argc, char **argv)
     Calendars();
     Transport();
     Cards();
+    Stores(tmpl);
     std::filesystem::remove_all(tmpl);
     return 0;
 }
