@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <ostream>
 #include <string>
 
 #include "vgen.h"
@@ -46,6 +47,8 @@ struct Base64Case {
     std::string bytes;
     const char *text;
 };
+
+void PrintTo(const Base64Case &c, std::ostream *os) { *os << c.name; }
 
 class VersitBase64 : public ::testing::TestWithParam<Base64Case> {};
 
@@ -94,6 +97,8 @@ struct QpCase {
     S32 column;
     const char *encoded;
 };
+
+void PrintTo(const QpCase &c, std::ostream *os) { *os << c.name; }
 
 class VersitQuotedPrintable : public ::testing::TestWithParam<QpCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,8 @@ struct TokenCase {
     U32 tokenClass;
     U32 code;
 };
+
+void PrintTo(const TokenCase &c, std::ostream *os) { *os << c.name; }
 
 class VersitTokens : public ::testing::TestWithParam<TokenCase> {};
 
