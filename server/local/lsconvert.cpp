@@ -108,13 +108,6 @@ ERRCODE copy_cells(int from, U32 start, int to)
   }
 }
 
-std::string temp_beside(const char *path)
-{
-  std::string p(path);
-  size_t slash = p.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : p.substr(0, slash ? slash : 1);
-  return dir + "/.OfflineData.XXXXXX";
-}
 }  // namespace
 
 ERRCODE LST_ConvertToA256(const char *dataPath, const char *indexPath, U32 flags, LSTPROGRESSFCT progress)
@@ -141,12 +134,11 @@ ERRCODE LST_ConvertToA256(const char *dataPath, const char *indexPath, U32 flags
   host[sizeof host - 1] = 0;
 
   /* the new file beside the old one */
-  std::string tmp = temp_beside(dataPath);
-  std::vector<char> name(tmp.begin(), tmp.end());
-  name.push_back(0);
+  std::string tmp;
   int fd = -1;
+  if (!rc) rc = ls_TempBeside(dataPath, ".OfflineData", &tmp);
   if (!rc) {
-    fd = mkstemp(name.data());
+    fd = open(tmp.c_str(), O_RDWR);
     if (fd < 0) rc = LST_E_FILE;
   }
   if (!rc) rc = LsFileHeaderUpdate(fd, 0);
@@ -159,9 +151,9 @@ ERRCODE LST_ConvertToA256(const char *dataPath, const char *indexPath, U32 flags
   }
   if (!rc && fsync(fd) != 0) rc = LS_E_SHORTWRITE;
   if (fd >= 0 && close(fd) != 0 && !rc) rc = LS_E_CLOSE;
-  if (!rc && rename(name.data(), dataPath) != 0) rc = LST_E_FILE;
+  if (!rc && rename(tmp.c_str(), dataPath) != 0) rc = LST_E_FILE;
   if (rc) {
-    if (fd >= 0) unlink(name.data());
+    if (!tmp.empty()) unlink(tmp.c_str());
     return rc;
   }
 

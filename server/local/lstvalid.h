@@ -44,10 +44,21 @@ ERRCODE LST_ConvertToA351(const char *dataPath, const char *indexPath, U32 flags
 ERRCODE LST_ConvertToA350(const char *dataPath, const char *indexPath, U32 flags,
                           LSTPROGRESSFCT progress);
 
+/* Builds a new index file from a walk of the data file and renames it over
+** indexPath; a cancelled or failed rebuild leaves the old index file. Cells
+** whose record cannot be read are skipped (the first such code is returned
+** and the new file still replaces the old one). */
 ERRCODE IndexFileRebuild(const char *dataPath, const char *indexPath, U32 flags,
                          LSTPROGRESSFCT progress);
 ERRCODE LST_IndexFileRebuild(struct BaseAccess *s, U32 flags, const char *dataPath,
                              const char *indexPath, LSTPROGRESSFCT progress);
+
+#ifdef __cplusplus
+#include <string>
+/* Makes an empty file (mode 0600, mkstemp) named after stem in the folder of
+** path, for a file that will be renamed over path. */
+ERRCODE ls_TempBeside(const char *path, const char *stem, std::string *out);
+#endif
 
 /* Size of a file in bytes; LST_E_FILE when it cannot be had. */
 ERRCODE ls_FileSizeGet(const char *path, U32 *size);

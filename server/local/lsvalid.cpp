@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "morvane/errlog.h"
 #include "morvane/version.h"
 
@@ -185,9 +188,12 @@ ERRCODE IndexFileRebuild(const char *dataPath, const char *indexPath, U32 flags,
   LsFileHandle *h = nullptr;
   ERRCODE rc = LsFileOpen(dataPath, &h, KeyCmpProc);
   if (!rc && flags != 1) rc = ScanAndLoadElements(h);
+  /* the new index file is built beside the old one and renamed over it */
+  std::string tmp;
+  if (!rc) rc = ls_TempBeside(indexPath, ".OfflineIndex", &tmp);
   HNDXFILE nx = nullptr;
-  if (!rc) rc = LsIndexFileCreate(indexPath, 0);
-  if (!rc && (rc = VRX_NdxFileOpen(&nx, 0, indexPath, 5, 15))) logged(rc, "IndexFileRebuild: VRX_NdxFileOpen");
+  if (!rc) rc = LsIndexFileCreate(tmp.c_str(), 0);
+  if (!rc && (rc = VRX_NdxFileOpen(&nx, 0, tmp.c_str(), 5, 15))) logged(rc, "IndexFileRebuild: VRX_NdxFileOpen");
   Rebuild r = {progress, size, 0};
   if (!rc) {
     LsFreeCellHandlingInit(h, nx);
@@ -209,7 +215,29 @@ ERRCODE IndexFileRebuild(const char *dataPath, const char *indexPath, U32 flags,
     h->FreeCellNdx = nullptr;
     dr = LsFileClose(&h);
   }
+  /* damaged cells were skipped: the new file indexes every readable one */
+  int usable = rc == 0 || rc == LS_E_CHECKSUM || rc == LS_E_SHORTREAD || rc == LS_E_STALE;
+  if (!tmp.empty()) {
+    if (usable && rename(tmp.c_str(), indexPath) != 0) rc = logged(LST_E_FILE, "IndexFileRebuild: rename");
+    if (!usable || rc == LST_E_FILE) unlink(tmp.c_str());
+  }
   return rc ? rc : dr;
+}
+
+ERRCODE ls_TempBeside(const char *path, const char *stem, std::string *out)
+{
+  if (!path) return LST_E_FILE;
+  std::string p(path);
+  size_t slash = p.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : p.substr(0, slash ? slash : 1);
+  std::string name = dir + "/" + stem + ".XXXXXX";
+  std::vector<char> buf(name.begin(), name.end());
+  buf.push_back(0);
+  int fd = mkstemp(buf.data());
+  if (fd < 0) return logged(LST_E_FILE, "ls_TempBeside: mkstemp");
+  close(fd);
+  *out = buf.data();
+  return 0;
 }
 
 ERRCODE LST_IndexFileRebuild(BaseAccess *s, U32 flags, const char *dataPath, const char *indexPath,

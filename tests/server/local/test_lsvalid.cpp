@@ -177,11 +177,17 @@ TEST_F(ValidTest, RebuildReportsProgressAndCanBeCancelled)
   EXPECT_EQ(Progress::calls[1][1], (U32)LSTKEY_EVENT);
   EXPECT_EQ(Progress::calls[1][2], 184u * 100 / FileSize(dataPath));
 
+  // cancelled at the first cell: the index file is the one from before,
+  // and the half-built one is gone
   Progress::calls.clear();
-  Progress::cancelAt = 2;   // the first cell
+  Progress::cancelAt = 2;
+  const std::vector<U8> index = ReadAll(indexPath);
+  const std::vector<std::string> files = Files(dir.path());
   EXPECT_EQ(IndexFileRebuild(dataPath.c_str(), indexPath.c_str(), 0, Progress::Record), 0x13273u);
+  EXPECT_EQ(ReadAll(indexPath), index);
+  EXPECT_EQ(Files(dir.path()), files);
   Connect();
-  for (U32 i = 0; i < LS_NAMED_INDEXES; i++) EXPECT_EQ(Entries(LsIndexTable[i].code).size(), 0u);
+  EXPECT_EQ(Refs(NDX_EVENT_KEY).size(), 3u);
   EXPECT_EQ(LST_IndexFileRebuild(&s, 0x40000000, dataPath.c_str(), indexPath.c_str(), nullptr), 0x16341u);
 }
 

@@ -463,3 +463,30 @@ TEST_F(NdxTest, DamagedIndexFilesGiveErrorsNotCrashesOrLoops)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NdxTest, DelayedAndImmediateWritingGiveTheSameFile)
+{
+  std::vector<std::vector<U8>> files;
+  for (U32 flags : {0u, (U32)NDX_OPEN_DELAYED}) {
+    CreateOpen(flags, 5, 15);
+    U16 n = 0;
+    ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
+    for (U32 v = 0; v < 3000; v++) {
+      std::vector<U8> e = Entry((v * 7919u) % 3001u);
+      ASSERT_EQ(VRX_NdxAdd(h, &e[1], &e[71]), 0u);
+    }
+    for (U32 v = 0; v < 3000; v += 3) {
+      std::vector<U8> e = Entry(v);
+      U32 deleted = 0;
+      ASSERT_EQ(VRX_NdxDelete(h, &e[1], &e[71], &deleted), 0u);
+    }
+    ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
+    files.push_back(ReadAll(path));
+  }
+  EXPECT_GT(files[0].size(), 100u * 2048);
+  EXPECT_EQ(files[0], files[1]);
+}
+
+}  // namespace
