@@ -33,10 +33,11 @@ static inline MVBOOL ApiItemMissing(ERRCODE rc)
     return rc == TR_ERR_NULLSTR || rc == TR_ERR_SHORT ? MV_TRUE : MV_FALSE;
 }
 
-/* The transport failure of a reply read, or 0 when the exchange succeeded:
+/* (result by reference: it is read after the reply call has filled it.)
+** The transport failure of a reply read, or 0 when the exchange succeeded:
 ** a text cut to its buffer or sent empty is no failure, nor is an item
 ** that a refusing server (result not 0) left out after its result. */
-static inline ERRCODE ApiReplyFailure(ERRCODE rc, U32 result)
+static inline ERRCODE ApiReplyFailure(ERRCODE rc, const U32 &result)
 {
     if (rc == TR_ERR_STRLONG || rc == TR_ERR_STRTERM || rc == TR_ERR_BINLONG || rc == TR_ERR_NULLSTR) return 0;
     return rc != 0 && result != 0 && rc == TR_ERR_SHORT ? 0 : rc;
