@@ -51,7 +51,7 @@ RELOAD(QApiAddressBookReloadKeys, LST_QAPI_ADDRESSBOOK, QApiAddressBookKeysUpdat
 ERRCODE MiscDataReloadKeys(LsFileHandle *h, const CellHeader *ref)
 {
   U32 size = CellDataSize(ref);
-  if (size < 2) {
+  if (size < 2 || size > CellCapacity(ref) - LS_CELL_SIZE || size > LS_MAX_TRANSFER) {
     WriteErrLog(LST_LOG, LS_E_CELLMAGIC, "MiscDataReloadKeys: cell too small");
     return LS_E_CELLMAGIC;
   }

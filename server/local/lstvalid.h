@@ -20,7 +20,8 @@ typedef U32 (*LSTPROGRESSFCT)(U32 reserved, U32 phase, U32 kind, U32 percent);
 /* Walks the cells from the header size, checking magic, DiskAdd and a
 ** capacity of at least a cell header; visit sets *stop to end the walk.
 ** A cell that would reach past the end of the file is a truncated file
-** (LS_E_WALKREAD); a capacity below 32 a damaged cell (LS_E_CELLMAGIC).
+** (LS_E_WALKREAD); a capacity below 32, or data larger than the cell, a
+** damaged cell (LS_E_CELLMAGIC).
 ** offset is the cell's position in the file. */
 typedef ERRCODE (*LSCELLVISITFCT)(LsFileHandle *h, const CellHeader *cell, U32 offset,
                                   void *context, int *stop);

@@ -47,6 +47,7 @@ ERRCODE ls_WalkCells(LsFileHandle *h, U32 headerSize, LSCELLVISITFCT visit, void
     U32 cap = CellCapacity(&cell);
     /* a capacity below the header's size would never advance */
     if (cap < LS_CELL_SIZE) return logged(LS_E_CELLMAGIC, who);
+    if (CellDataSize(&cell) > cap - LS_CELL_SIZE) return logged(LS_E_CELLMAGIC, who);
     if (off + cap > fileSize) return logged(LS_E_WALKREAD, who);
     if (visit) {
       int stop = 0;

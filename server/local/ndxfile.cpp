@@ -530,6 +530,22 @@ ERRCODE VRX_NdxFileSetMaxNdx(HNDXFILE h, U32 maximum)
 
 U16 VRX_NdxCurrentGet(HNDXFILE h) { return h ? h->cur : 0; }
 
+ERRCODE ndx_close(HNDXFILE h)
+{
+  if (!h) return NDX_E_HANDLE;
+  h->cur = 0;
+  return 0;
+}
+
+ERRCODE ndxdup(HNDXFILE destination, HNDXFILE source)
+{
+  if (!destination || !source) return NDX_E_HANDLE;
+  *destination = *source;
+  return 0;
+}
+
+ERRCODE check_switch(void) { return 91939u; }
+
 static ERRCODE reserved_has(NdxFile *h, U16 number, int *has)
 {
   U8 entry[41];

@@ -149,6 +149,12 @@ ERRCODE VRX_NdxInfoGet(HNDXFILE handle, U16 number, U16 *keyLength, U8 *keyCompa
                        U8 *option1, U16 *dataLength, U8 *dataCompare, U8 *option2);
 /* The current index number, 0 when none. */
 U16 VRX_NdxCurrentGet(HNDXFILE handle);
+/* No index is current afterwards. */
+ERRCODE ndx_close(HNDXFILE handle);
+/* Copies the handle record as it stands: the copy shares the file, the
+** caches and the positions, so only one of the two may be closed. */
+ERRCODE ndxdup(HNDXFILE destination, HNDXFILE source);
+ERRCODE check_switch(void);           /* 91939 */
 
 /* ---- Entries of the current index ---- */
 

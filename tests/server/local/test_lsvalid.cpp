@@ -105,6 +105,7 @@ TEST_F(ValidTest, DamagedDataFilesGiveTheirCodesAndAreLeftAsTheyWere)
     {"capacity 0", [](std::vector<U8> &b, U32 c) { PutBe32(b, c + 4, 0); }, 0x16324},
     {"capacity 31", [](std::vector<U8> &b, U32 c) { PutBe32(b, c + 4, 31); }, 0x16324},
     {"cell magic", [](std::vector<U8> &b, U32 c) { b[c] = 0; }, 0x16324},
+    {"data larger than the cell", [](std::vector<U8> &b, U32 c) { PutBe32(b, c + 8, 0xFFFFFFF0); }, 0x16324},
     {"DiskAdd", [](std::vector<U8> &b, U32 c) { PutBe32(b, c + 16, c + 4); }, 0x16305},
     {"truncated cell", [](std::vector<U8> &b, U32) { b.resize(b.size() - 10); }, 0x16304},
     {"truncated cell header", [](std::vector<U8> &b, U32 c) { b.resize(c + 10); }, 0x16304},
