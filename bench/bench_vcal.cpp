@@ -1,7 +1,12 @@
-/* Reading and writing generated vCalendar streams of growing size. The
-** reported complexity (oN) shows whether the time grows linearly with the
-** number of events. */
-#include <benchmark/benchmark.h>
+/* Reading and writing generated vCalendar streams of 1,000, 10,000 and
+** 100,000 events. The reported complexity (oN) shows whether the time grows
+** linearly with the number of events; the counters give the peak heap the
+** reader and the writer take beyond what they were given (peak_MB) and, for
+** the reader, that peak against the size of the text (peak/file). The
+** summary compares the cost per event and the peak per byte of the largest
+** calendar with the smallest. */
+#include "benchmain.h"
+#include "benchheap.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -64,15 +69,30 @@ VCAL_PARSETREE_HANDLE readAll(const std::string &text, benchmark::State &state)
     return tree;
 }
 
+/* Peak heap of the loop beyond what was in use before it, as counters. */
+void reportPeak(benchmark::State &state, size_t before, size_t fileBytes)
+{
+    if (!hvbench::HeapCounting())
+        return;
+    double peak = (double)(hvbench::HeapPeak() - before);
+    state.counters["peak_MB"] = peak / 1e6;
+    if (fileBytes > 0)
+        state.counters["peak/file"] = peak / (double)fileBytes;
+}
+
 void BM_ReadCalendar(benchmark::State &state)
 {
     std::string text = makeCalendar((int)state.range(0));
+    hvbench::HeapResetPeak();
+    size_t before = hvbench::HeapInUse();
     for (auto _ : state) {
         VCAL_PARSETREE_HANDLE tree = readAll(text, state);
         benchmark::DoNotOptimize(tree);
         if (tree)
             DestroyParseTree(&tree);
     }
+    reportPeak(state, before, text.size());
+    state.counters["file_MB"] = (double)text.size() / 1e6;
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
     state.SetComplexityN(state.range(0));
 }
@@ -82,19 +102,67 @@ void BM_WriteCalendar(benchmark::State &state)
     std::string text = makeCalendar((int)state.range(0));
     VCAL_PARSETREE_HANDLE tree = readAll(text, state);
     size_t bytes = 0;
+    hvbench::HeapResetPeak();
+    size_t before = hvbench::HeapInUse();
     for (auto _ : state) {
         bytes = 0;
         if (vCal_ParseTreeToStreamPutEx(tree, &bytes, countBytes, "1.0", "Harvelin Calendar", nullptr) != 0)
             state.SkipWithError("writing failed");
         benchmark::DoNotOptimize(bytes);
     }
+    reportPeak(state, before, bytes);
     if (tree)
         DestroyParseTree(&tree);
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bytes);
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_ReadCalendar)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_WriteCalendar)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_WriteCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void summariseOne(const hvbench::Results &res, const char *what, const char *fn)
+{
+    std::string small = std::string(fn) + "/1000", large = std::string(fn) + "/100000";
+    double tSmall = res.Seconds(small), tLarge = res.Seconds(large);
+    if (tSmall <= 0 || tLarge <= 0) {
+        hvbench::Line("%s: not measured", what);
+        return;
+    }
+    double growth = (tLarge / 100000) / (tSmall / 1000);
+    hvbench::Line("%s 100,000 events in %.0f ms (%.2f us/event); cost per event, 100,000 against "
+                  "1,000: %.2f (target linear, <= 1.25: %s)",
+                  what, tLarge * 1e3, tLarge / 100000 * 1e6, growth, hvbench::Verdict(growth <= 1.25));
+    if (!hvbench::HeapCounting())
+        return;
+    double mSmall = res.Counter(small, "peak_MB"), mLarge = res.Counter(large, "peak_MB");
+    if (mSmall <= 0 && mLarge <= 0)
+        hvbench::Line("%s takes no heap beyond its input at any size", what);
+    else if (mSmall > 0)
+        hvbench::Line("%s peak heap %.1f MB at 100,000 events, %.2f MB at 1,000: per event %.2f "
+                      "times the smaller calendar's (target linear, <= 1.25: %s)",
+                      what, mLarge, mSmall, (mLarge / 100000) / (mSmall / 1000),
+                      hvbench::Verdict((mLarge / 100000) / (mSmall / 1000) <= 1.25));
+}
+
+void summarise(const hvbench::Results &res)
+{
+    summariseOne(res, "reading", "BM_ReadCalendar");
+    summariseOne(res, "writing", "BM_WriteCalendar");
+    if (!hvbench::HeapCounting()) {
+        hvbench::Line("peak memory not counted in a sanitizer build");
+        return;
+    }
+    double worst = 0;
+    for (const char *n : {"/1000", "/10000", "/100000"}) {
+        double r = res.Counter(std::string("BM_ReadCalendar") + n, "peak/file");
+        if (r > worst)
+            worst = r;
+    }
+    if (worst > 0)
+        hvbench::Line("reading takes at most %.2f times the file's size in heap (target <= 4: %s)",
+                      worst, hvbench::Verdict(worst <= 4));
+}
+
+hvbench::Summary summary("bench_vcal", summarise);
 
 }  // namespace

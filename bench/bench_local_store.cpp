@@ -1,0 +1,509 @@
+/* The local store against SQLite in the same program.
+**
+** Records: 10,000 events of ten owners spread over one year, each with one
+** instance and two attendances (the owner and one other person), so 40,000
+** records with the ten people's items. Every twentieth event runs from
+** 23:30 over midnight (keyed as spanning days).
+**
+** Inserts: a new store is created, the records are stored through the
+** record store (as a download stores them) and the store is closed. The
+** baseline makes a new SQLite file with a table per kind holding the same
+** records as blobs, an index on (owner, start) of the attendances, and
+** inserts everything in one transaction. Neither syncs the file to disk
+** (the local store never calls fsync on this road, so SQLite runs with
+** synchronous=OFF).
+**
+** Selects: 1,000 windows of one day and 1,000 of 30 days for one owner.
+** Ours walks the attendee-by-day index the way the attendance selection
+** does (the single-day keys from the window's first day to its last, then
+** the keys of attendances that span days), reads each attendance, keeps
+** those that meet the window and puts their cells into a result set.
+** SQLite's range query on the index reads the same attendances as blobs.
+** The counts of both are compared once.
+**
+** CPU time is measured; the ratios are SQLite's time over ours, so 1.00 or
+** more meets the target. */
+#include "benchmain.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "baseaccess.h"
+#include "lstcreate.h"
+#include "lstset.h"
+#include "lststore.h"
+#include "oviapi2.h"
+#include "vrxndx.h"
+
+namespace {
+
+const U16 kNode = 7;
+const U16 kFirstOwner = 300;
+const int kOwners = 10;
+const int kEvents = 10000;
+const U32 kYearStart = 12053u * 1440u;   /* 1 January 2024, minutes since 1991 */
+const int kSelects = 1000;
+const U16 kSelectedOwner = kFirstOwner + 3;
+
+/* ---- the records ---- */
+
+struct Records {
+    std::vector<OVIAPI_Item> items;
+    std::vector<OVIAPI_Event> events;
+    std::vector<OVIAPI_EventInstance> instances;
+    std::vector<OVIAPI_EventAttendance> attendances;
+};
+
+OVIAPI_xItemId Person(U16 id)
+{
+    OVIAPI_xItemId i;
+    ItemIdxSet(&i, kNode, id);
+    return i;
+}
+
+const Records &TheRecords()
+{
+    static Records r;
+    if (!r.events.empty())
+        return r;
+    for (int p = 0; p < kOwners; p++) {
+        OVIAPI_Item it;
+        memset(&it, 0, sizeof it);
+        it.ItemKey = Person((U16)(kFirstOwner + p));
+        it.Type = OVIAPI_ITEMTYPE_PERSON;
+        snprintf(it.X400_Name.SurName, sizeof it.X400_Name.SurName, "Person%d", p);
+        strcpy(it.X400_Name.GivenName, "Ann");
+        r.items.push_back(it);
+    }
+    for (int n = 0; n < kEvents; n++) {
+        U32 id = 1000u + (U32)n * 7919u;   /* distinct, not in key order */
+        U16 owner = (U16)(kFirstOwner + n % kOwners);
+        U16 other = (U16)(kFirstOwner + (n / kOwners + n + 1) % kOwners);
+        if (other == owner)
+            other = (U16)(kFirstOwner + (n + 1) % kOwners);
+        U32 day = (U32)((n * 37) % 366);
+        bool spanning = n % 20 == 0;
+        U32 start = kYearStart + day * 1440u + (spanning ? 23u * 60u + 30u : (8u + (U32)n % 10u) * 60u);
+        U32 duration = spanning ? 90u : 60u;
+
+        OVIAPI_Event e;
+        memset(&e, 0, sizeof e);
+        EventIdxSet(&e.xEventId, kNode, id);
+        e.xOwner = Person(owner);
+        e.xCreator = Person(owner);
+        snprintf(e.EventTitle, sizeof e.EventTitle, "Meeting %d about the figures", n);
+        r.events.push_back(e);
+
+        OVIAPI_EventInstance in;
+        memset(&in, 0, sizeof in);
+        EvInstIdxSet(&in.xEvInstId, kNode, id, 1);
+        in.StartTime = start;
+        in.Duration = duration;
+        in.AttendeesCount = 2;
+        snprintf(in.Title, sizeof in.Title, "Meeting %d", n);
+        strcpy(in.Location, "Room 4");
+        r.instances.push_back(in);
+
+        for (U16 who : {owner, other}) {
+            OVIAPI_EventAttendance a;
+            memset(&a, 0, sizeof a);
+            EvInstAttIdxSet(&a.xEvInstAttId, kNode, id, 1, Person(who));
+            a.StartTime = start;
+            a.Duration = duration;
+            a.Attending = 1;
+            a.Confirmed = who == owner;
+            a.TimeOk = 1;
+            r.attendances.push_back(a);
+        }
+    }
+    return r;
+}
+
+/* The windows of the selects: a deterministic walk over the year. */
+std::vector<U32> WindowStarts()
+{
+    std::vector<U32> v;
+    for (int i = 0; i < kSelects; i++)
+        v.push_back(kYearStart + (U32)((i * 131) % 366) * 1440u + (U32)(i % 3) * 60u);
+    return v;
+}
+
+/* ---- a temporary directory ---- */
+
+struct TempDir {
+    std::string path;
+    TempDir()
+    {
+        char tmpl[] = "/tmp/hvbenchXXXXXX";
+        if (mkdtemp(tmpl) == nullptr)
+            abort();
+        path = tmpl;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string File(const char *name) const { return path + "/" + name; }
+};
+
+/* ---- the local store ---- */
+
+/* A session working on a store, as the session layer connects one. */
+struct LocalStore {
+    BaseAccess s;
+    bool ok = false;
+
+    LocalStore(const std::string &data, const std::string &index, bool create)
+    {
+        memset(&s, 0, sizeof s);
+        s.baPtr = &s;
+        strcpy(s.Service, BASEACCESS_LOCAL_SERVICE);
+        if (create && LST_Create(data.c_str(), index.c_str()) != 0)
+            return;
+        if (LsFileOpen(data.c_str(), &s.lsfh, KeyCmpProc) != 0 ||
+            VRX_NdxFileOpen(&s.nxfh, 0, index.c_str(), 20, 150) != 0)
+            return;
+        LsFreeCellHandlingInit(s.lsfh, s.nxfh);
+        if (SetListCreate(&s.SetList) != 0)
+            return;
+        s.UseLst = 1;
+        s.open = 1;
+        s.CurrentItemId = kSelectedOwner;
+        s.CurrentNodeId = kNode;
+        ok = true;
+    }
+    ~LocalStore()
+    {
+        if (s.SetList)
+            SetListDestroy(&s.SetList);
+        if (s.nxfh)
+            VRX_NdxFileClose(&s.nxfh, 0);
+        if (s.lsfh)
+            LsFileClose(&s.lsfh);
+    }
+};
+
+ERRCODE StoreAll(BaseAccess *s, const Records &r)
+{
+    ERRCODE rc = 0;
+    for (const auto &it : r.items)
+        if ((rc = LST_ItemAddOrUpdate(s, LST_MODE_ADD, &it)) != 0)
+            return rc;
+    for (size_t n = 0; n < r.events.size(); n++) {
+        if ((rc = LST_EventAddOrUpdate(s, LST_MODE_ADD, &r.events[n])) != 0 ||
+            (rc = LST_InstanceAddOrUpdate(s, LST_MODE_ADD, &r.instances[n])) != 0 ||
+            (rc = LST_AttendAddOrUpdate(s, LST_MODE_ADD, &r.attendances[2 * n])) != 0 ||
+            (rc = LST_AttendAddOrUpdate(s, LST_MODE_ADD, &r.attendances[2 * n + 1])) != 0)
+            return rc;
+    }
+    return 0;
+}
+
+/* The attendances of one person that meet [start, end], into a new result
+** set: the walk of the attendee-by-day index of the attendance selection. */
+ERRCODE SelectWindow(BaseAccess *s, const OVIAPI_xItemId &who, U32 start, U32 end, U32 *setId,
+                     U32 *count)
+{
+    *setId = 0;
+    *count = 0;
+    U16 number = 0;
+    ERRCODE rc = IndexGet(s->nxfh, NDX_ATTENDEEBYDAY_KEY, &number);
+    if (rc)
+        return rc;
+    U16 params[3] = {2, 2, 2};
+    if ((rc = ls_SetCreate(s->SetList, setId, params)) != 0)
+        return rc;
+    U32 firstDay = start / 1440 + 1, lastDay = end / 1440 + 1;
+    for (int pass = 0; pass < 2 && rc == 0; pass++) {
+        if (pass == 1 && lastDay == firstDay)
+            break;
+        /* the key {who, day, null instance}: a same-day attendance of that
+        ** day, or one spanning days (day 0) */
+        OVIAPI_EventAttendance probe;
+        memset(&probe, 0, sizeof probe);
+        probe.xEvInstAttId.xItemId = who;
+        probe.StartTime = pass == 0 ? (firstDay - 1) * 1440 : 0;
+        probe.Duration = pass == 0 ? 0 : 2880;
+        U8 key[LS_ATTBYDAY_KEY_SIZE];
+        AttByDayIdKeySet(key, &probe);
+        U32 found = 0;
+        CellHeader ref;
+        rc = ls_KeyPositionFirst(s->nxfh, number, key, &found, &ref, 0);
+        while (rc == 0 && found) {
+            OVIAPI_EventAttendance att;
+            if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, sizeof att, &att)) != 0)
+                break;
+            if (ItemIdxCmp(&att.xEvInstAttId.xItemId, &who) != 0)
+                break;
+            U32 day = att.StartTime / 1440 + 1;
+            bool sameDay = (att.StartTime + att.Duration) / 1440 + 1 == day;
+            if (pass == 0 ? (!sameDay || day > lastDay) : sameDay)
+                break;
+            U32 attEnd = att.StartTime + att.Duration;
+            bool meets = (att.StartTime >= start && att.StartTime <= end) ||
+                         (attEnd >= start && attEnd <= end) || (att.StartTime < start && attEnd > end);
+            if (meets) {
+                ++*count;
+                if ((rc = SetAddTo(s->SetList, *setId, &ref)) != 0)
+                    break;
+            }
+            rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref);
+        }
+    }
+    if (rc) {
+        ls_SetDelete(s->SetList, *setId);
+        *setId = 0;
+        *count = 0;
+    }
+    return rc;
+}
+
+/* ---- SQLite ---- */
+
+struct Sqlite {
+    sqlite3 *db = nullptr;
+    explicit Sqlite(const std::string &path)
+    {
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    ~Sqlite() { sqlite3_close(db); }
+    bool Exec(const char *sql) { return db && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+};
+
+struct Statement {
+    sqlite3_stmt *st = nullptr;
+    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &st, nullptr); }
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+sqlite3_int64 IdOf(U32 event, U16 inst = 0, U16 item = 0) { return ((sqlite3_int64)event << 32) | ((sqlite3_int64)inst << 16) | item; }
+
+bool SqliteStoreAll(Sqlite &q, const Records &r)
+{
+    if (!q.Exec("PRAGMA synchronous=OFF;"
+                "CREATE TABLE items(id INTEGER PRIMARY KEY, data BLOB);"
+                "CREATE TABLE events(id INTEGER PRIMARY KEY, owner INTEGER, data BLOB);"
+                "CREATE TABLE instances(id INTEGER PRIMARY KEY, start INTEGER, data BLOB);"
+                "CREATE TABLE attendances(id INTEGER PRIMARY KEY, owner INTEGER, start INTEGER,"
+                " duration INTEGER, data BLOB);"
+                "CREATE INDEX attendances_owner_start ON attendances(owner, start);"
+                "BEGIN"))
+        return false;
+    Statement item(q.db, "INSERT INTO items VALUES(?1, ?2)");
+    Statement event(q.db, "INSERT INTO events VALUES(?1, ?2, ?3)");
+    Statement inst(q.db, "INSERT INTO instances VALUES(?1, ?2, ?3)");
+    Statement att(q.db, "INSERT INTO attendances VALUES(?1, ?2, ?3, ?4, ?5)");
+    auto done = [](sqlite3_stmt *st) {
+        bool ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        return ok;
+    };
+    for (const auto &it : r.items) {
+        sqlite3_bind_int64(item.st, 1, it.ItemKey.ItemId);
+        sqlite3_bind_blob(item.st, 2, &it, sizeof it, SQLITE_STATIC);
+        if (!done(item.st))
+            return false;
+    }
+    for (size_t n = 0; n < r.events.size(); n++) {
+        const OVIAPI_Event &e = r.events[n];
+        sqlite3_bind_int64(event.st, 1, IdOf(e.xEventId.EventId));
+        sqlite3_bind_int64(event.st, 2, e.xOwner.ItemId);
+        sqlite3_bind_blob(event.st, 3, &e, sizeof e, SQLITE_STATIC);
+        const OVIAPI_EventInstance &in = r.instances[n];
+        sqlite3_bind_int64(inst.st, 1, IdOf(e.xEventId.EventId, in.xEvInstId.InstId));
+        sqlite3_bind_int64(inst.st, 2, in.StartTime);
+        sqlite3_bind_blob(inst.st, 3, &in, sizeof in, SQLITE_STATIC);
+        if (!done(event.st) || !done(inst.st))
+            return false;
+        for (size_t k = 2 * n; k < 2 * n + 2; k++) {
+            const OVIAPI_EventAttendance &a = r.attendances[k];
+            sqlite3_bind_int64(att.st, 1, IdOf(e.xEventId.EventId, 1, a.xEvInstAttId.xItemId.ItemId));
+            sqlite3_bind_int64(att.st, 2, a.xEvInstAttId.xItemId.ItemId);
+            sqlite3_bind_int64(att.st, 3, a.StartTime);
+            sqlite3_bind_int64(att.st, 4, a.Duration);
+            sqlite3_bind_blob(att.st, 5, &a, sizeof a, SQLITE_STATIC);
+            if (!done(att.st))
+                return false;
+        }
+    }
+    return q.Exec("COMMIT");
+}
+
+/* The same window query: attendances that start at most a day before the
+** window and reach into it, read as records. */
+const char kWindowSql[] =
+    "SELECT data FROM attendances WHERE owner = ?1 AND start >= ?2 - 1440 AND start <= ?3"
+    " AND start + duration >= ?2";
+
+bool SqliteWindow(sqlite3_stmt *st, U32 start, U32 end, U32 *count)
+{
+    *count = 0;
+    sqlite3_bind_int64(st, 1, kSelectedOwner);
+    sqlite3_bind_int64(st, 2, start);
+    sqlite3_bind_int64(st, 3, end);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        OVIAPI_EventAttendance att;
+        if (sqlite3_column_bytes(st, 0) != (int)sizeof att)
+            break;
+        memcpy(&att, sqlite3_column_blob(st, 0), sizeof att);
+        benchmark::DoNotOptimize(att);
+        ++*count;
+    }
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+/* ---- inserts ---- */
+
+void BM_LocalStoreInsert(benchmark::State &state)
+{
+    const Records &r = TheRecords();
+    for (auto _ : state) {
+        TempDir dir;
+        LocalStore store(dir.File("OfflineData"), dir.File("OfflineIndex"), true);
+        if (!store.ok || StoreAll(&store.s, r) != 0) {
+            state.SkipWithError("storing failed");
+            break;
+        }
+    }   /* closing the store is part of the time */
+    state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4));
+}
+
+void BM_SqliteInsert(benchmark::State &state)
+{
+    const Records &r = TheRecords();
+    for (auto _ : state) {
+        TempDir dir;
+        Sqlite q(dir.File("store.db"));
+        if (!SqliteStoreAll(q, r)) {
+            state.SkipWithError("SQLite inserts failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4));
+}
+
+/* ---- selects, on stores made once ---- */
+
+struct Filled {
+    TempDir dir;
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<Sqlite> sqlite;
+    bool ok = false;
+    Filled()
+    {
+        const Records &r = TheRecords();
+        {
+            LocalStore fill(dir.File("OfflineData"), dir.File("OfflineIndex"), true);
+            if (!fill.ok || StoreAll(&fill.s, r) != 0)
+                return;
+        }
+        store.reset(new LocalStore(dir.File("OfflineData"), dir.File("OfflineIndex"), false));
+        sqlite.reset(new Sqlite(dir.File("store.db")));
+        ok = store->ok && SqliteStoreAll(*sqlite, r);
+    }
+};
+
+Filled &TheFilled()
+{
+    static Filled f;
+    return f;
+}
+
+void BM_LocalStoreSelect(benchmark::State &state)
+{
+    Filled &f = TheFilled();
+    if (!f.ok) {
+        state.SkipWithError("stores not filled");
+        return;
+    }
+    U32 span = (U32)state.range(0) * 1440u;
+    std::vector<U32> starts = WindowStarts();
+    OVIAPI_xItemId who = Person(kSelectedOwner);
+    double found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (U32 start : starts) {
+            U32 setId = 0, count = 0;
+            if (SelectWindow(&f.store->s, who, start, start + span - 1, &setId, &count) != 0) {
+                state.SkipWithError("select failed");
+                return;
+            }
+            ls_SetDelete(f.store->s.SetList, setId);
+            found += count;
+        }
+    }
+    state.counters["found"] = found;
+    state.SetItemsProcessed(state.iterations() * kSelects);
+}
+
+void BM_SqliteSelect(benchmark::State &state)
+{
+    Filled &f = TheFilled();
+    if (!f.ok) {
+        state.SkipWithError("stores not filled");
+        return;
+    }
+    U32 span = (U32)state.range(0) * 1440u;
+    std::vector<U32> starts = WindowStarts();
+    Statement st(f.sqlite->db, kWindowSql);
+    double found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (U32 start : starts) {
+            U32 count = 0;
+            if (!SqliteWindow(st.st, start, start + span - 1, &count)) {
+                state.SkipWithError("SQLite select failed");
+                return;
+            }
+            found += count;
+        }
+    }
+    state.counters["found"] = found;
+    state.SetItemsProcessed(state.iterations() * kSelects);
+}
+
+BENCHMARK(BM_LocalStoreInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalStoreSelect)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteSelect)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void Summarise(const hvbench::Results &res)
+{
+    double ours = res.Seconds("BM_LocalStoreInsert"), lite = res.Seconds("BM_SqliteInsert");
+    if (ours > 0 && lite > 0)
+        hvbench::Line("inserts of 40,000 records into a new store: ours %.0f ms, SQLite %.0f ms: "
+                      "ratio %.2f (target >= 1.00: %s)",
+                      ours * 1e3, lite * 1e3, lite / ours, hvbench::Verdict(lite >= ours));
+    else
+        hvbench::Line("inserts not measured");
+    for (const char *days : {"1", "30"}) {
+        std::string o = std::string("BM_LocalStoreSelect/") + days, l = std::string("BM_SqliteSelect/") + days;
+        double to = res.Seconds(o), tl = res.Seconds(l);
+        if (to <= 0 || tl <= 0) {
+            hvbench::Line("%s-day selects not measured", days);
+            continue;
+        }
+        double fo = res.Counter(o, "found"), fl = res.Counter(l, "found");
+        hvbench::Line("1,000 %s-day selects: ours %.2f ms (%.0f attendances), SQLite %.2f ms (%.0f): "
+                      "ratio %.2f (target >= 1.00: %s)%s",
+                      days, to * 1e3, fo, tl * 1e3, fl, tl / to, hvbench::Verdict(tl >= to),
+                      fo == fl ? "" : " (the counts differ)");
+    }
+}
+
+hvbench::Summary summary("bench_local_store", Summarise);
+
+}  // namespace
