@@ -3,6 +3,7 @@
 #include "store_fixture.h"
 #include "records_support.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -148,6 +149,45 @@ TEST_F(KeysTest, RewritingAnItemReplacesAllSixteenEntries)
   }
   auto names = Entries(NDX_NAME_KEY);
   EXPECT_STREQ((const char *)names.at(0).data(), "Jones");
+}
+
+TEST_F(KeysTest, RewritingAnyKindMovesEveryOneOfItsKeysToTheNewReference)
+{
+  struct Case {
+    const char *name;
+    std::function<ERRCODE(BaseAccess *, int)> store;   // version 0 or 1 of the record
+    std::vector<U16> codes;
+  };
+  const Case cases[] = {
+    {"event", [](BaseAccess *s, int v) { OVIAPI_Event e = MakeEvent(40, 300); e.UserDefined = v;
+       return LST_EventAddOrUpdate(s, 0, &e); }, {NDX_EVENT_KEY, NDX_OWNER_KEY}},
+    {"instance", [](BaseAccess *s, int v) { OVIAPI_EventInstance i = MakeInstance(40, 1); i.AppFlags1 = (U8)v;
+       return LST_InstanceAddOrUpdate(s, 0, &i); }, {NDX_INSTANCE_KEY}},
+    {"task", [](BaseAccess *s, int v) { OVIAPI_Task t = MakeTask(50, 300); t.Priority = (U8)v;
+       return LST_TaskAddOrUpdate(s, 0, &t); }, {NDX_TSK_KEY, NDX_TSKOWNER_KEY, NDX_TSKATTENDEE_KEY}},
+    {"group", [](BaseAccess *s, int v) { OVIAPI_Group g = MakeGroup(60, "team"); g.Flags = v;
+       return LST_GroupAddOrUpdate(s, 0, &g); }, {NDX_GROUP_KEY, NDX_GROUPNAME_KEY}},
+    {"access right", [](BaseAccess *s, int v) { OVIAPI_ItemSecurity r = MakeSecurity(300, 301, 1);
+       r.Field2 = v; return LST_SecurityAddOrUpdate(s, 0, &r); }, {NDX_GRANTOR_KEY}},
+    {"entry", [](BaseAccess *s, int v) { OVIAPI_AddressBookEntry e = MakeEntry(70, "Miller", "Acme");
+       e.Flags2 = v; return LST_ABEntryAddOrUpdate(s, 0, &e); }, {NDX_AB_RECID_KEY, NDX_AB_FIELD_KEY}},
+    {"queued task", [](BaseAccess *s, int v) { LST_QAPI_TASK q = {MakeTask(50, 300).xTaskId, 1, (U32)v};
+       return LST_QAPI_TaskAddOrUpdate(s, 0, &q); }, {NDX_QAPI_TASK_KEY}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.store(&s, 0), 0u);
+    CellHeader before = Refs(c.codes[0]).at(0);
+    ASSERT_EQ(c.store(&s, 1), 0u);
+    CellHeader after = Refs(c.codes[0]).at(0);
+    EXPECT_NE(memcmp(&before, &after, 32), 0);
+    for (U16 code : c.codes) {
+      SCOPED_TRACE(code);
+      std::vector<CellHeader> refs = Refs(code);
+      ASSERT_FALSE(refs.empty());
+      for (const CellHeader &r : refs) EXPECT_EQ(memcmp(&r, &after, 32), 0);
+    }
+  }
 }
 
 TEST_F(KeysTest, RemovingAKeyThatIsNotThereFailsAndChangesNothing)
