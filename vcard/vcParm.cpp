@@ -158,7 +158,7 @@ ERRCODE VCARD_addParameterId(VCARD_CONTEXT *context, vProperty *property, U32 ty
     const char *text = nullptr;
     ERRCODE rc = VCARD_getTokenString(context, valueCode, &text);
     if (rc) {
-        vc_fail(context, "VCARD_addParameterId()", rc, nullptr);
+        vc_fail(context, "VCARD_addParameterId()", rc, "VCARD error");
         return rc;
     }
     return VCARD_addParameter(context, property, type, text);

@@ -438,6 +438,25 @@ TEST_F(VCardAddressBook, QuotaAndSkippedCards)
     EXPECT_TRUE(r.entries.empty());
 }
 
+TEST_F(VCardAddressBook, MoreThanSixteenValuesKeepTheFirstSixteen)
+{
+    std::string text = "BEGIN:VCARD\r\nFN:Many\r\n";
+    for (int i = 0; i < 17; i++) text += "URL:u" + std::to_string(i) + "\r\n";
+    text += "END:VCARD\r\n";
+    OVIAPI_AddressBookEntry e;
+    OVIAPI_xFHId id = {};
+    U32 position = 0;
+    EXPECT_EQ(101655u, VCardToAddressBook(book.session(), &abId, text.c_str(), (U32)text.size(), &e, &id,
+                                          ctx, &position));
+    EXPECT_EQ(text.size(), (size_t)position);
+    EXPECT_STREQ("u16", e.WebPage1);     /* the last line comes first */
+    EXPECT_STREQ("u15", e.WebPage2);
+    /* The walk takes the mark as success. */
+    Result r = importText(text);
+    EXPECT_EQ(0u, r.rc);
+    EXPECT_EQ(1u, r.entries.size());
+}
+
 TEST_F(VCardAddressBook, ImportArguments)
 {
     HLIST list = nullptr;
