@@ -234,8 +234,8 @@ ERRCODE PassWordDeCrypt(char **ppOut, const char *scrambled, U32 sessionId)
     if (out == NULL) return API_E_NOMEM;
     for (size_t i = 0; i < len / 2; i++) {
         int hi = hex_value(scrambled[2 * i]), lo = hex_value(scrambled[2 * i + 1]);
-        U8 c = (U8)((hi << 4) | lo) ^ scramble_key(sessionId, i);
-        if (hi < 0 || lo < 0 || c == 0) {
+        U8 c = hi < 0 || lo < 0 ? 0 : (U8)(((unsigned)hi << 4 | (unsigned)lo) ^ scramble_key(sessionId, i));
+        if (c == 0) {
             free(out);
             return OVI_E_BADARG;
         }

@@ -3,6 +3,9 @@
 
 #include "wirestruct.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -51,10 +54,32 @@ ScriptedPeer::ScriptedPeer(const std::string &path)
     memset(&a, 0, sizeof a);
     a.un.sun_family = AF_UNIX;
     strncpy(a.un.sun_path, path.c_str(), sizeof a.un.sun_path - 1);
-    if (TrnDescCreate(&mListen, DESC_USOCKET, &a, nullptr) != 0 || TrnDescBindAndListen(mListen) != 0) abort();
+    Listen(a, DESC_USOCKET);
+    if (mListen == nullptr) abort();
+}
+
+ScriptedPeer::ScriptedPeer(U16 port)
+{
+    TrnSockAddr a;
+    memset(&a, 0, sizeof a);
+    a.in.sin_family = AF_INET;
+    a.in.sin_port = htons(port);
+    a.in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    mProtocol = TRN_AF_INET;
+    Listen(a, DESC_ISOCKET);
+}
+
+void ScriptedPeer::Listen(const TrnSockAddr &a, U8 type)
+{
+    if (TrnDescCreate(&mListen, type, &a, nullptr) != 0) return;
+    if (TrnDescBindAndListen(mListen) != 0) {
+        TrnDescDestroy(&mListen);
+        return;
+    }
     mThread = std::thread([this] {
         TrnDesc *conn = nullptr;
         if (TrnDescAccept(&conn, mListen) != 0) return;
+        mAccepted = true;
         Serve(conn);
         TrnDescDestroy(&conn);
     });
@@ -64,10 +89,10 @@ ScriptedPeer::~ScriptedPeer()
 {
     if (mClient != TR_NULL) CloseTrLite(&mClient);
     if (mClientSide != nullptr) TrnDescDestroy(&mClientSide);
-    if (mListen != nullptr && mThread.joinable()) {
+    if (mListen != nullptr && mThread.joinable() && !mAccepted) {
         /* nobody connected: connect once so the accept returns */
         TrnDesc *d = nullptr;
-        TrnDescCreate(&d, DESC_USOCKET, &mListen->address, nullptr);
+        TrnDescCreate(&d, mListen->type, &mListen->address, nullptr);
         if (d != nullptr) TrnDescConnect(d, &mListen->address);
         Join();
         TrnDescDestroy(&d);
@@ -122,9 +147,12 @@ void ScriptedPeer::Serve(TrnDesc *conn)
 {
     TrConfig c = PeerConfig();
     TrHandle *trh = TR_NULL;
-    if (OpenTr(&trh, OviGetStruct, conn, TRN_AF_UNIX, &c, TR_MODE_SLAVE) != 0) return;
+    if (OpenTr(&trh, OviGetStruct, conn, mProtocol, &c, TR_MODE_SLAVE) != 0) return;
     bool drop = false;
     for (;;) {
+        /* a client that never comes back ends the server after a while */
+        struct pollfd pfd = {conn->socket, POLLIN, 0};
+        if (poll(&pfd, 1, 10000) <= 0) break;
         TrHeader h;
         ERRCODE rc = GetTrRequest(trh, &h);
         if (rc != 0) break;

@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -97,6 +98,10 @@ public:
     ScriptedPeer();
     /* Listening on a Unix-domain socket at path; accepts one client. */
     explicit ScriptedPeer(const std::string &path);
+    /* Listening on loopback TCP at port; listening() is false when the
+    ** port is taken. */
+    explicit ScriptedPeer(U16 port);
+    bool listening() const { return mListen != nullptr; }
     ~ScriptedPeer();
 
     TrHandle *client() { return mClient; }
@@ -113,6 +118,8 @@ public:
 
 private:
     void Serve(TrnDesc *conn);
+    void Listen(const TrnSockAddr &a, U8 type);
+    U32 mProtocol = TRN_AF_UNIX;
     TrnDesc *mListen = nullptr;
     TrnDesc *mServerSide = nullptr;
     TrnDesc *mClientSide = nullptr;
@@ -122,6 +129,7 @@ private:
     std::deque<PeerReply> mReplies;
     std::vector<Exchange> mRequests;
     bool mClosed = false;
+    std::atomic<bool> mAccepted{false};
 };
 
 /* A session record over a scripted peer (socket pair). */
