@@ -235,8 +235,9 @@ struct Importer {
         if (rc && rc != VCARD_ERR_CAPACITY) return rc;
         for (U32 i = 0; i < n; i++) {
             U32 code = VCARD_PV_NONE, k = 0;
-            ERRCODE r = VCARD_getParameterValueId(context, photos[i], VCARD_PARM_TYPE, &code, 1, &k);
-            if ((r && r != VCARD_ERR_CAPACITY) || !k) continue;
+            VCARD_getParameterValueId(context, photos[i], VCARD_PARM_TYPE, &code, 1, &k);
+            if (!k) continue;
+            /* The first PHOTO with a TYPE value decides, known or not. */
             U16 kind = pictureKind(code);
             if (!kind) return VCARD_ERR_NOT_FOUND;
             const char *data = nullptr;

@@ -26,15 +26,15 @@ const VCARD_ABServices *VCARD_GetABServices(void)
 U16 escaped_strcat(char *target, const char *source)
 {
     if (!target) return 0;
-    U16 before = (U16)strlen(target);
-    if (!source) return before;
-    U16 at = before;
+    size_t before = strlen(target);
+    if (!source) return (U16)before;
+    size_t at = before;
     for (const char *s = source; *s; s++) {
         if (escaped(*s)) target[at++] = '\\';
         target[at++] = *s;
     }
     target[at] = '\0';
-    return before;
+    return (U16)before;
 }
 
 char *ZapSlashes(char *text)

@@ -318,7 +318,11 @@ INSTANTIATE_TEST_SUITE_P(Table, VCardPhotoImport, ::testing::Values(
     PhotoCase{"QuickTime", "PHOTO;QTIME;ENCODING=BASE64:R0lG", 16},
     PhotoCase{"Extension", "PHOTO;TYPE=X-PNG;ENCODING=BASE64:R0lG", 1},
     PhotoCase{"NoType", "PHOTO;ENCODING=BASE64:R0lG", 0},
-    PhotoCase{"TypeWithoutCode", "PHOTO;TYPE=PNG;ENCODING=BASE64:R0lG", 0}),
+    PhotoCase{"TypeWithoutCode", "PHOTO;TYPE=PNG;ENCODING=BASE64:R0lG", 0},
+    /* Lines come in reverse: the JPEG line is the first PHOTO with a TYPE. */
+    PhotoCase{"FirstWithTypeDecides", "PHOTO;ENCODING=BASE64:R0lG\nPHOTO;GIF;ENCODING=BASE64:R0lG\n"
+                                      "PHOTO;JPEG;ENCODING=BASE64:R0lG", 12},
+    PhotoCase{"FirstWithTypeUnknown", "PHOTO;GIF;ENCODING=BASE64:R0lG\nPHOTO;PNG;ENCODING=BASE64:R0lG", 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(VCardAddressBook, ImportNames)
