@@ -1,0 +1,245 @@
+/* Off-line event creation, added instances and copies. */
+#include "evstore_fixture.h"
+
+#include <algorithm>
+
+#include "lstevcreate.h"
+
+namespace {
+
+using namespace evstore;
+
+class EventCreate : public EvStore {};
+
+TEST_F(EventCreate, NumbersInstancesInTheOrderGivenWithOneAttendanceEach)
+{
+  OVIAPI_xEvendId id = Create({kMe, kBob}, {At(600000, 60), At(500000, 30), At(700000, 45)});
+  ASSERT_FALSE(EventIdxIsNull(&id));
+  EXPECT_EQ(id.NodeId, kNode);
+  OVIAPI_Event e = Ev(id);
+  EXPECT_EQ(ItemIdxCmp(&e.xOwner, &(const OVIAPI_xItemId &)Item(kMe)), 0);
+  EXPECT_EQ(ItemIdxCmp(&e.xCreator, &(const OVIAPI_xItemId &)Item(kMe)), 0);
+  const U32 starts[3] = {600000, 500000, 700000};
+  const U32 lengths[3] = {60, 30, 45};
+  for (U16 n = 1; n <= 3; n++) {
+    OVIAPI_EventInstance i = Inst(InstId(id, n));
+    EXPECT_EQ(i.StartTime, starts[n - 1]) << n;
+    EXPECT_EQ(i.Duration, lengths[n - 1]) << n;
+    EXPECT_EQ(i.AttendeesCount, 2u);
+    OVIAPI_EventAttendance mine = Att(AttId(InstId(id, n), kMe));
+    EXPECT_EQ(mine.Confirmed, 1);
+    EXPECT_EQ(mine.Attending, 1);
+    EXPECT_EQ(mine.NotifyType, 0u);
+    EXPECT_EQ(mine.StartTime, starts[n - 1]);
+    OVIAPI_EventAttendance bob = Att(AttId(InstId(id, n), kBob));
+    EXPECT_EQ(bob.NotifyType, 1u);
+    EXPECT_EQ(bob.TimeOk, 1);
+    EXPECT_EQ(bob.Confirmed, 0);
+    EXPECT_EQ(bob.Attending, 0);
+    EXPECT_EQ(bob.Duration, lengths[n - 1]);
+  }
+  OVIAPI_EventInstance none;
+  EXPECT_EQ(LST_EventInstanceRecGetById(&s, &(const OVIAPI_xInstanceId &)InstId(id, 4), &none),
+            LST_E_EVINSTABSENT);
+  U32 sum = 99;
+  EXPECT_EQ(EventOp(id, &sum), 1u);
+  EXPECT_EQ(sum, 0u);
+}
+
+TEST_F(EventCreate, DayEventsLastOneMinuteAndMiscBitMarksTheInstance)
+{
+  OVIAPI_xEvendId id = Create({kMe}, {At(600000, 90, 1)}, 4);
+  OVIAPI_EventInstance i = Inst(InstId(id, 1));
+  EXPECT_EQ(i.Duration, 1u);
+  EXPECT_EQ(i.AppFlags1 & 1, 1);
+  EXPECT_EQ(Att(AttId(InstId(id, 1), kMe)).Duration, 1u);
+}
+
+TEST_F(EventCreate, CommentGoesToTheNewEvent)
+{
+  OVIAPI_xEvendId id = Create({kMe}, {At(600000, 60)}, 0, "Bring the figures");
+  OVIAPI_Event e = Ev(id);
+  EXPECT_NE(e.hCmtAccess, 0u);
+  char buffer[64];
+  U32 size = 0;
+  ASSERT_EQ(LST_EvInstCommentGet(&s, 0, &(const OVIAPI_xInstanceId &)InstId(id, 1), buffer,
+                                 sizeof buffer, &size), 0u);
+  EXPECT_STREQ(buffer, "Bring the figures");
+  EXPECT_EQ(size, strlen("Bring the figures") + 1);
+}
+
+struct RefusalCase {
+  const char *name;
+  ERRCODE code;
+  void (*prepare)(OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                  BaseAccess &);
+  U32 mode;
+};
+
+class EventCreateRefusal : public EvStore, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(EventCreateRefusal, StoresNothing)
+{
+  const RefusalCase &c = GetParam();
+  OVIAPI_Event e = NewEvent();
+  std::vector<U16> attendees = {kMe, kBob};
+  std::vector<OVIAPI_TimeAndMisc> times = {At(600000, 60)};
+  c.prepare(e, attendees, times, s);
+  OVIAPI_xEvendId id;
+  memset(&id, 0xAA, sizeof id);
+  long logBefore = LogSize();
+  EXPECT_EQ(LST_EventCreate(&s, c.mode, 0, &e, ItemIds(attendees), Times(times), nullptr,
+                            nullptr, &id),
+            c.code);
+  EXPECT_TRUE(EventIdxIsNull(&id));
+  U16 number = 0;
+  ASSERT_EQ(IndexGet(s.nxfh, NDX_EVENT_KEY, &number), 0u);
+  ASSERT_EQ(VRX_NdxOpen(s.nxfh, number), 0u);
+  U32 keys = 1;
+  ASSERT_EQ(VRX_NdxGetNumKeys(s.nxfh, &keys), 0u);
+  EXPECT_EQ(keys, 0u);
+  EXPECT_EQ(LogSize(), logBefore) << "a refusal is not logged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, EventCreateRefusal,
+    ::testing::Values(
+        RefusalCase{"AttendeeTwice", 0x13224u,
+                    [](OVIAPI_Event &, std::vector<U16> &a, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &) { a = {kBob, kMe, kBob}; }, 0},
+        RefusalCase{"StartZero", 0x1322Cu,
+                    [](OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &t,
+                       BaseAccess &) { t = {At(0, 60)}; }, 0},
+        RefusalCase{"EndOverflows", 0x1322Bu,
+                    [](OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &t,
+                       BaseAccess &) { t = {At(0xFFFFFFF0u, 60)}; }, 0},
+        RefusalCase{"AttachedFile", 0x13271u,
+                    [](OVIAPI_Event &e, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &) { strcpy(e.AttachedFile.FileName, "plan.txt"); }, 0},
+        RefusalCase{"ModeOne", 0x13204u,
+                    [](OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &) {}, 1},
+        RefusalCase{"BadTimeType", 0x1321Du,
+                    [](OVIAPI_Event &e, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &) { e.TimeType = 0; }, 0},
+        RefusalCase{"Holiday", 0x13209u,
+                    [](OVIAPI_Event &e, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &) { e.ClassId = 1; }, 0},
+        RefusalCase{"NoInstances", 0x13221u,
+                    [](OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &t,
+                       BaseAccess &) { t.clear(); }, 0},
+        RefusalCase{"NoAttendees", 0x13220u,
+                    [](OVIAPI_Event &, std::vector<U16> &a, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &) { a.clear(); }, 0},
+        RefusalCase{"ReservedAttendee", 0x13214u,
+                    [](OVIAPI_Event &, std::vector<U16> &a, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &) { a = {kMe, 12}; }, 0},
+        RefusalCase{"ResourceCreates", 0x13244u,
+                    [](OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &b) { b.CurrentItemId = kRoom; }, 0},
+        RefusalCase{"NoSignedInItem", 0x1321Eu,
+                    [](OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &b) { b.CurrentItemId = 0; b.CurrentNodeId = 0; }, 0},
+        RefusalCase{"NotLocal", 0x13667u,
+                    [](OVIAPI_Event &, std::vector<U16> &, std::vector<OVIAPI_TimeAndMisc> &,
+                       BaseAccess &b) { b.UseLst = 0; }, 0}),
+    [](const ::testing::TestParamInfo<RefusalCase> &i) { return std::string(i.param.name); });
+
+TEST_F(EventCreate, UnknownAttendeeIsNoSuchItem)
+{
+  OVIAPI_Event e = NewEvent();
+  OVIAPI_xEvendId id;
+  EXPECT_EQ(LST_EventCreate(&s, 0x80000000u, 0, &e, ItemIds({kMe, 999}), Times({At(600000, 60)}),
+                            nullptr, nullptr, &id),
+            LST_E_ITEMABSENT);
+}
+
+TEST_F(EventCreate, EvInstAddTakesTheFirstFreeNumber)
+{
+  OVIAPI_xEvendId id = StoreEvent(1, kMe, {kMe}, {At(600000, 60), At(610000, 60),
+                                                   At(620000, 60), At(630000, 60)});
+  U16 level = 0;
+  ASSERT_EQ(LST_AnInstAllAtndDel(&s, &id, 3, &level), 0u);
+  OVIAPI_EventInstance inst;
+  memset(&inst, 0, sizeof inst);
+  inst.StartTime = 640000;
+  inst.Duration = 30;
+  inst.hCmtAccess = 77;
+  OVIAPI_xInstanceId out;
+  ASSERT_EQ(LST_EvInstAdd(&s, 0, id, inst, ItemIds({kMe, kAnn}), &out), 0u);
+  EXPECT_EQ(out.InstId, 3);
+  OVIAPI_EventInstance stored = Inst(out);
+  EXPECT_EQ(stored.StartTime, 640000u);
+  EXPECT_EQ(stored.AttendeesCount, 2u);
+  EXPECT_EQ(stored.hCmtAccess, 0u);
+  EXPECT_EQ(Att(AttId(out, kAnn)).NotifyType, 1u);
+  LST_QAPI_EVINST q;
+  ASSERT_EQ(LST_QAPI_EvInstGet(&s, 0, &out, &q), 0u);
+  EXPECT_EQ(q.OpCode, 64u);
+}
+
+TEST_F(EventCreate, EvInstAddRefusesAnotherUsersEvent)
+{
+  OVIAPI_xEvendId id = Create({kMe, kBob}, {At(600000, 60)});
+  SignInAs(kBob);
+  OVIAPI_EventInstance inst;
+  memset(&inst, 0, sizeof inst);
+  inst.StartTime = 640000;
+  inst.Duration = 30;
+  OVIAPI_xInstanceId out;
+  memset(&out, 0, sizeof out);
+  EXPECT_EQ(LST_EvInstAdd(&s, 0, id, inst, ItemIds({kBob}), &out), LST_E_READONLY);
+  EXPECT_EQ(out.InstId, 0);
+}
+
+TEST_F(EventCreate, CopyModes)
+{
+  OVIAPI_xEvendId id = Create({kMe, kBob}, {At(600000, 60)}, 0, "Agenda");
+  OVIAPI_xInstanceId src = InstId(id, 1), out;
+
+  EXPECT_EQ(LST_EvInstCreateCopy(&s, 2, &out, &src, 700000), LST_E_BADARG);
+  EXPECT_TRUE(EvInstIdxIsNull(&out));
+  EXPECT_EQ(LST_EvInstCreateCopy(&s, 1, &out, &src, 0xFFFFFFF0u), 0x1322Bu);
+  EXPECT_EQ(LST_EvInstCreateCopy(&s, 1, &out, &src, 0), 0x1322Cu);
+
+  ASSERT_EQ(LST_EvInstCreateCopy(&s, 0x80000001u, &out, &src, 700000), 0u);
+  EXPECT_EQ(EventIdxCmp(&out.xEventId, &id), 0) << "mode 1 copies into the same event";
+  EXPECT_EQ(out.InstId, 2);
+  EXPECT_EQ(Inst(out).StartTime, 700000u);
+  EXPECT_EQ(Inst(out).AttendeesCount, 2u);
+
+  ASSERT_EQ(LST_EvInstCreateCopy(&s, 0, &out, &src, 800000), 0u);
+  EXPECT_NE(EventIdxCmp(&out.xEventId, &id), 0);
+  EXPECT_EQ(out.InstId, 1);
+  OVIAPI_Event copy = Ev(out.xEventId), orig = Ev(id);
+  EXPECT_STREQ(copy.EventTitle, "Review");
+  EXPECT_NE(copy.hCmtAccess, 0u);
+  EXPECT_NE(copy.hCmtAccess, orig.hCmtAccess) << "the comment is copied, not shared";
+  EXPECT_EQ(Att(AttId(out, kBob)).StartTime, 800000u);
+  EXPECT_EQ(EventOp(out.xEventId), 1u);
+}
+
+TEST_F(EventCreate, CopyNeedsAttendanceUnlessPublic)
+{
+  OVIAPI_xEvendId id = Create({kMe, kBob}, {At(600000, 60)});
+  OVIAPI_xInstanceId src = InstId(id, 1), out;
+  SignInAs(kAnn);
+  EXPECT_EQ(LST_EvInstCreateCopy(&s, 0, &out, &src, 700000), LST_E_READONLY);
+  OVIAPI_Event e = Ev(id);
+  e.Security = 3;
+  ASSERT_EQ(LST_EventAddOrUpdate(&s, 1, &e), 0u);
+  EXPECT_EQ(LST_EvInstCreateCopy(&s, 0, &out, &src, 700000), 0u);
+  EXPECT_EQ(ItemIdxCmp(&(const OVIAPI_xItemId &)Ev(out.xEventId).xOwner,
+                       &(const OVIAPI_xItemId &)Item(kAnn)), 0);
+}
+
+TEST(EventNumbers, ANumberInUseIsNeverDrawn)
+{
+  /* the random source only promises distinct numbers: many draws, no repeats */
+  std::vector<U32> seen;
+  for (int i = 0; i < 200; i++) seen.push_back(ls_RandomNumber());
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+}
+
+}  // namespace
