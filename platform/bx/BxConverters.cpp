@@ -58,7 +58,7 @@ Boolean StringToWidget(Display *dpy, XrmValue *args, Cardinal *nargs, XrmValue *
 // Splits "a::#TAG b" into segments with their tags.
 XmString MakeCompound(const std::string &text)
 {
-  XmString result = XmStringCreateLocalized(const_cast<char *>(""));
+  XmString result = nullptr;
   std::string tag = XmFONTLIST_DEFAULT_TAG;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -66,9 +66,9 @@ XmString MakeCompound(const std::string &text)
     std::string part = text.substr(pos, sep == std::string::npos ? std::string::npos : sep - pos);
     if (!part.empty()) {
       XmString seg = XmStringCreateLtoR(const_cast<char *>(part.c_str()), const_cast<char *>(tag.c_str()));
-      XmString joined = XmStringConcat(result, seg);
+      XmString joined = result ? XmStringConcat(result, seg) : XmStringCopy(seg);
       XmStringFree(seg);
-      XmStringFree(result);
+      if (result) XmStringFree(result);
       result = joined;
     }
     if (sep == std::string::npos) break;
@@ -79,7 +79,7 @@ XmString MakeCompound(const std::string &text)
       pos = end == std::string::npos ? text.size() + 1 : end + 1;
     }
   }
-  return result;
+  return result ? result : XmStringCreateLtoR(const_cast<char *>(""), const_cast<char *>(XmFONTLIST_DEFAULT_TAG));
 }
 
 Boolean StringToXmString(Display *, XrmValue *, Cardinal *, XrmValue *from, XrmValue *to, XtPointer *data)
