@@ -277,6 +277,31 @@ TEST_F(VCardLayer, CreatedCardBytes)
               text);
 }
 
+TEST_F(VCardLayer, LongBase64PhotoFoldsAndReadsBack)
+{
+    vComponent *card = VLIB_new_vComponent(0x3403, "VCARD", nullptr, nullptr, nullptr);
+    cards.push_back(card);
+    unsigned char bytes[100];
+    for (int i = 0; i < 100; i++) bytes[i] = (unsigned char)i;
+    vProperty *photo = nullptr;
+    ASSERT_EQ(0u, VCARD_addProperty(ctx, card, 0x3212, bytes, 100, &photo));
+    ASSERT_EQ(0u, VCARD_addParameter(ctx, photo, 0x3304, "BASE64"));
+    ASSERT_EQ(0u, VCARD_addParameterId(ctx, photo, 0x3307, 0x3627));
+    std::string text = exportText(card);
+    EXPECT_EQ("BEGIN:VCARD\r\n"
+              "PHOTO;GIF;ENCODING=BASE64:AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIj\r\n"
+              " JCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZW\r\n"
+              " ltcXV5fYGFiYw==\r\n"
+              "\r\n"
+              "END:VCARD\r\n",
+              text);
+    vComponent *back = import(text);
+    vProperty *p = first(back, 0x3212);
+    ASSERT_TRUE(p && p->valueList);
+    ASSERT_EQ(100, p->valueList->dataSize);
+    EXPECT_EQ(0, memcmp(bytes, p->valueList->data, 100));
+}
+
 TEST_F(VCardLayer, PropertyValuesAndDeletion)
 {
     vComponent *card = import("BEGIN:VCARD\r\nNOTE:a\r\nNOTE\r\nURL:u\r\nEND:VCARD\r\n");
