@@ -1,5 +1,6 @@
-/* The Xmt calls the program uses: file search along a %-path and the home
-** directory.
+/* The Xmt calls the program uses: file search along a %-path, the home
+** directory, shells (finding, raising, the busy cursor), warnings and the
+** resource converters.
 **
 ** XmtFindFile substitutes, in each ":"-separated element of path:
 **   %N object name     %T type           %S suffix (each of the ":"-separated
@@ -45,6 +46,72 @@ void XmtSetConfigDir(const char *dir);
 /* The user's home directory: $HOME, else the password database's entry of
 ** the current user, else "". The text is static; the next call may change it. */
 String XmtGetHomeDir(void);
+
+/* ---- shells ----------------------------------------------------------- */
+
+/* The nearest shell at or above w, or null. */
+Widget XmtGetShell(Widget w);
+/* The application shell at the top of w's tree. */
+Widget XmtGetApplicationShell(Widget w);
+/* Realizes, maps (a popup shell is popped up, an iconified window
+** de-iconified) and raises the shell of w. */
+void XmtRaiseShell(Widget w);
+/* The watch cursor over the shell of w, and back to its default. Both work
+** on unrealized shells too (nothing is shown then). */
+void XmtDisplayBusyCursor(Widget w);
+void XmtDisplayDefaultCursor(Widget w);
+void XmtDisplayCursor(Widget w, Cursor c);
+
+/* The handler Xmt puts on a popup menu's parent: button 3 there posts
+** the menu (client data) at the pointer. Remove it with XtRemoveEventHandler
+** (parent, ButtonPressMask, False, XmtMenuPopupHandler, menu). */
+void XmtMenuPopupHandler(Widget w, XtPointer menu, XEvent *event, Boolean *cont);
+void XmtAddMenuPopupHandler(Widget parent, Widget menu);
+
+/* ---- warnings and colours -------------------------------------------- */
+
+/* A toolkit warning "origin: text" of the kind given (for example "parse"
+** or "alloc"), text formatted as printf. */
+void XmtWarningMsg(const char *origin, const char *kind, const char *format, ...)
+#ifdef __GNUC__
+    __attribute__((format(printf, 3, 4)))
+#endif
+    ;
+/* Frees a pixel that the program allocated in cmap. */
+void XmtFreeColor(Widget w, Colormap cmap, Pixel pixel);
+/* Conversion-argument procedure: the application shell of the widget. */
+void XmtFetchRootWidget(Widget w, Cardinal *size, XrmValue *value);
+
+/* ---- converters ------------------------------------------------------- */
+
+/* String -> XmString: "@f[TAG]" switches the font-list tag of the text that
+** follows ("@f[]" back to the default), "@@" is one "@", "\n" a new line. */
+void XmtRegisterXmStringConverter(void);
+
+/* String -> Pixmap: a name registered with XmtRegisterImage, else an XPM
+** file found with XmtFindFile along "%R/%A/pixmaps/%N%S:%R/%a/pixmaps/%N%S"
+** and suffix ".xpm"; made on the converted widget's screen and depth.
+** Unknown names warn and fail. */
+void XmtRegisterPixmapConverter(void);
+void XmtRegisterImage(const char *name, char **xpmData);
+
+/* A colour table maps symbolic names to colour names, falling back to its
+** parent table. String -> XmtColorTable: "name=colour" pairs separated by
+** "," (spaces around them ignored). */
+typedef struct _XmtColorTableRec *XmtColorTable;
+#define XmtRColorTable "XmtColorTable"
+XmtColorTable XmtCreateColorTable(XmtColorTable parent);
+void XmtDestroyColorTable(XmtColorTable table);
+void XmtColorTableSetColor(XmtColorTable table, const char *symbol, const char *color);
+/* The colour name of the symbol, or null. The text belongs to the table. */
+const char *XmtColorTableGetColor(XmtColorTable table, const char *symbol);
+void XmtRegisterColorTableConverter(void);
+
+/* String -> XtCallbackList: "proc(argument); proc2()" with procedures
+** registered by name; the argument text (or null) is the client data and
+** lives as long as the process. Unknown procedures warn and fail. */
+void XmtRegisterCallbackProcedure(const char *name, XtCallbackProc proc);
+void XmtRegisterCallbackConverter(void);
 
 #ifdef __cplusplus
 }
