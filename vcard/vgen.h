@@ -49,7 +49,7 @@ U8 VLIB__getCharValue(const char **position);
 ERRCODE VLIB_convertToEscapedString(const char *text, char **result, S32 *column);
 
 /* ---- Writer ---- */
-/* Writer flags of one piece of text */
+/* Writer flags of one written text */
 #define VLIB_WF_UPPER   0x10u    /* upper case */
 #define VLIB_WF_QP      0x40u    /* quoted-printable */
 #define VLIB_WF_BASE64  0x80u    /* Base64 of the given length */
@@ -62,7 +62,7 @@ ERRCODE VLIB_convertToEscapedString(const char *text, char **result, S32 *column
 #define VLIB_PO_NOFOLD_NAME 8u   /* names and parameters are not folded */
 #define VLIB_PO_ONE         16u  /* only the given component, not its followers */
 
-/* Callback target: called per piece with its length; its result is kept. */
+/* Callback target: called per written text with its length; its result is kept. */
 typedef ERRCODE (*VLIB_OUTPUTFCT)(void *context, const char *text, S32 n, S32 *count);
 
 #define VLIB_OUT_STREAM   0u
@@ -109,7 +109,7 @@ void VLIB__print_vParameter(U32 flags, VLIB_OUTPUT *out, const vParameter *q, S3
                             S32 *count, U32 options);
 void VLIB__print_vValue(U32 flags, VLIB_OUTPUT *out, const vValue *v, S32 *column,
                         S32 *count, U32 options);
-/* Encodes (by flags), folds and writes one piece; length is the byte count
+/* Encodes (by flags), folds and writes one text; length is the byte count
 ** for Base64. */
 void VLIB__outputString(U32 flags, VLIB_OUTPUT *out, const char *text, S32 *column,
                         S32 *count, U32 options, S32 length);

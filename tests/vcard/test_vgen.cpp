@@ -241,7 +241,7 @@ ERRCODE collect(void *context, const char *text, S32 n, S32 *count)
 {
     (void)count;
     static_cast<std::string *>(context)->append(text, (size_t)n);
-    return n == 0 ? 7 : 0;   /* the last piece decides the result */
+    return n == 0 ? 7 : 0;   /* the last write decides the result */
 }
 
 TEST(VersitWriter, TargetsAgree)
