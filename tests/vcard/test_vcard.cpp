@@ -302,6 +302,31 @@ TEST_F(VCardLayer, LongBase64PhotoFoldsAndReadsBack)
     EXPECT_EQ(0, memcmp(bytes, p->valueList->data, 100));
 }
 
+ERRCODE gather(void *context, const char *text, S32 n, S32 *)
+{
+    static_cast<std::string *>(context)->append(text, (size_t)n);
+    return 0;
+}
+
+TEST_F(VCardLayer, ExportTargetsAgree)
+{
+    vComponent *card = import("BEGIN:VCARD\r\nTEL:1\r\nEND:VCARD\r\n");
+    std::string viaBuffer = exportText(card);
+    EXPECT_EQ("BEGIN:VCARD\r\nTEL;VOICE:1\r\nEND:VCARD\r\n", viaBuffer);
+    char *mem = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&mem, &size);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(0u, VCARD_exportObjectToFile(ctx, card, f));
+    fclose(f);
+    EXPECT_EQ(viaBuffer, std::string(mem, size));
+    free(mem);
+    std::string viaCallback;
+    EXPECT_EQ(0u, VCARD_exportObjectToCallback(ctx, card, gather, &viaCallback));
+    EXPECT_EQ(viaBuffer, viaCallback);
+    EXPECT_EQ(101659u, VCARD_exportObjectToFile(ctx, card, nullptr));
+}
+
 TEST_F(VCardLayer, PropertyValuesAndDeletion)
 {
     vComponent *card = import("BEGIN:VCARD\r\nNOTE:a\r\nNOTE\r\nURL:u\r\nEND:VCARD\r\n");

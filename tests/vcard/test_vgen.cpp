@@ -253,14 +253,14 @@ TEST(VersitWriter, TargetsAgree)
     std::string viaCallback;
     VLIB_cprint_vComponent(collect, &viaCallback, c, 12);
     EXPECT_EQ(viaBuffer, viaCallback);
-    FILE *f = tmpfile();
+    char *mem = nullptr;
+    size_t memSize = 0;
+    FILE *f = open_memstream(&mem, &memSize);
     ASSERT_TRUE(f);
     EXPECT_EQ(0u, VLIB_fprint_vComponent(f, c, 12));
-    rewind(f);
-    char buf[128] = {};
-    size_t n = fread(buf, 1, sizeof buf - 1, f);
     fclose(f);
-    EXPECT_EQ(viaBuffer, std::string(buf, n));
+    EXPECT_EQ(viaBuffer, std::string(mem, memSize));
+    free(mem);
     EXPECT_EQ("BEGIN:VCARD\r\nFN:Ann\r\nEND:VCARD\r\n", viaBuffer);
     VLIB_destroy_vComponent(&c);
 }
