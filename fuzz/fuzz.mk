@@ -42,13 +42,13 @@ define fuzz_run
 	  mkdir -p $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t; \
 	  dict=""; [ -f fuzz/dict/$$t.dict ] && dict="-dict=fuzz/dict/$$t.dict"; \
 	  echo "fuzz: $$t, $(1) s"; \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=1 \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(FUZZ_DIR)/fuzz/$$t -max_total_time=$(1) -timeout=$(FUZZ_TIMEOUT) -rss_limit_mb=2048 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- $$dict $(FUZZ_FLAGS) \
 	    $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_DIR)/$$t.log 2>&1; \
 	  rc=$$?; \
-	  grep -E '^stat::number_of_executed_units|^#[0-9]+ *DONE' $(FUZZ_DIR)/$$t.log | tail -2; \
+	  grep -E '^stat::number_of_executed_units|^#[0-9]+[[:space:]]+DONE' $(FUZZ_DIR)/$$t.log | tail -2; \
 	  if [ $$rc -ne 0 ]; then failed="$$failed $$t"; tail -60 $(FUZZ_DIR)/$$t.log; fi; \
 	done; \
 	if [ -n "$$failed" ]; then echo "fuzz: faults in$$failed (logs in $(FUZZ_DIR), inputs in $(FUZZ_DIR)/artifacts)"; exit 1; fi; \

@@ -1,9 +1,10 @@
 /* Local store files: a damaged data file and index file (the input: a 32-bit
-** length of the data file, most significant byte first, its bytes, then the
+** word, most significant byte first, whose top bit asks for a rebuild and
+** whose other bits give the length of the data file, its bytes, then the
 ** index file) are versioned and validated; a store that passes is opened as
-** a session opens it and read through its indexes, record by record; then
-** the index file is rebuilt from the data file, after which the store must
-** validate. */
+** a session opens it and read through its indexes, record by record. With
+** the rebuild bit the index file is then rebuilt from the data file, after
+** which the store must validate. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -85,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const std::string dataPath = FuzzPath("OfflineData");
     static const std::string indexPath = FuzzPath("OfflineIndex");
     if (size < 4 || size > (1u << 20)) return 0;
-    size_t n = (size_t)data[0] << 24 | (size_t)data[1] << 16 | (size_t)data[2] << 8 | data[3];
+    const bool rebuild = (data[0] & 0x80) != 0;
+    size_t n = (size_t)(data[0] & 0x7f) << 24 | (size_t)data[1] << 16 | (size_t)data[2] << 8 | data[3];
     if (n > size - 4) n = size - 4;
     FuzzWriteFile(dataPath, data + 4, n);
     FuzzWriteFile(indexPath, data + 4 + n, size - 4 - n);
@@ -96,8 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (strnlen(version, sizeof version) == sizeof version) abort();
     if (LST_Validate(dp, ip, 0) == 0) ReadStore(dp, ip);
 
-    ERRCODE rc = IndexFileRebuild(dp, ip, 0, nullptr);
-    if (rc == 0) {
+    if (rebuild && IndexFileRebuild(dp, ip, 0, nullptr) == 0) {
         ERRCODE v = LST_Validate(dp, ip, 0);
         if (v != 0) {
             fprintf(stderr, "a store whose index was rebuilt does not validate: 0x%x\n", v);

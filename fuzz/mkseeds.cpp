@@ -357,7 +357,7 @@ void Cards()
 }
 
 /* ---- local store: data file length (32 bits), data file, index file ---- */
-void StoreSeed(const std::string &scratch, const char *name, int events, bool stamp)
+void StoreSeed(const std::string &scratch, const char *name, int events, bool stamp, bool withIndex)
 {
     std::string dp = scratch + "/OfflineData", ip = scratch + "/OfflineIndex";
     if (LST_Create(dp.c_str(), ip.c_str()) != 0) exit(1);
@@ -385,9 +385,10 @@ void StoreSeed(const std::string &scratch, const char *name, int events, bool st
     SetListDestroy(&s.SetList);
     VRX_NdxFileClose(&s.nxfh, 0);
     LsFileClose(&s.lsfh);
-    std::string d = Slurp(dp), x = Slurp(ip);
+    /* with its index as written, read as it is; without, rebuilt (top bit) */
+    std::string d = Slurp(dp), x = withIndex ? Slurp(ip) : std::string();
     Bytes b;
-    Word(b, (U32)d.size());
+    Word(b, (U32)d.size() | (withIndex ? 0u : 0x80000000u));
     b.insert(b.end(), d.begin(), d.end());
     b.insert(b.end(), x.begin(), x.end());
     Put("fuzz_store", name, b);
@@ -397,9 +398,9 @@ void StoreSeed(const std::string &scratch, const char *name, int events, bool st
 
 void Stores(const std::string &scratch)
 {
-    StoreSeed(scratch, "new", 0, false);
-    StoreSeed(scratch, "valid_empty", 0, true);
-    StoreSeed(scratch, "three_events", 3, true);
+    StoreSeed(scratch, "three_events", 3, true, true);
+    StoreSeed(scratch, "rebuild_three_events", 3, true, false);
+    StoreSeed(scratch, "rebuild_unstamped", 0, false, false);
 }
 
 }  // namespace
