@@ -6,6 +6,7 @@
 #include "local_test_support.h"
 
 #include <string.h>
+#include <deque>
 #include <vector>
 
 #include "baseaccess.h"
@@ -61,8 +62,8 @@ protected:
   }
   void TearDown() override
   {
-    for (HLIST *l : lists)
-      if (*l) MV_ListDestroy(l);
+    for (HLIST &l : handles)
+      if (l) MV_ListDestroy(&l);
     if (s.SetList) SetListDestroy(&s.SetList);
     if (s.nxfh) VRX_NdxFileClose(&s.nxfh, 0);
     if (s.lsfh) LsFileClose(&s.lsfh);
@@ -111,11 +112,11 @@ protected:
     return a;
   }
 
-  /* A list owned by the fixture. */
-  HLIST &Own(HLIST &l)
+  /* A list handle owned by the fixture (holds no list yet). */
+  HLIST &NewList()
   {
-    lists.push_back(&l);
-    return l;
+    handles.push_back(nullptr);
+    return handles.back();
   }
   HLIST ItemIds(std::vector<U16> ids)
   {
@@ -233,7 +234,7 @@ protected:
   TempDir dir;
   std::string dataPath, indexPath;
   BaseAccess s;
-  std::vector<HLIST *> lists;
+  std::deque<HLIST> handles;
   std::vector<HLIST> owned;
 };
 
