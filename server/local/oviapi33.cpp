@@ -187,6 +187,8 @@ ERRCODE q_modified(BaseAccess *s, const QKind &k, U32 reserved, void *rec)
   const std::string w = who_of(k, "Modified");
   const char *who = w.c_str();
   if (ERRCODE rc = ls_CheckLocal(s)) return ls_LogStepTight(rc, who, "session");
+  /* identifiers are kept as their keys: padding (and an entry's serial) cleared */
+  FillPaddingWithZero(k.code, rec);
   U32 op = 0, action = 0;
   ERRCODE rc = q_compute(s, k, rec, &op, &action);
   if (rc) return ls_LogStepTight(rc, who, (who_of(k, "OpCodeCompute")).c_str());
@@ -316,6 +318,10 @@ ERRCODE q_delete_from(BaseAccess *s, const QKind &k, U32 reserved, const void *r
 {
   if (reserved) return LST_E_BADARG;
   const std::string w = who_of(k, "DeleteFrom");
+  U8 id[24];
+  memcpy(id, rec, k.idSize + 8);
+  FillPaddingWithZero(k.code, id);
+  rec = id;
   ERRCODE rc = q_get(s, k, 0, rec, nullptr);
   if (rc) return ls_LogStep(rc, w.c_str(), "Get");
   if (&k == &kEvent) rc = LST_QapiEventRecDel(s, 0, (const OVIAPI_xEvendId *)rec);

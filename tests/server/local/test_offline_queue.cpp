@@ -288,8 +288,11 @@ TEST_F(OffLineQueue, UploadWalkReadsEntriesWithTheirRecords)
     ASSERT_EQ(LST_QAPI_EventEnum(&s, 0, mode, &q, &e, &end), 0u);
     if (end) break;
     seen.push_back(q.xEventId.EventId);
-    if (q.OpCode == 2) EXPECT_EQ(memcmp(&e, &zero, sizeof e), 0);
-    else EXPECT_STREQ(e.EventTitle, "v1");
+    if (q.OpCode == 2) {
+      EXPECT_EQ(memcmp(&e, &zero, sizeof e), 0);
+    } else {
+      EXPECT_STREQ(e.EventTitle, "v1");
+    }
   }
   EXPECT_EQ(seen, (std::vector<U32>{10, 11}));
 
