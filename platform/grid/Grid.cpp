@@ -262,6 +262,7 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
   m.idle = 0;
   m.needLayout = m.needRedraw = false;
   m.inLayout = false;
+  m.vsbRightOffset = -1;
   g->grid.gc = nullptr;
 
   XtAppContext app = XtWidgetToApplicationContext(nw);
@@ -338,12 +339,16 @@ static void Redisplay(Widget w, XEvent *, Region)
 static XtGeometryResult GeometryManager(Widget w, XtWidgetGeometry *request, XtWidgetGeometry *)
 {
   if (request->request_mode & XtCWQueryOnly) return XtGeometryYes;
+  Widget g = XtParent(w);
+  // A caller that places the vertical bar itself keeps its place from the
+  // right edge through later layouts.
+  if (w == G(g)->grid.vsb && (request->request_mode & CWX) && !M(g).inLayout)
+    M(g).vsbRightOffset = (int)G(g)->core.width - request->x;
   if (request->request_mode & CWX) w->core.x = request->x;
   if (request->request_mode & CWY) w->core.y = request->y;
   if (request->request_mode & CWWidth) w->core.width = request->width;
   if (request->request_mode & CWHeight) w->core.height = request->height;
   if (request->request_mode & CWBorderWidth) w->core.border_width = request->border_width;
-  Widget g = XtParent(w);
   if (w == G(g)->grid.vsb || w == G(g)->grid.hsb) Changed(g, true);
   return XtGeometryYes;
 }
@@ -557,7 +562,8 @@ void Layout(Widget w)
   bool hasV = XtIsManaged(vsb), hasH = XtIsManaged(hsb);
   if (hasV) {
     int height = (int)g->core.height - (hasH ? hh + g->grid.scrollBarMargin : 0) - 2 * vsb->core.border_width;
-    XtConfigureWidget(vsb, (Position)(g->core.width - vw), 0, vsb->core.width, (Dimension)std::max(1, height),
+    int x = m.vsbRightOffset >= 0 ? (int)g->core.width - m.vsbRightOffset : (int)g->core.width - vw;
+    XtConfigureWidget(vsb, (Position)x, 0, vsb->core.width, (Dimension)std::max(1, height),
                       vsb->core.border_width);
   }
   if (hasH) {

@@ -78,6 +78,7 @@ void AddRows(Widget w, unsigned char type, int position, int count)
     std::unique_ptr<_XmLGridRowRec> r(new _XmLGridRowRec());
     r->type = type;
     r->height = 0;
+    r->sizePolicy = XmCONSTANT;
     r->userData = nullptr;
     r->level = 0;
     r->expands = r->expanded = r->selected = r->hidden = False;
@@ -275,7 +276,8 @@ Kind KindOf(const char *n)
                                 XmNcellBottomBorderColor, XmNcellColumnSpan, XmNcellRowSpan, XmNcellMarginLeft,
                                 XmNcellMarginRight, XmNcellMarginTop, XmNcellMarginBottom, XmNcellFontList,
                                 XmNcellEditable};
-  static const char *rows[] = {XmNrowHeight, XmNrowUserData, XmNrowIsExpanded, XmNrowExpands, XmNrowLevel};
+  static const char *rows[] = {XmNrowHeight, XmNrowUserData, XmNrowIsExpanded, XmNrowExpands, XmNrowLevel,
+                               XmNrowSizePolicy};
   static const char *columns[] = {XmNcolumnWidth, XmNcolumnSizePolicy, XmNcolumnUserData};
   for (const char *c : cells)
     if (Is(n, c)) return CELL;
@@ -353,10 +355,11 @@ void SetSubValues(Widget w, ArgList args, Cardinal count)
     if (k == NONE) continue;
     any = true;
     if (k == ROW) {
-      if (a.defaults && Is(n, XmNrowHeight) && !a.rowGiven) {
+      if (a.defaults && Is(n, XmNrowHeight)) {
+        // The default of new rows; with rows named, those rows too.
         m.defaultRowHeight = (Dimension)v;
         layout = true;
-        continue;
+        if (!a.rowGiven) continue;
       }
       if (!rowsDone) rows = Rows(w, a, false), rowsDone = true;
       for (int r : rows) {
@@ -366,6 +369,7 @@ void SetSubValues(Widget w, ArgList args, Cardinal count)
         else if (Is(n, XmNrowIsExpanded)) row.expanded = v != 0, m.treeDirty = true, layout = true;
         else if (Is(n, XmNrowExpands)) row.expands = v != 0;
         else if (Is(n, XmNrowLevel)) row.level = std::max(0, (int)v), m.treeDirty = true, layout = true;
+        else if (Is(n, XmNrowSizePolicy)) row.sizePolicy = (unsigned char)v;
       }
     } else if (k == COLUMN) {
       layout = true;
@@ -422,6 +426,7 @@ void GetSubValues(Widget w, ArgList args, Cardinal count)
         else if (Is(n, XmNrowIsExpanded)) Put<Boolean>(where, row->expanded);
         else if (Is(n, XmNrowExpands)) Put<Boolean>(where, row->expands);
         else if (Is(n, XmNrowLevel)) Put<int>(where, row->level);
+        else if (Is(n, XmNrowSizePolicy)) Put<unsigned char>(where, row->sizePolicy);
         break;
       case COLUMN:
         if (!col) break;

@@ -37,6 +37,7 @@ struct _XmLGridRowRec {
   std::vector<GridCell> cells;   /* one per column */
   unsigned char type;            /* XmHEADING or XmCONTENT */
   Dimension height;              /* pixels; 0: the default height */
+  unsigned char sizePolicy;      /* "rowSizePolicy", kept for the callers */
   XtPointer userData;
   int level;                     /* tree depth */
   Boolean expands, expanded;
@@ -74,6 +75,8 @@ struct GridModel {
   XtIntervalId idle;              /* pending layout and redraw */
   bool needLayout, needRedraw;
   bool inLayout;
+  int vsbRightOffset;            /* x of the vertical bar from the right edge, as the
+                                    caller placed it; -1: the bar's own width */
 };
 #else
 struct GridModel;

@@ -93,229 +93,232 @@ typedef struct _XmLGridColumnRec *XmLGridColumn;
 
 /* Resource names. */
 #ifndef XmNallowDragSelected
-#define XmNallowDragSelected    "allowDragSelected"
+#define XmNallowDragSelected    ((char *)"allowDragSelected")
 #endif
 #ifndef XmNallowDrop
-#define XmNallowDrop            "allowDrop"
+#define XmNallowDrop            ((char *)"allowDrop")
 #endif
 #ifndef XmNautoSelect
-#define XmNautoSelect           "autoSelect"
+#define XmNautoSelect           ((char *)"autoSelect")
 #endif
 #ifndef XmNblankBackground
-#define XmNblankBackground      "blankBackground"
+#define XmNblankBackground      ((char *)"blankBackground")
 #endif
 #ifndef XmNcellAlignment
-#define XmNcellAlignment        "cellAlignment"
+#define XmNcellAlignment        ((char *)"cellAlignment")
 #endif
 #ifndef XmNcellBackground
-#define XmNcellBackground       "cellBackground"
+#define XmNcellBackground       ((char *)"cellBackground")
 #endif
 #ifndef XmNcellBottomBorderColor
-#define XmNcellBottomBorderColor "cellBottomBorderColor"
+#define XmNcellBottomBorderColor ((char *)"cellBottomBorderColor")
 #endif
 #ifndef XmNcellBottomBorderType
-#define XmNcellBottomBorderType "cellBottomBorderType"
+#define XmNcellBottomBorderType ((char *)"cellBottomBorderType")
 #endif
 #ifndef XmNcellColumnSpan
-#define XmNcellColumnSpan       "cellColumnSpan"
+#define XmNcellColumnSpan       ((char *)"cellColumnSpan")
 #endif
 #ifndef XmNcellDefaults
-#define XmNcellDefaults         "cellDefaults"
+#define XmNcellDefaults         ((char *)"cellDefaults")
 #endif
 #ifndef XmNcellDrawCallback
-#define XmNcellDrawCallback     "cellDrawCallback"
+#define XmNcellDrawCallback     ((char *)"cellDrawCallback")
 #endif
 #ifndef XmNcellEditable
-#define XmNcellEditable         "cellEditable"
+#define XmNcellEditable         ((char *)"cellEditable")
 #endif
 #ifndef XmNcellFontList
-#define XmNcellFontList         "cellFontList"
+#define XmNcellFontList         ((char *)"cellFontList")
 #endif
 #ifndef XmNcellForeground
-#define XmNcellForeground       "cellForeground"
+#define XmNcellForeground       ((char *)"cellForeground")
 #endif
 #ifndef XmNcellLeftBorderColor
-#define XmNcellLeftBorderColor  "cellLeftBorderColor"
+#define XmNcellLeftBorderColor  ((char *)"cellLeftBorderColor")
 #endif
 #ifndef XmNcellLeftBorderType
-#define XmNcellLeftBorderType   "cellLeftBorderType"
+#define XmNcellLeftBorderType   ((char *)"cellLeftBorderType")
 #endif
 #ifndef XmNcellMarginBottom
-#define XmNcellMarginBottom     "cellMarginBottom"
+#define XmNcellMarginBottom     ((char *)"cellMarginBottom")
 #endif
 #ifndef XmNcellMarginLeft
-#define XmNcellMarginLeft       "cellMarginLeft"
+#define XmNcellMarginLeft       ((char *)"cellMarginLeft")
 #endif
 #ifndef XmNcellMarginRight
-#define XmNcellMarginRight      "cellMarginRight"
+#define XmNcellMarginRight      ((char *)"cellMarginRight")
 #endif
 #ifndef XmNcellMarginTop
-#define XmNcellMarginTop        "cellMarginTop"
+#define XmNcellMarginTop        ((char *)"cellMarginTop")
 #endif
 #ifndef XmNcellPixmap
-#define XmNcellPixmap           "cellPixmap"
+#define XmNcellPixmap           ((char *)"cellPixmap")
 #endif
 #ifndef XmNcellPixmapMask
-#define XmNcellPixmapMask       "cellPixmapMask"
+#define XmNcellPixmapMask       ((char *)"cellPixmapMask")
 #endif
 #ifndef XmNcellRightBorderColor
-#define XmNcellRightBorderColor "cellRightBorderColor"
+#define XmNcellRightBorderColor ((char *)"cellRightBorderColor")
 #endif
 #ifndef XmNcellRightBorderType
-#define XmNcellRightBorderType  "cellRightBorderType"
+#define XmNcellRightBorderType  ((char *)"cellRightBorderType")
 #endif
 #ifndef XmNcellRowSpan
-#define XmNcellRowSpan          "cellRowSpan"
+#define XmNcellRowSpan          ((char *)"cellRowSpan")
 #endif
 #ifndef XmNcellString
-#define XmNcellString           "cellString"
+#define XmNcellString           ((char *)"cellString")
 #endif
 #ifndef XmNcellTopBorderColor
-#define XmNcellTopBorderColor   "cellTopBorderColor"
+#define XmNcellTopBorderColor   ((char *)"cellTopBorderColor")
 #endif
 #ifndef XmNcellTopBorderType
-#define XmNcellTopBorderType    "cellTopBorderType"
+#define XmNcellTopBorderType    ((char *)"cellTopBorderType")
 #endif
 #ifndef XmNcellType
-#define XmNcellType             "cellType"
+#define XmNcellType             ((char *)"cellType")
 #endif
 #ifndef XmNcellUserData
-#define XmNcellUserData         "cellUserData"
+#define XmNcellUserData         ((char *)"cellUserData")
 #endif
 #ifndef XmNcollapseCallback
-#define XmNcollapseCallback     "collapseCallback"
+#define XmNcollapseCallback     ((char *)"collapseCallback")
 #endif
 #ifndef XmNcolumn
-#define XmNcolumn               "column"
+#define XmNcolumn               ((char *)"column")
 #endif
 #ifndef XmNcolumnPtr
-#define XmNcolumnPtr            "columnPtr"
+#define XmNcolumnPtr            ((char *)"columnPtr")
 #endif
 #ifndef XmNcolumnRangeEnd
-#define XmNcolumnRangeEnd       "columnRangeEnd"
+#define XmNcolumnRangeEnd       ((char *)"columnRangeEnd")
 #endif
 #ifndef XmNcolumnRangeStart
-#define XmNcolumnRangeStart     "columnRangeStart"
+#define XmNcolumnRangeStart     ((char *)"columnRangeStart")
 #endif
 #ifndef XmNcolumnSizePolicy
-#define XmNcolumnSizePolicy     "columnSizePolicy"
+#define XmNcolumnSizePolicy     ((char *)"columnSizePolicy")
 #endif
 #ifndef XmNcolumnType
-#define XmNcolumnType           "columnType"
+#define XmNcolumnType           ((char *)"columnType")
 #endif
 #ifndef XmNcolumnUserData
-#define XmNcolumnUserData       "columnUserData"
+#define XmNcolumnUserData       ((char *)"columnUserData")
 #endif
 #ifndef XmNcolumnWidth
-#define XmNcolumnWidth          "columnWidth"
+#define XmNcolumnWidth          ((char *)"columnWidth")
 #endif
 #ifndef XmNcompleteValue
-#define XmNcompleteValue        "completeValue"
+#define XmNcompleteValue        ((char *)"completeValue")
 #endif
 #ifndef XmNconnectingLineColor
-#define XmNconnectingLineColor  "connectingLineColor"
+#define XmNconnectingLineColor  ((char *)"connectingLineColor")
 #endif
 #ifndef XmNdeselectCallback
-#define XmNdeselectCallback     "deselectCallback"
+#define XmNdeselectCallback     ((char *)"deselectCallback")
 #endif
 #ifndef XmNeditCallback
-#define XmNeditCallback         "editCallback"
+#define XmNeditCallback         ((char *)"editCallback")
 #endif
 #ifndef XmNexpandCallback
-#define XmNexpandCallback       "expandCallback"
+#define XmNexpandCallback       ((char *)"expandCallback")
 #endif
 #ifndef XmNglobalPixmapHeight
-#define XmNglobalPixmapHeight   "globalPixmapHeight"
+#define XmNglobalPixmapHeight   ((char *)"globalPixmapHeight")
 #endif
 #ifndef XmNglobalPixmapWidth
-#define XmNglobalPixmapWidth    "globalPixmapWidth"
+#define XmNglobalPixmapWidth    ((char *)"globalPixmapWidth")
 #endif
 #ifndef XmNheadingRows
-#define XmNheadingRows          "headingRows"
+#define XmNheadingRows          ((char *)"headingRows")
 #endif
 #ifndef XmNhighlightRowMode
-#define XmNhighlightRowMode     "highlightRowMode"
+#define XmNhighlightRowMode     ((char *)"highlightRowMode")
 #endif
 #ifndef XmNhorizontalSizePolicy
-#define XmNhorizontalSizePolicy "horizontalSizePolicy"
+#define XmNhorizontalSizePolicy ((char *)"horizontalSizePolicy")
 #endif
 #ifndef XmNhsbDisplayPolicy
-#define XmNhsbDisplayPolicy     "hsbDisplayPolicy"
+#define XmNhsbDisplayPolicy     ((char *)"hsbDisplayPolicy")
 #endif
 #ifndef XmNlayoutFrozen
-#define XmNlayoutFrozen         "layoutFrozen"
+#define XmNlayoutFrozen         ((char *)"layoutFrozen")
 #endif
 #ifndef XmNlevelSpacing
-#define XmNlevelSpacing         "levelSpacing"
+#define XmNlevelSpacing         ((char *)"levelSpacing")
 #endif
 #ifndef XmNplusMinusColor
-#define XmNplusMinusColor       "plusMinusColor"
+#define XmNplusMinusColor       ((char *)"plusMinusColor")
 #endif
 #ifndef XmNrow
-#define XmNrow                  "row"
+#define XmNrow                  ((char *)"row")
 #endif
 #ifndef XmNrowExpands
-#define XmNrowExpands           "rowExpands"
+#define XmNrowExpands           ((char *)"rowExpands")
 #endif
 #ifndef XmNrowHeight
-#define XmNrowHeight            "rowHeight"
+#define XmNrowHeight            ((char *)"rowHeight")
 #endif
 #ifndef XmNrowIsExpanded
-#define XmNrowIsExpanded        "rowIsExpanded"
+#define XmNrowIsExpanded        ((char *)"rowIsExpanded")
 #endif
 #ifndef XmNrowLevel
-#define XmNrowLevel             "rowLevel"
+#define XmNrowLevel             ((char *)"rowLevel")
 #endif
 #ifndef XmNrowPtr
-#define XmNrowPtr               "rowPtr"
+#define XmNrowPtr               ((char *)"rowPtr")
 #endif
 #ifndef XmNrowRangeEnd
-#define XmNrowRangeEnd          "rowRangeEnd"
+#define XmNrowRangeEnd          ((char *)"rowRangeEnd")
 #endif
 #ifndef XmNrowRangeStart
-#define XmNrowRangeStart        "rowRangeStart"
+#define XmNrowRangeStart        ((char *)"rowRangeStart")
+#endif
+#ifndef XmNrowSizePolicy
+#define XmNrowSizePolicy        ((char *)"rowSizePolicy")
 #endif
 #ifndef XmNrowType
-#define XmNrowType              "rowType"
+#define XmNrowType              ((char *)"rowType")
 #endif
 #ifndef XmNrowUserData
-#define XmNrowUserData          "rowUserData"
+#define XmNrowUserData          ((char *)"rowUserData")
 #endif
 #ifndef XmNscrollBarMargin
-#define XmNscrollBarMargin      "scrollBarMargin"
+#define XmNscrollBarMargin      ((char *)"scrollBarMargin")
 #endif
 #ifndef XmNscrollCallback
-#define XmNscrollCallback       "scrollCallback"
+#define XmNscrollCallback       ((char *)"scrollCallback")
 #endif
 #ifndef XmNscrollColumn
-#define XmNscrollColumn         "scrollColumn"
+#define XmNscrollColumn         ((char *)"scrollColumn")
 #endif
 #ifndef XmNscrollRow
-#define XmNscrollRow            "scrollRow"
+#define XmNscrollRow            ((char *)"scrollRow")
 #endif
 #ifndef XmNselectBackground
-#define XmNselectBackground     "selectBackground"
+#define XmNselectBackground     ((char *)"selectBackground")
 #endif
 #ifndef XmNselectCallback
-#define XmNselectCallback       "selectCallback"
+#define XmNselectCallback       ((char *)"selectCallback")
 #endif
 #ifndef XmNselectForeground
-#define XmNselectForeground     "selectForeground"
+#define XmNselectForeground     ((char *)"selectForeground")
 #endif
 #ifndef XmNshadowRegions
-#define XmNshadowRegions        "shadowRegions"
+#define XmNshadowRegions        ((char *)"shadowRegions")
 #endif
 #ifndef XmNshowPercentage
-#define XmNshowPercentage       "showPercentage"
+#define XmNshowPercentage       ((char *)"showPercentage")
 #endif
 #ifndef XmNtextWidget
-#define XmNtextWidget           "textWidget"
+#define XmNtextWidget           ((char *)"textWidget")
 #endif
 #ifndef XmNverticalSizePolicy
-#define XmNverticalSizePolicy   "verticalSizePolicy"
+#define XmNverticalSizePolicy   ((char *)"verticalSizePolicy")
 #endif
 #ifndef XmNvsbDisplayPolicy
-#define XmNvsbDisplayPolicy     "vsbDisplayPolicy"
+#define XmNvsbDisplayPolicy     ((char *)"vsbDisplayPolicy")
 #endif
 
 /* What a cell-draw callback gets besides the cell's place. */

@@ -551,3 +551,72 @@ TEST_F(GridTest, Screenshot)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, DefaultsForEveryRowAndColumnAtOnce)
+{
+  // The calendar picker sizes its seven by seven cells in one call.
+  XtVaSetValues(grid, XmNcolumns, 7, XmNshadowRegions, 0, nullptr);
+  XmLGridAddRows(grid, XmCONTENT, -1, 7);
+  XtVaSetValues(grid, XmNcellDefaults, True, XmNrow, -1, XmNrowType, XmCONTENT, XmNcolumnWidth, 30,
+                XmNcolumnSizePolicy, XmCONSTANT, XmNrowHeight, 20, XmNrowSizePolicy, XmCONSTANT, nullptr);
+  gui::Realize(shell);
+  for (int r : {0, 6}) {
+    Dimension h = 0;
+    unsigned char policy = 9;
+    XtVaGetValues(grid, XmNrow, r, XmNrowHeight, &h, XmNrowSizePolicy, &policy, nullptr);
+    EXPECT_EQ(h, 20) << r;
+    EXPECT_EQ(policy, XmCONSTANT) << r;
+  }
+  Dimension cw = 0;
+  XtVaGetValues(grid, XmNcolumn, 6, XmNcolumnWidth, &cw, nullptr);
+  EXPECT_EQ(cw, 30);
+  unsigned char rowType, columnType;
+  int row, column;
+  ASSERT_EQ(XmLGridXYToRowColumn(grid, 7 * 30 - 1, 3 * 20 + 5, &rowType, &row, &columnType, &column), 0);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(column, 6);
+  // Below the last row there is no cell: the list boxes see a double click there.
+  EXPECT_EQ(XmLGridXYToRowColumn(grid, 10, 7 * 20 + 5, &rowType, &row, &columnType, &column), -1);
+  XmLGridAddRows(grid, XmCONTENT, -1, 1);
+  Dimension h = 0;
+  XtVaGetValues(grid, XmNrow, 7, XmNrowHeight, &h, nullptr);
+  EXPECT_EQ(h, 20);  // new rows take the default too
+}
+
+TEST_F(GridTest, NoteListLookKeepsTheCallersScrollBarPlace)
+{
+  XtVaSetValues(grid, XmNshadowRegions, 0, XmNborderWidth, 0, XmNscrollBarMargin, 0, XmNcolumns, 4,
+                XmNhighlightThickness, 0, nullptr);
+  XtVaSetValues(grid, XmNcellDefaults, True, XmNcolumnRangeStart, 0, XmNcolumnRangeEnd, 2, XmNcellType,
+                XmPIXMAP_CELL, XmNcolumnSizePolicy, XmCONSTANT, nullptr);
+  XmLGridAddRows(grid, XmHEADING, -1, 1);
+  XtVaSetValues(grid, XmNrowType, XmHEADING, XmNrow, 0, XmNcolumn, 0, XmNcellType, XmSTRING_CELL, XmNcellColumnSpan,
+                1, nullptr);
+  Fill(60);
+  Widget vsb = nullptr;
+  XtVaGetValues(grid, XmNverticalScrollBar, &vsb, nullptr);
+  gui::Realize(shell);
+  ASSERT_TRUE(XtIsManaged(vsb));
+  XtVaSetValues(vsb, XmNwidth, 16, XmNx, 300 - 16 + 2, nullptr);
+  gui::Flush();
+  XmLGridRedrawAll(grid);  // a layout after the caller's placement keeps it
+  gui::Flush();
+  Position x = 0;
+  Dimension width = 0;
+  XtVaGetValues(vsb, XmNx, &x, XmNwidth, &width, nullptr);
+  EXPECT_EQ(width, 16);
+  EXPECT_EQ(x, 300 - 16 + 2);
+  unsigned char type = 0;
+  int span = -1;
+  XtVaGetValues(grid, XmNrow, 3, XmNcolumn, 2, XmNcellType, &type, nullptr);
+  XtVaGetValues(grid, XmNrowType, XmHEADING, XmNrow, 0, XmNcolumn, 0, XmNcellColumnSpan, &span, nullptr);
+  EXPECT_EQ(type, XmPIXMAP_CELL);
+  EXPECT_EQ(span, 1);
+  int columns = 0;
+  XtVaGetValues(grid, XmNcolumns, &columns, nullptr);
+  EXPECT_EQ(columns, 4);
+}
+
+}  // namespace
