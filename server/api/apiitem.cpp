@@ -8,13 +8,6 @@
 
 /* ---- identity ---- */
 
-ERRCODE ItemIdxGetCurrent(BaseAccess *ba, OVIAPI_xItemId *out)
-{
-    if (ba == NULL) return API_E_NULLBA;
-    if (out != NULL) *out = OVIAPI_xItemId{ba->CurrentItemId, ba->CurrentNodeId};
-    return 0;
-}
-
 ERRCODE NodeIdGetCurrent(BaseAccess *ba, U16 *out)
 {
     if (ba == NULL) return API_E_NULLBA;

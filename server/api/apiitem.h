@@ -25,6 +25,7 @@
 
 #include "apiframe.h"
 #include "ovirecs.h"
+#include "oviapi2.h"
 
 #define OVI_SYSOP_ITEMID 1u
 #define OVI_CWS_ITEMID   2u
@@ -32,8 +33,9 @@
 #define OVI_PSW_FILLER_KEY     "oldpswfiller"
 #define OVI_PSW_FILLER_DEFAULT "peu m'en chaut!"
 
-/* ---- identity, from the session alone ---- */
-ERRCODE ItemIdxGetCurrent(BaseAccess *ba, OVIAPI_xItemId *out);
+/* ---- identity, from the session alone ----
+** (ItemIdxGetCurrent, the signed-in user's id, is the record code's,
+** oviapi2.h, answered through the session services.) */
 ERRCODE NodeIdGetCurrent(BaseAccess *ba, U16 *out);
 ERRCODE ItemIdxGetSysop(BaseAccess *ba, OVIAPI_xItemId *out);
 ERRCODE ItemIdxGetCWS(BaseAccess *ba, OVIAPI_xItemId *out);

@@ -1,12 +1,31 @@
-/* Password calls of items. Off line the owner's password is kept by the
-** local store as a salted hash: the calls that would store or compare a
-** readable password in an item record are refused there. */
+/* Password calls of items. Off line only the store's owner has a password,
+** kept by the local store as a salted hash: the calls check the given
+** password against it and replace it; no item record holds a password. */
 #include "apiinfo.h"
 #include "apiint.h"
 #include "apiitem.h"
 #include "apilocal.h"
 
+#include "morvane/mem.h"
+
 #define PSW_FILLER_SIZE 16u
+
+/* Off line only the store's owner has a password, kept as a hash: the
+** given one must be exactly it (an owner without password: the empty one). */
+static ERRCODE local_password_check(BaseAccess *ba, const OVIAPI_xItemId *id, const char *password,
+                                    OVIAPI_Item *item)
+{
+    OVIAPI_xItemId owner = {0, 0};
+    ERRCODE rc = ApiLstOwnerGet(ba, &owner);
+    if (rc != 0) return rc;
+    if (id == NULL || id->ItemId != owner.ItemId || id->NodeId != owner.NodeId) return OVI_E_NOTSUPPORTED;
+    rc = ApiLstItemGetById(ba, id, item);
+    if (rc != 0) return rc;
+    if (password == NULL) password = "";
+    if (!item->PassWordRequired) return password[0] == '\0' ? 0 : OVI_E_NOTALLOWED;
+    rc = ApiLstSchedBaseOpenForItem(ba, id, password, 0);
+    return rc == 0 ? 0 : OVI_E_NOTALLOWED;
+}
 
 /* A request of mode, item id and further items; the reply's flag (286)
 ** when flag is given. */
@@ -72,7 +91,14 @@ ERRCODE ItemPassWordSetNotRequired(BaseAccess *ba, U32 mode, const OVIAPI_xItemI
         return API_E_NULLBA;
     }
     if (password == NULL) password = "";
-    if (ba->UseLst) return OVI_E_NOTSUPPORTED;
+    if (ba->UseLst) {
+        OVIAPI_Item item;
+        ERRCODE rc = local_password_check(ba, id, password, &item);
+        if (rc != 0) return rc;
+        item.PassWordRequired = 0;
+        item.PassWord[0] = '\0';
+        return ApiLstItemAddOrUpdate(ba, 1, &item);
+    }
     return psw_request(ba, 289, mode, id, password, true, NULL, false, NULL, NULL, "ItemPassWordSetNotRequired");
 }
 
@@ -88,7 +114,17 @@ ERRCODE ItemPassWordChange(BaseAccess *ba, U32 mode, const OVIAPI_xItemId *id, c
     if (newPassword == NULL) return ItemPassWordSetNotRequired(ba, mode, id, oldPassword);
     if (ba == NULL) return API_E_NULLBA;
     if (oldPassword == NULL && !signed_in_as_sysop(ba)) return OVI_E_NOTALLOWED;
-    if (ba->UseLst) return OVI_E_NOTSUPPORTED;
+    if (ba->UseLst) {
+        /* the new password becomes the owner's hash; the item keeps none */
+        OVIAPI_Item item;
+        ERRCODE rc = local_password_check(ba, id, oldPassword, &item);
+        if (rc != 0) return rc;
+        item.PassWordRequired = 1;
+        MV_MemStrnCopy(item.PassWord, newPassword, sizeof item.PassWord);
+        rc = ApiLstItemAddOrUpdate(ba, 1, &item);
+        memset(item.PassWord, 0, sizeof item.PassWord);
+        return rc;
+    }
     char filler[PSW_FILLER_SIZE];
     if (oldPassword == NULL) {
         ERRCODE rc = Server_GetProfileStr(ba, 0, OVI_SERVER_PROFILE, OVI_PSW_FILLER_SECTION, OVI_PSW_FILLER_KEY,

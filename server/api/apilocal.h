@@ -16,5 +16,9 @@ ERRCODE ApiLstItemDelete(BaseAccess *ba, const OVIAPI_xItemId *item, const OVIAP
 ERRCODE ApiLstIndexesCreate(BaseAccess *ba);
 ERRCODE ApiLstIndexesDestroy(BaseAccess *ba);
 ERRCODE ApiLstSetDeleteById(BaseAccess *ba, U32 mode, U32 setId);
+ERRCODE ApiLstOviVersionGet(U32 mode, U32 component, U32 *pLetter, U32 *pMajor, U32 *pMinor, char *comment,
+                            char *text);
+/* The owner's password hash of the off-line sign-in. */
+ERRCODE ApiLstOwnerPasswordSet(BaseAccess *ba, const char *password);
 
 #endif

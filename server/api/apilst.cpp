@@ -91,10 +91,10 @@ ERRCODE ConnectToLst(BaseAccess **ppBa, U32 mode, const char *ini, const char *s
     HNDXFILE nxfh = NULL;
     if (rc == 0) {
         rc = LsFileOpen(dataPath, &lsfh, KeyCmpProc);
+        ba->lsfh = lsfh;   /* a failed open may leave a handle to close */
         if (rc != 0) text = "ConnectToLst: LsFileOpen";
     }
     if (rc == 0) {
-        ba->lsfh = lsfh;
         rc = SetListCreate(&ba->SetList);
         if (rc != 0) text = "ConnectToLst: Can't create set list";
     }

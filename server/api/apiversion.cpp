@@ -1,6 +1,7 @@
 /* Component versions and the version tests that guard newer requests. */
 #include "apiinfo.h"
 #include "apiint.h"
+#include "apilocal.h"
 
 #include "morvane/list.h"
 #include "morvane/version.h"
@@ -95,14 +96,7 @@ ERRCODE OviVersionGet(BaseAccess *ba, U32 mode, U32 component, U32 *pLetter, U32
                       U32 *pMinor, char *comment, char *text)
 {
     if (ba == NULL) return API_E_NULLBA;
-    if (ba->UseLst) {
-        /* The local store answers the components this library knows. */
-        char version[OVI_VERSION_TEXT_MAX] = {0};
-        if (!local_component(component, version)) return API_E_NEEDSERVER;
-        ERRCODE rc = MV_VersionSplit(0, version, pLetter, pMajor, pMinor, comment);
-        if (rc == 0 && text != NULL) strcpy(text, version);
-        return rc;
-    }
+    if (ba->UseLst) return ApiLstOviVersionGet(mode, component, pLetter, pMajor, pMinor, comment, text);
     return do_OviVersionGet(ba->trh, mode, component, pLetter, pMajor, pMinor, comment, text);
 }
 
