@@ -336,3 +336,82 @@ TEST(OffLineConditionParser, InfixCodes)
 }
 
 }  // namespace
+
+/* ---- trace texts, read back from the store's log file ---- */
+
+#include <glob.h>
+#include <unistd.h>
+
+#include "morvane/errlog.h"
+
+namespace {
+
+/* The log file of channel 2 in this process: the one that receives a
+** marker written now. */
+std::string ChannelTwoFile()
+{
+  const std::string marker = "trace-marker-" + std::to_string(getpid());
+  WriteErrLog(ERRLOG_ID_DEFAULT, 1, marker.c_str());
+  glob_t g;
+  std::string found;
+  if (glob("/tmp/hvlocallog*/store.log", 0, nullptr, &g) == 0) {
+    for (size_t i = 0; i < g.gl_pathc && found.empty(); i++) {
+      std::vector<U8> b = ReadAll(g.gl_pathv[i]);
+      if (std::string(b.begin(), b.end()).find(marker) != std::string::npos) found = g.gl_pathv[i];
+    }
+    globfree(&g);
+  }
+  return found;
+}
+
+std::string Tail(const std::string &path, size_t from)
+{
+  std::vector<U8> b = ReadAll(path);
+  return from < b.size() ? std::string(b.begin() + (long)from, b.end()) : std::string();
+}
+
+TEST(OffLineConditionTrace, FieldsValuesAndSyntaxErrors)
+{
+  const std::string log = ChannelTwoFile();
+  if (log.empty()) GTEST_SKIP() << "the store's log file is not reachable";
+  size_t at = ReadAll(log).size();
+  {
+    Parsed p("CITY[QUAL_ADDRESS_HOME B C D] #1 == 'x'", 0, 1);
+    ASSERT_EQ(p.rc, 0u);
+  }
+  std::string t = Tail(log, at);
+  EXPECT_NE(t.find("Find Identifier:\n\t\tName      = CITY\n\t\tQual      = QUAL_ADDRESS_HOME B C ...\n"
+                   "\t\tEnum      = 1"),
+            std::string::npos) << t;
+  at = ReadAll(log).size();
+  {
+    Parsed p("USER = \"abc\"", 1, 1);
+    ASSERT_EQ(p.rc, 0u);
+  }
+  t = Tail(log, at);
+  EXPECT_NE(t.find("Name      = USER\n\t\tQual      =    \n\t\tEnum      = "), std::string::npos) << t;
+  EXPECT_NE(t.find("Find Value: abc"), std::string::npos) << t;
+  at = ReadAll(log).size();
+  {
+    Parsed p("LASTNAME == 'x' FIRSTNAME", 0, 1);
+    EXPECT_EQ(p.rc, LST_AB_E_SYNTAX);
+  }
+  t = Tail(log, at);
+  EXPECT_NE(t.find("Syntax error:\n\nFIRSTNAME"), std::string::npos) << t;
+  at = ReadAll(log).size();
+  {
+    Scan s("LASTNAME == 'x", 1);
+    EXPECT_EQ(s.rc, LST_AB_E_SYNTAX);
+  }
+  t = Tail(log, at);
+  EXPECT_NE(t.find("Syntax error:\n\n'x"), std::string::npos) << t;
+  // without the trace flag nothing is written
+  at = ReadAll(log).size();
+  {
+    Parsed p("LASTNAME == 'x' FIRSTNAME", 0, 0);
+    EXPECT_EQ(p.rc, LST_AB_E_SYNTAX);
+  }
+  EXPECT_EQ(Tail(log, at).find("Syntax error"), std::string::npos);
+}
+
+}  // namespace
