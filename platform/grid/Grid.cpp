@@ -1053,8 +1053,10 @@ static void SelectAction(Widget w, XEvent *event, String *params, Cardinal *coun
       /* fall through */
     default:
       DeselectAll(w, true, event, row);
+      // The callbacks may have deleted rows: look the row up again.
+      if (row >= ContentCount(w)) break;
       m.anchorRow = row;
-      if (r.selected) Call(w, g->grid.selectCallback, XmCR_SELECT_ROW, XmCONTENT, row, column, event);
+      if (XmLGridRowIsSelected(w, row)) Call(w, g->grid.selectCallback, XmCR_SELECT_ROW, XmCONTENT, row, column, event);
       else SetSelected(w, row, true, true, event);
       break;
   }

@@ -620,3 +620,23 @@ TEST_F(GridTest, NoteListLookKeepsTheCallersScrollBarPlace)
 }
 
 }  // namespace
+
+namespace {
+
+void DeleteAllOnDeselect(Widget w, XtPointer, XtPointer) { XmLGridDeleteAllRows(w, XmCONTENT); }
+
+TEST_F(GridTest, CallbackThatEmptiesTheGridDuringAClickIsSafe)
+{
+  Fill(5);
+  gui::Realize(shell);
+  XtAddCallback(grid, XmNdeselectCallback, DeleteAllOnDeselect, nullptr);
+  gui::Click(grid, X(0), Y(3));  // deselects row 0, whose callback deletes every row
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(XmLGridGetSelectedRowCount(grid), 0);
+  String down[] = {(String) "DOWN"};
+  XtCallActionProc(grid, "XmLGridTraverse", nullptr, down, 1);  // nothing to move to
+  XtCallActionProc(grid, "XmLGridActivate", nullptr, nullptr, 0);
+  gui::Flush();
+}
+
+}  // namespace
