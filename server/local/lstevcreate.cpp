@@ -512,6 +512,12 @@ ERRCODE LST_EvInstCreateCopy(BaseAccess *s, U32 mode, OVIAPI_xInstanceId *instan
                              const OVIAPI_xInstanceId *source, U32 start)
 {
   static const char who[] = "LST_EvInstCreateCopy";
+  if (!source) {
+    if (instanceId) EvInstIdxSetNull(instanceId);
+    return LST_E_EVINSTABSENT;
+  }
+  const OVIAPI_xInstanceId src = *source;   /* the output may be the source itself */
+  source = &src;
   if (instanceId) EvInstIdxSetNull(instanceId);
   mode &= 0x7FFFFFFFu;
   if (ERRCODE rc = ls_CheckLocal(s)) return rc;
@@ -519,7 +525,6 @@ ERRCODE LST_EvInstCreateCopy(BaseAccess *s, U32 mode, OVIAPI_xInstanceId *instan
   ERRCODE rc = ls_CurrentItemCheck(s, &me);
   if (rc) return rc;
   if (mode > 1) return LST_E_BADARG;
-  if (!source) return LST_E_EVINSTABSENT;
   OVIAPI_Item current;
   if ((rc = LST_ItemGetById(s, &me, &current))) return ls_Fail(rc, who, "LST_ItemGetById");
   if (mode == 0 && current.Type == OVIAPI_ITEMTYPE_RESOURCE) return LSE_RESOURCE;

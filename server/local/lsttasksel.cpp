@@ -222,6 +222,9 @@ ERRCODE LST_TaskSelectActive(BaseAccess *s, U32 mode, U32 include, U32 exclude,
                              U32 *count, U8 *more, OVIAPI_xTaskId *last)
 {
   static const char who[] = "LST_TaskSelectActive";
+  OVIAPI_xTaskId after;   /* the continuation may be the last-task output itself */
+  if (continuation) after = *continuation;
+  else TaskIdxSetNull(&after);
   if (setId) *setId = 0;
   if (count) *count = 0;
   if (more) *more = 0;
@@ -247,13 +250,13 @@ ERRCODE LST_TaskSelectActive(BaseAccess *s, U32 mode, U32 include, U32 exclude,
   U32 now = stamp / 60u;
   OVIAPI_xTaskId lastId;
   TaskIdxSetNull(&lastId);
-  bool skipping = continuation && !TaskIdxIsNull(continuation);
+  bool skipping = !TaskIdxIsNull(&after);
   rc = walk_tasks(
       s, NDX_TSKOWNER_KEY, &owner, sizeof owner,
       [&](const OVIAPI_Task &t) { return same_item(t.xOwnerId, owner); },
       [&](const OVIAPI_Task &t, const CellHeader &ref, bool &stop) -> ERRCODE {
         if (skipping) {
-          if (TaskIdxCmp(&t.xTaskId, continuation) == 0) skipping = false;
+          if (TaskIdxCmp(&t.xTaskId, &after) == 0) skipping = false;
           return 0;
         }
         if (!SelectActiveTask(&t, &owner, include, exclude, start, end, now)) return 0;
