@@ -271,4 +271,31 @@ TEST_F(OffLineBooks, DeletingABookTakesItsEntriesOnly)
   EXPECT_EQ(LST_ABEntryGetById(&s, 0, &left, &e), 0u);
 }
 
+TEST_F(OffLineBooks, QueueCellBytes)
+{
+  const OVIAPI_xAddressBookId id = Stored(0x01020304, "Bytes");
+  LST_QAPI_ADDRESSBOOK q = {id, 0x20000000, 0xCAFEF00Du};
+  ASSERT_EQ(LST_QAPI_ABModified(&s, 0, &q), 0u);
+  TearDown();
+  std::vector<U8> b = ReadAll(dataPath);
+  size_t off = 184, at = 0;
+  while (off + 32 <= b.size()) {
+    if (Be16(b, off + 20) == 20) at = off;
+    off += Be32(b, off + 4);
+  }
+  ASSERT_NE(at, 0u);
+  EXPECT_EQ(Be32(b, at + 8), 16u);   // data size
+  U8 plain[16], want[16];
+  for (int i = 0; i < 16; i++) plain[i] = b[at + 32 + i] ^ LS_SCRAMBLE;
+  U32 number = 0x01020304, op = 0x20000000, sum = 0xCAFEF00Du;
+  U16 node = kNode, pad = 0;
+  memcpy(want, &number, 4);
+  memcpy(want + 4, &node, 2);
+  memcpy(want + 6, &pad, 2);
+  memcpy(want + 8, &op, 4);
+  memcpy(want + 12, &sum, 4);
+  EXPECT_EQ(memcmp(plain, want, 16), 0);
+  SetUp();
+}
+
 }  // namespace
