@@ -58,13 +58,13 @@ ScriptedPeer::ScriptedPeer(const std::string &path)
     if (mListen == nullptr) abort();
 }
 
-ScriptedPeer::ScriptedPeer(U16 port)
+ScriptedPeer::ScriptedPeer(U16 port, U32 address)
 {
     TrnSockAddr a;
     memset(&a, 0, sizeof a);
     a.in.sin_family = AF_INET;
     a.in.sin_port = htons(port);
-    a.in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.in.sin_addr.s_addr = htonl(address);
     mProtocol = TRN_AF_INET;
     Listen(a, DESC_ISOCKET);
 }

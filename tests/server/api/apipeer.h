@@ -98,9 +98,9 @@ public:
     ScriptedPeer();
     /* Listening on a Unix-domain socket at path; accepts one client. */
     explicit ScriptedPeer(const std::string &path);
-    /* Listening on loopback TCP at port; listening() is false when the
-    ** port is taken. */
-    explicit ScriptedPeer(U16 port);
+    /* Listening on TCP at a loopback address and port; listening() is
+    ** false when the port is taken. */
+    ScriptedPeer(U16 port, U32 address);   /* address in host byte order */
     bool listening() const { return mListen != nullptr; }
     ~ScriptedPeer();
 

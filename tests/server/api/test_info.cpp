@@ -407,3 +407,41 @@ TEST(ApiNodes, NodeListsAndDefaults)
     EXPECT_EQ(0u, ServerProfileNeedBaseOpen(s.ba, 0, &need));
     EXPECT_EQ(0u, need);
 }
+
+TEST(ApiServer, SessionListOverSeveralBlocks)
+{
+    PeerSession s;
+    Bytes reply = Be32(0) + Be32(40);
+    for (U32 i = 0; i < 40; i++) {
+        OVIAPI_SessionInfo info;
+        memset(&info, 0, sizeof info);
+        info.ProcessId = 1000 + i;
+        reply = reply + Packed(308, &info);
+    }
+    ASSERT_GT(reply.size(), 2u * 16384u);
+    s.peer.Reply(reply);
+    HLIST list = nullptr;
+    U32 count = 0;
+    ASSERT_EQ(0u, SessionsInfoGet(s.ba, 0, &list, &count));
+    EXPECT_EQ(40u, count);
+    OVIAPI_SessionInfo got;
+    U32 i = 0;
+    for (ERRCODE e = MV_ListGetFirst(list, &got, nullptr); e == 0; e = MV_ListGetNext(list, &got, nullptr), i++)
+        EXPECT_EQ(1000 + i, got.ProcessId);
+    EXPECT_EQ(40u, i);
+    MV_ListDestroy(&list);
+}
+
+TEST(ApiServer, LostConnectionFailsEveryCallWithoutHanging)
+{
+    PeerSession s;
+    s.peer.Drop();
+    char buf[16];
+    ERRCODE first = HostNameServerGet(s.ba, buf, sizeof buf);
+    EXPECT_NE(0u, first);
+    EXPECT_NE(0x132u, first >> 8) << "a transport failure, not a server result";
+    EXPECT_NE(0u, SetDeleteById(s.ba, 0, 1024));
+    U32 sid = 7;
+    EXPECT_NE(0u, SessionIdGet(s.ba, 0, &sid));
+    EXPECT_EQ(0u, sid);
+}

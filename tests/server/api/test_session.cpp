@@ -199,17 +199,24 @@ TEST_F(ApiSessionOnline, ValidateHostName)
 
 TEST_F(ApiSessionOnline, ServiceUnknownToTheSystemUsesPort5730)
 {
-    ScriptedPeer peer((U16)5730);
+    ScriptedPeer peer((U16)5730, 0x7f000002);   /* 127.0.0.2, away from servers on 127.0.0.1 */
     if (!peer.listening()) GTEST_SKIP() << "port 5730 is taken";
-    Profile prof("errlog = FALSE\nhost = 127.0.0.1\nservice = hv-no-such-service\nso_force_af_inet = TRUE\n"
+    /* the user's profile asks for an ordinary close; the server's "so_linger"
+    ** then turns lingering on with 0 seconds */
+    Profile prof("errlog = FALSE\nhost = 127.0.0.2\nservice = hv-no-such-service\nso_force_af_inet = TRUE\n"
                  "so_linger = TRUE\n");
-    LingerReply(peer);
+    peer.Reply(Be32(0) + Be32(1));
     BaseAccess *ba = nullptr;
     ASSERT_EQ(0u, ConnectToService(&ba, 0, prof.file.c_str(), "MVSCHED", nullptr));
     U16 style = 0;
     AccessStyleGet(ba, 0, &style);
     EXPECT_EQ(3, style);
     EXPECT_STREQ("hv-no-such-service", ba->Service);
+    struct linger l = {0, 0};
+    socklen_t len = sizeof l;
+    ASSERT_EQ(0, getsockopt(ba->trh->sfd->socket, SOL_SOCKET, SO_LINGER, &l, &len));
+    EXPECT_EQ(1, l.l_onoff != 0);
+    EXPECT_EQ(0, l.l_linger);
     EXPECT_EQ(0u, DisconnectFromService(&ba));
 }
 
