@@ -640,3 +640,61 @@ TEST_F(GridTest, CallbackThatEmptiesTheGridDuringAClickIsSafe)
 }
 
 }  // namespace
+
+namespace {
+
+struct Painter {
+  Pixmap pixmap = 0;
+  int calls = 0;
+  int row = -1, column = -1;
+};
+
+// Paints a picture with the helpers over the cell the grid has just drawn.
+void PaintCell(Widget w, XtPointer client, XtPointer call)
+{
+  Painter *p = static_cast<Painter *>(client);
+  XmLGridCallbackStruct *cb = static_cast<XmLGridCallbackStruct *>(call);
+  if (cb->rowType != XmCONTENT || cb->row != 1 || cb->column != 2) return;
+  p->calls++;
+  XRectangle *rect = cb->drawInfo->cellRect;
+  XmLPixmapDraw(w, p->pixmap, XmUNSPECIFIED_PIXMAP, 8, 8, XmALIGNMENT_LEFT, cb->drawInfo->gc, rect, cb->clipRect);
+  XmString s = XmStringCreateLocalized((char *)"x");
+  XmLStringDraw(w, s, XmSTRING_DIRECTION_L_TO_R, cb->drawInfo->fontList, XmALIGNMENT_RIGHT, cb->drawInfo->gc, rect,
+                cb->clipRect);
+  XmStringFree(s);
+}
+
+TEST_F(GridTest, AddedColumnAndCellDrawHelpers)
+{
+  Fill(3);
+  XmLGridAddColumns(grid, XmCONTENT, -1, 1);
+  XtVaSetValues(grid, XmNcolumn, 2, XmNcolumnWidth, 40, XmNcolumnSizePolicy, XmCONSTANT, XmNshadowRegions, 0, nullptr);
+  int columns = 0;
+  XtVaGetValues(grid, XmNcolumns, &columns, nullptr);
+  EXPECT_EQ(columns, 3);
+  EXPECT_EQ(Text(XmCONTENT, 2, 0), "row 2");  // the old cells stay
+  Painter p;
+  Pixel red = gui::Color("red");
+  p.pixmap = XCreatePixmap(gui::Dpy(), RootWindowOfScreen(XtScreen(grid)), 8, 8,
+                           DefaultDepthOfScreen(XtScreen(grid)));
+  XtAddCallback(grid, XmNcellDrawCallback, PaintCell, &p);
+  gui::Realize(shell);
+  GC gc = XCreateGC(gui::Dpy(), p.pixmap, 0, nullptr);
+  XSetForeground(gui::Dpy(), gc, red);
+  XFillRectangle(gui::Dpy(), p.pixmap, gc, 0, 0, 8, 8);
+  XFreeGC(gui::Dpy(), gc);
+  p.calls = 0;
+  XmLGridRedrawCell(grid, XmCONTENT, 1, XmCONTENT, 2);
+  gui::Flush();
+  EXPECT_EQ(p.calls, 1);
+  int cellTop = RowHeight() * 1;
+  int cellMiddle = cellTop + RowHeight() / 2;
+  EXPECT_EQ(gui::PixelAt(grid, 250 + 2 + 4, cellMiddle), red);  // left margin 2, inside the 8 pixels
+  XmLGridRedrawCell(grid, XmCONTENT, 9, XmCONTENT, 2);  // no such row: nothing
+  XmLGridRedrawRow(grid, XmCONTENT, 1);
+  gui::Flush();
+  EXPECT_EQ(p.calls, 2);
+  XFreePixmap(gui::Dpy(), p.pixmap);
+}
+
+}  // namespace

@@ -237,3 +237,35 @@ TEST(XmtFindFileGui, ApplicationNamesComeFromTheDisplay)
 }
 
 }  // namespace
+
+namespace {
+
+std::string warnedName, warnedType, warnedText;
+void CaptureWarning(String name, String type, String, String text, String *, Cardinal *)
+{
+  warnedName = name ? name : "";
+  warnedType = type ? type : "";
+  warnedText = text ? text : "";
+}
+
+TEST(XmtWarnings, WarningCarriesOriginKindAndText)
+{
+  Widget shell = gui::NewShell("xmt8");
+  XtErrorMsgHandler old = XtAppSetWarningMsgHandler(gui::App(), CaptureWarning);
+  XmtWarningMsg("CColorTable::ConvertStringToPixel", "parse", "malformed or unrecognized color name '%s'.", "nix");
+  XtAppSetWarningMsgHandler(gui::App(), old);
+  EXPECT_EQ(warnedName, "parse");
+  EXPECT_EQ(warnedType, "CColorTable::ConvertStringToPixel");
+  EXPECT_EQ(warnedText, "CColorTable::ConvertStringToPixel: malformed or unrecognized color name 'nix'.");
+  // A colour the program allocated goes back to the colormap.
+  Colormap cmap = DefaultColormapOfScreen(XtScreen(shell));
+  XColor c;
+  c.red = 0x1234;
+  c.green = 0x5678;
+  c.blue = 0x9abc;
+  ASSERT_TRUE(XAllocColor(gui::Dpy(), cmap, &c));
+  XmtFreeColor(shell, cmap, c.pixel);
+  XSync(gui::Dpy(), False);
+}
+
+}  // namespace
