@@ -5,7 +5,10 @@
 
 #include "local_test_support.h"
 
+#include <signal.h>
 #include <string.h>
+#include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "baseaccess.h"
@@ -137,6 +140,40 @@ protected:
       }
     }
   }
+
+  /* Makes the data file larger than the index file with a few long
+  ** streams, so that a size limit at the data file's end hits only new
+  ** data cells. */
+  void GrowDataFile()
+  {
+    for (U32 i = 1; i <= 4; i++) {
+      U32 sid = 0x7000 + i;
+      ASSERT_EQ(LST_StreamAddOrUpdate(&s, 2, &sid, std::string(32000, 'x').c_str()), 0u);
+    }
+    ASSERT_GT(FileSize(dataPath), FileSize(indexPath) + 8192);
+  }
+
+  /* While it lives, no file of the process grows beyond the data file's
+  ** present size: the disk is full for new cells. */
+  class FullDisk {
+  public:
+    explicit FullDisk(const std::string &data)
+    {
+      getrlimit(RLIMIT_FSIZE, &old_);
+      handler_ = signal(SIGXFSZ, SIG_IGN);
+      struct rlimit l = old_;
+      l.rlim_cur = (rlim_t)FileSize(data);
+      setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FullDisk()
+    {
+      setrlimit(RLIMIT_FSIZE, &old_);
+      signal(SIGXFSZ, handler_);
+    }
+  private:
+    struct rlimit old_;
+    void (*handler_)(int);
+  };
 
   TempDir dir;
   std::string dataPath, indexPath;

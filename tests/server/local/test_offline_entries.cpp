@@ -3,9 +3,7 @@
 ** queues; a change that cannot be queued is undone. */
 #include "offline_fixture.h"
 
-#include <signal.h>
 #include <string>
-#include <sys/resource.h>
 
 #include "lsthelp.h"
 #include "lstkeys.h"
@@ -303,25 +301,15 @@ TEST_F(OffLineEntries, MinimumRequestValue)
 TEST_F(OffLineEntries, UnqueuedUpdateIsUndone)
 {
   const OVIAPI_xFHId id = Downloaded();
-  // make the data file larger than the index file, so that only new data
-  // cells meet the size limit
-  for (U32 i = 1; i <= 4; i++) {
-    U32 sid = 1000 + i;
-    ASSERT_EQ(LST_StreamAddOrUpdate(&s, 2, &sid, std::string(32000, 'x').c_str()), 0u);
-  }
+  GrowDataFile();
   const OVIAPI_AddressBookEntry before = Stored(id);
-  ASSERT_GT(FileSize(dataPath), FileSize(indexPath) + 8192);
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit = old;
-  limit.rlim_cur = (rlim_t)FileSize(dataPath);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   OVIAPI_AddressBookEntry e = before;
   strcpy(e.LastName, "Jones");
-  const ERRCODE rc = LST_ABEntryUpdate(&s, 0, &e);
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  ERRCODE rc;
+  {
+    FullDisk full(dataPath);
+    rc = LST_ABEntryUpdate(&s, 0, &e);
+  }
   EXPECT_NE(rc, 0u);
   const OVIAPI_AddressBookEntry now = Stored(id);
   EXPECT_STREQ(now.LastName, "Smith");

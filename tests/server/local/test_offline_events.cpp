@@ -4,6 +4,7 @@
 
 #include "lstkeys.h"
 #include "oviapi28.h"
+#include "lsttwins.h"
 #include "oviapi33.h"
 
 namespace {
@@ -320,6 +321,31 @@ TEST_F(OffLineEvents, RefusedDeletions)
   s.UseLst = 0;
   EXPECT_EQ(LST_EventDeleteById(&s, 0, &e1, &zero, &none), LST_E_NOTLOCAL);
   s.UseLst = 1;
+}
+
+/* A task change whose queue record cannot be written is taken back. */
+TEST_F(OffLineEvents, UnqueuedTaskChangeIsUndone)
+{
+  OVIAPI_Task t = Task(8);
+  ASSERT_EQ(LST_TaskAddOrUpdate(&s, 2, &t), 0u);
+  GrowDataFile();
+  OVIAPI_Task changed = t;
+  strcpy(changed.Description, "Changed");
+  ERRCODE rc;
+  {
+    FullDisk full(dataPath);
+    rc = LST_TaskUpdate(&s, 0, &changed);
+  }
+  EXPECT_NE(rc, 0u);
+  OVIAPI_Task now;
+  ASSERT_EQ(LST_TaskGetById(&s, 0, &t.xTaskId, &now), 0u);
+  EXPECT_STREQ(now.Description, "Report");
+  LST_QAPI_TASK q;
+  EXPECT_EQ(LST_QAPI_TaskGet(&s, 0, &t.xTaskId, &q), LST_E_TASKABSENT);
+  ASSERT_EQ(LST_TaskUpdate(&s, 0, &changed), 0u);
+  ASSERT_EQ(LST_QAPI_TaskGet(&s, 0, &t.xTaskId, &q), 0u);
+  EXPECT_EQ(q.OpCode, 0x40000u);
+  EXPECT_EQ(q.CheckSum, Taskcksum32(&t, nullptr));
 }
 
 }  // namespace
