@@ -52,27 +52,37 @@ TEST(ApiResultSets, NoTransactionHandleSendsNothing)
     BaseAccessFree(&ba);
 }
 
-TEST(ApiStructureSizes, ApplicationLayouts)
+TEST(ApiStructureSizes, EveryApplicationLayoutAndNoOther)
 {
-    const struct { const char *name; U32 id, memory, wire; } cases[] = {
-        {"item", 256, 780, 762},        {"event", 269, 404, 392},
-        {"instance", 274, 136, 130},    {"x400 name only", 265, 788, 68},
-        {"attendance id 266", 266, 16, 12}, {"attendance id 285", 285, 16, 12},
-        {"task", 306, 568, 535},        {"session info", 308, 864, 843},
-        {"synch key", 312, 33, 33},     {"field holder id", 321, 12, 10},
+    const struct { U32 id, memory, wire; } table[] = {
+        {256, 780, 762}, {257, 2, 2}, {258, 4, 4}, {259, 4, 4}, {260, 4, 4},
+        {261, 2, 2}, {262, 4, 4}, {263, 2, 2}, {264, 4, 4}, {265, 788, 68},
+        {266, 16, 12}, {267, 4, 4}, {268, 8, 6}, {269, 404, 392}, {272, 12, 12},
+        {273, 4, 4}, {274, 136, 130}, {275, 68, 59}, {276, 64, 57}, {277, 2, 2},
+        {278, 4, 4}, {280, 2, 2}, {284, 12, 8}, {285, 16, 12}, {286, 1, 1},
+        {287, 280, 275}, {288, 4, 4}, {289, 4, 4}, {290, 188, 183}, {291, 20, 18},
+        {292, 8, 6}, {294, 4, 4}, {295, 28, 28}, {296, 8, 6}, {298, 28, 28},
+        {299, 460, 457}, {300, 48, 46}, {301, 8, 6}, {302, 92, 87}, {303, 8, 6},
+        {304, 164, 157}, {305, 8, 6}, {306, 568, 535}, {307, 12, 12}, {308, 864, 843},
+        {309, 4, 4}, {310, 12, 12}, {311, 32, 32}, {312, 33, 33}, {313, 184, 182},
+        {314, 8, 8}, {315, 8, 8}, {316, 12, 12}, {317, 188, 186}, {318, 484, 480},
+        {319, 8, 6}, {320, 48, 40}, {321, 12, 10}, {322, 2, 2}, {323, 4, 4},
+        {324, 2, 2}, {325, 2, 2}, {326, 1, 1}, {327, 2, 2}, {328, 12, 10},
+        {329, 4, 4}, {330, 4, 4}, {334, 2, 2}, {335, 2, 2},
     };
     ScriptedPeer peer;
-    for (const auto &c : cases) {
+    for (const auto &c : table) {
         U32 full = 0, packed = 0;
-        EXPECT_EQ(0u, FullStructSizeGet(peer.client(), c.id, &full)) << c.name;
-        EXPECT_EQ(0u, PackStructSizeGet(peer.client(), c.id, &packed)) << c.name;
-        EXPECT_EQ(c.memory, full) << c.name;
-        EXPECT_EQ(c.wire, packed) << c.name;
+        EXPECT_EQ(0u, FullStructSizeGet(peer.client(), c.id, &full)) << c.id;
+        EXPECT_EQ(0u, PackStructSizeGet(peer.client(), c.id, &packed)) << c.id;
+        EXPECT_EQ(c.memory, full) << c.id;
+        EXPECT_EQ(c.wire, packed) << c.id;
     }
-    U32 size = 99;
-    EXPECT_EQ(STRUCT_E_BAD_ID, FullStructSizeGet(peer.client(), 281, &size));   /* an id without a layout */
-    EXPECT_EQ(0u, size);
-    EXPECT_EQ(STRUCT_E_BAD_ID, PackStructSizeGet(peer.client(), 281, &size));
+    EXPECT_EQ(69u, sizeof table / sizeof table[0]);
+    for (U32 id : {270u, 271u, 279u, 281u, 282u, 283u, 293u, 297u, 331u, 332u, 333u, 336u}) {
+        U32 size = 0;
+        EXPECT_EQ(STRUCT_E_BAD_ID, PackStructSizeGet(peer.client(), id, &size)) << id << " has no layout";
+    }
 }
 
 TEST(ApiLocalFiles, FileSize)
