@@ -7,6 +7,7 @@
 #include "morvane/errlog.h"
 #include "lsthelp.h"
 #include "lsttwins.h"
+#include "lstevwrite.h"
 #include "oviapi33.h"
 
 namespace {
@@ -214,6 +215,11 @@ ERRCODE LST_EventDeleteById(BaseAccess *s, U32 mode, const OVIAPI_xEvendId *even
 
   if (queue) {
     if ((rc = LST_CanModifyEvent(s, event, nullptr))) goto done;
+    /* the rights the server would apply: the owner or a designate changes
+    ** the event; an attendee may also take back their own attendance */
+    rc = instNo != 0 && !ItemIdxIsNull(&who_att) ? LST_CanModifyAttendee(s, &att, nullptr)
+                                                  : LST_EventModifyAllowed(s, event, nullptr);
+    if (rc) goto done;
     if ((rc = LST_QAPI_EventCheckSumGet(s, 0, event, &eventSum))) goto done;
   }
   U16 level;

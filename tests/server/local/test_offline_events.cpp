@@ -348,4 +348,23 @@ TEST_F(OffLineEvents, UnqueuedTaskChangeIsUndone)
   EXPECT_EQ(q.CheckSum, Taskcksum32(&t, nullptr));
 }
 
+TEST_F(OffLineEvents, DeletionNeedsTheRightsTheServerWouldAsk)
+{
+  StoreEvent(1, 1, {300, 500});     // owned by 300, attended by 500 too
+  const OVIAPI_xEvendId e1 = EventId(1);
+  const U16 zero = 0, one = 1;
+  const OVIAPI_xItemId none = ItemIdxGetNull(), owner = Item(300), guest = Item(500);
+  s.CurrentItemId = 500;
+  EXPECT_EQ(LST_EventDeleteById(&s, 0, &e1, &zero, &none), LST_E_READONLY);
+  EXPECT_EQ(LST_EventDeleteById(&s, 0, &e1, &one, &none), LST_E_READONLY);
+  EXPECT_EQ(LST_EventDeleteById(&s, 0, &e1, &one, &owner), LST_E_READONLY);
+  EXPECT_EQ(Keys(NDX_ATTENDEE_KEY), 2u);
+  EXPECT_EQ(Keys(NDX_QAPI_EVENT_KEY), 0u);
+  ASSERT_EQ(LST_EventDeleteById(&s, 0, &e1, &one, &guest), 0u);   // declining
+  EXPECT_EQ(Keys(NDX_ATTENDEE_KEY), 1u);
+  // the local copy is removed without any right
+  ASSERT_EQ(LST_EventDeleteById(&s, 3, &e1, &zero, &none), 0u);
+  EXPECT_EQ(Keys(NDX_EVENT_KEY), 0u);
+}
+
 }  // namespace
