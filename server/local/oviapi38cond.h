@@ -141,7 +141,8 @@ typedef struct Condition {
   FieldVal Right;      /* literal in the value fields, or a field in Right.Field */
   U32      Lone;       /* 1: the field stands alone */
   U32      Negate;     /* 1: the "~ field" form */
-  U32      Reserved;
+  U32      Stop;       /* set by an entry selection for conditions that bound
+                       ** its scan; the parser leaves it 0 */
 } Condition;
 
 ERRCODE LST_AB_LexicalContextCreate(LST_AB_LexicalContext **ctx, U32 trace);
