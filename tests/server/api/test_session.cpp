@@ -5,6 +5,7 @@
 #include <netdb.h>
 
 #include <fstream>
+#include <iterator>
 
 static std::string LocalHostName()
 {
@@ -320,4 +321,42 @@ TEST(ApiSessionOpen, PasswordScrambling)
     free(back);
     EXPECT_EQ(78340u, PassWordDeCrypt(&back, "6", 1));
     EXPECT_EQ(78340u, PassWordDeCrypt(&back, "zz", 1));
+}
+
+static std::string FileText(const std::string &path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ApiSessionOpen, ErrorLogFromTheProfile)
+{
+    std::string host = LocalHostName();
+    if (host.empty()) GTEST_SKIP() << "the local host name does not resolve";
+    DisableLogging();
+    Profile prof("host = " + host + "\n");   /* nobody listens on the socket */
+    std::string master = prof.dir.File("master.log");
+    {
+        std::ofstream out(prof.file, std::ios::app);
+        out << "errlog = TRUE\nmasterlog = " << master << "\n";
+    }
+    BaseAccess *ba = nullptr;
+    EXPECT_NE(0u, ConnectToService(&ba, 0, prof.file.c_str(), "MVSCHED", nullptr));
+    EXPECT_NE(std::string::npos, FileText(master).find("ConnectToService: TrSysClientOpen"));
+    EXPECT_EQ(0u, DisconnectFromService(&ba));
+    /* closed: the log is off, nothing more is written */
+    WriteErrLog(2, 1, "after the close");
+    EXPECT_EQ(std::string::npos, FileText(master).find("after the close"));
+
+    /* mode bit 31: the caller's log is left alone */
+    std::string own = prof.dir.File("own.log");
+    EnableLogging(OviGetLog);
+    SetLog(2, 1, own.c_str());
+    EXPECT_NE(0u, ConnectToService(&ba, OVI_MODE_KEEPLOG, prof.file.c_str(), "MVSCHED", nullptr));
+    EXPECT_EQ(1u, ba->Flags);
+    EXPECT_EQ(0u, DisconnectFromService(&ba));
+    WriteErrLog(2, 1, "still on");
+    EXPECT_NE(std::string::npos, FileText(own).find("still on"));
+    EXPECT_EQ(std::string::npos, FileText(master).find("still on"));
+    DisableLogging();
 }
