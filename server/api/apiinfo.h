@@ -26,7 +26,9 @@
 #define OVI_COMP_SYSTEM     7u
 #define OVI_COMP_SERVERAPI  10u     /* the server's API version */
 
-/* ---- versions ---- */
+/* ---- versions ----
+** comment: a buffer of MV_VERSION_TEXT_SIZE (128) bytes, text: one of
+** OVI_VERSION_TEXT_MAX (138) bytes; either may be null. */
 ERRCODE OviVersionGet(BaseAccess *ba, U32 mode, U32 component, U32 *pLetter, U32 *pMajor,
                       U32 *pMinor, char *comment, char *text);
 ERRCODE do_OviVersionGet(TrHandle *trh, U32 mode, U32 component, U32 *pLetter, U32 *pMajor,

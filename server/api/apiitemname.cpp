@@ -39,10 +39,13 @@ ERRCODE ItemNameFormatFromItemRec(BaseAccess *ba, const OVIAPI_Item *item, char 
         name_text(item, buffer, size, false);
         return 0;
     case 1: {
-        U32 n = MV_U32toasci(item->ItemKey.NodeId, buffer, 'X');
-        buffer[n++] = '-';
-        n += MV_U32toasci(item->ItemKey.ItemId, buffer + n, 'X');
-        buffer[n] = '\0';
+        /* at most 10 bytes; a smaller buffer gets the text cut */
+        char text[16];
+        U32 n = MV_U32toasci(item->ItemKey.NodeId, text, 'X');
+        text[n++] = '-';
+        n += MV_U32toasci(item->ItemKey.ItemId, text + n, 'X');
+        text[n] = '\0';
+        MV_MemStrnCopy(buffer, text, size);
         return 0;
     }
     case 2: {

@@ -282,6 +282,9 @@ TEST(ApiItemNames, Formats)
     char small[8];
     ItemNameFormatFromItemRec(&ba, &person, small, sizeof small, 0);
     EXPECT_STREQ("Lee, An", small);   /* cut to the buffer, terminated */
+    char four[4] = "xyz";
+    EXPECT_EQ(0u, ItemNameFormatFromItemRec(&ba, &person, four, sizeof four, 1));
+    EXPECT_STREQ("2B-", four) << "the hex form is cut to a small buffer too";
 }
 
 TEST(ApiItemNames, NullIdentifierSendsNothing)
