@@ -4,15 +4,21 @@
 
 #include <netdb.h>
 
+#include "netwrk.h"
+
 #include <fstream>
 #include <iterator>
 
+/* The local host's name when the transport takes it for this host (and so
+** connects over the Unix-domain socket), else empty. */
 static std::string LocalHostName()
 {
     char name[65] = {0};
     if (gethostname(name, 64) != 0) return "";
     struct hostent *he = gethostbyname(name);
     if (he == nullptr || he->h_addrtype != AF_INET) return "";
+    MVBOOL local = MV_FALSE;
+    if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
     return name;
 }
 
