@@ -5,21 +5,20 @@
 ** records with the ten people's items. Every twentieth event runs from
 ** 23:30 over midnight (keyed as spanning days).
 **
-** Inserts: a new store is created, the records are stored through the
-** record store (as a download stores them) and the store is closed. The
-** baseline makes a new SQLite file with a table per kind holding the same
+** Inserts: a new store is created, the records are put in and the store is
+** closed; either through the record store, as a download stores them, or
+** with the off-line event creation (each event created by its owner as the
+** signed-in item, queued for upload). The baseline makes a new SQLite file with a table per kind holding the same
 ** records as blobs, an index on (owner, start) of the attendances, and
 ** inserts everything in one transaction. Neither syncs the file to disk
 ** (the local store never calls fsync on this road, so SQLite runs with
 ** synchronous=OFF).
 **
-** Selects: 1,000 windows of one day and 1,000 of 30 days for one owner.
-** Ours walks the attendee-by-day index the way the attendance selection
-** does (the single-day keys from the window's first day to its last, then
-** the keys of attendances that span days), reads each attendance, keeps
-** those that meet the window and puts their cells into a result set.
-** SQLite's range query on the index reads the same attendances as blobs.
-** The counts of both are compared once.
+** Selects: 1,000 windows of one day and 1,000 of 30 days for one owner,
+** through the off-line attendance selection by window (a result set of the
+** owner's attendances that meet the window, each read from its cell and
+** tested). SQLite's range query on the index reads the same attendances as
+** blobs. The summary compares the numbers found.
 **
 ** CPU time is measured; the ratios are SQLite's time over ours, so 1.00 or
 ** more meets the target. */
@@ -37,8 +36,11 @@
 
 #include "baseaccess.h"
 #include "lstcreate.h"
+#include "lstevcreate.h"
+#include "lstevsel.h"
 #include "lstset.h"
 #include "lststore.h"
+#include "ovicmp.h"
 #include "oviapi2.h"
 #include "vrxndx.h"
 
@@ -98,6 +100,7 @@ const Records &TheRecords()
         EventIdxSet(&e.xEventId, kNode, id);
         e.xOwner = Person(owner);
         e.xCreator = Person(owner);
+        e.TimeType = 1;
         snprintf(e.EventTitle, sizeof e.EventTitle, "Meeting %d about the figures", n);
         r.events.push_back(e);
 
@@ -161,7 +164,7 @@ struct LocalStore {
     BaseAccess s;
     bool ok = false;
 
-    LocalStore(const std::string &data, const std::string &index, bool create)
+    LocalStore(const std::string &data, const std::string &index, bool create, U32 ndxFlags = 0)
     {
         memset(&s, 0, sizeof s);
         s.baPtr = &s;
@@ -169,7 +172,7 @@ struct LocalStore {
         if (create && LST_Create(data.c_str(), index.c_str()) != 0)
             return;
         if (LsFileOpen(data.c_str(), &s.lsfh, KeyCmpProc) != 0 ||
-            VRX_NdxFileOpen(&s.nxfh, 0, index.c_str(), 20, 150) != 0)
+            VRX_NdxFileOpen(&s.nxfh, ndxFlags, index.c_str(), 20, 150) != 0)
             return;
         LsFreeCellHandlingInit(s.lsfh, s.nxfh);
         if (SetListCreate(&s.SetList) != 0)
@@ -208,61 +211,45 @@ ERRCODE StoreAll(BaseAccess *s, const Records &r)
 }
 
 /* The attendances of one person that meet [start, end], into a new result
-** set: the walk of the attendee-by-day index of the attendance selection. */
-ERRCODE SelectWindow(BaseAccess *s, const OVIAPI_xItemId &who, U32 start, U32 end, U32 *setId,
-                     U32 *count)
+** set of the session. */
+__attribute__((noinline)) ERRCODE SelectWindow(BaseAccess *s, HLIST who, U32 start, U32 end, U32 *setId, U32 *count)
 {
-    *setId = 0;
-    *count = 0;
-    U16 number = 0;
-    ERRCODE rc = IndexGet(s->nxfh, NDX_ATTENDEEBYDAY_KEY, &number);
-    if (rc)
+    return LST_AttendSelectByReminder(s, 0, 0, 0, 0, 0, 0, start, end, 0, 0, who, setId, count);
+}
+
+/* Each event created off line by its owner, with its instance and the two
+** attendances; the events get numbers of their own. */
+ERRCODE CreateAll(BaseAccess *s, const Records &r)
+{
+    ERRCODE rc = 0;
+    for (const auto &it : r.items)
+        if ((rc = LST_ItemAddOrUpdate(s, LST_MODE_ADD, &it)) != 0)
+            return rc;
+    HLIST who = nullptr, times = nullptr;
+    if ((rc = MV_ListCreate(&who, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr)) != 0 ||
+        (rc = TimeAndMiscListCreate(&times)) != 0) {
+        if (who)
+            MV_ListDestroy(&who);
         return rc;
-    U16 params[3] = {2, 2, 2};
-    if ((rc = ls_SetCreate(s->SetList, setId, params)) != 0)
-        return rc;
-    U32 firstDay = start / 1440 + 1, lastDay = end / 1440 + 1;
-    for (int pass = 0; pass < 2 && rc == 0; pass++) {
-        if (pass == 1 && lastDay == firstDay)
+    }
+    for (size_t n = 0; n < r.events.size() && rc == 0; n++) {
+        const OVIAPI_EventAttendance &own = r.attendances[2 * n], &other = r.attendances[2 * n + 1];
+        const OVIAPI_EventInstance &in = r.instances[n];
+        OVIAPI_TimeAndMisc t = {in.StartTime, in.Duration, 0};
+        MV_ListDeleteAll(who);
+        MV_ListDeleteAll(times);
+        if ((rc = MV_ListAddTo(who, &other.xEvInstAttId.xItemId, nullptr)) != 0 ||
+            (rc = MV_ListAddTo(who, &own.xEvInstAttId.xItemId, nullptr)) != 0 ||
+            (rc = MV_ListAddTo(times, &t, nullptr)) != 0)
             break;
-        /* the key {who, day, null instance}: a same-day attendance of that
-        ** day, or one spanning days (day 0) */
-        OVIAPI_EventAttendance probe;
-        memset(&probe, 0, sizeof probe);
-        probe.xEvInstAttId.xItemId = who;
-        probe.StartTime = pass == 0 ? (firstDay - 1) * 1440 : 0;
-        probe.Duration = pass == 0 ? 0 : 2880;
-        U8 key[LS_ATTBYDAY_KEY_SIZE];
-        AttByDayIdKeySet(key, &probe);
-        U32 found = 0;
-        CellHeader ref;
-        rc = ls_KeyPositionFirst(s->nxfh, number, key, &found, &ref, 0);
-        while (rc == 0 && found) {
-            OVIAPI_EventAttendance att;
-            if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, sizeof att, &att)) != 0)
-                break;
-            if (ItemIdxCmp(&att.xEvInstAttId.xItemId, &who) != 0)
-                break;
-            U32 day = att.StartTime / 1440 + 1;
-            bool sameDay = (att.StartTime + att.Duration) / 1440 + 1 == day;
-            if (pass == 0 ? (!sameDay || day > lastDay) : sameDay)
-                break;
-            U32 attEnd = att.StartTime + att.Duration;
-            bool meets = (att.StartTime >= start && att.StartTime <= end) ||
-                         (attEnd >= start && attEnd <= end) || (att.StartTime < start && attEnd > end);
-            if (meets) {
-                ++*count;
-                if ((rc = SetAddTo(s->SetList, *setId, &ref)) != 0)
-                    break;
-            }
-            rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref);
-        }
+        s->CurrentItemId = own.xEvInstAttId.xItemId.ItemId;
+        OVIAPI_Event e = r.events[n];
+        OVIAPI_xEvendId id;
+        rc = LST_EventCreate(s, 0, 0, &e, who, times, nullptr, nullptr, &id);
     }
-    if (rc) {
-        ls_SetDelete(s->SetList, *setId);
-        *setId = 0;
-        *count = 0;
-    }
+    s->CurrentItemId = kSelectedOwner;
+    MV_ListDestroy(&who);
+    MV_ListDestroy(&times);
     return rc;
 }
 
@@ -367,18 +354,25 @@ bool SqliteWindow(sqlite3_stmt *st, U32 start, U32 end, U32 *count)
 
 /* ---- inserts ---- */
 
+/* range(0): the index file's open flags, 0 (every node written at once)
+** or NDX_OPEN_DELAYED (nodes written when their cache entry is reused and
+** at close, as when a store is built); range(1): 0 the record store, 1 the
+** off-line event creation. */
 void BM_LocalStoreInsert(benchmark::State &state)
 {
     const Records &r = TheRecords();
     for (auto _ : state) {
         TempDir dir;
-        LocalStore store(dir.File("OfflineData"), dir.File("OfflineIndex"), true);
-        if (!store.ok || StoreAll(&store.s, r) != 0) {
-            state.SkipWithError("storing failed");
+        LocalStore store(dir.File("OfflineData"), dir.File("OfflineIndex"), true, (U32)state.range(0));
+        ERRCODE rc = store.ok ? (state.range(1) ? CreateAll(&store.s, r) : StoreAll(&store.s, r)) : 1;
+        if (rc != 0) {
+            static char message[64];
+            snprintf(message, sizeof message, "storing failed (code %u)", (unsigned)rc);
+            state.SkipWithError(message);
             break;
         }
     }   /* closing the store is part of the time */
-    state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4));
+    state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4 + r.items.size()));
 }
 
 void BM_SqliteInsert(benchmark::State &state)
@@ -392,7 +386,7 @@ void BM_SqliteInsert(benchmark::State &state)
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4));
+    state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4 + r.items.size()));
 }
 
 /* ---- selects, on stores made once ---- */
@@ -406,7 +400,7 @@ struct Filled {
     {
         const Records &r = TheRecords();
         {
-            LocalStore fill(dir.File("OfflineData"), dir.File("OfflineIndex"), true);
+            LocalStore fill(dir.File("OfflineData"), dir.File("OfflineIndex"), true, NDX_OPEN_DELAYED);
             if (!fill.ok || StoreAll(&fill.s, r) != 0)
                 return;
         }
@@ -431,7 +425,10 @@ void BM_LocalStoreSelect(benchmark::State &state)
     }
     U32 span = (U32)state.range(0) * 1440u;
     std::vector<U32> starts = WindowStarts();
-    OVIAPI_xItemId who = Person(kSelectedOwner);
+    OVIAPI_xItemId person = Person(kSelectedOwner);
+    HLIST who = nullptr;
+    MV_ListCreate(&who, sizeof person, 0, MV_LIST_PLAIN, nullptr, nullptr);
+    MV_ListAddTo(who, &person, nullptr);
     double found = 0;
     for (auto _ : state) {
         found = 0;
@@ -439,12 +436,13 @@ void BM_LocalStoreSelect(benchmark::State &state)
             U32 setId = 0, count = 0;
             if (SelectWindow(&f.store->s, who, start, start + span - 1, &setId, &count) != 0) {
                 state.SkipWithError("select failed");
-                return;
+                break;
             }
-            ls_SetDelete(f.store->s.SetList, setId);
+            LST_SetDeleteById(&f.store->s, 0, setId);
             found += count;
         }
     }
+    MV_ListDestroy(&who);
     state.counters["found"] = found;
     state.SetItemsProcessed(state.iterations() * kSelects);
 }
@@ -475,20 +473,32 @@ void BM_SqliteSelect(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kSelects);
 }
 
-BENCHMARK(BM_LocalStoreInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalStoreInsert)
+    ->Args({NDX_OPEN_DELAYED, 0})
+    ->Args({0, 0})
+    ->Args({NDX_OPEN_DELAYED, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalStoreSelect)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteSelect)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void Summarise(const hvbench::Results &res)
 {
-    double ours = res.Seconds("BM_LocalStoreInsert"), lite = res.Seconds("BM_SqliteInsert");
-    if (ours > 0 && lite > 0)
-        hvbench::Line("inserts of 40,000 records into a new store: ours %.0f ms, SQLite %.0f ms: "
-                      "ratio %.2f (target >= 1.00: %s)",
-                      ours * 1e3, lite * 1e3, lite / ours, hvbench::Verdict(lite >= ours));
-    else
-        hvbench::Line("inserts not measured");
+    double lite = res.Seconds("BM_SqliteInsert");
+    const struct { const char *name, *how; } inserts[] = {
+        {"BM_LocalStoreInsert/1/0", "record store, index nodes written on reuse and at close"},
+        {"BM_LocalStoreInsert/0/0", "record store, every index node written at once"},
+        {"BM_LocalStoreInsert/1/1", "off-line event creation, nodes written on reuse and at close"},
+    };
+    for (const auto &i : inserts) {
+        double ours = res.Seconds(i.name);
+        if (ours > 0 && lite > 0)
+            hvbench::Line("inserts of 40,010 records into a new store (%s): ours %.0f ms, SQLite "
+                          "%.0f ms: ratio %.2f (target >= 1.00: %s)",
+                          i.how, ours * 1e3, lite * 1e3, lite / ours, hvbench::Verdict(lite >= ours));
+        else
+            hvbench::Line("inserts (%s) not measured", i.how);
+    }
     for (const char *days : {"1", "30"}) {
         std::string o = std::string("BM_LocalStoreSelect/") + days, l = std::string("BM_SqliteSelect/") + days;
         double to = res.Seconds(o), tl = res.Seconds(l);
@@ -500,7 +510,7 @@ void Summarise(const hvbench::Results &res)
         hvbench::Line("1,000 %s-day selects: ours %.2f ms (%.0f attendances), SQLite %.2f ms (%.0f): "
                       "ratio %.2f (target >= 1.00: %s)%s",
                       days, to * 1e3, fo, tl * 1e3, fl, tl / to, hvbench::Verdict(tl >= to),
-                      fo == fl ? "" : " (the counts differ)");
+                      fo == fl ? "" : " (the numbers found differ)");
     }
 }
 

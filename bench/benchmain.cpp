@@ -3,6 +3,8 @@
 
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -16,7 +18,8 @@ SummaryFn gSummary = nullptr;
 /* The console table, and a copy of every run for the summary. */
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
-    explicit KeepingReporter(Results &results) : mResults(results) {}
+    KeepingReporter(Results &results, OutputOptions options)
+        : ConsoleReporter(options), mResults(results) {}
     void ReportRuns(const std::vector<Run> &reports) override
     {
         ConsoleReporter::ReportRuns(reports);
@@ -109,11 +112,17 @@ void Line(const char *fmt, ...)
 
 int main(int argc, char **argv)
 {
+    /* colours only on a terminal, and not when they are turned off */
+    bool colour = isatty(STDOUT_FILENO) != 0;
+    for (int i = 1; i < argc; i++)
+        if (strcmp(argv[i], "--benchmark_color=false") == 0)
+            colour = false;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     hvbench::Results results;
-    hvbench::KeepingReporter reporter(results);
+    hvbench::KeepingReporter reporter(
+        results, colour ? benchmark::ConsoleReporter::OO_Defaults : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::cout << std::flush;
