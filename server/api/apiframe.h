@@ -53,6 +53,14 @@ void OviGetLog(const U32 **pIds, const U32 **pOns, const char *const **pFiles, U
 /* False for a missing section or key (the default applies), true else. */
 MVBOOL BadProfErr(ERRCODE code);
 
+/* ---- the record code's session services ----
+** Opening a session installs them (ovisess.h): CurrentGet, ItemGetById,
+** SetDeleteById, SynchKeyForxItemIdGet, ShellIdFromSynchKey. Other call
+** families add their entries (EventGetById, EvInstCommentGet, ...) here,
+** once at start-up; non-null entries are taken, null drops all added. */
+struct OVIAPI_SessionServices;
+void ApiSessionServicesExtend(const struct OVIAPI_SessionServices *more);
+
 /* ---- small helpers ---- */
 int StrCmpNoCase(const char *a, const char *b);
 int VRX_toLower(int c);

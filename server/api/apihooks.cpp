@@ -1,5 +1,6 @@
 /* The session services that the record code uses: installed when a
-** session opens. */
+** session opens. Calls of other families add their entries with
+** ApiSessionServicesExtend. */
 #include "apiint.h"
 #include "apiitem.h"
 #include "apisynch.h"
@@ -26,6 +27,22 @@ static ERRCODE hook_synch_key(BaseAccess *ba, const OVIAPI_xItemId *id, OVIAPI_S
     return SynchKeyForxItemIdGet(ba, 0, id, key);
 }
 
+static OVIAPI_SessionServices gExtra;   /* entries added by other families */
+
+/* Copies the non-null entries of from into to. */
+static void merge(OVIAPI_SessionServices *to, const OVIAPI_SessionServices *from)
+{
+    if (from->CurrentGet) to->CurrentGet = from->CurrentGet;
+    if (from->ItemGetById) to->ItemGetById = from->ItemGetById;
+    if (from->EventGetById) to->EventGetById = from->EventGetById;
+    if (from->EvInstCommentGet) to->EvInstCommentGet = from->EvInstCommentGet;
+    if (from->AttendSelectForEvInsts) to->AttendSelectForEvInsts = from->AttendSelectForEvInsts;
+    if (from->AttendEnum) to->AttendEnum = from->AttendEnum;
+    if (from->SetDeleteById) to->SetDeleteById = from->SetDeleteById;
+    if (from->SynchKeyForxItemIdGet) to->SynchKeyForxItemIdGet = from->SynchKeyForxItemIdGet;
+    if (from->ShellIdFromSynchKey) to->ShellIdFromSynchKey = from->ShellIdFromSynchKey;
+}
+
 void ApiSessionServicesInstall(void)
 {
     OVIAPI_SessionServices s;
@@ -35,5 +52,13 @@ void ApiSessionServicesInstall(void)
     s.SetDeleteById = hook_set_delete;
     s.SynchKeyForxItemIdGet = hook_synch_key;
     s.ShellIdFromSynchKey = ShellIdFromSynchKey;
+    merge(&s, &gExtra);
     OviSessionServicesSet(&s);
+}
+
+void ApiSessionServicesExtend(const OVIAPI_SessionServices *more)
+{
+    if (more == NULL) memset(&gExtra, 0, sizeof gExtra);
+    else merge(&gExtra, more);
+    if (OviSessionServicesGet() != NULL) ApiSessionServicesInstall();
 }

@@ -155,6 +155,18 @@ TEST(ApiOffline, OpeningInstallsTheRecordServices)
     OVIAPI_xItemId me;
     EXPECT_EQ(0u, ItemIdxGetCurrent(ba, &me)) << "the record code's identity through the services";
     EXPECT_EQ(300, me.ItemId);
+    EXPECT_EQ(nullptr, svc->EventGetById);
+
+    /* another family adds an entry; the others stay */
+    OVIAPI_SessionServices more;
+    memset(&more, 0, sizeof more);
+    more.EventGetById = [](BaseAccess *, const OVIAPI_xEvendId *, OVIAPI_Event *) -> ERRCODE { return 4242; };
+    ApiSessionServicesExtend(&more);
+    svc = OviSessionServicesGet();
+    EXPECT_EQ(4242u, svc->EventGetById(ba, nullptr, nullptr));
+    EXPECT_EQ(0u, svc->CurrentGet(ba, &item, &node));
+    ApiSessionServicesExtend(nullptr);
+    EXPECT_EQ(nullptr, OviSessionServicesGet()->EventGetById);
     EXPECT_EQ(0u, DisconnectFromLst(&ba));
 }
 
