@@ -390,8 +390,8 @@ ERRCODE do_FieldHolderUpdate(TrHandle *trh, U32 options, U16 holderType, OVIAPI_
     }
     if (ERRCODE rc = values_size(trh, values, &count, &bytes, who)) return rc;
     U32 fixed = 0;
-    ERRCODE rc = GetTrSizeOfDataFVarg(trh, &fixed, OVI_SID_MODE, 0u, SID_FHRECTYPE, 0u, SID_XFHID, 0u,
-                                      TR_ITEM_STRING, text, SID_LONG, 0u, TR_ITEM_END);
+    ERRCODE rc = GetTrSizeOfDataFVarg(trh, &fixed, OVI_SID_MODE, 1u, SID_FHRECTYPE, 1u, SID_XFHID, 1u,
+                                      TR_ITEM_STRING, text, SID_LONG, 1u, TR_ITEM_END);
     if (rc != 0) {
         ApiLog(rc, "do_FieldHolderUpdate: GetTrSizeOfDataFVarg 1");
         return rc;
@@ -438,9 +438,9 @@ ERRCODE do_FieldHolderSelectByParentId(TrHandle *trh, U32 options, U32 wordA, U3
     if (ERRCODE rc = parent_layout(parentType, &parentSid, "do_FieldHolderSelectByParentId: RecTypeToStructId"))
         return rc;
     U32 fixed = 0;
-    ERRCODE rc = GetTrSizeOfDataFVarg(trh, &fixed, OVI_SID_MODE, 0u, 289u, 0u, 289u, 0u, SID_FHRECTYPE, 0u,
-                                      parentSid, 0u, SID_FHTYPE, 0u, TR_ITEM_STRING, condition, SID_LONG, 0u,
-                                      SID_LONG, 0u, TR_ITEM_END);
+    ERRCODE rc = GetTrSizeOfDataFVarg(trh, &fixed, OVI_SID_MODE, 1u, 289u, 1u, 289u, 1u, SID_FHRECTYPE, 1u,
+                                      parentSid, 1u, SID_FHTYPE, 1u, TR_ITEM_STRING, condition, SID_LONG, 1u,
+                                      SID_LONG, 1u, TR_ITEM_END);
     if (rc != 0) {
         ApiLog(rc, "do_FieldHolderSelectByParentId: GetTrSizeOfDataFVarg");
         return rc;
