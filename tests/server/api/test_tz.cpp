@@ -39,11 +39,10 @@ TEST(ApiTimeZones, RulesAsSentAndReceived)
     EXPECT_STREQ("FR", rule.country);
     TZ_ENTRY e;
     ASSERT_EQ(0u, MV_ListGetFirst(rule.beginList, &e, nullptr));
-    MV_DATE jan91, jan92;
-    MV_DateSet(&jan91, 1, 0, 1991);
-    MV_DateSet(&jan92, 2, 0, 1992);
-    EXPECT_EQ(0, memcmp(&jan91, &e.from, sizeof e.from)) << "offset 0: 1 January 1991";
-    EXPECT_EQ(0, memcmp(&jan92, &e.to, sizeof e.to)) << "offset 366: 2 January 1992";
+    auto dmy = [](const MV_DATE &d) { return std::to_string(d.dmy.Day) + "/" + std::to_string(d.dmy.Month) + "/" +
+                                             std::to_string(d.dmy.Year); };
+    EXPECT_EQ("1/0/1991", dmy(e.from)) << "offset 0: 1 January 1991";
+    EXPECT_EQ("2/0/1992", dmy(e.to)) << "offset 366: 2 January 1992";
     EXPECT_EQ(120, e.min);
     EXPECT_EQ(-120, e.adjust);
     ASSERT_EQ(0u, MV_ListGetFirst(rule.endList, &e, nullptr));
