@@ -5,14 +5,24 @@
 ** each way (a 29-character text, 32 bytes on the wire, and 28 bytes of
 ** binary data, 32 bytes with its length).
 **
-** Both measure real time (two threads take turns); the ratio of the rates
-** is what counts, the absolute times depend on the machine's load. */
+** A third exchange is the raw one made with the system calls the transport
+** layer makes for it (a poll before every read and write, the header and the
+** items read apart, the server's first byte alone), to tell the cost of
+** those calls from the cost of the protocol code.
+**
+** The three run interleaved in one benchmark, in turns of 100 round trips
+** each (the order changing every turn), so that a change of the machine's
+** load meets all three alike; the counters are their rates and the ratio of
+** the protocol's rate to the raw one. Real time is measured: two threads
+** take turns. */
 #include "benchmain.h"
 
+#include <poll.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "netpak.h"
@@ -74,26 +84,69 @@ void RawEcho(int fd)
     close(fd);
 }
 
-void BM_RawPingPong(benchmark::State &state)
-{
-    int sv[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) != 0) {
-        state.SkipWithError("socketpair failed");
-        return;
-    }
-    std::thread echo(RawEcho, sv[1]);
+/* One connection of each kind: a raw echo, a raw echo with the
+** transport's calls, and the protocol's two sides. */
+struct RawPair {
+    int sv[2] = {-1, -1};
+    std::thread echo;
     unsigned char out[kMessage], in[kMessage];
-    for (size_t i = 0; i < sizeof out; i++)
-        out[i] = (unsigned char)(i * 7);
-    for (auto _ : state) {
-        if (!WriteAll(sv[0], out, sizeof out) || !ReadAll(sv[0], in, sizeof in)) {
-            state.SkipWithError("raw exchange failed");
-            break;
-        }
+    bool ok = false;
+    explicit RawPair(void (*peer)(int))
+    {
+        for (size_t i = 0; i < sizeof out; i++)
+            out[i] = (unsigned char)(i * 7);
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) != 0)
+            return;
+        echo = std::thread(peer, sv[1]);
+        ok = true;
     }
-    close(sv[0]);
-    echo.join();
-    state.SetItemsProcessed(state.iterations());
+    ~RawPair()
+    {
+        if (!ok)
+            return;
+        shutdown(sv[0], SHUT_RDWR);
+        echo.join();
+        close(sv[0]);
+    }
+};
+
+bool RawRoundTrip(RawPair &p)
+{
+    return WriteAll(p.sv[0], p.out, sizeof p.out) && ReadAll(p.sv[0], p.in, sizeof p.in);
+}
+
+/* ---- raw, with the transport's system calls ---- */
+
+bool Wait(int fd, short events, int ms)
+{
+    struct pollfd p = {fd, events, 0};
+    return poll(&p, 1, ms) == 1;
+}
+
+bool PollRead(int fd, unsigned char *p, size_t n, int ms = 10000)
+{
+    return Wait(fd, POLLIN, ms) && ReadAll(fd, p, n);
+}
+
+bool PollSend(int fd, const unsigned char *p, size_t n)
+{
+    return Wait(fd, POLLOUT, 10000) &&
+           send(fd, p, n, MSG_DONTWAIT | MSG_NOSIGNAL) == (ssize_t)n;
+}
+
+void PollEcho(int fd)
+{
+    unsigned char buf[kMessage];
+    while (PollRead(fd, buf, 1, -1) && PollRead(fd, buf + 1, TR_HEADER_SIZE - 1) &&
+           PollRead(fd, buf + TR_HEADER_SIZE, kMessage - TR_HEADER_SIZE) && PollSend(fd, buf, sizeof buf)) {
+    }
+    close(fd);
+}
+
+bool PollRoundTrip(RawPair &p)
+{
+    return PollSend(p.sv[0], p.out, sizeof p.out) && PollRead(p.sv[0], p.in, TR_HEADER_SIZE) &&
+           PollRead(p.sv[0], p.in + TR_HEADER_SIZE, kMessage - TR_HEADER_SIZE);
 }
 
 /* ---- the protocol ---- */
@@ -123,61 +176,100 @@ void Serve(TrnDesc *desc)
     CloseTrLite(&trh);
 }
 
-void BM_ProtocolRoundTrip(benchmark::State &state)
-{
-    int sv[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) != 0) {
-        state.SkipWithError("socketpair failed");
-        return;
-    }
+struct ProtocolPair {
+    int sv[2] = {-1, -1};
     TrnDesc *client = nullptr, *server = nullptr;
-    TrnDescFromFileDescriptor(&client, DESC_USOCKET, sv[0]);
-    TrnDescFromFileDescriptor(&server, DESC_USOCKET, sv[1]);
-    std::thread slave(Serve, server);
-
-    TrConfig cfg = BenchConfig();
+    std::thread slave;
     TrHandle *trh = TR_NULL;
-    if (OpenTr(&trh, nullptr, client, TRN_AF_UNIX, &cfg, TR_MODE_MASTER) != 0) {
-        state.SkipWithError("handshake failed");
-    } else {
-        unsigned char bin[kBinarySize], got[kBinarySize];
+    unsigned char bin[kBinarySize], got[kBinarySize];
+    char text[64];
+    bool ok = false;
+    ProtocolPair()
+    {
         memset(bin, 0x5a, sizeof bin);
-        char text[64];
-        for (auto _ : state) {
-            TrHeader h = {kRequestCode, 1, 0};
-            U32 len = 0;
-            if (PutTrRequestVarg(trh, &h, TR_ITEM_STRING, kText, TR_ITEM_BINARY, bin, kBinarySize,
-                                 TR_ITEM_END) != 0 ||
-                GetTrResponseVarg(trh, &h, TR_ITEM_STRING, text, (U32)sizeof text, TR_ITEM_BINARY,
-                                  got, &len, kBinarySize, TR_ITEM_END) != 0 ||
-                len != kBinarySize) {
-                state.SkipWithError("round trip failed");
-                break;
-            }
-        }
-        CloseTr(&trh);   /* the close request ends the server's loop */
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) != 0)
+            return;
+        TrnDescFromFileDescriptor(&client, DESC_USOCKET, sv[0]);
+        TrnDescFromFileDescriptor(&server, DESC_USOCKET, sv[1]);
+        slave = std::thread(Serve, server);
+        TrConfig cfg = BenchConfig();
+        ok = OpenTr(&trh, nullptr, client, TRN_AF_UNIX, &cfg, TR_MODE_MASTER) == 0;
     }
-    shutdown(sv[0], SHUT_RDWR);
-    slave.join();
-    TrnDescDestroy(&client);
-    TrnDescDestroy(&server);
-    state.SetItemsProcessed(state.iterations());
+    ~ProtocolPair()
+    {
+        if (trh != TR_NULL)
+            CloseTr(&trh);   /* the close request ends the server's loop */
+        if (client != nullptr)
+            shutdown(client->socket, SHUT_RDWR);
+        if (slave.joinable())
+            slave.join();
+        TrnDescDestroy(&client);
+        TrnDescDestroy(&server);
+    }
+};
+
+bool ProtocolRoundTrip(ProtocolPair &p)
+{
+    TrHeader h = {kRequestCode, 1, 0};
+    U32 len = 0;
+    return PutTrRequestVarg(p.trh, &h, TR_ITEM_STRING, kText, TR_ITEM_BINARY, p.bin, kBinarySize,
+                            TR_ITEM_END) == 0 &&
+           GetTrResponseVarg(p.trh, &h, TR_ITEM_STRING, p.text, (U32)sizeof p.text, TR_ITEM_BINARY,
+                             p.got, &len, kBinarySize, TR_ITEM_END) == 0 &&
+           len == kBinarySize;
 }
 
-BENCHMARK(BM_RawPingPong)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProtocolRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
+const int kTurn = 100;   /* round trips of one kind in a row */
+
+void BM_RoundTrips(benchmark::State &state)
+{
+    RawPair raw(RawEcho), calls(PollEcho);
+    ProtocolPair proto;
+    if (!raw.ok || !calls.ok || !proto.ok) {
+        state.SkipWithError("connections could not be set up");
+        return;
+    }
+    double seconds[3] = {0, 0, 0};
+    long turns = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; k++) {
+            int kind = (int)((k + turns) % 3);
+            auto t0 = std::chrono::steady_clock::now();
+            bool ok = true;
+            for (int i = 0; i < kTurn && ok; i++)
+                ok = kind == 0 ? RawRoundTrip(raw) : kind == 1 ? PollRoundTrip(calls) : ProtocolRoundTrip(proto);
+            seconds[kind] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (!ok) {
+                state.SkipWithError("round trip failed");
+                return;
+            }
+        }
+        turns++;
+    }
+    double n = (double)turns * kTurn;
+    state.counters["raw/s"] = n / seconds[0];
+    state.counters["raw_calls/s"] = n / seconds[1];
+    state.counters["protocol/s"] = n / seconds[2];
+    state.counters["ratio"] = seconds[0] / seconds[2];
+}
+
+BENCHMARK(BM_RoundTrips)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void Summarise(const hvbench::Results &res)
 {
-    double raw = res.Seconds("BM_RawPingPong"), proto = res.Seconds("BM_ProtocolRoundTrip");
-    if (raw <= 0 || proto <= 0) {
+    double raw = res.Counter("BM_RoundTrips", "raw/s"), proto = res.Counter("BM_RoundTrips", "protocol/s");
+    double calls = res.Counter("BM_RoundTrips", "raw_calls/s");
+    if (raw <= 0 || proto <= 0 || calls <= 0) {
         hvbench::Line("round trips not measured");
         return;
     }
-    double ratio = raw / proto;
+    double ratio = proto / raw;
     hvbench::Line("protocol %.0f round trips/s, raw socket pair %.0f/s: ratio %.2f of the raw rate "
                   "(target >= 0.50: %s)",
-                  1 / proto, 1 / raw, ratio, hvbench::Verdict(ratio >= 0.5));
+                  proto, raw, ratio, hvbench::Verdict(ratio >= 0.5));
+    hvbench::Line("raw exchange with the transport's system calls %.0f/s: %.2f of the raw rate; "
+                  "the protocol reaches %.2f of that",
+                  calls, calls / raw, proto / calls);
 }
 
 hvbench::Summary summary("bench_transport", Summarise);
