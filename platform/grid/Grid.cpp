@@ -1,6 +1,7 @@
 // The grid widget class: resources, life cycle, layout, drawing and input.
 #include "GridInt.h"
 
+#include <Xm/BaseClassP.h>
 #include <Xm/DrawP.h>
 #include <Xm/ScrollBar.h>
 #include <Xm/Text.h>
@@ -146,8 +147,10 @@ static XtActionsRec appActions[] = {
 static char gridTranslations[] =
     "<Btn1Down>: XmLGridSelect(BEGIN)\n"
     "<Btn1Motion>: XmLGridDragSelect()\n"
-    "<FocusIn>: XmLGridFocus(IN)\n"
-    "<FocusOut>: XmLGridFocus(OUT)\n"
+    "<FocusIn>: ManagerFocusIn() XmLGridFocus(IN)\n"
+    "<FocusOut>: ManagerFocusOut() XmLGridFocus(OUT)\n"
+    "Shift<Key>Tab: ManagerGadgetPrevTabGroup()\n"
+    "<Key>Tab: ManagerGadgetNextTabGroup()\n"
     "Shift<Key>osfUp: XmLGridTraverse(EXTEND_UP)\n"
     "Shift<Key>osfDown: XmLGridTraverse(EXTEND_DOWN)\n"
     "<Key>osfUp: XmLGridTraverse(UP)\n"
@@ -177,6 +180,21 @@ static char textTranslations[] =
 
 static void ClassInitialize() {}
 
+/* The grid is a stop of keyboard traversal itself; while a cell is edited
+** its text widget is. */
+static XmNavigability Navigable(Widget w)
+{
+  XmLGridWidget g = G(w);
+  if (!XtIsSensitive(w) || !g->manager.traversal_on) return XmNOT_NAVIGABLE;
+  return g->grid.m && g->grid.m->editing ? XmDESCENDANTS_TAB_NAVIGABLE : XmTAB_NAVIGABLE;
+}
+
+static void ClassPartInitialize(WidgetClass wc)
+{
+  XmBaseClassExt *ext = (XmBaseClassExt *)_XmGetBaseClassExtPtr(wc, XmQmotif);
+  if (ext && *ext) (*ext)->widgetNavigable = Navigable;
+}
+
 static void Initialize(Widget req, Widget nw, ArgList args, Cardinal *nargs);
 static void Destroy(Widget w);
 static void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attrs);
@@ -190,7 +208,7 @@ static XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *request, XtWid
 
 #define GRID_CLASS_REC(superclass, name, acts, nacts, res, nres, trans, init, destroy, setv, getv)                   \
   {                                                                                                       \
-    {(WidgetClass)(superclass), (char *)(name), sizeof(XmLGridRec), ClassInitialize, nullptr, False,     \
+    {(WidgetClass)(superclass), (char *)(name), sizeof(XmLGridRec), ClassInitialize, ClassPartInitialize, False,     \
      init, nullptr, Realize, acts, nacts, res, nres,                                                      \
      NULLQUARK, True, XtExposeCompressMultiple, True, False, destroy, Resize, Redisplay, setv,            \
      nullptr, XtInheritSetValuesAlmost, getv, nullptr, XtVersion, nullptr, trans,               \
@@ -283,11 +301,14 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
   if (columns > 0) AddColumns(nw, 0, columns);
   g->grid.scrollRow = g->grid.scrollColumn = 0;
 
-  Arg a[4];
+  Arg a[5];
+  // The grid itself takes the keyboard focus: neither scroll bar nor the
+  // text widget (outside an edit) is a traversal stop.
   XtSetArg(a[0], XmNorientation, XmVERTICAL);
-  g->grid.vsb = XtCreateWidget("vsb", xmScrollBarWidgetClass, nw, a, 1);
+  XtSetArg(a[1], XmNtraversalOn, False);
+  g->grid.vsb = XtCreateWidget("vsb", xmScrollBarWidgetClass, nw, a, 2);
   XtSetArg(a[0], XmNorientation, XmHORIZONTAL);
-  g->grid.hsb = XtCreateWidget("hsb", xmScrollBarWidgetClass, nw, a, 1);
+  g->grid.hsb = XtCreateWidget("hsb", xmScrollBarWidgetClass, nw, a, 2);
   for (Widget sb : {g->grid.vsb, g->grid.hsb}) {
     XtAddCallback(sb, XmNvalueChangedCallback, ScrollMoved, nw);
     XtAddCallback(sb, XmNdragCallback, ScrollMoved, nw);
@@ -296,7 +317,8 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
   XtSetArg(a[1], XmNy, -200);
   XtSetArg(a[2], XmNwidth, 10);
   XtSetArg(a[3], XmNheight, 10);
-  g->grid.text = XtCreateManagedWidget("text", xmTextWidgetClass, nw, a, 4);
+  XtSetArg(a[4], XmNtraversalOn, False);
+  g->grid.text = XtCreateManagedWidget("text", xmTextWidgetClass, nw, a, 5);
   XtOverrideTranslations(g->grid.text, XtParseTranslationTable(textTranslations));
   XtAddCallback(g->grid.text, XmNactivateCallback, TextActivate, nw);
   if (g->grid.vsbDisplayPolicy == XmSTATIC) XtManageChild(g->grid.vsb);
@@ -958,8 +980,7 @@ void Call(Widget w, XtCallbackList list, int reason, unsigned char rowType, int 
 
 static void TakeFocus(Widget g)
 {
-  Widget text = G(g)->grid.text;
-  if (text && XtIsRealized(text)) XmProcessTraversal(text, XmTRAVERSE_CURRENT);
+  if (XtIsRealized(g) && !M(g).editing) XmProcessTraversal(g, XmTRAVERSE_CURRENT);
 }
 
 static void SetFocusRow(Widget w, int row)

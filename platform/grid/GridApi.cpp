@@ -278,10 +278,14 @@ int XmLGridSetFocus(Widget w, int row, int column)
 
 /* ---- in-place edit ------------------------------------------------------ */
 
+/* Moves the text widget out of sight and the focus back to the grid. */
 static void ParkText(Widget w)
 {
   Widget text = G(w)->grid.text;
+  bool hadFocus = XmGetFocusWidget(w) == text;
+  XtVaSetValues(text, XmNtraversalOn, False, nullptr);
   XtConfigureWidget(text, -200, -200, 10, 10, text->core.border_width);
+  if (hadFocus && XtIsRealized(w)) XmProcessTraversal(w, XmTRAVERSE_CURRENT);
 }
 
 int XmLGridEditBegin(Widget w, Boolean insert, int row, int column)
@@ -309,6 +313,7 @@ int XmLGridEditBegin(Widget w, Boolean insert, int row, int column)
   m.editRow = row;
   m.editColumn = column;
   Call(w, G(w)->grid.editCallback, XmCR_EDIT_BEGIN, XmCONTENT, row, column, nullptr);
+  XtVaSetValues(text, XmNtraversalOn, True, nullptr);
   if (XtIsRealized(text)) XmProcessTraversal(text, XmTRAVERSE_CURRENT);
   return 0;
 }

@@ -698,3 +698,21 @@ TEST_F(GridTest, AddedColumnAndCellDrawHelpers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, ClickGivesTheGridTheKeyboardFocus)
+{
+  Fill(5);
+  gui::Realize(shell);
+  gui::Click(grid, X(0), Y(1));
+  EXPECT_EQ(XmGetFocusWidget(grid), grid);
+  ASSERT_EQ(XmLGridEditBegin(grid, False, 1, 0), 0);
+  Widget text = nullptr;
+  XtVaGetValues(grid, XmNtextWidget, &text, nullptr);
+  EXPECT_EQ(XmGetFocusWidget(grid), text);
+  XmLGridEditComplete(grid);
+  EXPECT_EQ(XmGetFocusWidget(grid), grid);
+}
+
+}  // namespace
