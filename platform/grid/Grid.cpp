@@ -998,7 +998,9 @@ static void SelectAction(Widget w, XEvent *event, String *params, Cardinal *coun
   XmLGridWidget g = G(w);
   GridModel &m = *g->grid.m;
   bool toggle = *count > 0 && strcmp(params[0], "TOGGLE") == 0;
-  if (toggle) {
+  bool extend = *count > 0 && strcmp(params[0], "EXTEND") == 0;
+  bool pointer = event && (event->type == ButtonPress || event->type == ButtonRelease);
+  if (toggle && !pointer) {
     if (m.focusRow < 0 || m.focusRow >= ContentCount(w)) return;
     if (g->grid.selectionPolicy == XmSELECT_MULTIPLE_ROW)
       SetSelected(w, m.focusRow, !XmLGridRowIsSelected(w, m.focusRow), true, event);
@@ -1010,7 +1012,8 @@ static void SelectAction(Widget w, XEvent *event, String *params, Cardinal *coun
   }
   if (!event || (event->type != ButtonPress && event->type != ButtonRelease)) return;
   int x = event->xbutton.x, y = event->xbutton.y;
-  unsigned int state = event->xbutton.state;
+  // EXTEND and TOGGLE act as Shift and Ctrl clicks.
+  unsigned int state = event->xbutton.state | (extend ? ShiftMask : 0) | (toggle ? ControlMask : 0);
   Time time = event->xbutton.time;
   TakeFocus(w);
   unsigned char rowType, columnType;

@@ -29,6 +29,23 @@
 **
 ** "layoutFrozen" True stops layout and drawing; False lays out and redraws
 ** everything once.
+**
+** Actions, for translation tables of the grid (and of its text widget):
+**   XmLGridSelect(BEGIN)    a click on the cell under the pointer: selects
+**                           by the policy, Shift extends and Ctrl toggles
+**                           under XmSELECT_MULTIPLE_ROW; a second click on
+**                           the same cell within the multi-click time
+**                           activates it
+**   XmLGridSelect(EXTEND)   as a Shift click;  XmLGridSelect(TOGGLE) as a
+**                           Ctrl click (from a key: the focus row)
+**   XmLGridDragSelect()     button motion under XmSELECT_BROWSE_ROW
+**   XmLGridActivate()       activates the focus row (completes an edit)
+**   XmLGridTraverse(how)    moves the focus row and, by the policy, the
+**                           selection: UP, DOWN, PAGE_UP, PAGE_DOWN, TO_TOP,
+**                           TO_BOTTOM, each also as EXTEND_..., and LEFT,
+**                           RIGHT, PAGE_LEFT, PAGE_RIGHT for the focus column
+** The grid itself takes the keyboard focus; its text widget only while a
+** cell is edited.
 */
 #ifndef HV_XML_H
 #define HV_XML_H

@@ -716,3 +716,23 @@ TEST_F(GridTest, ClickGivesTheGridTheKeyboardFocus)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, SelectActionParametersActAsModifiers)
+{
+  Fill(8);
+  XtVaSetValues(grid, XmNselectionPolicy, XmSELECT_MULTIPLE_ROW, nullptr);
+  gui::Realize(shell);
+  XtOverrideTranslations(grid, XtParseTranslationTable("<Btn2Down>: XmLGridSelect(TOGGLE)\n"
+                                                       "<Btn3Down>: XmLGridSelect(EXTEND)\n"));
+  gui::Click(grid, X(0), Y(1));
+  gui::Click(grid, X(0), Y(3), 2);
+  EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+  gui::Click(grid, X(0), Y(5), 3);
+  EXPECT_EQ(Selected(), (std::vector<int>{3, 4, 5}));
+  gui::Click(grid, X(0), Y(3), 2);
+  EXPECT_EQ(Selected(), (std::vector<int>{4, 5}));
+}
+
+}  // namespace
