@@ -19,6 +19,7 @@ void AddressBookIdxSet(OVIAPI_xAddressBookId *id, U16 node, U32 number)
 
 int AddressBookIdxIsNull(const OVIAPI_xAddressBookId *id)
 {
+    if (id == NULL) return 1;
     OVIAPI_xAddressBookId null;
     memset(&null, 0, sizeof null);
     return AddressBookIdxCmp(id, &null) == 0;
