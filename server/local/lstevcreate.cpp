@@ -226,7 +226,7 @@ static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST 
   OVIAPI_File saved = event->AttachedFile;
   U32 attCount = 0;
   ERRCODE rc = attendees_from_ids(ids, attendees, &attCount);
-  if (rc) return ls_Fail(rc, who, "TR_dbEventCreate: attendee list");
+  if (rc) return ls_LogStep(rc, "TR_dbEventCreate", "MV_ListAddTo(attendee)");
   OVIAPI_TimeAndMisc tm;
   for (ERRCODE w = times ? MV_ListGetFirst(times, &tm, nullptr) : MV_LIST_EEND; !w;
        w = MV_ListGetNext(times, &tm, nullptr)) {
@@ -235,15 +235,16 @@ static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST 
     inst.StartTime = tm.StartTime;
     inst.Duration = (event->ClassId >= 1 && event->ClassId <= 4) ? 1 : tm.Duration;
     if (tm.Misc & 1u) inst.AppFlags1 |= 1u;
-    if ((rc = ls_TimeRangeCheck(inst.StartTime, inst.Duration))) return rc;
+    if ((rc = ls_TimeRangeCheck(inst.StartTime, inst.Duration)))
+      return ls_LogStep(rc, "TR_dbEventCreate", "time element");
     if ((rc = MV_ListAddTo(instances, &inst, nullptr)))
-      return ls_LogStep(rc, who, "TR_dbEventCreate: instance list");
+      return ls_LogStep(rc, "TR_dbEventCreate", "MV_ListAddTo(instance)");
   }
   U32 instCount = 0;
   MV_ListGetElemNum(instances, &instCount);
   instCount &= 0xFFFFu;
-  if ((rc = ls_CheckLocal(s))) return rc;
-  if (attached_file_given(saved)) return LSE_NOTOFFLINE;
+  if ((rc = ls_CheckLocal(s))) return ls_LogStep(rc, who, "not a local session");
+  if (attached_file_given(saved)) return ls_LogStep(LSE_NOTOFFLINE, who, "attached file");
   if (mode & 0x7FFFFFFFu) return LST_E_BADARG;
   OVIAPI_xItemId me;
   if ((rc = ls_CurrentItemCheck(s, &me))) return rc;

@@ -84,7 +84,7 @@ ERRCODE LST_EventWrite(BaseAccess *s, U32 mode, const OVIAPI_Event *event)
   if (!MatchEvent(event, &stored, 2) || !LST_ValidEvent(event, 2)) return LSE_BADEVENT;
   if (event->hCmtAccess != stored.hCmtAccess ||
       event->AttachedFile.hFileAccess != stored.AttachedFile.hFileAccess)
-    return LSE_NOTOFFLINE;
+    return ls_LogStep(LSE_NOTOFFLINE, who, "comment or attached file changed");
   if ((rc = LST_EventAddOrUpdate(s, LST_MODE_REPLACE, event)))
     return ls_Fail(rc, who, "LST_EventAddOrUpdate");
   return queue_event(s, event->xEventId, LST_QOP_EVENT_WRITE, sum, who);

@@ -98,7 +98,11 @@ TEST_P(EventCreateRefusal, StoresNothing)
   U32 keys = 1;
   ASSERT_EQ(VRX_NdxGetNumKeys(s.nxfh, &keys), 0u);
   EXPECT_EQ(keys, 0u);
-  EXPECT_EQ(LogSize(), logBefore) << "a refusal is not logged";
+  /* refusals of the request go unlogged; the list, time, attached-file and
+  ** session faults are logged */
+  static const ERRCODE logged[] = {0x13224u, 0x1322Bu, 0x1322Cu, 0x13271u, 0x13667u};
+  bool expectLog = std::find(std::begin(logged), std::end(logged), c.code) != std::end(logged);
+  EXPECT_EQ(LogSize() > logBefore, expectLog);
 }
 
 INSTANTIATE_TEST_SUITE_P(
