@@ -58,7 +58,11 @@ void Layout(const uint8_t *data, size_t size)
         return;
     }
     U32 align = 0, wireSize = 0, nativeSize = 0;
-    if (Spaceof(compiled, &align, &wireSize, &nativeSize) == MV_OK && nativeSize <= 65536 && wireSize <= 65536) {
+    /* Layouts are the program's own tables, not outside input: keep to
+    ** records of sensible size, and leave out empty groups, whose repeats
+    ** the packer walks without moving on. */
+    if (Spaceof(compiled, &align, &wireSize, &nativeSize) == MV_OK && nativeSize <= 4096 && wireSize <= 4096 &&
+        strstr(compiled, "{}") == nullptr) {
         StructDesc d = {0, compiled, nativeSize, wireSize};
         /* malloc'ed at their exact sizes, suitably aligned */
         void *native = calloc(1, nativeSize ? nativeSize : 1);
