@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace grid {
 
@@ -189,6 +191,55 @@ void DeselectAll(Widget w, bool notify, XEvent *event, int except)
 
 namespace {
 
+/* The names the hooks know, looked up once per argument. */
+enum Code {
+  N_NONE,
+  N_ROWTYPE, N_COLUMNTYPE, N_ROW, N_COLUMN, N_ROWSTART, N_ROWEND, N_COLSTART, N_COLEND, N_ROWPTR, N_COLPTR,
+  N_DEFAULTS,
+  N_ROWHEIGHT, N_ROWUSERDATA, N_ROWEXPANDED, N_ROWEXPANDS, N_ROWLEVEL, N_ROWSIZEPOLICY,
+  N_COLWIDTH, N_COLSIZEPOLICY, N_COLUSERDATA,
+  N_STRING, N_PIXMAP, N_MASK, N_USERDATA,
+  N_TYPE, N_FOREGROUND, N_BACKGROUND, N_ALIGNMENT, N_LEFTBORDER, N_RIGHTBORDER, N_TOPBORDER, N_BOTTOMBORDER,
+  N_LEFTCOLOR, N_RIGHTCOLOR, N_TOPCOLOR, N_BOTTOMCOLOR, N_COLSPAN, N_ROWSPAN, N_MARGINLEFT, N_MARGINRIGHT,
+  N_MARGINTOP, N_MARGINBOTTOM, N_FONTLIST, N_EDITABLE,
+};
+
+Code CodeOf(const char *name)
+{
+  static const std::unordered_map<std::string_view, Code> codes = {
+      {XmNrowType, N_ROWTYPE}, {XmNcolumnType, N_COLUMNTYPE}, {XmNrow, N_ROW}, {XmNcolumn, N_COLUMN},
+      {XmNrowRangeStart, N_ROWSTART}, {XmNrowRangeEnd, N_ROWEND}, {XmNcolumnRangeStart, N_COLSTART},
+      {XmNcolumnRangeEnd, N_COLEND}, {XmNrowPtr, N_ROWPTR}, {XmNcolumnPtr, N_COLPTR},
+      {XmNcellDefaults, N_DEFAULTS}, {XmNrowHeight, N_ROWHEIGHT}, {XmNrowUserData, N_ROWUSERDATA},
+      {XmNrowIsExpanded, N_ROWEXPANDED}, {XmNrowExpands, N_ROWEXPANDS}, {XmNrowLevel, N_ROWLEVEL},
+      {XmNrowSizePolicy, N_ROWSIZEPOLICY}, {XmNcolumnWidth, N_COLWIDTH}, {XmNcolumnSizePolicy, N_COLSIZEPOLICY},
+      {XmNcolumnUserData, N_COLUSERDATA}, {XmNcellString, N_STRING}, {XmNcellPixmap, N_PIXMAP},
+      {XmNcellPixmapMask, N_MASK}, {XmNcellUserData, N_USERDATA}, {XmNcellType, N_TYPE},
+      {XmNcellForeground, N_FOREGROUND}, {XmNcellBackground, N_BACKGROUND}, {XmNcellAlignment, N_ALIGNMENT},
+      {XmNcellLeftBorderType, N_LEFTBORDER}, {XmNcellRightBorderType, N_RIGHTBORDER},
+      {XmNcellTopBorderType, N_TOPBORDER}, {XmNcellBottomBorderType, N_BOTTOMBORDER},
+      {XmNcellLeftBorderColor, N_LEFTCOLOR}, {XmNcellRightBorderColor, N_RIGHTCOLOR},
+      {XmNcellTopBorderColor, N_TOPCOLOR}, {XmNcellBottomBorderColor, N_BOTTOMCOLOR},
+      {XmNcellColumnSpan, N_COLSPAN}, {XmNcellRowSpan, N_ROWSPAN}, {XmNcellMarginLeft, N_MARGINLEFT},
+      {XmNcellMarginRight, N_MARGINRIGHT}, {XmNcellMarginTop, N_MARGINTOP}, {XmNcellMarginBottom, N_MARGINBOTTOM},
+      {XmNcellFontList, N_FONTLIST}, {XmNcellEditable, N_EDITABLE},
+  };
+  if (!name) return N_NONE;
+  auto it = codes.find(name);
+  return it == codes.end() ? N_NONE : it->second;
+}
+
+enum Kind { ADDRESS, ROW, COLUMN, CELL, NONE };
+
+Kind KindOf(Code c)
+{
+  if (c == N_NONE) return NONE;
+  if (c <= N_DEFAULTS) return ADDRESS;
+  if (c <= N_ROWSIZEPOLICY) return ROW;
+  if (c <= N_COLUSERDATA) return COLUMN;
+  return CELL;
+}
+
 struct Address {
   unsigned char rowType = XmCONTENT, columnType = XmCONTENT;
   bool rowGiven = false, columnGiven = false;
@@ -199,25 +250,25 @@ struct Address {
   bool defaults = false;
 };
 
-bool Is(const char *name, const char *what) { return strcmp(name, what) == 0; }
-
-Address Parse(ArgList args, Cardinal count)
+Address Parse(ArgList args, const std::vector<Code> &codes)
 {
   Address a;
-  for (Cardinal i = 0; i < count; i++) {
-    const char *n = args[i].name;
+  for (size_t i = 0; i < codes.size(); i++) {
     long v = (long)args[i].value;
-    if (Is(n, XmNrowType)) a.rowType = (unsigned char)v;
-    else if (Is(n, XmNcolumnType)) a.columnType = (unsigned char)v;
-    else if (Is(n, XmNrow)) a.row = (int)v, a.rowGiven = true;
-    else if (Is(n, XmNcolumn)) a.column = (int)v, a.columnGiven = true;
-    else if (Is(n, XmNrowRangeStart)) a.rowStart = (int)v, a.rowGiven = true;
-    else if (Is(n, XmNrowRangeEnd)) a.rowEnd = (int)v, a.rowGiven = true;
-    else if (Is(n, XmNcolumnRangeStart)) a.columnStart = (int)v, a.columnGiven = true;
-    else if (Is(n, XmNcolumnRangeEnd)) a.columnEnd = (int)v, a.columnGiven = true;
-    else if (Is(n, XmNrowPtr)) a.rowPtr = (_XmLGridRowRec *)args[i].value, a.rowGiven = true;
-    else if (Is(n, XmNcolumnPtr)) a.columnPtr = (_XmLGridColumnRec *)args[i].value, a.columnGiven = true;
-    else if (Is(n, XmNcellDefaults)) a.defaults = v != 0;
+    switch (codes[i]) {
+      case N_ROWTYPE: a.rowType = (unsigned char)v; break;
+      case N_COLUMNTYPE: a.columnType = (unsigned char)v; break;
+      case N_ROW: a.row = (int)v, a.rowGiven = true; break;
+      case N_COLUMN: a.column = (int)v, a.columnGiven = true; break;
+      case N_ROWSTART: a.rowStart = (int)v, a.rowGiven = true; break;
+      case N_ROWEND: a.rowEnd = (int)v, a.rowGiven = true; break;
+      case N_COLSTART: a.columnStart = (int)v, a.columnGiven = true; break;
+      case N_COLEND: a.columnEnd = (int)v, a.columnGiven = true; break;
+      case N_ROWPTR: a.rowPtr = (_XmLGridRowRec *)args[i].value, a.rowGiven = true; break;
+      case N_COLPTR: a.columnPtr = (_XmLGridColumnRec *)args[i].value, a.columnGiven = true; break;
+      case N_DEFAULTS: a.defaults = v != 0; break;
+      default: break;
+    }
   }
   return a;
 }
@@ -265,71 +316,49 @@ std::vector<int> Columns(Widget w, const Address &a, bool evenUngiven)
   return out;
 }
 
-enum Kind { CELL, ROW, COLUMN, NONE };
-
-Kind KindOf(const char *n)
+/* Applies one attribute to a set of attributes. */
+void SetAttr(GridCellAttrs &a, Code c, XtArgVal v)
 {
-  static const char *cells[] = {XmNcellString, XmNcellPixmap, XmNcellPixmapMask, XmNcellUserData, XmNcellType,
-                                XmNcellForeground, XmNcellBackground, XmNcellAlignment, XmNcellLeftBorderType,
-                                XmNcellRightBorderType, XmNcellTopBorderType, XmNcellBottomBorderType,
-                                XmNcellLeftBorderColor, XmNcellRightBorderColor, XmNcellTopBorderColor,
-                                XmNcellBottomBorderColor, XmNcellColumnSpan, XmNcellRowSpan, XmNcellMarginLeft,
-                                XmNcellMarginRight, XmNcellMarginTop, XmNcellMarginBottom, XmNcellFontList,
-                                XmNcellEditable};
-  static const char *rows[] = {XmNrowHeight, XmNrowUserData, XmNrowIsExpanded, XmNrowExpands, XmNrowLevel,
-                               XmNrowSizePolicy};
-  static const char *columns[] = {XmNcolumnWidth, XmNcolumnSizePolicy, XmNcolumnUserData};
-  for (const char *c : cells)
-    if (Is(n, c)) return CELL;
-  for (const char *r : rows)
-    if (Is(n, r)) return ROW;
-  for (const char *c : columns)
-    if (Is(n, c)) return COLUMN;
-  return NONE;
+  switch (c) {
+    case N_TYPE: a.type = (unsigned char)v; break;
+    case N_FOREGROUND: a.foreground = (Pixel)v; break;
+    case N_BACKGROUND: a.background = (Pixel)v; break;
+    case N_ALIGNMENT: a.alignment = (unsigned char)v; break;
+    case N_LEFTBORDER: a.border[0] = (unsigned char)v; break;
+    case N_RIGHTBORDER: a.border[1] = (unsigned char)v; break;
+    case N_TOPBORDER: a.border[2] = (unsigned char)v; break;
+    case N_BOTTOMBORDER: a.border[3] = (unsigned char)v; break;
+    case N_LEFTCOLOR: a.borderColor[0] = (Pixel)v; break;
+    case N_RIGHTCOLOR: a.borderColor[1] = (Pixel)v; break;
+    case N_TOPCOLOR: a.borderColor[2] = (Pixel)v; break;
+    case N_BOTTOMCOLOR: a.borderColor[3] = (Pixel)v; break;
+    case N_COLSPAN: a.columnSpan = std::max(0, (int)v); break;
+    case N_ROWSPAN: a.rowSpan = std::max(0, (int)v); break;
+    case N_MARGINLEFT: a.margin[0] = (Dimension)v; break;
+    case N_MARGINRIGHT: a.margin[1] = (Dimension)v; break;
+    case N_MARGINTOP: a.margin[2] = (Dimension)v; break;
+    case N_MARGINBOTTOM: a.margin[3] = (Dimension)v; break;
+    case N_FONTLIST: a.fontList = (XmFontList)v; break;
+    case N_EDITABLE: a.editable = v != 0; break;
+    default: break;
+  }
 }
 
-/* Applies one attribute to a set of attributes; false when it is not one. */
-bool SetAttr(GridCellAttrs &a, const char *n, XtArgVal v)
+void SetCell(GridCell &c, Code code, XtArgVal v)
 {
-  if (Is(n, XmNcellType)) a.type = (unsigned char)v;
-  else if (Is(n, XmNcellForeground)) a.foreground = (Pixel)v;
-  else if (Is(n, XmNcellBackground)) a.background = (Pixel)v;
-  else if (Is(n, XmNcellAlignment)) a.alignment = (unsigned char)v;
-  else if (Is(n, XmNcellLeftBorderType)) a.border[0] = (unsigned char)v;
-  else if (Is(n, XmNcellRightBorderType)) a.border[1] = (unsigned char)v;
-  else if (Is(n, XmNcellTopBorderType)) a.border[2] = (unsigned char)v;
-  else if (Is(n, XmNcellBottomBorderType)) a.border[3] = (unsigned char)v;
-  else if (Is(n, XmNcellLeftBorderColor)) a.borderColor[0] = (Pixel)v;
-  else if (Is(n, XmNcellRightBorderColor)) a.borderColor[1] = (Pixel)v;
-  else if (Is(n, XmNcellTopBorderColor)) a.borderColor[2] = (Pixel)v;
-  else if (Is(n, XmNcellBottomBorderColor)) a.borderColor[3] = (Pixel)v;
-  else if (Is(n, XmNcellColumnSpan)) a.columnSpan = std::max(0, (int)v);
-  else if (Is(n, XmNcellRowSpan)) a.rowSpan = std::max(0, (int)v);
-  else if (Is(n, XmNcellMarginLeft)) a.margin[0] = (Dimension)v;
-  else if (Is(n, XmNcellMarginRight)) a.margin[1] = (Dimension)v;
-  else if (Is(n, XmNcellMarginTop)) a.margin[2] = (Dimension)v;
-  else if (Is(n, XmNcellMarginBottom)) a.margin[3] = (Dimension)v;
-  else if (Is(n, XmNcellFontList)) a.fontList = (XmFontList)v;
-  else if (Is(n, XmNcellEditable)) a.editable = v != 0;
-  else return false;
-  return true;
-}
-
-void SetCell(GridCell &c, const char *n, XtArgVal v)
-{
-  if (Is(n, XmNcellString)) {
-    FreeCell(c);
-    c.string = v ? XmStringCopy((XmString)v) : nullptr;
-  } else if (Is(n, XmNcellPixmap)) {
-    c.pixmap = (Pixmap)v;
-    c.pixWidth = c.pixHeight = 0;
-    c.pixDepth = 0;
-  } else if (Is(n, XmNcellPixmapMask)) {
-    c.mask = (Pixmap)v;
-  } else if (Is(n, XmNcellUserData)) {
-    c.userData = (XtPointer)v;
-  } else {
-    SetAttr(c.a, n, v);
+  switch (code) {
+    case N_STRING:
+      FreeCell(c);
+      c.string = v ? XmStringCopy((XmString)v) : nullptr;
+      break;
+    case N_PIXMAP:
+      c.pixmap = (Pixmap)v;
+      c.pixWidth = c.pixHeight = 0;
+      c.pixDepth = 0;
+      break;
+    case N_MASK: c.mask = (Pixmap)v; break;
+    case N_USERDATA: c.userData = (XtPointer)v; break;
+    default: SetAttr(c.a, code, v); break;
   }
 }
 
@@ -338,24 +367,36 @@ template <typename T> void Put(XtArgVal where, T value)
   if (where) *(T *)where = value;
 }
 
+std::vector<Code> Codes(ArgList args, Cardinal count, bool *any)
+{
+  std::vector<Code> codes(count);
+  *any = false;
+  for (Cardinal i = 0; i < count; i++) {
+    codes[i] = CodeOf(args[i].name);
+    if (codes[i] != N_NONE && KindOf(codes[i]) != ADDRESS) *any = true;
+  }
+  return codes;
+}
+
 }  // namespace
 
 void SetSubValues(Widget w, ArgList args, Cardinal count)
 {
   GridModel &m = M(w);
-  Address a = Parse(args, count);
-  bool layout = false, any = false;
+  bool any = false;
+  std::vector<Code> codes = Codes(args, count, &any);
+  if (!any) return;
+  Address a = Parse(args, codes);
+  bool layout = false;
   std::vector<int> rows, columns;
   bool rowsDone = false, columnsDone = false;
   bool cellsDone = false;
   for (Cardinal i = 0; i < count; i++) {
-    const char *n = args[i].name;
+    Code code = codes[i];
     XtArgVal v = args[i].value;
-    Kind k = KindOf(n);
-    if (k == NONE) continue;
-    any = true;
+    Kind k = KindOf(code);
     if (k == ROW) {
-      if (a.defaults && Is(n, XmNrowHeight)) {
+      if (a.defaults && code == N_ROWHEIGHT) {
         // The default of new rows; with rows named, those rows too.
         m.defaultRowHeight = (Dimension)v;
         layout = true;
@@ -364,41 +405,43 @@ void SetSubValues(Widget w, ArgList args, Cardinal count)
       if (!rowsDone) rows = Rows(w, a, false), rowsDone = true;
       for (int r : rows) {
         _XmLGridRowRec &row = *m.rows[r];
-        if (Is(n, XmNrowHeight)) row.height = (Dimension)v, layout = true;
-        else if (Is(n, XmNrowUserData)) row.userData = (XtPointer)v;
-        else if (Is(n, XmNrowIsExpanded)) row.expanded = v != 0, m.treeDirty = true, layout = true;
-        else if (Is(n, XmNrowExpands)) row.expands = v != 0;
-        else if (Is(n, XmNrowLevel)) row.level = std::max(0, (int)v), m.treeDirty = true, layout = true;
-        else if (Is(n, XmNrowSizePolicy)) row.sizePolicy = (unsigned char)v;
+        switch (code) {
+          case N_ROWHEIGHT: row.height = (Dimension)v, layout = true; break;
+          case N_ROWUSERDATA: row.userData = (XtPointer)v; break;
+          case N_ROWEXPANDED: row.expanded = v != 0, m.treeDirty = true, layout = true; break;
+          case N_ROWEXPANDS: row.expands = v != 0; break;
+          case N_ROWLEVEL: row.level = std::max(0, (int)v), m.treeDirty = true, layout = true; break;
+          case N_ROWSIZEPOLICY: row.sizePolicy = (unsigned char)v; break;
+          default: break;
+        }
       }
     } else if (k == COLUMN) {
       layout = true;
       bool all = a.defaults && !a.columnGiven;
       if (all) {
-        if (Is(n, XmNcolumnWidth)) m.defaultColumnWidth = (int)v;
-        else if (Is(n, XmNcolumnSizePolicy)) m.defaultSizePolicy = (unsigned char)v;
+        if (code == N_COLWIDTH) m.defaultColumnWidth = (int)v;
+        else if (code == N_COLSIZEPOLICY) m.defaultSizePolicy = (unsigned char)v;
       }
       std::vector<int> cols = Columns(w, a, all);
       for (int c : cols) {
         _XmLGridColumnRec &col = *m.columns[c];
-        if (Is(n, XmNcolumnWidth)) col.width = (int)v;
-        else if (Is(n, XmNcolumnSizePolicy)) col.sizePolicy = (unsigned char)v;
-        else if (Is(n, XmNcolumnUserData)) col.userData = (XtPointer)v;
+        if (code == N_COLWIDTH) col.width = (int)v;
+        else if (code == N_COLSIZEPOLICY) col.sizePolicy = (unsigned char)v;
+        else if (code == N_COLUSERDATA) col.userData = (XtPointer)v;
       }
-    } else if (a.defaults) {
+    } else if (k == CELL && a.defaults) {
       std::vector<int> cols = Columns(w, a, true);
-      if (!a.columnGiven) SetAttr(m.defaults, n, v);
-      for (int c : cols) SetAttr(m.columns[c]->defaults, n, v);
-    } else {
+      if (!a.columnGiven) SetAttr(m.defaults, code, v);
+      for (int c : cols) SetAttr(m.columns[c]->defaults, code, v);
+    } else if (k == CELL) {
       if (!rowsDone) rows = Rows(w, a, a.columnGiven), rowsDone = true;
       if (!columnsDone) columns = Columns(w, a, a.rowGiven), columnsDone = true;
       for (int r : rows)
-        for (int c : columns) SetCell(m.rows[r]->cells[c], n, v);
-      if (Is(n, XmNcellColumnSpan) || Is(n, XmNcellRowSpan)) layout = true;
+        for (int c : columns) SetCell(m.rows[r]->cells[c], code, v);
+      if (code == N_COLSPAN || code == N_ROWSPAN) layout = true;
       cellsDone = true;
     }
   }
-  if (!any) return;
   if (!layout && cellsDone && rows.size() * columns.size() <= 16 && !m.needRedraw) {
     for (int r : rows)
       for (int c : columns) RedrawCell(w, r, c);
@@ -410,60 +453,69 @@ void SetSubValues(Widget w, ArgList args, Cardinal count)
 void GetSubValues(Widget w, ArgList args, Cardinal count)
 {
   GridModel &m = M(w);
-  Address a = Parse(args, count);
+  bool any = false;
+  std::vector<Code> codes = Codes(args, count, &any);
+  if (!any) return;
+  Address a = Parse(args, codes);
   std::vector<int> rows = Rows(w, a, false), columns = Columns(w, a, false);
   _XmLGridRowRec *row = rows.empty() ? nullptr : m.rows[rows[0]].get();
   _XmLGridColumnRec *col = columns.empty() ? nullptr : m.columns[columns[0]].get();
   GridCell *cell = row && col ? &row->cells[columns[0]] : nullptr;
   for (Cardinal i = 0; i < count; i++) {
-    const char *n = args[i].name;
+    Code code = codes[i];
     XtArgVal where = args[i].value;
-    switch (KindOf(n)) {
+    switch (KindOf(code)) {
       case ROW:
         if (!row) break;
-        if (Is(n, XmNrowHeight)) Put<Dimension>(where, (Dimension)RowHeight(w, *row));
-        else if (Is(n, XmNrowUserData)) Put<XtPointer>(where, row->userData);
-        else if (Is(n, XmNrowIsExpanded)) Put<Boolean>(where, row->expanded);
-        else if (Is(n, XmNrowExpands)) Put<Boolean>(where, row->expands);
-        else if (Is(n, XmNrowLevel)) Put<int>(where, row->level);
-        else if (Is(n, XmNrowSizePolicy)) Put<unsigned char>(where, row->sizePolicy);
+        switch (code) {
+          case N_ROWHEIGHT: Put<Dimension>(where, (Dimension)RowHeight(w, *row)); break;
+          case N_ROWUSERDATA: Put<XtPointer>(where, row->userData); break;
+          case N_ROWEXPANDED: Put<Boolean>(where, row->expanded); break;
+          case N_ROWEXPANDS: Put<Boolean>(where, row->expands); break;
+          case N_ROWLEVEL: Put<int>(where, row->level); break;
+          case N_ROWSIZEPOLICY: Put<unsigned char>(where, row->sizePolicy); break;
+          default: break;
+        }
         break;
       case COLUMN:
         if (!col) break;
-        if (Is(n, XmNcolumnWidth)) Put<Dimension>(where, (Dimension)col->width);
-        else if (Is(n, XmNcolumnSizePolicy)) Put<unsigned char>(where, col->sizePolicy);
-        else if (Is(n, XmNcolumnUserData)) Put<XtPointer>(where, col->userData);
+        if (code == N_COLWIDTH) Put<Dimension>(where, (Dimension)col->width);
+        else if (code == N_COLSIZEPOLICY) Put<unsigned char>(where, col->sizePolicy);
+        else if (code == N_COLUSERDATA) Put<XtPointer>(where, col->userData);
         break;
       case CELL: {
         const GridCellAttrs *at = cell ? &cell->a : (a.defaults ? (col ? &col->defaults : &m.defaults) : nullptr);
         if (!at) break;
-        if (Is(n, XmNcellString)) Put<XmString>(where, cell && cell->string ? XmStringCopy(cell->string) : nullptr);
-        else if (Is(n, XmNcellPixmap)) Put<Pixmap>(where, cell ? cell->pixmap : XmUNSPECIFIED_PIXMAP);
-        else if (Is(n, XmNcellPixmapMask)) Put<Pixmap>(where, cell ? cell->mask : XmUNSPECIFIED_PIXMAP);
-        else if (Is(n, XmNcellUserData)) Put<XtPointer>(where, cell ? cell->userData : nullptr);
-        else if (Is(n, XmNcellType)) Put<unsigned char>(where, at->type);
-        else if (Is(n, XmNcellForeground)) Put<Pixel>(where, at->foreground);
-        else if (Is(n, XmNcellBackground)) Put<Pixel>(where, at->background);
-        else if (Is(n, XmNcellAlignment)) Put<unsigned char>(where, at->alignment);
-        else if (Is(n, XmNcellLeftBorderType)) Put<unsigned char>(where, at->border[0]);
-        else if (Is(n, XmNcellRightBorderType)) Put<unsigned char>(where, at->border[1]);
-        else if (Is(n, XmNcellTopBorderType)) Put<unsigned char>(where, at->border[2]);
-        else if (Is(n, XmNcellBottomBorderType)) Put<unsigned char>(where, at->border[3]);
-        else if (Is(n, XmNcellLeftBorderColor)) Put<Pixel>(where, at->borderColor[0]);
-        else if (Is(n, XmNcellRightBorderColor)) Put<Pixel>(where, at->borderColor[1]);
-        else if (Is(n, XmNcellTopBorderColor)) Put<Pixel>(where, at->borderColor[2]);
-        else if (Is(n, XmNcellBottomBorderColor)) Put<Pixel>(where, at->borderColor[3]);
-        else if (Is(n, XmNcellColumnSpan)) Put<int>(where, at->columnSpan);
-        else if (Is(n, XmNcellRowSpan)) Put<int>(where, at->rowSpan);
-        else if (Is(n, XmNcellMarginLeft)) Put<Dimension>(where, at->margin[0]);
-        else if (Is(n, XmNcellMarginRight)) Put<Dimension>(where, at->margin[1]);
-        else if (Is(n, XmNcellMarginTop)) Put<Dimension>(where, at->margin[2]);
-        else if (Is(n, XmNcellMarginBottom)) Put<Dimension>(where, at->margin[3]);
-        else if (Is(n, XmNcellFontList)) Put<XmFontList>(where, at->fontList);
-        else if (Is(n, XmNcellEditable)) Put<Boolean>(where, at->editable);
+        switch (code) {
+          case N_STRING: Put<XmString>(where, cell && cell->string ? XmStringCopy(cell->string) : nullptr); break;
+          case N_PIXMAP: Put<Pixmap>(where, cell ? cell->pixmap : XmUNSPECIFIED_PIXMAP); break;
+          case N_MASK: Put<Pixmap>(where, cell ? cell->mask : XmUNSPECIFIED_PIXMAP); break;
+          case N_USERDATA: Put<XtPointer>(where, cell ? cell->userData : nullptr); break;
+          case N_TYPE: Put<unsigned char>(where, at->type); break;
+          case N_FOREGROUND: Put<Pixel>(where, at->foreground); break;
+          case N_BACKGROUND: Put<Pixel>(where, at->background); break;
+          case N_ALIGNMENT: Put<unsigned char>(where, at->alignment); break;
+          case N_LEFTBORDER: Put<unsigned char>(where, at->border[0]); break;
+          case N_RIGHTBORDER: Put<unsigned char>(where, at->border[1]); break;
+          case N_TOPBORDER: Put<unsigned char>(where, at->border[2]); break;
+          case N_BOTTOMBORDER: Put<unsigned char>(where, at->border[3]); break;
+          case N_LEFTCOLOR: Put<Pixel>(where, at->borderColor[0]); break;
+          case N_RIGHTCOLOR: Put<Pixel>(where, at->borderColor[1]); break;
+          case N_TOPCOLOR: Put<Pixel>(where, at->borderColor[2]); break;
+          case N_BOTTOMCOLOR: Put<Pixel>(where, at->borderColor[3]); break;
+          case N_COLSPAN: Put<int>(where, at->columnSpan); break;
+          case N_ROWSPAN: Put<int>(where, at->rowSpan); break;
+          case N_MARGINLEFT: Put<Dimension>(where, at->margin[0]); break;
+          case N_MARGINRIGHT: Put<Dimension>(where, at->margin[1]); break;
+          case N_MARGINTOP: Put<Dimension>(where, at->margin[2]); break;
+          case N_MARGINBOTTOM: Put<Dimension>(where, at->margin[3]); break;
+          case N_FONTLIST: Put<XmFontList>(where, at->fontList); break;
+          case N_EDITABLE: Put<Boolean>(where, at->editable); break;
+          default: break;
+        }
         break;
       }
-      case NONE:
+      default:
         break;
     }
   }
