@@ -1,4 +1,4 @@
-// Inputs found by fuzzing the profile and string file readers, kept as
+// Inputs found by fuzzing the readers of the utility library, kept as
 // regression cases.
 #include <gtest/gtest.h>
 
