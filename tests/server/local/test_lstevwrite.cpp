@@ -239,6 +239,25 @@ TEST_F(EventWrite, AttendeeAdd)
   EXPECT_EQ(LST_EvInstAttAdd(&s, 1, &inst, &ann), LST_E_BADARG);
 }
 
+TEST_F(EventWrite, OwnerWritingOwnAttendanceIsCheckedForValidityOnly)
+{
+  OVIAPI_xEvInstAttId id = AttId(InstId(mine, 1), kMe);
+  OVIAPI_EventAttendance a = Att(id);
+  a.AttRequired = 1;              /* the owner may change what an attendee may not */
+  a.Observer = 1;
+  long before = LogSize();
+  EXPECT_EQ(LST_EvInstAttWrite(&s, 0, &a), 0u);
+  a.Observer = 2;
+  EXPECT_EQ(LST_EvInstAttWrite(&s, 0, &a), 0x13234u);
+  a.Observer = 1;
+  a.Duration = 0;
+  EXPECT_EQ(LST_EvInstAttWrite(&s, 0, &a), 0x13234u);
+  EXPECT_EQ(LST_EvInstAttWrite(&s, 1, &a), LST_E_BADARG);
+  EXPECT_EQ(LogSize(), before) << "refusals are not logged";
+  EXPECT_EQ(Att(id).Observer, 1);
+  EXPECT_EQ(Att(id).Duration, 60u);
+}
+
 /* ---- moving ---- */
 
 TEST_F(EventWrite, TimeChangeMovesEveryAttendance)
