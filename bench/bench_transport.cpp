@@ -13,8 +13,9 @@
 ** The three run interleaved in one benchmark, in turns of 100 round trips
 ** each (the order changing every turn), so that a change of the machine's
 ** load meets all three alike; the counters are their rates and the ratio of
-** the protocol's rate to the raw one. Real time is measured: two threads
-** take turns. */
+** the protocol's rate to the raw one (and of the raw exchange with the
+** transport's calls to the plain one). Real time is measured: two threads
+** take turns. The summary takes the median of three repetitions. */
 #include "benchmain.h"
 
 #include <poll.h>
@@ -251,9 +252,10 @@ void BM_RoundTrips(benchmark::State &state)
     state.counters["raw_calls/s"] = n / seconds[1];
     state.counters["protocol/s"] = n / seconds[2];
     state.counters["ratio"] = seconds[0] / seconds[2];
+    state.counters["calls_ratio"] = seconds[0] / seconds[1];
 }
 
-BENCHMARK(BM_RoundTrips)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundTrips)->UseRealTime()->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void Summarise(const hvbench::Results &res)
 {
@@ -263,13 +265,14 @@ void Summarise(const hvbench::Results &res)
         hvbench::Line("round trips not measured");
         return;
     }
-    double ratio = proto / raw;
+    double ratio = res.Counter("BM_RoundTrips", "ratio");
+    double callsRatio = res.Counter("BM_RoundTrips", "calls_ratio");
     hvbench::Line("protocol %.0f round trips/s, raw socket pair %.0f/s: ratio %.2f of the raw rate "
                   "(target >= 0.50: %s)",
                   proto, raw, ratio, hvbench::Verdict(ratio >= 0.5));
     hvbench::Line("raw exchange with the transport's system calls %.0f/s: %.2f of the raw rate; "
                   "the protocol reaches %.2f of that",
-                  calls, calls / raw, proto / calls);
+                  calls, callsRatio, ratio / callsRatio);
 }
 
 hvbench::Summary summary("bench_transport", Summarise);
