@@ -249,8 +249,8 @@ ERRCODE ResourceSelectExt(BaseAccess *ba, U32 mode, HLIST nodes, const char *nam
     if (trh == TR_NULL) return API_E_NULLTRH;
     ApiTidyGuard guard(trh);
     U32 size = 0;
-    rc = GetTrSizeOfDataFVarg(trh, &size, OVI_SID_MODE, 0u, SID_LONG, 0u, SID_LONG, 0u, SID_LONG, 0u, SID_SELWORD, 0u,
-                              SID_SELWORD, 0u, OVI_SID_XITEMID, 0u, TR_ITEM_STRING, name, TR_ITEM_STRING, number,
+    rc = GetTrSizeOfDataFVarg(trh, &size, OVI_SID_MODE, 1u, SID_LONG, 1u, SID_LONG, 1u, SID_LONG, 1u, SID_SELWORD, 1u,
+                              SID_SELWORD, 1u, OVI_SID_XITEMID, 1u, TR_ITEM_STRING, name, TR_ITEM_STRING, number,
                               TR_ITEM_END);
     if (rc != 0) {
         ApiLog(rc, "ResourceSelectExt: GetTrSizeOfDataFVarg");
