@@ -10,12 +10,12 @@
 ** items read apart, the server's first byte alone), to tell the cost of
 ** those calls from the cost of the protocol code.
 **
-** The three run interleaved in one benchmark, in turns of 100 round trips
+** The three run interleaved in one benchmark, in turns of 25 round trips
 ** each (the order changing every turn), so that a change of the machine's
 ** load meets all three alike; the counters are their rates and the ratio of
 ** the protocol's rate to the raw one (and of the raw exchange with the
 ** transport's calls to the plain one). Real time is measured: two threads
-** take turns. The summary takes the median of three repetitions. */
+** take turns. The summary takes the median of five repetitions. */
 #include "benchmain.h"
 
 #include <poll.h>
@@ -220,7 +220,7 @@ bool ProtocolRoundTrip(ProtocolPair &p)
            len == kBinarySize;
 }
 
-const int kTurn = 100;   /* round trips of one kind in a row */
+const int kTurn = 25;   /* round trips of one kind in a row */
 
 void BM_RoundTrips(benchmark::State &state)
 {
@@ -255,7 +255,7 @@ void BM_RoundTrips(benchmark::State &state)
     state.counters["calls_ratio"] = seconds[0] / seconds[1];
 }
 
-BENCHMARK(BM_RoundTrips)->UseRealTime()->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundTrips)->UseRealTime()->MinTime(0.5)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 void Summarise(const hvbench::Results &res)
 {
