@@ -8,9 +8,10 @@
 ** Inserts: a new store is created, the records are put in and the store is
 ** closed; either through the record store, as a download stores them, or
 ** with the off-line event creation (each event created by its owner as the
-** signed-in item, queued for upload). The baseline makes a new SQLite file with a table per kind holding the same
-** records as blobs, an index on (owner, start) of the attendances, and
-** inserts everything in one transaction. Neither syncs the file to disk
+** signed-in item, queued for upload). The baseline makes a new SQLite file
+** with a table per kind holding the same records as blobs, an index on
+** (owner, start) of the attendances, and inserts everything in one
+** transaction. Neither syncs the file to disk
 ** (the local store never calls fsync on this road, so SQLite runs with
 ** synchronous=OFF).
 **
@@ -211,7 +212,8 @@ ERRCODE StoreAll(BaseAccess *s, const Records &r)
 }
 
 /* The attendances of one person that meet [start, end], into a new result
-** set of the session. */
+** set of the session. Out of line, so that a profiler can collect the
+** selects alone (valgrind --toggle-collect='*SelectWindow*'). */
 __attribute__((noinline)) ERRCODE SelectWindow(BaseAccess *s, HLIST who, U32 start, U32 end, U32 *setId, U32 *count)
 {
     return LST_AttendSelectByReminder(s, 0, 0, 0, 0, 0, 0, start, end, 0, 0, who, setId, count);
