@@ -6,6 +6,7 @@
 #include <X11/StringDefs.h>
 
 #include <X11/IntrinsicP.h>
+#include <X11/CompositeP.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
@@ -72,9 +73,26 @@ Widget NewShell(const char *name, int width, int height)
   return shell;
 }
 
+/* Backing store on every window of the tree: pictures read back stay this
+ * test's own even where windows of tests running beside it overlap. */
+static void KeepContents(Widget w)
+{
+  if (XtIsWidget(w) && XtIsRealized(w)) {
+    XSetWindowAttributes attrs;
+    attrs.backing_store = Always;
+    XChangeWindowAttributes(XtDisplay(w), XtWindow(w), CWBackingStore, &attrs);
+  }
+  if (XtIsComposite(w)) {
+    CompositeWidget c = (CompositeWidget)w;
+    for (Cardinal i = 0; i < c->composite.num_children; i++) KeepContents(c->composite.children[i]);
+  }
+  for (Cardinal i = 0; i < w->core.num_popups; i++) KeepContents(w->core.popup_list[i]);
+}
+
 void Realize(Widget shell)
 {
   XtRealizeWidget(shell);
+  KeepContents(shell);
   Flush();
 }
 
