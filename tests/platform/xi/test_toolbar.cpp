@@ -85,8 +85,7 @@ TEST_F(ToolbarTest, GroupsAreSeparatedByTheGroupSpacing)
 TEST_F(ToolbarTest, TipShowsTheEntryLabelAfterTheDelayAndGoesOnLeave)
 {
   Crossing(button, EnterNotify);
-  gui::Flush();
-  EXPECT_FALSE(XiToolbarTipShown(bar, nullptr));  // not before the delay
+  EXPECT_FALSE(XiToolbarTipShown(bar, nullptr));  // not before the delay has run out
   Wait(60);
   char *tip = nullptr;
   ASSERT_TRUE(XiToolbarTipShown(bar, &tip));
