@@ -1,0 +1,276 @@
+/* VRX_Database: the one object through which the windows reach the calendar
+** server, the local store and the address-book store.
+**
+** CALENDAR CONNECTION (mState)
+**   0 --HostConnect / HostConnectLocal--> 1 --ConnectToNode--> 2 --Login--> 3
+**   any --HostDisconnect--> 0
+**   mOnline is 1 while mSession is a server connection, 0 on the local store.
+** ADDRESS-BOOK STORE (mABState, same values, its own local-store session)
+**   0 --HostConnectAB--> 1, 2 --LoginAB--> 3 --HostDisconnectAB--> 0
+**   HostConnectABFromLST shares the calendar's local-store session.
+**
+** FAILURES
+**   A failed call records module "VRX_Database" ("VRX_DatabaseAB" for the
+**   address-book members), the call site's label and the code in the
+**   last-service-error record of VRX_Except and throws 1003; a failed
+**   allocation throws 1000. A few members turn expected codes into plain
+**   results; each says so.
+**
+** THE PASSWORD
+**   The sign-in password is held only while the session is signed in (a
+**   re-sign-in asks for it again); it is wiped when the session is closed,
+**   and it is never copied into an item record, so writing the user's item
+**   can never send an old password back to the server.
+**
+** Everything that needs the window system or the file system is a virtual
+** hook that the platform subclass implements. Exactly one object exists;
+** sDB points to it, and it is the foundation's database link while alive.
+*/
+#ifndef VRX_DATABASE_H
+#define VRX_DATABASE_H
+
+#include "VRX_DatabaseLink.h"
+#include "VRX_IdMaps.h"
+#include "VRX_ProfileBase.h"
+#include "VRX_String.h"
+#include "apiframe.h"
+#include "oviabook.h"
+#include "ovirecs.h"
+
+class VRX_Profile;
+class VRX_TimeZones;
+class VRX_SharedData;
+
+/* Holder of a server result-set id; deletes the set when it goes. */
+class VRX_AutoSet {
+public:
+  explicit VRX_AutoSet(BaseAccess *ba) : mSession(ba) {}
+  ~VRX_AutoSet();
+  VRX_AutoSet(const VRX_AutoSet &) = delete;
+  VRX_AutoSet &operator=(const VRX_AutoSet &) = delete;
+  U32 *GetSetIdAddress() { return &mSetId; }
+  U32 GetSetId() const { return mSetId; }
+
+private:
+  BaseAccess *mSession;   // not owned
+  U32 mSetId = 0;         // 0: no set
+};
+typedef VRX_AutoSet VRX_ABAutoSet;
+
+class VRX_Database : public VRX_DatabaseLink {
+public:
+  enum EError { eMultipleNodes = 0, eInvalidNodeAlias = 1, eNoTimeZoneTable = 2, eNoDefaultTimeZone = 3 };
+
+  static VRX_Database *sDB;   // the one object, null when none
+
+  VRX_Database(const char *buildVersion, const char *clientText, VRX_Profile *profile);
+  ~VRX_Database() override;
+  VRX_Database(const VRX_Database &) = delete;
+  VRX_Database &operator=(const VRX_Database &) = delete;
+
+  /* Closes both connections and deletes the object in sDB. */
+  static void Destroy();
+
+  // ---- hooks of the platform subclass ----
+  virtual int ChooseOneAlias(VRX_String &alias, HLIST aliases, U16 &nodeId) = 0;
+  virtual void HandleError(EError error) = 0;
+  virtual void WarnUser(U16 stringId) = 0;
+  virtual void WarnUser(VRX_String &text) = 0;
+  virtual int AskUser(U16 stringId) = 0;
+  virtual int DisplayChangePasswordDialog(int modal) = 0;
+  virtual int GetForwardSearchProfileDefault() = 0;
+  virtual int GetBackwardSearchProfileDefault() = 0;
+  virtual VRX_String ReturnDataFileName(int temporary) = 0;
+  virtual VRX_String ReturnIndexFileName(int temporary) = 0;
+  virtual VRX_String GetTempDirectory() = 0;
+  virtual void FileDelete(const VRX_String &path) = 0;
+  virtual int FileReadOnly(const VRX_String &path) = 0;
+
+  // ---- overridable with a body here ----
+  /* Copies the sign-in password into buffer (room for it and its NUL). */
+  virtual void GetLoginPassword(char *buffer);
+  virtual void GetABLoginPassword(char *buffer);
+  virtual int ABFunctionsEnabled();
+  /* Reads the sections "LIMITS" and "LCK" of the server's profile. */
+  virtual void LoadProfileParams(VRX_ProfileBase &serverProfile);
+
+  // ---- connection and sign-in ----
+  void HostConnect(const VRX_String &host, VRX_String &nodeAlias, int openNode);
+  /* The local store as the connection (state 1, mOnline 0). */
+  void HostConnectLocal(const VRX_String &dataFile, const VRX_String &indexFile);
+  void ConnectToNode(VRX_String &nodeAlias);
+  ERRCODE OpenNodeZero();
+  ERRCODE OpenDefaultNodeId();
+  ERRCODE OpenNodeAlias(VRX_String &alias);
+  int GetUserSelectedNodeAlias(VRX_String &alias, U16 &nodeId);
+  int GetNodeIdFromAliasList(const VRX_String &alias, U16 &nodeId);
+  U32 CountNodeAliases(U16 nodeId);
+  void Login(const OVIAPI_xItemId &user, const VRX_String &password);
+  void HostDisconnect();
+
+  // ---- server information ----
+  int ServerVersionIsAtLeast253() { return ServerVersionIsAtLeast("A.02.53"); }
+  int ServerVersionIsAtLeast254() { return ServerVersionIsAtLeast("A.02.54"); }
+  int ServerVersionIsAtLeast258() { return ServerVersionIsAtLeast("A.02.58"); }
+  int ServerVersionIsAtLeast260() { return ServerVersionIsAtLeast("A.02.60"); }
+  int ServerVersionIsAtLeast290() { return ServerVersionIsAtLeast("A.02.90"); }
+  int ServerVersionIsLessThan253() { return ServerVersionIsLessThan("A.02.53"); }
+  int ServerVersionIsLessThan254() { return ServerVersionIsLessThan("A.02.54"); }
+  int ServerVersionIsLessThan258() { return ServerVersionIsLessThan("A.02.58"); }
+  int ServerVersionIsLessThan260() { return ServerVersionIsLessThan("A.02.60"); }
+  int ServerVersionIsLessThan290() { return ServerVersionIsLessThan("A.02.90"); }
+  int ServerVersionIsAtLeast(const char *version) { return ServerVersionCompare(version) >= 0; }
+  int ServerVersionIsLessThan(const char *version) { return ServerVersionCompare(version) < 0; }
+  /* -1, 0, 1: the server's version lower, equal, higher; a malformed text
+  ** (either one) fails with label 510. */
+  int ServerVersionCompare(const char *version);
+  /* "A.02.53" -> 0, 2, 53; 87041 to 87045 for a malformed text. */
+  static ERRCODE VersionSplit(const char *text, U32 &letter, U32 &major, U32 &minor);
+  void GetServerFeatures();
+  void GetXItemIdFromUserID(U32 userId, VRX_String &name, OVIAPI_xItemId &result);
+  void InitRemoteCallParams(VRX_ProfileBase &serverProfile);
+
+  // ---- the signed-in user ----
+  OVIAPI_xItemId GetCurrentItemIdx();
+  OVIAPI_xItemId GetSysopIdx();
+  int IsPasswordRequired(const OVIAPI_xItemId &user);
+  void ItemPassWordSetNotRequired(const OVIAPI_xItemId &user, VRX_String &password);
+  void ItemPassWordChange(const OVIAPI_xItemId &user, VRX_String &oldPassword, VRX_String &newPassword);
+  /* Writes the item as the signed-in user's (its password field empty). */
+  void ChangeCurrentItem(const OVIAPI_Item &item);
+  /* 0 when the password has expired and was not changed. */
+  int CheckPasswordAge();
+
+  // ---- small accessors ----
+  U32 GetState() const { return mState; }
+  int IsOnline() const { return mOnline; }
+  BaseAccess *GetSession() const { return mSession; }
+  const OVIAPI_xItemId &GetCurrentItemId() const { return mCurrentItemId; }
+  const OVIAPI_Item &GetCurrentItem() const { return mCurrentItem; }
+  const VRX_String &GetServerVersion() const { return mServerVersion; }
+  U16 GetNodeId() const { return mNodeId; }
+  void GetHostAndNodeAlias(VRX_String &host, VRX_String &alias) const;
+  void GetUserCaption(VRX_String &caption) const { caption = mUserCaption; }
+  void SetUserCaption(const VRX_String &caption) { mUserCaption = caption; }
+  void EnableGlobalRefresh(int enable);
+  int GlobalRefreshAllowed() const { return mGlobalRefreshOff == 0; }
+  void EnablePopupReminders(int enable);
+  int PopupRemindersAllowed() const { return mPopupRemindersOff == 0; }
+  /* 0 off line, for the opened node and the foreign nodes; else 1. */
+  int IsRemoteUser(const OVIAPI_xItemId &item) const;
+
+  // ---- time zones and remote nodes ----
+  /* After sign-in: the session's time zones, the user's zone set. */
+  void BuildTimeZones();
+  void GetItemTimeZone(const OVIAPI_Item &item, VRX_String &zoneName);
+  /* The local parameter and time-zone files of off-line work (owned). */
+  void InstallLocalProfiles(VRX_ProfileBase *params, VRX_ProfileBase *timeZones);
+  /* On line after sign-in: the remote-node records of the server. */
+  void BuildRemoteNodeRecordList();
+  int GetRemoteNodeRecordByNodeId(U16 nodeId, OVIAPI_RemoteNode &record);
+  /* The item's remote flag; found 1 with the record of its node. */
+  int GetRemoteNode(const OVIAPI_xItemId &item, int &found, OVIAPI_RemoteNode &record);
+
+  // ---- the foundation's database link ----
+  VRX_TimeZones *GetTZ() override { return mTimeZones; }
+  U32 GetHostUTCTimeInSeconds() const override;
+  void CreateTimeZoneRules(const char *zone, mv_tzrules **rules) override;
+  VRX_ProfileBase &GetTimeZoneProfile() override;
+  void StoreUserTimeZone(U8 index) override;
+
+  // ---- server-call wrappers ----
+  int IsItemRemote(const OVIAPI_xItemId &id);
+  int IsItemForeign(const OVIAPI_xItemId &id);
+  /* 0 for no such item, without failure. */
+  int DoesItemExist(const OVIAPI_xItemId &id);
+  void GetItemById(const OVIAPI_xItemId &id, OVIAPI_Item &item);
+  void FormatItemName(const OVIAPI_Item &item, char *buffer, U16 size);
+  U16 GetCurrentNodeId();
+  void SetDeleteById(U32 setId, U32 flags);
+
+  // ---- address-book store ----
+  void HostConnectAB();
+  void HostConnectABFromLST();
+  void HostDisconnectAB();
+  void LoginAB(const OVIAPI_xItemId &user, const VRX_String &password);
+  int IsPasswordRequiredAB(const OVIAPI_xItemId &user);
+  void AddressBookGetById(U32 flags, const OVIAPI_xAddressBookId &id, OVIAPI_AddressBook &book);
+  void AddressBookCreate(U32 flags, OVIAPI_AddressBook &book, OVIAPI_xAddressBookId &newId);
+  void AddressBookUpdate(U32 flags, OVIAPI_AddressBook &book);
+  void AddressBookDeleteById(U32 flags, OVIAPI_xAddressBookId &id);
+  void EnumerateAddressBooks(VRX_ABAutoSet &set, int first, VRX_XAddressBookMap &map, int &end, U32 count);
+  void ABEntryCreate(U32 flags, OVIAPI_AddressBookEntry &entry, OVIAPI_xFHId &newId, HLIST fields);
+  void ABEntryUpdate(U32 flags, OVIAPI_AddressBookEntry &entry, HLIST fields);
+  void ABEntryDeleteById(U32 flags, OVIAPI_xFHId &id);
+  void ABEntryGetById(OVIAPI_xFHId id, OVIAPI_AddressBookEntry &entry);
+  void EnumerateABEntries(VRX_ABAutoSet &set, int first, VRX_XABRecMap &map, int &end, U32 count);
+  /* 0x13209 and 0x13236 (no such stream) give size 0 and are returned. */
+  ERRCODE ABEntryGetStreamSize(U8 kind, OVIAPI_xFHId id, U32 &size);
+  void ABEntryGetStreamAndRetry(U8 kind, const OVIAPI_AddressBookEntry &entry, VRX_String &text);
+  void ABEntryGetStreamAndRetry(U8 kind, OVIAPI_xFHId id, U32 marker, VRX_String &text);
+  void ABEntryReplaceStream(U8 kind, OVIAPI_xFHId id, U32 &marker, const VRX_String &text);
+  void ABEntryRemoveStream(U8 kind, OVIAPI_xFHId id);
+  void ABEntryDuplicate(U32 flags, OVIAPI_AddressBookEntry &source, OVIAPI_AddressBookEntry &copy,
+                        OVIAPI_xFHId &newId);
+  /* The owner's personal entries (of the book); 0 when the count fails. */
+  U32 CountABEntries(OVIAPI_xAddressBookId book, OVIAPI_xItemId owner);
+  /* Room left below the personal-entry limit; none when the count fails. */
+  int CanAddABEntriesTo(OVIAPI_xAddressBookId book, OVIAPI_xItemId owner, U32 &room);
+  U32 GetABState() const { return mABState; }
+  BaseAccess *GetABSession() const { return mABSession; }
+
+  // ---- server limits (section "LIMITS") ----
+  U32 mMaxRecur, mMaxMailDistr, mMaxRemLeadTime, mMaxSearchResult;
+  U32 mResourceConflicts, mMinCharSearch, mAutoControl, mMailEnabled, mPubGroups, mMaxWinOpen;
+  U32 mAllowAttachments, mMaxAttachmentSize, mGroupViewMax, mSetTimeZone;
+  U32 mPasswordAgeLimited;
+  VRX_String mForeign;        // key "foreign", 149 characters at most
+  U32 mMaxPasswordAge;        // minutes; 0xFFFFFFFF none
+  U32 mPageForward, mPageBackward;
+  U16 mMinRefresh;            // minutes, derived
+  U16 mLockUsers;             // "lck_users" of "LCK"
+  U16 mRefreshDiv;            // never 0
+  U32 mABPageSize;
+  U32 mMaxPersABEntries, mMaxPublicABEntries;
+  U16 mAgendaView;
+  U32 mUserIdLookup;
+
+protected:
+  [[noreturn]] void Fail(long label, ERRCODE code) const;
+  void Check(long label, ERRCODE code) const { if (code != MV_OK) Fail(label, code); }
+  [[noreturn]] void FailAB(long label, ERRCODE code) const;
+  void CheckAB(long label, ERRCODE code) const { if (code != MV_OK) FailAB(label, code); }
+  void ForgetPassword();
+
+  U32 mState;                        // calendar connection state
+  BaseAccess *mSession;              // calendar session, owned by the API layer
+  BaseAccess *mSyncSession;          // second local-store session of the off-line machinery
+  U32 mABState;                      // address-book connection state
+  BaseAccess *mABSession;            // address-book session (may be mSession)
+  int mABShared;                     // mABSession is mSession
+  U32 mServerAtLeast253;
+  VRX_String mHost;
+  VRX_String mNodeAlias;
+  U16 mNodeId;
+  OVIAPI_xItemId mCurrentItemId;
+  OVIAPI_Item mCurrentItem;          // PassWord always empty
+  VRX_String mPassword;              // held while signed in
+  VRX_String mABPassword;            // last address-book sign-in that needed one
+  VRX_Profile *mProfile;             // user's profile, not owned
+  VRX_ProfileBase *mServerProfile;   // owned
+  VRX_ProfileBase *mTimeZoneProfile; // owned
+  VRX_String mServerVersion;
+  VRX_String mUserCaption;
+  const char *mBuildVersion;
+  const char *mClientText;
+  int mOnline;
+  VRX_TimeZones *mTimeZones;         // owned, null until built
+  VRX_List *mRemoteNodes;            // node id -> OVIAPI_RemoteNode; owned
+  VRX_SharedData *mSharedData;       // item cache; installed by its own module
+  U16 mGlobalRefreshOff;
+  U16 mPopupRemindersOff;
+  U32 mSyncConnected;
+  U32 mCanEditHolidays;
+};
+
+#endif
