@@ -291,6 +291,7 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
 
   g->grid.fontList = g->grid.fontList ? XmFontListCopy(g->grid.fontList)
                                       : XmFontListCopy(XmeGetDefaultRenderTable(nw, XmTEXT_FONTLIST));
+  XmLFontListGetDimensions(g->grid.fontList, &m.charWidth, &m.charHeight, True);
   if (g->core.width == 0) g->core.width = 100;
   if (g->core.height == 0) g->core.height = 100;
 
@@ -405,6 +406,7 @@ static Boolean SetValues(Widget cur, Widget, Widget nw, ArgList args, Cardinal *
   if (g->grid.fontList != o->grid.fontList) {
     XmFontListFree(o->grid.fontList);
     g->grid.fontList = XmFontListCopy(g->grid.fontList);
+    XmLFontListGetDimensions(g->grid.fontList, &m.charWidth, &m.charHeight, True);
     layout = true;
   }
   // Counts are kept by the grid; a new XmNcolumns adds or removes columns.
@@ -473,9 +475,7 @@ int RowHeight(Widget w, const _XmLGridRowRec &r)
   if (r.height) return r.height;
   GridModel &m = M(w);
   if (m.defaultRowHeight) return m.defaultRowHeight;
-  short cw, ch;
-  XmLFontListGetDimensions(G(w)->grid.fontList, &cw, &ch, True);
-  int h = std::max<int>(ch, G(w)->grid.globalPixmapHeight);
+  int h = std::max<int>(m.charHeight, G(w)->grid.globalPixmapHeight);
   return h + 4;
 }
 
@@ -483,9 +483,7 @@ int ColumnWidth(Widget w, int column)
 {
   const _XmLGridColumnRec &c = *M(w).columns[column];
   if (c.sizePolicy == XmCONSTANT) return std::max(0, c.width);
-  short cw, ch;
-  XmLFontListGetDimensions(G(w)->grid.fontList, &cw, &ch, True);
-  return std::max(0, c.width) * cw + c.defaults.margin[0] + c.defaults.margin[1];
+  return std::max(0, c.width) * M(w).charWidth + c.defaults.margin[0] + c.defaults.margin[1];
 }
 
 static int Shadow(Widget w) { return G(w)->grid.shadowRegions ? G(w)->manager.shadow_thickness : 0; }

@@ -75,6 +75,7 @@ struct GridModel {
   XtIntervalId idle;              /* pending layout and redraw */
   bool needLayout, needRedraw;
   bool inLayout;
+  short charWidth, charHeight;   /* of the grid's font list, kept current */
   int vsbRightOffset;            /* x of the vertical bar from the right edge, as the
                                     caller placed it; -1: the bar's own width */
 };
