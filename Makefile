@@ -14,6 +14,9 @@ TEST_DIR := build/test
 
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 
+# make bench, and the packages the benchmarks need.
+include bench/bench.mk
+
 .PHONY: run test deps build-run build-test clean
 
 deps:
