@@ -295,11 +295,13 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
   if (g->core.width == 0) g->core.width = 100;
   if (g->core.height == 0) g->core.height = 100;
 
-  int columns = g->grid.columns;
+  int columns = g->grid.columns, rows = g->grid.rows, headings = g->grid.headingRows;
   g->grid.columns = 0;
   g->grid.rows = 0;
   g->grid.headingRows = 0;
   if (columns > 0) AddColumns(nw, 0, columns);
+  if (headings > 0) AddRows(nw, XmHEADING, -1, headings);
+  if (rows > 0) AddRows(nw, XmCONTENT, -1, rows);
   g->grid.scrollRow = g->grid.scrollColumn = 0;
 
   Arg a[5];
@@ -409,6 +411,8 @@ static Boolean SetValues(Widget cur, Widget, Widget nw, ArgList args, Cardinal *
     XmLFontListGetDimensions(g->grid.fontList, &m.charWidth, &m.charHeight, True);
     layout = true;
   }
+  int wantRows = g->grid.rows != o->grid.rows ? std::max(0, g->grid.rows) : ContentCount(nw);
+  int wantHeadings = g->grid.headingRows != o->grid.headingRows ? std::max(0, g->grid.headingRows) : m.headingRows;
   // Counts are kept by the grid; a new XmNcolumns adds or removes columns.
   if (g->grid.columns != o->grid.columns) {
     int want = std::max(0, g->grid.columns);
@@ -418,8 +422,20 @@ static Boolean SetValues(Widget cur, Widget, Widget nw, ArgList args, Cardinal *
     else if (want < have) DeleteColumns(nw, want, have - want);
     layout = true;
   }
+  // So do new row counts, at the end of their kind.
   g->grid.rows = o->grid.rows;
   g->grid.headingRows = o->grid.headingRows;
+  if (wantHeadings != m.headingRows) {
+    if (wantHeadings > m.headingRows) AddRows(nw, XmHEADING, -1, wantHeadings - m.headingRows);
+    else DeleteRows(nw, XmHEADING, wantHeadings, m.headingRows - wantHeadings);
+    layout = true;
+  }
+  if (wantRows != ContentCount(nw)) {
+    int have = ContentCount(nw);
+    if (wantRows > have) AddRows(nw, XmCONTENT, -1, wantRows - have);
+    else DeleteRows(nw, XmCONTENT, wantRows, have - wantRows);
+    layout = true;
+  }
   g->grid.vsb = o->grid.vsb;
   g->grid.hsb = o->grid.hsb;
   g->grid.text = o->grid.text;

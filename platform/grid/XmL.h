@@ -27,6 +27,9 @@
 ** the same cell within the multi-click time and on the activate key.
 ** "cellDrawCallback" runs after the grid has drawn each cell.
 **
+** XmNrows, "headingRows" and XmNcolumns read the counts; setting them adds
+** rows or columns at the end of their kind, or removes them from the end.
+**
 ** "layoutFrozen" True stops layout and drawing; False lays out and redraws
 ** everything once.
 **

@@ -736,3 +736,27 @@ TEST_F(GridTest, SelectActionParametersActAsModifiers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, RowCountsAsResources)
+{
+  Widget heading = XtVaCreateWidget("Grid1iTitle", xmlGridWidgetClass, shell, XmNcolumns, 2, XmNheadingRows, 3,
+                                    XmNrows, 2, nullptr);
+  int rows = 0, headings = 0, columns = 0;
+  XtVaGetValues(heading, XmNrows, &rows, XmNheadingRows, &headings, XmNcolumns, &columns, nullptr);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(headings, 3);
+  EXPECT_EQ(columns, 2);
+  XtVaSetValues(heading, XmNrows, 5, XmNheadingRows, 1, XmNcolumns, 3, nullptr);
+  XtVaGetValues(heading, XmNrows, &rows, XmNheadingRows, &headings, XmNcolumns, &columns, nullptr);
+  EXPECT_EQ(rows, 5);
+  EXPECT_EQ(headings, 1);
+  EXPECT_EQ(columns, 3);
+  XtVaSetValues(heading, XmNrows, 0, nullptr);
+  XtVaGetValues(heading, XmNrows, &rows, nullptr);
+  EXPECT_EQ(rows, 0);
+  XtDestroyWidget(heading);
+}
+
+}  // namespace
