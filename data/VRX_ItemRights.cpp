@@ -7,6 +7,7 @@
 #include "oviapi2.h"
 
 static const char kModule[] = "VRX_ItemRights";
+static const ERRCODE kNoRecord = 78411;   // no such security record
 
 VRX_RightsSource::~VRX_RightsSource() {}
 
@@ -18,6 +19,10 @@ static ERRCODE ReadRecord(const OVIAPI_xItemId *grantor, const OVIAPI_xItemId *g
   memset(out, 0, sizeof *out);
   if (ItemIdxEqual(grantor, grantee)) return 1;
   ERRCODE rc = src.GetSecurity(*grantor, *grantee, type, *out);
+  if (rc == kNoRecord) {   // no record, not even the grantor's default: no rights
+    memset(out, 0, sizeof *out);
+    return rc;
+  }
   if (rc != MV_OK) {
     memset(out, 0, sizeof *out);   // counts as no record
     VRX_Except::UnexpectedServiceError(kModule, label, rc);

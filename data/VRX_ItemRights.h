@@ -12,8 +12,9 @@
 ** Task levels:  0 Normal, 1 Public, 2 Personal, 3 Confidential, 4 Secret.
 **
 ** Records, instances and attendances come through a VRX_RightsSource (the
-** item cache, which falls back to the grantor's default record). A failed
-** read is shown (module "VRX_ItemRights") and counts as no record.
+** item cache, which falls back to the grantor's default record). A missing
+** record gives no rights; any other failed read is shown (module
+** "VRX_ItemRights") and counts as no record.
 */
 #ifndef VRX_ITEMRIGHTS_H
 #define VRX_ITEMRIGHTS_H
@@ -24,7 +25,8 @@
 class VRX_RightsSource {
 public:
   virtual ~VRX_RightsSource();
-  /* The record of the type from grantor to grantee, or its code. */
+  /* The record of the type from grantor to grantee (or the grantor's
+  ** default record); 78411 when there is neither, or another code. */
   virtual ERRCODE GetSecurity(const OVIAPI_xItemId &grantor, const OVIAPI_xItemId &grantee, U32 type,
                               OVIAPI_ItemSecurity &record) = 0;
   /* The event of an instance. */
