@@ -6,6 +6,7 @@
 #include "lstevsel.h"
 #include "lststore.h"
 #include "oviapi34.h"
+#include "lstselitem.h"
 
 ERRCODE GroupCreate(BaseAccess *ba, U32 mode, const OVIAPI_Group *group, OVIAPI_xGroupId *newId)
 {
@@ -136,8 +137,8 @@ ERRCODE GroupAddTo(BaseAccess *ba, U32 operation, const OVIAPI_xGroupId *id, HLI
 
 ERRCODE GroupSelect(BaseAccess *ba, U32 mode, U32 inclusion, U32 exclusion, U32 *setId, U32 *count)
 {
-    /* no off-line twin yet: a local-store session fails in the transport */
     if (ba == NULL) return API_E_NULLBA;
+    if (ba->UseLst) return LST_GroupSelect(ba, mode, inclusion, exclusion, setId, count);
     TrHandle *trh = ba->trh;
     ApiTidyGuard guard(trh);
     ERRCODE rc = ApiSend(trh, 301, "GroupSelect: PutTrRequestVarg (...)", OVI_SID_MODE, &mode, SID_LONG, &inclusion,
@@ -157,6 +158,8 @@ ERRCODE GroupSelectByName(BaseAccess *ba, U32 mode, U16 node, const char *patter
                           U32 maximum, U32 *setId, U32 *count, U8 *limit)
 {
     if (ba == NULL) return API_E_NULLBA;
+    if (ba->UseLst)
+        return LST_GroupSelectByName(ba, mode, node, pattern, inclusion, exclusion, maximum, setId, count, limit);
     TrHandle *trh = ba->trh;
     ApiTidyGuard guard(trh);
     ERRCODE rc = ApiSend(trh, 467, "GroupSelectByName: PutTrRequestVarg (...)", OVI_SID_MODE, &mode, OVI_SID_NODEID,

@@ -6,6 +6,7 @@
 #include "lstevsel.h"
 #include "oviapi22.h"
 #include "oviapi34.h"
+#include "lstselitem.h"
 
 /* ---- shared shapes ---- */
 
@@ -124,7 +125,7 @@ ERRCODE ItemSelect(BaseAccess *ba, U32 mode, U32 inclusion, U32 exclusion, U32 *
 ERRCODE ItemSelectByGroupId(BaseAccess *ba, U32 mode, const OVIAPI_xGroupId *group, U32 inclusion, U32 exclusion,
                             U32 *setId, U32 *count)
 {
-    /* no off-line twin yet: a local-store session fails in the transport */
+    if (ba != NULL && ba->UseLst) return LST_ItemSelectByGroupId(ba, mode, group, inclusion, exclusion, setId, count);
     OVIAPI_xGroupId g;
     GroupIdxSetNull(&g);
     if (group != NULL) g = *group;
@@ -155,6 +156,7 @@ ERRCODE ItemSelectLocals(BaseAccess *ba, U32 mode, U32 inclusion, U32 exclusion,
 ERRCODE ItemSelectByX400(BaseAccess *ba, U32 mode, const char *key, U32 exclusion, U32 maximum, U32 *setId,
                          U32 *count, U8 *limit)
 {
+    if (ba != NULL && ba->UseLst) return LST_ItemSelectByX400(ba, mode, key, exclusion, maximum, setId, count, limit);
     return select3(ba, 375, "ItemSelectByX400: PutTrRequestVarg", "ItemSelectByX400: GetTrResponseVarg", setId, count,
                    limit, OVI_SID_MODE, &mode, TR_ITEM_STRING, key, SID_LONG, &exclusion, SID_LONG, &maximum);
 }
@@ -164,6 +166,9 @@ ERRCODE ItemSelectByX400Ext(BaseAccess *ba, U32 mode, const char *key, U32 exclu
                             OVIAPI_xItemId *last)
 {
     if (ba == NULL) return API_E_NULLBA;
+    if (ba->UseLst)
+        return LST_ItemSelectByX400Ext(ba, mode, key, exclusion, maximum, keyField, startAfter, setId, count, limit,
+                                       last);
     OVIAPI_xItemId start;
     ItemIdxSetNull(&start);
     if (startAfter != NULL) start = *startAfter;

@@ -2,6 +2,10 @@
 #include "apiselint.h"
 #include "apistamp.h"
 #include "apiinfo.h"
+#include "apiitem.h"
+#include "apinotice.h"
+#include "apirequest.h"
+#include "apiselect.h"
 
 #include "struct.h"
 #include "lststore.h"
@@ -423,6 +427,97 @@ ERRCODE RemoteNodeUpdate(BaseAccess *ba, U32 mode, const OVIAPI_RemoteNode *node
     if (rc == 0) {
         rc = NodeUpdate(ba, mode, node);
         text = "RemoteNodeUpdate: NodeUpdate";
+    }
+    if (rc != 0 && !quiet_code(rc)) ApiLog(rc, text);
+    return rc;
+}
+
+/* Deletes every item of the node (78341, already gone, is no failure). */
+static ERRCODE delete_node_items(BaseAccess *ba, U16 node, const char **text)
+{
+    U32 setId = 0, count = 0;
+    ERRCODE rc = ItemSelectByNodeId(ba, 0x80000000u, node, 0, 0, &setId, &count);
+    if (rc != 0) {
+        *text = "RemoteNodeDeleteById: ItemSelectByNodeId";
+        return rc;
+    }
+    U32 step = 1, seen = 0;
+    U8 end = count == 0 ? 1 : 0;
+    while (rc == 0 && !end) {
+        HLIST items = NULL;
+        rc = ItemEnum(ba, step, 0x80000000u, setId, 50, &items, &end);
+        if (rc != 0) *text = "RemoteNodeDeleteById: ItemEnum";
+        step = 2;
+        OVIAPI_xItemId id;
+        U32 n = 0;
+        for (ERRCODE lr = rc == 0 ? MV_ListGetFirst(items, &id, NULL) : MV_LIST_EEND; lr == 0 && rc == 0;
+             lr = MV_ListGetNext(items, &id, NULL)) {
+            OVIAPI_xItemId none = {0, 0};
+            n++;
+            rc = ItemDelete(ba, &id, &none, 0, NULL, NULL, NULL);
+            if (rc == OVI_E_NOITEM) rc = 0;
+            if (rc != 0) *text = "RemoteNodeDeleteById: ItemDelete";
+        }
+        seen += n;
+        if (items != NULL && MV_ListDestroy(&items) != 0) ApiLog(0, "RemoteNodeDeleteById: MV_ListDestroy");
+        if (n == 0) end = 1;   /* a batch without items ends the walk */
+    }
+    ERRCODE drc = SetDeleteById(ba, 0, setId);
+    if (drc != 0) ApiLog(drc, "RemoteNodeDeleteById: SetDeleteById");
+    return rc;
+}
+
+/* Deletes every queued request of the node (78422, already gone, is no failure). */
+static ERRCODE delete_node_requests(BaseAccess *ba, U16 node, const char **text)
+{
+    U32 setId = 0, count = 0;
+    OVIAPI_xItemId none = {0, 0};
+    ERRCODE rc = RequestSelectByKey(ba, 0, 1, node, 0, 0, 0, 0, none, 0, 0, &setId, &count);
+    if (rc != 0) {
+        *text = "RemoteNodeDeleteById: RequestSelectByKey";
+        return rc;
+    }
+    U32 step = 1;
+    U8 end = count == 0 ? 1 : 0;
+    while (rc == 0 && !end) {
+        HLIST list = NULL;
+        rc = RequestEnum(ba, step, 0, setId, 100, &list, &end);
+        if (rc != 0) *text = "RemoteNodeDeleteById: RequestEnum";
+        step = 2;
+        U32 id = 0, n = 0;
+        OVIAPI_Request rec;
+        for (ERRCODE lr = rc == 0 ? MV_ListGetFirst(list, &id, &rec) : MV_LIST_EEND; lr == 0 && rc == 0;
+             lr = MV_ListGetNext(list, &id, &rec)) {
+            n++;
+            rc = RequestDeleteById(ba, 0, &id);
+            if (rc == OVI_E_NOREQUEST) rc = 0;
+            if (rc != 0) *text = "RemoteNodeDeleteById: RequestDeleteById";
+        }
+        if (list != NULL && MV_ListDestroy(&list) != 0) ApiLog(0, "RemoteNodeDeleteById: MV_ListDestroy");
+        if (n == 0) end = 1;
+    }
+    ERRCODE drc = SetDeleteById(ba, 0, setId);
+    if (drc != 0) ApiLog(drc, "RemoteNodeDeleteById: SetDeleteById");
+    return rc;
+}
+
+ERRCODE RemoteNodeDeleteById(BaseAccess *ba, U32 mode, U16 node)
+{
+    (void)mode;
+    if (ba == NULL) return API_E_NULLBA;
+    OVIAPI_RemoteNode rec;
+    memset(&rec, 0, sizeof rec);
+    const char *text = "RemoteNodeDeleteById: NodeGetById";
+    ERRCODE rc = NodeGetById(ba, 0, node, &rec);
+    if (rc == 0) rc = delete_node_items(ba, node, &text);
+    if (rc == 0) rc = delete_node_requests(ba, node, &text);
+    if (rc == 0) {
+        rc = NodeDeleteById(ba, 0, node);
+        text = "RemoteNodeDeleteById: NodeDeleteById";
+    }
+    if (rc == 0 && rec.Method == 2) {
+        rc = SNC_Configure(ba, 1, 0, NULL, NULL, 0, 0);
+        text = "RemoteNodeDeleteById: SNC_Configure";
     }
     if (rc != 0 && !quiet_code(rc)) ApiLog(rc, text);
     return rc;

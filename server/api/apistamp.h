@@ -64,5 +64,9 @@ ERRCODE AgendaDelete(BaseAccess *ba, U32 mode, OVIAPI_xItemId item, U32 *count);
 ERRCODE SpecialInfoGet(BaseAccess *ba, U32 mode, U32 unused, char *buffer, U16 size);
 /* From access method 1 to 2 the node's agenda copies are deleted first. */
 ERRCODE RemoteNodeUpdate(BaseAccess *ba, U32 mode, const OVIAPI_RemoteNode *node);
+/* Deletes the node's items and queued requests, then the node; a node of
+** access method 2 has the server-node connections reconfigured. The mode
+** word is not used. */
+ERRCODE RemoteNodeDeleteById(BaseAccess *ba, U32 mode, U16 node);
 
 #endif

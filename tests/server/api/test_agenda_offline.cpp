@@ -206,3 +206,39 @@ TEST_F(ApiAgendaOffline, ServerOnlyCallsAreRefusedWithoutATransport)
     EXPECT_EQ(79463u, AttendSelectForValidEvInsts(s.ba, 0, list, nullptr, 0, 0, &setId, &count));
     EXPECT_TRUE(s.peer.Requests().empty());
 }
+
+TEST_F(ApiAgendaOffline, GroupsAndTheirMembersAreSelectedInTheStore)
+{
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    strcpy(g.Name, "Team");
+    OVIAPI_xGroupId gid;
+    memset(&gid, 0, sizeof gid);
+    ASSERT_EQ(0u, GroupCreate(ba, 0, &g, &gid));
+    HLIST &members = Own();
+    MemberListCreate(&members);
+    OVIAPI_Member m;
+    memset(&m, 0, sizeof m);
+    m.xItemId = {kBob, kNode};
+    m.xGroupId = gid;
+    MV_ListAddLast(members, &m.xItemId, &m);
+    ASSERT_EQ(0u, GroupAddTo(ba, 2, &gid, members));
+    U32 setId = 0, count = 0;
+    ASSERT_EQ(0u, GroupSelect(ba, 0, 0, 0, &setId, &count));
+    EXPECT_EQ(1u, count);
+    HLIST &groups = Own();
+    U8 end = 0;
+    ASSERT_EQ(0u, GroupEnum(ba, 1, 0, setId, 10, &groups, &end));
+    OVIAPI_xGroupId id;
+    OVIAPI_Group got;
+    ASSERT_EQ(0u, MV_ListGetFirst(groups, &id, &got));
+    EXPECT_STREQ("Team", got.Name);
+    EXPECT_EQ(0u, SetDeleteById(ba, 0, setId));
+    ASSERT_EQ(0u, ItemSelectByGroupId(ba, 0, &gid, 0, 0, &setId, &count));
+    EXPECT_EQ(1u, count);
+    EXPECT_EQ(0u, SetDeleteById(ba, 0, setId));
+    U8 limit = 0;
+    ASSERT_EQ(0u, GroupSelectByName(ba, 0, kNode, "Te*", 0, 0, 10, &setId, &count, &limit));
+    EXPECT_EQ(1u, count);
+    EXPECT_EQ(0u, SetDeleteById(ba, 0, setId));
+}

@@ -3,6 +3,7 @@
 ** shortcuts, time stamps and the request queue. */
 #include "apipeer.h"
 #include "apiagenda.h"
+#include "ovicmp.h"
 
 #include <fcntl.h>
 
@@ -375,4 +376,128 @@ TEST(ApiAgendaReplies, RemoteNodeGoingToMethodTwoLosesItsAgendaCopies)
     EXPECT_EQ(373u, r[3].code);
     EXPECT_EQ(Hex("00000000 012C 000E"), r[3].data);
     EXPECT_EQ(335u, r[5].code);
+}
+
+TEST(ApiAgendaReplies, RemoteNodeWhoseItemsAreGoneIsDeleted)
+{
+    PeerSession s;
+    OVIAPI_RemoteNode cur;
+    memset(&cur, 0, sizeof cur);
+    cur.NodeId = 14;
+    cur.Method = 1;
+    OVIAPI_Item gone;
+    memset(&gone, 0, sizeof gone);
+    gone.ItemKey = {300, 14};
+    s.peer.Reply(Be32(0) + Packed(299, &cur));                       /* node read */
+    s.peer.Reply(Hex("00000000 00000400 00000001"));                 /* its items selected */
+    s.peer.Reply(Be32(0) + Be32(1) + Packed(256, &gone) + Hex("01"));
+    s.peer.ReplyResult(78341);                                       /* already deleted */
+    s.peer.ReplyResult(0);                                           /* set freed */
+    s.peer.Reply(Hex("00000000 00000401 00000000"));                 /* no queued requests */
+    s.peer.ReplyResult(0);                                           /* set freed */
+    s.peer.ReplyResult(0);                                           /* node deleted */
+    EXPECT_EQ(0u, RemoteNodeDeleteById(s.ba, 5, 14));
+    std::vector<Exchange> r = s.peer.Requests();
+    ASSERT_EQ(8u, r.size());
+    EXPECT_EQ(346u, r[1].code);
+    EXPECT_EQ(Hex("80000000 000E 00000000 00000000"), r[1].data);
+    EXPECT_EQ(Hex("00000001 80000000 00000400 00000032"), r[2].data);
+    EXPECT_EQ(262u, r[3].code);
+    EXPECT_EQ(Hex("012C 000E 0000 0000 00000000"), r[3].data);
+    EXPECT_EQ(463u, r[5].code);
+    EXPECT_EQ(336u, r[7].code);
+    EXPECT_EQ(Hex("00000000 000E"), r[7].data);
+}
+
+TEST(ApiAgendaReplies, MembersReplacedByAnEmptyListOnTheServer)
+{
+    PeerSession s;
+    HLIST empty = nullptr;
+    MemberListCreate(&empty);
+    const OVIAPI_xGroupId g = {4096, 12};
+    s.peer.ReplyResult(0);
+    EXPECT_EQ(0u, GroupAddTo(s.ba, 2, &g, empty));
+    EXPECT_EQ(296u, s.Last().code);
+    EXPECT_EQ(Hex("00000002 00001000 000C 00000000"), s.Last().data);
+    OVIAPI_Member m;
+    memset(&m, 0, sizeof m);
+    m.Flags = 1;
+    m.xItemId = kAnn;
+    m.xGroupId = g;
+    MV_ListAddLast(empty, &m.xItemId, &m);
+    s.peer.ReplyResult(0);
+    EXPECT_EQ(0u, GroupAddTo(s.ba, 1, &g, empty));
+    EXPECT_EQ(Hex("00000001 00001000 000C 00000001 00000001 00000000 0005 000C 00001000 000C"), s.Last().data);
+    EXPECT_EQ(79407u, GroupAddTo(s.ba, 3, &g, empty));
+    HLIST wide = nullptr;
+    MV_ListCreate(&wide, 4, 16, MV_LIST_PLAIN, nullptr, nullptr);
+    EXPECT_EQ(79406u, GroupAddTo(s.ba, 1, &g, wide));
+    EXPECT_EQ(79404u, GroupAddTo(s.ba, 1, &g, nullptr));
+    EXPECT_EQ(2u, s.peer.Requests().size());
+    MV_ListDestroy(&wide);
+    MV_ListDestroy(&empty);
+}
+
+TEST(ApiAgendaReplies, ProjectAndNodeListsAreCheckedFirst)
+{
+    PeerSession s;
+    EXPECT_EQ(79467u, ProjectEnum(s.ba, 1, 0, 1024, 10, nullptr, nullptr));
+    HLIST l = nullptr;
+    MV_ListCreate(&l, 4, 92, MV_LIST_PLAIN, nullptr, nullptr);
+    U8 end = 0;
+    EXPECT_EQ(79469u, ProjectEnum(s.ba, 1, 0, 1024, 10, &l, &end));
+    EXPECT_EQ(79366u, NodeEnum(s.ba, 1, 0, 1024, 10, &l, &end));
+    MV_ListDestroy(&l);
+    EXPECT_TRUE(s.peer.Requests().empty());
+    /* a project batch: count and end flag come before the records */
+    OVIAPI_Project p;
+    memset(&p, 0, sizeof p);
+    p.xProjectId = {9, 12};
+    strcpy(p.Name, "Launch");
+    s.peer.Reply(Be32(0) + Be32(1) + Hex("01") + Packed(302, &p));
+    HLIST projects = nullptr;
+    ASSERT_EQ(0u, ProjectEnum(s.ba, 1, 0, 1024, 10, &projects, &end));
+    EXPECT_EQ(1, end);
+    OVIAPI_xProjectId id;
+    OVIAPI_Project got;
+    ASSERT_EQ(0u, MV_ListGetFirst(projects, &id, &got));
+    EXPECT_STREQ("Launch", got.Name);
+    MV_ListDestroy(&projects);
+}
+
+TEST(ApiAgendaReplies, TaskEnumFailureDropsOnlyItsOwnList)
+{
+    PeerSession s;
+    s.peer.ReplyResult(78351);
+    HLIST tasks = nullptr;
+    U8 end = 0;
+    EXPECT_EQ(78351u, TaskEnum(s.ba, 5, 0, 1024, 10, &tasks, &end));
+    EXPECT_EQ(nullptr, tasks);
+    EXPECT_EQ(1, end);
+    EXPECT_EQ(362u, s.Last().code);
+    EXPECT_EQ(Hex("00000005 00000000 00000400 0000000A"), s.Last().data);
+}
+
+TEST(ApiAgendaReplies, DefaultTaskIsDueNowWithTheUsersReminder)
+{
+    PeerSession s;
+    OVIAPI_Item me;
+    memset(&me, 0, sizeof me);
+    me.ItemKey = {300, 12};
+    me.DefaultTskReminder.ReminderType = 2;
+    me.DefaultTskReminder.ReminderLen = 45;
+    s.peer.Reply(Hex("00000000 00000E10"));          /* 3600 seconds */
+    s.peer.Reply(Be32(0) + Packed(256, &me));
+    OVIAPI_Task t;
+    ASSERT_EQ(0u, TaskSetNull(s.ba, &t));
+    EXPECT_EQ(60u, t.TimeDue);
+    EXPECT_EQ(1u, t.Flags);
+    EXPECT_EQ(1, t.CompletionWeight);
+    EXPECT_EQ(2, t.ReminderDue.ReminderType);
+    EXPECT_EQ(45u, t.ReminderDue.ReminderLen);
+    s.peer.Reply(Hex("00000000 00000E10"));
+    s.peer.ReplyResult(78341);                        /* the user cannot be read */
+    EXPECT_EQ(78341u, TaskSetNull(s.ba, &t));
+    EXPECT_EQ(1u, t.Flags);                           /* the defaults are still there */
+    EXPECT_EQ(60u, t.TimeDue);
 }
