@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "apiframe.h"
+#include "apitask.h"
 #include "ovirecs.h"
 
 #define VRX_REMOTE_MODE_FIRST 5u
@@ -74,11 +75,41 @@ ERRCODE VRX_LocalOrRemote(int local, ERRCODE directCode, const VRX_RemoteCall &r
 ** attempt count is below 1. */
 ERRCODE VRX_GetAndRetry(const std::function<ERRCODE()> &read);
 
-typedef unsigned long (*VRX_ProgressProc)(BaseAccess *ba, unsigned long what, unsigned long total,
-                                          unsigned long done);
+typedef OVI_STREAM_PROGRESS VRX_ProgressProc;
 
 /* ABEntryStreamGet under the get-and-retry rule. */
 ERRCODE ABEntryStreamGetAndRetry(BaseAccess *ba, U32 flags, U8 kind, const OVIAPI_xFHId *id, char *buffer,
                                  U32 size, U32 *length, VRX_ProgressProc progress);
+
+/* ---- the dispatching reads: the direct call, then for a key error of an
+** object on a node reached over TCP the remote attempts (label in
+** brackets, shown when the closing call fails) ---- */
+ERRCODE LorR_EvInstAttGetById(BaseAccess *ba, const OVIAPI_xEvInstAttId *id, OVIAPI_Event *event,
+                              OVIAPI_EventInstance *instance, OVIAPI_EventAttendance *attendance);   // 10
+ERRCODE LorR_EvInstGetById(BaseAccess *ba, const OVIAPI_xInstanceId *id, OVIAPI_Event *event,
+                           OVIAPI_EventInstance *instance, HLIST *attendances);                      // 11
+ERRCODE LorR_EventGetById(BaseAccess *ba, const OVIAPI_xEvendId *id, OVIAPI_Event *event, HLIST *instances,
+                          HLIST *attendances);                                                       // 12
+ERRCODE LorR_EvInstCreateCopy(BaseAccess *ba, U32 flags, OVIAPI_xInstanceId *newId,
+                              const OVIAPI_xInstanceId *source, U32 start);                          // 17
+ERRCODE LorR_EvInstAttachGet(BaseAccess *ba, U32 flags, const OVIAPI_xInstanceId *id, OVIAPI_File *file,
+                             U32 *size, const char *path, int openFlags, int *systemError,
+                             VRX_ProgressProc progress);                                             // 18
+ERRCODE LorR_EvInstCommentGet(BaseAccess *ba, U32 flags, const OVIAPI_xInstanceId *id, char *buffer, U32 size,
+                              U32 *length, VRX_ProgressProc progress);                               // 19
+ERRCODE LorR_EvInstCommentSizeGet(BaseAccess *ba, U32 flags, const OVIAPI_xInstanceId *id, U32 *size);   // 20
+ERRCODE LorR_EvInstAttachSizeGet(BaseAccess *ba, U32 flags, const OVIAPI_xInstanceId *id, U32 *size);    // 22
+/* Always remote (label 16): the item's attendances into the session's
+** remote result set, read with RNC_AttendEnum. */
+ERRCODE R_AttendSelectByXItemId(BaseAccess *ba, U32 flags, U32 include, U32 exclude, U32 notify,
+                                const OVIAPI_xItemId *item, U32 from, U32 to, U32 *count);
+
+/* ---- get-and-retry reads ---- */
+ERRCODE TaskCommentGetAndRetry(BaseAccess *ba, U32 flags, const OVIAPI_xTaskId *id, char *buffer, U32 size,
+                               U32 *length, VRX_ProgressProc progress);
+ERRCODE EvInstCommentGetAndRetry(BaseAccess *ba, U32 flags, const OVIAPI_xInstanceId *id, char *buffer, U32 size,
+                                 U32 *length, VRX_ProgressProc progress);
+ERRCODE RNC_EvInstCommentGetAndRetry(BaseAccess *ba, U32 mode, U32 flags, const OVIAPI_xInstanceId *id,
+                                     char *buffer, U32 size, U32 *length, VRX_ProgressProc progress);
 
 #endif
