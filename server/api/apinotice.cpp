@@ -270,6 +270,7 @@ ERRCODE do_FullEventAddLite(TrHandle *trh, U32 mode, OVIAPI_Event event, U32 tim
             rc = MV_ListGetNext(ids, &id, NULL);
         }
         if (rc != MV_LIST_EEND) return log_step(rc, who, "MV_ListGetNext(0)"), rc;
+        rc = 0;
     }
     /* records (data) paired with their times (ids) */
     struct Pair {
