@@ -1,6 +1,7 @@
 /* The field table of address-book entries and the field key. */
 #include "abfieldid.h"
 #include "lstcodes.h"
+#include "lsdata.h"
 
 #include <ctype.h>
 #include <string.h>
@@ -201,6 +202,28 @@ ERRCODE LST_ABFieldId_GetValue(U16 fieldId, const OVIAPI_AddressBookEntry *entry
   return 0;
 }
 
+void LST_ABFieldId_PutBookId(U8 *p, const OVIAPI_xAddressBookId *abId)
+{
+  memset(p, 0, sizeof *abId);
+  LsPut32(p, abId->ABId);
+  LsPut16(p + 4, abId->NodeId);
+}
+
+void LST_ABFieldId_GetBookId(const U8 *p, OVIAPI_xAddressBookId *abId)
+{
+  memset(abId, 0, sizeof *abId);
+  abId->ABId = LsGet32(p);
+  abId->NodeId = LsGet16(p + 4);
+}
+
+void LST_ABFieldId_PutEntryId(U8 *p, const OVIAPI_xFHId *entryId)
+{
+  memset(p, 0, sizeof *entryId);
+  LsPut16(p, entryId->NodeId);
+  LsPut32(p + 4, entryId->HolderNumber);
+  LsPut32(p + 8, entryId->HolderSerial);
+}
+
 ERRCODE LST_ABFieldId_StuffFieldIdKey(U16 fieldId, const OVIAPI_xAddressBookId *abId,
                                       const void *value, const OVIAPI_xFHId *entryId, U8 *key)
 {
@@ -211,8 +234,8 @@ ERRCODE LST_ABFieldId_StuffFieldIdKey(U16 fieldId, const OVIAPI_xAddressBookId *
   memset(key, 0, 56);
   key[0] = (U8)(fieldId >> 8);
   key[1] = (U8)fieldId;
-  if (abId) memcpy(key + 4, abId, sizeof *abId);
-  if (entryId) memcpy(key + 44, entryId, sizeof *entryId);
+  if (abId) LST_ABFieldId_PutBookId(key + 4, abId);
+  if (entryId) LST_ABFieldId_PutEntryId(key + 44, entryId);
   const FieldRow *r = row_of(fieldId);
   if (value && r) {
     U32 n = r->size < LST_AB_KEY_VALUE ? r->size : LST_AB_KEY_VALUE;

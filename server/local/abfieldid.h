@@ -1,7 +1,8 @@
 /* Fields of an address-book entry by their 16-bit ids 0x2501..0x2574, in
 ** record order, and the 56-byte field key of NDX_AB_FIELD_KEY:
 **   0 u16 field id, 2 zero, 4 address-book id (8), 12 value (32 bytes: text
-**   lower-cased, binary raw, rest zero), 44 entry id (12). */
+**   lower-cased, binary raw, rest zero), 44 entry id (12).
+** The ids' integers are stored most significant byte first, padding zero. */
 #ifndef ABFIELDID_H
 #define ABFIELDID_H
 
@@ -29,5 +30,10 @@ ERRCODE LST_ABFieldId_Sizeof(U16 fieldId, U32 *size);
 ERRCODE LST_ABFieldId_GetType(U16 fieldId, U32 *kind);    /* 0 text, 1 binary */
 ERRCODE LST_ABFieldId_StuffFieldIdKey(U16 fieldId, const OVIAPI_xAddressBookId *abId,
                                       const void *value, const OVIAPI_xFHId *entryId, U8 *key);
+
+/* The book id (8 bytes) and entry id (12 bytes) as the field key holds them. */
+void LST_ABFieldId_PutBookId(U8 *p, const OVIAPI_xAddressBookId *abId);
+void LST_ABFieldId_GetBookId(const U8 *p, OVIAPI_xAddressBookId *abId);
+void LST_ABFieldId_PutEntryId(U8 *p, const OVIAPI_xFHId *entryId);
 
 #endif

@@ -240,7 +240,7 @@ static ERRCODE field_key_replace(HNDXFILE nx, U16 fieldIndexNumber, U16 fieldNum
         WriteErrLog(LST_LOG, rc, "LST_ABEntryUpdateKeysByField: VRX_NdxGetCurrent");
         return rc;
       }
-      if (memcmp(cur, key, 2) == 0 && ABEntryIdxCmp(cur + 44, key + 44) == 0) {
+      if (memcmp(cur, key, 2) == 0 && memcmp(cur + 44, key + 44, 12) == 0) {
         rc = VRX_NdxDelete(nx, cur, oldRef, removed);
         if (rc) {
           WriteErrLog(LST_LOG, rc, "LST_ABEntryUpdateKeysByField: VRX_NdxDelete");

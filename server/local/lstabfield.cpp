@@ -104,8 +104,8 @@ ERRCODE LST_LoadABFieldValue(HNDXFILE nxfh, U16 fieldId, const OVIAPI_xAddressBo
       return LST_AB_E_EMPTY;
     }
     if (((U16)cur[0] << 8 | cur[1]) != fieldId) break;
-    if ((!entryId || memcmp(cur + 44, entryId, sizeof *entryId) == 0) &&
-        (!abId || memcmp(cur + 4, abId, sizeof *abId) == 0)) {
+    if ((!entryId || memcmp(cur + 44, key + 44, sizeof *entryId) == 0) &&
+        (!abId || memcmp(cur + 4, key + 4, sizeof *abId) == 0)) {
       memcpy(value, cur + 12, n);
       return 0;
     }
@@ -136,7 +136,7 @@ ERRCODE LST_ABCountTotalPersonalEntries(BaseAccess *s, const OVIAPI_xItemId *own
     if ((rc = VRX_NdxGetCurrent(s->nxfh, number, cur, sizeof cur, &ref, sizeof ref)))
       return logged(rc, kLog, "LST_ABCountTotalPersonalEntries: VRX_NdxGetCurrent");
     if (((U16)cur[0] << 8 | cur[1]) != field) break;
-    if (abId && memcmp(cur + 4, abId, sizeof *abId) != 0) break;
+    if (abId && memcmp(cur + 4, key + 4, sizeof *abId) != 0) break;
     if (owner && memcmp(cur + 12, owner, sizeof *owner) != 0) break;
     n++;
     if ((rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref)))

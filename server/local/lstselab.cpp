@@ -320,7 +320,7 @@ ERRCODE LST_ABEntrySelectByConditions(BaseAccess *s, U32 mode, OVIAPI_xAddressBo
       goto done;
     }
     if (((U16)cur[0] << 8 | cur[1]) != f) break;
-    if (haveBook && memcmp(cur + 4, &theBook, sizeof theBook) != 0) break;
+    if (haveBook && memcmp(cur + 4, key + 4, sizeof theBook) != 0) break;
     int cont = 1;
     bool pass = true;
     OVIAPI_xFHId id;

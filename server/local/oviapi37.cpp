@@ -224,7 +224,7 @@ ERRCODE AddressBookEntriesDeleteAll(BaseAccess *s, const OVIAPI_xAddressBookId *
       return ls_LogStep(rc, who, "VRX_NdxGetCurrent");
     const U16 field = (U16)((key[0] << 8) | key[1]);
     OVIAPI_xAddressBookId book;
-    memcpy(&book, key + 4, sizeof book);
+    LST_ABFieldId_GetBookId(key + 4, &book);
     if (field != LST_AB_ENTRIES_FIELD || AddressBookIdxCmp(&book, id) != 0) return 0;
     OVIAPI_AddressBookEntry entry;
     if ((rc = ls_CellRead(s, &ref, sizeof entry, &entry, who))) return rc;

@@ -50,9 +50,11 @@ TEST(AbField, FieldKeyBytes)
   std::vector<U8> want(56, 0);
   want[0] = 0x25;
   want[1] = 0x2F;
-  memcpy(&want[4], &book, 8);
+  want[7] = 3;    /* book 3 on node 7, most significant byte first */
+  want[9] = 7;
   for (int i = 0; i < 32; i++) want[12 + i] = 'q';
-  memcpy(&want[44], &entry, 12);
+  want[45] = 7;   /* entry: node 7, 2 zero bytes, number 70, serial 0 */
+  want[51] = 70;
   EXPECT_EQ(std::vector<U8>(key, key + 56), want);
 }
 

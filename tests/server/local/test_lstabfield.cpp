@@ -53,10 +53,9 @@ TEST(ABFieldKey, CompanyKeyByteForByte)
   EXPECT_EQ(Key(0x252F, &book, company, &entry), expected);
 }
 
-/* The key Part of the format says every integer of the key is most
-** significant byte first; the key builder keeps the book and entry
-** identifiers in memory order. Enable once it writes them big-endian. */
-TEST(ABFieldKey, DISABLED_IdentifiersAreBigEndian)
+/* Every integer of the key is most significant byte first, so keys sort
+** by book and entry number whatever the machine's byte order. */
+TEST(ABFieldKey, IdentifiersAreBigEndian)
 {
   OVIAPI_xAddressBookId book = Book(0x01020304u, 0x0506);
   OVIAPI_xFHId entry = EntryId(0x0708, 0x090A0B0Cu, 0x0D0E0F10u);
