@@ -33,8 +33,9 @@ void FillPaddingWithZero(U16 code, void *key)
   switch (rule_of(code)) {
   case PAD_ID8: case PAD_MEMBER: clear(k, 6, 2); break;
   case PAD_INSTANCE: case PAD_ATTEND: clear(k, 6, 2); clear(k, 10, 2); break;
-  case PAD_ENTRY: clear(k, 2, 2); clear(k, 8, 4); break;
-  case PAD_FIELD: clear(k, 2, 2); clear(k, 10, 2); clear(k, 46, 2); clear(k, 52, 4); break;
+  /* an entry id's HolderSerial (bytes 8-11) tells entries apart: kept */
+  case PAD_ENTRY: clear(k, 2, 2); break;
+  case PAD_FIELD: clear(k, 2, 2); clear(k, 10, 2); clear(k, 46, 2); break;
   case PAD_NONE: break;
   }
 }

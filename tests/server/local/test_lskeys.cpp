@@ -54,8 +54,8 @@ TEST(LsKeys, PaddingRulesClearOnlyThePaddingBytes)
     {"attendance", NDX_TSKATTENDEE_KEY, 16, {6, 7, 10, 11}},
     {"member", NDX_MEMBER_KEY, 12, {6, 7}},
     {"security", NDX_GRANTOR_KEY, 12, {}},
-    {"entry", NDX_AB_RECID_KEY, 12, {2, 3, 8, 9, 10, 11}},
-    {"field", NDX_AB_FIELD_KEY, 56, {2, 3, 10, 11, 46, 47, 52, 53, 54, 55}},
+    {"entry: the serial stays", NDX_AB_RECID_KEY, 12, {2, 3}},
+    {"field: the entry's serial stays", NDX_AB_FIELD_KEY, 56, {2, 3, 10, 11, 46, 47}},
     {"text", NDX_NAME_KEY, 41, {}},
   };
   for (const Case &c : cases) {

@@ -3,6 +3,8 @@
 #include "evstore_fixture.h"
 
 #include "lstabfield.h"
+#include "lststore.h"
+#include "oviapi28.h"
 
 namespace {
 
@@ -168,11 +170,12 @@ TEST(ABFieldId, ValueCompare)
 
 class ABFieldIndex : public EvStore {
 protected:
-  OVIAPI_AddressBookEntry Entry(U32 number, const char *last, U16 owner, U32 book)
+  OVIAPI_AddressBookEntry Entry(U32 number, const char *last, U16 owner, U32 book,
+                                U32 serial = 0)
   {
     OVIAPI_AddressBookEntry e;
     memset(&e, 0, sizeof e);
-    e.xFHId = EntryId(kNode, number, 0);   /* serials: the field index clears them */
+    e.xFHId = EntryId(kNode, number, serial);
     e.xABId = Book(book, kNode);
     e.xOwnerId = Item(owner);
     strcpy(e.LastName, last);
@@ -210,6 +213,32 @@ TEST_F(ABFieldIndex, ValuesComeBackFromTheIndex)
   EXPECT_EQ(count, 1u) << "the owner's keys are the last of the index";
   ASSERT_EQ(LST_ABCountTotalPersonalEntries(&s, &ann, &book1, &count), 0u);
   EXPECT_EQ(count, 0u);
+}
+
+TEST_F(ABFieldIndex, EntriesDifferingOnlyBySerialStayApart)
+{
+  OVIAPI_AddressBookEntry first = Entry(5, "Adams", kMe, 1, 1);
+  OVIAPI_AddressBookEntry second = Entry(5, "Baker", kMe, 1, 2);
+  OVIAPI_AddressBookEntry back;
+  ASSERT_EQ(LST_ABEntryGetById(&s, 0, &first.xFHId, &back), 0u);
+  EXPECT_STREQ(back.LastName, "Adams");
+  ASSERT_EQ(LST_ABEntryGetById(&s, 0, &second.xFHId, &back), 0u);
+  EXPECT_STREQ(back.LastName, "Baker");
+
+  U16 number = 0;
+  ASSERT_EQ(IndexGet(s.nxfh, NDX_AB_FIELD_KEY, &number), 0u);
+  char value[33];
+  memset(value, 0, sizeof value);
+  ASSERT_EQ(LST_LoadABFieldValue(s.nxfh, 0x2507, &second.xABId, &second.xFHId, number, value), 0u);
+  EXPECT_STREQ(value, "baker");
+  memset(value, 0, sizeof value);
+  ASSERT_EQ(LST_LoadABFieldValue(s.nxfh, 0x2507, &first.xABId, &first.xFHId, number, value), 0u);
+  EXPECT_STREQ(value, "adams");
+
+  ASSERT_EQ(LST_ABEntryDel(&s, 0, &first.xFHId), 0u);
+  EXPECT_EQ(LST_ABEntryGetById(&s, 0, &first.xFHId, &back), LST_E_ABENTRYABSENT);
+  ASSERT_EQ(LST_ABEntryGetById(&s, 0, &second.xFHId, &back), 0u) << "the other serial stays";
+  EXPECT_STREQ(back.LastName, "Baker");
 }
 
 }  // namespace
