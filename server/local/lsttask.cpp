@@ -158,7 +158,7 @@ ERRCODE LST_TaskCreate(BaseAccess *s, U32 mode, OVIAPI_Task *task, OVIAPI_xTaskI
   return 0;
 }
 
-ERRCODE LST_TaskUpdateChecked(BaseAccess *s, U32 mode, const OVIAPI_Task *task)
+ERRCODE LST_TaskUpdate(BaseAccess *s, U32 mode, const OVIAPI_Task *task)
 {
   static const char who[] = "LST_TaskUpdate";
   if (ERRCODE rc = ls_CheckLocal(s)) return rc;
@@ -180,10 +180,21 @@ ERRCODE LST_TaskUpdateChecked(BaseAccess *s, U32 mode, const OVIAPI_Task *task)
       !EvInstAttIdxEqual(&task->xEvInstAttId, &stored.xEvInstAttId) &&
       (rc = own_attendance(s, task->xEvInstAttId, me)))
     return ls_Fail(rc, who, "LST_EvInstAttGetById");
+  const OVIAPI_Task before = stored;
   TaskOnModificationSet(s, &stored, task);
   if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &stored)))
     return ls_Fail(rc, who, "LST_TaskAddOrUpdate");
-  return queue_task(s, stored.xTaskId, LST_QOP_TASK_WRITE, sum, who);
+  if ((rc = queue_task(s, stored.xTaskId, LST_QOP_TASK_WRITE, sum, who))) {
+    /* the change could not be queued: keep the store as it was */
+    LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &before);
+    return rc;
+  }
+  return 0;
+}
+
+ERRCODE LST_TaskUpdateChecked(BaseAccess *s, U32 mode, const OVIAPI_Task *task)
+{
+  return LST_TaskUpdate(s, mode, task);
 }
 
 ERRCODE LST_TaskDeleteById(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id)
@@ -229,7 +240,7 @@ ERRCODE LST_TaskLinkToEvent(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id,
   if (!same_item(task.xOwnerId, me) || (linking && !same_item(att.xEvInstAttId.xItemId, me)))
     return LST_E_READONLY;
   task.xEvInstAttId = link;
-  return LST_TaskUpdateChecked(s, 0, &task);
+  return LST_TaskUpdate(s, 0, &task);
 }
 
 /* ---- comments ---- */

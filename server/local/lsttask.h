@@ -16,8 +16,10 @@ struct BaseAccess;
 /* task is completed in place; *taskId the null id on failure. */
 ERRCODE LST_TaskCreate(struct BaseAccess *s, U32 mode, OVIAPI_Task *task, OVIAPI_xTaskId *taskId);
 /* Applies the changeable fields of task to the stored one, with the checks
-** of an off-line update. (LST_TaskUpdate of lsttwins.h stores a record as
-** given, for the store's own unlinking.) */
+** of an off-line update, and queues the change with the checksum from
+** before it; when the change cannot be queued the stored task is put back. */
+ERRCODE LST_TaskUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_Task *task);
+/* The same call under its older name. */
 ERRCODE LST_TaskUpdateChecked(struct BaseAccess *s, U32 mode, const OVIAPI_Task *task);
 /* mode 0: the owner's deletion (or item 1 or 2); mode 3: without that test. */
 ERRCODE LST_TaskDeleteById(struct BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id);

@@ -1,10 +1,11 @@
 /* Local twins of server calls that several local modules rely on (event
-** deletion, item deletion, the queue): whether an event may be changed,
-** and storing a changed task with its queued change. */
+** deletion, item deletion, the queue): whether an event may be changed;
+** the task update (lsttask.h) for the unlinking of tasks. */
 #ifndef LSTTWINS_H
 #define LSTTWINS_H
 
 #include "lststore.h"
+#include "lsttask.h"
 
 struct BaseAccess;
 
@@ -12,10 +13,5 @@ struct BaseAccess;
 ** LST_E_EVENTABSENT when absent; neither is logged. Copies the event out
 ** when event is given. */
 ERRCODE LST_CanModifyEvent(struct BaseAccess *s, const OVIAPI_xEvendId *id, OVIAPI_Event *event);
-
-/* Replaces the stored task and queues a record change (0x40000) with the
-** checksum of the task before its first off-line change. A failing merge
-** puts the stored task back and returns the merge's code. */
-ERRCODE LST_TaskUpdate(struct BaseAccess *s, U32 reserved, const OVIAPI_Task *task);
 
 #endif

@@ -100,7 +100,7 @@ TEST_P(TaskShape, CreateUpdateAndDeleteAgree)
   TaskIdxSet(&t.xTaskId, kNode, 777);
   t.xOwnerId = Item(kMe);
   ASSERT_EQ(LST_TaskAddOrUpdate(&s, 2, &t), 0u);
-  EXPECT_EQ(LST_TaskUpdateChecked(&s, 0, &t), c.code);
+  EXPECT_EQ(LST_TaskUpdate(&s, 0, &t), c.code);
   EXPECT_EQ(LST_TaskDeleteById(&s, 0, &t.xTaskId), c.code);
 }
 
@@ -125,7 +125,7 @@ TEST_F(TaskCalls, UpdateTakesOnlyTheChangeableFields)
   t.Priority = 3;
   t.CompletionLevel = 50;
   strcpy(t.Description, "Report, final");
-  ASSERT_EQ(LST_TaskUpdateChecked(&s, 0, &t), 0u);
+  ASSERT_EQ(LST_TaskUpdate(&s, 0, &t), 0u);
   OVIAPI_Task st = Stored(id);
   EXPECT_EQ(st.Priority, 3);
   EXPECT_EQ(st.CompletionLevel, 50);
@@ -145,10 +145,10 @@ TEST_F(TaskCalls, UpdateTakesOnlyTheChangeableFields)
   for (const Row &r : rows) {
     OVIAPI_Task x = Stored(id);
     r.change(x);
-    EXPECT_EQ(LST_TaskUpdateChecked(&s, 0, &x), r.code) << r.name;
+    EXPECT_EQ(LST_TaskUpdate(&s, 0, &x), r.code) << r.name;
   }
   OVIAPI_Task x = Stored(id);
-  EXPECT_EQ(LST_TaskUpdateChecked(&s, 1, &x), LST_E_BADARG);
+  EXPECT_EQ(LST_TaskUpdate(&s, 1, &x), LST_E_BADARG);
 }
 
 TEST_F(TaskCalls, LinksOnlyToOwnAttendances)
@@ -165,7 +165,7 @@ TEST_F(TaskCalls, LinksOnlyToOwnAttendances)
   ASSERT_EQ(LST_TaskCreate(&s, 0, &t, &id), 0u);
   OVIAPI_Task st = Stored(id);
   st.xEvInstAttId = bobs;
-  EXPECT_EQ(LST_TaskUpdateChecked(&s, 0, &st), 0x132CBu);
+  EXPECT_EQ(LST_TaskUpdate(&s, 0, &st), 0x132CBu);
   EXPECT_EQ(LST_TaskLinkToEvent(&s, 0, &id, &bobs), LST_E_READONLY);
   ASSERT_EQ(LST_TaskLinkToEvent(&s, 0, &id, nullptr), 0u);
   EXPECT_TRUE(EvInstAttIdxIsNull(&(const OVIAPI_xEvInstAttId &)Stored(id).xEvInstAttId));
