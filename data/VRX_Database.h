@@ -144,6 +144,7 @@ public:
   // ---- small accessors ----
   U32 GetState() const { return mState; }
   int IsOnline() const { return mOnline; }
+  int GetCanEditHolidays() const { return (int)mCanEditHolidays; }
   BaseAccess *GetSession() const { return mSession; }
   const OVIAPI_xItemId &GetCurrentItemId() const { return mCurrentItemId; }
   const OVIAPI_Item &GetCurrentItem() const { return mCurrentItem; }
@@ -187,6 +188,89 @@ public:
   void FormatItemName(const OVIAPI_Item &item, char *buffer, U16 size);
   U16 GetCurrentNodeId();
   void SetDeleteById(U32 setId, U32 flags);
+  /* Class 1 is a resource. */
+  void GetItemClassById(const OVIAPI_xItemId &id, U16 &itemClass);
+  void MailMessagePost(HLIST recipients, const char *text, U32 *result);
+
+  // items and groups: selections and pages (mode 1 on the first page, else 2)
+  void SelectLocalItems(VRX_AutoSet &set, U32 a, U32 b, U32 &count);
+  void SelectItemsByX400(VRX_AutoSet &set, const char *text, U32 a, U32 b, U32 &count, int &more);
+  void SelectItemsByGroup(VRX_AutoSet &set, const OVIAPI_xGroupId &group, U32 &count, U32 a, U32 b);
+  void SelectGroups(VRX_AutoSet &set, U32 a, U32 b, U32 &count);
+  void SelectForGrantee(const OVIAPI_xItemId &item, VRX_AutoSet &set, U32 a, U32 &count, U32 b, U32 c);
+  void EnumerateItems(VRX_AutoSet &set, int first, VRX_XItemMap &map, int &end, U32 count);
+  void EnumerateGroups(VRX_AutoSet &set, int first, U32 count, VRX_XGroupMap &map, int &end);
+  /* Selects and reads every match: 200705 (label 30) for more than max,
+  ** 200706 (label 40) for none. */
+  void EnumerateItemsByX400(const char *text, U32 a, U32 max, VRX_XItemMap &map, U32 &count, int &more,
+                            U32 pageSize);
+  void GetGroupById(const OVIAPI_xGroupId &group, OVIAPI_Group &record);
+  void DeleteGroupById(const OVIAPI_xGroupId &group);
+  void GroupCreate(const OVIAPI_Group &record, OVIAPI_xGroupId &newId, U32 flags);
+  void GroupWrite(const OVIAPI_Group &record);
+  void GroupAddTo(BaseAccess *session, const OVIAPI_xGroupId &group, VRX_XItemMap &items);
+  void GroupAddTo(const OVIAPI_xGroupId &group, VRX_XItemMap &items) { GroupAddTo(mSession, group, items); }
+  void GroupSetMembers(const OVIAPI_xGroupId &group, VRX_XItemMap &items);
+
+  // events, instances, attendances
+  void EventSetNull(OVIAPI_Event *event);
+  void EventCreate(U16 notification, OVIAPI_Event *event, HLIST attendees, HLIST times, const char *comment,
+                   const char *attachedPath, OVIAPI_xEvendId *newId, VRX_TRANSMIT_PROGRESS progress, U32 flags = 0);
+  void EventWrite(U32 flags, const OVIAPI_Event &event);
+  void EvInstWrite(U32 flags, const OVIAPI_EventInstance &instance);
+  void EvInstAttWrite(U32 flags, const OVIAPI_EventAttendance &attendance);
+  void EventDelete(const OVIAPI_xEvendId &event);
+  void EvInstDelete(const OVIAPI_xEvendId &event, U16 instanceNumber);
+  void EvInstAttDelete(const OVIAPI_xEvendId &event, U16 instanceNumber, const OVIAPI_xItemId &item);
+  void EvInstAttAdd(U32 flags, const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &item);
+  int EventIsMultiInst(const OVIAPI_xEvendId &event);
+  void EvInstSimpleTimeChg(U32 flags, const OVIAPI_xInstanceId &instance, U32 start, U32 duration);
+  void EvInstGetById(const OVIAPI_xInstanceId *id, OVIAPI_Event *event, OVIAPI_EventInstance *instance,
+                     HLIST *attendances);
+  ERRCODE EvInstGetByIdWithErrcode(const OVIAPI_xInstanceId *id, OVIAPI_Event *event,
+                                   OVIAPI_EventInstance *instance, HLIST *attendances);
+  void EvInstAdd(U32 flags, const OVIAPI_xEvendId &event, const OVIAPI_EventInstance &instance, HLIST attendees,
+                 OVIAPI_xInstanceId &newId);
+  void EvInstCommentRemove(U32 flags, const OVIAPI_xInstanceId &instance);
+  void EvInstCommentReplace(U32 flags, const OVIAPI_xInstanceId &instance, const VRX_String &text, U32 *size);
+  void AttendSelect(U32 a, U32 b, U32 c, U32 d, U32 e, VRX_XItemSet &items, VRX_AutoSet &set, U32 &count);
+  void AttendEnum(int first, VRX_AutoSet &set, U32 count, VRX_XEventIdMap &events, VRX_XEvInstMap &instances,
+                  VRX_XEvAttMap &attendances, int &end);
+  void LorR_EventGetById(const OVIAPI_xEvendId &event, OVIAPI_Event *record, VRX_XEvInstMap &instances,
+                         VRX_XEvAttMap &attendances);
+  void LorR_EvInstGetById(const OVIAPI_xInstanceId &instance, OVIAPI_Event *event, OVIAPI_EventInstance &record,
+                          VRX_XEvAttMap &attendances);
+  void LorR_EvInstAttGetById(const OVIAPI_xEvInstAttId *id, OVIAPI_Event *event, OVIAPI_EventInstance *instance,
+                             OVIAPI_EventAttendance *attendance);
+  /* 78345 and 78390 (no comment) give size 0. */
+  void LorR_EvInstCommentSizeGet(const OVIAPI_xInstanceId &instance, U32 &size);
+  /* The comment text; empty when there is none. */
+  void LorR_EvInstCommentGet(const OVIAPI_xInstanceId &instance, VRX_String &text);
+  void LorR_EvInstCreateCopy(U32 flags, const OVIAPI_xInstanceId &from, OVIAPI_xInstanceId &to, U32 start);
+
+  // access rights
+  /* 1 with the record; 0 for no such record, without failure. */
+  int SecurityGet(U32 flags, const OVIAPI_xItemId *grantor, const OVIAPI_xItemId *grantee, U32 type,
+                  OVIAPI_ItemSecurity &record);
+  void SecurityDeleteByKey(const OVIAPI_xItemId &grantor, const OVIAPI_xItemId &grantee, U32 type);
+  void SecurityUpdate(const OVIAPI_ItemSecurity &record);
+  void SecurityCreate(const OVIAPI_ItemSecurity &record);
+  int CanEditHolidays(const OVIAPI_xItemId &user);
+  int IsResourceAvailable(OVIAPI_xItemId resource, U32 start, U32 duration);
+  void IfResourceGetDesignates(const OVIAPI_xItemId &item, VRX_XItemMap &map);
+
+  // tasks
+  void TaskCreate(OVIAPI_Task *task, OVIAPI_xTaskId *id);
+  void TaskUpdate(OVIAPI_Task *task);
+  void TaskGetById(U32 flags, const OVIAPI_xTaskId *id, OVIAPI_Task *task);
+  void TaskDeleteById(U32 flags, const OVIAPI_xTaskId *id);
+  ERRCODE TaskSetToNull(OVIAPI_Task *task);
+  void TaskCommentRemove(const OVIAPI_xTaskId *id);
+  void TaskCommentReplace(const OVIAPI_xTaskId *id, const VRX_String &text);
+  /* 78345 and 78390 (no comment) give size 0. */
+  void TaskCommentSizeGet(const OVIAPI_xTaskId *id, U32 *size);
+  void TaskCommentGetAndRetry(const OVIAPI_xTaskId *id, VRX_String &text);
+  void TaskLinkToEvent(U32 flags, OVIAPI_xTaskId task, OVIAPI_xEvInstAttId attendance);
 
   // ---- address-book store ----
   void HostConnectAB();

@@ -119,8 +119,9 @@ void VRX_Database::EnumerateAddressBooks(VRX_ABAutoSet &set, int first, VRX_XAdd
 {
   HLIST list = nullptr;
   U8 more = 0;
-  CheckAB(1090, AddressBookEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more));
+  ERRCODE rc = AddressBookEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more);
   map.SetList(list, 0);
+  CheckAB(1090, rc);
   end = more ? 0 : 1;
 }
 
@@ -159,8 +160,9 @@ void VRX_Database::EnumerateABEntries(VRX_ABAutoSet &set, int first, VRX_XABRecM
 {
   HLIST list = nullptr;
   U8 more = 0;
-  CheckAB(1140, ABEntryEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more));
+  ERRCODE rc = ABEntryEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more);
   map.SetList(list, 0);
+  CheckAB(1140, rc);
   end = more ? 0 : 1;
 }
 

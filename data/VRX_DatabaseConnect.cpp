@@ -208,6 +208,8 @@ void VRX_Database::Login(const OVIAPI_xItemId &user, const VRX_String &password)
   GetItemById(user, mCurrentItem);
   mState = 3;
   mSyncConnected = 0;
+  // The holiday right needs the server's version, which only a server has.
+  mCanEditHolidays = mOnline ? (U32)CanEditHolidays(mCurrentItemId) : 0;
 }
 
 void VRX_Database::HostDisconnect()

@@ -6,6 +6,20 @@
 #include "apiremote.h"
 #include "apirights.h"
 
+namespace {
+/* An output list that a failed call made is freed before the next call. */
+struct ListOut {
+  HLIST *out;
+  HLIST given;
+  explicit ListOut(HLIST *p) : out(p), given(p ? *p : nullptr) {}
+  void Reset()
+  {
+    if (out && *out != given && *out) MV_ListDestroy(out);
+    if (out) *out = given;
+  }
+};
+}
+
 ERRCODE LorR_EvInstAttGetById(BaseAccess *ba, const OVIAPI_xEvInstAttId *id, OVIAPI_Event *event,
                               OVIAPI_EventInstance *instance, OVIAPI_EventAttendance *attendance)
 {
@@ -20,8 +34,10 @@ ERRCODE LorR_EvInstGetById(BaseAccess *ba, const OVIAPI_xInstanceId *id, OVIAPI_
                            OVIAPI_EventInstance *instance, HLIST *attendances)
 {
   int local = IsLocalLookup(ba, id->xEventId.NodeId);
+  ListOut at(attendances);
   ERRCODE rc = EvInstGetById(ba, id, event, instance, attendances);
   return VRX_LocalOrRemote(local, rc, [&](U32 mode) {
+    at.Reset();
     return RNC_EvInstGetById(ba, mode, 0, id, event, instance, attendances, nullptr);
   }, 11);
 }
@@ -30,8 +46,11 @@ ERRCODE LorR_EventGetById(BaseAccess *ba, const OVIAPI_xEvendId *id, OVIAPI_Even
                           HLIST *attendances)
 {
   int local = IsLocalLookup(ba, id->NodeId);
+  ListOut in(instances), at(attendances);
   ERRCODE rc = EventGetById(ba, id, event, instances, attendances);
   return VRX_LocalOrRemote(local, rc, [&](U32 mode) {
+    in.Reset();
+    at.Reset();
     return RNC_EventGetById(ba, mode, 0, id, event, instances, attendances, nullptr);
   }, 12);
 }
