@@ -72,8 +72,10 @@ ERRCODE do_ABEntryGetById(TrHandle *trh, U32 options, U32 wordC, const OVIAPI_xF
                 rc = valStructToAbEntryField(&v, entry);
         }
     }
-    if (holder.ValList != NULL && FieldHolderValListDestroy(&holder.ValList) != 0)
-        ApiLog(rc, "do_ABEntryGetById: FieldHolderValListDestroy");
+    if (holder.ValList != NULL) {
+        ERRCODE d = FieldHolderValListDestroy(&holder.ValList);
+        if (d != 0) ApiLog(d, "do_ABEntryGetById: FieldHolderValListDestroy");
+    }
     return rc;
 }
 

@@ -78,11 +78,17 @@ TEST(ApiABEntryServer, WholeRewriteCarriesEveryField)
     ASSERT_EQ(0u, ABEntryUpdate(s.ba, 0, &e, nullptr));
     Exchange x = s.Last();
     EXPECT_EQ(509u, x.code);
-    std::string data(x.data.begin(), x.data.end());
-    EXPECT_NE(std::string::npos, data.find(" LASTNAME=\"Say \"\"hi\"\"\" ")) << data;
-    /* the 24 binary values follow the text: 24 structure ids */
-    EXPECT_EQ(HexOf(Be32(24)), HexOf(Bytes(x.data.begin() + 16 + 2 + data.find('\0', 18) - 18 + 1,
-                                           x.data.begin() + 16 + 2 + data.find('\0', 18) - 18 + 5)));
+    ASSERT_GT(x.data.size(), 18u);
+    EXPECT_EQ(HexOf(Be32(0) + Be16(1) + kEntryWire), HexOf(Bytes(x.data.begin(), x.data.begin() + 16)));
+    size_t len = (size_t)x.data[16] << 8 | x.data[17];
+    ASSERT_GE(x.data.size(), 18 + len + 4);
+    std::string text(x.data.begin() + 18, x.data.begin() + 18 + len - 1);
+    EXPECT_NE(std::string::npos, text.find(" LASTNAME=\"Say \"\"hi\"\"\" ")) << text;
+    EXPECT_EQ(HexOf(Be32(24)), HexOf(Bytes(x.data.begin() + 18 + len, x.data.begin() + 22 + len)));
+    /* 24 structure ids and the packed values: dates 4 x 4, linked attendances
+    ** 4 x 12, relationship, bookmark, time-zone byte, three times, modifier,
+    ** seven stream ids, bitmap and mail types */
+    EXPECT_EQ(18 + len + 4 + 24 * 4 + 117, x.data.size());
 }
 
 TEST(ApiABEntryServer, ReadKeepsTheIdentityAndClearsTheRest)
