@@ -26,47 +26,45 @@ ERRCODE vCal_CreateParseTree(VCAL_PARSETREE_HANDLE *pHandle)
     return MV_OK;
 }
 
+/* One zeroed record of the tree: counts 0, pointers null, flags FALSE. */
+template <typename Node>
+static ERRCODE newNode(Node **ppNode, const char *pointerText, const char *mallocText)
+{
+    if (ppNode == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, pointerText);
+    *ppNode = (Node *)vCal_Calloc(1, sizeof(Node));
+    if (*ppNode == NULL)
+        return vCal_Fail(VCAL_ERR_NO_MEMORY, mallocText);
+    return MV_OK;
+}
+
 ERRCODE vCal_CreateVCalendarNode(vCalPTree **ppCalendar)
 {
-    if (ppCalendar == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreateVCalendarNode (pointer)");
-    /* calloc: counts 0, pointers null, flags FALSE */
-    *ppCalendar = (vCalPTree *)vCal_Calloc(1, sizeof(vCalPTree));
-    if (*ppCalendar == NULL)
-        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreateVCalendarNode (malloc)");
-    return MV_OK;
+    return newNode(ppCalendar, "vCal_CreateVCalendarNode (pointer)",
+                   "vCal_CreateVCalendarNode (malloc)");
 }
 
 ERRCODE vCal_CreateVEventNode(vEventPTree **ppEvent)
 {
-    if (ppEvent == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreateVEventNode (pointer)");
-    *ppEvent = (vEventPTree *)vCal_Calloc(1, sizeof(vEventPTree));
-    if (*ppEvent == NULL)
-        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreateVEventNode (malloc)");
-    (*ppEvent)->IsEventCorrect = MV_TRUE;
-    return MV_OK;
+    ERRCODE rc = newNode(ppEvent, "vCal_CreateVEventNode (pointer)",
+                         "vCal_CreateVEventNode (malloc)");
+    if (rc == MV_OK)
+        (*ppEvent)->IsEventCorrect = MV_TRUE;
+    return rc;
 }
 
 ERRCODE vCal_CreateVTodoNode(vTodoPTree **ppTodo)
 {
-    if (ppTodo == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreateVTodoNode (pointer)");
-    *ppTodo = (vTodoPTree *)vCal_Calloc(1, sizeof(vTodoPTree));
-    if (*ppTodo == NULL)
-        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreateVTodoNode (malloc)");
-    (*ppTodo)->IsTodoCorrect = MV_TRUE;
-    return MV_OK;
+    ERRCODE rc = newNode(ppTodo, "vCal_CreateVTodoNode (pointer)", "vCal_CreateVTodoNode (malloc)");
+    if (rc == MV_OK)
+        (*ppTodo)->IsTodoCorrect = MV_TRUE;
+    return rc;
 }
 
 ERRCODE vCal_CreatePropertyNode(vCalPropertyNode **ppProperty)
 {
-    if (ppProperty == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreatePropertyNode (pointer)");
-    *ppProperty = (vCalPropertyNode *)vCal_Calloc(1, sizeof(vCalPropertyNode));
-    if (*ppProperty == NULL)
-        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreatePropertyNode (malloc)");
-    return MV_OK;
+    return newNode(ppProperty, "vCal_CreatePropertyNode (pointer)",
+                   "vCal_CreatePropertyNode (malloc)");
 }
 
 void vCal_PropertyFlagSetFalse(VCAL_PROPERTY_FLAGS *pFlags)
@@ -141,14 +139,16 @@ ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
     return MV_OK;
 }
 
-ERRCODE vCal_DestroyVEventList(vEventPTree **ppHead)
+/* Frees an event or to-do list with the lines of each record. */
+template <typename Node, Node *Node::*Next>
+static ERRCODE destroyComponents(Node **ppHead, const char *nullText)
 {
     if (ppHead == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_DestroyVEventList (list)");
-    vEventPTree *p = *ppHead;
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, nullText);
+    Node *p = *ppHead;
     *ppHead = NULL;
     while (p != NULL) {
-        vEventPTree *next = p->NextvEventNode;
+        Node *next = p->*Next;
         ERRCODE rc = vCal_DestroyPropertyList(&p->PropertyNodePtr);
         free(p);
         if (rc != MV_OK)
@@ -158,21 +158,16 @@ ERRCODE vCal_DestroyVEventList(vEventPTree **ppHead)
     return MV_OK;
 }
 
+ERRCODE vCal_DestroyVEventList(vEventPTree **ppHead)
+{
+    return destroyComponents<vEventPTree, &vEventPTree::NextvEventNode>(
+        ppHead, "vCal_DestroyVEventList (list)");
+}
+
 ERRCODE vCal_DestroyVTodoList(vTodoPTree **ppHead)
 {
-    if (ppHead == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_DestroyVTodoList (list)");
-    vTodoPTree *p = *ppHead;
-    *ppHead = NULL;
-    while (p != NULL) {
-        vTodoPTree *next = p->NextvTodoNode;
-        ERRCODE rc = vCal_DestroyPropertyList(&p->PropertyNodePtr);
-        free(p);
-        if (rc != MV_OK)
-            return rc;
-        p = next;
-    }
-    return MV_OK;
+    return destroyComponents<vTodoPTree, &vTodoPTree::NextvTodoNode>(
+        ppHead, "vCal_DestroyVTodoList (list)");
 }
 
 ERRCODE vCal_DestroyVCalendarList(vCalPTree **ppHead)
@@ -224,33 +219,31 @@ MVBOOL vCal_AnyValidEntityInPTree(VCAL_PARSETREE_HANDLE handle)
     return MV_FALSE;
 }
 
-void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode)
+/* Puts pNode at the end of the list that *ppHead starts. */
+template <typename Node, Node *Node::*Next>
+static void appendNode(Node **ppHead, Node *pNode)
 {
     while (*ppHead != NULL)
-        ppHead = &(*ppHead)->NextPropertyPtr;
+        ppHead = &((*ppHead)->*Next);
     *ppHead = pNode;
+}
+
+void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode)
+{
+    appendNode<vCalPropertyNode, &vCalPropertyNode::NextPropertyPtr>(ppHead, pNode);
 }
 
 void vCal_AppendCalendar(VCAL_PARSETREE_HANDLE handle, vCalPTree *pCalendar)
 {
-    vCalPTree **pp = &handle->vCalPtr;
-    while (*pp != NULL)
-        pp = &(*pp)->NextVCalPtr;
-    *pp = pCalendar;
+    appendNode<vCalPTree, &vCalPTree::NextVCalPtr>(&handle->vCalPtr, pCalendar);
 }
 
 void vCal_AppendEvent(vCalPTree *pCalendar, vEventPTree *pEvent)
 {
-    vEventPTree **pp = &pCalendar->vEventPtr;
-    while (*pp != NULL)
-        pp = &(*pp)->NextvEventNode;
-    *pp = pEvent;
+    appendNode<vEventPTree, &vEventPTree::NextvEventNode>(&pCalendar->vEventPtr, pEvent);
 }
 
 void vCal_AppendTodo(vCalPTree *pCalendar, vTodoPTree *pTodo)
 {
-    vTodoPTree **pp = &pCalendar->vTodoPtr;
-    while (*pp != NULL)
-        pp = &(*pp)->NextvTodoNode;
-    *pp = pTodo;
+    appendNode<vTodoPTree, &vTodoPTree::NextvTodoNode>(&pCalendar->vTodoPtr, pTodo);
 }
