@@ -11,28 +11,52 @@ S32 numCmp(U32 a, U32 b)
   return 0;
 }
 
+/* The records whose fields are a number and a NodeId. */
+template <typename T, typename N, N T::*Number>
+static void numberNodeSet(T *id, OVIAPI_NODEID node, N number)
+{
+  id->*Number = number;
+  id->NodeId = node;
+}
+
+/* Compare by the number, then NodeId. */
+template <typename T, typename N, N T::*Number>
+static S32 numberNodeCmp(const void *a, const void *b)
+{
+  const T *x = static_cast<const T *>(a);
+  const T *y = static_cast<const T *>(b);
+  S32 r = numCmp(x->*Number, y->*Number);
+  return r ? r : numCmp(x->NodeId, y->NodeId);
+}
+
+template <typename T>
+static T zeroId(void)
+{
+  T id;
+  memset(&id, 0, sizeof id);
+  return id;
+}
+
+/* Whether id compares equal to the all-zero record. */
+template <typename T>
+static int isZeroId(const T *id, S32 (*cmp)(const void *, const void *, U32))
+{
+  T null = zeroId<T>();
+  return cmp(id, &null, 0) == 0;
+}
+
 /* ---- item ---- */
 
 void ItemIdxSet(OVIAPI_xItemId *item, OVIAPI_NODEID node, OVIAPI_ITEMID id)
 {
-  item->ItemId = id;
-  item->NodeId = node;
+  numberNodeSet<OVIAPI_xItemId, OVIAPI_ITEMID, &OVIAPI_xItemId::ItemId>(item, node, id);
 }
 
 void ItemIdxSetNull(OVIAPI_xItemId *item) { ItemIdxSet(item, 0, 0); }
 
-OVIAPI_xItemId ItemIdxGetNull(void)
-{
-  OVIAPI_xItemId id;
-  ItemIdxSetNull(&id);
-  return id;
-}
+OVIAPI_xItemId ItemIdxGetNull(void) { return zeroId<OVIAPI_xItemId>(); }
 
-int ItemIdxIsNull(const OVIAPI_xItemId *item)
-{
-  OVIAPI_xItemId null = ItemIdxGetNull();
-  return ItemIdxCmp(item, &null) == 0;
-}
+int ItemIdxIsNull(const OVIAPI_xItemId *item) { return isZeroId(item, ItemIdxCmp); }
 
 int ItemIdxEqual(const OVIAPI_xItemId *a, const OVIAPI_xItemId *b)
 {
@@ -41,10 +65,7 @@ int ItemIdxEqual(const OVIAPI_xItemId *a, const OVIAPI_xItemId *b)
 
 S32 ItemIdxCmp(const void *a, const void *b, U32)
 {
-  const OVIAPI_xItemId *x = static_cast<const OVIAPI_xItemId *>(a);
-  const OVIAPI_xItemId *y = static_cast<const OVIAPI_xItemId *>(b);
-  S32 r = numCmp(x->ItemId, y->ItemId);
-  return r ? r : numCmp(x->NodeId, y->NodeId);
+  return numberNodeCmp<OVIAPI_xItemId, OVIAPI_ITEMID, &OVIAPI_xItemId::ItemId>(a, b);
 }
 
 OVIAPI_NODEID ItemIdxNodeGet(const OVIAPI_xItemId *item) { return item->NodeId; }
@@ -57,50 +78,28 @@ int ItemIdxIsReserved(const OVIAPI_xItemId *item)
 
 /* ---- number plus node ---- */
 
-/* Compare of the records whose fields are a 32-bit number, then NodeId. */
-template <typename T, U32 T::*Number>
-static S32 numberNodeCmp(const void *a, const void *b)
-{
-  const T *x = static_cast<const T *>(a);
-  const T *y = static_cast<const T *>(b);
-  S32 r = numCmp(x->*Number, y->*Number);
-  return r ? r : numCmp(x->NodeId, y->NodeId);
-}
-
 void TaskIdxSet(OVIAPI_xTaskId *task, OVIAPI_NODEID node, OVIAPI_TASKID id)
 {
-  task->TaskId = id;
-  task->NodeId = node;
+  numberNodeSet<OVIAPI_xTaskId, OVIAPI_TASKID, &OVIAPI_xTaskId::TaskId>(task, node, id);
 }
 void TaskIdxSetNull(OVIAPI_xTaskId *task) { TaskIdxSet(task, 0, 0); }
-int TaskIdxIsNull(const OVIAPI_xTaskId *task)
-{
-  OVIAPI_xTaskId null;
-  TaskIdxSetNull(&null);
-  return TaskIdxCmp(task, &null) == 0;
-}
+int TaskIdxIsNull(const OVIAPI_xTaskId *task) { return isZeroId(task, TaskIdxCmp); }
 int TaskIdxEqual(const OVIAPI_xTaskId *a, const OVIAPI_xTaskId *b) { return TaskIdxCmp(a, b) == 0; }
 S32 TaskIdxCmp(const void *a, const void *b, U32)
 {
-  return numberNodeCmp<OVIAPI_xTaskId, &OVIAPI_xTaskId::TaskId>(a, b);
+  return numberNodeCmp<OVIAPI_xTaskId, OVIAPI_TASKID, &OVIAPI_xTaskId::TaskId>(a, b);
 }
 
 void EventIdxSet(OVIAPI_xEvendId *event, OVIAPI_NODEID node, OVIAPI_EVENTID id)
 {
-  event->EventId = id;
-  event->NodeId = node;
+  numberNodeSet<OVIAPI_xEvendId, OVIAPI_EVENTID, &OVIAPI_xEvendId::EventId>(event, node, id);
 }
 void EventIdxSetNull(OVIAPI_xEvendId *event) { EventIdxSet(event, 0, 0); }
-int EventIdxIsNull(const OVIAPI_xEvendId *event)
-{
-  OVIAPI_xEvendId null;
-  EventIdxSetNull(&null);
-  return EventIdxCmp(event, &null) == 0;
-}
+int EventIdxIsNull(const OVIAPI_xEvendId *event) { return isZeroId(event, EventIdxCmp); }
 int EventIdxEqual(const OVIAPI_xEvendId *a, const OVIAPI_xEvendId *b) { return EventIdxCmp(a, b) == 0; }
 S32 EventIdxCmp(const void *a, const void *b, U32)
 {
-  return numberNodeCmp<OVIAPI_xEvendId, &OVIAPI_xEvendId::EventId>(a, b);
+  return numberNodeCmp<OVIAPI_xEvendId, OVIAPI_EVENTID, &OVIAPI_xEvendId::EventId>(a, b);
 }
 
 /* ---- instance and attendance ---- */
@@ -112,17 +111,8 @@ void EvInstIdxSet(OVIAPI_xInstanceId *inst, OVIAPI_NODEID node, OVIAPI_EVENTID e
   inst->InstId = instance;
 }
 void EvInstIdxSetNull(OVIAPI_xInstanceId *inst) { EvInstIdxSet(inst, 0, 0, 0); }
-OVIAPI_xInstanceId EvInstIdxGetNull(void)
-{
-  OVIAPI_xInstanceId id;
-  memset(&id, 0, sizeof id);
-  return id;
-}
-int EvInstIdxIsNull(const OVIAPI_xInstanceId *inst)
-{
-  OVIAPI_xInstanceId null = EvInstIdxGetNull();
-  return EvInstIdxCmp(inst, &null) == 0;
-}
+OVIAPI_xInstanceId EvInstIdxGetNull(void) { return zeroId<OVIAPI_xInstanceId>(); }
+int EvInstIdxIsNull(const OVIAPI_xInstanceId *inst) { return isZeroId(inst, EvInstIdxCmp); }
 int EvInstIdxEqual(const OVIAPI_xInstanceId *a, const OVIAPI_xInstanceId *b)
 {
   return EvInstIdxCmp(a, b) == 0;
@@ -145,17 +135,8 @@ void EvInstAttIdxSetNull(OVIAPI_xEvInstAttId *att)
 {
   EvInstAttIdxSet(att, 0, 0, 0, ItemIdxGetNull());
 }
-OVIAPI_xEvInstAttId EvInstAttIdxGetNull(void)
-{
-  OVIAPI_xEvInstAttId id;
-  memset(&id, 0, sizeof id);
-  return id;
-}
-int EvInstAttIdxIsNull(const OVIAPI_xEvInstAttId *att)
-{
-  OVIAPI_xEvInstAttId null = EvInstAttIdxGetNull();
-  return EvInstAttIdxCmp(att, &null) == 0;
-}
+OVIAPI_xEvInstAttId EvInstAttIdxGetNull(void) { return zeroId<OVIAPI_xEvInstAttId>(); }
+int EvInstAttIdxIsNull(const OVIAPI_xEvInstAttId *att) { return isZeroId(att, EvInstAttIdxCmp); }
 int EvInstAttIdxEqual(const OVIAPI_xEvInstAttId *a, const OVIAPI_xEvInstAttId *b)
 {
   return EvInstAttIdxCmp(a, b) == 0;
@@ -172,21 +153,11 @@ S32 EvInstAttIdxCmp(const void *a, const void *b, U32)
 
 void GroupIdxSet(OVIAPI_xGroupId *group, OVIAPI_NODEID node, OVIAPI_GROUPID id)
 {
-  group->GroupId = id;
-  group->NodeId = node;
+  numberNodeSet<OVIAPI_xGroupId, OVIAPI_GROUPID, &OVIAPI_xGroupId::GroupId>(group, node, id);
 }
 void GroupIdxSetNull(OVIAPI_xGroupId *group) { GroupIdxSet(group, 0, 0); }
-OVIAPI_xGroupId GroupIdxGetNull(void)
-{
-  OVIAPI_xGroupId id;
-  memset(&id, 0, sizeof id);
-  return id;
-}
-int GroupIdxIsNull(const OVIAPI_xGroupId *group)
-{
-  OVIAPI_xGroupId null = GroupIdxGetNull();
-  return GroupIdxCmp(group, &null) == 0;
-}
+OVIAPI_xGroupId GroupIdxGetNull(void) { return zeroId<OVIAPI_xGroupId>(); }
+int GroupIdxIsNull(const OVIAPI_xGroupId *group) { return isZeroId(group, GroupIdxCmp); }
 int GroupIdxEqual(const OVIAPI_xGroupId *a, const OVIAPI_xGroupId *b) { return GroupIdxCmp(a, b) == 0; }
 
 S32 GroupIdxCmp(const void *a, const void *b, U32)
@@ -199,7 +170,7 @@ S32 GroupIdxCmp(const void *a, const void *b, U32)
 
 S32 xgroupIdCmp(const void *a, const void *b, U32)
 {
-  return numberNodeCmp<OVIAPI_xGroupId, &OVIAPI_xGroupId::GroupId>(a, b);
+  return numberNodeCmp<OVIAPI_xGroupId, OVIAPI_GROUPID, &OVIAPI_xGroupId::GroupId>(a, b);
 }
 
 /* ---- address book and field holder ---- */
@@ -257,12 +228,7 @@ void ABEntryIdxSet(OVIAPI_xFHId *fh, U32 node, U32 number, U32 serial)
   FieldHolderIdxSet(fh, node, number, serial);
 }
 void ABEntryIdxSetNull(OVIAPI_xFHId *fh) { FieldHolderIdxSet(fh, 0, 0, 0); }
-int ABEntryIdxIsNull(const OVIAPI_xFHId *fh)
-{
-  OVIAPI_xFHId null;
-  memset(&null, 0, sizeof null);
-  return FieldHolderIdxCmp(fh, &null) == 0;
-}
+int ABEntryIdxIsNull(const OVIAPI_xFHId *fh) { return isZeroId(fh, FieldHolderIdxCmp); }
 int ABEntryIdxEqual(const OVIAPI_xFHId *a, const OVIAPI_xFHId *b) { return FieldHolderIdxEqual(a, b); }
 S32 ABEntryIdxCmp(const void *a, const void *b, U32) { return FieldHolderIdxCmp(a, b); }
 
@@ -270,19 +236,17 @@ S32 ABEntryIdxCmp(const void *a, const void *b, U32) { return FieldHolderIdxCmp(
 
 void ProjectIdxSet(OVIAPI_xProjectId *project, OVIAPI_NODEID node, OVIAPI_PROJECTID id)
 {
-  project->ProjectId = id;
-  project->NodeId = node;
+  numberNodeSet<OVIAPI_xProjectId, OVIAPI_PROJECTID, &OVIAPI_xProjectId::ProjectId>(project, node, id);
 }
 void ProjectIdxSetNull(OVIAPI_xProjectId *project) { ProjectIdxSet(project, 0, 0); }
 S32 xprojectIdCmp(const void *a, const void *b, U32)
 {
-  return numberNodeCmp<OVIAPI_xProjectId, &OVIAPI_xProjectId::ProjectId>(a, b);
+  return numberNodeCmp<OVIAPI_xProjectId, OVIAPI_PROJECTID, &OVIAPI_xProjectId::ProjectId>(a, b);
 }
 
 void ClassIdxSet(OVIAPI_xClassId *cls, OVIAPI_NODEID node, OVIAPI_CLASSID id)
 {
-  cls->ClassId = id;
-  cls->NodeId = node;
+  numberNodeSet<OVIAPI_xClassId, OVIAPI_CLASSID, &OVIAPI_xClassId::ClassId>(cls, node, id);
 }
 void ClassIdxSetNull(OVIAPI_xClassId *cls) { ClassIdxSet(cls, 0, 0); }
 
@@ -293,10 +257,8 @@ void LocationIdxSetNull(OVIAPI_xLocationId *loc)
 }
 S32 LocationIdxCmp(const void *a, const void *b, U32)
 {
-  const OVIAPI_xLocationId *x = static_cast<const OVIAPI_xLocationId *>(a);
-  const OVIAPI_xLocationId *y = static_cast<const OVIAPI_xLocationId *>(b);
-  S32 r = numCmp(x->LocationId, y->LocationId);
-  return r ? r : numCmp(x->NodeId, y->NodeId);
+  return numberNodeCmp<OVIAPI_xLocationId, OVIAPI_LOCATIONID, &OVIAPI_xLocationId::LocationId>(
+      a, b);
 }
 
 void SynchKeySetNull(OVIAPI_SynchKey *key) { memset(key->str, 0, sizeof key->str); }
@@ -333,12 +295,19 @@ ERRCODE ItemIdxIsForeign(struct BaseAccess *, const OVIAPI_xItemId *item, int *a
   return MV_OK;
 }
 
-ERRCODE ItemIdxIsRemote(struct BaseAccess *session, const OVIAPI_xItemId *item, int *answer)
+/* The node of the session's signed-in user, for the answers about item. */
+static ERRCODE sessionNode(struct BaseAccess *session, const OVIAPI_xItemId *item, int *answer,
+                           OVIAPI_NODEID *node)
 {
   if (!item || !answer) return OVIREC_E_NOSESSION;
   OVIAPI_ITEMID me;
+  return sessionIds(session, &me, node);
+}
+
+ERRCODE ItemIdxIsRemote(struct BaseAccess *session, const OVIAPI_xItemId *item, int *answer)
+{
   OVIAPI_NODEID node;
-  ERRCODE rc = sessionIds(session, &me, &node);
+  ERRCODE rc = sessionNode(session, item, answer, &node);
   if (rc) return rc;
   *answer = !nodeIsForeign(item->NodeId) && item->NodeId != node;
   return MV_OK;
@@ -346,10 +315,8 @@ ERRCODE ItemIdxIsRemote(struct BaseAccess *session, const OVIAPI_xItemId *item, 
 
 ERRCODE ItemIdxIsLocal(struct BaseAccess *session, const OVIAPI_xItemId *item, int *answer)
 {
-  if (!item || !answer) return OVIREC_E_NOSESSION;
-  OVIAPI_ITEMID me;
   OVIAPI_NODEID node;
-  ERRCODE rc = sessionIds(session, &me, &node);
+  ERRCODE rc = sessionNode(session, item, answer, &node);
   if (rc) return rc;
   *answer = item->NodeId == node;
   return MV_OK;
