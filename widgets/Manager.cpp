@@ -292,14 +292,14 @@ void PostInitialize(Widget, Widget new_w)
     m->prepare_flags = 0;
 }
 
-/* The cycle after a set-values pass; answers whether to redraw. */
-Boolean PostSetValues(Widget w)
+/* Acts on the flags a set-values pass left: prepare, children's sizes,
+ * preferred size, rectangle, clearing, layout. */
+void RunConfigCycle(Widget w, Boolean children)
 {
-    AssertManager(w);
     XowManagerPart *m = &XowMgr(w);
     if (m->prepare_flags != 0)
         RunPrepareChain(w);
-    if (m->config_flags & XowCONFIG_CHILDREN)
+    if (children && (m->config_flags & XowCONFIG_CHILDREN))
         UpdateChildrenInfo(w);
     if (m->config_flags & XowCONFIG_GEOMETRY) {
         ComputePreferred(w);
@@ -315,7 +315,14 @@ Boolean PostSetValues(Widget w)
         _XowManagerLayoutComponents(w);
         _XowManagerLayoutChildren(w);
     }
-    return (m->config_flags & XowCONFIG_REDRAW) ? True : False;
+}
+
+/* The cycle after a set-values pass; answers whether to redraw. */
+Boolean PostSetValues(Widget w)
+{
+    AssertManager(w);
+    RunConfigCycle(w, True);
+    return (XowMgr(w).config_flags & XowCONFIG_REDRAW) ? True : False;
 }
 
 void Initialize(Widget, Widget new_w, ArgList, Cardinal *)
@@ -433,22 +440,13 @@ Boolean SetValues(Widget old, Widget, Widget new_w, ArgList, Cardinal *)
         }
     }
 
-    bool hasWindow = XtWindow(new_w) != None;
     if (n->busy != o->busy) {
         if (n->busy && n->busy_cursor != None)
             XowCursorDefine(new_w, n->busy_cursor);
         else if (!n->busy)
             XowCursorUndefine(new_w);
     }
-    if (n->busy_cursor != o->busy_cursor && n->busy_cursor_on && n->busy_cursor != None &&
-        hasWindow)
-        XowCursorDefine(new_w, n->busy_cursor);
-    if (n->busy_cursor_on != o->busy_cursor_on) {
-        if (o->busy_cursor_on && o->busy_cursor != None && hasWindow)
-            XowCursorUndefine(new_w);
-        else if (n->busy_cursor_on && n->busy_cursor != None && hasWindow)
-            XowCursorDefine(new_w, n->busy_cursor);
-    }
+    XowCursorFollow(new_w, o->busy_cursor, o->busy_cursor_on, n->busy_cursor, n->busy_cursor_on);
 
     XmManagerPart *om = &((XowManagerWidget)old)->manager;
     XmManagerPart *nm = &((XowManagerWidget)new_w)->manager;
@@ -614,24 +612,7 @@ Boolean ConstraintSetValues(Widget old, Widget request, Widget new_w, ArgList, C
 
 void PostConstraintSetValues(Widget new_w)
 {
-    Widget w = XtParent(new_w);
-    XowManagerPart *m = &XowMgr(w);
-    if (m->prepare_flags != 0)
-        RunPrepareChain(w);
-    if (m->config_flags & XowCONFIG_GEOMETRY) {
-        ComputePreferred(w);
-        if (m->use_preferred_width)
-            w->core.width = m->preferred_width;
-        if (m->use_preferred_height)
-            w->core.height = m->preferred_height;
-    }
-    _XowManagerUpdateRect(w);
-    if ((m->config_flags & XowCONFIG_CLEAR) && XtWindow(w) != None)
-        XClearWindow(XtDisplay(w), XtWindow(w));
-    if (m->config_flags & XowCONFIG_LAYOUT) {
-        _XowManagerLayoutComponents(w);
-        _XowManagerLayoutChildren(w);
-    }
+    RunConfigCycle(XtParent(new_w), False);
 }
 
 void PreferredGeometry(Widget w, Dimension *width, Dimension *height)

@@ -447,14 +447,7 @@ Boolean SetValues(Widget old, Widget, Widget new_w, ArgList, Cardinal *)
             n->config_flags |= 6;
     }
 
-    if (n->cursor != o->cursor && n->cursor_on && n->cursor != None && XtWindow(new_w) != None)
-        XowCursorDefine(new_w, n->cursor);
-    if (n->cursor_on != o->cursor_on) {
-        if (o->cursor_on && o->cursor != None && XtWindow(new_w) != None)
-            XowCursorUndefine(new_w);
-        else if (n->cursor_on && n->cursor != None && XtWindow(new_w) != None)
-            XowCursorDefine(new_w, n->cursor);
-    }
+    XowCursorFollow(new_w, o->cursor, o->cursor_on, n->cursor, n->cursor_on);
 
     XmPrimitivePart *om = &((XowPrimitiveWidget)old)->primitive;
     XmPrimitivePart *nm = &((XowPrimitiveWidget)new_w)->primitive;

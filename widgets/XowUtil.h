@@ -48,6 +48,10 @@ Pixmap  XowInsensitiveTile(Screen *screen, int depth, Pixel foreground, Pixel ba
 /* ---- Cursors ---- */
 void XowCursorDefine(Widget w, Cursor cursor);
 void XowCursorUndefine(Widget w);
+/* A set-values change of a cursor resource and its on-switch, applied to the
+ * window of w (nothing before w has one). */
+void XowCursorFollow(Widget w, Cursor old_cursor, Boolean old_on, Cursor new_cursor,
+                     Boolean new_on);
 
 /* ---- Drawing ---- */
 void XowDrawRectangle(Display *display, Drawable drawable, GC gc, int x, int y,

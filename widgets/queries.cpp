@@ -211,4 +211,19 @@ void XowCursorUndefine(Widget w)
         XUndefineCursor(XtDisplay(owner), XtWindow(owner));
 }
 
+void XowCursorFollow(Widget w, Cursor old_cursor, Boolean old_on, Cursor new_cursor,
+                     Boolean new_on)
+{
+    if (XtWindow(w) == None)
+        return;
+    if (new_cursor != old_cursor && new_on && new_cursor != None)
+        XowCursorDefine(w, new_cursor);
+    if (new_on != old_on) {
+        if (old_on && old_cursor != None)
+            XowCursorUndefine(w);
+        else if (new_on && new_cursor != None)
+            XowCursorDefine(w, new_cursor);
+    }
+}
+
 }  // extern "C"
