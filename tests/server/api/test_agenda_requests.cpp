@@ -260,3 +260,88 @@ TEST(ApiAgendaRequests, MessageSendsTwoTextsWithoutMode)
     EXPECT_EQ(Text("ping") + Text("x"), s.Last().data);
     EXPECT_STREQ("pong", reply);
 }
+
+TEST(ApiAgendaRequests, InstanceAddedWithExactlyItsAttendees)
+{
+    PeerSession s;
+    HLIST ids = nullptr;
+    MV_ListCreate(&ids, 4, 0, MV_LIST_PLAIN, nullptr, nullptr);
+    const OVIAPI_xItemId who[3] = {{5, 12}, {6, 12}, {7, 12}};
+    for (const OVIAPI_xItemId &w : who) MV_ListAddLast(ids, &w, nullptr);
+    OVIAPI_EventInstance inst;
+    memset(&inst, 0, sizeof inst);
+    inst.xEvInstId = kInst;
+    inst.StartTime = 100;
+    inst.Duration = 30;
+    s.peer.Reply(Hex("00000000 00001234 000C 0003"));
+    s.peer.ReplyResult(78362);
+    OVIAPI_xInstanceId got;
+    memset(&got, 0, sizeof got);
+    ASSERT_EQ(0u, EvInstAdd(s.ba, 0, kEvent, inst, ids, &got));
+    EXPECT_EQ(3, got.InstId);
+    EXPECT_EQ(488u, s.Last().code);
+    EXPECT_EQ(Hex("00000000 00001234 000C") + Packed(274, &inst) + Hex("00000003 0005 000C 0006 000C 0007 000C"),
+              s.Last().data);
+    /* no list: N = 0; a refusal leaves the out id alone */
+    EXPECT_EQ(78362u, EvInstAdd(s.ba, 0, kEvent, inst, nullptr, &got));
+    EXPECT_EQ(Hex("00000000 00001234 000C") + Packed(274, &inst) + Hex("00000000"), s.Last().data);
+    EXPECT_EQ(3, got.InstId);
+    EXPECT_EQ(78339u, EvInstAdd(nullptr, 0, kEvent, inst, nullptr, &got));
+    MV_ListDestroy(&ids);
+}
+
+TEST(ApiAgendaRequests, EventWithoutAttendeesStillCarriesItsComment)
+{
+    PeerSession s;
+    OVIAPI_Event ev;
+    EventSetNull(s.ba, &ev);
+    EXPECT_EQ(1, ev.TimeType);
+    HLIST times = nullptr;
+    MV_ListCreate(&times, 12, 0, MV_LIST_PLAIN, nullptr, nullptr);
+    OVIAPI_TimeAndMisc t = {100, 30, 0};
+    MV_ListAddLast(times, &t, nullptr);
+    s.peer.Reply(Hex("00000000 00000001 000C"));
+    OVIAPI_xEvendId id;
+    ASSERT_EQ(0u, EventCreate(s.ba, 0, 7, &ev, nullptr, times, "hi", nullptr, &id, nullptr));
+    EXPECT_EQ(Hex("00000000 0007") + Packed(269, &ev) + Hex("00000000 0001 00000064 0000001E 00000000 00000003 686900 00000000"),
+              s.Last().data);
+    MV_ListDestroy(&times);
+}
+
+TEST(ApiAgendaRequests, InstanceSummaryWithTheCreatorsName)
+{
+    PeerSession s;
+    OVIAPI_Event ev;
+    EventSetNull(s.ba, &ev);
+    ev.xEventId = kEvent;
+    ev.xCreator = kAnn;
+    ev.ImportanceLevel = 2;
+    strcpy(ev.EventTitle, "Review");
+    OVIAPI_EventInstance inst;
+    memset(&inst, 0, sizeof inst);
+    inst.xEvInstId = kInst;
+    inst.StartTime = 500;
+    inst.Duration = 25;
+    OVIAPI_Item ann;
+    memset(&ann, 0, sizeof ann);
+    ann.ItemKey = kAnn;
+    ann.Type = OVIAPI_ITEMTYPE_PERSON;
+    strcpy(ann.X400_Name.SurName, "Lee");
+    strcpy(ann.X400_Name.GivenName, "Ann");
+    s.peer.Reply(Be32(0) + Packed(269, &ev) + Packed(274, &inst));
+    s.peer.Reply(Be32(0) + Packed(256, &ann));
+    char title[65], name[40];
+    U32 start = 0, duration = 0;
+    OVIAPI_xItemId creator = {0, 0};
+    U16 importance = 0;
+    ASSERT_EQ(0u, EvInstInfosGet(s.ba, &kInst, title, &start, &duration, name, sizeof name, &creator, &importance));
+    EXPECT_STREQ("Review", title);
+    EXPECT_EQ(500u, start);
+    EXPECT_EQ(25u, duration);
+    EXPECT_NE(nullptr, strstr(name, "Lee"));
+    EXPECT_EQ(5, creator.ItemId);
+    EXPECT_EQ(2, importance);
+    std::vector<Exchange> r = s.peer.Requests();
+    ASSERT_EQ(2u, r.size());
+    EXPECT_EQ(Hex("00001234 000C 0002 01 01 00"), r[0].data);   /* event and instance, no attendances */
+}
