@@ -16,18 +16,7 @@ void DrawBackground(Widget w, XEvent *event, Region region, XRectangle *clip_rec
      (XtPointer)XmUNSPECIFIED_PIXMAP}
 
 XtResource resources[] = {
-    PIXMAP(XmNbottomPixmap, "BottomPixmap", pixmaps[XowTAB_BOTTOM]),
-    PIXMAP(XmNhorizontalPixmap, "HorizontalPixmap", pixmaps[XowTAB_HORIZONTAL]),
-    PIXMAP(XmNleftPixmap, "LeftPixmap", pixmaps[XowTAB_LEFT]),
-    PIXMAP(XmNrightPixmap, "RightPixmap", pixmaps[XowTAB_RIGHT]),
-    PIXMAP(XmNtopPixmap, "TopPixmap", pixmaps[XowTAB_TOP]),
-    PIXMAP(XmNverticalPixmap, "VerticalPixmap", pixmaps[XowTAB_VERTICAL]),
-    PIXMAP(XmNbottomRaisedPixmap, "BottomRaisedPixmap", raised_pixmaps[XowTAB_BOTTOM]),
-    PIXMAP(XmNhorizontalRaisedPixmap, "HorizontalRaisedPixmap", raised_pixmaps[XowTAB_HORIZONTAL]),
-    PIXMAP(XmNleftRaisedPixmap, "LeftRaisedPixmap", raised_pixmaps[XowTAB_LEFT]),
-    PIXMAP(XmNrightRaisedPixmap, "RightRaisedPixmap", raised_pixmaps[XowTAB_RIGHT]),
-    PIXMAP(XmNtopRaisedPixmap, "TopRaisedPixmap", raised_pixmaps[XowTAB_TOP]),
-    PIXMAP(XmNverticalRaisedPixmap, "VerticalRaisedPixmap", raised_pixmaps[XowTAB_VERTICAL]),
+    XowTAB_PIXMAP_RESOURCES(PIXMAP),
     {(String)XmNorientation, (String)XmCOrientation, (String)XmROrientation,
      sizeof(unsigned char), XtOffsetOf(XowTabRec, xow_tab.orientation), (String)XmRImmediate,
      (XtPointer)XmVERTICAL},
@@ -35,12 +24,6 @@ XtResource resources[] = {
 
 #undef PIXMAP
 
-const char *const segmentNames[XowTAB_SEGMENTS] = {XmNbottomPixmap, XmNhorizontalPixmap,
-                                               XmNleftPixmap,   XmNrightPixmap,
-                                               XmNtopPixmap,    XmNverticalPixmap};
-const char *const raisedNames[XowTAB_SEGMENTS] = {
-    XmNbottomRaisedPixmap, XmNhorizontalRaisedPixmap, XmNleftRaisedPixmap,
-    XmNrightRaisedPixmap,  XmNtopRaisedPixmap,        XmNverticalRaisedPixmap};
 
 /* Prepare bits: 32 << segment for the ordinary pixmaps, 2048 << segment for the raised. */
 inline uint32_t SegmentBit(int segment) { return 32u << segment; }
@@ -126,6 +109,13 @@ XowTabClassRec xowTabClassRec = {
     },
 };
 
+const char *const _XowTabSegmentNames[XowTAB_SEGMENTS] = {
+    XmNbottomPixmap, XmNhorizontalPixmap, XmNleftPixmap,
+    XmNrightPixmap,  XmNtopPixmap,        XmNverticalPixmap};
+const char *const _XowTabRaisedNames[XowTAB_SEGMENTS] = {
+    XmNbottomRaisedPixmap, XmNhorizontalRaisedPixmap, XmNleftRaisedPixmap,
+    XmNrightRaisedPixmap,  XmNtopRaisedPixmap,        XmNverticalRaisedPixmap};
+
 WidgetClass xowTabWidgetClass = (WidgetClass)&xowTabClassRec;
 
 }  // extern "C"
@@ -167,10 +157,11 @@ void PrepareComponents(Widget w, uint32_t flags)
     for (int segment : prepareOrder)
         if (flags & SegmentBit(segment))
             _XowPixmapPrepare(w, &t->pixmaps[segment], &t->widths[segment], &t->heights[segment],
-                              segmentNames[segment]);
+                              _XowTabSegmentNames[segment]);
     for (int segment : prepareOrder)
         if (flags & RaisedBit(segment))
-            _XowPixmapPrepare(w, &t->raised_pixmaps[segment], NULL, NULL, raisedNames[segment]);
+            _XowPixmapPrepare(w, &t->raised_pixmaps[segment], NULL, NULL,
+                              _XowTabRaisedNames[segment]);
 }
 
 /* The pixmap drawn for a segment now: the raised variant while raised, when usable. */

@@ -30,6 +30,26 @@ extern XowTabClassRec xowTabClassRec;
 enum { XowTAB_BOTTOM, XowTAB_HORIZONTAL, XowTAB_LEFT, XowTAB_RIGHT, XowTAB_TOP, XowTAB_VERTICAL,
        XowTAB_SEGMENTS };
 
+/* Resource names of the segment pixmaps, in the order of the arrays. */
+extern const char *const _XowTabSegmentNames[XowTAB_SEGMENTS];
+extern const char *const _XowTabRaisedNames[XowTAB_SEGMENTS];
+
+/* The twelve segment pixmap resources of a resource list, each row made by
+ * PIXMAP(name, class, field) with field one of the arrays' elements. */
+#define XowTAB_PIXMAP_RESOURCES(PIXMAP) \
+    PIXMAP(XmNbottomPixmap, "BottomPixmap", pixmaps[XowTAB_BOTTOM]), \
+    PIXMAP(XmNhorizontalPixmap, "HorizontalPixmap", pixmaps[XowTAB_HORIZONTAL]), \
+    PIXMAP(XmNleftPixmap, "LeftPixmap", pixmaps[XowTAB_LEFT]), \
+    PIXMAP(XmNrightPixmap, "RightPixmap", pixmaps[XowTAB_RIGHT]), \
+    PIXMAP(XmNtopPixmap, "TopPixmap", pixmaps[XowTAB_TOP]), \
+    PIXMAP(XmNverticalPixmap, "VerticalPixmap", pixmaps[XowTAB_VERTICAL]), \
+    PIXMAP(XmNbottomRaisedPixmap, "BottomRaisedPixmap", raised_pixmaps[XowTAB_BOTTOM]), \
+    PIXMAP(XmNhorizontalRaisedPixmap, "HorizontalRaisedPixmap", raised_pixmaps[XowTAB_HORIZONTAL]), \
+    PIXMAP(XmNleftRaisedPixmap, "LeftRaisedPixmap", raised_pixmaps[XowTAB_LEFT]), \
+    PIXMAP(XmNrightRaisedPixmap, "RightRaisedPixmap", raised_pixmaps[XowTAB_RIGHT]), \
+    PIXMAP(XmNtopRaisedPixmap, "TopRaisedPixmap", raised_pixmaps[XowTAB_TOP]), \
+    PIXMAP(XmNverticalRaisedPixmap, "VerticalRaisedPixmap", raised_pixmaps[XowTAB_VERTICAL])
+
 typedef struct {
     Pixmap        pixmaps[XowTAB_SEGMENTS];         /* bottom, horizontal, left, right, top, vertical */
     Pixmap        raised_pixmaps[XowTAB_SEGMENTS];  /* the same order; drawn at the ordinary size */

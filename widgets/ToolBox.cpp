@@ -71,18 +71,7 @@ XtResource resources[] = {
      OFFSET(drag_cursor), (String)XmRString, (XtPointer) "hand2"},
     {(String)XmNdragButton, (String) "DragButton", (String)XmRInt, SIZE(drag_button),
      OFFSET(drag_button), (String)XmRImmediate, (XtPointer)1},
-    PIXMAP(XmNbottomPixmap, "BottomPixmap", pixmaps[XowTAB_BOTTOM]),
-    PIXMAP(XmNhorizontalPixmap, "HorizontalPixmap", pixmaps[XowTAB_HORIZONTAL]),
-    PIXMAP(XmNleftPixmap, "LeftPixmap", pixmaps[XowTAB_LEFT]),
-    PIXMAP(XmNrightPixmap, "RightPixmap", pixmaps[XowTAB_RIGHT]),
-    PIXMAP(XmNtopPixmap, "TopPixmap", pixmaps[XowTAB_TOP]),
-    PIXMAP(XmNverticalPixmap, "VerticalPixmap", pixmaps[XowTAB_VERTICAL]),
-    PIXMAP(XmNbottomRaisedPixmap, "BottomRaisedPixmap", raised_pixmaps[XowTAB_BOTTOM]),
-    PIXMAP(XmNhorizontalRaisedPixmap, "HorizontalRaisedPixmap", raised_pixmaps[XowTAB_HORIZONTAL]),
-    PIXMAP(XmNleftRaisedPixmap, "LeftRaisedPixmap", raised_pixmaps[XowTAB_LEFT]),
-    PIXMAP(XmNrightRaisedPixmap, "RightRaisedPixmap", raised_pixmaps[XowTAB_RIGHT]),
-    PIXMAP(XmNtopRaisedPixmap, "TopRaisedPixmap", raised_pixmaps[XowTAB_TOP]),
-    PIXMAP(XmNverticalRaisedPixmap, "VerticalRaisedPixmap", raised_pixmaps[XowTAB_VERTICAL]),
+    XowTAB_PIXMAP_RESOURCES(PIXMAP),
 };
 
 XmSyntheticResource synResources[] = {
@@ -107,13 +96,6 @@ XmSyntheticResource synResources[] = {
 #undef OFFSET
 #undef SIZE
 
-/* Resource names of the twelve tab pixmaps, in the order of the arrays. */
-const char *const segmentNames[XowTAB_SEGMENTS] = {XmNbottomPixmap, XmNhorizontalPixmap,
-                                               XmNleftPixmap,   XmNrightPixmap,
-                                               XmNtopPixmap,    XmNverticalPixmap};
-const char *const raisedNames[XowTAB_SEGMENTS] = {
-    XmNbottomRaisedPixmap, XmNhorizontalRaisedPixmap, XmNleftRaisedPixmap,
-    XmNrightRaisedPixmap,  XmNtopRaisedPixmap,        XmNverticalRaisedPixmap};
 
 CompositeClassExtensionRec compositeExtension = {
     NULL, NULLQUARK, XtCompositeExtensionVersion, sizeof(CompositeClassExtensionRec), True, False,
@@ -395,8 +377,8 @@ void UpdatePixmaps(Widget w)
     Arg args[2 * XowTAB_SEGMENTS];
     Cardinal n = 0;
     for (int i = 0; i < XowTAB_SEGMENTS; i++) {
-        XtSetArg(args[n], segmentNames[i], b->pixmaps[i]); n++;
-        XtSetArg(args[n], raisedNames[i], b->raised_pixmaps[i]); n++;
+        XtSetArg(args[n], _XowTabSegmentNames[i], b->pixmaps[i]); n++;
+        XtSetArg(args[n], _XowTabRaisedNames[i], b->raised_pixmaps[i]); n++;
     }
     for (Cardinal i = 0; i < b->item_count; i++)
         if (XowAlive(b->tabs[i]))
@@ -489,8 +471,8 @@ Boolean InsertChild(Widget child)
     XtSetArg(args[n], XmNbuttonLayout, XowBUTTON_PIXMAP_ONLY); n++;
     XtSetArg(args[n], XmNbuttonType, XowBUTTON_PUSH); n++;
     for (int i = 0; i < XowTAB_SEGMENTS; i++) {
-        XtSetArg(args[n], segmentNames[i], b->pixmaps[i]); n++;
-        XtSetArg(args[n], raisedNames[i], b->raised_pixmaps[i]); n++;
+        XtSetArg(args[n], _XowTabSegmentNames[i], b->pixmaps[i]); n++;
+        XtSetArg(args[n], _XowTabRaisedNames[i], b->raised_pixmaps[i]); n++;
     }
     Widget tab = XtCreateWidget(name, xowTabWidgetClass, w, args, n);
     InstallDragHandler(w, tab);
