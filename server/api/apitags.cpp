@@ -202,27 +202,41 @@ ERRCODE GetIndexOfAddressBookEntryTag(const char *name, U32 *index)
 
 const ABTagInfo *AddressBookEntryTagInfo(U32 index) { return index < AB_TAG_COUNT ? &kTags[index] : NULL; }
 
-/* The value between double quotes, each double quote written twice. */
-static ERRCODE add_quoted(VRX_Extstr *buf, const char *text, size_t n)
+/* The value between double quotes in the escapes of the condition
+** language, so that it reads back exactly: \" \' \\ and $$ for the
+** characters that would end or escape the text, \n for a line break, and
+** (when a trailing star is no wildcard) \* for a last "*". */
+static ERRCODE add_quoted(VRX_Extstr *buf, const char *text, size_t n, bool literalStar)
 {
     size_t start = 0;
     for (size_t i = 0; i < n; i++) {
-        if (text[i] != '"') continue;
-        if (ERRCODE rc = VRX_ExtstrAddLen(buf, text + start, (U32)(i + 1 - start))) return rc;
-        if (ERRCODE rc = VRX_ExtstrAddLen(buf, "\"", 1)) return rc;
+        const char *esc = NULL;
+        switch (text[i]) {
+        case '"': esc = "\\\""; break;
+        case '\'': esc = "\\'"; break;
+        case '\\': esc = "\\\\"; break;
+        case '$': esc = "$$"; break;
+        case '\n': esc = "\\n"; break;
+        case '*': esc = literalStar && i + 1 == n ? "\\*" : NULL; break;
+        default: break;
+        }
+        if (esc == NULL) continue;
+        if (ERRCODE rc = VRX_ExtstrAddLen(buf, text + start, (U32)(i - start))) return rc;
+        if (ERRCODE rc = VRX_ExtstrAdd(buf, esc)) return rc;
         start = i + 1;
     }
     return VRX_ExtstrAddLen(buf, text + start, (U32)(n - start));
 }
 
 /* One text part: name, =", the escaped value, then " and a blank. */
-static ERRCODE text_part(VRX_Extstr *buf, const char *name, const char *value, size_t width, const char *const log[4])
+static ERRCODE text_part(VRX_Extstr *buf, const char *name, const char *value, size_t width, const char *const log[4],
+                         bool literalStar = true)
 {
     size_t n = strnlen(value, width);
     ERRCODE rc;
     if ((rc = VRX_ExtstrAdd(buf, name)) != 0) return ApiLog(rc, log[0]), rc;
     if ((rc = VRX_ExtstrAdd(buf, "=\"")) != 0) return ApiLog(rc, log[1]), rc;
-    if ((rc = add_quoted(buf, value, n)) != 0) return ApiLog(rc, log[2]), rc;
+    if ((rc = add_quoted(buf, value, n, literalStar)) != 0) return ApiLog(rc, log[2]), rc;
     if ((rc = VRX_ExtstrAdd(buf, "\" ")) != 0) return ApiLog(rc, log[3]), rc;
     return 0;
 }
@@ -291,43 +305,6 @@ ERRCODE valStructToAbEntryField(const ValStruct *val, OVIAPI_AddressBookEntry *e
     return 0;
 }
 
-ERRCODE abStrNextPart(const char **cursor, char *tag, char *value, U32 size, U8 *binary, U8 *end)
-{
-    if (cursor == NULL || *cursor == NULL || tag == NULL || binary == NULL || end == NULL) return FH_E_NULLARG;
-    const char *p = *cursor;
-    while (*p == ' ') p++;
-    *end = *p == '\0' ? 1 : 0;
-    *binary = 0;
-    if (*end) {
-        *cursor = p;
-        return 0;
-    }
-    const char *eq = strchr(p, '=');
-    if (eq == NULL || eq == p || (size_t)(eq - p) >= FH_NAME_SIZE) return TAG_E_TEXTFORM;
-    memcpy(tag, p, (size_t)(eq - p));
-    tag[eq - p] = '\0';
-    p = eq + 1;
-    if (strncmp(p, "$b ", 3) == 0) {
-        *binary = 1;
-        *cursor = p + 3;
-        return 0;
-    }
-    if (*p != '"') return TAG_E_TEXTFORM;
-    U32 n = 0;
-    for (p++;; p++) {
-        if (*p == '\0') return TAG_E_TEXTFORM;
-        if (*p == '"') {
-            if (p[1] != '"') break;
-            p++;
-        }
-        if (value != NULL && n + 1 < size) value[n++] = *p;
-    }
-    if (p[1] != ' ') return TAG_E_TEXTFORM;
-    if (value != NULL && size != 0) value[n] = '\0';
-    *cursor = p + 2;
-    return 0;
-}
-
 /* ---- X.400 conditions ---- */
 
 ERRCODE addToSearchStr(const char *key, const char *value, VRX_Extstr *buf)
@@ -342,7 +319,7 @@ ERRCODE addToSearchStr(const char *key, const char *value, VRX_Extstr *buf)
                                        "addToSearchStr: VRX_ExtstrAdd", "addToSearchStr: VRX_ExtstrAdd"};
     if (key == NULL || value == NULL) return TAG_E_X400;
     for (const auto &k : kKeys)
-        if (strcmp(key, k.key) == 0) return text_part(buf, k.tag, value, strlen(value), log);
+        if (strcmp(key, k.key) == 0) return text_part(buf, k.tag, value, strlen(value), log, false);
     return TAG_E_X400;
 }
 

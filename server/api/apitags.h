@@ -4,9 +4,13 @@
 ** TEXT FORM, one part per field:
 **   text field     TAG="value"<space>     e.g. LASTNAME="Smith" 
 **   binary field   TAG=$b<space>          value appended to the value list
-** A double quote inside a value is written twice ("a""b" is the value
-** a"b), so no value can end its part early or bring in tags or "=$b "
-** placeholders; values without a double quote are written unchanged.
+** Values are written in the escapes of the address-book condition
+** language: \" \' \\ $$ and \n stand for the characters that would end or
+** escape the text or break the line, and a last "*" of a field value is
+** written \* (it would read as a prefix wildcard). So no value can end its
+** part early or bring in tags or "=$b " placeholders, and it reads back
+** exactly; a value without those characters is written unchanged. In
+** X.400 conditions a last "*" stays a wildcard.
 ** Binary values stand in the value list in the order of their
 ** placeholders. */
 #ifndef APITAGS_H
@@ -19,7 +23,6 @@
 #define TAG_E_X400      79492u   /* malformed X.400 selection text or unknown key */
 #define TAG_E_NOMEM     79483u
 #define TAG_E_GROW      102913u  /* a buffer could not grow */
-#define TAG_E_TEXTFORM  79495u   /* a text form that cannot be read back */
 
 #define AB_TAG_COUNT    110u
 #define AB_TAG_MAXLEN   45u
@@ -59,12 +62,6 @@ const ABTagInfo *AddressBookEntryTagInfo(U32 index);
 ERRCODE abStructToStr(const OVIAPI_AddressBookEntry *entry, HLIST fields, VRX_Extstr *buf, HLIST *values);
 /* Stores one named value into the entry field its name tags. */
 ERRCODE valStructToAbEntryField(const ValStruct *val, OVIAPI_AddressBookEntry *entry);
-
-/* Reads the next part of a text form at *cursor: the tag into tag (65
-** bytes) and, for a text part, its value into value (size bytes, cut to
-** fit); *binary 1 for a "=$b " part. *end 1 when no part is left.
-** 79495 for a part that is not of the text form. */
-ERRCODE abStrNextPart(const char **cursor, char *tag, char *value, U32 size, U8 *binary, U8 *end);
 
 /* ---- X.400 conditions ---- */
 /* Appends TAG="value" parts for the key=value pieces of an X.400 text cut

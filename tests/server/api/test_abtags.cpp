@@ -3,6 +3,10 @@
 #include "apipeer.h"
 
 #include "apitags.h"
+#include "oviapi38cond.h"
+
+#include <utility>
+#include <vector>
 
 #include <string>
 
@@ -171,16 +175,45 @@ TEST(ApiABTags, NameThatIsNoTagEndsAfterTheEarlierParts)
     EXPECT_EQ(86048u, none.rc) << "an empty list: the end of the list";
 }
 
-/* A double quote in a value must not end its part: it is written twice,
-** and the text reads back to the same single part. */
-TEST(ApiABTags, QuoteInAValueCannotInjectParts)
+/* The tokens of a text form as the address-book condition scanner reads
+** them: kind, and the text of a quoted value. */
+static std::vector<std::pair<U16, std::string>> Scan(const char *text, int binaries)
+{
+    std::vector<std::pair<U16, std::string>> out;
+    LST_AB_LexicalContext *ctx = nullptr;
+    EXPECT_EQ(0u, LST_AB_LexicalContextCreate(&ctx, 0));
+    U16 dummy = 0;
+    for (int i = 0; i < binaries; i++) LST_AB_LexicalContextBinaryAdd(ctx, 325, &dummy, 2);
+    ERRCODE rc = LST_AB_LexicalTokenListBuild(ctx, text);
+    EXPECT_EQ(0u, rc) << text;
+    ltoken *t = nullptr;
+    for (ERRCODE step = rc == 0 ? MV_ListGetFirst(ctx->tokenList, &t, nullptr) : 1; step == 0;
+         step = MV_ListGetNext(ctx->tokenList, &t, nullptr)) {
+        if (t->kind == LST_AB_TOK_END) break;
+        std::string v = t->kind == LST_AB_TOK_STRING ? std::string((const char *)t->value.ptr, t->length) : "";
+        if (t->kind == LST_AB_TOK_STRING && t->prefix) v += "<prefix>";
+        out.push_back({t->kind, v});
+    }
+    LST_AB_LexicalContextDestroy(&ctx);
+    return out;
+}
+
+/* Quotes, apostrophes, escapes, line breaks and a last star in a value
+** must not end its part or bring in tags or placeholders: the scanner of
+** the condition language reads back one identifier, "=", and the value. */
+TEST(ApiABTags, ValueReadsBackExactlyWhateverItHolds)
 {
     struct Case {
         const char *label, *value, *form;
     } cases[] = {
-        {"injection", "Ann\" BOOKMARK=$b LASTNAME=\"x", "FIRSTNAME=\"Ann\"\" BOOKMARK=$b LASTNAME=\"\"x\" "},
-        {"only a quote", "\"", "FIRSTNAME=\"\"\"\" "},
-        {"plain", "O'Neil \\ co", "FIRSTNAME=\"O'Neil \\ co\" "},
+        {"injection", "Ann\" BOOKMARK=$b LASTNAME=\"x", "FIRSTNAME=\"Ann\\\" BOOKMARK=$$b LASTNAME=\\\"x\" "},
+        {"apostrophe", "O'Neil", "FIRSTNAME=\"O\\'Neil\" "},
+        {"backslash", "a\\n", "FIRSTNAME=\"a\\\\n\" "},
+        {"dollar", "$b", "FIRSTNAME=\"$$b\" "},
+        {"line break", "a\nb", "FIRSTNAME=\"a\\nb\" "},
+        {"last star", "Sm*", "FIRSTNAME=\"Sm\\*\" "},
+        {"inner star", "S*m", "FIRSTNAME=\"S*m\" "},
+        {"plain", "Ann-Marie (co)", "FIRSTNAME=\"Ann-Marie (co)\" "},
         {"empty", "", "FIRSTNAME=\"\" "},
     };
     for (const Case &c : cases) {
@@ -191,21 +224,26 @@ TEST(ApiABTags, QuoteInAValueCannotInjectParts)
         ASSERT_EQ(0u, t.rc) << c.label;
         EXPECT_EQ(c.form, t.text()) << c.label;
         EXPECT_EQ(0u, t.count()) << c.label;
-        const char *cursor = t.buf.str;
-        char tag[FH_NAME_SIZE], value[64];
-        U8 binary = 9, end = 9;
-        ASSERT_EQ(0u, abStrNextPart(&cursor, tag, value, sizeof value, &binary, &end)) << c.label;
-        EXPECT_EQ(0, end);
-        EXPECT_EQ(0, binary);
-        EXPECT_STREQ("FIRSTNAME", tag);
-        EXPECT_STREQ(c.value, value) << c.label;
-        ASSERT_EQ(0u, abStrNextPart(&cursor, tag, value, sizeof value, &binary, &end));
-        EXPECT_EQ(1, end) << c.label << ": one part only";
+        auto tokens = Scan(t.buf.str, 0);
+        ASSERT_EQ(3u, tokens.size()) << c.label;
+        EXPECT_EQ(LST_AB_TOK_IDENTIFIER, tokens[0].first);
+        EXPECT_EQ(LST_AB_TOK_ASSIGN, tokens[1].first);
+        EXPECT_EQ(LST_AB_TOK_STRING, tokens[2].first);
+        EXPECT_EQ(c.value, tokens[2].second) << c.label;
     }
-    const char *bad = "LASTNAME=\"open ";
-    char tag[FH_NAME_SIZE], value[8];
-    U8 binary, end;
-    EXPECT_EQ(TAG_E_TEXTFORM, abStrNextPart(&bad, tag, value, sizeof value, &binary, &end));
+    /* a whole text form: one identifier per field, the values as they are */
+    OVIAPI_AddressBookEntry e = Blank();
+    strcpy(e.LastName, "O'Brien \"Jr\"");
+    e.BookMark = 1;
+    Fields f{"LASTNAME", "BOOKMARK", "COMPANY"};
+    strcpy(e.BusinessInfo.Company, "A&B $5");
+    TextForm t(e, f.list);
+    ASSERT_EQ(0u, t.rc);
+    auto tokens = Scan(t.buf.str, 1);
+    ASSERT_EQ(9u, tokens.size()) << t.text();
+    EXPECT_EQ("O'Brien \"Jr\"", tokens[2].second);
+    EXPECT_EQ(LST_AB_TOK_BINARY, tokens[5].first);
+    EXPECT_EQ("A&B $5", tokens[8].second);
 }
 
 TEST(ApiABTags, ReceivedValuesFillTheirFields)
@@ -239,7 +277,8 @@ TEST(ApiABTags, X400Conditions)
         {"S=Smith/G=Ann", 0, "X400SURNAME=\"Smith\" X400GIVENNAME=\"Ann\" "},
         {"S=Smith//G=Ann", 0, "X400SURNAME=\"Smith\" X400GIVENNAME=\"Ann\" "},
         {"/OU2=Sales/C=FR/A=x=y/", 0, "X400ORGUNIT2=\"Sales\" X400COUNTRY=\"FR\" X400ADMINDOMAIN=\"x=y\" "},
-        {"O=Big \"Q\" Ltd", 0, "X400ORG=\"Big \"\"Q\"\" Ltd\" "},
+        {"O=Big \"Q\" Ltd", 0, "X400ORG=\"Big \\\"Q\\\" Ltd\" "},
+        {"S=Sm*", 0, "X400SURNAME=\"Sm*\" "},
         {"", 0, ""},
         {"Smith", 79492, ""},
         {"s=Smith", 79492, ""},
