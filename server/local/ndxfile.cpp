@@ -16,18 +16,25 @@ static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
   if (n == 0) return NDX_E_CACHEZERO;
   NdxCache *c = (NdxCache *)calloc(1, sizeof(NdxCache));
   if (!c) return NDX_E_NOMEM;
+  U32 buckets = 1;
+  while (buckets < 2 * n) buckets <<= 1;
   c->ents = (NdxCacheEnt *)calloc(n, sizeof(NdxCacheEnt));
-  if (!c->ents) { free(c); return NDX_E_NOMEM; }
+  c->block = (U8 *)calloc(n, size);
+  c->buckets = (S32 *)malloc(buckets * sizeof(S32));
+  if (!c->ents || !c->block || !c->buckets) {
+    free(c->ents); free(c->block); free(c->buckets); free(c);
+    return NDX_E_NOMEM;
+  }
   c->n = n;
   c->size = size;
+  c->mask = buckets - 1;
+  for (U32 i = 0; i < buckets; i++) c->buckets[i] = -1;
   for (U32 i = 0; i < n; i++) {
-    c->ents[i].buf = (U8 *)calloc(1, size);
-    if (!c->ents[i].buf) {
-      for (U32 j = 0; j < i; j++) free(c->ents[j].buf);
-      free(c->ents); free(c);
-      return NDX_E_NOMEM;
-    }
+    c->ents[i].buf = c->block + (size_t)i * size;
+    c->ents[i].chain = c->ents[i].older = c->ents[i].newer = -1;
   }
+  c->oldest = c->newest = -1;
+  c->unused = n;
   *out = c;
   return 0;
 }
@@ -35,23 +42,65 @@ static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
 static void cache_remove(NdxCache **c)
 {
   if (!*c) return;
-  for (U32 i = 0; i < (*c)->n; i++) free((*c)->ents[i].buf);
   free((*c)->ents);
+  free((*c)->block);
+  free((*c)->buckets);
   free(*c);
   *c = nullptr;
 }
 
+static U32 bucket_of(const NdxCache *c, U32 key) { return (key * 2654435761u >> 7) & c->mask; }
+
+static void order_unlink(NdxCache *c, S32 i)
+{
+  NdxCacheEnt *e = &c->ents[i];
+  if (e->older >= 0) c->ents[e->older].newer = e->newer; else c->oldest = e->newer;
+  if (e->newer >= 0) c->ents[e->newer].older = e->older; else c->newest = e->older;
+  e->older = e->newer = -1;
+}
+
+static void order_push_newest(NdxCache *c, S32 i)
+{
+  NdxCacheEnt *e = &c->ents[i];
+  e->older = c->newest;
+  e->newer = -1;
+  if (c->newest >= 0) c->ents[c->newest].newer = i; else c->oldest = i;
+  c->newest = i;
+}
+
+static void hash_unlink(NdxCache *c, S32 i)
+{
+  S32 *link = &c->buckets[bucket_of(c, c->ents[i].key)];
+  while (*link >= 0 && *link != i) link = &c->ents[*link].chain;
+  if (*link == i) *link = c->ents[i].chain;
+  c->ents[i].chain = -1;
+}
+
+/* Takes an entry in use out of the cache. */
+static void cache_forget(NdxCache *c, NdxCacheEnt *e)
+{
+  S32 i = (S32)(e - c->ents);
+  hash_unlink(c, i);
+  order_unlink(c, i);
+  e->inUse = 0;
+  e->refs = 0;
+  e->dirty = 0;
+  c->unused++;
+}
+
 static NdxCacheEnt *cache_entry_of(NdxCache *c, const U8 *buf)
 {
-  for (U32 i = 0; i < c->n; i++)
-    if (c->ents[i].inUse && c->ents[i].buf == buf) return &c->ents[i];
-  return nullptr;
+  if (buf < c->block) return nullptr;
+  size_t at = (size_t)(buf - c->block);
+  if (at % c->size || at / c->size >= c->n) return nullptr;
+  NdxCacheEnt *e = &c->ents[at / c->size];
+  return e->inUse ? e : nullptr;
 }
 
 static NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
 {
-  for (U32 i = 0; i < c->n; i++)
-    if (c->ents[i].inUse && c->ents[i].key == key) return &c->ents[i];
+  for (S32 i = c->buckets[bucket_of(c, key)]; i >= 0; i = c->ents[i].chain)
+    if (c->ents[i].key == key) return &c->ents[i];
   return nullptr;
 }
 
@@ -77,30 +126,37 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
   if (e) {
     if (e->refs == 255) return NDX_E_CACHEREFS;
     e->refs++;
-    e->stamp = ++c->clock;
+    S32 i = (S32)(e - c->ents);
+    if (c->newest != i) { order_unlink(c, i); order_push_newest(c, i); }
     *buf = e->buf;
     *filled = 1;
     return 0;
   }
   NdxCacheEnt *victim = nullptr;
-  for (U32 i = 0; i < c->n && !victim; i++)
-    if (!c->ents[i].inUse) victim = &c->ents[i];
+  if (c->unused) {
+    for (U32 i = 0; i < c->n && !victim; i++)
+      if (!c->ents[i].inUse) victim = &c->ents[i];
+  }
   if (!victim) {
-    for (U32 i = 0; i < c->n; i++) {
-      NdxCacheEnt *x = &c->ents[i];
-      if (x->refs == 0 && (!victim || x->stamp < victim->stamp)) victim = x;
-    }
+    for (S32 i = c->oldest; i >= 0 && !victim; i = c->ents[i].newer)
+      if (c->ents[i].refs == 0) victim = &c->ents[i];
     if (!victim) return NDX_E_CACHEFULL;
     if (victim->dirty && writeBack) {
       ERRCODE rc = node_write(h, victim->key, victim->buf);
       if (rc) return rc;
     }
+    cache_forget(c, victim);
   }
+  S32 i = (S32)(victim - c->ents);
+  c->unused--;
   victim->inUse = 1;
   victim->key = key;
   victim->dirty = 0;
   victim->refs = 1;
-  victim->stamp = ++c->clock;
+  S32 *head = &c->buckets[bucket_of(c, key)];
+  victim->chain = *head;
+  *head = i;
+  order_push_newest(c, i);
   *buf = victim->buf;
   *filled = 0;
   return 0;
@@ -119,9 +175,7 @@ static ERRCODE cache_free(NdxCache *c, U8 *buf)
 {
   NdxCacheEnt *e = cache_entry_of(c, buf);
   if (!e || e->refs != 1) return NDX_E_CACHEFREE;
-  e->inUse = 0;
-  e->refs = 0;
-  e->dirty = 0;
+  cache_forget(c, e);
   return 0;
 }
 
@@ -129,7 +183,7 @@ static ERRCODE cache_free(NdxCache *c, U8 *buf)
 static void cache_drop(NdxCache *c, U32 key)
 {
   NdxCacheEnt *e = cache_lookup(c, key);
-  if (e && e->refs == 0) { e->inUse = 0; e->dirty = 0; }
+  if (e && e->refs == 0) cache_forget(c, e);
 }
 
 /* ---- nodes ---- */
@@ -608,6 +662,7 @@ ERRCODE VRX_NdxCreate(HNDXFILE h, U32, U16 k, U8 kcmp, U8 opt1, U16 d, U8 dcmp, 
   cache_drop(h->hc, num);
   free(h->skey[num]);
   h->skey[num] = nullptr;
+  h->writes[num]++;
   h->cur = num;
 
   U8 *hdr = nullptr;
@@ -654,6 +709,7 @@ ERRCODE VRX_NdxDestroy(HNDXFILE h, U16 number)
   cache_drop(h->hc, number);
   free(h->skey[number]);
   h->skey[number] = nullptr;
+  h->writes[number]++;
   return ndx_book_write(h);
 }
 

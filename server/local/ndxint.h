@@ -9,15 +9,28 @@ struct NdxCacheEnt {
   U8  inUse;      /* 0: on the free list */
   U8  dirty;
   U8  refs;       /* references held, at most 255 */
-  U32 stamp;      /* last use, larger is more recent */
   U8 *buf;
+  S32 chain;      /* next entry of the same hash bucket, -1 none */
+  S32 older, newer;   /* use order of the entries in use, -1 at the ends */
 };
 
 struct NdxCache {
   U32 n;
   U32 size;       /* buffer size */
-  U32 clock;
   NdxCacheEnt *ents;
+  U8 *block;      /* the n buffers, one after the other */
+  U32 mask;       /* buckets - 1 (a power of two) */
+  S32 *buckets;   /* first entry of each bucket, -1 none */
+  S32 oldest, newest;   /* ends of the use order */
+  U32 unused;     /* entries not in use */
+};
+
+/* Where the last read of an index stopped: the leaf and slot of the entry
+** returned, valid while the index has had no write since. */
+struct NdxCursor {
+  U32 leaf;       /* 0: none */
+  U16 slot;
+  U32 writes;     /* the index's write count when taken */
 };
 
 struct NdxFile {
@@ -29,6 +42,8 @@ struct NdxFile {
   U32 nodes;                    /* nodes in the file: bounds every walk */
   U8 book[76];                  /* bookkeeping record, node 0 */
   U8 *skey[8191];               /* position per index number, or null */
+  U32 writes[8191];             /* writes per index number */
+  NdxCursor cursor[8191];
 };
 
 /* Big-endian fields */
@@ -100,6 +115,8 @@ int     ndxh_ok(const U8 *hdr);
 /* entries (ndxkey.cpp); hdr is the header of the index worked on */
 int     ndx_cmp(const U8 *hdr, const U8 *a, const U8 *b);
 ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found);
+/* Any change to the entries of the index of hdr ends its cursor. */
+void    ndx_wrote(NdxFile *h, const U8 *hdr);
 ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry);
 ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted);
 /* Removes every entry whose flag and key bytes equal those of entry. */

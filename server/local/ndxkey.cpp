@@ -132,10 +132,20 @@ static ERRCODE set_left(NdxFile *h, U32 off, U32 value)
 
 /* ---- find ---- */
 
-ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found)
+void ndx_wrote(NdxFile *h, const U8 *hdr)
+{
+  U16 number = nd_g16(hdr + HD_NUMBER);
+  if (number < 8191) h->writes[number]++;
+}
+
+/* As ndx_find; *leaf and *slot tell where the entry returned lies (leaf 0
+** when the walk ran past the last leaf). */
+static ERRCODE ndx_find_at(NdxFile *h, U8 *hdr, U8 *entry, int *found, U32 *leaf, U32 *slot)
 {
   U32 e = esize(hdr), off = nd_g32(hdr + HD_ROOT);
   *found = 0;
+  *leaf = 0;
+  *slot = 0;
   if (!off) return NDX_E_NOROOT;
   for (U32 depth = 0;; depth++) {
     if (depth > NDX_MAX_DEPTH) return NDX_E_READ;
@@ -152,21 +162,80 @@ ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found)
       continue;
     }
     /* the stored entry, so that data not compared comes back as stored */
-    if (f) { *found = 1; memcpy(entry, ent_at(node, pos), e); ndxb_rel(h, &node); return 0; }
-    if (pos < n_of(node)) { memcpy(entry, ent_at(node, pos), e); ndxb_rel(h, &node); return 0; }
+    if (f || pos < n_of(node)) {
+      *found = f;
+      memcpy(entry, ent_at(node, pos), e);
+      *leaf = off;
+      *slot = pos;
+      ndxb_rel(h, &node);
+      return 0;
+    }
     U32 right = nd_g32(node + ND_RIGHT);
     ndxb_rel(h, &node);
     for (U32 steps = 0; right; steps++) {
       if (steps > h->nodes) return NDX_E_READ;
       if ((rc = get_node(h, hdr, right, &node))) return rc;
       if (node[ND_LEVEL]) { ndxb_rel(h, &node); return NDX_E_CHAINBRANCH; }
-      if (n_of(node)) { memcpy(entry, ent_at(node, 0), e); ndxb_rel(h, &node); return 0; }
+      if (n_of(node)) {
+        memcpy(entry, ent_at(node, 0), e);
+        *leaf = right;
+        ndxb_rel(h, &node);
+        return 0;
+      }
       right = nd_g32(node + ND_RIGHT);
       ndxb_rel(h, &node);
     }
     memset(entry, 0xFF, e);
     return 0;
   }
+}
+
+ERRCODE ndx_find(NdxFile *h, U8 *hdr, U8 *entry, int *found)
+{
+  U32 leaf = 0, slot = 0;
+  return ndx_find_at(h, hdr, entry, found, &leaf, &slot);
+}
+
+/* Remembers where the entry just returned from the current index lies. */
+static void cursor_set(NdxFile *h, U32 leaf, U32 slot)
+{
+  if (h->cur >= 8191) return;
+  NdxCursor *c = &h->cursor[h->cur];
+  c->leaf = leaf;
+  c->slot = (U16)slot;
+  c->writes = h->writes[h->cur];
+}
+
+/* The entry after the cursor's, when it is the first not below pos: the
+** entry ndx_find(pos) gives. 0 with *ok 0 when the cursor can't tell. */
+static ERRCODE cursor_next(NdxFile *h, U8 *hdr, const U8 *pos, U8 *entry, int *ok)
+{
+  *ok = 0;
+  if (h->cur >= 8191) return 0;
+  NdxCursor *c = &h->cursor[h->cur];
+  if (!c->leaf || c->writes != h->writes[h->cur]) return 0;
+  U32 e = esize(hdr), off = c->leaf, slot = (U32)c->slot + 1;
+  U8 *node = nullptr;
+  for (U32 steps = 0;; steps++) {
+    if (steps > h->nodes) return 0;
+    if (get_node(h, hdr, off, &node)) return 0;
+    if (node[ND_LEVEL]) { ndxb_rel(h, &node); return 0; }
+    if (slot < n_of(node)) break;
+    U32 right = nd_g32(node + ND_RIGHT);
+    ndxb_rel(h, &node);
+    if (!right) return 0;
+    off = right;
+    slot = 0;
+  }
+  const U8 *at = ent_at(node, slot);
+  if (at[0] == 1 && ndx_cmp(hdr, at, pos) > 0) {
+    memcpy(entry, at, e);
+    c->leaf = off;
+    c->slot = (U16)slot;
+    *ok = 1;
+  }
+  ndxb_rel(h, &node);
+  return 0;
 }
 
 ERRCODE ndx_first(NdxFile *h, U8 *hdr, U8 *entry)
@@ -256,6 +325,7 @@ ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry)
 {
   U32 root = nd_g32(hdr + HD_ROOT);
   if (!root) return NDX_E_NOROOT;
+  ndx_wrote(h, hdr);
   U8 sep[NDX_MAX_ENTRY];
   U32 newOff = 0;
   int didSplit = 0;
@@ -349,6 +419,7 @@ ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted)
 {
   U32 root = nd_g32(hdr + HD_ROOT), count = 0, l = 0, r = 0, found = 0;
   if (!root) return NDX_E_NOROOT;
+  ndx_wrote(h, hdr);
   ERRCODE rc = del_rec(h, hdr, root, entry, &found, &count, &l, &r, 0);
   if (deleted) *deleted = found;
   if (rc) return rc;
@@ -480,8 +551,10 @@ ERRCODE VRX_NdxGet(HNDXFILE h, const void *key, void *data, U16 dataSize, U32 *f
     entry[0] = 1;
     memcpy(entry + 1, key, k);
     int f = 0;
-    rc = ndx_find(h, hdr, entry, &f);
+    U32 leaf = 0, slot = 0;
+    rc = ndx_find_at(h, hdr, entry, &f, &leaf, &slot);
     if (!rc) {
+      cursor_set(h, leaf, slot);
       memcpy(pos, entry, e);
       int same = entry[0] == 1 && memcmp(entry + 1, key, k) == 0;
       int high = is_high(entry, e);
@@ -513,8 +586,10 @@ ERRCODE VRX_NdxFind(HNDXFILE h, void *key, U16 keySize, void *data, U16 dataSize
     memcpy(entry + 1, key, k);
     if (d) memcpy(entry + 1 + k, data, d);
     int f = 0;
-    rc = ndx_find(h, hdr, entry, &f);
+    U32 leaf = 0, slot = 0;
+    rc = ndx_find_at(h, hdr, entry, &f, &leaf, &slot);
     if (!rc) {
+      cursor_set(h, leaf, slot);
       memcpy(pos, entry, e);
       if (!is_high(entry, e)) pos_inc(pos, e);
       if (f && memcmp(entry + 1, key, k) != 0) rc = NDX_E_KEYBYTES;
@@ -540,8 +615,15 @@ ERRCODE VRX_NdxFindFirstKey(HNDXFILE h, void *key, U16 keySize, void *data, U16 
   if (key && keySize < k) rc = NDX_E_FINDKEYBUF;
   else if (data && dataSize < d) rc = NDX_E_DATABUF;
   if (!rc) rc = ref_skey(h, h->cur, &pos);
-  if (!rc) rc = ndx_first(h, hdr, entry);
+  U32 leaf = 0, slot = 0;
   if (!rc) {
+    int found = 0;
+    memset(entry, 0, e);
+    entry[0] = 1;
+    rc = ndx_find_at(h, hdr, entry, &found, &leaf, &slot);
+  }
+  if (!rc) {
+    cursor_set(h, leaf, slot);
     memcpy(pos, entry, e);
     int high = is_high(entry, e);
     if (!high) pos_inc(pos, e);
@@ -569,8 +651,14 @@ ERRCODE VRX_NdxNextKey(HNDXFILE h, void *key, U16 keySize, void *data, U16 dataS
     U8 entry[NDX_MAX_ENTRY];
     memcpy(entry, pos, e);
     entry[0] = 1;
-    int f = 0;
-    rc = ndx_find(h, hdr, entry, &f);
+    int ok = 0;
+    rc = cursor_next(h, hdr, entry, entry, &ok);
+    if (!rc && !ok) {
+      int f = 0;
+      U32 leaf = 0, slot = 0;
+      rc = ndx_find_at(h, hdr, entry, &f, &leaf, &slot);
+      if (!rc) cursor_set(h, leaf, slot);
+    }
     if (!rc) {
       memcpy(pos, entry, e);
       int high = is_high(entry, e);

@@ -407,13 +407,23 @@ TEST_F(NdxTest, AFullLeafSplitsInHalfUnderANewRoot)
   EXPECT_EQ(Be32(b, slot(root, 0) + 131), right);
 }
 
-/* Walks every entry with a bound; true when some step reported an error. */
+/* Walks every entry with a bound, then looks each key seen up from the
+** root; true when some step reported an error. A sequential walk goes
+** along the leaves, so damage in a branch shows in the lookups. */
 bool WalkReportsError(HNDXFILE h)
 {
   U8 key[70], data[60];
   U32 atEnd = 0, count = 0;
+  std::vector<std::vector<U8>> seen;
   bool error = VRX_NdxFindFirstKey(h, key, 70, data, 60, &atEnd) != 0;
-  for (int i = 0; i < 5000 && !atEnd && !error; i++) error = VRX_NdxNextKey(h, key, 70, data, 60, &atEnd) != 0;
+  for (int i = 0; i < 5000 && !atEnd && !error; i++) {
+    seen.emplace_back(key, key + 70);
+    error = VRX_NdxNextKey(h, key, 70, data, 60, &atEnd) != 0;
+  }
+  for (size_t i = 0; i < seen.size() && !error; i++) {
+    U32 found = 0;
+    error = VRX_NdxGet(h, seen[i].data(), data, 60, &found, nullptr) != 0;
+  }
   error = error || VRX_NdxGetNumKeys(h, &count) != 0;
   std::vector<U8> e = Entry(123456);
   error = error || VRX_NdxAdd(h, &e[1], &e[71]) != 0;
@@ -487,6 +497,65 @@ TEST_F(NdxTest, DelayedAndImmediateWritingGiveTheSameFile)
   }
   EXPECT_GT(files[0].size(), 100u * 2048);
   EXPECT_EQ(files[0], files[1]);
+}
+
+}  // namespace
+
+namespace {
+
+/* A walk that adds and removes entries as it goes sees the index as it is
+** after each change, across leaf splits and merges. */
+TEST_F(NdxTest, WalkSeesTheChangesMadeDuringIt)
+{
+  CreateOpen(0, 5, 15);
+  U16 n = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &n), 0u);
+  auto be = [](U32 v) {
+    std::vector<U8> b(4);
+    for (int i = 0; i < 4; i++) b[i] = (U8)(v >> (24 - 8 * i));
+    return b;
+  };
+  const U8 data[4] = {0, 0, 0, 9};
+  std::set<U32> model;
+  for (U32 v = 10; v < 4000; v += 10) {
+    ASSERT_EQ(VRX_NdxAdd(h, be(v).data(), data), 0u);
+    model.insert(v);
+  }
+  std::vector<U32> walked, expected;
+  U8 key[4], got[4];
+  U32 atEnd = 0;
+  ASSERT_EQ(VRX_NdxFindFirstKey(h, key, 4, got, 4, &atEnd), 0u);
+  U32 prev = 0;
+  for (int step = 0; step < 2000; step++) {
+    if (step) {
+      ASSERT_EQ(VRX_NdxNextKey(h, key, 4, got, 4, &atEnd), 0u);
+    }
+    if (atEnd) break;
+    U32 v = (U32)key[0] << 24 | key[1] << 16 | key[2] << 8 | key[3];
+    auto it = model.upper_bound(prev);
+    ASSERT_NE(it, model.end());
+    ASSERT_EQ(v, *it) << "step " << step;
+    prev = v;
+    walked.push_back(v);
+    if (v % 30 == 0) {   /* add just ahead: the next step must see it */
+      ASSERT_EQ(VRX_NdxAdd(h, be(v + 1).data(), data), 0u);
+      model.insert(v + 1);
+    } else if (v % 70 == 0 && model.count(v + 10)) {   /* drop the next one */
+      U32 deleted = 0;
+      ASSERT_EQ(VRX_NdxDelete(h, be(v + 10).data(), data, &deleted), 0u);
+      ASSERT_EQ(deleted, 1u);
+      model.erase(v + 10);
+    } else if (v % 110 == 0) {   /* drop many behind: leaves merge */
+      for (U32 w = v - 100; w < v; w += 10) {
+        if (!model.count(w)) continue;
+        U32 deleted = 0;
+        ASSERT_EQ(VRX_NdxDelete(h, be(w).data(), data, &deleted), 0u);
+        model.erase(w);
+      }
+    }
+  }
+  EXPECT_EQ(atEnd, 1u);
+  EXPECT_EQ(walked.back(), *model.rbegin());
 }
 
 }  // namespace
