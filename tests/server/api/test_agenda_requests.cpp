@@ -345,3 +345,108 @@ TEST(ApiAgendaRequests, InstanceSummaryWithTheCreatorsName)
     ASSERT_EQ(2u, r.size());
     EXPECT_EQ(Hex("00001234 000C 0002 01 01 00"), r[0].data);   /* event and instance, no attendances */
 }
+
+TEST(ApiAgendaRequests, NodeProjectAndRawWriteCalls)
+{
+    static U32 requestId;
+    static char info[16];
+    static OVIAPI_xProjectId newProject;
+    static U8 more;
+    static OVIAPI_xTaskId lastTask;
+    const RequestCase cases[] = {
+        {"node delete", [](BaseAccess *b) { return NodeDeleteById(b, 0, 14); }, 336, Hex("00000000 000E"), Be32(0), 0},
+        {"items of a node requested", [](BaseAccess *b) { return RemoteNodeItemsReq(b, 0, 14, &requestId); }, 355,
+         Hex("00000000 000E"), Hex("00000000 00000063"), 0},
+        {"special information", [](BaseAccess *b) { return SpecialInfoGet(b, 1, 0, info, sizeof info); }, 368,
+         Hex("00000001"), Be32(0) + Text("ok"), 0},
+        {"nodes selected", [](BaseAccess *b) { U32 x, y; return NodeSelect(b, 0, 1, 2, &x, &y); }, 338,
+         Hex("00000000 00000001 00000002"), Hex("00000000 00000400 00000001"), 0},
+        {"right deleted elsewhere",
+         [](BaseAccess *b) { OVIAPI_xItemId g = {6, 12}; return SecurityDeleted(b, 0, &kAnn, &g, 3); }, 377,
+         Hex("00000000 0005 000C 0006 000C 00000003"), Be32(0), 0},
+        {"right set for a group",
+         [](BaseAccess *b) {
+             OVIAPI_ItemSecurity r;
+             memset(&r, 0, sizeof r);
+             r.Key.xGrantor = kAnn;
+             r.Key.Type = 1;
+             return SecuritySetForGroup(b, 0, &r, &kGroup);
+         },
+         381, Hex("00000000 0005 000C 0000 0000 00000001 00000000 00000000 00000000 00000000 00001000 000C"), Be32(0), 0},
+        {"project read", [](BaseAccess *b) { OVIAPI_Project p; return ProjectGetById(b, 0, kProject, &p); }, 422,
+         Hex("00000000 00000009 000C"), Be32(78341), 78341},
+        {"project created",
+         [](BaseAccess *b) {
+             OVIAPI_Project p;
+             memset(&p, 0, sizeof p);
+             strcpy(p.Name, "X");
+             return ProjectCreate(b, 0, &p, &newProject);
+         },
+         419, Hex("00000000 00000000 0000 00000000 00000000 00000000 0000 0000 58") + Bytes(64, 0),
+         Hex("00000000 00000009 000C"), 0},
+        {"projects selected with null owner and project",
+         [](BaseAccess *b) {
+             U32 x, y;
+             OVIAPI_xProjectId last;
+             return ProjectSelect(b, 0, 1, 2, nullptr, nullptr, 10, &x, &y, &more, &last);
+         },
+         423, Hex("00000000 00000001 00000002 0000 0000 00000000 0000 0000000A"),
+         Hex("00000000 00000400 00000001 01 00000009 000C"), 0},
+        {"active tasks",
+         [](BaseAccess *b) {
+             U32 x, y;
+             return TaskSelectActive(b, 0, 0, 0, kAnn, 1440, 1500, nullptr, 0xFFFFFFFFu, &x, &y, &more, &lastTask);
+         },
+         479, Hex("00000000 00000000 00000000 0005 000C 000005A0 000005DC 00000000 0000 FFFFFFFF"),
+         Hex("00000000 00000400 00000002 00 0000004D 000C"), 0},
+        {"tasks of an owner", [](BaseAccess *b) { U32 x, y; return TaskSelectForOwner(b, 0, 1, 2, &kAnn, &x, &y); }, 361,
+         Hex("00000000 00000001 00000002 0005 000C 00000000 0000 00000000 0000 0000 0000 0000 00000000 0000 00000000 0000"),
+         Hex("00000000 00000400 00000002"), 0},
+        {"event raw write with its word",
+         [](BaseAccess *b) {
+             OVIAPI_Event e;
+             EventSetNull(b, &e);
+             return EventAddOrUpdate(b, 0, &e, 9);
+         },
+         320,
+         Hex("00000000") + [] { static OVIAPI_Event e; memset(&e, 0, sizeof e); e.TimeType = 1; return Packed(269, &e); }() +
+             Be32(9),
+         Be32(0), 0},
+        {"full remote event selection",
+         [](BaseAccess *b) { U32 x, y; return FullRemEventSelectForItem(b, 0, 1, 2, &kAnn, &x, &y); }, 374,
+         Hex("00000000 00000001 00000002 0005 000C"), Hex("00000000 00000400 00000000"), 0},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+    EXPECT_EQ(0x63u, requestId);
+    EXPECT_STREQ("ok", info);
+    EXPECT_EQ(9u, newProject.ProjectId);
+    EXPECT_EQ(77u, lastTask.TaskId);
+}
+
+TEST(ApiAgendaRequests, TaskReminderShortcutKeepsTheRestOfTheTask)
+{
+    PeerSession s;
+    OVIAPI_Task t;
+    memset(&t, 0, sizeof t);
+    t.xTaskId = kTask;
+    strcpy(t.Description, "Minutes");
+    t.ReminderDue.ReminderType = 1;
+    t.ReminderDue.ReminderLen = 10;
+    s.peer.Reply(Be32(0) + Packed(306, &t));
+    s.peer.ReplyResult(0);
+    U32 len = 25;
+    ASSERT_EQ(0u, TaskReminderSet(s.ba, &kTask, nullptr, &len));
+    OVIAPI_Task want = t;
+    want.ReminderDue.ReminderLen = 25;
+    EXPECT_EQ(358u, s.Last().code);
+    EXPECT_EQ(Be32(0) + Packed(306, &want), s.Last().data);
+    s.peer.Reply(Be32(0) + Packed(306, &want));
+    U8 type = 0;
+    len = 0;
+    EXPECT_EQ(0u, TaskReminderGet(s.ba, &kTask, &type, &len));
+    EXPECT_EQ(1, type);
+    EXPECT_EQ(25u, len);
+    EXPECT_EQ(79418u, TaskUpdate(s.ba, 0, nullptr));
+    EXPECT_EQ(79466u, ProjectUpdate(s.ba, 0, nullptr));
+    EXPECT_EQ(2u + 1u, s.peer.Requests().size());
+}
