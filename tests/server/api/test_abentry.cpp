@@ -83,7 +83,7 @@ TEST(ApiABEntryServer, WholeRewriteCarriesEveryField)
     size_t len = (size_t)x.data[16] << 8 | x.data[17];
     ASSERT_GE(x.data.size(), 18 + len + 4);
     std::string text(x.data.begin() + 18, x.data.begin() + 18 + len - 1);
-    EXPECT_NE(std::string::npos, text.find(" LASTNAME=\"Say \"\"hi\"\"\" ")) << text;
+    EXPECT_NE(std::string::npos, text.find(" LASTNAME=\"Say \\\"hi\\\"\" ")) << text;
     EXPECT_EQ(HexOf(Be32(24)), HexOf(Bytes(x.data.begin() + 18 + len, x.data.begin() + 22 + len)));
     /* 24 structure ids and the packed values: dates 4 x 4, linked attendances
     ** 4 x 12, relationship, bookmark, time-zone byte, three times, modifier,
