@@ -13,6 +13,7 @@
 #include "VRX_Profile.h"
 #include "VRX_TimeZones.h"
 #include "apidir.h"
+#include "apisession.h"
 #include "apiitem.h"
 #include "apistamp.h"
 #include "apitz.h"
@@ -50,6 +51,14 @@ VRX_Database::~VRX_Database()
 {
   delete mTimeZones;
   delete mRemoteNodes;
+  // Sessions still open are closed without a word: nothing can be reported now.
+  if (mABSession && !mABShared) DisconnectFromLst(&mABSession);
+  if (mSession) {
+    if (mOnline)
+      ServiceDisconnect(&mSession);
+    else
+      DisconnectFromLst(&mSession);
+  }
   ForgetPassword();
   mABPassword = "";
   delete mServerProfile;
@@ -167,7 +176,8 @@ void VRX_Database::LoadProfileParams(VRX_ProfileBase &p)
   mMinRefresh = (U16)(perDiv >= mAutoControl ? perDiv : mAutoControl);
   if (mMaxPasswordAge < 0xFFFFFFFFu) {
     mPasswordAgeLimited = 1;
-    mMaxPasswordAge *= 1440u;   // days to minutes
+    // days to minutes; an age too long for the minutes stays the longest one
+    mMaxPasswordAge = mMaxPasswordAge > 0xFFFFFFFEu / 1440u ? 0xFFFFFFFEu : mMaxPasswordAge * 1440u;
   } else {
     mPasswordAgeLimited = 0;
   }

@@ -214,6 +214,7 @@ void VRX_Database::Login(const OVIAPI_xItemId &user, const VRX_String &password)
 
 void VRX_Database::HostDisconnect()
 {
+  ForgetPassword();   // also when closing fails below
   if (mState == 3) mState = 2;
   mServerVersion = "";
   if (mState == 2) {
@@ -239,7 +240,6 @@ void VRX_Database::HostDisconnect()
     mHost = "";
     mState = 0;
   }
-  ForgetPassword();
 }
 
 int VRX_Database::IsPasswordRequired(const OVIAPI_xItemId &user)

@@ -366,3 +366,24 @@ TEST(DataDatabase, PasswordAge)
     }
   }
 }
+
+TEST(DataDatabase, DestroyClosesWhatIsOpen)
+{
+  Store store;
+  CMotifProfile profile(store.profilePath.c_str());
+  TestDatabase *db = new TestDatabase(&profile, store.data, store.index);
+  db->HostConnectLocal(store.data.c_str(), store.index.c_str());
+  VRX_String node("12");
+  db->ConnectToNode(node);
+  db->Login(store.owner, "Secret");
+  db->HostConnectAB();
+  VRX_Database::Destroy();
+  EXPECT_EQ(nullptr, VRX_Database::sDB);
+  EXPECT_EQ(nullptr, VRX_GetDatabaseLink());
+
+  TestDatabase idle(&profile);
+  idle.SetServerVersion("A.02.60");
+  idle.HostDisconnect();
+  EXPECT_EQ(0u, idle.GetState());
+  EXPECT_STREQ("", idle.GetServerVersion().GetText()) << "only the version is cleared";
+}
