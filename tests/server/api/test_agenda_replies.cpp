@@ -501,3 +501,52 @@ TEST(ApiAgendaReplies, DefaultTaskIsDueNowWithTheUsersReminder)
     EXPECT_EQ(1u, t.Flags);                           /* the defaults are still there */
     EXPECT_EQ(60u, t.TimeDue);
 }
+
+TEST(ApiAgendaReplies, QueueStatusResetWithBatchZero)
+{
+    PeerSession s;
+    OVIAPI_Request a;
+    memset(&a, 0, sizeof a);
+    a.RequestId = 3;
+    a.Status = 1;
+    s.peer.Reply(Be32(0) + Text("A.02.60"));                          /* newer server */
+    s.peer.Reply(Hex("00000000 00000400 00000001 00 00000003"));      /* one selection, no more */
+    s.peer.Reply(Be32(0) + Be32(1) + Packed(300, &a) + Hex("01"));    /* its batch */
+    s.peer.ReplyResult(0);                                            /* rewritten */
+    s.peer.ReplyResult(0);                                            /* set freed */
+    U32 count = 0;
+    EXPECT_EQ(0u, RequestQueueStatusReset(s.ba, 0, 0, 12, 0, 0, 0, 0, nullptr, 7, 0, &count));
+    EXPECT_EQ(1u, count);
+    std::vector<Exchange> r = s.peer.Requests();
+    ASSERT_EQ(5u, r.size());
+    EXPECT_EQ(476u, r[1].code);
+    EXPECT_EQ(Hex("00000000 00000000"), Bytes(r[1].data.end() - 8, r[1].data.end()));   /* after 0, maximum 0 */
+    EXPECT_EQ(Hex("00000001 00000000 00000400 00000032"), r[2].data);                  /* batches of 50 */
+    EXPECT_EQ(341u, r[3].code);
+    OVIAPI_Request want = a;
+    want.Status = 7;
+    EXPECT_EQ(Be32(0) + Packed(300, &want), r[3].data);
+}
+
+TEST(ApiAgendaReplies, SpecialNodeListCarriesAZeroWarningTime)
+{
+    PeerSession s;
+    OVIAPI_RemoteNode n;
+    memset(&n, 0, sizeof n);
+    n.NodeId = 14;
+    n.Method = 2;
+    strcpy(n.HostName, "far");
+    s.peer.Reply(Be32(0) + Be32(1) + Packed(299, &n) + Hex("01"));
+    HLIST nodes = nullptr;
+    U8 end = 0;
+    ASSERT_EQ(0u, CWSpecialNodeEnum(s.ba, 1, 0, 1024, 50, &nodes, &end));
+    U16 id = 0;
+    OVIAPI_CWRemoteNode got;
+    memset(&got, 0xff, sizeof got);
+    ASSERT_EQ(0u, MV_ListGetFirst(nodes, &id, &got));
+    EXPECT_EQ(14, id);
+    EXPECT_STREQ("far", got.nodeRec.HostName);
+    EXPECT_EQ(0u, got.sysopWarnTime);
+    EXPECT_EQ(339u, s.Last().code);
+    MV_ListDestroy(&nodes);
+}
