@@ -4,6 +4,7 @@
 #include "abstore.h"
 
 #include "apiabook.h"
+#include "apiabentry.h"
 #include "oviapi2.h"
 
 namespace {
@@ -211,4 +212,39 @@ TEST(ApiABook, OffLineThroughTheLocalStore)
     EXPECT_EQ(78340u, AddressBookCreate(store.ba, 1, &id, &book)) << "options must be 0";
     ASSERT_EQ(0u, AddressBookDeleteById(store.ba, 0, &id));
     EXPECT_NE(0u, AddressBookGetById(store.ba, 0, &id, &got));
+}
+
+/* Failed transport steps are logged under the call's own texts; the
+** server's refusals are not. */
+TEST(ApiABook, FailuresAreLoggedByStep)
+{
+    LogCapture log;
+    PeerSession s;
+    OVIAPI_AddressBook book = Book("Log");
+    s.peer.ErrorReply();
+    EXPECT_NE(0u, AddressBookUpdate(s.ba, 0, &book));
+    EXPECT_EQ(1, log.Count("do_AddressBookUpdate: GetTrResponseVarg"));
+    s.peer.ReplyResult(78341);
+    EXPECT_EQ(78341u, AddressBookUpdate(s.ba, 0, &book));
+    EXPECT_EQ(0, log.Count("78341")) << "a refusal is not logged";
+    s.peer.ErrorReply();
+    HLIST list = nullptr;
+    EXPECT_NE(0u, AddressBookEnum(s.ba, 1, 0, 1024, 5, &list, nullptr));
+    EXPECT_EQ(1, log.Count("do_AddressBookEnum: GetTrResponse"));
+    EXPECT_EQ(nullptr, list);
+
+    VRX_Extstr buf;
+    ASSERT_EQ(0u, VRX_ExtstrInit(&buf, 0));
+    EXPECT_EQ(79492u, x400FmtToSearchStr("S", &buf));
+    EXPECT_EQ(79492u, x400FmtToSearchStr("Q=1", &buf));
+    VRX_ExtstrFree(&buf);
+    EXPECT_EQ(1, log.Count("x400FmtToSearchStr: invalid X400 selection filter"));
+    EXPECT_EQ(1, log.Count("x400FmtToSearchStr: addToSearchStr"));
+    EXPECT_EQ(78449u, ABEntrySelectFromSet(s.ba));
+    EXPECT_EQ(1, log.Count("ABEntrySelectFromSet: call not supported."));
+    ValStruct v = {(char *)"NICKNAME", 1, (void *)"x", 1};
+    OVIAPI_AddressBookEntry e;
+    memset(&e, 0, sizeof e);
+    EXPECT_EQ(79493u, valStructToAbEntryField(&v, &e));
+    EXPECT_EQ(1, log.Count("valStructToAbEntryField: GetIndexOfAddressBookEntryTag"));
 }
