@@ -68,6 +68,55 @@ static int sock_wait(int sock, short events, TrnTimeOut timeout)
     }
 }
 
+/* The outcome of a wait as this layer's code: 0 ready, the time-out code,
+** or SOCKET_ERR_SELECT (logged with text). */
+static ERRCODE wait_code(int sock, short events, TrnTimeOut timeout, ERRCODE timedOut, const char *text)
+{
+    int w = sock_wait(sock, events, timeout);
+    if (w < 0) {
+        WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_SELECT, text);
+        return SOCKET_ERR_SELECT;
+    }
+    return w > 0 ? timedOut : 0;
+}
+
+/* Reads from 1 to count bytes: what the socket holds. The read is tried at
+** once and the socket is waited for only when it would block, so data that
+** is already there costs one call. A descriptor that is no socket is waited
+** for before each read. */
+static ERRCODE read_some(int sock, U8 *buf, U32 count, TrnTimeOut timeout, U32 *pGot, const char *wait,
+                         const char *fail)
+{
+    MVBOOL plain = MV_FALSE;
+    for (;;) {
+        long n;
+        if (plain) {
+            ERRCODE rc = wait_code(sock, POLLIN, timeout, SOCKET_ERR_RTIMEOUT, wait);
+            if (rc != 0) return rc;
+            n = mv_socket_read(sock, buf, count);
+        } else {
+            n = (long)recv(sock, buf, count, MSG_DONTWAIT);
+            if (n < 0 && errno == ENOTSOCK) {
+                plain = MV_TRUE;
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                ERRCODE rc = wait_code(sock, POLLIN, timeout, SOCKET_ERR_RTIMEOUT, wait);
+                if (rc != 0) return rc;
+                continue;
+            }
+        }
+        if (n > 0) {
+            *pGot = (U32)n;
+            return 0;
+        }
+        if (n == 0) return SOCKET_ERR_EOF;
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
+        WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_READ, fail);
+        return SOCKET_ERR_READ;
+    }
+}
+
 ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
 {
     U32 want = *pCount;
@@ -76,27 +125,24 @@ ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
     ERRCODE rc = 0;
 
     while (remaining > 0) {
-        U32 chunk = mv_num_to_read(remaining);
-        int w = sock_wait(sock, POLLIN, timeout);
-        if (w < 0) {
-            rc = SOCKET_ERR_SELECT;
-            WriteErrLog(TRN_LOG_SOCKET, rc, "SocketRead: select");
-            break;
-        }
-        if (w > 0) { rc = SOCKET_ERR_RTIMEOUT; break; }
-        long n = mv_socket_read(sock, p, chunk);
-        if (n == 0) { rc = SOCKET_ERR_EOF; break; }
-        if (n < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK) continue;
-            rc = SOCKET_ERR_READ;
-            WriteErrLog(TRN_LOG_SOCKET, rc, "SocketRead: read");
-            break;
-        }
-        p += n;
-        remaining -= (U32)n;
+        U32 got = 0;
+        rc = read_some(sock, p, mv_num_to_read(remaining), timeout, &got, "SocketRead: select",
+                       "SocketRead: read");
+        if (rc != 0) break;
+        p += got;
+        remaining -= got;
     }
     *pCount = want - remaining;
     return rc;
+}
+
+ERRCODE SocketReadAvail(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    U32 room = *pCount;
+    *pCount = 0;
+    if (room == 0) return 0;
+    return read_some(sock, (U8 *)buf, mv_num_to_read(room), timeout, pCount, "SocketReadAvail: select",
+                     "SocketReadAvail: read");
 }
 
 ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout)
@@ -105,18 +151,30 @@ ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout)
     U32 remaining = want;
     const U8 *p = (const U8 *)buf;
     ERRCODE rc = 0;
+    MVBOOL plain = MV_FALSE;
 
+    /* As for reads: the write is tried at once, and the socket waited for
+    ** only when it takes nothing; no socket: wait before each write. */
     while (remaining > 0) {
         U32 chunk = mv_num_to_read(remaining);
-        int w = sock_wait(sock, POLLOUT, timeout);
-        if (w < 0) {
-            rc = SOCKET_ERR_SELECT;
-            WriteErrLog(TRN_LOG_SOCKET, rc, "SocketWrite: select");
-            break;
+        long n;
+        if (plain) {
+            rc = wait_code(sock, POLLOUT, timeout, SOCKET_ERR_WTIMEOUT, "SocketWrite: select");
+            if (rc != 0) break;
+            n = (long)write(sock, p, chunk);
+        } else {
+            n = (long)send(sock, p, chunk, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == ENOTSOCK) {
+                plain = MV_TRUE;
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                rc = wait_code(sock, POLLOUT, timeout, SOCKET_ERR_WTIMEOUT, "SocketWrite: select");
+                if (rc != 0) break;
+                continue;
+            }
         }
-        if (w > 0) { rc = SOCKET_ERR_WTIMEOUT; break; }
-        long n = mv_socket_write(sock, p, chunk);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (n <= 0) {
             rc = SOCKET_ERR_WRITE;
             WriteErrLog(TRN_LOG_SOCKET, rc, "SocketWrite: write");

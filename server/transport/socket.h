@@ -7,10 +7,12 @@
 **   sender   -> receiver 1 byte type (0 = no descriptor) as sendmsg data,
 **                        with the descriptor as SCM_RIGHTS unless type is 0
 **
-** Every wait is a poll on the one socket with the given time-out ({0,0}
-** waits without limit). Writes never block past the time-out: data goes out
-** in non-blocking chunks as the socket takes it. Writing to a peer that has
-** gone fails with SOCKET_ERR_WRITE, never with SIGPIPE.
+** Reads and writes are tried at once, without blocking; only when the
+** socket has nothing to give (or no room to take) is it waited for, with a
+** poll on the one socket and the given time-out ({0,0} waits without
+** limit). So data that is already there costs one system call, and no call
+** blocks past the time-out. Writing to a peer that has gone fails with
+** SOCKET_ERR_WRITE, never with SIGPIPE.
 */
 #ifndef HV_TRANSPORT_SOCKET_H
 #define HV_TRANSPORT_SOCKET_H
@@ -30,6 +32,11 @@
 /* Reads exactly *pCount bytes; *pCount becomes the number read, also on
 ** failure (10 of 12 bytes then end of file: SOCKET_ERR_EOF, *pCount 10). */
 ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout);
+
+/* Reads what the socket holds, at least one byte and at most *pCount,
+** waiting up to the time-out when it holds nothing; *pCount becomes the
+** number read (0 on failure). */
+ERRCODE SocketReadAvail(int sock, void *buf, U32 *pCount, TrnTimeOut timeout);
 
 /* Writes exactly *pCount bytes; *pCount becomes the number written. */
 ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout);

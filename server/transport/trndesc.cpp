@@ -180,6 +180,20 @@ ERRCODE TrnDescRead(TrnDesc *desc, void *buf, U32 *pCount, TrnTimeOut timeout)
     return rc;
 }
 
+ERRCODE TrnDescReadAvail(TrnDesc *desc, void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    ERRCODE rc = check_desc(desc);
+    if (rc != 0) {
+        *pCount = 0;
+        WriteErrLog(TRN_LOG_SOCKET, rc, "TrnDescReadAvail: bad descriptor");
+        return rc;
+    }
+    rc = TrnTranslateErrCode(SocketReadAvail(desc->socket, buf, pCount, timeout));
+    if (rc != 0 && rc != TRNDESC_ERR_EOF && rc != TRNDESC_ERR_RTIMEOUT)
+        WriteErrLog(TRN_LOG_SOCKET, rc, "TrnDescReadAvail: socket reading error");
+    return rc;
+}
+
 ERRCODE TrnDescWrite(TrnDesc *desc, const void *buf, U32 *pCount, TrnTimeOut timeout)
 {
     ERRCODE rc = check_desc(desc);
@@ -451,10 +465,25 @@ static ERRCODE put_part(TrnDesc *ch, const void *p, U32 n, TrnTimeOut to)
     return TrnDescWrite(ch, p, &count, to);
 }
 
-static ERRCODE get_part(TrnDesc *ch, void *p, U32 n, TrnTimeOut to)
+/* The receiving end of the stream: the channel, and bytes of it that the
+** caller had already read from the channel. */
+typedef struct {
+    TrnDesc *ch;
+    const U8 *ahead;
+    U32 left;    /* bytes of ahead not yet taken */
+} RecvSource;
+
+static ERRCODE get_part(RecvSource *src, void *p, U32 n, TrnTimeOut to)
 {
-    U32 count = n;
-    return TrnDescRead(ch, p, &count, to);
+    U32 k = n < src->left ? n : src->left;
+    if (k > 0) {
+        memcpy(p, src->ahead, k);
+        src->ahead += k;
+        src->left -= k;
+    }
+    if (k == n) return 0;
+    U32 count = n - k;
+    return TrnDescRead(src->ch, (U8 *)p + k, &count, to);
 }
 
 ERRCODE TrnDescSend(TrnDesc *desc, TrnDesc *channel, TrnTimeOut to)
@@ -511,16 +540,10 @@ static void log_recv(ERRCODE rc, const char *step)
         WriteErrLog(TRN_LOG_SOCKET, rc, step);
 }
 
-ERRCODE TrnDescRecv(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut to)
+static ERRCODE recv_desc(TrnDesc **ppDesc, RecvSource *src, TrnTimeOut to)
 {
-    if (ppDesc == NULL) return TRNDESC_ERR_NULL;
-    *ppDesc = NULL;
-    if (channel == NULL) {
-        WriteErrLog(TRN_LOG_SOCKET, TRNDESC_ERR_NULL, "TrnDescRecv: channel is NULL");
-        return TRNDESC_ERR_NULL;
-    }
     U8 type = 0;
-    ERRCODE rc = get_part(channel, &type, 1, to);
+    ERRCODE rc = get_part(src, &type, 1, to);
     if (rc != 0) {
         log_recv(rc, "TrnDescRecv: socket receiving error(1)");
         return rc;
@@ -535,15 +558,20 @@ ERRCODE TrnDescRecv(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut to)
     const char *step = NULL;
     int sock = -1;
     U8 type2 = 0;
-    if ((rc = get_part(channel, &d->address, addr_size(type), to)) != 0)
+    if ((rc = get_part(src, &d->address, addr_size(type), to)) != 0)
         step = "TrnDescRecv: socket receiving error(2)";
-    else if ((rc = get_part(channel, &d->options, sizeof d->options, to)) != 0)
+    else if ((rc = get_part(src, &d->options, sizeof d->options, to)) != 0)
         step = "TrnDescRecv: socket receiving error(3)";
-    else if ((rc = get_part(channel, &d->listening, 4, to)) != 0 ||
-             (rc = get_part(channel, &d->reserved, 4, to)) != 0 ||
-             (rc = get_part(channel, &d->ready, 4, to)) != 0)
+    else if ((rc = get_part(src, &d->listening, 4, to)) != 0 ||
+             (rc = get_part(src, &d->reserved, 4, to)) != 0 ||
+             (rc = get_part(src, &d->ready, 4, to)) != 0)
         step = "TrnDescRecv: socket receiving error(4)";
-    else if ((rc = fd_DescRecv(channel, &sock, &type2, to)) != 0)
+    else if (src->left > 0) {
+        /* The sender waits for the ready byte before it passes the socket,
+        ** so bytes that came before it are no part of the stream. */
+        rc = TRNDESC_ERR_RECVFD;
+        step = "TrnDescRecv: no socket passed";
+    } else if ((rc = fd_DescRecv(src->ch, &sock, &type2, to)) != 0)
         step = "TrnDescRecv: socket receiving error(5)";
     else if (sock < 0 || type2 != type) {
         if (sock >= 0) mv_socket_close(sock);
@@ -553,8 +581,8 @@ ERRCODE TrnDescRecv(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut to)
         d->socket = sock;
         d->sent = 0;
         d->spare = 0;
-        if ((rc = get_part(channel, &d->peer_ppid, 4, to)) != 0 ||
-            (rc = get_part(channel, &d->peer_pid, 4, to)) != 0)
+        if ((rc = get_part(src, &d->peer_ppid, 4, to)) != 0 ||
+            (rc = get_part(src, &d->peer_pid, 4, to)) != 0)
             step = "TrnDescRecv: can't receive peer pid";
     }
     if (rc != 0) {
@@ -564,6 +592,27 @@ ERRCODE TrnDescRecv(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut to)
     }
     *ppDesc = d;
     return 0;
+}
+
+ERRCODE TrnDescRecvAhead(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut to, const U8 *ahead, U32 *pAhead)
+{
+    U32 have = pAhead != NULL ? *pAhead : 0;
+    if (pAhead != NULL) *pAhead = 0;
+    if (ppDesc == NULL) return TRNDESC_ERR_NULL;
+    *ppDesc = NULL;
+    if (channel == NULL) {
+        WriteErrLog(TRN_LOG_SOCKET, TRNDESC_ERR_NULL, "TrnDescRecv: channel is NULL");
+        return TRNDESC_ERR_NULL;
+    }
+    RecvSource src = {channel, ahead, ahead != NULL ? have : 0};
+    ERRCODE rc = recv_desc(ppDesc, &src, to);
+    if (pAhead != NULL) *pAhead = have - src.left;
+    return rc;
+}
+
+ERRCODE TrnDescRecv(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut to)
+{
+    return TrnDescRecvAhead(ppDesc, channel, to, NULL, NULL);
 }
 
 ERRCODE TrnDescPair(U8 type, int sockType, TrnDesc *pair[2])

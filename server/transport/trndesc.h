@@ -99,6 +99,10 @@ int TrnIsUnixSocketDesc(const TrnDesc *desc);
 
 ERRCODE TrnDescRead(TrnDesc *desc, void *buf, U32 *pCount, TrnTimeOut timeout);
 ERRCODE TrnDescWrite(TrnDesc *desc, const void *buf, U32 *pCount, TrnTimeOut timeout);
+/* Reads what the socket holds: at least one byte, at most *pCount, waiting
+** up to the time-out when it holds nothing; *pCount becomes the number
+** read. */
+ERRCODE TrnDescReadAvail(TrnDesc *desc, void *buf, U32 *pCount, TrnTimeOut timeout);
 
 /* Connects; TRNDESC_ERR_CONNECT without a log entry. TrnDescConnect waits
 ** as long as the system does; TrnDescConnectTimed gives up after the
@@ -122,6 +126,12 @@ ERRCODE TrnDescAsFileDescriptor(const TrnDesc *desc, int *pSock);
 ** keeps its copy (sent 1) and still owns its socket. */
 ERRCODE TrnDescSend(TrnDesc *desc, TrnDesc *channel, TrnTimeOut timeout);
 ERRCODE TrnDescRecv(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut timeout);
+/* TrnDescRecv for a caller that has already read *pAhead bytes of the
+** channel into ahead: the stream starts with them. *pAhead becomes the
+** number of them taken; bytes beyond the stream's part before the passed
+** socket fail the receive (TRNDESC_ERR_RECVFD). */
+ERRCODE TrnDescRecvAhead(TrnDesc **ppDesc, TrnDesc *channel, TrnTimeOut timeout, const U8 *ahead,
+                         U32 *pAhead);
 ERRCODE fd_DescSend(TrnDesc *channel, int sock, U8 type, TrnTimeOut timeout);
 ERRCODE fd_DescRecv(TrnDesc *channel, int *pSock, U8 *pType, TrnTimeOut timeout);
 

@@ -94,8 +94,13 @@ ERRCODE GetTrData_fd(TrHandle *trh, TrnDesc **ppDesc, U32 *pReceived)
         return tr_fail(trh, TR_ERR_IN_WRITE, "GetTrData_fd: not reading a response");
     if (trh->datleft > 0) return tr_fail(trh, TR_ERR_DATALEFT, "GetTrData_fd: response not read");
 
+    /* The descriptor's stream may have arrived behind the response and
+    ** been read ahead with its last header. */
     TrnDesc *d = NULL;
-    ERRCODE rc = TrnDescRecv(&d, trh->sfd, tr_bounded(trh->recv_timeout));
+    U32 ahead = trh->rdlen - trh->rdpos;
+    ERRCODE rc = TrnDescRecvAhead(&d, trh->sfd, tr_bounded(trh->recv_timeout), trh->rdbuf + trh->rdpos, &ahead);
+    trh->rdpos += ahead;
+    if (trh->rdpos == trh->rdlen) trh->rdpos = trh->rdlen = 0;
     SetTrSockErr(trh, rc);
     if (rc != 0) return tr_fail(trh, rc, "GetTrData_fd: TrnDescRecv");
     if (d != NULL) {

@@ -63,20 +63,68 @@ static ERRCODE tr_write(TrHandle *trh, const U8 *p, U32 n, const char *who)
     return rc;
 }
 
+static void log_read(ERRCODE rc, const char *who)
+{
+    char text[96];
+    if (rc == TRNDESC_ERR_EOF)
+        snprintf(text, sizeof text, "%s: EOF returned by TrnDescRead", who);
+    else
+        snprintf(text, sizeof text, "%s: TrnDescRead", who);
+    WriteErrLog(TRN_LOG_TRANS, rc, text);
+}
+
+/* Moves up to n bytes read ahead to p; returns their number. */
+static U32 tr_take_ahead(TrHandle *trh, U8 *p, U32 n)
+{
+    U32 k = trh->rdlen - trh->rdpos;
+    if (k > n) k = n;
+    if (k == 0) return 0;
+    memcpy(p, trh->rdbuf + trh->rdpos, k);
+    trh->rdpos += k;
+    if (trh->rdpos == trh->rdlen) trh->rdpos = trh->rdlen = 0;
+    return k;
+}
+
+/* Exactly n bytes: first those read ahead, the rest from the socket. */
 static ERRCODE tr_read(TrHandle *trh, U8 *p, U32 n, TrnTimeOut to, const char *who)
 {
-    U32 count = n;
-    ERRCODE rc = TrnDescRead(trh->sfd, p, &count, to);
-    SetTrSockErr(trh, rc);
-    if (rc != 0) {
-        char text[96];
-        if (rc == TRNDESC_ERR_EOF)
-            snprintf(text, sizeof text, "%s: EOF returned by TrnDescRead", who);
-        else
-            snprintf(text, sizeof text, "%s: TrnDescRead", who);
-        WriteErrLog(TRN_LOG_TRANS, rc, text);
+    U32 k = tr_take_ahead(trh, p, n);
+    if (k == n) {
+        SetTrSockErr(trh, 0);
+        return 0;
     }
+    U32 count = n - k;
+    ERRCODE rc = TrnDescRead(trh->sfd, p + k, &count, to);
+    SetTrSockErr(trh, rc);
+    if (rc != 0) log_read(rc, who);
     return rc;
+}
+
+/* Reads ahead until at least want bytes are there (want <= TR_AHEAD_SIZE),
+** taking whatever the socket holds behind them. */
+static ERRCODE tr_fill_ahead(TrHandle *trh, U32 want, TrnTimeOut to, const char *who)
+{
+    U32 have = trh->rdlen - trh->rdpos;
+    if (have >= want) {
+        SetTrSockErr(trh, 0);
+        return 0;
+    }
+    if (trh->rdpos > 0) {
+        memmove(trh->rdbuf, trh->rdbuf + trh->rdpos, have);
+        trh->rdpos = 0;
+        trh->rdlen = have;
+    }
+    while (trh->rdlen < want) {
+        U32 count = TR_AHEAD_SIZE - trh->rdlen;
+        ERRCODE rc = TrnDescReadAvail(trh->sfd, trh->rdbuf + trh->rdlen, &count, to);
+        SetTrSockErr(trh, rc);
+        if (rc != 0) {
+            log_read(rc, who);
+            return rc;
+        }
+        trh->rdlen += count;
+    }
+    return 0;
 }
 
 void WriteTrHeader(TrHandle *trh, U32 code, U32 modifier, U32 size)
@@ -94,17 +142,18 @@ ERRCODE WriteTrHeadbuf(TrHandle *trh)
 ERRCODE ReadTrHeader(TrHandle *trh, TrHeader *header, MVBOOL idle)
 {
     TrnTimeOut to = tr_bounded(trh->recv_timeout);
-    if (idle) {
-        /* An idle client may stay silent as long as it likes; once the
-        ** request starts, the rest of its header is bounded. */
-        ERRCODE rc = tr_read(trh, trh->headbuf, 1, TrnTimeOut{0, 0}, "ReadTrHeader");
-        if (rc != 0) return rc;
-        rc = tr_read(trh, trh->headbuf + 1, TR_HEADER_SIZE - 1, to, "ReadTrHeader");
-        if (rc != 0) return rc;
-    } else {
-        ERRCODE rc = tr_read(trh, trh->headbuf, TR_HEADER_SIZE, to, "ReadTrHeader");
+    ERRCODE rc;
+    /* The header is read with whatever data has arrived behind it, so that a
+    ** small message costs one read. An idle client may stay silent as long
+    ** as it likes; once the request starts, the rest of its header is
+    ** bounded. */
+    if (idle && trh->rdlen == trh->rdpos) {
+        rc = tr_fill_ahead(trh, 1, TrnTimeOut{0, 0}, "ReadTrHeader");
         if (rc != 0) return rc;
     }
+    rc = tr_fill_ahead(trh, TR_HEADER_SIZE, to, "ReadTrHeader");
+    if (rc != 0) return rc;
+    tr_take_ahead(trh, trh->headbuf, TR_HEADER_SIZE);
     header->code = tr_get_be32(trh->headbuf);
     header->modifier = tr_get_be32(trh->headbuf + 4);
     header->size = tr_get_be32(trh->headbuf + 8);
@@ -252,6 +301,7 @@ static void free_handle(TrHandle *trh)
     if (trh->structs != NULL) DisableStruct(&trh->structs);
     free(trh->headbuf);
     free(trh->wrkbuf);
+    free(trh->rdbuf);
     free(trh->scache.entries);
     free(trh->dcache.entries);
     free(trh);
@@ -314,9 +364,10 @@ ERRCODE OpenTr(TrHandle **ppTrh, STRUCT_TABLE_FCT callback, TrnDesc *sfd, U32 pr
             trh->scache.entries = (StructDesc *)calloc(trh->scache.capacity + 1u, sizeof(StructDesc));
             trh->dcache.entries = (StructDesc *)calloc(trh->dcache.capacity + 1u, sizeof(StructDesc));
             trh->wrkbuf = (U8 *)calloc(1, TR_HEADER_SIZE);
+            trh->rdbuf = (U8 *)malloc(TR_AHEAD_SIZE);
         }
         if (trh == NULL || trh->scache.entries == NULL || trh->dcache.entries == NULL ||
-            trh->wrkbuf == NULL) {
+            trh->wrkbuf == NULL || trh->rdbuf == NULL) {
             rc = TR_ERR_NOMEM;
             fail = "OpenTr: malloc";
         }

@@ -45,6 +45,12 @@
 **       for TR_DEFAULT_TIMEOUT_SEC. Only a SLAVE waiting for the first
 **       byte of the next request of an idle client waits without limit
 **       (a server wanting a bound selects on the descriptor first).
+**   (5) Every read of the handle takes the bytes read ahead (rdbuf) before
+**       the socket's; only a header read reads ahead, and a descriptor
+**       received after a response starts with the bytes read ahead. A
+**       server that selects on the descriptor before GetTrRequest looks at
+**       the handle first (rdpos < rdlen: bytes are waiting there): after a
+**       client's stop its next request may already have been read.
 */
 #ifndef HV_TRANSPORT_TRNUTL_H
 #define HV_TRANSPORT_TRNUTL_H
@@ -95,6 +101,9 @@
 #define TR_RW_READ  1u
 
 #define TR_HEADER_SIZE 12u
+/* A header is read together with whatever has arrived behind it, up to
+** this many bytes in all; the rest is taken from there before the socket. */
+#define TR_AHEAD_SIZE 1024u
 #define TR_DEFAULT_TIMEOUT_SEC 120u   /* stands for a configured 0 */
 
 /* Configuration handed to OpenTr. */
@@ -148,6 +157,9 @@ typedef struct TrHandle {
     TrStructCache dcache;  /* other ids, most recently used first */
     TrnTimeOut send_timeout;
     TrnTimeOut recv_timeout;
+    U8 *rdbuf;        /* TR_AHEAD_SIZE bytes read from the socket ahead of use */
+    U32 rdpos;        /* first unused byte of rdbuf */
+    U32 rdlen;        /* end of the bytes in rdbuf */
 } TrHandle;
 
 #define TR_NULL ((TrHandle *)0)
