@@ -488,10 +488,10 @@ ERRCODE FieldHolderSelectByParentId(BaseAccess *ba, U32 options, U32 wordA, U32 
                                           condition, values, maximum, setId, count, more);
 }
 
-/* One value of a reply: name, structure id, value (a text for id 1 when
-** texts are allowed, else the layout's full memory size). Appended to
-** list; what was taken for it is freed on failure. */
-static ERRCODE value_read(TrHandle *trh, HLIST list, bool texts, const char *const steps[6])
+/* One value of a reply: name, structure id, value (a text for id 1, which
+** has no layout, else the layout's full memory size). Appended to list;
+** what was taken for it is freed on failure. */
+static ERRCODE value_read(TrHandle *trh, HLIST list, const char *const steps[6])
 {
     ValStruct v = {NULL, 0, NULL, 0};
     ERRCODE rc = GetTrDataFVarg(trh, TR_ITEM_STRINGALLOC, &v.FieldName, SID_FHSTRUCT, &v.StructId, TR_ITEM_END);
@@ -501,7 +501,7 @@ static ERRCODE value_read(TrHandle *trh, HLIST list, bool texts, const char *con
         free(v.FieldName);
         return rc;
     }
-    if (texts && v.StructId == FH_STRUCT_TEXT) {
+    if (v.StructId == FH_STRUCT_TEXT) {
         char *t = NULL;
         rc = GetTrDataFVarg(trh, TR_ITEM_STRINGALLOC, &t, TR_ITEM_END);
         if (rc == TR_ERR_NULLSTR) rc = 0;
@@ -576,7 +576,7 @@ ERRCODE do_FieldHolderGetById(TrHandle *trh, U32 options, U32 wordC, U16 holderT
             ApiLog(rc, "do_FieldHolderGetById: FieldHolderValListCreate");
             return rc;
         }
-        for (U32 i = 0; i < n && rc == 0; i++) rc = value_read(trh, got.ValList, true, steps);
+        for (U32 i = 0; i < n && rc == 0; i++) rc = value_read(trh, got.ValList, steps);
         if (rc != 0) {
             AbortTr(trh);
             FieldHolderValListDestroy(&got.ValList);
@@ -655,7 +655,7 @@ ERRCODE do_FieldHolderEnum(TrHandle *trh, U32 mode, U32 options, U32 maximum, U3
             FieldHolderValListDestroy(&fh.ValList);
             return FH_E_ENUM;
         }
-        for (U32 j = 0; j < values && rc == 0; j++) rc = value_read(trh, fh.ValList, false, steps);
+        for (U32 j = 0; j < values && rc == 0; j++) rc = value_read(trh, fh.ValList, steps);
         if (rc == 0 && (rc = MV_ListAddLast(*list, &fh.xFHId, &fh)) != 0)
             ApiLog(FH_E_ENUM, "do_FieldHolderEnum: Can't add FHStruct to list");
         if (rc != 0) {

@@ -205,8 +205,8 @@ TEST(ApiFieldCalls, EnumerationOfHolders)
 {
     PeerSession s;
     OVIAPI_xFHId second = {12, 0, 78, 1};
-    s.peer.Reply(Be32(0) + Be32(2) + kEntryWire + Be32(1) + Value("BOOKMARK", 325, Be16(3)) + Packed(321, &second) +
-                 Be32(0) + Hex("01"));
+    s.peer.Reply(Be32(0) + Be32(2) + kEntryWire + Be32(2) + Value("BOOKMARK", 325, Be16(3)) +
+                 Value("LASTNAME", 1, Text("Lee")) + Packed(321, &second) + Be32(0) + Hex("01"));
     HLIST list = nullptr;
     U8 more = 0;
     ASSERT_EQ(0u, FieldHolderEnum(s.ba, 1, 0, 0, 0, 25, 1030, 0, &list, &more));
@@ -218,6 +218,8 @@ TEST(ApiFieldCalls, EnumerationOfHolders)
     ValStruct v;
     ASSERT_EQ(0u, FieldHolderValListGetByName(h.ValList, &v, "BOOKMARK"));
     EXPECT_EQ(3, *(U16 *)v.Val);
+    ASSERT_EQ(0u, FieldHolderValListGetByName(h.ValList, &v, "LASTNAME"));
+    EXPECT_STREQ("Lee", (const char *)v.Val) << "a text value, as in a holder read by id";
     ASSERT_EQ(0u, FieldHolderListGet(list, &h, &second));
     U32 n = 9;
     MV_ListGetElemNum(h.ValList, &n);
