@@ -282,6 +282,12 @@ public:
   void AddressBookCreate(U32 flags, OVIAPI_AddressBook &book, OVIAPI_xAddressBookId &newId);
   void AddressBookUpdate(U32 flags, OVIAPI_AddressBook &book);
   void AddressBookDeleteById(U32 flags, OVIAPI_xAddressBookId &id);
+  /* The name cut to 64 bytes; flag 1 when the server has more. The set
+  ** holder must be empty. */
+  void AddressBookSelect(U32 flags, U16 node, VRX_String &name, U32 a, U32 b, U32 c, VRX_ABAutoSet &set,
+                         U32 &count, int &flag);
+  void ABEntrySelect(U32 flags, OVIAPI_xAddressBookId book, U32 a, HLIST fields, const VRX_String &text, U32 b,
+                     U32 c, OVIAPI_xFHId *start, OVIAPI_xFHId *last, VRX_ABAutoSet &set, U32 &count, int &flag);
   void EnumerateAddressBooks(VRX_ABAutoSet &set, int first, VRX_XAddressBookMap &map, int &end, U32 count);
   void ABEntryCreate(U32 flags, OVIAPI_AddressBookEntry &entry, OVIAPI_xFHId &newId, HLIST fields);
   void ABEntryUpdate(U32 flags, OVIAPI_AddressBookEntry &entry, HLIST fields);

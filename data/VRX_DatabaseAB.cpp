@@ -114,6 +114,29 @@ void VRX_Database::AddressBookDeleteById(U32 flags, OVIAPI_xAddressBookId &id)
   CheckAB(1070, ::AddressBookDeleteById(mABSession, flags, &id));
 }
 
+void VRX_Database::AddressBookSelect(U32 flags, U16 node, VRX_String &name, U32 a, U32 b, U32 c,
+                                     VRX_ABAutoSet &set, U32 &count, int &flag)
+{
+  char cut[65];
+  strncpy(cut, name.GetText(), sizeof cut - 1);
+  cut[sizeof cut - 1] = '\0';
+  U8 more = 0;
+  count = 0;
+  CheckAB(1080, ::AddressBookSelect(mABSession, flags, node, cut, a, b, c, set.GetSetIdAddress(), &count, &more));
+  flag = more ? 1 : 0;
+}
+
+void VRX_Database::ABEntrySelect(U32 flags, OVIAPI_xAddressBookId book, U32 a, HLIST fields, const VRX_String &text,
+                                 U32 b, U32 c, OVIAPI_xFHId *start, OVIAPI_xFHId *last, VRX_ABAutoSet &set,
+                                 U32 &count, int &flag)
+{
+  U8 more = 0;
+  count = 0;
+  CheckAB(1210, ::ABEntrySelect(mABSession, flags, book, a, text.GetText(), fields, b, c, start, last,
+                                set.GetSetIdAddress(), &count, &more));
+  flag = more ? 1 : 0;
+}
+
 void VRX_Database::EnumerateAddressBooks(VRX_ABAutoSet &set, int first, VRX_XAddressBookMap &map, int &end,
                                          U32 count)
 {
@@ -122,7 +145,7 @@ void VRX_Database::EnumerateAddressBooks(VRX_ABAutoSet &set, int first, VRX_XAdd
   ERRCODE rc = AddressBookEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more);
   map.SetList(list, 0);
   CheckAB(1090, rc);
-  end = more ? 0 : 1;
+  end = more ? 1 : 0;   // the server's flag marks the end of the set
 }
 
 // ---- entries ----
@@ -163,7 +186,7 @@ void VRX_Database::EnumerateABEntries(VRX_ABAutoSet &set, int first, VRX_XABRecM
   ERRCODE rc = ABEntryEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more);
   map.SetList(list, 0);
   CheckAB(1140, rc);
-  end = more ? 0 : 1;
+  end = more ? 1 : 0;   // the server's flag marks the end of the set
 }
 
 // ---- streams ----

@@ -173,3 +173,30 @@ TEST(DataDatabaseAB, AFailedCountGivesNoRoom)
   EXPECT_EQ(0u, room);
   EXPECT_EQ(0u, db.CountABEntries(book, store.owner));
 }
+
+TEST(DataDatabaseAB, SelectAndReadBooksInPages)
+{
+  ABStore s;
+  s.SignInAB();
+  s.NewBook();
+  s.NewBook();
+  VRX_ABAutoSet set(s.db.GetABSession());
+  VRX_String name("");
+  U32 count = 0;
+  int flag = 9;
+  s.db.AddressBookSelect(0, s.books.owner.NodeId, name, 0, 0, 100, set, count, flag);
+  EXPECT_EQ(2u, count);
+  EXPECT_EQ(0, flag);
+  VRX_XAddressBookMap first, second;
+  int end = 9;
+  s.db.EnumerateAddressBooks(set, 1, first, end, 1);
+  EXPECT_EQ(1u, first.GetSize());
+  EXPECT_EQ(0, end);
+  s.db.EnumerateAddressBooks(set, 0, second, end, 1);
+  EXPECT_EQ(1u, second.GetSize()) << "the second page continues";
+  OVIAPI_xAddressBookId a, b;
+  OVIAPI_AddressBook book;
+  ASSERT_TRUE(first.GetFirst(a, book));
+  ASSERT_TRUE(second.GetFirst(b, book));
+  EXPECT_FALSE(a == b);
+}
