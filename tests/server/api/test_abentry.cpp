@@ -366,3 +366,33 @@ TEST(ApiABEntryLocal, SummaryConversions)
     EXPECT_EQ(1u, n);
     MV_ListDestroy(&list);
 }
+
+TEST(ApiABEntryServer, ServerFormsOfSelectionAndEnumeration)
+{
+    PeerSession s;
+    s.peer.Reply(Be32(0) + Be32(1040) + Be32(3) + Hex("00"));
+    U32 set = 0, count = 0;
+    U8 more = 9;
+    OVIAPI_Date birthday = {17, 4, 1970};
+    ASSERT_EQ(0u, do_ABEntrySelect(s.ba->trh, 0, 6, OVIAPI_xAddressBookId{4097, 12}, birthday, 2, 0, "S=Smith", 20, 0,
+                                   0, 0, &set, &count, &more));
+    EXPECT_EQ(505u, s.Last().code);
+    const char *cond = "DATE[QUAL_DATE_BIRTHDAY]=$b RELATIONSHIPTYPE=$b X400SURNAME=\"Smith\" ";
+    EXPECT_EQ(HexOf(Be32(0) + Be32(0) + Be32(6) + Be16(1) + Hex("00 00 10 01 00 0c") + Be16(1) + Text(cond) + Be32(20) +
+                    Be32(2) + Be32(323) + Hex("11 04 07 b2") + Be32(324) + Be16(2)),
+              HexOf(s.Last().data));
+    EXPECT_EQ(1040u, set);
+    EXPECT_EQ(3u, count);
+    EXPECT_EQ(0, more);
+
+    s.peer.Reply(Be32(0) + Be32(1) + kEntryWire + Be32(1) + Text("LASTNAME") + Be32(1) + Text("Lee") + Hex("01"));
+    HLIST list = nullptr;
+    ASSERT_EQ(0u, do_ABEntryEnum(s.ba->trh, 1, 0, 1040, 10, &list, &more));
+    EXPECT_EQ(507u, s.Last().code);
+    EXPECT_EQ(1, more);
+    OVIAPI_AddressBookEntry e;
+    ASSERT_EQ(0u, MV_ListGet(list, &kEntry, &e));
+    EXPECT_STREQ("Lee", e.LastName);
+    EXPECT_EQ(0, FieldHolderIdxCmp(&e.xFHId, &kEntry));
+    MV_ListDestroy(&list);
+}
