@@ -440,4 +440,65 @@ TEST(VcalApiExport, ArgumentsAndVersions)
     EXPECT_EQ(tree, nullptr);
 }
 
+/* UIDs hold the store's random event and task numbers and the instance
+** number (every instance comes back as an event of its own): masked. */
+std::string maskUids(std::string text)
+{
+    for (size_t at = text.find("UID:300-12-"); at != std::string::npos; at = text.find("UID:300-12-", at + 1)) {
+        size_t from = at + 11, to = text.find("\r\n", from);
+        text.replace(from, to - from, "#");
+    }
+    return text;
+}
+
+TEST(VcalApiRoundTrip, ExportImportExport)
+{
+    ExportStore a;
+    VCAL_PARSETREE_HANDLE tree = nullptr;
+    ASSERT_EQ(vCal_ExportAllEventTodo(&tree, a.ba, &a.owner, 0, T98(1, 0, 0), T98(10, 0, 0), nullptr,
+                                      VCAL_EXPORT_ALL, nullptr, nullptr, "1.0", nullptr), 0u);
+    std::string first = write(tree);
+    DestroyParseTree(&tree);
+
+    VcalStore b;
+    ASSERT_EQ(importText(b, first), 0u);
+    ASSERT_EQ(vCal_ExportAllEventTodo(&tree, b.ba, &b.owner, 0, T98(1, 0, 0), T98(10, 0, 0), nullptr,
+                                      VCAL_EXPORT_ALL, nullptr, nullptr, "1.0", nullptr), 0u);
+    std::string second = write(tree);
+    DestroyParseTree(&tree);
+
+    /* Tasks come back line for line. Events come back with every line but
+    ** the people and resources the new store does not book: those now stand
+    ** in their description texts. */
+    std::string expected = first;
+    auto replace = [&](const std::string &from, const std::string &to) {
+        size_t at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        expected.replace(at, from.size(), to);
+    };
+    replace("ATTENDEE;ROLE=ATTENDEE;STATUS=SENT:Bo Dahl\r\n", "");
+    replace("RESOURCES:Beamer;Van\r\n", "");
+    replace("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Bring notes=0D=0A=\r\nand =3D signs\r\n",
+            "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Bring notes=0D=0A=\r\nand =3D signs=0D=0A=\r\n=0D=0A=\r\n"
+            "The attendees of this event are:=0D=0A=\r\nAnn Lee=0D=0A=\r\nBo Dahl=0D=0A=\r\n=0D=0A=\r\n"
+            "The following resources are required for this event:=0D=0A=\r\nBeamer=0D=0A=\r\nVan\r\n");
+    for (int i = 0; i < 2; i++)
+        replace("SUMMARY:Trip\r\nPRIORITY:1\r\n",
+                "SUMMARY:Trip\r\nDESCRIPTION;ENCODING=QUOTED-PRINTABLE:=0D=0A=\r\n"
+                "The attendees of this event are:=0D=0A=\r\nAnn Lee\r\nPRIORITY:1\r\n");
+    EXPECT_EQ(sortedBlocks(maskUids(second)), sortedBlocks(maskUids(expected)));
+
+    /* a second round changes the tasks no more */
+    VcalStore c;
+    ASSERT_EQ(importText(c, second), 0u);
+    ASSERT_EQ(vCal_ExportAllEventTodo(&tree, c.ba, &c.owner, 0, T98(1, 0, 0), T98(10, 0, 0), nullptr,
+                                      VCAL_EXPORT_TASKS, nullptr, nullptr, "1.0", nullptr), 0u);
+    std::string third = write(tree);
+    DestroyParseTree(&tree);
+    std::string secondTasks = sortedBlocks(maskUids(second));
+    secondTasks = secondTasks.substr(0, secondTasks.find("BEGIN:VEVENT")) +
+                  secondTasks.substr(secondTasks.find("BEGIN:VTODO"));
+    EXPECT_EQ(sortedBlocks(maskUids(third)), secondTasks);
+}
+
 }  // namespace
