@@ -271,6 +271,17 @@ public:
   void TaskCommentSizeGet(const OVIAPI_xTaskId *id, U32 *size);
   void TaskCommentGetAndRetry(const OVIAPI_xTaskId *id, VRX_String &text);
   void TaskLinkToEvent(U32 flags, OVIAPI_xTaskId task, OVIAPI_xEvInstAttId attendance);
+  void TaskAttachRemove(U32 flags, const OVIAPI_xTaskId *id);
+  void TaskAttachSizeGet(U32 flags, const OVIAPI_xTaskId *id, U32 *size);
+  /* Local store: a copy with the comment; server: its copy call, whose
+  ** code is returned without raising. */
+  ERRCODE TaskDuplicate(U32 flags, const OVIAPI_xTaskId &task, OVIAPI_xTaskId &newId);
+  void SecuritySelect(U32 a, U32 b, const OVIAPI_xItemId &grantor, VRX_AutoSet &set, U32 &count);
+  void EnumerateSecurity(VRX_AutoSet &set, int first, VRX_SecurityKeyMap &map, int &end, U32 count);
+  /* Removes the items of the set from the group's members. */
+  void GroupDeleteFrom(const OVIAPI_xGroupId &group, VRX_XItemSet &items);
+  void EvInstAttachRemove(U32 flags, const OVIAPI_xInstanceId *instance);
+  void LorR_EvInstAttachSizeGet(U32 flags, const OVIAPI_xInstanceId *instance, U32 *size);
 
   // ---- address-book store ----
   void HostConnectAB();

@@ -4,6 +4,7 @@
 #include "VRX_Database.h"
 
 #include <new>
+#include <vector>
 #include <string.h>
 
 #include "VRX_Except.h"
@@ -416,4 +417,74 @@ void VRX_Database::TaskCommentGetAndRetry(const OVIAPI_xTaskId *id, VRX_String &
 void VRX_Database::TaskLinkToEvent(U32 flags, OVIAPI_xTaskId task, OVIAPI_xEvInstAttId attendance)
 {
   Check(805, ::TaskLinkToEvent(mSession, flags, task, attendance));
+}
+
+void VRX_Database::TaskAttachRemove(U32 flags, const OVIAPI_xTaskId *id)
+{
+  Check(802, ::TaskAttachRemove(mSession, flags, id));
+}
+
+void VRX_Database::TaskAttachSizeGet(U32 flags, const OVIAPI_xTaskId *id, U32 *size)
+{
+  Check(804, ::TaskAttachSizeGet(mSession, flags, id, size));
+}
+
+ERRCODE VRX_Database::TaskDuplicate(U32 flags, const OVIAPI_xTaskId &task, OVIAPI_xTaskId &newId)
+{
+  if (!mSession || !mSession->UseLst) return TaskCopy(mSession, flags, &task, &newId);
+  OVIAPI_Task record;
+  TaskGetById(0, &task, &record);
+  TaskCreate(&record, &newId);
+  if (record.Comment != 0) {
+    VRX_String text;
+    TaskCommentGetAndRetry(&task, text);
+    if (text.GetSize() > 0) TaskCommentReplace(&newId, text);
+  }
+  return MV_OK;
+}
+
+void VRX_Database::SecuritySelect(U32 a, U32 b, const OVIAPI_xItemId &grantor, VRX_AutoSet &set, U32 &count)
+{
+  Check(751, ::SecuritySelect(mSession, 0, a, b, &grantor, set.GetSetIdAddress(), &count));
+}
+
+void VRX_Database::EnumerateSecurity(VRX_AutoSet &set, int first, VRX_SecurityKeyMap &map, int &end, U32 count)
+{
+  HLIST list = nullptr;
+  U8 last = 0;
+  ERRCODE rc = SecurityEnum(mSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &last);
+  map.SetList(list, 1);
+  Check(752, rc);
+  end = last ? 1 : 0;
+}
+
+void VRX_Database::GroupDeleteFrom(const OVIAPI_xGroupId &group, VRX_XItemSet &items)
+{
+  VRX_XItemMap members;
+  {
+    VRX_AutoSet set(mSession);
+    U32 count = 0;
+    SelectItemsByGroup(set, group, count, 0, 0);
+    for (int first = 1, end = count == 0; !end; first = 0) {
+      VRX_XItemMap page;
+      EnumerateItems(set, first, page, end, 20);
+      members.DoMerge(page);
+    }
+  }
+  OVIAPI_xItemId id;
+  std::vector<OVIAPI_xItemId> gone;
+  for (bool more = items.GetFirst(id); more; more = items.GetNext(id))
+    if (members.Contains(id)) gone.push_back(id);
+  for (const OVIAPI_xItemId &g : gone) members.Delete(g);
+  GroupSetMembers(group, members);
+}
+
+void VRX_Database::EvInstAttachRemove(U32 flags, const OVIAPI_xInstanceId *instance)
+{
+  Check(607, ::EvInstAttachRemove(mSession, flags, instance));
+}
+
+void VRX_Database::LorR_EvInstAttachSizeGet(U32 flags, const OVIAPI_xInstanceId *instance, U32 *size)
+{
+  Check(709, ::LorR_EvInstAttachSizeGet(mSession, flags, instance, size));
 }

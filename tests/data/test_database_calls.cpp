@@ -98,3 +98,30 @@ TEST(DataDatabaseCalls, DispatchingReadsOffLineStayOnTheStore)
   EXPECT_TRUE(IsEvInstAttKeyError(f.code)) << "the store's own key error: " << f.code;
   SetRemoteSleepTime(2);
 }
+
+TEST(DataDatabaseCalls, DuplicatingATaskOnTheStoreCopiesItsComment)
+{
+  SignedIn s;
+  OVIAPI_Task task;
+  ASSERT_EQ(0u, s.db.TaskSetToNull(&task));
+  strcpy(task.Description, "Plan the week");
+  OVIAPI_xTaskId id, bare, copy, bareCopy;
+  memset(&id, 0, sizeof id);
+  s.db.TaskCreate(&task, &id);
+  s.db.TaskCommentReplace(&id, "Mondays first");
+  bare = id;
+  s.db.TaskCreate(&task, &bare);
+
+  ASSERT_EQ(0u, s.db.TaskDuplicate(0, id, copy));
+  EXPECT_FALSE(copy == id);
+  OVIAPI_Task got;
+  s.db.TaskGetById(0, &copy, &got);
+  EXPECT_STREQ("Plan the week", got.Description);
+  VRX_String text;
+  s.db.TaskCommentGetAndRetry(&copy, text);
+  EXPECT_STREQ("Mondays first", text.GetText());
+
+  ASSERT_EQ(0u, s.db.TaskDuplicate(0, bare, bareCopy));
+  s.db.TaskCommentGetAndRetry(&bareCopy, text);
+  EXPECT_STREQ("", text.GetText()) << "no comment, none made";
+}
