@@ -29,13 +29,6 @@ static ERRCODE ls_write(int fd, const void *buf, U32 n)
   return 0;
 }
 
-static ERRCODE ls_read(int fd, void *buf, U32 n)
-{
-  if (n > LS_MAX_TRANSFER) return fail(LS_E_TOOBIG, "LsEleRead: transfer too large");
-  if (read(fd, buf, n) != (ssize_t)n) return fail(LS_E_SHORTREAD, "LsEleRead: wrong read count");
-  return 0;
-}
-
 static int seek_to(int fd, U32 off)
 {
   return lseek(fd, (off_t)off, SEEK_SET) == (off_t)off;
@@ -96,6 +89,12 @@ ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
     HNDXFILE nx = h->FreeCellNdx;
     U16 saved = 0;
     if ((rc = select_free_index(nx, &saved))) return fail(rc, "LsFindFree: free-cell index");
+    /* the index keeps its count once taken: no search when nothing is free */
+    U32 freeCells = 1;
+    if (VRX_NdxGetNumKeys(nx, &freeCells) == 0 && freeCells == 0) {
+      reselect(nx, saved);
+      goto append;
+    }
     CellHeader probe, found;
     fresh_header(&probe, needed, 0);
     U8 key[8];
@@ -126,6 +125,7 @@ ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
       reselect(nx, saved);
     }
   }
+append:
   off_t end = lseek(h->fd, 0, SEEK_END);
   if (end < 0) return fail(LS_E_APPEND, "LsFindFree: lseek");
   U8 *block = (U8 *)calloc(1, needed);
@@ -193,17 +193,28 @@ ERRCODE LsEleWriteByAddr(LsFileHandle *h, const CellHeader *ref, void *data, U32
 
 ERRCODE LsEleReadByAddr(LsFileHandle *h, const CellHeader *ref, U32 offset, U32 size, void *buffer)
 {
-  MVBOOL valid = MV_FALSE;
-  ERRCODE rc = LsEleVerifyHeader(h, ref, &valid);
+  ERRCODE rc = check_handle(h);
   if (rc) return rc;
-  if (!valid) return fail(LS_E_STALE, "LsEleReadByAddr: Header not valid");
-  if (!seek_to(h->fd, CellDiskAdd(ref) + LS_CELL_SIZE + offset))
-    return fail(LS_E_CELLSEEK, "LsEleReadByAddr: lseek");
-  if ((rc = ls_read(h->fd, buffer, size))) return rc;
-  LsScramble(buffer, size);
-  if (checksum(buffer, size) != CellCheckSum(ref))
-    return fail(LS_E_CHECKSUM, "LsEleReadByAddr: Invalid checksum for data");
-  return 0;
+  if (CellMagic(ref) != LS_CELL_MAGIC) return fail(LS_E_NOTCELL, "LsEleVerifyHeader: Not a cell");
+  if (size > LS_MAX_TRANSFER) return fail(LS_E_TOOBIG, "LsEleRead: transfer too large");
+  /* header, the bytes skipped and the data in one read */
+  const U32 total = LS_CELL_SIZE + offset + size;
+  U8 local[4096];
+  U8 *buf = total <= sizeof local ? local : (U8 *)malloc(total);
+  if (!buf) return fail(LST_E_NOMEM, "LsEleReadByAddr: malloc");
+  ssize_t got = pread(h->fd, buf, total, (off_t)CellDiskAdd(ref));
+  if (got < (ssize_t)LS_CELL_SIZE) rc = fail(LS_E_VERIFYREAD, "LsEleVerifyHeader: read");
+  else if (memcmp(buf, ref, LS_CELL_SIZE) != 0)
+    rc = fail(LS_E_STALE, "LsEleReadByAddr: Header not valid");
+  else if (got != (ssize_t)total) rc = fail(LS_E_SHORTREAD, "LsEleRead: wrong read count");
+  if (!rc) {
+    memcpy(buffer, buf + LS_CELL_SIZE + offset, size);
+    LsScramble(buffer, size);
+    if (checksum(buffer, size) != CellCheckSum(ref))
+      rc = fail(LS_E_CHECKSUM, "LsEleReadByAddr: Invalid checksum for data");
+  }
+  if (buf != local) free(buf);
+  return rc;
 }
 
 ERRCODE LsCellIsFree(LsFileHandle *h, const CellHeader *ref)

@@ -153,6 +153,7 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
   victim->key = key;
   victim->dirty = 0;
   victim->refs = 1;
+  victim->checked = 0;
   S32 *head = &c->buckets[bucket_of(c, key)];
   victim->chain = *head;
   *head = i;
@@ -188,7 +189,7 @@ static void cache_drop(NdxCache *c, U32 key)
 
 /* ---- nodes ---- */
 
-ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf)
+ERRCODE ndxb_get_flagged(NdxFile *h, U32 off, U8 **buf, U16 **checked)
 {
   int filled = 0;
   if (off == 0 || off % NDX_NODE_SIZE) return NDX_E_SEEK;
@@ -198,8 +199,11 @@ ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf)
     rc = node_read(h, off, *buf);
     if (rc) { cache_free(h->nc, *buf); *buf = nullptr; return rc; }
   }
+  if (checked) *checked = &cache_entry_of(h->nc, *buf)->checked;
   return 0;
 }
+
+ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf) { return ndxb_get_flagged(h, off, buf, nullptr); }
 
 ERRCODE ndxb_put(NdxFile *h, U32 off, U8 *buf)
 {
@@ -271,6 +275,7 @@ ERRCODE ndxb_get_free(NdxFile *h, U32 *off)
     if (rc) return rc;
     nd_p32(h->book + BK_FREE, nd_g32(buf + ND_PREV));
     memset(buf, 0, NDX_NODE_SIZE);
+    cache_entry_of(h->nc, buf)->checked = 0;
     rc = ndxb_putrel(h, head, &buf);
     if (rc) return rc;
     rc = ndx_book_write(h);
@@ -663,6 +668,7 @@ ERRCODE VRX_NdxCreate(HNDXFILE h, U32, U16 k, U8 kcmp, U8 opt1, U16 d, U8 dcmp, 
   free(h->skey[num]);
   h->skey[num] = nullptr;
   h->writes[num]++;
+  h->counted[num] = 0;
   h->cur = num;
 
   U8 *hdr = nullptr;
@@ -710,6 +716,9 @@ ERRCODE VRX_NdxDestroy(HNDXFILE h, U16 number)
   free(h->skey[number]);
   h->skey[number] = nullptr;
   h->writes[number]++;
+  h->counted[number] = 0;
+  for (U32 i = 0; i < h->nc->n; i++)   /* the number may come back with another layout */
+    if (h->nc->ents[i].checked == number) h->nc->ents[i].checked = 0;
   return ndx_book_write(h);
 }
 

@@ -9,6 +9,7 @@ struct NdxCacheEnt {
   U8  inUse;      /* 0: on the free list */
   U8  dirty;
   U8  refs;       /* references held, at most 255 */
+  U16 checked;    /* index number whose layout the node was checked for, 0 none */
   U8 *buf;
   S32 chain;      /* next entry of the same hash bucket, -1 none */
   S32 older, newer;   /* use order of the entries in use, -1 at the ends */
@@ -43,6 +44,9 @@ struct NdxFile {
   U8 book[76];                  /* bookkeeping record, node 0 */
   U8 *skey[8191];               /* position per index number, or null */
   U32 writes[8191];             /* writes per index number */
+  U32 entries[8191];            /* entries per index number, when counted */
+  U8 counted[8191];
+  U8 added;                     /* the last insertion added an entry */
   NdxCursor cursor[8191];
 };
 
@@ -96,6 +100,9 @@ static inline void nd_p32(U8 *p, U32 v)
 
 /* nodes and headers (ndxfile.cpp) */
 ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf);
+/* As ndxb_get; *checked points to the number of the index whose layout the
+** node was checked for since it was read, 0 none. */
+ERRCODE ndxb_get_flagged(NdxFile *h, U32 off, U8 **buf, U16 **checked);
 ERRCODE ndxb_put(NdxFile *h, U32 off, U8 *buf);
 ERRCODE ndxb_rel(NdxFile *h, U8 **buf);
 ERRCODE ndxb_putrel(NdxFile *h, U32 off, U8 **buf);

@@ -111,11 +111,17 @@ static int node_ok(const U8 *hdr, const U8 *node)
   return 1;
 }
 
+/* A node's layout is checked once after it is read: the engine's own
+** changes keep it sound. */
 static ERRCODE get_node(NdxFile *h, const U8 *hdr, U32 off, U8 **node)
 {
-  ERRCODE rc = ndxb_get(h, off, node);
+  U16 *checked = nullptr;
+  ERRCODE rc = ndxb_get_flagged(h, off, node, &checked);
   if (rc) return rc;
+  const U16 number = nd_g16(hdr + HD_NUMBER);
+  if (number && *checked == number) return 0;
   if (!node_ok(hdr, *node)) { ndxb_rel(h, node); return NDX_E_READ; }
+  *checked = number;
   return 0;
 }
 
@@ -308,7 +314,10 @@ static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSp
   int f = search(hdr, node, entry, &pos);
   ERRCODE rc = 0;
   if (!node[ND_LEVEL]) {
-    if (!f) rc = addtonode(h, hdr, off, node, entry, 0, didSplit, sep, newOff);
+    if (!f) {
+      rc = addtonode(h, hdr, off, node, entry, 0, didSplit, sep, newOff);
+      if (!rc) h->added = 1;
+    }
   } else {
     U8 csep[NDX_MAX_ENTRY];
     U32 cnew = 0;
@@ -321,7 +330,7 @@ static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSp
   return rc;
 }
 
-ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry)
+static ERRCODE add_to_tree(NdxFile *h, U8 *hdr, const U8 *entry)
 {
   U32 root = nd_g32(hdr + HD_ROOT);
   if (!root) return NDX_E_NOROOT;
@@ -342,6 +351,27 @@ ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry)
   if (ndxb_putrel(h, top, &node)) return NDX_E_ROOTWRITE;
   nd_p32(hdr + HD_ROOT, top);
   return ndxh_put(h, hdr) ? NDX_E_ROOTHDR : 0;
+}
+
+/* Keeps the index's count of entries, once known, in step with the change;
+** a failed change makes it unknown. */
+static void count_change(NdxFile *h, const U8 *hdr, ERRCODE rc, int added, int removed)
+{
+  U16 number = nd_g16(hdr + HD_NUMBER);
+  if (number >= 8191 || !h->counted[number]) return;
+  if (rc) h->counted[number] = 0;
+  else h->entries[number] = h->entries[number] + added - removed;
+}
+
+ERRCODE ndx_add(NdxFile *h, U8 *hdr, const U8 *entry)
+{
+  U8 outer = h->added;   /* header updates add entries inside this one */
+  h->added = 0;
+  ERRCODE rc = add_to_tree(h, hdr, entry);
+  int added = h->added;
+  h->added = outer;
+  count_change(h, hdr, rc, added, 0);
+  return rc;
 }
 
 /* ---- deletion ---- */
@@ -421,6 +451,7 @@ ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted)
   if (!root) return NDX_E_NOROOT;
   ndx_wrote(h, hdr);
   ERRCODE rc = del_rec(h, hdr, root, entry, &found, &count, &l, &r, 0);
+  count_change(h, hdr, rc, 0, found ? 1 : 0);
   if (deleted) *deleted = found;
   if (rc) return rc;
   U8 *node = nullptr;
@@ -430,9 +461,12 @@ ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted)
     rc = ndxb_unlink(h, hdr, root, node);
     if (!rc) rc = ndxb_putinfreelist(h, node, root);
     ndxb_rel(h, &node);
-    if (rc) return rc;
-    nd_p32(hdr + HD_ROOT, child);
-    return ndxh_put(h, hdr);
+    if (!rc) {
+      nd_p32(hdr + HD_ROOT, child);
+      rc = ndxh_put(h, hdr);
+    }
+    count_change(h, hdr, rc, 0, 0);
+    return rc;
   }
   ndxb_rel(h, &node);
   return 0;
@@ -698,6 +732,11 @@ ERRCODE VRX_NdxGetNumKeys(HNDXFILE h, U32 *count)
   U8 *hdr = nullptr;
   ERRCODE rc = ndxh_get(h, &hdr);
   if (rc) return rc;
+  if (h->cur < 8191 && h->counted[h->cur]) {
+    if (count) *count = h->entries[h->cur];
+    ndxh_rel(h, &hdr);
+    return 0;
+  }
   U32 off = nd_g32(hdr + HD_ROOT), sum = 0;
   U8 *node = nullptr;
   for (U32 depth = 0; off && !rc; depth++) {
@@ -722,5 +761,9 @@ ERRCODE VRX_NdxGetNumKeys(HNDXFILE h, U32 *count)
   if (rc) return rc;
   if (sum < 2) return NDX_E_NOSENTINEL;
   if (count) *count = sum - 2;
+  if (h->cur < 8191) {
+    h->entries[h->cur] = sum - 2;
+    h->counted[h->cur] = 1;
+  }
   return 0;
 }

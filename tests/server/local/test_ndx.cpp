@@ -504,7 +504,8 @@ TEST_F(NdxTest, DelayedAndImmediateWritingGiveTheSameFile)
 namespace {
 
 /* A walk that adds and removes entries as it goes sees the index as it is
-** after each change, across leaf splits and merges. */
+** after each change, across leaf splits and merges; the entry count stays
+** right through it. */
 TEST_F(NdxTest, WalkSeesTheChangesMadeDuringIt)
 {
   CreateOpen(0, 5, 15);
@@ -521,7 +522,11 @@ TEST_F(NdxTest, WalkSeesTheChangesMadeDuringIt)
     ASSERT_EQ(VRX_NdxAdd(h, be(v).data(), data), 0u);
     model.insert(v);
   }
-  std::vector<U32> walked, expected;
+  U32 keys = 0;
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &keys), 0u);
+  EXPECT_EQ(keys, model.size());
+  ASSERT_EQ(VRX_NdxAdd(h, be(10).data(), data), 0u);   /* already there: adds nothing */
+  std::vector<U32> walked;
   U8 key[4], got[4];
   U32 atEnd = 0;
   ASSERT_EQ(VRX_NdxFindFirstKey(h, key, 4, got, 4, &atEnd), 0u);
@@ -556,6 +561,13 @@ TEST_F(NdxTest, WalkSeesTheChangesMadeDuringIt)
   }
   EXPECT_EQ(atEnd, 1u);
   EXPECT_EQ(walked.back(), *model.rbegin());
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &keys), 0u);
+  EXPECT_EQ(keys, model.size()) << "the count kept follows every change";
+  ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
+  ASSERT_EQ(VRX_NdxFileOpen(&h, 0, path.c_str(), 5, 15), 0u);
+  ASSERT_EQ(VRX_NdxOpen(h, n), 0u);
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &keys), 0u);
+  EXPECT_EQ(keys, model.size()) << "counted afresh";
 }
 
 }  // namespace
