@@ -77,6 +77,19 @@ XEvent Base(Widget w, int type)
     return ev;
 }
 
+/* A press or release of button over w; a release carries the button's own
+ * state bit, as the server sends it. */
+XEvent ButtonEvent(Widget w, int type, unsigned button)
+{
+    XEvent ev = Base(w, type);
+    ev.xbutton.button = button;
+    if (type == ButtonRelease)
+        ev.xbutton.state = Button1Mask << (button - 1);
+    ev.xbutton.same_screen = True;
+    ev.xbutton.root = DefaultRootWindow(XtDisplay(w));
+    return ev;
+}
+
 void Dispatch(XEvent &ev)
 {
     XtDispatchEvent(&ev);
@@ -185,45 +198,31 @@ void Leave(Widget w)
 
 void Press(Widget w, unsigned button, int x, int y)
 {
-    XEvent ev = Base(w, ButtonPress);
-    ev.xbutton.button = button;
+    XEvent ev = ButtonEvent(w, ButtonPress, button);
     ev.xbutton.x = x;
     ev.xbutton.y = y;
-    ev.xbutton.same_screen = True;
-    ev.xbutton.root = DefaultRootWindow(XtDisplay(w));
     Dispatch(ev);
 }
 
 void Release(Widget w, unsigned button, int x, int y)
 {
-    XEvent ev = Base(w, ButtonRelease);
-    ev.xbutton.button = button;
-    ev.xbutton.state = Button1Mask << (button - 1);
+    XEvent ev = ButtonEvent(w, ButtonRelease, button);
     ev.xbutton.x = x;
     ev.xbutton.y = y;
-    ev.xbutton.same_screen = True;
-    ev.xbutton.root = DefaultRootWindow(XtDisplay(w));
     Dispatch(ev);
 }
 
 void PressAt(Widget w, unsigned button, int root_y)
 {
-    XEvent ev = Base(w, ButtonPress);
-    ev.xbutton.button = button;
+    XEvent ev = ButtonEvent(w, ButtonPress, button);
     ev.xbutton.y_root = root_y;
-    ev.xbutton.same_screen = True;
-    ev.xbutton.root = DefaultRootWindow(XtDisplay(w));
     Dispatch(ev);
 }
 
 void ReleaseAt(Widget w, unsigned button, int root_y)
 {
-    XEvent ev = Base(w, ButtonRelease);
-    ev.xbutton.button = button;
-    ev.xbutton.state = Button1Mask << (button - 1);
+    XEvent ev = ButtonEvent(w, ButtonRelease, button);
     ev.xbutton.y_root = root_y;
-    ev.xbutton.same_screen = True;
-    ev.xbutton.root = DefaultRootWindow(XtDisplay(w));
     Dispatch(ev);
 }
 
