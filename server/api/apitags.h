@@ -64,7 +64,7 @@ ERRCODE abStructToStr(const OVIAPI_AddressBookEntry *entry, HLIST fields, VRX_Ex
 ERRCODE valStructToAbEntryField(const ValStruct *val, OVIAPI_AddressBookEntry *entry);
 
 /* ---- X.400 conditions ---- */
-/* Appends TAG="value" parts for the key=value pieces of an X.400 text cut
+/* Appends TAG="value" parts for the key=value items of an X.400 text cut
 ** at "/" (S, G, I, X, OU1..OU4, O, C, A, P). */
 ERRCODE x400FmtToSearchStr(const char *x400, VRX_Extstr *buf);
 ERRCODE addToSearchStr(const char *key, const char *value, VRX_Extstr *buf);
