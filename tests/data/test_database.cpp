@@ -387,3 +387,25 @@ TEST(DataDatabase, DestroyClosesWhatIsOpen)
   EXPECT_EQ(0u, idle.GetState());
   EXPECT_STREQ("", idle.GetServerVersion().GetText()) << "only the version is cleared";
 }
+
+TEST(DataDatabase, ChangingTheUsersPasswordKeepsItOutOfTheItem)
+{
+  SignedIn s;
+  VRX_String oldPassword("Secret"), newPassword("Newer1");
+  s.db.ItemPassWordChange(s.store.owner, oldPassword, newPassword);
+  char buffer[32];
+  s.db.GetLoginPassword(buffer);
+  EXPECT_STREQ("Newer1", buffer);
+  EXPECT_STREQ("", s.db.GetCurrentItem().PassWord);
+  EXPECT_EQ(1, s.db.GetCurrentItem().PassWordRequired);
+
+  // The new password signs in; the old one no longer does.
+  s.db.HostDisconnect();
+  s.db.HostConnectLocal(s.store.data.c_str(), s.store.index.c_str());
+  VRX_String node("12");
+  s.db.ConnectToNode(node);
+  Failure f = Catch([&] { s.db.Login(s.store.owner, "Secret"); });
+  EXPECT_EQ(300, f.label);
+  s.db.Login(s.store.owner, "Newer1");
+  EXPECT_EQ(3u, s.db.GetState());
+}
