@@ -38,6 +38,10 @@ typedef struct VCAL_CODING_INFO {
     U16 Other;
 } VCAL_CODING_INFO;
 
+#ifdef __cplusplus
+static_assert(sizeof(VCAL_CODING_INFO) == 5 * sizeof(U16), "five codes");
+#endif
+
 /* Encodes the record and appends it as the last event (type 2) or to-do
 ** (type 3) of the first calendar of *ptHandlePtr. A null handle gets a new
 ** tree first (TotalvCalgood 1, one calendar without own lines); the handle

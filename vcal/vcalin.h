@@ -28,6 +28,10 @@ typedef struct VCAL_HLIST_STRUCT {
     void *whatever;          /* not used */
 } VCAL_HLIST_STRUCT;
 
+#ifdef __cplusplus
+static_assert(sizeof(VCAL_HLIST_STRUCT) == 4 * sizeof(void *), "three lists and a spare pointer");
+#endif
+
 /* Imports every correct event and to-do of every calendar for the target
 ** item. defaultOffset (minutes, local time minus UTC, or null) serves a
 ** calendar without a usable TZ offset. version: the stream's version, "1.0"

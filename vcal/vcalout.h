@@ -42,6 +42,10 @@ typedef struct VCAL_ITEM_LOOKUP {
     VCAL_ITEM_LOOKUP_FCT Lookup;    /* null: ItemGetById */
 } VCAL_ITEM_LOOKUP;
 
+#ifdef __cplusplus
+static_assert(sizeof(VCAL_ITEM_LOOKUP) == 2 * sizeof(void *), "two words");
+#endif
+
 /* One VEVENT for the instance. event: the instance's event, or null to read
 ** it. attach: an attachment text or null. version: "1.0" (95790 missing or
 ** empty, 95794 another). handed: passed down, not looked at. */
