@@ -144,6 +144,8 @@ public:
   // ---- small accessors ----
   U32 GetState() const { return mState; }
   int IsOnline() const { return mOnline; }
+  /* 0 while the local store is the connection, 2 while a server is. */
+  U32 GetConnectionMode() const { return mOnline ? 2u : 0u; }
   int GetCanEditHolidays() const { return (int)mCanEditHolidays; }
   BaseAccess *GetSession() const { return mSession; }
   const OVIAPI_xItemId &GetCurrentItemId() const { return mCurrentItemId; }
@@ -204,6 +206,14 @@ public:
   ** 200706 (label 40) for none. */
   void EnumerateItemsByX400(const char *text, U32 a, U32 max, VRX_XItemMap &map, U32 &count, int &more,
                             U32 pageSize);
+  /* Groups of the current node by name: 200707 (label 320) for more than
+  ** max, 200708 (label 330) for none. */
+  void EnumerateGroupsByName(const char *text, U32 a, U32 max, VRX_XGroupMap &map);
+  void SelectResources(VRX_AutoSet &set, U16 kind, const char *name, const char *number, U32 a, U32 b,
+                       U32 &count, int &more);
+  /* Pages of pageSize until the end or until the map holds max or more. */
+  void EnumerateResourcesByName(U16 kind, U32 a, const char *name, const char *number, U32 max,
+                                VRX_XItemMap &map, U32 &count, int &more, U32 pageSize);
   void GetGroupById(const OVIAPI_xGroupId &group, OVIAPI_Group &record);
   void DeleteGroupById(const OVIAPI_xGroupId &group);
   void GroupCreate(const OVIAPI_Group &record, OVIAPI_xGroupId &newId, U32 flags);

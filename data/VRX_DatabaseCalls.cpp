@@ -111,6 +111,57 @@ void VRX_Database::EnumerateItemsByX400(const char *text, U32 a, U32 max, VRX_XI
   map = all;
 }
 
+void VRX_Database::EnumerateGroupsByName(const char *text, U32 a, U32 max, VRX_XGroupMap &map)
+{
+  U16 node = 0;
+  Check(440, NodeIdGetCurrent(mSession, &node));
+  VRX_AutoSet set(mSession);
+  U32 count = 0;
+  U8 more = 0;
+  Check(441, GroupSelectByName(mSession, 0, node, text, a, 0, 100, set.GetSetIdAddress(), &count, &more));
+  if (max < count || more) Fail(320, 200707);
+  if (count == 0) Fail(330, 200708);
+  HLIST list = nullptr;
+  U8 end = 0;
+  ERRCODE rc = GroupEnum(mSession, 1, 0, set.GetSetId(), max, &list, &end);
+  map.SetList(list, 1);
+  Check(442, rc);
+}
+
+void VRX_Database::SelectResources(VRX_AutoSet &set, U16 kind, const char *name, const char *number, U32 a, U32 b,
+                                   U32 &count, int &more)
+{
+  U8 limit = 0;
+  Check(360, ResourceSelect(mSession, 0, kind, name, number, a, b, 0, set.GetSetIdAddress(), &count, &limit));
+  more = limit ? 1 : 0;
+}
+
+void VRX_Database::EnumerateResourcesByName(U16 kind, U32 a, const char *name, const char *number, U32 max,
+                                            VRX_XItemMap &map, U32 &count, int &more, U32 pageSize)
+{
+  VRX_AutoSet set(mSession);
+  SelectResources(set, kind, name, number, a, 0, count, more);
+  map.DeleteAll();
+  if (count == 0) return;
+  int end = 0;
+  for (int first = 1; !end && map.GetSize() < max; first = 0) {
+    HLIST page = nullptr;
+    U8 last = 0;
+    ERRCODE rc = ItemEnum(mSession, first ? 1 : 2, 0, set.GetSetId(), pageSize, &page, &last);
+    if (rc != MV_OK) {
+      if (page) MV_ListDestroy(&page);
+      Fail(430, rc);
+    }
+    if (first) {
+      map.SetList(page, 1);
+    } else {
+      VRX_List next(page);
+      map.DoMerge(next);
+    }
+    end = last ? 1 : 0;
+  }
+}
+
 void VRX_Database::GetGroupById(const OVIAPI_xGroupId &group, OVIAPI_Group &record)
 {
   Check(310, ::GroupGetById(mSession, 0, &group, &record));

@@ -125,3 +125,20 @@ TEST(DataDatabaseCalls, DuplicatingATaskOnTheStoreCopiesItsComment)
   s.db.TaskCommentGetAndRetry(&bareCopy, text);
   EXPECT_STREQ("", text.GetText()) << "no comment, none made";
 }
+
+TEST(DataDatabaseCalls, SearchesWithoutAMatch)
+{
+  SignedIn s;
+  VRX_XGroupMap groups;
+  Failure f = Catch([&] { s.db.EnumerateGroupsByName("Nothing*", 0, 10, groups); });
+  EXPECT_EQ(1003, f.thrown);
+  EXPECT_EQ(330, f.label);
+  EXPECT_EQ(200708u, f.code);
+
+  VRX_XItemMap rooms;
+  U32 count = 9;
+  int more = 9;
+  s.db.EnumerateResourcesByName(0, 0, "Nothing", "", 10, rooms, count, more, 20);
+  EXPECT_EQ(0u, count);
+  EXPECT_EQ(0u, rooms.GetSize());
+}
