@@ -5,6 +5,7 @@
 #include "vcalstore.h"
 
 #include "lststore.h"
+#include "vcalmem.h"
 #include "vcalpout.h"
 
 namespace {
@@ -499,6 +500,25 @@ TEST(VcalApiRoundTrip, ExportImportExport)
     secondTasks = secondTasks.substr(0, secondTasks.find("BEGIN:VEVENT")) +
                   secondTasks.substr(secondTasks.find("BEGIN:VTODO"));
     EXPECT_EQ(sortedBlocks(maskUids(third)), secondTasks);
+}
+
+TEST(VcalApiExport, OutOfMemoryAtEveryAllocationIsAFailure)
+{
+    ExportStore s;
+    for (long n = 0;; n++) {
+        VCAL_PARSETREE_HANDLE tree = nullptr;
+        vCal_FailAllocationsAfter(n);
+        ERRCODE rc = vCal_ExportAllEventTodo(&tree, s.ba, &s.owner, 0, T98(1, 0, 0), T98(10, 0, 0), nullptr,
+                                             VCAL_EXPORT_ALL, nullptr, nullptr, "1.0", nullptr);
+        vCal_FailAllocationsAfter(-1);
+        if (tree) DestroyParseTree(&tree);
+        if (rc == 0) {
+            EXPECT_GT(n, 20) << "the export allocates";
+            break;
+        }
+        EXPECT_EQ(rc, 95768u) << n;
+        ASSERT_LT(n, 400);
+    }
 }
 
 }  // namespace

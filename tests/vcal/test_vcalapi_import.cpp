@@ -3,6 +3,8 @@
 ** to-dos, repeating entries, offsets, versions, progress and id lists. */
 #include "vcalstore.h"
 
+#include "vcalmem.h"
+
 namespace {
 
 std::string cal(const std::string &body, const std::string &head = "")
@@ -326,6 +328,36 @@ TEST(VcalApiImport, ListsCollectWhatWasMade)
     EXPECT_EQ(t.attendances(insts[0].xEvInstId).size(), 2u);
     MV_ListDestroy(&mine.hInstanceIdList);
     MV_ListDestroy(&mine.hAttendeeList);
+}
+
+TEST(VcalApiImport, OutOfMemoryAtEveryAllocationIsAFailure)
+{
+    const std::string text =
+        cal(ev("DTSTART:19980105T090000Z\r\nDTEND:19980106T100000Z\r\nSUMMARY:x\r\nDESCRIPTION:d\r\n"
+               "LOCATION:" + std::string(40, 'l') + "\r\nAALARM:19980105T083000Z\r\nRRULE:D1 #2\r\n") +
+            todo("SUMMARY:t\r\nDESCRIPTION:u\r\nDTSTART:19980105T090000Z\r\n"));
+    for (long n = 0;; n++) {
+        VcalStore s;
+        ReadResult r;
+        readText(text, r);
+        ASSERT_NE(r.tree, nullptr);
+        VCAL_HLIST_STRUCT lists = {};
+        vCal_FailAllocationsAfter(n);
+        ERRCODE rc = vCal_AgendaFromParseTreeForXItemIdAddExt(r.tree, s.ba, s.owner, 0, nullptr, "1.0", nullptr, 0,
+                                                              &lists);
+        vCal_FailAllocationsAfter(-1);
+        if (lists.hTaskIdList) MV_ListDestroy(&lists.hTaskIdList);
+        if (lists.hInstanceIdList) MV_ListDestroy(&lists.hInstanceIdList);
+        if (lists.hAttendeeList) MV_ListDestroy(&lists.hAttendeeList);
+        if (rc == 0) {
+            EXPECT_EQ(s.instances().size(), 2u);
+            EXPECT_EQ(s.tasks().size(), 1u);
+            EXPECT_GT(n, 5) << "the import allocates";
+            break;
+        }
+        EXPECT_EQ(rc, 95768u) << n;
+        ASSERT_LT(n, 200);
+    }
 }
 
 }  // namespace
