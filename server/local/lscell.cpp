@@ -21,14 +21,6 @@ static U16 checksum(const void *data, U32 size)
   return (U16)(MV_CksumArrayLong(LS_CKSUM_SEED, data, size) & 0xFFFF);
 }
 
-static ERRCODE ls_write(int fd, const void *buf, U32 n)
-{
-  if (n > LS_MAX_TRANSFER) return fail(LS_E_TOOBIG, "LsEleWrite: transfer too large");
-  if (write(fd, buf, n) != (ssize_t)n)
-    return fail(LS_E_SHORTWRITE, "LsEleWrite: Not enough space to write. Probable:Out of disk space");
-  return 0;
-}
-
 static int seek_to(int fd, U32 off)
 {
   return lseek(fd, (off_t)off, SEEK_SET) == (off_t)off;
@@ -47,9 +39,8 @@ ERRCODE LsEleVerifyHeader(LsFileHandle *h, const CellHeader *ref, MVBOOL *valid)
   ERRCODE rc = check_handle(h);
   if (rc) return rc;
   if (CellMagic(ref) != LS_CELL_MAGIC) return fail(LS_E_NOTCELL, "LsEleVerifyHeader: Not a cell");
-  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_VERIFYSEEK, "LsEleVerifyHeader: lseek");
   CellHeader disk;
-  if (read(h->fd, &disk, sizeof disk) != (ssize_t)sizeof disk)
+  if (pread(h->fd, &disk, sizeof disk, (off_t)CellDiskAdd(ref)) != (ssize_t)sizeof disk)
     return fail(LS_E_VERIFYREAD, "LsEleVerifyHeader: read");
   *valid = memcmp(&disk, ref, sizeof disk) == 0 ? MV_TRUE : MV_FALSE;
   return 0;
@@ -79,8 +70,9 @@ static void reselect(HNDXFILE nx, U16 saved)
   if (saved && saved <= NDX_MAX_INDEXES) VRX_NdxOpen(nx, saved);
 }
 
-ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
+static ERRCODE find_free(LsFileHandle *h, U32 size, CellHeader *out, int *append)
 {
+  *append = 0;
   ERRCODE rc = check_handle(h);
   if (rc) return rc;
   U32 needed = size + LS_CELL_SIZE;
@@ -128,42 +120,72 @@ ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
 append:
   off_t end = lseek(h->fd, 0, SEEK_END);
   if (end < 0) return fail(LS_E_APPEND, "LsFindFree: lseek");
-  U8 *block = (U8 *)calloc(1, needed);
-  if (!block) return fail(LST_E_NOMEM, "LsFindFree: malloc");
-  fresh_header((CellHeader *)block, needed, (U32)end);
-  rc = ls_write(h->fd, block, needed);
-  free(block);
-  if (rc) return fail(LS_E_APPEND, "LsFindFree: write of a new cell");
   fresh_header(out, needed, (U32)end);
+  *append = 1;
   return 0;
 }
 
-/* Writes header and scrambled data at the cell's offset. */
-static ERRCODE write_cell(LsFileHandle *h, const CellHeader *hd, const void *data, U32 size,
+/* Writes header and scrambled data at the cell's offset, in one write. */
+static ERRCODE write_cell(LsFileHandle *h, U32 at, const CellHeader *hd, const void *data, U32 size,
                           ERRCODE headerCode, ERRCODE dataCode, const char *who)
 {
-  if (write(h->fd, hd, sizeof *hd) != (ssize_t)sizeof *hd) return fail(headerCode, who);
-  if (!size) return 0;
-  U8 *copy = (U8 *)malloc(size);
-  if (!copy) return fail(LST_E_NOMEM, who);
-  memcpy(copy, data, size);
-  LsScramble(copy, size);
-  ERRCODE rc = ls_write(h->fd, copy, size);
-  free(copy);
-  return rc ? fail(dataCode, who) : 0;
+  if (size > LS_MAX_TRANSFER) {
+    fail(LS_E_TOOBIG, "LsEleWrite: transfer too large");
+    return fail(dataCode, who);
+  }
+  const U32 total = LS_CELL_SIZE + size;
+  U8 local[4096];
+  U8 *buf = total <= sizeof local ? local : (U8 *)malloc(total);
+  if (!buf) return fail(LST_E_NOMEM, who);
+  memcpy(buf, hd, LS_CELL_SIZE);
+  if (size) {
+    memcpy(buf + LS_CELL_SIZE, data, size);
+    LsScramble(buf + LS_CELL_SIZE, size);
+  }
+  ssize_t put = pwrite(h->fd, buf, total, (off_t)at);
+  if (buf != local) free(buf);
+  if (put == (ssize_t)total) return 0;
+  if (put < (ssize_t)LS_CELL_SIZE) return fail(headerCode, who);
+  fail(LS_E_SHORTWRITE, "LsEleWrite: Not enough space to write. Probable:Out of disk space");
+  return fail(dataCode, who);
+}
+
+/* A free cell of the data file for size bytes, as LsFindFree finds it; a new
+** cell at the end is only reserved in *cell, not yet written (*append 1). */
+static ERRCODE find_free(LsFileHandle *h, U32 size, CellHeader *out, int *append);
+
+ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
+{
+  int append = 0;
+  ERRCODE rc = find_free(h, size, out, &append);
+  if (rc || !append) return rc;
+  const U32 needed = CellCapacity(out);
+  U8 *block = (U8 *)calloc(1, needed);
+  if (!block) return fail(LST_E_NOMEM, "LsFindFree: malloc");
+  fresh_header((CellHeader *)block, needed, CellDiskAdd(out));
+  ssize_t put = pwrite(h->fd, block, needed, (off_t)CellDiskAdd(out));
+  free(block);
+  if (put != (ssize_t)needed) {
+    fail(LS_E_SHORTWRITE, "LsEleWrite: Not enough space to write. Probable:Out of disk space");
+    return fail(LS_E_APPEND, "LsFindFree: write of a new cell");
+  }
+  return 0;
 }
 
 ERRCODE LsEleAddTo(LsFileHandle *h, const U8 *key, void *data, U32 size, CellHeader *out)
 {
   CellHeader cell;
-  ERRCODE rc = LsFindFree(h, size, &cell);
+  int append = 0;
+  ERRCODE rc = find_free(h, size, &cell, &append);
   if (rc) return rc;
-  if (!seek_to(h->fd, CellDiskAdd(&cell))) return fail(LS_E_NEWSEEK, "LsEleAddTo: lseek");
   memcpy(cell.Key, key, sizeof cell.Key);
   cell.Free = 0;
   LsPut32(cell.DataSize, size);
   LsPut16(cell.CheckSum, checksum(data, size));
-  rc = write_cell(h, &cell, data, size, LS_E_NEWHEADER, LS_E_NEWDATA, "LsEleAddTo: write");
+  /* a new cell at the end is exactly header and data: written at once */
+  rc = write_cell(h, CellDiskAdd(&cell), &cell, data, size, append ? LS_E_APPEND : LS_E_NEWHEADER,
+                  append ? LS_E_APPEND : LS_E_NEWDATA,
+                  append ? "LsFindFree: write of a new cell" : "LsEleAddTo: write");
   if (rc) return rc;
   LsFlush(h);
   if (out) *out = cell;
@@ -181,10 +203,10 @@ ERRCODE LsEleWriteByAddr(LsFileHandle *h, const CellHeader *ref, void *data, U32
   ** ones would overwrite the next cell */
   if (size != CellDataSize(ref))
     return fail(LS_E_WRONGID, "LsEleWriteByAddr: size differs from the stored size");
-  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_CELLSEEK, "LsEleWriteByAddr: lseek");
   CellHeader cell = *ref;
   LsPut16(cell.CheckSum, checksum(data, size));
-  rc = write_cell(h, &cell, data, size, LS_E_NEWHEADER, LS_E_NEWDATA, "LsEleWriteByAddr: write");
+  rc = write_cell(h, CellDiskAdd(ref), &cell, data, size, LS_E_NEWHEADER, LS_E_NEWDATA,
+                  "LsEleWriteByAddr: write");
   if (rc) return rc;
   LsFlush(h);
   if (out) *out = cell;
