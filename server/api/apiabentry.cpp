@@ -1,5 +1,6 @@
 /* Address-book entry calls over field holders, and their local-store side:
 ** copy, enumeration, partial rewrite and the summary conversions. */
+#include "lstselab.h"
 #include "apiint.h"
 #include "apiabentry.h"
 
@@ -182,26 +183,21 @@ ERRCODE ABEntryDeleteById(BaseAccess *ba, U32 options, const OVIAPI_xFHId *id)
     return do_ABEntryDeleteById(ba->trh, options, id);
 }
 
-/* The local selection of entries is not in the store yet: both kinds of
-** session answer "not supported". */
+/* Off line the store selects; server sessions answer "not supported". A null
+** start id is passed as the null identifier. */
 ERRCODE ABEntrySelect(BaseAccess *ba, U32 mode, OVIAPI_xAddressBookId book, U32 reserved, const char *condition,
                       HLIST binaries, U32 maximum, U32 keyNumber, const OVIAPI_xFHId *start, OVIAPI_xFHId *last,
                       U32 *setId, U32 *count, U8 *limit)
 {
-    (void)ba;
-    (void)mode;
-    (void)book;
-    (void)reserved;
-    (void)condition;
-    (void)binaries;
-    (void)maximum;
-    (void)keyNumber;
-    (void)start;
-    (void)last;
-    (void)setId;
-    (void)count;
-    (void)limit;
-    return OVI_E_NOTSUPPORTED;
+    if (ba == NULL) return OVI_E_NOBASE;
+    if (!ba->UseLst) return OVI_E_NOTSUPPORTED;
+    OVIAPI_xFHId from;
+    if (start != NULL)
+        from = *start;
+    else
+        memset(&from, 0, sizeof from);
+    return NewLST_ABEntrySelect(ba, mode, book, reserved, condition, binaries, maximum, keyNumber, &from, last,
+                                setId, count, limit);
 }
 
 ERRCODE ABEntryEnum(BaseAccess *ba, U32 mode, U32 kind, U32 setId, U32 maximum, HLIST *list, U8 *more)

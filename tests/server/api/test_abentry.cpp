@@ -331,6 +331,38 @@ TEST(ApiABEntryLocal, EnumerationInBatches)
     SetDeleteById(s.ba, 0, set);
 }
 
+TEST(ApiABEntryLocal, SelectionRunsInTheStore)
+{
+    LocalEntry s;
+    OVIAPI_AddressBookEntry e = Entry("Kim", "Initech");
+    e.xABId = s.book;
+    OVIAPI_xFHId second;
+    ASSERT_EQ(0u, ABEntryCreate(s.ba, 0, &e, nullptr, &second));
+
+    U32 set = 0, count = 0;
+    U8 limit = 9;
+    OVIAPI_xFHId last;
+    memset(&last, 0, sizeof last);
+    ASSERT_EQ(0u, ABEntrySelect(s.ba, 0, s.book, 0, "LASTNAME == \"Kim\"", nullptr, 0, 0, nullptr, &last, &set,
+                                &count, &limit));
+    EXPECT_EQ(1u, count);
+    EXPECT_EQ(0, limit);
+    HLIST list = nullptr;
+    U8 more = 0;
+    ASSERT_EQ(0u, ABEntryEnum(s.ba, 1, ABE_KIND_SUBENTRY, set, 10, &list, &more));
+    OVIAPI_AddressBookSubEntry sub;
+    ASSERT_EQ(0u, MV_ListGet(list, &second, &sub)) << "the selected entry is the one named";
+    EXPECT_STREQ("Initech", sub.Company);
+    MV_ListDestroy(&list);
+    SetDeleteById(s.ba, 0, set);
+
+    count = 0;
+    ASSERT_EQ(0u, ABEntrySelect(s.ba, 1, s.book, 0, "LASTNAME == \"Nobody\"", nullptr, 0, 0, nullptr, &last, &set,
+                                &count, &limit));
+    EXPECT_EQ(0u, count);
+    EXPECT_EQ(78339u, ABEntrySelect(nullptr, 1, s.book, 0, "", nullptr, 0, 0, nullptr, &last, &set, &count, &limit));
+}
+
 TEST(ApiABEntryLocal, SummaryConversions)
 {
     OVIAPI_AddressBookEntry e = Entry("Lee", "Acme");
