@@ -1,0 +1,66 @@
+/* The stand-in calendar server: one node whose data is a local store in a
+** directory, served over TCP and a Unix-domain socket to any number of
+** clients from one event loop.
+**
+** DIRECTORY
+**   store.dat, store.ndx   the node's local store
+**   passwd                 one line per user: item number, login name,
+**                          salted password hash (libsodium text)
+**   node                   the node id and name: "<id> <name>"
+**   ovisen.ini             the server profile the clients read
+**   timezone.ini           the time-zone file the clients read
+**   mail/                  one file per message posted by a client
+**
+** SEED FILE (ini style; one section per entry)
+**   [node]           id = 12, name = demo
+**   [user NAME]      item = 300, password = ..., surname, given,
+**                    initials, organisation, unit, phone, title
+**   [resource NAME]  item = 400, name = ..., capacity = ...
+**   The first user is the store's owner. */
+#ifndef HV_CALSERVER_H
+#define HV_CALSERVER_H
+
+#include "morvane/defs.h"
+#include "morvane/errdef.h"
+
+/* Result codes (range 0x17exx) */
+#define CS_E_ARG       0x17e01u  /* bad argument */
+#define CS_E_SEED      0x17e02u  /* seed file missing or malformed */
+#define CS_E_EXISTS    0x17e03u  /* the directory already holds a store */
+#define CS_E_FILE      0x17e04u  /* a file of the directory cannot be written or read */
+#define CS_E_HASH      0x17e05u  /* password hashing failed */
+#define CS_E_LISTEN    0x17e06u  /* a listening socket could not be set up */
+#define CS_E_NOMEM     0x17e07u
+#define CS_E_POLL      0x17e08u
+
+#define CS_STORE_DATA  "store.dat"
+#define CS_STORE_INDEX "store.ndx"
+#define CS_PASSWD      "passwd"
+#define CS_NODEFILE    "node"
+#define CS_PROFILE     "ovisen.ini"
+#define CS_TZFILE      "timezone.ini"
+#define CS_MAILDIR     "mail"
+
+/* The version the server reports for its components. */
+#define CS_VERSION_TEXT "A.02.90"
+
+struct CalServer;
+
+/* Creates the node's store and files in dir (made when missing) from a
+** seed file; refuses a directory that already holds a store. */
+ERRCODE CalServerInit(const char *dir, const char *seedPath);
+
+ERRCODE CalServerOpen(struct CalServer **ppSrv, const char *dir);
+/* Listens on the loopback address (port 0: a free one, told in *pBound). */
+ERRCODE CalServerListenTcp(struct CalServer *srv, U16 port, U16 *pBound);
+ERRCODE CalServerListenUnix(struct CalServer *srv, const char *path);
+/* Serves until CalServerStop is called (from any thread or a signal). */
+ERRCODE CalServerRun(struct CalServer *srv);
+void CalServerStop(struct CalServer *srv);
+/* Closes every connection and the store; *ppSrv becomes null. */
+void CalServerClose(struct CalServer **ppSrv);
+
+/* Open connections (for tests). */
+U32 CalServerConnections(struct CalServer *srv);
+
+#endif

@@ -1,0 +1,252 @@
+/* One handler per request code: the items decoded with the shared layouts,
+** the call run on the store for the connection's signed-in user, the reply
+** packed in the order the client reads it. */
+#include "csint.h"
+
+#include "apiitem.h"
+#include "apisession.h"
+#include "apicodes.h"
+#include "netpak.h"
+#include "ovistruct.h"
+
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+namespace {
+
+const U32 kResult = 134u, kByte = 128u, kShort = 129u, kLong = 130u;
+const U32 kItemType = 261u;
+
+struct Call {
+    CalServer *srv;
+    CsConn *c;
+    TrHeader h;
+    bool keep = true;   /* false: close the connection */
+};
+
+/* The store session acting for the connection's user. */
+BaseAccess *session(Call &k)
+{
+    k.srv->ba->CurrentItemId = k.c->user;
+    k.srv->ba->CurrentNodeId = k.srv->node;
+    return k.srv->ba;
+}
+
+/* Reads the request's items; on a failure the connection is closed when
+** the transport failed, else the rest is skipped and false returned (the
+** caller answers "bad argument"). */
+template <typename... A>
+bool decode(Call &k, A... items)
+{
+    ERRCODE rc = GetTrDataFVarg(k.c->trh, items..., TR_ITEM_END);
+    if (rc == 0 || rc == TR_ERR_STRLONG || rc == TR_ERR_NULLSTR) return true;
+    if (k.c->trh->error || k.c->trh->sockerr) k.keep = false;
+    return false;
+}
+
+/* Skips what the handler left of the request. */
+bool finish_request(Call &k)
+{
+    TrHandle *trh = k.c->trh;
+    if (trh->rw_mode == TR_RW_READ && trh->datleft > 0 && FlushTrData(trh, 0) != 0) k.keep = false;
+    return k.keep;
+}
+
+template <typename... A>
+void reply(Call &k, U32 result, A... items)
+{
+    if (!finish_request(k)) return;
+    TrHeader r = {TRCODE_RESPONSE, k.h.modifier, 0};
+    if (PutTrResponseVarg(k.c->trh, &r, kResult, &result, items..., TR_ITEM_END) != 0) k.keep = false;
+}
+
+void result_only(Call &k, U32 result) { reply(k, result); }
+
+/* ---- session ---- */
+
+void base_open(Call &k)
+{
+    U32 mode = 0;
+    U16 node = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_NODEID, &node)) return result_only(k, OVI_E_BADARG);
+    if (node != 0 && node != k.srv->node) return result_only(k, OVI_E_NOTSUPPORTED);
+    k.c->baseOpen = true;
+    U16 ours = k.srv->node;
+    reply(k, 0, OVI_SID_NODEID, &ours);
+}
+
+void base_close(Call &k)
+{
+    k.c->baseOpen = false;
+    k.c->user = 0;
+    result_only(k, 0);
+}
+
+void sign_in(Call &k)
+{
+    OVIAPI_xItemId id = {0, 0};
+    char text[256] = {0};
+    U32 flags = 0;
+    if (!decode(k, OVI_SID_XITEMID, &id, TR_ITEM_STRING, text, (U32)sizeof text, OVI_SID_MODE, &flags))
+        return result_only(k, OVI_E_BADARG);
+    k.c->user = 0;
+    if (!k.c->baseOpen) return result_only(k, OVI_E_NOBASE);
+    const CsUser *u = id.NodeId == k.srv->node ? CsFindUser(k.srv, id.ItemId) : nullptr;
+    if (u == nullptr) return result_only(k, OVI_E_NOITEM);
+    char *plain = NULL;
+    const char *password = text;
+    if (flags & OVI_SIGNIN_SCRAMBLE) {
+        if (PassWordDeCrypt(&plain, text, k.c->sessionId) != 0) {
+            memset(text, 0, sizeof text);
+            return result_only(k, OVI_E_BADPASSWORD);
+        }
+        password = plain;
+    }
+    bool ok = CsCheckPassword(*u, password);
+    if (plain != NULL) {
+        memset(plain, 0, strlen(plain));
+        free(plain);
+    }
+    memset(text, 0, sizeof text);
+    if (!ok) return result_only(k, OVI_E_BADPASSWORD);
+    k.c->user = u->item;
+    result_only(k, 0);
+}
+
+void id_by_name(Call &k)
+{
+    U16 len = 0;
+    if (!decode(k, kShort, &len)) return result_only(k, OVI_E_BADARG);
+    std::string name(len, '\0');
+    U32 n = len;
+    if (len > 0 && (GetTrData(k.c->trh, &name[0], &n) != 0 || n != len)) {
+        if (k.c->trh->error || k.c->trh->sockerr) k.keep = false;
+        return result_only(k, OVI_E_BADARG);
+    }
+    U32 mode = 0;
+    if (!decode(k, OVI_SID_MODE, &mode)) return result_only(k, OVI_E_BADARG);
+    name.resize(strnlen(name.c_str(), name.size()));
+    for (const CsUser &u : k.srv->users)
+        if (u.name == name) {
+            OVIAPI_xItemId id = {u.item, k.srv->node};
+            return reply(k, 0, OVI_SID_XITEMID, &id);
+        }
+    /* the client reads the id whatever the result */
+    OVIAPI_xItemId none = {0, 0};
+    reply(k, OVI_E_NOITEM, OVI_SID_XITEMID, &none);
+}
+
+void host_name(Call &k)
+{
+    char host[256] = "localhost";
+    gethostname(host, sizeof host - 1);
+    reply(k, 0, TR_ITEM_STRING, host);
+}
+
+void version(Call &k)
+{
+    U32 mode = 0, component = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &component)) return result_only(k, OVI_E_BADARG);
+    reply(k, 0, TR_ITEM_STRING, CS_VERSION_TEXT);
+}
+
+void virgin(Call &k)
+{
+    U32 mode = 0;
+    if (!decode(k, OVI_SID_MODE, &mode)) return result_only(k, OVI_E_BADARG);
+    U8 flag = 0;
+    reply(k, 0, kByte, &flag);
+}
+
+void identify(Call &k) { result_only(k, 0); }
+
+void session_id(Call &k)
+{
+    U32 mode = 0;
+    if (!decode(k, OVI_SID_MODE, &mode)) return result_only(k, OVI_E_BADARG);
+    U32 id = k.c->sessionId;
+    reply(k, 0, kLong, &id);
+}
+
+/* ---- items ---- */
+
+void item_read(Call &k)
+{
+    OVIAPI_xItemId id = {0, 0};
+    if (!decode(k, OVI_SID_XITEMID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Item item;
+    memset(&item, 0, sizeof item);
+    ERRCODE rc = ItemGetById(session(k), &id, &item);
+    if (rc != 0) return result_only(k, rc);
+    memset(item.PassWord, 0, sizeof item.PassWord);
+    reply(k, 0, OVI_SID_ITEM, &item);
+}
+
+void item_write(Call &k)
+{
+    OVIAPI_Item item;
+    memset(&item, 0, sizeof item);
+    if (!decode(k, OVI_SID_ITEM, &item)) return result_only(k, OVI_E_BADARG);
+    /* a user changes the own item only; the password is never taken from it */
+    if (item.ItemKey.NodeId != k.srv->node || item.ItemKey.ItemId != k.c->user) return result_only(k, OVI_E_NOTALLOWED);
+    memset(item.PassWord, 0, sizeof item.PassWord);
+    result_only(k, ItemUpdateById(session(k), &item));
+}
+
+void item_allocate(Call &k)
+{
+    U16 type = 0;
+    if (!decode(k, kItemType, &type)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_xItemId id = {0, 0};
+    ERRCODE rc = ItemAllocate(session(k), type, &id);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XITEMID, &id);
+}
+
+void item_delete(Call &k)
+{
+    OVIAPI_xItemId id = {0, 0}, owner = {0, 0};
+    U32 reserved = 0;
+    if (!decode(k, OVI_SID_XITEMID, &id, OVI_SID_XITEMID, &owner, OVI_SID_MODE, &reserved))
+        return result_only(k, OVI_E_BADARG);
+    /* signing-in users are removed by the operator only */
+    if (CsFindUser(k.srv, id.ItemId) != nullptr && id.NodeId == k.srv->node) return result_only(k, OVI_E_NOTALLOWED);
+    U32 c1 = 0, c2 = 0, c3 = 0;
+    ERRCODE rc = ItemDelete(session(k), &id, &owner, reserved, &c1, &c2, &c3);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, kLong, &c1, kLong, &c2, kLong, &c3);
+}
+
+typedef void (*Handler)(Call &);
+struct Entry {
+    U32 code;
+    Handler fn;
+    bool beforeSignIn;
+};
+
+const Entry kHandlers[] = {
+    {256, base_open, true},    {257, base_close, true},  {258, sign_in, true},
+    {259, id_by_name, true},   {324, host_name, true},   {326, version, true},
+    {328, virgin, true},       {472, identify, true},    {483, session_id, true},
+    {260, item_allocate, false}, {261, item_read, false}, {262, item_delete, false},
+    {263, item_write, false},
+};
+
+}  // namespace
+
+bool CsHandleRequest(CalServer *srv, CsConn *c, const TrHeader &h)
+{
+    Call k{srv, c, h};
+    const Entry *e = nullptr;
+    for (const Entry &x : kHandlers)
+        if (x.code == h.code) e = &x;
+    if (e != nullptr && (e->beforeSignIn || c->user != 0)) {
+        e->fn(k);
+    } else if (c->user == 0 && h.code >= 256) {
+        result_only(k, OVI_E_NOBASE);
+    } else {
+        result_only(k, OVI_E_NOTSUPPORTED);
+    }
+    return k.keep;
+}

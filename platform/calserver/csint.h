@@ -1,0 +1,63 @@
+/* Inside the stand-in server: its state, the connections and the request
+** handlers. */
+#ifndef HV_CSINT_H
+#define HV_CSINT_H
+
+#include "calserver.h"
+
+#include "baseaccess.h"
+#include "ovirecs.h"
+#include "trndesc.h"
+#include "trnutl.h"
+
+#include <string>
+#include <vector>
+
+struct CsUser {
+    U16 item;
+    std::string name;
+    std::string hash;
+};
+
+struct CsConn {
+    TrnDesc *desc = nullptr;
+    TrHandle *trh = TR_NULL;
+    U32 protocol = 0;
+    U32 sessionId = 0;
+    bool baseOpen = false;
+    U16 user = 0;          /* signed-in item, 0 none */
+    bool dead = false;
+};
+
+struct CalServer {
+    std::string dir;
+    U16 node = 0;
+    std::string nodeName;
+    BaseAccess *ba = nullptr;        /* the store, shared by every connection */
+    std::vector<CsUser> users;
+    std::vector<CsConn *> conns;
+    TrnDesc *tcp = nullptr;
+    TrnDesc *unix_ = nullptr;
+    std::string unixPath;
+    int wake[2] = {-1, -1};
+    volatile int stop = 0;
+    U32 nextSession = 0x5a3c0001u;
+    U32 mailCount = 0;
+};
+
+/* ---- users and their password hashes ---- */
+ERRCODE CsHashPassword(const char *password, std::string &hash);
+bool CsCheckPassword(const CsUser &u, const char *password);
+ERRCODE CsWriteUsers(const std::string &dir, const std::vector<CsUser> &users);
+ERRCODE CsReadUsers(const std::string &dir, std::vector<CsUser> &users);
+const CsUser *CsFindUser(const CalServer *srv, U16 item);
+
+/* Writes text to dir/name through a temporary file and a rename. */
+ERRCODE CsWriteFile(const std::string &path, const std::string &text);
+
+/* ---- requests ---- */
+/* Answers the request whose header was read; false when the connection
+** must be closed (a failure of the transport, a truncated request). */
+bool CsHandleRequest(CalServer *srv, CsConn *c, const TrHeader &h);
+
+#endif

@@ -1,0 +1,182 @@
+/* Making a node's directory from a seed file. */
+#include "csint.h"
+
+#include "apisession.h"
+#include "lstcreate.h"
+
+#include <string.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+struct SeedSection {
+    std::string kind;   /* node, user, resource */
+    std::string name;
+    std::map<std::string, std::string> keys;
+};
+
+std::string trim(const std::string &s)
+{
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool parse_seed(const char *path, std::vector<SeedSection> &out)
+{
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        if (line[0] == '[') {
+            if (line.back() != ']') return false;
+            std::istringstream h(line.substr(1, line.size() - 2));
+            SeedSection s;
+            h >> s.kind >> s.name;
+            if (s.kind.empty()) return false;
+            out.push_back(s);
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (eq == std::string::npos || out.empty()) return false;
+        out.back().keys[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+    }
+    return true;
+}
+
+std::string key(const SeedSection &s, const char *k)
+{
+    auto it = s.keys.find(k);
+    return it == s.keys.end() ? std::string() : it->second;
+}
+
+bool number(const std::string &text, unsigned max, unsigned &out)
+{
+    if (text.empty() || text.size() > 5) return false;
+    unsigned v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (unsigned)(c - '0');
+    }
+    if (v == 0 || v > max) return false;
+    out = v;
+    return true;
+}
+
+void put(char *dst, size_t size, const std::string &src)
+{
+    size_t n = src.size() < size - 1 ? src.size() : size - 1;
+    memcpy(dst, src.data(), n);
+    dst[n] = '\0';
+}
+
+bool name_ok(const std::string &name)
+{
+    if (name.empty() || name.size() > 32) return false;
+    for (char c : name)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+const char kProfile[] =
+    "[IPC]\nso_linger = false\nso_keepalive = true\n"
+    "[LIMITS]\nMinEnumRequest = 1\n"
+    "[LCK]\nlocking = false\n"
+    "[CLIENTLOGIN]\noldpswfiller = peu m'en chaut!\n"
+    "[TOPOLOGY]\n";
+
+const char kTimeZones[] =
+    "[UTC]\nname = Coordinated Universal Time\ncountry = \nbegin = 0\nend = 0\n";
+
+}  // namespace
+
+ERRCODE CalServerInit(const char *dir, const char *seedPath)
+{
+    if (dir == NULL || seedPath == NULL) return CS_E_ARG;
+    std::vector<SeedSection> seed;
+    if (!parse_seed(seedPath, seed)) return CS_E_SEED;
+    unsigned node = 0;
+    std::string nodeName;
+    for (const SeedSection &s : seed)
+        if (s.kind == "node") {
+            if (!number(key(s, "id"), 59999, node)) return CS_E_SEED;
+            nodeName = key(s, "name");
+        }
+    if (node == 0 || !name_ok(nodeName)) return CS_E_SEED;
+
+    std::vector<OVIAPI_Item> items;
+    std::vector<CsUser> users;
+    for (const SeedSection &s : seed) {
+        if (s.kind != "user" && s.kind != "resource") {
+            if (s.kind != "node") return CS_E_SEED;
+            continue;
+        }
+        unsigned item = 0;
+        if (!name_ok(s.name) || !number(key(s, "item"), 0xffff, item) || item < 256) return CS_E_SEED;
+        for (const CsUser &u : users)
+            if (u.item == item || u.name == s.name) return CS_E_SEED;
+        OVIAPI_Item rec;
+        memset(&rec, 0, sizeof rec);
+        rec.ItemKey.ItemId = (U16)item;
+        rec.ItemKey.NodeId = (U16)node;
+        CsUser u;
+        u.item = (U16)item;
+        u.name = s.name;
+        if (s.kind == "user") {
+            rec.Type = 2;
+            std::string password = key(s, "password");
+            if (password.empty() || password.size() > 15) return CS_E_SEED;
+            rec.PassWordRequired = 1;
+            ERRCODE rc = CsHashPassword(password.c_str(), u.hash);
+            if (rc != 0) return rc;
+            put(rec.X400_Name.SurName, sizeof rec.X400_Name.SurName, key(s, "surname").empty() ? s.name : key(s, "surname"));
+            put(rec.X400_Name.GivenName, sizeof rec.X400_Name.GivenName, key(s, "given"));
+            put(rec.X400_Name.Initials, sizeof rec.X400_Name.Initials, key(s, "initials"));
+            put(rec.X400_Address.Organization, sizeof rec.X400_Address.Organization, key(s, "organisation"));
+            put(rec.X400_Address.OrgUnit1, sizeof rec.X400_Address.OrgUnit1, key(s, "unit"));
+            put(rec.Phone, sizeof rec.Phone, key(s, "phone"));
+            put(rec.JobTitle, sizeof rec.JobTitle, key(s, "title"));
+        } else {
+            rec.Type = 1;
+            put(rec.ResourceName, sizeof rec.ResourceName, key(s, "name").empty() ? s.name : key(s, "name"));
+            put(rec.Capacity, sizeof rec.Capacity, key(s, "capacity"));
+            put(rec.X400_Name.SurName, sizeof rec.X400_Name.SurName, s.name);
+            u.hash = "-";   /* a resource never signs in */
+        }
+        users.push_back(u);
+        items.push_back(rec);
+    }
+    if (users.empty() || items[0].Type != 2) return CS_E_SEED;
+
+    std::string d = dir;
+    mkdir(d.c_str(), 0700);
+    std::string data = d + "/" + CS_STORE_DATA, index = d + "/" + CS_STORE_INDEX;
+    struct stat st;
+    if (stat(data.c_str(), &st) == 0) return CS_E_EXISTS;
+    if (mkdir((d + "/" + CS_MAILDIR).c_str(), 0700) != 0 && errno != EEXIST) return CS_E_FILE;
+    ERRCODE rc = LST_Create(data.c_str(), index.c_str());
+    if (rc != 0) return rc;
+    BaseAccess *ba = NULL;
+    rc = ConnectToLst(&ba, OVI_MODE_KEEPLOG, NULL, NULL, data.c_str(), index.c_str());
+    if (rc != 0) return rc;
+    OVIAPI_xItemId owner = items[0].ItemKey;
+    rc = LST_OwnerSet(ba, &owner, "localhost");
+    for (size_t i = 0; rc == 0 && i < items.size(); i++) rc = LST_ItemAddOrUpdate(ba, 0, &items[i]);
+    ERRCODE cr = DisconnectFromLst(&ba);
+    if (rc == 0) rc = cr;
+    if (rc == 0) rc = CsWriteUsers(d, users);
+    if (rc == 0) rc = CsWriteFile(d + "/" + CS_NODEFILE, std::to_string(node) + " " + nodeName + "\n");
+    std::string profile = kProfile;
+    profile += "nodes = " + std::to_string(node) + "\n[" + std::to_string(node) + "]\naliases = " + nodeName +
+               "\nlocalnodes = " + std::to_string(node) + "\n";
+    if (rc == 0) rc = CsWriteFile(d + "/" + CS_PROFILE, profile);
+    if (rc == 0) rc = CsWriteFile(d + "/" + CS_TZFILE, kTimeZones);
+    return rc;
+}

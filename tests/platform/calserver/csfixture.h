@@ -1,0 +1,56 @@
+/* A running stand-in server over a seeded node in a temporary directory,
+** served from a thread, and clients of it. */
+#ifndef HV_TESTS_CSFIXTURE_H
+#define HV_TESTS_CSFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include "calserver.h"
+#include "serverapi.h"
+#include "trndesc.h"
+#include "trnutl.h"
+#include "ovistruct.h"
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+struct CsTempDir {
+    std::string path;
+    CsTempDir();
+    ~CsTempDir();
+    std::string File(const char *name) const { return path + "/" + name; }
+};
+
+/* node 12 "demo": alice (item 300, "wonder"), bob (301, "builder"),
+** resource room (400) */
+extern const char kSeed[];
+
+void WriteText(const std::string &path, const std::string &text);
+std::string ReadText(const std::string &path);
+
+class ServerFixture : public ::testing::Test {
+protected:
+    CsTempDir tmp;
+    std::string node;      /* the node's directory */
+    std::string sock;      /* its Unix-domain socket */
+    std::string ini;       /* a client profile reaching the socket */
+    CalServer *srv = nullptr;
+    U16 port = 0;
+    std::thread loop;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /* A session over the Unix-domain socket, base open. */
+    BaseAccess *OpenUnix();
+    /* A session over TCP, base open on node 12. */
+    BaseAccess *OpenTcp();
+    void CloseTcp(BaseAccess **ba);
+    /* Signs in with the password as it is (flags 0) or scrambled (1). */
+    ERRCODE SignIn(BaseAccess *ba, U16 item, const char *password, U32 flags = 0);
+    /* A raw TCP socket to the server. */
+    int RawTcp();
+};
+
+#endif

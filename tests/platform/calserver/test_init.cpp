@@ -1,0 +1,91 @@
+/* Making a node's directory from a seed file. */
+#include "csfixture.h"
+
+#include "apisession.h"
+#include "lstcreate.h"
+
+#include <sys/stat.h>
+
+TEST(CalServerInit, WritesStoreUsersAndProfiles)
+{
+    CsTempDir tmp;
+    WriteText(tmp.File("seed.ini"), kSeed);
+    std::string dir = tmp.File("node");
+    ASSERT_EQ(0u, CalServerInit(dir.c_str(), tmp.File("seed.ini").c_str()));
+    struct stat st;
+    EXPECT_EQ(0, stat((dir + "/store.dat").c_str(), &st));
+    EXPECT_EQ(0, stat((dir + "/mail").c_str(), &st));
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ("12 demo\n", ReadText(dir + "/node"));
+
+    std::string passwd = ReadText(dir + "/passwd");
+    EXPECT_NE(std::string::npos, passwd.find("300 alice $argon2"));
+    EXPECT_NE(std::string::npos, passwd.find("301 bob $argon2"));
+    EXPECT_EQ(std::string::npos, passwd.find("wonder"));
+    EXPECT_EQ(std::string::npos, passwd.find("builder"));
+
+    std::string profile = ReadText(dir + "/ovisen.ini");
+    EXPECT_NE(std::string::npos, profile.find("[IPC]"));
+    EXPECT_NE(std::string::npos, profile.find("[12]\naliases = demo\nlocalnodes = 12\n"));
+
+    /* the store holds the users, owned by the first, with no password in clear */
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(0u, ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, (dir + "/store.dat").c_str(),
+                               (dir + "/store.ndx").c_str()));
+    OVIAPI_xItemId owner = {0, 0};
+    char host[LST_HOST_SIZE];
+    EXPECT_EQ(0u, LST_OwnerGet(ba, &owner, host, sizeof host));
+    EXPECT_EQ(300, owner.ItemId);
+    EXPECT_EQ(12, owner.NodeId);
+    OVIAPI_Item item;
+    OVIAPI_xItemId room = {400, 12};
+    ASSERT_EQ(0u, LST_ItemGetById(ba, &room, &item));
+    EXPECT_STREQ("Room 1", item.ResourceName);
+    EXPECT_EQ(1, item.Type);
+    OVIAPI_xItemId alice = {300, 12};
+    ASSERT_EQ(0u, LST_ItemGetById(ba, &alice, &item));
+    EXPECT_STREQ("Liddell", item.X400_Name.SurName);
+    EXPECT_STREQ("Looking Glass", item.X400_Address.Organization);
+    EXPECT_STREQ("", item.PassWord);
+    DisconnectFromLst(&ba);
+
+    EXPECT_EQ(CS_E_EXISTS, CalServerInit(dir.c_str(), tmp.File("seed.ini").c_str()));
+}
+
+struct BadSeed {
+    const char *name;
+    const char *text;
+};
+
+class CalServerInitBad : public ::testing::TestWithParam<BadSeed> {};
+
+TEST_P(CalServerInitBad, RefusedWithoutAStore)
+{
+    CsTempDir tmp;
+    WriteText(tmp.File("seed.ini"), GetParam().text);
+    std::string dir = tmp.File("node");
+    EXPECT_EQ(CS_E_SEED, CalServerInit(dir.c_str(), tmp.File("seed.ini").c_str()));
+    struct stat st;
+    EXPECT_NE(0, stat((dir + "/store.dat").c_str(), &st));
+}
+
+static const BadSeed kBadSeeds[] = {
+    {"NoNode", "[user a]\nitem = 300\npassword = x\n"},
+    {"NodeZero", "[node]\nid = 0\nname = n\n[user a]\nitem = 300\npassword = x\n"},
+    {"NoUsers", "[node]\nid = 12\nname = n\n"},
+    {"ReservedItem", "[node]\nid = 12\nname = n\n[user a]\nitem = 12\npassword = x\n"},
+    {"DuplicateItem", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n[user b]\nitem = 300\npassword = y\n"},
+    {"NoPassword", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\n"},
+    {"PasswordTooLong", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = 0123456789abcdef\n"},
+    {"KeyOutsideSection", "id = 12\n[node]\nname = n\n"},
+    {"UnknownKind", "[node]\nid = 12\nname = n\n[robot r]\nitem = 300\n"},
+    {"UnclosedSection", "[node\nid = 12\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, CalServerInitBad, ::testing::ValuesIn(kBadSeeds),
+                         [](const ::testing::TestParamInfo<BadSeed> &i) { return std::string(i.param.name); });
+
+TEST(CalServerInit, MissingSeedFile)
+{
+    CsTempDir tmp;
+    EXPECT_EQ(CS_E_SEED, CalServerInit(tmp.File("node").c_str(), tmp.File("none.ini").c_str()));
+}

@@ -1,0 +1,119 @@
+/* Sessions end to end: the real server interface against the server. */
+#include "csfixture.h"
+
+#include <unistd.h>
+
+TEST_F(ServerFixture, UnixSessionSignsInReadsAndCloses)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    U16 style = 0;
+    EXPECT_EQ(0u, AccessStyleGet(ba, 0, &style));
+    EXPECT_EQ(2, style);
+    EXPECT_EQ(12, ba->CurrentNodeId);
+    EXPECT_EQ(0u, SignIn(ba, 300, "wonder"));
+    EXPECT_EQ(300, ba->CurrentItemId);
+    OVIAPI_xItemId id = {301, 12};
+    OVIAPI_Item item;
+    ASSERT_EQ(0u, ItemGetById(ba, &id, &item));
+    EXPECT_STREQ("Builder", item.X400_Name.SurName);
+    EXPECT_EQ(2, item.Type);
+    EXPECT_STREQ("", item.PassWord);
+    EXPECT_EQ(0u, SchedBaseClose(&ba));
+    EXPECT_EQ(nullptr, ba);
+}
+
+TEST_F(ServerFixture, TcpSessionWithScrambledPassword)
+{
+    BaseAccess *ba = OpenTcp();
+    ASSERT_NE(nullptr, ba);
+    U16 style = 0;
+    EXPECT_EQ(0u, AccessStyleGet(ba, 0, &style));
+    EXPECT_EQ(3, style);
+    OVIAPI_xItemId bob = {0, 0};
+    EXPECT_EQ(0u, ItemIdByUserNameGet(ba, "bob", &bob, 0));
+    EXPECT_EQ(301, bob.ItemId);
+    EXPECT_EQ(12, bob.NodeId);
+    EXPECT_EQ(OVI_E_NOITEM, ItemIdByUserNameGet(ba, "carol", &bob, 0));
+    EXPECT_EQ(0u, SignIn(ba, 301, "builder", OVI_SIGNIN_SCRAMBLE));
+    EXPECT_EQ(0u, ClientIdentifyToServer(ba, 0, "hvcal", "1", ""));
+    char text[OVI_VERSION_TEXT_MAX];
+    EXPECT_EQ(0u, OviVersionGet(ba, 0, OVI_COMP_SERVERAPI, nullptr, nullptr, nullptr, nullptr, text));
+    EXPECT_STREQ(CS_VERSION_TEXT, text);
+    EXPECT_EQ(0u, BaseClose(ba, 0, 0));
+    CloseTcp(&ba);
+}
+
+struct SignInCase {
+    const char *name;
+    U16 item;
+    const char *password;
+    U32 flags;
+    ERRCODE expected;
+};
+
+class CalServerSignIn : public ServerFixture, public ::testing::WithParamInterface<SignInCase> {};
+
+TEST_P(CalServerSignIn, Refused)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    EXPECT_EQ(GetParam().expected, SignIn(ba, GetParam().item, GetParam().password, GetParam().flags));
+    /* a refused sign-in leaves the session unsigned: item calls are refused */
+    OVIAPI_xItemId id = {300, 12};
+    OVIAPI_Item item;
+    EXPECT_EQ(OVI_E_NOBASE, ItemGetById(ba, &id, &item));
+    /* and the right password still works on the same connection */
+    EXPECT_EQ(0u, SignIn(ba, 300, "wonder"));
+    EXPECT_EQ(0u, ItemGetById(ba, &id, &item));
+    SchedBaseClose(&ba);
+}
+
+static const SignInCase kSignIns[] = {
+    {"WrongPassword", 300, "wander", 0, OVI_E_BADPASSWORD},
+    {"OtherUsersPassword", 300, "builder", 0, OVI_E_BADPASSWORD},
+    {"CaseDiffers", 300, "Wonder", 0, OVI_E_BADPASSWORD},
+    {"Empty", 300, "", 0, OVI_E_BADPASSWORD},
+    {"WrongScrambled", 300, "wander", OVI_SIGNIN_SCRAMBLE, OVI_E_BADPASSWORD},
+    {"NoSuchUser", 999, "wonder", 0, OVI_E_NOITEM},
+    {"Resource", 400, "", 0, OVI_E_BADPASSWORD},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, CalServerSignIn, ::testing::ValuesIn(kSignIns),
+                         [](const ::testing::TestParamInfo<SignInCase> &i) { return std::string(i.param.name); });
+
+TEST_F(ServerFixture, CallsBeforeSignInRefused)
+{
+    BaseAccess *ba = OpenTcp();
+    ASSERT_NE(nullptr, ba);
+    OVIAPI_xItemId id = {300, 12};
+    OVIAPI_Item item;
+    EXPECT_EQ(OVI_E_NOBASE, ItemGetById(ba, &id, &item));
+    OVIAPI_xItemId fresh = {0, 0};
+    EXPECT_EQ(OVI_E_NOBASE, ItemAllocate(ba, 1, &fresh));
+    /* a sign-in after base close is refused too */
+    EXPECT_EQ(0u, BaseClose(ba, 0, 0));
+    EXPECT_EQ(OVI_E_NOBASE, SignIn(ba, 300, "wonder"));
+    CloseTcp(&ba);
+}
+
+TEST_F(ServerFixture, OtherNodeNotSupported)
+{
+    BaseAccess *ba = nullptr;
+    U16 n = 13;
+    EXPECT_EQ(OVI_E_NOTSUPPORTED, SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &n, ini.c_str(), "cal", nullptr));
+    if (ba != nullptr) SchedBaseClose(&ba);
+}
+
+TEST_F(ServerFixture, SessionIdsDifferPerConnection)
+{
+    BaseAccess *a = OpenTcp(), *b = OpenUnix();
+    ASSERT_NE(nullptr, a);
+    ASSERT_NE(nullptr, b);
+    U32 ia = 0, ib = 0;
+    EXPECT_EQ(0u, SessionIdGet(a, 0, &ia));
+    EXPECT_EQ(0u, SessionIdGet(b, 0, &ib));
+    EXPECT_NE(ia, ib);
+    EXPECT_EQ(2u, CalServerConnections(srv));
+    CloseTcp(&a);
+    SchedBaseClose(&b);
+}
