@@ -700,18 +700,17 @@ void ErrLogSetDeviceFiles(const char *consoleFile, const char *ttyFile)
 
 /* ---- writing entries ---- */
 
-void WriteErrLog(U32 errlogid, ERRCODE errcode, const char *errmesg)
+/* One entry to every open log of errlogid: the header, then what body adds
+** (body(entry, notes)). When either buffer cannot be had, the short
+** out-of-memory entry is written instead. */
+template <typename Body>
+static void writeEntry(U32 errlogid, U32 size, bool dump, ERRCODE oomCode, const char *oomText,
+                       Body body)
 {
-    const int sysErr = errno;
-    if (errmesg == nullptr)
-        errmesg = "WriteErrLog: errmesg is NULL";
-    if (filtered(errcode, sysErr, errmesg) || !gEnabled)
-        return;
-
-    char *entry = static_cast<char *>(MemAlloc(kEntrySize));
+    char *entry = static_cast<char *>(MemAlloc(size));
     char *notesMem = entry != nullptr ? static_cast<char *>(MemAlloc(kNotesSize)) : nullptr;
     if (entry == nullptr || notesMem == nullptr) {
-        writeOomEntry(false, errcode, errmesg);
+        writeOomEntry(dump, oomCode, oomText);
         MemFree(entry);
         return;
     }
@@ -720,10 +719,10 @@ void WriteErrLog(U32 errlogid, ERRCODE errcode, const char *errmesg)
     Slots slots;
     openSlots(errlogid, slots, notes);
     if (slots.anyOpen()) {
-        Buf b{entry, kEntrySize, 0};
+        Buf b{entry, size, 0};
         entry[0] = '\0';
         addHeader(b, notesMem);
-        addErrorLines(b, sysErr, errcode, errmesg);
+        body(b, notes);
         slots.writeAllSlots(entry, b.len);
     }
     slots.closeAll();
@@ -732,37 +731,29 @@ void WriteErrLog(U32 errlogid, ERRCODE errcode, const char *errmesg)
     MemFree(entry);
 }
 
+void WriteErrLog(U32 errlogid, ERRCODE errcode, const char *errmesg)
+{
+    const int sysErr = errno;
+    if (errmesg == nullptr)
+        errmesg = "WriteErrLog: errmesg is NULL";
+    if (filtered(errcode, sysErr, errmesg) || !gEnabled)
+        return;
+    writeEntry(errlogid, kEntrySize, false, errcode, errmesg,
+               [&](Buf &b, const Buf &) { addErrorLines(b, sysErr, errcode, errmesg); });
+}
+
 void DumpErrLog(U32 errlogid, const char *format, ...)
 {
     if (!gEnabled || format == nullptr)
         return;
-    char *entry = static_cast<char *>(MemAlloc(kDumpEntrySize));
-    char *notesMem = entry != nullptr ? static_cast<char *>(MemAlloc(kNotesSize)) : nullptr;
-    if (entry == nullptr || notesMem == nullptr) {
-        writeOomEntry(true, 0, format);
-        MemFree(entry);
-        return;
-    }
-    notesMem[0] = '\0';
-    Buf notes{notesMem, kNotesSize, 0};
-    Slots slots;
-    openSlots(errlogid, slots, notes);
-    if (slots.anyOpen()) {
-        Buf b{entry, kDumpEntrySize, 0};
-        entry[0] = '\0';
-        addHeader(b, notesMem);
+    va_list ap;
+    va_start(ap, format);
+    writeEntry(errlogid, kDumpEntrySize, true, 0, format, [&](Buf &b, const Buf &notes) {
         if (notes.len > 0)
             b.add("\n");
-        va_list ap;
-        va_start(ap, format);
         formatText(b, format, ap);
-        va_end(ap);
-        slots.writeAllSlots(entry, b.len);
-    }
-    slots.closeAll();
-    errno = 0;
-    MemFree(notesMem);
-    MemFree(entry);
+    });
+    va_end(ap);
 }
 
 void WriteStderr(ERRCODE errcode, const char *errmesg)
