@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "case_name.h"
 #include "morvane/cksum.h"
 
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CrcCase{"single_a", 0, "a", 1, 0x728F},
         CrcCase{"zero_byte_from_zero_stays_zero", 0, "\0", 1, 0x0000},
         CrcCase{"count0_returns_seed", 0x1234, kCheck, 0, 0x1234}),
-    [](const ::testing::TestParamInfo<CrcCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(CksumAdd, OneStepMatchesBitwiseReference)
 {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "morvane/errlog.h"
 #include "morvane/listmem.h"
 
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"id7_list_system_error", {}, {}, 0xFF, 7, {{"console.log", kListError}}},
         RouteCase{"id255_list_system_error", {}, {{2, 1, "c2.log"}}, 0xFF, 255,
                   {{"console.log", kListError}}}),
-    [](const ::testing::TestParamInfo<RouteCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST_F(ErrLog, UnopenableFileNamedInOtherChannelsEntry)
 {
@@ -338,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnableCase{"duplicate_id", {{300, 1, "a.log"}, {301, 1, "b.log"}, {300, 0, "c.log"}},
                    ERRLOG_ERR_DUPLICATE_ID},
         EnableCase{"first_failure_decides", {{5, 7, nullptr}}, ERRLOG_ERR_BAD_ID}),
-    [](const ::testing::TestParamInfo<EnableCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST_F(ErrLog, SecondEnableReportedToFallback)
 {
@@ -443,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"trexecute_fragment", 0x11906, 0, "Engine TrExecute: TR_ABORTED", true},
         FilterCase{"message_prefix_only", 0x11401, 0, "GetTrRequest: ReadTrHeader!", false},
         FilterCase{"message_other_code", 0x15090, 0, "GetTrRequest: ReadTrHeader", false}),
-    [](const ::testing::TestParamInfo<FilterCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 // ---- formatted entries ----
 
@@ -489,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
         DumpCase{"function_null_argument",
                  [] { DumpErrLog(0, "<%f>", makeText, static_cast<void *>(nullptr)); }, "<>"},
         DumpCase{"trailing_percent", [] { DumpErrLog(0, "end%"); }, "end"}),
-    [](const ::testing::TestParamInfo<DumpCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 std::string hex8(const void *p)
 {
@@ -664,6 +665,6 @@ INSTANTIATE_TEST_SUITE_P(
         NumCase{"copystring", [](char *b) { EXPECT_EQ(3u, copystring("abc", b)); return 0u; }, "abc"},
         NumCase{"reverse", [](char *b) { memcpy(b, "abcd", 4); reverstring(b, 4); return 0u; }, "dcba"},
         NumCase{"reverse_odd", [](char *b) { memcpy(b, "abc", 3); reverstring(b, 3); return 0u; }, "cba"}),
-    [](const ::testing::TestParamInfo<NumCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 }  // namespace

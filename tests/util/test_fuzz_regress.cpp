@@ -11,37 +11,11 @@
 #include <vector>
 
 #include "morvane/strfile.h"
+#include "strfile_fixture.h"
 
 namespace {
 
-typedef std::vector<unsigned char> Bytes;
-
-void word(Bytes &b, U32 v)
-{
-  for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<unsigned char>(v >> s));
-}
-
-class FuzzRegressStrFile : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
-    char tmpl[] = "/tmp/hv_fuzzreg_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    path_ = dir_ + "/texts.str";
-  }
-  void TearDown() override
-  {
-    unlink(path_.c_str());
-    rmdir(dir_.c_str());
-  }
-  void write(const Bytes &b)
-  {
-    std::ofstream f(path_, std::ios::binary);
-    f.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
-  }
-  std::string dir_, path_;
-};
+class FuzzRegressStrFile : public StrFileFixture {};
 
 // A header counting one text over a table holding three: deleting one must
 // not halve the table into two full slots, which no reader would open.

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "case_name.h"
 #include "morvane/mvdate.h"
 
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"month12", 1, 12, 1997, MV_DATE_ERR_BAD_MONTH},
         SetCase{"month_checked_before_day", 0, 12, 1997, MV_DATE_ERR_BAD_MONTH},
         SetCase{"last_numbered_day", 4, JUN, 2170, MV_OK}),
-    [](const ::testing::TestParamInfo<SetCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(MvDateGet, CopiesToGivenOutputsAndRefusesNullRecord)
 {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         DayIdCase{"jan1_2000_saturday", {1, JAN, 2000}, 3288, 6},
         DayIdCase{"mar1_2100_after_feb29", {1, MAR, 2100}, 39873, 2},
         DayIdCase{"jun4_2170_last", {4, JUN, 2170}, 65535, 2}),
-    [](const ::testing::TestParamInfo<DayIdCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(MvDateDayIdCache, SetRecomputesAndCachedValueIsUsed)
 {
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"earlier_negative", {1, JAN, 1995}, {1, JAN, 1997}, -2},
         CompareCase{"day_difference", {10, MAY, 1997}, {25, MAY, 1997}, -15},
         CompareCase{"equal", {29, FEB, 1996}, {29, FEB, 1996}, 0}),
-    [](const ::testing::TestParamInfo<CompareCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(MvDateCompareCache, CacheDoesNotTakePart)
 {
@@ -265,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeekCase{"jun15_1997_sunday_week24", {15, JUN, 1997}, 24},
         WeekCase{"jan1_1995_sunday_week53", {1, JAN, 1995}, 53},
         WeekCase{"jan2_1995_monday_week1", {2, JAN, 1995}, 1}),
-    [](const ::testing::TestParamInfo<WeekCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(MvDateWeekOfYearOut, NullOutputStillStoresWeek)
 {
@@ -298,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeekCase{"sunday_first_week0", {1, JUN, 1997}, 0},
         WeekCase{"saturday_seventh_week0", {7, JUN, 1997}, 0},
         WeekCase{"june30_week4", {30, JUN, 1997}, 4}),
-    [](const ::testing::TestParamInfo<WeekCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 // ---- Moving by days ----
 
@@ -343,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A 32-bit count is used whole, not cut to its low 16 bits.
         OffsetCase{"far_count_beyond_16_bits", {1, JAN, 1991}, 70000, {26, AUG, 2182}},
         OffsetCase{"far_count_back_beyond_16_bits", {26, AUG, 2182}, -70000, {1, JAN, 1991}}),
-    [](const ::testing::TestParamInfo<OffsetCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(MvDateOffsetZero, LeavesRecordAndCacheUntouched)
 {
@@ -417,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"first_of_month", MV_DateSetToFirstDayOfMonth, {17, SEP, 1997}, {1, SEP, 1997}},
         StepCase{"last_of_feb_leap", MV_DateSetToLastDayOfMonth, {3, FEB, 2100}, {29, FEB, 2100}},
         StepCase{"last_of_april", MV_DateSetToLastDayOfMonth, {3, APR, 1997}, {30, APR, 1997}}),
-    [](const ::testing::TestParamInfo<StepCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(MvDateStepErrors, BadMonthWrittenDirectlyIsRefusedAndKept)
 {
@@ -470,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MV_DATE_ERR_DAY_IN_MONTH, {29, FEB, 1996}},
         ComputeCase{"unit5_fails", {10, JUL, 1997}, 1, 5, MV_DATE_ERR_BAD_UNIT, {10, JUL, 1997}},
         ComputeCase{"unit0_fails", {10, JUL, 1997}, 1, 0, MV_DATE_ERR_BAD_UNIT, {10, JUL, 1997}}),
-    [](const ::testing::TestParamInfo<ComputeCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(MvDateNullRecord, RefusedNotDereferenced)
 {

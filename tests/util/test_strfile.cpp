@@ -11,44 +11,12 @@
 #include <vector>
 
 #include "morvane/strfile.h"
+#include "strfile_fixture.h"
 
 namespace {
 
-typedef std::vector<unsigned char> Bytes;
-
-void word(Bytes &b, U32 v)
-{
-  b.push_back(static_cast<unsigned char>(v >> 24));
-  b.push_back(static_cast<unsigned char>(v >> 16));
-  b.push_back(static_cast<unsigned char>(v >> 8));
-  b.push_back(static_cast<unsigned char>(v));
-}
-
-class StrFile : public ::testing::Test {
+class StrFile : public StrFileFixture {
 protected:
-  void SetUp() override
-  {
-    char tmpl[] = "/tmp/hv_strfile_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    path_ = dir_ + "/texts.str";
-  }
-  void TearDown() override
-  {
-    unlink(path_.c_str());
-    rmdir(dir_.c_str());
-  }
-  void write(const Bytes &b)
-  {
-    std::ofstream f(path_, std::ios::binary);
-    f.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
-  }
-  Bytes read()
-  {
-    std::ifstream f(path_, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-
   // A file of three texts in a table of 4 slots:
   //   12: flag 1 "Hello"       (id 7)
   //   18: flag 0 "Gone"        (id 9, deleted)
@@ -68,8 +36,6 @@ protected:
     word(b, 12); word(b, 7); word(b, 5);     // slot 3
     return b;
   }
-
-  std::string dir_, path_;
 };
 
 TEST(StrHash, DoubleHashingProbesWithAnOddStep)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "morvane/version.h"
 
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"hex_major", "A.0x.02", MV_VERSION_ERR_MAJOR, 0, 0, 0, ""},
         SplitCase{"bad_minor", "A.01.2b", MV_VERSION_ERR_MINOR, 0, 0, 0, ""},
         SplitCase{"major_before_minor", "A.x1.yy", MV_VERSION_ERR_MAJOR, 0, 0, 0, ""}),
-    [](const ::testing::TestParamInfo<SplitCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(VersionSplitLength, TooLongTextRefused)
 {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"second_missing", "A.01.02", nullptr, MV_VERSION_ERR_MISSING, 0},
         CompareCase{"first_split_error_wins", "1.01.02", "A.0x.02", MV_VERSION_ERR_LETTER, 0},
         CompareCase{"second_split_error", "A.01.02", "A.0x.02", MV_VERSION_ERR_MAJOR, 0}),
-    [](const ::testing::TestParamInfo<CompareCase> &i) { return std::string(i.param.name); });
+    CaseName());
 
 TEST(VersionGetpid, IsTheRunningProcess)
 {
