@@ -1,21 +1,34 @@
 /* Graphics contexts from Xt's shared cache for the primitive family. */
 #include "XowP.h"
 
+namespace {
+
+/* Foreground and background, no exposure events, and when insensitive the
+ * tile that greys what is drawn; answers the mask of the values set. */
+XtGCMask ColorValues(Widget w, Pixel foreground, Pixel background, Boolean sensitive,
+                     XGCValues *values)
+{
+    XtGCMask mask = GCForeground | GCBackground | GCGraphicsExposures;
+    values->foreground = foreground;
+    values->background = background;
+    values->graphics_exposures = False;
+    if (!sensitive) {
+        values->fill_style = FillTiled;
+        values->tile = XowInsensitiveTile(XtScreen(w), w->core.depth, foreground, background);
+        mask |= GCFillStyle | GCTile;
+    }
+    return mask;
+}
+
+}  // namespace
+
 extern "C" {
 
 GC XowAllocateStringGc(Widget w, XmFontList font_list, Pixel foreground, Pixel background,
                        Boolean sensitive)
 {
     XGCValues values;
-    XtGCMask mask = GCForeground | GCBackground | GCGraphicsExposures;
-    values.foreground = foreground;
-    values.background = background;
-    values.graphics_exposures = False;
-    if (!sensitive) {
-        values.fill_style = FillTiled;
-        values.tile = XowInsensitiveTile(XtScreen(w), w->core.depth, foreground, background);
-        mask |= GCFillStyle | GCTile;
-    }
+    XtGCMask mask = ColorValues(w, foreground, background, sensitive, &values);
     XFontStruct *font = NULL;
     if (font_list != NULL && XmeRenderTableGetDefaultFont(font_list, &font) && font != NULL) {
         values.font = font->fid;
@@ -27,15 +40,7 @@ GC XowAllocateStringGc(Widget w, XmFontList font_list, Pixel foreground, Pixel b
 GC XowAllocateColorGc(Widget w, Pixel color, Pixel background, Boolean sensitive)
 {
     XGCValues values;
-    XtGCMask mask = GCForeground | GCBackground | GCGraphicsExposures;
-    values.foreground = color;
-    values.background = background;
-    values.graphics_exposures = False;
-    if (!sensitive) {
-        values.fill_style = FillTiled;
-        values.tile = XowInsensitiveTile(XtScreen(w), w->core.depth, color, background);
-        mask |= GCFillStyle | GCTile;
-    }
+    XtGCMask mask = ColorValues(w, color, background, sensitive, &values);
     return XtGetGC(w, mask, &values);
 }
 
