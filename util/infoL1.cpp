@@ -24,7 +24,9 @@ ERRCODE MV_ListGetDataSize(HLIST hList, U32 *SizePtr) { return MV_ListGetValue(h
 ERRCODE MV_ListGetFlags(HLIST hList, U32 *SizePtr)    { return MV_ListGetValue(hList, SizePtr, MV_LIST_VALUE_FLAGS); }
 ERRCODE MV_ListGetIdSize(HLIST hList, U32 *SizePtr)   { return MV_ListGetValue(hList, SizePtr, MV_LIST_VALUE_IDSIZE); }
 
-ERRCODE MV_ListGetElemDataSize(HLIST hList, U32 *SizePtr, const void *DataPtr)
+/* The size of one element's data or id as the list counts it (len). */
+static ERRCODE ls_ElemSize(HLIST hList, U32 *SizePtr, const void *Ptr,
+                           U32 (*len)(const ListStruct *, const void *))
 {
     if (!SizePtr)
         return MV_LIST_EINFO_NULL;
@@ -32,20 +34,18 @@ ERRCODE MV_ListGetElemDataSize(HLIST hList, U32 *SizePtr, const void *DataPtr)
     *SizePtr = 0;
     if (!l)
         return MV_LIST_EINFO_NULL;
-    *SizePtr = ls_DataLen(l, DataPtr);
+    *SizePtr = len(l, Ptr);
     return MV_OK;
+}
+
+ERRCODE MV_ListGetElemDataSize(HLIST hList, U32 *SizePtr, const void *DataPtr)
+{
+    return ls_ElemSize(hList, SizePtr, DataPtr, ls_DataLen);
 }
 
 ERRCODE MV_ListGetElemIdSize(HLIST hList, U32 *SizePtr, const void *IdPtr)
 {
-    if (!SizePtr)
-        return MV_LIST_EINFO_NULL;
-    ListStruct *l = ls_Lock(hList);
-    *SizePtr = 0;
-    if (!l)
-        return MV_LIST_EINFO_NULL;
-    *SizePtr = ls_IdLen(l, IdPtr);
-    return MV_OK;
+    return ls_ElemSize(hList, SizePtr, IdPtr, ls_IdLen);
 }
 
 MVBOOL MV_ListFlagDetect(HLIST hList, MV_LISTFLAG aFlag, ERRCODE *RetCode)
