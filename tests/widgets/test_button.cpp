@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
-#include <Xm/BulletinB.h>
 
 #include "TabP.h"
 #include "xt_env.h"
@@ -11,13 +10,6 @@
 using namespace xtest;
 
 namespace {
-
-Widget Board(Widget shell)
-{
-    return XtVaCreateManagedWidget("board", xmBulletinBoardWidgetClass, shell, XmNwidth, 300,
-                                   XmNheight, 150, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                                   XmNresizePolicy, XmRESIZE_NONE, NULL);
-}
 
 std::string journal;
 void Note(Widget, XtPointer name, XtPointer call)

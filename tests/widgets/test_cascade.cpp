@@ -2,7 +2,6 @@
  * shell title and posting after the delay. */
 #include <gtest/gtest.h>
 
-#include <Xm/BulletinB.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
 
@@ -12,13 +11,6 @@
 using namespace xtest;
 
 namespace {
-
-Widget Board(Widget shell)
-{
-    return XtVaCreateManagedWidget("board", xmBulletinBoardWidgetClass, shell, XmNwidth, 300,
-                                   XmNheight, 150, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                                   XmNresizePolicy, XmRESIZE_NONE, NULL);
-}
 
 struct ArrowCase {
     const char   *name;

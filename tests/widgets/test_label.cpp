@@ -2,21 +2,12 @@
  * the etched look of an insensitive label. */
 #include <gtest/gtest.h>
 
-#include <Xm/BulletinB.h>
-
 #include "LabelP.h"
 #include "xt_env.h"
 
 using namespace xtest;
 
 namespace {
-
-Widget Board(Widget shell)
-{
-    return XtVaCreateManagedWidget("board", xmBulletinBoardWidgetClass, shell, XmNwidth, 300,
-                                   XmNheight, 150, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                                   XmNresizePolicy, XmRESIZE_NONE, NULL);
-}
 
 XmString Str(const char *text)
 {

@@ -3,7 +3,6 @@
  * resources and the apply helper. */
 #include <gtest/gtest.h>
 
-#include <Xm/BulletinB.h>
 #include <Xm/PushB.h>
 #include <Xm/TextF.h>
 
@@ -14,13 +13,6 @@
 using namespace xtest;
 
 namespace {
-
-Widget Board(Widget shell)
-{
-    return XtVaCreateManagedWidget("board", xmBulletinBoardWidgetClass, shell, XmNwidth, 400,
-                                   XmNheight, 200, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                                   XmNresizePolicy, XmRESIZE_NONE, NULL);
-}
 
 /* A pixmap-only push button whose preferred size is (w, h): shadow 1 around it. */
 Widget SizedButton(Widget parent, const char *name, int w, int h)
@@ -33,7 +25,7 @@ Widget SizedButton(Widget parent, const char *name, int w, int h)
 TEST(Manager, AbstractClassIsNotRealized)
 {
     Widget shell = NewShell();
-    Widget board = Board(shell);
+    Widget board = Board(shell, 400, 200);
     Widget m = XtCreateWidget("abstract", xowManagerWidgetClass, board, NULL, 0);
     Warnings::Clear();
     Realize(shell);
@@ -46,7 +38,7 @@ TEST(Manager, AbstractClassIsNotRealized)
 TEST(Manager, KeepsItsPreferredSize)
 {
     Widget shell = NewShell();
-    Widget board = Board(shell);
+    Widget board = Board(shell, 400, 200);
     Widget bar = XtVaCreateManagedWidget("bar", xowToolBarWidgetClass, board, NULL);
     SizedButton(bar, "a", 40, 20);
     Realize(shell);
@@ -81,7 +73,7 @@ TEST(Manager, MinimumSizeIsAFloor)
 TEST(ManagerGeometry, ChildRequests)
 {
     Widget shell = NewShell();
-    Widget board = Board(shell);
+    Widget board = Board(shell, 400, 200);
     Widget bar = XtVaCreateManagedWidget("bar", xowToolBarWidgetClass, board, NULL);
     Widget small = SizedButton(bar, "small", 40, 20);
     SizedButton(bar, "big", 60, 20);
@@ -173,7 +165,7 @@ void Reason(Widget, XtPointer, XtPointer call)
 TEST(Manager, ChildrenInfoAndCallbacks)
 {
     Widget shell = NewShell();
-    Widget board = Board(shell);
+    Widget board = Board(shell, 400, 200);
     Widget bar = XtVaCreateManagedWidget("bar", xowToolBarWidgetClass, board, NULL);
     XtAddCallback(bar, XmNchangeManagedCallback, Reason, NULL);
     XtAddCallback(bar, XmNresizeCallback, Reason, NULL);
@@ -209,7 +201,7 @@ TEST(Manager, ChildrenInfoAndCallbacks)
 TEST(Manager, ComponentsOfTheToolBox)
 {
     Widget shell = NewShell();
-    Widget board = Board(shell);
+    Widget board = Board(shell, 400, 200);
     Widget box = XtVaCreateManagedWidget("box", xowToolBoxWidgetClass, board, NULL);
     for (const char *name : {"one", "two"})
         XtVaCreateManagedWidget(name, xowToolBarWidgetClass, box, NULL);
@@ -226,7 +218,7 @@ TEST(Manager, ComponentsOfTheToolBox)
 TEST(Manager, ApplySkipsComponentsAndLaysOutOnce)
 {
     Widget shell = NewShell();
-    Widget board = Board(shell);
+    Widget board = Board(shell, 400, 200);
     Widget box = XtVaCreateManagedWidget("box", xowToolBoxWidgetClass, board, NULL);
     XtVaCreateManagedWidget("one", xowToolBarWidgetClass, box, NULL);
     XtVaCreateWidget("two", xowToolBarWidgetClass, box, NULL);

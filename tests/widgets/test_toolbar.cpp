@@ -2,7 +2,6 @@
  * separators, settings pushed down to the children, and the raised border. */
 #include <gtest/gtest.h>
 
-#include <Xm/BulletinB.h>
 #include <Xm/PushB.h>
 #include <Xm/Separator.h>
 
@@ -13,13 +12,6 @@
 using namespace xtest;
 
 namespace {
-
-Widget Board(Widget shell)
-{
-    return XtVaCreateManagedWidget("board", xmBulletinBoardWidgetClass, shell, XmNwidth, 500,
-                                   XmNheight, 300, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                                   XmNresizePolicy, XmRESIZE_NONE, NULL);
-}
 
 /* A pixmap-only push button whose preferred size is (w, h). */
 Widget SizedButton(Widget parent, const char *name, int w, int h)
@@ -38,7 +30,7 @@ Widget Bar(Widget parent, unsigned char orientation = XmHORIZONTAL)
 TEST(ToolBar, ForcedWidthsInARow)
 {
     Widget shell = NewShell();
-    Widget bar = Bar(Board(shell));
+    Widget bar = Bar(Board(shell, 500, 300));
     Widget a = SizedButton(bar, "a", 40, 20);
     Widget b = SizedButton(bar, "b", 60, 20);
     Realize(shell);
@@ -56,7 +48,7 @@ TEST(ToolBar, ForcedWidthsInARow)
 TEST(ToolBar, OwnWidthsWithoutForcing)
 {
     Widget shell = NewShell();
-    Widget bar = XtVaCreateManagedWidget("bar", xowToolBarWidgetClass, Board(shell),
+    Widget bar = XtVaCreateManagedWidget("bar", xowToolBarWidgetClass, Board(shell, 500, 300),
                                          XmNshadowThickness, 0, XmNforceWidth, False,
                                          XmNforceHeight, False, XmNspacing, 3, NULL);
     Widget a = SizedButton(bar, "a", 40, 20);
@@ -73,7 +65,7 @@ TEST(ToolBar, OwnWidthsWithoutForcing)
 TEST(ToolBar, SeparatorIsAPercentageAcross)
 {
     Widget shell = NewShell();
-    Widget bar = Bar(Board(shell));
+    Widget bar = Bar(Board(shell, 500, 300));
     Widget a = SizedButton(bar, "a", 40, 26);   /* bar height 2 + 2 + 26 = 30 */
     Widget sep = XtVaCreateManagedWidget("sep", xmSeparatorWidgetClass, bar, NULL);
     Widget b = SizedButton(bar, "b", 40, 26);
@@ -93,7 +85,7 @@ TEST(ToolBar, SeparatorIsAPercentageAcross)
 TEST(ToolBar, ZeroSeparatorWidthUnmanagesSeparators)
 {
     Widget shell = NewShell();
-    Widget bar = Bar(Board(shell));
+    Widget bar = Bar(Board(shell, 500, 300));
     SizedButton(bar, "a", 40, 26);
     Widget sep = XtVaCreateManagedWidget("sep", xmSeparatorWidgetClass, bar, NULL);
     Widget label = XtVaCreateManagedWidget("lsep", xowLabelWidgetClass, bar, NULL);
@@ -109,7 +101,7 @@ TEST(ToolBar, ZeroSeparatorWidthUnmanagesSeparators)
 TEST(ToolBar, MotifPushButtonCountsAsASeparator)
 {
     Widget shell = NewShell();
-    Widget bar = Bar(Board(shell));
+    Widget bar = Bar(Board(shell, 500, 300));
     SizedButton(bar, "a", 40, 26);
     Widget motif = XtVaCreateManagedWidget("motif", xmPushButtonWidgetClass, bar, NULL);
     Realize(shell);
@@ -120,7 +112,7 @@ TEST(ToolBar, MotifPushButtonCountsAsASeparator)
 TEST(ToolBar, ChildSettingsArePushedDown)
 {
     Widget shell = NewShell();
-    Widget bar = Bar(Board(shell));
+    Widget bar = Bar(Board(shell, 500, 300));
     Widget button = SizedButton(bar, "button", 40, 26);
     Widget label = XtVaCreateManagedWidget("label", xowLabelWidgetClass, bar, NULL);
     Boolean upw = True;
@@ -148,7 +140,7 @@ TEST(ToolBar, ChildSettingsArePushedDown)
 TEST(ToolBar, LongerLabelGrowsTheBar)
 {
     Widget shell = NewShell();
-    Widget bar = Bar(Board(shell));
+    Widget bar = Bar(Board(shell, 500, 300));
     XtVaSetValues(bar, XmNchildUsePreferredWidth, True, NULL);
     XmString shortText = XmStringCreateLocalized((String) "Day");
     Widget a = XtVaCreateManagedWidget("a", xowButtonWidgetClass, bar, XmNlabelString, shortText,
@@ -171,7 +163,7 @@ TEST(ToolBar, LongerLabelGrowsTheBar)
 TEST(ToolBar, Column)
 {
     Widget shell = NewShell();
-    Widget bar = Bar(Board(shell), XmVERTICAL);
+    Widget bar = Bar(Board(shell, 500, 300), XmVERTICAL);
     Widget a = SizedButton(bar, "a", 40, 20);
     Widget sep = XtVaCreateManagedWidget("sep", xmSeparatorWidgetClass, bar, NULL);
     Widget b = SizedButton(bar, "b", 30, 24);
@@ -195,7 +187,7 @@ TEST(ToolBar, RaisedBorder)
     for (auto &c : cases) {
         Widget shell = NewShell();
         Widget bar = XtVaCreateManagedWidget(
-            "bar", xowToolBarWidgetClass, Board(shell), XmNraised, True, XmNraiseBorderThickness,
+            "bar", xowToolBarWidgetClass, Board(shell, 500, 300), XmNraised, True, XmNraiseBorderThickness,
             c.thickness, XmNhighlightColor, 0xff00ff, XmNtopShadowColor, 0x00ffff,
             XmNshadowThickness, 0, NULL);
         SizedButton(bar, "a", 40, 20);

@@ -5,6 +5,7 @@
 #include <X11/IntrinsicP.h>
 #include <X11/CompositeP.h>
 #include <X11/keysym.h>
+#include <Xm/BulletinB.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +160,13 @@ void KeepContents(Widget w)
         for (Cardinal i = 0; i < cw->composite.num_children; i++)
             KeepContents(cw->composite.children[i]);
     }
+}
+
+Widget Board(Widget shell, Dimension width, Dimension height)
+{
+    return XtVaCreateManagedWidget("board", xmBulletinBoardWidgetClass, shell, XmNwidth, width,
+                                   XmNheight, height, XmNmarginWidth, 0, XmNmarginHeight, 0,
+                                   XmNresizePolicy, XmRESIZE_NONE, NULL);
 }
 
 void Realize(Widget shell)

@@ -29,6 +29,10 @@ struct Warnings {
 Widget NewShell(const char *name = "shell");
 void DestroyShell(Widget shell);
 
+/* A managed bulletin board of the given size in shell, without margins,
+ * that never resizes: the parent most tests place their widgets in. */
+Widget Board(Widget shell, Dimension width = 300, Dimension height = 150);
+
 /* Realizes the shell with backing store on every window, so that windows
  * of tests running beside this one on the display never spoil the
  * pictures read back; then maps it and runs the pending events. */
