@@ -2,10 +2,17 @@
 ** described in listint.h. */
 #include "listint.h"
 
-static void ls_ZeroId(const ListStruct *l, void *idPtr)
+/* Hands out the element the forward enumeration stands on: past the end
+** the id comes back zeroed. */
+static ERRCODE ls_EnumOut(const ListStruct *l, HLISTELE e, void *idPtr, void *DataPtr)
 {
-    if (idPtr)
-        MV_MemSet(idPtr, 0, l->IdSize);
+    if (!e) {
+        if (idPtr)
+            MV_MemSet(idPtr, 0, l->IdSize);
+        return MV_LIST_EEND;
+    }
+    ls_CopyOut(l, e, idPtr, DataPtr);
+    return MV_OK;
 }
 
 ERRCODE MV_ListGetFirst(HLIST hList, IDPTR idPtr, DATAPTR DataPtr)
@@ -15,12 +22,7 @@ ERRCODE MV_ListGetFirst(HLIST hList, IDPTR idPtr, DATAPTR DataPtr)
         return MV_LIST_EGETFIRST_NULL;
     l->hEnumPrev = nullptr;
     l->hEnumLast = l->hList;
-    if (!l->hList) {
-        ls_ZeroId(l, idPtr);
-        return MV_LIST_EEND;
-    }
-    ls_CopyOut(l, l->hList, idPtr, DataPtr);
-    return MV_OK;
+    return ls_EnumOut(l, l->hList, idPtr, DataPtr);
 }
 
 ERRCODE MV_ListGetNext(HLIST hList, IDPTR idPtr, DATAPTR DataPtr)
@@ -32,12 +34,7 @@ ERRCODE MV_ListGetNext(HLIST hList, IDPTR idPtr, DATAPTR DataPtr)
         return MV_ListGetFirst(hList, idPtr, DataPtr);
     l->hEnumPrev = l->hEnumLast;
     l->hEnumLast = l->hEnumLast->hNext;
-    if (!l->hEnumLast) {
-        ls_ZeroId(l, idPtr);
-        return MV_LIST_EEND;
-    }
-    ls_CopyOut(l, l->hEnumLast, idPtr, DataPtr);
-    return MV_OK;
+    return ls_EnumOut(l, l->hEnumLast, idPtr, DataPtr);
 }
 
 ERRCODE MV_ListGetPrev(HLIST hList, IDPTR PrevIdPtr, DATAPTR PrevDataPtr)
