@@ -18,6 +18,7 @@
 #include "apistamp.h"
 #include "apitz.h"
 #include "oviapi2.h"
+#include "vcard.h"
 
 static const char kModule[] = "VRX_Database";
 
@@ -39,7 +40,8 @@ VRX_Database::VRX_Database(const char *buildVersion, const char *clientText, VRX
       mABShared(0), mServerAtLeast253(0), mNodeId(0), mCurrentItemId{0, 0}, mProfile(profile),
       mServerProfile(nullptr), mTimeZoneProfile(nullptr), mBuildVersion(buildVersion),
       mClientText(clientText), mOnline(0), mTimeZones(nullptr), mRemoteNodes(nullptr), mSharedData(nullptr),
-      mGlobalRefreshOff(0), mPopupRemindersOff(0), mSyncConnected(0), mCanEditHolidays(0)
+      mGlobalRefreshOff(0), mPopupRemindersOff(0), mSyncConnected(0), mCanEditHolidays(0),
+      mVCardContext(nullptr)
 {
   memset(&mCurrentItem, 0, sizeof mCurrentItem);
   mMinRefresh = (U16)(mLockUsers / mRefreshDiv >= mAutoControl ? mLockUsers / mRefreshDiv : mAutoControl);
@@ -51,6 +53,7 @@ VRX_Database::~VRX_Database()
 {
   delete mTimeZones;
   delete mRemoteNodes;
+  if (mVCardContext) VCARD_destroyContext(&mVCardContext);
   // Sessions still open are closed without a word: nothing can be reported now.
   if (mABSession && !mABShared) DisconnectFromLst(&mABSession);
   if (mSession) {

@@ -34,9 +34,13 @@
 #include "VRX_ProfileBase.h"
 #include "VRX_String.h"
 #include "apiframe.h"
+#include "apitask.h"
 #include "oviabook.h"
 #include "ovirecs.h"
+#include "vcaldef.h"
 
+struct VCARD_CONTEXT;
+struct VCAL_HLIST_STRUCT;
 class VRX_Profile;
 class VRX_TimeZones;
 class VRX_SharedData;
@@ -188,6 +192,9 @@ public:
   int DoesItemExist(const OVIAPI_xItemId &id);
   void GetItemById(const OVIAPI_xItemId &id, OVIAPI_Item &item);
   void FormatItemName(const OVIAPI_Item &item, char *buffer, U16 size);
+  void FormatItem(const OVIAPI_Item &item, const char *format, char *buffer, U32 size);
+  /* The smallest page the session's last enumeration asked for. */
+  void MinimumRequestValueGet(U32 *value);
   U16 GetCurrentNodeId();
   void SetDeleteById(U32 setId, U32 flags);
   /* Class 1 is a resource. */
@@ -197,11 +204,17 @@ public:
   // items and groups: selections and pages (mode 1 on the first page, else 2)
   void SelectLocalItems(VRX_AutoSet &set, U32 a, U32 b, U32 &count);
   void SelectItemsByX400(VRX_AutoSet &set, const char *text, U32 a, U32 b, U32 &count, int &more);
+  /* Continues after the item from (a null id: from the start); to receives
+  ** the last item of the page. */
+  void SelectItemsByX400(VRX_AutoSet &set, const char *text, U32 a, U32 b, U32 &count, int &more,
+                         OVIAPI_xItemId &from, OVIAPI_xItemId &to);
   void SelectItemsByGroup(VRX_AutoSet &set, const OVIAPI_xGroupId &group, U32 &count, U32 a, U32 b);
   void SelectGroups(VRX_AutoSet &set, U32 a, U32 b, U32 &count);
   void SelectForGrantee(const OVIAPI_xItemId &item, VRX_AutoSet &set, U32 a, U32 &count, U32 b, U32 c);
   void EnumerateItems(VRX_AutoSet &set, int first, VRX_XItemMap &map, int &end, U32 count);
   void EnumerateGroups(VRX_AutoSet &set, int first, U32 count, VRX_XGroupMap &map, int &end);
+  /* The page's list goes to the caller, who destroys it. */
+  void EnumerateGroups(U32 &setId, int first, U32 count, HLIST &list, int &end);
   /* Selects and reads every match: 200705 (label 30) for more than max,
   ** 200706 (label 40) for none. */
   void EnumerateItemsByX400(const char *text, U32 a, U32 max, VRX_XItemMap &map, U32 &count, int &more,
@@ -211,6 +224,9 @@ public:
   void EnumerateGroupsByName(const char *text, U32 a, U32 max, VRX_XGroupMap &map);
   void SelectResources(VRX_AutoSet &set, U16 kind, const char *name, const char *number, U32 a, U32 b,
                        U32 &count, int &more);
+  /* Resources of the server's logical local nodes. */
+  void SelectLogicalLocalResources(VRX_AutoSet &set, const char *name, const char *number, U32 a, U32 b,
+                                   U32 &count, int &more);
   /* Pages of pageSize until the end or until the map holds max or more. */
   void EnumerateResourcesByName(U16 kind, U32 a, const char *name, const char *number, U32 max,
                                 VRX_XItemMap &map, U32 &count, int &more, U32 pageSize);
@@ -246,10 +262,27 @@ public:
   void AttendSelect(U32 a, U32 b, U32 c, U32 d, U32 e, VRX_XItemSet &items, VRX_AutoSet &set, U32 &count);
   void AttendEnum(int first, VRX_AutoSet &set, U32 count, VRX_XEventIdMap &events, VRX_XEvInstMap &instances,
                   VRX_XEvAttMap &attendances, int &end);
+  /* The three lists go to the caller, also after a failure. */
+  void AttendEnum(int first, VRX_AutoSet &set, U32 count, HLIST *events, HLIST *instances, HLIST *attendances,
+                  int &end);
+  void EventSelectForOwner(U32 mode, U32 inclusion, U32 exclusion, const OVIAPI_xItemId *owner, U32 *setId,
+                           U32 *count);
+  void EventEnum(U32 step, U32 mode, U32 setId, U32 maximum, HLIST *events, HLIST *instances, HLIST *attendances,
+                 U8 *end);
+  void EvInstAttReminderForItemSet(const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &item, const U8 &type,
+                                   const U32 &length);
+  void EvInstAttachReplace(U32 mode, const OVIAPI_xInstanceId *id, const OVIAPI_File *file, const char *path,
+                           U32 *streamId, VRX_TRANSMIT_PROGRESS progress);
+  void LorR_EvInstAttachGet(U32 flags, const OVIAPI_xInstanceId *id, OVIAPI_File *file, U32 *size,
+                            const char *path, int openFlags, int *systemError, OVI_STREAM_PROGRESS progress);
   void LorR_EventGetById(const OVIAPI_xEvendId &event, OVIAPI_Event *record, VRX_XEvInstMap &instances,
                          VRX_XEvAttMap &attendances);
   void LorR_EvInstGetById(const OVIAPI_xInstanceId &instance, OVIAPI_Event *event, OVIAPI_EventInstance &record,
                           VRX_XEvAttMap &attendances);
+  /* List forms: the lists go to the caller, also after a failure. */
+  void LorR_EventGetById(const OVIAPI_xEvendId &event, OVIAPI_Event *record, HLIST *instances, HLIST *attendances);
+  void LorR_EvInstGetById(const OVIAPI_xInstanceId &instance, OVIAPI_Event *event, OVIAPI_EventInstance *record,
+                          HLIST *attendances);
   void LorR_EvInstAttGetById(const OVIAPI_xEvInstAttId *id, OVIAPI_Event *event, OVIAPI_EventInstance *instance,
                              OVIAPI_EventAttendance *attendance);
   /* 78345 and 78390 (no comment) give size 0. */
@@ -283,6 +316,14 @@ public:
   void TaskLinkToEvent(U32 flags, OVIAPI_xTaskId task, OVIAPI_xEvInstAttId attendance);
   void TaskAttachRemove(U32 flags, const OVIAPI_xTaskId *id);
   void TaskAttachSizeGet(U32 flags, const OVIAPI_xTaskId *id, U32 *size);
+  void TaskAttachReplace(U32 mode, const OVIAPI_xTaskId *id, const OVIAPI_File *description, const char *path,
+                         U32 *streamId, VRX_TRANSMIT_PROGRESS progress);
+  void TaskAttachGet(U32 mode, const OVIAPI_xTaskId *id, OVIAPI_File *description, U32 *size, const char *path,
+                     int openFlags, int *systemError, OVI_STREAM_PROGRESS progress);
+  void TaskSelect(U32 mode, U32 include, U32 exclude, const OVIAPI_xItemId *owner, const OVIAPI_xTaskId *task,
+                  const OVIAPI_xEvInstAttId *attendance, const OVIAPI_xProjectId *project, const OVIAPI_xClassId *cls,
+                  U32 *setId, U32 *count);
+  void TaskEnum(U32 step, U32 mode, U32 setId, U32 maximum, HLIST *list, U8 *end);
   /* Local store: a copy with the comment; server: its copy call, whose
   ** code is returned without raising. */
   ERRCODE TaskDuplicate(U32 flags, const OVIAPI_xTaskId &task, OVIAPI_xTaskId &newId);
@@ -292,6 +333,20 @@ public:
   void GroupDeleteFrom(const OVIAPI_xGroupId &group, VRX_XItemSet &items);
   void EvInstAttachRemove(U32 flags, const OVIAPI_xInstanceId *instance);
   void LorR_EvInstAttachSizeGet(U32 flags, const OVIAPI_xInstanceId *instance, U32 *size);
+
+  // ---- vCalendar ----
+  /* The attendee lookup of the vCalendar writer: the item read through
+  ** db (a VRX_Database); a failed read returns its code. */
+  static ERRCODE ItemGetById_Callback(void *db, const OVIAPI_xItemId *id, OVIAPI_Item *item);
+  /* One VTODO for the task into the tree (made when null). */
+  void vCalPutTask(VCAL_PARSETREE_HANDLE &tree, U32 flags, OVIAPI_Task &task, const char *text);
+  /* One VEVENT for the instance; attendees are read with this object. */
+  void vCalPutInstance(VCAL_PARSETREE_HANDLE &tree, U32 flags, OVIAPI_Event &event, OVIAPI_EventInstance &instance,
+                       const char *text);
+  /* The tree's events and to-dos into the item's agenda; option is the
+  ** default offset in minutes, text the stream's version. */
+  void vCalAgendaForXItemIdAddExt(VCAL_PARSETREE_HANDLE &tree, U32 flags, OVIAPI_xItemId &item, S16 option,
+                                  struct VCAL_HLIST_STRUCT &lists, const char *text);
 
   // ---- address-book store ----
   void HostConnectAB();
@@ -327,6 +382,17 @@ public:
   U32 CountABEntries(OVIAPI_xAddressBookId book, OVIAPI_xItemId owner);
   /* Room left below the personal-entry limit; none when the count fails. */
   int CanAddABEntriesTo(OVIAPI_xAddressBookId book, OVIAPI_xItemId owner, U32 &room);
+  void EnumerateAddressBooks(VRX_ABAutoSet &set, int first, HLIST &list, int &end, U32 count);
+  /* extra 0 asks the store for whole records (its flag 1). */
+  void EnumerateABEntries(VRX_ABAutoSet &set, int first, HLIST &list, int &end, int extra, U32 count);
+
+  // vCard bridges: results returned as they are, never raised
+  ERRCODE GetVCardStreamFromABRecID(OVIAPI_AddressBookEntry *entry, char **text, U32 *length);
+  ERRCODE GetNewABRecIDsFromVCardStream(char *text, OVIAPI_xAddressBookId *book, U32 length, HLIST *newIds,
+                                        U16 *skipped, U32 quota);
+  ERRCODE CountVCardsInStream(char *text, U32 length, U32 &count);
+  /* The vCard context of the bridges; made on first use, owned. */
+  virtual VCARD_CONTEXT *GetVCardContext();
   U32 GetABState() const { return mABState; }
   BaseAccess *GetABSession() const { return mABSession; }
 
@@ -382,6 +448,7 @@ protected:
   U16 mPopupRemindersOff;
   U32 mSyncConnected;
   U32 mCanEditHolidays;
+  VCARD_CONTEXT *mVCardContext;      // owned, null until first asked
 };
 
 #endif

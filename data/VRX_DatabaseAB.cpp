@@ -292,3 +292,25 @@ int VRX_Database::CanAddABEntriesTo(OVIAPI_xAddressBookId, OVIAPI_xItemId owner,
   room = count >= mMaxPersABEntries ? 0 : mMaxPersABEntries - count;
   return room > 0 ? 1 : 0;
 }
+
+// ---- list forms of the page reads: the list is the caller's ----
+
+void VRX_Database::EnumerateAddressBooks(VRX_ABAutoSet &set, int first, HLIST &list, int &end, U32 count)
+{
+  list = nullptr;
+  U8 more = 0;
+  ERRCODE rc = AddressBookEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more);
+  if (rc != MV_OK && list) MV_ListDestroy(&list);
+  CheckAB(1090, rc);
+  end = more ? 1 : 0;
+}
+
+void VRX_Database::EnumerateABEntries(VRX_ABAutoSet &set, int first, HLIST &list, int &end, int extra, U32 count)
+{
+  list = nullptr;
+  U8 more = 0;
+  ERRCODE rc = ABEntryEnum(mABSession, first ? 1 : 2, extra == 0 ? 1 : 0, set.GetSetId(), count, &list, &more);
+  if (rc != MV_OK && list) MV_ListDestroy(&list);
+  CheckAB(1140, rc);
+  end = more ? 1 : 0;
+}
