@@ -1,7 +1,7 @@
 /* One handler per request code: the items decoded with the shared layouts,
 ** the call run on the store for the connection's signed-in user, the reply
 ** packed in the order the client reads it. */
-#include "csint.h"
+#include "cscall.h"
 
 #include "apiitem.h"
 #include "apisession.h"
@@ -14,55 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-const U32 kResult = 134u, kByte = 128u, kShort = 129u, kLong = 130u;
-const U32 kItemType = 261u;
-
-struct Call {
-    CalServer *srv;
-    CsConn *c;
-    TrHeader h;
-    bool keep = true;   /* false: close the connection */
-};
-
-/* The store session acting for the connection's user. */
-BaseAccess *session(Call &k)
-{
-    k.srv->ba->CurrentItemId = k.c->user;
-    k.srv->ba->CurrentNodeId = k.srv->node;
-    return k.srv->ba;
-}
-
-/* Reads the request's items; on a failure the connection is closed when
-** the transport failed, else the rest is skipped and false returned (the
-** caller answers "bad argument"). */
-template <typename... A>
-bool decode(Call &k, A... items)
-{
-    ERRCODE rc = GetTrDataFVarg(k.c->trh, items..., TR_ITEM_END);
-    if (rc == 0 || rc == TR_ERR_STRLONG || rc == TR_ERR_NULLSTR) return true;
-    if (k.c->trh->error || k.c->trh->sockerr) k.keep = false;
-    return false;
-}
-
-/* Skips what the handler left of the request. */
-bool finish_request(Call &k)
-{
-    TrHandle *trh = k.c->trh;
-    if (trh->rw_mode == TR_RW_READ && trh->datleft > 0 && FlushTrData(trh, 0) != 0) k.keep = false;
-    return k.keep;
-}
-
-template <typename... A>
-void reply(Call &k, U32 result, A... items)
-{
-    if (!finish_request(k)) return;
-    TrHeader r = {TRCODE_RESPONSE, k.h.modifier, 0};
-    if (PutTrResponseVarg(k.c->trh, &r, kResult, &result, items..., TR_ITEM_END) != 0) k.keep = false;
-}
-
-void result_only(Call &k, U32 result) { reply(k, result); }
-
 /* ---- session ---- */
 
 void base_open(Call &k)
@@ -231,6 +182,10 @@ const Entry kHandlers[] = {
     {328, virgin, true},       {472, identify, true},    {483, session_id, true},
     {260, item_allocate, false}, {261, item_read, false}, {262, item_delete, false},
     {263, item_write, false},
+    {265, CsEventCreate, false}, {266, CsEventRead, false}, {267, CsEventDelete, false},
+    {268, CsEventWrite, false},  {357, CsTaskCreate, false}, {360, CsTaskRead, false},
+    {359, CsTaskDelete, false},  {295, CsGroupCreate, false}, {297, CsGroupRead, false},
+    {298, CsGroupDelete, false},
 };
 
 }  // namespace

@@ -113,6 +113,7 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
 
     std::vector<OVIAPI_Item> items;
     std::vector<CsUser> users;
+    std::string ownerPassword;
     for (const SeedSection &s : seed) {
         if (s.kind != "user" && s.kind != "resource") {
             if (s.kind != "node") return CS_E_SEED;
@@ -134,6 +135,7 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             std::string password = key(s, "password");
             if (password.empty() || password.size() > 15) return CS_E_SEED;
             rec.PassWordRequired = 1;
+            if (users.empty()) ownerPassword = password;
             ERRCODE rc = CsHashPassword(password.c_str(), u.hash);
             if (rc != 0) return rc;
             put(rec.X400_Name.SurName, sizeof rec.X400_Name.SurName, key(s, "surname").empty() ? s.name : key(s, "surname"));
@@ -169,6 +171,8 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
     OVIAPI_xItemId owner = items[0].ItemKey;
     rc = LST_OwnerSet(ba, &owner, "localhost");
     for (size_t i = 0; rc == 0 && i < items.size(); i++) rc = LST_ItemAddOrUpdate(ba, 0, &items[i]);
+    /* the owner's sign-in also works on the store itself, off line */
+    if (rc == 0) rc = LST_OwnerPasswordSet(ba, ownerPassword.c_str());
     ERRCODE cr = DisconnectFromLst(&ba);
     if (rc == 0) rc = cr;
     if (rc == 0) rc = CsWriteUsers(d, users);

@@ -1,0 +1,246 @@
+/* Events, tasks and groups, run on the store for the signed-in user. */
+#include "cscall.h"
+
+#include "apievent.h"
+#include "apigroup.h"
+#include "apitask.h"
+#include "oviapi2.h"
+#include "ovicmp.h"
+
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+void ReplyBuilder::Send(Call &k, U32 result)
+{
+    if (!finish_request(k)) return;
+    TrHandle *trh = k.c->trh;
+    U32 size = 0, one = 0;
+    if (PackStructSizeGet(trh, kResult, &one) != 0) {
+        k.keep = false;
+        return;
+    }
+    size += one;
+    for (const Part &p : parts) {
+        if (PackStructSizeGet(trh, p.id, &one) != 0) {
+            k.keep = false;
+            return;
+        }
+        size += one;
+    }
+    TrHeader r = {TRCODE_RESPONSE, k.h.modifier, size};
+    if (PutTrResponse(trh, &r) != 0 || PutTrDataF(trh, kResult, &result) != 0) {
+        k.keep = false;
+        return;
+    }
+    for (const Part &p : parts)
+        if (PutTrDataF(trh, p.id, p.rec.data()) != 0) {
+            k.keep = false;
+            return;
+        }
+}
+
+bool decode_bytes(Call &k, U32 count, std::vector<char> &out)
+{
+    TrHandle *trh = k.c->trh;
+    if (count > trh->datleft) return false;
+    out.assign(count, '\0');
+    U32 n = count;
+    if (count > 0 && (GetTrData(trh, out.data(), &n) != 0 || n != count)) {
+        if (trh->error || trh->sockerr) k.keep = false;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct ListGuard {
+    HLIST list = nullptr;
+    ~ListGuard()
+    {
+        if (list != nullptr) MV_ListDestroy(&list);
+    }
+};
+
+/* Every element's data (or id when the list has none) as a record. */
+template <typename R>
+void add_list(ReplyBuilder &b, HLIST list, U32 countId, U32 recId, bool fromId)
+{
+    U32 n = 0;
+    MV_ListGetElemNum(list, &n);
+    if (countId == kShort) {
+        U16 n16 = (U16)n;
+        b.Add(countId, &n16, sizeof n16);
+    } else {
+        b.Add(countId, &n, sizeof n);
+    }
+    std::vector<U8> id(64);
+    R rec;
+    for (ERRCODE lr = MV_ListGetFirst(list, id.data(), &rec); lr == 0; lr = MV_ListGetNext(list, id.data(), &rec)) {
+        if (fromId) memcpy(&rec, id.data(), sizeof rec < id.size() ? sizeof rec : id.size());
+        b.Add(recId, &rec, sizeof rec);
+    }
+}
+
+}  // namespace
+
+void CsEventCreate(Call &k)
+{
+    U32 mode = 0, nAtt = 0, cmtLen = 0, fileSize = 0;
+    U16 notification = 0, nTimes = 0;
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    if (!decode(k, OVI_SID_MODE, &mode, kShort, &notification, OVI_SID_EVENT, &ev, kLong, &nAtt))
+        return result_only(k, OVI_E_BADARG);
+    ListGuard people, times;
+    if (MV_ListCreate(&people.list, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0 ||
+        TimeAndMiscListCreate(&times.list) != 0)
+        return result_only(k, CS_E_NOMEM);
+    for (U32 i = 0; i < nAtt; i++) {
+        OVIAPI_xItemId id = {0, 0};
+        if (!decode(k, OVI_SID_XITEMID, &id)) return result_only(k, OVI_E_BADARG);
+        MV_ListAddLast(people.list, &id, nullptr);
+    }
+    if (!decode(k, kShort, &nTimes)) return result_only(k, OVI_E_BADARG);
+    for (U32 i = 0; i < nTimes; i++) {
+        OVIAPI_TimeAndMisc t;
+        memset(&t, 0, sizeof t);
+        if (!decode(k, OVI_SID_TIMEANDMISC, &t)) return result_only(k, OVI_E_BADARG);
+        MV_ListAddLast(times.list, &t, nullptr);
+    }
+    std::vector<char> comment, file;
+    if (!decode(k, kLong, &cmtLen) || !decode_bytes(k, cmtLen, comment)) return result_only(k, OVI_E_BADARG);
+    if (cmtLen > 0 && comment.back() != '\0') return result_only(k, OVI_E_BADARG);
+    if (!decode(k, kLong, &fileSize) || !decode_bytes(k, fileSize, file)) return result_only(k, OVI_E_BADARG);
+    std::string path;
+    if (fileSize > 0) {
+        path = k.srv->dir + "/upload.XXXXXX";
+        int fd = mkstemp(&path[0]);
+        if (fd < 0) return result_only(k, CS_E_FILE);
+        bool ok = write(fd, file.data(), file.size()) == (ssize_t)file.size();
+        close(fd);
+        if (!ok) {
+            unlink(path.c_str());
+            return result_only(k, CS_E_FILE);
+        }
+    }
+    OVIAPI_xEvendId id;
+    memset(&id, 0, sizeof id);
+    ERRCODE rc = EventCreate(session(k), mode, notification, &ev, people.list, times.list,
+                             cmtLen > 0 ? comment.data() : nullptr, path.empty() ? nullptr : path.c_str(), &id, nullptr);
+    if (!path.empty()) unlink(path.c_str());
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XEVENTID, &id);
+}
+
+void CsEventRead(Call &k)
+{
+    OVIAPI_xEvendId id;
+    memset(&id, 0, sizeof id);
+    U8 wantEvent = 0, wantInst = 0, wantAtt = 0;
+    if (!decode(k, OVI_SID_XEVENTID, &id, kByte, &wantEvent, kByte, &wantInst, kByte, &wantAtt))
+        return result_only(k, OVI_E_BADARG);
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ListGuard inst, att;
+    ERRCODE rc = EventGetById(session(k), &id, wantEvent ? &ev : nullptr, wantInst ? &inst.list : nullptr,
+                              wantAtt ? &att.list : nullptr);
+    if (rc != 0) return result_only(k, rc);
+    ReplyBuilder b;
+    if (wantEvent) b.Add(OVI_SID_EVENT, &ev, sizeof ev);
+    if (wantInst) add_list<OVIAPI_EventInstance>(b, inst.list, kShort, OVI_SID_EVINST, false);
+    if (wantAtt) add_list<OVIAPI_EventAttendance>(b, att.list, kLong, OVI_SID_EVATT, false);
+    b.Send(k, 0);
+}
+
+void CsEventDelete(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xEvendId id;
+    memset(&id, 0, sizeof id);
+    U16 instance = 0;
+    OVIAPI_xItemId attendee = {0, 0};
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XEVENTID, &id, 280u, &instance, OVI_SID_XITEMID, &attendee))
+        return result_only(k, OVI_E_BADARG);
+    result_only(k, EventDeleteById(session(k), mode, &id, &instance, &attendee));
+}
+
+void CsEventWrite(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVENT, &ev)) return result_only(k, OVI_E_BADARG);
+    result_only(k, EventWrite(session(k), mode, &ev));
+}
+
+void CsTaskCreate(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_TASK, &task)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    ERRCODE rc = TaskCreate(session(k), mode, &task, &id);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XTASKID, &id);
+}
+
+void CsTaskRead(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    ERRCODE rc = TaskGetById(session(k), mode, &id, &task);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_TASK, &task);
+}
+
+void CsTaskDelete(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    result_only(k, TaskDeleteById(session(k), mode, &id));
+}
+
+void CsGroupCreate(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_GROUP, &g)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_xGroupId id;
+    memset(&id, 0, sizeof id);
+    ERRCODE rc = GroupCreate(session(k), mode, &g, &id);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XGROUPID, &id);
+}
+
+void CsGroupRead(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xGroupId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    ERRCODE rc = GroupGetById(session(k), mode, &id, &g);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_GROUP, &g);
+}
+
+void CsGroupDelete(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xGroupId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &id)) return result_only(k, OVI_E_BADARG);
+    result_only(k, GroupDeleteById(session(k), mode, &id));
+}

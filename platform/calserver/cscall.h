@@ -1,0 +1,92 @@
+/* The frame of one request's handler: decoding the items, skipping the
+** rest, packing the reply. */
+#ifndef HV_CSCALL_H
+#define HV_CSCALL_H
+
+#include "csint.h"
+
+#include "apicodes.h"
+#include "netpak.h"
+#include "ovistruct.h"
+
+
+static const U32 kResult = 134u, kByte = 128u, kShort = 129u, kLong = 130u;
+static const U32 kItemType = 261u;
+
+struct Call {
+    CalServer *srv;
+    CsConn *c;
+    TrHeader h;
+    bool keep = true;   /* false: close the connection */
+};
+
+/* The store session acting for the connection's user. */
+inline BaseAccess *session(Call &k)
+{
+    k.srv->ba->CurrentItemId = k.c->user;
+    k.srv->ba->CurrentNodeId = k.srv->node;
+    return k.srv->ba;
+}
+
+/* Reads the request's items; on a failure the connection is closed when
+** the transport failed, else the rest is skipped and false returned (the
+** caller answers "bad argument"). */
+template <typename... A>
+bool decode(Call &k, A... items)
+{
+    ERRCODE rc = GetTrDataFVarg(k.c->trh, items..., TR_ITEM_END);
+    if (rc == 0 || rc == TR_ERR_STRLONG || rc == TR_ERR_NULLSTR) return true;
+    if (k.c->trh->error || k.c->trh->sockerr) k.keep = false;
+    return false;
+}
+
+/* Skips what the handler left of the request. */
+inline bool finish_request(Call &k)
+{
+    TrHandle *trh = k.c->trh;
+    if (trh->rw_mode == TR_RW_READ && trh->datleft > 0 && FlushTrData(trh, 0) != 0) k.keep = false;
+    return k.keep;
+}
+
+template <typename... A>
+void reply(Call &k, U32 result, A... items)
+{
+    if (!finish_request(k)) return;
+    TrHeader r = {TRCODE_RESPONSE, k.h.modifier, 0};
+    if (PutTrResponseVarg(k.c->trh, &r, kResult, &result, items..., TR_ITEM_END) != 0) k.keep = false;
+}
+
+inline void result_only(Call &k, U32 result) { reply(k, result); }
+
+/* A reply of records counted at run time: collected, then sized and sent. */
+struct ReplyBuilder {
+    struct Part {
+        U32 id;
+        std::vector<U8> rec;
+    };
+    std::vector<Part> parts;
+    void Add(U32 id, const void *rec, size_t size)
+    {
+        const U8 *p = (const U8 *)rec;
+        parts.push_back(Part{id, std::vector<U8>(p, p + size)});
+    }
+    void Send(Call &k, U32 result);
+};
+
+/* Reads count raw bytes of the request (count no more than it holds). */
+bool decode_bytes(Call &k, U32 count, std::vector<char> &out);
+
+
+/* The agenda handlers (csagenda.cpp). */
+void CsEventCreate(Call &k);
+void CsEventRead(Call &k);
+void CsEventDelete(Call &k);
+void CsEventWrite(Call &k);
+void CsTaskCreate(Call &k);
+void CsTaskRead(Call &k);
+void CsTaskDelete(Call &k);
+void CsGroupCreate(Call &k);
+void CsGroupRead(Call &k);
+void CsGroupDelete(Call &k);
+
+#endif

@@ -1,0 +1,161 @@
+/* Items, events, tasks and groups end to end, and the same calls on line
+** and directly on a store giving the same results. */
+#include "csfixture.h"
+
+#include "apievent.h"
+#include "apigroup.h"
+#include "apitask.h"
+#include "ovicmp.h"
+
+#include <sstream>
+
+namespace {
+
+/* Alice's calls: a meeting with bob, a task, a group, each read back and
+** deleted; every result and the fields read back, one line each. */
+std::vector<std::string> Script(BaseAccess *ba)
+{
+    std::vector<std::string> out;
+    auto note = [&](const std::string &what, ERRCODE rc) { out.push_back(what + " " + std::to_string(rc)); };
+    OVIAPI_Item item;
+    OVIAPI_xItemId room = {400, 12};
+    ERRCODE rc = ItemGetById(ba, &room, &item);
+    note(std::string("room ") + (rc == 0 ? item.ResourceName : ""), rc);
+    OVIAPI_xItemId none = {999, 12};
+    note("missing item", ItemGetById(ba, &none, &item));
+
+    HLIST people = nullptr, times = nullptr;
+    MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    TimeAndMiscListCreate(&times);
+    OVIAPI_xItemId bob = {301, 12};
+    MV_ListAddLast(people, &bob, nullptr);
+    for (U32 i = 0; i < 2; i++) {
+        OVIAPI_TimeAndMisc t = {1440 * 100 + 600 * i, 60, 0};
+        MV_ListAddLast(times, &t, nullptr);
+    }
+    OVIAPI_Event ev;
+    EventSetNull(ba, &ev);
+    strcpy(ev.EventTitle, "Review");
+    OVIAPI_xEvendId eid;
+    memset(&eid, 0, sizeof eid);
+    note("event create", EventCreate(ba, 0, 0, &ev, people, times, "agenda text", nullptr, &eid, nullptr));
+    MV_ListDestroy(&people);
+    MV_ListDestroy(&times);
+
+    OVIAPI_Event back;
+    HLIST inst = nullptr, att = nullptr;
+    rc = EventGetById(ba, &eid, &back, &inst, &att);
+    U32 ni = 0, na = 0;
+    if (inst != nullptr) MV_ListGetElemNum(inst, &ni);
+    if (att != nullptr) MV_ListGetElemNum(att, &na);
+    std::ostringstream s;
+    s << "event read " << (rc == 0 ? back.EventTitle : "") << " instances " << ni << " attendances " << na;
+    note(s.str(), rc);
+    if (inst != nullptr) MV_ListDestroy(&inst);
+    if (att != nullptr) MV_ListDestroy(&att);
+
+    OVIAPI_Task task;
+    TaskSetNull(ba, &task);
+    strcpy(task.Description, "Write minutes");
+    OVIAPI_xTaskId tid;
+    memset(&tid, 0, sizeof tid);
+    note("task create", TaskCreate(ba, 0, &task, &tid));
+    OVIAPI_Task tback;
+    memset(&tback, 0, sizeof tback);
+    rc = TaskGetById(ba, 0, &tid, &tback);
+    note(std::string("task read ") + (rc == 0 ? tback.Description : ""), rc);
+    note("task delete", TaskDeleteById(ba, 0, &tid));
+    note("task read again", TaskGetById(ba, 0, &tid, &tback));
+
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    g.xOwner = OVIAPI_xItemId{300, 12};
+    g.xCreator = g.xOwner;
+    strcpy(g.Name, "team");
+    OVIAPI_xGroupId gid;
+    memset(&gid, 0, sizeof gid);
+    note("group create", GroupCreate(ba, 0, &g, &gid));
+    OVIAPI_Group gback;
+    memset(&gback, 0, sizeof gback);
+    rc = GroupGetById(ba, 0, &gid, &gback);
+    note(std::string("group read ") + (rc == 0 ? gback.Name : ""), rc);
+    note("group delete", GroupDeleteById(ba, 0, &gid));
+    note("group read again", GroupGetById(ba, 0, &gid, &gback));
+
+    OVIAPI_xItemId nobody = {0, 0};
+    U16 zero = 0;
+    note("event delete", EventDeleteById(ba, 0, &eid, &zero, &nobody));
+    note("event read again", EventGetById(ba, &eid, &back, nullptr, nullptr));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ServerFixture, OnLineAndOffLineGiveTheSameResults)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    std::vector<std::string> online = Script(ba);
+    SchedBaseClose(&ba);
+
+    std::string copy = tmp.File("copy");
+    ASSERT_EQ(0u, CalServerInit(copy.c_str(), tmp.File("seed.ini").c_str()));
+    BaseAccess *lst = nullptr;
+    ASSERT_EQ(0u, ConnectToLst(&lst, OVI_MODE_KEEPLOG, nullptr, nullptr, (copy + "/store.dat").c_str(),
+                               (copy + "/store.ndx").c_str()));
+    U16 node = 12;
+    ASSERT_EQ(0u, BaseOpen(lst, 0, &node));
+    ASSERT_EQ(0u, SignIn(lst, 300, "wonder"));
+    std::vector<std::string> offline = Script(lst);
+    DisconnectFromLst(&lst);
+
+    EXPECT_EQ(offline, online);
+    /* and the calls did what they should */
+    ASSERT_EQ(14u, online.size());
+    EXPECT_EQ("room Room 1 0", online[0]);
+    EXPECT_EQ("event create 0", online[2]);
+    EXPECT_EQ("event read Review instances 2 attendances 2 0", online[3]);
+    EXPECT_EQ("task read Write minutes 0", online[5]);
+    EXPECT_EQ("group read team 0", online[9]);
+    EXPECT_EQ("event delete 0", online[12]);
+    EXPECT_NE("event read again 0", online[13]);
+}
+
+TEST_F(ServerFixture, InvitedUserSeesTheMeetingOverTcp)
+{
+    BaseAccess *alice = OpenUnix(), *bob = OpenTcp();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_NE(nullptr, bob);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    ASSERT_EQ(0u, SignIn(bob, 301, "builder"));
+    HLIST people = nullptr, times = nullptr;
+    MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    TimeAndMiscListCreate(&times);
+    OVIAPI_xItemId b = {301, 12};
+    MV_ListAddLast(people, &b, nullptr);
+    OVIAPI_TimeAndMisc t = {1440 * 200, 30, 0};
+    MV_ListAddLast(times, &t, nullptr);
+    OVIAPI_Event ev;
+    EventSetNull(alice, &ev);
+    strcpy(ev.EventTitle, "Lunch");
+    OVIAPI_xEvendId eid;
+    memset(&eid, 0, sizeof eid);
+    ASSERT_EQ(0u, EventCreate(alice, 0, 0, &ev, people, times, nullptr, nullptr, &eid, nullptr));
+    MV_ListDestroy(&people);
+    MV_ListDestroy(&times);
+
+    OVIAPI_Event seen;
+    HLIST att = nullptr;
+    ASSERT_EQ(0u, EventGetById(bob, &eid, &seen, nullptr, &att));
+    EXPECT_STREQ("Lunch", seen.EventTitle);
+    bool bobInvited = false;
+    OVIAPI_xEvInstAttId key;
+    OVIAPI_EventAttendance rec;
+    for (ERRCODE lr = MV_ListGetFirst(att, &key, &rec); lr == 0; lr = MV_ListGetNext(att, &key, &rec))
+        if (rec.xEvInstAttId.xItemId.ItemId == 301) bobInvited = true;
+    EXPECT_TRUE(bobInvited);
+    MV_ListDestroy(&att);
+    CloseTcp(&bob);
+    SchedBaseClose(&alice);
+}
