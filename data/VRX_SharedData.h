@@ -1,0 +1,141 @@
+/* VRX_SharedData: the item cache. Every view reads the events, tasks,
+** address books and entries it shows from here; each downloaded object is
+** kept once, reference counted, in hash tables keyed by its server id, and
+** changed objects wait on modification lists until the views are told.
+** It also keeps small move-to-front caches of item records (100), their
+** short form (200) and security records (100).
+**
+** Owned by VRX_Database. Every server call uses the session the session
+** reference points to at the time of the call.
+**
+** Lookups by id take no reference and report "not found" by a null result
+** and 86160 (86048 for an instance), never by an alert; any other list
+** failure shows the unexpected-service-error alert (module
+** "VRX_SharedData") with the lookup's label and returns the code.
+*/
+#ifndef VRX_SHAREDDATA_H
+#define VRX_SHAREDDATA_H
+
+#include "VRX_Event.h"
+#include "VRX_HashList.h"
+#include "VRX_ItemRights.h"
+#include "apiframe.h"
+#include "morvane/list.h"
+#include "ovirecs.h"
+
+class VRX_Database;
+class VRX_Task;
+class VRX_AddressBook;
+class VRX_ABSubRec;
+class VRX_XItemMap;
+
+/* The short form of an item record. */
+struct VRX_ItemData {
+  OVIAPI_xItemId xItemId;
+  U16 Class;                   // 1 a resource, any other a user
+  U32 NotificationMechanism;
+  OVIAPI_OperPref OperatingPrefs;
+};
+
+enum VRD_WORK_MODE { VRD_WORK_AS_SELF = 1, VRD_WORK_AS_DESIGNATE = 2 };
+
+class VRX_SharedData : public VRX_RightsSource {
+public:
+  enum { kItemCacheMax = 100, kSecurityCacheMax = 100, kItemDataCacheMax = 200 };
+
+  VRX_SharedData(VRX_Database &db, BaseAccess *&session, BaseAccess *&abSession);
+  ~VRX_SharedData() override;
+  VRX_SharedData(const VRX_SharedData &) = delete;
+  VRX_SharedData &operator=(const VRX_SharedData &) = delete;
+
+  /* Builds the tables and caches; the first failure is shown (label 540)
+  ** and returned. */
+  ERRCODE Initialize();
+
+  BaseAccess *GetSession() const { return mSession; }
+  BaseAccess *GetABSession() const { return mABSession; }
+  VRX_Database &GetDatabase() const { return mDb; }
+
+  // ---- lookups by id ----
+  ERRCODE Get(VRX_Event **out, OVIAPI_xEvInstAttId *id);
+  ERRCODE Get(VRX_Event **out, OVIAPI_xInstanceId *id);
+  ERRCODE Get(VRX_Task **out, OVIAPI_xTaskId *id);
+  ERRCODE Get(VRX_AddressBook *&out, const OVIAPI_xAddressBookId &id);
+  ERRCODE Get(VRX_ABSubRec *&out, const OVIAPI_xFHId &id);
+
+  // ---- occurrences ----
+  /* The cached occurrence of the records, made when absent: the event and
+  ** instance records replace the shared copies, the occurrence holds one
+  ** reference of kind 10 for the cache. */
+  ERRCODE AddOccurrence(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,
+                        const OVIAPI_EventAttendance &attendance, VRX_Event **out);
+  /* Frees the occurrences only the cache holds, then the record holders
+  ** only their tables hold. Nothing while collection is suspended. */
+  ERRCODE EventGarbageCollect();
+  void SuspendCollection(int suspend) { mCollectionSuspended = suspend ? 1 : 0; }
+  int CollectionSuspended() const { return mCollectionSuspended; }
+  U32 CountOccurrences() const;
+
+  // ---- item and security caches ----
+  ERRCODE GetItemById(const OVIAPI_xItemId &id, OVIAPI_Item &item);
+  ERRCODE UpdateItemCache(const OVIAPI_Item &item);
+  ERRCODE UpdateItemCache(VRX_XItemMap &items);
+  ERRCODE GetItemData(const OVIAPI_xItemId &id, VRX_ItemData &data);
+  ERRCODE GetItemClassById(const OVIAPI_xItemId &id, unsigned short &itemClass);
+  ERRCODE GetItemNotifMechById(const OVIAPI_xItemId &id, unsigned long &mechanism);
+  ERRCODE GetItemOperPrefById(const OVIAPI_xItemId &id, OVIAPI_OperPref &prefs);
+  ERRCODE GetSecurity(OVIAPI_SecurityKey *key, OVIAPI_ItemSecurity *record);
+  /* Empties the item and item-data caches. */
+  void FlushItemCaches();
+  /* Empties the security cache. */
+  void FlushSecurityCache();
+
+  // ---- the rights rules' records ----
+  ERRCODE GetSecurity(const OVIAPI_xItemId &grantor, const OVIAPI_xItemId &grantee, U32 type,
+                      OVIAPI_ItemSecurity &record) override;
+  ERRCODE GetInstanceEvent(const OVIAPI_xInstanceId &instance, OVIAPI_Event &event) override;
+  ERRCODE GetAttendance(const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &item) override;
+  int ServerAtLeast253() override;
+
+  // ---- viewing context ----
+  const OVIAPI_xItemId &GetViewedItem() const { return mViewedItem; }
+  U32 GetWorkMode() const { return mWorkMode; }
+  U32 GetViewType() const { return mViewType; }
+
+private:
+  ERRCODE LookupSecurity(const OVIAPI_SecurityKey &key, OVIAPI_ItemSecurity &record);
+  static ERRCODE AddBounded(HLIST list, const void *id, const void *data, U32 limit);
+  ERRCODE Fail(int label, ERRCODE rc);
+
+  VRX_Database &mDb;
+  BaseAccess *&mSession;
+  BaseAccess *&mABSession;
+
+  VRX_HashList mEvents;          // xEvendId -> VRX_EVENT*
+  VRX_HashList mInstances;       // xInstanceId -> VRX_EVENTINSTANCE*
+  VRX_HashList mAttendances;     // xEvInstAttId -> VRX_EVENTATTEND*
+  VRX_HashList mOccurrences;     // xEvInstAttId -> VRX_Event*, bucketed by event hash
+  VRX_HashList mEventMods;       // xEvInstAttId -> VRX_Event*
+  VRX_HashList mTasks;           // xTaskId -> VRX_Task*
+  VRX_HashList mTaskMods;
+  VRX_HashList mEntries;         // xFHId -> VRX_ABSubRec*
+  VRX_HashList mEntryMods;
+  VRX_HashList mBooks;           // xAddressBookId -> VRX_AddressBook*
+  VRX_HashList mBookMods;
+
+  HLIST mSeenInstances = nullptr;  // xInstanceId, no data
+  HLIST mSecurityCache = nullptr;  // SecurityKey -> ItemSecurity
+  HLIST mItemDataCache = nullptr;  // xItemId -> VRX_ItemData
+  HLIST mItemCache = nullptr;      // xItemId -> OVIAPI_Item
+
+  OVIAPI_xItemId mViewedItem = {0, 0};
+  HLIST mViewedItems = nullptr;
+  U32 mWorkMode = VRD_WORK_AS_SELF;
+  U32 mViewType = 0;
+  int mFocused = 0;
+  int mContextSet = 0;
+  int mCollectionSuspended = 0;
+  int mNotifying = 0;
+};
+
+#endif
