@@ -9,7 +9,7 @@
 **   node                   the node id and name: "<id> <name>"
 **   ovisen.ini             the server profile the clients read
 **   timezone.ini           the time-zone file the clients read
-**   mail/                  one file per message posted by a client
+**   mail/                  kept for the messages clients post
 **
 ** SEED FILE (ini style; one section per entry)
 **   [node]           id = 12, name = demo

@@ -89,4 +89,9 @@ void CsGroupCreate(Call &k);
 void CsGroupRead(Call &k);
 void CsGroupDelete(Call &k);
 
+/* The served files (csprofile.cpp). */
+void CsProfileValue(Call &k);
+void CsProfileText(Call &k);
+void CsMailPost(Call &k);
+
 #endif

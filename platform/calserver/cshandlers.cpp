@@ -186,6 +186,7 @@ const Entry kHandlers[] = {
     {268, CsEventWrite, false},  {357, CsTaskCreate, false}, {360, CsTaskRead, false},
     {359, CsTaskDelete, false},  {295, CsGroupCreate, false}, {297, CsGroupRead, false},
     {298, CsGroupDelete, false},
+    {329, CsProfileValue, true}, {330, CsProfileText, true}, {398, CsMailPost, false},
 };
 
 }  // namespace

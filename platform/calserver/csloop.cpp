@@ -7,6 +7,8 @@
 #include "netpak.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <stdio.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -51,6 +53,16 @@ ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
     fcntl(srv->wake[0], F_SETFL, O_NONBLOCK);
     fcntl(srv->wake[1], F_SETFL, O_NONBLOCK);
     srv->ba->CurrentNodeId = srv->node;
+    /* message numbers go on from those already kept */
+    if (DIR *d = opendir((srv->dir + "/" + CS_MAILDIR).c_str())) {
+        while (struct dirent *e = readdir(d)) {
+            unsigned n = 0;
+            char tail[8] = {0};
+            if (sscanf(e->d_name, "%8u.%3s", &n, tail) == 2 && !strcmp(tail, "msg") && n > srv->mailCount)
+                srv->mailCount = n;
+        }
+        closedir(d);
+    }
     *ppSrv = srv;
     return 0;
 }
@@ -104,6 +116,7 @@ static void drop(CsConn *c)
     delete c;
 }
 
+/* A new connection waits in the loop until its handshake has arrived. */
 static void accept_one(CalServer *srv, TrnDesc *listening, U32 protocol)
 {
     TrnDesc *d = NULL;
@@ -111,14 +124,15 @@ static void accept_one(CalServer *srv, TrnDesc *listening, U32 protocol)
     CsConn *c = new CsConn;
     c->desc = d;
     c->protocol = protocol;
-    TrConfig cfg = server_config();
-    if (OpenTr(&c->trh, OviGetStruct, d, protocol, &cfg, TR_MODE_SLAVE) != 0) {
-        drop(c);
-        return;
-    }
     c->sessionId = srv->nextSession;
     srv->nextSession += 0x01010101u;
     srv->conns.push_back(c);
+}
+
+static void handshake(CsConn *c)
+{
+    TrConfig cfg = server_config();
+    if (OpenTr(&c->trh, OviGetStruct, c->desc, c->protocol, &cfg, TR_MODE_SLAVE) != 0) c->dead = true;
 }
 
 /* One request of a connection; the connection is marked dead when it
@@ -146,7 +160,7 @@ ERRCODE CalServerRun(CalServer *srv)
         bool buffered = false;
         for (CsConn *c : srv->conns) {
             fds.push_back({c->desc->socket, POLLIN, 0});
-            if (c->trh->rdpos < c->trh->rdlen) buffered = true;
+            if (c->trh != TR_NULL && c->trh->rdpos < c->trh->rdlen) buffered = true;
         }
         int n = poll(fds.data(), (nfds_t)fds.size(), buffered ? 0 : -1);
         if (n < 0 && errno != EINTR) return CS_E_POLL;
@@ -158,8 +172,10 @@ ERRCODE CalServerRun(CalServer *srv)
         size_t count = srv->conns.size();
         for (size_t i = 0; i < count; i++) {
             CsConn *c = srv->conns[i];
-            bool ready = fds[3 + i].revents != 0 || c->trh->rdpos < c->trh->rdlen;
-            if (ready && !srv->stop) serve_one(srv, c);
+            bool ready = fds[3 + i].revents != 0 || (c->trh != TR_NULL && c->trh->rdpos < c->trh->rdlen);
+            if (!ready || srv->stop) continue;
+            if (c->trh == TR_NULL) handshake(c);
+            else serve_one(srv, c);
         }
         if (fds[1].revents & POLLIN) accept_one(srv, srv->tcp, TRN_AF_INET);
         if (fds[2].revents & POLLIN) accept_one(srv, srv->unix_, TRN_AF_UNIX);

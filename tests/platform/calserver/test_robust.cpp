@@ -187,3 +187,11 @@ TEST_F(ServerRobust, ItemOfAnotherUserNotWritten)
     EXPECT_STREQ("777", item.Phone);
     CloseTcp(&ba);
 }
+
+TEST_F(ServerRobust, SilentNewConnectionDoesNotHoldUpOthers)
+{
+    int s = RawTcp();   /* connects, never sends its handshake */
+    ASSERT_GE(s, 0);
+    StillServes();
+    close(s);
+}
