@@ -89,6 +89,16 @@ void CsGroupCreate(Call &k);
 void CsGroupRead(Call &k);
 void CsGroupDelete(Call &k);
 
+/* Instances, attendances and address books (csbooks.cpp). */
+void CsAttendRead(Call &k);
+void CsInstanceRead(Call &k);
+void CsInstanceWrite(Call &k);
+void CsAttendWrite(Call &k);
+void CsBookCreate(Call &k);
+void CsBookRead(Call &k);
+void CsBookWrite(Call &k);
+void CsBookDelete(Call &k);
+
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);

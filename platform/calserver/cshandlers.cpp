@@ -187,6 +187,9 @@ const Entry kHandlers[] = {
     {359, CsTaskDelete, false},  {295, CsGroupCreate, false}, {297, CsGroupRead, false},
     {298, CsGroupDelete, false},
     {329, CsProfileValue, true}, {330, CsProfileText, true}, {398, CsMailPost, false},
+    {275, CsInstanceRead, false}, {276, CsAttendRead, false}, {277, CsInstanceWrite, false}, {278, CsAttendWrite, false},
+    {493, CsBookCreate, false}, {503, CsBookRead, false}, {495, CsBookWrite, false},
+    {494, CsBookDelete, false},
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 ** and directly on a store giving the same results. */
 #include "csfixture.h"
 
+#include "apiabook.h"
 #include "apievent.h"
+#include "apiinst.h"
 #include "apigroup.h"
 #include "apitask.h"
 #include "ovicmp.h"
@@ -51,8 +53,46 @@ std::vector<std::string> Script(BaseAccess *ba)
     std::ostringstream s;
     s << "event read " << (rc == 0 ? back.EventTitle : "") << " instances " << ni << " attendances " << na;
     note(s.str(), rc);
+    OVIAPI_EventInstance first;
+    OVIAPI_xInstanceId iid;
+    memset(&iid, 0, sizeof iid);
+    memset(&first, 0, sizeof first);
+    if (inst != nullptr) MV_ListGetFirst(inst, &iid, &first);
+    OVIAPI_xEvInstAttId aid;
+    OVIAPI_EventAttendance firstAtt;
+    memset(&aid, 0, sizeof aid);
+    memset(&firstAtt, 0, sizeof firstAtt);
+    if (att != nullptr) MV_ListGetFirst(att, &aid, &firstAtt);
     if (inst != nullptr) MV_ListDestroy(&inst);
     if (att != nullptr) MV_ListDestroy(&att);
+
+    /* one instance, one attendance, changed and read back */
+    OVIAPI_EventInstance ione;
+    HLIST iatt = nullptr;
+    rc = EvInstGetById(ba, &iid, nullptr, &ione, &iatt);
+    U32 nia = 0;
+    if (iatt != nullptr) MV_ListGetElemNum(iatt, &nia), MV_ListDestroy(&iatt);
+    note("instance read start " + std::to_string(rc == 0 ? ione.StartTime : 0) + " attendances " +
+             std::to_string(nia), rc);
+    firstAtt.Duration = 45;
+    note("attendance write", EvInstAttWrite(ba, 0, &firstAtt));
+    OVIAPI_EventAttendance aback;
+    memset(&aback, 0, sizeof aback);
+    rc = EvInstAttGetById(ba, &aid, nullptr, nullptr, &aback);
+    note("attendance read duration " + std::to_string(rc == 0 ? aback.Duration : 0), rc);
+
+    OVIAPI_AddressBook book;
+    memset(&book, 0, sizeof book);
+    strcpy(book.Name, "contacts");
+    OVIAPI_xAddressBookId bid;
+    memset(&bid, 0, sizeof bid);
+    note("book create", AddressBookCreate(ba, 0, &bid, &book));
+    OVIAPI_AddressBook bback;
+    memset(&bback, 0, sizeof bback);
+    rc = AddressBookGetById(ba, 0, &bid, &bback);
+    note(std::string("book read ") + (rc == 0 ? bback.Name : ""), rc);
+    note("book delete", AddressBookDeleteById(ba, 0, &bid));
+    note("book read again", AddressBookGetById(ba, 0, &bid, &bback));
 
     OVIAPI_Task task;
     TaskSetNull(ba, &task);
@@ -112,14 +152,30 @@ TEST_F(ServerFixture, OnLineAndOffLineGiveTheSameResults)
 
     EXPECT_EQ(offline, online);
     /* and the calls did what they should */
-    ASSERT_EQ(14u, online.size());
-    EXPECT_EQ("room Room 1 0", online[0]);
-    EXPECT_EQ("event create 0", online[2]);
-    EXPECT_EQ("event read Review instances 2 attendances 2 0", online[3]);
-    EXPECT_EQ("task read Write minutes 0", online[5]);
-    EXPECT_EQ("group read team 0", online[9]);
-    EXPECT_EQ("event delete 0", online[12]);
-    EXPECT_NE("event read again 0", online[13]);
+    const std::vector<std::string> expected = {
+        "room Room 1 0",
+        "missing item " + std::to_string(OVI_E_NOITEM),
+        "event create 0",
+        "event read Review instances 2 attendances 2 0",
+        "instance read start 144000 attendances 1 0",
+        "attendance write 0",
+        "attendance read duration 45 0",
+        "book create 0",
+        "book read contacts 0",
+        "book delete 0",
+        "book read again 78587",
+        "task create 0",
+        "task read Write minutes 0",
+        "task delete 0",
+        "task read again 78429",
+        "group create 0",
+        "group read team 0",
+        "group delete 0",
+        "group read again 78396",
+        "event delete 0",
+        "event read again " + std::to_string(OVI_E_NOEVENT),
+    };
+    EXPECT_EQ(expected, online);
 }
 
 TEST_F(ServerFixture, InvitedUserSeesTheMeetingOverTcp)

@@ -1,0 +1,138 @@
+/* Instances and attendances, and address books, run on the store for the
+** signed-in user. */
+#include "cscall.h"
+
+#include "apiabook.h"
+#include "apievent.h"
+#include "apiinst.h"
+#include "ovicmp.h"
+
+#include <string.h>
+
+namespace {
+
+/* The wanted parts of an instance or attendance read, in reply order. */
+void send_parts(Call &k, ERRCODE rc, bool wantEvent, const OVIAPI_Event &ev, bool wantInst,
+                const OVIAPI_EventInstance &inst, bool wantAtt, const OVIAPI_EventAttendance &att)
+{
+    if (rc != 0) return result_only(k, rc);
+    ReplyBuilder b;
+    if (wantEvent) b.Add(OVI_SID_EVENT, &ev, sizeof ev);
+    if (wantInst) b.Add(OVI_SID_EVINST, &inst, sizeof inst);
+    if (wantAtt) b.Add(OVI_SID_EVATT, &att, sizeof att);
+    b.Send(k, 0);
+}
+
+}  // namespace
+
+void CsAttendRead(Call &k)
+{
+    OVIAPI_xEvInstAttId id;
+    memset(&id, 0, sizeof id);
+    U8 we = 0, wi = 0, wa = 0;
+    if (!decode(k, OVI_SID_XEVINSTATTID, &id, kByte, &we, kByte, &wi, kByte, &wa)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance inst;
+    OVIAPI_EventAttendance att;
+    memset(&ev, 0, sizeof ev);
+    memset(&inst, 0, sizeof inst);
+    memset(&att, 0, sizeof att);
+    ERRCODE rc = EvInstAttGetById(session(k), &id, we ? &ev : nullptr, wi ? &inst : nullptr, wa ? &att : nullptr);
+    send_parts(k, rc, we, ev, wi, inst, wa, att);
+}
+
+void CsInstanceWrite(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_EventInstance inst;
+    memset(&inst, 0, sizeof inst);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVINST, &inst)) return result_only(k, OVI_E_BADARG);
+    result_only(k, EvInstWrite(session(k), mode, &inst));
+}
+
+void CsAttendWrite(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_EventAttendance att;
+    memset(&att, 0, sizeof att);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVATT, &att)) return result_only(k, OVI_E_BADARG);
+    result_only(k, EvInstAttWrite(session(k), mode, &att));
+}
+
+void CsBookCreate(Call &k)
+{
+    U32 options = 0;
+    OVIAPI_AddressBook book;
+    memset(&book, 0, sizeof book);
+    if (!decode(k, OVI_SID_MODE, &options, SID_ABOOK, &book)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_xAddressBookId id;
+    memset(&id, 0, sizeof id);
+    ERRCODE rc = AddressBookCreate(session(k), options, &id, &book);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, SID_XABID, &book.xABId, OVI_SID_XITEMID, &book.xCreator, OVI_SID_XITEMID, &book.xOwner, 273u,
+          &book.ExtraWord);
+}
+
+void CsBookRead(Call &k)
+{
+    U32 options = 0;
+    OVIAPI_xAddressBookId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &options, SID_XABID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_AddressBook book;
+    memset(&book, 0, sizeof book);
+    ERRCODE rc = AddressBookGetById(session(k), options, &id, &book);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, SID_ABOOK, &book);
+}
+
+void CsBookWrite(Call &k)
+{
+    U32 options = 0;
+    OVIAPI_AddressBook book;
+    memset(&book, 0, sizeof book);
+    if (!decode(k, OVI_SID_MODE, &options, SID_ABOOK, &book)) return result_only(k, OVI_E_BADARG);
+    result_only(k, AddressBookUpdate(session(k), options, &book));
+}
+
+void CsBookDelete(Call &k)
+{
+    U32 options = 0;
+    OVIAPI_xAddressBookId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &options, SID_XABID, &id)) return result_only(k, OVI_E_BADARG);
+    result_only(k, AddressBookDeleteById(session(k), options, &id));
+}
+
+void CsInstanceRead(Call &k)
+{
+    OVIAPI_xInstanceId id;
+    memset(&id, 0, sizeof id);
+    U8 we = 0, wi = 0, wa = 0;
+    if (!decode(k, OVI_SID_XINSTANCEID, &id, kByte, &we, kByte, &wi, kByte, &wa)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance inst;
+    memset(&ev, 0, sizeof ev);
+    memset(&inst, 0, sizeof inst);
+    HLIST att = nullptr;
+    if (wa && EventAttendListCreate(&att) != 0) return result_only(k, CS_E_NOMEM);
+    ERRCODE rc = EvInstGetById(session(k), &id, we ? &ev : nullptr, wi ? &inst : nullptr, wa ? &att : nullptr);
+    if (rc != 0) {
+        if (att != nullptr) MV_ListDestroy(&att);
+        return result_only(k, rc);
+    }
+    ReplyBuilder b;
+    if (we) b.Add(OVI_SID_EVENT, &ev, sizeof ev);
+    if (wi) b.Add(OVI_SID_EVINST, &inst, sizeof inst);
+    if (wa) {
+        U32 n = 0;
+        MV_ListGetElemNum(att, &n);
+        b.Add(kLong, &n, sizeof n);
+        OVIAPI_xEvInstAttId key;
+        OVIAPI_EventAttendance rec;
+        for (ERRCODE lr = MV_ListGetFirst(att, &key, &rec); lr == 0; lr = MV_ListGetNext(att, &key, &rec))
+            b.Add(OVI_SID_EVATT, &rec, sizeof rec);
+        MV_ListDestroy(&att);
+    }
+    b.Send(k, 0);
+}
