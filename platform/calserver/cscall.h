@@ -99,6 +99,13 @@ void CsBookRead(Call &k);
 void CsBookWrite(Call &k);
 void CsBookDelete(Call &k);
 
+/* Selections (cssets.cpp). */
+void CsItemSelect(Call &k);
+void CsEventSelectForOwner(Call &k);
+void CsItemEnum(Call &k);
+void CsEventEnum(Call &k);
+void CsSetDelete(Call &k);
+
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);

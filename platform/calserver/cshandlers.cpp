@@ -190,6 +190,8 @@ const Entry kHandlers[] = {
     {275, CsInstanceRead, false}, {276, CsAttendRead, false}, {277, CsInstanceWrite, false}, {278, CsAttendWrite, false},
     {493, CsBookCreate, false}, {503, CsBookRead, false}, {495, CsBookWrite, false},
     {494, CsBookDelete, false},
+    {293, CsItemSelect, false}, {312, CsEventSelectForOwner, false}, {294, CsItemEnum, false},
+    {313, CsEventEnum, false},  {272, CsSetDelete, false},
 };
 
 }  // namespace

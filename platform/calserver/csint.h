@@ -27,6 +27,7 @@ struct CsConn {
     bool baseOpen = false;
     U16 user = 0;          /* signed-in item, 0 none */
     bool dead = false;
+    std::vector<U32> sets; /* selections this connection made */
 };
 
 struct CalServer {
@@ -59,5 +60,7 @@ ERRCODE CsWriteFile(const std::string &path, const std::string &text);
 /* Answers the request whose header was read; false when the connection
 ** must be closed (a failure of the transport, a truncated request). */
 bool CsHandleRequest(CalServer *srv, CsConn *c, const TrHeader &h);
+/* Frees the selections a connection left. */
+void CsDropSets(CalServer *srv, CsConn *c);
 
 #endif

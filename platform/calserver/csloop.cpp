@@ -109,8 +109,9 @@ ERRCODE CalServerListenUnix(CalServer *srv, const char *path)
     return 0;
 }
 
-static void drop(CsConn *c)
+static void drop(CalServer *srv, CsConn *c)
 {
+    CsDropSets(srv, c);
     if (c->trh != TR_NULL) CloseTrLite(&c->trh);
     TrnDescDestroy(&c->desc);
     delete c;
@@ -181,7 +182,7 @@ ERRCODE CalServerRun(CalServer *srv)
         if (fds[2].revents & POLLIN) accept_one(srv, srv->unix_, TRN_AF_UNIX);
         for (size_t i = 0; i < srv->conns.size();) {
             if (srv->conns[i]->dead) {
-                drop(srv->conns[i]);
+                drop(srv, srv->conns[i]);
                 srv->conns.erase(srv->conns.begin() + (long)i);
             } else {
                 i++;
@@ -208,7 +209,7 @@ void CalServerClose(CalServer **ppSrv)
 {
     if (ppSrv == NULL || *ppSrv == NULL) return;
     CalServer *srv = *ppSrv;
-    for (CsConn *c : srv->conns) drop(c);
+    for (CsConn *c : srv->conns) drop(srv, c);
     srv->conns.clear();
     if (srv->tcp != NULL) TrnDescDestroy(&srv->tcp);
     if (srv->unix_ != NULL) {

@@ -5,6 +5,7 @@
 #include "apiabook.h"
 #include "apievent.h"
 #include "apiinst.h"
+#include "apiselect.h"
 #include "apigroup.h"
 #include "apitask.h"
 #include "ovicmp.h"
@@ -122,6 +123,33 @@ std::vector<std::string> Script(BaseAccess *ba)
     note("group delete", GroupDeleteById(ba, 0, &gid));
     note("group read again", GroupGetById(ba, 0, &gid, &gback));
 
+    /* selections, enumerated in one batch and freed */
+    U32 set = 0, count = 0;
+    rc = ItemSelect(ba, 0, 0, 0, &set, &count);
+    note("item select " + std::to_string(count), rc);
+    HLIST items = nullptr;
+    U8 end = 0;
+    rc = ItemEnum(ba, 1, 0, set, 10, &items, &end);
+    std::string names;
+    OVIAPI_xItemId iidk;
+    OVIAPI_Item irec;
+    if (items != nullptr) {
+        for (ERRCODE lr = MV_ListGetFirst(items, &iidk, &irec); lr == 0; lr = MV_ListGetNext(items, &iidk, &irec))
+            names += std::string(" ") + irec.X400_Name.SurName;
+        MV_ListDestroy(&items);
+    }
+    note("item enum" + names + " end " + std::to_string(end), rc);
+    note("set delete", SetDeleteById(ba, 0, set));
+    OVIAPI_xItemId me = {300, 12};
+    rc = EventSelectForOwner(ba, 0, 0, 0, &me, &set, &count);
+    note("event select " + std::to_string(count), rc);
+    HLIST evs = nullptr;
+    rc = EventEnum(ba, 1, 0, set, 10, &evs, nullptr, nullptr, &end);
+    U32 nev = 0;
+    if (evs != nullptr) MV_ListGetElemNum(evs, &nev), MV_ListDestroy(&evs);
+    note("event enum " + std::to_string(nev) + " end " + std::to_string(end), rc);
+    note("set delete", SetDeleteById(ba, 0, set));
+
     OVIAPI_xItemId nobody = {0, 0};
     U16 zero = 0;
     note("event delete", EventDeleteById(ba, 0, &eid, &zero, &nobody));
@@ -172,6 +200,12 @@ TEST_F(ServerFixture, OnLineAndOffLineGiveTheSameResults)
         "group read team 0",
         "group delete 0",
         "group read again 78396",
+        "item select 3 0",
+        "item enum room Builder Liddell end 1 0",
+        "set delete 0",
+        "event select 1 0",
+        "event enum 1 end 1 0",
+        "set delete 0",
         "event delete 0",
         "event read again " + std::to_string(OVI_E_NOEVENT),
     };
@@ -212,6 +246,27 @@ TEST_F(ServerFixture, InvitedUserSeesTheMeetingOverTcp)
         if (rec.xEvInstAttId.xItemId.ItemId == 301) bobInvited = true;
     EXPECT_TRUE(bobInvited);
     MV_ListDestroy(&att);
+    CloseTcp(&bob);
+    SchedBaseClose(&alice);
+}
+
+TEST_F(ServerFixture, SelectionsBelongToTheirConnection)
+{
+    BaseAccess *alice = OpenUnix(), *bob = OpenTcp();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_NE(nullptr, bob);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    ASSERT_EQ(0u, SignIn(bob, 301, "builder"));
+    U32 set = 0, count = 0;
+    ASSERT_EQ(0u, ItemSelect(alice, 0, 0, 0, &set, &count));
+    HLIST items = nullptr;
+    U8 end = 0;
+    EXPECT_EQ(OVI_E_BADARG, ItemEnum(bob, 1, 0, set, 10, &items, &end));
+    EXPECT_EQ(OVI_E_BADARG, SetDeleteById(bob, 0, set));
+    if (items != nullptr) MV_ListDestroy(&items);
+    EXPECT_EQ(0u, ItemEnum(alice, 1, 0, set, 10, &items, &end));
+    if (items != nullptr) MV_ListDestroy(&items);
+    EXPECT_EQ(0u, SetDeleteById(alice, 0, set));
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }

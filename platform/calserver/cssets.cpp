@@ -1,0 +1,127 @@
+/* Selections kept by the server and their enumerations. Each set belongs
+** to the connection that made it: another connection cannot read or free
+** it, and a closing connection frees its sets. */
+#include "cscall.h"
+
+#include "apiselect.h"
+#include "ovicmp.h"
+
+#include <algorithm>
+#include <string.h>
+
+namespace {
+
+bool owns(Call &k, U32 setId)
+{
+    return std::find(k.c->sets.begin(), k.c->sets.end(), setId) != k.c->sets.end();
+}
+
+void selected(Call &k, ERRCODE rc, U32 setId, U32 count)
+{
+    if (rc != 0) return result_only(k, rc);
+    k.c->sets.push_back(setId);
+    reply(k, 0, OVI_SID_SETID, &setId, kLong, &count);
+}
+
+}  // namespace
+
+void CsItemSelect(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &incl, kLong, &excl)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = ItemSelect(session(k), mode, incl, excl, &setId, &count);
+    selected(k, rc, setId, count);
+}
+
+void CsEventSelectForOwner(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    OVIAPI_xItemId owner = {0, 0};
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &incl, kLong, &excl, OVI_SID_XITEMID, &owner))
+        return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = EventSelectForOwner(session(k), mode, incl, excl, &owner, &setId, &count);
+    selected(k, rc, setId, count);
+}
+
+void CsItemEnum(Call &k)
+{
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
+    HLIST items = nullptr;
+    U8 end = 0;
+    ERRCODE rc = ItemEnum(session(k), step, mode, setId, maximum, &items, &end);
+    if (rc != 0) {
+        if (items != nullptr) MV_ListDestroy(&items);
+        return result_only(k, rc);
+    }
+    ReplyBuilder b;
+    U32 n = 0;
+    MV_ListGetElemNum(items, &n);
+    b.Add(kLong, &n, sizeof n);
+    OVIAPI_xItemId id;
+    OVIAPI_Item rec;
+    for (ERRCODE lr = MV_ListGetFirst(items, &id, &rec); lr == 0; lr = MV_ListGetNext(items, &id, &rec)) {
+        memset(rec.PassWord, 0, sizeof rec.PassWord);
+        b.Add(OVI_SID_ITEM, &rec, sizeof rec);
+    }
+    b.Add(kByte, &end, sizeof end);
+    MV_ListDestroy(&items);
+    b.Send(k, 0);
+}
+
+void CsEventEnum(Call &k)
+{
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    U8 want[3] = {0, 0, 0};
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kByte, &want[0], kByte,
+                &want[1], kByte, &want[2], kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
+    HLIST lists[3] = {nullptr, nullptr, nullptr};
+    U8 end = 0;
+    BaseAccess *ba = session(k);
+    ERRCODE rc = EventEnum(ba, step, mode, setId, maximum, want[0] ? &lists[0] : nullptr,
+                           want[1] ? &lists[1] : nullptr, want[2] ? &lists[2] : nullptr, &end);
+    U32 minimum = ba->MinEnumRequest;
+    ReplyBuilder b;
+    b.Add(kLong, &minimum, sizeof minimum);
+    if (rc == 0) {
+        const U32 ids[3] = {OVI_SID_EVENT, OVI_SID_EVINST, OVI_SID_EVATT};
+        union {
+            OVIAPI_Event e;
+            OVIAPI_EventInstance i;
+            OVIAPI_EventAttendance a;
+        } rec;
+        const size_t sizes[3] = {sizeof rec.e, sizeof rec.i, sizeof rec.a};
+        U8 key[64];
+        for (int i = 0; i < 3; i++) {
+            if (!want[i]) continue;
+            U32 n = 0;
+            MV_ListGetElemNum(lists[i], &n);
+            b.Add(kLong, &n, sizeof n);
+            for (ERRCODE lr = MV_ListGetFirst(lists[i], key, &rec); lr == 0; lr = MV_ListGetNext(lists[i], key, &rec))
+                b.Add(ids[i], &rec, sizes[i]);
+        }
+        b.Add(kByte, &end, sizeof end);
+    }
+    for (HLIST &l : lists)
+        if (l != nullptr) MV_ListDestroy(&l);
+    b.Send(k, rc);
+}
+
+void CsSetDelete(Call &k)
+{
+    U32 mode = 0, setId = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId)) return result_only(k, OVI_E_BADARG);
+    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
+    k.c->sets.erase(std::find(k.c->sets.begin(), k.c->sets.end(), setId));
+    result_only(k, SetDeleteById(session(k), mode, setId));
+}
+
+void CsDropSets(CalServer *srv, CsConn *c)
+{
+    for (U32 id : c->sets) SetDeleteById(srv->ba, 0, id);
+    c->sets.clear();
+}
