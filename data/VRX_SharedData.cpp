@@ -79,19 +79,14 @@ VRX_SharedData::~VRX_SharedData()
 {
   // The cache's own references go first; whatever a view still holds stays.
   mCollectionSuspended = 0;
-  VRX_Event *ev = nullptr;
-  OVIAPI_xEvInstAttId attId;
-  std::vector<VRX_Event *> modified;
-  for (ERRCODE rc = mEventMods.GetFirst(&attId, &ev); rc == MV_OK; rc = mEventMods.GetNext(&attId, &ev))
-    modified.push_back(ev);
-  mEventMods.DeleteAll();
-  for (VRX_Event *e : modified) {
-    e->SetModificationCode(0);
-    e->DeleteReferences(kRefCache);
-  }
-  ERRCODE rc = EventGarbageCollect();
+  ERRCODE rc = FlushModificationLists();
+  if (rc != MV_OK)
+    VRX_Except::UnexpectedServiceError(kModule, 500, rc);
+  rc = EventGarbageCollect();
   if (rc != MV_OK)
     VRX_Except::UnexpectedServiceError(kModule, 505, rc);
+  VRX_Event *ev = nullptr;
+  OVIAPI_xEvInstAttId attId;
 
   U32 n = 0;
   int label = 0;
@@ -188,135 +183,11 @@ ERRCODE VRX_SharedData::Get(VRX_ABSubRec *&out, const OVIAPI_xFHId &id)
   return rc == MV_OK ? rc : Fail(3012, rc);
 }
 
-// ---- occurrences ----
-
-ERRCODE VRX_SharedData::AddOccurrence(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,
-                                      const OVIAPI_EventAttendance &attendance, VRX_Event **out)
-{
-  *out = nullptr;
-  const OVIAPI_xEvInstAttId &attId = attendance.xEvInstAttId;
-  VRX_EVENT *eh = nullptr;
-  ERRCODE rc = mEvents.Get(GetHashKey(event.xEventId), &event.xEventId, &eh);
-  if (rc == MV_LIST_ENOT_FOUND) {
-    eh = new VRX_EVENT;
-    rc = mEvents.Add(GetHashKey(event.xEventId), &event.xEventId, &eh);
-    if (rc != MV_OK) {
-      delete eh;
-      return rc;
-    }
-    eh->AddReference();
-  } else if (rc != MV_OK) {
-    return rc;
-  }
-  eh->mEvent = event;
-
-  VRX_EVENTINSTANCE *ih = nullptr;
-  rc = mInstances.Get(GetHashKey(instance.xEvInstId), &instance.xEvInstId, &ih);
-  if (rc == MV_LIST_ENOT_FOUND) {
-    ih = new VRX_EVENTINSTANCE;
-    rc = mInstances.Add(GetHashKey(instance.xEvInstId), &instance.xEvInstId, &ih);
-    if (rc != MV_OK) {
-      delete ih;
-      return rc;
-    }
-    ih->AddReference();
-  } else if (rc != MV_OK) {
-    return rc;
-  }
-  ih->mInstance = instance;
-
-  VRX_EVENTATTEND *ah = nullptr;
-  rc = mAttendances.Get(GetHashKey(attId), &attId, &ah);
-  if (rc == MV_OK && ah->mOwner) {
-    ah->mAttendance = attendance;
-    *out = ah->mOwner;
-    return MV_OK;
-  }
-  if (rc == MV_LIST_ENOT_FOUND) {
-    ah = new VRX_EVENTATTEND;
-    rc = mAttendances.Add(GetHashKey(attId), &attId, &ah);
-    if (rc != MV_OK) {
-      delete ah;
-      return rc;
-    }
-    ah->AddReference();
-  } else if (rc != MV_OK) {
-    return rc;
-  }
-  ah->mAttendance = attendance;
-
-  VRX_Event *ev = new VRX_Event;
-  ev->Initialize(eh, ih, ah);
-  rc = mOccurrences.Add(GetHashKey(event.xEventId), &attId, &ev);
-  if (rc != MV_OK) {
-    delete ev;
-    return rc;
-  }
-  ev->AddReferences(kRefCache);
-  ah->mOwner = ev;
-  *out = ev;
-  return MV_OK;
-}
-
 U32 VRX_SharedData::CountOccurrences() const
 {
   U32 n = 0;
   mOccurrences.GetElemNum(&n);
   return n;
-}
-
-namespace {
-/* Removes from the table every holder only the table references. */
-template <class Id, class Holder>
-ERRCODE DropUnheld(VRX_HashList &table)
-{
-  std::vector<std::pair<Id, Holder *>> drop;
-  Id id;
-  Holder *h = nullptr;
-  ERRCODE rc;
-  for (rc = table.GetFirst(&id, &h); rc == MV_OK; rc = table.GetNext(&id, &h))
-    if (h->mRefCount <= 1)
-      drop.push_back({id, h});
-  if (rc != MV_LIST_EEND)
-    return rc;
-  for (auto &d : drop) {
-    rc = table.Delete(GetHashKey(d.first), &d.first, &d.second);
-    if (rc != MV_OK)
-      return rc;
-    d.second->DeleteReference();
-  }
-  return MV_OK;
-}
-}
-
-ERRCODE VRX_SharedData::EventGarbageCollect()
-{
-  if (mCollectionSuspended)
-    return MV_OK;
-  std::vector<std::pair<OVIAPI_xEvInstAttId, VRX_Event *>> drop;
-  OVIAPI_xEvInstAttId attId;
-  VRX_Event *ev = nullptr;
-  ERRCODE rc;
-  for (rc = mOccurrences.GetFirst(&attId, &ev); rc == MV_OK; rc = mOccurrences.GetNext(&attId, &ev))
-    if (ev->GetTotalReferences() <= 1)
-      drop.push_back({attId, ev});
-  if (rc != MV_LIST_EEND)
-    return rc;
-  for (auto &d : drop) {
-    OVIAPI_xEvendId eventId;
-    d.second->Get(&eventId);
-    rc = mOccurrences.Delete(GetHashKey(eventId), &d.first, &d.second);
-    if (rc != MV_OK)
-      return rc;
-    d.second->GetAttendanceHolder()->mOwner = nullptr;
-    d.second->DeleteReferences(kRefCache);
-  }
-  rc = DropUnheld<OVIAPI_xEvInstAttId, VRX_EVENTATTEND>(mAttendances);
-  if (rc == MV_OK)
-    rc = DropUnheld<OVIAPI_xInstanceId, VRX_EVENTINSTANCE>(mInstances);
-  if (rc == MV_OK)
-    rc = DropUnheld<OVIAPI_xEvendId, VRX_EVENT>(mEvents);
-  return rc;
 }
 
 // ---- bounded caches ----
@@ -503,5 +374,8 @@ ERRCODE VRX_SharedData::GetAttendance(const OVIAPI_xInstanceId &instance, const 
 
 int VRX_SharedData::ServerAtLeast253()
 {
+  // The local store applies every selection mask itself.
+  if (!mDb.IsOnline())
+    return 1;
   return mDb.ServerVersionIsAtLeast253();
 }

@@ -16,6 +16,7 @@
 #ifndef VRX_SHAREDDATA_H
 #define VRX_SHAREDDATA_H
 
+#include "VRX_DataNotifier.h"
 #include "VRX_Event.h"
 #include "VRX_HashList.h"
 #include "VRX_ItemRights.h"
@@ -63,17 +64,50 @@ public:
   ERRCODE Get(VRX_AddressBook *&out, const OVIAPI_xAddressBookId &id);
   ERRCODE Get(VRX_ABSubRec *&out, const OVIAPI_xFHId &id);
 
-  // ---- occurrences ----
-  /* The cached occurrence of the records, made when absent: the event and
-  ** instance records replace the shared copies, the occurrence holds one
-  ** reference of kind 10 for the cache. */
-  ERRCODE AddOccurrence(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,
-                        const OVIAPI_EventAttendance &attendance, VRX_Event **out);
+  // ---- merging ----
+  /* mode 0 merges event, instance and attendance, 1 the attendance only;
+  ** code 0 added, 1 modified (an uncached occurrence is then not added),
+  ** 2 deleted. */
+  ERRCODE AddOrUpdate(OVIAPI_Event *event, OVIAPI_EventInstance *instance, OVIAPI_EventAttendance *attendance,
+                      VRX_Event **out, U32 mode, U32 code);
+  static U32 EventDifference(const OVIAPI_Event &fresh, const OVIAPI_Event &cached);
+  static U32 EventInstanceDifference(const OVIAPI_EventInstance &fresh, const OVIAPI_EventInstance &cached);
+  static U32 EventAttendDifference(const OVIAPI_EventAttendance &fresh, const OVIAPI_EventAttendance &cached);
+  /* opMode 0 adds bits, 1 sets the code, 2 removes bits. */
+  ERRCODE EventOpCodeUpdate(VRX_Event *ev, U32 opMode, U32 bits);
+  ERRCODE EventOpCodeUpdate(OVIAPI_xEvendId *id, U32 opMode, U32 bits);
+  ERRCODE EventOpCodeUpdate(OVIAPI_xInstanceId *id, U32 opMode, U32 bits);
+
+  // ---- modification lists and notices ----
+  U32 FindModifications();
+  ERRCODE ClearModificationLists(U32 mask);
+  ERRCODE FlushModificationLists();
+  /* enumMode 0 every occurrence, 1 one per instance; 86048 at the end. */
+  ERRCODE GetFirstModification(unsigned long *code, VRX_Event **ev, U32 enumMode);
+  ERRCODE GetNextModification(unsigned long *code, VRX_Event **ev, U32 enumMode);
+  /* Tells the views (null: all) what changed, clears the lists and, with
+  ** collectMode 0, collects. */
+  ERRCODE RefreshViews(VRX_DataView *view, U32 collectMode);
+  ERRCODE RefreshViews(VRX_DataFrame &frame, U32 collectMode);
+
+  // ---- collection ----
   /* Frees the occurrences only the cache holds, then the record holders
   ** only their tables hold. Nothing while collection is suspended. */
   ERRCODE EventGarbageCollect();
+  ERRCODE GarbageCollect(VRX_Event *ev);
   void SuspendCollection(int suspend) { mCollectionSuspended = suspend ? 1 : 0; }
   int CollectionSuspended() const { return mCollectionSuspended; }
+
+  // ---- downloads ----
+  /* Attendances of the items in the range, merged; the result list (made
+  ** when *result is null) maps attendance ids to occurrences. */
+  ERRCODE Download(HLIST items, U32 from, U32 to, U32 reminderFrom, U32 reminderTo, U32 notifyMask, U32 include,
+                   U32 exclude, HLIST *result);
+  /* Local days first to last; flags 2 leave out refused invitations, 1
+  ** adds the reminders due after the range. */
+  ERRCODE Download(HLIST items, U16 firstDay, U16 lastDay, HLIST *result, U32 flags);
+  ERRCODE Download(const OVIAPI_xItemId *item, U16 firstDay, U16 lastDay, HLIST *result, U32 flags);
+  static ERRCODE CreateEventResult(HLIST *result);
   U32 CountOccurrences() const;
 
   // ---- item and security caches ----
@@ -106,6 +140,13 @@ private:
   ERRCODE LookupSecurity(const OVIAPI_SecurityKey &key, OVIAPI_ItemSecurity &record);
   static ERRCODE AddBounded(HLIST list, const void *id, const void *data, U32 limit);
   ERRCODE Fail(int label, ERRCODE rc);
+  ERRCODE AddEvent(OVIAPI_Event *event, OVIAPI_EventInstance *instance, OVIAPI_EventAttendance *attendance,
+                   VRX_Event **out, U32 mode);
+  ERRCODE UpdateEvent(OVIAPI_Event *event, OVIAPI_EventInstance *instance, OVIAPI_EventAttendance *attendance,
+                      VRX_Event *ev, U32 mode);
+  void IfHolidayAdjustTime(const OVIAPI_Event &event, OVIAPI_EventInstance &instance);
+  ERRCODE MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include, U32 exclude);
+  ERRCODE NextModification(unsigned long *code, VRX_Event **ev, U32 enumMode, int first);
 
   VRX_Database &mDb;
   BaseAccess *&mSession;

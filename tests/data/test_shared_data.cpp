@@ -47,7 +47,7 @@ protected:
     at.xEvInstAttId.xItemId.ItemId = item;
     at.xEvInstAttId.xItemId.NodeId = 12;
     VRX_Event *out = nullptr;
-    EXPECT_EQ(0u, cache->AddOccurrence(ev, in, at, &out));
+    EXPECT_EQ(0u, cache->AddOrUpdate(&ev, &in, &at, &out, 0, 0));
     return out;
   }
 
@@ -115,6 +115,8 @@ TEST_F(SharedDataTest, CollectionKeepsWhatViewsHold)
   Add(5, 2, 300);
   Add(6, 1, 300);
   held->AddReferences(kRefEventRect);
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 1));   // lists cleared, nothing collected
+  EXPECT_EQ(3u, cache->CountOccurrences());
   cache->SuspendCollection(1);
   EXPECT_EQ(0u, cache->EventGarbageCollect());
   EXPECT_EQ(3u, cache->CountOccurrences());

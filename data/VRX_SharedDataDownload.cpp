@@ -1,0 +1,182 @@
+/* The item cache: downloads of attendances into the cache. */
+#include "VRX_SharedData.h"
+
+#include <string.h>
+
+#include "VRX_Database.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_Except.h"
+#include "VRX_LocalOrRemote.h"
+#include "apiselect.h"
+#include "oviapi2.h"
+#include "ovicmp.h"
+
+namespace {
+const U32 kTimeMin = 44940;
+const U32 kTimeMax = 24674700;
+const U32 kPage = 75;
+const ERRCODE kPageTooSmall = 78394;
+
+U32 Clamp(U32 t)
+{
+  if (t == 0)
+    return 0;
+  return t < kTimeMin ? kTimeMin : t > kTimeMax ? kTimeMax : t;
+}
+
+/* Frees a page list on every path. */
+struct PageList {
+  HLIST list = nullptr;
+  ~PageList() { Reset(); }
+  void Reset()
+  {
+    if (list)
+      MV_ListDestroy(&list);
+  }
+};
+
+/* Deletes a selected set when the download ends. */
+struct SetHolder {
+  BaseAccess *ba;
+  U32 id = 0;
+  ~SetHolder()
+  {
+    if (id)
+      SetDeleteById(ba, 0, id);
+  }
+};
+}
+
+ERRCODE VRX_SharedData::CreateEventResult(HLIST *result)
+{
+  if (*result)
+    return MV_OK;
+  return MV_ListCreate(result, sizeof(OVIAPI_xEvInstAttId), sizeof(VRX_Event *), 8, EvInstAttIdxCmp, nullptr);
+}
+
+ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include,
+                                   U32 exclude)
+{
+  OVIAPI_xEvInstAttId id;
+  OVIAPI_EventAttendance at;
+  ERRCODE rc;
+  for (rc = MV_ListGetFirst(attendances, &id, &at); rc == MV_OK; rc = MV_ListGetNext(attendances, &id, &at)) {
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    rc = MV_ListGet(events, &id.xEvInstId.xEventId, &ev);
+    if (rc == MV_OK)
+      rc = MV_ListGet(instances, &id.xEvInstId, &in);
+    if (rc != MV_OK)
+      return Fail(1035, rc);
+    if (EventSpanOverManyDays(&in)) {
+      U32 present = 0;
+      MV_ListMember(result, &id, nullptr, &present);
+      if (present)
+        continue;   // merged from an earlier page
+    }
+    if (!ServerAtLeast253()) {
+      const int due = (at.Reminder.ReminderType & 8) != 0;
+      if ((include & 0x400000) && !due)
+        continue;
+      if (!(include & 0x400000) && (exclude & 0x400000) && due)
+        continue;
+    }
+    VRX_Event *cached = nullptr;
+    rc = AddOrUpdate(&ev, &in, &at, &cached, 0, 0);
+    if (rc != MV_OK)
+      return rc;
+    if (cached && (rc = MV_ListAddLast(result, &id, &cached)) != MV_OK)
+      return Fail(1035, rc);
+  }
+  return rc == MV_LIST_EEND ? MV_OK : Fail(1035, rc);
+}
+
+ERRCODE VRX_SharedData::Download(HLIST items, U32 from, U32 to, U32 reminderFrom, U32 reminderTo, U32 notifyMask,
+                                 U32 include, U32 exclude, HLIST *result)
+{
+  mDb.BeginBusy();
+  struct End {
+    VRX_Database &d;
+    ~End() { d.EndBusy(); }
+  } end{mDb};
+  from = Clamp(from);
+  to = Clamp(to);
+  ERRCODE rc = CreateEventResult(result);
+  if (rc != MV_OK)
+    return Fail(1000, rc);
+
+  PageList local;
+  rc = ItemListCreate(&local.list);
+  if (rc != MV_OK)
+    return Fail(1000, rc);
+  OVIAPI_xItemId item;
+  OVIAPI_Item record;
+  U32 remote = 0;
+  for (rc = MV_ListGetFirst(items, &item, &record); rc == MV_OK; rc = MV_ListGetNext(items, &item, &record)) {
+    if (IsLocalLookup(mSession, item.NodeId)) {
+      if ((rc = MV_ListAddLast(local.list, &item, &record)) != MV_OK)
+        return Fail(1000, rc);
+    } else {
+      remote++;
+    }
+  }
+  if (rc != MV_LIST_EEND)
+    return Fail(1000, rc);
+
+  U32 n = 0;
+  MV_ListGetElemNum(local.list, &n);
+  if (n) {
+    SetHolder set{mSession};
+    U32 count = 0;
+    rc = AttendSelectByReminders(mSession, 0, notifyMask, include, exclude, from, to, reminderFrom, reminderTo,
+                                 local.list, &set.id, &count);
+    if (rc != MV_OK)
+      return Fail(1000, rc);
+    U32 page = kPage;
+    for (U32 step = 1;;) {
+      PageList ev, in, at;
+      U8 last = 0;
+      rc = AttendEnum(mSession, step, 0, set.id, page, &ev.list, &in.list, &at.list, &last);
+      if (rc == kPageTooSmall) {
+        page *= 2;
+        continue;
+      }
+      if (rc != MV_OK)
+        return Fail(1005, rc);
+      if (at.list && (rc = MergePageA(ev.list, in.list, at.list, *result, include, exclude)) != MV_OK)
+        return rc;
+      if (last)
+        break;
+      step = 2;
+    }
+  }
+  // Agendas on other nodes are read through the remote-node calls, which
+  // this build does not make yet: such items are left out.
+  (void)remote;
+  return MV_OK;
+}
+
+ERRCODE VRX_SharedData::Download(HLIST items, U16 firstDay, U16 lastDay, HLIST *result, U32 flags)
+{
+  const U32 from = LocalToUTC(LocalDayIdToLocalTime(firstDay - 1));
+  const U32 to = LocalToUTC(LocalDayIdToLocalTime(lastDay) - 1);
+  const U32 exclude = (flags & 2) ? 16 : 0;
+  ERRCODE rc = Download(items, from, to, 0, 0, 0, 0, exclude, result);
+  if (rc == MV_OK && (flags & 1))
+    rc = Download(items, to + 1, 0, 0, to + 1, 0, 0x400020, exclude, result);
+  return rc;
+}
+
+ERRCODE VRX_SharedData::Download(const OVIAPI_xItemId *item, U16 firstDay, U16 lastDay, HLIST *result, U32 flags)
+{
+  PageList items;
+  ERRCODE rc = ItemListCreate(&items.list);
+  OVIAPI_Item record;
+  memset(&record, 0, sizeof record);
+  record.ItemKey = *item;
+  if (rc == MV_OK)
+    rc = MV_ListAddLast(items.list, item, &record);
+  if (rc != MV_OK)
+    return Fail(1000, rc);
+  return Download(items.list, firstDay, lastDay, result, flags);
+}

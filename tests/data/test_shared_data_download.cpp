@@ -1,0 +1,201 @@
+/* Downloads from a signed-in local store into the item cache: merge codes,
+** one notice per refresh, collection of what no view holds. */
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <memory>
+
+#include "VRX_DataNotifier.h"
+#include "VRX_SharedData.h"
+#include "dbtest.h"
+#include "lststore.h"
+
+namespace {
+
+const U16 kDay = 12000;                          // a local day number
+const U32 kDayStart = (kDay - 1) * 1440u;        // UCT: local is UTC
+
+struct Notices : VRX_DataNotifier {
+  std::vector<U32> masks;
+  void NotifyModifications(VRX_DataView *, U32 mask) override { masks.push_back(mask); }
+  void NotifyModifications(VRX_DataFrame &, U32 mask) override { masks.push_back(mask); }
+  void NotifyPreGlobalRefresh() override {}
+  void NotifyGlobalRefresh() override {}
+  void NotifyAddressBookRefresh() override {}
+};
+
+class DownloadTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    VRX_SetAppHooks(&hooks);
+    VRX_SetDataNotifier(&notices);
+    s.BuildZones();
+    session = s.db.GetSession();
+    cache.reset(new VRX_SharedData(s.db, session, session));
+    ASSERT_EQ(0u, cache->Initialize());
+  }
+  void TearDown() override
+  {
+    cache.reset();
+    VRX_SetDataNotifier(nullptr);
+    VRX_SetAppHooks(nullptr);
+  }
+
+  /* Event id of the owner, one instance at start for duration minutes. */
+  void Store(U32 id, U32 start, U32 duration, const char *title, U32 mode = LST_MODE_ADD)
+  {
+    BaseAccess *ba = s.db.GetSession();
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    OVIAPI_EventAttendance at;
+    memset(&ev, 0, sizeof ev);
+    memset(&in, 0, sizeof in);
+    memset(&at, 0, sizeof at);
+    ev.xEventId.EventId = id;
+    ev.xEventId.NodeId = 12;
+    ev.xOwner = s.store.owner;
+    ev.xCreator = s.store.owner;
+    strcpy(ev.EventTitle, "Event");
+    in.xEvInstId.xEventId = ev.xEventId;
+    in.xEvInstId.InstId = 1;
+    in.StartTime = start;
+    in.Duration = duration;
+    in.AttendeesCount = 1;
+    strcpy(in.Title, title);
+    at.xEvInstAttId.xEvInstId = in.xEvInstId;
+    at.xEvInstAttId.xItemId = s.store.owner;
+    at.StartTime = start;
+    at.Duration = duration;
+    at.Confirmed = 1;
+    at.Attending = 1;
+    ASSERT_EQ(0u, LST_EventAddOrUpdate(ba, mode, &ev));
+    ASSERT_EQ(0u, LST_InstanceAddOrUpdate(ba, mode, &in));
+    ASSERT_EQ(0u, LST_AttendAddOrUpdate(ba, mode, &at));
+  }
+
+  /* The day's occurrences as (event id, code) pairs. */
+  std::vector<std::pair<U32, U32>> DownloadDay(U16 first, U16 last, std::vector<VRX_Event *> *objects = nullptr)
+  {
+    HLIST result = nullptr;
+    EXPECT_EQ(0u, cache->Download(&s.store.owner, first, last, &result, 0));
+    std::vector<std::pair<U32, U32>> out;
+    OVIAPI_xEvInstAttId id;
+    VRX_Event *ev = nullptr;
+    for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev)) {
+      out.push_back({id.xEvInstId.xEventId.EventId, ev->GetModificationCode()});
+      if (objects)
+        objects->push_back(ev);
+    }
+    MV_ListDestroy(&result);
+    return out;
+  }
+
+  CountingHooks hooks;
+  Notices notices;
+  SignedIn s;
+  BaseAccess *session = nullptr;
+  std::unique_ptr<VRX_SharedData> cache;
+};
+
+TEST_F(DownloadTest, ARangeIsMergedAndAnUnchangedSecondDownloadChangesNothing)
+{
+  Store(1, kDayStart + 600, 60, "Morning");
+  Store(2, kDayStart + 1440 + 600, 60, "Next day");
+  std::vector<VRX_Event *> objs;
+  auto first = DownloadDay(kDay, kDay, &objs);
+  ASSERT_EQ(1u, first.size());
+  EXPECT_EQ(1u, first[0].first);
+  EXPECT_EQ(0x1u, first[0].second);   // added
+  EXPECT_EQ((U32)VRD_DATA_EVENTS, cache->FindModifications());
+  objs[0]->AddReferences(kRefOneDayList);   // the view keeps it
+
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+  ASSERT_EQ(1u, notices.masks.size());
+  EXPECT_EQ((U32)VRD_DATA_EVENTS, notices.masks[0]);
+  EXPECT_EQ(0u, objs[0]->GetModificationCode());
+
+  auto second = DownloadDay(kDay, kDay);
+  ASSERT_EQ(1u, second.size());
+  EXPECT_EQ(0u, second[0].second);
+  EXPECT_EQ(0u, cache->FindModifications());
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+  EXPECT_EQ(1u, notices.masks.size());   // nothing to tell
+
+  // Both days: the second event is new, the first unchanged.
+  auto both = DownloadDay(kDay, kDay + 1);
+  ASSERT_EQ(2u, both.size());
+  for (auto &p : both)
+    EXPECT_EQ(p.first == 2 ? 0x1u : 0u, p.second) << p.first;
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+  EXPECT_EQ(2u, notices.masks.size());
+  EXPECT_EQ(1u, cache->CountOccurrences());   // the unheld one was collected
+
+  objs[0]->DeleteReferences(kRefOneDayList);
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+  EXPECT_EQ(0u, cache->CountOccurrences());
+  EXPECT_EQ(0, hooks.errors);
+}
+
+TEST_F(DownloadTest, AChangedInstanceIsMarkedWithItsFields)
+{
+  Store(1, kDayStart + 600, 60, "Morning");
+  std::vector<VRX_Event *> objs;
+  DownloadDay(kDay, kDay, &objs);
+  ASSERT_EQ(1u, objs.size());
+  objs[0]->AddReferences(kRefEventRect);
+  cache->RefreshViews(nullptr, 0);
+
+  Store(1, kDayStart + 630, 60, "Moved", LST_MODE_REPLACE);
+  auto again = DownloadDay(kDay, kDay);
+  ASSERT_EQ(1u, again.size());
+  const U32 code = again[0].second;
+  // Instance changed (title, time) and the attendance's own times with it.
+  EXPECT_EQ(0x4u | 0x200u | 0x400u | 0x1000u | 0x8000u, code) << std::hex << code;
+  EXPECT_EQ(600u, objs[0]->GetPreviousStartTime() - kDayStart);
+  EXPECT_EQ(630u, objs[0]->GetStartTime() - kDayStart);
+  cache->RefreshViews(nullptr, 0);
+  EXPECT_EQ(2u, notices.masks.size());
+  objs[0]->DeleteReferences(kRefEventRect);
+  EXPECT_EQ(0, hooks.errors);
+}
+
+TEST_F(DownloadTest, ModificationWalkOncePerInstance)
+{
+  Store(1, kDayStart + 600, 60, "Morning");
+  Store(2, kDayStart + 700, 60, "Later");
+  DownloadDay(kDay, kDay);
+  unsigned long code = 0;
+  VRX_Event *ev = nullptr;
+  int n = 0;
+  for (ERRCODE rc = cache->GetFirstModification(&code, &ev, 0); rc == 0;
+       rc = cache->GetNextModification(&code, &ev, 0)) {
+    EXPECT_EQ(0x1u, code);
+    n++;
+  }
+  EXPECT_EQ(2, n);
+
+  // A second attendee of the first instance: one answer per instance.
+  OVIAPI_Event e;
+  OVIAPI_EventInstance in;
+  OVIAPI_EventAttendance at;
+  ev = nullptr;
+  ASSERT_EQ(0u, cache->GetFirstModification(nullptr, &ev, 0));
+  ev->Get(&e, &in, &at);
+  at.xEvInstAttId.xItemId.ItemId = 301;
+  VRX_Event *other = nullptr;
+  ASSERT_EQ(0u, cache->AddOrUpdate(&e, &in, &at, &other, 0, 0));
+  int all = 0, perInstance = 0;
+  for (ERRCODE rc = cache->GetFirstModification(nullptr, &ev, 0); rc == 0;
+       rc = cache->GetNextModification(nullptr, &ev, 0))
+    all++;
+  ERRCODE rc;
+  for (rc = cache->GetFirstModification(nullptr, &ev, 1); rc == 0; rc = cache->GetNextModification(nullptr, &ev, 1))
+    perInstance++;
+  EXPECT_EQ(3, all);
+  EXPECT_EQ(2, perInstance);
+  EXPECT_EQ(86048u, rc);
+}
+
+}  // namespace
