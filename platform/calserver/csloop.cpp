@@ -12,6 +12,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -99,7 +100,12 @@ ERRCODE CalServerListenUnix(CalServer *srv, const char *path)
     a.un.sun_family = AF_UNIX;
     if (strlen(path) >= sizeof a.un.sun_path) return CS_E_ARG;
     strcpy(a.un.sun_path, path);
-    unlink(path);
+    /* a socket left by an earlier run is replaced; any other file is kept */
+    struct stat st;
+    if (lstat(path, &st) == 0) {
+        if (!S_ISSOCK(st.st_mode)) return CS_E_LISTEN;
+        unlink(path);
+    }
     if (TrnDescCreate(&srv->unix_, DESC_USOCKET, &a, NULL) != 0) return CS_E_LISTEN;
     if (TrnDescBindAndListen(srv->unix_) != 0) {
         TrnDescDestroy(&srv->unix_);

@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +102,8 @@ static const BadTraffic kBad[] = {
     {"CloseWithinHeader", Bytes{0, 0, 1, 5, 0, 0}, true},
     {"DataCutShort", [] { Bytes b = Header(326, 0, 8); b.push_back(0); b.push_back(0); return b; }(), true},
     {"HandshakeCut", Bytes{0, 0}, false},
+    {"HugeSizeThenClose", Header(326, 0, 0xffffffffu), true},
+    {"ItemReadCutShort", [] { Bytes b = Header(261, 0, 4); b.push_back(1); return b; }(), true},
 };
 INSTANTIATE_TEST_SUITE_P(Traffic, ServerBadTraffic, ::testing::ValuesIn(kBad),
                          [](const ::testing::TestParamInfo<BadTraffic> &i) { return std::string(i.param.name); });
@@ -194,4 +197,30 @@ TEST_F(ServerRobust, SilentNewConnectionDoesNotHoldUpOthers)
     ASSERT_GE(s, 0);
     StillServes();
     close(s);
+}
+
+TEST(CalServerListen, OtherFileAtTheSocketPathKept)
+{
+    CsTempDir tmp;
+    WriteText(tmp.File("seed.ini"), kSeed);
+    std::string dir = tmp.File("node");
+    ASSERT_EQ(0u, CalServerInit(dir.c_str(), tmp.File("seed.ini").c_str()));
+    CalServer *srv = nullptr;
+    ASSERT_EQ(0u, CalServerOpen(&srv, dir.c_str()));
+    WriteText(tmp.File("precious"), "keep me");
+    EXPECT_EQ(CS_E_LISTEN, CalServerListenUnix(srv, tmp.File("precious").c_str()));
+    EXPECT_EQ("keep me", ReadText(tmp.File("precious")));
+    EXPECT_EQ(0u, CalServerListenUnix(srv, tmp.File("cal.sck").c_str()));
+    CalServerClose(&srv);
+    /* a socket left behind by another run is replaced */
+    ASSERT_EQ(0u, CalServerOpen(&srv, dir.c_str()));
+    int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un a;
+    memset(&a, 0, sizeof a);
+    a.sun_family = AF_UNIX;
+    strcpy(a.sun_path, tmp.File("left.sck").c_str());
+    ASSERT_EQ(0, bind(s, (struct sockaddr *)&a, sizeof a));
+    close(s);
+    EXPECT_EQ(0u, CalServerListenUnix(srv, tmp.File("left.sck").c_str()));
+    CalServerClose(&srv);
 }
