@@ -105,6 +105,8 @@ void CsEventSelectForOwner(Call &k);
 void CsItemEnum(Call &k);
 void CsEventEnum(Call &k);
 void CsSetDelete(Call &k);
+void CsAttendSelect(Call &k);
+void CsAttendEnum(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

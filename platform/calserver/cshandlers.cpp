@@ -192,6 +192,7 @@ const Entry kHandlers[] = {
     {494, CsBookDelete, false},
     {293, CsItemSelect, false}, {312, CsEventSelectForOwner, false}, {294, CsItemEnum, false},
     {313, CsEventEnum, false},  {272, CsSetDelete, false},
+    {269, CsAttendSelect, false}, {270, CsAttendEnum, false},
 };
 
 }  // namespace

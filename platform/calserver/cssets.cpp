@@ -71,7 +71,10 @@ void CsItemEnum(Call &k)
     b.Send(k, 0);
 }
 
-void CsEventEnum(Call &k)
+typedef ERRCODE (*FormBEnum)(BaseAccess *, U32, U32, U32, U32, HLIST *, HLIST *, HLIST *, U8 *);
+
+/* Events, instances and attendances of a set, each kind as asked for. */
+static void enum_form_b(Call &k, FormBEnum fn)
 {
     U32 step = 0, mode = 0, setId = 0, maximum = 0;
     U8 want[3] = {0, 0, 0};
@@ -82,7 +85,7 @@ void CsEventEnum(Call &k)
     HLIST lists[3] = {nullptr, nullptr, nullptr};
     U8 end = 0;
     BaseAccess *ba = session(k);
-    ERRCODE rc = EventEnum(ba, step, mode, setId, maximum, want[0] ? &lists[0] : nullptr,
+    ERRCODE rc = fn(ba, step, mode, setId, maximum, want[0] ? &lists[0] : nullptr,
                            want[1] ? &lists[1] : nullptr, want[2] ? &lists[2] : nullptr, &end);
     U32 minimum = ba->MinEnumRequest;
     ReplyBuilder b;
@@ -109,6 +112,30 @@ void CsEventEnum(Call &k)
     for (HLIST &l : lists)
         if (l != nullptr) MV_ListDestroy(&l);
     b.Send(k, rc);
+}
+
+void CsEventEnum(Call &k) { enum_form_b(k, EventEnum); }
+void CsAttendEnum(Call &k) { enum_form_b(k, AttendEnum); }
+
+void CsAttendSelect(Call &k)
+{
+    U32 mode = 0, f[3] = {0, 0, 0}, from = 0, to = 0, n = 0, setId = 0, count = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &f[0], kLong, &f[1], kLong, &f[2], 273u, &from, 273u, &to, kLong, &n))
+        return result_only(k, OVI_E_BADARG);
+    HLIST people = nullptr;
+    if (MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+        return result_only(k, CS_E_NOMEM);
+    for (U32 i = 0; i < n; i++) {
+        OVIAPI_xItemId id = {0, 0};
+        if (!decode(k, OVI_SID_XITEMID, &id)) {
+            MV_ListDestroy(&people);
+            return result_only(k, OVI_E_BADARG);
+        }
+        MV_ListAddLast(people, &id, nullptr);
+    }
+    ERRCODE rc = AttendSelect(session(k), mode, f[0], f[1], f[2], from, to, n > 0 ? people : nullptr, &setId, &count);
+    MV_ListDestroy(&people);
+    selected(k, rc, setId, count);
 }
 
 void CsSetDelete(Call &k)

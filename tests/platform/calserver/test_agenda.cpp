@@ -246,6 +246,28 @@ TEST_F(ServerFixture, InvitedUserSeesTheMeetingOverTcp)
         if (rec.xEvInstAttId.xItemId.ItemId == 301) bobInvited = true;
     EXPECT_TRUE(bobInvited);
     MV_ListDestroy(&att);
+
+    /* bob's own attendances of the day hold the invitation */
+    HLIST who = nullptr;
+    MV_ListCreate(&who, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    MV_ListAddLast(who, &b, nullptr);
+    U32 set = 0, count = 0;
+    ASSERT_EQ(0u, AttendSelect(bob, 0, 0, 0, 0, 1440 * 200, 1440 * 201, who, &set, &count));
+    MV_ListDestroy(&who);
+    EXPECT_EQ(1u, count);
+    HLIST evs = nullptr, atts = nullptr;
+    U8 end = 0;
+    ASSERT_EQ(0u, AttendEnum(bob, 1, 0, set, 10, &evs, nullptr, &atts, &end));
+    OVIAPI_xEvendId ek;
+    OVIAPI_Event er;
+    ASSERT_EQ(0u, MV_ListGetFirst(evs, &ek, &er));
+    EXPECT_STREQ("Lunch", er.EventTitle);
+    ASSERT_EQ(0u, MV_ListGetFirst(atts, &key, &rec));
+    EXPECT_EQ(301, rec.xEvInstAttId.xItemId.ItemId);
+    EXPECT_EQ(1, end);
+    MV_ListDestroy(&evs);
+    MV_ListDestroy(&atts);
+    EXPECT_EQ(0u, SetDeleteById(bob, 0, set));
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
