@@ -244,3 +244,29 @@ void CsGroupDelete(Call &k)
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &id)) return result_only(k, OVI_E_BADARG);
     result_only(k, GroupDeleteById(session(k), mode, &id));
 }
+
+void CsGroupWrite(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_GROUP, &g)) return result_only(k, OVI_E_BADARG);
+    result_only(k, GroupWrite(session(k), mode, &g));
+}
+
+void CsGroupMembers(Call &k)
+{
+    U32 operation = 0, n = 0;
+    OVIAPI_xGroupId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &operation, OVI_SID_XGROUPID, &id, kLong, &n)) return result_only(k, OVI_E_BADARG);
+    ListGuard members;
+    if (MemberListCreate(&members.list) != 0) return result_only(k, CS_E_NOMEM);
+    for (U32 i = 0; i < n; i++) {
+        OVIAPI_Member m;
+        memset(&m, 0, sizeof m);
+        if (!decode(k, OVI_SID_MEMBER, &m)) return result_only(k, OVI_E_BADARG);
+        if (MV_ListAddLast(members.list, &m.xItemId, &m) != 0) MV_ListAddTo(members.list, &m.xItemId, &m);
+    }
+    result_only(k, GroupAddTo(session(k), operation, &id, members.list));
+}

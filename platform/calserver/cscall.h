@@ -88,6 +88,8 @@ void CsTaskDelete(Call &k);
 void CsGroupCreate(Call &k);
 void CsGroupRead(Call &k);
 void CsGroupDelete(Call &k);
+void CsGroupWrite(Call &k);
+void CsGroupMembers(Call &k);
 
 /* Instances, attendances and address books (csbooks.cpp). */
 void CsAttendRead(Call &k);
@@ -107,6 +109,8 @@ void CsEventEnum(Call &k);
 void CsSetDelete(Call &k);
 void CsAttendSelect(Call &k);
 void CsAttendEnum(Call &k);
+void CsGroupSelect(Call &k);
+void CsGroupEnum(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

@@ -193,6 +193,8 @@ const Entry kHandlers[] = {
     {293, CsItemSelect, false}, {312, CsEventSelectForOwner, false}, {294, CsItemEnum, false},
     {313, CsEventEnum, false},  {272, CsSetDelete, false},
     {269, CsAttendSelect, false}, {270, CsAttendEnum, false},
+    {299, CsGroupWrite, false},   {296, CsGroupMembers, false}, {301, CsGroupSelect, false},
+    {302, CsGroupEnum, false},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 ** it, and a closing connection frees its sets. */
 #include "cscall.h"
 
+#include "apigroup.h"
 #include "apiselect.h"
 #include "ovicmp.h"
 
@@ -151,4 +152,38 @@ void CsDropSets(CalServer *srv, CsConn *c)
 {
     for (U32 id : c->sets) SetDeleteById(srv->ba, 0, id);
     c->sets.clear();
+}
+
+void CsGroupSelect(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &incl, kLong, &excl)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = GroupSelect(session(k), mode, incl, excl, &setId, &count);
+    selected(k, rc, setId, count);
+}
+
+void CsGroupEnum(Call &k)
+{
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
+    HLIST groups = nullptr;
+    U8 end = 0;
+    ERRCODE rc = GroupEnum(session(k), step, mode, setId, maximum, &groups, &end);
+    if (rc != 0) {
+        if (groups != nullptr) MV_ListDestroy(&groups);
+        return result_only(k, rc);
+    }
+    ReplyBuilder b;
+    U32 n = 0;
+    MV_ListGetElemNum(groups, &n);
+    b.Add(kLong, &n, sizeof n);
+    OVIAPI_xGroupId id;
+    OVIAPI_Group rec;
+    for (ERRCODE lr = MV_ListGetFirst(groups, &id, &rec); lr == 0; lr = MV_ListGetNext(groups, &id, &rec))
+        b.Add(OVI_SID_GROUP, &rec, sizeof rec);
+    b.Add(kByte, &end, sizeof end);
+    MV_ListDestroy(&groups);
+    b.Send(k, 0);
 }

@@ -120,6 +120,35 @@ std::vector<std::string> Script(BaseAccess *ba)
     memset(&gback, 0, sizeof gback);
     rc = GroupGetById(ba, 0, &gid, &gback);
     note(std::string("group read ") + (rc == 0 ? gback.Name : ""), rc);
+    HLIST members = nullptr;
+    MemberListCreate(&members);
+    for (U16 who : {300, 301}) {
+        OVIAPI_Member m;
+        memset(&m, 0, sizeof m);
+        m.xItemId = OVIAPI_xItemId{who, 12};
+        m.xGroupId = gid;
+        MV_ListAddLast(members, &m.xItemId, &m);
+    }
+    note("group members", GroupAddTo(ba, 1, &gid, members));
+    MV_ListDestroy(&members);
+    strcpy(gback.Name, "crew");
+    note("group write", GroupWrite(ba, 0, &gback));
+    U32 gset = 0, gcount = 0;
+    rc = GroupSelect(ba, 0, 0, 0, &gset, &gcount);
+    note("group select " + std::to_string(gcount), rc);
+    HLIST groups = nullptr;
+    U8 gend = 0;
+    rc = GroupEnum(ba, 1, 0, gset, 10, &groups, &gend);
+    std::string gnames;
+    OVIAPI_xGroupId gk;
+    OVIAPI_Group grec;
+    if (groups != nullptr) {
+        for (ERRCODE lr = MV_ListGetFirst(groups, &gk, &grec); lr == 0; lr = MV_ListGetNext(groups, &gk, &grec))
+            gnames += std::string(" ") + grec.Name;
+        MV_ListDestroy(&groups);
+    }
+    note("group enum" + gnames, rc);
+    SetDeleteById(ba, 0, gset);
     note("group delete", GroupDeleteById(ba, 0, &gid));
     note("group read again", GroupGetById(ba, 0, &gid, &gback));
 
@@ -198,6 +227,10 @@ TEST_F(ServerFixture, OnLineAndOffLineGiveTheSameResults)
         "task read again 78429",
         "group create 0",
         "group read team 0",
+        "group members 0",
+        "group write 0",
+        "group select 1 0",
+        "group enum crew 0",
         "group delete 0",
         "group read again 78396",
         "item select 3 0",
