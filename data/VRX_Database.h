@@ -383,7 +383,7 @@ public:
   /* Room left below the personal-entry limit; none when the count fails. */
   int CanAddABEntriesTo(OVIAPI_xAddressBookId book, OVIAPI_xItemId owner, U32 &room);
   void EnumerateAddressBooks(VRX_ABAutoSet &set, int first, HLIST &list, int &end, U32 count);
-  /* extra 0 asks the store for whole records (its flag 1). */
+  /* extra 0 asks for the entries' summaries (kind 1), else whole entries. */
   void EnumerateABEntries(VRX_ABAutoSet &set, int first, HLIST &list, int &end, int extra, U32 count);
 
   // vCard bridges: results returned as they are, never raised

@@ -5,6 +5,7 @@
 
 #include "VRX_LocalOrRemote.h"
 #include "apiinfo.h"
+#include "oviapi2.h"
 #include "apiselect.h"
 #include "apigroup.h"
 #include "apitask.h"
@@ -26,7 +27,8 @@ void VRX_Database::SelectItemsByX400(VRX_AutoSet &set, const char *text, U32 a, 
 {
   U8 limit = 0;
   OVIAPI_xItemId start = from;   // to may be the caller's from
-  Check(341, ItemSelectByX400Ext(mSession, 0, text, a, b, 0, &start, set.GetSetIdAddress(), &count, &limit, &to));
+  const OVIAPI_xItemId *after = ItemIdxIsNull(&start) ? nullptr : &start;   // a null id: from the start
+  Check(341, ItemSelectByX400Ext(mSession, 0, text, a, b, 0, after, set.GetSetIdAddress(), &count, &limit, &to));
   more = limit ? 1 : 0;
 }
 
