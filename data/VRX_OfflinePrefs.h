@@ -1,0 +1,58 @@
+/* VRX_OfflinePrefs: the off-line preferences (local store directory,
+** download window, reconciliation choices), keys of section "GENPREFS" of
+** the user's profile. */
+#ifndef VRX_OFFLINEPREFS_H
+#define VRX_OFFLINEPREFS_H
+
+#include "morvane/defs.h"
+
+class VRX_Profile;
+
+/* Period codes of download windows. */
+enum EPeriod { ePeriodDays = 0, ePeriodWeeks = 1, ePeriodMonths = 2, ePeriodYears = 3 };
+
+struct VRX_LST_PREFS {
+  char OfflinePath[1024];
+  U32 MaxAttach;
+  S32 CreateDir;
+  S32 DownloadCustom;
+  U16 SentFromValue;
+  U16 DownloadToValue;
+  S32 DownloadFromPeriod;
+  S32 DownloadToPeriod;
+  U32 DownloadFromMinutes;   // derived
+  U32 DownloadToMinutes;     // derived
+  S32 DownloadOnExit;
+  S32 PromptOnDownload;
+  S32 NeverDownload;
+  S32 ReconcileDeletions;
+  S32 ReconcileModifications;
+  S32 CheckConflicts;
+  S32 DownloadGroupsSel;
+  S32 DownloadPubGroups;
+  S32 DownloadPrivGroups;
+  S32 DownloadMembGroups;
+  S32 DownloadOnUpload;
+};
+
+class VRX_OfflinePrefs {
+public:
+  static VRX_LST_PREFS *Get() { return &sPrefs; }
+  static void Clear() { sInitialised = 0; }
+  static int IsInitialised() { return sInitialised; }
+  /* Minutes of one period; 0 for an unknown code. */
+  static U32 PeriodMinutes(S32 period);
+  /* Reads section "GENPREFS"; missing keys give their defaults; the home
+  ** directory is the default path. */
+  static void Read(VRX_Profile &profile, const char *homeDir);
+  static void Write(VRX_Profile &profile, const VRX_LST_PREFS &prefs);
+  /* Writes, adopts and recomputes the download window. */
+  static void Update(VRX_Profile &profile, const VRX_LST_PREFS &prefs);
+  static void CalcWindow(VRX_LST_PREFS &prefs);
+
+private:
+  static VRX_LST_PREFS sPrefs;
+  static int sInitialised;
+};
+
+#endif

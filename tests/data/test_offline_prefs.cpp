@@ -1,0 +1,70 @@
+/* Off-line preferences in a real profile file. */
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "VRX_OfflinePrefs.h"
+#include "dbtest.h"
+
+namespace {
+
+std::string ReadAll(const std::string &path)
+{
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(OfflinePrefs, DefaultsFromAnEmptyProfile)
+{
+  TempDir dir;
+  const std::string path = dir.File("profile");
+  std::ofstream(path) << "[GENPREFS]\n";
+  CMotifProfile profile(path.c_str());
+  VRX_OfflinePrefs::Read(profile, "/home/lee");
+  const VRX_LST_PREFS &p = *VRX_OfflinePrefs::Get();
+  EXPECT_STREQ("/home/lee", p.OfflinePath);
+  EXPECT_EQ(0u, p.MaxAttach);
+  EXPECT_EQ(1, p.CreateDir);
+  EXPECT_EQ(1, p.NeverDownload);
+  EXPECT_EQ(1, p.ReconcileDeletions);   // negations of keys read as false
+  EXPECT_EQ(1, p.CheckConflicts);
+  // One month of four weeks back and ahead.
+  EXPECT_EQ(40320u, p.DownloadFromMinutes);
+  EXPECT_EQ(40320u, p.DownloadToMinutes);
+}
+
+TEST(OfflinePrefs, LargeAttachmentLimitSurvivesWriteAndRead)
+{
+  TempDir dir;
+  const std::string path = dir.File("profile");
+  std::ofstream(path) << "[GENPREFS]\n";
+  {
+    CMotifProfile profile(path.c_str());
+    VRX_OfflinePrefs::Read(profile, "/home/lee");
+    VRX_LST_PREFS p = *VRX_OfflinePrefs::Get();
+    p.MaxAttach = 100000;
+    p.DownloadCustom = 0;
+    p.CheckConflicts = 0;
+    VRX_OfflinePrefs::Update(profile, p);
+    EXPECT_EQ(0xFFFFFFFFu, VRX_OfflinePrefs::Get()->DownloadFromMinutes);
+  }
+  const std::string text = ReadAll(path);
+  EXPECT_NE(std::string::npos, text.find("MaxAttach = 100000\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("ConflictsIgnore = TRUE\n")) << text;
+  CMotifProfile again(path.c_str());
+  VRX_OfflinePrefs::Read(again, "/home/lee");
+  EXPECT_EQ(100000u, VRX_OfflinePrefs::Get()->MaxAttach);
+  EXPECT_EQ(0, VRX_OfflinePrefs::Get()->CheckConflicts);
+}
+
+TEST(OfflinePrefs, PeriodLengths)
+{
+  const U32 expected[] = {1440, 10080, 40320, 525600, 0};
+  for (S32 code = 0; code < 5; code++)
+    EXPECT_EQ(expected[code], VRX_OfflinePrefs::PeriodMinutes(code)) << code;
+}
+
+}  // namespace
