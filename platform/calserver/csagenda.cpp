@@ -270,3 +270,12 @@ void CsGroupMembers(Call &k)
     }
     result_only(k, GroupAddTo(session(k), operation, &id, members.list));
 }
+
+void CsTaskUpdate(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_TASK, &task)) return result_only(k, OVI_E_BADARG);
+    result_only(k, TaskUpdate(session(k), mode, &task));
+}

@@ -85,6 +85,7 @@ void CsEventWrite(Call &k);
 void CsTaskCreate(Call &k);
 void CsTaskRead(Call &k);
 void CsTaskDelete(Call &k);
+void CsTaskUpdate(Call &k);
 void CsGroupCreate(Call &k);
 void CsGroupRead(Call &k);
 void CsGroupDelete(Call &k);
@@ -111,6 +112,8 @@ void CsAttendSelect(Call &k);
 void CsAttendEnum(Call &k);
 void CsGroupSelect(Call &k);
 void CsGroupEnum(Call &k);
+void CsTaskSelect(Call &k);
+void CsTaskEnum(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

@@ -194,7 +194,8 @@ const Entry kHandlers[] = {
     {313, CsEventEnum, false},  {272, CsSetDelete, false},
     {269, CsAttendSelect, false}, {270, CsAttendEnum, false},
     {299, CsGroupWrite, false},   {296, CsGroupMembers, false}, {301, CsGroupSelect, false},
-    {302, CsGroupEnum, false},
+    {302, CsGroupEnum, false},    {358, CsTaskUpdate, false}, {361, CsTaskSelect, false},
+    {362, CsTaskEnum, false},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "apigroup.h"
 #include "apiselect.h"
+#include "apitask.h"
 #include "ovicmp.h"
 
 #include <algorithm>
@@ -185,5 +186,50 @@ void CsGroupEnum(Call &k)
         b.Add(OVI_SID_GROUP, &rec, sizeof rec);
     b.Add(kByte, &end, sizeof end);
     MV_ListDestroy(&groups);
+    b.Send(k, 0);
+}
+
+void CsTaskSelect(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    OVIAPI_xItemId owner = {0, 0};
+    OVIAPI_xTaskId task;
+    OVIAPI_xEvInstAttId att;
+    OVIAPI_xProjectId project;
+    OVIAPI_xClassId cls;
+    memset(&task, 0, sizeof task);
+    memset(&att, 0, sizeof att);
+    memset(&project, 0, sizeof project);
+    memset(&cls, 0, sizeof cls);
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &incl, kLong, &excl, OVI_SID_XITEMID, &owner, OVI_SID_XTASKID, &task,
+                OVI_SID_XEVINSTATTID, &att, OVI_SID_XPROJECTID, &project, OVI_SID_XCLASSID, &cls))
+        return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = TaskSelect(session(k), mode, incl, excl, &owner, &task, &att, &project, &cls, &setId, &count);
+    selected(k, rc, setId, count);
+}
+
+void CsTaskEnum(Call &k)
+{
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
+    HLIST tasks = nullptr;
+    U8 end = 0;
+    ERRCODE rc = TaskEnum(session(k), step, mode, setId, maximum, &tasks, &end);
+    if (rc != 0) {
+        if (tasks != nullptr) MV_ListDestroy(&tasks);
+        return result_only(k, rc);
+    }
+    ReplyBuilder b;
+    U32 n = 0;
+    MV_ListGetElemNum(tasks, &n);
+    b.Add(kLong, &n, sizeof n);
+    OVIAPI_xTaskId id;
+    OVIAPI_Task rec;
+    for (ERRCODE lr = MV_ListGetFirst(tasks, &id, &rec); lr == 0; lr = MV_ListGetNext(tasks, &id, &rec))
+        b.Add(OVI_SID_TASK, &rec, sizeof rec);
+    b.Add(kByte, &end, sizeof end);
+    MV_ListDestroy(&tasks);
     b.Send(k, 0);
 }

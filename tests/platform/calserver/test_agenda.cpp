@@ -105,6 +105,33 @@ std::vector<std::string> Script(BaseAccess *ba)
     memset(&tback, 0, sizeof tback);
     rc = TaskGetById(ba, 0, &tid, &tback);
     note(std::string("task read ") + (rc == 0 ? tback.Description : ""), rc);
+    strcpy(tback.Description, "Send minutes");
+    note("task update", TaskUpdate(ba, 0, &tback));
+    OVIAPI_xItemId owner = {300, 12};
+    U32 tset = 0, tcount = 0;
+    OVIAPI_xTaskId anyTask;
+    OVIAPI_xEvInstAttId anyAtt;
+    OVIAPI_xProjectId anyProject;
+    OVIAPI_xClassId anyClass;
+    memset(&anyTask, 0, sizeof anyTask);
+    memset(&anyAtt, 0, sizeof anyAtt);
+    memset(&anyProject, 0, sizeof anyProject);
+    memset(&anyClass, 0, sizeof anyClass);
+    rc = TaskSelect(ba, 0, 0, 0, &owner, &anyTask, &anyAtt, &anyProject, &anyClass, &tset, &tcount);
+    note("task select " + std::to_string(tcount), rc);
+    HLIST tasks = nullptr;
+    U8 tend = 0;
+    rc = TaskEnum(ba, 1, 0, tset, 10, &tasks, &tend);
+    std::string tnames;
+    OVIAPI_xTaskId tk;
+    OVIAPI_Task trec;
+    if (tasks != nullptr) {
+        for (ERRCODE lr = MV_ListGetFirst(tasks, &tk, &trec); lr == 0; lr = MV_ListGetNext(tasks, &tk, &trec))
+            tnames += std::string(" ") + trec.Description;
+        MV_ListDestroy(&tasks);
+    }
+    note("task enum" + tnames, rc);
+    SetDeleteById(ba, 0, tset);
     note("task delete", TaskDeleteById(ba, 0, &tid));
     note("task read again", TaskGetById(ba, 0, &tid, &tback));
 
@@ -223,6 +250,9 @@ TEST_F(ServerFixture, OnLineAndOffLineGiveTheSameResults)
         "book read again 78587",
         "task create 0",
         "task read Write minutes 0",
+        "task update 0",
+        "task select 1 0",
+        "task enum Send minutes 0",
         "task delete 0",
         "task read again 78429",
         "group create 0",
