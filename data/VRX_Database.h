@@ -260,6 +260,7 @@ public:
   void EvInstCommentRemove(U32 flags, const OVIAPI_xInstanceId &instance);
   void EvInstCommentReplace(U32 flags, const OVIAPI_xInstanceId &instance, const VRX_String &text, U32 *size);
   void AttendSelect(U32 a, U32 b, U32 c, U32 d, U32 e, VRX_XItemSet &items, VRX_AutoSet &set, U32 &count);
+  void AttendSelect(U32 a, U32 b, U32 c, U32 d, U32 e, VRX_XItemMap &items, VRX_AutoSet &set, U32 &count);
   void AttendEnum(int first, VRX_AutoSet &set, U32 count, VRX_XEventIdMap &events, VRX_XEvInstMap &instances,
                   VRX_XEvAttMap &attendances, int &end);
   /* The three lists go to the caller, also after a failure. */

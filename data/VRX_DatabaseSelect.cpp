@@ -112,3 +112,9 @@ void VRX_Database::LorR_EvInstGetById(const OVIAPI_xInstanceId &instance, OVIAPI
   DropLists(rc, attendances);
   Check(703, rc);
 }
+
+void VRX_Database::AttendSelect(U32 a, U32 b, U32 c, U32 d, U32 e, VRX_XItemMap &items, VRX_AutoSet &set,
+                                U32 &count)
+{
+  Check(620, ::AttendSelect(mSession, 0, a, b, c, d, e, items.DoGetList(), set.GetSetIdAddress(), &count));
+}

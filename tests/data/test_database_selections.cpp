@@ -169,6 +169,15 @@ TEST(DataDatabaseSelections, EventsOfTheOwnerAndTheirAttendances)
   EXPECT_EQ(1, last);
   EXPECT_EQ(2u, total) << "the owner's two attendances over the pages";
 
+  // The same selection from a map of items: only the review has Lee 2.
+  VRX_XItemMap people;
+  OVIAPI_Item second;
+  s.db.GetItemById(s.lee2, second);
+  people.Add(s.lee2, second);
+  VRX_AutoSet his(s.db.GetSession());
+  s.db.AttendSelect(0, 0, 0, 0, 0, people, his, count);
+  EXPECT_EQ(1u, count);
+
   // The event with its instances and attendances as lists.
   OVIAPI_Event record;
   s.db.LorR_EventGetById(review, &record, &instances, &attendances);
