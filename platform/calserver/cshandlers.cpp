@@ -161,7 +161,7 @@ void item_delete(Call &k)
     U32 reserved = 0;
     if (!decode(k, OVI_SID_XITEMID, &id, OVI_SID_XITEMID, &owner, OVI_SID_MODE, &reserved))
         return result_only(k, OVI_E_BADARG);
-    /* signing-in users are removed by the operator only */
+    /* the seeded users and resources are removed by the operator only */
     if (CsFindUser(k.srv, id.ItemId) != nullptr && id.NodeId == k.srv->node) return result_only(k, OVI_E_NOTALLOWED);
     U32 c1 = 0, c2 = 0, c3 = 0;
     ERRCODE rc = ItemDelete(session(k), &id, &owner, reserved, &c1, &c2, &c3);

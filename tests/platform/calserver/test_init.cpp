@@ -89,3 +89,11 @@ TEST(CalServerInit, MissingSeedFile)
     CsTempDir tmp;
     EXPECT_EQ(CS_E_SEED, CalServerInit(tmp.File("node").c_str(), tmp.File("none.ini").c_str()));
 }
+
+TEST(CalServerInit, ShippedDemoSeedIsValid)
+{
+    CsTempDir tmp;
+    std::string dir = tmp.File("node");
+    ASSERT_EQ(0u, CalServerInit(dir.c_str(), HV_SOURCE_DIR "/platform/calserver/demo.ini"));
+    EXPECT_NE(std::string::npos, ReadText(dir + "/passwd").find("300 demo $argon2"));
+}
