@@ -10,6 +10,7 @@
 #include "trndesc.h"
 #include "trnutl.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct CalServer {
     TrnDesc *unix_ = nullptr;
     std::string unixPath;
     int wake[2] = {-1, -1};
-    volatile int stop = 0;
+    std::atomic<int> stop{0};   /* set by CalServerStop, from a thread or a signal */
     U32 nextSession = 0x5a3c0001u;
     U32 mailCount = 0;
 };
