@@ -186,7 +186,7 @@ void VRX_Database::EnumerateABEntries(VRX_ABAutoSet &set, int first, VRX_XABRecM
   ERRCODE rc = ABEntryEnum(mABSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &more);
   map.SetList(list, 0);
   CheckAB(1140, rc);
-  end = more ? 1 : 0;   // the server's flag marks the end of the set
+  end = more ? 0 : 1;   // the entry read's flag tells that members remain
 }
 
 // ---- streams ----
@@ -312,5 +312,5 @@ void VRX_Database::EnumerateABEntries(VRX_ABAutoSet &set, int first, HLIST &list
   ERRCODE rc = ABEntryEnum(mABSession, first ? 1 : 2, extra == 0 ? 1 : 0, set.GetSetId(), count, &list, &more);
   if (rc != MV_OK && list) MV_ListDestroy(&list);
   CheckAB(1140, rc);
-  end = more ? 1 : 0;
+  end = more ? 0 : 1;   // as above
 }

@@ -200,3 +200,27 @@ TEST(DataDatabaseAB, SelectAndReadBooksInPages)
   ASSERT_TRUE(second.GetFirst(b, book));
   EXPECT_FALSE(a == b);
 }
+
+TEST(DataDatabaseAB, EntriesReadInPagesUntilTheEnd)
+{
+  ABStore s;
+  s.SignInAB();
+  OVIAPI_xAddressBookId book = s.NewBook();
+  s.NewEntry(book, "Berg", "Ann");
+  s.NewEntry(book, "Dahl", "Bo");
+  s.NewEntry(book, "Holm", "Ola");
+  VRX_ABAutoSet set(s.db.GetABSession());
+  U32 count = 0;
+  int flag = 0;
+  s.db.ABEntrySelect(0, book, 0, nullptr, "", 0, 0, nullptr, nullptr, set, count, flag);
+  ASSERT_EQ(3u, count);
+  std::vector<std::pair<U32, int>> pages;
+  int end = 0;
+  for (int first = 1; !end && pages.size() < 5; first = 0) {
+    VRX_XABRecMap page;
+    s.db.EnumerateABEntries(set, first, page, end, 2);
+    pages.push_back({page.GetSize(), end});
+  }
+  EXPECT_EQ((std::vector<std::pair<U32, int>>{{2u, 0}, {1u, 1}}), pages)
+      << "a page with entries left after it is not the end; the last page is";
+}

@@ -256,6 +256,7 @@ TEST(DataDatabaseBridges, EntriesAsCardsAndCardsIntoABook)
   U32 inPage = 0;
   MV_ListGetElemNum(page, &inPage);
   EXPECT_EQ(3u, inPage);
+  EXPECT_EQ(1, end) << "every entry read";
   MV_ListDestroy(&page);
 
   VRX_ABAutoSet books(s.db.GetABSession());
