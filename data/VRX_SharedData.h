@@ -20,6 +20,7 @@
 #include "VRX_Event.h"
 #include "VRX_HashList.h"
 #include "VRX_ItemRights.h"
+#include "VRX_ViewingContext.h"
 #include "apiframe.h"
 #include "morvane/list.h"
 #include "ovirecs.h"
@@ -135,6 +136,31 @@ public:
   const OVIAPI_xItemId &GetViewedItem() const { return mViewedItem; }
   U32 GetWorkMode() const { return mWorkMode; }
   U32 GetViewType() const { return mViewType; }
+  ERRCODE SetViewingContext(const OVIAPI_xItemId *item, U32 workMode, U32 viewType);
+  ERRCODE SetViewingContext(HLIST items, const OVIAPI_xItemId *item, U32 workMode, U32 viewType);
+  ERRCODE GetViewingContext(OVIAPI_xItemId *item, U32 *workMode, U32 *viewType);
+  /* The list is the caller's; null unless the view type is 6. */
+  ERRCODE GetViewingContext(HLIST *items, OVIAPI_xItemId *item, U32 *workMode, U32 *viewType);
+  /* In mode 2 the server then works as designate of the viewed item. */
+  ERRCODE FocusOnView(const OVIAPI_xItemId *item, U32 workMode, U32 viewType);
+  ERRCODE FocusOnView(HLIST items, const OVIAPI_xItemId *item, U32 workMode, U32 viewType);
+  ERRCODE FocusOnViewEnd();
+  int IsViewingContextSet() const { return mContextSet; }
+  int IsFocused() const { return mFocused; }
+  bool IsViewingMultipleAgendas();
+  ERRCODE GetCurrentWorkingxItemId(OVIAPI_xItemId *item, U32 *workMode);
+  ERRCODE GetCurrentLoginxItemId(OVIAPI_xItemId *item);
+  /* 0 when it switched (restore later), 1 when nothing was switched. */
+  int SaveSetContext(const OVIAPI_xItemId *item, U32 workMode, U32 viewType, VRX_ContextInfo *saved);
+  ERRCODE RestoreContext(VRX_ContextInfo *saved);
+
+  // ---- rights in the viewed agenda ----
+  bool CanBook();
+  bool CanCreateTask();
+  bool CanCreateTaskOfSecurityType(unsigned long level);
+  bool CanCreateEventOfSecurityType(unsigned long level);
+  ERRCODE GetGrantedRights(const OVIAPI_xItemId *grantor, const OVIAPI_xItemId *grantee,
+                           OVIAPI_ItemSecurity *record, unsigned long type);
 
 private:
   ERRCODE LookupSecurity(const OVIAPI_SecurityKey &key, OVIAPI_ItemSecurity &record);
@@ -146,6 +172,11 @@ private:
                       VRX_Event *ev, U32 mode);
   void IfHolidayAdjustTime(const OVIAPI_Event &event, OVIAPI_EventInstance &instance);
   ERRCODE MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include, U32 exclude);
+  /* The viewed item's record of the type for the signed-in user, or the
+  ** default record; 0 with the record. */
+  ERRCODE ViewedItemRecord(U32 type, OVIAPI_ItemSecurity &record);
+  /* Steps shared by the task tests: designate record when allowed. */
+  int TaskDesignateRecord(int classLabel, int loginLabel, OVIAPI_ItemSecurity &record);
   ERRCODE NextModification(unsigned long *code, VRX_Event **ev, U32 enumMode, int first);
 
   VRX_Database &mDb;
