@@ -79,6 +79,12 @@ public:
   ERRCODE EventOpCodeUpdate(OVIAPI_xEvendId *id, U32 opMode, U32 bits);
   ERRCODE EventOpCodeUpdate(OVIAPI_xInstanceId *id, U32 opMode, U32 bits);
 
+  /* Re-reads what the caller changed and merges it; code 2 marks the
+  ** cached occurrences deleted. */
+  ERRCODE Refresh(OVIAPI_xEvendId *id, U32 code);
+  ERRCODE Refresh(OVIAPI_xInstanceId *id, U32 code);
+  ERRCODE Refresh(OVIAPI_xEvInstAttId *id, U32 code);
+
   // ---- modification lists and notices ----
   U32 FindModifications();
   ERRCODE ClearModificationLists(U32 mask);
@@ -177,6 +183,7 @@ private:
   ERRCODE ViewedItemRecord(U32 type, OVIAPI_ItemSecurity &record);
   /* Steps shared by the task tests: designate record when allowed. */
   int TaskDesignateRecord(int classLabel, int loginLabel, OVIAPI_ItemSecurity &record);
+  ERRCODE MergeTwoPasses(OVIAPI_Event &event, HLIST instances, HLIST attendances, U32 code, int label);
   ERRCODE NextModification(unsigned long *code, VRX_Event **ev, U32 enumMode, int first);
 
   VRX_Database &mDb;

@@ -198,4 +198,34 @@ TEST_F(DownloadTest, ModificationWalkOncePerInstance)
   EXPECT_EQ(86048u, rc);
 }
 
+TEST_F(DownloadTest, RefreshAfterAChangeAndAfterADeletion)
+{
+  Store(1, kDayStart + 600, 60, "Morning");
+  std::vector<VRX_Event *> objs;
+  DownloadDay(kDay, kDay, &objs);
+  ASSERT_EQ(1u, objs.size());
+  cache->RefreshViews(nullptr, 1);
+  OVIAPI_xEvInstAttId att;
+  objs[0]->Get(&att);
+
+  // The attendee declines: the reply bit is recorded.
+  OVIAPI_EventAttendance a;
+  objs[0]->Get(&a);
+  a.Attending = 0;
+  ASSERT_EQ(0u, LST_AttendAddOrUpdate(s.db.GetSession(), LST_MODE_REPLACE, &a));
+  ASSERT_EQ(0u, cache->Refresh(&att, 1));
+  EXPECT_EQ(0x80000u | 0x8004u, objs[0]->GetModificationCode() & 0x8FFFFu);
+  cache->RefreshViews(nullptr, 1);
+  EXPECT_EQ(2u, notices.masks.size());   // the download's, then the change's
+
+  // A deletion reported for the event marks it and lets it be collected.
+  OVIAPI_xEvendId event = att.xEvInstId.xEventId;
+  ASSERT_EQ(0u, cache->Refresh(&event, 2));
+  EXPECT_EQ(0x60002u, objs[0]->GetModificationCode());
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+  EXPECT_EQ(3u, notices.masks.size());
+  EXPECT_EQ(0u, cache->CountOccurrences());
+  EXPECT_EQ(0, hooks.errors);
+}
+
 }  // namespace
