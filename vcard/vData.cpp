@@ -329,11 +329,11 @@ ERRCODE VLIB_generateAsUtcOffset(char *buffer, S32 size, const VLIB_UTCOFFSET *v
     if (!buffer || !value) return VLIB_ERR_NULL_ARG;
     /* An offset below one hour is negative through its minutes alone. */
     bool negative = value->hours < 0 || value->minutes < 0;
-    int h = value->hours < 0 ? -value->hours : value->hours;
-    int m = value->minutes < 0 ? -value->minutes : value->minutes;
+    long long h = value->hours < 0 ? -(long long)value->hours : value->hours;
+    long long m = value->minutes < 0 ? -(long long)value->minutes : value->minutes;
     if (h > 99 || m > 99) return kBad;
     char text[16];
-    snprintf(text, sizeof text, "%c%02d%02d", negative ? '-' : '+', h, m);
+    snprintf(text, sizeof text, "%c%02d%02d", negative ? '-' : '+', (int)h, (int)m);
     return emit(buffer, size, text);
 }
 

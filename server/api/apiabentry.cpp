@@ -480,11 +480,13 @@ ERRCODE LST_ABEntryUpdatePartial(BaseAccess *ba, U32 options, const OVIAPI_Addre
 }
 
 /* Text copy up to the NUL, at most the target's width less one byte. */
-#define CPY(dst, src)                                                                                                \
-    do {                                                                                                             \
-        strncpy(dst, src, sizeof(dst) - 1);                                                                          \
-        (dst)[sizeof(dst) - 1] = '\0';                                                                               \
-    } while (0)
+static void copyText(char *dst, size_t size, const char *src)
+{
+    size_t n = strnlen(src, size - 1);
+    memcpy(dst, src, n);
+    dst[n] = '\0';
+}
+#define CPY(dst, src) copyText(dst, sizeof(dst), src)
 
 void LST_ABEntryToSubEntry(OVIAPI_AddressBookSubEntry *s, const OVIAPI_AddressBookEntry *e)
 {

@@ -23,7 +23,7 @@ void LST_EventReset(OVIAPI_Event *e, U32 mode)
   case 2: {
     char title[sizeof e->EventTitle];
     memset(title, 0, sizeof title);
-    strncpy(title, keep.EventTitle, sizeof title - 1);
+    memcpy(title, keep.EventTitle, strnlen(keep.EventTitle, sizeof title - 1));
     memcpy(e->EventTitle, title, sizeof title);
     break;
   }
@@ -263,5 +263,29 @@ ERRCODE ls_CommentStreamFind(BaseAccess *s, U32 streamId, CellHeader *ref, const
   if (kind != LSTKEY_STREAM) return ls_LogStep(LSE_DAMAGED, who, "wrong type");
   if (stored != streamId) return ls_LogStep(LSE_DAMAGED, who, "wrong id");
   if (CellDataSize(ref) >= LST_STREAM_MAX + 1) return ls_LogStep(LSE_DAMAGED, who, "wrong size");
+  return 0;
+}
+
+ERRCODE ls_CommentSizeGet(BaseAccess *s, U32 streamId, U32 *size, const char *who)
+{
+  if (!streamId) return LSE_NOCOMMENT;
+  CellHeader ref;
+  ERRCODE rc = ls_CommentStreamFind(s, streamId, &ref, who);
+  if (rc) return rc;
+  if (size) *size = CellDataSize(&ref);
+  return 0;
+}
+
+ERRCODE ls_CommentRead(BaseAccess *s, U32 streamId, char *buffer, U32 bufferSize, U32 *size, const char *who)
+{
+  if (!streamId) return LSE_NOCOMMENT;
+  CellHeader ref;
+  ERRCODE rc = ls_CommentStreamFind(s, streamId, &ref, who);
+  if (rc) return rc;
+  U32 n = CellDataSize(&ref);
+  if (!buffer || n > bufferSize) return LSE_BUFSMALL;
+  if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, n, buffer))) return ls_LogStep(rc, who, "read");
+  if (n) buffer[n - 1] = 0;
+  if (size) *size = n;
   return 0;
 }
