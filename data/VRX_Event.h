@@ -137,6 +137,14 @@ public:
   int IsReminderOnAt(U32 now) const;
   BaseAccess *GetBaPtr(VRX_SharedData &cache) const;
 
+  // ---- rights of the working user (the cache's viewing context) ----
+  /* View right 0, 1 or 3 and modify right 0 or 1; either may be null. */
+  ERRCODE GetAccessRights(VRX_SharedData &cache, unsigned short *view, unsigned short *modify);
+  ERRCODE GetAccessRights(VRX_SharedData &cache, U32 workMode, unsigned short *view, unsigned short *modify);
+  /* Permission level 0 to 4 of user on the occurrence in agenda's view. */
+  int GetPermissions(VRX_SharedData &cache, const OVIAPI_xItemId &user, const OVIAPI_xItemId &agenda,
+                     int holidayFlag);
+
 private:
   VRX_EVENT *mEvent = nullptr;
   VRX_EVENTINSTANCE *mInstance = nullptr;

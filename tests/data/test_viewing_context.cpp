@@ -137,4 +137,39 @@ TEST_F(ViewingContextTest, TaskAndEventCreation)
   EXPECT_FALSE(cache->CanCreateEventOfSecurityType(4));
 }
 
+TEST_F(ViewingContextTest, PermissionsOnOccurrences)
+{
+  s.BuildZones();   // holidays are moved to local midnight
+  OVIAPI_Event ev;
+  OVIAPI_EventInstance in;
+  OVIAPI_EventAttendance at;
+  memset(&ev, 0, sizeof ev);
+  memset(&in, 0, sizeof in);
+  memset(&at, 0, sizeof at);
+  ev.xEventId = {7, 12};
+  ev.xOwner = s.store.owner;
+  in.xEvInstId.xEventId = ev.xEventId;
+  in.xEvInstId.InstId = 1;
+  in.StartTime = 20000000;
+  in.Duration = 60;
+  at.xEvInstAttId.xEvInstId = in.xEvInstId;
+  at.xEvInstAttId.xItemId = s.store.owner;
+  VRX_Event *occ = nullptr;
+  ASSERT_EQ(0u, cache->AddOrUpdate(&ev, &in, &at, &occ, 0, 0));
+  cache->SetViewingContext(&s.store.owner, VRD_WORK_AS_SELF, 0);
+  unsigned short view = 9, modify = 9;
+  EXPECT_EQ(0u, occ->GetAccessRights(*cache, &view, &modify));
+  EXPECT_EQ(3, view);
+  EXPECT_EQ(1, modify);
+  const OVIAPI_xItemId other = {401, 12};
+  EXPECT_EQ(4, occ->GetPermissions(*cache, s.store.owner, s.store.owner, 0));
+
+  ev.ClassId = 1;   // a holiday
+  ASSERT_EQ(0u, cache->AddOrUpdate(&ev, &in, &at, &occ, 0, 0));
+  EXPECT_EQ(3, occ->GetPermissions(*cache, s.store.owner, s.store.owner, 0));
+  EXPECT_EQ(4, occ->GetPermissions(*cache, s.store.owner, s.store.owner, 1));
+  EXPECT_EQ(2, occ->GetPermissions(*cache, s.store.owner, other, 1));
+  EXPECT_EQ(0, hooks.errors);
+}
+
 }  // namespace
