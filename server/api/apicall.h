@@ -58,6 +58,32 @@ static inline ERRCODE ApiResultCall(TrHandle *trh, U32 code, const char *putText
     return rc != 0 ? rc : result;
 }
 
+/* A request whose reply carries the result and one record: the record
+** starts as start and reaches *out only when the result is 0. */
+template <typename T, typename... A>
+static inline ERRCODE ApiFetchCall(TrHandle *trh, U32 code, const char *putText, const char *getText, U32 outSid,
+                                   const T &start, T *out, A... items)
+{
+    ApiTidyGuard guard(trh);
+    ERRCODE rc = ApiSend(trh, code, putText, items...);
+    if (rc != 0) return rc;
+    U32 result = 0;
+    T got = start;
+    rc = ApiReceive(trh, &result, getText, outSid, &got);
+    if (rc != 0) return rc;
+    if (result == 0 && out != NULL) *out = got;
+    return result;
+}
+
+/* A record of all zero bytes. */
+template <typename T>
+static inline T ApiZeroed()
+{
+    T v;
+    memset(&v, 0, sizeof v);
+    return v;
+}
+
 /* Writing a request by hand: the header with its data size, then the
 ** items one by one; the first failure is kept and logged. */
 struct ApiRequest {

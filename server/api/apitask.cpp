@@ -20,17 +20,10 @@ ERRCODE TaskCreate(BaseAccess *ba, U32 mode, const OVIAPI_Task *task, OVIAPI_xTa
         OVIAPI_xTaskId scratch;
         return LST_TaskCreate(ba, mode, &copy, newId != NULL ? newId : &scratch);
     }
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 357, "TaskCreate: PutTrRequestVarg", OVI_SID_MODE, &mode, OVI_SID_TASK, task);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_xTaskId got;
-    TaskIdxSetNull(&got);
-    rc = ApiReceive(trh, &result, "TaskCreate: GetTrResponseVarg", OVI_SID_XTASKID, &got);
-    if (rc != 0) return rc;
-    if (result == 0 && newId != NULL) *newId = got;
-    return result;
+    OVIAPI_xTaskId none;
+    TaskIdxSetNull(&none);
+    return ApiFetchCall(ba->trh, 357, "TaskCreate: PutTrRequestVarg", "TaskCreate: GetTrResponseVarg", OVI_SID_XTASKID,
+                        none, newId, OVI_SID_MODE, &mode, OVI_SID_TASK, task);
 }
 
 ERRCODE TaskGetById(BaseAccess *ba, U32 mode, const OVIAPI_xTaskId *id, OVIAPI_Task *out)
@@ -40,32 +33,15 @@ ERRCODE TaskGetById(BaseAccess *ba, U32 mode, const OVIAPI_xTaskId *id, OVIAPI_T
     OVIAPI_xTaskId key;
     TaskIdxSetNull(&key);
     if (id != NULL) key = *id;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 360, "TaskGetById: PutTrRequestVarg", OVI_SID_MODE, &mode, OVI_SID_XTASKID, &key);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_Task got;
-    memset(&got, 0, sizeof got);
-    rc = ApiReceive(trh, &result, "TaskGetById: GetTrResponseVarg", OVI_SID_TASK, &got);
-    if (rc != 0) return rc;
-    if (result == 0 && out != NULL) *out = got;
-    return result;
+    return ApiFetchCall(ba->trh, 360, "TaskGetById: PutTrRequestVarg", "TaskGetById: GetTrResponseVarg", OVI_SID_TASK,
+                        ApiZeroed<OVIAPI_Task>(), out, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &key);
 }
 
 ERRCODE TaskTypeGet(BaseAccess *ba, U32 mode, OVIAPI_xTaskId id, U16 *type)
 {
     if (ba == NULL) return API_E_NULLBA;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 412, "TaskTypeGet: PutTrRequestVarg", OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    U16 t = 0;
-    rc = ApiReceive(trh, &result, "TaskTypeGet: GetTrResponseVarg", SID_SHORT, &t);
-    if (rc != 0) return rc;
-    if (type != NULL && result == 0) *type = t;
-    return result;
+    return ApiFetchCall(ba->trh, 412, "TaskTypeGet: PutTrRequestVarg", "TaskTypeGet: GetTrResponseVarg", SID_SHORT,
+                        (U16)0, type, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id);
 }
 
 /* A task request of mode, one task id and one further item, result only. */
@@ -141,17 +117,10 @@ ERRCODE TaskCopy(BaseAccess *ba, U32 mode, const OVIAPI_xTaskId *id, OVIAPI_xTas
     OVIAPI_xTaskId key;
     TaskIdxSetNull(&key);
     if (id != NULL) key = *id;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 411, "TaskCopy: PutTrRequestVarg(...)", OVI_SID_MODE, &mode, OVI_SID_XTASKID, &key);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_xTaskId got;
-    TaskIdxSetNull(&got);
-    rc = ApiReceive(trh, &result, "TaskCopy: GetTrResponseVarg( apicode )", OVI_SID_XTASKID, &got);
-    if (rc != 0) return rc;
-    if (result == 0 && copyId != NULL) *copyId = got;
-    return result;
+    OVIAPI_xTaskId none;
+    TaskIdxSetNull(&none);
+    return ApiFetchCall(ba->trh, 411, "TaskCopy: PutTrRequestVarg(...)", "TaskCopy: GetTrResponseVarg( apicode )",
+                        OVI_SID_XTASKID, none, copyId, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &key);
 }
 
 ERRCODE TaskLinkToEvent(BaseAccess *ba, U32 mode, OVIAPI_xTaskId id, OVIAPI_xEvInstAttId attendance)
@@ -184,15 +153,8 @@ ERRCODE TaskCommentSizeGet(BaseAccess *ba, U32 mode, const OVIAPI_xTaskId *id, U
     TaskIdxSetNull(&key);
     if (id != NULL) key = *id;
     U32 m = mode | 1u;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 401, "TaskCommentSizeGet: PutTrRequestVarg()", OVI_SID_MODE, &m, OVI_SID_XTASKID, &key);
-    if (rc != 0) return rc;
-    U32 result = 0, len = 0;
-    rc = ApiReceive(trh, &result, "TaskCommentSizeGet: GetTrDataF(apicode)", SID_LONG, &len);
-    if (rc != 0) return rc;
-    if (length != NULL && result == 0) *length = len;
-    return result;
+    return ApiFetchCall(ba->trh, 401, "TaskCommentSizeGet: PutTrRequestVarg()", "TaskCommentSizeGet: GetTrDataF(apicode)",
+                        SID_LONG, 0u, length, OVI_SID_MODE, &m, OVI_SID_XTASKID, &key);
 }
 
 ERRCODE TaskCommentGet(BaseAccess *ba, U32 mode, const OVIAPI_xTaskId *id, char *buffer, U32 bufferSize,
@@ -263,15 +225,9 @@ ERRCODE TaskAttachSizeGet(BaseAccess *ba, U32 mode, const OVIAPI_xTaskId *id, U3
     TaskIdxSetNull(&key);
     if (id != NULL) key = *id;
     U32 m = mode | 1u;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 403, "TaskAttachSizeGet: PutTrRequestVarg()", OVI_SID_MODE, &m, OVI_SID_XTASKID, &key);
-    if (rc != 0) return rc;
-    U32 result = 0, s = 0;
-    rc = ApiReceive(trh, &result, "TaskAttachSizeGet: GetTrResponseVarg(apicode)", SID_LONG, &s);
-    if (rc != 0) return rc;
-    if (size != NULL && result == 0) *size = s;
-    return result;
+    return ApiFetchCall(ba->trh, 403, "TaskAttachSizeGet: PutTrRequestVarg()",
+                        "TaskAttachSizeGet: GetTrResponseVarg(apicode)", SID_LONG, 0u, size, OVI_SID_MODE, &m,
+                        OVI_SID_XTASKID, &key);
 }
 
 ERRCODE TaskAttachRemove(BaseAccess *ba, U32 mode, const OVIAPI_xTaskId *id)
@@ -586,33 +542,16 @@ ERRCODE ProjectCreate(BaseAccess *ba, U32 mode, const OVIAPI_Project *project, O
         ApiLog(79466, "ProjectCreate: ProjectPtr is NULL");
         return 79466;
     }
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 419, "ProjectCreate: PutTrRequestVarg", OVI_SID_MODE, &mode, OVI_SID_PROJECT, project);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_xProjectId got;
-    memset(&got, 0, sizeof got);
-    rc = ApiReceive(trh, &result, "ProjectCreate: GetTrResponseVarg", OVI_SID_XPROJECTID, &got);
-    if (rc != 0) return rc;
-    if (result == 0 && newId != NULL) *newId = got;
-    return result;
+    return ApiFetchCall(ba->trh, 419, "ProjectCreate: PutTrRequestVarg", "ProjectCreate: GetTrResponseVarg",
+                        OVI_SID_XPROJECTID, ApiZeroed<OVIAPI_xProjectId>(), newId, OVI_SID_MODE, &mode, OVI_SID_PROJECT,
+                        project);
 }
 
 ERRCODE ProjectGetById(BaseAccess *ba, U32 mode, OVIAPI_xProjectId id, OVIAPI_Project *out)
 {
     if (ba == NULL) return API_E_NULLBA;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 422, "ProjectGetById: PutTrRequestVarg", OVI_SID_MODE, &mode, OVI_SID_XPROJECTID, &id);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_Project got;
-    memset(&got, 0, sizeof got);
-    rc = ApiReceive(trh, &result, "ProjectGetById: GetTrResponseVarg", OVI_SID_PROJECT, &got);
-    if (rc != 0) return rc;
-    if (result == 0 && out != NULL) *out = got;
-    return result;
+    return ApiFetchCall(ba->trh, 422, "ProjectGetById: PutTrRequestVarg", "ProjectGetById: GetTrResponseVarg",
+                        OVI_SID_PROJECT, ApiZeroed<OVIAPI_Project>(), out, OVI_SID_MODE, &mode, OVI_SID_XPROJECTID, &id);
 }
 
 ERRCODE ProjectDeleteById(BaseAccess *ba, U32 mode, OVIAPI_xProjectId id)
