@@ -252,30 +252,16 @@ ERRCODE LST_EvInstCommentSizeGet(BaseAccess *s, U32 mode, const OVIAPI_xInstance
   OVIAPI_Event event;
   ERRCODE rc = comment_event(s, mode, id, &event);
   if (rc) return rc;
-  if (!event.hCmtAccess) return LSE_NOCOMMENT;
-  CellHeader ref;
-  if ((rc = ls_CommentStreamFind(s, event.hCmtAccess, &ref, "LST_EvInstCommentSizeGet")))
-    return rc;
-  if (size) *size = CellDataSize(&ref);
-  return 0;
+  return ls_CommentSizeGet(s, event.hCmtAccess, size, "LST_EvInstCommentSizeGet");
 }
 
 ERRCODE LST_EvInstCommentGet(BaseAccess *s, U32 mode, const OVIAPI_xInstanceId *id, char *buffer,
                              U32 bufferSize, U32 *size)
 {
-  static const char who[] = "LST_EvInstCommentGet";
   OVIAPI_Event event;
   ERRCODE rc = comment_event(s, mode, id, &event);
   if (rc) return rc;
-  if (!event.hCmtAccess) return LSE_NOCOMMENT;
-  CellHeader ref;
-  if ((rc = ls_CommentStreamFind(s, event.hCmtAccess, &ref, who))) return rc;
-  U32 n = CellDataSize(&ref);
-  if (!buffer || n > bufferSize) return LSE_BUFSMALL;
-  if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, n, buffer))) return ls_LogStep(rc, who, "read");
-  if (n) buffer[n - 1] = 0;
-  if (size) *size = n;
-  return 0;
+  return ls_CommentRead(s, event.hCmtAccess, buffer, bufferSize, size, "LST_EvInstCommentGet");
 }
 
 ERRCODE LST_EvInstCommentRemove(BaseAccess *s, U32 mode, const OVIAPI_xInstanceId *id)

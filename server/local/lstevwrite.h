@@ -55,6 +55,12 @@ int ls_DesignateMayModify(const OVIAPI_ItemSecurity *rec, U32 level);
 ** id and size checks; LST_E_STREAMABSENT without entry, LSE_DAMAGED for a
 ** damaged one (logged as who). */
 ERRCODE ls_CommentStreamFind(struct BaseAccess *s, U32 streamId, CellHeader *ref, const char *who);
+/* Size of a comment stream (0 for none: LSE_NOCOMMENT). */
+ERRCODE ls_CommentSizeGet(struct BaseAccess *s, U32 streamId, U32 *size, const char *who);
+/* Reads a comment stream whole into buffer, closed by a zero byte;
+** LSE_BUFSMALL when it does not fit. */
+ERRCODE ls_CommentRead(struct BaseAccess *s, U32 streamId, char *buffer, U32 bufferSize, U32 *size,
+                       const char *who);
 
 /* ---- record rules ---- */
 void LST_EventReset(OVIAPI_Event *event, U32 mode);

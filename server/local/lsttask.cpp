@@ -258,29 +258,16 @@ ERRCODE LST_TaskCommentSizeGet(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id
   OVIAPI_Task t;
   ERRCODE rc = comment_task(s, mode, id, &t);
   if (rc) return rc;
-  if (!t.Comment) return LSE_NOCOMMENT;
-  CellHeader ref;
-  if ((rc = ls_CommentStreamFind(s, t.Comment, &ref, "LST_TaskCommentSizeGet"))) return rc;
-  if (size) *size = CellDataSize(&ref);
-  return 0;
+  return ls_CommentSizeGet(s, t.Comment, size, "LST_TaskCommentSizeGet");
 }
 
 ERRCODE LST_TaskCommentGet(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id, char *buffer,
                            U32 bufferSize, U32 *size)
 {
-  static const char who[] = "LST_TaskCommentGet";
   OVIAPI_Task t;
   ERRCODE rc = comment_task(s, mode, id, &t);
   if (rc) return rc;
-  if (!t.Comment) return LSE_NOCOMMENT;
-  CellHeader ref;
-  if ((rc = ls_CommentStreamFind(s, t.Comment, &ref, who))) return rc;
-  U32 n = CellDataSize(&ref);
-  if (!buffer || n > bufferSize) return LSE_BUFSMALL;
-  if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, n, buffer))) return ls_LogStep(rc, who, "read");
-  if (n) buffer[n - 1] = 0;
-  if (size) *size = n;
-  return 0;
+  return ls_CommentRead(s, t.Comment, buffer, bufferSize, size, "LST_TaskCommentGet");
 }
 
 ERRCODE LST_TaskCommentRemove(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id)
