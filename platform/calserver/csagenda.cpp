@@ -168,90 +168,42 @@ void CsEventDelete(Call &k)
 
 void CsEventWrite(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_Event ev;
-    memset(&ev, 0, sizeof ev);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVENT, &ev)) return result_only(k, OVI_E_BADARG);
-    result_only(k, EventWrite(session(k), mode, &ev));
+    mode_call<OVIAPI_Event>(k, OVI_SID_EVENT, EventWrite);
 }
 
 void CsTaskCreate(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_Task task;
-    memset(&task, 0, sizeof task);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_TASK, &task)) return result_only(k, OVI_E_BADARG);
-    OVIAPI_xTaskId id;
-    memset(&id, 0, sizeof id);
-    ERRCODE rc = TaskCreate(session(k), mode, &task, &id);
-    if (rc != 0) return result_only(k, rc);
-    reply(k, 0, OVI_SID_XTASKID, &id);
+    mode_fetch<OVIAPI_Task, OVIAPI_xTaskId>(k, OVI_SID_TASK, OVI_SID_XTASKID, TaskCreate);
 }
 
 void CsTaskRead(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_xTaskId id;
-    memset(&id, 0, sizeof id);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
-    OVIAPI_Task task;
-    memset(&task, 0, sizeof task);
-    ERRCODE rc = TaskGetById(session(k), mode, &id, &task);
-    if (rc != 0) return result_only(k, rc);
-    reply(k, 0, OVI_SID_TASK, &task);
+    mode_fetch<OVIAPI_xTaskId, OVIAPI_Task>(k, OVI_SID_XTASKID, OVI_SID_TASK, TaskGetById);
 }
 
 void CsTaskDelete(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_xTaskId id;
-    memset(&id, 0, sizeof id);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
-    result_only(k, TaskDeleteById(session(k), mode, &id));
+    mode_call<OVIAPI_xTaskId>(k, OVI_SID_XTASKID, TaskDeleteById);
 }
 
 void CsGroupCreate(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_Group g;
-    memset(&g, 0, sizeof g);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_GROUP, &g)) return result_only(k, OVI_E_BADARG);
-    OVIAPI_xGroupId id;
-    memset(&id, 0, sizeof id);
-    ERRCODE rc = GroupCreate(session(k), mode, &g, &id);
-    if (rc != 0) return result_only(k, rc);
-    reply(k, 0, OVI_SID_XGROUPID, &id);
+    mode_fetch<OVIAPI_Group, OVIAPI_xGroupId>(k, OVI_SID_GROUP, OVI_SID_XGROUPID, GroupCreate);
 }
 
 void CsGroupRead(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_xGroupId id;
-    memset(&id, 0, sizeof id);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &id)) return result_only(k, OVI_E_BADARG);
-    OVIAPI_Group g;
-    memset(&g, 0, sizeof g);
-    ERRCODE rc = GroupGetById(session(k), mode, &id, &g);
-    if (rc != 0) return result_only(k, rc);
-    reply(k, 0, OVI_SID_GROUP, &g);
+    mode_fetch<OVIAPI_xGroupId, OVIAPI_Group>(k, OVI_SID_XGROUPID, OVI_SID_GROUP, GroupGetById);
 }
 
 void CsGroupDelete(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_xGroupId id;
-    memset(&id, 0, sizeof id);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &id)) return result_only(k, OVI_E_BADARG);
-    result_only(k, GroupDeleteById(session(k), mode, &id));
+    mode_call<OVIAPI_xGroupId>(k, OVI_SID_XGROUPID, GroupDeleteById);
 }
 
 void CsGroupWrite(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_Group g;
-    memset(&g, 0, sizeof g);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_GROUP, &g)) return result_only(k, OVI_E_BADARG);
-    result_only(k, GroupWrite(session(k), mode, &g));
+    mode_call<OVIAPI_Group>(k, OVI_SID_GROUP, GroupWrite);
 }
 
 void CsGroupMembers(Call &k)
@@ -273,9 +225,5 @@ void CsGroupMembers(Call &k)
 
 void CsTaskUpdate(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_Task task;
-    memset(&task, 0, sizeof task);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_TASK, &task)) return result_only(k, OVI_E_BADARG);
-    result_only(k, TaskUpdate(session(k), mode, &task));
+    mode_call<OVIAPI_Task>(k, OVI_SID_TASK, TaskUpdate);
 }

@@ -43,20 +43,12 @@ void CsAttendRead(Call &k)
 
 void CsInstanceWrite(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_EventInstance inst;
-    memset(&inst, 0, sizeof inst);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVINST, &inst)) return result_only(k, OVI_E_BADARG);
-    result_only(k, EvInstWrite(session(k), mode, &inst));
+    mode_call<OVIAPI_EventInstance>(k, OVI_SID_EVINST, EvInstWrite);
 }
 
 void CsAttendWrite(Call &k)
 {
-    U32 mode = 0;
-    OVIAPI_EventAttendance att;
-    memset(&att, 0, sizeof att);
-    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVATT, &att)) return result_only(k, OVI_E_BADARG);
-    result_only(k, EvInstAttWrite(session(k), mode, &att));
+    mode_call<OVIAPI_EventAttendance>(k, OVI_SID_EVATT, EvInstAttWrite);
 }
 
 void CsBookCreate(Call &k)
@@ -75,33 +67,17 @@ void CsBookCreate(Call &k)
 
 void CsBookRead(Call &k)
 {
-    U32 options = 0;
-    OVIAPI_xAddressBookId id;
-    memset(&id, 0, sizeof id);
-    if (!decode(k, OVI_SID_MODE, &options, SID_XABID, &id)) return result_only(k, OVI_E_BADARG);
-    OVIAPI_AddressBook book;
-    memset(&book, 0, sizeof book);
-    ERRCODE rc = AddressBookGetById(session(k), options, &id, &book);
-    if (rc != 0) return result_only(k, rc);
-    reply(k, 0, SID_ABOOK, &book);
+    mode_fetch<OVIAPI_xAddressBookId, OVIAPI_AddressBook>(k, SID_XABID, SID_ABOOK, AddressBookGetById);
 }
 
 void CsBookWrite(Call &k)
 {
-    U32 options = 0;
-    OVIAPI_AddressBook book;
-    memset(&book, 0, sizeof book);
-    if (!decode(k, OVI_SID_MODE, &options, SID_ABOOK, &book)) return result_only(k, OVI_E_BADARG);
-    result_only(k, AddressBookUpdate(session(k), options, &book));
+    mode_call<OVIAPI_AddressBook>(k, SID_ABOOK, AddressBookUpdate);
 }
 
 void CsBookDelete(Call &k)
 {
-    U32 options = 0;
-    OVIAPI_xAddressBookId id;
-    memset(&id, 0, sizeof id);
-    if (!decode(k, OVI_SID_MODE, &options, SID_XABID, &id)) return result_only(k, OVI_E_BADARG);
-    result_only(k, AddressBookDeleteById(session(k), options, &id));
+    mode_call<OVIAPI_xAddressBookId>(k, SID_XABID, AddressBookDeleteById);
 }
 
 void CsInstanceRead(Call &k)

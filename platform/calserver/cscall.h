@@ -9,6 +9,8 @@
 #include "netpak.h"
 #include "ovistruct.h"
 
+#include <string.h>
+
 
 static const U32 kResult = 134u, kByte = 128u, kShort = 129u, kLong = 130u;
 static const U32 kItemType = 261u;
@@ -57,6 +59,33 @@ void reply(Call &k, U32 result, A... items)
 }
 
 inline void result_only(Call &k, U32 result) { reply(k, result); }
+
+/* A request of mode and one record, answered by fn's result. */
+template <typename In, typename F>
+void mode_call(Call &k, U32 inId, F fn)
+{
+    U32 mode = 0;
+    In in;
+    memset(&in, 0, sizeof in);
+    if (!decode(k, OVI_SID_MODE, &mode, inId, &in)) return result_only(k, OVI_E_BADARG);
+    result_only(k, fn(session(k), mode, &in));
+}
+
+/* A request of mode and one record, answered by fn's result and, when it
+** succeeded, the one record fn gave back. */
+template <typename In, typename Out, typename F>
+void mode_fetch(Call &k, U32 inId, U32 outId, F fn)
+{
+    U32 mode = 0;
+    In in;
+    memset(&in, 0, sizeof in);
+    if (!decode(k, OVI_SID_MODE, &mode, inId, &in)) return result_only(k, OVI_E_BADARG);
+    Out out;
+    memset(&out, 0, sizeof out);
+    ERRCODE rc = fn(session(k), mode, &in, &out);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, outId, &out);
+}
 
 /* A reply of records counted at run time: collected, then sized and sent. */
 struct ReplyBuilder {
