@@ -137,6 +137,15 @@ public:
   int IsReminderOnAt(U32 now) const;
   BaseAccess *GetBaPtr(VRX_SharedData &cache) const;
 
+  // ---- reads of the instance ----
+  /* Every attendance of the instance in a new list the caller owns. */
+  ERRCODE GetAttendeeList(VRX_SharedData &cache, HLIST *list);
+  /* The instance's comment in a buffer the caller frees with free(); empty
+  ** for no comment or one larger than largest. */
+  char *GetComment(VRX_SharedData &cache, unsigned long largest, unsigned long *size);
+  /* The reply of the attendee (null: this occurrence's). */
+  ERRCODE GetReplyStatus(VRX_SharedData &cache, int &confirmed, int &attending, OVIAPI_xItemId *attendee);
+
   // ---- rights of the working user (the cache's viewing context) ----
   /* View right 0, 1 or 3 and modify right 0 or 1; either may be null. */
   ERRCODE GetAccessRights(VRX_SharedData &cache, unsigned short *view, unsigned short *modify);

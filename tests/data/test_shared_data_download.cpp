@@ -228,4 +228,36 @@ TEST_F(DownloadTest, RefreshAfterAChangeAndAfterADeletion)
   EXPECT_EQ(0, hooks.errors);
 }
 
+TEST_F(DownloadTest, InstanceReadsOfAnOccurrence)
+{
+  Store(1, kDayStart + 600, 60, "Morning");
+  std::vector<VRX_Event *> objs;
+  DownloadDay(kDay, kDay, &objs);
+  ASSERT_EQ(1u, objs.size());
+  VRX_Event *occ = objs[0];
+
+  HLIST list = nullptr;
+  ASSERT_EQ(0u, occ->GetAttendeeList(*cache, &list));
+  U32 n = 0;
+  MV_ListGetElemNum(list, &n);
+  EXPECT_EQ(1u, n);
+  MV_ListDestroy(&list);
+
+  unsigned long size = 77;
+  char *text = occ->GetComment(*cache, 1000, &size);
+  EXPECT_STREQ("", text);
+  EXPECT_TRUE(size == 77 || size == 0);
+  free(text);
+
+  int confirmed = 0, attending = 0;
+  EXPECT_EQ(0u, occ->GetReplyStatus(*cache, confirmed, attending, nullptr));
+  EXPECT_EQ(1, confirmed);
+  EXPECT_EQ(1, attending);
+  occ->GetAttendanceHolder()->mAttendance.Confirmed = 0;   // not answered yet
+  occ->GetReplyStatus(*cache, confirmed, attending, nullptr);
+  EXPECT_EQ(0, confirmed);
+  EXPECT_EQ(0, attending);
+  EXPECT_EQ(0, hooks.errors);
+}
+
 }  // namespace
