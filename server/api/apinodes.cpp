@@ -13,6 +13,20 @@ static int alias_cmp(const void *a, const void *b, U32 size)
     return StrCmpNoCase((const char *)a, (const char *)b);
 }
 
+/* Ends a list call: on a failure (logged as text unless there is no
+** base) the list is dropped, else handed to the caller or dropped. */
+static ERRCODE hand_out(ERRCODE rc, const char *text, HLIST list, HLIST *pList)
+{
+    if (rc != 0) {
+        if (rc != OVI_E_NOBASE) ApiLog(rc, text);
+        MV_ListDestroy(&list);
+        return rc;
+    }
+    if (pList != NULL) *pList = list;
+    else MV_ListDestroy(&list);
+    return 0;
+}
+
 ERRCODE NodeIdToStr(U16 nodeId, char *text)
 {
     if (text == NULL) return 0;
@@ -106,14 +120,7 @@ ERRCODE ServerAliasesListGet(BaseAccess *ba, U32 mode, const char *file, HLIST *
         if (rc != 0) text = "GetServerNodeIds: Cant Add NodeId as alias";
     }
     MV_ListDestroy(&sections);
-    if (rc != 0) {
-        if (rc != OVI_E_NOBASE) ApiLog(rc, text);
-        MV_ListDestroy(&list);
-        return rc;
-    }
-    if (pList != NULL) *pList = list;
-    else MV_ListDestroy(&list);
-    return 0;
+    return hand_out(rc, text, list, pList);
 }
 
 ERRCODE AliasesForNodeIdGet(BaseAccess *ba, U32 mode, const char *file, U16 nodeId, HLIST *pList)
@@ -138,14 +145,7 @@ ERRCODE AliasesForNodeIdGet(BaseAccess *ba, U32 mode, const char *file, U16 node
         rc = API_E_NULLBA;
         text = "Server_GetServerNodeIds: NULL baPTR";
     }
-    if (rc != 0) {
-        if (rc != OVI_E_NOBASE) ApiLog(rc, text);
-        MV_ListDestroy(&list);
-        return rc;
-    }
-    if (pList != NULL) *pList = list;
-    else MV_ListDestroy(&list);
-    return 0;
+    return hand_out(rc, text, list, pList);
 }
 
 ERRCODE ServerNodeIdListGet(BaseAccess *ba, U32 mode, const char *file, HLIST *pList)
@@ -173,14 +173,7 @@ ERRCODE ServerNodeIdListGet(BaseAccess *ba, U32 mode, const char *file, HLIST *p
         if (rc != 0) text = "ServerNodeIdListGet: Cant add to list of nodes";
     }
     MV_ListDestroy(&sections);
-    if (rc != 0) {
-        if (rc != OVI_E_NOBASE) ApiLog(rc, text);
-        MV_ListDestroy(&list);
-        return rc;
-    }
-    if (pList != NULL) *pList = list;
-    else MV_ListDestroy(&list);
-    return 0;
+    return hand_out(rc, text, list, pList);
 }
 
 ERRCODE ServerLogicalLocalNodesGet(BaseAccess *ba, U32 mode, const char *file, HLIST *pList)
@@ -221,14 +214,7 @@ ERRCODE ServerLogicalLocalNodesGet(BaseAccess *ba, U32 mode, const char *file, H
             if (rc != 0) text = "ServerLogicalLocalNodesGet: MV_ListAddTo";
         }
     }
-    if (rc != 0) {
-        if (rc != OVI_E_NOBASE) ApiLog(rc, text);
-        MV_ListDestroy(&list);
-        return rc;
-    }
-    if (pList != NULL) *pList = list;
-    else MV_ListDestroy(&list);
-    return 0;
+    return hand_out(rc, text, list, pList);
 }
 
 ERRCODE NodeIdLogInDefaultGet(BaseAccess *ba, U32 mode, U16 *pNodeId)
