@@ -146,6 +146,11 @@ public:
   /* The reply of the attendee (null: this occurrence's). */
   ERRCODE GetReplyStatus(VRX_SharedData &cache, int &confirmed, int &attending, OVIAPI_xItemId *attendee);
 
+  /* Writes the reply of the attendee (null: this occurrence's) and merges
+  ** it into the cache; with refreshViews the views are told. */
+  ERRCODE SetReplyTo(VRX_SharedData &cache, int confirmed, int attending, int refreshViews,
+                     OVIAPI_xItemId *attendee);
+
   // ---- rights of the working user (the cache's viewing context) ----
   /* View right 0, 1 or 3 and modify right 0 or 1; either may be null. */
   ERRCODE GetAccessRights(VRX_SharedData &cache, unsigned short *view, unsigned short *modify);

@@ -83,3 +83,23 @@ ERRCODE VRX_Event::GetReplyStatus(VRX_SharedData &cache, int &confirmed, int &at
   attending = other.Attending;
   return MV_OK;
 }
+
+ERRCODE VRX_Event::SetReplyTo(VRX_SharedData &cache, int confirmed, int attending, int refreshViews,
+                              OVIAPI_xItemId *attendee)
+{
+  OVIAPI_EventAttendance reply = mAttend->mAttendance;
+  const OVIAPI_xItemId who = attendee ? *attendee : reply.xEvInstAttId.xItemId;
+  if (!ItemIdxEqual(&who, &reply.xEvInstAttId.xItemId)) {
+    OVIAPI_xEvInstAttId id = reply.xEvInstAttId;
+    id.xItemId = who;
+    cache.GetDatabase().LorR_EvInstAttGetById(&id, nullptr, nullptr, &reply);
+  }
+  reply.Confirmed = (U8)confirmed;
+  reply.Attending = (U8)attending;
+  cache.GetDatabase().EvInstAttWrite(0, reply);
+  // A failed re-read is shown by the cache; the reply itself was written.
+  OVIAPI_xEvInstAttId id = reply.xEvInstAttId;
+  if (cache.Refresh(&id, 1) == MV_OK && refreshViews)
+    cache.RefreshViews(nullptr, 1);
+  return MV_OK;
+}

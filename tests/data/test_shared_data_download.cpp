@@ -260,4 +260,23 @@ TEST_F(DownloadTest, InstanceReadsOfAnOccurrence)
   EXPECT_EQ(0, hooks.errors);
 }
 
+TEST_F(DownloadTest, AReplyIsWrittenAndMerged)
+{
+  Store(1, kDayStart + 600, 60, "Morning");
+  std::vector<VRX_Event *> objs;
+  DownloadDay(kDay, kDay, &objs);
+  ASSERT_EQ(1u, objs.size());
+  cache->RefreshViews(nullptr, 1);
+  ASSERT_EQ(0u, objs[0]->SetReplyTo(*cache, 1, 0, 0, nullptr));
+  EXPECT_EQ(0x80000u | 0x8004u, objs[0]->GetModificationCode() & 0x88004u);
+  EXPECT_EQ(1u, notices.masks.size());   // not told yet
+  // The store holds the reply.
+  OVIAPI_xEvInstAttId att;
+  objs[0]->Get(&att);
+  OVIAPI_EventAttendance stored;
+  s.db.LorR_EvInstAttGetById(&att, nullptr, nullptr, &stored);
+  EXPECT_EQ(0, stored.Attending);
+  EXPECT_EQ(0, hooks.errors);
+}
+
 }  // namespace
