@@ -16,17 +16,11 @@ ERRCODE GroupCreate(BaseAccess *ba, U32 mode, const OVIAPI_Group *group, OVIAPI_
         OVIAPI_Group copy = *group;
         return LST_GroupCreate(ba, mode, &copy, newId);
     }
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 295, "GroupCreate: PutTrRequestVarg (...)", OVI_SID_MODE, &mode, OVI_SID_GROUP, group);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_xGroupId got;
-    GroupIdxSetNull(&got);
-    rc = ApiReceive(trh, &result, "GroupCreate: GetTrResponseVarg( apicode )", OVI_SID_XGROUPID, &got);
-    if (rc != 0) return rc;
-    if (result == 0 && newId != NULL) *newId = got;
-    return result;
+    OVIAPI_xGroupId none;
+    GroupIdxSetNull(&none);
+    return ApiFetchCall(ba->trh, 295, "GroupCreate: PutTrRequestVarg (...)",
+                        "GroupCreate: GetTrResponseVarg( apicode )", OVI_SID_XGROUPID, none, newId, OVI_SID_MODE, &mode,
+                        OVI_SID_GROUP, group);
 }
 
 ERRCODE GroupGetById(BaseAccess *ba, U32 mode, const OVIAPI_xGroupId *id, OVIAPI_Group *out)
@@ -39,17 +33,9 @@ ERRCODE GroupGetById(BaseAccess *ba, U32 mode, const OVIAPI_xGroupId *id, OVIAPI
     OVIAPI_xGroupId key;
     GroupIdxSetNull(&key);
     if (id != NULL) key = *id;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 297, "GroupGetById: PutTrRequestVarg (...)", OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &key);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_Group got;
-    memset(&got, 0, sizeof got);
-    rc = ApiReceive(trh, &result, "GroupGetById: GetTrResponseVarg( apicode )", OVI_SID_GROUP, &got);
-    if (rc != 0) return rc;
-    if (result == 0) *out = got;
-    return result;
+    return ApiFetchCall(ba->trh, 297, "GroupGetById: PutTrRequestVarg (...)",
+                        "GroupGetById: GetTrResponseVarg( apicode )", OVI_SID_GROUP, ApiZeroed<OVIAPI_Group>(), out,
+                        OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &key);
 }
 
 ERRCODE GroupDeleteById(BaseAccess *ba, U32 mode, const OVIAPI_xGroupId *id)

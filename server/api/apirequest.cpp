@@ -33,17 +33,8 @@ ERRCODE RequestGetById(BaseAccess *ba, U32 mode, const U32 *requestId, OVIAPI_Re
 {
     if (ba == NULL) return API_E_NULLBA;
     U32 id = requestId != NULL ? *requestId : 0;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 342, "RequestGetById: PutTrRequestVarg", OVI_SID_MODE, &mode, SID_REQUESTID, &id);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_Request rec;
-    memset(&rec, 0, sizeof rec);
-    rc = ApiReceive(trh, &result, "RequestGetById: GetTrResponseVarg", OVI_SID_REQUEST, &rec);
-    if (rc != 0) return rc;
-    if (out != NULL && result == 0) *out = rec;
-    return result;
+    return ApiFetchCall(ba->trh, 342, "RequestGetById: PutTrRequestVarg", "RequestGetById: GetTrResponseVarg",
+                        OVI_SID_REQUEST, ApiZeroed<OVIAPI_Request>(), out, OVI_SID_MODE, &mode, SID_REQUESTID, &id);
 }
 
 ERRCODE RequestDeleteById(BaseAccess *ba, U32 mode, const U32 *requestId)

@@ -165,16 +165,9 @@ ERRCODE do_SecurityGet(TrHandle *trh, U32 mode, const OVIAPI_xItemId *grantor, c
                        OVIAPI_ItemSecurity *out)
 {
     OVIAPI_SecurityKey key = sec_key(grantor, grantee, type);
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 315, "do_SecurityGet: PutTrRequestVarg()", OVI_SID_MODE, &mode, OVI_SID_SECURITYKEY, &key);
-    if (rc != 0) return rc;
-    U32 result = 0;
-    OVIAPI_ItemSecurity rec;
-    memset(&rec, 0, sizeof rec);
-    rc = ApiReceive(trh, &result, "do_SecurityGet: GetTrDataF(apicode)", OVI_SID_ITEMSECURITY, &rec);
-    if (rc != 0) return rc;
-    if (out != NULL && result == 0) *out = rec;
-    return result;
+    return ApiFetchCall(trh, 315, "do_SecurityGet: PutTrRequestVarg()", "do_SecurityGet: GetTrDataF(apicode)",
+                        OVI_SID_ITEMSECURITY, ApiZeroed<OVIAPI_ItemSecurity>(), out, OVI_SID_MODE, &mode,
+                        OVI_SID_SECURITYKEY, &key);
 }
 
 ERRCODE SecurityGet(BaseAccess *ba, U32 mode, const OVIAPI_xItemId *grantor, const OVIAPI_xItemId *grantee, U32 type,

@@ -118,15 +118,8 @@ ERRCODE TimeStampGetCurrent(BaseAccess *ba, U32 mode, U32 *now)
     if (now != NULL) *now = 0;
     if (ba == NULL) return API_E_NULLBA;
     if (ba->UseLst) return LST_TimeStampGetCurrent(ba, mode, now);
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 353, "TimeStampGetCurrent: PutTrRequestVarg()", OVI_SID_MODE, &mode);
-    if (rc != 0) return rc;
-    U32 result = 0, t = 0;
-    rc = ApiReceive(trh, &result, "TimeStampGetCurrent: GetTrResponseVarg()", SID_TIME, &t);
-    if (rc != 0) return rc;
-    if (now != NULL && result == 0) *now = t;
-    return result;
+    return ApiFetchCall(ba->trh, 353, "TimeStampGetCurrent: PutTrRequestVarg()",
+                        "TimeStampGetCurrent: GetTrResponseVarg()", SID_TIME, 0u, now, OVI_SID_MODE, &mode);
 }
 
 static ERRCODE select_pair(BaseAccess *ba, ERRCODE rc, U32 result, U32 set, U32 n, U32 *setId, U32 *count)
@@ -343,15 +336,9 @@ ERRCODE NodeDeleteById(BaseAccess *ba, U32 mode, U16 node)
 ERRCODE RemoteNodeItemsReq(BaseAccess *ba, U32 mode, U16 node, U32 *requestId)
 {
     if (ba == NULL) return API_E_NULLBA;
-    TrHandle *trh = ba->trh;
-    ApiTidyGuard guard(trh);
-    ERRCODE rc = ApiSend(trh, 355, "RemoteNodeItemsReq: PutTrRequestVarg()", OVI_SID_MODE, &mode, OVI_SID_NODEID, &node);
-    if (rc != 0) return rc;
-    U32 result = 0, id = 0;
-    rc = ApiReceive(trh, &result, "RemoteNodeItemsReq: GetTrResponseVarg()", SID_REQUESTID, &id);
-    if (rc != 0) return rc;
-    if (requestId != NULL && result == 0) *requestId = id;
-    return result;
+    return ApiFetchCall(ba->trh, 355, "RemoteNodeItemsReq: PutTrRequestVarg()",
+                        "RemoteNodeItemsReq: GetTrResponseVarg()", SID_REQUESTID, 0u, requestId, OVI_SID_MODE, &mode,
+                        OVI_SID_NODEID, &node);
 }
 
 ERRCODE AgendaDelete(BaseAccess *ba, U32 mode, OVIAPI_xItemId item, U32 *count)
