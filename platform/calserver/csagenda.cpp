@@ -168,7 +168,11 @@ void CsEventDelete(Call &k)
 
 void CsEventWrite(Call &k)
 {
-    mode_call<OVIAPI_Event>(k, OVI_SID_EVENT, EventWrite);
+    U32 mode = 0;
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVENT, &ev)) return result_only(k, OVI_E_BADARG);
+    result_only(k, EventWrite(session(k), mode, &ev));
 }
 
 void CsTaskCreate(Call &k)

@@ -43,7 +43,11 @@ void CsAttendRead(Call &k)
 
 void CsInstanceWrite(Call &k)
 {
-    mode_call<OVIAPI_EventInstance>(k, OVI_SID_EVINST, EvInstWrite);
+    U32 mode = 0;
+    OVIAPI_EventInstance inst;
+    memset(&inst, 0, sizeof inst);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVINST, &inst)) return result_only(k, OVI_E_BADARG);
+    result_only(k, EvInstWrite(session(k), mode, &inst));
 }
 
 void CsAttendWrite(Call &k)
@@ -72,7 +76,11 @@ void CsBookRead(Call &k)
 
 void CsBookWrite(Call &k)
 {
-    mode_call<OVIAPI_AddressBook>(k, SID_ABOOK, AddressBookUpdate);
+    U32 options = 0;
+    OVIAPI_AddressBook book;
+    memset(&book, 0, sizeof book);
+    if (!decode(k, OVI_SID_MODE, &options, SID_ABOOK, &book)) return result_only(k, OVI_E_BADARG);
+    result_only(k, AddressBookUpdate(session(k), options, &book));
 }
 
 void CsBookDelete(Call &k)
