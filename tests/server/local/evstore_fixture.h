@@ -4,6 +4,7 @@
 #define EVSTORE_FIXTURE_H
 
 #include "local_test_support.h"
+#include "local_session.h"
 
 #include <string.h>
 #include <deque>
@@ -44,15 +45,7 @@ protected:
     dataPath = dir.file("OfflineData");
     indexPath = dir.file("OfflineIndex");
     ASSERT_EQ(LST_Create(dataPath.c_str(), indexPath.c_str()), 0u);
-    memset(&s, 0, sizeof s);
-    s.baPtr = &s;
-    strcpy(s.Service, BASEACCESS_LOCAL_SERVICE);
-    ASSERT_EQ(LsFileOpen(dataPath.c_str(), &s.lsfh, KeyCmpProc), 0u);
-    ASSERT_EQ(VRX_NdxFileOpen(&s.nxfh, 0, indexPath.c_str(), 20, 150), 0u);
-    LsFreeCellHandlingInit(s.lsfh, s.nxfh);
-    ASSERT_EQ(SetListCreate(&s.SetList), 0u);
-    s.UseLst = 1;
-    s.open = 1;
+    ASSERT_NO_FATAL_FAILURE(OpenLocalSession(s, dataPath, indexPath));
     s.CurrentItemId = kMe;
     s.CurrentNodeId = kNode;
     StoreItem(kMe, 2);
@@ -64,9 +57,7 @@ protected:
   {
     for (HLIST &l : handles)
       if (l) MV_ListDestroy(&l);
-    if (s.SetList) SetListDestroy(&s.SetList);
-    if (s.nxfh) VRX_NdxFileClose(&s.nxfh, 0);
-    if (s.lsfh) LsFileClose(&s.lsfh);
+    CloseLocalSession(s);
   }
 
   void StoreItem(U16 id, U16 type, U8 reminderType = 0, U32 reminderLen = 0)

@@ -4,6 +4,7 @@
 #define OFFLINE_FIXTURE_H
 
 #include "local_test_support.h"
+#include "local_session.h"
 
 #include <signal.h>
 #include <string.h>
@@ -26,23 +27,13 @@ protected:
     dataPath = dir.file("OfflineData");
     indexPath = dir.file("OfflineIndex");
     ASSERT_EQ(LST_Create(dataPath.c_str(), indexPath.c_str()), 0u);
-    memset(&s, 0, sizeof s);
-    s.baPtr = &s;
-    strcpy(s.Service, BASEACCESS_LOCAL_SERVICE);
-    ASSERT_EQ(LsFileOpen(dataPath.c_str(), &s.lsfh, KeyCmpProc), 0u);
-    ASSERT_EQ(VRX_NdxFileOpen(&s.nxfh, 0, indexPath.c_str(), 20, 150), 0u);
-    LsFreeCellHandlingInit(s.lsfh, s.nxfh);
-    ASSERT_EQ(SetListCreate(&s.SetList), 0u);
-    s.UseLst = 1;
-    s.open = 1;
+    ASSERT_NO_FATAL_FAILURE(OpenLocalSession(s, dataPath, indexPath));
     s.CurrentItemId = kUser;
     s.CurrentNodeId = kNode;
   }
   void TearDown() override
   {
-    if (s.SetList) SetListDestroy(&s.SetList);
-    if (s.nxfh) VRX_NdxFileClose(&s.nxfh, 0);
-    if (s.lsfh) LsFileClose(&s.lsfh);
+    CloseLocalSession(s);
   }
 
   /* Number of keys of the index with this code. */

@@ -5,6 +5,7 @@
 #define STORE_FIXTURE_H
 
 #include "local_test_support.h"
+#include "local_session.h"
 
 #include <string.h>
 
@@ -25,21 +26,11 @@ protected:
 
   void Connect()
   {
-    memset(&s, 0, sizeof s);
-    s.baPtr = &s;
-    strcpy(s.Service, BASEACCESS_LOCAL_SERVICE);
-    ASSERT_EQ(LsFileOpen(dataPath.c_str(), &s.lsfh, KeyCmpProc), 0u);
-    ASSERT_EQ(VRX_NdxFileOpen(&s.nxfh, 0, indexPath.c_str(), 20, 150), 0u);
-    LsFreeCellHandlingInit(s.lsfh, s.nxfh);
-    ASSERT_EQ(SetListCreate(&s.SetList), 0u);
-    s.UseLst = 1;
-    s.open = 1;
+    OpenLocalSession(s, dataPath, indexPath);
   }
   void Disconnect()
   {
-    if (s.SetList) SetListDestroy(&s.SetList);
-    if (s.nxfh) VRX_NdxFileClose(&s.nxfh, 0);
-    if (s.lsfh) LsFileClose(&s.lsfh);
+    CloseLocalSession(s);
   }
 
   /* Every entry (key bytes and data) of the index with this code. */
