@@ -155,6 +155,35 @@ void CsDropSets(CalServer *srv, CsConn *c)
     c->sets.clear();
 }
 
+/* An enumeration step of a set this connection owns: the count, each
+** record of the page, then the end flag. */
+template <typename Id, typename Rec, typename F>
+static void enum_records(Call &k, U32 recId, F fn)
+{
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
+    HLIST list = nullptr;
+    U8 end = 0;
+    ERRCODE rc = fn(session(k), step, mode, setId, maximum, &list, &end);
+    if (rc != 0) {
+        if (list != nullptr) MV_ListDestroy(&list);
+        return result_only(k, rc);
+    }
+    ReplyBuilder b;
+    U32 n = 0;
+    MV_ListGetElemNum(list, &n);
+    b.Add(kLong, &n, sizeof n);
+    Id id;
+    Rec rec;
+    for (ERRCODE lr = MV_ListGetFirst(list, &id, &rec); lr == 0; lr = MV_ListGetNext(list, &id, &rec))
+        b.Add(recId, &rec, sizeof rec);
+    b.Add(kByte, &end, sizeof end);
+    MV_ListDestroy(&list);
+    b.Send(k, 0);
+}
+
 void CsGroupSelect(Call &k)
 {
     U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
@@ -165,28 +194,7 @@ void CsGroupSelect(Call &k)
 
 void CsGroupEnum(Call &k)
 {
-    U32 step = 0, mode = 0, setId = 0, maximum = 0;
-    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
-        return result_only(k, OVI_E_BADARG);
-    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
-    HLIST groups = nullptr;
-    U8 end = 0;
-    ERRCODE rc = GroupEnum(session(k), step, mode, setId, maximum, &groups, &end);
-    if (rc != 0) {
-        if (groups != nullptr) MV_ListDestroy(&groups);
-        return result_only(k, rc);
-    }
-    ReplyBuilder b;
-    U32 n = 0;
-    MV_ListGetElemNum(groups, &n);
-    b.Add(kLong, &n, sizeof n);
-    OVIAPI_xGroupId id;
-    OVIAPI_Group rec;
-    for (ERRCODE lr = MV_ListGetFirst(groups, &id, &rec); lr == 0; lr = MV_ListGetNext(groups, &id, &rec))
-        b.Add(OVI_SID_GROUP, &rec, sizeof rec);
-    b.Add(kByte, &end, sizeof end);
-    MV_ListDestroy(&groups);
-    b.Send(k, 0);
+    enum_records<OVIAPI_xGroupId, OVIAPI_Group>(k, OVI_SID_GROUP, GroupEnum);
 }
 
 void CsTaskSelect(Call &k)
@@ -210,26 +218,5 @@ void CsTaskSelect(Call &k)
 
 void CsTaskEnum(Call &k)
 {
-    U32 step = 0, mode = 0, setId = 0, maximum = 0;
-    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
-        return result_only(k, OVI_E_BADARG);
-    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
-    HLIST tasks = nullptr;
-    U8 end = 0;
-    ERRCODE rc = TaskEnum(session(k), step, mode, setId, maximum, &tasks, &end);
-    if (rc != 0) {
-        if (tasks != nullptr) MV_ListDestroy(&tasks);
-        return result_only(k, rc);
-    }
-    ReplyBuilder b;
-    U32 n = 0;
-    MV_ListGetElemNum(tasks, &n);
-    b.Add(kLong, &n, sizeof n);
-    OVIAPI_xTaskId id;
-    OVIAPI_Task rec;
-    for (ERRCODE lr = MV_ListGetFirst(tasks, &id, &rec); lr == 0; lr = MV_ListGetNext(tasks, &id, &rec))
-        b.Add(OVI_SID_TASK, &rec, sizeof rec);
-    b.Add(kByte, &end, sizeof end);
-    MV_ListDestroy(&tasks);
-    b.Send(k, 0);
+    enum_records<OVIAPI_xTaskId, OVIAPI_Task>(k, OVI_SID_TASK, TaskEnum);
 }
