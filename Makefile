@@ -14,8 +14,11 @@ TEST_DIR := build/test
 
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 
-# make bench, and the packages the benchmarks need.
+.DEFAULT_GOAL := build-run
+
+# make bench and make fuzz, and the packages they need.
 include bench/bench.mk
+include fuzz/fuzz.mk
 
 .PHONY: run test deps build-run build-test clean
 
@@ -48,8 +51,10 @@ build-test: deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 
-# GUI tests share one Xvfb display; sanitizer options come from tests/.
+# The short fuzz pass first (fixed seed, so CI runs the same inputs), then
+# every test; GUI tests run on the Xvfb display their CTest fixture starts.
 test: build-test
+	@$(MAKE) --no-print-directory fuzz-short FUZZ_FLAGS=-seed=1
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
 	 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \

@@ -14,21 +14,11 @@ FUZZ_JOBS          ?= $(shell nproc)
 
 .PHONY: fuzz fuzz-short fuzz-build fuzz-deps fuzz-seeds
 
-fuzz-deps:
-	@missing=""; \
-	for p in $(FUZZ_PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "installing:$$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing >/dev/null; \
-	  else \
-	    echo "missing packages; run: sudo apt-get install$$missing"; exit 1; \
-	  fi; \
-	fi
+# The packages are installed with the build's own (the top Makefile's deps).
+PACKAGES += $(FUZZ_PACKAGES)
+fuzz-deps: deps
 
-fuzz-build: fuzz-deps $(if $(PACKAGES),deps)
+fuzz-build: fuzz-deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= \
 	   -DCMAKE_C_FLAGS="-O1 -g" -DCMAKE_CXX_FLAGS="-O1 -g" \
 	   -DHV_FUZZ=ON -DHV_SANITIZE=ON -DHV_TESTS=OFF >/dev/null

@@ -28,9 +28,6 @@ void Values(const vComponent *c, int depth)
             for (vValue *v = VLIB_get_vProperty_valueList(p); v; v = v->next) {
                 if (v->data == nullptr) continue;
                 for (U32 type = VLIB_TYPE_DATE; type <= VLIB_TYPE_CALADDRESS; type++) {
-                    /* left out while the duration parser overflows on a long run of
-                    ** digits (VLIB_parseAsDuration; see tests/vcard/test_fuzz_regress.cpp) */
-                    if (type == VLIB_TYPE_DURATION || type == VLIB_TYPE_PERIOD) continue;
                     void *record = nullptr;
                     VLIB_parseValue(type, v->data, &record);
                     free(record);

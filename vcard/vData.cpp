@@ -1,4 +1,5 @@
 /* Typed values: parsers from value text into records and generators back. */
+#include <stdint.h>
 #include <ctype.h>
 #include <stdio.h>
 #include <strings.h>
@@ -185,6 +186,7 @@ ERRCODE VLIB_parseAsDuration(const char *text, VLIB_DURATION *value)
     for (const char *s = text + 1; *s; s++) {
         char c = (char)toupper((unsigned char)*s);
         if (isdigit((unsigned char)c)) {
+            if (number > (INT32_MAX - (c - '0')) / 10) return kBad;  /* out of range */
             number = number * 10 + (c - '0');
             continue;
         }

@@ -1,5 +1,5 @@
 // Inputs found by fuzzing the versit reader and the vCard layer, kept as
-// regression cases. A disabled case waits for its fix in the library.
+// regression cases.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -10,11 +10,9 @@
 
 namespace {
 
-// Disabled: VLIB_parseAsDuration multiplies its S32 number by ten for every
-// digit without a bound, so a long run of digits overflows (undefined
-// behaviour, stopped by the sanitizer). A number that does not fit must
-// give 1, as any value out of range does. Enable once that is fixed.
-TEST(FuzzRegressVData, DISABLED_DurationNumberTooLargeIsRefused)
+// A long run of digits in a duration overflowed its 32-bit number; a number
+// that does not fit gives 1, as any value out of range does.
+TEST(FuzzRegressVData, DurationNumberTooLargeIsRefused)
 {
   const char *cases[] = {"PT33333333333333H", "P99999999999D", "P1Y2222222222222M"};
   for (const char *text : cases) {
