@@ -6,6 +6,29 @@
 
 #define DIRLOG(rc, who, step) ApiLog((rc), who ": " step)
 
+/* Reads n item ids of a reply into a new list in *ids (none when n is 0);
+** each failed step is logged with its text. */
+static ERRCODE read_item_ids(TrHandle *trh, U32 n, HLIST *ids, const char *createStep, const char *readStep,
+                             const char *addStep)
+{
+    ERRCODE rc = 0;
+    if (n != 0) {
+        rc = MV_ListCreate(ids, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, NULL, NULL);
+        if (rc != 0) ApiLog(rc, createStep);
+    }
+    for (U32 i = 0; rc == 0 && i < n; i++) {
+        OVIAPI_xItemId id;
+        rc = GetTrDataF(trh, OVI_SID_XITEMID, &id);
+        if (rc != 0) {
+            ApiLog(rc, readStep);
+            break;
+        }
+        rc = MV_ListAddLast(*ids, &id, NULL);
+        if (rc != 0) ApiLog(rc, addStep);
+    }
+    return rc;
+}
+
 ERRCODE DirectoryEntryContentsFree(DirectoryEntry *entry)
 {
     if (entry == NULL) return 0;
@@ -249,20 +272,8 @@ ERRCODE ol_do_ItemEnum(TrHandle *trh, U32 word, U32 options, U32 setId, U32 maxi
         if (rc != 0) DIRLOG(rc, WHO, "MV_ListAddTo");
     }
     free(rec);
-    if (rc == 0 && nIds != 0) {
-        rc = MV_ListCreate(&ids, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, NULL, NULL);
-        if (rc != 0) DIRLOG(rc, WHO, "MV_ListCreate");
-    }
-    for (U32 i = 0; rc == 0 && i < nIds; i++) {
-        OVIAPI_xItemId id;
-        rc = GetTrDataF(trh, OVI_SID_XITEMID, &id);
-        if (rc != 0) {
-            DIRLOG(rc, WHO, "GetTrDataF(xItemId)");
-            break;
-        }
-        rc = MV_ListAddLast(ids, &id, NULL);
-        if (rc != 0) DIRLOG(rc, WHO, "MV_ListAddTo");
-    }
+    if (rc == 0)
+        rc = read_item_ids(trh, nIds, &ids, WHO ": MV_ListCreate", WHO ": GetTrDataF(xItemId)", WHO ": MV_ListAddTo");
     if (rc != 0) {
         if (items != NULL && MV_ListDestroy(&items) != 0) DIRLOG(rc, WHO, "MV_ListDestroy(1)");
         if (ids != NULL && MV_ListDestroy(&ids) != 0) DIRLOG(rc, WHO, "MV_ListDestroy(2)");
@@ -301,20 +312,7 @@ ERRCODE ol_do_ItemSelectByNodeId(TrHandle *trh, U32 options, U16 nodeId, U32 wor
     }
     if (result != 0) return result;
     HLIST ids = NULL;
-    if (count != 0) {
-        rc = MV_ListCreate(&ids, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, NULL, NULL);
-        if (rc != 0) DIRLOG(rc, WHO, "MV_ListCreate");
-    }
-    for (U32 i = 0; rc == 0 && i < count; i++) {
-        OVIAPI_xItemId id;
-        rc = GetTrDataF(trh, OVI_SID_XITEMID, &id);
-        if (rc != 0) {
-            DIRLOG(rc, WHO, "GetTrDataF");
-            break;
-        }
-        rc = MV_ListAddLast(ids, &id, NULL);
-        if (rc != 0) DIRLOG(rc, WHO, "MV_ListAddTo");
-    }
+    rc = read_item_ids(trh, count, &ids, WHO ": MV_ListCreate", WHO ": GetTrDataF", WHO ": MV_ListAddTo");
     if (rc != 0) {
         if (ids != NULL && MV_ListDestroy(&ids) != 0) DIRLOG(rc, WHO, "MV_ListDestroy(1)");
         return rc;
