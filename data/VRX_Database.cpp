@@ -7,10 +7,13 @@
 #include <string.h>
 #include <time.h>
 
+#include <new>
+
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 #include "VRX_LocalOrRemote.h"
 #include "VRX_Profile.h"
+#include "VRX_SharedData.h"
 #include "VRX_TimeZones.h"
 #include "apidir.h"
 #include "apisession.h"
@@ -47,10 +50,25 @@ VRX_Database::VRX_Database(const char *buildVersion, const char *clientText, VRX
   mMinRefresh = (U16)(mLockUsers / mRefreshDiv >= mAutoControl ? mLockUsers / mRefreshDiv : mAutoControl);
   sDB = this;
   VRX_SetDatabaseLink(this);
+  // The address-book calls of the cache reach the address-book session,
+  // which is the calendar's own when the two share a store.
+  mSharedData = new (std::nothrow) VRX_SharedData(*this, mSession, mABSession);
+  ERRCODE rc = mSharedData ? mSharedData->Initialize() : MV_OK;
+  if (!mSharedData || rc != MV_OK) {
+    // The destructor does not run for an object whose constructor throws.
+    delete mSharedData;
+    mSharedData = nullptr;
+    if (VRX_GetDatabaseLink() == this) VRX_SetDatabaseLink(nullptr);
+    if (sDB == this) sDB = nullptr;
+    if (rc == MV_OK) throw 1000;
+    Fail(10, rc);
+  }
 }
 
 VRX_Database::~VRX_Database()
 {
+  delete mSharedData;
+  mSharedData = nullptr;
   delete mTimeZones;
   delete mRemoteNodes;
   if (mVCardContext) VCARD_destroyContext(&mVCardContext);
@@ -88,6 +106,8 @@ void VRX_Database::Destroy()
   } catch (long) {
   } catch (int) {
   }
+  delete db->mSharedData;
+  db->mSharedData = nullptr;
   delete db;
 }
 

@@ -152,6 +152,8 @@ public:
   U32 GetConnectionMode() const { return mOnline ? 2u : 0u; }
   int GetCanEditHolidays() const { return (int)mCanEditHolidays; }
   BaseAccess *GetSession() const { return mSession; }
+  /* The item cache; made by the constructor, never null while the object lives. */
+  VRX_SharedData *GetSharedData() const { return mSharedData; }
   const OVIAPI_xItemId &GetCurrentItemId() const { return mCurrentItemId; }
   const OVIAPI_Item &GetCurrentItem() const { return mCurrentItem; }
   const VRX_String &GetServerVersion() const { return mServerVersion; }
@@ -444,7 +446,7 @@ protected:
   int mOnline;
   VRX_TimeZones *mTimeZones;         // owned, null until built
   VRX_List *mRemoteNodes;            // node id -> OVIAPI_RemoteNode; owned
-  VRX_SharedData *mSharedData;       // item cache; installed by its own module
+  VRX_SharedData *mSharedData;       // item cache, owned
   U16 mGlobalRefreshOff;
   U16 mPopupRemindersOff;
   U32 mSyncConnected;

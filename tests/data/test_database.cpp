@@ -7,6 +7,7 @@
 
 #include "VRX_DateAndTime.h"
 #include "VRX_LocalOrRemote.h"
+#include "VRX_SharedData.h"
 
 TEST(DataDatabase, ConnectChooseNodeSignInAndOut)
 {
@@ -408,4 +409,24 @@ TEST(DataDatabase, ChangingTheUsersPasswordKeepsItOutOfTheItem)
   EXPECT_EQ(300, f.label);
   s.db.Login(s.store.owner, "Newer1");
   EXPECT_EQ(3u, s.db.GetState());
+}
+
+TEST(DataDatabase, OwnsItsItemCacheOverItsSessions)
+{
+  Store store;
+  CMotifProfile profile(store.profilePath.c_str());
+  TestDatabase db(&profile, store.data, store.index);
+  VRX_SharedData *cache = db.GetSharedData();
+  ASSERT_NE(nullptr, cache) << "made with the object";
+  EXPECT_EQ(&db, &cache->GetDatabase());
+  EXPECT_EQ(nullptr, cache->GetSession());
+
+  // The cache follows the session the database holds at the time.
+  db.HostConnectLocal(store.data.c_str(), store.index.c_str());
+  EXPECT_EQ(db.GetSession(), cache->GetSession());
+  db.HostConnectABFromLST();
+  EXPECT_EQ(db.GetABSession(), cache->GetABSession());
+  db.HostDisconnectAB();
+  db.HostDisconnect();
+  EXPECT_EQ(nullptr, cache->GetSession());
 }
