@@ -36,6 +36,14 @@ void ReleaseTable(VRX_HashList &table)
 VRX_SharedData::VRX_SharedData(VRX_Database &db, BaseAccess *&session, BaseAccess *&abSession)
     : mDb(db), mSession(session), mABSession(abSession)
 {
+  sLatest = this;
+}
+
+VRX_SharedData *VRX_SharedData::sLatest = nullptr;
+
+VRX_SharedData *VRX_SharedData::Of(const VRX_Database &db)
+{
+  return sLatest && &sLatest->mDb == &db ? sLatest : nullptr;
 }
 
 ERRCODE VRX_SharedData::Fail(int label, ERRCODE rc)
@@ -77,6 +85,8 @@ ERRCODE VRX_SharedData::Initialize()
 
 VRX_SharedData::~VRX_SharedData()
 {
+  if (sLatest == this)
+    sLatest = nullptr;
   // The cache's own references go first; whatever a view still holds stays.
   mCollectionSuspended = 0;
   ERRCODE rc = FlushModificationLists();

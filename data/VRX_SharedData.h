@@ -39,8 +39,6 @@ struct VRX_ItemData {
   OVIAPI_OperPref OperatingPrefs;
 };
 
-enum VRD_WORK_MODE { VRD_WORK_AS_SELF = 1, VRD_WORK_AS_DESIGNATE = 2 };
-
 class VRX_SharedData : public VRX_RightsSource {
 public:
   enum { kItemCacheMax = 100, kSecurityCacheMax = 100, kItemDataCacheMax = 200 };
@@ -53,6 +51,9 @@ public:
   /* Builds the tables and caches; the first failure is shown (label 540)
   ** and returned. */
   ERRCODE Initialize();
+
+  /* The cache built over the database, null when none is alive. */
+  static VRX_SharedData *Of(const VRX_Database &db);
 
   BaseAccess *GetSession() const { return mSession; }
   BaseAccess *GetABSession() const { return mABSession; }
@@ -185,6 +186,8 @@ private:
   int TaskDesignateRecord(int classLabel, int loginLabel, OVIAPI_ItemSecurity &record);
   ERRCODE MergeTwoPasses(OVIAPI_Event &event, HLIST instances, HLIST attendances, U32 code, int label);
   ERRCODE NextModification(unsigned long *code, VRX_Event **ev, U32 enumMode, int first);
+
+  static VRX_SharedData *sLatest;   // the cache built last, while alive
 
   VRX_Database &mDb;
   BaseAccess *&mSession;
