@@ -10,6 +10,7 @@
 **   ovisen.ini             the server profile the clients read
 **   timezone.ini           the time-zone file the clients read
 **   mail/                  kept for the messages clients post
+**   requests               the request queue, one request a line
 **
 ** SEED FILE (ini style; one section per entry)
 **   [node]           id = 12, name = demo
@@ -40,6 +41,7 @@
 #define CS_PROFILE     "ovisen.ini"
 #define CS_TZFILE      "timezone.ini"
 #define CS_MAILDIR     "mail"
+#define CS_REQUESTS    "requests"
 
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"

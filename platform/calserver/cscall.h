@@ -144,6 +144,18 @@ void CsGroupEnum(Call &k);
 void CsTaskSelect(Call &k);
 void CsTaskEnum(Call &k);
 
+/* The request queue (csrequest.cpp). */
+void CsRequestCreate(Call &k);
+void CsRequestWrite(Call &k);
+void CsRequestRead(Call &k);
+void CsRequestDelete(Call &k);
+void CsRequestSelect(Call &k);
+void CsRequestSelectAgenda(Call &k);
+void CsRequestSelectByKey(Call &k);
+void CsRequestSelectExt(Call &k);
+void CsRequestEnum(Call &k);
+void CsRequestNext(Call &k);
+
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);

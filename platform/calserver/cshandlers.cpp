@@ -196,6 +196,10 @@ const Entry kHandlers[] = {
     {299, CsGroupWrite, false},   {296, CsGroupMembers, false}, {301, CsGroupSelect, false},
     {302, CsGroupEnum, false},    {358, CsTaskUpdate, false}, {361, CsTaskSelect, false},
     {362, CsTaskEnum, false},
+    {340, CsRequestCreate, false}, {341, CsRequestWrite, false}, {342, CsRequestRead, false},
+    {343, CsRequestDelete, false}, {344, CsRequestSelect, false}, {380, CsRequestSelectAgenda, false},
+    {463, CsRequestSelectByKey, false}, {476, CsRequestSelectExt, false}, {345, CsRequestEnum, false},
+    {369, CsRequestNext, false},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "trnutl.h"
 
 #include <atomic>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ struct CsUser {
     U16 item;
     std::string name;
     std::string hash;
+};
+
+/* A selection of queued requests: their ids in id order and the position
+** of the next enumeration step. */
+struct CsRequestSet {
+    U32 id;
+    std::vector<U32> ids;
+    size_t pos = 0;
 };
 
 struct CsConn {
@@ -29,6 +38,7 @@ struct CsConn {
     U16 user = 0;          /* signed-in item, 0 none */
     bool dead = false;
     std::vector<U32> sets; /* selections this connection made */
+    std::vector<CsRequestSet> requestSets;
 };
 
 struct CalServer {
@@ -45,6 +55,9 @@ struct CalServer {
     std::atomic<int> stop{0};   /* set by CalServerStop, from a thread or a signal */
     U32 nextSession = 0x5a3c0001u;
     U32 mailCount = 0;
+    std::map<U32, OVIAPI_Request> requests;   /* the request queue, by id */
+    U32 nextRequestId = 1;
+    U32 nextRequestSet = 0x40000000u;       /* apart from the store's set ids */
 };
 
 /* ---- users and their password hashes ---- */
@@ -56,6 +69,13 @@ const CsUser *CsFindUser(const CalServer *srv, U16 item);
 
 /* Writes text to dir/name through a temporary file and a rename. */
 ERRCODE CsWriteFile(const std::string &path, const std::string &text);
+
+/* ---- the request queue, kept in dir/requests ---- */
+ERRCODE CsReadRequests(CalServer *srv);
+ERRCODE CsWriteRequests(const CalServer *srv);
+/* Frees a request selection of the connection; false when it has none
+** of that id. */
+bool CsDropRequestSet(CsConn *c, U32 setId);
 
 /* ---- requests ---- */
 /* Answers the request whose header was read; false when the connection
