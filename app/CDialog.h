@@ -1,0 +1,66 @@
+/* CDialog: the base of every dialog: a Motif dialog shell run modally.
+**
+** Show manages the content, pops the shell up with an exclusive grab and
+** processes events of every kind (timers too) until a handler sets mResult:
+**   1  the window manager closed the dialog or a shell above it
+**   2  OK or Done
+**   3  Cancel
+** mResult is 0 only while the loop runs. Nested dialogs nest their loops;
+** each one suspends the main windows' context switch while it runs.
+**
+** Each dialog class has a class-wide Display(parent, ...) that creates the
+** dialog, calls Show with its content, copies the results out when Show
+** returned 2 and deletes the dialog.
+*/
+#ifndef CDIALOG_H
+#define CDIALOG_H
+
+#include "CWindowCore.h"
+
+class BxUIComponent;
+class VRX_Database;
+
+enum {
+  kDialogClosed = 1,
+  kDialogOK = 2,
+  kDialogCancel = 3
+};
+
+class CDialog : public CWindowCore {
+public:
+  /* A null parent means the application shell. A non-zero wantDatabase
+  ** stores the data-layer object in mDatabase. */
+  CDialog(const char *name, Widget parent, int wantDatabase);
+  ~CDialog() override;
+
+  void ListenToMessage(mID message, void *param) override;
+  /* Ends the modal loop with the result 1. */
+  void DoAbnormalClose() override;
+  /* The modal loop over the content component; returns mResult (1, 2, 3). */
+  virtual int Show(BxUIComponent *content);
+  /* The shell changed size; empty here. */
+  virtual void ResizeDialog();
+  /* The content was just managed; empty here. */
+  virtual void AfterManageInitialise();
+
+  /* Installs the application's text-field translations on the text widgets
+  ** at and below w (gadgets and menu bars skipped). */
+  static void SetupTranslations(Widget w);
+
+  int GetResult() const { return mResult; }
+  void SetResult(int result) { mResult = result; }
+
+protected:
+  static void DoNotifyHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
+  void DoNotify(XEvent *event);
+  /* Steps of Show shared with the tabbed dialog. */
+  void PrepareShow(BxUIComponent *content);
+  int RunModal(BxUIComponent *content);
+
+  VRX_Database *mDatabase;   // the data layer when asked for, else null; not owned
+  S32 mResult;               // 0 while running; 1 closed, 2 OK, 3 Cancel
+  U16 mLastWidth;            // shell size last given to ResizeDialog
+  U16 mLastHeight;
+};
+
+#endif

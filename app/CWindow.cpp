@@ -1,0 +1,354 @@
+#include "CWindow.h"
+
+#include <Xm/Form.h>
+#include <Xm/Protocols.h>
+#include <X11/Shell.h>
+
+#include <cstdio>
+
+#include "BxConverters.h"
+#include "CApplication.h"
+#include "CMotifProfile.h"
+#include "CUtils.h"
+#include "CWindowHooks.h"
+#include "VRX_AppHooks.h"
+#include "Xmt.h"
+
+U32 CWindow::sWindowCount = 0;
+U32 CWindow::sModalDialogCount = 0;
+CWindow *CWindow::sFocusWindow = nullptr;
+CAgendaObject *CWindow::mSelection = nullptr;
+CWindow *CWindow::mSelectionWindow = nullptr;
+
+namespace {
+
+CWindowHooks *sHooks = nullptr;
+
+/* The two window resources, read into this record and copied. */
+struct WindowResources {
+  XmFontList agendaFontList;
+  int agendaTestResource;
+};
+
+char kDefaultAgendaFonts[] =
+    "-*-helvetica-*-r-*--*-140-*=LARGE,-*-helvetica-*-r-*--*-100-*=ENTRY,"
+    "-*-helvetica-*-r-*--*-120-*=CAPTION,-*-helvetica-*-r-*--*-140-*=RCHEADING";
+char kDefaultTest[] = "100";
+
+XtResource sResources[] = {
+    {const_cast<char *>("agendaFontList"), const_cast<char *>("AgendaFontList"),
+     const_cast<char *>(XmRFontList), sizeof(XmFontList), XtOffsetOf(WindowResources, agendaFontList),
+     const_cast<char *>(XmRString), kDefaultAgendaFonts},
+    {const_cast<char *>("agendaTestResource"), const_cast<char *>("AgendaTestResource"),
+     const_cast<char *>(XmRInt), sizeof(int), XtOffsetOf(WindowResources, agendaTestResource),
+     const_cast<char *>(XmRString), kDefaultTest},
+};
+
+}  // namespace
+
+CWindowHooks &CWindow::GetHooks() {
+  static CWindowHooks sDefault;
+  return sHooks ? *sHooks : sDefault;
+}
+
+void CWindow::SetHooks(CWindowHooks *hooks) { sHooks = hooks; }
+
+VRX_Profile *CWindow::GetProfile() {
+  if (CApplication *app = CApplication::GetApp())
+    if (app->GetProfile()) return app->GetProfile();
+  return dynamic_cast<VRX_Profile *>(VRX_GetAppHooks().GetUserProfile());
+}
+
+CWindow::CWindow(const char *name)
+    : BxUIComponent(name),
+      mFrame(nullptr),
+      mToolboxForm(nullptr),
+      mStatusBarForm(nullptr),
+      mMenuBar(nullptr),
+      mStatusBar(nullptr),
+      mMainToolbar(nullptr),
+      mGeometry{0, 0, 0, 0},
+      mIconic(0),
+      agendaTestResource(0),
+      agendaFontList(nullptr),
+      mContextItemId{0, 0},
+      mContextWorkMode(VRD_WORK_AS_SELF),
+      mContextViewType(VRD_VIEW_NONE),
+      mTitleLabel(nullptr),
+      mMainForm(nullptr),
+      mTextTarget(nullptr),
+      mCloseTimer(0),
+      mCounted(false) {
+  mSelection = nullptr;
+}
+
+CWindow::~CWindow() {
+  StopListening();
+  if (sFocusWindow == this) sFocusWindow = nullptr;
+  if (mSelectionWindow == this) mSelectionWindow = nullptr;
+  if (mCloseTimer) XtRemoveTimeOut(mCloseTimer);
+  if (mCounted) sWindowCount--;
+  GetHooks().RemoveWindow(this);
+  if (mTitleLabel) XmStringFree(mTitleLabel);
+  mTitleLabel = nullptr;
+  if (mShell) {
+    Hide();
+    RemoveShellHandlers();
+    if (_w) {
+      XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback,
+                       static_cast<BxUIComponent *>(this));
+      _w = nullptr;
+    }
+    XtDestroyWidget(mShell);
+    mShell = nullptr;
+  }
+}
+
+void CWindow::RemoveShellHandlers() {
+  XtRemoveEventHandler(mShell, FocusChangeMask, True, FocusChangeHandler, this);
+  XtRemoveEventHandler(mShell, FocusChangeMask, True, DoFocus, static_cast<CWindowCore *>(this));
+  Atom deleteWindow = XmInternAtom(XtDisplay(mShell), const_cast<char *>("WM_DELETE_WINDOW"), False);
+  XmRemoveWMProtocolCallback(mShell, deleteWindow, DoCloseProtocolCallback,
+                             static_cast<CWindowCore *>(this));
+}
+
+void CWindow::Initialise(char iconic, const XRectangle &geometry) {
+  mIconic = iconic;
+  mGeometry = geometry;
+}
+
+const char *CWindow::className() { return "CWindow"; }
+
+void CWindow::create(Widget parent) {
+  bool reminder = AsReminderWindow() != nullptr;
+  if (!reminder) {
+    sWindowCount++;
+    mCounted = true;
+  }
+
+  Arg args[8];
+  Cardinal n = 0;
+  XtSetArg(args[n], XmNdeleteResponse, XmDO_NOTHING); n++;
+  XtSetArg(args[n], XmNiconic, mIconic ? True : False); n++;
+  XtSetArg(args[n], XmNallowShellResize, False); n++;
+  if (mGeometry.width && mGeometry.height) {
+    XtSetArg(args[n], XmNx, mGeometry.x); n++;
+    XtSetArg(args[n], XmNy, mGeometry.y); n++;
+    XtSetArg(args[n], XmNwidth, mGeometry.width); n++;
+    XtSetArg(args[n], XmNheight, mGeometry.height); n++;
+  }
+  mShell = XtCreatePopupShell("CWindow", topLevelShellWidgetClass, parent, args, n);
+  AddCloseProtocolCallback();
+  AddFocusEventHandler();
+
+  RegisterBxConverters(XtWidgetToApplicationContext(mShell));
+  mMainForm = XtVaCreateWidget(name(), xmFormWidgetClass, mShell, XmNuserData,
+                               static_cast<XtPointer>(this), nullptr);
+  _w = mMainForm;
+  installDestroyHandler();
+
+  WindowResources res = {nullptr, 100};
+  XtGetApplicationResources(mMainForm, &res, sResources, XtNumber(sResources), nullptr, 0);
+  agendaFontList = res.agendaFontList;
+  agendaTestResource = res.agendaTestResource;
+  XtAddEventHandler(mShell, FocusChangeMask, True, FocusChangeHandler, this);
+
+  mToolboxForm = XtVaCreateManagedWidget("toolboxForm", xmFormWidgetClass, mMainForm, nullptr);
+  mFrame = XtVaCreateManagedWidget("frame", xmFormWidgetClass, mToolboxForm, XmNtopAttachment,
+                                   XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                                   XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                                   XmATTACH_FORM, nullptr);
+
+  if (!reminder) {
+    SetupMenus();
+    XtVaSetValues(mMenuBar, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
+                  XmNrightAttachment, XmATTACH_FORM, nullptr);
+    if (mStatusBar)
+      XtVaSetValues(mStatusBar, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment,
+                    XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                    XmATTACH_FORM, nullptr);
+    XtVaSetValues(mStatusBarForm, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                  XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
+    XtVaSetValues(mToolboxForm, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                  XmATTACH_FORM, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mMenuBar,
+                  XmNbottomAttachment, XmATTACH_WIDGET, XmNbottomWidget, mStatusBarForm,
+                  nullptr);
+    GetHooks().AddWindow(this, GetWindowMenuPane());
+  } else {
+    XtVaSetValues(mToolboxForm, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment,
+                  XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                  XmATTACH_FORM, nullptr);
+    GetHooks().AddWindow(this, nullptr);
+  }
+  InitialiseMenus();
+}
+
+// ---- display ----
+
+void CWindow::Show() {
+  manage();
+  if (mShell) XtPopup(mShell, XtGrabNone);
+}
+
+void CWindow::Hide() {
+  unmanage();
+  if (mShell) XtPopdown(mShell);
+}
+
+void CWindow::Raise() {
+  if (mShell) XmtRaiseShell(mShell);
+}
+
+void CWindow::Iconify() {
+  if (mShell && XtWindow(mShell)) XIconifyWindow(XtDisplay(mShell), XtWindow(mShell), 0);
+}
+
+void CWindow::Deiconify() {
+  if (mShell && XtWindow(mShell)) XMapWindow(XtDisplay(mShell), XtWindow(mShell));
+}
+
+void CWindow::SetTitle(const VRX_String &title) {
+  mTitle = title;
+  XmString label = nullptr;
+  mTitle.AsPlatformString(label);
+  if (mTitleLabel) XmStringFree(mTitleLabel);
+  mTitleLabel = label;
+  if (mShell) CUtils::SetWindowTitle(mShell, mTitle);
+  GetHooks().SetWindowMenuItem(this);
+}
+
+// ---- messages ----
+
+void CWindow::ListenToMessage(mID message, void *param) {
+  switch (message) {
+    case kMsgIconify:
+      Iconify();
+      break;
+    case kMsgDeiconify:
+      Deiconify();
+      break;
+    case kMsgSaveState:
+      SaveState();
+      break;
+    case kMsgShow:
+      Show();
+      break;
+    case kMsgAddToMenu:
+    case kMsgRemoveFromMenu:
+    case kMsgRelabelInMenu: {
+      CWindow *other = static_cast<CWindow *>(param);
+      if (!HasMenu() || !other || other == this) break;
+      Widget pane = GetWindowMenuPane();
+      if (message == kMsgAddToMenu)
+        AddToWindowMenu(pane, other);
+      else if (message == kMsgRemoveFromMenu)
+        DeleteFromWindowMenu(pane, other);
+      else
+        SetWindowMenuItem(pane, other);
+      break;
+    }
+    case kMsgAddSelfToPane: {
+      Widget pane = static_cast<Widget>(param);
+      if (HasMenu() && pane && pane != GetWindowMenuPane()) AddToWindowMenu(pane, this);
+      break;
+    }
+    default:
+      CWindowCore::ListenToMessage(message, param);
+      break;
+  }
+}
+
+// ---- closing ----
+
+void CWindow::DoAbnormalClose() {
+  if (mCloseTimer || !mShell) return;
+  mCloseTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mShell), 0, DoCloseTimerCallback, this);
+}
+
+void CWindow::DoCloseTimerCallback(XtPointer client, XtIntervalId *) {
+  CWindow *window = static_cast<CWindow *>(client);
+  window->mCloseTimer = 0;
+  try {
+    int command = sWindowCount < 2 ? kCmdExit : kCmdCloseWindow;
+    GetHooks().ProcessCommand(command, window->baseWidget());
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CWindow", thrown);
+  }
+}
+
+void CWindow::DoClose() { delete this; }
+
+// ---- focus and the context switch ----
+
+void CWindow::FocusChangeHandler(Widget, XtPointer client, XEvent *event, Boolean *) {
+  if (!event || event->type != FocusIn) return;
+  CWindow *window = static_cast<CWindow *>(client);
+  try {
+    if (sModalDialogCount == 0)
+      window->FocusInEvent();
+    else
+      sFocusWindow = window;
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CWindow", thrown);
+  }
+}
+
+void CWindow::DisableContextSwitch() { sModalDialogCount++; }
+
+void CWindow::EnableContextSwitch() {
+  if (sModalDialogCount == 0) return;
+  if (--sModalDialogCount != 0) return;
+  CWindow *window = sFocusWindow;
+  sFocusWindow = nullptr;
+  if (!window || !window->baseWidget()) return;
+  Widget focus = XmGetFocusWidget(window->baseWidget());
+  for (Widget w = focus; w; w = XtParent(w)) {
+    if (w == window->baseWidget()) {
+      window->FocusInEvent();
+      return;
+    }
+  }
+}
+
+// ---- lookup ----
+
+CWindow *CWindow::GetWindow(Widget w) {
+  if (!w) return nullptr;
+  while (XtParent(w) && !XtIsTopLevelShell(XtParent(w))) w = XtParent(w);
+  if (!XtParent(w) || XtIsShell(w)) return nullptr;   // a shell holds no window
+  XtPointer data = nullptr;
+  XtVaGetValues(w, XmNuserData, &data, nullptr);
+  return static_cast<CWindow *>(data);
+}
+
+// ---- the defaults of the virtual operations ----
+
+XmFontList CWindow::GetAgendaFontList() { return agendaFontList; }
+Widget CWindow::GetShell() { return mShell; }
+void CWindow::HelpOverview() { std::fputs(" testing CWindow::HelpOverview()\n", stdout); }
+CAgendaWindow *CWindow::AsAgendaWindow() { return nullptr; }
+CAddressBookWindow *CWindow::AsAddressBookWindow() { return nullptr; }
+CEventWindow *CWindow::AsEventWindow() { return nullptr; }
+CIntrayWindow *CWindow::AsIntrayWindow() { return nullptr; }
+CReminderWindow *CWindow::AsReminderWindow() { return nullptr; }
+CTaskWindow *CWindow::AsTaskWindow() { return nullptr; }
+CAgendaObject *CWindow::GetSelection() { return mSelection; }
+void CWindow::ItemSelected(CAgendaObject *) {}
+int CWindow::CanPaste() { return 1; }
+void CWindow::Paste() {}
+void CWindow::Copy() {}
+void CWindow::Cut() {}
+void CWindow::CreateTask() {}
+void CWindow::Print() {}
+int CWindow::CanPopupMenu() { return 1; }
+void CWindow::DoExit() {}
+OVIAPI_xItemId CWindow::GetContextItemId() { return mContextItemId; }
+VRD_WORK_MODE CWindow::GetContextWorkMode() { return mContextWorkMode; }
+void CWindow::DoDelete() {}
+void CWindow::GetWindowUserData(int &data1, int &data2) {
+  data1 = -1;
+  data2 = -1;
+}
+void CWindow::UpdateProfile(const char *, const char *) {}
+void CWindow::FocusInEvent() {}
+void CWindow::DoFindEntry() {}

@@ -1,0 +1,226 @@
+/* CWindow: the base of every main window.
+**
+** A window is constructed with its component name, given its start-up
+** geometry (Initialise), built (create), shown and registered with the
+** command system; it lives until DoClose, the Exit path or a window-manager
+** close deletes it.
+**
+** Widget tree (create):
+**   <parent>
+**     CWindow               top-level popup shell (mShell)
+**       <component name>    form (mMainForm, the base widget; its user data
+**                           is the CWindow)
+**         menuBar           menu bar (not in the reminder window)
+**         toolboxForm       form holding the tool box
+**           frame           form: the content area the subclass fills
+**         StatusBarForm     form at the bottom with the status bar
+**
+** Window messages (ListenToMessage):
+**   1 iconify   2 deiconify   3 save the state   4 show
+**   5 shell or null: passed to the core (close abnormally / delete)
+**   6, 7, 8 another window: add it to, remove it from, relabel it in this
+**           window's Window menu (never this window itself)
+**   9 a menu pane: add this window to it (unless it is this window's own)
+**   48, 49 busy and default cursor (the core)
+**
+** The Window menu is the pulldown of the cascade "Velliquent"; the entries
+** of the open windows are push buttons named "window" after its fixed items,
+** each with its window in the user data.
+**
+** Saved windows: section "Frame Pos (Motif)", "Count" and one key
+** "Window%hu" per window, numbered from 0, each value
+**   view type, item id, node id, work mode, iconic, x, y, width, height,
+**   user data 1, user data 2
+** in the format "%lu,%hu,%hu,%lu,%hu,%hu,%hu,%hd,%hd,%hd,%hd". A window
+** whose view type is 0 saves nothing.
+**
+** Focus: FocusIn on the shell calls FocusInEvent, unless a modal dialog runs
+** (DisableContextSwitch); then the window is remembered and told once, when
+** the outermost modal dialog has ended and the window still has a focus
+** widget.
+**
+** A window-manager close never deletes the window inside its own callback:
+** DoAbnormalClose adds a 0 ms time-out, which runs EXIT when fewer than two
+** windows with menus are open (the reminder window not counted), otherwise
+** CLOSEWINDOW.
+*/
+#ifndef CWINDOW_H
+#define CWINDOW_H
+
+#include <Xm/Xm.h>
+
+#include "BxUIComponent.h"
+#include "CWindowCore.h"
+#include "VRX_String.h"
+#include "VRX_ViewingContext.h"
+
+class CAgendaObject;
+class CAgendaWindow;
+class CAddressBookWindow;
+class CEventWindow;
+class CIntrayWindow;
+class CReminderWindow;
+class CTaskWindow;
+class CWindowHooks;
+class VRX_Profile;
+class VRX_ProfileBase;
+
+class CWindow : public BxUIComponent, public CWindowCore {
+public:
+  /* Window messages of the command system. */
+  enum {
+    kMsgIconify = 1,
+    kMsgDeiconify = 2,
+    kMsgSaveState = 3,
+    kMsgShow = 4,
+    kMsgClose = 5,
+    kMsgAddToMenu = 6,
+    kMsgRemoveFromMenu = 7,
+    kMsgRelabelInMenu = 8,
+    kMsgAddSelfToPane = 9
+  };
+
+  explicit CWindow(const char *name);
+  ~CWindow() override;
+
+  /* Start iconified or not, and the start-up geometry (a zero width or
+  ** height leaves the placement to the window manager). */
+  void Initialise(char iconic, const XRectangle &geometry);
+
+  const char *className() override;
+  virtual void create(Widget parent);
+
+  virtual void Show();
+  virtual void Hide();
+  virtual void Raise();
+  virtual void Iconify();
+  virtual void Deiconify();
+  virtual void SetTitle(const VRX_String &title);
+  void ListenToMessage(mID message, void *param) override;
+  virtual XmFontList GetAgendaFontList();
+  /* Writes the window to "Frame Pos (Motif)" (message 3 at exit). */
+  virtual void SaveState();
+  virtual Widget GetShell();
+  virtual void HelpOverview();
+  virtual CAgendaWindow *AsAgendaWindow();
+  virtual CAddressBookWindow *AsAddressBookWindow();
+  virtual CEventWindow *AsEventWindow();
+  virtual CIntrayWindow *AsIntrayWindow();
+  virtual CReminderWindow *AsReminderWindow();
+  virtual CTaskWindow *AsTaskWindow();
+  virtual CAgendaObject *GetSelection();
+  virtual void ItemSelected(CAgendaObject *selection);
+  virtual int CanPaste();
+  virtual void Paste();
+  virtual void Copy();
+  virtual void Cut();
+  virtual void CreateTask();
+  virtual void Print();
+  virtual void ChangeToolbarVisibility();
+  virtual void ChangeStatusbarVisibility();
+  virtual int CanPopupMenu();
+  /* CLOSEWINDOW: deletes the window. */
+  virtual void DoClose();
+  virtual void DoExit();
+  virtual OVIAPI_xItemId GetContextItemId();
+  virtual VRD_WORK_MODE GetContextWorkMode();
+  virtual void DoDelete();
+  /* Defers the close to a 0 ms time-out. */
+  void DoAbnormalClose() override;
+  virtual void GetWindowUserData(int &data1, int &data2);
+  /* A subclass adds its own keys beside the saved window. */
+  virtual void UpdateProfile(const char *section, const char *key);
+  virtual void FocusInEvent();
+  virtual void DoFindEntry();
+
+  /* The main window that holds w (also through a dialog made under one of
+  ** its widgets), or null. */
+  static CWindow *GetWindow(Widget w);
+  static U32 GetWindowCount() { return sWindowCount; }
+  static void DisableContextSwitch();
+  static void EnableContextSwitch();
+  static U32 GetModalDialogCount() { return sModalDialogCount; }
+
+  /* Reads one saved window. Returns non-zero, and fills every output, only
+  ** when the text holds all eleven numbers, a view type of 1 to 7 or 9 and a
+  ** work mode of 1 or 2; otherwise returns 0 and changes nothing. */
+  static int ReadWindowInfo(VRX_ProfileBase &profile, const char *section, const char *key,
+                            VRD_VIEW_TYPE &viewType, OVIAPI_xItemId &itemId,
+                            VRD_WORK_MODE &workMode, char &iconic, XRectangle &geometry,
+                            int &userData1, int &userData2);
+
+  /* The Window menu: entries of other windows in a pane. */
+  static void AddToWindowMenu(Widget pane, CWindow *window);
+  static void DeleteFromWindowMenu(Widget pane, CWindow *window);
+  static void SetWindowMenuItem(Widget pane, CWindow *window);
+  static Widget FindWindowMenuItem(Widget pane, CWindow *window);
+  /* This window's Window-menu pane, or null. */
+  Widget GetWindowMenuPane() const;
+
+  /* The actions "ProcessCommand" and "WindowUpdateMenu". */
+  static void AddAppActions(XtAppContext context);
+
+  /* The command system's hooks; null restores the default. The caller keeps
+  ** ownership. */
+  static void SetHooks(CWindowHooks *hooks);
+  static CWindowHooks &GetHooks();
+
+  /* The user's profile the windows save into, or null. */
+  static VRX_Profile *GetProfile();
+
+  const VRX_String &GetTitle() const { return mTitle; }
+  XmString GetTitleLabel() const { return mTitleLabel; }
+  Widget GetFrame() const { return mFrame; }
+  Widget GetMenuBar() const { return mMenuBar; }
+  VRD_VIEW_TYPE GetContextViewType() const { return mContextViewType; }
+
+  static const char framePosSect[];     // "Frame Pos (Motif)"
+  static const char framePosCount[];    // "Count"
+  static const char framePosWindow[];   // "Window%hu"
+  static const char framePosFormat[];   // the value's format
+  static const char defaultFramePos[];  // ""
+
+  static CAgendaObject *mSelection;     // the process's selection, or null
+  static CWindow *mSelectionWindow;     // its window
+
+protected:
+  /* The menu bar, the status-bar form and the Window menu. */
+  virtual void SetupMenus();
+  virtual void InitialiseMenus();
+
+  static void DoRaiseWindow(Widget w, XtPointer client, XtPointer call);
+  static void DoCloseTimerCallback(XtPointer client, XtIntervalId *id);
+  static void FocusChangeHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
+  static void DoCommandCallback(Widget w, XtPointer client, XtPointer call);
+
+  Widget mFrame;                // "frame": the content area
+  Widget mToolboxForm;          // "toolboxForm"
+  Widget mStatusBarForm;        // "StatusBarForm"
+  Widget mMenuBar;              // "menuBar"; null in the reminder window
+  Widget mStatusBar;            // the status bar's widget, or null
+  Widget mMainToolbar;          // the main tool bar's widget, or null
+  XRectangle mGeometry;         // start-up geometry
+  char mIconic;                 // start iconified
+  int agendaTestResource;       // resource "agendaTestResource"; held, not used
+  XmFontList agendaFontList;    // resource "agendaFontList"; owned by the resource cache
+  OVIAPI_xItemId mContextItemId;     // the calendar owner shown
+  VRD_WORK_MODE mContextWorkMode;    // 1 at construction
+  VRD_VIEW_TYPE mContextViewType;    // 0: the window saves no state
+  XmString mTitleLabel;         // the title for the Window menus; owned
+  VRX_String mTitle;
+  Widget mMainForm;             // the base widget
+  Widget mTextTarget;           // text widget receiving Cut, Copy and Paste, or null
+
+private:
+  bool HasMenu() const { return mMenuBar != nullptr; }
+  void RemoveShellHandlers();
+
+  XtIntervalId mCloseTimer;     // the pending deferred close, or 0
+  bool mCounted;                // counted in sWindowCount
+
+  static U32 sWindowCount;      // windows with a menu bar
+  static U32 sModalDialogCount; // modal dialogs running
+  static CWindow *sFocusWindow; // focus deferred during a modal dialog
+};
+
+#endif
