@@ -22,6 +22,10 @@ void ReplyBuilder::Send(Call &k, U32 result)
     }
     size += one;
     for (const Part &p : parts) {
+        if (p.id == TR_ITEM_STRING) {
+            size += 2 + (U32)p.rec.size();
+            continue;
+        }
         if (PackStructSizeGet(trh, p.id, &one) != 0) {
             k.keep = false;
             return;
@@ -33,11 +37,21 @@ void ReplyBuilder::Send(Call &k, U32 result)
         k.keep = false;
         return;
     }
-    for (const Part &p : parts)
-        if (PutTrDataF(trh, p.id, p.rec.data()) != 0) {
+    for (const Part &p : parts) {
+        ERRCODE rc = 0;
+        if (p.id == TR_ITEM_STRING) {
+            U16 len = (U16)p.rec.size();
+            U32 n = len;
+            rc = PutTrDataF(trh, kShort, &len);
+            if (rc == 0) rc = PutTrData(trh, p.rec.data(), &n);
+        } else {
+            rc = PutTrDataF(trh, p.id, p.rec.data());
+        }
+        if (rc != 0) {
             k.keep = false;
             return;
         }
+    }
 }
 
 bool decode_bytes(Call &k, U32 count, std::vector<char> &out)

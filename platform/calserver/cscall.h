@@ -90,7 +90,7 @@ void mode_fetch(Call &k, U32 inId, U32 outId, F fn)
 /* A reply of records counted at run time: collected, then sized and sent. */
 struct ReplyBuilder {
     struct Part {
-        U32 id;
+        U32 id;   /* TR_ITEM_STRING: rec holds a text and its NUL */
         std::vector<U8> rec;
     };
     std::vector<Part> parts;
@@ -98,6 +98,12 @@ struct ReplyBuilder {
     {
         const U8 *p = (const U8 *)rec;
         parts.push_back(Part{id, std::vector<U8>(p, p + size)});
+    }
+    void AddText(const char *text, size_t length)
+    {
+        std::vector<U8> t((const U8 *)text, (const U8 *)text + length);
+        t.push_back(0);
+        parts.push_back(Part{TR_ITEM_STRING, std::move(t)});
     }
     void Send(Call &k, U32 result);
 };
@@ -155,6 +161,17 @@ void CsRequestSelectByKey(Call &k);
 void CsRequestSelectExt(Call &k);
 void CsRequestEnum(Call &k);
 void CsRequestNext(Call &k);
+
+/* Address-book entries as field holders (csentries.cpp). */
+void CsHolderCreate(Call &k);
+void CsHolderSelect(Call &k);
+void CsHolderRead(Call &k);
+void CsHolderEnum(Call &k);
+void CsHolderUpdate(Call &k);
+void CsHolderDelete(Call &k);
+void CsHolderDeleteByParent(Call &k);
+void CsHolderClear(Call &k);
+void CsHolderView(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

@@ -200,6 +200,9 @@ const Entry kHandlers[] = {
     {343, CsRequestDelete, false}, {344, CsRequestSelect, false}, {380, CsRequestSelectAgenda, false},
     {463, CsRequestSelectByKey, false}, {476, CsRequestSelectExt, false}, {345, CsRequestEnum, false},
     {369, CsRequestNext, false},
+    {504, CsHolderCreate, false}, {505, CsHolderSelect, false}, {506, CsHolderRead, false},
+    {507, CsHolderEnum, false},   {509, CsHolderUpdate, false}, {510, CsHolderDelete, false},
+    {511, CsHolderDeleteByParent, false}, {512, CsHolderClear, false}, {513, CsHolderView, false},
 };
 
 }  // namespace

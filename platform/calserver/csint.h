@@ -58,6 +58,7 @@ struct CalServer {
     std::map<U32, OVIAPI_Request> requests;   /* the request queue, by id */
     U32 nextRequestId = 1;
     U32 nextRequestSet = 0x40000000u;       /* apart from the store's set ids */
+    U32 nextView = 0;
 };
 
 /* ---- users and their password hashes ---- */

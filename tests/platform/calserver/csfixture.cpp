@@ -141,3 +141,17 @@ int ServerFixture::RawTcp()
     }
     return s;
 }
+
+BaseAccess *ServerFixture::OpenStoreCopy(const char *name)
+{
+    std::string copy = tmp.File(name);
+    EXPECT_EQ(0u, CalServerInit(copy.c_str(), tmp.File("seed.ini").c_str()));
+    BaseAccess *lst = nullptr;
+    EXPECT_EQ(0u, ConnectToLst(&lst, OVI_MODE_KEEPLOG, nullptr, nullptr, (copy + "/store.dat").c_str(),
+                               (copy + "/store.ndx").c_str()));
+    if (lst == nullptr) return nullptr;
+    U16 n = 12;
+    EXPECT_EQ(0u, BaseOpen(lst, 0, &n));
+    EXPECT_EQ(0u, SignIn(lst, 300, "wonder"));
+    return lst;
+}

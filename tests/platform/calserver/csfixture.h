@@ -49,6 +49,9 @@ protected:
     void CloseTcp(BaseAccess **ba);
     /* Signs in with the password as it is (flags 0) or scrambled (1). */
     ERRCODE SignIn(BaseAccess *ba, U16 item, const char *password, U32 flags = 0);
+    /* A store made from the same seed in tmp/name, opened directly and
+    ** signed in as alice: the off-line twin of a server session. */
+    BaseAccess *OpenStoreCopy(const char *name);
     /* A raw TCP socket to the server. */
     int RawTcp();
 };
