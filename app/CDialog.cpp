@@ -30,6 +30,7 @@ CDialog::~CDialog() {
   StopListening();
   if (mShell) {
     XtRemoveEventHandler(mShell, StructureNotifyMask, False, DoNotifyHandler, this);
+    RemoveCoreHandlers();
     XtDestroyWidget(mShell);
     mShell = nullptr;
   }

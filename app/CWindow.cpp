@@ -1,7 +1,6 @@
 #include "CWindow.h"
 
 #include <Xm/Form.h>
-#include <Xm/Protocols.h>
 #include <X11/Shell.h>
 
 #include <cstdio>
@@ -106,10 +105,7 @@ CWindow::~CWindow() {
 
 void CWindow::RemoveShellHandlers() {
   XtRemoveEventHandler(mShell, FocusChangeMask, True, FocusChangeHandler, this);
-  XtRemoveEventHandler(mShell, FocusChangeMask, True, DoFocus, static_cast<CWindowCore *>(this));
-  Atom deleteWindow = XmInternAtom(XtDisplay(mShell), const_cast<char *>("WM_DELETE_WINDOW"), False);
-  XmRemoveWMProtocolCallback(mShell, deleteWindow, DoCloseProtocolCallback,
-                             static_cast<CWindowCore *>(this));
+  RemoveCoreHandlers();
 }
 
 void CWindow::Initialise(char iconic, const XRectangle &geometry) {

@@ -65,6 +65,13 @@ void CWindowCore::AddFocusEventHandler() {
   XtAddEventHandler(mShell, FocusChangeMask, True, DoFocus, this);
 }
 
+void CWindowCore::RemoveCoreHandlers() {
+  if (!mShell) return;
+  XtRemoveEventHandler(mShell, FocusChangeMask, True, DoFocus, this);
+  Atom deleteWindow = XmInternAtom(XtDisplay(mShell), const_cast<char *>("WM_DELETE_WINDOW"), False);
+  XmRemoveWMProtocolCallback(mShell, deleteWindow, DoCloseProtocolCallback, this);
+}
+
 void CWindowCore::DoCloseProtocolCallback(Widget, XtPointer client, XtPointer) {
   CWindowCore *core = static_cast<CWindowCore *>(client);
   try {

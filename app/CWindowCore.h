@@ -58,6 +58,10 @@ public:
   S32 mBusy;       // 1 while the busy cursor is shown (message 48), else 0
 
 protected:
+  /* Takes the close protocol and the focus handler off mShell again; the
+  ** owner calls it before it destroys the shell. */
+  void RemoveCoreHandlers();
+
   static void DoCloseProtocolCallback(Widget w, XtPointer client, XtPointer call);
   static void DoFocus(Widget w, XtPointer client, XEvent *event, Boolean *cont);
 
