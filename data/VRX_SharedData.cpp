@@ -389,3 +389,10 @@ int VRX_SharedData::ServerAtLeast253()
     return 1;
   return mDb.ServerVersionIsAtLeast253();
 }
+
+int VRX_SharedData::ServerAtLeast254()
+{
+  if (!mDb.IsOnline())
+    return 1;
+  return mDb.ServerVersionIsAtLeast254();
+}

@@ -30,6 +30,7 @@ class VRX_Task;
 class VRX_AddressBook;
 class VRX_ABSubRec;
 class VRX_XItemMap;
+class VRX_XEventMap;
 
 /* The short form of an item record. */
 struct VRX_ItemData {
@@ -115,6 +116,11 @@ public:
   ** adds the reminders due after the range. */
   ERRCODE Download(HLIST items, U16 firstDay, U16 lastDay, HLIST *result, U32 flags);
   ERRCODE Download(const OVIAPI_xItemId *item, U16 firstDay, U16 lastDay, HLIST *result, U32 flags);
+  /* Events of the items overlapping from..to, refused invitations left
+  ** out. Where the server's selection could miss an overlap the range is
+  ** widened to the half day and the result trimmed back to the range. */
+  ERRCODE DownloadConflictingEvents(HLIST items, U32 from, U32 to, HLIST *result);
+  ERRCODE DownloadConflictingEvents(VRX_XItemMap &items, U32 from, U32 to, VRX_XEventMap &result);
   static ERRCODE CreateEventResult(HLIST *result);
   U32 CountOccurrences() const;
 
@@ -138,6 +144,8 @@ public:
   ERRCODE GetInstanceEvent(const OVIAPI_xInstanceId &instance, OVIAPI_Event &event) override;
   ERRCODE GetAttendance(const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &item) override;
   int ServerAtLeast253() override;
+  /* Off line 1: the local store selects overlaps itself. */
+  int ServerAtLeast254();
 
   // ---- viewing context ----
   const OVIAPI_xItemId &GetViewedItem() const { return mViewedItem; }

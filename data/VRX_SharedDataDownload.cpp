@@ -7,15 +7,15 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 #include "VRX_LocalOrRemote.h"
+#include "VRX_SharedDataPages.h"
 #include "apiselect.h"
 #include "oviapi2.h"
 #include "ovicmp.h"
 
+using namespace vrx_pages;
+
 namespace {
-const U32 kTimeMin = 44940;
-const U32 kTimeMax = 24674700;
 const U32 kPage = 75;
-const ERRCODE kPageTooSmall = 78394;
 
 U32 Clamp(U32 t)
 {
@@ -23,28 +23,6 @@ U32 Clamp(U32 t)
     return 0;
   return t < kTimeMin ? kTimeMin : t > kTimeMax ? kTimeMax : t;
 }
-
-/* Frees a page list on every path. */
-struct PageList {
-  HLIST list = nullptr;
-  ~PageList() { Reset(); }
-  void Reset()
-  {
-    if (list)
-      MV_ListDestroy(&list);
-  }
-};
-
-/* Deletes a selected set when the download ends. */
-struct SetHolder {
-  BaseAccess *ba;
-  U32 id = 0;
-  ~SetHolder()
-  {
-    if (id)
-      SetDeleteById(ba, 0, id);
-  }
-};
 }
 
 ERRCODE VRX_SharedData::CreateEventResult(HLIST *result)
@@ -126,7 +104,7 @@ ERRCODE VRX_SharedData::Download(HLIST items, U32 from, U32 to, U32 reminderFrom
   U32 n = 0;
   MV_ListGetElemNum(local.list, &n);
   if (n) {
-    SetHolder set{mSession};
+    SetHolder set(mSession);
     U32 count = 0;
     rc = AttendSelectByReminders(mSession, 0, notifyMask, include, exclude, from, to, reminderFrom, reminderTo,
                                  local.list, &set.id, &count);

@@ -6,98 +6,9 @@
 
 #include <memory>
 
-#include "VRX_DataNotifier.h"
-#include "VRX_SharedData.h"
-#include "dbtest.h"
-#include "lststore.h"
+#include "test_shared_data_fixture.h"
 
 namespace {
-
-const U16 kDay = 12000;                          // a local day number
-const U32 kDayStart = (kDay - 1) * 1440u;        // UCT: local is UTC
-
-struct Notices : VRX_DataNotifier {
-  std::vector<U32> masks;
-  void NotifyModifications(VRX_DataView *, U32 mask) override { masks.push_back(mask); }
-  void NotifyModifications(VRX_DataFrame &, U32 mask) override { masks.push_back(mask); }
-  void NotifyPreGlobalRefresh() override {}
-  void NotifyGlobalRefresh() override {}
-  void NotifyAddressBookRefresh() override {}
-};
-
-class DownloadTest : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
-    VRX_SetAppHooks(&hooks);
-    VRX_SetDataNotifier(&notices);
-    s.BuildZones();
-    session = s.db.GetSession();
-    cache.reset(new VRX_SharedData(s.db, session, session));
-    ASSERT_EQ(0u, cache->Initialize());
-  }
-  void TearDown() override
-  {
-    cache.reset();
-    VRX_SetDataNotifier(nullptr);
-    VRX_SetAppHooks(nullptr);
-  }
-
-  /* Event id of the owner, one instance at start for duration minutes. */
-  void Store(U32 id, U32 start, U32 duration, const char *title, U32 mode = LST_MODE_ADD)
-  {
-    BaseAccess *ba = s.db.GetSession();
-    OVIAPI_Event ev;
-    OVIAPI_EventInstance in;
-    OVIAPI_EventAttendance at;
-    memset(&ev, 0, sizeof ev);
-    memset(&in, 0, sizeof in);
-    memset(&at, 0, sizeof at);
-    ev.xEventId.EventId = id;
-    ev.xEventId.NodeId = 12;
-    ev.xOwner = s.store.owner;
-    ev.xCreator = s.store.owner;
-    strcpy(ev.EventTitle, "Event");
-    in.xEvInstId.xEventId = ev.xEventId;
-    in.xEvInstId.InstId = 1;
-    in.StartTime = start;
-    in.Duration = duration;
-    in.AttendeesCount = 1;
-    strcpy(in.Title, title);
-    at.xEvInstAttId.xEvInstId = in.xEvInstId;
-    at.xEvInstAttId.xItemId = s.store.owner;
-    at.StartTime = start;
-    at.Duration = duration;
-    at.Confirmed = 1;
-    at.Attending = 1;
-    ASSERT_EQ(0u, LST_EventAddOrUpdate(ba, mode, &ev));
-    ASSERT_EQ(0u, LST_InstanceAddOrUpdate(ba, mode, &in));
-    ASSERT_EQ(0u, LST_AttendAddOrUpdate(ba, mode, &at));
-  }
-
-  /* The day's occurrences as (event id, code) pairs. */
-  std::vector<std::pair<U32, U32>> DownloadDay(U16 first, U16 last, std::vector<VRX_Event *> *objects = nullptr)
-  {
-    HLIST result = nullptr;
-    EXPECT_EQ(0u, cache->Download(&s.store.owner, first, last, &result, 0));
-    std::vector<std::pair<U32, U32>> out;
-    OVIAPI_xEvInstAttId id;
-    VRX_Event *ev = nullptr;
-    for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev)) {
-      out.push_back({id.xEvInstId.xEventId.EventId, ev->GetModificationCode()});
-      if (objects)
-        objects->push_back(ev);
-    }
-    MV_ListDestroy(&result);
-    return out;
-  }
-
-  CountingHooks hooks;
-  Notices notices;
-  SignedIn s;
-  BaseAccess *session = nullptr;
-  std::unique_ptr<VRX_SharedData> cache;
-};
 
 TEST_F(DownloadTest, ARangeIsMergedAndAnUnchangedSecondDownloadChangesNothing)
 {
