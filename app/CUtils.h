@@ -1,0 +1,43 @@
+/* CUtils: label and title texts, labels shortened with "...", where the
+** window manager put a shell, depth-1 pixmaps from XPM data and line-end
+** conversion. Static, stateless; every compound string made here is freed
+** before returning.
+*/
+#ifndef CUTILS_H
+#define CUTILS_H
+
+#include <X11/Intrinsic.h>
+
+#include "VRX_String.h"
+#include "morvane/defs.h"
+
+class CUtils {
+public:
+  static void SetLabelString(Widget w, const VRX_String &text);   // nothing for a null widget
+  static void SetLabelString(Widget w, unsigned long number);     // printed with "%ld"
+  /* Sets the text only when it differs (bytes) from the current label. */
+  static void SetLabelStringIfRequired(Widget w, const VRX_String &text);
+  static void SetTabLabelString(Widget w, const VRX_String &text);
+  static void GetLabelString(Widget w, VRX_String &out);
+  /* 1 when the label equals text and text is not empty. */
+  static int HasLabelString(Widget w, const VRX_String &text);
+  static void SetWindowTitle(Widget shell, const VRX_String &title);
+  static void SetDialogTitle(Widget w, const VRX_String &title);   // nothing for a null widget
+  /* The text with line feeds as spaces, cut and ended with "..." (string
+  ** 4555) when it is not narrower than width pixels in w's font list. */
+  static void PutDotsAndSet(Widget w, VRX_String text, unsigned short width);
+  /* The shell's position as the window manager placed it (its frame's
+  ** corner for the gravities that the frame decides). */
+  static void GetWmPos(Widget shell, short *x, short *y);
+  /* Depth-1 pixmap and mask; on failure the warning "Could not create
+  ** pixmap." and both the unspecified pixmap. Answers the XPM status. */
+  static int Depth1PixmapFromData(Display *display, char **xpm, Pixmap *pixmap, Pixmap *mask);
+  /* CR LF, LF CR or lone CR line ends to LF, after the first CR's kind. */
+  static void StrConvertToMotif(VRX_String &text);
+  /* Every LF to CR LF. */
+  static void StrConvertMotifToWin(VRX_String &text);
+
+  static const U16 kDotsStringId = 4555;
+};
+
+#endif
