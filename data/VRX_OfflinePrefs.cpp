@@ -3,6 +3,9 @@
 
 #include <string.h>
 
+#include "CFile.h"
+#include "VRX_AutoContext.h"
+#include "VRX_GenPrefsProfile.h"
 #include "VRX_Profile.h"
 
 VRX_LST_PREFS VRX_OfflinePrefs::sPrefs = {};
@@ -11,29 +14,50 @@ int VRX_OfflinePrefs::sInitialised = 0;
 namespace {
 const char kSection[] = "GENPREFS";
 
-/* Sets the profile's section for the scope and puts the old one back. */
-struct Section {
-  VRX_Profile &p;
-  const char *old;
-  explicit Section(VRX_Profile &profile) : p(profile), old(profile.mSection) { p.mSection = kSection; }
-  ~Section() { p.mSection = old; }
+struct Section : vrx_prefs::Section {
+  explicit Section(VRX_Profile &profile) : vrx_prefs::Section(profile, kSection) {}
 };
 }
 
-U32 VRX_OfflinePrefs::PeriodMinutes(S32 period)
+U32 VRX_OfflinePrefs::PeriodMinutes(S32 period) { return vrx_prefs::PeriodMinutes(period); }
+
+void VRX_OfflinePrefs::GetDefaultPath(VRX_String &path) { CFile::GetHomeDirectory(path); }
+
+void VRX_OfflinePrefs::Read(VRX_Database &db)
 {
-  switch (period) {
-  case ePeriodDays:
-    return 1440;
-  case ePeriodWeeks:
-    return 10080;
-  case ePeriodMonths:
-    return 40320;
-  case ePeriodYears:
-    return 525600;
-  default:
-    return 0;
+  VRX_String home;
+  GetDefaultPath(home);
+  VRX_Profile *profile = vrx_prefs::ProfileOf(db);
+  if (profile) {
+    Read(*profile, home.GetText());
+    return;
   }
+  VRX_LST_PREFS p;
+  memset(&p, 0, sizeof p);
+  home.CopyToBuffer(p.OfflinePath, sizeof p.OfflinePath);
+  p.CreateDir = p.DownloadCustom = 1;
+  p.SentFromValue = p.DownloadToValue = 1;
+  p.DownloadFromPeriod = p.DownloadToPeriod = ePeriodMonths;
+  p.NeverDownload = 1;
+  p.ReconcileDeletions = p.ReconcileModifications = p.CheckConflicts = 1;
+  p.DownloadPrivGroups = p.DownloadOnUpload = 1;
+  CalcWindow(p);
+  sPrefs = p;
+  sInitialised = 1;
+}
+
+void VRX_OfflinePrefs::Write(VRX_Database &db, const VRX_LST_PREFS &p)
+{
+  if (VRX_Profile *profile = vrx_prefs::ProfileOf(db))
+    Write(*profile, p);
+}
+
+void VRX_OfflinePrefs::Update(VRX_Database &db, const VRX_LST_PREFS &p)
+{
+  VRX_AutoContext context(db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
+  Write(db, p);
+  sPrefs = p;
+  CalcWindow(sPrefs);
 }
 
 void VRX_OfflinePrefs::CalcWindow(VRX_LST_PREFS &p)

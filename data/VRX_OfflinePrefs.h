@@ -6,7 +6,9 @@
 
 #include "morvane/defs.h"
 
+class VRX_Database;
 class VRX_Profile;
+class VRX_String;
 
 /* Period codes of download windows. */
 enum EPeriod { ePeriodDays = 0, ePeriodWeeks = 1, ePeriodMonths = 2, ePeriodYears = 3 };
@@ -34,6 +36,7 @@ struct VRX_LST_PREFS {
   S32 DownloadMembGroups;
   S32 DownloadOnUpload;
 };
+static_assert(sizeof(VRX_LST_PREFS) == 1100, "VRX_LST_PREFS");
 
 class VRX_OfflinePrefs {
 public:
@@ -42,8 +45,21 @@ public:
   static int IsInitialised() { return sInitialised; }
   /* Minutes of one period; 0 for an unknown code. */
   static U32 PeriodMinutes(S32 period);
-  /* Reads section "GENPREFS"; missing keys give their defaults; the home
-  ** directory is the default path. */
+  /* value periods in minutes. */
+  static U32 ToMinutes(U16 value, S32 period) { return (U32)value * PeriodMinutes(period); }
+  /* The settings directory in the user's home. */
+  static void GetDefaultPath(VRX_String &path);
+
+  /* The database's user profile; without one the defaults are taken and
+  ** nothing is written. */
+  static void Read(VRX_Database &db);
+  static void Write(VRX_Database &db, const VRX_LST_PREFS &prefs);
+  /* Writes and adopts the record as the signed-in user and recomputes the
+  ** download window. */
+  static void Update(VRX_Database &db, const VRX_LST_PREFS &prefs);
+
+  /* Reads section "GENPREFS"; missing keys give their defaults; homeDir is
+  ** the default path. */
   static void Read(VRX_Profile &profile, const char *homeDir);
   static void Write(VRX_Profile &profile, const VRX_LST_PREFS &prefs);
   /* Writes, adopts and recomputes the download window. */

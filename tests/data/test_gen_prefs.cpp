@@ -85,6 +85,75 @@ TEST(GenPrefsDates, LongDates)
   EXPECT_STREQ("Tuesday, March 5, 2024", out.GetText());
 }
 
+MV_DATE MvDate(U16 day, U16 month, U16 year)
+{
+  MV_DATE d;
+  memset(&d, 0, sizeof d);
+  MV_DateSet(&d, day, month, year);
+  return d;
+}
+
+TEST(GenPrefsDates, LibraryAndServerDates)
+{
+  VRX_GEN_PREFS p = Defaults();
+  p.ShortDateOrder = 1;
+  strcpy(p.DateSeperator, ".");
+  p.Century = 1;
+  p.LongDateWeekDay = 1;
+  p.LongDateMonth = 1;
+  VRX_GenPrefs::CalcFormats(p);
+  VRX_String out;
+  const MV_DATE d = MvDate(5, 2, 2024);   // 5 March 2024, a Tuesday
+  VRX_GenPrefs::FormatShortDate(d, out, p);
+  EXPECT_STREQ("05.03.2024", out.GetText());
+  VRX_GenPrefs::FormatLongDate(d, out, p);
+  EXPECT_STREQ("Tue, March 5, 2024", out.GetText());
+  const OVIAPI_Date server = {5, 2, 2024};
+  VRX_GenPrefs::FormatShortOviapiDate(server, out, p);
+  EXPECT_STREQ("05.03.2024", out.GetText());
+  VRX_GenPrefs::FormatLongOviapiDate(server, out, p);
+  EXPECT_STREQ("Tue, March 5, 2024", out.GetText());
+}
+
+TEST(GenPrefsDates, WeekToAndMonthYear)
+{
+  const MV_DATE d = MvDate(5, 2, 2024);
+  struct Case {
+    const char *name;
+    S32 order, weekday, day, month, year;
+    const char *weekTo, *monthYear;
+  } cases[] = {
+      {"defaults", 0, 2, 0, 0, 1, "Tuesday, Mar 5 to ", "Mar 2024"},
+      {"day first, full month", 1, 2, 0, 1, 1, "Tuesday, 5 March to ", "March 2024"},
+      {"no weekday, leading zero", 0, 0, 1, 0, 0, "Mar 05 to ", "Mar 24"},
+      {"year first, short weekday", 2, 1, 0, 1, 1, "Tue, March 5 to ", "2024 March"},
+  };
+  for (const Case &c : cases) {
+    VRX_GEN_PREFS p = Defaults();
+    p.LongDateOrder = c.order;
+    p.LongDateWeekDay = c.weekday;
+    p.LongDateDay = c.day;
+    p.LongDateMonth = c.month;
+    p.LongDateYear = c.year;
+    VRX_GenPrefs::CalcFormats(p);
+    VRX_String out;
+    VRX_GenPrefs::FormatLongWeekToDate(d, out, p);
+    EXPECT_STREQ(c.weekTo, out.GetText()) << c.name;
+    VRX_GenPrefs::FormatMonthYearDate(d, out, p);
+    EXPECT_STREQ(c.monthYear, out.GetText()) << c.name;
+  }
+}
+
+TEST(GenPrefsDates, DerivedFormatsAreCutTo49Characters)
+{
+  VRX_GEN_PREFS p = Defaults();
+  VRX_GenPrefs::CalcFormats(p);
+  EXPECT_STREQ("%m-%d-%y", p.ShortDateFormat);
+  EXPECT_STREQ("%A, %h %1d, %Y", p.LongDateFormat);
+  EXPECT_STREQ("%I:%M %p", p.TimeFormat);
+  EXPECT_LT(strlen(p.ShortDateFormat), sizeof p.ShortDateFormat);
+}
+
 TEST(GenPrefsDates, TwelveAndTwentyFourHourTimes)
 {
   struct Case {
@@ -141,24 +210,31 @@ OVIAPI_Item Resource(const char *name, const char *number)
   return it;
 }
 
-TEST(GenPrefsNames, PersonFormats)
+TEST(GenPrefsNames, PersonFormatsForEveryMixOfParts)
 {
-  struct Case {
-    S32 format;
-    const char *given, *surname, *initials, *text;
-  } cases[] = {
-      {0, "Ann", "Lee", "B", "%gn %sn"},       {1, "Ann", "Lee", "B", "%gn %in. %sn"},
-      {2, "Ann", "Lee", "B", "%gn %sn, %in."}, {3, "Ann", "Lee", "B", "%sn, %gn"},
-      {4, "Ann", "Lee", "B", "%sn, %gn %in."}, {4, "Ann", "Lee", "", "%sn, %gn"},
-      {0, "", "Lee", "B", "%sn"},              {1, "", "Lee", "B", "%in. %sn"},
-      {2, "Ann", "", "B", "%gn %in."},         {3, "", "", "B", ""},
-      {4, "", "", "B", "%in."},                {1, "", "", "", ""},
+  // Columns: all three parts, given+surname, given+initials, given,
+  // surname+initials, surname, initials, none.
+  const struct Parts {
+    const char *given, *surname, *initials;
+  } columns[8] = {{"Ann", "Lee", "B"}, {"Ann", "Lee", ""}, {"Ann", "", "B"}, {"Ann", "", ""},
+                  {"", "Lee", "B"},    {"", "Lee", ""},    {"", "", "B"},    {"", "", ""}};
+  const char *const table[5][8] = {
+      {"%gn %sn", "%gn %sn", "%gn", "%gn", "%sn", "%sn", "", ""},
+      {"%gn %in. %sn", "%gn %sn", "%gn %in.", "%gn", "%in. %sn", "%sn", "%in.", ""},
+      {"%gn %sn, %in.", "%gn %sn", "%gn %in.", "%gn", "%sn, %in.", "%sn", "%in.", ""},
+      {"%sn, %gn", "%sn, %gn", "%gn", "%gn", "%sn", "%sn", "", ""},
+      {"%sn, %gn %in.", "%sn, %gn", "%gn %in.", "%gn", "%sn, %in.", "%sn", "%in.", ""},
   };
-  for (const Case &c : cases) {
-    VRX_GEN_PREFS p = Defaults();
-    p.NameFormat = c.format;
-    EXPECT_STREQ(c.text, VRX_GenPrefs::GetAttendeeNameFormat(Person(c.given, c.surname, c.initials), p))
-        << c.format << " '" << c.given << "' '" << c.surname << "' '" << c.initials << "'";
+  for (S32 format = 0; format < 5; format++) {
+    for (int col = 0; col < 8; col++) {
+      VRX_GEN_PREFS p = Defaults();
+      p.NameFormat = format;
+      const Parts &c = columns[col];
+      VRX_String text;
+      VRX_GenPrefs::GetAttendeeNameFormat(Person(c.given, c.surname, c.initials), text, p);
+      EXPECT_STREQ(table[format][col], text.GetText())
+          << "format " << format << " '" << c.given << "' '" << c.surname << "' '" << c.initials << "'";
+    }
   }
 }
 
@@ -174,7 +250,9 @@ TEST(GenPrefsNames, ResourceFormats)
   for (const Case &c : cases) {
     VRX_GEN_PREFS p = Defaults();
     p.ResFormat = c.format;
-    EXPECT_STREQ(c.text, VRX_GenPrefs::GetResourceNameFormat(Resource(c.name, c.number), p)) << c.format;
+    VRX_String format;
+    VRX_GenPrefs::GetResourceNameFormat(Resource(c.name, c.number), format, p);
+    EXPECT_STREQ(c.text, format.GetText()) << c.format;
   }
 }
 
