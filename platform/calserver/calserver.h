@@ -11,6 +11,7 @@
 **   timezone.ini           the time-zone file the clients read
 **   mail/                  kept for the messages clients post
 **   requests               the request queue, one request a line
+**   attach/                attached files of instances and tasks
 **
 ** SEED FILE (ini style; one section per entry)
 **   [node]           id = 12, name = demo
@@ -42,6 +43,7 @@
 #define CS_TZFILE      "timezone.ini"
 #define CS_MAILDIR     "mail"
 #define CS_REQUESTS    "requests"
+#define CS_ATTACHDIR   "attach"
 
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"

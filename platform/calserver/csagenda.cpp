@@ -22,8 +22,8 @@ void ReplyBuilder::Send(Call &k, U32 result)
     }
     size += one;
     for (const Part &p : parts) {
-        if (p.id == TR_ITEM_STRING) {
-            size += 2 + (U32)p.rec.size();
+        if (p.id == TR_ITEM_STRING || p.id == kRawPart) {
+            size += (p.id == TR_ITEM_STRING ? 2 : 0) + (U32)p.rec.size();
             continue;
         }
         if (PackStructSizeGet(trh, p.id, &one) != 0) {
@@ -44,6 +44,9 @@ void ReplyBuilder::Send(Call &k, U32 result)
             U32 n = len;
             rc = PutTrDataF(trh, kShort, &len);
             if (rc == 0) rc = PutTrData(trh, p.rec.data(), &n);
+        } else if (p.id == kRawPart) {
+            U32 n = (U32)p.rec.size();
+            if (n > 0) rc = PutTrData(trh, p.rec.data(), &n);
         } else {
             rc = PutTrDataF(trh, p.id, p.rec.data());
         }

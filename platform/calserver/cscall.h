@@ -14,6 +14,7 @@
 
 static const U32 kResult = 134u, kByte = 128u, kShort = 129u, kLong = 130u;
 static const U32 kItemType = 261u;
+static const U32 kRawPart = 0u;   /* a reply part of raw bytes */
 
 struct Call {
     CalServer *srv;
@@ -99,6 +100,12 @@ struct ReplyBuilder {
         const U8 *p = (const U8 *)rec;
         parts.push_back(Part{id, std::vector<U8>(p, p + size)});
     }
+    /* Raw bytes, sent as they are. */
+    void AddRaw(const void *data, size_t length)
+    {
+        const U8 *p = (const U8 *)data;
+        parts.push_back(Part{kRawPart, std::vector<U8>(p, p + length)});
+    }
     void AddText(const char *text, size_t length)
     {
         std::vector<U8> t((const U8 *)text, (const U8 *)text + length);
@@ -172,6 +179,21 @@ void CsHolderDelete(Call &k);
 void CsHolderDeleteByParent(Call &k);
 void CsHolderClear(Call &k);
 void CsHolderView(Call &k);
+
+/* Comment and attachment streams (csstreams.cpp). */
+void CsInstCommentGet(Call &k);
+void CsInstCommentSize(Call &k);
+void CsInstCommentReplace(Call &k);
+void CsInstCommentRemove(Call &k);
+void CsInstAttachGet(Call &k);
+void CsInstAttachSize(Call &k);
+void CsInstAttachReplace(Call &k);
+void CsInstAttachRemove(Call &k);
+void CsTaskComment(Call &k);
+void CsTaskCommentChange(Call &k);
+void CsTaskAttach(Call &k);
+void CsTaskAttachChange(Call &k);
+void CsRequestStream(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

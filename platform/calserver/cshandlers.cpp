@@ -201,6 +201,11 @@ const Entry kHandlers[] = {
     {463, CsRequestSelectByKey, false}, {476, CsRequestSelectExt, false}, {345, CsRequestEnum, false},
     {369, CsRequestNext, false},
     {504, CsHolderCreate, false}, {505, CsHolderSelect, false}, {506, CsHolderRead, false},
+    {280, CsInstCommentGet, false}, {308, CsInstCommentSize, false}, {281, CsInstCommentReplace, false},
+    {282, CsInstCommentRemove, false}, {283, CsInstAttachGet, false}, {309, CsInstAttachSize, false},
+    {284, CsInstAttachReplace, false}, {285, CsInstAttachRemove, false}, {401, CsTaskComment, false},
+    {402, CsTaskCommentChange, false}, {403, CsTaskAttach, false}, {404, CsTaskAttachChange, false},
+    {400, CsRequestStream, false},
     {507, CsHolderEnum, false},   {509, CsHolderUpdate, false}, {510, CsHolderDelete, false},
     {511, CsHolderDeleteByParent, false}, {512, CsHolderClear, false}, {513, CsHolderView, false},
 };

@@ -59,6 +59,7 @@ struct CalServer {
     U32 nextRequestId = 1;
     U32 nextRequestSet = 0x40000000u;       /* apart from the store's set ids */
     U32 nextView = 0;
+    U32 nextStream = 0;   /* ids of attached files, from the clock at start */
 };
 
 /* ---- users and their password hashes ---- */

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -55,6 +56,7 @@ ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
     fcntl(srv->wake[0], F_SETFL, O_NONBLOCK);
     fcntl(srv->wake[1], F_SETFL, O_NONBLOCK);
     srv->ba->CurrentNodeId = srv->node;
+    srv->nextStream = (U32)time(nullptr);
     /* message numbers go on from those already kept */
     if (DIR *d = opendir((srv->dir + "/" + CS_MAILDIR).c_str())) {
         while (struct dirent *e = readdir(d)) {
