@@ -2,6 +2,7 @@
 #include "lsdata.h"
 #include "lstkeys.h"
 #include "baseaccess.h"
+#include "lspage.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -50,7 +51,7 @@ ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 rec
     U32 length = CellDiskAdd(&block[n - 1]) - first + cell;
     reads++;
     ssize_t got = -1;
-    if (lseek(h->fd, (off_t)first, SEEK_SET) == (off_t)first) got = read(h->fd, buf, length);
+    got = LsFileRead(h, buf, length, first);
     for (U32 i = 0; got > 0 && i < n; i++) {
       U32 at = CellDiskAdd(&block[i]) - first + LS_CELL_SIZE;
       if (at + recordSize > (U32)got) break;

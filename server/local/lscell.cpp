@@ -2,12 +2,12 @@
 ** add, rewrite, read and delete. */
 #include "lsdata.h"
 #include "lstkeys.h"
+#include "lspage.h"
 
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
-#include "morvane/cksum.h"
 #include "morvane/errlog.h"
 
 static ERRCODE fail(ERRCODE rc, const char *text)
@@ -16,15 +16,7 @@ static ERRCODE fail(ERRCODE rc, const char *text)
   return rc;
 }
 
-static U16 checksum(const void *data, U32 size)
-{
-  return (U16)(MV_CksumArrayLong(LS_CKSUM_SEED, data, size) & 0xFFFF);
-}
-
-static int seek_to(int fd, U32 off)
-{
-  return lseek(fd, (off_t)off, SEEK_SET) == (off_t)off;
-}
+static U16 checksum(const void *data, U32 size) { return LsChecksum(data, size); }
 
 static ERRCODE check_handle(LsFileHandle *h)
 {
@@ -40,7 +32,7 @@ ERRCODE LsEleVerifyHeader(LsFileHandle *h, const CellHeader *ref, MVBOOL *valid)
   if (rc) return rc;
   if (CellMagic(ref) != LS_CELL_MAGIC) return fail(LS_E_NOTCELL, "LsEleVerifyHeader: Not a cell");
   CellHeader disk;
-  if (pread(h->fd, &disk, sizeof disk, (off_t)CellDiskAdd(ref)) != (ssize_t)sizeof disk)
+  if (LsFileRead(h, &disk, sizeof disk, CellDiskAdd(ref)) != (ssize_t)sizeof disk)
     return fail(LS_E_VERIFYREAD, "LsEleVerifyHeader: read");
   *valid = memcmp(&disk, ref, sizeof disk) == 0 ? MV_TRUE : MV_FALSE;
   return 0;
@@ -106,7 +98,7 @@ static ERRCODE find_free(LsFileHandle *h, U32 size, CellHeader *out, int *append
       ** of step with the file must never overwrite a record in use */
       CellHeader disk;
       U32 at = CellDiskAdd(&found);
-      if (seek_to(h->fd, at) && read(h->fd, &disk, sizeof disk) == (ssize_t)sizeof disk &&
+      if (LsFileRead(h, &disk, sizeof disk, at) == (ssize_t)sizeof disk &&
           CellMagic(&disk) == LS_CELL_MAGIC && disk.Free == 1 && CellCapacity(&disk) == cap &&
           CellDiskAdd(&disk) == at) {
         fresh_header(out, cap, at);
@@ -142,7 +134,7 @@ static ERRCODE write_cell(LsFileHandle *h, U32 at, const CellHeader *hd, const v
     memcpy(buf + LS_CELL_SIZE, data, size);
     LsScramble(buf + LS_CELL_SIZE, size);
   }
-  ssize_t put = pwrite(h->fd, buf, total, (off_t)at);
+  ssize_t put = LsFileWrite(h, buf, total, at);
   if (buf != local) free(buf);
   if (put == (ssize_t)total) return 0;
   if (put < (ssize_t)LS_CELL_SIZE) return fail(headerCode, who);
@@ -163,7 +155,7 @@ ERRCODE LsFindFree(LsFileHandle *h, U32 size, CellHeader *out)
   U8 *block = (U8 *)calloc(1, needed);
   if (!block) return fail(LST_E_NOMEM, "LsFindFree: malloc");
   fresh_header((CellHeader *)block, needed, CellDiskAdd(out));
-  ssize_t put = pwrite(h->fd, block, needed, (off_t)CellDiskAdd(out));
+  ssize_t put = LsFileWrite(h, block, needed, CellDiskAdd(out));
   free(block);
   if (put != (ssize_t)needed) {
     fail(LS_E_SHORTWRITE, "LsEleWrite: Not enough space to write. Probable:Out of disk space");
@@ -224,7 +216,7 @@ ERRCODE LsEleReadByAddr(LsFileHandle *h, const CellHeader *ref, U32 offset, U32 
   U8 local[4096];
   U8 *buf = total <= sizeof local ? local : (U8 *)malloc(total);
   if (!buf) return fail(LST_E_NOMEM, "LsEleReadByAddr: malloc");
-  ssize_t got = pread(h->fd, buf, total, (off_t)CellDiskAdd(ref));
+  ssize_t got = LsFileRead(h, buf, total, CellDiskAdd(ref));
   if (got < (ssize_t)LS_CELL_SIZE) rc = fail(LS_E_VERIFYREAD, "LsEleVerifyHeader: read");
   else if (memcmp(buf, ref, LS_CELL_SIZE) != 0)
     rc = fail(LS_E_STALE, "LsEleReadByAddr: Header not valid");
@@ -258,14 +250,12 @@ ERRCODE LsEleDelete(LsFileHandle *h, const U8 *, const CellHeader *ref)
   ERRCODE rc = LsEleVerifyHeader(h, ref, &valid);
   if (rc) return rc;
   if (!valid) return fail(LS_E_STALE, "LsEleDelete: Invalid header on file");
-  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_SEEK, "LsEleDelete: lseek");
   if (LsCellIsFree(h, ref)) return fail(LS_E_FREEENTER, "LsEleDelete: LsCellIsFree");
   CellHeader cell = *ref;
   LsPut32(cell.DataSize, 0);
   cell.Free = 1;
   memset(cell.Key, 0xFF, sizeof cell.Key);
-  if (!seek_to(h->fd, CellDiskAdd(ref))) return fail(LS_E_SEEK, "LsEleDelete: lseek");
-  if (write(h->fd, &cell, sizeof cell) != (ssize_t)sizeof cell)
+  if (LsFileWrite(h, &cell, sizeof cell, CellDiskAdd(ref)) != (ssize_t)sizeof cell)
     return fail(LS_E_DELWRITE, "LsEleDelete: header write");
   LsFlush(h);
   return 0;

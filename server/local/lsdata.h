@@ -108,6 +108,7 @@ typedef struct LsFileHandle {
   LsFileHeader Header;         /* as last read */
   int          fd;             /* -1 when none */
   HNDXFILE     FreeCellNdx;    /* index file for free-cell bookkeeping, or null */
+  struct LsPageCache *Cache;   /* the file's cached pages, or null (lspage.h) */
 } LsFileHandle;
 
 /* Compare of cell keys (by kind, stream keys by stream id); kept for callers
@@ -169,6 +170,9 @@ ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 rec
 
 /* A stream identifier not yet used in the session's store. */
 ERRCODE LST_StreamIdFreeGet(struct BaseAccess *session, U32 *streamId);
+
+/* Checksum of a cell's plain data (CellHeader.CheckSum). */
+U16 LsChecksum(const void *data, U32 size);
 
 /* Data of one cell in plain form: LS_SCRAMBLE in both directions. */
 void LsScramble(void *data, U32 size);

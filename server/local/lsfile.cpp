@@ -1,5 +1,6 @@
 /* Data file: header, creation, the handle, cell keys and field access. */
 #include "lsdata.h"
+#include "lspage.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -80,7 +81,9 @@ ERRCODE LsFileHeaderUpdate(int fd, U32 stamp)
   if (lseek(fd, 0, SEEK_SET) != 0) return LS_E_SEEK;
   LsFileHeader hd;
   header_build(&hd, stamp);
-  if (write(fd, &hd, sizeof hd) != (ssize_t)sizeof hd) {
+  ssize_t put = write(fd, &hd, sizeof hd);
+  LsPageCacheFileWritten(fd, 0, sizeof hd);
+  if (put != (ssize_t)sizeof hd) {
     WriteErrLog(LST_LOG, LS_E_HEADERWRITE, "LsFileHeaderUpdate: Header Write Error.");
     return LS_E_HEADERWRITE;
   }
@@ -97,6 +100,8 @@ ERRCODE LsDataFileCreate(const char *path)
     WriteErrLog(LST_LOG, rc, "LsDataFileCreate: open");
     return rc;
   }
+  /* an existing file was emptied: nothing cached of it holds */
+  LsPageCacheFileWritten(fd, 0, 0xFFFFFFFFu);
   ERRCODE rc = LsFileHeaderUpdate(fd, 0);
   if (close(fd) != 0 && !rc) rc = LS_E_CLOSE;
   return rc;
@@ -118,6 +123,7 @@ ERRCODE LsFileOpen(const char *path, LsFileHandle **handle, LSKEYCMPFCT)
     WriteErrLog(LST_LOG, LS_E_OPEN, "LsFileOpen: open");
     return LS_E_OPEN;
   }
+  LsPageCacheAttach(*handle);
   return 0;
 }
 
@@ -128,6 +134,7 @@ ERRCODE LsFileClose(LsFileHandle **handle)
     return LS_E_NOHANDLE;
   }
   ERRCODE rc = 0;
+  LsPageCacheDetach(*handle);
   if ((*handle)->fd != -1 && close((*handle)->fd) != 0) {
     rc = LS_E_CLOSE;
     WriteErrLog(LST_LOG, rc, "LsFileClose: close");

@@ -2,6 +2,7 @@
 ** index file from a full walk of the data file. */
 #include "lstvalid.h"
 #include "baseaccess.h"
+#include "lspage.h"
 
 #include <fcntl.h>
 #include <string.h>
@@ -36,9 +37,8 @@ ERRCODE ls_WalkCells(LsFileHandle *h, U32 headerSize, LSCELLVISITFCT visit, void
   uint64_t fileSize = (uint64_t)st.st_size;
   uint64_t off = headerSize;
   for (;;) {
-    if (lseek(h->fd, (off_t)off, SEEK_SET) != (off_t)off) return logged(LS_E_WALKSEEK, who);
     CellHeader cell;
-    ssize_t n = read(h->fd, &cell, sizeof cell);
+    ssize_t n = off + sizeof cell > 0xFFFFFFFFull ? -1 : LsFileRead(h, &cell, sizeof cell, (U32)off);
     if (n == 0) return 0;
     if (n != (ssize_t)sizeof cell) return logged(LS_E_WALKREAD, who);
     if (CellMagic(&cell) != LS_CELL_MAGIC) return logged(LS_E_CELLMAGIC, who);

@@ -1,0 +1,425 @@
+/* Downloads into the item cache from a local store, and the views' refresh.
+**
+** Agenda: a store whose signed-in owner (item 300 of node 12, off line)
+** has N events over one year (1,000, 10,000 and 30,000), each with one
+** instance and two attendances, the owner's and a colleague's. The store is
+** filled once per size, before the measurements.
+**
+** BM_DownloadNew: a new, empty cache downloads the owner's year (every
+** occurrence is added), a view takes a reference to each occurrence it
+** shows, and the views are refreshed: the registered notifier is told and
+** walks the modification list as a view redraws from it, then the lists are
+** cleared. Making and freeing the cache is not timed.
+**
+** BM_DownloadAgain: the same download into a cache that already holds the
+** year (each occurrence merged unchanged), and a refresh that has nothing
+** to tell.
+**
+** Real time is measured (the store is a file); the summary states the cost
+** per event and how it grows from the smallest agenda to the largest. */
+#include "benchmain.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMotifProfile.h"
+#include "VRX_AppHooks.h"
+#include "VRX_DataNotifier.h"
+#include "VRX_Database.h"
+#include "VRX_SharedData.h"
+#include "VRX_TextProfile.h"
+#include "lstcreate.h"
+#include "lststore.h"
+#include "serverapi.h"
+
+namespace {
+
+const U16 kNode = 12;
+const U16 kOwnerId = 300;
+const U16 kColleagueId = 301;
+const U16 kFirstDay = 12000;            /* a local day number (UCT: local is UTC) */
+const U16 kDays = 365;
+const U32 kFirstDayStart = (kFirstDay - 1) * 1440u;
+
+/* ---- a temporary directory ---- */
+
+struct TempDir {
+    std::string path;
+    TempDir()
+    {
+        char tmpl[] = "/tmp/hvbenchXXXXXX";
+        if (mkdtemp(tmpl) == nullptr)
+            abort();
+        path = tmpl;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string File(const char *name) const { return path + "/" + name; }
+};
+
+/* ---- the application's side: no dialogs ---- */
+
+struct QuietHooks : VRX_AppHooks {
+    int errors = 0;
+    int DisplayError(Parent, const VRX_String &, U16, U16) override { return ++errors, 1; }
+    int AskQuestion(Parent, const VRX_String &, U16) override { return 1; }
+    void RemoveTimers() override {}
+    void Quit(int) override {}
+    MVBOOL UseExternalStringsFile() override { return MV_FALSE; }
+    VRX_ProfileBase *GetUserProfile() override { return nullptr; }
+    U32 GetMinSurnameLength() override { return 0; }
+};
+
+class BenchDatabase : public VRX_Database {
+public:
+    BenchDatabase(VRX_Profile *profile, std::string data, std::string index)
+        : VRX_Database("Version 4.5.2", "Harvelin Calendar benchmarks", profile), mData(data), mIndex(index)
+    {
+    }
+    int ChooseOneAlias(VRX_String &, HLIST, U16 &) override { return 0; }
+    void HandleError(EError) override { errors++; }
+    void WarnUser(U16) override {}
+    void WarnUser(VRX_String &) override {}
+    int AskUser(U16) override { return 0; }
+    int DisplayChangePasswordDialog(int) override { return 1; }
+    int GetForwardSearchProfileDefault() override { return 0; }
+    int GetBackwardSearchProfileDefault() override { return 0; }
+    VRX_String ReturnDataFileName(int) override { return mData.c_str(); }
+    VRX_String ReturnIndexFileName(int) override { return mIndex.c_str(); }
+    VRX_String GetTempDirectory() override { return "/tmp/"; }
+    void FileDelete(const VRX_String &) override {}
+    int FileReadOnly(const VRX_String &) override { return 0; }
+    int errors = 0;
+
+private:
+    std::string mData, mIndex;
+};
+
+/* The notifier of the open views: each notice walks the changed
+** occurrences, as a view does when it redraws. */
+struct NoticeView : VRX_DataNotifier {
+    VRX_SharedData *cache = nullptr;
+    U32 notices = 0, walked = 0;
+    void Walk()
+    {
+        notices++;
+        unsigned long code = 0;
+        VRX_Event *ev = nullptr;
+        for (ERRCODE rc = cache->GetFirstModification(&code, &ev, 0); rc == 0;
+             rc = cache->GetNextModification(&code, &ev, 0))
+            walked++;
+    }
+    void NotifyModifications(VRX_DataView *, U32 mask) override
+    {
+        if (mask & VRD_DATA_EVENTS)
+            Walk();
+    }
+    void NotifyModifications(VRX_DataFrame &, U32 mask) override
+    {
+        if (mask & VRD_DATA_EVENTS)
+            Walk();
+    }
+    void NotifyPreGlobalRefresh() override {}
+    void NotifyGlobalRefresh() override {}
+    void NotifyAddressBookRefresh() override {}
+};
+
+QuietHooks gHooks;
+NoticeView gView;
+
+/* ---- the agenda ---- */
+
+OVIAPI_xItemId Person(U16 id)
+{
+    OVIAPI_xItemId i;
+    i.ItemId = id;
+    i.NodeId = kNode;
+    return i;
+}
+
+bool AddPerson(BaseAccess *ba, U16 id, const char *surname, const char *password)
+{
+    OVIAPI_Item it;
+    memset(&it, 0, sizeof it);
+    it.ItemKey = Person(id);
+    it.Type = OVIAPI_ITEMTYPE_PERSON;
+    snprintf(it.X400_Name.SurName, sizeof it.X400_Name.SurName, "%s", surname);
+    if (password) {
+        it.PassWordRequired = 1;
+        snprintf(it.PassWord, sizeof it.PassWord, "%s", password);
+    }
+    return LST_ItemAddOrUpdate(ba, LST_MODE_ADD, &it) == 0;
+}
+
+bool AddEvent(BaseAccess *ba, U32 n)
+{
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    memset(&ev, 0, sizeof ev);
+    memset(&in, 0, sizeof in);
+    ev.xEventId.EventId = n + 1;
+    ev.xEventId.NodeId = kNode;
+    ev.xOwner = Person(kOwnerId);
+    ev.xCreator = Person(kOwnerId);
+    snprintf(ev.EventTitle, sizeof ev.EventTitle, "Meeting %u about the figures", (unsigned)n);
+    in.xEvInstId.xEventId = ev.xEventId;
+    in.xEvInstId.InstId = 1;
+    in.StartTime = kFirstDayStart + (n * 37u % kDays) * 1440u + (8u + n % 10u) * 60u;
+    in.Duration = 45;
+    in.AttendeesCount = 2;
+    snprintf(in.Title, sizeof in.Title, "Meeting %u", (unsigned)n);
+    strcpy(in.Location, "Room 4");
+    if (LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev) != 0 || LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &in) != 0)
+        return false;
+    for (U16 who : {kOwnerId, kColleagueId}) {
+        OVIAPI_EventAttendance at;
+        memset(&at, 0, sizeof at);
+        at.xEvInstAttId.xEvInstId = in.xEvInstId;
+        at.xEvInstAttId.xItemId = Person(who);
+        at.StartTime = in.StartTime;
+        at.Duration = in.Duration;
+        at.Confirmed = who == kOwnerId;
+        at.Attending = 1;
+        at.TimeOk = 1;
+        if (LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at) != 0)
+            return false;
+    }
+    return true;
+}
+
+/* A store of n events, a database signed in on it off line, and a cache. */
+struct Agenda {
+    TempDir dir;
+    std::string data, index;
+    std::unique_ptr<CMotifProfile> profile;
+    std::unique_ptr<BenchDatabase> db;
+    BaseAccess *session = nullptr;
+    bool ok = false;
+
+    explicit Agenda(U32 events)
+    {
+        data = dir.File("OfflineData");
+        index = dir.File("OfflineIndex");
+        std::string profilePath = dir.File("profile");
+        std::ofstream(profilePath) << "[MVSCHED]\nerrlog=FALSE\n";
+        if (!Fill(events))
+            return;
+        profile.reset(new CMotifProfile(profilePath.c_str()));
+        db.reset(new BenchDatabase(profile.get(), data, index));
+        try {
+            db->HostConnectLocal(data.c_str(), index.c_str());
+            VRX_String node("12");
+            db->ConnectToNode(node);
+            db->Login(Person(kOwnerId), "Secret");
+            std::string params = dir.File("OfflineParameters"), zones = dir.File("OfflineTimeZones");
+            std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
+            std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
+                                    "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
+            db->InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
+            db->BuildTimeZones();
+        } catch (...) {
+            return;
+        }
+        session = db->GetSession();
+        ok = session != nullptr;
+    }
+    ~Agenda()
+    {
+        if (!db)
+            return;
+        try {
+            db->HostDisconnectAB();
+            db->HostDisconnect();
+        } catch (...) {
+        }
+    }
+
+    bool Fill(U32 events)
+    {
+        if (LST_Create(data.c_str(), index.c_str()) != 0)
+            return false;
+        BaseAccess *ba = nullptr;
+        if (ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, data.c_str(), index.c_str()) != 0)
+            return false;
+        OVIAPI_xItemId owner = Person(kOwnerId);
+        bool filled = LST_OwnerSet(ba, &owner, "calhost") == 0 && AddPerson(ba, kOwnerId, "Lee", "Secret") &&
+                      AddPerson(ba, kColleagueId, "Moss", nullptr);
+        for (U32 n = 0; filled && n < events; n++)
+            filled = AddEvent(ba, n);
+        DisconnectFromLst(&ba);
+        return filled;
+    }
+
+    /* The owner's year into the cache; the occurrences found in *result. */
+    ERRCODE DownloadYear(VRX_SharedData &cache, HLIST *result)
+    {
+        OVIAPI_xItemId owner = Person(kOwnerId);
+        return cache.Download(&owner, kFirstDay, (U16)(kFirstDay + kDays - 1), result, 0);
+    }
+};
+
+Agenda &TheAgenda(U32 events)
+{
+    static std::map<U32, std::unique_ptr<Agenda>> agendas;
+    std::unique_ptr<Agenda> &a = agendas[events];
+    if (!a) {
+        VRX_SetAppHooks(&gHooks);
+        VRX_SetDataNotifier(&gView);
+        a.reset(new Agenda(events));
+    }
+    return *a;
+}
+
+/* The view's hold on what it shows. */
+void Hold(HLIST result, int add)
+{
+    OVIAPI_xEvInstAttId id;
+    VRX_Event *ev = nullptr;
+    for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev)) {
+        if (add)
+            ev->AddReferences(kRefOneDayList);
+        else
+            ev->DeleteReferences(kRefOneDayList);
+    }
+}
+
+U32 Count(HLIST result)
+{
+    U32 n = 0;
+    MV_ListGetElemNum(result, &n);
+    return n;
+}
+
+void BM_DownloadNew(benchmark::State &state)
+{
+    const U32 events = (U32)state.range(0);
+    Agenda &a = TheAgenda(events);
+    if (!a.ok) {
+        state.SkipWithError("agenda not built");
+        return;
+    }
+    U32 found = 0, walked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<VRX_SharedData> cache(new VRX_SharedData(*a.db, a.session, a.session));
+        if (cache->Initialize() != 0) {
+            state.SkipWithError("cache not initialised");
+            break;
+        }
+        gView.cache = cache.get();
+        gView.walked = 0;
+        HLIST result = nullptr;
+        state.ResumeTiming();
+
+        ERRCODE rc = a.DownloadYear(*cache, &result);
+        if (rc == 0) {
+            Hold(result, 1);
+            rc = cache->RefreshViews(nullptr, 0);
+        }
+
+        state.PauseTiming();
+        found = result ? Count(result) : 0;
+        walked = gView.walked;
+        if (result) {
+            Hold(result, 0);
+            MV_ListDestroy(&result);
+        }
+        cache.reset();
+        gView.cache = nullptr;
+        state.ResumeTiming();
+        if (rc != 0 || found != events) {
+            state.SkipWithError("download failed or incomplete");
+            break;
+        }
+    }
+    state.counters["found"] = found;
+    state.counters["walked"] = walked;
+    state.SetItemsProcessed(state.iterations() * (int64_t)events);
+}
+
+void BM_DownloadAgain(benchmark::State &state)
+{
+    const U32 events = (U32)state.range(0);
+    Agenda &a = TheAgenda(events);
+    if (!a.ok) {
+        state.SkipWithError("agenda not built");
+        return;
+    }
+    std::unique_ptr<VRX_SharedData> cache(new VRX_SharedData(*a.db, a.session, a.session));
+    HLIST held = nullptr;
+    if (cache->Initialize() != 0 || a.DownloadYear(*cache, &held) != 0) {
+        state.SkipWithError("first download failed");
+        return;
+    }
+    gView.cache = cache.get();
+    Hold(held, 1);
+    cache->RefreshViews(nullptr, 0);
+    U32 found = 0, notices = gView.notices;
+    for (auto _ : state) {
+        HLIST result = nullptr;
+        ERRCODE rc = a.DownloadYear(*cache, &result);
+        if (rc == 0)
+            rc = cache->RefreshViews(nullptr, 0);
+        found = result ? Count(result) : 0;
+        if (result)
+            MV_ListDestroy(&result);
+        if (rc != 0 || found != events) {
+            state.SkipWithError("download failed or incomplete");
+            break;
+        }
+    }
+    state.counters["found"] = found;
+    state.counters["notices"] = gView.notices - notices;
+    Hold(held, 0);
+    MV_ListDestroy(&held);
+    cache.reset();
+    gView.cache = nullptr;
+    state.SetItemsProcessed(state.iterations() * (int64_t)events);
+}
+
+BENCHMARK(BM_DownloadNew)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadAgain)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
+{
+    const U32 sizes[] = {1000, 10000, 30000};
+    double per[3] = {0, 0, 0};
+    for (int i = 0; i < 3; i++)
+        per[i] = res.Seconds(std::string(fn) + "/" + std::to_string(sizes[i])) / sizes[i];
+    if (per[0] <= 0 || per[1] <= 0) {
+        hvbench::Line("%s: not measured", what);
+        return;
+    }
+    int top = per[2] > 0 ? 2 : 1;
+    double growth = per[top] / per[0];
+    char largest[48] = "";
+    if (per[2] > 0)
+        snprintf(largest, sizeof largest, ", %.2f at 30,000", per[2] * 1e6);
+    hvbench::Line("%s: %.2f us per event at 1,000, %.2f at 10,000%s; per event, %s against 1,000: %.2f "
+                  "(target linear, <= 1.25: %s)",
+                  what, per[0] * 1e6, per[1] * 1e6, largest, top == 2 ? "30,000" : "10,000", growth,
+                  hvbench::Verdict(growth <= 1.25));
+}
+
+void Summarise(const hvbench::Results &res)
+{
+    SummariseOne(res, "BM_DownloadNew", "download of a year into an empty cache, views told");
+    SummariseOne(res, "BM_DownloadAgain", "download of the same year into the filled cache, views refreshed");
+    if (gHooks.errors)
+        hvbench::Line("%d alerts were raised during the runs", gHooks.errors);
+}
+
+hvbench::Summary summary("bench_item_cache", Summarise);
+
+}  // namespace

@@ -1,0 +1,337 @@
+/* Page cache of a data file (lspage.h): a hash of page numbers over a fixed
+** set of page buffers, in use order for reuse. */
+#include "lspage.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace {
+
+const U32 kMaxRun = 16;   /* pages read from the file at once */
+
+struct Page {
+  U32 no;          /* page number: file offset / LS_PAGE_SIZE */
+  U32 valid;       /* bytes of the page in the file when read or written */
+  S32 chain;       /* next page of the hash bucket, or of the free list */
+  S32 older, newer;
+};
+
+}  // namespace
+
+struct LsPageCache {
+  U32 n;
+  U32 used;
+  Page *pages;
+  U8 *block;                /* n page buffers */
+  U8 *run;                  /* kMaxRun pages for the reads */
+  S32 *buckets;
+  U32 mask;
+  S32 oldest, newest;
+  S32 free;                 /* first unused page */
+  dev_t dev;
+  ino_t ino;
+  LsPageCache *prev, *next; /* the caches of this process */
+  U32 hits, misses;
+};
+
+namespace {
+
+U32 gKilobytes = LS_PAGE_CACHE_DEFAULT;
+std::mutex gOpenLock;
+LsPageCache *gOpen = nullptr;
+
+U8 *buf_of(LsPageCache *c, S32 i) { return c->block + (size_t)i * LS_PAGE_SIZE; }
+
+U32 bucket_of(const LsPageCache *c, U32 no) { return (no * 2654435761u >> 9) & c->mask; }
+
+S32 lookup(const LsPageCache *c, U32 no)
+{
+  for (S32 i = c->buckets[bucket_of(c, no)]; i >= 0; i = c->pages[i].chain)
+    if (c->pages[i].no == no) return i;
+  return -1;
+}
+
+void order_unlink(LsPageCache *c, S32 i)
+{
+  Page *p = &c->pages[i];
+  if (p->older >= 0) c->pages[p->older].newer = p->newer; else c->oldest = p->newer;
+  if (p->newer >= 0) c->pages[p->newer].older = p->older; else c->newest = p->older;
+  p->older = p->newer = -1;
+}
+
+void order_push(LsPageCache *c, S32 i)
+{
+  Page *p = &c->pages[i];
+  p->older = c->newest;
+  p->newer = -1;
+  if (c->newest >= 0) c->pages[c->newest].newer = i; else c->oldest = i;
+  c->newest = i;
+}
+
+void touch(LsPageCache *c, S32 i)
+{
+  if (c->newest == i) return;
+  order_unlink(c, i);
+  order_push(c, i);
+}
+
+void hash_unlink(LsPageCache *c, S32 i)
+{
+  S32 *link = &c->buckets[bucket_of(c, c->pages[i].no)];
+  while (*link >= 0 && *link != i) link = &c->pages[*link].chain;
+  if (*link == i) *link = c->pages[i].chain;
+  c->pages[i].chain = -1;
+}
+
+void drop(LsPageCache *c, S32 i)
+{
+  hash_unlink(c, i);
+  order_unlink(c, i);
+  c->pages[i].chain = c->free;
+  c->free = i;
+  c->used--;
+}
+
+/* A page buffer for page no: an unused one, else the least recently used. */
+S32 take(LsPageCache *c, U32 no, U32 valid)
+{
+  S32 i = c->free;
+  if (i >= 0) {
+    c->free = c->pages[i].chain;
+  } else {
+    i = c->oldest;
+    hash_unlink(c, i);
+    order_unlink(c, i);
+    c->used--;
+  }
+  Page *p = &c->pages[i];
+  p->no = no;
+  p->valid = valid;
+  U32 b = bucket_of(c, no);
+  p->chain = c->buckets[b];
+  c->buckets[b] = i;
+  order_push(c, i);
+  c->used++;
+  return i;
+}
+
+/* Reads page first and the missing pages after it up to last; the cached
+** index of page first, -1 on a read error. */
+S32 load(LsPageCache *c, int fd, U32 first, U32 last)
+{
+  U32 count = 1;
+  U32 most = kMaxRun < c->n ? kMaxRun : c->n;
+  while (count < most && first + count <= last && lookup(c, first + count) < 0) count++;
+  ssize_t got = pread(fd, c->run, (size_t)count * LS_PAGE_SIZE, (off_t)first * LS_PAGE_SIZE);
+  if (got < 0) return -1;
+  S32 head = -1;
+  for (U32 k = 0; k < count; k++) {
+    size_t at = (size_t)k * LS_PAGE_SIZE;
+    if (k && (size_t)got <= at) break;   /* past the end of the file */
+    U32 valid = (size_t)got <= at ? 0 : (U32)((size_t)got - at < LS_PAGE_SIZE ? (size_t)got - at : LS_PAGE_SIZE);
+    S32 i = take(c, first + k, valid);
+    memcpy(buf_of(c, i), c->run + at, valid);
+    c->misses++;
+    if (!k) head = i;
+  }
+  /* the first page is the one the caller uses now */
+  touch(c, head);
+  return head;
+}
+
+/* The bytes of a successful write into the pages held; a page whose known
+** bytes end before the write starts is read again when next needed. */
+void apply(LsPageCache *c, const U8 *data, U32 size, U32 offset)
+{
+  unsigned long long end = (unsigned long long)offset + size;
+  for (U32 no = offset / LS_PAGE_SIZE; (unsigned long long)no * LS_PAGE_SIZE < end; no++) {
+    S32 i = lookup(c, no);
+    if (i < 0) continue;
+    unsigned long long start = (unsigned long long)no * LS_PAGE_SIZE;
+    U32 from = offset > start ? (U32)(offset - start) : 0;
+    U32 to = end - start < LS_PAGE_SIZE ? (U32)(end - start) : LS_PAGE_SIZE;
+    Page *p = &c->pages[i];
+    if (from > p->valid) {
+      drop(c, i);
+      continue;
+    }
+    memcpy(buf_of(c, i) + from, data + (start + from - offset), to - from);
+    if (to > p->valid) p->valid = to;
+  }
+}
+
+void drop_range(LsPageCache *c, U32 offset, U32 size)
+{
+  U32 first = offset / LS_PAGE_SIZE;
+  unsigned long long last = ((unsigned long long)offset + (size ? size : 1) - 1) / LS_PAGE_SIZE;
+  if (last - first + 1 > c->used) {
+    for (S32 i = c->oldest; i >= 0;) {
+      S32 next = c->pages[i].newer;
+      if (c->pages[i].no >= first && c->pages[i].no <= last) drop(c, i);
+      i = next;
+    }
+    return;
+  }
+  for (unsigned long long no = first; no <= last; no++) {
+    S32 i = lookup(c, (U32)no);
+    if (i >= 0) drop(c, i);
+  }
+}
+
+void cache_free(LsPageCache *c)
+{
+  free(c->pages);
+  free(c->block);
+  free(c->run);
+  free(c->buckets);
+  free(c);
+}
+
+/* Runs f on every cache of the file (dev, ino); called with gOpenLock held. */
+template <typename F>
+void each_of_file(dev_t dev, ino_t ino, F f)
+{
+  for (LsPageCache *c = gOpen; c; c = c->next)
+    if (c->dev == dev && c->ino == ino) f(c);
+}
+
+}  // namespace
+
+void LsPageCacheSizeSet(U32 kilobytes) { gKilobytes = kilobytes; }
+U32 LsPageCacheSizeGet(void) { return gKilobytes; }
+
+void LsPageCacheAttach(LsFileHandle *h)
+{
+  if (!h || h->fd < 0 || h->Cache || gKilobytes == 0) return;
+  struct stat st;
+  if (fstat(h->fd, &st) != 0) return;
+  U32 n = gKilobytes / (LS_PAGE_SIZE / 1024u);
+  if (n == 0) n = 1;
+  LsPageCache *c = (LsPageCache *)calloc(1, sizeof(LsPageCache));
+  if (!c) return;
+  U32 buckets = 1;
+  while (buckets < 2 * n) buckets <<= 1;
+  c->pages = (Page *)calloc(n, sizeof(Page));
+  c->block = (U8 *)malloc((size_t)n * LS_PAGE_SIZE);
+  c->run = (U8 *)malloc((size_t)kMaxRun * LS_PAGE_SIZE);
+  c->buckets = (S32 *)malloc(buckets * sizeof(S32));
+  if (!c->pages || !c->block || !c->run || !c->buckets) {
+    cache_free(c);
+    return;
+  }
+  c->n = n;
+  c->mask = buckets - 1;
+  for (U32 i = 0; i < buckets; i++) c->buckets[i] = -1;
+  for (U32 i = 0; i < n; i++) {
+    c->pages[i].chain = i + 1 < n ? (S32)(i + 1) : -1;
+    c->pages[i].older = c->pages[i].newer = -1;
+  }
+  c->free = 0;
+  c->oldest = c->newest = -1;
+  c->dev = st.st_dev;
+  c->ino = st.st_ino;
+  std::lock_guard<std::mutex> hold(gOpenLock);
+  c->next = gOpen;
+  if (gOpen) gOpen->prev = c;
+  gOpen = c;
+  h->Cache = c;
+}
+
+void LsPageCacheDetach(LsFileHandle *h)
+{
+  if (!h || !h->Cache) return;
+  LsPageCache *c = h->Cache;
+  {
+    std::lock_guard<std::mutex> hold(gOpenLock);
+    if (c->prev) c->prev->next = c->next; else gOpen = c->next;
+    if (c->next) c->next->prev = c->prev;
+  }
+  cache_free(c);
+  h->Cache = nullptr;
+}
+
+ssize_t LsFileRead(LsFileHandle *h, void *buffer, U32 size, U32 offset)
+{
+  LsPageCache *c = h->Cache;
+  if (!c || size == 0) return pread(h->fd, buffer, size, (off_t)offset);
+  U8 *out = (U8 *)buffer;
+  unsigned long long at = offset;
+  const U32 last = (U32)(((unsigned long long)offset + size - 1) / LS_PAGE_SIZE);
+  U32 left = size;
+  while (left) {
+    U32 no = (U32)(at / LS_PAGE_SIZE), in = (U32)(at % LS_PAGE_SIZE);
+    S32 i = lookup(c, no);
+    if (i >= 0) {
+      c->hits++;
+      touch(c, i);
+    } else if ((i = load(c, h->fd, no, last)) < 0) {
+      return left == size ? -1 : (ssize_t)(size - left);
+    }
+    U32 valid = c->pages[i].valid;
+    if (in >= valid) break;
+    U32 n = valid - in < left ? valid - in : left;
+    memcpy(out, buf_of(c, i) + in, n);
+    out += n;
+    at += n;
+    left -= n;
+    if (valid < LS_PAGE_SIZE) break;   /* the end of the file */
+  }
+  return (ssize_t)(size - left);
+}
+
+ssize_t LsFileWrite(LsFileHandle *h, const void *data, U32 size, U32 offset)
+{
+  ssize_t put = pwrite(h->fd, data, size, (off_t)offset);
+  int saved = errno;
+  std::lock_guard<std::mutex> hold(gOpenLock);
+  if (gOpen) {
+    dev_t dev;
+    ino_t ino;
+    struct stat st;
+    if (h->Cache) {
+      dev = h->Cache->dev;
+      ino = h->Cache->ino;
+    } else if (fstat(h->fd, &st) == 0) {
+      dev = st.st_dev;
+      ino = st.st_ino;
+    } else {
+      /* the file cannot be told: no cache may keep any page of it */
+      for (LsPageCache *c = gOpen; c; c = c->next) drop_range(c, offset, size);
+      errno = saved;
+      return put;
+    }
+    each_of_file(dev, ino, [&](LsPageCache *c) {
+      if (put == (ssize_t)size) apply(c, (const U8 *)data, size, offset);
+      else drop_range(c, offset, size);
+    });
+  }
+  errno = saved;
+  return put;
+}
+
+void LsPageCacheFileWritten(int fd, U32 offset, U32 size)
+{
+  std::lock_guard<std::mutex> hold(gOpenLock);
+  if (!gOpen) return;
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    for (LsPageCache *c = gOpen; c; c = c->next) drop_range(c, offset, size);
+    return;
+  }
+  each_of_file(st.st_dev, st.st_ino, [&](LsPageCache *c) { drop_range(c, offset, size); });
+}
+
+ERRCODE LsPageCacheStatsGet(LsFileHandle *h, LsPageCacheStats *stats)
+{
+  if (!h || !h->Cache || !stats) return LS_E_NOHANDLE;
+  stats->pages = h->Cache->n;
+  stats->used = h->Cache->used;
+  stats->hits = h->Cache->hits;
+  stats->misses = h->Cache->misses;
+  return 0;
+}

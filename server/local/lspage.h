@@ -1,0 +1,53 @@
+/* Page cache of a data file: the file's bytes in pages of LS_PAGE_SIZE,
+** least recently used first out, kept by the handle that opened the file.
+**
+** Every write of the store goes to the file first and then into the cached
+** pages it covers (write through), so the file always holds every committed
+** byte and the cache only saves reads. A write that fails or comes up short
+** drops the pages it covers. Handles of this process open on the same file
+** see each other's writes; a change made to the file by another program is
+** seen once the file is opened again.
+**
+** A handle without a cache (size 0, or one built by hand) reads and writes
+** the file directly. */
+#ifndef LSPAGE_H
+#define LSPAGE_H
+
+#include <sys/types.h>
+
+#include "lsdata.h"
+
+#define LS_PAGE_SIZE          4096u
+#define LS_PAGE_CACHE_DEFAULT (8u * 1024u)   /* kilobytes */
+
+/* The cache size in kilobytes of data files opened from now on; 0 opens
+** them without a cache. Rounded down to whole pages, at least one page. */
+void LsPageCacheSizeSet(U32 kilobytes);
+U32  LsPageCacheSizeGet(void);
+
+/* Gives the handle its cache of the set size; without memory the handle
+** works uncached. */
+void LsPageCacheAttach(LsFileHandle *h);
+/* Frees the handle's cache. */
+void LsPageCacheDetach(LsFileHandle *h);
+
+/* pread and pwrite of the handle's file through its cache: the number of
+** bytes read or written, -1 on an error (errno set). */
+ssize_t LsFileRead(LsFileHandle *h, void *buffer, U32 size, U32 offset);
+ssize_t LsFileWrite(LsFileHandle *h, const void *data, U32 size, U32 offset);
+
+/* Forgets the cached bytes of [offset, offset + size) in every cache of
+** the file open on fd, after a write that did not go through a handle. */
+void LsPageCacheFileWritten(int fd, U32 offset, U32 size);
+
+/* Pages held and the reads served from them, since the cache was made. */
+typedef struct LsPageCacheStats {
+  U32 pages;       /* capacity */
+  U32 used;
+  U32 hits;        /* pages found */
+  U32 misses;      /* pages read from the file */
+} LsPageCacheStats;
+/* 0 with the figures, LS_E_NOHANDLE without a cache. */
+ERRCODE LsPageCacheStatsGet(LsFileHandle *h, LsPageCacheStats *stats);
+
+#endif
