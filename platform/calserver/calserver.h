@@ -16,7 +16,8 @@
 ** SEED FILE (ini style; one section per entry)
 **   [node]           id = 12, name = demo
 **   [user NAME]      item = 300, password = ..., surname, given,
-**                    initials, organisation, unit, phone, title
+**                    initials, organisation, unit, phone, title,
+**                    timezone (a zone number of timezone.ini)
 **   [resource NAME]  item = 400, name = ..., capacity = ...
 **   The first user is the store's owner. */
 #ifndef HV_CALSERVER_H

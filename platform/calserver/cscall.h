@@ -195,6 +195,12 @@ void CsTaskAttach(Call &k);
 void CsTaskAttachChange(Call &k);
 void CsRequestStream(Call &k);
 
+/* Time zones (cstz.cpp). */
+void CsTzRules(Call &k);
+void CsTzTable(Call &k);
+void CsTzForItem(Call &k);
+void CsTzForItemExt(Call &k);
+
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);

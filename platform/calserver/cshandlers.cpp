@@ -206,6 +206,7 @@ const Entry kHandlers[] = {
     {284, CsInstAttachReplace, false}, {285, CsInstAttachRemove, false}, {401, CsTaskComment, false},
     {402, CsTaskCommentChange, false}, {403, CsTaskAttach, false}, {404, CsTaskAttachChange, false},
     {400, CsRequestStream, false},
+    {379, CsTzRules, true}, {484, CsTzTable, true}, {395, CsTzForItem, false}, {481, CsTzForItemExt, false},
     {507, CsHolderEnum, false},   {509, CsHolderUpdate, false}, {510, CsHolderDelete, false},
     {511, CsHolderDeleteByParent, false}, {512, CsHolderClear, false}, {513, CsHolderView, false},
 };

@@ -90,10 +90,17 @@ const char kProfile[] =
     "[LIMITS]\nMinEnumRequest = 1\n"
     "[LCK]\nlocking = false\n"
     "[CLIENTLOGIN]\noldpswfiller = peu m'en chaut!\n"
+    "[TIMEZONE]\ndefault = GMT0\n"
     "[TOPOLOGY]\n";
 
 const char kTimeZones[] =
-    "[UTC]\nname = Coordinated Universal Time\ncountry = \nbegin = 0\nend = 0\n";
+    "[GMT0]\nindex = 1\nname = Universal Time\ncountry = \n"
+    "[GMT0BST]\nindex = 2\nname = London\ncountry = United Kingdom\n"
+    "begin1 = 0 2 25 3 1996-2037 0 BST -1\nend1 = 0 1 25 10 1996-2037 0 GMT 0\n"
+    "[CET-1CEST]\nindex = 3\nname = Central Europe\ncountry = \n"
+    "begin1 = 0 3 25 3 1996-2037 0 CEST -2\nend1 = 0 2 25 10 1996-2037 0 CET -1\n"
+    "[EST5EDT]\nindex = 4\nname = Eastern Time\ncountry = United States\n"
+    "begin1 = 0 3 8 3 2007-2037 0 EDT 4\nend1 = 0 1 1 11 2007-2037 0 EST 5\n";
 
 }  // namespace
 
@@ -145,6 +152,9 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             put(rec.X400_Address.OrgUnit1, sizeof rec.X400_Address.OrgUnit1, key(s, "unit"));
             put(rec.Phone, sizeof rec.Phone, key(s, "phone"));
             put(rec.JobTitle, sizeof rec.JobTitle, key(s, "title"));
+            unsigned zone = 0;
+            if (!key(s, "timezone").empty() && !number(key(s, "timezone"), 255, zone)) return CS_E_SEED;
+            rec.TimeZone = (U8)zone;
         } else {
             rec.Type = 1;
             put(rec.ResourceName, sizeof rec.ResourceName, key(s, "name").empty() ? s.name : key(s, "name"));

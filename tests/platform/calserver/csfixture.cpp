@@ -15,7 +15,7 @@ static const int kQuietLog = (ErrLogSetDeviceFiles("/dev/null", "/dev/null"), 0)
 const char kSeed[] =
     "# demo node\n"
     "[node]\nid = 12\nname = demo\n"
-    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\norganisation = Looking Glass\n"
+    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\norganisation = Looking Glass\ntimezone = 3\n"
     "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
     "[resource room]\nitem = 400\nname = Room 1\ncapacity = 12\n";
 
