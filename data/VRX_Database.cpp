@@ -352,8 +352,8 @@ int VRX_Database::DoesItemExist(const OVIAPI_xItemId &id)
 
 void VRX_Database::GetItemById(const OVIAPI_xItemId &id, OVIAPI_Item &item)
 {
-  Check(320, ItemGetById(mSession, &id, &item));
-  memset(item.PassWord, 0, sizeof item.PassWord);   // never kept in memory
+  Check(320, mSharedData->GetItemById(id, item));
+  memset(item.PassWord, 0, sizeof item.PassWord);   // never handed out
 }
 
 void VRX_Database::FormatItemName(const OVIAPI_Item &item, char *buffer, U16 size)

@@ -9,6 +9,7 @@
 
 #include "VRX_Except.h"
 #include "VRX_LocalOrRemote.h"
+#include "VRX_SharedData.h"
 #include "apievent.h"
 #include "apigroup.h"
 #include "apiinst.h"
@@ -25,7 +26,7 @@ static const ERRCODE kNoComment2 = 78390;
 void VRX_Database::GetItemClassById(const OVIAPI_xItemId &id, U16 &itemClass)
 {
   itemClass = 0;
-  Check(321, ItemClassGetByItemId(mSession, &id, &itemClass));
+  Check(321, mSharedData->GetItemClassById(id, itemClass));
 }
 
 void VRX_Database::MailMessagePost(HLIST recipients, const char *text, U32 *result)
@@ -70,6 +71,7 @@ void VRX_Database::EnumerateItems(VRX_AutoSet &set, int first, VRX_XItemMap &map
   ERRCODE rc = ItemEnum(mSession, first ? 1 : 2, 0, set.GetSetId(), count, &list, &last);
   map.SetList(list, 1);
   Check(400, rc);
+  Check(401, mSharedData->UpdateItemCache(map));
   end = last ? 1 : 0;
 }
 
@@ -108,6 +110,7 @@ void VRX_Database::EnumerateItemsByX400(const char *text, U32 a, U32 max, VRX_XI
     }
     end = last ? 1 : 0;
   }
+  Check(401, mSharedData->UpdateItemCache(all));
   map = all;
 }
 
@@ -131,8 +134,9 @@ void VRX_Database::EnumerateGroupsByName(const char *text, U32 a, U32 max, VRX_X
 void VRX_Database::SelectResources(VRX_AutoSet &set, U16 kind, const char *name, const char *number, U32 a, U32 b,
                                    U32 &count, int &more)
 {
+  // No inclusion word; the caller's words are the exclusion and the maximum.
   U8 limit = 0;
-  Check(360, ResourceSelect(mSession, 0, kind, name, number, a, b, 0, set.GetSetIdAddress(), &count, &limit));
+  Check(360, ResourceSelect(mSession, 0, kind, name, number, 0, a, b, set.GetSetIdAddress(), &count, &limit));
   more = limit ? 1 : 0;
 }
 
@@ -160,6 +164,7 @@ void VRX_Database::EnumerateResourcesByName(U16 kind, U32 a, const char *name, c
     }
     end = last ? 1 : 0;
   }
+  Check(401, mSharedData->UpdateItemCache(map));
 }
 
 void VRX_Database::GetGroupById(const OVIAPI_xGroupId &group, OVIAPI_Group &record)

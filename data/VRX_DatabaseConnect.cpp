@@ -8,6 +8,7 @@
 #include "VRX_Except.h"
 #include "VRX_Profile.h"
 #include "VRX_ServerProfile.h"
+#include "VRX_SharedData.h"
 #include "apiinfo.h"
 #include "apiitem.h"
 #include "apisession.h"
@@ -205,11 +206,13 @@ void VRX_Database::Login(const OVIAPI_xItemId &user, const VRX_String &password)
   mPassword = password;
   mCurrentItemId = user;
   busy.Next();
+  mSharedData->FlushItemCaches();   // records of an earlier session go
   GetItemById(user, mCurrentItem);
   mState = 3;
   mSyncConnected = 0;
   // The holiday right needs the server's version, which only a server has.
   mCanEditHolidays = mOnline ? (U32)CanEditHolidays(mCurrentItemId) : 0;
+  Check(306, mSharedData->SetViewingContext(&mCurrentItemId, VRD_WORK_AS_SELF, 0));
 }
 
 void VRX_Database::HostDisconnect()
@@ -218,6 +221,10 @@ void VRX_Database::HostDisconnect()
   if (mState == 3) mState = 2;
   mServerVersion = "";
   if (mState == 2) {
+    // Back to the user's own agenda; a failure here must not keep the
+    // session open, so it is only shown.
+    ERRCODE rc = mSharedData->SetViewingContext(&mCurrentItemId, VRD_WORK_AS_SELF, 0);
+    if (rc != MV_OK) VRX_Except::UnexpectedServiceError("VRX_Database", 203, rc);
     Check(200, BaseClose(mSession, 0, 0));
     mNodeAlias = "";
     mState = 1;
@@ -264,6 +271,7 @@ void VRX_Database::ItemPassWordChange(const OVIAPI_xItemId &user, VRX_String &ol
   ForgetPassword();
   mPassword = newPassword;
   mCurrentItem.PassWordRequired = newPassword.GetSize() > 0 ? 1 : 0;
+  Check(506, mSharedData->UpdateItemCache(mCurrentItem));   // the cached copy says the same
 }
 
 void VRX_Database::ChangeCurrentItem(const OVIAPI_Item &item)
@@ -271,5 +279,6 @@ void VRX_Database::ChangeCurrentItem(const OVIAPI_Item &item)
   OVIAPI_Item copy = item;
   memset(copy.PassWord, 0, sizeof copy.PassWord);   // the password is changed by its own call only
   Check(505, ItemUpdateById(mSession, &copy));
+  Check(506, mSharedData->UpdateItemCache(copy));
   mCurrentItem = copy;
 }

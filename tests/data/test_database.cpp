@@ -430,3 +430,84 @@ TEST(DataDatabase, OwnsItsItemCacheOverItsSessions)
   db.HostDisconnect();
   EXPECT_EQ(nullptr, cache->GetSession());
 }
+
+TEST(DataDatabase, SignInReadsTheUserThroughTheItemCache)
+{
+  SignedIn s;
+  VRX_SharedData &cache = *s.db.GetSharedData();
+  EXPECT_TRUE(cache.IsViewingContextSet());
+  EXPECT_TRUE(cache.GetViewedItem() == s.store.owner) << "signed in, the user views his own agenda";
+  EXPECT_EQ((U32)VRD_WORK_AS_SELF, cache.GetWorkMode());
+
+  // A record changed behind the cache is served from the cache until the
+  // next sign-in empties it.
+  OVIAPI_Item it = s.db.GetCurrentItem();
+  strcpy(it.X400_Name.SurName, "Ng");
+  strcpy(it.PassWord, "Secret");
+  ASSERT_EQ(0u, LST_ItemAddOrUpdate(s.db.GetSession(), 1, &it));
+  OVIAPI_Item read;
+  s.db.GetItemById(s.store.owner, read);
+  EXPECT_STREQ("Lee", read.X400_Name.SurName);
+  EXPECT_STREQ("", read.PassWord);
+
+  OVIAPI_xItemId other = {301, 12};
+  cache.SetViewingContext(&other, VRD_WORK_AS_DESIGNATE, 3);
+  s.db.HostDisconnect();
+  EXPECT_TRUE(cache.GetViewedItem() == s.store.owner) << "signing out goes back to the user's own agenda";
+  EXPECT_EQ((U32)VRD_WORK_AS_SELF, cache.GetWorkMode());
+
+  s.db.HostConnectLocal(s.store.data.c_str(), s.store.index.c_str());
+  VRX_String node("12");
+  s.db.ConnectToNode(node);
+  s.db.Login(s.store.owner, "Secret");
+  EXPECT_STREQ("Ng", s.db.GetCurrentItem().X400_Name.SurName) << "a new sign-in reads the user again";
+}
+
+TEST(DataDatabase, ItemsReadAndWrittenKeepTheCacheCurrent)
+{
+  SignedIn s;
+  OVIAPI_xItemId room = {310, 12};
+  OVIAPI_Item it;
+  memset(&it, 0, sizeof it);
+  it.ItemKey = room;
+  it.Type = OVIAPI_ITEMTYPE_RESOURCE;
+  strcpy(it.ResourceName, "Boardroom");
+  ASSERT_EQ(0u, LST_ItemAddOrUpdate(s.db.GetSession(), 2, &it));
+
+  U16 itemClass = 9;
+  s.db.GetItemClassById(room, itemClass);
+  EXPECT_EQ(1, itemClass);
+  s.db.GetItemClassById(s.store.owner, itemClass);
+  EXPECT_NE(1, itemClass);
+  Failure f = Catch([&] {
+    U16 c = 0;
+    s.db.GetItemClassById(OVIAPI_xItemId{999, 12}, c);
+  });
+  EXPECT_EQ(1003, f.thrown);
+  EXPECT_EQ("VRX_Database", f.module);
+  EXPECT_EQ(321, f.label);
+  EXPECT_EQ(78341u, f.code);
+
+  // A page of items goes into the cache.
+  VRX_AutoSet set(s.db.GetSession());
+  U32 count = 0;
+  int more = 0;
+  s.db.SelectResources(set, 0, "Board*", "*", 0, 0, count, more);
+  ASSERT_EQ(1u, count);
+  VRX_XItemMap map;
+  int end = 0;
+  s.db.EnumerateItems(set, 1, map, end, 10);
+  strcpy(it.ResourceName, "Attic");
+  ASSERT_EQ(0u, LST_ItemAddOrUpdate(s.db.GetSession(), 1, &it));
+  OVIAPI_Item read;
+  s.db.GetItemById(room, read);
+  EXPECT_STREQ("Boardroom", read.ResourceName);
+
+  // Writing the user's item updates the cached copy.
+  OVIAPI_Item me = s.db.GetCurrentItem();
+  strcpy(me.X400_Name.GivenName, "Ann");
+  s.db.ChangeCurrentItem(me);
+  s.db.GetItemById(s.store.owner, read);
+  EXPECT_STREQ("Ann", read.X400_Name.GivenName);
+  EXPECT_STREQ("", read.PassWord);
+}

@@ -4,6 +4,8 @@
 ** entries written as cards with their notes, and cards read into a book. */
 #include "dbtest.h"
 
+#include "VRX_SharedData.h"
+
 #include "apievent.h"
 #include "apiinst.h"
 #include "apitask.h"
@@ -63,6 +65,7 @@ struct Calendar : SignedIn {
     strcpy(it.X400_Name.GivenName, "Ann");
     strcpy(it.PassWord, "Secret");
     if (LST_ItemAddOrUpdate(db.GetSession(), 1, &it) != 0) abort();
+    db.GetSharedData()->FlushItemCaches();   // written behind the item cache
   }
 };
 

@@ -130,6 +130,41 @@ TEST(DataDatabaseSelections, ResourcesOfTheLogicalLocalNodes)
   EXPECT_EQ(79473u, f.code);
 }
 
+TEST(DataDatabaseSelections, ResourcesUpToTheMaximumWithTheExclusion)
+{
+  Agenda s;
+  OVIAPI_xItemId hall = {311, 12};
+  s.AddItem(hall, OVIAPI_ITEMTYPE_RESOURCE, "", "Boardhall");
+  struct Case {
+    const char *name;
+    U32 exclusion, maximum, count;
+    int more;
+  } cases[] = {
+      {"no limit", 0, 0, 2, 0},
+      {"the maximum is the last word", 0, 1, 1, 1},
+      {"a maximum as large as the matches", 0, 2, 2, 0},
+      {"excluding the local node", 0x1, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    VRX_AutoSet set(s.db.GetSession());
+    U32 count = 99;
+    int more = 9;
+    s.db.SelectResources(set, 0, "Board*", "*", c.exclusion, c.maximum, count, more);
+    EXPECT_EQ(c.count, count);
+    EXPECT_EQ(c.more, more);
+  }
+
+  VRX_XItemMap map;
+  U32 count = 0;
+  int more = 0;
+  s.db.EnumerateResourcesByName(0, 0, "Board*", "*", 200, map, count, more, 1);
+  EXPECT_EQ(2u, count);
+  EXPECT_EQ(2u, map.GetSize()) << "pages of one until the end";
+  EXPECT_TRUE(map.Contains(s.room));
+  EXPECT_TRUE(map.Contains(hall));
+}
+
 TEST(DataDatabaseSelections, EventsOfTheOwnerAndTheirAttendances)
 {
   Agenda s;
