@@ -205,5 +205,6 @@ void CsTzForItemExt(Call &k);
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);
 void CsMailPost(Call &k);
+void CsMailRead(Call &k);
 
 #endif

@@ -169,6 +169,46 @@ void item_delete(Call &k)
     reply(k, 0, kLong, &c1, kLong, &c2, kLong, &c3);
 }
 
+/* The directory forms: options first, the same records. */
+void item_read_directory(Call &k)
+{
+    U32 options = 0;
+    OVIAPI_xItemId id = {0, 0};
+    if (!decode(k, OVI_SID_MODE, &options, OVI_SID_XITEMID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Item item;
+    memset(&item, 0, sizeof item);
+    ERRCODE rc = ItemGetById(session(k), &id, &item);
+    if (rc != 0) return result_only(k, rc);
+    memset(item.PassWord, 0, sizeof item.PassWord);
+    reply(k, 0, OVI_SID_ITEM, &item);
+}
+
+void item_write_directory(Call &k)
+{
+    U32 options = 0;
+    OVIAPI_Item item;
+    memset(&item, 0, sizeof item);
+    if (!decode(k, OVI_SID_MODE, &options, OVI_SID_ITEM, &item)) return result_only(k, OVI_E_BADARG);
+    if (item.ItemKey.NodeId != k.srv->node || item.ItemKey.ItemId != k.c->user) return result_only(k, OVI_E_NOTALLOWED);
+    memset(item.PassWord, 0, sizeof item.PassWord);
+    result_only(k, ItemUpdateById(session(k), &item));
+}
+
+/* A user id is the login name here; the client reads the id whatever the result. */
+void id_by_user_id(Call &k)
+{
+    U32 options = 0;
+    char name[256] = {0};
+    if (!decode(k, OVI_SID_MODE, &options, TR_ITEM_STRING, name, (U32)sizeof name)) return result_only(k, OVI_E_BADARG);
+    for (const CsUser &u : k.srv->users)
+        if (u.name == name) {
+            OVIAPI_xItemId id = {u.item, k.srv->node};
+            return reply(k, 0, OVI_SID_XITEMID, &id);
+        }
+    OVIAPI_xItemId none = {0, 0};
+    reply(k, OVI_E_NOITEM, OVI_SID_XITEMID, &none);
+}
+
 typedef void (*Handler)(Call &);
 struct Entry {
     U32 code;
@@ -181,12 +221,13 @@ const Entry kHandlers[] = {
     {259, id_by_name, true},   {324, host_name, true},   {326, version, true},
     {328, virgin, true},       {472, identify, true},    {483, session_id, true},
     {260, item_allocate, false}, {261, item_read, false}, {262, item_delete, false},
+    {499, item_read_directory, false}, {500, item_write_directory, false}, {530, id_by_user_id, true},
     {263, item_write, false},
     {265, CsEventCreate, false}, {266, CsEventRead, false}, {267, CsEventDelete, false},
     {268, CsEventWrite, false},  {357, CsTaskCreate, false}, {360, CsTaskRead, false},
     {359, CsTaskDelete, false},  {295, CsGroupCreate, false}, {297, CsGroupRead, false},
     {298, CsGroupDelete, false},
-    {329, CsProfileValue, true}, {330, CsProfileText, true}, {398, CsMailPost, false},
+    {329, CsProfileValue, true}, {330, CsProfileText, true}, {398, CsMailPost, false}, {399, CsMailRead, false},
     {275, CsInstanceRead, false}, {276, CsAttendRead, false}, {277, CsInstanceWrite, false}, {278, CsAttendWrite, false},
     {493, CsBookCreate, false}, {503, CsBookRead, false}, {495, CsBookWrite, false},
     {494, CsBookDelete, false},

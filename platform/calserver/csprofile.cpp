@@ -2,6 +2,7 @@
 ** the clients key by key; mail posted by a client, one file a message. */
 #include "cscall.h"
 
+#include "apirequest.h"
 #include "morvane/profil.h"
 
 #include <stdio.h>
@@ -67,6 +68,8 @@ void CsMailPost(Call &k)
     if (!decode(k, OVI_SID_MODE, &mode, kShort, &n, kLong, &bodyLen, TR_ITEM_STRING, h1, (U32)sizeof h1,
                 TR_ITEM_STRING, h2, (U32)sizeof h2))
         return result_only(k, OVI_E_BADARG);
+    /* one header a line: a line break would forge the file's other lines */
+    if (strpbrk(h1, "\r\n") != NULL || strpbrk(h2, "\r\n") != NULL) return result_only(k, OVI_E_BADARG);
     std::string text = std::string("From: ") + std::to_string(k.c->user) + "@" + std::to_string(k.srv->node) +
                        "\nHeader1: " + h1 + "\nHeader2: " + h2 + "\n";
     for (U32 i = 0; i < n; i++) {
@@ -83,4 +86,76 @@ void CsMailPost(Call &k)
     snprintf(name, sizeof name, "/%08u.msg", (unsigned)id);
     if (CsWriteFile(k.srv->dir + "/" + CS_MAILDIR + name, text) != 0) return result_only(k, CS_E_FILE);
     reply(k, 0, 267u, &id);
+}
+
+namespace {
+
+struct Mail {
+    OVIAPI_xItemId from = {0, 0};
+    std::string h1, h2, body;
+    std::vector<OVIAPI_xItemId> to;
+};
+
+bool item_text(const std::string &t, OVIAPI_xItemId &id)
+{
+    unsigned item = 0, node = 0;
+    char tail = 0;
+    if (sscanf(t.c_str(), "%u@%u%c", &item, &node, &tail) != 2 || item > 0xffff || node > 0xffff) return false;
+    id = OVIAPI_xItemId{(U16)item, (U16)node};
+    return true;
+}
+
+bool read_mail(const std::string &path, Mail &m)
+{
+    FILE *f = fopen(path.c_str(), "rb");
+    if (f == NULL) return false;
+    std::string all;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) all.append(buf, n);
+    fclose(f);
+    size_t pos = 0;
+    for (;;) {
+        size_t end = all.find('\n', pos);
+        if (end == std::string::npos) return false;
+        std::string line = all.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty()) break;
+        OVIAPI_xItemId id;
+        if (line.compare(0, 6, "From: ") == 0 && item_text(line.substr(6), id)) m.from = id;
+        else if (line.compare(0, 9, "Header1: ") == 0) m.h1 = line.substr(9);
+        else if (line.compare(0, 9, "Header2: ") == 0) m.h2 = line.substr(9);
+        else if (line.compare(0, 4, "To: ") == 0 && item_text(line.substr(4), id)) m.to.push_back(id);
+        else return false;
+    }
+    m.body = all.substr(pos);
+    return true;
+}
+
+}  // namespace
+
+/* A posted message read back by its sender or one of its recipients. */
+void CsMailRead(Call &k)
+{
+    U32 mode = 0, id = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, 267u, &id)) return result_only(k, OVI_E_BADARG);
+    char name[32];
+    snprintf(name, sizeof name, "/%08u.msg", (unsigned)id);
+    Mail m;
+    if (id == 0 || !read_mail(k.srv->dir + "/" + CS_MAILDIR + name, m)) return result_only(k, OVI_E_NOREQUEST);
+    OVIAPI_xItemId me = {k.c->user, k.srv->node};
+    bool mine = m.from.ItemId == me.ItemId && m.from.NodeId == me.NodeId;
+    for (const OVIAPI_xItemId &t : m.to) mine = mine || (t.ItemId == me.ItemId && t.NodeId == me.NodeId);
+    if (!mine) return result_only(k, OVI_E_NOTALLOWED);
+    if (m.to.size() > 0xffff || m.h1.size() > 255 || m.h2.size() > 255) return result_only(k, CS_E_FILE);
+    ReplyBuilder b;
+    U16 n = (U16)m.to.size();
+    U32 len = (U32)m.body.size();
+    b.Add(kShort, &n, sizeof n);
+    b.Add(kLong, &len, sizeof len);
+    b.AddText(m.h1.data(), m.h1.size());
+    b.AddText(m.h2.data(), m.h2.size());
+    for (const OVIAPI_xItemId &t : m.to) b.Add(OVI_SID_XITEMID, &t, sizeof t);
+    b.AddRaw(m.body.data(), m.body.size());
+    b.Send(k, 0);
 }

@@ -6,10 +6,6 @@
 
 namespace {
 
-struct Entries {
-    std::vector<std::string> lines;
-};
-
 std::vector<std::string> Dump(HLIST rules)
 {
     std::vector<std::string> out;
