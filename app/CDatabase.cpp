@@ -82,7 +82,7 @@ int CDatabase::ChooseOneAlias(VRX_String &alias, HLIST aliases, U16 &nodeId)
   return GetHooks().SelectNode(Parent(), aliases, alias, nodeId) == 1 ? 1 : 0;
 }
 
-int CDatabase::DisplayConflictDialog(OVIAPI_xInstanceId *instance, HLIST *lists, unsigned long a, unsigned long b)
+int CDatabase::DisplayConflictDialog(OVIAPI_xInstanceId *instance, HLIST *lists, U32 a, U32 b)
 {
   return GetHooks().ConflictFound(Parent(), sDB, instance, lists, a, b) == 1 ? 1 : 0;
 }

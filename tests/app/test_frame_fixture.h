@@ -97,6 +97,10 @@ public:
     Plain("find");
     return finds;
   }
+  void OnGenPrefsChanged(int, int, int, int, int) override { Plain("genprefs"); }
+  void OnDownloadReminders() override { Plain("download"); }
+  void OnRefreshReminders() override { Plain("reminders"); }
+  void OnAddressBookRefresh() override { Plain("books"); }
   void OnGlobalRefresh() override { Plain("refresh"); }
   void OnPreGlobalRefresh() override { Plain("prerefresh"); }
   void OnIntrayPrefsChanged() override { Plain("intray"); }
@@ -120,6 +124,8 @@ private:
   }
   void Plain(const std::string &what)
   {
+    if (VRX_SharedData *cache = GetFrame().GetSharedData())
+      seen = cache->GetViewedItem();
     if (action)
       action();
     mLog.Add(mName + ":" + what);

@@ -180,6 +180,58 @@ TEST_F(NoticeTest, ViewsAreNotToldOnceTheyAreGone)
   EXPECT_EQ(4u, VRX_DataView::GetViews().size());
 }
 
+// ---- the guards of the other notices ----
+
+struct GuardCase {
+  const char *name;
+  void (*notify)();
+  bool context;   // told under the view's frame's viewing context
+  bool remote;    // a remote-node failure closes the frame instead of failing
+};
+
+const OVIAPI_xEvendId kEvent = {7, 12};
+const OVIAPI_xItemId kItem = {5, 12};
+
+const GuardCase kGuards[] = {
+    {"GenPrefs", [] { VRX_DataView::NotifyGenPrefsChanged(1, 0, 0, 0, 0); }, true, false},
+    {"IntrayPrefs", [] { VRX_DataView::NotifyIntrayPrefsChanged(); }, false, false},
+    {"CloseDesignate", [] { VRX_DataView::NotifyCloseDesignate(kItem); }, false, true},
+    {"NewDesignate", [] { VRX_DataView::NotifyNewDesignate(kItem); }, false, false},
+    {"DownloadReminders", [] { VRX_DataView::NotifyDownloadReminders(); }, false, true},
+    {"RefreshReminders", [] { VRX_DataView::NotifyRefreshReminders(); }, false, false},
+    {"PreGlobalRefresh", [] { VRX_DataView::NotifyPreGlobalRefresh(); }, true, true},
+    {"GlobalRefresh", [] { VRX_DataView::NotifyGlobalRefresh(); }, true, true},
+    {"AddressBookRefresh", [] { VRX_DataView::NotifyAddressBookRefresh(); }, true, false},
+    {"EditingEvent", [] { VRX_DataView::NotifyEditingEvent(kEvent, kItem, kItem, 1); }, false, false},
+};
+
+class GuardTest : public FrameTest, public ::testing::WithParamInterface<GuardCase> {
+protected:
+  void SetUp() override
+  {
+    FrameTest::SetUp();
+    ASSERT_EQ(0u, s.db.GetSharedData()->SetViewingContext(&s.store.owner, VRD_WORK_AS_SELF, VRD_VIEW_MONTH));
+  }
+  void TearDown() override { FrameTest::TearDown(); }
+};
+
+TEST_P(GuardTest, ContextAndRemoteFailures)
+{
+  LogView &v = View(Frame("B", other), "b", 0);
+  GetParam().notify();
+  EXPECT_EQ(GetParam().context ? other.ItemId : s.store.owner.ItemId, v.seen.ItemId);
+
+  log.lines.clear();
+  v.action = ThrowRemote;
+  Failure f = Catch(GetParam().notify);
+  EXPECT_EQ(GetParam().remote ? 0 : 1003, f.thrown);
+  EXPECT_EQ(GetParam().remote ? "B:close" : "", log.Joined());
+  EXPECT_EQ(s.store.owner.ItemId, s.db.GetSharedData()->GetViewedItem().ItemId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, GuardTest, ::testing::ValuesIn(kGuards),
+                         [](const ::testing::TestParamInfo<GuardCase> &i) { return i.param.name; });
+
 // ---- designate notices ----
 
 TEST_F(FrameTest, DesignateFramesOnOneItemAnnounceTheFirstAndTheLast)
