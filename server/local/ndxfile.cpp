@@ -10,6 +10,11 @@
 
 /* ---- caches ---- */
 
+static U32 gNodeCacheMin = NDX_NODE_CACHE_DEFAULT;
+
+void VRX_NdxNodeCacheMinSet(U32 nodes) { gNodeCacheMin = nodes; }
+U32 VRX_NdxNodeCacheMinGet(void) { return gNodeCacheMin; }
+
 static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
 {
   *out = nullptr;
@@ -106,15 +111,13 @@ static NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
 
 static ERRCODE node_write(NdxFile *h, U32 off, const U8 *buf)
 {
-  if (lseek(h->fd, (off_t)off, SEEK_SET) != (off_t)off) return NDX_E_SEEK;
-  if (write(h->fd, buf, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) return NDX_E_PUTREL_PUT;
+  if (pwrite(h->fd, buf, NDX_NODE_SIZE, (off_t)off) != (ssize_t)NDX_NODE_SIZE) return NDX_E_PUTREL_PUT;
   return 0;
 }
 
 static ERRCODE node_read(NdxFile *h, U32 off, U8 *buf)
 {
-  if (lseek(h->fd, (off_t)off, SEEK_SET) != (off_t)off) return NDX_E_SEEK;
-  if (read(h->fd, buf, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) return NDX_E_READ;
+  if (pread(h->fd, buf, NDX_NODE_SIZE, (off_t)off) != (ssize_t)NDX_NODE_SIZE) return NDX_E_READ;
   return 0;
 }
 
@@ -529,7 +532,7 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
   else if (st.st_size < 4096) rc = NDX_E_SHORT;
   else if (st.st_size % NDX_NODE_SIZE) rc = NDX_E_NOTMULTIPLE;
   if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, HD_SIZE);
-  if (!rc && nNodes) rc = cache_allocate(&h->nc, nNodes, NDX_NODE_SIZE);
+  if (!rc && nNodes) rc = cache_allocate(&h->nc, nNodes < gNodeCacheMin ? gNodeCacheMin : nNodes, NDX_NODE_SIZE);
   if (!rc) {
     if (lseek(h->fd, 0, SEEK_SET) != 0 || read(h->fd, h->book, BK_SIZE) != (ssize_t)BK_SIZE)
       rc = NDX_E_BOOKREAD;

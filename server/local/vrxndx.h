@@ -127,9 +127,17 @@ typedef struct NdxFile *HNDXFILE;
 ERRCODE VRX_NdxFileCreate(const char *path);
 
 /* Opens an index file; *handle is null on failure. nHeaders and nNodes are
-** the sizes of the two caches (0: no cache, no index can be opened). */
+** the sizes of the two caches (0: no cache, no index can be opened); a node
+** cache is made at least as large as VRX_NdxNodeCacheMinGet() nodes. */
 ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path,
                         U32 nHeaders, U32 nNodes);
+
+/* The least number of nodes of the node cache of index files opened from
+** now on (NDX_NODE_CACHE_DEFAULT, 4 MiB of nodes); 0 keeps the sizes the
+** callers give. */
+#define NDX_NODE_CACHE_DEFAULT 2048u
+void VRX_NdxNodeCacheMinSet(U32 nodes);
+U32  VRX_NdxNodeCacheMinGet(void);
 
 /* Writes dirty nodes unless flags bit 0, closes and frees; *handle null. */
 ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags);

@@ -12,8 +12,19 @@ namespace {
 
 class NdxTest : public ::testing::Test {
 protected:
-  void SetUp() override { path = dir.file("OfflineIndex"); }
-  void TearDown() override { if (h) VRX_NdxFileClose(&h, 0); }
+  /* the sizes given are kept, so that small caches reuse their entries */
+  void SetUp() override
+  {
+    path = dir.file("OfflineIndex");
+    savedMin = VRX_NdxNodeCacheMinGet();
+    VRX_NdxNodeCacheMinSet(0);
+  }
+  void TearDown() override
+  {
+    if (h) VRX_NdxFileClose(&h, 0);
+    VRX_NdxNodeCacheMinSet(savedMin);
+  }
+  U32 savedMin = 0;
   void CreateOpen(U32 flags = 0, U32 nh = 20, U32 nn = 150)
   {
     ASSERT_EQ(VRX_NdxFileCreate(path.c_str()), 0u);
