@@ -4,9 +4,13 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "VRX_ABSubRec.h"
+#include "VRX_AddressBook.h"
 #include "VRX_Database.h"
+#include "VRX_Task.h"
 #include "VRX_Except.h"
 #include "VRX_IdMaps.h"
 #include "VRX_LocalOrRemote.h"
@@ -22,6 +26,13 @@ const U32 kPtr = sizeof(void *);
 }
 
 namespace {
+/* The caches alive, oldest first. */
+std::vector<VRX_SharedData *> &Alive()
+{
+  static std::vector<VRX_SharedData *> alive;
+  return alive;
+}
+
 template <class Id, class Holder>
 void ReleaseTable(VRX_HashList &table)
 {
@@ -36,14 +47,16 @@ void ReleaseTable(VRX_HashList &table)
 VRX_SharedData::VRX_SharedData(VRX_Database &db, BaseAccess *&session, BaseAccess *&abSession)
     : mDb(db), mSession(session), mABSession(abSession)
 {
-  sLatest = this;
+  Alive().push_back(this);
 }
-
-VRX_SharedData *VRX_SharedData::sLatest = nullptr;
 
 VRX_SharedData *VRX_SharedData::Of(const VRX_Database &db)
 {
-  return sLatest && &sLatest->mDb == &db ? sLatest : nullptr;
+  const std::vector<VRX_SharedData *> &alive = Alive();
+  for (auto it = alive.rbegin(); it != alive.rend(); ++it)
+    if (&(*it)->mDb == &db)
+      return *it;
+  return nullptr;
 }
 
 ERRCODE VRX_SharedData::Fail(int label, ERRCODE rc)
@@ -85,8 +98,8 @@ ERRCODE VRX_SharedData::Initialize()
 
 VRX_SharedData::~VRX_SharedData()
 {
-  if (sLatest == this)
-    sLatest = nullptr;
+  std::vector<VRX_SharedData *> &alive = Alive();
+  alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
   // The cache's own references go first; whatever a view still holds stays.
   mCollectionSuspended = 0;
   ERRCODE rc = FlushModificationLists();
@@ -95,6 +108,12 @@ VRX_SharedData::~VRX_SharedData()
   rc = EventGarbageCollect();
   if (rc != MV_OK)
     VRX_Except::UnexpectedServiceError(kModule, 505, rc);
+  if ((rc = TaskGarbageCollect()) != MV_OK)
+    VRX_Except::UnexpectedServiceError(kModule, 510, rc);
+  if ((rc = AddrBookGarbageCollect()) != MV_OK)
+    VRX_Except::UnexpectedServiceError(kModule, 600, rc);
+  if ((rc = ABSubRecGarbageCollect()) != MV_OK)
+    VRX_Except::UnexpectedServiceError(kModule, 600, rc);
   VRX_Event *ev = nullptr;
   OVIAPI_xEvInstAttId attId;
 
@@ -120,6 +139,10 @@ VRX_SharedData::~VRX_SharedData()
   ReleaseTable<OVIAPI_xEvInstAttId, VRX_EVENTATTEND>(mAttendances);
   ReleaseTable<OVIAPI_xInstanceId, VRX_EVENTINSTANCE>(mInstances);
   ReleaseTable<OVIAPI_xEvendId, VRX_EVENT>(mEvents);
+  DropBookModifications();
+  ReleaseTable<OVIAPI_xTaskId, VRX_Task>(mTasks);
+  ReleaseTable<OVIAPI_xFHId, VRX_ABSubRec>(mEntries);
+  ReleaseTable<OVIAPI_xAddressBookId, VRX_AddressBook>(mBooks);
 
   if (mSeenInstances)
     MV_ListDestroy(&mSeenInstances);

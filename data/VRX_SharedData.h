@@ -23,6 +23,7 @@
 #include "VRX_ViewingContext.h"
 #include "apiframe.h"
 #include "morvane/list.h"
+#include "oviabook.h"
 #include "ovirecs.h"
 
 class VRX_Database;
@@ -53,7 +54,8 @@ public:
   ** and returned. */
   ERRCODE Initialize();
 
-  /* The cache built over the database, null when none is alive. */
+  /* The cache built last over the database that is still alive, null
+  ** when none is. */
   static VRX_SharedData *Of(const VRX_Database &db);
 
   BaseAccess *GetSession() const { return mSession; }
@@ -88,6 +90,7 @@ public:
   ERRCODE Refresh(OVIAPI_xEvInstAttId *id, U32 code);
 
   // ---- modification lists and notices ----
+  /* 1 events, 2 tasks, 4 entries, 8 address books: the lists not empty. */
   U32 FindModifications();
   ERRCODE ClearModificationLists(U32 mask);
   ERRCODE FlushModificationLists();
@@ -98,12 +101,57 @@ public:
   ** collectMode 0, collects. */
   ERRCODE RefreshViews(VRX_DataView *view, U32 collectMode);
   ERRCODE RefreshViews(VRX_DataFrame &frame, U32 collectMode);
+  /* Task, address-book and entry lists: 86048 at the end. */
+  ERRCODE GetFirstModification(unsigned long *code, VRX_Task **task);
+  ERRCODE GetNextModification(unsigned long *code, VRX_Task **task);
+  ERRCODE GetFirstModification(unsigned long &code, VRX_AddressBook *&book);
+  ERRCODE GetNextModification(unsigned long &code, VRX_AddressBook *&book);
+  ERRCODE GetFirstModification(unsigned long &code, VRX_ABSubRec *&entry);
+  ERRCODE GetNextModification(unsigned long &code, VRX_ABSubRec *&entry);
+
+  // ---- tasks, address books and entries ----
+  /* code 0 added, 1 modified (an uncached object is then not added), 2
+  ** deleted. */
+  ERRCODE AddOrUpdate(OVIAPI_Task *task, VRX_Task **out, U32 code);
+  ERRCODE AddOrUpdate(const OVIAPI_AddressBook &book, VRX_AddressBook **out, U32 code);
+  ERRCODE AddOrUpdate(const OVIAPI_AddressBookSubEntry &entry, VRX_ABSubRec **out, U32 code);
+  static U32 TaskDifference(const OVIAPI_Task &fresh, const OVIAPI_Task &cached);
+  /* opMode 0 adds bits, 1 sets the code, 2 removes bits. */
+  ERRCODE TaskOpCodeUpdate(VRX_Task *task, U32 opMode, U32 bits);
+  ERRCODE AddrBookOpCodeUpdate(VRX_AddressBook *book, U32 opMode, U32 bits);
+  ERRCODE ABSubRecOpCodeUpdate(VRX_ABSubRec *entry, U32 opMode, U32 bits);
+  ERRCODE Refresh(OVIAPI_xTaskId *id, U32 code);
+  ERRCODE Refresh(const OVIAPI_xFHId &id, U32 code);
+  ERRCODE Refresh(const OVIAPI_AddressBookEntry &entry, U32 code);
+  ERRCODE Refresh(const OVIAPI_xAddressBookId &id, U32 code);
+  /* The short form of an entry; texts cut to their width. */
+  static void ABRecToSubRec(OVIAPI_AddressBookSubEntry &sub, const OVIAPI_AddressBookEntry &entry);
+
+  // ---- whole refreshes ----
+  /* The views drop and reload everything; then flush and collect. */
+  ERRCODE GlobalRefresh();
+  /* Empties the item and item-data caches; the first failing code. */
+  ERRCODE RefreshItems();
+  /* The views reload their address books. */
+  ERRCODE RefreshAddressBooks();
+  /* Whether the items have invitations not yet answered from the last
+  ** seven days on; with since, only those created at or after it. */
+  ERRCODE CheckForNewEntries(int *hasNew, HLIST items);
+  ERRCODE CheckForNewEntries(int *hasNew, HLIST items, unsigned long since);
 
   // ---- collection ----
   /* Frees the occurrences only the cache holds, then the record holders
   ** only their tables hold. Nothing while collection is suspended. */
   ERRCODE EventGarbageCollect();
   ERRCODE GarbageCollect(VRX_Event *ev);
+  ERRCODE TaskGarbageCollect();
+  ERRCODE ABSubRecGarbageCollect();
+  ERRCODE AddrBookGarbageCollect();
+  ERRCODE GarbageCollect(VRX_Task *task);
+  ERRCODE GarbageCollect(VRX_ABSubRec *entry);
+  ERRCODE GarbageCollect(VRX_AddressBook *book);
+  /* The four collections in order; the last one's result. */
+  ERRCODE CollectAll();
   void SuspendCollection(int suspend) { mCollectionSuspended = suspend ? 1 : 0; }
   int CollectionSuspended() const { return mCollectionSuspended; }
 
@@ -194,8 +242,11 @@ private:
   int TaskDesignateRecord(int classLabel, int loginLabel, OVIAPI_ItemSecurity &record);
   ERRCODE MergeTwoPasses(OVIAPI_Event &event, HLIST instances, HLIST attendances, U32 code, int label);
   ERRCODE NextModification(unsigned long *code, VRX_Event **ev, U32 enumMode, int first);
+  ERRCODE ClearEventModifications();
+  ERRCODE FlushEventModifications();
+  /* Drops the address-book list's references, codes to 0. */
+  ERRCODE DropBookModifications();
 
-  static VRX_SharedData *sLatest;   // the cache built last, while alive
 
   VRX_Database &mDb;
   BaseAccess *&mSession;

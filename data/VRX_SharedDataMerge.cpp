@@ -326,10 +326,8 @@ U32 VRX_SharedData::FindModifications()
   return mask;
 }
 
-ERRCODE VRX_SharedData::ClearModificationLists(U32 mask)
+ERRCODE VRX_SharedData::ClearEventModifications()
 {
-  if (!(mask & VRD_DATA_EVENTS))
-    return MV_OK;
   std::vector<VRX_Event *> list;
   OVIAPI_xEvInstAttId id;
   VRX_Event *ev = nullptr;
@@ -362,7 +360,7 @@ ERRCODE VRX_SharedData::ClearModificationLists(U32 mask)
   return first;
 }
 
-ERRCODE VRX_SharedData::FlushModificationLists()
+ERRCODE VRX_SharedData::FlushEventModifications()
 {
   std::vector<VRX_Event *> list;
   OVIAPI_xEvInstAttId id;
@@ -436,7 +434,7 @@ ERRCODE Notify(VRX_SharedData &cache, int &notifying, Target target, U32 collect
     notifying = 0;
   }
   if (collectMode == 0 && !suspended)
-    rc = cache.EventGarbageCollect();
+    rc = cache.CollectAll();
   return rc;
 }
 }

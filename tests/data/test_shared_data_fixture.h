@@ -7,6 +7,7 @@
 
 #include <string.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,9 +25,21 @@ struct CacheNotices : VRX_DataNotifier {
   std::vector<U32> masks;
   void NotifyModifications(VRX_DataView *, U32 mask) override { masks.push_back(mask); }
   void NotifyModifications(VRX_DataFrame &, U32 mask) override { masks.push_back(mask); }
-  void NotifyPreGlobalRefresh() override {}
-  void NotifyGlobalRefresh() override {}
-  void NotifyAddressBookRefresh() override {}
+  void NotifyPreGlobalRefresh() override { pre++; }
+  void NotifyGlobalRefresh() override
+  {
+    global++;
+    if (during)
+      during();
+  }
+  void NotifyAddressBookRefresh() override
+  {
+    books++;
+    if (during)
+      during();
+  }
+  int pre = 0, global = 0, books = 0;
+  std::function<void()> during;   // runs inside a global or book notice
 };
 
 class DownloadTest : public ::testing::Test {
@@ -62,6 +75,7 @@ protected:
     ev.xEventId.NodeId = 12;
     ev.xOwner = s.store.owner;
     ev.xCreator = s.store.owner;
+    ev.CreationTime = creation;
     strcpy(ev.EventTitle, "Event");
     in.xEvInstId.xEventId = ev.xEventId;
     in.xEvInstId.InstId = 1;
@@ -73,6 +87,7 @@ protected:
     at.xEvInstAttId.xItemId = s.store.owner;
     at.StartTime = start;
     at.Duration = duration;
+    at.NotifyType = notifyType;
     at.Confirmed = confirmed;
     at.Attending = attending;
     ASSERT_EQ(0u, LST_EventAddOrUpdate(ba, mode, &ev));
@@ -123,6 +138,8 @@ protected:
 
   CountingHooks hooks;
   CacheNotices notices;
+  U32 creation = 0;     // CreationTime of the events Store writes
+  U32 notifyType = 0;   // NotifyType of their attendances
   SignedIn s;
   BaseAccess *session = nullptr;
   std::unique_ptr<VRX_SharedData> cache;
