@@ -14,6 +14,8 @@ class VRX_String;
 enum EPeriod { ePeriodDays = 0, ePeriodWeeks = 1, ePeriodMonths = 2, ePeriodYears = 3 };
 
 struct VRX_LST_PREFS {
+  typedef ::EPeriod EPeriod;
+
   char OfflinePath[1024];
   U32 MaxAttach;
   S32 CreateDir;
