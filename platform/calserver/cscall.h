@@ -206,5 +206,16 @@ void CsProfileValue(Call &k);
 void CsProfileText(Call &k);
 void CsMailPost(Call &k);
 void CsMailRead(Call &k);
+void CsProfileSection(Call &k);
+void CsProfileSections(Call &k);
+
+/* The user's account, sessions and echo (csaccount.cpp). */
+void CsPasswordChange(Call &k);
+void CsPasswordValid(Call &k);
+void CsPasswordRequired(Call &k);
+void CsPasswordNotRequired(Call &k);
+void CsPasswordSysop(Call &k);
+void CsEcho(Call &k);
+void CsSessions(Call &k);
 
 #endif

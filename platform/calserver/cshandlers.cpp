@@ -62,6 +62,7 @@ void sign_in(Call &k)
     memset(text, 0, sizeof text);
     if (!ok) return result_only(k, OVI_E_BADPASSWORD);
     k.c->user = u->item;
+    k.c->loginTime = k.c->idleSince = CsNow();
     result_only(k, 0);
 }
 
@@ -247,6 +248,9 @@ const Entry kHandlers[] = {
     {284, CsInstAttachReplace, false}, {285, CsInstAttachRemove, false}, {401, CsTaskComment, false},
     {402, CsTaskCommentChange, false}, {403, CsTaskAttach, false}, {404, CsTaskAttachChange, false},
     {400, CsRequestStream, false},
+    {331, CsProfileSection, true}, {332, CsProfileSections, true}, {286, CsPasswordChange, false},
+    {287, CsPasswordValid, false}, {288, CsPasswordRequired, false}, {289, CsPasswordNotRequired, false},
+    {290, CsPasswordSysop, false}, {325, CsEcho, true}, {333, CsSessions, false},
     {379, CsTzRules, true}, {484, CsTzTable, true}, {395, CsTzForItem, false}, {481, CsTzForItemExt, false},
     {507, CsHolderEnum, false},   {509, CsHolderUpdate, false}, {510, CsHolderDelete, false},
     {511, CsHolderDeleteByParent, false}, {512, CsHolderClear, false}, {513, CsHolderView, false},
@@ -262,6 +266,7 @@ bool CsHandleRequest(CalServer *srv, CsConn *c, const TrHeader &h)
         if (x.code == h.code) e = &x;
     if (e != nullptr && (e->beforeSignIn || c->user != 0)) {
         e->fn(k);
+        if (c->user != 0) c->idleSince = CsNow();
     } else if (c->user == 0 && h.code >= 256) {
         result_only(k, OVI_E_NOBASE);
     } else {

@@ -36,6 +36,7 @@ struct CsConn {
     U32 sessionId = 0;
     bool baseOpen = false;
     U16 user = 0;          /* signed-in item, 0 none */
+    U32 loginTime = 0, idleSince = 0;   /* minutes since 1991 */
     bool dead = false;
     std::vector<U32> sets; /* selections this connection made */
     std::vector<CsRequestSet> requestSets;
@@ -68,6 +69,8 @@ bool CsCheckPassword(const CsUser &u, const char *password);
 ERRCODE CsWriteUsers(const std::string &dir, const std::vector<CsUser> &users);
 ERRCODE CsReadUsers(const std::string &dir, std::vector<CsUser> &users);
 const CsUser *CsFindUser(const CalServer *srv, U16 item);
+/* The time now in minutes since 1 January 1991. */
+U32 CsNow(void);
 
 /* Writes text to dir/name through a temporary file and a rename. */
 ERRCODE CsWriteFile(const std::string &path, const std::string &text);

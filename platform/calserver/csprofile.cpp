@@ -159,3 +159,52 @@ void CsMailRead(Call &k)
     b.AddRaw(m.body.data(), m.body.size());
     b.Send(k, 0);
 }
+
+/* The keys and values of one section of a served file. */
+void CsProfileSection(Call &k)
+{
+    U32 mode = 0;
+    char file[256] = {0}, section[64] = {0};
+    if (!decode(k, OVI_SID_MODE, &mode, TR_ITEM_STRING, file, (U32)sizeof file, TR_ITEM_STRING, section,
+                (U32)sizeof section))
+        return result_only(k, OVI_E_BADARG);
+    std::string path;
+    if (!served_file(k, file, path)) return result_only(k, OVI_E_BADARG);
+    HLIST list = NULL;
+    ERRCODE rc = MV_GetProfileSection(path.c_str(), section, &list);
+    if (rc != 0) return result_only(k, rc);
+    ReplyBuilder b;
+    U32 n = 0;
+    MV_ListGetElemNum(list, &n);
+    b.Add(kLong, &n, sizeof n);
+    char key[33];
+    std::vector<char> value(800);
+    for (ERRCODE lr = MV_ListGetFirst(list, key, value.data()); lr == 0; lr = MV_ListGetNext(list, key, value.data())) {
+        b.AddText(key, strnlen(key, sizeof key - 1));
+        b.AddText(value.data(), strnlen(value.data(), value.size() - 1));
+    }
+    MV_ListDestroy(&list);
+    b.Send(k, 0);
+}
+
+/* The section names of a served file. */
+void CsProfileSections(Call &k)
+{
+    U32 mode = 0;
+    char file[256] = {0};
+    if (!decode(k, OVI_SID_MODE, &mode, TR_ITEM_STRING, file, (U32)sizeof file)) return result_only(k, OVI_E_BADARG);
+    std::string path;
+    if (!served_file(k, file, path)) return result_only(k, OVI_E_BADARG);
+    HLIST list = NULL;
+    ERRCODE rc = MV_GetProfileSections(path.c_str(), &list);
+    if (rc != 0) return result_only(k, rc);
+    ReplyBuilder b;
+    U32 n = 0;
+    MV_ListGetElemNum(list, &n);
+    b.Add(kLong, &n, sizeof n);
+    char name[32];
+    for (ERRCODE lr = MV_ListGetFirst(list, name, NULL); lr == 0; lr = MV_ListGetNext(list, name, NULL))
+        b.AddText(name, strnlen(name, sizeof name - 1));
+    MV_ListDestroy(&list);
+    b.Send(k, 0);
+}

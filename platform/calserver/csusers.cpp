@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -81,3 +82,5 @@ const CsUser *CsFindUser(const CalServer *srv, U16 item)
         if (u.item == item) return &u;
     return nullptr;
 }
+
+U32 CsNow(void) { return (U32)((time(nullptr) - 662688000) / 60); }
