@@ -307,6 +307,40 @@ TEST_F(GenPrefsStore, PeopleAndResourcesThroughTheStore)
     VRX_GenPrefs::FormatItemGivenNameInitialsSurName(c.item, s.db, out);
     EXPECT_STREQ(c.gis, out.GetText()) << c.name;
   }
+  // An item of another node of the server is marked remote.
+  OVIAPI_Item far = ann;
+  far.ItemKey = {401, 13};
+  VRX_GEN_PREFS p;
+  VRX_GenPrefs::SetDefaults(p);
+  VRX_String out;
+  VRX_GenPrefs::FormatItemName(far, s.db, out, p);
+  EXPECT_STREQ("Lee, Ann B. (R)", out.GetText());
+  far = kiln;
+  far.ItemKey = {402, 13};
+  VRX_GenPrefs::FormatItemName(far, s.db, out, p);
+  EXPECT_STREQ("Kiln (R) Hall 3", out.GetText());
+  VRX_GenPrefs::FormatItemNameForCaption(far, s.db, out, p);
+  EXPECT_STREQ("Kiln", out.GetText()) << "captions carry no node";
+
+  // Special items: some named like persons, the others left alone.
+  OVIAPI_Item special;
+  memset(&special, 0, sizeof special);
+  strcpy(special.X400_Name.GivenName, "Everyone");
+  for (U16 id : {1, 2, 3, 6}) {
+    special.ItemKey = {id, 12};
+    out = "before";
+    VRX_GenPrefs::FormatItemName(special, s.db, out, p);
+    EXPECT_STREQ("Everyone", out.GetText()) << id;
+    VRX_GenPrefs::FormatItemShortName(special, out);
+    EXPECT_STREQ("Everyone", out.GetText()) << id;
+  }
+  for (U16 id : {4, 5, 7}) {
+    special.ItemKey = {id, 12};
+    out = "before";
+    VRX_GenPrefs::FormatItemName(special, s.db, out, p);
+    EXPECT_STREQ("before", out.GetText()) << id;
+  }
+
   // Explicit records never fill the shared caches.
   EXPECT_EQ(0u, VRX_GenPrefs::sNormalNameCache.GetCount());
   EXPECT_EQ(0u, VRX_GenPrefs::sCaptionNameCache.GetCount());
