@@ -8,6 +8,7 @@
 #include "VRX_DataNotifier.h"
 #include "VRX_Error.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefsNotifier.h"
 #include "VRX_IdMaps.h"
 
 std::vector<VRX_DataView *> VRX_DataView::sViews;
@@ -137,7 +138,19 @@ public:
   void NotifyAddressBookRefresh() override { VRX_DataView::NotifyAddressBookRefresh(); }
 };
 
+/* The preference stores' notices, passed on the same way. */
+class PrefsNotifier : public VRX_PrefsNotifier {
+public:
+  void NotifyGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times) override
+  {
+    VRX_DataView::NotifyGenPrefsChanged(names, resources, shortDates, longDates, times);
+  }
+  void NotifyCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed) override { VRX_DataView::NotifyCalPrefsChanged(changed); }
+  void NotifyIntrayPrefsChanged() override { VRX_DataView::NotifyIntrayPrefsChanged(); }
+};
+
 ViewNotifier sNotifier;
+PrefsNotifier sPrefsNotifier;
 }
 
 // ---- life ----
@@ -146,7 +159,7 @@ VRX_DataView::VRX_DataView(VRX_DataFrame &frame)
     : mFrame(frame), mCanBook(frame.CanBook()), mCanCreateTask(frame.CanCreateTask()), mShowsEvents(0),
       mShowsTasks(0), mShowsABEntries(0), mShowsAddressBooks(0)
 {
-  if (!VRX_GetDataNotifier())
+  if (!VRX_GetDataNotifier() || !VRX_GetPrefsNotifier())
     InstallDataNotifier();
   sViews.push_back(this);
 }
@@ -159,6 +172,7 @@ VRX_DataView::~VRX_DataView()
 void VRX_DataView::InstallDataNotifier()
 {
   VRX_SetDataNotifier(&sNotifier);
+  VRX_SetPrefsNotifier(&sPrefsNotifier);
 }
 
 bool VRX_DataView::IsOpen(const VRX_DataView *view)

@@ -20,8 +20,9 @@
 **   error stops the walk. No frame or view may be destroyed during a walk:
 **   a view asks for closing instead.
 **
-** The item cache reaches these functions through its notifier
-** (VRX_DataNotifier.h), which InstallDataNotifier puts in place.
+** The item cache and the preference stores reach these functions through
+** their notifiers (VRX_DataNotifier.h, VRX_GenPrefsNotifier.h), which
+** InstallDataNotifier puts in place.
 */
 #ifndef VRX_DATAVIEW_H
 #define VRX_DATAVIEW_H
@@ -96,8 +97,8 @@ public:
   ** or 0 when none did. */
   static int NotifyFindEventInAgenda(VRX_Event *event, VRD_WORK_MODE mode);
 
-  /* Makes the item cache's notices reach the views (done at start-up, and
-  ** by the first view made when nothing is installed yet). */
+  /* Makes the item cache's and the preference stores' notices reach the
+  ** views (done at start-up, and by a view made while either is missing). */
   static void InstallDataNotifier();
 
   /* The views, oldest first. */

@@ -13,6 +13,7 @@
 #include "VRX_DataFrame.h"
 #include "VRX_DataNotifier.h"
 #include "VRX_DataView.h"
+#include "VRX_GenPrefsNotifier.h"
 #include "VRX_SharedData.h"
 #include "data/dbtest.h"
 
@@ -149,6 +150,7 @@ protected:
     views.clear();
     frames.clear();
     VRX_SetDataNotifier(nullptr);
+    VRX_SetPrefsNotifier(nullptr);
     VRX_SetAppHooks(nullptr);
   }
 

@@ -172,6 +172,16 @@ TEST_F(NoticeTest, TheItemCacheReachesTheViewsThroughTheNotifier)
   EXPECT_EQ("a1:events<b1", log.Joined());
 }
 
+TEST_F(NoticeTest, ThePreferenceStoresReachTheViewsThroughTheirNotifier)
+{
+  ASSERT_NE(nullptr, VRX_GetPrefsNotifier());
+  VRX_GetPrefsNotifier()->NotifyIntrayPrefsChanged();
+  VRX_GetPrefsNotifier()->NotifyGenPrefsChanged(0, 0, 1, 0, 0);
+  EXPECT_EQ("a1:intray a2:intray b1:intray b2:intray c1:intray a1:genprefs a2:genprefs b1:genprefs b2:genprefs "
+            "c1:genprefs",
+            log.Joined());
+}
+
 TEST_F(NoticeTest, ViewsAreNotToldOnceTheyAreGone)
 {
   views.erase(views.begin());   // a1
