@@ -1,0 +1,211 @@
+/* hvcal as a program: it starts on the test display, shows its main window,
+** prints its preference settings when asked, and ends with code 0 when the
+** window manager closes its last window. */
+#include "test_application_env.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#ifndef HV_HVCAL
+#define HV_HVCAL ""
+#endif
+
+namespace {
+
+/* An X server of the test's own, so that no other test's windows mix
+** with the program's. */
+class PrivateXvfb {
+public:
+  PrivateXvfb()
+  {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    mPid = fork();
+    if (mPid == 0) {
+      dup2(fds[1], 3);
+      int null = open("/dev/null", O_RDWR);
+      dup2(null, 0), dup2(null, 1), dup2(null, 2);
+      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    char buffer[32] = {};
+    ssize_t n = 0, got;
+    while (n < static_cast<ssize_t>(sizeof buffer) - 1 && (got = read(fds[0], buffer + n, 1)) == 1 && buffer[n] != '\n')
+      n++;
+    close(fds[0]);
+    if (n > 0) mName = ":" + std::string(buffer, static_cast<size_t>(n));
+  }
+  ~PrivateXvfb()
+  {
+    if (mPid > 0) {
+      kill(mPid, SIGTERM);
+      waitpid(mPid, nullptr, 0);
+    }
+  }
+  const std::string &Name() const { return mName; }
+
+private:
+  pid_t mPid = -1;
+  std::string mName;
+};
+
+class HvcalProcess {
+public:
+  HvcalProcess(const std::string &display, const std::vector<std::string> &args)
+  {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    mPid = fork();
+    if (mPid == 0) {
+      setenv("DISPLAY", display.c_str(), 1);
+      dup2(fds[1], 1);
+      close(fds[0]);
+      close(fds[1]);
+      std::vector<char *> argv;
+      std::string program = HV_HVCAL;
+      argv.push_back(&program[0]);
+      std::vector<std::string> copy = args;
+      for (std::string &a : copy) argv.push_back(&a[0]);
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    close(fds[1]);
+    mOut = fds[0];
+    fcntl(mOut, F_SETFL, O_NONBLOCK);
+  }
+  ~HvcalProcess()
+  {
+    if (mPid > 0 && !mEnded) {
+      kill(mPid, SIGKILL);
+      waitpid(mPid, nullptr, 0);
+    }
+    if (mOut >= 0) close(mOut);
+  }
+
+  /* Waits (bounded) for the end; the exit status, or -1. */
+  int Wait(int tenthsOfSeconds)
+  {
+    for (int i = 0; i < tenthsOfSeconds && !mEnded; i++) {
+      Drain();
+      int status = 0;
+      if (waitpid(mPid, &status, WNOHANG) == mPid) {
+        mEnded = true;
+        mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        break;
+      }
+      usleep(100000);
+    }
+    Drain();
+    return mEnded ? mStatus : -1;
+  }
+  void Drain()
+  {
+    char buffer[512];
+    ssize_t n;
+    while (mOut >= 0 && (n = read(mOut, buffer, sizeof buffer)) > 0) mOutput.append(buffer, static_cast<size_t>(n));
+  }
+  pid_t Pid() const { return mPid; }
+  bool Ended() { return Wait(1) >= 0 || mEnded; }
+  std::string mOutput;
+
+private:
+  pid_t mPid = -1;
+  int mOut = -1;
+  bool mEnded = false;
+  int mStatus = -1;
+};
+
+/* The top-level window titled "Harvelin Calendar", or 0. */
+Window FindMainWindow(Display *display)
+{
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count && found == 0; i++) {
+    char *name = nullptr;
+    XWindowAttributes attributes;
+    if (XFetchName(display, children[i], &name) && name != nullptr) {
+      if (std::string(name) == "Harvelin Calendar" && XGetWindowAttributes(display, children[i], &attributes) &&
+          attributes.map_state == IsViewable)
+        found = children[i];
+      XFree(name);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+void SendDeleteWindow(Display *display, Window window)
+{
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+class HvcalTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    if (std::string(HV_HVCAL).empty()) GTEST_SKIP() << "hvcal is not built";
+    ASSERT_FALSE(mServer.Name().empty()) << "no X server";
+    mDisplay = XOpenDisplay(mServer.Name().c_str());
+    ASSERT_NE(mDisplay, nullptr);
+  }
+  void TearDown() override
+  {
+    if (mDisplay != nullptr) XCloseDisplay(mDisplay);
+  }
+  Window WaitForWindow(HvcalProcess &program)
+  {
+    for (int i = 0; i < 300; i++) {
+      if (Window w = FindMainWindow(mDisplay)) return w;
+      if (program.Ended()) return 0;
+      usleep(100000);
+    }
+    return 0;
+  }
+  TempHome mHome;
+  PrivateXvfb mServer;
+  Display *mDisplay = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HvcalTest, ClosingTheLastWindowEndsTheProgramWithCodeZero)
+{
+  HvcalProcess program(mServer.Name(), {});
+  Window window = WaitForWindow(program);
+  ASSERT_NE(window, 0u) << "no main window; output: " << program.mOutput;
+  SendDeleteWindow(mDisplay, window);
+  EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
+  XSync(mDisplay, False);
+  EXPECT_EQ(FindMainWindow(mDisplay), 0u);
+}
+
+TEST_F(HvcalTest, ThePreferenceSettingsArePrintedWhenAskedFor)
+{
+  HvcalProcess program(mServer.Name(), {"-xrm", "HarvelinCalendar.preferences.debugPreferences: True"});
+  Window window = WaitForWindow(program);
+  ASSERT_NE(window, 0u);
+  SendDeleteWindow(mDisplay, window);
+  ASSERT_EQ(program.Wait(300), 0);
+  EXPECT_NE(program.mOutput.find(" Using the following preference settings:\n"
+                                 "    useSmallIcons       = True\n"),
+            std::string::npos)
+      << program.mOutput;
+  EXPECT_NE(program.mOutput.find("    smallIconButtonSize = 30\n"), std::string::npos);
+}

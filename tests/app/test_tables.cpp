@@ -1,0 +1,275 @@
+/* The colour, font and icon tables: ids give pixels, fonts and pixmaps, the
+** fallbacks of out-of-range ids, and the program's pixel converter. */
+#include "test_application_env.h"
+
+#include <X11/StringDefs.h>
+#include <Xm/Xm.h>
+
+#include "CFontTable.h"
+#include "CIconTable.h"
+
+namespace {
+
+std::vector<std::string> sWarnings;
+void RecordWarning(String message) { sWarnings.push_back(message); }
+
+class TablesTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    sWarnings.clear();
+    mApp = new CApplication(mSession.Shell(), mSession.Context(), 0, nullptr);
+    XtAppSetWarningHandler(mSession.Context(), RecordWarning);
+  }
+  void TearDown() override { delete mApp; }
+
+  // The pixel of 8-bit channels on the test display's TrueColor visual.
+  Pixel Rgb(unsigned r, unsigned g, unsigned b)
+  {
+    XColor c = {};
+    c.red = static_cast<unsigned short>(r * 257);
+    c.green = static_cast<unsigned short>(g * 257);
+    c.blue = static_cast<unsigned short>(b * 257);
+    c.flags = DoRed | DoGreen | DoBlue;
+    Colormap cmap = DefaultColormap(mSession.GetDisplay(), DefaultScreen(mSession.GetDisplay()));
+    EXPECT_TRUE(XAllocColor(mSession.GetDisplay(), cmap, &c));
+    return c.pixel;
+  }
+
+  TempHome mHome;
+  XtSession mSession{CApplication::FallbackResources()};
+  CApplication *mApp = nullptr;
+};
+
+struct Rgb8 {
+  unsigned r, g, b;
+};
+
+}  // namespace
+
+// ---- colours --------------------------------------------------------------
+
+TEST_F(TablesTest, ThePaletteHoldsItsTwentyOneColours)
+{
+  const Rgb8 palette[21] = {{0x00, 0x00, 0x00}, {0xFF, 0xFF, 0xFF}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00},
+                            {0x80, 0x80, 0x00}, {0x00, 0x00, 0x80}, {0x99, 0x00, 0x66}, {0x00, 0x00, 0xFF},
+                            {0xFF, 0x66, 0xCC}, {0xFF, 0x00, 0x00}, {0xFF, 0xFF, 0x00}, {0x00, 0xFF, 0x00},
+                            {0x00, 0xFF, 0xFF}, {0xC0, 0xC0, 0xC0}, {0xE5, 0xE5, 0xE5}, {0xC0, 0xC0, 0xC0},
+                            {0x80, 0x80, 0x80}, {0xC0, 0xC0, 0xC0}, {0x00, 0x80, 0x80}, {0x80, 0x80, 0x80},
+                            {0xFF, 0xFF, 0xCC}};
+  CColorTable *colors = mApp->GetColorTable();
+  EXPECT_EQ(colors->NumberColors(), 21);
+  for (U16 i = 0; i < 21; i++)
+    EXPECT_EQ(colors->IndexToPixel(i), Rgb(palette[i].r, palette[i].g, palette[i].b)) << "index " << i;
+}
+
+TEST_F(TablesTest, EventColoursGiveFillFrameAndText)
+{
+  const U16 expected[17][3] = {{9, 0, 1},  {2, 0, 1}, {7, 0, 1},  {16, 0, 1}, {17, 0, 0}, {11, 0, 0},
+                               {16, 0, 1}, {8, 0, 1}, {3, 0, 1},  {17, 0, 0}, {6, 0, 1},  {7, 0, 1},
+                               {10, 0, 0}, {18, 0, 1}, {4, 0, 1}, {16, 0, 0}, {1, 0, 0}};
+  CColorTable *colors = mApp->GetColorTable();
+  for (U16 event = 0; event <= 16; event++) {
+    U16 a, b, c;
+    colors->CColorToIndexValues(event, a, b, c);
+    EXPECT_EQ(a, expected[event][0]) << "event colour " << event;
+    EXPECT_EQ(b, expected[event][1]) << "event colour " << event;
+    EXPECT_EQ(c, expected[event][2]) << "event colour " << event;
+    colors->CColorToIndexValues(event, 1, a, b, c);
+    EXPECT_EQ(a, 16) << "editing " << event;
+    EXPECT_EQ(c, 0) << "editing " << event;
+    Pixel p1, p2, p3;
+    colors->EventColorToPixels(event, p1, p2, p3);
+    EXPECT_EQ(p1, colors->IndexToPixel(expected[event][0]));
+    EXPECT_EQ(p3, colors->IndexToPixel(expected[event][2]));
+  }
+  U16 a, b, c;
+  colors->CColorToIndexValues(200, a, b, c);
+  EXPECT_EQ(a, 1);   // white, black, black
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(c, 0);
+}
+
+TEST_F(TablesTest, InterfaceColourIdsAndTheirRange)
+{
+  const U16 indexes[27] = {3, 13, 13, 9, 0, 1, 9, 13, 0, 14, 15, 0, 0, 13, 1, 13, 20, 9, 19, 9, 1, 7, 19, 1, 7, 1, 0};
+  CColorTable *colors = mApp->GetColorTable();
+  testing::internal::CaptureStderr();
+  for (U16 id = 0; id < 27; id++) EXPECT_EQ(colors->CColorToPixel(id), colors->IndexToPixel(indexes[id])) << id;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(colors->CColorToPixel(27), colors->IndexToPixel(0));
+  EXPECT_EQ(colors->IndexToPixel(21), colors->IndexToPixel(0));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "asked for color number 27, which is out of range\n"
+            "asked for color pixel at index number 21, which is out of range\n");
+}
+
+TEST_F(TablesTest, ColourResourcesGoThroughTheProgramsConverter)
+{
+  Pixel pixel = 0;
+  XrmValue from, to;
+  const char good[] = "RGB:12/34/56";
+  from.addr = const_cast<XPointer>(good);
+  from.size = sizeof good;
+  to.addr = reinterpret_cast<XPointer>(&pixel);
+  to.size = sizeof pixel;
+  EXPECT_TRUE(XtConvertAndStore(mSession.Shell(), XtRString, &from, XtRPixel, &to));
+  EXPECT_EQ(pixel, Rgb(0x12, 0x34, 0x56));
+  EXPECT_EQ(to.size, sizeof(Pixel));
+
+  // A buffer too small for a pixel is told the size and the conversion fails.
+  unsigned int small = 0;
+  to.addr = reinterpret_cast<XPointer>(&small);
+  to.size = sizeof small;
+  const char other[] = "RGB:65/43/21";
+  from.addr = const_cast<XPointer>(other);
+  from.size = sizeof other;
+  EXPECT_FALSE(XtConvertAndStore(mSession.Shell(), XtRString, &from, XtRPixel, &to));
+  EXPECT_EQ(to.size, sizeof(Pixel));
+
+  const char bad[] = "no such colour";
+  from.addr = const_cast<XPointer>(bad);
+  from.size = sizeof bad;
+  to.addr = reinterpret_cast<XPointer>(&pixel);
+  to.size = sizeof pixel;
+  sWarnings.clear();
+  EXPECT_FALSE(XtConvertAndStore(mSession.Shell(), XtRString, &from, XtRPixel, &to));
+  bool parse = false;
+  for (const std::string &w : sWarnings)
+    if (w.find("CColorTable::ConvertStringToPixel: malformed or unrecognized color name 'no such colour'.") !=
+        std::string::npos)
+      parse = true;
+  EXPECT_TRUE(parse) << (sWarnings.empty() ? "no warning" : sWarnings[0]);
+}
+
+TEST_F(TablesTest, TheToolkitsSymbolicColoursStillConvert)
+{
+  Pixel pixel = 1;
+  XrmValue from, to;
+  const char fg[] = "XtDefaultForeground";
+  from.addr = const_cast<XPointer>(fg);
+  from.size = sizeof fg;
+  to.addr = reinterpret_cast<XPointer>(&pixel);
+  to.size = sizeof pixel;
+  EXPECT_TRUE(XtConvertAndStore(mSession.Shell(), XtRString, &from, XtRPixel, &to));
+  EXPECT_EQ(pixel, BlackPixel(mSession.GetDisplay(), DefaultScreen(mSession.GetDisplay())));
+}
+
+TEST(ColorCloseness, SumsTheChannelDifferences)
+{
+  XColor a = {}, b = {};
+  a.red = 1000, a.green = 2000, a.blue = 3000;
+  b.red = 1500, b.green = 1000, b.blue = 3000;
+  // 3 * (500 + 1000 + 0) + |6000 - 5500|
+  EXPECT_EQ(CColorTable::Closeness(a, b), 4500 + 500);
+  EXPECT_EQ(CColorTable::Closeness(a, a), 0);
+}
+
+// ---- fonts ----------------------------------------------------------------
+
+TEST_F(TablesTest, EveryFontIdGivesAFontAndLargeIdsTheHeading)
+{
+  CFontTable *fonts = mApp->GetFontTable();
+  for (U16 id = 0; id < 4; id++) {
+    ASSERT_NE(fonts->FontNameToFontStruct(id), nullptr) << id;
+    EXPECT_EQ(fonts->FontNameToFID(id), fonts->FontNameToFontStruct(id)->fid);
+  }
+  EXPECT_EQ(fonts->FontNameToFontStruct(4), fonts->FontNameToFontStruct(0));
+  EXPECT_EQ(fonts->FontNameToFID(999), fonts->FontNameToFID(0));
+}
+
+// ---- icons ----------------------------------------------------------------
+
+TEST_F(TablesTest, EveryIconIdGivesAPixmapOfItsSize)
+{
+  CIconTable *icons = mApp->GetIconTable();
+  ASSERT_EQ(icons->NumberIcons(), 162);
+  Display *display = mSession.GetDisplay();
+  for (U16 index = 0; index < 162; index++) {
+    U16 id = CIconTable::IdAt(index), width, height, found = 999;
+    CIconTable::SizeAt(index, width, height);
+    Pixmap pixmap = 0, mask = 0;
+    icons->IconNameToTransPixmap(id, pixmap, mask, found);
+    EXPECT_EQ(found, index) << "id " << id;
+    ASSERT_NE(pixmap, 0u) << "id " << id;
+    ASSERT_NE(pixmap, static_cast<Pixmap>(XmUNSPECIFIED_PIXMAP)) << "id " << id;
+    Window root;
+    int x, y;
+    unsigned int w, h, border, depth;
+    ASSERT_TRUE(XGetGeometry(display, pixmap, &root, &x, &y, &w, &h, &border, &depth)) << id;
+    EXPECT_EQ(w, width) << "id " << id;
+    EXPECT_EQ(h, height) << "id " << id;
+  }
+}
+
+TEST_F(TablesTest, TheIdsAreTheBuiltInSet)
+{
+  const struct {
+    U16 id, width, height;
+  } samples[] = {{1041, 16, 16}, {101, 18, 16}, {1094, 16, 12}, {1080, 32, 32}, {202, 32, 16}, {185, 50, 50},
+                 {224, 9, 2},    {226, 3, 8},   {228, 13, 8},   {230, 9, 8},    {232, 9, 7},   {234, 9, 3},
+                 {214, 364, 34}, {215, 380, 215}, {2136, 16, 16}, {238, 16, 16}};
+  CIconTable *icons = mApp->GetIconTable();
+  for (const auto &s : samples) {
+    U16 index = 0, w = 0, h = 0;
+    ASSERT_TRUE(icons->FindIndex(s.id, index)) << s.id;
+    CIconTable::SizeAt(index, w, h);
+    EXPECT_EQ(w, s.width) << s.id;
+    EXPECT_EQ(h, s.height) << s.id;
+  }
+  EXPECT_EQ(CIconTable::IdAt(0), 1041);
+  EXPECT_EQ(CIconTable::IdAt(161), 238);
+}
+
+TEST_F(TablesTest, AnUnknownIdAnswersTheFirstIcon)
+{
+  CIconTable *icons = mApp->GetIconTable();
+  testing::internal::CaptureStderr();
+  Pixmap pixmap = 0, mask = 0;
+  U16 index = 5;
+  icons->IconNameToTransPixmap(107, pixmap, mask, index);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not find icon with id = 107\n");
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(pixmap, icons->IconNameToPixmap(1041));
+}
+
+TEST_F(TablesTest, AnIconIsMadeOnceAndKept)
+{
+  CIconTable *icons = mApp->GetIconTable();
+  Pixmap first = icons->IconNameToPixmap(150);
+  Pixmap again = 0, mask = 0;
+  icons->IconNameToTransPixmap(150, again, mask);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(mask, 0u);   // the tiles have transparent corners
+}
+
+TEST_F(TablesTest, OpaquePixmapsDrawTheIconOverTheBackground)
+{
+  CIconTable *icons = mApp->GetIconTable();
+  Pixel background = Rgb(0x20, 0x40, 0x60);
+  Pixmap opaque = icons->IconNameToOpaquePixmap(1041, background);
+  ASSERT_NE(opaque, icons->IconNameToPixmap(1041));
+  XImage *image = XGetImage(mSession.GetDisplay(), opaque, 0, 0, 16, 16, AllPlanes, ZPixmap);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(XGetPixel(image, 0, 0), background);    // a transparent corner
+  EXPECT_EQ(XGetPixel(image, 1, 0), Rgb(0, 0, 0));   // the frame
+  XDestroyImage(image);
+  XFreePixmap(mSession.GetDisplay(), opaque);
+}
+
+TEST_F(TablesTest, LowBandwidthSwapsTheSplashForTheLogo)
+{
+  CIconTable *icons = mApp->GetIconTable();
+  mApp->lowBandwidth = True;
+  testing::internal::CaptureStdout();
+  Pixmap opaque = icons->IconNameToOpaquePixmap(215, Rgb(0xFF, 0xFF, 0xFF));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), " using low bandwidth: swapped logo for splash screen\n");
+  Window root;
+  int x, y;
+  unsigned int w = 0, h = 0, border, depth;
+  ASSERT_TRUE(XGetGeometry(mSession.GetDisplay(), opaque, &root, &x, &y, &w, &h, &border, &depth));
+  EXPECT_EQ(w, 364u);
+  EXPECT_EQ(h, 34u);
+  XFreePixmap(mSession.GetDisplay(), opaque);
+}
