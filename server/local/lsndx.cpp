@@ -52,12 +52,31 @@ const LsIndexDef LsIndexTable[LS_NAMED_INDEXES] = {
   {NDX_AB_FIELD_KEY, 56, 1, "NDX_AB_FIELD_KEY"},
 };
 
+namespace {
+/* The numbers last found for the codes, for one handle while its master
+** index has not changed. */
+struct IndexMemo {
+  U32 serial = 0, changes = 0;
+  U16 number[256] = {};
+};
+thread_local IndexMemo gMemo;
+}  // namespace
+
 ERRCODE IndexGet(HNDXFILE nxfh, U16 code, U16 *number)
 {
   ERRCODE rc = VRX_NdxOpen(nxfh, LS_MASTER_INDEX);
   if (rc) {
     WriteErrLog(LST_LOG, rc, "IndexGet: Can't open master index");
     return rc;
+  }
+  const U32 serial = VRX_NdxFileSerial(nxfh), changes = VRX_NdxChangeCount(nxfh, LS_MASTER_INDEX);
+  if (gMemo.serial != serial || gMemo.changes != changes) {
+    gMemo = IndexMemo();
+    gMemo.serial = serial;
+    gMemo.changes = changes;
+  } else if (code < 256 && gMemo.number[code]) {
+    if (number) *number = gMemo.number[code];
+    return 0;
   }
   U8 key[2], data[2] = {0, 0};
   LsPut16(key, code);
@@ -72,6 +91,7 @@ ERRCODE IndexGet(HNDXFILE nxfh, U16 code, U16 *number)
     return LS_E_NOINDEX;
   }
   if (number) *number = LsGet16(data);
+  if (code < 256) gMemo.number[code] = LsGet16(data);
   return 0;
 }
 

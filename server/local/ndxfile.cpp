@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+
 /* ---- caches ---- */
 
 static U32 gNodeCacheMin = NDX_NODE_CACHE_DEFAULT;
@@ -548,9 +550,15 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
     return rc;
   }
   h->delayed = (U8)(flags & NDX_OPEN_DELAYED);
+  static std::atomic<U32> serials{0};
+  do h->serial = ++serials; while (h->serial == 0);
   *handle = h;
   return 0;
 }
+
+U32 VRX_NdxFileSerial(HNDXFILE h) { return h ? h->serial : 0; }
+
+U32 VRX_NdxChangeCount(HNDXFILE h, U16 number) { return h && number < 8191 ? h->writes[number] : 0; }
 
 ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags)
 {
@@ -610,12 +618,21 @@ ERRCODE check_switch(void) { return 91939u; }
 
 static ERRCODE reserved_has(NdxFile *h, U16 number, int *has)
 {
+  if (h->knownWrites != h->writes[NDX_RESERVED]) {
+    memset(h->known, 0, sizeof h->known);
+    h->knownWrites = h->writes[NDX_RESERVED];
+  }
+  if (number < 8191 && h->known[number]) {
+    *has = 1;
+    return 0;
+  }
   U8 entry[41];
   reserved_entry(entry, 1, number);
   int found = 0;
   ERRCODE rc = ndx_find(h, h->book + BK_RESHDR, entry, &found);
   if (rc) return rc;
   *has = entry[0] == 1 && nd_g16(entry + 1) == 1 && nd_g16(entry + 3) == number;
+  if (*has && number < 8191) h->known[number] = 1;
   return 0;
 }
 

@@ -48,6 +48,11 @@ struct NdxFile {
   U8 counted[8191];
   U8 added;                     /* the last insertion added an entry */
   NdxCursor cursor[8191];
+  U32 serial;                   /* this handle among those opened in the process */
+  /* index numbers found in the reserved index, while it has had no write
+  ** since knownWrites was taken */
+  U8 known[8191];
+  U32 knownWrites;
 };
 
 /* Big-endian fields */

@@ -142,6 +142,13 @@ U32  VRX_NdxNodeCacheMinGet(void);
 /* Writes dirty nodes unless flags bit 0, closes and frees; *handle null. */
 ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags);
 
+/* A number telling this open handle from every other one opened in the
+** process (never 0), and the changes made through the handle to the
+** entries of index number since it was opened: what a caller read from an
+** index holds while both stay the same. */
+U32 VRX_NdxFileSerial(HNDXFILE handle);
+U32 VRX_NdxChangeCount(HNDXFILE handle, U16 number);
+
 ERRCODE VRX_NdxFileSizeGet(HNDXFILE handle, U32 *size);
 ERRCODE VRX_NdxFileInfoGet(HNDXFILE handle, U32 *inUse, U32 *maximum);
 ERRCODE VRX_NdxFileSetMaxNdx(HNDXFILE handle, U32 maximum);
