@@ -303,6 +303,21 @@ public:
   void SecurityCreate(const OVIAPI_ItemSecurity &record);
   int CanEditHolidays(const OVIAPI_xItemId &user);
   int IsResourceAvailable(OVIAPI_xItemId resource, U32 start, U32 duration);
+
+  // ---- booking conflicts (times in UTC minutes) ----
+  /* Non-zero when the instance may move (or, duplicate set, be copied) to
+  ** start for duration: no resource of it is booked then while the server
+  ** forbids resource conflicts, and no attendee is, or the user accepts
+  ** the conflict in the conflict dialog. */
+  int MoveOK(OVIAPI_xInstanceId *instance, U32 start, U32 duration, int duplicate);
+  /* 1 when an item of the list attends another plain entry the user may
+  ** see in the window; entries only touching its ends do not count. */
+  int IsConflict(OVIAPI_xInstanceId *instance, HLIST items, U32 start, U32 duration);
+  /* 1 when a resource of the list is booked by another entry then. */
+  int CheckResourceConflicts(OVIAPI_xInstanceId *instance, HLIST items, U32 start, U32 duration);
+  /* Shows the conflicts of the items; non-zero lets the change go ahead.
+  ** Without a platform dialog the change does not go ahead. */
+  virtual int DisplayConflictDialog(OVIAPI_xInstanceId *instance, HLIST *items, U32 start, U32 duration);
   void IfResourceGetDesignates(const OVIAPI_xItemId &item, VRX_XItemMap &map);
 
   // tasks
