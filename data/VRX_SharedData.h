@@ -164,6 +164,28 @@ public:
   ** adds the reminders due after the range. */
   ERRCODE Download(HLIST items, U16 firstDay, U16 lastDay, HLIST *result, U32 flags);
   ERRCODE Download(const OVIAPI_xItemId *item, U16 firstDay, U16 lastDay, HLIST *result, U32 flags);
+  ERRCODE Download(const OVIAPI_xItemId &item, U16 firstDay, U16 lastDay, VRX_XEventMap &result, U32 flags);
+  ERRCODE Download(const VRX_XItemMap &items, U16 firstDay, U16 lastDay, VRX_XEventMap &result, U32 flags);
+  /* Reminders due up to the last minute of the local day, at any time. */
+  ERRCODE DownloadUpcomingEvents(HLIST items, U16 day, HLIST *result);
+  /* Invitations not answered, accepted, refused. */
+  ERRCODE DownloadNewEvents(const OVIAPI_xItemId *item, U32 from, U32 to, HLIST *result);
+  ERRCODE DownloadAcceptedEvents(const OVIAPI_xItemId *item, U32 from, U32 to, HLIST *result);
+  ERRCODE DownloadRefusedEvents(const OVIAPI_xItemId *item, U32 from, U32 to, HLIST *result);
+  /* Reminders due up to time, from time - lead on (lead 0: any time). */
+  ERRCODE DownloadEventsWithReminderOn(const OVIAPI_xItemId *item, U32 time, U32 lead, HLIST *result);
+  /* The owner's instances in the range, each with the owner's attendance
+  ** or an empty one. */
+  ERRCODE DownloadOwnedEvents(const OVIAPI_xItemId *owner, U32 from, U32 to, U32 include, U32 exclude,
+                              HLIST *result);
+  ERRCODE DownloadSentOutEvents(const OVIAPI_xItemId *item, U32 from, U32 to, HLIST *result);
+  /* Every instance the item attends; without an item nothing is merged.
+  ** A missing event answers 78362 without an alert. */
+  ERRCODE DownloadInstances(const OVIAPI_xEvendId *event, OVIAPI_xItemId *item, HLIST *result);
+  ERRCODE DownloadOwnedInstances(const OVIAPI_xEvendId *event, OVIAPI_xItemId *owner, HLIST *result);
+  /* Every attendance of the instance; a missing one answers 78363. */
+  ERRCODE DownloadAttendees(const OVIAPI_xInstanceId *instance, HLIST *result);
+  ERRCODE DownloadOwnedAttendee(const OVIAPI_xInstanceId *instance, OVIAPI_xItemId *owner, VRX_Event **out);
   /* Events of the items overlapping from..to, refused invitations left
   ** out. Where the server's selection could miss an overlap the range is
   ** widened to the half day and the result trimmed back to the range. */
@@ -235,6 +257,15 @@ private:
                       VRX_Event *ev, U32 mode);
   void IfHolidayAdjustTime(const OVIAPI_Event &event, OVIAPI_EventInstance &instance);
   ERRCODE MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include, U32 exclude);
+  /* Owners' instances overlapping from..to (to 0: open), with the owner's
+  ** attendance or an empty one. */
+  ERRCODE MergePageB(HLIST events, HLIST instances, HLIST result, const OVIAPI_xItemId *owner, U32 from, U32 to);
+  ERRCODE DownloadOne(const OVIAPI_xItemId *item, U32 from, U32 to, U32 reminderTo, U32 include, U32 exclude,
+                      HLIST *result);
+  ERRCODE ReadInstance(const OVIAPI_xInstanceId *instance, HLIST *events, HLIST *instances, HLIST *attendances);
+  ERRCODE DownloadRemote(HLIST items, U32 from, U32 to, U32 notifyMask, U32 include, U32 exclude, HLIST result);
+  ERRCODE DownloadRemoteItem(const OVIAPI_xItemId &item, U32 from, U32 to, U32 notifyMask, U32 include,
+                             U32 exclude, HLIST result);
   /* The viewed item's record of the type for the signed-in user, or the
   ** default record; 0 with the record. */
   ERRCODE ViewedItemRecord(U32 type, OVIAPI_ItemSecurity &record);

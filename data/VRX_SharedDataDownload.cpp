@@ -6,7 +6,11 @@
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
+#include "VRX_Error.h"
+#include "VRX_IdMaps.h"
 #include "VRX_LocalOrRemote.h"
+#include "VRX_SharedDataHooks.h"
+#include "apiremote.h"
 #include "VRX_SharedDataPages.h"
 #include "apiselect.h"
 #include "oviapi2.h"
@@ -52,7 +56,9 @@ ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendan
       if (present)
         continue;   // merged from an earlier page
     }
-    if (!ServerAtLeast253()) {
+    // The local store, like an older server, treats 0x400000 as one more
+    // bit of the masks; the popup-reminder condition is applied here.
+    if (!mDb.IsOnline() || !ServerAtLeast253()) {
       const int due = (at.Reminder.ReminderType & 8) != 0;
       if ((include & 0x400000) && !due)
         continue;
@@ -128,10 +134,87 @@ ERRCODE VRX_SharedData::Download(HLIST items, U32 from, U32 to, U32 reminderFrom
       step = 2;
     }
   }
-  // Agendas on other nodes are read through the remote-node calls, which
-  // this build does not make yet: such items are left out.
-  (void)remote;
-  return MV_OK;
+  if (!remote || reminderFrom || reminderTo)
+    return MV_OK;   // reminder downloads do not reach other nodes
+  return DownloadRemote(items, from, to, notifyMask, include, exclude, *result);
+}
+
+ERRCODE VRX_SharedData::DownloadRemote(HLIST items, U32 from, U32 to, U32 notifyMask, U32 include, U32 exclude,
+                                       HLIST result)
+{
+  VRX_XItemSet unreachable;
+  ERRCODE lastRemote = MV_OK;
+  OVIAPI_xItemId item;
+  OVIAPI_Item record;
+  ERRCODE walk;
+  for (walk = MV_ListGetFirst(items, &item, &record); walk == MV_OK; walk = MV_ListGetNext(items, &item, &record)) {
+    if (IsLocalLookup(mSession, item.NodeId))
+      continue;
+    PageList own;
+    ERRCODE rc = CreateEventResult(&own.list);
+    if (rc != MV_OK)
+      return Fail(1000, rc);
+    rc = DownloadRemoteItem(item, from, to, notifyMask, include, exclude, own.list);
+    if (rc == MV_OK) {
+      OVIAPI_xEvInstAttId id;
+      VRX_Event *ev = nullptr;
+      for (rc = MV_ListGetFirst(own.list, &id, &ev); rc == MV_OK; rc = MV_ListGetNext(own.list, &id, &ev)) {
+        U32 present = 0;
+        MV_ListMember(result, &id, nullptr, &present);
+        if (!present && (rc = MV_ListAddLast(result, &id, &ev)) != MV_OK)
+          break;
+      }
+      if (rc != MV_LIST_EEND)
+        return Fail(1000, rc);
+      continue;
+    }
+    if (!VRX_Error::IsRemoteServiceError(rc))
+      return rc;   // shown where it failed
+    unreachable.Add(item);
+    lastRemote = rc;
+  }
+  if (walk != MV_LIST_EEND)
+    return Fail(1000, walk);
+  if (lastRemote != MV_OK) {
+    if (VRX_UsersListHook *hook = VRX_GetUsersListHook())
+      hook->CCL_Display(mDb, unreachable, 0, 22838);   // "Cannot access Agenda(s) of:"
+  }
+  return lastRemote;
+}
+
+/* One agenda of another node, through the remote-node calls. A failure the
+** caller counts as the node's is returned without an alert. */
+ERRCODE VRX_SharedData::DownloadRemoteItem(const OVIAPI_xItemId &item, U32 from, U32 to, U32 notifyMask,
+                                           U32 include, U32 exclude, HLIST result)
+{
+  U32 count = 0;
+  ERRCODE rc = R_AttendSelectByXItemId(mSession, 0, include, exclude, notifyMask, &item, from, to, &count);
+  if (rc != MV_OK)
+    return VRX_Error::IsRemoteServiceError(rc) ? rc : Fail(1000, rc);
+  U32 page = ServerAtLeast253() ? kPage : 3 * kPage;
+  for (U32 step = 1;;) {
+    PageList ev, in, at;
+    U8 last = 0;
+    rc = RNC_AttendEnum(mSession, step, 0, page, &ev.list, &in.list, &at.list, &last);
+    if (rc == kPageTooSmall) {
+      page *= 2;
+      continue;
+    }
+    if (rc != MV_OK)
+      break;
+    if (at.list && (rc = MergePageA(ev.list, in.list, at.list, result, include, exclude)) != MV_OK)
+      break;
+    if (last)
+      break;
+    step = 2;
+  }
+  // Ends the enumeration on the remote node whatever happened.
+  const ERRCODE end = RNC_AttendEnum(mSession, 3, 0, page, nullptr, nullptr, nullptr, nullptr);
+  if (rc == MV_OK)
+    rc = end;
+  if (rc != MV_OK && !VRX_Error::IsRemoteServiceError(rc))
+    return Fail(1005, rc);
+  return rc;
 }
 
 ERRCODE VRX_SharedData::Download(HLIST items, U16 firstDay, U16 lastDay, HLIST *result, U32 flags)

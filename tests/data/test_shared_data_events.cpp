@@ -84,3 +84,155 @@ TEST_F(EventDownloadTest, ARangeOverTwoDaysIsNotWidened)
 }
 
 }  // namespace
+
+namespace {
+
+using InTrayTest = DownloadTest;
+
+std::vector<U32> Codes(HLIST &result, std::vector<U32> *attendees = nullptr)
+{
+  std::vector<U32> ids;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev)) {
+    ids.push_back(id.xEvInstId.xEventId.EventId);
+    if (attendees)
+      attendees->push_back(id.xItemId.ItemId);
+  }
+  if (result)
+    MV_ListDestroy(&result);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST_F(InTrayTest, NewAcceptedAndRefusedInvitations)
+{
+  Store(1, kDayStart + 600, 60, "Asked", LST_MODE_ADD, 0, 0);
+  Store(2, kDayStart + 700, 60, "Accepted", LST_MODE_ADD, 1, 1);
+  Store(3, kDayStart + 800, 60, "Refused", LST_MODE_ADD, 1, 0);
+  const U32 from = kDayStart, to = kDayStart + 1439;
+  struct {
+    const char *name;
+    ERRCODE (VRX_SharedData::*download)(const OVIAPI_xItemId *, U32, U32, HLIST *);
+    std::vector<U32> ids;
+  } cases[] = {
+      {"new", &VRX_SharedData::DownloadNewEvents, {1}},
+      {"accepted", &VRX_SharedData::DownloadAcceptedEvents, {2}},
+      {"refused", &VRX_SharedData::DownloadRefusedEvents, {3}},
+  };
+  for (auto &c : cases) {
+    HLIST result = nullptr;
+    ASSERT_EQ(0u, ((*cache).*c.download)(&s.store.owner, from, to, &result)) << c.name;
+    EXPECT_EQ(c.ids, Codes(result)) << c.name;
+  }
+
+  // The day download leaves refused invitations out with flags 2.
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache->Download(&s.store.owner, kDay, kDay, &result, 2));
+  EXPECT_EQ((std::vector<U32>{1, 2}), Codes(result));
+  VRX_XEventMap map;
+  ASSERT_EQ(0u, cache->Download(s.store.owner, kDay, kDay, map, 0));
+  EXPECT_EQ(3u, map.GetSize());
+  EXPECT_EQ(0, hooks.errors);
+}
+
+TEST_F(InTrayTest, Reminders)
+{
+  reminder = {8, 30};
+  Store(1, kDayStart + 600, 60, "Popup");     // reminder at 09:30
+  reminder = {1, 30};
+  Store(2, kDayStart + 660, 60, "Mail");      // reminder at 10:30, no popup bit
+  reminder = {0, 0};
+  Store(3, kDayStart + 700, 60, "None");
+
+  // Reminders other than popups due up to the time, from time - lead on.
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache->DownloadEventsWithReminderOn(&s.store.owner, kDayStart + 635, 60, &result));
+  EXPECT_EQ((std::vector<U32>{2}), Codes(result));
+  ASSERT_EQ(0u, cache->DownloadEventsWithReminderOn(&s.store.owner, kDayStart + 625, 60, &result));
+  EXPECT_EQ((std::vector<U32>{}), Codes(result));   // not due yet
+
+  HLIST items = OwnerList();
+  ASSERT_EQ(0u, cache->DownloadUpcomingEvents(items, kDay, &result));
+  EXPECT_EQ((std::vector<U32>{1}), Codes(result));   // popup reminders only
+  ASSERT_EQ(0u, cache->DownloadUpcomingEvents(items, kDay - 1, &result));
+  EXPECT_EQ((std::vector<U32>{}), Codes(result));
+  MV_ListDestroy(&items);
+  EXPECT_EQ(0, hooks.errors);
+}
+
+TEST_F(InTrayTest, OwnedEventsCarryTheOwnersAttendance)
+{
+  Store(1, kDayStart + 600, 60, "Mine");
+  Store(2, kDayStart + 2000, 60, "Tomorrow");
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache->DownloadOwnedEvents(&s.store.owner, kDayStart, kDayStart + 1439, 0, 0, &result));
+  std::vector<U32> attendees;
+  EXPECT_EQ((std::vector<U32>{1}), Codes(result, &attendees));
+  EXPECT_EQ((std::vector<U32>{300}), attendees);
+
+  // An instance the owner does not attend comes with an empty attendance.
+  OVIAPI_xEvInstAttId own;
+  memset(&own, 0, sizeof own);
+  own.xEvInstId = InstanceId(2);
+  own.xItemId = s.store.owner;
+  ASSERT_EQ(0u, LST_EvInstAttRecDel(s.db.GetSession(), 0, &own));
+  StoreAttendee(2, 301);
+  attendees.clear();
+  ASSERT_EQ(0u, cache->DownloadOwnedEvents(&s.store.owner, kDayStart + 1440, 0, 0, 0, &result));
+  EXPECT_EQ((std::vector<U32>{2}), Codes(result, &attendees));
+  EXPECT_EQ((std::vector<U32>{0}), attendees);
+  EXPECT_EQ(0, hooks.errors);
+}
+
+TEST_F(InTrayTest, InstancesAndAttendeesOfOneEvent)
+{
+  Store(1, kDayStart + 600, 60, "Meeting");
+  StoreAttendee(1, 301, 0, 0);
+  OVIAPI_xEvendId event = EventId(1);
+  OVIAPI_xInstanceId instance = InstanceId(1);
+
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache->DownloadInstances(&event, nullptr, &result));
+  EXPECT_EQ((std::vector<U32>{}), Codes(result));
+  EXPECT_EQ(0u, cache->CountOccurrences());   // nothing cached without an item
+
+  OVIAPI_xItemId other = {301, 12};
+  std::vector<U32> attendees;
+  ASSERT_EQ(0u, cache->DownloadInstances(&event, &other, &result));
+  EXPECT_EQ((std::vector<U32>{1}), Codes(result, &attendees));
+  EXPECT_EQ((std::vector<U32>{301}), attendees);
+  OVIAPI_xItemId stranger = {302, 12};
+  ASSERT_EQ(0u, cache->DownloadInstances(&event, &stranger, &result));
+  EXPECT_EQ((std::vector<U32>{}), Codes(result));
+
+  attendees.clear();
+  ASSERT_EQ(0u, cache->DownloadAttendees(&instance, &result));
+  Codes(result, &attendees);
+  std::sort(attendees.begin(), attendees.end());
+  EXPECT_EQ((std::vector<U32>{300, 301}), attendees);
+
+  VRX_Event *occ = nullptr;
+  ASSERT_EQ(0u, cache->DownloadOwnedAttendee(&instance, &s.store.owner, &occ));
+  ASSERT_NE(nullptr, occ);
+  OVIAPI_xEvInstAttId id;
+  occ->Get(&id);
+  EXPECT_EQ(300, id.xItemId.ItemId);
+  ASSERT_EQ(0u, cache->DownloadOwnedInstances(&event, &s.store.owner, &result));
+  EXPECT_EQ((std::vector<U32>{1}), Codes(result));
+
+  // Missing objects answer their code without an alert.
+  OVIAPI_xEvendId noEvent = EventId(9);
+  OVIAPI_xInstanceId noInstance = InstanceId(1);
+  noInstance.InstId = 2;
+  EXPECT_EQ(78362u, cache->DownloadInstances(&noEvent, &other, &result));
+  EXPECT_EQ(78362u, cache->DownloadOwnedInstances(&noEvent, &other, &result));
+  EXPECT_EQ(78363u, cache->DownloadAttendees(&noInstance, &result));
+  EXPECT_EQ(78363u, cache->DownloadOwnedAttendee(&noInstance, &other, &occ));
+  EXPECT_EQ(nullptr, occ);
+  if (result)
+    MV_ListDestroy(&result);
+  EXPECT_EQ(0, hooks.errors);
+}
+
+}  // namespace

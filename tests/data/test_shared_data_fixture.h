@@ -16,6 +16,7 @@
 #include "VRX_SharedData.h"
 #include "dbtest.h"
 #include "lststore.h"
+#include "oviapi28.h"
 
 
 static const U16 kDay = 12000;                          // a local day number
@@ -88,6 +89,7 @@ protected:
     at.StartTime = start;
     at.Duration = duration;
     at.NotifyType = notifyType;
+    at.Reminder = reminder;
     at.Confirmed = confirmed;
     at.Attending = attending;
     ASSERT_EQ(0u, LST_EventAddOrUpdate(ba, mode, &ev));
@@ -140,6 +142,41 @@ protected:
   CacheNotices notices;
   U32 creation = 0;     // CreationTime of the events Store writes
   U32 notifyType = 0;   // NotifyType of their attendances
+  OVIAPI_Reminder reminder = {0, 0};   // and their reminder
+
+  static OVIAPI_xEvendId EventId(U32 id)
+  {
+    OVIAPI_xEvendId e;
+    memset(&e, 0, sizeof e);
+    e.EventId = id;
+    e.NodeId = 12;
+    return e;
+  }
+  static OVIAPI_xInstanceId InstanceId(U32 id)
+  {
+    OVIAPI_xInstanceId i;
+    memset(&i, 0, sizeof i);
+    i.xEventId = EventId(id);
+    i.InstId = 1;
+    return i;
+  }
+
+  /* A further attendee of the one instance of event id. */
+  void StoreAttendee(U32 id, U16 attendee, U8 confirmed = 1, U8 attending = 1)
+  {
+    OVIAPI_EventInstance in;
+    OVIAPI_xInstanceId inst = InstanceId(id);
+    ASSERT_EQ(0u, LST_EventInstanceRecGetById(s.db.GetSession(), &inst, &in));
+    OVIAPI_EventAttendance at;
+    memset(&at, 0, sizeof at);
+    at.xEvInstAttId.xEvInstId = inst;
+    at.xEvInstAttId.xItemId = {attendee, 12};
+    at.StartTime = in.StartTime;
+    at.Duration = in.Duration;
+    at.Confirmed = confirmed;
+    at.Attending = attending;
+    ASSERT_EQ(0u, LST_AttendAddOrUpdate(s.db.GetSession(), LST_MODE_ADD, &at));
+  }
   SignedIn s;
   BaseAccess *session = nullptr;
   std::unique_ptr<VRX_SharedData> cache;
