@@ -20,14 +20,14 @@ struct RecordingClipboard : CAgendaClipboard {
   }
 };
 
-class ClipboardTest : public ::testing::Test {
+class AgendaClipboardTest : public ::testing::Test {
 protected:
   void SetUp() override { CAgendaObject::SetClipboard(&clip); }
   void TearDown() override { CAgendaObject::SetClipboard(nullptr); }
   RecordingClipboard clip;
 };
 
-TEST_F(ClipboardTest, APlainObjectHasNothingAndCopiesNothing)
+TEST_F(AgendaClipboardTest, APlainObjectHasNothingAndCopiesNothing)
 {
   CAgendaObject o;
   EXPECT_EQ(nullptr, o.GetSelectedEvent());
@@ -69,9 +69,9 @@ const FlagCase kFlags[] = {
     {"Both", 1, 1, 1, 1},
 };
 
-class FlagTest : public ::testing::TestWithParam<FlagCase> {};
+class AgendaFlagTest : public ::testing::TestWithParam<FlagCase> {};
 
-TEST_P(FlagTest, CopyFollowsOpenAndCutFollowsDelete)
+TEST_P(AgendaFlagTest, CopyFollowsOpenAndCutFollowsDelete)
 {
   CAgendaObject o;
   o.mCanDelete = GetParam().del;
@@ -80,7 +80,7 @@ TEST_P(FlagTest, CopyFollowsOpenAndCutFollowsDelete)
   EXPECT_EQ(GetParam().copy, o.CanCopy());
 }
 
-INSTANTIATE_TEST_SUITE_P(Permissions, FlagTest, ::testing::ValuesIn(kFlags),
+INSTANTIATE_TEST_SUITE_P(Permissions, AgendaFlagTest, ::testing::ValuesIn(kFlags),
                          [](const ::testing::TestParamInfo<FlagCase> &i) { return i.param.name; });
 
 /* An address-book list holding two entries, and a task list. */
@@ -108,7 +108,7 @@ struct TaskList : CAgendaObject {
   VRX_TArray<OVIAPI_xFHId> *GetSelectedABEntries() override { return new VRX_TArray<OVIAPI_xFHId>; }
 };
 
-TEST_F(ClipboardTest, CutCopiesThenClearsTheFlagThenDeletes)
+TEST_F(AgendaClipboardTest, CutCopiesThenClearsTheFlagThenDeletes)
 {
   std::vector<std::string> log;
   EntryList list(log);
@@ -118,7 +118,7 @@ TEST_F(ClipboardTest, CutCopiesThenClearsTheFlagThenDeletes)
   EXPECT_EQ(std::vector<std::string>{"delete cut=0"}, log);
 }
 
-TEST_F(ClipboardTest, OnlyTheFirstSelectionThatAppliesIsCopied)
+TEST_F(AgendaClipboardTest, OnlyTheFirstSelectionThatAppliesIsCopied)
 {
   TaskList tasks;
   tasks.CmdCopy();   // both arrays are released, only the tasks copied

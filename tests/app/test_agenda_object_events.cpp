@@ -88,13 +88,13 @@ const ClassCase kClasses[] = {
     {"DayEvent", 4, 0, 0},
 };
 
-class ClassTest : public AgendaEventTest, public ::testing::WithParamInterface<ClassCase> {
+class AgendaClassTest : public AgendaEventTest, public ::testing::WithParamInterface<ClassCase> {
 protected:
   void SetUp() override { AgendaEventTest::SetUp(); }
   void TearDown() override { AgendaEventTest::TearDown(); }
 };
 
-TEST_P(ClassTest, HolidayAndNormalFollowTheEventClass)
+TEST_P(AgendaClassTest, HolidayAndNormalFollowTheEventClass)
 {
   EventHolder o;
   o.event = Event(1, GetParam().eventClass, false);
@@ -102,7 +102,7 @@ TEST_P(ClassTest, HolidayAndNormalFollowTheEventClass)
   EXPECT_EQ(GetParam().normal, o.IsNormalEvent());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ClassTest, ::testing::ValuesIn(kClasses),
+INSTANTIATE_TEST_SUITE_P(Classes, AgendaClassTest, ::testing::ValuesIn(kClasses),
                          [](const ::testing::TestParamInfo<ClassCase> &i) { return i.param.name; });
 
 TEST_F(AgendaEventTest, QuickReplyWritesTheAttendanceAndTellsTheViews)

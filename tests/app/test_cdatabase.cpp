@@ -191,19 +191,19 @@ const KindCase kKinds[] = {
     {"IndexOnly", {1}, 4},
 };
 
-class KindTest : public CDatabaseTest, public ::testing::WithParamInterface<KindCase> {
+class OfflineKindTest : public CDatabaseTest, public ::testing::WithParamInterface<KindCase> {
 protected:
   void SetUp() override { CDatabaseTest::SetUp(); }
   void TearDown() override { CDatabaseTest::TearDown(); }
 };
 
-TEST_P(KindTest, ClassifiesTheDirectory)
+TEST_P(OfflineKindTest, ClassifiesTheDirectory)
 {
   Fill(offline, GetParam().files);
   EXPECT_EQ(GetParam().expected, db->CheckForUsableOfflineFiles(offline.c_str()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Directories, KindTest, ::testing::ValuesIn(kKinds),
+INSTANTIATE_TEST_SUITE_P(Directories, OfflineKindTest, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<KindCase> &i) { return i.param.name; });
 
 TEST_F(CDatabaseTest, AMissingPathOrAFileIsNoDirectory)
@@ -305,13 +305,13 @@ const MoveCase kMoves[] = {
     {"WithTheTimeZonesOnly", {0, 1, 3}},
 };
 
-class MoveTest : public CDatabaseTest, public ::testing::WithParamInterface<MoveCase> {
+class OfflineMoveTest : public CDatabaseTest, public ::testing::WithParamInterface<MoveCase> {
 protected:
   void SetUp() override { CDatabaseTest::SetUp(); }
   void TearDown() override { CDatabaseTest::TearDown(); }
 };
 
-TEST_P(MoveTest, MovesTheFilesThatExist)
+TEST_P(OfflineMoveTest, MovesTheFilesThatExist)
 {
   const std::string to = Dir("to");
   Fill(offline, GetParam().files);
@@ -327,7 +327,7 @@ TEST_P(MoveTest, MovesTheFilesThatExist)
   EXPECT_EQ(expected, Entries(to));   // no staged or set-aside file left
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, MoveTest, ::testing::ValuesIn(kMoves),
+INSTANTIATE_TEST_SUITE_P(Stores, OfflineMoveTest, ::testing::ValuesIn(kMoves),
                          [](const ::testing::TestParamInfo<MoveCase> &i) { return i.param.name; });
 
 TEST_F(CDatabaseTest, MovingOverAnOlderStoreReplacesIt)

@@ -64,13 +64,13 @@ struct QuestionCase {
 };
 const QuestionCase kQuestions[] = {{"Yes", 1, 1}, {"No", 2, 0}, {"Closed", 0, 0}};
 
-class QuestionTest : public CDatabaseAlertTest, public ::testing::WithParamInterface<QuestionCase> {
+class CDatabaseQuestionTest : public CDatabaseAlertTest, public ::testing::WithParamInterface<QuestionCase> {
 protected:
   void SetUp() override { CDatabaseAlertTest::SetUp(); }
   void TearDown() override { CDatabaseAlertTest::TearDown(); }
 };
 
-TEST_P(QuestionTest, TimeZoneQuestionAnswersOneForYes)
+TEST_P(CDatabaseQuestionTest, TimeZoneQuestionAnswersOneForYes)
 {
   Shown shown;
   AnswerWith(GetParam().button, &shown);
@@ -82,7 +82,7 @@ TEST_P(QuestionTest, TimeZoneQuestionAnswersOneForYes)
   EXPECT_EQ("Yes", shown.first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, QuestionTest, ::testing::ValuesIn(kQuestions),
+INSTANTIATE_TEST_SUITE_P(Answers, CDatabaseQuestionTest, ::testing::ValuesIn(kQuestions),
                          [](const ::testing::TestParamInfo<QuestionCase> &i) { return i.param.name; });
 
 TEST_F(CDatabaseAlertTest, DataErrorsShowTheirMessageUnderInvalidData)

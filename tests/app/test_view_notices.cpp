@@ -49,13 +49,13 @@ const FanOutCase kFanOut[] = {
     {"FrameViewsGetTheirOwnTypes", 2, 1, 0, "b1:events b1:tasks b2:books"},
 };
 
-class FanOutTest : public NoticeTest, public ::testing::WithParamInterface<FanOutCase> {
+class ViewFanOutTest : public NoticeTest, public ::testing::WithParamInterface<FanOutCase> {
 protected:
   void SetUp() override { NoticeTest::SetUp(); }
   void TearDown() override { NoticeTest::TearDown(); }
 };
 
-TEST_P(FanOutTest, ReachesTheViewsOfTheMask)
+TEST_P(ViewFanOutTest, ReachesTheViewsOfTheMask)
 {
   const FanOutCase &c = GetParam();
   LogView *viewList[] = {a1, a2, b1, b2, c1};
@@ -68,7 +68,7 @@ TEST_P(FanOutTest, ReachesTheViewsOfTheMask)
   EXPECT_EQ(c.expected, log.Joined());
 }
 
-INSTANTIATE_TEST_SUITE_P(Masks, FanOutTest, ::testing::ValuesIn(kFanOut),
+INSTANTIATE_TEST_SUITE_P(Masks, ViewFanOutTest, ::testing::ValuesIn(kFanOut),
                          [](const ::testing::TestParamInfo<FanOutCase> &i) { return i.param.name; });
 
 TEST_F(NoticeTest, EachViewIsToldUnderItsFramesContextAndTheOldOneComesBack)
@@ -215,7 +215,7 @@ const GuardCase kGuards[] = {
     {"EditingEvent", [] { VRX_DataView::NotifyEditingEvent(kEvent, kItem, kItem, 1); }, false, false},
 };
 
-class GuardTest : public FrameTest, public ::testing::WithParamInterface<GuardCase> {
+class ViewGuardTest : public FrameTest, public ::testing::WithParamInterface<GuardCase> {
 protected:
   void SetUp() override
   {
@@ -225,7 +225,7 @@ protected:
   void TearDown() override { FrameTest::TearDown(); }
 };
 
-TEST_P(GuardTest, ContextAndRemoteFailures)
+TEST_P(ViewGuardTest, ContextAndRemoteFailures)
 {
   LogView &v = View(Frame("B", other), "b", 0);
   GetParam().notify();
@@ -239,7 +239,7 @@ TEST_P(GuardTest, ContextAndRemoteFailures)
   EXPECT_EQ(s.store.owner.ItemId, s.db.GetSharedData()->GetViewedItem().ItemId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Notices, GuardTest, ::testing::ValuesIn(kGuards),
+INSTANTIATE_TEST_SUITE_P(Notices, ViewGuardTest, ::testing::ValuesIn(kGuards),
                          [](const ::testing::TestParamInfo<GuardCase> &i) { return i.param.name; });
 
 // ---- designate notices ----
