@@ -102,6 +102,9 @@ public:
   static void CalcTimeFormat(VRX_GEN_PREFS &prefs);
   static void CalcFormats(VRX_GEN_PREFS &prefs);
   static void CalcFormats(VRX_Database &) { CalcFormats(sPrefs); }
+  static void CalcShortDateFormat(VRX_Database &, VRX_GEN_PREFS &prefs) { CalcShortDateFormat(prefs); }
+  static void CalcLongDateFormat(VRX_Database &, VRX_GEN_PREFS &prefs) { CalcLongDateFormat(prefs); }
+  static void CalcTimeFormat(VRX_Database &, VRX_GEN_PREFS &prefs) { CalcTimeFormat(prefs); }
 
   // ---- names ----
   static void FormatItemName(const OVIAPI_xItemId &id, VRX_Database &db, VRX_String &name);
