@@ -12,6 +12,7 @@
 **   mail/                  kept for the messages clients post
 **   requests               the request queue, one request a line
 **   attach/                attached files of instances and tasks
+**   rights                 the access rights, one a line
 **
 ** SEED FILE (ini style; one section per entry)
 **   [node]           id = 12, name = demo
@@ -45,6 +46,7 @@
 #define CS_MAILDIR     "mail"
 #define CS_REQUESTS    "requests"
 #define CS_ATTACHDIR   "attach"
+#define CS_RIGHTS      "rights"
 
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"

@@ -144,7 +144,13 @@ void CsEventCreate(Call &k)
     }
     OVIAPI_xEvendId id;
     memset(&id, 0, sizeof id);
-    ERRCODE rc = EventCreate(session(k), mode, notification, &ev, people.list, times.list,
+    U16 owner = 0;
+    ERRCODE rc = CsCreatorFor(k, false, ev.Security, &owner);
+    if (rc != 0) {
+        if (!path.empty()) unlink(path.c_str());
+        return result_only(k, rc);
+    }
+    rc = EventCreate(session_as(k, owner), mode, notification, &ev, people.list, times.list,
                              cmtLen > 0 ? comment.data() : nullptr, path.empty() ? nullptr : path.c_str(), &id, nullptr);
     if (!path.empty()) unlink(path.c_str());
     if (rc != 0) return result_only(k, rc);
@@ -194,7 +200,17 @@ void CsEventWrite(Call &k)
 
 void CsTaskCreate(Call &k)
 {
-    mode_fetch<OVIAPI_Task, OVIAPI_xTaskId>(k, OVI_SID_TASK, OVI_SID_XTASKID, TaskCreate);
+    U32 mode = 0;
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_TASK, &task)) return result_only(k, OVI_E_BADARG);
+    U16 owner = 0;
+    ERRCODE rc = CsCreatorFor(k, true, task.Security, &owner);
+    if (rc != 0) return result_only(k, rc);
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if ((rc = TaskCreate(session_as(k, owner), mode, &task, &id)) != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XTASKID, &id);
 }
 
 void CsTaskRead(Call &k)

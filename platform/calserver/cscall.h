@@ -31,6 +31,14 @@ inline BaseAccess *session(Call &k)
     return k.srv->ba;
 }
 
+/* The store session acting for another item (a designate's new entry). */
+inline BaseAccess *session_as(Call &k, U16 item)
+{
+    BaseAccess *ba = session(k);
+    ba->CurrentItemId = item;
+    return ba;
+}
+
 /* Reads the request's items; on a failure the connection is closed when
 ** the transport failed, else the rest is skipped and false returned (the
 ** caller answers "bad argument"). */
@@ -200,6 +208,21 @@ void CsTzRules(Call &k);
 void CsTzTable(Call &k);
 void CsTzForItem(Call &k);
 void CsTzForItemExt(Call &k);
+
+/* Access rights and designates (csrights.cpp). */
+void CsRightCreate(Call &k);
+void CsRightUpdate(Call &k);
+void CsRightGet(Call &k);
+void CsRightDelete(Call &k);
+void CsRightForGroup(Call &k);
+void CsRightSelect(Call &k);
+void CsRightEnum(Call &k);
+bool CsDropRightSet(CsConn *c, U32 setId);
+void CsWorkAsDesignate(Call &k);
+/* The owner of a new entry of the level (task or event levels). */
+ERRCODE CsCreatorFor(Call &k, bool task, U32 level, U16 *owner);
+void CsItemAgenda(Call &k);
+void CsMessage(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

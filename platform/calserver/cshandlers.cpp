@@ -31,6 +31,7 @@ void base_close(Call &k)
 {
     k.c->baseOpen = false;
     k.c->user = 0;
+    k.c->actingFor = 0;
     result_only(k, 0);
 }
 
@@ -42,6 +43,7 @@ void sign_in(Call &k)
     if (!decode(k, OVI_SID_XITEMID, &id, TR_ITEM_STRING, text, (U32)sizeof text, OVI_SID_MODE, &flags))
         return result_only(k, OVI_E_BADARG);
     k.c->user = 0;
+    k.c->actingFor = 0;
     if (!k.c->baseOpen) return result_only(k, OVI_E_NOBASE);
     const CsUser *u = id.NodeId == k.srv->node ? CsFindUser(k.srv, id.ItemId) : nullptr;
     if (u == nullptr) return result_only(k, OVI_E_NOITEM);
@@ -250,7 +252,11 @@ const Entry kHandlers[] = {
     {400, CsRequestStream, false},
     {331, CsProfileSection, true}, {332, CsProfileSections, true}, {286, CsPasswordChange, false},
     {287, CsPasswordValid, false}, {288, CsPasswordRequired, false}, {289, CsPasswordNotRequired, false},
-    {290, CsPasswordSysop, false}, {325, CsEcho, true}, {333, CsSessions, false},
+    {290, CsPasswordSysop, false},
+    {314, CsRightCreate, false}, {316, CsRightUpdate, false}, {315, CsRightGet, false},
+    {317, CsRightDelete, false}, {377, CsRightDelete, false}, {381, CsRightForGroup, false},
+    {318, CsRightSelect, false}, {319, CsRightEnum, false}, {370, CsWorkAsDesignate, false},
+    {371, CsItemAgenda, false}, {327, CsMessage, false}, {325, CsEcho, true}, {333, CsSessions, false},
     {379, CsTzRules, true}, {484, CsTzTable, true}, {395, CsTzForItem, false}, {481, CsTzForItemExt, false},
     {507, CsHolderEnum, false},   {509, CsHolderUpdate, false}, {510, CsHolderDelete, false},
     {511, CsHolderDeleteByParent, false}, {512, CsHolderClear, false}, {513, CsHolderView, false},

@@ -37,9 +37,12 @@ struct CsConn {
     bool baseOpen = false;
     U16 user = 0;          /* signed-in item, 0 none */
     U32 loginTime = 0, idleSince = 0;   /* minutes since 1991 */
+    U16 actingFor = 0;     /* the user whose designate the connection works as, 0 none */
     bool dead = false;
     std::vector<U32> sets; /* selections this connection made */
     std::vector<CsRequestSet> requestSets;
+    std::vector<CsRequestSet> rightSets;   /* selections of access rights: indexes into the list below */
+    std::vector<OVIAPI_ItemSecurity> rightRecords;
 };
 
 struct CalServer {
@@ -60,6 +63,7 @@ struct CalServer {
     U32 nextRequestId = 1;
     U32 nextRequestSet = 0x40000000u;       /* apart from the store's set ids */
     U32 nextView = 0;
+    std::vector<OVIAPI_ItemSecurity> rights;   /* the access rights, kept in dir/rights */
     U32 nextStream = 0;   /* ids of attached files, from the clock at start */
 };
 
@@ -81,6 +85,13 @@ ERRCODE CsWriteRequests(const CalServer *srv);
 /* Frees a request selection of the connection; false when it has none
 ** of that id. */
 bool CsDropRequestSet(CsConn *c, U32 setId);
+
+/* ---- access rights, kept in dir/rights and copied into the store,
+** whose twins check a designate's rights from them ---- */
+ERRCODE CsReadRights(CalServer *srv);
+/* The right granted by grantor to grantee of a type, or null. */
+const OVIAPI_ItemSecurity *CsFindRight(const CalServer *srv, const OVIAPI_xItemId &grantor,
+                                       const OVIAPI_xItemId &grantee, U32 type);
 
 /* ---- requests ---- */
 /* Answers the request whose header was read; false when the connection
