@@ -224,8 +224,14 @@ ERRCODE LsEleReadByAddr(LsFileHandle *h, const CellHeader *ref, U32 offset, U32 
   if (!rc) {
     memcpy(buffer, buf + LS_CELL_SIZE + offset, size);
     LsScramble(buffer, size);
-    if (checksum(buffer, size) != CellCheckSum(ref))
-      rc = fail(LS_E_CHECKSUM, "LsEleReadByAddr: Invalid checksum for data");
+    /* bytes whose checksum held since their pages were read or written
+    ** hold it still */
+    const U32 at = CellDiskAdd(ref) + LS_CELL_SIZE + offset;
+    const U16 sum = CellCheckSum(ref);
+    if (!LsPageCacheVerified(h, at, size, sum)) {
+      if (checksum(buffer, size) != sum) rc = fail(LS_E_CHECKSUM, "LsEleReadByAddr: Invalid checksum for data");
+      else LsPageCacheVerifiedSet(h, at, size, sum);
+    }
   }
   if (buf != local) free(buf);
   return rc;

@@ -17,9 +17,20 @@ const U32 kMaxRun = 16;   /* pages read from the file at once */
 struct Page {
   U32 no;          /* page number: file offset / LS_PAGE_SIZE */
   U32 valid;       /* bytes of the page in the file when read or written */
+  U32 gen;         /* changes with every read or write of the page's bytes */
   S32 chain;       /* next page of the hash bucket, or of the free list */
   S32 older, newer;
 };
+
+/* A range whose checksum held, with the generations of its first and last
+** page at the time. */
+struct Verified {
+  U32 at, size;
+  U32 gen0, gen1;
+  U16 sum;
+};
+
+const U32 kVerified = 4096;   /* entries, a power of two */
 
 }  // namespace
 
@@ -37,6 +48,8 @@ struct LsPageCache {
   ino_t ino;
   LsPageCache *prev, *next; /* the caches of this process */
   U32 hits, misses;
+  U32 gens;                 /* the last generation given */
+  Verified *verified;       /* kVerified entries by offset */
 };
 
 namespace {
@@ -112,6 +125,7 @@ S32 take(LsPageCache *c, U32 no, U32 valid)
   Page *p = &c->pages[i];
   p->no = no;
   p->valid = valid;
+  p->gen = ++c->gens;
   U32 b = bucket_of(c, no);
   p->chain = c->buckets[b];
   c->buckets[b] = i;
@@ -162,6 +176,7 @@ void apply(LsPageCache *c, const U8 *data, U32 size, U32 offset)
     }
     memcpy(buf_of(c, i) + from, data + (start + from - offset), to - from);
     if (to > p->valid) p->valid = to;
+    p->gen = ++c->gens;
   }
 }
 
@@ -183,12 +198,31 @@ void drop_range(LsPageCache *c, U32 offset, U32 size)
   }
 }
 
+/* The generations of the first and last page of a range spanning at most
+** two pages, all of it cached; 0 otherwise. */
+int range_gens(const LsPageCache *c, U32 at, U32 size, U32 *gen0, U32 *gen1)
+{
+  if (!size) return 0;
+  U32 first = at / LS_PAGE_SIZE, last = (U32)(((unsigned long long)at + size - 1) / LS_PAGE_SIZE);
+  if (last - first > 1) return 0;
+  S32 i = lookup(c, first), j = first == last ? i : lookup(c, last);
+  if (i < 0 || j < 0) return 0;
+  unsigned long long end = (unsigned long long)at + size;
+  if (end - (unsigned long long)c->pages[j].no * LS_PAGE_SIZE > c->pages[j].valid) return 0;
+  *gen0 = c->pages[i].gen;
+  *gen1 = c->pages[j].gen;
+  return 1;
+}
+
+Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at * 2654435761u >> 5) & (kVerified - 1)]; }
+
 void cache_free(LsPageCache *c)
 {
   free(c->pages);
   free(c->block);
   free(c->run);
   free(c->buckets);
+  free(c->verified);
   free(c);
 }
 
@@ -220,7 +254,8 @@ void LsPageCacheAttach(LsFileHandle *h)
   c->block = (U8 *)malloc((size_t)n * LS_PAGE_SIZE);
   c->run = (U8 *)malloc((size_t)kMaxRun * LS_PAGE_SIZE);
   c->buckets = (S32 *)malloc(buckets * sizeof(S32));
-  if (!c->pages || !c->block || !c->run || !c->buckets) {
+  c->verified = (Verified *)calloc(kVerified, sizeof(Verified));
+  if (!c->pages || !c->block || !c->run || !c->buckets || !c->verified) {
     cache_free(c);
     return;
   }
@@ -334,4 +369,23 @@ ERRCODE LsPageCacheStatsGet(LsFileHandle *h, LsPageCacheStats *stats)
   stats->hits = h->Cache->hits;
   stats->misses = h->Cache->misses;
   return 0;
+}
+
+int LsPageCacheVerified(LsFileHandle *h, U32 at, U32 size, U16 sum)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (!c) return 0;
+  const Verified *v = verified_slot(c, at);
+  U32 g0 = 0, g1 = 0;
+  return v->size == size && v->at == at && v->sum == sum && range_gens(c, at, size, &g0, &g1) && v->gen0 == g0 &&
+         v->gen1 == g1;
+}
+
+void LsPageCacheVerifiedSet(LsFileHandle *h, U32 at, U32 size, U16 sum)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  U32 g0 = 0, g1 = 0;
+  if (!c || !range_gens(c, at, size, &g0, &g1)) return;
+  Verified *v = verified_slot(c, at);
+  *v = Verified{at, size, g0, g1, sum};
 }

@@ -40,6 +40,13 @@ ssize_t LsFileWrite(LsFileHandle *h, const void *data, U32 size, U32 offset);
 ** the file open on fd, after a write that did not go through a handle. */
 void LsPageCacheFileWritten(int fd, U32 offset, U32 size);
 
+/* Checksums that held: 1 when the bytes [at, at + size) were found to
+** have checksum sum since the pages holding them were last read or
+** written, 0 otherwise (always 0 without a cache). Set after a check that
+** held; kept for ranges of at most two pages. */
+int  LsPageCacheVerified(LsFileHandle *h, U32 at, U32 size, U16 sum);
+void LsPageCacheVerifiedSet(LsFileHandle *h, U32 at, U32 size, U16 sum);
+
 /* Pages held and the reads served from them, since the cache was made. */
 typedef struct LsPageCacheStats {
   U32 pages;       /* capacity */
