@@ -23,6 +23,7 @@ CDialog::CDialog(const char *name, Widget parent, int wantDatabase)
   AddCloseProtocolCallback();
   AddFocusEventHandler();
   XtAddEventHandler(mShell, StructureNotifyMask, False, DoNotifyHandler, this);
+  XtAddCallback(mShell, XtNdestroyCallback, ShellDestroyed, this);
   if (wantDatabase) mDatabase = VRX_Database::sDB;
 }
 
@@ -30,6 +31,7 @@ CDialog::~CDialog() {
   StopListening();
   if (mShell) {
     XtRemoveEventHandler(mShell, StructureNotifyMask, False, DoNotifyHandler, this);
+    XtRemoveCallback(mShell, XtNdestroyCallback, ShellDestroyed, this);
     RemoveCoreHandlers();
     XtDestroyWidget(mShell);
     mShell = nullptr;
@@ -39,6 +41,14 @@ CDialog::~CDialog() {
 void CDialog::ListenToMessage(mID message, void *param) { CWindowCore::ListenToMessage(message, param); }
 
 void CDialog::DoAbnormalClose() { mResult = kDialogClosed; }
+
+void CDialog::ShellDestroyed(Widget, XtPointer client, XtPointer) {
+  // The shell went with a widget above it: the dialog is closed and keeps
+  // no pointer to it.
+  CDialog *dialog = static_cast<CDialog *>(client);
+  dialog->mShell = nullptr;
+  if (dialog->mResult == 0) dialog->mResult = kDialogClosed;
+}
 
 void CDialog::ResizeDialog() {}
 
@@ -61,9 +71,11 @@ int CDialog::RunModal(BxUIComponent *content) {
   XtAppContext app = XtWidgetToApplicationContext(mShell);
   while (mResult == 0) XtAppProcessEvent(app, XtIMAll);
   CWindow::EnableContextSwitch();
-  XtRemoveGrab(mShell);
-  XtPopdown(mShell);
-  if (content) content->unmanage();
+  if (mShell) {
+    XtRemoveGrab(mShell);
+    XtPopdown(mShell);
+    if (content) content->unmanage();
+  }
   return mResult;
 }
 

@@ -51,6 +51,7 @@ public:
   void SetResult(int result) { mResult = result; }
 
 protected:
+  static void ShellDestroyed(Widget w, XtPointer client, XtPointer call);
   static void DoNotifyHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
   void DoNotify(XEvent *event);
   /* Steps of Show shared with the tabbed dialog. */

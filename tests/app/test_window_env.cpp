@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "test_window_env.h"
+
+#include <X11/keysym.h>
+#include <Xm/Xm.h>
+#include <Xm/PushB.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "CWindow.h"
+#include "VRX_StringMotif.h"
+#include "VRX_TextProfile.h"
+
+namespace wintest {
+
+namespace {
+
+XtAppContext sApp = nullptr;
+Display *sDisplay = nullptr;
+Widget sShell = nullptr;
+
+void Open() {
+  if (sApp) return;
+  XtToolkitInitialize();
+  sApp = XtCreateApplicationContext();
+  int argc = 1;
+  char name[] = "hvcal";
+  char *argv[] = {name, nullptr};
+  sDisplay = XtOpenDisplay(sApp, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
+  if (!sDisplay) {
+    fprintf(stderr, "cannot open the X display (DISPLAY=%s)\n", getenv("DISPLAY") ? getenv("DISPLAY") : "");
+    abort();
+  }
+  sShell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, sDisplay,
+                              XmNwidth, 10, XmNheight, 10, XmNmappedWhenManaged, False, nullptr);
+  XtRealizeWidget(sShell);
+  VRX_SetApplicationShell(sShell);
+}
+
+struct Timer {
+  std::function<void()> fn;
+};
+
+void TimerProc(XtPointer client, XtIntervalId *) {
+  Timer *t = static_cast<Timer *>(client);
+  t->fn();
+  delete t;
+}
+
+XEvent Base(Widget w, int type) {
+  XEvent ev;
+  memset(&ev, 0, sizeof ev);
+  ev.xany.type = type;
+  ev.xany.display = XtDisplay(w);
+  ev.xany.window = XtWindow(w);
+  return ev;
+}
+
+}  // namespace
+
+Widget AppShell() {
+  Open();
+  return sShell;
+}
+
+XtAppContext App() {
+  Open();
+  return sApp;
+}
+
+Display *Dpy() {
+  Open();
+  return sDisplay;
+}
+
+void Flush() {
+  Open();
+  XSync(sDisplay, False);
+  for (int round = 0; round < 3; round++) {
+    while (XtAppPending(sApp)) XtAppProcessEvent(sApp, XtIMAll);
+    XSync(sDisplay, False);
+  }
+}
+
+bool RunUntil(const std::function<bool()> &done) {
+  Open();
+  for (int i = 0; i < 2000 && !done(); i++) {
+    XSync(sDisplay, False);
+    if (XtAppPending(sApp))
+      XtAppProcessEvent(sApp, XtIMAll);
+    else
+      usleep(1000);
+  }
+  return done();
+}
+
+void After(unsigned long ms, std::function<void()> fn) {
+  XtAppAddTimeOut(App(), ms, TimerProc, new Timer{std::move(fn)});
+}
+
+void SendDeleteWindow(Widget shell) {
+  XEvent ev;
+  memset(&ev, 0, sizeof ev);
+  ev.xclient.type = ClientMessage;
+  ev.xclient.display = XtDisplay(shell);
+  ev.xclient.window = XtWindow(shell);
+  ev.xclient.message_type = XInternAtom(XtDisplay(shell), "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(XtDisplay(shell), "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(XtDisplay(shell), XtWindow(shell), False, NoEventMask, &ev);
+  XFlush(XtDisplay(shell));
+}
+
+void PressKey(Widget w, unsigned long keysym) {
+  XEvent ev = Base(w, KeyPress);
+  ev.xkey.keycode = XKeysymToKeycode(XtDisplay(w), keysym);
+  ev.xkey.same_screen = True;
+  ev.xkey.root = DefaultRootWindow(XtDisplay(w));
+  XtDispatchEvent(&ev);
+}
+
+void GiveFocus(Widget shell) {
+  XSetInputFocus(XtDisplay(shell), XtWindow(shell), RevertToParent, CurrentTime);
+  Flush();
+}
+
+void SendFocusIn(Widget shell) {
+  XEvent ev = Base(shell, FocusIn);
+  ev.xfocus.mode = NotifyNormal;
+  ev.xfocus.detail = NotifyNonlinear;
+  XtDispatchEvent(&ev);
+}
+
+void Click(Widget button) {
+  XmPushButtonCallbackStruct cbs;
+  memset(&cbs, 0, sizeof cbs);
+  cbs.reason = XmCR_ACTIVATE;
+  XtCallCallbacks(button, XmNactivateCallback, &cbs);
+}
+
+std::string TitleOf(Widget shell) {
+  char *title = nullptr;
+  XtVaGetValues(shell, XmNtitle, &title, nullptr);
+  return title ? title : "";
+}
+
+std::string LabelOf(Widget w) {
+  XmString label = nullptr;
+  XtVaGetValues(w, XmNlabelString, &label, nullptr);
+  char *text = nullptr;
+  std::string out;
+  if (label && XmStringGetLtoR(label, const_cast<char *>(XmFONTLIST_DEFAULT_TAG), &text) && text) {
+    out = text;
+    XtFree(text);
+  }
+  if (label) XmStringFree(label);
+  return out;
+}
+
+// ---- the profile ----
+
+class TempProfile::Hooks : public VRX_AppHooks {
+public:
+  explicit Hooks(VRX_Profile *profile) : mProfile(profile) {}
+  int DisplayError(Parent, const VRX_String &, U16, U16) override { return 1; }
+  int AskQuestion(Parent, const VRX_String &, U16) override { return 1; }
+  void RemoveTimers() override {}
+  void Quit(int code) override { std::exit(code); }
+  MVBOOL UseExternalStringsFile() override { return MV_FALSE; }
+  VRX_ProfileBase *GetUserProfile() override { return mProfile; }
+  U32 GetMinSurnameLength() override { return 0; }
+
+private:
+  VRX_Profile *mProfile;
+};
+
+TempProfile::TempProfile() {
+  char pattern[] = "/tmp/hv_window_XXXXXX";
+  char *dir = mkdtemp(pattern);
+  EXPECT_NE(dir, nullptr);
+  mDir = dir ? dir : "/tmp";
+  mProfile = Reopen();
+  mHooks = new Hooks(mProfile);
+  VRX_SetAppHooks(mHooks);
+}
+
+TempProfile::~TempProfile() {
+  VRX_SetAppHooks(nullptr);
+  delete mHooks;
+  delete mProfile;
+  unlink(Path().c_str());
+  rmdir(mDir.c_str());
+}
+
+VRX_Profile *TempProfile::Reopen() const {
+  CMotifTextProfile *profile = new CMotifTextProfile(Path().c_str());
+  profile->Create();
+  return profile;
+}
+
+std::string TempProfile::FileText() const {
+  std::ifstream in(Path());
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// ---- recorded commands ----
+
+RecordingHooks::RecordingHooks() { CWindow::SetHooks(this); }
+
+RecordingHooks::~RecordingHooks() { CWindow::SetHooks(nullptr); }
+
+void RecordingHooks::ProcessCommand(int command, Widget w) {
+  commands.push_back(command);
+  if (command == kCmdCloseWindow && runCloseWindow) CWindowHooks::ProcessCommand(command, w);
+}
+
+}  // namespace wintest
