@@ -53,7 +53,7 @@ protected:
 
   LogFrame &DayFrame(const char *name)
   {
-    frames.emplace_back(new LogFrame(s.db, name, log, s.store.owner, VRD_WORK_AS_SELF, VRD_VIEW_DAY, 1, 0, &date));
+    frames.emplace_back(new LogFrame(s.db, name, log, s.store.owner, VRD_WORK_AS_SELF, VRD_VIEW_DAY, 1, 1, &date));
     return *frames.back();
   }
 
