@@ -172,6 +172,7 @@ public:
   XmString GetTitleLabel() const { return mTitleLabel; }
   Widget GetFrame() const { return mFrame; }
   Widget GetMenuBar() const { return mMenuBar; }
+  int GetAgendaTestResource() const { return agendaTestResource; }
   VRD_VIEW_TYPE GetContextViewType() const { return mContextViewType; }
 
   static const char framePosSect[];     // "Frame Pos (Motif)"
