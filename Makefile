@@ -40,12 +40,44 @@ build-run: deps
 	@cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_TESTS=OFF >/dev/null
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 
+# make run: the demo node of platform/calserver/demo.ini, seeded once into
+# build/run/demo, served by calserver on a Unix socket while hvcal runs with
+# its own home directory build/run/home (the profile there names the server).
+# Without a DISPLAY hvcal runs on an Xvfb display of its own.
+RUN_SOCK_DIR = /tmp/hvcal-run-$(shell id -u)
+
 run: build-run
-	@if [ -x $(RUN_DIR)/app/hvcal ]; then \
-	  exec $(RUN_DIR)/app/hvcal; \
-	else \
-	  echo "built; the program to start is $(RUN_DIR)/app/hvcal (not built yet)"; \
-	fi
+	@demo="$(CURDIR)/$(RUN_DIR)/demo"; home="$(CURDIR)/$(RUN_DIR)/home"; sockdir="$(RUN_SOCK_DIR)"; \
+	server="$(RUN_DIR)/platform/calserver/calserver"; \
+	mkdir -p -m 700 "$$sockdir" "$$home/.HarvelinCalendar" || exit 1; \
+	if [ ! -f "$$demo/node" ]; then \
+	  echo "seeding the demo node in $$demo"; \
+	  "$$server" --init "$$demo" --seed platform/calserver/demo.ini || exit 1; \
+	fi; \
+	profile="$$home/.HarvelinCalendar/profile"; \
+	if [ ! -f "$$profile" ]; then \
+	  printf '[MVSCHED]\nhost = %s\ntmp_dir = %s\nsocketfile = calserver.sck\n' "$$(hostname)" "$$sockdir" > "$$profile"; \
+	  chmod 600 "$$profile"; \
+	fi; \
+	rm -f "$$sockdir/calserver.sck"; \
+	"$$server" --store "$$demo" --unix "$$sockdir/calserver.sck" & cs=$$!; xvfb=""; \
+	trap 'kill $$cs $$xvfb 2>/dev/null; wait 2>/dev/null' EXIT; trap 'exit 130' INT TERM; \
+	tries=0; while [ ! -S "$$sockdir/calserver.sck" ]; do \
+	  tries=$$((tries + 1)); \
+	  if [ $$tries -gt 50 ] || ! kill -0 $$cs 2>/dev/null; then echo "calserver did not start"; exit 1; fi; \
+	  sleep 0.1; \
+	done; \
+	if [ -z "$$DISPLAY" ]; then \
+	  ready=$$(mktemp); \
+	  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$$ready" </dev/null >/dev/null 2>&1 & xvfb=$$!; \
+	  tries=0; while [ ! -s "$$ready" ] && [ $$tries -lt 100 ]; do tries=$$((tries + 1)); sleep 0.1; done; \
+	  DISPLAY=":$$(head -n 1 "$$ready")"; export DISPLAY; rm -f "$$ready"; \
+	  echo "no DISPLAY: hvcal runs on the virtual display $$DISPLAY (see it with:"; \
+	  echo "  DISPLAY=$$DISPLAY import -window root shot.png); Ctrl-C ends it"; \
+	fi; \
+	echo "calserver serves the demo node on $$sockdir/calserver.sck (users demo, alice, bob)"; \
+	HOME="$$home" "$(RUN_DIR)/app/hvcal"; rc=$$?; \
+	echo "hvcal ended with code $$rc"; exit $$rc
 
 build-test: deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON >/dev/null
