@@ -213,6 +213,20 @@ ERRCODE LsEleReadByAddr(LsFileHandle *h, const CellHeader *ref, U32 offset, U32 
   if (size > LS_MAX_TRANSFER) return fail(LS_E_TOOBIG, "LsEleRead: transfer too large");
   /* header, the bytes skipped and the data in one read */
   const U32 total = LS_CELL_SIZE + offset + size;
+  U32 gen = 0;
+  if (const U8 *cell = LsPageCachePeek(h, CellDiskAdd(ref), total, &gen)) {
+    /* the whole cell in one cached page: read in place */
+    if (memcmp(cell, ref, LS_CELL_SIZE) != 0) return fail(LS_E_STALE, "LsEleReadByAddr: Header not valid");
+    const U8 *from = cell + LS_CELL_SIZE + offset;
+    U8 *to = (U8 *)buffer;
+    for (U32 i = 0; i < size; i++) to[i] = (U8)(from[i] ^ LS_SCRAMBLE);
+    const U32 at = CellDiskAdd(ref) + LS_CELL_SIZE + offset;
+    const U16 sum = CellCheckSum(ref);
+    if (LsPageCacheVerifiedIn(h, at, size, sum, gen)) return 0;
+    if (checksum(buffer, size) != sum) return fail(LS_E_CHECKSUM, "LsEleReadByAddr: Invalid checksum for data");
+    LsPageCacheVerifiedSetIn(h, at, size, sum, gen);
+    return 0;
+  }
   U8 local[4096];
   U8 *buf = total <= sizeof local ? local : (U8 *)malloc(total);
   if (!buf) return fail(LST_E_NOMEM, "LsEleReadByAddr: malloc");

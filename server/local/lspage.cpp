@@ -389,3 +389,35 @@ void LsPageCacheVerifiedSet(LsFileHandle *h, U32 at, U32 size, U16 sum)
   Verified *v = verified_slot(c, at);
   *v = Verified{at, size, g0, g1, sum};
 }
+
+const U8 *LsPageCachePeek(LsFileHandle *h, U32 at, U32 size, U32 *gen)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (!c || !size) return nullptr;
+  U32 no = at / LS_PAGE_SIZE, in = at % LS_PAGE_SIZE;
+  if (in + size > LS_PAGE_SIZE) return nullptr;
+  S32 i = lookup(c, no);
+  if (i >= 0) {
+    c->hits++;
+    touch(c, i);
+  } else if ((i = load(c, h->fd, no, no)) < 0) {
+    return nullptr;
+  }
+  if (in + size > c->pages[i].valid) return nullptr;
+  if (gen) *gen = c->pages[i].gen;
+  return buf_of(c, i) + in;
+}
+
+int LsPageCacheVerifiedIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (!c) return 0;
+  const Verified *v = verified_slot(c, at);
+  return v->at == at && v->size == size && v->sum == sum && v->gen0 == gen && v->gen1 == gen;
+}
+
+void LsPageCacheVerifiedSetIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (c && size) *verified_slot(c, at) = Verified{at, size, gen, gen, sum};
+}

@@ -47,6 +47,15 @@ void LsPageCacheFileWritten(int fd, U32 offset, U32 size);
 int  LsPageCacheVerified(LsFileHandle *h, U32 at, U32 size, U16 sum);
 void LsPageCacheVerifiedSet(LsFileHandle *h, U32 at, U32 size, U16 sum);
 
+/* The cached bytes [at, at + size) when they lie in one page of the file
+** (read in when missing), with the page's generation; null otherwise or
+** without a cache. Valid until the next call on the handle. */
+const U8 *LsPageCachePeek(LsFileHandle *h, U32 at, U32 size, U32 *gen);
+/* As LsPageCacheVerified(Set) for bytes within the one page of
+** generation gen that LsPageCachePeek gave. */
+int  LsPageCacheVerifiedIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen);
+void LsPageCacheVerifiedSetIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen);
+
 /* Pages held and the reads served from them, since the cache was made. */
 typedef struct LsPageCacheStats {
   U32 pages;       /* capacity */

@@ -254,24 +254,27 @@ TEST(LsPageCache, DamageOnFileIsReportedAfterReopening)
 
 TEST(LsPageCache, BytesChangedAfterAGoodReadAreCheckedAgain)
 {
-  DataFile f;
-  CellHeader ref = f.Add(Record(3000, 1));   // across a page end
-  EXPECT_EQ(Record(3000, 1), f.Read(ref));
-  EXPECT_EQ(Record(3000, 1), f.Read(ref));   // the check that held is remembered
-  // another handle of the file changes one data byte, then puts it back
-  LsFileHandle *other = nullptr;
-  ASSERT_EQ(0u, LsFileOpen(f.path.c_str(), &other, KeyCmpProc));
-  for (U32 at : {32u + 10u, 32u + 2990u}) {
-    SCOPED_TRACE(at);
-    U8 byte = 0;
-    ASSERT_EQ(1, LsFileRead(other, &byte, 1, CellDiskAdd(&ref) + at));
-    U8 bad = (U8)(byte ^ 1);
-    ASSERT_EQ(1, LsFileWrite(other, &bad, 1, CellDiskAdd(&ref) + at));
-    f.Read(ref, LS_E_CHECKSUM);
-    ASSERT_EQ(1, LsFileWrite(other, &byte, 1, CellDiskAdd(&ref) + at));
-    EXPECT_EQ(Record(3000, 1), f.Read(ref));
+  for (U32 size : {300u, 3000u}) {   // within one page, across a page end
+    SCOPED_TRACE(size);
+    DataFile f;
+    CellHeader ref = f.Add(Record(size, 1));
+    EXPECT_EQ(Record(size, 1), f.Read(ref));
+    EXPECT_EQ(Record(size, 1), f.Read(ref));   // the check that held is remembered
+    // another handle of the file changes one data byte, then puts it back
+    LsFileHandle *other = nullptr;
+    ASSERT_EQ(0u, LsFileOpen(f.path.c_str(), &other, KeyCmpProc));
+    for (U32 at : {32u + 10u, 32u + size - 10u}) {
+      SCOPED_TRACE(at);
+      U8 byte = 0;
+      ASSERT_EQ(1, LsFileRead(other, &byte, 1, CellDiskAdd(&ref) + at));
+      U8 bad = (U8)(byte ^ 1);
+      ASSERT_EQ(1, LsFileWrite(other, &bad, 1, CellDiskAdd(&ref) + at));
+      f.Read(ref, LS_E_CHECKSUM);
+      ASSERT_EQ(1, LsFileWrite(other, &byte, 1, CellDiskAdd(&ref) + at));
+      EXPECT_EQ(Record(size, 1), f.Read(ref));
+    }
+    LsFileClose(&other);
   }
-  LsFileClose(&other);
 }
 
 TEST(LsPageCache, AFailedWriteLeavesNothingStaleCached)
