@@ -38,10 +38,12 @@ static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
   for (U32 i = 0; i < buckets; i++) c->buckets[i] = -1;
   for (U32 i = 0; i < n; i++) {
     c->ents[i].buf = c->block + (size_t)i * size;
-    c->ents[i].chain = c->ents[i].older = c->ents[i].newer = -1;
+    c->ents[i].older = c->ents[i].newer = -1;
+    c->ents[i].chain = i + 1 < n ? (S32)(i + 1) : -1;
   }
   c->oldest = c->newest = -1;
   c->unused = n;
+  c->freeHead = 0;
   *out = c;
   return 0;
 }
@@ -92,6 +94,8 @@ static void cache_forget(NdxCache *c, NdxCacheEnt *e)
   e->inUse = 0;
   e->refs = 0;
   e->dirty = 0;
+  e->chain = c->freeHead;
+  c->freeHead = i;
   c->unused++;
 }
 
@@ -138,9 +142,9 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
     return 0;
   }
   NdxCacheEnt *victim = nullptr;
-  if (c->unused) {
-    for (U32 i = 0; i < c->n && !victim; i++)
-      if (!c->ents[i].inUse) victim = &c->ents[i];
+  if (c->unused && c->freeHead >= 0) {
+    victim = &c->ents[c->freeHead];
+    c->freeHead = victim->chain;
   }
   if (!victim) {
     for (S32 i = c->oldest; i >= 0 && !victim; i = c->ents[i].newer)
@@ -151,6 +155,7 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
       if (rc) return rc;
     }
     cache_forget(c, victim);
+    c->freeHead = victim->chain;   /* the entry forgotten heads the free list */
   }
   S32 i = (S32)(victim - c->ents);
   c->unused--;

@@ -24,6 +24,7 @@ struct NdxCache {
   S32 *buckets;   /* first entry of each bucket, -1 none */
   S32 oldest, newest;   /* ends of the use order */
   U32 unused;     /* entries not in use */
+  S32 freeHead;   /* first entry not in use, linked through chain; -1 none */
 };
 
 /* Where the last read of an index stopped: the leaf and slot of the entry
