@@ -335,7 +335,8 @@ const char kWindowSql[] =
     "SELECT data FROM attendances WHERE owner = ?1 AND start >= ?2 - 1440 AND start <= ?3"
     " AND start + duration >= ?2";
 
-bool SqliteWindow(sqlite3_stmt *st, U32 start, U32 end, U32 *count)
+/* Out of line for the same reason as SelectWindow (*SqliteWindow*). */
+__attribute__((noinline)) bool SqliteWindow(sqlite3_stmt *st, U32 start, U32 end, U32 *count)
 {
     *count = 0;
     sqlite3_bind_int64(st, 1, kSelectedOwner);
