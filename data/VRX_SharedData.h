@@ -32,6 +32,23 @@ class VRX_AddressBook;
 class VRX_ABSubRec;
 class VRX_XItemMap;
 class VRX_XEventMap;
+class VRX_XTaskMap;
+class VRX_XABSubRecMap;
+class VRX_AutoSet;
+
+/* The filters of an extended task selection; zero upper bounds are open. */
+struct VRX_TaskSelection {
+  U32 include = 0, exclude = 0;
+  const OVIAPI_xItemId *owner = nullptr;
+  const OVIAPI_xTaskId *task = nullptr;
+  const OVIAPI_xTaskId *parent = nullptr;
+  const OVIAPI_xEvInstAttId *attendance = nullptr;
+  const OVIAPI_xProjectId *project = nullptr;
+  const OVIAPI_xClassId *cls = nullptr;
+  U32 startedFrom = 0, startedTo = 0, mustStartFrom = 0, mustStartTo = 0, dueFrom = 0, dueTo = 0;
+  U32 dueRemFrom = 0, dueRemTo = 0, mustRemFrom = 0, mustRemTo = 0;
+  U8 priorityFrom = 0, priorityTo = 0, completionFrom = 0, completionTo = 0;
+};
 
 /* The short form of an item record. */
 struct VRX_ItemData {
@@ -192,6 +209,52 @@ public:
   ERRCODE DownloadConflictingEvents(HLIST items, U32 from, U32 to, HLIST *result);
   ERRCODE DownloadConflictingEvents(VRX_XItemMap &items, U32 from, U32 to, VRX_XEventMap &result);
   static ERRCODE CreateEventResult(HLIST *result);
+
+  // ---- task downloads: a result list always, a task found twice listed once ----
+  /* Extended selection; from a server before "A.02.53" nothing is read. */
+  ERRCODE DownloadTasks(const VRX_TaskSelection &filters, HLIST *result);
+  ERRCODE DownloadTasks(U32 include, U32 exclude, const OVIAPI_xItemId *owner, OVIAPI_xTaskId *task,
+                        OVIAPI_xTaskId *parent, OVIAPI_xEvInstAttId *attendance, OVIAPI_xProjectId *project,
+                        OVIAPI_xClassId *cls, U32 startedFrom, U32 startedTo, U32 mustStartFrom, U32 mustStartTo,
+                        U32 dueFrom, U32 dueTo, U32 dueRemFrom, U32 dueRemTo, U32 mustRemFrom, U32 mustRemTo,
+                        U8 priorityFrom, U8 priorityTo, U8 completionFrom, U8 completionTo, HLIST *result);
+  /* Plain selection; null ids are not tested. */
+  ERRCODE DownloadTasks(U32 include, U32 exclude, const OVIAPI_xItemId *owner, OVIAPI_xTaskId *task,
+                        OVIAPI_xEvInstAttId *attendance, OVIAPI_xProjectId *project, OVIAPI_xClassId *cls,
+                        HLIST *result);
+  /* The tasks of a set already selected. */
+  ERRCODE DownloadTasks(VRX_AutoSet &set, HLIST *result);
+  ERRCODE DownloadAllTasks(const OVIAPI_xItemId *owner, HLIST *result);
+  ERRCODE DownloadCompletedTasks(const OVIAPI_xItemId *owner, HLIST *result);
+  ERRCODE DownloadUncompletedTasks(const OVIAPI_xItemId *owner, HLIST *result);
+  ERRCODE DownloadLinkedTasks(OVIAPI_xEvInstAttId *attendance, HLIST *result);
+  /* The owner's tasks shown between start and end (UTC minutes). */
+  ERRCODE DownloadActiveTasks(U32 include, U32 exclude, const OVIAPI_xItemId *owner, U32 start, U32 end,
+                              HLIST *result);
+  /* Local days first to last, overdue tasks up to the reference day; flags
+  ** 1 adds the reminders due by the end of the day after. */
+  ERRCODE DownloadTasks(const OVIAPI_xItemId *item, U16 firstDay, U16 lastDay, U16 refDay, HLIST *result,
+                        U32 flags);
+  ERRCODE DownloadTasks(const OVIAPI_xItemId *item, U16 day, U16 refDay, HLIST *result, U32 flags);
+  ERRCODE DownloadTasks(const OVIAPI_xItemId &item, U16 firstDay, U16 lastDay, U16 refDay, VRX_XTaskMap &result,
+                        U32 flags);
+  ERRCODE DownloadTasks(const OVIAPI_xItemId &item, U16 day, U16 refDay, VRX_XTaskMap &result, U32 flags);
+  /* Reminders due by the last minute of the local day. */
+  ERRCODE DownloadUpcomingTasks(const OVIAPI_xItemId *item, U16 day, HLIST *result);
+  ERRCODE DownloadUpcomingTasks(const OVIAPI_xItemId &item, U16 day, VRX_XTaskMap &result);
+  /* Reminders due up to time of tasks due from time - lead on (lead 0:
+  ** from the start). */
+  ERRCODE DownloadTasksWithReminderOn(const OVIAPI_xItemId *item, U32 time, U32 lead, HLIST *result);
+  static ERRCODE CreateTaskResult(HLIST *result);
+
+  // ---- address-book downloads: failures throw 1003 ----
+  ERRCODE DownloadAddressBook(const OVIAPI_xAddressBookId &id, VRX_AddressBook *&book);
+  /* The book's entries selected by the word, into the cache and the map. */
+  ERRCODE DownloadAddressBookRecords(unsigned long word, const OVIAPI_xItemId *owner,
+                                     const OVIAPI_xAddressBookId &book, VRX_XABSubRecMap &map);
+  /* The entries of a selected set, in pages; an entry already in the map
+  ** is added again. */
+  ERRCODE DownloadABRec(VRX_AutoSet &set, VRX_XABSubRecMap &map);
   U32 CountOccurrences() const;
 
   // ---- item and security caches ----
@@ -263,6 +326,7 @@ private:
   ERRCODE DownloadOne(const OVIAPI_xItemId *item, U32 from, U32 to, U32 reminderTo, U32 include, U32 exclude,
                       HLIST *result);
   ERRCODE ReadInstance(const OVIAPI_xInstanceId *instance, HLIST *events, HLIST *instances, HLIST *attendances);
+  ERRCODE EnumerateTasks(U32 setId, HLIST result, int pageLabel, int endLabel);
   ERRCODE DownloadRemote(HLIST items, U32 from, U32 to, U32 notifyMask, U32 include, U32 exclude, HLIST result);
   ERRCODE DownloadRemoteItem(const OVIAPI_xItemId &item, U32 from, U32 to, U32 notifyMask, U32 include,
                              U32 exclude, HLIST result);
