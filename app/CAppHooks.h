@@ -5,9 +5,16 @@
 ** its header gives. Each subsystem fills its steps by overriding them in the
 ** hook object that main installs (CApplication::SetStartupHooks). The
 ** defaults do nothing, except:
-**   CreateDatabase   null (no data layer; Run then skips every data step)
-**   SignIn           1 (signed in; the start-up goes on without a dialog)
+**   CreateDatabase   CDatabase::Create
+**   ReadEarlyPreferences  the general and off-line records
+**   SignIn           1 (the start-up goes on without a dialog, and so
+**                    without a session)
+**   ReadPreferences  the general, off-line, in-tray, calendar, default-entry
+**                    and scheduling records, when signed in
+**   StartUpload      CDatabase::StartUpload
+**   GlobalRefresh    the item cache's global refresh (a failure throws 1003)
 **   OpenFirstWindow  opens one empty main window when no window is open
+** A null database (a hook that makes none) skips every data step.
 ** Every hook may throw an int exception; Run's handler deals with it.
 */
 #ifndef CAPPHOOKS_H
