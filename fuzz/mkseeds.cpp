@@ -23,6 +23,27 @@
 #include "vcal.h"
 #include "wirestruct.h"
 
+#include "apiabentry.h"
+#include "apiabook.h"
+#include "apievent.h"
+#include "apiinfo.h"
+#include "apirequest.h"
+#include "apirights.h"
+#include "apiselect.h"
+#include "apitask.h"
+#include "apitz.h"
+#include "csint.h"
+#include "ovicmp.h"
+#include "serverapi.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+#include <thread>
+
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
@@ -403,6 +424,216 @@ void Stores(const std::string &scratch)
     StoreSeed(scratch, "rebuild_unstamped", 0, false, false);
 }
 
+
+/* ---- calendar server: selector byte, then all a real client sends ---- */
+/* A session of the real API client with a server on a socket pair; a
+** thread between them passes the bytes both ways and keeps those the
+** client sends. */
+struct Recorded {
+    Bytes sent;
+    size_t afterSignIn = 0;
+};
+
+void Relay(int client, int server, Bytes *sent)
+{
+    char buf[65536];
+    struct pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+    for (;;) {
+        if (poll(fds, 2, 5000) <= 0) return;
+        for (int i = 0; i < 2; i++) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n <= 0) {
+                shutdown(i == 0 ? server : client, SHUT_WR);
+                return;
+            }
+            if (i == 0) sent->insert(sent->end(), buf, buf + n);
+            for (ssize_t done = 0; done < n;) {
+                ssize_t w = write(i == 0 ? server : client, buf + done, (size_t)(n - done));
+                if (w <= 0) return;
+                done += w;
+            }
+        }
+    }
+}
+
+Recorded ServerSession(CalServer *srv, const std::function<void(BaseAccess *)> &calls)
+{
+    Recorded r;
+    int a[2], b[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, a) != 0 || socketpair(AF_UNIX, SOCK_STREAM, 0, b) != 0) exit(1);
+    TrnDesc *sd = nullptr;
+    if (TrnDescFromFileDescriptor(&sd, DESC_USOCKET, b[0]) != 0) exit(1);
+    CsConn *conn = CsConnAdd(srv, sd, TRN_AF_UNIX);
+    std::thread server([&] {
+        while (CsConnStep(srv, conn)) {}
+    });
+    std::thread relay(Relay, a[1], b[1], &r.sent);
+    TrnDesc *cd = nullptr;
+    if (TrnDescFromFileDescriptor(&cd, DESC_USOCKET, a[0]) != 0) exit(1);
+    TrConfig c;
+    memset(&c, 0, sizeof c);
+    c.send_timeout = c.recv_timeout = 5;
+    c.minblock = 1024;
+    c.maxblock = 32768;
+    c.defblock = c.blocksiz = 16384;
+    BaseAccess *ba = nullptr;
+    BaseAccessAlloc(&ba);
+    if (OpenTr(&ba->trh, OviGetStruct, cd, TRN_AF_UNIX, &c, TR_MODE_MASTER) != 0) exit(1);
+    ba->FileIoAreaSize = 32767;
+    ba->Flags = 1;
+    U16 node = 12;
+    OVIAPI_xItemId alice = {300, 12};
+    if (BaseOpen(ba, 0, &node) != 0 || SchedBaseOpenForItem(ba, &alice, "wonder", 0) != 0) exit(1);
+    r.afterSignIn = r.sent.size();
+    calls(ba);
+    CloseTr(&ba->trh);
+    TrnDescDestroy(&cd);
+    BaseAccessFree(&ba);
+    relay.join();
+    server.join();
+    CsConnDrop(srv, conn);
+    close(a[1]);
+    close(b[1]);
+    return r;
+}
+
+void CalServerSeeds(const std::string &scratch)
+{
+    std::string dir = scratch + "/calnode", seed = scratch + "/calseed.ini";
+    FILE *f = fopen(seed.c_str(), "w");
+    fputs("[node]\nid = 12\nname = demo\n[user alice]\nitem = 300\npassword = wonder\n"
+          "[user bob]\nitem = 301\npassword = builder\n[resource room]\nitem = 400\nname = Room 1\n", f);
+    fclose(f);
+    CalServer *srv = nullptr;
+    if (CalServerInit(dir.c_str(), seed.c_str()) != 0 || CalServerOpen(&srv, dir.c_str()) != 0) exit(1);
+    OVIAPI_xItemId bob = {301, 12}, me = {300, 12};
+    struct Script {
+        const char *name;
+        std::function<void(BaseAccess *)> calls;
+    } scripts[] = {
+        {"items", [&](BaseAccess *ba) {
+             OVIAPI_Item item;
+             ItemGetById(ba, &bob, &item);
+             U32 set = 0, n = 0;
+             U8 end = 0;
+             HLIST items = nullptr;
+             ItemSelect(ba, 0, 0, 0, &set, &n);
+             ItemEnum(ba, 1, 0, set, 10, &items, &end);
+             if (items != nullptr) MV_ListDestroy(&items);
+             SetDeleteById(ba, 0, set);
+         }},
+        {"event", [&](BaseAccess *ba) {
+             HLIST people = nullptr, times = nullptr;
+             MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+             TimeAndMiscListCreate(&times);
+             MV_ListAddLast(people, &bob, nullptr);
+             OVIAPI_TimeAndMisc t = {1440 * 100, 60, 0};
+             MV_ListAddLast(times, &t, nullptr);
+             OVIAPI_Event ev;
+             EventSetNull(ba, &ev);
+             strcpy(ev.EventTitle, "Review");
+             OVIAPI_xEvendId id;
+             memset(&id, 0, sizeof id);
+             EventCreate(ba, 0, 0, &ev, people, times, "agenda", nullptr, &id, nullptr);
+             MV_ListDestroy(&people);
+             MV_ListDestroy(&times);
+             HLIST inst = nullptr, att = nullptr;
+             EventGetById(ba, &id, &ev, &inst, &att);
+             OVIAPI_xInstanceId iid;
+             OVIAPI_EventInstance irec;
+             if (inst != nullptr && MV_ListGetFirst(inst, &iid, &irec) == 0) {
+                 char buf[64];
+                 U32 len = 0;
+                 EvInstCommentGet(ba, 0, &iid, buf, sizeof buf, &len, nullptr);
+             }
+             if (inst != nullptr) MV_ListDestroy(&inst);
+             if (att != nullptr) MV_ListDestroy(&att);
+             U16 zero = 0;
+             OVIAPI_xItemId nobody = {0, 0};
+             EventDeleteById(ba, 0, &id, &zero, &nobody);
+         }},
+        {"task", [&](BaseAccess *ba) {
+             OVIAPI_Task task;
+             TaskSetNull(ba, &task);
+             strcpy(task.Description, "Minutes");
+             OVIAPI_xTaskId id;
+             memset(&id, 0, sizeof id);
+             TaskCreate(ba, 0, &task, &id);
+             U32 sid = 0, len = 0;
+             TaskCommentReplace(ba, 0, &id, "draft", &sid);
+             TaskCommentSizeGet(ba, 0, &id, &len);
+             TaskDeleteById(ba, 0, &id);
+         }},
+        {"requests", [&](BaseAccess *ba) {
+             OVIAPI_Request r;
+             memset(&r, 0, sizeof r);
+             r.Code = 7;
+             U32 id = 0, total = 0, n = 0;
+             RequestCreate(ba, 0, &r, &id);
+             RequestQueueSizeGet(ba, 0, 0, 0, 0, 0, 0, 0, nullptr, 2, &total);
+             RequestResetByStatus(ba, 0, 0, 1, &n);
+             NextUnServicedRequestGet(ba, 0, &r);
+             RequestDeleteById(ba, 0, &id);
+         }},
+        {"entries", [&](BaseAccess *ba) {
+             OVIAPI_AddressBook book;
+             memset(&book, 0, sizeof book);
+             strcpy(book.Name, "friends");
+             OVIAPI_xAddressBookId bid;
+             AddressBookCreate(ba, 0, &bid, &book);
+             OVIAPI_AddressBookEntry e;
+             ABEntrySetNull(0, 0, &e);
+             e.xABId = book.xABId;
+             strcpy(e.LastName, "O\"Brien");
+             e.PersonalInfo.BirthDay = OVIAPI_Date{17, 3, 1980};
+             OVIAPI_xFHId id;
+             ABEntryCreate(ba, 0, &e, nullptr, &id);
+             ABEntryGetById(ba, 0, 0, &id, &e);
+             ABEntryDeleteById(ba, 0, &id);
+         }},
+        {"rights", [&](BaseAccess *ba) {
+             OVIAPI_ItemSecurity r;
+             memset(&r, 0, sizeof r);
+             r.Key.xGrantor = me;
+             r.Key.xGrantee = bob;
+             r.Key.Type = 2;
+             SecurityCreate(ba, 0, &r);
+             U32 set = 0, n = 0;
+             U8 end = 0;
+             HLIST list = nullptr;
+             SecuritySelect(ba, 0, 0, 0, &me, &set, &n);
+             SecurityEnum(ba, 1, 0, set, 10, &list, &end);
+             if (list != nullptr) MV_ListDestroy(&list);
+             SetDeleteById(ba, 0, set);
+             SecurityDeleteByKey(ba, 0, &me, &bob, 2);
+         }},
+        {"files", [&](BaseAccess *ba) {
+             char text[64];
+             Server_GetProfileStr(ba, 0, OVI_SERVER_PROFILE, "12", "aliases", text, sizeof text, "");
+             HLIST table = nullptr;
+             TimeZoneTableGet(ba, 0, &table);
+             if (table != nullptr) MV_ListDestroy(&table);
+             U32 id = 0;
+             MailMessagePostOne(ba, 0, "ovisen", "ovisen", &bob, "hello", &id);
+             char echo[8];
+             ServiceEcho(ba, "ping", echo, 4);
+         }},
+    };
+    for (const Script &sc : scripts) {
+        Recorded r = ServerSession(srv, sc.calls);
+        Bytes whole{0};
+        whole.insert(whole.end(), r.sent.begin(), r.sent.end());
+        Put("fuzz_calserver", std::string("session_") + sc.name, whole);
+        /* signed in already: the handshake, then the calls */
+        Bytes signedIn{1};
+        signedIn.insert(signedIn.end(), r.sent.begin(), r.sent.begin() + 4);
+        signedIn.insert(signedIn.end(), r.sent.begin() + (long)r.afterSignIn, r.sent.end());
+        Put("fuzz_calserver", std::string("signed_") + sc.name, signedIn);
+    }
+    CalServerClose(&srv);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -421,6 +652,7 @@ int main(int argc, char **argv)
     Transport();
     Cards();
     Stores(tmpl);
+    CalServerSeeds(tmpl);
     std::filesystem::remove_all(tmpl);
     return 0;
 }

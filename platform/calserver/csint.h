@@ -93,6 +93,15 @@ ERRCODE CsReadRights(CalServer *srv);
 const OVIAPI_ItemSecurity *CsFindRight(const CalServer *srv, const OVIAPI_xItemId &grantor,
                                        const OVIAPI_xItemId &grantee, U32 type);
 
+/* ---- connections ---- */
+/* A connection on an accepted (or paired) socket, kept by the server. */
+CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol);
+/* Reads the handshake or one request and answers it; false once the
+** connection closed or failed (it is then to be dropped). */
+bool CsConnStep(CalServer *srv, CsConn *c);
+/* Frees the connection, its socket and its selections. */
+void CsConnDrop(CalServer *srv, CsConn *c);
+
 /* ---- requests ---- */
 /* Answers the request whose header was read; false when the connection
 ** must be closed (a failure of the transport, a truncated request). */

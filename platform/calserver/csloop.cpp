@@ -127,36 +127,42 @@ static void drop(CalServer *srv, CsConn *c)
     delete c;
 }
 
+CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol)
+{
+    CsConn *c = new CsConn;
+    c->desc = desc;
+    c->protocol = protocol;
+    c->sessionId = srv->nextSession;
+    srv->nextSession += 0x01010101u;
+    srv->conns.push_back(c);
+    return c;
+}
+
+void CsConnDrop(CalServer *srv, CsConn *c)
+{
+    for (size_t i = 0; i < srv->conns.size(); i++)
+        if (srv->conns[i] == c) srv->conns.erase(srv->conns.begin() + (long)i);
+    drop(srv, c);
+}
+
 /* A new connection waits in the loop until its handshake has arrived. */
 static void accept_one(CalServer *srv, TrnDesc *listening, U32 protocol)
 {
     TrnDesc *d = NULL;
     if (TrnDescAccept(&d, listening) != 0 || d == NULL) return;
-    CsConn *c = new CsConn;
-    c->desc = d;
-    c->protocol = protocol;
-    c->sessionId = srv->nextSession;
-    srv->nextSession += 0x01010101u;
-    srv->conns.push_back(c);
+    CsConnAdd(srv, d, protocol);
 }
 
-static void handshake(CsConn *c)
+bool CsConnStep(CalServer *srv, CsConn *c)
 {
-    TrConfig cfg = server_config();
-    if (OpenTr(&c->trh, OviGetStruct, c->desc, c->protocol, &cfg, TR_MODE_SLAVE) != 0) c->dead = true;
-}
-
-/* One request of a connection; the connection is marked dead when it
-** closed or failed. */
-static void serve_one(CalServer *srv, CsConn *c)
-{
-    TrHeader h = {0, 0, 0};
-    ERRCODE rc = GetTrRequest(c->trh, &h);
-    if (rc != 0) {
-        c->dead = true;
-        return;
+    if (c->trh == TR_NULL) {
+        TrConfig cfg = server_config();
+        if (OpenTr(&c->trh, OviGetStruct, c->desc, c->protocol, &cfg, TR_MODE_SLAVE) != 0) c->dead = true;
+        return !c->dead;
     }
-    if (!CsHandleRequest(srv, c, h)) c->dead = true;
+    TrHeader h = {0, 0, 0};
+    if (GetTrRequest(c->trh, &h) != 0 || !CsHandleRequest(srv, c, h)) c->dead = true;
+    return !c->dead;
 }
 
 ERRCODE CalServerRun(CalServer *srv)
@@ -185,8 +191,7 @@ ERRCODE CalServerRun(CalServer *srv)
             CsConn *c = srv->conns[i];
             bool ready = fds[3 + i].revents != 0 || (c->trh != TR_NULL && c->trh->rdpos < c->trh->rdlen);
             if (!ready || srv->stop) continue;
-            if (c->trh == TR_NULL) handshake(c);
-            else serve_one(srv, c);
+            CsConnStep(srv, c);
         }
         if (fds[1].revents & POLLIN) accept_one(srv, srv->tcp, TRN_AF_INET);
         if (fds[2].revents & POLLIN) accept_one(srv, srv->unix_, TRN_AF_UNIX);
