@@ -202,6 +202,34 @@ TEST(Window, MessagesShowSaveCursorAndDelete) {
   EXPECT_TRUE(deleted);
 }
 
+TEST(Window, IconifyAsksTheWindowManagerAndDeiconifyMaps) {
+  RecordingHooks hooks;
+  ProbeWindow *w = OpenWindow("Icons");
+  // A window manager's view: the requests sent to the root window.
+  Display *wm = XOpenDisplay(DisplayString(Dpy()));
+  ASSERT_NE(wm, nullptr);
+  XSelectInput(wm, DefaultRootWindow(wm), SubstructureNotifyMask);
+  XSync(wm, False);
+  w->ListenToMessage(CWindow::kMsgIconify, nullptr);
+  XSync(Dpy(), False);
+  bool asked = false;
+  XEvent ev;
+  while (!asked && XCheckTypedEvent(wm, ClientMessage, &ev))
+    asked = ev.xclient.message_type == XInternAtom(wm, "WM_CHANGE_STATE", False) &&
+            ev.xclient.window == XtWindow(w->GetShell()) && ev.xclient.data.l[0] == IconicState;
+  XCloseDisplay(wm);
+  EXPECT_TRUE(asked);
+
+  XUnmapWindow(Dpy(), XtWindow(w->GetShell()));
+  Flush();
+  w->ListenToMessage(CWindow::kMsgDeiconify, nullptr);
+  Flush();
+  XWindowAttributes attrs;
+  XGetWindowAttributes(Dpy(), XtWindow(w->GetShell()), &attrs);
+  EXPECT_EQ(attrs.map_state, IsViewable);
+  delete w;
+}
+
 TEST(Window, CloseWithAnotherShellLeavesTheWindowAlone) {
   RecordingHooks hooks;
   ProbeWindow *a = OpenWindow("A");
