@@ -13,6 +13,7 @@
 **   requests               the request queue, one request a line
 **   attach/                attached files of instances and tasks
 **   rights                 the access rights, one a line
+**   projects               the projects, one a line
 **
 ** SEED FILE (ini style; one section per entry)
 **   [node]           id = 12, name = demo
@@ -47,6 +48,7 @@
 #define CS_REQUESTS    "requests"
 #define CS_ATTACHDIR   "attach"
 #define CS_RIGHTS      "rights"
+#define CS_PROJECTS    "projects"
 
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"

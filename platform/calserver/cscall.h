@@ -224,6 +224,17 @@ ERRCODE CsCreatorFor(Call &k, bool task, U32 level, U16 *owner);
 void CsItemAgenda(Call &k);
 void CsMessage(Call &k);
 
+/* Projects and task links (csprojects.cpp). */
+void CsProjectCreate(Call &k);
+void CsProjectUpdate(Call &k);
+void CsProjectDelete(Call &k);
+void CsProjectRead(Call &k);
+void CsProjectSelect(Call &k);
+void CsProjectEnum(Call &k);
+void CsTaskLinkToProject(Call &k);
+void CsTaskLinkToEvent(Call &k);
+void CsTimeStampNow(Call &k);
+
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);

@@ -43,6 +43,7 @@ struct CsConn {
     std::vector<CsRequestSet> requestSets;
     std::vector<CsRequestSet> rightSets;   /* selections of access rights: indexes into the list below */
     std::vector<OVIAPI_ItemSecurity> rightRecords;
+    std::vector<CsRequestSet> projectSets;   /* project ids in id order */
 };
 
 struct CalServer {
@@ -64,6 +65,8 @@ struct CalServer {
     U32 nextRequestSet = 0x40000000u;       /* apart from the store's set ids */
     U32 nextView = 0;
     std::vector<OVIAPI_ItemSecurity> rights;   /* the access rights, kept in dir/rights */
+    std::vector<OVIAPI_Project> projects;      /* kept in dir/projects */
+    U32 nextProject = 1;
     U32 nextStream = 0;   /* ids of attached files, from the clock at start */
 };
 
@@ -101,6 +104,10 @@ CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol);
 bool CsConnStep(CalServer *srv, CsConn *c);
 /* Frees the connection, its socket and its selections. */
 void CsConnDrop(CalServer *srv, CsConn *c);
+
+/* ---- projects, kept in dir/projects ---- */
+ERRCODE CsReadProjects(CalServer *srv);
+bool CsDropProjectSet(CsConn *c, U32 setId);
 
 /* ---- requests ---- */
 /* Answers the request whose header was read; false when the connection

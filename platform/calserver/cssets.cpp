@@ -144,7 +144,8 @@ void CsSetDelete(Call &k)
 {
     U32 mode = 0, setId = 0;
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId)) return result_only(k, OVI_E_BADARG);
-    if (CsDropRequestSet(k.c, setId) || CsDropRightSet(k.c, setId)) return result_only(k, 0);
+    if (CsDropRequestSet(k.c, setId) || CsDropRightSet(k.c, setId) || CsDropProjectSet(k.c, setId))
+        return result_only(k, 0);
     if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
     k.c->sets.erase(std::find(k.c->sets.begin(), k.c->sets.end(), setId));
     result_only(k, SetDeleteById(session(k), mode, setId));
@@ -157,6 +158,7 @@ void CsDropSets(CalServer *srv, CsConn *c)
     c->requestSets.clear();
     c->rightSets.clear();
     c->rightRecords.clear();
+    c->projectSets.clear();
 }
 
 /* An enumeration step of a set this connection owns: the count, each
