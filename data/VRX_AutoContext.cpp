@@ -18,14 +18,14 @@ VRX_AutoContext::VRX_AutoContext(VRX_Database &db, VRD_WORK_MODE workMode, VRD_V
 
 void VRX_AutoContext::Save(const OVIAPI_xItemId &item, VRD_WORK_MODE workMode, VRD_VIEW_TYPE viewType)
 {
-  VRX_SharedData *cache = VRX_SharedData::Of(mDb);
+  VRX_SharedData *cache = mDb.GetSharedData();
   if (cache && cache->SaveSetContext(&item, workMode, viewType, &mContext) == 0)
     mSaved = 1;
 }
 
 VRX_AutoContext::~VRX_AutoContext()
 {
-  VRX_SharedData *cache = VRX_SharedData::Of(mDb);
+  VRX_SharedData *cache = mDb.GetSharedData();
   if (mSaved && cache)
     cache->RestoreContext(&mContext);
 }

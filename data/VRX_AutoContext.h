@@ -4,9 +4,9 @@
 ** current when it was built, so they must go in reverse order, as scope
 ** objects do.
 **
-** Nothing is switched (and nothing restored) when the database has no
-** item cache, when the cache has no context yet, or when the wanted
-** context is the current one.
+** The guard works on the database's own item cache. Nothing is switched
+** (and nothing restored) when the database has no item cache, when the
+** cache has no context yet, or when the wanted context is the current one.
 */
 #ifndef VRX_AUTOCONTEXT_H
 #define VRX_AUTOCONTEXT_H

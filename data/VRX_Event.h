@@ -147,7 +147,10 @@ public:
   ERRCODE GetReplyStatus(VRX_SharedData &cache, int &confirmed, int &attending, OVIAPI_xItemId *attendee);
 
   /* Writes the reply of the attendee (null: this occurrence's) and merges
-  ** it into the cache; with refreshViews the views are told. */
+  ** it into the database's item cache; with refreshViews the views are
+  ** told. Without a database or cache: 86160 and nothing written. */
+  ERRCODE SetReplyTo(int confirmed, int attending, int refreshViews, OVIAPI_xItemId *attendee);
+  /* The same through the given cache. */
   ERRCODE SetReplyTo(VRX_SharedData &cache, int confirmed, int attending, int refreshViews,
                      OVIAPI_xItemId *attendee);
 

@@ -103,3 +103,14 @@ ERRCODE VRX_Event::SetReplyTo(VRX_SharedData &cache, int confirmed, int attendin
     cache.RefreshViews(nullptr, 1);
   return MV_OK;
 }
+
+ERRCODE VRX_Event::SetReplyTo(int confirmed, int attending, int refreshViews, OVIAPI_xItemId *attendee)
+{
+  VRX_Database *db = VRX_Database::sDB;
+  VRX_SharedData *cache = db ? db->GetSharedData() : nullptr;
+  if (!cache) {
+    VRX_Except::UnexpectedError(kModule, 90);
+    return 86160;
+  }
+  return SetReplyTo(*cache, confirmed, attending, refreshViews, attendee);
+}

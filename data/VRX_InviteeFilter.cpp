@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "VRX_Database.h"
+#include "VRX_SharedData.h"
 #include "oviapi2.h"
 
 namespace {
@@ -72,4 +73,50 @@ bool VRX_UnableToInviteDialog::FilterDisallowedInvitees(VRX_Database &db, HLIST 
     MV_ListDeleteFrom(invitees, &o.first, nullptr);
   }
   return !out.empty();
+}
+
+// ---- inviting as the item the user works for ----
+
+bool VRX_UnableToInviteDialog::WorkingItem(VRX_Database &db, OVIAPI_xItemId &item)
+{
+  VRX_SharedData *cache = db.GetSharedData();
+  return cache && cache->GetCurrentWorkingxItemId(&item, nullptr) == MV_OK;
+}
+
+bool VRX_UnableToInviteDialog::CannotBeInvited(VRX_Database &db, const OVIAPI_xItemId &invitee)
+{
+  OVIAPI_xItemId inviter;
+  return WorkingItem(db, inviter) && CannotBeInvited(db, invitee, inviter);
+}
+
+bool VRX_UnableToInviteDialog::FilterDisallowedInvitees(VRX_Database &db, HLIST invitees, VRX_XItemMap &refused)
+{
+  OVIAPI_xItemId inviter;
+  if (!WorkingItem(db, inviter)) {
+    refused.DeleteAll();
+    return false;
+  }
+  return FilterDisallowedInvitees(db, invitees, refused, inviter);
+}
+
+bool VRX_UnableToInviteDialog::FilterDisallowedInvitees(VRX_Database &db, VRX_XItemMap &invitees,
+                                                        VRX_XItemMap &refused)
+{
+  OVIAPI_xItemId inviter;
+  if (!WorkingItem(db, inviter)) {
+    refused.DeleteAll();
+    return false;
+  }
+  return FilterDisallowedInvitees(db, invitees, refused, inviter);
+}
+
+bool VRX_UnableToInviteDialog::FilterDisallowedInvitees(VRX_Database &db, VRX_XItemSet &invitees,
+                                                        VRX_XItemSet &refused)
+{
+  OVIAPI_xItemId inviter;
+  if (!WorkingItem(db, inviter)) {
+    refused.DeleteAll();
+    return false;
+  }
+  return FilterDisallowedInvitees(db, invitees, refused, inviter);
 }

@@ -4,7 +4,6 @@
 
 #include <string.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "VRX_ABSubRec.h"
@@ -26,13 +25,6 @@ const U32 kPtr = sizeof(void *);
 }
 
 namespace {
-/* The caches alive, oldest first. */
-std::vector<VRX_SharedData *> &Alive()
-{
-  static std::vector<VRX_SharedData *> alive;
-  return alive;
-}
-
 template <class Id, class Holder>
 void ReleaseTable(VRX_HashList &table)
 {
@@ -47,16 +39,6 @@ void ReleaseTable(VRX_HashList &table)
 VRX_SharedData::VRX_SharedData(VRX_Database &db, BaseAccess *&session, BaseAccess *&abSession)
     : mDb(db), mSession(session), mABSession(abSession)
 {
-  Alive().push_back(this);
-}
-
-VRX_SharedData *VRX_SharedData::Of(const VRX_Database &db)
-{
-  const std::vector<VRX_SharedData *> &alive = Alive();
-  for (auto it = alive.rbegin(); it != alive.rend(); ++it)
-    if (&(*it)->mDb == &db)
-      return *it;
-  return nullptr;
 }
 
 ERRCODE VRX_SharedData::Fail(int label, ERRCODE rc)
@@ -98,8 +80,6 @@ ERRCODE VRX_SharedData::Initialize()
 
 VRX_SharedData::~VRX_SharedData()
 {
-  std::vector<VRX_SharedData *> &alive = Alive();
-  alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
   // The cache's own references go first; whatever a view still holds stays.
   mCollectionSuspended = 0;
   ERRCODE rc = FlushModificationLists();

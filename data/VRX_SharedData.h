@@ -71,10 +71,6 @@ public:
   ** and returned. */
   ERRCODE Initialize();
 
-  /* The cache built last over the database that is still alive, null
-  ** when none is. */
-  static VRX_SharedData *Of(const VRX_Database &db);
-
   BaseAccess *GetSession() const { return mSession; }
   BaseAccess *GetABSession() const { return mABSession; }
   VRX_Database &GetDatabase() const { return mDb; }

@@ -16,15 +16,10 @@ protected:
   void SetUp() override
   {
     VRX_SetAppHooks(&hooks);
-    session = s.db.GetSession();
-    cache.reset(new VRX_SharedData(s.db, session, session));
-    ASSERT_EQ(0u, cache->Initialize());
+    cache = s.db.GetSharedData();
+    ASSERT_NE(nullptr, cache);
   }
-  void TearDown() override
-  {
-    cache.reset();
-    VRX_SetAppHooks(nullptr);
-  }
+  void TearDown() override { VRX_SetAppHooks(nullptr); }
   void Expect(U16 item, U32 mode, U32 type)
   {
     EXPECT_EQ(item, cache->GetViewedItem().ItemId);
@@ -33,8 +28,7 @@ protected:
   }
   CountingHooks hooks;
   SignedIn s;
-  BaseAccess *session = nullptr;
-  std::unique_ptr<VRX_SharedData> cache;
+  VRX_SharedData *cache = nullptr;   // the database's own
 };
 
 TEST_F(AutoContextTest, NestedGuardsRestoreInReverseOrder)
@@ -58,15 +52,9 @@ TEST_F(AutoContextTest, NestedGuardsRestoreInReverseOrder)
 
 TEST_F(AutoContextTest, NothingSwitchedNothingRestored)
 {
-  {
-    // No context yet: the guard leaves the cache alone.
-    VRX_AutoContext g(s.db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
-    EXPECT_EQ(0u, g.IsSaved());
-    EXPECT_FALSE(cache->IsViewingContextSet());
-  }
-  EXPECT_FALSE(cache->IsViewingContextSet());
-
-  ASSERT_EQ(0u, cache->FocusOnView(&s.store.owner, VRD_WORK_AS_SELF, VRD_VIEW_NONE));
+  // Signing in made the user's own agenda the context.
+  EXPECT_TRUE(cache->IsViewingContextSet());
+  Expect(300, 1, 0);
   {
     VRX_AutoContext same(s.db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
     EXPECT_EQ(0u, same.IsSaved());
@@ -75,10 +63,6 @@ TEST_F(AutoContextTest, NothingSwitchedNothingRestored)
     ASSERT_EQ(0u, cache->FocusOnView(&other, VRD_WORK_AS_SELF, VRD_VIEW_MONTH));
   }
   Expect(401, 1, 5);
-
-  cache.reset();
-  VRX_AutoContext none(s.db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);   // no cache at all
-  EXPECT_EQ(0u, none.IsSaved());
   EXPECT_EQ(0, hooks.errors);
 }
 

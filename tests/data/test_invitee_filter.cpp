@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "VRX_InviteeFilter.h"
+#include "VRX_SharedData.h"
 #include "dbtest.h"
 #include "lststore.h"
 
@@ -75,6 +76,45 @@ TEST_F(InviteeFilterTest, AllRefusedLeavesNoInvitees)
   VRX_XItemSet none, out;
   Fill(none, {404});
   EXPECT_FALSE(VRX_UnableToInviteDialog::FilterDisallowedInvitees(s.db, none, out, inviter));
+}
+
+TEST_F(InviteeFilterTest, TheWorkingItemInvitesWhenNoInviterIsGiven)
+{
+  Record(401, 300, 1);   // refuses the signed-in user
+  Record(402, 401, 1);   // refuses 401
+  VRX_SharedData *cache = s.db.GetSharedData();
+  ASSERT_NE(nullptr, cache);
+  EXPECT_TRUE(VRX_UnableToInviteDialog::CannotBeInvited(s.db, OVIAPI_xItemId{401, 12}));
+  EXPECT_FALSE(VRX_UnableToInviteDialog::CannotBeInvited(s.db, OVIAPI_xItemId{402, 12}));
+
+  // Working as designate of 401, the user invites as 401.
+  const OVIAPI_xItemId designateOf = {401, 12};
+  ASSERT_EQ(0u, cache->SetViewingContext(&designateOf, VRD_WORK_AS_DESIGNATE, VRD_VIEW_DAY));
+  VRX_XItemSet invitees, refused;
+  Fill(invitees, {300, 401, 402});
+  EXPECT_TRUE(VRX_UnableToInviteDialog::FilterDisallowedInvitees(s.db, invitees, refused));
+  EXPECT_EQ((std::vector<U16>{402}), Ids(refused));
+  EXPECT_EQ((std::vector<U16>{300, 401}), Ids(invitees));
+
+  VRX_XItemMap map, refusedMap;
+  OVIAPI_Item item;
+  memset(&item, 0, sizeof item);
+  item.ItemKey = {402, 12};
+  map.Add(item.ItemKey, item);
+  EXPECT_TRUE(VRX_UnableToInviteDialog::FilterDisallowedInvitees(s.db, map, refusedMap));
+  EXPECT_EQ(0u, map.GetSize());
+
+  ASSERT_EQ(0u, cache->SetViewingContext(&s.store.owner, VRD_WORK_AS_SELF, VRD_VIEW_NONE));
+  HLIST list = nullptr;
+  ASSERT_EQ(0u, ItemListCreate(&list));
+  item.ItemKey = {401, 12};
+  MV_ListAddLast(list, &item.ItemKey, &item);
+  EXPECT_TRUE(VRX_UnableToInviteDialog::FilterDisallowedInvitees(s.db, list, refusedMap));
+  U32 n = 9;
+  MV_ListGetElemNum(list, &n);
+  EXPECT_EQ(0u, n);
+  EXPECT_EQ(1u, refusedMap.GetSize());
+  MV_ListDestroy(&list);
 }
 
 }  // namespace

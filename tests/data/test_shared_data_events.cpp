@@ -236,3 +236,33 @@ TEST_F(InTrayTest, InstancesAndAttendeesOfOneEvent)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InTrayTest, AReplyThroughTheDatabasesOwnCache)
+{
+  Store(1, kDayStart + 600, 60, "Asked", LST_MODE_ADD, 0, 0);
+  VRX_SharedData &own = *s.db.GetSharedData();
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, own.Download(&s.store.owner, kDay, kDay, &result, 0));
+  VRX_Event *ev = nullptr;
+  OVIAPI_xEvInstAttId id;
+  ASSERT_EQ(0u, MV_ListGetFirst(result, &id, &ev));
+  MV_ListDestroy(&result);
+  ev->AddReferences(kRefEventRect);
+  own.RefreshViews(nullptr, 1);
+  notices.masks.clear();
+
+  ASSERT_EQ(0u, ev->SetReplyTo(1, 1, 1, nullptr));
+  EXPECT_EQ(1u, notices.masks.size());   // told at once
+  int confirmed = 0, attending = 0;
+  ev->GetReplyStatus(own, confirmed, attending, nullptr);
+  EXPECT_EQ(1, confirmed);
+  EXPECT_EQ(1, attending);
+  ev->DeleteReferences(kRefEventRect);
+  own.RefreshViews(nullptr, 0);
+  EXPECT_EQ(0u, own.CountOccurrences());
+  EXPECT_EQ(0, hooks.errors);
+}
+
+}  // namespace
