@@ -238,13 +238,18 @@ Boolean CColorTable::ConvertStringToPixel(Display *, XrmValue *args, Cardinal *n
   const char *name = reinterpret_cast<const char *>(from->addr);
   Pixel pixel = 0;
   int rc = kColorOk;
-  // The toolkit's two symbolic colours stand for the screen's black and white.
-  if (strcasecmp(name, XtDefaultForeground) == 0)
-    pixel = BlackPixelOfScreen(XtScreen(root));
-  else if (strcasecmp(name, XtDefaultBackground) == 0)
-    pixel = WhitePixelOfScreen(XtScreen(root));
-  else
+  bool foreground = strcasecmp(name, XtDefaultForeground) == 0;
+  if (foreground || strcasecmp(name, XtDefaultBackground) == 0) {
+    // The toolkit's two symbolic colours: the screen's black and white,
+    // allocated like any other so that freeing the conversion is right.
+    XColor color = {};
+    color.pixel = foreground ? BlackPixelOfScreen(XtScreen(root)) : WhitePixelOfScreen(XtScreen(root));
+    XQueryColor(display, DefaultColormapOfScreen(XtScreen(root)), &color);
+    rc = AllocColor(display, cmap, nullptr, color) > 0 ? kColorOk : kColorNone;
+    pixel = color.pixel;
+  } else {
     rc = SetColor(display, cmap, visual, name, &pixel);
+  }
   if (rc == kColorOk) {
     if (to->addr != nullptr) {
       if (to->size < sizeof(Pixel)) {

@@ -8,6 +8,9 @@
 #include "CFontTable.h"
 #include "CIconTable.h"
 
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
 std::vector<std::string> sWarnings;
@@ -272,4 +275,117 @@ TEST_F(TablesTest, LowBandwidthSwapsTheSplashForTheLogo)
   EXPECT_EQ(w, 364u);
   EXPECT_EQ(h, 34u);
   XFreePixmap(mSession.GetDisplay(), opaque);
+}
+
+// ---- a full colormap --------------------------------------------------------
+
+namespace {
+
+/* An 8-bit PseudoColor display of its own whose colormap is filled with
+** shades of dark red, so that nothing new can be allocated. */
+class FullColormapTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(mServer.Name().empty()) << "no X server";
+    const char *old = getenv("DISPLAY");
+    if (old != nullptr) mOldDisplay = old;
+    setenv("DISPLAY", mServer.Name().c_str(), 1);
+    mSession.reset(new XtSession(CApplication::FallbackResources()));
+    setenv("DISPLAY", mOldDisplay.c_str(), 1);
+    ASSERT_NE(mSession->Shell(), nullptr);
+    mDisplay = mSession->GetDisplay();
+    mVisual = DefaultVisual(mDisplay, DefaultScreen(mDisplay));
+    ASSERT_EQ(mVisual->c_class, PseudoColor);
+    // A colormap of its own: the server's default one starts with a colour cube.
+    mCmap = XCreateColormap(mDisplay, DefaultRootWindow(mDisplay), mVisual, AllocNone);
+    for (int i = 0; i < 256; i++) {
+      XColor c = {};
+      c.red = static_cast<unsigned short>(i * 257);   // one cell per shade
+      c.flags = DoRed | DoGreen | DoBlue;
+      if (!XAllocColor(mDisplay, mCmap, &c)) break;
+    }
+    XColor probe = {};
+    probe.red = 0x7777, probe.green = 0x1234, probe.blue = 0x4321;
+    ASSERT_FALSE(XAllocColor(mDisplay, mCmap, &probe)) << "the colormap is not full";
+    probe.red = 0, probe.green = 0xFFFF, probe.blue = 0;
+    ASSERT_FALSE(XAllocColor(mDisplay, mCmap, &probe)) << "the colormap is not full";
+    sWarnings.clear();
+    XtAppSetWarningHandler(mSession->Context(), RecordWarning);
+    mShell = XtVaCreatePopupShell("full", topLevelShellWidgetClass, mSession->Shell(), XtNvisual, mVisual,
+                                  XtNdepth, DefaultDepth(mDisplay, DefaultScreen(mDisplay)), XtNcolormap, mCmap,
+                                  XtNwidth, 10, XtNheight, 10, nullptr);
+  }
+  // The colormap goes with the connection, after the converted pixels.
+
+  bool Warned(const std::string &text)
+  {
+    for (const std::string &w : sWarnings)
+      if (w.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  PrivateXvfb mServer{"320x200x8"};
+  std::string mOldDisplay;
+  std::unique_ptr<XtSession> mSession;
+  Display *mDisplay = nullptr;
+  Visual *mVisual = nullptr;
+  Colormap mCmap = 0;
+  Widget mShell = nullptr;   // converts for the full colormap
+};
+
+}  // namespace
+
+TEST_F(FullColormapTest, ACloseColourIsTakenFromTheColormap)
+{
+  Pixel pixel = 0;
+  // Dark red, near the shades that fill the map on every channel.
+  ASSERT_EQ(CColorTable::SetColor(mDisplay, mCmap, mVisual, "RGB:30/08/08", &pixel), CColorTable::kColorOk);
+  XColor got = {};
+  got.pixel = pixel;
+  XQueryColors(mDisplay, mCmap, &got, 1);
+  EXPECT_LE(std::abs(static_cast<int>(got.red) - 0x3030), 35000);
+  EXPECT_LE(got.green, 0x0808 + 35000);
+  // The closest shade of all: no cell is nearer.
+  XColor wanted = {};
+  wanted.red = 0x3030, wanted.green = 0x0808, wanted.blue = 0x0808;
+  std::vector<XColor> cells(static_cast<size_t>(mVisual->map_entries));
+  for (size_t i = 0; i < cells.size(); i++) cells[i].pixel = i;
+  XQueryColors(mDisplay, mCmap, cells.data(), static_cast<int>(cells.size()));
+  for (const XColor &cell : cells) EXPECT_GE(CColorTable::Closeness(cell, wanted), CColorTable::Closeness(got, wanted));
+}
+
+TEST_F(FullColormapTest, AColourFartherThanTheToleranceIsNotAllocated)
+{
+  Pixel pixel = 0;
+  // Green is 0xFFFF away from every shade of red, and far from white and black.
+  EXPECT_EQ(CColorTable::SetColor(mDisplay, mCmap, mVisual, "RGB:00/FF/00", &pixel), CColorTable::kColorNone);
+  EXPECT_EQ(CColorTable::SetColor(mDisplay, mCmap, mVisual, "no such colour", &pixel),
+            CColorTable::kColorMalformed);
+}
+
+TEST_F(FullColormapTest, TheConverterWarnsOfAFullColormap)
+{
+  Colormap used = 0;
+  XtVaGetValues(mShell, XtNcolormap, &used, nullptr);
+  ASSERT_EQ(used, mCmap);
+  Pixel pixel = 0;
+  XrmValue from, to;
+  const char green[] = "RGB:00/FF/00";
+  from.addr = const_cast<XPointer>(green);
+  from.size = sizeof green;
+  to.addr = reinterpret_cast<XPointer>(&pixel);
+  to.size = sizeof pixel;
+  EXPECT_FALSE(XtConvertAndStore(mShell, XtRString, &from, XtRPixel, &to));
+  EXPECT_TRUE(Warned("CColorTable::ConvertStringToPixel: can't allocate color 'RGB:00/FF/00'; colormap full."));
+
+  const char near[] = "RGB:40/00/00";
+  from.addr = const_cast<XPointer>(near);
+  from.size = sizeof near;
+  EXPECT_TRUE(XtConvertAndStore(mShell, XtRString, &from, XtRPixel, &to));
+  XColor got = {};
+  got.pixel = pixel;
+  XQueryColors(mDisplay, mCmap, &got, 1);
+  EXPECT_EQ(got.red, 0x4040);   // the shade of that red
+  EXPECT_EQ(got.green, 0);
 }
