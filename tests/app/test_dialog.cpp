@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BxUIComponent.h"
+#include "CAlert.h"
 #include "CDialog.h"
 #include "CTabbedDialog.h"
 #include "CWindow.h"
@@ -143,6 +144,26 @@ TEST(Dialog, NestedDialogsNestTheirLoops) {
   EXPECT_EQ(innerResult, kDialogCancel);
   EXPECT_EQ(modalInInner, 2u);
   EXPECT_EQ(CWindow::GetModalDialogCount(), 0u);
+}
+
+TEST(Dialog, AlertOverADialogHoldsItsInputUntilAnswered) {
+  TestDialog dialog(nullptr);
+  int whileAlertUp = -1, alertAnswer = -1;
+  After(10, [&] {
+    After(20, [&] {
+      // The dialog below does not take the click while the alert runs.
+      PressAndRelease(dialog.content.ok);
+      whileAlertUp = dialog.GetResult();
+      Click(CAlert::GetShownAlert()->GetButton(1));
+    });
+    VRX_String message("Sure?"), title("Question");
+    alertAnswer = CAlert::AskQuestion(dialog.Shell(), message, title, CAlert::kYes, 0);
+    // Answered: the dialog takes clicks again.
+    PressAndRelease(dialog.content.ok);
+  });
+  EXPECT_EQ(dialog.Show(), kDialogOK);
+  EXPECT_EQ(whileAlertUp, 0);
+  EXPECT_EQ(alertAnswer, 0);
 }
 
 TEST(Dialog, WindowManagerCloseOfAShellAboveEndsTheDialog) {

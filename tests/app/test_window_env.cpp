@@ -137,6 +137,21 @@ void SendFocusIn(Widget shell) {
   XtDispatchEvent(&ev);
 }
 
+void PressAndRelease(Widget w) {
+  Dimension width = 0, height = 0;
+  XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, nullptr);
+  for (int type : {ButtonPress, ButtonRelease}) {
+    XEvent ev = Base(w, type);
+    ev.xbutton.button = Button1;
+    ev.xbutton.x = width / 2;
+    ev.xbutton.y = height / 2;
+    ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+    ev.xbutton.same_screen = True;
+    ev.xbutton.root = DefaultRootWindow(XtDisplay(w));
+    XtDispatchEvent(&ev);
+  }
+}
+
 void Click(Widget button) {
   XmPushButtonCallbackStruct cbs;
   memset(&cbs, 0, sizeof cbs);

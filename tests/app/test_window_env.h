@@ -42,6 +42,9 @@ void PressKey(Widget w, unsigned long keysym);
 void GiveFocus(Widget shell);
 /* FocusIn on the shell. */
 void SendFocusIn(Widget shell);
+/* Button 1 pressed and released over w, dispatched as the server would
+** (the toolkit's grabs apply). */
+void PressAndRelease(Widget w);
 /* Activates a push button. */
 void Click(Widget button);
 /* The shell's title. */
