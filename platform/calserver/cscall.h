@@ -235,6 +235,18 @@ void CsTaskLinkToProject(Call &k);
 void CsTaskLinkToEvent(Call &k);
 void CsTimeStampNow(Call &k);
 
+/* Selections of the views and small instance calls (csviews.cpp). */
+void CsInstSelectForOwner(Call &k);
+void CsInstEnum(Call &k);
+void CsItemSelectByGroup(Call &k);
+void CsItemSelectByX400(Call &k);
+void CsItemSelectByX400Ext(Call &k);
+void CsResourceSelect(Call &k);
+void CsGroupSelectByName(Call &k);
+void CsEventInstanceCount(Call &k);
+void CsInstAttendeeAdd(Call &k);
+void CsInstTimeChange(Call &k);
+
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);

@@ -1,0 +1,191 @@
+/* The selections the views page through (instances of an owner, items of
+** a group or an X.400 key, resources, groups by name) and small instance
+** calls, run on the store for the signed-in user. Each selection's set
+** belongs to the connection. */
+#include "cscall.h"
+
+#include "lstevsel.h"
+#include "lstevwrite.h"
+#include "lstselitem.h"
+#include "lstselab.h"
+#include "oviapi22.h"
+#include "oviapi28.h"
+#include "oviapi34.h"
+
+#include <algorithm>
+#include "ovicmp.h"
+
+#include <string.h>
+
+namespace {
+
+void keep(Call &k, ERRCODE rc, U32 setId)
+{
+    if (rc == 0 && setId != 0) k.c->sets.push_back(setId);
+}
+
+/* A set id, a count and a limit flag; on success only. */
+void answer3(Call &k, ERRCODE rc, U32 setId, U32 count, U8 limit)
+{
+    keep(k, rc, setId);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_SETID, &setId, kLong, &count, kByte, &limit);
+}
+
+}  // namespace
+
+/* The whole selection in one set: no limit is reached, so a client never
+** asks for a next page. The client reads every part whatever the result. */
+void CsInstSelectForOwner(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, from = 0, to = 0, maximum = 0, setId = 0, count = 0;
+    OVIAPI_xItemId owner = {0, 0};
+    OVIAPI_xInstanceId after, last;
+    memset(&after, 0, sizeof after);
+    memset(&last, 0, sizeof last);
+    U8 limit = 0;
+    ERRCODE rc = OVI_E_BADARG;
+    if (decode(k, OVI_SID_MODE, &mode, 289u, &incl, 289u, &excl, OVI_SID_XITEMID, &owner, 273u, &from, 273u, &to,
+               OVI_SID_XINSTANCEID, &after, kLong, &maximum))
+        rc = LST_EvInstSelectForOwner(session(k), mode, incl, excl, &owner, from, to, nullptr, 0, &setId, &count,
+                                      nullptr, nullptr);
+    keep(k, rc, setId);
+    reply(k, rc, OVI_SID_SETID, &setId, kLong, &count, kByte, &limit, OVI_SID_XINSTANCEID, &last);
+}
+
+/* The end flag, the minimum batch and the three counts come first. */
+void CsInstEnum(Call &k)
+{
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    U8 want[3] = {0, 0, 0};
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum, kByte,
+                &want[0], kByte, &want[1], kByte, &want[2]))
+        return result_only(k, OVI_E_BADARG);
+    if (std::find(k.c->sets.begin(), k.c->sets.end(), setId) == k.c->sets.end()) return result_only(k, OVI_E_BADARG);
+    HLIST lists[3] = {nullptr, nullptr, nullptr};
+    U32 minimum = 0;
+    U8 end = 1;
+    ERRCODE rc = LST_EvInstEnum(session(k), step, mode, setId, maximum, want[0] ? &lists[0] : nullptr,
+                                want[1] ? &lists[1] : nullptr, want[2] ? &lists[2] : nullptr, &minimum, &end);
+    ReplyBuilder b;
+    b.Add(kByte, &end, sizeof end);
+    b.Add(kLong, &minimum, sizeof minimum);
+    U32 n[3] = {0, 0, 0};
+    for (int i = 0; i < 3; i++)
+        if (rc == 0 && lists[i] != nullptr) MV_ListGetElemNum(lists[i], &n[i]);
+    for (U32 &x : n) b.Add(kLong, &x, sizeof x);
+    const U32 ids[3] = {OVI_SID_EVENT, OVI_SID_EVINST, OVI_SID_EVATT};
+    union {
+        OVIAPI_Event e;
+        OVIAPI_EventInstance i;
+        OVIAPI_EventAttendance a;
+    } rec;
+    const size_t sizes[3] = {sizeof rec.e, sizeof rec.i, sizeof rec.a};
+    U8 key[64];
+    for (int i = 0; i < 3; i++) {
+        if (rc != 0 || lists[i] == nullptr) continue;
+        for (ERRCODE lr = MV_ListGetFirst(lists[i], key, &rec); lr == 0; lr = MV_ListGetNext(lists[i], key, &rec))
+            b.Add(ids[i], &rec, sizes[i]);
+    }
+    for (HLIST &l : lists)
+        if (l != nullptr) MV_ListDestroy(&l);
+    b.Send(k, rc);
+}
+
+void CsItemSelectByGroup(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    OVIAPI_xGroupId g;
+    memset(&g, 0, sizeof g);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &g, kLong, &incl, kLong, &excl))
+        return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = LST_ItemSelectByGroupId(session(k), mode, &g, incl, excl, &setId, &count);
+    keep(k, rc, setId);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_SETID, &setId, kLong, &count);
+}
+
+void CsItemSelectByX400(Call &k)
+{
+    U32 mode = 0, excl = 0, maximum = 0, setId = 0, count = 0;
+    char key[256] = {0};
+    U8 limit = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, TR_ITEM_STRING, key, (U32)sizeof key, kLong, &excl, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = LST_ItemSelectByX400(session(k), mode, key, excl, maximum, &setId, &count, &limit);
+    answer3(k, rc, setId, count, limit);
+}
+
+void CsItemSelectByX400Ext(Call &k)
+{
+    U32 mode = 0, excl = 0, maximum = 0, field = 0, setId = 0, count = 0;
+    char key[256] = {0};
+    U8 limit = 0;
+    OVIAPI_xItemId start = {0, 0}, last = {0, 0};
+    ERRCODE rc = OVI_E_BADARG;
+    if (decode(k, OVI_SID_MODE, &mode, TR_ITEM_STRING, key, (U32)sizeof key, kLong, &excl, kLong, &maximum, kLong,
+               &field, OVI_SID_XITEMID, &start))
+        rc = LST_ItemSelectByX400Ext(session(k), mode, key, excl, maximum, field, &start, &setId, &count, &limit,
+                                     &last);
+    keep(k, rc, setId);
+    reply(k, rc, OVI_SID_SETID, &setId, kLong, &count, kByte, &limit, OVI_SID_XITEMID, &last);
+}
+
+void CsResourceSelect(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, maximum = 0, setId = 0, count = 0;
+    U16 node = 0;
+    char name[64] = {0}, number[32] = {0};
+    U8 limit = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_NODEID, &node, 289u, &incl, 289u, &excl, kLong, &maximum,
+                TR_ITEM_STRING, name, (U32)sizeof name, TR_ITEM_STRING, number, (U32)sizeof number))
+        return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = LST_ResourceSelect(session(k), mode, node, name, incl, 0, excl, maximum, &setId, &count, &limit);
+    answer3(k, rc, setId, count, limit);
+}
+
+void CsGroupSelectByName(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, maximum = 0, setId = 0, count = 0;
+    U16 node = 0;
+    char pattern[128] = {0};
+    U8 limit = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_NODEID, &node, 289u, &incl, 289u, &excl, kLong, &maximum,
+                TR_ITEM_STRING, pattern, (U32)sizeof pattern))
+        return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = LST_GroupSelectByName(session(k), mode, node, pattern, incl, excl, maximum, &setId, &count, &limit);
+    answer3(k, rc, setId, count, limit);
+}
+
+void CsEventInstanceCount(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xEvendId id;
+    memset(&id, 0, sizeof id);
+    U16 limit = 0, count = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XEVENTID, &id, kShort, &limit)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = LST_EventNumInstGet(session(k), mode, &id, limit, &count);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, kShort, &count);
+}
+
+void CsInstAttendeeAdd(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xInstanceId id;
+    memset(&id, 0, sizeof id);
+    OVIAPI_xItemId who = {0, 0};
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XINSTANCEID, &id, OVI_SID_XITEMID, &who))
+        return result_only(k, OVI_E_BADARG);
+    result_only(k, LST_EvInstAttAdd(session(k), mode, &id, &who));
+}
+
+void CsInstTimeChange(Call &k)
+{
+    U32 mode = 0, start = 0, duration = 0;
+    OVIAPI_xInstanceId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XINSTANCEID, &id, 273u, &start, 278u, &duration))
+        return result_only(k, OVI_E_BADARG);
+    result_only(k, LST_EvInstSimpleTimeChg(session(k), mode, &id, start, duration));
+}
