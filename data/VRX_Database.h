@@ -161,6 +161,9 @@ public:
   void GetHostAndNodeAlias(VRX_String &host, VRX_String &alias) const;
   void GetUserCaption(VRX_String &caption) const { caption = mUserCaption; }
   void SetUserCaption(const VRX_String &caption) { mUserCaption = caption; }
+  /* The server's identity kept for a later re-sign-in. */
+  void GetReSignInServerID(VRX_String &id) const { id = mReSignInServerId; }
+  void SetReSignInServerID(const VRX_String &id) { mReSignInServerId = id; }
   void EnableGlobalRefresh(int enable);
   int GlobalRefreshAllowed() const { return mGlobalRefreshOff == 0; }
   void EnablePopupReminders(int enable);
@@ -456,6 +459,7 @@ protected:
   VRX_ProfileBase *mTimeZoneProfile; // owned
   VRX_String mServerVersion;
   VRX_String mUserCaption;
+  VRX_String mReSignInServerId;
   const char *mBuildVersion;
   const char *mClientText;
   int mOnline;

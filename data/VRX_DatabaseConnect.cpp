@@ -206,7 +206,7 @@ void VRX_Database::Login(const OVIAPI_xItemId &user, const VRX_String &password)
   mPassword = password;
   mCurrentItemId = user;
   busy.Next();
-  mSharedData->FlushItemCaches();   // records of an earlier session go
+  Check(305, mSharedData->RefreshItems());   // records of an earlier session go
   GetItemById(user, mCurrentItem);
   mState = 3;
   mSyncConnected = 0;

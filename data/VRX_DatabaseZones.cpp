@@ -27,7 +27,11 @@ void VRX_Database::BuildTimeZones()
   mTimeZones = new VRX_TimeZones(*this);
   VRX_String zone;
   GetItemTimeZone(mCurrentItem, zone);
-  mTimeZones->InitUserTimeZone(zone.GetText());
+  // The zone lists compare whole fixed-size ids: hand over a padded copy.
+  char name[128];
+  memset(name, 0, sizeof name);
+  strncpy(name, zone.GetText(), sizeof name - 1);
+  mTimeZones->InitUserTimeZone(name);
 }
 
 void VRX_Database::GetItemTimeZone(const OVIAPI_Item &item, VRX_String &zoneName)

@@ -37,7 +37,7 @@ std::string LocalHostName()
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
-    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\n"
+    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\ntimezone = 3\n"
     "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
     "[user carol]\nitem = 302\npassword = singer\nsurname = King\n"
     "[resource room]\nitem = 400\nname = Room 1\ncapacity = 12\n";
@@ -344,4 +344,20 @@ TEST(DataDatabaseCalServer, RightsOnTheServersEventsAsATable)
       EXPECT_EQ(c.write, write);
     }
   }
+}
+
+TEST(DataDatabaseCalServer, TheUsersTimeZoneFromTheServer)
+{
+  Online o;
+  NEED_SERVER(o);
+  o.SignIn();
+  VRX_String zone;
+  o.db.GetItemTimeZone(o.db.GetCurrentItem(), zone);
+  EXPECT_STREQ("CET-1CEST", zone.GetText());
+  OVIAPI_Item bob;
+  o.db.GetItemById(kBob, bob);
+  o.db.GetItemTimeZone(bob, zone);
+  EXPECT_STREQ("GMT0", zone.GetText()) << "the node's default";
+  o.db.BuildTimeZones();
+  ASSERT_NE(nullptr, o.db.GetTZ());
 }
