@@ -198,3 +198,30 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{"AddressBook", "9,5,1,1,0,0,0,0,0,0,0", VRD_VIEW_ADDRESS_BOOK,
                                    VRD_WORK_AS_SELF}),
     [](const ::testing::TestParamInfo<AcceptedCase> &info) { return info.param.name; });
+
+TEST(WindowInfo, SavedWindowReopensWhereItWas) {
+  TempProfile temp;
+  RecordingHooks hooks;
+  SavedWindow *before = Open(VRD_VIEW_WEEK, 12, 4, {70, 80, 450, 320});
+  before->SaveState();
+  delete before;
+
+  Outputs out;
+  ASSERT_EQ(out.Read(temp.Profile()), 1);
+  SavedWindow *after = new SavedWindow(out.type, out.item.ItemId, out.item.NodeId, out.mode);
+  after->Initialise(out.iconic, out.geometry);
+  after->create(AppShell());
+  after->Show();
+  Flush();
+  Position x = 0, y = 0;
+  Dimension width = 0, height = 0;
+  XtVaGetValues(after->GetShell(), XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height, nullptr);
+  EXPECT_EQ(x, 70);
+  EXPECT_EQ(y, 80);
+  EXPECT_EQ(width, 450);
+  EXPECT_EQ(height, 320);
+  EXPECT_EQ(after->GetContextViewType(), VRD_VIEW_WEEK);
+  EXPECT_EQ(after->GetContextItemId().ItemId, 12);
+  EXPECT_EQ(after->GetContextItemId().NodeId, 4);
+  delete after;
+}
