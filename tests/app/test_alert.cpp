@@ -246,6 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PortableCase{"QuestionEscape", VRX_Alert::eQuestion, kEscape, 1}),
     [](const ::testing::TestParamInfo<PortableCase> &info) { return info.param.name; });
 
+TEST(PortableAlert, UnknownKindShowsNothing) {
+  AppShell();
+  VRX_String message("Nobody sees this");
+  EXPECT_EQ(VRX_Alert::PlatformShowAlert(static_cast<VRX_Alert::EType>(9), message, 0UL), 0);
+  EXPECT_EQ(CAlert::GetShownAlert(), nullptr);
+}
+
 TEST(PortableAlert, TitleIdZeroIsABlankTitleAndTheParameterFillsTheMessage) {
   AppShell();
   VRX_String message("Cannot open %1."), parameter("the agenda");

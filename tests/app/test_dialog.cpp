@@ -181,6 +181,18 @@ TEST(Dialog, WindowManagerCloseOfAShellAboveEndsTheDialog) {
   delete window;
 }
 
+TEST(Dialog, DialogEndsClosedWhenItsParentGoes) {
+  RecordingHooks hooks;
+  CWindow *window = new CWindow("Owner");
+  window->create(AppShell());
+  window->Show();
+  Flush();
+  TestDialog dialog(window->GetFrame());
+  After(10, [&] { delete window; });
+  EXPECT_EQ(dialog.Show(), kDialogClosed);
+  EXPECT_EQ(dialog.mShell, nullptr);   // the shell went with the window
+}
+
 TEST(Dialog, ResizeIsReportedOnlyForANewSize) {
   TestDialog dialog(nullptr);
   dialog.content.manage();
