@@ -23,20 +23,6 @@ void Check(long label, ERRCODE rc)
     VRX_Except::ThrowServiceError(kModule, label, rc);
 }
 
-/* The item cache's task download, where the cache has one; without it the
-** frame shows no tasks. */
-template <class Cache>
-auto DownloadTasksOf(Cache &cache, const OVIAPI_xItemId &item, U16 first, U16 today, VRX_XTaskMap &tasks, int)
-    -> decltype(cache.DownloadTasks(item, first, today, tasks, 1ul))
-{
-  return cache.DownloadTasks(item, first, today, tasks, 1ul);
-}
-template <class Cache>
-ERRCODE DownloadTasksOf(Cache &, const OVIAPI_xItemId &, U16, U16, VRX_XTaskMap &, long)
-{
-  return MV_OK;
-}
-
 /* Frames on the item's calendar that count for the designate notices. */
 int CountDesignateFrames(const std::vector<VRX_DataFrame *> &frames, const OVIAPI_xItemId &item)
 {
@@ -157,7 +143,7 @@ void VRX_DataFrame::DownloadTasks()
   Check(220, GetTodayDate(today));
   Check(221, MV_DateGetDayId(&today, &todayId));
   DeleteDownloadedTasks();
-  Check(222, DownloadTasksOf(*mSharedData, mItemId, mFirstDay, todayId, mTasks, 0));
+  Check(222, mSharedData->DownloadTasks(mItemId, mFirstDay, todayId, mTasks, 1));
 }
 
 void VRX_DataFrame::DeleteAllDownloadedData()

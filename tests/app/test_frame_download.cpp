@@ -2,6 +2,7 @@
 ** download of its calendar's events and the notices that follow. */
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include "VRX_DateAndTime.h"
@@ -129,6 +130,37 @@ TEST_F(FrameDownloadTest, ADownloadWithNoticesReachesTheFramesViewsThenTheOthers
   f.Download(1);
   EXPECT_EQ("mine:events", log.Joined());
   shown->DeleteReferences(kRefEventRect);
+}
+
+TEST_F(FrameDownloadTest, ADayFrameDownloadsTheTasksOfItsDay)
+{
+  const U32 today = GetTodayStartTime();
+  auto task = [&](U32 number, U32 mustStart, U32 due, U16 owner) {
+    OVIAPI_Task t;
+    memset(&t, 0, sizeof t);
+    t.xTaskId = {number, 12};
+    t.xOwnerId = {owner, 12};
+    t.xCreatorId = t.xOwnerId;
+    t.Flags = 1;
+    t.CompletionWeight = 1;
+    snprintf(t.Description, sizeof t.Description, "Task %u", (unsigned)number);
+    t.TimeMustStart = mustStart;
+    t.TimeDue = due;
+    ASSERT_EQ(0u, LST_TaskAddOrUpdate(s.db.GetSession(), LST_MODE_ADD, &t));
+  };
+  task(1, 0, today + 600, 300);                                  // due today
+  task(2, 0, today + 600, 301);                                  // another user's
+  task(3, today + 10 * 1440, today + 20 * 1440 + 600, 300);     // starts in ten days
+  frames.emplace_back(new LogFrame(s.db, "F", log, s.store.owner, VRD_WORK_AS_SELF, VRD_VIEW_DAY, 1, 1));
+  LogFrame &f = *frames.back();
+  f.Initialise();
+  std::vector<U32> ids;
+  OVIAPI_xTaskId id;
+  VRX_Task *t = nullptr;
+  for (bool more = f.GetTasks().GetFirst(id, t); more; more = f.GetTasks().GetNext(id, t))
+    ids.push_back(id.TaskId);
+  EXPECT_EQ(std::vector<U32>{1}, ids);
+  EXPECT_EQ(0, hooks.errors);
 }
 
 TEST_F(FrameDownloadTest, AFailedFirstDownloadStillFinishesTheFrameWithoutRights)
