@@ -163,6 +163,18 @@ TEST_F(FrameDownloadTest, ADayFrameDownloadsTheTasksOfItsDay)
   EXPECT_EQ(0, hooks.errors);
 }
 
+TEST_F(FrameDownloadTest, TasksOfAnotherNodeAreKeptAsTheyWere)
+{
+  const OVIAPI_xItemId remote = {400, 13};
+  frames.emplace_back(new LogFrame(s.db, "R", log, remote, VRD_WORK_AS_SELF, VRD_VIEW_DAY, 0, 1));
+  LogFrame &f = *frames.back();
+  const OVIAPI_xTaskId kept = {9, 13};
+  f.GetTasks().Add(kept, nullptr);
+  f.DownloadTasks();
+  ASSERT_EQ(1u, f.GetTasks().GetSize());
+  EXPECT_TRUE(f.GetTasks().Contains(kept));
+}
+
 TEST_F(FrameDownloadTest, AFailedFirstDownloadStillFinishesTheFrameWithoutRights)
 {
   LogFrame &f = DayFrame("F");
