@@ -246,6 +246,13 @@ void CsGroupSelectByName(Call &k);
 void CsEventInstanceCount(Call &k);
 void CsInstAttendeeAdd(Call &k);
 void CsInstTimeChange(Call &k);
+void CsTaskSelectExt(Call &k);
+void CsTaskSelectActive(Call &k);
+void CsItemSelectByIdList(Call &k);
+void CsItemSelectForGrantee(Call &k);
+void CsItemSelectForGrantor(Call &k);
+void CsNodeSelect(Call &k);
+void CsNodeEnum(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

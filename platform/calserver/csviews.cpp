@@ -11,6 +11,7 @@
 #include "oviapi22.h"
 #include "oviapi28.h"
 #include "oviapi34.h"
+#include "lsttasksel.h"
 
 #include <algorithm>
 #include "ovicmp.h"
@@ -188,4 +189,128 @@ void CsInstTimeChange(Call &k)
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XINSTANCEID, &id, 273u, &start, 278u, &duration))
         return result_only(k, OVI_E_BADARG);
     result_only(k, LST_EvInstSimpleTimeChg(session(k), mode, &id, start, duration));
+}
+
+void CsTaskSelectExt(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, maximum = 0, t[10] = {0}, setId = 0, count = 0;
+    U8 b[4] = {0, 0, 0, 0}, more = 0;
+    OVIAPI_xItemId owner = {0, 0};
+    OVIAPI_xTaskId task, parent;
+    OVIAPI_xEvInstAttId att;
+    OVIAPI_xProjectId project;
+    OVIAPI_xClassId cls;
+    memset(&task, 0, sizeof task);
+    memset(&parent, 0, sizeof parent);
+    memset(&att, 0, sizeof att);
+    memset(&project, 0, sizeof project);
+    memset(&cls, 0, sizeof cls);
+    ERRCODE rc = OVI_E_BADARG;
+    if (decode(k, OVI_SID_MODE, &mode, kLong, &incl, kLong, &excl, OVI_SID_XITEMID, &owner, OVI_SID_XTASKID, &task,
+               OVI_SID_XTASKID, &parent, OVI_SID_XEVINSTATTID, &att, OVI_SID_XPROJECTID, &project, OVI_SID_XCLASSID,
+               &cls, 273u, &t[0], 273u, &t[1], 273u, &t[2], 273u, &t[3], 273u, &t[4], 273u, &t[5], 273u, &t[6], 273u,
+               &t[7], 273u, &t[8], 273u, &t[9], kByte, &b[0], kByte, &b[1], kByte, &b[2], kByte, &b[3], kLong,
+               &maximum))
+        rc = LST_TaskSelectExt(session(k), mode, incl, excl, &owner, &task, &parent, &att, &project, &cls, t[0], t[1],
+                               t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], b[0], b[1], b[2], b[3], maximum, &setId,
+                               &count, &more);
+    keep(k, rc, setId);
+    reply(k, rc, OVI_SID_SETID, &setId, kLong, &count, kByte, &more);
+}
+
+void CsTaskSelectActive(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, dayStart = 0, now = 0, maximum = 0, setId = 0, count = 0;
+    OVIAPI_xItemId owner = {0, 0};
+    OVIAPI_xTaskId after, last;
+    memset(&after, 0, sizeof after);
+    memset(&last, 0, sizeof last);
+    U8 more = 0;
+    ERRCODE rc = OVI_E_BADARG;
+    if (decode(k, OVI_SID_MODE, &mode, 289u, &incl, 289u, &excl, OVI_SID_XITEMID, &owner, 273u, &dayStart, 273u, &now,
+               OVI_SID_XTASKID, &after, kLong, &maximum))
+        rc = LST_TaskSelectActive(session(k), mode, incl, excl, owner, dayStart, now, &after, maximum, &setId, &count,
+                                  &more, &last);
+    keep(k, rc, setId);
+    reply(k, rc, OVI_SID_SETID, &setId, kLong, &count, kByte, &more, OVI_SID_XTASKID, &last);
+}
+
+namespace {
+
+/* The items of a list of ids in a new store set of the connection. */
+void select_ids(Call &k, U32 mode, const std::vector<OVIAPI_xItemId> &ids)
+{
+    HLIST list = nullptr;
+    if (MV_ListCreate(&list, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+        return result_only(k, CS_E_NOMEM);
+    for (const OVIAPI_xItemId &id : ids) MV_ListAddLast(list, &id, nullptr);
+    U32 setId = 0, count = 0;
+    ERRCODE rc = LST_ItemSelectByXItemIdList(session(k), mode, list, &setId, &count);
+    MV_ListDestroy(&list);
+    keep(k, rc, setId);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_SETID, &setId, kLong, &count);
+}
+
+/* The other side of every right the item grants (grantor) or is granted. */
+void select_rights(Call &k, bool grantor)
+{
+    U32 mode = 0, w[4] = {0, 0, 0, 0};
+    OVIAPI_xItemId item = {0, 0};
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XITEMID, &item, 289u, &w[0], 289u, &w[1], 289u, &w[2], 289u, &w[3]))
+        return result_only(k, OVI_E_BADARG);
+    std::vector<OVIAPI_xItemId> ids;
+    for (const OVIAPI_ItemSecurity &r : k.srv->rights) {
+        const OVIAPI_xItemId &self = grantor ? r.Key.xGrantor : r.Key.xGrantee;
+        const OVIAPI_xItemId &other = grantor ? r.Key.xGrantee : r.Key.xGrantor;
+        if (self.ItemId != item.ItemId || self.NodeId != item.NodeId || other.ItemId == 0) continue;
+        bool seen = false;
+        for (const OVIAPI_xItemId &x : ids) seen = seen || (x.ItemId == other.ItemId && x.NodeId == other.NodeId);
+        if (!seen) ids.push_back(other);
+    }
+    select_ids(k, 0, ids);
+}
+
+}  // namespace
+
+void CsItemSelectByIdList(Call &k)
+{
+    U32 mode = 0, n = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &n)) return result_only(k, OVI_E_BADARG);
+    if (n > k.c->trh->datleft) return result_only(k, OVI_E_BADARG);   /* more ids than the request holds */
+    std::vector<OVIAPI_xItemId> ids;
+    for (U32 i = 0; i < n; i++) {
+        OVIAPI_xItemId id = {0, 0};
+        if (!decode(k, OVI_SID_XITEMID, &id)) return result_only(k, OVI_E_BADARG);
+        ids.push_back(id);
+    }
+    select_ids(k, mode, ids);
+}
+
+void CsItemSelectForGrantee(Call &k) { select_rights(k, false); }
+void CsItemSelectForGrantor(Call &k) { select_rights(k, true); }
+
+/* The node knows no other node: an empty selection. */
+void CsNodeSelect(Call &k)
+{
+    U32 mode = 0, f1 = 0, f2 = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &f1, kLong, &f2)) return result_only(k, OVI_E_BADARG);
+    CsRequestSet s;
+    s.id = k.srv->nextRequestSet++;
+    U32 id = s.id, count = 0;
+    k.c->projectSets.push_back(std::move(s));
+    reply(k, 0, OVI_SID_SETID, &id, kLong, &count);
+}
+
+void CsNodeEnum(Call &k)
+{
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    bool mine = false;
+    for (const CsRequestSet &x : k.c->projectSets) mine = mine || (x.id == setId && x.ids.empty());
+    if (!mine) return result_only(k, OVI_E_BADARG);
+    U32 n = 0;
+    U8 end = 1;
+    reply(k, 0, kLong, &n, kByte, &end);
 }

@@ -6,6 +6,9 @@
 #include "apigroup.h"
 #include "apiinst.h"
 #include "apiselect.h"
+#include "apirights.h"
+#include "apistamp.h"
+#include "apitask.h"
 #include "ovicmp.h"
 
 namespace {
@@ -153,6 +156,87 @@ TEST_F(ServerFixture, InstancesOfAnOwnerInOneSet)
                                        &last));
     EXPECT_EQ(2u, count);
     EXPECT_EQ(0, limit);
+    EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
+    SchedBaseClose(&ba);
+}
+
+namespace {
+
+std::vector<std::string> TaskAndIdScript(BaseAccess *ba)
+{
+    std::vector<std::string> out;
+    auto note = [&](const std::string &what, ERRCODE rc) { out.push_back(what + " " + std::to_string(rc)); };
+    for (const char *d : {"one", "two"}) {
+        OVIAPI_Task task;
+        TaskSetNull(ba, &task);
+        strcpy(task.Description, d);
+        OVIAPI_xTaskId tid;
+        memset(&tid, 0, sizeof tid);
+        note(std::string("task ") + d, TaskCreate(ba, 0, &task, &tid));
+    }
+    OVIAPI_xItemId alice = {300, 12};
+    U32 set = 0, count = 0;
+    U8 more = 0;
+    ERRCODE rc = TaskSelectExt(ba, 0, 0, 0, &alice, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0,
+                               0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu, &set, &count, &more);
+    note("tasks " + std::to_string(count) + " more " + std::to_string(more), rc);
+    if (rc == 0) SetDeleteById(ba, 0, set);
+    HLIST ids = nullptr;
+    MV_ListCreate(&ids, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    for (U16 i : {301, 400, 999}) {
+        OVIAPI_xItemId id = {i, 12};
+        MV_ListAddLast(ids, &id, nullptr);
+    }
+    rc = ItemSelectByXItemIdList(ba, 0, ids, &set, &count);
+    MV_ListDestroy(&ids);
+    note("by ids" + (rc == 0 ? ItemNames(ba, set) : std::string()), rc);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ServerFixture, TaskAndIdSelectionsOnLineAndOffLine)
+{
+    BaseAccess *ba = OpenTcp();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    std::vector<std::string> online = TaskAndIdScript(ba);
+    CloseTcp(&ba);
+    BaseAccess *lst = OpenStoreCopy("copy");
+    ASSERT_NE(nullptr, lst);
+    std::vector<std::string> offline = TaskAndIdScript(lst);
+    DisconnectFromLst(&lst);
+    EXPECT_EQ(offline, online);
+    EXPECT_EQ("tasks 2 more 0 0", online[2]);
+}
+
+TEST_F(ServerFixture, GrantorsGranteesAndNoOtherNodes)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    OVIAPI_ItemSecurity r;
+    memset(&r, 0, sizeof r);
+    r.Key.xGrantor = OVIAPI_xItemId{300, 12};
+    r.Key.xGrantee = OVIAPI_xItemId{301, 12};
+    r.Key.Type = 2;
+    ASSERT_EQ(0u, SecurityCreate(ba, 0, &r));
+    U32 set = 0, count = 0;
+    ASSERT_EQ(0u, ItemSelectForGrantor(ba, 0, r.Key.xGrantor, 1, 0, 32, 0, &set, &count));
+    EXPECT_EQ(" Builder", ItemNames(ba, set));
+    ASSERT_EQ(0u, ItemSelectForGrantee(ba, 0, r.Key.xGrantee, 2, 4, 1, 0, &set, &count));
+    EXPECT_EQ(" Liddell", ItemNames(ba, set));
+    ASSERT_EQ(0u, ItemSelectForGrantee(ba, 0, r.Key.xGrantor, 2, 4, 1, 0, &set, &count));
+    EXPECT_EQ(0u, count);
+    EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
+
+    ASSERT_EQ(0u, NodeSelect(ba, 0, 0, 0, &set, &count));
+    EXPECT_EQ(0u, count);
+    HLIST nodes = nullptr;
+    U8 end = 0;
+    EXPECT_EQ(0u, NodeEnum(ba, 1, 0, set, 10, &nodes, &end));
+    EXPECT_EQ(1, end);
+    if (nodes != nullptr) MV_ListDestroy(&nodes);
     EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
     SchedBaseClose(&ba);
 }
