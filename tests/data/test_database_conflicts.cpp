@@ -5,6 +5,7 @@
 
 #include "VRX_SharedData.h"
 #include "apievent.h"
+#include "lststore.h"
 #include "ovicmp.h"
 
 namespace {
@@ -139,6 +140,34 @@ TEST(DataDatabaseConflicts, DayNotesAndHolidaysBookNoTime)
   OVIAPI_xInstanceId lunch = s.NewEvent("Lunch", kT + 120, 60, {s.store.owner});
   EXPECT_EQ(1, s.db.MoveOK(&lunch, kT, 60, 0));
   EXPECT_EQ(0, s.db.dialogs);
+}
+
+TEST(DataDatabaseConflicts, EntriesTheUserMayNotSeeAreNoConflict)
+{
+  Agenda s;
+  // The colleague's own entry, written straight into the store.
+  OVIAPI_xInstanceId dentist = s.NewEvent("Dentist", kT, 60, {s.colleague});
+  OVIAPI_Event e;
+  OVIAPI_EventInstance in;
+  s.db.EvInstGetById(&dentist, &e, &in, nullptr);
+  e.xOwner = s.colleague;
+  ASSERT_EQ(0u, LST_EventAddOrUpdate(s.db.GetSession(), 1, &e));
+  OVIAPI_xInstanceId lunch = s.NewEvent("Lunch", kT + 120, 60, {s.store.owner, s.colleague});
+  EXPECT_EQ(1, s.db.MoveOK(&lunch, kT, 60, 0)) << "no viewing rights from the colleague";
+  EXPECT_EQ(0, s.db.dialogs);
+
+  // Once he lets the user read his normal entries, it is a conflict.
+  OVIAPI_ItemSecurity rec;
+  memset(&rec, 0, sizeof rec);
+  rec.Key.xGrantor = s.colleague;
+  rec.Key.xGrantee = s.store.owner;
+  rec.Key.Type = 1;
+  rec.Field1 = 0x3;
+  ASSERT_EQ(0u, LST_SecurityAddOrUpdate(s.db.GetSession(), 0, &rec));
+  s.db.GetSharedData()->FlushSecurityCache();
+  s.db.dialogAnswer = 0;
+  EXPECT_EQ(0, s.db.MoveOK(&lunch, kT, 60, 0));
+  EXPECT_EQ(1, s.db.dialogs);
 }
 
 TEST(DataDatabaseConflicts, ResourcesWhileTheServerForbidsTheirConflicts)
