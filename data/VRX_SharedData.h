@@ -283,6 +283,8 @@ public:
   ERRCODE SetViewingContext(const OVIAPI_xItemId *item, U32 workMode, U32 viewType);
   ERRCODE SetViewingContext(HLIST items, const OVIAPI_xItemId *item, U32 workMode, U32 viewType);
   ERRCODE GetViewingContext(OVIAPI_xItemId *item, U32 *workMode, U32 *viewType);
+  /* A copy of the viewed-items list, which the caller owns. */
+  ERRCODE GetViewingContext(HLIST *items, U32 *workMode, U32 *viewType);
   /* The list is the caller's; null unless the view type is 6. */
   ERRCODE GetViewingContext(HLIST *items, OVIAPI_xItemId *item, U32 *workMode, U32 *viewType);
   /* In mode 2 the server then works as designate of the viewed item. */
@@ -296,6 +298,8 @@ public:
   ERRCODE GetCurrentLoginxItemId(OVIAPI_xItemId *item);
   /* 0 when it switched (restore later), 1 when nothing was switched. */
   int SaveSetContext(const OVIAPI_xItemId *item, U32 workMode, U32 viewType, VRX_ContextInfo *saved);
+  /* The same switching to several agendas. */
+  int SaveSetContext(HLIST items, const OVIAPI_xItemId *item, U32 workMode, U32 viewType, VRX_ContextInfo *saved);
   ERRCODE RestoreContext(VRX_ContextInfo *saved);
 
   // ---- rights in the viewed agenda ----

@@ -77,6 +77,24 @@ ERRCODE VRX_SharedData::GetViewingContext(HLIST *items, OVIAPI_xItemId *item, U3
   return MV_OK;
 }
 
+ERRCODE VRX_SharedData::GetViewingContext(HLIST *items, U32 *workMode, U32 *viewType)
+{
+  if (!mContextSet)
+    VRX_Except::UnexpectedError(kModule, 5070);
+  *items = nullptr;
+  ERRCODE rc = MV_ListCopy(items, mViewedItems);
+  if (rc != MV_OK) {
+    if (*items)
+      MV_ListDestroy(items);
+    return Fail(5075, rc);
+  }
+  if (workMode)
+    *workMode = mWorkMode;
+  if (viewType)
+    *viewType = mViewType;
+  return MV_OK;
+}
+
 ERRCODE VRX_SharedData::FocusOnView(const OVIAPI_xItemId *item, U32 workMode, U32 viewType)
 {
   if (!mSession)
@@ -150,13 +168,35 @@ int VRX_SharedData::SaveSetContext(const OVIAPI_xItemId *item, U32 workMode, U32
     return 1;
   if (saved->mViewedItems)
     MV_ListDestroy(&saved->mViewedItems);
-  if (GetViewingContext(&saved->mViewedItems, &saved->mViewedItem, &saved->mWorkMode, &saved->mViewType) != MV_OK)
+  if (GetViewingContext(&saved->mViewedItems, &saved->mViewedItem, &saved->mWorkMode, &saved->mViewType) != MV_OK) {
+    VRX_Except::UnexpectedError(kModule, 5010);
     return 1;
+  }
   const OVIAPI_xItemId wanted = item ? *item : ItemIdxGetNull();
   if (ItemIdxEqual(&wanted, &saved->mViewedItem) && workMode == saved->mWorkMode && viewType == saved->mViewType)
     return 1;
   if (FocusOnView(item, workMode, viewType) != MV_OK)
     VRX_Except::UnexpectedError(kModule, 5015);
+  return 0;
+}
+
+int VRX_SharedData::SaveSetContext(HLIST items, const OVIAPI_xItemId *item, U32 workMode, U32 viewType,
+                                   VRX_ContextInfo *saved)
+{
+  if (!mContextSet)
+    return 1;
+  if (saved->mViewedItems)
+    MV_ListDestroy(&saved->mViewedItems);
+  if (GetViewingContext(&saved->mViewedItems, &saved->mViewedItem, &saved->mWorkMode, &saved->mViewType) != MV_OK) {
+    VRX_Except::UnexpectedError(kModule, 5000);
+    return 1;
+  }
+  // The viewed-items lists are not compared.
+  const OVIAPI_xItemId wanted = item ? *item : ItemIdxGetNull();
+  if (ItemIdxEqual(&wanted, &saved->mViewedItem) && workMode == saved->mWorkMode && viewType == saved->mViewType)
+    return 1;
+  if (FocusOnView(items, item, workMode, viewType) != MV_OK)
+    VRX_Except::UnexpectedError(kModule, 5005);
   return 0;
 }
 

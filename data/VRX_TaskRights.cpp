@@ -19,7 +19,8 @@ void Put(unsigned short *out, U16 value)
 ERRCODE VRX_Task::GetAccessRights(VRX_SharedData &cache, unsigned short *read, unsigned short *write) const
 {
   U32 mode = VRD_WORK_AS_SELF;
-  cache.GetViewingContext(nullptr, &mode, nullptr);
+  OVIAPI_xItemId viewed;
+  cache.GetViewingContext(&viewed, &mode, nullptr);
   return GetAccessRights(cache, mode, read, write);
 }
 

@@ -95,6 +95,39 @@ TEST_F(ViewingContextTest, SeveralAgendas)
   MV_ListGetElemNum(copy, &n);
   EXPECT_EQ(2u, n);
   MV_ListDestroy(&copy);
+
+  // Saved and switched to one agenda, then back to both.
+  VRX_ContextInfo saved;
+  const OVIAPI_xItemId other = {401, 12};
+  EXPECT_EQ(0, cache->SaveSetContext(&other, VRD_WORK_AS_SELF, VRD_VIEW_DAY, &saved));
+  EXPECT_FALSE(cache->IsViewingMultipleAgendas());
+  ASSERT_EQ(0u, cache->RestoreContext(&saved));
+  EXPECT_TRUE(cache->IsViewingMultipleAgendas());
+
+  // The list form switches to another set of agendas; the same item, mode
+  // and type switch nothing whatever the lists hold.
+  HLIST three = nullptr;
+  ASSERT_EQ(0u, ItemListCreate(&three));
+  for (U16 k : {300, 401, 402}) {
+    OVIAPI_xItemId id = {k, 12};
+    MV_ListAddLast(three, &id, &rec);
+  }
+  VRX_ContextInfo before;
+  EXPECT_EQ(1, cache->SaveSetContext(three, &s.store.owner, VRD_WORK_AS_SELF, VRD_VIEW_MULTIPLE_AGENDAS, &before));
+  EXPECT_EQ(0, cache->SaveSetContext(three, &other, VRD_WORK_AS_SELF, VRD_VIEW_MULTIPLE_AGENDAS, &before));
+  U32 mode = 0, type = 0;
+  ASSERT_EQ(0u, cache->GetViewingContext(&copy, &mode, &type));
+  MV_ListGetElemNum(copy, &n);
+  EXPECT_EQ(3u, n);
+  EXPECT_EQ((U32)VRD_VIEW_MULTIPLE_AGENDAS, type);
+  MV_ListDestroy(&copy);
+  ASSERT_EQ(0u, cache->RestoreContext(&before));
+  ASSERT_EQ(0u, cache->GetViewingContext(&copy, &mode, &type));
+  MV_ListGetElemNum(copy, &n);
+  EXPECT_EQ(2u, n);
+  MV_ListDestroy(&copy);
+  MV_ListDestroy(&three);
+  EXPECT_EQ(300, cache->GetViewedItem().ItemId);
 }
 
 TEST_F(ViewingContextTest, BookingFollowsTheSchedulingRecord)
