@@ -40,9 +40,12 @@ const char kSeed[] =
     "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\ntimezone = 3\n"
     "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
     "[user carol]\nitem = 302\npassword = singer\nsurname = King\n"
+    "[user dave]\nitem = 303\npassword = diver\nsurname = Jones\n"
+    "[user erin]\nitem = 304\npassword = runner\nsurname = Quick\n"
     "[resource room]\nitem = 400\nname = Room 1\ncapacity = 12\n";
 
-const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kCarol = {302, 12}, kRoom = {400, 12};
+const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kCarol = {302, 12}, kDave = {303, 12},
+                     kErin = {304, 12}, kRoom = {400, 12};
 
 std::string ReadFile(const std::string &path)
 {
@@ -323,16 +326,35 @@ TEST(DataDatabaseCalServer, RightsOnTheServersEventsAsATable)
     start += 120;
   }
 
-  // No security records on this server: a viewer who would need one gets
-  // no rights beyond the public entries.
+  // Alice's records: Dave reads her normal entries in full and the times of
+  // her confidential ones, everybody else the times of her normal ones;
+  // Erin is her designate, without the details of normal entries.
+  auto grant = [&](const OVIAPI_xItemId &grantee, U32 type, U32 field1) {
+    OVIAPI_ItemSecurity rec;
+    memset(&rec, 0, sizeof rec);
+    rec.Key.xGrantor = kAlice;
+    rec.Key.xGrantee = grantee;
+    rec.Key.Type = type;
+    rec.Field1 = field1;
+    o.db.SecurityCreate(rec);
+  };
+  grant(kDave, 1, 0x3 | 0x4);
+  grant(OVIAPI_xItemId{0, 0}, 1, 0x1);
+  grant(kErin, 2, 0x20);
+  OVIAPI_ItemSecurity back;
+  ASSERT_EQ(1, o.db.SecurityGet(0, &kAlice, &kDave, 1, back));
+  EXPECT_EQ(0x7u, back.Field1);
+
   struct Case {
     const char *name;
     OVIAPI_xItemId viewer;
     U16 read[5], write;
   } cases[] = {
+      // normal, confidential, personal, public, secret
       {"owner", kAlice, {3, 3, 3, 3, 3}, 1},
       {"attendee", kBob, {3, 3, 3, 3, 3}, 0},
-      {"stranger", kCarol, {0, 0, 0, 3, 0}, 0},
+      {"viewer with a record", kDave, {3, 1, 0, 3, 0}, 0},
+      {"stranger, by the default record", kCarol, {1, 0, 0, 3, 0}, 0},
   };
   for (const Case &c : cases) {
     for (int i = 0; i < 5; i++) {
@@ -343,6 +365,20 @@ TEST(DataDatabaseCalServer, RightsOnTheServersEventsAsATable)
       EXPECT_EQ(c.read[i], read);
       EXPECT_EQ(c.write, write);
     }
+  }
+
+  // The designate: limits of his record; a secret entry is closed to him
+  // without an alert.
+  const U16 designateRead[5] = {1, 3, 3, 3, 0}, designateWrite[5] = {1, 1, 1, 1, 0};
+  for (int i = 0; i < 5; i++) {
+    SCOPED_TRACE(std::string("designate, ") + levels[i].name);
+    o.hooks.errors = 0;
+    U16 read = 9, write = 9;
+    DesignateRightsGetForEvent(o.db.GetSession(), &kAlice, &kErin, &levels[i].instance, nullptr, &read, &write,
+                               cache);
+    EXPECT_EQ(designateRead[i], read);
+    EXPECT_EQ(designateWrite[i], write);
+    EXPECT_EQ(0, o.hooks.errors);
   }
 }
 
