@@ -220,7 +220,13 @@ void CsTaskRead(Call &k)
 
 void CsTaskDelete(Call &k)
 {
-    mode_call<OVIAPI_xTaskId>(k, OVI_SID_XTASKID, TaskDeleteById);
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = CsMayChangeTask(k, id);
+    if (rc != 0) return result_only(k, rc);
+    result_only(k, TaskDeleteById(session(k), mode, &id));
 }
 
 void CsGroupCreate(Call &k)
@@ -262,5 +268,11 @@ void CsGroupMembers(Call &k)
 
 void CsTaskUpdate(Call &k)
 {
-    mode_call<OVIAPI_Task>(k, OVI_SID_TASK, TaskUpdate);
+    U32 mode = 0;
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_TASK, &task)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = CsMayChangeTask(k, task.xTaskId);
+    if (rc != 0) return result_only(k, rc);
+    result_only(k, TaskUpdate(session(k), mode, &task));
 }

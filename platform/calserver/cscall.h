@@ -221,6 +221,11 @@ bool CsDropRightSet(CsConn *c, U32 setId);
 void CsWorkAsDesignate(Call &k);
 /* The owner of a new entry of the level (task or event levels). */
 ERRCODE CsCreatorFor(Call &k, bool task, U32 level, U16 *owner);
+/* 0 when the signed-in user may change the task (its owner, or a
+** designate whose right lets it modify the task's level) or the event
+** (the store's own test). */
+ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id);
+ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id);
 void CsItemAgenda(Call &k);
 void CsMessage(Call &k);
 
@@ -234,6 +239,10 @@ void CsProjectEnum(Call &k);
 void CsTaskLinkToProject(Call &k);
 void CsTaskLinkToEvent(Call &k);
 void CsTimeStampNow(Call &k);
+void CsTaskStatus(Call &k);
+void CsTaskAttachTo(Call &k);
+void CsTaskDetach(Call &k);
+void CsTaskCopy(Call &k);
 
 /* Selections of the views and small instance calls (csviews.cpp). */
 void CsInstSelectForOwner(Call &k);

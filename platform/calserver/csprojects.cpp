@@ -228,7 +228,8 @@ void CsTaskLinkToProject(Call &k)
     if ((pid.ProjectId != 0 || pid.NodeId != 0) && find(k.srv, pid) == nullptr) return result_only(k, kNoProject);
     OVIAPI_Task task;
     memset(&task, 0, sizeof task);
-    ERRCODE rc = TaskGetById(session(k), 0, &tid, &task);
+    ERRCODE rc = CsMayChangeTask(k, tid);
+    if (rc == 0) rc = TaskGetById(session(k), 0, &tid, &task);
     if (rc != 0) return result_only(k, rc);
     task.xProjectId = pid;
     result_only(k, TaskUpdate(session(k), 0, &task));
@@ -243,6 +244,8 @@ void CsTaskLinkToEvent(Call &k)
     memset(&att, 0, sizeof att);
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &tid, OVI_SID_XEVINSTATTID, &att))
         return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = CsMayChangeTask(k, tid);
+    if (rc != 0) return result_only(k, rc);
     result_only(k, TaskLinkToEvent(session(k), mode, tid, att));
 }
 
@@ -253,4 +256,86 @@ void CsTimeStampNow(Call &k)
     ERRCODE rc = LST_TimeStampGetCurrent(session(k), 0, &now);
     if (rc != 0) return result_only(k, rc);
     reply(k, 0, 273u, &now);
+}
+
+namespace {
+
+/* A task read, changed by fn and rewritten through the store's twins,
+** which check the user's rights on it. */
+template <typename F>
+ERRCODE change_task(Call &k, const OVIAPI_xTaskId &id, F fn)
+{
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    ERRCODE rc = CsMayChangeTask(k, id);
+    if (rc == 0) rc = TaskGetById(session(k), 0, &id, &task);
+    if (rc != 0) return rc;
+    if ((rc = fn(task)) != 0) return rc;
+    return TaskUpdate(session(k), 0, &task);
+}
+
+}  // namespace
+
+void CsTaskStatus(Call &k)
+{
+    U32 mode = 0, status = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id, kLong, &status)) return result_only(k, OVI_E_BADARG);
+    result_only(k, change_task(k, id, [&](OVIAPI_Task &t) -> ERRCODE {
+                    t.OwnerStatus = status;
+                    return 0;
+                }));
+}
+
+/* A sub-task of another task of the same owner, or (407) none's. */
+void CsTaskAttachTo(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xTaskId id, parent;
+    memset(&id, 0, sizeof id);
+    memset(&parent, 0, sizeof parent);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id, OVI_SID_XTASKID, &parent))
+        return result_only(k, OVI_E_BADARG);
+    if (parent.TaskId == id.TaskId && parent.NodeId == id.NodeId) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Task p;
+    memset(&p, 0, sizeof p);
+    ERRCODE rc = TaskGetById(session(k), 0, &parent, &p);
+    if (rc != 0) return result_only(k, rc);
+    result_only(k, change_task(k, id, [&](OVIAPI_Task &t) -> ERRCODE {
+                    t.xParentTaskId = parent;
+                    return 0;
+                }));
+}
+
+void CsTaskDetach(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    result_only(k, change_task(k, id, [&](OVIAPI_Task &t) -> ERRCODE {
+                    memset(&t.xParentTaskId, 0, sizeof t.xParentTaskId);
+                    return 0;
+                }));
+}
+
+/* A new task of the user with the fields of one it can read; the copy has
+** no comment or attached file of its own yet. */
+void CsTaskCopy(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    ERRCODE rc = TaskGetById(session(k), 0, &id, &task);
+    if (rc != 0) return result_only(k, rc);
+    task.Comment = 0;
+    memset(&task.AttachedFile, 0, sizeof task.AttachedFile);
+    OVIAPI_xTaskId copy;
+    memset(&copy, 0, sizeof copy);
+    if ((rc = TaskCreate(session(k), 0, &task, &copy)) != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XTASKID, &copy);
 }

@@ -10,6 +10,7 @@
 #include "apigroup.h"
 #include "apiitem.h"
 #include "apiselect.h"
+#include "apitask.h"
 #include "apirights.h"
 #include "lstevwrite.h"
 #include "lststore.h"
@@ -339,4 +340,23 @@ void CsMessage(Call &k)
     if (!decode(k, TR_ITEM_STRING, a, (U32)sizeof a, TR_ITEM_STRING, b, (U32)sizeof b))
         return result_only(k, OVI_E_BADARG);
     reply(k, 0, TR_ITEM_STRING, "");
+}
+
+ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id)
+{
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    ERRCODE rc = TaskGetById(session(k), 0, &id, &task);
+    if (rc != 0) return rc;
+    if (same(task.xOwnerId, me(k))) return 0;
+    if (task.xOwnerId.NodeId != k.srv->node) return OVI_E_NOTALLOWED;
+    const OVIAPI_ItemSecurity *r = designate_right(k, task.xOwnerId.ItemId);
+    U32 level = task.Security;
+    if (r != nullptr && level < 4 && (r->Field1 & kTaskNoModify[level]) == 0) return 0;
+    return OVI_E_NOTALLOWED;
+}
+
+ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id)
+{
+    return LST_EventModifyAllowed(session(k), &id, nullptr);
 }

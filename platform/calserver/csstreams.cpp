@@ -120,6 +120,9 @@ void attach_get(Call &k, const Id &id, bool sizeOnly, ERRCODE rc = 0)
     b.Send(k, rc);
 }
 
+ERRCODE may_change(Call &k, const OVIAPI_xInstanceId &id) { return CsMayChangeEvent(k, id.xEventId); }
+ERRCODE may_change(Call &k, const OVIAPI_xTaskId &id) { return CsMayChangeTask(k, id); }
+
 template <typename Id>
 void attach_replace(Call &k, const Id &id, const OVIAPI_File &given, U32 length)
 {
@@ -127,6 +130,7 @@ void attach_replace(Call &k, const Id &id, const OVIAPI_File &given, U32 length)
     if (length > kMaxAttachment || !decode_bytes(k, length, data)) return result_only(k, OVI_E_BADARG);
     ERRCODE rc = 0;
     if (!readable(k, id, &rc)) return result_only(k, rc);
+    if ((rc = may_change(k, id)) != 0) return result_only(k, rc);
     OVIAPI_File desc = given;
     desc.hFileAccess = ++k.srv->nextStream;
     std::string base = attach_base(k, id);
@@ -143,6 +147,7 @@ void attach_remove(Call &k, const Id &id)
 {
     ERRCODE rc = 0;
     if (!readable(k, id, &rc)) return result_only(k, rc);
+    if ((rc = may_change(k, id)) != 0) return result_only(k, rc);
     remove_attachment(attach_base(k, id));
     result_only(k, 0);
 }
@@ -282,7 +287,8 @@ void CsTaskCommentChange(Call &k)
     OVIAPI_xTaskId id;
     memset(&id, 0, sizeof id);
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
-    ERRCODE rc = 0;
+    ERRCODE rc = CsMayChangeTask(k, id);
+    if (rc != 0) return result_only(k, rc);
     if (mode & 1u) {
         rc = LST_TaskCommentRemove(session(k), mode & ~1u, &id);
     } else {

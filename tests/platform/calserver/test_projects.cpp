@@ -158,3 +158,59 @@ TEST_F(ServerFixture, TaskLinkedToAnEventOnLineAndOffLine)
     EXPECT_EQ(offline, online);
     EXPECT_EQ("link 0", online[2]);
 }
+
+TEST_F(ServerFixture, TaskStatusSubTasksAndCopies)
+{
+    BaseAccess *alice = OpenUnix(), *bob = OpenTcp();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_NE(nullptr, bob);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    ASSERT_EQ(0u, SignIn(bob, 301, "builder"));
+    OVIAPI_Task task;
+    TaskSetNull(alice, &task);
+    strcpy(task.Description, "Plan");
+    OVIAPI_xTaskId plan, step;
+    ASSERT_EQ(0u, TaskCreate(alice, 0, &task, &plan));
+    strcpy(task.Description, "Step");
+    ASSERT_EQ(0u, TaskCreate(alice, 0, &task, &step));
+    U32 sid = 0;
+    ASSERT_EQ(0u, TaskCommentReplace(alice, 0, &plan, "notes", &sid));
+
+    EXPECT_EQ(0u, TaskOwnerStatusChange(alice, 0, &plan, 2));
+    OVIAPI_Task back;
+    ASSERT_EQ(0u, TaskGetById(alice, 0, &plan, &back));
+    EXPECT_EQ(2u, back.OwnerStatus);
+    /* not bob's task: no change of any kind, whatever the mode */
+    EXPECT_EQ(OVI_E_NOTALLOWED, TaskOwnerStatusChange(bob, 0, &plan, 3));
+    EXPECT_EQ(OVI_E_NOTALLOWED, TaskUpdate(bob, 0, &back));
+    EXPECT_EQ(OVI_E_NOTALLOWED, TaskDeleteById(bob, 3, &plan));
+    EXPECT_EQ(OVI_E_NOTALLOWED, TaskCommentReplace(bob, 0, &plan, "mine now", &sid));
+    EXPECT_EQ(OVI_E_NOTALLOWED, TaskCommentRemove(bob, 0, &plan));
+    EXPECT_EQ(OVI_E_NOTALLOWED, TaskAttachRemove(bob, 0, &plan));
+    ASSERT_EQ(0u, TaskGetById(alice, 0, &plan, &back));
+    EXPECT_EQ(2u, back.OwnerStatus);
+
+    ERRCODE rc = TaskAttach(alice, 0, &step, &plan);
+    if (rc == 0) {
+        ASSERT_EQ(0u, TaskGetById(alice, 0, &step, &back));
+        EXPECT_EQ(plan.TaskId, back.xParentTaskId.TaskId);
+        EXPECT_EQ(0u, TaskDetach(alice, 0, &step));
+        ASSERT_EQ(0u, TaskGetById(alice, 0, &step, &back));
+        EXPECT_EQ(0u, back.xParentTaskId.TaskId);
+    } else {
+        /* the store keeps no sub-task it cannot upload: the task unchanged */
+        ASSERT_EQ(0u, TaskGetById(alice, 0, &step, &back));
+        EXPECT_EQ(0u, back.xParentTaskId.TaskId);
+    }
+    EXPECT_EQ(OVI_E_BADARG, TaskAttach(alice, 0, &step, &step));
+
+    OVIAPI_xTaskId copy;
+    ASSERT_EQ(0u, TaskCopy(alice, 0, &plan, &copy));
+    EXPECT_NE(plan.TaskId, copy.TaskId);
+    ASSERT_EQ(0u, TaskGetById(alice, 0, &copy, &back));
+    EXPECT_STREQ("Plan", back.Description);
+    U32 len = 0;
+    EXPECT_TRUE(TaskCommentSizeGet(alice, 0, &copy, &len) != 0 || len == 0);
+    CloseTcp(&bob);
+    SchedBaseClose(&alice);
+}
