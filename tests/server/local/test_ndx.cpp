@@ -2,6 +2,7 @@
 ** operations checked against a model over many splits and merges. */
 #include "local_test_support.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string.h>
@@ -486,6 +487,36 @@ TEST_F(NdxTest, DamagedIndexFilesGiveErrorsNotCrashesOrLoops)
 }  // namespace
 
 namespace {
+
+/* With delayed writes a node reaches the file when its cache entry is
+** reused: the least cache size set keeps every node of a small index in
+** memory until the close, whatever size the caller asked for. */
+TEST_F(NdxTest, TheLeastNodeCacheSizeHoldsForSmallerRequests)
+{
+  struct Case { const char *name; U32 least; bool writtenBeforeClose; };
+  const Case cases[] = {{"the caller's 15 nodes", 0, true}, {"at least 256 nodes", 256, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    VRX_NdxNodeCacheMinSet(c.least);
+    CreateOpen(NDX_OPEN_DELAYED, 5, 15);
+    U16 n = 0;
+    ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
+    for (U32 v = 0; v < 2000; v++) {
+      std::vector<U8> e = Entry(v);
+      ASSERT_EQ(VRX_NdxAdd(h, &e[1], &e[71]), 0u);
+    }
+    std::vector<U8> before = ReadAll(path);
+    ASSERT_GT(before.size(), 120u * 2048);
+    ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
+    // nodes still all zero on the file: added, never written yet
+    size_t zeroNodes = 0;
+    for (size_t off = 4096; off + 2048 <= before.size(); off += 2048)
+      if (std::all_of(before.begin() + off, before.begin() + off + 2048, [](U8 b) { return b == 0; })) zeroNodes++;
+    const size_t nodes = (before.size() - 4096) / 2048;
+    if (c.writtenBeforeClose) EXPECT_LT(zeroNodes, nodes / 4) << zeroNodes << " of " << nodes;
+    else EXPECT_GT(zeroNodes, nodes * 3 / 4) << zeroNodes << " of " << nodes;
+  }
+}
 
 TEST_F(NdxTest, DelayedAndImmediateWritingGiveTheSameFile)
 {
