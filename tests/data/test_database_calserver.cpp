@@ -17,6 +17,7 @@
 #include "VRX_LocalOrRemote.h"
 #include "VRX_SharedData.h"
 #include "apievent.h"
+#include "apiitem.h"
 #include "calserver.h"
 #include "netwrk.h"
 #include "ovicmp.h"
@@ -396,4 +397,43 @@ TEST(DataDatabaseCalServer, TheUsersTimeZoneFromTheServer)
   EXPECT_STREQ("GMT0", zone.GetText()) << "the node's default";
   o.db.BuildTimeZones();
   ASSERT_NE(nullptr, o.db.GetTZ());
+}
+
+TEST(DataDatabaseCalServer, WritingTheUsersItemKeepsAPasswordChangedElsewhere)
+{
+  Online o;
+  NEED_SERVER(o);
+  o.SignIn();
+  // Alice changes her password in another session.
+  BaseAccess *other = nullptr;
+  U16 node = 12;
+  ASSERT_EQ(0u, SchedBaseOpenOnHost(&other, OVI_MODE_KEEPLOG, &node, o.server.profilePath.c_str(), "MVSCHED",
+                                    nullptr));
+  ASSERT_EQ(0u, SchedBaseOpenForItem(other, &kAlice, "wonder", 0));
+  ASSERT_EQ(0u, ItemPassWordChange(other, 0, &kAlice, "wonder", "looking"));
+  SchedBaseClose(&other);
+
+  // A preference write of this session does not bring the old one back.
+  OVIAPI_Item me = o.db.GetCurrentItem();
+  me.DisplayPrefs.TimeFormat = 1;
+  o.db.ChangeCurrentItem(me);
+  o.db.HostDisconnect();
+  VRX_String none;
+  o.db.HostConnect(o.server.host.c_str(), none, 0);
+  VRX_String twelve("12");
+  o.db.ConnectToNode(twelve);
+  Failure f = Catch([&] { o.db.Login(kAlice, "wonder"); });
+  EXPECT_EQ(300, f.label) << "the old password is gone";
+  o.db.Login(kAlice, "looking");
+  EXPECT_EQ(3u, o.db.GetState());
+  EXPECT_EQ(1, o.db.GetCurrentItem().DisplayPrefs.TimeFormat);
+
+  // Changed here, the new one holds and the item never carries it.
+  VRX_String oldPassword("looking"), newPassword("glass1");
+  o.db.ItemPassWordChange(kAlice, oldPassword, newPassword);
+  char password[32];
+  o.db.GetLoginPassword(password);
+  EXPECT_STREQ("glass1", password);
+  EXPECT_STREQ("", o.db.GetCurrentItem().PassWord);
+  EXPECT_EQ(1, o.db.IsPasswordRequired(kAlice));
 }
