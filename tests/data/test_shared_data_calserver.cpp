@@ -1,0 +1,222 @@
+/* The item cache over a session of the stand-in calendar server, run in
+** this process on a Unix-domain socket: an owner's events, the attendees
+** of an instance, a reply and its refresh, tasks of a day, with one notice
+** per refresh. */
+#include "dbtest.h"
+
+#include <netdb.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
+#include <thread>
+
+#include "VRX_DataNotifier.h"
+#include "VRX_SharedData.h"
+#include "calserver.h"
+#include "netwrk.h"
+#include "ovicmp.h"
+
+namespace {
+
+std::string HostName()
+{
+  char name[65] = {0};
+  if (gethostname(name, 64) != 0) return "";
+  struct hostent *he = gethostbyname(name);
+  if (he == nullptr || he->h_addrtype != AF_INET) return "";
+  MVBOOL local = MV_FALSE;
+  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
+  return name;
+}
+
+const char kSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ntimezone = 2\n"
+    "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n";
+const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12};
+const U32 kDay = 12000u * 1440u;   // a UTC day start in 2023
+
+struct Notices : VRX_DataNotifier {
+  std::vector<U32> masks;
+  void NotifyModifications(VRX_DataView *, U32 mask) override { masks.push_back(mask); }
+  void NotifyModifications(VRX_DataFrame &, U32 mask) override { masks.push_back(mask); }
+  void NotifyPreGlobalRefresh() override {}
+  void NotifyGlobalRefresh() override {}
+  void NotifyAddressBookRefresh() override {}
+};
+
+/* A seeded node served from a thread; Alice signed in on it. */
+struct ServerSession {
+  TempDir dir;
+  std::string host = HostName();
+  CalServer *srv = nullptr;
+  std::thread loop;
+  CountingHooks hooks;
+  Notices notices;
+  std::unique_ptr<CMotifProfile> profile;
+  std::unique_ptr<TestDatabase> db;
+  bool up = false;
+  ServerSession()
+  {
+    VRX_SetAppHooks(&hooks);
+    VRX_SetDataNotifier(&notices);
+    if (host.empty()) return;
+    const std::string node = dir.File("node"), seed = dir.File("seed.ini");
+    std::ofstream(seed) << kSeed;
+    if (CalServerInit(node.c_str(), seed.c_str()) != 0 || CalServerOpen(&srv, node.c_str()) != 0 ||
+        CalServerListenUnix(srv, dir.File("cal.sck").c_str()) != 0)
+      return;
+    const std::string path = dir.File("profile");
+    std::ofstream(path) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
+                        << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
+    loop = std::thread([this] { CalServerRun(srv); });
+    profile.reset(new CMotifProfile(path.c_str()));
+    db.reset(new TestDatabase(profile.get()));
+    VRX_String none, node12("12");
+    db->HostConnect(host.c_str(), none, 0);
+    db->ConnectToNode(node12);
+    db->Login(kAlice, "wonder");
+    db->BuildTimeZones();   // Alice's zone: London
+    up = true;
+  }
+  ~ServerSession()
+  {
+    if (db) {
+      try {
+        db->HostDisconnect();
+      } catch (...) {
+      }
+      db.reset();
+    }
+    if (srv) CalServerStop(srv);
+    if (loop.joinable()) loop.join();
+    if (srv) CalServerClose(&srv);
+    VRX_SetDataNotifier(nullptr);
+    VRX_SetAppHooks(nullptr);
+  }
+  /* Alice's event with the attendees at start for duration minutes. */
+  OVIAPI_xEvendId NewEvent(const char *title, U32 start, U32 duration, std::vector<OVIAPI_xItemId> who)
+  {
+    OVIAPI_Event e;
+    db->EventSetNull(&e);
+    strcpy(e.EventTitle, title);
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    for (auto &w : who) MV_ListAddLast(atts, &w, nullptr);
+    TimeAndMiscListCreate(&times);
+    OVIAPI_TimeAndMisc tm = {start, duration, 0};
+    MV_ListAddLast(times, &tm, nullptr);
+    OVIAPI_xEvendId id = {};
+    db->EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+    return id;
+  }
+};
+
+/* (event id, attendee) of a result list, sorted; the list is destroyed. */
+std::vector<std::pair<U32, U16>> Pairs(HLIST &result)
+{
+  std::vector<std::pair<U32, U16>> out;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev))
+    out.push_back({id.xEvInstId.xEventId.EventId, id.xItemId.ItemId});
+  if (result) MV_ListDestroy(&result);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+#define NEED_SERVER(s) \
+  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
+
+TEST(SharedDataCalServer, AgendasConflictsAttendeesAndAReply)
+{
+  ServerSession s;
+  NEED_SERVER(s);
+  VRX_SharedData &cache = *s.db->GetSharedData();
+  const OVIAPI_xEvendId a = s.NewEvent("Planning", kDay + 540, 90, {kAlice, kBob});   // 09:00-10:30
+  const OVIAPI_xEvendId b = s.NewEvent("Lunch", kDay + 720, 60, {kAlice});           // 12:00-13:00
+  s.NewEvent("Tomorrow", kDay + 1440 + 540, 60, {kAlice});
+
+  // Alice's own events of the day, each with her attendance.
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache.DownloadOwnedEvents(&kAlice, kDay, kDay + 1439, 0, 0, &result));
+  std::vector<std::pair<U32, U16>> mine = {{a.EventId, 300}, {b.EventId, 300}};
+  std::sort(mine.begin(), mine.end());
+  EXPECT_EQ(mine, Pairs(result));
+  EXPECT_EQ((U32)VRD_DATA_EVENTS, cache.FindModifications());
+  ASSERT_EQ(0u, cache.RefreshViews(nullptr, 1));
+  ASSERT_EQ(1u, s.notices.masks.size());
+
+  // Unchanged data read again marks nothing and tells nobody.
+  ASSERT_EQ(0u, cache.DownloadOwnedEvents(&kAlice, kDay, kDay + 1439, 0, 0, &result));
+  EXPECT_EQ(2u, Pairs(result).size());
+  EXPECT_EQ(0u, cache.FindModifications());
+  cache.RefreshViews(nullptr, 1);
+  EXPECT_EQ(1u, s.notices.masks.size());
+
+  // Bob declines; the refresh marks the reply and the views hear once.
+  OVIAPI_xInstanceId inst = {a, 1};
+  ASSERT_EQ(0u, cache.DownloadAttendees(&inst, &result));
+  VRX_Event *bobs = nullptr;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev))
+    if (id.xItemId.ItemId == 301) bobs = ev;
+  MV_ListDestroy(&result);
+  ASSERT_NE(nullptr, bobs);
+  bobs->AddReferences(kRefEventRect);
+  ASSERT_EQ(0u, bobs->SetReplyTo(cache, 1, 0, 1, nullptr));
+  EXPECT_EQ(2u, s.notices.masks.size());
+  int confirmed = 0, attending = 1;
+  bobs->GetReplyStatus(cache, confirmed, attending, nullptr);
+  EXPECT_EQ(1, confirmed);
+  EXPECT_EQ(0, attending);
+  bobs->DeleteReferences(kRefEventRect);
+  ASSERT_EQ(0u, cache.RefreshViews(nullptr, 0));
+  EXPECT_EQ(0u, cache.CountOccurrences());
+  EXPECT_EQ(0, s.hooks.errors);
+}
+
+TEST(SharedDataCalServer, TasksOfAnOwner)
+{
+  ServerSession s;
+  NEED_SERVER(s);
+  VRX_SharedData &cache = *s.db->GetSharedData();
+  OVIAPI_Task t;
+  memset(&t, 0, sizeof t);
+  t.xOwnerId = kAlice;
+  t.xCreatorId = kAlice;
+  t.Flags = 1;
+  t.CompletionWeight = 1;
+  t.TimeDue = kDay + 600;
+  strcpy(t.Description, "Report");
+  OVIAPI_xTaskId id = {0, 0};
+  s.db->TaskCreate(&t, &id);
+  t.TimeDue = kDay + 700;
+  t.CompletionLevel = 100;
+  strcpy(t.Description, "Done");
+  OVIAPI_xTaskId done = {0, 0};
+  s.db->TaskCreate(&t, &done);
+
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache.DownloadAllTasks(&kAlice, &result));
+  U32 n = 0;
+  MV_ListGetElemNum(result, &n);
+  EXPECT_EQ(2u, n);
+  MV_ListDestroy(&result);
+  ASSERT_EQ(0u, cache.DownloadCompletedTasks(&kAlice, &result));
+  OVIAPI_xTaskId got;
+  VRX_Task *task = nullptr;
+  ASSERT_EQ(0u, MV_ListGetFirst(result, &got, &task));
+  EXPECT_EQ(done.TaskId, got.TaskId);
+  MV_ListDestroy(&result);
+  ASSERT_EQ(0u, cache.RefreshViews(nullptr, 0));
+  EXPECT_EQ(1u, s.notices.masks.size());
+  EXPECT_EQ((U32)VRD_DATA_TASKS, s.notices.masks[0]);
+  EXPECT_EQ(0, s.hooks.errors);
+}
+
+}  // namespace
