@@ -266,3 +266,36 @@ TEST_F(InTrayTest, AReplyThroughTheDatabasesOwnCache)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InTrayTest, BoundsAndTheReminderPartOfADayDownload)
+{
+  Store(1, kDayStart + 600, 60, "Today");
+  reminder = {8, 60};   // due before midnight
+  Store(2, kDayStart + 1440 + 30, 60, "Tomorrow, accepted");
+  Store(3, kDayStart + 1440 + 40, 60, "Tomorrow, refused", LST_MODE_ADD, 1, 0);
+  Store(5, kDayStart + 1440 + 600, 60, "Tomorrow, due tomorrow");
+  reminder = {0, 0};
+  Store(4, kDayStart + 1440 + 20, 60, "Tomorrow, no reminder");
+
+  // An open start and an end past the supported range read everything.
+  HLIST items = OwnerList(), result = nullptr;
+  ASSERT_EQ(0u, cache->Download(items, 0, 0xFFFFFFFFu, 0, 0, 0, 0, 0, &result));
+  EXPECT_EQ((std::vector<U32>{1, 2, 3, 4, 5}), Codes(result));
+  MV_ListDestroy(&items);
+
+  // Flags 1 adds the reminders due after the day; flags 2 leaves refused
+  // invitations out of both parts.
+  struct {
+    U32 flags;
+    std::vector<U32> ids;
+  } cases[] = {{0, {1}}, {1, {1, 2, 3}}, {3, {1, 2}}, {2, {1}}};
+  for (auto &c : cases) {
+    ASSERT_EQ(0u, cache->Download(&s.store.owner, kDay, kDay, &result, c.flags)) << c.flags;
+    EXPECT_EQ(c.ids, Codes(result)) << c.flags;
+  }
+  EXPECT_EQ(0, hooks.errors);
+}
+
+}  // namespace
