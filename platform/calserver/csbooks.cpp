@@ -80,12 +80,20 @@ void CsBookWrite(Call &k)
     OVIAPI_AddressBook book;
     memset(&book, 0, sizeof book);
     if (!decode(k, OVI_SID_MODE, &options, SID_ABOOK, &book)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = CsMayChangeBook(k, book.xABId);
+    if (rc != 0) return result_only(k, rc);
     result_only(k, AddressBookUpdate(session(k), options, &book));
 }
 
 void CsBookDelete(Call &k)
 {
-    mode_call<OVIAPI_xAddressBookId>(k, SID_XABID, AddressBookDeleteById);
+    U32 options = 0;
+    OVIAPI_xAddressBookId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &options, SID_XABID, &id)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = CsMayChangeBook(k, id);
+    if (rc != 0) return result_only(k, rc);
+    result_only(k, AddressBookDeleteById(session(k), options, &id));
 }
 
 void CsInstanceRead(Call &k)

@@ -226,6 +226,8 @@ ERRCODE CsCreatorFor(Call &k, bool task, U32 level, U16 *owner);
 ** (the store's own test). */
 ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id);
 ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id);
+/* 0 when the signed-in user owns the address book. */
+ERRCODE CsMayChangeBook(Call &k, const OVIAPI_xAddressBookId &id);
 void CsItemAgenda(Call &k);
 void CsMessage(Call &k);
 

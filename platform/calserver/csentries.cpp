@@ -146,7 +146,9 @@ void CsHolderCreate(Call &k)
     if (!is_entry_holder(holderType)) return result_only(k, OVI_E_BADARG);
     OVIAPI_xFHId id;
     memset(&id, 0, sizeof id);
-    ERRCODE rc = ABEntryCreate(session(k), 0, &e, nullptr, &id);
+    ERRCODE rc = CsMayChangeBook(k, e.xABId);
+    if (rc != 0) return result_only(k, rc);
+    rc = ABEntryCreate(session(k), 0, &e, nullptr, &id);
     if (rc != 0) return result_only(k, rc);
     reply(k, 0, SID_XFHID, &id);
 }
@@ -197,6 +199,7 @@ void CsHolderUpdate(Call &k)
     if (n != binaries) return result_only(k, OVI_E_BADARG);
     OVIAPI_AddressBookEntry e;
     if ((rc = read_entry(k, id, e)) != 0) return result_only(k, rc);
+    if ((rc = CsMayChangeBook(k, e.xABId)) != 0) return result_only(k, rc);
     for (const FieldPart &p : parts) {
         char *f = (char *)&e + p.tag->offset;
         if (p.tag->kind == AB_TAG_TEXT) {
@@ -225,6 +228,8 @@ void CsHolderDelete(Call &k)
     if (!is_entry_holder(holderType)) return result_only(k, OVI_E_BADARG);
     OVIAPI_AddressBookEntry e;
     if (read_entry(k, id, e) != 0) return result_only(k, ABE_SRV_NOENTRY);
+    ERRCODE rc = CsMayChangeBook(k, e.xABId);
+    if (rc != 0) return result_only(k, rc);
     result_only(k, ABEntryDeleteById(session(k), 0, &id));
 }
 
@@ -239,6 +244,7 @@ void CsHolderClear(Call &k)
     if (!is_entry_holder(holderType)) return result_only(k, OVI_E_BADARG);
     OVIAPI_AddressBookEntry e;
     ERRCODE rc = read_entry(k, id, e);
+    if (rc == 0) rc = CsMayChangeBook(k, e.xABId);
     if (rc != 0) return result_only(k, rc);
     for (U32 i = 0; i < AB_TAG_COUNT; i++) {
         const ABTagInfo *t = AddressBookEntryTagInfo(i);
@@ -354,7 +360,8 @@ void CsHolderDeleteByParent(Call &k)
     if (book.NodeId == 0 && book.ABId == 0) return result_only(k, OVI_E_BADARG);
     U32 setId = 0, count = 0;
     U8 more = 0;
-    ERRCODE rc = select_book(k, book, "", nullptr, 0, &setId, &count, &more);
+    ERRCODE rc = CsMayChangeBook(k, book);
+    if (rc == 0) rc = select_book(k, book, "", nullptr, 0, &setId, &count, &more);
     if (rc != 0) return result_only(k, rc);
     std::vector<OVIAPI_xFHId> ids;
     std::vector<U8> rec(sizeof(OVIAPI_AddressBookEntry));

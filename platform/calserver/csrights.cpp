@@ -7,6 +7,7 @@
 ** store's twins against the same right. */
 #include "cscall.h"
 
+#include "apiabook.h"
 #include "apigroup.h"
 #include "apiitem.h"
 #include "apiselect.h"
@@ -359,4 +360,13 @@ ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id)
 ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id)
 {
     return LST_EventModifyAllowed(session(k), &id, nullptr);
+}
+
+ERRCODE CsMayChangeBook(Call &k, const OVIAPI_xAddressBookId &id)
+{
+    OVIAPI_AddressBook book;
+    memset(&book, 0, sizeof book);
+    ERRCODE rc = AddressBookGetById(session(k), 0, &id, &book);
+    if (rc != 0) return rc;
+    return same(book.xOwner, me(k)) ? 0 : OVI_E_NOTALLOWED;
 }

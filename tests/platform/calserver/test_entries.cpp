@@ -268,3 +268,33 @@ TEST_F(Entries, HoldersOfABookSelectedEnumeratedClearedAndDeleted)
     EXPECT_EQ(0u, count);
     EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
 }
+
+TEST_F(Entries, OnlyTheOwnerChangesABookAndItsEntries)
+{
+    OVIAPI_xFHId id = Add("Doe", "Jane");
+    BaseAccess *bob = OpenUnix();
+    ASSERT_NE(nullptr, bob);
+    ASSERT_EQ(0u, SignIn(bob, 301, "builder"));
+    OVIAPI_AddressBookEntry e;
+    ABEntrySetNull(0, 0, &e);
+    e.xFHId = id;
+    e.xABId = book;
+    strcpy(e.LastName, "Bob's");
+    EXPECT_NE(0u, ABEntryUpdate(bob, 0, &e, nullptr));
+    EXPECT_NE(0u, FieldHolderClear(bob, 0, FH_HOLDER_ABENTRY, id));
+    EXPECT_NE(0u, ABEntryDeleteById(bob, 0, &id));
+    EXPECT_NE(0u, FieldHolderDeleteByParentId(bob, 0, FH_PARENT_ADDRESSBOOK, &book));
+    OVIAPI_AddressBookEntry mine;
+    ABEntrySetNull(0, 0, &mine);
+    mine.xABId = book;
+    OVIAPI_xFHId other;
+    EXPECT_NE(0u, ABEntryCreate(bob, 0, &mine, nullptr, &other));
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    b.xABId = book;
+    strcpy(b.Name, "taken");
+    EXPECT_NE(0u, AddressBookUpdate(bob, 0, &b));
+    EXPECT_NE(0u, AddressBookDeleteById(bob, 0, &book));
+    SchedBaseClose(&bob);
+    EXPECT_EQ("Doe,Jane", Last(id));
+}
