@@ -11,6 +11,8 @@
 #ifndef VRX_AUTOCONTEXT_H
 #define VRX_AUTOCONTEXT_H
 
+#include <utility>
+
 #include "VRX_ViewingContext.h"
 #include "ovitypes.h"
 
@@ -22,6 +24,19 @@ public:
   VRX_AutoContext(VRX_Database &db, const OVIAPI_xItemId &item, VRD_WORK_MODE workMode, VRD_VIEW_TYPE viewType);
   /* Switches to the signed-in user with the work mode and view type. */
   VRX_AutoContext(VRX_Database &db, VRD_WORK_MODE workMode, VRD_VIEW_TYPE viewType);
+  /* Switches to a data frame's agenda, work mode and view type on the
+  ** frame's database; the frame classes live above this layer, so any
+  ** class with the frame's accessors will do. */
+  template <class Frame, class = decltype(std::declval<Frame &>().GetViewType())>
+  explicit VRX_AutoContext(Frame &frame)
+      : VRX_AutoContext(frame.GetDatabase(), frame.GetItemId(), frame.GetWorkMode(), frame.GetViewType())
+  {
+  }
+  /* The same for a data view's frame. */
+  template <class View, class = decltype(std::declval<View &>().GetFrame()), class = void>
+  explicit VRX_AutoContext(View &view) : VRX_AutoContext(view.GetFrame())
+  {
+  }
   ~VRX_AutoContext();
   VRX_AutoContext(const VRX_AutoContext &) = delete;
   VRX_AutoContext &operator=(const VRX_AutoContext &) = delete;

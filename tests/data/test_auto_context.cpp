@@ -95,4 +95,35 @@ TEST_F(AutoContextTest, RestoresSeveralAgendas)
   MV_ListDestroy(&back);
 }
 
+/* Stand-ins with the accessors of the view framework's frame and view. */
+struct Frame {
+  VRX_Database &db;
+  OVIAPI_xItemId item;
+  VRX_Database &GetDatabase() const { return db; }
+  const OVIAPI_xItemId &GetItemId() const { return item; }
+  VRD_WORK_MODE GetWorkMode() const { return VRD_WORK_AS_SELF; }
+  VRD_VIEW_TYPE GetViewType() const { return VRD_VIEW_WEEK; }
+};
+struct View {
+  Frame &frame;
+  Frame &GetFrame() const { return frame; }
+};
+
+TEST_F(AutoContextTest, AFrameOrAViewGivesTheContext)
+{
+  Frame frame{s.db, {402, 12}};
+  View view{frame};
+  {
+    VRX_AutoContext g(frame);
+    Expect(402, 1, 4);
+  }
+  Expect(300, 1, 0);
+  {
+    VRX_AutoContext g(view);
+    EXPECT_EQ(1u, g.IsSaved());
+    Expect(402, 1, 4);
+  }
+  Expect(300, 1, 0);
+}
+
 }  // namespace
