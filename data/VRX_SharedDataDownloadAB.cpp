@@ -50,7 +50,9 @@ ERRCODE VRX_SharedData::DownloadAddressBookRecords(unsigned long word, const OVI
                             set.GetSetIdAddress(), &count, &limit));
   try {
     return DownloadABRec(set, map);
-  } catch (int) {
+  } catch (int thrown) {
+    if (thrown != 1003)
+      throw;
     // Reported as the selection's reading, with the code of the page.
     VRX_Except::ThrowServiceError(kModule, 2025, VRX_Except::sLastServiceError);
   }
