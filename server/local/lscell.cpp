@@ -110,9 +110,9 @@ static ERRCODE find_free(LsFileHandle *h, U32 size, CellHeader *out, int *append
     }
   }
 append:
-  off_t end = lseek(h->fd, 0, SEEK_END);
-  if (end < 0) return fail(LS_E_APPEND, "LsFindFree: lseek");
-  fresh_header(out, needed, (U32)end);
+  U32 end = 0;
+  if (LsFileEnd(h, &end)) return fail(LS_E_APPEND, "LsFindFree: lseek");
+  fresh_header(out, needed, end);
   *append = 1;
   return 0;
 }

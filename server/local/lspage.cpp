@@ -49,6 +49,8 @@ struct LsPageCache {
   LsPageCache *prev, *next; /* the caches of this process */
   U32 hits, misses;
   U32 gens;                 /* the last generation given */
+  unsigned long long end;   /* the file's size, while endKnown */
+  int endKnown;
   Verified *verified;       /* kVerified entries by offset */
 };
 
@@ -178,10 +180,13 @@ void apply(LsPageCache *c, const U8 *data, U32 size, U32 offset)
     if (to > p->valid) p->valid = to;
     p->gen = ++c->gens;
   }
+  if (c->endKnown && end > c->end) c->end = end;
 }
 
+/* Also forgets the file's size: the bytes changed are not known. */
 void drop_range(LsPageCache *c, U32 offset, U32 size)
 {
+  c->endKnown = 0;
   U32 first = offset / LS_PAGE_SIZE;
   unsigned long long last = ((unsigned long long)offset + (size ? size : 1) - 1) / LS_PAGE_SIZE;
   if (last - first + 1 > c->used) {
@@ -270,6 +275,8 @@ void LsPageCacheAttach(LsFileHandle *h)
   c->oldest = c->newest = -1;
   c->dev = st.st_dev;
   c->ino = st.st_ino;
+  c->end = (unsigned long long)st.st_size;
+  c->endKnown = 1;
   std::lock_guard<std::mutex> hold(gOpenLock);
   c->next = gOpen;
   if (gOpen) gOpen->prev = c;
@@ -420,4 +427,21 @@ void LsPageCacheVerifiedSetIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 ge
 {
   LsPageCache *c = h ? h->Cache : nullptr;
   if (c && size) *verified_slot(c, at) = Verified{at, size, gen, gen, sum};
+}
+
+ERRCODE LsFileEnd(LsFileHandle *h, U32 *end)
+{
+  LsPageCache *c = h->Cache;
+  if (c && c->endKnown && c->end <= 0xFFFFFFFFull) {
+    *end = (U32)c->end;
+    return 0;
+  }
+  off_t at = lseek(h->fd, 0, SEEK_END);
+  if (at < 0 || (unsigned long long)at > 0xFFFFFFFFull) return LS_E_APPEND;
+  if (c) {
+    c->end = (unsigned long long)at;
+    c->endKnown = 1;
+  }
+  *end = (U32)at;
+  return 0;
 }

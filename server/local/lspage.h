@@ -36,6 +36,10 @@ void LsPageCacheDetach(LsFileHandle *h);
 ssize_t LsFileRead(LsFileHandle *h, void *buffer, U32 size, U32 offset);
 ssize_t LsFileWrite(LsFileHandle *h, const void *data, U32 size, U32 offset);
 
+/* The size of the file, where a new cell goes: as the writes through the
+** handles of this process left it, else asked of the file. */
+ERRCODE LsFileEnd(LsFileHandle *h, U32 *end);
+
 /* Forgets the cached bytes of [offset, offset + size) in every cache of
 ** the file open on fd, after a write that did not go through a handle. */
 void LsPageCacheFileWritten(int fd, U32 offset, U32 size);

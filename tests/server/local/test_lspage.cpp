@@ -202,6 +202,44 @@ TEST(LsPageCache, AnotherHandleOfTheSameFileSeesTheWrites)
   LsFileClose(&other);
 }
 
+TEST(LsPageCache, TwoHandlesAppendingInTurnKeepEveryCell)
+{
+  DataFile f;
+  LsFileHandle *other = nullptr;
+  ASSERT_EQ(0u, LsFileOpen(f.path.c_str(), &other, KeyCmpProc));
+  U8 key[10];
+  LST_KeySet(key, LSTKEY_EVENT, 0);
+  std::vector<CellHeader> refs;
+  for (int i = 0; i < 20; i++) {
+    std::vector<U8> data = Record(100 + (size_t)i * 50, (U8)i);
+    CellHeader ref;
+    ASSERT_EQ(0u, LsEleAddTo(i % 2 ? other : f.h, key, data.data(), (U32)data.size(), &ref));
+    refs.push_back(ref);
+  }
+  // each cell where the one before it ends, as one handle alone would put them
+  U32 at = 184;
+  for (size_t i = 0; i < refs.size(); i++) {
+    EXPECT_EQ(at, CellDiskAdd(&refs[i])) << i;
+    at += CellCapacity(&refs[i]);
+    std::vector<U8> got(CellDataSize(&refs[i]));
+    EXPECT_EQ(0u, LsEleReadByAddr(other, &refs[i], 0, (U32)got.size(), got.data())) << i;
+    EXPECT_EQ(Record(100 + i * 50, (U8)i), got) << i;
+    EXPECT_EQ(Record(100 + i * 50, (U8)i), f.Read(refs[i])) << i;
+  }
+  EXPECT_EQ((long)at, FileSize(f.path));
+  LsFileClose(&other);
+}
+
+TEST(LsPageCache, AFileEmptiedUnderAnOpenHandleGetsItsCellsAtItsNewEnd)
+{
+  DataFile f;
+  f.Add(Record(700, 1));
+  ASSERT_EQ(0u, LsDataFileCreate(f.path.c_str()));   // the header alone again
+  CellHeader ref = f.Add(Record(50, 2));
+  EXPECT_EQ(184u, CellDiskAdd(&ref));
+  EXPECT_EQ(Record(50, 2), f.Read(ref));
+}
+
 TEST(LsPageCache, ReopeningReadsWhatAnotherProgramWrote)
 {
   DataFile f;
