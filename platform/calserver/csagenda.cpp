@@ -241,12 +241,24 @@ void CsGroupRead(Call &k)
 
 void CsGroupDelete(Call &k)
 {
-    mode_call<OVIAPI_xGroupId>(k, OVI_SID_XGROUPID, GroupDeleteById);
+    U32 mode = 0;
+    OVIAPI_xGroupId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XGROUPID, &id)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = CsMayChangeGroup(k, id);
+    if (rc != 0) return result_only(k, rc);
+    result_only(k, GroupDeleteById(session(k), mode, &id));
 }
 
 void CsGroupWrite(Call &k)
 {
-    mode_call<OVIAPI_Group>(k, OVI_SID_GROUP, GroupWrite);
+    U32 mode = 0;
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_GROUP, &g)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = CsMayChangeGroup(k, g.xGroupId);
+    if (rc != 0) return result_only(k, rc);
+    result_only(k, GroupWrite(session(k), mode, &g));
 }
 
 void CsGroupMembers(Call &k)
@@ -263,6 +275,8 @@ void CsGroupMembers(Call &k)
         if (!decode(k, OVI_SID_MEMBER, &m)) return result_only(k, OVI_E_BADARG);
         if (MV_ListAddLast(members.list, &m.xItemId, &m) != 0) MV_ListAddTo(members.list, &m.xItemId, &m);
     }
+    ERRCODE rc = CsMayChangeGroup(k, id);
+    if (rc != 0) return result_only(k, rc);
     result_only(k, GroupAddTo(session(k), operation, &id, members.list));
 }
 

@@ -228,6 +228,8 @@ ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id);
 ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id);
 /* 0 when the signed-in user owns the address book. */
 ERRCODE CsMayChangeBook(Call &k, const OVIAPI_xAddressBookId &id);
+/* 0 when the signed-in user owns the group. */
+ERRCODE CsMayChangeGroup(Call &k, const OVIAPI_xGroupId &id);
 void CsItemAgenda(Call &k);
 void CsMessage(Call &k);
 

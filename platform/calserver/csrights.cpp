@@ -370,3 +370,12 @@ ERRCODE CsMayChangeBook(Call &k, const OVIAPI_xAddressBookId &id)
     if (rc != 0) return rc;
     return same(book.xOwner, me(k)) ? 0 : OVI_E_NOTALLOWED;
 }
+
+ERRCODE CsMayChangeGroup(Call &k, const OVIAPI_xGroupId &id)
+{
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    ERRCODE rc = GroupGetById(session(k), 0, &id, &g);
+    if (rc != 0) return rc;
+    return same(g.xOwner, me(k)) ? 0 : OVI_E_NOTALLOWED;
+}

@@ -4,6 +4,7 @@
 #include "csfixture.h"
 
 #include "apievent.h"
+#include "apigroup.h"
 #include "apirights.h"
 #include "apitask.h"
 #include "lstevwrite.h"
@@ -156,6 +157,53 @@ TEST_F(ServerFixture, DesignateWorksAsFarAsItsRightGoes)
     char text[16] = "x";
     EXPECT_EQ(0u, MessageGet(bob, "a", "b", text, sizeof text));
     EXPECT_STREQ("", text);
+    CloseTcp(&bob);
+    SchedBaseClose(&alice);
+}
+
+TEST_F(ServerFixture, OthersLeaveAGroupAndAnEventAlone)
+{
+    BaseAccess *alice = OpenUnix(), *bob = OpenTcp();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_NE(nullptr, bob);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    ASSERT_EQ(0u, SignIn(bob, 301, "builder"));
+    OVIAPI_Group g;
+    memset(&g, 0, sizeof g);
+    g.xOwner = OVIAPI_xItemId{300, 12};
+    g.xCreator = g.xOwner;
+    strcpy(g.Name, "team");
+    OVIAPI_xGroupId gid;
+    ASSERT_EQ(0u, GroupCreate(alice, 0, &g, &gid));
+    OVIAPI_Group back;
+    ASSERT_EQ(0u, GroupGetById(bob, 0, &gid, &back));
+    strcpy(back.Name, "bobs");
+    EXPECT_NE(0u, GroupWrite(bob, 0, &back));
+    HLIST members = nullptr;
+    MemberListCreate(&members);
+    OVIAPI_Member m;
+    memset(&m, 0, sizeof m);
+    m.xItemId = OVIAPI_xItemId{301, 12};
+    m.xGroupId = gid;
+    MV_ListAddLast(members, &m.xItemId, &m);
+    EXPECT_NE(0u, GroupAddTo(bob, 1, &gid, members));
+    MV_ListDestroy(&members);
+    EXPECT_NE(0u, GroupDeleteById(bob, 0, &gid));
+    ASSERT_EQ(0u, GroupGetById(alice, 0, &gid, &back));
+    EXPECT_STREQ("team", back.Name);
+
+    OVIAPI_xEvendId eid;
+    U16 owner = 0;
+    ASSERT_EQ(0u, Create(alice, 0, &eid, &owner));
+    OVIAPI_Event ev;
+    ASSERT_EQ(0u, EventGetById(bob, &eid, &ev, nullptr, nullptr));
+    strcpy(ev.EventTitle, "mine");
+    EXPECT_NE(0u, EventWrite(bob, 0, &ev));
+    U16 zero = 0;
+    OVIAPI_xItemId nobody = {0, 0};
+    EXPECT_NE(0u, EventDeleteById(bob, 0, &eid, &zero, &nobody));
+    ASSERT_EQ(0u, EventGetById(alice, &eid, &ev, nullptr, nullptr));
+    EXPECT_STREQ("Call", ev.EventTitle);
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
