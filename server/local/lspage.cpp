@@ -62,7 +62,7 @@ LsPageCache *gOpen = nullptr;
 
 U8 *buf_of(LsPageCache *c, S32 i) { return c->block + (size_t)i * LS_PAGE_SIZE; }
 
-U32 bucket_of(const LsPageCache *c, U32 no) { return (no * 2654435761u >> 9) & c->mask; }
+U32 bucket_of(const LsPageCache *c, U32 no) { return (U32)(((unsigned long long)no * 0x9E3779B97F4A7C15ull) >> 40) & c->mask; }
 
 S32 lookup(const LsPageCache *c, U32 no)
 {

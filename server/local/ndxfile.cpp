@@ -58,7 +58,9 @@ static void cache_remove(NdxCache **c)
   *c = nullptr;
 }
 
-static U32 bucket_of(const NdxCache *c, U32 key) { return (key * 2654435761u >> 7) & c->mask; }
+/* Node keys are multiples of the node size: the product's high bits
+** spread them over every bucket. */
+static U32 bucket_of(const NdxCache *c, U32 key) { return (U32)(((unsigned long long)key * 0x9E3779B97F4A7C15ull) >> 40) & c->mask; }
 
 static void order_unlink(NdxCache *c, S32 i)
 {
