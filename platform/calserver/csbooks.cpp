@@ -7,6 +7,7 @@
 #include "apiinst.h"
 #include "ovicmp.h"
 
+#include <algorithm>
 #include <string.h>
 
 namespace {
@@ -126,5 +127,46 @@ void CsInstanceRead(Call &k)
             b.Add(OVI_SID_EVATT, &rec, sizeof rec);
         MV_ListDestroy(&att);
     }
+    b.Send(k, 0);
+}
+
+void CsBookSelect(Call &k)
+{
+    U32 options = 0, incl = 0, excl = 0, maximum = 0, setId = 0, count = 0;
+    U16 node = 0;
+    char pattern[128] = {0};
+    U8 more = 0;
+    if (!decode(k, OVI_SID_MODE, &options, OVI_SID_NODEID, &node, 289u, &incl, 289u, &excl, kLong, &maximum,
+                TR_ITEM_STRING, pattern, (U32)sizeof pattern))
+        return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = AddressBookSelect(session(k), options, node, pattern, incl, excl, maximum, &setId, &count, &more);
+    if (rc != 0) return result_only(k, rc);
+    k.c->sets.push_back(setId);
+    reply(k, 0, OVI_SID_SETID, &setId, kLong, &count, kByte, &more);
+}
+
+void CsBookEnum(Call &k)
+{
+    U32 step = 0, options = 0, setId = 0, maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &options, OVI_SID_SETID, &setId, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    if (std::find(k.c->sets.begin(), k.c->sets.end(), setId) == k.c->sets.end()) return result_only(k, OVI_E_BADARG);
+    HLIST list = nullptr;
+    U8 more = 0;
+    ERRCODE rc = AddressBookEnum(session(k), step, options, setId, maximum, &list, &more);
+    if (rc != 0) {
+        if (list != nullptr) MV_ListDestroy(&list);
+        return result_only(k, rc);
+    }
+    ReplyBuilder b;
+    U32 n = 0;
+    MV_ListGetElemNum(list, &n);
+    b.Add(kLong, &n, sizeof n);
+    OVIAPI_xAddressBookId key;
+    OVIAPI_AddressBook rec;
+    for (ERRCODE lr = MV_ListGetFirst(list, &key, &rec); lr == 0; lr = MV_ListGetNext(list, &key, &rec))
+        b.Add(SID_ABOOK, &rec, sizeof rec);
+    b.Add(kByte, &more, sizeof more);
+    MV_ListDestroy(&list);
     b.Send(k, 0);
 }

@@ -151,6 +151,8 @@ void CsBookCreate(Call &k);
 void CsBookRead(Call &k);
 void CsBookWrite(Call &k);
 void CsBookDelete(Call &k);
+void CsBookSelect(Call &k);
+void CsBookEnum(Call &k);
 
 /* Selections (cssets.cpp). */
 void CsItemSelect(Call &k);

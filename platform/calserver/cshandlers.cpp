@@ -233,7 +233,7 @@ const Entry kHandlers[] = {
     {329, CsProfileValue, true}, {330, CsProfileText, true}, {398, CsMailPost, false}, {399, CsMailRead, false},
     {275, CsInstanceRead, false}, {276, CsAttendRead, false}, {277, CsInstanceWrite, false}, {278, CsAttendWrite, false},
     {493, CsBookCreate, false}, {503, CsBookRead, false}, {495, CsBookWrite, false},
-    {494, CsBookDelete, false},
+    {494, CsBookDelete, false}, {501, CsBookSelect, false}, {502, CsBookEnum, false},
     {293, CsItemSelect, false}, {312, CsEventSelectForOwner, false}, {294, CsItemEnum, false},
     {313, CsEventEnum, false},  {272, CsSetDelete, false},
     {269, CsAttendSelect, false}, {270, CsAttendEnum, false},

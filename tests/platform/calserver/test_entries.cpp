@@ -298,3 +298,55 @@ TEST_F(Entries, OnlyTheOwnerChangesABookAndItsEntries)
     SchedBaseClose(&bob);
     EXPECT_EQ("Doe,Jane", Last(id));
 }
+
+namespace {
+
+std::vector<std::string> BookScript(BaseAccess *ba)
+{
+    std::vector<std::string> out;
+    for (const char *name : {"family", "work"}) {
+        OVIAPI_AddressBook b;
+        memset(&b, 0, sizeof b);
+        strcpy(b.Name, name);
+        OVIAPI_xAddressBookId id;
+        out.push_back(std::string("create ") + std::to_string(AddressBookCreate(ba, 0, &id, &b)));
+    }
+    U32 set = 0, count = 0;
+    U8 more = 0;
+    ERRCODE rc = AddressBookSelect(ba, 0, 12, "*", 1, 0, 10, &set, &count, &more);
+    out.push_back("select " + std::to_string(count) + " " + std::to_string(rc));
+    if (rc != 0) return out;
+    HLIST list = nullptr;
+    rc = AddressBookEnum(ba, 1, 0, set, 10, &list, &more);
+    std::vector<std::string> names;
+    if (list != nullptr) {
+        OVIAPI_xAddressBookId key;
+        OVIAPI_AddressBook rec;
+        for (ERRCODE lr = MV_ListGetFirst(list, &key, &rec); lr == 0; lr = MV_ListGetNext(list, &key, &rec))
+            names.push_back(rec.Name);
+        MV_ListDestroy(&list);
+    }
+    std::sort(names.begin(), names.end());
+    std::string all;
+    for (const std::string &n : names) all += " " + n;
+    out.push_back("enum" + all + " " + std::to_string(rc));
+    out.push_back("free " + std::to_string(SetDeleteById(ba, 0, set)));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ServerFixture, BooksListedOnLineAndOffLine)
+{
+    BaseAccess *ba = OpenTcp();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    std::vector<std::string> online = BookScript(ba);
+    CloseTcp(&ba);
+    BaseAccess *lst = OpenStoreCopy("copy");
+    ASSERT_NE(nullptr, lst);
+    std::vector<std::string> offline = BookScript(lst);
+    DisconnectFromLst(&lst);
+    EXPECT_EQ(offline, online);
+    EXPECT_EQ((std::vector<std::string>{"create 0", "create 0", "select 2 0", "enum family work 0", "free 0"}), online);
+}
