@@ -15,6 +15,10 @@
 ** year (each occurrence merged unchanged), and a refresh that has nothing
 ** to tell.
 **
+** BM_StoreSide: the store's share of a download alone, the same selection
+** and enumeration pages of events, instances and attendances the cache
+** asks for, with nothing merged.
+**
 ** Real time is measured (the store is a file); the summary states the cost
 ** per event and how it grows from the smallest agenda to the largest. */
 #include "benchmain.h"
@@ -36,8 +40,11 @@
 #include "VRX_Database.h"
 #include "VRX_SharedData.h"
 #include "VRX_TextProfile.h"
+#include "apiframe.h"
+#include "apiselect.h"
 #include "lstcreate.h"
 #include "lststore.h"
+#include "ovicmp.h"
 #include "serverapi.h"
 
 namespace {
@@ -388,8 +395,66 @@ void BM_DownloadAgain(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (int64_t)events);
 }
 
+/* The selection and the pages a download reads; the attendances seen. */
+U32 ReadYearFromStore(BaseAccess *ba)
+{
+    HLIST items = nullptr;
+    OVIAPI_xItemId owner = Person(kOwnerId);
+    OVIAPI_Item record;
+    memset(&record, 0, sizeof record);
+    record.ItemKey = owner;
+    if (ItemListCreate(&items) != 0 || MV_ListAddLast(items, &owner, &record) != 0) {
+        if (items)
+            MV_ListDestroy(&items);
+        return 0;
+    }
+    U32 set = 0, count = 0, seen = 0;
+    const U32 from = (kFirstDay - 1) * 1440u, to = (kFirstDay - 1 + kDays) * 1440u - 1;
+    ERRCODE rc = AttendSelectByReminders(ba, 0, 0, 0, 0, from, to, 0, 0, items, &set, &count);
+    for (U32 step = 1; rc == 0;) {
+        HLIST ev = nullptr, in = nullptr, at = nullptr;
+        U8 last = 0;
+        rc = AttendEnum(ba, step, 0, set, 75, &ev, &in, &at, &last);
+        U32 n = 0;
+        if (at)
+            MV_ListGetElemNum(at, &n);
+        seen += n;
+        for (HLIST *l : {&ev, &in, &at})
+            if (*l)
+                MV_ListDestroy(l);
+        if (rc != 0 || last)
+            break;
+        step = 2;
+    }
+    if (set)
+        SetDeleteById(ba, 0, set);
+    MV_ListDestroy(&items);
+    return rc == 0 ? seen : 0;
+}
+
+void BM_StoreSide(benchmark::State &state)
+{
+    const U32 events = (U32)state.range(0);
+    Agenda &a = TheAgenda(events);
+    if (!a.ok) {
+        state.SkipWithError("agenda not built");
+        return;
+    }
+    U32 seen = 0;
+    for (auto _ : state) {
+        seen = ReadYearFromStore(a.session);
+        if (seen != events) {
+            state.SkipWithError("selection failed or incomplete");
+            break;
+        }
+    }
+    state.counters["found"] = seen;
+    state.SetItemsProcessed(state.iterations() * (int64_t)events);
+}
+
 BENCHMARK(BM_DownloadNew)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DownloadAgain)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreSide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
 {
@@ -416,6 +481,7 @@ void Summarise(const hvbench::Results &res)
 {
     SummariseOne(res, "BM_DownloadNew", "download of a year into an empty cache, views told");
     SummariseOne(res, "BM_DownloadAgain", "download of the same year into the filled cache, views refreshed");
+    SummariseOne(res, "BM_StoreSide", "the store's share alone (selection and pages, nothing merged)");
     if (gHooks.errors)
         hvbench::Line("%d alerts were raised during the runs", gHooks.errors);
 }
