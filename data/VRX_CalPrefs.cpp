@@ -71,7 +71,7 @@ void VRX_CalPrefs::Read(VRX_Database &db)
   p.ColorCode = 1;
   for (const BoolKey &k : kBoolKeys)
     p.*k.field = k.def ? 1 : 0;
-  if (VRX_Profile *profile = vrx_prefs::ProfileOf(db)) {
+  if (VRX_Profile *profile = db.GetProfile()) {
     vrx_prefs::Section s(*profile, kSection);
     p.ColorCode = profile->GetU16("ColorCode", 1);
     for (const BoolKey &k : kBoolKeys)
@@ -85,7 +85,7 @@ void VRX_CalPrefs::Read(VRX_Database &db)
 
 void VRX_CalPrefs::Write(VRX_Database &db, const VRX_CAL_PREFS &p)
 {
-  if (VRX_Profile *profile = vrx_prefs::ProfileOf(db)) {
+  if (VRX_Profile *profile = db.GetProfile()) {
     vrx_prefs::Section s(*profile, kSection);
     profile->PutU16("ColorCode", (U16)p.ColorCode);
     for (const BoolKey &k : kBoolKeys)

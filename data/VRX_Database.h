@@ -154,6 +154,7 @@ public:
   BaseAccess *GetSession() const { return mSession; }
   /* The item cache; made by the constructor, never null while the object lives. */
   VRX_SharedData *GetSharedData() const { return mSharedData; }
+  VRX_Profile *GetProfile() const { return mProfile; }
   const OVIAPI_xItemId &GetCurrentItemId() const { return mCurrentItemId; }
   const OVIAPI_Item &GetCurrentItem() const { return mCurrentItem; }
   const VRX_String &GetServerVersion() const { return mServerVersion; }

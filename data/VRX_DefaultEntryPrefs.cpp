@@ -75,7 +75,7 @@ void VRX_DefaultEntryPrefs::Read(VRX_Database &db)
   }
   p.InvitationImportanceLevel = 2;
   p.TaskPriorityLevel = 1;
-  VRX_Profile *profile = vrx_prefs::ProfileOf(db);
+  VRX_Profile *profile = db.GetProfile();
   if (profile) {
     vrx_prefs::Section s(*profile, kSection);
     p.TaskDueReminder = profile->GetU16("TaskDueReminder", 0);
@@ -100,7 +100,7 @@ void VRX_DefaultEntryPrefs::Read(VRX_Database &db)
 
 void VRX_DefaultEntryPrefs::Write(VRX_Database &db, const R &p)
 {
-  if (VRX_Profile *profile = vrx_prefs::ProfileOf(db)) {
+  if (VRX_Profile *profile = db.GetProfile()) {
     vrx_prefs::Section s(*profile, kSection);
     profile->PutU16("TaskDueReminder", (U16)(p.TaskDueReminderOn ? p.TaskDueReminder : 0));
     profile->PutU16("DayEventReminder", (U16)(p.DayEventReminderOn ? p.DayEventReminder : 0));

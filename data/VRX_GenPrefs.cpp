@@ -49,7 +49,7 @@ void VRX_GenPrefs::Read(VRX_Database &db)
 {
   VRX_GEN_PREFS p;
   SetDefaults(p);
-  if (VRX_Profile *profile = vrx_prefs::ProfileOf(db)) {
+  if (VRX_Profile *profile = db.GetProfile()) {
     vrx_prefs::Section s(*profile, kSection);
     profile->GetPathName("MailAppPath", p.MailAppPath, sizeof p.MailAppPath, "");
     p.StartMail = profile->GetBOOL("StartMail", MV_FALSE) ? 1 : 0;
@@ -75,7 +75,7 @@ void VRX_GenPrefs::Read(VRX_Database &db)
 
 void VRX_GenPrefs::Write(VRX_Database &db, const VRX_GEN_PREFS &p)
 {
-  if (VRX_Profile *profile = vrx_prefs::ProfileOf(db)) {
+  if (VRX_Profile *profile = db.GetProfile()) {
     vrx_prefs::Section s(*profile, kSection);
     char separator[sizeof p.DateSeperator + 1];
     snprintf(separator, sizeof separator, "%.*s", (int)sizeof p.DateSeperator, p.DateSeperator);

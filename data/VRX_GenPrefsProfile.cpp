@@ -3,16 +3,6 @@
 
 namespace vrx_prefs {
 
-namespace {
-/* The profile is a protected member of the database; the stores read it
-** through a member pointer formed in a derived class. */
-typedef VRX_Profile *VRX_Database::*ProfileMember;
-struct ProfileAccess : VRX_Database {
-  static ProfileMember Member() { return &ProfileAccess::mProfile; }
-};
-}
-
-VRX_Profile *ProfileOf(VRX_Database &db) { return db.*ProfileAccess::Member(); }
 
 U32 PeriodMinutes(S32 period)
 {

@@ -1,5 +1,5 @@
-/* What the preference stores share: the user's profile of the database,
-** a guard that sets the profile's section for a scope, and the lengths of
+/* What the preference stores share: a guard that sets the profile's
+** section for a scope, and the lengths of
 ** the period codes. Internal to the preference stores.
 */
 #ifndef VRX_GENPREFSPROFILE_H
@@ -9,9 +9,6 @@
 #include "VRX_Profile.h"
 
 namespace vrx_prefs {
-
-/* The database's user profile, or null when it has none. */
-VRX_Profile *ProfileOf(VRX_Database &db);
 
 /* Sets the profile's section and puts the old one back at the end of the
 ** scope. */

@@ -67,7 +67,7 @@ void VRX_IntrayPrefs::Read(VRX_Database &db)
 {
   R p;
   memset(&p, 0, sizeof p);
-  VRX_Profile *profile = vrx_prefs::ProfileOf(db);
+  VRX_Profile *profile = db.GetProfile();
   if (profile) {
     vrx_prefs::Section s(*profile, kSection);
     for (const Key &k : kKeys) {
@@ -95,7 +95,7 @@ void VRX_IntrayPrefs::Read(VRX_Database &db)
 
 void VRX_IntrayPrefs::Write(VRX_Database &db, const R &p)
 {
-  VRX_Profile *profile = vrx_prefs::ProfileOf(db);
+  VRX_Profile *profile = db.GetProfile();
   if (!profile)
     return;
   vrx_prefs::Section s(*profile, kSection);

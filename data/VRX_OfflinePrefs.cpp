@@ -27,7 +27,7 @@ void VRX_OfflinePrefs::Read(VRX_Database &db)
 {
   VRX_String home;
   GetDefaultPath(home);
-  VRX_Profile *profile = vrx_prefs::ProfileOf(db);
+  VRX_Profile *profile = db.GetProfile();
   if (profile) {
     Read(*profile, home.GetText());
     return;
@@ -48,7 +48,7 @@ void VRX_OfflinePrefs::Read(VRX_Database &db)
 
 void VRX_OfflinePrefs::Write(VRX_Database &db, const VRX_LST_PREFS &p)
 {
-  if (VRX_Profile *profile = vrx_prefs::ProfileOf(db))
+  if (VRX_Profile *profile = db.GetProfile())
     Write(*profile, p);
 }
 

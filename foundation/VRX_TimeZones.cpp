@@ -180,7 +180,10 @@ bool VRX_TimeZones::IsCached(const char *name, U32 *index) const {
 
 bool VRX_TimeZones::IsKnownZone(const char *name) const {
   if (!name || !*name || std::strlen(name) >= kNameIdSize - 1) return false;
-  return mZoneNames.DoContains(name);
+  // The list compares whole fixed-size ids: look up a padded copy.
+  char id[kNameIdSize] = {0};
+  std::memcpy(id, name, std::strlen(name));
+  return mZoneNames.DoContains(id);
 }
 
 U32 VRX_TimeZones::ReadIndex(const char *name) {
