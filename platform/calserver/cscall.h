@@ -161,6 +161,7 @@ void CsItemEnum(Call &k);
 void CsEventEnum(Call &k);
 void CsSetDelete(Call &k);
 void CsAttendSelect(Call &k);
+void CsAttendSelectByReminder(Call &k);
 void CsAttendEnum(Call &k);
 void CsGroupSelect(Call &k);
 void CsGroupEnum(Call &k);

@@ -236,7 +236,7 @@ const Entry kHandlers[] = {
     {494, CsBookDelete, false}, {501, CsBookSelect, false}, {502, CsBookEnum, false},
     {293, CsItemSelect, false}, {312, CsEventSelectForOwner, false}, {294, CsItemEnum, false},
     {313, CsEventEnum, false},  {272, CsSetDelete, false},
-    {269, CsAttendSelect, false}, {270, CsAttendEnum, false},
+    {269, CsAttendSelect, false}, {425, CsAttendSelectByReminder, false}, {270, CsAttendEnum, false},
     {299, CsGroupWrite, false},   {296, CsGroupMembers, false}, {301, CsGroupSelect, false},
     {302, CsGroupEnum, false},    {358, CsTaskUpdate, false}, {361, CsTaskSelect, false},
     {362, CsTaskEnum, false},

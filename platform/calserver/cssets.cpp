@@ -6,6 +6,7 @@
 #include "apigroup.h"
 #include "apiselect.h"
 #include "apitask.h"
+#include "lstevsel.h"
 #include "ovicmp.h"
 
 #include <algorithm>
@@ -119,11 +120,14 @@ static void enum_form_b(Call &k, FormBEnum fn)
 void CsEventEnum(Call &k) { enum_form_b(k, EventEnum); }
 void CsAttendEnum(Call &k) { enum_form_b(k, AttendEnum); }
 
-void CsAttendSelect(Call &k)
+/* 269, and 425 with the reminder times after the period. */
+static void attend_select(Call &k, bool reminders)
 {
-    U32 mode = 0, f[3] = {0, 0, 0}, from = 0, to = 0, n = 0, setId = 0, count = 0;
-    if (!decode(k, OVI_SID_MODE, &mode, kLong, &f[0], kLong, &f[1], kLong, &f[2], 273u, &from, 273u, &to, kLong, &n))
+    U32 mode = 0, f[3] = {0, 0, 0}, from = 0, to = 0, rf = 0, rt = 0, n = 0, setId = 0, count = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &f[0], kLong, &f[1], kLong, &f[2], 273u, &from, 273u, &to))
         return result_only(k, OVI_E_BADARG);
+    if (reminders && !decode(k, 273u, &rf, 273u, &rt)) return result_only(k, OVI_E_BADARG);
+    if (!decode(k, kLong, &n)) return result_only(k, OVI_E_BADARG);
     HLIST people = nullptr;
     if (MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
         return result_only(k, CS_E_NOMEM);
@@ -135,10 +139,14 @@ void CsAttendSelect(Call &k)
         }
         MV_ListAddLast(people, &id, nullptr);
     }
-    ERRCODE rc = AttendSelect(session(k), mode, f[0], f[1], f[2], from, to, n > 0 ? people : nullptr, &setId, &count);
+    ERRCODE rc = LST_AttendSelectByReminder(session(k), mode, f[0], f[1], f[2], 0, 0, from, to, rf, rt,
+                                            n > 0 ? people : nullptr, &setId, &count);
     MV_ListDestroy(&people);
     selected(k, rc, setId, count);
 }
+
+void CsAttendSelect(Call &k) { attend_select(k, false); }
+void CsAttendSelectByReminder(Call &k) { attend_select(k, true); }
 
 void CsSetDelete(Call &k)
 {

@@ -331,6 +331,18 @@ TEST_F(ServerFixture, InvitedUserSeesTheMeetingOverTcp)
     MV_ListDestroy(&evs);
     MV_ListDestroy(&atts);
     EXPECT_EQ(0u, SetDeleteById(bob, 0, set));
+    /* the same selection with a reminder window gives a set of its own */
+    MV_ListCreate(&who, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    MV_ListAddLast(who, &b, nullptr);
+    count = 99;
+    ASSERT_EQ(0u, AttendSelectByReminders(bob, 0, 0, 0, 0, 1440 * 200, 1440 * 201, 1, 1440 * 300, who, &set, &count));
+    MV_ListDestroy(&who);
+    ASSERT_EQ(0u, AttendEnum(bob, 1, 0, set, 10, nullptr, nullptr, &atts, &end));
+    U32 got = 0;
+    MV_ListGetElemNum(atts, &got);
+    MV_ListDestroy(&atts);
+    EXPECT_EQ(count, got);
+    EXPECT_EQ(0u, SetDeleteById(bob, 0, set));
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
