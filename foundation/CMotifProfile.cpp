@@ -53,7 +53,7 @@ void QuitForDirectory(const VRX_String &dir) {
   message += "\n";
   message += Text(kTextWillQuit);
   VRX_GetAppHooks().DisplayError(VRX_AppHooks::kAppShell, message, kTitleCreateProfile, 0);
-  VRX_GetAppHooks().Quit(0);
+  VRX_GetAppHooks().Quit(1);
 }
 
 bool IsUsableDirectory(const char *dir) {
@@ -214,7 +214,7 @@ void CMotifProfile::Create() {
     if (fd < 0) {
       VRX_GetAppHooks().DisplayError(VRX_AppHooks::kAppShell, Text(kTitleCreateProfile),
                                      kTitleUnexpected, 0);
-      VRX_GetAppHooks().Quit(0);
+      VRX_GetAppHooks().Quit(1);
       mReadOnly = true;
       return;
     }
@@ -233,7 +233,7 @@ void CMotifProfile::Create() {
     if (VRX_GetAppHooks().AskQuestion(VRX_AppHooks::kAppShell, question, kTitleCreateProfile) != 0) {
       VRX_GetAppHooks().DisplayError(VRX_AppHooks::kAppShell, Text(kTextWillQuit),
                                      kTitleCreateProfile, 0);
-      VRX_GetAppHooks().Quit(0);
+      VRX_GetAppHooks().Quit(1);
     }
     return;
   }

@@ -36,8 +36,9 @@ public:
   /* Removes the application's periodic timers (first fatal server error). */
   virtual void RemoveTimers() = 0;
 
-  /* Ends the application with the code. The application's hook does not
-  ** return; callers still cope with a return (test hooks record and return). */
+  /* Ends the application with the code (0 a normal end, 1 a failure). The
+  ** application's hook does not return; callers still cope with a return
+  ** (test hooks record and return). */
   virtual void Quit(int code) = 0;
 
   /* The resource flag "useExternalStringsFile". */

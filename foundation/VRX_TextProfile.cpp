@@ -64,7 +64,7 @@ void CMotifTextProfile::Create() {
   VRX_String dir;
   CFile::GetPathFromFilename(mFilePath.GetText(), dir);
   if (dir.GetSize() != 0 && !CFile::CreateDirectory(dir.GetText())) {
-    VRX_GetAppHooks().Quit(0);
+    VRX_GetAppHooks().Quit(1);
     return;
   }
   if (access(mFilePath.GetText(), F_OK) == 0) return;
@@ -73,7 +73,7 @@ void CMotifTextProfile::Create() {
     VRX_String message;
     message.Load(19001);
     VRX_GetAppHooks().DisplayError(VRX_AppHooks::kAppShell, message, 1129, 0);
-    VRX_GetAppHooks().Quit(0);
+    VRX_GetAppHooks().Quit(1);
     return;
   }
   close(fd);

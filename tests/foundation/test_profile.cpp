@@ -370,7 +370,7 @@ TEST_F(CreateTest, UnusableDirectoryShowsTheAlertsAndQuits) {
                                       "\"\nThe application will quit now !");
   EXPECT_EQ(hooks.alerts[1].titleId, 19001);
   EXPECT_EQ(hooks.alerts[1].parent, VRX_AppHooks::kAppShell);
-  EXPECT_EQ(hooks.quitCodes, (std::vector<int>{0}));
+  EXPECT_EQ(hooks.quitCodes, (std::vector<int>{1}));
   EXPECT_TRUE(p->IsReadOnly());
   delete p;
 }
@@ -386,7 +386,7 @@ TEST_F(CreateTest, ProfileThatIsADirectoryCannotBeCreated) {
   ASSERT_EQ(hooks.alerts.size(), 1u);
   EXPECT_EQ(hooks.alerts[0].text, "Unable to create profile file");
   EXPECT_EQ(hooks.alerts[0].titleId, 1129);
-  EXPECT_EQ(hooks.quitCodes, (std::vector<int>{0}));
+  EXPECT_EQ(hooks.quitCodes, (std::vector<int>{1}));
   delete p;
 }
 
