@@ -269,6 +269,8 @@ void CsItemSelectForGrantee(Call &k);
 void CsItemSelectForGrantor(Call &k);
 void CsNodeSelect(Call &k);
 void CsNodeEnum(Call &k);
+void CsInstCopy(Call &k);
+void CsInstAdd(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

@@ -265,7 +265,7 @@ const Entry kHandlers[] = {
     {292, CsInstTimeChange, false}, {470, CsTaskSelectExt, false}, {479, CsTaskSelectActive, false},
     {480, CsItemSelectByIdList, false}, {426, CsItemSelectForGrantee, false}, {474, CsItemSelectForGrantor, false},
     {338, CsNodeSelect, false}, {339, CsNodeEnum, false}, {410, CsTaskStatus, false},
-    {406, CsTaskAttachTo, false}, {407, CsTaskDetach, false}, {411, CsTaskCopy, false},
+    {382, CsInstCopy, false}, {488, CsInstAdd, false}, {406, CsTaskAttachTo, false}, {407, CsTaskDetach, false}, {411, CsTaskCopy, false},
     {473, CsTaskLinkToProject, false}, {409, CsTaskLinkToEvent, false}, {353, CsTimeStampNow, false}, {325, CsEcho, true}, {333, CsSessions, false},
     {379, CsTzRules, true}, {484, CsTzTable, true}, {395, CsTzForItem, false}, {481, CsTzForItemExt, false},
     {507, CsHolderEnum, false},   {509, CsHolderUpdate, false}, {510, CsHolderDelete, false},

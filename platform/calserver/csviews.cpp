@@ -4,6 +4,7 @@
 ** belongs to the connection. */
 #include "cscall.h"
 
+#include "lstevcreate.h"
 #include "lstevsel.h"
 #include "lstevwrite.h"
 #include "lstselitem.h"
@@ -313,4 +314,44 @@ void CsNodeEnum(Call &k)
     U32 n = 0;
     U8 end = 1;
     reply(k, 0, kLong, &n, kByte, &end);
+}
+
+void CsInstCopy(Call &k)
+{
+    U32 mode = 0, start = 0;
+    OVIAPI_xInstanceId src, id;
+    memset(&src, 0, sizeof src);
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XINSTANCEID, &src, 273u, &start)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = LST_EvInstCreateCopy(session(k), mode, &id, &src, start);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XINSTANCEID, &id);
+}
+
+void CsInstAdd(Call &k)
+{
+    U32 mode = 0, n = 0;
+    OVIAPI_xEvendId event;
+    OVIAPI_EventInstance inst;
+    memset(&event, 0, sizeof event);
+    memset(&inst, 0, sizeof inst);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XEVENTID, &event, OVI_SID_EVINST, &inst, kLong, &n))
+        return result_only(k, OVI_E_BADARG);
+    HLIST people = nullptr;
+    if (MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+        return result_only(k, CS_E_NOMEM);
+    for (U32 i = 0; i < n; i++) {
+        OVIAPI_xItemId who = {0, 0};
+        if (!decode(k, OVI_SID_XITEMID, &who)) {
+            MV_ListDestroy(&people);
+            return result_only(k, OVI_E_BADARG);
+        }
+        MV_ListAddLast(people, &who, nullptr);
+    }
+    OVIAPI_xInstanceId id;
+    memset(&id, 0, sizeof id);
+    ERRCODE rc = LST_EvInstAdd(session(k), mode, event, inst, n > 0 ? people : nullptr, &id);
+    MV_ListDestroy(&people);
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_XINSTANCEID, &id);
 }

@@ -185,7 +185,9 @@ TEST_F(Entries, FieldTextReadAsWritten)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.expected, FieldHolderUpdate(ba, 0, FH_HOLDER_ABENTRY, id, c.text, nullptr));
-        if (c.after != nullptr) EXPECT_EQ(c.after, Last(id));
+        if (c.after != nullptr) {
+            EXPECT_EQ(c.after, Last(id));
+        }
     }
 }
 

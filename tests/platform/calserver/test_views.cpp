@@ -116,6 +116,28 @@ std::vector<std::string> Script(BaseAccess *ba)
     memset(&back, 0, sizeof back);
     rc = EvInstGetById(ba, &first, nullptr, &back, nullptr);
     note("instance " + std::to_string(back.StartTime % 1440) + "+" + std::to_string(back.Duration), rc);
+
+    OVIAPI_xInstanceId copy;
+    memset(&copy, 0, sizeof copy);
+    rc = EvInstCreateCopy(ba, 1, &copy, &first, 1440 * 610);
+    note(std::string("instance copy") + (rc == 0 && copy.InstId != first.InstId ? " new" : ""), rc);
+    OVIAPI_EventInstance extra;
+    memset(&extra, 0, sizeof extra);
+    extra.StartTime = 1440 * 620;
+    extra.Duration = 30;
+    HLIST who = nullptr;
+    MV_ListCreate(&who, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    MV_ListAddLast(who, &bob, nullptr);
+    OVIAPI_xInstanceId added;
+    memset(&added, 0, sizeof added);
+    rc = EvInstAdd(ba, 0, eid, extra, who, &added);
+    MV_ListDestroy(&who);
+    note(std::string("instance add") + (rc == 0 && added.InstId != 0 ? " new" : ""), rc);
+    HLIST insts = nullptr;
+    rc = EventGetById(ba, &eid, nullptr, &insts, nullptr);
+    U32 total = 0;
+    if (insts != nullptr) MV_ListGetElemNum(insts, &total), MV_ListDestroy(&insts);
+    note("instances now " + std::to_string(total), rc);
     return out;
 }
 
@@ -137,7 +159,7 @@ TEST_F(ServerFixture, ViewSelectionsOnLineAndOffLine)
         "event 0",       "instances of alice 2 0", "enum 1/2/4 end 1 0",   "x400 Builder 0",
         "resources 1 0", "group 0",                "members 0",            "groups by name 1 0",
         "group items Builder 0", "instance count 0", "attendee add 0",     "time change 0",
-        "instance 120+45 0",
+        "instance 120+45 0", "instance copy new 0", "instance add new 0", "instances now 4 0",
     };
     EXPECT_EQ(expected, online);
 }
