@@ -32,6 +32,13 @@ VRX_AutoSet::~VRX_AutoSet()
   if (mSetId != 0 && mSession) ::SetDeleteById(mSession, 0, mSetId);
 }
 
+VRX_AutoSet &VRX_AutoSet::operator=(U32 setId)
+{
+  if (mSetId != 0 && mSetId != setId && mSession) ::SetDeleteById(mSession, 0, mSetId);
+  mSetId = setId;
+  return *this;
+}
+
 VRX_Database::VRX_Database(const char *buildVersion, const char *clientText, VRX_Profile *profile)
     : mMaxRecur(60), mMaxMailDistr(30), mMaxRemLeadTime(21), mMaxSearchResult(100),
       mResourceConflicts(1), mMinCharSearch(0), mAutoControl(15), mMailEnabled(1), mPubGroups(1),

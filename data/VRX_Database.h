@@ -50,8 +50,11 @@ class VRX_AutoSet {
 public:
   explicit VRX_AutoSet(BaseAccess *ba) : mSession(ba) {}
   ~VRX_AutoSet();
-  VRX_AutoSet(const VRX_AutoSet &) = delete;
+  // A copy is over the same session and holds no set.
+  VRX_AutoSet(const VRX_AutoSet &other) : mSession(other.mSession) {}
   VRX_AutoSet &operator=(const VRX_AutoSet &) = delete;
+  // Frees the set held so far, then holds the new one.
+  VRX_AutoSet &operator=(U32 setId);
   U32 *GetSetIdAddress() { return &mSetId; }
   U32 GetSetId() const { return mSetId; }
 

@@ -130,6 +130,24 @@ TEST(DataDatabaseSelections, ResourcesOfTheLogicalLocalNodes)
   EXPECT_EQ(79473u, f.code);
 }
 
+TEST(DataDatabaseSelections, ASetGuardGivenAnotherSetFreesTheOldOne)
+{
+  Agenda s;
+  VRX_AutoSet set(s.db.GetSession());
+  U32 count = 0;
+  int more = 0;
+  s.db.SelectLogicalLocalResources(set, "Board*", "", 0, 10, count, more);
+  const U32 first = set.GetSetId();
+  ASSERT_NE(0u, first);
+  VRX_AutoSet copy(set);
+  EXPECT_EQ(0u, copy.GetSetId()) << "a copy holds no set";
+  set = first;
+  EXPECT_EQ(first, set.GetSetId()) << "the same set is kept";
+  set = 0;
+  EXPECT_EQ(0u, set.GetSetId());
+  EXPECT_NE(MV_OK, ::SetDeleteById(s.db.GetSession(), 0, first)) << "the old set was freed";
+}
+
 TEST(DataDatabaseSelections, ResourcesUpToTheMaximumWithTheExclusion)
 {
   Agenda s;
