@@ -158,6 +158,8 @@ void CsBookEnum(Call &k);
 void CsItemSelect(Call &k);
 void CsEventSelectForOwner(Call &k);
 void CsItemEnum(Call &k);
+void CsItemSelectByNode(Call &k);
+void CsItemSelectLocals(Call &k);
 void CsEventEnum(Call &k);
 void CsSetDelete(Call &k);
 void CsAttendSelect(Call &k);

@@ -234,3 +234,33 @@ void CsTaskEnum(Call &k)
 {
     enum_records<OVIAPI_xTaskId, OVIAPI_Task>(k, OVI_SID_TASK, TaskEnum);
 }
+
+/* The items of a node (only this one has any) and the local items: the
+** whole item selection, or an empty set for another node. */
+void CsItemSelectByNode(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    U16 node = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_NODEID, &node, kLong, &incl, kLong, &excl))
+        return result_only(k, OVI_E_BADARG);
+    if ((mode & 0x7fffffffu) != 0) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = 0;
+    if (node == k.srv->node) {
+        rc = ItemSelect(session(k), 0, incl, excl, &setId, &count);
+    } else {
+        HLIST none = nullptr;
+        if (MV_ListCreate(&none, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+            return result_only(k, CS_E_NOMEM);
+        rc = ItemSelectByXItemIdList(session(k), 0, none, &setId, &count);
+        MV_ListDestroy(&none);
+    }
+    selected(k, rc, setId, count);
+}
+
+void CsItemSelectLocals(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &incl, kLong, &excl)) return result_only(k, OVI_E_BADARG);
+    ERRCODE rc = ItemSelect(session(k), mode, incl, excl, &setId, &count);
+    selected(k, rc, setId, count);
+}
