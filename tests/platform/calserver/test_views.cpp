@@ -109,7 +109,8 @@ std::vector<std::string> Script(BaseAccess *ba)
     note("group items" + (rc == 0 ? ItemNames(ba, set) : std::string()), rc);
 
     U16 instances = 0;
-    note("instance count", EventNumInstGet(ba, 0, &eid, 10, &instances));
+    rc = EventNumInstGet(ba, 0, &eid, 10, &instances);
+    note("instance count " + std::to_string(rc == 0 ? instances : 99), rc);
     note("attendee add", EvInstAttAdd(ba, 0, &first, &room));
     note("time change", EvInstSimpleTimeChg(ba, 0, &first, 1440 * 600 + 120, 45));
     OVIAPI_EventInstance back;
@@ -158,7 +159,7 @@ TEST_F(ServerFixture, ViewSelectionsOnLineAndOffLine)
     const std::vector<std::string> expected = {
         "event 0",       "instances of alice 2 0", "enum 1/2/4 end 1 0",   "x400 Builder 0",
         "resources 1 0", "group 0",                "members 0",            "groups by name 1 0",
-        "group items Builder 0", "instance count 0", "attendee add 0",     "time change 0",
+        "group items Builder 0", "instance count 2 0", "attendee add 0",   "time change 0",
         "instance 120+45 0", "instance copy new 0", "instance add new 0", "instances now 4 0",
     };
     EXPECT_EQ(expected, online);

@@ -111,6 +111,7 @@ TEST(ApiAgendaRequests, EventAndInstanceCalls)
          Hex("00000000 0005 000C 0006 000C 00000002 00000100 00000000 00000000 00000000 00000007"), Be32(0), 0},
     };
     RunCases(cases, sizeof cases / sizeof cases[0]);
+    EXPECT_EQ(3u, count) << "the instance count reaches the caller";
     EXPECT_EQ(0u, flag);
     EXPECT_EQ(0x42u, streamId);
     EXPECT_EQ(0x5678u, copy.xEventId.EventId);
