@@ -87,7 +87,7 @@ CColorTable::CColorTable() : mPixels(new Pixel[kNumberColors]())
 
 CColorTable::~CColorTable() { delete[] mPixels; }
 
-const char *CColorTable::Specification(U16 index)
+const char *CColorTable::RgbText(U16 index)
 {
   return index < kNumberColors ? kPalette[index] : nullptr;
 }

@@ -40,8 +40,8 @@ public:
   virtual U16 NumberColors() { return kNumberColors; }
   virtual Pixel IndexToPixel(U16 index);
 
-  /* The specification allocated for a palette index ("RGB:rr/gg/bb"). */
-  static const char *Specification(U16 index);
+  /* The colour text allocated for a palette index ("RGB:rr/gg/bb"). */
+  static const char *RgbText(U16 index);
 
   /* Registers ConvertStringToPixel once per process; first thing in main. */
   static void RegisterPixelConverter();
