@@ -217,6 +217,7 @@ void CsTzForItemExt(Call &k);
 /* Access rights and designates (csrights.cpp). */
 void CsRightCreate(Call &k);
 void CsRightUpdate(Call &k);
+void CsRightAddOrUpdate(Call &k);
 void CsRightGet(Call &k);
 void CsRightDelete(Call &k);
 void CsRightForGroup(Call &k);
@@ -252,6 +253,9 @@ void CsTaskStatus(Call &k);
 void CsTaskAttachTo(Call &k);
 void CsTaskDetach(Call &k);
 void CsTaskCopy(Call &k);
+void CsTaskDelegate(Call &k);
+void CsTaskAssign(Call &k);
+void CsTaskType(Call &k);
 
 /* Selections of the views and small instance calls (csviews.cpp). */
 void CsInstSelectForOwner(Call &k);
@@ -273,6 +277,10 @@ void CsNodeSelect(Call &k);
 void CsNodeEnum(Call &k);
 void CsInstCopy(Call &k);
 void CsInstAdd(Call &k);
+
+/* The add-or-update forms of items and instances (csaddupd.cpp). */
+void CsItemAddOrUpdate(Call &k);
+void CsInstanceAddOrUpdate(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

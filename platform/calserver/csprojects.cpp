@@ -339,3 +339,52 @@ void CsTaskCopy(Call &k)
     if ((rc = TaskCreate(session(k), 0, &task, &copy)) != 0) return result_only(k, rc);
     reply(k, 0, OVI_SID_XTASKID, &copy);
 }
+
+namespace {
+
+/* 405 leaves the task with its owner and names the delegatee; 408 hands
+** the task over, the old owner staying its delegator. The other user is
+** one of this node's. */
+void pass_task(Call &k, bool handOver)
+{
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    OVIAPI_xItemId to = {0, 0};
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id, OVI_SID_XITEMID, &to)) return result_only(k, OVI_E_BADARG);
+    if (to.NodeId != k.srv->node || CsFindUser(k.srv, to.ItemId) == nullptr) return result_only(k, OVI_E_NOITEM);
+    /* the ordinary update keeps these fields: the record is rewritten whole */
+    OVIAPI_Task t;
+    memset(&t, 0, sizeof t);
+    ERRCODE rc = CsMayChangeTask(k, id);
+    if (rc == 0) rc = TaskGetById(session(k), 0, &id, &t);
+    if (rc != 0) return result_only(k, rc);
+    if (t.xOwnerId.ItemId == to.ItemId && t.xOwnerId.NodeId == to.NodeId) return result_only(k, OVI_E_BADARG);
+    t.xDelegatorId = t.xOwnerId;
+    t.xDelegateeId = to;
+    t.DelegateeTaskNodeId = to.NodeId;
+    if (handOver) t.xOwnerId = to;
+    result_only(k, LST_TaskAddOrUpdate(session(k), LST_MODE_REPLACE, &t));
+}
+
+}  // namespace
+
+void CsTaskDelegate(Call &k) { pass_task(k, false); }
+
+void CsTaskAssign(Call &k) { pass_task(k, true); }
+
+/* The task's type: 0 a plain task, 1 one passed to another user, 2 a
+** sub-task (of a plain task). */
+void CsTaskType(Call &k)
+{
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Task t;
+    memset(&t, 0, sizeof t);
+    ERRCODE rc = TaskGetById(session(k), 0, &id, &t);
+    if (rc != 0) return result_only(k, rc);
+    U16 type = t.xDelegateeId.ItemId != 0 ? 1 : t.xParentTaskId.TaskId != 0 ? 2 : 0;
+    reply(k, 0, kShort, &type);
+}

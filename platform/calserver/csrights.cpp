@@ -181,6 +181,18 @@ void CsRightUpdate(Call &k)
     result_only(k, put_right(k, r, false));
 }
 
+/* The rights dialogs' add-or-update: mode 1 changes a kept right only,
+** any other mode adds the right or rewrites the kept one; the word is
+** not used here. */
+void CsRightAddOrUpdate(Call &k)
+{
+    U32 mode = 0, word = 0;
+    OVIAPI_ItemSecurity r;
+    memset(&r, 0, sizeof r);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_ITEMSECURITY, &r, 273u, &word)) return result_only(k, OVI_E_BADARG);
+    result_only(k, put_right(k, r, mode != 1));
+}
+
 void CsRightGet(Call &k)
 {
     OVIAPI_SecurityKey key;
