@@ -49,6 +49,7 @@
 #define CS_ATTACHDIR   "attach"
 #define CS_RIGHTS      "rights"
 #define CS_PROJECTS    "projects"
+#define CS_STAMPS      "stamps"
 
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"

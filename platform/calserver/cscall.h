@@ -282,6 +282,13 @@ void CsInstAdd(Call &k);
 void CsItemAddOrUpdate(Call &k);
 void CsInstanceAddOrUpdate(Call &k);
 
+/* Time stamps (csstamps.cpp). */
+void CsStampAdd(Call &k);
+void CsStampUpdate(Call &k);
+void CsStampGet(Call &k);
+void CsStampSelect(Call &k);
+void CsStampEnum(Call &k);
+
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);
 void CsProfileText(Call &k);

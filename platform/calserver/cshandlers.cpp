@@ -268,6 +268,8 @@ const Entry kHandlers[] = {
     {480, CsItemSelectByIdList, false}, {426, CsItemSelectForGrantee, false}, {474, CsItemSelectForGrantor, false},
     {338, CsNodeSelect, false}, {339, CsNodeEnum, false}, {410, CsTaskStatus, false},
     {382, CsInstCopy, false}, {488, CsInstAdd, false}, {406, CsTaskAttachTo, false}, {407, CsTaskDetach, false}, {411, CsTaskCopy, false},
+    {347, CsStampAdd, false}, {348, CsStampUpdate, false}, {349, CsStampGet, false},
+    {351, CsStampSelect, false}, {352, CsStampEnum, false},
     {405, CsTaskDelegate, false}, {408, CsTaskAssign, false}, {412, CsTaskType, false},
     {473, CsTaskLinkToProject, false}, {409, CsTaskLinkToEvent, false}, {353, CsTimeStampNow, false}, {325, CsEcho, true}, {333, CsSessions, false},
     {379, CsTzRules, true}, {484, CsTzTable, true}, {395, CsTzForItem, false}, {481, CsTzForItemExt, false},

@@ -44,6 +44,8 @@ struct CsConn {
     std::vector<CsRequestSet> rightSets;   /* selections of access rights: indexes into the list below */
     std::vector<OVIAPI_ItemSecurity> rightRecords;
     std::vector<CsRequestSet> projectSets;   /* project ids in id order */
+    std::vector<CsRequestSet> stampSets;     /* indexes into the list below */
+    std::vector<OVIAPI_TimeStamp> stampRecords;
 };
 
 struct CalServer {
@@ -67,6 +69,7 @@ struct CalServer {
     std::vector<OVIAPI_ItemSecurity> rights;   /* the access rights, kept in dir/rights */
     std::vector<OVIAPI_Project> projects;      /* kept in dir/projects */
     U32 nextProject = 1;
+    std::vector<OVIAPI_TimeStamp> stamps;      /* kept in dir/stamps */
     U32 nextStream = 0;   /* ids of attached files, from the clock at start */
 };
 
@@ -108,6 +111,10 @@ void CsConnDrop(CalServer *srv, CsConn *c);
 /* ---- projects, kept in dir/projects ---- */
 ERRCODE CsReadProjects(CalServer *srv);
 bool CsDropProjectSet(CsConn *c, U32 setId);
+
+/* ---- time stamps, kept in dir/stamps ---- */
+ERRCODE CsReadStamps(CalServer *srv);
+bool CsDropStampSet(CsConn *c, U32 setId);
 
 /* ---- requests ---- */
 /* Answers the request whose header was read; false when the connection

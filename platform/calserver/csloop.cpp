@@ -49,6 +49,7 @@ ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
     if (rc == 0) rc = CsReadRequests(srv);
     if (rc == 0) rc = CsReadRights(srv);
     if (rc == 0) rc = CsReadProjects(srv);
+    if (rc == 0) rc = CsReadStamps(srv);
     if (rc == 0) rc = ConnectToLst(&srv->ba, OVI_MODE_KEEPLOG, NULL, NULL, data.c_str(), index.c_str());
     if (rc == 0 && pipe(srv->wake) != 0) rc = CS_E_POLL;
     if (rc != 0) {

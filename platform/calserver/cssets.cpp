@@ -152,7 +152,8 @@ void CsSetDelete(Call &k)
 {
     U32 mode = 0, setId = 0;
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId)) return result_only(k, OVI_E_BADARG);
-    if (CsDropRequestSet(k.c, setId) || CsDropRightSet(k.c, setId) || CsDropProjectSet(k.c, setId))
+    if (CsDropRequestSet(k.c, setId) || CsDropRightSet(k.c, setId) || CsDropProjectSet(k.c, setId) ||
+        CsDropStampSet(k.c, setId))
         return result_only(k, 0);
     if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
     k.c->sets.erase(std::find(k.c->sets.begin(), k.c->sets.end(), setId));
@@ -167,6 +168,8 @@ void CsDropSets(CalServer *srv, CsConn *c)
     c->rightSets.clear();
     c->rightRecords.clear();
     c->projectSets.clear();
+    c->stampSets.clear();
+    c->stampRecords.clear();
 }
 
 /* An enumeration step of a set this connection owns: the count, each
