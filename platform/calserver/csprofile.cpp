@@ -80,7 +80,7 @@ void CsMailPost(Call &k)
     std::vector<char> body;
     if (!decode_bytes(k, bodyLen, body)) return result_only(k, OVI_E_BADARG);
     text += "\n";
-    text.append(body.data(), strnlen(body.data(), body.size()));
+    if (!body.empty()) text.append(body.data(), strnlen(body.data(), body.size()));
     U32 id = ++k.srv->mailCount;
     char name[32];
     snprintf(name, sizeof name, "/%08u.msg", (unsigned)id);

@@ -52,6 +52,20 @@ TEST_F(ServerFixture, PostedMailWrittenOneFileEach)
               ReadText(node + "/mail/" + names[0]));
 }
 
+TEST_F(ServerFixture, PostedMailWithAnEmptyBody)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    OVIAPI_xItemId bob = {301, 12};
+    U32 id = 0;
+    ASSERT_EQ(0u, MailMessagePostOne(ba, 0, "Subject: nothing", "z", &bob, "", &id));
+    SchedBaseClose(&ba);
+    char name[32];
+    snprintf(name, sizeof name, "/mail/%08u.msg", (unsigned)id);
+    EXPECT_EQ("From: 300@12\nHeader1: Subject: nothing\nHeader2: z\nTo: 301@12\n\n", ReadText(node + name));
+}
+
 TEST_F(ServerFixture, PostedMailReadBackByItsPeopleOnly)
 {
     BaseAccess *alice = OpenUnix(), *bob = OpenTcp();
