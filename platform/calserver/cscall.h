@@ -169,6 +169,7 @@ void CsGroupSelect(Call &k);
 void CsGroupEnum(Call &k);
 void CsTaskSelect(Call &k);
 void CsTaskEnum(Call &k);
+void CsAttendSelectForInstances(Call &k);
 
 /* The request queue (csrequest.cpp). */
 void CsRequestCreate(Call &k);
@@ -288,6 +289,12 @@ void CsStampUpdate(Call &k);
 void CsStampGet(Call &k);
 void CsStampSelect(Call &k);
 void CsStampEnum(Call &k);
+
+/* Small instance calls and residues (csresidue.cpp). */
+void CsInstIsPersonal(Call &k);
+void CsEventResidueDelete(Call &k);
+void CsItemResidueDelete(Call &k);
+void CsSpecialInfo(Call &k);
 
 /* The served files (csprofile.cpp). */
 void CsProfileValue(Call &k);

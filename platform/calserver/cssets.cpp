@@ -267,3 +267,25 @@ void CsItemSelectLocals(Call &k)
     ERRCODE rc = ItemSelect(session(k), mode, incl, excl, &setId, &count);
     selected(k, rc, setId, count);
 }
+
+/* The attendances of the listed instances. */
+void CsAttendSelectForInstances(Call &k)
+{
+    U32 mode = 0, f1 = 0, f2 = 0, n = 0, setId = 0, count = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &f1, kLong, &f2, kLong, &n)) return result_only(k, OVI_E_BADARG);
+    HLIST list = nullptr;
+    if (MV_ListCreate(&list, sizeof(OVIAPI_xInstanceId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+        return result_only(k, CS_E_NOMEM);
+    for (U32 i = 0; i < n; i++) {
+        OVIAPI_xInstanceId id;
+        memset(&id, 0, sizeof id);
+        if (!decode(k, OVI_SID_XINSTANCEID, &id)) {
+            MV_ListDestroy(&list);
+            return result_only(k, OVI_E_BADARG);
+        }
+        MV_ListAddLast(list, &id, nullptr);
+    }
+    ERRCODE rc = LST_AttendSelectForEvInsts(session(k), mode, list, f1, f2, &setId, &count);
+    MV_ListDestroy(&list);
+    selected(k, rc, setId, count);
+}

@@ -1,0 +1,125 @@
+/* Attendances of listed instances, the same on line and off line; an
+** instance's one attendee; residues and the special information. */
+#include "csfixture.h"
+
+#include "apievent.h"
+#include "apiinst.h"
+#include "apiselect.h"
+#include "apistamp.h"
+#include "ovicmp.h"
+
+namespace {
+
+/* An event of the session's user with one instance and the given guests. */
+OVIAPI_xInstanceId Meeting(BaseAccess *ba, const std::vector<OVIAPI_xItemId> &guests)
+{
+    HLIST people = nullptr, times = nullptr;
+    MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    TimeAndMiscListCreate(&times);
+    for (const OVIAPI_xItemId &g : guests) MV_ListAddLast(people, &g, nullptr);
+    OVIAPI_TimeAndMisc t = {1440 * 300, 60, 0};
+    MV_ListAddLast(times, &t, nullptr);
+    OVIAPI_Event ev;
+    EventSetNull(ba, &ev);
+    strcpy(ev.EventTitle, "Plan");
+    OVIAPI_xEvendId eid;
+    memset(&eid, 0, sizeof eid);
+    EXPECT_EQ(0u, EventCreate(ba, 0, 0, &ev, people, times, nullptr, nullptr, &eid, nullptr));
+    MV_ListDestroy(&people);
+    MV_ListDestroy(&times);
+    HLIST inst = nullptr;
+    OVIAPI_xInstanceId iid;
+    memset(&iid, 0, sizeof iid);
+    OVIAPI_EventInstance rec;
+    if (EventGetById(ba, &eid, nullptr, &inst, nullptr) == 0 && inst != nullptr) {
+        MV_ListGetFirst(inst, &iid, &rec);
+        MV_ListDestroy(&inst);
+    }
+    return iid;
+}
+
+std::vector<std::string> Script(BaseAccess *ba)
+{
+    std::vector<std::string> out;
+    OVIAPI_xItemId bob = {301, 12}, room = {400, 12};
+    OVIAPI_xInstanceId one = Meeting(ba, {bob, room}), two = Meeting(ba, {room});
+    struct Case {
+        const char *name;
+        std::vector<OVIAPI_xInstanceId> ids;
+    } cases[] = {{"both", {one, two}}, {"first", {one}}, {"second", {two}}};
+    for (const Case &c : cases) {
+        HLIST list = nullptr;
+        MV_ListCreate(&list, sizeof(OVIAPI_xInstanceId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+        for (const OVIAPI_xInstanceId &id : c.ids) MV_ListAddLast(list, &id, nullptr);
+        U32 set = 0, count = 0;
+        ERRCODE rc = AttendSelectForEvInsts(ba, 0, list, 0, 0, &set, &count);
+        MV_ListDestroy(&list);
+        std::string line = std::string(c.name) + " " + std::to_string(count) + " " + std::to_string(rc);
+        if (rc == 0) {
+            HLIST atts = nullptr;
+            U8 end = 0;
+            ERRCODE er = AttendEnum(ba, 1, 0, set, 20, nullptr, nullptr, &atts, &end);
+            U32 n = 0;
+            if (atts != nullptr) MV_ListGetElemNum(atts, &n);
+            line += " enum " + std::to_string(n) + " " + std::to_string(er);
+            if (atts != nullptr) MV_ListDestroy(&atts);
+            SetDeleteById(ba, 0, set);
+        }
+        out.push_back(line);
+    }
+    OVIAPI_xEvendId gone = one.xEventId;
+    gone.EventId += 1000;
+    out.push_back("residue " + std::to_string(EventResidueDeleteById(ba, 0, gone)));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ServerFixture, AttendancesOfListedInstancesOnLineAndOffLine)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    std::vector<std::string> online = Script(ba);
+    SchedBaseClose(&ba);
+    BaseAccess *lst = OpenStoreCopy("copy");
+    ASSERT_NE(nullptr, lst);
+    std::vector<std::string> offline = Script(lst);
+    DisconnectFromLst(&lst);
+    EXPECT_EQ(offline, online);
+    ASSERT_EQ(4u, online.size());
+    EXPECT_EQ("second 1 0 enum 1 0", online[2]);
+    EXPECT_EQ("residue 0", online[3]);
+}
+
+TEST_F(ServerFixture, AnInstanceIsPersonalToItsOneAttendee)
+{
+    BaseAccess *alice = OpenUnix();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    OVIAPI_xItemId a = {300, 12}, b = {301, 12};
+    OVIAPI_xInstanceId shared = Meeting(alice, {a, b}), alone = Meeting(alice, {a}), bobs = Meeting(alice, {b});
+    struct Case {
+        const char *name;
+        OVIAPI_xInstanceId id;
+        OVIAPI_xItemId item;
+        U8 personal;
+    } cases[] = {{"alone, alice", alone, a, 1}, {"alone, bob", alone, b, 0}, {"shared, alice", shared, a, 0},
+                 {"shared, bob", shared, b, 0},  {"bob's, bob", bobs, b, 1},   {"bob's, alice", bobs, a, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        U8 flag = 9;
+        ASSERT_EQ(0u, EvInstIsPersonal(alice, &c.id, &c.item, &flag));
+        EXPECT_EQ(c.personal, flag);
+    }
+    OVIAPI_xInstanceId gone = alone;
+    gone.xEventId.EventId += 1000;
+    U8 flag = 0;
+    EXPECT_NE(0u, EvInstIsPersonal(alice, &gone, &a, &flag));
+    OVIAPI_xItemId nobody = {999, 12};
+    EXPECT_EQ(0u, ItemResidueDeleteById(alice, 0, nobody));
+    char text[32] = "x";
+    EXPECT_EQ(0u, SpecialInfoGet(alice, 0, 0, text, sizeof text));
+    EXPECT_STREQ("", text);
+    SchedBaseClose(&alice);
+}
