@@ -265,6 +265,7 @@ void CsItemSelectByGroup(Call &k);
 void CsItemSelectByX400(Call &k);
 void CsItemSelectByX400Ext(Call &k);
 void CsResourceSelect(Call &k);
+void CsResourceSelectExt(Call &k);
 void CsGroupSelectByName(Call &k);
 void CsEventInstanceCount(Call &k);
 void CsInstAttendeeAdd(Call &k);

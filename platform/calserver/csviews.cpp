@@ -355,3 +355,34 @@ void CsInstAdd(Call &k)
     if (rc != 0) return result_only(k, rc);
     reply(k, 0, OVI_SID_XINSTANCEID, &id);
 }
+
+/* The resources of the listed nodes (all when none is listed). */
+void CsResourceSelectExt(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, maximum = 0, w4 = 0, n = 0, setId = 0, count = 0;
+    OVIAPI_xItemId start = {0, 0};
+    if (!decode(k, OVI_SID_MODE, &mode, 289u, &incl, 289u, &excl, kLong, &maximum, kLong, &w4, OVI_SID_XITEMID, &start,
+                kLong, &n))
+        return result_only(k, OVI_E_BADARG);
+    HLIST nodes = nullptr;
+    if (MV_ListCreate(&nodes, sizeof(OVIAPI_NODEID), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+        return result_only(k, CS_E_NOMEM);
+    for (U32 i = 0; i < n; i++) {
+        U16 node = 0;
+        if (!decode(k, OVI_SID_NODEID, &node)) {
+            MV_ListDestroy(&nodes);
+            return result_only(k, OVI_E_BADARG);
+        }
+        MV_ListAddLast(nodes, &node, nullptr);
+    }
+    char name[64] = {0}, number[32] = {0};
+    if (!decode(k, TR_ITEM_STRING, name, (U32)sizeof name, TR_ITEM_STRING, number, (U32)sizeof number)) {
+        MV_ListDestroy(&nodes);
+        return result_only(k, OVI_E_BADARG);
+    }
+    U8 limit = 0;
+    ERRCODE rc = LST_ResourceSelectExt(session(k), mode, n > 0 ? nodes : nullptr, name, number, incl, excl, maximum, w4,
+                                       &start, &setId, &count, &limit);
+    MV_ListDestroy(&nodes);
+    answer3(k, rc, setId, count, limit);
+}

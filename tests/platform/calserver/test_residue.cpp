@@ -1,5 +1,6 @@
-/* Attendances of listed instances, the same on line and off line; an
-** instance's one attendee; residues and the special information. */
+/* Attendances of listed instances and resources of listed nodes, the
+** same on line and off line; an instance's one attendee; residues and the
+** special information. */
 #include "csfixture.h"
 
 #include "apievent.h"
@@ -67,6 +68,25 @@ std::vector<std::string> Script(BaseAccess *ba)
         }
         out.push_back(line);
     }
+    struct Nodes {
+        const char *name;
+        std::vector<U16> nodes;
+        const char *text;
+    } nodes[] = {{"resources all", {}, ""}, {"resources of 12", {12}, "Room 1"}, {"resources of 40", {40}, ""},
+                 {"resources of 40 and 12", {40, 12}, ""}, {"resources named Hall", {12}, "Hall"}};
+    for (const Nodes &c : nodes) {
+        HLIST list = nullptr;
+        MV_ListCreate(&list, sizeof(U16), 0, MV_LIST_PLAIN, nullptr, nullptr);
+        for (U16 n : c.nodes) MV_ListAddLast(list, &n, nullptr);
+        U32 set = 0, count = 99;
+        U8 limit = 9;
+        ERRCODE rc = ResourceSelectExt(ba, 0, c.nodes.empty() ? nullptr : list, c.text, nullptr, 0, 0, 10, 3, nullptr,
+                                       &set, &count, &limit);
+        MV_ListDestroy(&list);
+        out.push_back(std::string(c.name) + " " + std::to_string(count) + " " + std::to_string(limit) + " " +
+                      std::to_string(rc));
+        if (rc == 0) SetDeleteById(ba, 0, set);
+    }
     OVIAPI_xEvendId gone = one.xEventId;
     gone.EventId += 1000;
     out.push_back("residue " + std::to_string(EventResidueDeleteById(ba, 0, gone)));
@@ -87,9 +107,12 @@ TEST_F(ServerFixture, AttendancesOfListedInstancesOnLineAndOffLine)
     std::vector<std::string> offline = Script(lst);
     DisconnectFromLst(&lst);
     EXPECT_EQ(offline, online);
-    ASSERT_EQ(4u, online.size());
-    EXPECT_EQ("second 1 0 enum 1 0", online[2]);
-    EXPECT_EQ("residue 0", online[3]);
+    const std::vector<std::string> expected = {
+        "both 3 0 enum 3 0", "first 2 0 enum 2 0", "second 1 0 enum 1 0", "resources all 1 0 0",
+        "resources of 12 1 0 0", "resources of 40 0 0 0", "resources of 40 and 12 1 0 0",
+        "resources named Hall 0 0 0", "residue 0",
+    };
+    EXPECT_EQ(expected, online);
 }
 
 TEST_F(ServerFixture, AnInstanceIsPersonalToItsOneAttendee)
