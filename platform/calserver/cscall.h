@@ -170,6 +170,7 @@ void CsGroupEnum(Call &k);
 void CsTaskSelect(Call &k);
 void CsTaskEnum(Call &k);
 void CsAttendSelectForInstances(Call &k);
+void CsAttendSelectForOwner(Call &k);
 
 /* The request queue (csrequest.cpp). */
 void CsRequestCreate(Call &k);

@@ -289,3 +289,22 @@ void CsAttendSelectForInstances(Call &k)
     MV_ListDestroy(&list);
     selected(k, rc, setId, count);
 }
+
+/* Every attendance of one item, whatever its day. */
+void CsAttendSelectForOwner(Call &k)
+{
+    U32 mode = 0, incl = 0, excl = 0, setId = 0, count = 0;
+    OVIAPI_xItemId owner = {0, 0};
+    if (!decode(k, OVI_SID_MODE, &mode, kLong, &incl, kLong, &excl, OVI_SID_XITEMID, &owner))
+        return result_only(k, OVI_E_BADARG);
+    if (owner.NodeId == k.srv->node && CsFindUser(k.srv, owner.ItemId) == nullptr) return result_only(k, OVI_E_NOITEM);
+    HLIST people = nullptr;
+    if (MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+        return result_only(k, CS_E_NOMEM);
+    MV_ListAddLast(people, &owner, nullptr);
+    const U32 lastDay = 1440u * 65000u;   /* day numbers are 16 bits */
+    ERRCODE rc = LST_AttendSelectByReminder(session(k), mode, 0, incl, excl, 0, 0, 0, lastDay, 0, 0, people, &setId,
+                                            &count);
+    MV_ListDestroy(&people);
+    selected(k, rc, setId, count);
+}

@@ -146,3 +146,39 @@ TEST_F(ServerFixture, AnInstanceIsPersonalToItsOneAttendee)
     EXPECT_STREQ("", text);
     SchedBaseClose(&alice);
 }
+
+TEST_F(ServerFixture, EveryAttendanceOfAnItem)
+{
+    BaseAccess *alice = OpenUnix();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    OVIAPI_xItemId a = {300, 12}, b = {301, 12}, room = {400, 12}, nobody = {999, 12};
+    Meeting(alice, {b, room});
+    OVIAPI_xInstanceId later = Meeting(alice, {b});
+    /* one far off, on another day */
+    OVIAPI_EventInstance inst;
+    ASSERT_EQ(0u, EvInstGetById(alice, &later, nullptr, &inst, nullptr));
+    ASSERT_EQ(0u, EvInstSimpleTimeChg(alice, 0, &later, 1440u * 20000u, 30));
+    struct Case {
+        const char *name;
+        OVIAPI_xItemId item;
+        U32 count;
+    } cases[] = {{"bob", b, 2}, {"room", room, 1}, {"alice", a, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        U32 set = 0, count = 99;
+        ASSERT_EQ(0u, AttendSelectForOwner(alice, 0, 0, 0, &c.item, &set, &count));
+        EXPECT_EQ(c.count, count);
+        HLIST atts = nullptr;
+        U8 end = 0;
+        ASSERT_EQ(0u, AttendEnum(alice, 1, 0, set, 20, nullptr, nullptr, &atts, &end));
+        U32 n = 0;
+        if (atts != nullptr) MV_ListGetElemNum(atts, &n);
+        EXPECT_EQ(c.count, n);
+        if (atts != nullptr) MV_ListDestroy(&atts);
+        EXPECT_EQ(0u, SetDeleteById(alice, 0, set));
+    }
+    U32 set = 0, count = 0;
+    EXPECT_EQ(OVI_E_NOITEM, AttendSelectForOwner(alice, 0, 0, 0, &nobody, &set, &count));
+    SchedBaseClose(&alice);
+}
