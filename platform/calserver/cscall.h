@@ -171,6 +171,7 @@ void CsTaskSelect(Call &k);
 void CsTaskEnum(Call &k);
 void CsAttendSelectForInstances(Call &k);
 void CsAttendSelectForOwner(Call &k);
+void CsAttendSelectExt(Call &k);
 
 /* The request queue (csrequest.cpp). */
 void CsRequestCreate(Call &k);

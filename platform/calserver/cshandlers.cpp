@@ -270,7 +270,7 @@ const Entry kHandlers[] = {
     {382, CsInstCopy, false}, {488, CsInstAdd, false}, {406, CsTaskAttachTo, false}, {407, CsTaskDetach, false}, {411, CsTaskCopy, false},
     {271, CsAttendSelectForInstances, false}, {274, CsInstIsPersonal, false},
     {486, CsEventResidueDelete, false}, {485, CsItemResidueDelete, false}, {368, CsSpecialInfo, false},
-    {471, CsResourceSelectExt, false}, {310, CsAttendSelectForOwner, false}, {347, CsStampAdd, false}, {348, CsStampUpdate, false}, {349, CsStampGet, false},
+    {471, CsResourceSelectExt, false}, {310, CsAttendSelectForOwner, false}, {469, CsAttendSelectExt, false}, {347, CsStampAdd, false}, {348, CsStampUpdate, false}, {349, CsStampGet, false},
     {351, CsStampSelect, false}, {352, CsStampEnum, false},
     {405, CsTaskDelegate, false}, {408, CsTaskAssign, false}, {412, CsTaskType, false},
     {473, CsTaskLinkToProject, false}, {409, CsTaskLinkToEvent, false}, {353, CsTimeStampNow, false}, {325, CsEcho, true}, {333, CsSessions, false},

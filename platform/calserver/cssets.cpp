@@ -308,3 +308,34 @@ void CsAttendSelectForOwner(Call &k)
     MV_ListDestroy(&people);
     selected(k, rc, setId, count);
 }
+
+/* 269's selection with the node words and both windows in one request:
+** notify mask, inclusion, exclusion, the excluded node, the node, the
+** period, the reminder period. The whole selection is one set, so the
+** limit is never reached. */
+void CsAttendSelectExt(Call &k)
+{
+    U32 mode = 0, o[3] = {0, 0, 0}, t[4] = {0, 0, 0, 0}, maximum = 0, n = 0, setId = 0, count = 0;
+    U16 a = 0, b = 0;
+    if (!decode(k, OVI_SID_MODE, &mode, 289u, &o[0], 289u, &o[1], 289u, &o[2], OVI_SID_NODEID, &b, OVI_SID_NODEID, &a,
+                273u, &t[0], 273u, &t[1], 273u, &t[2], 273u, &t[3], kLong, &maximum, kLong, &n))
+        return result_only(k, OVI_E_BADARG);
+    HLIST people = nullptr;
+    if (MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) != 0)
+        return result_only(k, CS_E_NOMEM);
+    for (U32 i = 0; i < n; i++) {
+        OVIAPI_xItemId id = {0, 0};
+        if (!decode(k, OVI_SID_XITEMID, &id)) {
+            MV_ListDestroy(&people);
+            return result_only(k, OVI_E_BADARG);
+        }
+        MV_ListAddLast(people, &id, nullptr);
+    }
+    ERRCODE rc = LST_AttendSelectByReminder(session(k), mode, o[0], o[1], o[2], a, b, t[0], t[1], t[2], t[3],
+                                            n > 0 ? people : nullptr, &setId, &count);
+    MV_ListDestroy(&people);
+    if (rc != 0) return result_only(k, rc);
+    k.c->sets.push_back(setId);
+    U8 limit = 0;
+    reply(k, 0, OVI_SID_SETID, &setId, kLong, &count, kByte, &limit);
+}

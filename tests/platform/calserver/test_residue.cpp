@@ -182,3 +182,33 @@ TEST_F(ServerFixture, EveryAttendanceOfAnItem)
     EXPECT_EQ(OVI_E_NOITEM, AttendSelectForOwner(alice, 0, 0, 0, &nobody, &set, &count));
     SchedBaseClose(&alice);
 }
+
+TEST_F(ServerFixture, AttendancesByPeriodAndAttendee)
+{
+    BaseAccess *alice = OpenUnix();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    OVIAPI_xItemId b = {301, 12}, room = {400, 12};
+    Meeting(alice, {b, room});
+    struct Case {
+        const char *name;
+        std::vector<OVIAPI_xItemId> people;
+        U32 from, to;
+        U32 count;
+    } cases[] = {{"bob that day", {b}, 1440 * 300, 1440 * 301, 1}, {"both that day", {b, room}, 1440 * 300, 1440 * 301, 2},
+                 {"bob a day later", {b}, 1440 * 302, 1440 * 303, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HLIST list = nullptr;
+        MV_ListCreate(&list, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+        for (const OVIAPI_xItemId &p : c.people) MV_ListAddLast(list, &p, nullptr);
+        U32 set = 0, count = 99;
+        U8 limit = 9;
+        ASSERT_EQ(0u, AttendSelectExt(alice, 0, 0, 0, 0, 0, 0, c.from, c.to, 0, 0, list, 50, &set, &count, &limit));
+        MV_ListDestroy(&list);
+        EXPECT_EQ(c.count, count);
+        EXPECT_EQ(0, limit);
+        EXPECT_EQ(0u, SetDeleteById(alice, 0, set));
+    }
+    SchedBaseClose(&alice);
+}
