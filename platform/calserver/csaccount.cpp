@@ -91,6 +91,8 @@ void CsPasswordRequired(Call &k)
     U32 mode = 0;
     OVIAPI_xItemId id = {0, 0};
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XITEMID, &id)) return result_only(k, OVI_E_BADARG);
+    /* the sign-in asks it once the base is open, before signing in */
+    if (!k.c->baseOpen) return result_only(k, OVI_E_NOBASE);
     OVIAPI_Item item;
     memset(&item, 0, sizeof item);
     ERRCODE rc = ItemGetById(session(k), &id, &item);

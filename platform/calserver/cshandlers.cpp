@@ -252,7 +252,7 @@ const Entry kHandlers[] = {
     {402, CsTaskCommentChange, false}, {403, CsTaskAttach, false}, {404, CsTaskAttachChange, false},
     {400, CsRequestStream, false},
     {331, CsProfileSection, true}, {332, CsProfileSections, true}, {286, CsPasswordChange, false},
-    {287, CsPasswordValid, false}, {288, CsPasswordRequired, false}, {289, CsPasswordNotRequired, false},
+    {287, CsPasswordValid, false}, {288, CsPasswordRequired, true}, {289, CsPasswordNotRequired, false},
     {290, CsPasswordSysop, false},
     {314, CsRightCreate, false}, {316, CsRightUpdate, false}, {315, CsRightGet, false}, {376, CsRightAddOrUpdate, false},
     {354, CsItemAddOrUpdate, false}, {323, CsInstanceAddOrUpdate, false},

@@ -90,9 +90,14 @@ TEST_F(ServerFixture, CallsBeforeSignInRefused)
     EXPECT_EQ(OVI_E_NOBASE, ItemGetById(ba, &id, &item));
     OVIAPI_xItemId fresh = {0, 0};
     EXPECT_EQ(OVI_E_NOBASE, ItemAllocate(ba, 1, &fresh));
+    /* the sign-in asks whether the user needs a password before signing in */
+    U8 required = 9;
+    EXPECT_EQ(0u, ItemPassWordRequired(ba, 0, &id, &required));
+    EXPECT_EQ(1, required);
     /* a sign-in after base close is refused too */
     EXPECT_EQ(0u, BaseClose(ba, 0, 0));
     EXPECT_EQ(OVI_E_NOBASE, SignIn(ba, 300, "wonder"));
+    EXPECT_EQ(OVI_E_NOBASE, ItemPassWordRequired(ba, 0, &id, &required));
     CloseTcp(&ba);
 }
 
