@@ -126,6 +126,32 @@ struct ReplyBuilder {
 /* Reads count raw bytes of the request (count no more than it holds). */
 bool decode_bytes(Call &k, U32 count, std::vector<char> &out);
 
+/* The request of an enumeration of a set the server keeps for the
+** connection (step, mode, set id, page size): the set, at its start on step
+** 1, and the page size (0: all); null once the refusal is answered. */
+CsRequestSet *enum_request(Call &k, std::vector<CsRequestSet> &sets, U32 &maximum);
+
+/* An enumeration of records copied into the set when it was selected: the
+** count, the records, then the end flag. */
+template <typename R>
+void enum_records(Call &k, std::vector<CsRequestSet> &sets, const std::vector<R> &records, U32 recordId)
+{
+    U32 maximum = 0;
+    CsRequestSet *s = enum_request(k, sets, maximum);
+    if (s == nullptr) return;
+    ReplyBuilder b;
+    size_t left = s->ids.size() - s->pos;
+    U32 n = (U32)(maximum != 0 && maximum < left ? maximum : left);
+    b.Add(kLong, &n, sizeof n);
+    for (U32 i = 0; i < n; i++) {
+        const R &r = records[s->ids[s->pos++]];
+        b.Add(recordId, &r, sizeof r);
+    }
+    U8 end = s->pos >= s->ids.size() ? 1 : 0;
+    b.Add(kByte, &end, sizeof end);
+    b.Send(k, 0);
+}
+
 
 /* The agenda handlers (csagenda.cpp). */
 void CsEventCreate(Call &k);

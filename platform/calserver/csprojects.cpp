@@ -192,15 +192,9 @@ void CsProjectSelect(Call &k)
 /* The count and the end flag come before the records. */
 void CsProjectEnum(Call &k)
 {
-    U32 step = 0, mode = 0, setId = 0, maximum = 0;
-    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
-        return result_only(k, OVI_E_BADARG);
-    if (step != 1 && step != 2) return result_only(k, OVI_E_BADSTEP);
-    CsRequestSet *s = nullptr;
-    for (CsRequestSet &x : k.c->projectSets)
-        if (x.id == setId) s = &x;
-    if (s == nullptr) return result_only(k, OVI_E_BADARG);
-    if (step == 1) s->pos = 0;
+    U32 maximum = 0;
+    CsRequestSet *s = enum_request(k, k.c->projectSets, maximum);
+    if (s == nullptr) return;
     std::vector<OVIAPI_Project> page;
     while (s->pos < s->ids.size() && (maximum == 0 || page.size() < maximum)) {
         OVIAPI_xProjectId id = {s->ids[s->pos++], k.srv->node};

@@ -273,15 +273,9 @@ void CsRequestSelectExt(Call &k)
 
 void CsRequestEnum(Call &k)
 {
-    U32 step = 0, mode = 0, setId = 0, maximum = 0;
-    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
-        return result_only(k, OVI_E_BADARG);
-    if (step != 1 && step != 2) return result_only(k, OVI_E_BADSTEP);
-    CsRequestSet *s = nullptr;
-    for (CsRequestSet &x : k.c->requestSets)
-        if (x.id == setId) s = &x;
-    if (s == nullptr) return result_only(k, OVI_E_BADARG);
-    if (step == 1) s->pos = 0;
+    U32 maximum = 0;
+    CsRequestSet *s = enum_request(k, k.c->requestSets, maximum);
+    if (s == nullptr) return;
     ReplyBuilder b;
     std::vector<OVIAPI_Request> page;
     /* requests deleted since the selection are passed over */

@@ -270,26 +270,7 @@ void CsRightSelect(Call &k)
 
 void CsRightEnum(Call &k)
 {
-    U32 step = 0, mode = 0, setId = 0, maximum = 0;
-    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
-        return result_only(k, OVI_E_BADARG);
-    if (step != 1 && step != 2) return result_only(k, OVI_E_BADSTEP);
-    CsRequestSet *s = nullptr;
-    for (CsRequestSet &x : k.c->rightSets)
-        if (x.id == setId) s = &x;
-    if (s == nullptr) return result_only(k, OVI_E_BADARG);
-    if (step == 1) s->pos = 0;
-    ReplyBuilder b;
-    size_t left = s->ids.size() - s->pos;
-    U32 n = (U32)(maximum != 0 && maximum < left ? maximum : left);
-    b.Add(kLong, &n, sizeof n);
-    for (U32 i = 0; i < n; i++) {
-        const OVIAPI_ItemSecurity &r = k.c->rightRecords[s->ids[s->pos++]];
-        b.Add(OVI_SID_ITEMSECURITY, &r, sizeof r);
-    }
-    U8 end = s->pos >= s->ids.size() ? 1 : 0;
-    b.Add(kByte, &end, sizeof end);
-    b.Send(k, 0);
+    enum_records(k, k.c->rightSets, k.c->rightRecords, OVI_SID_ITEMSECURITY);
 }
 
 bool CsDropRightSet(CsConn *c, U32 setId)

@@ -339,3 +339,24 @@ void CsAttendSelectExt(Call &k)
     U8 limit = 0;
     reply(k, 0, OVI_SID_SETID, &setId, kLong, &count, kByte, &limit);
 }
+
+CsRequestSet *enum_request(Call &k, std::vector<CsRequestSet> &sets, U32 &maximum)
+{
+    U32 step = 0, mode = 0, setId = 0;
+    maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum)) {
+        result_only(k, OVI_E_BADARG);
+        return nullptr;
+    }
+    if (step != 1 && step != 2) {
+        result_only(k, OVI_E_BADSTEP);
+        return nullptr;
+    }
+    for (CsRequestSet &x : sets)
+        if (x.id == setId) {
+            if (step == 1) x.pos = 0;
+            return &x;
+        }
+    result_only(k, OVI_E_BADARG);
+    return nullptr;
+}
