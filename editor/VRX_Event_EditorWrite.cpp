@@ -421,6 +421,9 @@ void VRX_Event_Editor::AddedTaskOnServer()
             created = true;
           }
         if (!created) {
+          // The task names the attendance under its server id, never under
+          // the temporary one it may have been given in the editor.
+          t.second.xEvInstAttId = AttId(inst.first, mWorkingId);
           VRX_GetEditorCalls().TaskCreate(t.second, newId);
           mCreatedTasks.push_back({t.first, newId});
         }
