@@ -273,10 +273,12 @@ inline std::unique_ptr<CEventEditor> NewMeeting(std::vector<OVIAPI_xItemId> who,
 }
 
 /* Adds one more date to an editor with the attendees. */
-inline OVIAPI_xInstanceId AddDate(VRX_Event_Editor &ed, U32 utcStart, U32 duration, std::vector<OVIAPI_xItemId> who)
+inline OVIAPI_xInstanceId AddDate(VRX_Event_Editor &ed, U32 utcStart, U32 duration, std::vector<OVIAPI_xItemId> who,
+                                  const char *title = "")
 {
   OVIAPI_EventInstance r;
   ed.GetDefaultEventInstance(r);
+  strncpy(r.Title, title, sizeof r.Title - 1);
   r.StartTime = utcStart;
   r.Duration = duration;
   OVIAPI_xInstanceId id = ed.AddInstance(r);

@@ -1,0 +1,279 @@
+/* The ordered write against the stand-in calendar server run in this
+** process: Alice's meeting with Bob and Carol on two dates, a linked task
+** and details, written through the editor and read back whole by a second
+** session; then changes to it. The cache is told of each change, and the
+** views once the editor goes. */
+#include "editor_fixture.h"
+
+#include <netdb.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <thread>
+
+#include "VRX_DataNotifier.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_SharedData.h"
+#include "apievent.h"
+#include "apisession.h"
+#include "apitask.h"
+#include "calserver.h"
+#include "netwrk.h"
+
+namespace {
+
+std::string HostName()
+{
+  char name[65] = {0};
+  if (gethostname(name, 64) != 0) return "";
+  struct hostent *he = gethostbyname(name);
+  if (he == nullptr || he->h_addrtype != AF_INET) return "";
+  MVBOOL local = MV_FALSE;
+  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
+  return name;
+}
+
+const char kSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ntimezone = 2\n"
+    "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
+    "[user carol]\nitem = 302\npassword = singer\nsurname = King\n";
+const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kCarol = {302, 12};
+const U32 kD1 = kDay + 540, kD2 = kDay + 1440 + 540;
+
+struct Notices : VRX_DataNotifier {
+  std::vector<U32> masks;
+  void NotifyModifications(VRX_DataView *, U32 mask) override { masks.push_back(mask); }
+  void NotifyModifications(VRX_DataFrame &, U32 mask) override { masks.push_back(mask); }
+  void NotifyPreGlobalRefresh() override {}
+  void NotifyGlobalRefresh() override {}
+  void NotifyAddressBookRefresh() override {}
+};
+
+/* A seeded node served from a thread; Alice signed in on it. */
+struct ServerSession {
+  Installed installed;
+  TempDir dir;
+  std::string host = HostName();
+  std::string profilePath;
+  CalServer *srv = nullptr;
+  std::thread loop;
+  Notices notices;
+  std::unique_ptr<CMotifProfile> profile;
+  std::unique_ptr<TestDatabase> db;
+  bool up = false;
+  ServerSession()
+  {
+    VRX_SetDataNotifier(&notices);
+    if (host.empty()) return;
+    const std::string node = dir.File("node"), seed = dir.File("seed.ini");
+    std::ofstream(seed) << kSeed;
+    if (CalServerInit(node.c_str(), seed.c_str()) != 0 || CalServerOpen(&srv, node.c_str()) != 0 ||
+        CalServerListenUnix(srv, dir.File("cal.sck").c_str()) != 0)
+      return;
+    profilePath = dir.File("profile");
+    std::ofstream(profilePath) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
+                               << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
+    loop = std::thread([this] { CalServerRun(srv); });
+    profile.reset(new CMotifProfile(profilePath.c_str()));
+    db.reset(new TestDatabase(profile.get()));
+    VRX_String none, node12("12");
+    db->HostConnect(host.c_str(), none, 0);
+    db->ConnectToNode(node12);
+    db->Login(kAlice, "wonder");
+    db->BuildTimeZones();
+    up = true;
+  }
+  ~ServerSession()
+  {
+    if (db) {
+      try {
+        db->HostDisconnect();
+      } catch (...) {
+      }
+      db.reset();
+    }
+    if (srv) CalServerStop(srv);
+    if (loop.joinable()) loop.join();
+    if (srv) CalServerClose(&srv);
+    VRX_SetDataNotifier(nullptr);
+  }
+};
+
+/* What a second session signed in as the user reads of the event. */
+struct ReadBack {
+  OVIAPI_Event event;
+  std::vector<OVIAPI_EventInstance> instances;
+  std::vector<std::pair<U32, U16>> attendances;   // (start, attendee), sorted
+  std::vector<std::string> tasks;                 // descriptions linked to the user's first attendance
+  std::string comment;
+  ERRCODE rc = 0;
+};
+
+ReadBack Read(ServerSession &s, const OVIAPI_xItemId &user, const char *password, const OVIAPI_xEvendId &id)
+{
+  ReadBack out;
+  memset(&out.event, 0, sizeof out.event);
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  out.rc = SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, s.profilePath.c_str(), "MVSCHED", nullptr);
+  if (out.rc == 0) out.rc = SchedBaseOpenForItem(ba, &user, password, 0);
+  HLIST insts = nullptr, atts = nullptr;
+  if (out.rc == 0) out.rc = EventGetById(ba, &id, &out.event, &insts, &atts);
+  std::map<U16, U32> starts;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(insts, &iid, &inst); rc == 0; rc = MV_ListGetNext(insts, &iid, &inst)) {
+    out.instances.push_back(inst);
+    starts[iid.InstId] = inst.StartTime;
+  }
+  std::sort(out.instances.begin(), out.instances.end(),
+            [](const OVIAPI_EventInstance &a, const OVIAPI_EventInstance &b) { return a.StartTime < b.StartTime; });
+  OVIAPI_xEvInstAttId aid;
+  OVIAPI_EventAttendance att;
+  for (ERRCODE rc = MV_ListGetFirst(atts, &aid, &att); rc == 0; rc = MV_ListGetNext(atts, &aid, &att))
+    out.attendances.push_back({starts[aid.xEvInstId.InstId], aid.xItemId.ItemId});
+  std::sort(out.attendances.begin(), out.attendances.end());
+  if (insts) MV_ListDestroy(&insts);
+  if (atts) MV_ListDestroy(&atts);
+  if (out.rc == 0 && !out.instances.empty()) {
+    OVIAPI_xEvInstAttId mine = Att(out.instances[0].xEvInstId, user);
+    U32 setId = 0, count = 0;
+    if (TaskSelect(ba, 0, 0, 0, nullptr, nullptr, &mine, nullptr, nullptr, &setId, &count) == 0 && count > 0) {
+      HLIST list = nullptr;
+      U8 end = 0;
+      if (TaskEnum(ba, 1, 0, setId, 20, &list, &end) == 0) {
+        OVIAPI_xTaskId tid;
+        OVIAPI_Task task;
+        for (ERRCODE rc = MV_ListGetFirst(list, &tid, &task); rc == 0; rc = MV_ListGetNext(list, &tid, &task))
+          out.tasks.push_back(task.Description);
+      }
+      if (list) MV_ListDestroy(&list);
+    }
+  }
+  if (ba) SchedBaseClose(&ba);
+  return out;
+}
+
+#define NEED_SERVER(s) \
+  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
+
+OVIAPI_xInstanceId InstanceAt(VRX_Event_Editor &ed, U32 start)
+{
+  OVIAPI_xInstanceId id;
+  memset(&id, 0, sizeof id);
+  MV_ListGet(ed.GetTimes(), &start, &id);
+  return id;
+}
+
+}  // namespace
+
+TEST(EditorCalServer, ANewMeetingWrittenThroughTheEditorReadsBackWhole)
+{
+  ServerSession s;
+  NEED_SERVER(s);
+
+  OVIAPI_xEvendId event;
+  {
+    std::unique_ptr<CEventEditor> ed(new CEventEditor);
+    HLIST who = nullptr;
+    ItemListCreate(&who);
+    for (auto w : {kAlice, kBob, kCarol}) MV_ListAddLast(who, &w, nullptr);
+    OVIAPI_xInstanceId none;
+    memset(&none, 0, sizeof none);
+    VRX_String title("Budget review");
+    ASSERT_EQ(ed->InitEventEditor(none, kAlice, kAlice, kAlice, eEventNew, 0, &title, UTCToLocal(kD1), 90, &who),
+              1);
+    MV_ListDestroy(&who);
+    AddDate(*ed, kD2, 90, {kAlice, kBob, kCarol}, "Budget review");
+    OVIAPI_xInstanceId d1 = InstanceAt(*ed, kD1);
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    task.xTaskId.NodeId = 12;
+    strcpy(task.Description, "Print the figures");
+    ed->AddTask(Att(d1, kAlice), task, new VRX_String("two copies"), nullptr);
+    ed->GetDetails() = "Bring last year's numbers";
+    ed->SetDetailsModified(1);
+    s.installed.calls.Clear();
+    ed->DoProcessOnServer();
+    EXPECT_EQ(s.installed.alerts.errors, 0);
+    for (auto &t : s.installed.alerts.texts) ADD_FAILURE() << t;
+    const std::vector<std::string> expected = {"EventCreate", "Refresh event 0", "TaskCreate", "TaskLinkToEvent",
+                                               "TaskCommentReplace", "Refresh task 0", "EvInstCommentReplace",
+                                               "Refresh event 1"};
+    EXPECT_EQ(s.installed.calls.calls, expected);
+    event = ed->GetEvent().xEventId;
+    // every temporary id is replaced by the server's
+    OVIAPI_xInstanceId id;
+    for (ERRCODE rc = MV_ListGetFirst(ed->GetInstances(), &id, nullptr); rc == 0;
+         rc = MV_ListGetNext(ed->GetInstances(), &id, nullptr)) {
+      EXPECT_FALSE(VRX_Event_Editor::IsTemporary(id));
+      EXPECT_TRUE(EventIdxEqual(&id.xEventId, &event));
+    }
+    s.notices.masks.clear();
+  }
+  // the editor's end tells the views of the events and the task
+  ASSERT_FALSE(s.notices.masks.empty());
+  EXPECT_NE(s.notices.masks.back() & VRD_DATA_EVENTS, 0u);
+
+  ReadBack back = Read(s, kAlice, "wonder", event);
+  ASSERT_EQ(back.rc, 0u);
+  EXPECT_STREQ(back.event.EventTitle, "Budget review");
+  ASSERT_EQ(back.instances.size(), 2u);
+  EXPECT_EQ(back.instances[0].StartTime, kD1);
+  EXPECT_EQ(back.instances[1].StartTime, kD2);
+  EXPECT_EQ(back.instances[0].Duration, 90u);
+  const std::vector<std::pair<U32, U16>> atts = {{kD1, 300}, {kD1, 301}, {kD1, 302},
+                                                 {kD2, 300}, {kD2, 301}, {kD2, 302}};
+  EXPECT_EQ(back.attendances, atts);
+  EXPECT_EQ(back.tasks, std::vector<std::string>{"Print the figures"});
+
+  ReadBack bob = Read(s, kBob, "builder", event);
+  ASSERT_EQ(bob.rc, 0u);
+  EXPECT_EQ(bob.instances.size(), 2u);
+}
+
+TEST(EditorCalServer, ChangesToAnExistingMeetingReadBackInASecondSession)
+{
+  ServerSession s;
+  NEED_SERVER(s);
+  OVIAPI_xEvendId event;
+  {
+    auto ed = NewMeeting({kAlice, kBob}, UTCToLocal(kD1), 60, "Standup");
+    ed->DoProcessOnServer();
+    event = ed->GetEvent().xEventId;
+  }
+  {
+    CEventEditor ed;
+    OVIAPI_xInstanceId open = {event, 1};
+    ASSERT_EQ(ed.InitEventEditor(open, kAlice, kAlice, kAlice, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+    EXPECT_EQ(ed.GetCountOfEventInstance(), 1);
+    // a second date for Alice and Carol, Bob leaves the first, a later start
+    OVIAPI_xInstanceId d2 = AddDate(ed, kD2, 45, {kAlice, kCarol});
+    OVIAPI_EventAttendance rec;
+    ed.DeleteAttendee(Att(open, kBob), rec);
+    OVIAPI_EventInstance r;
+    ed.GetEventInstanceFromListEventInstance(open, r);
+    r.StartTime += 30;
+    strcpy(r.Location, "Room 2");
+    ed.ModifyInstance(open, r);
+    ed.GetEvent().ImportanceLevel = 2;
+    ed.DoProcessOnServer();
+    EXPECT_EQ(s.installed.alerts.errors, 0);
+    for (auto &t : s.installed.alerts.texts) ADD_FAILURE() << t;
+    EXPECT_FALSE(VRX_Event_Editor::IsTemporary(FirstInstance(ed)));
+    (void)d2;
+  }
+  ReadBack back = Read(s, kAlice, "wonder", event);
+  ASSERT_EQ(back.rc, 0u);
+  EXPECT_EQ(back.event.ImportanceLevel, 2);
+  EXPECT_TRUE(ItemIdxEqual(&back.event.LastWriter, &kAlice));
+  ASSERT_EQ(back.instances.size(), 2u);
+  EXPECT_EQ(back.instances[0].StartTime, kD1 + 30);
+  EXPECT_STREQ(back.instances[0].Location, "Room 2");
+  EXPECT_EQ(back.instances[1].StartTime, kD2);
+  EXPECT_EQ(back.instances[1].Duration, 45u);
+  const std::vector<std::pair<U32, U16>> atts = {{kD1 + 30, 300}, {kD2, 300}, {kD2, 302}};
+  EXPECT_EQ(back.attendances, atts);
+}
