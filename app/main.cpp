@@ -14,10 +14,49 @@
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CColorTable.h"
+#include "CDatabase.h"
+#include "CDatabaseHooks.h"
+#include "CEventEditor.h"
+#include "CEventEditorMgr.h"
+#include "VRX_DataView.h"
+#include "VRX_EditorUi.h"
 #include "Xmt.h"
+
+namespace {
+
+/* The start-up steps of the event editor: its registry. */
+class HvcalStartupHooks : public CAppStartupHooks {
+public:
+  CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
+};
+
+/* The window-less editors of the off-line replay. */
+class HvcalDatabaseHooks : public CDatabaseHooks {
+public:
+  VRX_Event_Editor *NewEventEditor() override { return new CEventEditor; }
+};
+
+/* The editor's notices to the data views. */
+class HvcalEditorUi : public VRX_EditorUi {
+public:
+  void NotifyEditingEvent(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &viewWorking,
+                          const OVIAPI_xItemId &viewCalendar, int editing) override
+  {
+    VRX_DataView::NotifyEditingEvent(event, viewWorking, viewCalendar, editing);
+  }
+};
+
+HvcalStartupHooks sStartupHooks;
+HvcalDatabaseHooks sDatabaseHooks;
+HvcalEditorUi sEditorUi;
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
+  CApplication::SetStartupHooks(&sStartupHooks);
+  CDatabase::SetHooks(&sDatabaseHooks);
+  VRX_SetEditorUi(&sEditorUi);
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

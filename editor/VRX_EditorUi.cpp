@@ -21,7 +21,10 @@ void VRX_EditorUi::OpenEventWindow(const VRX_EventWindowRequest &) {}
 void VRX_EditorUi::RaiseEventWindow(VRX_Event_Window *, const OVIAPI_xInstanceId &) {}
 void VRX_EditorUi::NotifyEditingEvent(const OVIAPI_xEvendId &, const OVIAPI_xItemId &, const OVIAPI_xItemId &, int) {}
 int VRX_EditorUi::SelectFile(int, const VRX_String &, const VRX_String *, VRX_String &) { return 0; }
-int VRX_EditorUi::AskYesNo(const VRX_String &) { return 0; }
+int VRX_EditorUi::AskYesNo(const VRX_String &question)
+{
+  return VRX_GetAppHooks().AskQuestion(VRX_AppHooks::kCurrentShell, question, kBlankTitle) == 0 ? 1 : 0;
+}
 void VRX_EditorUi::ShowError(const VRX_String &message)
 {
   VRX_GetAppHooks().DisplayError(VRX_AppHooks::kCurrentShell, message, kBlankTitle, 0);
