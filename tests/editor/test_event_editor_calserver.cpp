@@ -12,6 +12,7 @@
 #include <map>
 #include <thread>
 
+#include "CAttachment.h"
 #include "VRX_DataNotifier.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_SharedData.h"
@@ -276,4 +277,75 @@ TEST(EditorCalServer, ChangesToAnExistingMeetingReadBackInASecondSession)
   EXPECT_EQ(back.instances[1].Duration, 45u);
   const std::vector<std::pair<U32, U16>> atts = {{kD1 + 30, 300}, {kD2, 300}, {kD2, 302}};
   EXPECT_EQ(back.attendances, atts);
+}
+
+namespace {
+
+/* The user picks the path given; questions are answered Yes. */
+struct PickFile : VRX_EditorUi {
+  std::string path;
+  int asked = 0;
+  int SelectFile(int, const VRX_String &, const VRX_String *, VRX_String &out) override
+  {
+    out = path.c_str();
+    return 1;
+  }
+  int AskYesNo(const VRX_String &) override
+  {
+    asked++;
+    return 1;
+  }
+};
+
+}  // namespace
+
+TEST(EditorCalServer, AnAttachedFileIsUploadedWithTheMeetingSavedAndRemoved)
+{
+  ServerSession s;
+  NEED_SERVER(s);
+  PickFile ui;
+  ui.path = s.dir.File("minutes.txt");
+  std::ofstream(ui.path) << "Minutes of the last meeting\n";
+  VRX_SetEditorUi(&ui);
+  OVIAPI_xEvendId event;
+  {
+    auto ed = NewMeeting({kAlice, kBob}, UTCToLocal(kD1), 60, "Retro");
+    ASSERT_EQ(ed->AddAttachment(), 1);
+    EXPECT_EQ(ed->GetAttachmentState(), 1);
+    s.installed.calls.Clear();
+    ed->DoProcessOnServer();
+    const std::vector<std::string> expected = {"EventCreate", "Refresh event 0", "EvInstAttachReplace",
+                                               "Refresh event 1"};
+    EXPECT_EQ(s.installed.calls.calls, expected);
+    event = ed->GetEvent().xEventId;
+  }
+  EXPECT_EQ(s.installed.alerts.errors, 0);
+  for (auto &t : s.installed.alerts.texts) ADD_FAILURE() << t;
+  // The stand-in server keeps the file by instance (not in the event
+  // record): it is read back through the instance.
+  OVIAPI_xInstanceId open = {event, 1};
+  U32 size = 0;
+  VRX_GetEditorCalls().LorR_EvInstAttachSizeGet(open, size);
+  EXPECT_EQ(size, 28u);
+  CAttachment copy;
+  copy.AttachIdxSet(&open, 1);
+  ui.path = s.dir.File("copy.txt");
+  ASSERT_EQ(copy.SelectFilePut(), 1);
+  ASSERT_EQ(copy.Save(), 1);
+  std::ifstream in(ui.path);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "Minutes of the last meeting");
+  // removed in an editor, the server's file goes with the next write
+  CEventEditor ed;
+  ASSERT_EQ(ed.InitEventEditor(open, kAlice, kAlice, kAlice, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+  ed.DeleteAttachment();
+  s.installed.calls.Clear();
+  ed.DoProcessOnServer();
+  const std::vector<std::string> removed = {"EvInstAttachRemove", "Refresh event 1"};
+  EXPECT_EQ(s.installed.calls.calls, removed);
+  size = 99;
+  Failure gone = Catch([&] { VRX_GetEditorCalls().LorR_EvInstAttachSizeGet(open, size); });
+  EXPECT_TRUE(gone.thrown == 1003 || size == 0) << size;
+  VRX_SetEditorUi(nullptr);
 }
