@@ -186,6 +186,9 @@ void VRX_Event_Editor::ModifyTask(const OVIAPI_xEvInstAttId &attendance, OVIAPI_
       VRX_Except::ThrowServiceError(kModule, 370, kNoTaskRecords);
     VRX_EventTaskRec rec;
     Check(370, MV_ListGet(records, &id, &rec));
+    // The record owns its comment and attachment: the ones replaced go.
+    if (rec.mComment != comment) delete rec.mComment;
+    if (rec.mAttachment != attachment) delete rec.mAttachment;
     rec.mTask = task;
     rec.mComment = comment;
     rec.mAttachment = attachment;
