@@ -211,34 +211,14 @@ inline U32 TasksIn(HLIST array)
 
 /* A signed-in local store of node 12 (owner Lee) with Ada, Ben and a room;
 ** the time zone is UTC. */
-struct LocalAgenda {
+struct LocalAgenda : SignedIn {
   Installed installed;
-  Store store;
-  CMotifProfile profile{store.profilePath.c_str()};
-  TestDatabase db{&profile, store.data, store.index};
   LocalAgenda()
   {
-    db.HostConnectLocal(store.data.c_str(), store.index.c_str());
-    VRX_String node("12");
-    db.ConnectToNode(node);
-    db.Login(store.owner, "Secret");
-    std::string params = store.dir.File("OfflineParameters");
-    std::string zones = store.dir.File("OfflineTimeZones");
-    std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
-    std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
-                            "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
-    db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
-    db.BuildTimeZones();
+    BuildZones();
     AddItem(kAda, OVIAPI_ITEMTYPE_PERSON, "Ada", "");
     AddItem(kBen, OVIAPI_ITEMTYPE_PERSON, "Ben", "");
     AddItem(kRoom, OVIAPI_ITEMTYPE_RESOURCE, "", "Boardroom");
-  }
-  ~LocalAgenda()
-  {
-    try {
-      db.HostDisconnect();
-    } catch (...) {
-    }
   }
   void AddItem(OVIAPI_xItemId id, U16 type, const char *sur, const char *resource)
   {
