@@ -349,3 +349,38 @@ TEST(EditorCalServer, AnAttachedFileIsUploadedWithTheMeetingSavedAndRemoved)
   EXPECT_TRUE(gone.thrown == 1003 || size == 0) << size;
   VRX_SetEditorUi(nullptr);
 }
+
+TEST(EditorCalServer, OnAnOlderServerAnAddedDateIsACopyOfTheOpenedOne)
+{
+  ServerSession s;
+  NEED_SERVER(s);
+  OVIAPI_xEvendId event;
+  {
+    auto ed = NewMeeting({kAlice, kBob}, UTCToLocal(kD1), 60, "Weekly");
+    ed->DoProcessOnServer();
+    event = ed->GetEvent().xEventId;
+  }
+  s.db->SetServerVersion("A.02.59");
+  {
+    CEventEditor ed;
+    OVIAPI_xInstanceId open = {event, 1};
+    ASSERT_EQ(ed.InitEventEditor(open, kAlice, kAlice, kAlice, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+    AddDate(ed, kD2, 30, {kAlice, kCarol}, "Weekly");
+    s.installed.calls.Clear();
+    ed.DoProcessOnServer();
+    for (auto &t : s.installed.alerts.texts) ADD_FAILURE() << t;
+    // the copy brings Bob, who is removed; Carol is added afterwards
+    const std::vector<std::string> expected = {
+        "LorR_EvInstCreateCopy", "Refresh attendance 2", "EvInstAttDelete", "EvInstWrite", "EvInstSimpleTimeChg",
+        "Refresh instance 0",    "EvInstAttAdd",         "Refresh attendance 0"};
+    EXPECT_EQ(s.installed.calls.calls, expected);
+    EXPECT_FALSE(VRX_Event_Editor::IsTemporary(FirstInstance(ed)));
+  }
+  ReadBack back = Read(s, kAlice, "wonder", event);
+  ASSERT_EQ(back.rc, 0u);
+  ASSERT_EQ(back.instances.size(), 2u);
+  EXPECT_EQ(back.instances[1].StartTime, kD2);
+  EXPECT_EQ(back.instances[1].Duration, 30u);
+  const std::vector<std::pair<U32, U16>> atts = {{kD1, 300}, {kD1, 301}, {kD2, 300}, {kD2, 302}};
+  EXPECT_EQ(back.attendances, atts);
+}
