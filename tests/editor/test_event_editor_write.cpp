@@ -5,6 +5,8 @@
 ** is set before the event record is written. */
 #include "editor_fixture.h"
 
+#include <algorithm>
+
 #include "VRX_Attachment.h"
 
 namespace {
@@ -307,4 +309,46 @@ TEST(EditorWrite, RepliesAndViewsNeverWriteTheEventRecord)
   ed.DoProcessOnServer();
   const std::vector<std::string> expected = {"EvInstAttWrite", "Refresh attendance 1"};
   EXPECT_EQ(s.installed.calls.calls, expected);
+}
+
+TEST(EditorWrite, TheNewEventCarriesTheAttendeesOfMoreThanHalfItsDates)
+{
+  LocalAgenda s;
+  struct Case {
+    const char *name;
+    std::vector<std::vector<OVIAPI_xItemId>> dates;   // the attendees of each date
+    std::vector<OVIAPI_xItemId> expected;
+  } cases[] = {
+      {"everyone on every date", {{kLee, kAda}, {kLee, kAda}}, {kLee, kAda}},
+      {"two of four is not more than half", {{kAda}, {kAda}, {kBen}, {kBen}}, {}},
+      {"three of five is", {{kAda}, {kAda}, {kAda}, {kBen}, {kBen}}, {kAda}},
+      {"nobody over half: the one with most dates", {{kAda}, {kAda}, {kBen}, {kLee}, {kRoom}}, {kAda}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CEventEditor ed;
+    OVIAPI_xInstanceId none;
+    memset(&none, 0, sizeof none);
+    HLIST first = nullptr;
+    ItemListCreate(&first);
+    for (auto &w : c.dates[0]) MV_ListAddLast(first, &w, nullptr);
+    ASSERT_EQ(ed.InitEventEditor(none, kLee, kLee, kLee, eEventNew, 0, nullptr, kD1, 60, &first), 1);
+    MV_ListDestroy(&first);
+    for (size_t i = 1; i < c.dates.size(); i++) AddDate(ed, kD1 + (U32)i * 1440, 60, c.dates[i]);
+    HLIST items = nullptr;
+    ed.CreateListOfAttendeesId(items);
+    std::vector<OVIAPI_xItemId> got;
+    OVIAPI_xItemId id;
+    for (ERRCODE rc = MV_ListGetFirst(items, &id, nullptr); rc == 0; rc = MV_ListGetNext(items, &id, nullptr))
+      got.push_back(id);
+    MV_ListDestroy(&items);
+    if (c.expected.empty()) {
+      // two attendees on two dates each: the first of the counts list
+      ASSERT_EQ(got.size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(got.size(), c.expected.size());
+    for (auto &e : c.expected)
+      EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const OVIAPI_xItemId &g) { return ItemIdxEqual(&g, &e); }));
+  }
 }
