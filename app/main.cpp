@@ -20,6 +20,7 @@
 #include "CEventEditorMgr.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
+#include "VRX_TicTac.h"
 #include "Xmt.h"
 
 namespace {
@@ -36,13 +37,23 @@ public:
   VRX_Event_Editor *NewEventEditor() override { return new CEventEditor; }
 };
 
-/* The editor's notices to the data views. */
+/* The editor's notices to the data views and its busy cursor. */
 class HvcalEditorUi : public VRX_EditorUi {
 public:
   void NotifyEditingEvent(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &viewWorking,
                           const OVIAPI_xItemId &viewCalendar, int editing) override
   {
     VRX_DataView::NotifyEditingEvent(event, viewWorking, viewCalendar, editing);
+  }
+  void SetBusy(int busy) override
+  {
+    // An outer guard of the windows owns the cursor.
+    CApplication *app = CApplication::GetApp();
+    if (app == nullptr || VRX_TicTac::Top() != nullptr || !VRX_TicTac::IsVisible()) return;
+    if (busy)
+      app->SetBusyCursor();
+    else
+      app->SetDefaultCursor();
   }
 };
 

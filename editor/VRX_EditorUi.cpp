@@ -32,3 +32,16 @@ void VRX_EditorUi::ShowError(const VRX_String &message)
 void VRX_EditorUi::StartProgress(const VRX_String &) {}
 void VRX_EditorUi::SetProgress(U32) {}
 void VRX_EditorUi::StopProgress() {}
+void VRX_EditorUi::SetBusy(int) {}
+
+int VRX_EditorBusy::sDepth = 0;
+
+VRX_EditorBusy::VRX_EditorBusy()
+{
+  if (sDepth++ == 0) VRX_GetEditorUi().SetBusy(1);
+}
+
+VRX_EditorBusy::~VRX_EditorBusy()
+{
+  if (--sDepth == 0) VRX_GetEditorUi().SetBusy(0);
+}

@@ -57,6 +57,23 @@ public:
   virtual void StartProgress(const VRX_String &title);
   virtual void SetProgress(U32 percent);
   virtual void StopProgress();
+
+  // ---- the busy cursor ----
+  /* 1 shows the busy cursor, 0 the normal one (outermost guard only). */
+  virtual void SetBusy(int busy);
+};
+
+/* The busy cursor for the lifetime of the object; guards nest and only the
+** outermost one changes the cursor. Stack objects only. */
+class VRX_EditorBusy {
+public:
+  VRX_EditorBusy();
+  ~VRX_EditorBusy();
+  VRX_EditorBusy(const VRX_EditorBusy &) = delete;
+  VRX_EditorBusy &operator=(const VRX_EditorBusy &) = delete;
+
+private:
+  static int sDepth;   // live guards
 };
 
 /* Installs the object (null restores the default); the caller keeps it. */

@@ -9,6 +9,7 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_Database.h"
 #include "VRX_EditorCalls.h"
+#include "VRX_EditorUi.h"
 #include "VRX_Event_EditorScopes.h"
 #include "ovicmp.h"
 #include "oviapi2.h"
@@ -110,6 +111,7 @@ int VRX_Event_Editor::InitEventEditor(OVIAPI_xInstanceId &instance, OVIAPI_xItem
                                       EEventDialogMode mode, U16 eventClass, const VRX_String *title, U32 start,
                                       U32 duration, HLIST *attendees)
 {
+  VRX_EditorBusy busy;
   HLIST attendances = nullptr;
   VRX_AutoList guard(&attendances);
   try {
@@ -198,6 +200,7 @@ void VRX_Event_Editor::CreateListTimes(HLIST &instances)
 
 void VRX_Event_Editor::FlushEventEditor()
 {
+  VRX_EditorBusy busy;
   Wrap(100, [&] {
     HLIST *plain[] = {&mSelectedInstances, &mInstances, &mAddedInstances, &mDeletedInstances, &mModifiedInstances};
     for (HLIST *list : plain)

@@ -21,6 +21,7 @@
 
 #include "VRX_Attachment.h"
 #include "VRX_EditorCalls.h"
+#include "VRX_EditorUi.h"
 #include "VRX_Event_EditorScopes.h"
 #include "ovicmp.h"
 #include "oviapi2.h"
@@ -88,6 +89,7 @@ struct CreationSnapshot {
 
 void VRX_Event_Editor::DoProcessOnServer()
 {
+  VRX_EditorBusy busy;
   try {
     WriteStep(385, [&] {
       mNothingWritten = 0;

@@ -82,7 +82,9 @@ TEST(EditorRegistry, OneWindowPerEventAndViewingContext)
     r.Open(c.event, 2, c.owner2, c.working2, c.calendar2);
     EXPECT_EQ(r.windows.opened, c.windows);
     EXPECT_EQ(r.windows.raised, 2 - c.windows);
-    if (c.windows == 1) EXPECT_EQ(r.windows.raisedAt.InstId, 2) << "the second date is selected";
+    if (c.windows == 1) {
+      EXPECT_EQ(r.windows.raisedAt.InstId, 2) << "the second date is selected";
+    }
   }
 }
 

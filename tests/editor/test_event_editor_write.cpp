@@ -352,3 +352,21 @@ TEST(EditorWrite, TheNewEventCarriesTheAttendeesOfMoreThanHalfItsDates)
       EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const OVIAPI_xItemId &g) { return ItemIdxEqual(&g, &e); }));
   }
 }
+
+TEST(EditorWrite, TheBusyCursorIsShownOnceAroundLoadingAndWriting)
+{
+  LocalAgenda s;
+  struct Busy : VRX_EditorUi {
+    std::vector<int> changes;
+    void SetBusy(int busy) override { changes.push_back(busy); }
+  } ui;
+  VRX_SetEditorUi(&ui);
+  {
+    auto ed = NewMeeting({kLee, kAda}, kD1, 60);
+    AddDate(*ed, kD2, 60, {kLee});
+    ed->DoProcessOnServer();
+  }
+  VRX_SetEditorUi(nullptr);
+  // loading, writing and the release each once; the nested steps not
+  EXPECT_EQ(ui.changes, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+}
