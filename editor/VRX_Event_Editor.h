@@ -266,7 +266,7 @@ protected:
   std::vector<OVIAPI_xInstanceId> ScopeInstances(int scope);
   /* The working user's attendance of the instance; false when none. */
   bool WorkingAttendance(const OVIAPI_xInstanceId &instance, OVIAPI_EventAttendance &out);
-  void DestroyTaskArray(HLIST &array, long countLabel, long innerLabel, long arrayLabel);
+  void DestroyArrayOfLists(HLIST &array, long countLabel, long innerLabel, long arrayLabel);
   U32 ModeWord();
 
   VRX_Database *mDatabase;          // VRX_Database::sDB at construction

@@ -496,7 +496,7 @@ void VRX_Event_Editor::CreateListEventTaskRecArray(HLIST &instances)
   });
 }
 
-void VRX_Event_Editor::DestroyTaskArray(HLIST &array, long countLabel, long innerLabel, long arrayLabel)
+void VRX_Event_Editor::DestroyArrayOfLists(HLIST &array, long countLabel, long innerLabel, long arrayLabel)
 {
   if (!array) return;
   Count(countLabel, array);
@@ -509,7 +509,7 @@ void VRX_Event_Editor::DestroyTaskArray(HLIST &array, long countLabel, long inne
 
 void VRX_Event_Editor::DestroyListEventAttendArray()
 {
-  Wrap(130, [&] { DestroyTaskArray(mInstanceAttendances, 260, 270, 280); });
+  Wrap(130, [&] { DestroyArrayOfLists(mInstanceAttendances, 260, 270, 280); });
 }
 
 void VRX_Event_Editor::DestroyListEventTaskRecArray()
@@ -521,11 +521,11 @@ void VRX_Event_Editor::DestroyListEventTaskRecArray()
         delete t.second.mComment;
         delete t.second.mAttachment;
       }
-    DestroyTaskArray(mInstanceTasks, 350, 360, 370);
+    DestroyArrayOfLists(mInstanceTasks, 350, 360, 370);
   });
 }
 
-void VRX_Event_Editor::DestroyListAddEventTaskArray() { Wrap(160, [&] { DestroyTaskArray(mAddedTasks, 380, 390, 400); }); }
-void VRX_Event_Editor::DestroyListDelEventTaskArray() { Wrap(170, [&] { DestroyTaskArray(mDeletedTasks, 410, 661, 662); }); }
-void VRX_Event_Editor::DestroyListModEventTaskArray() { Wrap(180, [&] { DestroyTaskArray(mModifiedTasks, 663, 664, 665); }); }
-void VRX_Event_Editor::DestroyListUnLEventTaskArray() { Wrap(190, [&] { DestroyTaskArray(mUnlinkedTasks, 666, 667, 668); }); }
+void VRX_Event_Editor::DestroyListAddEventTaskArray() { Wrap(160, [&] { DestroyArrayOfLists(mAddedTasks, 380, 390, 400); }); }
+void VRX_Event_Editor::DestroyListDelEventTaskArray() { Wrap(170, [&] { DestroyArrayOfLists(mDeletedTasks, 410, 661, 662); }); }
+void VRX_Event_Editor::DestroyListModEventTaskArray() { Wrap(180, [&] { DestroyArrayOfLists(mModifiedTasks, 663, 664, 665); }); }
+void VRX_Event_Editor::DestroyListUnLEventTaskArray() { Wrap(190, [&] { DestroyArrayOfLists(mUnlinkedTasks, 666, 667, 668); }); }

@@ -252,6 +252,15 @@ inline std::unique_ptr<CEventEditor> NewMeeting(std::vector<OVIAPI_xItemId> who,
   return ed;
 }
 
+/* The event of a new meeting written by an editor that is gone again. */
+inline OVIAPI_xEvendId WrittenMeeting(std::vector<OVIAPI_xItemId> who, U32 localStart, U32 duration,
+                                      const char *title = "Planning")
+{
+  auto ed = NewMeeting(who, localStart, duration, title);
+  ed->DoProcessOnServer();
+  return ed->GetEvent().xEventId;
+}
+
 /* Adds one more date to an editor with the attendees. */
 inline OVIAPI_xInstanceId AddDate(VRX_Event_Editor &ed, U32 utcStart, U32 duration, std::vector<OVIAPI_xItemId> who,
                                   const char *title = "")

@@ -239,12 +239,7 @@ TEST(EditorCalServer, ChangesToAnExistingMeetingReadBackInASecondSession)
 {
   ServerSession s;
   NEED_SERVER(s);
-  OVIAPI_xEvendId event;
-  {
-    auto ed = NewMeeting({kAlice, kBob}, UTCToLocal(kD1), 60, "Standup");
-    ed->DoProcessOnServer();
-    event = ed->GetEvent().xEventId;
-  }
+  const OVIAPI_xEvendId event = WrittenMeeting({kAlice, kBob}, UTCToLocal(kD1), 60, "Standup");
   {
     CEventEditor ed;
     OVIAPI_xInstanceId open = {event, 1};
@@ -354,12 +349,7 @@ TEST(EditorCalServer, OnAnOlderServerAnAddedDateIsACopyOfTheOpenedOne)
 {
   ServerSession s;
   NEED_SERVER(s);
-  OVIAPI_xEvendId event;
-  {
-    auto ed = NewMeeting({kAlice, kBob}, UTCToLocal(kD1), 60, "Weekly");
-    ed->DoProcessOnServer();
-    event = ed->GetEvent().xEventId;
-  }
+  const OVIAPI_xEvendId event = WrittenMeeting({kAlice, kBob}, UTCToLocal(kD1), 60, "Weekly");
   s.db->SetServerVersion("A.02.59");
   {
     CEventEditor ed;

@@ -202,12 +202,7 @@ TEST(EditorLoad, ADailyNoteWithoutAReminderTypeHasNoLeadTime)
 TEST(EditorLoad, OpeningAnInstanceTheEventNoLongerHasFailsWithOneAlert)
 {
   LocalAgenda s;
-  OVIAPI_xEvendId event;
-  {
-    auto ed = NewMeeting({kLee}, kD1, 60);
-    ed->DoProcessOnServer();
-    event = ed->GetEvent().xEventId;
-  }
+  const OVIAPI_xEvendId event = WrittenMeeting({kLee}, kD1, 60);
   CEventEditor ed;
   OVIAPI_xInstanceId missing = {event, 9};
   s.installed.alerts.errors = 0;

@@ -177,12 +177,7 @@ TEST(EditorWrite, TheLastWriterIsSetBeforeTheEventRecordIsWritten)
     }
   } calls;
   VRX_SetEditorCalls(&calls);
-  OVIAPI_xEvendId event;
-  {
-    auto ed = NewMeeting({kLee}, kD1, 60);
-    ed->DoProcessOnServer();
-    event = ed->GetEvent().xEventId;
-  }
+  const OVIAPI_xEvendId event = WrittenMeeting({kLee}, kD1, 60);
   CEventEditor ed;
   OVIAPI_xInstanceId open = {event, 1};
   ASSERT_EQ(ed.InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
@@ -204,12 +199,7 @@ TEST(EditorWrite, AResendAfterAFailureSendsOnlyWhatIsStillPending)
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     LocalAgenda s;
-    OVIAPI_xEvendId event;
-    {
-      auto ed = NewMeeting({kLee}, kD1, 60);
-      ed->DoProcessOnServer();
-      event = ed->GetEvent().xEventId;
-    }
+    const OVIAPI_xEvendId event = WrittenMeeting({kLee}, kD1, 60);
     CEventEditor ed;
     OVIAPI_xInstanceId open = {event, 1};
     ASSERT_EQ(ed.InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
@@ -291,12 +281,7 @@ TEST(EditorWrite, ATaskAddedAndUnlinkedInTheSameEditorIsNeverSent)
 TEST(EditorWrite, RepliesAndViewsNeverWriteTheEventRecord)
 {
   LocalAgenda s;
-  OVIAPI_xEvendId event;
-  {
-    auto ed = NewMeeting({kLee, kAda}, kD1, 60);
-    ed->DoProcessOnServer();
-    event = ed->GetEvent().xEventId;
-  }
+  const OVIAPI_xEvendId event = WrittenMeeting({kLee, kAda}, kD1, 60);
   OVIAPI_xInstanceId open = {event, 1};
   CEventEditor ed;
   ASSERT_EQ(ed.InitEventEditor(open, kAda, kLee, kLee, eEventReply, 0, nullptr, 0, 0, nullptr), 1);
