@@ -355,3 +355,36 @@ TEST(EditorWrite, TheBusyCursorIsShownOnceAroundLoadingAndWriting)
   // loading, writing and the release each once; the nested steps not
   EXPECT_EQ(ui.changes, (std::vector<int>{1, 0, 1, 0, 1, 0}));
 }
+
+TEST(EditorWrite, EmptiedDetailsAreRemovedOnlyWhenThereWereAny)
+{
+  struct Case {
+    const char *name;
+    const char *stored;   // the details before, "" none
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"had details", "Old text", {"EvInstCommentRemove", "Refresh event 1"}},
+      {"had none", "", {"Refresh event 1"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalAgenda s;
+    OVIAPI_xEvendId event;
+    {
+      auto ed = NewMeeting({kLee}, kD1, 60);
+      ed->GetDetails() = c.stored;
+      ed->SetDetailsModified(1);
+      ed->DoProcessOnServer();
+      event = ed->GetEvent().xEventId;
+    }
+    CEventEditor ed;
+    OVIAPI_xInstanceId open = {event, 1};
+    ASSERT_EQ(ed.InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+    EXPECT_STREQ(ed.GetDetails().GetText(), c.stored);
+    ed.GetDetails() = "";
+    ed.SetDetailsModified(1);
+    s.installed.calls.Clear();
+    ed.DoProcessOnServer();
+    EXPECT_EQ(s.installed.calls.calls, c.expected);
+  }
+}
