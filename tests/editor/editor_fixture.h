@@ -1,4 +1,4 @@
-/* Shared pieces of the editor tests: a recorder of the editor's data-layer
+/* Shared helpers of the editor tests: a recorder of the editor's data-layer
 ** calls that can make one of them fail, a signed-in local store with a few
 ** people, and small builders of ids and records. */
 #ifndef HV_TESTS_EDITOR_FIXTURE_H
