@@ -39,6 +39,7 @@ public:
   unsigned short DoAdd(const VRX_String &text, void *data) override { return TComboBoxCore::DoAdd(text, data); }
   void DoDelete(unsigned short index) override { TComboBoxCore::DoDelete(index); }
 
+  using VRX_TPopupMenu<T>::Add;   // not the broadcaster's listener array
   using VRX_TPopupMenu<T>::GetData;
   using VRX_TPopupMenu<T>::SetData;
   using VRX_TPopupMenu<T>::GetString;

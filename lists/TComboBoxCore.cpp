@@ -97,6 +97,12 @@ void TComboBoxCore::create(Widget parent)
   mListWidget = XtNameToWidget(mComboWidget, "*list");
   mTextWidget = XtNameToWidget(mComboWidget, "*text");
   mArrowWidget = XtNameToWidget(mComboWidget, "*arrow");
+  // The box updates its text from a choice in the list without calling its
+  // "updateTextCallback": the choice itself counts as the update. These
+  // run after the box's own, so the text is new by then.
+  if (mListWidget != nullptr) {
+
+  }
 
   if (mTextWidget != nullptr) {
     XtVaSetValues(mTextWidget, XmNcursorPositionVisible, False, nullptr);

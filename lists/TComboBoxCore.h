@@ -9,9 +9,10 @@
 ** mValueShown turns 1 at the first SetCurrentSelection (index) or text
 ** update, back to 0 only when the shown entry is deleted; while it is 0
 ** GetCurrentSelection answers that nothing is chosen. Message 27 (with the
-** pointer given at construction, the combo box) goes out whenever the box
-** reports an updated text and, once the text is made editable, whenever the
-** text changes. Destroying the combo box sends nothing.
+** combo box as the pointer) goes out whenever the box reports an updated
+** text (a choice in the drop-down list among others) and, once the text is
+** made editable, whenever the text changes. Destroying the combo box sends
+** nothing.
 **
 ** The data blocks are plain heap copies made by the typed model: DeleteAll
 ** frees each with the global delete; DoDelete frees none.

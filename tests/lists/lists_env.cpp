@@ -36,7 +36,13 @@ struct Session {
       abort();
     }
     app.reset(new CApplication(xt->Shell(), xt->Context(), 0, nullptr));
+    // The clipboard's actions, which the text-field translations name.
+    static XtActionsRec clipboard[] = {{(char *)"ClipboardTextCut", NoAction},
+                                       {(char *)"ClipboardTextCopy", NoAction},
+                                       {(char *)"ClipboardTextPaste", NoAction}};
+    XtAppAddActions(xt->Context(), clipboard, XtNumber(clipboard));
   }
+  static void NoAction(Widget, XEvent *, String *, Cardinal *) {}
   ~Session()
   {
     app.reset();
