@@ -8,6 +8,7 @@
 
 #include "BxConverters.h"
 #include "CApplication.h"
+#include "ComponentDefaults.h"
 #include "CListUtils.h"
 #include "Xi.h"
 
@@ -16,20 +17,10 @@ namespace {
 const char kClass[] = "TComboBox";
 const char kModule[] = "TComboBox";
 
-const UIAppDefault kAppDefaults[] = {
-    {kClass, "", nullptr, "background", nullptr},
-    {kClass, "", nullptr, "fontList", nullptr},
-    {kClass, "", nullptr, "foreground", nullptr},
-    {kClass, "", nullptr, "highlightColor", nullptr},
-    {kClass, "text", nullptr, "background", nullptr},
-    {kClass, "text", nullptr, "fontList", nullptr},
-    {kClass, "text", nullptr, "foreground", nullptr},
-    {kClass, "arrow", nullptr, "background", nullptr},
-    {kClass, "arrow", nullptr, "foreground", nullptr},
-    {kClass, "list", nullptr, "background", nullptr},
-    {kClass, "list", nullptr, "fontList", nullptr},
-    {kClass, "list", nullptr, "foreground", nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr}};
+const ComponentResource kResources[] = {
+    {"", "background"},  {"", "fontList"},       {"", "foreground"},  {"", "highlightColor"},
+    {"text", "background"}, {"text", "fontList"}, {"text", "foreground"}, {"arrow", "background"},
+    {"arrow", "foreground"}, {"list", "background"}, {"list", "fontList"}, {"list", "foreground"}};
 
 const String kNoDefaultResources[] = {nullptr};
 
@@ -39,10 +30,7 @@ XtPointer AsArg(void *value) { return static_cast<XtPointer>(value); }
 
 UIAppDefault *TComboBoxCore::NewAppDefaultTable()
 {
-  const size_t n = sizeof kAppDefaults / sizeof kAppDefaults[0];
-  UIAppDefault *table = new UIAppDefault[n];
-  for (size_t i = 0; i < n; i++) table[i] = kAppDefaults[i];
-  return table;
+  return NewComponentDefaults(kClass, kResources, sizeof kResources / sizeof kResources[0]);
 }
 
 TComboBoxCore::TComboBoxCore(const char *name, Shared &shared)
@@ -361,29 +349,13 @@ unsigned short TComboBoxCore::GetInsertionPosition(const VRX_String &text, void 
 
 unsigned short TComboBoxCore::BinarySearch(const VRX_String &text, void *data) const
 {
-  unsigned short n = CountItems();
-  if (n == 0) return 0;
-  short low = 0, high = static_cast<short>(n - 1), mid = 0;
-  VRX_String entryText;
-  while (high >= low) {
-    mid = static_cast<short>((low + high) / 2);
-    int result;
-    if (mCompare != nullptr) {
-      void *entryData = nullptr;
-      DoGetData(static_cast<unsigned short>(mid), entryData);
-      result = mCompare(static_cast<char *>(data), static_cast<char *>(entryData), 0);
-    } else {
-      DoGetString(static_cast<unsigned short>(mid), entryText);
-      result = text.CompareNoCase(entryText.GetText());
-    }
-    if (result >= 0) {
-      low = static_cast<short>(mid + 1);
-      mid = low;
-    } else {
-      high = static_cast<short>(mid - 1);
-    }
-  }
-  return static_cast<unsigned short>(mid);
+  return ListSortedPosition(
+      CountItems(), text, data, mCompare, [this](unsigned short i, VRX_String &t) { DoGetString(i, t); },
+      [this](unsigned short i) {
+        void *d = nullptr;
+        DoGetData(i, d);
+        return d;
+      });
 }
 
 // ---- callbacks ------------------------------------------------------------------

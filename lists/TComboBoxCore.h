@@ -24,10 +24,11 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
+#include "ListSearch.h"
 #include "VRX_String.h"
 #include "VRX_TArray.h"
 
-typedef int (*TComboCompareProc)(char *, char *, unsigned long);
+typedef TListCompareProc TComboCompareProc;
 
 class TComboBoxCore : public BxUIComponent, public CBroadcaster {
 public:

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "CApplication.h"
+#include "ComponentDefaults.h"
 #include "CColorTable.h"
 #include "CIconTable.h"
 
@@ -17,31 +18,15 @@ const char kClass[] = "TIconListBox";
 const char kModule[] = "TIconListBox";
 
 /* The widget/resource pairs a resource file may set for the class. */
-const UIAppDefault kAppDefaults[] = {
-    {kClass, "", nullptr, "background", nullptr},
-    {kClass, "", nullptr, "foreground", nullptr},
-    {kClass, "grid", nullptr, "background", nullptr},
-    {kClass, "grid", nullptr, "fontList", nullptr},
-    {kClass, "grid", nullptr, "foreground", nullptr},
-    {kClass, "grid", nullptr, "highlightColor", nullptr},
-    {kClass, "grid", nullptr, "blankBackground", nullptr},
-    {kClass, "grid", nullptr, "cellDefaults", nullptr},
-    {kClass, "grid", nullptr, "cellBackground", nullptr},
-    {kClass, "grid", nullptr, "cellForeground", nullptr},
-    {kClass, "grid", nullptr, "cellFontList", nullptr},
-    {kClass, "grid", nullptr, "selectForeground", nullptr},
-    {kClass, "grid", nullptr, "selectBackground", nullptr},
-    {kClass, "text", nullptr, "fontList", nullptr},
-    {kClass, "text", nullptr, "background", nullptr},
-    {kClass, "text", nullptr, "foreground", nullptr},
-    {kClass, "text", nullptr, "highlightColor", nullptr},
-    {kClass, "vsb", nullptr, "troughColor", nullptr},
-    {kClass, "vsb", nullptr, "foreground", nullptr},
-    {kClass, "vsb", nullptr, "background", nullptr},
-    {kClass, "hsb", nullptr, "troughColor", nullptr},
-    {kClass, "hsb", nullptr, "foreground", nullptr},
-    {kClass, "hsb", nullptr, "background", nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr}};
+const ComponentResource kResources[] = {
+    {"", "background"},          {"", "foreground"},           {"grid", "background"},
+    {"grid", "fontList"},        {"grid", "foreground"},       {"grid", "highlightColor"},
+    {"grid", "blankBackground"}, {"grid", "cellDefaults"},     {"grid", "cellBackground"},
+    {"grid", "cellForeground"},  {"grid", "cellFontList"},     {"grid", "selectForeground"},
+    {"grid", "selectBackground"}, {"text", "fontList"},        {"text", "background"},
+    {"text", "foreground"},      {"text", "highlightColor"},   {"vsb", "troughColor"},
+    {"vsb", "foreground"},       {"vsb", "background"},        {"hsb", "troughColor"},
+    {"hsb", "foreground"},       {"hsb", "background"}};
 
 const String kNoDefaultResources[] = {nullptr};
 
@@ -49,10 +34,7 @@ const String kNoDefaultResources[] = {nullptr};
 
 UIAppDefault *TIconListBoxCore::NewAppDefaultTable()
 {
-  const size_t n = sizeof kAppDefaults / sizeof kAppDefaults[0];
-  UIAppDefault *table = new UIAppDefault[n];
-  for (size_t i = 0; i < n; i++) table[i] = kAppDefaults[i];
-  return table;
+  return NewComponentDefaults(kClass, kResources, sizeof kResources / sizeof kResources[0]);
 }
 
 TIconListBoxCore::TIconListBoxCore(const char *name, Shared &shared)
@@ -267,21 +249,20 @@ void TIconListBoxCore::SetData(unsigned short row, void *data)
   if (row < mRowData.GetSize()) mRowData[row] = data;
 }
 
-int TIconListBoxCore::CellArgs(int row, int column, int title, Arg *args) const
+bool TIconListBoxCore::ContentCell(int row, int column, XmLGridRow &r, XmLGridColumn &c) const
 {
-  unsigned char type = title ? XmHEADING : XmCONTENT;
-  XtSetArg(args[0], XmNrowPtr, XmLGridGetRow(mGrid, type, row));
-  XtSetArg(args[1], XmNcolumnPtr, XmLGridGetColumn(mGrid, XmCONTENT, column));
-  return 2;
+  if (mGrid == nullptr) return false;
+  r = XmLGridGetRow(mGrid, XmCONTENT, row);
+  c = XmLGridGetColumn(mGrid, XmCONTENT, column);
+  return r != nullptr && c != nullptr;
 }
 
 void TIconListBoxCore::GetCellString(int row, int column, VRX_String &text) const
 {
   text = "";
-  if (mGrid == nullptr) return;
-  XmLGridRow r = XmLGridGetRow(mGrid, XmCONTENT, row);
-  XmLGridColumn c = XmLGridGetColumn(mGrid, XmCONTENT, column);
-  if (r == nullptr || c == nullptr) return;
+  XmLGridRow r;
+  XmLGridColumn c;
+  if (!ContentCell(row, column, r, c)) return;
   XmString s = nullptr;
   XtVaGetValues(mGrid, XmNrowPtr, r, XmNcolumnPtr, c, XmNcellString, &s, nullptr);
   if (s != nullptr) {
@@ -309,10 +290,9 @@ void TIconListBoxCore::SetCellIcon(int row, int column, unsigned short iconId, i
 
 void TIconListBoxCore::GetCellIcon(int row, int column, unsigned short &iconId) const
 {
-  if (mGrid == nullptr) return;
-  XmLGridRow r = XmLGridGetRow(mGrid, XmCONTENT, row);
-  XmLGridColumn c = XmLGridGetColumn(mGrid, XmCONTENT, column);
-  if (r == nullptr || c == nullptr) return;
+  XmLGridRow r;
+  XmLGridColumn c;
+  if (!ContentCell(row, column, r, c)) return;
   XtPointer data = nullptr;
   XtVaGetValues(mGrid, XmNrowPtr, r, XmNcolumnPtr, c, XmNcellUserData, &data, nullptr);
   iconId = static_cast<unsigned short>(reinterpret_cast<unsigned long>(data));
@@ -329,30 +309,13 @@ unsigned short TIconListBoxCore::GetInsertionPosition(const VRX_String &text, vo
 
 unsigned short TIconListBoxCore::BinarySearch(const VRX_String &text, void *data) const
 {
-  unsigned short n = CountRows();
-  if (n == 0) return 0;
-  // Signed 16-bit positions: sorted lists hold at most 32767 rows.
-  short low = 0, high = static_cast<short>(n - 1), mid = 0;
-  VRX_String cell;
-  while (high >= low) {
-    mid = static_cast<short>((low + high) / 2);
-    int result;
-    if (mCompare != nullptr) {
-      void *rowData = nullptr;
-      GetData(static_cast<unsigned short>(mid), rowData);
-      result = mCompare(static_cast<char *>(data), static_cast<char *>(rowData), 0);
-    } else {
-      GetCellString(mid, mSortColumn, cell);
-      result = text.CompareNoCase(cell.GetText());
-    }
-    if (result >= 0) {
-      low = static_cast<short>(mid + 1);
-      mid = low;
-    } else {
-      high = static_cast<short>(mid - 1);
-    }
-  }
-  return static_cast<unsigned short>(mid);
+  return ListSortedPosition(
+      CountRows(), text, data, mCompare, [this](unsigned short i, VRX_String &t) { GetCellString(i, mSortColumn, t); },
+      [this](unsigned short i) {
+        void *d = nullptr;
+        GetData(i, d);
+        return d;
+      });
 }
 
 // ---- selection --------------------------------------------------------------

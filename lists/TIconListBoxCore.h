@@ -30,13 +30,12 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
+#include "ListSearch.h"
 #include "VRX_String.h"
 #include "VRX_TArray.h"
 #include "XmL.h"
 
 class CIconTable;
-
-typedef int (*TListCompareProc)(char *, char *, unsigned long);
 
 class TIconListBoxCore : public BxUIComponent, public CBroadcaster {
 public:
@@ -147,7 +146,8 @@ protected:
 
   void Broadcast(mID message) { BroadcastMessage(message, mMessageSource); }
   Pixel ColorPixel(unsigned short id) const;
-  int CellArgs(int row, int column, int title, Arg *args) const;
+  /* The row and column records of a content cell; false when there is none. */
+  bool ContentCell(int row, int column, XmLGridRow &r, XmLGridColumn &c) const;
 
   VRX_TArray<void *> mRowData;    // one data pointer per content row
   Widget mGrid;                   // the grid, also the base widget

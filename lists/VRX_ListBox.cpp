@@ -1,6 +1,8 @@
 /* VRX_ListBox: find, select and the kept selection over the primitives. */
 #include "VRX_ListBox.h"
 
+#include "ListSearch.h"
+
 #include <new>
 
 VRX_ListBox::VRX_ListBox(int multiSelect) : mMultiSelect(multiSelect), mSavedTop(0), mSaveDepth(0) {}
@@ -9,31 +11,12 @@ VRX_ListBox::~VRX_ListBox() {}
 
 int VRX_ListBox::Find(const VRX_String &text, unsigned short &row) const
 {
-  unsigned short n = CountItems();
-  VRX_String rowText;
-  for (unsigned short i = 0; i < n; i++) {
-    DoGetString(i, rowText);
-    if (rowText.CompareNoCase(text.GetText()) == 0) {
-      row = i;
-      return 1;
-    }
-  }
-  return 0;
+  return ListFindText(CountItems(), [this](unsigned short i, VRX_String &t) { DoGetString(i, t); }, text, 0, row);
 }
 
 int VRX_ListBox::FindPartial(const VRX_String &text, unsigned short &row) const
 {
-  unsigned short n = CountItems();
-  VRX_String rowText;
-  for (unsigned short i = 0; i < n; i++) {
-    DoGetString(i, rowText);
-    // As many characters of the given text as the row text has.
-    if (text.ComparePartialNoCase(rowText.GetText()) == 0) {
-      row = i;
-      return 1;
-    }
-  }
-  return 0;
+  return ListFindText(CountItems(), [this](unsigned short i, VRX_String &t) { DoGetString(i, t); }, text, 1, row);
 }
 
 int VRX_ListBox::HasSelection() const

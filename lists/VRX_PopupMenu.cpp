@@ -1,36 +1,20 @@
 /* VRX_PopupMenu: find, select and delete-all over the primitives. */
 #include "VRX_PopupMenu.h"
 
+#include "ListSearch.h"
+
 VRX_PopupMenu::VRX_PopupMenu() {}
 
 VRX_PopupMenu::~VRX_PopupMenu() {}
 
 int VRX_PopupMenu::Find(const VRX_String &text, unsigned short &entry) const
 {
-  unsigned short n = CountItems();
-  VRX_String entryText;
-  for (unsigned short i = 0; i < n; i++) {
-    DoGetString(i, entryText);
-    if (entryText.CompareNoCase(text.GetText()) == 0) {
-      entry = i;
-      return 1;
-    }
-  }
-  return 0;
+  return ListFindText(CountItems(), [this](unsigned short i, VRX_String &t) { DoGetString(i, t); }, text, 0, entry);
 }
 
 int VRX_PopupMenu::FindPartial(const VRX_String &text, unsigned short &entry) const
 {
-  unsigned short n = CountItems();
-  VRX_String entryText;
-  for (unsigned short i = 0; i < n; i++) {
-    DoGetString(i, entryText);
-    if (text.ComparePartialNoCase(entryText.GetText()) == 0) {
-      entry = i;
-      return 1;
-    }
-  }
-  return 0;
+  return ListFindText(CountItems(), [this](unsigned short i, VRX_String &t) { DoGetString(i, t); }, text, 1, entry);
 }
 
 void VRX_PopupMenu::SetString(unsigned short entry, const VRX_String &text) { DoSetString(entry, text); }

@@ -12,8 +12,7 @@
 #ifndef VRX_TLISTBOX_H
 #define VRX_TLISTBOX_H
 
-#include <new>
-
+#include "VRX_HeapCopy.h"
 #include "VRX_ListBox.h"
 
 template <class T>
@@ -54,7 +53,7 @@ public:
   {
     void *data = nullptr;
     DoGetData(row, data);
-    if (data != nullptr) value = *static_cast<const T *>(data);
+    VRX_ReadHeapCopy(data, value);
   }
   virtual void Set(unsigned short row, const VRX_String &text, const T &value)
   {
@@ -70,23 +69,11 @@ public:
   }
   virtual void Insert(unsigned short row, const VRX_String &text, const T &value)
   {
-    T *copy = Copy(value);
-    try {
-      DoInsert(row, text, copy);
-    } catch (...) {
-      delete copy;
-      throw;
-    }
+    VRX_StoreHeapCopy(value, [&](T *copy) { DoInsert(row, text, copy); });
   }
   virtual unsigned short Add(const VRX_String &text, const T &value)
   {
-    T *copy = Copy(value);
-    try {
-      return DoAdd(text, copy);
-    } catch (...) {
-      delete copy;
-      throw;
-    }
+    return VRX_StoreHeapCopy(value, [&](T *copy) { return DoAdd(text, copy); });
   }
   virtual void GetData(unsigned short row, void *&data) const { VRX_ListBox::GetData(row, data); }
   /* Replaces the row's pointer; the former copy is not freed. */
@@ -105,14 +92,6 @@ public:
       }
     }
     return 0;
-  }
-
-protected:
-  static T *Copy(const T &value)
-  {
-    T *copy = new (std::nothrow) T(value);
-    if (copy == nullptr) throw 1000;
-    return copy;
   }
 };
 

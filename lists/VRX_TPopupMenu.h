@@ -11,8 +11,7 @@
 #ifndef VRX_TPOPUPMENU_H
 #define VRX_TPOPUPMENU_H
 
-#include <new>
-
+#include "VRX_HeapCopy.h"
 #include "VRX_PopupMenu.h"
 
 template <class T>
@@ -33,23 +32,11 @@ public:
 
   void Insert(unsigned short entry, const VRX_String &text, const T &value)
   {
-    T *copy = Copy(value);
-    try {
-      DoInsert(entry, text, copy);
-    } catch (...) {
-      delete copy;
-      throw;
-    }
+    VRX_StoreHeapCopy(value, [&](T *copy) { DoInsert(entry, text, copy); });
   }
   unsigned short Add(const VRX_String &text, const T &value)
   {
-    T *copy = Copy(value);
-    try {
-      return DoAdd(text, copy);
-    } catch (...) {
-      delete copy;
-      throw;
-    }
+    return VRX_StoreHeapCopy(value, [&](T *copy) { return DoAdd(text, copy); });
   }
   void Get(unsigned short entry, VRX_String &text, T &value) const
   {
@@ -60,7 +47,7 @@ public:
   {
     void *data = nullptr;
     DoGetData(entry, data);
-    if (data != nullptr) value = *static_cast<const T *>(data);
+    VRX_ReadHeapCopy(data, value);
   }
   /* 1 and the first entry whose value compares equal to value; else 0. */
   int FindData(const T &value, unsigned short &entry) const
@@ -81,14 +68,6 @@ public:
     if (a < b) return -1;
     if (a == b) return 0;
     return 1;
-  }
-
-protected:
-  static T *Copy(const T &value)
-  {
-    T *copy = new (std::nothrow) T(value);
-    if (copy == nullptr) throw 1000;
-    return copy;
   }
 };
 

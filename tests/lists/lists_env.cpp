@@ -4,6 +4,7 @@
 #include "app/test_application_env.h"
 #include "lists_env.h"
 
+#include <Xm/Form.h>
 #include <X11/Shell.h>
 #include <X11/StringDefs.h>
 #include <X11/Xutil.h>
@@ -84,6 +85,11 @@ Widget NewShell(const char *name, int width, int height)
                                       height, XtNx, 0, XtNy, 0, nullptr);
   shells.push_back(shell);
   return shell;
+}
+
+Widget NewForm(const char *shellName, int width, int height)
+{
+  return XtVaCreateManagedWidget("form", xmFormWidgetClass, NewShell(shellName, width, height), nullptr);
 }
 
 void Flush()

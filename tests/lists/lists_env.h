@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CListener.h"
+#include "VRX_String.h"
 
 namespace listtest {
 
@@ -40,6 +41,24 @@ void ClickAt(Widget w, int x, int y, unsigned long delayMs = 0);
 /* Writes the window as $HV_SCREENSHOT_DIR/<name>.png when that is set;
 ** returns the path or "". */
 std::string Screenshot(Widget w, const char *name);
+
+typedef std::vector<mID> Messages;
+
+/* The texts of a list or option-menu model, in order. */
+template <class Model>
+std::vector<std::string> TextsOf(const Model &model)
+{
+  std::vector<std::string> out;
+  VRX_String text;
+  for (unsigned short i = 0; i < model.CountItems(); i++) {
+    model.GetString(i, text);
+    out.push_back(text.GetText());
+  }
+  return out;
+}
+
+/* A form filling a new top-level shell, destroyed with the shell. */
+Widget NewForm(const char *shellName, int width, int height);
 
 /* Records the messages of the broadcasters it listens to. */
 class Recorder : public CListener {

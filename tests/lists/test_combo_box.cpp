@@ -21,14 +21,12 @@ using namespace listtest;
 
 namespace {
 
-typedef std::vector<mID> Messages;
-
 class ComboTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    shell = NewShell("combo", 220, 60);
-    form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, nullptr);
+    form = NewForm("combo", 220, 60);
+    shell = XtParent(form);
     combo = new CU32ComboBox("combo_Period");
     combo->create(form);
     combo->manage();
@@ -49,16 +47,7 @@ protected:
     combo->GetValue(value);
     return value.GetText();
   }
-  std::vector<std::string> Texts()
-  {
-    std::vector<std::string> out;
-    VRX_String t;
-    for (unsigned short i = 0; i < combo->CountItems(); i++) {
-      combo->GetString(i, t);
-      out.push_back(t.GetText());
-    }
-    return out;
-  }
+  std::vector<std::string> Texts() { return TextsOf(*combo); }
   void Type(const char *text) { XmTextSetString(combo->GetTextWidget(), const_cast<char *>(text)); }
 
   Widget shell = nullptr, form = nullptr;

@@ -20,14 +20,12 @@ using namespace listtest;
 
 namespace {
 
-typedef std::vector<mID> Messages;
-
 class GridListTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    shell = NewShell("gridList", 240, 200);
-    form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, nullptr);
+    form = NewForm("gridList", 240, 200);
+    shell = XtParent(form);
     box = new TIconListBox<unsigned long>("list_Test");
     box->create(form);
     grid = box->GetGrid();
@@ -462,23 +460,22 @@ TEST_F(GridListTest, GreyedListUsesTheTitleColourForText)
   Columns({100});
   Rows({"a"});
   CColorTable *colours = CApplication::GetApp()->GetColorTable();
-  box->SetSensitive(0);
-  Pixel text = 0, selectFg = 0, selectBg = 0;
-  XtVaGetValues(grid, XmNrowPtr, XmLGridGetRow(grid, XmCONTENT, 0), XmNcolumnPtr,
-                XmLGridGetColumn(grid, XmCONTENT, 0), XmNcellForeground, &text, nullptr);
-  XtVaGetValues(grid, XmNselectForeground, &selectFg, XmNselectBackground, &selectBg, nullptr);
-  EXPECT_EQ(text, colours->CColorToPixel(15));
-  EXPECT_EQ(selectFg, colours->CColorToPixel(15));
-  EXPECT_EQ(selectBg, colours->CColorToPixel(14));
-  EXPECT_FALSE(XtIsSensitive(grid));
-  box->SetSensitive(1);
-  XtVaGetValues(grid, XmNrowPtr, XmLGridGetRow(grid, XmCONTENT, 0), XmNcolumnPtr,
-                XmLGridGetColumn(grid, XmCONTENT, 0), XmNcellForeground, &text, nullptr);
-  XtVaGetValues(grid, XmNselectForeground, &selectFg, XmNselectBackground, &selectBg, nullptr);
-  EXPECT_EQ(text, colours->CColorToPixel(4));
-  EXPECT_EQ(selectFg, colours->CColorToPixel(14));
-  EXPECT_EQ(selectBg, colours->CColorToPixel(4));
-  EXPECT_TRUE(XtIsSensitive(grid));
+  // Colour ids of the text, the selected text and the selected background.
+  struct Look {
+    int sensitive;
+    unsigned short text, selectText, selectBack;
+  };
+  for (const Look &look : {Look{0, 15, 15, 14}, Look{1, 4, 14, 4}}) {
+    box->SetSensitive(look.sensitive);
+    Pixel text = 0, selectFg = 0, selectBg = 0;
+    XtVaGetValues(grid, XmNrowPtr, XmLGridGetRow(grid, XmCONTENT, 0), XmNcolumnPtr,
+                  XmLGridGetColumn(grid, XmCONTENT, 0), XmNcellForeground, &text, nullptr);
+    XtVaGetValues(grid, XmNselectForeground, &selectFg, XmNselectBackground, &selectBg, nullptr);
+    EXPECT_EQ(text, colours->CColorToPixel(look.text));
+    EXPECT_EQ(selectFg, colours->CColorToPixel(look.selectText));
+    EXPECT_EQ(selectBg, colours->CColorToPixel(look.selectBack));
+    EXPECT_EQ(XtIsSensitive(grid) != 0, look.sensitive != 0);
+  }
 }
 
 TEST_F(GridListTest, FocusIsTheGridsOrItsChildren)

@@ -19,8 +19,6 @@ using namespace listtest;
 
 namespace {
 
-typedef std::vector<mID> Messages;
-
 class ListBoxTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -34,16 +32,7 @@ protected:
   }
   void TearDown() override { delete list; }
 
-  std::vector<std::string> Texts()
-  {
-    std::vector<std::string> out;
-    VRX_String t;
-    for (unsigned short i = 0; i < list->CountItems(); i++) {
-      list->GetString(i, t);
-      out.push_back(t.GetText());
-    }
-    return out;
-  }
+  std::vector<std::string> Texts() { return TextsOf(*list); }
   void Fill(int n)
   {
     for (int i = 0; i < n; i++) list->Add(("row " + std::to_string(i)).c_str(), static_cast<unsigned long>(i));
