@@ -9,7 +9,9 @@
 #include <X11/StringDefs.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#ifdef HV_HAVE_PNG
 #include <png.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +149,11 @@ std::string Screenshot(Widget w, const char *name)
 {
   const char *dir = getenv("HV_SCREENSHOT_DIR");
   if (dir == nullptr || *dir == '\0') return "";
+#ifndef HV_HAVE_PNG
+  (void)w;
+  fprintf(stderr, "no picture of %s: built without libpng\n", name);
+  return "";
+#else
   Flush();
   XWindowAttributes at;
   if (!XGetWindowAttributes(Dpy(), XtWindow(w), &at)) return "";
@@ -181,6 +188,7 @@ std::string Screenshot(Widget w, const char *name)
   fclose(f);
   XDestroyImage(image);
   return path;
+#endif
 }
 
 }  // namespace listtest

@@ -307,6 +307,7 @@ TEST_F(ComboTest, UserChoosesFromTheDropDownList)
     XWindowAttributes at;
     return XGetWindowAttributes(XtDisplay(list), XtWindow(list), &at) && at.map_state == IsViewable;
   }));
+  Screenshot(XtParent(XtParent(list)), "combo_dropdown");
   Position x = 0, y = 0;
   Dimension iw = 0, ih = 0;
   ASSERT_TRUE(XmListPosToBounds(list, 3, &x, &y, &iw, &ih));
@@ -316,6 +317,7 @@ TEST_F(ComboTest, UserChoosesFromTheDropDownList)
   EXPECT_EQ(recorder.messages, Messages{27});
   EXPECT_EQ(recorder.params[0], static_cast<void *>(combo));
   EXPECT_EQ(Shown(), "Month");
+  Screenshot(shell, "combo_chosen");
   unsigned short index = 0;
   EXPECT_EQ(combo->GetCurrentSelection(index), 1);
   EXPECT_EQ(index, 2);
