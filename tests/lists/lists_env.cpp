@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+// The records before the X headers, which define Status.
+#include "app/test_application_env.h"
+#include "lists_env.h"
+
+#include <Xm/Form.h>
+#include <X11/Shell.h>
+#include <X11/StringDefs.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#ifdef HV_HAVE_PNG
+#include <png.h>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace listtest {
+
+namespace {
+
+struct Session {
+  PrivateXvfb server;
+  std::unique_ptr<XtSession> xt;
+  std::unique_ptr<CApplication> app;
+
+  Session()
+  {
+    if (server.Name().empty()) {
+      fprintf(stderr, "cannot start Xvfb\n");
+      abort();
+    }
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    xt.reset(new XtSession(CApplication::FallbackResources()));
+    if (xt->Shell() == nullptr) {
+      fprintf(stderr, "cannot open %s\n", server.Name().c_str());
+      abort();
+    }
+    app.reset(new CApplication(xt->Shell(), xt->Context(), 0, nullptr));
+    // The clipboard's actions, which the text-field translations name.
+    static XtActionsRec clipboard[] = {{(char *)"ClipboardTextCut", NoAction},
+                                       {(char *)"ClipboardTextCopy", NoAction},
+                                       {(char *)"ClipboardTextPaste", NoAction}};
+    XtAppAddActions(xt->Context(), clipboard, XtNumber(clipboard));
+  }
+  static void NoAction(Widget, XEvent *, String *, Cardinal *) {}
+  ~Session()
+  {
+    app.reset();
+    xt.reset();
+  }
+};
+
+std::vector<Widget> shells;
+
+class Cleanup : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo &) override
+  {
+    for (Widget s : shells) XtDestroyWidget(s);
+    shells.clear();
+    Flush();
+  }
+};
+
+Session &S()
+{
+  static Session session;   // made on first use, ended at exit
+  static bool cleaning = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Cleanup);
+    return true;
+  }();
+  (void)cleaning;
+  return session;
+}
+
+}  // namespace
+
+XtAppContext App() { return S().xt->Context(); }
+Display *Dpy() { return S().xt->GetDisplay(); }
+Widget AppShell() { return S().xt->Shell(); }
+
+Widget NewShell(const char *name, int width, int height)
+{
+  Widget shell = XtVaCreatePopupShell(name, topLevelShellWidgetClass, AppShell(), XtNwidth, width, XtNheight,
+                                      height, XtNx, 0, XtNy, 0, nullptr);
+  shells.push_back(shell);
+  return shell;
+}
+
+Widget NewForm(const char *shellName, int width, int height)
+{
+  return XtVaCreateManagedWidget("form", xmFormWidgetClass, NewShell(shellName, width, height), nullptr);
+}
+
+void Flush()
+{
+  Display *dpy = Dpy();
+  for (int round = 0; round < 50; round++) {
+    XSync(dpy, False);
+    bool any = false;
+    while (XtAppPending(App())) {
+      XtAppProcessEvent(App(), XtIMAll);
+      any = true;
+    }
+    if (!any) break;
+  }
+}
+
+bool RunUntil(const std::function<bool()> &done) { return S().xt->ProcessUntil(done); }
+
+void Show(Widget shell)
+{
+  XtRealizeWidget(shell);
+  XtPopup(shell, XtGrabNone);
+  RunUntil([shell] {
+    XWindowAttributes at;
+    return XGetWindowAttributes(Dpy(), XtWindow(shell), &at) && at.map_state == IsViewable;
+  });
+  Flush();
+}
+
+void PointerTo(Widget w, int x, int y)
+{
+  Display *dpy = Dpy();
+  int rx = 0, ry = 0;
+  Window child;
+  XTranslateCoordinates(dpy, XtWindow(w), DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
+  Flush();
+}
+
+void ClickHere(unsigned button, unsigned long delayMs)
+{
+  Display *dpy = Dpy();
+  XTestFakeButtonEvent(dpy, button, True, delayMs);
+  XTestFakeButtonEvent(dpy, button, False, 0);
+  Flush();
+}
+
+void ClickAt(Widget w, int x, int y, unsigned long delayMs)
+{
+  PointerTo(w, x, y);
+  ClickHere(1, delayMs);
+}
+
+std::string Screenshot(Widget w, const char *name)
+{
+  const char *dir = getenv("HV_SCREENSHOT_DIR");
+  if (dir == nullptr || *dir == '\0') return "";
+#ifndef HV_HAVE_PNG
+  (void)w;
+  fprintf(stderr, "no picture of %s: built without libpng\n", name);
+  return "";
+#else
+  Flush();
+  XWindowAttributes at;
+  if (!XGetWindowAttributes(Dpy(), XtWindow(w), &at)) return "";
+  XImage *image = XGetImage(Dpy(), XtWindow(w), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
+  if (image == nullptr) return "";
+  std::string path = std::string(dir) + "/" + name + ".png";
+  FILE *f = fopen(path.c_str(), "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (f == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+    if (png != nullptr) png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (f != nullptr) fclose(f);
+    XDestroyImage(image);
+    return "";
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, at.width, at.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(static_cast<size_t>(at.width) * 3);
+  for (int y = 0; y < at.height; y++) {
+    for (int x = 0; x < at.width; x++) {
+      unsigned long p = XGetPixel(image, x, y);
+      row[x * 3] = static_cast<png_byte>((p & image->red_mask) >> 16);
+      row[x * 3 + 1] = static_cast<png_byte>((p & image->green_mask) >> 8);
+      row[x * 3 + 2] = static_cast<png_byte>(p & image->blue_mask);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  fclose(f);
+  XDestroyImage(image);
+  return path;
+#endif
+}
+
+}  // namespace listtest
