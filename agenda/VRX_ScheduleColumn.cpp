@@ -24,7 +24,8 @@ VRX_ScheduleColumn::VRX_ScheduleColumn(VRX_Column &column, VRX_TimeTransform &tr
                                        U32 dayOffset, U16 minSlotWidth)
     : mColumn(column), mTransform(transform), mRowEntryCount(0), mMinSlotWidth(minSlotWidth), mItemId(item),
       mDayOffset(dayOffset), mMasterChanged(1), mRowsChanged(1), mRecalcPass(0), mOverflow(0), mDateValid(0),
-      mFirstStart(0), mLatestEnd(0), mBoundedRows(0)
+      mFirstStart(0), mLatestEnd(0), mBoundedRows(0), mRestarts(0),
+      mRestartBound(kMaxRestarts)
 {
   MV_DATE date;
   Check(120, LocalTimeToDate(GetStartTime(), date));

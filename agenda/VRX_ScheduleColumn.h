@@ -135,6 +135,10 @@ public:
   int IsOverflow() const { return mOverflow; }
   /* Rows whose placement hit the restart bound since the column was made. */
   U32 GetBoundedRows() const { return mBoundedRows; }
+  /* Row restarts of the placement since the column was made. */
+  U32 GetRestarts() const { return mRestarts; }
+  /* Restarts allowed per entry of a row (kMaxRestarts at first). */
+  void SetRestartBound(U16 perEntry) { mRestartBound = perEntry; }
 
   /* The end of the entry's layout span: at least one minute after its start. */
   static U32 LayoutEnd(const VRX_EventRect *rect);
@@ -168,6 +172,8 @@ private:
   U32 mFirstStart;                // first rectangle's start - column start (0 when empty)
   U32 mLatestEnd;                 // greatest end - column start (0 when empty)
   U32 mBoundedRows;               // rows laid out by the fallback after the bound
+  U32 mRestarts;                  // row restarts of the placement
+  U16 mRestartBound;              // restarts allowed per entry of a row
 };
 
 #endif

@@ -274,10 +274,11 @@ void VRX_ScheduleColumn::CalcEventsFlaggedLeftAndRight()
   for (U32 r = 0; r < mRows.size(); r++) {
     const RectList &row = mRows[r];
     mRecalcPass = 0;
-    const size_t bound = kMaxRestarts * (row.size() + 1);
+    const size_t bound = (size_t)mRestartBound * (row.size() + 1);
     size_t restarts = 0;
     for (size_t i = 0; i < row.size();) {
       if (CalcEventLeftAndRight(row[i], (U16)r) == 1) {
+        mRestarts++;
         if (++restarts > bound) {
           PlaceRemaining((U16)r);
           mBoundedRows++;
