@@ -207,9 +207,10 @@ void VRX_ScheduleColumn::AddModification(VRX_Event *event, U32 start, U32 opcode
     Insert(rect, 0);
     return;
   }
-  if (!(opcode & (1 | 4)))
+  // Modified (or a detail of it, or added again): the rectangle moved here,
+  // the one placed, or a new one.
+  if (!rect && !(opcode & (1 | 4 | 0x9c20)))
     return;
-  // Modified, or added again: the rectangle moved here, the one placed, or a new one.
   if (!rect)
     rect = FindEvent(event);
   if (!rect) {
