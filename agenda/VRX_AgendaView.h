@@ -123,6 +123,10 @@ public:
   void FindValidSecurityType(U32 &level) const;
   bool CheckResourceConflicts(VRX_XItemMap &attendees, U32 localStart, U32 duration, VRX_Event *event);
 
+  /* The server is A.02.53 or later; the local store (no version) counts
+  ** as such, as in the item cache. */
+  static bool IsServerAtLeast253(VRX_Database &db);
+
   // ---- state ----
   void CacheCalPrefs();
   static void ValidateTimePrefs(U32 &start, U32 &end);

@@ -88,6 +88,13 @@ bool VRX_AgendaView::IsDirectlyEditable(VRX_EventRect *rect, VRX_ScheduleColumn 
 
 // ---- conditions ----
 
+bool VRX_AgendaView::IsServerAtLeast253(VRX_Database &db)
+{
+  if (db.GetServerVersion().GetSize() == 0)
+    return !db.IsOnline();
+  return db.ServerVersionIsAtLeast253() != 0;
+}
+
 bool VRX_AgendaView::MailEnabled(S32 preference) const
 {
   return mAgendaFrame.GetDatabase().mMailEnabled && preference;
@@ -141,7 +148,7 @@ void VRX_AgendaView::UploadEventAdded(U32 start, U32 duration, const VRX_String 
   busy.Start();
   VRX_Database &db = mAgendaFrame.GetDatabase();
   VRX_SharedData *cache = mAgendaFrame.GetSharedData();
-  const bool at253 = db.ServerVersionIsAtLeast253() != 0;
+  const bool at253 = IsServerAtLeast253(db);
 
   OwnedList times;
   Check(200, TimePlaceListCreate(&times.list));
