@@ -65,12 +65,10 @@ void VRX_EventRect::SetEventRect(VRX_Event *event, VRD_EVENTPERMS permissions, U
   mStart = start;
   mDuration = duration;
   mPermissions = permissions;
-  if (!event)
+  if (!event) {
     mDirectlyEditable = 1;
-  else
-    mDirectlyEditable = permissions >= VRD_PERM_MODIFY && IsValidLocalTime(start) && IsValidLocalTime(start + duration);
-  if (!event)
     return;
+  }
   OVIAPI_Event record;
   OVIAPI_EventInstance instance;
   event->Get(&record, &instance, nullptr);
@@ -82,6 +80,10 @@ void VRX_EventRect::SetEventRect(VRX_Event *event, VRD_EVENTPERMS permissions, U
     mStart = UTCToLocal(instance.StartTime);
   mLocation = instance.Location;
   mDuration = instance.Duration;
+  // Judged on the times the rectangle ends up with: a start of 0 asks for
+  // the instance's and is no date of its own.
+  mDirectlyEditable =
+      permissions >= VRD_PERM_MODIFY && IsValidLocalTime(mStart) && IsValidLocalTime(mStart + mDuration);
 }
 
 U16 VRX_EventRect::GetEventColor(const VRX_EventRect *rect, S32 colorCode, const OVIAPI_xItemId &item)

@@ -47,7 +47,8 @@ public:
   void UpdateEvent(VRX_Event *event, VRD_EVENTPERMS permissions, U32 start);
   /* Holds the event (dropping the one held), takes its texts, start (when
   ** start is 0) and duration from the cache, and works out whether the
-  ** entry can be edited in place. */
+  ** entry can be edited in place: without an event always, else with
+  ** permission 4 and a start and end that are supported dates. */
   void SetEventRect(VRX_Event *event, VRD_EVENTPERMS permissions, U32 start, U32 duration);
 
   bool IsTimeOnlyViewable() const { return mEvent && mPermissions == VRD_PERM_TIME_ONLY; }

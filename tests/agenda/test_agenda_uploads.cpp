@@ -189,6 +189,9 @@ TEST_P(Uploads, AttendeesAreOfferedMailOnlyAfterTheWrite)
   VRX_XEvInstSet set;
   set.Add(OVIAPI_xInstanceId{id, 1});
   v.UploadEventDeleted(r, set);
+  if (std::string(GetParam()) == "calserver") {
+    ASSERT_TRUE(Db().mMailEnabled);
+  }
   if (!Db().mMailEnabled) {
     EXPECT_TRUE(v.mails.empty());   // the store offers no mail
     return;
