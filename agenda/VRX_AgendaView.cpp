@@ -431,11 +431,11 @@ bool VRX_AgendaView::SetDateFromFrame()
 bool VRX_AgendaView::RefreshAgendaView(int force)
 {
   if (mSkipNextRefresh) {
-    // Only what Initialise has just shown is skipped: a new date of the
-    // frame is never lost.
+    // Only what Initialise has just shown is skipped: a forced reload or a
+    // new date of the frame is never lost.
     mSkipNextRefresh = 0;
     U32 t = 0;
-    if (DateToLocalTime(mAgendaFrame.GetDateRangeStart(), t) != MV_OK || t == mRangeStart)
+    if (!force && (DateToLocalTime(mAgendaFrame.GetDateRangeStart(), t) != MV_OK || t == mRangeStart))
       return false;
   }
   bool changed = SetDateFromFrame();

@@ -65,6 +65,9 @@ public:
   virtual bool RefreshAgendaView(int force);
   virtual void AddDownloadedToMasterLists();
   virtual void AddModificationsToMasterLists();
+  /* A class that changes how columns are made and freed calls
+  ** DeleteAllSchedColumns in its destructor: this destructor frees what is
+  ** left with the plain delete. */
   virtual VRX_ScheduleColumn *NewSchedColumn(VRX_Column &column, VRX_TimeTransform &transform,
                                              const OVIAPI_xItemId &item, U32 dayOffset, U16 minSlotWidth);
   virtual void FreeSchedColumn(VRX_ScheduleColumn *column);

@@ -55,7 +55,9 @@ public:
   VRX_ScheduleColumn(const VRX_ScheduleColumn &) = delete;
   VRX_ScheduleColumn &operator=(const VRX_ScheduleColumn &) = delete;
 
-  /* Null when memory is short. */
+  /* Null when memory is short. A class that changes how rectangles are
+  ** made and freed empties the column (ClearAllEvents) in its destructor:
+  ** this destructor frees what is left with the plain delete. */
   virtual VRX_EventRect *NewEventRect(U32 start, U32 duration, const VRX_String &title);
   virtual VRX_EventRect *NewEventRect(VRX_Event *event, VRD_EVENTPERMS permissions, U32 start);
   virtual void FreeEventRect(VRX_EventRect *rect);

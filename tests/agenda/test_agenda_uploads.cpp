@@ -332,6 +332,15 @@ TEST_P(Uploads, DraggedOutEntriesAreTheGridsOwnUntilUploaded)
   VRX_EventRect *r = Only(v);
   ASSERT_NE(nullptr, r);
   EXPECT_TRUE(v.IsDirectlyEditable(r, v.GetSchedColumn(0)));
+  struct EditorOpen : VRX_AgendaServices {
+    bool IsEventEditorOpen(const OVIAPI_xEvendId &, const OVIAPI_xItemId &, const OVIAPI_xItemId &,
+                           const OVIAPI_xItemId &) override
+    {
+      return true;
+    }
+  } open;
+  VRX_SetAgendaServices(&open);
+  EXPECT_FALSE(v.IsDirectlyEditable(r, v.GetSchedColumn(0)));   // its event window is open
 }
 
 TEST_P(Uploads, AMoveToTheNextDayTakesTheSameRectangleToItsColumn)

@@ -79,12 +79,21 @@ TEST_F(AgendaView, TheFirstRefreshAfterInitialiseDoesNothing)
 {
   DayFrame &f = Day();
   TestDayView &v = *f.view;
-  Meeting("later", kDay + 600, 60);
-  EXPECT_FALSE(v.RefreshAgendaView(1));
+  OVIAPI_xEvendId id = Meeting("later", kDay + 600, 60);
+  ASSERT_EQ(0u, s.db.GetSharedData()->Refresh(&id, 0));   // pending, not yet told
+  EXPECT_FALSE(v.RefreshAgendaView(0));
   EXPECT_EQ("", Titles(v.GetSchedColumn(0)));
-  f.Download(0);
-  v.RefreshAgendaView(1);
+  EXPECT_FALSE(v.RefreshAgendaView(0));
   EXPECT_EQ("later", Titles(v.GetSchedColumn(0)));
+}
+
+TEST_F(AgendaView, AForcedRefreshRightAfterInitialiseReloads)
+{
+  DayFrame &f = Day();
+  Meeting("later", kDay + 600, 60);
+  f.Download(0);
+  f.view->RefreshAgendaView(1);
+  EXPECT_EQ("later", Titles(f.view->GetSchedColumn(0)));
 }
 
 TEST_F(AgendaView, ANewDateRightAfterInitialiseIsShown)
@@ -238,6 +247,21 @@ TEST_F(AgendaView, ARowSizeChangeRebuildsTheRows)
   EXPECT_EQ(360, r->GetBounds().GetTop());   // 9:00 in rows of 15 minutes
   EXPECT_EQ(1 + 4, r->GetListCount());
   EXPECT_EQ(v.GetTransform().TimeToPixel(kDay + 480, 1), v.scroll);
+}
+
+TEST_F(AgendaView, ADayStartChangeScrollsAndAGlobalRefreshReloads)
+{
+  Meeting("m", kDay + 540, 60);
+  DayFrame &f = Day();
+  TestDayView &v = *f.view;
+  VRX_CAL_PREFS p = *VRX_CalPrefs::Get();
+  p.StartDay = 420;
+  VRX_CalPrefs::Update(s.db, p);
+  EXPECT_EQ(420u, v.GetVisibleDayStart());
+  EXPECT_EQ(v.GetTransform().TimeToPixel(kDay + 420, 1), v.scroll);
+  Meeting("written elsewhere", kDay + 700, 30);
+  ASSERT_EQ(0u, s.db.GetSharedData()->GlobalRefresh());
+  EXPECT_EQ("m,written elsewhere", Titles(v.GetSchedColumn(0)));
 }
 
 TEST_F(AgendaView, FindingAnEntryMovesTheDayFrameToIt)
