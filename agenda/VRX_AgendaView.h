@@ -19,7 +19,8 @@
 ** FAILURES
 **   Module "VRX_AgendaView": label 100 a frame date that cannot be
 **   converted; 200, 210 the instance list of a new meeting; 220, 230 its
-**   attendees; 300 the conflict download: recorded and thrown as 1003.
+**   attendees; 240 the cache's refresh after an upload, 250 its notice to
+**   the views; 300 the conflict download: recorded and thrown as 1003.
 **   Allocations throw 1000. Data-layer calls raise their own errors.
 */
 #ifndef VRX_AGENDAVIEW_H

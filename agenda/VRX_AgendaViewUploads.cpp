@@ -45,12 +45,6 @@ void CopyTitle(char *to, const VRX_String &title)
   strncpy(to, title.GetText(), kTitleLength);
   to[kTitleLength] = 0;
 }
-
-void CheckCache(long label, ERRCODE rc)
-{
-  if (rc != MV_OK)
-    VRX_Except::ThrowServiceError(kModule, label, rc);
-}
 }
 
 // ---- the grid's own rectangles ----
@@ -217,8 +211,8 @@ void VRX_AgendaView::UploadEventAdded(U32 start, U32 duration, const VRX_String 
     }
   }
   if (cache) {
-    CheckCache(240, cache->Refresh(&eventId, 0));
-    CheckCache(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
+    Check(240, cache->Refresh(&eventId, 0));
+    Check(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
   }
 }
 
@@ -242,7 +236,7 @@ void VRX_AgendaView::UploadEventDeleted(VRX_EventRect *rect, VRX_XEvInstSet &ins
   if (notify && MailEnabled(VRX_CalPrefs::Get()->MailOnDelete))
     MailAttendees(1, classCode, instances);
   if (VRX_SharedData *cache = mAgendaFrame.GetSharedData())
-    CheckCache(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
+    Check(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
 }
 
 void VRX_AgendaView::UploadEventTitleChanged(VRX_Event *event, const VRX_String &title)
@@ -265,19 +259,19 @@ void VRX_AgendaView::UploadEventTitleChanged(VRX_Event *event, const VRX_String 
     CopyTitle(instance.Title, title);
     db.EvInstWrite(0, instance);
     if (cache)
-      CheckCache(240, cache->Refresh(&instanceId, 1));
+      Check(240, cache->Refresh(&instanceId, 1));
     if (mail)
       MailAttendees(4, record.ClassId, instanceId);
   } else {
     CopyTitle(record.EventTitle, title);
     db.EventWrite(0, record);
     if (cache)
-      CheckCache(240, cache->Refresh(&record.xEventId, 1));
+      Check(240, cache->Refresh(&record.xEventId, 1));
     if (mail)
       MailAttendees(3, record.ClassId, record.xEventId);
   }
   if (cache)
-    CheckCache(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
+    Check(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
 }
 
 void VRX_AgendaView::UploadEventTimeChanged(VRX_Event *event, U32 utcStart, U32 duration)
@@ -297,8 +291,8 @@ void VRX_AgendaView::UploadEventTimeChanged(VRX_Event *event, U32 utcStart, U32 
   if (NotifyCondition(event, instanceId) && MailEnabled(VRX_CalPrefs::Get()->MailOnModify))
     MailAttendees(4, classCode, instanceId);
   if (VRX_SharedData *cache = mAgendaFrame.GetSharedData()) {
-    CheckCache(240, cache->Refresh(&instanceId, 1));
-    CheckCache(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
+    Check(240, cache->Refresh(&instanceId, 1));
+    Check(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
   }
 }
 
