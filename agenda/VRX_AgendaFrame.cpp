@@ -68,6 +68,8 @@ void VRX_AgendaFrame::Initialise()
 {
   if (ItemIdxEqual(&mWorkingItemId, &mDatabase.GetCurrentItemId()))
     mHolidayRight = mDatabase.GetCanEditHolidays();
+  else if (!mDatabase.IsOnline())
+    mHolidayRight = 0;   // as at sign-in: nobody edits holidays off line
   else
     mHolidayRight = mDatabase.CanEditHolidays(mWorkingItemId) ? 1 : 0;
   VRX_DataFrame::Initialise();
