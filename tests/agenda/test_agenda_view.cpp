@@ -186,6 +186,25 @@ TEST_F(AgendaView, HitTestsAndConversions)
   EXPECT_TRUE(item == s.store.owner);
 }
 
+TEST_F(AgendaView, EntriesFollowResizedColumns)
+{
+  Meeting("a", kDay + 540, 60);
+  Meeting("b", kDay + 570, 60);
+  DayFrame &f = Day();
+  TestDayView &v = *f.view;
+  const auto &m = v.GetSchedColumn(0)->GetMasterList();
+  ASSERT_EQ(2u, m.size());
+  EXPECT_EQ(350, m[1]->GetBounds().GetLeft());
+  f.ResizeColumns(20, 301);
+  v.ScreenColumnsChangedSize();
+  EXPECT_EQ(20, m[0]->GetBounds().GetLeft());
+  EXPECT_EQ(170, m[0]->GetBounds().GetRight());
+  EXPECT_EQ(170, m[1]->GetBounds().GetLeft());
+  EXPECT_EQ(320, m[1]->GetBounds().GetRight());
+  v.ResizeScreenRows(30, 20, 0);   // rows twice as high, below a title of 30
+  EXPECT_EQ(30 + 18 * 20, m[0]->GetBounds().GetTop());
+}
+
 TEST_F(AgendaView, KeyboardWalkThroughColumnsAndEntries)
 {
   const U32 monday = kDay - 3 * 1440;
