@@ -200,6 +200,14 @@ protected:
   {
     return WriteMeeting(s.db, title, utc, duration, {s.store.owner});
   }
+  /* Stores changed agenda preferences; the views are told. */
+  template <class Change>
+  void ChangeCalPrefs(Change change)
+  {
+    VRX_CAL_PREFS p = *VRX_CalPrefs::Get();
+    change(p);
+    VRX_CalPrefs::Update(s.db, p);
+  }
   /* Tells the cache of an event written behind its back, then the views. */
   void Announce(OVIAPI_xEvendId id, U32 code = 0)
   {

@@ -242,12 +242,9 @@ TEST_F(AgendaView, DeclinedMeetingsFollowShowDeclined)
   VRX_EventRect *r = v.GetSchedColumn(0)->GetMasterList()[0];
   ASSERT_EQ(0, r->GetEvent()->SetReplyTo(*s.db.GetSharedData(), 1, 0, 1, nullptr));
   EXPECT_EQ("declined,kept", Titles(v.GetSchedColumn(0)));
-  VRX_CAL_PREFS p = *VRX_CalPrefs::Get();
-  p.ShowDeclined = 0;
-  VRX_CalPrefs::Update(s.db, p);
+  ChangeCalPrefs([](VRX_CAL_PREFS &p) { p.ShowDeclined = 0; });
   EXPECT_EQ("kept", Titles(v.GetSchedColumn(0)));
-  p.ShowDeclined = 1;
-  VRX_CalPrefs::Update(s.db, p);
+  ChangeCalPrefs([](VRX_CAL_PREFS &p) { p.ShowDeclined = 1; });
   EXPECT_EQ("declined,kept", Titles(v.GetSchedColumn(0)));
   (void)id;
 }
@@ -257,9 +254,7 @@ TEST_F(AgendaView, ARowSizeChangeRebuildsTheRows)
   Meeting("m", kDay + 540, 60);
   DayFrame &f = Day();
   TestDayView &v = *f.view;
-  VRX_CAL_PREFS p = *VRX_CalPrefs::Get();
-  p.TimeIncrement = 15;
-  VRX_CalPrefs::Update(s.db, p);
+  ChangeCalPrefs([](VRX_CAL_PREFS &p) { p.TimeIncrement = 15; });
   EXPECT_EQ(96, v.GetTransform().GetRowCount());
   EXPECT_EQ(10, v.GetTransform().GetRowHeight());
   VRX_EventRect *r = v.GetSchedColumn(0)->GetMasterList()[0];
@@ -273,9 +268,7 @@ TEST_F(AgendaView, ADayStartChangeScrollsAndAGlobalRefreshReloads)
   Meeting("m", kDay + 540, 60);
   DayFrame &f = Day();
   TestDayView &v = *f.view;
-  VRX_CAL_PREFS p = *VRX_CalPrefs::Get();
-  p.StartDay = 420;
-  VRX_CalPrefs::Update(s.db, p);
+  ChangeCalPrefs([](VRX_CAL_PREFS &p) { p.StartDay = 420; });
   EXPECT_EQ(420u, v.GetVisibleDayStart());
   EXPECT_EQ(v.GetTransform().TimeToPixel(kDay + 420, 1), v.scroll);
   Meeting("written elsewhere", kDay + 700, 30);
