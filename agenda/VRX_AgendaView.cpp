@@ -505,6 +505,7 @@ void VRX_AgendaView::OnGenPrefsChanged(int, int, int, int, int)
 void VRX_AgendaView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
   CacheCalPrefs();
+  AdjustTimePrefs();   // the new hours still widen to the entries shown
   const bool rows = changed.TimeIncrement != 0;
   const bool reload = changed.ShowDeclined || changed.ShowUnconfirmed;
   const bool scroll = rows || reload || changed.StartDay || changed.EndDay;

@@ -261,8 +261,8 @@ void VRX_ScheduleColumn::Remove(VRX_EventRect *rect, int free)
       CalcEventsFlaggedLeftAndRight();
     }
   }
-  if (free)
-    FreeEventRect(rect);
+  if (free && held)
+    FreeEventRect(rect);   // only a rectangle this column owned
 }
 
 VRX_EventRect *VRX_ScheduleColumn::Remove(VRX_Event *event)

@@ -92,7 +92,8 @@ public:
   void InsertInRowLists(VRX_EventRect *rect);
   /* One modification of the item cache (opcode bits 1 added, 4 modified). */
   void AddModification(VRX_Event *event, U32 start, U32 opcode, VRD_EVENTPERMS permissions, VRX_EventRect *&rect);
-  /* Out of every list, the rest of its group laid out again; freed with free. */
+  /* Out of every list, the rest of its group laid out again; freed with
+  ** free when the column held it. */
   void Remove(VRX_EventRect *rect, int free);
   /* The event's rectangle out of every list, not freed, nothing laid out. */
   VRX_EventRect *Remove(VRX_Event *event);

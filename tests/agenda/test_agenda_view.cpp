@@ -271,6 +271,9 @@ TEST_F(AgendaView, ADayStartChangeScrollsAndAGlobalRefreshReloads)
   ChangeCalPrefs([](VRX_CAL_PREFS &p) { p.StartDay = 420; });
   EXPECT_EQ(420u, v.GetVisibleDayStart());
   EXPECT_EQ(v.GetTransform().TimeToPixel(kDay + 420, 1), v.scroll);
+  ChangeCalPrefs([](VRX_CAL_PREFS &p) { p.StartDay = 600; });   // after the meeting's start
+  EXPECT_EQ(540u, v.GetVisibleDayStart());
+  EXPECT_EQ(v.GetTransform().TimeToPixel(kDay + 540, 1), v.scroll);
   Meeting("written elsewhere", kDay + 700, 30);
   ASSERT_EQ(0u, s.db.GetSharedData()->GlobalRefresh());
   EXPECT_EQ("m,written elsewhere", Titles(v.GetSchedColumn(0)));
