@@ -96,6 +96,16 @@ TEST_F(AgendaView, AForcedRefreshRightAfterInitialiseReloads)
   EXPECT_EQ("later", Titles(f.view->GetSchedColumn(0)));
 }
 
+TEST_F(AgendaView, TodaysColumnKnowsItIsToday)
+{
+  MV_DATE today;
+  GetTodayDate(today);
+  U32 midnight = 0;
+  DateToLocalTime(today, midnight);
+  EXPECT_TRUE(Day(midnight).view->GetSchedColumn(0)->IsToday());
+  EXPECT_FALSE(Day(midnight + 1440).view->GetSchedColumn(0)->IsToday());
+}
+
 TEST_F(AgendaView, ANewDateRightAfterInitialiseIsShown)
 {
   Meeting("next_day", kDay + 1440 + 600, 60);

@@ -307,3 +307,33 @@ TEST(ScheduleColumn, PlacementEndsAtTheBoundWithEveryEntryPlaced)
 }
 
 }
+
+namespace {
+
+TEST(ScheduleColumn, WeekendDaysAndDayOffsets)
+{
+  struct {
+    const char *name;
+    U32 offset;
+    bool weekend;
+  } days[] = {{"wednesday", 0, false}, {"friday", 2 * 1440, false}, {"saturday", 3 * 1440, true},
+              {"sunday", 4 * 1440, true}, {"monday", 5 * 1440, false}};
+  VRX_TimeTransform t(48, 30, 10, kDay, 0);
+  VRX_Column c;
+  c.SetWidth(100);
+  for (auto &d : days) {
+    SCOPED_TRACE(d.name);
+    VRX_ScheduleColumn col(c, t, OVIAPI_xItemId{300, 12}, d.offset, 20);
+    EXPECT_EQ(d.weekend, col.IsWeekendDay());
+    EXPECT_EQ(kDay + d.offset, col.GetStartTime());
+    EXPECT_EQ(kDay + d.offset + 1440, col.GetEndTime());
+    EXPECT_EQ(1, col.IsDateValid());
+    EXPECT_TRUE(col.IsInRange(kDay + d.offset + 1439, kDay + d.offset + 1500));
+    EXPECT_FALSE(col.IsInRange(kDay + d.offset + 1440, kDay + d.offset + 1500));
+    EXPECT_EQ(kDay + d.offset + 90, col.RowToTime(3));
+    EXPECT_EQ(3, col.TimeToRow(kDay + d.offset + 100));
+    EXPECT_EQ(33, col.TimeToPixel(kDay + d.offset + 100, 1));
+  }
+}
+
+}
