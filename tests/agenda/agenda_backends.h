@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "VRX_AgendaServices.h"
+#include "VRX_AutoContext.h"
 #include "agenda_fixture.h"
 #include "calserver.h"
 #include "netwrk.h"
@@ -87,12 +88,19 @@ struct ServerBackend : Backend {
     loop = std::thread([this] { CalServerRun(srv); });
     profile.reset(new CMotifProfile(path.c_str()));
     db.reset(new TestDatabase(profile.get()));
+    SignIn(kMe, "secret");
+    up = true;
+  }
+  /* Signs the database in anew as the user. */
+  void SignIn(const OVIAPI_xItemId &user, const char *password)
+  {
+    if (db->GetState() != 0)
+      db->HostDisconnect();
     VRX_String none, node12("12");
     db->HostConnect(host.c_str(), none, 0);
     db->ConnectToNode(node12);
-    db->Login(kMe, "secret");
+    db->Login(user, password);
     db->BuildTimeZones();
-    up = true;
   }
   ~ServerBackend() override
   {

@@ -365,3 +365,93 @@ INSTANTIATE_TEST_SUITE_P(Agenda, Uploads, ::testing::Values("local", "calserver"
                          [](const ::testing::TestParamInfo<const char *> &i) { return std::string(i.param); });
 
 }
+
+namespace {
+
+/* Working for Moss, who lets us write every kind of meeting but the ones
+** the bits deny (0x100 normal, 0x400 confidential, 0x800 public). */
+struct Denied {
+  const char *name;
+  U32 bits;
+  U32 given, kept;
+};
+const Denied kDenied[] = {
+    {"public_denied_gives_normal", 0x800, 3, 0},
+    {"public_and_normal_denied_give_confidential", 0x900, 3, 1},
+    {"an_allowed_level_stays", 0x800, 2, 2},
+    {"all_denied_keeps_the_level", 0xf00, 3, 3},
+};
+
+class DesignateUploads : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    VRX_SetAppHooks(&alerts);
+    VRX_DataView::InstallDataNotifier();
+    DefaultAgendaPrefs();
+    if (!server.Up())
+      GTEST_SKIP() << "no stand-in server on this host";
+  }
+  void TearDown() override
+  {
+    VRX_SetDataNotifier(nullptr);
+    VRX_SetPrefsNotifier(nullptr);
+    VRX_SetAppHooks(nullptr);
+  }
+  /* Moss grants us the designate right with the denying bits. */
+  void Grant(U32 bits)
+  {
+    server.SignIn(kMoss, "moss");
+    OVIAPI_ItemSecurity grant;
+    memset(&grant, 0, sizeof grant);
+    grant.Key.xGrantor = kMoss;
+    grant.Key.xGrantee = kMe;
+    grant.Key.Type = 2;
+    grant.Field1 = bits;
+    OVIAPI_ItemSecurity old;
+    if (server.Db().SecurityGet(0, &kMoss, &kMe, 2, old))
+      server.Db().SecurityUpdate(grant);
+    else
+      server.Db().SecurityCreate(grant);
+    server.SignIn(kMe, "secret");
+    server.Db().GetSharedData()->FlushSecurityCache();
+  }
+  AgendaAlerts alerts;
+  ServerBackend server;
+};
+
+TEST_F(DesignateUploads, ANewMeetingGetsTheFirstLevelTheDesignateMayCreate)
+{
+  for (const Denied &c : kDenied) {
+    SCOPED_TRACE(c.name);
+    Grant(c.bits);
+    DayFrame f(server.Db(), kMoss, VRD_WORK_AS_DESIGNATE, VRD_VIEW_DAY, 1, DateOf(kDay));
+    TestDayView view(f);
+    U32 level = c.given;
+    Failure failure = Catch([&] {
+      VRX_AutoContext context(view);
+      view.FindValidSecurityType(level);
+    });
+    EXPECT_EQ(0, failure.thrown) << failure.module << " " << failure.label << " " << failure.code;
+    EXPECT_EQ(c.kept, level);
+  }
+}
+
+TEST_F(DesignateUploads, AMeetingMadeForMossIsStoredAtTheAllowedLevel)
+{
+  Grant(0x800);   // no public meetings
+  VRX_DefaultEntryPrefs::Get()->InvitationSecurityLevel = VRX_DEFAULT_ENTRY_PREFS::eSecPublic;
+  DayFrame f(server.Db(), kMoss, VRD_WORK_AS_DESIGNATE, VRD_VIEW_DAY, 1, DateOf(kDay));
+  TestDayView view(f);
+  OVIAPI_xEvendId id = {};
+  Failure failure = Catch([&] { view.UploadSingleAttendEventAdded(kDay + 600, 30, "for Moss", kMoss, id); });
+  ASSERT_EQ(0, failure.thrown) << failure.module << " " << failure.label << " " << failure.code;
+  OVIAPI_Event event;
+  VRX_XEvInstMap instances;
+  VRX_XEvAttMap attendances;
+  server.Db().LorR_EventGetById(id, &event, instances, attendances);
+  EXPECT_EQ(0u, event.Security);   // normal, the first level allowed
+  EXPECT_TRUE(event.xOwner == kMoss);
+}
+
+}
