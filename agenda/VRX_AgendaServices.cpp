@@ -1,0 +1,78 @@
+/* The default services of the time grids: no editor windows, and the
+** deletion of a set of instances. */
+#include "VRX_AgendaServices.h"
+
+#include <map>
+#include <vector>
+
+#include "VRX_Database.h"
+#include "VRX_Except.h"
+#include "VRX_SharedData.h"
+
+namespace {
+VRX_AgendaServices sDefaults;
+VRX_AgendaServices *sServices = nullptr;
+
+struct EventKey {
+  U32 id;
+  U16 node;
+  bool operator<(const EventKey &o) const { return id != o.id ? id < o.id : node < o.node; }
+};
+}
+
+VRX_AgendaServices::~VRX_AgendaServices() {}
+
+bool VRX_AgendaServices::IsEventEditorOpen(const OVIAPI_xEvendId &, const OVIAPI_xItemId &, const OVIAPI_xItemId &,
+                                           const OVIAPI_xItemId &)
+{
+  return false;
+}
+
+void VRX_AgendaServices::DeleteInstSet(VRX_Database &db, VRX_XEvInstSet &instances)
+{
+  // The set's instances grouped by event, in the set's order.
+  std::map<EventKey, std::vector<OVIAPI_xInstanceId>> byEvent;
+  std::vector<EventKey> order;
+  OVIAPI_xInstanceId id;
+  for (bool ok = instances.GetFirst(id); ok; ok = instances.GetNext(id)) {
+    EventKey key = {id.xEventId.EventId, id.xEventId.NodeId};
+    if (!byEvent.count(key))
+      order.push_back(key);
+    byEvent[key].push_back(id);
+  }
+  VRX_SharedData *cache = db.GetSharedData();
+  for (const EventKey &key : order) {
+    std::vector<OVIAPI_xInstanceId> &chosen = byEvent[key];
+    OVIAPI_xEvendId event = chosen.front().xEventId;
+    OVIAPI_Event record;
+    VRX_XEvInstMap all;
+    VRX_XEvAttMap attendances;
+    db.LorR_EventGetById(event, &record, all, attendances);
+    bool whole = true;
+    OVIAPI_xInstanceId each;
+    OVIAPI_EventInstance instance;
+    for (bool ok = all.GetFirst(each, instance); ok && whole; ok = all.GetNext(each, instance))
+      whole = instances.Contains(each);
+    if (whole) {
+      db.EventDelete(event);
+      if (cache)
+        cache->EventOpCodeUpdate(&event, 1, 0x60002);
+      continue;
+    }
+    for (OVIAPI_xInstanceId &one : chosen) {
+      db.EvInstDelete(one.xEventId, one.InstId);
+      if (cache)
+        cache->EventOpCodeUpdate(&one, 1, 0x40002);
+    }
+  }
+}
+
+void VRX_SetAgendaServices(VRX_AgendaServices *services)
+{
+  sServices = services;
+}
+
+VRX_AgendaServices &VRX_GetAgendaServices()
+{
+  return sServices ? *sServices : sDefaults;
+}
