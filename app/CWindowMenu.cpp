@@ -125,6 +125,13 @@ void CWindow::InitialiseMenus()
   for (MENU_COMMAND c : {NEWADDRESSBOOKENTRY, OPENADDRESSBOOK, NEWADDRESSBOOK, EDITADDRESSBOOK, DELETEADDRESSBOOK})
     Enable(this, c, addressBooks);
 
+  // What the window base itself cannot do is not offered: the bars it does
+  // not have, and in a window of no kind the commands only kinds carry out.
+  Enable(this, TOGGLEMAINTOOLBAR, mMainToolbar != nullptr);
+  Enable(this, HIDESTATUSBAR, mStatusBar != nullptr);
+  if (!event && !agenda && !task && !book && !intray)
+    for (MENU_COMMAND c : {HELPOVERVIEW, PRINT, NEWTASK}) Enable(this, c, false);
+
   Label(this, WORKOFFLINE, person && online ? 4755 : 4756);
   Label(this, TOGGLEREMINDERS, CMenu::GetReminderStatus() ? 4760 : 4759);
   Label(this, TOGGLEICONS, VRX_CalPrefs::Get()->ShowIcons ? 4758 : 4757);
