@@ -83,30 +83,7 @@ protected:
     windows.erase(std::find(windows.begin(), windows.end(), w));
     delete w;
   }
-  /* A cached occurrence of the owner's with the class. */
-  VRX_Event *Event(U32 id, U16 eventClass)
-  {
-    OVIAPI_Event ev;
-    OVIAPI_EventInstance in;
-    OVIAPI_EventAttendance at;
-    memset(&ev, 0, sizeof ev);
-    memset(&in, 0, sizeof in);
-    memset(&at, 0, sizeof at);
-    ev.xEventId.EventId = id;
-    ev.xEventId.NodeId = 12;
-    ev.xOwner = s.store.owner;
-    ev.xCreator = s.store.owner;
-    ev.ClassId = eventClass;
-    in.xEvInstId.xEventId = ev.xEventId;
-    in.xEvInstId.InstId = 1;
-    in.StartTime = 17000u * 1440u + 600;
-    in.Duration = 60;
-    at.xEvInstAttId.xEvInstId = in.xEvInstId;
-    at.xEvInstAttId.xItemId = s.store.owner;
-    VRX_Event *out = nullptr;
-    EXPECT_EQ(0u, s.db.GetSharedData()->AddOrUpdate(&ev, &in, &at, &out, 0, 0));
-    return out;
-  }
+  VRX_Event *Event(U32 id, U16 eventClass) { return CachedEvent(id, eventClass); }
   /* Runs the action "ProcessCommand" on w with the parameters. */
   void Action(Widget w, std::vector<const char *> params)
   {

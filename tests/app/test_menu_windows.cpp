@@ -130,6 +130,19 @@ protected:
   std::vector<CWindow *> windows;
 };
 
+/* Reads the next alert's message into shown and answers its first button. */
+void AnswerAlert(std::string &shown)
+{
+  After(20, [&shown] {
+    if (CAlert *alert = CAlert::GetShownAlert()) {
+      char *text = XmTextGetString(alert->GetMessageWidget());
+      shown = text ? text : "";
+      XtFree(text);
+      Click(alert->GetButton(1));
+    }
+  });
+}
+
 struct LimitCase {
   const char *name;
   U32 maxwinopen;
@@ -162,14 +175,7 @@ TEST_F(MenuWindowsTest, TheLimitAlertAndTheIntrayThatIsOpenAlready)
   OpenWindows(2);
   // No in-tray yet: the limit refuses it with the alert.
   std::string shown;
-  After(20, [&] {
-    if (CAlert *alert = CAlert::GetShownAlert()) {
-      char *text = XmTextGetString(alert->GetMessageWidget());
-      shown = text ? text : "";
-      XtFree(text);
-      Click(alert->GetButton(1));
-    }
-  });
+  AnswerAlert(shown);
   CMenu::ProcessCommand(OPENINTRAY, windows[0]->GetFrame());
   EXPECT_EQ(shown, "Maximum number of windows reached.  You will have to close a window before opening another one.");
   EXPECT_TRUE(maker.requests.empty());
@@ -318,14 +324,7 @@ TEST_F(MenuWindowsTest, AStoreOfSomeoneElseNamesItsOwner)
   maker.failWith = 0x13668;
   CMenu::RestoreWindows(1);
   std::string shown;
-  After(20, [&] {
-    if (CAlert *alert = CAlert::GetShownAlert()) {
-      char *text = XmTextGetString(alert->GetMessageWidget());
-      shown = text ? text : "";
-      XtFree(text);
-      Click(alert->GetButton(1));
-    }
-  });
+  AnswerAlert(shown);
   CMenu::ProcessCommand(WORKOFFLINE, maker.made[1]->GetFrame());
   EXPECT_EQ(shown, "The current off-line Agenda belongs to\nKim, on calhost.");
   EXPECT_EQ(CWindow::GetWindowCount(), 2u);
