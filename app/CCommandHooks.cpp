@@ -9,6 +9,10 @@ VRX_DataFrame *CCommandHooks::NewNewEntriesFrame(VRX_Database &, const OVIAPI_xI
 void CCommandHooks::RestartReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::KillReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::RemoveStatusBarTimers() {}
+void CCommandHooks::ClearTooltip() {}
+bool CCommandHooks::WriteTasks(VRX_TArray<VRX_Task *> &, VRX_String &) { return false; }
+bool CCommandHooks::WriteEvent(VRX_Event *, VRX_String &) { return false; }
+bool CCommandHooks::WriteABEntries(VRX_TArray<OVIAPI_xFHId> &, VRX_String &) { return false; }
 int CCommandHooks::CanDecreaseTimeSlot() { return 1; }
 int CCommandHooks::CanIncreaseTimeSlot() { return 1; }
 int CCommandHooks::CanSwitchConnection() { return 0; }

@@ -4,8 +4,9 @@
 ** The part that builds one of them overrides its entries in the hook object
 ** it installs with CMenu::SetHooks. Until then no such window or object is
 ** made (NewWindow and the frames answer null), the commands that need them
-** stay insensitive (CanMakeWindow, CanSwitchConnection answer 0) and the
-** remaining entries do nothing.
+** stay insensitive (CanMakeWindow, CanSwitchConnection answer 0), the
+** selection is offered to no other program (the writers answer false) and
+** the remaining entries do nothing.
 */
 #ifndef CCOMMANDHOOKS_H
 #define CCOMMANDHOOKS_H
@@ -13,11 +14,14 @@
 #include <X11/Intrinsic.h>
 
 #include "VRX_String.h"
+#include "VRX_TArray.h"
 #include "VRX_ViewingContext.h"
 
 class CWindow;
 class VRX_DataFrame;
 class VRX_Database;
+class VRX_Event;
+class VRX_Task;
 
 /* A main window to open: from the saved list, a command or the restore. */
 struct CWindowRequest {
@@ -50,6 +54,16 @@ public:
   virtual void KillReminderTimer(VRX_DataFrame *reminderFrame);
   /* The status-bar clock. */
   virtual void RemoveStatusBarTimers();
+
+  /* Takes down a tool tip and its pending timer (before every command). */
+  virtual void ClearTooltip();
+
+  // ---- the selection as text for other programs (PRIMARY, STRING) ----
+  /* Appends the exchange text (vCalendar or vCard) of the tasks, the
+  ** event or the address-book entries; false when it cannot be made. */
+  virtual bool WriteTasks(VRX_TArray<VRX_Task *> &tasks, VRX_String &text);
+  virtual bool WriteEvent(VRX_Event *event, VRX_String &text);
+  virtual bool WriteABEntries(VRX_TArray<OVIAPI_xFHId> &entries, VRX_String &text);
 
   // ---- the agenda's time slot ----
   virtual int CanDecreaseTimeSlot();

@@ -150,6 +150,7 @@ void CMenu::ProcessCommandCallback(Widget w, XtPointer client, XtPointer)
 void CMenu::ProcessCommand(MENU_COMMAND command, Widget w)
 {
   if (!InRange(command)) return;
+  GetHooks().ClearTooltip();
   CWindow *window = CWindow::GetWindow(w);
   Widget shell = CWindowCore::GetCurrentShell();
   VRX_Database *db = Database();

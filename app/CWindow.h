@@ -176,6 +176,13 @@ public:
   /* The text-field keys, except inside a grid. */
   static void HackTextTranslations(Widget w);
 
+  /* The selection offered to other programs: PRIMARY as STRING only, the
+  ** exchange text of the selected tasks, event or address-book entries. */
+  static Boolean ConvertSelectionProc(Widget w, Atom *selection, Atom *target, Atom *type, XtPointer *value,
+                                      unsigned long *length, int *format);
+  Boolean ConvertSelection(Atom *selection, Atom *target, Atom *type, XtPointer *value, unsigned long *length,
+                           int *format);
+
   CMenuObject *GetMenu() const { return mMenu; }
   Widget GetTextTarget() const { return mTextTarget; }
 

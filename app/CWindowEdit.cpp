@@ -22,7 +22,13 @@
 
 #include <utility>
 
+#include <X11/Xatom.h>
+
+#include <cstring>
+
 #include "CAgendaObject.h"
+#include "CCommandHooks.h"
+#include "CUtils.h"
 #include "CApplication.h"
 #include "CMenu.h"
 #include "CMenuObject.h"
@@ -106,7 +112,66 @@ void CWindow::ItemSelected(CAgendaObject *selection)
 
   mSelection = selection;
   mSelectionWindow = this;
+  if (selection && mShell && _w && XtIsRealized(_w)) {
+    XtVaSetValues(mShell, XmNuserData, static_cast<XtPointer>(this), nullptr);
+    XtOwnSelection(_w, XA_PRIMARY, XtLastTimestampProcessed(XtDisplay(_w)), ConvertSelectionProc, nullptr, nullptr);
+  }
   LabelSelectionCommands(selection);
+}
+
+// ---- the primary selection ----
+
+Boolean CWindow::ConvertSelectionProc(Widget w, Atom *selection, Atom *target, Atom *type, XtPointer *value,
+                                      unsigned long *length, int *format)
+{
+  try {
+    CWindow *window = GetWindow(w);
+    return window ? window->ConvertSelection(selection, target, type, value, length, format) : False;
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CWindow", thrown);
+    return False;
+  }
+}
+
+Boolean CWindow::ConvertSelection(Atom *selection, Atom *target, Atom *type, XtPointer *value,
+                                  unsigned long *length, int *format)
+{
+  if (*selection != XA_PRIMARY || *target != XA_STRING || mSelection == nullptr) return False;
+  VRX_Event *event = mSelection->GetSelectedEvent();
+  VRX_TArray<VRX_Task *> *tasks = mSelection->GetSelectedTasks();
+  VRX_TArray<OVIAPI_xFHId> *entries = mSelection->GetSelectedABEntries();
+  VRX_String text;
+  bool written = false;
+  CCommandHooks &hooks = CMenu::GetHooks();
+  if (tasks) {
+    written = hooks.WriteTasks(*tasks, text);
+  } else {
+    int permission = 0;
+    VRX_Database *db = VRX_Database::sDB;
+    if (event && db && db->GetSharedData()) {
+      try {
+        permission = event->GetPermissions(*db->GetSharedData(), db->GetCurrentItemId(), GetContextItemId(), 0);
+      } catch (int) {
+        permission = 0;
+      }
+    }
+    if (event && permission >= 2)
+      written = hooks.WriteEvent(event, text);
+    else if (entries)
+      written = hooks.WriteABEntries(*entries, text);
+  }
+  delete tasks;
+  delete entries;
+  if (!written) return False;
+  CUtils::StrConvertToMotif(text);
+  unsigned long size = text.GetSize();
+  char *buffer = XtMalloc(static_cast<Cardinal>(size ? size : 1));
+  if (size) std::memcpy(buffer, text.GetText(), size);
+  *type = XA_STRING;
+  *value = buffer;
+  *length = size;
+  *format = 8;
+  return True;
 }
 
 void CWindow::LabelSelectionCommands(CAgendaObject *s)

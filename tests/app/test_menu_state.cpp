@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
 #include <Xm/SeparatoG.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 
 #include "CAgendaObject.h"
+#include "CCommandHooks.h"
 
 using namespace menutest;
 using namespace wintest;
@@ -396,4 +398,66 @@ TEST_F(MenuStateTest, CleanupHidesSeparatorsWithNothingBefore)
   for (Widget c : made) managed.push_back(XtIsManaged(c));
   // The first and the second of two in a row go; the last one stays.
   EXPECT_EQ(managed, (std::vector<bool>{false, true, true, false, true, true}));
+}
+
+namespace {
+
+/* Writes a fixed text for an event, nothing for the rest. */
+struct TextWriter : CCommandHooks {
+  TextWriter() { CMenu::SetHooks(this); }
+  ~TextWriter() override { CMenu::SetHooks(nullptr); }
+  bool WriteEvent(VRX_Event *, VRX_String &text) override
+  {
+    text += "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    return true;
+  }
+};
+
+struct Answer {
+  bool done = false;
+  bool got = false;
+  std::string text;
+};
+
+void Receive(Widget, XtPointer client, Atom *, Atom *type, XtPointer value, unsigned long *length, int *)
+{
+  Answer *a = static_cast<Answer *>(client);
+  a->done = true;
+  a->got = value != nullptr && *type == XA_STRING;
+  if (value) a->text.assign(static_cast<char *>(value), *length);
+  XtFree(static_cast<char *>(value));
+}
+
+Answer Ask(Widget requester, Atom selection, Atom target)
+{
+  Answer a;
+  XtGetSelectionValue(requester, selection, target, Receive, &a, XtLastTimestampProcessed(XtDisplay(requester)));
+  RunUntil([&] { return a.done; });
+  return a;
+}
+
+}  // namespace
+
+TEST_F(MenuStateTest, TheSelectionIsOfferedAsPrimaryText)
+{
+  TextWriter writer;
+  KindWindow *w = Window(kAgenda);
+  KindWindow *other = Window(kTask);
+  FakeSelection selection;
+  selection.event = Event(43, 0);
+  w->ItemSelected(&selection);
+  Flush();
+  Answer a = Ask(other->GetFrame(), XA_PRIMARY, XA_STRING);
+  EXPECT_TRUE(a.got);
+  // The line ends of the exchange text become Motif's.
+  EXPECT_EQ(a.text, "BEGIN:VCALENDAR\nEND:VCALENDAR\n");
+  // Other targets and other selections are refused.
+  EXPECT_FALSE(Ask(other->GetFrame(), XA_PRIMARY, XInternAtom(Dpy(), "TEXT", False)).got);
+  EXPECT_FALSE(Ask(other->GetFrame(), XInternAtom(Dpy(), "CLIPBOARD", False), XA_STRING).got);
+  // Without a writer for the kind selected, nothing is offered.
+  FakeSelection tasks;
+  tasks.task = 1;
+  w->ItemSelected(&tasks);
+  Flush();
+  EXPECT_FALSE(Ask(other->GetFrame(), XA_PRIMARY, XA_STRING).got);
 }
