@@ -4,6 +4,8 @@ CCommandHooks::~CCommandHooks() {}
 
 int CCommandHooks::CanMakeWindow(VRD_VIEW_TYPE) { return 0; }
 CWindow *CCommandHooks::NewWindow(const CWindowRequest &) { return nullptr; }
+int CCommandHooks::IsAnyAgendaViewingDayFrame() { return 0; }
+void CCommandHooks::SetAgendaDate(CWindow *, const MV_DATE &) {}
 VRX_DataFrame *CCommandHooks::NewReminderFrame(VRX_Database &, const OVIAPI_xItemId &) { return nullptr; }
 VRX_DataFrame *CCommandHooks::NewNewEntriesFrame(VRX_Database &, const OVIAPI_xItemId &) { return nullptr; }
 void CCommandHooks::RestartReminderTimer(VRX_DataFrame *) {}

@@ -14,6 +14,7 @@
 #include <X11/Intrinsic.h>
 
 #include "VRX_String.h"
+#include "morvane/mvdate.h"
 #include "VRX_TArray.h"
 #include "VRX_ViewingContext.h"
 
@@ -44,6 +45,11 @@ public:
   virtual int CanMakeWindow(VRD_VIEW_TYPE viewType);
   /* A new window; it lists itself with the command system. Null: none. */
   virtual CWindow *NewWindow(const CWindowRequest &request);
+
+  /* Whether an agenda window shows its day frame now. */
+  virtual int IsAnyAgendaViewingDayFrame();
+  /* Moves an agenda window made by NewWindow to the date. */
+  virtual void SetAgendaDate(CWindow *agendaWindow, const MV_DATE &date);
 
   // ---- background objects (owned by the command system once made) ----
   /* The reminder frame and the new-entries watcher, initialised (the

@@ -40,6 +40,7 @@ class CTimer;
 class CWindow;
 class CWindowHooks;
 class VRX_DataFrame;
+class VRX_Event;
 
 /* Passed by address with the messages 70 to 75; fields a message does not
 ** use are zero. */
@@ -102,6 +103,9 @@ public:
   static void SetHooks(CCommandHooks *hooks);
   static CCommandHooks &GetHooks();
 
+  /* Shows the entry in an agenda window: one that finds it already, or a
+  ** new one of its attendee on its date. */
+  static void FindEntry(VRX_Event *event, VRD_WORK_MODE workMode);
   static void QuickReplyEvent(CAgendaObject *selection, int replied, int attending);
   static void QuickCompletedTask(CAgendaObject *selection, int completed);
   static void SetTimeSlotSensitivity();

@@ -21,6 +21,9 @@
 #include "CCommandHooks.h"
 #include "CDatabase.h"
 #include "CWindow.h"
+#include "VRX_DataView.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_Event.h"
 #include "VRX_Except.h"
 
 namespace {
@@ -352,6 +355,27 @@ void CMenu::ProcessTaskCommand(MENU_COMMAND command, Widget w)
 }
 
 // ---- small operations ----
+
+void CMenu::FindEntry(VRX_Event *event, VRD_WORK_MODE workMode)
+{
+  if (event == nullptr) return;
+  CCommandHooks &hooks = GetHooks();
+  if (VRX_DataView::NotifyFindEventInAgenda(event, workMode) && hooks.IsAnyAgendaViewingDayFrame()) return;
+  if (MaxOpenWindows(1)) return;
+  OVIAPI_EventInstance instance;
+  OVIAPI_xEvInstAttId attendance;
+  event->Get(&instance);
+  event->Get(&attendance);
+  MV_DATE date;
+  if (UTCTimeToDate(instance.StartTime, date) != MV_OK) return;
+  CWindowRequest request = {GetServerProfileDefaultViewType(), attendance.xItemId, workMode, 0, 1, {0, 0, 0, 0},
+                            -1, -1, nullptr};
+  CWindow *window = hooks.NewWindow(request);
+  if (window == nullptr) return;
+  hooks.SetAgendaDate(window, date);
+  // The new window's views find and select the entry.
+  VRX_DataView::NotifyFindEventInAgenda(event, workMode);
+}
 
 void CMenu::QuickReplyEvent(CAgendaObject *selection, int replied, int attending)
 {

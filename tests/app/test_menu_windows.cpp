@@ -17,6 +17,7 @@
 #include "CAlert.h"
 #include "CCommandHooks.h"
 #include "CTimer.h"
+#include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 
 using namespace menutest;
@@ -45,6 +46,8 @@ public:
     made.push_back(w);
     return w;
   }
+  int IsAnyAgendaViewingDayFrame() override { return dayFrameShown; }
+  void SetAgendaDate(CWindow *, const MV_DATE &date) override { dates.push_back(date); }
   int CanSwitchConnection() override { return 1; }
   void SwitchConnectionState(VRX_Database &, int onLineNow) override
   {
@@ -70,6 +73,8 @@ public:
   std::vector<std::string> keys;
   std::vector<CWindow *> made;
   std::deque<bool> gone;   // made[i] deleted
+  int dayFrameShown = 0;
+  std::vector<MV_DATE> dates;
   std::vector<int> switches;
   unsigned long failWith = 0;
 };
@@ -329,3 +334,43 @@ TEST_F(MenuWindowsTest, AStoreOfSomeoneElseNamesItsOwner)
   EXPECT_EQ(shown, "The current off-line Agenda belongs to\nKim, on calhost.");
   EXPECT_EQ(CWindow::GetWindowCount(), 2u);
 }
+
+struct FindCase {
+  const char *name;
+  int viewFinds;       // a view answers that it found the entry
+  int dayFrameShown;   // an agenda window shows its day frame
+  bool opens;
+};
+
+class FindEntry : public MenuWindowsTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindEntry, OpensAnAgendaOnlyWhenNoDayFrameFindsIt)
+{
+  LogFrame &frame = Frame("f", s.store.owner);
+  LogView &view = View(frame, "v", 1);
+  view.finds = GetParam().viewFinds;
+  maker.dayFrameShown = GetParam().dayFrameShown;
+  s.db.mAgendaView = 1;
+  VRX_Event *event = CachedEvent(50, 0);
+  CMenu::FindEntry(event, VRD_WORK_AS_SELF);
+  if (!GetParam().opens) {
+    EXPECT_TRUE(maker.requests.empty());
+    EXPECT_EQ(log.Joined(), "v:find");
+    return;
+  }
+  // A week view (the server's default) of the attendee on the entry's day,
+  // and the views asked again.
+  EXPECT_EQ(Requests(), std::vector<std::string>{"4:300:1"});
+  ASSERT_EQ(maker.dates.size(), 1u);
+  MV_DATE expected;
+  ASSERT_EQ(UTCTimeToDate(17000u * 1440u + 600, expected), MV_OK);
+  EXPECT_EQ(maker.dates[0].dmy.Day, expected.dmy.Day);
+  EXPECT_EQ(maker.dates[0].dmy.Month, expected.dmy.Month);
+  EXPECT_EQ(maker.dates[0].dmy.Year, expected.dmy.Year);
+  EXPECT_EQ(log.Joined(), "v:find v:find");
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuWindows, FindEntry,
+                         ::testing::Values(FindCase{"NotFound", 0, 0, true}, FindCase{"FoundWithoutDayFrame", 1, 0, true},
+                                           FindCase{"FoundInADayFrame", 1, 1, false}),
+                         [](const ::testing::TestParamInfo<FindCase> &info) { return std::string(info.param.name); });
