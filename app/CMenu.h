@@ -106,6 +106,9 @@ public:
   /* Shows the entry in an agenda window: one that finds it already, or a
   ** new one of its attendee on its date. */
   static void FindEntry(VRX_Event *event, VRD_WORK_MODE workMode);
+  /* The mail dialog of the selected entry (POPUPSENDMAIL's handler, run
+  ** with the window's base widget), when the user may read it in full. */
+  static void SendMail(CAgendaObject *selection, Widget w);
   static void QuickReplyEvent(CAgendaObject *selection, int replied, int attending);
   static void QuickCompletedTask(CAgendaObject *selection, int completed);
   static void SetTimeSlotSensitivity();

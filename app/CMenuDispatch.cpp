@@ -292,7 +292,7 @@ void CMenu::ProcessSelectionCommand(MENU_COMMAND command, Widget w)
     case POPUPREPLYWILLATT: QuickReplyEvent(selection, 1, 1); break;
     case POPUPREPLYWILLNOT: QuickReplyEvent(selection, 1, 0); break;
     case POPUPREPLAYWILLCONFIRM: QuickReplyEvent(selection, 0, 0); break;
-    case POPUPSENDMAIL: RunHandler(command, window->baseWidget()); break;
+    case POPUPSENDMAIL: SendMail(selection, window->baseWidget()); break;
     case TASKCOMPLETE: QuickCompletedTask(selection, 1); break;
     case TASKINCOMPLETE: QuickCompletedTask(selection, 0); break;
     default: break;
@@ -375,6 +375,17 @@ void CMenu::FindEntry(VRX_Event *event, VRD_WORK_MODE workMode)
   hooks.SetAgendaDate(window, date);
   // The new window's views find and select the entry.
   VRX_DataView::NotifyFindEventInAgenda(event, workMode);
+}
+
+void CMenu::SendMail(CAgendaObject *selection, Widget w)
+{
+  VRX_Event *event = selection ? selection->GetSelectedEvent() : nullptr;
+  CWindow *window = CWindow::GetWindow(w);
+  VRX_Database *db = Database();
+  if (event == nullptr || window == nullptr || db == nullptr || db->GetSharedData() == nullptr) return;
+  // The mail goes only from a calendar the user may read in full.
+  if (event->GetPermissions(*db->GetSharedData(), db->GetCurrentItemId(), window->GetContextItemId(), 0) < 3) return;
+  RunHandler(POPUPSENDMAIL, w);
 }
 
 void CMenu::QuickReplyEvent(CAgendaObject *selection, int replied, int attending)

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "CAgendaObject.h"
+#include "CAlert.h"
 #include "CCommandHooks.h"
 
 using namespace menutest;
@@ -460,4 +461,105 @@ TEST_F(MenuStateTest, TheSelectionIsOfferedAsPrimaryText)
   w->ItemSelected(&tasks);
   Flush();
   EXPECT_FALSE(Ask(other->GetFrame(), XA_PRIMARY, XA_STRING).got);
+}
+
+namespace {
+
+/* Records the commands the selection is asked to carry out. */
+struct CommandedSelection : FakeSelection {
+  std::vector<std::string> done;
+  void CmdDelete() override { done.push_back("delete"); }
+  void CmdOpen() override { done.push_back("open"); }
+  void CmdDuplicate() override { done.push_back("duplicate"); }
+  void CmdReschedule() override { done.push_back("reschedule"); }
+  void CmdPrint() override { done.push_back("print"); }
+  void QuickReplySelection(int replied, int attending) override
+  {
+    done.push_back("reply" + std::to_string(replied) + std::to_string(attending));
+  }
+  void QuickCompletedTask(int completed) override { done.push_back("complete" + std::to_string(completed)); }
+};
+
+/* An event window that records its own delete. */
+class DeletingEventWindow : public KindWindow {
+public:
+  explicit DeletingEventWindow(const OVIAPI_xItemId &item) : KindWindow(kEvent, item) {}
+  void DoDelete() override { deletes++; }
+  int deletes = 0;
+};
+
+}  // namespace
+
+TEST_F(MenuStateTest, SelectionCommandsGoToTheWindowsSelection)
+{
+  KindWindow *w = Window(kAgenda);
+  CommandedSelection selection;
+  w->ItemSelected(&selection);
+  for (MENU_COMMAND c : {DELETESELECTION, EDITSELECTION, DUPLICATESELECTION, RESCHEDULESELECTION, PRINTSELECTION,
+                         POPUPREPLYWILLATT, POPUPREPLYWILLNOT, POPUPREPLAYWILLCONFIRM, TASKCOMPLETE, TASKINCOMPLETE})
+    CMenu::ProcessCommand(c, w->GetFrame());
+  EXPECT_EQ(selection.done, (std::vector<std::string>{"delete", "open", "duplicate", "reschedule", "print", "reply11",
+                                                      "reply10", "reply00", "complete1", "complete0"}));
+  // Without a selection nothing runs.
+  w->ItemSelected(nullptr);
+  CMenu::ProcessCommand(DELETESELECTION, w->GetFrame());
+  EXPECT_EQ(selection.done.size(), 10u);
+
+  // An event window deletes its own entry.
+  DeletingEventWindow *event = new DeletingEventWindow(s.store.owner);
+  event->Initialise(0, {0, 0, 300, 200});
+  event->create(AppShell());
+  CMenu::ProcessCommand(DELETESELECTION, event->GetFrame());
+  EXPECT_EQ(event->deletes, 1);
+  delete event;
+}
+
+namespace {
+
+std::vector<MENU_COMMAND> sHandled;
+int sHandlerResult = 0;
+int Handler(MENU_COMMAND command, Widget, Widget)
+{
+  sHandled.push_back(command);
+  return sHandlerResult;
+}
+
+/* Answers the next alert with its button (1 Yes, 2 No). */
+void AnswerWith(int button)
+{
+  After(20, [button] {
+    if (CAlert *alert = CAlert::GetShownAlert()) Click(alert->GetButton(button));
+  });
+}
+
+}  // namespace
+
+TEST_F(MenuStateTest, HandlersRunWithTheStepsAroundThem)
+{
+  sHandled.clear();
+  for (MENU_COMMAND c : {AGENDAPREFS, EXPORTDATA, DOWNLOADDATABASE, VIEWDAY}) CMenu::SetCommandHandler(c, Handler);
+  KindWindow *w = Window(kAgenda);
+  // A dialog that ended with OK: the icons toggle follows the preference.
+  VRX_CalPrefs::Get()->ShowIcons = 1;
+  sHandlerResult = 1;
+  CMenu::ProcessCommand(AGENDAPREFS, w->GetFrame());
+  EXPECT_EQ(sHandled, std::vector<MENU_COMMAND>{AGENDAPREFS});
+  // Export needs a window.
+  CMenu::ProcessCommand(EXPORTDATA, nullptr);
+  CMenu::ProcessCommand(EXPORTDATA, w->GetFrame());
+  EXPECT_EQ(sHandled, (std::vector<MENU_COMMAND>{AGENDAPREFS, EXPORTDATA}));
+  // The download runs only after Yes.
+  AnswerWith(2);
+  CMenu::ProcessCommand(DOWNLOADDATABASE, w->GetFrame());
+  EXPECT_EQ(sHandled.size(), 2u);
+  AnswerWith(1);
+  CMenu::ProcessCommand(DOWNLOADDATABASE, w->GetFrame());
+  EXPECT_EQ(sHandled.back(), DOWNLOADDATABASE);
+  // A handler installed makes its command available; removed, not.
+  EXPECT_TRUE(CMenu::IsCommandAvailable(VIEWDAY));
+  for (MENU_COMMAND c : {AGENDAPREFS, EXPORTDATA, DOWNLOADDATABASE, VIEWDAY}) CMenu::SetCommandHandler(c, nullptr);
+  EXPECT_FALSE(CMenu::IsCommandAvailable(VIEWDAY));
+  CMenu::ProcessCommand(VIEWDAY, w->GetFrame());
+  EXPECT_EQ(sHandled.size(), 3u);
+  sHandlerResult = 0;
 }
