@@ -5,6 +5,7 @@
 #include "test_menu_env.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_Profile.h"
+#include "lststore.h"
 
 #include <gtest/gtest.h>
 
@@ -374,3 +375,31 @@ INSTANTIATE_TEST_SUITE_P(MenuWindows, FindEntry,
                          ::testing::Values(FindCase{"NotFound", 0, 0, true}, FindCase{"FoundWithoutDayFrame", 1, 0, true},
                                            FindCase{"FoundInADayFrame", 1, 1, false}),
                          [](const ::testing::TestParamInfo<FindCase> &info) { return std::string(info.param.name); });
+
+TEST_F(MenuWindowsTest, OnLineADesignateAgendaWithEveryWriteRightWithheldIsSkipped)
+{
+  for (U16 id : {301, 302}) {
+    OVIAPI_Item item;
+    memset(&item, 0, sizeof item);
+    item.ItemKey = {id, 12};
+    item.Type = OVIAPI_ITEMTYPE_PERSON;
+    snprintf(item.X400_Name.SurName, sizeof item.X400_Name.SurName, "User%u", id);
+    ASSERT_EQ(0u, LST_ItemAddOrUpdate(s.db.GetSession(), 2, &item));
+  }
+  // 301 withholds every write right on entries and tasks; 302 only those
+  // on entries.
+  for (auto grant : {std::make_pair<U16, U32>(301, 0x3C0F00), std::make_pair<U16, U32>(302, 0x000F00)}) {
+    OVIAPI_ItemSecurity r;
+    memset(&r, 0, sizeof r);
+    r.Key.xGrantor = {grant.first, 12};
+    r.Key.xGrantee = s.store.owner;
+    r.Key.Type = 2;
+    r.Field1 = grant.second;
+    ASSERT_EQ(0u, LST_SecurityAddOrUpdate(s.db.GetSession(), LST_MODE_ADD, &r));
+  }
+  s.db.SetOnline(1);
+  Save({"3,301,12,2,0,0,0,0,0,-1,-1", "4,302,12,2,0,0,0,0,0,-1,-1"});
+  CMenu::RestoreWindows(0);
+  s.db.SetOnline(0);
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"4:302:2:Window1", "2:300:1", "3:300:1"}));
+}
