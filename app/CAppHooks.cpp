@@ -14,6 +14,7 @@
 
 #include "CAppHooks.h"
 #include "CApplicationStartWindow.h"
+#include "CMenu.h"
 #include "CWindow.h"
 #include "VRX_Except.h"
 
@@ -54,7 +55,7 @@ void CAppStartupHooks::ReadPreferences(VRX_Database *database, CMotifProfile *)
   VRX_SchedPrefs::Read(*database);
 }
 void CAppStartupHooks::InitialiseClipboard(Widget) {}
-void CAppStartupHooks::RestoreWindows(int) {}
+void CAppStartupHooks::RestoreWindows(int changedContext) { CMenu::RestoreWindows(changedContext); }
 int CAppStartupHooks::OfflineChangesWaiting(VRX_Database *) { return 0; }
 void CAppStartupHooks::StartUpload(VRX_Database *database)
 {
@@ -75,4 +76,4 @@ void CAppStartupHooks::GlobalRefresh(VRX_Database *database)
 }
 void CAppStartupHooks::TerminateClipboard() {}
 void CAppStartupHooks::TerminateHelp() {}
-void CAppStartupHooks::RemoveTimers() {}
+void CAppStartupHooks::RemoveTimers() { CMenu::RemoveTimers(); }

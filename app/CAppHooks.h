@@ -13,6 +13,7 @@
 **                    and scheduling records, when signed in
 **   StartUpload      CDatabase::StartUpload
 **   GlobalRefresh    the item cache's global refresh (a failure throws 1003)
+**   RestoreWindows, RemoveTimers  the command system's (CMenu)
 **   OpenFirstWindow  opens one empty main window when no window is open
 ** A null database (a hook that makes none) skips every data step.
 ** Every hook may throw an int exception; Run's handler deals with it.

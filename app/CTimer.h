@@ -18,7 +18,7 @@
 class CTimer;
 typedef void (*CTimerProc)(CTimer *timer);
 
-class CTimer {
+class CTimer final {
 public:
   /* Not running; the interval is minutes * 60000 ms. */
   CTimer(unsigned short minutes, CTimerProc proc);

@@ -9,6 +9,8 @@
 #include "CApplication.h"
 #include "CMotifProfile.h"
 #include "CUtils.h"
+#include "CMenu.h"
+#include "CMenuObject.h"
 #include "CWindowHooks.h"
 #include "VRX_AppHooks.h"
 #include "Xmt.h"
@@ -45,10 +47,7 @@ XtResource sResources[] = {
 
 }  // namespace
 
-CWindowHooks &CWindow::GetHooks() {
-  static CWindowHooks sDefault;
-  return sHooks ? *sHooks : sDefault;
-}
+CWindowHooks &CWindow::GetHooks() { return sHooks ? *sHooks : CMenu::WindowHooks(); }
 
 void CWindow::SetHooks(CWindowHooks *hooks) { sHooks = hooks; }
 
@@ -66,6 +65,7 @@ CWindow::CWindow(const char *name)
       mMenuBar(nullptr),
       mStatusBar(nullptr),
       mMainToolbar(nullptr),
+      mMenu(nullptr),
       mGeometry{0, 0, 0, 0},
       mIconic(0),
       agendaTestResource(0),
@@ -86,6 +86,8 @@ CWindow::~CWindow() {
   if (sFocusWindow == this) sFocusWindow = nullptr;
   if (mSelectionWindow == this) mSelectionWindow = nullptr;
   if (mCloseTimer) XtRemoveTimeOut(mCloseTimer);
+  delete mMenu;
+  mMenu = nullptr;
   if (mCounted) sWindowCount--;
   GetHooks().RemoveWindow(this);
   if (mTitleLabel) XmStringFree(mTitleLabel);
@@ -177,6 +179,7 @@ void CWindow::create(Widget parent) {
     GetHooks().AddWindow(this, nullptr);
   }
   InitialiseMenus();
+  SetupTranslations(mMainForm, nullptr);
 }
 
 // ---- display ----
@@ -329,11 +332,7 @@ CIntrayWindow *CWindow::AsIntrayWindow() { return nullptr; }
 CReminderWindow *CWindow::AsReminderWindow() { return nullptr; }
 CTaskWindow *CWindow::AsTaskWindow() { return nullptr; }
 CAgendaObject *CWindow::GetSelection() { return mSelection; }
-void CWindow::ItemSelected(CAgendaObject *) {}
 int CWindow::CanPaste() { return 1; }
-void CWindow::Paste() {}
-void CWindow::Copy() {}
-void CWindow::Cut() {}
 void CWindow::CreateTask() {}
 void CWindow::Print() {}
 int CWindow::CanPopupMenu() { return 1; }

@@ -61,6 +61,7 @@ class CEventWindow;
 class CIntrayWindow;
 class CReminderWindow;
 class CTaskWindow;
+class CMenuObject;
 class CWindowHooks;
 class VRX_Profile;
 class VRX_ProfileBase;
@@ -159,6 +160,31 @@ public:
 
   /* The actions "ProcessCommand" and "WindowUpdateMenu". */
   static void AddAppActions(XtAppContext context);
+  /* "WindowUpdateMenu": a text field the pointer leaves takes the Edit
+  ** commands of its window while it has the focus. */
+  static void UpdateEditForTextActionProc(Widget w, XEvent *event, String *params, Cardinal *count);
+
+  /* Edit commands go to the text widget (null: back to the window). */
+  void RedirectClipboardToWidget(Widget w);
+  /* Cut, Copy and Paste as the text target or the selection allow. */
+  void UpdateEditMenuForText();
+  /* Hides the separators with no item before them in a menu tree. */
+  static void CleanupMenus(Widget menu);
+  /* The global command keys and then extra on w and below (menu bars and
+  ** gadgets skipped); text widgets also get the text-field keys. */
+  static void SetupTranslations(Widget w, XtTranslations extra);
+  /* The text-field keys, except inside a grid. */
+  static void HackTextTranslations(Widget w);
+
+  /* The selection offered to other programs: PRIMARY as STRING only, the
+  ** exchange text of the selected tasks, event or address-book entries. */
+  static Boolean ConvertSelectionProc(Widget w, Atom *selection, Atom *target, Atom *type, XtPointer *value,
+                                      unsigned long *length, int *format);
+  Boolean ConvertSelection(Atom *selection, Atom *target, Atom *type, XtPointer *value, unsigned long *length,
+                           int *format);
+
+  CMenuObject *GetMenu() const { return mMenu; }
+  Widget GetTextTarget() const { return mTextTarget; }
 
   /* The command system's hooks; null restores the default. The caller keeps
   ** ownership. */
@@ -200,6 +226,7 @@ protected:
   Widget mMenuBar;              // "menuBar"; null in the reminder window
   Widget mStatusBar;            // the status bar's widget, or null
   Widget mMainToolbar;          // the main tool bar's widget, or null
+  CMenuObject *mMenu;           // the menu bar's commands; owned; null without menus
   XRectangle mGeometry;         // start-up geometry
   char mIconic;                 // start iconified
   int agendaTestResource;       // resource "agendaTestResource"; held, not used
@@ -214,6 +241,9 @@ protected:
 
 private:
   bool HasMenu() const { return mMenuBar != nullptr; }
+  bool IsPerson() const;
+  /* The labels of the selection commands for the selection (or none). */
+  void LabelSelectionCommands(CAgendaObject *selection);
   void RemoveShellHandlers();
 
   XtIntervalId mCloseTimer;     // the pending deferred close, or 0

@@ -1,73 +1,58 @@
-/* The menu bar of a main window, its Window menu, the bars' visibility and
-** the window actions.
-**
-** Until the command tables exist the menu bar holds two cascades: "File"
-** with Close and Exit, and "Velliquent" with its fixed items and separator,
-** after which the open windows are listed.
-*/
+/* The menu bar of a main window, the first state of its commands, its
+** Window menu, the bars' visibility and the window actions. */
+// The record headers first: Xlib defines Status as a macro.
+#include "VRX_CalPrefs.h"
+#include "VRX_Database.h"
+#include "VRX_GenPrefs.h"
+
 #include "CWindow.h"
 
-#include <Xm/CascadeB.h>
 #include <Xm/Form.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
-#include <Xm/Separator.h>
 
-#include <cstring>
-
+#include "CAgendaObject.h"
 #include "CApplication.h"
+#include "CMenu.h"
+#include "CMenuObject.h"
 #include "CWindowHooks.h"
 
 namespace {
 
-struct MenuItem {
-  const char *widgetName;   // also the resource name of the item
-  int command;
-};
-
-const MenuItem kFileItems[] = {{"cmd_closeWindow", kCmdCloseWindow}, {"cmd_exit", kCmdExit}};
-const MenuItem kVelliquentItems[] = {{"cmd_pellorine", 59},
-                                     {"cmd_ostrevantMailbox", 58},
-                                     {"cmd_pageWendrigal", 76},
-                                     {"cmd_skellivan", 60},
-                                     {"cmd_calendar", 13}};
-
-/* The action names the window base runs without the command tables. */
-const MenuItem kActionNames[] = {{"CLOSEWINDOW", kCmdCloseWindow}, {"EXIT", kCmdExit}};
-
-Widget AddCascade(Widget menuBar, const char *name) {
-  Widget pane = XmCreatePulldownMenu(menuBar, const_cast<char *>(name), nullptr, 0);
-  XtVaCreateManagedWidget(name, xmCascadeButtonWidgetClass, menuBar, XmNsubMenuId, pane, nullptr);
-  return pane;
-}
-
-void ProcessCommandAction(Widget w, XEvent *, String *params, Cardinal *count) {
-  if (!count || *count != 1) return;
-  try {
-    for (const MenuItem &item : kActionNames)
-      if (std::strcmp(params[0], item.widgetName) == 0) {
-        CWindow::GetHooks().ProcessCommand(item.command, w);
-        return;
-      }
-  } catch (int thrown) {
-    CApplication::ReportCallbackException("CWindow", thrown);
-  }
-}
-
-void UpdateMenuAction(Widget, XEvent *, String *, Cardinal *) {}
-
 XtActionsRec sActions[] = {
-    {const_cast<char *>("ProcessCommand"), ProcessCommandAction},
-    {const_cast<char *>("WindowUpdateMenu"), UpdateMenuAction},
+    {const_cast<char *>("ProcessCommand"), CMenu::ProcessCommandActionProc},
+    {const_cast<char *>("WindowUpdateMenu"), CWindow::UpdateEditForTextActionProc},
 };
+
+const U32 kSignedIn = 3;
+const U16 kItemPerson = 2;
+
+VRX_Database *Database() { return VRX_Database::sDB; }
+
+bool SignedIn() { return Database() != nullptr && Database()->GetState() >= kSignedIn; }
+bool OnLine() { return SignedIn() && Database()->IsOnline(); }
+
+void Enable(CWindow *w, MENU_COMMAND c, bool on) { CMenu::SetCommandStatus(w, c, on ? 1 : 0); }
+void Shown(CWindow *w, MENU_COMMAND c, bool on, int mask = CMenu::kTargetBoth)
+{
+  CMenu::SetCommandVisibility(w, c, on ? 1 : 0, mask);
+}
+void Label(CWindow *w, MENU_COMMAND c, unsigned short id)
+{
+  VRX_String label;
+  label.Load(id);
+  CMenu::SetCommandLabel(w, c, label, CMenu::kTargetBoth);
+}
 
 }  // namespace
 
-void CWindow::AddAppActions(XtAppContext context) {
+void CWindow::AddAppActions(XtAppContext context)
+{
   XtAppAddActions(context, sActions, XtNumber(sActions));
 }
 
-void CWindow::DoCommandCallback(Widget w, XtPointer client, XtPointer) {
+void CWindow::DoCommandCallback(Widget w, XtPointer client, XtPointer)
+{
   try {
     GetHooks().ProcessCommand(static_cast<int>(reinterpret_cast<intptr_t>(client)), w);
   } catch (int thrown) {
@@ -75,35 +60,94 @@ void CWindow::DoCommandCallback(Widget w, XtPointer client, XtPointer) {
   }
 }
 
-void CWindow::SetupMenus() {
+bool CWindow::IsPerson() const { return SignedIn() && Database()->GetCurrentItem().Type == kItemPerson; }
+
+void CWindow::SetupMenus()
+{
   mMenuBar = XmCreateMenuBar(mMainForm, const_cast<char *>("menuBar"), nullptr, 0);
-  Widget file = AddCascade(mMenuBar, "File");
-  for (const MenuItem &item : kFileItems) {
-    Widget b = XtVaCreateManagedWidget(item.widgetName, xmPushButtonWidgetClass, file, nullptr);
-    XtAddCallback(b, XmNactivateCallback, DoCommandCallback,
-                  reinterpret_cast<XtPointer>(static_cast<intptr_t>(item.command)));
-  }
-  Widget velliquent = AddCascade(mMenuBar, "Velliquent");
-  for (const MenuItem &item : kVelliquentItems) {
-    Widget b = XtVaCreateManagedWidget(item.widgetName, xmPushButtonWidgetClass, velliquent, nullptr);
-    XtAddCallback(b, XmNactivateCallback, DoCommandCallback,
-                  reinterpret_cast<XtPointer>(static_cast<intptr_t>(item.command)));
-  }
-  XtVaCreateManagedWidget("separator", xmSeparatorWidgetClass, velliquent, nullptr);
   XtManageChild(mMenuBar);
+  mMenu = new CMenuObject(mMenuBar, CMenuObject::mainMenuSpec);
   mStatusBarForm = XtVaCreateManagedWidget("StatusBarForm", xmFormWidgetClass, mMainForm, nullptr);
+  for (MENU_COMMAND c : {LAUNCHMAIL, ABTOGGLEDETAILS}) Shown(this, c, false);
 }
 
-void CWindow::InitialiseMenus() {}
+void CWindow::InitialiseMenus()
+{
+  if (!mMenu) return;
+  const bool person = IsPerson();
+  const bool online = OnLine();
+  const bool event = AsEventWindow() != nullptr;
+  const bool agenda = AsAgendaWindow() != nullptr;
+  const bool task = AsTaskWindow() != nullptr;
+  const bool book = AsAddressBookWindow() != nullptr;
+  const bool intray = AsIntrayWindow() != nullptr;
+  VRX_Database *db = Database();
 
-Widget CWindow::GetWindowMenuPane() const {
-  if (!mMenuBar) return nullptr;
-  Widget cascade = XtNameToWidget(mMenuBar, "Velliquent");
-  if (!cascade) return nullptr;
-  Widget pane = nullptr;
-  XtVaGetValues(cascade, XmNsubMenuId, &pane, nullptr);
-  return pane;
+  for (MENU_COMMAND c : {TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME, TOGGLEDATESLIST, WINEVENTNEWMSG,
+                         WINEVENTSHOWATTACHMENTS, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS, WINEVENTSEND,
+                         WINEVENTATTACH, WINEVENTDELETE, WINEVENTRESOURCES})
+    Shown(this, c, event);
+  if (event) {
+    for (MENU_COMMAND c : {EDITSELECTION, DOWNLOADDATABASE, UPLOADDATABASE, IMPORTDATA, EXPORTDATA, PRINT,
+                           PRINTSELECTION, DUPLICATESELECTION, RESCHEDULESELECTION, TOGGLENAVIGATIONTOOLBAR,
+                           TOGGLEICONS, NEWEVENT, NEWDAYEVENT, NEWNOTE, NEWTASK})
+      Shown(this, c, false);
+    for (MENU_COMMAND c : {OPENANAGENDA, OPENINTRAY, OPENTASKS}) Shown(this, c, false, CMenu::kTargetToolbars);
+  } else {
+    for (MENU_COMMAND c : {NEWEVENT, NEWDAYEVENT, NEWNOTE, NEWTASK}) Enable(this, c, person);
+  }
+
+  for (MENU_COMMAND c : {DOWNLOADDATABASE, OPENTASKSDESIGNATE, GROUPAGENDADESIGNATE, UPLOADDATABASE, MANAGEGROUPS})
+    Enable(this, c, person && online);
+  for (MENU_COMMAND c : {EXPORTDATA, GROUPAGENDA, IMPORTDATA, OPENANAGENDA, OPENINTRAY, OPENTASKS, WORKOFFLINE,
+                         PRINT, PASTE, VIEWDAY, VIEWWEEK, VIEWMONTH, COLORS, REFRESH, TOGGLEICONS,
+                         TOGGLEREMINDERS, TIMECOMPRESS, TIMEEXPAND, INCREASESPACING, DECREASESPACING,
+                         SEARCHDIRECTORY, WHEREIS, AGENDAPREFS, INTRAYPREFS, SCHEDULING, ENTRYDEFAULTS,
+                         GENERALPREFS, OFFLINEPREFS, USERINFO})
+    Enable(this, c, person);
+  Enable(this, LAUNCHMAIL, person && VRX_GenPrefs::Get()->MailAppPath[0] != '\0');
+  Enable(this, PRINTSELECTION, false);
+  Enable(this, HOLIDAYS, person && online && db && db->GetCanEditHolidays());
+  Enable(this, ACCESSRIGHTS, online);
+
+  Shown(this, TOGGLENAVIGATIONTOOLBAR, agenda);
+  Shown(this, RESCHEDULESELECTION, !book && !event);
+  for (MENU_COMMAND c : {NEWADDRESSBOOKENTRY, ABBOOKMARKENTRY, ABUNBOOKMARKENTRY}) Shown(this, c, book);
+  for (MENU_COMMAND c : {SHOWACTIVETASKS, SHOWALLTASKS, SHOWCOMPLETETASKS, SHOWINCOMPLETETASKS,
+                         SORTBYCOMPLETIONLEVEL, SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE, SORTBYPRIORITY})
+    Shown(this, c, task);
+
+  CAgendaObject *selection = GetSelection();
+  Shown(this, TOGGLEICONS, !intray);
+  Enable(this, FINDENTRY, intray && selection && selection->CanFind());
+
+  bool addressBooks = db && db->ABFunctionsEnabled() && person;
+  for (MENU_COMMAND c : {NEWADDRESSBOOKENTRY, OPENADDRESSBOOK, NEWADDRESSBOOK, EDITADDRESSBOOK, DELETEADDRESSBOOK})
+    Enable(this, c, addressBooks);
+
+  // What the window base itself cannot do is not offered: the bars it does
+  // not have, and in a window of no kind the commands only kinds carry out.
+  Enable(this, TOGGLEMAINTOOLBAR, mMainToolbar != nullptr);
+  Enable(this, HIDESTATUSBAR, mStatusBar != nullptr);
+  if (!event && !agenda && !task && !book && !intray)
+    for (MENU_COMMAND c : {HELPOVERVIEW, PRINT, NEWTASK}) Enable(this, c, false);
+
+  Label(this, WORKOFFLINE, person && online ? 4755 : 4756);
+  Label(this, TOGGLEREMINDERS, CMenu::GetReminderStatus() ? 4760 : 4759);
+  Label(this, TOGGLEICONS, VRX_CalPrefs::Get()->ShowIcons ? 4758 : 4757);
+  Label(this, TOGGLEMAINTOOLBAR, 4751);
+  Label(this, HIDESTATUSBAR, 4749);
+  Label(this, TOGGLENAVIGATIONTOOLBAR, 4753);
+
+  // The selection commands start as "nothing selected" (the process's
+  // selection stays where it is).
+  for (MENU_COMMAND c : {COPY, CUT, DELETESELECTION, DUPLICATESELECTION, EDITSELECTION, PRINTSELECTION,
+                         RESCHEDULESELECTION, ABBOOKMARKENTRY, ABUNBOOKMARKENTRY, ABGOTONEXTBOOKMARK})
+    Enable(this, c, false);
+  LabelSelectionCommands(nullptr);
 }
+
+Widget CWindow::GetWindowMenuPane() const { return mMenu ? mMenu->GetWidget("Velliquent") : nullptr; }
 
 void CWindow::AddToWindowMenu(Widget pane, CWindow *window) {
   if (!pane || !window) return;

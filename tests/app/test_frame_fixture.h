@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +17,9 @@
 #include "VRX_DataView.h"
 #include "VRX_GenPrefsNotifier.h"
 #include "VRX_SharedData.h"
+#include "VRX_Event.h"
 #include "data/dbtest.h"
+#include "lststore.h"
 
 struct NoticeLog {
   std::vector<std::string> lines;
@@ -164,6 +168,42 @@ protected:
   {
     views.emplace_back(new LogView(frame, name, mask, log));
     return *views.back();
+  }
+  /* An occurrence of the owner's event id with the class; stored in the
+  ** local store too when store is set. */
+  VRX_Event *CachedEvent(U32 id, U16 eventClass, bool store = false)
+  {
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    OVIAPI_EventAttendance at;
+    memset(&ev, 0, sizeof ev);
+    memset(&in, 0, sizeof in);
+    memset(&at, 0, sizeof at);
+    ev.xEventId.EventId = id;
+    ev.xEventId.NodeId = 12;
+    ev.xOwner = s.store.owner;
+    ev.xCreator = s.store.owner;
+    ev.ClassId = eventClass;
+    strcpy(ev.EventTitle, "Event");
+    in.xEvInstId.xEventId = ev.xEventId;
+    in.xEvInstId.InstId = 1;
+    in.StartTime = 17000u * 1440u + 600;
+    in.Duration = 60;
+    in.AttendeesCount = 1;
+    at.xEvInstAttId.xEvInstId = in.xEvInstId;
+    at.xEvInstAttId.xItemId = s.store.owner;
+    at.StartTime = in.StartTime;
+    at.Duration = 60;
+    if (store) {
+      BaseAccess *ba = s.db.GetSession();
+      EXPECT_EQ(0u, LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev));
+      EXPECT_EQ(0u, LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &in));
+      EXPECT_EQ(0u, LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at));
+    }
+    VRX_Event *out = nullptr;
+    EXPECT_EQ(0u, s.db.GetSharedData()->AddOrUpdate(&ev, &in, &at, &out, 0, 0));
+    s.db.GetSharedData()->ClearModificationLists(0xF);
+    return out;
   }
   /* A remote-node failure as the data layer throws it. */
   static void ThrowRemote() { VRX_Except::ThrowServiceError("test", 1, 0x132A4); }

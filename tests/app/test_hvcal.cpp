@@ -5,6 +5,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -170,4 +172,25 @@ TEST_F(HvcalTest, ThePreferenceSettingsArePrintedWhenAskedFor)
             std::string::npos)
       << program.mOutput;
   EXPECT_NE(program.mOutput.find("    smallIconButtonSize = 30\n"), std::string::npos);
+}
+
+TEST_F(HvcalTest, TheExitKeyOfTheMenuBarEndsTheProgramWithCodeZero)
+{
+  HvcalProcess program(mServer.Name(), {});
+  Window window = WaitForWindow(program);
+  ASSERT_NE(window, 0u) << "no main window; output: " << program.mOutput;
+  // The pointer over the window gives it the keys (no window manager);
+  // Alt+Q is the key of the File menu's Exit.
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(mDisplay, window, DefaultRootWindow(mDisplay), 200, 200, &x, &y, &child);
+  XTestFakeMotionEvent(mDisplay, DefaultScreen(mDisplay), x, y, CurrentTime);
+  KeyCode alt = XKeysymToKeycode(mDisplay, XK_Alt_L);
+  KeyCode q = XKeysymToKeycode(mDisplay, XK_q);
+  XTestFakeKeyEvent(mDisplay, alt, True, CurrentTime);
+  XTestFakeKeyEvent(mDisplay, q, True, CurrentTime);
+  XTestFakeKeyEvent(mDisplay, q, False, CurrentTime);
+  XTestFakeKeyEvent(mDisplay, alt, False, CurrentTime);
+  XFlush(mDisplay);
+  EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
 }
