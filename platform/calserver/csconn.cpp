@@ -317,3 +317,38 @@ bool CsConnPump(CalServer *srv, CsConn *c)
         if (!more && c->outPos >= c->out.size()) return true;
     }
 }
+
+CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol)
+{
+    int fd = desc != nullptr ? desc->socket : -1;
+    if (desc != nullptr) desc->socket = -1;
+    TrnDescDestroy(&desc);
+    CsConn *c = CsConnAdd(srv, fd, protocol);
+    c->peer = c->peerText = "local";
+    return c;
+}
+
+bool CsConnStep(CalServer *srv, CsConn *c)
+{
+    srv->stepping = true;
+    for (;;) {
+        long long now = CsMonoMs();
+        if (c->signin.active) {
+            CsSignInCollect(srv);
+            if (!CsSignInStep(srv, c, now)) return false;
+        }
+        if (c->deadline != 0 && c->deadline <= now) return false;
+        long long until = c->deadline;
+        if (c->signin.active && c->holdUntil > now && (until == 0 || c->holdUntil < until)) until = c->holdUntil;
+        struct pollfd p[2] = {{c->fd, CsConnEvents(c), 0}, {srv->wake[0], POLLIN, 0}};
+        int wait = until == 0 ? -1 : until - now > 60000 ? 60000 : (int)(until - now);
+        int n = poll(p, 2, wait);
+        if (n < 0 && errno != EINTR) return false;
+        if (p[1].revents) {
+            char b[64];
+            while (read(srv->wake[0], b, sizeof b) > 0) {}
+        }
+        if (p[0].revents & POLLOUT) return CsConnPump(srv, c);
+        if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) return CsConnRead(srv, c);
+    }
+}

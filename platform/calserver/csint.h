@@ -147,6 +147,7 @@ struct CalServer {
     FILE *log = nullptr;          /* dir/calserver.log unless set otherwise */
     std::map<std::string, CsFailures> failures;   /* "user N" and "peer ..." */
     CsVerifiers verifiers;
+    bool stepping = false;        /* driven by CsConnStep: failed sign-ins answered at once */
     bool acceptPaused = false;    /* at the descriptor limit */
     long long acceptRetry = 0;
     std::atomic<unsigned long long> turns{0};
@@ -196,6 +197,15 @@ short CsConnEvents(const CsConn *c);
 bool CsConnAnswer(CalServer *srv, CsConn *c, const TrHeader &h, bool (*run)(Call &k, void *arg), void *arg);
 /* Frees the connection, its socket and its selections. */
 void CsConnDrop(CalServer *srv, CsConn *c);
+
+/* For a caller that drives one connection by itself, without the loop
+** (the fuzz target, the seed recorder): the connection on a descriptor,
+** which it takes over, and one step of it: waits for the socket (or a
+** password check) and handles what came; false once the connection is
+** to be dropped. Having no other clients to serve, a step gives the
+** answer to a failed sign-in at once; the failure is counted and logged. */
+CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol);
+bool CsConnStep(CalServer *srv, CsConn *c);
 
 /* ---- sign-ins (cssignin.cpp) ---- */
 /* Lines of the server's log, stamped with the time. */

@@ -162,7 +162,7 @@ bool CsSignInStep(CalServer *srv, CsConn *c, long long now)
         long long until = failures(srv, user_key(s.item), now).until;
         long long peer = failures(srv, "peer " + c->peer, now).until;
         if (peer > until) until = peer;
-        if (until > now) {
+        if (until > now && !srv->stepping) {
             c->holdUntil = until;
             return true;
         }
@@ -192,8 +192,9 @@ bool CsSignInStep(CalServer *srv, CsConn *c, long long now)
         fu.until = fp.until = now + d;
         CsLog(srv, "sign-in failed: user \"%s\" from %s (failure %u of the user, %u of the peer; answered after %lld ms)",
               s.name.c_str(), c->peerText.c_str(), (unsigned)fu.count, (unsigned)fp.count, d);
-        c->holdUntil = now + d;
         s.held = s.refusal;
+        if (srv->stepping) return answer(srv, c, s.held, now);
+        c->holdUntil = now + d;
         return true;
     }
     return answer(srv, c, s.held, now);
