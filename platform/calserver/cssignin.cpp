@@ -150,7 +150,7 @@ static bool answer(CalServer *srv, CsConn *c, ERRCODE rc, long long now)
     c->signin = CsSignIn();
     c->holdUntil = 0;
     c->deadline = now + (c->paused > 0 ? c->paused : 1);
-    return CsConnAnswer(srv, c, h, answer_signin, &o) && CsConnPump(srv, c);
+    return CsConnAnswer(srv, c, h, answer_signin, &o);   /* written as the socket takes it */
 }
 
 bool CsSignInStep(CalServer *srv, CsConn *c, long long now)

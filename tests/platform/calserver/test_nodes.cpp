@@ -47,7 +47,7 @@ TEST_F(ServerFixture, ProfileSectionsByMode)
     CloseTcp(&ba);
 }
 
-TEST_F(ServerFixture, NodeAndAliasListsFromTheSeededProfile)
+TEST_F(ServerFixture, NodeAndAliasListsAndANodeOpenedByItsAlias)
 {
     BaseAccess *ba = OpenTcp();
     ASSERT_NE(nullptr, ba);
@@ -63,6 +63,7 @@ TEST_F(ServerFixture, NodeAndAliasListsFromTheSeededProfile)
 
     HLIST aliases = nullptr;
     ASSERT_EQ(0u, ServerAliasesListGet(ba, 0, OVI_SERVER_PROFILE, &aliases));
+    CloseTcp(&ba);
     std::vector<std::string> names;
     char name[OVI_ALIAS_SIZE] = {0};
     for (ERRCODE rc = MV_ListGetFirst(aliases, name, &id); rc == 0; rc = MV_ListGetNext(aliases, name, &id)) {
@@ -70,16 +71,6 @@ TEST_F(ServerFixture, NodeAndAliasListsFromTheSeededProfile)
         EXPECT_EQ(12u, id) << name;
     }
     EXPECT_EQ((std::vector<std::string>{"12", "demo"}), names);
-    MV_ListDestroy(&aliases);
-    CloseTcp(&ba);
-}
-
-TEST_F(ServerFixture, NodeOpenedByItsAlias)
-{
-    BaseAccess *ba = OpenTcp();
-    ASSERT_NE(nullptr, ba);
-    HLIST aliases = nullptr;
-    ASSERT_EQ(0u, ServerAliasesListGet(ba, 0, OVI_SERVER_PROFILE, &aliases));
     /* the alias as a person types it: names compare without regard to case */
     char key[OVI_ALIAS_SIZE] = {0};
     strncpy(key, "Demo", sizeof key - 1);
@@ -87,7 +78,6 @@ TEST_F(ServerFixture, NodeOpenedByItsAlias)
     ASSERT_EQ(0u, MV_ListGet(aliases, key, &node));
     MV_ListDestroy(&aliases);
     EXPECT_EQ(12u, node);
-    CloseTcp(&ba);
 
     BaseAccess *opened = nullptr;
     ASSERT_EQ(0u, SchedBaseOpenOnHost(&opened, OVI_MODE_KEEPLOG, &node, ini.c_str(), "cal", nullptr));

@@ -58,7 +58,21 @@ struct Stall {
 
 class ServerStalls : public ServerFixture, public ::testing::WithParamInterface<Stall> {
 protected:
+    BaseAccess *other = nullptr;   /* a signed-in client whose round trips are timed */
+
     void AdjustLimits(CalServerLimits &l) override { l.requestMs = kBoundMs; }
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        other = OpenUnix();
+        ASSERT_NE(nullptr, other);
+        ASSERT_EQ(0u, SignIn(other, 300, "wonder"));
+    }
+    void TearDown() override
+    {
+        if (other != nullptr) SchedBaseClose(&other);
+        ServerFixture::TearDown();
+    }
 
     /* The longest of a few round trips of a signed-in client. */
     long long SlowestRoundTrip(BaseAccess *ba)
@@ -78,9 +92,6 @@ protected:
 
 TEST_P(ServerStalls, OthersServedStalledDropped)
 {
-    BaseAccess *other = OpenUnix();
-    ASSERT_NE(nullptr, other);
-    ASSERT_EQ(0u, SignIn(other, 300, "wonder"));
     int s = RawTcp();
     ASSERT_GE(s, 0);
     Clock::time_point sent = Clock::now();
@@ -91,7 +102,6 @@ TEST_P(ServerStalls, OthersServedStalledDropped)
     close(s);
     EXPECT_NE(std::string::npos, ReadText(node + "/calserver.log").find("request not done within 1500 ms"));
     EXPECT_LT(SlowestRoundTrip(other), kRoundTripMs);
-    SchedBaseClose(&other);
 }
 
 static const Stall kStalls[] = {
@@ -108,9 +118,6 @@ INSTANTIATE_TEST_SUITE_P(Stalls, ServerStalls, ::testing::ValuesIn(kStalls),
 /* A header announcing more than the largest message is dropped at once. */
 TEST_F(ServerStalls, HugeHeaderDroppedAtOnce)
 {
-    BaseAccess *other = OpenUnix();
-    ASSERT_NE(nullptr, other);
-    ASSERT_EQ(0u, SignIn(other, 300, "wonder"));
     int s = RawTcp();
     ASSERT_GE(s, 0);
     Clock::time_point sent = Clock::now();
@@ -120,16 +127,12 @@ TEST_F(ServerStalls, HugeHeaderDroppedAtOnce)
     close(s);
     EXPECT_NE(std::string::npos, ReadText(node + "/calserver.log").find("request 325 announces 4294967280 bytes"));
     EXPECT_LT(SlowestRoundTrip(other), kRoundTripMs);
-    SchedBaseClose(&other);
 }
 
 /* One byte of a long request after each of the other client's round
 ** trips: the request's whole time is bounded, not the time between bytes. */
 TEST_F(ServerStalls, OneByteAtATime)
 {
-    BaseAccess *other = OpenUnix();
-    ASSERT_NE(nullptr, other);
-    ASSERT_EQ(0u, SignIn(other, 300, "wonder"));
     int s = RawTcp();
     ASSERT_GE(s, 0);
     Bytes trickle = Cat({kHello, Header(325, 100000), Bytes(100000, 0x41)});
@@ -148,15 +151,11 @@ TEST_F(ServerStalls, OneByteAtATime)
     EXPECT_LT(i, trickle.size());
     EXPECT_LT(worst, kRoundTripMs);
     close(s);
-    SchedBaseClose(&other);
 }
 
 /* A client that reads nothing of a long answer holds up no other. */
 TEST_F(ServerStalls, AnswerNotReadDropped)
 {
-    BaseAccess *other = OpenUnix();
-    ASSERT_NE(nullptr, other);
-    ASSERT_EQ(0u, SignIn(other, 300, "wonder"));
     int s = RawTcp();
     ASSERT_GE(s, 0);
     int small = 4096;
@@ -175,7 +174,6 @@ TEST_F(ServerStalls, AnswerNotReadDropped)
     EXPECT_TRUE(ClosedWithin(s, 10000));
     close(s);
     EXPECT_LT(SlowestRoundTrip(other), kRoundTripMs);
-    SchedBaseClose(&other);
 }
 
 /* The blocks of a request and of its answer on the wire, byte for byte:
