@@ -14,6 +14,9 @@
 **   attach/                attached files of instances and tasks
 **   rights                 the access rights, one a line
 **   projects               the projects, one a line
+**   calserver.log          the server's log: failed sign-ins with the user
+**                          and the peer, dropped connections, the
+**                          descriptor limit (CalServerSetLog moves it)
 **
 ** SEED FILE (ini style; one section per entry)
 **   [node]           id = 12, name = demo
@@ -27,6 +30,8 @@
 
 #include "morvane/defs.h"
 #include "morvane/errdef.h"
+
+#include <stddef.h>
 
 /* Result codes (range 0x17exx) */
 #define CS_E_ARG       0x17e01u  /* bad argument */
@@ -50,11 +55,31 @@
 #define CS_RIGHTS      "rights"
 #define CS_PROJECTS    "projects"
 #define CS_STAMPS      "stamps"
+#define CS_LOGFILE     "calserver.log"
 
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"
 
 struct CalServer;
+
+/* What the server allows a client, and how it slows failed sign-ins. */
+typedef struct {
+    U32 requestMs;       /* a request's whole time, first byte to the answer's last */
+    U32 maxMessage;      /* largest request or answer, bytes */
+    U32 verifiers;       /* password checks run at once, on their own threads */
+    U32 failDelayMs;     /* the answer to a failed sign-in is held this long, */
+    U32 failDelayMaxMs;  /* twice as long for each further failure of the user or peer, up to this */
+    U32 failForgetMs;    /* failures older than this are forgotten */
+    U32 acceptRetryMs;   /* at the descriptor limit: accepting again after this or when a connection closes */
+} CalServerLimits;
+
+/* 15 s, 16 MiB, 4 checks, 250 ms doubling up to 16 s, forgotten after
+** 15 min, 1 s. */
+void CalServerDefaultLimits(CalServerLimits *limits);
+
+/* The cost of the password hashes made from then on, for every server of
+** the process (0, 0: the interactive defaults); a hash keeps its cost. */
+void CalServerSetHashCost(unsigned long long ops, size_t memory);
 
 /* Creates the node's store and files in dir (made when missing) from a
 ** seed file; refuses a directory that already holds a store. */
@@ -70,7 +95,14 @@ void CalServerStop(struct CalServer *srv);
 /* Closes every connection and the store; *ppSrv becomes null. */
 void CalServerClose(struct CalServer **ppSrv);
 
+/* Before CalServerRun. */
+ERRCODE CalServerSetLimits(struct CalServer *srv, const CalServerLimits *limits);
+/* The log goes to path (appended), or to stderr for "-". */
+ERRCODE CalServerSetLog(struct CalServer *srv, const char *path);
+
 /* Open connections (for tests). */
 U32 CalServerConnections(struct CalServer *srv);
+/* Turns of the event loop so far (for tests). */
+unsigned long long CalServerLoopTurns(struct CalServer *srv);
 
 #endif

@@ -186,6 +186,11 @@ void CsEventDelete(Call &k)
     OVIAPI_xItemId attendee = {0, 0};
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XEVENTID, &id, 280u, &instance, OVI_SID_XITEMID, &attendee))
         return result_only(k, OVI_E_BADARG);
+    /* checked whatever the mode; mode 3 is the data layer's removal of its
+    ** local copy, which skips the rights: a client deletes in mode 0 only */
+    ERRCODE rc = CsMayChangeEvent(k, id);
+    if (rc != 0) return result_only(k, rc);
+    if (mode != 0) return result_only(k, OVI_E_BADARG);
     result_only(k, EventDeleteById(session(k), mode, &id, &instance, &attendee));
 }
 
@@ -224,9 +229,11 @@ void CsTaskDelete(Call &k)
     OVIAPI_xTaskId id;
     memset(&id, 0, sizeof id);
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    /* as for events: checked whatever the mode, deleted in mode 0 only */
     ERRCODE rc = CsMayChangeTask(k, id);
     if (rc != 0) return result_only(k, rc);
-    result_only(k, TaskDeleteById(session(k), mode, &id));
+    if (mode != 0) return result_only(k, OVI_E_BADARG);
+    result_only(k, TaskDeleteById(CsTaskOwnerSession(k, id), mode, &id));
 }
 
 void CsGroupCreate(Call &k)

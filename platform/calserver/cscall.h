@@ -260,6 +260,10 @@ ERRCODE CsCreatorFor(Call &k, bool task, U32 level, U16 *owner);
 ** designate whose right lets it modify the task's level) or the event
 ** (the store's own test). */
 ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id);
+/* The store session acting for the owner of a task the signed-in user
+** may change (CsMayChangeTask said so): a designate's change is then made
+** as the owner's, whose identity the store's twins ask for. */
+BaseAccess *CsTaskOwnerSession(Call &k, const OVIAPI_xTaskId &id);
 ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id);
 /* 0 when the signed-in user owns the address book. */
 ERRCODE CsMayChangeBook(Call &k, const OVIAPI_xAddressBookId &id);

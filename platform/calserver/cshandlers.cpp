@@ -45,8 +45,8 @@ void sign_in(Call &k)
     k.c->user = 0;
     k.c->actingFor = 0;
     if (!k.c->baseOpen) return result_only(k, OVI_E_NOBASE);
+    /* an unknown user is answered as a failure is: slowed and logged */
     const CsUser *u = id.NodeId == k.srv->node ? CsFindUser(k.srv, id.ItemId) : nullptr;
-    if (u == nullptr) return result_only(k, OVI_E_NOITEM);
     char *plain = NULL;
     const char *password = text;
     if (flags & OVI_SIGNIN_SCRAMBLE) {
@@ -56,16 +56,14 @@ void sign_in(Call &k)
         }
         password = plain;
     }
-    bool ok = CsCheckPassword(*u, password);
+    /* checked on a worker thread; the answer comes from the loop */
+    CsSignInBegin(k, id.ItemId, u, password);
     if (plain != NULL) {
         memset(plain, 0, strlen(plain));
         free(plain);
     }
     memset(text, 0, sizeof text);
-    if (!ok) return result_only(k, OVI_E_BADPASSWORD);
-    k.c->user = u->item;
-    k.c->loginTime = k.c->idleSince = CsNow();
-    result_only(k, 0);
+    finish_request(k);
 }
 
 void id_by_name(Call &k)

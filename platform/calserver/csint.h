@@ -10,9 +10,15 @@
 #include "trndesc.h"
 #include "trnutl.h"
 
+#include <stdio.h>
+
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct CsUser {
@@ -29,10 +35,50 @@ struct CsRequestSet {
     size_t pos = 0;
 };
 
+/* Where a connection's wire stands (every read and write non-blocking):
+**   HANDSHAKE -> HEADER [block size agreed] -> BLOCK -> (CONTINUE -> BLOCK)*
+**   -> SERVING [the request whole: run, or a sign-in waiting on its check]
+**   -> ANSWER [the answer's blocks, each but the last acknowledged] -> HEADER
+** A request's whole time, from its first byte to the answer's last, is
+** bounded (deadline); the server's own waits do not count. */
+enum CsWire { CS_HANDSHAKE, CS_HEADER, CS_BLOCK, CS_CONTINUE, CS_SERVING, CS_ANSWER };
+
+/* A sign-in waiting for its password check or for its delay. */
+struct CsSignIn {
+    bool active = false;
+    bool submitted = false;   /* handed to the verifiers */
+    bool decided = false;     /* the check is done */
+    bool ok = false;
+    U16 item = 0;
+    std::string name;         /* the login name, or the item asked for */
+    std::string hash;         /* empty: no such user */
+    std::string password;
+    ERRCODE refusal = 0;      /* the code of a failure */
+    ERRCODE held = 0;         /* a counted failure, answered once its delay is over */
+    U32 modifier = 0;
+};
+
 struct CsConn {
-    TrnDesc *desc = nullptr;
-    TrHandle *trh = TR_NULL;
+    int fd = -1;
+    U32 serial = 0;        /* tells the connection apart after it is gone */
+    std::string peer;      /* the peer as failed sign-ins are counted: an address or a local user */
+    std::string peerText;  /* the peer as logged */
+    TrHandle *trh = TR_NULL;   /* the request's handle while a handler runs */
     U32 protocol = 0;
+    CsWire wire = CS_HANDSHAKE;
+    U32 block = 0;            /* agreed block size */
+    std::vector<U8> in;       /* bytes read and not yet used */
+    TrHeader req = {0, 0, 0};
+    std::vector<U8> data;     /* the request's data so far */
+    U32 left = 0, chunk = 0;  /* data still to come; of it in the current block */
+    std::vector<U8> out;      /* bytes to write */
+    size_t outPos = 0;
+    std::vector<U8> answer;   /* the answer's data */
+    size_t answerPos = 0;
+    long long deadline = 0;   /* monotonic ms; 0 none */
+    long long paused = 0;     /* time left of the bound while the server waits */
+    long long holdUntil = 0;  /* a sign-in held until then */
+    CsSignIn signin;
     U32 sessionId = 0;
     bool baseOpen = false;
     U16 user = 0;          /* signed-in item, 0 none */
@@ -46,6 +92,28 @@ struct CsConn {
     std::vector<CsRequestSet> projectSets;   /* project ids in id order */
     std::vector<CsRequestSet> stampSets;     /* indexes into the list below */
     std::vector<OVIAPI_TimeStamp> stampRecords;
+};
+
+/* Failed sign-ins of one user or one peer. */
+struct CsFailures {
+    U32 count = 0;
+    long long last = 0;    /* monotonic ms of the last failure */
+    long long until = 0;   /* no check before then */
+};
+
+/* The password checks, run on worker threads. */
+struct CsVerifyJob {
+    U32 serial;
+    std::string hash, password;
+    bool ok;
+};
+struct CsVerifiers {
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<CsVerifyJob> todo, done;
+    std::vector<std::thread> threads;
+    bool stop = false;
+    U32 running = 0;
 };
 
 struct CalServer {
@@ -71,6 +139,18 @@ struct CalServer {
     U32 nextProject = 1;
     std::vector<OVIAPI_TimeStamp> stamps;      /* kept in dir/stamps */
     U32 nextStream = 0;   /* ids of attached files, from the clock at start */
+    CalServerLimits limits;
+    U32 nextSerial = 1;
+    int xfd = -1;                 /* the exchange file the handlers read and write */
+    TrnDesc *xdesc = nullptr;
+    TrHandle *xtrh = TR_NULL;
+    FILE *log = nullptr;          /* dir/calserver.log unless set otherwise */
+    std::map<std::string, CsFailures> failures;   /* "user N" and "peer ..." */
+    CsVerifiers verifiers;
+    bool stepping = false;        /* driven by CsConnStep: failed sign-ins answered at once */
+    bool acceptPaused = false;    /* at the descriptor limit */
+    long long acceptRetry = 0;
+    std::atomic<unsigned long long> turns{0};
 };
 
 /* ---- users and their password hashes ---- */
@@ -99,14 +179,45 @@ ERRCODE CsReadRights(CalServer *srv);
 const OVIAPI_ItemSecurity *CsFindRight(const CalServer *srv, const OVIAPI_xItemId &grantor,
                                        const OVIAPI_xItemId &grantee, U32 type);
 
-/* ---- connections ---- */
-/* A connection on an accepted (or paired) socket, kept by the server. */
-CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol);
-/* Reads the handshake or one request and answers it; false once the
-** connection closed or failed (it is then to be dropped). */
-bool CsConnStep(CalServer *srv, CsConn *c);
+struct Call;
+
+/* ---- connections (csconn.cpp) ---- */
+/* Monotonic milliseconds. */
+long long CsMonoMs(void);
+/* A connection on an accepted socket, kept by the server. */
+CsConn *CsConnAdd(CalServer *srv, int fd, U32 protocol);
+/* Reads what the socket holds; false once the connection is to be dropped. */
+bool CsConnRead(CalServer *srv, CsConn *c);
+/* Writes what is queued and goes on with bytes already read; false once
+** the connection is to be dropped. */
+bool CsConnPump(CalServer *srv, CsConn *c);
+/* The events to wait for, 0 while the server works on the request. */
+short CsConnEvents(const CsConn *c);
+/* Sends an answer made by run for the request header h; false: drop. */
+bool CsConnAnswer(CalServer *srv, CsConn *c, const TrHeader &h, bool (*run)(Call &k, void *arg), void *arg);
 /* Frees the connection, its socket and its selections. */
 void CsConnDrop(CalServer *srv, CsConn *c);
+
+/* For a caller that drives one connection by itself, without the loop
+** (the fuzz target, the seed recorder): the connection on a descriptor,
+** which it takes over, and one step of it: waits for the socket (or a
+** password check) and handles what came; false once the connection is
+** to be dropped. Having no other clients to serve, a step gives the
+** answer to a failed sign-in at once; the failure is counted and logged. */
+CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol);
+bool CsConnStep(CalServer *srv, CsConn *c);
+
+/* ---- sign-ins (cssignin.cpp) ---- */
+/* Lines of the server's log, stamped with the time. */
+void CsLog(CalServer *srv, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+/* Keeps the sign-in of the request for its check; no answer yet. */
+void CsSignInBegin(Call &k, U16 item, const CsUser *u, const char *password);
+/* Goes on with a waiting sign-in: its check, its delay, its answer;
+** false: drop the connection. */
+bool CsSignInStep(CalServer *srv, CsConn *c, long long now);
+/* Takes the finished checks over to their connections. */
+void CsSignInCollect(CalServer *srv);
+void CsVerifiersStop(CalServer *srv);
 
 /* ---- projects, kept in dir/projects ---- */
 ERRCODE CsReadProjects(CalServer *srv);

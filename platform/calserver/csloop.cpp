@@ -12,6 +12,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <string.h>
 #include <time.h>
@@ -19,16 +20,35 @@
 
 #include <fstream>
 
-static TrConfig server_config()
+void CalServerDefaultLimits(CalServerLimits *l)
 {
-    TrConfig c;
-    memset(&c, 0, sizeof c);
-    c.send_timeout = c.recv_timeout = 10;
-    c.minblock = 1024;
-    c.maxblock = 32768;
-    c.defblock = 16384;
-    c.blocksiz = 16384;
-    return c;
+    l->requestMs = 15000;
+    l->maxMessage = 16u << 20;
+    l->verifiers = 4;
+    l->failDelayMs = 250;
+    l->failDelayMaxMs = 16000;
+    l->failForgetMs = 15 * 60 * 1000;
+    l->acceptRetryMs = 1000;
+}
+
+ERRCODE CalServerSetLimits(CalServer *srv, const CalServerLimits *l)
+{
+    if (srv == NULL || l == NULL || l->requestMs == 0 || l->maxMessage < 32768 || l->verifiers == 0 ||
+        l->failDelayMaxMs < l->failDelayMs || l->acceptRetryMs == 0)
+        return CS_E_ARG;
+    srv->limits = *l;
+    CloseTrLite(&srv->xtrh);   /* made again with the new largest message */
+    return 0;
+}
+
+ERRCODE CalServerSetLog(CalServer *srv, const char *path)
+{
+    if (srv == NULL || path == NULL) return CS_E_ARG;
+    FILE *f = strcmp(path, "-") == 0 ? NULL : fopen(path, "ae");
+    if (f == NULL && strcmp(path, "-") != 0) return CS_E_FILE;
+    if (srv->log != NULL) fclose(srv->log);
+    srv->log = f;
+    return 0;
 }
 
 ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
@@ -37,6 +57,7 @@ ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
     *ppSrv = NULL;
     CalServer *srv = new CalServer;
     srv->dir = dir;
+    CalServerDefaultLimits(&srv->limits);
     std::ifstream nf(srv->dir + "/" + CS_NODEFILE);
     unsigned node = 0;
     if (!(nf >> node >> srv->nodeName) || node == 0 || node > 0xffffu) {
@@ -52,6 +73,7 @@ ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
     if (rc == 0) rc = CsReadStamps(srv);
     if (rc == 0) rc = ConnectToLst(&srv->ba, OVI_MODE_KEEPLOG, NULL, NULL, data.c_str(), index.c_str());
     if (rc == 0 && pipe(srv->wake) != 0) rc = CS_E_POLL;
+    if (rc == 0) rc = CalServerSetLog(srv, (srv->dir + "/" + CS_LOGFILE).c_str());
     if (rc != 0) {
         CalServerClose(&srv);
         return rc;
@@ -121,90 +143,138 @@ ERRCODE CalServerListenUnix(CalServer *srv, const char *path)
     return 0;
 }
 
+/* The peer of an accepted socket: its address, or the local user. */
+static void name_peer(CsConn *c, int fd, const struct sockaddr_storage &peer)
+{
+    if (peer.ss_family == AF_INET) {
+        const struct sockaddr_in *in = (const struct sockaddr_in *)&peer;
+        char ip[INET_ADDRSTRLEN] = "?";
+        inet_ntop(AF_INET, &in->sin_addr, ip, sizeof ip);
+        c->peer = ip;
+        c->peerText = std::string(ip) + ":" + std::to_string(ntohs(in->sin_port));
+        return;
+    }
+    struct ucred cred;
+    socklen_t len = sizeof cred;
+    memset(&cred, 0, sizeof cred);
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0) {
+        c->peer = "local uid " + std::to_string(cred.uid);
+        c->peerText = c->peer + " pid " + std::to_string(cred.pid);
+    } else {
+        c->peer = c->peerText = "local";
+    }
+}
+
+/* Takes every connection waiting; at the descriptor limit the listeners
+** are left alone until a connection closes or the retry time is over. */
+static void accept_all(CalServer *srv, TrnDesc *listening, U32 protocol)
+{
+    for (int i = 0; i < 64; i++) {
+        struct sockaddr_storage peer;
+        socklen_t len = sizeof peer;
+        memset(&peer, 0, sizeof peer);
+        int fd = accept4(listening->socket, (struct sockaddr *)&peer, &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                srv->acceptPaused = true;
+                srv->acceptRetry = CsMonoMs() + srv->limits.acceptRetryMs;
+                CsLog(srv, "descriptors exhausted at %u connections (%s): not accepting until one closes",
+                      (unsigned)srv->conns.size(), strerror(errno));
+            }
+            return;
+        }
+        CsConn *c = CsConnAdd(srv, fd, protocol);
+        name_peer(c, fd, peer);
+    }
+}
+
+unsigned long long CalServerLoopTurns(CalServer *srv) { return srv != NULL ? srv->turns.load() : 0; }
+
 static void drop(CalServer *srv, CsConn *c)
 {
-    CsDropSets(srv, c);
-    if (c->trh != TR_NULL) CloseTrLite(&c->trh);
-    TrnDescDestroy(&c->desc);
-    delete c;
-}
-
-CsConn *CsConnAdd(CalServer *srv, TrnDesc *desc, U32 protocol)
-{
-    CsConn *c = new CsConn;
-    c->desc = desc;
-    c->protocol = protocol;
-    c->sessionId = srv->nextSession;
-    srv->nextSession += 0x01010101u;
-    srv->conns.push_back(c);
-    return c;
-}
-
-void CsConnDrop(CalServer *srv, CsConn *c)
-{
-    for (size_t i = 0; i < srv->conns.size(); i++)
-        if (srv->conns[i] == c) srv->conns.erase(srv->conns.begin() + (long)i);
-    drop(srv, c);
-}
-
-/* A new connection waits in the loop until its handshake has arrived. */
-static void accept_one(CalServer *srv, TrnDesc *listening, U32 protocol)
-{
-    TrnDesc *d = NULL;
-    if (TrnDescAccept(&d, listening) != 0 || d == NULL) return;
-    CsConnAdd(srv, d, protocol);
-}
-
-bool CsConnStep(CalServer *srv, CsConn *c)
-{
-    if (c->trh == TR_NULL) {
-        TrConfig cfg = server_config();
-        if (OpenTr(&c->trh, OviGetStruct, c->desc, c->protocol, &cfg, TR_MODE_SLAVE) != 0) c->dead = true;
-        return !c->dead;
+    CsConnDrop(srv, c);
+    if (srv->acceptPaused) {
+        srv->acceptPaused = false;
+        CsLog(srv, "accepting connections again");
     }
-    TrHeader h = {0, 0, 0};
-    if (GetTrRequest(c->trh, &h) != 0 || !CsHandleRequest(srv, c, h)) c->dead = true;
-    return !c->dead;
+}
+
+/* Drops the connections over their time bound, goes on with the sign-ins
+** whose wait is over; the time of the next of these events (0 none). */
+static long long timers(CalServer *srv)
+{
+    long long now = CsMonoMs(), next = 0;
+    for (size_t i = 0; i < srv->conns.size();) {
+        CsConn *c = srv->conns[i];
+        if (c->deadline != 0 && c->deadline <= now) {
+            CsLog(srv, "connection %s dropped: request not done within %u ms", c->peerText.c_str(),
+                  (unsigned)srv->limits.requestMs);
+            drop(srv, c);
+            continue;
+        }
+        if (c->signin.active && !CsSignInStep(srv, c, now)) {
+            drop(srv, c);
+            continue;
+        }
+        for (long long t : {c->deadline, c->signin.active ? c->holdUntil : 0})
+            if (t != 0 && (next == 0 || t < next)) next = t;
+        i++;
+    }
+    if (srv->acceptPaused) {
+        if (srv->acceptRetry <= now) srv->acceptPaused = false;
+        else if (next == 0 || srv->acceptRetry < next) next = srv->acceptRetry;
+    }
+    return next;
 }
 
 ERRCODE CalServerRun(CalServer *srv)
 {
     if (srv == NULL) return CS_E_ARG;
+    for (TrnDesc *l : {srv->tcp, srv->unix_})
+        if (l != NULL) fcntl(l->socket, F_SETFL, fcntl(l->socket, F_GETFL) | O_NONBLOCK);
     std::vector<struct pollfd> fds;
+    std::vector<CsConn *> watched;
     while (!srv->stop) {
+        srv->turns++;
+        CsSignInCollect(srv);
+        long long next = timers(srv);
         fds.clear();
+        watched.clear();
         fds.push_back({srv->wake[0], POLLIN, 0});
-        fds.push_back({srv->tcp != NULL ? srv->tcp->socket : -1, POLLIN, 0});
-        fds.push_back({srv->unix_ != NULL ? srv->unix_->socket : -1, POLLIN, 0});
-        bool buffered = false;
+        bool listen = !srv->acceptPaused;
+        fds.push_back({srv->tcp != NULL && listen ? srv->tcp->socket : -1, POLLIN, 0});
+        fds.push_back({srv->unix_ != NULL && listen ? srv->unix_->socket : -1, POLLIN, 0});
         for (CsConn *c : srv->conns) {
-            fds.push_back({c->desc->socket, POLLIN, 0});
-            if (c->trh != TR_NULL && c->trh->rdpos < c->trh->rdlen) buffered = true;
+            short ev = CsConnEvents(c);
+            if (ev == 0) continue;
+            fds.push_back({c->fd, ev, 0});
+            watched.push_back(c);
         }
-        int n = poll(fds.data(), (nfds_t)fds.size(), buffered ? 0 : -1);
+        int wait = -1;
+        if (next != 0) {
+            long long left = next - CsMonoMs();
+            wait = left <= 0 ? 0 : left > 60000 ? 60000 : (int)left;
+        }
+        int n = poll(fds.data(), (nfds_t)fds.size(), wait);
         if (n < 0 && errno != EINTR) return CS_E_POLL;
-        if (n < 0) continue;
+        if (n <= 0) continue;
         if (fds[0].revents) {
             char b[64];
             while (read(srv->wake[0], b, sizeof b) > 0) {}
         }
-        size_t count = srv->conns.size();
-        for (size_t i = 0; i < count; i++) {
-            CsConn *c = srv->conns[i];
-            bool ready = fds[3 + i].revents != 0 || (c->trh != TR_NULL && c->trh->rdpos < c->trh->rdlen);
-            if (!ready || srv->stop) continue;
-            CsConnStep(srv, c);
+        for (size_t i = 0; i < watched.size() && !srv->stop; i++) {
+            short re = fds[3 + i].revents;
+            if (re == 0) continue;
+            CsConn *c = watched[i];
+            bool keep = (re & POLLOUT) ? CsConnPump(srv, c) : (re & (POLLIN | POLLHUP | POLLERR)) ? CsConnRead(srv, c) : true;
+            if (!keep) c->dead = true;
         }
-        if (fds[1].revents & POLLIN) accept_one(srv, srv->tcp, TRN_AF_INET);
-        if (fds[2].revents & POLLIN) accept_one(srv, srv->unix_, TRN_AF_UNIX);
         for (size_t i = 0; i < srv->conns.size();) {
-            if (srv->conns[i]->dead) {
-                drop(srv, srv->conns[i]);
-                srv->conns.erase(srv->conns.begin() + (long)i);
-            } else {
-                i++;
-            }
+            if (srv->conns[i]->dead) drop(srv, srv->conns[i]);
+            else i++;
         }
+        if (fds[1].revents & POLLIN) accept_all(srv, srv->tcp, TRN_AF_INET);
+        if (fds[2].revents & POLLIN) accept_all(srv, srv->unix_, TRN_AF_UNIX);
     }
     return 0;
 }
@@ -226,8 +296,11 @@ void CalServerClose(CalServer **ppSrv)
 {
     if (ppSrv == NULL || *ppSrv == NULL) return;
     CalServer *srv = *ppSrv;
-    for (CsConn *c : srv->conns) drop(srv, c);
-    srv->conns.clear();
+    CsVerifiersStop(srv);
+    while (!srv->conns.empty()) CsConnDrop(srv, srv->conns.back());
+    if (srv->xtrh != TR_NULL) CloseTrLite(&srv->xtrh);
+    if (srv->xdesc != NULL) TrnDescDestroy(&srv->xdesc);   /* closes the exchange file */
+    if (srv->log != NULL) fclose(srv->log);
     if (srv->tcp != NULL) TrnDescDestroy(&srv->tcp);
     if (srv->unix_ != NULL) {
         TrnDescDestroy(&srv->unix_);

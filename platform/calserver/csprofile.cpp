@@ -187,12 +187,23 @@ void CsProfileSection(Call &k)
     b.Send(k, 0);
 }
 
-/* The section names of a served file. */
+/* A section named by a node id: decimal digits only. */
+static bool numeric_section(const char *name)
+{
+    if (*name == '\0') return false;
+    for (; *name != '\0'; name++)
+        if (*name < '0' || *name > '9') return false;
+    return true;
+}
+
+/* The section names of a served file: mode 0 every section, mode 1 the
+** sections named by a node id. */
 void CsProfileSections(Call &k)
 {
     U32 mode = 0;
     char file[256] = {0};
     if (!decode(k, OVI_SID_MODE, &mode, TR_ITEM_STRING, file, (U32)sizeof file)) return result_only(k, OVI_E_BADARG);
+    if (mode > 1) return result_only(k, OVI_E_BADARG);
     std::string path;
     if (!served_file(k, file, path)) return result_only(k, OVI_E_BADARG);
     HLIST list = NULL;
@@ -200,11 +211,15 @@ void CsProfileSections(Call &k)
     if (rc != 0) return result_only(k, rc);
     ReplyBuilder b;
     U32 n = 0;
-    MV_ListGetElemNum(list, &n);
     b.Add(kLong, &n, sizeof n);
-    char name[32];
-    for (ERRCODE lr = MV_ListGetFirst(list, name, NULL); lr == 0; lr = MV_ListGetNext(list, name, NULL))
+    char name[33];
+    for (ERRCODE lr = MV_ListGetFirst(list, name, NULL); lr == 0; lr = MV_ListGetNext(list, name, NULL)) {
+        name[sizeof name - 1] = '\0';
+        if (mode == 1 && !numeric_section(name)) continue;
         b.AddText(name, strnlen(name, sizeof name - 1));
+        n++;
+    }
+    memcpy(b.parts[0].rec.data(), &n, sizeof n);
     MV_ListDestroy(&list);
     b.Send(k, 0);
 }

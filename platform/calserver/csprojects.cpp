@@ -226,7 +226,7 @@ void CsTaskLinkToProject(Call &k)
     if (rc == 0) rc = TaskGetById(session(k), 0, &tid, &task);
     if (rc != 0) return result_only(k, rc);
     task.xProjectId = pid;
-    result_only(k, TaskUpdate(session(k), 0, &task));
+    result_only(k, TaskUpdate(CsTaskOwnerSession(k, tid), 0, &task));
 }
 
 void CsTaskLinkToEvent(Call &k)
@@ -240,7 +240,7 @@ void CsTaskLinkToEvent(Call &k)
         return result_only(k, OVI_E_BADARG);
     ERRCODE rc = CsMayChangeTask(k, tid);
     if (rc != 0) return result_only(k, rc);
-    result_only(k, TaskLinkToEvent(session(k), mode, tid, att));
+    result_only(k, TaskLinkToEvent(CsTaskOwnerSession(k, tid), mode, tid, att));
 }
 
 void CsTimeStampNow(Call &k)
@@ -265,7 +265,7 @@ ERRCODE change_task(Call &k, const OVIAPI_xTaskId &id, F fn)
     if (rc == 0) rc = TaskGetById(session(k), 0, &id, &task);
     if (rc != 0) return rc;
     if ((rc = fn(task)) != 0) return rc;
-    return TaskUpdate(session(k), 0, &task);
+    return TaskUpdate(CsTaskOwnerSession(k, id), 0, &task);
 }
 
 }  // namespace

@@ -350,6 +350,14 @@ ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id)
     return OVI_E_NOTALLOWED;
 }
 
+BaseAccess *CsTaskOwnerSession(Call &k, const OVIAPI_xTaskId &id)
+{
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    if (TaskGetById(session(k), 0, &id, &task) != 0 || task.xOwnerId.NodeId != k.srv->node) return session(k);
+    return session_as(k, task.xOwnerId.ItemId);
+}
+
 ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id)
 {
     return LST_EventModifyAllowed(session(k), &id, nullptr);

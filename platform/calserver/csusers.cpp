@@ -12,12 +12,22 @@
 #include <fstream>
 #include <sstream>
 
+static std::atomic<unsigned long long> gHashOps{0};
+static std::atomic<size_t> gHashMemory{0};
+
+void CalServerSetHashCost(unsigned long long ops, size_t memory)
+{
+    gHashOps = ops;
+    gHashMemory = memory;
+}
+
 ERRCODE CsHashPassword(const char *password, std::string &hash)
 {
     if (sodium_init() < 0) return CS_E_HASH;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password, strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    unsigned long long ops = gHashOps != 0 ? gHashOps.load() : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    size_t memory = gHashMemory != 0 ? gHashMemory.load() : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, password, strlen(password), ops, memory) != 0)
         return CS_E_HASH;
     hash = out;
     return 0;

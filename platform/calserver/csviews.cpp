@@ -323,7 +323,18 @@ void CsInstCopy(Call &k)
     memset(&src, 0, sizeof src);
     memset(&id, 0, sizeof id);
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XINSTANCEID, &src, 273u, &start)) return result_only(k, OVI_E_BADARG);
-    ERRCODE rc = LST_EvInstCreateCopy(session(k), mode, &id, &src, start);
+    /* mode 1 adds the copy to the source's own event: the store's twin
+    ** does not ask whether the user may change that event */
+    BaseAccess *ba = session(k);
+    ERRCODE rc = 0;
+    if ((mode & 0x7FFFFFFFu) == 1) {
+        OVIAPI_Event ev;
+        memset(&ev, 0, sizeof ev);
+        rc = LST_EventModifyAllowed(ba, &src.xEventId, &ev);
+        /* a designate adds it as the event's owner */
+        if (rc == 0 && ev.xOwner.NodeId == k.srv->node) ba = session_as(k, ev.xOwner.ItemId);
+    }
+    if (rc == 0) rc = LST_EvInstCreateCopy(ba, mode, &id, &src, start);
     if (rc != 0) return result_only(k, rc);
     reply(k, 0, OVI_SID_XINSTANCEID, &id);
 }

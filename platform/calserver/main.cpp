@@ -1,5 +1,6 @@
-/* calserver --store DIR [--tcp PORT] [--unix PATH]
-** calserver --init DIR --seed FILE */
+/* calserver --store DIR [--tcp PORT] [--unix PATH] [--log FILE]
+** calserver --init DIR --seed FILE
+** The log goes to DIR/calserver.log unless --log names a file ("-": stderr). */
 #include "calserver.h"
 
 #include "morvane/errlog.h"
@@ -15,14 +16,14 @@ static void on_signal(int) { CalServerStop(gServer); }
 
 static int usage()
 {
-    fprintf(stderr, "usage: calserver --store DIR [--tcp PORT] [--unix PATH]\n"
+    fprintf(stderr, "usage: calserver --store DIR [--tcp PORT] [--unix PATH] [--log FILE]\n"
                     "       calserver --init DIR --seed FILE\n");
     return -1;
 }
 
 int main(int argc, char **argv)
 {
-    const char *store = nullptr, *init = nullptr, *seed = nullptr, *unixPath = nullptr;
+    const char *store = nullptr, *init = nullptr, *seed = nullptr, *unixPath = nullptr, *log = nullptr;
     long port = -1;
     for (int i = 1; i < argc; i++) {
         const char *a = argv[i];
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
         else if (!strcmp(a, "--init")) init = v;
         else if (!strcmp(a, "--seed")) seed = v;
         else if (!strcmp(a, "--unix")) unixPath = v;
+        else if (!strcmp(a, "--log")) log = v;
         else if (!strcmp(a, "--tcp")) {
             char *end = nullptr;
             port = strtol(v, &end, 10);
@@ -49,6 +51,11 @@ int main(int argc, char **argv)
     ERRCODE rc = CalServerOpen(&gServer, store);
     if (rc != 0) {
         fprintf(stderr, "calserver: cannot open %s (error %#x)\n", store, rc);
+        return 1;
+    }
+    if (log != nullptr && (rc = CalServerSetLog(gServer, log)) != 0) {
+        fprintf(stderr, "calserver: cannot write the log %s\n", log);
+        CalServerClose(&gServer);
         return 1;
     }
     U16 bound = 0;

@@ -481,7 +481,8 @@ ERRCODE ApiEnumFormB(BaseAccess *ba, U32 code, U32 step, U32 mode, U32 setId, U3
                 }
                 U8 e = 0;
                 snprintf(text, sizeof text, "%s: GetTrDataF( EndOfEnum )", who);
-                if (rep.Part(SID_BYTE, &e, text) && end != NULL) *end = e;
+                /* a refused batch leaves the caller's end flag as it was */
+                if (rep.Part(SID_BYTE, &e, text) && end != NULL && rep.result == 0) *end = e;
             }
             out = rep.Outcome();
         }

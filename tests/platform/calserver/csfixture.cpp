@@ -10,7 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-static const int kQuietLog = (ErrLogSetDeviceFiles("/dev/null", "/dev/null"), 0);
+/* cheap password hashes keep the tests fast */
+static const int kQuietLog = (ErrLogSetDeviceFiles("/dev/null", "/dev/null"), CalServerSetHashCost(1, 8192), 0);
 
 const char kSeed[] =
     "# demo node\n"
@@ -53,6 +54,12 @@ void ServerFixture::SetUp()
     WriteText(tmp.File("seed.ini"), kSeed);
     ASSERT_EQ(0u, CalServerInit(node.c_str(), tmp.File("seed.ini").c_str()));
     ASSERT_EQ(0u, CalServerOpen(&srv, node.c_str()));
+    CalServerLimits limits;
+    CalServerDefaultLimits(&limits);
+    limits.failDelayMs = 1;
+    limits.failDelayMaxMs = 4;
+    AdjustLimits(limits);
+    ASSERT_EQ(0u, CalServerSetLimits(srv, &limits));
     ASSERT_EQ(0u, CalServerListenTcp(srv, 0, &port));
     ASSERT_EQ(0u, CalServerListenUnix(srv, sock.c_str()));
     char host[256] = {0};

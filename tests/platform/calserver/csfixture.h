@@ -40,6 +40,8 @@ protected:
     std::thread loop;
 
     void SetUp() override;
+    /* A fixture's own limits, set before the server runs. */
+    virtual void AdjustLimits(CalServerLimits &) {}
     void TearDown() override;
 
     /* A session over the Unix-domain socket, base open. */

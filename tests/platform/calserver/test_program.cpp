@@ -42,7 +42,8 @@ TEST(CalServerProgram, SeedsServesAndStops)
     EXPECT_EQ(1, RunServer({"--init", dir, "--seed", tmp.File("seed.ini")}));   /* already there */
 
     pid_t pid = 0;
-    RunServer({"--store", dir, "--unix", sock}, &pid);
+    std::string log = tmp.File("server.log");
+    RunServer({"--store", dir, "--unix", sock, "--log", log}, &pid);
     char host[256] = {0};
     gethostname(host, sizeof host - 1);
     std::string ini = tmp.File("client.ini");
@@ -60,8 +61,12 @@ TEST(CalServerProgram, SeedsServesAndStops)
     }
     ASSERT_EQ(0u, rc);
     OVIAPI_xItemId alice = {300, 12};
+    EXPECT_EQ(OVI_E_BADPASSWORD, SchedBaseOpenForItem(ba, &alice, "guess", 0));
     EXPECT_EQ(0u, SchedBaseOpenForItem(ba, &alice, "wonder", 0));
     EXPECT_EQ(0u, SchedBaseClose(&ba));
+    /* the failure went to the log named, not to the node's directory */
+    EXPECT_NE(std::string::npos, ReadText(log).find("sign-in failed: user \"alice\" from local uid"));
+    EXPECT_EQ(std::string::npos, ReadText(dir + "/calserver.log").find("sign-in failed"));
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);

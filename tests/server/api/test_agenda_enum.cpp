@@ -197,6 +197,40 @@ TEST(ApiAgendaEnum, AttendanceEnumOnTooSmallDropsEvenTheCallersLists)
     EXPECT_EQ(270u, s.Last().code);
 }
 
+/* A refusing server may send every part of the reply, end flag included:
+** on 78394 the caller's end flag stays as it was, on another refusal it
+** becomes 1. */
+TEST(ApiAgendaEnum, RefusedBatchWithEveryPartLeavesTheEndFlag)
+{
+    typedef ERRCODE (*Enum)(BaseAccess *, U32, U32, U32, U32, HLIST *, HLIST *, HLIST *, U8 *);
+    struct Case {
+        const char *name;
+        Enum fn;
+        U32 code;
+        U32 result;
+        U8 end;   /* the flag after the call, from 7 before */
+    } cases[] = {
+        {"events too small", EventEnum, 313, 78394, 7},
+        {"attendances too small", AttendEnum, 270, 78394, 7},
+        {"events no base", EventEnum, 313, 78339, 1},
+        {"attendances no base", AttendEnum, 270, 78339, 1},
+    };
+    for (const Case &c : cases) {
+        PeerSession s;
+        /* result, minimum 40, no events, the end flag 1 */
+        s.peer.Reply(Be32(c.result) + Be32(40) + Be32(0) + Hex("01"));
+        HLIST events = nullptr;
+        U8 end = 7;
+        EXPECT_EQ(c.result, c.fn(s.ba, 1, 0, 1024, 10, &events, nullptr, nullptr, &end)) << c.name;
+        EXPECT_EQ(c.end, end) << c.name;
+        EXPECT_EQ(c.code, s.Last().code) << c.name;
+        if (c.result == 78394) {
+            EXPECT_EQ(40u, s.ba->MinEnumRequest) << c.name;
+        }
+        if (events != nullptr) MV_ListDestroy(&events);
+    }
+}
+
 TEST(ApiAgendaEnum, InstancesReplyFormC)
 {
     PeerSession s;
