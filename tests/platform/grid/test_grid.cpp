@@ -619,6 +619,23 @@ TEST_F(GridTest, NoteListLookKeepsTheCallersScrollBarPlace)
   EXPECT_EQ(columns, 4);
 }
 
+TEST_F(GridTest, ScrollBarPlacedPastTheRightEdgeStaysThere)
+{
+  Fill(60);
+  Widget vsb = nullptr;
+  XtVaGetValues(grid, XmNverticalScrollBar, &vsb, nullptr);
+  gui::Realize(shell);
+  ASSERT_TRUE(XtIsManaged(vsb));
+  // One pixel wide, one pixel right of the edge: no longer the bar's own place.
+  XtVaSetValues(vsb, XmNwidth, 1, XmNx, 300 - 1 + 2, nullptr);
+  gui::Flush();
+  XmLGridRedrawAll(grid);
+  gui::Flush();
+  Position x = 0;
+  XtVaGetValues(vsb, XmNx, &x, nullptr);
+  EXPECT_EQ(x, 300 + 1);
+}
+
 }  // namespace
 
 namespace {
