@@ -38,6 +38,12 @@ void ClickHere(unsigned button = 1, unsigned long delayMs = 0);
 /* PointerTo and ClickHere. */
 void ClickAt(Widget w, int x, int y, unsigned long delayMs = 0);
 
+/* A point inside a grid's cell, in the grid's window; false when the cell
+** is not shown. */
+bool CellPoint(Widget grid, unsigned char rowType, int row, int column, int &x, int &y);
+/* The width of a grid's content column. */
+int GridColumnWidth(Widget grid, int column);
+
 /* Writes the window as $HV_SCREENSHOT_DIR/<name>.png when that is set;
 ** returns the path or "". */
 std::string Screenshot(Widget w, const char *name);
