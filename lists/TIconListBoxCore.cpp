@@ -489,8 +489,10 @@ void TIconListBoxCore::DoActivate(XmLGridCallbackStruct *cb)
 
 void TIconListBoxCore::DoButtonRelease(XEvent *event)
 {
+  // The handler also gets the events no mask selects (NoExpose after a copy).
+  if (event->type != ButtonRelease) return;
   Broadcast(kMsgButtonReleased);
-  if (event->type != ButtonRelease || mGrid == nullptr) return;
+  if (mGrid == nullptr) return;
   unsigned char rowType, columnType;
   int row, column;
   int x = event->xbutton.x, y = event->xbutton.y;

@@ -600,9 +600,11 @@ void Layout(Widget w)
   int hh = hsb->core.height + 2 * hsb->core.border_width;
   bool hasV = XtIsManaged(vsb), hasH = XtIsManaged(hsb);
   if (hasV) {
-    int height = (int)g->core.height - (hasH ? hh + g->grid.scrollBarMargin : 0) - 2 * vsb->core.border_width;
+    // Beside the content rows only: the heading rows keep their right end.
+    int top = HeadingHeight(w) > 0 ? std::min<int>(Shadow(w) + HeadingHeight(w), g->core.height / 2) : 0;
+    int height = (int)g->core.height - top - (hasH ? hh + g->grid.scrollBarMargin : 0) - 2 * vsb->core.border_width;
     int x = m.vsbPlaced ? (int)g->core.width - m.vsbRightOffset : (int)g->core.width - vw;
-    XtConfigureWidget(vsb, (Position)x, 0, vsb->core.width, (Dimension)std::max(1, height),
+    XtConfigureWidget(vsb, (Position)x, (Position)top, vsb->core.width, (Dimension)std::max(1, height),
                       vsb->core.border_width);
   }
   if (hasH) {
