@@ -619,6 +619,22 @@ TEST_F(GridTest, NoteListLookKeepsTheCallersScrollBarPlace)
   EXPECT_EQ(columns, 4);
 }
 
+TEST_F(GridTest, VerticalBarRunsBesideTheContentRowsOnly)
+{
+  XtVaSetValues(grid, XmNshadowRegions, 0, nullptr);
+  XmLGridAddRows(grid, XmHEADING, -1, 1);
+  Fill(60);
+  Widget vsb = nullptr;
+  XtVaGetValues(grid, XmNverticalScrollBar, &vsb, nullptr);
+  gui::Realize(shell);
+  ASSERT_TRUE(XtIsManaged(vsb));
+  Dimension heading = 0;
+  XtVaGetValues(grid, XmNrowType, XmHEADING, XmNrow, 0, XmNrowHeight, &heading, nullptr);
+  Position y = -1;
+  XtVaGetValues(vsb, XmNy, &y, nullptr);
+  EXPECT_EQ(y, (Position)heading);   // the heading row's right end stays free
+}
+
 TEST_F(GridTest, ScrollBarPlacedPastTheRightEdgeStaysThere)
 {
   Fill(60);
