@@ -16,7 +16,6 @@
 #include "CColorTable.h"
 #include "CIconTable.h"
 #include "TIconStringArrayLB.h"
-#include "VRX_AutoArrayPtr.h"
 #include "XmL.h"
 #include "lists_env.h"
 
@@ -195,26 +194,8 @@ TEST_F(StringArrayListTest, SelectionArraysAndUntypedData)
   list->Initialise(0, 1, widths, nullptr);
   list->SetSelectionPolicy(LB::kMultipleRows);
   for (unsigned long i = 0; i < 6; i++) AddRow(i, {("row " + std::to_string(i)).c_str()});
-  list->SelectAll(0);
-  unsigned short count = 9;
-  VRX_AutoArrayPtr<unsigned short> rows;
-  rows = list->GetSelection(count);
-  EXPECT_EQ(count, 0);
-  EXPECT_NE(rows.Get(), nullptr);
-  list->SetSelected(1, 4);
-  list->SetSelected(1, 1);
-  rows = list->GetSelection(count);
-  ASSERT_EQ(count, 2);
-  EXPECT_EQ(rows[0], 1);
-  EXPECT_EQ(rows[1], 4);
-  void *former = nullptr;
-  list->GetData(1, former);
-  unsigned long *mine = new unsigned long(77);
-  list->SetData(1, static_cast<void *>(mine));
-  void *now = nullptr;
-  list->GetData(1, now);
-  EXPECT_EQ(now, mine);
-  delete static_cast<unsigned long *>(former);
+  ExpectSelectionInGridOrder(*list);
+  ExpectUntypedDataReplaced(*list);
 }
 
 TEST_F(StringArrayListTest, ExportPageMovesRowsWithSwap)
