@@ -15,7 +15,8 @@
 
 namespace LB {
 
-enum SelectionPolicy { kNone = 0, kSingleRow = 1, kBrowse = 2, kMultipleRows = 3 };
+// A fixed type: a dialog may hand any int, which counts as none.
+enum SelectionPolicy : int { kNone = 0, kSingleRow = 1, kBrowse = 2, kMultipleRows = 3 };
 
 /* The grid's policy for a list-box policy; none for an unknown value. */
 inline unsigned long GridPolicy(SelectionPolicy policy)
