@@ -42,9 +42,10 @@ public:
   ** titles. */
   void Initialise(int iconColumns, int stringColumns, int *widths, VRX_String *titles)
   {
+    // The arrays first: when they cannot be made (1000) the counts stay.
+    this->mColumnState.Create(static_cast<U16>(stringColumns));
     this->mIconColumnCount = static_cast<U16>(iconColumns);
     this->mStringColumnCount = static_cast<U16>(stringColumns);
-    this->mColumnState.Create(static_cast<U16>(stringColumns));
     this->mGridList->Initialise(iconColumns + stringColumns, widths);
     if (titles != nullptr) {
       this->mGridList->AddTitleRows(1, 0);
