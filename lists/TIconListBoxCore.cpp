@@ -9,6 +9,7 @@
 
 #include "CApplication.h"
 #include "ComponentDefaults.h"
+#include "LBSelectionPolicy.h"
 #include "CColorTable.h"
 #include "CIconTable.h"
 
@@ -345,15 +346,7 @@ void TIconListBoxCore::SetSelectionPolicy(void *policyValue)
 
 int TIconListBoxCore::set_list_selectionPolicy(void *value)
 {
-  unsigned long motif = reinterpret_cast<unsigned long>(value);
-  unsigned long policy;
-  switch (motif) {
-    case 0: policy = XmSELECT_SINGLE_ROW; break;
-    case 1:
-    case 2: policy = XmSELECT_MULTIPLE_ROW; break;
-    case 3: policy = XmSELECT_BROWSE_ROW; break;
-    default: policy = XmSELECT_NONE; break;
-  }
+  unsigned long policy = LB::GridPolicyOfMotif(reinterpret_cast<unsigned long>(value));
   SetSelectionPolicy(reinterpret_cast<void *>(policy));
   return mSelectionPolicy == XmSELECT_MULTIPLE_ROW;
 }
@@ -496,8 +489,10 @@ void TIconListBoxCore::DoActivate(XmLGridCallbackStruct *cb)
 
 void TIconListBoxCore::DoButtonRelease(XEvent *event)
 {
+  // The handler also gets the events no mask selects (NoExpose after a copy).
+  if (event->type != ButtonRelease) return;
   Broadcast(kMsgButtonReleased);
-  if (event->type != ButtonRelease || mGrid == nullptr) return;
+  if (mGrid == nullptr) return;
   unsigned char rowType, columnType;
   int row, column;
   int x = event->xbutton.x, y = event->xbutton.y;

@@ -50,6 +50,7 @@ public:
     kMsgDoubleClickOutside = 45
   };
   enum { kIconColumnWidth = 18, kRuleColumnWidth = 1, kDoubleClickSlop = 11 };
+  enum { kTitleCornerIcon = 211, kFocusedBarWidth = 16, kRowHeightLessFont = 10 };
 
   /* One per instantiation: the last release outside every cell, and the
   ** application-default table with its once-only flag. */
@@ -128,7 +129,28 @@ public:
   void SetSensitive(int sensitive);
   int HasFocus() const;
 
+  // ---- the note-list look (the agenda's note lists) ----
+  /* iconColumns picture columns and one text column, single-row selection,
+  ** no frame, rows as high as the grid font less 10 pixels, both scroll
+  ** bars one pixel of the contents colour; titleRow: a title row whose
+  ** text spans columns 0 and 1; border: a one-pixel border; keepBackground
+  ** 0: the widget's background becomes colour 1. Once, after create and
+  ** before rows; the owner then sets its sorting and calls
+  ** AdjustAfterResize. */
+  void InitialiseNoteList(unsigned short iconColumns, int titleRow, int border, int keepBackground);
+  /* The focused look (title cells and frame shown, vertical bar 16 pixels
+  ** wide in the focus trough colour) or the unfocused one (selection
+  ** dropped with notification, bar one pixel in the contents colour). */
+  void ViewFocus(int focused);
+  /* pixel becomes the background of every cell (existing content cells and
+  ** new ones), of the cell borders, of the blank area and of the widget;
+  ** the scroll bars and title cells take it at the next ViewFocus. */
+  void SetContentsBackground(unsigned long pixel);
+  unsigned short CountColumns() const;
+
   Widget GetGrid() const { return mGrid; }
+  /* Colour id of the application's colour table; 0 without one. */
+  Pixel ColorPixel(unsigned short id) const;
   /* A fresh copy of the class's application-default table, for Shared. */
   static UIAppDefault *NewAppDefaultTable();
   unsigned char GetSelectionPolicy() const { return mSelectionPolicy; }
@@ -143,9 +165,12 @@ protected:
   static void DoSelectionCallback(Widget w, XtPointer client, XtPointer call);
   static void DoActivateCallback(Widget w, XtPointer client, XtPointer call);
   static void DoButtonReleaseHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
+  /* After the grid drew a cell: the title corner picture (icon 211) at the
+  ** right end of the title row while the vertical bar is shown. */
+  void DrawTitleCorner(XmLGridCallbackStruct *cb);
+  static void DoCellDrawCallback(Widget w, XtPointer client, XtPointer call);
 
   void Broadcast(mID message) { BroadcastMessage(message, mMessageSource); }
-  Pixel ColorPixel(unsigned short id) const;
   /* The row and column records of a content cell; false when there is none. */
   bool ContentCell(int row, int column, XmLGridRow &r, XmLGridColumn &c) const;
 

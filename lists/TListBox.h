@@ -1,124 +1,37 @@
 /* TListBox<T>: the one-column list box of the dialogs: the typed list model
-** made concrete over one grid list box. Every primitive of the model is one
-** call of the wrapper: a row is a content row of the grid, its text that of
-** column 0, its data pointer the wrapper's per-row entry, its selected state
-** the grid's. The listener registered with AddListener hears the grid's
-** messages (21 to 26, 38, 45) with this list box as the pointer.
+** made concrete over one grid list box (see TGridListBox): a row's text is
+** that of grid column 0.
 **
-** Not itself a GUI-builder component, it offers create, manage and
-** baseWidget so that generated code handles it like one: construct with the
-** resource name, create (parent), manage, set_list_selectionPolicy, place
-** the base widget, then Initialize and AddListener.
-**
-** The destructor deletes the wrapper, which frees the data of every row
-** still present (message 26 when there were rows).
+** Generated code constructs it with the resource name, then create
+** (parent), manage, set_list_selectionPolicy, places the base widget, then
+** Initialize and AddListener.
 */
 #ifndef TLISTBOX_H
 #define TLISTBOX_H
 
-#include <new>
-
-#include <Xm/Xm.h>
-
-#include "LBSelectionPolicy.h"
-#include "TIconListBox.h"
+#include "TGridListBox.h"
 #include "VRX_TListBox.h"
 
 template <class T>
-class TListBox : public VRX_TListBox<T> {
+class TListBox : public TGridListBox<VRX_TListBox<T>, T> {
 public:
-  explicit TListBox(const char *name) : VRX_TListBox<T>(0), mGridList(new TIconListBox<T>(name)) {}
-  ~TListBox() override { delete mGridList; }
+  explicit TListBox(const char *name) : TGridListBox<VRX_TListBox<T>, T>(name) {}
+  ~TListBox() override {}
 
-  // ---- queries and primitives, each one call of the wrapper ----
-  unsigned short CountItems() const override { return mGridList->CountRows(); }
-  int HasSelection() const override { return mGridList->HasSelection(); }
-  int GetCurrentSelection(unsigned short &row) const override { return mGridList->GetCurrentSelection(row); }
-  void SetCurrentSelection(unsigned short row) override { mGridList->SetCurrentSelection(row); }
-  /* Deselects every selected row. */
-  void ClearCurrentSelection() override { mGridList->ClearCurrentSelection(); }
-  unsigned short CountSelected() const override { return mGridList->CountSelected(); }
-  /* The selected rows in the grid's order, a new array (delete[]); with none
-  ** selected the count is 0 and the array has no element. */
-  unsigned short *GetSelection(unsigned short &count) const override
-  {
-    int n = 0;
-    int *rows = mGridList->GetSelection(n);
-    count = static_cast<unsigned short>(n);
-    unsigned short *out = new (std::nothrow) unsigned short[n > 0 ? n : 1];
-    if (out == nullptr) {
-      delete[] rows;
-      throw 1000;
-    }
-    for (int i = 0; i < n; i++) out[i] = static_cast<unsigned short>(rows[i]);
-    delete[] rows;
-    return out;
-  }
-  void SelectAll(int select) override { mGridList->SelectAll(select); }
-  /* Frees every row's data, removes the rows; message 26 when there were any. */
-  void DeleteAll() override { mGridList->DeleteAll(); }
-  void StopUpdates() override { mGridList->StopUpdates(); }
-  void StartUpdates() override { mGridList->StartUpdates(); }
-  void ForceUpdate() override { mGridList->ForceUpdate(); }
-  int IsUpdating() const override { return mGridList->IsUpdating(); }
-  void DoGetString(unsigned short row, VRX_String &text) const override { mGridList->GetCellString(row, 0, text); }
-  void DoGetData(unsigned short row, void *&data) const override { mGridList->GetData(row, data); }
-  void DoSetString(unsigned short row, const VRX_String &text) override
-  {
-    mGridList->SetCellString(row, 0, text, DefaultTag());
-  }
-  void DoSetData(unsigned short row, void *data) override { mGridList->SetData(row, data); }
-  int DoGetSelected(unsigned short row) const override { return mGridList->GetSelected(row); }
-  void DoSetSelected(int select, unsigned short row) override { mGridList->SetSelected(select, row); }
-  void DoInsert(unsigned short row, const VRX_String &text, void *data) override
-  {
-    mGridList->InsertRow(row, 1);
-    mGridList->SetCellString(row, 0, text, DefaultTag());
-    mGridList->SetData(row, data);
-  }
-  /* At the sorted place when sorting is on, else at the end; answers the row. */
-  unsigned short DoAdd(const VRX_String &text, void *data) override
-  {
-    unsigned short row = mGridList->GetInsertionPosition(text, data);
-    DoInsert(row, text, data);
-    return row;
-  }
-  void DoDelete(unsigned short row) override { mGridList->DoDelete(row, 1); }
-
-  // ---- GUI-builder operations ----
-  virtual void create(Widget parent) { mGridList->create(parent); }
-  void manage() { mGridList->manage(); }
-  Widget baseWidget() const { return mGridList->baseWidget(); }
-  void AddListener(CListener *listener) { mGridList->AddListener(listener, this); }
   /* One string column over the whole width. */
   void Initialize()
   {
     int width = 100;
-    mGridList->Initialise(1, &width);
+    this->mGridList->Initialise(1, &width);
   }
   void AdjustAfterResize()
   {
     int width = 100;
-    mGridList->AdjustAfterResize(1, &width);
+    this->mGridList->AdjustAfterResize(1, &width);
   }
-  void SetSorting(int sorted, TListCompareProc compare) { mGridList->SetSorting(sorted, compare); }
-  void SetSensitive(int sensitive) { mGridList->SetSensitive(sensitive); }
-  /* A Motif list policy (0 single, 1 multiple, 2 extended, 3 browse). */
-  void set_list_selectionPolicy(void *value) { this->mMultiSelect = mGridList->set_list_selectionPolicy(value); }
-  /* A list-box policy; the model selects several rows only for multiple rows. */
-  void SetSelectionPolicy(LB::SelectionPolicy policy)
-  {
-    mGridList->SetSelectionPolicy(reinterpret_cast<void *>(LB::GridPolicy(policy)));
-    this->mMultiSelect = policy == LB::kMultipleRows;
-  }
-  int HasFocus() const { return mGridList->HasFocus(); }
 
-  TIconListBox<T> *GetGridList() const { return mGridList; }
-
-private:
-  static char *DefaultTag() { return const_cast<char *>(XmFONTLIST_DEFAULT_TAG); }
-
-  TIconListBox<T> *mGridList;   // owned
+protected:
+  unsigned short TextColumn() const override { return 0; }
 };
 
 #endif

@@ -280,7 +280,8 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
   m.idle = 0;
   m.needLayout = m.needRedraw = false;
   m.inLayout = false;
-  m.vsbRightOffset = -1;
+  m.vsbRightOffset = 0;
+  m.vsbPlaced = false;
   g->grid.gc = nullptr;
 
   XtAppContext app = XtWidgetToApplicationContext(nw);
@@ -367,8 +368,10 @@ static XtGeometryResult GeometryManager(Widget w, XtWidgetGeometry *request, XtW
   Widget g = XtParent(w);
   // A caller that places the vertical bar itself keeps its place from the
   // right edge through later layouts.
-  if (w == G(g)->grid.vsb && (request->request_mode & CWX) && !M(g).inLayout)
+  if (w == G(g)->grid.vsb && (request->request_mode & CWX) && !M(g).inLayout) {
     M(g).vsbRightOffset = (int)G(g)->core.width - request->x;
+    M(g).vsbPlaced = true;
+  }
   if (request->request_mode & CWX) w->core.x = request->x;
   if (request->request_mode & CWY) w->core.y = request->y;
   if (request->request_mode & CWWidth) w->core.width = request->width;
@@ -597,9 +600,11 @@ void Layout(Widget w)
   int hh = hsb->core.height + 2 * hsb->core.border_width;
   bool hasV = XtIsManaged(vsb), hasH = XtIsManaged(hsb);
   if (hasV) {
-    int height = (int)g->core.height - (hasH ? hh + g->grid.scrollBarMargin : 0) - 2 * vsb->core.border_width;
-    int x = m.vsbRightOffset >= 0 ? (int)g->core.width - m.vsbRightOffset : (int)g->core.width - vw;
-    XtConfigureWidget(vsb, (Position)x, 0, vsb->core.width, (Dimension)std::max(1, height),
+    // Beside the content rows only: the heading rows keep their right end.
+    int top = HeadingHeight(w) > 0 ? std::min<int>(Shadow(w) + HeadingHeight(w), g->core.height / 2) : 0;
+    int height = (int)g->core.height - top - (hasH ? hh + g->grid.scrollBarMargin : 0) - 2 * vsb->core.border_width;
+    int x = m.vsbPlaced ? (int)g->core.width - m.vsbRightOffset : (int)g->core.width - vw;
+    XtConfigureWidget(vsb, (Position)x, (Position)top, vsb->core.width, (Dimension)std::max(1, height),
                       vsb->core.border_width);
   }
   if (hasH) {

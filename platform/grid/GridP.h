@@ -77,7 +77,8 @@ struct GridModel {
   bool inLayout;
   short charWidth, charHeight;   /* of the grid's font list, kept current */
   int vsbRightOffset;            /* x of the vertical bar from the right edge, as the
-                                    caller placed it; -1: the bar's own width */
+                                    caller placed it (may be negative: past the edge) */
+  bool vsbPlaced;                /* the caller placed the bar; else at its own width */
 };
 #else
 struct GridModel;

@@ -15,10 +15,12 @@ struct FakeRow {
   bool selected;
 };
 
-template <class T>
-class FakeList : public VRX_TListBox<T> {
+/* Base is the typed model the fake completes: VRX_TListBox<T> or one
+** derived from it. */
+template <class T, class Base = VRX_TListBox<T>>
+class FakeList : public Base {
 public:
-  explicit FakeList(int multiSelect = 0) : VRX_TListBox<T>(multiSelect) {}
+  explicit FakeList(int multiSelect = 0) : Base(multiSelect) {}
   ~FakeList() override
   {
     // As an implementing class does: the rows still present are freed.
@@ -42,7 +44,7 @@ public:
   }
   unsigned short DoAdd(const VRX_String &text, void *data) override
   {
-    if (!sorted) return VRX_TListBox<T>::DoAdd(text, data);
+    if (!sorted) return Base::DoAdd(text, data);
     unsigned short at = 0;
     while (at < rows.size() && VRX_String::CompareNoCase(rows[at].text.c_str(), text.GetText()) <= 0) at++;
     DoInsert(at, text, data);

@@ -9,6 +9,8 @@
 #include <X11/StringDefs.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
+#include "XmL.h"
 #ifdef HV_HAVE_PNG
 #include <png.h>
 #endif
@@ -143,6 +145,30 @@ void ClickAt(Widget w, int x, int y, unsigned long delayMs)
 {
   PointerTo(w, x, y);
   ClickHere(1, delayMs);
+}
+
+bool CellPoint(Widget grid, unsigned char rowType, int row, int column, int &x, int &y)
+{
+  Dimension width = 0, height = 0;
+  XtVaGetValues(grid, XtNwidth, &width, XtNheight, &height, nullptr);
+  for (int yy = 1; yy < height; yy++)
+    for (int xx = 1; xx < width; xx += 2) {
+      unsigned char rt, ct;
+      int r, c;
+      if (XmLGridXYToRowColumn(grid, xx, yy, &rt, &r, &ct, &c) == 0 && rt == rowType && r == row && c == column) {
+        x = xx + 3;
+        y = yy + 3;
+        return true;
+      }
+    }
+  return false;
+}
+
+int GridColumnWidth(Widget grid, int column)
+{
+  Dimension w = 0;
+  XtVaGetValues(grid, XmNcolumnPtr, XmLGridGetColumn(grid, XmCONTENT, column), XmNcolumnWidth, &w, nullptr);
+  return w;
 }
 
 std::string Screenshot(Widget w, const char *name)

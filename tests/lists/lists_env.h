@@ -8,6 +8,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ void ClickHere(unsigned button = 1, unsigned long delayMs = 0);
 /* PointerTo and ClickHere. */
 void ClickAt(Widget w, int x, int y, unsigned long delayMs = 0);
 
+/* A point inside a grid's cell, in the grid's window; false when the cell
+** is not shown. */
+bool CellPoint(Widget grid, unsigned char rowType, int row, int column, int &x, int &y);
+/* The width of a grid's content column. */
+int GridColumnWidth(Widget grid, int column);
+
 /* Writes the window as $HV_SCREENSHOT_DIR/<name>.png when that is set;
 ** returns the path or "". */
 std::string Screenshot(Widget w, const char *name);
@@ -55,6 +63,43 @@ std::vector<std::string> TextsOf(const Model &model)
     out.push_back(text.GetText());
   }
   return out;
+}
+
+/* With none of its six or more rows selected, then rows 4 and 1: the
+** selection reads back empty (an array all the same), then as 1, 4. */
+template <class List>
+void ExpectSelectionInGridOrder(List &list)
+{
+  list.SelectAll(0);
+  unsigned short count = 9;
+  unsigned short *rows = list.GetSelection(count);
+  EXPECT_EQ(count, 0);
+  EXPECT_NE(rows, nullptr);
+  delete[] rows;
+  list.SetSelected(1, 4);
+  list.SetSelected(1, 1);
+  rows = list.GetSelection(count);
+  EXPECT_EQ(count, 2);
+  if (count == 2) {
+    EXPECT_EQ(rows[0], 1);
+    EXPECT_EQ(rows[1], 4);
+  }
+  delete[] rows;
+}
+
+/* The untyped SetData of row 1 replaces the pointer that GetData answers;
+** the list frees the new block, the former one is freed here. */
+template <class List>
+void ExpectUntypedDataReplaced(List &list)
+{
+  void *former = nullptr;
+  list.GetData(1, former);
+  unsigned long *mine = new unsigned long(77);
+  list.SetData(1, static_cast<void *>(mine));
+  void *now = nullptr;
+  list.GetData(1, now);
+  EXPECT_EQ(now, static_cast<void *>(mine));
+  delete static_cast<unsigned long *>(former);
 }
 
 /* A form filling a new top-level shell, destroyed with the shell. */

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "TListBox.h"
-#include "VRX_AutoArrayPtr.h"
 #include "XmL.h"
 #include "lists_env.h"
 
@@ -128,31 +127,14 @@ TEST_F(ListBoxTest, UnsortedInsertAndAdd)
 TEST_F(ListBoxTest, UntypedDataPointerIsReplaced)
 {
   Fill(2);
-  void *former = nullptr;
-  list->GetData(1, former);
-  unsigned long *mine = new unsigned long(77);
-  list->SetData(1, static_cast<void *>(mine));
-  void *now = nullptr;
-  list->GetData(1, now);
-  EXPECT_EQ(now, mine);
-  delete static_cast<unsigned long *>(former);   // the list frees the new one
+  ExpectUntypedDataReplaced(*list);
 }
 
 TEST_F(ListBoxTest, SelectionInTheGridsOrder)
 {
   Fill(6);
   list->set_list_selectionPolicy(reinterpret_cast<void *>(1));
-  list->SelectAll(0);
-  unsigned short count = 9;
-  VRX_AutoArrayPtr<unsigned short> rows;
-  rows = list->GetSelection(count);
-  EXPECT_EQ(count, 0);
-  list->SetSelected(1, 4);
-  list->SetSelected(1, 1);
-  rows = list->GetSelection(count);
-  ASSERT_EQ(count, 2);
-  EXPECT_EQ(rows[0], 1);
-  EXPECT_EQ(rows[1], 4);
+  ExpectSelectionInGridOrder(*list);
   EXPECT_EQ(list->CountSelected(), 2);
   list->SetSelected(1, 5);
   list->ClearCurrentSelection();                 // every row, not the lowest only

@@ -50,6 +50,15 @@ protected:
                                                           : "select";
     t->events.push_back({list, cb->reason, cb->rowType, cb->row, cb->column});
   }
+  /* Sixty rows, realized: the vertical bar, shown. */
+  Widget RealizedWithBar()
+  {
+    Fill(60);
+    Widget vsb = nullptr;
+    XtVaGetValues(grid, XmNverticalScrollBar, &vsb, nullptr);
+    gui::Realize(shell);
+    return vsb;
+  }
   void Fill(int n)
   {
     XtVaSetValues(grid, XmNlayoutFrozen, True, nullptr);
@@ -594,10 +603,7 @@ TEST_F(GridTest, NoteListLookKeepsTheCallersScrollBarPlace)
   XmLGridAddRows(grid, XmHEADING, -1, 1);
   XtVaSetValues(grid, XmNrowType, XmHEADING, XmNrow, 0, XmNcolumn, 0, XmNcellType, XmSTRING_CELL, XmNcellColumnSpan,
                 1, nullptr);
-  Fill(60);
-  Widget vsb = nullptr;
-  XtVaGetValues(grid, XmNverticalScrollBar, &vsb, nullptr);
-  gui::Realize(shell);
+  Widget vsb = RealizedWithBar();
   ASSERT_TRUE(XtIsManaged(vsb));
   XtVaSetValues(vsb, XmNwidth, 16, XmNx, 300 - 16 + 2, nullptr);
   gui::Flush();
@@ -617,6 +623,33 @@ TEST_F(GridTest, NoteListLookKeepsTheCallersScrollBarPlace)
   int columns = 0;
   XtVaGetValues(grid, XmNcolumns, &columns, nullptr);
   EXPECT_EQ(columns, 4);
+}
+
+TEST_F(GridTest, VerticalBarRunsBesideTheContentRowsOnly)
+{
+  XtVaSetValues(grid, XmNshadowRegions, 0, nullptr);
+  XmLGridAddRows(grid, XmHEADING, -1, 1);
+  Widget vsb = RealizedWithBar();
+  ASSERT_TRUE(XtIsManaged(vsb));
+  Dimension heading = 0;
+  XtVaGetValues(grid, XmNrowType, XmHEADING, XmNrow, 0, XmNrowHeight, &heading, nullptr);
+  Position y = -1;
+  XtVaGetValues(vsb, XmNy, &y, nullptr);
+  EXPECT_EQ(y, (Position)heading);   // the heading row's right end stays free
+}
+
+TEST_F(GridTest, ScrollBarPlacedPastTheRightEdgeStaysThere)
+{
+  Widget vsb = RealizedWithBar();
+  ASSERT_TRUE(XtIsManaged(vsb));
+  // One pixel wide, one pixel right of the edge: no longer the bar's own place.
+  XtVaSetValues(vsb, XmNwidth, 1, XmNx, 300 - 1 + 2, nullptr);
+  gui::Flush();
+  XmLGridRedrawAll(grid);
+  gui::Flush();
+  Position x = 0;
+  XtVaGetValues(vsb, XmNx, &x, nullptr);
+  EXPECT_EQ(x, 300 + 1);
 }
 
 }  // namespace
