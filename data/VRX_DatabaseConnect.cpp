@@ -12,7 +12,9 @@
 #include "apiinfo.h"
 #include "apiitem.h"
 #include "apisession.h"
+#include "lspage.h"
 #include "morvane/list.h"
+#include "vrxndx.h"
 
 static const char kSection[] = "MVSCHED";
 static const char kTimeZoneFile[] = "/users/ovisen/misc/timezone.ini";
@@ -20,6 +22,21 @@ static const ERRCODE kNoNodeChosen = 104964;
 static const ERRCODE kSeveralNodes = 78410;
 
 namespace {
+/* The local store's caches, for files opened from now on: large enough to
+** hold the files a download of some 30,000 events makes (24 MB of data, 18
+** MB of index), so a download reads each page once. The memory is taken as
+** the files fill it. Larger sizes set elsewhere are kept. */
+const U32 kLocalPageCacheKilobytes = 64u * 1024u;
+const U32 kLocalNodeCacheNodes = 16384u;
+
+void SizeLocalStoreCaches()
+{
+  if (LsPageCacheSizeGet() < kLocalPageCacheKilobytes)
+    LsPageCacheSizeSet(kLocalPageCacheKilobytes);
+  if (VRX_NdxNodeCacheMinGet() < kLocalNodeCacheNodes)
+    VRX_NdxNodeCacheMinSet(kLocalNodeCacheNodes);
+}
+
 /* The busy cursor of the database for one operation. */
 struct Busy {
   VRX_Database &db;
@@ -73,6 +90,7 @@ void VRX_Database::HostConnectLocal(const VRX_String &dataFile, const VRX_String
   mNodeAlias = "";
   mHost = "";
   mOnline = 0;
+  SizeLocalStoreCaches();
   Check(100, ConnectToLst(&mSession, 0, mProfile ? mProfile->GetPath() : nullptr, kSection,
                           dataFile.GetText(), indexFile.GetText()));
   mState = 1;
