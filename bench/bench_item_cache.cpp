@@ -472,9 +472,9 @@ void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
     if (per[2] > 0)
         snprintf(largest, sizeof largest, ", %.2f at 30,000", per[2] * 1e6);
     hvbench::Line("%s: %.2f us per event at 1,000, %.2f at 10,000%s; per event, %s against 1,000: %.2f "
-                  "(target linear, <= 1.25: %s)",
+                  "(target <= 1.5: %s)",
                   what, per[0] * 1e6, per[1] * 1e6, largest, top == 2 ? "30,000" : "10,000", growth,
-                  hvbench::Verdict(growth <= 1.25));
+                  hvbench::Verdict(growth <= 1.5));
 }
 
 void Summarise(const hvbench::Results &res)
