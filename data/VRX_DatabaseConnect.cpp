@@ -3,6 +3,7 @@
 #include "VRX_Database.h"
 
 #include <string.h>
+#include <sys/stat.h>
 
 #include "VRX_Error.h"
 #include "VRX_Except.h"
@@ -22,19 +23,31 @@ static const ERRCODE kNoNodeChosen = 104964;
 static const ERRCODE kSeveralNodes = 78410;
 
 namespace {
-/* The local store's caches, for files opened from now on: large enough to
-** hold the files a download of some 30,000 events makes (24 MB of data, 18
-** MB of index), so a download reads each page once. The memory is taken as
-** the files fill it. Larger sizes set elsewhere are kept. */
-const U32 kLocalPageCacheKilobytes = 64u * 1024u;
-const U32 kLocalNodeCacheNodes = 16384u;
+/* The local store's caches, for the files opened from now on: large enough
+** to hold the files whole (and a quarter more, for what is written while
+** they are open), up to what the files of a download of some 30,000 events
+** need (24 MB of data, 18 MB of index), never below the store's defaults. */
+const U32 kLocalPageCacheMaxKilobytes = 64u * 1024u;
+const U32 kLocalNodeCacheMaxNodes = 16384u;
 
-void SizeLocalStoreCaches()
+U32 FileKilobytes(const char *path)
 {
-  if (LsPageCacheSizeGet() < kLocalPageCacheKilobytes)
-    LsPageCacheSizeSet(kLocalPageCacheKilobytes);
-  if (VRX_NdxNodeCacheMinGet() < kLocalNodeCacheNodes)
-    VRX_NdxNodeCacheMinSet(kLocalNodeCacheNodes);
+  struct stat st;
+  if (path == nullptr || stat(path, &st) != 0 || st.st_size <= 0) return 0;
+  return (U32)(st.st_size / 1024);
+}
+
+U32 Between(U32 value, U32 least, U32 most)
+{
+  return value < least ? least : value > most ? most : value;
+}
+
+void SizeLocalStoreCaches(const char *dataFile, const char *indexFile)
+{
+  const U32 data = FileKilobytes(dataFile), index = FileKilobytes(indexFile);
+  LsPageCacheSizeSet(Between(data + data / 4, LS_PAGE_CACHE_DEFAULT, kLocalPageCacheMaxKilobytes));
+  const U32 nodes = index / (NDX_NODE_SIZE / 1024u);
+  VRX_NdxNodeCacheMinSet(Between(nodes + nodes / 4, NDX_NODE_CACHE_DEFAULT, kLocalNodeCacheMaxNodes));
 }
 
 /* The busy cursor of the database for one operation. */
@@ -90,7 +103,7 @@ void VRX_Database::HostConnectLocal(const VRX_String &dataFile, const VRX_String
   mNodeAlias = "";
   mHost = "";
   mOnline = 0;
-  SizeLocalStoreCaches();
+  SizeLocalStoreCaches(dataFile.GetText(), indexFile.GetText());
   Check(100, ConnectToLst(&mSession, 0, mProfile ? mProfile->GetPath() : nullptr, kSection,
                           dataFile.GetText(), indexFile.GetText()));
   mState = 1;
