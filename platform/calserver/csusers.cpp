@@ -16,8 +16,17 @@ ERRCODE CsHashPassword(const char *password, std::string &hash)
 {
     if (sodium_init() < 0) return CS_E_HASH;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password, strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    unsigned long long ops = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    size_t mem = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+#ifndef NDEBUG
+    /* The test runs ask for the cheapest parameters (the check reads them
+    ** from the hash); release builds never look. */
+    if (getenv("HV_TEST_CHEAP_HASH") != NULL) {
+        ops = crypto_pwhash_OPSLIMIT_MIN;
+        mem = crypto_pwhash_MEMLIMIT_MIN;
+    }
+#endif
+    if (crypto_pwhash_str(out, password, strlen(password), ops, mem) != 0)
         return CS_E_HASH;
     hash = out;
     return 0;
