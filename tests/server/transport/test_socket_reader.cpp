@@ -8,9 +8,21 @@
 #include <fcntl.h>
 #include <sys/time.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
+
+/* Writes the bytes once the reading thread waits for them. */
+std::thread WriteWhenWaited(int peer, Bytes bytes)
+{
+    const pid_t reader = (pid_t)syscall(SYS_gettid);
+    return std::thread([peer, bytes, reader] {
+        for (int i = 0; i < 5000 && !Sleeping(reader); i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RawWrite(peer, bytes);
+    });
+}
 
 TrnTimeOut ReceiveTimeOut(int fd)
 {
@@ -70,7 +82,7 @@ TEST(SocketReader, WaitsForDataWrittenWhileItWaits)
     SockPair sp;
     SocketReader r;
     memset(&r, 0, sizeof r);
-    std::thread writer([&] { RawWrite(sp.peer, Pattern(6)); });
+    std::thread writer = WriteWhenWaited(sp.peer, Pattern(6));
     unsigned char buf[6];
     U32 n = 6;
     EXPECT_EQ(0u, SocketReadOn(&r, sp.fd(), buf, &n, Ms(5000)));
@@ -90,7 +102,7 @@ TEST(SocketReader, ANonBlockingSocketIsWaitedForByPoll)
     EXPECT_EQ(SOCKET_ERR_RTIMEOUT, SocketReadOn(&r, sp.fd(), buf, &n, Ms(40)));
     EXPECT_EQ(1, r.nonblocking);
     EXPECT_EQ(0, r.timeout_set);
-    std::thread writer([&] { RawWrite(sp.peer, Pattern(4)); });
+    std::thread writer = WriteWhenWaited(sp.peer, Pattern(4));
     n = 4;
     EXPECT_EQ(0u, SocketReadOn(&r, sp.fd(), buf, &n, Ms(5000)));
     writer.join();
@@ -110,7 +122,7 @@ TEST(SocketReader, ABlockingSocketMadeNonBlockingLaterIsStillWaitedFor)
     ASSERT_EQ(0, fcntl(sp.fd(), F_SETFL, flags | O_NONBLOCK));
     // The empty read comes back at once, long before the time-out: the
     // reader waits the usual way and no early time-out is reported.
-    std::thread writer([&] { RawWrite(sp.peer, Pattern(4)); });
+    std::thread writer = WriteWhenWaited(sp.peer, Pattern(4));
     n = 4;
     EXPECT_EQ(0u, SocketReadOn(&r, sp.fd(), buf, &n, Ms(5000)));
     writer.join();
