@@ -32,13 +32,33 @@ TrnTimeOut ReceiveTimeOut(int fd)
     return TrnTimeOut{(U32)tv.tv_sec, (U32)tv.tv_usec};
 }
 
+/* A socket pair and a reader that knows nothing of it yet. */
+class SocketReaderTest : public ::testing::Test {
+protected:
+    SockPair sp;
+    SocketReader r = {};
+
+    /* Reads n bytes that the peer writes while the read waits. */
+    void ReadWrittenWhileWaiting(size_t n)
+    {
+        std::thread writer = WriteWhenWaited(sp.peer, Pattern(n));
+        std::vector<unsigned char> buf(n);
+        U32 count = (U32)n;
+        EXPECT_EQ(0u, SocketReadOn(&r, sp.fd(), buf.data(), &count, Ms(5000)));
+        writer.join();
+        EXPECT_EQ(Pattern(n), Bytes(buf.begin(), buf.end()));
+    }
+    void MakeNonBlocking()
+    {
+        int flags = fcntl(sp.fd(), F_GETFL);
+        ASSERT_EQ(0, fcntl(sp.fd(), F_SETFL, flags | O_NONBLOCK));
+    }
+};
+
 }  // namespace
 
-TEST(SocketReader, ABlockingSocketGetsTheReadsTimeOutOnce)
+TEST_F(SocketReaderTest, ABlockingSocketGetsTheReadsTimeOutOnce)
 {
-    SockPair sp;
-    SocketReader r;
-    memset(&r, 0, sizeof r);
     RawWrite(sp.peer, Pattern(8));
     unsigned char buf[8];
     U32 n = 8;
@@ -58,11 +78,8 @@ TEST(SocketReader, ABlockingSocketGetsTheReadsTimeOutOnce)
     EXPECT_EQ(2u, ReceiveTimeOut(sp.fd()).sec);
 }
 
-TEST(SocketReader, SilentPeerTimesOutAndEndOfFileIsSeen)
+TEST_F(SocketReaderTest, SilentPeerTimesOutAndEndOfFileIsSeen)
 {
-    SockPair sp;
-    SocketReader r;
-    memset(&r, 0, sizeof r);
     RawWrite(sp.peer, Pattern(5));
     unsigned char buf[12];
     U32 n = 12;
@@ -77,64 +94,40 @@ TEST(SocketReader, SilentPeerTimesOutAndEndOfFileIsSeen)
     EXPECT_EQ(SOCKET_ERR_EOF, SocketReadOn(&r, sp.fd(), buf, &n, Ms(1000)));
 }
 
-TEST(SocketReader, WaitsForDataWrittenWhileItWaits)
+TEST_F(SocketReaderTest, WaitsForDataWrittenWhileItWaits)
 {
-    SockPair sp;
-    SocketReader r;
-    memset(&r, 0, sizeof r);
-    std::thread writer = WriteWhenWaited(sp.peer, Pattern(6));
-    unsigned char buf[6];
-    U32 n = 6;
-    EXPECT_EQ(0u, SocketReadOn(&r, sp.fd(), buf, &n, Ms(5000)));
-    writer.join();
-    EXPECT_EQ(Pattern(6), Bytes(buf, buf + 6));
+    ReadWrittenWhileWaiting(6);
 }
 
-TEST(SocketReader, ANonBlockingSocketIsWaitedForByPoll)
+TEST_F(SocketReaderTest, ANonBlockingSocketIsWaitedForByPoll)
 {
-    SockPair sp;
-    int flags = fcntl(sp.fd(), F_GETFL);
-    ASSERT_EQ(0, fcntl(sp.fd(), F_SETFL, flags | O_NONBLOCK));
-    SocketReader r;
-    memset(&r, 0, sizeof r);
+    MakeNonBlocking();
     unsigned char buf[4];
     U32 n = 4;
     EXPECT_EQ(SOCKET_ERR_RTIMEOUT, SocketReadOn(&r, sp.fd(), buf, &n, Ms(40)));
     EXPECT_EQ(1, r.nonblocking);
     EXPECT_EQ(0, r.timeout_set);
-    std::thread writer = WriteWhenWaited(sp.peer, Pattern(4));
-    n = 4;
-    EXPECT_EQ(0u, SocketReadOn(&r, sp.fd(), buf, &n, Ms(5000)));
-    writer.join();
-    EXPECT_EQ(Pattern(4), Bytes(buf, buf + 4));
+    ReadWrittenWhileWaiting(4);
 }
 
-TEST(SocketReader, ABlockingSocketMadeNonBlockingLaterIsStillWaitedFor)
+TEST_F(SocketReaderTest, ABlockingSocketMadeNonBlockingLaterIsStillWaitedFor)
 {
-    SockPair sp;
-    SocketReader r;
-    memset(&r, 0, sizeof r);
     RawWrite(sp.peer, Pattern(2));
     unsigned char buf[4];
     U32 n = 2;
     ASSERT_EQ(0u, SocketReadOn(&r, sp.fd(), buf, &n, Ms(5000)));
-    int flags = fcntl(sp.fd(), F_GETFL);
-    ASSERT_EQ(0, fcntl(sp.fd(), F_SETFL, flags | O_NONBLOCK));
+    MakeNonBlocking();
     // The empty read comes back at once, long before the time-out: the
     // reader waits the usual way and no early time-out is reported.
-    std::thread writer = WriteWhenWaited(sp.peer, Pattern(4));
-    n = 4;
-    EXPECT_EQ(0u, SocketReadOn(&r, sp.fd(), buf, &n, Ms(5000)));
-    writer.join();
-    EXPECT_EQ(Pattern(4), Bytes(buf, buf + 4));
+    ReadWrittenWhileWaiting(4);
+    EXPECT_EQ(1, r.nonblocking);
 }
 
 TEST(SocketReader, ADescriptorThatIsNoSocketIsReadAsBefore)
 {
     int fds[2];
     ASSERT_EQ(0, pipe(fds));
-    SocketReader r;
-    memset(&r, 0, sizeof r);
+    SocketReader r = {};
     Bytes b = Pattern(6);
     ASSERT_EQ(6, (int)write(fds[1], b.data(), 6));
     unsigned char buf[6];
@@ -152,8 +145,7 @@ TEST(SocketReader, ADescriptorThatIsNoSocketIsReadAsBefore)
 TEST(SocketReader, AnotherSocketIsLearntAfresh)
 {
     SockPair a, b;
-    SocketReader r;
-    memset(&r, 0, sizeof r);
+    SocketReader r = {};
     RawWrite(a.peer, Pattern(1));
     unsigned char buf[1];
     U32 n = 1;
