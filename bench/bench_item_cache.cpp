@@ -20,7 +20,8 @@
 ** asks for, with nothing merged.
 **
 ** Real time is measured (the store is a file); the summary states the cost
-** per event and how it grows from the smallest agenda to the largest. */
+** per event and how it grows from the smallest agenda to the largest, each
+** the median of three repetitions. */
 #include "benchmain.h"
 
 #include <stdio.h>
@@ -452,9 +453,9 @@ void BM_StoreSide(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (int64_t)events);
 }
 
-BENCHMARK(BM_DownloadNew)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DownloadAgain)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreSide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadNew)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_DownloadAgain)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_StoreSide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
 {
