@@ -6,9 +6,10 @@
 ** binary data, 32 bytes with its length).
 **
 ** A third exchange is the raw one made with the system calls the transport
-** layer makes for it (a poll before every read and write, the header and the
-** items read apart, the server's first byte alone), to tell the cost of
-** those calls from the cost of the protocol code.
+** layer makes for it (a non-blocking send of header and items together, a
+** read that waits under the socket's receive time-out taking the whole
+** message), to tell the cost of those calls from the cost of the protocol
+** code.
 **
 ** The three run interleaved in one benchmark, in turns of 25 round trips
 ** each (the order changing every turn), so that a change of the machine's
@@ -18,9 +19,9 @@
 ** take turns. The summary takes the median of five repetitions. */
 #include "benchmain.h"
 
-#include <poll.h>
 #include <string.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -118,36 +119,40 @@ bool RawRoundTrip(RawPair &p)
 
 /* ---- raw, with the transport's system calls ---- */
 
-bool Wait(int fd, short events, int ms)
+void SetReceiveTimeOut(int fd)
 {
-    struct pollfd p = {fd, events, 0};
-    return poll(&p, 1, ms) == 1;
+    struct timeval tv = {10, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
 }
 
-bool PollRead(int fd, unsigned char *p, size_t n, int ms = 10000)
+bool RecvAll(int fd, unsigned char *p, size_t n)
 {
-    return Wait(fd, POLLIN, ms) && ReadAll(fd, p, n);
+    while (n > 0) {
+        ssize_t k = recv(fd, p, n, 0);
+        if (k <= 0)
+            return false;
+        p += k;
+        n -= (size_t)k;
+    }
+    return true;
 }
 
-bool PollSend(int fd, const unsigned char *p, size_t n)
+bool SendAll(int fd, const unsigned char *p, size_t n)
 {
-    return Wait(fd, POLLOUT, 10000) &&
-           send(fd, p, n, MSG_DONTWAIT | MSG_NOSIGNAL) == (ssize_t)n;
+    return send(fd, p, n, MSG_DONTWAIT | MSG_NOSIGNAL) == (ssize_t)n;
 }
 
-void PollEcho(int fd)
+void CallsEcho(int fd)
 {
     unsigned char buf[kMessage];
-    while (PollRead(fd, buf, 1, -1) && PollRead(fd, buf + 1, TR_HEADER_SIZE - 1) &&
-           PollRead(fd, buf + TR_HEADER_SIZE, kMessage - TR_HEADER_SIZE) && PollSend(fd, buf, sizeof buf)) {
+    while (RecvAll(fd, buf, sizeof buf) && SendAll(fd, buf, sizeof buf)) {
     }
     close(fd);
 }
 
-bool PollRoundTrip(RawPair &p)
+bool CallsRoundTrip(RawPair &p)
 {
-    return PollSend(p.sv[0], p.out, sizeof p.out) && PollRead(p.sv[0], p.in, TR_HEADER_SIZE) &&
-           PollRead(p.sv[0], p.in + TR_HEADER_SIZE, kMessage - TR_HEADER_SIZE);
+    return SendAll(p.sv[0], p.out, sizeof p.out) && RecvAll(p.sv[0], p.in, sizeof p.in);
 }
 
 /* ---- the protocol ---- */
@@ -224,12 +229,13 @@ const int kTurn = 25;   /* round trips of one kind in a row */
 
 void BM_RoundTrips(benchmark::State &state)
 {
-    RawPair raw(RawEcho), calls(PollEcho);
+    RawPair raw(RawEcho), calls(CallsEcho);
     ProtocolPair proto;
     if (!raw.ok || !calls.ok || !proto.ok) {
         state.SkipWithError("connections could not be set up");
         return;
     }
+    SetReceiveTimeOut(calls.sv[0]);
     double seconds[3] = {0, 0, 0};
     long turns = 0;
     for (auto _ : state) {
@@ -238,7 +244,7 @@ void BM_RoundTrips(benchmark::State &state)
             auto t0 = std::chrono::steady_clock::now();
             bool ok = true;
             for (int i = 0; i < kTurn && ok; i++)
-                ok = kind == 0 ? RawRoundTrip(raw) : kind == 1 ? PollRoundTrip(calls) : ProtocolRoundTrip(proto);
+                ok = kind == 0 ? RawRoundTrip(raw) : kind == 1 ? CallsRoundTrip(calls) : ProtocolRoundTrip(proto);
             seconds[kind] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (!ok) {
                 state.SkipWithError("round trip failed");
@@ -268,8 +274,8 @@ void Summarise(const hvbench::Results &res)
     double ratio = res.Counter("BM_RoundTrips", "ratio");
     double callsRatio = res.Counter("BM_RoundTrips", "calls_ratio");
     hvbench::Line("protocol %.0f round trips/s, raw socket pair %.0f/s: ratio %.2f of the raw rate "
-                  "(target >= 0.50: %s)",
-                  proto, raw, ratio, hvbench::Verdict(ratio >= 0.5));
+                  "(target >= 0.80: %s)",
+                  proto, raw, ratio, hvbench::Verdict(ratio >= 0.8));
     hvbench::Line("raw exchange with the transport's system calls %.0f/s: %.2f of the raw rate; "
                   "the protocol reaches %.2f of that",
                   calls, callsRatio, ratio / callsRatio);

@@ -21,27 +21,66 @@ function(hv_library name)
   endif()
 endfunction()
 
-# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI])
+# Test programs run their tests in a few processes each: HV_TEST_SHARDS
+# CTest entries <program>.shard<i>of<n>, each running every n-th test of the
+# program (GoogleTest's sharding), so the sanitizers' start-up is paid a few
+# times instead of once per test. 0 registers one entry per test instead
+# (ctest -R <Suite.Name>); a shard runs alone as
+#   GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=0 <program>
+# and one test as <program> --gtest_filter=<Suite.Name>.
+set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per test)")
+
+# What every test process gets: cheap password hashes (HV_TEST_CHEAP_HASH,
+# read by the hashing of test programs and of calserver built without
+# NDEBUG, as the test tree is), and failures only in the output (each with
+# its test's name, and the list of failed tests at the end).
+set(HV_TEST_ENVIRONMENT HV_TEST_CHEAP_HASH=1 GTEST_BRIEF=1)
+
+# Registers <name>.shard<i>of<shards>: the program's tests in that many
+# processes, each with the timeout; further arguments are more properties.
+function(hv_test_shards name shards label timeout)
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(entry ${name}.shard${number}of${shards})
+    add_test(NAME ${entry} COMMAND ${name})
+    set_tests_properties(${entry} PROPERTIES
+      LABELS ${label}
+      TIMEOUT ${timeout}
+      ENVIRONMENT "${HV_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      ${ARGN})
+  endforeach()
+endfunction()
+
+# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n] [TIMEOUT s])
 #   One GoogleTest program of the current tests folder, every *.cpp by default.
-#   Tests run with the folder tests/data reachable as HV_TEST_DATA. GUI tests
-#   run on a private Xvfb display that a CTest fixture starts and stops.
+#   Tests run with the folder tests/data reachable as HV_TEST_DATA. Its tests
+#   run in SHARDS processes (default HV_TEST_SHARDS), each given TIMEOUT
+#   seconds (default 900). GUI tests run on a private Xvfb display that a
+#   CTest fixture starts and stops, by default one process per test (Motif
+#   keeps state per display that one test may leave to the next), 120
+#   seconds each; a GUI program whose tests share a process well says so
+#   with SHARDS.
 function(hv_test name)
-  cmake_parse_arguments(A "GUI" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "SHARDS;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   if(NOT A_SOURCES)
     return()
   endif()
-  add_executable(${name} ${A_SOURCES})
+  # With tests/support/cheap_hash.cpp: cheap password hashes (see there).
+  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/cheap_hash.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     HV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set(labels unit)
+  set(timeout 900)
+  if(DEFINED A_TIMEOUT)
+    set(timeout ${A_TIMEOUT})
+  endif()
   if(A_GUI)
-    set(labels gui)
     # One Xvfb for every GUI test: a setup test starts it on a free display
     # and records it, a cleanup test stops it, and each GUI program runs
     # through a launcher that sets DISPLAY from the record.
@@ -58,10 +97,22 @@ function(hv_test name)
     endif()
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
       /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
+    if(DEFINED A_SHARDS AND HV_TEST_SHARDS GREATER 0 AND A_SHARDS GREATER 0)
+      hv_test_shards(${name} ${A_SHARDS} gui ${timeout} FIXTURES_REQUIRED hv_xvfb)
+      return()
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES LABELS ${labels} TIMEOUT 120 FIXTURES_REQUIRED hv_xvfb)
+      PROPERTIES LABELS gui TIMEOUT 120 FIXTURES_REQUIRED hv_xvfb ENVIRONMENT HV_TEST_CHEAP_HASH=1)
     return()
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES LABELS ${labels} TIMEOUT 120)
+  set(shards ${HV_TEST_SHARDS})
+  if(DEFINED A_SHARDS AND HV_TEST_SHARDS GREATER 0)
+    set(shards ${A_SHARDS})
+  endif()
+  if(shards LESS 1)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+      PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT HV_TEST_CHEAP_HASH=1)
+    return()
+  endif()
+  hv_test_shards(${name} ${shards} unit ${timeout})
 endfunction()

@@ -3,6 +3,7 @@
 #include "VRX_Database.h"
 
 #include <string.h>
+#include <sys/stat.h>
 
 #include "VRX_Error.h"
 #include "VRX_Except.h"
@@ -12,7 +13,9 @@
 #include "apiinfo.h"
 #include "apiitem.h"
 #include "apisession.h"
+#include "lspage.h"
 #include "morvane/list.h"
+#include "vrxndx.h"
 
 static const char kSection[] = "MVSCHED";
 static const char kTimeZoneFile[] = "/users/ovisen/misc/timezone.ini";
@@ -20,6 +23,33 @@ static const ERRCODE kNoNodeChosen = 104964;
 static const ERRCODE kSeveralNodes = 78410;
 
 namespace {
+/* The local store's caches, for the files opened from now on: large enough
+** to hold the files whole (and a quarter more, for what is written while
+** they are open), up to what the files of a download of some 30,000 events
+** need (24 MB of data, 18 MB of index), never below the store's defaults. */
+const U32 kLocalPageCacheMaxKilobytes = 64u * 1024u;
+const U32 kLocalNodeCacheMaxNodes = 16384u;
+
+U32 FileKilobytes(const char *path)
+{
+  struct stat st;
+  if (path == nullptr || stat(path, &st) != 0 || st.st_size <= 0) return 0;
+  return (U32)(st.st_size / 1024);
+}
+
+U32 Between(U32 value, U32 least, U32 most)
+{
+  return value < least ? least : value > most ? most : value;
+}
+
+void SizeLocalStoreCaches(const char *dataFile, const char *indexFile)
+{
+  const U32 data = FileKilobytes(dataFile), index = FileKilobytes(indexFile);
+  LsPageCacheSizeSet(Between(data + data / 4, LS_PAGE_CACHE_DEFAULT, kLocalPageCacheMaxKilobytes));
+  const U32 nodes = index / (NDX_NODE_SIZE / 1024u);
+  VRX_NdxNodeCacheMinSet(Between(nodes + nodes / 4, NDX_NODE_CACHE_DEFAULT, kLocalNodeCacheMaxNodes));
+}
+
 /* The busy cursor of the database for one operation. */
 struct Busy {
   VRX_Database &db;
@@ -73,6 +103,7 @@ void VRX_Database::HostConnectLocal(const VRX_String &dataFile, const VRX_String
   mNodeAlias = "";
   mHost = "";
   mOnline = 0;
+  SizeLocalStoreCaches(dataFile.GetText(), indexFile.GetText());
   Check(100, ConnectToLst(&mSession, 0, mProfile ? mProfile->GetPath() : nullptr, kSection,
                           dataFile.GetText(), indexFile.GetText()));
   mState = 1;

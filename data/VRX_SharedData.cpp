@@ -25,6 +25,14 @@ const U32 kPtr = sizeof(void *);
 }
 
 namespace {
+// The index of a table hashes its ids as the table's keys are made: equal
+// for ids its compare finds equal.
+template <class Id>
+U32 IdHash(const void *id)
+{
+  return GetHashKey(*static_cast<const Id *>(id));
+}
+
 template <class Id, class Holder>
 void ReleaseTable(VRX_HashList &table)
 {
@@ -49,17 +57,17 @@ ERRCODE VRX_SharedData::Fail(int label, ERRCODE rc)
 
 ERRCODE VRX_SharedData::Initialize()
 {
-  mEvents.Initialize(sizeof(OVIAPI_xEvendId), kPtr, 0, EventIdxCmp, nullptr);
-  mInstances.Initialize(sizeof(OVIAPI_xInstanceId), kPtr, 0, EvInstIdxCmp, nullptr);
-  mAttendances.Initialize(sizeof(OVIAPI_xEvInstAttId), kPtr, 0, EvInstAttIdxCmp, nullptr);
-  mOccurrences.Initialize(sizeof(OVIAPI_xEvInstAttId), kPtr, 0, EvInstAttIdxCmp, nullptr);
-  mEventMods.Initialize(sizeof(OVIAPI_xEvInstAttId), kPtr, 0, EvInstAttIdxCmp, nullptr);
-  mTasks.Initialize(sizeof(OVIAPI_xTaskId), kPtr, 0, TaskIdxCmp, nullptr);
-  mTaskMods.Initialize(sizeof(OVIAPI_xTaskId), kPtr, 0, TaskIdxCmp, nullptr);
-  mEntries.Initialize(sizeof(OVIAPI_xFHId), kPtr, 0, ABEntryIdxCmp, nullptr);
-  mEntryMods.Initialize(sizeof(OVIAPI_xFHId), kPtr, 0, ABEntryIdxCmp, nullptr);
-  mBooks.Initialize(sizeof(OVIAPI_xAddressBookId), kPtr, 0, AddressBookIdxCmp, nullptr);
-  mBookMods.Initialize(sizeof(OVIAPI_xAddressBookId), kPtr, 0, AddressBookIdxCmp, nullptr);
+  mEvents.Initialize(sizeof(OVIAPI_xEvendId), kPtr, 0, EventIdxCmp, nullptr, IdHash<OVIAPI_xEvendId>);
+  mInstances.Initialize(sizeof(OVIAPI_xInstanceId), kPtr, 0, EvInstIdxCmp, nullptr, IdHash<OVIAPI_xInstanceId>);
+  mAttendances.Initialize(sizeof(OVIAPI_xEvInstAttId), kPtr, 0, EvInstAttIdxCmp, nullptr, IdHash<OVIAPI_xEvInstAttId>);
+  mOccurrences.Initialize(sizeof(OVIAPI_xEvInstAttId), kPtr, 0, EvInstAttIdxCmp, nullptr, IdHash<OVIAPI_xEvInstAttId>);
+  mEventMods.Initialize(sizeof(OVIAPI_xEvInstAttId), kPtr, 0, EvInstAttIdxCmp, nullptr, IdHash<OVIAPI_xEvInstAttId>);
+  mTasks.Initialize(sizeof(OVIAPI_xTaskId), kPtr, 0, TaskIdxCmp, nullptr, IdHash<OVIAPI_xTaskId>);
+  mTaskMods.Initialize(sizeof(OVIAPI_xTaskId), kPtr, 0, TaskIdxCmp, nullptr, IdHash<OVIAPI_xTaskId>);
+  mEntries.Initialize(sizeof(OVIAPI_xFHId), kPtr, 0, ABEntryIdxCmp, nullptr, IdHash<OVIAPI_xFHId>);
+  mEntryMods.Initialize(sizeof(OVIAPI_xFHId), kPtr, 0, ABEntryIdxCmp, nullptr, IdHash<OVIAPI_xFHId>);
+  mBooks.Initialize(sizeof(OVIAPI_xAddressBookId), kPtr, 0, AddressBookIdxCmp, nullptr, IdHash<OVIAPI_xAddressBookId>);
+  mBookMods.Initialize(sizeof(OVIAPI_xAddressBookId), kPtr, 0, AddressBookIdxCmp, nullptr, IdHash<OVIAPI_xAddressBookId>);
 
   ERRCODE rc = MV_ListCreate(&mSeenInstances, sizeof(OVIAPI_xInstanceId), kPtr, 8, EvInstIdxCmp, nullptr);
   if (rc == MV_OK)

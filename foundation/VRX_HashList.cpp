@@ -1,11 +1,35 @@
-/* VRX_HashList: buckets of generic lists. */
+/* VRX_HashList: buckets of generic lists, and the index beside them. */
 #include "VRX_HashList.h"
+
+#include <string.h>
+
+#include <new>
 
 #include "VRX_Except.h"
 
+namespace {
+// Lists whose elements are not always added at the head, or are texts.
+const MV_LISTFLAG kNotIndexed = MV_LIST_SORTED | MV_LIST_PRIORITY | MV_LIST_STRING_ID | MV_LIST_STRING_DATA;
+
+U32 HashBytes(const void *id, U32 size)
+{
+  const U8 *p = static_cast<const U8 *>(id);
+  U32 h = 2166136261u;   // FNV-1a
+  for (U32 i = 0; i < size; i++) h = (h ^ p[i]) * 16777619u;
+  return h;
+}
+
+U32 ElemNum(HLIST list)
+{
+  U32 n = 0;
+  if (list) MV_ListGetElemNum(list, &n);
+  return n;
+}
+}
+
 VRX_HashList::VRX_HashList()
     : mFlags(MV_LIST_PLAIN), mIdSize(0), mDataSize(0), mIdCmp(nullptr), mDataCmp(nullptr),
-      mEnumBucket(0), mRestart(1), mCount(0) {
+      mIdHash(nullptr), mEnumBucket(0), mRestart(1), mCount(0), mIndexed(false), mHaveCur(false) {
   for (HLIST &b : mBuckets) b = nullptr;
 }
 
@@ -18,12 +42,18 @@ ERRCODE VRX_HashList::Report(ERRCODE rc, int label) const {
 }
 
 void VRX_HashList::Initialize(U32 idSize, U32 dataSize, MV_LISTFLAG flags, IDCMPPROCPTR idCmp,
-                              DATACMPPROCPTR dataCmp) {
+                              DATACMPPROCPTR dataCmp, IDHASHPROCPTR idHash) {
   mIdSize = idSize;
   mDataSize = dataSize;
   if (mFlags != 0) mFlags = flags;
   mIdCmp = idCmp;
   mDataCmp = dataCmp;
+  mIdHash = idHash;
+  mCurId.assign(idSize, 0);
+  mCurData.assign(dataSize, 0);
+  mScratch.assign(dataSize, 0);
+  IndexDrop();
+  mIndexed = !(mFlags & kNotIndexed) && (idHash || !idCmp) && mCount == 0;
 }
 
 void VRX_HashList::DropIfEmpty(U16 bucket) {
@@ -32,35 +62,128 @@ void VRX_HashList::DropIfEmpty(U16 bucket) {
     MV_ListDestroy(&mBuckets[bucket]);
 }
 
+// ---- the index ----
+
+void VRX_HashList::Chain::Remove(size_t i) {
+  if (i == 0) {
+    first = rest.empty() ? nullptr : rest.front();
+    if (!rest.empty()) rest.erase(rest.begin());
+  } else {
+    rest.erase(rest.begin() + static_cast<long>(i - 1));
+  }
+}
+
+VRX_HashList::Slot VRX_HashList::SlotOf(U16 bucket, const void *id) const {
+  const U32 h = mIdHash ? mIdHash(id) : HashBytes(id, mIdSize);
+  return (static_cast<Slot>(bucket) << 32) | h;
+}
+
+// Whether the element equals the id (and, when given, the data), as the
+// bucket's own find compares them.
+bool VRX_HashList::Matches(U16 bucket, HLISTELE e, const void *id, const void *data) {
+  IDPTR eid = nullptr;
+  if (MV_ListGetIdPtr(mBuckets[bucket], e, &eid) != MV_OK) return false;
+  if (!data || mDataSize == 0) return MV_ListCmpId(mBuckets[bucket], eid, id, nullptr) == 0;
+  if (MV_ListGetData(mBuckets[bucket], nullptr, mScratch.data(), e) != MV_OK) return false;
+  return MV_ListCmpCell(mBuckets[bucket], id, data, eid, mScratch.data(), nullptr) == 0;
+}
+
+// After an add to the bucket: the new element is its head.
+void VRX_HashList::IndexAdd(U16 bucket, const void *id, const void *data) {
+  HLISTELE prev = nullptr, e = nullptr;
+  if (MV_ListFind(mBuckets[bucket], id, data, &prev, &e) != MV_OK || prev || !e) {
+    IndexDrop();
+    return;
+  }
+  Chain &c = mChains[SlotOf(bucket, id)];
+  if (!c.first)
+    c.first = e;
+  else
+    c.rest.push_back(e);
+}
+
+void VRX_HashList::IndexDrop() {
+  mChains.clear();
+  mIndexed = false;
+  mHaveCur = false;
+}
+
+// Keeps a copy of what an enumeration step returned, for DeleteCurrent.
+ERRCODE VRX_HashList::Step(ERRCODE rc, const void *id, const void *data) {
+  mHaveCur = mIndexed && rc == MV_OK;
+  if (mHaveCur) {
+    if (id != mCurId.data()) memcpy(mCurId.data(), id, mIdSize);
+    if (mDataSize && data != mCurData.data()) memcpy(mCurData.data(), data, mDataSize);
+  }
+  return rc;
+}
+
+// ---- changes ----
+
 ERRCODE VRX_HashList::Add(U32 key, const void *id, const void *data) {
-  HLIST &bucket = mBuckets[key % kBuckets];
+  const U16 b = static_cast<U16>(key % kBuckets);
+  HLIST &bucket = mBuckets[b];
   ERRCODE rc = MV_OK;
   if (!bucket) rc = MV_ListCreate(&bucket, mIdSize, mDataSize, mFlags, mIdCmp, mDataCmp);
   if (rc == MV_OK) {
-    U32 before = 0, after = 0;
-    MV_ListGetElemNum(bucket, &before);
+    const U32 before = ElemNum(bucket);
     rc = MV_ListAddTo(bucket, id, data);
-    MV_ListGetElemNum(bucket, &after);
-    if (rc == MV_OK && after > before) mCount++;
-    DropIfEmpty(static_cast<U16>(key % kBuckets));
+    if (rc == MV_OK && ElemNum(bucket) > before) {
+      mCount++;
+      if (mIndexed) {
+        try {
+          IndexAdd(b, id, data);
+        } catch (const std::bad_alloc &) {
+          IndexDrop();
+        }
+      }
+    }
+    DropIfEmpty(b);
   }
   return Report(rc, 6000);
 }
 
 ERRCODE VRX_HashList::Get(U32 key, const void *id, void *data) {
-  HLIST bucket = mBuckets[key % kBuckets];
-  if (!bucket) return MV_LIST_ENOT_FOUND;
-  return Report(MV_ListGet(bucket, id, data), 6005);
+  const U16 b = static_cast<U16>(key % kBuckets);
+  if (!mBuckets[b]) return MV_LIST_ENOT_FOUND;
+  if (mIndexed) {
+    auto it = mChains.find(SlotOf(b, id));
+    if (it == mChains.end()) return MV_LIST_ENOT_FOUND;
+    const Chain &c = it->second;
+    for (size_t i = c.Size(); i-- > 0;)
+      if (Matches(b, c.At(i), id, nullptr))
+        return Report(MV_ListGetData(mBuckets[b], nullptr, data, c.At(i)), 6005);
+    return MV_LIST_ENOT_FOUND;
+  }
+  return Report(MV_ListGet(mBuckets[b], id, data), 6005);
 }
 
 ERRCODE VRX_HashList::Delete(U32 key, const void *id, const void *data) {
-  U16 b = static_cast<U16>(key % kBuckets);
+  const U16 b = static_cast<U16>(key % kBuckets);
   if (!mBuckets[b]) return MV_LIST_ENOT_FOUND;
-  U32 before = 0, after = 0;
-  MV_ListGetElemNum(mBuckets[b], &before);
+  // The chain's elements that go, counted while they still exist.
+  size_t going = 0;
+  auto it = mChains.end();
+  if (mIndexed) {
+    it = mChains.find(SlotOf(b, id));
+    if (it == mChains.end()) return MV_LIST_ENOT_FOUND;   // nothing to walk for
+    Chain &c = it->second;
+    for (size_t i = c.Size(); i-- > 0;)
+      if (Matches(b, c.At(i), id, data)) {
+        c.Remove(i);
+        going++;
+      }
+  }
+  const U32 before = ElemNum(mBuckets[b]);
   ERRCODE rc = MV_ListDeleteFrom(mBuckets[b], id, data);
-  MV_ListGetElemNum(mBuckets[b], &after);
-  mCount -= before - after;
+  const U32 removed = before - ElemNum(mBuckets[b]);
+  mCount -= removed;
+  if (mIndexed) {
+    if (removed != going)
+      IndexDrop();
+    else if (it->second.Size() == 0)
+      mChains.erase(it);
+  }
   DropIfEmpty(b);
   return Report(rc, 6010);
 }
@@ -68,8 +191,30 @@ ERRCODE VRX_HashList::Delete(U32 key, const void *id, const void *data) {
 ERRCODE VRX_HashList::DeleteCurrent() {
   HLIST bucket = mBuckets[mEnumBucket];
   if (!bucket) return MV_LIST_EEND;
+  // The current element is the one the last step returned: the only
+  // element of its chain with that content, or the index cannot tell.
+  auto it = mChains.end();
+  size_t at = 0, same = 0;
+  if (mIndexed && mHaveCur) {
+    it = mChains.find(SlotOf(mEnumBucket, mCurId.data()));
+    if (it != mChains.end())
+      for (size_t i = 0; i < it->second.Size(); i++)
+        if (Matches(mEnumBucket, it->second.At(i), mCurId.data(), mDataSize ? mCurData.data() : nullptr)) {
+          at = i;
+          same++;
+        }
+  }
   ERRCODE rc = MV_ListDeleteCurrent(bucket);
-  if (rc == MV_OK) mCount--;
+  if (rc == MV_OK) {
+    mCount--;
+    if (mIndexed && same == 1) {
+      it->second.Remove(at);
+      if (it->second.Size() == 0) mChains.erase(it);
+    } else if (mIndexed) {
+      IndexDrop();
+    }
+    mHaveCur = false;
+  }
   DropIfEmpty(mEnumBucket);   // a missing bucket reads as an ended one
   return Report(rc, 6015);
 }
@@ -77,11 +222,15 @@ ERRCODE VRX_HashList::DeleteCurrent() {
 ERRCODE VRX_HashList::DeleteAll() {
   for (HLIST &b : mBuckets)
     if (b) MV_ListDestroy(&b);
+  mChains.clear();
   mCount = 0;
   mEnumBucket = 0;
   mRestart = 1;
+  mHaveCur = false;
   return MV_OK;
 }
+
+// ---- enumeration ----
 
 // Walks buckets from the given one on, starting each at its first element,
 // until one yields an element.
@@ -89,13 +238,14 @@ ERRCODE VRX_HashList::ScanFrom(U16 bucket, void *id, void *data) {
   for (U16 b = bucket; b < kBuckets; b++) {
     mEnumBucket = b;
     if (!mBuckets[b]) continue;
-    ERRCODE rc = MV_ListGetFirst(mBuckets[b], id, data);
+    ERRCODE rc = Step(MV_ListGetFirst(mBuckets[b], IdOut(id), DataOut(data)), IdOut(id), DataOut(data));
     if (rc != MV_LIST_EEND) {
       mRestart = 0;
       return rc;
     }
   }
   mRestart = 1;
+  mHaveCur = false;
   return MV_LIST_EEND;
 }
 
@@ -107,10 +257,12 @@ ERRCODE VRX_HashList::GetFirst(void *id, void *data) {
 ERRCODE VRX_HashList::GetNext(void *id, void *data) {
   if (mRestart) return Report(ScanFrom(0, id, data), 6025);
   ERRCODE rc = MV_LIST_EEND;
-  if (mBuckets[mEnumBucket]) rc = MV_ListGetNext(mBuckets[mEnumBucket], id, data);
+  if (mBuckets[mEnumBucket])
+    rc = Step(MV_ListGetNext(mBuckets[mEnumBucket], IdOut(id), DataOut(data)), IdOut(id), DataOut(data));
   if (rc == MV_LIST_EEND) {
     if (mEnumBucket + 1 >= kBuckets) {
       mRestart = 1;
+      mHaveCur = false;
       return MV_LIST_EEND;
     }
     rc = ScanFrom(static_cast<U16>(mEnumBucket + 1), id, data);
@@ -120,23 +272,26 @@ ERRCODE VRX_HashList::GetNext(void *id, void *data) {
 
 ERRCODE VRX_HashList::GetFirst(U32 key, void *id, void *data) {
   mEnumBucket = static_cast<U16>(key % kBuckets);
+  mHaveCur = false;
   HLIST bucket = mBuckets[mEnumBucket];
   if (!bucket) return MV_LIST_EEND;
-  return Report(MV_ListGetFirst(bucket, id, data), 6030);
+  return Report(Step(MV_ListGetFirst(bucket, IdOut(id), DataOut(data)), IdOut(id), DataOut(data)), 6030);
 }
 
 ERRCODE VRX_HashList::GetNext(U32 key, void *id, void *data) {
   mEnumBucket = static_cast<U16>(key % kBuckets);
+  mHaveCur = false;
   HLIST bucket = mBuckets[mEnumBucket];
   if (!bucket) return MV_LIST_EEND;
-  return Report(MV_ListGetNext(bucket, id, data), 6035);
+  return Report(Step(MV_ListGetNext(bucket, IdOut(id), DataOut(data)), IdOut(id), DataOut(data)), 6035);
 }
 
 ERRCODE VRX_HashList::GetLast(U32 key, void *id, void *data) {
   mEnumBucket = static_cast<U16>(key % kBuckets);
+  mHaveCur = false;
   HLIST bucket = mBuckets[mEnumBucket];
   if (!bucket) return MV_LIST_EEND;
-  return Report(MV_ListGetLast(bucket, id, data), 6040);
+  return Report(Step(MV_ListGetLast(bucket, IdOut(id), DataOut(data)), IdOut(id), DataOut(data)), 6040);
 }
 
 ERRCODE VRX_HashList::GetElemNum(U32 *count) const {

@@ -4,11 +4,13 @@
 #include "morvane/errlog.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <string.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -80,14 +82,89 @@ static ERRCODE wait_code(int sock, short events, TrnTimeOut timeout, ERRCODE tim
     return w > 0 ? timedOut : 0;
 }
 
+/* Waits inside the read when the reader knows the socket blocks: 0 with
+** *pGot bytes, a code, or 1 when the caller is to try and wait as usual
+** (*pLeft then holds the time that is left of the time-out). */
+static int read_blocking(SocketReader *r, int sock, U8 *buf, U32 count, TrnTimeOut timeout, U32 *pGot,
+                         TrnTimeOut *pLeft, ERRCODE *pRc, const char *wait, const char *fail)
+{
+    *pLeft = timeout;
+    if (r->known && r->sock != sock) r->known = 0;
+    if (!r->known) {
+        int flags = fcntl(sock, F_GETFL);
+        r->known = 1;
+        r->sock = sock;
+        r->nonblocking = flags < 0 || (flags & O_NONBLOCK) ? 1 : 0;
+        r->timeout_set = 0;
+    }
+    if (r->nonblocking) return 1;
+    const MVBOOL forever = timeout.sec == 0 && timeout.usec == 0 ? MV_TRUE : MV_FALSE;
+    if (!forever && (!r->timeout_set || r->timeout.sec != timeout.sec || r->timeout.usec != timeout.usec)) {
+        struct timeval tv;
+        tv.tv_sec = (time_t)timeout.sec;
+        tv.tv_usec = (suseconds_t)timeout.usec;
+        r->timeout_set = 0;
+        if (setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0) return 1;
+        r->timeout_set = 1;
+        r->timeout = timeout;
+    }
+    long long start = now_ms();
+    for (;;) {
+        long n = (long)recv(sock, buf, count, 0);
+        if (n > 0) {
+            *pGot = (U32)n;
+            *pRc = 0;
+            return 0;
+        }
+        if (n == 0) {
+            *pRc = SOCKET_ERR_EOF;
+            return 0;
+        }
+        if (errno == EINTR) {   /* a signal while waiting, as for a poll */
+            WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_SELECT, wait);
+            *pRc = SOCKET_ERR_SELECT;
+            return 0;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            if (errno == ENOTSOCK) return 1;
+            WriteErrLog(TRN_LOG_SOCKET, SOCKET_ERR_READ, fail);
+            *pRc = SOCKET_ERR_READ;
+            return 0;
+        }
+        /* Empty: the time-out ran out, or the socket does not block. What is
+        ** left of the time-out is waited for the usual way. */
+        long long spent = now_ms() - start;
+        long long limit = r->timeout_set ? (long long)r->timeout.sec * 1000 + r->timeout.usec / 1000 : -1;
+        if (limit < 0 || spent + 1 < limit) r->nonblocking = 1;
+        if (!forever) {
+            long long total = (long long)timeout.sec * 1000 + (timeout.usec + 999) / 1000;
+            long long left = total - spent;
+            if (left <= 0) {
+                *pRc = SOCKET_ERR_RTIMEOUT;
+                return 0;
+            }
+            pLeft->sec = (U32)(left / 1000);
+            pLeft->usec = (U32)(left % 1000) * 1000;
+        }
+        return 1;
+    }
+}
+
 /* Reads from 1 to count bytes: what the socket holds. The read is tried at
 ** once and the socket is waited for only when it would block, so data that
 ** is already there costs one call. A descriptor that is no socket is waited
-** for before each read. */
-static ERRCODE read_some(int sock, U8 *buf, U32 count, TrnTimeOut timeout, U32 *pGot, const char *wait,
-                         const char *fail)
+** for before each read. With a reader, a blocking socket is waited for
+** inside the read. */
+static ERRCODE read_some(SocketReader *r, int sock, U8 *buf, U32 count, TrnTimeOut timeout, U32 *pGot,
+                         const char *wait, const char *fail)
 {
     MVBOOL plain = MV_FALSE;
+    if (r != NULL) {
+        ERRCODE rc = 0;
+        TrnTimeOut left;
+        if (read_blocking(r, sock, buf, count, timeout, pGot, &left, &rc, wait, fail) == 0) return rc;
+        timeout = left;
+    }
     for (;;) {
         long n;
         if (plain) {
@@ -98,6 +175,7 @@ static ERRCODE read_some(int sock, U8 *buf, U32 count, TrnTimeOut timeout, U32 *
             n = (long)recv(sock, buf, count, MSG_DONTWAIT);
             if (n < 0 && errno == ENOTSOCK) {
                 plain = MV_TRUE;
+                if (r != NULL) r->nonblocking = 1;
                 continue;
             }
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -117,7 +195,7 @@ static ERRCODE read_some(int sock, U8 *buf, U32 count, TrnTimeOut timeout, U32 *
     }
 }
 
-ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+static ERRCODE read_exact(SocketReader *r, int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
 {
     U32 want = *pCount;
     U32 remaining = want;
@@ -126,7 +204,7 @@ ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
 
     while (remaining > 0) {
         U32 got = 0;
-        rc = read_some(sock, p, mv_num_to_read(remaining), timeout, &got, "SocketRead: select",
+        rc = read_some(r, sock, p, mv_num_to_read(remaining), timeout, &got, "SocketRead: select",
                        "SocketRead: read");
         if (rc != 0) break;
         p += got;
@@ -136,13 +214,33 @@ ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
     return rc;
 }
 
-ERRCODE SocketReadAvail(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+ERRCODE SocketRead(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    return read_exact(NULL, sock, buf, pCount, timeout);
+}
+
+ERRCODE SocketReadOn(SocketReader *reader, int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    return read_exact(reader, sock, buf, pCount, timeout);
+}
+
+static ERRCODE read_avail(SocketReader *r, int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
 {
     U32 room = *pCount;
     *pCount = 0;
     if (room == 0) return 0;
-    return read_some(sock, (U8 *)buf, mv_num_to_read(room), timeout, pCount, "SocketReadAvail: select",
+    return read_some(r, sock, (U8 *)buf, mv_num_to_read(room), timeout, pCount, "SocketReadAvail: select",
                      "SocketReadAvail: read");
+}
+
+ERRCODE SocketReadAvailOn(SocketReader *reader, int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    return read_avail(reader, sock, buf, pCount, timeout);
+}
+
+ERRCODE SocketReadAvail(int sock, void *buf, U32 *pCount, TrnTimeOut timeout)
+{
+    return read_avail(NULL, sock, buf, pCount, timeout);
 }
 
 ERRCODE SocketWrite(int sock, const void *buf, U32 *pCount, TrnTimeOut timeout)

@@ -13,6 +13,14 @@
 ** limit). So data that is already there costs one system call, and no call
 ** blocks past the time-out. Writing to a peer that has gone fails with
 ** SOCKET_ERR_WRITE, never with SIGPIPE.
+**
+** A reader that keeps a SocketReader with its socket waits inside the read
+** instead: a blocking socket gets the read's time-out as its receive
+** time-out (SO_RCVTIMEO, set again only when the time-out changes), so a
+** read that has to wait costs one system call too, as in a plain blocking
+** exchange. A read that comes back empty before its time-out (the socket is
+** non-blocking after all) is waited for as above, and the reader tries at
+** once, then waits, from then on.
 */
 #ifndef HV_TRANSPORT_SOCKET_H
 #define HV_TRANSPORT_SOCKET_H
@@ -28,6 +36,21 @@
 #define SOCKET_ERR_SENDFD    0x11408u  /* sendmsg failed */
 #define SOCKET_ERR_WTIMEOUT  0x1140au  /* write time-out (not logged) */
 #define SOCKET_ERR_RTIMEOUT  0x1140bu  /* read time-out (not logged) */
+
+/* What a reader knows of its socket's receive side. All zero: nothing yet;
+** learnt on the first read, forgotten when the socket changes. */
+typedef struct {
+    U8 known;            /* 1: the fields below hold for sock */
+    U8 nonblocking;      /* 1: reads come back at once (O_NONBLOCK) */
+    U8 timeout_set;      /* 1: timeout is the socket's receive time-out */
+    S32 sock;            /* the socket they were learnt on */
+    TrnTimeOut timeout;  /* receive time-out set on the socket */
+} SocketReader;
+
+/* SocketRead and SocketReadAvail waiting inside the read, as described at
+** the top, with reader kept by the caller for sock. */
+ERRCODE SocketReadOn(SocketReader *reader, int sock, void *buf, U32 *pCount, TrnTimeOut timeout);
+ERRCODE SocketReadAvailOn(SocketReader *reader, int sock, void *buf, U32 *pCount, TrnTimeOut timeout);
 
 /* Reads exactly *pCount bytes; *pCount becomes the number read, also on
 ** failure (10 of 12 bytes then end of file: SOCKET_ERR_EOF, *pCount 10). */

@@ -118,6 +118,7 @@ ERRCODE TrnDescReset(TrnDesc **ppDesc)
     if (ppDesc == NULL || *ppDesc == NULL) return TRNDESC_ERR_NULL;
     if ((*ppDesc)->socket >= 0) mv_socket_close((*ppDesc)->socket);
     (*ppDesc)->socket = -1;
+    memset(&(*ppDesc)->reader, 0, sizeof (*ppDesc)->reader);
     return 0;
 }
 
@@ -174,7 +175,7 @@ ERRCODE TrnDescRead(TrnDesc *desc, void *buf, U32 *pCount, TrnTimeOut timeout)
         WriteErrLog(TRN_LOG_SOCKET, rc, "TrnDescRead: bad descriptor");
         return rc;
     }
-    rc = TrnTranslateErrCode(SocketRead(desc->socket, buf, pCount, timeout));
+    rc = TrnTranslateErrCode(SocketReadOn(&desc->reader, desc->socket, buf, pCount, timeout));
     if (rc != 0 && rc != TRNDESC_ERR_EOF && rc != TRNDESC_ERR_RTIMEOUT)
         WriteErrLog(TRN_LOG_SOCKET, rc, "TrnDescRead: socket reading error");
     return rc;
@@ -188,7 +189,7 @@ ERRCODE TrnDescReadAvail(TrnDesc *desc, void *buf, U32 *pCount, TrnTimeOut timeo
         WriteErrLog(TRN_LOG_SOCKET, rc, "TrnDescReadAvail: bad descriptor");
         return rc;
     }
-    rc = TrnTranslateErrCode(SocketReadAvail(desc->socket, buf, pCount, timeout));
+    rc = TrnTranslateErrCode(SocketReadAvailOn(&desc->reader, desc->socket, buf, pCount, timeout));
     if (rc != 0 && rc != TRNDESC_ERR_EOF && rc != TRNDESC_ERR_RTIMEOUT)
         WriteErrLog(TRN_LOG_SOCKET, rc, "TrnDescReadAvail: socket reading error");
     return rc;

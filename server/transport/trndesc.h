@@ -18,6 +18,7 @@
 #ifndef HV_TRANSPORT_TRNDESC_H
 #define HV_TRANSPORT_TRNDESC_H
 
+#include "socket.h"
 #include "trntypes.h"
 
 #include <netinet/in.h>
@@ -73,6 +74,7 @@ typedef struct {
     U32 ready;                 /* set by TrnDescSelect */
     U32 peer_ppid;             /* carried along; cleared by a failed connect */
     U32 peer_pid;              /* likewise */
+    SocketReader reader;       /* what reads learnt of the socket; never passed */
 } TrnDesc;
 
 #define TRN_DESC_SET_MAX 1024u

@@ -62,12 +62,22 @@ protected:
     e.xcrossing.detail = NotifyAncestor;
     XtDispatchEvent(&e);
   }
+  // At least ms: the time a tip must not come before.
   void Wait(int ms)
   {
     for (int i = 0; i < ms / 5 + 2; i++) {
       usleep(5000);
       gui::Flush();
     }
+  }
+  // Until the tip is shown, at most five seconds.
+  bool WaitForTip()
+  {
+    for (int i = 0; i < 1000 && !XiToolbarTipShown(bar, nullptr); i++) {
+      usleep(5000);
+      gui::Flush();
+    }
+    return XiToolbarTipShown(bar, nullptr);
   }
   Widget shell = nullptr, bar = nullptr, text = nullptr, spin = nullptr, button = nullptr, extra = nullptr;
 };
@@ -86,7 +96,7 @@ TEST_F(ToolbarTest, TipShowsTheEntryLabelAfterTheDelayAndGoesOnLeave)
 {
   Crossing(button, EnterNotify);
   EXPECT_FALSE(XiToolbarTipShown(bar, nullptr));  // not before the delay has run out
-  Wait(60);
+  ASSERT_TRUE(WaitForTip());
   char *tip = nullptr;
   ASSERT_TRUE(XiToolbarTipShown(bar, &tip));
   EXPECT_STREQ(tip, "Select Date");

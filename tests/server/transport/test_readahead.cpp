@@ -297,8 +297,12 @@ TEST(SocketReadAvail, TakesWhatIsThereUpToTheRoom)
 TEST(SocketReadAvail, WaitsForDataThatComesLater)
 {
     SockPair sp;
+    /* The bytes are written once the reading thread sleeps in the kernel,
+    ** waiting for them. */
+    const pid_t reader = (pid_t)syscall(SYS_gettid);
     std::thread late([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (int i = 0; i < 5000 && !Sleeping(reader); i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         RawWrite(sp.peer, Pattern(3));
     });
     unsigned char buf[16];

@@ -8,10 +8,12 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -99,6 +101,24 @@ inline int Pending(int fd)
     int n = 0;
     ioctl(fd, FIONREAD, &n);
     return n;
+}
+
+/* Whether the thread tid of this process sleeps in the kernel (state S in
+** its stat file), as a thread blocked in a read does. */
+inline bool Sleeping(pid_t tid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/self/task/%d/stat", (int)tid);
+    FILE *f = fopen(path, "r");
+    if (f == nullptr) return false;
+    char line[512] = "";
+    bool sleeping = false;
+    if (fgets(line, sizeof line, f) != nullptr) {
+        const char *close = strrchr(line, ')');   /* the name may hold spaces */
+        sleeping = close != nullptr && close[1] == ' ' && close[2] == 'S';
+    }
+    fclose(f);
+    return sleeping;
 }
 
 inline bool FdOpen(int fd) { return fcntl(fd, F_GETFD) != -1; }
