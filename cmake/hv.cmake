@@ -31,8 +31,8 @@ endfunction()
 set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per test)")
 
 # What every test process gets: cheap password hashes (HV_TEST_CHEAP_HASH,
-# read by the hashing of test programs and of calserver built without
-# NDEBUG, as the test tree is), and failures only in the output (each with
+# read by the hashing the test programs link, tests/support/cheap_hash.cpp),
+# and failures only in the output (each with
 # its test's name, and the list of failed tests at the end).
 set(HV_TEST_ENVIRONMENT HV_TEST_CHEAP_HASH=1 GTEST_BRIEF=1)
 
