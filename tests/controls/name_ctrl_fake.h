@@ -53,9 +53,10 @@ inline OVIAPI_Group Group(U32 id, const char *name)
   return g;
 }
 
-class FakeNameCtrl : public VRX_NameCtrl {
+/* The field, the alerts and the choosers recorded; the server is real. */
+class FieldNameCtrl : public VRX_NameCtrl {
 public:
-  explicit FakeNameCtrl(VRX_Database &db) : VRX_NameCtrl(db) {}
+  explicit FieldNameCtrl(VRX_Database &db) : VRX_NameCtrl(db) {}
 
   // ---- the field ----
   void FocusOnEditField() override { focus++; }
@@ -93,7 +94,18 @@ public:
     return 1;
   }
 
-  // ---- the server ----
+  std::string field;
+  int focus = 0, found = 0, writes = 0;
+  int choice = 0;                 // id chosen (0 the first in map order), -1 declines
+  std::vector<int> errors, modes;
+  std::vector<U32> offered;
+};
+
+/* The field and a scripted server. */
+class FakeNameCtrl : public FieldNameCtrl {
+public:
+  explicit FakeNameCtrl(VRX_Database &db) : FieldNameCtrl(db) {}
+
   void DoEnumerateItems(const VRX_String &search, unsigned long flags, VRX_XItemMap &matches) override
   {
     searches.push_back(search.GetText());
@@ -123,15 +135,10 @@ public:
   unsigned long DoGetMinSurnameLength() override { return minimum; }
   unsigned short DoGetCurrentNodeId() override { return 12; }
 
-  std::string field;
-  int focus = 0, found = 0, writes = 0;
-  int choice = 0;                 // id chosen (0 the first in map order), -1 declines
   unsigned long minimum = 0;
   unsigned long lastFlags = 0;
   unsigned short lastNode = 0xFFFF;
   unsigned long resourceFailure = 0;
-  std::vector<int> errors, modes;
-  std::vector<U32> offered;
   std::vector<std::string> searches, resourceTries, groupSearches;
   std::map<std::string, std::vector<OVIAPI_Item>> people, resources;
   std::map<std::string, std::vector<OVIAPI_Group>> groups;
