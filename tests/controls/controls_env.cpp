@@ -55,11 +55,17 @@ void WhenShown(Widget parent, const char *shellName, std::function<void(Widget)>
   XtAppAddTimeOut(App(), 5, Poll, new Waiter{parent, shellName, std::move(action), shown, 3000});
 }
 
+DoubleClicks::DoubleClicks() : previous(XtGetMultiClickTime(Dpy())) { XtSetMultiClickTime(Dpy(), 5000); }
+DoubleClicks::~DoubleClicks() { XtSetMultiClickTime(Dpy(), previous); }
+
 void Click(Widget w)
 {
   Dimension width = 0, height = 0;
   XtVaGetValues(w, XtNwidth, &width, XtNheight, &height, nullptr);
-  ClickAt(w, width / 2, height / 2);
+  // From outside, so that the widget sees the pointer come in; the press
+  // later than a double click's second in the server's time.
+  PointerTo(w, -3, -3);
+  ClickAt(w, width / 2, height / 2, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
 }
 
 bool RowPoint(Widget grid, int row, int &x, int &y)

@@ -20,7 +20,14 @@ Widget Child(Widget from, const char *path);
 ** never shows within the bound, the flag given is cleared and nothing runs. */
 void WhenShown(Widget parent, const char *shellName, std::function<void(Widget shell)> action,
                bool *shown = nullptr);
-/* Clicks the middle of w through XTest. */
+/* A long multi-click time while it lives, so that two clicks are always a
+** double click; the old time after. */
+struct DoubleClicks {
+  int previous;
+  DoubleClicks();
+  ~DoubleClicks();
+};
+/* Clicks the middle of w through XTest, never taken for a double click. */
 void Click(Widget w);
 /* The point inside a grid list box of content row row, or false. */
 bool RowPoint(Widget grid, int row, int &x, int &y);

@@ -63,10 +63,10 @@ struct Seen {
 TEST(NameChoosers, DoubleClickChoosesThatRowAmongEqualNames)
 {
   Offline off;
-  XtSetMultiClickTime(Dpy(), 5000);
+  DoubleClicks doubleClicks;
   VRX_XItemMap matches;
-  for (OVIAPI_Item p : {Person(305, "John", "", "Smith"), Person(302, "Ann", "", "Adams"),
-                        Person(301, "John", "", "Smith")})
+  for (OVIAPI_Item p : {Person(505, "John", "", "Smith"), Person(502, "Ann", "", "Adams"),
+                        Person(501, "John", "", "Smith")})
     matches.Add(p.ItemKey, p);
   Seen seen;
   int chosenRow = -1;
@@ -93,12 +93,12 @@ TEST(NameChoosers, DoubleClickChoosesThatRowAmongEqualNames)
   ASSERT_EQ(seen.rows.size(), 3u);
   EXPECT_EQ(seen.rows[1], seen.rows[2]);   // two people of the same name
   EXPECT_NE(seen.rows[0], seen.rows[1]);
-  // Rows 1 and 2 hold 301 and 305 in some order: the one clicked comes back.
-  EXPECT_TRUE(chosen.ItemId == 301 || chosen.ItemId == 305);
+  // Rows 1 and 2 hold 501 and 505 in some order: the one clicked comes back.
+  EXPECT_TRUE(chosen.ItemId == 501 || chosen.ItemId == 505);
   OVIAPI_xItemId other = {0, 0};
   WhenShown(AppShell(), "CSelectItem", [&](Widget shell) { DoubleClickRow(Child(shell, "*grid"), 1); });
   EXPECT_EQ(CSelectItem::Display(AppShell(), 0, matches, other), 1);
-  EXPECT_TRUE(other.ItemId == 301 || other.ItemId == 305);
+  EXPECT_TRUE(other.ItemId == 501 || other.ItemId == 505);
   EXPECT_NE(other.ItemId, chosen.ItemId);
 }
 
@@ -106,7 +106,7 @@ TEST(NameChoosers, ResourceModeTextsAndCancel)
 {
   Offline off;
   VRX_XItemMap matches;
-  for (OVIAPI_Item r : {Resource(401, "Room A", "1"), Resource(402, "Room B", "2")}) matches.Add(r.ItemKey, r);
+  for (OVIAPI_Item r : {Resource(601, "Room A", "1"), Resource(602, "Room B", "2")}) matches.Add(r.ItemKey, r);
   Seen seen;
   WhenShown(AppShell(), "CSelectItem", [&](Widget shell) {
     char *title = nullptr;
@@ -126,7 +126,7 @@ TEST(NameChoosers, ResourceModeTextsAndCancel)
   // OK takes row 0, selected when the chooser opens.
   WhenShown(AppShell(), "CSelectItem", [&](Widget shell) { Click(Child(shell, "*btn_ok")); });
   EXPECT_EQ(CSelectItem::Display(AppShell(), 1, matches, chosen), 1);
-  EXPECT_EQ(chosen.ItemId, 401);
+  EXPECT_EQ(chosen.ItemId, 601);
 }
 
 TEST(NameChoosers, GroupChooserOkCloseAndNoSelection)
@@ -169,7 +169,7 @@ TEST(NameChoosers, GroupChooserOkCloseAndNoSelection)
   EXPECT_EQ(chosen.GroupId, 0u);
 
   // A double click on a row is OK with that row.
-  XtSetMultiClickTime(Dpy(), 5000);
+  DoubleClicks doubleClicks;
   WhenShown(AppShell(), "CChooseGroup", [&](Widget shell) { DoubleClickRow(Child(shell, "*grid"), 2); });
   EXPECT_EQ(CChooseGroup::Display(AppShell(), off.db, matches, chosen), 1);
   EXPECT_EQ(chosen.GroupId, 10u);
