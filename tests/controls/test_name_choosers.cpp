@@ -10,7 +10,7 @@
 #include "CChooseGroup.h"
 #include "CSelectItem.h"
 #include "XmL.h"
-#include "controls_env.h"
+#include "dialog_env.h"
 
 using namespace ctltest;
 using namespace nametest;

@@ -13,7 +13,7 @@
 #include "CApplication.h"
 #include "CNameCtrl.h"
 #include "Xi.h"
-#include "controls_env.h"
+#include "dialog_env.h"
 
 using namespace ctltest;
 using namespace nametest;

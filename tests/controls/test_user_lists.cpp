@@ -12,7 +12,7 @@
 #include "CSelectNode.h"
 #include "CShowUsers.h"
 #include "VRX_SelectNodeDialog.h"
-#include "controls_env.h"
+#include "dialog_env.h"
 #include "fake_models.h"
 
 using namespace ctltest;

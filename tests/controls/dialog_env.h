@@ -1,8 +1,8 @@
-/* The GUI pieces of the control tests, over the list tests' toolkit set-up
+/* The GUI pieces of the dialog and name-control tests, over the list tests' toolkit set-up
 ** (lists_env.h): modal dialogs driven from inside their loops, widgets
 ** found by name, keys typed through XTest. */
-#ifndef HV_TESTS_CONTROLS_ENV_H
-#define HV_TESTS_CONTROLS_ENV_H
+#ifndef HV_TESTS_CONTROLS_DIALOG_ENV_H
+#define HV_TESTS_CONTROLS_DIALOG_ENV_H
 
 #include <functional>
 #include <string>
