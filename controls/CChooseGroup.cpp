@@ -5,22 +5,16 @@
 
 #include <Xm/Form.h>
 
+#include <memory>
+
 #include "CUtils.h"
 #include "DialogParts.h"
 
 int CChooseGroup::Display(Widget parent, VRX_Database *database, VRX_XGroupMap &matches, OVIAPI_xGroupId &chosen)
 {
-  CChooseGroup *dialog = new CChooseGroup("CChooseGroup", parent, database);
-  int result = 0;
-  try {
-    dialog->SetInput(matches.GetSize(), matches);
-    if (dialog->Show(dialog) == kDialogOK) result = dialog->GetOutput(chosen);
-  } catch (...) {
-    delete dialog;
-    throw;
-  }
-  delete dialog;
-  return result;
+  std::unique_ptr<CChooseGroup> dialog(new CChooseGroup("CChooseGroup", parent, database));
+  dialog->SetInput(matches.GetSize(), matches);
+  return dialog->Show(dialog.get()) == kDialogOK ? dialog->GetOutput(chosen) : 0;
 }
 
 CChooseGroup::CChooseGroup(const char *name, Widget parent, VRX_Database *database)
@@ -43,9 +37,9 @@ void CChooseGroup::create(Widget parent)
   mMessage = DialogParts::NewMessage(
       mForm, "data_caption", 2, 10, 5,
       VRX_String("The group name is not unique, please select one from the following list."));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 10, DoOKCallback, this);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 10, DoCancelCallback, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 97, 10, DoHelpCallback, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 10, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoOK>, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 10, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 97, 10, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = new TListBox<OVIAPI_xGroupId>("list_groups");
   mList->create(mForm);
@@ -55,7 +49,7 @@ void CChooseGroup::create(Widget parent)
   mList->SetSorting(1, nullptr);
   mList->SetSelectionPolicy(LB::kSingleRow);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
-  XtAddCallback(mForm, XmNhelpCallback, DoContextHelpCallback, this);
+  XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoContextHelp>, this);
   mList->AddListener(this);
 }
 
@@ -90,20 +84,3 @@ void CChooseGroup::DoHelp(Widget, XtPointer, XtPointer) {}
 void CChooseGroup::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CChooseGroup::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CChooseGroup::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }
-
-void CChooseGroup::DoHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CChooseGroup *>(client)->DoHelp(w, nullptr, call);
-}
-void CChooseGroup::DoCancelCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CChooseGroup *>(client)->DoCancel(w, nullptr, call);
-}
-void CChooseGroup::DoOKCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CChooseGroup *>(client)->DoOK(w, nullptr, call);
-}
-void CChooseGroup::DoContextHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CChooseGroup *>(client)->DoContextHelp(w, nullptr, call);
-}

@@ -40,11 +40,6 @@ public:
   void SetSelectionName();
 
 protected:
-  static void DoHelpCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoCancelCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoOKCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoContextHelpCallback(Widget w, XtPointer client, XtPointer call);
-
   TListBox<OVIAPI_xGroupId> *mList;   // owned
   Widget mForm;
   Widget mHelp;

@@ -4,6 +4,8 @@
 #include "CConflictFound.h"
 
 #include <Xm/Form.h>
+
+#include <memory>
 #include <Xm/Label.h>
 #include <Xm/PushB.h>
 
@@ -40,17 +42,9 @@ CConflictDetailsHook *GetConflictDetailsHook() { return sDetails; }
 bool CConflictFound::Display(Widget parent, VRX_Database *database, OVIAPI_xInstanceId *instance,
                              HLIST *attendees, unsigned long start, unsigned long end)
 {
-  CConflictFound *dialog = new CConflictFound("CConflictFound", parent);
-  int result = 0;
-  try {
-    dialog->SetInput(database, instance, attendees, start, end);
-    result = dialog->Show(dialog);
-  } catch (...) {
-    delete dialog;
-    throw;
-  }
-  delete dialog;
-  return result == kDialogOK;
+  std::unique_ptr<CConflictFound> dialog(new CConflictFound("CConflictFound", parent));
+  dialog->SetInput(database, instance, attendees, start, end);
+  return dialog->Show(dialog.get()) == kDialogOK;
 }
 
 CConflictFound::CConflictFound(const char *name, Widget parent)
@@ -72,9 +66,9 @@ void CConflictFound::create(Widget parent)
   CUtils::SetWindowTitle(parent, VRX_String("Conflict Found"));
   mMessage = Line(mForm, "s_message", "A conflict exists between one or more attendees.", nullptr);
   mPrompt = Line(mForm, "s_prompt", "Do you still want to continue?", mMessage);
-  mYes = DialogParts::NewButton(mForm, "btn_yes", "Yes", 4, 32, 10, doYesCallback, this);
-  mNo = DialogParts::NewButton(mForm, "btn_no", "No", 36, 64, 10, doNoCallback, this);
-  mView = DialogParts::NewButton(mForm, "btn_view", "View...", 68, 96, 10, doViewCallback, this);
+  mYes = DialogParts::NewButton(mForm, "btn_yes", "Yes", 4, 32, 10, DialogParts::Forward<CConflictFound, &CConflictFound::doYes>, this);
+  mNo = DialogParts::NewButton(mForm, "btn_no", "No", 36, 64, 10, DialogParts::Forward<CConflictFound, &CConflictFound::doNo>, this);
+  mView = DialogParts::NewButton(mForm, "btn_view", "View...", 68, 96, 10, DialogParts::Forward<CConflictFound, &CConflictFound::doView>, this);
   if (GetConflictDetailsHook() == nullptr) XtSetSensitive(mView, False);
   XtVaSetValues(mForm, XmNdefaultButton, mYes, XmNcancelButton, mNo, nullptr);
 }
@@ -98,20 +92,3 @@ void CConflictFound::doView(Widget, XtPointer, XtPointer)
 
 void CConflictFound::doNo(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CConflictFound::doYes(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
-
-void CConflictFound::doViewCallback(Widget w, XtPointer client, XtPointer call)
-{
-  try {
-    static_cast<CConflictFound *>(client)->doView(w, nullptr, call);
-  } catch (int thrown) {
-    VRX_Except::UnexpectedException("CConflictFound", 0, thrown);
-  }
-}
-void CConflictFound::doNoCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CConflictFound *>(client)->doNo(w, nullptr, call);
-}
-void CConflictFound::doYesCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CConflictFound *>(client)->doYes(w, nullptr, call);
-}

@@ -34,10 +34,6 @@ public:
   virtual void doYes(Widget w, XtPointer client, XtPointer call);
 
 protected:
-  static void doViewCallback(Widget w, XtPointer client, XtPointer call);
-  static void doNoCallback(Widget w, XtPointer client, XtPointer call);
-  static void doYesCallback(Widget w, XtPointer client, XtPointer call);
-
   Widget mForm, mView, mNo, mYes, mPrompt, mMessage;
   VRX_Database *mDetailsDatabase;          // for the details; not owned
   OVIAPI_xInstanceId *mInstance;     // the caller's

@@ -5,22 +5,16 @@
 
 #include <Xm/Form.h>
 
+#include <memory>
+
 #include "CUtils.h"
 #include "DialogParts.h"
 #include "VRX_Except.h"
 
 int CSelectItem::Display(Widget parent, int mode, VRX_XItemMap &matches, OVIAPI_xItemId &chosen)
 {
-  CSelectItem *dialog = new CSelectItem("CSelectItem", parent, mode, matches);
-  int result = 0;
-  try {
-    if (dialog->Show(dialog) == kDialogOK) result = dialog->GetOutput(chosen);
-  } catch (...) {
-    delete dialog;
-    throw;
-  }
-  delete dialog;
-  return result;
+  std::unique_ptr<CSelectItem> dialog(new CSelectItem("CSelectItem", parent, mode, matches));
+  return dialog->Show(dialog.get()) == kDialogOK ? dialog->GetOutput(chosen) : 0;
 }
 
 CSelectItem::CSelectItem(const char *name, Widget parent, int mode, VRX_XItemMap &matches)
@@ -48,9 +42,9 @@ void CSelectItem::create(Widget parent)
   installDestroyHandler();
   mMessage = DialogParts::NewMessage(mForm, "data_title", 2, 5, 10, VRX_String(""));
   XtVaSetValues(mMessage, XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 13, DoOKCallback, this);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 13, DoCancelCallback, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 96, 13, DoHelpCallback, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 13, DialogParts::Forward<CSelectItem, &CSelectItem::DoOK>, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 13, DialogParts::Forward<CSelectItem, &CSelectItem::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 96, 13, DialogParts::Forward<CSelectItem, &CSelectItem::DoHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = new TListBox<OVIAPI_xItemId>("list_names");
   mList->create(mForm);
@@ -60,7 +54,7 @@ void CSelectItem::create(Widget parent)
   mList->SetSorting(1, nullptr);
   mList->SetSelectionPolicy(LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
-  XtAddCallback(mForm, XmNhelpCallback, DoContextHelpCallback, this);
+  XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectItem, &CSelectItem::DoContextHelp>, this);
 }
 
 void CSelectItem::ListenToMessage(mID message, void *param)
@@ -84,20 +78,3 @@ void CSelectItem::DoHelp(Widget, XtPointer, XtPointer) {}
 void CSelectItem::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CSelectItem::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CSelectItem::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }
-
-void CSelectItem::DoHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectItem *>(client)->DoHelp(w, nullptr, call);
-}
-void CSelectItem::DoCancelCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectItem *>(client)->DoCancel(w, nullptr, call);
-}
-void CSelectItem::DoOKCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectItem *>(client)->DoOK(w, nullptr, call);
-}
-void CSelectItem::DoContextHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectItem *>(client)->DoContextHelp(w, nullptr, call);
-}

@@ -37,11 +37,6 @@ public:
   int GetOutput(OVIAPI_xItemId &chosen);
 
 protected:
-  static void DoHelpCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoCancelCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoOKCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoContextHelpCallback(Widget w, XtPointer client, XtPointer call);
-
   TListBox<OVIAPI_xItemId> *mList;   // owned
   Widget mForm;
   Widget mHelp;

@@ -5,21 +5,15 @@
 
 #include <Xm/Form.h>
 
+#include <memory>
+
 #include "CUtils.h"
 #include "DialogParts.h"
 
 int CSelectNode::Display(Widget parent, HLIST nodes, VRX_String &alias, unsigned short &node)
 {
-  CSelectNode *dialog = new CSelectNode("CSelectNode", parent, nodes);
-  int result = 0;
-  try {
-    if (dialog->Show(dialog) == kDialogOK) result = dialog->GetOutput(alias, node) ? 1 : 0;
-  } catch (...) {
-    delete dialog;
-    throw;
-  }
-  delete dialog;
-  return result;
+  std::unique_ptr<CSelectNode> dialog(new CSelectNode("CSelectNode", parent, nodes));
+  return dialog->Show(dialog.get()) == kDialogOK ? dialog->GetOutput(alias, node) : 0;
 }
 
 CSelectNode::CSelectNode(const char *name, Widget parent, HLIST nodes)
@@ -40,10 +34,10 @@ void CSelectNode::create(Widget parent)
   installDestroyHandler();
   DialogParts::SetTitle(mForm, VRX_String("Select Node Alias or ID"));
   CUtils::SetWindowTitle(parent, VRX_String("Select Node Alias or ID"));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 2, 31, 10, DoOKCallback, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 2, 31, 10, DialogParts::Forward<CSelectNode, &CSelectNode::DoOK>, this);
   XtSetSensitive(mOK, False);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 34, 64, 10, DoCancelCallback, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 67, 97, 10, DoHelpCallback, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 34, 64, 10, DialogParts::Forward<CSelectNode, &CSelectNode::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 67, 97, 10, DialogParts::Forward<CSelectNode, &CSelectNode::DoHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = new TListBox<unsigned long>("list_SelectNode");
   mList->create(mForm);
@@ -52,7 +46,7 @@ void CSelectNode::create(Widget parent)
   mList->Initialize();
   mList->SetSelectionPolicy(LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
-  XtAddCallback(mForm, XmNhelpCallback, DoContextHelpCallback, this);
+  XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectNode, &CSelectNode::DoContextHelp>, this);
   mList->AddListener(this);
 }
 
@@ -83,20 +77,3 @@ void CSelectNode::DoHelp(Widget, XtPointer, XtPointer) {}
 void CSelectNode::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CSelectNode::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CSelectNode::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }
-
-void CSelectNode::DoHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectNode *>(client)->DoHelp(w, nullptr, call);
-}
-void CSelectNode::DoCancelCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectNode *>(client)->DoCancel(w, nullptr, call);
-}
-void CSelectNode::DoOKCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectNode *>(client)->DoOK(w, nullptr, call);
-}
-void CSelectNode::DoContextHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CSelectNode *>(client)->DoContextHelp(w, nullptr, call);
-}

@@ -33,11 +33,6 @@ public:
   int GetOutput(VRX_String &alias, unsigned short &node);
 
 protected:
-  static void DoHelpCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoCancelCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoOKCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoContextHelpCallback(Widget w, XtPointer client, XtPointer call);
-
   TListBox<unsigned long> *mList;   // owned
   Widget mForm;
   Widget mHelp;

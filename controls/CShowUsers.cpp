@@ -5,6 +5,8 @@
 
 #include <Xm/Form.h>
 
+#include <memory>
+
 #include "CUtils.h"
 #include "CWindowCore.h"
 #include "DialogParts.h"
@@ -14,18 +16,10 @@ namespace {
 template <class Users>
 int Run(Widget parent, Users &users, unsigned short title, unsigned short message)
 {
-  CShowUsers *dialog = new CShowUsers("CShowUsers", parent);
-  int result = 0;
-  try {
-    dialog->PrepareDialog(title, message);
-    dialog->InitDialog(users);
-    result = dialog->Show(dialog);
-  } catch (...) {
-    delete dialog;
-    throw;
-  }
-  delete dialog;
-  return result;
+  std::unique_ptr<CShowUsers> dialog(new CShowUsers("CShowUsers", parent));
+  dialog->PrepareDialog(title, message);
+  dialog->InitDialog(users);
+  return dialog->Show(dialog.get());
 }
 
 }  // namespace
@@ -61,8 +55,8 @@ void CShowUsers::create(Widget parent)
   _w = mForm;
   installDestroyHandler();
   mCaption = DialogParts::NewMessage(mForm, "data_caption", 2, 5, 5, VRX_String(""));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 16, 50, 10, doOKCallback, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 52, 86, 10, doHelpCallback, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 16, 50, 10, DialogParts::Forward<CShowUsers, &CShowUsers::doOK>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 52, 86, 10, DialogParts::Forward<CShowUsers, &CShowUsers::doHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = new TListBox<OVIAPI_xItemId>("list_names");
   mList->create(mForm);
@@ -71,7 +65,7 @@ void CShowUsers::create(Widget parent)
   mList->Initialize();
   mList->SetSorting(1, nullptr);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, nullptr);
-  XtAddCallback(mForm, XmNhelpCallback, DoContextHelpCallback, this);
+  XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CShowUsers, &CShowUsers::DoContextHelp>, this);
 }
 
 void CShowUsers::PrepareDialog(unsigned short title, unsigned short message)
@@ -87,16 +81,3 @@ void CShowUsers::PrepareDialog(unsigned short title, unsigned short message)
 void CShowUsers::doHelp(Widget, XtPointer, XtPointer) {}
 void CShowUsers::doOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CShowUsers::DoContextHelp(Widget w, XtPointer client, XtPointer call) { doHelp(w, client, call); }
-
-void CShowUsers::doHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CShowUsers *>(client)->doHelp(w, nullptr, call);
-}
-void CShowUsers::doOKCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CShowUsers *>(client)->doOK(w, nullptr, call);
-}
-void CShowUsers::DoContextHelpCallback(Widget w, XtPointer client, XtPointer call)
-{
-  static_cast<CShowUsers *>(client)->DoContextHelp(w, nullptr, call);
-}

@@ -33,10 +33,6 @@ public:
   VRX_TListBox<OVIAPI_xItemId> *GetItemListBox() override { return mList; }
 
 protected:
-  static void doHelpCallback(Widget w, XtPointer client, XtPointer call);
-  static void doOKCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoContextHelpCallback(Widget w, XtPointer client, XtPointer call);
-
   TListBox<OVIAPI_xItemId> *mList;   // owned
   Widget mForm;
   Widget mCaption;

@@ -6,7 +6,11 @@
 
 #include <cstring>
 
+#include "VRX_Except.h"
+
 namespace DialogParts {
+
+void ReportFailure(long thrown) { VRX_Except::UnexpectedException("controls", 0, thrown); }
 
 Widget NewForm(Widget shell, const char *name, int width, int height)
 {

@@ -12,6 +12,20 @@
 
 namespace DialogParts {
 
+/* Reports an integer failure that reached a callback (never let through Xt). */
+void ReportFailure(long thrown);
+
+/* The Xt callback of a dialog's handler: client is the dialog. */
+template <class D, void (D::*Handler)(Widget, XtPointer, XtPointer)>
+void Forward(Widget w, XtPointer client, XtPointer call)
+{
+  try {
+    (static_cast<D *>(client)->*Handler)(w, nullptr, call);
+  } catch (int thrown) {
+    ReportFailure(thrown);
+  }
+}
+
 /* A form of the size under the dialog shell: resize policy grow, full
 ** application modal. */
 Widget NewForm(Widget shell, const char *name, int width, int height);

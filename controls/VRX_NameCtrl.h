@@ -136,6 +136,8 @@ private:
   ** reported here (only with kHandle30008). */
   int SearchByKind(const VRX_String &rest, int handleShort, int &declined, int &handled);
   int KindAccepted(int kind, long &label) const;
+  /* The one match, or the one the user chose (mode as ChooseOneItem). */
+  int PickItem(int mode, VRX_XItemMap &matches, OVIAPI_Item &item, int &declined);
   int TryPeople(const VRX_String &surname, const VRX_String &given, const VRX_String &initials,
                 const VRX_TArray<VRX_String> &units, size_t wordCount, int &declined);
   void TakeItem(const OVIAPI_Item &item, int single, size_t wordCount, int withUnits);

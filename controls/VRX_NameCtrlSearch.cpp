@@ -37,6 +37,18 @@ VRX_String Pattern(const VRX_String &in, unsigned long limit)
 
 }  // namespace
 
+int VRX_NameCtrl::PickItem(int mode, VRX_XItemMap &matches, OVIAPI_Item &item, int &declined)
+{
+  OVIAPI_xItemId id;
+  if (matches.GetSize() == 0) return 0;
+  if (matches.GetSize() == 1) return matches.GetFirst(id, item) ? 1 : 0;
+  if (!ChooseOneItem(mode, matches, id)) {
+    declined = 1;
+    return 0;
+  }
+  return matches.Lookup(id, item) ? 1 : 0;
+}
+
 int VRX_NameCtrl::TryPeople(const VRX_String &surname, const VRX_String &given, const VRX_String &initials,
                             const VRX_TArray<VRX_String> &units, size_t wordCount, int &declined)
 {
@@ -60,18 +72,8 @@ int VRX_NameCtrl::TryPeople(const VRX_String &surname, const VRX_String &given, 
     if (code == 0x11913) VRX_Except::ThrowServiceError(kModule, 69, code);
     throw;
   }
-  if (matches.GetSize() == 0) return 0;
-  OVIAPI_xItemId id;
   OVIAPI_Item item;
-  if (matches.GetSize() == 1) {
-    matches.GetFirst(id, item);
-  } else {
-    if (!ChooseOneItem(0, matches, id)) {
-      declined = 1;
-      return 0;
-    }
-    if (!matches.Lookup(id, item)) return 0;
-  }
+  if (!PickItem(0, matches, item, declined)) return 0;
   TakeItem(item, matches.GetSize() == 1, wordCount, units.GetSize() > 0);
   return 1;
 }
@@ -149,17 +151,8 @@ int VRX_NameCtrl::GetResource(const VRX_TArray<VRX_String> &words, int &declined
     split = at + 1;
   }
   if (matches.GetSize() == 0) VRX_Except::ThrowServiceError(kModule, 120, 0x30003);
-  OVIAPI_xItemId id;
   OVIAPI_Item item;
-  if (matches.GetSize() == 1) {
-    matches.GetFirst(id, item);
-  } else {
-    if (!ChooseOneItem(1, matches, id)) {
-      declined = 1;
-      return 0;
-    }
-    if (!matches.Lookup(id, item)) return 0;
-  }
+  if (!PickItem(1, matches, item, declined)) return 0;
   mItemId = item.ItemKey;
   VRX_String typed(number);
   typed.Trim();
