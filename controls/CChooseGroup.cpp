@@ -37,17 +37,14 @@ void CChooseGroup::create(Widget parent)
   mMessage = DialogParts::NewMessage(
       mForm, "data_caption", 2, 10, 5,
       VRX_String("The group name is not unique, please select one from the following list."));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 10, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoOK>, this);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 10, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoCancel>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 97, 10, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoHelp>, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 10,
+                               DialogParts::Forward<CChooseGroup, &CChooseGroup::DoOK>, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 10,
+                                   DialogParts::Forward<CChooseGroup, &CChooseGroup::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 97, 10,
+                                 DialogParts::Forward<CChooseGroup, &CChooseGroup::DoHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
-  mList = new TListBox<OVIAPI_xGroupId>("list_groups");
-  mList->create(mForm);
-  mList->manage();
-  DialogParts::PlaceBetween(mList->baseWidget(), mMessage, 2, mOK, 7, 10);
-  mList->Initialize();
-  mList->SetSorting(1, nullptr);
-  mList->SetSelectionPolicy(LB::kSingleRow);
+  mList = DialogParts::NewList<OVIAPI_xGroupId>("list_groups", mForm, mMessage, 2, mOK, 7, 10, 1, LB::kSingleRow);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoContextHelp>, this);
   mList->AddListener(this);

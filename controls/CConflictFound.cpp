@@ -49,8 +49,8 @@ bool CConflictFound::Display(Widget parent, VRX_Database *database, OVIAPI_xInst
 
 CConflictFound::CConflictFound(const char *name, Widget parent)
     : BxUIComponent(name), CDialog(name, parent, 1), mForm(nullptr), mView(nullptr), mNo(nullptr), mYes(nullptr),
-      mPrompt(nullptr), mMessage(nullptr), mDetailsDatabase(nullptr), mInstance(nullptr), mAttendees(nullptr), mStart(0),
-      mEnd(0)
+      mPrompt(nullptr), mMessage(nullptr), mDetailsDatabase(nullptr), mInstance(nullptr), mAttendees(nullptr),
+      mStart(0), mEnd(0)
 {
   create(mShell);
 }
@@ -66,9 +66,12 @@ void CConflictFound::create(Widget parent)
   CUtils::SetWindowTitle(parent, VRX_String("Conflict Found"));
   mMessage = Line(mForm, "s_message", "A conflict exists between one or more attendees.", nullptr);
   mPrompt = Line(mForm, "s_prompt", "Do you still want to continue?", mMessage);
-  mYes = DialogParts::NewButton(mForm, "btn_yes", "Yes", 4, 32, 10, DialogParts::Forward<CConflictFound, &CConflictFound::doYes>, this);
-  mNo = DialogParts::NewButton(mForm, "btn_no", "No", 36, 64, 10, DialogParts::Forward<CConflictFound, &CConflictFound::doNo>, this);
-  mView = DialogParts::NewButton(mForm, "btn_view", "View...", 68, 96, 10, DialogParts::Forward<CConflictFound, &CConflictFound::doView>, this);
+  mYes = DialogParts::NewButton(mForm, "btn_yes", "Yes", 4, 32, 10,
+                                DialogParts::Forward<CConflictFound, &CConflictFound::doYes>, this);
+  mNo = DialogParts::NewButton(mForm, "btn_no", "No", 36, 64, 10,
+                               DialogParts::Forward<CConflictFound, &CConflictFound::doNo>, this);
+  mView = DialogParts::NewButton(mForm, "btn_view", "View...", 68, 96, 10,
+                                 DialogParts::Forward<CConflictFound, &CConflictFound::doView>, this);
   if (GetConflictDetailsHook() == nullptr) XtSetSensitive(mView, False);
   XtVaSetValues(mForm, XmNdefaultButton, mYes, XmNcancelButton, mNo, nullptr);
 }

@@ -42,17 +42,14 @@ void CSelectItem::create(Widget parent)
   installDestroyHandler();
   mMessage = DialogParts::NewMessage(mForm, "data_title", 2, 5, 10, VRX_String(""));
   XtVaSetValues(mMessage, XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 13, DialogParts::Forward<CSelectItem, &CSelectItem::DoOK>, this);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 13, DialogParts::Forward<CSelectItem, &CSelectItem::DoCancel>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 96, 13, DialogParts::Forward<CSelectItem, &CSelectItem::DoHelp>, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 5, 34, 13,
+                               DialogParts::Forward<CSelectItem, &CSelectItem::DoOK>, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 36, 65, 13,
+                                   DialogParts::Forward<CSelectItem, &CSelectItem::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 96, 13,
+                                 DialogParts::Forward<CSelectItem, &CSelectItem::DoHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
-  mList = new TListBox<OVIAPI_xItemId>("list_names");
-  mList->create(mForm);
-  mList->manage();
-  DialogParts::PlaceBetween(mList->baseWidget(), mMessage, 10, mOK, 10, 5);
-  mList->Initialize();
-  mList->SetSorting(1, nullptr);
-  mList->SetSelectionPolicy(LB::kBrowse);
+  mList = DialogParts::NewList<OVIAPI_xItemId>("list_names", mForm, mMessage, 10, mOK, 10, 5, 1, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectItem, &CSelectItem::DoContextHelp>, this);
 }

@@ -34,17 +34,15 @@ void CSelectNode::create(Widget parent)
   installDestroyHandler();
   DialogParts::SetTitle(mForm, VRX_String("Select Node Alias or ID"));
   CUtils::SetWindowTitle(parent, VRX_String("Select Node Alias or ID"));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 2, 31, 10, DialogParts::Forward<CSelectNode, &CSelectNode::DoOK>, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 2, 31, 10,
+                               DialogParts::Forward<CSelectNode, &CSelectNode::DoOK>, this);
   XtSetSensitive(mOK, False);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 34, 64, 10, DialogParts::Forward<CSelectNode, &CSelectNode::DoCancel>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 67, 97, 10, DialogParts::Forward<CSelectNode, &CSelectNode::DoHelp>, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 34, 64, 10,
+                                   DialogParts::Forward<CSelectNode, &CSelectNode::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 67, 97, 10,
+                                 DialogParts::Forward<CSelectNode, &CSelectNode::DoHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
-  mList = new TListBox<unsigned long>("list_SelectNode");
-  mList->create(mForm);
-  mList->manage();
-  DialogParts::PlaceBetween(mList->baseWidget(), nullptr, 5, mOK, 10, 5);
-  mList->Initialize();
-  mList->SetSelectionPolicy(LB::kBrowse);
+  mList = DialogParts::NewList<unsigned long>("list_SelectNode", mForm, nullptr, 5, mOK, 10, 5, 0, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectNode, &CSelectNode::DoContextHelp>, this);
   mList->AddListener(this);

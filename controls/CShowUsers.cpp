@@ -55,15 +55,12 @@ void CShowUsers::create(Widget parent)
   _w = mForm;
   installDestroyHandler();
   mCaption = DialogParts::NewMessage(mForm, "data_caption", 2, 5, 5, VRX_String(""));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 16, 50, 10, DialogParts::Forward<CShowUsers, &CShowUsers::doOK>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 52, 86, 10, DialogParts::Forward<CShowUsers, &CShowUsers::doHelp>, this);
+  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 16, 50, 10,
+                               DialogParts::Forward<CShowUsers, &CShowUsers::doOK>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 52, 86, 10,
+                                 DialogParts::Forward<CShowUsers, &CShowUsers::doHelp>, this);
   XtSetSensitive(mHelp, False);   // no help viewer in this build
-  mList = new TListBox<OVIAPI_xItemId>("list_names");
-  mList->create(mForm);
-  mList->manage();
-  DialogParts::PlaceBetween(mList->baseWidget(), mCaption, 10, mOK, 10, 5);
-  mList->Initialize();
-  mList->SetSorting(1, nullptr);
+  mList = DialogParts::NewList<OVIAPI_xItemId>("list_names", mForm, mCaption, 10, mOK, 10, 5, 1, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CShowUsers, &CShowUsers::DoContextHelp>, this);
 }

@@ -8,6 +8,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include "LBSelectionPolicy.h"
+#include "TListBox.h"
 #include "VRX_String.h"
 
 namespace DialogParts {
@@ -36,6 +38,12 @@ Widget NewMessage(Widget form, const char *name, int rows, int side, int top, co
 ** of the form's width; activate runs callback with client. */
 Widget NewButton(Widget form, const char *name, const char *label, int left, int right, int bottom,
                  XtCallbackProc callback, XtPointer client);
+/* A new one-column list box of the name in the form, placed as
+** PlaceBetween places it; sorted by text when sorted is non-zero. */
+template <class T>
+TListBox<T> *NewList(const char *name, Widget form, Widget above, int top, Widget below, int bottom, int side,
+                     int sorted, LB::SelectionPolicy policy);
+
 /* Attaches w below above (offset top), above below (offset bottom) and to
 ** the form's sides (offset side). */
 void PlaceBetween(Widget w, Widget above, int top, Widget below, int bottom, int side);
@@ -45,6 +53,20 @@ void SetMessage(Widget text, const VRX_String &message);
 void SetTitle(Widget form, const VRX_String &title);
 /* Presses the button as the activate key does. */
 void Press(Widget button);
+
+template <class T>
+TListBox<T> *NewList(const char *name, Widget form, Widget above, int top, Widget below, int bottom, int side,
+                     int sorted, LB::SelectionPolicy policy)
+{
+  TListBox<T> *list = new TListBox<T>(name);
+  list->create(form);
+  list->manage();
+  PlaceBetween(list->baseWidget(), above, top, below, bottom, side);
+  list->Initialize();
+  if (sorted) list->SetSorting(1, nullptr);
+  list->SetSelectionPolicy(policy);
+  return list;
+}
 
 }  // namespace DialogParts
 
