@@ -14,12 +14,16 @@
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CColorTable.h"
+#include "CConflictFound.h"
 #include "CDatabase.h"
 #include "CDatabaseHooks.h"
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
+#include "CSelectNode.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
+#include "VRX_SharedDataHooks.h"
+#include "VRX_ShowUsersDlog.h"
 #include "VRX_TicTac.h"
 #include "Xmt.h"
 
@@ -31,10 +35,29 @@ public:
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
 };
 
-/* The window-less editors of the off-line replay. */
+/* The window-less editors of the off-line replay; the node chooser and the
+** booking-conflict prompt. */
 class HvcalDatabaseHooks : public CDatabaseHooks {
 public:
   VRX_Event_Editor *NewEventEditor() override { return new CEventEditor; }
+  int SelectNode(Widget parent, HLIST aliases, VRX_String &alias, U16 &nodeId) override
+  {
+    return CSelectNode::Display(parent, aliases, alias, nodeId);
+  }
+  int ConflictFound(Widget parent, VRX_Database *database, OVIAPI_xInstanceId *instance, HLIST *lists,
+                    unsigned long a, unsigned long b) override
+  {
+    return CConflictFound::Display(parent, database, instance, lists, a, b) ? 1 : 0;
+  }
+};
+
+/* The list of the users whose agendas a download could not reach. */
+class HvcalUsersListHook : public VRX_UsersListHook {
+public:
+  void CCL_Display(VRX_Database &db, VRX_XItemSet &users, unsigned short titleId, unsigned short messageId) override
+  {
+    VRX_ShowUsersDlog::CCL_Display(db, users, titleId, messageId);
+  }
 };
 
 /* The editor's notices to the data views and its busy cursor. */
@@ -59,6 +82,7 @@ public:
 
 HvcalStartupHooks sStartupHooks;
 HvcalDatabaseHooks sDatabaseHooks;
+HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
 
 }  // namespace
@@ -67,6 +91,7 @@ int main(int argc, char **argv)
 {
   CApplication::SetStartupHooks(&sStartupHooks);
   CDatabase::SetHooks(&sDatabaseHooks);
+  VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
