@@ -1,0 +1,439 @@
+/* Rollback journal of a local store (lsjournal.h). */
+#include "lsjournal.h"
+#include "baseaccess.h"
+#include "lsdata.h"
+#include "lspage.h"
+#include "ndxint.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "morvane/errlog.h"
+#include "morvane/profil.h"
+
+struct LsJournal {
+  std::string path;                  /* the journal file */
+  LsFileHandle *data = nullptr;      /* null once closed */
+  NdxFile *index = nullptr;          /* null once closed */
+  int fd = -1;                       /* journal, open from the first call that writes */
+  U32 depth = 0;                     /* calls open */
+  int begun = 0;                     /* header written in this call, journal locked */
+  int failed = 0;                    /* a journal write of this call failed */
+  int broken = 0;                    /* a rollback failed: calls refused */
+  int sync = 0;                      /* durability */
+  int configured = 0;                /* sync taken from the profile or set */
+  int enabled = 1;
+  int unsynced = 0;                  /* records written since the last sync */
+  U32 nonce = 0;
+  U32 end = 0;                       /* bytes of the journal */
+  U32 size[2] = {0, 0};              /* sizes of the files before the call */
+  std::unordered_set<unsigned long long> saved;   /* (file << 32) | unit number */
+  std::vector<U8> buf;               /* one record */
+};
+
+namespace {
+
+std::atomic<int> gSyncDefault{0};
+std::atomic<U32> gCommits{0}, gRollbacks{0}, gRecoveries{0}, gRecords{0}, gUnjournaled{0};
+
+ERRCODE logged(ERRCODE rc, const char *text)
+{
+  WriteErrLog(LST_LOG, rc, text);
+  return rc;
+}
+
+U32 fnv(U32 seed, const U8 *p, size_t n)
+{
+  U32 h = 2166136261u ^ seed;
+  for (size_t i = 0; i < n; i++) {
+    h ^= p[i];
+    h *= 16777619u;
+  }
+  return h;
+}
+
+int fd_of(const LsJournal *j, int file)
+{
+  if (file == LS_JFILE_DATA) return j->data ? j->data->fd : -1;
+  return j->index ? j->index->fd : -1;
+}
+
+int write_all(int fd, const void *p, size_t n, off_t at)
+{
+  const U8 *b = (const U8 *)p;
+  while (n) {
+    ssize_t put = pwrite(fd, b, n, at);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = EIO;
+      return -1;
+    }
+    b += put;
+    n -= (size_t)put;
+    at += put;
+  }
+  return 0;
+}
+
+int read_all(int fd, void *p, size_t n, off_t at)
+{
+  U8 *b = (U8 *)p;
+  size_t want = n;
+  while (n) {
+    ssize_t got = pread(fd, b, n, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    b += got;
+    n -= (size_t)got;
+    at += got;
+  }
+  return (int)(want - n);
+}
+
+U32 file_size(int fd)
+{
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0) return 0;
+  return (U32)st.st_size;
+}
+
+/* Plays the journal open on jfd back into the files fds (-1: that file's
+** records are passed over) and cuts them to their sizes before the call.
+** *hot is 0 when the journal has no whole header (nothing to do). */
+ERRCODE play_back(int jfd, const int fds[2], int *hot)
+{
+  *hot = 0;
+  U8 head[LS_JOURNAL_HEADER];
+  if (read_all(jfd, head, sizeof head, 0) != (int)sizeof head) return 0;
+  if (memcmp(head, LS_JOURNAL_MAGIC, 8) != 0) return 0;
+  *hot = 1;
+  U32 nonce = LsGet32(head + 8);
+  U32 sizes[2] = {LsGet32(head + 12), LsGet32(head + 16)};
+  off_t at = LS_JOURNAL_HEADER + LsGet16(head + 20);
+  std::vector<U8> rec;
+  ERRCODE rc = 0;
+  for (;;) {
+    U8 rh[12];
+    if (read_all(jfd, rh, sizeof rh, at) != (int)sizeof rh) break;
+    U32 file = rh[0], off = LsGet32(rh + 4), len = LsGet32(rh + 8);
+    if (file > LS_JFILE_INDEX || len == 0 || len > LS_PAGE_SIZE) break;
+    rec.resize(12 + len + 4);
+    memcpy(rec.data(), rh, 12);
+    if (read_all(jfd, rec.data() + 12, len + 4, at + 12) != (int)(len + 4)) break;
+    if (fnv(nonce, rec.data(), 12 + len) != LsGet32(rec.data() + 12 + len)) break;
+    if (fds[file] >= 0 && write_all(fds[file], rec.data() + 12, len, (off_t)off) != 0 && !rc)
+      rc = logged(LS_E_JOURNAL, "journal: play back");
+    at += (off_t)(12 + len + 4);
+  }
+  for (int f = 0; f < 2; f++)
+    if (fds[f] >= 0 && ftruncate(fds[f], (off_t)sizes[f]) != 0 && !rc)
+      rc = logged(LS_E_JOURNAL, "journal: cut back");
+  return rc;
+}
+
+ERRCODE begin(LsJournal *j)
+{
+  if (j->fd < 0) {
+    j->fd = open(j->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (j->fd < 0) return logged(LS_E_JOURNAL, "journal: open");
+  }
+  while (flock(j->fd, LOCK_EX) != 0)
+    if (errno != EINTR) return logged(LS_E_JOURNAL, "journal: lock");
+  static std::atomic<U32> calls{0};
+  j->nonce = fnv((U32)getpid(), (const U8 *)&j, sizeof j) ^ (U32)time(nullptr) ^ (++calls * 2654435761u);
+  j->size[0] = file_size(fd_of(j, LS_JFILE_DATA));
+  j->size[1] = file_size(fd_of(j, LS_JFILE_INDEX));
+  std::string ipath = j->index && j->index->path ? j->index->path : "";
+  if (ipath.size() > 0xFFFF) ipath.clear();
+  std::vector<U8> head(LS_JOURNAL_HEADER + ipath.size(), 0);
+  memcpy(head.data(), LS_JOURNAL_MAGIC, 8);
+  LsPut32(head.data() + 8, j->nonce);
+  LsPut32(head.data() + 12, j->size[0]);
+  LsPut32(head.data() + 16, j->size[1]);
+  LsPut16(head.data() + 20, (U16)ipath.size());
+  memcpy(head.data() + LS_JOURNAL_HEADER, ipath.data(), ipath.size());
+  if (write_all(j->fd, head.data(), head.size(), 0) != 0) {
+    int e = errno;
+    flock(j->fd, LOCK_UN);
+    errno = e;
+    return logged(LS_E_JOURNAL, "journal: header");
+  }
+  j->end = (U32)head.size();
+  j->unsynced = 1;
+  j->begun = 1;
+  j->saved.clear();
+  return 0;
+}
+
+/* Saves the old bytes of one page or node. */
+ERRCODE save(LsJournal *j, int file, U32 at, U32 len)
+{
+  j->buf.resize(12 + len + 4);
+  U8 *r = j->buf.data();
+  memset(r, 0, 12);
+  r[0] = (U8)file;
+  LsPut32(r + 4, at);
+  LsPut32(r + 8, len);
+  int got = file == LS_JFILE_DATA ? (int)LsFileRead(j->data, r + 12, len, at)
+                                  : read_all(fd_of(j, file), r + 12, len, (off_t)at);
+  if (got != (int)len) {
+    if (got >= 0) errno = EIO;
+    return logged(LS_E_JOURNAL, "journal: read old bytes");
+  }
+  LsPut32(r + 12 + len, fnv(j->nonce, r, 12 + len));
+  if (write_all(j->fd, r, j->buf.size(), (off_t)j->end) != 0) return logged(LS_E_JOURNAL, "journal: record");
+  j->end += (U32)j->buf.size();
+  j->unsynced = 1;
+  gRecords++;
+  return 0;
+}
+
+void caches_reset(LsJournal *j)
+{
+  if (j->data && j->data->fd >= 0) LsPageCacheFileWritten(j->data->fd, 0, 0xFFFFFFFFu);
+  if (j->index) ndx_reload(j->index);
+}
+
+void finish(LsJournal *j)
+{
+  if (j->fd >= 0) flock(j->fd, LOCK_UN);
+  j->begun = 0;
+  j->failed = 0;
+  j->end = 0;
+  j->saved.clear();
+}
+
+ERRCODE rollback(LsJournal *j)
+{
+  int fds[2] = {fd_of(j, LS_JFILE_DATA), fd_of(j, LS_JFILE_INDEX)};
+  int hot = 0;
+  ERRCODE rc = play_back(j->fd, fds, &hot);
+  if (!rc && !hot) rc = logged(LS_E_JOURNAL, "journal: header lost");
+  if (!rc && j->sync && ((fds[0] >= 0 && fsync(fds[0]) != 0) || (fds[1] >= 0 && fsync(fds[1]) != 0)))
+    rc = logged(LS_E_JOURNAL, "journal: sync of the files");
+  /* played back, the journal may stay: playing it again changes nothing */
+  if (!rc && ftruncate(j->fd, 0) != 0) logged(LS_E_JOURNAL, "journal: empty");
+  caches_reset(j);
+  if (rc) j->broken = 1;
+  gRollbacks++;
+  finish(j);
+  return rc;
+}
+
+ERRCODE commit(LsJournal *j)
+{
+  if (j->index && j->index->delayed && ndx_flush(j->index)) return logged(LS_E_JOURNAL, "journal: node flush");
+  if (j->failed) return LS_E_JOURNAL;
+  if (j->sync) {
+    int fds[2] = {fd_of(j, LS_JFILE_DATA), fd_of(j, LS_JFILE_INDEX)};
+    for (int f = 0; f < 2; f++)
+      if (fds[f] >= 0 && fsync(fds[f]) != 0) return logged(LS_E_JOURNAL, "journal: sync of the files");
+  }
+  if (ftruncate(j->fd, 0) != 0) return logged(LS_E_JOURNAL, "journal: empty");
+  if (j->sync && fsync(j->fd) != 0) {
+    /* the emptying may not last: the call counts as not made */
+    return logged(LS_E_JOURNAL, "journal: sync of the journal");
+  }
+  gCommits++;
+  finish(j);
+  return 0;
+}
+
+LsJournal *journal_of(BaseAccess *s) { return s && s->UseLst && s->lsfh ? s->lsfh->Journal : nullptr; }
+
+void release(LsJournal *j)
+{
+  if (j->data || j->index) return;
+  if (j->fd >= 0) close(j->fd);
+  delete j;
+}
+
+}  // namespace
+
+ERRCODE LsJournalAttach(LsFileHandle *data, NdxFile *index)
+{
+  if (!data || !index || !data->Path) return 0;
+  LsJournal *j = data->Journal;
+  if (!j) {
+    j = new (std::nothrow) LsJournal;
+    if (!j) return LST_E_NOMEM;
+    j->path = std::string(data->Path) + LS_JOURNAL_SUFFIX;
+    j->sync = gSyncDefault;
+    j->data = data;
+    data->Journal = j;
+  }
+  if (j->index && j->index != index) j->index->journal = nullptr;
+  j->index = index;
+  index->journal = j;
+  return 0;
+}
+
+void LsJournalDetachData(LsFileHandle *data)
+{
+  if (!data || !data->Journal) return;
+  LsJournal *j = data->Journal;
+  data->Journal = nullptr;
+  j->data = nullptr;
+  release(j);
+}
+
+void LsJournalDetachIndex(NdxFile *index)
+{
+  if (!index || !index->journal) return;
+  LsJournal *j = index->journal;
+  index->journal = nullptr;
+  j->index = nullptr;
+  release(j);
+}
+
+ERRCODE LsJournalBefore(LsJournal *j, int file, U32 offset, U32 size)
+{
+  if (!j) return 0;
+  if (!j->depth || !j->enabled) {
+    gUnjournaled++;
+    return 0;
+  }
+  ERRCODE rc = j->broken ? LS_E_JOURNAL : 0;
+  if (!rc && !j->begun) rc = begin(j);
+  const U32 unit = file == LS_JFILE_DATA ? LS_PAGE_SIZE : NDX_NODE_SIZE;
+  const unsigned long long last = (unsigned long long)offset + size;
+  for (unsigned long long at = offset / unit * unit; !rc && at < last && at < j->size[file]; at += unit) {
+    unsigned long long key = ((unsigned long long)file << 32) | (at / unit);
+    if (!j->saved.insert(key).second) continue;
+    U32 len = (U32)(j->size[file] - at < unit ? j->size[file] - at : unit);
+    if ((rc = save(j, file, (U32)at, len))) j->saved.erase(key);
+  }
+  if (!rc && j->sync && j->unsynced) {
+    if (fdatasync(j->fd) != 0) rc = logged(LS_E_JOURNAL, "journal: sync");
+    else j->unsynced = 0;
+  }
+  if (rc) {
+    int e = errno;
+    j->failed = 1;
+    errno = e ? e : EIO;
+  }
+  return rc;
+}
+
+void LsJournalWriteFailed(LsJournal *j)
+{
+  if (j && j->depth && j->enabled) j->failed = 1;
+}
+
+ERRCODE LsCallBegin(BaseAccess *s)
+{
+  LsJournal *j = journal_of(s);
+  if (!j) return 0;
+  if (j->broken) return logged(LS_E_JOURNAL, "LsCallBegin: the store must be opened again");
+  if (!j->configured) {
+    j->configured = 1;
+    MVBOOL on = j->sync ? MV_TRUE : MV_FALSE;
+    if (s->ini[0] && MV_GetProfileBool(s->ini, s->sec[0] ? s->sec : nullptr, LS_JOURNAL_SYNC_KEY, &on, on) == 0)
+      j->sync = on ? 1 : 0;
+  }
+  j->depth++;
+  return 0;
+}
+
+ERRCODE LsCallEnd(BaseAccess *s, ERRCODE rc)
+{
+  LsJournal *j = journal_of(s);
+  if (!j || !j->depth) return rc;
+  if (--j->depth) return rc;
+  if (!j->begun) {
+    j->failed = 0;
+    return rc;
+  }
+  if (!j->failed && rc != LS_E_SHORTREAD && rc != LS_E_VERIFYREAD && rc != NDX_E_READ) {
+    ERRCODE cr = commit(j);
+    if (!cr) return rc;
+    if (!rc) rc = cr;
+  }
+  rollback(j);
+  return rc ? rc : LS_E_JOURNAL;
+}
+
+void LsJournalSyncDefaultSet(int on) { gSyncDefault = on ? 1 : 0; }
+int LsJournalSyncDefaultGet(void) { return gSyncDefault; }
+
+ERRCODE LsJournalSyncSet(BaseAccess *s, int on)
+{
+  LsJournal *j = journal_of(s);
+  if (!j) return LS_E_NOHANDLE;
+  j->sync = on ? 1 : 0;
+  j->configured = 1;
+  return 0;
+}
+
+ERRCODE LsJournalEnable(BaseAccess *s, int on)
+{
+  LsJournal *j = journal_of(s);
+  if (!j) return LS_E_NOHANDLE;
+  if (j->depth) return LST_E_BADARG;
+  j->enabled = on ? 1 : 0;
+  return 0;
+}
+
+ERRCODE LsJournalRecover(const char *dataPath, int *played)
+{
+  if (played) *played = 0;
+  if (!dataPath) return 0;
+  std::string jpath = std::string(dataPath) + LS_JOURNAL_SUFFIX;
+  struct stat st;
+  if (stat(jpath.c_str(), &st) != 0 || st.st_size == 0) return 0;
+  int jfd = open(jpath.c_str(), O_RDWR | O_CLOEXEC);
+  if (jfd < 0) return logged(LS_E_JOURNAL, "LsJournalRecover: open");
+  /* a journal locked by an open store is that store's call under way */
+  if (flock(jfd, LOCK_EX | LOCK_NB) != 0) {
+    close(jfd);
+    return 0;
+  }
+  U8 head[LS_JOURNAL_HEADER];
+  std::string ipath;
+  if (read_all(jfd, head, sizeof head, 0) == (int)sizeof head && memcmp(head, LS_JOURNAL_MAGIC, 8) == 0) {
+    ipath.resize(LsGet16(head + 20));
+    if (read_all(jfd, &ipath[0], ipath.size(), LS_JOURNAL_HEADER) != (int)ipath.size()) ipath.clear();
+  }
+  int fds[2] = {open(dataPath, O_RDWR | O_CLOEXEC), ipath.empty() ? -1 : open(ipath.c_str(), O_RDWR | O_CLOEXEC)};
+  ERRCODE rc = 0;
+  int hot = 0;
+  if (fds[0] < 0) rc = logged(LS_E_JOURNAL, "LsJournalRecover: data file");
+  else if (!ipath.empty() && fds[1] < 0) rc = logged(LS_E_JOURNAL, "LsJournalRecover: index file");
+  else rc = play_back(jfd, fds, &hot);
+  for (int f = 0; f < 2; f++)
+    if (!rc && fds[f] >= 0 && fsync(fds[f]) != 0) rc = logged(LS_E_JOURNAL, "LsJournalRecover: sync");
+  if (!rc && (ftruncate(jfd, 0) != 0 || fsync(jfd) != 0)) rc = logged(LS_E_JOURNAL, "LsJournalRecover: empty");
+  for (int f = 0; f < 2; f++)
+    if (fds[f] >= 0) {
+      LsPageCacheFileWritten(fds[f], 0, 0xFFFFFFFFu);
+      close(fds[f]);
+    }
+  flock(jfd, LOCK_UN);
+  close(jfd);
+  if (!rc && hot) {
+    gRecoveries++;
+    if (played) *played = 1;
+  }
+  return rc;
+}
+
+void LsJournalStatsGet(LsJournalStats *out)
+{
+  if (!out) return;
+  out->commits = gCommits;
+  out->rollbacks = gRollbacks;
+  out->recoveries = gRecoveries;
+  out->records = gRecords;
+  out->unjournaled = gUnjournaled;
+}
