@@ -40,6 +40,8 @@ struct LsJournal {
   U32 size[2] = {0, 0};              /* sizes of the files before the call */
   std::unordered_set<unsigned long long> saved;   /* (file << 32) | unit number */
   std::vector<U8> buf;               /* one record */
+  std::string indexName;             /* the index file as the header names it */
+  int named = 0;                     /* indexName made for this index file */
 };
 
 namespace {
@@ -142,6 +144,27 @@ ERRCODE play_back(int jfd, const int fds[2], int *hot)
   return rc;
 }
 
+/* The folder of a path, with its slash ("" for none). */
+std::string folder_of(const std::string &path)
+{
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+/* The index file as the journal names it: its name alone when it lies
+** beside the data file (the pair may be moved together), else its
+** absolute path. */
+std::string index_name(const LsJournal *j)
+{
+  if (!j->index || !j->index->path) return "";
+  std::string index = j->index->path;
+  char *data = j->data && j->data->Path ? realpath(j->data->Path, nullptr) : nullptr;
+  std::string dataFolder = data ? folder_of(data) : "";
+  free(data);
+  if (!dataFolder.empty() && folder_of(index) == dataFolder) index = index.substr(dataFolder.size());
+  return index.size() > 0xFFFF ? "" : index;
+}
+
 ERRCODE begin(LsJournal *j)
 {
   if (j->fd < 0) {
@@ -154,8 +177,11 @@ ERRCODE begin(LsJournal *j)
   j->nonce = fnv((U32)getpid(), (const U8 *)&j, sizeof j) ^ (U32)time(nullptr) ^ (++calls * 2654435761u);
   j->size[0] = file_size(fd_of(j, LS_JFILE_DATA));
   j->size[1] = file_size(fd_of(j, LS_JFILE_INDEX));
-  std::string ipath = j->index && j->index->path ? j->index->path : "";
-  if (ipath.size() > 0xFFFF) ipath.clear();
+  if (!j->named) {
+    j->indexName = index_name(j);
+    j->named = 1;
+  }
+  const std::string &ipath = j->indexName;
   std::vector<U8> head(LS_JOURNAL_HEADER + ipath.size(), 0);
   memcpy(head.data(), LS_JOURNAL_MAGIC, 8);
   LsPut32(head.data() + 8, j->nonce);
@@ -275,6 +301,7 @@ ERRCODE LsJournalAttach(LsFileHandle *data, NdxFile *index)
   }
   if (j->index && j->index != index) j->index->journal = nullptr;
   j->index = index;
+  j->named = 0;
   index->journal = j;
   return 0;
 }
@@ -405,6 +432,7 @@ ERRCODE LsJournalRecover(const char *dataPath, int *played)
     ipath.resize(LsGet16(head + 20));
     if (read_all(jfd, &ipath[0], ipath.size(), LS_JOURNAL_HEADER) != (int)ipath.size()) ipath.clear();
   }
+  if (!ipath.empty() && ipath[0] != '/') ipath = folder_of(dataPath) + ipath;
   int fds[2] = {open(dataPath, O_RDWR | O_CLOEXEC), ipath.empty() ? -1 : open(ipath.c_str(), O_RDWR | O_CLOEXEC)};
   ERRCODE rc = 0;
   int hot = 0;

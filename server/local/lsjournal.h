@@ -20,7 +20,8 @@
 **     16     4  index file size before the call
 **     20     2  length n of the index file's path
 **     22     2  zero
-**     24     n  the index file's path (absolute), no NUL
+**     24     n  the index file: its name when it lies in the data file's
+**               folder, else its absolute path; no NUL
 ** RECORD, one per page or node, in the order they were saved
 **      0     1  file: 0 data file, 1 index file
 **      1     3  zero

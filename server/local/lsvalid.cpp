@@ -169,15 +169,24 @@ int torn_tail(LsFileHandle *h, U32 *at)
 }
 
 /* Every reference of an index names a cell whose header on disk is the
-** reference itself. */
+** reference itself; the free-cell index keeps the header the cell had in
+** use, so there the cell on disk must be free, of the same place and size. */
+struct RefCheck {
+  LsFileHandle *h;
+  int freeCells;
+};
+
 ERRCODE visit_reference(const U8 *, U32, const U8 *data, U32 dataSize, void *ctx)
 {
   if (dataSize != LS_REF_SIZE) return 0;
-  LsFileHandle *h = (LsFileHandle *)ctx;
+  const RefCheck *c = (const RefCheck *)ctx;
   CellHeader disk;
   const CellHeader *ref = (const CellHeader *)data;
-  if (LsFileRead(h, &disk, sizeof disk, CellDiskAdd(ref)) != (ssize_t)sizeof disk) return LS_E_STALE;
-  return memcmp(&disk, ref, sizeof disk) == 0 ? 0 : LS_E_STALE;
+  if (LsFileRead(c->h, &disk, sizeof disk, CellDiskAdd(ref)) != (ssize_t)sizeof disk) return LS_E_STALE;
+  if (!c->freeCells) return memcmp(&disk, ref, sizeof disk) == 0 ? 0 : LS_E_STALE;
+  int same = CellMagic(&disk) == LS_CELL_MAGIC && disk.Free == 1 && CellDiskAdd(&disk) == CellDiskAdd(ref) &&
+             CellCapacity(&disk) == CellCapacity(ref);
+  return same ? 0 : LS_E_STALE;
 }
 
 /* 0 when the reserved, master and named indexes pass their check and
@@ -190,7 +199,8 @@ ERRCODE indexes_check(HNDXFILE nx, LsFileHandle *h)
     U16 number = 0;
     rc = IndexGet(nx, LsIndexTable[i].code, &number);
     if (rc == LS_E_NOINDEX) rc = NDX_E_DAMAGED;
-    if (!rc) rc = VRX_NdxCheck(nx, number, h ? visit_reference : nullptr, h, nullptr);
+    RefCheck c = {h, LsIndexTable[i].code == LSFREECELL};
+    if (!rc) rc = VRX_NdxCheck(nx, number, h ? visit_reference : nullptr, &c, nullptr);
   }
   if (rc == NDX_E_READ || rc == NDX_E_HDRNOTFOUND || rc == NDX_E_NOINDEX) rc = NDX_E_DAMAGED;
   return rc;
