@@ -110,6 +110,14 @@ U32 file_size(int fd)
   return (U32)st.st_size;
 }
 
+/* 1 when the file already holds the bytes at off: a write that failed
+** (a file-size limit) left them as they were. */
+int holds(int fd, const U8 *bytes, U32 len, U32 off)
+{
+  std::vector<U8> now(len);
+  return read_all(fd, now.data(), len, (off_t)off) == (int)len && memcmp(now.data(), bytes, len) == 0;
+}
+
 /* Plays the journal open on jfd back into the files fds (-1: that file's
 ** records are passed over) and cuts them to their sizes before the call.
 ** *hot is 0 when the journal has no whole header (nothing to do). */
@@ -134,12 +142,13 @@ ERRCODE play_back(int jfd, const int fds[2], int *hot)
     memcpy(rec.data(), rh, 12);
     if (read_all(jfd, rec.data() + 12, len + 4, at + 12) != (int)(len + 4)) break;
     if (fnv(nonce, rec.data(), 12 + len) != LsGet32(rec.data() + 12 + len)) break;
-    if (fds[file] >= 0 && write_all(fds[file], rec.data() + 12, len, (off_t)off) != 0 && !rc)
+    if (fds[file] >= 0 && write_all(fds[file], rec.data() + 12, len, (off_t)off) != 0 &&
+        !holds(fds[file], rec.data() + 12, len, off) && !rc)
       rc = logged(LS_E_JOURNAL, "journal: play back");
     at += (off_t)(12 + len + 4);
   }
   for (int f = 0; f < 2; f++)
-    if (fds[f] >= 0 && ftruncate(fds[f], (off_t)sizes[f]) != 0 && !rc)
+    if (fds[f] >= 0 && file_size(fds[f]) != sizes[f] && ftruncate(fds[f], (off_t)sizes[f]) != 0 && !rc)
       rc = logged(LS_E_JOURNAL, "journal: cut back");
   return rc;
 }
@@ -358,17 +367,26 @@ void LsJournalWriteFailed(LsJournal *j)
   if (j && j->depth && j->enabled) j->failed = 1;
 }
 
+namespace {
+
+/* The session's profile decides durability, once. */
+void configure(LsJournal *j, BaseAccess *s)
+{
+  if (j->configured) return;
+  j->configured = 1;
+  MVBOOL on = j->sync ? MV_TRUE : MV_FALSE;
+  if (s->ini[0] && MV_GetProfileBool(s->ini, s->sec[0] ? s->sec : nullptr, LS_JOURNAL_SYNC_KEY, &on, on) == 0)
+    j->sync = on ? 1 : 0;
+}
+
+}  // namespace
+
 ERRCODE LsCallBegin(BaseAccess *s)
 {
   LsJournal *j = journal_of(s);
   if (!j) return 0;
   if (j->broken) return logged(LS_E_JOURNAL, "LsCallBegin: the store must be opened again");
-  if (!j->configured) {
-    j->configured = 1;
-    MVBOOL on = j->sync ? MV_TRUE : MV_FALSE;
-    if (s->ini[0] && MV_GetProfileBool(s->ini, s->sec[0] ? s->sec : nullptr, LS_JOURNAL_SYNC_KEY, &on, on) == 0)
-      j->sync = on ? 1 : 0;
-  }
+  configure(j, s);
   j->depth++;
   return 0;
 }
@@ -393,6 +411,14 @@ ERRCODE LsCallEnd(BaseAccess *s, ERRCODE rc)
 
 void LsJournalSyncDefaultSet(int on) { gSyncDefault = on ? 1 : 0; }
 int LsJournalSyncDefaultGet(void) { return gSyncDefault; }
+
+int LsJournalSyncGet(BaseAccess *s)
+{
+  LsJournal *j = journal_of(s);
+  if (!j) return 0;
+  configure(j, s);
+  return j->sync;
+}
 
 ERRCODE LsJournalSyncSet(BaseAccess *s, int on)
 {

@@ -114,6 +114,9 @@ static inline ERRCODE ls_Call(struct BaseAccess *s, F &&body)
 void LsJournalSyncDefaultSet(int on);
 int  LsJournalSyncDefaultGet(void);
 ERRCODE LsJournalSyncSet(struct BaseAccess *s, int on);
+/* 1 when the session's journal syncs, as its next call will (the profile
+** read if not yet); 0 else or without a journal. */
+int LsJournalSyncGet(struct BaseAccess *s);
 
 /* Switches the journal of a session off (0) or on again (1), between
 ** calls: a mode that writes without it (a bulk load) shares the caches. */
