@@ -39,7 +39,9 @@ struct LsJournal {
   U32 end = 0;                       /* bytes of the journal */
   U32 size[2] = {0, 0};              /* sizes of the files before the call */
   std::unordered_set<unsigned long long> saved;   /* (file << 32) | unit number */
-  std::vector<U8> buf;               /* one record */
+  std::vector<U8> pending;           /* header and records not yet written */
+  U32 seed = 0;                      /* of the nonces, taken at opening */
+  U32 calls = 0;                     /* calls that wrote */
   std::string indexName;             /* the index file as the header names it */
   int named = 0;                     /* indexName made for this index file */
 };
@@ -174,48 +176,88 @@ std::string index_name(const LsJournal *j)
   return index.size() > 0xFFFF ? "" : index;
 }
 
+/* Opens the journal file and locks it for as long as the session has
+** it: a journal locked by a store that is open is never hot. */
+ERRCODE journal_open(LsJournal *j)
+{
+  j->fd = open(j->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (j->fd < 0) return logged(LS_E_JOURNAL, "journal: open");
+  int rc;
+  while ((rc = flock(j->fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (rc != 0) {
+    close(j->fd);
+    j->fd = -1;
+    return logged(LS_E_JOURNAL, "journal: the store is written by another session");
+  }
+  j->seed = fnv((U32)getpid(), (const U8 *)&j, sizeof j) ^ (U32)time(nullptr);
+  return 0;
+}
+
+/* The call's first change is coming: the files' sizes are taken and the
+** header is made, written with the first records (before that change). */
 ERRCODE begin(LsJournal *j)
 {
   if (j->fd < 0) {
-    j->fd = open(j->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (j->fd < 0) return logged(LS_E_JOURNAL, "journal: open");
+    ERRCODE rc = journal_open(j);
+    if (rc) return rc;
   }
-  while (flock(j->fd, LOCK_EX) != 0)
-    if (errno != EINTR) return logged(LS_E_JOURNAL, "journal: lock");
-  static std::atomic<U32> calls{0};
-  j->nonce = fnv((U32)getpid(), (const U8 *)&j, sizeof j) ^ (U32)time(nullptr) ^ (++calls * 2654435761u);
-  j->size[0] = file_size(fd_of(j, LS_JFILE_DATA));
-  j->size[1] = file_size(fd_of(j, LS_JFILE_INDEX));
+  j->nonce = j->seed ^ (++j->calls * 2654435761u);
+  U32 end = 0;
+  j->size[0] = j->data && LsFileEnd(j->data, &end) == 0 ? end : file_size(fd_of(j, LS_JFILE_DATA));
+  j->size[1] = j->index ? j->index->nodes * NDX_NODE_SIZE : 0;
   if (!j->named) {
     j->indexName = index_name(j);
     j->named = 1;
   }
   const std::string &ipath = j->indexName;
-  std::vector<U8> head(LS_JOURNAL_HEADER + ipath.size(), 0);
+  std::vector<U8> &head = j->pending;
+  head.assign(LS_JOURNAL_HEADER + ipath.size(), 0);
   memcpy(head.data(), LS_JOURNAL_MAGIC, 8);
   LsPut32(head.data() + 8, j->nonce);
   LsPut32(head.data() + 12, j->size[0]);
   LsPut32(head.data() + 16, j->size[1]);
   LsPut16(head.data() + 20, (U16)ipath.size());
   memcpy(head.data() + LS_JOURNAL_HEADER, ipath.data(), ipath.size());
-  if (write_all(j->fd, head.data(), head.size(), 0) != 0) {
-    int e = errno;
-    flock(j->fd, LOCK_UN);
-    errno = e;
-    return logged(LS_E_JOURNAL, "journal: header");
-  }
-  j->end = (U32)head.size();
-  j->unsynced = 1;
+  j->end = 0;
   j->begun = 1;
   j->saved.clear();
   return 0;
 }
 
-/* Saves the old bytes of one page or node. */
+/* Empties the journal: its magic is cleared, which undoes nothing more;
+** the file keeps its pages for the next call. */
+int empty(LsJournal *j)
+{
+  static const U8 zeros[8] = {0};
+  return write_all(j->fd, zeros, sizeof zeros, 0);
+}
+
+/* Writes what is pending (the header, records) at the journal's end. */
+ERRCODE put_pending(LsJournal *j)
+{
+  if (j->pending.empty()) return 0;
+  if (write_all(j->fd, j->pending.data(), j->pending.size(), (off_t)j->end) != 0) {
+    int e = errno;
+    /* a header cut short must not be taken for one: nothing changed yet */
+    if (j->end == 0) empty(j);
+    errno = e;
+    return logged(LS_E_JOURNAL, "journal: write");
+  }
+  j->end += (U32)j->pending.size();
+  j->pending.clear();
+  j->unsynced = 1;
+  return 0;
+}
+
+/* Saves the old bytes of one page or node (written with the pending
+** bytes before the hook returns). */
 ERRCODE save(LsJournal *j, int file, U32 at, U32 len)
 {
-  j->buf.resize(12 + len + 4);
-  U8 *r = j->buf.data();
+  std::vector<U8> &p = j->pending;
+  const size_t base = p.size();
+  p.resize(base + 12 + len + 4);
+  U8 *r = p.data() + base;
   memset(r, 0, 12);
   r[0] = (U8)file;
   LsPut32(r + 4, at);
@@ -223,13 +265,11 @@ ERRCODE save(LsJournal *j, int file, U32 at, U32 len)
   int got = file == LS_JFILE_DATA ? (int)LsFileRead(j->data, r + 12, len, at)
                                   : read_all(fd_of(j, file), r + 12, len, (off_t)at);
   if (got != (int)len) {
+    p.resize(base);
     if (got >= 0) errno = EIO;
     return logged(LS_E_JOURNAL, "journal: read old bytes");
   }
   LsPut32(r + 12 + len, fnv(j->nonce, r, 12 + len));
-  if (write_all(j->fd, r, j->buf.size(), (off_t)j->end) != 0) return logged(LS_E_JOURNAL, "journal: record");
-  j->end += (U32)j->buf.size();
-  j->unsynced = 1;
   gRecords++;
   return 0;
 }
@@ -242,7 +282,7 @@ void caches_reset(LsJournal *j)
 
 void finish(LsJournal *j)
 {
-  if (j->fd >= 0) flock(j->fd, LOCK_UN);
+  j->pending.clear();
   j->begun = 0;
   j->failed = 0;
   j->end = 0;
@@ -251,6 +291,12 @@ void finish(LsJournal *j)
 
 ERRCODE rollback(LsJournal *j)
 {
+  if (j->end == 0) {
+    /* the header never reached the journal: no file was changed */
+    gRollbacks++;
+    finish(j);
+    return 0;
+  }
   int fds[2] = {fd_of(j, LS_JFILE_DATA), fd_of(j, LS_JFILE_INDEX)};
   int hot = 0;
   ERRCODE rc = play_back(j->fd, fds, &hot);
@@ -258,7 +304,7 @@ ERRCODE rollback(LsJournal *j)
   if (!rc && j->sync && ((fds[0] >= 0 && fsync(fds[0]) != 0) || (fds[1] >= 0 && fsync(fds[1]) != 0)))
     rc = logged(LS_E_JOURNAL, "journal: sync of the files");
   /* played back, the journal may stay: playing it again changes nothing */
-  if (!rc && ftruncate(j->fd, 0) != 0) logged(LS_E_JOURNAL, "journal: empty");
+  if (!rc && empty(j) != 0) logged(LS_E_JOURNAL, "journal: empty");
   caches_reset(j);
   if (rc) j->broken = 1;
   gRollbacks++;
@@ -275,7 +321,7 @@ ERRCODE commit(LsJournal *j)
     for (int f = 0; f < 2; f++)
       if (fds[f] >= 0 && fsync(fds[f]) != 0) return logged(LS_E_JOURNAL, "journal: sync of the files");
   }
-  if (ftruncate(j->fd, 0) != 0) return logged(LS_E_JOURNAL, "journal: empty");
+  if (empty(j) != 0) return logged(LS_E_JOURNAL, "journal: empty");
   if (j->sync && fsync(j->fd) != 0) {
     /* the emptying may not last: the call counts as not made */
     return logged(LS_E_JOURNAL, "journal: sync of the journal");
@@ -343,13 +389,17 @@ ERRCODE LsJournalBefore(LsJournal *j, int file, U32 offset, U32 size)
   ERRCODE rc = j->broken ? LS_E_JOURNAL : 0;
   if (!rc && !j->begun) rc = begin(j);
   const U32 unit = file == LS_JFILE_DATA ? LS_PAGE_SIZE : NDX_NODE_SIZE;
+  /* bytes at or past the size before the call are cut off again: an
+  ** append saves nothing */
   const unsigned long long last = (unsigned long long)offset + size;
-  for (unsigned long long at = offset / unit * unit; !rc && at < last && at < j->size[file]; at += unit) {
+  for (unsigned long long at = offset / unit * unit; !rc && offset < j->size[file] && at < last && at < j->size[file];
+       at += unit) {
     unsigned long long key = ((unsigned long long)file << 32) | (at / unit);
     if (!j->saved.insert(key).second) continue;
     U32 len = (U32)(j->size[file] - at < unit ? j->size[file] - at : unit);
     if ((rc = save(j, file, (U32)at, len))) j->saved.erase(key);
   }
+  if (!rc) rc = put_pending(j);
   if (!rc && j->sync && j->unsynced) {
     if (fdatasync(j->fd) != 0) rc = logged(LS_E_JOURNAL, "journal: sync");
     else j->unsynced = 0;

@@ -29,6 +29,14 @@ U32 Fnv(U32 nonce, const U8 *p, size_t n)
   return h;
 }
 
+/* A journal with nothing to play back: missing, empty, or its magic
+** cleared as a call's end leaves it. */
+bool Empty(const std::string &path)
+{
+  std::vector<U8> j = ReadAll(path);
+  return j.size() < 8 || std::all_of(j.begin(), j.begin() + 8, [](U8 b) { return b == 0; });
+}
+
 std::vector<U8> Bytes(const char *text) { return std::vector<U8>(text, text + strlen(text)); }
 
 /* A record as the journal lays it out. */
@@ -91,11 +99,14 @@ protected:
 
 TEST_F(JournalTest, TheJournalHoldsTheOldBytesOfEveryPageAndNodeBeforeTheyChange)
 {
+  const OVIAPI_xEvendId old = CreateMeeting(1);
   const std::vector<U8> data = ReadAll(dataPath), index = ReadAll(indexPath);
+  WriteAll(journalPath, {});   // what earlier calls left behind their cleared header
   std::vector<U8> j;
   ERRCODE rc = ls_Call(&s, [&]() -> ERRCODE {
-    OVIAPI_xEvendId id = CreateMeeting(2);
-    (void)id;
+    CreateMeeting(2);
+    // a deletion rewrites cell headers in place: their pages are saved
+    EXPECT_EQ(LST_EventDeleteById(&s, 0, &old, nullptr, nullptr), 0u);
     j = ReadAll(journalPath);
     return 0;
   });
@@ -133,12 +144,11 @@ TEST_F(JournalTest, TheJournalHoldsTheOldBytesOfEveryPageAndNodeBeforeTheyChange
     at += 12 + len + 4;
   }
   EXPECT_EQ(at, j.size());
-  // the data file's last page (the cells are appended there) and some nodes
-  EXPECT_TRUE(seen.count({0, (U32)(data.size() / 4096 * 4096)}));
+  // the pages of the deleted cells and some nodes; cells appended save nothing
   EXPECT_GE(pages, 1u);
   EXPECT_GE(nodes, 2u);
   // the call committed: the journal is empty
-  EXPECT_EQ(FileSize(journalPath), 0);
+  EXPECT_TRUE(Empty(journalPath));
 }
 
 TEST_F(JournalTest, AHotJournalIsPlayedBackBeforeTheStoreIsRead)
@@ -254,7 +264,7 @@ TEST_F(JournalTest, AJournalIsReadAsItsLayoutSays)
     EXPECT_EQ(played, c.playsBack ? 1 : 0);
     EXPECT_EQ(ReadAll(dataPath), c.playsBack ? data : spoiled);
     EXPECT_EQ(ReadAll(indexPath), c.playsBack ? index : spoiledIndex);
-    EXPECT_EQ(FileSize(journalPath), 0);
+    EXPECT_TRUE(Empty(journalPath));
   }
   WriteAll(dataPath, data);
   WriteAll(indexPath, index);
@@ -275,7 +285,7 @@ TEST_F(JournalTest, AJournalHeldByAnOpenStoreIsNotPlayedBack)
               return 0;
             }),
             0u);
-  EXPECT_EQ(FileSize(journalPath), 0);
+  EXPECT_TRUE(Empty(journalPath));
 }
 
 /* Calls that fail midway on a full disk (a file-size limit), at every
@@ -336,7 +346,7 @@ TEST_F(JournalTest, ACallThatFailsMidwayLeavesTheStoreAsItWas)
       EXPECT_LE(j1.rollbacks, j0.rollbacks + 1);   // none when not even the journal could begin
       EXPECT_EQ(ReadAll(dataPath), data);
       EXPECT_EQ(ReadAll(indexPath), index);
-      EXPECT_EQ(FileSize(journalPath), 0);
+      EXPECT_TRUE(Empty(journalPath));
       ASSERT_LT(extra, 400000u);
     }
     EXPECT_GT(failures, 0u);
@@ -364,7 +374,7 @@ TEST_F(JournalTest, CallsNestAndTheOutermostCommits)
   ASSERT_EQ(ls_Call(&s, [&]() -> ERRCODE {
               CreateMeeting(1);
               CreateMeeting(2);
-              EXPECT_GT(FileSize(journalPath), 0);   // the first meeting is not committed yet
+              EXPECT_FALSE(Empty(journalPath));   // the first meeting is not committed yet
               return 0;
             }),
             0u);
@@ -379,7 +389,7 @@ TEST_F(JournalTest, CallsNestAndTheOutermostCommits)
             }),
             LST_E_BADARG);
   EXPECT_EQ(Instances(id), 0u);
-  EXPECT_EQ(FileSize(journalPath), 0);
+  EXPECT_TRUE(Empty(journalPath));
   // reads write nothing: no journal
   LsJournalStatsGet(&j0);
   EXPECT_EQ(ls_Call(&s, [&]() -> ERRCODE { return Instances(id) ? 1 : 0; }), 0u);
@@ -434,7 +444,7 @@ TEST_F(JournalTest, DurabilityIsOffByDefaultAndOnInTheProfile)
     EXPECT_EQ(LsJournalSyncGet(&s), c.sync);
     const OVIAPI_xEvendId id = CreateMeeting(2);
     EXPECT_EQ(Instances(id), 2u);
-    EXPECT_EQ(FileSize(journalPath), 0);
+    EXPECT_TRUE(Empty(journalPath));
   }
   // the switch holds over the profile
   ASSERT_NO_FATAL_FAILURE(Reopen());
