@@ -57,6 +57,28 @@ ERRCODE logged(ERRCODE rc, const char *text)
   return rc;
 }
 
+/* The records' checksum: the bytes as 64-bit words, most significant byte
+** first, the last one padded with zeros; h = seed, then h = (h ^ word) *
+** 0x100000001B3 for each (modulo 2 to the 64); the high half of h xor the
+** low half. */
+U32 sum_of(U32 seed, const U8 *p, size_t n)
+{
+  unsigned long long h = seed;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    unsigned long long w;
+    memcpy(&w, p + i, 8);
+    h = (h ^ __builtin_bswap64(w)) * 0x100000001B3ull;
+  }
+  if (i < n) {
+    unsigned long long w = 0;
+    for (size_t k = 0; i + k < n; k++) w |= (unsigned long long)p[i + k] << (56 - 8 * k);
+    h = (h ^ w) * 0x100000001B3ull;
+  }
+  return (U32)(h >> 32) ^ (U32)h;
+}
+
+/* Seeds of the nonces: FNV-1a of a few bytes. */
 U32 fnv(U32 seed, const U8 *p, size_t n)
 {
   U32 h = 2166136261u ^ seed;
@@ -143,7 +165,7 @@ ERRCODE play_back(int jfd, const int fds[2], int *hot)
     rec.resize(12 + len + 4);
     memcpy(rec.data(), rh, 12);
     if (read_all(jfd, rec.data() + 12, len + 4, at + 12) != (int)(len + 4)) break;
-    if (fnv(nonce, rec.data(), 12 + len) != LsGet32(rec.data() + 12 + len)) break;
+    if (sum_of(nonce, rec.data(), 12 + len) != LsGet32(rec.data() + 12 + len)) break;
     if (fds[file] >= 0 && write_all(fds[file], rec.data() + 12, len, (off_t)off) != 0 &&
         !holds(fds[file], rec.data() + 12, len, off) && !rc)
       rc = logged(LS_E_JOURNAL, "journal: play back");
@@ -269,7 +291,7 @@ ERRCODE save(LsJournal *j, int file, U32 at, U32 len)
     if (got >= 0) errno = EIO;
     return logged(LS_E_JOURNAL, "journal: read old bytes");
   }
-  LsPut32(r + 12 + len, fnv(j->nonce, r, 12 + len));
+  LsPut32(r + 12 + len, sum_of(j->nonce, r, 12 + len));
   gRecords++;
   return 0;
 }

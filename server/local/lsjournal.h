@@ -28,7 +28,10 @@
 **      4     4  offset in that file
 **      8     4  length L of the old bytes (at most one page or node)
 **     12     L  the old bytes
-**   12+L     4  checksum: FNV-1a of bytes 0 .. 12+L-1, seeded with the nonce
+**   12+L     4  checksum of bytes 0 .. 12+L-1: taken as 64-bit words, most
+**               significant byte first, the last padded with zero bytes;
+**               h = nonce, then h = (h ^ word) * 0x100000001B3 (modulo
+**               2^64) for each word; the high half of h xor the low half
 ** A record cut short or with a wrong checksum ends the journal: it was being
 ** written when the process stopped, before the change it guards was made.
 **

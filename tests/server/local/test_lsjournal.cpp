@@ -18,15 +18,18 @@
 
 namespace {
 
-/* FNV-1a as the journal's records use it, seeded with the call's nonce. */
-U32 Fnv(U32 nonce, const U8 *p, size_t n)
+/* The records' checksum, from its description: 64-bit words most
+** significant byte first, zero-padded, h = (h ^ w) * 0x100000001B3 from the
+** nonce, the halves folded. */
+U32 Sum(U32 nonce, const U8 *p, size_t n)
 {
-  U32 h = 2166136261u ^ nonce;
-  for (size_t i = 0; i < n; i++) {
-    h ^= p[i];
-    h *= 16777619u;
+  unsigned long long h = nonce;
+  for (size_t i = 0; i < n; i += 8) {
+    unsigned long long w = 0;
+    for (size_t k = 0; k < 8; k++) w = (w << 8) | (i + k < n ? p[i + k] : 0);
+    h = (h ^ w) * 0x100000001B3ull;
   }
-  return h;
+  return (U32)(h >> 32) ^ (U32)h;
 }
 
 /* A journal with nothing to play back: missing, empty, or its magic
@@ -48,7 +51,7 @@ std::vector<U8> Record(U32 nonce, U8 file, U32 offset, const std::vector<U8> &ol
   PutBe32(r, 8, (U32)old.size());
   r.insert(r.end(), old.begin(), old.end());
   r.resize(r.size() + 4);
-  PutBe32(r, r.size() - 4, Fnv(nonce, r.data(), r.size() - 4));
+  PutBe32(r, r.size() - 4, Sum(nonce, r.data(), r.size() - 4));
   return r;
 }
 
@@ -138,7 +141,7 @@ TEST_F(JournalTest, TheJournalHoldsTheOldBytesOfEveryPageAndNodeBeforeTheyChange
     ASSERT_LE(at + 12 + len + 4, j.size());
     // the bytes the file had before the call, and the checksum over the record
     EXPECT_TRUE(std::equal(j.begin() + at + 12, j.begin() + at + 12 + len, old.begin() + offset));
-    EXPECT_EQ(Be32(j, at + 12 + len), Fnv(nonce, j.data() + at, 12 + len));
+    EXPECT_EQ(Be32(j, at + 12 + len), Sum(nonce, j.data() + at, 12 + len));
     EXPECT_TRUE(seen.insert({file, offset}).second);   // saved once per call
     (file ? nodes : pages)++;
     at += 12 + len + 4;
