@@ -124,7 +124,10 @@ ERRCODE LsFileOpen(const char *path, LsFileHandle **handle, LSKEYCMPFCT)
   (*handle)->FreeCellNdx = nullptr;
   /* a call that a crash interrupted is undone before anything is read */
   ERRCODE jr = LsJournalRecover(path, nullptr);
-  if (jr) return jr;
+  if (jr) {
+    (*handle)->fd = -1;
+    return jr;
+  }
   (*handle)->Path = path ? strdup(path) : nullptr;
   (*handle)->fd = path ? open(path, O_RDWR) : -1;
   if ((*handle)->fd < 0) {

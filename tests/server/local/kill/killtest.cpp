@@ -360,6 +360,39 @@ int entry_find(BaseAccess *ba, U32 tag, OVIAPI_xFHId *id)
   return state;
 }
 
+/* Every record of the model reads back whole at its version; the one that
+** the rewrite or delete in flight (ops write, remove) touched is at either
+** version, or wholly gone; a delete that landed leaves the model. */
+template <typename R, typename State>
+void check_kept(BaseAccess *ba, std::map<U32, R> &records, State state_of, const Msg &flight, U32 write, U32 remove,
+                const char *what, Figures &f)
+{
+  std::string half = std::string("the call in flight is half done on this ") + what;
+  std::string lost = std::string("an acknowledged ") + what + " is lost or damaged";
+  for (auto it = records.begin(); it != records.end();) {
+    R &r = it->second;
+    U32 v = 0;
+    int state = state_of(ba, r, &v);
+    bool flying = (flight.op == write || flight.op == remove) && flight.tag == r.tag;
+    f.acknowledged++;
+    if (state == 1 && (v == r.version || (flying && flight.op == write))) {
+      f.readBack++;
+      if (flying && v != r.version) f.landed++, r.version = v;
+      else if (flying) f.undone++;
+    } else if (state == 0 && flying && flight.op == remove) {
+      f.readBack++;   /* the delete in flight landed whole */
+      f.landed++;
+      it = records.erase(it);
+      continue;
+    } else if (state == -1 && flying) {
+      f.halfDone++, fail(half.c_str(), r.tag);
+    } else {
+      f.lost++, fail(lost.c_str(), r.tag);
+    }
+    ++it;
+  }
+}
+
 /* Checks the store against the model after a kill; the call in flight (op
 ** kNone: none) is resolved into the model. */
 void check(Model &model, const Msg &flight, Figures &f)
@@ -392,31 +425,7 @@ void check(Model &model, const Msg &flight, Figures &f)
     fail("the store does not open", 0);
     return;
   }
-  for (auto &it : model.events) {
-    Event &e = it.second;
-    U32 v = 0;
-    int state = event_state(ba, e, &v);
-    bool flying = (flight.op == kEventWrite || flight.op == kEventDelete) && flight.tag == e.tag;
-    f.acknowledged++;
-    if (state == 1 && (v == e.version || (flying && flight.op == kEventWrite))) {
-      f.readBack++;
-      if (flying && v != e.version) f.landed++, e.version = v;
-      else if (flying) f.undone++;
-      continue;
-    }
-    if (state == 0 && flying && flight.op == kEventDelete) {
-      f.readBack++;   /* the delete in flight landed whole */
-      f.landed++;
-      continue;
-    }
-    if (state == -1 && flying) f.halfDone++, fail("the call in flight is half done on this event", e.tag);
-    else f.lost++, fail("an acknowledged event is lost or damaged", e.tag);
-  }
-  if (flight.op == kEventDelete) {
-    U32 v = 0;
-    auto it = model.events.find(flight.tag);
-    if (it != model.events.end() && event_state(ba, it->second, &v) == 0) model.events.erase(it);
-  }
+  check_kept(ba, model.events, event_state, flight, kEventWrite, kEventDelete, "event", f);
   bool ok = false;
   std::map<U32, OVIAPI_Event> listed = events_listed(ba, &ok);
   if (!ok) fail("the owner's events cannot be listed", 0);
@@ -444,31 +453,7 @@ void check(Model &model, const Msg &flight, Figures &f)
     if (!model.events.count(it.first)) fail("an event the model does not have is listed", it.first);
   if (listed.size() != model.events.size()) fail("the number of events listed is wrong", (U32)listed.size());
 
-  for (auto &it : model.entries) {
-    Entry &e = it.second;
-    U32 v = 0;
-    int state = entry_state(ba, e, &v);
-    bool flying = (flight.op == kEntryWrite || flight.op == kEntryDelete) && flight.tag == e.tag;
-    f.acknowledged++;
-    if (state == 1 && (v == e.version || (flying && flight.op == kEntryWrite))) {
-      f.readBack++;
-      if (flying && v != e.version) f.landed++, e.version = v;
-      else if (flying) f.undone++;
-      continue;
-    }
-    if (state == 0 && flying && flight.op == kEntryDelete) {
-      f.readBack++;
-      f.landed++;
-      continue;
-    }
-    if (state == -1 && flying) f.halfDone++, fail("the call in flight is half done on this entry", e.tag);
-    else f.lost++, fail("an acknowledged entry is lost or damaged", e.tag);
-  }
-  if (flight.op == kEntryDelete) {
-    U32 v = 0;
-    auto it = model.entries.find(flight.tag);
-    if (it != model.entries.end() && entry_state(ba, it->second, &v) == 0) model.entries.erase(it);
-  }
+  check_kept(ba, model.entries, entry_state, flight, kEntryWrite, kEntryDelete, "entry", f);
   if (flight.op == kEntryCreate) {
     OVIAPI_xFHId id;
     int state = entry_find(ba, flight.tag, &id);
