@@ -213,6 +213,15 @@ ERRCODE journal_open(LsJournal *j)
     return logged(LS_E_JOURNAL, "journal: the store is written by another session");
   }
   j->seed = fnv((U32)getpid(), (const U8 *)&j, sizeof j) ^ (U32)time(nullptr);
+  if (j->sync) {
+    /* the journal's name must last a power cut as well as its bytes */
+    std::string folder = folder_of(j->path);
+    int dfd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      fsync(dfd);
+      close(dfd);
+    }
+  }
   return 0;
 }
 
