@@ -3,14 +3,18 @@
 ** The journal lives beside the data file, named after it with "-journal"
 ** ("OfflineData-journal"). Before the first change of a call to a page of
 ** the data file (LS_PAGE_SIZE bytes) or a node of the index file
-** (NDX_NODE_SIZE bytes), the old bytes go into the journal; the files'
-** sizes before the call are in its header, so cells and nodes appended by
-** the call are cut off again. When the call ends the journal is emptied
-** (truncated to 0 bytes); a call that fails plays it back instead. Opening
-** a data file first plays back a journal left by a crash (a hot journal:
-** one with a whole header that no other open file holds locked), so the
-** two files are exactly as before the interrupted call. The files' formats
-** do not change; an empty or missing journal means nothing to do.
+** (NDX_NODE_SIZE bytes), the old bytes of the part that lay in the file
+** before the call go into the journal; the files' sizes before the call
+** are in its header, so cells and nodes appended by the call are cut off
+** again (an append saves nothing). When the call ends the journal is
+** emptied: its magic is cleared (the file keeps its length for the next
+** call); a call that fails plays it back instead. Opening a data file
+** first plays back a journal left by a crash (a hot journal: one with a
+** whole header that no open store holds locked; a session locks its
+** journal from its first write to its close), so the two files are exactly
+** as before the interrupted call, and the journal is cut to 0 bytes. The
+** files' formats do not change; a journal that is missing, empty or
+** without its magic means nothing to do.
 **
 ** JOURNAL HEADER, integers most significant byte first
 **   OFFSET SIZE
