@@ -120,6 +120,19 @@ BaseAccess *open_session()
   return ba;
 }
 
+/* A call that returned 0, into the model. */
+void apply(Model &model, const Msg &m)
+{
+  switch (m.op) {
+  case kEventCreate: model.events[m.tag] = {m.event, m.tag, 1, m.instances, m.attendances}; break;
+  case kEventWrite: model.events[m.tag].version = m.version; break;
+  case kEventDelete: model.events.erase(m.tag); break;
+  case kEntryCreate: model.entries[m.tag] = {m.entry, m.tag, 1}; break;
+  case kEntryWrite: model.entries[m.tag].version = m.version; break;
+  default: model.entries.erase(m.tag); break;
+  }
+}
+
 /* ---- the child ---- */
 
 void say(int fd, const Msg &m)
@@ -250,14 +263,7 @@ U32 pick_tag(const M &map, std::mt19937 &rng)
     m.code = rc;
     say(fd, m);
     if (rc) _exit(3);
-    switch (m.op) {
-    case kEventCreate: model.events[m.tag] = {m.event, m.tag, 1, m.instances, m.attendances}; break;
-    case kEventWrite: model.events[m.tag].version = m.version; break;
-    case kEventDelete: model.events.erase(m.tag); break;
-    case kEntryCreate: model.entries[m.tag] = {m.entry, m.tag, 1}; break;
-    case kEntryWrite: model.entries[m.tag].version = m.version; break;
-    default: model.entries.erase(m.tag); break;
-    }
+    apply(model, m);
   }
 }
 
@@ -578,14 +584,7 @@ int main(int argc, char **argv)
         continue;
       }
       flight = Msg{};
-      switch (x.op) {
-      case kEventCreate: model.events[x.tag] = {x.event, x.tag, 1, x.instances, x.attendances}; break;
-      case kEventWrite: model.events[x.tag].version = x.version; break;
-      case kEventDelete: model.events.erase(x.tag); break;
-      case kEntryCreate: model.entries[x.tag] = {x.entry, x.tag, 1}; break;
-      case kEntryWrite: model.entries[x.tag].version = x.version; break;
-      default: model.entries.erase(x.tag); break;
-      }
+      apply(model, x);
       if (x.op == kEventCreate || x.op == kEntryCreate) model.nextTag = x.tag + 1;
     }
     if (flight.op == kEventCreate || flight.op == kEntryCreate) model.nextTag = flight.tag + 1;
