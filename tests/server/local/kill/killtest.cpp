@@ -22,6 +22,7 @@
 #include "ovicmp.h"
 #include "lsjournal.h"
 #include "lstcreate.h"
+#include "lstcodes.h"
 #include "lstvalid.h"
 
 #include <errno.h>
@@ -298,11 +299,16 @@ int event_state(BaseAccess *ba, const Event &want, U32 *version)
   return -1;
 }
 
+int entry_find(BaseAccess *ba, U32 tag, OVIAPI_xFHId *id);
+
+/* As event_state for an entry: wholly absent is no entry by its id and
+** none of its name in the book. */
 int entry_state(BaseAccess *ba, const Entry &want, U32 *version)
 {
   OVIAPI_AddressBookEntry e;
   ERRCODE rc = ABEntryGetById(ba, 0, 0, &want.id, &e);
-  if (rc) return rc == 79493u ? 0 : -1;
+  OVIAPI_xFHId other;
+  if (rc) return rc == LST_E_ABENTRYABSENT && entry_find(ba, want.tag, &other) == 0 ? 0 : -1;
   if (last_of(want.tag) != e.LastName) return -1;
   for (U32 v = want.version; v <= want.version + 1; v++)
     if (first_of(v) == e.FirstName) {
@@ -497,6 +503,28 @@ ERRCODE make_store()
   return rc ? rc : cr;
 }
 
+/* The checks take an event and an entry created and deleted (tag 0) as
+** wholly absent, so that a delete in flight that landed is told apart. */
+bool checks_see_deletes(std::mt19937 &rng)
+{
+  BaseAccess *ba = open_session();
+  if (!ba) return false;
+  Msg m = {};
+  m.instances = 2;
+  m.version = 1;
+  Entry en = {};
+  en.version = 1;
+  bool ok = event_create(ba, &m, rng) == 0 && entry_write(ba, &m, true) == 0;
+  Event ev = {m.event, 0, 1, m.instances, m.attendances};
+  en.id = m.entry;
+  U32 v = 0;
+  ok = ok && event_state(ba, ev, &v) == 1 && entry_state(ba, en, &v) == 1;
+  ok = ok && EventDeleteById(ba, 0, &ev.id, nullptr, nullptr) == 0 && ABEntryDeleteById(ba, 0, &en.id) == 0;
+  ok = ok && event_state(ba, ev, &v) == 0 && entry_state(ba, en, &v) == 0;
+  DisconnectFromLst(&ba);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -530,6 +558,10 @@ int main(int argc, char **argv)
     return 1;
   }
   std::mt19937 rng(seed);
+  if (!checks_see_deletes(rng)) {
+    fprintf(stderr, "killtest: the checks do not see a deleted record as absent\n");
+    return 1;
+  }
   Model model;
   Figures f;
   for (U32 round = 0; round < kills && gFailures == 0; round++) {
