@@ -21,6 +21,13 @@
 ** tested). SQLite's range query on the index reads the same attendances as
 ** blobs. The summary compares the numbers found.
 **
+** The journal: every store call is all or nothing through the store's
+** rollback journal (old bytes of each page and node saved before the
+** call's first change, the journal emptied at its end; durability off, as
+** by default). Each insert is a call of its own; the same inserts and the
+** selects run once more with the journal switched off, and the summary
+** gives the journal's cost as the time with it over the time without.
+**
 ** CPU time is measured; the ratios are SQLite's time over ours, so 1.00 or
 ** more meets the target. */
 #include "benchmain.h"
@@ -36,6 +43,7 @@
 #include <vector>
 
 #include "baseaccess.h"
+#include "lsjournal.h"
 #include "lstcreate.h"
 #include "lstevcreate.h"
 #include "lstevsel.h"
@@ -165,7 +173,8 @@ struct LocalStore {
     BaseAccess s;
     bool ok = false;
 
-    LocalStore(const std::string &data, const std::string &index, bool create, U32 ndxFlags = 0)
+    LocalStore(const std::string &data, const std::string &index, bool create, U32 ndxFlags = 0,
+               bool journal = true)
     {
         memset(&s, 0, sizeof s);
         s.baPtr = &s;
@@ -182,7 +191,7 @@ struct LocalStore {
         s.open = 1;
         s.CurrentItemId = kSelectedOwner;
         s.CurrentNodeId = kNode;
-        ok = true;
+        ok = journal || LsJournalEnable(&s, 0) == 0;
     }
     ~LocalStore()
     {
@@ -359,14 +368,16 @@ __attribute__((noinline)) bool SqliteWindow(sqlite3_stmt *st, U32 start, U32 end
 
 /* range(0): the index file's open flags, 0 (every node written at once)
 ** or NDX_OPEN_DELAYED (nodes written when their cache entry is reused and
-** at close, as when a store is built); range(1): 0 the record store, 1 the
-** off-line event creation. */
+** at close, as when a store is built; with the journal, at the end of each
+** call); range(1): 0 the record store, 1 the off-line event creation;
+** range(2): 1 with the journal, 0 without. */
 void BM_LocalStoreInsert(benchmark::State &state)
 {
     const Records &r = TheRecords();
     for (auto _ : state) {
         TempDir dir;
-        LocalStore store(dir.File("OfflineData"), dir.File("OfflineIndex"), true, (U32)state.range(0));
+        LocalStore store(dir.File("OfflineData"), dir.File("OfflineIndex"), true, (U32)state.range(0),
+                         state.range(2) != 0);
         ERRCODE rc = store.ok ? (state.range(1) ? CreateAll(&store.s, r) : StoreAll(&store.s, r)) : 1;
         if (rc != 0) {
             static char message[64];
@@ -419,10 +430,11 @@ Filled &TheFilled()
     return f;
 }
 
+/* range(0): days of the window; range(1): 1 with the journal, 0 without. */
 void BM_LocalStoreSelect(benchmark::State &state)
 {
     Filled &f = TheFilled();
-    if (!f.ok) {
+    if (!f.ok || LsJournalEnable(&f.store->s, (int)state.range(1)) != 0) {
         state.SkipWithError("stores not filled");
         return;
     }
@@ -477,21 +489,29 @@ void BM_SqliteSelect(benchmark::State &state)
 }
 
 BENCHMARK(BM_LocalStoreInsert)
-    ->Args({NDX_OPEN_DELAYED, 0})
-    ->Args({0, 0})
-    ->Args({NDX_OPEN_DELAYED, 1})
+    ->Args({NDX_OPEN_DELAYED, 0, 1})
+    ->Args({0, 0, 1})
+    ->Args({NDX_OPEN_DELAYED, 1, 1})
+    ->Args({NDX_OPEN_DELAYED, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({NDX_OPEN_DELAYED, 1, 0})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LocalStoreSelect)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalStoreSelect)
+    ->Args({1, 1})
+    ->Args({30, 1})
+    ->Args({1, 0})
+    ->Args({30, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteSelect)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void Summarise(const hvbench::Results &res)
 {
     double lite = res.Seconds("BM_SqliteInsert");
-    const struct { const char *name, *how; } inserts[] = {
-        {"BM_LocalStoreInsert/1/0", "record store, index nodes written on reuse and at close"},
-        {"BM_LocalStoreInsert/0/0", "record store, every index node written at once"},
-        {"BM_LocalStoreInsert/1/1", "off-line event creation, nodes written on reuse and at close"},
+    const struct { const char *name, *without, *how; } inserts[] = {
+        {"BM_LocalStoreInsert/1/0/1", "BM_LocalStoreInsert/1/0/0", "record store, index nodes written on reuse and at the end of a call"},
+        {"BM_LocalStoreInsert/0/0/1", "BM_LocalStoreInsert/0/0/0", "record store, every index node written at once"},
+        {"BM_LocalStoreInsert/1/1/1", "BM_LocalStoreInsert/1/1/0", "off-line event creation, nodes written on reuse and at the end of a call"},
     };
     for (const auto &i : inserts) {
         double ours = res.Seconds(i.name);
@@ -502,8 +522,21 @@ void Summarise(const hvbench::Results &res)
         else
             hvbench::Line("inserts (%s) not measured", i.how);
     }
+    for (const auto &i : inserts) {
+        double with = res.Seconds(i.name), without = res.Seconds(i.without);
+        if (with > 0 && without > 0)
+            hvbench::Line("the journal's cost, per-call inserts (%s): with %.0f ms, without %.0f ms: ratio %.2f",
+                          i.how, with * 1e3, without * 1e3, with / without);
+    }
     for (const char *days : {"1", "30"}) {
-        std::string o = std::string("BM_LocalStoreSelect/") + days, l = std::string("BM_SqliteSelect/") + days;
+        std::string a = std::string("BM_LocalStoreSelect/") + days + "/1", b = std::string("BM_LocalStoreSelect/") + days + "/0";
+        double with = res.Seconds(a), without = res.Seconds(b);
+        if (with > 0 && without > 0)
+            hvbench::Line("the journal's cost, 1,000 %s-day selects: with %.2f ms, without %.2f ms: ratio %.2f", days,
+                          with * 1e3, without * 1e3, with / without);
+    }
+    for (const char *days : {"1", "30"}) {
+        std::string o = std::string("BM_LocalStoreSelect/") + days + "/1", l = std::string("BM_SqliteSelect/") + days;
         double to = res.Seconds(o), tl = res.Seconds(l);
         if (to <= 0 || tl <= 0) {
             hvbench::Line("%s-day selects not measured", days);

@@ -145,7 +145,7 @@ ERRCODE LST_ConvertToA256(const char *dataPath, const char *indexPath, U32 flags
   if (!rc) rc = copy_cells(old->fd, oldHeaderSize, fd);
   LsFileClose(&old);
   if (!rc) {
-    LsFileHandle walk = {LS_HANDLE_MAGIC, 0, {}, fd, nullptr, nullptr};
+    LsFileHandle walk = {LS_HANDLE_MAGIC, 0, {}, fd, nullptr, nullptr, nullptr, nullptr};
     Relocate r = {LS_HEADER_SIZE - oldHeaderSize, &misc};
     rc = ls_WalkCells(&walk, LS_HEADER_SIZE, relocate, &r, "LST_ConvertToA256", LS_WALK_ANY_DISKADD);
   }

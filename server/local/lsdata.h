@@ -109,6 +109,8 @@ typedef struct LsFileHandle {
   int          fd;             /* -1 when none */
   HNDXFILE     FreeCellNdx;    /* index file for free-cell bookkeeping, or null */
   struct LsPageCache *Cache;   /* the file's cached pages, or null (lspage.h) */
+  char        *Path;           /* the file's path as opened, or null */
+  struct LsJournal *Journal;   /* rollback journal of the store, or null (lsjournal.h) */
 } LsFileHandle;
 
 /* Compare of cell keys (by kind, stream keys by stream id); kept for callers

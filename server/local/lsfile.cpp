@@ -1,5 +1,6 @@
 /* Data file: header, creation, the handle, cell keys and field access. */
 #include "lsdata.h"
+#include "lsjournal.h"
 #include "lspage.h"
 
 #include <errno.h>
@@ -7,6 +8,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "morvane/errlog.h"
 
@@ -100,8 +103,10 @@ ERRCODE LsDataFileCreate(const char *path)
     WriteErrLog(LST_LOG, rc, "LsDataFileCreate: open");
     return rc;
   }
-  /* an existing file was emptied: nothing cached of it holds */
+  /* an existing file was emptied: nothing cached of it holds, and no
+  ** journal of an older store may be played back over it */
   LsPageCacheFileWritten(fd, 0, 0xFFFFFFFFu);
+  unlink((std::string(path) + LS_JOURNAL_SUFFIX).c_str());
   ERRCODE rc = LsFileHeaderUpdate(fd, 0);
   if (close(fd) != 0 && !rc) rc = LS_E_CLOSE;
   return rc;
@@ -117,6 +122,13 @@ ERRCODE LsFileOpen(const char *path, LsFileHandle **handle, LSKEYCMPFCT)
   }
   (*handle)->Magic = LS_HANDLE_MAGIC;
   (*handle)->FreeCellNdx = nullptr;
+  /* a call that a crash interrupted is undone before anything is read */
+  ERRCODE jr = LsJournalRecover(path, nullptr);
+  if (jr) {
+    (*handle)->fd = -1;
+    return jr;
+  }
+  (*handle)->Path = path ? strdup(path) : nullptr;
   (*handle)->fd = path ? open(path, O_RDWR) : -1;
   if ((*handle)->fd < 0) {
     (*handle)->fd = -1;
@@ -134,11 +146,13 @@ ERRCODE LsFileClose(LsFileHandle **handle)
     return LS_E_NOHANDLE;
   }
   ERRCODE rc = 0;
+  LsJournalDetachData(*handle);
   LsPageCacheDetach(*handle);
   if ((*handle)->fd != -1 && close((*handle)->fd) != 0) {
     rc = LS_E_CLOSE;
     WriteErrLog(LST_LOG, rc, "LsFileClose: close");
   }
+  free((*handle)->Path);
   free(*handle);
   *handle = nullptr;
   return rc;
@@ -148,7 +162,7 @@ ERRCODE LsFreeCellHandlingInit(LsFileHandle *handle, HNDXFILE indexFile)
 {
   if (!handle) return LS_E_NOHANDLE;
   handle->FreeCellNdx = indexFile;
-  return 0;
+  return LsJournalAttach(handle, indexFile);
 }
 
 ERRCODE LsFlush(LsFileHandle *) { return 0; }

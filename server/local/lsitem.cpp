@@ -1,5 +1,6 @@
 /* Items (users and resources), groups and group members of the local store. */
 #include "lstcreate.h"
+#include "lsjournal.h"
 #include "baseaccess.h"
 
 #include <stdlib.h>
@@ -36,30 +37,34 @@ ERRCODE LST_ItemGetById(BaseAccess *s, const OVIAPI_xItemId *itemId, OVIAPI_Item
 
 ERRCODE LST_ItemAddOrUpdate(BaseAccess *s, U32 mode, const OVIAPI_Item *item)
 {
-  if (!item) return ls_RecStore(s, mode, &kItem, item);
-  OVIAPI_Item *copy = (OVIAPI_Item *)malloc(sizeof *copy);
-  if (!copy) return LST_E_NOMEM;
-  *copy = *item;
-  memset(copy->PassWord, 0, sizeof copy->PassWord);
-  ERRCODE rc = ls_RecStore(s, mode, &kItem, copy);
-  free(copy);
-  if (rc || item->PassWord[0] == 0) return rc;
-  /* a password travels with the owner's item: keep its hash for the
-  ** off-line sign-in, never the text */
-  OVIAPI_xItemId owner;
-  if (LST_OwnerGet(s, &owner, nullptr, 0) == 0 && ItemIdxEqual(&owner, &item->ItemKey)) {
-    char password[sizeof item->PassWord + 1];
-    memcpy(password, item->PassWord, sizeof item->PassWord);
-    password[sizeof item->PassWord] = 0;
-    rc = LST_OwnerPasswordSet(s, password);
-    memset(password, 0, sizeof password);
-  }
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!item) return ls_RecStore(s, mode, &kItem, item);
+    OVIAPI_Item *copy = (OVIAPI_Item *)malloc(sizeof *copy);
+    if (!copy) return LST_E_NOMEM;
+    *copy = *item;
+    memset(copy->PassWord, 0, sizeof copy->PassWord);
+    ERRCODE rc = ls_RecStore(s, mode, &kItem, copy);
+    free(copy);
+    if (rc || item->PassWord[0] == 0) return rc;
+    /* a password travels with the owner's item: keep its hash for the
+    ** off-line sign-in, never the text */
+    OVIAPI_xItemId owner;
+    if (LST_OwnerGet(s, &owner, nullptr, 0) == 0 && ItemIdxEqual(&owner, &item->ItemKey)) {
+      char password[sizeof item->PassWord + 1];
+      memcpy(password, item->PassWord, sizeof item->PassWord);
+      password[sizeof item->PassWord] = 0;
+      rc = LST_OwnerPasswordSet(s, password);
+      memset(password, 0, sizeof password);
+    }
+    return rc;
+  });
 }
 
 ERRCODE LST_ItemRecDel(BaseAccess *s, U32 reserved, const OVIAPI_xItemId *itemId)
 {
-  return ls_RecRemove(s, reserved, &kItem, itemId);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return ls_RecRemove(s, reserved, &kItem, itemId);
+  });
 }
 
 ERRCODE LST_GroupGetById(BaseAccess *s, U32 reserved, const OVIAPI_xGroupId *groupId, OVIAPI_Group *group)
@@ -72,57 +77,63 @@ ERRCODE LST_GroupGetById(BaseAccess *s, U32 reserved, const OVIAPI_xGroupId *gro
 
 ERRCODE LST_GroupAddOrUpdate(BaseAccess *s, U32 mode, const OVIAPI_Group *group)
 {
-  return ls_RecStore(s, mode, ls_GroupKind(), group);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return ls_RecStore(s, mode, ls_GroupKind(), group);
+  });
 }
 
 ERRCODE LST_GroupAddOneTo(BaseAccess *s, U32 mode, const OVIAPI_xGroupId *groupId,
                           const OVIAPI_Member *member)
 {
-  if (!s || !s->UseLst) return LST_E_NOTOPEN;
-  if (mode != 1 && mode != 2) return LST_E_BADARG;
-  if (!member) return LST_E_BADARG;
-  U16 number = 0;
-  ERRCODE rc = IndexGet(s->nxfh, NDX_MEMBER_KEY, &number);
-  if (rc) return rc;
-  if (mode == 2 && (rc = MembersDeleteAll(s, groupId))) return rc;
-  U8 key[LS_MEMBER_KEY_SIZE];
-  MemberKeySet(key, member);
-  CellHeader ref;
-  U32 exact = 0, atEnd = 0;
-  if ((rc = VRX_NdxOpen(s->nxfh, number)) ||
-      (rc = VRX_NdxGet(s->nxfh, key, &ref, sizeof ref, &exact, &atEnd))) {
-    WriteErrLog(LST_LOG, rc, "LST_GroupAddOneTo: VRX_NdxGet");
-    return rc;
-  }
-  if (exact) return LST_E_MEMBERPRESENT;
-  OVIAPI_Member rec = *member;
-  FillPaddingWithZero(NDX_GROUP_KEY, &rec.xGroupId);
-  U8 cellKey[10];
-  LST_KeySet(cellKey, LSTKEY_MEMBER, 0);
-  if ((rc = LsEleAddTo(s->lsfh, cellKey, &rec, sizeof rec, &ref))) {
-    WriteErrLog(LST_LOG, rc, "LST_GroupAddOneTo: LsEleAddTo");
-    return rc;
-  }
-  return GrpMemKeysUpdate(s->nxfh, nullptr, nullptr, &rec, &ref);
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return LST_E_NOTOPEN;
+    if (mode != 1 && mode != 2) return LST_E_BADARG;
+    if (!member) return LST_E_BADARG;
+    U16 number = 0;
+    ERRCODE rc = IndexGet(s->nxfh, NDX_MEMBER_KEY, &number);
+    if (rc) return rc;
+    if (mode == 2 && (rc = MembersDeleteAll(s, groupId))) return rc;
+    U8 key[LS_MEMBER_KEY_SIZE];
+    MemberKeySet(key, member);
+    CellHeader ref;
+    U32 exact = 0, atEnd = 0;
+    if ((rc = VRX_NdxOpen(s->nxfh, number)) ||
+        (rc = VRX_NdxGet(s->nxfh, key, &ref, sizeof ref, &exact, &atEnd))) {
+      WriteErrLog(LST_LOG, rc, "LST_GroupAddOneTo: VRX_NdxGet");
+      return rc;
+    }
+    if (exact) return LST_E_MEMBERPRESENT;
+    OVIAPI_Member rec = *member;
+    FillPaddingWithZero(NDX_GROUP_KEY, &rec.xGroupId);
+    U8 cellKey[10];
+    LST_KeySet(cellKey, LSTKEY_MEMBER, 0);
+    if ((rc = LsEleAddTo(s->lsfh, cellKey, &rec, sizeof rec, &ref))) {
+      WriteErrLog(LST_LOG, rc, "LST_GroupAddOneTo: LsEleAddTo");
+      return rc;
+    }
+    return GrpMemKeysUpdate(s->nxfh, nullptr, nullptr, &rec, &ref);
+  });
 }
 
 ERRCODE LST_GroupAddTo(BaseAccess *s, U32 mode, const OVIAPI_xGroupId *groupId, HLIST members)
 {
-  if (!s || !s->UseLst) return LST_E_NOTLOCAL;
-  if (mode != 1 && mode != 2) return LST_E_BADARG;
-  ERRCODE rc = LST_GroupGetById(s, 0, groupId, nullptr);
-  if (rc == LST_E_GROUPABSENT) return rc;
-  if (rc) {
-    WriteErrLog(LST_LOG, rc, "LST_GroupAddTo: LST_GroupGetById");
-    return rc;
-  }
-  OVIAPI_xItemId id;
-  OVIAPI_Member member;
-  U32 m = mode;
-  for (ERRCODE lr = MV_ListGetFirst(members, &id, &member); lr == 0;
-       lr = MV_ListGetNext(members, &id, &member)) {
-    if ((rc = LST_GroupAddOneTo(s, m, groupId, &member))) return rc;
-    m = 1;
-  }
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return LST_E_NOTLOCAL;
+    if (mode != 1 && mode != 2) return LST_E_BADARG;
+    ERRCODE rc = LST_GroupGetById(s, 0, groupId, nullptr);
+    if (rc == LST_E_GROUPABSENT) return rc;
+    if (rc) {
+      WriteErrLog(LST_LOG, rc, "LST_GroupAddTo: LST_GroupGetById");
+      return rc;
+    }
+    OVIAPI_xItemId id;
+    OVIAPI_Member member;
+    U32 m = mode;
+    for (ERRCODE lr = MV_ListGetFirst(members, &id, &member); lr == 0;
+         lr = MV_ListGetNext(members, &id, &member)) {
+      if ((rc = LST_GroupAddOneTo(s, m, groupId, &member))) return rc;
+      m = 1;
+    }
+    return 0;
+  });
 }

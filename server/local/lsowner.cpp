@@ -1,6 +1,7 @@
 /* Store creation, misc-data values, the owner, the off-line sign-in and the
 ** session's index descriptors. */
 #include "lstvalid.h"
+#include "lsjournal.h"
 #include "baseaccess.h"
 
 #include <sodium.h>
@@ -158,13 +159,15 @@ ERRCODE LsReadMiscDataOld(LsFileHandle *h, U32, void *buffer, U32 length, CellHe
 
 ERRCODE LST_OwnerSet(BaseAccess *s, const OVIAPI_xItemId *owner, const char *hostName)
 {
-  if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerSet: No Connected to LST.");
-  ERRCODE rc = LsWriteMiscData(s->lsfh, LST_MISC_OWNER, owner, sizeof *owner);
-  if (rc || !hostName) return rc;
-  char host[LST_HOST_SIZE];
-  memset(host, 0, sizeof host);
-  strncpy(host, hostName, sizeof host - 1);
-  return LsWriteMiscData(s->lsfh, LST_MISC_HOST, host, sizeof host);
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerSet: No Connected to LST.");
+    ERRCODE rc = LsWriteMiscData(s->lsfh, LST_MISC_OWNER, owner, sizeof *owner);
+    if (rc || !hostName) return rc;
+    char host[LST_HOST_SIZE];
+    memset(host, 0, sizeof host);
+    strncpy(host, hostName, sizeof host - 1);
+    return LsWriteMiscData(s->lsfh, LST_MISC_HOST, host, sizeof host);
+  });
 }
 
 ERRCODE LST_OwnerGet(BaseAccess *s, OVIAPI_xItemId *owner, char *hostBuffer, U32 hostBufferSize)
@@ -192,43 +195,47 @@ ERRCODE LST_OwnerGetA256(const char *dataPath, OVIAPI_xItemId *owner, char *host
 
 ERRCODE LST_OwnerPasswordSet(BaseAccess *s, const char *password)
 {
-  if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordSet: No Connected to LST.");
-  if (!password) return LST_E_BADARG;
-  if (sodium_init() < 0) return logged(LST_E_NOMEM, "LST_OwnerPasswordSet: sodium_init");
-  char hash[LST_PASSHASH_SIZE];
-  static_assert(crypto_pwhash_STRBYTES <= LST_PASSHASH_SIZE, "hash size");
-  memset(hash, 0, sizeof hash);
-  if (crypto_pwhash_str(hash, password, strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-    return logged(LST_E_NOMEM, "LST_OwnerPasswordSet: crypto_pwhash_str");
-  ERRCODE rc = LsDeleteMiscData(s->lsfh, LST_MISC_PASSWORD);
-  if (!rc) rc = LsWriteMiscData(s->lsfh, LST_MISC_PASSWORD, hash, sizeof hash);
-  sodium_memzero(hash, sizeof hash);
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordSet: No Connected to LST.");
+    if (!password) return LST_E_BADARG;
+    if (sodium_init() < 0) return logged(LST_E_NOMEM, "LST_OwnerPasswordSet: sodium_init");
+    char hash[LST_PASSHASH_SIZE];
+    static_assert(crypto_pwhash_STRBYTES <= LST_PASSHASH_SIZE, "hash size");
+    memset(hash, 0, sizeof hash);
+    if (crypto_pwhash_str(hash, password, strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+      return logged(LST_E_NOMEM, "LST_OwnerPasswordSet: crypto_pwhash_str");
+    ERRCODE rc = LsDeleteMiscData(s->lsfh, LST_MISC_PASSWORD);
+    if (!rc) rc = LsWriteMiscData(s->lsfh, LST_MISC_PASSWORD, hash, sizeof hash);
+    sodium_memzero(hash, sizeof hash);
+    return rc;
+  });
 }
 
 ERRCODE LST_SchedBaseOpenForItem(BaseAccess *s, const OVIAPI_xItemId *itemId, const char *password, U32)
 {
-  if (!s || !s->UseLst) return LST_E_NOTLOCAL;
-  OVIAPI_xItemId owner;
-  ERRCODE rc = LST_OwnerGet(s, &owner, nullptr, 0);
-  if (rc) return rc;
-  if (!itemId || !ItemIdxEqual(itemId, &owner)) return LST_E_NOTOWNER;
-  OVIAPI_Item *item = (OVIAPI_Item *)malloc(sizeof(OVIAPI_Item));
-  if (!item) return LST_E_NOMEM;
-  rc = LST_ItemGetById(s, itemId, item);
-  int required = item->PassWordRequired;
-  free(item);
-  if (rc) return LST_E_ITEMABSENT;
-  if (!required) return 0;
-  char hash[LST_PASSHASH_SIZE + 1];
-  memset(hash, 0, sizeof hash);
-  if (!password || LsReadMiscData(s->lsfh, LST_MISC_PASSWORD, hash, LST_PASSHASH_SIZE))
-    return LST_E_PASSWORD;
-  if (sodium_init() < 0) return LST_E_PASSWORD;
-  rc = crypto_pwhash_str_verify(hash, password, strlen(password)) == 0 ? 0 : LST_E_PASSWORD;
-  sodium_memzero(hash, sizeof hash);
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return LST_E_NOTLOCAL;
+    OVIAPI_xItemId owner;
+    ERRCODE rc = LST_OwnerGet(s, &owner, nullptr, 0);
+    if (rc) return rc;
+    if (!itemId || !ItemIdxEqual(itemId, &owner)) return LST_E_NOTOWNER;
+    OVIAPI_Item *item = (OVIAPI_Item *)malloc(sizeof(OVIAPI_Item));
+    if (!item) return LST_E_NOMEM;
+    rc = LST_ItemGetById(s, itemId, item);
+    int required = item->PassWordRequired;
+    free(item);
+    if (rc) return LST_E_ITEMABSENT;
+    if (!required) return 0;
+    char hash[LST_PASSHASH_SIZE + 1];
+    memset(hash, 0, sizeof hash);
+    if (!password || LsReadMiscData(s->lsfh, LST_MISC_PASSWORD, hash, LST_PASSHASH_SIZE))
+      return LST_E_PASSWORD;
+    if (sodium_init() < 0) return LST_E_PASSWORD;
+    rc = crypto_pwhash_str_verify(hash, password, strlen(password)) == 0 ? 0 : LST_E_PASSWORD;
+    sodium_memzero(hash, sizeof hash);
+    return rc;
+  });
 }
 
 /* ---- descriptors ---- */

@@ -1,6 +1,7 @@
 /* Page cache of a data file (lspage.h): a hash of page numbers over a fixed
 ** set of page buffers, in use order for reuse. */
 #include "lspage.h"
+#include "lsjournal.h"
 
 #include <errno.h>
 #include <stdlib.h>
@@ -328,8 +329,11 @@ ssize_t LsFileRead(LsFileHandle *h, void *buffer, U32 size, U32 offset)
 
 ssize_t LsFileWrite(LsFileHandle *h, const void *data, U32 size, U32 offset)
 {
+  /* the old bytes go into the store's journal first */
+  if (h->Journal && LsJournalBefore(h->Journal, LS_JFILE_DATA, offset, size)) return -1;
   ssize_t put = pwrite(h->fd, data, size, (off_t)offset);
   int saved = errno;
+  if (put != (ssize_t)size) LsJournalWriteFailed(h->Journal);
   std::lock_guard<std::mutex> hold(gOpenLock);
   if (gOpen) {
     dev_t dev;

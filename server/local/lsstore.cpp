@@ -1,5 +1,6 @@
 /* Store, remove and read by identifier for every record kind. */
 #include "lststore.h"
+#include "lsjournal.h"
 #include "baseaccess.h"
 
 #include <stdio.h>
@@ -33,54 +34,56 @@ static ERRCODE lookup(BaseAccess *s, const LsRecKind *k, U8 *key, CellHeader *re
 
 ERRCODE ls_RecStore(BaseAccess *s, U32 mode, const LsRecKind *k, const void *rec)
 {
-  const char *who = k->storeName;
-  if (!s || !s->UseLst) {
-    WriteErrLog(LST_LOG, LST_E_NOTLOCAL, who);
-    return LST_E_NOTLOCAL;
-  }
-  if (mode > LST_MODE_ADD) return LST_E_BADARG;
-  if (!rec) return k->absentReplace;
-  U8 *fresh = (U8 *)malloc(k->size), *stored = (U8 *)malloc(k->size);
-  if (!fresh || !stored) {
-    free(fresh); free(stored);
-    return logged(LST_E_NOMEM, who, "malloc");
-  }
-  memcpy(fresh, rec, k->size);
-  FillPaddingWithZero(k->code, fresh + k->idOffset);
-  U8 key[NDX_MAX_KEY];
-  memcpy(key, fresh + k->idOffset, k->idLength);
-  CellHeader ref, newRef;
-  U32 found = 0;
-  ERRCODE rc = lookup(s, k, key, &ref, &found, who);
-  if (!rc && !found) {
-    if (mode == LST_MODE_REPLACE) {
-      rc = k->absentReplace;
-    } else {
-      U8 cellKey[10];
-      LST_KeySet(cellKey, k->cellKind, 0);
-      rc = LsEleAddTo(s->lsfh, cellKey, fresh, k->size, &newRef);
-      if (rc) logged(rc, who, "LsEleAddTo");
-      else if ((rc = k->keys(s->nxfh, nullptr, nullptr, fresh, &newRef))) logged(rc, who, "keys update");
+  return ls_Call(s, [&]() -> ERRCODE {
+    const char *who = k->storeName;
+    if (!s || !s->UseLst) {
+      WriteErrLog(LST_LOG, LST_E_NOTLOCAL, who);
+      return LST_E_NOTLOCAL;
     }
-  } else if (!rc) {
-    if (mode == LST_MODE_ADD) {
-      rc = k->presentAdd;
-    } else if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, k->size, stored))) {
-      logged(rc, who, "LsEleReadByAddr");
-    } else if (k->policy == LS_POLICY_RECORD && memcmp(stored, fresh, k->size) == 0) {
-      rc = 0;
-    } else if (k->policy != LS_POLICY_SECURITY && k->idCmp &&
-               k->idCmp(stored + k->idOffset, fresh + k->idOffset, k->idLength) != 0) {
-      rc = logged(k->identity, who, "other record");
-    } else if ((rc = LsEleWriteByAddr(s->lsfh, &ref, fresh, k->size, &newRef))) {
-      logged(rc, who, "LsEleWriteByAddr");
-    } else if ((rc = k->keys(s->nxfh, stored, &ref, fresh, &newRef))) {
-      logged(rc, who, "keys update");
+    if (mode > LST_MODE_ADD) return LST_E_BADARG;
+    if (!rec) return k->absentReplace;
+    U8 *fresh = (U8 *)malloc(k->size), *stored = (U8 *)malloc(k->size);
+    if (!fresh || !stored) {
+      free(fresh); free(stored);
+      return logged(LST_E_NOMEM, who, "malloc");
     }
-  }
-  free(fresh);
-  free(stored);
-  return rc;
+    memcpy(fresh, rec, k->size);
+    FillPaddingWithZero(k->code, fresh + k->idOffset);
+    U8 key[NDX_MAX_KEY];
+    memcpy(key, fresh + k->idOffset, k->idLength);
+    CellHeader ref, newRef;
+    U32 found = 0;
+    ERRCODE rc = lookup(s, k, key, &ref, &found, who);
+    if (!rc && !found) {
+      if (mode == LST_MODE_REPLACE) {
+        rc = k->absentReplace;
+      } else {
+        U8 cellKey[10];
+        LST_KeySet(cellKey, k->cellKind, 0);
+        rc = LsEleAddTo(s->lsfh, cellKey, fresh, k->size, &newRef);
+        if (rc) logged(rc, who, "LsEleAddTo");
+        else if ((rc = k->keys(s->nxfh, nullptr, nullptr, fresh, &newRef))) logged(rc, who, "keys update");
+      }
+    } else if (!rc) {
+      if (mode == LST_MODE_ADD) {
+        rc = k->presentAdd;
+      } else if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, k->size, stored))) {
+        logged(rc, who, "LsEleReadByAddr");
+      } else if (k->policy == LS_POLICY_RECORD && memcmp(stored, fresh, k->size) == 0) {
+        rc = 0;
+      } else if (k->policy != LS_POLICY_SECURITY && k->idCmp &&
+                 k->idCmp(stored + k->idOffset, fresh + k->idOffset, k->idLength) != 0) {
+        rc = logged(k->identity, who, "other record");
+      } else if ((rc = LsEleWriteByAddr(s->lsfh, &ref, fresh, k->size, &newRef))) {
+        logged(rc, who, "LsEleWriteByAddr");
+      } else if ((rc = k->keys(s->nxfh, stored, &ref, fresh, &newRef))) {
+        logged(rc, who, "keys update");
+      }
+    }
+    free(fresh);
+    free(stored);
+    return rc;
+  });
 }
 
 static ERRCODE session_checks(BaseAccess *s, U32 reserved)
@@ -93,29 +96,31 @@ static ERRCODE session_checks(BaseAccess *s, U32 reserved)
 
 ERRCODE ls_RecRemove(BaseAccess *s, U32 reserved, const LsRecKind *k, const void *id)
 {
-  const char *who = k->removeName;
-  ERRCODE rc = session_checks(s, reserved);
-  if (rc) return rc;
-  if (!id) return k->absentRemove;
-  U8 key[NDX_MAX_KEY];
-  memcpy(key, id, k->idLength);
-  CellHeader ref;
-  U32 found = 0;
-  if ((rc = lookup(s, k, key, &ref, &found, who))) return rc;
-  if (!found) return k->absentRemove;
-  U8 *stored = (U8 *)malloc(k->size);
-  if (!stored) return logged(LST_E_NOMEM, who, "malloc");
-  if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, k->size, stored))) {
-    logged(rc, who, "LsEleReadByAddr");
-  } else if (k->policy == LS_POLICY_QUEUE && k->idCmp(stored + k->idOffset, id, k->idLength) != 0) {
-    rc = logged(LS_E_WRONGID, who, "other record");
-  } else if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) {
-    logged(rc, who, "LsEleDelete");
-  } else if ((rc = k->keys(s->nxfh, stored, &ref, nullptr, nullptr))) {
-    logged(rc, who, "keys update");
-  }
-  free(stored);
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    const char *who = k->removeName;
+    ERRCODE rc = session_checks(s, reserved);
+    if (rc) return rc;
+    if (!id) return k->absentRemove;
+    U8 key[NDX_MAX_KEY];
+    memcpy(key, id, k->idLength);
+    CellHeader ref;
+    U32 found = 0;
+    if ((rc = lookup(s, k, key, &ref, &found, who))) return rc;
+    if (!found) return k->absentRemove;
+    U8 *stored = (U8 *)malloc(k->size);
+    if (!stored) return logged(LST_E_NOMEM, who, "malloc");
+    if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, k->size, stored))) {
+      logged(rc, who, "LsEleReadByAddr");
+    } else if (k->policy == LS_POLICY_QUEUE && k->idCmp(stored + k->idOffset, id, k->idLength) != 0) {
+      rc = logged(LS_E_WRONGID, who, "other record");
+    } else if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) {
+      logged(rc, who, "LsEleDelete");
+    } else if ((rc = k->keys(s->nxfh, stored, &ref, nullptr, nullptr))) {
+      logged(rc, who, "keys update");
+    }
+    free(stored);
+    return rc;
+  });
 }
 
 ERRCODE ls_RecGet(BaseAccess *s, const LsRecKind *k, const void *id, void *out)
@@ -260,31 +265,35 @@ REMOVE(LST_QapiABEntryDel, OVIAPI_xFHId, kQEntry)
 
 ERRCODE LST_GroupDeleteById(BaseAccess *s, U32 reserved, const OVIAPI_xGroupId *id)
 {
-  ERRCODE rc = ls_RecRemove(s, reserved, &kGroup, id);
-  if (rc) return rc;
-  return MembersDeleteAll(s, id);
+  return ls_Call(s, [&]() -> ERRCODE {
+    ERRCODE rc = ls_RecRemove(s, reserved, &kGroup, id);
+    if (rc) return rc;
+    return MembersDeleteAll(s, id);
+  });
 }
 
 ERRCODE MembersDeleteAll(BaseAccess *s, const OVIAPI_xGroupId *groupId)
 {
-  if (!s || !groupId) return LST_E_GROUPABSENT;
-  U16 number = 0;
-  ERRCODE rc = IndexGet(s->nxfh, NDX_MEMBER_KEY, &number);
-  if (rc) return logged(rc, "MembersDeleteAll", "IndexGet");
-  for (;;) {
-    U8 key[LS_MEMBER_KEY_SIZE];
-    memset(key, 0, sizeof key);
-    memcpy(key, groupId, sizeof *groupId);
-    CellHeader ref;
-    U32 found = 0;
-    if ((rc = ls_KeyPositionFirst(s->nxfh, number, key, &found, &ref, NDX_MEMBER_KEY))) return rc;
-    if (!found) return 0;
-    OVIAPI_Member member;
-    if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, sizeof member, &member)))
-      return logged(rc, "MembersDeleteAll", "LsEleReadByAddr");
-    if (GroupIdxCmp(&member.xGroupId, groupId) != 0) return 0;
-    if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) return logged(rc, "MembersDeleteAll", "LsEleDelete");
-    if ((rc = GrpMemKeysUpdate(s->nxfh, &member, &ref, nullptr, nullptr)))
-      return logged(rc, "MembersDeleteAll", "GrpMemKeysUpdate");
-  }
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !groupId) return LST_E_GROUPABSENT;
+    U16 number = 0;
+    ERRCODE rc = IndexGet(s->nxfh, NDX_MEMBER_KEY, &number);
+    if (rc) return logged(rc, "MembersDeleteAll", "IndexGet");
+    for (;;) {
+      U8 key[LS_MEMBER_KEY_SIZE];
+      memset(key, 0, sizeof key);
+      memcpy(key, groupId, sizeof *groupId);
+      CellHeader ref;
+      U32 found = 0;
+      if ((rc = ls_KeyPositionFirst(s->nxfh, number, key, &found, &ref, NDX_MEMBER_KEY))) return rc;
+      if (!found) return 0;
+      OVIAPI_Member member;
+      if ((rc = LsEleReadByAddr(s->lsfh, &ref, 0, sizeof member, &member)))
+        return logged(rc, "MembersDeleteAll", "LsEleReadByAddr");
+      if (GroupIdxCmp(&member.xGroupId, groupId) != 0) return 0;
+      if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) return logged(rc, "MembersDeleteAll", "LsEleDelete");
+      if ((rc = GrpMemKeysUpdate(s->nxfh, &member, &ref, nullptr, nullptr)))
+        return logged(rc, "MembersDeleteAll", "GrpMemKeysUpdate");
+    }
+  });
 }

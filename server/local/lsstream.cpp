@@ -1,6 +1,7 @@
 /* Streams (long texts in one cell each, keyed by their stream id) and the
 ** local time stamp. */
 #include "lststore.h"
+#include "lsjournal.h"
 #include "baseaccess.h"
 
 #include <stdlib.h>
@@ -48,68 +49,74 @@ static ERRCODE stream_read(BaseAccess *s, const CellHeader *ref, char **text)
 
 ERRCODE LST_StreamAddOrUpdate(BaseAccess *s, U32 mode, const U32 *streamId, const char *text)
 {
-  if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_StreamAddOrUpdate");
-  if (mode > LST_MODE_ADD) return LST_E_BADARG;
-  if (!streamId || !text) return LST_E_BADARG;
-  size_t len = strlen(text) + 1;
-  if (len >= LST_STREAM_MAX + 1) return logged(LS_E_WRONGID, "LST_StreamAddOrUpdate: overflow");
-  CellHeader ref, newRef;
-  U32 found = 0;
-  ERRCODE rc = stream_find(s, *streamId, &ref, &found, "LST_StreamAddOrUpdate: lookup");
-  if (rc) return rc;
-  U8 cellKey[10];
-  LST_KeySet(cellKey, LSTKEY_STREAM, *streamId);
-  if (!found) {
-    if (mode == LST_MODE_REPLACE) return LST_E_ATTENDABSENT;
-    if ((rc = LsEleAddTo(s->lsfh, cellKey, (void *)text, (U32)len, &newRef)))
-      return logged(rc, "LST_StreamAddOrUpdate: LsEleAddTo");
-    return StreamKeysUpdate(s->nxfh, nullptr, nullptr, streamId, &newRef);
-  }
-  if (mode == LST_MODE_ADD) return LST_E_STREAMABSENT;
-  char *old = nullptr;
-  if ((rc = stream_read(s, &ref, &old))) return rc;
-  if (CellDataSize(&ref) != len || memcmp(old, text, len) != 0) {
-    if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) logged(rc, "LST_StreamAddOrUpdate: LsEleDelete");
-    else if ((rc = LsEleAddTo(s->lsfh, cellKey, (void *)text, (U32)len, &newRef)))
-      logged(rc, "LST_StreamAddOrUpdate: LsEleAddTo");
-    else rc = StreamKeysUpdate(s->nxfh, streamId, &ref, streamId, &newRef);
-  }
-  free(old);
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_StreamAddOrUpdate");
+    if (mode > LST_MODE_ADD) return LST_E_BADARG;
+    if (!streamId || !text) return LST_E_BADARG;
+    size_t len = strlen(text) + 1;
+    if (len >= LST_STREAM_MAX + 1) return logged(LS_E_WRONGID, "LST_StreamAddOrUpdate: overflow");
+    CellHeader ref, newRef;
+    U32 found = 0;
+    ERRCODE rc = stream_find(s, *streamId, &ref, &found, "LST_StreamAddOrUpdate: lookup");
+    if (rc) return rc;
+    U8 cellKey[10];
+    LST_KeySet(cellKey, LSTKEY_STREAM, *streamId);
+    if (!found) {
+      if (mode == LST_MODE_REPLACE) return LST_E_ATTENDABSENT;
+      if ((rc = LsEleAddTo(s->lsfh, cellKey, (void *)text, (U32)len, &newRef)))
+        return logged(rc, "LST_StreamAddOrUpdate: LsEleAddTo");
+      return StreamKeysUpdate(s->nxfh, nullptr, nullptr, streamId, &newRef);
+    }
+    if (mode == LST_MODE_ADD) return LST_E_STREAMABSENT;
+    char *old = nullptr;
+    if ((rc = stream_read(s, &ref, &old))) return rc;
+    if (CellDataSize(&ref) != len || memcmp(old, text, len) != 0) {
+      if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) logged(rc, "LST_StreamAddOrUpdate: LsEleDelete");
+      else if ((rc = LsEleAddTo(s->lsfh, cellKey, (void *)text, (U32)len, &newRef)))
+        logged(rc, "LST_StreamAddOrUpdate: LsEleAddTo");
+      else rc = StreamKeysUpdate(s->nxfh, streamId, &ref, streamId, &newRef);
+    }
+    free(old);
+    return rc;
+  });
 }
 
 ERRCODE LST_StreamCopy(BaseAccess *s, U32 reserved, const U32 *sourceId, U32 *newId)
 {
-  if (!s || !s->UseLst) return LST_E_NOTLOCAL;
-  if (reserved) return LST_E_BADARG;
-  if (!sourceId || !newId) return LST_E_STREAMABSENT;
-  CellHeader ref;
-  U32 found = 0;
-  ERRCODE rc = stream_find(s, *sourceId, &ref, &found, "LST_StreamCopy: lookup");
-  if (rc) return rc;
-  if (!found) return LST_E_STREAMABSENT;
-  char *text = nullptr;
-  if ((rc = stream_read(s, &ref, &text))) return rc;
-  if (CellDataSize(&ref) == 0 || text[CellDataSize(&ref) - 1] != 0) {
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return LST_E_NOTLOCAL;
+    if (reserved) return LST_E_BADARG;
+    if (!sourceId || !newId) return LST_E_STREAMABSENT;
+    CellHeader ref;
+    U32 found = 0;
+    ERRCODE rc = stream_find(s, *sourceId, &ref, &found, "LST_StreamCopy: lookup");
+    if (rc) return rc;
+    if (!found) return LST_E_STREAMABSENT;
+    char *text = nullptr;
+    if ((rc = stream_read(s, &ref, &text))) return rc;
+    if (CellDataSize(&ref) == 0 || text[CellDataSize(&ref) - 1] != 0) {
+      free(text);
+      return logged(LS_E_WRONGID, "LST_StreamCopy: not a text");
+    }
+    rc = LST_StreamIdFreeGet(s, newId);
+    if (!rc) rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, newId, text);
     free(text);
-    return logged(LS_E_WRONGID, "LST_StreamCopy: not a text");
-  }
-  rc = LST_StreamIdFreeGet(s, newId);
-  if (!rc) rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, newId, text);
-  free(text);
-  return rc;
+    return rc;
+  });
 }
 
 ERRCODE LST_StreamDel(BaseAccess *s, U32, U32 streamId)
 {
-  if (!s || !s->nxfh) return LST_E_NOTLOCAL;
-  CellHeader ref;
-  U32 found = 0;
-  ERRCODE rc = stream_find(s, streamId, &ref, &found, "LST_StreamDel: lookup");
-  if (rc) return rc;
-  if (!found) return LST_E_STREAMABSENT;
-  if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) return logged(rc, "LST_StreamDel: LsEleDelete");
-  return StreamKeysUpdate(s->nxfh, &streamId, &ref, nullptr, nullptr);
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->nxfh) return LST_E_NOTLOCAL;
+    CellHeader ref;
+    U32 found = 0;
+    ERRCODE rc = stream_find(s, streamId, &ref, &found, "LST_StreamDel: lookup");
+    if (rc) return rc;
+    if (!found) return LST_E_STREAMABSENT;
+    if ((rc = LsEleDelete(s->lsfh, ref.Key, &ref))) return logged(rc, "LST_StreamDel: LsEleDelete");
+    return StreamKeysUpdate(s->nxfh, &streamId, &ref, nullptr, nullptr);
+  });
 }
 
 ERRCODE LST_StreamGet(BaseAccess *s, U32 streamId, char *buffer, U32 size, U32 *length)

@@ -44,6 +44,7 @@
 #define LS_E_FREEREMOVE      0x1633Eu  /* reused free cell's entry not removed */
 #define LS_E_QABENTRYABSENT  0x1633Fu  /* queued entry change absent */
 #define LS_E_CACHE           0x16341u  /* caching requested */
+#define LS_E_JOURNAL         0x16342u  /* the rollback journal could not be written or played back */
 #define LS_E_OPEN            0x16400u  /* data file could not be opened */
 
 /* server codes answered by the store */

@@ -1,5 +1,6 @@
 /* Off-line creation of events, added instances and copies of instances. */
 #include "lstevcreate.h"
+#include "lsjournal.h"
 
 #include <stdlib.h>
 #include <stdio.h>
@@ -290,63 +291,67 @@ static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST 
 ERRCODE LST_EventCreate(BaseAccess *s, U32 mode, U16, OVIAPI_Event *event, HLIST attendees,
                         HLIST times, const char *comment, const char *, OVIAPI_xEvendId *eventId)
 {
-  if (eventId) EventIdxSetNull(eventId);
-  if (!event) return LSE_BADEVENT;
-  HLIST atts = nullptr, insts = nullptr;
-  ERRCODE rc = ls_AttendeeListCreate(&atts);
-  if (!rc)
-    rc = MV_ListCreate(&insts, sizeof(OVIAPI_EventInstance), 0, MV_LIST_PLAIN, nullptr, nullptr);
-  if (rc) {
-    if (atts) MV_ListDestroy(&atts);
-    return ls_LogStep(rc, "LST_EventCreate", "MV_ListCreate");
-  }
-  rc = event_create(s, mode, event, attendees, times, comment, eventId, atts, insts);
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&insts);
-  if (rc && eventId) EventIdxSetNull(eventId);
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (eventId) EventIdxSetNull(eventId);
+    if (!event) return LSE_BADEVENT;
+    HLIST atts = nullptr, insts = nullptr;
+    ERRCODE rc = ls_AttendeeListCreate(&atts);
+    if (!rc)
+      rc = MV_ListCreate(&insts, sizeof(OVIAPI_EventInstance), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    if (rc) {
+      if (atts) MV_ListDestroy(&atts);
+      return ls_LogStep(rc, "LST_EventCreate", "MV_ListCreate");
+    }
+    rc = event_create(s, mode, event, attendees, times, comment, eventId, atts, insts);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&insts);
+    if (rc && eventId) EventIdxSetNull(eventId);
+    return rc;
+  });
 }
 
 ERRCODE LST_EvInstAdd(BaseAccess *s, U32 mode, OVIAPI_xEvendId eventId,
                       OVIAPI_EventInstance instance, HLIST attendees,
                       OVIAPI_xInstanceId *instanceId)
 {
-  static const char who[] = "LST_EvInstAdd";
-  if (ERRCODE rc = ls_CheckLocal(s)) return ls_LogStep(rc, who, "not local");
-  OVIAPI_xItemId me;
-  ERRCODE rc = ls_CurrentItemCheck(s, &me);
-  if (rc) return ls_LogStep(rc, who, "ItemIdxGetCurrent");
-  if (mode & 0x7FFFFFFFu) return ls_LogStep(LST_E_BADARG, who, "mode");
-  OVIAPI_Item current;
-  if ((rc = LST_ItemGetById(s, &me, &current))) return ls_LogStep(rc, who, "LST_ItemGetById");
-  if (current.Type == OVIAPI_ITEMTYPE_RESOURCE) return ls_LogStep(LSE_RESOURCE, who, "resource");
-  OVIAPI_Event event;
-  if ((rc = LST_EventModifyAllowed(s, &eventId, &event)))
-    return ls_LogStep(rc, who, "LST_CanModifyEvent");
-  LST_InstanceReset(&instance, 5);
-  if (!LST_ValidInstance(&instance, &event, 1))
-    return ls_LogStep(LSE_BADINST, who, "LST_ValidInstance");
-  U16 number = 0;
-  if ((rc = NextInstanceIdGet(s, &eventId, &number)))
-    return ls_LogStep(rc, who, "NextInstanceIdGet");
-  HLIST atts = nullptr;
-  if ((rc = ls_AttendeeListCreate(&atts))) return ls_LogStep(rc, who, "MV_ListCreate");
-  U32 count = 0;
-  rc = attendees_from_ids(attendees, atts, &count);
-  if (!rc) rc = attendee_list_check(s, count, atts);
-  if (rc) {
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_EvInstAdd";
+    if (ERRCODE rc = ls_CheckLocal(s)) return ls_LogStep(rc, who, "not local");
+    OVIAPI_xItemId me;
+    ERRCODE rc = ls_CurrentItemCheck(s, &me);
+    if (rc) return ls_LogStep(rc, who, "ItemIdxGetCurrent");
+    if (mode & 0x7FFFFFFFu) return ls_LogStep(LST_E_BADARG, who, "mode");
+    OVIAPI_Item current;
+    if ((rc = LST_ItemGetById(s, &me, &current))) return ls_LogStep(rc, who, "LST_ItemGetById");
+    if (current.Type == OVIAPI_ITEMTYPE_RESOURCE) return ls_LogStep(LSE_RESOURCE, who, "resource");
+    OVIAPI_Event event;
+    if ((rc = LST_EventModifyAllowed(s, &eventId, &event)))
+      return ls_LogStep(rc, who, "LST_CanModifyEvent");
+    LST_InstanceReset(&instance, 5);
+    if (!LST_ValidInstance(&instance, &event, 1))
+      return ls_LogStep(LSE_BADINST, who, "LST_ValidInstance");
+    U16 number = 0;
+    if ((rc = NextInstanceIdGet(s, &eventId, &number)))
+      return ls_LogStep(rc, who, "NextInstanceIdGet");
+    HLIST atts = nullptr;
+    if ((rc = ls_AttendeeListCreate(&atts))) return ls_LogStep(rc, who, "MV_ListCreate");
+    U32 count = 0;
+    rc = attendees_from_ids(attendees, atts, &count);
+    if (!rc) rc = attendee_list_check(s, count, atts);
+    if (rc) {
+      MV_ListDestroy(&atts);
+      return ls_LogStep(rc, who, "AttendeeListCheck");
+    }
+    instance.xEvInstId.xEventId = eventId;
+    instance.xEvInstId.InstId = number;
+    instance.AttendeesCount = count;
+    rc = instance_add(s, &event, &instance, atts);
     MV_ListDestroy(&atts);
-    return ls_LogStep(rc, who, "AttendeeListCheck");
-  }
-  instance.xEvInstId.xEventId = eventId;
-  instance.xEvInstId.InstId = number;
-  instance.AttendeesCount = count;
-  rc = instance_add(s, &event, &instance, atts);
-  MV_ListDestroy(&atts);
-  if (rc) return ls_LogStep(rc, who, "InstanceAdd");
-  if ((rc = queue_new_instance(s, instance.xEvInstId, who))) return rc;
-  if (instanceId) *instanceId = instance.xEvInstId;
-  return 0;
+    if (rc) return ls_LogStep(rc, who, "InstanceAdd");
+    if ((rc = queue_new_instance(s, instance.xEvInstId, who))) return rc;
+    if (instanceId) *instanceId = instance.xEvInstId;
+    return 0;
+  });
 }
 
 /* ---- copies ---- */
@@ -512,36 +517,38 @@ static ERRCODE into_event_copy_instance(BaseAccess *s, OVIAPI_xInstanceId *inout
 ERRCODE LST_EvInstCreateCopy(BaseAccess *s, U32 mode, OVIAPI_xInstanceId *instanceId,
                              const OVIAPI_xInstanceId *source, U32 start)
 {
-  static const char who[] = "LST_EvInstCreateCopy";
-  if (!source) {
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_EvInstCreateCopy";
+    if (!source) {
+      if (instanceId) EvInstIdxSetNull(instanceId);
+      return LST_E_EVINSTABSENT;
+    }
+    const OVIAPI_xInstanceId src = *source;   /* the output may be the source itself */
+    source = &src;
     if (instanceId) EvInstIdxSetNull(instanceId);
-    return LST_E_EVINSTABSENT;
-  }
-  const OVIAPI_xInstanceId src = *source;   /* the output may be the source itself */
-  source = &src;
-  if (instanceId) EvInstIdxSetNull(instanceId);
-  mode &= 0x7FFFFFFFu;
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  OVIAPI_xItemId me;
-  ERRCODE rc = ls_CurrentItemCheck(s, &me);
-  if (rc) return rc;
-  if (mode > 1) return LST_E_BADARG;
-  OVIAPI_Item current;
-  if ((rc = LST_ItemGetById(s, &me, &current))) return ls_Fail(rc, who, "LST_ItemGetById");
-  if (mode == 0 && current.Type == OVIAPI_ITEMTYPE_RESOURCE) return LSE_RESOURCE;
-  OVIAPI_EventInstance inst;
-  if ((rc = LST_EventInstanceRecGetById(s, source, &inst)))
-    return ls_Fail(rc, who, "LST_EvInstGetById");
-  OVIAPI_xInstanceId id;
-  memset(&id, 0, sizeof id);
-  if (mode == 0) {
-    if ((rc = create_event_from_instance(s, &id, source, start))) return rc;
-    if ((rc = queue_new_event(s, id.xEventId, who))) return rc;
-  } else {
-    id.xEventId = source->xEventId;
-    if ((rc = into_event_copy_instance(s, &id, source, start))) return rc;
-    if ((rc = queue_new_instance(s, id, who))) return rc;
-  }
-  if (instanceId) *instanceId = id;
-  return 0;
+    mode &= 0x7FFFFFFFu;
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    OVIAPI_xItemId me;
+    ERRCODE rc = ls_CurrentItemCheck(s, &me);
+    if (rc) return rc;
+    if (mode > 1) return LST_E_BADARG;
+    OVIAPI_Item current;
+    if ((rc = LST_ItemGetById(s, &me, &current))) return ls_Fail(rc, who, "LST_ItemGetById");
+    if (mode == 0 && current.Type == OVIAPI_ITEMTYPE_RESOURCE) return LSE_RESOURCE;
+    OVIAPI_EventInstance inst;
+    if ((rc = LST_EventInstanceRecGetById(s, source, &inst)))
+      return ls_Fail(rc, who, "LST_EvInstGetById");
+    OVIAPI_xInstanceId id;
+    memset(&id, 0, sizeof id);
+    if (mode == 0) {
+      if ((rc = create_event_from_instance(s, &id, source, start))) return rc;
+      if ((rc = queue_new_event(s, id.xEventId, who))) return rc;
+    } else {
+      id.xEventId = source->xEventId;
+      if ((rc = into_event_copy_instance(s, &id, source, start))) return rc;
+      if ((rc = queue_new_instance(s, id, who))) return rc;
+    }
+    if (instanceId) *instanceId = id;
+    return 0;
+  });
 }

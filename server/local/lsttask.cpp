@@ -1,5 +1,6 @@
 /* Off-line task calls. */
 #include "lsttask.h"
+#include "lsjournal.h"
 
 #include <string.h>
 
@@ -132,115 +133,125 @@ static ERRCODE own_attendance(BaseAccess *s, const OVIAPI_xEvInstAttId &id, cons
 
 ERRCODE LST_TaskCreate(BaseAccess *s, U32 mode, OVIAPI_Task *task, OVIAPI_xTaskId *taskId)
 {
-  static const char who[] = "LST_TaskCreate";
-  if (taskId) TaskIdxSetNull(taskId);
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  if (mode) return LST_E_BADARG;
-  if (!task) return LSE_BADTASK;
-  ERRCODE rc = ls_TaskShapeCheck(task);
-  if (rc) return rc;
-  OVIAPI_xItemId me;
-  if ((rc = ls_CurrentItemCheck(s, &me))) return rc;
-  ls_db_TrBegin("TaskCreate");
-  ls_SetLock(0);
-  OVIAPI_Item current;
-  if ((rc = LST_ItemGetById(s, &me, &current))) return ls_Fail(rc, who, "LST_ItemGetById");
-  if (current.Type == OVIAPI_ITEMTYPE_RESOURCE) return LSE_RESOURCE;
-  if (!ValidTask(task, 1)) return LSE_BADTASK;
-  if (!EvInstAttIdxIsNull(&task->xEvInstAttId) &&
-      (rc = own_attendance(s, task->xEvInstAttId, me)))
-    return ls_Fail(rc, who, "LST_EvInstAttGetById");
-  if ((rc = TaskOnCreationSet(s, task))) return ls_Fail(rc, who, "TaskOnCreationSet");
-  if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_ADD, task)))
-    return ls_Fail(rc, who, "LST_TaskAddOrUpdate");
-  if ((rc = queue_task(s, task->xTaskId, LST_QOP_TASK_ADD, 0, who))) return rc;
-  if (taskId) *taskId = task->xTaskId;
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_TaskCreate";
+    if (taskId) TaskIdxSetNull(taskId);
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    if (mode) return LST_E_BADARG;
+    if (!task) return LSE_BADTASK;
+    ERRCODE rc = ls_TaskShapeCheck(task);
+    if (rc) return rc;
+    OVIAPI_xItemId me;
+    if ((rc = ls_CurrentItemCheck(s, &me))) return rc;
+    ls_db_TrBegin("TaskCreate");
+    ls_SetLock(0);
+    OVIAPI_Item current;
+    if ((rc = LST_ItemGetById(s, &me, &current))) return ls_Fail(rc, who, "LST_ItemGetById");
+    if (current.Type == OVIAPI_ITEMTYPE_RESOURCE) return LSE_RESOURCE;
+    if (!ValidTask(task, 1)) return LSE_BADTASK;
+    if (!EvInstAttIdxIsNull(&task->xEvInstAttId) &&
+        (rc = own_attendance(s, task->xEvInstAttId, me)))
+      return ls_Fail(rc, who, "LST_EvInstAttGetById");
+    if ((rc = TaskOnCreationSet(s, task))) return ls_Fail(rc, who, "TaskOnCreationSet");
+    if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_ADD, task)))
+      return ls_Fail(rc, who, "LST_TaskAddOrUpdate");
+    if ((rc = queue_task(s, task->xTaskId, LST_QOP_TASK_ADD, 0, who))) return rc;
+    if (taskId) *taskId = task->xTaskId;
+    return 0;
+  });
 }
 
 ERRCODE LST_TaskUpdate(BaseAccess *s, U32 mode, const OVIAPI_Task *task)
 {
-  static const char who[] = "LST_TaskUpdate";
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  if (mode) return LST_E_BADARG;
-  if (!task) return LST_E_TASKABSENT;
-  ERRCODE rc = ls_TaskShapeCheck(task);
-  if (rc) return rc;
-  OVIAPI_xItemId me;
-  if ((rc = ls_CurrentItemCheck(s, &me))) return rc;
-  U32 sum = 0;
-  if ((rc = LST_QAPI_TaskCheckSumGet(s, 0, &task->xTaskId, &sum)))
-    return ls_Fail(rc, who, "LST_QAPI_TaskCheckSumGet");
-  ls_SetLock(0);
-  OVIAPI_Task stored;
-  if ((rc = LST_TaskGetById(s, 0, &task->xTaskId, &stored)))
-    return ls_Fail(rc, who, "LST_TaskGetById");
-  if (!ValidTask(task, 2)) return LSE_BADTASK;
-  if (!EvInstAttIdxIsNull(&task->xEvInstAttId) &&
-      !EvInstAttIdxEqual(&task->xEvInstAttId, &stored.xEvInstAttId) &&
-      (rc = own_attendance(s, task->xEvInstAttId, me)))
-    return ls_Fail(rc, who, "LST_EvInstAttGetById");
-  const OVIAPI_Task before = stored;
-  TaskOnModificationSet(s, &stored, task);
-  if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &stored)))
-    return ls_Fail(rc, who, "LST_TaskAddOrUpdate");
-  if ((rc = queue_task(s, stored.xTaskId, LST_QOP_TASK_WRITE, sum, who))) {
-    /* the change could not be queued: keep the store as it was */
-    LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &before);
-    return rc;
-  }
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_TaskUpdate";
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    if (mode) return LST_E_BADARG;
+    if (!task) return LST_E_TASKABSENT;
+    ERRCODE rc = ls_TaskShapeCheck(task);
+    if (rc) return rc;
+    OVIAPI_xItemId me;
+    if ((rc = ls_CurrentItemCheck(s, &me))) return rc;
+    U32 sum = 0;
+    if ((rc = LST_QAPI_TaskCheckSumGet(s, 0, &task->xTaskId, &sum)))
+      return ls_Fail(rc, who, "LST_QAPI_TaskCheckSumGet");
+    ls_SetLock(0);
+    OVIAPI_Task stored;
+    if ((rc = LST_TaskGetById(s, 0, &task->xTaskId, &stored)))
+      return ls_Fail(rc, who, "LST_TaskGetById");
+    if (!ValidTask(task, 2)) return LSE_BADTASK;
+    if (!EvInstAttIdxIsNull(&task->xEvInstAttId) &&
+        !EvInstAttIdxEqual(&task->xEvInstAttId, &stored.xEvInstAttId) &&
+        (rc = own_attendance(s, task->xEvInstAttId, me)))
+      return ls_Fail(rc, who, "LST_EvInstAttGetById");
+    const OVIAPI_Task before = stored;
+    TaskOnModificationSet(s, &stored, task);
+    if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &stored)))
+      return ls_Fail(rc, who, "LST_TaskAddOrUpdate");
+    if ((rc = queue_task(s, stored.xTaskId, LST_QOP_TASK_WRITE, sum, who))) {
+      /* the change could not be queued: keep the store as it was */
+      LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &before);
+      return rc;
+    }
+    return 0;
+  });
 }
 
 ERRCODE LST_TaskUpdateChecked(BaseAccess *s, U32 mode, const OVIAPI_Task *task)
 {
-  return LST_TaskUpdate(s, mode, task);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return LST_TaskUpdate(s, mode, task);
+  });
 }
 
 ERRCODE LST_TaskDeleteById(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id)
 {
-  static const char who[] = "LST_TaskDeleteById";
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  if (mode != 0 && mode != 3) return LST_E_BADARG;
-  if (!id) return LST_E_TASKABSENT;
-  U32 sum = 0;
-  ERRCODE rc = LST_QAPI_TaskCheckSumGet(s, 0, id, &sum);
-  if (rc) return ls_Fail(rc, who, "LST_QAPI_TaskCheckSumGet");
-  OVIAPI_Task stored;
-  if ((rc = LST_TaskGetById(s, 0, id, &stored))) return ls_Fail(rc, who, "TaskGetById");
-  if ((rc = ls_TaskShapeCheck(&stored))) return rc;
-  OVIAPI_xItemId me = ls_CurrentItem(s);
-  if (mode == 0 && !same_item(me, stored.xOwnerId) && me.ItemId != 1 && me.ItemId != 2)
-    return LST_E_READONLY;
-  if (stored.Comment && (rc = LST_StreamDel(s, 0, stored.Comment)) && rc != LST_E_STREAMABSENT)
-    return ls_LogStep(rc, who, "LST_StreamDel");
-  if ((rc = LST_TaskRecDel(s, 0, id))) return ls_Fail(rc, who, "LST_TaskRecDel");
-  return queue_task(s, *id, LST_QOP_TASK_DEL, sum, who);
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_TaskDeleteById";
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    if (mode != 0 && mode != 3) return LST_E_BADARG;
+    if (!id) return LST_E_TASKABSENT;
+    U32 sum = 0;
+    ERRCODE rc = LST_QAPI_TaskCheckSumGet(s, 0, id, &sum);
+    if (rc) return ls_Fail(rc, who, "LST_QAPI_TaskCheckSumGet");
+    OVIAPI_Task stored;
+    if ((rc = LST_TaskGetById(s, 0, id, &stored))) return ls_Fail(rc, who, "TaskGetById");
+    if ((rc = ls_TaskShapeCheck(&stored))) return rc;
+    OVIAPI_xItemId me = ls_CurrentItem(s);
+    if (mode == 0 && !same_item(me, stored.xOwnerId) && me.ItemId != 1 && me.ItemId != 2)
+      return LST_E_READONLY;
+    if (stored.Comment && (rc = LST_StreamDel(s, 0, stored.Comment)) && rc != LST_E_STREAMABSENT)
+      return ls_LogStep(rc, who, "LST_StreamDel");
+    if ((rc = LST_TaskRecDel(s, 0, id))) return ls_Fail(rc, who, "LST_TaskRecDel");
+    return queue_task(s, *id, LST_QOP_TASK_DEL, sum, who);
+  });
 }
 
 ERRCODE LST_TaskLinkToEvent(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id,
                             const OVIAPI_xEvInstAttId *attendance)
 {
-  static const char who[] = "LST_TaskLinkToEvent";
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  if (mode) return LST_E_BADARG;
-  if (!id) return LST_E_TASKABSENT;
-  OVIAPI_xItemId me;
-  ERRCODE rc = ls_CurrentItemCheck(s, &me);
-  if (rc) return rc;
-  OVIAPI_xEvInstAttId link;
-  if (attendance) link = *attendance;
-  else EvInstAttIdxSetNull(&link);
-  bool linking = !EvInstAttIdxIsNull(&link);
-  OVIAPI_EventAttendance att;
-  if (linking && (rc = LST_EvInstAttGetById(s, &link, nullptr, nullptr, &att)))
-    return ls_Fail(rc, who, "LST_EvInstAttGetById");
-  OVIAPI_Task task;
-  if ((rc = LST_TaskGetById(s, 0, id, &task))) return ls_Fail(rc, who, "LST_TaskGetById");
-  if (!same_item(task.xOwnerId, me) || (linking && !same_item(att.xEvInstAttId.xItemId, me)))
-    return LST_E_READONLY;
-  task.xEvInstAttId = link;
-  return LST_TaskUpdate(s, 0, &task);
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_TaskLinkToEvent";
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    if (mode) return LST_E_BADARG;
+    if (!id) return LST_E_TASKABSENT;
+    OVIAPI_xItemId me;
+    ERRCODE rc = ls_CurrentItemCheck(s, &me);
+    if (rc) return rc;
+    OVIAPI_xEvInstAttId link;
+    if (attendance) link = *attendance;
+    else EvInstAttIdxSetNull(&link);
+    bool linking = !EvInstAttIdxIsNull(&link);
+    OVIAPI_EventAttendance att;
+    if (linking && (rc = LST_EvInstAttGetById(s, &link, nullptr, nullptr, &att)))
+      return ls_Fail(rc, who, "LST_EvInstAttGetById");
+    OVIAPI_Task task;
+    if ((rc = LST_TaskGetById(s, 0, id, &task))) return ls_Fail(rc, who, "LST_TaskGetById");
+    if (!same_item(task.xOwnerId, me) || (linking && !same_item(att.xEvInstAttId.xItemId, me)))
+      return LST_E_READONLY;
+    task.xEvInstAttId = link;
+    return LST_TaskUpdate(s, 0, &task);
+  });
 }
 
 /* ---- comments ---- */
@@ -272,45 +283,49 @@ ERRCODE LST_TaskCommentGet(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id, ch
 
 ERRCODE LST_TaskCommentRemove(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id)
 {
-  static const char who[] = "LST_TaskCommentRemove";
-  OVIAPI_Task t;
-  ERRCODE rc = comment_task(s, mode, id, &t);
-  if (rc) return rc;
-  U32 sum = 0;
-  if ((rc = LST_QAPI_TaskCheckSumGet(s, 0, id, &sum)))
-    return ls_LogStep(rc, who, "LST_QAPI_TaskCheckSumGet");
-  if (t.Comment) {
-    if ((rc = LST_StreamDel(s, 0, t.Comment))) return ls_LogStep(rc, who, "LST_StreamDel");
-    t.Comment = 0;
-    if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &t)))
-      return ls_LogStep(rc, who, "LST_TaskAddOrUpdate");
-  }
-  return queue_task(s, t.xTaskId, LST_QOP_TASK_COMMENT, sum, who);
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_TaskCommentRemove";
+    OVIAPI_Task t;
+    ERRCODE rc = comment_task(s, mode, id, &t);
+    if (rc) return rc;
+    U32 sum = 0;
+    if ((rc = LST_QAPI_TaskCheckSumGet(s, 0, id, &sum)))
+      return ls_LogStep(rc, who, "LST_QAPI_TaskCheckSumGet");
+    if (t.Comment) {
+      if ((rc = LST_StreamDel(s, 0, t.Comment))) return ls_LogStep(rc, who, "LST_StreamDel");
+      t.Comment = 0;
+      if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &t)))
+        return ls_LogStep(rc, who, "LST_TaskAddOrUpdate");
+    }
+    return queue_task(s, t.xTaskId, LST_QOP_TASK_COMMENT, sum, who);
+  });
 }
 
 ERRCODE LST_TaskCommentReplace(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id,
                                const char *text, U32 *streamId)
 {
-  static const char who[] = "LST_TaskCommentReplace";
-  OVIAPI_Task t;
-  ERRCODE rc = comment_task(s, mode, id, &t);
-  if (rc) return rc;
-  if (!text) return LST_E_BADARG;
-  U32 sum = 0;
-  if ((rc = LST_QAPI_TaskCheckSumGet(s, 0, id, &sum)))
-    return ls_LogStep(rc, who, "LST_QAPI_TaskCheckSumGet");
-  U32 sid = t.Comment;
-  if (sid) {
-    if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, &sid, text)))
-      return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
-  } else {
-    if ((rc = LST_StreamIdFreeGet(s, &sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
-    if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, &sid, text)))
-      return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
-    t.Comment = sid;
-    if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &t)))
-      return ls_LogStep(rc, who, "LST_TaskAddOrUpdate");
-  }
-  if (streamId) *streamId = sid;
-  return queue_task(s, t.xTaskId, LST_QOP_TASK_COMMENT, sum, who);
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_TaskCommentReplace";
+    OVIAPI_Task t;
+    ERRCODE rc = comment_task(s, mode, id, &t);
+    if (rc) return rc;
+    if (!text) return LST_E_BADARG;
+    U32 sum = 0;
+    if ((rc = LST_QAPI_TaskCheckSumGet(s, 0, id, &sum)))
+      return ls_LogStep(rc, who, "LST_QAPI_TaskCheckSumGet");
+    U32 sid = t.Comment;
+    if (sid) {
+      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, &sid, text)))
+        return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
+    } else {
+      if ((rc = LST_StreamIdFreeGet(s, &sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
+      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, &sid, text)))
+        return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
+      t.Comment = sid;
+      if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &t)))
+        return ls_LogStep(rc, who, "LST_TaskAddOrUpdate");
+    }
+    if (streamId) *streamId = sid;
+    return queue_task(s, t.xTaskId, LST_QOP_TASK_COMMENT, sum, who);
+  });
 }

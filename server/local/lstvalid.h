@@ -31,7 +31,20 @@ ERRCODE ls_WalkCells(LsFileHandle *h, U32 headerSize, LSCELLVISITFCT visit, void
 
 ERRCODE LST_FileVersionGet(const char *dataPath, U32 ignored, char *buffer, U32 size);
 ERRCODE ScanAndLoadElements(LsFileHandle *h);
+/* Checks the data file (its header and the chain of cells) and the index
+** file (every index tree and every reference in it), repairing what can be
+** repaired: a last cell that never reached the file whole is cut off (it
+** belongs to a call that never returned), and a damaged index file is built
+** again from the data file. 0 for a sound or repaired store. A journal
+** left by a crash is played back first (opening the data file). */
 ERRCODE LST_Validate(const char *dataPath, const char *indexPath, U32 flags);
+
+/* Repairs made by LST_Validate in this process. */
+typedef struct LsRepairStats {
+  U32 tailsCut;        /* torn last cells cut off */
+  U32 indexRebuilds;   /* damaged index files built again */
+} LsRepairStats;
+void LsRepairStatsGet(LsRepairStats *out);
 ERRCODE LST_FileStampValid(struct BaseAccess *s);
 ERRCODE LsVersionEqual(const char *version, MVBOOL *equal);
 ERRCODE LsVersionAtleastCurrent(const char *version);

@@ -3,6 +3,7 @@
 #include "lstvalid.h"
 #include "baseaccess.h"
 #include "lspage.h"
+#include "lstkeys.h"
 
 #include <fcntl.h>
 #include <string.h>
@@ -124,24 +125,135 @@ ERRCODE ScanAndLoadElements(LsFileHandle *h)
   return ls_WalkCells(h, LsGet32(h->Header.HeaderSize), nullptr, nullptr, "ScanAndLoadElements");
 }
 
+/* ---- repair ---- */
+
+namespace {
+LsRepairStats gRepairs = {0, 0};
+
+ERRCODE visit_end(LsFileHandle *, const CellHeader *cell, U32 offset, void *ctx, int *)
+{
+  *(U32 *)ctx = offset + CellCapacity(cell);
+  return 0;
+}
+
+/* After a walk of the cells failed: 1 with *at when the failure is a last
+** cell that never reached the file whole (a header cut short, a cell
+** reaching past the end, or nothing but zeros to the end), which is cut
+** off at *at; 0 for damage that cutting would not mend. */
+int torn_tail(LsFileHandle *h, U32 *at)
+{
+  U32 end = LsGet32(h->Header.HeaderSize);
+  ls_WalkCells(h, end, visit_end, &end, "LST_Validate");
+  struct stat st;
+  if (fstat(h->fd, &st) != 0 || (unsigned long long)st.st_size <= end) return 0;
+  U32 size = (U32)st.st_size;
+  CellHeader cell;
+  ssize_t n = LsFileRead(h, &cell, sizeof cell, end);
+  if (n < 0) return 0;
+  int torn = n < (ssize_t)sizeof cell ||
+             (CellMagic(&cell) == LS_CELL_MAGIC && CellDiskAdd(&cell) == end && CellCapacity(&cell) >= LS_CELL_SIZE &&
+              (unsigned long long)end + CellCapacity(&cell) > size);
+  if (!torn) {
+    torn = 1;
+    U8 block[4096];
+    for (U32 off = end; torn && off < size;) {
+      U32 want = size - off < sizeof block ? size - off : (U32)sizeof block;
+      ssize_t got = LsFileRead(h, block, want, off);
+      if (got <= 0) return 0;
+      for (ssize_t i = 0; i < got && torn; i++) torn = block[i] == 0;
+      off += (U32)got;
+    }
+  }
+  *at = end;
+  return torn;
+}
+
+/* Every reference of an index names a cell whose header on disk is the
+** reference itself; the free-cell index keeps the header the cell had in
+** use, so there the cell on disk must be free, of the same place and size. */
+struct RefCheck {
+  LsFileHandle *h;
+  int freeCells;
+};
+
+ERRCODE visit_reference(const U8 *, U32, const U8 *data, U32 dataSize, void *ctx)
+{
+  if (dataSize != LS_REF_SIZE) return 0;
+  const RefCheck *c = (const RefCheck *)ctx;
+  CellHeader disk;
+  const CellHeader *ref = (const CellHeader *)data;
+  if (LsFileRead(c->h, &disk, sizeof disk, CellDiskAdd(ref)) != (ssize_t)sizeof disk) return LS_E_STALE;
+  if (!c->freeCells) return memcmp(&disk, ref, sizeof disk) == 0 ? 0 : LS_E_STALE;
+  int same = CellMagic(&disk) == LS_CELL_MAGIC && disk.Free == 1 && CellDiskAdd(&disk) == CellDiskAdd(ref) &&
+             CellCapacity(&disk) == CellCapacity(ref);
+  return same ? 0 : LS_E_STALE;
+}
+
+/* 0 when the reserved, master and named indexes pass their check and
+** every reference in them holds; NDX_E_DAMAGED or LS_E_STALE else. */
+ERRCODE indexes_check(HNDXFILE nx, LsFileHandle *h)
+{
+  ERRCODE rc = VRX_NdxCheck(nx, NDX_RESERVED, nullptr, nullptr, nullptr);
+  if (!rc) rc = VRX_NdxCheck(nx, LS_MASTER_INDEX, nullptr, nullptr, nullptr);
+  for (U32 i = 0; !rc && i < LS_NAMED_INDEXES; i++) {
+    U16 number = 0;
+    rc = IndexGet(nx, LsIndexTable[i].code, &number);
+    if (rc == LS_E_NOINDEX) rc = NDX_E_DAMAGED;
+    RefCheck c = {h, LsIndexTable[i].code == LSFREECELL};
+    if (!rc) rc = VRX_NdxCheck(nx, number, h ? visit_reference : nullptr, &c, nullptr);
+  }
+  if (rc == NDX_E_READ || rc == NDX_E_HDRNOTFOUND || rc == NDX_E_NOINDEX) rc = NDX_E_DAMAGED;
+  return rc;
+}
+}  // namespace
+
+void LsRepairStatsGet(LsRepairStats *out)
+{
+  if (out) *out = gRepairs;
+}
+
 ERRCODE LST_Validate(const char *dataPath, const char *indexPath, U32 flags)
 {
   if (flags & LST_FLAGS_CACHE) return logged(LS_E_CACHE, "LST_Validate: Cache can't be on");
   ERRCODE rc = 0;
+  LsFileHandle *h = nullptr;
   if (dataPath) {
-    LsFileHandle *h = nullptr;
     rc = LsFileOpen(dataPath, &h, KeyCmpProc);
     if (!rc) rc = ScanAndLoadElements(h);
-    ERRCODE cr = h ? LsFileClose(&h) : 0;
-    if (!rc) rc = cr;
+    U32 at = 0;
+    if ((rc == LS_E_WALKREAD || rc == LS_E_CELLMAGIC) && torn_tail(h, &at)) {
+      /* the torn cell belongs to a call that never returned */
+      if (ftruncate(h->fd, (off_t)at) != 0) return logged(LS_E_WALKREAD, "LST_Validate: cut");
+      LsPageCacheFileWritten(h->fd, 0, 0xFFFFFFFFu);
+      gRepairs.tailsCut++;
+      logged(rc, "LST_Validate: a torn last cell was cut off");
+      rc = ScanAndLoadElements(h);
+    }
   }
-  if (rc) return rc;
-  if (!indexPath) return LS_E_WRONGID;
+  if (!rc && !indexPath) rc = LS_E_WRONGID;
   U32 size = 0;
-  if (ls_FileSizeGet(indexPath, &size)) return LST_E_FILE;
+  if (!rc && ls_FileSizeGet(indexPath, &size)) rc = LST_E_FILE;
   HNDXFILE nx = nullptr;
-  if ((rc = VRX_NdxFileOpen(&nx, flags, indexPath, 5, 15))) return logged(rc, "LST_Validate: VRX_NdxFileOpen");
-  return VRX_NdxFileClose(&nx, (flags >> 24) & 0x7F);
+  if (!rc && (rc = VRX_NdxFileOpen(&nx, flags, indexPath, 5, 15))) logged(rc, "LST_Validate: VRX_NdxFileOpen");
+  ERRCODE damage = 0;
+  if (!rc) {
+    damage = indexes_check(nx, h);
+    if (damage != NDX_E_DAMAGED && damage != LS_E_STALE) rc = damage, damage = 0;
+    ERRCODE cr = VRX_NdxFileClose(&nx, (flags >> 24) & 0x7F);
+    if (!rc && !damage) rc = cr;
+  }
+  ERRCODE hr = h ? LsFileClose(&h) : 0;
+  if (!rc) rc = hr;
+  if (!rc && damage && dataPath) {
+    /* a damaged index is built again from the data file */
+    logged(damage, "LST_Validate: the index file is damaged and is rebuilt");
+    gRepairs.indexRebuilds++;
+    rc = IndexFileRebuild(dataPath, indexPath, flags, nullptr);
+    if (rc == LS_E_CHECKSUM || rc == LS_E_SHORTREAD || rc == LS_E_STALE) rc = 0;
+  } else if (!rc && damage) {
+    rc = damage;
+  }
+  return rc;
 }
 
 ERRCODE LST_FileStampValid(BaseAccess *s)

@@ -1,6 +1,7 @@
 /* Index engine: caches, node and header traffic, the file, index creation,
 ** opening and destruction. Entry operations live in ndxkey.cpp. */
 #include "ndxint.h"
+#include "lsjournal.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -117,9 +118,20 @@ static NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
   return nullptr;
 }
 
+/* Every write of the file comes here first: the old node goes into the
+** store's journal. */
+static ERRCODE journal_before(NdxFile *h, U32 off)
+{
+  return h->journal && LsJournalBefore(h->journal, LS_JFILE_INDEX, off, NDX_NODE_SIZE) ? NDX_E_PUTREL_PUT : 0;
+}
+
 static ERRCODE node_write(NdxFile *h, U32 off, const U8 *buf)
 {
-  if (pwrite(h->fd, buf, NDX_NODE_SIZE, (off_t)off) != (ssize_t)NDX_NODE_SIZE) return NDX_E_PUTREL_PUT;
+  if (journal_before(h, off)) return NDX_E_PUTREL_PUT;
+  if (pwrite(h->fd, buf, NDX_NODE_SIZE, (off_t)off) != (ssize_t)NDX_NODE_SIZE) {
+    LsJournalWriteFailed(h->journal);
+    return NDX_E_PUTREL_PUT;
+  }
   return 0;
 }
 
@@ -267,6 +279,29 @@ static ERRCODE flush_nodes(NdxFile *h)
   return first;
 }
 
+ERRCODE ndx_flush(NdxFile *h) { return flush_nodes(h); }
+
+static void cache_clear(NdxCache *c)
+{
+  if (!c) return;
+  for (U32 i = 0; i < c->n; i++)
+    if (c->ents[i].inUse) cache_forget(c, &c->ents[i]);
+}
+
+void ndx_reload(NdxFile *h)
+{
+  cache_clear(h->nc);
+  cache_clear(h->hc);
+  U8 book[BK_SIZE];
+  if (pread(h->fd, book, BK_SIZE, 0) == (ssize_t)BK_SIZE) memcpy(h->book, book, BK_SIZE);
+  struct stat st;
+  if (fstat(h->fd, &st) == 0) h->nodes = (U32)(st.st_size / NDX_NODE_SIZE);
+  /* every cursor, count and remembered index number is stale */
+  for (U32 i = 0; i < 8191; i++) h->writes[i]++;
+  memset(h->counted, 0, sizeof h->counted);
+  h->cur = 0;
+}
+
 void initnode(U8 *buf, const U8 *hdr, U8 level)
 {
   U32 e = nd_g16(hdr + HD_E);
@@ -297,8 +332,12 @@ ERRCODE ndxb_get_free(NdxFile *h, U32 *off)
   }
   off_t end = lseek(h->fd, 0, SEEK_END);
   if (end < 0) return NDX_E_NEWEOF;
+  if (journal_before(h, (U32)end)) return NDX_E_NEWWRITE;
   static const U8 zeros[NDX_NODE_SIZE] = {0};
-  if (write(h->fd, zeros, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) return NDX_E_NEWWRITE;
+  if (write(h->fd, zeros, NDX_NODE_SIZE) != (ssize_t)NDX_NODE_SIZE) {
+    LsJournalWriteFailed(h->journal);
+    return NDX_E_NEWWRITE;
+  }
   *off = (U32)end;
   h->nodes = (U32)(end / NDX_NODE_SIZE) + 1;
   return 0;
@@ -454,6 +493,8 @@ static void handle_free(NdxFile **h)
   cache_remove(&(*h)->hc);
   cache_remove(&(*h)->nc);
   for (U32 i = 0; i < 8191; i++) free((*h)->skey[i]);
+  LsJournalDetachIndex(*h);
+  free((*h)->path);
   free(*h);
   *h = nullptr;
 }
@@ -551,6 +592,7 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
       rc = NDX_E_BOOKREAD;
   }
   if (!rc) h->nodes = (U32)(st.st_size / NDX_NODE_SIZE);
+  if (!rc) h->path = realpath(path, nullptr);
   if (rc) {
     close(h->fd);
     handle_free(&h);

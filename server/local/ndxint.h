@@ -54,6 +54,8 @@ struct NdxFile {
   ** since knownWrites was taken */
   U8 known[8191];
   U32 knownWrites;
+  char *path;                   /* the file's absolute path, or null */
+  struct LsJournal *journal;    /* rollback journal of the store, or null */
 };
 
 /* Big-endian fields */
@@ -117,6 +119,11 @@ ERRCODE ndxb_add_to_list(NdxFile *h, U8 *hdr, U32 off);
 ERRCODE ndxb_unlink(NdxFile *h, U8 *hdr, U32 off, U8 *buf);
 ERRCODE ndxb_putinfreelist(NdxFile *h, U8 *buf, U32 off);
 ERRCODE ndx_book_write(NdxFile *h);
+/* Writes the dirty nodes of the cache (delayed writing). */
+ERRCODE ndx_flush(NdxFile *h);
+/* Forgets every cached node and header and reads the bookkeeping again,
+** after the file was changed under the handle (a rollback). */
+void    ndx_reload(NdxFile *h);
 void    initnode(U8 *buf, const U8 *hdr, U8 level);
 ERRCODE ndxh_get(NdxFile *h, U8 **hdr);
 ERRCODE ndxh_put(NdxFile *h, U8 *hdr);

@@ -4,6 +4,9 @@
 
 #include <ctype.h>
 #include <string.h>
+#include <unistd.h>
+
+#include <vector>
 
 /* ---- order ---- */
 
@@ -766,4 +769,109 @@ ERRCODE VRX_NdxGetNumKeys(HNDXFILE h, U32 *count)
     h->counted[h->cur] = 1;
   }
   return 0;
+}
+
+/* ---- check ---- */
+
+namespace {
+struct Check {
+  NdxFile *h;
+  U8 *hdr;
+  NDXCHECKVISIT visit;
+  void *ctx;
+  std::vector<U8> seen;      /* one byte per node of the file */
+  std::vector<U8> last;      /* the last leaf entry met, in order */
+  U32 prevLeaf = 0;          /* the leaf met before, 0 none */
+  int leafDepth = -1;
+  U32 entries = 0;
+  U32 nodes = 0;
+};
+
+ERRCODE check_node(Check *c, U32 off, U32 depth)
+{
+  NdxFile *h = c->h;
+  if (depth > NDX_MAX_DEPTH || off == 0 || off % NDX_NODE_SIZE || off / NDX_NODE_SIZE >= h->nodes) return NDX_E_DAMAGED;
+  if (c->seen[off / NDX_NODE_SIZE]++) return NDX_E_DAMAGED;   /* a node reached twice: a cycle or a shared child */
+  c->nodes++;
+  U8 *node = nullptr;
+  ERRCODE rc = get_node(h, c->hdr, off, &node);
+  if (rc) return rc == NDX_E_READ ? NDX_E_DAMAGED : rc;
+  const U32 n = n_of(node), e = esize(c->hdr);
+  for (U32 i = 1; i < n && !rc; i++)
+    if (ndx_cmp(c->hdr, ent_at(node, i - 1), ent_at(node, i)) > 0) rc = NDX_E_DAMAGED;
+  if (rc) {
+    ndxb_rel(h, &node);
+    return rc;
+  }
+  if (!node[ND_LEVEL]) {
+    if (c->leafDepth < 0) c->leafDepth = (int)depth;
+    /* leaves: one depth, chained left to right in the order of the tree */
+    if ((int)depth != c->leafDepth || nd_g32(node + ND_LEFT) != c->prevLeaf) rc = NDX_E_DAMAGED;
+    for (U32 i = 0; i < n && !rc; i++) {
+      U8 *ent = ent_at(node, i);
+      if (!c->last.empty() && ndx_cmp(c->hdr, c->last.data(), ent) > 0) rc = NDX_E_DAMAGED;
+      c->last.assign(ent, ent + e);
+      if (rc || ent[0] != 1) continue;
+      c->entries++;
+      if (c->visit) {
+        U32 k = nd_g16(c->hdr + HD_K);
+        rc = c->visit(ent + 1, k, ent + 1 + k, nd_g16(c->hdr + HD_D), c->ctx);
+      }
+    }
+    c->prevLeaf = off;
+    ndxb_rel(h, &node);
+    return rc;
+  }
+  std::vector<U32> kids(n + 1);
+  for (U32 i = 0; i <= n; i++) kids[i] = child_at(c->hdr, node, i);
+  ndxb_rel(h, &node);
+  for (U32 i = 0; i <= n && !rc; i++) rc = check_node(c, kids[i], depth + 1);
+  return rc;
+}
+}  // namespace
+
+ERRCODE VRX_NdxCheck(HNDXFILE h, U16 number, NDXCHECKVISIT visit, void *context, U32 *entries)
+{
+  if (entries) *entries = 0;
+  if (!h) return NDX_E_HANDLE;
+  ERRCODE rc = number == NDX_RESERVED ? (h->cur = NDX_RESERVED, 0) : VRX_NdxOpen(h, number);
+  if (rc) return rc;
+  U8 *hdr = nullptr;
+  if ((rc = ndxh_get(h, &hdr))) return rc == NDX_E_HDRNOTFOUND ? NDX_E_DAMAGED : rc;
+  Check c;
+  c.h = h;
+  c.hdr = hdr;
+  c.visit = visit;
+  c.ctx = context;
+  c.seen.assign(h->nodes, 0);
+  rc = check_node(&c, nd_g32(hdr + HD_ROOT), 0);
+  if (!rc) {
+    /* the last leaf ends the chain, and the list of the index's nodes ends
+    ** at its last node within the file's nodes */
+    U8 *node = nullptr;
+    if ((rc = get_node(h, hdr, c.prevLeaf, &node)) == 0) {
+      if (nd_g32(node + ND_RIGHT) != 0) rc = NDX_E_DAMAGED;
+      ndxb_rel(h, &node);
+    } else if (rc == NDX_E_READ) {
+      rc = NDX_E_DAMAGED;
+    }
+  }
+  U32 off = nd_g32(hdr + HD_FIRST), prev = 0;
+  for (U32 steps = 0; !rc && off; steps++) {
+    if (steps >= h->nodes || off % NDX_NODE_SIZE || off / NDX_NODE_SIZE >= h->nodes) {
+      rc = NDX_E_DAMAGED;
+      break;
+    }
+    U8 node[ND_DIR];
+    if (pread(h->fd, node, sizeof node, (off_t)off) != (ssize_t)sizeof node) {
+      rc = NDX_E_DAMAGED;
+      break;
+    }
+    prev = off;
+    off = nd_g32(node + ND_NEXT);
+  }
+  if (!rc && prev != nd_g32(hdr + HD_LAST)) rc = NDX_E_DAMAGED;
+  ndxh_rel(h, &hdr);
+  if (entries) *entries = c.entries;
+  return rc;
 }

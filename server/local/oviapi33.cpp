@@ -2,6 +2,7 @@
 ** object, cascading removals, and the walk, read, count and removal that
 ** the upload uses. */
 #include "oviapi33.h"
+#include "lsjournal.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -363,23 +364,33 @@ ERRCODE LST_QAPI_ABEntryOpCodeCompute(BaseAccess *s, const LST_QAPI_ABENTRY *r, 
 
 ERRCODE LST_QAPI_EventModified(BaseAccess *s, U32 reserved, LST_QAPI_EVENT *rec)
 {
-  return q_modified(s, kEvent, reserved, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_modified(s, kEvent, reserved, rec);
+  });
 }
 ERRCODE LST_QAPI_EvInstModified(BaseAccess *s, U32 reserved, LST_QAPI_EVINST *rec)
 {
-  return q_modified(s, kInst, reserved, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_modified(s, kInst, reserved, rec);
+  });
 }
 ERRCODE LST_QAPI_EvInstAttModified(BaseAccess *s, U32 reserved, LST_QAPI_EVINSTATT *rec)
 {
-  return q_modified(s, kAtt, reserved, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_modified(s, kAtt, reserved, rec);
+  });
 }
 ERRCODE LST_QAPI_TaskModified(BaseAccess *s, U32 reserved, LST_QAPI_TASK *rec)
 {
-  return q_modified(s, kTask, reserved, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_modified(s, kTask, reserved, rec);
+  });
 }
 ERRCODE LST_QAPI_ABEntryModified(BaseAccess *s, U32 reserved, LST_QAPI_ABENTRY *rec)
 {
-  return q_modified(s, kEntry, reserved, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_modified(s, kEntry, reserved, rec);
+  });
 }
 
 /* ---- reads ---- */
@@ -489,19 +500,27 @@ ERRCODE LST_QAPI_ABEntryEnum(BaseAccess *s, U32 reserved, U32 mode, LST_QAPI_ABE
 
 ERRCODE LST_QAPI_EventDeleteFrom(BaseAccess *s, U32 r, const LST_QAPI_EVENT *rec)
 {
-  return q_delete_from(s, kEvent, r, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_delete_from(s, kEvent, r, rec);
+  });
 }
 ERRCODE LST_QAPI_EvInstDeleteFrom(BaseAccess *s, U32 r, const LST_QAPI_EVINST *rec)
 {
-  return q_delete_from(s, kInst, r, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_delete_from(s, kInst, r, rec);
+  });
 }
 ERRCODE LST_QAPI_TaskDeleteFrom(BaseAccess *s, U32 r, const LST_QAPI_TASK *rec)
 {
-  return q_delete_from(s, kTask, r, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_delete_from(s, kTask, r, rec);
+  });
 }
 ERRCODE LST_QAPI_ABEntryDeleteFrom(BaseAccess *s, U32 r, const LST_QAPI_ABENTRY *rec)
 {
-  return q_delete_from(s, kEntry, r, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return q_delete_from(s, kEntry, r, rec);
+  });
 }
 
 ERRCODE LST_QAPI_EventQueueSizeGet(BaseAccess *s, U32 *count)
@@ -529,64 +548,70 @@ ERRCODE LST_QAPI_ABEntryQueueSizeGet(BaseAccess *s, U32 *count)
 
 ERRCODE LST_QAPI_EvInstAttDelete(BaseAccess *s, U32, const LST_QAPI_EVINSTATT *rec)
 {
-  ERRCODE rc = LST_QapiEvInstAttRecDel(s, 0, &rec->xEvInstAttId);
-  if (rc && rc != LS_E_QEVATTABSENT) ls_LogStep(rc, "LST_QAPI_EvInstAttDelete", "LST_QapiEvInstAttRecDel");
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    ERRCODE rc = LST_QapiEvInstAttRecDel(s, 0, &rec->xEvInstAttId);
+    if (rc && rc != LS_E_QEVATTABSENT) ls_LogStep(rc, "LST_QAPI_EvInstAttDelete", "LST_QapiEvInstAttRecDel");
+    return rc;
+  });
 }
 
 ERRCODE LST_QAPI_EvInstDelete(BaseAccess *s, U32 flag, const LST_QAPI_EVINST *rec)
 {
-  static const char who[] = "LST_QAPI_EvInstDelete";
-  ERRCODE rc = LST_QapiEvInstRecDel(s, 0, &rec->xEvInstId);
-  if (rc && !(flag == 1 && rc == LS_E_QEVINSTABSENT)) {
-    if (rc != LS_E_QEVINSTABSENT) ls_LogStep(rc, who, "LST_QapiEvInstRecDel");
-    return rc;
-  }
-  U16 number = 0;
-  if ((rc = ls_IndexOpen(s, NDX_QAPI_EVINSTATT_KEY, &number, who))) return rc;
-  OVIAPI_xEvInstAttId start;
-  memset(&start, 0, sizeof start);
-  start.xEvInstId = rec->xEvInstId;
-  for (;;) {
-    U32 found = 0;
-    CellHeader ref;
-    if ((rc = ls_PositionFirst(s, number, NDX_QAPI_EVINSTATT_KEY, &start, sizeof start, &found, &ref)))
-      return ls_LogStep(rc, who, "ls_KeyPositionFirst");
-    if (!found) return 0;
-    LST_QAPI_EVINSTATT a;
-    if ((rc = ls_CellRead(s, &ref, sizeof a, &a, who))) return rc;
-    if (EvInstIdxCmp(&a.xEvInstAttId.xEvInstId, &rec->xEvInstId) != 0) return 0;
-    if ((rc = LST_QapiEvInstAttRecDel(s, 0, &a.xEvInstAttId)))
-      return ls_LogStep(rc, who, "LST_QapiEvInstAttRecDel");
-  }
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_QAPI_EvInstDelete";
+    ERRCODE rc = LST_QapiEvInstRecDel(s, 0, &rec->xEvInstId);
+    if (rc && !(flag == 1 && rc == LS_E_QEVINSTABSENT)) {
+      if (rc != LS_E_QEVINSTABSENT) ls_LogStep(rc, who, "LST_QapiEvInstRecDel");
+      return rc;
+    }
+    U16 number = 0;
+    if ((rc = ls_IndexOpen(s, NDX_QAPI_EVINSTATT_KEY, &number, who))) return rc;
+    OVIAPI_xEvInstAttId start;
+    memset(&start, 0, sizeof start);
+    start.xEvInstId = rec->xEvInstId;
+    for (;;) {
+      U32 found = 0;
+      CellHeader ref;
+      if ((rc = ls_PositionFirst(s, number, NDX_QAPI_EVINSTATT_KEY, &start, sizeof start, &found, &ref)))
+        return ls_LogStep(rc, who, "ls_KeyPositionFirst");
+      if (!found) return 0;
+      LST_QAPI_EVINSTATT a;
+      if ((rc = ls_CellRead(s, &ref, sizeof a, &a, who))) return rc;
+      if (EvInstIdxCmp(&a.xEvInstAttId.xEvInstId, &rec->xEvInstId) != 0) return 0;
+      if ((rc = LST_QapiEvInstAttRecDel(s, 0, &a.xEvInstAttId)))
+        return ls_LogStep(rc, who, "LST_QapiEvInstAttRecDel");
+    }
+  });
 }
 
 ERRCODE LST_QAPI_EventDelete(BaseAccess *s, U32 flag, const LST_QAPI_EVENT *rec)
 {
-  static const char who[] = "LST_QAPI_EventDelete";
-  ERRCODE rc = LST_QapiEventRecDel(s, 0, &rec->xEventId);
-  if (rc && !(flag == 1 && rc == LS_E_QEVENTABSENT)) {
-    if (rc != LS_E_QEVENTABSENT) ls_LogStep(rc, who, "LST_QapiEventRecDel");
-    return rc;
-  }
-  U16 number = 0;
-  if ((rc = ls_IndexOpen(s, NDX_QAPI_EVINST_KEY, &number, who))) return rc;
-  OVIAPI_xInstanceId start;
-  memset(&start, 0, sizeof start);
-  start.xEventId = rec->xEventId;
-  for (;;) {
-    U32 found = 0;
-    CellHeader ref;
-    if ((rc = ls_PositionFirst(s, number, NDX_QAPI_EVINST_KEY, &start, sizeof start, &found, &ref)))
-      return ls_LogStep(rc, who, "ls_KeyPositionFirst");
-    if (!found) return 0;
-    LST_QAPI_EVINST i;
-    if ((rc = ls_CellRead(s, &ref, sizeof i, &i, who))) return rc;
-    if (EventIdxCmp(&i.xEvInstId.xEventId, &rec->xEventId) != 0) return 0;
-    if ((rc = LST_QAPI_EvInstDelete(s, 0, &i))) return ls_LogStep(rc, who, "LST_QAPI_EvInstDelete");
-    /* the instance delete selected the attendance queue; select ours again */
-    if ((rc = VRX_NdxOpen(s->nxfh, number))) return ls_LogStep(rc, who, "VRX_NdxOpen");
-  }
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_QAPI_EventDelete";
+    ERRCODE rc = LST_QapiEventRecDel(s, 0, &rec->xEventId);
+    if (rc && !(flag == 1 && rc == LS_E_QEVENTABSENT)) {
+      if (rc != LS_E_QEVENTABSENT) ls_LogStep(rc, who, "LST_QapiEventRecDel");
+      return rc;
+    }
+    U16 number = 0;
+    if ((rc = ls_IndexOpen(s, NDX_QAPI_EVINST_KEY, &number, who))) return rc;
+    OVIAPI_xInstanceId start;
+    memset(&start, 0, sizeof start);
+    start.xEventId = rec->xEventId;
+    for (;;) {
+      U32 found = 0;
+      CellHeader ref;
+      if ((rc = ls_PositionFirst(s, number, NDX_QAPI_EVINST_KEY, &start, sizeof start, &found, &ref)))
+        return ls_LogStep(rc, who, "ls_KeyPositionFirst");
+      if (!found) return 0;
+      LST_QAPI_EVINST i;
+      if ((rc = ls_CellRead(s, &ref, sizeof i, &i, who))) return rc;
+      if (EventIdxCmp(&i.xEvInstId.xEventId, &rec->xEventId) != 0) return 0;
+      if ((rc = LST_QAPI_EvInstDelete(s, 0, &i))) return ls_LogStep(rc, who, "LST_QAPI_EvInstDelete");
+      /* the instance delete selected the attendance queue; select ours again */
+      if ((rc = VRX_NdxOpen(s->nxfh, number))) return ls_LogStep(rc, who, "VRX_NdxOpen");
+    }
+  });
 }
 
 ERRCODE LST_FlushFile(BaseAccess *, U32) { return 0; }

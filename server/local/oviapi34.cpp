@@ -1,5 +1,6 @@
 /* Local items, groups and access rights. */
 #include "oviapi34.h"
+#include "lsjournal.h"
 
 #include <string.h>
 #include <vector>
@@ -64,20 +65,22 @@ ERRCODE ItemIdxGetNext(BaseAccess *s, OVIAPI_xItemId *id, OVIAPI_NODEID node)
 
 ERRCODE LST_ItemAllocate(BaseAccess *s, U16 itemClass, OVIAPI_xItemId *out)
 {
-  if (itemClass != OVIAPI_ITEMTYPE_RESOURCE && itemClass != OVIAPI_ITEMTYPE_PERSON) {
-    WriteErrLog(LST_LOG, 1, "LST_ItemAllocate:Invalid item class id");
-    return 1;
-  }
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  if (!out) return LST_E_ITEMABSENT;
-  OVIAPI_Item item;
-  memset(&item, 0, sizeof item);
-  out->NodeId = s->CurrentNodeId;
-  ERRCODE rc = ItemIdxGetNext(s, out, s->CurrentNodeId);
-  if (rc) return ls_LogStep(rc, "LST_ItemAllocate", "ItemIdxGetNext");
-  item.ItemKey = *out;
-  item.Type = itemClass;
-  return LST_ItemAddOrUpdate(s, LST_MODE_ADD, &item);
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (itemClass != OVIAPI_ITEMTYPE_RESOURCE && itemClass != OVIAPI_ITEMTYPE_PERSON) {
+      WriteErrLog(LST_LOG, 1, "LST_ItemAllocate:Invalid item class id");
+      return 1;
+    }
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    if (!out) return LST_E_ITEMABSENT;
+    OVIAPI_Item item;
+    memset(&item, 0, sizeof item);
+    out->NodeId = s->CurrentNodeId;
+    ERRCODE rc = ItemIdxGetNext(s, out, s->CurrentNodeId);
+    if (rc) return ls_LogStep(rc, "LST_ItemAllocate", "ItemIdxGetNext");
+    item.ItemKey = *out;
+    item.Type = itemClass;
+    return LST_ItemAddOrUpdate(s, LST_MODE_ADD, &item);
+  });
 }
 
 /* ---- item deletion ---- */
@@ -137,61 +140,63 @@ ERRCODE attendances_of(BaseAccess *s, const OVIAPI_xItemId *item,
 ERRCODE LST_ItemDelete(BaseAccess *s, const OVIAPI_xItemId *item, const OVIAPI_xItemId *newOwner,
                        U32, U32 *events, U32 *attendances, U32 *third)
 {
-  static const char who[] = "ItemDeleteById";
-  if (events) *events = 0;
-  if (attendances) *attendances = 0;
-  if (third) *third = 0;
-  ERRCODE rc = ls_CheckLocal(s);
-  if (rc) return rc;
-  if (!item) return LST_E_ITEMABSENT;
-  const bool handOver = newOwner && !ItemIdxIsNull(newOwner);
-  if (handOver && (rc = LST_ItemGetById(s, newOwner, nullptr))) return rc;
-  if ((rc = LST_ItemGetById(s, item, nullptr))) return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "ItemDeleteById";
+    if (events) *events = 0;
+    if (attendances) *attendances = 0;
+    if (third) *third = 0;
+    ERRCODE rc = ls_CheckLocal(s);
+    if (rc) return rc;
+    if (!item) return LST_E_ITEMABSENT;
+    const bool handOver = newOwner && !ItemIdxIsNull(newOwner);
+    if (handOver && (rc = LST_ItemGetById(s, newOwner, nullptr))) return rc;
+    if ((rc = LST_ItemGetById(s, item, nullptr))) return rc;
 
-  std::vector<OVIAPI_xEvendId> owned;
-  if ((rc = owned_events(s, item, owned, who))) return rc;
-  U32 nEvents = 0, nAtts = 0;
-  for (const OVIAPI_xEvendId &id : owned) {
-    if (!handOver) {
-      U16 level = LST_DELLEVEL_ATTENDEE;
-      if ((rc = LST_AllInstAllAtndDel(s, &id, &level)))
-        return ls_LogStep(rc, who, "LST_AllInstAllAtndDel");
-      continue;
+    std::vector<OVIAPI_xEvendId> owned;
+    if ((rc = owned_events(s, item, owned, who))) return rc;
+    U32 nEvents = 0, nAtts = 0;
+    for (const OVIAPI_xEvendId &id : owned) {
+      if (!handOver) {
+        U16 level = LST_DELLEVEL_ATTENDEE;
+        if ((rc = LST_AllInstAllAtndDel(s, &id, &level)))
+          return ls_LogStep(rc, who, "LST_AllInstAllAtndDel");
+        continue;
+      }
+      OVIAPI_Event e;
+      if ((rc = LST_EventRecGetById(s, &id, &e))) return ls_LogStep(rc, who, "LST_EventRecGetById");
+      e.xOwner = *newOwner;
+      if ((rc = LST_EventAddOrUpdate(s, LST_MODE_REPLACE, &e)))
+        return ls_LogStep(rc, who, "LST_EventAddOrUpdate");
+      nEvents++;
     }
-    OVIAPI_Event e;
-    if ((rc = LST_EventRecGetById(s, &id, &e))) return ls_LogStep(rc, who, "LST_EventRecGetById");
-    e.xOwner = *newOwner;
-    if ((rc = LST_EventAddOrUpdate(s, LST_MODE_REPLACE, &e)))
-      return ls_LogStep(rc, who, "LST_EventAddOrUpdate");
-    nEvents++;
-  }
 
-  std::vector<OVIAPI_EventAttendance> atts;
-  if ((rc = attendances_of(s, item, atts, who))) return rc;
-  for (OVIAPI_EventAttendance &a : atts) {
-    const OVIAPI_xInstanceId &inst = a.xEvInstAttId.xEvInstId;
-    if (!handOver) {
-      U16 level = LST_DELLEVEL_ATTENDEE;
-      rc = LST_AnInstAnAtndDel(s, &inst.xEventId, inst.InstId, item, &level);
-      if (rc) return ls_LogStep(rc, who, "LST_AnInstAnAtndDel");
-      continue;
+    std::vector<OVIAPI_EventAttendance> atts;
+    if ((rc = attendances_of(s, item, atts, who))) return rc;
+    for (OVIAPI_EventAttendance &a : atts) {
+      const OVIAPI_xInstanceId &inst = a.xEvInstAttId.xEvInstId;
+      if (!handOver) {
+        U16 level = LST_DELLEVEL_ATTENDEE;
+        rc = LST_AnInstAnAtndDel(s, &inst.xEventId, inst.InstId, item, &level);
+        if (rc) return ls_LogStep(rc, who, "LST_AnInstAnAtndDel");
+        continue;
+      }
+      if ((rc = LST_EvInstAttRecDel(s, 0, &a.xEvInstAttId)))
+        return ls_LogStep(rc, who, "LST_EvInstAttRecDel");
+      a.xEvInstAttId.xItemId = *newOwner;
+      rc = LST_EvInstAttGetById(s, &a.xEvInstAttId, nullptr, nullptr, nullptr);
+      if (rc == LST_E_ATTENDABSENT) {
+        if ((rc = LST_AttendAddOrUpdate(s, LST_MODE_ADD, &a)))
+          return ls_LogStep(rc, who, "LST_AttendAddOrUpdate");
+        nAtts++;
+      } else if (rc) {
+        return ls_LogStep(rc, who, "LST_EvInstAttGetById");
+      }
     }
-    if ((rc = LST_EvInstAttRecDel(s, 0, &a.xEvInstAttId)))
-      return ls_LogStep(rc, who, "LST_EvInstAttRecDel");
-    a.xEvInstAttId.xItemId = *newOwner;
-    rc = LST_EvInstAttGetById(s, &a.xEvInstAttId, nullptr, nullptr, nullptr);
-    if (rc == LST_E_ATTENDABSENT) {
-      if ((rc = LST_AttendAddOrUpdate(s, LST_MODE_ADD, &a)))
-        return ls_LogStep(rc, who, "LST_AttendAddOrUpdate");
-      nAtts++;
-    } else if (rc) {
-      return ls_LogStep(rc, who, "LST_EvInstAttGetById");
-    }
-  }
-  if ((rc = LST_ItemRecDel(s, 0, item))) return ls_LogStep(rc, who, "LST_ItemRecDel");
-  if (events) *events = nEvents;
-  if (attendances) *attendances = nAtts;
-  return 0;
+    if ((rc = LST_ItemRecDel(s, 0, item))) return ls_LogStep(rc, who, "LST_ItemRecDel");
+    if (events) *events = nEvents;
+    if (attendances) *attendances = nAtts;
+    return 0;
+  });
 }
 
 /* ---- selection ---- */
@@ -335,39 +340,43 @@ ERRCODE GetFreeGroupId(BaseAccess *s, OVIAPI_xGroupId *out, OVIAPI_NODEID node)
 
 ERRCODE LST_GroupCreate(BaseAccess *s, U32 reserved, OVIAPI_Group *group, OVIAPI_xGroupId *out)
 {
-  static const char who[] = "LST_GroupCreate";
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  if (!s->open) return LST_E_NOTOPEN;
-  if (reserved) return LST_E_BADARG;
-  if (!group) return LST_E_GROUPABSENT;
-  if (group->Security > 3) return LST_E_BADSECURITY;
-  U16 number = 0;
-  ERRCODE rc = IndexGet(s->nxfh, NDX_GROUP_KEY, &number);
-  if (rc) return ls_LogStep(rc, who, "IndexGet");
-  OVIAPI_xGroupId id;
-  if ((rc = GetFreeGroupId(s, &id, s->CurrentNodeId))) return rc;
-  group->xGroupId = id;
-  group->xCreator = ls_CurrentItem(s);
-  group->xOwner = ls_CurrentItem(s);
-  group->Flags = 0;
-  if (out) *out = id;
-  return LST_GroupAddOrUpdate(s, LST_MODE_ADD, group);
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_GroupCreate";
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    if (!s->open) return LST_E_NOTOPEN;
+    if (reserved) return LST_E_BADARG;
+    if (!group) return LST_E_GROUPABSENT;
+    if (group->Security > 3) return LST_E_BADSECURITY;
+    U16 number = 0;
+    ERRCODE rc = IndexGet(s->nxfh, NDX_GROUP_KEY, &number);
+    if (rc) return ls_LogStep(rc, who, "IndexGet");
+    OVIAPI_xGroupId id;
+    if ((rc = GetFreeGroupId(s, &id, s->CurrentNodeId))) return rc;
+    group->xGroupId = id;
+    group->xCreator = ls_CurrentItem(s);
+    group->xOwner = ls_CurrentItem(s);
+    group->Flags = 0;
+    if (out) *out = id;
+    return LST_GroupAddOrUpdate(s, LST_MODE_ADD, group);
+  });
 }
 
 /* ---- access rights ---- */
 
 ERRCODE LST_SecurityCreate(BaseAccess *s, U32 reserved, const OVIAPI_ItemSecurity *right)
 {
-  DumpErrLog(LST_LOG, "In LST_SecurityCreate");
-  ERRCODE rc = ls_CheckLocal(s);
-  if (!rc && !s->open) rc = LST_E_NOTOPEN;
-  if (!rc && reserved) rc = LST_E_BADARG;
-  if (!rc && !right) rc = LST_E_SECURITY;
-  if (!rc && ItemIdxEqual(&right->Key.xGrantor, &right->Key.xGrantee)) rc = LST_E_READONLY;
-  /* a right made off line could never reach the server: refuse it */
-  if (!rc) rc = LST_E_NOTIMPLEMENTED;
-  DumpErrLog(LST_LOG, "Out LST_GroupCreate");
-  return rc;
+  return ls_Call(s, [&]() -> ERRCODE {
+    DumpErrLog(LST_LOG, "In LST_SecurityCreate");
+    ERRCODE rc = ls_CheckLocal(s);
+    if (!rc && !s->open) rc = LST_E_NOTOPEN;
+    if (!rc && reserved) rc = LST_E_BADARG;
+    if (!rc && !right) rc = LST_E_SECURITY;
+    if (!rc && ItemIdxEqual(&right->Key.xGrantor, &right->Key.xGrantee)) rc = LST_E_READONLY;
+    /* a right made off line could never reach the server: refuse it */
+    if (!rc) rc = LST_E_NOTIMPLEMENTED;
+    DumpErrLog(LST_LOG, "Out LST_GroupCreate");
+    return rc;
+  });
 }
 
 ERRCODE LST_SecurityGet(BaseAccess *s, U32 reserved, const OVIAPI_xItemId *grantor,

@@ -1,5 +1,6 @@
 /* Local address books and the queue of their off-line changes. */
 #include "oviapi37.h"
+#include "lsjournal.h"
 
 #include <string.h>
 
@@ -97,7 +98,9 @@ void AddressBookSetNull(OVIAPI_AddressBook *book)
 
 ERRCODE LST_AddressBookAddOrUpdate(BaseAccess *s, U32 mode, const OVIAPI_AddressBook *book)
 {
-  return ls_RecStore(s, mode, &kBook, book);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return ls_RecStore(s, mode, &kBook, book);
+  });
 }
 
 ERRCODE LST_AddressBookGetById(BaseAccess *s, U32 reserved, OVIAPI_xAddressBookId *id,
@@ -135,73 +138,79 @@ ERRCODE GetFreeAddressBookId(BaseAccess *s, OVIAPI_xAddressBookId *id, OVIAPI_NO
 ERRCODE LST_AddressBookCreate(BaseAccess *s, U32 reserved, OVIAPI_xAddressBookId *out,
                               OVIAPI_AddressBook *book)
 {
-  static const char who[] = "LST_AddressBookCreate";
-  if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  if (!s->open) return LST_E_NOTOPEN;
-  if (reserved) return LST_E_BADARG;
-  if (!book || book->Security > 2) return LST_E_ABOOKBAD;
-  U16 number = 0;
-  ERRCODE rc = IndexGet(s->nxfh, NDX_ADDBOOK_KEY, &number);
-  if (rc) return ls_LogStep(rc, who, "IndexGet");
-  if ((rc = GetFreeAddressBookId(s, &book->xABId, s->CurrentNodeId))) return rc;
-  book->xCreator = ls_CurrentItem(s);
-  book->xOwner = ls_CurrentItem(s);
-  book->Flags = 0;
-  if (out) *out = book->xABId;
-  if ((rc = LST_AddressBookAddOrUpdate(s, LST_MODE_ADD, book))) return rc;
-  /* a book made off line must reach the server: queue its addition */
-  if ((rc = queue(s, &book->xABId, LST_QOP_ABOOK_ADD, 0))) {
-    ls_LogStep(rc, who, "LST_QAPI_ABModified");
-    ls_RecRemove(s, 0, &kBook, &book->xABId);
-    return rc;
-  }
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_AddressBookCreate";
+    if (ERRCODE rc = ls_CheckLocal(s)) return rc;
+    if (!s->open) return LST_E_NOTOPEN;
+    if (reserved) return LST_E_BADARG;
+    if (!book || book->Security > 2) return LST_E_ABOOKBAD;
+    U16 number = 0;
+    ERRCODE rc = IndexGet(s->nxfh, NDX_ADDBOOK_KEY, &number);
+    if (rc) return ls_LogStep(rc, who, "IndexGet");
+    if ((rc = GetFreeAddressBookId(s, &book->xABId, s->CurrentNodeId))) return rc;
+    book->xCreator = ls_CurrentItem(s);
+    book->xOwner = ls_CurrentItem(s);
+    book->Flags = 0;
+    if (out) *out = book->xABId;
+    if ((rc = LST_AddressBookAddOrUpdate(s, LST_MODE_ADD, book))) return rc;
+    /* a book made off line must reach the server: queue its addition */
+    if ((rc = queue(s, &book->xABId, LST_QOP_ABOOK_ADD, 0))) {
+      ls_LogStep(rc, who, "LST_QAPI_ABModified");
+      ls_RecRemove(s, 0, &kBook, &book->xABId);
+      return rc;
+    }
+    return 0;
+  });
 }
 
 ERRCODE LST_AddressBookUpdate(BaseAccess *s, U32 reserved, const OVIAPI_AddressBook *book)
 {
-  static const char who[] = "LST_AddressBookUpdate";
-  if (ERRCODE rc = ls_CheckLocal(s)) {
-    WriteErrLog(LST_LOG, rc, "");
-    return rc;
-  }
-  if (reserved) return LST_E_BADARG;
-  if (!book) return LST_E_ABOOKABSENT;
-  OVIAPI_xAddressBookId id = book->xABId;
-  OVIAPI_AddressBook old;
-  ERRCODE rc = LST_AddressBookGetById(s, 0, &id, &old);
-  if (rc) return rc;
-  U32 sum = 0;
-  if ((rc = LST_QAPI_ABCheckSumGet(s, 0, &id, &sum))) return ls_LogStep(rc, who, "LST_QAPI_ABCheckSumGet");
-  ls_SetLock(0);
-  if (!ValidABook(book, 2)) return LST_E_ABOOKBAD;
-  if ((rc = LST_AddressBookAddOrUpdate(s, LST_MODE_REPLACE, book))) return rc;
-  if ((rc = queue(s, &id, LST_QOP_ABOOK_WRITE, sum))) {
-    ls_LogStep(rc, who, "LST_QAPI_ABModified");
-    LST_AddressBookAddOrUpdate(s, LST_MODE_REPLACE, &old);   /* not queued: put it back */
-    return rc;
-  }
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_AddressBookUpdate";
+    if (ERRCODE rc = ls_CheckLocal(s)) {
+      WriteErrLog(LST_LOG, rc, "");
+      return rc;
+    }
+    if (reserved) return LST_E_BADARG;
+    if (!book) return LST_E_ABOOKABSENT;
+    OVIAPI_xAddressBookId id = book->xABId;
+    OVIAPI_AddressBook old;
+    ERRCODE rc = LST_AddressBookGetById(s, 0, &id, &old);
+    if (rc) return rc;
+    U32 sum = 0;
+    if ((rc = LST_QAPI_ABCheckSumGet(s, 0, &id, &sum))) return ls_LogStep(rc, who, "LST_QAPI_ABCheckSumGet");
+    ls_SetLock(0);
+    if (!ValidABook(book, 2)) return LST_E_ABOOKBAD;
+    if ((rc = LST_AddressBookAddOrUpdate(s, LST_MODE_REPLACE, book))) return rc;
+    if ((rc = queue(s, &id, LST_QOP_ABOOK_WRITE, sum))) {
+      ls_LogStep(rc, who, "LST_QAPI_ABModified");
+      LST_AddressBookAddOrUpdate(s, LST_MODE_REPLACE, &old);   /* not queued: put it back */
+      return rc;
+    }
+    return 0;
+  });
 }
 
 ERRCODE LST_AddressBookDeleteById(BaseAccess *s, U32 reserved, const OVIAPI_xAddressBookId *id)
 {
-  static const char who[] = "LST_AddressBookDeleteById";
-  if (ERRCODE rc = ls_CheckOpenLocal(s)) return rc;
-  if (reserved) return LST_E_BADARG;
-  if (!id) return LST_E_ABOOKABSENT;
-  OVIAPI_xAddressBookId key = *id;
-  OVIAPI_AddressBook book;
-  ERRCODE rc = LST_AddressBookGetById(s, 0, &key, &book);
-  if (rc) return rc;
-  U32 sum = 0;
-  if ((rc = LST_QAPI_ABCheckSumGet(s, 0, &key, &sum))) return ls_LogStep(rc, who, "LST_QAPI_ABCheckSumGet");
-  if ((rc = ls_RecRemove(s, 0, &kBook, &key))) return rc;
-  if ((rc = AddressBookEntriesDeleteAll(s, &book.xABId)))
-    return ls_LogStep(rc, who, "AddressBookEntriesDeleteAll");
-  /* the server's book goes at the upload */
-  if ((rc = queue(s, &key, LST_QOP_ABOOK_DEL, sum))) return ls_LogStep(rc, who, "LST_QAPI_ABModified");
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_AddressBookDeleteById";
+    if (ERRCODE rc = ls_CheckOpenLocal(s)) return rc;
+    if (reserved) return LST_E_BADARG;
+    if (!id) return LST_E_ABOOKABSENT;
+    OVIAPI_xAddressBookId key = *id;
+    OVIAPI_AddressBook book;
+    ERRCODE rc = LST_AddressBookGetById(s, 0, &key, &book);
+    if (rc) return rc;
+    U32 sum = 0;
+    if ((rc = LST_QAPI_ABCheckSumGet(s, 0, &key, &sum))) return ls_LogStep(rc, who, "LST_QAPI_ABCheckSumGet");
+    if ((rc = ls_RecRemove(s, 0, &kBook, &key))) return rc;
+    if ((rc = AddressBookEntriesDeleteAll(s, &book.xABId)))
+      return ls_LogStep(rc, who, "AddressBookEntriesDeleteAll");
+    /* the server's book goes at the upload */
+    if ((rc = queue(s, &key, LST_QOP_ABOOK_DEL, sum))) return ls_LogStep(rc, who, "LST_QAPI_ABModified");
+    return 0;
+  });
 }
 
 ERRCODE AddressBookEntriesDeleteAll(BaseAccess *s, const OVIAPI_xAddressBookId *id)
@@ -398,21 +407,23 @@ ERRCODE LST_QAPI_ABOpCodeCompute(BaseAccess *s, const LST_QAPI_ADDRESSBOOK *rec,
 
 ERRCODE LST_QAPI_ABModified(BaseAccess *s, U32 reserved, LST_QAPI_ADDRESSBOOK *rec)
 {
-  static const char who[] = "LST_QAPI_ABModified";
-  if (reserved) return LST_E_BADARG;
-  if (!rec || !LST_QAPI_ABOpCodeIsValid(rec->OpCode)) return LST_E_BADOPCODE;
-  U32 op = 0, action = 0;
-  ERRCODE rc = LST_QAPI_ABOpCodeCompute(s, rec, &op, &action);
-  if (rc) return ls_LogStepTight(rc, who, "LST_QAPI_ABOpCodeCompute");
-  if (action == LST_QACT_REMOVE) {
-    if ((rc = LST_QapiABDel(s, 0, &rec->xABId))) return ls_LogStepTight(rc, who, "LST_QapiABDel");
-  } else if (action != LST_QACT_NONE) {
-    rec->OpCode = op;
-    if ((rc = LST_QAPI_ABookAddOrUpdate(s, action, rec)))
-      return ls_LogStepTight(rc, who, "LST_QAPI_ABookAddOrUpdate");
-  }
-  if ((rc = LST_FlushDatabaseFiles(s))) return ls_LogStepTight(rc, who, "LST_FlushDatabaseFiles");
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_QAPI_ABModified";
+    if (reserved) return LST_E_BADARG;
+    if (!rec || !LST_QAPI_ABOpCodeIsValid(rec->OpCode)) return LST_E_BADOPCODE;
+    U32 op = 0, action = 0;
+    ERRCODE rc = LST_QAPI_ABOpCodeCompute(s, rec, &op, &action);
+    if (rc) return ls_LogStepTight(rc, who, "LST_QAPI_ABOpCodeCompute");
+    if (action == LST_QACT_REMOVE) {
+      if ((rc = LST_QapiABDel(s, 0, &rec->xABId))) return ls_LogStepTight(rc, who, "LST_QapiABDel");
+    } else if (action != LST_QACT_NONE) {
+      rec->OpCode = op;
+      if ((rc = LST_QAPI_ABookAddOrUpdate(s, action, rec)))
+        return ls_LogStepTight(rc, who, "LST_QAPI_ABookAddOrUpdate");
+    }
+    if ((rc = LST_FlushDatabaseFiles(s))) return ls_LogStepTight(rc, who, "LST_FlushDatabaseFiles");
+    return 0;
+  });
 }
 
 ERRCODE LST_QAPI_ABCheckSumGet(BaseAccess *s, U32, const OVIAPI_xAddressBookId *id, U32 *sum)
@@ -433,12 +444,16 @@ ERRCODE LST_QAPI_ABCheckSumGet(BaseAccess *s, U32, const OVIAPI_xAddressBookId *
 
 ERRCODE LST_QAPI_ABookAddOrUpdate(BaseAccess *s, U32 mode, const LST_QAPI_ADDRESSBOOK *rec)
 {
-  return ls_RecStore(s, mode, &kQueue, rec);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return ls_RecStore(s, mode, &kQueue, rec);
+  });
 }
 
 ERRCODE LST_QapiABDel(BaseAccess *s, U32 reserved, const OVIAPI_xAddressBookId *id)
 {
-  return ls_RecRemove(s, reserved, &kQueue, id);
+  return ls_Call(s, [&]() -> ERRCODE {
+    return ls_RecRemove(s, reserved, &kQueue, id);
+  });
 }
 
 ERRCODE QApiABookKeysUpdate(HNDXFILE nx, const LST_QAPI_ADDRESSBOOK *o, const CellHeader *oref,
@@ -487,10 +502,12 @@ ERRCODE LST_QAPI_AddressBookEnum(BaseAccess *s, U32 reserved, U32 mode, LST_QAPI
 
 ERRCODE LST_QAPI_AddressBookDeleteFrom(BaseAccess *s, U32 reserved, const OVIAPI_xAddressBookId *id)
 {
-  if (reserved) return LST_E_BADARG;
-  ERRCODE rc = LST_QAPI_ABGet(s, 0, id, nullptr);
-  if (rc) return rc;
-  return LST_QapiABDel(s, 0, id);
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (reserved) return LST_E_BADARG;
+    ERRCODE rc = LST_QAPI_ABGet(s, 0, id, nullptr);
+    if (rc) return rc;
+    return LST_QapiABDel(s, 0, id);
+  });
 }
 
 ERRCODE LST_QAPI_AddressBookQueueSizeGet(BaseAccess *s, U32 *count)

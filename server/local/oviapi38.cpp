@@ -1,5 +1,6 @@
 /* Local address-book entries and their note streams. */
 #include "oviapi38.h"
+#include "lsjournal.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -184,83 +185,89 @@ ERRCODE ABEntryOnCreationSet(BaseAccess *s, OVIAPI_AddressBookEntry *e)
 ERRCODE LST_ABEntryCreate(BaseAccess *s, U32 reserved, OVIAPI_AddressBookEntry *entry,
                           OVIAPI_xFHId *out)
 {
-  static const char who[] = "LST_ABEntryCreate";
-  if (out) ABEntryIdxSetNull(out);
-  ERRCODE rc = ls_CheckLocal(s);
-  if (rc) return finish(rc, quiet_create, who, "");
-  if (reserved) return LST_E_BADARG;
-  if (s->CurrentItemId == 0 && s->CurrentNodeId == 0) return LST_E_NOCURRENT;
-  if (s->CurrentItemId < 256) return LST_E_SYSTEMITEM;
-  ls_db_TrBegin("ABEntryCreate");
-  ls_SetLock(0);
-  if (!ValidABEntry(entry, 1)) return LST_E_BADENTRY;
-  if ((rc = ABEntryOnCreationSet(s, entry))) return finish(rc, quiet_create, who, "ABEntryOnCreationSet");
-  if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_ADD, entry)))
-    return finish(rc, quiet_create, who, "LST_ABEntryAddOrUpdate");
-  if ((rc = queue(s, &entry->xFHId, LST_QOP_ABENTRY_ADD, 0))) {
-    ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
-    LST_ABEntryDel(s, 0, &entry->xFHId);   /* not queued: not kept either */
-    return rc;
-  }
-  if (out) *out = entry->xFHId;
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_ABEntryCreate";
+    if (out) ABEntryIdxSetNull(out);
+    ERRCODE rc = ls_CheckLocal(s);
+    if (rc) return finish(rc, quiet_create, who, "");
+    if (reserved) return LST_E_BADARG;
+    if (s->CurrentItemId == 0 && s->CurrentNodeId == 0) return LST_E_NOCURRENT;
+    if (s->CurrentItemId < 256) return LST_E_SYSTEMITEM;
+    ls_db_TrBegin("ABEntryCreate");
+    ls_SetLock(0);
+    if (!ValidABEntry(entry, 1)) return LST_E_BADENTRY;
+    if ((rc = ABEntryOnCreationSet(s, entry))) return finish(rc, quiet_create, who, "ABEntryOnCreationSet");
+    if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_ADD, entry)))
+      return finish(rc, quiet_create, who, "LST_ABEntryAddOrUpdate");
+    if ((rc = queue(s, &entry->xFHId, LST_QOP_ABENTRY_ADD, 0))) {
+      ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
+      LST_ABEntryDel(s, 0, &entry->xFHId);   /* not queued: not kept either */
+      return rc;
+    }
+    if (out) *out = entry->xFHId;
+    return 0;
+  });
 }
 
 ERRCODE LST_ABEntryUpdate(BaseAccess *s, U32 reserved, OVIAPI_AddressBookEntry *entry)
 {
-  static const char who[] = "LST_ABEntryUpdate";
-  ERRCODE rc = ls_CheckLocal(s);
-  if (rc) return finish(rc, quiet_update, who, "");
-  if (reserved) return LST_E_BADARG;
-  if (!entry) return LST_E_ABENTRYABSENT;
-  OVIAPI_AddressBookEntry old;
-  if ((rc = LST_ABEntryGetById(s, 0, &entry->xFHId, &old)))
-    return finish(rc, quiet_update, who, "LST_ABEntryGetById");
-  U32 sum = 0;
-  if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, &entry->xFHId, &sum)))
-    return finish(rc, quiet_update, who, "LST_QAPI_ABEntryCheckSumGet");
-  ls_SetLock(0);
-  entry->ModificationDate = minutes_now(s);
-  entry->xLastModifierId = ls_CurrentItem(s);
-  if (!ValidABEntry(entry, 2)) return LST_E_BADENTRY;
-  if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, entry)))
-    return finish(rc, quiet_update, who, "LST_ABEntryAddOrUpdate");
-  if ((rc = queue(s, &entry->xFHId, LST_QOP_ABENTRY_WRITE, sum))) {
-    ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
-    LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, &old);   /* not queued: put the old one back */
-    return rc;
-  }
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_ABEntryUpdate";
+    ERRCODE rc = ls_CheckLocal(s);
+    if (rc) return finish(rc, quiet_update, who, "");
+    if (reserved) return LST_E_BADARG;
+    if (!entry) return LST_E_ABENTRYABSENT;
+    OVIAPI_AddressBookEntry old;
+    if ((rc = LST_ABEntryGetById(s, 0, &entry->xFHId, &old)))
+      return finish(rc, quiet_update, who, "LST_ABEntryGetById");
+    U32 sum = 0;
+    if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, &entry->xFHId, &sum)))
+      return finish(rc, quiet_update, who, "LST_QAPI_ABEntryCheckSumGet");
+    ls_SetLock(0);
+    entry->ModificationDate = minutes_now(s);
+    entry->xLastModifierId = ls_CurrentItem(s);
+    if (!ValidABEntry(entry, 2)) return LST_E_BADENTRY;
+    if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, entry)))
+      return finish(rc, quiet_update, who, "LST_ABEntryAddOrUpdate");
+    if ((rc = queue(s, &entry->xFHId, LST_QOP_ABENTRY_WRITE, sum))) {
+      ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
+      LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, &old);   /* not queued: put the old one back */
+      return rc;
+    }
+    return 0;
+  });
 }
 
 ERRCODE LST_ABEntryDeleteById(BaseAccess *s, U32 reserved, const OVIAPI_xFHId *id)
 {
-  static const char who[] = "LST_ABEntryDeleteById";
-  ERRCODE rc = ls_CheckLocal(s);
-  if (rc) return finish(rc, quiet_delete, who, "");
-  if (reserved) return LST_E_BADARG;
-  if (!id) return LST_E_ABENTRYABSENT;
-  OVIAPI_AddressBookEntry e;
-  if ((rc = LST_ABEntryGetById(s, 0, id, &e))) return finish(rc, quiet_delete, who, "ABEntryGetById");
-  U32 sum = 0;
-  if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, id, &sum)))
-    return finish(rc, quiet_delete, who, "LST_QAPI_ABEntryCheckSumGet");
-  const OVIAPI_xItemId me = ls_CurrentItem(s);
-  if (!ItemIdxEqual(&e.xOwnerId, &me) && me.ItemId != 1 && me.ItemId != 2) return LST_E_READONLY;
-  static const U8 order[] = {LST_ABSTREAM_OTHERPH, LST_ABSTREAM_OTHERADDR, LST_ABSTREAM_NOTES,
-                             LST_ABSTREAM_HISTORY, LST_ABSTREAM_BITMAP, LST_ABSTREAM_PNOTES};
-  for (U8 kind : order) {
-    U32 sid = *ls_ABEntryStreamField(&e, kind, nullptr);
-    if (sid && (rc = LST_StreamDel(s, 0, sid))) {
-      char step[64];
-      snprintf(step, sizeof step, "LST_StreamDel(%s)", stream_name(kind));
-      return finish(rc, quiet_delete, who, step);
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_ABEntryDeleteById";
+    ERRCODE rc = ls_CheckLocal(s);
+    if (rc) return finish(rc, quiet_delete, who, "");
+    if (reserved) return LST_E_BADARG;
+    if (!id) return LST_E_ABENTRYABSENT;
+    OVIAPI_AddressBookEntry e;
+    if ((rc = LST_ABEntryGetById(s, 0, id, &e))) return finish(rc, quiet_delete, who, "ABEntryGetById");
+    U32 sum = 0;
+    if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, id, &sum)))
+      return finish(rc, quiet_delete, who, "LST_QAPI_ABEntryCheckSumGet");
+    const OVIAPI_xItemId me = ls_CurrentItem(s);
+    if (!ItemIdxEqual(&e.xOwnerId, &me) && me.ItemId != 1 && me.ItemId != 2) return LST_E_READONLY;
+    static const U8 order[] = {LST_ABSTREAM_OTHERPH, LST_ABSTREAM_OTHERADDR, LST_ABSTREAM_NOTES,
+                               LST_ABSTREAM_HISTORY, LST_ABSTREAM_BITMAP, LST_ABSTREAM_PNOTES};
+    for (U8 kind : order) {
+      U32 sid = *ls_ABEntryStreamField(&e, kind, nullptr);
+      if (sid && (rc = LST_StreamDel(s, 0, sid))) {
+        char step[64];
+        snprintf(step, sizeof step, "LST_StreamDel(%s)", stream_name(kind));
+        return finish(rc, quiet_delete, who, step);
+      }
     }
-  }
-  if ((rc = LST_ABEntryDel(s, 0, id))) return finish(rc, quiet_delete, who, "LST_ABEntryDel");
-  if ((rc = queue(s, id, LST_QOP_ABENTRY_DEL, sum)))
-    return ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
-  return 0;
+    if ((rc = LST_ABEntryDel(s, 0, id))) return finish(rc, quiet_delete, who, "LST_ABEntryDel");
+    if ((rc = queue(s, id, LST_QOP_ABENTRY_DEL, sum)))
+      return ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
+    return 0;
+  });
 }
 
 ERRCODE LST_ABEntryStreamSizeGet(BaseAccess *s, U32 reserved, U8 kind, const OVIAPI_xFHId *id,
@@ -298,50 +305,54 @@ ERRCODE LST_ABEntryStreamGet(BaseAccess *s, U32 reserved, U8 kind, const OVIAPI_
 
 ERRCODE LST_ABEntryStreamRemove(BaseAccess *s, U32 reserved, U8 kind, const OVIAPI_xFHId *id)
 {
-  static const char who[] = "LST_ABEntryStreamRemove";
-  OVIAPI_AddressBookEntry e;
-  ERRCODE rc = stream_start(s, reserved, id, &e, false);
-  if (rc) return rc;
-  U32 sum = 0;
-  if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, id, &sum)))
-    return ls_LogStep(rc, who, "LST_QAPI_ABEntryCheckSumGet");
-  U32 op = 0;
-  U32 *field = ls_ABEntryStreamField(&e, kind, &op);
-  if (*field) {
-    if ((rc = LST_StreamDel(s, 0, *field))) return ls_LogStep(rc, who, "LST_StreamDel");
-    *field = 0;
-    if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, &e)))
-      return ls_LogStep(rc, who, "LST_ABEntryAddOrUpdate");
-  }
-  if ((rc = queue(s, id, op, sum))) return ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_ABEntryStreamRemove";
+    OVIAPI_AddressBookEntry e;
+    ERRCODE rc = stream_start(s, reserved, id, &e, false);
+    if (rc) return rc;
+    U32 sum = 0;
+    if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, id, &sum)))
+      return ls_LogStep(rc, who, "LST_QAPI_ABEntryCheckSumGet");
+    U32 op = 0;
+    U32 *field = ls_ABEntryStreamField(&e, kind, &op);
+    if (*field) {
+      if ((rc = LST_StreamDel(s, 0, *field))) return ls_LogStep(rc, who, "LST_StreamDel");
+      *field = 0;
+      if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, &e)))
+        return ls_LogStep(rc, who, "LST_ABEntryAddOrUpdate");
+    }
+    if ((rc = queue(s, id, op, sum))) return ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
+    return 0;
+  });
 }
 
 ERRCODE LST_ABEntryStreamReplace(BaseAccess *s, U32 reserved, U8 kind, const OVIAPI_xFHId *id,
                                  const char *text, U32 *streamId)
 {
-  static const char who[] = "LST_ABEntryStreamReplace";
-  OVIAPI_AddressBookEntry e;
-  ERRCODE rc = stream_start(s, reserved, id, &e, false);
-  if (rc) return rc;
-  U32 sum = 0;
-  if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, id, &sum)))
-    return ls_LogStep(rc, who, "LST_QAPI_ABEntryCheckSumGet");
-  U32 op = 0;
-  U32 *field = ls_ABEntryStreamField(&e, kind, &op);
-  U32 sid = *field;
-  if (sid) {
-    if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, &sid, text)))
-      return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
-  } else {
-    if ((rc = LST_StreamIdFreeGet(s, &sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
-    if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, &sid, text)))
-      return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
-    *field = sid;
-    if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, &e)))
-      return ls_LogStep(rc, who, "LST_ABEntryAddOrUpdate");
-  }
-  if (streamId) *streamId = sid;
-  if ((rc = queue(s, id, op, sum))) return ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
-  return 0;
+  return ls_Call(s, [&]() -> ERRCODE {
+    static const char who[] = "LST_ABEntryStreamReplace";
+    OVIAPI_AddressBookEntry e;
+    ERRCODE rc = stream_start(s, reserved, id, &e, false);
+    if (rc) return rc;
+    U32 sum = 0;
+    if ((rc = LST_QAPI_ABEntryCheckSumGet(s, 0, id, &sum)))
+      return ls_LogStep(rc, who, "LST_QAPI_ABEntryCheckSumGet");
+    U32 op = 0;
+    U32 *field = ls_ABEntryStreamField(&e, kind, &op);
+    U32 sid = *field;
+    if (sid) {
+      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, &sid, text)))
+        return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
+    } else {
+      if ((rc = LST_StreamIdFreeGet(s, &sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
+      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, &sid, text)))
+        return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
+      *field = sid;
+      if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, &e)))
+        return ls_LogStep(rc, who, "LST_ABEntryAddOrUpdate");
+    }
+    if (streamId) *streamId = sid;
+    if ((rc = queue(s, id, op, sum))) return ls_LogStep(rc, who, "LST_QAPI_ABEntryModified");
+    return 0;
+  });
 }

@@ -44,6 +44,7 @@ typedef struct NdxFile *HNDXFILE;
 #define NDX_MAX_ENTRY     131u
 
 /* Codes (range 0x167xx) */
+#define NDX_E_DAMAGED        92159u   /* an index tree fails its check */
 #define NDX_E_NOMEM          91905u
 #define NDX_E_KEYLONG        91911u
 #define NDX_E_SEEK           91916u
@@ -187,5 +188,18 @@ ERRCODE VRX_NdxNextKey(HNDXFILE handle, void *key, U16 keySize, void *data, U16 
 ERRCODE VRX_NdxGetCurrent(HNDXFILE handle, U16 number, void *key, U16 keySize,
                           void *data, U16 dataSize);
 ERRCODE VRX_NdxGetNumKeys(HNDXFILE handle, U32 *count);
+
+/* Checks the tree of the index with this number (NDX_RESERVED for the
+** reserved index) in a walk bounded by the file's nodes: every node
+** reached once, within the file, of a sound layout, its entries in order;
+** leaves at one depth, chained left to right in the tree's order; the
+** list of the index's nodes ending at its last node. visit, when given,
+** sees each entry's key and data in order; a non-zero result ends the walk
+** and is returned. NDX_E_DAMAGED for a damaged tree; the index checked
+** becomes the current one. */
+typedef ERRCODE (*NDXCHECKVISIT)(const U8 *key, U32 keySize, const U8 *data, U32 dataSize,
+                                 void *context);
+ERRCODE VRX_NdxCheck(HNDXFILE handle, U16 number, NDXCHECKVISIT visit, void *context,
+                     U32 *entries);
 
 #endif

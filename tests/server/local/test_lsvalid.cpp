@@ -107,8 +107,6 @@ TEST_F(ValidTest, DamagedDataFilesGiveTheirCodesAndAreLeftAsTheyWere)
     {"cell magic", [](std::vector<U8> &b, U32 c) { b[c] = 0; }, 0x16324},
     {"data larger than the cell", [](std::vector<U8> &b, U32 c) { PutBe32(b, c + 8, 0xFFFFFFF0); }, 0x16324},
     {"DiskAdd", [](std::vector<U8> &b, U32 c) { PutBe32(b, c + 16, c + 4); }, 0x16305},
-    {"truncated cell", [](std::vector<U8> &b, U32) { b.resize(b.size() - 10); }, 0x16304},
-    {"truncated cell header", [](std::vector<U8> &b, U32 c) { b.resize(c + 10); }, 0x16304},
     {"truncated file header", [](std::vector<U8> &b, U32) { b.resize(100); }, 0x16307},
     {"file magic", [](std::vector<U8> &b, U32) { b[32] = 0; }, 0x16306},
     {"older version", [](std::vector<U8> &b, U32) { memcpy(&b[44], "A.03.50", 7); }, 0x13270},
@@ -127,6 +125,110 @@ TEST_F(ValidTest, DamagedDataFilesGiveTheirCodesAndAreLeftAsTheyWere)
   }
   WriteAll(dataPath, good);
   ASSERT_EQ(LST_IndexFileRebuild(nullptr, 0, dataPath.c_str(), indexPath.c_str(), nullptr), 0u);
+  Connect();
+}
+
+TEST_F(ValidTest, ATornLastCellIsCutOffAndTheIndexBuiltAgain)
+{
+  std::vector<CellHeader> refs = Fill();
+  Disconnect();
+  const std::vector<U8> good = ReadAll(dataPath);
+  const U32 second = CellDiskAdd(&refs[1]), third = CellDiskAdd(&refs[2]);
+  struct Case {
+    const char *name;
+    U32 keep;      /* bytes left of the file */
+    U32 cut;       /* where the repaired file ends */
+    size_t events; /* events readable afterwards */
+  };
+  const Case cases[] = {
+    {"last cell cut short", (U32)good.size() - 10, third, 2},
+    {"last cell's header cut short", third + 10, third, 2},
+    {"header of the second cell cut short, nothing after", second + 10, second, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<U8> bad(good.begin(), good.begin() + c.keep);
+    WriteAll(dataPath, bad);
+    // alone, the rebuild still refuses the torn file and leaves it
+    EXPECT_EQ(IndexFileRebuild(dataPath.c_str(), indexPath.c_str(), 0, nullptr), 0x16304u);
+    LsRepairStats before, after;
+    LsRepairStatsGet(&before);
+    EXPECT_EQ(LST_Validate(dataPath.c_str(), indexPath.c_str(), 0), 0u);
+    LsRepairStatsGet(&after);
+    EXPECT_EQ(after.tailsCut, before.tailsCut + 1);
+    // the index named the lost cell: it was built again
+    EXPECT_EQ(after.indexRebuilds, before.indexRebuilds + 1);
+    EXPECT_EQ(ReadAll(dataPath), std::vector<U8>(good.begin(), good.begin() + c.cut));
+    EXPECT_EQ(LST_Validate(dataPath.c_str(), indexPath.c_str(), 0), 0u);
+    LsRepairStatsGet(&before);
+    EXPECT_EQ(before.tailsCut, after.tailsCut);
+    EXPECT_EQ(before.indexRebuilds, after.indexRebuilds);
+    Connect();
+    std::vector<CellHeader> now = Refs(NDX_EVENT_KEY);
+    EXPECT_EQ(now.size(), c.events);
+    OVIAPI_Event e;
+    for (const CellHeader &r : now) EXPECT_EQ(LsEleReadByAddr(s.lsfh, &r, 0, sizeof e, &e), 0u);
+    Disconnect();
+    WriteAll(dataPath, good);
+    ASSERT_EQ(IndexFileRebuild(dataPath.c_str(), indexPath.c_str(), 0, nullptr), 0u);
+  }
+  // zeros to the end (the size grew, the bytes never came) are cut as well
+  std::vector<U8> zeros = good;
+  zeros.resize(good.size() + 700, 0);
+  WriteAll(dataPath, zeros);
+  EXPECT_EQ(LST_Validate(dataPath.c_str(), indexPath.c_str(), 0), 0u);
+  EXPECT_EQ(ReadAll(dataPath), good);
+  // damage in the middle is not a torn tail: reported, nothing cut
+  std::vector<U8> middle = good;
+  middle[second] = 0;
+  WriteAll(dataPath, middle);
+  EXPECT_EQ(LST_Validate(dataPath.c_str(), indexPath.c_str(), 0), 0x16324u);
+  EXPECT_EQ(ReadAll(dataPath), middle);
+  WriteAll(dataPath, good);
+  Connect();
+}
+
+TEST_F(ValidTest, ADamagedIndexIsFoundAndBuiltAgain)
+{
+  std::vector<CellHeader> refs = Fill();
+  Disconnect();
+  const std::vector<U8> data = ReadAll(dataPath), index = ReadAll(indexPath);
+  struct Case {
+    const char *name;
+    std::vector<U8> data, index;
+  };
+  std::vector<Case> cases;
+  // a reference no longer equal to its cell's header on disk
+  std::vector<U8> stale = data;
+  stale[CellDiskAdd(&refs[1]) + 30] = 0x5A;
+  cases.push_back({"stale reference", stale, index});
+  // every node after the bookkeeping node wiped: no tree holds
+  std::vector<U8> wiped = index;
+  std::fill(wiped.begin() + 2048, wiped.end(), 0xEE);
+  cases.push_back({"nodes overwritten", data, wiped});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll(dataPath, c.data);
+    WriteAll(indexPath, c.index);
+    LsRepairStats before, after;
+    LsRepairStatsGet(&before);
+    EXPECT_EQ(LST_Validate(dataPath.c_str(), indexPath.c_str(), 0), 0u);
+    LsRepairStatsGet(&after);
+    EXPECT_EQ(after.indexRebuilds, before.indexRebuilds + 1);
+    EXPECT_EQ(after.tailsCut, before.tailsCut);
+    EXPECT_EQ(ReadAll(dataPath), c.data);
+    EXPECT_EQ(LST_Validate(dataPath.c_str(), indexPath.c_str(), 0), 0u);
+    LsRepairStatsGet(&before);
+    EXPECT_EQ(before.indexRebuilds, after.indexRebuilds);
+    Connect();
+    std::vector<CellHeader> now = Refs(NDX_EVENT_KEY);
+    EXPECT_EQ(now.size(), 3u);
+    OVIAPI_Event e;
+    for (const CellHeader &r : now) EXPECT_EQ(LsEleReadByAddr(s.lsfh, &r, 0, sizeof e, &e), 0u);
+    Disconnect();
+  }
+  WriteAll(dataPath, data);
+  WriteAll(indexPath, index);
   Connect();
 }
 
