@@ -1,0 +1,291 @@
+// The data layer's records first: Xlib defines Status as a macro.
+#include "VRX_GenPrefs.h"
+
+#include "CTimeControl.h"
+
+#include <Xm/DragDrop.h>
+#include <Xm/ScrollBar.h>
+#include <Xm/TextF.h>
+#include <Xm/Xm.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "CApplication.h"
+#include "CIconTable.h"
+#include "CTimeSlice.h"
+#include "Xi.h"
+
+namespace {
+
+const char kModule[] = "CTimeControl";
+
+const String kDefaults[] = {(char *)"*btn_clock.entryLabelString: Select Time", (char *)".popupDelay: 750",
+                            nullptr};
+
+}  // namespace
+
+CTimeControl::CTimeControl(const char *name)
+    : BxUIComponent(name), mToolbar(nullptr), mText(nullptr), mSpin(nullptr), mClockButton(nullptr), m24Hour(0),
+      mHours(11), mMinutes(5), mMinTime(0), mMinTimeSet(0), mClockPixmap(0), mArgs(nullptr),
+      mReadOnlyBackground(0), mEditableBackground(0), mField(kMinutes), mPendingTens(0), mSettingText(0),
+      mModifiable(1), mEmptyMode(0)
+{
+  mAm.Load(20094);
+  mPm.Load(20095);
+}
+
+CTimeControl::~CTimeControl()
+{
+  if (mClockPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mClockPixmap);
+  delete[] mArgs;
+}
+
+void CTimeControl::widgetDestroyed()
+{
+  if (mClockPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mClockPixmap);
+  mClockPixmap = 0;
+  BxUIComponent::widgetDestroyed();
+  mToolbar = mText = mSpin = mClockButton = nullptr;
+}
+
+const char *CTimeControl::className() { return "CTimeControl"; }
+
+void CTimeControl::create(Widget parent)
+{
+  setDefaultResources(parent, kDefaults);
+  mArgs = new CallbackArg[7];
+  for (int i = 0; i < 7; i++) mArgs[i] = CallbackArg{this, 0};
+  mArgs[5].arg = 1;
+
+  _w = mToolbar = XtVaCreateWidget(_name, xiToolbarWidgetClass, parent, XmNgroupSpacing, 10,
+                                   XmNpopupLabelEnabled, True, nullptr);
+  installDestroyHandler();
+  mText = XtVaCreateManagedWidget("edit_time", xmTextFieldWidgetClass, mToolbar, XmNvalue, "11:05 am",
+                                  XmNcursorPosition, 0, XmNcolumns, 8, XmNeditable, True, XmNcursorPositionVisible,
+                                  False, XmNgroupPosition, 0, nullptr);
+  XtAddCallback(mText, XmNlosingFocusCallback, DolosingFocusCallback, &mArgs[0]);
+  XtAddCallback(mText, XmNfocusCallback, DoGainFocusCallback, &mArgs[1]);
+  XtAddCallback(mText, XmNmodifyVerifyCallback, DoVerifyCallback, &mArgs[2]);
+  XtAddCallback(mText, XmNmotionVerifyCallback, DoTextClickCallback, &mArgs[3]);
+  XmDropSiteUnregister(mText);
+  static XmTextScanType positions[6] = {XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION,
+                                        XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION};
+  XtVaSetValues(mText, XmNselectionArray, positions, XmNselectionArrayCount, 6, nullptr);
+  XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
+
+  mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
+                                  XmNminimum, -5000, XmNmaximum, 5000, XmNsliderSize, 1, XmNprocessingDirection,
+                                  XmMAX_ON_TOP, XmNwidth, 25, XmNheight, 28, XmNgroupPosition, 1, nullptr);
+  XtAddCallback(mSpin, XmNincrementCallback, DoIncrementCallback, &mArgs[5]);
+  XtAddCallback(mSpin, XmNdecrementCallback, DoIncrementCallback, &mArgs[4]);
+  XmScrollBarSetValues(mSpin, 0, 1, 1, 1, False);
+
+  CApplication *app = CApplication::GetApp();
+  bool small = app ? app->useSmallIcons != 0 : true;
+  int size = app ? (small ? app->smallIconButtonSize : app->largeIconButtonSize) : 24;
+  mClockButton = XiCreateIconButton(mToolbar, (char *)"btn_clock", nullptr, 0);
+  Pixel bg = 0;
+  XtVaGetValues(mClockButton, XmNbackground, &bg, nullptr);
+  if (app && app->GetIconTable()) mClockPixmap = app->GetIconTable()->IconNameToOpaquePixmap(small ? 222 : 223, bg);
+  XtVaSetValues(mClockButton, XmNiconPlacement, XmIconOnly, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNarmColor, bg,
+                XmNwidth, size, XmNheight, size, XmNgroupPosition, 5, nullptr);
+  if (mClockPixmap) XtVaSetValues(mClockButton, XmNpixmap, mClockPixmap, nullptr);
+  XtAddCallback(mClockButton, XmNactivateCallback, DoClockCallback, &mArgs[6]);
+  XtManageChild(mClockButton);
+
+  GetPrefs();
+  mField = kMinutes;
+  XtVaGetValues(mToolbar, XmNbackground, &mReadOnlyBackground, nullptr);
+  XtVaGetValues(mText, XmNbackground, &mEditableBackground, nullptr);
+  Refresh();
+}
+
+void CTimeControl::GetPrefs()
+{
+  m24Hour = VRX_GenPrefs::Get()->Use24Hour ? 1 : 0;
+  if (mText) XtVaSetValues(mText, XmNcolumns, m24Hour ? 5 : 8, nullptr);
+}
+
+void CTimeControl::SetSensitive(int sensitive) { XtSetSensitive(_w, sensitive ? True : False); }
+
+void CTimeControl::ListenToMessage(mID message, void *param)
+{
+  if (message != kMsgTimeChanged || param == nullptr || param == this) return;
+  unsigned short h = 0, m = 0;
+  static_cast<CTimeSlice *>(param)->GetOutput(h, m);
+  SetTime(h, m);
+}
+
+void CTimeControl::SetTime(unsigned long minutes)
+{
+  unsigned long m = minutes % 1440;
+  SetTime(static_cast<unsigned short>(m / 60), static_cast<unsigned short>(m % 60));
+}
+
+void CTimeControl::SetTime(unsigned short minutes) { SetTime(static_cast<unsigned long>(minutes)); }
+
+void CTimeControl::GetTime(unsigned long &minutes) { minutes = mHours * 60ul + mMinutes; }
+
+void CTimeControl::GetTime(unsigned short &minutes) { minutes = static_cast<unsigned short>(mHours * 60 + mMinutes); }
+
+void CTimeControl::GetTime(unsigned short &hours, unsigned short &minutes)
+{
+  hours = mHours;
+  minutes = mMinutes;
+}
+
+void CTimeControl::SetMinTime(unsigned long minutes)
+{
+  mMinTime = static_cast<S32>(minutes % 1440);
+  mMinTimeSet = 1;
+}
+
+void CTimeControl::SetEmptyMode(int on) { mEmptyMode = on; }
+
+void CTimeControl::PutText()
+{
+  std::string text = FormatTimeText(mHours, mMinutes, m24Hour != 0, mEmptyMode != 0, mAm.GetText(), mPm.GetText());
+  mSettingText = 1;
+  XmTextFieldSetInsertionPosition(mText, 0);
+  XmTextFieldSetString(mText, const_cast<char *>(text.c_str()));
+  mSettingText = 0;
+}
+
+void CTimeControl::Refresh() { PutText(); }
+
+void CTimeControl::SetTime(unsigned short hours, unsigned short minutes)
+{
+  if (hours == mHours && minutes == mMinutes) {
+    Refresh();
+    return;
+  }
+  // 24:00 and minute 60 are no time of day: such a part keeps its value.
+  if (hours < 24) mHours = hours;
+  if (minutes < 60) mMinutes = minutes;
+  PutText();
+  XmTextFieldSetHighlight(mText, 0, TextLength(), XmHIGHLIGHT_NORMAL);
+  BroadcastMessage(kMsgTimeChanged, this);
+}
+
+void CTimeControl::IncHour(char up, char *text)
+{
+  mHours = static_cast<U16>(up ? (mHours + 1) % 24 : (mHours + 23) % 24);
+  int h = mHours;
+  if (!m24Hour) {
+    const char *half = h < 12 ? mAm.GetText() : mPm.GetText();
+    h = h % 12 == 0 ? 12 : h % 12;
+    memcpy(text + 6, half, strlen(half) < 2 ? strlen(half) : 2);
+  }
+  text[0] = static_cast<char>('0' + h / 10);
+  text[1] = static_cast<char>('0' + h % 10);
+}
+
+void CTimeControl::SetHighlight(Field field, int select)
+{
+  mField = field;
+  int start = TimeSpanStart(field);
+  if (select) {
+    XmTextFieldSetHighlight(mText, start, start + 2, XmHIGHLIGHT_SELECTED);
+    XmProcessTraversal(mText, XmTRAVERSE_CURRENT);
+    XmTextFieldSetSelection(mText, start, start + 2, CurrentTime);
+  } else {
+    XmTextFieldSetHighlight(mText, start, start + 2, XmHIGHLIGHT_NORMAL);
+  }
+}
+
+void CTimeControl::SetModifiable(int modifiable)
+{
+  mModifiable = modifiable;
+  if (modifiable) {
+    XtVaSetValues(mText, XmNbackground, mEditableBackground, XmNtraversalOn, True, XmNeditable, True, nullptr);
+    XtManageChild(mSpin);
+    XtManageChild(mClockButton);
+  } else {
+    XtVaSetValues(mText, XmNbackground, mReadOnlyBackground, XmNtraversalOn, False, XmNeditable, False,
+                  XmNcursorPositionVisible, False, nullptr);
+    XtUnmanageChild(mSpin);
+    XtUnmanageChild(mClockButton);
+  }
+}
+
+void CTimeControl::DoTextClick(Widget, XtPointer, XtPointer call)
+{
+  if (mSettingText || !mModifiable) return;
+  XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
+  XmTextFieldClearSelection(mText, CurrentTime);
+  TimeField field = TimeFieldAt(static_cast<int>(cbs->newInsert));
+  if (field == kTimeFieldAmPm && m24Hour) field = kTimeFieldMinutes;
+  if (field != mField && field != kTimeFieldAmPm) mPendingTens = 0;
+  mField = field;
+  XmTextFieldSetHighlight(mText, 0, 8, XmHIGHLIGHT_NORMAL);
+  int start = TimeSpanStart(field);
+  XmTextFieldSetHighlight(mText, start, start + 2, XmHIGHLIGHT_SELECTED);
+  XtVaSetValues(mText, XmNeditable, True, nullptr);
+}
+
+void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
+{
+  if (mSettingText || !mModifiable) return;
+  XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
+  cbs->doit = False;
+  const char *text = cbs->text ? cbs->text->ptr : nullptr;
+  int length = cbs->text ? cbs->text->length : 0;
+  char *shown = XmTextFieldGetString(mText);
+  char ampm = (shown && strlen(shown) > 6) ? shown[6] : 0;
+  XtFree(shown);
+  TimeOfDay t{mHours, mMinutes};
+  int field = mField;
+  if (TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length) == kTimeKeySet) {
+    SetTime(t.hours, t.minutes);
+    SetHighlight(static_cast<Field>(field), 1);
+  }
+}
+
+void CTimeControl::DoIncrement(Widget, XtPointer arg, XtPointer)
+{
+  XmProcessTraversal(mText, XmTRAVERSE_CURRENT);
+  int field = mField;
+  if (field == kAmPm && m24Hour) field = kMinutes;
+  TimeOfDay t = TimeSpin(field, TimeOfDay{mHours, mMinutes}, arg != nullptr, mMinTimeSet != 0, mMinTime);
+  SetTime(t.hours, t.minutes);
+  int start = TimeSpanStart(field);
+  SetHighlight(static_cast<Field>(field), 1);
+  XmTextFieldSetInsertionPosition(mText, start);
+  XmScrollBarSetValues(mSpin, 0, 1, 1, 1, False);
+}
+
+void CTimeControl::DoClock(Widget, XtPointer, XtPointer)
+{
+  unsigned short h = mHours, m = mMinutes;
+  unsigned short oldH = h, oldM = m;
+  if (CTimeSlice::Display(baseWidget(), mText, this, h, m)) SetTime(h, m);
+  else SetTime(oldH, oldM);
+}
+
+void CTimeControl::DoGainFocus(Widget, XtPointer, XtPointer) { BroadcastMessage(kMsgGotFocus, this); }
+
+void CTimeControl::DolosingFocus(Widget, XtPointer, XtPointer)
+{
+  XmTextFieldSetHighlight(mText, 0, TextLength(), XmHIGHLIGHT_NORMAL);
+  mField = kMinutes;
+  BroadcastMessage(kMsgLostFocus, this);
+}
+
+#define HV_TIME_CALLBACK(Name)                                                        \
+  void CTimeControl::Name##Callback(Widget w, XtPointer client, XtPointer call)       \
+  {                                                                                   \
+    CallbackArg *a = static_cast<CallbackArg *>(client);                              \
+    try {                                                                             \
+      a->control->Name(w, reinterpret_cast<XtPointer>(a->arg), call);                 \
+    } catch (int thrown) {                                                            \
+      CApplication::ReportCallbackException(kModule, thrown);                         \
+    }                                                                                 \
+  }
+
+HV_TIME_CALLBACK(DolosingFocus)
+HV_TIME_CALLBACK(DoGainFocus)
+HV_TIME_CALLBACK(DoVerify)
+HV_TIME_CALLBACK(DoTextClick)
+HV_TIME_CALLBACK(DoIncrement)
+HV_TIME_CALLBACK(DoClock)
