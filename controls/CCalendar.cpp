@@ -11,6 +11,7 @@
 
 #include "CApplication.h"
 #include "CColorTable.h"
+#include "DateEntry.h"
 #include "CIconTable.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
@@ -39,7 +40,7 @@ void Check(ERRCODE rc, long label)
 MV_DATE Today()
 {
   MV_DATE d;
-  if (GetTodayDate(d) != MV_OK) MV_DateExtSet(&d, 1, 1, 1991);
+  DateEntryToday(d);
   return d;
 }
 

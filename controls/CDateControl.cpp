@@ -115,7 +115,9 @@ void CDateControl::create(Widget parent)
   mValue = mVerify ? new CX_Date1991() : new CX_Date1901();
   // The value object starts on 1 February: the first print comes with today.
   mShown = 0;
-  SetDate();
+  MV_DATE today;
+  DateEntryToday(today);
+  DoSetDate(today);
   if (!mShown) DoPrintDate();
 }
 

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
+
+#include <ctime>
 
 namespace {
 
@@ -167,4 +170,19 @@ void DateSpin(MV_DATE &date, int field, bool up, bool extended)
     }
   }
   Check(MV_DateExtSet(&date, day, month, year), 291);
+}
+
+void DateEntryToday(MV_DATE &date)
+{
+  try {
+    if (GetTodayDate(date) == MV_OK && MV_DateValid(date)) return;
+  } catch (int) {
+    // No time zone yet: the host's clock below.
+  }
+  time_t now = time(nullptr);
+  struct tm local;
+  localtime_r(&now, &local);
+  if (MV_DateExtSet(&date, static_cast<U16>(local.tm_mday), static_cast<U16>(local.tm_mon),
+                    static_cast<U16>(local.tm_year + 1900)) != MV_OK || !MV_DateValid(date))
+    MV_DateExtSet(&date, 1, 1, 1991);
 }

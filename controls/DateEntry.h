@@ -74,4 +74,8 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
 ** and throws 1003. */
 void DateSpin(MV_DATE &date, int field, bool up, bool extended);
 
+/* Today: the session's local date, or the host's local date while the
+** session's time zone is not known yet (no sign-in). */
+void DateEntryToday(MV_DATE &date);
+
 #endif
