@@ -193,10 +193,12 @@ void CCalendar::ResizeDialog()
   Dimension w = 0, h = 0;
   XtVaGetValues(mGrid, XmNwidth, &w, XmNheight, &h, nullptr);
   if (w < 10 || h < 10) return;
-  Widget font = mGrid;
-  (void)font;
-  XtVaSetValues(mGrid, XmNcolumn, -1, XmNcolumnSizePolicy, XmCONSTANT, XmNcolumnWidth, (w - 2) / 7, nullptr);
-  XtVaSetValues(mGrid, XmNrow, -1, XmNrowSizePolicy, XmCONSTANT, XmNrowHeight, (h - 2) / 7, nullptr);
+  // Inside the grid's shadow, so that no scroll bar is needed.
+  Dimension shadow = 0;
+  XtVaGetValues(mGrid, XmNshadowThickness, &shadow, nullptr);
+  int inner = 2 + 2 * shadow;
+  XtVaSetValues(mGrid, XmNcolumn, -1, XmNcolumnSizePolicy, XmCONSTANT, XmNcolumnWidth, (w - inner) / 7, nullptr);
+  XtVaSetValues(mGrid, XmNrow, -1, XmNrowSizePolicy, XmCONSTANT, XmNrowHeight, (h - inner) / 7, nullptr);
 }
 
 void CCalendar::SetDate(const MV_DATE &date)
