@@ -169,6 +169,7 @@ void CCalendar::create(Widget parent)
   XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcellAlignment, XmALIGNMENT_CENTER, nullptr);
   XtVaSetValues(mGrid, XmNrow, -1, XmNcolumn, -1, XmNcellAlignment, XmALIGNMENT_CENTER, nullptr);
   XtAddCallback(mGrid, XmNselectCallback, GridSelectCallback, this);
+  XtAddEventHandler(mGrid, StructureNotifyMask, False, GridConfigured, this);
   XtManageChild(mGrid);
   XtVaGetValues(mGrid, XmNforeground, &mDefaultColour, nullptr);
   XtVaSetValues(mForm, XmNcancelButton, mCancel, XmNinitialFocus, mCancel, nullptr);
@@ -193,12 +194,13 @@ void CCalendar::ResizeDialog()
   Dimension w = 0, h = 0;
   XtVaGetValues(mGrid, XmNwidth, &w, XmNheight, &h, nullptr);
   if (w < 10 || h < 10) return;
-  // Inside the grid's shadow, so that no scroll bar is needed.
+  // Inside the grid's shadow and cell borders, so that the six weeks fit.
   Dimension shadow = 0;
   XtVaGetValues(mGrid, XmNshadowThickness, &shadow, nullptr);
-  int inner = 2 + 2 * shadow;
+  int inner = 2 + 2 * shadow + 8;
+  XtVaSetValues(mGrid, XmNcellDefaults, True, XmNrow, -1, XmNrowType, XmCONTENT, XmNcolumnWidth, (w - inner) / 7,
+                XmNcolumnSizePolicy, XmCONSTANT, XmNrowHeight, (h - inner) / 7, XmNrowSizePolicy, XmCONSTANT, nullptr);
   XtVaSetValues(mGrid, XmNcolumn, -1, XmNcolumnSizePolicy, XmCONSTANT, XmNcolumnWidth, (w - inner) / 7, nullptr);
-  XtVaSetValues(mGrid, XmNrow, -1, XmNrowSizePolicy, XmCONSTANT, XmNrowHeight, (h - inner) / 7, nullptr);
 }
 
 void CCalendar::SetDate(const MV_DATE &date)
@@ -371,6 +373,11 @@ void CCalendar::ButtonCallback(Widget w, XtPointer client, XtPointer)
   } catch (int thrown) {
     CApplication::ReportCallbackException(kModule, thrown);
   }
+}
+
+void CCalendar::GridConfigured(Widget, XtPointer client, XEvent *event, Boolean *)
+{
+  if (event->type == ConfigureNotify || event->type == MapNotify) static_cast<CCalendar *>(client)->ResizeDialog();
 }
 
 void CCalendar::GridSelectCallback(Widget, XtPointer client, XtPointer call)

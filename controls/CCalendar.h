@@ -61,6 +61,7 @@ public:
 private:
   static void ButtonCallback(Widget w, XtPointer client, XtPointer call);
   static void GridSelectCallback(Widget w, XtPointer client, XtPointer call);
+  static void GridConfigured(Widget w, XtPointer client, XEvent *event, Boolean *cont);
   U16 FirstYear() const { return mVerify ? 1991 : 1901; }
   bool Accepts(U16 d, U16 m, U16 y) const { return mChosen->IsDateValid(d, m, y); }
   void Choose(U16 d, U16 m, U16 y);   // sets the chosen date and shows its month
