@@ -8,7 +8,7 @@
 #include "BxConverters.h"
 #include "CApplication.h"
 #include "CCalendar.h"
-#include "CIconTable.h"
+#include "EntryWidgets.h"
 #include "VRX_Except.h"
 #include "VRX_GenPrefs.h"
 #include "Xi.h"
@@ -82,10 +82,7 @@ void CDateControl::create(Widget parent)
   XtAddCallback(mText, XmNfocusCallback, DoGainFocusCallback, &mArgs[1]);
   XtAddCallback(mText, XmNmodifyVerifyCallback, DoVerifyCallback, &mArgs[2]);
   XtAddCallback(mText, XmNmotionVerifyCallback, DoTextClickCallback, &mArgs[3]);
-  XmDropSiteUnregister(mText);
-  static XmTextScanType positions[6] = {XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION,
-                                        XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION};
-  XtVaSetValues(mText, XmNselectionArray, positions, XmNselectionArrayCount, 6, nullptr);
+  EntryTextClicksSelectNothing(mText);
   XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
 
   mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
@@ -97,13 +94,8 @@ void CDateControl::create(Widget parent)
 
   CApplication *app = CApplication::GetApp();
   int size = app ? app->smallIconButtonSize : 24;
-  mCalendarButton = XiCreateIconButton(mToolbar, (char *)"btn_calendar", nullptr, 0);
-  Pixel bg = 0;
-  XtVaGetValues(mCalendarButton, XmNbackground, &bg, nullptr);
-  if (app && app->GetIconTable()) mCalendarPixmap = app->GetIconTable()->IconNameToOpaquePixmap(105, bg);
-  XtVaSetValues(mCalendarButton, XmNiconPlacement, XmIconOnly, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                XmNarmColor, bg, XmNwidth, size, XmNheight, size, XmNgroupPosition, 5, nullptr);
-  if (mCalendarPixmap) XtVaSetValues(mCalendarButton, XmNpixmap, mCalendarPixmap, nullptr);
+  mCalendarButton = EntryIconButton(mToolbar, "btn_calendar", 105, size, &mCalendarPixmap);
+  XtVaSetValues(mCalendarButton, XmNgroupPosition, 5, nullptr);
   XtAddCallback(mCalendarButton, XmNactivateCallback, DoCalendarCallback, &mArgs[6]);
   XtManageChild(mCalendarButton);
 
@@ -187,16 +179,7 @@ void CDateControl::SetHighlight(Field field, int select, int skip)
 void CDateControl::SetModifiable(int modifiable)
 {
   mModifiable = modifiable;
-  if (modifiable) {
-    XtVaSetValues(mText, XmNbackground, mEditableBackground, XmNtraversalOn, True, XmNeditable, True, nullptr);
-    XtManageChild(mSpin);
-    XtManageChild(mCalendarButton);
-  } else {
-    XtVaSetValues(mText, XmNbackground, mReadOnlyBackground, XmNtraversalOn, False, XmNeditable, False,
-                  XmNcursorPositionVisible, False, nullptr);
-    XtUnmanageChild(mSpin);
-    XtUnmanageChild(mCalendarButton);
-  }
+  EntrySetModifiable(mText, mSpin, mCalendarButton, modifiable, mEditableBackground, mReadOnlyBackground);
 }
 
 void CDateControl::DoTextClick(Widget, XtPointer, XtPointer call)
@@ -258,7 +241,7 @@ void CDateControl::StopYearTimer()
 
 void CDateControl::ResetSpin()
 {
-  XmScrollBarSetValues(mSpin, 0, 1, 1, 1, False);
+  EntryResetSpin(mSpin);
 }
 
 void CDateControl::DoIncrement(Widget, XtPointer arg, XtPointer)

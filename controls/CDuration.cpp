@@ -5,6 +5,7 @@
 #include <Xm/Xm.h>
 
 #include "CApplication.h"
+#include "EntryWidgets.h"
 #include "Xi.h"
 
 namespace {
@@ -49,15 +50,13 @@ void CDuration::create(Widget parent)
                                       XmNcolumns, 8, XmNeditable, False, XmNcursorPosition, 7,
                                       XmNcursorPositionVisible, False, XmNvalue, "08 h: 00", XmNgroupPosition, 1,
                                       nullptr);
-  static XmTextScanType positions[6] = {XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION,
-                                        XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION};
-  XtVaSetValues(mTimeText, XmNselectionArray, positions, XmNselectionArrayCount, 6, nullptr);
+  EntryTextClicksSelectNothing(mTimeText);
   XtAddCallback(mTimeText, XmNlosingFocusCallback, Callback, &mCallbackArgs[kLosingFocus]);
   XtAddCallback(mTimeText, XmNmodifyVerifyCallback, Callback, &mCallbackArgs[kVerify]);
   XtAddCallback(mTimeText, XmNmotionVerifyCallback, Callback, &mCallbackArgs[kTextClick]);
   XtAddCallback(mScrollBar, XmNincrementCallback, Callback, &mCallbackArgs[kIncrement]);
   XtAddCallback(mScrollBar, XmNdecrementCallback, Callback, &mCallbackArgs[kDecrement]);
-  XmScrollBarSetValues(mScrollBar, 0, 1, 1, 1, False);
+  EntryResetSpin(mScrollBar);
   XtVaGetValues(mTimeText, XmNbackground, &mEditableBackground, nullptr);
   XtVaGetValues(mToolbar, XmNbackground, &mReadOnlyBackground, nullptr);
   mHours = 0xffff;   // so that the first value is shown and broadcast
@@ -116,14 +115,7 @@ void CDuration::Refresh()
 void CDuration::SetModifiable(int modifiable)
 {
   mModifiable = modifiable;
-  if (modifiable) {
-    XtVaSetValues(mTimeText, XmNbackground, mEditableBackground, XmNtraversalOn, True, XmNeditable, True, nullptr);
-    XtManageChild(mScrollBar);
-  } else {
-    XtVaSetValues(mTimeText, XmNbackground, mReadOnlyBackground, XmNtraversalOn, False, XmNeditable, False,
-                  XmNcursorPositionVisible, False, nullptr);
-    XtUnmanageChild(mScrollBar);
-  }
+  EntrySetModifiable(mTimeText, mScrollBar, nullptr, modifiable, mEditableBackground, mReadOnlyBackground);
 }
 
 void CDuration::SetSensitive(int sensitive)
@@ -172,7 +164,7 @@ void CDuration::DoIncrement(Widget, XtPointer arg, XtPointer)
     XBell(XtDisplay(mTimeText), 20);
     XmTextFieldSetHighlight(mTimeText, 0, 2, XmHIGHLIGHT_SELECTED);
   }
-  XmScrollBarSetValues(mScrollBar, 0, 1, 1, 1, False);
+  EntryResetSpin(mScrollBar);
 }
 
 void CDuration::DoLosingFocus(Widget, XtPointer, XtPointer) { XmTextFieldSetHighlight(mTimeText, 0, 8, XmHIGHLIGHT_NORMAL); }

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "CApplication.h"
-#include "CIconTable.h"
+#include "EntryWidgets.h"
 #include "CTimeSlice.h"
 #include "Xi.h"
 
@@ -68,10 +68,7 @@ void CTimeControl::create(Widget parent)
   XtAddCallback(mText, XmNfocusCallback, DoGainFocusCallback, &mArgs[1]);
   XtAddCallback(mText, XmNmodifyVerifyCallback, DoVerifyCallback, &mArgs[2]);
   XtAddCallback(mText, XmNmotionVerifyCallback, DoTextClickCallback, &mArgs[3]);
-  XmDropSiteUnregister(mText);
-  static XmTextScanType positions[6] = {XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION,
-                                        XmSELECT_POSITION, XmSELECT_POSITION, XmSELECT_POSITION};
-  XtVaSetValues(mText, XmNselectionArray, positions, XmNselectionArrayCount, 6, nullptr);
+  EntryTextClicksSelectNothing(mText);
   XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
 
   mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
@@ -79,18 +76,13 @@ void CTimeControl::create(Widget parent)
                                   XmMAX_ON_TOP, XmNwidth, 25, XmNheight, 28, XmNgroupPosition, 1, nullptr);
   XtAddCallback(mSpin, XmNincrementCallback, DoIncrementCallback, &mArgs[5]);
   XtAddCallback(mSpin, XmNdecrementCallback, DoIncrementCallback, &mArgs[4]);
-  XmScrollBarSetValues(mSpin, 0, 1, 1, 1, False);
+  EntryResetSpin(mSpin);
 
   CApplication *app = CApplication::GetApp();
   bool small = app ? app->useSmallIcons != 0 : true;
   int size = app ? (small ? app->smallIconButtonSize : app->largeIconButtonSize) : 24;
-  mClockButton = XiCreateIconButton(mToolbar, (char *)"btn_clock", nullptr, 0);
-  Pixel bg = 0;
-  XtVaGetValues(mClockButton, XmNbackground, &bg, nullptr);
-  if (app && app->GetIconTable()) mClockPixmap = app->GetIconTable()->IconNameToOpaquePixmap(small ? 222 : 223, bg);
-  XtVaSetValues(mClockButton, XmNiconPlacement, XmIconOnly, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNarmColor, bg,
-                XmNwidth, size, XmNheight, size, XmNgroupPosition, 5, nullptr);
-  if (mClockPixmap) XtVaSetValues(mClockButton, XmNpixmap, mClockPixmap, nullptr);
+  mClockButton = EntryIconButton(mToolbar, "btn_clock", small ? 222 : 223, size, &mClockPixmap);
+  XtVaSetValues(mClockButton, XmNgroupPosition, 5, nullptr);
   XtAddCallback(mClockButton, XmNactivateCallback, DoClockCallback, &mArgs[6]);
   XtManageChild(mClockButton);
 
@@ -197,16 +189,7 @@ void CTimeControl::SetHighlight(Field field, int select)
 void CTimeControl::SetModifiable(int modifiable)
 {
   mModifiable = modifiable;
-  if (modifiable) {
-    XtVaSetValues(mText, XmNbackground, mEditableBackground, XmNtraversalOn, True, XmNeditable, True, nullptr);
-    XtManageChild(mSpin);
-    XtManageChild(mClockButton);
-  } else {
-    XtVaSetValues(mText, XmNbackground, mReadOnlyBackground, XmNtraversalOn, False, XmNeditable, False,
-                  XmNcursorPositionVisible, False, nullptr);
-    XtUnmanageChild(mSpin);
-    XtUnmanageChild(mClockButton);
-  }
+  EntrySetModifiable(mText, mSpin, mClockButton, modifiable, mEditableBackground, mReadOnlyBackground);
 }
 
 void CTimeControl::DoTextClick(Widget, XtPointer, XtPointer call)
@@ -252,7 +235,7 @@ void CTimeControl::DoIncrement(Widget, XtPointer arg, XtPointer)
   int start = TimeSpanStart(field);
   SetHighlight(static_cast<Field>(field), 1);
   XmTextFieldSetInsertionPosition(mText, start);
-  XmScrollBarSetValues(mSpin, 0, 1, 1, 1, False);
+  EntryResetSpin(mSpin);
 }
 
 void CTimeControl::DoClock(Widget, XtPointer, XtPointer)
