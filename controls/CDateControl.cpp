@@ -78,25 +78,25 @@ void CDateControl::create(Widget parent)
   mText = XtVaCreateManagedWidget("edit_date", xmTextFieldWidgetClass, mToolbar, XmNvalue, "09/12/1995",
                                   XmNcursorPosition, 0, XmNcolumns, 11, XmNeditable, False,
                                   XmNcursorPositionVisible, False, XmNgroupPosition, 0, nullptr);
-  XtAddCallback(mText, XmNlosingFocusCallback, DoLosingFocusCallback, &mArgs[0]);
-  XtAddCallback(mText, XmNfocusCallback, DoGainFocusCallback, &mArgs[1]);
-  XtAddCallback(mText, XmNmodifyVerifyCallback, DoVerifyCallback, &mArgs[2]);
-  XtAddCallback(mText, XmNmotionVerifyCallback, DoTextClickCallback, &mArgs[3]);
+  XtAddCallback(mText, XmNlosingFocusCallback, EntryForward<CDateControl, &CDateControl::DoLosingFocus>, &mArgs[0]);
+  XtAddCallback(mText, XmNfocusCallback, EntryForward<CDateControl, &CDateControl::DoGainFocus>, &mArgs[1]);
+  XtAddCallback(mText, XmNmodifyVerifyCallback, EntryForward<CDateControl, &CDateControl::DoVerify>, &mArgs[2]);
+  XtAddCallback(mText, XmNmotionVerifyCallback, EntryForward<CDateControl, &CDateControl::DoTextClick>, &mArgs[3]);
   EntryTextClicksSelectNothing(mText);
   XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
 
   mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
                                   XmNminimum, -50, XmNmaximum, 50, XmNprocessingDirection, XmMAX_ON_TOP,
                                   XmNwidth, 25, XmNheight, 28, XmNgroupPosition, 1, nullptr);
-  XtAddCallback(mSpin, XmNincrementCallback, DoIncrementCallback, &mArgs[5]);
-  XtAddCallback(mSpin, XmNdecrementCallback, DoIncrementCallback, &mArgs[4]);
+  XtAddCallback(mSpin, XmNincrementCallback, EntryForward<CDateControl, &CDateControl::DoIncrement>, &mArgs[5]);
+  XtAddCallback(mSpin, XmNdecrementCallback, EntryForward<CDateControl, &CDateControl::DoIncrement>, &mArgs[4]);
   ResetSpin();
 
   CApplication *app = CApplication::GetApp();
   int size = app ? app->smallIconButtonSize : 24;
   mCalendarButton = EntryIconButton(mToolbar, "btn_calendar", 105, size, &mCalendarPixmap);
   XtVaSetValues(mCalendarButton, XmNgroupPosition, 5, nullptr);
-  XtAddCallback(mCalendarButton, XmNactivateCallback, DoCalendarCallback, &mArgs[6]);
+  XtAddCallback(mCalendarButton, XmNactivateCallback, EntryForward<CDateControl, &CDateControl::DoCalendar>, &mArgs[6]);
   XtManageChild(mCalendarButton);
 
   GetMyPrefs();
@@ -281,25 +281,8 @@ void CDateControl::DoLosingFocus(Widget, XtPointer, XtPointer)
   mTyping.yearDigits = 0;
 }
 
-// ---- static callbacks: no exception crosses the toolkit ----
+// ---- the year timer: no exception crosses the toolkit ----
 
-#define HV_DATE_CALLBACK(Name)                                                        \
-  void CDateControl::Name##Callback(Widget w, XtPointer client, XtPointer call)       \
-  {                                                                                   \
-    CallbackArg *a = static_cast<CallbackArg *>(client);                              \
-    try {                                                                             \
-      a->control->Name(w, reinterpret_cast<XtPointer>(a->arg), call);                 \
-    } catch (int thrown) {                                                            \
-      CApplication::ReportCallbackException(kModule, thrown);                         \
-    }                                                                                 \
-  }
-
-HV_DATE_CALLBACK(DoLosingFocus)
-HV_DATE_CALLBACK(DoGainFocus)
-HV_DATE_CALLBACK(DoVerify)
-HV_DATE_CALLBACK(DoTextClick)
-HV_DATE_CALLBACK(DoIncrement)
-HV_DATE_CALLBACK(DoCalendar)
 
 void CDateControl::DoSetYearFieldTimerCallback(XtPointer client, XtIntervalId *)
 {

@@ -18,6 +18,7 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
+#include "EntryWidgets.h"
 #include "DateEntry.h"
 #include "VRX_String.h"
 
@@ -63,16 +64,7 @@ public:
   static unsigned long sYearTimerMs;
 
 protected:
-  struct CallbackArg {
-    CDateControl *control;
-    long arg;
-  };
-  static void DoLosingFocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoGainFocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoVerifyCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoTextClickCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoIncrementCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoCalendarCallback(Widget w, XtPointer client, XtPointer call);
+  typedef EntryCallbackArg<CDateControl> CallbackArg;
   static void DoSetYearFieldTimerCallback(XtPointer client, XtIntervalId *id);
 
   void ResetSpin();

@@ -18,8 +18,6 @@
 
 namespace {
 
-const char kModule[] = "CTimeControl";
-
 const String kDefaults[] = {(char *)"*btn_clock.entryLabelString: Select Time", (char *)".popupDelay: 750",
                             nullptr};
 
@@ -64,18 +62,18 @@ void CTimeControl::create(Widget parent)
   mText = XtVaCreateManagedWidget("edit_time", xmTextFieldWidgetClass, mToolbar, XmNvalue, "11:05 am",
                                   XmNcursorPosition, 0, XmNcolumns, 8, XmNeditable, True, XmNcursorPositionVisible,
                                   False, XmNgroupPosition, 0, nullptr);
-  XtAddCallback(mText, XmNlosingFocusCallback, DolosingFocusCallback, &mArgs[0]);
-  XtAddCallback(mText, XmNfocusCallback, DoGainFocusCallback, &mArgs[1]);
-  XtAddCallback(mText, XmNmodifyVerifyCallback, DoVerifyCallback, &mArgs[2]);
-  XtAddCallback(mText, XmNmotionVerifyCallback, DoTextClickCallback, &mArgs[3]);
+  XtAddCallback(mText, XmNlosingFocusCallback, EntryForward<CTimeControl, &CTimeControl::DolosingFocus>, &mArgs[0]);
+  XtAddCallback(mText, XmNfocusCallback, EntryForward<CTimeControl, &CTimeControl::DoGainFocus>, &mArgs[1]);
+  XtAddCallback(mText, XmNmodifyVerifyCallback, EntryForward<CTimeControl, &CTimeControl::DoVerify>, &mArgs[2]);
+  XtAddCallback(mText, XmNmotionVerifyCallback, EntryForward<CTimeControl, &CTimeControl::DoTextClick>, &mArgs[3]);
   EntryTextClicksSelectNothing(mText);
   XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
 
   mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
                                   XmNminimum, -5000, XmNmaximum, 5000, XmNsliderSize, 1, XmNprocessingDirection,
                                   XmMAX_ON_TOP, XmNwidth, 25, XmNheight, 28, XmNgroupPosition, 1, nullptr);
-  XtAddCallback(mSpin, XmNincrementCallback, DoIncrementCallback, &mArgs[5]);
-  XtAddCallback(mSpin, XmNdecrementCallback, DoIncrementCallback, &mArgs[4]);
+  XtAddCallback(mSpin, XmNincrementCallback, EntryForward<CTimeControl, &CTimeControl::DoIncrement>, &mArgs[5]);
+  XtAddCallback(mSpin, XmNdecrementCallback, EntryForward<CTimeControl, &CTimeControl::DoIncrement>, &mArgs[4]);
   EntryResetSpin(mSpin);
 
   CApplication *app = CApplication::GetApp();
@@ -83,7 +81,7 @@ void CTimeControl::create(Widget parent)
   int size = app ? (small ? app->smallIconButtonSize : app->largeIconButtonSize) : 24;
   mClockButton = EntryIconButton(mToolbar, "btn_clock", small ? 222 : 223, size, &mClockPixmap);
   XtVaSetValues(mClockButton, XmNgroupPosition, 5, nullptr);
-  XtAddCallback(mClockButton, XmNactivateCallback, DoClockCallback, &mArgs[6]);
+  XtAddCallback(mClockButton, XmNactivateCallback, EntryForward<CTimeControl, &CTimeControl::DoClock>, &mArgs[6]);
   XtManageChild(mClockButton);
 
   GetPrefs();
@@ -254,21 +252,3 @@ void CTimeControl::DolosingFocus(Widget, XtPointer, XtPointer)
   mField = kMinutes;
   BroadcastMessage(kMsgLostFocus, this);
 }
-
-#define HV_TIME_CALLBACK(Name)                                                        \
-  void CTimeControl::Name##Callback(Widget w, XtPointer client, XtPointer call)       \
-  {                                                                                   \
-    CallbackArg *a = static_cast<CallbackArg *>(client);                              \
-    try {                                                                             \
-      a->control->Name(w, reinterpret_cast<XtPointer>(a->arg), call);                 \
-    } catch (int thrown) {                                                            \
-      CApplication::ReportCallbackException(kModule, thrown);                         \
-    }                                                                                 \
-  }
-
-HV_TIME_CALLBACK(DolosingFocus)
-HV_TIME_CALLBACK(DoGainFocus)
-HV_TIME_CALLBACK(DoVerify)
-HV_TIME_CALLBACK(DoTextClick)
-HV_TIME_CALLBACK(DoIncrement)
-HV_TIME_CALLBACK(DoClock)

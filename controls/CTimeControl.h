@@ -15,6 +15,7 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
+#include "EntryWidgets.h"
 #include "TimeEntry.h"
 #include "VRX_String.h"
 #include "VRX_TimeControl.h"
@@ -67,16 +68,7 @@ public:
   virtual void DoClock(Widget w, XtPointer arg, XtPointer call);
 
 protected:
-  struct CallbackArg {
-    CTimeControl *control;
-    long arg;
-  };
-  static void DolosingFocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoGainFocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoVerifyCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoTextClickCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoIncrementCallback(Widget w, XtPointer client, XtPointer call);
-  static void DoClockCallback(Widget w, XtPointer client, XtPointer call);
+  typedef EntryCallbackArg<CTimeControl> CallbackArg;
 
   void PutText();
   int TextLength() const { return m24Hour ? 5 : 8; }

@@ -44,3 +44,5 @@ void EntrySetModifiable(Widget text, Widget spin, Widget button, int modifiable,
     if (button) XtUnmanageChild(button);
   }
 }
+
+void EntryReportException(const char *module, int thrown) { CApplication::ReportCallbackException(module, thrown); }

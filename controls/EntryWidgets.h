@@ -21,4 +21,28 @@ Widget EntryIconButton(Widget parent, const char *name, U16 icon, int size, Pixm
 ** background, traversal, editing and the cursor off, both unmanaged. */
 void EntrySetModifiable(Widget text, Widget spin, Widget button, int modifiable, Pixel editable, Pixel readOnly);
 
+/* The argument of a control's toolkit callback: the control and a number
+** (1 for the spin's increment, else 0). */
+template <class C>
+struct EntryCallbackArg {
+  C *control;
+  long arg;
+};
+
+/* Shows what a callback threw (the unexpected-error alert); never throws. */
+void EntryReportException(const char *module, int thrown);
+
+/* A toolkit callback that calls member M of the control with the number
+** of its argument; no exception crosses the toolkit. */
+template <class C, void (C::*M)(Widget, XtPointer, XtPointer)>
+void EntryForward(Widget w, XtPointer client, XtPointer call)
+{
+  EntryCallbackArg<C> *a = static_cast<EntryCallbackArg<C> *>(client);
+  try {
+    (a->control->*M)(w, reinterpret_cast<XtPointer>(a->arg), call);
+  } catch (int thrown) {
+    EntryReportException(a->control->className(), thrown);
+  }
+}
+
 #endif
