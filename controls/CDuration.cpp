@@ -167,7 +167,10 @@ void CDuration::DoIncrement(Widget, XtPointer arg, XtPointer)
   EntryResetSpin(mScrollBar);
 }
 
-void CDuration::DoLosingFocus(Widget, XtPointer, XtPointer) { XmTextFieldSetHighlight(mTimeText, 0, 8, XmHIGHLIGHT_NORMAL); }
+void CDuration::DoLosingFocus(Widget, XtPointer, XtPointer)
+{
+  XmTextFieldSetHighlight(mTimeText, 0, 8, XmHIGHLIGHT_NORMAL);
+}
 
 void CDuration::Callback(Widget w, XtPointer client, XtPointer call)
 {

@@ -54,7 +54,10 @@ long CTextField::GetEditValue()
 
 void CTextField::SetSensitive(int sensitive) { XtSetSensitive(mText, sensitive ? True : False); }
 
-void CTextField::SetModifiable(int modifiable) { XtVaSetValues(mText, XmNeditable, modifiable ? True : False, nullptr); }
+void CTextField::SetModifiable(int modifiable)
+{
+  XtVaSetValues(mText, XmNeditable, modifiable ? True : False, nullptr);
+}
 
 void CTextField::SetString(const VRX_String &text) { XmTextFieldSetString(mText, const_cast<char *>(text.GetText())); }
 

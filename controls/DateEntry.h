@@ -28,7 +28,10 @@ struct DateFieldSpans {
   U16 dayStart, dayEnd;
   U16 monthStart, monthEnd;
   U16 yearStart, yearEnd;
-  U16 Start(int field) const { return field == kDateFieldDay ? dayStart : field == kDateFieldMonth ? monthStart : yearStart; }
+  U16 Start(int field) const
+  {
+    return field == kDateFieldDay ? dayStart : field == kDateFieldMonth ? monthStart : yearStart;
+  }
   U16 End(int field) const { return field == kDateFieldDay ? dayEnd : field == kDateFieldMonth ? monthEnd : yearEnd; }
 };
 

@@ -26,7 +26,10 @@ struct TimeOfDay {
 std::string FormatTimeText(U16 hours, U16 minutes, bool use24, bool empty, const char *am, const char *pm);
 /* The field a click at insert position p chooses. */
 TimeField TimeFieldAt(int p);
-inline U16 TimeSpanStart(int field) { return static_cast<U16>(field == kTimeFieldHours ? 0 : field == kTimeFieldMinutes ? 3 : 6); }
+inline U16 TimeSpanStart(int field)
+{
+  return static_cast<U16>(field == kTimeFieldHours ? 0 : field == kTimeFieldMinutes ? 3 : 6);
+}
 
 enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet };
 
