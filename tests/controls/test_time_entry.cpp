@@ -8,6 +8,7 @@
 
 #include "CalendarMonth.h"
 #include "TimeEntry.h"
+#include "TimeSlice.h"
 #include "VRX_TimeControl.h"
 
 namespace {
@@ -238,6 +239,34 @@ TEST(CalendarLayout, TodayColourLosesToTheWeekend)
   EXPECT_EQ(CalendarCellColour(kCellWeekend), 21);
   EXPECT_EQ(CalendarCellColour(kCellOtherMonth), 18);
   EXPECT_EQ(CalendarCellColour(kCellOfMonth), 0);
+}
+
+TEST(TimeSliceRuler, RangesArrowsClicksAndLabels)
+{
+  struct {
+    int hours, first, last;
+  } ranges[] = {{10, 8, 12}, {1, 0, 4}, {0, 0, 4}, {23, 20, 24}, {22, 20, 24}, {21, 19, 23}};
+  for (auto &r : ranges) {
+    TimeSliceRange got = TimeSliceRangeAround(r.hours);
+    EXPECT_EQ(std::vector<int>({got.first, got.last}), std::vector<int>({r.first, r.last})) << r.hours;
+  }
+  EXPECT_EQ(TimeSliceArrowX(300, 8, TimeOfDay{10, 20}), 170);
+  EXPECT_EQ(TimeSliceArrowX(300, 20, TimeOfDay{24, 0}), TimeSliceArrowX(300, 20, TimeOfDay{23, 45}));
+  struct {
+    const char *name;
+    int first, last, x;
+    TimeOfDay want;
+  } clicks[] = {{"RemainderTenIsTheHour", 8, 12, 100, {9, 0}},
+                {"HalfPast", 8, 12, 130, {9, 30}},
+                {"LeftMargin", 8, 12, 10, {8, 0}},
+                {"RightMarginOf24", 20, 24, 295, {23, 45}},
+                {"RightMargin", 8, 12, 292, {12, 0}}};
+  for (auto &c : clicks) EXPECT_EQ(TimeSliceClick(300, TimeSliceRange{c.first, c.last}, c.x), c.want) << c.name;
+  EXPECT_EQ(TimeSliceLabel(13, true), "13:00");
+  EXPECT_EQ(TimeSliceLabel(0, false), "12 am");
+  EXPECT_EQ(TimeSliceLabel(12, false), "12 pm");
+  EXPECT_EQ(TimeSliceLabel(13, false), "1 pm");
+  EXPECT_EQ(TimeSliceLabel(24, false), "12 am");
 }
 
 }  // namespace
