@@ -5,6 +5,7 @@
 // control of this folder.
 #include <gtest/gtest.h>
 
+#include "app/test_application_env.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_GenPrefs.h"
 
@@ -176,6 +177,23 @@ TEST_F(FieldsTest, PeriodNumberAndUnit)
   period->SetValue(7);
   EXPECT_NE(std::find(recorder.messages.begin(), recorder.messages.end(), CDatePeriod::kMsgPeriodChanged),
             recorder.messages.end());
+}
+
+TEST_F(FieldsTest, PeriodRowOutsideTheModeIsReported)
+{
+  // Two more rows, so that the fifth can be chosen.
+  period->GetCombo()->Add("x", 4ul);
+  period->GetCombo()->Add("y", 5ul);
+  period->SetPeriod(4, CDatePeriod::kSixUnits);
+  AlertAnswerer answerer(App());
+  unsigned short unit = 9;
+  period->GetPeriod(unit, CDatePeriod::kFourUnitsRead);
+  EXPECT_EQ(unit, 0);
+  ASSERT_EQ(answerer.mTexts.size(), 1u);
+  EXPECT_NE(answerer.mTexts[0].find("CDatePeriod"), std::string::npos);
+  EXPECT_NE(answerer.mTexts[0].find("200"), std::string::npos);
+  period->GetPeriod(unit, CDatePeriod::kSixUnits);
+  EXPECT_EQ(unit, 4);
 }
 
 TEST_F(FieldsTest, NumberFieldKeepsDigitsAndReadsWhatItShows)
