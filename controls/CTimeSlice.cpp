@@ -90,6 +90,8 @@ void CTimeSlice::create(Widget parent)
   mCancel = XtVaCreateManagedWidget("btn_cancel", xmPushButtonWidgetClass, mBoard, XmNx, 270, XmNy, 75, XmNwidth,
                                     100, nullptr);
   XtVaSetValues(mBoard, XmNdefaultButton, mOk, XmNcancelButton, mCancel, nullptr);
+  // No help viewer link in the program yet: the button waits for it.
+  XtSetSensitive(mHelp, False);
   for (Widget b : {mLeft, mRight, mOk, mHelp, mCancel}) XtAddCallback(b, XmNactivateCallback, ButtonCallback, this);
   XtAddCallback(mRuler, XmNexposeCallback, ExposeCallback, this);
   XtAddCallback(mRuler, XmNinputCallback, InputCallback, this);
@@ -271,8 +273,8 @@ void CTimeSlice::Shift_Scale(Direction direction)
 
 void CTimeSlice::DoHelp()
 {
-  // The help viewer is reached through the application's help link; until
-  // it is there the button does nothing.
+  // Topic 10235 of the help viewer, once the program has its link; the
+  // button is insensitive until then.
 }
 
 void CTimeSlice::DoCancel() { SetResult(kDialogCancel); }

@@ -240,6 +240,38 @@ TEST_F(FieldsTest, PasswordFieldKeepsEveryEditAtItsPlace)
   EXPECT_EQ(Shown(password), "");
 }
 
+TEST(Caption, TextAndSensitivity)
+{
+  Widget form = NewForm("caption", 200, 40);
+  CCaption caption("caption");
+  caption.create(form);
+  caption.manage();
+  VRX_Caption &portable = caption;
+  portable.SetDescriptor("Signed in as demo");
+  VRX_String text;
+  portable.GetDescriptor(text);
+  EXPECT_STREQ(text.GetText(), "Signed in as demo");
+  portable.Disable();
+  EXPECT_FALSE(XtIsSensitive(caption.baseWidget()));
+  portable.Enable();
+  EXPECT_TRUE(XtIsSensitive(caption.baseWidget()));
+  EXPECT_STREQ(caption.className(), "CCaption");
+}
+
+TEST_F(FieldsTest, TextFieldMessages)
+{
+  Recorder fieldRecorder;
+  number->AddListener(&fieldRecorder);
+  FocusOn(number->GetTextWidget());
+  Type(number->GetTextWidget(), "5");
+  FocusOn(password->GetTextWidget());
+  std::vector<mID> want = {CTextField::kMsgGotFocus, CTextField::kMsgValueChanged, CTextField::kMsgLostFocus};
+  EXPECT_EQ(fieldRecorder.messages, want);
+  EXPECT_EQ(number->GetEditValue(), 5);
+  number->SetEditValue(120);
+  EXPECT_EQ(number->GetValue(), 120);
+}
+
 TEST(EntryDialog, OneOfEachControl)
 {
   VRX_GEN_PREFS *prefs = VRX_GenPrefs::Get();
