@@ -226,7 +226,7 @@ void CDateControl::DoVerify(Widget, XtPointer, XtPointer call)
 
 void CDateControl::DoSetYearFieldTimer()
 {
-  mYearTimer = 0;
+  StopYearTimer();   // when called before the timer ran
   mTyping.yearDigits = 0;
   SetHighlight(kYear, 1, 0);
   mTyping.pendingTens = 0;
@@ -287,7 +287,9 @@ void CDateControl::DoLosingFocus(Widget, XtPointer, XtPointer)
 void CDateControl::DoSetYearFieldTimerCallback(XtPointer client, XtIntervalId *)
 {
   try {
-    static_cast<CDateControl *>(client)->DoSetYearFieldTimer();
+    CDateControl *control = static_cast<CDateControl *>(client);
+    control->mYearTimer = 0;   // it has run
+    control->DoSetYearFieldTimer();
   } catch (int thrown) {
     CApplication::ReportCallbackException(kModule, thrown);
   }

@@ -60,7 +60,7 @@ public:
   virtual void GetMyPrefs();
   virtual void DoPrintDate();
 
-  /* The year timer's interval, ms; tests shorten it. */
+  /* The pause after a year digit that starts the year over, ms (2000). */
   static unsigned long sYearTimerMs;
 
 protected:
