@@ -212,9 +212,8 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
   cbs->doit = False;
   const char *text = cbs->text ? cbs->text->ptr : nullptr;
   int length = cbs->text ? cbs->text->length : 0;
-  char *shown = XmTextFieldGetString(mText);
-  char ampm = (shown && strlen(shown) > 6) ? shown[6] : 0;
-  XtFree(shown);
+  // The half of the day shown, from the time itself (the text may be empty).
+  char ampm = mHours < 12 ? 'a' : 'p';
   TimeOfDay t{mHours, mMinutes};
   int field = mField;
   if (TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length) == kTimeKeySet) {

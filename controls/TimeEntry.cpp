@@ -19,7 +19,7 @@ std::string FormatTimeText(U16 hours, U16 minutes, bool use24, bool empty, const
   const char *half = hours < 12 ? am : pm;
   int h = hours < 12 ? hours : hours - 12;
   if (h == 0) h = 12;
-  if (empty) snprintf(text, sizeof text, "  :  %s", half);
+  if (empty) snprintf(text, sizeof text, "  :   %s", half);   // the half at its place
   else snprintf(text, sizeof text, "%02d:%02d %s", h, minutes, half);
   return text;
 }

@@ -92,7 +92,7 @@ TEST_F(TimeControlTest, AmPmLettersAndTwelveOnThe12HourClock)
   EXPECT_EQ(Minutes(), 12ul * 60);
   control->SetEmptyMode(1);
   control->Refresh();
-  EXPECT_EQ(TextOf(text), "  :  pm");
+  EXPECT_EQ(TextOf(text), "  :   pm");
 }
 
 TEST_F(TimeControlTest, SpinsAndTheMinimumTime)

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Time, TimeText,
                                            TimeTextCase{"Noon12", 12, 0, false, false, "12:00 pm"},
                                            TimeTextCase{"Evening12", 23, 59, false, false, "11:59 pm"},
                                            TimeTextCase{"Empty24", 9, 30, true, true, "  :  "},
-                                           TimeTextCase{"Empty12Afternoon", 15, 0, false, true, "  :  pm"}),
+                                           TimeTextCase{"Empty12Afternoon", 15, 0, false, true, "  :   pm"}),
                          [](const ::testing::TestParamInfo<TimeTextCase> &i) { return std::string(i.param.name); });
 
 struct TimeTypingCase {
