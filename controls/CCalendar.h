@@ -24,8 +24,9 @@ class CCalendar : public BxUIComponent, public CDialog {
 public:
   /* Runs the picker on *date; true and *date set when a date was chosen. */
   static bool Display(Widget parent, MV_DATE *date, int verify);
-  /* Called with the picker once it is shown, inside its modal loop; tests
-  ** drive it from here. */
+  /* Called with the picker once its content is managed, before its modal
+  ** loop starts; tests schedule their input from here (a result set here
+  ** would be cleared by the loop). */
   static void (*sShownHook)(CCalendar *picker);
 
   CCalendar(const char *name, Widget parent, MV_DATE *date, int verify);

@@ -23,7 +23,9 @@ public:
   /* Runs the picker under anchor; true and the time set on OK. */
   static bool Display(Widget parent, Widget anchor, CListener *listener, unsigned short &hours,
                       unsigned short &minutes);
-  /* Called with the picker once it is shown, inside its modal loop. */
+  /* Called with the picker once its content is managed, before its modal
+  ** loop starts; tests schedule their input from here (a result set here
+  ** would be cleared by the loop). */
   static void (*sShownHook)(CTimeSlice *picker);
 
   CTimeSlice(const char *name, Widget parent, Widget anchor, unsigned short hours, unsigned short minutes);

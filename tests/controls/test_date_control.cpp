@@ -24,6 +24,15 @@ using namespace entrytest;
 
 namespace {
 
+int sPickerYears = 0;
+CCalendar *sPicker = nullptr;
+void ShownHook(CCalendar *picker)
+{
+  sPicker = picker;
+  ScheduleScript();
+}
+
+
 class DateControlTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -159,6 +168,38 @@ TEST_F(DateControlTest, EmptyModeKeepsOnlyTheSeparators)
   EXPECT_EQ(TextOf(text), "05/03/1997");
 }
 
+TEST(DateControlExtended, AddressBookDatesFrom1901)
+{
+  VRX_GenPrefs::Get()->ShortDateOrder = 2;
+  strcpy(VRX_GenPrefs::Get()->DateSeperator, "-");
+  Widget form = NewForm("birthday", 260, 60);
+  CDateControl control("birthday");
+  control.IsVerifyDate(0);
+  control.create(form);
+  control.manage();
+  Show(XtParent(form));
+  OVIAPI_Date born{17, 6, 1930};
+  control.SetDate(born);
+  Widget text = control.GetTextWidget();
+  EXPECT_EQ(TextOf(text), "1930-07-17");
+  FocusOn(text);
+  ClickChar(text, 1);
+  Type(text, "1");
+  EXPECT_EQ(TextOf(text), "1901-07-17");   // the year starts at 1901
+  control.SetDate(static_cast<U16>(10), static_cast<U16>(1), static_cast<U16>(1901));
+  ClickChar(text, 6);
+  ClickSpin(control.GetSpinWidget(), false);
+  EXPECT_EQ(TextOf(text), "1901-02-01");
+  CCalendar::sShownHook = ShownHook;
+  RunInModalLoop([] {
+    sPickerYears = sPicker->GetYearCombo()->CountItems();
+    sPicker->DoCancel();
+  });
+  control.DoCalendar(nullptr, nullptr, nullptr);
+  CCalendar::sShownHook = nullptr;
+  EXPECT_EQ(sPickerYears, 2037 - 1901 + 1);
+}
+
 /* The centre of a grid cell, found through the grid's own hit test. */
 bool CellCentre(Widget grid, int row, int column, int &x, int &y)
 {
@@ -178,13 +219,6 @@ bool CellCentre(Widget grid, int row, int column, int &x, int &y)
   x = (minX + maxX) / 2;
   y = (minY + maxY) / 2;
   return minX >= 0;
-}
-
-CCalendar *sPicker = nullptr;
-void ShownHook(CCalendar *picker)
-{
-  sPicker = picker;
-  ScheduleScript();
 }
 
 TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
