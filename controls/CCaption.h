@@ -1,0 +1,44 @@
+/* VRX_Caption / CCaption: a text that can be enabled, disabled, read and
+** written, and its Motif label. VRX_CheckBoxOrRadioButton: the portable
+** face of a check box or radio button with a numeric check value. */
+#ifndef CCAPTION_H
+#define CCAPTION_H
+
+#include <X11/Intrinsic.h>
+
+#include "BxUIComponent.h"
+#include "VRX_String.h"
+
+class VRX_Caption {
+public:
+  virtual ~VRX_Caption() {}
+  virtual void Disable() = 0;
+  virtual void Enable() = 0;
+  virtual void GetDescriptor(VRX_String &text) const = 0;
+  virtual void SetDescriptor(const VRX_String &text) = 0;
+};
+
+class VRX_CheckBoxOrRadioButton {
+public:
+  virtual ~VRX_CheckBoxOrRadioButton() {}
+  virtual void Disable() = 0;
+  virtual void Enable() = 0;
+  virtual void SetCheckValue(unsigned long value) = 0;
+  virtual unsigned long GetCheckValue() const = 0;
+};
+
+class CCaption : public BxUIComponent, public VRX_Caption {
+public:
+  explicit CCaption(const char *name) : BxUIComponent(name) {}
+  ~CCaption() override {}
+  const char *className() override { return "CCaption"; }
+  /* An XmLabel with the component's name, aligned to the beginning. */
+  virtual void create(Widget parent);
+  virtual void SetSensitive(char sensitive);
+  void Disable() override { SetSensitive(0); }
+  void Enable() override { SetSensitive(1); }
+  void SetDescriptor(const VRX_String &text) override;
+  void GetDescriptor(VRX_String &text) const override;
+};
+
+#endif

@@ -1,0 +1,296 @@
+#include "CDateControl.h"
+
+#include <Xm/DragDrop.h>
+#include <Xm/ScrollBar.h>
+#include <Xm/TextF.h>
+#include <Xm/Xm.h>
+
+#include "BxConverters.h"
+#include "CApplication.h"
+#include "CCalendar.h"
+#include "EntryWidgets.h"
+#include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
+#include "Xi.h"
+
+namespace {
+
+const char kModule[] = "CDateControl";
+
+const String kDefaults[] = {(char *)"*btn_calendar.entryLabelString: Select Date",
+                            (char *)".popupDelay: 750", nullptr};
+
+void Check(ERRCODE rc, long label)
+{
+  if (rc != MV_OK) VRX_Except::ThrowServiceError(kModule, label, rc);
+}
+
+}  // namespace
+
+unsigned long CDateControl::sYearTimerMs = 2000;
+
+CDateControl::CDateControl(const char *name)
+    : BxUIComponent(name), mToolbar(nullptr), mText(nullptr), mSpin(nullptr), mCalendarButton(nullptr),
+      mCalendarPixmap(0), mArgs(nullptr), mEditableBackground(0), mReadOnlyBackground(0), mOrder(0),
+      mFourDigitYear(0), mShown(0), mValue(nullptr), mModifiable(1), mSettingText(0), mEmptyMode(0), mExtended(0),
+      mYearTimer(0), mSpans(DateSpansForOrder(0))
+{
+}
+
+CDateControl::~CDateControl()
+{
+  StopYearTimer();
+  if (mCalendarPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mCalendarPixmap);
+  delete[] mArgs;
+  delete mValue;
+}
+
+void CDateControl::widgetDestroyed()
+{
+  StopYearTimer();
+  if (mCalendarPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mCalendarPixmap);
+  mCalendarPixmap = 0;
+  BxUIComponent::widgetDestroyed();
+  mToolbar = mText = mSpin = mCalendarButton = nullptr;
+}
+
+void CDateControl::manage() { BxUIComponent::manage(); }
+void CDateControl::unmanage() { BxUIComponent::unmanage(); }
+const char *CDateControl::className() { return "CDateControl"; }
+
+void CDateControl::IsVerifyDate(int verify)
+{
+  mVerify = verify;
+  if (verify == 0) mFourDigitYear = 1;
+}
+
+void CDateControl::create(Widget parent)
+{
+  setDefaultResources(parent, kDefaults);
+  RegisterBxConverters(XtWidgetToApplicationContext(parent));
+  mArgs = new CallbackArg[7];
+  for (int i = 0; i < 7; i++) mArgs[i] = CallbackArg{this, 0};
+  mArgs[5].arg = 1;   // the increment; 4 is the decrement
+
+  _w = mToolbar = XtVaCreateWidget(_name, xiToolbarWidgetClass, parent, XmNgroupSpacing, 10,
+                                   XmNpopupLabelEnabled, True, nullptr);
+  installDestroyHandler();
+  mText = XtVaCreateManagedWidget("edit_date", xmTextFieldWidgetClass, mToolbar, XmNvalue, "09/12/1995",
+                                  XmNcursorPosition, 0, XmNcolumns, 11, XmNeditable, False,
+                                  XmNcursorPositionVisible, False, XmNgroupPosition, 0, nullptr);
+  XtAddCallback(mText, XmNlosingFocusCallback, EntryForward<CDateControl, &CDateControl::DoLosingFocus>, &mArgs[0]);
+  XtAddCallback(mText, XmNfocusCallback, EntryForward<CDateControl, &CDateControl::DoGainFocus>, &mArgs[1]);
+  XtAddCallback(mText, XmNmodifyVerifyCallback, EntryForward<CDateControl, &CDateControl::DoVerify>, &mArgs[2]);
+  XtAddCallback(mText, XmNmotionVerifyCallback, EntryForward<CDateControl, &CDateControl::DoTextClick>, &mArgs[3]);
+  EntryTextClicksSelectNothing(mText);
+  XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
+
+  mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
+                                  XmNminimum, -50, XmNmaximum, 50, XmNprocessingDirection, XmMAX_ON_TOP,
+                                  XmNwidth, 25, XmNheight, 28, XmNgroupPosition, 1, nullptr);
+  XtAddCallback(mSpin, XmNincrementCallback, EntryForward<CDateControl, &CDateControl::DoIncrement>, &mArgs[5]);
+  XtAddCallback(mSpin, XmNdecrementCallback, EntryForward<CDateControl, &CDateControl::DoIncrement>, &mArgs[4]);
+  ResetSpin();
+
+  CApplication *app = CApplication::GetApp();
+  int size = app ? app->smallIconButtonSize : 24;
+  mCalendarButton = EntryIconButton(mToolbar, "btn_calendar", 105, size, &mCalendarPixmap);
+  XtVaSetValues(mCalendarButton, XmNgroupPosition, 5, nullptr);
+  XtAddCallback(mCalendarButton, XmNactivateCallback, EntryForward<CDateControl, &CDateControl::DoCalendar>, &mArgs[6]);
+  XtManageChild(mCalendarButton);
+
+  GetMyPrefs();
+  mTyping.field = kDay;
+  XtVaGetValues(mText, XmNbackground, &mEditableBackground, nullptr);
+  XtVaGetValues(mToolbar, XmNbackground, &mReadOnlyBackground, nullptr);
+  mExtended = mVerify ? 0 : 1;
+  mValue = mVerify ? new CX_Date1991() : new CX_Date1901();
+  // The value object starts on 1 February: the first print comes with today.
+  mShown = 0;
+  MV_DATE today;
+  DateEntryToday(today);
+  DoSetDate(today);
+  if (!mShown) DoPrintDate();
+}
+
+void CDateControl::GetMyPrefs()
+{
+  VRX_GEN_PREFS prefs = *VRX_GenPrefs::Get();
+  mOrder = prefs.ShortDateOrder;
+  if (mOrder < 0 || mOrder > 2) mOrder = 0;
+  char sep[3] = {prefs.DateSeperator[0], prefs.DateSeperator[1], 0};
+  mSeparator = sep;
+  mFourDigitYear = 1;
+  mSpans = DateSpansForOrder(mOrder);
+}
+
+void CDateControl::SetEmptyMode(int on) { mEmptyMode = on; }
+
+void CDateControl::DoPrintDate()
+{
+  mShown = 0;
+  U16 d = 0, m = 0, y = 0;
+  mValue->Get(&d, &m, &y);
+  std::string text = FormatDateText(mOrder, mSeparator.GetText(), d, m, y, mEmptyMode != 0);
+  XmTextFieldClearSelection(mText, CurrentTime);
+  mSettingText = 1;
+  XmTextFieldSetInsertionPosition(mText, 0);
+  XmTextFieldSetString(mText, const_cast<char *>(text.c_str()));
+  mSettingText = 0;
+  Unhighlight();
+  mShown = 1;
+}
+
+void CDateControl::Unhighlight() { XmTextFieldSetHighlight(mText, 0, 14, XmHIGHLIGHT_NORMAL); }
+
+void CDateControl::DoSetDate(const MV_DATE &date)
+{
+  U16 d = 0, m = 0, y = 0;
+  Check(MV_DateExtGet(&date, &d, &m, &y), 300);
+  U16 od = 0, om = 0, oy = 0;
+  mValue->Get(&od, &om, &oy);
+  if (mShown && d == od && m == om && y == oy) return;
+  mValue->Set(d, m, y);
+  DoPrintDate();
+  BroadcastMessage(kMsgDateChanged, this);
+}
+
+void CDateControl::DoGetDate(MV_DATE &date)
+{
+  U16 d = 0, m = 0, y = 0;
+  mValue->Get(&d, &m, &y);
+  Check(MV_DateExtSet(&date, d, m, y), 310);
+}
+
+void CDateControl::SetHighlight(Field field, int select, int skip)
+{
+  mTyping.field = field;
+  int start = mSpans.Start(field), end = mSpans.End(field);
+  if (skip > 0 && end - start >= skip) start += skip;
+  if (select) {
+    XmTextFieldSetHighlight(mText, start, end, XmHIGHLIGHT_SELECTED);
+    XmProcessTraversal(mText, XmTRAVERSE_CURRENT);
+    XmTextFieldSetSelection(mText, start, end, CurrentTime);
+  } else {
+    XmTextFieldSetHighlight(mText, start, end, XmHIGHLIGHT_NORMAL);
+  }
+}
+
+void CDateControl::SetModifiable(int modifiable)
+{
+  mModifiable = modifiable;
+  EntrySetModifiable(mText, mSpin, mCalendarButton, modifiable, mEditableBackground, mReadOnlyBackground);
+}
+
+void CDateControl::DoTextClick(Widget, XtPointer, XtPointer call)
+{
+  if (mSettingText || !mModifiable || !mShown) return;
+  XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
+  int previous = mTyping.field;
+  DateField field = DateFieldAt(mSpans, static_cast<int>(cbs->newInsert));
+  if (field != kDateFieldYear) mTyping.yearDigits = 0;
+  Unhighlight();
+  mTyping.field = field;
+  int start = mSpans.Start(field), end = mSpans.End(field);
+  if (field == kDateFieldYear) start += mTyping.yearDigits;
+  XmTextFieldSetHighlight(mText, start, end, XmHIGHLIGHT_SELECTED);
+  XtVaSetValues(mText, XmNeditable, True, nullptr);
+  cbs->newInsert = mSpans.Start(field);
+  if (field != previous) mTyping.pendingTens = 0;
+}
+
+void CDateControl::DoVerify(Widget, XtPointer, XtPointer call)
+{
+  if (mSettingText || !mModifiable) return;
+  XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
+  cbs->doit = False;   // the typed text itself never goes in
+  const char *text = cbs->text ? cbs->text->ptr : nullptr;
+  int length = cbs->text ? cbs->text->length : 0;
+  if (length == 1 && text && text[0] >= '0' && text[0] <= '9') StopYearTimer();
+  U16 d = 0, m = 0, y = 0;
+  mValue->Get(&d, &m, &y);
+  int field = mTyping.field;
+  if (field == kYear && length == 1 && text && text[0] >= '0' && text[0] <= '9') {
+    mYearTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), sYearTimerMs, DoSetYearFieldTimerCallback,
+                                 this);
+  }
+  DateKeyOutcome out = DateTypeText(mTyping, *mValue, d, m, y, text, length, mExtended != 0);
+  if (out.result == kDateKeyReprint) {
+    DoPrintDate();
+  } else if (out.result == kDateKeySet) {
+    VRX_DateControl::SetDate(out.day, out.month, out.year);
+    if (out.yearSkip >= 0) SetHighlight(kYear, 1, out.yearSkip);
+    else SetHighlight(static_cast<Field>(field), 1, 0);
+  }
+}
+
+void CDateControl::DoSetYearFieldTimer()
+{
+  StopYearTimer();   // when called before the timer ran
+  mTyping.yearDigits = 0;
+  SetHighlight(kYear, 1, 0);
+  mTyping.pendingTens = 0;
+  XmTextFieldSetInsertionPosition(mText, mSpans.yearStart + 1);
+}
+
+void CDateControl::StopYearTimer()
+{
+  if (mYearTimer) XtRemoveTimeOut(mYearTimer);
+  mYearTimer = 0;
+}
+
+void CDateControl::ResetSpin()
+{
+  EntryResetSpin(mSpin);
+}
+
+void CDateControl::DoIncrement(Widget, XtPointer arg, XtPointer)
+{
+  XmProcessTraversal(mText, XmTRAVERSE_CURRENT);
+  mTyping.yearDigits = 0;
+  MV_DATE date;
+  DoGetDate(date);
+  DateSpin(date, mTyping.field, arg != nullptr, mExtended != 0);
+  DoSetDate(date);
+  int start = mSpans.Start(mTyping.field);
+  SetHighlight(static_cast<Field>(mTyping.field), 1, 0);
+  XmTextFieldSetInsertionPosition(mText, start + 1);
+  ResetSpin();
+}
+
+void CDateControl::DoCalendar(Widget, XtPointer, XtPointer)
+{
+  MV_DATE date;
+  DoGetDate(date);
+  if (CCalendar::Display(baseWidget(), &date, mVerify)) VRX_DateControl::SetDate(date);
+}
+
+void CDateControl::DoGainFocus(Widget, XtPointer, XtPointer)
+{
+  mTyping.yearDigits = 0;
+  BroadcastMessage(kMsgGotFocus, this);
+}
+
+void CDateControl::DoLosingFocus(Widget, XtPointer, XtPointer)
+{
+  // The spin takes no keyboard focus (traversal off), so the focus always
+  // left for another widget.
+  Unhighlight();
+  mTyping.field = kDay;
+  BroadcastMessage(kMsgLostFocus, this);
+  mTyping.yearDigits = 0;
+}
+
+// ---- the year timer: no exception crosses the toolkit ----
+
+
+void CDateControl::DoSetYearFieldTimerCallback(XtPointer client, XtIntervalId *)
+{
+  try {
+    CDateControl *control = static_cast<CDateControl *>(client);
+    control->mYearTimer = 0;   // it has run
+    control->DoSetYearFieldTimer();
+  } catch (int thrown) {
+    CApplication::ReportCallbackException(kModule, thrown);
+  }
+}

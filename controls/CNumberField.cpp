@@ -1,0 +1,78 @@
+#include "CNumberField.h"
+
+#include <Xm/TextF.h>
+#include <Xm/Xm.h>
+
+#include <cstdio>
+#include <string>
+
+#include "VRX_String.h"
+
+unsigned short NumberFieldValue(const char *text)
+{
+  unsigned long value = 0;
+  for (const char *p = text; p && VRX_String::IsDigit(*p); p++) {
+    value = value * 10 + static_cast<unsigned long>(*p - '0');
+    if (value > 65535) return 65535;
+  }
+  return static_cast<unsigned short>(value);
+}
+
+void NumberFieldKeepDigits(char *block, int &length)
+{
+  int out = 0;
+  for (int i = 0; i < length; i++)
+    if (VRX_String::IsDigit(block[i])) block[out++] = block[i];
+  length = out;
+}
+
+CNumberField::~CNumberField() {}
+
+const char *CNumberField::className() { return "CNumberField"; }
+
+void CNumberField::create(Widget parent)
+{
+  CTextField::create(parent);
+  set_ctextfield_maxLength(reinterpret_cast<void *>(5));
+}
+
+void CNumberField::DoModifyVerify(Widget, XtPointer, XtPointer call)
+{
+  XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
+  if (cbs->text && cbs->text->ptr && cbs->text->length > 0) NumberFieldKeepDigits(cbs->text->ptr, cbs->text->length);
+  // What the text would become: it must still read as what it shows.
+  char *now = XmTextFieldGetString(mText);
+  std::string text = now ? now : "";
+  XtFree(now);
+  size_t start = static_cast<size_t>(cbs->startPos), end = static_cast<size_t>(cbs->endPos);
+  if (start > text.size()) start = text.size();
+  if (end > text.size()) end = text.size();
+  std::string block = cbs->text && cbs->text->ptr ? std::string(cbs->text->ptr, cbs->text->length) : "";
+  std::string next = text.substr(0, start) + block + text.substr(end);
+  unsigned long value = 0;
+  for (char c : next) {
+    if (!VRX_String::IsDigit(c)) break;
+    value = value * 10 + static_cast<unsigned long>(c - '0');
+    if (value > 65535) {
+      cbs->doit = False;
+      return;
+    }
+  }
+}
+
+unsigned short CNumberField::GetValue()
+{
+  char *text = XmTextFieldGetString(mText);
+  unsigned short value = NumberFieldValue(text);
+  XtFree(text);
+  return value;
+}
+
+void CNumberField::SetValue(unsigned short value)
+{
+  char text[8];
+  snprintf(text, sizeof text, "%d", value);
+  XmTextFieldSetString(mText, text);
+}
+
+int CNumberField::GetMaxLength() { return XmTextFieldGetMaxLength(mText); }

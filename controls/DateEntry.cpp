@@ -1,0 +1,188 @@
+#include "DateEntry.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "VRX_DateAndTime.h"
+#include "VRX_Except.h"
+
+#include <ctime>
+
+namespace {
+
+const char kModule[] = "CDateControl";
+const U16 kLastYear = 2037;
+const U16 kLastMonth = 10;   // November
+const U16 kLastDay = 30;
+
+U16 FirstYear(bool extended) { return extended ? 1901 : 1991; }
+
+void Check(ERRCODE rc, long label)
+{
+  if (rc != MV_OK) VRX_Except::ThrowServiceError(kModule, label, rc);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+DateFieldSpans DateSpansForOrder(int order)
+{
+  switch (order) {
+    case 1: return DateFieldSpans{0, 2, 3, 5, 6, 10};
+    case 2: return DateFieldSpans{8, 10, 5, 7, 0, 4};
+    default: return DateFieldSpans{3, 5, 0, 2, 6, 10};
+  }
+}
+
+std::string FormatDateText(int order, const char *separator, U16 day, U16 month, U16 year, bool empty)
+{
+  char sep[3] = {0, 0, 0};
+  if (separator != nullptr) strncpy(sep, separator, 2);
+  char text[32];
+  if (empty) {
+    snprintf(text, sizeof text, order == 2 ? "    %s  %s  " : "  %s  %s    ", sep, sep);
+  } else if (order == 2) {
+    snprintf(text, sizeof text, "%04d%s%02d%s%02d", year, sep, month + 1, sep, day);
+  } else if (order == 1) {
+    snprintf(text, sizeof text, "%02d%s%02d%s%04d", day, sep, month + 1, sep, year);
+  } else {
+    snprintf(text, sizeof text, "%02d%s%02d%s%04d", month + 1, sep, day, sep, year);
+  }
+  return text;
+}
+
+DateField DateFieldAt(const DateFieldSpans &spans, int p)
+{
+  if (spans.dayStart <= p && p <= spans.dayEnd + 1) return kDateFieldDay;
+  if (spans.monthStart <= p && p <= spans.monthEnd + 1) return kDateFieldMonth;
+  return kDateFieldYear;
+}
+
+DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 day, U16 month, U16 year,
+                            const char *text, int length, bool extended)
+{
+  DateKeyOutcome out{kDateKeyRefused, day, month, year, -1};
+  // A paste of several characters is refused as a whole: letting it in
+  // would show a text that is not the date held.
+  if (length != 1 || text == nullptr || !IsDigit(text[0])) return out;
+  int d = text[0] - '0';
+  switch (typing.field) {
+    case kDateFieldDay:
+    case kDateFieldMonth: {
+      bool isDay = typing.field == kDateFieldDay;
+      int both = typing.pendingTens + d;
+      int tryBoth = isDay ? both : both - 1;
+      int tryOne = isDay ? d : d - 1;
+      auto valid = [&](int v) {
+        if (v < 0) return false;
+        return isDay ? value.IsDateValid(static_cast<U16>(v), month, year)
+                     : value.IsDateValid(day, static_cast<U16>(v), year);
+      };
+      out.result = kDateKeySet;
+      if (valid(tryBoth)) {
+        (isDay ? out.day : out.month) = static_cast<U16>(tryBoth);
+      } else if (valid(tryOne)) {
+        (isDay ? out.day : out.month) = static_cast<U16>(tryOne);
+      } else {
+        out.result = kDateKeyReprint;
+      }
+      break;
+    }
+    default: {
+      int y = year;
+      switch (typing.yearDigits) {
+        case 0:
+          if (d == 1) y = FirstYear(extended);
+          else if (d == 2) y = 2000;
+          else return out;
+          break;
+        case 1: y = (year - year % 1000) + 100 * d + year % 100; break;
+        case 2: y = year - year % 100 + 10 * d + year % 10; break;
+        default: y = year - year % 10 + d; break;
+      }
+      if (!value.IsDateValid(day, month, static_cast<U16>(y))) return out;
+      out.result = kDateKeySet;
+      out.year = static_cast<U16>(y);
+      typing.yearDigits = (typing.yearDigits + 1) % 4;
+      out.yearSkip = typing.yearDigits;   // 1, 2, 3, then 0: the whole year
+      break;
+    }
+  }
+  typing.pendingTens = 10 * d;
+  return out;
+}
+
+namespace {
+
+/* Days to the same day and month a year on (up) or back. */
+S32 YearStep(const MV_DATE &date, bool up)
+{
+  U16 year = date.dmy.Year, month = date.dmy.Month, n = 0;
+  int leap = 0, other = 0;
+  Check(MV_DateExtGetNumDaysInYear(year, &n), 230);
+  Check(MV_DateExtLeapYear(year, &leap), 240);
+  S32 days = n;
+  if (up) {
+    Check(MV_DateExtLeapYear(static_cast<U16>(year + 1), &other), 250);
+    if (!leap && other && month >= 2) days = n + 1;
+    if (leap && month >= 2) days = n - 1;
+  } else {
+    Check(MV_DateExtLeapYear(static_cast<U16>(year - 1), &other), 270);
+    if (!leap && other && month < 2) days = n + 1;
+    if (leap && month < 2) days = n - 1;
+  }
+  return up ? days : -days;
+}
+
+}  // namespace
+
+void DateSpin(MV_DATE &date, int field, bool up, bool extended)
+{
+  MV_DATE d;
+  Check(MV_DateExtSet(&d, date.dmy.Day, date.dmy.Month, date.dmy.Year), 200);
+  U16 first = FirstYear(extended);
+  if (field == kDateFieldDay) {
+    Check(MV_DateExtOffset(&d, up ? 1 : -1), 220);
+  } else if (field == kDateFieldMonth) {
+    Check(up ? MV_DateExtNextMonth(&d) : MV_DateExtPrevMonth(&d), 210);
+  } else if (!up && d.dmy.Year <= first) {
+    // A year before the first cannot be counted in days (1900 has no
+    // extended day number): it is the first year again.
+  } else {
+    Check(MV_DateExtOffsetFar(&d, YearStep(d, up)), up ? 260 : 280);
+  }
+  U16 day = 0, month = 0, year = 0;
+  Check(MV_DateExtGet(&d, &day, &month, &year), 290);
+  if (up) {
+    if (year > kLastYear) {
+      year = kLastYear;
+    } else if (year == kLastYear && (month > kLastMonth || (month == kLastMonth && day > kLastDay))) {
+      month = kLastMonth;
+      day = kLastDay;
+    }
+  } else {
+    if (year < first) {
+      year = first;
+    } else if (year == first && month < 1) {
+      month = 1;
+      day = 1;
+    }
+  }
+  Check(MV_DateExtSet(&date, day, month, year), 291);
+}
+
+void DateEntryToday(MV_DATE &date)
+{
+  try {
+    if (GetTodayDate(date) == MV_OK && MV_DateValid(date)) return;
+  } catch (int) {
+    // No time zone yet: the host's clock below.
+  }
+  time_t now = time(nullptr);
+  struct tm local;
+  localtime_r(&now, &local);
+  if (MV_DateExtSet(&date, static_cast<U16>(local.tm_mday), static_cast<U16>(local.tm_mon),
+                    static_cast<U16>(local.tm_year + 1900)) != MV_OK || !MV_DateValid(date))
+    MV_DateExtSet(&date, 1, 1, 1991);
+}

@@ -1,0 +1,84 @@
+/* The typing and spin rules of the date control, as plain functions.
+**
+** The text is ten characters: two-digit day and month, four-digit year and
+** two separator characters, in the order of the short-date preference:
+**   order  text               day    month  year   (spans, end excluded)
+**     0    month, day, year   3-5    0-2    6-10
+**     1    day, month, year   0-2    3-5    6-10
+**     2    year, month, day   8-10   5-7    0-4
+** Months are 0-11 throughout. Typing works on the field under the cursor:
+** day and month take the last two digits typed when they make a date, else
+** the last digit alone; the year is typed digit by digit from its first one
+** (1 or 2 starts it at 1991 / 1901 or 2000). A spin steps the field by one
+** day, month or year and is held to the range of the control.
+*/
+#ifndef DATEENTRY_H
+#define DATEENTRY_H
+
+#include <string>
+
+#include "morvane/cxdate.h"
+#include "morvane/defs.h"
+#include "morvane/mvdate.h"
+
+enum DateField { kDateFieldDay = 0, kDateFieldMonth = 1, kDateFieldYear = 2 };
+
+/* Highlight spans of the three fields, end excluded. */
+struct DateFieldSpans {
+  U16 dayStart, dayEnd;
+  U16 monthStart, monthEnd;
+  U16 yearStart, yearEnd;
+  U16 Start(int field) const
+  {
+    return field == kDateFieldDay ? dayStart : field == kDateFieldMonth ? monthStart : yearStart;
+  }
+  U16 End(int field) const { return field == kDateFieldDay ? dayEnd : field == kDateFieldMonth ? monthEnd : yearEnd; }
+};
+
+/* The spans of a date order; an unknown order is taken as 0. */
+DateFieldSpans DateSpansForOrder(int order);
+
+/* The shown text of a date (month 0-11), or of the empty control, with at
+** most the first two characters of the separator. */
+std::string FormatDateText(int order, const char *separator, U16 day, U16 month, U16 year, bool empty);
+
+/* The field that a click at insert position p chooses. */
+DateField DateFieldAt(const DateFieldSpans &spans, int p);
+
+/* What a typed key does to the date. */
+struct DateTyping {
+  int field = kDateFieldDay;   // the current field
+  int pendingTens = 0;         // ten times the last digit typed, 0 after a change of field
+  int yearDigits = 0;          // year digits typed, 0-3
+};
+
+enum DateKeyResult {
+  kDateKeyRefused,   // the key changes nothing
+  kDateKeyReprint,   // the text is printed again, the date unchanged
+  kDateKeySet        // the date becomes day, month, year
+};
+
+struct DateKeyOutcome {
+  DateKeyResult result;
+  U16 day, month, year;
+  int yearSkip;   // for an accepted year digit: characters of the year to leave unhighlighted, else -1
+};
+
+/* A key typed into the date control: the inserted text (one character
+** when typed; more when pasted, which is refused like any non-digit).
+** value is the control's date object, whose IsDateValid holds the range;
+** typing updates its pending tens and year count. */
+DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 day, U16 month, U16 year,
+                            const char *text, int length, bool extended);
+
+/* A spin of the current field, up or down, from date; the result is held to
+** 1 February of the first year (1991, or 1901 when extended) .. 30 November
+** 2037. A failing date routine records module "CDateControl" and a label
+** and throws 1003. */
+void DateSpin(MV_DATE &date, int field, bool up, bool extended);
+
+/* Today: the session's local date, or the host's local date while the
+** session's time zone is not known yet (no sign-in). */
+void DateEntryToday(MV_DATE &date);
+
+#endif

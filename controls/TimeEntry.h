@@ -1,0 +1,66 @@
+/* The typing and spin rules of the time and duration controls, as plain
+** functions.
+**
+** Time text: "hh:mm" on the 24-hour clock, "hh:mm am" / "hh:mm pm" on the
+** 12-hour clock (hour 0 shows as 12 am, 12 as 12 pm). Spans, end excluded:
+** hours 0-2, minutes 3-5, am/pm 6-8.
+** Duration text: "hh h: mm", hours 0-23 and minutes 0-59, spans hours 0-2
+** and minutes 6-8; a duration is at least the control's minimum minutes
+** (5) when the hours are 0.
+*/
+#ifndef TIMEENTRY_H
+#define TIMEENTRY_H
+
+#include <string>
+
+#include "morvane/defs.h"
+
+enum TimeField { kTimeFieldHours = 0, kTimeFieldMinutes = 1, kTimeFieldAmPm = 2 };
+
+struct TimeOfDay {
+  U16 hours;     // 0-23
+  U16 minutes;   // 0-59
+  bool operator==(const TimeOfDay &o) const { return hours == o.hours && minutes == o.minutes; }
+};
+
+std::string FormatTimeText(U16 hours, U16 minutes, bool use24, bool empty, const char *am, const char *pm);
+/* The field a click at insert position p chooses. */
+TimeField TimeFieldAt(int p);
+inline U16 TimeSpanStart(int field)
+{
+  return static_cast<U16>(field == kTimeFieldHours ? 0 : field == kTimeFieldMinutes ? 3 : 6);
+}
+
+enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet };
+
+/* A key typed into the time control's current field. pendingTens is ten
+** times the last digit typed. A digit sets hours or minutes (never the
+** am/pm part); 'a' or 'p' in the am/pm field switches the half of the day
+** when the shown half is the other one. In 12-hour mode a typed 12 is the
+** hour 12 of the shown half: 12 am is 0, 12 pm is 12. A paste of several
+** characters is refused. The shown half is ampm, the character at position
+** 6 of the text ('a' or 'p'). */
+TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool use24, char ampm, const char *text,
+                           int length);
+
+/* A spin of the field, up or down. With hasMin, the minutes do not go down
+** from the minimum time (minutes of the day). */
+TimeOfDay TimeSpin(int field, TimeOfDay time, bool up, bool hasMin, S32 minMinutes);
+
+// ---- Durations ----
+
+enum { kDurationMinMinutes = 5 };
+
+std::string FormatDurationText(U16 hours, U16 minutes, bool empty);
+/* Hours and minutes of a length in minutes: 1440 or more is 23 h 59. */
+TimeOfDay DurationFromMinutes(unsigned long minutes);
+/* The minimum applied: 0 h and fewer than minMinutes become minMinutes. */
+TimeOfDay DurationHeld(TimeOfDay d, U16 minMinutes);
+inline int DurationFieldAt(int p) { return p < 7 ? kTimeFieldHours : kTimeFieldMinutes; }
+/* A key typed into a duration field; the result still needs DurationHeld. */
+TimeKeyResult DurationTypeText(int field, int &pendingTens, TimeOfDay &d, const char *text, int length);
+/* A spin; false (the bell) at 23 h 59 up or at 0 h minMinutes down in the
+** minutes, the value left. */
+bool DurationSpin(int field, TimeOfDay &d, bool up, U16 minMinutes);
+
+#endif

@@ -1,0 +1,173 @@
+// The time control and the time-slice picker under the X server: times
+// typed in 24- and 12-hour form, the am/pm letters, 12 in the afternoon,
+// spins with a minimum time, the picker opened on a time and clicked.
+#include <gtest/gtest.h>
+
+#include "VRX_GenPrefs.h"
+
+#include <Xm/Form.h>
+
+#include <string>
+#include <vector>
+
+#include "CTimeControl.h"
+#include "CTimeSlice.h"
+#include "entry_env.h"
+#include "lists_env.h"
+
+using namespace listtest;
+using namespace entrytest;
+
+namespace {
+
+class TimeControlTest : public ::testing::Test {
+protected:
+  void Make(bool use24)
+  {
+    VRX_GenPrefs::Get()->Use24Hour = use24 ? 1 : 0;
+    form = NewForm("times", 260, 60);
+    control = new CTimeControl("startTime");
+    control->create(form);
+    control->manage();
+    control->AddListener(&recorder);
+    Show(XtParent(form));
+    text = control->GetTextWidget();
+  }
+  void TearDown() override
+  {
+    CTimeSlice::sShownHook = nullptr;
+    delete control;
+  }
+  unsigned long Minutes()
+  {
+    unsigned long m = 0;
+    control->GetTime(m);
+    return m;
+  }
+
+  Widget form = nullptr, text = nullptr;
+  CTimeControl *control = nullptr;
+  Recorder recorder;
+};
+
+TEST_F(TimeControlTest, TypedOnThe24HourClock)
+{
+  Make(true);
+  EXPECT_NE(XtNameToWidget(control->baseWidget(), "edit_time"), nullptr);
+  EXPECT_NE(XtNameToWidget(control->baseWidget(), "btn_clock"), nullptr);
+  control->SetTime(9ul * 60 + 30);
+  EXPECT_EQ(TextOf(text), "09:30");
+  FocusOn(text);
+  ClickChar(text, 1);
+  EXPECT_EQ(control->GetCurrentField(), CTimeControl::kHours);
+  Type(text, "15");
+  EXPECT_EQ(TextOf(text), "15:30");
+  ClickChar(text, 4);
+  Type(text, "72");
+  EXPECT_EQ(TextOf(text), "15:02");
+  EXPECT_EQ(Minutes(), 15ul * 60 + 2);
+  recorder.Clear();
+  control->SetTime(15ul * 60 + 2);   // the time already held: no message
+  EXPECT_EQ(recorder.messages, Messages{});
+}
+
+TEST_F(TimeControlTest, AmPmLettersAndTwelveOnThe12HourClock)
+{
+  Make(false);
+  control->SetTime(9ul * 60 + 30);
+  EXPECT_EQ(TextOf(text), "09:30 am");
+  FocusOn(text);
+  ClickChar(text, 7);
+  EXPECT_EQ(control->GetCurrentField(), CTimeControl::kAmPm);
+  Type(text, "a");
+  EXPECT_EQ(TextOf(text), "09:30 am");
+  Type(text, "p");
+  EXPECT_EQ(TextOf(text), "09:30 pm");
+  EXPECT_EQ(Minutes(), 21ul * 60 + 30);
+  // 12 typed in the afternoon is noon, not the hour 24.
+  control->SetTime(15ul * 60);
+  ClickChar(text, 1);
+  Type(text, "12");
+  EXPECT_EQ(TextOf(text), "12:00 pm");
+  EXPECT_EQ(Minutes(), 12ul * 60);
+  control->SetEmptyMode(1);
+  control->Refresh();
+  EXPECT_EQ(TextOf(text), "  :   pm");
+}
+
+TEST_F(TimeControlTest, SpinsAndTheMinimumTime)
+{
+  Make(true);
+  control->SetTime(23ul * 60 + 59);
+  FocusOn(text);
+  ClickChar(text, 4);
+  ClickSpin(control->GetSpinWidget(), true);
+  EXPECT_EQ(TextOf(text), "00:00");
+  ClickSpin(control->GetSpinWidget(), false);
+  EXPECT_EQ(TextOf(text), "23:59");
+  control->SetMinTime(9ul * 60);
+  control->SetTime(9ul * 60);
+  ClickChar(text, 4);
+  ClickSpin(control->GetSpinWidget(), false);
+  EXPECT_EQ(TextOf(text), "09:00");
+  ClickChar(text, 1);
+  ClickSpin(control->GetSpinWidget(), false);
+  EXPECT_EQ(TextOf(text), "08:00");
+}
+
+CTimeSlice *sSlice = nullptr;
+void SliceShown(CTimeSlice *slice)
+{
+  sSlice = slice;
+  ScheduleScript();
+}
+
+TEST_F(TimeControlTest, TimeSliceFollowsLiveAndCancelRestores)
+{
+  Make(true);
+  control->SetTime(10ul * 60 + 20);
+  int first = -1, last = -1, arrow = -1;
+  std::string whileOpen;
+  CTimeSlice::sShownHook = SliceShown;
+  RunInModalLoop([&] {
+    WaitViewable(sSlice->GetRuler());
+    Flush();
+    first = sSlice->GetRange().first;
+    last = sSlice->GetRange().last;
+    arrow = sSlice->GetArrowX();
+    ClickAt(sSlice->GetRuler(), 130, 20);
+    whileOpen = TextOf(text);
+    Screenshot(XtParent(sSlice->baseWidget()), "time_slice");
+    ClickAt(sSlice->GetCancelButton(), 5, 5);
+  });
+  control->DoClock(nullptr, nullptr, nullptr);
+  EXPECT_EQ(first, 8);
+  EXPECT_EQ(last, 12);
+  EXPECT_EQ(arrow, 170);
+  EXPECT_EQ(whileOpen, "09:30");
+  EXPECT_EQ(TextOf(text), "10:20");
+}
+
+TEST_F(TimeControlTest, TimeSliceOkKeepsTheClickedTime)
+{
+  Make(true);
+  control->SetTime(23ul * 60);
+  bool rightAtEnd = true, leftAtEnd = false;
+  int first = -1;
+  CTimeSlice::sShownHook = SliceShown;
+  RunInModalLoop([&] {
+    WaitViewable(sSlice->GetRuler());
+    first = sSlice->GetRange().first;
+    ClickAt(sSlice->GetRuler(), 295, 20);   // the right margin: 24 is 23:45
+    rightAtEnd = XtIsSensitive(sSlice->GetRightButton());
+    leftAtEnd = XtIsSensitive(sSlice->GetLeftButton());
+    ClickAt(sSlice->GetOkButton(), 5, 5);
+  });
+  control->DoClock(nullptr, nullptr, nullptr);
+  EXPECT_EQ(first, 20);
+  EXPECT_FALSE(rightAtEnd);
+  EXPECT_TRUE(leftAtEnd);
+  EXPECT_EQ(TextOf(text), "23:45");
+}
+
+}  // namespace
