@@ -1,11 +1,10 @@
+#include "lists_env.h"   // first: GoogleTest before the X headers
 #include "entry_env.h"
 
 #include <Xm/TextF.h>
 #include <Xm/Xm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
-#include "lists_env.h"
 
 using namespace listtest;
 

@@ -6,9 +6,10 @@
 #ifndef HV_TESTS_LISTS_ENV_H
 #define HV_TESTS_LISTS_ENV_H
 
-#include <X11/Intrinsic.h>
-
+// GoogleTest before the X headers, whose None and Bool macros it cannot take.
 #include <gtest/gtest.h>
+
+#include <X11/Intrinsic.h>
 
 #include <functional>
 #include <string>
