@@ -253,6 +253,27 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*menuBar.Velliquent.mnemonic: l"),
     const_cast<String>("HarvelinCalendar*menuBar.Help.mnemonic: H"),
 
+    // ---- the main tool bar, the tool box and the tips ----
+    const_cast<String>("HarvelinCalendar*MainToolbar.Intray.labelString: Intray"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.Agenda.labelString: Agenda"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.Task.labelString: Tasks"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.DayView.labelString: Day"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.WeekView.labelString: Week"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.MonthView.labelString: Month"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.NewEvent.labelString: New Mtg"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.NewTask.labelString: New Task"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.NewDayEvent.labelString: New Evt"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.NewNote.labelString: New Note"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.Print.labelString: Print"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.Find.labelString: Find"),
+    const_cast<String>("HarvelinCalendar*MainToolbar.Delete.labelString: Delete"),
+    const_cast<String>("HarvelinCalendar*toolBox*XowButton.fontList: -*-helvetica-medium-r-*-*-*-120-*-*-*-*-iso8859-*"),
+    const_cast<String>("HarvelinCalendar*tipLabel.fontList: -*-helvetica-medium-r-*-*-*-120-*-*-*-*-iso8859-*"),
+    const_cast<String>("HarvelinCalendar*tipLabel.background: LightYellow"),
+    const_cast<String>("HarvelinCalendar*tipLabel.foreground: Black"),
+    const_cast<String>("HarvelinCalendar*tipShell.borderColor: Black"),
+    const_cast<String>("HarvelinCalendar*tipShell.borderWidth: 1"),
+
     // ---- fonts of the tables ----
     const_cast<String>("HarvelinCalendar.olvekFontTable.headingFont: -*-helvetica-bold-r-*-*-*-120-*-*-*-*-iso8859-*"),
     const_cast<String>("HarvelinCalendar.olvekFontTable.eventFont: -*-helvetica-medium-r-*-*-*-100-*-*-*-*-iso8859-*"),
