@@ -87,6 +87,9 @@ void CStatusBar::create(Widget parent)
   mEventTime = XtVaCreateManagedWidget("data_eventTime", xmLabelWidgetClass, eventTimeFrame, nullptr);
   mTime = XtVaCreateManagedWidget("data_time", xmLabelWidgetClass, timeFrame, nullptr);
   mDate = XtVaCreateManagedWidget("data_date", xmLabelWidgetClass, dateFrame, nullptr);
+  // Empty until the clock shows the date and time (it may not run).
+  CUtils::SetLabelString(mTime, VRX_String(""));
+  CUtils::SetLabelString(mDate, VRX_String(""));
   mStatusText = XtVaCreateManagedWidget("statusText", xmLabelWidgetClass, textFrame, XmNalignment,
                                         XmALIGNMENT_BEGINNING, nullptr);
 
@@ -205,13 +208,18 @@ void CStatusBar::RefreshTimeDisplay(XtPointer, XtIntervalId *)
 {
   sTimerId = 0;
   MV_DATE date;
-  const U32 now = MV_FastGetCurrentHostLocalTime();
-  if (LocalTimeToDate(now, date) != 0) return;   // the clock stops
-  VRX_String text;
-  VRX_GenPrefs::FormatLongDate(date, text);
+  VRX_String text, time;
+  try {
+    // Without a session's time zone there is no local time: the clock
+    // stops as on a failed conversion.
+    const U32 now = MV_FastGetCurrentHostLocalTime();
+    if (LocalTimeToDate(now, date) != 0) return;
+    VRX_GenPrefs::FormatLongDate(date, text);
+    VRX_GenPrefs::FormatLocalTime(now, time);
+  } catch (int) {
+    return;
+  }
   CMenu::SetCommandLabel(nullptr, CURRENTDATE, text, CMenu::kTargetBoth);
-  VRX_String time;
-  VRX_GenPrefs::FormatLocalTime(now, time);
   CMenu::SetCommandLabel(nullptr, CURRENTTIME, time, CMenu::kTargetBoth);
   CApplication *app = CApplication::GetApp();
   XtAppContext context = app ? app->GetAppContext() : nullptr;

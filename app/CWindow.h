@@ -187,6 +187,9 @@ public:
                            int *format);
 
   CMenuObject *GetMenu() const { return mMenu; }
+  CToolbar *GetToolbar() const { return mToolbar; }
+  CToolbox *GetToolbox() const { return mToolbox; }
+  CStatusBar *GetStatusBar() const { return mStatusBarObject; }
   Widget GetTextTarget() const { return mTextTarget; }
 
   /* The command system's hooks; null restores the default. The caller keeps

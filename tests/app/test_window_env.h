@@ -49,6 +49,10 @@ void PressAndRelease(Widget w);
 void Click(Widget button);
 /* The shell's title. */
 std::string TitleOf(Widget shell);
+/* The screen area of the shell and extraHeight rows below it as
+** HV_SCREENSHOT_DIR/name.png (.ppm without convert); empty when the
+** variable is not set. */
+std::string Screenshot(Widget shell, const char *name, int extraHeight = 0);
 /* The label of a label or button. */
 std::string LabelOf(Widget w);
 
