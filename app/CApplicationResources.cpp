@@ -274,6 +274,22 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*tipShell.borderColor: Black"),
     const_cast<String>("HarvelinCalendar*tipShell.borderWidth: 1"),
 
+    // ---- the context menu's items that keep their label ----
+    const_cast<String>("HarvelinCalendar*cmd_newEvent.popupMenuLabelString: New Meeting..."),
+    const_cast<String>("HarvelinCalendar*cmd_newNote.popupMenuLabelString: New Daily Note..."),
+    const_cast<String>("HarvelinCalendar*cmd_newDayEvent.popupMenuLabelString: New Day Event..."),
+    const_cast<String>("HarvelinCalendar*cmd_newTask.popupMenuLabelString: New Task..."),
+    const_cast<String>("HarvelinCalendar*cmd_newAddressBookEntry.popupMenuLabelString: New Address Book Entry..."),
+    const_cast<String>("HarvelinCalendar*cmd_viewDay.popupMenuLabelString: Day View"),
+    const_cast<String>("HarvelinCalendar*cmd_viewWeek.popupMenuLabelString: Week View"),
+    const_cast<String>("HarvelinCalendar*cmd_viewMonth.popupMenuLabelString: Month View"),
+    const_cast<String>("HarvelinCalendar*cmd_popupReplyWillAtt.popupMenuLabelString: Will Attend"),
+    const_cast<String>("HarvelinCalendar*cmd_popupReplyWillNot.popupMenuLabelString: Will Not Attend"),
+    const_cast<String>("HarvelinCalendar*cmd_popupReplyWillConfirm.popupMenuLabelString: Confirm Later"),
+    const_cast<String>("HarvelinCalendar*cmd_popupSendMail.popupMenuLabelString: Send Mail..."),
+    const_cast<String>("HarvelinCalendar*cmd_taskComplete.popupMenuLabelString: Mark Complete"),
+    const_cast<String>("HarvelinCalendar*cmd_taskIncomplete.popupMenuLabelString: Mark Incomplete"),
+
     // ---- fonts of the tables ----
     const_cast<String>("HarvelinCalendar.olvekFontTable.headingFont: -*-helvetica-bold-r-*-*-*-120-*-*-*-*-iso8859-*"),
     const_cast<String>("HarvelinCalendar.olvekFontTable.eventFont: -*-helvetica-medium-r-*-*-*-100-*-*-*-*-iso8859-*"),

@@ -1,8 +1,9 @@
-/* The tool box, the main and the date tool bar and the status bar of a
-** main window under Xvfb: the buttons in their order with their kinds,
-** layouts and texts, the command messages reaching them, tips placed under
-** a button or above it at the bottom of the screen, and the status bar's
-** panes and indicators. A screenshot when HV_SCREENSHOT_DIR is set. */
+/* The chrome of a main window under Xvfb: the tool box, the main and the
+** date tool bar (buttons in order with their kinds, layouts and texts, the
+** command messages reaching them), tips under a button or above it at the
+** bottom of the screen, the status bar's panes, clock and indicators, and
+** the context menu's item sets and labels. Screenshots when
+** HV_SCREENSHOT_DIR is set. */
 // The record headers first: Xlib defines Status as a macro.
 #include "test_frame_fixture.h"
 
@@ -11,6 +12,8 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <Xm/Form.h>
+#include <Xm/Separator.h>
+#include <Xm/ToggleBG.h>
 #include <Xm/Xm.h>
 
 #include <cctype>
@@ -21,6 +24,7 @@
 
 #include "CApplication.h"
 #include "CMenu.h"
+#include "CPopupMenu.h"
 #include "CStatusBar.h"
 #include "CToolbar.h"
 #include "CToolbox.h"
@@ -73,12 +77,25 @@ Pixmap PixmapResource(Widget w, const char *name)
   return p;
 }
 
+bool Viewable(Widget w)
+{
+  if (!w || !XtIsRealized(w)) return false;
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &attributes) && attributes.map_state == IsViewable;
+}
+
 bool HasPixmap(Pixmap p) { return p != 0 && p != XmUNSPECIFIED_PIXMAP; }
 
 void MovePointer(int x, int y)
 {
   XTestFakeMotionEvent(Dpy(), DefaultScreen(Dpy()), x, y, CurrentTime);
   XFlush(Dpy());
+}
+
+/* The pointer to the screen's top right corner, where no test puts a window. */
+void MoveAway()
+{
+  MovePointer(WidthOfScreen(DefaultScreenOfDisplay(Dpy())) - 1, 0);
 }
 
 void MovePointerInto(Widget w)
@@ -97,7 +114,7 @@ protected:
     LoadResources();
     CMenu::SetCommandHandler(PRINT, Ran);
     window = new CWindow("ChromeWindow");
-    window->Initialise(0, {40, 40, 900, 360});
+    window->Initialise(0, {380, 560, 880, 360});
     window->create(AppShell());
     window->SetTitle("Chrome");
     window->Show();
@@ -323,7 +340,7 @@ TEST(TooltipPlace, KeptOnTheScreen)
 TEST_F(ChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePointerLeaves)
 {
   Widget print = Button(PRINT);
-  MovePointer(0, 0);
+  MoveAway();
   Flush();
   MovePointerInto(print);
   ASSERT_TRUE(RunUntil([] { return CMenu::TooltipShell() != nullptr; }));
@@ -344,7 +361,7 @@ TEST_F(ChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePointerLeav
   std::string shot = Screenshot(window->GetShell(), "toolbar_tip", 40);
   if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
 
-  MovePointer(0, 0);
+  MoveAway();
   ASSERT_TRUE(RunUntil([] { return CMenu::TooltipShell() == nullptr; }));
   EXPECT_EQ(LabelOf(Pane(STATUSTEXT)), "");
 }
@@ -358,7 +375,7 @@ TEST_F(ChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
   XtVaSetValues(window->GetShell(), XmNy, static_cast<Position>(screenHeight - 90), nullptr);
   Flush();
   Widget print = Button(PRINT);
-  MovePointer(0, 0);
+  MoveAway();
   Flush();
   MovePointerInto(print);
   ASSERT_TRUE(RunUntil([] { return CMenu::TooltipShell() != nullptr; }));
@@ -371,19 +388,19 @@ TEST_F(ChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
   XtVaGetValues(shell, XmNy, &sy, XmNheight, &tipHeight, nullptr);
   ASSERT_GT(by + buttonHeight + 5 + tipHeight, screenHeight);
   EXPECT_EQ(sy, by - tipHeight - 5);
-  MovePointer(0, 0);
+  MoveAway();
   Flush();
 }
 
 TEST_F(ChromeTest, ClickingRemovesTheTipBeforeTheCommandRuns)
 {
-  MovePointer(0, 0);
+  MoveAway();
   Flush();
   MovePointerInto(Button(PRINT));
   ASSERT_TRUE(RunUntil([] { return CMenu::TooltipShell() != nullptr; }));
   CMenu::ProcessCommand(PRINT, Button(PRINT));
   EXPECT_EQ(CMenu::TooltipShell(), nullptr);
-  MovePointer(0, 0);
+  MoveAway();
   Flush();
 }
 
@@ -552,4 +569,205 @@ TEST_F(ChromeTest, ScreenshotOfTheWindowChrome)
   XmFontListFree(fonts);
   std::string shot = Screenshot(window->GetShell(), "main_window_chrome");
   if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
+}
+
+// ---- the context menu ----
+
+namespace {
+
+const MENU_COMMAND kItemOrder[] = {
+    CUT, COPY, DELETESELECTION, NOCOMMAND, FINDENTRY, NOCOMMAND, TASKCOMPLETE, TASKINCOMPLETE, NOCOMMAND,
+    EDITSELECTION, DUPLICATESELECTION, RESCHEDULESELECTION, PRINTSELECTION, NOCOMMAND, NEWEVENT, NEWNOTE,
+    NEWDAYEVENT, NEWTASK, NEWADDRESSBOOKENTRY, NOCOMMAND, POPUPREPLYWILLATT, POPUPREPLYWILLNOT,
+    POPUPREPLAYWILLCONFIRM, NOCOMMAND, POPUPSENDMAIL, NOCOMMAND, VIEWDAY, VIEWWEEK, VIEWMONTH, NOCOMMAND,
+    ABBOOKMARKENTRY, ABUNBOOKMARKENTRY};
+
+class PopupTest : public ChromeTest {
+protected:
+  void SetUp() override
+  {
+    ChromeTest::SetUp();
+    XrmDatabase db = XtDatabase(Dpy());
+    XrmPutLineResource(&db, "*cmd_popupReplyWillAtt.popupMenuLabelStringAlt: Keep");
+    XrmPutLineResource(&db, "*cmd_popupReplyWillNot.popupMenuLabelStringAlt: Hide");
+    XrmPutLineResource(&db, "*cmd_popupReplyWillConfirm.popupMenuLabelStringAlt: Later");
+    popup = new CPopupMenu(window->baseWidget(), "CPopupMenu");
+  }
+  void TearDown() override
+  {
+    delete popup;
+    ChromeTest::TearDown();
+  }
+  /* What the menu shows, in order: commands, 0 for a separator. */
+  std::vector<int> Shown()
+  {
+    std::vector<int> out;
+    WidgetList children = nullptr;
+    Cardinal count = 0;
+    XtVaGetValues(popup->GetMenuWidget(), XmNchildren, &children, XmNnumChildren, &count, nullptr);
+    for (Cardinal i = 0; i < count; i++) {
+      if (!XtIsManaged(children[i])) continue;
+      XtPointer data = nullptr;
+      XtVaGetValues(children[i], XmNuserData, &data, nullptr);
+      out.push_back(XmIsSeparator(children[i]) ? 0 : static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    }
+    return out;
+  }
+  std::string Label(MENU_COMMAND c) { return LabelOf(popup->FindWidget(c)); }
+  bool On(MENU_COMMAND c) { return XmToggleButtonGadgetGetState(popup->FindWidget(c)); }
+  CPopupMenu *popup = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PopupTest, OneFixedSetOfItemsInOrder)
+{
+  WidgetList children = nullptr;
+  Cardinal count = 0;
+  XtVaGetValues(popup->GetMenuWidget(), XmNchildren, &children, XmNnumChildren, &count, nullptr);
+  ASSERT_EQ(count, XtNumber(kItemOrder));
+  for (Cardinal i = 0; i < count; i++) {
+    SCOPED_TRACE(i);
+    if (kItemOrder[i] == NOCOMMAND) {
+      EXPECT_STREQ(XtName(children[i]), "Separator");
+      continue;
+    }
+    EXPECT_EQ(popup->FindWidget(kItemOrder[i]), children[i]);
+  }
+  EXPECT_STREQ(XtName(popup->FindWidget(CUT)), "Item25");
+  EXPECT_STREQ(XtName(popup->FindWidget(VIEWWEEK)), "ItemWeek View");
+  EXPECT_EQ(Label(NEWEVENT), "New Meeting...");
+  EXPECT_EQ(popup->FindWidget(EXIT), nullptr);
+}
+
+TEST_F(PopupTest, ItemSetsFollowTheSelectionAndTheView)
+{
+  const int S = 0;
+  struct Case {
+    const char *name;
+    CPopupMenu::PopupMenuType type;
+    int selection;   // 0 one, 1 several, 2 nothing
+    int view;
+    std::vector<int> shown;
+  } cases[] = {
+      {"in-tray, nothing selected: nothing at all", CPopupMenu::kIntray, 2, 0, {}},
+      {"agenda, nothing selected", CPopupMenu::kAgenda, 2, 3,
+       {NEWEVENT, NEWNOTE, NEWDAYEVENT, NEWTASK, S, VIEWDAY, VIEWWEEK, VIEWMONTH}},
+      {"agenda, two day events", CPopupMenu::kAgenda, 1, 4,
+       {CUT, COPY, DELETESELECTION, S, DUPLICATESELECTION, PRINTSELECTION, S, NEWEVENT, NEWNOTE, NEWDAYEVENT,
+        NEWTASK, S, POPUPREPLYWILLATT, POPUPREPLYWILLNOT, POPUPREPLAYWILLCONFIRM, S, VIEWDAY, VIEWWEEK, VIEWMONTH}},
+      {"group agenda, one selected", CPopupMenu::kAgenda, 0, 6,
+       {CUT, COPY, DELETESELECTION, S, EDITSELECTION, DUPLICATESELECTION, RESCHEDULESELECTION, PRINTSELECTION, S,
+        NEWEVENT, NEWNOTE, NEWDAYEVENT, S, POPUPREPLYWILLATT, POPUPREPLYWILLNOT, POPUPREPLAYWILLCONFIRM, S,
+        POPUPSENDMAIL}},
+      {"task list in the day view, nothing selected", CPopupMenu::kTasks, 2, 3,
+       {NEWEVENT, NEWNOTE, NEWDAYEVENT, NEWTASK, S, VIEWDAY, VIEWWEEK, VIEWMONTH}},
+      {"task list in the week view, nothing selected", CPopupMenu::kTasks, 2, 4, {NEWTASK}},
+      {"note list in the month view, several", CPopupMenu::kNoteList, 1, 5,
+       {CUT, COPY, DELETESELECTION, S, DUPLICATESELECTION, S, NEWEVENT, NEWNOTE, NEWDAYEVENT, S, POPUPREPLYWILLATT,
+        POPUPREPLYWILLNOT, POPUPREPLAYWILLCONFIRM, S, VIEWDAY, VIEWWEEK, VIEWMONTH}},
+      {"address book, nothing selected", CPopupMenu::kAddressBook, 2, 0, {NEWADDRESSBOOKENTRY}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.selection == 2)
+      popup->SetEmpty();
+    else
+      popup->SetMultipleSelection(c.selection);
+    popup->SetCurrentView(c.view);
+    popup->SetPopupMenu(c.type);
+    popup->SetMenuTask(0, 0, 0);
+    EXPECT_EQ(Shown(), c.shown);
+  }
+}
+
+TEST_F(PopupTest, TaskItemsOnlyWhenAllowedAndNoStraySeparators)
+{
+  popup->SetMultipleSelection(0);
+  popup->SetCurrentView(4);
+  popup->SetPopupMenu(CPopupMenu::kTasks);
+  popup->SetManage(1, 1, 1, 0);
+  popup->SetMenuTask(1, 1, 0);
+  const int S = 0;
+  EXPECT_EQ(Shown(), (std::vector<int>{CUT, COPY, DELETESELECTION, S, TASKCOMPLETE, S, EDITSELECTION,
+                                       DUPLICATESELECTION, PRINTSELECTION}));
+  popup->SetManage(0, 0, 0, 0);
+  popup->SetMenuTask(1, 0, 0);
+  EXPECT_EQ(Shown(), (std::vector<int>{PRINTSELECTION}));
+}
+
+TEST_F(PopupTest, LabelsNameTheSelection)
+{
+  struct Case {
+    const char *name;
+    CPopupMenu::PopupMenuType type;
+    int several;
+    unsigned short kind;
+    int rights, replied, attending;
+    const char *open, *cut, *reply;
+    MENU_COMMAND on;
+    bool mail;
+  } cases[] = {
+      {"one meeting the user may edit", CPopupMenu::kAgenda, 0, CPopupMenu::kMeeting, 4, 1, 1,
+       "Edit Meeting...", "Cut Meeting", "Will Attend", POPUPREPLYWILLATT, true},
+      {"two day events in the in-tray", CPopupMenu::kIntray, 1, CPopupMenu::kDayEvent, 4, 1, 0, "Edit Entries...",
+       "Cut Entries", "Keep", POPUPREPLYWILLNOT, true},
+      {"two day events in the agenda", CPopupMenu::kAgenda, 1, CPopupMenu::kDayEvent, 4, 0, 0,
+       "Edit Day Events...", "Cut Day Events", "Keep", POPUPREPLAYWILLCONFIRM, true},
+      {"a holiday", CPopupMenu::kAgenda, 0, CPopupMenu::kHoliday, 4, 0, 0, "View Holiday...", "Cut Holiday", "Keep",
+       POPUPREPLAYWILLCONFIRM, false},
+      {"a meeting only to be read", CPopupMenu::kAgenda, 0, CPopupMenu::kMeeting, 2, 0, 0, "View Meeting...",
+       "Cut Meeting", "Will Attend", POPUPREPLAYWILLCONFIRM, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    popup->SetMultipleSelection(c.several);
+    popup->SetCurrentView(3);
+    popup->SetPopupMenu(c.type);
+    popup->SetReplyManaged(1);
+    popup->LabelForEvent(c.kind, c.rights, c.replied, c.attending, 1, 1);
+    EXPECT_EQ(Label(EDITSELECTION), c.open);
+    EXPECT_EQ(Label(CUT), c.cut);
+    EXPECT_EQ(Label(POPUPREPLYWILLATT), c.reply);
+    int on = 0;
+    for (MENU_COMMAND r : {POPUPREPLYWILLATT, POPUPREPLYWILLNOT, POPUPREPLAYWILLCONFIRM}) on += On(r) ? 1 : 0;
+    EXPECT_EQ(on, 1);
+    EXPECT_TRUE(On(c.on));
+    EXPECT_EQ(XtIsSensitive(popup->FindWidget(POPUPSENDMAIL)) != 0, c.mail);
+  }
+}
+
+TEST_F(PopupTest, PostedAtThePointer)
+{
+  popup->SetMultipleSelection(0);
+  popup->SetCurrentView(3);
+  popup->SetPopupMenu(CPopupMenu::kAgenda);
+  popup->SetReplyManaged(1);
+  popup->LabelForEvent(CPopupMenu::kMeeting, 4, 1, 1, 1, 1);
+  XButtonEvent event{};
+  event.type = ButtonPress;
+  event.display = Dpy();
+  event.window = XtWindow(window->baseWidget());
+  event.button = 3;
+  Position x = 0, y = 0;
+  XtTranslateCoords(window->baseWidget(), 200, 120, &x, &y);
+  event.x_root = x;
+  event.y_root = y;
+  popup->show(&event);
+  Widget shell = XtParent(popup->GetMenuWidget());
+  ASSERT_TRUE(RunUntil([shell] { return XtIsRealized(shell) && Viewable(shell); }));
+  Position px = 0, py = 0;
+  Dimension height = 0;
+  XtVaGetValues(shell, XmNx, &px, XmNy, &py, XmNheight, &height, nullptr);
+  EXPECT_EQ(px, x);
+  // At the pointer, or moved up as far as the screen's bottom edge asks.
+  const int screenHeight = HeightOfScreen(XtScreen(shell));
+  if (y + height <= screenHeight)
+    EXPECT_EQ(py, y);
+  else
+    EXPECT_TRUE(py < y && py + height <= screenHeight && py + height >= screenHeight - 2);
+  std::string shot = Screenshot(window->GetShell(), "context_menu", 120);
+  if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
+  XtUnmanageChild(popup->GetMenuWidget());
+  Flush();
 }
