@@ -414,6 +414,16 @@ void CPopupMenu::show(XButtonEvent *event)
   XtManageChild(mMenu);
 }
 
+void CPopupMenu::NameSelection(const VRX_String &noun, unsigned short openVerb)
+{
+  SetCommandString(openVerb, noun, EDITSELECTION);
+  SetCommandString(kCut, noun, CUT);
+  SetCommandString(kCopy, noun, COPY);
+  SetCommandString(kDelete, noun, DELETESELECTION);
+  SetCommandString(kPrint, noun, PRINTSELECTION);
+  SetCommandString(kDuplicate, noun, DUPLICATESELECTION);
+}
+
 void CPopupMenu::LabelForEvent(unsigned short kind, int rights, int replied, int attending, int mayCreateLevel,
                                int mailOn)
 {
@@ -443,13 +453,8 @@ void CPopupMenu::LabelForEvent(unsigned short kind, int rights, int replied, int
     noun = several ? 4801 : 4795;
   VRX_String text = noun ? Text(noun) : VRX_String("");
   const bool edit = rights >= 4 && !holiday && mayCreateLevel;
-  SetCommandString(edit ? kEdit : kView, text, EDITSELECTION);
-  SetCommandString(kCut, text, CUT);
-  SetCommandString(kCopy, text, COPY);
-  SetCommandString(kDelete, text, DELETESELECTION);
+  NameSelection(text, edit ? kEdit : kView);
   SetCommandString(kReschedule, text, RESCHEDULESELECTION);
-  SetCommandString(kDuplicate, text, DUPLICATESELECTION);
-  SetCommandString(kPrint, text, PRINTSELECTION);
   if (mType == kIntray) SetCommandString(kFind, text, FINDENTRY);
 }
 
@@ -473,29 +478,18 @@ void CPopupMenu::ShowTask(XButtonEvent *event, VRX_Task *task, int rights)
   VRX_Database *db = VRX_Database::sDB;
   VRX_SharedData *cache = db ? db->GetSharedData() : nullptr;
   VRX_String text = Text(mSelection == kSeveralSelected ? 4799 : 4793);
-  SetCommandString(kCut, text, CUT);
-  SetCommandString(kCopy, text, COPY);
-  SetCommandString(kDelete, text, DELETESELECTION);
-  SetCommandString(kPrint, text, PRINTSELECTION);
-  SetCommandString(kDuplicate, text, DUPLICATESELECTION);
   bool edit = false;
   if (task && rights >= 2 && cache) {
     const OVIAPI_Task *record = nullptr;
     task->GetPtr(record);
     edit = record && cache->CanCreateTaskOfSecurityType(record->Security);
   }
-  SetCommandString(edit ? kEdit : kView, text, EDITSELECTION);
+  NameSelection(text, edit ? kEdit : kView);
   show(event);
 }
 
 void CPopupMenu::ShowABEntry(XButtonEvent *event)
 {
-  VRX_String text = Text(mSelection == kSeveralSelected ? 4800 : 4794);
-  SetCommandString(kCut, text, CUT);
-  SetCommandString(kCopy, text, COPY);
-  SetCommandString(kDelete, text, DELETESELECTION);
-  SetCommandString(kEdit, text, EDITSELECTION);
-  SetCommandString(kPrint, text, PRINTSELECTION);
-  SetCommandString(kDuplicate, text, DUPLICATESELECTION);
+  NameSelection(Text(mSelection == kSeveralSelected ? 4800 : 4794), kEdit);
   show(event);
 }

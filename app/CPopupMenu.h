@@ -86,6 +86,8 @@ private:
   void AddAllCallbacks();
   void SetToggle(MENU_COMMAND command, bool on);
   VRX_String ItemLabel(MENU_COMMAND command);
+  /* The selection items' labels: verb, blank, noun; open with openVerb. */
+  void NameSelection(const VRX_String &noun, unsigned short openVerb);
 
   Widget mMenu;
   std::vector<CommandCallbackRecord> mRecords;   // one per child, owned

@@ -32,25 +32,6 @@ int Recorder(MENU_COMMAND command, Widget, Widget)
   return 1;
 }
 
-/* Names of the managed children of w, in order. */
-std::vector<std::string> ChildNames(Widget w)
-{
-  std::vector<std::string> out;
-  WidgetList children = nullptr;
-  Cardinal count = 0;
-  XtVaGetValues(w, XmNchildren, &children, XmNnumChildren, &count, nullptr);
-  for (Cardinal i = 0; i < count; i++)
-    if (XtIsManaged(children[i])) out.push_back(XtName(children[i]));
-  return out;
-}
-
-bool Viewable(Widget w)
-{
-  if (!w || !XtIsRealized(w)) return false;
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &attributes) && attributes.map_state == IsViewable;
-}
-
 /* Moves the pointer to the middle of w and clicks button 1, as a person. */
 void ClickWithXTest(Widget w)
 {
@@ -102,7 +83,7 @@ protected:
 TEST_F(MenuBarTest, SixCascadesWithTheirItems)
 {
   Widget bar = window->GetMenuBar();
-  EXPECT_EQ(ChildNames(bar),
+  EXPECT_EQ(ManagedChildNames(bar),
             (std::vector<std::string>{"File", "Edit", "View", "Options", "Velliquent", "Help"}));
   Widget help = nullptr;
   XtVaGetValues(bar, XmNmenuHelpWidget, &help, nullptr);
@@ -110,7 +91,7 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   EXPECT_STREQ(XtName(help), "Help");
   EXPECT_EQ(window->GetMenu()->GetItemCount(), 102);
 
-  EXPECT_EQ(ChildNames(window->GetMenu()->GetWidget("Help")),
+  EXPECT_EQ(ManagedChildNames(window->GetMenu()->GetWidget("Help")),
             (std::vector<std::string>{"cmd_contextHelpMode", "cmd_helpoverview", "cmd_index", "--",
                                       "cmd_productInfo"}));
   // The Window menu is the pulldown, not its cascade; an item is no cascade.
@@ -118,7 +99,7 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   EXPECT_EQ(window->GetMenu()->GetWidget("cmd_exit"), nullptr);
   Widget prefs = window->GetMenu()->GetWidget("Preferences");
   ASSERT_NE(prefs, nullptr);
-  EXPECT_EQ(ChildNames(prefs).size(), 6u);
+  EXPECT_EQ(ManagedChildNames(prefs).size(), 6u);
   // The status-bar row's own name differs from its command's.
   EXPECT_STREQ(XtName(Item(HIDESTATUSBAR)), "cmd_toggleStatusbar");
   // Labels come from the resources, the Edit labels from the selection.

@@ -52,17 +52,6 @@ void LoadResources()
   loaded = true;
 }
 
-std::vector<std::string> ChildNames(Widget w)
-{
-  std::vector<std::string> out;
-  WidgetList children = nullptr;
-  Cardinal count = 0;
-  XtVaGetValues(w, XmNchildren, &children, XmNnumChildren, &count, nullptr);
-  for (Cardinal i = 0; i < count; i++)
-    if (XtIsManaged(children[i])) out.push_back(XtName(children[i]));
-  return out;
-}
-
 unsigned char ByteResource(Widget w, const char *name)
 {
   unsigned char value = 0xFF;
@@ -75,13 +64,6 @@ Pixmap PixmapResource(Widget w, const char *name)
   Pixmap p = 0;
   XtVaGetValues(w, name, &p, nullptr);
   return p;
-}
-
-bool Viewable(Widget w)
-{
-  if (!w || !XtIsRealized(w)) return false;
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &attributes) && attributes.map_state == IsViewable;
 }
 
 bool HasPixmap(Pixmap p) { return p != 0 && p != XmUNSPECIFIED_PIXMAP; }
@@ -105,6 +87,16 @@ void MovePointerInto(Widget w)
   XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, nullptr);
   XtTranslateCoords(w, static_cast<Position>(width / 2), static_cast<Position>(height / 2), &x, &y);
   MovePointer(x, y);
+}
+
+/* Rests the pointer on the button until its tip shows; the tip's shell. */
+Widget PointAtForTip(Widget button)
+{
+  MoveAway();
+  Flush();
+  MovePointerInto(button);
+  if (!RunUntil([] { return CMenu::TooltipShell() != nullptr; })) return nullptr;
+  return CMenu::TooltipShell();
 }
 
 class ChromeTest : public ::testing::Test {
@@ -250,7 +242,7 @@ TEST_F(ChromeTest, CollapsingAndExpandingKeepsTheButtonsAndTheirStates)
 {
   Widget box = window->GetToolbox()->baseWidget();
   Widget frame = window->GetToolbar()->baseWidget();
-  const std::vector<std::string> before = ChildNames(window->GetToolbar()->GetToolbarWidget());
+  const std::vector<std::string> before = ManagedChildNames(window->GetToolbar()->GetToolbarWidget());
   CMenu::SetCommandStatus(window, NEWNOTE, 0);
   CMenu::SetCommandState(window, VIEWMONTH, 1);
   XowToolBoxSetItemState(box, frame, False);
@@ -263,7 +255,7 @@ TEST_F(ChromeTest, CollapsingAndExpandingKeepsTheButtonsAndTheirStates)
   Boolean armed = False;
   XtVaGetValues(Button(VIEWMONTH), XmNarmed, &armed, nullptr);
   EXPECT_TRUE(armed);
-  EXPECT_EQ(ChildNames(window->GetToolbar()->GetToolbarWidget()), before);
+  EXPECT_EQ(ManagedChildNames(window->GetToolbar()->GetToolbarWidget()), before);
 }
 
 TEST_F(ChromeTest, TheDateToolbarShowsIconsAndTodaysText)
@@ -340,11 +332,8 @@ TEST(TooltipPlace, KeptOnTheScreen)
 TEST_F(ChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePointerLeaves)
 {
   Widget print = Button(PRINT);
-  MoveAway();
-  Flush();
-  MovePointerInto(print);
-  ASSERT_TRUE(RunUntil([] { return CMenu::TooltipShell() != nullptr; }));
-  Widget shell = CMenu::TooltipShell();
+  Widget shell = PointAtForTip(print);
+  ASSERT_NE(shell, nullptr);
   Widget label = XtNameToWidget(shell, "tipLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(LabelOf(label), "Print the calendar");
@@ -355,9 +344,17 @@ TEST_F(ChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePointerLeav
   Dimension width = 0, height = 0;
   XtTranslateCoords(print, 0, 0, &bx, &by);
   XtVaGetValues(print, XmNwidth, &width, XmNheight, &height, nullptr);
-  XtVaGetValues(shell, XmNx, &sx, XmNy, &sy, nullptr);
-  EXPECT_EQ(sx, bx + width / 2);
+  Dimension tipWidth = 0;
+  XtVaGetValues(shell, XmNx, &sx, XmNy, &sy, XmNwidth, &tipWidth, nullptr);
+  // From the button's middle, or moved left to end at the screen's edge
+  // (the window puts Print there).
+  const int screenWidth = WidthOfScreen(XtScreen(shell));
+  int x = bx + width / 2;
+  if (x + tipWidth > screenWidth) x = screenWidth - tipWidth;
+  EXPECT_EQ(sx, x);
   EXPECT_EQ(sy, by + height + 5);
+  ASSERT_TRUE(RunUntil([shell] { return Viewable(shell); }));
+  Flush();
   std::string shot = Screenshot(window->GetShell(), "toolbar_tip", 40);
   if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
 
@@ -375,11 +372,8 @@ TEST_F(ChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
   XtVaSetValues(window->GetShell(), XmNy, static_cast<Position>(screenHeight - 90), nullptr);
   Flush();
   Widget print = Button(PRINT);
-  MoveAway();
-  Flush();
-  MovePointerInto(print);
-  ASSERT_TRUE(RunUntil([] { return CMenu::TooltipShell() != nullptr; }));
-  Widget shell = CMenu::TooltipShell();
+  Widget shell = PointAtForTip(print);
+  ASSERT_NE(shell, nullptr);
   Position bx = 0, by = 0, sy = 0;
   XtTranslateCoords(print, 0, 0, &bx, &by);
   // The shell's height is the tip's: the label's and the two borders.
@@ -394,10 +388,7 @@ TEST_F(ChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
 
 TEST_F(ChromeTest, ClickingRemovesTheTipBeforeTheCommandRuns)
 {
-  MoveAway();
-  Flush();
-  MovePointerInto(Button(PRINT));
-  ASSERT_TRUE(RunUntil([] { return CMenu::TooltipShell() != nullptr; }));
+  ASSERT_NE(PointAtForTip(Button(PRINT)), nullptr);
   CMenu::ProcessCommand(PRINT, Button(PRINT));
   EXPECT_EQ(CMenu::TooltipShell(), nullptr);
   MoveAway();

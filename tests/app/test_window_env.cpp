@@ -201,6 +201,24 @@ std::string Screenshot(Widget shell, const char *name, int extraHeight)
   return std::system(command.c_str()) == 0 ? png : ppm;
 }
 
+std::vector<std::string> ManagedChildNames(Widget w)
+{
+  std::vector<std::string> out;
+  WidgetList children = nullptr;
+  Cardinal count = 0;
+  XtVaGetValues(w, XmNchildren, &children, XmNnumChildren, &count, nullptr);
+  for (Cardinal i = 0; i < count; i++)
+    if (XtIsManaged(children[i])) out.push_back(XtName(children[i]));
+  return out;
+}
+
+bool Viewable(Widget w)
+{
+  if (!w || !XtIsRealized(w)) return false;
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &attributes) && attributes.map_state == IsViewable;
+}
+
 std::string LabelOf(Widget w) {
   XmString label = nullptr;
   XtVaGetValues(w, XmNlabelString, &label, nullptr);

@@ -53,6 +53,10 @@ std::string TitleOf(Widget shell);
 ** HV_SCREENSHOT_DIR/name.png (.ppm without convert); empty when the
 ** variable is not set. */
 std::string Screenshot(Widget shell, const char *name, int extraHeight = 0);
+/* Names of the managed children of w, in order. */
+std::vector<std::string> ManagedChildNames(Widget w);
+/* Whether w is realized and its window viewable. */
+bool Viewable(Widget w);
 /* The label of a label or button. */
 std::string LabelOf(Widget w);
 
