@@ -99,6 +99,14 @@ Widget PointAtForTip(Widget button)
   return CMenu::TooltipShell();
 }
 
+/* The same with the crossing dispatched, the real pointer left alone. */
+Widget EnterForTip(Widget button)
+{
+  Cross(button, true);
+  if (!RunUntil([] { return CMenu::TooltipShell() != nullptr; })) return nullptr;
+  return CMenu::TooltipShell();
+}
+
 class ChromeTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -106,10 +114,12 @@ protected:
     LoadResources();
     CMenu::SetCommandHandler(PRINT, Ran);
     window = new CWindow("ChromeWindow");
-    window->Initialise(0, {380, 560, 880, 360});
+    window->Initialise(0, Place());
     window->create(AppShell());
     window->SetTitle("Chrome");
-    window->Show();
+    // Only the tests that look at the screen map their window, away from
+    // where the other programs' tests put theirs.
+    if (Mapped()) window->Show();
     CMenu::SetCommandStatus(window, PRINT, 1);
     Flush();
     ASSERT_NE(window->GetToolbar(), nullptr);
@@ -123,10 +133,24 @@ protected:
     Flush();
   }
   static int Ran(MENU_COMMAND, Widget, Widget) { return 1; }
+  virtual bool Mapped() const { return false; }
+  virtual XRectangle Place() const { return {380, 560, 880, 360}; }
 
   Widget Button(MENU_COMMAND c) { return window->GetToolbar()->GetWidget(c); }
   Widget Pane(MENU_COMMAND c) { return window->GetStatusBar()->GetWidget(c); }
   CWindow *window = nullptr;
+};
+
+class ShownChromeTest : public ChromeTest {
+protected:
+  bool Mapped() const override { return true; }
+};
+
+/* The one test that moves the real pointer, in a band of the screen of
+** its own. */
+class PointerChromeTest : public ShownChromeTest {
+protected:
+  XRectangle Place() const override { return {380, 150, 880, 360}; }
 };
 
 }  // namespace
@@ -329,7 +353,7 @@ TEST(TooltipPlace, KeptOnTheScreen)
   }
 }
 
-TEST_F(ChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePointerLeaves)
+TEST_F(PointerChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePointerLeaves)
 {
   Widget print = Button(PRINT);
   Widget shell = PointAtForTip(print);
@@ -363,7 +387,7 @@ TEST_F(ChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePointerLeav
   EXPECT_EQ(LabelOf(Pane(STATUSTEXT)), "");
 }
 
-TEST_F(ChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
+TEST_F(ShownChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
 {
   int screenHeight = HeightOfScreen(XtScreen(window->GetShell()));
   Dimension height = 0;
@@ -372,7 +396,7 @@ TEST_F(ChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
   XtVaSetValues(window->GetShell(), XmNy, static_cast<Position>(screenHeight - 90), nullptr);
   Flush();
   Widget print = Button(PRINT);
-  Widget shell = PointAtForTip(print);
+  Widget shell = EnterForTip(print);
   ASSERT_NE(shell, nullptr);
   Position bx = 0, by = 0, sy = 0;
   XtTranslateCoords(print, 0, 0, &bx, &by);
@@ -382,16 +406,16 @@ TEST_F(ChromeTest, AtTheBottomOfTheScreenTheTipGoesAboveTheButton)
   XtVaGetValues(shell, XmNy, &sy, XmNheight, &tipHeight, nullptr);
   ASSERT_GT(by + buttonHeight + 5 + tipHeight, screenHeight);
   EXPECT_EQ(sy, by - tipHeight - 5);
-  MoveAway();
+  Cross(Button(PRINT), false);
   Flush();
 }
 
-TEST_F(ChromeTest, ClickingRemovesTheTipBeforeTheCommandRuns)
+TEST_F(ShownChromeTest, ClickingRemovesTheTipBeforeTheCommandRuns)
 {
-  ASSERT_NE(PointAtForTip(Button(PRINT)), nullptr);
+  ASSERT_NE(EnterForTip(Button(PRINT)), nullptr);
   CMenu::ProcessCommand(PRINT, Button(PRINT));
   EXPECT_EQ(CMenu::TooltipShell(), nullptr);
-  MoveAway();
+  Cross(Button(PRINT), false);
   Flush();
 }
 
@@ -531,7 +555,7 @@ TEST_F(ChromeTest, IndicatorsFollowTheirMessagesInEveryWindow)
   delete other;
 }
 
-TEST_F(ChromeTest, ScreenshotOfTheWindowChrome)
+TEST_F(ShownChromeTest, ScreenshotOfTheWindowChrome)
 {
   CMenu::SetCommandStatus(window, INTRAYSTATUS, 1);
   CMenu::SetCommandStatus(window, REMINDERSTATUS, 1);
@@ -573,11 +597,11 @@ const MENU_COMMAND kItemOrder[] = {
     POPUPREPLAYWILLCONFIRM, NOCOMMAND, POPUPSENDMAIL, NOCOMMAND, VIEWDAY, VIEWWEEK, VIEWMONTH, NOCOMMAND,
     ABBOOKMARKENTRY, ABUNBOOKMARKENTRY};
 
-class PopupTest : public ChromeTest {
+class PopupTest : public ShownChromeTest {
 protected:
   void SetUp() override
   {
-    ChromeTest::SetUp();
+    ShownChromeTest::SetUp();
     XrmDatabase db = XtDatabase(Dpy());
     XrmPutLineResource(&db, "*cmd_popupReplyWillAtt.popupMenuLabelStringAlt: Keep");
     XrmPutLineResource(&db, "*cmd_popupReplyWillNot.popupMenuLabelStringAlt: Hide");
@@ -587,7 +611,7 @@ protected:
   void TearDown() override
   {
     delete popup;
-    ChromeTest::TearDown();
+    ShownChromeTest::TearDown();
   }
   /* What the menu shows, in order: commands, 0 for a separator. */
   std::vector<int> Shown()

@@ -153,6 +153,16 @@ void PressAndRelease(Widget w) {
   }
 }
 
+void Cross(Widget w, bool enter) {
+  XEvent ev = Base(w, enter ? EnterNotify : LeaveNotify);
+  ev.xcrossing.root = DefaultRootWindow(XtDisplay(w));
+  ev.xcrossing.mode = NotifyNormal;
+  ev.xcrossing.detail = NotifyAncestor;
+  ev.xcrossing.same_screen = True;
+  ev.xcrossing.focus = True;
+  XtDispatchEvent(&ev);
+}
+
 void Click(Widget button) {
   XmPushButtonCallbackStruct cbs;
   memset(&cbs, 0, sizeof cbs);

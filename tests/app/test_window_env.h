@@ -45,6 +45,9 @@ void SendFocusIn(Widget shell);
 /* Button 1 pressed and released over w, dispatched as the server would
 ** (the toolkit's grabs apply). */
 void PressAndRelease(Widget w);
+/* The pointer entering or leaving w, dispatched as the server would
+** (the real pointer stays where it is). */
+void Cross(Widget w, bool enter);
 /* Activates a push button. */
 void Click(Widget button);
 /* The shell's title. */
