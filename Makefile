@@ -6,7 +6,8 @@
 PACKAGES := cmake ninja-build g++ ccache pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libmotif-dev libxt-dev libxmu-dev libxpm-dev libx11-dev libxtst-dev \
-            libsodium-dev xvfb xauth x11-utils
+            libsodium-dev xvfb xauth x11-utils \
+            xfonts-base xfonts-75dpi xfonts-100dpi
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run

@@ -1,5 +1,8 @@
 #include "CCommandHooks.h"
 
+#include "CMenu.h"
+#include "CStatusBar.h"
+
 CCommandHooks::~CCommandHooks() {}
 
 int CCommandHooks::CanMakeWindow(VRD_VIEW_TYPE) { return 0; }
@@ -10,8 +13,9 @@ VRX_DataFrame *CCommandHooks::NewReminderFrame(VRX_Database &, const OVIAPI_xIte
 VRX_DataFrame *CCommandHooks::NewNewEntriesFrame(VRX_Database &, const OVIAPI_xItemId &) { return nullptr; }
 void CCommandHooks::RestartReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::KillReminderTimer(VRX_DataFrame *) {}
-void CCommandHooks::RemoveStatusBarTimers() {}
-void CCommandHooks::ClearTooltip() {}
+void CCommandHooks::RemoveStatusBarTimers() { CStatusBar::RemoveTimers(); }
+void CCommandHooks::ClearTooltip() { CMenu::TooltipClear(NOCOMMAND, nullptr); }
+void CCommandHooks::ShowHelp(Widget, U32) {}
 bool CCommandHooks::WriteTasks(VRX_TArray<VRX_Task *> &, VRX_String &) { return false; }
 bool CCommandHooks::WriteEvent(VRX_Event *, VRX_String &) { return false; }
 bool CCommandHooks::WriteABEntries(VRX_TArray<OVIAPI_xFHId> &, VRX_String &) { return false; }

@@ -6,7 +6,8 @@
 ** made (NewWindow and the frames answer null), the commands that need them
 ** stay insensitive (CanMakeWindow, CanSwitchConnection answer 0), the
 ** selection is offered to no other program (the writers answer false) and
-** the remaining entries do nothing.
+** the remaining entries do nothing. The tip and the status-bar clock are
+** the command system's own by default.
 */
 #ifndef CCOMMANDHOOKS_H
 #define CCOMMANDHOOKS_H
@@ -63,6 +64,8 @@ public:
 
   /* Takes down a tool tip and its pending timer (before every command). */
   virtual void ClearTooltip();
+  /* Opens the help topic (a string-table id) for the shell's window. */
+  virtual void ShowHelp(Widget shell, U32 helpId);
 
   // ---- the selection as text for other programs (PRIMARY, STRING) ----
   /* Appends the exchange text (vCalendar or vCard) of the tasks, the

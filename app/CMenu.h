@@ -90,6 +90,30 @@ public:
   static void ProcessCommandActionProc(Widget w, XEvent *event, String *params, Cardinal *count);
   /* Client data: a command callback record (owner, command). */
   static void ProcessCommandCallback(Widget w, XtPointer client, XtPointer call);
+
+  // ---- tips, status-line texts, context help (CMenuTips.cpp) ----
+  /* Client data: a command callback record. The status line is the label
+  ** of STATUSTEXT in the widget's window; a tip shows 500 ms after its
+  ** start under the button, kept on the screen. */
+  static void UpdateStatusTextCallback(Widget w, XtPointer client, XtPointer call);
+  static void ClearStatusTextCallback(Widget w, XtPointer client, XtPointer call);
+  static void TooltipStartCallback(Widget w, XtPointer client, XtPointer call);
+  static void TooltipClearCallback(Widget w, XtPointer client, XtPointer call);
+  static void ContextHelpCallback(Widget w, XtPointer client, XtPointer call);
+  static void UpdateStatusText(MENU_COMMAND command, Widget w);
+  static void ClearStatusText(MENU_COMMAND command, Widget w);
+  static void TooltipStart(MENU_COMMAND command, Widget w);
+  static void TooltipClear(MENU_COMMAND command, Widget w);
+  static void ContextHelp(MENU_COMMAND command, Widget w);
+  static void TooltipTimerCallback(XtPointer client, XtIntervalId *id);
+  static Widget TooltipCreateEffects(Widget parent, const char *shellName, const char *text);
+  /* Where a tip of width x height goes for a button at rootX, rootY of the
+  ** size given, on a screen of the size given. */
+  static void PlaceTooltip(int rootX, int rootY, int buttonWidth, int buttonHeight, int tipWidth, int tipHeight,
+                           int screenWidth, int screenHeight, int &x, int &y);
+  static Widget TooltipShell() { return sTooltipShell; }
+  static XtIntervalId TooltipTimer() { return sTooltipTimerId; }
+  enum { kTooltipDelay = 500 };
   static void ProcessCommand(MENU_COMMAND command, Widget w);
 
   /* Installs what runs a command of another part (null removes it). */
@@ -185,6 +209,10 @@ private:
   static void Broadcast(int message, CommandStateRecord &record);
 
   static unsigned long sRefreshPeriod;
+  static VRX_String sCurrentTooltipStr;
+  static Widget sCurrentTooltipWidget;
+  static XtIntervalId sTooltipTimerId;
+  static Widget sTooltipShell;
 };
 
 /* The client data of every Xt callback of a menu item or tool-bar button. */

@@ -66,6 +66,9 @@ CWindow::CWindow(const char *name)
       mStatusBar(nullptr),
       mMainToolbar(nullptr),
       mMenu(nullptr),
+      mToolbox(nullptr),
+      mToolbar(nullptr),
+      mStatusBarObject(nullptr),
       mGeometry{0, 0, 0, 0},
       mIconic(0),
       agendaTestResource(0),
@@ -88,6 +91,7 @@ CWindow::~CWindow() {
   if (mCloseTimer) XtRemoveTimeOut(mCloseTimer);
   delete mMenu;
   mMenu = nullptr;
+  DeleteBars();
   if (mCounted) sWindowCount--;
   GetHooks().RemoveWindow(this);
   if (mTitleLabel) XmStringFree(mTitleLabel);

@@ -62,6 +62,9 @@ class CIntrayWindow;
 class CReminderWindow;
 class CTaskWindow;
 class CMenuObject;
+class CStatusBar;
+class CToolbar;
+class CToolbox;
 class CWindowHooks;
 class VRX_Profile;
 class VRX_ProfileBase;
@@ -184,6 +187,9 @@ public:
                            int *format);
 
   CMenuObject *GetMenu() const { return mMenu; }
+  CToolbar *GetToolbar() const { return mToolbar; }
+  CToolbox *GetToolbox() const { return mToolbox; }
+  CStatusBar *GetStatusBar() const { return mStatusBarObject; }
   Widget GetTextTarget() const { return mTextTarget; }
 
   /* The command system's hooks; null restores the default. The caller keeps
@@ -213,6 +219,7 @@ public:
 protected:
   /* The menu bar, the status-bar form and the Window menu. */
   virtual void SetupMenus();
+  void DeleteBars();   // the tool bar, tool box and status bar objects
   virtual void InitialiseMenus();
 
   static void DoRaiseWindow(Widget w, XtPointer client, XtPointer call);
@@ -227,6 +234,9 @@ protected:
   Widget mStatusBar;            // the status bar's widget, or null
   Widget mMainToolbar;          // the main tool bar's widget, or null
   CMenuObject *mMenu;           // the menu bar's commands; owned; null without menus
+  CToolbox *mToolbox;           // "HVToolbox"; owned; null without menus
+  CToolbar *mToolbar;           // the main tool bar; owned; null without menus
+  CStatusBar *mStatusBarObject; // owned; null without menus
   XRectangle mGeometry;         // start-up geometry
   char mIconic;                 // start iconified
   int agendaTestResource;       // resource "agendaTestResource"; held, not used

@@ -15,6 +15,9 @@
 #include "CApplication.h"
 #include "CMenu.h"
 #include "CMenuObject.h"
+#include "CStatusBar.h"
+#include "CToolbar.h"
+#include "CToolbox.h"
 #include "CWindowHooks.h"
 
 namespace {
@@ -68,7 +71,34 @@ void CWindow::SetupMenus()
   XtManageChild(mMenuBar);
   mMenu = new CMenuObject(mMenuBar, CMenuObject::mainMenuSpec);
   mStatusBarForm = XtVaCreateManagedWidget("StatusBarForm", xmFormWidgetClass, mMainForm, nullptr);
+  mStatusBarObject = new CStatusBar("CStatusBar");
+  mStatusBarObject->create(mStatusBarForm);
+  mStatusBarObject->manage();
+  mStatusBar = mStatusBarObject->baseWidget();
+
+  mToolbox = new CToolbox("HVToolbox", mToolboxForm, kXowToolbox);
+  if (Widget box = mToolbox->baseWidget()) {
+    XtVaSetValues(box, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNtopAttachment,
+                  XmATTACH_FORM, nullptr);
+    mToolbar = new CToolbar("MainToolbar", box, CToolbar::mainToolbarSpec, CToolbar::kMainToolbarCount,
+                            kXowToolbar, kIconsAndLabels, 1);
+    mToolbar->manage();
+    mMainToolbar = mToolbar->baseWidget();
+    mToolbox->manage();
+  }
   for (MENU_COMMAND c : {LAUNCHMAIL, ABTOGGLEDETAILS}) Shown(this, c, false);
+}
+
+void CWindow::DeleteBars()
+{
+  delete mToolbar;
+  mToolbar = nullptr;
+  mMainToolbar = nullptr;
+  delete mToolbox;
+  mToolbox = nullptr;
+  delete mStatusBarObject;
+  mStatusBarObject = nullptr;
+  mStatusBar = nullptr;
 }
 
 void CWindow::InitialiseMenus()

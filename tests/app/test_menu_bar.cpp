@@ -32,25 +32,6 @@ int Recorder(MENU_COMMAND command, Widget, Widget)
   return 1;
 }
 
-/* Names of the managed children of w, in order. */
-std::vector<std::string> ChildNames(Widget w)
-{
-  std::vector<std::string> out;
-  WidgetList children = nullptr;
-  Cardinal count = 0;
-  XtVaGetValues(w, XmNchildren, &children, XmNnumChildren, &count, nullptr);
-  for (Cardinal i = 0; i < count; i++)
-    if (XtIsManaged(children[i])) out.push_back(XtName(children[i]));
-  return out;
-}
-
-bool Viewable(Widget w)
-{
-  if (!w || !XtIsRealized(w)) return false;
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &attributes) && attributes.map_state == IsViewable;
-}
-
 /* Moves the pointer to the middle of w and clicks button 1, as a person. */
 void ClickWithXTest(Widget w)
 {
@@ -63,42 +44,6 @@ void ClickWithXTest(Widget w)
   XTestFakeButtonEvent(d, 1, True, CurrentTime);
   XTestFakeButtonEvent(d, 1, False, CurrentTime);
   XFlush(d);
-}
-
-/* The screen area of the window and what hangs below it, as a PNG. */
-std::string Screenshot(Widget shell, const char *name, int extraHeight)
-{
-  const char *dir = std::getenv("HV_SCREENSHOT_DIR");
-  if (!dir || !*dir) return "";
-  Display *d = XtDisplay(shell);
-  Position x = 0, y = 0;
-  XtTranslateCoords(shell, 0, 0, &x, &y);
-  Dimension width = 0, height = 0;
-  XtVaGetValues(shell, XmNwidth, &width, XmNheight, &height, nullptr);
-  int h = height + extraHeight;
-  if (y + h > DisplayHeight(d, DefaultScreen(d))) h = DisplayHeight(d, DefaultScreen(d)) - y;
-  XImage *image = XGetImage(d, DefaultRootWindow(d), x, y, width, static_cast<unsigned>(h), AllPlanes, ZPixmap);
-  if (!image) return "";
-  std::string ppm = std::string(dir) + "/" + name + ".ppm";
-  FILE *f = std::fopen(ppm.c_str(), "wb");
-  if (!f) {
-    XDestroyImage(image);
-    return "";
-  }
-  std::fprintf(f, "P6\n%d %d\n255\n", width, h);
-  for (int row = 0; row < h; row++)
-    for (int col = 0; col < width; col++) {
-      unsigned long p = XGetPixel(image, col, row);
-      unsigned char rgb[3] = {static_cast<unsigned char>((p & image->red_mask) >> 16),
-                              static_cast<unsigned char>((p & image->green_mask) >> 8),
-                              static_cast<unsigned char>(p & image->blue_mask)};
-      std::fwrite(rgb, 1, 3, f);
-    }
-  std::fclose(f);
-  XDestroyImage(image);
-  std::string png = std::string(dir) + "/" + name + ".png";
-  std::string command = "convert '" + ppm + "' '" + png + "' 2>/dev/null";
-  return std::system(command.c_str()) == 0 ? png : ppm;
 }
 
 class MenuBarTest : public ::testing::Test {
@@ -138,7 +83,7 @@ protected:
 TEST_F(MenuBarTest, SixCascadesWithTheirItems)
 {
   Widget bar = window->GetMenuBar();
-  EXPECT_EQ(ChildNames(bar),
+  EXPECT_EQ(ManagedChildNames(bar),
             (std::vector<std::string>{"File", "Edit", "View", "Options", "Velliquent", "Help"}));
   Widget help = nullptr;
   XtVaGetValues(bar, XmNmenuHelpWidget, &help, nullptr);
@@ -146,7 +91,7 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   EXPECT_STREQ(XtName(help), "Help");
   EXPECT_EQ(window->GetMenu()->GetItemCount(), 102);
 
-  EXPECT_EQ(ChildNames(window->GetMenu()->GetWidget("Help")),
+  EXPECT_EQ(ManagedChildNames(window->GetMenu()->GetWidget("Help")),
             (std::vector<std::string>{"cmd_contextHelpMode", "cmd_helpoverview", "cmd_index", "--",
                                       "cmd_productInfo"}));
   // The Window menu is the pulldown, not its cascade; an item is no cascade.
@@ -154,7 +99,7 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   EXPECT_EQ(window->GetMenu()->GetWidget("cmd_exit"), nullptr);
   Widget prefs = window->GetMenu()->GetWidget("Preferences");
   ASSERT_NE(prefs, nullptr);
-  EXPECT_EQ(ChildNames(prefs).size(), 6u);
+  EXPECT_EQ(ManagedChildNames(prefs).size(), 6u);
   // The status-bar row's own name differs from its command's.
   EXPECT_STREQ(XtName(Item(HIDESTATUSBAR)), "cmd_toggleStatusbar");
   // Labels come from the resources, the Edit labels from the selection.

@@ -6,6 +6,7 @@
 #include <Xm/Xm.h>
 #include <Xm/PushB.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -152,6 +153,16 @@ void PressAndRelease(Widget w) {
   }
 }
 
+void Cross(Widget w, bool enter) {
+  XEvent ev = Base(w, enter ? EnterNotify : LeaveNotify);
+  ev.xcrossing.root = DefaultRootWindow(XtDisplay(w));
+  ev.xcrossing.mode = NotifyNormal;
+  ev.xcrossing.detail = NotifyAncestor;
+  ev.xcrossing.same_screen = True;
+  ev.xcrossing.focus = True;
+  XtDispatchEvent(&ev);
+}
+
 void Click(Widget button) {
   XmPushButtonCallbackStruct cbs;
   memset(&cbs, 0, sizeof cbs);
@@ -163,6 +174,59 @@ std::string TitleOf(Widget shell) {
   char *title = nullptr;
   XtVaGetValues(shell, XmNtitle, &title, nullptr);
   return title ? title : "";
+}
+
+std::string Screenshot(Widget shell, const char *name, int extraHeight)
+{
+  const char *dir = std::getenv("HV_SCREENSHOT_DIR");
+  if (!dir || !*dir) return "";
+  Display *d = XtDisplay(shell);
+  Position x = 0, y = 0;
+  XtTranslateCoords(shell, 0, 0, &x, &y);
+  Dimension width = 0, height = 0;
+  XtVaGetValues(shell, XmNwidth, &width, XmNheight, &height, nullptr);
+  int h = height + extraHeight;
+  if (y + h > DisplayHeight(d, DefaultScreen(d))) h = DisplayHeight(d, DefaultScreen(d)) - y;
+  XImage *image = XGetImage(d, DefaultRootWindow(d), x, y, width, static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (!image) return "";
+  std::string ppm = std::string(dir) + "/" + name + ".ppm";
+  FILE *f = std::fopen(ppm.c_str(), "wb");
+  if (!f) {
+    XDestroyImage(image);
+    return "";
+  }
+  std::fprintf(f, "P6\n%d %d\n255\n", width, h);
+  for (int row = 0; row < h; row++)
+    for (int col = 0; col < width; col++) {
+      unsigned long p = XGetPixel(image, col, row);
+      unsigned char rgb[3] = {static_cast<unsigned char>((p & image->red_mask) >> 16),
+                              static_cast<unsigned char>((p & image->green_mask) >> 8),
+                              static_cast<unsigned char>(p & image->blue_mask)};
+      std::fwrite(rgb, 1, 3, f);
+    }
+  std::fclose(f);
+  XDestroyImage(image);
+  std::string png = std::string(dir) + "/" + name + ".png";
+  std::string command = "convert '" + ppm + "' '" + png + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0 ? png : ppm;
+}
+
+std::vector<std::string> ManagedChildNames(Widget w)
+{
+  std::vector<std::string> out;
+  WidgetList children = nullptr;
+  Cardinal count = 0;
+  XtVaGetValues(w, XmNchildren, &children, XmNnumChildren, &count, nullptr);
+  for (Cardinal i = 0; i < count; i++)
+    if (XtIsManaged(children[i])) out.push_back(XtName(children[i]));
+  return out;
+}
+
+bool Viewable(Widget w)
+{
+  if (!w || !XtIsRealized(w)) return false;
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(XtDisplay(w), XtWindow(w), &attributes) && attributes.map_state == IsViewable;
 }
 
 std::string LabelOf(Widget w) {

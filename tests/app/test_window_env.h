@@ -45,10 +45,21 @@ void SendFocusIn(Widget shell);
 /* Button 1 pressed and released over w, dispatched as the server would
 ** (the toolkit's grabs apply). */
 void PressAndRelease(Widget w);
+/* The pointer entering or leaving w, dispatched as the server would
+** (the real pointer stays where it is). */
+void Cross(Widget w, bool enter);
 /* Activates a push button. */
 void Click(Widget button);
 /* The shell's title. */
 std::string TitleOf(Widget shell);
+/* The screen area of the shell and extraHeight rows below it as
+** HV_SCREENSHOT_DIR/name.png (.ppm without convert); empty when the
+** variable is not set. */
+std::string Screenshot(Widget shell, const char *name, int extraHeight = 0);
+/* Names of the managed children of w, in order. */
+std::vector<std::string> ManagedChildNames(Widget w);
+/* Whether w is realized and its window viewable. */
+bool Viewable(Widget w);
 /* The label of a label or button. */
 std::string LabelOf(Widget w);
 
