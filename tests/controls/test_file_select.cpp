@@ -17,7 +17,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CAlert.h"
 #include "CFileSelectDlog.h"
+#include "CUtils.h"
 #include "VRX_StringMotif.h"
 #include "lists_env.h"
 
@@ -254,6 +256,84 @@ TEST(FileSelectDialog, ChosenWithTheOkButton)
       EXPECT_TRUE(gDrive.okWithText);
     }
   }
+}
+
+/* Save over an existing file: OK, No to the question (the box stays), OK
+** again, Yes (the path comes back). Each step waits for what it acts on. */
+struct Replace {
+  CFileSelectDlog *dialog = nullptr;
+  int stage = 0;  // 0 OK, 1 No, 2 OK again, 3 Yes, 4 done
+  int polls = 0;
+  int questions = 0;
+  bool openAfterNo = false;
+} gReplace;
+
+Widget AlertButton(const char *label)
+{
+  CAlert *alert = CAlert::GetShownAlert();
+  if (!alert || !Viewable(alert->mShell)) return nullptr;
+  for (int i = 1; i <= 3; ++i) {
+    Widget b = alert->GetButton(i);
+    if (!b || !XtIsManaged(b)) continue;
+    VRX_String text;
+    CUtils::GetLabelString(b, text);
+    if (std::string(text.GetText()) == label) return b;
+  }
+  return nullptr;
+}
+
+void ReplaceStep(XtPointer, XtIntervalId *)
+{
+  Replace &r = gReplace;
+  if (++r.polls > 2000) {
+    r.dialog->SetResult(kDialogCancel);
+    return;
+  }
+  bool boxShown = Viewable(r.dialog->mShell) && !CAlert::GetShownAlert();
+  Widget ok = XmFileSelectionBoxGetChild(r.dialog->FileBox(), XmDIALOG_OK_BUTTON);
+  switch (r.stage) {
+  case 0:
+  case 2:
+    if (boxShown) {
+      if (r.stage == 2) r.openAfterNo = true;
+      ClickSoon(ok);
+      r.stage++;
+    }
+    break;
+  case 1:
+  case 3:
+    if (Widget b = AlertButton(r.stage == 1 ? "No" : "Yes")) {
+      r.questions++;
+      ClickSoon(b);
+      r.stage++;
+    }
+    break;
+  default:
+    return;
+  }
+  XtAppAddTimeOut(App(), 10, ReplaceStep, nullptr);
+}
+
+void ReplaceCreated(CFileSelectDlog *dialog)
+{
+  gReplace.dialog = dialog;
+  XtAppAddTimeOut(App(), 10, ReplaceStep, nullptr);
+}
+
+TEST(FileSelectDialog, ReplaceQuestionNoKeepsTheBoxYesReturns)
+{
+  if (!VRX_GetApplicationShell()) VRX_SetApplicationShell(AppShell());
+  Dir dir;
+  gReplace = Replace();
+  CFileSelectDlog::sCreated = ReplaceCreated;
+  VRX_String start((dir.path + "/a.txt").c_str()), out;
+  bool ok = CFileSelectDlog::Display(AppShell(), FSD_SAVE_AS, out, &start);
+  CFileSelectDlog::sCreated = nullptr;
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(4, gReplace.stage);
+  EXPECT_EQ(2, gReplace.questions);
+  EXPECT_TRUE(gReplace.openAfterNo);
+  EXPECT_EQ(dir.path + "/a.txt", out.GetText());
 }
 
 }  // namespace
