@@ -21,6 +21,7 @@
 #include "CFileSelectDlog.h"
 #include "CUtils.h"
 #include "VRX_StringMotif.h"
+#include "controls_input.h"
 #include "lists_env.h"
 
 using namespace listtest;
@@ -140,34 +141,6 @@ TEST(FileSelectPath, ChecksOfEachMode)
   }
 }
 
-bool Viewable(Widget w)
-{
-  if (!w || !XtIsRealized(w)) return false;
-  XWindowAttributes at;
-  return XGetWindowAttributes(Dpy(), XtWindow(w), &at) && at.map_state == IsViewable;
-}
-
-void ClickSoon(Widget w)
-{
-  Dimension width = 0, height = 0;
-  XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, NULL);
-  // The box's buttons may be gadgets, drawn in their parent's window.
-  Position x = 0, y = 0;
-  Widget windowed = w;
-  if (!XtIsWidget(w)) {
-    XtVaGetValues(w, XmNx, &x, XmNy, &y, NULL);
-    windowed = XtParent(w);
-  }
-  int rx = 0, ry = 0;
-  Window child;
-  XTranslateCoordinates(Dpy(), XtWindow(windowed), DefaultRootWindow(Dpy()), x + width / 2, y + height / 2, &rx,
-                        &ry, &child);
-  XTestFakeMotionEvent(Dpy(), -1, rx, ry, 0);
-  XTestFakeButtonEvent(Dpy(), 1, True, 300);
-  XTestFakeButtonEvent(Dpy(), 1, False, 0);
-  XFlush(Dpy());
-}
-
 /* What the driver does once the box is shown: the selection text to put,
 ** then a click on OK. */
 struct Drive {
@@ -268,20 +241,6 @@ struct Replace {
   bool openAfterNo = false;
 } gReplace;
 
-Widget AlertButton(const char *label)
-{
-  CAlert *alert = CAlert::GetShownAlert();
-  if (!alert || !Viewable(alert->mShell)) return nullptr;
-  for (int i = 1; i <= 3; ++i) {
-    Widget b = alert->GetButton(i);
-    if (!b || !XtIsManaged(b)) continue;
-    VRX_String text;
-    CUtils::GetLabelString(b, text);
-    if (std::string(text.GetText()) == label) return b;
-  }
-  return nullptr;
-}
-
 void ReplaceStep(XtPointer, XtIntervalId *)
 {
   Replace &r = gReplace;
@@ -302,7 +261,7 @@ void ReplaceStep(XtPointer, XtIntervalId *)
     break;
   case 1:
   case 3:
-    if (Widget b = AlertButton(r.stage == 1 ? "No" : "Yes")) {
+    if (Widget b = ShownAlertButton(r.stage == 1 ? "No" : "Yes")) {
       r.questions++;
       ClickSoon(b);
       r.stage++;

@@ -13,6 +13,7 @@
 #include "CUtils.h"
 #include "VRX_StringMotif.h"
 #include "XmL.h"
+#include "controls_input.h"
 #include "lists_env.h"
 
 using namespace listtest;
@@ -24,27 +25,6 @@ int BarValue(Widget bar, const char *resource)
   int v = -1;
   XtVaGetValues(bar, resource, &v, NULL);
   return v;
-}
-
-/* A click through XTest that leaves event processing to the loop running. */
-void ClickSoon(Widget w)
-{
-  Dimension width = 0, height = 0;
-  XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, NULL);
-  int rx = 0, ry = 0;
-  Window child;
-  XTranslateCoordinates(Dpy(), XtWindow(w), DefaultRootWindow(Dpy()), width / 2, height / 2, &rx, &ry, &child);
-  XTestFakeMotionEvent(Dpy(), -1, rx, ry, 0);
-  XTestFakeButtonEvent(Dpy(), 1, True, 300);
-  XTestFakeButtonEvent(Dpy(), 1, False, 0);
-  XFlush(Dpy());
-}
-
-bool Viewable(Widget w)
-{
-  if (!w || !XtIsRealized(w)) return false;
-  XWindowAttributes at;
-  return XGetWindowAttributes(Dpy(), XtWindow(w), &at) && at.map_state == IsViewable;
 }
 
 TEST(ProgressDialog, BarFollowsMaximumAndValue)
@@ -151,14 +131,7 @@ void AnswerWhenAsked(XtPointer client, XtIntervalId *)
   char *text = XmTextGetString(alert->GetMessageWidget());
   job->question = text ? text : "";
   XtFree(text);
-  const char *want = job->questions == 0 ? "No" : "Yes";
-  for (int i = 1; i <= 3; ++i) {
-    Widget b = alert->GetButton(i);
-    if (!b || !XtIsManaged(b)) continue;
-    VRX_String label;
-    CUtils::GetLabelString(b, label);
-    if (std::string(label.GetText()) == want) ClickSoon(b);
-  }
+  if (Widget b = ShownAlertButton(job->questions == 0 ? "No" : "Yes")) ClickSoon(b);
   job->questions++;
 }
 
