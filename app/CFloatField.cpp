@@ -4,6 +4,7 @@
 #include <Xm/Text.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -40,12 +41,12 @@ const char *CFloatField::className() { return "CFloatField"; }
 
 void CFloatField::create(Widget parent) { CTextField::create(parent); }
 
-void CFloatField::CheckString(char *inserted, int *length, const VRX_String &current) const
+void CFloatField::CheckString(char *inserted, int *length, const VRX_String &kept) const
 {
   if (inserted == nullptr || length == nullptr) return;
   int present = 0;
-  for (unsigned long i = 0; i < current.GetSize(); i++)
-    if (current[i] == mSeparator) present++;
+  for (unsigned long i = 0; i < kept.GetSize(); i++)
+    if (kept[i] == mSeparator) present++;
   int i = 0;
   while (i < *length) {
     char c = inserted[i];
@@ -64,14 +65,18 @@ void CFloatField::DoModifyVerify(Widget w, long, XtPointer call)
 {
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
   if (cbs == nullptr || cbs->text == nullptr) return;
+  // The separators that stay count, not those of the text being replaced.
   VRX_String current;
   GetString(current);
+  long from = std::max<long>(0, std::min<long>(cbs->startPos, cbs->endPos));
+  long to = std::min<long>(static_cast<long>(current.GetSize()), std::max<long>(cbs->startPos, cbs->endPos));
+  VRX_String kept = current.Left(static_cast<unsigned long>(from)) + current.Mid(static_cast<unsigned long>(to));
   long last = XmTextGetLastPosition(w);
   if (cbs->startPos >= cbs->currInsert && last == kFullLength && cbs->text->length > 0) {
     cbs->doit = False;
     return;
   }
-  CheckString(cbs->text->ptr, &cbs->text->length, current);
+  CheckString(cbs->text->ptr, &cbs->text->length, kept);
 }
 
 int CFloatField::GetValue(float *value)

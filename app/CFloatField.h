@@ -20,8 +20,8 @@ public:
   virtual void SetValue(float value);
 
   /* Removes from the inserted text, in place, what the field does not take;
-  ** current is the field's whole text. */
-  void CheckString(char *inserted, int *length, const VRX_String &current) const;
+  ** kept is the part of the field's text that the change leaves. */
+  void CheckString(char *inserted, int *length, const VRX_String &kept) const;
 
 protected:
   void DoModifyVerify(Widget w, long extra, XtPointer call) override;

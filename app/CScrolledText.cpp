@@ -11,6 +11,13 @@ CScrolledText::CScrolledText(const char *name) : BxUIComponent(name) {}
 
 CScrolledText::~CScrolledText() { delete[] mRecords; }
 
+void CScrolledText::widgetDestroyed()
+{
+  mFrame = nullptr;
+  mText = nullptr;
+  BxUIComponent::widgetDestroyed();
+}
+
 const char *CScrolledText::className() { return "CScrolledText"; }
 
 void CScrolledText::create(Widget parent)

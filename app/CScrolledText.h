@@ -16,6 +16,7 @@ public:
 
   explicit CScrolledText(const char *name);
   ~CScrolledText() override;
+  void widgetDestroyed() override;
   const char *className() override;
   virtual void create(Widget parent);
 

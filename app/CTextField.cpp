@@ -54,6 +54,12 @@ CTextField::~CTextField()
   delete[] mRecords;
 }
 
+void CTextField::widgetDestroyed()
+{
+  mText = nullptr;
+  BxUIComponent::widgetDestroyed();
+}
+
 const char *CTextField::className() { return "CTextField"; }
 
 void CTextField::create(Widget parent)
@@ -159,6 +165,9 @@ void CTextField::DoFocus(Widget w, long, XtPointer call)
   if (mode == nullptr) {
     XmAnyCallbackStruct *cbs = static_cast<XmAnyCallbackStruct *>(call);
     XtCallActionProc(w, "select-all", cbs ? cbs->event : nullptr, nullptr, 0);
+    // A focus event carries no time for the selection: then select here.
+    XmTextPosition left = 0, right = 0;
+    if (!XmTextGetSelectionPosition(w, &left, &right)) SelectAll();
   } else {
     XtVaSetValues(w, XmNcursorPositionVisible, True, nullptr);
   }

@@ -23,6 +23,7 @@ public:
 
   explicit CTextField(const char *name);
   ~CTextField() override;
+  void widgetDestroyed() override;
   const char *className() override;
   virtual void create(Widget parent);
 

@@ -1,6 +1,7 @@
 /* The command line of hvcal and the remote-control client, against fake
 ** servers on a private X server. */
 #include "test_application_env.h"
+#include "test_private_shell.h"
 #include "test_remote_peer.h"
 #include "test_window_env.h"
 
@@ -254,38 +255,6 @@ TEST_F(RemoteTest, TheLowerOfTwoBrowsersIsChosenAndAnotherVersionIsNotedApart)
 }
 
 // ---- the browser from the running program ----
-
-/* An application shell of the test's toolkit session on the private server,
-** installed as the program's. */
-class PrivateShell {
-public:
-  explicit PrivateShell(const std::string &name)
-  {
-    int argc = 1;
-    char program[] = "hvcal";
-    char *argv[] = {program, nullptr};
-    mDisplay = XtOpenDisplay(wintest::App(), name.c_str(), "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
-    mShell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, mDisplay, XtNwidth, 10,
-                                XtNheight, 10, XtNmappedWhenManaged, False, nullptr);
-    XtRealizeWidget(mShell);
-    mOld = CApplication::mAppShell;
-    CApplication::mAppShell = mShell;
-  }
-  ~PrivateShell()
-  {
-    CApplication::mAppShell = mOld;
-    XtDestroyWidget(mShell);
-    wintest::Flush();
-    XtCloseDisplay(mDisplay);
-  }
-  Display *display() const { return mDisplay; }
-  Widget shell() const { return mShell; }
-
-private:
-  Display *mDisplay;
-  Widget mShell;
-  Widget mOld;
-};
 
 class BrowserTest : public RemoteTest {
 protected:
