@@ -8,6 +8,11 @@
 #include "CTextField.h"
 #include "CUtils.h"
 
+namespace {
+const unsigned short kOK = 4140;
+const unsigned short kCancel = 4141;
+}  // namespace
+
 CAskForText *CAskForText::sShown = nullptr;
 
 CAskForText::CAskForText(Widget parent, VRX_String *result)
@@ -45,6 +50,9 @@ void CAskForText::create(Widget parent)
                                    XmNheight, 30, XmNrecomputeSize, False, nullptr);
   btn_cancel = XtVaCreateManagedWidget("btn_cancel", xmPushButtonWidgetClass, mBoard, XmNx, 280, XmNy, 70,
                                        XmNwidth, 100, XmNheight, 30, XmNrecomputeSize, False, nullptr);
+  VRX_String ok, cancel;
+  CUtils::SetLabelString(btn_ok, ok.Load(kOK));
+  CUtils::SetLabelString(btn_cancel, cancel.Load(kCancel));
   XtAddCallback(btn_ok, XmNactivateCallback, OKCallback, this);
   XtAddCallback(btn_cancel, XmNactivateCallback, CancelCallback, this);
   XtVaSetValues(mBoard, XmNdefaultButton, btn_ok, XmNcancelButton, btn_cancel, nullptr);

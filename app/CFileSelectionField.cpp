@@ -11,6 +11,7 @@
 
 namespace {
 CFileSelectionField::Browser sBrowser = nullptr;
+const String kDefaults[] = {const_cast<String>("*btn_browse.labelString: Browse..."), nullptr};
 }
 
 void CFileSelectionField::SetBrowser(Browser browser) { sBrowser = browser; }
@@ -31,6 +32,7 @@ void CFileSelectionField::create(Widget parent)
 {
   mRecords = new CallbackRecord[4];
   for (int i = 0; i < 4; i++) mRecords[i] = {this, 0};
+  setDefaultResources(parent, kDefaults);
   mForm = XtVaCreateWidget(_name, xmFormWidgetClass, parent, nullptr);
   _w = mForm;
   installDestroyHandler();

@@ -70,6 +70,8 @@ public:
     const char *dir = std::getenv("HV_SCREENSHOT_DIR");
     if (dir == nullptr || *dir == '\0') return;
     Display *d = XtDisplay(shell);
+    XSync(d, False);
+    wintest::Flush();
     XWindowAttributes at;
     if (!XGetWindowAttributes(d, XtWindow(shell), &at)) return;
     XImage *image = XGetImage(d, XtWindow(shell), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
