@@ -26,8 +26,8 @@ void C3stageToggleButton::create(Widget parent)
 {
   mToggle = XtVaCreateWidget(_name, xmToggleButtonWidgetClass, parent, XmNalignment, XmALIGNMENT_BEGINNING, XmNset,
                              True, XmNindicatorSize, 16, XmNindicatorType, XmN_OF_MANY, nullptr);
-  mRecord = new CallbackRecord{this, 0};
-  XtAddCallback(mToggle, XmNvalueChangedCallback, ValueChangedCallback, mRecord);
+  mRecord = new CallbackRecord;
+  mRecord->Add(mToggle, XmNvalueChangedCallback, this, &C3stageToggleButton::DoValueChange);
   _w = mToggle;
   installDestroyHandler();
 }
@@ -78,10 +78,4 @@ void C3stageToggleButton::DoValueChange(Widget w, long, XtPointer)
   }
   Show(kSetColour, mState);
   BroadcastMessage(kMsgClicked, this);
-}
-
-void C3stageToggleButton::ValueChangedCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->button->DoValueChange(w, r->extra, call);
 }

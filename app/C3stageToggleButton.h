@@ -11,6 +11,7 @@
 #include <X11/Intrinsic.h>
 
 #include "BxUIComponent.h"
+#include "CComponentCallback.h"
 #include "CListener.h"
 #include "VRX_CheckBoxOrRadioButton.h"
 
@@ -38,11 +39,7 @@ protected:
   virtual void DoValueChange(Widget w, long extra, XtPointer call);
 
 private:
-  struct CallbackRecord {
-    C3stageToggleButton *button;
-    long extra;
-  };
-  static void ValueChangedCallback(Widget w, XtPointer client, XtPointer call);
+  typedef CComponentCallback<C3stageToggleButton> CallbackRecord;
   void Show(const char *colour, int set);
 
   Widget mToggle = nullptr;

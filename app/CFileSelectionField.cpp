@@ -31,7 +31,6 @@ const char *CFileSelectionField::className() { return "CFileSelectionField"; }
 void CFileSelectionField::create(Widget parent)
 {
   mRecords = new CallbackRecord[4];
-  for (int i = 0; i < 4; i++) mRecords[i] = {this, 0};
   setDefaultResources(parent, kDefaults);
   mForm = XtVaCreateWidget(_name, xmFormWidgetClass, parent, nullptr);
   _w = mForm;
@@ -39,7 +38,7 @@ void CFileSelectionField::create(Widget parent)
   mBrowse = XtVaCreateManagedWidget("btn_browse", xmPushButtonWidgetClass, mForm, XmNwidth, 100, XmNheight, 30,
                                     XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 2, XmNrightAttachment,
                                     XmATTACH_FORM, XmNrightOffset, 0, XmNrecomputeSize, False, nullptr);
-  XtAddCallback(mBrowse, XmNactivateCallback, BrowseCallback, &mRecords[0]);
+  mRecords[0].Add(mBrowse, XmNactivateCallback, this, &CFileSelectionField::DoBrowse);
   mScrolled = XtVaCreateManagedWidget("scrolledWindow", xmScrolledWindowWidgetClass, mForm, XmNwidth, 288,
                                       XmNheight, 53, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 0,
                                       XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 0, XmNrightAttachment,
@@ -47,9 +46,9 @@ void CFileSelectionField::create(Widget parent)
   mText = XtVaCreateManagedWidget("text", xmTextWidgetClass, mScrolled, XmNeditMode, XmSINGLE_LINE_EDIT,
                                   XmNscrollHorizontal, True, XmNscrollVertical, False, XmNscrollLeftSide, False,
                                   XmNcursorPositionVisible, False, nullptr);
-  XtAddCallback(mText, XmNfocusCallback, FocusCallback, &mRecords[1]);
-  XtAddCallback(mText, XmNlosingFocusCallback, LosingFocusCallback, &mRecords[2]);
-  XtAddCallback(mText, XmNvalueChangedCallback, ValueChangedCallback, &mRecords[3]);
+  mRecords[1].Add(mText, XmNfocusCallback, this, &CFileSelectionField::DoFocus);
+  mRecords[2].Add(mText, XmNlosingFocusCallback, this, &CFileSelectionField::DoLosingFocus);
+  mRecords[3].Add(mText, XmNvalueChangedCallback, this, &CFileSelectionField::DoValueChanged);
   CTextOverrideTranslations(mText);
 }
 
@@ -113,27 +112,3 @@ void CFileSelectionField::DoLosingFocus(Widget w, long, XtPointer)
 }
 
 void CFileSelectionField::DoValueChanged(Widget, long, XtPointer) { BroadcastMessage(kMsgChanged, this); }
-
-void CFileSelectionField::BrowseCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoBrowse(w, r->extra, call);
-}
-
-void CFileSelectionField::FocusCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoFocus(w, r->extra, call);
-}
-
-void CFileSelectionField::LosingFocusCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoLosingFocus(w, r->extra, call);
-}
-
-void CFileSelectionField::ValueChangedCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoValueChanged(w, r->extra, call);
-}

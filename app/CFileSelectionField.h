@@ -13,6 +13,7 @@
 #include <X11/Intrinsic.h>
 
 #include "BxUIComponent.h"
+#include "CComponentCallback.h"
 #include "CListener.h"
 #include "VRX_String.h"
 
@@ -46,21 +47,13 @@ public:
   Widget GetBrowseButton() const { return mBrowse; }
 
 protected:
-  struct CallbackRecord {
-    CFileSelectionField *field;
-    long extra;
-  };
+  typedef CComponentCallback<CFileSelectionField> CallbackRecord;
   virtual void DoBrowse(Widget w, long extra, XtPointer call);
   virtual void DoFocus(Widget w, long extra, XtPointer call);
   virtual void DoLosingFocus(Widget w, long extra, XtPointer call);
   virtual void DoValueChanged(Widget w, long extra, XtPointer call);
 
 private:
-  static void BrowseCallback(Widget w, XtPointer client, XtPointer call);
-  static void FocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void LosingFocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void ValueChangedCallback(Widget w, XtPointer client, XtPointer call);
-
   Widget mForm = nullptr;
   Widget mBrowse = nullptr;
   Widget mScrolled = nullptr;

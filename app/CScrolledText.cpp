@@ -42,10 +42,9 @@ void CScrolledText::create(Widget parent)
   CTextOverrideTranslations(mText);
   XtManageChild(mText);
   mRecords = new CallbackRecord[3];
-  for (int i = 0; i < 3; i++) mRecords[i] = {this, 0};
-  XtAddCallback(mText, XmNfocusCallback, FocusCallback, &mRecords[0]);
-  XtAddCallback(mText, XmNlosingFocusCallback, LosingFocusCallback, &mRecords[1]);
-  XtAddCallback(mText, XmNvalueChangedCallback, ValueChangedCallback, &mRecords[2]);
+  mRecords[0].Add(mText, XmNfocusCallback, this, &CScrolledText::DoFocus);
+  mRecords[1].Add(mText, XmNlosingFocusCallback, this, &CScrolledText::DoLosingFocus);
+  mRecords[2].Add(mText, XmNvalueChangedCallback, this, &CScrolledText::DoValueChanged);
   XtVaGetValues(parent, XmNbackground, &mParentBackground, nullptr);
   XtVaGetValues(mText, XmNbackground, &mOwnBackground, nullptr);
 }
@@ -98,24 +97,6 @@ void CScrolledText::DoLosingFocus(Widget w, long, XtPointer)
 }
 
 void CScrolledText::DoValueChanged(Widget, long, XtPointer) { BroadcastMessage(kMsgChanged, this); }
-
-void CScrolledText::FocusCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->text->DoFocus(w, r->extra, call);
-}
-
-void CScrolledText::LosingFocusCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->text->DoLosingFocus(w, r->extra, call);
-}
-
-void CScrolledText::ValueChangedCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->text->DoValueChanged(w, r->extra, call);
-}
 
 void set_cscrolledtext_width(CScrolledText *text, Dimension value)
 {

@@ -7,6 +7,7 @@
 #include <Xm/Xm.h>
 
 #include "BxUIComponent.h"
+#include "CComponentCallback.h"
 #include "CListener.h"
 #include "VRX_String.h"
 
@@ -30,10 +31,7 @@ public:
   Widget GetTextWidget() const { return mText; }
 
 protected:
-  struct CallbackRecord {
-    CScrolledText *text;
-    long extra;
-  };
+  typedef CComponentCallback<CScrolledText> CallbackRecord;
   virtual void DoFocus(Widget w, long extra, XtPointer call);
   virtual void DoLosingFocus(Widget w, long extra, XtPointer call);
   virtual void DoValueChanged(Widget w, long extra, XtPointer call);
@@ -43,11 +41,6 @@ protected:
   CallbackRecord *mRecords = nullptr;
   Pixel mOwnBackground = 0;
   Pixel mParentBackground = 0;
-
-private:
-  static void FocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void LosingFocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void ValueChangedCallback(Widget w, XtPointer client, XtPointer call);
 };
 
 void set_cscrolledtext_width(CScrolledText *text, Dimension value);

@@ -67,11 +67,10 @@ void CTextField::create(Widget parent)
   mText = XtVaCreateWidget(_name, xmTextWidgetClass, parent, XmNuserData, static_cast<XtPointer>(nullptr),
                            XmNmaxLength, kMaxLength, XmNcolumns, 19, XmNcursorPositionVisible, False, nullptr);
   mRecords = new CallbackRecord[4];
-  for (int i = 0; i < 4; i++) mRecords[i] = {this, 0};
-  XtAddCallback(mText, XmNfocusCallback, FocusCallback, &mRecords[0]);
-  XtAddCallback(mText, XmNlosingFocusCallback, LosingFocusCallback, &mRecords[1]);
-  XtAddCallback(mText, XmNvalueChangedCallback, ValueChangedCallback, &mRecords[2]);
-  XtAddCallback(mText, XmNmodifyVerifyCallback, ModifyVerifyCallback, &mRecords[3]);
+  mRecords[0].Add(mText, XmNfocusCallback, this, &CTextField::DoFocus);
+  mRecords[1].Add(mText, XmNlosingFocusCallback, this, &CTextField::DoLosingFocus);
+  mRecords[2].Add(mText, XmNvalueChangedCallback, this, &CTextField::DoValueChanged);
+  mRecords[3].Add(mText, XmNmodifyVerifyCallback, this, &CTextField::DoModifyVerify);
   _w = mText;
   installDestroyHandler();
   CTextOverrideTranslations(mText);
@@ -192,30 +191,6 @@ void CTextField::DoLosingFocus(Widget w, long, XtPointer)
 void CTextField::DoValueChanged(Widget, long, XtPointer) { BroadcastMessage(kMsgChanged, this); }
 
 void CTextField::DoModifyVerify(Widget, long, XtPointer) {}
-
-void CTextField::FocusCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoFocus(w, r->extra, call);
-}
-
-void CTextField::LosingFocusCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoLosingFocus(w, r->extra, call);
-}
-
-void CTextField::ValueChangedCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoValueChanged(w, r->extra, call);
-}
-
-void CTextField::ModifyVerifyCallback(Widget w, XtPointer client, XtPointer call)
-{
-  CallbackRecord *r = static_cast<CallbackRecord *>(client);
-  r->field->DoModifyVerify(w, r->extra, call);
-}
 
 void set_ctextfield_userData(CTextField *field, XtPointer value)
 {

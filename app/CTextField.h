@@ -14,6 +14,7 @@
 #include <Xm/Xm.h>
 
 #include "BxUIComponent.h"
+#include "CComponentCallback.h"
 #include "CListener.h"
 #include "VRX_EditField.h"
 
@@ -48,10 +49,7 @@ public:
   Widget GetTextWidget() const { return mText; }
 
 protected:
-  struct CallbackRecord {
-    CTextField *field;
-    long extra;
-  };
+  typedef CComponentCallback<CTextField> CallbackRecord;
   virtual void DoFocus(Widget w, long extra, XtPointer call);
   virtual void DoLosingFocus(Widget w, long extra, XtPointer call);
   virtual void DoValueChanged(Widget w, long extra, XtPointer call);
@@ -61,12 +59,6 @@ protected:
   CallbackRecord *mRecords = nullptr;
   Pixel mOwnBackground = 0;
   Pixel mParentBackground = 0;
-
-private:
-  static void FocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void LosingFocusCallback(Widget w, XtPointer client, XtPointer call);
-  static void ValueChangedCallback(Widget w, XtPointer client, XtPointer call);
-  static void ModifyVerifyCallback(Widget w, XtPointer client, XtPointer call);
 };
 
 /* Resource setters of the dialogs that hold text fields. */

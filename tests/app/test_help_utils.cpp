@@ -61,6 +61,8 @@ protected:
     return m;
   }
   Window Mailbox() const { return XtWindow(CHelpUtils::sShell); }
+  /* What this side wrote has reached the server. */
+  void Settle() { XSync(mDisplay, False); }
 
   PrivateXvfb mServer;
   Display *mDisplay = nullptr;
@@ -88,6 +90,7 @@ TEST_F(HelpTest, TopicsReachTheRunningViewerByteForByte)
   for (const TopicCase &c : kTopics) {
     SCOPED_TRACE(c.command);
     CRemoteUtils::ShowHelp(c.topic);
+    Settle();
     ASSERT_EQ(viewer.Messages().size(), ++count);
     EXPECT_EQ(viewer.Messages().back(), Expected(viewer.display(), c.command));
   }
@@ -101,10 +104,12 @@ TEST_F(HelpTest, AMessageLongerThanItsBufferIsNotSent)
   EXPECT_TRUE(CHelpUtils::BuildMessage(mDisplay, fits.c_str(), message));
   EXPECT_EQ(message.size(), 256u);
   EXPECT_TRUE(CHelpUtils::SendCommand(fits.c_str()));
+  Settle();
   EXPECT_EQ(viewer.Messages().size(), 1u);
   std::string tooLong = fits + "y";
   EXPECT_FALSE(CHelpUtils::BuildMessage(mDisplay, tooLong.c_str(), message));
   EXPECT_FALSE(CHelpUtils::SendCommand(tooLong.c_str()));
+  Settle();
   EXPECT_EQ(viewer.Messages().size(), 1u);
 }
 
@@ -144,6 +149,7 @@ TEST_F(HelpTest, TheHelpMenuCommandsOpenTheirTopics)
   EXPECT_TRUE(CMenu::IsCommandAvailable(OSTREVANTMAILBOX));
   remotetest::FakeViewer viewer(mServer.Name(), Mailbox());
   CMenu::ProcessCommand(INDEX, mShell);
+  Settle();
   ASSERT_EQ(viewer.Messages().size(), 1u);
   EXPECT_EQ(viewer.Messages().back(), Expected(viewer.display(), "HelpGo \"INDEX\""));
   for (MENU_COMMAND c : {CONTEXT, OVERVIEW, INDEX, KEYBOARD, TUTORIAL, USINGHELP, DUMARESKDISCUSSIONS, CONFERENCE,

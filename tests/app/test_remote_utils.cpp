@@ -200,6 +200,7 @@ TEST_F(RemoteTest, AServerThatNeverAnswersEndsTheWaitAndFreesTheLock)
   script.neverAnswer = true;
   FakeServer server(mServer.Name(), "_VRX_TAVERON_VERSION", "4.0", script);
   EXPECT_EQ(Send(server.window(), {"a()", "b()"}), 6);
+  EXPECT_TRUE(wintest::RunUntil([&] { return !server.Commands().empty(); }));
   EXPECT_EQ(server.Commands().size(), 1u);
   EXPECT_FALSE(LockHeld(server.window()));
 }
@@ -284,6 +285,9 @@ TEST_F(BrowserTest, ARunningBrowserGetsTheCommandAndAnOlderOneABlankPage)
     EXPECT_EQ(browser.Commands(), std::vector<std::string>{"xowDoCmd(openInbox)"});
     EXPECT_FALSE(LockHeld(browser.window()));
   }
+  // The main loop takes the end of that window before the next command.
+  XSync(shell.display(), False);
+  wintest::Flush();
   FakeServer old(mServer.Name(), "_TAVERON_VERSION", "3.0", Script());
   CRemoteUtils::SendBrowserCommand("xowDoCmd(openInbox)");
   CRemoteUtils::SendBrowserCommand("OPENURL(http://server/)");
