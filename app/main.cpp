@@ -19,6 +19,8 @@
 #include "CDatabaseHooks.h"
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
+#include "CHelpUtils.h"
+#include "CRemoteUtils.h"
 #include "CSelectNode.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
@@ -29,10 +31,14 @@
 
 namespace {
 
-/* The start-up steps of the event editor: its registry. */
+/* The start-up steps of the event editor (its registry), the command line
+** and the help-viewer link. */
 class HvcalStartupHooks : public CAppStartupHooks {
 public:
+  void ProcessCommandLine(int argc, char **argv) override { CRemoteUtils::ProcessCommandLine(argc, argv); }
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
+  Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
+  void TerminateHelp() override { CHelpUtils::Terminate(); }
 };
 
 /* The window-less editors of the off-line replay; the node chooser and the
@@ -93,6 +99,7 @@ int main(int argc, char **argv)
   CDatabase::SetHooks(&sDatabaseHooks);
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
+  CRemoteUtils::InstallCommandHandlers();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

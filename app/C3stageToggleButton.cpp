@@ -1,0 +1,81 @@
+/* The three-state toggle. */
+#include "C3stageToggleButton.h"
+
+#include <Xm/ToggleB.h>
+
+#include <cstring>
+
+namespace {
+const char kSetColour[] = "Grey65";
+const char kUndeterminedColour[] = "Black";
+}  // namespace
+
+C3stageToggleButton::C3stageToggleButton(const char *name) : BxUIComponent(name) {}
+
+C3stageToggleButton::~C3stageToggleButton() { delete mRecord; }
+
+void C3stageToggleButton::widgetDestroyed()
+{
+  mToggle = nullptr;
+  BxUIComponent::widgetDestroyed();
+}
+
+const char *C3stageToggleButton::className() { return "C3stageToggleButton"; }
+
+void C3stageToggleButton::create(Widget parent)
+{
+  mToggle = XtVaCreateWidget(_name, xmToggleButtonWidgetClass, parent, XmNalignment, XmALIGNMENT_BEGINNING, XmNset,
+                             True, XmNindicatorSize, 16, XmNindicatorType, XmN_OF_MANY, nullptr);
+  mRecord = new CallbackRecord;
+  mRecord->Add(mToggle, XmNvalueChangedCallback, this, &C3stageToggleButton::DoValueChange);
+  _w = mToggle;
+  installDestroyHandler();
+}
+
+void C3stageToggleButton::Show(const char *colour, int set)
+{
+  if (mToggle == nullptr) return;
+  XtVaSetValues(mToggle, XtVaTypedArg, XmNselectColor, XmRString, colour, static_cast<int>(std::strlen(colour) + 1),
+                nullptr);
+  XmToggleButtonSetState(mToggle, set ? True : False, False);
+}
+
+void C3stageToggleButton::SetState(int state)
+{
+  mState = state;
+  if (state < 0)
+    Show(kUndeterminedColour, 1);
+  else
+    Show(kSetColour, state != 0);
+}
+
+void C3stageToggleButton::SetSensitive(int sensitive)
+{
+  if (mToggle) XtSetSensitive(mToggle, sensitive ? True : False);
+}
+
+void C3stageToggleButton::AsCheckBox()
+{
+  if (mToggle) XtVaSetValues(mToggle, XmNindicatorType, XmN_OF_MANY, nullptr);
+}
+
+void C3stageToggleButton::AsRadioBox()
+{
+  if (mToggle) XtVaSetValues(mToggle, XmNindicatorType, XmONE_OF_MANY, nullptr);
+}
+
+void C3stageToggleButton::Disable() { SetSensitive(0); }
+void C3stageToggleButton::Enable() { SetSensitive(1); }
+void C3stageToggleButton::SetCheckValue(unsigned long) {}
+unsigned long C3stageToggleButton::GetCheckValue() const { return 0; }
+
+void C3stageToggleButton::DoValueChange(Widget w, long, XtPointer)
+{
+  if (mState == -1) {
+    mState = 1;
+  } else {
+    mState = XmToggleButtonGetState(w) ? 1 : 0;
+  }
+  Show(kSetColour, mState);
+  BroadcastMessage(kMsgClicked, this);
+}
