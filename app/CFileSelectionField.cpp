@@ -75,7 +75,7 @@ void CFileSelectionField::GetFileSelection(VRX_String &path, int addDefaultDirec
   }
   text.Trim();
   VRX_String directory;
-  if (mMode != FSD_DIRECTORY) {
+  if (mMode != FSD_SELECT_DIRECTORY) {
     CFile::GetPathFromFilename(text.GetText(), directory);
     path = directory.GetSize() == 0 && addDefaultDirectory ? "./" + text : text;
   } else if (text.GetSize() == 0) {

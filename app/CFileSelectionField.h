@@ -12,15 +12,12 @@
 
 #include <X11/Intrinsic.h>
 
+#include "FSD_Mode.h"
 #include "BxUIComponent.h"
 #include "CComponentCallback.h"
 #include "CListener.h"
 #include "VRX_String.h"
 
-#ifndef FSD_MODE_DEFINED
-#define FSD_MODE_DEFINED
-enum FSD_MODE { FSD_ANY = 0, FSD_READ = 1, FSD_DIRECTORY = 2, FSD_WRITE = 3 };
-#endif
 
 class CFileSelectionField : public BxUIComponent, public CBroadcaster {
 public:

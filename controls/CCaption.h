@@ -1,12 +1,12 @@
 /* VRX_Caption / CCaption: a text that can be enabled, disabled, read and
-** written, and its Motif label. VRX_CheckBoxOrRadioButton: the portable
-** face of a check box or radio button with a numeric check value. */
+** written, and its Motif label. */
 #ifndef CCAPTION_H
 #define CCAPTION_H
 
 #include <X11/Intrinsic.h>
 
 #include "BxUIComponent.h"
+#include "VRX_CheckBoxOrRadioButton.h"
 #include "VRX_String.h"
 
 class VRX_Caption {
@@ -16,15 +16,6 @@ public:
   virtual void Enable() = 0;
   virtual void GetDescriptor(VRX_String &text) const = 0;
   virtual void SetDescriptor(const VRX_String &text) = 0;
-};
-
-class VRX_CheckBoxOrRadioButton {
-public:
-  virtual ~VRX_CheckBoxOrRadioButton() {}
-  virtual void Disable() = 0;
-  virtual void Enable() = 0;
-  virtual void SetCheckValue(unsigned long value) = 0;
-  virtual unsigned long GetCheckValue() const = 0;
 };
 
 class CCaption : public BxUIComponent, public VRX_Caption {

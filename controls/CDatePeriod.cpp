@@ -47,8 +47,8 @@ void CDatePeriod::create(Widget parent)
                                    nullptr);
   mNumberField = new CNumberField("edit_num");
   mNumberField->create(mRowColumn);
-  mNumberField->set_ctextfield_columns(reinterpret_cast<void *>(3));
-  mNumberField->set_ctextfield_maxLength(reinterpret_cast<void *>(3));
+  set_ctextfield_columns(mNumberField, 3);
+  set_ctextfield_maxLength(mNumberField, 3);
   mNumberField->manage();
   mPeriodCombo = new CU32ComboBox("combo_period");
   mPeriodCombo->set_text_columns(reinterpret_cast<void *>(8));

@@ -6,11 +6,11 @@
 #ifndef CFILESELECTDLOG_H
 #define CFILESELECTDLOG_H
 
+#include "FSD_Mode.h"
 #include "BxUIComponent.h"
 #include "CDialog.h"
 #include "VRX_String.h"
 
-enum FSD_MODE { FSD_ANY = 0, FSD_SELECT_FILE = 1, FSD_SELECT_DIRECTORY = 2, FSD_SAVE_AS = 3 };
 
 /* The alerts of the path checks; the dialog's own show the program's alerts. */
 class FSD_Prompts {

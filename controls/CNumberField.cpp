@@ -33,10 +33,10 @@ const char *CNumberField::className() { return "CNumberField"; }
 void CNumberField::create(Widget parent)
 {
   CTextField::create(parent);
-  set_ctextfield_maxLength(reinterpret_cast<void *>(5));
+  set_ctextfield_maxLength(this, 5);
 }
 
-void CNumberField::DoModifyVerify(Widget, XtPointer, XtPointer call)
+void CNumberField::DoModifyVerify(Widget, long, XtPointer call)
 {
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
   if (cbs->text && cbs->text->ptr && cbs->text->length > 0) NumberFieldKeepDigits(cbs->text->ptr, cbs->text->length);

@@ -13,7 +13,7 @@ public:
   ~CNumberField() override;
   const char *className() override;
   void create(Widget parent) override;
-  void DoModifyVerify(Widget w, XtPointer client, XtPointer call) override;
+  void DoModifyVerify(Widget w, long extra, XtPointer call) override;
   /* The leading digits' value; 0 for none; 65535 at most. */
   virtual unsigned short GetValue();
   virtual void SetValue(unsigned short value);

@@ -52,19 +52,19 @@ void CPasswordField::create(Widget parent)
                                                         "<Key>osfUp: DoNothing()\n<Key>osfDown: DoNothing()"));
 }
 
-void CPasswordField::DoFocus(Widget w, XtPointer client, XtPointer call)
+void CPasswordField::DoFocus(Widget w, long extra, XtPointer call)
 {
   XtVaSetValues(mText, XmNuserData, reinterpret_cast<XtPointer>(1), nullptr);
-  CTextField::DoFocus(w, client, call);
+  CTextField::DoFocus(w, extra, call);
 }
 
-void CPasswordField::DoLosingFocus(Widget w, XtPointer client, XtPointer call)
+void CPasswordField::DoLosingFocus(Widget w, long extra, XtPointer call)
 {
   XtVaSetValues(mText, XmNuserData, nullptr, XmNcursorPositionVisible, False, nullptr);
-  CTextField::DoLosingFocus(w, client, call);
+  CTextField::DoLosingFocus(w, extra, call);
 }
 
-void CPasswordField::DoModifyVerify(Widget, XtPointer, XtPointer call)
+void CPasswordField::DoModifyVerify(Widget, long, XtPointer call)
 {
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
   char *block = cbs->text ? cbs->text->ptr : nullptr;
@@ -73,7 +73,7 @@ void CPasswordField::DoModifyVerify(Widget, XtPointer, XtPointer call)
   for (int i = 0; i < length && block; i++) block[i] = mEchoChar;
 }
 
-void CPasswordField::set_cpasswordfield_columns(void *value) { set_ctextfield_columns(value); }
+void CPasswordField::set_cpasswordfield_columns(void *value) { set_ctextfield_columns(this, static_cast<short>(reinterpret_cast<long>(value))); }
 
 void CPasswordField::ClearPasswordField()
 {
@@ -86,6 +86,8 @@ VRX_String &CPasswordField::GetDescriptor(VRX_String &out)
   out = mRealText.c_str();
   return out;
 }
+
+void CPasswordField::GetDescriptor(VRX_String &text) const { text = mRealText.c_str(); }
 
 void CPasswordField::SetPassword(const VRX_String &password)
 {

@@ -16,13 +16,15 @@ public:
   ~CPasswordField() override;
   const char *className() override;
   void create(Widget parent) override;
-  void DoFocus(Widget w, XtPointer client, XtPointer call) override;
-  void DoLosingFocus(Widget w, XtPointer client, XtPointer call) override;
-  void DoModifyVerify(Widget w, XtPointer client, XtPointer call) override;
+  void DoFocus(Widget w, long extra, XtPointer call) override;
+  void DoLosingFocus(Widget w, long extra, XtPointer call) override;
+  void DoModifyVerify(Widget w, long extra, XtPointer call) override;
 
   virtual void set_cpasswordfield_columns(void *value);
   virtual void ClearPasswordField();
+  /* The real text, also through the portable face. */
   virtual VRX_String &GetDescriptor(VRX_String &out);
+  void GetDescriptor(VRX_String &text) const override;
   virtual void DoActivate() {}
   /* Nothing unless the current shell is realized. */
   void SetPassword(const VRX_String &password);

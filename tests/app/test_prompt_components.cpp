@@ -89,12 +89,12 @@ struct PathCase {
 const PathCase kPaths[] = {
   {"bare name with the flag", FSD_ANY, "out.ps", 1, "./out.ps"},
   {"bare name without", FSD_ANY, "out.ps", 0, "out.ps"},
-  {"name with a directory", FSD_READ, "/usr/bin/mail", 1, "/usr/bin/mail"},
+  {"name with a directory", FSD_SELECT_FILE, "/usr/bin/mail", 1, "/usr/bin/mail"},
   {"blanks around", FSD_ANY, "  /tmp/x.ps  ", 0, "/tmp/x.ps"},
   {"blanks around a bare name", FSD_ANY, "  x.ps ", 1, "./x.ps"},
-  {"directory gains its slash", FSD_DIRECTORY, "/var/offline", 0, "/var/offline/"},
-  {"directory with its slash", FSD_DIRECTORY, "/var/offline/", 1, "/var/offline/"},
-  {"empty directory", FSD_DIRECTORY, "", 0, "./"},
+  {"directory gains its slash", FSD_SELECT_DIRECTORY, "/var/offline", 0, "/var/offline/"},
+  {"directory with its slash", FSD_SELECT_DIRECTORY, "/var/offline/", 1, "/var/offline/"},
+  {"empty directory", FSD_SELECT_DIRECTORY, "", 0, "./"},
 };
 
 TEST_F(ComponentTest, FileFieldModes)
@@ -133,11 +133,11 @@ int FakeBrowser(Widget, FSD_MODE mode, VRX_String &path)
 TEST_F(ComponentTest, BrowseStartsAtTheFieldAndKeepsItOnCancel)
 {
   CFileSelectionField::SetBrowser(FakeBrowser);
-  mFile.SetFileSelectMode(FSD_WRITE);
+  mFile.SetFileSelectMode(FSD_SAVE_AS);
   mFile.SetFileSelection(VRX_String("print.ps"));
   BrowseRecord::answer = 0;
   Click(mFile.GetBrowseButton());
-  EXPECT_EQ(BrowseRecord::mode, FSD_WRITE);
+  EXPECT_EQ(BrowseRecord::mode, FSD_SAVE_AS);
   EXPECT_EQ(BrowseRecord::start, "./print.ps");
   VRX_String path;
   mFile.GetFileSelection(path, 0);

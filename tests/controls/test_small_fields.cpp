@@ -265,7 +265,7 @@ TEST_F(FieldsTest, TextFieldMessages)
   FocusOn(number->GetTextWidget());
   Type(number->GetTextWidget(), "5");
   FocusOn(password->GetTextWidget());
-  std::vector<mID> want = {CTextField::kMsgGotFocus, CTextField::kMsgValueChanged, CTextField::kMsgLostFocus};
+  std::vector<mID> want = {CTextField::kMsgFocus, CTextField::kMsgChanged, CTextField::kMsgLosingFocus};
   EXPECT_EQ(fieldRecorder.messages, want);
   EXPECT_EQ(number->GetEditValue(), 5);
   number->SetEditValue(120);
