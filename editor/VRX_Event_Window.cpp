@@ -6,6 +6,7 @@
 
 #include "VRX_DateAndTime.h"
 #include "VRX_Database.h"
+#include "VRX_EditorCalls.h"
 #include "VRX_EditorUi.h"
 #include "VRX_Event_Editor_Mgr.h"
 #include "VRX_Except.h"
@@ -216,7 +217,7 @@ void VRX_Event_Window::GetData(OVIAPI_Event &event, OVIAPI_EventInstance &instan
 {
   switch (what) {
   case eInfoTitle:
-    if (mDatabase->ServerVersionIsAtLeast253()) {
+    if (VRX_GetEditorCalls().ServerVersionIsAtLeast253()) {
       mTitle.CopyToBuffer(instance.Title, sizeof instance.Title);
       event.EventTitle[0] = 0;
     } else {
@@ -224,7 +225,7 @@ void VRX_Event_Window::GetData(OVIAPI_Event &event, OVIAPI_EventInstance &instan
     }
     break;
   case eInfoLocation:
-    if (mDatabase->ServerVersionIsAtLeast253()) mLocation.CopyToBuffer(instance.Location, sizeof instance.Location);
+    if (VRX_GetEditorCalls().ServerVersionIsAtLeast253()) mLocation.CopyToBuffer(instance.Location, sizeof instance.Location);
     break;
   case eInfoTentative:
     instance.AppFlags1 = (U8)((instance.AppFlags1 & ~1u) | (mTentative ? 1u : 0u));

@@ -27,11 +27,12 @@ struct ItemList {
 
 int VRX_Event_Window::ResourceCheck()
 {
+  ItemList items;
+  Check(100, ItemListCreate(&items.list));
   HLIST all = mEditor->GetInstances();
   OVIAPI_xInstanceId id;
   OVIAPI_EventInstance inst;
   for (ERRCODE rc = MV_ListGetFirst(all, &id, &inst); rc == MV_OK; rc = MV_ListGetNext(all, &id, &inst)) {
-    ItemList items;
     mEditor->GetListxItemIdFromEventInstance(id, &items.list);
     if (CheckResourceConflicts(id, items.list, inst.StartTime, inst.Duration)) return 1;
   }
