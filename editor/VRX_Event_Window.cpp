@@ -9,6 +9,7 @@
 #include "VRX_EditorCalls.h"
 #include "VRX_EditorUi.h"
 #include "VRX_Event_Editor_Mgr.h"
+#include "VRX_Event_TabAttendee.h"
 #include "VRX_Except.h"
 #include "VRX_Event_WindowScope.h"
 #include "VRX_GenPrefs.h"
@@ -203,6 +204,7 @@ void VRX_Event_Window::ModifyData(EInfoType what)
           att.Reminder.ReminderLen = 0;
         }
         mEditor->ModifyAttendee(attId, att);
+        if (mAttendeeTab) mAttendeeTab->SetIconReplyEventAttend(-1, att);
       }
     }
     FillInstanceList();
@@ -271,4 +273,10 @@ void VRX_Event_Window::SetReplyInfo(const OVIAPI_EventAttendance &a)
   else if (a.Attending == 0 && a.Confirmed == 1) mNotAttend = 1;
   else if (a.Attending == 0 && a.Confirmed == 0) mUndecided = 1;
   mOtherTime = a.TimeOk != 1 ? 1 : 0;
+}
+
+void VRX_Event_Window::OnSelectGroup()
+{
+  SwitchToTabAttendee();
+  if (mAttendeeTab) mAttendeeTab->OnGroup();
 }

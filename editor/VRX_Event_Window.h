@@ -22,6 +22,7 @@
 #include "ovirecs.h"
 
 class VRX_Database;
+class VRX_Event_TabAttendee;
 
 class VRX_Event_Window {
 public:
@@ -138,10 +139,13 @@ public:
   VRX_String mEndTimeText;
   VRX_String mWhenText;
   int mAttend, mNotAttend, mUndecided, mOtherTime, mTentative;
+  VRX_Event_TabAttendee *mAttendeeTab = nullptr;   // set by the subclass
 
-protected:
   /* The selected dates of the editor, in the order of its list. */
   std::vector<OVIAPI_xInstanceId> SelectedDates();
+  virtual void OnSelectGroup();
+
+protected:
   /* The mail preference and action of the mode. */
   void MailInputs(int &action, int &preference);
   void OfferMail(int action);
