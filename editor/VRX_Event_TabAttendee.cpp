@@ -5,35 +5,21 @@
 
 #include "VRX_EditorUi.h"
 #include "VRX_Event_Window.h"
+#include "VRX_Event_WindowScope.h"
 #include "VRX_Except.h"
 #include "morvane/list.h"
 #include "ovicmp.h"
 
+using vrx_window::AttendanceKey;
+
 namespace {
 
-const char kModule[] = "VRX_Event_TabAttendee";
+const char kTabModule[] = "VRX_Event_TabAttendee";
 
 template <class F>
 void Guard(long label, F f)
 {
-  try {
-    f();
-  } catch (int thrown) {
-    unsigned long code = VRX_Except::GetServiceError(thrown);
-    if (code != 0) {
-      VRX_Except::UnexpectedServiceError(kModule, (int)label, code);
-      VRX_Except::ThrowServiceError(kModule, label, code);
-    }
-  }
-}
-
-OVIAPI_xEvInstAttId KeyOf(const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &item)
-{
-  OVIAPI_xEvInstAttId key;
-  memset(&key, 0, sizeof key);
-  key.xEvInstId = instance;
-  key.xItemId = item;
-  return key;
+  vrx_window::Wrap(label, f, kTabModule);
 }
 
 }  // namespace
@@ -90,7 +76,7 @@ void VRX_Event_TabAttendee::AddxItem(const OVIAPI_xItemId &item)
     RemoveNone();
     OVIAPI_EventAttendance att;
     for (auto it = dates.rbegin(); it != dates.rend(); ++it) {
-      OVIAPI_xEvInstAttId key = KeyOf(*it, item);
+      OVIAPI_xEvInstAttId key = AttendanceKey(*it, item);
       ed->GetDefaultEventAttend(key, att);
       ed->AddAttendee(key, att);
       ed->SetLocationWithResource(VRX_Event_Editor::eResourceAdded, item, *it);
@@ -116,7 +102,7 @@ void VRX_Event_TabAttendee::DelxItem(const OVIAPI_xItemId &item)
       RemoveNone();
       for (auto it = dates.rbegin(); it != dates.rend(); ++it) {
         OVIAPI_EventAttendance gone;
-        ed->DeleteAttendee(KeyOf(*it, item), gone);
+        ed->DeleteAttendee(AttendanceKey(*it, item), gone);
         ed->SetLocationWithResource(VRX_Event_Editor::eResourceRemoved, item, *it);
       }
     }

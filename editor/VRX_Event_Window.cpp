@@ -117,11 +117,7 @@ void VRX_Event_Window::LoadData()
       if (mMode == eEventNew || mMode == eEventModify) SetTimeEmptyMode(0);
       if (mEditor->CheckIfAttendeeIsPartOfInstance(me, dates[0])) {
         OVIAPI_EventAttendance att;
-        OVIAPI_xEvInstAttId attId;
-        memset(&attId, 0, sizeof attId);
-        attId.xEvInstId = dates[0];
-        attId.xItemId = me;
-        mEditor->GetEventAttendFromEventInstance(attId, att);
+        mEditor->GetEventAttendFromEventInstance(AttendanceKey(dates[0], me), att);
         SetReplyInfo(att);
       } else {
         mAttend = mNotAttend = mUndecided = mOtherTime = 0;
@@ -189,10 +185,7 @@ void VRX_Event_Window::ModifyData(EInfoType what)
       mEditor->GetEventInstanceFromListEventInstance(id, inst);
       OVIAPI_EventAttendance att;
       memset(&att, 0, sizeof att);
-      OVIAPI_xEvInstAttId attId;
-      memset(&attId, 0, sizeof attId);
-      attId.xEvInstId = id;
-      attId.xItemId = me;
+      OVIAPI_xEvInstAttId attId = AttendanceKey(id, me);
       int attends = mEditor->CheckIfAttendeeIsPartOfInstance(me, id);
       if (attends) mEditor->GetEventAttendFromEventInstance(attId, att);
       GetData(mEditor->GetEvent(), inst, att, what);

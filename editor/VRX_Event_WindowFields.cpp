@@ -196,10 +196,7 @@ int VRX_Event_Window::AddDate(U32 day)
     }
   }
   if (!added) {
-    OVIAPI_xEvInstAttId attId;
-    memset(&attId, 0, sizeof attId);
-    attId.xEvInstId = id;
-    attId.xItemId = me;
+    OVIAPI_xEvInstAttId attId = AttendanceKey(id, me);
     OVIAPI_EventAttendance att;
     mEditor->GetDefaultEventAttend(attId, att);
     mEditor->AddAttendee(attId, att);

@@ -160,13 +160,7 @@ TEST(EventWindow, DecliningClearsTheReminderOnEachSelectedDate)
   OVIAPI_xInstanceId a = ed->GetInstanceId();
   OVIAPI_xInstanceId b = AddDate(*ed, kNine + 1440, 60, {kLee});
   OVIAPI_xInstanceId c = AddDate(*ed, kNine + 2 * 1440, 60, {kLee});
-  for (auto &id : {a, b, c}) {
-    OVIAPI_EventAttendance att;
-    ed->GetEventAttendFromEventInstance(Att(id, kLee), att);
-    att.Reminder.ReminderType = 1;
-    att.Reminder.ReminderLen = 15;
-    ed->ModifyAttendee(Att(id, kLee), att);
-  }
+  for (auto &id : {a, b, c}) GiveReminder(*ed, id, 15);
   FakeWindow w;
   w.Open(*ed, eEventReply);
   w.Select({a, c});

@@ -113,12 +113,7 @@ TEST(EventWindowSend, PastWarningsAreShownOncePerWindow)
   {
     SCOPED_TRACE("a past reminder wins over the past date");
     auto ed = NewMeeting({}, kNine, 60);
-    OVIAPI_xInstanceId id = ed->GetInstanceId();
-    OVIAPI_EventAttendance att;
-    ed->GetEventAttendFromEventInstance(Att(id, kLee), att);
-    att.Reminder.ReminderType = 1;
-    att.Reminder.ReminderLen = 15;
-    ed->ModifyAttendee(Att(id, kLee), att);
+    GiveReminder(*ed, ed->GetInstanceId(), 15);
     FakeWindow w;
     w.Open(*ed, eEventNew);
     EXPECT_EQ(w.OnSend(), 1);

@@ -94,4 +94,14 @@ inline OVIAPI_EventInstance InstanceOf(VRX_Event_Editor &ed, const OVIAPI_xInsta
   return r;
 }
 
+/* Gives the working user's attendance of the date a reminder. */
+inline void GiveReminder(VRX_Event_Editor &ed, const OVIAPI_xInstanceId &id, U32 minutes)
+{
+  OVIAPI_EventAttendance att;
+  ed.GetEventAttendFromEventInstance(Att(id, kLee), att);
+  att.Reminder.ReminderType = 1;
+  att.Reminder.ReminderLen = minutes;
+  ed.ModifyAttendee(Att(id, kLee), att);
+}
+
 #endif
