@@ -182,3 +182,44 @@ TEST(EventWindow, DecliningClearsTheReminderOnEachSelectedDate)
     EXPECT_EQ(att.Attending, k.attending);
   }
 }
+
+namespace {
+
+/* Calls that answer the server version question. */
+struct VersionCalls : VRX_EditorCalls {
+  int at253 = 1;
+  int ServerVersionIsAtLeast253() override { return at253; }
+};
+
+}  // namespace
+
+TEST(EventWindow, TitleAndLocationByServerVersion)
+{
+  struct Case {
+    const char *name;
+    int at253;
+    const char *instanceTitle, *eventTitle, *location;
+  } cases[] = {{"a server at 2.53 or later", 1, "Moved", "", "Room 4"},
+               {"an older server", 0, "Planning", "Moved", ""}};
+  LocalAgenda s;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    VersionCalls calls;
+    calls.at253 = c.at253;
+    VRX_SetEditorCalls(&calls);
+    auto ed = NewMeeting({}, kNine, 60);
+    FakeWindow w;
+    w.Open(*ed, eEventModify);
+    w.controls = [&] {
+      w.mTitle = "Moved";
+      w.mLocation = "Room 4";
+    };
+    w.OnTitle();
+    w.OnLocation();
+    OVIAPI_EventInstance inst = InstanceOf(*ed, ed->GetInstanceId());
+    EXPECT_STREQ(inst.Title, c.instanceTitle);
+    EXPECT_STREQ(ed->GetEvent().EventTitle, c.eventTitle);
+    EXPECT_STREQ(inst.Location, c.location);
+    VRX_SetEditorCalls(nullptr);
+  }
+}
