@@ -98,6 +98,7 @@ TEST(EventWindow, ANewStartTimeKeepsTheDayOfEachSelectedDate)
   FakeWindow w;
   w.Open(*ed, eEventModify);
   w.Select({a, b, c});
+  EXPECT_EQ(w.emptyMode, 1) << "the times differ: the time controls show their empty state";
 
   w.controls = [&] { w.mStartTime = 14 * 60; };
   w.OnStartTime();
