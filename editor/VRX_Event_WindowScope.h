@@ -1,0 +1,49 @@
+/* The failure scopes of the event window and its tabs, for a module:
+** Check records the module, a label and the code and throws 1003; Wrap
+** shows a service failure with its own label and throws 1003 again, any
+** other thrown integer is dropped. AttendanceKey joins an instance and an
+** item into an attendance id. */
+#ifndef VRX_EVENT_WINDOWSCOPE_H
+#define VRX_EVENT_WINDOWSCOPE_H
+
+#include <cstring>
+
+#include "VRX_Except.h"
+#include "morvane/list.h"
+#include "ovirecs.h"
+
+namespace vrx_window {
+
+extern const char kModule[];
+
+inline void Check(long label, ERRCODE rc, const char *module = kModule)
+{
+  if (rc != MV_OK) VRX_Except::ThrowServiceError(module, label, rc);
+}
+
+template <class F>
+void Wrap(long label, F f, const char *module = kModule)
+{
+  try {
+    f();
+  } catch (int thrown) {
+    unsigned long code = VRX_Except::GetServiceError(thrown);
+    if (code != 0) {
+      VRX_Except::UnexpectedServiceError(module, (int)label, code);
+      VRX_Except::ThrowServiceError(module, label, code);
+    }
+  }
+}
+
+inline OVIAPI_xEvInstAttId AttendanceKey(const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &item)
+{
+  OVIAPI_xEvInstAttId key;
+  memset(&key, 0, sizeof key);
+  key.xEvInstId = instance;
+  key.xItemId = item;
+  return key;
+}
+
+}  // namespace vrx_window
+
+#endif

@@ -1,0 +1,226 @@
+/* The event window's logic through a fake of its controls and date list:
+** titles, the time rules, writing into several dates, the numbered
+** messages of sending, closing and deleting, and adding dates. */
+#include "window_fake.h"
+
+namespace {
+
+const U32 kNine = kDay + 540;   // 09:00 (the zone is UTC)
+
+/* An editor whose event class can be set, for the title cases. */
+struct ClassEditor : CEventEditor {
+  void SetClass(U16 c) { mEventClass = c; }
+};
+
+}  // namespace
+
+TEST(EventWindow, TheTitleFollowsModeClassAndTitle)
+{
+  LocalAgenda s;
+  struct Case {
+    const char *name;
+    EEventDialogMode mode;
+    U16 eventClass;
+    const char *title, *expected;
+  } cases[] = {
+      {"new untitled meeting", eEventNew, 0, "", "New Meeting"},
+      {"the word Untitled counts as none", eEventModify, 0, "Untitled", "Edit Meeting"},
+      {"reply untitled day event", eEventReply, 4, "", "Reply Day Event"},
+      {"view untitled note", eEventView, 3, "", "View Daily Note"},
+      {"view untitled holiday", eEventView, 1, "", "View Holiday"},
+      {"new untitled holiday keeps what it had", eEventNew, 2, "", "kept"},
+      {"modify titled meeting", eEventModify, 0, "Budget", "Budget"},
+      {"reply titled meeting", eEventReply, 0, "Budget", "RE: Budget"},
+      {"reply titled holiday", eEventReply, 1, "Easter", "Holiday - Easter"},
+      {"view titled holiday", eEventView, 2, "Easter", "Holiday - Easter"},
+      {"view titled meeting", eEventView, 0, "Budget", "Budget"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassEditor ed;
+    ed.SetClass(c.eventClass);
+    FakeWindow w;
+    OVIAPI_xInstanceId none;
+    memset(&none, 0, sizeof none);
+    w.SetInput(&ed, none, kLee, kLee, kLee, c.mode, 1, nullptr, 0, 60);
+    w.mTitle = c.title;
+    VRX_String out("kept");
+    EXPECT_STREQ(w.CreateWindowTitle(out).GetText(), c.expected);
+  }
+}
+
+TEST(EventWindow, DurationAndEndTimeRules)
+{
+  struct Case {
+    const char *name;
+    bool byEnd;            // the end time control changed, else the duration
+    U32 start, value;      // start of day minutes; new end time or duration
+    U32 duration, end;     // what the window holds afterwards
+    bool shortMessage;
+  } cases[] = {
+      {"a duration of thirty", false, 600, 30, 30, 630, false},
+      {"a duration of four is raised to five", false, 600, 4, 5, 605, true},
+      {"a duration past midnight wraps the end", false, 1380, 120, 120, 60, false},
+      {"an end after the start", true, 600, 690, 90, 690, false},
+      {"an end four minutes after the start", true, 600, 604, 5, 605, true},
+      {"an end before the start runs past midnight", true, 1380, 60, 120, 60, false},
+  };
+  LocalAgenda s;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ed = NewMeeting({}, kDay + c.start, 60);
+    FakeWindow w;
+    w.Open(*ed, eEventNew);
+    bool first = true;
+    w.controls = [&] {
+      if (!first) return;   // the correction runs the handler again
+      first = false;
+      if (c.byEnd) w.mEndTime = c.value;
+      else w.mDuration = c.value;
+    };
+    if (c.byEnd) w.OnEndTime();
+    else w.OnDuration();
+    EXPECT_EQ(w.mDuration, c.duration);
+    EXPECT_EQ(w.mEndTime % 1440, c.end);
+    EXPECT_EQ(std::count(w.messages.begin(), w.messages.end(), (int)VRX_Event_Window::eErrShortDuration),
+              c.shortMessage ? 1 : 0);
+    EXPECT_EQ(InstanceOf(*ed, FirstInstance(*ed)).Duration, c.duration);
+  }
+}
+
+TEST(EventWindow, ANewStartTimeKeepsTheDayOfEachSelectedDate)
+{
+  LocalAgenda s;
+  auto ed = NewMeeting({}, kNine, 60);
+  OVIAPI_xInstanceId a = ed->GetInstanceId();
+  OVIAPI_xInstanceId b = AddDate(*ed, kNine + 1440 + 30, 60, {kLee});
+  OVIAPI_xInstanceId c = AddDate(*ed, kNine + 5 * 1440 - 60, 60, {kLee});
+  FakeWindow w;
+  w.Open(*ed, eEventModify);
+  w.Select({a, b, c});
+  EXPECT_EQ(w.emptyMode, 1) << "the times differ: the time controls show their empty state";
+
+  w.controls = [&] { w.mStartTime = 14 * 60; };
+  w.OnStartTime();
+  EXPECT_EQ(InstanceOf(*ed, a).StartTime, kDay + 14 * 60);
+  EXPECT_EQ(InstanceOf(*ed, b).StartTime, kDay + 1440 + 14 * 60);
+  EXPECT_EQ(InstanceOf(*ed, c).StartTime, kDay + 5 * 1440 + 14 * 60);
+
+  // A new date with several dates selected moves none of them.
+  w.controls = [&] { w.mStartDate = kDay + 20 * 1440; };
+  w.OnDate();
+  EXPECT_EQ(InstanceOf(*ed, a).StartTime, kDay + 14 * 60);
+  EXPECT_EQ(InstanceOf(*ed, c).StartTime, kDay + 5 * 1440 + 14 * 60);
+
+  // With one date selected the date moves it.
+  w.Select({b});
+  w.controls = [&] { w.mStartDate = kDay + 20 * 1440; };
+  w.OnDate();
+  EXPECT_EQ(InstanceOf(*ed, b).StartTime, kDay + 20 * 1440 + 14 * 60);
+}
+
+TEST(EventWindow, ReplyStateBetweenFieldsAndAttendance)
+{
+  struct Case {
+    const char *name;
+    int attend, notAttend, undecided, otherTime;
+    U8 attending, confirmed, timeOk;
+  } cases[] = {
+      {"will attend", 1, 0, 0, 0, 1, 1, 1},
+      {"will not attend", 0, 1, 0, 0, 0, 1, 1},
+      {"undecided", 0, 0, 1, 0, 0, 0, 1},
+      {"attends at another time", 1, 0, 0, 1, 1, 1, 0},
+      {"undecided proposes another time", 0, 0, 1, 1, 0, 0, 1},
+  };
+  LocalAgenda s;
+  FakeWindow w;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    OVIAPI_EventAttendance a;
+    memset(&a, 0, sizeof a);
+    w.mAttend = c.attend;
+    w.mNotAttend = c.notAttend;
+    w.mUndecided = c.undecided;
+    w.mOtherTime = c.otherTime;
+    w.GetReplyInfo(a);
+    EXPECT_EQ(a.Attending, c.attending);
+    EXPECT_EQ(a.Confirmed, c.confirmed);
+    EXPECT_EQ(a.TimeOk, c.timeOk);
+    w.SetReplyInfo(a);
+    EXPECT_EQ(w.mAttend, c.attend);
+    EXPECT_EQ(w.mNotAttend, c.notAttend);
+    EXPECT_EQ(w.mUndecided, c.undecided);
+    EXPECT_EQ(w.mOtherTime, c.timeOk != 1 ? 1 : 0);
+  }
+}
+
+TEST(EventWindow, DecliningClearsTheReminderOnEachSelectedDate)
+{
+  LocalAgenda s;
+  auto ed = NewMeeting({}, kNine, 60);
+  OVIAPI_xInstanceId a = ed->GetInstanceId();
+  OVIAPI_xInstanceId b = AddDate(*ed, kNine + 1440, 60, {kLee});
+  OVIAPI_xInstanceId c = AddDate(*ed, kNine + 2 * 1440, 60, {kLee});
+  for (auto &id : {a, b, c}) GiveReminder(*ed, id, 15);
+  FakeWindow w;
+  w.Open(*ed, eEventReply);
+  w.Select({a, c});
+  w.controls = [&] { w.mNotAttend = 1; };
+  w.OnNotAttendOrRemove();
+  struct Case {
+    const char *name;
+    OVIAPI_xInstanceId id;
+    U8 type, attending, confirmed;
+  } cases[] = {{"first selected", a, 0, 0, 1}, {"not selected", b, 1, 1, 1}, {"second selected", c, 0, 0, 1}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    OVIAPI_EventAttendance att;
+    ed->GetEventAttendFromEventInstance(Att(k.id, kLee), att);
+    EXPECT_EQ(att.Reminder.ReminderType, k.type);
+    EXPECT_EQ(att.Reminder.ReminderLen, k.type ? 15u : 0u);
+    if (k.type != 0) continue;
+    EXPECT_EQ(att.Confirmed, k.confirmed);
+    EXPECT_EQ(att.Attending, k.attending);
+  }
+}
+
+namespace {
+
+/* Calls that answer the server version question. */
+struct VersionCalls : VRX_EditorCalls {
+  int at253 = 1;
+  int ServerVersionIsAtLeast253() override { return at253; }
+};
+
+}  // namespace
+
+TEST(EventWindow, TitleAndLocationByServerVersion)
+{
+  struct Case {
+    const char *name;
+    int at253;
+    const char *instanceTitle, *eventTitle, *location;
+  } cases[] = {{"a server at 2.53 or later", 1, "Moved", "", "Room 4"},
+               {"an older server", 0, "Planning", "Moved", ""}};
+  LocalAgenda s;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    VersionCalls calls;
+    calls.at253 = c.at253;
+    VRX_SetEditorCalls(&calls);
+    auto ed = NewMeeting({}, kNine, 60);
+    FakeWindow w;
+    w.Open(*ed, eEventModify);
+    w.controls = [&] {
+      w.mTitle = "Moved";
+      w.mLocation = "Room 4";
+    };
+    w.OnTitle();
+    w.OnLocation();
+    OVIAPI_EventInstance inst = InstanceOf(*ed, ed->GetInstanceId());
+    EXPECT_STREQ(inst.Title, c.instanceTitle);
+    EXPECT_STREQ(ed->GetEvent().EventTitle, c.eventTitle);
+    EXPECT_STREQ(inst.Location, c.location);
+    VRX_SetEditorCalls(nullptr);
+  }
+}
