@@ -1,5 +1,6 @@
 #include "CNumberField.h"
 
+#include <Xm/Text.h>
 #include <Xm/TextF.h>
 #include <Xm/Xm.h>
 
@@ -41,7 +42,7 @@ void CNumberField::DoModifyVerify(Widget, long, XtPointer call)
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
   if (cbs->text && cbs->text->ptr && cbs->text->length > 0) NumberFieldKeepDigits(cbs->text->ptr, cbs->text->length);
   // What the text would become: it must still read as what it shows.
-  char *now = XmTextFieldGetString(mText);
+  char *now = XmTextGetString(mText);
   std::string text = now ? now : "";
   XtFree(now);
   size_t start = static_cast<size_t>(cbs->startPos), end = static_cast<size_t>(cbs->endPos);
@@ -62,7 +63,7 @@ void CNumberField::DoModifyVerify(Widget, long, XtPointer call)
 
 unsigned short CNumberField::GetValue()
 {
-  char *text = XmTextFieldGetString(mText);
+  char *text = XmTextGetString(mText);
   unsigned short value = NumberFieldValue(text);
   XtFree(text);
   return value;
@@ -72,7 +73,7 @@ void CNumberField::SetValue(unsigned short value)
 {
   char text[8];
   snprintf(text, sizeof text, "%d", value);
-  XmTextFieldSetString(mText, text);
+  XmTextSetString(mText, text);
 }
 
-int CNumberField::GetMaxLength() { return XmTextFieldGetMaxLength(mText); }
+int CNumberField::GetMaxLength() { return XmTextGetMaxLength(mText); }

@@ -1,5 +1,6 @@
 #include "CPasswordField.h"
 
+#include <Xm/Text.h>
 #include <Xm/TextF.h>
 #include <Xm/Xm.h>
 
@@ -77,7 +78,7 @@ void CPasswordField::set_cpasswordfield_columns(void *value) { set_ctextfield_co
 
 void CPasswordField::ClearPasswordField()
 {
-  XmTextFieldSetString(mText, const_cast<char *>(""));
+  XmTextSetString(mText, const_cast<char *>(""));
   Wipe();
 }
 
@@ -94,7 +95,7 @@ void CPasswordField::SetPassword(const VRX_String &password)
   Widget shell = CWindowCore::GetCurrentShell();
   if (shell == nullptr || !XtIsRealized(shell)) return;
   std::string echo(password.GetSize(), mEchoChar);
-  XmTextFieldSetString(mText, const_cast<char *>(echo.c_str()));
+  XmTextSetString(mText, const_cast<char *>(echo.c_str()));
   Wipe();
   mRealText.assign(password.GetText(), password.GetSize());
 }

@@ -1,6 +1,7 @@
 #include "lists_env.h"   // first: GoogleTest before the X headers
 #include "entry_env.h"
 
+#include <Xm/Text.h>
 #include <Xm/TextF.h>
 #include <Xm/Xm.h>
 #include <X11/extensions/XTest.h>
@@ -63,7 +64,11 @@ void Type(Widget w, const char *keys)
 void ClickChar(Widget text, int pos)
 {
   Position x = 0, y = 0;
-  XmTextFieldPosToXY(text, pos, &x, &y);
+  // The entry controls are text fields, the field components texts.
+  if (XmIsTextField(text))
+    XmTextFieldPosToXY(text, pos, &x, &y);
+  else
+    XmTextPosToXY(text, pos, &x, &y);
   Dimension h = 0;
   XtVaGetValues(text, XmNheight, &h, nullptr);
   ClickAt(text, x + 2, h / 2);
@@ -78,7 +83,7 @@ void ClickSpin(Widget spin, bool up)
 
 std::string TextOf(Widget text)
 {
-  char *value = XmTextFieldGetString(text);
+  char *value = XmIsTextField(text) ? XmTextFieldGetString(text) : XmTextGetString(text);
   std::string out = value ? value : "";
   XtFree(value);
   return out;
