@@ -5,16 +5,12 @@
 #ifndef HV_TESTS_AGENDA_BACKENDS_H
 #define HV_TESTS_AGENDA_BACKENDS_H
 
-#include <netdb.h>
-#include <unistd.h>
-
-#include <thread>
+#include <memory>
 
 #include "VRX_AgendaServices.h"
 #include "VRX_AutoContext.h"
 #include "agenda_fixture.h"
-#include "calserver.h"
-#include "netwrk.h"
+#include "support/calserver_node.h"
 
 const OVIAPI_xItemId kMe = {300, 12}, kMoss = {301, 12}, kRoom = {400, 12};
 
@@ -45,48 +41,24 @@ struct LocalBackend : Backend {
   bool Up() const override { return true; }
 };
 
-/* The machine's own name when it resolves to this host, else empty. */
-inline std::string LocalHostName()
-{
-  char name[65] = {0};
-  if (gethostname(name, 64) != 0)
-    return "";
-  struct hostent *he = gethostbyname(name);
-  if (he == nullptr || he->h_addrtype != AF_INET)
-    return "";
-  MVBOOL local = MV_FALSE;
-  if (TrnIsLocalHost(&local, name) != 0 || !local)
-    return "";
-  return name;
-}
+const char kServerSeed[] = "[node]\nid = 12\nname = demo\n"
+                          "[user lee]\nitem = 300\npassword = secret\nsurname = Lee\ntimezone = 2\n"
+                          "[user moss]\nitem = 301\npassword = moss\nsurname = Moss\n"
+                          "[resource room]\nitem = 400\nname = Room\n";
 
 /* A seeded node served from a thread; user 300 signed in (London time,
 ** which is UTC in November). */
 struct ServerBackend : Backend {
   TempDir dir;
-  std::string host = LocalHostName();
-  CalServer *srv = nullptr;
-  std::thread loop;
+  hvtest::CalServerNode server{dir.path, kServerSeed};
   std::unique_ptr<CMotifProfile> profile;
   std::unique_ptr<TestDatabase> db;
   bool up = false;
   ServerBackend()
   {
-    if (host.empty())
+    if (!server.running)
       return;
-    const std::string node = dir.File("node"), seed = dir.File("seed.ini");
-    std::ofstream(seed) << "[node]\nid = 12\nname = demo\n"
-                           "[user lee]\nitem = 300\npassword = secret\nsurname = Lee\ntimezone = 2\n"
-                           "[user moss]\nitem = 301\npassword = moss\nsurname = Moss\n"
-                           "[resource room]\nitem = 400\nname = Room\n";
-    if (CalServerInit(node.c_str(), seed.c_str()) != 0 || CalServerOpen(&srv, node.c_str()) != 0 ||
-        CalServerListenUnix(srv, dir.File("cal.sck").c_str()) != 0)
-      return;
-    const std::string path = dir.File("profile");
-    std::ofstream(path) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
-                        << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
-    loop = std::thread([this] { CalServerRun(srv); });
-    profile.reset(new CMotifProfile(path.c_str()));
+    profile.reset(new CMotifProfile(server.profilePath.c_str()));
     db.reset(new TestDatabase(profile.get()));
     SignIn(kMe, "secret");
     up = true;
@@ -97,7 +69,7 @@ struct ServerBackend : Backend {
     if (db->GetState() != 0)
       db->HostDisconnect();
     VRX_String none, node12("12");
-    db->HostConnect(host.c_str(), none, 0);
+    db->HostConnect(server.host.c_str(), none, 0);
     db->ConnectToNode(node12);
     db->Login(user, password);
     db->BuildTimeZones();
@@ -111,12 +83,6 @@ struct ServerBackend : Backend {
       }
       db.reset();
     }
-    if (srv)
-      CalServerStop(srv);
-    if (loop.joinable())
-      loop.join();
-    if (srv)
-      CalServerClose(&srv);
   }
   TestDatabase &Db() override { return *db; }
   bool Up() const override { return up; }

@@ -5,15 +5,10 @@
 #ifndef HV_TESTS_CONTROLS_CALSERVER_SESSION_H
 #define HV_TESTS_CONTROLS_CALSERVER_SESSION_H
 
-#include <netdb.h>
-#include <unistd.h>
-
 #include <memory>
-#include <thread>
 
-#include "calserver.h"
 #include "dbtest.h"
-#include "netwrk.h"
+#include "support/calserver_node.h"
 
 namespace nametest {
 
@@ -27,42 +22,20 @@ const char kSeed[] =
     "[resource room2]\nitem = 401\nname = Room 2\ncapacity = 6\n"
     "[resource lab]\nitem = 402\nname = Lab North\n";
 
-inline std::string ThisHostName()
-{
-  char name[65] = {0};
-  if (gethostname(name, 64) != 0) return "";
-  struct hostent *he = gethostbyname(name);
-  if (he == nullptr || he->h_addrtype != AF_INET) return "";
-  MVBOOL local = MV_FALSE;
-  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
-  return name;
-}
-
 struct CalServerSession {
   TempDir dir;
-  std::string host = ThisHostName();
-  CalServer *srv = nullptr;
-  std::thread loop;
+  hvtest::CalServerNode server{dir.path, kSeed};
   std::unique_ptr<CMotifProfile> profile;
   std::unique_ptr<TestDatabase> db;
   bool up = false;
 
   CalServerSession()
   {
-    if (host.empty()) return;
-    const std::string node = dir.File("node"), seed = dir.File("seed.ini");
-    std::ofstream(seed) << kSeed;
-    if (CalServerInit(node.c_str(), seed.c_str()) != 0 || CalServerOpen(&srv, node.c_str()) != 0 ||
-        CalServerListenUnix(srv, dir.File("cal.sck").c_str()) != 0)
-      return;
-    const std::string profilePath = dir.File("profile");
-    std::ofstream(profilePath) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
-                               << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
-    loop = std::thread([this] { CalServerRun(srv); });
-    profile.reset(new CMotifProfile(profilePath.c_str()));
+    if (!server.running) return;
+    profile.reset(new CMotifProfile(server.profilePath.c_str()));
     db.reset(new TestDatabase(profile.get()));
     VRX_String none, node12("12");
-    db->HostConnect(host.c_str(), none, 0);
+    db->HostConnect(server.host.c_str(), none, 0);
     db->ConnectToNode(node12);
     const OVIAPI_xItemId alice = {300, 12};
     db->Login(alice, "wonder");
@@ -77,9 +50,6 @@ struct CalServerSession {
       }
       db.reset();
     }
-    if (srv) CalServerStop(srv);
-    if (loop.joinable()) loop.join();
-    if (srv) CalServerClose(&srv);
   }
   /* A group of the signed-in user. */
   OVIAPI_xGroupId NewGroup(const char *name)

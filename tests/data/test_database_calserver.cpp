@@ -6,35 +6,18 @@
 ** events. */
 #include "dbtest.h"
 
-#include <netdb.h>
-#include <unistd.h>
-
 #include <functional>
 #include <iterator>
-#include <thread>
 
 #include "VRX_ItemRights.h"
 #include "VRX_LocalOrRemote.h"
 #include "VRX_SharedData.h"
 #include "apievent.h"
 #include "apiitem.h"
-#include "calserver.h"
-#include "netwrk.h"
 #include "ovicmp.h"
+#include "support/calserver_node.h"
 
 namespace {
-
-/* The local host's name when the transport takes it for this host. */
-std::string LocalHostName()
-{
-  char name[65] = {0};
-  if (gethostname(name, 64) != 0) return "";
-  struct hostent *he = gethostbyname(name);
-  if (he == nullptr || he->h_addrtype != AF_INET) return "";
-  MVBOOL local = MV_FALSE;
-  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
-  return name;
-}
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
@@ -64,47 +47,21 @@ void Insert(std::string &ini, const char *header, const char *lines)
     ini.insert(at + strlen(header), lines);
 }
 
-/* A seeded node served from a thread, and a user profile reaching it. */
-struct Server {
-  TempDir dir;
-  std::string host = LocalHostName();
-  std::string profilePath;
-  CalServer *srv = nullptr;
-  std::thread loop;
-  bool running = false;
-  Server()
-  {
-    if (host.empty()) return;
-    const std::string node = dir.File("node"), seed = dir.File("seed.ini");
-    std::ofstream(seed) << kSeed;
-    if (CalServerInit(node.c_str(), seed.c_str()) != 0) return;
-    // The server's own limits.
-    std::string ini = ReadFile(node + "/" CS_PROFILE);
-    Insert(ini, "[LIMITS]\n",
-           "maxsearchresult = 250\nrefreshdiv = 0\nmaxpasswordage = 90\nresourceconflicts = FALSE\n"
-           "remotemaxretry = 3\nremotewait = 0\nmaxpersabentries = 500\n");
-    Insert(ini, "[LCK]\n", "lck_users = 600\nforeign = X400\n");
-    std::ofstream(node + "/" CS_PROFILE) << ini;
-    if (CalServerOpen(&srv, node.c_str()) != 0 ||
-        CalServerListenUnix(srv, dir.File("cal.sck").c_str()) != 0)
-      return;
-    profilePath = dir.File("profile");
-    std::ofstream(profilePath) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
-                               << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
-    loop = std::thread([this] { CalServerRun(srv); });
-    running = true;
-  }
-  ~Server()
-  {
-    if (srv) CalServerStop(srv);
-    if (loop.joinable()) loop.join();
-    if (srv) CalServerClose(&srv);
-  }
-};
+/* The server's own limits, put in its profile before it opens. */
+void ServerLimits(const std::string &node)
+{
+  std::string ini = ReadFile(node + "/" CS_PROFILE);
+  Insert(ini, "[LIMITS]\n",
+         "maxsearchresult = 250\nrefreshdiv = 0\nmaxpasswordage = 90\nresourceconflicts = FALSE\n"
+         "remotemaxretry = 3\nremotewait = 0\nmaxpersabentries = 500\n");
+  Insert(ini, "[LCK]\n", "lck_users = 600\nforeign = X400\n");
+  std::ofstream(node + "/" CS_PROFILE) << ini;
+}
 
 /* A database connected to the server, not yet on a node. */
 struct Online {
-  Server server;
+  TempDir dir;
+  hvtest::CalServerNode server{dir.path, kSeed, ServerLimits};
   CountingHooks hooks;
   CMotifProfile profile{server.profilePath.c_str()};
   TestDatabase db{&profile};

@@ -4,9 +4,6 @@
 ** closes. */
 #include "apipeer.h"
 
-#include <netdb.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 #include <utility>
@@ -16,21 +13,9 @@
 #include "VRX_Database.h"
 #include "VRX_Except.h"
 #include "VRX_LocalOrRemote.h"
-#include "netwrk.h"
+#include "support/calserver_node.h"
 
 namespace {
-/* The local host's name when the transport takes it for this host. */
-std::string LocalHostName()
-{
-  char name[65] = {0};
-  if (gethostname(name, 64) != 0) return "";
-  struct hostent *he = gethostbyname(name);
-  if (he == nullptr || he->h_addrtype != AF_INET) return "";
-  MVBOOL local = MV_FALSE;
-  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
-  return name;
-}
-
 class OnlineDatabase : public VRX_Database {
 public:
   explicit OnlineDatabase(VRX_Profile *p) : VRX_Database("Version 4.5.2", "IRIX 6.2 Motif Harvelin Calendar", p) {}
@@ -54,7 +39,7 @@ Bytes TextReply(const std::string &value) { return Be32(0) + Text(value.c_str())
 
 TEST(DataDatabaseOnline, ConnectReadLimitsOpenNodeSignInAndFail)
 {
-  const std::string host = LocalHostName();
+  const std::string host = hvtest::LocalHostName();
   if (host.empty()) GTEST_SKIP() << "the local host name does not resolve";
   TempDir dir;
   const std::string file = dir.File("profile"), sock = dir.File("srv.sck");

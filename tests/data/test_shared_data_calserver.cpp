@@ -4,31 +4,15 @@
 ** per refresh. */
 #include "dbtest.h"
 
-#include <netdb.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <iterator>
-#include <thread>
 
 #include "VRX_DataNotifier.h"
 #include "VRX_SharedData.h"
-#include "calserver.h"
-#include "netwrk.h"
 #include "ovicmp.h"
+#include "support/calserver_node.h"
 
 namespace {
-
-std::string HostName()
-{
-  char name[65] = {0};
-  if (gethostname(name, 64) != 0) return "";
-  struct hostent *he = gethostbyname(name);
-  if (he == nullptr || he->h_addrtype != AF_INET) return "";
-  MVBOOL local = MV_FALSE;
-  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
-  return name;
-}
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
@@ -49,9 +33,7 @@ struct Notices : VRX_DataNotifier {
 /* A seeded node served from a thread; Alice signed in on it. */
 struct ServerSession {
   TempDir dir;
-  std::string host = HostName();
-  CalServer *srv = nullptr;
-  std::thread loop;
+  hvtest::CalServerNode server{dir.path, kSeed};
   CountingHooks hooks;
   Notices notices;
   std::unique_ptr<CMotifProfile> profile;
@@ -61,20 +43,11 @@ struct ServerSession {
   {
     VRX_SetAppHooks(&hooks);
     VRX_SetDataNotifier(&notices);
-    if (host.empty()) return;
-    const std::string node = dir.File("node"), seed = dir.File("seed.ini");
-    std::ofstream(seed) << kSeed;
-    if (CalServerInit(node.c_str(), seed.c_str()) != 0 || CalServerOpen(&srv, node.c_str()) != 0 ||
-        CalServerListenUnix(srv, dir.File("cal.sck").c_str()) != 0)
-      return;
-    const std::string path = dir.File("profile");
-    std::ofstream(path) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
-                        << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
-    loop = std::thread([this] { CalServerRun(srv); });
-    profile.reset(new CMotifProfile(path.c_str()));
+    if (!server.running) return;
+    profile.reset(new CMotifProfile(server.profilePath.c_str()));
     db.reset(new TestDatabase(profile.get()));
     VRX_String none, node12("12");
-    db->HostConnect(host.c_str(), none, 0);
+    db->HostConnect(server.host.c_str(), none, 0);
     db->ConnectToNode(node12);
     db->Login(kAlice, "wonder");
     db->BuildTimeZones();   // Alice's zone: London
@@ -89,9 +62,6 @@ struct ServerSession {
       }
       db.reset();
     }
-    if (srv) CalServerStop(srv);
-    if (loop.joinable()) loop.join();
-    if (srv) CalServerClose(&srv);
     VRX_SetDataNotifier(nullptr);
     VRX_SetAppHooks(nullptr);
   }

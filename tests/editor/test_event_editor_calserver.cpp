@@ -5,12 +5,8 @@
 ** views once the editor goes. */
 #include "editor_fixture.h"
 
-#include <netdb.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
-#include <thread>
 
 #include "CAttachment.h"
 #include "VRX_DataNotifier.h"
@@ -19,21 +15,9 @@
 #include "apievent.h"
 #include "apisession.h"
 #include "apitask.h"
-#include "calserver.h"
-#include "netwrk.h"
+#include "support/calserver_node.h"
 
 namespace {
-
-std::string HostName()
-{
-  char name[65] = {0};
-  if (gethostname(name, 64) != 0) return "";
-  struct hostent *he = gethostbyname(name);
-  if (he == nullptr || he->h_addrtype != AF_INET) return "";
-  MVBOOL local = MV_FALSE;
-  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
-  return name;
-}
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
@@ -56,10 +40,7 @@ struct Notices : VRX_DataNotifier {
 struct ServerSession {
   Installed installed;
   TempDir dir;
-  std::string host = HostName();
-  std::string profilePath;
-  CalServer *srv = nullptr;
-  std::thread loop;
+  hvtest::CalServerNode server{dir.path, kSeed};
   Notices notices;
   std::unique_ptr<CMotifProfile> profile;
   std::unique_ptr<TestDatabase> db;
@@ -67,20 +48,11 @@ struct ServerSession {
   ServerSession()
   {
     VRX_SetDataNotifier(&notices);
-    if (host.empty()) return;
-    const std::string node = dir.File("node"), seed = dir.File("seed.ini");
-    std::ofstream(seed) << kSeed;
-    if (CalServerInit(node.c_str(), seed.c_str()) != 0 || CalServerOpen(&srv, node.c_str()) != 0 ||
-        CalServerListenUnix(srv, dir.File("cal.sck").c_str()) != 0)
-      return;
-    profilePath = dir.File("profile");
-    std::ofstream(profilePath) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
-                               << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
-    loop = std::thread([this] { CalServerRun(srv); });
-    profile.reset(new CMotifProfile(profilePath.c_str()));
+    if (!server.running) return;
+    profile.reset(new CMotifProfile(server.profilePath.c_str()));
     db.reset(new TestDatabase(profile.get()));
     VRX_String none, node12("12");
-    db->HostConnect(host.c_str(), none, 0);
+    db->HostConnect(server.host.c_str(), none, 0);
     db->ConnectToNode(node12);
     db->Login(kAlice, "wonder");
     db->BuildTimeZones();
@@ -95,9 +67,6 @@ struct ServerSession {
       }
       db.reset();
     }
-    if (srv) CalServerStop(srv);
-    if (loop.joinable()) loop.join();
-    if (srv) CalServerClose(&srv);
     VRX_SetDataNotifier(nullptr);
   }
 };
@@ -118,7 +87,7 @@ ReadBack Read(ServerSession &s, const OVIAPI_xItemId &user, const char *password
   memset(&out.event, 0, sizeof out.event);
   BaseAccess *ba = nullptr;
   U16 node = 12;
-  out.rc = SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, s.profilePath.c_str(), "MVSCHED", nullptr);
+  out.rc = SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, s.server.profilePath.c_str(), "MVSCHED", nullptr);
   if (out.rc == 0) out.rc = SchedBaseOpenForItem(ba, &user, password, 0);
   HLIST insts = nullptr, atts = nullptr;
   if (out.rc == 0) out.rc = EventGetById(ba, &id, &out.event, &insts, &atts);

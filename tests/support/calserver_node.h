@@ -1,0 +1,75 @@
+/* The stand-in calendar server run in the test process: this host's own
+** name, and a seeded node served from a thread on a Unix-domain socket
+** with a client profile reaching it. */
+#ifndef HV_TESTS_SUPPORT_CALSERVER_NODE_H
+#define HV_TESTS_SUPPORT_CALSERVER_NODE_H
+
+#include <netdb.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "calserver.h"
+#include "netwrk.h"
+
+namespace hvtest {
+
+/* The host's name when the transport takes it for this host, else empty. */
+inline std::string LocalHostName()
+{
+  char name[65] = {0};
+  if (gethostname(name, 64) != 0) return "";
+  struct hostent *he = gethostbyname(name);
+  if (he == nullptr || he->h_addrtype != AF_INET) return "";
+  MVBOOL local = MV_FALSE;
+  if (TrnIsLocalHost(&local, name) != 0 || !local) return "";
+  return name;
+}
+
+/* A node made in dir from the seed text and served from a thread on
+** dir/cal.sck; profilePath names a "[MVSCHED]" profile reaching it.
+** prepare, if given, sees the node's directory before it is opened.
+** running is false when the host has no local name or the server did not
+** start. The directory outlives the node. */
+class CalServerNode {
+public:
+  const std::string host = LocalHostName();
+  std::string profilePath;
+  bool running = false;
+
+  CalServerNode(const std::string &dir, const char *seed,
+                const std::function<void(const std::string &node)> &prepare = nullptr)
+  {
+    if (host.empty()) return;
+    const std::string node = dir + "/node", seedFile = dir + "/seed.ini";
+    std::ofstream(seedFile) << seed;
+    if (CalServerInit(node.c_str(), seedFile.c_str()) != 0) return;
+    if (prepare) prepare(node);
+    if (CalServerOpen(&srv_, node.c_str()) != 0 || CalServerListenUnix(srv_, (dir + "/cal.sck").c_str()) != 0)
+      return;
+    profilePath = dir + "/profile";
+    std::ofstream(profilePath) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir
+                               << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
+    loop_ = std::thread([this] { CalServerRun(srv_); });
+    running = true;
+  }
+  ~CalServerNode()
+  {
+    if (srv_) CalServerStop(srv_);
+    if (loop_.joinable()) loop_.join();
+    if (srv_) CalServerClose(&srv_);
+  }
+  CalServerNode(const CalServerNode &) = delete;
+  CalServerNode &operator=(const CalServerNode &) = delete;
+
+private:
+  CalServer *srv_ = nullptr;
+  std::thread loop_;
+};
+
+}  // namespace hvtest
+
+#endif
