@@ -310,13 +310,9 @@ ERRCODE LST_EvInstCommentReplace(BaseAccess *s, U32 mode, const OVIAPI_xInstance
       return ls_LogStep(rc, who, "LST_QAPI_EventCheckSumGet");
     if ((rc = LST_EventModifyAllowed(s, &event.xEventId, nullptr))) return rc;
     U32 sid = event.hCmtAccess;
-    if (sid) {
-      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, &sid, text)))
-        return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
-    } else {
-      if ((rc = LST_StreamIdFreeGet(s, &sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
-      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, &sid, text)))
-        return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
+    int added = 0;
+    if ((rc = ls_StreamTextSet(s, &sid, text, &added, who))) return rc;
+    if (added) {
       event.hCmtAccess = sid;
       if ((rc = LST_EventAddOrUpdate(s, LST_MODE_REPLACE, &event)))
         return ls_LogStep(rc, who, "LST_EventAddOrUpdate");

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "lsdata.h"
 #include "morvane/errlog.h"
 
 ERRCODE ls_LogStep(ERRCODE rc, const char *who, const char *step)
@@ -103,4 +104,18 @@ int ls_Rand(void) { return g_random ? g_random() : rand(); }
 void ls_SRand(unsigned seed)
 {
   if (!g_random) srand(seed);
+}
+
+ERRCODE ls_StreamTextSet(BaseAccess *s, U32 *sid, const char *text, int *added, const char *who)
+{
+  *added = 0;
+  ERRCODE rc;
+  if (*sid) {
+    if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, sid, text))) return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
+    return 0;
+  }
+  if ((rc = LST_StreamIdFreeGet(s, sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
+  if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, sid, text))) return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
+  *added = 1;
+  return 0;
 }

@@ -23,6 +23,11 @@ ERRCODE ls_CellRead(BaseAccess *s, const CellHeader *ref, U32 size, void *out, c
 ERRCODE ls_PositionFirst(BaseAccess *s, U16 number, U16 code, const void *key, U32 keyLength,
                          U32 *found, CellHeader *ref);
 
+/* Writes text into the stream *sid, or, when *sid is 0, into a new stream
+** whose id goes to *sid; *added is then 1 (the owner must record the id),
+** else 0. Logs failures. */
+ERRCODE ls_StreamTextSet(BaseAccess *s, U32 *sid, const char *text, int *added, const char *who);
+
 /* Session tests: 0 or the refusal code. */
 ERRCODE ls_CheckLocal(const BaseAccess *s);          /* LST_E_NOTLOCAL */
 ERRCODE ls_CheckOpenLocal(const BaseAccess *s);      /* LST_E_NOTOPEN, then LST_E_NOTLOCAL */

@@ -314,13 +314,9 @@ ERRCODE LST_TaskCommentReplace(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id
     if ((rc = LST_QAPI_TaskCheckSumGet(s, 0, id, &sum)))
       return ls_LogStep(rc, who, "LST_QAPI_TaskCheckSumGet");
     U32 sid = t.Comment;
-    if (sid) {
-      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, &sid, text)))
-        return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
-    } else {
-      if ((rc = LST_StreamIdFreeGet(s, &sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
-      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, &sid, text)))
-        return ls_Fail(rc, who, "LST_StreamAddOrUpdate");
+    int added = 0;
+    if ((rc = ls_StreamTextSet(s, &sid, text, &added, who))) return rc;
+    if (added) {
       t.Comment = sid;
       if ((rc = LST_TaskAddOrUpdate(s, LST_MODE_REPLACE, &t)))
         return ls_LogStep(rc, who, "LST_TaskAddOrUpdate");

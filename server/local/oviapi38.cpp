@@ -340,13 +340,9 @@ ERRCODE LST_ABEntryStreamReplace(BaseAccess *s, U32 reserved, U8 kind, const OVI
     U32 op = 0;
     U32 *field = ls_ABEntryStreamField(&e, kind, &op);
     U32 sid = *field;
-    if (sid) {
-      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_REPLACE, &sid, text)))
-        return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
-    } else {
-      if ((rc = LST_StreamIdFreeGet(s, &sid))) return ls_LogStep(rc, who, "LST_StreamIdFreeGet");
-      if ((rc = LST_StreamAddOrUpdate(s, LST_MODE_ADD, &sid, text)))
-        return ls_LogStep(rc, who, "LST_StreamAddOrUpdate");
+    int added = 0;
+    if ((rc = ls_StreamTextSet(s, &sid, text, &added, who))) return rc;
+    if (added) {
       *field = sid;
       if ((rc = LST_ABEntryAddOrUpdate(s, LST_MODE_REPLACE, &e)))
         return ls_LogStep(rc, who, "LST_ABEntryAddOrUpdate");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/wm_delete.h"
 
 #include "test_window_env.h"
 
@@ -104,19 +105,7 @@ void After(unsigned long ms, std::function<void()> fn) {
   XtAppAddTimeOut(App(), ms, TimerProc, new Timer{std::move(fn)});
 }
 
-void SendDeleteWindow(Widget shell) {
-  XEvent ev;
-  memset(&ev, 0, sizeof ev);
-  ev.xclient.type = ClientMessage;
-  ev.xclient.display = XtDisplay(shell);
-  ev.xclient.window = XtWindow(shell);
-  ev.xclient.message_type = XInternAtom(XtDisplay(shell), "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(XtDisplay(shell), "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(XtDisplay(shell), XtWindow(shell), False, NoEventMask, &ev);
-  XFlush(XtDisplay(shell));
-}
+void SendDeleteWindow(Widget shell) { hvtest::SendDeleteWindow(shell); }
 
 void PressKey(Widget w, unsigned long keysym) {
   XEvent ev = Base(w, KeyPress);

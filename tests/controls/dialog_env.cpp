@@ -1,5 +1,6 @@
 /* The helpers of the dialog tests of the controls. */
 #include "dialog_env.h"
+#include "support/wm_delete.h"
 
 #include <X11/StringDefs.h>
 
@@ -109,17 +110,7 @@ void Type(const char *text)
 
 void SendDeleteWindow(Widget shell)
 {
-  XEvent ev;
-  memset(&ev, 0, sizeof ev);
-  ev.xclient.type = ClientMessage;
-  ev.xclient.display = XtDisplay(shell);
-  ev.xclient.window = XtWindow(shell);
-  ev.xclient.message_type = XInternAtom(XtDisplay(shell), "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(XtDisplay(shell), "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(XtDisplay(shell), XtWindow(shell), False, NoEventMask, &ev);
-  XFlush(XtDisplay(shell));
+  hvtest::SendDeleteWindow(shell);
 }
 
 }  // namespace ctltest
