@@ -3,10 +3,13 @@
 
 #include <cstring>
 
+#include "VRX_Database.h"
+#include "VRX_EditorSearch.h"
 #include "VRX_EditorUi.h"
 #include "VRX_Event_Window.h"
 #include "VRX_Event_WindowScope.h"
 #include "VRX_Except.h"
+#include "VRX_InviteeFilter.h"
 #include "morvane/list.h"
 #include "ovicmp.h"
 
@@ -24,7 +27,10 @@ void Guard(long label, F f)
 
 }  // namespace
 
-VRX_Event_TabAttendee::VRX_Event_TabAttendee(VRX_Event_Window &window) : mWindow(window), mAttendeeCount(0) {}
+VRX_Event_TabAttendee::VRX_Event_TabAttendee(VRX_Event_Window &window)
+    : mWindow(window), mDatabase(VRX_Database::sDB), mAttendeeCount(0)
+{
+}
 
 VRX_Event_TabAttendee::~VRX_Event_TabAttendee() = default;
 
@@ -80,7 +86,12 @@ void VRX_Event_TabAttendee::AddxItem(const OVIAPI_xItemId &item)
       ed->GetDefaultEventAttend(key, att);
       ed->AddAttendee(key, att);
       ed->SetLocationWithResource(VRX_Event_Editor::eResourceAdded, item, *it);
-      if (ItemIdxCmp(&item, &ed->GetWorkingId()) == 0) ed->ModifyAttendee(key, att);
+      if (ItemIdxCmp(&item, &ed->GetWorkingId()) == 0) {
+        ed->ModifyAttendee(key, att);
+        int row = mWindow.DateRowOf(*it);
+        mWindow.SetIconReminderEventInstance(row, att);
+        mWindow.SetIconReplyEventInstance(row, att);
+      }
     }
     if (FindRow(item) < 0) {
       VRX_String name;
@@ -100,7 +111,9 @@ void VRX_Event_TabAttendee::DelxItem(const OVIAPI_xItemId &item)
   Guard(1050, [&] {
     if (!dates.empty()) {
       RemoveNone();
+      bool me = ItemIdxCmp(&item, &ed->GetWorkingId()) == 0;
       for (auto it = dates.rbegin(); it != dates.rend(); ++it) {
+        if (me) mWindow.ClearIconEventInstance(mWindow.DateRowOf(*it));
         OVIAPI_EventAttendance gone;
         ed->DeleteAttendee(AttendanceKey(*it, item), gone);
         ed->SetLocationWithResource(VRX_Event_Editor::eResourceRemoved, item, *it);
@@ -125,8 +138,78 @@ void VRX_Event_TabAttendee::AddxGroup(const OVIAPI_xGroupId &group)
     SetFocusNameCtrl();
     return;
   }
+  FilterRefused(members);
   SetFocusNameCtrl();
   for (const OVIAPI_xItemId &m : members) AddxItem(m);
+}
+
+void VRX_Event_TabAttendee::FilterRefused(std::vector<OVIAPI_xItemId> &items)
+{
+  if (!mDatabase) return;
+  VRX_XItemMap refused;
+  OVIAPI_Item none;
+  memset(&none, 0, sizeof none);
+  std::vector<OVIAPI_xItemId> kept;
+  for (const OVIAPI_xItemId &item : items) {
+    if (VRX_UnableToInviteDialog::CannotBeInvited(*mDatabase, item)) refused.Add(item, none);
+    else kept.push_back(item);
+  }
+  items.swap(kept);
+  if (refused.GetSize() > 0) DisplayDisallowedMembers(*mDatabase, refused);
+}
+
+int VRX_Event_TabAttendee::DisplaySearchDialog(VRX_XItemMap &chosen)
+{
+  return VRX_GetEditorSearch().SearchMany(chosen);
+}
+
+void VRX_Event_TabAttendee::OnNameAdd()
+{
+  OVIAPI_xItemId item;
+  OVIAPI_xGroupId group;
+  memset(&item, 0, sizeof item);
+  memset(&group, 0, sizeof group);
+  int isGroup = 0;
+  if (!GetNameCtrlXId(item, group, isGroup)) return;
+  {
+    VRX_EditorBusy busy;
+    if (isGroup) {
+      AddxGroup(group);
+      mWindow.ResetIconConflictEventInstance();
+    } else if (mDatabase && VRX_UnableToInviteDialog::CannotBeInvited(*mDatabase, item)) {
+      mWindow.HandleError(VRX_Event_Window::eErrNoInviteRight);
+    } else {
+      AddxItem(item);
+      mWindow.ResetIconConflictEventInstance();
+    }
+  }
+  mWindow.OnListDateSelectionChange();
+  mWindow.CheckConflict();
+  ClearNameCtrl();
+  SetFocusNameCtrl();
+}
+
+void VRX_Event_TabAttendee::OnSearch()
+{
+  VRX_XItemMap chosen;
+  if (DisplaySearchDialog(chosen)) {
+    VRX_EditorBusy busy;
+    VRX_XItemMap refused;
+    if (mDatabase && VRX_UnableToInviteDialog::FilterDisallowedInvitees(*mDatabase, chosen, refused))
+      DisplayDisallowedMembers(*mDatabase, refused);
+    std::vector<OVIAPI_xItemId> items;
+    OVIAPI_xItemId id;
+    OVIAPI_Item record;
+    for (bool more = chosen.GetFirst(id, record); more; more = chosen.GetNext(id, record)) items.push_back(id);
+    for (const OVIAPI_xItemId &item : items) AddxItem(item);
+  }
+  mWindow.OnListDateSelectionChange();
+  SetFocusNameCtrl();
+}
+
+void VRX_Event_TabAttendee::OnConflict()
+{
+  mWindow.OnViewConflict(1);
 }
 
 void VRX_Event_TabAttendee::OnGroup()

@@ -4,18 +4,23 @@
 ** item), sorted by name, with the answer icons when exactly one date is
 ** selected; a "(None)" row when there is none. Adding a name or a group
 ** invites it on every selected date; deleting rows removes them from every
-** selected date. The table, the group dialog and the group members are
-** reached through the pure virtual operations (the Motif page and the data
-** layer fill them). FAILURES: module "VRX_Event_TabAttendee".
+** selected date. Nobody the working user may not invite is added: a typed
+** name gives message 12, a group or a search lists them apart. The table,
+** the name control, the group dialog and the group members are reached
+** through the pure virtual operations (the Motif page and the data layer
+** fill them); the search through VRX_EditorSearch.h unless the page
+** overrides it. FAILURES: module "VRX_Event_TabAttendee".
 */
 #ifndef VRX_EVENT_TABATTENDEE_H
 #define VRX_EVENT_TABATTENDEE_H
 
 #include <vector>
 
+#include "VRX_IdMaps.h"
 #include "VRX_String.h"
 #include "ovirecs.h"
 
+class VRX_Database;
 class VRX_Event_Window;
 
 class VRX_Event_TabAttendee {
@@ -36,6 +41,10 @@ public:
   virtual void AddxGroup(const OVIAPI_xGroupId &group);
   virtual void OnGroup();
   virtual void OnDelete();
+  /* The name control resolved the typed text. */
+  virtual void OnNameAdd();
+  virtual void OnSearch();
+  virtual void OnConflict();
   virtual void AddNone();
   virtual void RemoveNone();
   U32 GetAttendeeCount() const { return mAttendeeCount; }
@@ -63,9 +72,22 @@ public:
   virtual void GroupMembers(const OVIAPI_xGroupId &group, std::vector<OVIAPI_xItemId> &members) = 0;
   virtual void FormatName(const OVIAPI_xItemId &item, VRX_String &name) = 0;
   virtual void SetFocusNameCtrl() {}
+  /* What the name control resolved: 0 nothing, else 1 with the item or
+  ** (isGroup 1) the group. */
+  virtual int GetNameCtrlXId(OVIAPI_xItemId &item, OVIAPI_xGroupId &group, int &isGroup) = 0;
+  virtual void ClearNameCtrl() = 0;
+  /* The people and resources the user may not invite ("Unable to Invite..."). */
+  virtual void DisplayDisallowedMembers(VRX_Database &database, VRX_XItemMap &refused) = 0;
+  /* 1 with the people and resources chosen in the search. */
+  virtual int DisplaySearchDialog(VRX_XItemMap &chosen);
 
 protected:
+  /* Moves the items the working user may not invite out of the list and
+  ** shows them. */
+  void FilterRefused(std::vector<OVIAPI_xItemId> &items);
+
   VRX_Event_Window &mWindow;
+  VRX_Database *mDatabase;
   U32 mAttendeeCount;
 };
 

@@ -170,6 +170,7 @@ void VRX_Event_Window::SetData(const OVIAPI_Event &event, const OVIAPI_EventInst
   mDuration = instance.Duration;
   mEndTime = mStartTime + mDuration;
   mTentative = instance.AppFlags1 & 1;
+  FormatStartTime(event, instance, mWhenText);
 }
 
 void VRX_Event_Window::ModifyData(EInfoType what)
@@ -204,6 +205,7 @@ void VRX_Event_Window::ModifyData(EInfoType what)
     StartUpdateDateTable();
     SelectAllEventInstance(0);
     for (const OVIAPI_xInstanceId &id : dates) SelectEventInstance(id, 1);
+    GetListDateSelection();   // the rows may have moved with the times
   });
 }
 

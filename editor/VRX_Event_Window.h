@@ -3,9 +3,11 @@
 ** It shows the values of the dates selected in the date list, writes a
 ** change of one control into every selected date of the editor, sends and
 ** closes with their checks, warnings and mail offer, deletes dates, adds
-** dates and tests the attendees for conflicts. It makes no toolkit call:
-** the controls, the date list, the alerts and the dialogs are reached
-** through the pure virtual operations that the Motif window implements.
+** and repeats dates, suggests times and rooms and tests the attendees for
+** conflicts. It makes no toolkit call: the controls, the date list and the
+** alerts are reached through the pure virtual operations that the Motif
+** window implements; the dialogs of the scheduling aids and mail through
+** VRX_EventWindowDialogs.h unless the window overrides them.
 **
 ** FAILURES: module "VRX_Event_Window". LoadData (1070), ModifyData (1080)
 ** and OnSend (1000) show a service failure with their label and throw 1003
@@ -22,6 +24,7 @@
 #include "ovirecs.h"
 
 class VRX_Database;
+class VRX_Event_TabAttachment;
 class VRX_Event_TabAttendee;
 
 class VRX_Event_Window {
@@ -42,6 +45,10 @@ public:
     eErrAskDeleteSome = 24, eErrAskDeleteAll = 25, eErrAccessLevel = 26
   };
   enum { kMinDuration = 5, kDefaultMaxDates = 60 };
+  /* The icon columns of the date list and their icons. */
+  enum { kColumnReply = 0, kColumnOtherTime = 1, kColumnReminder = 2, kColumnConflict = 3 };
+  enum { kIconNone = 0, kIconReminder = 1044, kIconAttends = 1045, kIconDeclines = 1046, kIconNoAnswer = 1047,
+         kIconUndetermined = 1050, kIconOtherTime = 1055, kIconConflict = 1067 };
 
   VRX_Event_Window();
   virtual ~VRX_Event_Window();
@@ -73,6 +80,13 @@ public:
   virtual void OnTentative();
   virtual void OnDetail();
   virtual void OnListDateSelectionChange();
+  virtual void OnSuggestRoom();
+  virtual void OnAttach();
+  virtual void OnMail();
+  virtual void OnRepeating();
+  virtual void OnSuggest();
+  /* The conflicts of the selected dates (all: of every date). */
+  virtual void OnViewConflict(int all);
 
   // ---- working operations ----
   virtual void LoadData();
@@ -83,6 +97,14 @@ public:
   virtual void GetReplyInfo(OVIAPI_EventAttendance &attendance);
   virtual void SetReplyInfo(const OVIAPI_EventAttendance &attendance);
   virtual VRX_String &CreateWindowTitle(VRX_String &out);
+  /* The long date of the local start and, for meetings, " at " start " to "
+  ** end. */
+  virtual VRX_String &FormatStartTime(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,
+                                      VRX_String &out);
+  /* The row text of a date: title, "(T)" when tentative, long date and,
+  ** for meetings, " at " start. */
+  virtual VRX_String &FormatEventInstance(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,
+                                          VRX_String &out);
   /* Adds a date on the day (local minutes at its start) modelled on the
   ** first date; 1 when added. */
   virtual int AddDate(U32 day);
@@ -90,12 +112,35 @@ public:
   ** attendee of the event), the instance itself left out. */
   virtual int IsConflict(U32 start, U32 end, HLIST items, const OVIAPI_xInstanceId &instance);
   virtual int CheckResourceConflicts(const OVIAPI_xInstanceId &instance, HLIST items, U32 start, U32 duration);
+  /* Marks the selected meetings whose attendees have a conflict. */
+  virtual void CheckConflict();
+  /* Invites the rooms (an item list) on the selected dates. */
+  virtual void ProcessSuggestRoomList(HLIST rooms);
+  /* Moves the dates to the days of the list (MV_DATE), adds or deletes. */
+  virtual void ProcessRepeatingList(HLIST dates);
+  /* A free time for the attendees of the selected dates from start (local
+  ** minutes); on OK start and duration take it. */
+  virtual void DisplaySuggestDate(U32 &start, U32 &duration);
   /* The span searched for conflicts of a meeting from start to end: one
   ** minute later, two minutes earlier, at least three minutes long first. */
   static void ConflictSpan(U32 start, U32 end, U32 &from, U32 &to);
 
-  // ---- the date list (the rows are in the order of the editor's list) ----
-  virtual void FillInstanceList() = 0;
+  // ---- the date list (the rows are in the order of the editor's times) ----
+  /* Rebuilds the rows with their icons. */
+  virtual void FillInstanceList();
+  virtual void ClearIconEventInstance(int row);
+  virtual void SetIconReminderEventInstance(int row, const OVIAPI_EventAttendance &attendance);
+  virtual void SetIconReplyEventInstance(int row, const OVIAPI_EventAttendance &attendance);
+  virtual void SetIconConflictEventInstance(int row, int icon);
+  /* The conflict state of the selected meetings: not yet determined. */
+  virtual void ResetIconConflictEventInstance();
+  /* The row of the date, -1 when it has none. */
+  int DateRowOf(const OVIAPI_xInstanceId &instance);
+
+  virtual void DeleteAllDateRows() = 0;
+  /* Adds a row at the end with no icon; its row. */
+  virtual U32 AddDateRow(const VRX_String &text, const OVIAPI_xInstanceId &instance) = 0;
+  virtual void SetDateRowIcon(U32 row, int column, int icon) = 0;
   virtual U32 GetDateRowCount() = 0;
   /* The selected rows, ascending. */
   virtual std::vector<U32> GetSelectedDateRows() = 0;
@@ -105,7 +150,6 @@ public:
   virtual void SelectEventInstance(const OVIAPI_xInstanceId &instance, int select) = 0;
   virtual void StopUpdateDateTable() {}
   virtual void StartUpdateDateTable() {}
-  virtual void ResetIconConflictEventInstance() {}
   /* Refills the editor's selection from the date list's selected rows. */
   virtual void GetListDateSelection();
 
@@ -121,7 +165,15 @@ public:
   /* Takes the start time, duration and end time controls out of their
   ** empty state (0) or shows them empty (1); meetings only. */
   virtual void SetTimeEmptyMode(int empty) = 0;
-  virtual void DisplayAskMailToAttendees(U16 eventClass, int action) = 0;
+
+  // ---- the dialogs (by default those of VRX_EventWindowDialogs.h) ----
+  virtual void DisplayAskMailToAttendees(U16 eventClass, int action);
+  virtual void DisplayMailToAttendees(const OVIAPI_xInstanceId &instance, const VRX_String &caption, U32 flags);
+  virtual int DisplayConflictDetailDialog(const OVIAPI_xInstanceId &instance, HLIST items, U32 start, U32 end);
+  virtual int DisplayCheckConflictsDialog(HLIST rows, HLIST attendees, HLIST starts, HLIST durations);
+  virtual int DisplaySuggestRoomDialog(HLIST dates, HLIST *rooms);
+  virtual int DisplayRepeatingDialog(U32 start, HLIST *dates, U32 rows);
+  virtual int DisplaySuggestTimeDialog(HLIST items, U32 &date, U32 lastDate, U32 &duration, U32 &time);
 
   // ---- state read by the Motif window and the tests ----
   EEventDialogMode GetMode() const { return mMode; }
@@ -139,7 +191,8 @@ public:
   VRX_String mEndTimeText;
   VRX_String mWhenText;
   int mAttend, mNotAttend, mUndecided, mOtherTime, mTentative;
-  VRX_Event_TabAttendee *mAttendeeTab = nullptr;   // set by the subclass
+  VRX_Event_TabAttendee *mAttendeeTab = nullptr;       // set by the subclass
+  VRX_Event_TabAttachment *mAttachmentTab = nullptr;   // set by the subclass
 
   /* The selected dates of the editor, in the order of its list. */
   std::vector<OVIAPI_xInstanceId> SelectedDates();
@@ -154,6 +207,14 @@ protected:
   void ShowPastReminderWarning();
   void ShowPastInstanceWarning();
   int ResourceCheck();
+  /* Two dates of the event start together (meetings) or on one day. */
+  int HasSameDates();
+  /* The server's limit of dates in one event. */
+  U32 MaxDates() const;
+  /* The first selected date; throws 1003 with the label when none. */
+  OVIAPI_xInstanceId FirstSelectedDate(long label);
+  /* The conflict column of a date that is not found free. */
+  int UndeterminedIcon() { return IsMeeting() ? kIconUndetermined : kIconNone; }
 
   VRX_Database *mDatabase;
   EEventDialogMode mMode;

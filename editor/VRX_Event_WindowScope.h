@@ -2,7 +2,8 @@
 ** Check records the module, a label and the code and throws 1003; Wrap
 ** shows a service failure with its own label and throws 1003 again, any
 ** other thrown integer is dropped. AttendanceKey joins an instance and an
-** item into an attendance id. */
+** item into an attendance id; OwnedList destroys the list it holds;
+** UpdatesSuspended suspends the redrawing of a window's date list. */
 #ifndef VRX_EVENT_WINDOWSCOPE_H
 #define VRX_EVENT_WINDOWSCOPE_H
 
@@ -43,6 +44,26 @@ inline OVIAPI_xEvInstAttId AttendanceKey(const OVIAPI_xInstanceId &instance, con
   key.xItemId = item;
   return key;
 }
+
+struct OwnedList {
+  HLIST list = nullptr;
+  OwnedList() = default;
+  OwnedList(const OwnedList &) = delete;
+  OwnedList &operator=(const OwnedList &) = delete;
+  ~OwnedList()
+  {
+    if (list) MV_ListDestroy(&list);
+  }
+};
+
+template <class W>
+struct UpdatesSuspended {
+  W &window;
+  explicit UpdatesSuspended(W &w) : window(w) { window.StopUpdateDateTable(); }
+  ~UpdatesSuspended() { window.StartUpdateDateTable(); }
+  UpdatesSuspended(const UpdatesSuspended &) = delete;
+  UpdatesSuspended &operator=(const UpdatesSuspended &) = delete;
+};
 
 }  // namespace vrx_window
 

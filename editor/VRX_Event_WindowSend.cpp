@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "VRX_CalPrefs.h"
+#include "VRX_DateAndTime.h"
 #include "VRX_Database.h"
 #include "VRX_EditorUi.h"
 #include "VRX_Event_WindowScope.h"
@@ -12,22 +13,10 @@
 
 using namespace vrx_window;
 
-namespace {
-
-/* An item list destroyed with its holder. */
-struct ItemList {
-  HLIST list = nullptr;
-  ~ItemList()
-  {
-    if (list) MV_ListDestroy(&list);
-  }
-};
-
-}  // namespace
 
 int VRX_Event_Window::ResourceCheck()
 {
-  ItemList items;
+  OwnedList items;
   Check(100, ItemListCreate(&items.list));
   HLIST all = mEditor->GetInstances();
   OVIAPI_xInstanceId id;
@@ -39,39 +28,20 @@ int VRX_Event_Window::ResourceCheck()
   return 0;
 }
 
-int VRX_Event_Window::CheckResourceConflicts(const OVIAPI_xInstanceId &instance, HLIST items, U32 start,
-                                             U32 duration)
+int VRX_Event_Window::HasSameDates()
 {
-  VRX_EditorBusy busy;
-  OVIAPI_xInstanceId self = instance;
-  return mDatabase->CheckResourceConflicts(&self, items, start, duration);
-}
-
-void VRX_Event_Window::ConflictSpan(U32 start, U32 end, U32 &from, U32 &to)
-{
-  if (end < start + 3) end = start + 3;
-  from = start + 1;
-  to = end - 2;
-}
-
-int VRX_Event_Window::IsConflict(U32 start, U32 end, HLIST items, const OVIAPI_xInstanceId &instance)
-{
-  ItemList own;
-  if (!items) {
-    ERRCODE rc = ItemListCreate(&own.list);
-    if (rc != MV_OK) {
-      own.list = nullptr;
-      VRX_Except::UnexpectedServiceError(kModule, 525, rc);
-      return 0;
-    }
-    mEditor->GetListxItemIdFromAllEventInstance(&own.list);
-    items = own.list;
+  bool meeting = IsMeeting();
+  std::vector<U32> seen;
+  OVIAPI_xInstanceId id;
+  OVIAPI_EventInstance inst;
+  HLIST all = mEditor->GetInstances();
+  for (ERRCODE rc = MV_ListGetFirst(all, &id, &inst); rc == MV_OK; rc = MV_ListGetNext(all, &id, &inst)) {
+    U32 key = meeting ? inst.StartTime : UTCToLocal(inst.StartTime) / 1440;
+    for (U32 other : seen)
+      if (other == key) return 1;
+    seen.push_back(key);
   }
-  U32 from = 0, to = 0;
-  ConflictSpan(start, end, from, to);
-  // The data layer searches from start + 1 to start + duration - 1.
-  OVIAPI_xInstanceId self = instance;
-  return mDatabase->IsConflict(&self, items, from - 1, to - from + 2);
+  return 0;
 }
 
 void VRX_Event_Window::ShowPastReminderWarning()
@@ -101,7 +71,7 @@ void VRX_Event_Window::MailInputs(int &action, int &preference)
 
 void VRX_Event_Window::OfferMail(int action)
 {
-  ItemList others;
+  OwnedList others;
   Check(110, ItemListCreate(&others.list));
   mEditor->GetListxItemIdFromAllEventInstanceExceptMe(&others.list);
   U32 n = 0;
@@ -122,6 +92,10 @@ int VRX_Event_Window::OnSend()
     if (result && editing && ItemIdxCmp(&mEditor->GetEvent().xOwner, &mDatabase->GetCurrentItemId()) != 0 &&
         !mDatabase->GetSharedData()->CanCreateEventOfSecurityType(mEditor->GetEvent().Security)) {
       HandleError(eErrAccessLevel);
+      result = 0;
+    }
+    if (result && editing && HasSameDates()) {
+      HandleError(eErrSameDate);
       result = 0;
     }
     if (!result) return;

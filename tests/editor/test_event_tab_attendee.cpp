@@ -19,6 +19,10 @@ struct FakeTab : VRX_Event_TabAttendee {
   int enabled = -1, selected = -1;
   bool groupChosen = true;
   std::vector<OVIAPI_xItemId> members;
+  bool typed = false;           // the name control resolved a name
+  OVIAPI_xItemId typedItem{};
+  int typedGroup = 0;
+  std::vector<U16> refusedShown;
 
   explicit FakeTab(VRX_Event_Window &w) : VRX_Event_TabAttendee(w) {}
   int PeopleTableExist() override { return 1; }
@@ -58,6 +62,21 @@ struct FakeTab : VRX_Event_TabAttendee {
     return groupChosen ? 1 : 0;
   }
   void GroupMembers(const OVIAPI_xGroupId &, std::vector<OVIAPI_xItemId> &out) override { out = members; }
+  int GetNameCtrlXId(OVIAPI_xItemId &item, OVIAPI_xGroupId &group, int &isGroup) override
+  {
+    if (!typed) return 0;
+    item = typedItem;
+    group.GroupId = 7;
+    isGroup = typedGroup;
+    return 1;
+  }
+  void ClearNameCtrl() override { typed = false; }
+  void DisplayDisallowedMembers(VRX_Database &, VRX_XItemMap &map) override
+  {
+    OVIAPI_xItemId id;
+    OVIAPI_Item rec;
+    for (bool more = map.GetFirst(id, rec); more; more = map.GetNext(id, rec)) refusedShown.push_back(id.ItemId);
+  }
   void FormatName(const OVIAPI_xItemId &item, VRX_String &name) override
   {
     name = ItemIdxCmp(&item, &kAda) == 0 ? "Ada" : ItemIdxCmp(&item, &kBen) == 0 ? "Ben" : "Lee";

@@ -5,6 +5,8 @@
 #define HV_TESTS_EDITOR_WINDOW_FAKE_H
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <functional>
 #include <map>
 
@@ -24,15 +26,34 @@ struct FakeWindow : VRX_Event_Window {
   std::function<void()> controls;      // what GetWinData reads
   int listShown = 0, winDataShown = 0, emptyMode = -1;
   std::vector<std::pair<U16, int>> mailAsked;
+  std::vector<std::string> texts;          // the rows' texts
+  std::vector<std::array<int, 4>> icons;   // the rows' icon columns
+  // The dialogs; unset ones are cancelled.
+  std::function<int(HLIST, HLIST, HLIST, HLIST)> checkConflicts;
+  std::function<int(HLIST, HLIST *)> suggestRooms;
+  std::function<int(U32, HLIST *, U32)> repeating;
+  std::function<int(HLIST, U32 &, U32, U32 &, U32 &)> suggestTime;
+  struct Mail {
+    OVIAPI_xInstanceId instance;
+    std::string caption;
+    U32 flags;
+  };
+  std::vector<Mail> mails;
 
-  void FillInstanceList() override
+  void DeleteAllDateRows() override
   {
     rows.clear();
-    OVIAPI_xInstanceId id;
-    OVIAPI_EventInstance r;
-    HLIST all = GetEditor()->GetInstances();
-    for (ERRCODE rc = MV_ListGetFirst(all, &id, &r); rc == 0; rc = MV_ListGetNext(all, &id, &r)) rows.push_back(id);
+    texts.clear();
+    icons.clear();
   }
+  U32 AddDateRow(const VRX_String &text, const OVIAPI_xInstanceId &id) override
+  {
+    rows.push_back(id);
+    texts.push_back(text.GetText());
+    icons.push_back({0, 0, 0, 0});
+    return (U32)rows.size() - 1;
+  }
+  void SetDateRowIcon(U32 row, int column, int icon) override { icons.at(row).at(column) = icon; }
   U32 GetDateRowCount() override { return (U32)rows.size(); }
   std::vector<U32> GetSelectedDateRows() override
   {
@@ -47,6 +68,8 @@ struct FakeWindow : VRX_Event_Window {
   {
     OVIAPI_xInstanceId id = rows.at(row);
     rows.erase(rows.begin() + row);
+    texts.erase(texts.begin() + row);
+    icons.erase(icons.begin() + row);
     selected.erase(std::remove_if(selected.begin(), selected.end(), [&](auto &s) { return SameId(s, id); }),
                    selected.end());
   }
@@ -72,6 +95,23 @@ struct FakeWindow : VRX_Event_Window {
   void SetWinData() override { winDataShown++; }
   void SetTimeEmptyMode(int empty) override { emptyMode = empty; }
   void DisplayAskMailToAttendees(U16 eventClass, int action) override { mailAsked.push_back({eventClass, action}); }
+  void DisplayMailToAttendees(const OVIAPI_xInstanceId &id, const VRX_String &caption, U32 flags) override
+  {
+    mails.push_back({id, caption.GetText(), flags});
+  }
+  int DisplayCheckConflictsDialog(HLIST rows, HLIST att, HLIST starts, HLIST durations) override
+  {
+    return checkConflicts ? checkConflicts(rows, att, starts, durations) : 0;
+  }
+  int DisplaySuggestRoomDialog(HLIST dates, HLIST *rooms) override
+  {
+    return suggestRooms ? suggestRooms(dates, rooms) : 0;
+  }
+  int DisplayRepeatingDialog(U32 start, HLIST *dates, U32 n) override { return repeating ? repeating(start, dates, n) : 0; }
+  int DisplaySuggestTimeDialog(HLIST items, U32 &date, U32 last, U32 &duration, U32 &time) override
+  {
+    return suggestTime ? suggestTime(items, date, last, duration, time) : 0;
+  }
 
   /* Opens the window on the editor in the mode and selects the dates. */
   void Open(VRX_Event_Editor &ed, EEventDialogMode mode)
