@@ -124,7 +124,7 @@ void VRX_Event_Window::OnViewConflict(int all)
         int row = DateRowOf(id);
         SetIconConflictEventInstance(row, kIconNone);
         U16 r = (U16)(row < 0 ? 0 : row);
-        Check(200, MV_ListAddLast(rows.list, &id, &r));
+        Check(200, MV_ListAddTo(rows.list, &id, &r));
         OwnedList items;
         Check(210, ItemListCreate(&items.list));
         mEditor->GetListxItemIdFromEventInstance(id, &items.list);

@@ -1,94 +1,13 @@
 /* The attendee table through a fake of its table and group dialog: empty,
 ** a group added, an empty group refused, the answer icons. */
-#include "VRX_Event_TabAttendee.h"
-#include "window_fake.h"
+#include "tab_fake.h"
+
+#include "VRX_EditorSearch.h"
+#include "lststore.h"
 
 namespace {
 
 const U32 kNine = kDay + 540;
-
-struct Row {
-  std::string text;
-  bool hasItem;
-  OVIAPI_xItemId item;
-  int icon0, icon1;
-};
-
-struct FakeTab : VRX_Event_TabAttendee {
-  std::vector<Row> rows;
-  int enabled = -1, selected = -1;
-  bool groupChosen = true;
-  std::vector<OVIAPI_xItemId> members;
-  bool typed = false;           // the name control resolved a name
-  OVIAPI_xItemId typedItem{};
-  int typedGroup = 0;
-  std::vector<U16> refusedShown;
-
-  explicit FakeTab(VRX_Event_Window &w) : VRX_Event_TabAttendee(w) {}
-  int PeopleTableExist() override { return 1; }
-  int GetRowCount() override { return (int)rows.size(); }
-  int AddRow(const VRX_String &text, const OVIAPI_xItemId *item, int icon) override
-  {
-    Row r{text.GetText(), item != nullptr, item ? *item : OVIAPI_xItemId{}, icon, 0};
-    size_t at = 0;
-    while (at < rows.size() && rows[at].text < r.text) at++;
-    rows.insert(rows.begin() + (long)at, r);
-    return (int)at;
-  }
-  void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
-  void DeleteAllRows() override { rows.clear(); }
-  int FindRow(const OVIAPI_xItemId &item) override
-  {
-    for (size_t i = 0; i < rows.size(); i++)
-      if (rows[i].hasItem && ItemIdxCmp(&rows[i].item, &item) == 0) return (int)i;
-    return -1;
-  }
-  void GetRowText(int row, VRX_String &text) override { text = rows.at(row).text.c_str(); }
-  void SetRowIcons(int row, int c0, int c1) override
-  {
-    rows.at(row).icon0 = c0;
-    rows.at(row).icon1 = c1;
-  }
-  std::vector<OVIAPI_xItemId> GetSelectedItems() override
-  {
-    if (selected < 0) return {};
-    return {rows.at(selected).item};
-  }
-  void SelectOnly(int row) override { selected = row; }
-  void EnableTable(int enable) override { enabled = enable; }
-  int DisplaySelectGroupDialog(OVIAPI_xGroupId &group) override
-  {
-    group.GroupId = 7;
-    return groupChosen ? 1 : 0;
-  }
-  void GroupMembers(const OVIAPI_xGroupId &, std::vector<OVIAPI_xItemId> &out) override { out = members; }
-  int GetNameCtrlXId(OVIAPI_xItemId &item, OVIAPI_xGroupId &group, int &isGroup) override
-  {
-    if (!typed) return 0;
-    item = typedItem;
-    group.GroupId = 7;
-    isGroup = typedGroup;
-    return 1;
-  }
-  void ClearNameCtrl() override { typed = false; }
-  void DisplayDisallowedMembers(VRX_Database &, VRX_XItemMap &map) override
-  {
-    OVIAPI_xItemId id;
-    OVIAPI_Item rec;
-    for (bool more = map.GetFirst(id, rec); more; more = map.GetNext(id, rec)) refusedShown.push_back(id.ItemId);
-  }
-  void FormatName(const OVIAPI_xItemId &item, VRX_String &name) override
-  {
-    name = ItemIdxCmp(&item, &kAda) == 0 ? "Ada" : ItemIdxCmp(&item, &kBen) == 0 ? "Ben" : "Lee";
-  }
-};
-
-std::vector<std::string> Texts(const FakeTab &t)
-{
-  std::vector<std::string> out;
-  for (auto &r : t.rows) out.push_back(r.text);
-  return out;
-}
 
 }  // namespace
 
@@ -167,4 +86,153 @@ TEST(EventTabAttendee, ADeclineShowsOnTheUsersRow)
   ASSERT_GE(row, 0);
   EXPECT_EQ(tab.rows[row].icon0, (int)VRX_Event_TabAttendee::kIconDeclines);
   EXPECT_EQ(tab.rows[row].icon1, (int)VRX_Event_TabAttendee::kIconNone);
+}
+
+namespace {
+
+/* Ada refuses invitations from Lee. */
+void AdaRefusesLee(LocalAgenda &s)
+{
+  OVIAPI_ItemSecurity r;
+  memset(&r, 0, sizeof r);
+  r.Key.xGrantor = kAda;
+  r.Key.xGrantee = kLee;
+  r.Key.Type = 6;
+  r.Field1 = 1;
+  ASSERT_EQ(0u, LST_SecurityAddOrUpdate(s.db.GetSession(), LST_MODE_ADD, &r));
+}
+
+/* A search that returns the items. */
+struct Search : VRX_EditorSearch {
+  std::vector<OVIAPI_xItemId> found;
+  int ok = 1;
+  int SearchMany(VRX_XItemMap &chosen) override
+  {
+    OVIAPI_Item rec;
+    memset(&rec, 0, sizeof rec);
+    for (auto &f : found) chosen.Add(f, rec);
+    return ok;
+  }
+};
+
+}  // namespace
+
+TEST(EventTabAttendee, ATypedNameIsAddedUnlessTheUserMayNotInviteIt)
+{
+  LocalAgenda s;
+  AdaRefusesLee(s);
+  WrittenMeeting({kLee, kBen}, kNine, 60, "Busy");
+  auto ed = NewMeeting({}, kNine, 60);
+  FakeWindow w;
+  w.Open(*ed, eEventNew);
+  FakeTab tab(w);
+  w.mAttendeeTab = &tab;
+  tab.LoadData();
+  struct Case {
+    const char *name;
+    OVIAPI_xItemId item;
+    std::vector<int> messages;
+    bool added;
+  } cases[] = {{"Ada refuses Lee", kAda, {VRX_Event_Window::eErrNoInviteRight}, false},
+               {"Ben may be invited", kBen, {}, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    w.messages.clear();
+    tab.typed = true;
+    tab.typedItem = c.item;
+    tab.typedGroup = 0;
+    tab.OnNameAdd();
+    EXPECT_EQ(w.messages, c.messages);
+    EXPECT_EQ(ed->CheckIfAttendeeIsPartOfInstance(c.item, ed->GetInstanceId()), c.added ? 1 : 0);
+    EXPECT_EQ(tab.FindRow(c.item) >= 0, c.added);
+    EXPECT_FALSE(tab.typed) << "the name control is emptied";
+  }
+  EXPECT_EQ(w.icons[0][VRX_Event_Window::kColumnConflict], (int)VRX_Event_Window::kIconConflict)
+      << "Ben is busy then: the conflict check ran";
+
+  SCOPED_TRACE("a name that resolves nothing");
+  size_t rows = tab.rows.size();
+  tab.OnNameAdd();
+  EXPECT_EQ(tab.rows.size(), rows);
+}
+
+TEST(EventTabAttendee, AGroupAndASearchLeaveOutWhomTheUserMayNotInvite)
+{
+  LocalAgenda s;
+  AdaRefusesLee(s);
+  auto ed = NewMeeting({}, kNine, 60);
+  FakeWindow w;
+  w.Open(*ed, eEventNew);
+  FakeTab tab(w);
+  w.mAttendeeTab = &tab;
+  tab.LoadData();
+  OVIAPI_xInstanceId date = ed->GetInstanceId();
+  {
+    SCOPED_TRACE("a group typed into the name control");
+    tab.members = {kAda, kBen};
+    tab.typed = true;
+    tab.typedGroup = 1;
+    tab.OnNameAdd();
+    EXPECT_EQ(tab.refusedShown, std::vector<U16>{kAda.ItemId});
+    EXPECT_TRUE(ed->CheckIfAttendeeIsPartOfInstance(kBen, date));
+    EXPECT_FALSE(ed->CheckIfAttendeeIsPartOfInstance(kAda, date));
+    EXPECT_TRUE(w.messages.empty());
+  }
+  {
+    SCOPED_TRACE("a search");
+    tab.SelectOnly(tab.FindRow(kBen));
+    tab.OnDelete();
+    tab.refusedShown.clear();
+    Search search;
+    search.found = {kAda, kBen, kRoom};
+    VRX_SetEditorSearch(&search);
+    tab.OnSearch();
+    VRX_SetEditorSearch(nullptr);
+    EXPECT_EQ(tab.refusedShown, std::vector<U16>{kAda.ItemId});
+    EXPECT_TRUE(ed->CheckIfAttendeeIsPartOfInstance(kBen, date));
+    EXPECT_TRUE(ed->CheckIfAttendeeIsPartOfInstance(kRoom, date));
+    EXPECT_FALSE(ed->CheckIfAttendeeIsPartOfInstance(kAda, date));
+  }
+  {
+    SCOPED_TRACE("the default search is cancelled");
+    size_t rows = tab.rows.size();
+    tab.OnSearch();
+    EXPECT_EQ(tab.rows.size(), rows);
+  }
+}
+
+TEST(EventTabAttendee, TheUserAddedOrRemovedRefreshesTheDateIcons)
+{
+  LocalAgenda s;
+  auto ed = NewMeeting({kAda}, kNine, 60);
+  FakeWindow w;
+  w.Open(*ed, eEventNew);
+  FakeTab tab(w);
+  w.mAttendeeTab = &tab;
+  tab.LoadData();
+  ASSERT_EQ(w.icons[0][VRX_Event_Window::kColumnReply], (int)VRX_Event_Window::kIconNone) << "Lee not invited";
+  tab.AddxItem(kLee);
+  EXPECT_NE(w.icons[0][VRX_Event_Window::kColumnReply], (int)VRX_Event_Window::kIconNone);
+  tab.DelxItem(kLee);
+  EXPECT_EQ(w.icons[0][VRX_Event_Window::kColumnReply], (int)VRX_Event_Window::kIconNone);
+  EXPECT_EQ(w.icons[0][VRX_Event_Window::kColumnConflict], (int)VRX_Event_Window::kIconUndetermined);
+}
+
+TEST(EventTabAttendee, TheConflictsButtonChecksEveryDate)
+{
+  LocalAgenda s;
+  auto ed = NewMeeting({kLee, kAda}, kNine, 60);
+  OVIAPI_xInstanceId b = AddDate(*ed, kNine + 1440, 60, {kLee});
+  FakeWindow w;
+  w.Open(*ed, eEventNew);
+  FakeTab tab(w);
+  w.mAttendeeTab = &tab;
+  U32 dates = 0;
+  w.checkConflicts = [&](HLIST rows, HLIST, HLIST, HLIST) {
+    dates = CountOf(rows);
+    return 0;
+  };
+  w.Select({b});
+  tab.OnConflict();
+  EXPECT_EQ(dates, 2u);
 }
