@@ -44,7 +44,16 @@ public:
     eErrInstanceWithoutAttendee = 20, eErrAskSchedule = 21, eErrAskUpdate = 22, eErrAskReply = 23,
     eErrAskDeleteSome = 24, eErrAskDeleteAll = 25, eErrAccessLevel = 26
   };
+  /* How a message is shown and what HandleError answers: error and
+  ** warning one button; yes/no 0 for Yes (ZeroYes) or 1 for Yes (OneYes);
+  ** yes/no/cancel 0, 1, 2. */
+  enum EErrorKind : S32 { eKindError, eKindWarning, eKindYesNoZeroYes, eKindYesNoOneYes, eKindYesNoCancel };
   enum { kMinDuration = 5, kDefaultMaxDates = 60 };
+  /* The text of the message for the event class, and its kind. */
+  static EErrorKind ErrorMessage(EError error, U16 eventClass, VRX_String &text);
+  /* HandleError's answer of the kind for the button pressed: 0 Yes, 1 No,
+  ** 2 Cancel (a closed question answers Cancel, else No). */
+  static int AnswerOf(EErrorKind kind, int button);
   /* The icon columns of the date list and their icons. */
   enum { kColumnReply = 0, kColumnOtherTime = 1, kColumnReminder = 2, kColumnConflict = 3 };
   enum { kIconNone = 0, kIconReminder = 1044, kIconAttends = 1045, kIconDeclines = 1046, kIconNoAnswer = 1047,
