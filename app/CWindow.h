@@ -36,6 +36,10 @@
 ** in the format "%lu,%hu,%hu,%lu,%hu,%hu,%hu,%hd,%hd,%hd,%hd". A window
 ** whose view type is 0 saves nothing.
 **
+** Popups (CPopupOwner): the context menu "CPopupMenu" under the main form;
+** HandlePopup does nothing here (the kinds of window post it), and
+** HandleWindowPopup shows the summary popup of the selected event.
+**
 ** Focus: FocusIn on the shell calls FocusInEvent, unless a modal dialog runs
 ** (DisableContextSwitch); then the window is remembered and told once, when
 ** the outermost modal dialog has ended and the window still has a focus
