@@ -1,6 +1,6 @@
 /* Context-help mode on a private X server: the command grabs the pointer
-** with the question-arrow cursor; a click (XTest, from a second
-** connection that waits for the grab) on a tool-bar button opens that
+** with the question-arrow cursor; a click (XTest, from a second connection
+** that waits for the pointer's new shape) on a tool-bar button opens that
 ** command's help topic in the help viewer (a fake viewer records the
 ** "MC_CardMessage"); a click on a widget without help callbacks reaches
 ** those of its window; a widget in no window starts no help mode. */
@@ -16,7 +16,11 @@
 #include <X11/extensions/Xfixes.h>
 #include <Xm/Xm.h>
 
+#include <poll.h>
+
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <thread>
@@ -56,12 +60,19 @@ PointerImage ShownCursor(Display *d)
   return shape;
 }
 
-/* A person in context-help mode: once the program holds the pointer, the
-** cursor is read and a click is made at x, y of the screen. */
+/* A person in context-help mode: when the pointer takes another shape (the
+** program's grab, told by the server without touching the pointer), the
+** shape is read and a click is made at x, y of the screen. */
 class Clicker {
 public:
   Clicker(const std::string &server, int x, int y) : mServer(server), mX(x), mY(y) {}
-  void Start() { mThread = std::thread([this] { Run(); }); }
+  /* Returns once the server tells this side of every change of shape. */
+  bool Start()
+  {
+    mThread = std::thread([this] { Run(); });
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mReady.wait_for(lock, std::chrono::seconds(10), [this] { return mListening || mDone; }) && mListening;
+  }
   void Join()
   {
     if (mThread.joinable()) mThread.join();
@@ -73,32 +84,47 @@ private:
   void Run()
   {
     Display *d = XOpenDisplay(mServer.c_str());
-    if (!d) return;
-    Window root = DefaultRootWindow(d);
-    // Bounded: the grab comes as soon as the command runs.
-    for (int tries = 0; tries < 2000 && !sawGrab; tries++) {
-      int got = XGrabPointer(d, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
-      if (got == AlreadyGrabbed) {
-        sawGrab = true;
-        break;
+    int events = 0, errors = 0;
+    if (d && XFixesQueryExtension(d, &events, &errors)) {
+      XFixesSelectCursorInput(d, DefaultRootWindow(d), XFixesDisplayCursorNotifyMask);
+      XSync(d, False);
+      Signal(true);
+      // Bounded: the grab comes as soon as the command runs.
+      for (int waited = 0; waited < 200 && !sawGrab; waited++) {
+        pollfd fd = {ConnectionNumber(d), POLLIN, 0};
+        if (XPending(d) == 0) poll(&fd, 1, 50);
+        while (XPending(d) > 0) {
+          XEvent event;
+          XNextEvent(d, &event);
+          if (event.type == events + XFixesCursorNotify) sawGrab = true;
+        }
       }
-      if (got == GrabSuccess) XUngrabPointer(d, CurrentTime);
-      XSync(d, False);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (sawGrab) {
+        cursor = ShownCursor(d);
+        XTestFakeMotionEvent(d, DefaultScreen(d), mX, mY, CurrentTime);
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        XSync(d, False);
+      }
     }
-    if (sawGrab) {
-      XTestFakeMotionEvent(d, DefaultScreen(d), mX, mY, CurrentTime);
-      XSync(d, False);
-      cursor = ShownCursor(d);
-      XTestFakeButtonEvent(d, 1, True, CurrentTime);
-      XTestFakeButtonEvent(d, 1, False, CurrentTime);
-      XSync(d, False);
-    }
-    XCloseDisplay(d);
+    Signal(false);
+    if (d) XCloseDisplay(d);
+  }
+  void Signal(bool listening)
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (listening)
+      mListening = true;
+    else
+      mDone = true;
+    mReady.notify_all();
   }
   std::string mServer;
   int mX, mY;
   std::thread mThread;
+  std::mutex mMutex;
+  std::condition_variable mReady;
+  bool mListening = false, mDone = false;
 };
 
 class ContextHelpTest : public ::testing::Test {
@@ -148,7 +174,10 @@ protected:
     XtTranslateCoords(target, static_cast<Position>(width / 2), static_cast<Position>(height / 2), &x, &y);
     mClicker.reset(new Clicker(mServer.Name(), x, y));
     used = mClicker.get();
-    mClicker->Start();
+    if (!mClicker->Start()) {
+      mClicker->Join();
+      return false;
+    }
     CMenu::ProcessCommand(CONTEXTHELPMODE, mWindow->GetMenu() ? mWindow->baseWidget() : nullptr);
     mClicker->Join();
     XSync(mSession->display(), False);
