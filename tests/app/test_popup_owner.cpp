@@ -105,28 +105,39 @@ protected:
     CPopupOwner::SetHooks(&mHooks);
     CWindow::AddAppActions(wintest::App());
 
-    mWindow = new ListWindow();
-    mWindow->Initialise(0, {20, 20, 520, 360});
-    mWindow->create(mSession->shell());
+    mWindow = OpenListWindow({20, 20, 520, 300}, mHost);
+    ASSERT_NE(mWindow, nullptr);
+    mTarget = mWindow;
+  }
+  /* A list window on the screen with a task list whose host is host. */
+  ListWindow *OpenListWindow(const XRectangle &place, CPopupHost &host)
+  {
+    ListWindow *window = new ListWindow();
+    window->Initialise(0, place);
+    window->create(mSession->shell());
     Arg a[3];
     XtSetArg(a[0], XmNcolumns, 2);
     XtSetArg(a[1], XmNselectionPolicy, XmSELECT_MULTIPLE_ROW);
     XtSetArg(a[2], XmNheadingRows, 1);
-    Widget grid = XmLCreateGrid(mWindow->GetFrame(), const_cast<char *>("taskList"), a, 3);
+    Widget grid = XmLCreateGrid(window->GetFrame(), const_cast<char *>("taskList"), a, 3);
     XtVaSetValues(grid, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment,
                   XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
     XmLGridAddRows(grid, XmCONTENT, -1, 4);
     XmLGridSetStrings(grid, const_cast<char *>("Task|Due\nReport|Mon\nBudget|Tue\nReview|Wed\nPlan|Thu"));
-    mHost.SetWindow(mWindow);
-    XtVaSetValues(grid, XmNuserData, static_cast<XtPointer>(&mHost), nullptr);
+    host.SetWindow(window);
+    XtVaSetValues(grid, XmNuserData, static_cast<XtPointer>(&host), nullptr);
     std::string table = BuiltInTranslations("taskViewTranslations");
-    ASSERT_NE(table.find("CWindowDoPopup(Task, Normal)"), std::string::npos) << table;
+    EXPECT_NE(table.find("CWindowDoPopup(Task, Normal)"), std::string::npos) << table;
     XtOverrideTranslations(grid, XtParseTranslationTable(table.c_str()));
     XtManageChild(grid);
-    mWindow->grid = grid;
-    mWindow->Show();
-    ASSERT_TRUE(wintest::RunUntil([this] { return wintest::Viewable(mWindow->GetShell()); }));
-    ASSERT_TRUE(wintest::RunUntil([grid] { return wintest::Viewable(grid); }));
+    window->grid = grid;
+    window->Show();
+    auto shown = [window, grid] { return wintest::Viewable(window->GetShell()) && wintest::Viewable(grid); };
+    if (!wintest::RunUntil(shown)) {
+      delete window;
+      return nullptr;
+    }
+    return window;
   }
   void TearDown() override
   {
@@ -140,11 +151,11 @@ protected:
   bool RowPoint(unsigned char type, int row, int &x, int &y)
   {
     Dimension height = 0;
-    XtVaGetValues(mWindow->grid, XmNheight, &height, nullptr);
+    XtVaGetValues(mTarget->grid, XmNheight, &height, nullptr);
     for (int at = 0; at < height; at++) {
       unsigned char rowType = 0, columnType = 0;
       int r = -1, c = -1;
-      if (XmLGridXYToRowColumn(mWindow->grid, 10, at, &rowType, &r, &columnType, &c) == 0 && rowType == type &&
+      if (XmLGridXYToRowColumn(mTarget->grid, 10, at, &rowType, &r, &columnType, &c) == 0 && rowType == type &&
           r == row) {
         x = 10;
         y = at + 2;
@@ -159,13 +170,13 @@ protected:
     int x = 0, y = 0;
     ASSERT_TRUE(RowPoint(type, row, x, y));
     Position rx = 0, ry = 0;
-    XtTranslateCoords(mWindow->grid, static_cast<Position>(x), static_cast<Position>(y), &rx, &ry);
+    XtTranslateCoords(mTarget->grid, static_cast<Position>(x), static_cast<Position>(y), &rx, &ry);
     Display *d = mSession->display();
     XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
-    const int before = mWindow->popups;
+    const int before = mTarget->popups;
     XTestFakeButtonEvent(d, 3, True, CurrentTime);
     XSync(d, False);
-    ASSERT_TRUE(wintest::RunUntil([&] { return mWindow->popups > before; }));
+    ASSERT_TRUE(wintest::RunUntil([&] { return mTarget->popups > before; }));
   }
   /* The held button released over w (null: outside the menu, on the
   ** window's top left corner). */
@@ -185,7 +196,7 @@ protected:
       rx += width / 2;
       ry += height / 2;
     } else {
-      XtTranslateCoords(mWindow->baseWidget(), 2, 2, &rx, &ry);
+      XtTranslateCoords(mTarget->baseWidget(), 2, 2, &rx, &ry);
     }
     Display *d = mSession->display();
     XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
@@ -198,8 +209,8 @@ protected:
   std::vector<int> Selected()
   {
     std::vector<int> rows(8, -1);
-    int n = XmLGridGetSelectedRowCount(mWindow->grid);
-    XmLGridGetSelectedRows(mWindow->grid, rows.data(), static_cast<int>(rows.size()));
+    int n = XmLGridGetSelectedRowCount(mTarget->grid);
+    XmLGridGetSelectedRows(mTarget->grid, rows.data(), static_cast<int>(rows.size()));
     rows.resize(static_cast<size_t>(n));
     return rows;
   }
@@ -209,7 +220,7 @@ protected:
     std::vector<int> out;
     WidgetList children = nullptr;
     Cardinal count = 0;
-    XtVaGetValues(mWindow->GetPopupMenu()->GetMenuWidget(), XmNchildren, &children, XmNnumChildren, &count, nullptr);
+    XtVaGetValues(mTarget->GetPopupMenu()->GetMenuWidget(), XmNchildren, &children, XmNnumChildren, &count, nullptr);
     for (Cardinal i = 0; i < count; i++) {
       if (!XtIsManaged(children[i]) || XmIsSeparator(children[i])) continue;
       XtPointer data = nullptr;
@@ -222,18 +233,19 @@ protected:
   void ScreenshotWithMenu(const char *name)
   {
     wintest::Flush();
-    std::string shot = wintest::Screenshot(mWindow->GetShell(), name);
+    std::string shot = wintest::Screenshot(mTarget->GetShell(), name);
     if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
   }
   bool MenuPosted()
   {
-    Widget shell = XtParent(mWindow->GetPopupMenu()->GetMenuWidget());
+    Widget shell = XtParent(mTarget->GetPopupMenu()->GetMenuWidget());
     return XtIsRealized(shell) && wintest::Viewable(shell);
   }
 
   PrivateXvfb mServer;
   std::unique_ptr<PrivateShell> mSession;
   ListWindow *mWindow = nullptr;
+  ListWindow *mTarget = nullptr;   // the window the pointer helpers act in
   CPopupHost mHost;
   Hooks mHooks;
 };
@@ -344,4 +356,23 @@ TEST_F(PopupOwnerTest, ThePopdownTakesTheSummaryPopupDownExceptInAnAddressBook)
   CPopupOwner::DoPopdownActionProc(mWindow->grid, &event, task, &n);
   EXPECT_EQ(mHooks.poppedDown, std::vector<CEventWindowPopup *>{shown});
   EXPECT_EQ(mWindow->GetPopupWindow(), nullptr);
+}
+
+TEST_F(PopupOwnerTest, TheWindowUnderThePointerIsTheOneThatHearsIt)
+{
+  CPopupHost otherHost;
+  ListWindow *other = OpenListWindow({20, 340, 520, 240}, otherHost);
+  ASSERT_NE(other, nullptr);
+  mTarget = other;
+  PressRight(XmCONTENT, 2);
+  EXPECT_EQ(other->popups, 1);
+  EXPECT_EQ(other->focus, std::vector<PopupViewType>{kPopupViewTask});
+  EXPECT_EQ(mWindow->popups, 0);
+  EXPECT_TRUE(mWindow->focus.empty());
+  ASSERT_TRUE(wintest::RunUntil([this] { return MenuPosted(); }));
+  // Its own menu, not the first window's.
+  EXPECT_FALSE(wintest::Viewable(XtParent(mWindow->GetPopupMenu()->GetMenuWidget())));
+  ReleaseOver(nullptr);
+  mTarget = mWindow;
+  delete other;
 }
