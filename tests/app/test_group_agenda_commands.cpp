@@ -18,7 +18,7 @@ namespace {
 
 std::vector<std::string> sLog;
 
-OVIAPI_xItemId User(U32 n) { return OVIAPI_xItemId{n, 1}; }
+OVIAPI_xItemId User(U32 n) { return OVIAPI_xItemId{static_cast<OVIAPI_ITEMID>(n), 1}; }
 
 void AddUser(VRX_XItemMap &map, U32 n)
 {
@@ -203,6 +203,8 @@ TEST_F(GroupAgendaTest, AsDesignate)
     CMenu::ProcessCommand(GROUPAGENDADESIGNATE, wintest::AppShell());
     EXPECT_EQ(sLog, c.log);
     ASSERT_EQ(answer.mTexts.size(), c.alerts);
-    if (c.alerts) EXPECT_EQ(answer.mTexts[0], "No users have granted you designate rights.");
+    if (c.alerts) {
+      EXPECT_EQ(answer.mTexts[0], "No users have granted you designate rights.");
+    }
   }
 }
