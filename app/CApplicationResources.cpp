@@ -81,6 +81,14 @@ namespace {
 // Every main window: the command keys, Meta or Alt without Ctrl.
 #define HV_CMD_KEY(key, cmd) "~Ctrl Meta<Key>" key ": ProcessCommand(" cmd ")\\n~Ctrl Alt<Key>" key ": ProcessCommand(" cmd ")\\n"
 
+// A list's button 3: the context menu, and with Ctrl the summary popup.
+#define HV_MENU_KEYS(kind) \
+  "<Btn3Down>: CWindowDoBeforePopup(" kind ") CWindowDoPopup(" kind ", Normal)\\n<Btn3Up>: CEventWindowPopdown(" kind ")"
+#define HV_POPUP_KEYS(kind) \
+  "~Ctrl<Btn3Down>: CWindowDoBeforePopup(" kind ") CWindowDoPopup(" kind ", Normal)\\n" \
+  "Ctrl<Btn3Down>: CWindowDoBeforePopup(" kind ") CWindowDoPopup(" kind ", Window)\\n" \
+  "<Btn3Up>: CEventWindowPopdown(" kind ")"
+
 String sFallback[] = {
     // ---- preferences ----
     const_cast<String>("HarvelinCalendar.preferences.useSmallIcons: True"),
@@ -145,17 +153,22 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar.preferences.agendaViewInlineEditingTranslations: #override\\n"
         "<Key>Escape: process-cancel()"),
     const_cast<String>("HarvelinCalendar.preferences.intrayViewTranslations: #override\\n"
-        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)"),
+        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
+        HV_POPUP_KEYS("Intray")),
     const_cast<String>("HarvelinCalendar.preferences.monthViewTranslations: #override\\n"
-        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)"),
+        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
+        HV_POPUP_KEYS("NoteView")),
     const_cast<String>("HarvelinCalendar.preferences.noteViewTranslations: #override\\n"
-        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)"),
+        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
+        HV_POPUP_KEYS("NoteView")),
     const_cast<String>("HarvelinCalendar.preferences.taskViewTranslations: #override\\n"
-        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)"),
+        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
+        HV_MENU_KEYS("Task")),
     const_cast<String>("HarvelinCalendar.preferences.winEventInstanceListTranslations: #override\\n"
         "~Ctrl ~Shift ~Meta ~Alt<Key>Delete: ProcessCommand(WINEVENTDELETE)"),
     const_cast<String>("HarvelinCalendar.preferences.addrBookViewTranslations: #override\\n"
-        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)"),
+        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
+        HV_MENU_KEYS("AddrBook")),
 
     // ---- the menu bar of the main windows ----
     const_cast<String>("HarvelinCalendar*menuBar*cmd_newEvent.labelString: Meeting..."),
@@ -274,7 +287,105 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*tipShell.borderColor: Black"),
     const_cast<String>("HarvelinCalendar*tipShell.borderWidth: 1"),
 
-    // ---- the context menu's items that keep their label ----
+    // ---- tips and status-line texts of the tool-bar buttons (per agenda view
+    // for the date steps) ----
+    const_cast<String>("HarvelinCalendar*cmd_wineventSend.tipString: Send"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventSend.documentationString: Sends the entry to its attendees"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventResources.tipString: Rooms and Resources"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventResources.documentationString: Books rooms and resources for the entry"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventAttach.tipString: Attach File"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventAttach.documentationString: Attaches a file to the entry"),
+    const_cast<String>("HarvelinCalendar*cmd_toggleDatesList.tipString: Dates List"),
+    const_cast<String>("HarvelinCalendar*cmd_toggleDatesList.documentationString: Shows or hides the list of the entry's dates"),
+    const_cast<String>("HarvelinCalendar*cmd_openInTray.tipString: Open In-tray"),
+    const_cast<String>("HarvelinCalendar*cmd_openInTray.documentationString: Opens the in-tray with the entries sent to you"),
+    const_cast<String>("HarvelinCalendar*cmd_openAnAgenda.tipString: Open Agenda"),
+    const_cast<String>("HarvelinCalendar*cmd_openAnAgenda.documentationString: Opens your agenda or that of another user"),
+    const_cast<String>("HarvelinCalendar*cmd_openTasks.tipString: Open Tasks"),
+    const_cast<String>("HarvelinCalendar*cmd_openTasks.documentationString: Opens your task list or that of another user"),
+    const_cast<String>("HarvelinCalendar*cmd_viewDay.tipString: Day View"),
+    const_cast<String>("HarvelinCalendar*cmd_viewDay.documentationString: Shows the agenda one day at a time"),
+    const_cast<String>("HarvelinCalendar*cmd_viewWeek.tipString: Week View"),
+    const_cast<String>("HarvelinCalendar*cmd_viewWeek.documentationString: Shows the agenda one week at a time"),
+    const_cast<String>("HarvelinCalendar*cmd_viewMonth.tipString: Month View"),
+    const_cast<String>("HarvelinCalendar*cmd_viewMonth.documentationString: Shows the agenda one month at a time"),
+    const_cast<String>("HarvelinCalendar*cmd_newEvent.tipString: New Meeting"),
+    const_cast<String>("HarvelinCalendar*cmd_newEvent.documentationString: Creates a new meeting"),
+    const_cast<String>("HarvelinCalendar*cmd_newTask.tipString: New Task"),
+    const_cast<String>("HarvelinCalendar*cmd_newTask.documentationString: Creates a new task"),
+    const_cast<String>("HarvelinCalendar*cmd_newDayEvent.tipString: New Day Event"),
+    const_cast<String>("HarvelinCalendar*cmd_newDayEvent.documentationString: Creates a new day event"),
+    const_cast<String>("HarvelinCalendar*cmd_newNote.tipString: New Daily Note"),
+    const_cast<String>("HarvelinCalendar*cmd_newNote.documentationString: Creates a new daily note"),
+    const_cast<String>("HarvelinCalendar*cmd_print.tipString: Print"),
+    const_cast<String>("HarvelinCalendar*cmd_print.documentationString: Prints the contents of this window"),
+    const_cast<String>("HarvelinCalendar*cmd_findEntry.tipString: Find in Agenda"),
+    const_cast<String>("HarvelinCalendar*cmd_findEntry.documentationString: Shows the selected entry in an agenda"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventDelete.tipString: Delete"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventDelete.documentationString: Deletes the entry"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventNewMsg.tipString: New Message"),
+    const_cast<String>("HarvelinCalendar*cmd_wineventNewMsg.documentationString: Writes a message to the attendees of the entry"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.tipString: Fast Back"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.documentationString: Moves the agenda back by a large step"),
+    const_cast<String>("HarvelinCalendar*cmd_back.tipString: Back"),
+    const_cast<String>("HarvelinCalendar*cmd_back.documentationString: Moves the agenda back by one step"),
+    const_cast<String>("HarvelinCalendar*cmd_today.tipString: Today"),
+    const_cast<String>("HarvelinCalendar*cmd_today.documentationString: Shows today"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.tipString: Forward"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.documentationString: Moves the agenda forward by one step"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.tipString: Fast Forward"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.documentationString: Moves the agenda forward by a large step"),
+    const_cast<String>("HarvelinCalendar*cmd_selectDate.tipString: Select Date"),
+    const_cast<String>("HarvelinCalendar*cmd_selectDate.documentationString: Chooses the date to show from a calendar"),
+    const_cast<String>("HarvelinCalendar*cmd_restoreGrid.tipString: Restore Grid"),
+    const_cast<String>("HarvelinCalendar*cmd_restoreGrid.documentationString: Gives the month's days their equal sizes again"),
+    const_cast<String>("HarvelinCalendar*cmd_changeGroup.tipString: Change Group"),
+    const_cast<String>("HarvelinCalendar*cmd_changeGroup.documentationString: Changes the members of the group agenda"),
+    const_cast<String>("HarvelinCalendar*cmd_back.dayViewtipString: Previous Day"),
+    const_cast<String>("HarvelinCalendar*cmd_back.dayViewdocumentationString: Shows the previous day"),
+    const_cast<String>("HarvelinCalendar*cmd_back.weekViewtipString: Previous Week"),
+    const_cast<String>("HarvelinCalendar*cmd_back.weekViewdocumentationString: Shows the previous week"),
+    const_cast<String>("HarvelinCalendar*cmd_back.monthViewtipString: Previous Month"),
+    const_cast<String>("HarvelinCalendar*cmd_back.monthViewdocumentationString: Shows the previous month"),
+    const_cast<String>("HarvelinCalendar*cmd_back.groupViewtipString: Previous Day"),
+    const_cast<String>("HarvelinCalendar*cmd_back.groupViewdocumentationString: Shows the previous day"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.dayViewtipString: Next Day"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.dayViewdocumentationString: Shows the next day"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.weekViewtipString: Next Week"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.weekViewdocumentationString: Shows the next week"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.monthViewtipString: Next Month"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.monthViewdocumentationString: Shows the next month"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.groupViewtipString: Next Day"),
+    const_cast<String>("HarvelinCalendar*cmd_forward.groupViewdocumentationString: Shows the next day"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.dayViewtipString: Previous Week"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.dayViewdocumentationString: Moves the agenda back by a week"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.weekViewtipString: Four Weeks Back"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.weekViewdocumentationString: Moves the agenda back by four weeks"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.monthViewtipString: Six Months Back"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.monthViewdocumentationString: Moves the agenda back by six months"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.groupViewtipString: Previous Week"),
+    const_cast<String>("HarvelinCalendar*cmd_fastBack.groupViewdocumentationString: Moves the agenda back by a week"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.dayViewtipString: Next Week"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.dayViewdocumentationString: Moves the agenda forward by a week"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.weekViewtipString: Four Weeks Forward"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.weekViewdocumentationString: Moves the agenda forward by four weeks"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.monthViewtipString: Six Months Forward"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.monthViewdocumentationString: Moves the agenda forward by six months"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.groupViewtipString: Next Week"),
+    const_cast<String>("HarvelinCalendar*cmd_fastForward.groupViewdocumentationString: Moves the agenda forward by a week"),
+
+    // ---- the context menu's items (those naming the selection are relabelled
+    // before each posting) ----
+    const_cast<String>("HarvelinCalendar*cmd_cut.popupMenuLabelString: Cut"),
+    const_cast<String>("HarvelinCalendar*cmd_copy.popupMenuLabelString: Copy"),
+    const_cast<String>("HarvelinCalendar*cmd_deleteSelection.popupMenuLabelString: Delete"),
+    const_cast<String>("HarvelinCalendar*cmd_findEntry.popupMenuLabelString: Find"),
+    const_cast<String>("HarvelinCalendar*cmd_editSelection.popupMenuLabelString: Edit..."),
+    const_cast<String>("HarvelinCalendar*cmd_duplicateSelection.popupMenuLabelString: Duplicate"),
+    const_cast<String>("HarvelinCalendar*cmd_rescheduleSelection.popupMenuLabelString: Reschedule..."),
+    const_cast<String>("HarvelinCalendar*cmd_printSelection.popupMenuLabelString: Print..."),
+    const_cast<String>("HarvelinCalendar*cmd_abBookmarkEntry.popupMenuLabelString: Add Bookmark"),
+    const_cast<String>("HarvelinCalendar*cmd_abUnbookmarkEntry.popupMenuLabelString: Remove Bookmark"),
     const_cast<String>("HarvelinCalendar*cmd_newEvent.popupMenuLabelString: New Meeting..."),
     const_cast<String>("HarvelinCalendar*cmd_newNote.popupMenuLabelString: New Daily Note..."),
     const_cast<String>("HarvelinCalendar*cmd_newDayEvent.popupMenuLabelString: New Day Event..."),

@@ -1,6 +1,7 @@
 #include "CCommandHooks.h"
 
 #include "CMenu.h"
+#include "CRemoteUtils.h"
 #include "CStatusBar.h"
 
 CCommandHooks::~CCommandHooks() {}
@@ -15,7 +16,10 @@ void CCommandHooks::RestartReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::KillReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::RemoveStatusBarTimers() { CStatusBar::RemoveTimers(); }
 void CCommandHooks::ClearTooltip() { CMenu::TooltipClear(NOCOMMAND, nullptr); }
-void CCommandHooks::ShowHelp(Widget, U32) {}
+void CCommandHooks::ShowHelp(Widget shell, U32 helpId)
+{
+  if (helpId <= 0xFFFF) CRemoteUtils::ShowHelp(shell, static_cast<unsigned short>(helpId));
+}
 bool CCommandHooks::WriteTasks(VRX_TArray<VRX_Task *> &, VRX_String &) { return false; }
 bool CCommandHooks::WriteEvent(VRX_Event *, VRX_String &) { return false; }
 bool CCommandHooks::WriteABEntries(VRX_TArray<OVIAPI_xFHId> &, VRX_String &) { return false; }

@@ -6,8 +6,8 @@
 ** made (NewWindow and the frames answer null), the commands that need them
 ** stay insensitive (CanMakeWindow, CanSwitchConnection answer 0), the
 ** selection is offered to no other program (the writers answer false) and
-** the remaining entries do nothing. The tip and the status-bar clock are
-** the command system's own by default.
+** the remaining entries do nothing. The tip, the status-bar clock and the
+** help viewer are the command system's own by default.
 */
 #ifndef CCOMMANDHOOKS_H
 #define CCOMMANDHOOKS_H

@@ -105,6 +105,10 @@ public:
   static void TooltipStart(MENU_COMMAND command, Widget w);
   static void TooltipClear(MENU_COMMAND command, Widget w);
   static void ContextHelp(MENU_COMMAND command, Widget w);
+  /* CONTEXTHELPMODE: the question-arrow pointer until the user picks a
+  ** widget of w's window; the first of it and its parents that has help
+  ** callbacks gets them called (reason XmCR_HELP, the pick event). */
+  static void QueryForHelp(Widget w);
   static void TooltipTimerCallback(XtPointer client, XtIntervalId *id);
   static Widget TooltipCreateEffects(Widget parent, const char *shellName, const char *text);
   /* Where a tip of width x height goes for a button at rootX, rootY of the

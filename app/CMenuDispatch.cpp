@@ -104,7 +104,7 @@ int CMenu::IsCommandAvailable(MENU_COMMAND command)
     case EDITSELECTION: case PRINTSELECTION: case RESCHEDULESELECTION: case POPUPREPLYWILLATT:
     case POPUPREPLYWILLNOT: case POPUPREPLAYWILLCONFIRM: case TASKCOMPLETE: case TASKINCOMPLETE:
     case CLOSEWINDOW: case COPY: case CUT: case PASTE: case HELPOVERVIEW: case NEWTASK: case PRINT:
-    case TOGGLEMAINTOOLBAR: case HIDESTATUSBAR:
+    case TOGGLEMAINTOOLBAR: case HIDESTATUSBAR: case TOGGLENAVIGATIONTOOLBAR: case CONTEXTHELPMODE:
       return 1;
     case WORKOFFLINE:
     case UPLOADDATABASE:
@@ -227,6 +227,9 @@ void CMenu::ProcessCommand(MENU_COMMAND command, Widget w)
     case TOGGLEICONS:
       ToggleIcons();
       return;
+    case CONTEXTHELPMODE:
+      QueryForHelp(w);
+      return;
     case TOGGLEREMINDERS:
       ToggleReminders();
       return;
@@ -240,7 +243,7 @@ void CMenu::ProcessCommand(MENU_COMMAND command, Widget w)
       ProcessSelectionCommand(command, w);
       return;
     case CLOSEWINDOW: case COPY: case CUT: case PASTE: case HELPOVERVIEW: case NEWTASK: case PRINT:
-    case TOGGLEMAINTOOLBAR: case HIDESTATUSBAR:
+    case TOGGLEMAINTOOLBAR: case HIDESTATUSBAR: case TOGGLENAVIGATIONTOOLBAR:
       ProcessWindowCommand(command, w);
       return;
     case GROUPAGENDA: case GROUPAGENDADESIGNATE: case OPENANAGENDA: case OPENINTRAY: case OPENTASKS:
@@ -312,6 +315,7 @@ void CMenu::ProcessWindowCommand(MENU_COMMAND command, Widget w)
     case PRINT: window->Print(); break;
     case TOGGLEMAINTOOLBAR: window->ChangeToolbarVisibility(); break;
     case HIDESTATUSBAR: window->ChangeStatusbarVisibility(); break;
+    case TOGGLENAVIGATIONTOOLBAR: window->ChangeNavigationToolbarVisibility(); break;
     case CLOSEWINDOW: {
       RefreshPause pause;
       window->DoClose();

@@ -3,8 +3,10 @@
 
 #include <Xm/Label.h>
 #include <X11/Shell.h>
+#include <X11/cursorfont.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "CApplication.h"
 #include "CCommandHooks.h"
@@ -159,4 +161,24 @@ void CMenu::ContextHelp(MENU_COMMAND command, Widget w)
   U32 id = CommandToHelpID(command, window);
   if (id == 0) return;
   GetHooks().ShowHelp(window->GetShell(), id);
+}
+
+void CMenu::QueryForHelp(Widget w)
+{
+  CWindow *window = CWindow::GetWindow(w);
+  Widget shell = window ? window->GetShell() : nullptr;
+  if (!shell || !XtIsRealized(shell)) return;
+  Cursor cursor = XCreateFontCursor(XtDisplay(shell), XC_question_arrow);
+  XEvent event;
+  std::memset(&event, 0, sizeof event);
+  Widget picked = XmTrackingEvent(shell, cursor, True, &event);
+  XFreeCursor(XtDisplay(shell), cursor);
+  for (Widget at = picked; at; at = XtParent(at)) {
+    if (XtHasCallbacks(at, XmNhelpCallback) != XtCallbackHasSome) continue;
+    XmAnyCallbackStruct help;
+    help.reason = XmCR_HELP;
+    help.event = &event;
+    XtCallCallbacks(at, XmNhelpCallback, &help);
+    break;
+  }
 }

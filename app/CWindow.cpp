@@ -1,3 +1,6 @@
+// The record headers first: Xlib defines Status as a macro.
+#include "CAgendaObject.h"
+
 #include "CWindow.h"
 
 #include <Xm/Form.h>
@@ -58,7 +61,7 @@ VRX_Profile *CWindow::GetProfile() {
 }
 
 CWindow::CWindow(const char *name)
-    : BxUIComponent(name),
+    : CPopupOwner(name),
       mFrame(nullptr),
       mToolboxForm(nullptr),
       mStatusBarForm(nullptr),
@@ -68,6 +71,8 @@ CWindow::CWindow(const char *name)
       mMenu(nullptr),
       mToolbox(nullptr),
       mToolbar(nullptr),
+      mSecondaryToolbar(nullptr),
+      mDateToolbarFrame(nullptr),
       mStatusBarObject(nullptr),
       mGeometry{0, 0, 0, 0},
       mIconic(0),
@@ -183,6 +188,7 @@ void CWindow::create(Widget parent) {
     GetHooks().AddWindow(this, nullptr);
   }
   InitialiseMenus();
+  CPopupOwner::create(mMainForm);
   SetupTranslations(mMainForm, nullptr);
 }
 
@@ -340,6 +346,16 @@ int CWindow::CanPaste() { return 1; }
 void CWindow::CreateTask() {}
 void CWindow::Print() {}
 int CWindow::CanPopupMenu() { return 1; }
+void CWindow::HandlePopup(XButtonEvent *) {}
+
+void CWindow::HandleWindowPopup(XButtonEvent *event)
+{
+  CAgendaObject *selection = mSelection;
+  if (!event || !selection || !selection->CanOpen() || !CanPopupMenu() || selection->IsRepetitiveEvent()) return;
+  VRX_Event *entry = selection->GetSelectedEvent();
+  if (!entry || selection->IsEventHoliday()) return;
+  mPopupWindow = CPopupOwner::GetHooks().ShowEventPopup(baseWidget(), event, entry);
+}
 void CWindow::DoExit() {}
 OVIAPI_xItemId CWindow::GetContextItemId() { return mContextItemId; }
 VRD_WORK_MODE CWindow::GetContextWorkMode() { return mContextWorkMode; }

@@ -12,6 +12,8 @@
 **                           is the CWindow)
 **         menuBar           menu bar (not in the reminder window)
 **         toolboxForm       form holding the tool box
+**           toolBox         the tool box: the main tool bar, and in an
+**                           agenda window the date bar (CreateDateToolbar)
 **           frame           form: the content area the subclass fills
 **         StatusBarForm     form at the bottom with the status bar
 **
@@ -34,6 +36,10 @@
 ** in the format "%lu,%hu,%hu,%lu,%hu,%hu,%hu,%hd,%hd,%hd,%hd". A window
 ** whose view type is 0 saves nothing.
 **
+** Popups (CPopupOwner): the context menu "CPopupMenu" under the main form;
+** HandlePopup does nothing here (the kinds of window post it), and
+** HandleWindowPopup shows the summary popup of the selected event.
+**
 ** Focus: FocusIn on the shell calls FocusInEvent, unless a modal dialog runs
 ** (DisableContextSwitch); then the window is remembered and told once, when
 ** the outermost modal dialog has ended and the window still has a focus
@@ -49,8 +55,7 @@
 
 #include <Xm/Xm.h>
 
-#include "BxUIComponent.h"
-#include "CWindowCore.h"
+#include "CPopupOwner.h"
 #include "VRX_String.h"
 #include "VRX_ViewingContext.h"
 
@@ -69,7 +74,7 @@ class CWindowHooks;
 class VRX_Profile;
 class VRX_ProfileBase;
 
-class CWindow : public BxUIComponent, public CWindowCore {
+class CWindow : public CPopupOwner {
 public:
   /* Window messages of the command system. */
   enum {
@@ -113,7 +118,7 @@ public:
   virtual CReminderWindow *AsReminderWindow();
   virtual CTaskWindow *AsTaskWindow();
   virtual CAgendaObject *GetSelection();
-  virtual void ItemSelected(CAgendaObject *selection);
+  void ItemSelected(CAgendaObject *selection) override;
   virtual int CanPaste();
   virtual void Paste();
   virtual void Copy();
@@ -122,7 +127,14 @@ public:
   virtual void Print();
   virtual void ChangeToolbarVisibility();
   virtual void ChangeStatusbarVisibility();
+  /* Hides or shows the date bar (nothing without one). */
+  virtual void ChangeNavigationToolbarVisibility();
   virtual int CanPopupMenu();
+  /* The context menu is the subclasses' business. */
+  void HandlePopup(XButtonEvent *event) override;
+  /* The summary popup of the selected event (not of a repeating one or a
+  ** holiday) at the pointer. */
+  void HandleWindowPopup(XButtonEvent *event) override;
   /* CLOSEWINDOW: deletes the window. */
   virtual void DoClose();
   virtual void DoExit();
@@ -189,6 +201,9 @@ public:
   CMenuObject *GetMenu() const { return mMenu; }
   CToolbar *GetToolbar() const { return mToolbar; }
   CToolbox *GetToolbox() const { return mToolbox; }
+  /* The agenda window's date bar (null until CreateDateToolbar). */
+  CToolbar *GetDateToolbar() const { return mSecondaryToolbar; }
+  Widget GetDateToolbarFrame() const { return mDateToolbarFrame; }
   CStatusBar *GetStatusBar() const { return mStatusBarObject; }
   Widget GetTextTarget() const { return mTextTarget; }
 
@@ -219,7 +234,13 @@ public:
 protected:
   /* The menu bar, the status-bar form and the Window menu. */
   virtual void SetupMenus();
-  void DeleteBars();   // the tool bar, tool box and status bar objects
+  void DeleteBars();   // the tool bars, tool box and status bar objects
+  /* The date bar as the second item of the tool box: "toolBarFrame"
+  ** (this window in its user data) holding "toolBarForm" with the icons-
+  ** only tool bar "AgendaToolbar" attached at the top, bottom and left;
+  ** the caller adds its own widgets to the form beside it. Managed; the
+  ** form, or null without a tool box. */
+  Widget CreateDateToolbar();
   virtual void InitialiseMenus();
 
   static void DoRaiseWindow(Widget w, XtPointer client, XtPointer call);
@@ -236,6 +257,8 @@ protected:
   CMenuObject *mMenu;           // the menu bar's commands; owned; null without menus
   CToolbox *mToolbox;           // "HVToolbox"; owned; null without menus
   CToolbar *mToolbar;           // the main tool bar; owned; null without menus
+  CToolbar *mSecondaryToolbar;  // the agenda window's date bar; owned, or null
+  Widget mDateToolbarFrame;     // its frame in the tool box, or null
   CStatusBar *mStatusBarObject; // owned; null without menus
   XRectangle mGeometry;         // start-up geometry
   char mIconic;                 // start iconified

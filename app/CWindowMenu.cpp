@@ -8,6 +8,7 @@
 #include "CWindow.h"
 
 #include <Xm/Form.h>
+#include <Xm/Frame.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
 
@@ -89,8 +90,29 @@ void CWindow::SetupMenus()
   for (MENU_COMMAND c : {LAUNCHMAIL, ABTOGGLEDETAILS}) Shown(this, c, false);
 }
 
+Widget CWindow::CreateDateToolbar()
+{
+  if (!mToolbox || !mToolbox->baseWidget() || mSecondaryToolbar) return nullptr;
+  mDateToolbarFrame = XtVaCreateWidget("toolBarFrame", xmFrameWidgetClass, mToolbox->baseWidget(), XmNshadowThickness,
+                                       1, XmNshadowType, XmSHADOW_OUT, XmNuserData, static_cast<XtPointer>(this),
+                                       nullptr);
+  Widget form = XtVaCreateManagedWidget("toolBarForm", xmFormWidgetClass, mDateToolbarFrame, nullptr);
+  mSecondaryToolbar = new CToolbar("AgendaToolbar", form, CToolbar::agendaToolbarSpec, CToolbar::kAgendaToolbarCount,
+                                   kXowToolbar, kIconsOnly, 0);
+  XtVaSetValues(mSecondaryToolbar->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 5, nullptr);
+  mSecondaryToolbar->manage();
+  XtManageChild(mDateToolbarFrame);
+  Label(this, TOGGLENAVIGATIONTOOLBAR, 4753);
+  Enable(this, TOGGLENAVIGATIONTOOLBAR, true);
+  return form;
+}
+
 void CWindow::DeleteBars()
 {
+  delete mSecondaryToolbar;
+  mSecondaryToolbar = nullptr;
+  mDateToolbarFrame = nullptr;
   delete mToolbar;
   mToolbar = nullptr;
   mMainToolbar = nullptr;
@@ -159,6 +181,7 @@ void CWindow::InitialiseMenus()
   // not have, and in a window of no kind the commands only kinds carry out.
   Enable(this, TOGGLEMAINTOOLBAR, mMainToolbar != nullptr);
   Enable(this, HIDESTATUSBAR, mStatusBar != nullptr);
+  Enable(this, TOGGLENAVIGATIONTOOLBAR, mDateToolbarFrame != nullptr);
   if (!event && !agenda && !task && !book && !intray)
     for (MENU_COMMAND c : {HELPOVERVIEW, PRINT, NEWTASK}) Enable(this, c, false);
 
@@ -234,6 +257,18 @@ void CWindow::ChangeToolbarVisibility() {
     label.Load(4751);
   }
   GetHooks().SetCommandLabel(this, 111, label, 3);   // TOGGLEMAINTOOLBAR
+}
+
+void CWindow::ChangeNavigationToolbarVisibility() {
+  if (!mDateToolbarFrame) return;
+  const bool shown = XtIsManaged(mDateToolbarFrame);
+  if (shown)
+    XtUnmanageChild(mDateToolbarFrame);
+  else
+    XtManageChild(mDateToolbarFrame);
+  VRX_String label;
+  label.Load(shown ? 4754 : 4753);
+  GetHooks().SetCommandLabel(this, TOGGLENAVIGATIONTOOLBAR, label, 3);
 }
 
 void CWindow::ChangeStatusbarVisibility() {

@@ -24,6 +24,7 @@
 
 #include "CApplication.h"
 #include "CMenu.h"
+#include "CMenuObject.h"
 #include "CPopupMenu.h"
 #include "CStatusBar.h"
 #include "CToolbar.h"
@@ -47,8 +48,6 @@ void LoadResources()
   (void)app;
   XrmDatabase db = XtDatabase(Dpy());
   for (String *line = CApplication::FallbackResources(); *line; line++) XrmPutLineResource(&db, *line);
-  XrmPutLineResource(&db, "*cmd_print.tipString: Print the calendar");
-  XrmPutLineResource(&db, "*cmd_print.documentationString: Prints the calendar shown");
   loaded = true;
 }
 
@@ -282,13 +281,62 @@ TEST_F(ChromeTest, CollapsingAndExpandingKeepsTheButtonsAndTheirStates)
   EXPECT_EQ(ManagedChildNames(window->GetToolbar()->GetToolbarWidget()), before);
 }
 
-TEST_F(ChromeTest, TheDateToolbarShowsIconsAndTodaysText)
+namespace {
+
+/* An agenda window as far as the chrome sees one: its date bar in the tool
+** box and a view type for the texts of the date steps. */
+class DateBarWindow : public CWindow {
+public:
+  explicit DateBarWindow(VRD_VIEW_TYPE view) : CWindow("DateBarWindow") { mContextViewType = view; }
+  CAgendaWindow *AsAgendaWindow() override { return reinterpret_cast<CAgendaWindow *>(this); }   // only tested for null
+  Widget AddDateBar() { return CreateDateToolbar(); }
+};
+
+class DateBarTest : public ChromeTest {
+protected:
+  void SetUp() override
+  {
+    ChromeTest::SetUp();
+    agenda = new DateBarWindow(VRD_VIEW_MONTH);
+    agenda->Initialise(0, {380, 560, 880, 360});
+    agenda->create(AppShell());
+    form = agenda->AddDateBar();
+    agenda->Show();
+    Flush();
+  }
+  void TearDown() override
+  {
+    CMenu::TooltipClear(NOCOMMAND, nullptr);
+    delete agenda;
+    ChromeTest::TearDown();
+  }
+  DateBarWindow *agenda = nullptr;
+  Widget form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DateBarTest, TheDateBarIsTheToolBoxsSecondItemWithIconsAndTodaysText)
 {
-  Widget form = XtVaCreateManagedWidget("dateForm", xmFormWidgetClass, window->GetToolbox()->baseWidget(), nullptr);
-  CToolbar *dates = new CToolbar("AgendaToolbar", form, CToolbar::agendaToolbarSpec, CToolbar::kAgendaToolbarCount,
-                                 kXowToolbar, kIconsOnly, 0);
-  dates->manage();
-  Flush();
+  ASSERT_NE(form, nullptr);
+  CToolbar *dates = agenda->GetDateToolbar();
+  ASSERT_NE(dates, nullptr);
+  Widget box = agenda->GetToolbox()->baseWidget();
+  Widget frame = agenda->GetDateToolbarFrame();
+  EXPECT_STREQ(XtName(frame), "toolBarFrame");
+  EXPECT_EQ(XtParent(frame), box);
+  EXPECT_EQ(XowToolBoxIndexOfItem(box, agenda->GetToolbar()->baseWidget()), 0);
+  EXPECT_EQ(XowToolBoxIndexOfItem(box, frame), 1);
+  XtPointer data = nullptr;
+  XtVaGetValues(frame, XmNuserData, &data, nullptr);
+  EXPECT_EQ(data, static_cast<void *>(static_cast<CWindow *>(agenda)));
+  EXPECT_STREQ(XtName(form), "toolBarForm");
+  EXPECT_EQ(XtParent(dates->baseWidget()), form);
+  EXPECT_STREQ(XtName(dates->GetToolbarWidget()), "AgendaToolbar");
+  EXPECT_TRUE(Viewable(dates->GetToolbarWidget()));
+  // The date bar's commands reach its window.
+  EXPECT_EQ(CWindow::GetWindow(dates->GetWidget(TODAY)), agenda);
+
   Widget today = dates->GetWidget(TODAY);
   EXPECT_EQ(ByteResource(today, XmNbuttonLayout), XowBUTTON_LABEL_ONLY);
   EXPECT_EQ(LabelOf(today), "Today");
@@ -297,8 +345,60 @@ TEST_F(ChromeTest, TheDateToolbarShowsIconsAndTodaysText)
     EXPECT_EQ(ByteResource(dates->GetWidget(c), XmNbuttonLayout), XowBUTTON_PIXMAP_ONLY);
     EXPECT_TRUE(HasPixmap(PixmapResource(dates->GetWidget(c), XmNpixmap)));
   }
-  delete dates;
-  XtDestroyWidget(form);
+  std::string shot = Screenshot(agenda->GetShell(), "main_window_with_date_bar");
+  if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
+}
+
+TEST_F(DateBarTest, TheViewMenuHidesAndShowsTheDateBar)
+{
+  Widget frame = agenda->GetDateToolbarFrame();
+  Widget item = agenda->GetMenu()->GetWidget(TOGGLENAVIGATIONTOOLBAR);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(XtIsSensitive(item));
+  EXPECT_EQ(LabelOf(item), "Hide Date Toolbar");
+  CMenu::ProcessCommand(TOGGLENAVIGATIONTOOLBAR, item);
+  EXPECT_FALSE(XtIsManaged(frame));
+  EXPECT_EQ(LabelOf(item), "Show Date Toolbar");
+  CMenu::ProcessCommand(TOGGLENAVIGATIONTOOLBAR, item);
+  EXPECT_TRUE(XtIsManaged(frame));
+  EXPECT_EQ(LabelOf(item), "Hide Date Toolbar");
+  // A window without a date bar does not offer the command.
+  EXPECT_FALSE(XtIsSensitive(window->GetMenu()->GetWidget(TOGGLENAVIGATIONTOOLBAR)));
+}
+
+TEST_F(DateBarTest, TipsAndStatusTextsComeFromTheBuiltInResources)
+{
+  struct Case {
+    const char *name;
+    CToolbar *bar;
+    MENU_COMMAND command;
+    const char *tip, *status;
+  } cases[] = {
+      {"main tool bar", agenda->GetToolbar(), PRINT, "Print", "Prints the contents of this window"},
+      {"date step of a month view", agenda->GetDateToolbar(), DATEBACK, "Previous Month", "Shows the previous month"},
+      {"no text per view", agenda->GetDateToolbar(), TODAY, "Today", "Shows today"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Widget button = c.bar->GetWidget(c.command);
+    // Only a sensitive button shows its tip.
+    CMenu::SetCommandHandler(c.command, Ran);
+    CMenu::SetCommandStatus(CWindow::GetWindow(button), c.command, 1);
+    Widget shell = EnterForTip(button);
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(LabelOf(XtNameToWidget(shell, "tipLabel")), c.tip);
+    EXPECT_EQ(LabelOf(CWindow::GetWindow(button)->GetStatusBar()->GetWidget(STATUSTEXT)), c.status);
+    if (c.command == DATEBACK) {
+      ASSERT_TRUE(RunUntil([shell] { return Viewable(shell); }));
+      Flush();
+      std::string shot = Screenshot(agenda->GetShell(), "date_bar_tip", 40);
+      if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
+    }
+    Cross(button, false);
+    Flush();
+    CMenu::TooltipClear(NOCOMMAND, nullptr);
+    if (c.command != PRINT) CMenu::SetCommandHandler(c.command, nullptr);
+  }
 }
 
 TEST(ToolbarTable, TwoComponentsOfOneCommandOnlyTheFirstHearsIt)
@@ -360,9 +460,9 @@ TEST_F(PointerChromeTest, ATipShowsUnderTheButtonAfterTheDelayAndGoesWhenThePoin
   ASSERT_NE(shell, nullptr);
   Widget label = XtNameToWidget(shell, "tipLabel");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(LabelOf(label), "Print the calendar");
+  EXPECT_EQ(LabelOf(label), "Print");
   // The status line shows the documentation string meanwhile.
-  EXPECT_EQ(LabelOf(Pane(STATUSTEXT)), "Prints the calendar shown");
+  EXPECT_EQ(LabelOf(Pane(STATUSTEXT)), "Prints the contents of this window");
 
   Position bx = 0, by = 0, sx = 0, sy = 0;
   Dimension width = 0, height = 0;
