@@ -180,8 +180,8 @@ TEST_F(ComponentTest, ToggleCycle)
   mToggle.SetCheckValue(0);
   EXPECT_FALSE(XmToggleButtonGetState(w));
   EXPECT_EQ(mToggle.GetCheckValue(), 0u);
-  EXPECT_EQ(mHeard.mMessages, std::vector<mID>{C3stageToggleButton::kMsgClicked, C3stageToggleButton::kMsgClicked,
-                                               C3stageToggleButton::kMsgClicked});
+  // Three clicks, no message for the values set.
+  EXPECT_EQ(mHeard.mMessages, std::vector<mID>(3, C3stageToggleButton::kMsgClicked));
 }
 
 /* Runs the prompt; steps run inside its modal loop. */
