@@ -41,7 +41,7 @@ Widget Spacer(const char *name, Widget parent, int width, int height)
 
 void CReminder::widgetDestroyed()
 {
-  CReminderControl::widgetDestroyed();
+  BxUIComponent::widgetDestroyed();
   mFrame = mRelationLabel = nullptr;
 }
 

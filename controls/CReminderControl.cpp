@@ -29,8 +29,6 @@ CReminderControl::~CReminderControl()
   delete mPeriodCombo;
 }
 
-void CReminderControl::widgetDestroyed() { BxUIComponent::widgetDestroyed(); }
-
 void CReminderControl::CreateToggle(Widget parent)
 {
   mDisplayToggle->create(parent);

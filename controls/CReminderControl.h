@@ -32,7 +32,6 @@ public:
   enum { kMsgToggled = 53, kMsgTypeChanged = 54, kMsgUnitChanged = 55, kMsgLengthChanged = 56 };
 
   ~CReminderControl() override;
-  void widgetDestroyed() override;
   virtual void create(Widget parent) = 0;
   void ListenToMessage(mID message, void *param) override;
 

@@ -72,6 +72,7 @@ CGroupPrintHook *CSelectGroup::GetPrintHook() { return sPrintHook; }
 
 bool CSelectGroup::Display(Widget parent, OVIAPI_xGroupId &group)
 {
+  if (VRX_Database::sDB == nullptr) return false;   // no server to list groups from
   std::unique_ptr<CSelectGroup> dialog(new CSelectGroup("CSelectGroup", parent));
   if (dialog->Show(dialog.get()) != kDialogOK) return false;
   group = dialog->GetGroupId();
