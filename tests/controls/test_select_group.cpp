@@ -407,6 +407,10 @@ TEST(SelectGroup, AllThenOkReturnsTheClickedGroup)
   EXPECT_FALSE(CSelectGroup::Display(AppShell(), kept));
   EXPECT_EQ(77u, kept.GroupId);
   EXPECT_EQ(7u, kept.NodeId);
+  // So does the window manager's close.
+  WhenShown(AppShell(), "CSelectGroup", [&](Widget shell) { SendDeleteWindow(shell); });
+  EXPECT_FALSE(CSelectGroup::Display(AppShell(), kept));
+  EXPECT_EQ(77u, kept.GroupId);
 }
 
 }  // namespace
