@@ -37,6 +37,7 @@ public:
 
   /* index -1: length is a number of minutes, shown in its largest unit. */
   virtual void SetData(int on, ERemType type, unsigned long length, ERemIndex index);
+  /* The unit is read as the unit combo is filled, whatever type is given. */
   virtual void GetData(int &on, ERemType &type, unsigned long &length, ERemIndex &index);
   /* The two combo boxes and the length field. */
   virtual void SetSensitive(char sensitive);
