@@ -66,8 +66,9 @@ void C3stageToggleButton::AsRadioBox()
 
 void C3stageToggleButton::Disable() { SetSensitive(0); }
 void C3stageToggleButton::Enable() { SetSensitive(1); }
-void C3stageToggleButton::SetCheckValue(unsigned long) {}
-unsigned long C3stageToggleButton::GetCheckValue() const { return 0; }
+void C3stageToggleButton::SetCheckValue(unsigned long value) { SetState(value != 0 ? 1 : 0); }
+
+unsigned long C3stageToggleButton::GetCheckValue() const { return mState != 0 ? 1 : 0; }
 
 void C3stageToggleButton::DoValueChange(Widget w, long, XtPointer)
 {

@@ -3,7 +3,8 @@
 ** States: 0 not set; positive set (filled "Grey65"); negative set (filled
 ** "Black"), which only SetState gives. A click on -1 makes it 1, any other
 ** click follows the toggle (0 or 1); each click broadcasts 57 with the
-** button as data. SetState calls no callbacks.
+** button as data. SetState calls no callbacks. As a check box it reads 1
+** for a set state (either colour) and 0 otherwise, and is set to 0 or 1.
 */
 #ifndef C3STAGETOGGLEBUTTON_H
 #define C3STAGETOGGLEBUTTON_H

@@ -139,9 +139,11 @@ String sFallback[] = {
         "Alt<Key>osfRight: forward-word()\\n"
         "<Key>Delete: delete-previous-character()\\n"
         "<Key>osfDelete: delete-previous-character()"),
+    // Leaving a field runs the text widget's own action first: an override
+    // of the event alone would keep the field from knowing it lost the focus.
     const_cast<String>("HarvelinCalendar.preferences.clipboardTextTranslations: #override\\n"
-        "<LeaveWindow>: WindowUpdateMenu()\\n"
-        "<FocusOut>: WindowUpdateMenu()\\n"
+        "<LeaveWindow>: leave() WindowUpdateMenu()\\n"
+        "<FocusOut>: focusOut() WindowUpdateMenu()\\n"
         "Alt<Key>x: ClipboardTextCut()\\n"
         "Ctrl<Key>x: ClipboardTextCut()\\n"
         "Alt<Key>c: ClipboardTextCopy()\\n"

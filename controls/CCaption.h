@@ -1,22 +1,11 @@
-/* VRX_Caption / CCaption: a text that can be enabled, disabled, read and
-** written, and its Motif label. */
+/* CCaption: the Motif label of a VRX_Caption. */
 #ifndef CCAPTION_H
 #define CCAPTION_H
 
 #include <X11/Intrinsic.h>
 
 #include "BxUIComponent.h"
-#include "VRX_CheckBoxOrRadioButton.h"
-#include "VRX_String.h"
-
-class VRX_Caption {
-public:
-  virtual ~VRX_Caption() {}
-  virtual void Disable() = 0;
-  virtual void Enable() = 0;
-  virtual void GetDescriptor(VRX_String &text) const = 0;
-  virtual void SetDescriptor(const VRX_String &text) = 0;
-};
+#include "VRX_Caption.h"
 
 class CCaption : public BxUIComponent, public VRX_Caption {
 public:

@@ -1,6 +1,7 @@
 #include "VRX_ReminderCtrl.h"
 
 #include "VRX_Alert.h"
+#include "VRX_Database.h"
 #include "VRX_PopupMenu.h"
 #include "VRX_ProfileBase.h"
 
@@ -46,11 +47,8 @@ void ShowLimitAlert()
   VRX_Alert::ShowAlert(VRX_Alert::eError, kLimitText, 0);
 }
 
-VRX_ProfileBase *NoServerProfile(VRX_Database &) { return nullptr; }
-
 }  // namespace
 
-VRX_ProfileBase *(*VRX_ReminderCtrl::sServerProfileOf)(VRX_Database &) = NoServerProfile;
 void (*VRX_ReminderCtrl::sShowLimitAlert)() = ShowLimitAlert;
 
 VRX_ReminderCtrl::VRX_ReminderCtrl()
@@ -102,12 +100,12 @@ int VRX_ReminderCtrl::VerifyReminderLimits(VRX_ProfileBase *profile, OVIAPI_Remi
 
 int VRX_ReminderCtrl::VerifyReminderLimits(VRX_Database &db, U32 &length, ERemIndex &index)
 {
-  return VerifyReminderLimits(sServerProfileOf(db), length, index);
+  return VerifyReminderLimits(db.GetServerProfile(), length, index);
 }
 
 int VRX_ReminderCtrl::VerifyReminderLimits(VRX_Database &db, OVIAPI_Reminder &reminder)
 {
-  return VerifyReminderLimits(sServerProfileOf(db), reminder);
+  return VerifyReminderLimits(db.GetServerProfile(), reminder);
 }
 
 // ---- the widget model ----
@@ -116,6 +114,12 @@ U16 VRX_ReminderCtrl::Row(VRX_PopupMenu *menu) const
 {
   unsigned short entry = 0;
   return menu->GetCurrentSelection(entry) ? (U16)(entry + 1) : 0;
+}
+
+U32 VRX_ReminderCtrl::FieldLength()
+{
+  long value = mValueField->GetEditValue();
+  return value > 0 ? (U32)value : 0;
 }
 
 void VRX_ReminderCtrl::SelectRow(VRX_PopupMenu *menu, U16 row)
@@ -138,8 +142,8 @@ void VRX_ReminderCtrl::AllowShortUnits(int allow)
 
 void VRX_ReminderCtrl::EnableCaptions(int enable)
 {
-  VRX_RemCaption *captions[] = {mTypeCaption, mForCaption, mBeforeStartCaption};
-  for (VRX_RemCaption *c : captions) {
+  VRX_Caption *captions[] = {mTypeCaption, mForCaption, mBeforeStartCaption};
+  for (VRX_Caption *c : captions) {
     if (!c) continue;
     if (enable)
       c->Enable();
@@ -217,8 +221,7 @@ int VRX_ReminderCtrl::GetReminder(OVIAPI_Reminder &reminder)
     reminder = mReminder;
     return 0;
   }
-  long value = mValueField->GetEditValue();
-  U32 length = value > 0 ? (U32)value : 0;
+  U32 length = FieldLength();
   U16 typeRow = Row(mTypePopup);
   U8 type;
   if (typeRow == kDailyNoteRow)
@@ -248,8 +251,7 @@ void VRX_ReminderCtrl::OnReminderControl()
       mTypeRow = Row(mTypePopup);
       SelectRow(mTypePopup, 0);
       mTypePopup->Disable();
-      long value = mValueField->GetEditValue();
-      mLength = value > 0 ? (U32)value : 0;
+      mLength = FieldLength();
       mValueField->SetDescriptor(VRX_String(""));
       mValueField->Disable();
       EnableCaptions(0);
@@ -274,8 +276,7 @@ void VRX_ReminderCtrl::OnReminderControl()
   if (typeRow == mTypeRow) {
     U16 periodRow = Row(mPeriodPopup);
     if (periodRow == mPeriodRow) {
-      long value = mValueField->GetEditValue();
-      mLength = value > 0 ? (U32)value : 0;
+      mLength = FieldLength();
     } else {
       mPeriodRow = periodRow;
     }
@@ -318,7 +319,7 @@ void VRX_ReminderCtrl::Disable()
 
 int VRX_ReminderCtrl::CompliesWithServerLimits(VRX_Database &db)
 {
-  return CompliesWithServerLimits(sServerProfileOf(db));
+  return CompliesWithServerLimits(db.GetServerProfile());
 }
 
 int VRX_ReminderCtrl::CompliesWithServerLimits(VRX_ProfileBase *serverProfile)
@@ -326,8 +327,7 @@ int VRX_ReminderCtrl::CompliesWithServerLimits(VRX_ProfileBase *serverProfile)
   if (mIdle == 0) return 1;
   U16 row = Row(mPeriodPopup);
   ERemIndex index = row >= 1 && row <= 6 ? (ERemIndex)(row - 1) : R::eIdxMinutes;
-  long value = mValueField->GetEditValue();
-  U32 length = value > 0 ? (U32)value : 0;
+  U32 length = FieldLength();
   int ok = VerifyReminderLimits(serverProfile, length, index);
   if (!ok) {
     mValueField->SetEditValue(length);

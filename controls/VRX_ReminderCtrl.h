@@ -1,9 +1,10 @@
 /* VRX_ReminderCtrl: the portable logic of a reminder control, and the rule
 ** that bounds a reminder's lead time by the server's limit.
 **
-** The limit is the key "maxremleadtime" of the server profile's section
-** "LIMITS", a number of days, 5 when absent. Units are converted to minutes
-** by the data layer's one table (VRX_DefaultEntryPrefs::UnitMinutes).
+** The limit is the key "maxremleadtime" of the section "LIMITS" of the
+** database's server profile, a number of days, 5 when absent (and while
+** there is no connection). Units are converted to minutes by the data
+** layer's one table (VRX_DefaultEntryPrefs::UnitMinutes).
 **
 ** The widget model: a check box (on/off), a type menu of two rows (row 1 a
 ** pop-up window, row 2 a daily note, on which minutes and hours are not
@@ -14,8 +15,10 @@
 #ifndef VRX_REMINDERCTRL_H
 #define VRX_REMINDERCTRL_H
 
+#include "VRX_Caption.h"
+#include "VRX_CheckBoxOrRadioButton.h"
 #include "VRX_DefaultEntryPrefs.h"
-#include "VRX_ReminderParts.h"
+#include "VRX_EditField.h"
 #include "morvane/defs.h"
 #include "ovirecs.h"
 
@@ -46,11 +49,11 @@ public:
 
   virtual VRX_PopupMenu *GetReminderPeriodPopUp() = 0;
   virtual VRX_PopupMenu *GetReminderTypePopUp() = 0;
-  virtual VRX_RemCheckBox *GetReminderCheckBox() = 0;
-  virtual VRX_RemEditField *GetReminderValueField() = 0;
-  virtual VRX_RemCaption *GetTypeCaption() = 0;
-  virtual VRX_RemCaption *GetForCaption() = 0;
-  virtual VRX_RemCaption *GetBeforeStartCaption() = 0;
+  virtual VRX_CheckBoxOrRadioButton *GetReminderCheckBox() = 0;
+  virtual VRX_EditField *GetReminderValueField() = 0;
+  virtual VRX_Caption *GetTypeCaption() = 0;
+  virtual VRX_Caption *GetForCaption() = 0;
+  virtual VRX_Caption *GetBeforeStartCaption() = 0;
 
   virtual void SetRemCtrlWidgets(OVIAPI_Reminder reminder);
 
@@ -66,9 +69,6 @@ public:
 
   /* The limit in days read from a server profile; 5 when absent or null. */
   static U32 LimitDays(VRX_ProfileBase *serverProfile);
-  /* The server profile of the database's connection; null while the data
-  ** layer installs no way to reach it (the default limit then holds). */
-  static VRX_ProfileBase *(*sServerProfileOf)(VRX_Database &db);
   /* Shows the limit alert (text 22825); tests replace it. */
   static void (*sShowLimitAlert)();
 
@@ -81,11 +81,11 @@ protected:
   OVIAPI_Reminder mReminder;
   VRX_PopupMenu *mPeriodPopup;          // not owned
   VRX_PopupMenu *mTypePopup;            // not owned
-  VRX_RemCheckBox *mCheckBox;           // not owned
-  VRX_RemEditField *mValueField;        // not owned
-  VRX_RemCaption *mTypeCaption;         // not owned, may be null
-  VRX_RemCaption *mForCaption;          // not owned, may be null
-  VRX_RemCaption *mBeforeStartCaption;  // not owned, may be null
+  VRX_CheckBoxOrRadioButton *mCheckBox; // not owned
+  VRX_EditField *mValueField;           // not owned
+  VRX_Caption *mTypeCaption;            // not owned, may be null
+  VRX_Caption *mForCaption;             // not owned, may be null
+  VRX_Caption *mBeforeStartCaption;     // not owned, may be null
   S32 mIdle;
 
 private:
@@ -94,6 +94,7 @@ private:
   void AllowShortUnits(int allow);
   void EnableCaptions(int enable);
   void EnableEditing(int enable);
+  U32 FieldLength();
 };
 
 #endif

@@ -158,6 +158,9 @@ public:
   /* The item cache; made by the constructor, never null while the object lives. */
   VRX_SharedData *GetSharedData() const { return mSharedData; }
   VRX_Profile *GetProfile() const { return mProfile; }
+  /* The connected server's profile (off line the local parameter file);
+  ** null while there is no connection. */
+  VRX_ProfileBase *GetServerProfile() const { return mServerProfile; }
   const OVIAPI_xItemId &GetCurrentItemId() const { return mCurrentItemId; }
   const OVIAPI_Item &GetCurrentItem() const { return mCurrentItem; }
   const VRX_String &GetServerVersion() const { return mServerVersion; }

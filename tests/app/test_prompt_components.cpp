@@ -170,6 +170,18 @@ TEST_F(ComponentTest, ToggleCycle)
   Click(w);
   EXPECT_EQ(mToggle.GetState(), 0);
   EXPECT_EQ(mToggle.GetCheckValue(), 0u);
+  // As a check box: the state it shows, set without a message.
+  mToggle.SetCheckValue(1);
+  EXPECT_EQ(mToggle.GetState(), 1);
+  EXPECT_TRUE(XmToggleButtonGetState(w));
+  EXPECT_EQ(mToggle.GetCheckValue(), 1u);
+  mToggle.SetState(-1);
+  EXPECT_EQ(mToggle.GetCheckValue(), 1u);
+  mToggle.SetCheckValue(0);
+  EXPECT_FALSE(XmToggleButtonGetState(w));
+  EXPECT_EQ(mToggle.GetCheckValue(), 0u);
+  // Three clicks, no message for the values set.
+  EXPECT_EQ(mHeard.mMessages, std::vector<mID>(3, C3stageToggleButton::kMsgClicked));
 }
 
 /* Runs the prompt; steps run inside its modal loop. */

@@ -1,5 +1,6 @@
-/* Fakes of the widget models under a reminder control, and a server
-** profile held in memory. */
+/* Fakes of the widget models under a reminder control (the option-menu,
+** check-box, edit-field and caption interfaces the real controls
+** implement), and a server profile held in memory. */
 #ifndef HV_TESTS_CONTROLS_REMINDER_FAKES_H
 #define HV_TESTS_CONTROLS_REMINDER_FAKES_H
 
@@ -50,16 +51,16 @@ public:
   std::set<short> disabled;
 };
 
-class FakeCheckBox : public VRX_RemCheckBox {
+class FakeCheckBox : public VRX_CheckBoxOrRadioButton {
 public:
   void Enable() override { enabled = true; }
   void Disable() override { enabled = false; }
-  void SetCheckValue(int v) override { value = v; }
-  int GetCheckValue() const override
+  void SetCheckValue(unsigned long v) override { value = (int)v; }
+  unsigned long GetCheckValue() const override
   {
     ++reads;
     if (onRead) onRead();
-    return value;
+    return (unsigned long)value;
   }
   int value = 0;
   bool enabled = true;
@@ -67,22 +68,27 @@ public:
   std::function<void()> onRead;
 };
 
-class FakeField : public VRX_RemEditField {
+/* The number is written and read by the edit field's own SetEditValue and
+** GetEditValue, over the text. */
+class FakeField : public VRX_EditField {
 public:
   void Enable() override { enabled = true; }
   void Disable() override { enabled = false; }
-  void SetEditValue(unsigned long v) override { text = std::to_string(v); }
-  long GetEditValue() const override { return std::atol(text.c_str()); }
+  void BeFocus() override {}
+  void GetDescriptor(VRX_String &t) const override { t = text.c_str(); }
   void SetDescriptor(const VRX_String &t) override { text = t.GetText(); }
   std::string text;
   bool enabled = true;
 };
 
-class FakeCaption : public VRX_RemCaption {
+class FakeCaption : public VRX_Caption {
 public:
   void Enable() override { enabled = true; }
   void Disable() override { enabled = false; }
+  void GetDescriptor(VRX_String &t) const override { t = text.c_str(); }
+  void SetDescriptor(const VRX_String &t) override { text = t.GetText(); }
   bool enabled = true;
+  std::string text;
 };
 
 /* A reminder control over the fakes: type menu of 2 rows, unit menu of 6. */
@@ -90,11 +96,11 @@ class FakeReminder : public VRX_ReminderCtrl {
 public:
   VRX_PopupMenu *GetReminderPeriodPopUp() override { return &period; }
   VRX_PopupMenu *GetReminderTypePopUp() override { return &type; }
-  VRX_RemCheckBox *GetReminderCheckBox() override { return &check; }
-  VRX_RemEditField *GetReminderValueField() override { return &field; }
-  VRX_RemCaption *GetTypeCaption() override { return &typeCaption; }
-  VRX_RemCaption *GetForCaption() override { return nullptr; }
-  VRX_RemCaption *GetBeforeStartCaption() override { return &beforeCaption; }
+  VRX_CheckBoxOrRadioButton *GetReminderCheckBox() override { return &check; }
+  VRX_EditField *GetReminderValueField() override { return &field; }
+  VRX_Caption *GetTypeCaption() override { return &typeCaption; }
+  VRX_Caption *GetForCaption() override { return nullptr; }
+  VRX_Caption *GetBeforeStartCaption() override { return &beforeCaption; }
 
   FakeMenu period{6};
   FakeMenu type{2};

@@ -2,6 +2,7 @@
 ** unit, records shown and read back, and the control's reactions. */
 #include <gtest/gtest.h>
 
+#include "ReminderRows.h"
 #include "reminder_fakes.h"
 
 using namespace remtest;
@@ -314,6 +315,103 @@ TEST_F(ReminderLogic, NoUnitShownCountsAsMinutes)
   EXPECT_EQ(0, ctrl.CompliesWithServerLimits(Limit("")));
   EXPECT_EQ(1, ctrl.period.Row());
   EXPECT_EQ("7200", ctrl.field.text);
+}
+
+}  // namespace
+
+// ---- the rows of the controls' combo boxes ----
+
+namespace {
+
+struct TypeRowCase {
+  const char *name;
+  int type;
+  int row;   // -1: no selection
+};
+
+TEST(ReminderRows, TypesSelectTheirRow)
+{
+  const TypeRowCase cases[] = {{"none", 0, 0},  {"popup", 1, 0},     {"type_3", 3, 0},
+                               {"daily_note", 8, 1}, {"not_chosen", -1, 1}, {"other", 5, -1}};
+  for (const TypeRowCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeMenu combo(2);
+    combo.selected = 0;
+    ReminderSetType(combo, (R::ERemType)c.type);
+    EXPECT_EQ(c.row, combo.selected);
+  }
+}
+
+TEST(ReminderRows, RowsGiveTheirType)
+{
+  const TypeRowCase cases[] = {{"row_0_popup", 1, 0}, {"row_1_daily_note", 8, 1}, {"other_row_popup", 1, 4},
+                               {"none_not_chosen", -1, -1}};
+  for (const TypeRowCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeMenu combo(5);
+    combo.selected = c.row;
+    R::ERemType type = R::eRemNone;
+    EXPECT_EQ(c.row >= 0 ? 1 : 0, ReminderGetType(combo, type));
+    EXPECT_EQ(c.type, (int)type);
+  }
+}
+
+struct PeriodCase {
+  const char *name;
+  int type;
+  int index;
+  int rows;
+  int row;       // shown, -1 none
+  int readBack;  // the index read from that row
+};
+
+TEST(ReminderRows, UnitsShownAndReadBackForEachType)
+{
+  const PeriodCase cases[] = {
+      {"popup_minutes", 1, 0, 6, 0, 0},          {"popup_years", 1, 5, 6, 5, 5},
+      {"popup_unknown_is_days", 1, 7, 6, 2, 2},  {"popup_not_set_is_days", 1, -1, 6, 2, 2},
+      {"note_days", 8, 2, 4, 0, 2},              {"note_years", 8, 5, 4, 3, 5},
+      {"note_hours_show_days", 8, 1, 4, 0, 2},   {"popup_row_beyond_combo", 1, 5, 4, -1, -1},
+  };
+  for (const PeriodCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeMenu combo((unsigned short)c.rows);
+    ReminderSetPeriod(combo, (R::ERemType)c.type, (R::ERemIndex)c.index);
+    EXPECT_EQ(c.row, combo.selected);
+    R::ERemIndex index = R::eIdxMinutes;
+    ReminderGetPeriod(combo, (R::ERemType)c.type, index);
+    EXPECT_EQ(c.readBack, (int)index);
+  }
+  // A row that gives more than years reads as days.
+  FakeMenu combo(6);
+  combo.selected = 4;
+  R::ERemIndex index = R::eIdxMinutes;
+  ReminderGetPeriod(combo, R::eRemDailyNote, index);
+  EXPECT_EQ(R::eIdxDays, index);
+}
+
+TEST(ReminderRows, SixUnitsOverAComboOfFour)
+{
+  FakeMenu combo(4);
+  ReminderUnitMenu units(combo);
+  EXPECT_EQ(6, units.CountItems());
+  units.SetCurrentSelection(3);   // weeks
+  EXPECT_EQ(1, combo.selected);
+  unsigned short entry = 0;
+  ASSERT_EQ(1, units.GetCurrentSelection(entry));
+  EXPECT_EQ(3, entry);
+  units.SetCurrentSelection(1);   // hours: not held
+  EXPECT_EQ(-1, combo.selected);
+  EXPECT_EQ(0, units.GetCurrentSelection(entry));
+  units.DisablePopUpItem(0);
+  units.DisablePopUpItem(2);
+  EXPECT_EQ((std::set<short>{0}), combo.disabled);
+  units.Disable();
+  EXPECT_FALSE(combo.enabled);
+  FakeMenu six(6);
+  ReminderUnitMenu all(six);
+  all.SetCurrentSelection(1);
+  EXPECT_EQ(1, six.selected);
 }
 
 }  // namespace

@@ -272,11 +272,9 @@ TEST_F(FieldsTest, TextFieldMessages)
   EXPECT_EQ(number->GetValue(), 120);
 }
 
-// Disabled: since the number field is the application's text field (an
-// XmText), moving the focus to another field of this dialog does not report
-// 39 here, while the application's own field tests see it. Kept until the
-// difference is found.
-TEST_F(FieldsTest, DISABLED_TextFieldReportsLosingTheFocus)
+// Every field here has the application's clipboard translations, which
+// bind leaving a field too: the field still reports losing the focus.
+TEST_F(FieldsTest, TextFieldReportsLosingTheFocus)
 {
   Recorder fieldRecorder;
   number->AddListener(&fieldRecorder);
