@@ -53,7 +53,7 @@ CResourceInfo::~CResourceInfo() {}
 
 void CResourceInfo::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 420, 380);
+  mForm = DialogParts::NewForm(parent, name(), 430, 450);
   _w = mForm;
   installDestroyHandler();
   const VRX_String title("Resource Information");

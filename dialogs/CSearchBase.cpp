@@ -55,6 +55,9 @@ CSearchBase::CSearchBase(const char *name, Widget parent, int singleSelection, i
 
 CSearchBase::~CSearchBase()
 {
+  // The tab stack may change pages while it goes: nothing more is asked.
+  if (mTabStack) XtRemoveCallback(mTabStack, XmNtabSelectedCallback, DoSelectTabCallback, this);
+  mCurrentPage = nullptr;
   delete mFoundTable;
   mFoundTable = nullptr;
   delete mPeople;

@@ -63,7 +63,7 @@ CUserInfo::~CUserInfo()
 
 void CUserInfo::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 600, 400);
+  mForm = DialogParts::NewForm(parent, name(), 600, 500);
   _w = mForm;
   installDestroyHandler();
   const VRX_String title("User Information");

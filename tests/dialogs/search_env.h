@@ -78,7 +78,8 @@ struct Offline {
   }
 };
 
-/* The server in this process and a database signed in on it as user. */
+/* The server in this process and a database signed in on it as user (0:
+** on the node, not signed in). */
 struct Session {
   TempDir dir;
   std::string seed = Seed();
@@ -95,7 +96,7 @@ struct Session {
     VRX_String none, node12("12");
     db->HostConnect(server.host.c_str(), none, 0);
     db->ConnectToNode(node12);
-    db->Login(OVIAPI_xItemId{user, 12}, password);
+    if (user != 0) db->Login(OVIAPI_xItemId{user, 12}, password);
     up = true;
   }
   ~Session()
