@@ -108,6 +108,25 @@ struct Session {
     }
     db.reset();
   }
+  /* Signs in again as another user of the node. */
+  void SignIn(U16 user, const char *password)
+  {
+    db->HostDisconnect();
+    VRX_String none, node12("12");
+    db->HostConnect(server.host.c_str(), none, 0);
+    db->ConnectToNode(node12);
+    db->Login(OVIAPI_xItemId{user, 12}, password);
+  }
+  /* The signed-in user makes the grantee a designate (rights not denied). */
+  void GrantDesignate(U16 grantee)
+  {
+    OVIAPI_ItemSecurity grant;
+    memset(&grant, 0, sizeof grant);
+    grant.Key.xGrantor = db->GetCurrentItemId();
+    grant.Key.xGrantee = OVIAPI_xItemId{grantee, 12};
+    grant.Key.Type = 2;
+    db->SecurityCreate(grant);
+  }
   /* A group of the signed-in user with the members given. */
   OVIAPI_xGroupId NewGroup(const char *name, std::initializer_list<U16> members)
   {
