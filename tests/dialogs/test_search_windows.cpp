@@ -172,7 +172,6 @@ TEST(SearchOne, OkWaitsForARowAndADoubleClickChooses)
 {
   Session s;
   SKIP_WITHOUT_SERVER(s);
-  DoubleClicks doubleClicks;
   bool okAtFirst = true, okAfterRow = false, shown = false;
   std::string selected;
   WhenShown(AppShell(), "CSearchOne", [&](Widget shell) {
@@ -186,10 +185,9 @@ TEST(SearchOne, OkWaitsForARowAndADoubleClickChooses)
     Screenshot(shell, "dialogs_search_one");
     Widget grid = Grid(shell, "list_found");
     int x = 0, y = 0;
-    if (RowPoint(grid, 1, x, y)) {
-      ClickAt(grid, x, y);
-      ClickAt(grid, x, y);
-    }
+    // A second click on the row: with a long multi-click time, a double click.
+    DoubleClicks doubleClicks;
+    if (RowPoint(grid, 1, x, y)) ClickAt(grid, x, y);
   }, &shown);
   OVIAPI_xItemId chosen = {0, 0};
   EXPECT_EQ(CSearchOne::Display(AppShell(), chosen, 0, 1, 7), 1);
