@@ -1,4 +1,4 @@
-/* SearchWidgets: the widget pieces the search dialogs and the information
+/* SearchWidgets: the widget parts the search dialogs and the information
 ** dialogs share: labelled text fields in row-columns, labels, check boxes,
 ** icon buttons of a tool bar, and the Xt callback of a member.
 */
