@@ -183,6 +183,7 @@ public:
 /* A fake page's record of its server selections; real ones pass on. */
 struct Selections {
   bool real = true;
+  unsigned long fail = 0;   // a service error the selection fails with
   U32 count = 0;   // answered when not real
   int more = 0;
   std::vector<std::string> calls;
@@ -240,6 +241,7 @@ protected:
   {
     selects.calls.push_back("node " + std::to_string(node) + " flags " + std::to_string(flags) + " " + n.GetText() +
                             " " + no.GetText());
+    if (selects.fail) VRX_Except::ThrowServiceError("VRX_Database", 360, selects.fail);
     if (selects.real) return VRX_SearchResourcePage::DoSelectResources(node, n, no, flags, count, more);
     count = selects.count;
     more = selects.more;

@@ -168,6 +168,72 @@ TEST(SearchMany, ThreeTabsPicksAndCancelKeepsTheMap)
   EXPECT_FALSE(picked.Contains(carol.ItemKey));
 }
 
+/* Records what the Print button hands over. */
+struct PrintRecorder : CSearchPrintHook {
+  int prints = 0;
+  std::vector<std::string> rows;
+  void PrintSearchResult(Widget, VRX_ListBox &table) override
+  {
+    prints++;
+    rows.clear();
+    VRX_String text;
+    for (unsigned short i = 0; i < table.CountItems(); i++) {
+      table.GetString(i, text);
+      rows.push_back(text.GetText());
+    }
+  }
+};
+
+TEST(SearchMany, DoubleClicksAddAndRemoveAndPrintTakesTheSelected)
+{
+  Session s;
+  SKIP_WITHOUT_SERVER(s);
+  PrintRecorder printer;
+  CSearchBase::SetPrintHook(&printer);
+  VRX_XItemMap picked;
+  bool shown = false, printBefore = true, printAfter = false, okWithoutPick = true;
+  int afterAdd = -1, afterRemove = -1;
+  WhenShown(AppShell(), "CSearchMany", [&](Widget shell) {
+    TypeInto(Child(shell, "*edit_surname"), "smith");
+    Click(Child(shell, "*CSearchPeople*btn_search"));
+    RunUntil([&] { return GridRows(shell, "list_found") == 2; });
+    printBefore = Sensitive(shell, "*btn_print");
+    ClickRow(shell, "list_found", 1);
+    {
+      DoubleClicks doubleClicks;
+      int x = 0, y = 0;
+      if (RowPoint(Grid(shell, "list_found"), 1, x, y)) ClickAt(Grid(shell, "list_found"), x, y);
+    }
+    RunUntil([&] { return GridRows(shell, "list_select") == 1; });
+    afterAdd = GridRows(shell, "list_select");
+    printAfter = Sensitive(shell, "*btn_print");
+    Click(Child(shell, "*btn_print"));
+    ClickRow(shell, "list_select", 0);
+    {
+      DoubleClicks doubleClicks;
+      int x = 0, y = 0;
+      if (RowPoint(Grid(shell, "list_select"), 0, x, y)) ClickAt(Grid(shell, "list_select"), x, y);
+    }
+    RunUntil([&] { return GridRows(shell, "list_select") == 0; });
+    afterRemove = GridRows(shell, "list_select");
+    okWithoutPick = Sensitive(shell, "*btn_ok");
+    SendDeleteWindow(shell);
+  }, &shown);
+  const int result = CSearchMany::Display(AppShell(), picked, 0, 7, 1);
+  CSearchBase::SetPrintHook(nullptr);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(printBefore);   // nothing selected to print yet
+  EXPECT_EQ(afterAdd, 1);
+  EXPECT_TRUE(printAfter);
+  EXPECT_EQ(printer.prints, 1);
+  EXPECT_EQ(printer.rows, std::vector<std::string>{"John Smith"});
+  EXPECT_EQ(afterRemove, 0);
+  // OK is offered only with a pick: the window manager's close ends it.
+  EXPECT_FALSE(okWithoutPick);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(picked.GetSize(), 0u);
+}
+
 TEST(SearchOne, OkWaitsForARowAndADoubleClickChooses)
 {
   Session s;

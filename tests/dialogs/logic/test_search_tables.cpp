@@ -202,6 +202,34 @@ TEST(ResourceSearch, NoMatchThenTooManyComeBeforeTheFill)
   EXPECT_EQ(page.errors, (std::vector<int>{0, VRX_SearchResourcePage::eTooMany}));
 }
 
+TEST(ResourceSearch, ARefusedNameIsReportedAndTheTableStaysCleared)
+{
+  Session s;
+  SKIP_WITHOUT_SERVER(s);
+  CountingHooks alerts;
+  VRX_SetAppHooks(&alerts);
+  FakeSearch dialog(*s.db, 0);
+  FakeResources page(dialog);
+  dialog.PutDataIntoPage(&page);
+  page.localOnly = 0;
+  page.OnSearch();   // the four resources
+  ASSERT_EQ(dialog.found.rows.size(), 4u);
+  page.selects.fail = VRX_SearchResourcePage::kInvalidName;
+  page.OnSearch();
+  EXPECT_EQ(page.errors, std::vector<int>{VRX_SearchResourcePage::eInvalidName});
+  EXPECT_TRUE(dialog.found.rows.empty());
+  EXPECT_EQ(dialog.foundCaption, "");
+  // Already reported: nothing; any other failure: the unexpected-error alert.
+  page.selects.fail = 104964;
+  page.OnSearch();
+  EXPECT_EQ(alerts.errors, 0);
+  page.selects.fail = 0x13205;
+  page.OnSearch();
+  VRX_SetAppHooks(nullptr);
+  EXPECT_EQ(alerts.errors, 1);
+  EXPECT_EQ(page.errors.size(), 1u);
+}
+
 struct GroupMaskCase {
   const char *name;
   int privateGroups, others;
