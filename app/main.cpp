@@ -21,6 +21,7 @@
 #include "CEventEditorMgr.h"
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
+#include "CSearchCommands.h"
 #include "CSelectNode.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
@@ -100,6 +101,7 @@ int main(int argc, char **argv)
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   CRemoteUtils::InstallCommandHandlers();
+  CSearchCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

@@ -23,7 +23,7 @@
 **   [user NAME]      item = 300, password = ..., surname, given,
 **                    initials, organisation, unit, phone, title,
 **                    timezone (a zone number of timezone.ini)
-**   [resource NAME]  item = 400, name = ..., capacity = ...
+**   [resource NAME]  item = 400, name = ..., capacity = ..., number = ...
 **   The first user is the store's owner. */
 #ifndef HV_CALSERVER_H
 #define HV_CALSERVER_H

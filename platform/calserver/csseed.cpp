@@ -159,6 +159,7 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             rec.Type = 1;
             put(rec.ResourceName, sizeof rec.ResourceName, key(s, "name").empty() ? s.name : key(s, "name"));
             put(rec.Capacity, sizeof rec.Capacity, key(s, "capacity"));
+            put(rec.ResourceNo, sizeof rec.ResourceNo, key(s, "number"));
             put(rec.X400_Name.SurName, sizeof rec.X400_Name.SurName, s.name);
             u.hash = "-";   /* a resource never signs in */
         }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include "ovicmp.h"
+#include "oviapi2.h"
 
 #include <string.h>
 
@@ -127,8 +128,9 @@ void CsItemSelectByX400Ext(Call &k)
     ERRCODE rc = OVI_E_BADARG;
     if (decode(k, OVI_SID_MODE, &mode, TR_ITEM_STRING, key, (U32)sizeof key, kLong, &excl, kLong, &maximum, kLong,
                &field, OVI_SID_XITEMID, &start))
-        rc = LST_ItemSelectByX400Ext(session(k), mode, key, excl, maximum, field, &start, &setId, &count, &limit,
-                                     &last);
+        /* a null start: from the first match */
+        rc = LST_ItemSelectByX400Ext(session(k), mode, key, excl, maximum, field, ItemIdxIsNull(&start) ? nullptr : &start,
+                                     &setId, &count, &limit, &last);
     keep(k, rc, setId);
     reply(k, rc, OVI_SID_SETID, &setId, kLong, &count, kByte, &limit, OVI_SID_XITEMID, &last);
 }
@@ -142,7 +144,14 @@ void CsResourceSelect(Call &k)
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_NODEID, &node, 289u, &incl, 289u, &excl, kLong, &maximum,
                 TR_ITEM_STRING, name, (U32)sizeof name, TR_ITEM_STRING, number, (U32)sizeof number))
         return result_only(k, OVI_E_BADARG);
-    ERRCODE rc = LST_ResourceSelect(session(k), mode, node, name, incl, 0, excl, maximum, &setId, &count, &limit);
+    /* the number too: the store's own call of this form matches the name only */
+    HLIST nodes = nullptr;
+    ERRCODE rc = NodeIdListCreate(&nodes, node);
+    OVIAPI_xItemId none = {0, 0};
+    if (rc == 0)
+        rc = LST_ResourceSelectExt(session(k), mode, nodes, name, number[0] ? number : "*", incl, excl, maximum,
+                                   LST_RES_MODE_NAME, &none, &setId, &count, &limit);
+    if (nodes) MV_ListDestroy(&nodes);
     answer3(k, rc, setId, count, limit);
 }
 
