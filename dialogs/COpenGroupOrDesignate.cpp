@@ -12,6 +12,7 @@
 #include "CNameCtrl.h"
 #include "CRemoteUtils.h"
 #include "CSearchMany.h"
+#include "CSelectGroup.h"
 #include "CUtils.h"
 #include "DialogParts.h"
 #include "SearchWidgets.h"
@@ -98,10 +99,6 @@ void COpenGroupOrDesignate::create(Widget parent)
                 XmNrightAttachment, XmATTACH_FORM, nullptr);
   mNameCtrl->manage();
   mNameCtrl->AddListener(this);
-  if (sGroupChooser == nullptr) {
-    // No group chooser in this program yet.
-    if (Widget groups = XtNameToWidget(mNameCtrl->baseWidget(), "*btn_groups")) XtSetSensitive(groups, False);
-  }
   mRemove = SearchWidgets::Button(mInner, "btn_remove", "Remove");
   XtVaSetValues(mRemove, XmNwidth, 100, XmNbottomAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM,
                 nullptr);
@@ -222,7 +219,8 @@ int COpenGroupOrDesignate::DisplaySearchDialog(VRX_XItemMap &picked)
 
 int COpenGroupOrDesignate::DisplayGroupDialog(OVIAPI_xGroupId &group)
 {
-  return sGroupChooser ? sGroupChooser->ChooseGroup(mShell, group) : 0;
+  if (sGroupChooser) return sGroupChooser->ChooseGroup(mShell, group);
+  return CSelectGroup::Display(mShell, group) ? 1 : 0;
 }
 
 void COpenGroupOrDesignate::HandleError(EError)

@@ -26,7 +26,8 @@
 
 class CNameAllBtn;
 
-/* The group chooser the groups button opens; 1 and the group after OK. */
+/* The group chooser the groups button opens, in place of the group
+** selection dialog; 1 and the group after OK. */
 class CGroupChooserHook {
 public:
   virtual ~CGroupChooserHook() {}

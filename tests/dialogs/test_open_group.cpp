@@ -135,3 +135,34 @@ TEST(OpenGroup, ActAsDesignateAndModifyAsDesignate)
 }
 
 }  // namespace
+
+namespace {
+
+// With no chooser set, the groups button opens the group selection dialog;
+// its Cancel adds nothing.
+TEST(OpenGroup, TheGroupsButtonOpensTheGroupSelection)
+{
+  Session s;
+  SKIP_WITHOUT_SERVER(s);
+  VRX_XItemMap map;
+  bool shown = false, chooserShown = false, sensitive = false;
+  int rowsAfter = -1;
+  WhenShown(AppShell(), "COpenGroupOrDesignate", [&](Widget shell) {
+    Widget groups = Child(shell, "*btn_groups");
+    sensitive = groups && XtIsSensitive(groups);
+    WhenShown(shell, "CSelectGroup", [&](Widget chooser) { Click(Child(chooser, "*btn_cancel")); }, &chooserShown);
+    if (groups) Click(groups);
+    RunUntil([&] { return chooserShown; });
+    rowsAfter = ListRows(shell);
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  int groupAgenda = -1;
+  COpenGroupOrDesignate::Display(AppShell(), map, OVIAPI_xItemId{300, 12}, VRX_SelGrpAgendaDlog::eOpenGroupView, 1,
+                                 groupAgenda);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(sensitive);
+  EXPECT_TRUE(chooserShown);
+  EXPECT_EQ(rowsAfter, 1);
+}
+
+}  // namespace
