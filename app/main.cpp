@@ -22,6 +22,7 @@
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSelectNode.h"
+#include "CSignIn.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
 #include "VRX_SharedDataHooks.h"
@@ -31,13 +32,14 @@
 
 namespace {
 
-/* The start-up steps of the event editor (its registry), the command line
-** and the help-viewer link. */
+/* The start-up steps of the event editor (its registry), the command line,
+** the help-viewer link and the sign-in dialog. */
 class HvcalStartupHooks : public CAppStartupHooks {
 public:
   void ProcessCommandLine(int argc, char **argv) override { CRemoteUtils::ProcessCommandLine(argc, argv); }
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
+  int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
 };
 
