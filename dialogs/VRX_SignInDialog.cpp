@@ -22,6 +22,7 @@ const unsigned long kNotStoreOwner = 0x13668; // the local store's "not its owne
 const unsigned long kUserIdNotUnique = 0x1320C;
 const unsigned long kWrongPassword = 0x1320A, kNotAllowed = 0x13209, kUnknownUser = 0x13205;
 const unsigned long kSeveralNodes = 0x1324A, kUnknownName = 0x30003;
+const unsigned long kNoBase = 0x13203;        // the server searches its directory only for a signed-in user
 enum { kConnectLabel = 100, kLookupLabel = 110, kResourceLabel = 111, kLoginLabel = 120, kNoPasswordLabel = 130,
        kSearchLabel = 300 };
 
@@ -303,6 +304,12 @@ int VRX_SignInDialog::RetrieveItemId(OVIAPI_xItemId &item, const VRX_String &hos
     return owner;
   } catch (int thrown) {
     const unsigned long code = CodeOf(thrown);
+    if (!offline && code == kNoBase) {
+      // The name is no user id and cannot be looked up before signing in.
+      HandleError(eUnknownUser);
+      SetEditFocus(eUserName);
+      return 0;
+    }
     if (!VRX_Except::IsServiceException(thrown) || !VRX_Error::IsNameCtrlError(code)) throw;
     if (offline && code == kUnknownName)
       HandleError(eNotOwner);
