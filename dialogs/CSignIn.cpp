@@ -77,8 +77,11 @@ int CSignIn::Display(Widget parent, int &contextChanged)
   std::unique_ptr<CSignIn> dialog(new CSignIn("CSignIn", parent));
   Widget shell = dialog->mShell;
   XtRealizeWidget(shell);
-  Dimension width = 0, height = 0;
-  XtVaGetValues(dialog->mForm, XmNwidth, &width, XmNheight, &height, nullptr);
+  XtWidgetGeometry size;
+  size.request_mode = 0;
+  XtQueryGeometry(dialog->mForm, nullptr, &size);
+  const int width = (size.request_mode & CWWidth) ? size.width : 0;
+  const int height = (size.request_mode & CWHeight) ? size.height : 0;
   Screen *screen = XtScreen(shell);
   const int x = (WidthOfScreen(screen) - width) / 2, y = (HeightOfScreen(screen) - height) / 2;
   XtVaSetValues(dialog->mForm, XmNdefaultPosition, False, nullptr);
@@ -111,13 +114,12 @@ CSignIn::~CSignIn()
 
 void CSignIn::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 440, 200);
+  mForm = DialogParts::NewForm(parent, name(), 500, 220);
   _w = mForm;
   installDestroyHandler();
   const VRX_String title("Harvelin Calendar Sign-In");
   DialogParts::SetTitle(mForm, title);
   CUtils::SetWindowTitle(parent, title);
-  XtVaSetValues(mForm, XmNresizePolicy, XmRESIZE_ANY, XmNwidth, 0, XmNheight, 0, nullptr);
 
   mOK = NewColumnButton(mForm, "btn_ok", "OK", nullptr, DialogParts::Forward<CSignIn, &CSignIn::DoOK>, this);
   XtSetSensitive(mOK, False);
@@ -126,10 +128,10 @@ void CSignIn::create(Widget parent)
   mHelp = NewColumnButton(mForm, "btn_help", "Help", mCancel, DialogParts::Forward<CSignIn, &CSignIn::DoHelp>,
                           this);
 
-  mFields = XtVaCreateManagedWidget("fields", xmFormWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
+  mFields = XtVaCreateWidget("fields", xmFormWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
                                     XmNtopOffset, 10, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10,
                                     XmNrightAttachment, XmATTACH_WIDGET, XmNrightWidget, mOK, XmNrightOffset, 10,
-                                    nullptr);
+                                    XmNheight, 135, XmNresizePolicy, XmRESIZE_NONE, nullptr);
   mNameCtrl = new CNameSignIn("edit_name");
   mNameCtrl->create(mFields);
   mNameCtrl->SetColumns(reinterpret_cast<void *>(30));
@@ -147,19 +149,20 @@ void CSignIn::create(Widget parent)
   PlaceRow(mPasswordLabel, mPassword->baseWidget(), mNameCtrl->baseWidget());
 
   mServerCombo = new CU32ComboBox("combo_server");
-  mServerCombo->set_tcombobox_editable(reinterpret_cast<void *>(1));
+  mServerCombo->create(mFields);
   mServerCombo->set_tcombobox_useTextField(reinterpret_cast<void *>(1));
+  mServerCombo->set_tcombobox_editable(reinterpret_cast<void *>(1));
+  mServerCombo->SetModifiable(1);
   mServerCombo->set_text_columns(reinterpret_cast<void *>(30));
   mServerCombo->set_text_maxLength(reinterpret_cast<void *>(64));
-  mServerCombo->create(mFields);
   mServerCombo->manage();
   mServerCombo->SetSensitive(0, 1);
   mServerLabel = NewLabel(mFields, "s_serverName", "Server Name:");
   PlaceRow(mServerLabel, mServerCombo->baseWidget(), mPassword->baseWidget());
-  XtVaSetValues(mServerCombo->baseWidget(), XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 4, nullptr);
+  XtManageChild(mFields);
 
   mLogo = XtVaCreateManagedWidget("s_logo", xmLabelWidgetClass, mForm, XmNtopAttachment, XmATTACH_WIDGET,
-                                  XmNtopWidget, mFields, XmNtopOffset, 10, XmNbottomAttachment, XmATTACH_FORM,
+                                  XmNtopWidget, mFields, XmNtopOffset, 8, XmNbottomAttachment, XmATTACH_FORM,
                                   XmNbottomOffset, 2, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 2,
                                   XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, 2, nullptr);
   CApplication *app = CApplication::GetApp();
@@ -288,6 +291,8 @@ void CSignIn::SetEditFocus(EField field)
                   : field == ePassword ? mPassword->GetTextWidget()
                                        : mServerCombo->GetTextWidget();
   if (target == nullptr) return;
+  // Before the dialog shows, traversal does not hold: the form's initial focus does.
+  XtVaSetValues(mForm, XmNinitialFocus, field == eUserName ? mNameCtrl->baseWidget() : target, nullptr);
   XmProcessTraversal(target, XmTRAVERSE_CURRENT);
   XmProcessTraversal(target, XmTRAVERSE_CURRENT);
   if (field == eUserName) mNameCtrl->FocusOnEditField();
