@@ -1,0 +1,193 @@
+/* The built hvcal started as a child process on the test's display, with a
+** home and profile of its own naming the stand-in server run in this
+** process: the sign-in dialog appears, a name and a password typed through
+** XTest and OK sign in, the main window follows and the profile holds the
+** sign-in; the window manager's close of the main window ends hvcal with 0. */
+#include <gtest/gtest.h>
+
+#include "dbtest.h"
+#include "support/calserver_node.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const char kSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user demo]\nitem = 300\npassword = demo\nsurname = User\ngiven = Demo\n";
+
+/* The hvcal of this build tree: tests/dialogs/<program> -> app/hvcal. */
+std::string HvcalPath()
+{
+  char self[4096] = {0};
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  std::string path(self, static_cast<size_t>(n));
+  for (int up = 0; up < 3; up++) path = path.substr(0, path.rfind('/'));
+  return path + "/app/hvcal";
+}
+
+std::string FileText(const std::string &path)
+{
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+/* Waits for done() with a bound, rechecking every few milliseconds. */
+bool WaitFor(const std::function<bool()> &done, int seconds = 90)
+{
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+/* A top-level window of the display with that title, or 0. */
+Window FindTopLevel(Display *dpy, const char *title)
+{
+  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && found == 0; i++) {
+    char *name = nullptr;
+    XWindowAttributes at;
+    if (XFetchName(dpy, children[i], &name) && name != nullptr) {
+      if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable)
+        found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+void ClickAt(Display *dpy, Window w, int x, int y)
+{
+  int rx = 0, ry = 0;
+  Window child;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
+  XTestFakeButtonEvent(dpy, 1, True, 0);
+  XTestFakeButtonEvent(dpy, 1, False, 0);
+  XSync(dpy, False);
+}
+
+void Type(Display *dpy, const char *text)
+{
+  for (const char *p = text; *p; p++) {
+    KeyCode code = XKeysymToKeycode(dpy, static_cast<KeySym>(static_cast<unsigned char>(*p)));
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+  }
+  XSync(dpy, False);
+}
+
+void SendDeleteWindow(Display *dpy, Window w)
+{
+  XEvent ev;
+  memset(&ev, 0, sizeof ev);
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &ev);
+  XSync(dpy, False);
+}
+
+struct HvcalChild {
+  pid_t pid = -1;
+  int status = -1;
+  bool Exited()
+  {
+    if (pid < 0) return true;
+    if (waitpid(pid, &status, WNOHANG) == pid) pid = -1;
+    return pid < 0;
+  }
+  ~HvcalChild()
+  {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+  }
+};
+
+TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
+{
+  const std::string hvcal = HvcalPath();
+  struct stat st;
+  ASSERT_EQ(stat(hvcal.c_str(), &st), 0) << "build hvcal first: " << hvcal;
+  TempDir dir;
+  hvtest::CalServerNode server(dir.path, kSeed);
+  if (!server.running) GTEST_SKIP() << "no stand-in server on this host's name";
+  const std::string home = dir.path + "/home", profile = home + "/.HarvelinCalendar/profile";
+  mkdir(home.c_str(), 0700);
+  mkdir((home + "/.HarvelinCalendar").c_str(), 0700);
+  // As make run writes it: the demo server listed and chosen.
+  std::ofstream(profile) << FileText(server.profilePath) << "HostServer = " << server.host
+                         << "\nHostCount = 2\nHost1 = " << server.host << "\nHost2 = Off-line\n";
+  chmod(profile.c_str(), 0600);
+
+  Display *dpy = XOpenDisplay(nullptr);
+  ASSERT_NE(dpy, nullptr);
+  HvcalChild child;
+  child.pid = fork();
+  ASSERT_GE(child.pid, 0);
+  if (child.pid == 0) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+
+  Window signIn = 0;
+  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (signIn = FindTopLevel(dpy, "Harvelin Calendar Sign-In")); }))
+      << "no sign-in dialog";
+  ASSERT_NE(signIn, 0u) << "hvcal ended with status " << child.status;
+  // The fields at their places in the dialog's form: the user name's text,
+  // the password's, and the OK button at the top of the column at the right.
+  ClickAt(dpy, signIn, 180, 36);
+  Type(dpy, "demo");
+  ClickAt(dpy, signIn, 200, 80);
+  Type(dpy, "demo");
+  ClickAt(dpy, signIn, 440, 25);
+
+  Window main = 0;
+  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (main = FindTopLevel(dpy, "Harvelin Calendar")); }))
+      << "no main window";
+  ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+  EXPECT_EQ(FindTopLevel(dpy, "Harvelin Calendar Sign-In"), 0u);
+  // Written only once the server took the password: the session is signed in.
+  const std::string written = FileText(profile);
+  EXPECT_NE(written.find("UserName = demo"), std::string::npos) << written;
+  EXPECT_NE(written.find("HostServer = " + server.host + ", 12"), std::string::npos) << written;
+
+  SendDeleteWindow(dpy, main);
+  ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
+  EXPECT_TRUE(WIFEXITED(child.status));
+  EXPECT_EQ(WEXITSTATUS(child.status), 0);
+  XCloseDisplay(dpy);
+}
+
+}  // namespace
