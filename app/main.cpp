@@ -22,7 +22,9 @@
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSelectNode.h"
+#include "CChangePassword.h"
 #include "CSignIn.h"
+#include "CSignInCommands.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
 #include "VRX_SharedDataHooks.h"
@@ -43,8 +45,8 @@ public:
   void TerminateHelp() override { CHelpUtils::Terminate(); }
 };
 
-/* The window-less editors of the off-line replay; the node chooser and the
-** booking-conflict prompt. */
+/* The window-less editors of the off-line replay; the node chooser, the
+** booking-conflict prompt and the password change. */
 class HvcalDatabaseHooks : public CDatabaseHooks {
 public:
   VRX_Event_Editor *NewEventEditor() override { return new CEventEditor; }
@@ -57,6 +59,7 @@ public:
   {
     return CConflictFound::Display(parent, database, instance, lists, a, b) ? 1 : 0;
   }
+  int ChangePassword(Widget parent, int mode) override { return CChangePassword::Display(parent, mode); }
 };
 
 /* The list of the users whose agendas a download could not reach. */
@@ -102,6 +105,7 @@ int main(int argc, char **argv)
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   CRemoteUtils::InstallCommandHandlers();
+  CSignInCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

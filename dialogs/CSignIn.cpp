@@ -12,13 +12,12 @@
 #include <memory>
 
 #include "CAlert.h"
-#include "CApplication.h"
 #include "CHelpUtils.h"
-#include "CIconTable.h"
 #include "CNameCtrl.h"
 #include "CPasswordField.h"
 #include "CSearchOneLink.h"
 #include "CUtils.h"
+#include "DialogLogo.h"
 #include "DialogParts.h"
 #include "VRX_NameCtrl.h"
 #include "VRX_WipeText.h"
@@ -106,7 +105,7 @@ CSignIn::CSignIn(const char *name, Widget parent)
 
 CSignIn::~CSignIn()
 {
-  if (mLogoPixmap && mForm) XFreePixmap(XtDisplay(mForm), mLogoPixmap);
+  FreeDialogLogo(mForm, mLogoPixmap);
   delete mNameCtrl;
   delete mPassword;
   delete mServerCombo;
@@ -165,13 +164,7 @@ void CSignIn::create(Widget parent)
                                   XmNtopWidget, mFields, XmNtopOffset, 8, XmNbottomAttachment, XmATTACH_FORM,
                                   XmNbottomOffset, 2, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 2,
                                   XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, 2, nullptr);
-  CApplication *app = CApplication::GetApp();
-  if (app != nullptr && app->GetIconTable() != nullptr) {
-    Pixel background = 0;
-    XtVaGetValues(mForm, XmNbackground, &background, nullptr);
-    mLogoPixmap = app->GetIconTable()->IconNameToOpaquePixmap(CIconTable::kLogo, background);
-    if (mLogoPixmap) XtVaSetValues(mLogo, XmNlabelType, XmPIXMAP, XmNlabelPixmap, mLogoPixmap, nullptr);
-  }
+  mLogoPixmap = ShowDialogLogo(mLogo);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSignIn, &CSignIn::DoContextHelp>, this);
 }
