@@ -9,7 +9,7 @@
 
 namespace {
 const char kModule[] = "VRX_ChangePasswdDlog";
-const long kChangeLabel = 400;
+const long kChangeLabel = 400, kAgeLabel = 410;
 const unsigned long kOldRefused = 0x13209, kNewRefused = 0x1320A;
 }
 
@@ -71,10 +71,16 @@ void VRX_ChangePasswdDlog::OnOK()
   }
   mResult = 1;
   mPasswordRequired = newPassword.GetSize() > 0;
-  if (VRX_Profile *profile = mDatabase.GetProfile()) {
+  VRX_Profile *profile = mDatabase.GetProfile();
+  if (profile == nullptr) return;
+  try {
+    const U32 today = GetTodayStartTime();
     const char *saved = profile->mSection;
     profile->mSection = "MVSCHED";
-    profile->PutU32("PasswordAge", GetTodayStartTime());
+    profile->PutU32("PasswordAge", today);
     profile->mSection = saved;
+  } catch (int thrown) {
+    // The password is changed already: the dialog still closes as done.
+    VRX_Except::UnexpectedException(kModule, kAgeLabel, thrown);
   }
 }
