@@ -13,6 +13,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -115,6 +116,9 @@ void SendDeleteWindow(Display *dpy, Window w)
   XSync(dpy, False);
 }
 
+/* Windows of the other process may go while they are looked at. */
+int IgnoreXErrors(Display *, XErrorEvent *) { return 0; }
+
 struct HvcalChild {
   pid_t pid = -1;
   int status = -1;
@@ -151,10 +155,12 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
 
   Display *dpy = XOpenDisplay(nullptr);
   ASSERT_NE(dpy, nullptr);
+  XSetErrorHandler(IgnoreXErrors);
   HvcalChild child;
   child.pid = fork();
   ASSERT_GE(child.pid, 0);
   if (child.pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the test
     setenv("HOME", home.c_str(), 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
@@ -179,9 +185,21 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
   EXPECT_EQ(FindTopLevel(dpy, "Harvelin Calendar Sign-In"), 0u);
   // Written only once the server took the password: the session is signed in.
-  const std::string written = FileText(profile);
-  EXPECT_NE(written.find("UserName = demo"), std::string::npos) << written;
-  EXPECT_NE(written.find("HostServer = " + server.host + ", 12"), std::string::npos) << written;
+  // (The profile keeps a replaced value's old width, padded with blanks.)
+  CMotifProfile written(profile.c_str());
+  written.mSection = "MVSCHED";
+  auto value = [&](const char *key) {
+    VRX_String v;
+    written.GetStr(key, v, "");
+    return std::string(v.GetText());
+  };
+  EXPECT_EQ(value("UserName"), "demo");
+  EXPECT_EQ(value("HostServer"), server.host + ", 12");
+  EXPECT_EQ(value("HostCount"), "3");
+  EXPECT_EQ(value("Host1"), server.host + ", 12");
+  EXPECT_EQ(value("Host2"), server.host);
+  EXPECT_EQ(value("Host3"), "Off-line");
+  EXPECT_EQ(FileText(profile).find("Password"), std::string::npos);
 
   SendDeleteWindow(dpy, main);
   ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";

@@ -134,7 +134,8 @@ TEST_F(SignInDialogTest, WrongThenRightPasswordSignsIn)
   EXPECT_EQ(db->GetCurrentItemId().ItemId, 301);
   const std::string written = FileText(server.profilePath);
   EXPECT_NE(written.find("UserName = alice"), std::string::npos) << written;
-  EXPECT_NE(written.find("HostServer = " + server.host + ", 12"), std::string::npos) << written;
+  EXPECT_NE(written.find("HostServer = " + server.host + ", 12\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("Host1 = " + server.host + ", 12\n"), std::string::npos) << written;
   EXPECT_EQ(written.find("wonder"), std::string::npos);
   EXPECT_EQ(written.find("wrong"), std::string::npos);
 }

@@ -171,7 +171,10 @@ TEST_F(SignInFixture, FirstSignInWritesTheServerList)
   EXPECT_EQ(Profile("Host2"), "Off-line");
   EXPECT_EQ(dialog.GetContextChanged(), 1);
   EXPECT_EQ(dialog.password, "");   // cleared from the field once used
-  EXPECT_EQ(FileText(server.profilePath).find("wonder"), std::string::npos);
+  const std::string written = FileText(server.profilePath);
+  EXPECT_EQ(written.find("wonder"), std::string::npos);
+  EXPECT_NE(written.find("\nHostServer = " + server.host + ", 12\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("\nHost2 = Off-line\n"), std::string::npos) << written;
   EXPECT_EQ(alerts.errors, 0) << (alerts.texts.empty() ? "" : alerts.texts[0]);
 }
 
