@@ -12,6 +12,7 @@
 
 #include "CChangePassword.h"
 #include "CDlgAbout.h"
+#include "COpenAgendaOrTask.h"
 #include "VRX_DateAndTime.h"
 #include "dialog_env.h"
 #include "entry_env.h"
@@ -132,6 +133,46 @@ TEST(ChangePasswordDialog, ChangedAfterVerification)
   EXPECT_EQ(oldLabel, "Old Password:");
   profile.mSection = "MVSCHED";
   EXPECT_EQ(profile.GetU32("PasswordAge", 0), GetTodayStartTime());
+  db.HostDisconnect();
+}
+
+TEST(OpenAgendaDialog, OkAtOnceOpensOneselfCancelNothing)
+{
+  TempDir dir;
+  hvtest::CalServerNode server(dir.path, kSeed);
+  if (!server.running) GTEST_SKIP() << "no stand-in server on this host's name";
+  CMotifProfile profile(server.profilePath.c_str());
+  TestDatabase db(&profile);
+  VRX_String none, node("12");
+  db.HostConnect(server.host.c_str(), none, 0);
+  db.ConnectToNode(node);
+  db.Login({301, 12}, "wonder");
+
+  bool shown = false;
+  std::string name, label;
+  WhenShown(AppShell(), "COpenAgenda", [&](Widget shell) {
+    Screenshot(shell, "dialogs_open_agenda");
+    name = TextOf(Child(shell, "*nameField*nc_nocheck_edit_name"));
+    label = LabelText(Child(shell, "*s_OpenAgenda"));
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  OVIAPI_xItemId item = {0, 0};
+  EXPECT_TRUE(COpenAgendaOrTask::Display(AppShell(), item, 1));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(name, "Alice Liddell");
+  EXPECT_EQ(label, "Open agenda for:");
+  EXPECT_EQ(item.ItemId, 301);
+
+  shown = false;
+  WhenShown(AppShell(), "COpenAgenda", [&](Widget shell) {
+    label = LabelText(Child(shell, "*s_OpenAgenda"));
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  item = {7, 7};
+  EXPECT_FALSE(COpenAgendaOrTask::Display(AppShell(), item, 0));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(label, "Open tasks for:");
+  EXPECT_EQ(item.ItemId, 7);
   db.HostDisconnect();
 }
 
