@@ -7,6 +7,7 @@
 
 #include "dbtest.h"
 #include "support/calserver_node.h"
+#include "support/hvcal_sign_in.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -61,47 +62,6 @@ bool WaitFor(const std::function<bool()> &done, int seconds = 90)
   return true;
 }
 
-/* A top-level window of the display with that title, or 0. */
-Window FindTopLevel(Display *dpy, const char *title)
-{
-  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && found == 0; i++) {
-    char *name = nullptr;
-    XWindowAttributes at;
-    if (XFetchName(dpy, children[i], &name) && name != nullptr) {
-      if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable)
-        found = children[i];
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-void ClickAt(Display *dpy, Window w, int x, int y)
-{
-  int rx = 0, ry = 0;
-  Window child;
-  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
-  XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
-  XTestFakeButtonEvent(dpy, 1, True, 0);
-  XTestFakeButtonEvent(dpy, 1, False, 0);
-  XSync(dpy, False);
-}
-
-void Type(Display *dpy, const char *text)
-{
-  for (const char *p = text; *p; p++) {
-    KeyCode code = XKeysymToKeycode(dpy, static_cast<KeySym>(static_cast<unsigned char>(*p)));
-    XTestFakeKeyEvent(dpy, code, True, 0);
-    XTestFakeKeyEvent(dpy, code, False, 0);
-  }
-  XSync(dpy, False);
-}
-
 void SendDeleteWindow(Display *dpy, Window w)
 {
   XEvent ev;
@@ -115,9 +75,6 @@ void SendDeleteWindow(Display *dpy, Window w)
   XSendEvent(dpy, w, False, NoEventMask, &ev);
   XSync(dpy, False);
 }
-
-/* Windows of the other process may go while they are looked at. */
-int IgnoreXErrors(Display *, XErrorEvent *) { return 0; }
 
 struct HvcalChild {
   pid_t pid = -1;
@@ -146,16 +103,11 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   hvtest::CalServerNode server(dir.path, kSeed);
   if (!server.running) GTEST_SKIP() << "no stand-in server on this host's name";
   const std::string home = dir.path + "/home", profile = home + "/.HarvelinCalendar/profile";
-  mkdir(home.c_str(), 0700);
-  mkdir((home + "/.HarvelinCalendar").c_str(), 0700);
-  // As make run writes it: the demo server listed and chosen.
-  std::ofstream(profile) << FileText(server.profilePath) << "HostServer = " << server.host
-                         << "\nHostCount = 2\nHost1 = " << server.host << "\nHost2 = Off-line\n";
-  chmod(profile.c_str(), 0600);
+  hvtest::WriteSignInProfile(home, server.profilePath, server.host);
 
   Display *dpy = XOpenDisplay(nullptr);
   ASSERT_NE(dpy, nullptr);
-  XSetErrorHandler(IgnoreXErrors);
+  XSetErrorHandler(hvtest::IgnoreXErrors);
   HvcalChild child;
   child.pid = fork();
   ASSERT_GE(child.pid, 0);
@@ -168,22 +120,16 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   }
 
   Window signIn = 0;
-  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (signIn = FindTopLevel(dpy, "Harvelin Calendar Sign-In")); }))
+  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In")); }))
       << "no sign-in dialog";
   ASSERT_NE(signIn, 0u) << "hvcal ended with status " << child.status;
-  // The fields at their places in the dialog's form: the user name's text,
-  // the password's, and the OK button at the top of the column at the right.
-  ClickAt(dpy, signIn, 180, 36);
-  Type(dpy, "demo");
-  ClickAt(dpy, signIn, 200, 80);
-  Type(dpy, "demo");
-  ClickAt(dpy, signIn, 440, 25);
+  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
 
   Window main = 0;
-  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (main = FindTopLevel(dpy, "Harvelin Calendar")); }))
+  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (main = hvtest::FindTopLevel(dpy, "Harvelin Calendar")); }))
       << "no main window";
   ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
-  EXPECT_EQ(FindTopLevel(dpy, "Harvelin Calendar Sign-In"), 0u);
+  EXPECT_EQ(hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"), 0u);
   // Written only once the server took the password: the session is signed in.
   // (The profile keeps a replaced value's old width, padded with blanks.)
   CMotifProfile written(profile.c_str());
