@@ -354,6 +354,7 @@ int VRX_SignInDialog::AuthenticateUser(const OVIAPI_xItemId &item, const VRX_Str
 
 void VRX_SignInDialog::CountFailedAttempt(EError lastError)
 {
+  SetPassword("");   // used: the next attempt is typed afresh
   if (mAttemptsLeft > 0) mAttemptsLeft--;
   if (mAttemptsLeft > 0) return;
   HandleError(lastError);

@@ -24,8 +24,9 @@
 **   is open; the fifth cancels the dialog with error 6 or 7.
 **
 ** THE PASSWORD
-**   Read from the dialog for one attempt, wiped from memory when the
-**   attempt ends, and cleared from the dialog's field after a failed one.
+**   Read from the dialog for one attempt and wiped from memory when the
+**   attempt ends; the dialog's field is cleared after a log-in, whether
+**   the server took the password or not.
 **
 ** REPORTED FAILURE
 **   A failure already told to the user is int 1003 with module

@@ -120,8 +120,9 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   }
 
   Window signIn = 0;
-  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In")); }))
-      << "no sign-in dialog";
+  ASSERT_TRUE(WaitFor([&] {
+    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+  })) << "no sign-in dialog";
   ASSERT_NE(signIn, 0u) << "hvcal ended with status " << child.status;
   hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
 

@@ -219,6 +219,7 @@ TEST_F(SignInFixture, WrongThenRightPasswordAndEveryFailureDisconnects)
   EXPECT_EQ(dialog.errors, std::vector<int>{VRX_SignInDialog::eWrongPassword});
   EXPECT_EQ(dialog.focus.back(), VRX_SignInDialog::ePassword);
   EXPECT_EQ(dialog.GetAttemptsLeft(), 4);
+  EXPECT_EQ(dialog.password, "");  // used, so cleared from the field
   EXPECT_EQ(db->GetState(), 0u);   // the node and host connection closed again
   EXPECT_EQ(Profile("HostServer"), "");
 
