@@ -79,6 +79,18 @@ void SendDeleteWindow(Display *dpy, Window w)
 struct HvcalChild {
   pid_t pid = -1;
   int status = -1;
+  /* hvcal on the test's display with its own home; its leaks are not
+  ** what these tests look at. */
+  void Start(const std::string &hvcal, const std::string &home)
+  {
+    pid = fork();
+    if (pid != 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the test
+    setenv("HOME", home.c_str(), 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
+    _exit(127);
+  }
   bool Exited()
   {
     if (pid < 0) return true;
@@ -109,15 +121,8 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   ASSERT_NE(dpy, nullptr);
   XSetErrorHandler(hvtest::IgnoreXErrors);
   HvcalChild child;
-  child.pid = fork();
-  ASSERT_GE(child.pid, 0);
-  if (child.pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the test
-    setenv("HOME", home.c_str(), 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
-    _exit(127);
-  }
+  child.Start(hvcal, home);
+  ASSERT_GT(child.pid, 0);
 
   Window signIn = 0;
   ASSERT_TRUE(WaitFor([&] {
@@ -152,6 +157,35 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
   EXPECT_TRUE(WIFEXITED(child.status));
   EXPECT_EQ(WEXITSTATUS(child.status), 0);
+  XCloseDisplay(dpy);
+}
+
+TEST(HvcalSignIn, CancelEndsHvcalWithZero)
+{
+  const std::string hvcal = HvcalPath();
+  struct stat st;
+  ASSERT_EQ(stat(hvcal.c_str(), &st), 0) << "build hvcal first: " << hvcal;
+  TempDir dir;
+  hvtest::CalServerNode server(dir.path, kSeed);
+  if (!server.running) GTEST_SKIP() << "no stand-in server on this host's name";
+  const std::string home = dir.path + "/home";
+  hvtest::WriteSignInProfile(home, server.profilePath, server.host);
+  Display *dpy = XOpenDisplay(nullptr);
+  ASSERT_NE(dpy, nullptr);
+  XSetErrorHandler(hvtest::IgnoreXErrors);
+  HvcalChild child;
+  child.Start(hvcal, home);
+  ASSERT_GT(child.pid, 0);
+  Window signIn = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+  })) << "no sign-in dialog";
+  ASSERT_NE(signIn, 0u);
+  hvtest::ClickIn(dpy, signIn, 440, 61);   // Cancel, below OK in the right column
+  ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
+  EXPECT_TRUE(WIFEXITED(child.status));
+  EXPECT_EQ(WEXITSTATUS(child.status), 0);
+  EXPECT_EQ(hvtest::FindTopLevel(dpy, "Harvelin Calendar"), 0u);
   XCloseDisplay(dpy);
 }
 
