@@ -57,7 +57,8 @@ run: build-run
 	fi; \
 	profile="$$home/.HarvelinCalendar/profile"; \
 	if [ ! -f "$$profile" ]; then \
-	  printf '[MVSCHED]\nhost = %s\ntmp_dir = %s\nsocketfile = calserver.sck\n' "$$(hostname)" "$$sockdir" > "$$profile"; \
+	  printf '[MVSCHED]\nhost = %s\ntmp_dir = %s\nsocketfile = calserver.sck\nHostServer = %s\nHostCount = 2\nHost1 = %s\nHost2 = Off-line\n' \
+	    "$$(hostname)" "$$sockdir" "$$(hostname)" "$$(hostname)" > "$$profile"; \
 	  chmod 600 "$$profile"; \
 	fi; \
 	rm -f "$$sockdir/calserver.sck"; \

@@ -13,6 +13,7 @@
 #include "BxConverters.h"
 #include "CAppHooks.h"
 #include "CApplication.h"
+#include "CChangePassword.h"
 #include "CColorTable.h"
 #include "CConflictFound.h"
 #include "CDatabase.h"
@@ -23,6 +24,8 @@
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
 #include "CSelectNode.h"
+#include "CSignIn.h"
+#include "CSignInCommands.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
 #include "VRX_SharedDataHooks.h"
@@ -32,18 +35,19 @@
 
 namespace {
 
-/* The start-up steps of the event editor (its registry), the command line
-** and the help-viewer link. */
+/* The start-up steps of the event editor (its registry), the command line,
+** the help-viewer link and the sign-in dialog. */
 class HvcalStartupHooks : public CAppStartupHooks {
 public:
   void ProcessCommandLine(int argc, char **argv) override { CRemoteUtils::ProcessCommandLine(argc, argv); }
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
+  int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
 };
 
-/* The window-less editors of the off-line replay; the node chooser and the
-** booking-conflict prompt. */
+/* The window-less editors of the off-line replay; the node chooser, the
+** booking-conflict prompt and the password change. */
 class HvcalDatabaseHooks : public CDatabaseHooks {
 public:
   VRX_Event_Editor *NewEventEditor() override { return new CEventEditor; }
@@ -56,6 +60,7 @@ public:
   {
     return CConflictFound::Display(parent, database, instance, lists, a, b) ? 1 : 0;
   }
+  int ChangePassword(Widget parent, int mode) override { return CChangePassword::Display(parent, mode); }
 };
 
 /* The list of the users whose agendas a download could not reach. */
@@ -102,6 +107,7 @@ int main(int argc, char **argv)
   VRX_SetEditorUi(&sEditorUi);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
+  CSignInCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

@@ -65,8 +65,12 @@ void VRX_Database::HostConnect(const VRX_String &host, VRX_String &nodeAlias, in
   mNodeAlias = "";
   mHost = "";
   mOnline = 0;
-  Check(100, ConnectToService(&mSession, 1, mProfile ? mProfile->GetPath() : nullptr, kSection,
-                              host.GetText()));
+  ERRCODE rc = ConnectToService(&mSession, 1, mProfile ? mProfile->GetPath() : nullptr, kSection, host.GetText());
+  if (rc != MV_OK && mSession) {   // a half-made session would refuse the next connect
+    ServiceDisconnect(&mSession);
+    mSession = nullptr;
+  }
+  Check(100, rc);
   mState = 1;
   mHost = host;
   mOnline = 1;
@@ -88,7 +92,7 @@ void VRX_Database::HostConnect(const VRX_String &host, VRX_String &nodeAlias, in
   InitRemoteCallParams(*mServerProfile);
   LoadProfileParams(*mServerProfile);
   GetServerFeatures();
-  ERRCODE rc = CurrentVersionAtLeastExt(mSession, 0, OVI_COMP_SERVERAPI, "A.02.53");
+  rc = CurrentVersionAtLeastExt(mSession, 0, OVI_COMP_SERVERAPI, "A.02.53");
   if (rc == MV_OK)
     mServerAtLeast253 = 1;
   else if (rc == API_E_OLDSERVER)

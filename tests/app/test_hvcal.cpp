@@ -1,7 +1,19 @@
-/* hvcal as a program: it starts on the test display, shows its main window,
-** prints its preference settings when asked, and ends with code 0 when the
-** window manager closes its last window. */
+/* hvcal as a program: it starts on the test display, signs in to the
+** stand-in server through its dialog, shows its main window, prints its
+** preference settings when asked, and ends with code 0 when the window
+** manager closes its last window. */
+#include <gtest/gtest.h>
+
+// The server's records before the X headers: Xlib defines Status as a macro.
+#include "support/calserver_node.h"
+
 #include "test_application_env.h"
+
+#include "support/hvcal_sign_in.h"
+
+#include <sys/stat.h>
+
+#include <memory>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -128,13 +140,29 @@ protected:
     ASSERT_FALSE(mServer.Name().empty()) << "no X server";
     mDisplay = XOpenDisplay(mServer.Name().c_str());
     ASSERT_NE(mDisplay, nullptr);
+    XSetErrorHandler(hvtest::IgnoreXErrors);
+    const std::string dir = mHome.Dir() + "/server";
+    mkdir(dir.c_str(), 0700);
+    mNode.reset(new hvtest::CalServerNode(dir, "[node]\nid = 12\nname = demo\n"
+                                               "[user demo]\nitem = 300\npassword = demo\nsurname = User\n"));
+    if (!mNode->running) GTEST_SKIP() << "no stand-in server on this host's name";
+    hvtest::WriteSignInProfile(mHome.Dir(), mNode->profilePath, mNode->host);
   }
   void TearDown() override
   {
     if (mDisplay != nullptr) XCloseDisplay(mDisplay);
   }
+  /* Signs in as demo when the dialog shows, then waits for the main window. */
   Window WaitForWindow(HvcalProcess &program)
   {
+    Window dialog = 0;
+    for (int i = 0; i < 300 && dialog == 0; i++) {
+      dialog = hvtest::FindTopLevel(mDisplay, "Harvelin Calendar Sign-In");
+      if (dialog == 0 && program.Ended()) return 0;
+      if (dialog == 0) usleep(100000);
+    }
+    if (dialog == 0) return 0;
+    hvtest::SignInThroughDialog(mDisplay, dialog, "demo", "demo");
     for (int i = 0; i < 300; i++) {
       if (Window w = FindMainWindow(mDisplay)) return w;
       if (program.Ended()) return 0;
@@ -143,6 +171,7 @@ protected:
     return 0;
   }
   TempHome mHome;
+  std::unique_ptr<hvtest::CalServerNode> mNode;
   PrivateXvfb mServer;
   Display *mDisplay = nullptr;
 };

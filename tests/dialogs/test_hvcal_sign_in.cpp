@@ -1,0 +1,192 @@
+/* The built hvcal started as a child process on the test's display, with a
+** home and profile of its own naming the stand-in server run in this
+** process: the sign-in dialog appears, a name and a password typed through
+** XTest and OK sign in, the main window follows and the profile holds the
+** sign-in; the window manager's close of the main window ends hvcal with 0. */
+#include <gtest/gtest.h>
+
+#include "dbtest.h"
+#include "support/calserver_node.h"
+#include "support/hvcal_sign_in.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const char kSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user demo]\nitem = 300\npassword = demo\nsurname = User\ngiven = Demo\n";
+
+/* The hvcal of this build tree: tests/dialogs/<program> -> app/hvcal. */
+std::string HvcalPath()
+{
+  char self[4096] = {0};
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  std::string path(self, static_cast<size_t>(n));
+  for (int up = 0; up < 3; up++) path = path.substr(0, path.rfind('/'));
+  return path + "/app/hvcal";
+}
+
+std::string FileText(const std::string &path)
+{
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+/* Waits for done() with a bound, rechecking every few milliseconds. */
+bool WaitFor(const std::function<bool()> &done, int seconds = 90)
+{
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+void SendDeleteWindow(Display *dpy, Window w)
+{
+  XEvent ev;
+  memset(&ev, 0, sizeof ev);
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &ev);
+  XSync(dpy, False);
+}
+
+struct HvcalChild {
+  pid_t pid = -1;
+  int status = -1;
+  /* hvcal on the test's display with its own home; its leaks are not
+  ** what these tests look at. */
+  void Start(const std::string &hvcal, const std::string &home)
+  {
+    pid = fork();
+    if (pid != 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the test
+    setenv("HOME", home.c_str(), 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  bool Exited()
+  {
+    if (pid < 0) return true;
+    if (waitpid(pid, &status, WNOHANG) == pid) pid = -1;
+    return pid < 0;
+  }
+  ~HvcalChild()
+  {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+  }
+};
+
+TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
+{
+  const std::string hvcal = HvcalPath();
+  struct stat st;
+  ASSERT_EQ(stat(hvcal.c_str(), &st), 0) << "build hvcal first: " << hvcal;
+  TempDir dir;
+  hvtest::CalServerNode server(dir.path, kSeed);
+  if (!server.running) GTEST_SKIP() << "no stand-in server on this host's name";
+  const std::string home = dir.path + "/home", profile = home + "/.HarvelinCalendar/profile";
+  hvtest::WriteSignInProfile(home, server.profilePath, server.host);
+
+  Display *dpy = XOpenDisplay(nullptr);
+  ASSERT_NE(dpy, nullptr);
+  XSetErrorHandler(hvtest::IgnoreXErrors);
+  HvcalChild child;
+  child.Start(hvcal, home);
+  ASSERT_GT(child.pid, 0);
+
+  Window signIn = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+  })) << "no sign-in dialog";
+  ASSERT_NE(signIn, 0u) << "hvcal ended with status " << child.status;
+  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+
+  Window main = 0;
+  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (main = hvtest::FindTopLevel(dpy, "Harvelin Calendar")); }))
+      << "no main window";
+  ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+  EXPECT_EQ(hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"), 0u);
+  // Written only once the server took the password: the session is signed in.
+  // (The profile keeps a replaced value's old width, padded with blanks.)
+  CMotifProfile written(profile.c_str());
+  written.mSection = "MVSCHED";
+  auto value = [&](const char *key) {
+    VRX_String v;
+    written.GetStr(key, v, "");
+    return std::string(v.GetText());
+  };
+  EXPECT_EQ(value("UserName"), "demo");
+  EXPECT_EQ(value("HostServer"), server.host + ", 12");
+  EXPECT_EQ(value("HostCount"), "3");
+  EXPECT_EQ(value("Host1"), server.host + ", 12");
+  EXPECT_EQ(value("Host2"), server.host);
+  EXPECT_EQ(value("Host3"), "Off-line");
+  EXPECT_EQ(FileText(profile).find("Password"), std::string::npos);
+
+  SendDeleteWindow(dpy, main);
+  ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
+  EXPECT_TRUE(WIFEXITED(child.status));
+  EXPECT_EQ(WEXITSTATUS(child.status), 0);
+  XCloseDisplay(dpy);
+}
+
+TEST(HvcalSignIn, CancelEndsHvcalWithZero)
+{
+  const std::string hvcal = HvcalPath();
+  struct stat st;
+  ASSERT_EQ(stat(hvcal.c_str(), &st), 0) << "build hvcal first: " << hvcal;
+  TempDir dir;
+  hvtest::CalServerNode server(dir.path, kSeed);
+  if (!server.running) GTEST_SKIP() << "no stand-in server on this host's name";
+  const std::string home = dir.path + "/home";
+  hvtest::WriteSignInProfile(home, server.profilePath, server.host);
+  Display *dpy = XOpenDisplay(nullptr);
+  ASSERT_NE(dpy, nullptr);
+  XSetErrorHandler(hvtest::IgnoreXErrors);
+  HvcalChild child;
+  child.Start(hvcal, home);
+  ASSERT_GT(child.pid, 0);
+  Window signIn = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+  })) << "no sign-in dialog";
+  ASSERT_NE(signIn, 0u);
+  hvtest::ClickIn(dpy, signIn, 440, 61);   // Cancel, below OK in the right column
+  ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
+  EXPECT_TRUE(WIFEXITED(child.status));
+  EXPECT_EQ(WEXITSTATUS(child.status), 0);
+  EXPECT_EQ(hvtest::FindTopLevel(dpy, "Harvelin Calendar"), 0u);
+  XCloseDisplay(dpy);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+/* Signing a child hvcal in through its sign-in dialog from a test: the
+** profile that names the stand-in server (as make run writes it), its
+** top-level windows found by title, and the dialog filled in with XTest. */
+#ifndef HV_TESTS_SUPPORT_HVCAL_SIGN_IN_H
+#define HV_TESTS_SUPPORT_HVCAL_SIGN_IN_H
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace hvtest {
+
+/* $home/.HarvelinCalendar/profile: the server profile given, with the
+** server listed and chosen for the sign-in. */
+inline void WriteSignInProfile(const std::string &home, const std::string &serverProfile, const std::string &host)
+{
+  const std::string dir = home + "/.HarvelinCalendar", path = dir + "/profile";
+  mkdir(home.c_str(), 0700);
+  mkdir(dir.c_str(), 0700);
+  std::ifstream in(serverProfile);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::ofstream(path) << text.str() << "HostServer = " << host << "\nHostCount = 2\nHost1 = " << host
+                      << "\nHost2 = Off-line\n";
+  chmod(path.c_str(), 0600);
+}
+
+/* Windows of another process may go while they are looked at. */
+inline int IgnoreXErrors(Display *, XErrorEvent *) { return 0; }
+
+/* A viewable top-level window with that title, or 0. */
+inline Window FindTopLevel(Display *dpy, const char *title)
+{
+  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && found == 0; i++) {
+    char *name = nullptr;
+    XWindowAttributes at;
+    if (XFetchName(dpy, children[i], &name) && name != nullptr) {
+      if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable)
+        found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+inline void ClickIn(Display *dpy, Window w, int x, int y)
+{
+  int rx = 0, ry = 0;
+  Window child;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
+  XTestFakeButtonEvent(dpy, 1, True, 0);
+  XTestFakeButtonEvent(dpy, 1, False, 0);
+  XSync(dpy, False);
+}
+
+inline void TypeKeys(Display *dpy, const char *text)
+{
+  for (const char *p = text; *p; p++) {
+    KeyCode code = XKeysymToKeycode(dpy, static_cast<KeySym>(static_cast<unsigned char>(*p)));
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+  }
+  XSync(dpy, False);
+}
+
+/* The sign-in dialog's fields at their places in its form: the user
+** name's text, the password's, then OK at the top of the right column. */
+inline void SignInThroughDialog(Display *dpy, Window dialog, const char *user, const char *password)
+{
+  ClickIn(dpy, dialog, 180, 36);
+  TypeKeys(dpy, user);
+  ClickIn(dpy, dialog, 200, 80);
+  TypeKeys(dpy, password);
+  ClickIn(dpy, dialog, 440, 25);
+}
+
+}  // namespace hvtest
+
+#endif
