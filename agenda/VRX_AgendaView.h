@@ -82,6 +82,8 @@ public:
   virtual VRX_EventRect *RemoveFromSchedCol(VRX_Event *event, VRX_ScheduleColumn *column);
   virtual void InvalidateSchedColumn(VRX_ScheduleColumn *column);
   virtual void InvalidateEventRect(VRX_EventRect *rect);
+  /* Told before a rectangle leaves its column for good (removed, cleared,
+  ** its column freed), so that the widget drops its pointers to it. */
   virtual void AboutToRemoveEventRect(VRX_EventRect *rect);
 
   // ---- tests on entries ----
@@ -141,6 +143,8 @@ public:
   bool SyncMasterAndRowLists();
   bool SetDateFromFrame();
   void ClearSchedColumns();
+  /* AboutToRemoveEventRect for every rectangle of the column. */
+  void AnnounceRemoval(VRX_ScheduleColumn *column);
   void DeleteAllSchedColumns();
 
   VRX_AgendaFrame &GetAgendaFrame() const { return mAgendaFrame; }
