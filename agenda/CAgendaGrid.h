@@ -58,6 +58,7 @@ public:
   }
 
   using CAgendaView::FindEventRect;
+  using CAgendaView::GetFrame;
   using CAgendaView::Initialise;
   using Logic::FindEventRect;
   using Logic::Initialise;

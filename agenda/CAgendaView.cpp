@@ -184,7 +184,7 @@ void CAgendaView::create(Widget parent)
       XmNrightAttachment, XmATTACH_FORM, nullptr);
   mDrawingArea = XtVaCreateManagedWidget("drawing_a", vrxManagerWidgetClass, mScrolledWindow, XmNwidth, 100,
                                          XmNheight, 100, XmNbackground, AppColor(mColorTable, 5), XmNuserData,
-                                         (XtPointer)this, nullptr);
+                                         (XtPointer)this, XmNtraversalOn, True, nullptr);
   mEditField = XtVaCreateWidget("agendaEditField", xmTextWidgetClass, mDrawingArea, XmNuserData, (XtPointer)this,
                                 XmNmaxLength, 64, nullptr);
   mScrollBar = XtVaCreateManagedWidget("scrollbar", xmScrollBarWidgetClass, mScrolledWindow, XmNorientation,
@@ -194,13 +194,12 @@ void CAgendaView::create(Widget parent)
                 XmNhorizontalScrollBar, nullptr, nullptr);
   mLastScrollValue = 0;
   CApplication *app = CApplication::GetApp();
-  XtTranslations grid = app && app->agendaViewTranslations ? app->agendaViewTranslations
-                                                           : XtParseTranslationTable(kDefaultTranslations);
-  XtTranslations edit = app && app->agendaViewInlineEditingTranslations
-                            ? app->agendaViewInlineEditingTranslations
-                            : XtParseTranslationTable(kDefaultEditTranslations);
-  XtOverrideTranslations(mDrawingArea, grid);
-  XtOverrideTranslations(mEditField, edit);
+  // The bindings are the application's preference resources (built-in
+  // fallbacks in the application's resource lines).
+  if (app && app->agendaViewTranslations)
+    XtOverrideTranslations(mDrawingArea, app->agendaViewTranslations);
+  if (app && app->agendaViewInlineEditingTranslations)
+    XtOverrideTranslations(mEditField, app->agendaViewInlineEditingTranslations);
   XtAddEventHandler(mDrawingArea, ExposureMask, False, DoExposeHandler, this);
   XtAddEventHandler(mDrawingArea, NoEventMask, True, DoGraphicsExposeHandler, this);
   XtAddEventHandler(mDrawingArea, StructureNotifyMask, False, DoResizeHandler, this);
@@ -400,6 +399,21 @@ void CAgendaView::InitColumnsAndRows(CColumnTitleView *columnTitles, CRowTitleVi
   }
   SetRowHeightState();
   mColumnsInitialised = 1;
+}
+
+void CAgendaView::SetUpGrid(CColumnTitleView *columnTitles, CRowTitleView *rowTitles, CBusyTimeView *busy,
+                            CArrows *arrows)
+{
+  Initialise(rowTitles);
+  VRX_AgendaView *v = GetCCLView();
+  if (!v || !mInitialised)
+    return;
+  v->ResizeScreenRows(0, mRowHeights[mRowHeightState], 0);
+  const S32 width = GetWidth();
+  mFrame.ResizeColumns(mXIndent, width > mXIndent ? (U32)(width - mXIndent) : 0);
+  v->ScreenColumnsChangedSize();
+  InitColumnsAndRows(columnTitles, rowTitles, busy, arrows);
+  RefreshViews(0, 1);
 }
 
 void CAgendaView::ReinitColumnsAndRows()

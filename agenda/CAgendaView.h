@@ -86,9 +86,6 @@ public:
 
   /* The actions of every time grid, once per application. */
   static void AddAppActions(XtAppContext context);
-  /* The built-in bindings of the drawing area and of the edit field. */
-  static const char kDefaultTranslations[];
-  static const char kDefaultEditTranslations[];
   /* The row-height state of a profile value ("%hd" in 0-5; else 2). */
   static U16 ParseRowHeightState(const char *value);
   /* Auto-scroll interval for a pointer d pixels outside the view. */
@@ -127,6 +124,10 @@ public:
   virtual void Initialise(CRowTitleView *rowTitles);
   virtual void InitColumnsAndRows(CColumnTitleView *columnTitles, CRowTitleView *rowTitles, CBusyTimeView *busy,
                                   CArrows *arrows);
+  /* The whole set-up once the drawing area is realized and the logic view
+  ** initialised: Initialise, rows of the state's height, columns over the
+  ** grid area, InitColumnsAndRows. What a frame calls after showing. */
+  void SetUpGrid(CColumnTitleView *columnTitles, CRowTitleView *rowTitles, CBusyTimeView *busy, CArrows *arrows);
   virtual void ReinitColumnsAndRows();
   virtual void ReactToAgendaRefresh(int refresh, int unused = 0);
   virtual void ResizeImageToTransform();

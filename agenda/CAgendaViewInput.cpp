@@ -26,33 +26,6 @@
 #include "VRX_GenPrefs.h"
 #include "VRX_ScheduleColumn.h"
 
-// Bindings of the window's popup (CWindowDoBeforePopup, CWindowDoPopup) and
-// of the event summary (CEventWindowPopdown) join these once the window
-// framework registers those actions.
-const char CAgendaView::kDefaultTranslations[] =
-    "#override\n"
-    "~Button3<Btn1Down>: CAgendaViewButtonClick()\n"
-    "~Button3<Btn1Up>: CAgendaViewButtonRelease()\n"
-    "<Btn3Down>: CAgendaViewButtonClick()\n"
-    "<Btn3Up>: CAgendaViewButtonRelease()\n"
-    "~Button3 ~Ctrl ~Alt ~Shift<Key>Tab: CAgendaViewTraverse(NEXT)\n"
-    "~Button3 ~Ctrl ~Alt Shift<Key>Tab: CAgendaViewTraverse(PREVIOUS)\n"
-    "~Button3 ~Ctrl ~Alt ~Shift<Key>osfPageUp: CAgendaViewTraverse(PAGEUP)\n"
-    "~Button3 ~Ctrl ~Alt ~Shift<Key>osfPageDown: CAgendaViewTraverse(PAGEDOWN)\n"
-    "~Button3 ~Ctrl ~Alt ~Shift<Key>osfBeginLine: CAgendaViewTraverse(HOME)\n"
-    "~Button3 ~Ctrl ~Alt ~Shift<Key>osfEndLine: CAgendaViewTraverse(END)\n"
-    "~Button3 Ctrl ~Alt ~Shift<Key>n: CAgendaViewCmd(EVENT_NEW)\n"
-    "~Button3 Ctrl ~Alt Shift<Key>p: CAgendaViewCmd(EVENT_PRINT)\n"
-    "~Button3<Key>: CAgendaViewKeyPress()";
-
-const char CAgendaView::kDefaultEditTranslations[] =
-    "#override\n"
-    "Ctrl ~Alt ~Shift<Key>Return: CAgendaViewCmd(EVENT_OPEN)\n"
-    "~Ctrl ~Alt ~Shift<Key>Return: CAgendaViewAcceptEditChanges()\n"
-    "<Key>osfCancel: CAgendaViewCancelEditChanges()\n"
-    "Ctrl<Key>osfDelete: CAgendaViewDeleteEntry()\n"
-    "Ctrl<Key>Delete: CAgendaViewDeleteEntry()";
-
 namespace {
 const unsigned kCursorGlyphs[CAgendaView::kCursorCount] = {XC_sb_v_double_arrow, XC_crosshair, XC_left_ptr,
                                                            XC_fleur, XC_xterm, XC_watch};
