@@ -88,6 +88,8 @@ public:
   static void AddAppActions(XtAppContext context);
   /* The row-height state of a profile value ("%hd" in 0-5; else 2). */
   static U16 ParseRowHeightState(const char *value);
+  /* The next button-1 press is a single click whatever came before. */
+  static void ForgetLastClick() { sLastClickTime = 0; }
   /* Auto-scroll interval for a pointer d pixels outside the view. */
   static unsigned long AutoScrollInterval(S32 distance);
   /* The six handle rectangles of a box. */

@@ -164,7 +164,7 @@ bool CAgendaView::UploadNewEvent(VRX_EventRect *rect, const VRX_String &title)
   if (designate && !ItemIdxEqual(&item, &mFrame.GetItemId()))
     add(mFrame.GetItemId());
   const U32 start = rect->GetStart(), duration = rect->GetDuration();
-  if (!v->CheckResourceConflicts(attendees, start, duration, nullptr)) {
+  if (v->CheckResourceConflicts(attendees, start, duration, nullptr)) {
     CAlert::DisplayError(mEditField, 4401, 4322, 0);
     return false;
   }

@@ -127,6 +127,7 @@ public:
   void UploadEventTitleChanged(VRX_Event *event, const VRX_String &title);
   void UploadEventTimeChanged(VRX_Event *event, U32 utcStart, U32 duration);
   void FindValidSecurityType(U32 &level) const;
+  /* Whether a booked resource among the attendees conflicts (true: refuse). */
   bool CheckResourceConflicts(VRX_XItemMap &attendees, U32 localStart, U32 duration, VRX_Event *event);
 
   /* The server is A.02.53 or later; the local store (no version) counts

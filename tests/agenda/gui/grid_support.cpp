@@ -5,6 +5,7 @@
 
 #include "CApplication.h"
 #include "VRX_CalPrefs.h"
+#include "VRX_GenPrefs.h"
 
 namespace gridtest {
 
@@ -88,6 +89,7 @@ void GridTest::SetUp()
   p.ShowTime = 0;
   p.ShowIcons = 1;
   p.ColorCode = 0;
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
   LocalBackend *local = new LocalBackend;
   alerts.profile = &local->s.profile;
   backend.reset(local);
