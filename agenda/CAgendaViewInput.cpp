@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CAgendaViewActions.h"
 #include "CAgendaWindow.h"
 #include "CColorTable.h"
 #include "CFontTable.h"
@@ -74,6 +75,11 @@ void CAgendaView::AddAppActions(XtAppContext context)
       {(String) "CAgendaViewCmd", DoCmdActionProc},
   };
   XtAppAddActions(context, actions, XtNumber(actions));
+}
+
+void CAgendaViewAddAppActions(XtAppContext context)
+{
+  CAgendaView::AddAppActions(context);
 }
 
 // ---- graphics set-up ----

@@ -11,6 +11,7 @@
 #include <Xm/Xm.h>
 
 #include "BxConverters.h"
+#include "CAgendaViewActions.h"
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CColorTable.h"
@@ -22,6 +23,7 @@
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSelectNode.h"
+#include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
 #include "VRX_SharedDataHooks.h"
@@ -39,6 +41,33 @@ public:
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
+  void RegisterActions(XtAppContext context) override { CAgendaViewAddAppActions(context); }
+};
+
+/* What the time grids ask of the event editor: whether an entry is open in
+** an event window, and opening one. */
+class HvcalAgendaServices : public VRX_AgendaServices {
+public:
+  bool IsEventEditorOpen(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &owner, const OVIAPI_xItemId &working,
+                         const OVIAPI_xItemId &agenda) override
+  {
+    VRX_Event_Editor_Mgr *editors = VRX_Event_Editor_Mgr::s_Event_Editor_Mgr;
+    return editors && editors->IsOpen(event, owner, working, agenda, nullptr);
+  }
+  bool OpenEventEditor(VRX_Database &db, const OVIAPI_xInstanceId *instance, const OVIAPI_xItemId &owner,
+                       const OVIAPI_xItemId &working, const OVIAPI_xItemId &calendar, S32 permissions,
+                       const VRX_String *title, U16 kind, U32 start, U32 duration, VRX_XItemMap *attendees) override
+  {
+    VRX_Event_Editor_Mgr *editors = VRX_Event_Editor_Mgr::s_Event_Editor_Mgr;
+    if (!editors)
+      return false;
+    OVIAPI_xInstanceId none;
+    memset(&none, 0, sizeof none);
+    HLIST list = attendees ? attendees->DoGetList() : nullptr;
+    editors->Display(&db, instance ? *instance : none, owner, working, calendar, (VRD_EVENTPERMS)permissions, title,
+                     kind, start, duration, list ? &list : nullptr);
+    return true;
+  }
 };
 
 /* The window-less editors of the off-line replay; the node chooser and the
@@ -90,6 +119,7 @@ HvcalStartupHooks sStartupHooks;
 HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
+HvcalAgendaServices sAgendaServices;
 
 }  // namespace
 
@@ -99,6 +129,7 @@ int main(int argc, char **argv)
   CDatabase::SetHooks(&sDatabaseHooks);
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
+  VRX_SetAgendaServices(&sAgendaServices);
   CRemoteUtils::InstallCommandHandlers();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();

@@ -136,7 +136,10 @@ CDayGrid &GridTest::OpenDay(U32 day, int width, int height, const char *profile)
                 XmATTACH_FORM, nullptr);
   Show(shell);
   g.SetUpGrid(nullptr, rowTitles.get(), nullptr, arrows.get());
+  // The refresh that spends the skip after Initialise, then one pass of
+  // the cache's notices, as after any write, which clears the download's marks.
   static_cast<VRX_AgendaView &>(g).RefreshAgendaView(0);
+  Db().GetSharedData()->RefreshViews((VRX_DataView *)nullptr, 0);
   Flush();
   return g;
 }
@@ -158,7 +161,10 @@ CWeekGrid &GridTest::OpenWeek(U32 day, int width, int height)
                 XmATTACH_FORM, nullptr);
   Show(shell);
   g.SetUpGrid(columnTitles.get(), rowTitles.get(), nullptr, nullptr);
+  // The refresh that spends the skip after Initialise, then one pass of
+  // the cache's notices, as after any write, which clears the download's marks.
   static_cast<VRX_AgendaView &>(g).RefreshAgendaView(0);
+  Db().GetSharedData()->RefreshViews((VRX_DataView *)nullptr, 0);
   Flush();
   return g;
 }
@@ -166,10 +172,13 @@ CWeekGrid &GridTest::OpenWeek(U32 day, int width, int height)
 OVIAPI_xEvendId GridTest::Meeting(const char *title, U32 local, U32 duration, std::vector<OVIAPI_xItemId> who)
 {
   OVIAPI_xEvendId id = WriteMeeting(Db(), title, LocalToUTC(local), duration, who);
-  VRX_SharedData *cache = Db().GetSharedData();
-  cache->Refresh(&id, 0);
-  cache->RefreshViews((VRX_DataView *)nullptr, 0);
-  Flush();
+  // An open frame hears of it through the cache; a frame made later downloads it.
+  if (dayFrame || weekFrame) {
+    VRX_SharedData *cache = Db().GetSharedData();
+    cache->Refresh(&id, 0);
+    cache->RefreshViews((VRX_DataView *)nullptr, 0);
+    Flush();
+  }
   return id;
 }
 
