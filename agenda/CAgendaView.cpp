@@ -27,7 +27,6 @@
 
 namespace {
 const char kProfileSuffix[] = "-AgendaView";
-const float kRowFactors[CAgendaView::kRowHeightStates] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f};
 
 /* Application colours of the built-in table (interface colour ids). */
 Pixel AppColor(CColorTable *table, U16 id)
