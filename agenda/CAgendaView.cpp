@@ -8,6 +8,7 @@
 #include <Xm/Text.h>
 #include <X11/cursorfont.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -281,6 +282,11 @@ VRX_EventRect *CAgendaView::GetFirstSelectedEvent() const
   return mSelectedRects.empty() ? nullptr : mSelectedRects.front();
 }
 
+U16 CAgendaView::TitleColumnCount() const
+{
+  return std::min(mFrame.GetColumnCount(), mFrame.GetColumnsMade());
+}
+
 void CAgendaView::OpenColumn(U16) {}
 void CAgendaView::ToggleShowIcons() {}
 
@@ -373,11 +379,11 @@ void CAgendaView::InitColumnsAndRows(CColumnTitleView *columnTitles, CRowTitleVi
   mRowTitleView = rowTitles;
   mBusyTimeView = busy;
   mArrows = arrows;
-  if (mColumnTitleView && v) {
+  if (mColumnTitleView && v && mFrame.GetColumnsMade() > 0) {
     mColumnTitleView->Initialise(this, mDrawingArea);
-    mColumnTitleView->SetColumns(mFrame.GetColumnCount(), &mFrame.GetColumn(0), GetRowTitleWidth());
+    mColumnTitleView->SetColumns(TitleColumnCount(), &mFrame.GetColumn(0), GetRowTitleWidth());
     v->ResizeScreenRows(0, v->GetTransform().GetRowHeight(), 0);
-    mColumnTitleView->RecalcColumns(mFrame.GetColumnCount(), &mFrame.GetColumn(0));
+    mColumnTitleView->RecalcColumns(TitleColumnCount(), &mFrame.GetColumn(0));
   }
   if (mRowTitleView && v) {
     mRowTitleView->Initialise(this, mDrawingArea, GetRowTitleWidth());
@@ -420,8 +426,8 @@ void CAgendaView::ReinitColumnsAndRows()
   VRX_AgendaView *v = GetCCLView();
   if (mRowTitleView && v)
     mRowTitleView->SetTransform(&v->GetTransform());
-  if (mColumnTitleView)
-    mColumnTitleView->SetColumns(mFrame.GetColumnCount(), &mFrame.GetColumn(0), GetRowTitleWidth());
+  if (mColumnTitleView && mFrame.GetColumnsMade() > 0)
+    mColumnTitleView->SetColumns(TitleColumnCount(), &mFrame.GetColumn(0), GetRowTitleWidth());
 }
 
 void CAgendaView::ReactToAgendaRefresh(int refresh, int)
@@ -525,8 +531,8 @@ void CAgendaView::DoResize(Widget, XtPointer, XEvent *event, Boolean *)
   RelocateEditField();
   if (XtWindow(mDrawingArea))
     XClearArea(mDisplay, XtWindow(mDrawingArea), 0, 0, 0, 0, True);
-  if (mColumnTitleView)
-    mColumnTitleView->RecalcColumns(mFrame.GetColumnCount(), &mFrame.GetColumn(0));
+  if (mColumnTitleView && mFrame.GetColumnsMade() > 0)
+    mColumnTitleView->RecalcColumns(TitleColumnCount(), &mFrame.GetColumn(0));
   XmScrollBarCallbackStruct cb;
   std::memset(&cb, 0, sizeof cb);
   cb.value = value;

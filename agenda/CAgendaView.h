@@ -290,6 +290,8 @@ protected:
   void AddMembers(VRX_XItemMap &items);
   void CellsRect(const U16 cells[4], XRectangle &r) const;
   void ReleaseGraphics();
+  /* The frame's columns that exist, for the column titles. */
+  U16 TitleColumnCount() const;
 
   // ---- static trampolines ----
   static void DoExposeHandler(Widget, XtPointer, XEvent *, Boolean *);

@@ -256,6 +256,9 @@ void CAgendaView::EventRectRemoved(VRX_EventRect *rect)
       mEditFieldOpen = 0;
     }
   }
+  // Told before the removal: the rectangle may still be touched, and one
+  // that a move puts back into a column comes back unselected.
+  rect->SetSelected(0);
   for (size_t i = 0; i < mSelectedRects.size();)
     if (mSelectedRects[i] == rect)
       mSelectedRects.erase(mSelectedRects.begin() + (long)i);
