@@ -278,6 +278,51 @@ TEST_F(GridInput, TooltipShowsTitleAndTimeAndGoesWithThePointer)
   EXPECT_EQ(g.GetCursor(CAgendaView::kCursorCells), g.GetCurrentCursor());
 }
 
+TEST_F(GridInput, DraggingCellsAboveTheViewReachesTheFirstRow)
+{
+  CDayGrid &g = OpenDay();
+  g.SetScrollYPixel(g.GetCCLView()->GetTransform().TimeToPixel(kDay + 8 * 60, 1));
+  Flush();
+  Widget da = g.GetDrawingArea();
+  int x, y;
+  PointOf(g, 0, kDay + 9 * 60 + 5, 30, x, y);
+  PointerTo(da, x, y);
+  CAgendaView::ForgetLastClick();
+  Press();
+  PointerTo(da, x, -10);
+  EXPECT_EQ(0, g.GetSelectedCells()[1]);
+  EXPECT_EQ(g.GetCCLView()->GetTransform().TimeToRow(kDay + 9 * 60) + 1, g.GetSelectedCells()[3]);
+  Release();
+}
+
+TEST_F(GridInput, ATooltipNearTheScreenEdgesStaysOnTheScreen)
+{
+  Meeting("All day workshop with a long title", kDay + 8 * 60, 10 * 60);
+  CDayGrid &g = OpenDay(kDay, 790, 590);
+  g.SetScrollYPixel(g.GetCCLView()->GetTransform().TimeToPixel(kDay + 8 * 60, 1));
+  Flush();
+  Widget da = g.GetDrawingArea();
+  Dimension w = 0, h = 0;
+  XtVaGetValues(da, XmNwidth, &w, XmNheight, &h, nullptr);
+  PointerTo(da, w - 12, h - 12);
+  ASSERT_NE(nullptr, g.GetHoverRect());
+  g.DoTooltipTimer();
+  Flush();
+  ASSERT_NE(nullptr, g.GetTooltipShell());
+  Position tx = 0, ty = 0;
+  Dimension tw = 0, th = 0;
+  XtVaGetValues(g.GetTooltipShell(), XmNx, &tx, XmNy, &ty, XmNwidth, &tw, XmNheight, &th, nullptr);
+  Window child;
+  int px = 0, py = 0;
+  XTranslateCoordinates(Dpy(), XtWindow(da), DefaultRootWindow(Dpy()), w - 12, h - 12, &px, &py, &child);
+  const int sw = DisplayWidth(Dpy(), DefaultScreen(Dpy())), sh = DisplayHeight(Dpy(), DefaultScreen(Dpy()));
+  EXPECT_EQ(sw - tw, tx);          // shifted left to fit
+  EXPECT_EQ(py - th - 5, ty);      // above the pointer
+  EXPECT_LE(tx + tw, sw);
+  EXPECT_LT(ty + th, sh);
+  Screenshot(shell, "grid_tooltip");
+}
+
 TEST_F(GridInput, ARefreshDropsTheEntriesTheTimersWouldUse)
 {
   OVIAPI_xEvendId id = Meeting("Standup", kDay + 9 * 60, 60);
