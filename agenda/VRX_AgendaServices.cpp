@@ -67,6 +67,32 @@ void VRX_AgendaServices::DeleteInstSet(VRX_Database &db, VRX_XEvInstSet &instanc
   }
 }
 
+bool VRX_AgendaServices::OpenEventEditor(VRX_Database &, const OVIAPI_xInstanceId *, const OVIAPI_xItemId &,
+                                         const OVIAPI_xItemId &, const OVIAPI_xItemId &, S32, const VRX_String *,
+                                         U16, U32, U32, VRX_XItemMap *)
+{
+  return false;
+}
+
+int VRX_AgendaServices::ConfirmDelete(const OVIAPI_xInstanceId &, VRX_XEvInstSet &)
+{
+  return -1;
+}
+
+bool VRX_AgendaServices::CanOperateOnEntry()
+{
+  return false;
+}
+
+void VRX_AgendaServices::OperateOnEntry(const OVIAPI_xInstanceId &, int) {}
+
+bool VRX_AgendaServices::CanPrintEntry()
+{
+  return false;
+}
+
+void VRX_AgendaServices::PrintEntry(const OVIAPI_xInstanceId &) {}
+
 void VRX_SetAgendaServices(VRX_AgendaServices *services)
 {
   sServices = services;

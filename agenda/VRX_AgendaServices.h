@@ -1,8 +1,11 @@
 /* What the time grids need of the event editor (the registry of open event
-** windows) and of the entry operations (deleting a set of instances),
-** behind one interface that those layers install at start-up.
+** windows, opening an entry), of the entry operations (deleting a set of
+** instances, the delete confirmation, reschedule and duplicate) and of
+** printing, behind one interface that those layers install at start-up.
 **
-** Until one is installed the defaults hold: no event window is open, and a
+** Until one is installed the defaults hold: no event window is open and
+** none opens, the delete confirmation is left to the caller, there is no
+** reschedule, duplicate or print (the grid keeps those commands off), and a
 ** set of instances is deleted here with the least the grid needs: each
 ** event whose every instance is in the set goes whole, the other instances
 ** one by one; the cached occurrences are marked deleted after each write
@@ -13,6 +16,7 @@
 #define VRX_AGENDASERVICES_H
 
 #include "VRX_IdMaps.h"
+#include "VRX_String.h"
 #include "ovitypes.h"
 
 class VRX_Database;
@@ -27,6 +31,23 @@ public:
   /* Deletes the instances on the server and marks them in the item cache;
   ** the caller tells the views. */
   virtual void DeleteInstSet(VRX_Database &db, VRX_XEvInstSet &instances);
+  /* Opens the event editor on the instance (null: a new entry of the kind,
+  ** start in local minutes, duration, attendees); false when there is no
+  ** editor. permissions is the grid's level (5 for a new entry). */
+  virtual bool OpenEventEditor(VRX_Database &db, const OVIAPI_xInstanceId *instance, const OVIAPI_xItemId &owner,
+                               const OVIAPI_xItemId &working, const OVIAPI_xItemId &calendar, S32 permissions,
+                               const VRX_String *title, U16 kind, U32 start, U32 duration,
+                               VRX_XItemMap *attendees);
+  /* The confirmation of a delete: 1 confirmed (the chosen instances in
+  ** chosen), 0 refused, -1 no such dialog here (the caller asks itself). */
+  virtual int ConfirmDelete(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen);
+  /* Reschedule (mode 1) or duplicate (mode 0) an instance; whether there is
+  ** such a dialog. */
+  virtual bool CanOperateOnEntry();
+  virtual void OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode);
+  /* Printing one entry; whether there is such a dialog. */
+  virtual bool CanPrintEntry();
+  virtual void PrintEntry(const OVIAPI_xInstanceId &instance);
 };
 
 /* Installs the services (null restores the defaults); the caller keeps them. */

@@ -255,14 +255,25 @@ void VRX_AgendaView::DeleteAllSchedColumns()
 {
   std::vector<VRX_ScheduleColumn *> columns;
   columns.swap(mColumns);
-  for (VRX_ScheduleColumn *c : columns)
+  for (VRX_ScheduleColumn *c : columns) {
+    AnnounceRemoval(c);
     FreeSchedColumn(c);
+  }
+}
+
+void VRX_AgendaView::AnnounceRemoval(VRX_ScheduleColumn *column)
+{
+  if (column)
+    for (VRX_EventRect *r : column->GetMasterList())
+      AboutToRemoveEventRect(r);
 }
 
 void VRX_AgendaView::ClearSchedColumns()
 {
-  for (VRX_ScheduleColumn *c : mColumns)
+  for (VRX_ScheduleColumn *c : mColumns) {
+    AnnounceRemoval(c);
     c->ClearAllEvents();
+  }
 }
 
 void VRX_AgendaView::InitSchedColumns()

@@ -82,6 +82,8 @@ public:
   virtual VRX_EventRect *RemoveFromSchedCol(VRX_Event *event, VRX_ScheduleColumn *column);
   virtual void InvalidateSchedColumn(VRX_ScheduleColumn *column);
   virtual void InvalidateEventRect(VRX_EventRect *rect);
+  /* Told before a rectangle leaves its column for good (removed, cleared,
+  ** its column freed), so that the widget drops its pointers to it. */
   virtual void AboutToRemoveEventRect(VRX_EventRect *rect);
 
   // ---- tests on entries ----
@@ -125,6 +127,7 @@ public:
   void UploadEventTitleChanged(VRX_Event *event, const VRX_String &title);
   void UploadEventTimeChanged(VRX_Event *event, U32 utcStart, U32 duration);
   void FindValidSecurityType(U32 &level) const;
+  /* Whether a booked resource among the attendees conflicts (true: refuse). */
   bool CheckResourceConflicts(VRX_XItemMap &attendees, U32 localStart, U32 duration, VRX_Event *event);
 
   /* The server is A.02.53 or later; the local store (no version) counts
@@ -141,6 +144,8 @@ public:
   bool SyncMasterAndRowLists();
   bool SetDateFromFrame();
   void ClearSchedColumns();
+  /* AboutToRemoveEventRect for every rectangle of the column. */
+  void AnnounceRemoval(VRX_ScheduleColumn *column);
   void DeleteAllSchedColumns();
 
   VRX_AgendaFrame &GetAgendaFrame() const { return mAgendaFrame; }

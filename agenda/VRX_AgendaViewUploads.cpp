@@ -66,6 +66,7 @@ void VRX_AgendaView::DeleteEventRect(VRX_EventRect *rect)
   VRX_ScheduleColumn *c = nullptr;
   if (!FindEventColumn(rect, c))
     return;
+  AboutToRemoveEventRect(rect);
   c->Remove(rect, 1);
   InvalidateSchedColumn(c);
 }

@@ -150,10 +150,30 @@ String sFallback[] = {
         "Ctrl<Key>c: ClipboardTextCopy()\\n"
         "Alt<Key>v: ClipboardTextPaste()\\n"
         "Ctrl<Key>v: ClipboardTextPaste()"),
+    // The time grid (CAgendaView): its actions, with the window's delete
+    // command first. The popup bindings join them once the window framework
+    // registers CWindowDoBeforePopup, CWindowDoPopup and CEventWindowPopdown.
     const_cast<String>("HarvelinCalendar.preferences.agendaViewTranslations: #override\\n"
-        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)"),
+        "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
+        "~Button3<Btn1Down>: CAgendaViewButtonClick()\\n"
+        "~Button3<Btn1Up>: CAgendaViewButtonRelease()\\n"
+        "<Btn3Down>: CAgendaViewButtonClick()\\n"
+        "<Btn3Up>: CAgendaViewButtonRelease()\\n"
+        "~Button3 ~Ctrl ~Alt ~Shift<Key>Tab: CAgendaViewTraverse(NEXT)\\n"
+        "~Button3 ~Ctrl ~Alt Shift<Key>Tab: CAgendaViewTraverse(PREVIOUS)\\n"
+        "~Button3 ~Ctrl ~Alt ~Shift<Key>osfPageUp: CAgendaViewTraverse(PAGEUP)\\n"
+        "~Button3 ~Ctrl ~Alt ~Shift<Key>osfPageDown: CAgendaViewTraverse(PAGEDOWN)\\n"
+        "~Button3 ~Ctrl ~Alt ~Shift<Key>osfBeginLine: CAgendaViewTraverse(HOME)\\n"
+        "~Button3 ~Ctrl ~Alt ~Shift<Key>osfEndLine: CAgendaViewTraverse(END)\\n"
+        "~Button3 Ctrl ~Alt ~Shift<Key>n: CAgendaViewCmd(EVENT_NEW)\\n"
+        "~Button3 Ctrl ~Alt Shift<Key>p: CAgendaViewCmd(EVENT_PRINT)\\n"
+        "~Button3<Key>: CAgendaViewKeyPress()"),
     const_cast<String>("HarvelinCalendar.preferences.agendaViewInlineEditingTranslations: #override\\n"
-        "<Key>Escape: process-cancel()"),
+        "Ctrl ~Alt ~Shift<Key>Return: CAgendaViewCmd(EVENT_OPEN)\\n"
+        "~Ctrl ~Alt ~Shift<Key>Return: CAgendaViewAcceptEditChanges()\\n"
+        "<Key>osfCancel: CAgendaViewCancelEditChanges()\\n"
+        "Ctrl<Key>osfDelete: CAgendaViewDeleteEntry()\\n"
+        "Ctrl<Key>Delete: CAgendaViewDeleteEntry()"),
     const_cast<String>("HarvelinCalendar.preferences.intrayViewTranslations: #override\\n"
         "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
         HV_POPUP_KEYS("Intray")),

@@ -11,6 +11,7 @@
 #include <Xm/Xm.h>
 
 #include "BxConverters.h"
+#include "CAgendaViewActions.h"
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CChangePassword.h"
@@ -26,6 +27,7 @@
 #include "CSelectNode.h"
 #include "CSignIn.h"
 #include "CSignInCommands.h"
+#include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
 #include "VRX_SharedDataHooks.h"
@@ -44,6 +46,33 @@ public:
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
   int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
+  void RegisterActions(XtAppContext context) override { CAgendaViewAddAppActions(context); }
+};
+
+/* What the time grids ask of the event editor: whether an entry is open in
+** an event window, and opening one. */
+class HvcalAgendaServices : public VRX_AgendaServices {
+public:
+  bool IsEventEditorOpen(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &owner, const OVIAPI_xItemId &working,
+                         const OVIAPI_xItemId &agenda) override
+  {
+    VRX_Event_Editor_Mgr *editors = VRX_Event_Editor_Mgr::s_Event_Editor_Mgr;
+    return editors && editors->IsOpen(event, owner, working, agenda, nullptr);
+  }
+  bool OpenEventEditor(VRX_Database &db, const OVIAPI_xInstanceId *instance, const OVIAPI_xItemId &owner,
+                       const OVIAPI_xItemId &working, const OVIAPI_xItemId &calendar, S32 permissions,
+                       const VRX_String *title, U16 kind, U32 start, U32 duration, VRX_XItemMap *attendees) override
+  {
+    VRX_Event_Editor_Mgr *editors = VRX_Event_Editor_Mgr::s_Event_Editor_Mgr;
+    if (!editors)
+      return false;
+    OVIAPI_xInstanceId none;
+    memset(&none, 0, sizeof none);
+    HLIST list = attendees ? attendees->DoGetList() : nullptr;
+    editors->Display(&db, instance ? *instance : none, owner, working, calendar, (VRD_EVENTPERMS)permissions, title,
+                     kind, start, duration, list ? &list : nullptr);
+    return true;
+  }
 };
 
 /* The window-less editors of the off-line replay; the node chooser, the
@@ -96,6 +125,7 @@ HvcalStartupHooks sStartupHooks;
 HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
+HvcalAgendaServices sAgendaServices;
 
 }  // namespace
 
@@ -105,6 +135,7 @@ int main(int argc, char **argv)
   CDatabase::SetHooks(&sDatabaseHooks);
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
+  VRX_SetAgendaServices(&sAgendaServices);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSignInCommands::Install();

@@ -1,0 +1,288 @@
+/* The formatted text: splitting into words, the two word lists, reading. */
+#include "VRX_FormatedText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool IsBreak(char c)
+{
+  return c != '\0' && std::strchr(" \t,.:;!?/\\)}]", c) != nullptr;
+}
+
+bool IsBlank(char c)
+{
+  return c == ' ' || c == '\t';
+}
+
+bool IsNewline(char c)
+{
+  return c == '\n' || c == '\r';
+}
+
+/* Appends one break character (a tab as eight spaces) within the word's
+** limit; a tab that does not fit whole is cut at the limit. */
+void AddBreak(std::string &word, char c)
+{
+  if (c == '\t')
+    word.append(std::min<size_t>(8, VRX_FormatedText::kMaxWord - word.size()), ' ');
+  else
+    word += c;
+}
+
+}  // namespace
+
+VRX_FormatedText::VRX_FormatedText() : mStyle(0), mLevel(0), mRead(0), mSequence(0)
+{
+  for (S32 &i : mIndent)
+    i = 0;
+}
+
+VRX_FormatedText::~VRX_FormatedText() {}
+
+S32 VRX_FormatedText::Create(const char *t0, const char *t1, const char *t2, const char *t3, const char *t4,
+                             const char *t5, const char *t6, const char *t7)
+{
+  const char *t[kLevels] = {t0, t1, t2, t3, t4, t5, t6, t7};
+  mWords.clear();
+  mPending.clear();
+  mRead = 0;
+  for (int i = 0; i < kLevels; i++) {
+    mIndentText[i] = t[i];
+    mIndent[i] = 0;
+  }
+  mStyle = 0;
+  mLevel = 0;
+  return 0;
+}
+
+VRX_FormatedText::Word VRX_FormatedText::NewWord()
+{
+  Word w;
+  w.style = mStyle;
+  w.symbol = 0;
+  w.level = (U8)mLevel;
+  w.lineBreaks = 0;
+  w.sequence = 0;
+  return w;
+}
+
+void VRX_FormatedText::Store(Word w)
+{
+  w.sequence = mSequence++;
+  mPending.push_back(w);
+}
+
+S32 VRX_FormatedText::Append(U8 style, const char *text, U16 flags)
+{
+  mStyle = style;
+  return Append(text, flags);
+}
+
+S32 VRX_FormatedText::Append(const char *text, U16 flags)
+{
+  const char *p = text ? text : "";
+  // Leading break characters join the word appended last.
+  if (!(flags & CFT_NO_JOIN) && !mPending.empty() && mPending.back().style != 3 && IsBreak(*p) &&
+      mPending.back().text.GetSize() < (unsigned long)kMaxWord) {
+    std::string last = mPending.back().text.GetText();
+    while (IsBreak(*p) && last.size() < (size_t)kMaxWord)
+      AddBreak(last, *p++);
+    mPending.back().text = last.c_str();
+  }
+  while (*p) {
+    Word w = NewWord();
+    std::string body;
+    while (*p && !IsBreak(*p) && !IsNewline(*p) && body.size() < (size_t)kMaxWord)
+      body += *p++;
+    while (IsBreak(*p) && body.size() < (size_t)kMaxWord) {
+      if ((flags & CFT_ONE_LINE) && IsBlank(*p) && !body.empty() && body.back() == ' ') {
+        p++;
+        continue;
+      }
+      AddBreak(body, *p++);
+    }
+    U8 breaks = 0;
+    while (IsNewline(*p)) {
+      if (p[0] == '\r' && p[1] == '\n')
+        p++;
+      p++;
+      if (breaks < 255)
+        breaks++;
+    }
+    w.lineBreaks = breaks;
+    if (flags & CFT_ONE_LINE) {
+      w.lineBreaks = 0;
+      if (body.size() < (size_t)kMaxWord)
+        body += ' ';
+    }
+    if ((flags & CFT_TRIM_END) && *p == '\0')
+      while (body.size() > 1 && IsBlank(body.back()))
+        body.pop_back();
+    w.text = body.c_str();
+    Store(w);
+  }
+  return 0;
+}
+
+S32 VRX_FormatedText::AppendSymbol(CFT_SYMBOL symbol)
+{
+  Word w = NewWord();
+  w.style = 3;
+  w.symbol = symbol;
+  Store(w);
+  return 0;
+}
+
+S32 VRX_FormatedText::Append(VRX_FormatedText *other)
+{
+  if (!other)
+    return 0;
+  other->MoveAppendedWordsToReadList();
+  for (const Word &o : other->mWords) {
+    Word w = o;
+    w.level = (U8)std::min<S32>(kLevels - 1, o.level + mLevel);
+    Store(w);
+  }
+  return 0;
+}
+
+S32 VRX_FormatedText::Append(const cft_word *word)
+{
+  if (!word)
+    return 0;
+  Word w = NewWord();
+  char text[kMaxWord + 1];
+  std::memcpy(text, word->text, kMaxWord);
+  text[kMaxWord] = '\0';
+  w.text = text;
+  w.style = word->style;
+  w.symbol = word->symbol;
+  w.lineBreaks = word->lineBreaks;
+  Store(w);
+  return 0;
+}
+
+S32 VRX_FormatedText::MoveAppendedWordsToReadList()
+{
+  for (Word &w : mPending)
+    mWords.push_back(w);
+  mPending.clear();
+  return 0;
+}
+
+void VRX_FormatedText::CopyOut(const Word &w, cft_word *out) const
+{
+  if (!out)
+    return;
+  std::memset(out, 0, sizeof *out);
+  std::strncpy(out->text, w.text.GetText(), kMaxWord);
+  out->style = w.style;
+  out->symbol = w.symbol;
+  out->level = w.level;
+  out->indent = mIndent[w.level < kLevels ? w.level : 0];
+  out->lineBreaks = w.lineBreaks;
+}
+
+S32 VRX_FormatedText::GetFirstWord(cft_word *word)
+{
+  if (mWords.empty())
+    MoveAppendedWordsToReadList();
+  mRead = 0;
+  if (mWords.empty())
+    return kNoWord;
+  CopyOut(mWords.front(), word);
+  mRead = 1;
+  return 0;
+}
+
+S32 VRX_FormatedText::GetNextWord(cft_word *word)
+{
+  if (mRead >= mWords.size())
+    return kNoWord;
+  CopyOut(mWords[mRead++], word);
+  return 0;
+}
+
+S32 VRX_FormatedText::DeleteFirstWord()
+{
+  S32 rc = GetFirstWord(nullptr);
+  if (rc)
+    return rc;
+  mWords.pop_front();
+  mRead = 0;
+  return 0;
+}
+
+S32 VRX_FormatedText::SplitCurrentWordIntoLetters()
+{
+  MoveAppendedWordsToReadList();
+  if (mWords.empty())
+    return kNoWord;
+  Word w = mWords.front();
+  mWords.pop_front();
+  mRead = 0;
+  const unsigned long n = w.text.GetSize();
+  if (n < 2)
+    return 0;
+  for (unsigned long i = n; i-- > 0;) {
+    Word letter = w;
+    char one[2] = {w.text[i], '\0'};
+    letter.text = one;
+    letter.lineBreaks = i == n - 1 ? w.lineBreaks : 0;
+    letter.sequence = mSequence++;
+    mWords.push_front(letter);
+  }
+  return 0;
+}
+
+S32 VRX_FormatedText::RemoveHeadingCR()
+{
+  if (!mWords.empty())
+    mWords.front().lineBreaks = 0;
+  return 0;
+}
+
+S32 VRX_FormatedText::RemoveTrailingCR()
+{
+  if (!mWords.empty())
+    mWords.back().lineBreaks = 0;
+  return 0;
+}
+
+S32 VRX_FormatedText::AsString(VRX_String &out)
+{
+  MoveAppendedWordsToReadList();
+  std::string s;
+  int tabs = 0;
+  for (const Word &w : mWords) {
+    if (w.style == 3)
+      continue;
+    for (; tabs < w.level; tabs++)
+      s += '\t';
+    s += w.text.GetText();
+    if (w.lineBreaks) {
+      s.append(w.lineBreaks, '\n');
+      tabs = 0;
+    }
+  }
+  out = s.c_str();
+  return 0;
+}
+
+S32 VRX_FormatedText::IsEmpty(int *empty) const
+{
+  if (empty)
+    *empty = mWords.empty() && mPending.empty();
+  return 0;
+}
+
+S32 VRX_FormatedText::Empty()
+{
+  mWords.clear();
+  mPending.clear();
+  mRead = 0;
+  return 0;
+}

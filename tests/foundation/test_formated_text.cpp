@@ -1,0 +1,141 @@
+// The formatted text: words and their break characters, line breaks, tabs,
+// long words, the append flags, levels, letters and the plain text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "VRX_FormatedText.h"
+
+namespace {
+
+/* The readable words as "text|breaks|level" joined by ";". */
+std::string Words(VRX_FormatedText &t)
+{
+  std::string out;
+  cft_word w;
+  for (S32 rc = t.GetFirstWord(&w); rc == 0; rc = t.GetNextWord(&w)) {
+    if (!out.empty())
+      out += ";";
+    out += std::string(w.text) + "|" + std::to_string(w.lineBreaks) + "|" + std::to_string(w.level);
+  }
+  return out;
+}
+
+struct SplitCase {
+  const char *name;
+  const char *text;
+  U16 flags;
+  const char *want;
+};
+const SplitCase kSplits[] = {
+    {"words_keep_their_breaks", "Hello, world.", 0, "Hello, |0|0;world.|0|0"},
+    {"crlf_is_one_break", "a\r\nb", 0, "a|1|0;b|0|0"},
+    {"three_breaks", "a\n\n\nb", 0, "a|3|0;b|0|0"},
+    {"leading_break_gives_empty_word", "\nb", 0, "|1|0;b|0|0"},
+    {"tab_is_eight_spaces", "x\ty", 0, "x        |0|0;y|0|0"},
+    {"one_line", "a\nb", CFT_ONE_LINE, "a |0|0;b |0|0"},
+    {"one_line_drops_repeated_blanks", "a   b", CFT_ONE_LINE, "a  |0|0;b |0|0"},
+    {"trim_end", "note  ", CFT_TRIM_END, "note|0|0"},
+    {"trim_keeps_one_blank", "  ", CFT_TRIM_END, " |0|0"},
+    {"brackets_open_no_word", "(a-b)c", 0, "(a-b)|0|0;c|0|0"},
+};
+
+TEST(FormatedText, SplitsIntoWords)
+{
+  for (const SplitCase &c : kSplits) {
+    SCOPED_TRACE(c.name);
+    VRX_FormatedText t;
+    t.Create("", "", "", "", "", "", "", "");
+    t.Append(c.text, c.flags);
+    EXPECT_EQ(c.want, Words(t));
+  }
+}
+
+TEST(FormatedText, LeadingBreaksJoinTheLastWord)
+{
+  VRX_FormatedText t;
+  t.Append("Hello, world.");
+  t.Append(", again");
+  EXPECT_EQ("Hello, |0|0;world., |0|0;again|0|0", Words(t));
+  VRX_FormatedText n;
+  n.Append("a");
+  n.Append(", b", CFT_NO_JOIN);
+  EXPECT_EQ("a|0|0;, |0|0;b|0|0", Words(n));
+}
+
+TEST(FormatedText, LongWordsAreCutAt150)
+{
+  VRX_FormatedText t;
+  t.Append(std::string(160, 'q').c_str());
+  cft_word w;
+  ASSERT_EQ(0, t.GetFirstWord(&w));
+  EXPECT_EQ(150u, strlen(w.text));
+  ASSERT_EQ(0, t.GetNextWord(&w));
+  EXPECT_EQ(10u, strlen(w.text));
+  EXPECT_EQ(VRX_FormatedText::kNoWord, t.GetNextWord(&w));
+  VRX_FormatedText tab;   // a tab at 147 characters is cut at the limit
+  tab.Append((std::string(147, 'q') + "\tz").c_str());
+  ASSERT_EQ(0, tab.GetFirstWord(&w));
+  EXPECT_EQ(150u, strlen(w.text));
+}
+
+TEST(FormatedText, LevelsAndIndents)
+{
+  VRX_FormatedText t;
+  for (int i = 0; i < 9; i++)
+    t.NextIndent();
+  EXPECT_EQ(7, t.GetLevel());
+  for (int i = 0; i < 9; i++)
+    t.PrevIndent();
+  EXPECT_EQ(0, t.GetLevel());
+  t.SetIndent(1, 40);
+  t.SetIndent(9, 99);
+  EXPECT_EQ(40, t.GetIndent(0));
+  EXPECT_EQ(0, t.GetIndent(-1));
+  EXPECT_EQ(0, t.GetIndent(8));
+
+  VRX_FormatedText inner;
+  for (int i = 0; i < 4; i++)
+    inner.NextIndent();
+  inner.Append("deep");
+  VRX_FormatedText outer;
+  for (int i = 0; i < 5; i++)
+    outer.NextIndent();
+  outer.Append(&inner);
+  EXPECT_EQ("deep|0|7", Words(outer));
+}
+
+TEST(FormatedText, LettersAndPlainText)
+{
+  VRX_FormatedText t;
+  t.Append("ab\n\nc");
+  EXPECT_EQ(0, t.SplitCurrentWordIntoLetters());
+  EXPECT_EQ("a|0|0;b|2|0;c|0|0", Words(t));
+  VRX_FormatedText one;
+  one.Append("a b");
+  one.SplitCurrentWordIntoLetters();   // "a " has two characters
+  EXPECT_EQ("a|0|0; |0|0;b|0|0", Words(one));
+  VRX_FormatedText single;
+  single.Append("a");
+  single.SplitCurrentWordIntoLetters();
+  int empty = 0;
+  single.IsEmpty(&empty);
+  EXPECT_EQ(1, empty);
+  EXPECT_EQ(VRX_FormatedText::kNoWord, single.SplitCurrentWordIntoLetters());
+
+  VRX_FormatedText s;
+  s.NextIndent();
+  s.NextIndent();
+  s.Append("x\n");
+  s.PrevIndent();
+  s.AppendSymbol(CFT_TASK);
+  s.Append("y");
+  VRX_String out;
+  s.AsString(out);
+  EXPECT_STREQ("\t\tx\n\ty", out.GetText());
+  EXPECT_EQ(0, s.DeleteFirstWord());
+  s.RemoveTrailingCR();
+  EXPECT_EQ("|0|1;y|0|1", Words(s));
+}
+
+}  // namespace
