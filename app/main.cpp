@@ -19,6 +19,7 @@
 #include "CDatabaseHooks.h"
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
+#include "CEventWindowAidDialogs.h"
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSelectNode.h"
@@ -90,6 +91,7 @@ HvcalStartupHooks sStartupHooks;
 HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
+CEventWindowAidDialogs sEventWindowDialogs;
 
 }  // namespace
 
@@ -99,6 +101,7 @@ int main(int argc, char **argv)
   CDatabase::SetHooks(&sDatabaseHooks);
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
+  VRX_SetEventWindowDialogs(&sEventWindowDialogs);
   CRemoteUtils::InstallCommandHandlers();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();

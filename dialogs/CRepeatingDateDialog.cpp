@@ -300,7 +300,11 @@ void CRepeatingDateDialog::SetPageData()
 
 void CRepeatingDateDialog::DoOK(Widget, XtPointer, XtPointer)
 {
-  if (OnOK()) SetResult(kDialogOK);
+  try {
+    if (OnOK()) SetResult(kDialogOK);
+  } catch (int) {
+    // OnOK has shown the failure already; the dialog stays open.
+  }
 }
 
 void CRepeatingDateDialog::DoCancel(Widget, XtPointer, XtPointer)

@@ -59,6 +59,9 @@ public:
   VRX_TListBox<unsigned long> *GetDateTable() override { return mList; }
   void SetPageData() override;
   void GetPageData() override;
+  /* The list's column follows the list's width. */
+  void AfterManageInitialise() override { mList->AdjustAfterResize(); }
+  void ResizeDialog() override { mList->AdjustAfterResize(); }
 
 protected:
   /* One of the three mode toggles on, the others off; the between times

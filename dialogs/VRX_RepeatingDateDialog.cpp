@@ -16,6 +16,7 @@ namespace {
 const char kModule[] = "VRX_RepeatingDateDialog";
 const U32 kDay = 1440;
 const ERRCODE kBelowMinimumRequest = 0x1323a;
+const ERRCODE kNoSuchItem = 78341;
 const U32 kHolidayPage = 300;
 
 /* A list handle destroyed when it goes out of scope. */
@@ -187,7 +188,13 @@ void VRX_RepeatingDateDialog::AddHolidaysToList(HLIST *list)
   busy.StartNow();
   OVIAPI_xItemId holidays = {6, mDatabase.GetCurrentNodeId()};
   U32 setId = 0, count = 0;
-  mDatabase.EventSelectForOwner(0, 0, 0, &holidays, &setId, &count);
+  try {
+    mDatabase.EventSelectForOwner(0, 0, 0, &holidays, &setId, &count);
+  } catch (int thrown) {
+    // A node without its holiday item has no holidays.
+    if (VRX_Except::GetServiceError(thrown) == kNoSuchItem) return;
+    throw;
+  }
   struct SetGuard {
     VRX_Database &db;
     U32 id;
