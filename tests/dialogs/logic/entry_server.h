@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VRX_DataNotifier.h"
+#include "VRX_DatabaseLink.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_SharedData.h"
 #include "lstcreate.h"
@@ -119,6 +120,28 @@ struct EntryServer {
     MV_ListDestroy(&atts);
     MV_ListDestroy(&times);
     return OVIAPI_xInstanceId{id, 1};
+  }
+  /* The grantor (signed in with the password) refuses invitations from
+  ** the grantee; Alice's session stays the process's database. */
+  void Refuses(const OVIAPI_xItemId &grantor, const char *password, const OVIAPI_xItemId &grantee)
+  {
+    {
+      TestDatabase other(profile.get());
+      VRX_String none, node12("12");
+      other.HostConnect(server.host.c_str(), none, 0);
+      other.ConnectToNode(node12);
+      other.Login(grantor, password);
+      OVIAPI_ItemSecurity r;
+      memset(&r, 0, sizeof r);
+      r.Key.xGrantor = grantor;
+      r.Key.xGrantee = grantee;
+      r.Key.Type = 6;
+      r.Field1 = 1;
+      other.SecurityCreate(r);
+      other.HostDisconnect();
+    }
+    VRX_Database::sDB = db.get();
+    VRX_SetDatabaseLink(db.get());
   }
   /* The instance as the server holds it, with its attendees' item ids. */
   bool Read(const OVIAPI_xInstanceId &id, OVIAPI_EventInstance &inst, std::vector<U16> *attendees = nullptr)
