@@ -59,10 +59,11 @@ TEST(OperateOnEntry, AnUnchangedMoveSendsNothingButStillTellsTheViews)
   NEED_SERVER(s);
   MailOn mail;
   OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob});
+  // Bob is busy then too: any conflict check would open the dialog.
+  s.NewEntry("Other", kMon + 600, 60, {kAlice, kBob});
+  s.db->conflictAnswer = 0;
   FakeEntry d(*s.db);
   d.SetInput(id, FakeEntry::eMove);
-  // The server is asked for nothing more: a change would fail on a stopped
-  // conflict check; the refresh reads the cache's own copy.
   size_t notices = s.notices.masks.size();
   EXPECT_EQ(d.OnOK(), 1);
   EXPECT_EQ(d.prefaces, 0);
@@ -70,6 +71,18 @@ TEST(OperateOnEntry, AnUnchangedMoveSendsNothingButStillTellsTheViews)
   EXPECT_EQ(s.db->conflictDialogs, 0);
   EXPECT_GT(s.notices.masks.size(), notices);
   OVIAPI_EventInstance inst;
+  ASSERT_TRUE(s.Read(id, inst));
+  EXPECT_EQ(inst.StartTime, Utc(kMon + 600));
+
+  // Moved half an hour: checked, refused by the user, the caller already
+  // told, nothing sent.
+  FakeEntry moved(*s.db);
+  moved.SetInput(id, FakeEntry::eMove);
+  moved.Set(kMon, 630, 690);
+  moved.OnStartTime();
+  EXPECT_EQ(moved.OnOK(), 1);
+  EXPECT_EQ(s.db->conflictDialogs, 1);
+  EXPECT_EQ(moved.prefaces, 1);
   ASSERT_TRUE(s.Read(id, inst));
   EXPECT_EQ(inst.StartTime, Utc(kMon + 600));
 }
