@@ -174,6 +174,7 @@ void CRepeatingDateDialog::create(Widget parent)
   mFrequencyCombo->Initialize(kFirstFrequencyText, kLastFrequencyText);
   mFrequencyCombo->SetCurrentSelection(0);
   mPeriod->HideLabel();
+  mPeriod->SetColumns(8);
 
   mEndControl->AddListener(this);
   mStartControl->AddListener(this);

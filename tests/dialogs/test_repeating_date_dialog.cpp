@@ -7,6 +7,8 @@
 
 #include "CRepeatingDateDialog.h"
 #include "VRX_GenPrefs.h"
+
+#include <Xm/List.h>
 #include "entry_dialog_env.h"
 
 using namespace entrygui;
@@ -137,4 +139,40 @@ TEST(RepeatingDateDialog, WeeklyTogglesShowTheStartsWeekdayCancelGivesNothing)
   EXPECT_TRUE(saturdayOn);
   EXPECT_FALSE(otherOn);
   EXPECT_EQ(dates, nullptr);
+}
+
+TEST(RepeatingDateDialog, ChoosingWeeklyShowsTheWeeklyFormAtOnce)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  HLIST dates = nullptr;
+  bool shown = false, weekly = false, daily = true;
+  WhenShown(AppShell(), "CRepeatingDateDialog", [&](Widget shell) {
+    XtSetMultiClickTime(Dpy(), 100);
+    Widget combo = Child(shell, "*combo_frequency");
+    Widget arrow = Child(combo, "*arrow"), list = Child(combo, "*list");
+    Dimension w = 0, h = 0;
+    XtVaGetValues(arrow, XmNwidth, &w, XmNheight, &h, nullptr);
+    ClickAt(arrow, w / 2, h / 2);
+    RunUntil([list] {
+      XWindowAttributes at;
+      return XtIsRealized(list) && XGetWindowAttributes(XtDisplay(list), XtWindow(list), &at) &&
+             at.map_state == IsViewable;
+    });
+    Position x = 0, y = 0;
+    Dimension iw = 0, ih = 0;
+    if (XmListPosToBounds(list, 2, &x, &y, &iw, &ih)) ClickAt(list, x + 5, y + ih / 2, 300);
+    RunUntil([shell] { return Managed(shell, "*cFreqWeekly"); });
+    Flush();
+    weekly = Managed(shell, "*cFreqWeekly");
+    daily = Managed(shell, "*cFreqDaily");
+    Screenshot(shell, "dialogs_repeating_weekly");
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  EXPECT_EQ(CRepeatingDateDialog::Display(AppShell(), Day(8, 3, 2023), &dates, 0), 0);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(weekly);
+  EXPECT_FALSE(daily);
 }
