@@ -39,8 +39,22 @@ int KindCmp(const void *a, const void *b, U32)
 
 }  // namespace
 
+namespace {
+
+/* Now in local minutes; 0 before the time zones are known. */
+unsigned long LocalNow()
+{
+  try {
+    return MV_FastGetCurrentHostLocalTime();
+  } catch (int) {
+    return 0;
+  }
+}
+
+}  // namespace
+
 VRX_SuggestTimeDlog::VRX_SuggestTimeDlog(VRX_Database &database)
-    : mDatabase(database), mStartDate(MV_FastGetCurrentHostLocalTime()), mEndDate(mStartDate + 10080), mBetween(0),
+    : mDatabase(database), mStartDate(LocalNow()), mEndDate(mStartDate + 10080), mBetween(0),
       mBetweenStart(480), mBetweenEnd(1080), mDuration(60), mNormalHours(1), mExtendedHours(0), mMaxSuggestions(5),
       mSelectedDate(mStartDate), mSelectedTime(mBetweenStart), mAttendees(nullptr)
 {

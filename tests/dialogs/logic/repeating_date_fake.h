@@ -64,6 +64,10 @@ public:
   void AddHolidaysToList(HLIST *list) override
   {
     holidaysAsked++;
+    if (serverHolidays) {
+      VRX_RepeatingDateDialog::AddHolidaysToList(list);
+      return;
+    }
     for (U32 h : holidays) {
       MV_DATE d;
       MV_DateSet(&d, 1, 0, 1991);
@@ -108,6 +112,7 @@ public:
   int answerYes = 1;
   std::vector<U32> holidays;
   int holidaysAsked = 0;
+  bool serverHolidays = false;   // the data layer's holidays, not the list above
 };
 
 }  // namespace repeattest
