@@ -213,14 +213,14 @@ void VRX_SuggestTimeDlog::OnGenerateList()
       unsigned long local = UTCToLocal(start);
       MV_DATE date;
       if (LocalTimeToDate((U32)local, date) != MV_OK) break;
-      VRX_String caption, piece;
+      VRX_String caption, word;
       VRX_GenPrefs::FormatLongDate(date, caption);
-      piece.Load(21214);
-      caption += piece;
-      VRX_GenPrefs::FormatLocalTime((U32)local, piece);
-      caption += piece;
-      piece.Load(21216);
-      caption += piece;
+      word.Load(21214);
+      caption += word;
+      VRX_GenPrefs::FormatLocalTime((U32)local, word);
+      caption += word;
+      word.Load(21216);
+      caption += word;
       caption += FormatLength(length);
       table->Add(caption, local);
     }
