@@ -125,3 +125,34 @@ TEST(OperateOnNoteDialog, ANoteOffMidnightMovesToItsDaysStart)
   ASSERT_TRUE(s.Read(id, inst));
   EXPECT_EQ(inst.StartTime, LocalToUTC(kMon));
 }
+
+TEST(OperateOnEntryDialog, ASuggestedTimeIsTakenAndSent)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  Formats();
+  OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob});
+  // Bob is busy from 08:00 to 10:00, and the meeting itself books him after.
+  s.NewEntry("Busy", kMon + 480, 120, {kAlice, kBob});
+  Caller caller;
+  bool shown = false, suggested = false;
+  std::string startAfter;
+  WhenShown(AppShell(), "COperateOnEntry", [&](Widget shell) {
+    WhenShown(shell, "CSuggestTime", [&](Widget inner) {
+      Click(Child(inner, "*btn_Between"));
+      Click(Child(inner, "*btn_list"));
+      Click(Child(inner, "*btn_ok"));
+    }, &suggested);
+    Click(Child(shell, "*btn_suggest"));
+    startAfter = TextOf(Child(shell, "*time_start*edit_time"));
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  EXPECT_EQ(COperateOnEntry::Display(AppShell(), &caller, id, COperateOnEntry::eMove), 1);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(suggested);
+  // 08:00-10:00 busy, 10:00-11:00 the meeting itself: first free at 11:00.
+  EXPECT_NE(startAfter.find("11:00"), std::string::npos) << startAfter;
+  OVIAPI_EventInstance inst;
+  ASSERT_TRUE(s.Read(id, inst));
+  EXPECT_EQ(inst.StartTime, LocalToUTC(kMon + 660));
+}
