@@ -21,6 +21,7 @@
 #include "CDatabaseHooks.h"
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
+#include "CEventWindowAidDialogs.h"
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
@@ -126,6 +127,7 @@ HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
 HvcalAgendaServices sAgendaServices;
+CEventWindowAidDialogs sEventWindowDialogs;
 
 }  // namespace
 
@@ -136,6 +138,7 @@ int main(int argc, char **argv)
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   VRX_SetAgendaServices(&sAgendaServices);
+  VRX_SetEventWindowDialogs(&sEventWindowDialogs);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSignInCommands::Install();

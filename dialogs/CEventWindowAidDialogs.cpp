@@ -1,0 +1,29 @@
+// The data layer's records first: Xlib defines Status as a macro.
+#include "VRX_Database.h"
+
+#include "CEventWindowAidDialogs.h"
+
+#include "CRepeatingDateDialog.h"
+#include "CSuggestTime.h"
+#include "CWindowCore.h"
+
+CEventWindowAidDialogs::~CEventWindowAidDialogs() {}
+
+int CEventWindowAidDialogs::RepeatingDates(U32 start, HLIST *dates, U32 rows)
+{
+  return CRepeatingDateDialog::Display(CWindowCore::GetCurrentShell(), start, dates,
+                                       (unsigned short)(rows > 0xFFFF ? 0xFFFF : rows));
+}
+
+int CEventWindowAidDialogs::SuggestTime(VRX_Database *database, HLIST items, U32 &date, U32 lastDate,
+                                        U32 &duration, U32 &time)
+{
+  unsigned long start = date, end = lastDate, length = duration, at = time;
+  HLIST attendees = items;
+  if (!CSuggestTime::Display(CWindowCore::GetCurrentShell(), database, &attendees, start, end, length, at))
+    return 0;
+  date = (U32)start;
+  duration = (U32)length;
+  time = (U32)at;
+  return 1;
+}

@@ -1,0 +1,18 @@
+/* CEventWindowAidDialogs: the event window's dialogs that the entry
+** operations supply: the repeating dates and the suggested time, shown
+** over the current shell. The other entries keep their defaults until the
+** dialogs behind them are built; a later object derives from this one and
+** overrides them. */
+#ifndef CEVENTWINDOWAIDDIALOGS_H
+#define CEVENTWINDOWAIDDIALOGS_H
+
+#include "VRX_EventWindowDialogs.h"
+
+class CEventWindowAidDialogs : public VRX_EventWindowDialogs {
+public:
+  ~CEventWindowAidDialogs() override;
+  int RepeatingDates(U32 start, HLIST *dates, U32 rows) override;
+  int SuggestTime(VRX_Database *database, HLIST items, U32 &date, U32 lastDate, U32 &duration, U32 &time) override;
+};
+
+#endif
