@@ -23,6 +23,7 @@
 #include "CEventEditorMgr.h"
 #include "CEventWindowAidDialogs.h"
 #include "CHelpUtils.h"
+#include "COperateOnEntry.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
 #include "CSelectNode.h"
@@ -50,8 +51,9 @@ public:
   void RegisterActions(XtAppContext context) override { CAgendaViewAddAppActions(context); }
 };
 
-/* What the time grids ask of the event editor: whether an entry is open in
-** an event window, and opening one. */
+/* What the time grids ask of the event editor (whether an entry is open in
+** an event window, opening one) and of the entry operations (reschedule,
+** duplicate). */
 class HvcalAgendaServices : public VRX_AgendaServices {
 public:
   bool IsEventEditorOpen(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &owner, const OVIAPI_xItemId &working,
@@ -73,6 +75,12 @@ public:
     editors->Display(&db, instance ? *instance : none, owner, working, calendar, (VRD_EVENTPERMS)permissions, title,
                      kind, start, duration, list ? &list : nullptr);
     return true;
+  }
+  bool CanOperateOnEntry() override { return true; }
+  void OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode) override
+  {
+    COperateOnEntry::Display(CApplication::GetAppShell(), nullptr, instance,
+                             mode == 1 ? COperateOnEntry::eMove : COperateOnEntry::eDuplicate);
   }
 };
 

@@ -50,6 +50,7 @@ class MenuBarTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    UsePrivateServer();   // clicks and keys through XTest
     static bool loaded = false;
     if (!loaded) {
       // The labels of the program's built-in resource lines.

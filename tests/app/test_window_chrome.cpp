@@ -44,6 +44,7 @@ void LoadResources()
 {
   static bool loaded = false;
   if (loaded) return;
+  UsePrivateServer();   // the pointer tests move the real pointer
   static CApplication *app = new CApplication(AppShell(), App(), 0, nullptr);
   (void)app;
   XrmDatabase db = XtDatabase(Dpy());

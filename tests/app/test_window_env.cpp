@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
-#include "support/wm_delete.h"
 
+// The private X server; the server records before the X headers (Status).
+#include "test_application_env.h"
+
+#include "support/wm_delete.h"
 #include "test_window_env.h"
 
 #include <X11/keysym.h>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -25,6 +29,8 @@ namespace {
 XtAppContext sApp = nullptr;
 Display *sDisplay = nullptr;
 Widget sShell = nullptr;
+
+std::unique_ptr<PrivateXvfb> sServer;
 
 void Open() {
   if (sApp) return;
@@ -43,6 +49,20 @@ void Open() {
   XtRealizeWidget(sShell);
   VRX_SetApplicationShell(sShell);
 }
+
+}  // namespace
+
+void UsePrivateServer() {
+  if (sApp || sServer) return;
+  sServer.reset(new PrivateXvfb("1280x1024x24"));
+  if (sServer->Name().empty()) {
+    fprintf(stderr, "cannot start Xvfb\n");
+    abort();
+  }
+  setenv("DISPLAY", sServer->Name().c_str(), 1);
+}
+
+namespace {
 
 struct Timer {
   std::function<void()> fn;

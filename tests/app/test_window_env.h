@@ -18,6 +18,10 @@ class VRX_Profile;
 
 namespace wintest {
 
+/* Tests that move the pointer or type through XTest call this first: the
+** program then runs on an X server of its own, where no other test's input
+** reaches its windows. */
+void UsePrivateServer();
 /* The application shell "hvcal" of class "HarvelinCalendar", realized and
 ** unmapped, installed as the foundation's application shell. */
 Widget AppShell();
