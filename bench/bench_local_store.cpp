@@ -8,7 +8,9 @@
 ** Inserts: a new store is created, the records are put in and the store is
 ** closed; either through the record store, as a download stores them, or
 ** with the off-line event creation (each event created by its owner as the
-** signed-in item, queued for upload). The baseline makes a new SQLite file
+** signed-in item, queued for upload); per call (each record in the files
+** when its call returns) or in bulk mode (as a download fills its copies
+** of the files: no journal, cells and index nodes written at the end). The baseline makes a new SQLite file
 ** with a table per kind holding the same records as blobs, an index on
 ** (owner, start) of the attendances, and inserts everything in one
 ** transaction. Neither syncs the file to disk
@@ -18,7 +20,8 @@
 ** Selects: 1,000 windows of one day and 1,000 of 30 days for one owner,
 ** through the off-line attendance selection by window (a result set of the
 ** owner's attendances that meet the window, each read from its cell and
-** tested). SQLite's range query on the index reads the same attendances as
+** tested; those spanning days found through the store's table of their
+** times, made by the first select). SQLite's range query on the index reads the same attendances as
 ** blobs. The summary compares the numbers found.
 **
 ** The journal: every store call is all or nothing through the store's
@@ -563,9 +566,11 @@ void Summarise(const hvbench::Results &res)
             continue;
         }
         double fo = res.Counter(o, "found"), fl = res.Counter(l, "found");
+        /* one-day selects are what the views make most */
+        const double target = days[0] == '1' && days[1] == 0 ? 2.0 : 1.0;
         hvbench::Line("1,000 %s-day selects: ours %.2f ms (%.0f attendances), SQLite %.2f ms (%.0f): "
-                      "ratio %.2f (target >= 1.00: %s)%s",
-                      days, to * 1e3, fo, tl * 1e3, fl, tl / to, hvbench::Verdict(tl >= to),
+                      "ratio %.2f (target >= %.2f: %s)%s",
+                      days, to * 1e3, fo, tl * 1e3, fl, tl / to, target, hvbench::Verdict(tl >= target * to),
                       fo == fl ? "" : " (the numbers found differ)");
     }
 }

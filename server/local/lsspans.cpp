@@ -16,6 +16,7 @@ struct Table {
 };
 
 thread_local Table gTable;
+thread_local U32 gMade = 0;
 
 U32 owner_of(const U8 *key)
 {
@@ -70,6 +71,7 @@ void LsSpansKeep(HNDXFILE nx, U16 number, const U8 *item, std::vector<LsSpan> &&
     gTable.writes = VRX_NdxChangeCount(nx, number);
   }
   gTable.owners[owner_of(item)] = std::move(spans);
+  gMade++;
 }
 
 int LsSpansWatch(HNDXFILE nx) { return in_step(nx) ? 1 : 0; }
@@ -109,3 +111,5 @@ void LsSpansChanged(HNDXFILE nx, int inStep, ERRCODE rc, const OVIAPI_EventAtten
 }
 
 void LsSpansReset(void) { drop(); }
+
+U32 LsSpansMade(void) { return gMade; }

@@ -47,5 +47,7 @@ int LsSpanIsDayZero(const U8 *key);
 
 /* Forgets the table (the tests). */
 void LsSpansReset(void);
+/* Lists kept by LsSpansKeep in this thread since it started. */
+U32 LsSpansMade(void);
 
 #endif
