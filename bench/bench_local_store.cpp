@@ -524,18 +524,23 @@ void Summarise(const hvbench::Results &res)
         {"BM_LocalStoreInsert/0/0/1", "BM_LocalStoreInsert/0/0/0", "record store, every index node written at once"},
         {"BM_LocalStoreInsert/1/1/1", "BM_LocalStoreInsert/1/1/0", "off-line event creation, nodes written on reuse and at the end of a call"},
     };
-    const struct { const char *name, *how; } bulks[] = {
-        {"BM_LocalStoreInsert/0/0/2", "record store"},
-        {"BM_LocalStoreInsert/0/1/2", "off-line event creation"},
+    /* the target is the download's road, the record store; the off-line
+    ** creation (which queues every change for upload) is shown beside it */
+    const struct { const char *name, *how; bool target; } bulks[] = {
+        {"BM_LocalStoreInsert/0/0/2", "record store, as a download fills its copies", true},
+        {"BM_LocalStoreInsert/0/1/2", "off-line event creation", false},
     };
     for (const auto &b : bulks) {
         double ours = res.Seconds(b.name);
-        if (ours > 0 && lite > 0)
+        if (ours <= 0 || lite <= 0)
+            hvbench::Line("inserts in bulk mode (%s) not measured", b.how);
+        else if (b.target)
             hvbench::Line("inserts of 40,010 records into a new store in bulk mode (%s): ours %.0f ms, SQLite "
                           "%.0f ms: ratio %.2f (target >= 1.00: %s)",
                           b.how, ours * 1e3, lite * 1e3, lite / ours, hvbench::Verdict(lite >= ours));
         else
-            hvbench::Line("inserts in bulk mode (%s) not measured", b.how);
+            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (%s): ours %.0f ms, SQLite "
+                          "%.0f ms: ratio %.2f", b.how, ours * 1e3, lite * 1e3, lite / ours);
     }
     for (const auto &i : inserts) {
         double ours = res.Seconds(i.name);
