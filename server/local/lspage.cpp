@@ -35,7 +35,7 @@ struct Verified {
   U16 sum;
 };
 
-const U32 kVerified = 4096;   /* entries, a power of two */
+const U32 kVerified = 4096;   /* least entries, a power of two */
 
 }  // namespace
 
@@ -56,7 +56,8 @@ struct LsPageCache {
   U32 gens;                 /* the last generation given */
   unsigned long long end;   /* the file's size, while endKnown */
   int endKnown;
-  Verified *verified;       /* kVerified entries by offset */
+  Verified *verified;       /* by offset: eight a page, at least kVerified */
+  U32 verifiedMask;
   int fd;                   /* the file of the handle that made the cache */
   int bulk;                 /* writes held in the pages (write back) */
   unsigned long long diskEnd;   /* bulk: the file's size on disk */
@@ -381,7 +382,7 @@ int range_gens(const LsPageCache *c, U32 at, U32 size, U32 *gen0, U32 *gen1)
   return 1;
 }
 
-Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at * 2654435761u >> 5) & (kVerified - 1)]; }
+Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at * 2654435761u >> 5) & c->verifiedMask]; }
 
 void cache_free(LsPageCache *c)
 {
@@ -421,7 +422,12 @@ void LsPageCacheAttach(LsFileHandle *h)
   c->block = (U8 *)malloc((size_t)n * LS_PAGE_SIZE);
   c->run = (U8 *)malloc((size_t)kMaxRun * LS_PAGE_SIZE);
   c->buckets = (S32 *)malloc(buckets * sizeof(S32));
-  c->verified = (Verified *)calloc(kVerified, sizeof(Verified));
+  /* room for the cells of every cached page, so that checksums that held
+  ** are not computed again while their pages stay */
+  U32 verified = kVerified;
+  while (verified < 8 * n && verified < (1u << 20)) verified <<= 1;
+  c->verified = (Verified *)calloc(verified, sizeof(Verified));
+  c->verifiedMask = verified - 1;
   if (!c->pages || !c->block || !c->run || !c->buckets || !c->verified) {
     cache_free(c);
     return;
