@@ -70,12 +70,11 @@ static int search(const U8 *hdr, U8 *node, const U8 *entry, U32 *pos)
 {
   U32 lo = 0, hi = n_of(node);
   if (hdr[HD_KCMP] == 1 && hdr[HD_DCMP] <= 1) {
-    /* entries compared as bytes: flag, then key and data in one */
-    const U32 len = nd_g16(hdr + HD_K) + (hdr[HD_DCMP] ? nd_g16(hdr + HD_D) : 0u);
+    /* entries compared as bytes: flag, key and data in one comparison */
+    const U32 len = 1u + nd_g16(hdr + HD_K) + (hdr[HD_DCMP] ? nd_g16(hdr + HD_D) : 0u);
     while (lo < hi) {
       U32 mid = lo + (hi - lo) / 2;
-      const U8 *at = ent_at(node, mid);
-      int c = entry[0] != at[0] ? (entry[0] < at[0] ? -1 : 1) : bytes_cmp(entry + 1, at + 1, len);
+      int c = bytes_cmp(entry, ent_at(node, mid), len);
       if (c == 0) { *pos = mid; return 1; }
       if (c < 0) hi = mid; else lo = mid + 1;
     }
