@@ -45,10 +45,14 @@ ERRCODE LsBulkEnd(BaseAccess *s)
 {
   if (!local(s)) return LST_E_NOTLOCAL;
   if (!LsBulkActive(s)) return 0;
-  ERRCODE rc = logged(LsPageCacheBulkSet(s->lsfh, 0), "LsBulkEnd: data file");
+  /* refused inside a call before anything changes */
+  ERRCODE rc = s->lsfh->Journal ? LsJournalBulkSet(s, 0) : 0;
   if (rc) return rc;
-  if ((rc = logged(VRX_NdxBulkSet(s->nxfh, 0), "LsBulkEnd: index file"))) return rc;
-  return s->lsfh->Journal ? LsJournalBulkSet(s, 0) : 0;
+  rc = logged(LsPageCacheBulkSet(s->lsfh, 0), "LsBulkEnd: data file");
+  if (!rc) rc = logged(VRX_NdxBulkSet(s->nxfh, 0), "LsBulkEnd: index file");
+  /* what could not be written stays held, still without a journal */
+  if (rc && s->lsfh->Journal) LsJournalBulkSet(s, 1);
+  return rc;
 }
 
 int LsBulkActive(BaseAccess *s)

@@ -250,6 +250,18 @@ TEST(Bulk, RefusedWithoutALocalStoreAndInsideACall)
   EXPECT_EQ(inside, LST_E_BADARG);
   EXPECT_EQ(LsBulkActive(&st.s), 0);
   EXPECT_EQ(LsBulkEnd(&st.s), 0u) << "ending no bulk does nothing";
+  ASSERT_EQ(LsBulkBegin(&st.s), 0u);
+  inside = ls_Call(&st.s, [&]() -> ERRCODE { return LsBulkEnd(&st.s); });
+  EXPECT_EQ(inside, LST_E_BADARG);
+  EXPECT_EQ(LsBulkActive(&st.s), 1);
+  EXPECT_EQ(LsBulkEnd(&st.s), 0u);
+  EXPECT_EQ(LsBulkActive(&st.s), 0);
+  /* the journal works again after the bulk */
+  LsJournalStats before, after;
+  LsJournalStatsGet(&before);
+  ASSERT_NO_FATAL_FAILURE(Load(st.s, 0, 2));
+  LsJournalStatsGet(&after);
+  EXPECT_GT(after.commits, before.commits);
   st.Close();
 }
 
