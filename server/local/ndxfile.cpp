@@ -66,6 +66,48 @@ static void cache_remove(NdxCache **c)
   *c = nullptr;
 }
 
+/* Gives a cache n entries, keeping the most recently used ones in their
+** order; refused (the cache as it was) while a buffer is referenced or
+** when a changed node would not fit. */
+static void order_push_newest(NdxCache *c, S32 i);
+static U32 bucket_of(const NdxCache *c, U32 key);
+
+static ERRCODE cache_resize(NdxCache **pc, U32 n)
+{
+  NdxCache *old = *pc;
+  if (!old || old->n == n) return 0;
+  std::vector<S32> order;   /* newest first */
+  for (S32 i = old->newest; i >= 0; i = old->ents[i].older) {
+    if (old->ents[i].refs) return NDX_E_CACHEREFS;
+    if (order.size() >= n && old->ents[i].dirty) return NDX_E_CACHEFULL;
+    order.push_back(i);
+  }
+  NdxCache *c = nullptr;
+  ERRCODE rc = cache_allocate(&c, n, old->size);
+  if (rc) return rc;
+  size_t keep = order.size() < n ? order.size() : n;
+  for (size_t k = keep; k-- > 0;) {   /* oldest kept first */
+    const NdxCacheEnt &from = old->ents[order[k]];
+    S32 i = c->freeHead;
+    NdxCacheEnt *e = &c->ents[i];
+    c->freeHead = e->chain;
+    c->unused--;
+    e->inUse = 1;
+    e->key = from.key;
+    e->dirty = from.dirty;
+    e->refs = 0;
+    e->checked = from.checked;
+    memcpy(e->buf, from.buf, old->size);
+    S32 *head = &c->buckets[bucket_of(c, e->key)];
+    e->chain = *head;
+    *head = i;
+    order_push_newest(c, i);
+  }
+  cache_remove(&old);
+  *pc = c;
+  return 0;
+}
+
 /* Node keys are multiples of the node size: the product's high bits
 ** spread them over every bucket. */
 static U32 bucket_of(const NdxCache *c, U32 key) { return (U32)(((unsigned long long)key * 0x9E3779B97F4A7C15ull) >> 40) & c->mask; }
@@ -364,6 +406,11 @@ ERRCODE VRX_NdxFlush(HNDXFILE h) { return h ? ndx_flush(h) : NDX_E_HANDLE; }
 
 int VRX_NdxBulkGet(HNDXFILE h) { return h ? h->bulk : 0; }
 
+static U32 gBulkNodes = NDX_BULK_NODES;
+
+void VRX_NdxBulkNodesSet(U32 nodes) { gBulkNodes = nodes; }
+U32 VRX_NdxBulkNodesGet(void) { return gBulkNodes; }
+
 ERRCODE VRX_NdxBulkSet(HNDXFILE h, int on)
 {
   if (!h) return NDX_E_HANDLE;
@@ -374,11 +421,16 @@ ERRCODE VRX_NdxBulkSet(HNDXFILE h, int on)
     h->bulkDelayed = h->delayed;
     h->delayed = 1;
     h->bulk = 1;
+    /* room for the nodes of the load; without the memory, the cache it has */
+    h->bulkNodes = 0;
+    U32 before = h->nc ? h->nc->n : 0;
+    if (h->nc && gBulkNodes > before && cache_resize(&h->nc, gBulkNodes) == 0) h->bulkNodes = before;
   } else if (!on && h->bulk) {
     ERRCODE rc = bulk_flush(h);
     if (rc) return rc;
     h->bulk = 0;
     h->delayed = h->bulkDelayed;
+    if (h->bulkNodes && cache_resize(&h->nc, h->bulkNodes) == 0) h->bulkNodes = 0;
   }
   return 0;
 }

@@ -111,18 +111,22 @@ void Load(BaseAccess &s, int first, int last)
 }
 
 /* Cache sizes for one store: the page cache in kilobytes, the least
-** number of cached index nodes (0: as the caller asks). */
+** number of cached index nodes (0: as the caller asks, and no larger node
+** cache for a bulk). */
 struct Caches {
-  U32 pageKb, nodeMin;
-  Caches(U32 kb, U32 nodes) : pageKb(LsPageCacheSizeGet()), nodeMin(VRX_NdxNodeCacheMinGet())
+  U32 pageKb, nodeMin, bulkNodes;
+  Caches(U32 kb, U32 nodes)
+      : pageKb(LsPageCacheSizeGet()), nodeMin(VRX_NdxNodeCacheMinGet()), bulkNodes(VRX_NdxBulkNodesGet())
   {
     LsPageCacheSizeSet(kb);
     VRX_NdxNodeCacheMinSet(nodes);
+    VRX_NdxBulkNodesSet(nodes ? NDX_BULK_NODES : 0);
   }
   ~Caches()
   {
     LsPageCacheSizeSet(pageKb);
     VRX_NdxNodeCacheMinSet(nodeMin);
+    VRX_NdxBulkNodesSet(bulkNodes);
   }
 };
 
@@ -170,10 +174,8 @@ TEST_P(BulkFiles, SameBytesAsThePerCallPath)
   ASSERT_NO_FATAL_FAILURE(perCall.Create());
   ASSERT_NO_FATAL_FAILURE(Load(perCall.s, 0, kEvents));
   perCall.Close();
-  {
-    Caches sizes(c.pageKb, c.nodeMin);
-    ASSERT_NO_FATAL_FAILURE(bulk.Create());
-  }
+  Caches sizes(c.pageKb, c.nodeMin);
+  ASSERT_NO_FATAL_FAILURE(bulk.Create());
   if (c.journalOff) {
     ASSERT_EQ(LsJournalEnable(&bulk.s, 0), 0u);
   }
@@ -206,10 +208,8 @@ TEST(Bulk, ReadsInsideTheBulkSeeEveryRecord)
     SCOPED_TRACE(kb);
     TempDir dir;
     Store st(dir, "Data");
-    {
-      Caches sizes(kb, kb == 8u ? 0u : NDX_NODE_CACHE_DEFAULT);
-      ASSERT_NO_FATAL_FAILURE(st.Create());
-    }
+    Caches sizes(kb, kb == 8u ? 0u : NDX_NODE_CACHE_DEFAULT);
+    ASSERT_NO_FATAL_FAILURE(st.Create());
     const long empty = FileSize(st.data);
     ASSERT_EQ(LsBulkBegin(&st.s), 0u);
     ASSERT_NO_FATAL_FAILURE(Load(st.s, 0, 150));
@@ -305,6 +305,7 @@ TEST(Bulk, KilledInTheMiddleLeavesTheRealStoreUntouched)
     /* small caches: the copies are written to again and again before the kill */
     LsPageCacheSizeSet(64);
     VRX_NdxNodeCacheMinSet(0);
+    VRX_NdxBulkNodesSet(0);
     BaseAccess s;
     memset(&s, 0, sizeof s);
     s.baPtr = &s;
