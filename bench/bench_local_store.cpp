@@ -31,6 +31,11 @@
 ** selects run once more with the journal switched off, and the summary
 ** gives the journal's cost as the time with it over the time without.
 **
+** The target, the bulk load on the download's road, is measured in turns
+** with SQLite's transaction in each iteration (BM_BulkAgainstSqlite), the
+** median of three repetitions, so that both see the same load of a shared
+** machine.
+**
 ** CPU time is measured; the ratios are SQLite's time over ours, so 1.00 or
 ** more meets the target. */
 #include "benchmain.h"
@@ -38,6 +43,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -412,6 +418,53 @@ void BM_SqliteInsert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4 + r.items.size()));
 }
 
+/* The bulk load against SQLite's transaction, taken in turns in each
+** iteration so that both see the same load of a shared machine; the
+** counters are the CPU seconds of each per iteration. */
+double CpuSeconds()
+{
+    struct timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+
+void BM_BulkAgainstSqlite(benchmark::State &state)
+{
+    const Records &r = TheRecords();
+    double ours = 0, lite = 0;
+    for (auto _ : state) {
+        double t0 = CpuSeconds();
+        {
+            TempDir dir;
+            LocalStore store(dir.File("OfflineData"), dir.File("OfflineIndex"), true);
+            ERRCODE rc = store.ok ? LsBulkBegin(&store.s) : 1;
+            if (rc == 0)
+                rc = StoreAll(&store.s, r);
+            if (rc == 0)
+                rc = LsBulkEnd(&store.s);
+            if (rc != 0) {
+                state.SkipWithError("bulk load failed");
+                break;
+            }
+        }
+        double t1 = CpuSeconds();
+        {
+            TempDir dir;
+            Sqlite q(dir.File("store.db"));
+            if (!SqliteStoreAll(q, r)) {
+                state.SkipWithError("SQLite inserts failed");
+                break;
+            }
+        }
+        double t2 = CpuSeconds();
+        ours += t1 - t0;
+        lite += t2 - t1;
+    }
+    double n = state.iterations() ? (double)state.iterations() : 1.0;
+    state.counters["ours_s"] = ours / n;
+    state.counters["sqlite_s"] = lite / n;
+}
+
 /* ---- selects, on stores made once ---- */
 
 struct Filled {
@@ -504,10 +557,10 @@ BENCHMARK(BM_LocalStoreInsert)
     ->Args({NDX_OPEN_DELAYED, 0, 0})
     ->Args({0, 0, 0})
     ->Args({NDX_OPEN_DELAYED, 1, 0})
-    ->Args({0, 0, 2})
     ->Args({0, 1, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulkAgainstSqlite)->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalStoreSelect)
     ->Args({1, 1})
     ->Args({30, 1})
@@ -526,21 +579,22 @@ void Summarise(const hvbench::Results &res)
     };
     /* the target is the download's road, the record store; the off-line
     ** creation (which queues every change for upload) is shown beside it */
-    const struct { const char *name, *how; bool target; } bulks[] = {
-        {"BM_LocalStoreInsert/0/0/2", "record store, as a download fills its copies", true},
-        {"BM_LocalStoreInsert/0/1/2", "off-line event creation", false},
-    };
-    for (const auto &b : bulks) {
-        double ours = res.Seconds(b.name);
-        if (ours <= 0 || lite <= 0)
-            hvbench::Line("inserts in bulk mode (%s) not measured", b.how);
-        else if (b.target)
-            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (%s): ours %.0f ms, SQLite "
-                          "%.0f ms: ratio %.2f (target >= 1.00: %s)",
-                          b.how, ours * 1e3, lite * 1e3, lite / ours, hvbench::Verdict(lite >= ours));
+    {
+        /* the target: the download's road, the record store, taken in turns with SQLite */
+        const char *turns = "BM_BulkAgainstSqlite";
+        double ours = res.Counter(turns, "ours_s"), base = res.Counter(turns, "sqlite_s");
+        if (ours > 0 && base > 0)
+            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (record store, as a download "
+                          "fills its copies; in turns with SQLite, median of three): ours %.0f ms, SQLite %.0f ms: "
+                          "ratio %.2f (target >= 1.00: %s)",
+                          ours * 1e3, base * 1e3, base / ours, hvbench::Verdict(base >= ours));
         else
-            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (%s): ours %.0f ms, SQLite "
-                          "%.0f ms: ratio %.2f", b.how, ours * 1e3, lite * 1e3, lite / ours);
+            hvbench::Line("inserts in bulk mode not measured");
+        /* the off-line creation queues every change for upload: shown beside it */
+        double creation = res.Seconds("BM_LocalStoreInsert/0/1/2");
+        if (creation > 0 && lite > 0)
+            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (off-line event creation): "
+                          "ours %.0f ms, SQLite %.0f ms: ratio %.2f", creation * 1e3, lite * 1e3, lite / creation);
     }
     for (const auto &i : inserts) {
         double ours = res.Seconds(i.name);

@@ -421,16 +421,14 @@ ERRCODE VRX_NdxBulkSet(HNDXFILE h, int on)
     h->bulkDelayed = h->delayed;
     h->delayed = 1;
     h->bulk = 1;
-    /* room for the nodes of the load; without the memory, the cache it has */
-    h->bulkNodes = 0;
-    U32 before = h->nc ? h->nc->n : 0;
-    if (h->nc && gBulkNodes > before && cache_resize(&h->nc, gBulkNodes) == 0) h->bulkNodes = before;
+    /* room for the nodes of the load (kept until the file closes, which a
+    ** bulk's files soon do); without the memory, the cache it has */
+    if (h->nc && gBulkNodes > h->nc->n) cache_resize(&h->nc, gBulkNodes);
   } else if (!on && h->bulk) {
     ERRCODE rc = bulk_flush(h);
     if (rc) return rc;
     h->bulk = 0;
     h->delayed = h->bulkDelayed;
-    if (h->bulkNodes && cache_resize(&h->nc, h->bulkNodes) == 0) h->bulkNodes = 0;
   }
   return 0;
 }

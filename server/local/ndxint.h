@@ -61,7 +61,6 @@ struct NdxFile {
   U8 bulkDelayed;               /* delayed before the bulk */
   U8 bookDirty;
   U32 diskNodes;                /* nodes in the file on disk */
-  U32 bulkNodes;                /* the node cache's size before the bulk, 0 kept */
   struct LsJournal *journal;    /* rollback journal of the store, or null */
 };
 

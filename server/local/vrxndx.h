@@ -150,8 +150,8 @@ U32  VRX_NdxNodeCacheMinGet(void);
 ERRCODE VRX_NdxBulkSet(HNDXFILE handle, int on);
 /* The node cache of a bulk, in nodes (NDX_BULK_NODES, 16 MiB of nodes,
 ** what a download of 30,000 events makes): a smaller cache grows to it
-** when the bulk starts and is given its size back when the bulk ends; 0
-** keeps the size the file was opened with. */
+** when the bulk starts and keeps that size until the file closes; 0 keeps
+** the size the file was opened with. */
 #define NDX_BULK_NODES 8192u
 void VRX_NdxBulkNodesSet(U32 nodes);
 U32  VRX_NdxBulkNodesGet(void);
