@@ -105,8 +105,7 @@ void Load(BaseAccess &s, int first, int last)
   for (int m = first; m < first + (last - first) / 10; m++) {
     /* fills freed cells */
     OVIAPI_EventAttendance b = Attendance(m, (m + 2) % kPeople);
-    const int n = m;
-    ASSERT_EQ(LST_AttendAddOrUpdate(&s, LST_MODE_ADD, &b), 0u) << n;
+    ASSERT_EQ(LST_AttendAddOrUpdate(&s, LST_MODE_ADD, &b), 0u) << m;
   }
 }
 
