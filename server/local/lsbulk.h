@@ -12,7 +12,8 @@
 ** in the middle leaves the files incomplete (with no journal to undo
 ** them): they are to be deleted, as a failed download deletes its copies.
 ** Every other session and store keeps writing each record when its call
-** returns. */
+** returns. Validation, conversion and the other walks that read the files
+** past the store's caches are made outside a bulk. */
 #ifndef LSBULK_H
 #define LSBULK_H
 
