@@ -43,6 +43,7 @@
 #include "VRX_TextProfile.h"
 #include "apiframe.h"
 #include "apiselect.h"
+#include "lsbulk.h"
 #include "lstcreate.h"
 #include "lststore.h"
 #include "ovicmp.h"
@@ -263,8 +264,11 @@ struct Agenda {
         OVIAPI_xItemId owner = Person(kOwnerId);
         bool filled = LST_OwnerSet(ba, &owner, "calhost") == 0 && AddPerson(ba, kOwnerId, "Lee", "Secret") &&
                       AddPerson(ba, kColleagueId, "Moss", nullptr);
+        /* the events go in as a download stores them: in bulk */
+        filled = filled && LsBulkBegin(ba) == 0;
         for (U32 n = 0; filled && n < events; n++)
             filled = AddEvent(ba, n);
+        filled = filled && LsBulkEnd(ba) == 0;
         DisconnectFromLst(&ba);
         return filled;
     }

@@ -130,10 +130,9 @@ static ERRCODE write_cell(LsFileHandle *h, U32 at, const CellHeader *hd, const v
   U8 *buf = total <= sizeof local ? local : (U8 *)malloc(total);
   if (!buf) return fail(LST_E_NOMEM, who);
   memcpy(buf, hd, LS_CELL_SIZE);
-  if (size) {
-    memcpy(buf + LS_CELL_SIZE, data, size);
-    LsScramble(buf + LS_CELL_SIZE, size);
-  }
+  /* copied and scrambled in one pass */
+  const U8 *from = (const U8 *)data;
+  for (U32 i = 0; i < size; i++) buf[LS_CELL_SIZE + i] = (U8)(from[i] ^ LS_SCRAMBLE);
   ssize_t put = LsFileWrite(h, buf, total, at);
   if (buf != local) free(buf);
   if (put == (ssize_t)total) return 0;

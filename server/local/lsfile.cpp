@@ -145,10 +145,12 @@ ERRCODE LsFileClose(LsFileHandle **handle)
     WriteErrLog(LST_LOG, LS_E_NOHANDLE, "LsFileClose: no handle");
     return LS_E_NOHANDLE;
   }
-  ERRCODE rc = 0;
+  /* bytes held by bulk writing reach the file before it closes */
+  ERRCODE rc = LsPageCacheFlush(*handle);
+  if (rc) WriteErrLog(LST_LOG, rc, "LsFileClose: bulk pages");
   LsJournalDetachData(*handle);
   LsPageCacheDetach(*handle);
-  if ((*handle)->fd != -1 && close((*handle)->fd) != 0) {
+  if ((*handle)->fd != -1 && close((*handle)->fd) != 0 && !rc) {
     rc = LS_E_CLOSE;
     WriteErrLog(LST_LOG, rc, "LsFileClose: close");
   }

@@ -34,6 +34,7 @@ struct LsJournal {
   int sync = 0;                      /* durability */
   int configured = 0;                /* sync taken from the profile or set */
   int enabled = 1;
+  int bulk = 0;                      /* the files are in bulk writing */
   int unsynced = 0;                  /* records written since the last sync */
   U32 nonce = 0;
   U32 end = 0;                       /* bytes of the journal */
@@ -413,7 +414,7 @@ void LsJournalDetachIndex(NdxFile *index)
 ERRCODE LsJournalBefore(LsJournal *j, int file, U32 offset, U32 size)
 {
   if (!j) return 0;
-  if (!j->depth || !j->enabled) {
+  if (!j->depth || !j->enabled || j->bulk) {
     gUnjournaled++;
     return 0;
   }
@@ -445,7 +446,7 @@ ERRCODE LsJournalBefore(LsJournal *j, int file, U32 offset, U32 size)
 
 void LsJournalWriteFailed(LsJournal *j)
 {
-  if (j && j->depth && j->enabled) j->failed = 1;
+  if (j && j->depth && j->enabled && !j->bulk) j->failed = 1;
 }
 
 namespace {
@@ -516,6 +517,15 @@ ERRCODE LsJournalEnable(BaseAccess *s, int on)
   if (!j) return LS_E_NOHANDLE;
   if (j->depth) return LST_E_BADARG;
   j->enabled = on ? 1 : 0;
+  return 0;
+}
+
+ERRCODE LsJournalBulkSet(BaseAccess *s, int on)
+{
+  LsJournal *j = journal_of(s);
+  if (!j) return LS_E_NOHANDLE;
+  if (j->depth) return LST_E_BADARG;
+  j->bulk = on ? 1 : 0;
   return 0;
 }
 

@@ -129,6 +129,11 @@ int LsJournalSyncGet(struct BaseAccess *s);
 ** calls: a mode that writes without it (a bulk load) shares the caches. */
 ERRCODE LsJournalEnable(struct BaseAccess *s, int on);
 
+/* Bulk writing of the store's files (lsbulk.h), between calls: no journal
+** is written meanwhile, whatever LsJournalEnable says; the setting of
+** LsJournalEnable holds again after it. */
+ERRCODE LsJournalBulkSet(struct BaseAccess *s, int on);
+
 /* Plays back the hot journal of the data file at dataPath, if it has
 ** one: 0 when there was none or it was played back (*played 1 then). */
 ERRCODE LsJournalRecover(const char *dataPath, int *played);

@@ -1,6 +1,7 @@
 /* Keys of the local store's records: padding rules, the special keys,
 ** the replacement of one entry and the keys-update family of every kind. */
 #include "lstkeys.h"
+#include "lsspans.h"
 #include "abfieldid.h"
 
 #include <string.h>
@@ -177,8 +178,10 @@ ERRCODE AttendKeysUpdate(HNDXFILE nx, const OVIAPI_EventAttendance *oldRec, cons
   U8 oldKey[LS_ATTBYDAY_KEY_SIZE], newKey[LS_ATTBYDAY_KEY_SIZE];
   if (oldRec) { a = *oldRec; AttByDayIdKeySet(oldKey, &a); }
   if (newRec) { b = *newRec; AttByDayIdKeySet(newKey, &b); }
+  const int inStep = LsSpansWatch(nx);
   rc = KeyUpdate(nx, NDX_ATTENDEEBYDAY_KEY, oldRec ? oldKey : nullptr, oldRef,
                  newRec ? newKey : nullptr, newRef);
+  LsSpansChanged(nx, inStep, rc, oldRec, oldRef, newRec, newRef);
   if (rc) WriteErrLog(LST_LOG, rc, "AttendKeysUpdate: attendee by day");
   return rc;
 }

@@ -7,9 +7,12 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,7 @@ struct Page {
   U32 gen;         /* changes with every read or write of the page's bytes */
   S32 chain;       /* next page of the hash bucket, or of the free list */
   S32 older, newer;
+  U8 dirty;        /* bulk: bytes not yet in the file */
 };
 
 /* A range whose checksum held, with the generations of its first and last
@@ -31,7 +35,7 @@ struct Verified {
   U16 sum;
 };
 
-const U32 kVerified = 4096;   /* entries, a power of two */
+const U32 kVerified = 4096;   /* least entries, a power of two */
 
 }  // namespace
 
@@ -52,7 +56,12 @@ struct LsPageCache {
   U32 gens;                 /* the last generation given */
   unsigned long long end;   /* the file's size, while endKnown */
   int endKnown;
-  Verified *verified;       /* kVerified entries by offset */
+  Verified *verified;       /* by offset: eight a page, at least kVerified */
+  U32 verifiedMask;
+  int fd;                   /* the file of the handle that made the cache */
+  int bulk;                 /* writes held in the pages (write back) */
+  unsigned long long diskEnd;   /* bulk: the file's size on disk */
+  U32 dirty;                /* bulk: pages not yet written */
 };
 
 namespace {
@@ -106,6 +115,10 @@ void hash_unlink(LsPageCache *c, S32 i)
 
 void drop(LsPageCache *c, S32 i)
 {
+  if (c->pages[i].dirty) {
+    c->pages[i].dirty = 0;
+    c->dirty--;
+  }
   hash_unlink(c, i);
   order_unlink(c, i);
   c->pages[i].chain = c->free;
@@ -113,7 +126,11 @@ void drop(LsPageCache *c, S32 i)
   c->used--;
 }
 
-/* A page buffer for page no: an unused one, else the least recently used. */
+int flush_dirty(LsPageCache *c);
+
+/* A page buffer for page no: an unused one, else the least recently used;
+** held pages are written first when that one is one of them. -1 when
+** they cannot be. */
 S32 take(LsPageCache *c, U32 no, U32 valid)
 {
   S32 i = c->free;
@@ -121,6 +138,7 @@ S32 take(LsPageCache *c, U32 no, U32 valid)
     c->free = c->pages[i].chain;
   } else {
     i = c->oldest;
+    if (c->pages[i].dirty && flush_dirty(c) != 0) return -1;
     hash_unlink(c, i);
     order_unlink(c, i);
     c->used--;
@@ -128,6 +146,7 @@ S32 take(LsPageCache *c, U32 no, U32 valid)
   Page *p = &c->pages[i];
   p->no = no;
   p->valid = valid;
+  p->dirty = 0;
   p->gen = ++c->gens;
   U32 b = bucket_of(c, no);
   p->chain = c->buckets[b];
@@ -152,6 +171,7 @@ S32 load(LsPageCache *c, int fd, U32 first, U32 last)
     if (k && (size_t)got <= at) break;   /* past the end of the file */
     U32 valid = (size_t)got <= at ? 0 : (U32)((size_t)got - at < LS_PAGE_SIZE ? (size_t)got - at : LS_PAGE_SIZE);
     S32 i = take(c, first + k, valid);
+    if (i < 0) return k ? head : -1;
     memcpy(buf_of(c, i), c->run + at, valid);
     c->misses++;
     if (!k) head = i;
@@ -184,9 +204,15 @@ void apply(LsPageCache *c, const U8 *data, U32 size, U32 offset)
   if (c->endKnown && end > c->end) c->end = end;
 }
 
+void outside_write(LsPageCache *c, U32 offset, U32 size);
+
 /* Also forgets the file's size: the bytes changed are not known. */
 void drop_range(LsPageCache *c, U32 offset, U32 size)
 {
+  if (c->bulk) {
+    outside_write(c, offset, size);
+    return;
+  }
   c->endKnown = 0;
   U32 first = offset / LS_PAGE_SIZE;
   unsigned long long last = ((unsigned long long)offset + (size ? size : 1) - 1) / LS_PAGE_SIZE;
@@ -202,6 +228,142 @@ void drop_range(LsPageCache *c, U32 offset, U32 size)
     S32 i = lookup(c, (U32)no);
     if (i >= 0) drop(c, i);
   }
+}
+
+/* ---- bulk writing ---- */
+
+/* Writes the held pages in order of their numbers, neighbours in one
+** write; every other cache of the file then takes their bytes. 0, or -1
+** with errno set (the pages stay held). */
+int flush_dirty(LsPageCache *c)
+{
+  if (!c->dirty) return 0;
+  std::vector<S32> held;
+  held.reserve(c->dirty);
+  for (S32 i = c->oldest; i >= 0; i = c->pages[i].newer)
+    if (c->pages[i].dirty) held.push_back(i);
+  std::sort(held.begin(), held.end(), [c](S32 a, S32 b) { return c->pages[a].no < c->pages[b].no; });
+  const size_t kRun = 256;   /* pages a write: 1 MiB */
+  struct iovec iov[kRun];
+  for (size_t k = 0; k < held.size();) {
+    size_t n = 0;
+    U32 first = c->pages[held[k]].no;
+    size_t bytes = 0;
+    /* a run goes on while its pages are whole and follow each other */
+    while (k + n < held.size() && n < kRun && c->pages[held[k + n]].no == first + n) {
+      const Page &p = c->pages[held[k + n]];
+      iov[n].iov_base = buf_of(c, held[k + n]);
+      iov[n].iov_len = p.valid;
+      bytes += p.valid;
+      n++;
+      if (p.valid < LS_PAGE_SIZE) break;
+    }
+    off_t at = (off_t)first * LS_PAGE_SIZE;
+    size_t done = 0;
+    while (done < bytes) {
+      /* after a short write, the rest from the page it stopped in */
+      size_t skip = done, v = 0;
+      while (skip >= iov[v].iov_len) skip -= iov[v++].iov_len;
+      struct iovec rest[kRun];
+      size_t m = 0;
+      for (size_t j = v; j < n; j++) rest[m++] = iov[j];
+      rest[0].iov_base = (U8 *)rest[0].iov_base + skip;
+      rest[0].iov_len -= skip;
+      ssize_t put = pwritev(c->fd, rest, (int)m, at + (off_t)done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        if (put == 0) errno = EIO;
+        return -1;
+      }
+      done += (size_t)put;
+    }
+    unsigned long long end = (unsigned long long)at + bytes;
+    if (end > c->diskEnd) c->diskEnd = end;
+    for (size_t j = 0; j < n; j++) {
+      Page &p = c->pages[held[k + j]];
+      p.dirty = 0;
+      c->dirty--;
+    }
+    {
+      std::lock_guard<std::mutex> hold(gOpenLock);
+      for (LsPageCache *o = gOpen; o; o = o->next)
+        if (o != c && o->dev == c->dev && o->ino == c->ino)
+          for (size_t j = 0; j < n; j++) {
+            const Page &p = c->pages[held[k + j]];
+            apply(o, buf_of(c, held[k + j]), p.valid, p.no * LS_PAGE_SIZE);
+          }
+    }
+    k += n;
+  }
+  return 0;
+}
+
+/* A write of the handle in bulk: into the pages alone, each read in first
+** unless it lies wholly past the file's end on disk. */
+ssize_t bulk_write(LsPageCache *c, const U8 *data, U32 size, U32 offset)
+{
+  unsigned long long end = (unsigned long long)offset + size;
+  for (U32 no = offset / LS_PAGE_SIZE; (unsigned long long)no * LS_PAGE_SIZE < end; no++) {
+    unsigned long long start = (unsigned long long)no * LS_PAGE_SIZE;
+    S32 i = lookup(c, no);
+    if (i >= 0) touch(c, i);
+    else if (start >= c->diskEnd) i = take(c, no, 0);
+    else i = load(c, c->fd, no, no);
+    if (i < 0) return -1;
+    U32 from = offset > start ? (U32)(offset - start) : 0;
+    U32 to = end - start < LS_PAGE_SIZE ? (U32)(end - start) : LS_PAGE_SIZE;
+    Page *p = &c->pages[i];
+    /* bytes never written read as zeros, as in a file */
+    if (from > p->valid) memset(buf_of(c, i) + p->valid, 0, from - p->valid);
+    memcpy(buf_of(c, i) + from, data + (start + from - offset), to - from);
+    if (to > p->valid) p->valid = to;
+    p->gen = ++c->gens;
+    if (!p->dirty) {
+      p->dirty = 1;
+      c->dirty++;
+    }
+  }
+  if (end > c->end) c->end = end;
+  return (ssize_t)size;
+}
+
+/* The file was written past the handle in bulk: held pages take the bytes
+** written from the file, the others are dropped. A file emptied or made
+** anew (the whole range) loses what was held. */
+void outside_write(LsPageCache *c, U32 offset, U32 size)
+{
+  struct stat st;
+  unsigned long long disk = fstat(c->fd, &st) == 0 ? (unsigned long long)st.st_size : c->diskEnd;
+  if (offset == 0 && size == 0xFFFFFFFFu) {
+    for (S32 i = c->oldest; i >= 0;) {
+      S32 next = c->pages[i].newer;
+      drop(c, i);
+      i = next;
+    }
+    c->diskEnd = c->end = disk;
+    return;
+  }
+  unsigned long long end = (unsigned long long)offset + size;
+  for (S32 i = c->oldest; i >= 0;) {
+    S32 next = c->pages[i].newer;
+    Page &p = c->pages[i];
+    unsigned long long start = (unsigned long long)p.no * LS_PAGE_SIZE;
+    if (start < end && start + LS_PAGE_SIZE > offset) {
+      if (!p.dirty) {
+        drop(c, i);
+      } else {
+        U32 from = offset > start ? (U32)(offset - start) : 0;
+        U32 to = end - start < LS_PAGE_SIZE ? (U32)(end - start) : LS_PAGE_SIZE;
+        if (from > p.valid) memset(buf_of(c, i) + p.valid, 0, from - p.valid);
+        ssize_t got = pread(c->fd, buf_of(c, i) + from, to - from, (off_t)(start + from));
+        if (got > 0 && from + (U32)got > p.valid) p.valid = from + (U32)got;
+        p.gen = ++c->gens;
+      }
+    }
+    i = next;
+  }
+  c->diskEnd = disk;
+  if (disk > c->end) c->end = disk;
 }
 
 /* The generations of the first and last page of a range spanning at most
@@ -220,7 +382,7 @@ int range_gens(const LsPageCache *c, U32 at, U32 size, U32 *gen0, U32 *gen1)
   return 1;
 }
 
-Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at * 2654435761u >> 5) & (kVerified - 1)]; }
+Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at * 2654435761u >> 5) & c->verifiedMask]; }
 
 void cache_free(LsPageCache *c)
 {
@@ -260,7 +422,12 @@ void LsPageCacheAttach(LsFileHandle *h)
   c->block = (U8 *)malloc((size_t)n * LS_PAGE_SIZE);
   c->run = (U8 *)malloc((size_t)kMaxRun * LS_PAGE_SIZE);
   c->buckets = (S32 *)malloc(buckets * sizeof(S32));
-  c->verified = (Verified *)calloc(kVerified, sizeof(Verified));
+  /* room for the cells of every cached page, so that checksums that held
+  ** are not computed again while their pages stay */
+  U32 verified = kVerified;
+  while (verified < 8 * n && verified < (1u << 20)) verified <<= 1;
+  c->verified = (Verified *)calloc(verified, sizeof(Verified));
+  c->verifiedMask = verified - 1;
   if (!c->pages || !c->block || !c->run || !c->buckets || !c->verified) {
     cache_free(c);
     return;
@@ -276,6 +443,7 @@ void LsPageCacheAttach(LsFileHandle *h)
   c->oldest = c->newest = -1;
   c->dev = st.st_dev;
   c->ino = st.st_ino;
+  c->fd = h->fd;
   c->end = (unsigned long long)st.st_size;
   c->endKnown = 1;
   std::lock_guard<std::mutex> hold(gOpenLock);
@@ -289,6 +457,7 @@ void LsPageCacheDetach(LsFileHandle *h)
 {
   if (!h || !h->Cache) return;
   LsPageCache *c = h->Cache;
+  flush_dirty(c);
   {
     std::lock_guard<std::mutex> hold(gOpenLock);
     if (c->prev) c->prev->next = c->next; else gOpen = c->next;
@@ -329,6 +498,7 @@ ssize_t LsFileRead(LsFileHandle *h, void *buffer, U32 size, U32 offset)
 
 ssize_t LsFileWrite(LsFileHandle *h, const void *data, U32 size, U32 offset)
 {
+  if (h->Cache && h->Cache->bulk) return bulk_write(h->Cache, (const U8 *)data, size, offset);
   /* the old bytes go into the store's journal first */
   if (h->Journal && LsJournalBefore(h->Journal, LS_JFILE_DATA, offset, size)) return -1;
   ssize_t put = pwrite(h->fd, data, size, (off_t)offset);
@@ -448,4 +618,34 @@ ERRCODE LsFileEnd(LsFileHandle *h, U32 *end)
   }
   *end = (U32)at;
   return 0;
+}
+
+ERRCODE LsPageCacheBulkSet(LsFileHandle *h, int on)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (!c) return LS_E_NOHANDLE;
+  if (on && !c->bulk) {
+    U32 end = 0;
+    if (LsFileEnd(h, &end)) return LS_E_APPEND;
+    struct stat st;
+    if (fstat(c->fd, &st) != 0) return LS_E_APPEND;
+    c->diskEnd = (unsigned long long)st.st_size;
+    c->bulk = 1;
+    return 0;
+  }
+  if (!on && c->bulk) {
+    ERRCODE rc = LsPageCacheFlush(h);
+    if (rc) return rc;
+    c->bulk = 0;
+  }
+  return 0;
+}
+
+int LsPageCacheBulkGet(LsFileHandle *h) { return h && h->Cache ? h->Cache->bulk : 0; }
+
+ERRCODE LsPageCacheFlush(LsFileHandle *h)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (!c || !c->dirty) return 0;
+  return flush_dirty(c) ? LS_E_SHORTWRITE : 0;
 }

@@ -60,6 +60,19 @@ const U8 *LsPageCachePeek(LsFileHandle *h, U32 at, U32 size, U32 *gen);
 int  LsPageCacheVerifiedIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen);
 void LsPageCacheVerifiedSetIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen);
 
+/* Bulk writing, for files nothing else reads meanwhile: with on, the
+** handle's writes go into its cached pages only and reach the file in
+** writes of neighbouring pages, in the order of the file, when a held page
+** must make room, at LsPageCacheFlush, when bulk writing ends and when the
+** handle closes. The file then holds the bytes that the same writes made
+** one by one would have left. Reads through the handle see every write;
+** a change made to the file past the handle in the meantime is taken into
+** the held pages. LS_E_NOHANDLE without a cache, LS_E_SHORTWRITE when the
+** file refused the bytes (they stay held). */
+ERRCODE LsPageCacheBulkSet(LsFileHandle *h, int on);
+int     LsPageCacheBulkGet(LsFileHandle *h);
+ERRCODE LsPageCacheFlush(LsFileHandle *h);
+
 /* Pages held and the reads served from them, since the cache was made. */
 typedef struct LsPageCacheStats {
   U32 pages;       /* capacity */

@@ -42,9 +42,13 @@ ERRCODE ls_RecStore(BaseAccess *s, U32 mode, const LsRecKind *k, const void *rec
     }
     if (mode > LST_MODE_ADD) return LST_E_BADARG;
     if (!rec) return k->absentReplace;
-    U8 *fresh = (U8 *)malloc(k->size), *stored = (U8 *)malloc(k->size);
+    /* records of every kind but the largest fit the buffers on the stack */
+    U8 freshLocal[4096], storedLocal[4096];
+    const bool onStack = k->size <= sizeof freshLocal;
+    U8 *fresh = onStack ? freshLocal : (U8 *)malloc(k->size);
+    U8 *stored = onStack ? storedLocal : (U8 *)malloc(k->size);
     if (!fresh || !stored) {
-      free(fresh); free(stored);
+      if (!onStack) { free(fresh); free(stored); }
       return logged(LST_E_NOMEM, who, "malloc");
     }
     memcpy(fresh, rec, k->size);
@@ -80,8 +84,10 @@ ERRCODE ls_RecStore(BaseAccess *s, U32 mode, const LsRecKind *k, const void *rec
         logged(rc, who, "keys update");
       }
     }
-    free(fresh);
-    free(stored);
+    if (!onStack) {
+      free(fresh);
+      free(stored);
+    }
     return rc;
   });
 }

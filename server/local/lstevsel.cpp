@@ -10,6 +10,7 @@
 #include "oviapi28.h"
 #include "ovicmp.h"
 #include "lstevwrite.h"
+#include "lsspans.h"
 
 U16 DayIdCompute(U32 time) { return (U16)(time / 1440u + 1u); }
 
@@ -121,22 +122,75 @@ struct AttendFilter {
   U32 start, end, remStart, remEnd;
 };
 
-/* One pass over the attendee-by-day index for an item from day first:
-** with zeroDay only the day-0 keys, else the keys up to day last. */
+/* Tests one attendance read from its cell against the filter; adds it. */
+ERRCODE select_one(BaseAccess *s, const OVIAPI_EventAttendance &a, const CellHeader &ref, const AttendFilter &f,
+                   Parents &parents, U32 setId, U32 *count, const char *who)
+{
+  bool needInst = (f.include | f.exclude) & kNeedsInstance;
+  bool needEvent = (f.include | f.exclude) & kNeedsEvent;
+  ERRCODE rc;
+  if ((rc = parents.load(s, a.xEvInstAttId.xEvInstId, needInst, needEvent)))
+    return ls_LogStep(rc, who, "parent records");
+  if (SelectAttendee(&a, needInst ? &parents.inst : nullptr, needEvent ? &parents.event : nullptr, f.notify,
+                     f.include, f.exclude, f.node, f.excludedNode, f.start, f.end, f.remStart, f.remEnd)) {
+    (*count)++;
+    if (setId && (rc = SetAddTo(s->SetList, setId, &ref))) return ls_LogStep(rc, who, "SetAddTo");
+  }
+  return 0;
+}
+
+/* The item's attendances that span days, from the table in memory (made
+** here from the day-0 keys when it holds none in step): only those whose
+** times meet the window are read from their cells. */
+ERRCODE spanning_pass(BaseAccess *s, U16 number, const OVIAPI_xItemId &item, const AttendFilter &f,
+                      Parents &parents, U32 setId, U32 *count, const char *who)
+{
+  U8 key[LS_ATTBYDAY_KEY_SIZE];
+  memset(key, 0, sizeof key);
+  memcpy(key, &item, 4);
+  const std::vector<LsSpan> *spans = LsSpansFind(s->nxfh, number, key);
+  ERRCODE rc;
+  if (!spans) {
+    std::vector<LsSpan> made;
+    U32 found = 0;
+    CellHeader ref;
+    if ((rc = ls_PositionFirst(s, number, NDX_ATTENDEEBYDAY_KEY, key, sizeof key, &found, &ref)))
+      return ls_LogStep(rc, who, "ls_KeyPositionFirst");
+    while (found) {
+      OVIAPI_EventAttendance a;
+      if ((rc = ls_CellRead(s, &ref, sizeof a, &a, who))) return rc;
+      if (!same_item(a.xEvInstAttId.xItemId, item)) break;
+      LsSpan sp = LsSpanOf(a, ref);
+      if (!LsSpanIsDayZero(sp.key)) break;
+      made.push_back(sp);
+      if ((rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref)))
+        return ls_LogStep(rc, who, "ls_KeyPositionNext");
+    }
+    LsSpansKeep(s->nxfh, number, key, std::move(made));
+    if (!(spans = LsSpansFind(s->nxfh, number, key))) return ls_LogStep(LST_E_NOMEM, who, "spanning attendances");
+  }
+  for (const LsSpan &sp : *spans) {
+    if (!ls_SpanMeets(sp.start, sp.duration, f.start, f.end)) continue;
+    OVIAPI_EventAttendance a;
+    if ((rc = ls_CellRead(s, &sp.ref, sizeof a, &a, who))) return rc;
+    if ((rc = select_one(s, a, sp.ref, f, parents, setId, count, who))) return rc;
+  }
+  return 0;
+}
+
+/* The item's attendances keyed by the days first to last. */
 ERRCODE by_day_pass(BaseAccess *s, U16 number, const OVIAPI_xItemId &item, U16 first, U16 last,
-                    bool zeroDay, const AttendFilter &f, Parents &parents, U32 setId, U32 *count,
+                    const AttendFilter &f, Parents &parents, U32 setId, U32 *count,
                     const char *who)
 {
   U8 key[LS_ATTBYDAY_KEY_SIZE];
   memset(key, 0, sizeof key);
   memcpy(key, &item, 4);
-  LsPut16(key + 4, zeroDay ? 0 : first);
+  LsPut16(key + 4, first);
   U32 found = 0;
   CellHeader ref;
   ERRCODE rc = ls_PositionFirst(s, number, NDX_ATTENDEEBYDAY_KEY, key, sizeof key, &found, &ref);
   if (rc) return ls_LogStep(rc, who, "ls_KeyPositionFirst");
-  bool needInst = (f.include | f.exclude) & kNeedsInstance;
-  bool needEvent = (f.include | f.exclude) & kNeedsEvent;
   while (found) {
     OVIAPI_EventAttendance a;
     if ((rc = ls_CellRead(s, &ref, sizeof a, &a, who))) return rc;
@@ -144,15 +198,8 @@ ERRCODE by_day_pass(BaseAccess *s, U16 number, const OVIAPI_xItemId &item, U16 f
     U8 k[LS_ATTBYDAY_KEY_SIZE];
     AttByDayIdKeySet(k, &a);
     U16 day = LsGet16(k + 4);
-    if (zeroDay ? day != 0 : day > last) break;
-    if ((rc = parents.load(s, a.xEvInstAttId.xEvInstId, needInst, needEvent)))
-      return ls_LogStep(rc, who, "parent records");
-    if (SelectAttendee(&a, needInst ? &parents.inst : nullptr,
-                       needEvent ? &parents.event : nullptr, f.notify, f.include, f.exclude,
-                       f.node, f.excludedNode, f.start, f.end, f.remStart, f.remEnd)) {
-      (*count)++;
-      if (setId && (rc = SetAddTo(s->SetList, setId, &ref))) return ls_LogStep(rc, who, "SetAddTo");
-    }
+    if (day == 0 || day > last) break;
+    if ((rc = select_one(s, a, ref, f, parents, setId, count, who))) return rc;
     if ((rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref)))
       return ls_LogStep(rc, who, "ls_KeyPositionNext");
   }
@@ -199,8 +246,8 @@ ERRCODE LST_AttendSelectByReminder(BaseAccess *s, U32 mode, U32 notifyMask, U32 
         rc = LSE_RESERVED;
         goto fail;
       }
-      if ((rc = by_day_pass(s, number, id, first, last, false, f, parents, set, &n, who))) goto fail;
-      if ((rc = by_day_pass(s, number, id, first, last, true, f, parents, set, &n, who))) goto fail;
+      if ((rc = by_day_pass(s, number, id, first, last, f, parents, set, &n, who))) goto fail;
+      if ((rc = spanning_pass(s, number, id, f, parents, set, &n, who))) goto fail;
     }
   }
   ls_db_TrEnd();

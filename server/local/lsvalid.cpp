@@ -307,6 +307,9 @@ ERRCODE IndexFileRebuild(const char *dataPath, const char *indexPath, U32 flags,
   HNDXFILE nx = nullptr;
   if (!rc) rc = LsIndexFileCreate(tmp.c_str(), 0);
   if (!rc && (rc = VRX_NdxFileOpen(&nx, 0, tmp.c_str(), 5, 15))) logged(rc, "IndexFileRebuild: VRX_NdxFileOpen");
+  /* nothing reads the new file before the rename: its nodes are written
+  ** in runs, not one by one */
+  if (!rc) VRX_NdxBulkSet(nx, 1);
   Rebuild r = {progress, size, 0};
   if (!rc) {
     LsFreeCellHandlingInit(h, nx);
@@ -319,6 +322,9 @@ ERRCODE IndexFileRebuild(const char *dataPath, const char *indexPath, U32 flags,
     if (!rc) rc = r.damaged;
   }
   if (nx) {
+    ERRCODE br = VRX_NdxBulkSet(nx, 0);
+    if (br) logged(br, "IndexFileRebuild: node writes");
+    if (!rc) rc = br;
     ERRCODE cr = VRX_NdxFileClose(&nx, (flags >> 24) & 0x7F);
     if (cr) logged(cr, "IndexFileRebuild: VRX_NdxFileClose");
     if (!rc) rc = cr;

@@ -6,10 +6,14 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <errno.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 /* ---- caches ---- */
 
@@ -36,6 +40,9 @@ static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
   c->n = n;
   c->size = size;
   c->mask = buckets - 1;
+  c->shift = 0;
+  if ((size & (size - 1)) == 0)
+    while ((1u << c->shift) < size) c->shift++;
   for (U32 i = 0; i < buckets; i++) c->buckets[i] = -1;
   for (U32 i = 0; i < n; i++) {
     c->ents[i].buf = c->block + (size_t)i * size;
@@ -57,6 +64,48 @@ static void cache_remove(NdxCache **c)
   free((*c)->buckets);
   free(*c);
   *c = nullptr;
+}
+
+/* Gives a cache n entries, keeping the most recently used ones in their
+** order; refused (the cache as it was) while a buffer is referenced or
+** when a changed node would not fit. */
+static void order_push_newest(NdxCache *c, S32 i);
+static U32 bucket_of(const NdxCache *c, U32 key);
+
+static ERRCODE cache_resize(NdxCache **pc, U32 n)
+{
+  NdxCache *old = *pc;
+  if (!old || old->n == n) return 0;
+  std::vector<S32> order;   /* newest first */
+  for (S32 i = old->newest; i >= 0; i = old->ents[i].older) {
+    if (old->ents[i].refs) return NDX_E_CACHEREFS;
+    if (order.size() >= n && old->ents[i].dirty) return NDX_E_CACHEFULL;
+    order.push_back(i);
+  }
+  NdxCache *c = nullptr;
+  ERRCODE rc = cache_allocate(&c, n, old->size);
+  if (rc) return rc;
+  size_t keep = order.size() < n ? order.size() : n;
+  for (size_t k = keep; k-- > 0;) {   /* oldest kept first */
+    const NdxCacheEnt &from = old->ents[order[k]];
+    S32 i = c->freeHead;
+    NdxCacheEnt *e = &c->ents[i];
+    c->freeHead = e->chain;
+    c->unused--;
+    e->inUse = 1;
+    e->key = from.key;
+    e->dirty = from.dirty;
+    e->refs = 0;
+    e->checked = from.checked;
+    memcpy(e->buf, from.buf, old->size);
+    S32 *head = &c->buckets[bucket_of(c, e->key)];
+    e->chain = *head;
+    *head = i;
+    order_push_newest(c, i);
+  }
+  cache_remove(&old);
+  *pc = c;
+  return 0;
 }
 
 /* Node keys are multiples of the node size: the product's high bits
@@ -105,9 +154,16 @@ static void cache_forget(NdxCache *c, NdxCacheEnt *e)
 static NdxCacheEnt *cache_entry_of(NdxCache *c, const U8 *buf)
 {
   if (buf < c->block) return nullptr;
-  size_t at = (size_t)(buf - c->block);
-  if (at % c->size || at / c->size >= c->n) return nullptr;
-  NdxCacheEnt *e = &c->ents[at / c->size];
+  size_t at = (size_t)(buf - c->block), i;
+  if (c->shift) {
+    if (at & (c->size - 1)) return nullptr;
+    i = at >> c->shift;
+  } else {
+    if (at % c->size) return nullptr;
+    i = at / c->size;
+  }
+  if (i >= c->n) return nullptr;
+  NdxCacheEnt *e = &c->ents[i];
   return e->inUse ? e : nullptr;
 }
 
@@ -137,9 +193,16 @@ static ERRCODE node_write(NdxFile *h, U32 off, const U8 *buf)
 
 static ERRCODE node_read(NdxFile *h, U32 off, U8 *buf)
 {
+  /* in bulk, a node past the file on disk is new: zeros until written */
+  if (h->bulk && off / NDX_NODE_SIZE >= h->diskNodes) {
+    memset(buf, 0, NDX_NODE_SIZE);
+    return 0;
+  }
   if (pread(h->fd, buf, NDX_NODE_SIZE, (off_t)off) != (ssize_t)NDX_NODE_SIZE) return NDX_E_READ;
   return 0;
 }
+
+static ERRCODE bulk_flush(NdxFile *h);
 
 /* On a hit *filled is 1. A miss takes a free entry or the least recently
 ** used unreferenced one; with writeBack a dirty victim is written first. */
@@ -165,7 +228,8 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
       if (c->ents[i].refs == 0) victim = &c->ents[i];
     if (!victim) return NDX_E_CACHEFULL;
     if (victim->dirty && writeBack) {
-      ERRCODE rc = node_write(h, victim->key, victim->buf);
+      /* in bulk every held node goes, in the file's order */
+      ERRCODE rc = h->bulk && c == h->nc ? bulk_flush(h) : node_write(h, victim->key, victim->buf);
       if (rc) return rc;
     }
     cache_forget(c, victim);
@@ -223,7 +287,7 @@ ERRCODE ndxb_get_flagged(NdxFile *h, U32 off, U8 **buf, U16 **checked)
     rc = node_read(h, off, *buf);
     if (rc) { cache_free(h->nc, *buf); *buf = nullptr; return rc; }
   }
-  if (checked) *checked = &cache_entry_of(h->nc, *buf)->checked;
+  if (checked) *checked = &h->nc->ents[(*buf - h->nc->block) >> h->nc->shift].checked;
   return 0;
 }
 
@@ -258,6 +322,10 @@ ERRCODE ndxb_putrel(NdxFile *h, U32 off, U8 **buf)
 
 ERRCODE ndx_book_write(NdxFile *h)
 {
+  if (h->bulk) {
+    h->bookDirty = 1;
+    return 0;
+  }
   U8 node[NDX_NODE_SIZE];
   memset(node, 0, sizeof node);
   memcpy(node, h->book, BK_SIZE);
@@ -279,7 +347,91 @@ static ERRCODE flush_nodes(NdxFile *h)
   return first;
 }
 
-ERRCODE ndx_flush(NdxFile *h) { return flush_nodes(h); }
+/* Writes the held nodes in the order of their offsets, neighbours in one
+** write, then the bookkeeping node, and gives the file its length. */
+static ERRCODE bulk_flush(NdxFile *h)
+{
+  std::vector<S32> held;
+  if (h->nc)
+    for (U32 i = 0; i < h->nc->n; i++)
+      if (h->nc->ents[i].inUse && h->nc->ents[i].dirty) held.push_back((S32)i);
+  NdxCache *c = h->nc;
+  std::sort(held.begin(), held.end(), [c](S32 a, S32 b) { return c->ents[a].key < c->ents[b].key; });
+  const size_t kRun = 512;   /* nodes a write: 1 MiB */
+  struct iovec iov[kRun];
+  for (size_t k = 0; k < held.size();) {
+    size_t n = 0;
+    U32 first = c->ents[held[k]].key;
+    while (k + n < held.size() && n < kRun && c->ents[held[k + n]].key == first + n * NDX_NODE_SIZE) {
+      iov[n].iov_base = c->ents[held[k + n]].buf;
+      iov[n].iov_len = NDX_NODE_SIZE;
+      n++;
+    }
+    size_t bytes = n * NDX_NODE_SIZE, done = 0;
+    while (done < bytes) {
+      size_t v = done / NDX_NODE_SIZE, skip = done % NDX_NODE_SIZE;
+      struct iovec rest[kRun];
+      size_t m = 0;
+      for (size_t j = v; j < n; j++) rest[m++] = iov[j];
+      rest[0].iov_base = (U8 *)rest[0].iov_base + skip;
+      rest[0].iov_len -= skip;
+      ssize_t put = pwritev(h->fd, rest, (int)m, (off_t)first + (off_t)done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return NDX_E_PUTREL_PUT;
+      done += (size_t)put;
+    }
+    for (size_t j = 0; j < n; j++) c->ents[held[k + j]].dirty = 0;
+    U32 end = first / NDX_NODE_SIZE + (U32)n;
+    if (end > h->diskNodes) h->diskNodes = end;
+    k += n;
+  }
+  if (h->bookDirty) {
+    h->bulk = 0;
+    ERRCODE rc = ndx_book_write(h);
+    h->bulk = 1;
+    if (rc) return rc;
+    h->bookDirty = 0;
+  }
+  /* new nodes never changed are zeros in the file, as when appended */
+  if (h->nodes > h->diskNodes) {
+    if (ftruncate(h->fd, (off_t)h->nodes * NDX_NODE_SIZE) != 0) return NDX_E_PUTREL_PUT;
+    h->diskNodes = h->nodes;
+  }
+  return 0;
+}
+
+ERRCODE ndx_flush(NdxFile *h) { return h->bulk ? bulk_flush(h) : flush_nodes(h); }
+
+ERRCODE VRX_NdxFlush(HNDXFILE h) { return h ? ndx_flush(h) : NDX_E_HANDLE; }
+
+int VRX_NdxBulkGet(HNDXFILE h) { return h ? h->bulk : 0; }
+
+static U32 gBulkNodes = NDX_BULK_NODES;
+
+void VRX_NdxBulkNodesSet(U32 nodes) { gBulkNodes = nodes; }
+U32 VRX_NdxBulkNodesGet(void) { return gBulkNodes; }
+
+ERRCODE VRX_NdxBulkSet(HNDXFILE h, int on)
+{
+  if (!h) return NDX_E_HANDLE;
+  if (on && !h->bulk) {
+    struct stat st;
+    if (fstat(h->fd, &st) != 0) return NDX_E_EOF;
+    h->diskNodes = (U32)(st.st_size / NDX_NODE_SIZE);
+    h->bulkDelayed = h->delayed;
+    h->delayed = 1;
+    h->bulk = 1;
+    /* room for the nodes of the load (kept until the file closes, which a
+    ** bulk's files soon do); without the memory, the cache it has */
+    if (h->nc && gBulkNodes > h->nc->n) cache_resize(&h->nc, gBulkNodes);
+  } else if (!on && h->bulk) {
+    ERRCODE rc = bulk_flush(h);
+    if (rc) return rc;
+    h->bulk = 0;
+    h->delayed = h->bulkDelayed;
+  }
+  return 0;
+}
 
 static void cache_clear(NdxCache *c)
 {
@@ -328,6 +480,12 @@ ERRCODE ndxb_get_free(NdxFile *h, U32 *off)
     rc = ndx_book_write(h);
     if (rc) return rc;
     *off = head;
+    return 0;
+  }
+  if (h->bulk) {
+    /* appended at the flush */
+    *off = h->nodes * NDX_NODE_SIZE;
+    h->nodes++;
     return 0;
   }
   off_t end = lseek(h->fd, 0, SEEK_END);
@@ -614,7 +772,7 @@ ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags)
   if (!handle || !*handle) return NDX_E_HANDLE;
   NdxFile *h = *handle;
   ERRCODE rc = 0;
-  if (!(flags & NDX_CLOSE_DISCARD)) rc = flush_nodes(h);
+  if (!(flags & NDX_CLOSE_DISCARD)) rc = ndx_flush(h);
   if (close(h->fd) != 0 && !rc) rc = NDX_E_CLOSE;
   handle_free(handle);
   return rc;
@@ -623,6 +781,10 @@ ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags)
 ERRCODE VRX_NdxFileSizeGet(HNDXFILE h, U32 *size)
 {
   if (!h || !size) return NDX_E_HANDLE;
+  if (h->bulk) {
+    *size = h->nodes * NDX_NODE_SIZE;
+    return 0;
+  }
   off_t end = lseek(h->fd, 0, SEEK_END);
   if (end < 0) return NDX_E_EOF;
   *size = (U32)end;

@@ -24,6 +24,7 @@ struct NdxCache {
   S32 *buckets;   /* first entry of each bucket, -1 none */
   S32 oldest, newest;   /* ends of the use order */
   U32 unused;     /* entries not in use */
+  U32 shift;      /* log2 of size when a power of two, else 0 */
   S32 freeHead;   /* first entry not in use, linked through chain; -1 none */
 };
 
@@ -55,6 +56,11 @@ struct NdxFile {
   U8 known[8191];
   U32 knownWrites;
   char *path;                   /* the file's absolute path, or null */
+  /* bulk writing: nodes and the bookkeeping node held until the flush */
+  U8 bulk;
+  U8 bulkDelayed;               /* delayed before the bulk */
+  U8 bookDirty;
+  U32 diskNodes;                /* nodes in the file on disk */
   struct LsJournal *journal;    /* rollback journal of the store, or null */
 };
 

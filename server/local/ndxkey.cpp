@@ -31,10 +31,26 @@ static int kind_cmp(U8 kind, const U8 *a, const U8 *b, U32 len)
   }
 }
 
+/* Bytes in order, eight at a time as big-endian words. */
+static inline int bytes_cmp(const U8 *a, const U8 *b, U32 len)
+{
+  for (; len >= 8; a += 8, b += 8, len -= 8) {
+    unsigned long long x, y;
+    memcpy(&x, a, 8);
+    memcpy(&y, b, 8);
+    if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+  }
+  for (; len; a++, b++, len--)
+    if (*a != *b) return *a < *b ? -1 : 1;
+  return 0;
+}
+
 int ndx_cmp(const U8 *hdr, const U8 *a, const U8 *b)
 {
   if (a[0] != b[0]) return a[0] < b[0] ? -1 : 1;
   U32 k = nd_g16(hdr + HD_K), d = nd_g16(hdr + HD_D);
+  /* key and data side by side, both compared as bytes: one comparison */
+  if (hdr[HD_KCMP] == 1 && hdr[HD_DCMP] <= 1) return bytes_cmp(a + 1, b + 1, hdr[HD_DCMP] ? k + d : k);
   int r = kind_cmp(hdr[HD_KCMP], a + 1, b + 1, k);
   if (r || hdr[HD_DCMP] == 0) return r;
   return kind_cmp(hdr[HD_DCMP], a + 1 + k, b + 1 + k, d);
@@ -53,6 +69,18 @@ static U32 esize(const U8 *hdr) { return nd_g16(hdr + HD_E); }
 static int search(const U8 *hdr, U8 *node, const U8 *entry, U32 *pos)
 {
   U32 lo = 0, hi = n_of(node);
+  if (hdr[HD_KCMP] == 1 && hdr[HD_DCMP] <= 1) {
+    /* entries compared as bytes: flag, key and data in one comparison */
+    const U32 len = 1u + nd_g16(hdr + HD_K) + (hdr[HD_DCMP] ? nd_g16(hdr + HD_D) : 0u);
+    while (lo < hi) {
+      U32 mid = lo + (hi - lo) / 2;
+      int c = bytes_cmp(entry, ent_at(node, mid), len);
+      if (c == 0) { *pos = mid; return 1; }
+      if (c < 0) hi = mid; else lo = mid + 1;
+    }
+    *pos = lo;
+    return 0;
+  }
   while (lo < hi) {
     U32 mid = lo + (hi - lo) / 2;
     int c = ndx_cmp(hdr, entry, ent_at(node, mid));
@@ -333,10 +361,41 @@ static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSp
   return rc;
 }
 
+/* An entry that lies strictly between the first and the last entry of the
+** leaf where the index's last read stopped, with no write since, belongs
+** in that leaf: the walk from the root would end there. When the leaf has
+** room the entry goes in at once (1, *rc the result); 0 otherwise. */
+static int add_in_cursor_leaf(NdxFile *h, U8 *hdr, const U8 *entry, ERRCODE *rc)
+{
+  U16 number = nd_g16(hdr + HD_NUMBER);
+  if (number >= 8191 || number != h->cur) return 0;
+  const NdxCursor *c = &h->cursor[number];
+  if (!c->leaf || c->writes != h->writes[number]) return 0;
+  U8 *node = nullptr;
+  if (get_node(h, hdr, c->leaf, &node)) return 0;
+  U32 n = n_of(node), pos = 0;
+  if (node[ND_LEVEL] || n < 2 || n >= cap_of(hdr, node) || ndx_cmp(hdr, entry, ent_at(node, 0)) <= 0 ||
+      ndx_cmp(hdr, entry, ent_at(node, n - 1)) >= 0) {
+    ndxb_rel(h, &node);
+    return 0;
+  }
+  ndx_wrote(h, hdr);
+  *rc = 0;
+  if (!search(hdr, node, entry, &pos)) {
+    insert_at(hdr, node, pos, entry, 0);
+    if (ndxb_put(h, c->leaf, node)) *rc = NDX_E_INSWRITE;
+    else h->added = 1;
+  }
+  ndxb_rel(h, &node);
+  return 1;
+}
+
 static ERRCODE add_to_tree(NdxFile *h, U8 *hdr, const U8 *entry)
 {
   U32 root = nd_g32(hdr + HD_ROOT);
   if (!root) return NDX_E_NOROOT;
+  ERRCODE quick = 0;
+  if (add_in_cursor_leaf(h, hdr, entry, &quick)) return quick;
   ndx_wrote(h, hdr);
   U8 sep[NDX_MAX_ENTRY];
   U32 newOff = 0;

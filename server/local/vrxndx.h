@@ -140,6 +140,24 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path,
 void VRX_NdxNodeCacheMinSet(U32 nodes);
 U32  VRX_NdxNodeCacheMinGet(void);
 
+/* Bulk writing, for a file nothing else reads meanwhile: with on, changed
+** nodes and the bookkeeping node stay in the node cache and reach the file
+** in writes of neighbouring nodes, in the order of the file, when the
+** cache needs room, at VRX_NdxFlush, when bulk writing ends and at close;
+** new nodes are not written as zeros first. The file then holds the bytes
+** the same changes written one by one would have left. Off writes what is
+** held (NDX_E_PUTREL_PUT when the file refused it; bulk writing goes on). */
+ERRCODE VRX_NdxBulkSet(HNDXFILE handle, int on);
+/* The node cache of a bulk, in nodes (NDX_BULK_NODES, 16 MiB of nodes,
+** what a download of 30,000 events makes): a smaller cache grows to it
+** when the bulk starts and keeps that size until the file closes; 0 keeps
+** the size the file was opened with. */
+#define NDX_BULK_NODES 8192u
+void VRX_NdxBulkNodesSet(U32 nodes);
+U32  VRX_NdxBulkNodesGet(void);
+int     VRX_NdxBulkGet(HNDXFILE handle);
+ERRCODE VRX_NdxFlush(HNDXFILE handle);
+
 /* Writes dirty nodes unless flags bit 0, closes and frees; *handle null. */
 ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags);
 

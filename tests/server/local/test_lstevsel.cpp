@@ -6,6 +6,8 @@
 
 #include "lstevsel.h"
 #include "lstevwrite.h"
+#include "lsjournal.h"
+#include "lsspans.h"
 
 namespace {
 
@@ -309,6 +311,108 @@ TEST_F(Enumeration, ItemsAndGroups)
   EXPECT_EQ(LST_ItemEnum(&s, 1, 0, set, 3, &wrong, &end), 0x13620u);
   HLIST groups = nullptr;
   EXPECT_EQ(LST_GroupEnum(&s, 1, 0, set, 3, &groups, &end), LST_E_BADARG) << "the list must exist";
+}
+
+}  // namespace
+
+namespace {
+
+/* The spanning attendances come from a table in memory once a select made
+** it; writes of the store keep it, a change of the files under the handle
+** drops it. Every answer equals the one of a table made anew. */
+class SpanningTable : public Selection {
+protected:
+  void SetUp() override
+  {
+    Selection::SetUp();
+    LsSpansReset();
+  }
+  /* The events found in the window, checked against a table made anew. */
+  std::set<U32> Found(U32 start, U32 end)
+  {
+    std::set<U32> kept = Events(start, end);
+    LsSpansReset();
+    EXPECT_EQ(Events(start, end), kept) << "a table made anew finds the same";
+    return kept;
+  }
+  void Move(U32 event, U32 start, U32 duration)
+  {
+    OVIAPI_EventAttendance a = Att(AttId(InstId(EventId(event), 1), kMe));
+    a.StartTime = start;
+    a.Duration = duration;
+    ASSERT_EQ(LST_AttendAddOrUpdate(&s, LST_MODE_REPLACE, &a), 0u);
+  }
+  static constexpr U32 Day(U32 n) { return kDay + n * 1440; }
+};
+
+TEST_F(SpanningTable, AddedMovedAndDeletedAfterTheTableWasMade)
+{
+  StoreEvent(1, kMe, {kMe, kBob}, {At(Day(0) + 1380, 120)});   /* 23:00 to 01:00 */
+  StoreEvent(2, kMe, {kMe}, {At(Day(5) + 1400, 100)});
+  StoreEvent(3, kMe, {kMe}, {At(Day(0) + 600, 60)});
+  StoreEvent(9, kBob, {kBob}, {At(Day(0) + 1000, 1000)});      /* someone else's */
+  ASSERT_EQ(Events(Day(0), Day(1) - 1), (std::set<U32>{1, 3}));   /* makes the table */
+  const U32 made = LsSpansMade();
+
+  StoreEvent(4, kMe, {kMe}, {At(Day(0) + 1000, 1000)});
+  EXPECT_EQ(Events(Day(0), Day(1) - 1), (std::set<U32>{1, 3, 4}));
+  EXPECT_EQ(Found(Day(1), Day(2) - 1), (std::set<U32>{1, 4}));
+
+  Move(1, Day(10) + 1400, 100);   /* still across midnight, another day */
+  EXPECT_EQ(Events(Day(0), Day(1) - 1), (std::set<U32>{3, 4}));
+  EXPECT_EQ(Events(Day(10), Day(11) - 1), (std::set<U32>{1}));
+  Move(1, Day(20) + 60, 30);      /* within one day now */
+  EXPECT_EQ(Events(Day(10), Day(11) - 1), (std::set<U32>{}));
+  EXPECT_EQ(Events(Day(20), Day(21) - 1), (std::set<U32>{1}));
+  Move(3, Day(5) + 1380, 200);    /* from one day to across midnight */
+  EXPECT_EQ(Events(Day(6), Day(7) - 1), (std::set<U32>{2, 3}));
+
+  OVIAPI_xEvInstAttId gone = AttId(InstId(EventId(4), 1), kMe);
+  ASSERT_EQ(LST_EvInstAttRecDel(&s, 0, &gone), 0u);
+  EXPECT_EQ(Events(Day(1), Day(2) - 1), (std::set<U32>{}));
+  EXPECT_EQ(Count(Day(0), Day(30)), 3u);
+  EXPECT_EQ(LsSpansMade(), made + 1) << "kept by the writes: made once more only by Found";
+
+  for (U32 d : {0u, 1u, 5u, 6u, 10u, 20u})
+    EXPECT_EQ(Events(Day(d), Day(d) + 30), Found(Day(d), Day(d) + 30)) << d;
+}
+
+TEST_F(SpanningTable, ARollbackUnderTheHandleDropsTheTable)
+{
+  StoreEvent(1, kMe, {kMe}, {At(Day(0) + 1380, 120)});
+  ASSERT_EQ(Events(Day(0), Day(1) - 1), (std::set<U32>{1}));
+  const U32 made = LsSpansMade();
+  /* a call that stores a spanning attendance and is then rolled back */
+  ASSERT_EQ(LsCallBegin(&s), 0u);
+  StoreEvent(2, kMe, {kMe}, {At(Day(0) + 1300, 300)});
+  Move(1, Day(3) + 1380, 120);
+  EXPECT_EQ(LsCallEnd(&s, LS_E_SHORTREAD), LS_E_SHORTREAD);
+  EXPECT_EQ(Events(Day(0), Day(1) - 1), (std::set<U32>{1}));
+  EXPECT_EQ(LsSpansMade(), made + 1) << "made again after the rollback";
+  EXPECT_EQ(Events(Day(3), Day(4) - 1), (std::set<U32>{}));
+  EXPECT_EQ(Found(Day(1), Day(2) - 1), (std::set<U32>{1}));
+}
+
+TEST_F(SpanningTable, AnotherSessionsChangesSeenWhenTheStoreIsOpenedAgain)
+{
+  StoreEvent(1, kMe, {kMe}, {At(Day(0) + 1380, 120)});
+  ASSERT_EQ(Events(Day(0), Day(1) - 1), (std::set<U32>{1}));
+  CloseLocalSession(s);
+  {
+    BaseAccess other;
+    ASSERT_NO_FATAL_FAILURE(OpenLocalSession(other, dataPath, indexPath));
+    OVIAPI_EventAttendance a;
+    OVIAPI_xEvInstAttId id = AttId(InstId(EventId(1), 1), kMe);
+    ASSERT_EQ(LST_EvInstAttGetById(&other, &id, nullptr, nullptr, &a), 0u);
+    a.StartTime = Day(7) + 1380;
+    ASSERT_EQ(LST_AttendAddOrUpdate(&other, LST_MODE_REPLACE, &a), 0u);
+    CloseLocalSession(other);
+  }
+  ASSERT_NO_FATAL_FAILURE(OpenLocalSession(s, dataPath, indexPath));
+  s.CurrentItemId = kMe;
+  s.CurrentNodeId = kNode;
+  EXPECT_EQ(Events(Day(0), Day(1) - 1), (std::set<U32>{}));
+  EXPECT_EQ(Events(Day(7), Day(8) - 1), (std::set<U32>{1}));
 }
 
 }  // namespace
