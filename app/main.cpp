@@ -15,6 +15,7 @@
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CChangePassword.h"
+#include "CClipboard.h"
 #include "CColorTable.h"
 #include "CConflictFound.h"
 #include "CDatabase.h"
@@ -48,7 +49,11 @@ public:
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
   int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
-  void RegisterActions(XtAppContext context) override { CAgendaViewAddAppActions(context); }
+  void RegisterActions(XtAppContext context) override
+  {
+    CAgendaViewAddAppActions(context);
+    CClipboard::AddAppActions(context);
+  }
 };
 
 /* What the time grids ask of the event editor (whether an entry is open in
