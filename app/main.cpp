@@ -19,6 +19,7 @@
 #include "CDatabaseHooks.h"
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
+#include "CEventWindow.h"
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSelectNode.h"
@@ -66,9 +67,20 @@ public:
   }
 };
 
-/* The editor's notices to the data views and its busy cursor. */
+/* The event window, the editor's notices to the data views and its busy
+** cursor. */
 class HvcalEditorUi : public VRX_EditorUi {
 public:
+  void OpenEventWindow(const VRX_EventWindowRequest &r) override
+  {
+    CEventWindow::Display(CApplication::GetAppShell(), r.instance, r.owner, r.viewWorking, r.viewCalendar,
+                          static_cast<EEventDialogMode>(r.mode), r.ownerIsWorking, r.title, r.eventClass, r.start,
+                          r.duration, r.attendees);
+  }
+  void RaiseEventWindow(VRX_Event_Window *window, const OVIAPI_xInstanceId &instance) override
+  {
+    CEventWindow::RaiseAndSelect(window, instance);
+  }
   void NotifyEditingEvent(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &viewWorking,
                           const OVIAPI_xItemId &viewCalendar, int editing) override
   {
@@ -100,6 +112,7 @@ int main(int argc, char **argv)
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   CRemoteUtils::InstallCommandHandlers();
+  CEventWindow::InstallCommandHandlers();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
