@@ -20,6 +20,7 @@
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
 #include "CEventWindow.h"
+#include "CEventWindowUi.h"
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSelectNode.h"
@@ -69,18 +70,8 @@ public:
 
 /* The event window, the editor's notices to the data views and its busy
 ** cursor. */
-class HvcalEditorUi : public VRX_EditorUi {
+class HvcalEditorUi : public CEventWindowUi {
 public:
-  void OpenEventWindow(const VRX_EventWindowRequest &r) override
-  {
-    CEventWindow::Display(CApplication::GetAppShell(), r.instance, r.owner, r.viewWorking, r.viewCalendar,
-                          static_cast<EEventDialogMode>(r.mode), r.ownerIsWorking, r.title, r.eventClass, r.start,
-                          r.duration, r.attendees);
-  }
-  void RaiseEventWindow(VRX_Event_Window *window, const OVIAPI_xInstanceId &instance) override
-  {
-    CEventWindow::RaiseAndSelect(window, instance);
-  }
   void NotifyEditingEvent(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &viewWorking,
                           const OVIAPI_xItemId &viewCalendar, int editing) override
   {

@@ -28,6 +28,9 @@ void CEventTabAttendee::create(Widget parent)
   mNameCtrl->manage();
   mDeleteButton = XtVaCreateManagedWidget("btn_delete", xmPushButtonWidgetClass, mForm, XmNbottomAttachment,
                                           XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+  XmString label = XmStringCreateLocalized(const_cast<char *>("Delete"));
+  XtVaSetValues(mDeleteButton, XmNlabelString, label, nullptr);
+  XmStringFree(label);
   XtAddCallback(mDeleteButton, XmNactivateCallback, DeleteCallback, this);
   Arg args[8];
   Cardinal n = 0;

@@ -87,13 +87,21 @@ VRX_Event_Window *CEventWindow::Display(Widget parent, OVIAPI_xInstanceId instan
   }
   EEventWindowType type = WindowTypeOf(mode, editor->GetEventClass(), editor->WorkingIsAttendee());
   CEventWindow *window = new CEventWindow(type, mode);
-  window->Initialise(0, {0, 0, 0, 0});
-  window->mEditor = editor;   // owned from here; the logic's SetInput sets it again
-  window->create(parent);
-  window->SetInput(editor, instance, owner, viewWorking, viewCalendar, mode, forEventOwner, title, start, duration);
-  window->InitWindow();
-  window->Show();
+  window->Start(parent, editor, instance, owner, viewWorking, viewCalendar, forEventOwner, title, start, duration);
   return window;
+}
+
+void CEventWindow::Start(Widget parent, VRX_Event_Editor *editor, const OVIAPI_xInstanceId &instance,
+                         const OVIAPI_xItemId &owner, const OVIAPI_xItemId &viewWorking,
+                         const OVIAPI_xItemId &viewCalendar, int forEventOwner, const VRX_String *title, U32 start,
+                         U32 duration)
+{
+  Initialise(0, {0, 0, 0, 0});
+  mEditor = editor;   // owned from here; the logic's SetInput sets it again
+  create(parent);
+  SetInput(editor, instance, owner, viewWorking, viewCalendar, mMode, forEventOwner, title, start, duration);
+  InitWindow();
+  Show();
 }
 
 CEventWindow *CEventWindow::GetEventWindow(Widget w)
@@ -209,8 +217,10 @@ void CEventWindow::CreateGeneralArea(Widget parent)
   mGeneralFrame = XtVaCreateManagedWidget("generalDetailsTBFrame", xmFrameWidgetClass, parent, XmNtopAttachment,
                                           XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
                                           XmATTACH_FORM, nullptr);
-  Widget box = XtVaCreateManagedWidget("generalDetailsToolbar", xmRowColumnWidgetClass, mGeneralFrame,
-                                       XmNorientation, XmHORIZONTAL, XmNpacking, XmPACK_TIGHT, nullptr);
+  Widget area = XtVaCreateManagedWidget("generalDetailsArea", xmRowColumnWidgetClass, mGeneralFrame, XmNorientation,
+                                        XmVERTICAL, XmNmarginHeight, 0, XmNspacing, 0, nullptr);
+  Widget box = XtVaCreateManagedWidget("generalDetailsToolbar", xmRowColumnWidgetClass, area, XmNorientation,
+                                       XmHORIZONTAL, XmNpacking, XmPACK_TIGHT, nullptr);
   Widget labels = XtVaCreateManagedWidget("labelButtonBox", xmRowColumnWidgetClass, box, XmNpacking,
                                           XmPACK_COLUMN, XmNentryAlignment, XmALIGNMENT_END, XmNspacing, 14, nullptr);
   Label(labels, "s_title", "Subject:");
@@ -255,7 +265,8 @@ void CEventWindow::CreateGeneralArea(Widget parent)
   mEndTimeControl->manage();
   mEndTimeControl->AddListener(this);
 
-  Widget buttons = XtVaCreateManagedWidget("buttonsButtonBox", xmRowColumnWidgetClass, box, nullptr);
+  Widget buttons = XtVaCreateManagedWidget("buttonsButtonBox", xmRowColumnWidgetClass, area, XmNorientation,
+                                           XmHORIZONTAL, nullptr);
   mTentativeButton = XtVaCreateManagedWidget("btn_tentative", xmToggleButtonWidgetClass, buttons, nullptr);
   SetLabel(mTentativeButton, "Tentative");
   XtAddCallback(mTentativeButton, XmNvalueChangedCallback, TentativeCallback, this);
@@ -276,7 +287,7 @@ void CEventWindow::CreateTabArea(Widget parent)
   Widget form = XtVaCreateManagedWidget("optionsToolbar", xmFormWidgetClass, inner, nullptr);
   mTabStack = XiCreateTabStack(form, const_cast<char *>("tabstack_options"), nullptr, 0);
   XtVaSetValues(mTabStack, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
-                XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, XmNheight, 180, nullptr);
+                XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, XmNheight, 140, nullptr);
   mAttendeePage->create(mTabStack);
   mAttendeePage->SetChangeHook([](void *w) { static_cast<CEventWindow *>(w)->UpdateSendButton(); }, this);
   XmString s = XmStringCreateLocalized(const_cast<char *>("Attendees"));
@@ -291,12 +302,12 @@ void CEventWindow::CreateTabArea(Widget parent)
 void CEventWindow::ListenToMessage(mID message, void *param)
 {
   try {
-    if (param && param == static_cast<CBroadcaster *>(mDateControl) && message == CDateControl::kMsgDateChanged)
+    if (param && param == static_cast<void *>(mDateControl) && message == CDateControl::kMsgDateChanged)
       OnDate();
-    else if (param && param == static_cast<CBroadcaster *>(mStartTimeControl) &&
+    else if (param && param == static_cast<void *>(mStartTimeControl) &&
              message == CTimeControl::kMsgTimeChanged)
       OnStartTime();
-    else if (param && param == static_cast<CBroadcaster *>(mEndTimeControl) &&
+    else if (param && param == static_cast<void *>(mEndTimeControl) &&
              message == CTimeControl::kMsgTimeChanged) {
       U32 previous = mEndTime;
       unsigned long end = 0;
@@ -310,14 +321,14 @@ void CEventWindow::ListenToMessage(mID message, void *param)
         mEndTime = (U32)end;
       }
       OnEndTime();
-    } else if (param && param == static_cast<CBroadcaster *>(mDurationControl) &&
+    } else if (param && param == static_cast<void *>(mDurationControl) &&
                message == CDuration::kMsgDurationChanged)
       OnDuration();
-    else if (message == CTextField::kMsgChanged && param && param == static_cast<CBroadcaster *>(mTitleField))
+    else if (message == CTextField::kMsgChanged && param && param == static_cast<void *>(mTitleField))
       OnTitle();
-    else if (message == CTextField::kMsgChanged && param && param == static_cast<CBroadcaster *>(mLocationField))
+    else if (message == CTextField::kMsgChanged && param && param == static_cast<void *>(mLocationField))
       OnLocation();
-    else if (message == CScrolledText::kMsgChanged && param && param == static_cast<CBroadcaster *>(mDetailsArea))
+    else if (message == CScrolledText::kMsgChanged && param && param == static_cast<void *>(mDetailsArea))
       OnDetail();
     else if (message == 27 || message == 28 || message == 29 || message == 30 || message >= 38)
       ;   // focus and other control notices
@@ -396,6 +407,12 @@ void CEventWindow::InitWindow()
   for (U32 r : GetSelectedDateRows()) mSelectedBefore.push_back((int)r);
   UpdateSendButton();
   mReady = 1;
+}
+
+void CEventWindow::LoadData()
+{
+  VRX_Event_Window::LoadData();
+  SetWinData();
 }
 
 void CEventWindow::DoSend()

@@ -50,6 +50,11 @@ public:
   static void InstallCommandHandlers();
 
   CEventWindow(EEventWindowType type, EEventDialogMode mode);
+  /* Builds and shows the window on the loaded editor, which it owns from
+  ** here (Display's steps after the load). */
+  void Start(Widget parent, VRX_Event_Editor *editor, const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &owner,
+             const OVIAPI_xItemId &viewWorking, const OVIAPI_xItemId &viewCalendar, int forEventOwner,
+             const VRX_String *title, U32 start, U32 duration);
   ~CEventWindow() override;
 
   const char *className() override { return "CEventWindow"; }
@@ -63,6 +68,8 @@ public:
 
   // ---- the platform operations of the logic ----
   void InitWindow() override;
+  /* The logic's load, then the controls show it. */
+  void LoadData() override;
   void DeleteAllDateRows() override;
   U32 AddDateRow(const VRX_String &text, const OVIAPI_xInstanceId &instance) override;
   void SetDateRowIcon(U32 row, int column, int icon) override;
@@ -86,6 +93,11 @@ public:
   EEventWindowType GetWindowType() const { return mWindowType; }
   Widget GetDateListWidget() const { return mDateList; }
   CEventTabAttendee *GetAttendeePage() const { return mAttendeePage; }
+  CTextField *GetTitleField() const { return mTitleField; }
+  CTimeControl *GetStartTimeCtrl() const { return mStartTimeControl; }
+  CTimeControl *GetEndTimeCtrl() const { return mEndTimeControl; }
+  CDuration *GetDurationCtrl() const { return mDurationControl; }
+  CDateControl *GetStartDateCtrl() const { return mDateControl; }
 
 private:
   void CreateGeneralArea(Widget parent);
