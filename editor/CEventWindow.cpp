@@ -412,6 +412,7 @@ void CEventWindow::InitWindow()
 void CEventWindow::LoadData()
 {
   VRX_Event_Window::LoadData();
+  if (mAttendeePage && mAttendeePage->PeopleTableExist()) mAttendeePage->LoadData();
   SetWinData();
 }
 

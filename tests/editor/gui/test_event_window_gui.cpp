@@ -219,9 +219,8 @@ TEST(EventWindow, NewMeetingTypedAndScheduledReadsBackWithItsAttendee)
   ctltest::Type("king");
   EXPECT_EQ(entrytest::TextOf(nameText), "king");
   ctltest::PressKey(XK_Return);
-  ASSERT_TRUE(listtest::RunUntil([&] { return page->GetAttendeeCount() == 1; }));
-  std::vector<std::string> people = ListTexts(page->GetListWidget());
-  EXPECT_EQ(people, std::vector<std::string>{"King"});
+  ASSERT_TRUE(listtest::RunUntil([&] { return page->GetAttendeeCount() == 2; }));
+  EXPECT_EQ(ListTexts(page->GetListWidget()), (std::vector<std::string>{"King", "Liddell"}));
   EXPECT_TRUE(XtIsSensitive(Command(w, WINEVENTSEND)));
   Picture(w, "event_window_new_meeting");
 
@@ -330,8 +329,10 @@ TEST(EventWindow, ModifiedMeetingReadsUpdateAndDeleteSelectionFollowsTheSelected
     EXPECT_EQ(LabelOf(Command(w, DELETESELECTION)), c.label);
     EXPECT_EQ(XtIsSensitive(Command(w, DELETESELECTION)) != 0, c.enabled);
   }
-  // Two dates selected: the date control is insensitive.
+  // Two dates selected: the date control is insensitive, the attendee page
+  // lists who attends them.
   SelectRows(w->GetDateListWidget(), {1, 4});
+  EXPECT_EQ(ListTexts(w->GetAttendeePage()->GetListWidget()), (std::vector<std::string>{"Builder", "Liddell"}));
   EXPECT_FALSE(XtIsSensitive(w->GetStartDateCtrl()->baseWidget()));
   w->ShowOrHideListDate(1);
   listtest::Flush();
