@@ -17,6 +17,7 @@
 #include "CDuration.h"
 #include "CEventEditor.h"
 #include "CEventTabAttendee.h"
+#include "CEventTabOption.h"
 #include "CMenu.h"
 #include "CScrolledText.h"
 #include "CTextField.h"
@@ -126,6 +127,7 @@ CEventWindow::CEventWindow(EEventWindowType type, EEventDialogMode mode) : CWind
   mMode = mode;
   mAttendeePage = new CEventTabAttendee(*this);
   mAttendeeTab = mAttendeePage;
+  mOptionPage = new CEventTabOption(*this);
 }
 
 CEventWindow::~CEventWindow()
@@ -136,6 +138,7 @@ CEventWindow::~CEventWindow()
   mEditor = nullptr;
   mAttendeeTab = nullptr;
   delete mAttendeePage;
+  delete mOptionPage;
   delete mTitleField;
   delete mLocationField;
   delete mDateControl;
@@ -205,7 +208,7 @@ void CEventWindow::create(Widget parent)
   }
   SetCommandText(this, WINEVENTSEND, mMode == eEventNew ? "Schedule" : "Update");
   if (mMode == eEventView) CMenu::SetCommandVisibility(this, WINEVENTSEND, 0, CMenu::kTargetBoth);
-  for (MENU_COMMAND c : {WINEVENTATTACH, WINEVENTSHOWATTACHMENTS, WINEVENTSHOWOPTIONS, WINEVENTNEWMSG,
+  for (MENU_COMMAND c : {WINEVENTATTACH, WINEVENTSHOWATTACHMENTS, WINEVENTNEWMSG,
                          WINEVENTRESOURCES, TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
     CMenu::SetCommandStatus(this, c, 0);
   SetCommandText(this, TOGGLEDATESLIST, "Hide Dates List");
@@ -294,6 +297,12 @@ void CEventWindow::CreateTabArea(Widget parent)
   XtVaSetValues(mAttendeePage->baseWidget(), "tabLabelString", s, nullptr);
   XmStringFree(s);
   XtManageChild(mAttendeePage->baseWidget());
+  mOptionPage->create(mTabStack);
+  s = XmStringCreateLocalized(const_cast<char *>("Options"));
+  XtVaSetValues(mOptionPage->baseWidget(), "tabLabelString", s, nullptr);
+  XmStringFree(s);
+  mOptionPage->InitTab(mEditor ? mEditor->GetEventClass() : 0, mMode);
+  XtManageChild(mOptionPage->baseWidget());
   XtManageChild(mTabStack);
 }
 
@@ -413,6 +422,10 @@ void CEventWindow::LoadData()
 {
   VRX_Event_Window::LoadData();
   if (mAttendeePage && mAttendeePage->PeopleTableExist()) mAttendeePage->LoadData();
+  if (mOptionPage && mOptionPage->baseWidget()) {
+    mOptionPage->LoadData();
+    mOptionPage->SetTabData();
+  }
   SetWinData();
 }
 
@@ -533,6 +546,14 @@ void CEventWindow::SwitchToTabAttendee()
 }
 
 void CEventWindow::SwitchToTabAttachment() {}
+
+void CEventWindow::SwitchToTabOption()
+{
+  if (mOptionPage && XtIsManaged(mOptionPage->baseWidget())) XiTabStackSelectTab(mOptionPage->baseWidget(), False);
+  CMenu::SetCommandState(this, WINEVENTSHOWOPTIONS, 1);
+  CMenu::SetCommandState(this, WINEVENTSHOWATTACHMENTS, 0);
+  CMenu::SetCommandState(this, WINEVENTSHOWATTENDEES, 0);
+}
 
 void CEventWindow::ShowOrHideListDate(int show)
 {
@@ -656,6 +677,7 @@ int EventWindowCommand(MENU_COMMAND command, Widget w, Widget)
     case WINEVENTSEND: window->DoSend(); break;
     case WINEVENTDELETE: window->DoDelete(); break;
     case WINEVENTSHOWATTENDEES: window->SwitchToTabAttendee(); break;
+    case WINEVENTSHOWOPTIONS: window->SwitchToTabOption(); break;
     case TOGGLEDATESLIST: window->OnDates(); break;
     default: return 0;
   }
@@ -682,7 +704,7 @@ int NewEntryCommand(MENU_COMMAND command, Widget w, Widget)
 
 void CEventWindow::InstallCommandHandlers()
 {
-  for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, TOGGLEDATESLIST})
+  for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS, TOGGLEDATESLIST})
     CMenu::SetCommandHandler(c, EventWindowCommand);
   for (MENU_COMMAND c : {NEWEVENT, NEWNOTE, NEWDAYEVENT}) CMenu::SetCommandHandler(c, NewEntryCommand);
 }

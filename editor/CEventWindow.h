@@ -25,6 +25,7 @@
 class CDateControl;
 class CDuration;
 class CEventTabAttendee;
+class CEventTabOption;
 class CScrolledText;
 class CTextField;
 class CTimeControl;
@@ -81,6 +82,7 @@ public:
   void SelectEventInstance(const OVIAPI_xInstanceId &instance, int select) override;
   void SwitchToTabAttendee() override;
   void SwitchToTabAttachment() override;
+  void SwitchToTabOption();
   void ShowOrHideListDate(int show) override;
   int GetStateOfDateTable() override;
   int HandleError(EError error) override;
@@ -93,6 +95,7 @@ public:
   EEventWindowType GetWindowType() const { return mWindowType; }
   Widget GetDateListWidget() const { return mDateList; }
   CEventTabAttendee *GetAttendeePage() const { return mAttendeePage; }
+  CEventTabOption *GetOptionPage() const { return mOptionPage; }
   CTextField *GetTitleField() const { return mTitleField; }
   CTimeControl *GetStartTimeCtrl() const { return mStartTimeControl; }
   CTimeControl *GetEndTimeCtrl() const { return mEndTimeControl; }
@@ -118,6 +121,7 @@ private:
   CDuration *mDurationControl = nullptr;
   CScrolledText *mDetailsArea = nullptr;
   CEventTabAttendee *mAttendeePage = nullptr;
+  CEventTabOption *mOptionPage = nullptr;
   Widget mGeneralFrame = nullptr, mTabFrame = nullptr, mTabStack = nullptr, mTentativeButton = nullptr;
   Widget mSuggestButton = nullptr, mRepeatingButton = nullptr, mDateList = nullptr, mDateListWindow = nullptr;
   std::vector<OVIAPI_xInstanceId> mRows;   // the date list's instances by row

@@ -19,6 +19,9 @@
 #include "CDateControl.h"
 #include "CEventEditorMgr.h"
 #include "CEventTabAttendee.h"
+#include "CEventTabOption.h"
+#include "CHvcalReminder.h"
+#include "CComboBoxes.h"
 #include "CEventWindow.h"
 #include "CEventWindowUi.h"
 #include "CMenu.h"
@@ -396,4 +399,105 @@ TEST(EventWindow, HolidayInViewModeHasNoGeneralAreaAndNoSendCommand)
   Picture(w, "event_window_holiday_view");
   delete w;
   EXPECT_EQ(s.installed.alerts.errors, 0);
+}
+
+namespace {
+
+/* The event and Alice's first attendance as a second session reads them. */
+bool ReadEvent(ServerSession &s, const OVIAPI_xEvendId &id, OVIAPI_Event &event, OVIAPI_EventAttendance &alice)
+{
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  bool found = false;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, s.server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+    return false;
+  HLIST insts = nullptr, atts = nullptr;
+  if (SchedBaseOpenForItem(ba, &kAlice, "wonder", 0) == 0 && EventGetById(ba, &id, &event, &insts, &atts) == 0) {
+    OVIAPI_xEvInstAttId aid;
+    OVIAPI_EventAttendance att;
+    for (ERRCODE r = MV_ListGetFirst(atts, &aid, &att); r == 0; r = MV_ListGetNext(atts, &aid, &att))
+      if (ItemIdxCmp(&aid.xItemId, &kAlice) == 0 && !found) {
+        alice = att;
+        found = true;
+      }
+  }
+  if (insts) MV_ListDestroy(&insts);
+  if (atts) MV_ListDestroy(&atts);
+  SchedBaseClose(&ba);
+  return found;
+}
+
+/* Chooses the row of a combo box: a click on its arrow, then on the row of
+** the drop-down list, well after the first click. */
+void Choose(CU32ComboBox *combo, int row)
+{
+  int before = XtGetMultiClickTime(listtest::Dpy());
+  XtSetMultiClickTime(listtest::Dpy(), 100);
+  Widget arrow = combo->GetArrowWidget();
+  Dimension w = 0, h = 0;
+  XtVaGetValues(arrow, XmNwidth, &w, XmNheight, &h, nullptr);
+  listtest::ClickAt(arrow, w / 2, h / 2);
+  Widget list = combo->GetListWidget();
+  ASSERT_TRUE(listtest::RunUntil([list] {
+    XWindowAttributes at;
+    return XtIsRealized(list) && XGetWindowAttributes(XtDisplay(list), XtWindow(list), &at) &&
+           at.map_state == IsViewable;
+  }));
+  Position x = 0, y = 0;
+  Dimension iw = 0, ih = 0;
+  ASSERT_TRUE(XmListPosToBounds(list, row + 1, &x, &y, &iw, &ih));
+  listtest::ClickAt(list, x + 5, y + ih / 2, 300);
+  listtest::Flush();
+  XtSetMultiClickTime(listtest::Dpy(), before);
+}
+
+}  // namespace
+
+TEST(EventWindow, OptionPageStoresReminderImportanceAndAccess)
+{
+  WindowSession s;
+  NEED_SERVER(s);
+  OVIAPI_xInstanceId date = MeetingOnDays(1, "Options");
+  s.registry->Display(s.db.get(), date, kAlice, kAlice, kAlice, VRD_PERM_MODIFY, nullptr, 0, 0, 60, nullptr);
+  VRX_Event_Window *opened = nullptr;
+  ASSERT_TRUE(s.registry->IsOpen(date.xEventId, kAlice, kAlice, kAlice, &opened));
+  CEventWindow *w = dynamic_cast<CEventWindow *>(opened);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+  CMenu::ProcessCommand(WINEVENTSHOWOPTIONS, w->baseWidget());
+  listtest::Flush();
+  CEventTabOption *page = w->GetOptionPage();
+  ASSERT_TRUE(entrytest::WaitViewable(page->baseWidget()));
+  EXPECT_EQ(page->mReminderOn, 0);
+
+  // The reminder switched on: the default reminder goes into the date.
+  Widget toggle = XtNameToWidget(page->GetReminder()->baseWidget(), "*btn_display");
+  ASSERT_NE(toggle, nullptr);
+  ctltest::Click(toggle);
+  ASSERT_TRUE(listtest::RunUntil([&] { return page->mReminderOn == 1; }));
+  OVIAPI_EventAttendance att;
+  w->GetEditor()->GetEventAttendFromEventInstance(Att(date, kAlice), att);
+  EXPECT_NE(att.Reminder.ReminderType, 0);
+  EXPECT_GE(att.Reminder.ReminderLen, 5u);
+  U32 lead = att.Reminder.ReminderLen;
+
+  Choose(page->GetImportanceCombo(), 1);   // High
+  ASSERT_TRUE(listtest::RunUntil([&] { return w->GetEditor()->GetEvent().ImportanceLevel == 1; }));
+  EXPECT_EQ(w->GetEditor()->GetEvent().ImportanceLevel, 1);
+  Choose(page->GetAccessCombo(), 3);       // Public
+  ASSERT_TRUE(listtest::RunUntil([&] { return w->GetEditor()->GetEvent().Security == 3; }));
+  EXPECT_EQ(w->GetEditor()->GetEvent().Security, 3u);
+  Picture(w, "event_window_options");
+
+  Activate(Command(w, WINEVENTSEND));
+  VRX_Event_Window *still = nullptr;
+  EXPECT_FALSE(s.registry->IsOpen(date.xEventId, kAlice, kAlice, kAlice, &still));
+  OVIAPI_Event event;
+  ASSERT_TRUE(ReadEvent(s, date.xEventId, event, att));
+  EXPECT_EQ(event.ImportanceLevel, 1);
+  EXPECT_EQ(event.Security, 3u);
+  EXPECT_NE(att.Reminder.ReminderType, 0);
+  EXPECT_EQ(att.Reminder.ReminderLen, lead);
+  EXPECT_EQ(s.installed.alerts.errors, 0);
+  for (auto &t : s.installed.alerts.texts) ADD_FAILURE() << t;
 }
