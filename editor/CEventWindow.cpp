@@ -19,6 +19,7 @@
 #include "CEventTabAttendee.h"
 #include "CEventTabOption.h"
 #include "CMenu.h"
+#include "CNameCtrl.h"
 #include "CScrolledText.h"
 #include "CTextField.h"
 #include "CTimeControl.h"
@@ -202,6 +203,14 @@ void CEventWindow::create(Widget parent)
   XtManageChild(mDateList);
   XtManageChild(paned);
 
+  // Reply and view: the attendees are shown, not changed; a viewed holiday
+  // has no tab area.
+  if (mMode == eEventReply || mMode == eEventView) {
+    mAttendeePage->GetNameCtrl()->SetSensitive(0);
+    mAttendeePage->EnableTable(0);
+    U16 eventClass = mEditor ? mEditor->GetEventClass() : 0;
+    if (mMode == eEventView && (eventClass == 1 || eventClass == 2)) XtUnmanageChild(mTabFrame);
+  }
   if (mWindowType == eTypeNew) {
     CMenu::SetCommandStatus(this, DELETESELECTION, 0);
     mWindowType = eTypeModify;

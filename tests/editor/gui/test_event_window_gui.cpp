@@ -396,6 +396,9 @@ TEST(EventWindow, HolidayInViewModeHasNoGeneralAreaAndNoSendCommand)
   EXPECT_EQ(w->GetTitleField(), nullptr);
   EXPECT_NE(XtNameToWidget(w->baseWidget(), "*scrolled_details"), nullptr);
   EXPECT_FALSE(XtIsManaged(Command(w, WINEVENTSEND)));
+  Widget tabs = XtNameToWidget(w->baseWidget(), "*optionsFrameOut");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_FALSE(XtIsManaged(tabs));
   Picture(w, "event_window_holiday_view");
   delete w;
   EXPECT_EQ(s.installed.alerts.errors, 0);
