@@ -22,7 +22,9 @@
 #include "CDatabaseHooks.h"
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
+#include "CEventWindow.h"
 #include "CEventWindowAidDialogs.h"
+#include "CEventWindowUi.h"
 #include "CHelpUtils.h"
 #include "COperateOnEntry.h"
 #include "CRemoteUtils.h"
@@ -115,8 +117,9 @@ public:
   }
 };
 
-/* The editor's notices to the data views and its busy cursor. */
-class HvcalEditorUi : public VRX_EditorUi {
+/* The event window, the editor's notices to the data views and its busy
+** cursor. */
+class HvcalEditorUi : public CEventWindowUi {
 public:
   void NotifyEditingEvent(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &viewWorking,
                           const OVIAPI_xItemId &viewCalendar, int editing) override
@@ -155,6 +158,7 @@ int main(int argc, char **argv)
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSignInCommands::Install();
+  CEventWindow::InstallCommandHandlers();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

@@ -1,0 +1,80 @@
+/* CEventTabAttendee: the attendee page of the event window.
+**
+**   tab_attendee        XmForm, the page
+**     nameCtrl          CNameCtrl (check mark, groups, search): a resolved
+**                       name is invited on the selected dates (OnNameAdd),
+**                       its groups button opens the group dialog
+**     list_people       XmList, one row per attendee in name order, the
+**                       items kept beside the rows; "(None)" when empty
+**     btn_delete        removes the selected rows' people
+*/
+#ifndef CEVENTTABATTENDEE_H
+#define CEVENTTABATTENDEE_H
+
+#include <vector>
+
+#include "VRX_Event_TabAttendee.h"
+
+#include <X11/Intrinsic.h>
+
+#include "CListener.h"
+
+class CNameCtrl;
+
+class CEventTabAttendee : public VRX_Event_TabAttendee, public CListener {
+public:
+  explicit CEventTabAttendee(VRX_Event_Window &window);
+  ~CEventTabAttendee() override;
+
+  void create(Widget parent);
+  Widget baseWidget() const { return mForm; }
+  Widget GetListWidget() const { return mList; }
+  CNameCtrl *GetNameCtrl() const { return mNameCtrl; }
+  void ListenToMessage(mID message, void *param) override;
+  /* Called after every change of the attendees (the window's send command). */
+  void SetChangeHook(void (*hook)(void *), void *data)
+  {
+    mChangeHook = hook;
+    mChangeData = data;
+  }
+
+  int PeopleTableExist() override { return mList != nullptr; }
+  int GetRowCount() override { return (int)mRows.size(); }
+  int AddRow(const VRX_String &text, const OVIAPI_xItemId *item, int icon) override;
+  void DeleteRow(int row) override;
+  void DeleteAllRows() override;
+  int FindRow(const OVIAPI_xItemId &item) override;
+  void GetRowText(int row, VRX_String &text) override;
+  void SetRowIcons(int, int, int) override {}
+  std::vector<OVIAPI_xItemId> GetSelectedItems() override;
+  void SelectOnly(int row) override;
+  void EnableTable(int enable) override;
+  int DisplaySelectGroupDialog(OVIAPI_xGroupId &group) override;
+  void GroupMembers(const OVIAPI_xGroupId &group, std::vector<OVIAPI_xItemId> &members) override;
+  void FormatName(const OVIAPI_xItemId &item, VRX_String &name) override;
+  void SetFocusNameCtrl() override;
+  int GetNameCtrlXId(OVIAPI_xItemId &item, OVIAPI_xGroupId &group, int &isGroup) override;
+  void ClearNameCtrl() override;
+  void DisplayDisallowedMembers(VRX_Database &database, VRX_XItemMap &refused) override;
+
+  void AddxItem(const OVIAPI_xItemId &item) override;
+  void DelxItem(const OVIAPI_xItemId &item) override;
+  void OnDelete() override;
+
+private:
+  struct Row {
+    VRX_String text;
+    bool none;
+    OVIAPI_xItemId item;
+  };
+  void Changed();
+  static void DeleteCallback(Widget w, XtPointer client, XtPointer call);
+
+  Widget mForm = nullptr, mList = nullptr, mDeleteButton = nullptr;
+  CNameCtrl *mNameCtrl = nullptr;
+  std::vector<Row> mRows;
+  void (*mChangeHook)(void *) = nullptr;
+  void *mChangeData = nullptr;
+};
+
+#endif

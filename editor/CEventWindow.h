@@ -1,0 +1,133 @@
+/* CEventWindow: the Motif event window over VRX_Event_Window.
+**
+** Layout by window type (WindowTypeOf): 0-2 the general details area
+** ("generalDetailsTBFrame": title, location, date, start time, duration, end
+** time, "btn_tentative", "btn_suggestTime", "btn_repeating"; type 2 hides the
+** meeting-only controls of other classes), 3-6 no general details area (the
+** reply area takes its place). Always: the tab area ("optionsFrameOut",
+** tab stack "tabstack_options" with the attendee page "tab_attendee"), the
+** details text "scrolled_details" and the date list "list_dates".
+**
+** Commands of the window: WINEVENTSEND ("Schedule" in mode 0, "Update"
+** otherwise), WINEVENTDELETE and DELETESELECTION, WINEVENTSHOWATTENDEES,
+** TOGGLEDATESLIST. The window ends after a successful send, an agreed close,
+** or a delete that leaves no date (of an existing event only when the send
+** of the deletion succeeded).
+*/
+#ifndef CEVENTWINDOW_H
+#define CEVENTWINDOW_H
+
+#include <vector>
+
+#include "VRX_Event_Window.h"
+#include "CWindow.h"
+
+class CDateControl;
+class CDuration;
+class CEventTabAttendee;
+class CEventTabOption;
+class CScrolledText;
+class CTextField;
+class CTimeControl;
+
+class CEventWindow : public CWindow, public VRX_Event_Window {
+public:
+  enum EEventWindowType : S32 {
+    eTypeModify = 0, eTypeNew = 1, eTypeOther = 2, eTypeReply = 3, eTypeViewMeeting = 4, eTypeViewAttends = 5,
+    eTypeView = 6
+  };
+  /* The layout of the mode and event class. */
+  static EEventWindowType WindowTypeOf(int mode, U16 eventClass, int attends);
+  /* Opens a window on the event; null when it cannot be loaded. */
+  static VRX_Event_Window *Display(Widget parent, OVIAPI_xInstanceId instance, const OVIAPI_xItemId &owner,
+                                   const OVIAPI_xItemId &viewWorking, const OVIAPI_xItemId &viewCalendar,
+                                   EEventDialogMode mode, int forEventOwner, const VRX_String *title, U16 eventClass,
+                                   U32 start, U32 duration, HLIST *attendees);
+  /* The event window of the widget, or null. */
+  static CEventWindow *GetEventWindow(Widget w);
+  /* Raises the registered window (an event window) and selects the date. */
+  static void RaiseAndSelect(VRX_Event_Window *window, const OVIAPI_xInstanceId &instance);
+  /* Installs the handlers of the window's commands. */
+  static void InstallCommandHandlers();
+
+  CEventWindow(EEventWindowType type, EEventDialogMode mode);
+  /* Builds and shows the window on the loaded editor, which it owns from
+  ** here (Display's steps after the load). */
+  void Start(Widget parent, VRX_Event_Editor *editor, const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &owner,
+             const OVIAPI_xItemId &viewWorking, const OVIAPI_xItemId &viewCalendar, int forEventOwner,
+             const VRX_String *title, U32 start, U32 duration);
+  ~CEventWindow() override;
+
+  const char *className() override { return "CEventWindow"; }
+  void create(Widget parent) override;
+  void ListenToMessage(mID message, void *param) override;
+  CEventWindow *AsEventWindow() override { return this; }
+  void DoClose() override;
+  void DoDelete() override;
+  void DoSend();
+  int OnSend() override;
+
+  // ---- the platform operations of the logic ----
+  void InitWindow() override;
+  /* The logic's load, then the controls show it. */
+  void LoadData() override;
+  void DeleteAllDateRows() override;
+  U32 AddDateRow(const VRX_String &text, const OVIAPI_xInstanceId &instance) override;
+  void SetDateRowIcon(U32 row, int column, int icon) override;
+  U32 GetDateRowCount() override;
+  std::vector<U32> GetSelectedDateRows() override;
+  OVIAPI_xInstanceId GetDateRowInstance(U32 row) override;
+  void DeleteDateRow(U32 row) override;
+  void SelectAllEventInstance(int select) override;
+  void SelectEventInstance(const OVIAPI_xInstanceId &instance, int select) override;
+  void SwitchToTabAttendee() override;
+  void SwitchToTabAttachment() override;
+  void SwitchToTabOption();
+  void ShowOrHideListDate(int show) override;
+  int GetStateOfDateTable() override;
+  int HandleError(EError error) override;
+  void GetWinData() override;
+  void SetWinData() override;
+  void SetTimeEmptyMode(int empty) override;
+
+  /* Enables the send command exactly when every date has an attendee. */
+  void UpdateSendButton();
+  EEventWindowType GetWindowType() const { return mWindowType; }
+  Widget GetDateListWidget() const { return mDateList; }
+  CEventTabAttendee *GetAttendeePage() const { return mAttendeePage; }
+  CEventTabOption *GetOptionPage() const { return mOptionPage; }
+  CTextField *GetTitleField() const { return mTitleField; }
+  CTimeControl *GetStartTimeCtrl() const { return mStartTimeControl; }
+  CTimeControl *GetEndTimeCtrl() const { return mEndTimeControl; }
+  CDuration *GetDurationCtrl() const { return mDurationControl; }
+  CDateControl *GetStartDateCtrl() const { return mDateControl; }
+
+private:
+  void CreateGeneralArea(Widget parent);
+  void CreateTabArea(Widget parent);
+  Widget LabelledRow(Widget parent, const char *label);
+  static void TentativeCallback(Widget w, XtPointer client, XtPointer call);
+  static void SuggestCallback(Widget w, XtPointer client, XtPointer call);
+  static void RepeatingCallback(Widget w, XtPointer client, XtPointer call);
+  static void DateListCallback(Widget w, XtPointer client, XtPointer call);
+  static void DateListActivate(Widget w, XtPointer client, XtPointer call);
+
+  EEventWindowType mWindowType;
+  CTextField *mTitleField = nullptr;
+  CTextField *mLocationField = nullptr;
+  CDateControl *mDateControl = nullptr;
+  CTimeControl *mStartTimeControl = nullptr;
+  CTimeControl *mEndTimeControl = nullptr;
+  CDuration *mDurationControl = nullptr;
+  CScrolledText *mDetailsArea = nullptr;
+  CEventTabAttendee *mAttendeePage = nullptr;
+  CEventTabOption *mOptionPage = nullptr;
+  Widget mGeneralFrame = nullptr, mTabFrame = nullptr, mTabStack = nullptr, mTentativeButton = nullptr;
+  Widget mSuggestButton = nullptr, mRepeatingButton = nullptr, mDateList = nullptr, mDateListWindow = nullptr;
+  std::vector<OVIAPI_xInstanceId> mRows;   // the date list's instances by row
+  std::vector<int> mSelectedBefore;        // the date list's selection before a change
+  int mReady = 0;
+  int mLastSend = -1;   // OnSend's answer, -1 before any send
+};
+
+#endif
