@@ -3,12 +3,15 @@
 
 #include "CSearchCommands.h"
 
+#include "CEditorSearch.h"
 #include "CMenu.h"
 #include "CSearchOne.h"
 #include "CUserInfo.h"
 
 void CSearchCommands::Install()
 {
+  static CEditorSearch editorSearch;
+  VRX_SetEditorSearch(&editorSearch);
   CMenu::SetCommandHandler(SEARCHDIRECTORY, Run);
   CMenu::SetCommandHandler(USERINFO, Run);
 }

@@ -10,7 +10,8 @@
 
 class CSearchCommands {
 public:
-  /* Installs the handlers of SEARCHDIRECTORY and USERINFO. */
+  /* Installs the handlers of SEARCHDIRECTORY and USERINFO, and the search
+  ** of the event window's attendee page. */
   static void Install();
   /* The handler: shell is the parent of the dialog. */
   static int Run(MENU_COMMAND command, Widget w, Widget shell);

@@ -6,6 +6,7 @@
 
 #include "CMenu.h"
 #include "CSearchCommands.h"
+#include "VRX_EditorSearch.h"
 #include "dialog_env.h"
 
 using namespace ctltest;
@@ -41,6 +42,28 @@ TEST(SearchCommands, SearchDirectoryAndUserInformationReachTheirDialogs)
   CMenu::ProcessCommand(USERINFO, AppShell());
   EXPECT_TRUE(infoShown);
   EXPECT_TRUE(cancelShown);   // the signed-in user's own record
+  CMenu::SetCommandHandler(SEARCHDIRECTORY, nullptr);
+  CMenu::SetCommandHandler(USERINFO, nullptr);
+}
+
+TEST(SearchCommands, TheAttendeePagesSearchIsTheSearchOfPeopleAndResources)
+{
+  Session s;
+  SKIP_WITHOUT_SERVER(s);
+  VRX_XItemMap chosen;
+  EXPECT_EQ(VRX_GetEditorSearch().SearchMany(chosen), 0);   // none before the install
+  CSearchCommands::Install();
+  bool shown = false, people = false, resources = false;
+  WhenShown(AppShell(), "CSearchMany", [&](Widget shell) {
+    people = Child(shell, "*CSearchPeople") != nullptr;
+    resources = Child(shell, "*CSearchResources") != nullptr;
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  EXPECT_EQ(VRX_GetEditorSearch().SearchMany(chosen), 0);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(people);
+  EXPECT_TRUE(resources);
+  VRX_SetEditorSearch(nullptr);
   CMenu::SetCommandHandler(SEARCHDIRECTORY, nullptr);
   CMenu::SetCommandHandler(USERINFO, nullptr);
 }
