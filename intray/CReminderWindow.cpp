@@ -222,7 +222,7 @@ Widget CReminderWindow::Child(const char *name) const
 void CReminderWindow::ListenToMessage(mID message, void *data)
 {
   if (message == 27) {
-    OnReminderLenght();
+    if (!mShowing) OnReminderLenght();
     return;
   }
   if (message == 9) return;
@@ -262,6 +262,12 @@ void CReminderWindow::ShowKindIcon(U16 kind)
 
 void CReminderWindow::SetData()
 {
+  if (mShowing) return;
+  struct Showing {
+    bool &flag;
+    explicit Showing(bool &f) : flag(f) { flag = true; }
+    ~Showing() { flag = false; }
+  } showing(mShowing);
   ShowKindIcon(mCurReminder.Kind);
   Widget snooze = Child("snooze_icon");
   CApplication *app = CApplication::GetApp();

@@ -67,6 +67,7 @@ private:
   Widget mContent = nullptr;
   Widget mInner = nullptr;
   Pixmap mKindPixmap = 0, mSnoozePixmap = 0;
+  bool mShowing = false;   // SetData runs: the fields' own messages are not the user's
 };
 
 #endif

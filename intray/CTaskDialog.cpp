@@ -65,10 +65,21 @@ CTaskDialog::CTaskDialog(const char *name, Widget parent)
 
 CTaskDialog::~CTaskDialog()
 {
-  delete mGeneral;
-  delete mDetails;
-  delete mReminders;
+  // Pages going must not be entered by the tab stack.
+  if (mTabs) XtRemoveCallback(mTabs, "tabSelectedCallback", CTabDialog::ChangeTabCallback,
+                              static_cast<CTabDialog *>(this));
+  CTaskPageGeneral *general = mGeneral;
+  CTaskPageDetails *details = mDetails;
+  CTaskPageReminders *reminders = mReminders;
+  mGeneral = nullptr;
+  mDetails = nullptr;
+  mReminders = nullptr;
+  mDetailsPage = nullptr;
+  delete general;
+  delete details;
+  delete reminders;
   delete mDescription;
+  mDescription = nullptr;
 }
 
 void CTaskDialog::create(Widget parent)
@@ -143,7 +154,7 @@ int CTaskDialog::SetInput(ETaskDialogMode mode, OVIAPI_Task *task, int load, U32
 
 VRX_TaskPageBase *CTaskDialog::GetTabClass(Widget page)
 {
-  if (page == nullptr) return nullptr;
+  if (page == nullptr || mGeneral == nullptr) return nullptr;
   if (mGeneral && page == mGeneral->baseWidget()) return mGeneral;
   if (mDetails && page == mDetails->baseWidget()) return mDetails;
   if (mReminders && page == mReminders->baseWidget()) return mReminders;

@@ -112,6 +112,7 @@ void CTaskPageGeneral::create(Widget parent)
   mPriorityCombo->set_text_columns(reinterpret_cast<void *>(2));
   mPriorityCombo->set_tcombobox_visibleItemCount(reinterpret_cast<void *>(10));
   At(mPriorityCombo->baseWidget(), 150, 192);
+  XtVaSetValues(mPriorityCombo->baseWidget(), XmNwidth, 80, nullptr);
   const char *digits = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   for (unsigned long i = 0; i < 35; i++) {
     char text[2] = {digits[i], 0};
@@ -119,11 +120,11 @@ void CTaskPageGeneral::create(Widget parent)
   }
   mPriorityCombo->manage();
 
-  At(Label(_w, "s_accessLevel", "Access Level:"), 260, 200);
+  At(Label(_w, "s_accessLevel", "Access Level:"), 330, 200);
   mAccess = new CU32ComboBox("combo_accessLevel");
   mAccess->create(_w);
   mAccess->set_text_columns(reinterpret_cast<void *>(12));
-  At(mAccess->baseWidget(), 370, 192);
+  At(mAccess->baseWidget(), 440, 192);
   for (unsigned long i = 0; i < 4; i++) mAccess->Add(VRX_String(kAccessRows[i]), (unsigned long)kAccessLevels[i]);
   mAccess->manage();
 }

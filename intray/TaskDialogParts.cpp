@@ -29,7 +29,8 @@ Widget Label(Widget form, const char *name, const char *text)
 
 Widget Toggle(Widget form, const char *name, XtCallbackProc changed, XtPointer client)
 {
-  Widget w = XtVaCreateManagedWidget(name, xmToggleButtonWidgetClass, form, nullptr);
+  Widget w = XtVaCreateManagedWidget(name, xmToggleButtonWidgetClass, form, XmNindicatorOn, XmINDICATOR_CHECK_BOX,
+                                     nullptr);
   SetText(w, " ");
   if (changed) XtAddCallback(w, XmNvalueChangedCallback, changed, client);
   return w;

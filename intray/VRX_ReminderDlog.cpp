@@ -91,12 +91,23 @@ int VRX_ReminderDlog::GetFirstReminder(VRX_ReminderRec *rec)
 
 int VRX_ReminderDlog::GetNextReminder(VRX_ReminderRec *rec)
 {
-  U32 key;
+  // The alarm after the one shown, found by its identifier: the list's own
+  // enumeration is shared with the frame, which walks it on every tick.
   if (mReminderList == nullptr || *mReminderList == nullptr) return 0;
-  if (MV_ListGetNext(*mReminderList, &key, rec) == 0) {
-    SetCurAlarm(rec->AlarmNumber);
-    mShownIndex++;
-    return 1;
+  U32 key;
+  VRX_ReminderRec at;
+  U16 position = 0;
+  bool passed = false;
+  for (ERRCODE rc = MV_ListGetFirst(*mReminderList, &key, &at); rc == 0;
+       rc = MV_ListGetNext(*mReminderList, &key, &at)) {
+    position++;
+    if (passed) {
+      *rec = at;
+      SetCurAlarm(rec->AlarmNumber);
+      mShownIndex = position;
+      return 1;
+    }
+    passed = at.AlarmNumber == rec->AlarmNumber && at.Kind == rec->Kind;
   }
   return GetAlarmCount() != 0 ? GetFirstReminder(rec) : 0;
 }
@@ -193,7 +204,11 @@ int VRX_ReminderDlog::SnoozeAll()
   VRX_ReminderRec *all = new VRX_ReminderRec[n];
   U16 got = 0;
   if (GetFirstReminder(&all[0])) got = 1;
-  while (got > 0 && got < n && GetNextReminder(&all[got])) got++;
+  while (got > 0 && got < n) {
+    all[got] = all[got - 1];
+    if (!GetNextReminder(&all[got])) break;
+    got++;
+  }
   for (U16 i = 0; i < got; i++) SnoozeReminder(&all[i]);
   delete[] all;
   return got;
