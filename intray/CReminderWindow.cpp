@@ -149,7 +149,8 @@ void CReminderWindow::Build(Widget parent)
                                          nullptr);
   Attach(frame, description, 8);
   XtVaSetValues(frame, XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, 8, nullptr);
-  mInner = XtVaCreateManagedWidget("form1", xmFormWidgetClass, frame, XmNmarginWidth, 8, XmNmarginHeight, 8, nullptr);
+  mInner = XtVaCreateManagedWidget("form1", xmFormWidgetClass, frame, XmNmarginWidth, 8, XmNmarginHeight, 8,
+                                   XmNheight, 250, XmNresizePolicy, XmRESIZE_NONE, nullptr);
   Widget icon = Label("rem_icon", " ");
   Attach(icon, nullptr, 4);
   Widget title = Label("data_title", "some title");
