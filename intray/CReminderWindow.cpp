@@ -97,7 +97,8 @@ CReminderWindow::~CReminderWindow()
   mLength = nullptr;
   if (sReminderWindow == this) sReminderWindow = nullptr;
   ::Display *display = GetShell() ? XtDisplay(GetShell()) : nullptr;
-  if (display && mKindPixmap) XFreePixmap(display, mKindPixmap);
+  for (Pixmap p : mKindPixmaps)
+    if (display && p) XFreePixmap(display, p);
   if (display && mSnoozePixmap) XFreePixmap(display, mSnoozePixmap);
 }
 
@@ -256,9 +257,11 @@ void CReminderWindow::ShowKindIcon(U16 kind)
   if (app == nullptr || app->GetIconTable() == nullptr || label == nullptr) return;
   Pixel bg = 0;
   XtVaGetValues(label, XmNbackground, &bg, nullptr);
-  if (mKindPixmap) XFreePixmap(XtDisplay(label), mKindPixmap);
-  mKindPixmap = app->GetIconTable()->IconNameToOpaquePixmap(id, bg);
-  if (mKindPixmap) XtVaSetValues(label, XmNlabelType, XmPIXMAP, XmNlabelPixmap, mKindPixmap, nullptr);
+  // One pixmap per kind: a freed and remade pixmap may come back with the
+  // same id, which the label would not draw again.
+  Pixmap &pixmap = mKindPixmaps[kind];
+  if (pixmap == 0) pixmap = app->GetIconTable()->IconNameToOpaquePixmap(id, bg);
+  if (pixmap) XtVaSetValues(label, XmNlabelType, XmPIXMAP, XmNlabelPixmap, pixmap, nullptr);
 }
 
 void CReminderWindow::SetData()

@@ -66,7 +66,8 @@ private:
   CNumberField *mLength = nullptr;
   Widget mContent = nullptr;
   Widget mInner = nullptr;
-  Pixmap mKindPixmap = 0, mSnoozePixmap = 0;
+  Pixmap mKindPixmaps[6] = {0, 0, 0, 0, 0, 0};   // by kind, made on first use
+  Pixmap mSnoozePixmap = 0;
   bool mShowing = false;   // SetData runs: the fields' own messages are not the user's
 };
 

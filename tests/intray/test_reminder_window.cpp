@@ -92,12 +92,18 @@ TEST(ReminderWindow, NextStepsAndSnoozeHoldsTheAlarmsBack)
   CReminderWindow *w = f.Tick();
   ASSERT_NE(nullptr, w);
   EXPECT_EQ("1/2", LabelText(w->Child("txtAlarmNumber")));
+  Pixmap meetingIcon = 0, taskIcon = 0;
+  XtVaGetValues(w->Child("rem_icon"), XmNlabelPixmap, &meetingIcon, nullptr);
   Click(w->Child("btn_next"));
   RunUntil([&] { return LabelText(w->Child("txtAlarmNumber")) == "2/2"; });
   EXPECT_EQ("2/2", LabelText(w->Child("txtAlarmNumber")));
   EXPECT_EQ("Your reminder to start work on Task:", LabelText(w->Child("lblDescription")));
   EXPECT_EQ("Due Date:", LabelText(w->Child("lblEndDate")));
   EXPECT_FALSE(XtIsManaged(w->Child("s_location"))) << "no location row for a task";
+  XtVaGetValues(w->Child("rem_icon"), XmNlabelPixmap, &taskIcon, nullptr);
+  EXPECT_NE(meetingIcon, taskIcon) << "the task's icon";
+  XSync(Dpy(), False);
+  RunUntil([] { return XtAppPending(App()) == 0; });   // drawn before the picture
   Screenshot(w->GetShell(), "reminder_window_task");
   Click(w->Child("btn_snooze"));
   RunUntil([] { return CReminderWindow::GetWindow() == nullptr; });
