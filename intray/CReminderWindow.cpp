@@ -261,7 +261,9 @@ void CReminderWindow::ShowKindIcon(U16 kind)
   // same id, which the label would not draw again.
   Pixmap &pixmap = mKindPixmaps[kind];
   if (pixmap == 0) pixmap = app->GetIconTable()->IconNameToOpaquePixmap(id, bg);
-  if (pixmap) XtVaSetValues(label, XmNlabelType, XmPIXMAP, XmNlabelPixmap, pixmap, nullptr);
+  if (pixmap == 0) return;
+  XtVaSetValues(label, XmNlabelType, XmPIXMAP, XmNlabelPixmap, pixmap, nullptr);
+  if (XtIsRealized(label)) XClearArea(XtDisplay(label), XtWindow(label), 0, 0, 0, 0, True);
 }
 
 void CReminderWindow::SetData()
