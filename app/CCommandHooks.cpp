@@ -14,6 +14,7 @@ VRX_DataFrame *CCommandHooks::NewReminderFrame(VRX_Database &, const OVIAPI_xIte
 VRX_DataFrame *CCommandHooks::NewNewEntriesFrame(VRX_Database &, const OVIAPI_xItemId &) { return nullptr; }
 void CCommandHooks::RestartReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::KillReminderTimer(VRX_DataFrame *) {}
+void CCommandHooks::CreateTask(Widget, U32, U32) {}
 void CCommandHooks::RemoveStatusBarTimers() { CStatusBar::RemoveTimers(); }
 void CCommandHooks::ClearTooltip() { CMenu::TooltipClear(NOCOMMAND, nullptr); }
 void CCommandHooks::ShowHelp(Widget shell, U32 helpId)

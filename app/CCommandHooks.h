@@ -64,6 +64,10 @@ public:
 
   /* Takes down a tool tip and its pending timer (before every command). */
   virtual void ClearTooltip();
+  /* The New Task command: the task dialog under parent, start and due
+  ** proposed (UTC minutes; 0 for now). Does nothing until a part that
+  ** builds the dialog fills it. */
+  virtual void CreateTask(Widget parent, U32 start, U32 due);
   /* Opens the help topic (a string-table id) for the shell's window. */
   virtual void ShowHelp(Widget shell, U32 helpId);
 

@@ -10,6 +10,7 @@
 
 #include "BxConverters.h"
 #include "CApplication.h"
+#include "CCommandHooks.h"
 #include "CMotifProfile.h"
 #include "CUtils.h"
 #include "CMenu.h"
@@ -343,7 +344,7 @@ CReminderWindow *CWindow::AsReminderWindow() { return nullptr; }
 CTaskWindow *CWindow::AsTaskWindow() { return nullptr; }
 CAgendaObject *CWindow::GetSelection() { return mSelection; }
 int CWindow::CanPaste() { return 1; }
-void CWindow::CreateTask() {}
+void CWindow::CreateTask() { CMenu::GetHooks().CreateTask(GetShell(), 0, 0); }
 void CWindow::Print() {}
 int CWindow::CanPopupMenu() { return 1; }
 void CWindow::HandlePopup(XButtonEvent *) {}

@@ -10,6 +10,9 @@
 #include <Xm/RepType.h>
 #include <Xm/Xm.h>
 
+#include <cstring>
+#include <memory>
+
 #include "BxConverters.h"
 #include "CAgendaViewActions.h"
 #include "CAppHooks.h"
@@ -17,6 +20,7 @@
 #include "CChangePassword.h"
 #include "CClipboard.h"
 #include "CColorTable.h"
+#include "CCommandHooks.h"
 #include "CConflictFound.h"
 #include "CDatabase.h"
 #include "CDatabaseHooks.h"
@@ -26,12 +30,15 @@
 #include "CEventWindowAidDialogs.h"
 #include "CEventWindowUi.h"
 #include "CHelpUtils.h"
+#include "CMenu.h"
 #include "COperateOnEntry.h"
+#include "CReminderFrame.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
 #include "CSelectNode.h"
 #include "CSignIn.h"
 #include "CSignInCommands.h"
+#include "CTaskDialog.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
@@ -138,7 +145,36 @@ public:
   }
 };
 
+/* The reminder frame of the signed-in user (made by the window restore
+** after the sign-in; none without a session) and the task dialog of the New
+** Task command. */
+class HvcalCommandHooks : public CCommandHooks {
+public:
+  VRX_DataFrame *NewReminderFrame(VRX_Database &database, const OVIAPI_xItemId &user) override
+  {
+    if (database.GetState() < 3) return nullptr;
+    std::unique_ptr<CReminderFrame> frame(new CReminderFrame(database, user));
+    frame->Initialise();
+    return frame.release();
+  }
+  void RestartReminderTimer(VRX_DataFrame *frame) override
+  {
+    if (auto *reminders = dynamic_cast<CReminderFrame *>(frame)) reminders->RestartReminderTimer();
+  }
+  void KillReminderTimer(VRX_DataFrame *frame) override
+  {
+    if (auto *reminders = dynamic_cast<CReminderFrame *>(frame)) reminders->KillReminderTimer();
+  }
+  void CreateTask(Widget parent, U32 start, U32 due) override
+  {
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    CTaskDialog::Display(parent, eTaskNew, id, start, due);
+  }
+};
+
 HvcalStartupHooks sStartupHooks;
+HvcalCommandHooks sCommandHooks;
 HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
@@ -151,6 +187,7 @@ int main(int argc, char **argv)
 {
   CApplication::SetStartupHooks(&sStartupHooks);
   CDatabase::SetHooks(&sDatabaseHooks);
+  CMenu::SetHooks(&sCommandHooks);
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   VRX_SetAgendaServices(&sAgendaServices);

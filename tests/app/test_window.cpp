@@ -7,6 +7,8 @@
 #include <Xm/PushB.h>
 #include <Xm/Xm.h>
 
+#include "CCommandHooks.h"
+#include "CMenu.h"
 #include "CWindow.h"
 #include "CWindowHooks.h"
 #include "test_window_env.h"
@@ -366,3 +368,30 @@ TEST(Window, CurrentShellFollowsTheFocus) {
   EXPECT_EQ(CWindowCore::GetCurrentShell(), AppShell());
   delete a;
 }
+
+namespace {
+
+/* The command hooks with New Task recorded. */
+struct TaskHooks : CCommandHooks {
+  Widget parent = nullptr;
+  int calls = 0;
+  void CreateTask(Widget p, U32, U32) override
+  {
+    parent = p;
+    calls++;
+  }
+};
+
+TEST(Window, NewTaskGoesToTheCommandHooksUnderTheWindow) {
+  TaskHooks hooks;
+  CMenu::SetHooks(&hooks);
+  bool deleted = false;
+  ProbeWindow *w = OpenWindow("Tasks", &deleted);
+  w->CreateTask();
+  EXPECT_EQ(1, hooks.calls);
+  EXPECT_EQ(w->GetShell(), hooks.parent);
+  CMenu::SetHooks(nullptr);
+  delete w;
+}
+
+}  // namespace
