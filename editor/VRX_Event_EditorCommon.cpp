@@ -350,9 +350,9 @@ int VRX_Event_Editor::GetCommunReplyOtherTimeBool(int &out, int scope)
 void VRX_Event_Editor::GetReminder_Lenght_And_Unit_From_ReminderLen(unsigned long minutes, unsigned long &length,
                                                                      ERemIndex &unit)
 {
-  // The editor's year is twelve months of four weeks.
+  // The one table of reminder units: a year is 13 months of 4 weeks.
   static const struct { unsigned long minutes; int index; } kUnits[] = {
-      {483840, 5}, {40320, 4}, {10080, 3}, {1440, 2}};
+      {524160, 5}, {40320, 4}, {10080, 3}, {1440, 2}};
   for (const auto &u : kUnits) {
     if (minutes % u.minutes == 0) {
       length = minutes / u.minutes;

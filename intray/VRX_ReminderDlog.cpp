@@ -48,7 +48,8 @@ void FormatTimeOfDay(U32 utc, VRX_String &out)
 
 U32 VRX_ReminderDlog::SnoozeUnitMinutes(S32 row)
 {
-  static const U32 kMinutes[] = {1, 60, 1440, 10080, 40320, 525600};
+  // The one table of reminder units, a year of 13 months of 4 weeks.
+  static const U32 kMinutes[] = {1, 60, 1440, 10080, 40320, 524160};
   return row >= 0 && row <= 5 ? kMinutes[row] : 0;
 }
 

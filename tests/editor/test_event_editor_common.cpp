@@ -37,7 +37,7 @@ TEST(EditorCommon, TheLeadTimeIsSplitIntoTheLargestUnitThatDividesIt)
     int unit;
   } cases[] = {{"zero", 0, 0, 5},         {"ninety minutes", 90, 90, 0}, {"two hours", 120, 2, 1},
                {"two weeks", 20160, 2, 3}, {"one day", 1440, 1, 2},     {"a month", 40320, 1, 4},
-               {"a year", 483840, 1, 5},   {"seven minutes", 7, 7, 0}};
+               {"a year", 524160, 1, 5},   {"twelve months", 483840, 12, 4}, {"seven minutes", 7, 7, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     unsigned long length = 99;

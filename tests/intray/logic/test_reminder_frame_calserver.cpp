@@ -104,7 +104,7 @@ TEST(ReminderFrame, SnoozeHoldsTheWindowBackForItsMinutes)
 
 TEST(ReminderFrame, SnoozeUnitsAndLengths)
 {
-  EXPECT_EQ(525600u, VRX_ReminderDlog::SnoozeUnitMinutes(5));
+  EXPECT_EQ(524160u, VRX_ReminderDlog::SnoozeUnitMinutes(5));   // the one table of units
   EXPECT_EQ(40320u, VRX_ReminderDlog::SnoozeUnitMinutes(4));
   EXPECT_EQ(60u, VRX_ReminderDlog::SnoozeUnitMinutes(1));
   EXPECT_EQ(0u, VRX_ReminderDlog::SnoozeUnitMinutes(-1));
