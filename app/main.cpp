@@ -42,6 +42,7 @@
 #include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
+#include "VRX_Except.h"
 #include "VRX_SharedDataHooks.h"
 #include "VRX_ShowUsersDlog.h"
 #include "VRX_TicTac.h"
@@ -154,7 +155,13 @@ public:
   {
     if (database.GetState() < 3) return nullptr;
     std::unique_ptr<CReminderFrame> frame(new CReminderFrame(database, user));
-    frame->Initialise();
+    try {
+      frame->Initialise();
+    } catch (int thrown) {
+      // Reminders that cannot be read are reported; the windows still open.
+      VRX_Except::UnexpectedException("hvcal", 1, thrown);
+      return nullptr;
+    }
     return frame.release();
   }
   void RestartReminderTimer(VRX_DataFrame *frame) override

@@ -220,31 +220,6 @@ ERRCODE findInterval(mv_tzrules *rules, const char *zone, U32 year, Interval *iv
   return MV_OK;
 }
 
-/* The type of local (or estimated local) time t. */
-ERRCODE typeOf(mv_tzrules *rules, const char *zone, U32 t, TZ_TYPE *type, Interval *ivOut)
-{
-  const U32 day = t / kDay;
-  const S32 m = static_cast<S32>(t % kDay);
-  Interval iv;
-  ERRCODE rc = findInterval(rules, zone, yearOfIndex(day), &iv);
-  if (rc != MV_OK) return rc;
-  if (ivOut) *ivOut = iv;
-  const S32 b = static_cast<S32>(iv.beginMin), e = static_cast<S32>(iv.endMin);
-  const bool onBegin = day == iv.beginDay, onEnd = day == iv.endDay;
-  if (iv.flag == 0) {
-    if (onBegin && b - 60 <= m && m < b) return TZ_ERR_SKIPPED;
-    if (onEnd && e <= m && m < e + 60) { *type = TZ_TYPE_REPEATED; return MV_OK; }
-  } else {
-    if (onEnd && e - 60 <= m && m < e) return TZ_ERR_SKIPPED;
-    if (onBegin && b <= m && m < b + 60) { *type = TZ_TYPE_REPEATED; return MV_OK; }
-  }
-  const bool afterBegin = day > iv.beginDay || (onBegin && m >= b);
-  const bool beforeEnd = day < iv.endDay || (onEnd && m < e);
-  const bool inside = afterBegin && beforeEnd;
-  *type = (inside != (iv.flag != 0)) ? TZ_TYPE_DAYLIGHT : TZ_TYPE_STANDARD;
-  return MV_OK;
-}
-
 /* Parts of a zone text: STD [-]h[:mm] [DST] */
 struct ZoneText {
   std::string standardName, daylightName;
@@ -263,6 +238,54 @@ ZoneText parseZone(const char *zone)
     while (*p >= 'A' && *p <= 'Z') z.daylightName += *p++;
   }
   return z;
+}
+
+/* Whether the zone has no begin and no end line at all: such a zone keeps
+** its standard time, the offset of its zone text, the whole year. */
+bool withoutTransitions(mv_tzrules *rules, const char *zone)
+{
+  if (!rules || !zone) return false;
+  char id[TZ_SECTION_SIZE];
+  setId(id, zone);
+  TZ_RULE z;
+  if (MV_ListGet(rules->list, id, &z) != MV_OK) return false;
+  U32 begins = 0, ends = 0;
+  MV_ListGetElemNum(z.beginList, &begins);
+  MV_ListGetElemNum(z.endList, &ends);
+  return begins == 0 && ends == 0;
+}
+
+/* The type of local (or estimated local) time t. */
+ERRCODE typeOf(mv_tzrules *rules, const char *zone, U32 t, TZ_TYPE *type, Interval *ivOut)
+{
+  const U32 day = t / kDay;
+  const S32 m = static_cast<S32>(t % kDay);
+  Interval iv;
+  if (withoutTransitions(rules, zone)) {
+    memset(&iv, 0, sizeof iv);
+    iv.flag = 1;
+    iv.daylight = iv.standard = parseZone(zone).offset;
+    if (ivOut) *ivOut = iv;
+    *type = TZ_TYPE_STANDARD;
+    return MV_OK;
+  }
+  ERRCODE rc = findInterval(rules, zone, yearOfIndex(day), &iv);
+  if (rc != MV_OK) return rc;
+  if (ivOut) *ivOut = iv;
+  const S32 b = static_cast<S32>(iv.beginMin), e = static_cast<S32>(iv.endMin);
+  const bool onBegin = day == iv.beginDay, onEnd = day == iv.endDay;
+  if (iv.flag == 0) {
+    if (onBegin && b - 60 <= m && m < b) return TZ_ERR_SKIPPED;
+    if (onEnd && e <= m && m < e + 60) { *type = TZ_TYPE_REPEATED; return MV_OK; }
+  } else {
+    if (onEnd && e - 60 <= m && m < e) return TZ_ERR_SKIPPED;
+    if (onBegin && b <= m && m < b + 60) { *type = TZ_TYPE_REPEATED; return MV_OK; }
+  }
+  const bool afterBegin = day > iv.beginDay || (onBegin && m >= b);
+  const bool beforeEnd = day < iv.endDay || (onEnd && m < e);
+  const bool inside = afterBegin && beforeEnd;
+  *type = (inside != (iv.flag != 0)) ? TZ_TYPE_DAYLIGHT : TZ_TYPE_STANDARD;
+  return MV_OK;
 }
 
 void typeName(const char *zone, TZ_TYPE type, char *out, U32 size)

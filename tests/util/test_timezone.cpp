@@ -38,7 +38,9 @@ const char kZones[] =
     "end1 = 0 2 15 9 1991-2037 0-6 ANY 3\n"
     "[GMT0]\n"
     "name = Greenwich\n"
-    "country = United Kingdom\n";
+    "country = United Kingdom\n"
+    "[JST-9]\n"
+    "name = Tokyo\n";
 
 class TimeZone : public ::testing::Test {
 protected:
@@ -170,16 +172,26 @@ TEST_F(TimeZone, YearsOutsideTheLinesAndZonesWithoutRules)
 {
   TZ_TYPE type = 0;
   EXPECT_EQ(localType("EST5EDT", minutes(1, 6, 2038, 12, 0), &type), TZ_ERR_NOYEAR);
-  // a zone read without any transition line is found, but converts nothing
+  // a zone read without any transition line is found and keeps standard
+  // time, the offset of its zone text, all year
   char name[TZ_TEXT_SIZE], country[TZ_TEXT_SIZE];
   ASSERT_EQ(MV_TZFind(rules_, "GMT0", name, sizeof name, country, sizeof country), MV_OK);
   EXPECT_STREQ(name, "Greenwich");
   EXPECT_STREQ(country, "United Kingdom");
-  EXPECT_EQ(localType("GMT0", minutes(1, 6, 1997, 12, 0), &type), TZ_ERR_NOYEAR);
-  U32 out = 7;
-  EXPECT_EQ(MV_TZFromUTCToLocalTime(rules_, "GMT0", &out, &type, minutes(1, 6, 1997, 12, 0), name, sizeof name), TZ_ERR_NOYEAR);
-  EXPECT_STREQ(name, "");
-  EXPECT_EQ(out, 7u);
+  for (U32 year : {1997u, 2026u, 2040u}) {
+    SCOPED_TRACE(year);
+    const U32 noon = minutes(1, 6, year, 12, 0);
+    EXPECT_EQ(localType("GMT0", noon, &type), MV_OK);
+    EXPECT_EQ(type, TZ_TYPE_STANDARD);
+    U32 out = 7, utc = 7;
+    EXPECT_EQ(MV_TZFromUTCToLocalTime(rules_, "GMT0", &out, &type, noon, name, sizeof name), MV_OK);
+    EXPECT_EQ(out, noon);
+    EXPECT_STREQ(name, "GMT");
+    EXPECT_EQ(MV_TZFromLocalTimeToUTC(rules_, "JST-9", &utc, noon, 0), MV_OK);
+    EXPECT_EQ(utc, noon - 9 * 60);
+    EXPECT_EQ(MV_TZFromUTCToLocalTime(rules_, "JST-9", &out, &type, noon - 9 * 60, name, sizeof name), MV_OK);
+    EXPECT_EQ(out, noon);
+  }
   // a zone that is not in the rule set
   EXPECT_EQ(localType("PST8PDT", minutes(1, 6, 1997, 12, 0), &type), MV_LIST_ENOT_FOUND);
   EXPECT_EQ(MV_TZFind(rules_, "PST8PDT", name, sizeof name, country, sizeof country), TZ_ERR_NOZONE);
@@ -199,7 +211,7 @@ TEST_F(TimeZone, EnumeratesZonesInFileOrder)
     if (end) break;
     seen += std::string(section) + "/" + name + ";";
   }
-  EXPECT_EQ(seen, "EST5EDT/Eastern Time;AEST-10AEDT/Sydney;ANY3ANYD/;GMT0/Greenwich;");
+  EXPECT_EQ(seen, "EST5EDT/Eastern Time;AEST-10AEDT/Sydney;ANY3ANYD/;GMT0/Greenwich;JST-9/Tokyo;");
   EXPECT_STREQ(section, "");
   EXPECT_EQ(MV_TZEnum(rules_, 15, section, sizeof section, name, sizeof name, country, sizeof country, &end),
             TZ_ERR_ENUMMODE);
