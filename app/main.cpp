@@ -24,6 +24,7 @@
 #include "CHelpUtils.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
+#include "CSearchOneChooser.h"
 #include "CSelectNode.h"
 #include "CSignIn.h"
 #include "CSignInCommands.h"
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
   VRX_SetAgendaServices(&sAgendaServices);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
+  CSearchOneChooser::Install();
   CSignInCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
