@@ -28,6 +28,7 @@
 #include "CSelectNode.h"
 #include "CSignIn.h"
 #include "CSignInCommands.h"
+#include "CSmallDialogCommands.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
@@ -141,6 +142,7 @@ int main(int argc, char **argv)
   CSearchCommands::Install();
   CSearchOneChooser::Install();
   CSignInCommands::Install();
+  CSmallDialogCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
