@@ -3,14 +3,28 @@
 
 #include "CSmallDialogCommands.h"
 
+#include "CManageGroups.h"
 #include "CMenu.h"
 #include "CWhereIs.h"
+#include "VRX_Except.h"
 
-void CSmallDialogCommands::Install() { CMenu::SetCommandHandler(WHEREIS, Run); }
+void CSmallDialogCommands::Install()
+{
+  CMenu::SetCommandHandler(WHEREIS, Run);
+  CMenu::SetCommandHandler(MANAGEGROUPS, Run);
+}
 
 int CSmallDialogCommands::Run(MENU_COMMAND command, Widget, Widget shell)
 {
   if (VRX_Database::sDB == nullptr) return 0;
   if (command == WHEREIS) CWhereIs::Display(shell);
+  if (command == MANAGEGROUPS) {
+    // A server failure ends the dialog; Xt never sees the exception.
+    try {
+      CManageGroups::Display(shell);
+    } catch (int thrown) {
+      VRX_Except::UnexpectedException("CManageGroups", 100, thrown);
+    }
+  }
   return 0;
 }
