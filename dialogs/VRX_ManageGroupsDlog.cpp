@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "GroupMembers.h"
 #include "VRX_Alert.h"
 #include "VRX_Database.h"
 #include "oviapi2.h"
@@ -53,18 +54,7 @@ void VRX_ManageGroupsDlog::AddNoneRow(VRX_TListBox<OVIAPI_xGroupId> &list)
 
 void VRX_ManageGroupsDlog::ReadMembers(VRX_Database &db, const OVIAPI_xGroupId &group, VRX_XItemMap &members)
 {
-  VRX_AutoSet set(db.GetSession());
-  U32 count = 0;
-  db.SelectItemsByGroup(set, group, count, 0, 0);
-  int end = count == 0;
-  for (int first = 1; !end; first = 0) {
-    VRX_XItemMap page;
-    db.EnumerateItems(set, first, page, end, kPage);
-    OVIAPI_xItemId id;
-    OVIAPI_Item item;
-    for (bool more = page.GetFirst(id, item); more; more = page.GetNext(id, item))
-      if (!members.Contains(id)) members.AddLast(id, item);
-  }
+  ReadGroupMembers(db, group, members, kPage);
 }
 
 void VRX_ManageGroupsDlog::ReadRights()

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "GroupMembers.h"
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
@@ -51,18 +52,7 @@ void VRX_WhereIsPersonDialog::OnNameCtrl()
   GetUserData();
   mPeople.DeleteAll();
   if (mIsGroup) {
-    VRX_AutoSet set(mDatabase.GetSession());
-    U32 count = 0;
-    mDatabase.SelectItemsByGroup(set, mGroupId, count, 0, 0);
-    int end = count == 0;
-    for (int first = 1; !end; first = 0) {
-      VRX_XItemMap page;
-      mDatabase.EnumerateItems(set, first, page, end, kMembersPage);
-      OVIAPI_xItemId id;
-      OVIAPI_Item item;
-      for (bool more = page.GetFirst(id, item); more; more = page.GetNext(id, item))
-        if (!mPeople.Contains(id)) mPeople.AddLast(id, item);
-    }
+    ReadGroupMembers(mDatabase, mGroupId, mPeople, kMembersPage);
   } else {
     OVIAPI_Item item;
     mDatabase.GetItemById(mItemId, item);
