@@ -3,6 +3,7 @@
 
 #include "CSmallDialogCommands.h"
 
+#include "CHolidays.h"
 #include "CManageGroups.h"
 #include "CMenu.h"
 #include "CWhereIs.h"
@@ -12,12 +13,14 @@ void CSmallDialogCommands::Install()
 {
   CMenu::SetCommandHandler(WHEREIS, Run);
   CMenu::SetCommandHandler(MANAGEGROUPS, Run);
+  CMenu::SetCommandHandler(HOLIDAYS, Run);
 }
 
 int CSmallDialogCommands::Run(MENU_COMMAND command, Widget, Widget shell)
 {
   if (VRX_Database::sDB == nullptr) return 0;
   if (command == WHEREIS) CWhereIs::Display(shell);
+  if (command == HOLIDAYS) CHolidays::Display(shell);
   if (command == MANAGEGROUPS) {
     // A server failure ends the dialog; Xt never sees the exception.
     try {

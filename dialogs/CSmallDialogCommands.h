@@ -1,5 +1,7 @@
 /* CSmallDialogCommands: the menu commands of the small server dialogs:
-** "Where Is..." (WHEREIS) and "Manage Groups..." (MANAGEGROUPS). */
+** "Where Is..." (WHEREIS), "Manage Groups..." (MANAGEGROUPS) and "Manage
+** Holidays..." (HOLIDAYS, which the windows enable only with the holiday
+** right). */
 #ifndef CSMALLDIALOGCOMMANDS_H
 #define CSMALLDIALOGCOMMANDS_H
 
