@@ -65,7 +65,7 @@ TEST(Holidays, TitleTrimmedButtonsFollowAndTitlesSort)
 {
   Node node;
   if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
-  node.SignIn(300, "wonder");
+  node.SignIn(710, "wonder");
   VRX_GenPrefs::CalcShortDateFormat(*VRX_GenPrefs::Get());
   std::unique_ptr<SeededHolidays> dialog(new SeededHolidays(AppShell()));
   dialog->Put(1, "new year", LocalToUTC(Midnight(1, 0, 2027)));
@@ -105,7 +105,7 @@ TEST(Holidays, DisplayReportsTheServersRefusal)
 {
   Node node;
   if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
-  node.SignIn(300, "wonder");
+  node.SignIn(710, "wonder");
   bool alert = false;
   WhenShown(AppShell(), "CAlert", [&](Widget shell) { Click(Child(shell, "*btn1")); }, &alert);
   CHolidays::Display(AppShell());

@@ -40,9 +40,9 @@ TEST(ManageGroups, TheCommandListsCreatesAndEdits)
 {
   Node node;
   if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
-  node.SignIn(300, "wonder");
-  node.Group("Team", 1, {300, 301});
-  node.Group("Crew", 2, {300});
+  node.SignIn(810, "wonder");
+  node.Group("Team", 1, {810, 811});
+  node.Group("Crew", 2, {810});
 
   CSmallDialogCommands::Install();
   EXPECT_TRUE(CMenu::IsCommandAvailable(MANAGEGROUPS));

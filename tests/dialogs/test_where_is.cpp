@@ -32,13 +32,13 @@ TEST(WhereIs, TheCommandLocatesATypedName)
 {
   Node node;
   if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
-  node.SignIn(301, "bob");
+  node.SignIn(711, "bob");
   const U32 now = MV_GetCurrentHostLocalTime();
   const U32 midnight = now - now % 1440;
   const U32 start = now - midnight < 31 ? midnight + 1 : now - 30;
-  node.Entry("Planning", 0, 3, start, 60, {301}, "Room 4");
-  node.Entry("Conference", 4, 3, midnight, 1, {301});
-  node.SignIn(300, "wonder");
+  node.Entry("Planning", 0, 3, start, 60, {711}, "Room 4");
+  node.Entry("Conference", 4, 3, midnight, 1, {711});
+  node.SignIn(710, "wonder");
 
   EXPECT_FALSE(CMenu::IsCommandAvailable(WHEREIS));
   CSmallDialogCommands::Install();

@@ -24,10 +24,10 @@ namespace groupstest {
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
-    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\n"
-    "[user bob]\nitem = 301\npassword = bob\nsurname = Builder\ngiven = Bob\n"
-    "[user carol]\nitem = 302\npassword = carol\nsurname = King\ngiven = Carol\n"
-    "[resource room]\nitem = 400\nname = Room 1\ncapacity = 8\n";
+    "[user alice]\nitem = 810\npassword = wonder\nsurname = Liddell\ngiven = Alice\n"
+    "[user bob]\nitem = 811\npassword = bob\nsurname = Builder\ngiven = Bob\n"
+    "[user carol]\nitem = 812\npassword = carol\nsurname = King\ngiven = Carol\n"
+    "[resource room]\nitem = 820\nname = Room 1\ncapacity = 8\n";
 
 struct Node {
   TempDir dir;

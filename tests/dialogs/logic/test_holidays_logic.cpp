@@ -90,7 +90,7 @@ struct HolidaysTest : ::testing::Test {
   void SetUp() override
   {
     if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
-    node.SignIn(300, "wonder");
+    node.SignIn(710, "wonder");
   }
 };
 

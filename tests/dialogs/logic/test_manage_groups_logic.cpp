@@ -29,13 +29,13 @@ struct GroupsTest : ::testing::Test {
 
 TEST_F(GroupsTest, ListedByKindAndByTheRights)
 {
-  node.SignIn(301, "bob");
-  node.Group("Bobs", 1, {301});
-  node.Group("Bobs public", 0, {301});
-  node.SignIn(300, "wonder");
-  node.Group("Team", 1, {300, 301});
-  node.Group("Club", 0, {300});
-  node.Group("Crew", 2, {300, 302});
+  node.SignIn(811, "bob");
+  node.Group("Bobs", 1, {811});
+  node.Group("Bobs public", 0, {811});
+  node.SignIn(810, "wonder");
+  node.Group("Team", 1, {810, 811});
+  node.Group("Club", 0, {810});
+  node.Group("Crew", 2, {810, 812});
   // Neither right: own private and members-only groups.
   EXPECT_EQ(Listed(), (std::vector<std::string>{"[MEM] Crew", "[PRV] Team"}));
 
@@ -66,7 +66,7 @@ TEST_F(GroupsTest, ListedByKindAndByTheRights)
 
 TEST_F(GroupsTest, NewThenCancelLeavesNoGroupAndNewThenOkWritesIt)
 {
-  node.SignIn(300, "wonder");
+  node.SignIn(810, "wonder");
   FakeManage manage(*node.db);
   manage.InitDialog();
   EXPECT_EQ(manage.list.Texts(), (std::vector<std::string>{"(None)"}));
@@ -94,21 +94,21 @@ TEST_F(GroupsTest, NewThenCancelLeavesNoGroupAndNewThenOkWritesIt)
   EXPECT_EQ(Listed(), (std::vector<std::string>{"[PRV] Lunch"}));
   OVIAPI_xGroupId lunch;
   manage.list.GetData(0, lunch);
-  EXPECT_EQ(node.Members(lunch), (std::vector<U16>{300, 302}));
+  EXPECT_EQ(node.Members(lunch), (std::vector<U16>{810, 812}));
 }
 
 TEST_F(GroupsTest, EditWritesRemovalsAdditionsAndTheRecord)
 {
-  node.SignIn(300, "wonder");
-  const OVIAPI_xGroupId team = node.Group("Team", 1, {301, 302});
-  node.Group("Other", 1, {300});
+  node.SignIn(810, "wonder");
+  const OVIAPI_xGroupId team = node.Group("Team", 1, {811, 812});
+  node.Group("Other", 1, {810});
   FakeManage manage(*node.db);
   manage.InitDialog();
   manage.Select({"[PRV] Team"});
   OVIAPI_Item alice;
-  node.db->GetItemById(OVIAPI_xItemId{300, 12}, alice);
+  node.db->GetItemById(OVIAPI_xItemId{810, 12}, alice);
   OVIAPI_Item room;
-  node.db->GetItemById(OVIAPI_xItemId{400, 12}, room);
+  node.db->GetItemById(OVIAPI_xItemId{820, 12}, room);
   std::vector<U16> added, removed;
   manage.script = [&](FakeEditor &editor) {
     EXPECT_EQ(editor.members.Texts(), (std::vector<std::string>{"Bob Builder", "Carol King"}));
@@ -145,9 +145,9 @@ TEST_F(GroupsTest, EditWritesRemovalsAdditionsAndTheRecord)
   };
   manage.OnEditGroup();
   std::sort(added.begin(), added.end());
-  EXPECT_EQ(added, (std::vector<U16>{300, 400}));
-  EXPECT_EQ(removed, (std::vector<U16>{301}));
-  EXPECT_EQ(node.Members(team), (std::vector<U16>{300, 302, 400}));
+  EXPECT_EQ(added, (std::vector<U16>{810, 820}));
+  EXPECT_EQ(removed, (std::vector<U16>{811}));
+  EXPECT_EQ(node.Members(team), (std::vector<U16>{810, 812, 820}));
   OVIAPI_Group written;
   node.db->GetGroupById(team, written);
   EXPECT_STREQ(written.Name, "Team Two");
@@ -157,9 +157,9 @@ TEST_F(GroupsTest, EditWritesRemovalsAdditionsAndTheRecord)
 
 TEST_F(GroupsTest, DeletingSeveralAsksOnceAndNoKeepsThem)
 {
-  node.SignIn(300, "wonder");
-  node.Group("One", 1, {300});
-  node.Group("Two", 1, {300});
+  node.SignIn(810, "wonder");
+  node.Group("One", 1, {810});
+  node.Group("Two", 1, {810});
   FakeManage manage(*node.db);
   manage.InitDialog();
   manage.Select({"[PRV] One", "[PRV] Two"});

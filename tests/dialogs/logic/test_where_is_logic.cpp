@@ -100,16 +100,16 @@ struct WhereIsTest : ::testing::Test {
     if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
     // Bob's morning: a public meeting with a location, a normal one of
     // which Alice may see only the time.
-    node.SignIn(301, "bob");
-    node.Entry("Planning", 0, kPublic, day + 600, 60, {301}, "Room 4");
-    node.Entry("Dentist", 0, kNormal, day + 630, 30, {301});
-    Grant(300, kTimesOfNormal);
+    node.SignIn(711, "bob");
+    node.Entry("Planning", 0, kPublic, day + 600, 60, {711}, "Room 4");
+    node.Entry("Dentist", 0, kNormal, day + 630, 30, {711});
+    Grant(710, kTimesOfNormal);
     // Carol: a day event, a secret meeting Alice may not see, an evening one.
-    node.SignIn(302, "carol");
-    node.Entry("Conference", 4, kPublic, day, 1, {302});
-    node.Entry("Interview", 0, kSecret, day + 600, 60, {302});
-    node.Entry("Dinner", 0, kPublic, day + 1200, 90, {302});
-    node.SignIn(300, "wonder");
+    node.SignIn(712, "carol");
+    node.Entry("Conference", 4, kPublic, day, 1, {712});
+    node.Entry("Interview", 0, kSecret, day + 600, 60, {712});
+    node.Entry("Dinner", 0, kPublic, day + 1200, 90, {712});
+    node.SignIn(710, "wonder");
   }
   OVIAPI_Item Item(U16 id)
   {
@@ -123,7 +123,7 @@ TEST_F(WhereIsTest, EntriesOfTheMinuteBusyVisibleAndNothingKnown)
 {
   FakeWhereIs dialog(*node.db);
   dialog.At(14, 6, 2027, 640);   // 10:40 local
-  dialog.chosen = {Item(301), Item(302), Item(303)};
+  dialog.chosen = {Item(711), Item(712), Item(713)};
   dialog.OnSearch();
   EXPECT_EQ(dialog.GetMoment(), LocalToUTC(day + 640));
   EXPECT_EQ(dialog.GetMoment(), day + 640 - 60);   // one hour ahead of UTC in July
@@ -157,7 +157,7 @@ TEST_F(WhereIsTest, AGroupsMembersAndANewMomentLocatesThemAgain)
   memset(&team, 0, sizeof team);
   node.db->GroupCreate(g, team, 0);
   VRX_XItemMap members;
-  for (U16 id : {301, 302}) {
+  for (U16 id : {711, 712}) {
     OVIAPI_Item i = Item(id);
     members.Add(i.ItemKey, i);
   }
@@ -197,7 +197,7 @@ TEST_F(WhereIsTest, ACancelledSearchKeepsThePeopleAndTheRows)
 {
   FakeWhereIs dialog(*node.db);
   dialog.At(14, 6, 2027, 640);
-  dialog.item = OVIAPI_xItemId{303, 12};
+  dialog.item = OVIAPI_xItemId{713, 12};
   dialog.OnNameCtrl();
   ASSERT_EQ(dialog.list.rows.size(), 2u);
   dialog.confirm = false;

@@ -22,10 +22,10 @@ namespace whereis {
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
-    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\ntimezone = 2\n"
-    "[user bob]\nitem = 301\npassword = bob\nsurname = Builder\ngiven = Bob\ntimezone = 2\n"
-    "[user carol]\nitem = 302\npassword = carol\nsurname = King\ngiven = Carol\ntimezone = 2\n"
-    "[user dave]\nitem = 303\npassword = dave\nsurname = Dent\ngiven = Dave\ntimezone = 2\n";
+    "[user alice]\nitem = 710\npassword = wonder\nsurname = Liddell\ngiven = Alice\ntimezone = 2\n"
+    "[user bob]\nitem = 711\npassword = bob\nsurname = Builder\ngiven = Bob\ntimezone = 2\n"
+    "[user carol]\nitem = 712\npassword = carol\nsurname = King\ngiven = Carol\ntimezone = 2\n"
+    "[user dave]\nitem = 713\npassword = dave\nsurname = Dent\ngiven = Dave\ntimezone = 2\n";
 
 /* The list with its column icons by row. */
 class FakePeople : public FakeList<OVIAPI_xItemId, VRX_TIconStringArraysLB<OVIAPI_xItemId>> {
