@@ -35,9 +35,11 @@
 #include "CReminderFrame.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
+#include "CSearchOneChooser.h"
 #include "CSelectNode.h"
 #include "CSignIn.h"
 #include "CSignInCommands.h"
+#include "CSmallDialogCommands.h"
 #include "CTaskDialog.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
@@ -201,8 +203,10 @@ int main(int argc, char **argv)
   VRX_SetEventWindowDialogs(&sEventWindowDialogs);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
+  CSearchOneChooser::Install();
   CSignInCommands::Install();
   CEventWindow::InstallCommandHandlers();
+  CSmallDialogCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

@@ -1,0 +1,180 @@
+/* The holidays logic over a fake list, against the stand-in server (its
+** users in London time): an empty node, a title refused, a holiday added
+** as class 2 at the local midnight, a duplicate asked about, deleted. */
+#include <gtest/gtest.h>
+
+// The records before the X headers: Xlib defines Status as a macro.
+#include "VRX_HolidaysDialog.h"
+#include "dialogs/logic/where_is_env.h"
+
+#include "VRX_Database.h"
+#include "VRX_Except.h"
+
+using namespace whereis;
+
+#include <string.h>
+
+namespace {
+
+class FakeHolidays : public VRX_HolidaysDialog {
+public:
+  explicit FakeHolidays(VRX_Database &db) : VRX_HolidaysDialog(db) {}
+  void HandleError(EError error) override { errors.push_back(error); }
+  void OnClearHoliday() override
+  {
+    title.clear();
+    cleared++;
+  }
+  VRX_TIconStringArraysLB<OVIAPI_EventInstance> *GetHolidayList() override { return &list; }
+  void GetHolidayTitle(VRX_String &out) override { out = title.c_str(); }
+  U32 GetHolidayDate() override { return date; }
+  int DisplayWarning(const VRX_String &question) override
+  {
+    questions.push_back(question.GetText());
+    return answer;
+  }
+
+  class List : public FakeList<OVIAPI_EventInstance, VRX_TIconStringArraysLB<OVIAPI_EventInstance>> {
+  public:
+    void DoInsert(unsigned short row, void *data, VRX_String *strings, unsigned short) override
+    {
+      rows.insert(rows.begin() + row, FakeRow{std::string(strings[0].GetText()) + "|" + strings[1].GetText(), data, false});
+    }
+    unsigned short DoAdd(void *data, VRX_String *strings, unsigned short count) override
+    {
+      DoInsert(static_cast<unsigned short>(rows.size()), data, strings, count);
+      return static_cast<unsigned short>(rows.size() - 1);
+    }
+    void DeleteAll() override
+    {
+      for (FakeRow &r : rows) delete static_cast<OVIAPI_EventInstance *>(r.data);
+      rows.clear();
+    }
+  } list;
+  std::string title;
+  U32 date = 0;
+  int answer = 1, cleared = 0;
+  std::vector<EError> errors;
+  std::vector<std::string> questions;
+};
+
+/* Holidays put into the dialog as if read from the server. */
+class SeededHolidays : public FakeHolidays {
+public:
+  using FakeHolidays::FakeHolidays;
+  void Put(U32 eventId, const char *title, U32 utc)
+  {
+    OVIAPI_Event event;
+    memset(&event, 0, sizeof event);
+    event.xEventId = OVIAPI_xEvendId{eventId, 12};
+    event.ClassId = 2;
+    strncpy(event.EventTitle, title, sizeof event.EventTitle - 1);
+    OVIAPI_EventInstance instance;
+    memset(&instance, 0, sizeof instance);
+    instance.xEvInstId.xEventId = event.xEventId;
+    instance.xEvInstId.InstId = 1;
+    instance.StartTime = utc;
+    mEvents.Add(event.xEventId, event);
+    mInstances.Add(instance.xEvInstId, instance);
+  }
+  std::vector<std::string> Titles() const
+  {
+    std::vector<std::string> out;
+    for (const FakeRow &r : list.rows) out.push_back(r.text.substr(r.text.find('|') + 1));
+    return out;
+  }
+};
+
+struct HolidaysTest : ::testing::Test {
+  Node node;
+  void SetUp() override
+  {
+    if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
+    node.SignIn(710, "wonder");
+  }
+};
+
+// The date column orders by the start time, not by the date's text (with
+// the month first, December 2026 would come after January 2027).
+TEST_F(HolidaysTest, SortByDateIsByStartTimeAndByTitleIgnoresCase)
+{
+  SeededHolidays dialog(*node.db);
+  dialog.Put(1, "new year", LocalToUTC(Midnight(1, 0, 2027)));
+  dialog.Put(2, "Christmas", LocalToUTC(Midnight(25, 11, 2026)));
+  dialog.Put(3, "Boxing Day", LocalToUTC(Midnight(26, 11, 2026)));
+  dialog.SortList();
+  EXPECT_EQ(dialog.Titles(), (std::vector<std::string>{"Christmas", "Boxing Day", "new year"}));
+  EXPECT_TRUE(dialog.list.Selected().empty());
+  dialog.OnChangeSort(1);
+  EXPECT_EQ(dialog.Titles(), (std::vector<std::string>{"Boxing Day", "Christmas", "new year"}));
+  dialog.OnChangeSort(0);
+  EXPECT_EQ(dialog.Titles(), (std::vector<std::string>{"Christmas", "Boxing Day", "new year"}));
+}
+
+TEST_F(HolidaysTest, TitleAndDateRefusedSilently)
+{
+  SeededHolidays dialog(*node.db);
+  dialog.date = Midnight(25, 11, 2027);
+  dialog.title = "";
+  dialog.OnAddHoliday();
+  dialog.title = "Far away";
+  dialog.date = 24674700 + 1440;
+  dialog.OnAddHoliday();
+  EXPECT_EQ(dialog.errors, (std::vector<VRX_HolidaysDialog::EError>{VRX_HolidaysDialog::eNoTitle,
+                                                                      VRX_HolidaysDialog::eBadDate}));
+  EXPECT_EQ(dialog.title, "Far away");   // kept as typed
+  EXPECT_TRUE(dialog.list.rows.empty());
+}
+
+// The same title on the same day is asked about; No creates nothing.
+TEST_F(HolidaysTest, ADuplicateIsAskedAbout)
+{
+  SeededHolidays dialog(*node.db);
+  dialog.Put(1, "Christmas", LocalToUTC(Midnight(25, 11, 2027)));
+  dialog.SortList();
+  dialog.title = "Christmas";
+  dialog.date = Midnight(25, 11, 2027);
+  dialog.answer = 0;
+  dialog.OnAddHoliday();
+  ASSERT_EQ(dialog.questions.size(), 1u);
+  EXPECT_EQ(dialog.questions[0], "This holiday has already been created. Create it again?");
+  EXPECT_EQ(dialog.CountHolidays(), 1u);
+  // Another case is another title: no question.
+  dialog.title = "christmas";
+  try {
+    dialog.OnAddHoliday();
+  } catch (int) {
+    // The stand-in server keeps no holidays.
+  }
+  EXPECT_EQ(dialog.questions.size(), 1u);
+}
+
+// A delete the server refuses leaves the holiday in the list and the
+// dialog's maps; the question names it.
+TEST_F(HolidaysTest, ARefusedDeleteKeepsTheHoliday)
+{
+  SeededHolidays dialog(*node.db);
+  dialog.Put(77, "Founders Day", LocalToUTC(Midnight(3, 4, 2027)));
+  dialog.SortList();
+  dialog.list.SelectOnly({0});
+  EXPECT_THROW(dialog.OnDelete(), int);
+  ASSERT_EQ(dialog.questions.size(), 1u);
+  EXPECT_NE(dialog.questions[0].find("Founders Day"), std::string::npos) << dialog.questions[0];
+  EXPECT_EQ(dialog.list.rows.size(), 1u);
+  EXPECT_EQ(dialog.CountHolidays(), 1u);
+  // No to the question deletes nothing and asks the server nothing.
+  dialog.answer = 0;
+  dialog.OnDelete();
+  EXPECT_EQ(dialog.list.rows.size(), 1u);
+}
+
+// The stand-in server has no holiday owner: reading the holidays fails
+// as the data layer reports it.
+TEST_F(HolidaysTest, TheStandInServerKeepsNoHolidays)
+{
+  FakeHolidays dialog(*node.db);
+  EXPECT_THROW(dialog.InitDialog(), int);
+  EXPECT_TRUE(dialog.list.rows.empty());
+}
+
+}  // namespace

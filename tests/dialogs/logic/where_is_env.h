@@ -1,0 +1,141 @@
+/* What the where-is tests share: a node whose users live in London time,
+** entries made by their owners, and a fake of the dialog's people list. */
+#ifndef HV_TESTS_DIALOGS_LOGIC_WHERE_IS_ENV_H
+#define HV_TESTS_DIALOGS_LOGIC_WHERE_IS_ENV_H
+
+#include <map>
+#include <memory>
+#include <string.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VRX_DateAndTime.h"
+#include "VRX_TIconStringArraysLB.h"
+#include "dbtest.h"
+#include "fake_models.h"
+#include "morvane/mvdate.h"
+#include "morvane/list.h"
+#include "support/calserver_node.h"
+
+namespace whereis {
+
+const char kSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user alice]\nitem = 710\npassword = wonder\nsurname = Liddell\ngiven = Alice\ntimezone = 2\n"
+    "[user bob]\nitem = 711\npassword = bob\nsurname = Builder\ngiven = Bob\ntimezone = 2\n"
+    "[user carol]\nitem = 712\npassword = carol\nsurname = King\ngiven = Carol\ntimezone = 2\n"
+    "[user dave]\nitem = 713\npassword = dave\nsurname = Dent\ngiven = Dave\ntimezone = 2\n";
+
+/* The list with its column icons by row. */
+class FakePeople : public FakeList<OVIAPI_xItemId, VRX_TIconStringArraysLB<OVIAPI_xItemId>> {
+public:
+  void DoInsert(unsigned short row, void *data, VRX_String *strings, unsigned short) override
+  {
+    rows.insert(rows.begin() + row, FakeRow{strings[0].GetText(), data, false});
+    icons.insert(icons.begin() + row, std::pair<unsigned short, unsigned short>(0, 0));
+  }
+  unsigned short DoAdd(void *data, VRX_String *strings, unsigned short count) override
+  {
+    DoInsert(static_cast<unsigned short>(rows.size()), data, strings, count);
+    return static_cast<unsigned short>(rows.size() - 1);
+  }
+  void DoSetColumnIconID(unsigned short row, unsigned short column, unsigned short id) override
+  {
+    (column == 0 ? icons[row].first : icons[row].second) = id;
+  }
+  void DoDelete(unsigned short row) override
+  {
+    FakeList::DoDelete(row);
+    icons.erase(icons.begin() + row);
+  }
+  void DeleteAll() override
+  {
+    for (FakeRow &r : rows) delete static_cast<OVIAPI_xItemId *>(r.data);
+    rows.clear();
+    icons.clear();
+  }
+  std::vector<std::pair<unsigned short, unsigned short>> icons;
+};
+
+/* The stand-in server and a database signed in on it. */
+struct Node {
+  TempDir dir;
+  hvtest::CalServerNode server{dir.path, kSeed};
+  std::unique_ptr<CMotifProfile> profile;
+  std::unique_ptr<TestDatabase> db;
+  bool up = false;
+  Node()
+  {
+    if (!server.running) return;
+    profile.reset(new CMotifProfile(server.profilePath.c_str()));
+    db.reset(new TestDatabase(profile.get()));
+    up = true;
+  }
+  ~Node()
+  {
+    if (!db) return;
+    try {
+      db->HostDisconnect();
+    } catch (...) {
+    }
+    db.reset();
+  }
+  void SignIn(U16 user, const char *password)
+  {
+    if (db->GetState() > 0) db->HostDisconnect();
+    VRX_String none, node12("12");
+    db->HostConnect(server.host.c_str(), none, 0);
+    db->ConnectToNode(node12);
+    db->Login(OVIAPI_xItemId{user, 12}, password);
+    db->BuildTimeZones();
+  }
+  /* An entry of the signed-in user at local minutes (from 1991), with
+  ** the attendees given. */
+  OVIAPI_xEvendId Entry(const char *title, U16 classId, U32 security, U32 localStart, U32 duration,
+                        std::initializer_list<U16> attendees, const char *location = "")
+  {
+    OVIAPI_Event ev;
+    db->EventSetNull(&ev);
+    strncpy(ev.EventTitle, title, sizeof ev.EventTitle - 1);
+    ev.ClassId = classId;
+    ev.Security = security;
+    HLIST people = nullptr, times = nullptr;
+    MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    MV_ListCreate(&times, sizeof(OVIAPI_TimeAndMisc), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    for (U16 a : attendees) {
+      OVIAPI_xItemId id = {a, 12};
+      MV_ListAddLast(people, &id, nullptr);
+    }
+    OVIAPI_TimeAndMisc t = {LocalToUTC(localStart), duration, 0};
+    MV_ListAddLast(times, &t, nullptr);
+    OVIAPI_xEvendId id;
+    memset(&id, 0, sizeof id);
+    db->EventCreate(0, &ev, people, times, nullptr, nullptr, &id, nullptr);
+    MV_ListDestroy(&people);
+    MV_ListDestroy(&times);
+    if (*location) {
+      OVIAPI_xInstanceId first = {id, 1};
+      OVIAPI_EventInstance instance;
+      db->EvInstGetById(&first, nullptr, &instance, nullptr);
+      strncpy(instance.Location, location, sizeof instance.Location - 1);
+      db->EvInstWrite(0, instance);
+    }
+    return id;
+  }
+};
+
+/* Local minutes of the day at midnight (month 0 is January). */
+inline U32 Midnight(U16 day, U16 month, U16 year)
+{
+  MV_DATE date;
+  memset(&date, 0, sizeof date);
+  MV_DateSet(&date, day, month, year);
+  U16 id = 0;
+  MV_DateGetDayId(&date, &id);
+  return (static_cast<U32>(id) - 1) * 1440;
+}
+
+}  // namespace whereis
+
+#endif

@@ -1,0 +1,115 @@
+/* The holidays dialog under Xvfb: holidays put in as if read (the stand-in
+** server keeps none), the title trimmed as typed with the add buttons
+** following it, Delete following the selection, a column title sorting;
+** Display against the stand-in server reporting its refusal. */
+#include <gtest/gtest.h>
+
+// The records before the X headers: Xlib defines Status as a macro.
+#include "dialogs/logic/where_is_env.h"
+
+#include <Xm/Xm.h>
+#include <string.h>
+
+#include "CHolidays.h"
+#include "VRX_GenPrefs.h"
+#include "XmL.h"
+#include "dialog_env.h"
+#include "entry_env.h"
+
+using namespace ctltest;
+using namespace whereis;
+
+namespace {
+
+/* The point of a content row of a grid with a title row. */
+bool ContentRowPoint(Widget grid, int row, int &x, int &y)
+{
+  for (int yy = 1; grid && yy < 400; yy++) {
+    unsigned char rt = 0, ct = 0;
+    int r = -1, c = -1;
+    if (XmLGridXYToRowColumn(grid, x, yy, &rt, &r, &ct, &c) == 0 && rt == XmCONTENT && r == row) {
+      y = yy + 3;
+      return true;
+    }
+  }
+  return false;
+}
+
+class SeededHolidays : public CHolidays {
+public:
+  explicit SeededHolidays(Widget parent) : CHolidays("CHolidays", parent) {}
+  void Put(U32 eventId, const char *title, U32 utc)
+  {
+    OVIAPI_Event event;
+    memset(&event, 0, sizeof event);
+    event.xEventId = OVIAPI_xEvendId{eventId, 12};
+    event.ClassId = 2;
+    strncpy(event.EventTitle, title, sizeof event.EventTitle - 1);
+    OVIAPI_EventInstance instance;
+    memset(&instance, 0, sizeof instance);
+    instance.xEvInstId.xEventId = event.xEventId;
+    instance.xEvInstId.InstId = 1;
+    instance.StartTime = utc;
+    mEvents.Add(event.xEventId, event);
+    mInstances.Add(instance.xEvInstId, instance);
+  }
+  std::string Row(unsigned short row)
+  {
+    VRX_String text;
+    mHolidayList->GetColumnString(row, 1, text);
+    return text.GetText();
+  }
+};
+
+TEST(Holidays, TitleTrimmedButtonsFollowAndTitlesSort)
+{
+  Node node;
+  if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
+  node.SignIn(710, "wonder");
+  VRX_GenPrefs::CalcShortDateFormat(*VRX_GenPrefs::Get());
+  std::unique_ptr<SeededHolidays> dialog(new SeededHolidays(AppShell()));
+  dialog->Put(1, "new year", LocalToUTC(Midnight(1, 0, 2027)));
+  dialog->Put(2, "Christmas", LocalToUTC(Midnight(25, 11, 2026)));
+  dialog->SortList();
+  bool shown = false, addAtFirst = true, addWithText = false, deleteAtFirst = true, deleteWithRow = false;
+  std::string typed, first;
+  WhenShown(AppShell(), "CHolidays", [&](Widget shell) {
+    addAtFirst = XtIsSensitive(Child(shell, "*btn_checkMark"));
+    deleteAtFirst = XtIsSensitive(Child(shell, "*btn_delete"));
+    Widget title = Child(shell, "*edit_holidays");
+    entrytest::FocusOn(title);
+    entrytest::Type(title, "  easter");
+    typed = entrytest::TextOf(title);
+    addWithText = XtIsSensitive(Child(shell, "*btn_checkMark"));
+    Widget grid = dialog->GetHolidayList() ? static_cast<TIconStringArrayLB<OVIAPI_EventInstance> *>(
+                                                 dialog->GetHolidayList())->baseWidget()
+                                           : nullptr;
+    int x = 20, y = 0;
+    if (ContentRowPoint(grid, 0, x, y)) ClickAt(grid, x, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+    deleteWithRow = XtIsSensitive(Child(shell, "*btn_delete"));
+    first = dialog->Row(0);
+    Screenshot(shell, "dialogs_holidays");
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  dialog->Show(dialog.get());
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(addAtFirst);
+  EXPECT_FALSE(deleteAtFirst);
+  EXPECT_EQ(typed, "easter");   // no leading blanks
+  EXPECT_TRUE(addWithText);
+  EXPECT_TRUE(deleteWithRow);
+  EXPECT_EQ(first, "Christmas");   // December 2026 before January 2027
+}
+
+TEST(Holidays, DisplayReportsTheServersRefusal)
+{
+  Node node;
+  if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
+  node.SignIn(710, "wonder");
+  bool alert = false;
+  WhenShown(AppShell(), "CAlert", [&](Widget shell) { Click(Child(shell, "*btn1")); }, &alert);
+  CHolidays::Display(AppShell());
+  EXPECT_TRUE(alert);
+}
+
+}  // namespace
