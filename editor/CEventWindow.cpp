@@ -18,6 +18,7 @@
 #include "CEventEditor.h"
 #include "CEventTabAttendee.h"
 #include "CEventTabOption.h"
+#include "CEventTabReply.h"
 #include "CMenu.h"
 #include "CNameCtrl.h"
 #include "CScrolledText.h"
@@ -129,6 +130,7 @@ CEventWindow::CEventWindow(EEventWindowType type, EEventDialogMode mode) : CWind
   mAttendeePage = new CEventTabAttendee(*this);
   mAttendeeTab = mAttendeePage;
   mOptionPage = new CEventTabOption(*this);
+  if (mode == eEventReply || mode == eEventView) mReplyPage = new CEventTabReply(*this);
 }
 
 CEventWindow::~CEventWindow()
@@ -140,6 +142,7 @@ CEventWindow::~CEventWindow()
   mAttendeeTab = nullptr;
   delete mAttendeePage;
   delete mOptionPage;
+  delete mReplyPage;
   delete mTitleField;
   delete mLocationField;
   delete mDateControl;
@@ -182,8 +185,28 @@ void CEventWindow::create(Widget parent)
   XtVaSetValues(mTabFrame, XmNtopAttachment, top ? XmATTACH_WIDGET : XmATTACH_FORM, XmNtopWidget, top,
                 XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
 
+  // Reply and view: a viewed holiday has no tab area; the reply area is
+  // under the tab area.
+  U16 eventClass = mEditor ? mEditor->GetEventClass() : 0;
+  bool noTabs = mMode == eEventView && (eventClass == 1 || eventClass == 2);
+  Widget above = mTabFrame;
+  if (mReplyPage) {
+    mReplyFrame = XtVaCreateManagedWidget("replyFrame", xmFrameWidgetClass, mFrame, XmNleftAttachment,
+                                          XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+    if (noTabs)
+      XtVaSetValues(mReplyFrame, XmNtopAttachment, XmATTACH_FORM, nullptr);
+    else
+      XtVaSetValues(mReplyFrame, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mTabFrame, nullptr);
+    Widget toolbar = XtVaCreateManagedWidget("replyToolbar", xmFormWidgetClass, mReplyFrame, nullptr);
+    mReplyPage->create(toolbar);
+    XtVaSetValues(mReplyPage->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                  XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+    mReplyPage->InitPage();
+    XtManageChild(mReplyPage->baseWidget());
+    above = mReplyFrame;
+  }
   Widget paned = XiCreatePaned(mFrame, const_cast<char *>("paned_details"), nullptr, 0);
-  XtVaSetValues(paned, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mTabFrame, XmNleftAttachment,
+  XtVaSetValues(paned, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, above, XmNleftAttachment,
                 XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
   mDetailsArea = new CScrolledText("scrolled_details");
   mDetailsArea->create(paned);
@@ -208,8 +231,7 @@ void CEventWindow::create(Widget parent)
   if (mMode == eEventReply || mMode == eEventView) {
     mAttendeePage->GetNameCtrl()->SetSensitive(0);
     mAttendeePage->EnableTable(0);
-    U16 eventClass = mEditor ? mEditor->GetEventClass() : 0;
-    if (mMode == eEventView && (eventClass == 1 || eventClass == 2)) XtUnmanageChild(mTabFrame);
+    if (noTabs) XtUnmanageChild(mTabFrame);
   }
   if (mWindowType == eTypeNew) {
     CMenu::SetCommandStatus(this, DELETESELECTION, 0);
@@ -598,6 +620,7 @@ int CEventWindow::HandleError(EError error)
 void CEventWindow::GetWinData()
 {
   if (mDetailsArea && mEditor) mDetailsArea->GetString(mEditor->GetDetails());
+  if (mMode == eEventReply && mReplyPage) mReplyPage->GetPageData();
   if (mMode != eEventNew && mMode != eEventModify) return;
   if (mTitleField) mTitleField->GetString(VRX_Event_Window::mTitle);
   if (mDateControl) {
@@ -662,6 +685,7 @@ void CEventWindow::SetWinData()
     mDetailsArea->SetString(details);
     if (mMode != eEventNew && mMode != eEventModify) mDetailsArea->SetModifiable(0);
   }
+  if (mReplyPage) mReplyPage->SetPageData();
   if (GetDateRowCount() == 1) CMenu::SetCommandStatus(this, TOGGLEDATESLIST, 0);
   StartListening();
 }

@@ -3,8 +3,9 @@
 ** Layout by window type (WindowTypeOf): 0-2 the general details area
 ** ("generalDetailsTBFrame": title, location, date, start time, duration, end
 ** time, "btn_tentative", "btn_suggestTime", "btn_repeating"; type 2 hides the
-** meeting-only controls of other classes), 3-6 no general details area (the
-** reply area takes its place). Always: the tab area ("optionsFrameOut",
+** meeting-only controls of other classes), 3-6 no general details area; in modes
+** reply and view the reply area "replyFrame" is under the tab area.
+** Always: the tab area ("optionsFrameOut",
 ** tab stack "tabstack_options" with the attendee page "tab_attendee"), the
 ** details text "scrolled_details" and the date list "list_dates".
 **
@@ -26,6 +27,7 @@ class CDateControl;
 class CDuration;
 class CEventTabAttendee;
 class CEventTabOption;
+class CEventTabReply;
 class CScrolledText;
 class CTextField;
 class CTimeControl;
@@ -96,6 +98,8 @@ public:
   Widget GetDateListWidget() const { return mDateList; }
   CEventTabAttendee *GetAttendeePage() const { return mAttendeePage; }
   CEventTabOption *GetOptionPage() const { return mOptionPage; }
+  /* The reply area (reply and view modes), else null. */
+  CEventTabReply *GetReplyPage() const { return mReplyPage; }
   CTextField *GetTitleField() const { return mTitleField; }
   CTimeControl *GetStartTimeCtrl() const { return mStartTimeControl; }
   CTimeControl *GetEndTimeCtrl() const { return mEndTimeControl; }
@@ -122,6 +126,8 @@ private:
   CScrolledText *mDetailsArea = nullptr;
   CEventTabAttendee *mAttendeePage = nullptr;
   CEventTabOption *mOptionPage = nullptr;
+  CEventTabReply *mReplyPage = nullptr;
+  Widget mReplyFrame = nullptr;
   Widget mGeneralFrame = nullptr, mTabFrame = nullptr, mTabStack = nullptr, mTentativeButton = nullptr;
   Widget mSuggestButton = nullptr, mRepeatingButton = nullptr, mDateList = nullptr, mDateListWindow = nullptr;
   std::vector<OVIAPI_xInstanceId> mRows;   // the date list's instances by row
