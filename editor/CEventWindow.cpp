@@ -16,6 +16,7 @@
 #include "CDateControl.h"
 #include "CDuration.h"
 #include "CEventEditor.h"
+#include "CEventTabAttachment.h"
 #include "CEventTabAttendee.h"
 #include "CEventTabOption.h"
 #include "CEventTabReply.h"
@@ -142,6 +143,7 @@ CEventWindow::~CEventWindow()
   mAttendeeTab = nullptr;
   delete mAttendeePage;
   delete mOptionPage;
+  delete mAttachmentPage;
   delete mReplyPage;
   delete mTitleField;
   delete mLocationField;
@@ -239,9 +241,15 @@ void CEventWindow::create(Widget parent)
   }
   SetCommandText(this, WINEVENTSEND, mMode == eEventNew ? "Schedule" : "Update");
   if (mMode == eEventView) CMenu::SetCommandVisibility(this, WINEVENTSEND, 0, CMenu::kTargetBoth);
-  for (MENU_COMMAND c : {WINEVENTATTACH, WINEVENTSHOWATTACHMENTS, WINEVENTNEWMSG,
-                         WINEVENTRESOURCES, TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
+  for (MENU_COMMAND c : {WINEVENTNEWMSG, WINEVENTRESOURCES, TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
     CMenu::SetCommandStatus(this, c, 0);
+  // The attachment page and its commands: meetings being made, changed or
+  // answered.
+  bool attachments = mAttachmentPage && XtIsManaged(mAttachmentPage->baseWidget());
+  for (MENU_COMMAND c : {WINEVENTATTACH, WINEVENTSHOWATTACHMENTS}) {
+    CMenu::SetCommandVisibility(this, c, attachments ? 1 : 0, CMenu::kTargetBoth);
+    CMenu::SetCommandStatus(this, c, attachments ? 1 : 0);
+  }
   SetCommandText(this, TOGGLEDATESLIST, "Hide Dates List");
   XtManageChild(mMainForm);
 }
@@ -334,6 +342,17 @@ void CEventWindow::CreateTabArea(Widget parent)
   XmStringFree(s);
   mOptionPage->InitTab(mEditor ? mEditor->GetEventClass() : 0, mMode);
   XtManageChild(mOptionPage->baseWidget());
+  if (mEditor) {
+    mAttachmentPage = new CEventTabAttachment(*this, *mEditor);
+    mAttachmentPage->create(mTabStack);
+    s = XmStringCreateLocalized(const_cast<char *>("Attachment"));
+    XtVaSetValues(mAttachmentPage->baseWidget(), "tabLabelString", s, nullptr);
+    XmStringFree(s);
+    if (mEditor->GetEventClass() == 0 && mMode != eEventView) {
+      mAttachmentPage->InitTab();
+      XtManageChild(mAttachmentPage->baseWidget());
+    }
+  }
   XtManageChild(mTabStack);
 }
 
@@ -457,6 +476,7 @@ void CEventWindow::LoadData()
     mOptionPage->LoadData();
     mOptionPage->SetTabData();
   }
+  if (mAttachmentPage && mAttachmentTab == mAttachmentPage) mAttachmentPage->SetTabData();
   SetWinData();
 }
 
@@ -576,7 +596,14 @@ void CEventWindow::SwitchToTabAttendee()
   CMenu::SetCommandState(this, WINEVENTSHOWOPTIONS, 0);
 }
 
-void CEventWindow::SwitchToTabAttachment() {}
+void CEventWindow::SwitchToTabAttachment()
+{
+  if (!mAttachmentPage || !XtIsManaged(mAttachmentPage->baseWidget())) return;
+  XiTabStackSelectTab(mAttachmentPage->baseWidget(), False);
+  CMenu::SetCommandState(this, WINEVENTSHOWATTACHMENTS, 1);
+  CMenu::SetCommandState(this, WINEVENTSHOWATTENDEES, 0);
+  CMenu::SetCommandState(this, WINEVENTSHOWOPTIONS, 0);
+}
 
 void CEventWindow::SwitchToTabOption()
 {
@@ -711,6 +738,8 @@ int EventWindowCommand(MENU_COMMAND command, Widget w, Widget)
     case WINEVENTDELETE: window->DoDelete(); break;
     case WINEVENTSHOWATTENDEES: window->SwitchToTabAttendee(); break;
     case WINEVENTSHOWOPTIONS: window->SwitchToTabOption(); break;
+    case WINEVENTSHOWATTACHMENTS: window->SwitchToTabAttachment(); break;
+    case WINEVENTATTACH: window->OnAttach(); break;
     case TOGGLEDATESLIST: window->OnDates(); break;
     default: return 0;
   }
@@ -737,7 +766,8 @@ int NewEntryCommand(MENU_COMMAND command, Widget w, Widget)
 
 void CEventWindow::InstallCommandHandlers()
 {
-  for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS, TOGGLEDATESLIST})
+  for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS,
+                         WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, TOGGLEDATESLIST})
     CMenu::SetCommandHandler(c, EventWindowCommand);
   for (MENU_COMMAND c : {NEWEVENT, NEWNOTE, NEWDAYEVENT}) CMenu::SetCommandHandler(c, NewEntryCommand);
 }

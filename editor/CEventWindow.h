@@ -11,7 +11,8 @@
 **
 ** Commands of the window: WINEVENTSEND ("Schedule" in mode 0, "Update"
 ** otherwise), WINEVENTDELETE and DELETESELECTION, WINEVENTSHOWATTENDEES,
-** TOGGLEDATESLIST. The window ends after a successful send, an agreed close,
+** TOGGLEDATESLIST,
+** WINEVENTATTACH and WINEVENTSHOWATTACHMENTS (meetings, not in view mode). The window ends after a successful send, an agreed close,
 ** or a delete that leaves no date (of an existing event only when the send
 ** of the deletion succeeded).
 */
@@ -25,6 +26,7 @@
 
 class CDateControl;
 class CDuration;
+class CEventTabAttachment;
 class CEventTabAttendee;
 class CEventTabOption;
 class CEventTabReply;
@@ -98,6 +100,7 @@ public:
   Widget GetDateListWidget() const { return mDateList; }
   CEventTabAttendee *GetAttendeePage() const { return mAttendeePage; }
   CEventTabOption *GetOptionPage() const { return mOptionPage; }
+  CEventTabAttachment *GetAttachmentPage() const { return mAttachmentPage; }
   /* The reply area (reply and view modes), else null. */
   CEventTabReply *GetReplyPage() const { return mReplyPage; }
   CTextField *GetTitleField() const { return mTitleField; }
@@ -127,6 +130,7 @@ private:
   CEventTabAttendee *mAttendeePage = nullptr;
   CEventTabOption *mOptionPage = nullptr;
   CEventTabReply *mReplyPage = nullptr;
+  CEventTabAttachment *mAttachmentPage = nullptr;   // shown for meetings but in view mode
   Widget mReplyFrame = nullptr;
   Widget mGeneralFrame = nullptr, mTabFrame = nullptr, mTabStack = nullptr, mTentativeButton = nullptr;
   Widget mSuggestButton = nullptr, mRepeatingButton = nullptr, mDateList = nullptr, mDateListWindow = nullptr;

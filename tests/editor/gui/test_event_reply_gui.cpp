@@ -4,72 +4,12 @@
 ** daily note, and the summary only in view mode with a tentative date. */
 #include <gtest/gtest.h>
 
-#include "server_session.h"
-
-#include <Xm/Xm.h>
-
-#include <string>
+#include "event_gui_session.h"
 
 #include "C3stageToggleButton.h"
 #include "CEventTabReply.h"
-#include "CEventWindow.h"
-#include "CEventWindowUi.h"
-#include "CNameCtrl.h"
-#include "VRX_AppHooks.h"
-#include "VRX_DateAndTime.h"
-#include "dialog_env.h"
-#include "entry_env.h"
 
 namespace {
-
-std::string LabelOf(Widget w)
-{
-  XmString s = nullptr;
-  XtVaGetValues(w, XmNlabelString, &s, nullptr);
-  char *text = nullptr;
-  if (s) text = static_cast<char *>(XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL));
-  std::string out = text ? text : "";
-  XtFree(text);
-  XmStringFree(s);
-  return out;
-}
-
-struct ReplySession : ServerSession {
-  CEventWindowUi ui{listtest::AppShell()};
-  ReplySession()
-  {
-    VRX_SetAppHooks(&installed.alerts);
-    CNameCtrl::AddAppActions(listtest::App());
-    CEventWindow::InstallCommandHandlers();
-    if (up) VRX_SetEditorUi(&ui);
-  }
-  ~ReplySession() { VRX_SetEditorUi(nullptr); }
-};
-
-/* A window of the mode on the editor (owned by the window from here). */
-CEventWindow *Open(CEventEditor *ed, EEventDialogMode mode)
-{
-  CEventWindow::EEventWindowType type = CEventWindow::WindowTypeOf(mode, ed->GetEventClass(), 1);
-  CEventWindow *w = new CEventWindow(type, mode);
-  w->Start(listtest::AppShell(), ed, ed->GetInstanceId(), kAlice, kAlice, kAlice, 0, nullptr, 0, 60);
-  EXPECT_TRUE(entrytest::WaitViewable(w->baseWidget()));
-  listtest::Flush();
-  return w;
-}
-
-/* A new editor of Alice's (class, title, n dates a day apart from a week on). */
-CEventEditor *NewEditor(U16 eventClass, const char *title, int dates)
-{
-  CEventEditor *ed = new CEventEditor;
-  OVIAPI_xInstanceId none;
-  memset(&none, 0, sizeof none);
-  VRX_String text(title);
-  U32 first = (MV_FastGetCurrentHostLocalTime() / 1440 + 7) * 1440 + (eventClass == 0 ? 600 : 0);
-  U32 duration = eventClass == 0 ? 60 : 1440;
-  EXPECT_EQ(ed->InitEventEditor(none, kAlice, kAlice, kAlice, eEventNew, eventClass, &text, first, duration, nullptr), 1);
-  for (int i = 1; i < dates; i++) AddDate(*ed, LocalToUTC(first + (U32)i * 1440), duration, {kAlice});
-  return ed;
-}
 
 Widget Named(CEventWindow *w, const char *name) { return XtNameToWidget(w->baseWidget(), name); }
 
@@ -130,7 +70,7 @@ TEST(ReplyArea, ResolveAnswerOfAClick)
 
 TEST(ReplyArea, MeetingAnswersAreExclusiveAndMixedDatesShowMixed)
 {
-  ReplySession s;
+  EventGuiSession s;
   NEED_SERVER(s);
   CEventWindow *w = Open(NewEditor(0, "Quarterly review of the northern region accounts and forecasts", 2),
                          eEventReply);
@@ -186,7 +126,7 @@ TEST(ReplyArea, MeetingAnswersAreExclusiveAndMixedDatesShowMixed)
 
 TEST(ReplyArea, DailyNoteKeepsOrRemovesWithoutOtherTimeLocationOrOwner)
 {
-  ReplySession s;
+  EventGuiSession s;
   NEED_SERVER(s);
   CEventWindow *w = Open(NewEditor(3, "Call the plumber", 1), eEventReply);
   CEventTabReply *r = w->GetReplyPage();
@@ -211,7 +151,7 @@ TEST(ReplyArea, DailyNoteKeepsOrRemovesWithoutOtherTimeLocationOrOwner)
 
 TEST(ReplyArea, ViewModeShowsTheSummaryOnlyWithTentativeDate)
 {
-  ReplySession s;
+  EventGuiSession s;
   NEED_SERVER(s);
   CEventEditor *ed = NewEditor(0, "Offsite", 1);
   OVIAPI_xInstanceId id = ed->GetInstanceId();
