@@ -1,4 +1,4 @@
-/* The shared pieces of the event window's GUI tests: a signed-in session
+/* The shared helpers of the event window's GUI tests: a signed-in session
 ** with the window hooks, windows opened on new editors, label texts. */
 #ifndef EVENT_GUI_SESSION_H
 #define EVENT_GUI_SESSION_H
