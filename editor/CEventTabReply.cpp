@@ -114,14 +114,24 @@ void CEventTabReply::create(Widget parent)
   Widget form4 = XtVaCreateManagedWidget("form4", xmFormWidgetClass, mSummaryFrame, nullptr);
   Widget captions = XtVaCreateManagedWidget("form2", xmFormWidgetClass, form4, XmNtopAttachment, XmATTACH_FORM,
                                             XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 4, nullptr);
-  mTimeCaption = Label(captions, "lblTime", "Date:", XmALIGNMENT_END);
+  mTimeCaption = Label(captions, "lblTime", "Tentative Date:", XmALIGNMENT_END);   // measured, then "Date:"
   Label(captions, "lblLocation", "Location:", XmALIGNMENT_END);
   Label(captions, "lblTitle", "Title:", XmALIGNMENT_END);
   Label(captions, "lblOwner", "Proposed by:", XmALIGNMENT_END);
   WidgetList shown = nullptr;
   Cardinal count = 0;
   XtVaGetValues(captions, XmNchildren, &shown, XmNnumChildren, &count, nullptr);
-  for (Cardinal i = 0; i < count; i++) XtVaSetValues(shown[i], XmNrecomputeSize, True, nullptr);
+  // The captions keep the width of the widest, whatever the area's width.
+  Dimension widest = 0;
+  for (Cardinal i = 0; i < count; i++) {
+    XtVaSetValues(shown[i], XmNrecomputeSize, True, XmNrightAttachment, XmATTACH_NONE, nullptr);
+    XtWidgetGeometry size;
+    XtQueryGeometry(shown[i], nullptr, &size);
+    if (size.width > widest) widest = size.width;
+  }
+  SetText(mTimeCaption, "Date:");
+  for (Cardinal i = 0; i < count; i++)
+    XtVaSetValues(shown[i], XmNwidth, widest, XmNrecomputeSize, False, nullptr);
   Chain(captions);
   mValues = XtVaCreateManagedWidget("form3", xmFormWidgetClass, form4, XmNtopAttachment, XmATTACH_FORM,
                                     XmNleftAttachment, XmATTACH_WIDGET, XmNleftWidget, captions, XmNleftOffset, 6,
