@@ -16,8 +16,10 @@
 #include "CDateControl.h"
 #include "CDuration.h"
 #include "CEventEditor.h"
+#include "CEventTabAttachment.h"
 #include "CEventTabAttendee.h"
 #include "CEventTabOption.h"
+#include "CEventTabReply.h"
 #include "CMenu.h"
 #include "CNameCtrl.h"
 #include "CScrolledText.h"
@@ -129,6 +131,7 @@ CEventWindow::CEventWindow(EEventWindowType type, EEventDialogMode mode) : CWind
   mAttendeePage = new CEventTabAttendee(*this);
   mAttendeeTab = mAttendeePage;
   mOptionPage = new CEventTabOption(*this);
+  if (mode == eEventReply || mode == eEventView) mReplyPage = new CEventTabReply(*this);
 }
 
 CEventWindow::~CEventWindow()
@@ -140,6 +143,8 @@ CEventWindow::~CEventWindow()
   mAttendeeTab = nullptr;
   delete mAttendeePage;
   delete mOptionPage;
+  delete mAttachmentPage;
+  delete mReplyPage;
   delete mTitleField;
   delete mLocationField;
   delete mDateControl;
@@ -182,8 +187,28 @@ void CEventWindow::create(Widget parent)
   XtVaSetValues(mTabFrame, XmNtopAttachment, top ? XmATTACH_WIDGET : XmATTACH_FORM, XmNtopWidget, top,
                 XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
 
+  // Reply and view: a viewed holiday has no tab area; the reply area is
+  // under the tab area.
+  U16 eventClass = mEditor ? mEditor->GetEventClass() : 0;
+  bool noTabs = mMode == eEventView && (eventClass == 1 || eventClass == 2);
+  Widget above = mTabFrame;
+  if (mReplyPage) {
+    mReplyFrame = XtVaCreateManagedWidget("replyFrame", xmFrameWidgetClass, mFrame, XmNleftAttachment,
+                                          XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+    if (noTabs)
+      XtVaSetValues(mReplyFrame, XmNtopAttachment, XmATTACH_FORM, nullptr);
+    else
+      XtVaSetValues(mReplyFrame, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mTabFrame, nullptr);
+    Widget toolbar = XtVaCreateManagedWidget("replyToolbar", xmFormWidgetClass, mReplyFrame, nullptr);
+    mReplyPage->create(toolbar);
+    XtVaSetValues(mReplyPage->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                  XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+    mReplyPage->InitPage();
+    XtManageChild(mReplyPage->baseWidget());
+    above = mReplyFrame;
+  }
   Widget paned = XiCreatePaned(mFrame, const_cast<char *>("paned_details"), nullptr, 0);
-  XtVaSetValues(paned, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mTabFrame, XmNleftAttachment,
+  XtVaSetValues(paned, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, above, XmNleftAttachment,
                 XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
   mDetailsArea = new CScrolledText("scrolled_details");
   mDetailsArea->create(paned);
@@ -208,8 +233,7 @@ void CEventWindow::create(Widget parent)
   if (mMode == eEventReply || mMode == eEventView) {
     mAttendeePage->GetNameCtrl()->SetSensitive(0);
     mAttendeePage->EnableTable(0);
-    U16 eventClass = mEditor ? mEditor->GetEventClass() : 0;
-    if (mMode == eEventView && (eventClass == 1 || eventClass == 2)) XtUnmanageChild(mTabFrame);
+    if (noTabs) XtUnmanageChild(mTabFrame);
   }
   if (mWindowType == eTypeNew) {
     CMenu::SetCommandStatus(this, DELETESELECTION, 0);
@@ -217,9 +241,15 @@ void CEventWindow::create(Widget parent)
   }
   SetCommandText(this, WINEVENTSEND, mMode == eEventNew ? "Schedule" : "Update");
   if (mMode == eEventView) CMenu::SetCommandVisibility(this, WINEVENTSEND, 0, CMenu::kTargetBoth);
-  for (MENU_COMMAND c : {WINEVENTATTACH, WINEVENTSHOWATTACHMENTS, WINEVENTNEWMSG,
-                         WINEVENTRESOURCES, TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
+  for (MENU_COMMAND c : {WINEVENTNEWMSG, WINEVENTRESOURCES, TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
     CMenu::SetCommandStatus(this, c, 0);
+  // The attachment page and its commands: meetings being made, changed or
+  // answered.
+  bool attachments = mAttachmentPage && XtIsManaged(mAttachmentPage->baseWidget());
+  for (MENU_COMMAND c : {WINEVENTATTACH, WINEVENTSHOWATTACHMENTS}) {
+    CMenu::SetCommandVisibility(this, c, attachments ? 1 : 0, CMenu::kTargetBoth);
+    CMenu::SetCommandStatus(this, c, attachments ? 1 : 0);
+  }
   SetCommandText(this, TOGGLEDATESLIST, "Hide Dates List");
   XtManageChild(mMainForm);
 }
@@ -312,6 +342,17 @@ void CEventWindow::CreateTabArea(Widget parent)
   XmStringFree(s);
   mOptionPage->InitTab(mEditor ? mEditor->GetEventClass() : 0, mMode);
   XtManageChild(mOptionPage->baseWidget());
+  if (mEditor) {
+    mAttachmentPage = new CEventTabAttachment(*this, *mEditor);
+    mAttachmentPage->create(mTabStack);
+    s = XmStringCreateLocalized(const_cast<char *>("Attachment"));
+    XtVaSetValues(mAttachmentPage->baseWidget(), "tabLabelString", s, nullptr);
+    XmStringFree(s);
+    if (mEditor->GetEventClass() == 0 && mMode != eEventView) {
+      mAttachmentPage->InitTab();
+      XtManageChild(mAttachmentPage->baseWidget());
+    }
+  }
   XtManageChild(mTabStack);
 }
 
@@ -435,6 +476,7 @@ void CEventWindow::LoadData()
     mOptionPage->LoadData();
     mOptionPage->SetTabData();
   }
+  if (mAttachmentPage && mAttachmentTab == mAttachmentPage) mAttachmentPage->SetTabData();
   SetWinData();
 }
 
@@ -554,7 +596,14 @@ void CEventWindow::SwitchToTabAttendee()
   CMenu::SetCommandState(this, WINEVENTSHOWOPTIONS, 0);
 }
 
-void CEventWindow::SwitchToTabAttachment() {}
+void CEventWindow::SwitchToTabAttachment()
+{
+  if (!mAttachmentPage || !XtIsManaged(mAttachmentPage->baseWidget())) return;
+  XiTabStackSelectTab(mAttachmentPage->baseWidget(), False);
+  CMenu::SetCommandState(this, WINEVENTSHOWATTACHMENTS, 1);
+  CMenu::SetCommandState(this, WINEVENTSHOWATTENDEES, 0);
+  CMenu::SetCommandState(this, WINEVENTSHOWOPTIONS, 0);
+}
 
 void CEventWindow::SwitchToTabOption()
 {
@@ -598,6 +647,7 @@ int CEventWindow::HandleError(EError error)
 void CEventWindow::GetWinData()
 {
   if (mDetailsArea && mEditor) mDetailsArea->GetString(mEditor->GetDetails());
+  if (mMode == eEventReply && mReplyPage) mReplyPage->GetPageData();
   if (mMode != eEventNew && mMode != eEventModify) return;
   if (mTitleField) mTitleField->GetString(VRX_Event_Window::mTitle);
   if (mDateControl) {
@@ -662,6 +712,7 @@ void CEventWindow::SetWinData()
     mDetailsArea->SetString(details);
     if (mMode != eEventNew && mMode != eEventModify) mDetailsArea->SetModifiable(0);
   }
+  if (mReplyPage) mReplyPage->SetPageData();
   if (GetDateRowCount() == 1) CMenu::SetCommandStatus(this, TOGGLEDATESLIST, 0);
   StartListening();
 }
@@ -687,6 +738,8 @@ int EventWindowCommand(MENU_COMMAND command, Widget w, Widget)
     case WINEVENTDELETE: window->DoDelete(); break;
     case WINEVENTSHOWATTENDEES: window->SwitchToTabAttendee(); break;
     case WINEVENTSHOWOPTIONS: window->SwitchToTabOption(); break;
+    case WINEVENTSHOWATTACHMENTS: window->SwitchToTabAttachment(); break;
+    case WINEVENTATTACH: window->OnAttach(); break;
     case TOGGLEDATESLIST: window->OnDates(); break;
     default: return 0;
   }
@@ -713,7 +766,8 @@ int NewEntryCommand(MENU_COMMAND command, Widget w, Widget)
 
 void CEventWindow::InstallCommandHandlers()
 {
-  for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS, TOGGLEDATESLIST})
+  for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS,
+                         WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, TOGGLEDATESLIST})
     CMenu::SetCommandHandler(c, EventWindowCommand);
   for (MENU_COMMAND c : {NEWEVENT, NEWNOTE, NEWDAYEVENT}) CMenu::SetCommandHandler(c, NewEntryCommand);
 }

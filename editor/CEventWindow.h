@@ -3,14 +3,16 @@
 ** Layout by window type (WindowTypeOf): 0-2 the general details area
 ** ("generalDetailsTBFrame": title, location, date, start time, duration, end
 ** time, "btn_tentative", "btn_suggestTime", "btn_repeating"; type 2 hides the
-** meeting-only controls of other classes), 3-6 no general details area (the
-** reply area takes its place). Always: the tab area ("optionsFrameOut",
+** meeting-only controls of other classes), 3-6 no general details area; in modes
+** reply and view the reply area "replyFrame" is under the tab area.
+** Always: the tab area ("optionsFrameOut",
 ** tab stack "tabstack_options" with the attendee page "tab_attendee"), the
 ** details text "scrolled_details" and the date list "list_dates".
 **
 ** Commands of the window: WINEVENTSEND ("Schedule" in mode 0, "Update"
 ** otherwise), WINEVENTDELETE and DELETESELECTION, WINEVENTSHOWATTENDEES,
-** TOGGLEDATESLIST. The window ends after a successful send, an agreed close,
+** TOGGLEDATESLIST,
+** WINEVENTATTACH and WINEVENTSHOWATTACHMENTS (meetings, not in view mode). The window ends after a successful send, an agreed close,
 ** or a delete that leaves no date (of an existing event only when the send
 ** of the deletion succeeded).
 */
@@ -24,8 +26,10 @@
 
 class CDateControl;
 class CDuration;
+class CEventTabAttachment;
 class CEventTabAttendee;
 class CEventTabOption;
+class CEventTabReply;
 class CScrolledText;
 class CTextField;
 class CTimeControl;
@@ -96,6 +100,9 @@ public:
   Widget GetDateListWidget() const { return mDateList; }
   CEventTabAttendee *GetAttendeePage() const { return mAttendeePage; }
   CEventTabOption *GetOptionPage() const { return mOptionPage; }
+  CEventTabAttachment *GetAttachmentPage() const { return mAttachmentPage; }
+  /* The reply area (reply and view modes), else null. */
+  CEventTabReply *GetReplyPage() const { return mReplyPage; }
   CTextField *GetTitleField() const { return mTitleField; }
   CTimeControl *GetStartTimeCtrl() const { return mStartTimeControl; }
   CTimeControl *GetEndTimeCtrl() const { return mEndTimeControl; }
@@ -122,6 +129,9 @@ private:
   CScrolledText *mDetailsArea = nullptr;
   CEventTabAttendee *mAttendeePage = nullptr;
   CEventTabOption *mOptionPage = nullptr;
+  CEventTabReply *mReplyPage = nullptr;
+  CEventTabAttachment *mAttachmentPage = nullptr;   // shown for meetings but in view mode
+  Widget mReplyFrame = nullptr;
   Widget mGeneralFrame = nullptr, mTabFrame = nullptr, mTabStack = nullptr, mTentativeButton = nullptr;
   Widget mSuggestButton = nullptr, mRepeatingButton = nullptr, mDateList = nullptr, mDateListWindow = nullptr;
   std::vector<OVIAPI_xInstanceId> mRows;   // the date list's instances by row

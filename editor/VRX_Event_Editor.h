@@ -241,6 +241,8 @@ public:
   void SetDetailsModified(int modified) { mDetailsModified = modified; }
   VRX_Attachment *GetAttachment() const { return mAttachment; }
   int GetAttachmentState() const { return mAttachmentState; }
+  /* 1 when the attachment was attached or removed in this editor. */
+  int IsAttachmentModified() const { return mAttachmentModified; }
   int WorkingIsAttendee() const { return mWorkingIsAttendee; }
   int IsDateListActive() const { return mDateListActive; }
   void SetDateListActive(int active) { mDateListActive = active; }
