@@ -11,7 +11,9 @@
 #include <Xm/Xm.h>
 
 #include "BxConverters.h"
+#include "CAgendaCommands.h"
 #include "CAgendaViewActions.h"
+#include "CAgendaWindow.h"
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CChangePassword.h"
@@ -22,6 +24,7 @@
 #include "CEventEditor.h"
 #include "CEventEditorMgr.h"
 #include "CHelpUtils.h"
+#include "CMenu.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
 #include "CSelectNode.h"
@@ -47,6 +50,11 @@ public:
   int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
   void RegisterActions(XtAppContext context) override { CAgendaViewAddAppActions(context); }
+  void OpenResourceAgenda(const OVIAPI_xItemId &item) override
+  {
+    CWindowRequest request = {VRD_VIEW_DAY, item, VRD_WORK_AS_SELF, 0, 1, {0, 0, 0, 0}, -1, -1, nullptr};
+    CMenu::GetHooks().NewWindow(request);
+  }
 };
 
 /* What the time grids ask of the event editor: whether an entry is open in
@@ -126,6 +134,7 @@ HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
 HvcalAgendaServices sAgendaServices;
+CAgendaCommandHooks sCommandHooks;
 
 }  // namespace
 
@@ -136,6 +145,9 @@ int main(int argc, char **argv)
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   VRX_SetAgendaServices(&sAgendaServices);
+  // The command hooks first: the commands installed below ask them what exists.
+  CMenu::SetHooks(&sCommandHooks);
+  CAgendaCommands::Install();
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSignInCommands::Install();

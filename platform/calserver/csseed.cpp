@@ -105,7 +105,9 @@ const char kTimeZones[] =
     "[EST5EDT]\nindex = 4\nname = Eastern Time\ncountry = United States\n"
     "begin1 = 0 3 8 3 2007-2037 0 EDT 4\nend1 = 0 1 1 11 2007-2037 0 EST 5\n";
 
-const unsigned kDefaultZone = 1;   /* GMT0, index 1 of kTimeZones */
+/* London (index 2 of kTimeZones): the zone without rules fails the
+** client's year look-ups, and London keeps UTC in winter. */
+const unsigned kDefaultZone = 2;
 
 /* "hh:mm" as minutes of the day. */
 bool clock_time(const std::string &text, unsigned &minutes)
@@ -224,7 +226,7 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             put(rec.X400_Address.OrgUnit1, sizeof rec.X400_Address.OrgUnit1, key(s, "unit"));
             put(rec.Phone, sizeof rec.Phone, key(s, "phone"));
             put(rec.JobTitle, sizeof rec.JobTitle, key(s, "title"));
-            /* without a zone of their own users live in the first zone of the file */
+            /* users without a zone of their own get the default one */
             unsigned zone = kDefaultZone;
             if (!key(s, "timezone").empty() && !number(key(s, "timezone"), 255, zone)) return CS_E_SEED;
             rec.TimeZone = (U8)zone;

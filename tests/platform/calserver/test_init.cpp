@@ -114,7 +114,7 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
         OVIAPI_Item item;
         OVIAPI_xItemId who = {id, 12};
         ASSERT_EQ(0u, LST_ItemGetById(ba, &who, &item));
-        EXPECT_EQ(1, item.TimeZone) << id;
+        EXPECT_EQ(2, item.TimeZone) << id;
     }
     OVIAPI_xItemId demo = {300, 12};
     ba->CurrentItemId = 300;
@@ -125,7 +125,7 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     DisconnectFromLst(&ba);
 }
 
-TEST(CalServerInit, UsersWithoutAZoneTakeTheFirstZone)
+TEST(CalServerInit, UsersWithoutAZoneLiveInLondon)
 {
     CsTempDir tmp;
     WriteText(tmp.File("seed.ini"), "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
@@ -138,7 +138,7 @@ TEST(CalServerInit, UsersWithoutAZoneTakeTheFirstZone)
     OVIAPI_Item item;
     OVIAPI_xItemId a = {300, 12}, b = {301, 12};
     ASSERT_EQ(0u, LST_ItemGetById(ba, &a, &item));
-    EXPECT_EQ(1, item.TimeZone);
+    EXPECT_EQ(2, item.TimeZone);
     ASSERT_EQ(0u, LST_ItemGetById(ba, &b, &item));
     EXPECT_EQ(3, item.TimeZone);
     DisconnectFromLst(&ba);
