@@ -103,7 +103,11 @@ CAgendaFrameParts *CAgendaWindow::CurrentParts() const
 void CAgendaWindow::InitialiseWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode,
                                      char iconic, int show, const XRectangle &geometry)
 {
-  Initialise(iconic, geometry);
+  // A new window gets a size that shows the grid (the frames have none of their own).
+  XRectangle g = geometry;
+  if (g.width == 0 || g.height == 0)
+    g.width = 900, g.height = 650;
+  Initialise(iconic, g);
   create(VRX_GetApplicationShell());
   for (MENU_COMMAND c : kHidden)
     CMenu::SetCommandVisibility(this, c, 0, 3);
