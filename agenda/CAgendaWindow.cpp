@@ -292,9 +292,9 @@ void CAgendaWindow::ListenToMessage(mID message, void *data)
     MV_DATE date = *static_cast<MV_DATE *>(data);
     if (!MV_DateValid(date)) {
       MV_DATE last, first;
-      ERRCODE rc = MV_DateSet(&last, 30, 11, 2037);
+      ERRCODE rc = MV_DateSet(&last, 30, 10, 2037);
       if (rc == MV_OK)
-        rc = MV_DateSet(&first, 1, 2, 1991);
+        rc = MV_DateSet(&first, 1, 1, 1991);
       if (rc != MV_OK)
         VRX_Except::ThrowServiceError(kModule, 200, rc);
       S16 cmp = 0;

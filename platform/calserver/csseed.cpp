@@ -99,15 +99,12 @@ const char kProfile[] =
 const char kTimeZones[] =
     "[GMT0]\nindex = 1\nname = Universal Time\ncountry = \n"
     "[GMT0BST]\nindex = 2\nname = London\ncountry = United Kingdom\n"
-    "begin1 = 0 2 25 3 1996-2037 0 BST -1\nend1 = 0 1 25 10 1996-2037 0 GMT 0\n"
+    "begin1 = 0 2 25 3 1991-2037 0 BST -1\nend1 = 0 1 25 10 1991-2037 0 GMT 0\n"
     "[CET-1CEST]\nindex = 3\nname = Central Europe\ncountry = \n"
-    "begin1 = 0 3 25 3 1996-2037 0 CEST -2\nend1 = 0 2 25 10 1996-2037 0 CET -1\n"
+    "begin1 = 0 3 25 3 1991-2037 0 CEST -2\nend1 = 0 2 25 10 1991-2037 0 CET -1\n"
     "[EST5EDT]\nindex = 4\nname = Eastern Time\ncountry = United States\n"
-    "begin1 = 0 3 8 3 2007-2037 0 EDT 4\nend1 = 0 1 1 11 2007-2037 0 EST 5\n";
+    "begin1 = 0 3 8 3 1991-2037 0 EDT 4\nend1 = 0 1 1 11 1991-2037 0 EST 5\n";
 
-/* London (index 2 of kTimeZones): the zone without rules fails the
-** client's year look-ups, and London keeps UTC in winter. */
-const unsigned kDefaultZone = 2;
 
 /* "hh:mm" as minutes of the day. */
 bool clock_time(const std::string &text, unsigned &minutes)
@@ -126,7 +123,7 @@ bool clock_time(const std::string &text, unsigned &minutes)
 ** (UTC, weeks from Monday), day 1 Monday to 7 Sunday. */
 struct SeedEntry {
     U16 owner;
-    U32 start;      /* minutes since 1 January 1970 UTC */
+    U32 start;      /* UTC minutes since 1 January 1991 */
     U32 duration;
     std::string title;
 };
@@ -142,8 +139,10 @@ bool parse_entry(const SeedSection &s, const std::vector<CsUser> &users, time_t 
         return false;
     out.title = key(s, "title").empty() ? s.name : key(s, "title");
     if (out.title.size() >= sizeof(((OVIAPI_Event *)nullptr)->EventTitle)) return false;
-    U32 days = (U32)(now / 86400);
-    U32 monday = days - (days + 3) % 7;   /* 1 January 1970 was a Thursday */
+    const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
+    if (now < k1991) return false;
+    U32 days = (U32)((now - k1991) / 86400);
+    U32 monday = days - (days + 1) % 7;   /* 1 January 1991 was a Tuesday */
     out.start = (monday + day - 1) * 1440 + at;
     out.duration = duration;
     return true;
@@ -226,8 +225,7 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             put(rec.X400_Address.OrgUnit1, sizeof rec.X400_Address.OrgUnit1, key(s, "unit"));
             put(rec.Phone, sizeof rec.Phone, key(s, "phone"));
             put(rec.JobTitle, sizeof rec.JobTitle, key(s, "title"));
-            /* users without a zone of their own get the default one */
-            unsigned zone = kDefaultZone;
+            unsigned zone = 0;
             if (!key(s, "timezone").empty() && !number(key(s, "timezone"), 255, zone)) return CS_E_SEED;
             rec.TimeZone = (U8)zone;
         } else {

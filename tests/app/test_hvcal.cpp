@@ -127,33 +127,50 @@ Window FindMainWindow(Display *display, std::string *title = nullptr)
   return found;
 }
 
-/* The window's picture as HV_SCREENSHOT_DIR/name.ppm (and .png); false
-** when the variable is not set or the picture failed. */
-bool ScreenshotOf(Display *display, Window window, const char *name)
+/* The window's pixels, empty when they cannot be read. */
+std::string PixelsOf(Display *display, Window window, int &width, int &height)
 {
-  const char *dir = getenv("HV_SCREENSHOT_DIR");
-  if (!dir || !*dir) return false;
   XWindowAttributes at;
-  if (!XGetWindowAttributes(display, window, &at)) return false;
+  if (!XGetWindowAttributes(display, window, &at)) return "";
   XImage *image = XGetImage(display, window, 0, 0, at.width, at.height, AllPlanes, ZPixmap);
-  if (!image) return false;
-  std::string ppm = std::string(dir) + "/" + name + ".ppm";
-  FILE *f = fopen(ppm.c_str(), "wb");
-  if (f) {
-    fprintf(f, "P6\n%d %d\n255\n", at.width, at.height);
-    for (int row = 0; row < at.height; row++)
-      for (int col = 0; col < at.width; col++) {
-        unsigned long p = XGetPixel(image, col, row);
-        unsigned char rgb[3] = {static_cast<unsigned char>((p & image->red_mask) >> 16),
-                                static_cast<unsigned char>((p & image->green_mask) >> 8),
-                                static_cast<unsigned char>(p & image->blue_mask)};
-        fwrite(rgb, 1, 3, f);
-      }
-    fclose(f);
-  }
+  if (!image) return "";
+  width = at.width;
+  height = at.height;
+  std::string rgb;
+  rgb.reserve(static_cast<size_t>(width) * height * 3);
+  for (int row = 0; row < height; row++)
+    for (int col = 0; col < width; col++) {
+      unsigned long p = XGetPixel(image, col, row);
+      rgb += static_cast<char>((p & image->red_mask) >> 16);
+      rgb += static_cast<char>((p & image->green_mask) >> 8);
+      rgb += static_cast<char>(p & image->blue_mask);
+    }
   XDestroyImage(image);
-  std::string command = "convert '" + ppm + "' '" + std::string(dir) + "/" + name + ".png' 2>/dev/null";
-  return f && system(command.c_str()) == 0;
+  return rgb;
+}
+
+/* Waits (bounded) until the window's picture stops changing, then saves it
+** as HV_SCREENSHOT_DIR/name.ppm (and .png) when the variable is set. */
+void ScreenshotOf(Display *display, Window window, const char *name)
+{
+  int width = 0, height = 0;
+  std::string last = PixelsOf(display, window, width, height), now;
+  for (int i = 0; i < 50; i++) {
+    usleep(100000);
+    now = PixelsOf(display, window, width, height);
+    if (!now.empty() && now == last) break;
+    last = now;
+  }
+  const char *dir = getenv("HV_SCREENSHOT_DIR");
+  if (!dir || !*dir || now.empty()) return;
+  std::string ppm = std::string(dir) + "/" + name + ".ppm";
+  if (FILE *f = fopen(ppm.c_str(), "wb")) {
+    fprintf(f, "P6\n%d %d\n255\n", width, height);
+    fwrite(now.data(), 1, now.size(), f);
+    fclose(f);
+    std::string command = "convert '" + ppm + "' '" + std::string(dir) + "/" + name + ".png' 2>/dev/null";
+    if (system(command.c_str()) != 0) return;
+  }
 }
 
 void SendDeleteWindow(Display *display, Window window)
@@ -180,7 +197,8 @@ protected:
     XSetErrorHandler(hvtest::IgnoreXErrors);
     const std::string dir = mHome.Dir() + "/server";
     mkdir(dir.c_str(), 0700);
-    std::string seed = "[node]\nid = 12\nname = demo\n[user demo]\nitem = 300\npassword = demo\nsurname = User\n";
+    std::string seed =
+        "[node]\nid = 12\nname = demo\n[user demo]\nitem = 300\npassword = demo\nsurname = User\ntimezone = 2\n";
     // A meeting on every day of this week.
     for (int day = 1; day <= 7; day++)
       seed += "[entry e" + std::to_string(day) + "]\nowner = demo\nday = " + std::to_string(day) +
@@ -213,7 +231,7 @@ protected:
   }
   TempHome mHome;
   std::unique_ptr<hvtest::CalServerNode> mNode;
-  PrivateXvfb mServer;
+  PrivateXvfb mServer{"1280x1024x24"};
   Display *mDisplay = nullptr;
 };
 
@@ -239,8 +257,6 @@ TEST_F(HvcalTest, SigningInOpensTheAgendaWindowOfTheUser)
   // The agenda's caption: the user's name and the day shown.
   EXPECT_NE(title.find("User"), std::string::npos) << title;
   EXPECT_NE(title, "Harvelin Calendar");
-  // The grid draws once the entries are in: give it a bounded while.
-  for (int i = 0; i < 20; i++) usleep(100000);
   ScreenshotOf(mDisplay, window, "hvcal_agenda");
   SendDeleteWindow(mDisplay, window);
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;

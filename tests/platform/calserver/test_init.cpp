@@ -124,22 +124,3 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     EXPECT_EQ(5u, count);
     DisconnectFromLst(&ba);
 }
-
-TEST(CalServerInit, UsersWithoutAZoneLiveInLondon)
-{
-    CsTempDir tmp;
-    WriteText(tmp.File("seed.ini"), "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
-                                    "[user b]\nitem = 301\npassword = y\ntimezone = 3\n");
-    std::string dir = tmp.File("node");
-    ASSERT_EQ(0u, CalServerInit(dir.c_str(), tmp.File("seed.ini").c_str()));
-    BaseAccess *ba = nullptr;
-    ASSERT_EQ(0u, ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, (dir + "/store.dat").c_str(),
-                               (dir + "/store.ndx").c_str()));
-    OVIAPI_Item item;
-    OVIAPI_xItemId a = {300, 12}, b = {301, 12};
-    ASSERT_EQ(0u, LST_ItemGetById(ba, &a, &item));
-    EXPECT_EQ(2, item.TimeZone);
-    ASSERT_EQ(0u, LST_ItemGetById(ba, &b, &item));
-    EXPECT_EQ(3, item.TimeZone);
-    DisconnectFromLst(&ba);
-}
