@@ -323,3 +323,48 @@ void VRX_NoteListBox::FillFromFrame()
     UpdateEntry(task, 1);
   StartUpdates();
 }
+
+void VRX_NoteListBox::UploadEventTimeChanged(VRX_Event *event, U32 start, U32 duration)
+{
+  if (!event || !mFrame || (start == event->GetStartTime() && duration == event->GetDuration()))
+    return;
+  VRX_Database &db = mFrame->GetDatabase();
+  OVIAPI_xInstanceId id;
+  event->Get(&id);
+  if (ClassOf(event) == 0 && !db.MoveOK(&id, start, duration, 0))
+    return;
+  db.EvInstSimpleTimeChg(0, id, start, duration);
+  if (VRX_SharedData *cache = db.GetSharedData()) {
+    cache->Refresh(&id, 1);
+    cache->RefreshViews((VRX_DataView *)nullptr, 1);
+  }
+}
+
+void VRX_NoteListBox::CopyEvent(VRX_Event *event, U32 start, U32 duration)
+{
+  if (!event || !mFrame)
+    return;
+  VRX_Database &db = mFrame->GetDatabase();
+  OVIAPI_xInstanceId id, copy;
+  event->Get(&id);
+  if (ClassOf(event) == 0 && !db.MoveOK(&id, start, duration, 1))
+    return;
+  db.LorR_EvInstCreateCopy(db.ServerVersionIsAtLeast253() ? 0x80000000u : 0, id, copy, start);
+  if (VRX_SharedData *cache = db.GetSharedData()) {
+    cache->Refresh(&copy, 0);
+    cache->RefreshViews((VRX_DataView *)nullptr, 1);
+  }
+}
+
+void VRX_NoteListBox::DropEvent(VRX_Event *event, int copy)
+{
+  if (!event || !mDateValid)
+    return;
+  U32 midnight = 0;
+  Check(105, DateToLocalTime(mDate, midnight));
+  const U32 start = LocalToUTC(midnight + UTCToLocal(event->GetStartTime()) % 1440);
+  if (copy)
+    CopyEvent(event, start, event->GetDuration());
+  else
+    UploadEventTimeChanged(event, start, event->GetDuration());
+}

@@ -58,6 +58,14 @@ public:
   virtual VRX_NoteListData *NewEventItem(VRX_Event *event, int upcoming, int level);
   virtual VRX_NoteListData *NewTaskItem(VRX_Task *task, int due, int level);
   virtual void PlatformSetDate(int) {}
+  /* Moves the occurrence to the start and duration given (a meeting only
+  ** when the booking check agrees); nothing when both are unchanged. */
+  void UploadEventTimeChanged(VRX_Event *event, U32 start, U32 duration);
+  /* A copy of the occurrence at the start given. */
+  void CopyEvent(VRX_Event *event, U32 start, U32 duration);
+  /* An entry dropped on the list: moved (or copied) to the list's date at
+  ** the same local time of day, with its duration. */
+  void DropEvent(VRX_Event *event, int copy);
   VRX_NoteListData *GetSelectedData() const;
   VRX_NoteListData *GetRowData(unsigned short row) const;
 

@@ -7,6 +7,7 @@
 
 #include "VRX_NoteListBox.h"
 #include "VRX_SharedData.h"
+#include "apievent.h"
 
 namespace {
 
@@ -160,6 +161,29 @@ TEST_F(NoteListTest, TheRowsFollowTheCache)
   l.UpdateEntry(row->GetEvent(), 0x20000, 0);
   EXPECT_EQ(l.Texts(), "Answer mail");
   (void)note;
+}
+
+TEST_F(NoteListTest, ANoteDroppedOnAnotherDateKeepsItsTime)
+{
+  OVIAPI_xEvendId note = WriteEntry(s.db, "Call home", 3, kDay + 14 * 60 + 25, 0);
+  DayFrame &source = Day();
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *event = nullptr;
+  ASSERT_TRUE(source.GetEvents().GetFirst(id, event));
+  // The list of the day three days on takes the drop.
+  DayFrame &target = Day(kDay + 3 * 1440);
+  FakeNoteList &l = List(target, kDay + 3 * 1440);
+  ASSERT_EQ(l.Texts(), "");
+  l.DropEvent(event, 0);
+  // Read back from the store: the same instance, three days later, same time.
+  OVIAPI_Event record;
+  HLIST instances = nullptr;
+  ASSERT_EQ(::EventGetById(s.db.GetSession(), &note, &record, &instances, nullptr), 0u);
+  OVIAPI_EventInstance instance;
+  unsigned char key[64];
+  ASSERT_EQ(MV_ListGetFirst(instances, key, &instance), 0u);
+  EXPECT_EQ(instance.StartTime, kDay + 3 * 1440 + 14 * 60 + 25);
+  MV_ListDestroy(&instances);
 }
 
 TEST_F(NoteListTest, IconsOfEventRows)
