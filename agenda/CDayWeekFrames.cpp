@@ -11,6 +11,7 @@
 #include "CApplication.h"
 #include "CColorTable.h"
 #include "CColumnTitleView.h"
+#include "CNoteView.h"
 #include "CRowTitleView.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
@@ -25,6 +26,15 @@ Widget NewFrameForm(const char *name, Widget parent, void *frame)
 {
   return XtVaCreateWidget(name, xmFormWidgetClass, parent, XmNresizePolicy, XmRESIZE_GROW, XmNmarginWidth, 0,
                           XmNmarginHeight, 0, XmNuserData, frame, nullptr);
+}
+
+/* The notes strip as the first pane, its height the saved one (or 80). */
+CNoteView *NewNoteView(Widget split, VRX_AgendaFrame &frame, int prefix, int height)
+{
+  CNoteView *notes = new CNoteView(split, frame, 0, 0, prefix);
+  if (height > 0)
+    XtVaSetValues(notes->baseWidget(), XmNheight, height, nullptr);
+  return notes;
 }
 
 Widget NewVerticalSplit(Widget form)
@@ -67,6 +77,7 @@ CDayFrame::CDayFrame(const char *name, Widget parent, CAgendaWindow *window, con
 
 CDayFrame::~CDayFrame()
 {
+  mNoteView.reset();
   mView.reset();
   mRowTitleView.reset();
 }
@@ -77,8 +88,10 @@ void CDayFrame::create(Widget parent)
   _w = mForm;
   installDestroyHandler();
   mVerticalSplit = NewVerticalSplit(mForm);
+  mNoteView.reset(NewNoteView(mVerticalSplit, *this, 1, mNotesHeight));
   mView.reset(new CDayView("CDayView", mVerticalSplit, mWindow, *this, mProfileName));
   mView->manage();
+  mNoteView->SetOffsets(mView->GetRowTitleWidth(), 0);
   mWindow->AddListener(mView.get());
   mView->AddListener(mWindow);
 }
@@ -88,6 +101,7 @@ void CDayFrame::InitialiseViews()
   mRowTitleView.reset(new CRowTitleView("dayView_rowTitleView", mWindow));
   InitColumns(mView->GetRowTitleWidth(), 100);
   static_cast<VRX_AgendaView &>(*mView).Initialise(0, kRowHeight);
+  mNoteView->Initialise();
   SetBarCaption();
 }
 
@@ -113,9 +127,19 @@ int CDayFrame::CloseFrame()
   return 1;
 }
 
+namespace {
+int HeightOf(Widget w)
+{
+  Dimension h = 0;
+  if (w)
+    XtVaGetValues(w, XmNheight, &h, nullptr);
+  return h;
+}
+}  // namespace
+
 void CDayFrame::GetUserData(int &notesHeight, int &taskWidth)
 {
-  notesHeight = mNotesHeight;
+  notesHeight = mNoteView ? HeightOf(mNoteView->baseWidget()) : mNotesHeight;
   taskWidth = mTaskWidth;
 }
 
@@ -139,6 +163,7 @@ CWeekFrame::CWeekFrame(const char *name, Widget parent, CAgendaWindow *window, c
 
 CWeekFrame::~CWeekFrame()
 {
+  mNoteView.reset();
   mView.reset();
   mColumnTitleView.reset();
   mRowTitleView.reset();
@@ -150,6 +175,7 @@ void CWeekFrame::create(Widget parent)
   _w = mForm;
   installDestroyHandler();
   mVerticalSplit = NewVerticalSplit(mForm);
+  mNoteView.reset(NewNoteView(mVerticalSplit, *this, 0, mNotesHeight));
   Widget viewForm = XtVaCreateManagedWidget("weekViewForm", xmFormWidgetClass, mVerticalSplit, XmNmarginWidth, 0,
                                             XmNmarginHeight, 0, nullptr);
   mColumnTitleView.reset(new CColumnTitleView("weekView_colTitleView", viewForm, mWindow, 1));
@@ -163,6 +189,7 @@ void CWeekFrame::create(Widget parent)
   mView->manage();
   mWindow->AddListener(mView.get());
   mView->AddListener(mWindow);
+  mNoteView->SetOffsets(mView->GetRowTitleWidth(), mView->GetScrollbarWidth());
 }
 
 void CWeekFrame::InitialiseViews()
@@ -170,6 +197,7 @@ void CWeekFrame::InitialiseViews()
   mRowTitleView.reset(new CRowTitleView("weekView_rowTitleView", mWindow));
   InitColumns(mView->GetRowTitleWidth(), 100);
   static_cast<VRX_AgendaView &>(*mView).Initialise(0, kRowHeight);
+  mNoteView->Initialise();
   SetBarCaption();
 }
 
@@ -197,7 +225,7 @@ int CWeekFrame::CloseFrame()
 
 void CWeekFrame::GetUserData(int &notesHeight, int &second)
 {
-  notesHeight = mNotesHeight;
+  notesHeight = mNoteView ? HeightOf(mNoteView->baseWidget()) : mNotesHeight;
   second = -1;
 }
 

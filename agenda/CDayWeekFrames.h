@@ -4,9 +4,11 @@
 ** Widgets:
 **   CDayFrame           form (the base widget; user data the frame)
 **     split_vertical    XiPaned
+**       CNoteView       the notes strip, one note list for the day
 **       CDayView        the time grid, hour titles on its left
 **   CWeekFrame          form
 **     split_vertical    XiPaned
+**       CNoteView       the notes strip, one note list per day
 **       weekViewForm    form
 **         weekView_colTitleView   the day titles
 **         CWeekView               the time grid
@@ -26,6 +28,7 @@
 
 class CAgendaWindow;
 class CColumnTitleView;
+class CNoteView;
 class CRowTitleView;
 
 class CDayView : public CDayGrid {
@@ -89,6 +92,7 @@ public:
   BxUIComponent &Component() override { return *this; }
   VRX_AgendaFrame &Logic() override { return *this; }
   CAgendaView *View() override { return mView.get(); }
+  CNoteView *GetNoteView() const { return mNoteView.get(); }
   void SetUpGrid() override;
   void GetUserData(int &notesHeight, int &taskWidth) override;
   void UpdateProfile(const char *section, const char *key) override;
@@ -98,6 +102,7 @@ private:
   void create(Widget parent);
 
   std::unique_ptr<CDayView> mView;
+  std::unique_ptr<CNoteView> mNoteView;
   std::unique_ptr<CRowTitleView> mRowTitleView;
   Widget mForm;
   Widget mVerticalSplit;
@@ -124,6 +129,7 @@ public:
   VRX_AgendaFrame &Logic() override { return *this; }
   CAgendaView *View() override { return mView.get(); }
   CColumnTitleView *GetColumnTitleView() const { return mColumnTitleView.get(); }
+  CNoteView *GetNoteView() const { return mNoteView.get(); }
   void SetUpGrid() override;
   void GetUserData(int &notesHeight, int &second) override;
   void UpdateProfile(const char *section, const char *key) override;
@@ -134,6 +140,7 @@ private:
 
   std::unique_ptr<CColumnTitleView> mColumnTitleView;
   std::unique_ptr<CWeekView> mView;
+  std::unique_ptr<CNoteView> mNoteView;
   std::unique_ptr<CRowTitleView> mRowTitleView;
   Widget mForm;
   Widget mVerticalSplit;

@@ -119,12 +119,14 @@ bool clock_time(const std::string &text, unsigned &minutes)
     return true;
 }
 
-/* An entry of the seed: a meeting of its owner in the week of the seeding
-** (UTC, weeks from Monday), day 1 Monday to 7 Sunday. */
+/* An entry of the seed: a meeting (or, with "class", a daily note 3 or a
+** day event 4) of its owner in the week of the seeding (UTC, weeks from
+** Monday), day 1 Monday to 7 Sunday. */
 struct SeedEntry {
     U16 owner;
     U32 start;      /* UTC minutes since 1 January 1991 */
     U32 duration;
+    U16 classId;    /* 0 meeting, 3 daily note, 4 day event */
     std::string title;
 };
 
@@ -135,8 +137,11 @@ bool parse_entry(const SeedSection &s, const std::vector<CsUser> &users, time_t 
         if (u.name == key(s, "owner") && u.hash != "-") out.owner = u.item;
     unsigned day = 0, at = 0, duration = 0;
     if (out.owner == 0 || !number(key(s, "day"), 7, day) || !clock_time(key(s, "start"), at) ||
-        !number(key(s, "duration"), 1440, duration))
+        (key(s, "duration") != "0" && !number(key(s, "duration"), 1440, duration)))
         return false;
+    unsigned classId = 0;
+    if (!key(s, "class").empty() && (!number(key(s, "class"), 4, classId) || classId < 3)) return false;
+    out.classId = (U16)classId;
     out.title = key(s, "title").empty() ? s.name : key(s, "title");
     if (out.title.size() >= sizeof(((OVIAPI_Event *)nullptr)->EventTitle)) return false;
     const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
@@ -157,6 +162,7 @@ ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
     ERRCODE rc = EventSetNull(ba, &ev);
     if (rc != 0) return rc;
     put(ev.EventTitle, sizeof ev.EventTitle, e.title);
+    ev.ClassId = e.classId;
     HLIST people = nullptr, times = nullptr;
     rc = MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
     if (rc == 0) rc = TimeAndMiscListCreate(&times);

@@ -254,7 +254,15 @@ TEST_F(HvcalTest, SigningInOpensTheAgendaWindowOfTheUser)
   std::string title;
   Window window = WaitForWindow(program, &title);
   ASSERT_NE(window, 0u) << "no main window; output: " << program.mOutput;
-  // The agenda's caption: the user's name and the day shown.
+  // The agenda's caption, set once its frame is made: the user's name and the day shown.
+  for (int i = 0; i < 100 && title.find("User") == std::string::npos; i++) {
+    usleep(100000);
+    char *name = nullptr;
+    if (XFetchName(mDisplay, window, &name) && name) {
+      title = name;
+      XFree(name);
+    }
+  }
   EXPECT_NE(title.find("User"), std::string::npos) << title;
   EXPECT_NE(title, "Harvelin Calendar");
   ScreenshotOf(mDisplay, window, "hvcal_agenda");

@@ -10,6 +10,7 @@
 #include "CDayWeekFrames.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
+#include "CNoteView.h"
 #include "VRX_CDate.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_DateAndTime.h"
@@ -25,7 +26,9 @@ std::string WeekSeed()
   std::string seed = kServerSeed;
   for (int day = 1; day <= 7; day++)
     seed += "[entry e" + std::to_string(day) + "]\nowner = lee\nday = " + std::to_string(day) +
-            "\nstart = 10:00\nduration = 60\ntitle = Seeded " + std::to_string(day) + "\n";
+            "\nstart = 10:00\nduration = 60\ntitle = Seeded " + std::to_string(day) + "\n" + "[entry n" +
+            std::to_string(day) + "]\nowner = lee\nday = " + std::to_string(day) +
+            "\nstart = 00:00\nduration = 0\nclass = 3\ntitle = Note " + std::to_string(day) + "\n";
   return seed;
 }
 
@@ -134,6 +137,14 @@ TEST_F(AgendaWindowTest, TheDayViewShowsTodaysSeededMeeting)
   EXPECT_NE(Seeded(WeekdayToday()), nullptr);
   EXPECT_EQ(Seeded(WeekdayToday() % 7 + 1), nullptr);
   EXPECT_NE(std::string(w.GetTitle().GetText()).find("Lee"), std::string::npos) << w.GetTitle().GetText();
+  // The notes strip lists the day's note, not the meeting.
+  CNoteView *notes = w.GetDayFrame()->GetNoteView();
+  ASSERT_NE(notes, nullptr);
+  ASSERT_EQ(notes->GetListCount(), 1);
+  ASSERT_EQ(notes->GetList(0)->CountItems(), 1);
+  VRX_String text;
+  notes->GetList(0)->GetString(0, text);
+  EXPECT_STREQ(text.GetText(), ("Note " + std::to_string(WeekdayToday())).c_str());
   // The date tool bar's label reads the day with its week number.
   EXPECT_NE(LabelText(w.GetCaptionLabel()).find("(week "), std::string::npos);
   Screenshot(w.GetShell(), "agenda_day");
@@ -152,6 +163,15 @@ TEST_F(AgendaWindowTest, TheWeekViewShowsTheSeededWeekAndTheViewsSwitch)
   EXPECT_EQ(View().GetCCLView()->GetSchedColumnCount(), 7);
   for (int d = 1; d <= 7; d++)
     EXPECT_NE(Seeded(d), nullptr) << d;
+  // One note list per day, each with its day's note.
+  CNoteView *notes = w.GetWeekFrame()->GetNoteView();
+  ASSERT_EQ(notes->GetListCount(), 7);
+  for (U16 d = 0; d < 7; d++) {
+    ASSERT_EQ(notes->GetList(d)->CountItems(), 1) << d;
+    VRX_String text;
+    notes->GetList(d)->GetString(0, text);
+    EXPECT_STREQ(text.GetText(), ("Note " + std::to_string(d + 1)).c_str());
+  }
   EXPECT_FALSE(XtIsManaged(day->baseWidget()));
   Screenshot(w.GetShell(), "agenda_week");
   // Back to the day: the same frame, on the day it showed.
@@ -177,6 +197,7 @@ TEST_F(AgendaWindowTest, TheWeekendHiddenLeavesFiveDays)
     EXPECT_NE(Seeded(d), nullptr) << d;
   EXPECT_EQ(Seeded(6), nullptr);
   EXPECT_EQ(Seeded(7), nullptr);
+  EXPECT_EQ(window->GetWeekFrame()->GetNoteView()->GetListCount(), 5);
   EXPECT_EQ(window->GetCurrentFrame()->GetTimeSpan(), 10080u);
   Screenshot(window->GetShell(), "agenda_week_no_weekend");
 }

@@ -106,7 +106,7 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     ASSERT_EQ(0u, CalServerInit(dir.c_str(), HV_SOURCE_DIR "/platform/calserver/demo.ini"));
     EXPECT_NE(std::string::npos, ReadText(dir + "/passwd").find("300 demo $argon2"));
 
-    /* every demo user has a time zone; the demo user has meetings this week */
+    /* every demo user has a time zone; the demo user has entries this week */
     BaseAccess *ba = nullptr;
     ASSERT_EQ(0u, ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, (dir + "/store.dat").c_str(),
                                (dir + "/store.ndx").c_str()));
@@ -121,6 +121,6 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     ba->CurrentNodeId = 12;
     U32 setId = 0, count = 0;
     EXPECT_EQ(0u, EventSelectForOwner(ba, 0, 0, 0, &demo, &setId, &count));
-    EXPECT_EQ(5u, count);
+    EXPECT_EQ(6u, count);
     DisconnectFromLst(&ba);
 }
