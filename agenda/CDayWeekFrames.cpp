@@ -108,6 +108,7 @@ void CDayFrame::InitialiseViews()
 void CDayFrame::SetUpGrid()
 {
   mView->SetUpGrid(nullptr, mRowTitleView.get(), nullptr, mWindow->GetArrows());
+  mNoteView->ResizeColumns();
   DrawEntries(*mView, *this);
 }
 
@@ -205,6 +206,7 @@ void CWeekFrame::SetUpGrid()
 {
   mView->SetUpGrid(mColumnTitleView.get(), mRowTitleView.get(), nullptr, mWindow->GetArrows());
   mView->SetTitleForeground();
+  mNoteView->ResizeColumns();
   DrawEntries(*mView, *this);
 }
 

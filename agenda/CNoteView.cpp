@@ -6,6 +6,8 @@
 
 #include <Xm/Form.h>
 
+#include "XmL.h"
+
 #include <cstring>
 
 #include "VRX_AgendaFrame.h"
@@ -18,10 +20,34 @@
 
 // ---- the list ----
 
+namespace {
+int sWidths[CNoteListBox::kIconColumns + 1] = {-1, -1, 100};   // icons, then the text over the rest
+}
+
 void CNoteListBox::create(Widget parent)
 {
   TGridListBox<VRX_NoteListBox, VRX_NoteListData *>::create(parent);
+  mGridList->Initialise(kIconColumns + 1, sWidths);
   mGridList->InitialiseNoteList(kIconColumns, 0, 1, 0);
+  // Rows as high as the cells' text (the note-list look takes them from a
+  // grid font taller than the text, which a plain font does not give).
+  if (Widget grid = mGridList->GetGrid()) {
+    XmFontList fonts = nullptr;
+    XtVaGetValues(grid, XmNfontList, &fonts, nullptr);
+    short width = 0, height = 0;
+    if (fonts)
+      XmLFontListGetDimensions(fonts, &width, &height, True);
+    if (height > 0 && height < 24)
+      XtVaSetValues(grid, XmNcellDefaults, True, XmNrowHeight, (int)height + 2, nullptr);
+  }
+}
+
+void CNoteListBox::AdjustAfterResize() { mGridList->AdjustAfterResize(kIconColumns + 1, sWidths); }
+
+void CNoteView::ResizeColumns()
+{
+  for (CNoteListBox *l : mLists)
+    l->AdjustAfterResize();
 }
 
 void CNoteListBox::DoSetIconID(unsigned short row, unsigned short iconId) { mGridList->SetCellIcon(row, 0, iconId, 0); }

@@ -35,6 +35,8 @@ public:
       VRX_NoteListBox::Delete((unsigned short)(i - 1));
   }
   void create(Widget parent) override;
+  /* The text column over what the icon columns leave of the list's width. */
+  void AdjustAfterResize();
   unsigned short TextColumn() const override { return kIconColumns; }
   void DoSetIconID(unsigned short row, unsigned short iconId) override;
   void DoSetColumnIconID(unsigned short row, unsigned short column, unsigned short iconId) override;
@@ -51,6 +53,8 @@ public:
   ~CNoteView() override;
   const char *className() override { return "CNoteView"; }
 
+  /* Every list's columns over its width (after showing or resizing). */
+  void ResizeColumns();
   /* The lists' left and right offsets, to line them up with the grid's columns. */
   void SetOffsets(int left, int right);
   /* The lists of the frame's columns, dated and filled. */
