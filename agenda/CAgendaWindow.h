@@ -1,11 +1,22 @@
-/* CAgendaWindow: the agenda window. What its frames and views ask of it:
-** create a new entry from a selection, know which area has the focus, hold
-** back the context popup while an entry is dragged, name the context item,
-** show the bar caption and tell which frame is on show.
+/* CAgendaWindow: the main window showing one calendar as a day or week
+** agenda (the month view is not built yet: its command stays insensitive).
 **
-** The window's frames, menus and tool bars are added by the window itself
-** (SetCurrentFrame, SetDayFrame, SetViewType and SetCaptionLabel let it
-** tell this part what it shows).
+** Built by the full constructor: the window base (menu bar, main tool bar,
+** status bar), the navigation tool bar ("toolBarFrame" with the more-events
+** arrows "CArrowsBox", "AgendaToolbar" and the date caption
+** "agendaTextCaption"), then the frame of the view asked for in the work
+** area, on today's date. Each frame is made on its first use and kept,
+** hidden, while another is on show.
+**
+** What the frames and views ask of it: create a new entry from a selection,
+** know which area has the focus, hold back the context popup while an
+** entry is dragged, name the context item, show the bar caption and tell
+** which frame is on show. The views listen to the window (messages 16, 17
+** row height, 20 open a column, 48, 49 busy cursor); the window listens to
+** the views (13 show a day, 14 show a week, 18, 19 spacing states).
+**
+** Not signed in as a person, the frame on show is hidden with both tool
+** bars, whatever its view.
 */
 #ifndef CAGENDAWINDOW_H
 #define CAGENDAWINDOW_H
@@ -15,21 +26,76 @@
 
 #include <vector>
 
+#include "CListener.h"
+#include "morvane/mvdate.h"
 #include "CWindow.h"
 #include "VRX_IdMaps.h"
 #include "VRX_String.h"
 
+class CAgendaFrameParts;
+class CArrows;
+class CDayFrame;
+class CWeekFrame;
 class VRX_AgendaFrame;
+class VRX_Database;
 
-class CAgendaWindow : public CWindow {
+class CAgendaWindow : public CWindow, public CBroadcaster {
 public:
+  /* Messages of the frames and views. */
+  enum {
+    kMsgShowDay = 13, kMsgShowWeek = 14, kMsgLarger = 16, kMsgSmaller = 17, kMsgCanLarger = 18,
+    kMsgCanSmaller = 19, kMsgOpenColumn = 20, kMsgBusy = 48, kMsgDefaultCursor = 49
+  };
   /* Focus areas of the context popups. */
   enum { kFocusNone = 0, kFocusTimeGrid = 1, kFocusNotes = 3 };
   /* Kinds of a new entry. */
   enum { kKindMeeting = 0, kKindDailyNote = 3, kKindDayEvent = 4 };
 
+  /* Only the empty fields: no widgets, no frame (tests, derived windows). */
   explicit CAgendaWindow(const char *name);
+  /* Builds and shows (show set) or only realizes the window on today's
+  ** date. notesHeight and taskWidth: -1 for a new window. */
+  CAgendaWindow(const char *name, VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode,
+                char iconic, int show, const XRectangle &geometry, int notesHeight, int taskWidth,
+                const char *profileName);
   ~CAgendaWindow() override;
+
+  const char *className() override { return "CAgendaWindow"; }
+  void ListenToMessage(mID message, void *data) override;
+  void HelpOverview() override;
+  void GetWindowUserData(int &data1, int &data2) override;
+  void UpdateProfile(const char *section, const char *key) override;
+  void FocusInEvent() override;
+  void ChangeNavigationToolbarVisibility() override;
+
+  /* 1 when the frame exists and shows the date (its own when it existed). */
+  int CreateFrame(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, const MV_DATE &date,
+                  int notesHeight, int taskWidth);
+  /* 3 day, 4 week. */
+  void ChangeView(VRD_VIEW_TYPE viewType);
+  void SetDate(const MV_DATE &date);
+  void IncreaseSpacing() { BroadcastMessage(kMsgLarger, this); }
+  void DecreaseSpacing() { BroadcastMessage(kMsgSmaller, this); }
+
+  // ---- date navigation ----
+  void BumpDate(int forward, int large);
+  void ShowToday();
+  /* The four stepping commands sensitive where their step stays within
+  ** 1 February 1991 to 30 November 2037. */
+  void SetForwareBackBtnSensitive();
+  void HelpAgendaToolbar();
+
+  VRX_Database &GetDatabaseRef() const;
+  CArrows *GetArrows() const { return mArrows; }
+  Widget GetCaptionLabel() const { return mCaptionLabel; }
+  Widget GetNavigationToolbarFrame() const { return mToolbarFrame; }
+  VRD_VIEW_TYPE GetViewType() const { return mViewType; }
+  CDayFrame *GetDayFrame() const { return mDayFrameParts; }
+  CWeekFrame *GetWeekFrame() const { return mWeekFrameParts; }
+  /* The shell's icon name from the string table. */
+  void SetIconName(U16 stringId);
+  /* Every agenda window, the newest first. */
+  static const std::vector<CAgendaWindow *> &GetAgendaWindows() { return sAgendaWindows; }
 
   CAgendaWindow *AsAgendaWindow() override { return this; }
   /* Opens the event editor on a new entry (start in local minutes); with
@@ -66,6 +132,18 @@ public:
   const NewEntryRequest &GetLastNewEntry() const { return mLastNewEntry; }
 
 protected:
+  void InitialiseWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, char iconic,
+                        int show, const XRectangle &geometry);
+  int CustomizeWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, int notesHeight,
+                      int taskWidth);
+  void CreateAgendaToolbar();
+  /* The command states of the frame on show. */
+  void SetFrameCommands();
+  void SetViewToggles();
+  void SetShellIcon();
+  bool IsPersonSignedIn() const;
+  CAgendaFrameParts *CurrentParts() const;
+
   VRX_AgendaFrame *mCurrentFrame;   // frame on show, or null
   VRX_AgendaFrame *mDayFrame;
   VRD_VIEW_TYPE mViewType;
@@ -73,6 +151,15 @@ protected:
   Widget mCaptionLabel;             // date caption of the navigation bar, or null
   S32 mFocusArea;                   // kFocus...
   NewEntryRequest mLastNewEntry;
+  CDayFrame *mDayFrameParts;        // owned; null until first shown
+  CWeekFrame *mWeekFrameParts;      // owned; null until first shown
+  S32 mCanCreateTasks;
+  S32 mCanBook;
+  Widget mToolbarFrame;             // "toolBarFrame", or null
+  CArrows *mArrows;                 // owned, or null
+  VRX_String mProfileName;
+
+  static std::vector<CAgendaWindow *> sAgendaWindows;
 };
 
 #endif

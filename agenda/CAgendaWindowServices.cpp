@@ -7,17 +7,6 @@
 #include "VRX_AgendaServices.h"
 #include "VRX_DateAndTime.h"
 
-CAgendaWindow::CAgendaWindow(const char *name)
-    : CWindow(name), mCurrentFrame(nullptr), mDayFrame(nullptr), mViewType(VRD_VIEW_DAY), mPopupBlocked(0),
-      mCaptionLabel(nullptr), mFocusArea(kFocusNone)
-{
-  mLastNewEntry.start = mLastNewEntry.duration = 0;
-  mLastNewEntry.kind = 0;
-  mLastNewEntry.opened = false;
-}
-
-CAgendaWindow::~CAgendaWindow() {}
-
 void CAgendaWindow::CreateNewEntry(U32 start, U32 duration, const VRX_String &title, U16 kind,
                                    VRX_XItemMap &attendees)
 {

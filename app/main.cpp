@@ -14,7 +14,9 @@
 #include <memory>
 
 #include "BxConverters.h"
+#include "CAgendaCommands.h"
 #include "CAgendaViewActions.h"
+#include "CAgendaWindow.h"
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CChangePassword.h"
@@ -65,6 +67,11 @@ public:
   {
     CAgendaViewAddAppActions(context);
     CClipboard::AddAppActions(context);
+  }
+  void OpenResourceAgenda(const OVIAPI_xItemId &item) override
+  {
+    CWindowRequest request = {VRD_VIEW_DAY, item, VRD_WORK_AS_SELF, 0, 1, {0, 0, 0, 0}, -1, -1, nullptr};
+    CMenu::GetHooks().NewWindow(request);
   }
 };
 
@@ -148,10 +155,10 @@ public:
   }
 };
 
-/* The reminder frame of the signed-in user (made by the window restore
-** after the sign-in; none without a session) and the task dialog of the New
-** Task command. */
-class HvcalCommandHooks : public CCommandHooks {
+/* The agenda windows (the agenda's own hooks), the reminder frame of the
+** signed-in user (made by the window restore after the sign-in; none without
+** a session) and the task dialog of the New Task command. */
+class HvcalCommandHooks : public CAgendaCommandHooks {
 public:
   VRX_DataFrame *NewReminderFrame(VRX_Database &database, const OVIAPI_xItemId &user) override
   {
@@ -196,11 +203,13 @@ int main(int argc, char **argv)
 {
   CApplication::SetStartupHooks(&sStartupHooks);
   CDatabase::SetHooks(&sDatabaseHooks);
-  CMenu::SetHooks(&sCommandHooks);
   VRX_SetUsersListHook(&sUsersListHook);
   VRX_SetEditorUi(&sEditorUi);
   VRX_SetAgendaServices(&sAgendaServices);
   VRX_SetEventWindowDialogs(&sEventWindowDialogs);
+  // The command hooks first: the commands installed below ask them what exists.
+  CMenu::SetHooks(&sCommandHooks);
+  CAgendaCommands::Install();
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSearchOneChooser::Install();

@@ -1,11 +1,14 @@
 /* Making a node's directory from a seed file. */
 #include "csint.h"
 
+#include "apievent.h"
 #include "apisession.h"
 #include "lstcreate.h"
+#include "ovicmp.h"
 
 #include <string.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <fstream>
 #include <map>
@@ -96,11 +99,87 @@ const char kProfile[] =
 const char kTimeZones[] =
     "[GMT0]\nindex = 1\nname = Universal Time\ncountry = \n"
     "[GMT0BST]\nindex = 2\nname = London\ncountry = United Kingdom\n"
-    "begin1 = 0 2 25 3 1996-2037 0 BST -1\nend1 = 0 1 25 10 1996-2037 0 GMT 0\n"
+    "begin1 = 0 2 25 3 1991-2037 0 BST -1\nend1 = 0 1 25 10 1991-2037 0 GMT 0\n"
     "[CET-1CEST]\nindex = 3\nname = Central Europe\ncountry = \n"
-    "begin1 = 0 3 25 3 1996-2037 0 CEST -2\nend1 = 0 2 25 10 1996-2037 0 CET -1\n"
+    "begin1 = 0 3 25 3 1991-2037 0 CEST -2\nend1 = 0 2 25 10 1991-2037 0 CET -1\n"
     "[EST5EDT]\nindex = 4\nname = Eastern Time\ncountry = United States\n"
-    "begin1 = 0 3 8 3 2007-2037 0 EDT 4\nend1 = 0 1 1 11 2007-2037 0 EST 5\n";
+    "begin1 = 0 3 8 3 1991-2037 0 EDT 4\nend1 = 0 1 1 11 1991-2037 0 EST 5\n";
+
+
+/* "hh:mm" as minutes of the day. */
+bool clock_time(const std::string &text, unsigned &minutes)
+{
+    if (text.size() != 5 || text[2] != ':') return false;
+    for (size_t i : {0, 1, 3, 4})
+        if (text[i] < '0' || text[i] > '9') return false;
+    unsigned h = (unsigned)(text[0] - '0') * 10 + (unsigned)(text[1] - '0');
+    unsigned m = (unsigned)(text[3] - '0') * 10 + (unsigned)(text[4] - '0');
+    if (h > 23 || m > 59) return false;
+    minutes = h * 60 + m;
+    return true;
+}
+
+/* An entry of the seed: a meeting (or, with "class", a daily note 3 or a
+** day event 4) of its owner in the week of the seeding (UTC, weeks from
+** Monday), day 1 Monday to 7 Sunday. */
+struct SeedEntry {
+    U16 owner;
+    U32 start;      /* UTC minutes since 1 January 1991 */
+    U32 duration;
+    U16 classId;    /* 0 meeting, 3 daily note, 4 day event */
+    std::string title;
+};
+
+bool parse_entry(const SeedSection &s, const std::vector<CsUser> &users, time_t now, SeedEntry &out)
+{
+    out.owner = 0;
+    for (const CsUser &u : users)
+        if (u.name == key(s, "owner") && u.hash != "-") out.owner = u.item;
+    unsigned day = 0, at = 0, duration = 0;
+    if (out.owner == 0 || !number(key(s, "day"), 7, day) || !clock_time(key(s, "start"), at) ||
+        (key(s, "duration") != "0" && !number(key(s, "duration"), 1440, duration)))
+        return false;
+    unsigned classId = 0;
+    if (!key(s, "class").empty() && (!number(key(s, "class"), 4, classId) || classId < 3)) return false;
+    out.classId = (U16)classId;
+    out.title = key(s, "title").empty() ? s.name : key(s, "title");
+    if (out.title.size() >= sizeof(((OVIAPI_Event *)nullptr)->EventTitle)) return false;
+    const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
+    if (now < k1991) return false;
+    U32 days = (U32)((now - k1991) / 86400);
+    U32 monday = days - (days + 1) % 7;   /* 1 January 1991 was a Tuesday */
+    out.start = (monday + day - 1) * 1440 + at;
+    out.duration = duration;
+    return true;
+}
+
+ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
+{
+    ba->CurrentItemId = e.owner;
+    ba->CurrentNodeId = node;
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ERRCODE rc = EventSetNull(ba, &ev);
+    if (rc != 0) return rc;
+    put(ev.EventTitle, sizeof ev.EventTitle, e.title);
+    ev.ClassId = e.classId;
+    HLIST people = nullptr, times = nullptr;
+    rc = MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    if (rc == 0) rc = TimeAndMiscListCreate(&times);
+    OVIAPI_xItemId who = {e.owner, node};
+    if (rc == 0) rc = MV_ListAddLast(people, &who, nullptr);
+    OVIAPI_TimeAndMisc t;
+    memset(&t, 0, sizeof t);
+    t.StartTime = e.start;
+    t.Duration = e.duration;
+    if (rc == 0) rc = MV_ListAddLast(times, &t, nullptr);
+    OVIAPI_xEvendId id;
+    memset(&id, 0, sizeof id);
+    if (rc == 0) rc = EventCreate(ba, 0, 0, &ev, people, times, nullptr, nullptr, &id, nullptr);
+    if (people != nullptr) MV_ListDestroy(&people);
+    if (times != nullptr) MV_ListDestroy(&times);
+    return rc;
+}
 
 }  // namespace
 
@@ -123,7 +202,7 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
     std::string ownerPassword;
     for (const SeedSection &s : seed) {
         if (s.kind != "user" && s.kind != "resource") {
-            if (s.kind != "node") return CS_E_SEED;
+            if (s.kind != "node" && s.kind != "entry") return CS_E_SEED;
             continue;
         }
         unsigned item = 0;
@@ -167,6 +246,14 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
         items.push_back(rec);
     }
     if (users.empty() || items[0].Type != 2) return CS_E_SEED;
+    std::vector<SeedEntry> entries;
+    const time_t now = time(nullptr);
+    for (const SeedSection &s : seed)
+        if (s.kind == "entry") {
+            SeedEntry e;
+            if (!name_ok(s.name) || !parse_entry(s, users, now, e)) return CS_E_SEED;
+            entries.push_back(e);
+        }
 
     std::string d = dir;
     mkdir(d.c_str(), 0700);
@@ -184,6 +271,7 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
     for (size_t i = 0; rc == 0 && i < items.size(); i++) rc = LST_ItemAddOrUpdate(ba, 0, &items[i]);
     /* the owner's sign-in also works on the store itself, off line */
     if (rc == 0) rc = LST_OwnerPasswordSet(ba, ownerPassword.c_str());
+    for (size_t i = 0; rc == 0 && i < entries.size(); i++) rc = create_entry(ba, (U16)node, entries[i]);
     ERRCODE cr = DisconnectFromLst(&ba);
     if (rc == 0) rc = cr;
     if (rc == 0) rc = CsWriteUsers(d, users);

@@ -50,11 +50,11 @@ const char kServerSeed[] = "[node]\nid = 12\nname = demo\n"
 ** which is UTC in November). */
 struct ServerBackend : Backend {
   TempDir dir;
-  hvtest::CalServerNode server{dir.path, kServerSeed};
+  hvtest::CalServerNode server;
   std::unique_ptr<CMotifProfile> profile;
   std::unique_ptr<TestDatabase> db;
   bool up = false;
-  ServerBackend()
+  explicit ServerBackend(const char *seed = kServerSeed) : server(dir.path, seed)
   {
     if (!server.running)
       return;

@@ -98,25 +98,79 @@ private:
   int mStatus = -1;
 };
 
-/* The top-level window titled "Harvelin Calendar", or 0. */
-Window FindMainWindow(Display *display)
+/* A viewable top-level main window (shell "CWindow"), or 0; its title in
+** title when given. */
+Window FindMainWindow(Display *display, std::string *title = nullptr)
 {
   Window root, parent, *children = nullptr;
   unsigned int count = 0;
   Window found = 0;
   if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
   for (unsigned int i = 0; i < count && found == 0; i++) {
-    char *name = nullptr;
+    XClassHint hint = {nullptr, nullptr};
     XWindowAttributes attributes;
-    if (XFetchName(display, children[i], &name) && name != nullptr) {
-      if (std::string(name) == "Harvelin Calendar" && XGetWindowAttributes(display, children[i], &attributes) &&
-          attributes.map_state == IsViewable)
+    if (XGetClassHint(display, children[i], &hint)) {
+      if (hint.res_name && std::string(hint.res_name) == "CWindow" &&
+          XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
         found = children[i];
-      XFree(name);
+        char *name = nullptr;
+        if (title && XFetchName(display, found, &name) && name) {
+          *title = name;
+          XFree(name);
+        }
+      }
+      if (hint.res_name) XFree(hint.res_name);
+      if (hint.res_class) XFree(hint.res_class);
     }
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+/* The window's pixels, empty when they cannot be read. */
+std::string PixelsOf(Display *display, Window window, int &width, int &height)
+{
+  XWindowAttributes at;
+  if (!XGetWindowAttributes(display, window, &at)) return "";
+  XImage *image = XGetImage(display, window, 0, 0, at.width, at.height, AllPlanes, ZPixmap);
+  if (!image) return "";
+  width = at.width;
+  height = at.height;
+  std::string rgb;
+  rgb.reserve(static_cast<size_t>(width) * height * 3);
+  for (int row = 0; row < height; row++)
+    for (int col = 0; col < width; col++) {
+      unsigned long p = XGetPixel(image, col, row);
+      rgb += static_cast<char>((p & image->red_mask) >> 16);
+      rgb += static_cast<char>((p & image->green_mask) >> 8);
+      rgb += static_cast<char>(p & image->blue_mask);
+    }
+  XDestroyImage(image);
+  return rgb;
+}
+
+/* Waits (bounded) until the window's picture stops changing, then saves it
+** as HV_SCREENSHOT_DIR/name.ppm (and .png) when the variable is set. */
+void ScreenshotOf(Display *display, Window window, const char *name)
+{
+  int width = 0, height = 0;
+  std::string last = PixelsOf(display, window, width, height), now;
+  for (int i = 0; i < 50; i++) {
+    usleep(100000);
+    now = PixelsOf(display, window, width, height);
+    if (!now.empty() && now == last) break;
+    last = now;
+  }
+  const char *dir = getenv("HV_SCREENSHOT_DIR");
+  if (!dir || !*dir || now.empty()) return;
+  std::string ppm = std::string(dir) + "/" + name + ".ppm";
+  if (FILE *f = fopen(ppm.c_str(), "wb")) {
+    fprintf(f, "P6\n%d %d\n255\n", width, height);
+    fwrite(now.data(), 1, now.size(), f);
+    fclose(f);
+    std::string command = "convert '" + ppm + "' '" + std::string(dir) + "/" + name + ".png' 2>/dev/null";
+    if (system(command.c_str()) != 0) return;
+  }
 }
 
 void SendDeleteWindow(Display *display, Window window)
@@ -143,8 +197,13 @@ protected:
     XSetErrorHandler(hvtest::IgnoreXErrors);
     const std::string dir = mHome.Dir() + "/server";
     mkdir(dir.c_str(), 0700);
-    mNode.reset(new hvtest::CalServerNode(dir, "[node]\nid = 12\nname = demo\n"
-                                               "[user demo]\nitem = 300\npassword = demo\nsurname = User\n"));
+    std::string seed =
+        "[node]\nid = 12\nname = demo\n[user demo]\nitem = 300\npassword = demo\nsurname = User\ntimezone = 2\n";
+    // A meeting on every day of this week.
+    for (int day = 1; day <= 7; day++)
+      seed += "[entry e" + std::to_string(day) + "]\nowner = demo\nday = " + std::to_string(day) +
+              "\nstart = 10:00\nduration = 60\ntitle = Seeded " + std::to_string(day) + "\n";
+    mNode.reset(new hvtest::CalServerNode(dir, seed.c_str()));
     if (!mNode->running) GTEST_SKIP() << "no stand-in server on this host's name";
     hvtest::WriteSignInProfile(mHome.Dir(), mNode->profilePath, mNode->host);
   }
@@ -153,7 +212,7 @@ protected:
     if (mDisplay != nullptr) XCloseDisplay(mDisplay);
   }
   /* Signs in as demo when the dialog shows, then waits for the main window. */
-  Window WaitForWindow(HvcalProcess &program)
+  Window WaitForWindow(HvcalProcess &program, std::string *title = nullptr)
   {
     Window dialog = 0;
     for (int i = 0; i < 300 && dialog == 0; i++) {
@@ -164,7 +223,7 @@ protected:
     if (dialog == 0) return 0;
     hvtest::SignInThroughDialog(mDisplay, dialog, "demo", "demo");
     for (int i = 0; i < 300; i++) {
-      if (Window w = FindMainWindow(mDisplay)) return w;
+      if (Window w = FindMainWindow(mDisplay, title)) return w;
       if (program.Ended()) return 0;
       usleep(100000);
     }
@@ -172,7 +231,7 @@ protected:
   }
   TempHome mHome;
   std::unique_ptr<hvtest::CalServerNode> mNode;
-  PrivateXvfb mServer;
+  PrivateXvfb mServer{"1280x1024x24"};
   Display *mDisplay = nullptr;
 };
 
@@ -187,6 +246,28 @@ TEST_F(HvcalTest, ClosingTheLastWindowEndsTheProgramWithCodeZero)
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
   XSync(mDisplay, False);
   EXPECT_EQ(FindMainWindow(mDisplay), 0u);
+}
+
+TEST_F(HvcalTest, SigningInOpensTheAgendaWindowOfTheUser)
+{
+  HvcalProcess program(mServer.Name(), {});
+  std::string title;
+  Window window = WaitForWindow(program, &title);
+  ASSERT_NE(window, 0u) << "no main window; output: " << program.mOutput;
+  // The agenda's caption, set once its frame is made: the user's name and the day shown.
+  for (int i = 0; i < 100 && title.find("User") == std::string::npos; i++) {
+    usleep(100000);
+    char *name = nullptr;
+    if (XFetchName(mDisplay, window, &name) && name) {
+      title = name;
+      XFree(name);
+    }
+  }
+  EXPECT_NE(title.find("User"), std::string::npos) << title;
+  EXPECT_NE(title, "Harvelin Calendar");
+  ScreenshotOf(mDisplay, window, "hvcal_agenda");
+  SendDeleteWindow(mDisplay, window);
+  EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
 }
 
 TEST_F(HvcalTest, ThePreferenceSettingsArePrintedWhenAskedFor)

@@ -30,7 +30,7 @@ namespace {
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
-    "[user demo]\nitem = 300\npassword = demo\nsurname = User\ngiven = Demo\n";
+    "[user demo]\nitem = 300\npassword = demo\nsurname = User\ngiven = Demo\ntimezone = 2\n";
 
 /* The hvcal of this build tree: tests/dialogs/<program> -> app/hvcal. */
 std::string HvcalPath()
@@ -132,7 +132,7 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
 
   Window main = 0;
-  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (main = hvtest::FindTopLevel(dpy, "Harvelin Calendar")); }))
+  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (main = hvtest::FindMainWindow(dpy)); }))
       << "no main window";
   ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
   EXPECT_EQ(hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"), 0u);
@@ -185,7 +185,7 @@ TEST(HvcalSignIn, CancelEndsHvcalWithZero)
   ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
   EXPECT_TRUE(WIFEXITED(child.status));
   EXPECT_EQ(WEXITSTATUS(child.status), 0);
-  EXPECT_EQ(hvtest::FindTopLevel(dpy, "Harvelin Calendar"), 0u);
+  EXPECT_EQ(hvtest::FindMainWindow(dpy), 0u);
   XCloseDisplay(dpy);
 }
 

@@ -54,6 +54,29 @@ inline Window FindTopLevel(Display *dpy, const char *title)
   return found;
 }
 
+/* A viewable top-level main window of hvcal (its shell "CWindow": the
+** agenda window or the empty start window), or 0. */
+inline Window FindMainWindow(Display *dpy)
+{
+  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && found == 0; i++) {
+    XClassHint hint = {nullptr, nullptr};
+    XWindowAttributes at;
+    if (XGetClassHint(dpy, children[i], &hint)) {
+      if (hint.res_name && strcmp(hint.res_name, "CWindow") == 0 && XGetWindowAttributes(dpy, children[i], &at) &&
+          at.map_state == IsViewable)
+        found = children[i];
+      if (hint.res_name) XFree(hint.res_name);
+      if (hint.res_class) XFree(hint.res_class);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
 inline void ClickIn(Display *dpy, Window w, int x, int y)
 {
   int rx = 0, ry = 0;

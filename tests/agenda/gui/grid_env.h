@@ -124,7 +124,7 @@ protected:
   void TearDown() override;
   /* Local store by default; the stand-in server when asked (false when it
   ** cannot run here). */
-  bool UseServer();
+  bool UseServer(const char *seed = kServerSeed);
   VRX_Database &Db() { return backend->Db(); }
   /* A shell with the frame's grid, shown and set up. */
   CDayGrid &OpenDay(U32 day = kDay, int width = 520, int height = 420, const char *profile = "");

@@ -95,11 +95,11 @@ void GridTest::SetUp()
   backend.reset(local);
 }
 
-bool GridTest::UseServer()
+bool GridTest::UseServer(const char *seed)
 {
   alerts.profile = nullptr;
   backend.reset();
-  ServerBackend *server = new ServerBackend;
+  ServerBackend *server = new ServerBackend(seed);
   alerts.profile = server->profile.get();
   backend.reset(server);
   return backend->Up();

@@ -1,6 +1,7 @@
 /* Making a node's directory from a seed file. */
 #include "csfixture.h"
 
+#include "apiselect.h"
 #include "apisession.h"
 #include "lstcreate.h"
 
@@ -80,6 +81,14 @@ static const BadSeed kBadSeeds[] = {
     {"KeyOutsideSection", "id = 12\n[node]\nname = n\n"},
     {"UnknownKind", "[node]\nid = 12\nname = n\n[robot r]\nitem = 300\n"},
     {"UnclosedSection", "[node\nid = 12\n"},
+    {"EntryOfNobody", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                      "[entry e]\nowner = b\nday = 1\nstart = 09:00\nduration = 30\n"},
+    {"EntryDayEight", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                      "[entry e]\nowner = a\nday = 8\nstart = 09:00\nduration = 30\n"},
+    {"EntryBadTime", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                     "[entry e]\nowner = a\nday = 1\nstart = 24:00\nduration = 30\n"},
+    {"EntryNoDuration", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                        "[entry e]\nowner = a\nday = 1\nstart = 09:00\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Seeds, CalServerInitBad, ::testing::ValuesIn(kBadSeeds),
                          [](const ::testing::TestParamInfo<BadSeed> &i) { return std::string(i.param.name); });
@@ -96,4 +105,22 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     std::string dir = tmp.File("node");
     ASSERT_EQ(0u, CalServerInit(dir.c_str(), HV_SOURCE_DIR "/platform/calserver/demo.ini"));
     EXPECT_NE(std::string::npos, ReadText(dir + "/passwd").find("300 demo $argon2"));
+
+    /* every demo user has a time zone; the demo user has entries this week */
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(0u, ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, (dir + "/store.dat").c_str(),
+                               (dir + "/store.ndx").c_str()));
+    for (U16 id : {300, 301, 302}) {
+        OVIAPI_Item item;
+        OVIAPI_xItemId who = {id, 12};
+        ASSERT_EQ(0u, LST_ItemGetById(ba, &who, &item));
+        EXPECT_EQ(2, item.TimeZone) << id;
+    }
+    OVIAPI_xItemId demo = {300, 12};
+    ba->CurrentItemId = 300;
+    ba->CurrentNodeId = 12;
+    U32 setId = 0, count = 0;
+    EXPECT_EQ(0u, EventSelectForOwner(ba, 0, 0, 0, &demo, &setId, &count));
+    EXPECT_EQ(6u, count);
+    DisconnectFromLst(&ba);
 }

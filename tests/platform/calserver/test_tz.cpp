@@ -48,7 +48,7 @@ TEST_F(ServerFixture, TimeZoneTableAndRules)
     ASSERT_EQ(0u, TimeZoneRulesGet(ba, 0, &rules, nullptr));
     std::vector<std::string> online = Dump(rules);
     ASSERT_EQ(4u, online.size());
-    EXPECT_EQ("CET-1CEST Central Europe // 25.2.1996-2037@180w0a-120 | 25.9.1996-2037@120w0a-60 |", online[2]);
+    EXPECT_EQ("CET-1CEST Central Europe // 25.2.1991-2037@180w0a-120 | 25.9.1991-2037@120w0a-60 |", online[2]);
     /* the same as the utility library reads from the file itself */
     mv_tzrules *local = nullptr;
     ASSERT_EQ(0u, MV_TZRulesCreate(&local, (node + "/timezone.ini").c_str(), nullptr));
@@ -69,8 +69,8 @@ TEST_F(ServerFixture, TimeZoneTableAndRules)
     MV_TZRulesListDestroy(&rules);
 
     ASSERT_EQ(0u, TimeZoneRulesGet(ba, 0, &rules, "EST5EDT"));
-    EXPECT_EQ((std::vector<std::string>{"EST5EDT Eastern Time /United States/ 8.2.2007-2037@180w0a240 | "
-                                        "1.10.2007-2037@60w0a300 |"}),
+    EXPECT_EQ((std::vector<std::string>{"EST5EDT Eastern Time /United States/ 8.2.1991-2037@180w0a240 | "
+                                        "1.10.1991-2037@60w0a300 |"}),
               Dump(rules));
     MV_TZRulesListDestroy(&rules);
     EXPECT_NE(0u, TimeZoneRulesGet(ba, 0, &rules, "NOWHERE"));

@@ -1,0 +1,74 @@
+/* The agenda commands and the making of agenda windows. */
+#include "VRX_Database.h"
+
+#include "CAgendaCommands.h"
+
+#include "CAgendaWindow.h"
+#include "CMenu.h"
+#include "CMenuCommand.h"
+
+namespace {
+
+int Run(MENU_COMMAND command, Widget w, Widget)
+{
+  CAgendaWindow *window = CAgendaWindow::GetAgendaWindow(w);
+  if (!window)
+    return 0;
+  switch (command) {
+  case VIEWDAY: window->ChangeView(VRD_VIEW_DAY); break;
+  case VIEWWEEK: window->ChangeView(VRD_VIEW_WEEK); break;
+  case INCREASESPACING: window->IncreaseSpacing(); break;
+  case DECREASESPACING: window->DecreaseSpacing(); break;
+  case NEWEVENT: window->CreateNewEntry(0, 0, CAgendaWindow::kKindMeeting); break;
+  case NEWNOTE: window->CreateNewEntry(0, 0, CAgendaWindow::kKindDailyNote); break;
+  case NEWDAYEVENT: window->CreateNewEntry(0, 0, CAgendaWindow::kKindDayEvent); break;
+  case DATEBACK: window->BumpDate(0, 0); break;
+  case FORWARD: window->BumpDate(1, 0); break;
+  case FASTBACK: window->BumpDate(0, 1); break;
+  case FASTFORWARD: window->BumpDate(1, 1); break;
+  case TODAY: window->ShowToday(); break;
+  default: return 0;
+  }
+  return 1;
+}
+
+bool IsAgendaView(VRD_VIEW_TYPE type) { return type == VRD_VIEW_DAY || type == VRD_VIEW_WEEK; }
+
+}  // namespace
+
+void CAgendaCommands::Install()
+{
+  for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
+                         DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY})
+    CMenu::SetCommandHandler(c, Run);
+}
+
+int CAgendaCommandHooks::CanMakeWindow(VRD_VIEW_TYPE viewType) { return IsAgendaView(viewType) ? 1 : 0; }
+
+CWindow *CAgendaCommandHooks::NewWindow(const CWindowRequest &request)
+{
+  if (!IsAgendaView(request.viewType) || !VRX_Database::sDB)
+    return nullptr;
+  CAgendaWindow *window =
+      new CAgendaWindow("CAgendaWindow", request.viewType, request.item, request.workMode, request.iconic, 1,
+                        request.geometry, request.userData1, request.userData2, request.key);
+  // A window whose frame failed has closed itself.
+  for (CAgendaWindow *w : CAgendaWindow::GetAgendaWindows())
+    if (w == window)
+      return window;
+  return nullptr;
+}
+
+int CAgendaCommandHooks::IsAnyAgendaViewingDayFrame()
+{
+  for (CAgendaWindow *w : CAgendaWindow::GetAgendaWindows())
+    if (w->IsViewingDayFrame())
+      return 1;
+  return 0;
+}
+
+void CAgendaCommandHooks::SetAgendaDate(CWindow *agendaWindow, const MV_DATE &date)
+{
+  if (CAgendaWindow *w = agendaWindow ? agendaWindow->AsAgendaWindow() : nullptr)
+    w->SetDate(date);
+}

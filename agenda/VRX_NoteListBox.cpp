@@ -1,0 +1,370 @@
+/* The note list's model: which entries of its day it lists, and how. */
+#include "VRX_NoteListBox.h"
+
+#include <new>
+#include <vector>
+
+#include "VRX_AgendaFrame.h"
+#include "VRX_Database.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_Event.h"
+#include "VRX_Except.h"
+#include "VRX_IdMaps.h"
+#include "VRX_SharedData.h"
+#include "VRX_Task.h"
+
+namespace {
+const char kModule[] = "VRX_NoteListBox";
+
+void Check(long label, ERRCODE rc)
+{
+  if (rc != MV_OK)
+    VRX_Except::ThrowServiceError(kModule, label, rc);
+}
+
+bool SameItem(const OVIAPI_xItemId &a, const OVIAPI_xItemId &b)
+{
+  return a.ItemId == b.ItemId && a.NodeId == b.NodeId;
+}
+
+const OVIAPI_EventAttendance &AttendanceOf(VRX_Event *event)
+{
+  const OVIAPI_EventAttendance *attendance = nullptr;
+  event->GetPtr(attendance);
+  return *attendance;
+}
+
+bool Declined(VRX_Event *event)
+{
+  const OVIAPI_EventAttendance &a = AttendanceOf(event);
+  return a.Confirmed && !a.Attending;
+}
+
+U16 ClassOf(VRX_Event *event)
+{
+  U16 c = 0;
+  event->Get(&c);
+  return c;
+}
+
+const unsigned long kKeptBits = 0xa635;
+const unsigned long kTaskKeptBits = 0x20f00005;
+}  // namespace
+
+VRX_NoteListBox::VRX_NoteListBox(int multiSelect)
+    : VRX_TIconArrayListBox<VRX_NoteListData *>(multiSelect), mFrame(nullptr), mDayStart(0), mDayEnd(0), mDate(),
+      mDateValid(0), mShowOwner(0), mShowDeclined(0), mShowMeetings(0), mShowUnconfirmed(0), mItemId()
+{
+}
+
+VRX_NoteListBox::~VRX_NoteListBox() {}
+
+void VRX_NoteListBox::Initialise(VRX_AgendaFrame *frame, const VRX_String &prefix, int showOwner, int showDeclined,
+                                 int showMeetings, int showUnconfirmed, const OVIAPI_xItemId &item)
+{
+  mFrame = frame;
+  mPrefix = prefix;
+  mShowOwner = showOwner;
+  mShowDeclined = showDeclined;
+  mShowMeetings = showMeetings;
+  mShowUnconfirmed = showUnconfirmed;
+  mItemId = item;
+}
+
+void VRX_NoteListBox::SetDate(const MV_DATE &date)
+{
+  MV_DATE local;
+  Check(100, MV_DateCopy(&local, &date));
+  Check(104, MV_DateCopy(&mDate, &date));
+  mDateValid = MV_DateValid(mDate) ? 1 : 0;
+  PlatformSetDate(mDateValid);
+  Check(101, DateToUTCTime(local, mDayStart));
+  Check(102, MV_DateTomorrow(&local));
+  U32 next = 0;
+  Check(103, DateToUTCTime(local, next));
+  mDayEnd = next - 1;
+}
+
+VRX_NoteListData *VRX_NoteListBox::GetRowData(unsigned short row) const
+{
+  VRX_NoteListData *data = nullptr;
+  GetData(row, data);
+  return data;
+}
+
+VRX_NoteListData *VRX_NoteListBox::GetSelectedData() const
+{
+  unsigned short row = 0;
+  return GetCurrentSelection(row) ? GetRowData(row) : nullptr;
+}
+
+void VRX_NoteListBox::Delete(unsigned short row)
+{
+  VRX_NoteListData *data = GetRowData(row);
+  VRX_TIconArrayListBox<VRX_NoteListData *>::Delete(row);
+  delete data;
+}
+
+unsigned short VRX_NoteListBox::DoAdd(const VRX_String &text, void *data)
+{
+  // The list keeps a heap copy of each row's pointer.
+  const VRX_NoteListData *row = data ? *static_cast<VRX_NoteListData *const *>(data) : nullptr;
+  unsigned short at = CountItems();
+  for (unsigned short i = 0; row && i < CountItems(); i++) {
+    const VRX_NoteListData *other = GetRowData(i);
+    if (other && VRX_NoteListData::Compare(*row, *other) < 0) {
+      at = i;
+      break;
+    }
+  }
+  DoInsert(at, text, data);
+  return at;
+}
+
+VRX_NoteListData *VRX_NoteListBox::NewEventItem(VRX_Event *event, int upcoming, int level)
+{
+  return new VRX_NoteListEventData(*this, upcoming, event, level);
+}
+
+VRX_NoteListData *VRX_NoteListBox::NewTaskItem(VRX_Task *task, int due, int level)
+{
+  return new VRX_NoteListTaskData(*this, task, due, level);
+}
+
+U16 VRX_NoteListBox::GetEventIconID(U16 classId, int upcoming, int declined, int notFullyViewable)
+{
+  switch (classId) {
+  case 1:
+  case 2: return kIconHoliday;
+  case 3: return kIconNote;
+  case 4: return kIconDayEvent;
+  default:
+    return notFullyViewable ? kIconNotSeen : upcoming ? kIconUpcoming : declined ? kIconDeclined : 0;
+  }
+}
+
+void VRX_NoteListBox::AddEventItem(VRX_Event *event, int upcoming, int level)
+{
+  VRX_NoteListData *row = NewEventItem(event, upcoming, level);
+  if (!row)
+    return;
+  VRX_String text;
+  row->FormatTitle(mShowOwner, text);
+  U16 icon = GetEventIconID(ClassOf(event), upcoming, Declined(event), !row->IsFullyViewable());
+  if (upcoming) {
+    unsigned short at = Add(text, row, (unsigned short)kIconDated);
+    SetColumnIconID(at, 1, icon);
+  } else {
+    Add(text, row, icon);
+  }
+}
+
+void VRX_NoteListBox::AddTaskItem(VRX_Task *task, int due, int level)
+{
+  VRX_NoteListData *row = NewTaskItem(task, due, level);
+  if (!row)
+    return;
+  VRX_String text;
+  row->FormatTitle(mShowOwner, text);
+  unsigned short at = Add(text, row, 0);
+  SetColumnIconID(at, 0, kIconDated);
+  SetColumnIconID(at, 1, kIconTask);
+}
+
+void VRX_NoteListBox::UpdateItem(unsigned short row)
+{
+  VRX_NoteListData *data = GetRowData(row);
+  if (!data)
+    return;
+  VRX_String text;
+  data->FormatTitle(mShowOwner, text);
+  SetString(row, text);
+}
+
+bool VRX_NoteListBox::IsEventDisplayable(VRX_Event *event, int level) const
+{
+  if (level <= 0 || !InDay(event->GetStartTime()))
+    return false;
+  const OVIAPI_EventAttendance &a = AttendanceOf(event);
+  if (a.Confirmed && !a.Attending)
+    return mShowDeclined != 0;
+  return a.Confirmed || mShowUnconfirmed;
+}
+
+void VRX_NoteListBox::UpdateEntry(VRX_Event *event, unsigned long word, int dayOnly)
+{
+  if (!event || !mFrame)
+    return;
+  const U32 start = event->GetStartTime();
+  OVIAPI_xInstanceId id;
+  event->Get(&id);
+  std::vector<unsigned short> rows;
+  for (unsigned short i = 0; i < CountItems(); i++) {
+    VRX_NoteListData *data = GetRowData(i);
+    if (data && data->AsEventData() && data->AsEventData()->Equals(id))
+      rows.push_back(i);
+  }
+  if (dayOnly && start > mDayEnd && rows.empty())
+    return;
+  const OVIAPI_EventAttendance &attendance = AttendanceOf(event);
+  if (!SameItem(mItemId, attendance.xEvInstAttId.xItemId))
+    return;
+  const U16 classId = ClassOf(event);
+  if (rows.empty()) {
+    if (!(word & 5))
+      return;
+    VRX_SharedData *cache = mFrame->GetSharedData();
+    if (!cache)
+      return;
+    const int level = event->GetPermissions(*cache, mFrame->GetWorkingItemId(), mItemId, mFrame->GetHolidayRight());
+    bool added = false;
+    if (classId != 0 && (!attendance.Confirmed || attendance.Attending) && InDay(start) && level >= 2) {
+      AddEventItem(event, 0, level);
+      added = true;
+    }
+    if (mShowMeetings) {
+      if (classId == 0 && IsEventDisplayable(event, level))
+        AddEventItem(event, 0, level);
+    } else if (!added && event->IsUpcoming(mDayEnd) && level >= 2) {
+      AddEventItem(event, 1, level);
+    }
+    return;
+  }
+  for (size_t k = rows.size(); k-- > 0;) {
+    const unsigned short row = rows[k];
+    VRX_NoteListData *data = GetRowData(row);
+    if (word & (0x20000 | 0x40000)) {
+      Delete(row);
+    } else if (word & 2) {
+      if (SameItem(mFrame->GetWorkingItemId(), attendance.xEvInstAttId.xItemId))
+        Delete(row);
+    } else if (word & kKeptBits) {
+      const int upcoming = data->IsUpcoming();
+      const bool isUpcoming = event->IsUpcoming(mDayEnd) != 0;
+      if ((!upcoming && InDay(start)) || (upcoming && start > mDayEnd && isUpcoming)) {
+        if ((word & 0x8000) && Declined(event) && !upcoming && !(mShowDeclined && classId == 0))
+          Delete(row);
+        else
+          UpdateItem(row);
+      } else if (InDay(start) && !isUpcoming && !dayOnly) {
+        if (classId == 0) {
+          Delete(row);
+        } else {
+          data->SetUpcoming(0);
+          UpdateItem(row);
+        }
+      } else if (!InDay(start) && isUpcoming && !dayOnly) {
+        data->SetUpcoming(1);
+        UpdateItem(row);
+      } else {
+        Delete(row);
+      }
+    }
+  }
+}
+
+void VRX_NoteListBox::UpdateEntry(VRX_Task *task, unsigned long word)
+{
+  if (!task || !mFrame)
+    return;
+  OVIAPI_xTaskId id;
+  task->Get(&id);
+  const OVIAPI_Task *record = nullptr;
+  task->GetPtr(record);
+  std::vector<unsigned short> rows;
+  for (unsigned short i = 0; i < CountItems(); i++) {
+    VRX_NoteListData *data = GetRowData(i);
+    if (data && data->AsTaskData() && data->AsTaskData()->Equals(id))
+      rows.push_back(i);
+  }
+  int startUpcoming = 0, dueUpcoming = 0;
+  const int upcoming = task->IsUpcoming(mDayEnd, startUpcoming, dueUpcoming);
+  if (rows.empty()) {
+    if (!(word & 5) || !SameItem(mItemId, record->xOwnerId) || !upcoming)
+      return;
+    VRX_SharedData *cache = mFrame->GetSharedData();
+    if (!cache)
+      return;
+    const int level = task->GetPermissions(*cache, mFrame->GetWorkingItemId(), mItemId);
+    if (level <= 0)
+      return;
+    if (startUpcoming)
+      AddTaskItem(task, 0, level);
+    if (dueUpcoming)
+      AddTaskItem(task, 1, level);
+    return;
+  }
+  for (size_t k = rows.size(); k-- > 0;) {
+    if (word & 2) {
+      Delete(rows[k]);
+    } else if (word & kTaskKeptBits) {
+      if ((record->TimeDue >= mDayStart || record->TimeMustStart >= mDayStart) && upcoming)
+        UpdateItem(rows[k]);
+      else
+        Delete(rows[k]);
+    }
+  }
+}
+
+void VRX_NoteListBox::FillFromFrame()
+{
+  if (!mFrame)
+    return;
+  StopUpdates();
+  VRX_XEventMap &events = mFrame->GetEvents();
+  OVIAPI_xEvInstAttId eventId;
+  VRX_Event *event = nullptr;
+  for (bool ok = events.GetFirst(eventId, event); ok; ok = events.GetNext(eventId, event))
+    UpdateEntry(event, 1, 0);
+  VRX_XTaskMap &tasks = mFrame->GetTasks();
+  OVIAPI_xTaskId taskId;
+  VRX_Task *task = nullptr;
+  for (bool ok = tasks.GetFirst(taskId, task); ok; ok = tasks.GetNext(taskId, task))
+    UpdateEntry(task, 1);
+  StartUpdates();
+}
+
+void VRX_NoteListBox::UploadEventTimeChanged(VRX_Event *event, U32 start, U32 duration)
+{
+  if (!event || !mFrame || (start == event->GetStartTime() && duration == event->GetDuration()))
+    return;
+  VRX_Database &db = mFrame->GetDatabase();
+  OVIAPI_xInstanceId id;
+  event->Get(&id);
+  if (ClassOf(event) == 0 && !db.MoveOK(&id, start, duration, 0))
+    return;
+  db.EvInstSimpleTimeChg(0, id, start, duration);
+  if (VRX_SharedData *cache = db.GetSharedData()) {
+    cache->Refresh(&id, 1);
+    cache->RefreshViews((VRX_DataView *)nullptr, 1);
+  }
+}
+
+void VRX_NoteListBox::CopyEvent(VRX_Event *event, U32 start, U32 duration)
+{
+  if (!event || !mFrame)
+    return;
+  VRX_Database &db = mFrame->GetDatabase();
+  OVIAPI_xInstanceId id, copy;
+  event->Get(&id);
+  if (ClassOf(event) == 0 && !db.MoveOK(&id, start, duration, 1))
+    return;
+  db.LorR_EvInstCreateCopy(db.ServerVersionIsAtLeast253() ? 0x80000000u : 0, id, copy, start);
+  if (VRX_SharedData *cache = db.GetSharedData()) {
+    cache->Refresh(&copy, 0);
+    cache->RefreshViews((VRX_DataView *)nullptr, 1);
+  }
+}
+
+void VRX_NoteListBox::DropEvent(VRX_Event *event, int copy)
+{
+  if (!event || !mDateValid)
+    return;
+  U32 midnight = 0;
+  Check(105, DateToLocalTime(mDate, midnight));
+  const U32 start = LocalToUTC(midnight + UTCToLocal(event->GetStartTime()) % 1440);
+  if (copy)
+    CopyEvent(event, start, event->GetDuration());
+  else
+    UploadEventTimeChanged(event, start, event->GetDuration());
+}

@@ -1,0 +1,101 @@
+/* VRX_NoteListBox: the portable model of a note list, the entries of one
+** date for one user (a column of the notes strip, a day cell of the month
+** grid).
+**
+** It decides for every changed event or task of the item cache whether the
+** entry gets a row, keeps it, turns between a row of the day and a dated
+** (upcoming) row, or loses it (UpdateEntry), and words the rows through
+** their data objects, sorted as VRX_NoteListData::Compare says. Rows are
+** made by NewEventItem and NewTaskItem (the portable rows here; the Motif
+** list makes its own) and deleted with their row.
+**
+** Icons: 1058 dated row (column 0), 1059 task (column 1), 1046 declined
+** meeting, 1061 upcoming meeting, 1097 meeting not fully seen, 1060 day
+** event, 1062 daily note, 1063 holiday.
+**
+** FAILURES
+**   SetDate: module "VRX_NoteListBox", labels 100 (copy), 101 (day start),
+**   102 (next day), 103 (day end), 104 (date copy), throw 1003.
+*/
+#ifndef VRX_NOTELISTBOX_H
+#define VRX_NOTELISTBOX_H
+
+#include "ovirecs.h"
+
+#include "VRX_NoteListData.h"
+#include "VRX_TIconArrayListBox.h"
+#include "morvane/mvdate.h"
+
+class VRX_AgendaFrame;
+class VRX_Event;
+class VRX_Task;
+
+class VRX_NoteListBox : public VRX_TIconArrayListBox<VRX_NoteListData *> {
+public:
+  enum {
+    kIconDated = 1058, kIconTask = 1059, kIconDeclined = 1046, kIconUpcoming = 1061, kIconNotSeen = 1097,
+    kIconDayEvent = 1060, kIconNote = 1062, kIconHoliday = 1063
+  };
+
+  explicit VRX_NoteListBox(int multiSelect);
+  ~VRX_NoteListBox() override;
+
+  virtual void Initialise(VRX_AgendaFrame *frame, const VRX_String &prefix, int showOwner, int showDeclined,
+                          int showMeetings, int showUnconfirmed, const OVIAPI_xItemId &item);
+  void SetDate(const MV_DATE &date);
+  /* One entry of the cache's modification lists, or downloaded (word 1). */
+  void UpdateEntry(VRX_Event *event, unsigned long word, int dayOnly);
+  void UpdateEntry(VRX_Task *task, unsigned long word);
+  /* The frame's downloaded events and tasks, as added. */
+  void FillFromFrame();
+
+  /* The row's data object goes with it. */
+  void Delete(unsigned short row) override;
+  void AddEventItem(VRX_Event *event, int upcoming, int level);
+  void AddTaskItem(VRX_Task *task, int due, int level);
+  static U16 GetEventIconID(U16 classId, int upcoming, int declined, int notFullyViewable);
+  virtual void UpdateItem(unsigned short row);
+  virtual VRX_NoteListData *NewEventItem(VRX_Event *event, int upcoming, int level);
+  virtual VRX_NoteListData *NewTaskItem(VRX_Task *task, int due, int level);
+  virtual void PlatformSetDate(int) {}
+  /* Moves the occurrence to the start and duration given (a meeting only
+  ** when the booking check agrees); nothing when both are unchanged. */
+  void UploadEventTimeChanged(VRX_Event *event, U32 start, U32 duration);
+  /* A copy of the occurrence at the start given. */
+  void CopyEvent(VRX_Event *event, U32 start, U32 duration);
+  /* An entry dropped on the list: moved (or copied) to the list's date at
+  ** the same local time of day, with its duration. */
+  void DropEvent(VRX_Event *event, int copy);
+  VRX_NoteListData *GetSelectedData() const;
+  VRX_NoteListData *GetRowData(unsigned short row) const;
+
+  VRX_AgendaFrame *GetFrame() const { return mFrame; }
+  const VRX_String &GetPrefix() const { return mPrefix; }
+  const OVIAPI_xItemId &GetItemId() const { return mItemId; }
+  const MV_DATE &GetDate() const { return mDate; }
+  int IsDateValid() const { return mDateValid; }
+  U32 GetDayStart() const { return mDayStart; }
+  U32 GetDayEnd() const { return mDayEnd; }
+
+protected:
+  /* Sorted insertion: after the rows that compare equal. */
+  unsigned short DoAdd(const VRX_String &text, void *data) override;
+
+  VRX_AgendaFrame *mFrame;
+  U32 mDayStart;      // UTC minutes of the date's first minute
+  U32 mDayEnd;        // UTC minutes of its last minute
+  VRX_String mPrefix;
+  MV_DATE mDate;
+  int mDateValid;
+  int mShowOwner;
+  int mShowDeclined;
+  int mShowMeetings;
+  int mShowUnconfirmed;
+  OVIAPI_xItemId mItemId;
+
+private:
+  bool InDay(U32 utc) const { return utc >= mDayStart && utc <= mDayEnd; }
+  bool IsEventDisplayable(VRX_Event *event, int level) const;
+};
+
+#endif

@@ -1,0 +1,323 @@
+// The agenda window under Xvfb against the stand-in server: the day and
+// week frames of a signed-in user with the seeded week, switching views,
+// the weekend hidden, date steps to both ends of the range, Today and the
+// date tool bar.
+#include "grid_env.h"
+
+#include <Xm/Label.h>
+
+#include "CAgendaCommands.h"
+#include "CDayWeekFrames.h"
+#include "CMenu.h"
+#include "CMenuCommand.h"
+#include "CNoteView.h"
+#include "VRX_CDate.h"
+#include "VRX_CalPrefs.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_StringMotif.h"
+
+namespace gridtest {
+namespace {
+
+/* A meeting at 10:00 on each day of this week, "Seeded 1" on Monday to
+** "Seeded 7" on Sunday. */
+std::string WeekSeed()
+{
+  std::string seed = kServerSeed;
+  for (int day = 1; day <= 7; day++)
+    seed += "[entry e" + std::to_string(day) + "]\nowner = lee\nday = " + std::to_string(day) +
+            "\nstart = 10:00\nduration = 60\ntitle = Seeded " + std::to_string(day) + "\n" + "[entry n" +
+            std::to_string(day) + "]\nowner = lee\nday = " + std::to_string(day) +
+            "\nstart = 00:00\nduration = 0\nclass = 3\ntitle = Note " + std::to_string(day) + "\n";
+  return seed;
+}
+
+/* The test's stand-in to reach the signed-in item's class. */
+struct ItemClass : VRX_Database {
+  static void Set(VRX_Database &db, U16 type) { (db.*(&ItemClass::mCurrentItem)).Type = type; }
+};
+
+std::string LabelText(Widget w)
+{
+  XmString s = nullptr;
+  XtVaGetValues(w, XmNlabelString, &s, nullptr);
+  char *text = s ? static_cast<char *>(XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
+                                                        XmOUTPUT_ALL))
+                 : nullptr;
+  std::string out = text ? text : "";
+  XtFree(text);
+  XmStringFree(s);
+  return out;
+}
+
+std::string Text(const MV_DATE &d)
+{
+  U16 day = 0, month = 0, year = 0;
+  MV_DateGet(&d, &day, &month, &year);
+  char text[32];
+  snprintf(text, sizeof text, "%02u.%02u.%04u", day, month + 1, year);
+  return text;
+}
+
+/* month 1 to 12 (the date routines count from 0) */
+MV_DATE Date(U16 day, U16 month, U16 year)
+{
+  MV_DATE d;
+  MV_DateSet(&d, day, month - 1, year);
+  return d;
+}
+
+int WeekdayToday()
+{
+  MV_DATE today;
+  GetTodayDate(today);
+  U16 dow = VRX_CDate(today).GetDayOfWeek();
+  return dow == 0 ? 7 : dow;
+}
+
+class AgendaWindowTest : public GridTest {
+protected:
+  void SetUp() override
+  {
+    GridTest::SetUp();
+    VRX_SetApplicationShell(AppShell());
+    CMenu::SetHooks(&hooks);
+    CAgendaCommands::Install();
+  }
+  void TearDown() override
+  {
+    if (window)
+      window->DoClose();
+    window = nullptr;
+    Flush();
+    CMenu::SetHooks(nullptr);
+    GridTest::TearDown();
+  }
+  bool Up()
+  {
+    static const std::string seed = WeekSeed();
+    return UseServer(seed.c_str());
+  }
+  CAgendaWindow &Open(VRD_VIEW_TYPE type)
+  {
+    CWindowRequest request = {type, kMe, VRD_WORK_AS_SELF, 0, 1, {0, 0, 760, 560}, -1, -1, nullptr};
+    window = static_cast<CAgendaWindow *>(hooks.NewWindow(request));
+    EXPECT_NE(window, nullptr);
+    Flush();
+    return *window;
+  }
+  CAgendaView &View() { return *static_cast<CAgendaView *>(Parts().View()); }
+  CAgendaFrameParts &Parts()
+  {
+    return window->GetViewType() == VRD_VIEW_DAY ? static_cast<CAgendaFrameParts &>(*window->GetDayFrame())
+                                                 : static_cast<CAgendaFrameParts &>(*window->GetWeekFrame());
+  }
+  VRX_EventRect *Seeded(int day)
+  {
+    return Rect(*View().GetCCLView(), ("Seeded " + std::to_string(day)).c_str());
+  }
+  void Command(MENU_COMMAND c)
+  {
+    CMenu::ProcessCommand(c, window->baseWidget());
+    Flush();
+  }
+  bool Enabled(MENU_COMMAND c) { return CMenu::IsCommandEnabled(window, c) != 0; }
+  std::string RangeStart() { return Text(window->GetCurrentFrame()->GetDateRangeStart()); }
+
+  CAgendaCommandHooks hooks;
+  CAgendaWindow *window = nullptr;
+};
+
+TEST_F(AgendaWindowTest, TheDayViewShowsTodaysSeededMeeting)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  ASSERT_TRUE(w.IsViewingDayFrame());
+  EXPECT_NE(Seeded(WeekdayToday()), nullptr);
+  EXPECT_EQ(Seeded(WeekdayToday() % 7 + 1), nullptr);
+  EXPECT_NE(std::string(w.GetTitle().GetText()).find("Lee"), std::string::npos) << w.GetTitle().GetText();
+  // The notes strip lists the day's note, not the meeting.
+  CNoteView *notes = w.GetDayFrame()->GetNoteView();
+  ASSERT_NE(notes, nullptr);
+  ASSERT_EQ(notes->GetListCount(), 1);
+  ASSERT_EQ(notes->GetList(0)->CountItems(), 1);
+  VRX_String text;
+  notes->GetList(0)->GetString(0, text);
+  EXPECT_STREQ(text.GetText(), ("Note " + std::to_string(WeekdayToday())).c_str());
+  // The date tool bar's label reads the day with its week number.
+  EXPECT_NE(LabelText(w.GetCaptionLabel()).find("(week "), std::string::npos);
+  Screenshot(w.GetShell(), "agenda_day");
+}
+
+TEST_F(AgendaWindowTest, TheWeekViewShowsTheSeededWeekAndTheViewsSwitch)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  CDayFrame *day = w.GetDayFrame();
+  Command(VIEWWEEK);
+  ASSERT_EQ(w.GetViewType(), VRD_VIEW_WEEK);
+  ASSERT_NE(w.GetWeekFrame(), nullptr);
+  EXPECT_FALSE(w.IsViewingDayFrame());
+  EXPECT_EQ(View().GetCCLView()->GetSchedColumnCount(), 7);
+  for (int d = 1; d <= 7; d++)
+    EXPECT_NE(Seeded(d), nullptr) << d;
+  // One note list per day, each with its day's note.
+  CNoteView *notes = w.GetWeekFrame()->GetNoteView();
+  ASSERT_EQ(notes->GetListCount(), 7);
+  for (U16 d = 0; d < 7; d++) {
+    ASSERT_EQ(notes->GetList(d)->CountItems(), 1) << d;
+    VRX_String text;
+    notes->GetList(d)->GetString(0, text);
+    EXPECT_STREQ(text.GetText(), ("Note " + std::to_string(d + 1)).c_str());
+  }
+  EXPECT_FALSE(XtIsManaged(day->baseWidget()));
+  Screenshot(w.GetShell(), "agenda_week");
+  // Back to the day: the same frame, on the day it showed.
+  Command(FORWARD);   // the week moves on
+  Command(VIEWDAY);
+  EXPECT_EQ(w.GetDayFrame(), day);
+  EXPECT_TRUE(w.IsViewingDayFrame());
+  EXPECT_NE(Seeded(WeekdayToday()), nullptr);
+  // The view on show chosen again changes nothing.
+  Command(VIEWDAY);
+  EXPECT_TRUE(w.IsViewingDayFrame());
+}
+
+TEST_F(AgendaWindowTest, TheWeekendHiddenLeavesFiveDays)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  VRX_CalPrefs::Get()->ShowSaturday = 0;
+  VRX_CalPrefs::Get()->ShowSunday = 0;
+  Open(VRD_VIEW_WEEK);
+  EXPECT_EQ(View().GetCCLView()->GetSchedColumnCount(), 5);
+  for (int d = 1; d <= 5; d++)
+    EXPECT_NE(Seeded(d), nullptr) << d;
+  EXPECT_EQ(Seeded(6), nullptr);
+  EXPECT_EQ(Seeded(7), nullptr);
+  EXPECT_EQ(window->GetWeekFrame()->GetNoteView()->GetListCount(), 5);
+  EXPECT_EQ(window->GetCurrentFrame()->GetTimeSpan(), 10080u);
+  Screenshot(window->GetShell(), "agenda_week_no_weekend");
+}
+
+TEST_F(AgendaWindowTest, DayStepsReachBothEndsOfTheRange)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  w.SetDate(Date(8, 2, 1991));
+  Command(FASTBACK);
+  EXPECT_EQ(RangeStart(), "01.02.1991");
+  EXPECT_FALSE(Enabled(DATEBACK));
+  EXPECT_FALSE(Enabled(FASTBACK));
+  EXPECT_TRUE(Enabled(FORWARD));
+  EXPECT_TRUE(Enabled(FASTFORWARD));
+  Command(DATEBACK);   // refused
+  EXPECT_EQ(RangeStart(), "01.02.1991");
+  Command(FORWARD);
+  EXPECT_EQ(RangeStart(), "02.02.1991");
+  EXPECT_TRUE(Enabled(DATEBACK));
+  EXPECT_FALSE(Enabled(FASTBACK));
+
+  w.SetDate(Date(23, 11, 2037));
+  Command(FASTFORWARD);
+  EXPECT_EQ(RangeStart(), "30.11.2037");
+  EXPECT_FALSE(Enabled(FORWARD));
+  EXPECT_FALSE(Enabled(FASTFORWARD));
+  EXPECT_TRUE(Enabled(DATEBACK));
+  Command(FORWARD);
+  EXPECT_EQ(RangeStart(), "30.11.2037");
+
+  Command(TODAY);
+  MV_DATE today;
+  GetTodayDate(today);
+  EXPECT_EQ(RangeStart(), Text(today));
+  EXPECT_NE(Seeded(WeekdayToday()), nullptr);
+  EXPECT_TRUE(Enabled(FORWARD) && Enabled(DATEBACK) && Enabled(FASTBACK) && Enabled(FASTFORWARD));
+}
+
+TEST_F(AgendaWindowTest, WeekStepsReachBothEndsOfTheRange)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_WEEK);
+  w.SetDate(Date(26, 11, 2037));   // a Thursday: the week from Monday 23
+  w.SetForwareBackBtnSensitive();
+  EXPECT_EQ(RangeStart(), "23.11.2037");
+  EXPECT_TRUE(Enabled(FORWARD));    // 30 November is still valid
+  EXPECT_FALSE(Enabled(FASTFORWARD));
+  Command(FORWARD);
+  EXPECT_EQ(RangeStart(), "30.11.2037");
+  EXPECT_FALSE(Enabled(FORWARD));   // 7 December is not
+  EXPECT_TRUE(Enabled(DATEBACK));
+  EXPECT_TRUE(Enabled(FASTBACK));
+  Command(FORWARD);
+  EXPECT_EQ(RangeStart(), "30.11.2037");
+  Command(FASTBACK);
+  EXPECT_EQ(RangeStart(), "02.11.2037");
+  Command(DATEBACK);
+  EXPECT_EQ(RangeStart(), "26.10.2037");
+  EXPECT_TRUE(Enabled(FORWARD));
+
+  w.SetDate(Date(6, 2, 1991));   // the week from Monday 4 February
+  w.SetForwareBackBtnSensitive();
+  EXPECT_EQ(RangeStart(), "04.02.1991");
+  // Back tests the day before the week, which is valid; the frame then
+  // refuses the week's step.
+  EXPECT_TRUE(Enabled(DATEBACK));
+  EXPECT_FALSE(Enabled(FASTBACK));
+  Command(DATEBACK);
+  EXPECT_EQ(RangeStart(), "04.02.1991");
+  Command(FASTFORWARD);
+  EXPECT_EQ(RangeStart(), "04.03.1991");
+  Command(FORWARD);
+  EXPECT_EQ(RangeStart(), "11.03.1991");
+  EXPECT_TRUE(Enabled(DATEBACK));
+}
+
+TEST_F(AgendaWindowTest, TheDateToolbarHidesAndShowsWithItsLabel)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  Widget frame = w.GetNavigationToolbarFrame();
+  ASSERT_NE(frame, nullptr);
+  Widget item = XtNameToWidget(w.GetMenuBar(), "*cmd_toggleNavigationToolbar");
+  EXPECT_TRUE(XtIsManaged(frame));
+  Command(TOGGLENAVIGATIONTOOLBAR);
+  EXPECT_FALSE(XtIsManaged(frame));
+  if (item) {
+    EXPECT_EQ(LabelText(item), "Show Date Toolbar");
+  }
+  Command(TOGGLENAVIGATIONTOOLBAR);
+  EXPECT_TRUE(XtIsManaged(frame));
+  if (item) {
+    EXPECT_EQ(LabelText(item), "Hide Date Toolbar");
+  }
+  // The label follows the day shown.
+  std::string before = LabelText(w.GetCaptionLabel());
+  Command(FORWARD);
+  EXPECT_NE(LabelText(w.GetCaptionLabel()), before);
+}
+
+// Not signed in as a person, the window hides the frame it opens on, which
+// is not the day frame when it opens on the week view.
+TEST_F(AgendaWindowTest, NotAPersonTheWindowOnTheWeekViewHidesTheWeekFrame)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  ItemClass::Set(Db(), 1);
+  CAgendaWindow &w = Open(VRD_VIEW_WEEK);
+  ItemClass::Set(Db(), 2);
+  EXPECT_EQ(w.GetDayFrame(), nullptr);
+  ASSERT_NE(w.GetWeekFrame(), nullptr);
+  EXPECT_FALSE(XtIsManaged(w.GetWeekFrame()->baseWidget()));
+  EXPECT_FALSE(XtIsManaged(w.GetNavigationToolbarFrame()));
+  EXPECT_FALSE(Enabled(NEWEVENT));
+  EXPECT_FALSE(Enabled(INCREASESPACING));
+}
+
+}  // namespace
+}  // namespace gridtest

@@ -1,0 +1,200 @@
+// Note list rows and the note list's model over a local store: ranks and
+// order, the rows of a day's entries, and the rows following the cache.
+#include "agenda_backends.h"
+
+#include <string>
+#include <vector>
+
+#include "VRX_NoteListBox.h"
+#include "VRX_SharedData.h"
+#include "apievent.h"
+
+namespace {
+
+/* The list's row primitives in a vector; the rows' objects go with the list. */
+class FakeNoteList : public VRX_NoteListBox {
+public:
+  FakeNoteList() : VRX_NoteListBox(0) {}
+  ~FakeNoteList() override { DeleteAll(); }
+  struct Row {
+    std::string text;
+    void *data;
+    bool selected;
+    unsigned short icon, column0, column1;
+  };
+  unsigned short CountItems() const override { return (unsigned short)rows.size(); }
+  void SwapItems(unsigned short a, unsigned short b) override { std::swap(rows[a], rows[b]); }
+  void DoGetString(unsigned short row, VRX_String &text) const override { text = rows[row].text.c_str(); }
+  void DoGetData(unsigned short row, void *&data) const override { data = rows[row].data; }
+  void DoSetString(unsigned short row, const VRX_String &text) override { rows[row].text = text.GetText(); }
+  void DoSetData(unsigned short row, void *data) override { rows[row].data = data; }
+  int DoGetSelected(unsigned short row) const override { return rows[row].selected; }
+  void DoSetSelected(int select, unsigned short row) override { rows[row].selected = select != 0; }
+  void DoInsert(unsigned short row, const VRX_String &text, void *data) override
+  {
+    rows.insert(rows.begin() + row, Row{text.GetText(), data, false, 0, 0, 0});
+  }
+  void DoDelete(unsigned short row) override { rows.erase(rows.begin() + row); }
+  void DoSetIconID(unsigned short row, unsigned short icon) override { rows[row].icon = icon; }
+  void DoSetColumnIconID(unsigned short row, unsigned short column, unsigned short icon) override
+  {
+    (column ? rows[row].column1 : rows[row].column0) = icon;
+  }
+  std::string Texts() const
+  {
+    std::string out;
+    for (const Row &r : rows)
+      out += (out.empty() ? "" : "|") + r.text;
+    return out;
+  }
+  std::vector<Row> rows;
+};
+
+/* An entry of the class at utc for duration minutes, attended by the owner. */
+OVIAPI_xEvendId WriteEntry(VRX_Database &db, const char *title, U16 classId, U32 utc, U32 duration)
+{
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, title);
+  e.ClassId = classId;
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_xItemId me = kMe;
+  MV_ListAddLast(atts, &me, nullptr);
+  TimePlaceListCreate(&times);
+  OVIAPI_TimePlace tp;
+  memset(&tp, 0, sizeof tp);
+  tp.StartTime = utc;
+  tp.Duration = duration;
+  MV_ListAddLast(times, &tp, nullptr);
+  OVIAPI_xEvendId id = {};
+  db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  return id;
+}
+
+class NoteListTest : public LocalAgenda {
+protected:
+  FakeNoteList &List(DayFrame &frame, U32 day = kDay)
+  {
+    list.Initialise(&frame, VRX_String(""), 1, 0, 0, 0, s.store.owner);
+    list.SetDate(DateOf(day));
+    list.FillFromFrame();
+    return list;
+  }
+  /* What the cache tells the views after a change, given to the list. */
+  void Follow()
+  {
+    VRX_SharedData *cache = s.db.GetSharedData();
+    cache->FindModifications();
+    unsigned long code = 0;
+    VRX_Event *event = nullptr;
+    for (ERRCODE rc = cache->GetFirstModification(&code, &event, 0); rc == MV_OK && event;
+         rc = cache->GetNextModification(&code, &event, 0))
+      list.UpdateEntry(event, code, 0);
+    cache->RefreshViews((VRX_DataView *)nullptr, 0);
+  }
+  FakeNoteList list;
+};
+
+TEST_F(NoteListTest, TheRowsOfADaySortByRankThenTimeThenTitle)
+{
+  WriteEntry(s.db, "zeta note", 3, kDay + 9 * 60, 0);
+  WriteEntry(s.db, "Alpha note", 3, kDay + 9 * 60, 0);
+  WriteEntry(s.db, "Fair", 4, kDay + 8 * 60, 0);
+  Meeting("Meeting of the day", kDay + 10 * 60, 60);   // not listed: the grid shows it
+  FakeNoteList &l = List(Day());
+  EXPECT_EQ(l.Texts(), "Alpha note|zeta note|Fair");
+  ASSERT_EQ(l.rows.size(), 3u);
+  EXPECT_EQ(l.GetRowData(0)->GetRank(), 258);
+  EXPECT_EQ(l.GetRowData(2)->GetRank(), 259);
+  EXPECT_EQ(l.rows[0].icon, VRX_NoteListBox::kIconNote);
+  EXPECT_EQ(l.rows[2].icon, VRX_NoteListBox::kIconDayEvent);
+}
+
+// Holidays cannot be written to a local store; their ranks are 4 and 260.
+TEST_F(NoteListTest, RanksOfEveryKindOfRow)
+{
+  struct Case {
+    U16 classId;
+    int upcoming, rank;
+  } cases[] = {{0, 1, 0}, {3, 1, 2}, {4, 1, 3}, {0, 0, 256}, {3, 0, 258}, {4, 0, 259}};
+  U32 day = kDay;
+  for (const Case &c : cases) {
+    day += 1440;
+    WriteEntry(s.db, "entry", c.classId, day + 60, 30);
+    DayFrame &frame = Day(day);
+    list.Initialise(&frame, VRX_String(""), 0, 0, 0, 0, s.store.owner);
+    OVIAPI_xEvInstAttId id;
+    VRX_Event *event = nullptr;
+    ASSERT_TRUE(frame.GetEvents().GetFirst(id, event));
+    VRX_NoteListEventData row(list, c.upcoming, event, 4);
+    EXPECT_EQ(row.GetRank(), c.rank) << c.classId << " " << c.upcoming;
+    // An upcoming meeting stands above every row of the day.
+    EXPECT_LT(c.upcoming ? row.GetRank() : 0, 256);
+  }
+}
+
+TEST_F(NoteListTest, TheRowsFollowTheCache)
+{
+  OVIAPI_xEvendId note = WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  DayFrame &frame = Day();
+  FakeNoteList &l = List(frame);
+  ASSERT_EQ(l.Texts(), "Buy milk");
+  // A second note of the day, written and announced, gets its sorted row.
+  OVIAPI_xEvendId second = WriteEntry(s.db, "Answer mail", 3, kDay + 9 * 60, 0);
+  s.db.GetSharedData()->Refresh(&second, 0);
+  Follow();
+  EXPECT_EQ(l.Texts(), "Answer mail|Buy milk");
+  // A note of another day gets no row.
+  OVIAPI_xEvendId other = WriteEntry(s.db, "Tomorrow", 3, kDay + 1440 + 60, 0);
+  s.db.GetSharedData()->Refresh(&other, 0);
+  Follow();
+  EXPECT_EQ(l.Texts(), "Answer mail|Buy milk");
+  // The whole event deleted: the row goes with its data object.
+  VRX_NoteListEventData *row = nullptr;
+  for (unsigned short i = 0; i < l.CountItems(); i++)
+    if (l.GetRowData(i)->AsEventData() && l.rows[i].text == "Buy milk")
+      row = l.GetRowData(i)->AsEventData();
+  ASSERT_NE(row, nullptr);
+  l.UpdateEntry(row->GetEvent(), 0x20000, 0);
+  EXPECT_EQ(l.Texts(), "Answer mail");
+  (void)note;
+}
+
+TEST_F(NoteListTest, ANoteDroppedOnAnotherDateKeepsItsTime)
+{
+  OVIAPI_xEvendId note = WriteEntry(s.db, "Call home", 3, kDay + 14 * 60 + 25, 0);
+  DayFrame &source = Day();
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *event = nullptr;
+  ASSERT_TRUE(source.GetEvents().GetFirst(id, event));
+  // The list of the day three days on takes the drop.
+  DayFrame &target = Day(kDay + 3 * 1440);
+  FakeNoteList &l = List(target, kDay + 3 * 1440);
+  ASSERT_EQ(l.Texts(), "");
+  l.DropEvent(event, 0);
+  // Read back from the store: the same instance, three days later, same time.
+  OVIAPI_Event record;
+  HLIST instances = nullptr;
+  ASSERT_EQ(::EventGetById(s.db.GetSession(), &note, &record, &instances, nullptr), 0u);
+  OVIAPI_EventInstance instance;
+  unsigned char key[64];
+  ASSERT_EQ(MV_ListGetFirst(instances, key, &instance), 0u);
+  EXPECT_EQ(instance.StartTime, kDay + 3 * 1440 + 14 * 60 + 25);
+  MV_ListDestroy(&instances);
+}
+
+TEST_F(NoteListTest, IconsOfEventRows)
+{
+  EXPECT_EQ(VRX_NoteListBox::GetEventIconID(0, 0, 0, 1), 1097);
+  EXPECT_EQ(VRX_NoteListBox::GetEventIconID(0, 1, 0, 0), 1061);
+  EXPECT_EQ(VRX_NoteListBox::GetEventIconID(0, 0, 1, 0), 1046);
+  EXPECT_EQ(VRX_NoteListBox::GetEventIconID(0, 0, 0, 0), 0);
+  EXPECT_EQ(VRX_NoteListBox::GetEventIconID(2, 0, 0, 0), 1063);
+  EXPECT_EQ(VRX_NoteListBox::GetEventIconID(3, 1, 0, 0), 1062);
+  EXPECT_EQ(VRX_NoteListBox::GetEventIconID(4, 0, 0, 0), 1060);
+}
+
+}  // namespace
