@@ -41,8 +41,8 @@ build-run: deps
 	@cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_TESTS=OFF >/dev/null
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 
-# make run: the demo node of platform/calserver/demo.ini, seeded once into
-# build/run/demo, served by calserver on a Unix socket while hvcal runs with
+# make run: the demo node of platform/calserver/demo.ini, seeded into
+# build/run/demo the first time and again after demo.ini changed, served by calserver on a Unix socket while hvcal runs with
 # its own home directory build/run/home (the profile there names the server).
 # Without a DISPLAY hvcal runs on an Xvfb display of its own.
 RUN_SOCK_DIR = /tmp/hvcal-run-$(shell id -u)
@@ -51,6 +51,9 @@ run: build-run
 	@demo="$(CURDIR)/$(RUN_DIR)/demo"; home="$(CURDIR)/$(RUN_DIR)/home"; sockdir="$(RUN_SOCK_DIR)"; \
 	server="$(RUN_DIR)/platform/calserver/calserver"; \
 	mkdir -p -m 700 "$$sockdir" "$$home/.HarvelinCalendar" || exit 1; \
+	if [ -f "$$demo/node" ] && [ platform/calserver/demo.ini -nt "$$demo/node" ]; then \
+	  echo "the demo node's seed changed: seeding it again"; rm -rf "$$demo"; \
+	fi; \
 	if [ ! -f "$$demo/node" ]; then \
 	  echo "seeding the demo node in $$demo"; \
 	  "$$server" --init "$$demo" --seed platform/calserver/demo.ini || exit 1; \

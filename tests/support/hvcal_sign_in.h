@@ -9,6 +9,7 @@
 #include <X11/extensions/XTest.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -98,10 +99,32 @@ inline void TypeKeys(Display *dpy, const char *text)
   XSync(dpy, False);
 }
 
+/* Waits (at most five seconds) until the window is viewable and its size
+** and its children stay the same over two looks in a row: the program has
+** laid the dialog out before the test clicks into it. */
+inline void WaitUntilSettled(Display *dpy, Window w)
+{
+  unsigned lastWidth = 0, lastHeight = 0, lastChildren = 0;
+  int same = 0;
+  for (int i = 0; i < 50 && same < 2; i++) {
+    XWindowAttributes at;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XGetWindowAttributes(dpy, w, &at) && at.map_state == IsViewable && XQueryTree(dpy, w, &root, &parent, &children, &count)) {
+      const unsigned width = static_cast<unsigned>(at.width), height = static_cast<unsigned>(at.height);
+      same = width == lastWidth && height == lastHeight && count == lastChildren && count > 0 ? same + 1 : 0;
+      lastWidth = width, lastHeight = height, lastChildren = count;
+    }
+    if (children) XFree(children);
+    if (same < 2) usleep(100000);
+  }
+}
+
 /* The sign-in dialog's fields at their places in its form: the user
 ** name's text, the password's, then OK at the top of the right column. */
 inline void SignInThroughDialog(Display *dpy, Window dialog, const char *user, const char *password)
 {
+  WaitUntilSettled(dpy, dialog);
   ClickIn(dpy, dialog, 180, 36);
   TypeKeys(dpy, user);
   ClickIn(dpy, dialog, 200, 80);
