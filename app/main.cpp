@@ -26,6 +26,7 @@
 #include "CEventWindowAidDialogs.h"
 #include "CEventWindowUi.h"
 #include "CHelpUtils.h"
+#include "CMultiDelete.h"
 #include "COperateOnEntry.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
@@ -82,6 +83,14 @@ public:
     editors->Display(&db, instance ? *instance : none, owner, working, calendar, (VRD_EVENTPERMS)permissions, title,
                      kind, start, duration, list ? &list : nullptr);
     return true;
+  }
+  int ConfirmDelete(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen) override
+  {
+    return CMultiDelete::Display(CApplication::GetAppShell(), instance, &chosen, 0);
+  }
+  void DeleteInstSet(VRX_Database &db, VRX_XEvInstSet &instances) override
+  {
+    VRX_MultiDeleteDialog::DeleteInstSet(db, instances);
   }
   bool CanOperateOnEntry() override { return true; }
   void OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode) override
