@@ -3,6 +3,7 @@
 
 #include "CEventWindowAidDialogs.h"
 
+#include "CMailMessage.h"
 #include "CRepeatingDateDialog.h"
 #include "CSuggestTime.h"
 #include "CWindowCore.h"
@@ -26,4 +27,17 @@ int CEventWindowAidDialogs::SuggestTime(VRX_Database *database, HLIST items, U32
   duration = (U32)length;
   time = (U32)at;
   return 1;
+}
+
+void CEventWindowAidDialogs::MailToAttendees(const OVIAPI_xInstanceId &instance, const VRX_String &caption, U32 flags)
+{
+  VRX_String text = caption;
+  CMailMessage::Display(CWindowCore::GetCurrentShell(), &instance.xEventId, &instance, text, flags);
+}
+
+U32 CEventWindowAidDialogs::MailCaptionAndFlags(int action, U16 eventClass, int withInstance, VRX_String &caption)
+{
+  if (action < 0 || action > VRX_MailMsgDlog::kActionMessage)
+    action = VRX_MailMsgDlog::kActionMessage;
+  return VRX_MailMsgDlog::FormatCaptionAndFlags((VRX_MailMsgDlog::EAction)action, eventClass, withInstance, caption);
 }
