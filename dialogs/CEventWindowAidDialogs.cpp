@@ -37,7 +37,7 @@ void CEventWindowAidDialogs::MailToAttendees(const OVIAPI_xInstanceId &instance,
 
 U32 CEventWindowAidDialogs::MailCaptionAndFlags(int action, U16 eventClass, int withInstance, VRX_String &caption)
 {
-  if (action < 0 || action > VRX_MailMsgDlog::kActionMessage)
+  if (action < 0 || action > (int)VRX_MailMsgDlog::kActionMessage)
     action = VRX_MailMsgDlog::kActionMessage;
   return VRX_MailMsgDlog::FormatCaptionAndFlags((VRX_MailMsgDlog::EAction)action, eventClass, withInstance, caption);
 }
