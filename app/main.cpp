@@ -17,6 +17,8 @@
 #include "CChangePassword.h"
 #include "CClipboard.h"
 #include "CColorTable.h"
+#include "CConflictDetails.h"
+#include "CConflictDetailsHook.h"
 #include "CConflictFound.h"
 #include "CDatabase.h"
 #include "CDatabaseHooks.h"
@@ -117,6 +119,16 @@ public:
   int ChangePassword(Widget parent, int mode) override { return CChangePassword::Display(parent, mode); }
 };
 
+/* The "View..." of the booking-conflict prompt: the conflict details. */
+class HvcalConflictDetails : public CConflictDetailsHook {
+public:
+  bool Display(Widget parent, VRX_Database *database, OVIAPI_xInstanceId *instance, HLIST *people,
+               unsigned long start, unsigned long duration) override
+  {
+    return CConflictDetails::Display(parent, database, instance, people, start, duration) != 0;
+  }
+};
+
 /* The list of the users whose agendas a download could not reach. */
 class HvcalUsersListHook : public VRX_UsersListHook {
 public:
@@ -152,6 +164,7 @@ HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
 HvcalAgendaServices sAgendaServices;
+HvcalConflictDetails sConflictDetails;
 CEventWindowAidDialogs sEventWindowDialogs;
 
 }  // namespace
@@ -164,6 +177,7 @@ int main(int argc, char **argv)
   VRX_SetEditorUi(&sEditorUi);
   VRX_SetAgendaServices(&sAgendaServices);
   VRX_SetEventWindowDialogs(&sEventWindowDialogs);
+  SetConflictDetailsHook(&sConflictDetails);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSignInCommands::Install();

@@ -3,6 +3,7 @@
 
 #include "CEventWindowAidDialogs.h"
 
+#include "CConflictDetails.h"
 #include "CMailMessage.h"
 #include "CRepeatingDateDialog.h"
 #include "CSuggestTime.h"
@@ -40,4 +41,13 @@ U32 CEventWindowAidDialogs::MailCaptionAndFlags(int action, U16 eventClass, int 
   if (action < 0 || action > (int)VRX_MailMsgDlog::kActionMessage)
     action = VRX_MailMsgDlog::kActionMessage;
   return VRX_MailMsgDlog::FormatCaptionAndFlags((VRX_MailMsgDlog::EAction)action, eventClass, withInstance, caption);
+}
+
+int CEventWindowAidDialogs::ConflictDetails(VRX_Database *database, const OVIAPI_xInstanceId &instance, HLIST items,
+                                            U32 start, U32 end)
+{
+  OVIAPI_xInstanceId booked = instance;
+  HLIST people = items;
+  return CConflictDetails::Display(CWindowCore::GetCurrentShell(), database, &booked, &people, start,
+                                   end > start ? end - start : 0);
 }
