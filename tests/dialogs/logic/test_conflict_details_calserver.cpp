@@ -13,6 +13,23 @@ namespace {
 
 const U32 kMon = Day(6, 3, 2023);
 
+/* The default formats for the test; the process's own back after it. */
+struct DefaultFormats {
+  VRX_GEN_PREFS saved = *VRX_GenPrefs::Get();
+  DefaultFormats()
+  {
+    VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::FlushItemNameCache();
+  }
+  ~DefaultFormats()
+  {
+    *VRX_GenPrefs::Get() = saved;
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::FlushItemNameCache();
+  }
+};
+
 class FakeDetails : public VRX_ConflictDetailDlog {
 public:
   using VRX_ConflictDetailDlog::VRX_ConflictDetailDlog;
@@ -53,8 +70,7 @@ TEST(ConflictDetails, ThePeopleBusyAndTheirMeetings)
 {
   EntryServer s;
   NEED_SERVER(s);
-  VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
-  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  DefaultFormats formats;
   s.NewEntry("Budget", kMon + 600, 60, {kAlice, kBob});
   s.NewEntry("Lunch", kMon + 630, 60, {kAlice, kBob});
   s.NewEntry("Holiday", kMon, 1440, {kAlice, kCarol}, 4);

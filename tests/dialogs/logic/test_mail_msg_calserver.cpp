@@ -19,11 +19,22 @@ namespace {
 
 const U32 kMon = Day(6, 3, 2023);
 
-void Formats()
-{
-  VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
-  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-}
+/* The default formats for the test; the process's own back after it. */
+struct DefaultFormats {
+  VRX_GEN_PREFS saved = *VRX_GenPrefs::Get();
+  DefaultFormats()
+  {
+    VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::FlushItemNameCache();
+  }
+  ~DefaultFormats()
+  {
+    *VRX_GenPrefs::Get() = saved;
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::FlushItemNameCache();
+  }
+};
 
 /* The meeting "Review" on Monday 10:00 for an hour in "Room 1" with Bob,
 ** Carol and the first room; its instance. */
@@ -88,7 +99,7 @@ TEST(MailMessage, TheComposedTextAndTheAttendeesOfOneDate)
 {
   EntryServer s;
   NEED_SERVER(s);
-  Formats();
+  DefaultFormats formats;
   OVIAPI_xInstanceId id = Review(s);
   FakeMail m(*s.db);
   m.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 5);
@@ -121,7 +132,7 @@ TEST(MailMessage, TheListStopsAtTheLimitAndAnOverFullListIsRefused)
 {
   EntryServer s;
   NEED_SERVER(s);
-  Formats();
+  DefaultFormats formats;
   OVIAPI_xInstanceId id = Review(s);
   s.db->mMaxMailDistr = 1;
   FakeMail m(*s.db);
@@ -152,7 +163,7 @@ TEST(MailMessage, AnEmptyMessageIsRefusedAndASentOneIsReadBack)
 {
   EntryServer s;
   NEED_SERVER(s);
-  Formats();
+  DefaultFormats formats;
   OVIAPI_xInstanceId id = Review(s);
   FakeMail m(*s.db);
   m.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 5);
