@@ -23,6 +23,8 @@
 #include "CClipboard.h"
 #include "CColorTable.h"
 #include "CCommandHooks.h"
+#include "CConflictDetails.h"
+#include "CConflictDetailsHook.h"
 #include "CConflictFound.h"
 #include "CDatabase.h"
 #include "CDatabaseHooks.h"
@@ -33,6 +35,7 @@
 #include "CEventWindowUi.h"
 #include "CHelpUtils.h"
 #include "CMenu.h"
+#include "CMultiDelete.h"
 #include "COperateOnEntry.h"
 #include "CReminderFrame.h"
 #include "CRemoteUtils.h"
@@ -100,6 +103,14 @@ public:
                      kind, start, duration, list ? &list : nullptr);
     return true;
   }
+  int ConfirmDelete(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen) override
+  {
+    return CMultiDelete::Display(CApplication::GetAppShell(), instance, &chosen, 0);
+  }
+  void DeleteInstSet(VRX_Database &db, VRX_XEvInstSet &instances) override
+  {
+    VRX_MultiDeleteDialog::DeleteInstSet(db, instances);
+  }
   bool CanOperateOnEntry() override { return true; }
   void OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode) override
   {
@@ -123,6 +134,16 @@ public:
     return CConflictFound::Display(parent, database, instance, lists, a, b) ? 1 : 0;
   }
   int ChangePassword(Widget parent, int mode) override { return CChangePassword::Display(parent, mode); }
+};
+
+/* The "View..." of the booking-conflict prompt: the conflict details. */
+class HvcalConflictDetails : public CConflictDetailsHook {
+public:
+  bool Display(Widget parent, VRX_Database *database, OVIAPI_xInstanceId *instance, HLIST *people,
+               unsigned long start, unsigned long duration) override
+  {
+    return CConflictDetails::Display(parent, database, instance, people, start, duration) != 0;
+  }
 };
 
 /* The list of the users whose agendas a download could not reach. */
@@ -195,6 +216,7 @@ HvcalDatabaseHooks sDatabaseHooks;
 HvcalUsersListHook sUsersListHook;
 HvcalEditorUi sEditorUi;
 HvcalAgendaServices sAgendaServices;
+HvcalConflictDetails sConflictDetails;
 CEventWindowAidDialogs sEventWindowDialogs;
 
 }  // namespace
@@ -210,6 +232,7 @@ int main(int argc, char **argv)
   // The command hooks first: the commands installed below ask them what exists.
   CMenu::SetHooks(&sCommandHooks);
   CAgendaCommands::Install();
+  SetConflictDetailsHook(&sConflictDetails);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSearchOneChooser::Install();

@@ -3,6 +3,8 @@
 
 #include "CEventWindowAidDialogs.h"
 
+#include "CConflictDetails.h"
+#include "CMailMessage.h"
 #include "CRepeatingDateDialog.h"
 #include "CSuggestTime.h"
 #include "CWindowCore.h"
@@ -26,4 +28,26 @@ int CEventWindowAidDialogs::SuggestTime(VRX_Database *database, HLIST items, U32
   duration = (U32)length;
   time = (U32)at;
   return 1;
+}
+
+void CEventWindowAidDialogs::MailToAttendees(const OVIAPI_xInstanceId &instance, const VRX_String &caption, U32 flags)
+{
+  VRX_String text = caption;
+  CMailMessage::Display(CWindowCore::GetCurrentShell(), &instance.xEventId, &instance, text, flags);
+}
+
+U32 CEventWindowAidDialogs::MailCaptionAndFlags(int action, U16 eventClass, int withInstance, VRX_String &caption)
+{
+  if (action < 0 || action > (int)VRX_MailMsgDlog::kActionMessage)
+    action = VRX_MailMsgDlog::kActionMessage;
+  return VRX_MailMsgDlog::FormatCaptionAndFlags((VRX_MailMsgDlog::EAction)action, eventClass, withInstance, caption);
+}
+
+int CEventWindowAidDialogs::ConflictDetails(VRX_Database *database, const OVIAPI_xInstanceId &instance, HLIST items,
+                                            U32 start, U32 end)
+{
+  OVIAPI_xInstanceId booked = instance;
+  HLIST people = items;
+  return CConflictDetails::Display(CWindowCore::GetCurrentShell(), database, &booked, &people, start,
+                                   end > start ? end - start : 0);
 }

@@ -1,5 +1,6 @@
 /* CEventWindowAidDialogs: the event window's dialogs that the entry
-** operations supply: the repeating dates and the suggested time, shown
+** operations supply: the conflict details, the repeating dates, the suggested time and the
+** mail message, shown
 ** over the current shell. The other entries keep their defaults until the
 ** dialogs behind them are built; a later object derives from this one and
 ** overrides them. */
@@ -13,6 +14,10 @@ public:
   ~CEventWindowAidDialogs() override;
   int RepeatingDates(U32 start, HLIST *dates, U32 rows) override;
   int SuggestTime(VRX_Database *database, HLIST items, U32 &date, U32 lastDate, U32 &duration, U32 &time) override;
+  int ConflictDetails(VRX_Database *database, const OVIAPI_xInstanceId &instance, HLIST items, U32 start,
+                      U32 end) override;
+  void MailToAttendees(const OVIAPI_xInstanceId &instance, const VRX_String &caption, U32 flags) override;
+  U32 MailCaptionAndFlags(int action, U16 eventClass, int withInstance, VRX_String &caption) override;
 };
 
 #endif

@@ -1,0 +1,189 @@
+/* The mail message to the people of an entry against the stand-in server:
+** the composed text, the recipients by role within the limit, an empty
+** message and an over-full list refused, the message read back as the
+** server's mail holds it. */
+#include "entry_server.h"
+
+#include <dirent.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "VRX_GenPrefs.h"
+#include "mail_msg_fake.h"
+
+using namespace entrytest;
+using namespace mailtest;
+
+namespace {
+
+const U32 kMon = Day(6, 3, 2023);
+
+/* The default formats for the test; the process's own back after it. */
+struct DefaultFormats {
+  VRX_GEN_PREFS saved = *VRX_GenPrefs::Get();
+  DefaultFormats()
+  {
+    VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::FlushItemNameCache();
+  }
+  ~DefaultFormats()
+  {
+    *VRX_GenPrefs::Get() = saved;
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    VRX_GenPrefs::FlushItemNameCache();
+  }
+};
+
+/* The meeting "Review" on Monday 10:00 for an hour in "Room 1" with Bob,
+** Carol and the first room; its instance. */
+OVIAPI_xInstanceId Review(EntryServer &s)
+{
+  OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob, kCarol, kRoom1});
+  OVIAPI_EventInstance inst;
+  s.Read(id, inst);
+  strcpy(inst.Location, "Room 1");
+  s.db->EvInstWrite(0, inst);
+  return id;
+}
+
+std::vector<std::string> MailFiles(EntryServer &s)
+{
+  std::vector<std::string> out;
+  std::string dir = s.dir.path + "/node/mail";
+  if (DIR *d = opendir(dir.c_str())) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.') out.push_back(dir + "/" + e->d_name);
+    closedir(d);
+  }
+  return out;
+}
+
+std::string ReadFile(const std::string &path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST(MailMessage, CaptionsAndFlagsByActionAndKind)
+{
+  struct Case {
+    const char *name;
+    VRX_MailMsgDlog::EAction action;
+    U16 kind;
+    int single;
+    const char *caption;
+    U32 flags;
+  } cases[] = {
+      {"new meeting", VRX_MailMsgDlog::kActionNew, 0, 0, "The following Meeting has been added to your Agenda:", 13},
+      {"new meeting, one date", VRX_MailMsgDlog::kActionNew, 0, 1,
+       "The following Meeting has been added to your Agenda:", 5},
+      {"deleted day event", VRX_MailMsgDlog::kActionDeleted, 4, 0, "The following Day Event has been deleted:", 5},
+      {"moved note", VRX_MailMsgDlog::kActionRescheduled, 3, 1, "The following Daily Note has been rescheduled:", 5},
+      {"date changed", VRX_MailMsgDlog::kActionInstanceChanged, 0, 1, "The following Meeting has been modified:", 5},
+      {"message", VRX_MailMsgDlog::kActionMessage, 4, 1, "Message regarding:", 5},
+  };
+  for (const Case &c : cases) {
+    VRX_String caption;
+    EXPECT_EQ(VRX_MailMsgDlog::FormatCaptionAndFlags(c.action, c.kind, c.single, caption), c.flags) << c.name;
+    EXPECT_STREQ(caption.GetText(), c.caption) << c.name;
+  }
+}
+
+TEST(MailMessage, TheComposedTextAndTheAttendeesOfOneDate)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  DefaultFormats formats;
+  OVIAPI_xInstanceId id = Review(s);
+  FakeMail m(*s.db);
+  m.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 5);
+  m.PrepareDialog();
+  EXPECT_EQ(m.editBox, "Message regarding:\n"
+                       "Subject: Review\n"
+                       "Monday, Mar 6, 2023\n"
+                       "Time: 10:00 am to 11:00 am (GMT0BST)\n"
+                       "Location: Room 1\n"
+                       "\n"
+                       "Proposed by: Liddell, Alice\n"
+                       "Creator: Liddell, Alice\n"
+                       "Access Level: Normal\n"
+                       "Importance level: Highest\n");
+  EXPECT_EQ(m.owner, "Liddell, Alice");
+  EXPECT_TRUE(m.creatorHidden);
+  // The automatic fill: the other people, not the signed-in user nor the room.
+  EXPECT_EQ(m.Rows().size(), 2u);
+  OVIAPI_xItemId bob = kBob, carol = kCarol, alice = kAlice;
+  unsigned short row;
+  EXPECT_TRUE(m.table.FindData(bob, row));
+  EXPECT_TRUE(m.table.FindData(carol, row));
+  EXPECT_FALSE(m.table.FindData(alice, row));
+  // The button adds the user too.
+  m.OnAllAttendees();
+  EXPECT_EQ(m.Rows().size(), 3u);
+}
+
+TEST(MailMessage, TheListStopsAtTheLimitAndAnOverFullListIsRefused)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  DefaultFormats formats;
+  OVIAPI_xInstanceId id = Review(s);
+  s.db->mMaxMailDistr = 1;
+  FakeMail m(*s.db);
+  m.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 5);
+  m.PrepareDialog();
+  EXPECT_EQ(m.Rows().size(), 1u);
+  ASSERT_EQ(m.alerts.size(), 1u);
+  EXPECT_EQ(m.alerts[0], "Maximum number of mail recipients has been reached. Cannot add more.");
+  // Refused once, the button adds nothing until a row is deleted.
+  m.OnAllAttendees();
+  EXPECT_EQ(m.Rows().size(), 1u);
+
+  // More rows than the limit (as designates can make): nothing is posted.
+  s.db->mMaxMailDistr = 3;
+  FakeMail full(*s.db);
+  full.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 5);
+  full.PrepareDialog();
+  full.OnAllAttendees();
+  EXPECT_EQ(full.Rows().size(), 3u);
+  s.db->mMaxMailDistr = 2;
+  EXPECT_EQ(full.OnSend(), 0);
+  EXPECT_EQ(full.successes, 0);
+  EXPECT_EQ(full.alerts.back(), "Maximum number of mail recipients has been reached. Cannot add more.");
+  EXPECT_TRUE(MailFiles(s).empty());
+}
+
+TEST(MailMessage, AnEmptyMessageIsRefusedAndASentOneIsReadBack)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  DefaultFormats formats;
+  OVIAPI_xInstanceId id = Review(s);
+  FakeMail m(*s.db);
+  m.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 5);
+  m.PrepareDialog();
+  std::string text = m.editBox;
+  m.editBox = "";
+  EXPECT_EQ(m.OnSend(), 0);
+  EXPECT_EQ(m.alerts, std::vector<std::string>{"The message is empty."});
+  EXPECT_TRUE(MailFiles(s).empty());
+
+  m.editBox = "Bring the figures.";
+  EXPECT_EQ(m.OnSend(), 1);
+  EXPECT_EQ(m.successes, 1);
+  std::vector<std::string> files = MailFiles(s);
+  ASSERT_EQ(files.size(), 1u);
+  std::string mail = ReadFile(files[0]);
+  char tag[48];
+  snprintf(tag, sizeof tag, "<id=%hu.%lu.%hu>\n", (unsigned short)id.xEventId.NodeId,
+           (unsigned long)id.xEventId.EventId, (unsigned short)id.InstId);
+  EXPECT_NE(mail.find(std::string("\n\n") + tag + "Bring the figures."), std::string::npos) << mail;
+  EXPECT_NE(mail.find("301@12"), std::string::npos) << mail;
+  EXPECT_NE(mail.find("302@12"), std::string::npos) << mail;
+}

@@ -1,0 +1,98 @@
+/* The "Mail Message" dialog under Xvfb against the stand-in server: opened
+** for a date with its attendees listed and the text composed, OK mailing
+** it to them; an emptied message refused with the dialog kept open. */
+#include <gtest/gtest.h>
+
+#include "dialogs/logic/entry_server.h"
+
+#include <dirent.h>
+
+#include "CMailMessage.h"
+#include "VRX_GenPrefs.h"
+#include "entry_dialog_env.h"
+
+using namespace entrygui;
+using namespace entrytest;
+
+namespace {
+
+const U32 kMon = Day(6, 3, 2023);
+
+void Formats()
+{
+  VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+}
+
+int MailCount(EntryServer &s)
+{
+  int n = 0;
+  if (DIR *d = opendir((s.dir.path + "/node/mail").c_str())) {
+    while (dirent *e = readdir(d)) n += e->d_name[0] != '.';
+    closedir(d);
+  }
+  return n;
+}
+
+int GridRows(Widget shell)
+{
+  int rows = 0;
+  if (Widget grid = Child(shell, "*grid")) XtVaGetValues(grid, XmNrows, &rows, nullptr);
+  return rows;
+}
+
+}  // namespace
+
+TEST(MailMessageDialog, TheAttendeesAreListedAndOkMailsTheText)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  Formats();
+  VRX_Database::sDB = s.db.get();
+  OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob, kCarol});
+  bool shown = false, okSensitive = false;
+  int rows = 0;
+  std::string text;
+  AlertAnswer done;
+  WhenShown(AppShell(), "CMailMessage", [&](Widget shell) {
+    okSensitive = Sensitive(Child(shell, "*btn_ok"));
+    rows = GridRows(shell);
+    text = TextOf(Child(shell, "*edit_message"));
+    Screenshot(shell, "dialogs_mail_message");
+    AnswerNextAlert(done, "OK");
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  VRX_String caption("Message regarding:");
+  CMailMessage::Display(AppShell(), &id.xEventId, &id, caption, 5);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(okSensitive);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(text.rfind("Message regarding:\nSubject: Review\n", 0), 0u) << text;
+  EXPECT_EQ(done.message, "The message has been mailed.");
+  EXPECT_EQ(MailCount(s), 1);
+}
+
+TEST(MailMessageDialog, AnEmptiedMessageIsRefusedAndTheDialogStays)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  Formats();
+  VRX_Database::sDB = s.db.get();
+  OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob});
+  bool shown = false, stillShown = false;
+  AlertAnswer refused;
+  WhenShown(AppShell(), "CMailMessage", [&](Widget shell) {
+    XmTextSetString(Child(shell, "*edit_message"), const_cast<char *>(""));
+    AnswerNextAlert(refused, "OK");
+    Click(Child(shell, "*btn_ok"));
+    RunUntil([&] { return refused.answered > 0; });
+    stillShown = XtIsRealized(shell) && Child(shell, "*btn_cancel") != nullptr;
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  VRX_String caption("Message regarding:");
+  CMailMessage::Display(AppShell(), &id.xEventId, &id, caption, 5);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(refused.message, "The message is empty.");
+  EXPECT_TRUE(stillShown);
+  EXPECT_EQ(MailCount(s), 0);
+}
