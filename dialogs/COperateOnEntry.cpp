@@ -23,6 +23,20 @@
 
 namespace OperateParts {
 
+MoveForm NewMoveForm(Widget parent, Widget shell, const char *name, int width, int height, XtCallbackProc ok,
+                     XtCallbackProc cancel, XtCallbackProc help, XtPointer client)
+{
+  MoveForm parts;
+  parts.form = DialogParts::NewForm(parent, name, width, height);
+  CUtils::SetWindowTitle(shell, VRX_String("Move Entry"));
+  parts.ok = DialogParts::NewButton(parts.form, "btn_ok", "OK", 6, 30, 10, ok, client);
+  parts.cancel = DialogParts::NewButton(parts.form, "btn_cancel", "Cancel", 38, 62, 10, cancel, client);
+  parts.help = DialogParts::NewButton(parts.form, "btn_help", "Help", 70, 94, 10, help, client);
+  NewHeading(parts.form, parts.pixmap, parts.title);
+  parts.change = NewChangeFrame(parts.form, parts.pixmap, parts.ok);
+  return parts;
+}
+
 void NewHeading(Widget form, Widget &pixmap, Widget &title)
 {
   pixmap = XtVaCreateManagedWidget("pixmap", xmLabelWidgetClass, form, XmNlabelType, XmPIXMAP, XmNwidth, 24,
@@ -136,18 +150,15 @@ COperateOnEntry::~COperateOnEntry()
 void COperateOnEntry::create(Widget parent)
 {
   StopListening();
-  mForm = DialogParts::NewForm(parent, name(), 540, 260);
+  const OperateParts::MoveForm parts = OperateParts::NewMoveForm(
+      parent, mShell, name(), 540, 260, DialogParts::Forward<COperateOnEntry, &COperateOnEntry::DoOk>,
+      DialogParts::Forward<COperateOnEntry, &COperateOnEntry::DoCancel>,
+      DialogParts::Forward<COperateOnEntry, &COperateOnEntry::DoHelp>, this);
+  mForm = parts.form, mOK = parts.ok, mCancel = parts.cancel, mHelp = parts.help;
+  mPixmap = parts.pixmap, mTitle = parts.title;
   _w = mForm;
   installDestroyHandler();
-  CUtils::SetWindowTitle(mShell, VRX_String("Move Entry"));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 6, 30, 10, DialogParts::Forward<COperateOnEntry, &COperateOnEntry::DoOk>,
-                               this);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 38, 62, 10,
-                                   DialogParts::Forward<COperateOnEntry, &COperateOnEntry::DoCancel>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 70, 94, 10,
-                                 DialogParts::Forward<COperateOnEntry, &COperateOnEntry::DoHelp>, this);
-  OperateParts::NewHeading(mForm, mPixmap, mTitle);
-  Widget form1 = OperateParts::NewChangeFrame(mForm, mPixmap, mOK);
+  Widget form1 = parts.change;
 
   Cell(RepeatParts::Label(form1, "label1", "Start Date:"), 0, 0, false);
   mDate = NewControl<CDateControl>("date", form1);

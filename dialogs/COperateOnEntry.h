@@ -68,6 +68,15 @@ protected:
 
 /* What the move dialogs of entries and of daily notes share. */
 namespace OperateParts {
+/* The widgets every move dialog starts with. */
+struct MoveForm {
+  Widget form, ok, cancel, help, pixmap, title, change;
+};
+/* The form of a move dialog under parent with the shell's title "Move
+** Entry", its OK, Cancel and Help buttons (with their callbacks and client),
+** the heading and the "Change Date" frame, whose form is change. */
+MoveForm NewMoveForm(Widget parent, Widget shell, const char *name, int width, int height, XtCallbackProc ok,
+                     XtCallbackProc cancel, XtCallbackProc help, XtPointer client);
 /* The title label and the icon label across the top of the form. */
 void NewHeading(Widget form, Widget &pixmap, Widget &title);
 /* The instance's title, or the event's when it has none. */

@@ -52,18 +52,15 @@ COperateOnNote::~COperateOnNote() { delete mDateCtl; }
 void COperateOnNote::create(Widget parent)
 {
   StopListening();
-  mForm = DialogParts::NewForm(parent, name(), 400, 180);
+  const OperateParts::MoveForm parts = OperateParts::NewMoveForm(
+      parent, mShell, name(), 400, 180, DialogParts::Forward<COperateOnNote, &COperateOnNote::DoOk>,
+      DialogParts::Forward<COperateOnNote, &COperateOnNote::DoCancel>,
+      DialogParts::Forward<COperateOnNote, &COperateOnNote::DoHelp>, this);
+  mForm = parts.form, mOK = parts.ok, mCancel = parts.cancel, mHelp = parts.help;
+  mPixmap = parts.pixmap, mTitle = parts.title;
   _w = mForm;
   installDestroyHandler();
-  CUtils::SetWindowTitle(mShell, VRX_String("Move Entry"));
-  mOK = DialogParts::NewButton(mForm, "btn_ok", "OK", 6, 30, 10, DialogParts::Forward<COperateOnNote, &COperateOnNote::DoOk>,
-                               this);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 38, 62, 10,
-                                   DialogParts::Forward<COperateOnNote, &COperateOnNote::DoCancel>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 70, 94, 10,
-                                 DialogParts::Forward<COperateOnNote, &COperateOnNote::DoHelp>, this);
-  OperateParts::NewHeading(mForm, mPixmap, mTitle);
-  Widget form1 = OperateParts::NewChangeFrame(mForm, mPixmap, mOK);
+  Widget form1 = parts.change;
   Widget label = RepeatParts::Label(form1, "label1", "Date:");
   XtVaSetValues(label, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 6, XmNleftAttachment, XmATTACH_FORM, nullptr);
   mDateCtl = new CDateControl("date");

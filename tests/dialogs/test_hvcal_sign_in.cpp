@@ -9,6 +9,8 @@
 #include "support/calserver_node.h"
 #include "support/hvcal_sign_in.h"
 
+#include "lists_env.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -117,6 +119,9 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   const std::string home = dir.path + "/home", profile = home + "/.HarvelinCalendar/profile";
   hvtest::WriteSignInProfile(home, server.profilePath, server.host);
 
+  // The program's own X server (DISPLAY names it from here on, for the
+  // child too): no other test's sign-in dialog is found there.
+  listtest::Dpy();
   Display *dpy = XOpenDisplay(nullptr);
   ASSERT_NE(dpy, nullptr);
   XSetErrorHandler(hvtest::IgnoreXErrors);
@@ -170,6 +175,9 @@ TEST(HvcalSignIn, CancelEndsHvcalWithZero)
   if (!server.running) GTEST_SKIP() << "no stand-in server on this host's name";
   const std::string home = dir.path + "/home";
   hvtest::WriteSignInProfile(home, server.profilePath, server.host);
+  // The program's own X server (DISPLAY names it from here on, for the
+  // child too): no other test's sign-in dialog is found there.
+  listtest::Dpy();
   Display *dpy = XOpenDisplay(nullptr);
   ASSERT_NE(dpy, nullptr);
   XSetErrorHandler(hvtest::IgnoreXErrors);
