@@ -216,21 +216,22 @@ S32 CAgendaView::GetColumnTitleHeight() const
   return mColumnTitleView ? mColumnTitleView->GetTitleHeight() : 0;
 }
 
-S32 CAgendaView::GetWidth() const
+namespace {
+
+/* A width or height resource of w; 0 without the widget. */
+S32 DimensionOf(Widget w, const char *resource)
 {
-  Dimension w = 0;
-  if (mDrawingArea)
-    XtVaGetValues(mDrawingArea, XmNwidth, &w, nullptr);
-  return w;
+  Dimension d = 0;
+  if (w)
+    XtVaGetValues(w, resource, &d, nullptr);
+  return d;
 }
 
-S32 CAgendaView::GetScrollbarWidth() const
-{
-  Dimension w = 0;
-  if (mScrollBar)
-    XtVaGetValues(mScrollBar, XmNwidth, &w, nullptr);
-  return w;
-}
+}  // namespace
+
+S32 CAgendaView::GetWidth() const { return DimensionOf(mDrawingArea, XmNwidth); }
+
+S32 CAgendaView::GetScrollbarWidth() const { return DimensionOf(mScrollBar, XmNwidth); }
 
 S32 CAgendaView::GetScrollYPixel() const
 {
@@ -263,19 +264,9 @@ S32 CAgendaView::GetHeight() const
   return v ? (S32)v->GetTransform().GetRowHeight() * v->GetTransform().GetRowCount() : 0;
 }
 
-S32 CAgendaView::CalcSliderSize() const
-{
-  Dimension h = 0;
-  if (mDrawingArea)
-    XtVaGetValues(mDrawingArea, XmNheight, &h, nullptr);
-  return h;
-}
+S32 CAgendaView::CalcSliderSize() const { return DimensionOf(mDrawingArea, XmNheight); }
 
-U32 CAgendaView::CalcScrollbarMaximum() const
-{
-  const VRX_AgendaView *v = GetCCLView();
-  return v ? (U32)v->GetTransform().GetRowCount() * (U32)v->GetTransform().GetRowHeight() : 0;
-}
+U32 CAgendaView::CalcScrollbarMaximum() const { return (U32)GetHeight(); }
 
 VRX_EventRect *CAgendaView::GetFirstSelectedEvent() const
 {

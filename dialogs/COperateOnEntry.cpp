@@ -37,6 +37,17 @@ MoveForm NewMoveForm(Widget parent, Widget shell, const char *name, int width, i
   return parts;
 }
 
+int RunOk(const std::function<void()> &ok)
+{
+  try {
+    ok();
+  } catch (int thrown) {
+    DialogParts::ReportFailure(thrown);
+    return kDialogCancel;
+  }
+  return kDialogOK;
+}
+
 void NewHeading(Widget form, Widget &pixmap, Widget &title)
 {
   pixmap = XtVaCreateManagedWidget("pixmap", xmLabelWidgetClass, form, XmNlabelType, XmPIXMAP, XmNwidth, 24,
@@ -258,17 +269,6 @@ void COperateOnEntry::DoContextHelp(Widget w, XtPointer client, XtPointer call) 
 
 void COperateOnEntry::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 
-void COperateOnEntry::DoOk(Widget, XtPointer, XtPointer)
-{
-  try {
-    OnOK();
-  } catch (int thrown) {
-    // The failure ends the dialog as if cancelled.
-    DialogParts::ReportFailure(thrown);
-    SetResult(kDialogCancel);
-    return;
-  }
-  SetResult(kDialogOK);
-}
+void COperateOnEntry::DoOk(Widget, XtPointer, XtPointer) { SetResult(OperateParts::RunOk([this] { OnOK(); })); }
 
 void COperateOnEntry::DoSuggest(Widget, XtPointer, XtPointer) { OnSuggestTime(); }

@@ -19,6 +19,8 @@
 // The records before the X headers, which define Status.
 #include "VRX_OperateOnEntryDialog.h"
 
+#include <functional>
+
 #include "BxUIComponent.h"
 #include "CDateControl.h"
 #include "CDialog.h"
@@ -77,6 +79,9 @@ struct MoveForm {
 ** the heading and the "Change Date" frame, whose form is change. */
 MoveForm NewMoveForm(Widget parent, Widget shell, const char *name, int width, int height, XtCallbackProc ok,
                      XtCallbackProc cancel, XtCallbackProc help, XtPointer client);
+/* Runs the dialog's OK; a failure is reported and the dialog ends as if
+** cancelled. The dialog's result. */
+int RunOk(const std::function<void()> &ok);
 /* The title label and the icon label across the top of the form. */
 void NewHeading(Widget form, Widget &pixmap, Widget &title);
 /* The instance's title, or the event's when it has none. */

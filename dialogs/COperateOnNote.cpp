@@ -113,14 +113,4 @@ void COperateOnNote::DoContextHelp(Widget w, XtPointer client, XtPointer call) {
 
 void COperateOnNote::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 
-void COperateOnNote::DoOk(Widget, XtPointer, XtPointer)
-{
-  try {
-    OnOK();
-  } catch (int thrown) {
-    DialogParts::ReportFailure(thrown);
-    SetResult(kDialogCancel);
-    return;
-  }
-  SetResult(kDialogOK);
-}
+void COperateOnNote::DoOk(Widget, XtPointer, XtPointer) { SetResult(OperateParts::RunOk([this] { OnOK(); })); }
