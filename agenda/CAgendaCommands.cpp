@@ -3,9 +3,13 @@
 
 #include "CAgendaCommands.h"
 
+#include "CAgendaObject.h"
+#include "CAgendaPopupHooks.h"
 #include "CAgendaWindow.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
+#include "VRX_AgendaServices.h"
+#include "VRX_Event.h"
 
 namespace {
 
@@ -32,6 +36,24 @@ int Run(MENU_COMMAND command, Widget w, Widget)
   return 1;
 }
 
+/* The mail message to the attendees of the selected entry's occurrence. */
+int SendMail(MENU_COMMAND, Widget w, Widget)
+{
+  CWindow *window = CWindow::GetWindow(w);
+  CAgendaObject *selection = window ? window->GetSelection() : nullptr;
+  VRX_Event *event = selection ? selection->GetSelectedEvent() : nullptr;
+  if (!event)
+    return 0;
+  OVIAPI_xInstanceId instance;
+  event->Get(&instance);
+  U16 classId = 0;
+  event->Get(&classId);
+  VRX_GetAgendaServices().MailAttendees(5, classId, instance.xEventId, &instance);
+  return 1;
+}
+
+CAgendaPopupHooks sPopupHooks;
+
 bool IsAgendaView(VRD_VIEW_TYPE type) { return type == VRD_VIEW_DAY || type == VRD_VIEW_WEEK; }
 
 }  // namespace
@@ -41,6 +63,9 @@ void CAgendaCommands::Install()
   for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
                          DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY})
     CMenu::SetCommandHandler(c, Run);
+  if (VRX_GetAgendaServices().CanMailAttendees())
+    CMenu::SetCommandHandler(POPUPSENDMAIL, SendMail);
+  CPopupOwner::SetHooks(&sPopupHooks);
 }
 
 int CAgendaCommandHooks::CanMakeWindow(VRD_VIEW_TYPE viewType) { return IsAgendaView(viewType) ? 1 : 0; }

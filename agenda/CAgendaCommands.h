@@ -4,7 +4,9 @@
 ** Install registers the handlers of VIEWDAY, VIEWWEEK, INCREASESPACING,
 ** DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT, DATEBACK, FORWARD,
 ** FASTBACK, FASTFORWARD and TODAY; each runs on the agenda window of the
-** widget and does nothing in another window. VIEWMONTH, RESTOREGRID and
+** widget and does nothing in another window. It also installs the mail
+** to the attendees of the selected entry (POPUPSENDMAIL, when the agenda
+** services have a mail dialog) and the agenda's part of the context menus. VIEWMONTH, RESTOREGRID and
 ** SELECTDATE stay unavailable until the month view and the date picker
 ** exist. CAgendaCommandHooks makes day and week windows for the restore,
 ** the start-up and the open-agenda command.

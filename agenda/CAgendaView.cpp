@@ -70,6 +70,7 @@ CAgendaView::CAgendaView(const char *name, Widget parent, CAgendaWindow *window,
       mWholeRowSelection(0), mEditFieldOpen(0), mMouseDown(0), mPixmap(0), mDoubleBuffered(0),
       mDrawingToPixmap(0), mLastDrawnRect(), mOriginX(0), mOriginY(0)
 {
+  mPopupHost.SetWindow(window);
   std::memset(mRowHeights, 0, sizeof mRowHeights);
   std::memset(mCursors, 0, sizeof mCursors);
   std::memset(mSelectedCells, 0, sizeof mSelectedCells);

@@ -45,6 +45,7 @@
 #include "BxUIComponent.h"
 #include "CAgendaObject.h"
 #include "CListener.h"
+#include "CPopupOwner.h"
 #include "VRX_AgendaView.h"
 #include "VRX_String.h"
 
@@ -237,6 +238,8 @@ public:
   Cursor GetCursor(int which) const { return which >= 0 && which < kCursorCount ? mCursors[which] : 0; }
   XFontStruct *GetAgendaFont() const { return mAgendaFont; }
   CAgendaWindow *GetAgendaWindow() const { return mWindow; }
+  /* The host through which the context menu finds the window. */
+  CPopupHost *GetPopupHost() { return &mPopupHost; }
   VRX_AgendaFrame &GetFrame() const { return mFrame; }
 
   // ---- action members ----
@@ -333,6 +336,7 @@ protected:
   CBusyTimeView *mBusyTimeView;    // borrowed, or null
   CArrows *mArrows;                // borrowed, or null
   CAgendaWindow *mWindow;          // owning window, or null
+  CPopupHost mPopupHost;           // its window: mWindow
   VRX_AgendaFrame &mFrame;
   VRX_EventRect *mEditRect;        // edited in place; DrawAllEvents skips it
   CColorTable *mColorTable;

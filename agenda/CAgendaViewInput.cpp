@@ -75,6 +75,8 @@ void CAgendaView::AddAppActions(XtAppContext context)
       {(String) "CAgendaViewCmd", DoCmdActionProc},
   };
   XtAppAddActions(context, actions, XtNumber(actions));
+  // The context-menu actions of the bindings.
+  CPopupOwner::AddActions(context);
 }
 
 void CAgendaViewAddAppActions(XtAppContext context)
@@ -288,7 +290,9 @@ void CAgendaView::DoButtonClick(Widget, XEvent *event, String *, Cardinal *)
   } else if (b->button != Button3) {
     return;
   }
-  if (!mMouseDown) {
+  // The release of a right press goes to the context menu it posts: it
+  // holds nothing back.
+  if (!mMouseDown && b->button == Button1) {
     mMouseDown = 1;
     SuspendRefresh(1);
   }

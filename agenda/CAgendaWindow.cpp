@@ -250,6 +250,9 @@ void CAgendaWindow::SetFrameCommands()
   if (!person)
     for (MENU_COMMAND c : {PASTE, TOGGLEMAINTOOLBAR, TOGGLENAVIGATIONTOOLBAR, HIDESTATUSBAR})
       CMenu::SetCommandStatus(this, c, 0);
+  // No print dialogs and no entry clipboard in this program yet.
+  CMenu::SetCommandStatus(this, PRINT, 0);
+  CMenu::SetCommandStatus(this, PASTE, 0);
 }
 
 void CAgendaWindow::ChangeView(VRD_VIEW_TYPE viewType)

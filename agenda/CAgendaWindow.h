@@ -105,6 +105,14 @@ public:
   /* Attendees: the current frame's agenda item. */
   virtual void CreateNewEntry(U32 start, U32 duration, U16 kind);
   virtual void UpdateFocus(int area);
+  void UpdateFocus(PopupViewType type) override { UpdateFocus((int)type); }
+  /* The context menu of the focus area: the selected entry's commands, or
+  ** the new-entry and view items for an empty place. */
+  void HandlePopup(XButtonEvent *event) override;
+  /* The task dialog on a new task at the frame's default times. */
+  void CreateTask() override;
+  /* No entries to paste until the entry clipboard exists. */
+  int CanPaste() override { return 0; }
   virtual void BlockPopup(int block) { mPopupBlocked = block; }
   int CanPopupMenu() override { return !mPopupBlocked; }
   virtual void SetContextItemId(const OVIAPI_xItemId &item);

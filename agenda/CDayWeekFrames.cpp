@@ -29,9 +29,14 @@ Widget NewFrameForm(const char *name, Widget parent, void *frame)
 }
 
 /* The notes strip as the first pane, its height the saved one (or 80). */
-CNoteView *NewNoteView(Widget split, VRX_AgendaFrame &frame, int prefix, int height)
+CNoteView *NewNoteView(Widget split, VRX_AgendaFrame &frame, int prefix, int height, CAgendaWindow *window)
 {
   CNoteView *notes = new CNoteView(split, frame, 0, 0, prefix);
+  // The lists' messages go to the window, and their context menus.
+  if (window) {
+    notes->AddListener(window);
+    notes->SetWindow(window);
+  }
   if (height > 0)
     XtVaSetValues(notes->baseWidget(), XmNheight, height, nullptr);
   return notes;
@@ -88,7 +93,7 @@ void CDayFrame::create(Widget parent)
   _w = mForm;
   installDestroyHandler();
   mVerticalSplit = NewVerticalSplit(mForm);
-  mNoteView.reset(NewNoteView(mVerticalSplit, *this, 1, mNotesHeight));
+  mNoteView.reset(NewNoteView(mVerticalSplit, *this, 1, mNotesHeight, mWindow));
   mView.reset(new CDayView("CDayView", mVerticalSplit, mWindow, *this, mProfileName));
   mView->manage();
   mNoteView->SetOffsets(mView->GetRowTitleWidth(), 0);
@@ -176,7 +181,7 @@ void CWeekFrame::create(Widget parent)
   _w = mForm;
   installDestroyHandler();
   mVerticalSplit = NewVerticalSplit(mForm);
-  mNoteView.reset(NewNoteView(mVerticalSplit, *this, 0, mNotesHeight));
+  mNoteView.reset(NewNoteView(mVerticalSplit, *this, 0, mNotesHeight, mWindow));
   Widget viewForm = XtVaCreateManagedWidget("weekViewForm", xmFormWidgetClass, mVerticalSplit, XmNmarginWidth, 0,
                                             XmNmarginHeight, 0, nullptr);
   mColumnTitleView.reset(new CColumnTitleView("weekView_colTitleView", viewForm, mWindow, 1));

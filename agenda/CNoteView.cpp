@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "CApplication.h"
 #include "VRX_AgendaFrame.h"
 #include "VRX_CDate.h"
 #include "VRX_Event.h"
@@ -18,62 +19,38 @@
 #include "VRX_Strftime.h"
 #include "VRX_Task.h"
 
-// ---- the list ----
-
-namespace {
-int sWidths[CNoteListBox::kIconColumns + 1] = {-1, -1, 100};   // icons, then the text over the rest
-}
-
-void CNoteListBox::create(Widget parent)
-{
-  TGridListBox<VRX_NoteListBox, VRX_NoteListData *>::create(parent);
-  mGridList->Initialise(kIconColumns + 1, sWidths);
-  mGridList->InitialiseNoteList(kIconColumns, 0, 1, 0);
-  // Rows as high as the cells' text (the note-list look takes them from a
-  // grid font taller than the text, which a plain font does not give).
-  if (Widget grid = mGridList->GetGrid()) {
-    XmFontList fonts = nullptr;
-    XtVaGetValues(grid, XmNfontList, &fonts, nullptr);
-    short width = 0, height = 0;
-    if (fonts)
-      XmLFontListGetDimensions(fonts, &width, &height, True);
-    if (height > 0 && height < 24)
-      XtVaSetValues(grid, XmNcellDefaults, True, XmNrowHeight, (int)height + 2, nullptr);
-  }
-}
-
-void CNoteListBox::AdjustAfterResize() { mGridList->AdjustAfterResize(kIconColumns + 1, sWidths); }
-
 void CNoteView::ResizeColumns()
 {
   for (CNoteListBox *l : mLists)
     l->AdjustAfterResize();
 }
 
-void CNoteListBox::DoSetIconID(unsigned short row, unsigned short iconId) { mGridList->SetCellIcon(row, 0, iconId, 0); }
-
-void CNoteListBox::DoSetColumnIconID(unsigned short row, unsigned short column, unsigned short iconId)
-{
-  mGridList->SetCellIcon(row, column, iconId, 0);
-}
-
-void CNoteListBox::DoGetColumnIconID(unsigned short row, unsigned short column, unsigned short &iconId) const
-{
-  mGridList->GetCellIcon(row, column, iconId);
-}
-
 // ---- the strip ----
+
+/* The lists' redisplay held back for a bulk change, each drawn once after. */
+class CNoteView::StopUpdates {
+public:
+  explicit StopUpdates(CNoteView &view)
+      : mLists(view.mLists.begin(), view.mLists.end()),
+        mGuard(mLists.empty() ? nullptr : mLists.data(), (U16)mLists.size(), 1)
+  {
+  }
+
+private:
+  std::vector<VRX_NoteListBox *> mLists;
+  VRX_StopNoteListUpdates mGuard;
+};
 
 CNoteView::CNoteView(Widget parent, VRX_AgendaFrame &frame, int leftOffset, int rightOffset, int upcomingPrefix)
     : BxUIComponent("CNoteView"), VRX_DataView(frame), mAgendaFrame(frame), mSkipRefresh(0), mContainer(nullptr),
-      mUpcomingPrefix(upcomingPrefix)
+      mUpcomingPrefix(upcomingPrefix), mFocusList(nullptr)
 {
   memset(&mDate, 0xff, sizeof mDate);
   mShowsEvents = 1;
   mShowsTasks = 1;
   // In a paned window the strip keeps its height when the frame resizes.
   _w = XtVaCreateWidget("CNoteView", xmFormWidgetClass, parent, XmNresizePolicy, XmRESIZE_ANY, XmNuserData,
-                        static_cast<XtPointer>(this), XmNheight, 80, "skipAdjust", True, nullptr);
+                        static_cast<XtPointer>(static_cast<CPopupHost *>(this)), XmNheight, 80, "skipAdjust", True, nullptr);
   installDestroyHandler();
   mContainer = XtVaCreateManagedWidget("noteContainer", xmFormWidgetClass, _w, XmNmarginHeight, 0, XmNmarginWidth,
                                        1, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
@@ -92,6 +69,7 @@ void CNoteView::SetOffsets(int left, int right)
 
 void CNoteView::DeleteAllNoteLists()
 {
+  mFocusList = nullptr;
   for (CNoteListBox *l : mLists)
     delete l;
   mLists.clear();
@@ -113,9 +91,15 @@ void CNoteView::CreateNoteLists()
   for (U16 i = 0; i < count; i++, ++d) {
     char name[21] = "notes";
     MVDateToString(d, (U16)20106, name, sizeof name);
-    CNoteListBox *list = new CNoteListBox(name);
+    CNoteListBox *list = new CNoteListBox(name, this);
     mLists.push_back(list);
     list->create(mContainer);
+    list->SetWindow(mWindow);
+    list->AddListener(this);
+    // Delete and the context menus of the notes strip.
+    CApplication *app = CApplication::GetApp();
+    if (app && app->noteViewTranslations && list->baseWidget())
+      XtOverrideTranslations(list->baseWidget(), app->noteViewTranslations);
     XtVaSetValues(list->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
                   XmNleftAttachment, XmATTACH_POSITION, XmNleftPosition, (int)i, XmNrightAttachment,
                   XmATTACH_POSITION, XmNrightPosition, (int)(i + 1), nullptr);
@@ -123,6 +107,8 @@ void CNoteView::CreateNoteLists()
     list->Initialise(&mAgendaFrame, prefix, 1, 0, 0, 0, mAgendaFrame.GetItemId());
     list->SetDate(d);
   }
+  if (mLists.size() == 1)
+    ChangeFocus(mLists.front());
 }
 
 bool CNoteView::SetDateFromFrame()
@@ -183,6 +169,7 @@ void CNoteView::AddModifiedEvents()
 
 void CNoteView::Initialise()
 {
+  StopUpdates guard(*this);
   mSkipRefresh = 1;
   SetDateFromFrame();
   CreateNoteLists();
@@ -197,6 +184,7 @@ int CNoteView::GlobalRefresh(int force)
     mSkipRefresh = 0;
     return 0;
   }
+  StopUpdates guard(*this);
   const bool changed = SetDateFromFrame();
   if (!changed && !force) {
     AddModifiedEvents();
@@ -218,10 +206,74 @@ void CNoteView::OnTasksModified(VRX_DataView *)
   VRX_SharedData *cache = mAgendaFrame.GetSharedData();
   if (!cache)
     return;
+  StopUpdates guard(*this);
   unsigned long code = 0;
   VRX_Task *task = nullptr;
   for (ERRCODE rc = cache->GetFirstModification(&code, &task); rc == MV_OK && task;
        rc = cache->GetNextModification(&code, &task))
     for (CNoteListBox *l : mLists)
       l->UpdateEntry(task, code);
+}
+
+// ---- focus, window and messages ----
+
+void CNoteView::ChangeFocus(CNoteListBox *list)
+{
+  if (list == mFocusList)
+    return;
+  if (mFocusList)
+    mFocusList->ViewFocus(0);
+  mFocusList = list;
+  if (!list)
+    return;
+  list->AdjustAfterResize();
+  list->ViewFocus(1);
+  MV_DATE date = list->GetDate();
+  if (list->IsDateValid())
+    mAgendaFrame.FocusOnDate(&date);
+  list->SetWindow(mWindow);
+  if (mWindow)
+    mWindow->UpdateFocus(kPopupViewNote);
+}
+
+void CNoteView::SetWindow(CPopupOwner *window)
+{
+  CPopupHost::SetWindow(window);
+  for (CNoteListBox *l : mLists)
+    l->SetWindow(window);
+}
+
+void CNoteView::ListenToMessage(mID message, void *data)
+{
+  CNoteListBox *source = nullptr;
+  for (CNoteListBox *l : mLists)
+    if (static_cast<VRX_NoteListBox *>(l) == data || static_cast<void *>(l) == data)
+      source = l;
+  if (!source)
+    return;
+  switch (message) {
+  case 38:
+    ChangeFocus(source);
+    return;
+  case 22:
+    BroadcastMessage(22, nullptr);
+    return;
+  default:
+    source->UpdateMenuForSelection((int)message);
+    return;
+  }
+}
+
+CNoteListBox *CNoteView::GetSelectedListBox() const
+{
+  for (CNoteListBox *l : mLists)
+    if (l->IsSelected())
+      return l;
+  return nullptr;
+}
+
+bool CNoteView::QuerySelection(int &fullyViewable, int &editable, int &isEvent, int &ofTheDay, U16 &classId) const
+{
+  CNoteListBox *list = GetSelectedListBox();
+  return list && list->QuerySelection(fullyViewable, editable, isEvent, ofTheDay, classId);
 }

@@ -1,14 +1,11 @@
-/* CNoteListBox and CNoteView: the notes strip above the time grid of the
-** day and week frames, one note list per day column.
-**
-** CNoteListBox is the note list's model over one grid list: two icon
-** columns (the dated-row mark, the entry's kind) and the row's text,
-** sorted as the rows compare.
+/* CNoteView: the notes strip above the time grid of the day and week
+** frames, one note list (CNoteListBox) per day column.
 **
 ** CNoteView ("CNoteView", a form holding "noteContainer") is a data view
 ** of the frame: it makes one list per column of the frame, gives each its
 ** date, feeds them the frame's downloaded events and tasks and the item
-** cache's changes.
+** cache's changes. It passes the lists' messages on to its listeners (the
+** agenda window) and keeps the list that has the focus.
 */
 #ifndef CNOTEVIEW_H
 #define CNOTEVIEW_H
@@ -16,37 +13,16 @@
 #include <vector>
 
 #include "BxUIComponent.h"
-#include "TGridListBox.h"
+#include "CNoteListBox.h"
 #include "VRX_DataView.h"
-#include "VRX_NoteListBox.h"
 
 class VRX_AgendaFrame;
 
-class CNoteListBox : public TGridListBox<VRX_NoteListBox, VRX_NoteListData *> {
-public:
-  enum { kIconColumns = 2 };
-  explicit CNoteListBox(const char *name) : TGridListBox<VRX_NoteListBox, VRX_NoteListData *>(name) {}
-  /* The rows' objects go before the grid's wrapper frees their copies. */
-  ~CNoteListBox() override { DeleteAll(); }
-  /* Each row with its object (the grid's own DeleteAll keeps the objects). */
-  void DeleteAll() override
-  {
-    for (unsigned short i = CountItems(); i > 0; i--)
-      VRX_NoteListBox::Delete((unsigned short)(i - 1));
-  }
-  void create(Widget parent) override;
-  /* The text column over what the icon columns leave of the list's width. */
-  void AdjustAfterResize();
-  unsigned short TextColumn() const override { return kIconColumns; }
-  void DoSetIconID(unsigned short row, unsigned short iconId) override;
-  void DoSetColumnIconID(unsigned short row, unsigned short column, unsigned short iconId) override;
-  void DoGetColumnIconID(unsigned short row, unsigned short column, unsigned short &iconId) const override;
-
-protected:
-  unsigned short DoAdd(const VRX_String &text, void *data) override { return VRX_NoteListBox::DoAdd(text, data); }
-};
-
-class CNoteView : public BxUIComponent, public VRX_DataView {
+class CNoteView : public BxUIComponent,
+                  public VRX_DataView,
+                  public CListener,
+                  public CBroadcaster,
+                  public CPopupHost {
 public:
   /* upcomingPrefix: dated rows read "Upcoming: ..." (the day frame). */
   CNoteView(Widget parent, VRX_AgendaFrame &frame, int leftOffset, int rightOffset, int upcomingPrefix);
@@ -65,10 +41,24 @@ public:
   void OnGlobalRefresh() override;
   void OnTasksModified(VRX_DataView *origin) override;
 
+  /* The list that shows the focus look and has the keyboard focus; the
+  ** frame focuses on its date and the window on the notes strip. */
+  void ChangeFocus(CNoteListBox *list);
+  CNoteListBox *GetFocusList() const { return mFocusList; }
+  /* The window of the context menus, for every list. */
+  void SetWindow(CPopupOwner *window) override;
+  /* From the lists: 38 moves the focus there, 22 is passed on, the others
+  ** go to the list (UpdateMenuForSelection). */
+  void ListenToMessage(mID message, void *data) override;
+  /* The first list with the keyboard focus, or null. */
+  CNoteListBox *GetSelectedListBox() const;
+  bool QuerySelection(int &fullyViewable, int &editable, int &isEvent, int &ofTheDay, U16 &classId) const;
+
   U16 GetListCount() const { return (U16)mLists.size(); }
   CNoteListBox *GetList(U16 index) const { return index < mLists.size() ? mLists[index] : nullptr; }
 
 private:
+  class StopUpdates;
   void DeleteAllNoteLists();
   void CreateNoteLists();
   bool SetDateFromFrame();
@@ -83,6 +73,7 @@ private:
   int mSkipRefresh;
   Widget mContainer;
   int mUpcomingPrefix;
+  CNoteListBox *mFocusList;   // one of mLists, or null
 };
 
 #endif

@@ -86,12 +86,40 @@ bool VRX_AgendaServices::CanOperateOnEntry()
 
 void VRX_AgendaServices::OperateOnEntry(const OVIAPI_xInstanceId &, int) {}
 
+void VRX_AgendaServices::OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode, CBroadcaster *)
+{
+  OperateOnEntry(instance, mode);
+}
+
+void VRX_AgendaServices::OperateOnNote(const OVIAPI_xInstanceId &, int, CBroadcaster *) {}
+
+bool VRX_AgendaServices::CanMailAttendees()
+{
+  return false;
+}
+
+void VRX_AgendaServices::MailAttendees(U32, U16, const OVIAPI_xEvendId &, const OVIAPI_xInstanceId *) {}
+
+bool VRX_AgendaServices::OpenTask(const OVIAPI_xTaskId &, int)
+{
+  return false;
+}
+
 bool VRX_AgendaServices::CanPrintEntry()
 {
   return false;
 }
 
 void VRX_AgendaServices::PrintEntry(const OVIAPI_xInstanceId &) {}
+
+void VRX_MailAboutInstances(U32 action, U16 classCode, VRX_XEvInstSet &instances)
+{
+  OVIAPI_xInstanceId first;
+  if (!instances.GetFirst(first))
+    return;
+  const bool one = instances.GetSize() == 1;
+  VRX_GetAgendaServices().MailAttendees(action, classCode, first.xEventId, one ? &first : nullptr);
+}
 
 void VRX_SetAgendaServices(VRX_AgendaServices *services)
 {

@@ -5,7 +5,8 @@
 **
 ** Until one is installed the defaults hold: no event window is open and
 ** none opens, the delete confirmation is left to the caller, there is no
-** reschedule, duplicate or print (the grid keeps those commands off), and a
+** reschedule, duplicate, print, mail or task dialog (the commands stay
+** off), and a
 ** set of instances is deleted here with the least the grid needs: each
 ** event whose every instance is in the set goes whole, the other instances
 ** one by one; the cached occurrences are marked deleted after each write
@@ -19,6 +20,7 @@
 #include "VRX_String.h"
 #include "ovitypes.h"
 
+class CBroadcaster;
 class VRX_Database;
 
 class VRX_AgendaServices {
@@ -45,10 +47,27 @@ public:
   ** such a dialog. */
   virtual bool CanOperateOnEntry();
   virtual void OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode);
+  /* The same for a meeting (entry) or another kind (note); caller hears 22
+  ** before a move and may be null. */
+  virtual void OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode, CBroadcaster *caller);
+  virtual void OperateOnNote(const OVIAPI_xInstanceId &instance, int mode, CBroadcaster *caller);
+  /* The mail message to the attendees about the action (0 new, 1 deleted,
+  ** 2 rescheduled, 3 changed, 4 instance changed, 5 a message) on the event,
+  ** or on one occurrence of it when instance is given. */
+  virtual bool CanMailAttendees();
+  virtual void MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event,
+                             const OVIAPI_xInstanceId *instance);
+  /* The task dialog on the task, to view (readOnly) or edit; false when
+  ** there is none. */
+  virtual bool OpenTask(const OVIAPI_xTaskId &task, int readOnly);
   /* Printing one entry; whether there is such a dialog. */
   virtual bool CanPrintEntry();
   virtual void PrintEntry(const OVIAPI_xInstanceId &instance);
 };
+
+/* The mail about a set of instances: about the one instance when the set
+** holds one, else about the event of the first. Nothing for an empty set. */
+void VRX_MailAboutInstances(U32 action, U16 classCode, VRX_XEvInstSet &instances);
 
 /* Installs the services (null restores the defaults); the caller keeps them. */
 void VRX_SetAgendaServices(VRX_AgendaServices *services);

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "VRX_AgendaServices.h"
 #include "VRX_CDate.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_Database.h"
@@ -52,8 +53,15 @@ VRX_AgendaView::~VRX_AgendaView()
 // ---- slots with empty or small bodies ----
 
 void VRX_AgendaView::RevealEvent(VRX_EventRect *) {}
-void VRX_AgendaView::MailAttendees(U32, U16, const OVIAPI_xEvendId &) {}
-void VRX_AgendaView::MailAttendees(U32, U16, VRX_XEvInstSet &) {}
+void VRX_AgendaView::MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event)
+{
+  VRX_GetAgendaServices().MailAttendees(action, classCode, event, nullptr);
+}
+
+void VRX_AgendaView::MailAttendees(U32 action, U16 classCode, VRX_XEvInstSet &instances)
+{
+  VRX_MailAboutInstances(action, classCode, instances);
+}
 
 void VRX_AgendaView::MailAttendees(U32 action, U16 classCode, const OVIAPI_xInstanceId &instance)
 {

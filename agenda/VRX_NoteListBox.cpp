@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "VRX_AgendaFrame.h"
+#include "VRX_AgendaServices.h"
+#include "VRX_CalPrefs.h"
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
@@ -12,6 +14,7 @@
 #include "VRX_IdMaps.h"
 #include "VRX_SharedData.h"
 #include "VRX_Task.h"
+#include "VRX_TicTac.h"
 
 namespace {
 const char kModule[] = "VRX_NoteListBox";
@@ -333,11 +336,20 @@ void VRX_NoteListBox::UploadEventTimeChanged(VRX_Event *event, U32 start, U32 du
   event->Get(&id);
   if (ClassOf(event) == 0 && !db.MoveOK(&id, start, duration, 0))
     return;
-  db.EvInstSimpleTimeChg(0, id, start, duration);
-  if (VRX_SharedData *cache = db.GetSharedData()) {
-    cache->Refresh(&id, 1);
-    cache->RefreshViews((VRX_DataView *)nullptr, 1);
+  bool mail = false;
+  {
+    VRX_TicTac busy(0);
+    busy.Start();
+    db.EvInstSimpleTimeChg(0, id, start, duration);
+    mail = IsMailWanted(db, id);
+    if (VRX_SharedData *cache = db.GetSharedData()) {
+      cache->Refresh(&id, 1);
+      cache->RefreshViews((VRX_DataView *)nullptr, 1);
+    }
   }
+  const U16 classId = ClassOf(event);
+  if (mail && classId != 1 && classId != 2 && db.mMailEnabled && VRX_CalPrefs::Get()->MailOnModify)
+    MailAttendees(4, classId, id);
 }
 
 void VRX_NoteListBox::CopyEvent(VRX_Event *event, U32 start, U32 duration)
@@ -367,4 +379,131 @@ void VRX_NoteListBox::DropEvent(VRX_Event *event, int copy)
     CopyEvent(event, start, event->GetDuration());
   else
     UploadEventTimeChanged(event, start, event->GetDuration());
+}
+
+// ---- the selection's commands ----
+
+bool VRX_NoteListBox::QuerySelection(int &fullyViewable, int &editable, int &isEvent, int &ofTheDay,
+                                     U16 &classId) const
+{
+  const VRX_NoteListData *row = GetSelectedData();
+  if (!row)
+    return false;
+  fullyViewable = row->IsFullyViewable() ? 1 : 0;
+  editable = fullyViewable && row->IsEditable() ? 1 : 0;
+  const VRX_NoteListEventData *event = row->AsEventData();
+  isEvent = event ? 1 : 0;
+  ofTheDay = row->IsUpcoming() ? 0 : 1;
+  if (event)
+    classId = event->GetClassId();
+  return true;
+}
+
+bool VRX_NoteListBox::IsDirectlyEditable(const VRX_NoteListData *row) const
+{
+  const VRX_NoteListEventData *data = row ? row->AsEventData() : nullptr;
+  if (!data || !data->IsEditable() || !data->GetEvent() || !mFrame)
+    return false;
+  const OVIAPI_Event *event = nullptr;
+  data->GetEvent()->GetPtr(event);
+  return !VRX_GetAgendaServices().IsEventEditorOpen(event->xEventId, event->xOwner, mFrame->GetWorkingItemId(),
+                                                    mItemId);
+}
+
+bool VRX_NoteListBox::IsMailWanted(VRX_Database &db, const OVIAPI_xInstanceId &instance)
+{
+  OVIAPI_Event event;
+  OVIAPI_EventInstance record;
+  VRX_XEvAttMap attendances;
+  db.LorR_EvInstGetById(instance, &event, record, attendances);
+  if (attendances.GetSize() >= 2)
+    return true;
+  OVIAPI_xEvInstAttId id;
+  OVIAPI_EventAttendance attendance;
+  if (!attendances.GetFirst(id, attendance))
+    return false;
+  return !SameItem(id.xItemId, db.GetCurrentItemId());
+}
+
+void VRX_NoteListBox::DeleteSelectedEntry(int flag)
+{
+  VRX_NoteListData *row = GetSelectedData();
+  VRX_NoteListEventData *data = row ? row->AsEventData() : nullptr;
+  if (!data || !data->GetEvent() || !mFrame)
+    return;
+  // The row may go with the refresh below: what is needed is copied first.
+  const OVIAPI_xInstanceId instance = data->GetInstanceId();
+  const U16 classId = data->GetClassId();
+  VRX_XEvInstSet chosen;
+  if (!DisplayDeleteDialog(instance, chosen, flag) || chosen.GetSize() == 0)
+    return;
+  VRX_Database &db = mFrame->GetDatabase();
+  const bool holiday = classId == 1 || classId == 2;
+  if (db.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete && !holiday && IsMailWanted(db, instance))
+    MailAttendees(1, classId, chosen);
+  {
+    VRX_TicTac busy(0);
+    busy.Start();
+    VRX_GetAgendaServices().DeleteInstSet(db, chosen);
+  }
+  if (VRX_SharedData *cache = db.GetSharedData())
+    cache->RefreshViews((VRX_DataView *)nullptr, 1);
+}
+
+int VRX_NoteListBox::DisplayDeleteDialog(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen, int)
+{
+  int answer = VRX_GetAgendaServices().ConfirmDelete(instance, chosen);
+  if (answer < 0) {
+    // No dialog: the one instance, unasked.
+    chosen.Add(instance);
+    answer = 1;
+  }
+  return answer;
+}
+
+void VRX_NoteListBox::MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event)
+{
+  VRX_GetAgendaServices().MailAttendees(action, classCode, event, nullptr);
+}
+
+void VRX_NoteListBox::MailAttendees(U32 action, U16 classCode, VRX_XEvInstSet &instances)
+{
+  VRX_MailAboutInstances(action, classCode, instances);
+}
+
+void VRX_NoteListBox::MailAttendees(U32 action, U16 classCode, const OVIAPI_xInstanceId &instance)
+{
+  VRX_XEvInstSet set;
+  set.Add(instance);
+  MailAttendees(action, classCode, set);
+}
+
+// ---- the update guard ----
+
+VRX_StopNoteListUpdates::VRX_StopNoteListUpdates(VRX_NoteListBox **lists, U16 count, int changed)
+{
+  for (U16 i = 0; i < count; i++) {
+    mLists.push_back(lists ? lists[i] : nullptr);
+    mChanged.push_back(changed);
+    if (mLists.back())
+      mLists.back()->StopUpdates();
+  }
+}
+
+VRX_StopNoteListUpdates::~VRX_StopNoteListUpdates()
+{
+  for (size_t i = 0; i < mLists.size(); i++) {
+    if (!mLists[i])
+      continue;
+    mLists[i]->StartUpdates();
+    if (mChanged[i])
+      mLists[i]->ForceUpdate();
+  }
+}
+
+void VRX_StopNoteListUpdates::ListBoxChanged(VRX_NoteListBox *list, int changed)
+{
+  for (size_t i = 0; i < mLists.size(); i++)
+    if (mLists[i] == list)
+      mChanged[i] = changed;
 }

@@ -16,17 +16,26 @@
 ** FAILURES
 **   SetDate: module "VRX_NoteListBox", labels 100 (copy), 101 (day start),
 **   102 (next day), 103 (day end), 104 (date copy), throw 1003.
+**   DropEvent: label 105 (the list's midnight). Server failures of the
+**   delete, move and copy reach the caller as the data layer throws them.
+**
+** VRX_StopNoteListUpdates holds back the redisplay of a set of lists for a
+** scope; on leaving it the lists whose changed flag is set are redrawn.
 */
 #ifndef VRX_NOTELISTBOX_H
 #define VRX_NOTELISTBOX_H
 
 #include "ovirecs.h"
 
+#include <vector>
+
+#include "VRX_IdMaps.h"
 #include "VRX_NoteListData.h"
 #include "VRX_TIconArrayListBox.h"
 #include "morvane/mvdate.h"
 
 class VRX_AgendaFrame;
+class VRX_Database;
 class VRX_Event;
 class VRX_Task;
 
@@ -68,6 +77,23 @@ public:
   void DropEvent(VRX_Event *event, int copy);
   VRX_NoteListData *GetSelectedData() const;
   VRX_NoteListData *GetRowData(unsigned short row) const;
+  /* False with nothing selected; else what the selected row allows
+  ** (classId only for an event row). */
+  bool QuerySelection(int &fullyViewable, int &editable, int &isEvent, int &ofTheDay, U16 &classId) const;
+  /* An editable event row whose entry has no event window open. */
+  bool IsDirectlyEditable(const VRX_NoteListData *row) const;
+  /* The selected event row's entry: the delete dialog, the mail offer,
+  ** the delete; nothing for a task row or no selection. */
+  void DeleteSelectedEntry(int flag);
+  /* The delete confirmation of the instance: non-zero when confirmed, the
+  ** instances to delete in chosen. */
+  virtual int DisplayDeleteDialog(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen, int flag);
+  /* The mail dialog about the event, a set of instances or one instance. */
+  virtual void MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event);
+  virtual void MailAttendees(U32 action, U16 classCode, VRX_XEvInstSet &instances);
+  void MailAttendees(U32 action, U16 classCode, const OVIAPI_xInstanceId &instance);
+  /* Others than the signed-in user attend the instance. */
+  static bool IsMailWanted(VRX_Database &db, const OVIAPI_xInstanceId &instance);
 
   VRX_AgendaFrame *GetFrame() const { return mFrame; }
   const VRX_String &GetPrefix() const { return mPrefix; }
@@ -96,6 +122,21 @@ protected:
 private:
   bool InDay(U32 utc) const { return utc >= mDayStart && utc <= mDayEnd; }
   bool IsEventDisplayable(VRX_Event *event, int level) const;
+};
+
+class VRX_StopNoteListUpdates {
+public:
+  /* Stops the updates of every list (null entries allowed). */
+  VRX_StopNoteListUpdates(VRX_NoteListBox **lists, U16 count, int changed);
+  /* Restarts them; forces a redisplay of those whose flag is set. */
+  ~VRX_StopNoteListUpdates();
+  void ListBoxChanged(VRX_NoteListBox *list, int changed);
+
+private:
+  VRX_StopNoteListUpdates(const VRX_StopNoteListUpdates &) = delete;
+  VRX_StopNoteListUpdates &operator=(const VRX_StopNoteListUpdates &) = delete;
+  std::vector<VRX_NoteListBox *> mLists;   // not owned
+  std::vector<int> mChanged;
 };
 
 #endif

@@ -1,6 +1,7 @@
 /* Note list rows: ranks, order, wording and opening. */
 #include "VRX_NoteListData.h"
 
+#include <cstring>
 #include <strings.h>
 
 #include "VRX_AgendaFrame.h"
@@ -10,6 +11,7 @@
 #include "VRX_Event.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_NoteListBox.h"
+#include "VRX_SharedData.h"
 #include "VRX_Strftime.h"
 #include "VRX_Task.h"
 
@@ -163,6 +165,47 @@ int VRX_NoteListEventData::Open()
              : 0;
 }
 
+void VRX_NoteListEventData::Print()
+{
+  VRX_GetAgendaServices().PrintEntry(mInstanceId);
+}
+
+void VRX_NoteListEventData::GetLocation(VRX_String &location) const
+{
+  const OVIAPI_EventInstance *instance = nullptr;
+  if (mEvent)
+    mEvent->GetPtr(instance);
+  if (instance && instance->Location[0])
+    location = instance->Location;
+}
+
+void VRX_NoteListEventData::Duplicate()
+{
+  if (mClassId != 0)
+    OpenOperateOnNoteDialog(mInstanceId, 1);
+  else
+    OpenOperateOnEntryDialog(mInstanceId, 1);
+}
+
+void VRX_NoteListEventData::Reschedule()
+{
+  if (mClassId != 0)
+    OpenOperateOnNoteDialog(mInstanceId, 0);
+  else
+    OpenOperateOnEntryDialog(mInstanceId, 0);
+}
+
+// The services' modes: 1 move, 0 duplicate.
+void VRX_NoteListEventData::OpenOperateOnNoteDialog(OVIAPI_xInstanceId instance, int duplicate)
+{
+  VRX_GetAgendaServices().OperateOnNote(instance, duplicate ? 0 : 1, nullptr);
+}
+
+void VRX_NoteListEventData::OpenOperateOnEntryDialog(OVIAPI_xInstanceId instance, int duplicate)
+{
+  VRX_GetAgendaServices().OperateOnEntry(instance, duplicate ? 0 : 1, nullptr);
+}
+
 // ---- task rows ----
 
 VRX_NoteListTaskData::VRX_NoteListTaskData(VRX_NoteListBox &list, VRX_Task *task, int due, int level)
@@ -202,4 +245,29 @@ void VRX_NoteListTaskData::FormatTitle(int, VRX_String &text)
   char buffer[51] = "";
   LocalTimeFormat(UTCToLocal(time), (U16)20108, buffer, sizeof buffer);
   text.Format(mIsDue ? 20179 : 20178, mListBox.GetPrefix().GetText(), title.GetText(), buffer);
+}
+
+void VRX_NoteListTaskData::Duplicate()
+{
+  VRX_AgendaFrame *frame = mListBox.GetFrame();
+  const OVIAPI_Task *cached = nullptr;
+  if (mTask)
+    mTask->GetPtr(cached);
+  if (!frame || !cached)
+    return;
+  VRX_Database &db = frame->GetDatabase();
+  OVIAPI_Task copy = *cached;
+  OVIAPI_xTaskId created;
+  memset(&created, 0, sizeof created);
+  db.TaskCreate(&copy, &created);
+  if (cached->Comment) {
+    VRX_String comment;
+    db.TaskCommentGetAndRetry(&mTaskId, comment);
+    if (comment.GetSize() > 0)
+      db.TaskCommentReplace(&created, comment);
+  }
+  if (VRX_SharedData *cache = db.GetSharedData()) {
+    cache->Refresh(&created, 0);
+    cache->RefreshViews((VRX_DataView *)nullptr, 1);
+  }
 }

@@ -37,6 +37,9 @@ public:
   virtual void FormatTitle(int showOwner, VRX_String &text) = 0;
   /* Opens the entry's window; 0 when nothing opened. */
   virtual int Open() = 0;
+  /* The print dialog of the entry (nothing without a print dialog). */
+  virtual void Print() = 0;
+  virtual void Duplicate() = 0;
   virtual VRX_NoteListEventData *AsEventData() { return nullptr; }
   virtual const VRX_NoteListEventData *AsEventData() const { return nullptr; }
   virtual VRX_NoteListTaskData *AsTaskData() { return nullptr; }
@@ -71,10 +74,22 @@ public:
   void FormatTitle(int showOwner, VRX_String &text) override;
   /* The event window on the entry; nothing below level 2. */
   int Open() override;
+  void Print() override;
+  /* The duplicate dialog: of a meeting (entry) or another kind (note). */
+  void Duplicate() override;
   VRX_NoteListEventData *AsEventData() override { return this; }
   const VRX_NoteListEventData *AsEventData() const override { return this; }
+  /* The instance's location; location unchanged when it has none. */
+  virtual void GetLocation(VRX_String &location) const;
+  /* The reschedule dialog, as Duplicate. */
+  virtual void Reschedule();
+  /* duplicate 1: the dialog's Duplicate mode, 0 its Move mode. Through the
+  ** agenda services; the Motif row adds its list as the dialog's caller. */
+  virtual void OpenOperateOnNoteDialog(OVIAPI_xInstanceId instance, int duplicate);
+  virtual void OpenOperateOnEntryDialog(OVIAPI_xInstanceId instance, int duplicate);
 
   bool Equals(const OVIAPI_xInstanceId &id) const;
+  const OVIAPI_xInstanceId &GetInstanceId() const { return mInstanceId; }
   bool IsHoliday() const { return mClassId == 1 || mClassId == 2; }
   U16 GetClassId() const { return mClassId; }
   int GetPerms() const { return mPerms; }
@@ -98,12 +113,20 @@ public:
   bool IsEditable() const override { return mPerms >= 2; }
   /* "<prefix><description>  Due <time>" or "...  Start <time>". */
   void FormatTitle(int showOwner, VRX_String &text) override;
-  /* The task dialog is not part of this program yet: 0. */
-  int Open() override { return 0; }
+  /* OpenTask, read-only unless editable. */
+  int Open() override { return OpenTask(mTaskId, IsEditable() ? 0 : 1); }
+  /* No print dialog for a task yet. */
+  void Print() override {}
+  /* A copy of the task (with its comment) made on the server and added to
+  ** the cache; the views are told. Server failures are thrown. */
+  void Duplicate() override;
   VRX_NoteListTaskData *AsTaskData() override { return this; }
   const VRX_NoteListTaskData *AsTaskData() const override { return this; }
+  /* The task dialog: 0 here; the Motif row opens it. */
+  virtual int OpenTask(const OVIAPI_xTaskId &, int) { return 0; }
 
   bool Equals(const OVIAPI_xTaskId &id) const;
+  const OVIAPI_xTaskId &GetTaskId() const { return mTaskId; }
   int IsDue() const { return mIsDue; }
   VRX_Task *GetTask() const { return mTask; }
 

@@ -151,14 +151,15 @@ String sFallback[] = {
         "Alt<Key>v: ClipboardTextPaste()\\n"
         "Ctrl<Key>v: ClipboardTextPaste()"),
     // The time grid (CAgendaView): its actions, with the window's delete
-    // command first. The popup bindings join them once the window framework
-    // registers CWindowDoBeforePopup, CWindowDoPopup and CEventWindowPopdown.
+    // command first; a right press selects what is under the pointer, then
+    // posts the context menu (with Ctrl the entry's summary popup).
     const_cast<String>("HarvelinCalendar.preferences.agendaViewTranslations: #override\\n"
         "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
         "~Button3<Btn1Down>: CAgendaViewButtonClick()\\n"
         "~Button3<Btn1Up>: CAgendaViewButtonRelease()\\n"
-        "<Btn3Down>: CAgendaViewButtonClick()\\n"
-        "<Btn3Up>: CAgendaViewButtonRelease()\\n"
+        "~Ctrl<Btn3Down>: CWindowDoBeforePopup(AgendaView) CAgendaViewButtonClick() CWindowDoPopup(AgendaView, Normal)\\n"
+        "Ctrl<Btn3Down>: CWindowDoBeforePopup(AgendaView) CAgendaViewButtonClick() CWindowDoPopup(AgendaView, Window)\\n"
+        "<Btn3Up>: CAgendaViewButtonRelease() CEventWindowPopdown(AgendaView)\\n"
         "~Button3 ~Ctrl ~Alt ~Shift<Key>Tab: CAgendaViewTraverse(NEXT)\\n"
         "~Button3 ~Ctrl ~Alt Shift<Key>Tab: CAgendaViewTraverse(PREVIOUS)\\n"
         "~Button3 ~Ctrl ~Alt ~Shift<Key>osfPageUp: CAgendaViewTraverse(PAGEUP)\\n"

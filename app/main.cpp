@@ -35,8 +35,10 @@
 #include "CEventWindowUi.h"
 #include "CHelpUtils.h"
 #include "CMenu.h"
+#include "CMailMessage.h"
 #include "CMultiDelete.h"
 #include "COperateOnEntry.h"
+#include "COperateOnNote.h"
 #include "CReminderFrame.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
@@ -78,9 +80,10 @@ public:
   }
 };
 
-/* What the time grids ask of the event editor (whether an entry is open in
-** an event window, opening one) and of the entry operations (reschedule,
-** duplicate). */
+/* What the time grids and note lists ask of the event editor (whether an
+** entry is open in an event window, opening one), of the entry operations
+** (reschedule, duplicate, the mail to the attendees) and of the task
+** dialog. */
 class HvcalAgendaServices : public VRX_AgendaServices {
 public:
   bool IsEventEditorOpen(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &owner, const OVIAPI_xItemId &working,
@@ -116,6 +119,31 @@ public:
   {
     COperateOnEntry::Display(CApplication::GetAppShell(), nullptr, instance,
                              mode == 1 ? COperateOnEntry::eMove : COperateOnEntry::eDuplicate);
+  }
+  void OperateOnEntry(const OVIAPI_xInstanceId &instance, int mode, CBroadcaster *caller) override
+  {
+    COperateOnEntry::Display(CWindowCore::GetCurrentShell(), caller, instance,
+                             mode == 1 ? COperateOnEntry::eMove : COperateOnEntry::eDuplicate);
+  }
+  void OperateOnNote(const OVIAPI_xInstanceId &instance, int mode, CBroadcaster *caller) override
+  {
+    COperateOnNote::Display(CWindowCore::GetCurrentShell(), caller, instance,
+                            mode == 1 ? COperateOnNote::eMove : COperateOnNote::eCopy);
+  }
+  bool CanMailAttendees() override { return true; }
+  void MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event,
+                     const OVIAPI_xInstanceId *instance) override
+  {
+    VRX_String caption;
+    const U32 flags = VRX_GetEventWindowDialogs().MailCaptionAndFlags((int)action, classCode, instance != nullptr,
+                                                                      caption);
+    CMailMessage::Display(CWindowCore::GetCurrentShell(), &event, instance, caption, flags);
+  }
+  bool OpenTask(const OVIAPI_xTaskId &task, int readOnly) override
+  {
+    OVIAPI_xTaskId id = task;
+    CTaskDialog::Display(CWindowCore::GetCurrentShell(), readOnly ? eTaskView : eTaskEdit, id, 0, 0);
+    return true;
   }
 };
 
