@@ -205,6 +205,8 @@ public:
   virtual bool UploadNewEvent(VRX_EventRect *rect, const VRX_String &title);
   virtual bool IsOpenInWindow(VRX_EventRect *rect);
   void CmdDelete() override;
+  int CanCopy() override { return WithClipboard(CAgendaObject::CanCopy()); }
+  int CanCut() override { return WithClipboard(CAgendaObject::CanCut()); }
   void CmdDuplicate() override;
   void CmdOpen() override;
   void CmdPrint() override;

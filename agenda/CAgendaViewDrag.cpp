@@ -2,6 +2,7 @@
 ** drag-move and stretch with their feedback, the release and write-back,
 ** auto-scroll, and every timer of the view. */
 #include "CAgendaView.h"
+#include "CTipShell.h"
 
 #include <Xm/Label.h>
 #include <Xm/Xm.h>
@@ -426,42 +427,9 @@ void CAgendaView::RemoveTooltip()
 void CAgendaView::ShowTooltip(const VRX_String &text)
 {
   RemoveTooltip();
-  Widget shell = mDrawingArea;
-  while (shell && !XtIsShell(shell))
-    shell = XtParent(shell);
-  if (!shell)
-    return;
-  Visual *visual = nullptr;
-  Colormap colormap = 0;
-  int depth = 0;
-  XtVaGetValues(shell, XtNvisual, &visual, XtNcolormap, &colormap, XtNdepth, &depth, nullptr);
-  if (!visual)
-    visual = DefaultVisual(mDisplay, DefaultScreen(mDisplay));
-  Widget tip = XtVaCreatePopupShell("tipShell", overrideShellWidgetClass, shell, XtNvisual, visual, XtNcolormap,
-                                    colormap, XtNdepth, depth, XtNborderWidth, 1, nullptr);
-  XmString s = XmStringCreateLocalized(const_cast<char *>(text.GetText()));
-  Widget label = XtVaCreateManagedWidget("tipLabel", xmLabelWidgetClass, tip, XmNlabelType, XmSTRING,
-                                         XmNlabelString, s, nullptr);
-  XmStringFree(s);
   Window root, child;
   int px = 0, py = 0, wx, wy;
   unsigned mask;
   XQueryPointer(mDisplay, XtWindow(mDrawingArea), &root, &child, &px, &py, &wx, &wy, &mask);
-  Dimension lw = 0, lh = 0, border = 1;
-  XtVaGetValues(label, XmNwidth, &lw, XmNheight, &lh, nullptr);
-  XtVaGetValues(tip, XtNborderWidth, &border, nullptr);
-  const int width = lw + 2 * border, height = lh + 2 * border;
-  const int sw = DisplayWidth(mDisplay, DefaultScreen(mDisplay)), sh = DisplayHeight(mDisplay, DefaultScreen(mDisplay));
-  int x = px, y = py + 10;
-  if (x + width > sw)
-    x = sw - width;
-  else if (x < 0)
-    x = 0;
-  if (y + height > sh)
-    y = py - height - 5;
-  else if (y < 0)
-    y = 0;
-  XtVaSetValues(tip, XtNx, x, XtNy, y, XtNwidth, width, XtNheight, height, nullptr);
-  XtPopup(tip, XtGrabNone);
-  mTooltipShell = tip;
+  mTooltipShell = ShowTipShell(mDrawingArea, text, px, py);
 }

@@ -5,14 +5,13 @@
 
 #include "CNoteListBox.h"
 
-#include <X11/Shell.h>
-#include <Xm/Label.h>
 
-#include <cstdio>
-
+#include "CAlert.h"
 #include "CApplication.h"
 #include "CNoteListData.h"
+#include "CTipShell.h"
 #include "VRX_AgendaFrame.h"
+#include "VRX_AgendaServices.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
@@ -68,13 +67,6 @@ XtTranslations KeyTable()
 {
   static XtTranslations table = XtParseTranslationTable(kKeys);
   return table;
-}
-
-Widget TopShell(Widget w)
-{
-  while (w && !XtIsShell(w))
-    w = XtParent(w);
-  return w;
 }
 
 }  // namespace
@@ -201,7 +193,20 @@ void CNoteListBox::PlatformSetDate(int valid)
 
 int CNoteListBox::DisplayDeleteDialog(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen, int flag)
 {
-  const int answer = VRX_NoteListBox::DisplayDeleteDialog(instance, chosen, flag);
+  int answer = VRX_GetAgendaServices().ConfirmDelete(instance, chosen);
+  if (answer < 0) {
+    // No entry-operations dialog: a yes-or-no question for the instance.
+    VRX_NoteListData *row = GetSelectedData();
+    VRX_String title, question;
+    if (row)
+      row->GetTitle(title);
+    question.Format(4335, title.GetText());
+    answer = CAlert::AskQuestion(baseWidget(), question, 1131, CAlert::kYes, 0) == 0 ? 1 : 0;
+    if (answer)
+      chosen.Add(instance);
+  }
+  (void)flag;
+  answer = answer == 1 ? 1 : 0;
   if (answer && mBroadcaster)
     mBroadcaster->BroadcastMessage(kMsgDeselected, nullptr);
   return answer;
@@ -272,21 +277,6 @@ void CNoteListBox::TipText(const VRX_NoteListData &row, VRX_String &text)
   text += range;
 }
 
-void CNoteListBox::PlaceTip(int pointerX, int pointerY, int width, int height, int screenWidth, int screenHeight,
-                            int &x, int &y)
-{
-  x = pointerX;
-  y = pointerY + 10;
-  if (x + width > screenWidth)
-    x = screenWidth - width;
-  if (x < 0)
-    x = 0;
-  if (y + height > screenHeight)
-    y = pointerY - height - 5;
-  if (y < 0)
-    y = 0;
-}
-
 void CNoteListBox::HideTip()
 {
   if (mTipShell)
@@ -322,29 +312,7 @@ void CNoteListBox::ShowTip(int row, int rootX, int rootY)
   TipText(*data, text);
   if (text.GetSize() == 0)
     return;
-  Widget top = TopShell(grid);
-  Visual *visual = nullptr;
-  Colormap colormap = 0;
-  int depth = 0;
-  XtVaGetValues(top, XmNvisual, &visual, XmNcolormap, &colormap, XmNdepth, &depth, nullptr);
-  if (!visual)
-    visual = DefaultVisualOfScreen(XtScreen(top));
-  mTipShell = XtVaCreatePopupShell("tipShell", overrideShellWidgetClass, top, XmNvisual, visual, XmNcolormap,
-                                   colormap, XmNdepth, depth, XmNborderWidth, 1, nullptr);
-  XmString label = XmStringCreateLocalized(const_cast<char *>(text.GetText()));
-  Widget tip = XtVaCreateManagedWidget("tipLabel", xmLabelWidgetClass, mTipShell, XmNlabelString, label, nullptr);
-  XmStringFree(label);
-  XtRealizeWidget(mTipShell);
-  Dimension w = 0, h = 0, border = 0;
-  XtVaGetValues(tip, XmNwidth, &w, XmNheight, &h, nullptr);
-  XtVaGetValues(mTipShell, XmNborderWidth, &border, nullptr);
-  const int width = w + 2 * border, height = h + 2 * border;
-  int x = 0, y = 0;
-  PlaceTip(rootX, rootY, width, height, WidthOfScreen(XtScreen(top)), HeightOfScreen(XtScreen(top)), x, y);
-  char geometry[40];
-  std::snprintf(geometry, sizeof geometry, "%dx%d", (int)w, (int)h);
-  XtVaSetValues(mTipShell, XmNx, x, XmNy, y, XmNgeometry, geometry, nullptr);
-  XtPopup(mTipShell, XtGrabNone);
+  mTipShell = ShowTipShell(grid, text, rootX, rootY);
 }
 
 void CNoteListBox::TrackPointer(XEvent *event)

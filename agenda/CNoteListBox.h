@@ -93,10 +93,6 @@ public:
   /* The tip text of a row: its title when fully viewable, for a meeting
   ** then its location and its time range. */
   static void TipText(const VRX_NoteListData &row, VRX_String &text);
-  /* Where a tip of the size goes for the pointer: below it, shifted left at
-  ** the right edge, above it at the bottom edge. */
-  static void PlaceTip(int pointerX, int pointerY, int width, int height, int screenWidth, int screenHeight,
-                       int &x, int &y);
 
   // ---- what drag and drop asks of the list ----
   static void SetDragDrop(CNoteListDragDrop *dragDrop);

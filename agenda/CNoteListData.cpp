@@ -52,6 +52,8 @@ CNoteListEventData::CNoteListEventData(VRX_NoteListBox &list, int upcoming, VRX_
 }
 
 void CNoteListEventData::CmdDelete() { mListBox.DeleteSelectedEntry(0); }
+int CNoteListEventData::CanCopy() { return WithClipboard(CAgendaObject::CanCopy()); }
+int CNoteListEventData::CanCut() { return WithClipboard(CAgendaObject::CanCut()); }
 
 void CNoteListEventData::CmdOpen()
 {
@@ -87,6 +89,8 @@ CNoteListTaskData::CNoteListTaskData(VRX_NoteListBox &list, VRX_Task *task, int 
 }
 
 void CNoteListTaskData::CmdDelete() {}
+int CNoteListTaskData::CanCopy() { return WithClipboard(CAgendaObject::CanCopy()); }
+int CNoteListTaskData::CanCut() { return WithClipboard(CAgendaObject::CanCut()); }
 
 void CNoteListTaskData::CmdOpen()
 {

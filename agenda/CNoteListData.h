@@ -29,6 +29,8 @@ public:
 
   void CmdDelete() override;
   void CmdDuplicate() override { Duplicate(); }
+  int CanCopy() override;
+  int CanCut() override;
   /* Message 22 on the list's broadcaster, then Open. */
   void CmdOpen() override;
   void CmdPrint() override { Print(); }
@@ -52,6 +54,8 @@ public:
 
   void CmdDelete() override;
   void CmdDuplicate() override { Duplicate(); }
+  int CanCopy() override;
+  int CanCut() override;
   void CmdOpen() override;
   void CmdPrint() override { Print(); }
   void LoseFocus() override;

@@ -452,13 +452,8 @@ void VRX_NoteListBox::DeleteSelectedEntry(int flag)
 
 int VRX_NoteListBox::DisplayDeleteDialog(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen, int)
 {
-  int answer = VRX_GetAgendaServices().ConfirmDelete(instance, chosen);
-  if (answer < 0) {
-    // No dialog: the one instance, unasked.
-    chosen.Add(instance);
-    answer = 1;
-  }
-  return answer;
+  // Without a delete dialog nothing is deleted unasked.
+  return VRX_GetAgendaServices().ConfirmDelete(instance, chosen) == 1 ? 1 : 0;
 }
 
 void VRX_NoteListBox::MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event)

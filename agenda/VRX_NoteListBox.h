@@ -86,7 +86,8 @@ public:
   ** the delete; nothing for a task row or no selection. */
   void DeleteSelectedEntry(int flag);
   /* The delete confirmation of the instance: non-zero when confirmed, the
-  ** instances to delete in chosen. */
+  ** instances to delete in chosen. Here the agenda services' dialog; 0
+  ** without one. */
   virtual int DisplayDeleteDialog(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen, int flag);
   /* The mail dialog about the event, a set of instances or one instance. */
   virtual void MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event);

@@ -51,6 +51,9 @@ public:
   /* Installs the clipboard (null removes it); the caller keeps ownership. */
   static void SetClipboard(CAgendaClipboard *clipboard);
   static CAgendaClipboard *GetClipboard();
+  /* can, while a clipboard is installed: entries are cut and copied only
+  ** into one (without it a cut would only delete). */
+  static int WithClipboard(int can) { return can && GetClipboard() ? 1 : 0; }
 
   /* CmdCopy, then clears mCutFlag, then CmdDelete. */
   void CmdCut();

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "CNoteListBox.h"
+#include "CTipShell.h"
+#include "VRX_AgendaServices.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_NoteListBox.h"
 #include "VRX_SharedData.h"
 #include "apievent.h"
@@ -40,6 +44,20 @@ public:
   {
     (column ? rows[row].column1 : rows[row].column0) = icon;
   }
+  void StopUpdates() override { stops++; }
+  void StartUpdates() override { starts++; }
+  void ForceUpdate() override { redraws++; }
+  /* Selects the row of the text; false when there is none. */
+  bool Pick(const char *text)
+  {
+    for (unsigned short i = 0; i < rows.size(); i++)
+      if (rows[i].text == text) {
+        SetCurrentSelection(i);
+        return true;
+      }
+    return false;
+  }
+  int stops = 0, starts = 0, redraws = 0;
   std::string Texts() const
   {
     std::string out;
@@ -195,6 +213,200 @@ TEST_F(NoteListTest, IconsOfEventRows)
   EXPECT_EQ(VRX_NoteListBox::GetEventIconID(2, 0, 0, 0), 1063);
   EXPECT_EQ(VRX_NoteListBox::GetEventIconID(3, 1, 0, 0), 1062);
   EXPECT_EQ(VRX_NoteListBox::GetEventIconID(4, 0, 0, 0), 1060);
+}
+
+/* Records what the rows and lists ask of the dialogs; the delete
+** confirmation answers as told, the deletion itself is the default one. */
+class RecordingServices : public VRX_AgendaServices {
+public:
+  int ConfirmDelete(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen) override
+  {
+    asked.push_back(instance);
+    if (answer)
+      chosen.Add(instance);
+    return answer;
+  }
+  bool CanOperateOnEntry() override { return true; }
+  void OperateOnEntry(const OVIAPI_xInstanceId &, int mode, CBroadcaster *) override { entry.push_back(mode); }
+  void OperateOnNote(const OVIAPI_xInstanceId &, int mode, CBroadcaster *) override { note.push_back(mode); }
+  bool CanMailAttendees() override { return true; }
+  void MailAttendees(U32 action, U16, const OVIAPI_xEvendId &, const OVIAPI_xInstanceId *) override
+  {
+    mails.push_back((int)action);
+  }
+  int answer = 1;
+  std::vector<OVIAPI_xInstanceId> asked;
+  std::vector<int> entry, note, mails;
+};
+
+class NoteListCommandTest : public NoteListTest {
+protected:
+  void SetUp() override
+  {
+    NoteListTest::SetUp();
+    VRX_SetAgendaServices(&services);
+  }
+  void TearDown() override
+  {
+    VRX_SetAgendaServices(nullptr);
+    NoteListTest::TearDown();
+  }
+  /* The store's entries of the event (0 when it is gone). */
+  U32 Instances(OVIAPI_xEvendId id)
+  {
+    OVIAPI_Event record;
+    HLIST instances = nullptr;
+    const bool found = ::EventGetById(s.db.GetSession(), &id, &record, &instances, nullptr) == 0;
+    U32 n = 0;
+    if (found)
+      MV_ListGetElemNum(instances, &n);
+    if (instances)
+      MV_ListDestroy(&instances);
+    return n;
+  }
+  RecordingServices services;
+};
+
+TEST_F(NoteListCommandTest, TheSelectionTellsWhatItAllows)
+{
+  WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  FakeNoteList &l = List(Day());
+  int viewable = -1, editable = -1, isEvent = -1, ofTheDay = -1;
+  U16 classId = 99;
+  EXPECT_FALSE(l.QuerySelection(viewable, editable, isEvent, ofTheDay, classId));
+  EXPECT_EQ(classId, 99);
+  ASSERT_TRUE(l.Pick("Buy milk"));
+  ASSERT_TRUE(l.QuerySelection(viewable, editable, isEvent, ofTheDay, classId));
+  EXPECT_EQ(viewable, 1);
+  EXPECT_EQ(editable, 1);
+  EXPECT_EQ(isEvent, 1);
+  EXPECT_EQ(ofTheDay, 1);
+  EXPECT_EQ(classId, 3);
+  // No event window is open on it.
+  EXPECT_TRUE(l.IsDirectlyEditable(l.GetSelectedData()));
+  EXPECT_FALSE(l.IsDirectlyEditable(nullptr));
+}
+
+TEST_F(NoteListCommandTest, DeletingTheSelectedNoteAsksThenDeletes)
+{
+  OVIAPI_xEvendId note = WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  FakeNoteList &l = List(Day());
+  // Nothing selected: nothing asked, nothing deleted.
+  l.DeleteSelectedEntry(0);
+  EXPECT_TRUE(services.asked.empty());
+  ASSERT_TRUE(l.Pick("Buy milk"));
+  // Refused: the note stays.
+  services.answer = 0;
+  l.DeleteSelectedEntry(0);
+  ASSERT_EQ(services.asked.size(), 1u);
+  EXPECT_EQ(services.asked[0].xEventId.EventId, note.EventId);
+  EXPECT_EQ(Instances(note), 1u);
+  // Confirmed: gone from the store.
+  services.answer = 1;
+  l.DeleteSelectedEntry(0);
+  EXPECT_EQ(services.asked.size(), 2u);
+  EXPECT_EQ(Instances(note), 0u);
+  // The only attendee is the signed-in user: no mail offered.
+  EXPECT_TRUE(services.mails.empty());
+}
+
+TEST_F(NoteListCommandTest, DuplicateAndRescheduleOpenTheDialogOfTheKind)
+{
+  struct Case {
+    const char *name;
+    U16 classId;
+    std::vector<int> entry, note;   // the modes the services heard: 0 duplicate, 1 move
+  } cases[] = {{"meeting", 0, {0, 1}, {}}, {"daily note", 3, {}, {0, 1}}, {"day event", 4, {}, {0, 1}}};
+  U32 day = kDay;
+  for (const Case &c : cases) {
+    day += 1440;
+    WriteEntry(s.db, c.name, c.classId, day + 60, 30);
+    DayFrame &frame = Day(day);
+    list.Initialise(&frame, VRX_String(""), 0, 0, 0, 0, s.store.owner);
+    OVIAPI_xEvInstAttId id;
+    VRX_Event *event = nullptr;
+    ASSERT_TRUE(frame.GetEvents().GetFirst(id, event));
+    VRX_NoteListEventData row(list, 0, event, 4);
+    services.entry.clear();
+    services.note.clear();
+    row.Duplicate();
+    row.Reschedule();
+    EXPECT_EQ(services.entry, c.entry) << c.name;
+    EXPECT_EQ(services.note, c.note) << c.name;
+  }
+}
+
+TEST_F(NoteListCommandTest, TheUpdateGuardRedrawsTheChangedListsOnce)
+{
+  FakeNoteList a, b;
+  VRX_NoteListBox *lists[] = {&a, nullptr, &b};
+  {
+    VRX_StopNoteListUpdates guard(lists, 3, 0);
+    EXPECT_EQ(a.stops, 1);
+    EXPECT_EQ(b.stops, 1);
+    EXPECT_EQ(a.starts, 0);
+    guard.ListBoxChanged(&b, 1);
+  }
+  EXPECT_EQ(a.starts, 1);
+  EXPECT_EQ(b.starts, 1);
+  EXPECT_EQ(a.redraws, 0);
+  EXPECT_EQ(b.redraws, 1);
+  {
+    VRX_StopNoteListUpdates guard(lists, 3, 1);
+  }
+  EXPECT_EQ(a.redraws, 1);
+  EXPECT_EQ(b.redraws, 2);
+}
+
+TEST_F(NoteListCommandTest, TheTipOfARowSumsUpTheEntry)
+{
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  FakeNoteList &l = List(Day());
+  ASSERT_EQ(l.CountItems(), 1);
+  VRX_String tip;
+  CNoteListBox::TipText(*l.GetRowData(0), tip);
+  EXPECT_STREQ(tip.GetText(), "Buy milk");
+  // A meeting: the title, then the time range.
+  OVIAPI_xEvendId meeting = Meeting("Review", kDay + 10 * 60, 60);
+  (void)meeting;
+  DayFrame &frame = Day();
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *event = nullptr;
+  VRX_Event *review = nullptr;
+  for (bool ok = frame.GetEvents().GetFirst(id, event); ok; ok = frame.GetEvents().GetNext(id, event)) {
+    U16 c = 9;
+    event->Get(&c);
+    if (c == 0)
+      review = event;
+  }
+  ASSERT_NE(review, nullptr);
+  VRX_NoteListEventData row(list, 1, review, 4);
+  CNoteListBox::TipText(row, tip);
+  EXPECT_EQ(std::string(tip.GetText()).find("Review "), 0u) << tip.GetText();
+  EXPECT_NE(std::string(tip.GetText()).find("10"), std::string::npos) << tip.GetText();
+  // Seen as busy time only: the time range alone.
+  VRX_NoteListEventData busy(list, 1, review, 1);
+  CNoteListBox::TipText(busy, tip);
+  EXPECT_EQ(std::string(tip.GetText()).find("Review"), std::string::npos) << tip.GetText();
+  EXPECT_GT(tip.GetSize(), 0u);
+}
+
+TEST(NoteListTip, PlacesBelowThePointerInsideTheScreen)
+{
+  struct Case {
+    const char *name;
+    int px, py, x, y;
+  } cases[] = {{"middle", 100, 100, 100, 110},
+               {"right edge", 990, 100, 1024 - 80, 110},
+               {"bottom edge", 100, 760, 100, 760 - 20 - 5},
+               {"top left", 0, 0, 0, 10}};
+  for (const Case &c : cases) {
+    int x = -1, y = -1;
+    PlaceTip(c.px, c.py, 80, 20, 1024, 768, x, y);
+    EXPECT_EQ(x, c.x) << c.name;
+    EXPECT_EQ(y, c.y) << c.name;
+  }
 }
 
 }  // namespace
