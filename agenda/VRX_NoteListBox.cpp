@@ -182,6 +182,26 @@ void VRX_NoteListBox::UpdateItem(unsigned short row)
   VRX_String text;
   data->FormatTitle(mShowOwner, text);
   SetString(row, text);
+  // The kind icon follows the row between the two icon columns.
+  unsigned short first = 0, second = 0;
+  DoGetColumnIconID(row, 0, first);
+  DoGetColumnIconID(row, 1, second);
+  if (!data->IsUpcoming()) {
+    if (first == kIconDated) {
+      DoSetColumnIconID(row, 0, second);
+      DoSetColumnIconID(row, 1, 0);
+      first = second;
+    }
+    const VRX_NoteListEventData *event = data->AsEventData();
+    if (event && event->GetEvent() && event->GetClassId() == 0) {
+      const unsigned short icon = Declined(event->GetEvent()) ? kIconDeclined : 0;
+      if (icon != first)
+        DoSetColumnIconID(row, 0, icon);
+    }
+  } else if (first != kIconDated) {
+    DoSetColumnIconID(row, 1, first);
+    DoSetColumnIconID(row, 0, kIconDated);
+  }
 }
 
 bool VRX_NoteListBox::IsEventDisplayable(VRX_Event *event, int level) const

@@ -14,6 +14,7 @@
 #include "VRX_SharedData.h"
 #include "VRX_Strftime.h"
 #include "VRX_Task.h"
+#include "oviapi2.h"
 
 namespace {
 const int kEventRefId = 5;
@@ -96,9 +97,10 @@ void VRX_NoteListEventData::GetTitle(VRX_String &title) const
   title = instance->Title[0] ? instance->Title : event->EventTitle;
 }
 
+// Field by field: the records' padding bytes differ between copies.
 bool VRX_NoteListEventData::Equals(const OVIAPI_xInstanceId &id) const
 {
-  return memcmp(&id, &mInstanceId, sizeof id) == 0;
+  return EvInstIdxEqual(&id, &mInstanceId) != 0;
 }
 
 void VRX_NoteListEventData::FormatTitle(int showOwner, VRX_String &text)
@@ -231,7 +233,7 @@ void VRX_NoteListTaskData::GetTitle(VRX_String &title) const
   title = task ? task->Description : "";
 }
 
-bool VRX_NoteListTaskData::Equals(const OVIAPI_xTaskId &id) const { return memcmp(&id, &mTaskId, sizeof id) == 0; }
+bool VRX_NoteListTaskData::Equals(const OVIAPI_xTaskId &id) const { return TaskIdxEqual(&id, &mTaskId) != 0; }
 
 void VRX_NoteListTaskData::FormatTitle(int, VRX_String &text)
 {

@@ -392,6 +392,24 @@ TEST_F(NoteListCommandTest, TheTipOfARowSumsUpTheEntry)
   EXPECT_GT(tip.GetSize(), 0u);
 }
 
+// A copy of an id whose padding bytes differ is still the row's entry (a
+// moved note used to stay on its old day).
+TEST_F(NoteListCommandTest, ARowKnowsItsEntryWhateverThePaddingOfTheId)
+{
+  WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  FakeNoteList &l = List(Day());
+  ASSERT_EQ(l.CountItems(), 1);
+  const VRX_NoteListEventData *row = l.GetRowData(0)->AsEventData();
+  OVIAPI_xInstanceId id;
+  memset(&id, 0xab, sizeof id);
+  id.xEventId.EventId = row->GetInstanceId().xEventId.EventId;
+  id.xEventId.NodeId = row->GetInstanceId().xEventId.NodeId;
+  id.InstId = row->GetInstanceId().InstId;
+  EXPECT_TRUE(row->Equals(id));
+  id.InstId++;
+  EXPECT_FALSE(row->Equals(id));
+}
+
 TEST(NoteListTip, PlacesBelowThePointerInsideTheScreen)
 {
   struct Case {

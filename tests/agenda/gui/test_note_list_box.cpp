@@ -54,8 +54,27 @@ public:
       chosen.Add(instance);
     return answer;
   }
+  bool CanMailAttendees() override { return true; }
+  void MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &, const OVIAPI_xInstanceId *instance) override
+  {
+    mails.push_back({(int)action, (int)classCode, instance != nullptr});
+  }
   int answer = 1;
   int asked = 0;
+  struct Mail {
+    int action, classCode;
+    bool oneInstance;
+  };
+  std::vector<Mail> mails;
+};
+
+/* The refused moves onto a list. */
+class DragDrop : public CNoteListDragDrop {
+public:
+  void RegisterList(CNoteListBox &, const OVIAPI_xItemId &) override { registered++; }
+  void UnregisterList(CNoteListBox &) override { registered--; }
+  void ShowAccessError(CNoteListBox &) override { refused++; }
+  int registered = 0, refused = 0;
 };
 
 class Hooks : public CAgendaCommandHooks {
@@ -363,6 +382,70 @@ TEST_F(NoteListBoxTest, ARowsTipShowsItsTitleNearThePointer)
   // A key or a button takes it down.
   Key("Down");
   EXPECT_TRUE(RunUntil([&] { return Notes().GetTipShell() == nullptr; }));
+}
+
+TEST_F(NoteListBoxTest, SendMailOpensTheMailToTheAttendeesOfTheSelectedEntry)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  Open(VRD_VIEW_DAY);
+  VRX_EventRect *rect = Rect(*View().GetCCLView(), "Planning");
+  ASSERT_NE(rect, nullptr);
+  XRectangle box = BoxOf(View(), rect);
+  ASSERT_TRUE(PressRightAt(View().GetDrawingArea(), box.x + box.width / 2, box.y + box.height / 2));
+  ASSERT_TRUE(ReleaseOver(nullptr));
+  CMenu::ProcessCommand(POPUPSENDMAIL, window->baseWidget());
+  ASSERT_EQ(services.mails.size(), 1u);
+  EXPECT_EQ(services.mails[0].action, 5);   // a message
+  EXPECT_EQ(services.mails[0].classCode, 0);
+  EXPECT_TRUE(services.mails[0].oneInstance);
+}
+
+TEST_F(NoteListBoxTest, ANoteDroppedOnTheNextDayMovesOrCopiesThere)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  DragDrop dragDrop;
+  CNoteListBox::SetDragDrop(&dragDrop);
+  Open(VRD_VIEW_WEEK);
+  CNoteView *strip = window->GetWeekFrame()->GetNoteView();
+  ASSERT_EQ(strip->GetListCount(), 7);
+  EXPECT_EQ(dragDrop.registered, 7);
+  const U16 today = (U16)(WeekdayToday() - 1), other = today == 6 ? 5 : today + 1;
+  CNoteListBox &from = *strip->GetList(today), &to = *strip->GetList(other);
+  auto texts = [](CNoteListBox &l) { return TextsOf(l); };
+  ASSERT_EQ(texts(from), (std::vector<std::string>{"Buy milk", "Call home"}));
+  // What a drag from the list carries: the selected row of the day.
+  VRX_Event *event = nullptr;
+  VRX_Task *task = nullptr;
+  EXPECT_FALSE(from.GetDragEntry(event, task));
+  from.SetCurrentSelection(0);
+  ASSERT_TRUE(from.GetDragEntry(event, task));
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(task, nullptr);
+  EXPECT_TRUE(from.IsMoveAllowed());
+  const U32 minute = UTCToLocal(event->GetStartTime()) % 1440;
+  // Moved: the row goes over, at the same time of day.
+  ASSERT_TRUE(to.TransferEvent(event, CNoteListBox::kDragMove));
+  ASSERT_TRUE(RunUntil([&] { return texts(to) == std::vector<std::string>{"Buy milk"}; }));
+  EXPECT_EQ(texts(from), (std::vector<std::string>{"Call home"}));
+  unsigned short icon = 0;
+  to.GetColumnIconID(0, 0, icon);
+  EXPECT_EQ(icon, VRX_NoteListBox::kIconNote);
+  VRX_Event *moved = to.GetRowData(0)->AsEventData()->GetEvent();
+  EXPECT_EQ(UTCToLocal(moved->GetStartTime()) % 1440, minute);
+  // Copied back: a new instance on the first day, the moved one stays.
+  ASSERT_TRUE(from.TransferEvent(moved, CNoteListBox::kDragCopy));
+  ASSERT_TRUE(RunUntil([&] { return texts(from).size() == 2; }));
+  EXPECT_EQ(texts(to), (std::vector<std::string>{"Buy milk"}));
+  EXPECT_EQ(dragDrop.refused, 0);
+  // Other styles do nothing.
+  EXPECT_FALSE(from.TransferEvent(moved, 0));
+  window->DoClose();
+  window = nullptr;
+  Flush();
+  EXPECT_EQ(dragDrop.registered, 0);
+  CNoteListBox::SetDragDrop(nullptr);
 }
 
 }  // namespace
