@@ -191,6 +191,13 @@ void CNoteListBox::PlatformSetDate(int valid)
     GetDragDrop().SetDropSiteActive(*this, valid);
 }
 
+void CNoteListBox::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
+{
+  VRX_NoteListBox::OnCalPrefsChanged(changed);
+  if (changed.ShowIcons)
+    AdjustAfterResize();
+}
+
 int CNoteListBox::DisplayDeleteDialog(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen, int flag)
 {
   int answer = VRX_GetAgendaServices().ConfirmDelete(instance, chosen);

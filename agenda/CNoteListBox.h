@@ -68,6 +68,8 @@ public:
   VRX_NoteListData *NewEventItem(VRX_Event *event, int upcoming, int level) override;
   VRX_NoteListData *NewTaskItem(VRX_Task *task, int due, int level) override;
   void PlatformSetDate(int valid) override;
+  /* Also the icon columns when the icon preference changed. */
+  void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed) override;
   /* The delete dialog; message 22 after a confirmed delete. */
   int DisplayDeleteDialog(const OVIAPI_xInstanceId &instance, VRX_XEvInstSet &chosen, int flag) override;
 

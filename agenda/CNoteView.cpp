@@ -13,6 +13,7 @@
 #include "CApplication.h"
 #include "VRX_AgendaFrame.h"
 #include "VRX_CDate.h"
+#include "VRX_CalPrefs.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
 #include "VRX_IdMaps.h"
@@ -200,6 +201,12 @@ int CNoteView::GlobalRefresh(int force)
 
 void CNoteView::OnEventsModified(VRX_DataView *) { GlobalRefresh(0); }
 void CNoteView::OnGlobalRefresh() { GlobalRefresh(1); }
+
+void CNoteView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
+{
+  for (CNoteListBox *l : mLists)
+    l->OnCalPrefsChanged(changed);
+}
 
 void CNoteView::OnTasksModified(VRX_DataView *)
 {

@@ -40,6 +40,7 @@ public:
   void OnEventsModified(VRX_DataView *origin) override;
   void OnGlobalRefresh() override;
   void OnTasksModified(VRX_DataView *origin) override;
+  void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed) override;
 
   /* The list that shows the focus look and has the keyboard focus; the
   ** frame focuses on its date and the window on the notes strip. */

@@ -522,3 +522,11 @@ void VRX_StopNoteListUpdates::ListBoxChanged(VRX_NoteListBox *list, int changed)
     if (mLists[i] == list)
       mChanged[i] = changed;
 }
+
+void VRX_NoteListBox::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
+{
+  if (changed.ShowDeclined)
+    mShowDeclined = VRX_CalPrefs::Get()->ShowDeclined;
+  if (changed.ShowUnconfirmed)
+    mShowUnconfirmed = VRX_CalPrefs::Get()->ShowUnconfirmed;
+}

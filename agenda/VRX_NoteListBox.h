@@ -36,6 +36,7 @@
 
 class VRX_AgendaFrame;
 class VRX_Database;
+struct VRX_CAL_PREFSFLAGS;
 class VRX_Event;
 class VRX_Task;
 
@@ -67,6 +68,8 @@ public:
   virtual VRX_NoteListData *NewEventItem(VRX_Event *event, int upcoming, int level);
   virtual VRX_NoteListData *NewTaskItem(VRX_Task *task, int due, int level);
   virtual void PlatformSetDate(int) {}
+  /* Declined and unconfirmed meetings as the changed preferences say. */
+  virtual void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed);
   /* Moves the occurrence to the start and duration given (a meeting only
   ** when the booking check agrees); nothing when both are unchanged. */
   void UploadEventTimeChanged(VRX_Event *event, U32 start, U32 duration);

@@ -18,6 +18,7 @@
 #include "CPopupMenu.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_CDate.h"
+#include "VRX_CalPrefs.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_StringMotif.h"
 #include "XmL.h"
@@ -382,6 +383,26 @@ TEST_F(NoteListBoxTest, ARowsTipShowsItsTitleNearThePointer)
   // A key or a button takes it down.
   Key("Down");
   EXPECT_TRUE(RunUntil([&] { return Notes().GetTipShell() == nullptr; }));
+}
+
+TEST_F(NoteListBoxTest, TurningIconsOffShrinksTheIconColumnsAndKeepsTheRows)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  Open(VRD_VIEW_DAY);
+  ASSERT_EQ(Notes().CountItems(), 2);
+  EXPECT_EQ(GridColumnWidth(Grid(), 0), 18);
+  EXPECT_EQ(GridColumnWidth(Grid(), 1), 18);
+  VRX_CalPrefs::Get()->ShowIcons = 0;
+  VRX_CAL_PREFSFLAGS changed;
+  memset(&changed, 0, sizeof changed);
+  changed.ShowIcons = 1;
+  window->GetDayFrame()->GetNoteView()->OnCalPrefsChanged(changed);
+  Flush();
+  EXPECT_EQ(GridColumnWidth(Grid(), 0), 1);
+  EXPECT_EQ(GridColumnWidth(Grid(), 1), 1);
+  EXPECT_EQ(NoteTexts(), (std::vector<std::string>{"Buy milk", "Call home"}));
+  VRX_CalPrefs::Get()->ShowIcons = 1;
 }
 
 TEST_F(NoteListBoxTest, SendMailOpensTheMailToTheAttendeesOfTheSelectedEntry)
