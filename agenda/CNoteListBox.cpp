@@ -177,12 +177,13 @@ void CNoteListBox::DoGetColumnIconID(unsigned short row, unsigned short column, 
 
 VRX_NoteListData *CNoteListBox::NewEventItem(VRX_Event *event, int upcoming, int level)
 {
-  return new CNoteListEventData(*this, upcoming, event, baseWidget(), mBroadcaster, level);
+  // The rows speak through the grid's broadcaster, which the owner hears.
+  return new CNoteListEventData(*this, upcoming, event, baseWidget(), mGridList, level);
 }
 
 VRX_NoteListData *CNoteListBox::NewTaskItem(VRX_Task *task, int due, int level)
 {
-  return new CNoteListTaskData(*this, task, due, baseWidget(), mBroadcaster, level);
+  return new CNoteListTaskData(*this, task, due, baseWidget(), mGridList, level);
 }
 
 void CNoteListBox::PlatformSetDate(int valid)

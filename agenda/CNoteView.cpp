@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "CApplication.h"
+#include "CCommandHooks.h"
+#include "CMenu.h"
 #include "VRX_AgendaFrame.h"
 #include "VRX_CDate.h"
 #include "VRX_CalPrefs.h"
@@ -53,6 +55,7 @@ CNoteView::CNoteView(Widget parent, VRX_AgendaFrame &frame, int leftOffset, int 
   _w = XtVaCreateWidget("CNoteView", xmFormWidgetClass, parent, XmNresizePolicy, XmRESIZE_ANY, XmNuserData,
                         static_cast<XtPointer>(static_cast<CPopupHost *>(this)), XmNheight, 80, "skipAdjust", True, nullptr);
   installDestroyHandler();
+  XtAddCallback(_w, XmNhelpCallback, DoContextHelp, this);
   mContainer = XtVaCreateManagedWidget("noteContainer", xmFormWidgetClass, _w, XmNmarginHeight, 0, XmNmarginWidth,
                                        1, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
                                        XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM,
@@ -61,6 +64,19 @@ CNoteView::CNoteView(Widget parent, VRX_AgendaFrame &frame, int leftOffset, int 
 }
 
 CNoteView::~CNoteView() { DeleteAllNoteLists(); }
+
+void CNoteView::DoContextHelp(Widget, XtPointer client, XtPointer)
+{
+  try {
+    CNoteView *view = static_cast<CNoteView *>(client);
+    Widget shell = view->baseWidget();
+    while (shell && !XtIsShell(shell))
+      shell = XtParent(shell);
+    CMenu::GetHooks().ShowHelp(shell, 10161);
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException("CNoteView", 100, thrown);
+  }
+}
 
 void CNoteView::SetOffsets(int left, int right)
 {
@@ -256,8 +272,17 @@ void CNoteView::ListenToMessage(mID message, void *data)
   for (CNoteListBox *l : mLists)
     if (static_cast<VRX_NoteListBox *>(l) == data || static_cast<void *>(l) == data)
       source = l;
-  if (!source)
+  if (!source) {
+    // From a row (no list named): it was opened (22) or lost the window's
+    // selection (38), and the strip its focus.
+    if (data)
+      return;
+    if (message == 38)
+      ChangeFocus(nullptr);
+    else if (message == 22)
+      BroadcastMessage(22, nullptr);
     return;
+  }
   switch (message) {
   case 38:
     ChangeFocus(source);

@@ -54,6 +54,8 @@ public:
   /* The first list with the keyboard focus, or null. */
   CNoteListBox *GetSelectedListBox() const;
   bool QuerySelection(int &fullyViewable, int &editable, int &isEvent, int &ofTheDay, U16 &classId) const;
+  /* The help topic of the notes strip (10161). */
+  static void DoContextHelp(Widget w, XtPointer client, XtPointer call);
 
   U16 GetListCount() const { return (U16)mLists.size(); }
   CNoteListBox *GetList(U16 index) const { return index < mLists.size() ? mLists[index] : nullptr; }

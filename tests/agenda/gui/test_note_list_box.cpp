@@ -324,6 +324,16 @@ TEST_F(NoteListBoxTest, AClickFocusesTheListAndTheKeysMoveTheSelection)
   Key("Down");
   EXPECT_TRUE(RunUntil([&] { return window->GetSelection() == AgendaObjectOf(Notes().GetRowData(1)); }));
   Screenshot(window->GetShell(), "agenda_note_list_focus");
+  // A click on an entry of the grid takes the selection: the list loses
+  // its row and its focus.
+  VRX_EventRect *rect = Rect(*View().GetCCLView(), "Planning");
+  ASSERT_NE(rect, nullptr);
+  XRectangle box = BoxOf(View(), rect);
+  ClickAt(View().GetDrawingArea(), box.x + box.width / 2, box.y + box.height / 2, 1000);
+  EXPECT_TRUE(RunUntil([&] { return strip->GetFocusList() == nullptr; }));
+  EXPECT_EQ(SelectedRow(), -1);
+  EXPECT_EQ(window->GetSelection(), static_cast<CAgendaObject *>(&View()));
+  EXPECT_EQ(window->GetFocusArea(), (int)CAgendaWindow::kFocusTimeGrid);
 }
 
 TEST_F(NoteListBoxTest, DeletingASelectedNoteAsksThenDeletesItOnTheServer)
