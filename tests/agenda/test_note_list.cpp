@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CNoteListBox.h"
+#include "CNoteListData.h"
 #include "CTipShell.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_GenPrefs.h"
@@ -234,6 +235,12 @@ public:
   {
     mails.push_back((int)action);
   }
+  bool OpenTask(const OVIAPI_xTaskId &, int readOnly) override
+  {
+    tasks.push_back(readOnly);
+    return true;
+  }
+  std::vector<int> tasks;
   int answer = 1;
   std::vector<OVIAPI_xInstanceId> asked;
   std::vector<int> entry, note, mails;
@@ -408,6 +415,24 @@ TEST_F(NoteListCommandTest, ARowKnowsItsEntryWhateverThePaddingOfTheId)
   EXPECT_TRUE(row->Equals(id));
   id.InstId++;
   EXPECT_FALSE(row->Equals(id));
+}
+
+TEST_F(NoteListCommandTest, ATaskRowOpensTheTaskDialogToEditOrToView)
+{
+  DayFrame &frame = Day();
+  list.Initialise(&frame, VRX_String(""), 0, 0, 0, 0, s.store.owner);
+  CNoteListTaskData editable(list, nullptr, 1, nullptr, nullptr, 2), viewable(list, nullptr, 0, nullptr, nullptr, 1);
+  EXPECT_EQ(editable.IsTaskObject(), 1);
+  EXPECT_EQ(editable.CanOpen(), 1);
+  EXPECT_EQ(editable.CanDelete(), 0);
+  EXPECT_EQ(editable.CanDuplicate(), 0);
+  EXPECT_EQ(editable.CanCut(), 0);
+  editable.CmdOpen();
+  viewable.CmdOpen();
+  EXPECT_EQ(services.tasks, (std::vector<int>{0, 1}));
+  // The portable row has no dialog.
+  VRX_NoteListTaskData plain(list, nullptr, 1, 2);
+  EXPECT_EQ(plain.Open(), 0);
 }
 
 TEST(NoteListTip, PlacesBelowThePointerInsideTheScreen)

@@ -55,6 +55,14 @@ public:
       chosen.Add(instance);
     return answer;
   }
+  bool OpenEventEditor(VRX_Database &, const OVIAPI_xInstanceId *instance, const OVIAPI_xItemId &,
+                       const OVIAPI_xItemId &, const OVIAPI_xItemId &, S32 level, const VRX_String *, U16, U32, U32,
+                       VRX_XItemMap *) override
+  {
+    opened.push_back(instance ? level : -1);
+    return true;
+  }
+  std::vector<int> opened;
   bool CanMailAttendees() override { return true; }
   void MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &, const OVIAPI_xInstanceId *instance) override
   {
@@ -320,6 +328,10 @@ TEST_F(NoteListBoxTest, AClickFocusesTheListAndTheKeysMoveTheSelection)
     Key(s.key, false, s.shift);
     EXPECT_TRUE(RunUntil([&] { return SelectedRow() == s.row; })) << s.key << " " << s.shift;
   }
+  // Return opens the row's entry in the event editor.
+  Key("Return");
+  ASSERT_TRUE(RunUntil([&] { return services.opened.size() == 1; }));
+  EXPECT_EQ(services.opened[0], 4);
   // The window's selection follows the keys.
   Key("Down");
   EXPECT_TRUE(RunUntil([&] { return window->GetSelection() == AgendaObjectOf(Notes().GetRowData(1)); }));
