@@ -328,7 +328,7 @@ void CNoteListBox::TrackPointer(XEvent *event)
   Widget grid = baseWidget();
   if (!grid || !event)
     return;
-  bool entered = false, left = false;
+  bool entered = false;
   switch (event->type) {
   case MotionNotify:
   case EnterNotify: {
@@ -339,16 +339,16 @@ void CNoteListBox::TrackPointer(XEvent *event)
     unsigned char rowType = 0, columnType = 0;
     int row = -1, column = -1;
     if (XmLGridXYToRowColumn(grid, x, y, &rowType, &row, &columnType, &column) != 0) {
-      left = sTracking.inCell;
+      // Leaving every cell ends the tip; moving outside them changes nothing.
+      const bool wasInCell = sTracking.inCell;
       sTracking = TipTracking();
-      if (!left && event->type == MotionNotify)
+      if (!wasInCell && event->type == MotionNotify)
         return;
       break;
     }
     if (sTracking.inCell && row == sTracking.row && column == sTracking.column && rowType == sTracking.rowType &&
         columnType == sTracking.columnType)
       return;
-    left = sTracking.inCell;
     sTracking.inCell = true;
     sTracking.row = row;
     sTracking.column = column;
@@ -362,13 +362,11 @@ void CNoteListBox::TrackPointer(XEvent *event)
   }
   case LeaveNotify:
     sTracking = TipTracking();
-    left = true;
     break;
   default:
     mTipRow = kNoTipRow;
     break;
   }
-  (void)left;
   HideTip();
   RemoveTipTimer();
   if (entered && mTooltips)
