@@ -125,6 +125,8 @@ void CNoteListBox::create(Widget parent)
     XmLFontListGetDimensions(fonts, &width, &height, True);
   if (height > 0 && height < 24)
     XtVaSetValues(grid, XmNcellDefaults, True, XmNrowHeight, (int)height + 2, nullptr);
+  // The notes strip's background (the month cells' lists keep theirs).
+  mGridList->SetContentsBackground(mGridList->ColorPixel(16));
   XtVaSetValues(grid, XmNuserData, static_cast<XtPointer>(static_cast<CPopupHost *>(this)), nullptr);
   InstallKeys();
   XtAddEventHandler(grid,
