@@ -52,6 +52,9 @@ public:
       ReactToAgendaRefresh(0);
       RefreshViews(0, 1);
     } else {
+      // A forced refresh made the frame's columns anew: the titles take them.
+      if (force)
+        ReinitColumnsAndRows();
       DisplayArrows();
     }
     return changed;

@@ -369,6 +369,12 @@ TEST_F(NoteListBoxTest, DeletingASelectedNoteAsksThenDeletesItOnTheServer)
   CMenu::ProcessCommand(DELETESELECTION, window->baseWidget());
   EXPECT_EQ(choosing.asked, 2);
   EXPECT_TRUE(RunUntil([&] { return NoteTexts() == std::vector<std::string>{"Call home"}; }));
+  // The day shown again after another view keeps to what is left.
+  CMenu::ProcessCommand(VIEWWEEK, window->baseWidget());
+  Flush();
+  CMenu::ProcessCommand(VIEWDAY, window->baseWidget());
+  Flush();
+  EXPECT_EQ(NoteTexts(), (std::vector<std::string>{"Call home"}));
   // Read again from the server: gone there too.
   Db().GetSharedData()->GlobalRefresh();
   Flush();
@@ -425,6 +431,26 @@ TEST_F(NoteListBoxTest, TurningIconsOffShrinksTheIconColumnsAndKeepsTheRows)
   EXPECT_EQ(GridColumnWidth(Grid(), 1), 1);
   EXPECT_EQ(NoteTexts(), (std::vector<std::string>{"Buy milk", "Call home"}));
   VRX_CalPrefs::Get()->ShowIcons = 1;
+}
+
+// A global refresh makes the week frame's columns anew; its day titles used
+// to read the columns freed with it.
+TEST_F(NoteListBoxTest, ARefreshOfAWeekShownBeforeKeepsItsDayTitles)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  Open(VRD_VIEW_WEEK);
+  CMenu::ProcessCommand(VIEWDAY, window->baseWidget());
+  Flush();
+  Db().GetSharedData()->GlobalRefresh();
+  Flush();
+  CMenu::ProcessCommand(VIEWWEEK, window->baseWidget());
+  Flush();
+  Db().GetSharedData()->GlobalRefresh();
+  Flush();
+  EXPECT_EQ(window->GetWeekFrame()->GetNoteView()->GetListCount(), 7);
+  EXPECT_EQ(TextsOf(*window->GetWeekFrame()->GetNoteView()->GetList((U16)(WeekdayToday() - 1))),
+            (std::vector<std::string>{"Buy milk", "Call home"}));
 }
 
 TEST_F(NoteListBoxTest, SendMailOpensTheMailToTheAttendeesOfTheSelectedEntry)
