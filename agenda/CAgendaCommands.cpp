@@ -17,6 +17,9 @@ int Run(MENU_COMMAND command, Widget w, Widget)
   switch (command) {
   case VIEWDAY: window->ChangeView(VRD_VIEW_DAY); break;
   case VIEWWEEK: window->ChangeView(VRD_VIEW_WEEK); break;
+  case VIEWMONTH: window->ChangeView(VRD_VIEW_MONTH); break;
+  case RESTOREGRID: window->RestoreGrid(); break;
+  case SELECTDATE: window->SelectDate(); break;
   case INCREASESPACING: window->IncreaseSpacing(); break;
   case DECREASESPACING: window->DecreaseSpacing(); break;
   case NEWEVENT: window->CreateNewEntry(0, 0, CAgendaWindow::kKindMeeting); break;
@@ -32,13 +35,16 @@ int Run(MENU_COMMAND command, Widget w, Widget)
   return 1;
 }
 
-bool IsAgendaView(VRD_VIEW_TYPE type) { return type == VRD_VIEW_DAY || type == VRD_VIEW_WEEK; }
+bool IsAgendaView(VRD_VIEW_TYPE type)
+{
+  return type == VRD_VIEW_DAY || type == VRD_VIEW_WEEK || type == VRD_VIEW_MONTH;
+}
 
 }  // namespace
 
 void CAgendaCommands::Install()
 {
-  for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
+  for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, VIEWMONTH, RESTOREGRID, SELECTDATE, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
                          DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY})
     CMenu::SetCommandHandler(c, Run);
 }
