@@ -4,6 +4,8 @@
 #include "CAgendaCommands.h"
 
 #include "CAgendaWindow.h"
+#include "CGroupAgendaCommands.h"
+#include "CGroupWindow.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
 
@@ -30,6 +32,10 @@ int Run(MENU_COMMAND command, Widget w, Widget)
   case FASTBACK: window->BumpDate(0, 1); break;
   case FASTFORWARD: window->BumpDate(1, 1); break;
   case TODAY: window->ShowToday(); break;
+  case CHANGEGROUP:
+    if (CGroupWindow *group = CGroupWindow::GetGroupWindow(w))
+      group->ChangeGroup();
+    break;
   default: return 0;
   }
   return 1;
@@ -45,8 +51,11 @@ bool IsAgendaView(VRD_VIEW_TYPE type)
 void CAgendaCommands::Install()
 {
   for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, VIEWMONTH, RESTOREGRID, SELECTDATE, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
-                         DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY})
+                         DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY, CHANGEGROUP})
     CMenu::SetCommandHandler(c, Run);
+  // The group-agenda commands open group windows from now on.
+  static CGroupAgendaWindows groupWindows;
+  CGroupAgendaCommands::Install(&groupWindows);
 }
 
 int CAgendaCommandHooks::CanMakeWindow(VRD_VIEW_TYPE viewType) { return IsAgendaView(viewType) ? 1 : 0; }

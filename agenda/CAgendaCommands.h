@@ -4,8 +4,9 @@
 ** Install registers the handlers of VIEWDAY, VIEWWEEK, VIEWMONTH,
 ** RESTOREGRID, SELECTDATE, INCREASESPACING, DECREASESPACING, NEWEVENT,
 ** NEWNOTE, NEWDAYEVENT, DATEBACK, FORWARD, FASTBACK, FASTFORWARD and
-** TODAY; each runs on the agenda window of the widget and does nothing in
-** another window. CAgendaCommandHooks makes day, week and month windows
+** TODAY, and CHANGEGROUP in a group window; each runs on the agenda window
+** of the widget and does nothing in another window. It also installs the
+** group windows behind the group-agenda commands. CAgendaCommandHooks makes day, week and month windows
 ** for the restore, the start-up and the open-agenda command.
 */
 #ifndef CAGENDACOMMANDS_H
