@@ -85,9 +85,9 @@ void VRX_GroupView::AddModToSchedCol(VRX_Event *event, VRX_ScheduleColumn *colum
   if (IsDeclined(event))
     return;
   column->AddModification(event, start, opcode, permissions, rect);
+  // The entry's former points go first, so a moved or re-announced entry is busy once, at its new time.
   if (mBusyTimeColumn && (opcode & (0x0001 | 0x1000))) {
-    if (opcode & 0x1000)
-      mBusyTimeColumn->Delete(event);
+    mBusyTimeColumn->Delete(event);
     mBusyTimeColumn->AddMod(event, event->GetStartTime(), permissions);
   }
 }
