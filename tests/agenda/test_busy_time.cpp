@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CBusyTimeView.h"
 #include "VRX_BusyTimeColumn.h"
 #include "VRX_Column.h"
 #include "VRX_Except.h"
@@ -132,6 +133,25 @@ TEST_F(BusyTime, RowsGiveTheStripsRectangle)
   EXPECT_EQ(100, r.GetBottom());
   EXPECT_EQ(60, r.GetLeft());
   EXPECT_EQ(160, r.GetRight());
+}
+
+}  // namespace
+
+namespace {
+
+// A period's box is inset by a pixel and never thinner than 2 pixels.
+TEST(BusyTimeBox, InsetAndAtLeastTwoPixels)
+{
+  XRectangle r = CBusyTimeView::CalcBusyTimeRect(60, 100, 160, 160);
+  EXPECT_EQ(61, r.x);
+  EXPECT_EQ(101, r.y);
+  EXPECT_EQ(98, r.width);
+  EXPECT_EQ(58, r.height);
+  r = CBusyTimeView::CalcBusyTimeRect(60, 200, 160, 200);   // shorter than a pixel
+  EXPECT_EQ(2, r.height);
+  const XRectangle a = {0, 0, 10, 10}, b = {10, 0, 5, 5}, c = {9, 9, 5, 5};
+  EXPECT_FALSE(CBusyTimeView::SectRect(a, b));   // touching only
+  EXPECT_TRUE(CBusyTimeView::SectRect(a, c));
 }
 
 }  // namespace

@@ -146,6 +146,17 @@ TEST_F(GroupWindowTest, ThreeMembersSideBySideWithTheirEntries)
   v.SetScrollYPixel(t.TimeToPixel(today + 8 * 60, 1));
   Flush();
   Screenshot(w.GetShell(), "group_window");
+  // A member's column opens that member's day in an agenda window of its own.
+  const size_t windows = CAgendaWindow::GetAgendaWindows().size();
+  v.OpenColumn(1);
+  Flush();
+  ASSERT_EQ(CAgendaWindow::GetAgendaWindows().size(), windows + 1);
+  CAgendaWindow *moss = CAgendaWindow::GetAgendaWindows().front();
+  EXPECT_EQ(moss->GetViewType(), VRD_VIEW_DAY);
+  EXPECT_EQ(moss->GetCurrentFrame()->GetItemId().ItemId, 301u);
+  EXPECT_EQ(moss->GetCurrentFrame()->GetWorkMode(), VRD_WORK_AS_SELF);
+  moss->DoClose();
+  Flush();
 }
 
 TEST_F(GroupWindowTest, AMeetingTypedOverTheStripInvitesEveryMember)

@@ -14,6 +14,7 @@
 #include "CMonthDay.h"
 #include "CMonthFrame.h"
 #include "CMonthView.h"
+#include "Xi.h"
 #include "VRX_CDate.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_DateAndTime.h"
@@ -195,7 +196,59 @@ TEST_F(MonthViewTest, TheHiddenWeekendGoesToFridaysCell)
   EXPECT_NE(rows.find("Seeded 5"), std::string::npos) << rows;
   EXPECT_NE(rows.find("Seeded 6"), std::string::npos) << rows;
   EXPECT_NE(rows.find("Seeded 7"), std::string::npos) << rows;
+  // Week numbers still go on by seven days a row.
+  const std::vector<Widget> &weeks = View().GetWeekButtons();
+  ASSERT_EQ(weeks.size(), 6u);
+  for (U16 r = 0; r < 6; r++) {
+    MV_DATE d = View().GetCell(r, 0)->GetDate();
+    XmString s = nullptr;
+    XtVaGetValues(weeks[r], XmNlabelString, &s, nullptr);
+    char *t = static_cast<char *>(XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL));
+    EXPECT_EQ(std::string(t ? t : ""), std::to_string(GetWeekNumber(d))) << r;
+    XtFree(t);
+    XmStringFree(s);
+  }
   Screenshot(w.GetShell(), "agenda_month_no_weekend");
+}
+
+TEST_F(MonthViewTest, AResizedCellChangesItsColumnAndRow)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  VRX_CalPrefs::Get()->WeekStart = 1;
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  CMonthView &v = View();
+  CMonthDay *cell = v.GetCell(2, 3);
+  ASSERT_TRUE(RunUntil([&] { return cell->GetRect().width > 60; }));
+  const XRectangle before = cell->GetRect();
+  const XRectangle right = v.GetCell(2, 4)->GetRect(), below = v.GetCell(3, 3)->GetRect();
+  const int areaWidth = v.GetAreaWidth();
+  // The user drags the right edge 40 pixels out (the container reports its new geometry).
+  XiStretchCallbackStruct cb;
+  memset(&cb, 0, sizeof cb);
+  cb.reason = XiCR_STRETCH_RESIZE;
+  cb.resized = True;
+  cb.x = (Position)(before.x + 5);
+  cb.y = (Position)(before.y + 5);
+  cb.width = (Dimension)(before.width - 10 + 40);
+  cb.height = (Dimension)(before.height - 10);
+  XtCallCallbacks(cell->GetStretch(), XmNresizeCallback, &cb);
+  Flush();
+  EXPECT_EQ(cell->GetRect().width, before.width + 40);
+  EXPECT_EQ(v.GetCell(0, 3)->GetRect().width, before.width + 40);   // the whole column
+  EXPECT_EQ(v.GetCell(2, 4)->GetRect().x, right.x + 40);            // the next column moves
+  EXPECT_EQ(v.GetCell(3, 3)->GetRect().height, below.height);       // rows unchanged
+  EXPECT_EQ(v.GetAreaWidth(), areaWidth + 40);                      // the grid scrolls
+  EXPECT_EQ(w.GetCurrentFrame()->GetColumn(3).GetWidth(), before.width + 40);
+  // A cell is never laid out below 30 pixels.
+  XRectangle tiny = {before.x, before.y, 10, 10};
+  cell->SetGeometry(tiny);
+  EXPECT_EQ(cell->GetRect().width, 30);
+  EXPECT_EQ(cell->GetRect().height, 30);
+  // The restore-grid command lays everything out evenly again.
+  Command(RESTOREGRID);
+  EXPECT_EQ(cell->GetRect().width, v.GetCell(2, 2)->GetRect().width);
+  EXPECT_EQ(v.GetAreaWidth(), areaWidth);
 }
 
 TEST_F(MonthViewTest, AWeekNumberOpensItsWeek)
