@@ -8,6 +8,7 @@
 #include <Xm/Label.h>
 
 #include "CAgendaCommands.h"
+#include "CCalendar.h"
 #include "CColumnTitleView.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
@@ -58,6 +59,22 @@ std::string Rows(VRX_NoteListBox *list)
     out += (out.empty() ? "" : "|") + std::string(text.GetText());
   }
   return out;
+}
+
+/* The date picker of SELECTDATE, answered from the main loop once it shows. */
+CCalendar *sPicker = nullptr;
+int sPickerAnswer = 0;   // 1 today, 0 cancel
+void PickerShown(CCalendar *picker)
+{
+  sPicker = picker;
+  XtAppAddTimeOut(App(), 0,
+                  [](XtPointer, XtIntervalId *) {
+                    if (sPickerAnswer)
+                      sPicker->DoToday();
+                    else
+                      sPicker->DoCancel();
+                  },
+                  nullptr);
 }
 
 class MonthViewTest : public GridTest {
@@ -313,6 +330,28 @@ TEST_F(MonthViewTest, MonthStepsReachBothEndsOfTheRange)
     XmStringFree(s);
   }
   EXPECT_NE(caption.find("91"), std::string::npos) << caption;
+}
+
+TEST_F(MonthViewTest, SelectDateShowsTheMonthChosen)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  w.SetDate(Date(15, 6, 2030));
+  CCalendar::sShownHook = PickerShown;
+  sPickerAnswer = 0;   // cancelled: nothing changes
+  Command(SELECTDATE);
+  EXPECT_EQ(MonthStart(), "01.06.2030");
+  sPickerAnswer = 1;   // today
+  Command(SELECTDATE);
+  CCalendar::sShownHook = nullptr;
+  MV_DATE today;
+  GetTodayDate(today);
+  MV_DATE first = today;
+  first.dmy.Day = 1;
+  EXPECT_EQ(MonthStart(), Text(first));
+  ASSERT_NE(CellOf(today), nullptr);
+  EXPECT_TRUE(CellOf(today)->IsToday());
 }
 
 TEST_F(MonthViewTest, AResizedWindowLaysTheGridOutEvenly)
