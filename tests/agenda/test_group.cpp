@@ -115,6 +115,21 @@ TEST_F(GroupTest, EntriesGoToTheirAttendeesColumnAndTheBusyColumn)
   EXPECT_EQ("01", periods);
 }
 
+TEST_F(GroupTest, ADeclinedEntryIsShownButNotBusy)
+{
+  OVIAPI_xEvendId id = WriteMeeting(s.db, "Declined", kDay + 600, 60, {s.store.owner});
+  VRX_SharedData *cache = s.db.GetSharedData();
+  ASSERT_EQ(0u, cache->Refresh(&id, 0));
+  OVIAPI_xEvInstAttId att = {{id, 1}, s.store.owner};
+  VRX_Event *ev = nullptr;
+  ASSERT_EQ(0u, cache->Get(&ev, &att));
+  ASSERT_EQ(0u, ev->SetReplyTo(*cache, 1, 0, 0, nullptr));
+  TestGroupFrame &g = Group({s.store.owner, kMoss});
+  g.view->RefreshAgendaView(0);
+  EXPECT_EQ("Declined", Titles(g.view->GetSchedColumn(0)));
+  EXPECT_EQ(0u, g.view->GetBusyTimeColumn()->CountPoints());
+}
+
 TEST_F(GroupTest, ChangingTheMembers)
 {
   TestGroupFrame &g = Group({s.store.owner, kMoss, kRoom});
