@@ -11,6 +11,7 @@
 #include "CCalendar.h"
 #include "CColumnTitleView.h"
 #include "CMenu.h"
+#include "CStatusBar.h"
 #include "CMenuCommand.h"
 #include "CMonthDay.h"
 #include "CMonthFrame.h"
@@ -48,6 +49,19 @@ MV_DATE Date(U16 day, U16 month, U16 year)
   MV_DATE d;
   MV_DateSet(&d, day, month - 1, year);
   return d;
+}
+
+std::string LabelOf(Widget w)
+{
+  XmString s = nullptr;
+  XtVaGetValues(w, XmNlabelString, &s, nullptr);
+  char *t = s ? static_cast<char *>(XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
+                                                     XmOUTPUT_ALL))
+              : nullptr;
+  std::string out = t ? t : "";
+  XtFree(t);
+  XmStringFree(s);
+  return out;
 }
 
 std::string Rows(VRX_NoteListBox *list)
@@ -182,6 +196,15 @@ TEST_F(MonthViewTest, TheMonthViewShowsSixWeeksWithTheSeededEntries)
   GetTodayDate(today);
   ASSERT_NE(CellOf(today), nullptr);
   EXPECT_TRUE(CellOf(today)->IsToday());
+  // A meeting selected in a cell shows its time and title in the status bar.
+  CMonthDay *day = CellOf(today);
+  ASSERT_GT(day->GetList()->CountItems(), 0);
+  day->GetList()->SetCurrentSelection(0);
+  day->ListenToMessage(21, day->GetList());
+  ASSERT_NE(w.GetStatusBar(), nullptr);
+  const std::string status = LabelOf(w.GetStatusBar()->GetWidget(STATUSTEXT));
+  EXPECT_NE(status.find("Seeded "), std::string::npos) << status;
+  EXPECT_NE(status.find("10:00"), std::string::npos) << status;
   // The day names over the columns, Monday first.
   ASSERT_EQ(v.GetTitleView()->GetTitles().size(), 7u);
   EXPECT_STREQ(w.GetCurrentFrame()->GetColumn(0).GetTitle().GetText(), "Monday");
@@ -218,12 +241,7 @@ TEST_F(MonthViewTest, TheHiddenWeekendGoesToFridaysCell)
   ASSERT_EQ(weeks.size(), 6u);
   for (U16 r = 0; r < 6; r++) {
     MV_DATE d = View().GetCell(r, 0)->GetDate();
-    XmString s = nullptr;
-    XtVaGetValues(weeks[r], XmNlabelString, &s, nullptr);
-    char *t = static_cast<char *>(XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL));
-    EXPECT_EQ(std::string(t ? t : ""), std::to_string(GetWeekNumber(d))) << r;
-    XtFree(t);
-    XmStringFree(s);
+    EXPECT_EQ(LabelOf(weeks[r]), std::to_string(GetWeekNumber(d))) << r;
   }
   Screenshot(w.GetShell(), "agenda_month_no_weekend");
 }
@@ -319,16 +337,7 @@ TEST_F(MonthViewTest, MonthStepsReachBothEndsOfTheRange)
   Command(FASTFORWARD);
   EXPECT_EQ(MonthStart(), "01.08.1991");
   EXPECT_TRUE(Enabled(FASTBACK));
-  std::string caption;
-  {
-    XmString s = nullptr;
-    XtVaGetValues(w.GetCaptionLabel(), XmNlabelString, &s, nullptr);
-    char *t = static_cast<char *>(
-        XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL));
-    caption = t ? t : "";
-    XtFree(t);
-    XmStringFree(s);
-  }
+  const std::string caption = LabelOf(w.GetCaptionLabel());
   EXPECT_NE(caption.find("91"), std::string::npos) << caption;
 }
 
