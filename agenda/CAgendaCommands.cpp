@@ -6,6 +6,8 @@
 #include "CAgendaObject.h"
 #include "CAgendaPopupHooks.h"
 #include "CAgendaWindow.h"
+#include "CGroupAgendaCommands.h"
+#include "CGroupWindow.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
 #include "VRX_AgendaServices.h"
@@ -21,6 +23,9 @@ int Run(MENU_COMMAND command, Widget w, Widget)
   switch (command) {
   case VIEWDAY: window->ChangeView(VRD_VIEW_DAY); break;
   case VIEWWEEK: window->ChangeView(VRD_VIEW_WEEK); break;
+  case VIEWMONTH: window->ChangeView(VRD_VIEW_MONTH); break;
+  case RESTOREGRID: window->RestoreGrid(); break;
+  case SELECTDATE: window->SelectDate(); break;
   case INCREASESPACING: window->IncreaseSpacing(); break;
   case DECREASESPACING: window->DecreaseSpacing(); break;
   case NEWEVENT: window->CreateNewEntry(0, 0, CAgendaWindow::kKindMeeting); break;
@@ -31,6 +36,10 @@ int Run(MENU_COMMAND command, Widget w, Widget)
   case FASTBACK: window->BumpDate(0, 1); break;
   case FASTFORWARD: window->BumpDate(1, 1); break;
   case TODAY: window->ShowToday(); break;
+  case CHANGEGROUP:
+    if (CGroupWindow *group = CGroupWindow::GetGroupWindow(w))
+      group->ChangeGroup();
+    break;
   default: return 0;
   }
   return 1;
@@ -54,18 +63,24 @@ int SendMail(MENU_COMMAND, Widget w, Widget)
 
 CAgendaPopupHooks sPopupHooks;
 
-bool IsAgendaView(VRD_VIEW_TYPE type) { return type == VRD_VIEW_DAY || type == VRD_VIEW_WEEK; }
+bool IsAgendaView(VRD_VIEW_TYPE type)
+{
+  return type == VRD_VIEW_DAY || type == VRD_VIEW_WEEK || type == VRD_VIEW_MONTH;
+}
 
 }  // namespace
 
 void CAgendaCommands::Install()
 {
-  for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
-                         DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY})
+  for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, VIEWMONTH, RESTOREGRID, SELECTDATE, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
+                         DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY, CHANGEGROUP})
     CMenu::SetCommandHandler(c, Run);
   if (VRX_GetAgendaServices().CanMailAttendees())
     CMenu::SetCommandHandler(POPUPSENDMAIL, SendMail);
   CPopupOwner::SetHooks(&sPopupHooks);
+  // The group-agenda commands open group windows from now on.
+  static CGroupAgendaWindows groupWindows;
+  CGroupAgendaCommands::Install(&groupWindows);
 }
 
 int CAgendaCommandHooks::CanMakeWindow(VRD_VIEW_TYPE viewType) { return IsAgendaView(viewType) ? 1 : 0; }

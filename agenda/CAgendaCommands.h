@@ -1,14 +1,15 @@
 /* CAgendaCommands: the agenda window's commands and the command system's
 ** way to make agenda windows.
 **
-** Install registers the handlers of VIEWDAY, VIEWWEEK, INCREASESPACING,
-** DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT, DATEBACK, FORWARD,
-** FASTBACK, FASTFORWARD and TODAY; each runs on the agenda window of the
-** widget and does nothing in another window. It also installs the mail
-** to the attendees of the selected entry (POPUPSENDMAIL, when the agenda
-** services have a mail dialog) and the agenda's part of the context menus. VIEWMONTH, RESTOREGRID and
-** SELECTDATE stay unavailable until the month view and the date picker
-** exist. CAgendaCommandHooks makes day and week windows for the restore,
+** Install registers the handlers of VIEWDAY, VIEWWEEK, VIEWMONTH,
+** RESTOREGRID, SELECTDATE, INCREASESPACING, DECREASESPACING, NEWEVENT,
+** NEWNOTE, NEWDAYEVENT, DATEBACK, FORWARD, FASTBACK, FASTFORWARD and
+** TODAY, and CHANGEGROUP in a group window; each runs on the agenda window
+** of the widget and does nothing in another window. It also installs the
+** mail to the attendees of the selected entry (POPUPSENDMAIL, when the
+** agenda services have a mail dialog), the agenda's part of the context
+** menus and the group windows behind the group-agenda commands.
+** CAgendaCommandHooks makes day, week and month windows for the restore,
 ** the start-up and the open-agenda command.
 */
 #ifndef CAGENDACOMMANDS_H
@@ -24,7 +25,7 @@ public:
 class CAgendaCommandHooks : public CCommandHooks {
 public:
   int CanMakeWindow(VRD_VIEW_TYPE viewType) override;
-  /* A day or week window of the request, shown; null for other views. */
+  /* A day, week or month window of the request, shown; null for other views. */
   CWindow *NewWindow(const CWindowRequest &request) override;
   int IsAnyAgendaViewingDayFrame() override;
   void SetAgendaDate(CWindow *agendaWindow, const MV_DATE &date) override;

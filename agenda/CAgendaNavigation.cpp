@@ -5,9 +5,11 @@
 #include <Xm/Label.h>
 
 #include "CArrows.h"
+#include "CCalendar.h"
 #include "CCommandHooks.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
+#include "CMonthFrame.h"
 #include "CToolbar.h"
 #include "VRX_AgendaFrame.h"
 #include "VRX_DateAndTime.h"
@@ -21,12 +23,6 @@ bool DaysValid(const MV_DATE &from, S16 days)
 {
   MV_DATE d = from;
   return MV_DateOffset(&d, days) == MV_OK && MV_DateValid(d);
-}
-
-bool MonthValid(const MV_DATE &from, int forward)
-{
-  MV_DATE d = from;
-  return (forward ? MV_DateNextMonthValidated(d) : MV_DatePrevMonthValidated(d)) != 0 && MV_DateValid(d);
 }
 
 }  // namespace
@@ -89,6 +85,31 @@ void CAgendaWindow::ShowToday()
   SetForwareBackBtnSensitive();
 }
 
+void CAgendaWindow::SelectDate()
+{
+  if (!mCurrentFrame)
+    return;
+  MV_DATE date = mCurrentFrame->GetFocusDate();
+  if (!MV_DateValid(date)) {
+    MV_DATE last, first;
+    ERRCODE rc = MV_DateSet(&last, 30, 10, 2037);
+    if (rc == MV_OK)
+      rc = MV_DateSet(&first, 1, 1, 1991);
+    if (rc != MV_OK)
+      VRX_Except::ThrowServiceError("CAgendaWindow", 100, rc);
+    date = date > last ? last : first;
+  }
+  if (CCalendar::Display(baseWidget(), &date, 1))
+    mCurrentFrame->SetDate(date);
+  SetForwareBackBtnSensitive();
+}
+
+void CAgendaWindow::RestoreGrid()
+{
+  if (mMonthFrameParts && mCurrentFrame == static_cast<VRX_AgendaFrame *>(mMonthFrameParts))
+    mMonthFrameParts->RestoreGrid();
+}
+
 void CAgendaWindow::SetForwareBackBtnSensitive()
 {
   if (!mCurrentFrame)
@@ -105,8 +126,9 @@ void CAgendaWindow::SetForwareBackBtnSensitive()
     fastBack = DaysValid(first, -22), fastForward = DaysValid(first, 27);
     break;
   case VRD_VIEW_MONTH:
-    forward = MonthValid(first, 1), back = MonthValid(first, 0);
-    fastBack = DaysValid(first, -182), fastForward = DaysValid(first, 183);
+    // The frame's own month checks, so a button is sensitive exactly when its step is made.
+    forward = mCurrentFrame->CanIncrementDate(0), back = mCurrentFrame->CanDecrementDate(0);
+    fastBack = mCurrentFrame->CanDecrementDate(1), fastForward = mCurrentFrame->CanIncrementDate(1);
     break;
   default:
     return;

@@ -36,7 +36,6 @@ Pixel AppColor(CColorTable *table, U16 id)
 }
 }  // namespace
 
-CBusyTimeView::~CBusyTimeView() {}
 
 Time CAgendaView::sLastClickTime = 0;
 int CAgendaView::sLastClickX = 0;

@@ -44,6 +44,7 @@
 
 #include "BxUIComponent.h"
 #include "CAgendaObject.h"
+#include "CBusyTimeView.h"
 #include "CListener.h"
 #include "CPopupOwner.h"
 #include "VRX_AgendaView.h"
@@ -61,12 +62,6 @@ class VRX_AgendaView;
 class VRX_EventRect;
 class VRX_ScheduleColumn;
 
-/* The busy-time strip of the group view paints through this. */
-class CBusyTimeView {
-public:
-  virtual ~CBusyTimeView();
-  virtual void DrawSelf(Drawable target, const XRectangle &area, S32 yOffset, int toPixmap) = 0;
-};
 
 class CAgendaView : public BxUIComponent, public CListener, public CBroadcaster, public CAgendaObject {
 public:

@@ -10,6 +10,7 @@
 #include "CArrows.h"
 #include "CCommandHooks.h"
 #include "CDayWeekFrames.h"
+#include "CMonthFrame.h"
 #include "CIconTable.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
@@ -37,6 +38,7 @@ const MENU_COMMAND kHidden[] = {ABBOOKMARKENTRY, ABCLOSEALLFOLDERS, ABCOLUMNS, A
 CAgendaWindow::CAgendaWindow(const char *name)
     : CWindow(name), mCurrentFrame(nullptr), mDayFrame(nullptr), mViewType(VRD_VIEW_DAY), mPopupBlocked(0),
       mCaptionLabel(nullptr), mFocusArea(kFocusNone), mDayFrameParts(nullptr), mWeekFrameParts(nullptr),
+      mMonthFrameParts(nullptr),
       mCanCreateTasks(0), mCanBook(0), mToolbarFrame(nullptr), mArrows(nullptr)
 {
   mLastNewEntry.start = mLastNewEntry.duration = 0;
@@ -75,6 +77,7 @@ CAgendaWindow::~CAgendaWindow()
   mDayFrame = nullptr;
   delete mDayFrameParts;
   delete mWeekFrameParts;
+  delete mMonthFrameParts;
   delete mArrows;
 }
 
@@ -97,6 +100,8 @@ CAgendaFrameParts *CAgendaWindow::CurrentParts() const
     return mDayFrameParts;
   if (mCurrentFrame && mCurrentFrame == static_cast<VRX_AgendaFrame *>(mWeekFrameParts))
     return mWeekFrameParts;
+  if (mCurrentFrame && mCurrentFrame == static_cast<VRX_AgendaFrame *>(mMonthFrameParts))
+    return mMonthFrameParts;
   return nullptr;
 }
 
@@ -184,8 +189,14 @@ int CAgendaWindow::CreateFrame(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &ite
         made = true;
       }
       parts = mWeekFrameParts;
+    } else if (viewType == VRD_VIEW_MONTH) {
+      if (!mMonthFrameParts) {
+        mMonthFrameParts = new CMonthFrame("CMonthFrame", GetFrame(), this, item, mode, date, mProfileName);
+        made = true;
+      }
+      parts = mMonthFrameParts;
     } else {
-      throw 1002;   // no month frame in this program yet
+      throw 1002;   // the group view has a window of its own
     }
     Widget w = parts->Component().baseWidget();
     XtVaSetValues(w, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment,

@@ -1,5 +1,5 @@
-/* CAgendaWindow: the main window showing one calendar as a day or week
-** agenda (the month view is not built yet: its command stays insensitive).
+/* CAgendaWindow: the main window showing one calendar as a day, week or
+** month agenda.
 **
 ** Built by the full constructor: the window base (menu bar, main tool bar,
 ** status bar), the navigation tool bar ("toolBarFrame" with the more-events
@@ -35,6 +35,7 @@
 class CAgendaFrameParts;
 class CArrows;
 class CDayFrame;
+class CMonthFrame;
 class CWeekFrame;
 class VRX_AgendaFrame;
 class VRX_Database;
@@ -71,7 +72,7 @@ public:
   /* 1 when the frame exists and shows the date (its own when it existed). */
   int CreateFrame(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, const MV_DATE &date,
                   int notesHeight, int taskWidth);
-  /* 3 day, 4 week. */
+  /* 3 day, 4 week, 5 month. */
   void ChangeView(VRD_VIEW_TYPE viewType);
   void SetDate(const MV_DATE &date);
   void IncreaseSpacing() { BroadcastMessage(kMsgLarger, this); }
@@ -80,6 +81,10 @@ public:
   // ---- date navigation ----
   void BumpDate(int forward, int large);
   void ShowToday();
+  /* The date picker on the focus date; the frame shows the date chosen. */
+  void SelectDate();
+  /* The month grid laid out evenly again. */
+  void RestoreGrid();
   /* The four stepping commands sensitive where their step stays within
   ** 1 February 1991 to 30 November 2037. */
   void SetForwareBackBtnSensitive();
@@ -92,6 +97,7 @@ public:
   VRD_VIEW_TYPE GetViewType() const { return mViewType; }
   CDayFrame *GetDayFrame() const { return mDayFrameParts; }
   CWeekFrame *GetWeekFrame() const { return mWeekFrameParts; }
+  CMonthFrame *GetMonthFrame() const { return mMonthFrameParts; }
   /* The shell's icon name from the string table. */
   void SetIconName(U16 stringId);
   /* Every agenda window, the newest first. */
@@ -161,6 +167,7 @@ protected:
   NewEntryRequest mLastNewEntry;
   CDayFrame *mDayFrameParts;        // owned; null until first shown
   CWeekFrame *mWeekFrameParts;      // owned; null until first shown
+  CMonthFrame *mMonthFrameParts;    // owned; null until first shown
   S32 mCanCreateTasks;
   S32 mCanBook;
   Widget mToolbarFrame;             // "toolBarFrame", or null

@@ -106,6 +106,9 @@ public:
   int IsDateValid() const { return mDateValid; }
   U32 GetDayStart() const { return mDayStart; }
   U32 GetDayEnd() const { return mDayEnd; }
+  /* A range other than the date's own day (UTC minutes, end excluded): a
+  ** month cell that covers the hidden weekend after it. */
+  void SetDayRange(U32 start, U32 end) { mDayStart = start; mDayEnd = end - 1; }
 
 protected:
   /* Sorted insertion: after the rows that compare equal. */

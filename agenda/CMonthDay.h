@@ -1,0 +1,81 @@
+/* CMonthDay: one day cell of the month grid, the Motif part.
+**
+**   CMonthDay          XiStretch at the cell's rectangle (the base widget);
+**                      the user drags its edges to resize the cell
+**     grid(<r>,<c>)    the cell's note list: the day number in title cell
+**                      0, the day's holiday in title cell 2, the entries
+**
+** Colours: today's cell background 20 and a bold black number; other
+** cells background 14, the number blue (21) on a weekend day of the month,
+** black (4) on another day of the month, grey (18) outside it. A cell
+** outside February 1991 to November 2037 is insensitive. A cell is never
+** smaller than 30 x 30 pixels.
+**
+** The cell listens to its list: a release gives it the focus in the month
+** view, a selected meeting shows its time and title in the status bar, a
+** double click opens the row's entry (or, on no row, asks the window for a
+** new daily note with message 10).
+*/
+#ifndef CMONTHDAY_H
+#define CMONTHDAY_H
+
+// The records before the X headers, which define Status.
+#include "ovirecs.h"
+
+#include <X11/Intrinsic.h>
+
+#include "BxUIComponent.h"
+#include "CListener.h"
+#include "CNoteView.h"
+#include "VRX_MonthDay.h"
+#include "VRX_Rect.h"
+
+class CMonthView;
+
+/* The note list of a cell: the list with a title row and no border. */
+class CMonthDayList : public CNoteListBox {
+public:
+  explicit CMonthDayList(const char *name) : CNoteListBox(name) {}
+  void create(Widget parent) override;
+  void SetTitle(int column, const VRX_String &text, Pixel foreground, const char *tag);
+  void SetBackground(Pixel pixel);
+  void ViewFocus(int focused);
+};
+
+class CMonthDay : public BxUIComponent, public VRX_MonthDay, public CBroadcaster, public CListener {
+public:
+  enum { kMinSize = 30 };
+
+  CMonthDay(Widget parent, CMonthView *view, CListener *listener, U16 row, U16 col, const VRX_Rect &rect);
+  ~CMonthDay() override;
+  const char *className() override { return "CMonthDay"; }
+
+  void ListenToMessage(mID message, void *data) override;
+  void SetHoliday(VRX_Event *holiday) override;
+  void SetDate(const MV_DATE &date, U32 start, U32 end) override;
+
+  /* The cell at the rectangle (at least 30 x 30); the list re-laid out. */
+  void SetGeometry(XRectangle &rect);
+  /* The drop site and sensitivity of a valid date, or neither. */
+  void SetActive(int active);
+  const XRectangle &GetRect() const { return mRect; }
+  U16 GetRow() const { return mRow; }
+  U16 GetCol() const { return mCol; }
+  CMonthDayList *GetList() const { return mList; }
+  Widget GetStretch() const { return mStretch; }
+
+private:
+  void create(Widget parent);
+  void DoResize(Widget w, XtPointer client, XtPointer call);
+  static void DoResizeCallback(Widget w, XtPointer client, XtPointer call);
+  void ShowSelectedTime();
+
+  XRectangle mRect;
+  U16 mRow, mCol;
+  Widget mStretch;
+  CMonthDayList *mList;   // owned; also the portable part's list
+  CMonthView *mMonthView;
+  int mResizing;
+};
+
+#endif

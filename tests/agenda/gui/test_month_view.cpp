@@ -1,0 +1,387 @@
+// The month view of the agenda window under Xvfb against the stand-in
+// server: this month's grid of six weeks with the seeded week's entries,
+// the weekend folded into Friday's cell, the week numbers opening the week
+// view, month steps to both ends of the range and the even layout after a
+// resize.
+#include "grid_env.h"
+
+#include <Xm/Label.h>
+
+#include "CAgendaCommands.h"
+#include "CCalendar.h"
+#include "CColumnTitleView.h"
+#include "CMenu.h"
+#include "CStatusBar.h"
+#include "CMenuCommand.h"
+#include "CMonthDay.h"
+#include "CMonthFrame.h"
+#include "CMonthView.h"
+#include "Xi.h"
+#include "VRX_CDate.h"
+#include "VRX_CalPrefs.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_StringMotif.h"
+
+namespace gridtest {
+namespace {
+
+/* A meeting at 10:00 on each day of this week, "Seeded 1" on Monday to
+** "Seeded 7" on Sunday, and a daily note on Wednesday. */
+std::string MonthSeed()
+{
+  std::string seed = kServerSeed;
+  for (int day = 1; day <= 7; day++)
+    seed += "[entry e" + std::to_string(day) + "]\nowner = lee\nday = " + std::to_string(day) +
+            "\nstart = 10:00\nduration = 60\ntitle = Seeded " + std::to_string(day) + "\n";
+  seed += "[entry n3]\nowner = lee\nday = 3\nstart = 00:00\nduration = 0\nclass = 3\ntitle = Wednesday note\n";
+  return seed;
+}
+
+std::string Text(const MV_DATE &d)
+{
+  char text[32];
+  snprintf(text, sizeof text, "%02u.%02u.%04u", d.dmy.Day, d.dmy.Month + 1, d.dmy.Year);
+  return text;
+}
+
+MV_DATE Date(U16 day, U16 month, U16 year)
+{
+  MV_DATE d;
+  MV_DateSet(&d, day, month - 1, year);
+  return d;
+}
+
+std::string LabelOf(Widget w)
+{
+  XmString s = nullptr;
+  XtVaGetValues(w, XmNlabelString, &s, nullptr);
+  char *t = s ? static_cast<char *>(XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
+                                                     XmOUTPUT_ALL))
+              : nullptr;
+  std::string out = t ? t : "";
+  XtFree(t);
+  XmStringFree(s);
+  return out;
+}
+
+std::string Rows(VRX_NoteListBox *list)
+{
+  std::string out;
+  for (unsigned short i = 0; list && i < list->CountItems(); i++) {
+    VRX_String text;
+    list->GetString(i, text);
+    out += (out.empty() ? "" : "|") + std::string(text.GetText());
+  }
+  return out;
+}
+
+/* The date picker of SELECTDATE, answered from the main loop once it shows. */
+CCalendar *sPicker = nullptr;
+int sPickerAnswer = 0;   // 1 today, 0 cancel
+void PickerShown(CCalendar *picker)
+{
+  sPicker = picker;
+  XtAppAddTimeOut(App(), 0,
+                  [](XtPointer, XtIntervalId *) {
+                    if (sPickerAnswer)
+                      sPicker->DoToday();
+                    else
+                      sPicker->DoCancel();
+                  },
+                  nullptr);
+}
+
+class MonthViewTest : public GridTest {
+protected:
+  void SetUp() override
+  {
+    GridTest::SetUp();
+    VRX_SetApplicationShell(AppShell());
+    CMenu::SetHooks(&hooks);
+    CAgendaCommands::Install();
+  }
+  void TearDown() override
+  {
+    if (window)
+      window->DoClose();
+    window = nullptr;
+    Flush();
+    CMenu::SetHooks(nullptr);
+    GridTest::TearDown();
+  }
+  bool Up()
+  {
+    static const std::string seed = MonthSeed();
+    return UseServer(seed.c_str());
+  }
+  CAgendaWindow &Open(VRD_VIEW_TYPE type)
+  {
+    CWindowRequest request = {type, kMe, VRD_WORK_AS_SELF, 0, 1, {0, 0, 760, 560}, -1, -1, nullptr};
+    window = static_cast<CAgendaWindow *>(hooks.NewWindow(request));
+    EXPECT_NE(window, nullptr);
+    Flush();
+    return *window;
+  }
+  CMonthView &View() { return *window->GetMonthFrame()->GetMonthView(); }
+  /* The cell of the date, or null. */
+  CMonthDay *CellOf(const MV_DATE &d)
+  {
+    for (U16 r = 0; r < 6; r++)
+      for (U16 c = 0; c < 7; c++)
+        if (CMonthDay *cell = View().GetCell(r, c))
+          if (SameDate(cell->GetDate(), d))
+            return cell;
+    return nullptr;
+  }
+  /* This week's day: 1 Monday to 7 Sunday. */
+  MV_DATE ThisWeek(int day)
+  {
+    MV_DATE today;
+    GetTodayDate(today);
+    VRX_CDate d(today);
+    const int dow = d.GetDayOfWeek() == 0 ? 7 : d.GetDayOfWeek();
+    MV_DATE out = today;
+    MV_DateOffset(&out, (S16)(day - dow));
+    return out;
+  }
+  void Command(MENU_COMMAND c)
+  {
+    CMenu::ProcessCommand(c, window->baseWidget());
+    Flush();
+  }
+  bool Enabled(MENU_COMMAND c) { return CMenu::IsCommandEnabled(window, c) != 0; }
+  std::string MonthStart() { return Text(window->GetCurrentFrame()->GetDateRangeStart()); }
+
+  CAgendaCommandHooks hooks;
+  CAgendaWindow *window = nullptr;
+};
+
+TEST_F(MonthViewTest, TheMonthViewShowsSixWeeksWithTheSeededEntries)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  VRX_CalPrefs::Get()->WeekStart = 1;
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  EXPECT_TRUE(Enabled(VIEWMONTH));
+  Command(VIEWMONTH);
+  ASSERT_EQ(w.GetViewType(), VRD_VIEW_MONTH);
+  ASSERT_NE(w.GetMonthFrame(), nullptr);
+  EXPECT_FALSE(XtIsManaged(w.GetDayFrame()->baseWidget()));
+  EXPECT_TRUE(Enabled(RESTOREGRID));
+  EXPECT_TRUE(Enabled(SELECTDATE));
+  EXPECT_FALSE(Enabled(INCREASESPACING));
+  CMonthView &v = View();
+  for (U16 r = 0; r < 6; r++)
+    for (U16 c = 0; c < 7; c++)
+      ASSERT_NE(v.GetCell(r, c), nullptr) << r << "," << c;
+  EXPECT_EQ(v.GetWeekButtons().size(), 6u);
+  // The cells share the grid window evenly, in order, without gaps.
+  RunUntil([&] { return v.GetCell(5, 6)->GetRect().y > 300; });
+  const XRectangle a = v.GetCell(0, 0)->GetRect(), b = v.GetCell(1, 1)->GetRect();
+  EXPECT_EQ(a.x + a.width, b.x);
+  EXPECT_EQ(a.y + a.height, b.y);
+  EXPECT_GE(a.width, 30);
+  // This week's meetings and the note, each in its day's cell.
+  for (int d = 1; d <= 7; d++) {
+    CMonthDay *cell = CellOf(ThisWeek(d));
+    if (!cell)
+      continue;   // a day of the week in another month's grid
+    EXPECT_NE(Rows(cell->GetList()).find("Seeded " + std::to_string(d)), std::string::npos)
+        << d << ": " << Rows(cell->GetList());
+  }
+  if (CMonthDay *wednesday = CellOf(ThisWeek(3))) {
+    EXPECT_NE(Rows(wednesday->GetList()).find("Wednesday note"), std::string::npos);
+  }
+  MV_DATE today;
+  GetTodayDate(today);
+  ASSERT_NE(CellOf(today), nullptr);
+  EXPECT_TRUE(CellOf(today)->IsToday());
+  // A meeting selected in a cell shows its time and title in the status bar.
+  CMonthDay *day = CellOf(today);
+  ASSERT_GT(day->GetList()->CountItems(), 0);
+  day->GetList()->SetCurrentSelection(0);
+  day->ListenToMessage(21, day->GetList());
+  ASSERT_NE(w.GetStatusBar(), nullptr);
+  const std::string status = LabelOf(w.GetStatusBar()->GetWidget(STATUSTEXT));
+  EXPECT_NE(status.find("Seeded "), std::string::npos) << status;
+  EXPECT_NE(status.find("10:00"), std::string::npos) << status;
+  // The day names over the columns, Monday first.
+  ASSERT_EQ(v.GetTitleView()->GetTitles().size(), 7u);
+  EXPECT_STREQ(w.GetCurrentFrame()->GetColumn(0).GetTitle().GetText(), "Monday");
+  Screenshot(w.GetShell(), "agenda_month");
+  // Back to the day view and to the same month frame again.
+  CMonthFrame *month = w.GetMonthFrame();
+  Command(VIEWDAY);
+  EXPECT_TRUE(w.IsViewingDayFrame());
+  Command(VIEWMONTH);
+  EXPECT_EQ(w.GetMonthFrame(), month);
+  EXPECT_TRUE(XtIsManaged(month->baseWidget()));
+}
+
+TEST_F(MonthViewTest, TheHiddenWeekendGoesToFridaysCell)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  VRX_CalPrefs::Get()->WeekStart = 1;
+  VRX_CalPrefs::Get()->ShowSaturday = 0;
+  VRX_CalPrefs::Get()->ShowSunday = 0;
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  ASSERT_EQ(w.GetViewType(), VRD_VIEW_MONTH);
+  EXPECT_EQ(w.GetCurrentFrame()->GetColumnCount(), 5);
+  EXPECT_EQ(View().GetCell(0, 5), nullptr);
+  CMonthDay *friday = CellOf(ThisWeek(5));
+  if (!friday)
+    GTEST_SKIP() << "this week's Friday is in another month's grid";
+  const std::string rows = Rows(friday->GetList());
+  EXPECT_NE(rows.find("Seeded 5"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("Seeded 6"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("Seeded 7"), std::string::npos) << rows;
+  // Week numbers still go on by seven days a row.
+  const std::vector<Widget> &weeks = View().GetWeekButtons();
+  ASSERT_EQ(weeks.size(), 6u);
+  for (U16 r = 0; r < 6; r++) {
+    MV_DATE d = View().GetCell(r, 0)->GetDate();
+    EXPECT_EQ(LabelOf(weeks[r]), std::to_string(GetWeekNumber(d))) << r;
+  }
+  Screenshot(w.GetShell(), "agenda_month_no_weekend");
+}
+
+TEST_F(MonthViewTest, AResizedCellChangesItsColumnAndRow)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  VRX_CalPrefs::Get()->WeekStart = 1;
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  CMonthView &v = View();
+  CMonthDay *cell = v.GetCell(2, 3);
+  ASSERT_TRUE(RunUntil([&] { return cell->GetRect().width > 60; }));
+  const XRectangle before = cell->GetRect();
+  const XRectangle right = v.GetCell(2, 4)->GetRect(), below = v.GetCell(3, 3)->GetRect();
+  const int areaWidth = v.GetAreaWidth();
+  // The user drags the right edge 40 pixels out (the container reports its new geometry).
+  XiStretchCallbackStruct cb;
+  memset(&cb, 0, sizeof cb);
+  cb.reason = XiCR_STRETCH_RESIZE;
+  cb.resized = True;
+  cb.x = (Position)(before.x + 5);
+  cb.y = (Position)(before.y + 5);
+  cb.width = (Dimension)(before.width - 10 + 40);
+  cb.height = (Dimension)(before.height - 10);
+  XtCallCallbacks(cell->GetStretch(), XmNresizeCallback, &cb);
+  Flush();
+  EXPECT_EQ(cell->GetRect().width, before.width + 40);
+  EXPECT_EQ(v.GetCell(0, 3)->GetRect().width, before.width + 40);   // the whole column
+  EXPECT_EQ(v.GetCell(2, 4)->GetRect().x, right.x + 40);            // the next column moves
+  EXPECT_EQ(v.GetCell(3, 3)->GetRect().height, below.height);       // rows unchanged
+  EXPECT_EQ(v.GetAreaWidth(), areaWidth + 40);                      // the grid scrolls
+  EXPECT_EQ(w.GetCurrentFrame()->GetColumn(3).GetWidth(), before.width + 40);
+  // A cell is never laid out below 30 pixels.
+  XRectangle tiny = {before.x, before.y, 10, 10};
+  cell->SetGeometry(tiny);
+  EXPECT_EQ(cell->GetRect().width, 30);
+  EXPECT_EQ(cell->GetRect().height, 30);
+  // The restore-grid command lays everything out evenly again.
+  Command(RESTOREGRID);
+  EXPECT_EQ(cell->GetRect().width, v.GetCell(2, 2)->GetRect().width);
+  EXPECT_EQ(v.GetAreaWidth(), areaWidth);
+}
+
+TEST_F(MonthViewTest, AWeekNumberOpensItsWeek)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  VRX_CalPrefs::Get()->WeekStart = 1;
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  Widget button = View().GetWeekButtons()[2];
+  MV_DATE expected = View().GetCell(2, 0)->GetDate();
+  ASSERT_TRUE(RunUntil([&] { return XtIsRealized(button) && XtIsManaged(button); }));
+  ClickAt(button, 3, 3);
+  ASSERT_TRUE(RunUntil([&] { return w.GetViewType() == VRD_VIEW_WEEK; }));
+  EXPECT_EQ(Text(w.GetCurrentFrame()->GetDateRangeStart()), Text(expected));
+}
+
+TEST_F(MonthViewTest, MonthStepsReachBothEndsOfTheRange)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  VRX_CalPrefs::Get()->WeekStart = 1;
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  w.SetDate(Date(20, 10, 2037));
+  w.SetForwareBackBtnSensitive();
+  EXPECT_EQ(MonthStart(), "01.10.2037");
+  EXPECT_TRUE(Enabled(FORWARD));
+  EXPECT_FALSE(Enabled(FASTFORWARD));
+  Command(FORWARD);
+  EXPECT_EQ(MonthStart(), "01.11.2037");
+  // Its grid starts on 26 October; December 2037 stays out of reach.
+  EXPECT_EQ(Text(w.GetCurrentFrame()->GetRangeStart()), "26.10.2037");
+  EXPECT_FALSE(Enabled(FORWARD));
+  Command(FORWARD);
+  EXPECT_EQ(MonthStart(), "01.11.2037");
+  EXPECT_EQ(Text(View().GetCell(0, 0)->GetDate()), "26.10.2037");
+  // The cells after November 2037 take nothing.
+  EXPECT_FALSE(XtIsSensitive(View().GetCell(5, 6)->baseWidget()));
+  EXPECT_TRUE(XtIsSensitive(View().GetCell(1, 0)->baseWidget()));
+  Command(FASTBACK);
+  EXPECT_EQ(MonthStart(), "01.05.2037");
+
+  // February 1991 is reached even when its grid starts in January.
+  VRX_CalPrefs::Get()->WeekStart = 0;
+  w.SetDate(Date(3, 3, 1991));
+  w.SetForwareBackBtnSensitive();
+  EXPECT_TRUE(Enabled(DATEBACK));
+  Command(DATEBACK);
+  EXPECT_EQ(MonthStart(), "01.02.1991");
+  EXPECT_FALSE(Enabled(DATEBACK));
+  EXPECT_FALSE(Enabled(FASTBACK));
+  Command(FASTFORWARD);
+  EXPECT_EQ(MonthStart(), "01.08.1991");
+  EXPECT_TRUE(Enabled(FASTBACK));
+  const std::string caption = LabelOf(w.GetCaptionLabel());
+  EXPECT_NE(caption.find("91"), std::string::npos) << caption;
+}
+
+TEST_F(MonthViewTest, SelectDateShowsTheMonthChosen)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  w.SetDate(Date(15, 6, 2030));
+  CCalendar::sShownHook = PickerShown;
+  sPickerAnswer = 0;   // cancelled: nothing changes
+  Command(SELECTDATE);
+  EXPECT_EQ(MonthStart(), "01.06.2030");
+  sPickerAnswer = 1;   // today
+  Command(SELECTDATE);
+  CCalendar::sShownHook = nullptr;
+  MV_DATE today;
+  GetTodayDate(today);
+  MV_DATE first = today;
+  first.dmy.Day = 1;
+  EXPECT_EQ(MonthStart(), Text(first));
+  ASSERT_NE(CellOf(today), nullptr);
+  EXPECT_TRUE(CellOf(today)->IsToday());
+}
+
+TEST_F(MonthViewTest, AResizedWindowLaysTheGridOutEvenly)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  CMonthView &v = View();
+  const int before = v.GetCell(0, 0)->GetRect().width;
+  XtVaSetValues(w.GetShell(), XmNwidth, 600, XmNheight, 500, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return v.GetCell(0, 0)->GetRect().width < before; }));
+  const XRectangle first = v.GetCell(0, 0)->GetRect(), last = v.GetCell(5, 6)->GetRect();
+  EXPECT_EQ(last.x + last.width, v.GetAreaWidth());
+  EXPECT_LE(abs((int)first.width - (int)last.width), 6);
+  // Too small for 30 pixels a column: the grid keeps 30 and scrolls.
+  XtVaSetValues(w.GetShell(), XmNwidth, 200, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return v.GetCell(0, 0)->GetRect().width == 30; }));
+  EXPECT_EQ(v.GetAreaWidth(), 7 * 30);
+  Command(RESTOREGRID);
+  EXPECT_EQ(v.GetCell(0, 0)->GetRect().width, 30);
+}
+
+}  // namespace
+}  // namespace gridtest
