@@ -3,6 +3,8 @@
 
 #include "CEventWindowAidDialogs.h"
 
+#include "CAvailableRoomsDialog.h"
+#include "CCheckConflictsDialog.h"
 #include "CConflictDetails.h"
 #include "CMailMessage.h"
 #include "CRepeatingDateDialog.h"
@@ -50,4 +52,15 @@ int CEventWindowAidDialogs::ConflictDetails(VRX_Database *database, const OVIAPI
   HLIST people = items;
   return CConflictDetails::Display(CWindowCore::GetCurrentShell(), database, &booked, &people, start,
                                    end > start ? end - start : 0);
+}
+
+int CEventWindowAidDialogs::CheckConflicts(HLIST rows, HLIST attendees, HLIST starts, HLIST durations)
+{
+  return CCheckConflictsDialog::Display(CWindowCore::GetCurrentShell(), rows, attendees, starts, durations);
+}
+
+int CEventWindowAidDialogs::SuggestRooms(HLIST dates, HLIST *rooms)
+{
+  if (!rooms) return 0;
+  return CAvailableRoomsDialog::Display(CWindowCore::GetCurrentShell(), dates, *rooms);
 }
