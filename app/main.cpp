@@ -32,11 +32,13 @@
 #include "CEventEditorMgr.h"
 #include "CEventWindow.h"
 #include "CEventWindowAidDialogs.h"
+#include "CEventWindowPopup.h"
 #include "CEventWindowUi.h"
 #include "CHelpUtils.h"
 #include "CMenu.h"
 #include "CMultiDelete.h"
 #include "COperateOnEntry.h"
+#include "CPopupOwner.h"
 #include "CReminderFrame.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
@@ -210,6 +212,22 @@ public:
   }
 };
 
+/* The summary popup of the entry under the pointer (Ctrl and button 3). */
+class HvcalPopupHooks : public CPopupHooks {
+public:
+  CEventWindowPopup *ShowEventPopup(Widget parent, XButtonEvent *event, VRX_Event *entry) override
+  {
+    CEventWindowPopup *popup = nullptr;
+    CEventWindowPopup::Display(parent, entry, event, &popup);
+    return popup;
+  }
+  void PopDownEventPopup(CEventWindowPopup *popup) override
+  {
+    // The popup may have gone at its own release already.
+    if (popup && popup == CEventWindowPopup::Shown()) popup->PopDown();
+  }
+};
+
 HvcalStartupHooks sStartupHooks;
 HvcalCommandHooks sCommandHooks;
 HvcalDatabaseHooks sDatabaseHooks;
@@ -218,6 +236,7 @@ HvcalEditorUi sEditorUi;
 HvcalAgendaServices sAgendaServices;
 HvcalConflictDetails sConflictDetails;
 CEventWindowAidDialogs sEventWindowDialogs;
+HvcalPopupHooks sPopupHooks;
 
 }  // namespace
 
@@ -233,6 +252,7 @@ int main(int argc, char **argv)
   CMenu::SetHooks(&sCommandHooks);
   CAgendaCommands::Install();
   SetConflictDetailsHook(&sConflictDetails);
+  CPopupOwner::SetHooks(&sPopupHooks);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSearchOneChooser::Install();

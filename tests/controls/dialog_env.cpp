@@ -113,14 +113,14 @@ void SendDeleteWindow(Widget shell)
   hvtest::SendDeleteWindow(shell);
 }
 
-std::vector<std::string> GridTexts(Widget grid)
+std::vector<std::string> GridTexts(Widget grid, int columnIndex)
 {
   std::vector<std::string> out;
   int rows = 0;
   XtVaGetValues(grid, XmNrows, &rows, nullptr);
   for (int r = 0; r < rows; r++) {
     XmLGridRow row = XmLGridGetRow(grid, XmCONTENT, r);
-    XmLGridColumn column = XmLGridGetColumn(grid, XmCONTENT, 0);
+    XmLGridColumn column = XmLGridGetColumn(grid, XmCONTENT, columnIndex);
     XmString s = nullptr;
     XtVaGetValues(grid, XmNrowPtr, row, XmNcolumnPtr, column, XmNcellString, &s, nullptr);
     char *text = nullptr;
