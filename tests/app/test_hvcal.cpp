@@ -368,9 +368,10 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   hvtest::WaitUntilSettled(mDisplay, editor);
   // The subject typed; the start an hour later with its spin (the hours
   // field holds the cursor).
-  // A double click takes the word "Untitled" the new entry starts with.
-  hvtest::ClickIn(mDisplay, editor, 110, 99);
-  hvtest::ClickIn(mDisplay, editor, 110, 99);
+  // The cursor at the end of the "Untitled" the new entry starts with,
+  // taken away a character at a time.
+  hvtest::ClickIn(mDisplay, editor, 430, 99);
+  for (int i = 0; i < 12; i++) Key(mDisplay, XK_BackSpace);
   hvtest::TypeKeys(mDisplay, "budget review");
   hvtest::ClickIn(mDisplay, editor, 348, 165);
   hvtest::ClickIn(mDisplay, editor, 324, 165);
