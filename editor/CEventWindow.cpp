@@ -469,6 +469,14 @@ void CEventWindow::DateListActivate(Widget, XtPointer client, XtPointer)
 void CEventWindow::InitWindow()
 {
   VRX_Event_Window::InitWindow();
+  // The owner answering or viewing in the own agenda.
+  if (mReplyPage && mReplyFrame && mForEventOwner) {
+    mReplyPage->InitPage();
+    XmString agenda = XmStringCreateLocalized(const_cast<char *>("Agenda"));
+    XtVaCreateManagedWidget("replyTabLabel", xmLabelWidgetClass, mReplyFrame, XmNlabelString, agenda, XmNchildType,
+                            XmFRAME_TITLE_CHILD, nullptr);
+    XmStringFree(agenda);
+  }
   ShowOrHideListDate(0);
   mSelectedBefore.clear();
   for (U32 r : GetSelectedDateRows()) mSelectedBefore.push_back((int)r);

@@ -169,3 +169,25 @@ TEST(ReplyArea, ViewModeShowsTheSummaryOnlyWithTentativeDate)
   delete w;
   EXPECT_EQ(s.installed.alerts.errors, 0);
 }
+
+TEST(ReplyArea, TheOwnersOwnAgendaLabelsTheAreaAgenda)
+{
+  EventGuiSession s;
+  NEED_SERVER(s);
+  for (int owner : {1, 0}) {
+    SCOPED_TRACE(owner);
+    CEventEditor *ed = NewEditor(0, "Offsite", 1);
+    CEventWindow *w = new CEventWindow(CEventWindow::WindowTypeOf(eEventView, 0, 1), eEventView);
+    w->Start(listtest::AppShell(), ed, ed->GetInstanceId(), kAlice, kAlice, kAlice, owner, nullptr, 0, 60);
+    ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+    Widget label = Named(w, "*replyFrame.replyTabLabel");
+    if (owner) {
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(LabelOf(label), "Agenda");
+      listtest::Screenshot(w->GetShell(), "event_reply_owner_agenda");
+    } else {
+      EXPECT_EQ(label, nullptr);
+    }
+    delete w;
+  }
+}
