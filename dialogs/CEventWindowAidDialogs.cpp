@@ -32,6 +32,13 @@ int CEventWindowAidDialogs::SuggestTime(VRX_Database *database, HLIST items, U32
   return 1;
 }
 
+void CEventWindowAidDialogs::AskMailToAttendees(U16 eventClass, int action, const OVIAPI_xEvendId &event)
+{
+  if (action < 0 || action > (int)VRX_MailMsgDlog::kActionMessage) return;
+  CMailMessage::Display(CWindowCore::GetCurrentShell(), (VRX_MailMsgDlog::EAction)action, eventClass, &event,
+                        nullptr);
+}
+
 void CEventWindowAidDialogs::MailToAttendees(const OVIAPI_xInstanceId &instance, const VRX_String &caption, U32 flags)
 {
   VRX_String text = caption;

@@ -16,6 +16,7 @@ public:
   int SuggestTime(VRX_Database *database, HLIST items, U32 &date, U32 lastDate, U32 &duration, U32 &time) override;
   int ConflictDetails(VRX_Database *database, const OVIAPI_xInstanceId &instance, HLIST items, U32 start,
                       U32 end) override;
+  void AskMailToAttendees(U16 eventClass, int action, const OVIAPI_xEvendId &event) override;
   void MailToAttendees(const OVIAPI_xInstanceId &instance, const VRX_String &caption, U32 flags) override;
   U32 MailCaptionAndFlags(int action, U16 eventClass, int withInstance, VRX_String &caption) override;
 };
