@@ -4,6 +4,8 @@
 ** the occurrence itself and entries other than meetings no conflict. */
 #include "entry_server.h"
 
+#include <algorithm>
+
 #include "VRX_CheckConflictsDlog.h"
 #include "VRX_GenPrefs.h"
 #include "fake_models.h"
