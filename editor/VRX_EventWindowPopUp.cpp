@@ -32,11 +32,16 @@ ERRCODE VRX_EventWindowPopUp::DownLoadData()
   char *text = mEvent->GetComment(*cache, (unsigned long)-1, nullptr);
   *mComment = text ? text : "";
   free(text);
-  if (mComment->GetSize() > kLongestComment) mComment->TruncateTo(kLongestComment);
+  CutComment(*mComment);
   // A failed read is reported by the data layer; what the list holds is shown.
   mEvent->GetAttendeeList(*cache, &mAttendances);
   if (!mAttendances) return MV_OK;
   return MV_ListGetElemNum(mAttendances, &mAttendanceCount);
+}
+
+void VRX_EventWindowPopUp::CutComment(VRX_String &text)
+{
+  if (text.GetSize() > kLongestComment) text.TruncateTo(kLongestComment);
 }
 
 void VRX_EventWindowPopUp::BuildAttendeeTable(unsigned short limit)

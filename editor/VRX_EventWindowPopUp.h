@@ -29,6 +29,9 @@ public:
   /* Fills the table: at most limit rows (0: every participant), the last
   ** of them "n more..." when some are left out. */
   void BuildAttendeeTable(unsigned short limit);
+  /* A details text longer than kLongestComment keeps kLongestComment - 1
+  ** bytes. */
+  static void CutComment(VRX_String &text);
   /* The reply icons of the row from the attendance. */
   static void SetIconReplyEventAttend(VRX_TIconArrayListBox<OVIAPI_xEvInstAttId> &table, unsigned short row,
                                       const OVIAPI_EventAttendance &attendance, HLIST attendances);

@@ -1,8 +1,8 @@
 /* The summary popup of an occurrence under Xvfb against the stand-in
 ** server: the reply icons of a row, a long comment and more participants
 ** than fit ("n more..." last, the window inside the screen), a daily note
-** with a comment showing no details, and the release taking the popup
-** down. */
+** with a comment showing no details, a very long comment cut, and the
+** release taking the popup down. */
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
@@ -218,6 +218,18 @@ TEST(EventPopup, ReplyIconsOfARow)
   EXPECT_TRUE(empty.icons.empty()) << "no attendances: nothing set";
   MV_ListDestroy(&some);
   MV_ListDestroy(&none);
+}
+
+TEST(EventPopup, AVeryLongCommentIsCut)
+{
+  struct Case {
+    size_t size, shown;
+  } cases[] = {{0, 0}, {51199, 51199}, {51200, 51200}, {51201, 51199}, {90000, 51199}};
+  for (const Case &c : cases) {
+    VRX_String text(std::string(c.size, 'a').c_str());
+    VRX_EventWindowPopUp::CutComment(text);
+    EXPECT_EQ(text.GetSize(), c.shown) << c.size;
+  }
 }
 
 TEST(EventPopup, ALongCommentAndMoreParticipantsThanFit)
