@@ -8,6 +8,7 @@
 
 #include "C3stageToggleButton.h"
 #include "CEventTabReply.h"
+#include "CToolbar.h"
 
 namespace {
 
@@ -188,6 +189,34 @@ TEST(ReplyArea, TheOwnersOwnAgendaLabelsTheAreaAgenda)
     } else {
       EXPECT_EQ(label, nullptr);
     }
+    delete w;
+  }
+}
+
+TEST(ReplyArea, FreeRoomsOnlyWhileTheEntryIsMadeOrChanged)
+{
+  EventGuiSession s;
+  NEED_SERVER(s);
+  struct Case {
+    const char *name;
+    U16 eventClass;
+    EEventDialogMode mode;
+    bool rooms;
+  } cases[] = {
+      {"a new meeting", 0, eEventNew, true},
+      {"a meeting answered", 0, eEventReply, false},
+      {"a meeting viewed", 0, eEventView, false},
+      {"a daily note made", 3, eEventNew, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CEventEditor *ed = NewEditor(c.eventClass, "Entry", 1);
+    CEventWindow *w = new CEventWindow(CEventWindow::WindowTypeOf(c.mode, c.eventClass, 1), c.mode);
+    w->Start(listtest::AppShell(), ed, ed->GetInstanceId(), kAlice, kAlice, kAlice, 0, nullptr, 0, 60);
+    ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+    // Room/Res. is a button of the tool bar.
+    Widget rooms = w->GetToolbar()->GetWidget(WINEVENTRESOURCES);
+    EXPECT_EQ(rooms != nullptr && XtIsManaged(rooms) && XtIsSensitive(rooms), c.rooms);
     delete w;
   }
 }
