@@ -328,6 +328,31 @@ void Key(Display *display, KeySym key, KeySym modifier = NoSymbol)
   XSync(display, False);
 }
 
+void PointerInto(Display *display, Window window, int x, int y)
+{
+  int rx = 0, ry = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(display, DefaultScreen(display), rx, ry, CurrentTime);
+  XSync(display, False);
+}
+
+/* The colour of the window's pixel as 0xRRGGBB. */
+unsigned long PixelAt(Display *display, Window window, int x, int y)
+{
+  XImage *image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0xFFFFFF;
+  unsigned long p = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return p & 0xFFFFFF;
+}
+
+/* The green a meeting of the agenda is drawn in. */
+bool IsEntryColour(unsigned long rgb)
+{
+  return ((rgb >> 8) & 0xFF) > 0xC0 && ((rgb >> 16) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
+}
+
 /* A viewable top-level window other than the one given, or 0. */
 Window OtherTopLevel(Display *display, Window besides)
 {
@@ -356,6 +381,7 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   Window agenda = WaitForWindow(program);
   ASSERT_NE(agenda, 0u) << "no main window; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, agenda);
+  ASSERT_FALSE(IsEntryColour(PixelAt(mDisplay, agenda, 400, 612))) << "the 1:00 pm row is not empty";
   // A double click on the empty 12:00 pm slot of today.
   hvtest::ClickIn(mDisplay, agenda, 400, 543);
   hvtest::ClickIn(mDisplay, agenda, 400, 543);
@@ -395,9 +421,32 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   for (int i = 0; i < 100 && hvtest::FindTopLevel(mDisplay, "Available Resources"); i++) usleep(100000);
   ScreenshotOf(mDisplay, editor, "hvcal_event_window_new_meeting");
   hvtest::ClickIn(mDisplay, editor, 72, 55);   // Schedule
+  // Asked whether to mail the attendees: Yes (the default) opens the mail
+  // dialog, which Escape cancels.
+  Window question = 0;
+  for (int i = 0; i < 100 && !question; i++) {
+    question = hvtest::FindTopLevel(mDisplay, "New Meeting");
+    if (!question) usleep(100000);
+  }
+  ASSERT_NE(question, 0u) << "no mail question; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, question);
+  PointerInto(mDisplay, question, 20, 20);
+  Key(mDisplay, XK_Return);
+  Window mail = 0;
+  for (int i = 0; i < 100 && !mail; i++) {
+    mail = hvtest::FindTopLevel(mDisplay, "Mail Message");
+    if (!mail) usleep(100000);
+  }
+  ASSERT_NE(mail, 0u) << "no mail dialog; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, mail);
+  ScreenshotOf(mDisplay, mail, "hvcal_mail_after_schedule");
+  PointerInto(mDisplay, mail, 300, 300);
+  Key(mDisplay, XK_Escape);
   for (int i = 0; i < 100 && OtherTopLevel(mDisplay, agenda) != 0; i++) usleep(100000);
   EXPECT_EQ(OtherTopLevel(mDisplay, agenda), 0u) << "the event window stays open";
   ScreenshotOf(mDisplay, agenda, "hvcal_agenda_after_schedule");
+  // The agenda shows the meeting in its 1:00 pm row, which was empty.
+  EXPECT_TRUE(IsEntryColour(PixelAt(mDisplay, agenda, 400, 612))) << "no entry at 1:00 pm";
 
   // A second session on the server reads the meeting back.
   CMotifProfile profile(mNode->profilePath.c_str());
