@@ -193,7 +193,7 @@ TEST(ReplyArea, TheOwnersOwnAgendaLabelsTheAreaAgenda)
   }
 }
 
-TEST(ReplyArea, FreeRoomsOnlyWhileTheEntryIsMadeOrChanged)
+TEST(ReplyArea, FreeRoomsWhileMadeOrChangedAMessageWhileAnsweredOrViewed)
 {
   EventGuiSession s;
   NEED_SERVER(s);
@@ -201,12 +201,12 @@ TEST(ReplyArea, FreeRoomsOnlyWhileTheEntryIsMadeOrChanged)
     const char *name;
     U16 eventClass;
     EEventDialogMode mode;
-    bool rooms;
+    bool rooms, message;
   } cases[] = {
-      {"a new meeting", 0, eEventNew, true},
-      {"a meeting answered", 0, eEventReply, false},
-      {"a meeting viewed", 0, eEventView, false},
-      {"a daily note made", 3, eEventNew, true},
+      {"a new meeting", 0, eEventNew, true, false},
+      {"a meeting answered", 0, eEventReply, false, true},
+      {"a meeting viewed", 0, eEventView, false, true},
+      {"a daily note made", 3, eEventNew, true, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,9 +214,12 @@ TEST(ReplyArea, FreeRoomsOnlyWhileTheEntryIsMadeOrChanged)
     CEventWindow *w = new CEventWindow(CEventWindow::WindowTypeOf(c.mode, c.eventClass, 1), c.mode);
     w->Start(listtest::AppShell(), ed, ed->GetInstanceId(), kAlice, kAlice, kAlice, 0, nullptr, 0, 60);
     ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
-    // Room/Res. is a button of the tool bar.
     Widget rooms = w->GetToolbar()->GetWidget(WINEVENTRESOURCES);
     EXPECT_EQ(rooms != nullptr && XtIsManaged(rooms) && XtIsSensitive(rooms), c.rooms);
+    Widget message = w->GetToolbar()->GetWidget(WINEVENTNEWMSG);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(XtIsManaged(message) != 0, c.message);
+    EXPECT_EQ(CMenu::IsCommandEnabled(w, WINEVENTNEWMSG) != 0, c.message && s.db->mMailEnabled != 0);
     delete w;
   }
 }
