@@ -15,6 +15,7 @@
 
 #include "BxConverters.h"
 #include "CAgendaCommands.h"
+#include "CAgendaPopupHooks.h"
 #include "CAgendaViewActions.h"
 #include "CAgendaWindow.h"
 #include "CAppHooks.h"
@@ -32,6 +33,7 @@
 #include "CEventEditorMgr.h"
 #include "CEventWindow.h"
 #include "CEventWindowAidDialogs.h"
+#include "CEventWindowPopup.h"
 #include "CEventWindowUi.h"
 #include "CHelpUtils.h"
 #include "CMenu.h"
@@ -238,6 +240,23 @@ public:
   }
 };
 
+/* The agenda's part of the context menus, and the summary popup of the
+** entry under the pointer (Ctrl and button 3). */
+class HvcalPopupHooks : public CAgendaPopupHooks {
+public:
+  CEventWindowPopup *ShowEventPopup(Widget parent, XButtonEvent *event, VRX_Event *entry) override
+  {
+    CEventWindowPopup *popup = nullptr;
+    CEventWindowPopup::Display(parent, entry, event, &popup);
+    return popup;
+  }
+  void PopDownEventPopup(CEventWindowPopup *popup) override
+  {
+    // The popup may have gone at its own release already.
+    if (popup && popup == CEventWindowPopup::Shown()) popup->PopDown();
+  }
+};
+
 HvcalStartupHooks sStartupHooks;
 HvcalCommandHooks sCommandHooks;
 HvcalDatabaseHooks sDatabaseHooks;
@@ -246,6 +265,7 @@ HvcalEditorUi sEditorUi;
 HvcalAgendaServices sAgendaServices;
 HvcalConflictDetails sConflictDetails;
 CEventWindowAidDialogs sEventWindowDialogs;
+HvcalPopupHooks sPopupHooks;
 
 }  // namespace
 
@@ -261,6 +281,8 @@ int main(int argc, char **argv)
   CMenu::SetHooks(&sCommandHooks);
   CAgendaCommands::Install();
   SetConflictDetailsHook(&sConflictDetails);
+  // Replaces the agenda's own popup hooks with the same plus the summary popup.
+  CPopupOwner::SetHooks(&sPopupHooks);
   CRemoteUtils::InstallCommandHandlers();
   CSearchCommands::Install();
   CSearchOneChooser::Install();

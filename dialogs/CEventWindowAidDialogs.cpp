@@ -3,6 +3,8 @@
 
 #include "CEventWindowAidDialogs.h"
 
+#include "CAvailableRoomsDialog.h"
+#include "CCheckConflictsDialog.h"
 #include "CConflictDetails.h"
 #include "CMailMessage.h"
 #include "CRepeatingDateDialog.h"
@@ -30,6 +32,13 @@ int CEventWindowAidDialogs::SuggestTime(VRX_Database *database, HLIST items, U32
   return 1;
 }
 
+void CEventWindowAidDialogs::AskMailToAttendees(U16 eventClass, int action, const OVIAPI_xEvendId &event)
+{
+  if (action < 0 || action > (int)VRX_MailMsgDlog::kActionMessage) return;
+  CMailMessage::Display(CWindowCore::GetCurrentShell(), (VRX_MailMsgDlog::EAction)action, eventClass, &event,
+                        nullptr);
+}
+
 void CEventWindowAidDialogs::MailToAttendees(const OVIAPI_xInstanceId &instance, const VRX_String &caption, U32 flags)
 {
   VRX_String text = caption;
@@ -50,4 +59,15 @@ int CEventWindowAidDialogs::ConflictDetails(VRX_Database *database, const OVIAPI
   HLIST people = items;
   return CConflictDetails::Display(CWindowCore::GetCurrentShell(), database, &booked, &people, start,
                                    end > start ? end - start : 0);
+}
+
+int CEventWindowAidDialogs::CheckConflicts(HLIST rows, HLIST attendees, HLIST starts, HLIST durations)
+{
+  return CCheckConflictsDialog::Display(CWindowCore::GetCurrentShell(), rows, attendees, starts, durations);
+}
+
+int CEventWindowAidDialogs::SuggestRooms(HLIST dates, HLIST *rooms)
+{
+  if (!rooms) return 0;
+  return CAvailableRoomsDialog::Display(CWindowCore::GetCurrentShell(), dates, *rooms);
 }

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "CAlert.h"
+#include "CNameCtrl.h"
 #include "CRemoteUtils.h"
+#include "CSearchMany.h"
 #include "CUtils.h"
 #include "CWindowCore.h"
 #include "DialogParts.h"
@@ -56,8 +58,37 @@ void CMailMessage::Display(Widget parent, const OVIAPI_xEvendId *event, const OV
   dialog->Show(dialog.get());
 }
 
+void CMailMessage::Display(Widget parent, EAction action, U16 kind, const OVIAPI_xEvendId *event,
+                           const OVIAPI_xInstanceId *instance)
+{
+  if (!event || !VRX_Database::sDB) return;
+  VRX_String caption;
+  U32 flags = FormatCaptionAndFlags(action, kind, instance != nullptr, caption);
+  if (QueryUser(kind, action))
+    Display(parent, event, instance, caption, flags);
+  else
+    MailToForeign(*VRX_Database::sDB, *event, caption);
+}
+
+void CMailMessage::Display(Widget parent, EAction action, U16 kind, int single, const VRX_XEvInstSet &instances)
+{
+  if (!VRX_Database::sDB) return;
+  VRX_String caption;
+  U32 flags = FormatCaptionAndFlags(action, kind, single, caption);
+  if (QueryUser(kind, action)) {
+    std::unique_ptr<CMailMessage> dialog(new CMailMessage("CMailMessage", parent));
+    dialog->SetInput(nullptr, nullptr, &instances, caption, flags);
+    dialog->PrepareDialog();
+    dialog->Show(dialog.get());
+    return;
+  }
+  OVIAPI_xInstanceId first;
+  if (const_cast<VRX_XEvInstSet &>(instances).GetFirst(first))
+    MailToForeign(*VRX_Database::sDB, first.xEventId, caption);
+}
+
 CMailMessage::CMailMessage(const char *name, Widget parent)
-    : BxUIComponent(name), CDialog(name, parent, 1), VRX_MailMsgDlog(*VRX_Database::sDB), mList(nullptr),
+    : BxUIComponent(name), CDialog(name, parent, 1), VRX_MailMsgDlog(*VRX_Database::sDB), mList(nullptr), mOther(nullptr),
       mForm(nullptr), mForm1(nullptr), mOwnerButton(nullptr), mOwnerName(nullptr), mCreatorButton(nullptr),
       mCreatorName(nullptr), mAllAttendees(nullptr), mDesignates(nullptr), mDelete(nullptr), mText(nullptr),
       mOK(nullptr), mCancel(nullptr), mHelp(nullptr)
@@ -65,11 +96,15 @@ CMailMessage::CMailMessage(const char *name, Widget parent)
   create(mShell);
 }
 
-CMailMessage::~CMailMessage() { delete mList; }
+CMailMessage::~CMailMessage()
+{
+  delete mOther;
+  delete mList;
+}
 
 void CMailMessage::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 568, 520);
+  mForm = DialogParts::NewForm(parent, name(), 568, 570);
   _w = mForm;
   installDestroyHandler();
   DialogParts::SetTitle(mForm, VRX_String("Mail Message"));
@@ -89,7 +124,7 @@ void CMailMessage::create(Widget parent)
   XtVaCreateManagedWidget("s_addTo", xmLabelWidgetClass, frame, XmNchildType, XmFRAME_TITLE_CHILD, XmNlabelString,
                           title, nullptr);
   XmStringFree(title);
-  mForm1 = XtVaCreateManagedWidget("form1", xmFormWidgetClass, frame, XmNheight, 90, nullptr);
+  mForm1 = XtVaCreateManagedWidget("form1", xmFormWidgetClass, frame, XmNheight, 140, nullptr);
   mOwnerButton = Button(mForm1, "btn_addOwner", "Add Owner", 100,
                         DialogParts::Forward<CMailMessage, &CMailMessage::doAddOwner>, this);
   At(mOwnerButton, 8, 8);
@@ -106,6 +141,13 @@ void CMailMessage::create(Widget parent)
   mDesignates = Button(mForm1, "btn_addDesignates", "Add Resource Designates", 190,
                        DialogParts::Forward<CMailMessage, &CMailMessage::doAddDesignates>, this);
   At(mDesignates, 270, 48);
+  At(Label(mForm1, "s_other", "Other:"), 8, 100);
+  mOther = new CNameSearch("nc_other");
+  mOther->create(mForm1);
+  XtVaSetValues(mOther->baseWidget(), XmNwidth, 460, XmNheight, 44, nullptr);
+  At(mOther->baseWidget(), 70, 88);
+  mOther->manage();
+  mOther->AddListener(this);
 
   Widget listLabel = Label(mForm, "s_distributionList", "Distribution List:");
   XtVaSetValues(listLabel, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10, XmNtopAttachment, XmATTACH_WIDGET,
@@ -157,6 +199,19 @@ void CMailMessage::ListenToMessage(mID message, void *param)
 {
   if (param == mList && (message == 21 || message == 22 || message == 26)) {
     UpdateButtons();
+    return;
+  }
+  if (param == mOther && (message == 36 || message == 33)) {
+    try {
+      if (message == 36) {
+        OnNameCtrl();
+        mOther->SetEditField(VRX_String());
+      } else {
+        OnSearch();
+      }
+    } catch (int thrown) {
+      DialogParts::ReportFailure(thrown);
+    }
     return;
   }
   CDialog::ListenToMessage(message, param);
@@ -239,3 +294,11 @@ void CMailMessage::ShowAlert(const char *text)
   VRX_String message(text), title(" ");
   CAlert::DisplayError(CWindowCore::GetCurrentShell(), message, title, 0);
 }
+
+int CMailMessage::DisplaySearchDialog(VRX_XItemMap &chosen)
+{
+  // The people and groups pages.
+  return CSearchMany::Display(mShell, chosen, 0, 5, 1);
+}
+
+VRX_NameCtrl *CMailMessage::GetNameCtrl() { return mOther; }

@@ -5,6 +5,7 @@
 **   form "CMailMessage"
 **     frame (s_addTo "Add To List"): form1: btn_addOwner data_owner
 **       btn_addCreator data_creator btn_addAllAttendees btn_addDesignates
+**       s_other nc_other (a user, resource or group by name, or searched)
 **     s_distributionList list_distribution btn_delete
 **     s_message edit_message
 **     btn_ok btn_cancel btn_help
@@ -19,11 +20,19 @@
 #include "CDialog.h"
 #include "TListBox.h"
 
+class CNameCtrl;
+
 class CMailMessage : public BxUIComponent, public CDialog, public VRX_MailMsgDlog {
 public:
   /* For the occurrence (or the whole event when it is null). */
   static void Display(Widget parent, const OVIAPI_xEvendId *event, const OVIAPI_xInstanceId *instance,
                       VRX_String &caption, U32 flags);
+  /* After the action on the event (or one occurrence of it): when the user
+  ** wants mail, the dialog; else the foreign attendees' notice. */
+  static void Display(Widget parent, EAction action, U16 kind, const OVIAPI_xEvendId *event,
+                      const OVIAPI_xInstanceId *instance);
+  /* The same for a set of occurrences. */
+  static void Display(Widget parent, EAction action, U16 kind, int single, const VRX_XEvInstSet &instances);
 
   CMailMessage(const char *name, Widget parent);
   ~CMailMessage() override;
@@ -50,6 +59,8 @@ public:
   void FillMessageString() override;
   void DisplaySuccessMail() override;
   void ShowAlert(const char *text) override;
+  int DisplaySearchDialog(VRX_XItemMap &chosen) override;
+  VRX_NameCtrl *GetNameCtrl() override;
   void AfterManageInitialise() override { mList->AdjustAfterResize(); }
   void ResizeDialog() override { mList->AdjustAfterResize(); }
 
@@ -57,6 +68,7 @@ private:
   void UpdateButtons();
 
   TListBox<OVIAPI_xItemId> *mList;   // "list_distribution", owned
+  CNameCtrl *mOther;                 // "nc_other", owned
   Widget mForm, mForm1, mOwnerButton, mOwnerName, mCreatorButton, mCreatorName, mAllAttendees, mDesignates;
   Widget mDelete, mText, mOK, mCancel, mHelp;
 };

@@ -7,7 +7,11 @@
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
+#include "GroupMembers.h"
+#include "VRX_Alert.h"
 #include "VRX_GenPrefs.h"
+#include "VRX_NameCtrl.h"
+#include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
 #include "VRX_TimeZones.h"
 #include "ovicmp.h"
@@ -93,6 +97,8 @@ VRX_MailMsgDlog::VRX_MailMsgDlog(VRX_Database &db) : mDB(&db)
   memset(&mInstance, 0, sizeof mInstance);
   memset(&mCreatorId, 0, sizeof mCreatorId);
   memset(&mOwnerId, 0, sizeof mOwnerId);
+  memset(&mNameItemId, 0, sizeof mNameItemId);
+  memset(&mNameGroupId, 0, sizeof mNameGroupId);
 }
 
 VRX_MailMsgDlog::~VRX_MailMsgDlog() {}
@@ -101,6 +107,83 @@ U32 VRX_MailMsgDlog::FormatCaptionAndFlags(EAction action, U16 kind, int single,
 {
   caption = kCaptions[action <= kActionMessage ? action : kActionMessage][KindColumn(kind)];
   return (!single && action == kActionNew) ? 13u : 5u;
+}
+
+int VRX_MailMsgDlog::QueryUser(U16 kind, EAction action)
+{
+  VRX_Database *db = VRX_Database::sDB;
+  if (!db || db->GetState() < 3 || db->GetConnectionMode() != 2) return 0;
+  const char *kindWord = kind == 0 ? "Meeting" : kind == 4 ? "Day Event" : kind == 3 ? "Daily Note" : "";
+  static const char *const actionWords[] = {"New", "Deleted", "Rescheduled", "Changed", "Changed"};
+  VRX_String title(action < kActionMessage ? actionWords[action] : "");
+  title += " ";
+  title += kindWord;
+  VRX_String message("The attendees' agendas have been updated. Do you wish to send an e-mail message?");
+  return VRX_Alert::PlatformShowAlert(VRX_Alert::eQuestion, message, title) == 0 ? 1 : 0;
+}
+
+int VRX_MailMsgDlog::InstanceRequiresMailMsg(VRX_Database &db, OVIAPI_xInstanceId instance, unsigned short &kind)
+{
+  VRX_SharedData *cache = db.GetSharedData();
+  HLIST found = nullptr;
+  if (!cache || cache->DownloadAttendees(&instance, &found) != MV_OK || !found) {
+    if (found) MV_ListDestroy(&found);
+    return 0;
+  }
+  int result = 0;
+  U32 count = 0;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *event = nullptr;
+  MV_ListGetElemNum(found, &count);
+  if (count > 0 && MV_ListGetFirst(found, &id, &event) == MV_OK && event) {
+    OVIAPI_Event record;
+    event->Get(&record, nullptr, nullptr);
+    kind = record.ClassId;
+    result = count >= 2 || !SameItem(id.xItemId, record.xOwner) ? 1 : 0;
+  }
+  MV_ListDestroy(&found);
+  return result;
+}
+
+void VRX_MailMsgDlog::MailToForeign(VRX_Database &db, OVIAPI_xEvendId event, VRX_String &text)
+{
+  OVIAPI_Event record;
+  VRX_XEvInstMap instances;
+  VRX_XEvAttMap attendances;
+  db.LorR_EventGetById(event, &record, instances, attendances);
+  MailToForeign(db, attendances, text);
+}
+
+void VRX_MailMsgDlog::MailToForeign(VRX_Database &db, VRX_XEvAttMap &attendances, VRX_String &text)
+{
+  VRX_TicTac busy;
+  std::vector<OVIAPI_xItemId> seen, foreign;
+  OVIAPI_xEvInstAttId id;
+  OVIAPI_EventAttendance attendance;
+  for (bool ok = attendances.GetFirst(id, attendance); ok; ok = attendances.GetNext(id, attendance)) {
+    const OVIAPI_xItemId &item = id.xItemId;
+    if (std::any_of(seen.begin(), seen.end(), [&](const OVIAPI_xItemId &a) { return SameItem(a, item); })) continue;
+    seen.push_back(item);
+    if (db.IsItemForeign(item)) foreign.push_back(item);
+  }
+  if (foreign.empty()) return;
+  HLIST recipients = nullptr;
+  ERRCODE rc = ItemListCreate(&recipients);
+  if (rc != MV_OK) VRX_Except::ThrowServiceError("VRX_MailMsgDlog", 520, rc);
+  OVIAPI_Item none;
+  memset(&none, 0, sizeof none);
+  for (const OVIAPI_xItemId &item : foreign)
+    if (rc == MV_OK) rc = MV_ListAddLast(recipients, &item, &none);
+  U32 result = 0;
+  try {
+    // Only the whole list: a part would tell some and not others.
+    if (rc != MV_OK) VRX_Except::ThrowServiceError("VRX_MailMsgDlog", 521, rc);
+    db.MailMessagePost(recipients, text.GetText(), &result);
+  } catch (...) {
+    MV_ListDestroy(&recipients);
+    throw;
+  }
+  MV_ListDestroy(&recipients);
 }
 
 void VRX_MailMsgDlog::ResolveFlags(U32 flags)
@@ -146,19 +229,26 @@ void VRX_MailMsgDlog::SetInput(const OVIAPI_xInstanceId *instance, const OVIAPI_
       VRX_XEvAttMap attendances;
       mDB->LorR_EventGetById(*event, &mEvent, mInstances, attendances);
       AddAttendees(attendances);
+      MailToForeign(*mDB, attendances, mCaption);
     } else if (instances) {
       VRX_XEvInstSet copy;
       OVIAPI_xInstanceId id;
       VRX_XEvInstSet &from = const_cast<VRX_XEvInstSet &>(*instances);
       for (bool ok = from.GetFirst(id); ok; ok = from.GetNext(id))
         copy.Add(id);
+      VRX_XEvAttMap collected;
       for (bool ok = copy.GetFirst(id); ok; ok = copy.GetNext(id)) {
         VRX_XEvAttMap attendances;
         OVIAPI_EventInstance record;
         mDB->LorR_EvInstGetById(id, &mEvent, record, attendances);
         mInstances.Add(id, record);
         AddAttendees(attendances);
+        OVIAPI_xEvInstAttId att;
+        OVIAPI_EventAttendance attendance;
+        for (bool more = attendances.GetFirst(att, attendance); more; more = attendances.GetNext(att, attendance))
+          collected.Add(att, attendance);
       }
+      MailToForeign(*mDB, collected, mCaption);
     }
   } catch (int thrown) {
     Report("VRX_MailMsgDlog", 100, thrown);
@@ -390,6 +480,36 @@ void VRX_MailMsgDlog::OnCreator()
 void VRX_MailMsgDlog::OnOwner()
 {
   AddWithinLimit(mOwnerId, 1);
+}
+
+void VRX_MailMsgDlog::OnSearch()
+{
+  VRX_XItemMap chosen;
+  if (!DisplaySearchDialog(chosen)) return;
+  OVIAPI_xItemId id;
+  OVIAPI_Item item;
+  for (bool ok = chosen.GetFirst(id, item); ok && !mLimitReached; ok = chosen.GetNext(id, item))
+    AddWithinLimit(id, 0);
+}
+
+void VRX_MailMsgDlog::OnNameCtrl()
+{
+  VRX_NameCtrl *name = GetNameCtrl();
+  if (!name) return;
+  name->GetXId(mNameItemId, mNameGroupId, mNameIsGroup);
+  if (mNameIsGroup) {
+    // Read in pages the size of what the list can take.
+    VRX_XItemMap members;
+    ReadGroupMembers(*mDB, mNameGroupId, members, Limit() + 1);
+    OVIAPI_xItemId id;
+    OVIAPI_Item item;
+    for (bool ok = members.GetFirst(id, item); ok && !mLimitReached; ok = members.GetNext(id, item))
+      AddWithinLimit(id, 0);
+  } else {
+    AddWithinLimit(mNameItemId, 0);
+  }
+  name->SetUserName(VRX_String());
+  name->FocusOnEditField();
 }
 
 void VRX_MailMsgDlog::OnDelete()

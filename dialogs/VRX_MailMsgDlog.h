@@ -8,7 +8,9 @@
 ** for one chosen item keeps the list within the server's "maxmaildistr".
 ** OnSend refuses an empty message and a list beyond the limit, and posts
 ** nothing when the recipient list could not be built whole; in each case
-** it says why and keeps the dialog open.
+** it says why and keeps the dialog open. Opened for a whole event or a
+** set of occurrences, the attendees on a foreign calendar system are sent
+** the caption at once.
 */
 #ifndef VRX_MAILMSGDLOG_H
 #define VRX_MAILMSGDLOG_H
@@ -21,6 +23,7 @@
 #include "VRX_TListBox.h"
 
 class VRX_Database;
+class VRX_NameCtrl;
 
 class VRX_MailMsgDlog {
 public:
@@ -38,6 +41,15 @@ public:
   virtual ~VRX_MailMsgDlog();
 
   static U32 FormatCaptionAndFlags(EAction action, U16 kind, int single, VRX_String &caption);
+  /* Asks whether to mail the attendees about the action on an entry of
+  ** the kind; 1 on Yes. Only asked when signed in to a server. */
+  static int QueryUser(U16 kind, EAction action);
+  /* 1 when the occurrence has someone besides its owner to mail; kind
+  ** receives the class of its entry. */
+  static int InstanceRequiresMailMsg(VRX_Database &db, OVIAPI_xInstanceId instance, unsigned short &kind);
+  /* Posts the text to the attendees on a foreign calendar system. */
+  static void MailToForeign(VRX_Database &db, OVIAPI_xEvendId event, VRX_String &text);
+  static void MailToForeign(VRX_Database &db, VRX_XEvAttMap &attendances, VRX_String &text);
 
   void SetInput(const OVIAPI_xInstanceId *instance, const OVIAPI_xEvendId *event, const VRX_XEvInstSet *instances,
                 const VRX_String &caption, U32 flags);
@@ -49,6 +61,9 @@ public:
   void OnAllResources();
   void OnCreator();
   void OnOwner();
+  void OnSearch();
+  /* The name control resolved a user, resource or group. */
+  void OnNameCtrl();
   void OnDelete();
   /* 1 when the dialog may close. */
   int OnSend();
@@ -64,6 +79,9 @@ public:
   virtual void FillMessageString() = 0;
   virtual void DisplaySuccessMail() = 0;
   virtual void ShowAlert(const char *text) = 0;
+  /* Non-zero when the search ended with OK; chosen receives the items. */
+  virtual int DisplaySearchDialog(VRX_XItemMap &chosen) = 0;
+  virtual VRX_NameCtrl *GetNameCtrl() = 0;
 
 protected:
   /* Adds the item unless the list is at the limit; false when refused. */
@@ -80,6 +98,9 @@ protected:
   OVIAPI_Event mEvent;
   OVIAPI_EventInstance mInstance;
   OVIAPI_xItemId mCreatorId, mOwnerId;
+  OVIAPI_xItemId mNameItemId;
+  OVIAPI_xGroupId mNameGroupId;
+  int mNameIsGroup = 0;
   VRX_XEvInstMap mInstances;
   std::vector<OVIAPI_xItemId> mAttendees;   // in the order first met
   VRX_XItemSet mNotNotified;

@@ -241,8 +241,16 @@ void CEventWindow::create(Widget parent)
   }
   SetCommandText(this, WINEVENTSEND, mMode == eEventNew ? "Schedule" : "Update");
   if (mMode == eEventView) CMenu::SetCommandVisibility(this, WINEVENTSEND, 0, CMenu::kTargetBoth);
-  for (MENU_COMMAND c : {WINEVENTNEWMSG, WINEVENTRESOURCES, TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
-    CMenu::SetCommandStatus(this, c, 0);
+  for (MENU_COMMAND c : {TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME}) CMenu::SetCommandStatus(this, c, 0);
+  // Free rooms while the entry is made or changed; a message about it to
+  // its attendees while it is answered or viewed; neither for a holiday.
+  bool holiday = eventClass == 1 || eventClass == 2;
+  bool rooms = !holiday && (mMode == eEventNew || mMode == eEventModify);
+  bool message = !holiday && (mMode == eEventReply || mMode == eEventView);
+  CMenu::SetCommandVisibility(this, WINEVENTRESOURCES, rooms ? 1 : 0, CMenu::kTargetBoth);
+  CMenu::SetCommandStatus(this, WINEVENTRESOURCES, rooms ? 1 : 0);
+  CMenu::SetCommandVisibility(this, WINEVENTNEWMSG, message ? 1 : 0, CMenu::kTargetBoth);
+  CMenu::SetCommandStatus(this, WINEVENTNEWMSG, message && mDatabase->mMailEnabled ? 1 : 0);
   // The attachment page and its commands: meetings being made, changed or
   // answered.
   bool attachments = mAttachmentPage && XtIsManaged(mAttachmentPage->baseWidget());
@@ -461,6 +469,14 @@ void CEventWindow::DateListActivate(Widget, XtPointer client, XtPointer)
 void CEventWindow::InitWindow()
 {
   VRX_Event_Window::InitWindow();
+  // The owner answering or viewing in the own agenda.
+  if (mReplyPage && mReplyFrame && mForEventOwner) {
+    mReplyPage->InitPage();
+    XmString agenda = XmStringCreateLocalized(const_cast<char *>("Agenda"));
+    XtVaCreateManagedWidget("replyTabLabel", xmLabelWidgetClass, mReplyFrame, XmNlabelString, agenda, XmNchildType,
+                            XmFRAME_TITLE_CHILD, nullptr);
+    XmStringFree(agenda);
+  }
   ShowOrHideListDate(0);
   mSelectedBefore.clear();
   for (U32 r : GetSelectedDateRows()) mSelectedBefore.push_back((int)r);
@@ -740,6 +756,8 @@ int EventWindowCommand(MENU_COMMAND command, Widget w, Widget)
     case WINEVENTSHOWOPTIONS: window->SwitchToTabOption(); break;
     case WINEVENTSHOWATTACHMENTS: window->SwitchToTabAttachment(); break;
     case WINEVENTATTACH: window->OnAttach(); break;
+    case WINEVENTRESOURCES: window->OnSuggestRoom(); break;
+    case WINEVENTNEWMSG: window->OnMail(); break;
     case TOGGLEDATESLIST: window->OnDates(); break;
     default: return 0;
   }
@@ -767,7 +785,7 @@ int NewEntryCommand(MENU_COMMAND command, Widget w, Widget)
 void CEventWindow::InstallCommandHandlers()
 {
   for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS,
-                         WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, TOGGLEDATESLIST})
+                         WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, WINEVENTRESOURCES, WINEVENTNEWMSG, TOGGLEDATESLIST})
     CMenu::SetCommandHandler(c, EventWindowCommand);
   for (MENU_COMMAND c : {NEWEVENT, NEWNOTE, NEWDAYEVENT}) CMenu::SetCommandHandler(c, NewEntryCommand);
 }

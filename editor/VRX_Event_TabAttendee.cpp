@@ -1,5 +1,6 @@
 /* VRX_Event_TabAttendee: the attendee table of the selected dates. */
 #include "VRX_Event_TabAttendee.h"
+#include "VRX_ReplyIcons.h"
 
 #include <cstring>
 
@@ -69,8 +70,9 @@ void VRX_Event_TabAttendee::SetIconReplyEventAttend(int row, const OVIAPI_EventA
   if (!PeopleTableExist()) return;
   if (row == -1) row = FindRow(a.xEvInstAttId.xItemId);
   if (row < 0) return;
-  if (a.Confirmed == 0) SetRowIcons(row, kIconNoAnswer, kIconNone);
-  else SetRowIcons(row, a.Attending == 1 ? kIconAttends : kIconDeclines, a.TimeOk == 1 ? kIconNone : kIconOtherTime);
+  unsigned short reply = 0, otherTime = 0;
+  VRX_ReplyIcons(a, reply, otherTime);
+  SetRowIcons(row, reply, otherTime);
 }
 
 void VRX_Event_TabAttendee::AddxItem(const OVIAPI_xItemId &item)

@@ -1,6 +1,7 @@
 /* VRX_Event_Window: the rows of the date list with their icons, adding
 ** dates one by one and by repetition. */
 #include "VRX_Event_Window.h"
+#include "VRX_ReplyIcons.h"
 
 #include <cstring>
 
@@ -144,9 +145,10 @@ void VRX_Event_Window::SetIconReminderEventInstance(int row, const OVIAPI_EventA
 void VRX_Event_Window::SetIconReplyEventInstance(int row, const OVIAPI_EventAttendance &a)
 {
   if (!mEditor->IsDateListActive() || row < 0) return;
-  int reply = a.Confirmed == 0 ? kIconNoAnswer : a.Attending == 1 ? kIconAttends : kIconDeclines;
+  unsigned short reply = 0, otherTime = 0;
+  VRX_ReplyIcons(a, reply, otherTime);
   SetDateRowIcon((U32)row, kColumnReply, reply);
-  SetDateRowIcon((U32)row, kColumnOtherTime, a.Confirmed != 0 && a.TimeOk != 1 ? kIconOtherTime : kIconNone);
+  SetDateRowIcon((U32)row, kColumnOtherTime, otherTime);
 }
 
 void VRX_Event_Window::SetIconConflictEventInstance(int row, int icon)

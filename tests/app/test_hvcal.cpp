@@ -7,7 +7,13 @@
 // The server's records before the X headers: Xlib defines Status as a macro.
 #include "support/calserver_node.h"
 
+#include "dbtest.h"
 #include "test_application_env.h"
+
+#include "VRX_DateAndTime.h"
+#include "VRX_Event.h"
+#include "VRX_SharedData.h"
+#include "ovicmp.h"
 
 #include "support/hvcal_sign_in.h"
 
@@ -198,7 +204,9 @@ protected:
     const std::string dir = mHome.Dir() + "/server";
     mkdir(dir.c_str(), 0700);
     std::string seed =
-        "[node]\nid = 12\nname = demo\n[user demo]\nitem = 300\npassword = demo\nsurname = User\ntimezone = 2\n";
+        "[node]\nid = 12\nname = demo\n[user demo]\nitem = 300\npassword = demo\nsurname = User\ntimezone = 2\n"
+        "[user carol]\nitem = 301\npassword = singer\nsurname = King\ngiven = Carol\n"
+        "[resource room1]\nitem = 400\nname = Room 1\ncapacity = 12\n";
     // A meeting on every day of this week.
     for (int day = 1; day <= 7; day++)
       seed += "[entry e" + std::to_string(day) + "]\nowner = demo\nday = " + std::to_string(day) +
@@ -302,5 +310,186 @@ TEST_F(HvcalTest, TheExitKeyOfTheMenuBarEndsTheProgramWithCodeZero)
   XTestFakeKeyEvent(mDisplay, q, False, CurrentTime);
   XTestFakeKeyEvent(mDisplay, alt, False, CurrentTime);
   XFlush(mDisplay);
+  EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
+}
+
+namespace {
+
+/* Presses and releases the key of the keysym, with the modifier key held
+** when one is given. */
+void Key(Display *display, KeySym key, KeySym modifier = NoSymbol)
+{
+  KeyCode held = modifier != NoSymbol ? XKeysymToKeycode(display, modifier) : 0;
+  KeyCode code = XKeysymToKeycode(display, key);
+  if (held) XTestFakeKeyEvent(display, held, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (held) XTestFakeKeyEvent(display, held, False, CurrentTime);
+  XSync(display, False);
+}
+
+void PointerInto(Display *display, Window window, int x, int y)
+{
+  int rx = 0, ry = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(display, DefaultScreen(display), rx, ry, CurrentTime);
+  XSync(display, False);
+}
+
+/* The colour of the window's pixel as 0xRRGGBB. */
+unsigned long PixelAt(Display *display, Window window, int x, int y)
+{
+  XImage *image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0xFFFFFF;
+  unsigned long p = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return p & 0xFFFFFF;
+}
+
+/* The green a meeting of the agenda is drawn in. */
+bool IsEntryColour(unsigned long rgb)
+{
+  return ((rgb >> 8) & 0xFF) > 0xC0 && ((rgb >> 16) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
+}
+
+/* A viewable top-level window other than the one given, or 0. */
+Window OtherTopLevel(Display *display, Window besides)
+{
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; i++) {
+    XWindowAttributes at;
+    char *name = nullptr;
+    if (children[i] != besides && XGetWindowAttributes(display, children[i], &at) && at.map_state == IsViewable &&
+        !at.override_redirect && XFetchName(display, children[i], &name) && name) {
+      found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
+{
+  HvcalProcess program(mServer.Name(), {});
+  Window agenda = WaitForWindow(program);
+  ASSERT_NE(agenda, 0u) << "no main window; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, agenda);
+  ASSERT_FALSE(IsEntryColour(PixelAt(mDisplay, agenda, 400, 612))) << "the 1:00 pm row is not empty";
+  // A double click on the empty 12:00 pm slot of today.
+  hvtest::ClickIn(mDisplay, agenda, 400, 543);
+  hvtest::ClickIn(mDisplay, agenda, 400, 543);
+  Window editor = 0;
+  for (int i = 0; i < 100 && !editor; i++) {
+    editor = OtherTopLevel(mDisplay, agenda);
+    if (!editor) usleep(100000);
+  }
+  ASSERT_NE(editor, 0u) << "no event window; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, editor);
+  // The subject typed; the start an hour later with its spin (the hours
+  // field holds the cursor).
+  // The cursor at the end of the "Untitled" the new entry starts with,
+  // taken away a character at a time.
+  hvtest::ClickIn(mDisplay, editor, 430, 99);
+  for (int i = 0; i < 12; i++) Key(mDisplay, XK_BackSpace);
+  hvtest::TypeKeys(mDisplay, "budget review");
+  hvtest::ClickIn(mDisplay, editor, 348, 165);
+  hvtest::ClickIn(mDisplay, editor, 324, 165);
+  hvtest::ClickIn(mDisplay, editor, 403, 158);
+  // King added by name on the attendee page.
+  hvtest::ClickIn(mDisplay, editor, 258, 329);
+  hvtest::TypeKeys(mDisplay, "king");
+  Key(mDisplay, XK_Return);
+  usleep(500000);
+  // The tool bar's Room/Res.: the free room taken with OK.
+  hvtest::ClickIn(mDisplay, editor, 197, 55);
+  Window rooms = 0;
+  for (int i = 0; i < 100 && !rooms; i++) {
+    rooms = hvtest::FindTopLevel(mDisplay, "Available Resources");
+    if (!rooms) usleep(100000);
+  }
+  ASSERT_NE(rooms, 0u) << "no rooms dialog; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, rooms);
+  ScreenshotOf(mDisplay, rooms, "hvcal_available_rooms");
+  hvtest::ClickIn(mDisplay, rooms, 76, 275);
+  for (int i = 0; i < 100 && hvtest::FindTopLevel(mDisplay, "Available Resources"); i++) usleep(100000);
+  ScreenshotOf(mDisplay, editor, "hvcal_event_window_new_meeting");
+  hvtest::ClickIn(mDisplay, editor, 72, 55);   // Schedule
+  // Asked whether to mail the attendees: Yes (the default) opens the mail
+  // dialog, which Escape cancels.
+  Window question = 0;
+  for (int i = 0; i < 100 && !question; i++) {
+    question = hvtest::FindTopLevel(mDisplay, "New Meeting");
+    if (!question) usleep(100000);
+  }
+  ASSERT_NE(question, 0u) << "no mail question; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, question);
+  PointerInto(mDisplay, question, 20, 20);
+  Key(mDisplay, XK_Return);
+  Window mail = 0;
+  for (int i = 0; i < 100 && !mail; i++) {
+    mail = hvtest::FindTopLevel(mDisplay, "Mail Message");
+    if (!mail) usleep(100000);
+  }
+  ASSERT_NE(mail, 0u) << "no mail dialog; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, mail);
+  ScreenshotOf(mDisplay, mail, "hvcal_mail_after_schedule");
+  PointerInto(mDisplay, mail, 300, 300);
+  Key(mDisplay, XK_Escape);
+  for (int i = 0; i < 100 && OtherTopLevel(mDisplay, agenda) != 0; i++) usleep(100000);
+  EXPECT_EQ(OtherTopLevel(mDisplay, agenda), 0u) << "the event window stays open";
+  ScreenshotOf(mDisplay, agenda, "hvcal_agenda_after_schedule");
+  // The agenda shows the meeting in its 1:00 pm row, which was empty.
+  EXPECT_TRUE(IsEntryColour(PixelAt(mDisplay, agenda, 400, 612))) << "no entry at 1:00 pm";
+
+  // A second session on the server reads the meeting back.
+  CMotifProfile profile(mNode->profilePath.c_str());
+  TestDatabase other(&profile);
+  VRX_String none, node12("12");
+  other.HostConnect(mNode->host.c_str(), none, 0);
+  other.ConnectToNode(node12);
+  OVIAPI_xItemId demo = {300, 12}, carol = {301, 12}, room = {400, 12};
+  other.Login(demo, "demo");
+  other.BuildTimeZones();
+  U32 today = MV_FastGetCurrentHostLocalTime() / 1440 * 1440;
+  U32 start = LocalToUTC(today + 13 * 60);
+  HLIST who = nullptr, found = nullptr;
+  ItemListCreate(&who);
+  MV_ListAddLast(who, &demo, nullptr);
+  other.GetSharedData()->DownloadConflictingEvents(who, start + 1, start + 29, &found);
+  MV_ListDestroy(&who);
+  ASSERT_NE(found, nullptr);
+  std::vector<std::string> titles;
+  std::vector<U16> attendees;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *event = nullptr;
+  for (ERRCODE rc = MV_ListGetFirst(found, &id, &event); rc == MV_OK; rc = MV_ListGetNext(found, &id, &event)) {
+    OVIAPI_Event record;
+    OVIAPI_EventInstance instance;
+    event->Get(&record, &instance, nullptr);
+    titles.push_back(record.EventTitle);
+    EXPECT_EQ(instance.StartTime, start);
+    EXPECT_EQ(instance.Duration, 30u);
+    HLIST atts = nullptr;
+    event->GetAttendeeList(*other.GetSharedData(), &atts);
+    OVIAPI_xEvInstAttId a;
+    for (ERRCODE w = atts ? MV_ListGetFirst(atts, &a, nullptr) : MV_LIST_EEND; w == MV_OK;
+         w = MV_ListGetNext(atts, &a, nullptr))
+      attendees.push_back(a.xItemId.ItemId);
+    if (atts) MV_ListDestroy(&atts);
+  }
+  MV_ListDestroy(&found);
+  EXPECT_EQ(titles, std::vector<std::string>({"budget review"}));
+  std::sort(attendees.begin(), attendees.end());
+  EXPECT_EQ(attendees, std::vector<U16>({demo.ItemId, carol.ItemId, room.ItemId}));
+  other.HostDisconnect();
+
+  SendDeleteWindow(mDisplay, agenda);
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
 }

@@ -113,4 +113,25 @@ void SendDeleteWindow(Widget shell)
   hvtest::SendDeleteWindow(shell);
 }
 
+std::vector<std::string> GridTexts(Widget grid, int columnIndex)
+{
+  std::vector<std::string> out;
+  int rows = 0;
+  XtVaGetValues(grid, XmNrows, &rows, nullptr);
+  for (int r = 0; r < rows; r++) {
+    XmLGridRow row = XmLGridGetRow(grid, XmCONTENT, r);
+    XmLGridColumn column = XmLGridGetColumn(grid, XmCONTENT, columnIndex);
+    XmString s = nullptr;
+    XtVaGetValues(grid, XmNrowPtr, row, XmNcolumnPtr, column, XmNcellString, &s, nullptr);
+    char *text = nullptr;
+    if (s != nullptr) {
+      XmStringGetLtoR(s, const_cast<char *>(XmFONTLIST_DEFAULT_TAG), &text);
+      XmStringFree(s);
+    }
+    out.push_back(text ? text : "");
+    XtFree(text);
+  }
+  return out;
+}
+
 }  // namespace ctltest

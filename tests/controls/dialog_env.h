@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "lists_env.h"
 
@@ -31,6 +32,8 @@ struct DoubleClicks {
 void Click(Widget w);
 /* The point inside a grid list box of content row row, or false. */
 bool RowPoint(Widget grid, int row, int &x, int &y);
+/* The texts of a column of a grid list box's content rows. */
+std::vector<std::string> GridTexts(Widget grid, int column = 0);
 /* Types the text through XTest into the window under the pointer. */
 void Type(const char *text);
 /* Presses and releases the key of the keysym through XTest. */

@@ -25,27 +25,6 @@ std::string TextOf(Widget text)
   return out;
 }
 
-std::vector<std::string> GridTexts(Widget grid)
-{
-  std::vector<std::string> out;
-  int rows = 0;
-  XtVaGetValues(grid, XmNrows, &rows, nullptr);
-  for (int r = 0; r < rows; r++) {
-    XmLGridRow row = XmLGridGetRow(grid, XmCONTENT, r);
-    XmLGridColumn column = XmLGridGetColumn(grid, XmCONTENT, 0);
-    XmString s = nullptr;
-    XtVaGetValues(grid, XmNrowPtr, row, XmNcolumnPtr, column, XmNcellString, &s, nullptr);
-    char *text = nullptr;
-    if (s != nullptr) {
-      XmStringGetLtoR(s, const_cast<char *>(XmFONTLIST_DEFAULT_TAG), &text);
-      XmStringFree(s);
-    }
-    out.push_back(text ? text : "");
-    XtFree(text);
-  }
-  return out;
-}
-
 void DoubleClickRow(Widget grid, int row)
 {
   int x = 0, y = 0;

@@ -7,6 +7,8 @@
 
 #include <dirent.h>
 
+#include <X11/keysym.h>
+
 #include "CMailMessage.h"
 #include "VRX_GenPrefs.h"
 #include "entry_dialog_env.h"
@@ -95,4 +97,54 @@ TEST(MailMessageDialog, AnEmptiedMessageIsRefusedAndTheDialogStays)
   EXPECT_EQ(refused.message, "The message is empty.");
   EXPECT_TRUE(stillShown);
   EXPECT_EQ(MailCount(s), 0);
+}
+
+TEST(MailMessageDialog, AfterAChangeYesOpensTheDialogAndANameTypedIsAdded)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  Formats();
+  VRX_Database::sDB = s.db.get();
+  OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob});
+  AlertAnswer question;
+  AnswerNextAlert(question, "Yes");
+  bool shown = false;
+  int before = 0, after = 0;
+  WhenShown(AppShell(), "CMailMessage", [&](Widget shell) {
+    before = GridRows(shell);
+    Click(Child(shell, "*nc_other*nc_edit_name"));
+    Type("king");
+    PressKey(XK_Return);
+    RunUntil([&] { return GridRows(shell) > before; });
+    after = GridRows(shell);
+    Screenshot(shell, "dialogs_mail_message_other");
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  CMailMessage::Display(AppShell(), VRX_MailMsgDlog::kActionChanged, 0, &id.xEventId, nullptr);
+  EXPECT_EQ(question.message, "The attendees' agendas have been updated. Do you wish to send an e-mail message?");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(before, 1) << "Bob, the signed-in user left out";
+  EXPECT_EQ(after, 2) << "King, Carol by name";
+  EXPECT_EQ(MailCount(s), 0);
+}
+
+TEST(MailMessageDialog, NoToTheQuestionOpensNothing)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  VRX_Database::sDB = s.db.get();
+  OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob});
+  AlertAnswer question;
+  AnswerNextAlert(question, "No");
+  bool opened = false;
+  WhenShown(AppShell(), "CMailMessage", [&](Widget shell) {
+    opened = true;
+    Click(Child(shell, "*btn_cancel"));
+  });
+  VRX_XEvInstSet set;
+  set.Add(id);
+  CMailMessage::Display(AppShell(), VRX_MailMsgDlog::kActionDeleted, 0, 1, set);
+  EXPECT_EQ(question.answered, 1);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(MailCount(s), 0) << "nobody foreign, nothing sent";
 }

@@ -3,6 +3,7 @@
 #ifndef HV_TESTS_DIALOGS_MAIL_MSG_FAKE_H
 #define HV_TESTS_DIALOGS_MAIL_MSG_FAKE_H
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
   void FillMessageString() override { mMessage = editBox.c_str(); }
   void DisplaySuccessMail() override { successes++; }
   void ShowAlert(const char *text) override { alerts.push_back(text); }
+  int DisplaySearchDialog(VRX_XItemMap &chosen) override
+  {
+    searches++;
+    OVIAPI_Item none;
+    memset(&none, 0, sizeof none);
+    for (const OVIAPI_xItemId &id : searchResult) chosen.AddLast(id, none);
+    return searchOK;
+  }
+  VRX_NameCtrl *GetNameCtrl() override { return nameCtrl; }
   std::vector<std::string> Rows()
   {
     std::vector<std::string> out;
@@ -38,7 +48,10 @@ public:
   FakeList<OVIAPI_xItemId> table;
   std::string owner, creator, editBox;
   bool creatorHidden = false;
-  int listed = 0, successes = 0;
+  int listed = 0, successes = 0, searches = 0;
+  int searchOK = 1;
+  std::vector<OVIAPI_xItemId> searchResult;
+  VRX_NameCtrl *nameCtrl = nullptr;
   std::vector<std::string> alerts;
 };
 

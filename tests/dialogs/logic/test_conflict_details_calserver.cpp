@@ -3,6 +3,8 @@
 ** booked and entries other than meetings left out. */
 #include "entry_server.h"
 
+#include <algorithm>
+
 #include "VRX_ConflictDetailDlog.h"
 #include "VRX_GenPrefs.h"
 #include "fake_models.h"
@@ -80,7 +82,10 @@ TEST(ConflictDetails, ThePeopleBusyAndTheirMeetings)
   ASSERT_EQ(d.OnInitDialog(), 0);
   EXPECT_TRUE(d.errors.empty());
   EXPECT_EQ(d.Texts(d.people), std::vector<std::string>{"Builder, Bob"});
-  EXPECT_EQ(d.Texts(d.entries), (std::vector<std::string>{"Budget", "Lunch"}));
+  // In the order the download gives them, which no one decides.
+  std::vector<std::string> entries = d.Texts(d.entries);
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"Budget", "Lunch"}));
   VRX_String date;
   VRX_GenPrefs::FormatDateAtTime(LocalToUTC(kMon + 630), date);
   EXPECT_STREQ(d.Date().GetText(), date.GetText());

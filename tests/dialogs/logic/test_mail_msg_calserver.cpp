@@ -11,6 +11,7 @@
 
 #include "VRX_GenPrefs.h"
 #include "mail_msg_fake.h"
+#include "name_ctrl_fake.h"
 
 using namespace entrytest;
 using namespace mailtest;
@@ -186,4 +187,100 @@ TEST(MailMessage, AnEmptyMessageIsRefusedAndASentOneIsReadBack)
   EXPECT_NE(mail.find(std::string("\n\n") + tag + "Bring the figures."), std::string::npos) << mail;
   EXPECT_NE(mail.find("301@12"), std::string::npos) << mail;
   EXPECT_NE(mail.find("302@12"), std::string::npos) << mail;
+}
+
+TEST(MailMessage, WhoNeedsMailAndTheQuestionOffLine)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  struct Case {
+    const char *name;
+    std::vector<OVIAPI_xItemId> who;
+    U16 kind;
+    int needed;
+  } cases[] = {
+      {"the owner alone", {kAlice}, 0, 0},
+      {"the owner and Bob", {kAlice, kBob}, 0, 1},
+      {"a daily note of Bob's own day", {kAlice, kBob}, 3, 1},
+  };
+  for (const Case &c : cases) {
+    OVIAPI_xInstanceId id = s.NewEntry("Entry", kMon + 600, c.kind == 0 ? 60 : 1440, c.who, c.kind);
+    unsigned short kind = 99;
+    EXPECT_EQ(VRX_MailMsgDlog::InstanceRequiresMailMsg(*s.db, id, kind), c.needed) << c.name;
+    EXPECT_EQ(kind, c.kind) << c.name;
+  }
+  // Not signed in to a server: nobody is asked and the answer is No.
+  TestDatabase offline(s.profile.get());
+  VRX_Database::sDB = &offline;
+  EXPECT_EQ(VRX_MailMsgDlog::QueryUser(0, VRX_MailMsgDlog::kActionNew), 0);
+  VRX_Database::sDB = s.db.get();
+}
+
+TEST(MailMessage, TheForeignAttendeesAloneGetTheCaption)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  VRX_XEvAttMap attendances;
+  OVIAPI_EventAttendance a;
+  memset(&a, 0, sizeof a);
+  const OVIAPI_xItemId faraway = {500, 60001};
+  for (const OVIAPI_xItemId &who : {kBob, faraway, kCarol, faraway}) {
+    OVIAPI_xEvInstAttId id;
+    memset(&id, 0, sizeof id);
+    id.xEvInstId.xEventId.EventId = 7;
+    id.xEvInstId.InstId = (U16)(attendances.GetSize() + 1);
+    id.xItemId = who;
+    attendances.Add(id, a);
+  }
+  VRX_String caption("The following Meeting has been deleted:");
+  VRX_MailMsgDlog::MailToForeign(*s.db, attendances, caption);
+  std::vector<std::string> files = MailFiles(s);
+  ASSERT_EQ(files.size(), 1u);
+  std::string mail = ReadFile(files[0]);
+  EXPECT_NE(mail.find("To: 500@60001\n\nThe following Meeting has been deleted:"), std::string::npos) << mail;
+  EXPECT_EQ(mail.find("301@12"), std::string::npos) << mail;
+  EXPECT_EQ(mail.find("To: 500@60001\nTo: 500@60001"), std::string::npos) << "once each: " << mail;
+
+  // Nobody foreign: nothing is posted.
+  VRX_XEvAttMap local;
+  OVIAPI_xEvInstAttId id;
+  memset(&id, 0, sizeof id);
+  id.xItemId = kBob;
+  local.Add(id, a);
+  VRX_MailMsgDlog::MailToForeign(*s.db, local, caption);
+  EXPECT_EQ(MailFiles(s).size(), 1u);
+}
+
+TEST(MailMessage, ANameTypedAndPeopleSearchedAreAdded)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  DefaultFormats formats;
+  OVIAPI_xInstanceId id = Review(s);
+  FakeMail m(*s.db);
+  nametest::FieldNameCtrl name(*s.db);
+  name.InitNameCtrl(7, 0, 0);
+  m.nameCtrl = &name;
+  m.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 4);
+  m.PrepareDialog();
+  EXPECT_TRUE(m.Rows().empty()) << "no automatic fill without the attendee flag";
+  name.SetEditField(VRX_String("king"));
+  name.SearchForUser();
+  ASSERT_TRUE(name.IsResolved());
+  m.OnNameCtrl();
+  unsigned short row = 0;
+  OVIAPI_xItemId carol = kCarol, bob = kBob, alice = kAlice;
+  EXPECT_TRUE(m.table.FindData(carol, row));
+  EXPECT_EQ(name.field, "") << "the field is emptied";
+  EXPECT_GE(name.focus, 1) << "and keeps the focus";
+
+  m.searchResult = {kBob, kAlice};
+  m.searchOK = 0;
+  m.OnSearch();
+  EXPECT_EQ(m.Rows().size(), 1u) << "a cancelled search adds nobody";
+  m.searchOK = 1;
+  m.OnSearch();
+  EXPECT_TRUE(m.table.FindData(bob, row));
+  EXPECT_TRUE(m.table.FindData(alice, row));
+  EXPECT_EQ(m.Rows().size(), 3u);
 }

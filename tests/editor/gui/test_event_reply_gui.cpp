@@ -8,6 +8,7 @@
 
 #include "C3stageToggleButton.h"
 #include "CEventTabReply.h"
+#include "CToolbar.h"
 
 namespace {
 
@@ -168,4 +169,57 @@ TEST(ReplyArea, ViewModeShowsTheSummaryOnlyWithTentativeDate)
   listtest::Screenshot(w->GetShell(), "event_reply_view");
   delete w;
   EXPECT_EQ(s.installed.alerts.errors, 0);
+}
+
+TEST(ReplyArea, TheOwnersOwnAgendaLabelsTheAreaAgenda)
+{
+  EventGuiSession s;
+  NEED_SERVER(s);
+  for (int owner : {1, 0}) {
+    SCOPED_TRACE(owner);
+    CEventEditor *ed = NewEditor(0, "Offsite", 1);
+    CEventWindow *w = new CEventWindow(CEventWindow::WindowTypeOf(eEventView, 0, 1), eEventView);
+    w->Start(listtest::AppShell(), ed, ed->GetInstanceId(), kAlice, kAlice, kAlice, owner, nullptr, 0, 60);
+    ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+    Widget label = Named(w, "*replyFrame.replyTabLabel");
+    if (owner) {
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(LabelOf(label), "Agenda");
+      listtest::Screenshot(w->GetShell(), "event_reply_owner_agenda");
+    } else {
+      EXPECT_EQ(label, nullptr);
+    }
+    delete w;
+  }
+}
+
+TEST(ReplyArea, FreeRoomsWhileMadeOrChangedAMessageWhileAnsweredOrViewed)
+{
+  EventGuiSession s;
+  NEED_SERVER(s);
+  struct Case {
+    const char *name;
+    U16 eventClass;
+    EEventDialogMode mode;
+    bool rooms, message;
+  } cases[] = {
+      {"a new meeting", 0, eEventNew, true, false},
+      {"a meeting answered", 0, eEventReply, false, true},
+      {"a meeting viewed", 0, eEventView, false, true},
+      {"a daily note made", 3, eEventNew, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CEventEditor *ed = NewEditor(c.eventClass, "Entry", 1);
+    CEventWindow *w = new CEventWindow(CEventWindow::WindowTypeOf(c.mode, c.eventClass, 1), c.mode);
+    w->Start(listtest::AppShell(), ed, ed->GetInstanceId(), kAlice, kAlice, kAlice, 0, nullptr, 0, 60);
+    ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+    Widget rooms = w->GetToolbar()->GetWidget(WINEVENTRESOURCES);
+    EXPECT_EQ(rooms != nullptr && XtIsManaged(rooms) && XtIsSensitive(rooms), c.rooms);
+    Widget message = w->GetToolbar()->GetWidget(WINEVENTNEWMSG);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(XtIsManaged(message) != 0, c.message);
+    EXPECT_EQ(CMenu::IsCommandEnabled(w, WINEVENTNEWMSG) != 0, c.message && s.db->mMailEnabled != 0);
+    delete w;
+  }
 }
