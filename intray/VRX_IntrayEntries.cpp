@@ -177,6 +177,7 @@ ERRCODE VRX_IntrayEntries::DropReply(int kind, VRX_Event *dragged)
     return 0;
   }
   VRX_AutoContext context(mDatabase, mUser.GetxItemId(), mUser.GetWorkMode(), VRD_VIEW_INTRAY);
+  ActingScope acting(&mUser);
   const U8 confirmed = IsNew() ? 0 : 1, attending = IsAccepted() ? 1 : 0;
   ERRCODE failed = 0;
   try {

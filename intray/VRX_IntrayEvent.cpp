@@ -169,6 +169,9 @@ int VRX_IntrayEvent::CanProcessCommand(FOLDER_COMMAND command)
 void VRX_IntrayEvent::DoProcessCommand(FOLDER_COMMAND command)
 {
   OVIAPI_xItemId user = GetIntrayUserID();
+  const bool reply = command == FOLDER_CMD_ACCEPT || command == FOLDER_CMD_DECLINE || command == FOLDER_CMD_UNANSWERED;
+  FocusScope focus(reply ? &mEntries.GetUser() : nullptr);
+  ActingScope acting(reply ? &mEntries.GetUser() : nullptr);
   switch (command) {
     case FOLDER_CMD_EDIT: case FOLDER_CMD_VIEW: EditView(); break;
     case FOLDER_CMD_DELETE: Delete(); break;
@@ -339,6 +342,8 @@ void VRX_IntrayEvent::Delete()
   const bool others = in.AttendeesCount >= 2 || (in.AttendeesCount == 1 && !mEvent->IsAttendee(&e.xOwner));
   if (mDatabase.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete && others)
     user.MailAttendees(1, e.ClassId, chosen);
+  FocusScope focus(&user);
+  ActingScope acting(&user);
   VRX_MultiDeleteDialog::DeleteInstSet(mDatabase, chosen);
 }
 
@@ -484,6 +489,8 @@ void VRX_IntrayRepetitiveEvent::DoProcessCommand(FOLDER_COMMAND command)
   }
   const int confirmed = command == FOLDER_CMD_UNANSWERED ? 0 : 1;
   const int attending = command == FOLDER_CMD_ACCEPT ? 1 : 0;
+  FocusScope focus(&mEntries.GetUser());
+  ActingScope acting(&mEntries.GetUser());
   OVIAPI_xEvendId event;
   mEvent->Get(&event);
   OVIAPI_xItemId attendee = AttOf(mEvent).xEvInstAttId.xItemId;

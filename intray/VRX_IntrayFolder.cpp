@@ -157,3 +157,18 @@ void VRX_IntrayUser::FocusOnViewEnd()
   VRX_SharedData *cache = mDatabase.GetSharedData();
   if (cache && mSaveResult == 0) cache->RestoreContext(&mSavedContext);
 }
+
+// ---- ActingScope ----
+
+ActingScope::ActingScope(VRX_IntrayUser *user) : mCache(nullptr)
+{
+  if (!user || !user->IsDesignate()) return;
+  VRX_SharedData *cache = user->GetDatabase().GetSharedData();
+  OVIAPI_xItemId id = user->GetxItemId();
+  if (cache && cache->FocusOnView(&id, VRD_WORK_AS_DESIGNATE, VRD_VIEW_INTRAY) == 0) mCache = cache;
+}
+
+ActingScope::~ActingScope()
+{
+  if (mCache) mCache->FocusOnViewEnd();
+}

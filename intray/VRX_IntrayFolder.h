@@ -99,4 +99,17 @@ private:
   VRX_IntrayUser *mUser;
 };
 
+/* For a designate user node, the server treats the signed-in user as that
+** user's designate for the scope's lifetime (writes on the user's behalf). */
+class ActingScope {
+public:
+  explicit ActingScope(VRX_IntrayUser *user);
+  ~ActingScope();
+  ActingScope(const ActingScope &) = delete;
+  ActingScope &operator=(const ActingScope &) = delete;
+
+private:
+  VRX_SharedData *mCache;   // null when nothing was switched
+};
+
 #endif

@@ -199,6 +199,7 @@ ERRCODE VRX_IntrayListBox::QuickReply(int confirmed, int attending)
   struct Reply {
     VRX_Event *event;
     OVIAPI_xItemId user;
+    VRX_IntrayUser *node;
   };
   std::vector<Reply> replies;
   for (U16 i = 0; i < count; i++) {
@@ -209,7 +210,7 @@ ERRCODE VRX_IntrayListBox::QuickReply(int confirmed, int attending)
     if (id != 9) {
       VRX_Event *ev = static_cast<VRX_IntrayCoreEvent *>(node)->GetEvent();
       ev->AddReferences(kRefIntrayEvent);
-      replies.push_back({ev, user->GetxItemId()});
+      replies.push_back({ev, user->GetxItemId(), user});
     } else if (!node->IsExpanded()) {
       HLIST list = nullptr;
       try {
@@ -223,7 +224,7 @@ ERRCODE VRX_IntrayListBox::QuickReply(int confirmed, int attending)
       for (ERRCODE rc = MV_ListGetFirst(list, &key, &ev); rc == 0; rc = MV_ListGetNext(list, &key, &ev)) {
         ev->AddReferences(kRefIntrayEvent);
         ev->DeleteReferences(kRefIntrayRepeating);
-        replies.push_back({ev, user->GetxItemId()});
+        replies.push_back({ev, user->GetxItemId(), user});
       }
       MV_ListDestroy(&list);
     }
@@ -232,6 +233,8 @@ ERRCODE VRX_IntrayListBox::QuickReply(int confirmed, int attending)
   ERRCODE failed = 0;
   for (Reply &r : replies) {
     try {
+      FocusScope focus(r.node);
+      ActingScope acting(r.node);
       const ERRCODE rc = r.event->SetReplyTo(*cache, confirmed, attending, 0, &r.user);
       if (rc != 0 && !failed) failed = rc;
     } catch (int) {
@@ -314,7 +317,7 @@ void VRX_IntrayListBox::Clear()
       if (modify != 1) return;
       OVIAPI_EventInstance in;
       ev->Get(&in);
-      map.Set(in.xEvInstId, in);
+      if (!map.Contains(in.xEvInstId)) map.Add(in.xEvInstId, in);
       owners[key(in.xEvInstId)] = user;
     };
     if (id != 9) {
@@ -378,7 +381,8 @@ void VRX_IntrayListBox::Clear()
   }
   for (auto &u : byUser) {
     {
-      VRX_AutoContext context(db, u.first->GetxItemId(), u.first->GetWorkMode(), VRD_VIEW_NONE);
+      FocusScope focus(u.first);
+      ActingScope acting(u.first);
       VRX_MultiDeleteDialog::DeleteInstSet(db, *u.second);
     }
     delete u.second;

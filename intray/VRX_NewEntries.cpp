@@ -83,11 +83,26 @@ void VRX_NewEntriesView::OnGlobalRefresh()
   mNewEntriesFrame.RestartTimer();
 }
 
+ERRCODE VRX_NewEntriesView::CountNewEntries(int *found)
+{
+  *found = 0;
+  VRX_SharedData *cache = mFrame.GetSharedData();
+  return cache && mWatched ? cache->CheckForNewEntries(found, mWatched) : 0;
+}
+
+ERRCODE VRX_NewEntriesView::FindNewEntries(int *found, U32 since)
+{
+  *found = 0;
+  VRX_SharedData *cache = mFrame.GetSharedData();
+  return cache && mWatched ? cache->CheckForNewEntries(found, mWatched, since) : 0;
+}
+
+U32 VRX_NewEntriesView::GetServerTime() { return mFrame.GetDatabase().GetHostUTCTimeInSeconds(); }
+
 void VRX_NewEntriesView::UpdateIntrayStatus()
 {
   int found = 0;
-  VRX_SharedData *cache = mFrame.GetSharedData();
-  if (cache && mWatched && cache->CheckForNewEntries(&found, mWatched) != 0) found = 0;
+  if (CountNewEntries(&found) != 0) found = 0;
   mNewEntriesFrame.SetIntrayStatus(found ? 1 : 0);
   mIndicator = found ? 1 : 0;
 }
@@ -97,13 +112,11 @@ void VRX_NewEntriesView::Check()
   UpdateIntrayStatus();
   if (sCheckGuard || !mAlertOn) return;
   Guard guard(sCheckGuard);
-  VRX_SharedData *cache = mFrame.GetSharedData();
-  if (!cache || !mWatched) return;
   int found = 0;
-  if (cache->CheckForNewEntries(&found, mWatched, mReferenceTime) != 0) return;   // keep the time: retry next check
+  if (FindNewEntries(&found, mReferenceTime) != 0) return;   // keep the time: retry next check
   if (found && !mLastFound) NotifyOfNewEntries();
   VRX_Database &db = mFrame.GetDatabase();
-  mReferenceTime = db.GetHostUTCTimeInSeconds();
+  mReferenceTime = GetServerTime();
   VRX_CAL_PREFS prefs = *VRX_CalPrefs::Get();
   prefs.NewEntriesRefTime = mReferenceTime;
   VRX_CalPrefs::Update(db, prefs);
@@ -147,7 +160,7 @@ void VRX_NewEntriesView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
   if (changed.PopupWarn) {
     mAlertOn = VRX_CalPrefs::Get()->PopupWarn;
-    if (mAlertOn) mReferenceTime = mFrame.GetDatabase().GetHostUTCTimeInSeconds();
+    if (mAlertOn) mReferenceTime = GetServerTime();
   }
   if (changed.CheckInterval) mNewEntriesFrame.RestartTimer();
 }

@@ -42,7 +42,7 @@ public:
   void DisplayNewEntriesDialog() { DoDisplayNewEntriesAlert(); }
   VRX_NewEntriesView *GetView() const { return mView; }
 
-private:
+protected:
   VRX_NewEntriesView *mView;   // owned; null when it could not be made
 };
 
@@ -64,6 +64,12 @@ public:
   virtual void Check();
   virtual void NotifyOfNewEntries() { mNewEntriesFrame.DisplayNewEntriesDialog(); }
   virtual void UpdateIntrayStatus();
+
+  /* The server calls of the checks: whether the watched users have
+  ** unanswered invitations (created at or after since), the server's time. */
+  virtual ERRCODE CountNewEntries(int *found);
+  virtual ERRCODE FindNewEntries(int *found, U32 since);
+  virtual U32 GetServerTime();
 
   U32 GetReferenceTime() const { return mReferenceTime; }
   int GetIndicator() const { return mIndicator; }
