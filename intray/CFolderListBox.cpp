@@ -94,7 +94,7 @@ void CFolderListBox::TreeInitialization()
   if (bold) XmFontListEntryFree(&bold);
   XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumn, 0, XmNcellAlignment, XmALIGNMENT_LEFT, nullptr);
   XtVaSetValues(mGrid, XmNselectBackground, Colour(4), XmNselectForeground, Colour(14), XmNblankBackground,
-                Colour(14), XmNhorizontalSizePolicy, 0, XmNhighlightRowMode, True, XmNuserData, this,
+                Colour(14), XmNhorizontalSizePolicy, XmCONSTANT, XmNhighlightRowMode, True, XmNuserData, this,
                 XmNlevelSpacing, (Dimension)mLevelSpacing, nullptr);
   if (mGridLines) {
     XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumnRangeStart, 0, XmNcolumnRangeEnd, 2, XmNcellBackground,
@@ -428,7 +428,11 @@ void CFolderListBox::SetColumnsWidth(U32 width)
   if (!mGrid) return;
   const bool shown = mVerticalScrollBar && XtIsManaged(mVerticalScrollBar) && XtIsRealized(mVerticalScrollBar) &&
                      XtWindow(mVerticalScrollBar) != 0;
-  const int usable = shown ? (int)width - (mScrollBarWidth + 2) : (int)width - 2;
+  // Less the grid's own frame, so that the columns never need the
+  // horizontal scroll bar.
+  Dimension shadow = 0;
+  XtVaGetValues(mGrid, XmNshadowThickness, &shadow, nullptr);
+  const int usable = (shown ? (int)width - (mScrollBarWidth + 2) : (int)width - 2) - 2 * shadow;
   const U32 w = usable > 0 ? (U32)usable : 0;
   if (mFirstLayout)
     InitializeColumns(w);

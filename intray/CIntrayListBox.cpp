@@ -33,7 +33,8 @@ CIntrayListBox::CIntrayListBox(VRX_DataFrame &frame, Widget dialogParent, Widget
 {
   mGrid = XtVaCreateManagedWidget("IntrayTree", xmlTreeWidgetClass, parent, XmNconnectingLineColor, Colour(1),
                                   XmNplusMinusColor, Colour(1), XmNautoSelect, True, XmNselectionPolicy,
-                                  XmSELECT_MULTIPLE_ROW, XmNcolumns, 3, XmNtopAttachment, XmATTACH_FORM,
+                                  XmSELECT_MULTIPLE_ROW, XmNcolumns, 3, XmNwidth, 700, XmNheight, 300,
+                                  XmNtopAttachment, XmATTACH_FORM,
                                   XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
                                   XmNrightAttachment, XmATTACH_FORM, nullptr);
   XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumnRangeStart, 1, XmNcolumnRangeEnd, 2, XmNcellAlignment,
