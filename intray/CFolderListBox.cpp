@@ -630,6 +630,7 @@ void CFolderListBox::Button(XEvent *event)
       folder->ProcessCommand(FOLDER_CMD_SELECT);
       UpdateMenuForSelection();
     }
+    OnContextButton(&event->xbutton);
     return;
   }
   mButtonDown = 1;

@@ -69,6 +69,8 @@ public:
   virtual void OnDoubleClickNone() {}
   virtual void OnSelectColumn(int) {}
   virtual void OnSelectFolderIcon(VRX_Folder *) {}
+  /* Button 3 was pressed (after the node under it was selected). */
+  virtual void OnContextButton(XButtonEvent *) {}
 
   void TreeInitialization();
   /* Row out (0 when none); false when nothing is selected. */

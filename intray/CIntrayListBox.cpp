@@ -9,6 +9,7 @@
 #include "CMultiDelete.h"
 #include "COperateOnEntry.h"
 #include "COperateOnNote.h"
+#include "CWindow.h"
 #include "CWindowCore.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_DataFrame.h"
@@ -167,6 +168,11 @@ void CIntrayListBox::OnDoubleClickFolder(VRX_Folder *folder)
     folder->Expand();
   else if (folder->IsExpanded())
     folder->Colapse();
+}
+
+void CIntrayListBox::OnContextButton(XButtonEvent *event)
+{
+  if (CWindow *window = CWindow::GetWindow(mDialogParent)) window->HandlePopup(event);
 }
 
 // ---- the selection ----

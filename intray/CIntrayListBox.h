@@ -20,6 +20,8 @@ public:
   void CmdDuplicate() override;
   void CmdReschedule() override;
   void OnDoubleClickFolder(VRX_Folder *folder) override;
+  /* The window's context menu. */
+  void OnContextButton(XButtonEvent *event) override;
 
   // ---- the selection (CAgendaObject) ----
   VRX_Event *GetSelectedEvent() override;

@@ -11,6 +11,9 @@
 #include "CIconTable.h"
 #include "CIntrayListBox.h"
 #include "CMenu.h"
+#include "CPopupMenu.h"
+#include "VRX_Event.h"
+#include "VRX_IntrayFolder.h"
 #include "VRX_SharedData.h"
 
 namespace {
@@ -152,6 +155,32 @@ void CIntrayWindow::ListenToMessage(mID message, void *param)
 void CIntrayWindow::HelpOverview() { CMenu::GetHooks().ShowHelp(GetShell(), kHelp); }
 
 int CIntrayWindow::CanPopupMenu() { return mList ? mList->CanPopupMenu() : 0; }
+
+void CIntrayWindow::HandlePopup(XButtonEvent *event)
+{
+  if (!mSelection || !mList || !CanPopupMenu()) return;
+  VRX_Event *ev = mSelection->GetSelectedEvent();
+  VRX_SharedData *cache = mDatabase.GetSharedData();
+  if (!ev || !cache) return;
+  const int perm = ev->GetPermissions(*cache, mDatabase.GetCurrentItemId(), GetContextItemId(),
+                                      mDatabase.GetCanEditHolidays());
+  // Replying: the first selected node is an entry whose user is the occurrence's attendee.
+  int reply = 0;
+  U16 count = 0;
+  std::unique_ptr<VRX_Folder *[]> selected(mList->GetSelectedFolders(count));
+  if (selected && count > 0) {
+    const int id = selected[0]->GetFolderId();
+    VRX_IntrayUser *user = static_cast<VRX_IntrayFolder *>(selected[0])->GetUserNode();
+    reply = ((id >= 2 && id <= 5) || id == 9) && perm >= 3 && user && ev->IsAttendee(&user->GetxItemId());
+  }
+  const bool intray = mSelection->IsIntrayObject() != 0;
+  SetPopupMenu(intray ? CPopupMenu::kIntray : CPopupMenu::kAgenda);
+  CPopupMenu *menu = GetPopupMenu();
+  if (!menu) return;
+  menu->SetMultipleSelection(intray ? mSelection->IsRepetitiveEvent() : mList->IsMultipleSelection());
+  menu->SetSensitive(mSelection, reply);
+  menu->ShowEvent(event, ev, perm);
+}
 
 void CIntrayWindow::FindEntry()
 {

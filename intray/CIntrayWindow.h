@@ -27,6 +27,8 @@ public:
   void HelpOverview() override;
   CIntrayWindow *AsIntrayWindow() override { return this; }
   int CanPopupMenu() override;
+  /* The in-tray's context menu for the selected entry. */
+  void HandlePopup(XButtonEvent *event) override;
   void DoFindEntry() override { FindEntry(); }
 
   void CreateViews() override;

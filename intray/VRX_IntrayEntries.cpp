@@ -8,6 +8,7 @@
 #include "VRX_Except.h"
 #include "VRX_FolderListBox.h"
 #include "VRX_IntrayEvent.h"
+#include "VRX_NewEntries.h"
 #include "VRX_SharedData.h"
 #include "morvane/list.h"
 #include "oviapi2.h"
@@ -174,6 +175,7 @@ ERRCODE VRX_IntrayEntries::DropReply(int kind, VRX_Event *dragged)
   dragged->Get(&att);
   if (!CanBeDropped(kind, att.xEvInstAttId.xItemId)) {
     VRX_Except::UnexpectedError(kModule, 1050);
+    VRX_NewEntriesView::CheckNow();
     return 0;
   }
   VRX_AutoContext context(mDatabase, mUser.GetxItemId(), mUser.GetWorkMode(), VRD_VIEW_INTRAY);
@@ -214,5 +216,6 @@ ERRCODE VRX_IntrayEntries::DropReply(int kind, VRX_Event *dragged)
   }
   mSharedData->RefreshViews(nullptr, 1);
   if (failed) VRX_Except::UnexpectedServiceError(kModule, 1040, failed);
+  VRX_NewEntriesView::CheckNow();
   return failed;
 }

@@ -195,3 +195,27 @@ TEST(IntrayCalserver, DeletingOwnEntriesRunsForEachNodesUser)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IntrayCalserver, ADropOnAFolderWritesItsReplyAndOtherUsersFoldersRefuse)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  s.Meeting("Budget review", s.start, {kAlice, kBob});
+  s.SignIn(kBob, "builder");
+  Tray bob(*s.db, kBob);
+  bob.Open(kAccepted);
+  VRX_IntrayEntries *accepted = bob.Folder(kAccepted), *sent = bob.Folder(kSentOut);
+  auto *entry = static_cast<VRX_IntrayCoreEvent *>(bob.Folder(kNew)->GetFirstChild());
+  ASSERT_NE(nullptr, entry);
+  EXPECT_TRUE(accepted->CanBeDropped(3, kBob));
+  EXPECT_FALSE(accepted->CanBeDropped(3, kAlice)) << "another user's attendance";
+  EXPECT_FALSE(sent->CanBeDropped(3, kBob)) << "nothing is dropped on the sent-out folder";
+  EXPECT_FALSE(accepted->CanBeDropped(7, kBob));
+  EXPECT_EQ(0u, accepted->DropReply(3, entry->GetEvent()));
+  EXPECT_TRUE(bob.Titles(kNew).empty());
+  EXPECT_EQ(Texts{"Budget review"}, bob.Titles(kAccepted));
+}
+
+}  // namespace
