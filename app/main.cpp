@@ -48,6 +48,7 @@
 #include "CSignInCommands.h"
 #include "CSmallDialogCommands.h"
 #include "CTaskDialog.h"
+#include "CTaskWindow.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
@@ -186,13 +187,17 @@ class HvcalCommandHooks : public CAgendaCommandHooks {
 public:
   int CanMakeWindow(VRD_VIEW_TYPE viewType) override
   {
-    return viewType == VRD_VIEW_INTRAY ? 1 : CAgendaCommandHooks::CanMakeWindow(viewType);
+    return viewType == VRD_VIEW_INTRAY || viewType == VRD_VIEW_TASKS ? 1 : CAgendaCommandHooks::CanMakeWindow(viewType);
   }
   CWindow *NewWindow(const CWindowRequest &request) override
   {
-    if (request.viewType != VRD_VIEW_INTRAY) return CAgendaCommandHooks::NewWindow(request);
+    if (request.viewType != VRD_VIEW_INTRAY && request.viewType != VRD_VIEW_TASKS)
+      return CAgendaCommandHooks::NewWindow(request);
     if (!VRX_Database::sDB || VRX_Database::sDB->GetState() < 3) return nullptr;
     try {
+      if (request.viewType == VRD_VIEW_TASKS)
+        return new CTaskWindow("CTaskWindow", request.item, request.workMode, request.iconic, request.show,
+                               request.geometry, request.userData1, request.userData2);
       return new CIntrayWindow("CIntrayWindow", request.iconic, request.show, request.geometry);
     } catch (int thrown) {
       VRX_Except::UnexpectedException("hvcal", 2, thrown);
@@ -277,6 +282,9 @@ int main(int argc, char **argv)
   CSignInCommands::Install();
   CEventWindow::InstallCommandHandlers();
   CMenu::SetCommandHandler(FINDENTRY, CIntrayWindow::FindEntryCommand);
+  for (MENU_COMMAND c : {SHOWACTIVETASKS, SHOWALLTASKS, SHOWCOMPLETETASKS, SHOWINCOMPLETETASKS, SORTBYCOMPLETIONLEVEL,
+                         SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE, SORTBYPRIORITY})
+    CMenu::SetCommandHandler(c, CTaskWindow::TaskCommand);
   CSmallDialogCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
