@@ -195,10 +195,10 @@ XmString CFolderListBox::GetString(VRX_Folder *folder, int level)
   cft_word w;
   for (S32 rc = folder->GetFirstWord(&w); rc == 0; rc = folder->GetNextWord(&w)) {
     if (w.level != level || w.style == 3) continue;
-    XmString piece = XmStringCreate(w.text, (char *)(w.style == 2 ? "BOLD" : "NORMAL"));
-    XmString joined = XmStringConcat(out, piece);
+    XmString word = XmStringCreate(w.text, (char *)(w.style == 2 ? "BOLD" : "NORMAL"));
+    XmString joined = XmStringConcat(out, word);
     XmStringFree(out);
-    XmStringFree(piece);
+    XmStringFree(word);
     out = joined;
   }
   return out;
