@@ -34,8 +34,10 @@ struct IntraySession : ServerSession {
     db->Login(user, password);
     db->BuildTimeZones();
   }
-  /* A meeting of the signed-in user with the attendees; its first instance. */
-  OVIAPI_xInstanceId Meeting(const char *title, U32 at, std::initializer_list<OVIAPI_xItemId> attendees)
+  /* A meeting of the signed-in user with the attendees, on further days
+  ** after the first when days is above 1; its first instance. */
+  OVIAPI_xInstanceId Meeting(const char *title, U32 at, std::initializer_list<OVIAPI_xItemId> attendees,
+                             int days = 1)
   {
     std::unique_ptr<CEventEditor> ed(new CEventEditor);
     HLIST who = nullptr;
@@ -47,6 +49,7 @@ struct IntraySession : ServerSession {
     const OVIAPI_xItemId me = db->GetCurrentItemId();
     ed->InitEventEditor(none, me, me, me, eEventNew, 0, &text, UTCToLocal(at), 60, &who);
     MV_ListDestroy(&who);
+    for (int d = 1; d < days; d++) AddDate(*ed, at + d * 1440, 60, std::vector<OVIAPI_xItemId>(attendees));
     try {
       ed->DoProcessOnServer();
     } catch (int thrown) {

@@ -219,3 +219,34 @@ TEST(IntrayCalserver, ADropOnAFolderWritesItsReplyAndOtherUsersFoldersRefuse)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IntrayCalserver, ARepeatingMeetingIsOneSeriesNodeAnsweredWhole)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  s.Meeting("Weekly sync", s.start, {kAlice, kBob}, 3);
+  s.SignIn(kBob, "builder");
+  Tray bob(*s.db, kBob);
+  ASSERT_EQ(Texts{"Weekly sync"}, bob.Titles(kNew)) << "one node for the three dates";
+  VRX_Folder *series = bob.Folder(kNew)->GetFirstChild();
+  EXPECT_EQ(9, series->GetFolderId());
+  EXPECT_EQ(CFT_REPEAT_ENTRY, Symbols(series).at(0));
+  series->Expand();
+  ASSERT_EQ(3u, series->GetChildrenCount());
+  U32 last = 0;
+  for (VRX_Folder *c = series->GetFirstChild(); c; c = c->GetNextSibling()) {
+    const U32 t = static_cast<VRX_IntrayCoreEvent *>(c)->GetEvent()->GetStartTime();
+    EXPECT_GT(t, last) << "instances by start time";
+    last = t;
+  }
+  series->Colapse();
+  bob.Open(kAccepted);
+  bob.Select(series);
+  EXPECT_EQ(0u, bob.list.QuickReply(1, 1)) << "a collapsed series answers every instance";
+  EXPECT_TRUE(bob.Titles(kNew).empty());
+  EXPECT_EQ(Texts{"Weekly sync"}, bob.Titles(kAccepted));
+}
+
+}  // namespace
