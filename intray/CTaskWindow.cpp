@@ -106,7 +106,8 @@ void CTaskWindow::create(Widget parent)
   mListBox = new CTaskListBox(*this, baseWidget(), mTreeForm, FLB_ALL_COLUMNS, 0);
   mListBox->AddListener(this);
   for (MENU_COMMAND c : kHidden) CMenu::SetCommandVisibility(this, c, 0, 3);
-  for (MENU_COMMAND c : {NEWEVENT, NEWDAYEVENT, NEWNOTE}) CMenu::SetCommandStatus(this, c, 0);
+  // No printing of task lists in this program yet.
+  for (MENU_COMMAND c : {NEWEVENT, NEWDAYEVENT, NEWNOTE, PRINT}) CMenu::SetCommandStatus(this, c, 0);
   CMenu::SetToggleIconsState();
 }
 

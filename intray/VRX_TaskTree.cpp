@@ -358,7 +358,7 @@ int VRX_TaskFolder::CanProcessCommand(FOLDER_COMMAND command)
   switch (command) {
     case FOLDER_CMD_EDIT: case FOLDER_CMD_DELETE: case FOLDER_CMD_TOGGLE_COMPLETED: return modify == 1;
     case FOLDER_CMD_VIEW: return view == 3;
-    case FOLDER_CMD_PRINT: return 1;
+    case FOLDER_CMD_PRINT: return 0;   // no task printing in this program yet
     case FOLDER_CMD_COMPLETE: return modify == 1 && t.CompletionLevel != 100;
     case FOLDER_CMD_UNCOMPLETE: return modify == 1 && t.CompletionLevel == 100;
     case FOLDER_CMD_DUPLICATE: {
