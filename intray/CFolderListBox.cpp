@@ -626,7 +626,11 @@ void CFolderListBox::Button(XEvent *event)
                                            &column) >= 0;
   VRX_Folder *folder = inCell && rowType == XmCONTENT ? GetFolder((U16)row) : nullptr;
   if (button == 3) {
-    if (folder) {
+    if (folder && !XmLGridRowIsSelected(mGrid, row)) {
+      // The menu is for the row under the pointer: it becomes the selection.
+      XmLGridDeselectAllRows(mGrid, True);
+      XmLGridSelectRow(mGrid, row, True);
+    } else if (folder) {
       folder->ProcessCommand(FOLDER_CMD_SELECT);
       UpdateMenuForSelection();
     }

@@ -167,6 +167,11 @@ void CTaskListBox::OnSelectFolderIcon(VRX_Folder *folder)
   if (folder && folder->CanProcessCommand(FOLDER_CMD_TOGGLE_COMPLETED)) folder->ProcessCommand(FOLDER_CMD_TOGGLE_COMPLETED);
 }
 
+void CTaskListBox::OnContextButton(XButtonEvent *event)
+{
+  if (CWindow *window = CWindow::GetWindow(mShell)) window->HandlePopup(event);
+}
+
 VRX_Task *CTaskListBox::GetSelectedTask()
 {
   U16 count = 0;

@@ -37,6 +37,8 @@ public:
   void OnDoubleClickNone() override;
   void OnDoubleClickFolder(VRX_Folder *folder) override;
   void OnSelectFolderIcon(VRX_Folder *folder) override;
+  /* The window's context menu. */
+  void OnContextButton(XButtonEvent *event) override;
 
   VRX_Task *GetSelectedTask() override;
   VRX_TArray<VRX_Task *> *GetSelectedTasks() override;

@@ -12,6 +12,10 @@
 #include "CCommandHooks.h"
 #include "CIconTable.h"
 #include "CMenu.h"
+#include "CPopupMenu.h"
+#include "VRX_Event.h"
+#include "VRX_SharedData.h"
+#include "VRX_Task.h"
 #include "CTaskListBox.h"
 #include "CUtils.h"
 
@@ -225,6 +229,42 @@ void CTaskWindow::CreateTask()
 void CTaskWindow::FocusInEvent()
 {
   Reported(1, [this] { ActivateFrame(); });
+}
+
+void CTaskWindow::HandlePopup(XButtonEvent *event)
+{
+  CPopupMenu *menu = nullptr;
+  VRX_SharedData *cache = mDatabase.GetSharedData();
+  const OVIAPI_xItemId &me = mDatabase.GetCurrentItemId();
+  if (mSelection && CanPopupMenu() && cache) {
+    SetPopupMenu(CPopupMenu::kTasks);
+    if (!(menu = GetPopupMenu())) return;
+    menu->SetMultipleSelection(mSelection->IsMultipleSelection());
+    if (!mSelection->IsTaskObject()) {
+      VRX_Event *ev = mSelection->GetSelectedEvent();
+      if (!ev) return;
+      const int perm = ev->GetPermissions(*cache, me, GetContextItemId(), mDatabase.GetCanEditHolidays());
+      const bool intray = mSelection->IsIntrayObject() != 0;
+      if (intray) menu->SetMultipleSelection(mSelection->IsRepetitiveEvent());
+      SetPopupMenu(intray ? CPopupMenu::kIntray : CPopupMenu::kAgenda);
+      if (!(menu = GetPopupMenu())) return;
+      menu->SetSensitive(mSelection, perm == 3);
+      menu->ShowEvent(event, ev, perm);
+      return;
+    }
+    VRX_Task *task = mSelection->GetSelectedTask();
+    if (!task && !mSelection->IsMultipleSelection()) return;
+    menu->SetSensitive(mSelection, 0);
+    menu->SetMenuTask(mSelection->CanCompleted(), !mSelection->IsUncompleted(), !mSelection->IsCompleted());
+    menu->ShowTask(event, task, task ? task->GetPermissions(*cache, me, GetContextItemId()) : 0);
+    return;
+  }
+  if (mListBox && mListBox->GetRoot() && mListBox->GetRoot()->CanCreateTasks()) {
+    SetPopupMenu(CPopupMenu::kTasks);
+    if (!(menu = GetPopupMenu())) return;
+    menu->SetEmpty();
+    menu->show(event);
+  }
 }
 
 void CTaskWindow::HelpOverview() { CMenu::GetHooks().ShowHelp(GetShell(), kHelp); }

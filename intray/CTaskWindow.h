@@ -22,6 +22,8 @@ public:
   void Show() override;
   void ListenToMessage(mID message, void *param) override;
   void HelpOverview() override;
+  /* The context menu of the selected tasks, or the creation items alone. */
+  void HandlePopup(XButtonEvent *event) override;
   CTaskWindow *AsTaskWindow() override { return this; }
   void CreateTask() override;
   void GetWindowUserData(int &showType, int &sortType) override;

@@ -14,6 +14,7 @@
 #include "CIntrayListBox.h"
 #include "CIntrayWindow.h"
 #include "CMenu.h"
+#include "CPopupMenu.h"
 #include "CMenuCommand.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_SharedData.h"
@@ -255,6 +256,18 @@ TEST(IntrayWindow, EachFolderPopulatedAndQuickReplyFromTheMenu)
   ASSERT_TRUE(RunUntil([&] { return list->CountFolders() == 9 && RowText(*list, 2).find("accepted") != std::string::npos; }));
   EXPECT_NE(std::string::npos, RowText(*list, 3).find("Budget review")) << "first in the accepted folder";
   EXPECT_NE(std::string::npos, RowText(*list, 4).find("Design walkthrough"));
+
+  // Button 3 on an entry selects it for the window's context menu.
+  ASSERT_TRUE(CellPoint(list->GetGrid(), XmCONTENT, 4, 0, x, y));
+  PointerTo(list->GetGrid(), x + 80, y);
+  ClickHere(3, 600);
+  Flush();
+  EXPECT_TRUE(RunUntil([&] { return list->FolderIsSelected(list->GetFolder(4)); }));
+  EXPECT_FALSE(list->FolderIsSelected(list->GetFolder(3)));
+  EXPECT_NE(nullptr, window->GetPopupMenu());
+  if (CPopupMenu *menu = window->GetPopupMenu())
+    if (menu->GetMenuWidget() && XtIsManaged(menu->GetMenuWidget())) XtUnmanageChild(menu->GetMenuWidget());
+  Flush();
   window->DoClose();
   Flush();
 }
