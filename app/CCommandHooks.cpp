@@ -15,6 +15,7 @@ VRX_DataFrame *CCommandHooks::NewNewEntriesFrame(VRX_Database &, const OVIAPI_xI
 void CCommandHooks::RestartReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::KillReminderTimer(VRX_DataFrame *) {}
 void CCommandHooks::CreateTask(Widget, U32, U32) {}
+void CCommandHooks::CheckNewEntries() {}
 void CCommandHooks::RemoveStatusBarTimers() { CStatusBar::RemoveTimers(); }
 void CCommandHooks::ClearTooltip() { CMenu::TooltipClear(NOCOMMAND, nullptr); }
 void CCommandHooks::ShowHelp(Widget shell, U32 helpId)

@@ -57,6 +57,9 @@ public:
   ** watcher also checked once), or null. */
   virtual VRX_DataFrame *NewReminderFrame(VRX_Database &database, const OVIAPI_xItemId &user);
   virtual VRX_DataFrame *NewNewEntriesFrame(VRX_Database &database, const OVIAPI_xItemId &user);
+  /* The watcher checks for new entries now (a new status bar's in-tray
+  ** indicator); nothing until the watcher exists. */
+  virtual void CheckNewEntries();
   virtual void RestartReminderTimer(VRX_DataFrame *reminderFrame);
   virtual void KillReminderTimer(VRX_DataFrame *reminderFrame);
   /* The status-bar clock. */

@@ -12,6 +12,7 @@
 
 #include "CApplication.h"
 #include "CColorTable.h"
+#include "CCommandHooks.h"
 #include "CIconTable.h"
 #include "CMenu.h"
 #include "CUtils.h"
@@ -116,6 +117,8 @@ void CStatusBar::Initialise()
   SetReminderStatus(CMenu::GetReminderStatus());
   SetOnlineStatus(OnLine() ? 1 : 0);
   RestartTimers();
+  // The watcher sets this bar's in-tray indicator.
+  CMenu::GetHooks().CheckNewEntries();
 }
 
 Widget CStatusBar::GetWidget(MENU_COMMAND command)

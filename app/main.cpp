@@ -36,9 +36,11 @@
 #include "CEventWindowPopup.h"
 #include "CEventWindowUi.h"
 #include "CHelpUtils.h"
+#include "CIntrayWindow.h"
 #include "CMenu.h"
 #include "CMailMessage.h"
 #include "CMultiDelete.h"
+#include "CNewEntriesFrame.h"
 #include "COperateOnEntry.h"
 #include "COperateOnNote.h"
 #include "CReminderFrame.h"
@@ -50,6 +52,7 @@
 #include "CSignInCommands.h"
 #include "CSmallDialogCommands.h"
 #include "CTaskDialog.h"
+#include "CTaskWindow.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_DataView.h"
 #include "VRX_EditorUi.h"
@@ -206,11 +209,51 @@ public:
   }
 };
 
-/* The agenda windows (the agenda's own hooks), the reminder frame of the
-** signed-in user (made by the window restore after the sign-in; none without
-** a session) and the task dialog of the New Task command. */
+/* The agenda windows (the agenda's own hooks), the in-tray window, the
+** reminder frame and the new-entries watcher of the signed-in user (made by
+** the window restore after the sign-in; none without a session) and the
+** task dialog of the New Task command. */
 class HvcalCommandHooks : public CAgendaCommandHooks {
 public:
+  int CanMakeWindow(VRD_VIEW_TYPE viewType) override
+  {
+    return viewType == VRD_VIEW_INTRAY || viewType == VRD_VIEW_TASKS ? 1 : CAgendaCommandHooks::CanMakeWindow(viewType);
+  }
+  CWindow *NewWindow(const CWindowRequest &request) override
+  {
+    if (request.viewType != VRD_VIEW_INTRAY && request.viewType != VRD_VIEW_TASKS)
+      return CAgendaCommandHooks::NewWindow(request);
+    if (!VRX_Database::sDB || VRX_Database::sDB->GetState() < 3) return nullptr;
+    try {
+      if (request.viewType == VRD_VIEW_TASKS)
+        return new CTaskWindow("CTaskWindow", request.item, request.workMode, request.iconic, request.show,
+                               request.geometry, request.userData1, request.userData2);
+      return new CIntrayWindow("CIntrayWindow", request.iconic, request.show, request.geometry);
+    } catch (int thrown) {
+      VRX_Except::UnexpectedException("hvcal", 2, thrown);
+      return nullptr;
+    }
+  }
+  VRX_DataFrame *NewNewEntriesFrame(VRX_Database &database, const OVIAPI_xItemId &user) override
+  {
+    if (database.GetState() < 3) return nullptr;
+    std::unique_ptr<CNewEntriesFrame> frame(new CNewEntriesFrame(database, user));
+    try {
+      frame->Initialise();
+      frame->CheckNow();
+    } catch (int thrown) {
+      VRX_Except::UnexpectedException("hvcal", 3, thrown);
+    }
+    return frame.release();
+  }
+  void CheckNewEntries() override
+  {
+    try {
+      VRX_NewEntriesView::CheckNow();
+    } catch (int thrown) {
+      VRX_Except::UnexpectedException("hvcal", 4, thrown);
+    }
+  }
   VRX_DataFrame *NewReminderFrame(VRX_Database &database, const OVIAPI_xItemId &user) override
   {
     if (database.GetState() < 3) return nullptr;
@@ -288,6 +331,10 @@ int main(int argc, char **argv)
   CSearchOneChooser::Install();
   CSignInCommands::Install();
   CEventWindow::InstallCommandHandlers();
+  CMenu::SetCommandHandler(FINDENTRY, CIntrayWindow::FindEntryCommand);
+  for (MENU_COMMAND c : {SHOWACTIVETASKS, SHOWALLTASKS, SHOWCOMPLETETASKS, SHOWINCOMPLETETASKS, SORTBYCOMPLETIONLEVEL,
+                         SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE, SORTBYPRIORITY})
+    CMenu::SetCommandHandler(c, CTaskWindow::TaskCommand);
   CSmallDialogCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();

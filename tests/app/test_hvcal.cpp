@@ -106,7 +106,7 @@ private:
 
 /* A viewable top-level main window (shell "CWindow"), or 0; its title in
 ** title when given. */
-Window FindMainWindow(Display *display, std::string *title = nullptr)
+Window FindMainWindow(Display *display, std::string *title = nullptr, const char *want = nullptr)
 {
   Window root, parent, *children = nullptr;
   unsigned int count = 0;
@@ -118,11 +118,16 @@ Window FindMainWindow(Display *display, std::string *title = nullptr)
     if (XGetClassHint(display, children[i], &hint)) {
       if (hint.res_name && std::string(hint.res_name) == "CWindow" &&
           XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
-        found = children[i];
         char *name = nullptr;
-        if (title && XFetchName(display, found, &name) && name) {
-          *title = name;
+        std::string text;
+        if (XFetchName(display, children[i], &name) && name) {
+          text = name;
           XFree(name);
+        }
+        // With want, only a window whose title holds it.
+        if (!want || text.find(want) != std::string::npos) {
+          found = children[i];
+          if (title) *title = text;
         }
       }
       if (hint.res_name) XFree(hint.res_name);
@@ -219,8 +224,18 @@ protected:
   {
     if (mDisplay != nullptr) XCloseDisplay(mDisplay);
   }
+  /* Closes the main windows (the agenda and the in-tray) one by one. */
+  void CloseMainWindows(HvcalProcess &program)
+  {
+    for (int i = 0; i < 300 && !program.Ended(); i++) {
+      Window w = FindMainWindow(mDisplay);
+      if (w == 0) break;
+      SendDeleteWindow(mDisplay, w);
+      for (int j = 0; j < 50 && FindMainWindow(mDisplay) == w && !program.Ended(); j++) usleep(100000);
+    }
+  }
   /* Signs in as demo when the dialog shows, then waits for the main window. */
-  Window WaitForWindow(HvcalProcess &program, std::string *title = nullptr)
+  Window WaitForWindow(HvcalProcess &program, std::string *title = nullptr, const char *want = nullptr)
   {
     Window dialog = 0;
     for (int i = 0; i < 300 && dialog == 0; i++) {
@@ -231,7 +246,7 @@ protected:
     if (dialog == 0) return 0;
     hvtest::SignInThroughDialog(mDisplay, dialog, "demo", "demo");
     for (int i = 0; i < 300; i++) {
-      if (Window w = FindMainWindow(mDisplay, title)) return w;
+      if (Window w = FindMainWindow(mDisplay, title, want)) return w;
       if (program.Ended()) return 0;
       usleep(100000);
     }
@@ -250,7 +265,7 @@ TEST_F(HvcalTest, ClosingTheLastWindowEndsTheProgramWithCodeZero)
   HvcalProcess program(mServer.Name(), {});
   Window window = WaitForWindow(program);
   ASSERT_NE(window, 0u) << "no main window; output: " << program.mOutput;
-  SendDeleteWindow(mDisplay, window);
+  CloseMainWindows(program);
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
   XSync(mDisplay, False);
   EXPECT_EQ(FindMainWindow(mDisplay), 0u);
@@ -262,6 +277,9 @@ TEST_F(HvcalTest, SigningInOpensTheAgendaWindowOfTheUser)
   std::string title;
   Window window = WaitForWindow(program, &title);
   ASSERT_NE(window, 0u) << "no main window; output: " << program.mOutput;
+  // The in-tray opens beside the agenda: the agenda is the window named after the user.
+  for (int i = 0; i < 100 && !(window = FindMainWindow(mDisplay, &title, "User")); i++) usleep(100000);
+  ASSERT_NE(window, 0u) << title;
   // The agenda's caption, set once its frame is made: the user's name and the day shown.
   for (int i = 0; i < 100 && title.find("User") == std::string::npos; i++) {
     usleep(100000);
@@ -274,7 +292,7 @@ TEST_F(HvcalTest, SigningInOpensTheAgendaWindowOfTheUser)
   EXPECT_NE(title.find("User"), std::string::npos) << title;
   EXPECT_NE(title, "Harvelin Calendar");
   ScreenshotOf(mDisplay, window, "hvcal_agenda");
-  SendDeleteWindow(mDisplay, window);
+  CloseMainWindows(program);
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
 }
 
@@ -283,7 +301,7 @@ TEST_F(HvcalTest, ThePreferenceSettingsArePrintedWhenAskedFor)
   HvcalProcess program(mServer.Name(), {"-xrm", "HarvelinCalendar.preferences.debugPreferences: True"});
   Window window = WaitForWindow(program);
   ASSERT_NE(window, 0u);
-  SendDeleteWindow(mDisplay, window);
+  CloseMainWindows(program);
   ASSERT_EQ(program.Wait(300), 0);
   EXPECT_NE(program.mOutput.find(" Using the following preference settings:\n"
                                  "    useSmallIcons       = True\n"),

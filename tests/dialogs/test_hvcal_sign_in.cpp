@@ -158,7 +158,13 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   EXPECT_EQ(value("Host3"), "Off-line");
   EXPECT_EQ(FileText(profile).find("Password"), std::string::npos);
 
-  SendDeleteWindow(dpy, main);
+  // The in-tray opens beside the agenda: close the main windows one by one.
+  for (int i = 0; i < 10 && !child.Exited(); i++) {
+    Window w = hvtest::FindMainWindow(dpy);
+    if (w == 0) break;
+    SendDeleteWindow(dpy, w);
+    WaitFor([&] { return child.Exited() || hvtest::FindMainWindow(dpy) != w; });
+  }
   ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
   EXPECT_TRUE(WIFEXITED(child.status));
   EXPECT_EQ(WEXITSTATUS(child.status), 0);

@@ -139,3 +139,31 @@ TEST(FormatedText, LettersAndPlainText)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormatedText, SymbolWordsCarryTheirSymbolAndTakeNoJoin)
+{
+  VRX_FormatedText t;
+  t.NextIndent();
+  t.Append(2, "Bold");
+  t.AppendSymbol(CFT_TASK);
+  t.Append(", x");
+  cft_word w;
+  ASSERT_EQ(0, t.GetFirstWord(&w));
+  EXPECT_STREQ("Bold", w.text);
+  EXPECT_EQ(2, w.style);
+  ASSERT_EQ(0, t.GetNextWord(&w));
+  EXPECT_EQ(3, w.style);
+  EXPECT_EQ((U32)CFT_TASK, w.symbol);
+  EXPECT_STREQ("", w.text);
+  EXPECT_EQ(1, w.level);
+  ASSERT_EQ(0, t.GetNextWord(&w));
+  EXPECT_STREQ(", ", w.text) << "the break characters are not joined to a symbol";
+  EXPECT_EQ(2, w.style) << "appending a symbol leaves the current style";
+  ASSERT_EQ(0, t.GetNextWord(&w));
+  EXPECT_STREQ("x", w.text);
+  EXPECT_EQ(VRX_FormatedText::kNoWord, t.GetNextWord(&w));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+/* CTaskWindow: the tasks of one calendar: a "New:" row whose Return creates
+** a task at once, and the task tree below it, sorted by its headings or the
+** Sort commands and filtered by the Show commands. The data frame of that
+** calendar (view type 7). Failures are reported with module "CTaskWindow". */
+#ifndef CTASKWINDOW_H
+#define CTASKWINDOW_H
+
+#include "CWindow.h"
+#include "VRX_DataFrame.h"
+
+class CTaskListBox;
+
+class CTaskWindow : public CWindow, public VRX_DataFrame {
+public:
+  /* show and sort type -1: active tasks by description. */
+  CTaskWindow(const char *name, const OVIAPI_xItemId &calendar, VRD_WORK_MODE mode, char iconic, char show,
+              const XRectangle &geometry, int showType, int sortType);
+  ~CTaskWindow() override;
+
+  const char *className() override { return "CTaskWindow"; }
+  void create(Widget parent) override;
+  void Show() override;
+  void ListenToMessage(mID message, void *param) override;
+  void HelpOverview() override;
+  /* The context menu of the selected tasks, or the creation items alone. */
+  void HandlePopup(XButtonEvent *event) override;
+  CTaskWindow *AsTaskWindow() override { return this; }
+  void CreateTask() override;
+  void GetWindowUserData(int &showType, int &sortType) override;
+  void FocusInEvent() override;
+
+  void CreateViews() override {}
+  void InitialiseViews() override;
+  void SetFrameCaption() override;
+
+  void ShowTasks(int showType);
+  void SetSortMethod(int sortType);
+  void SortBy(MENU_COMMAND command);
+  CTaskListBox *GetListBox() const { return mListBox; }
+  Widget GetQuickEntry() const { return mQuickEntry; }
+  /* Quick creation from the entry row's text. */
+  void QuickCreate();
+  static CTaskWindow *GetTaskWindow(Widget w);
+  /* The handler of the Sort and Show commands: 1 when w is in a task window. */
+  static int TaskCommand(MENU_COMMAND command, Widget w, Widget shell);
+
+private:
+  static void DoQuickEntryCallback(Widget w, XtPointer client, XtPointer call);
+
+  Widget mForm;           // the entry row
+  Widget mNewLabel;       // "s_new"
+  Widget mQuickEntry;     // "title"; null when no task may be created
+  CTaskListBox *mListBox; // owned
+  Widget mTreeForm;       // holds the tree below the entry row
+};
+
+#endif

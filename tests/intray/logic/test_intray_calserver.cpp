@@ -1,0 +1,252 @@
+/* The in-tray against the stand-in server with two users: a meeting that
+** Alice sends reaches Bob's new entries; his quick replies move it to the
+** accepted and then the refused folder; Alice's sent-out folder shows it
+** with Bob's reply. A selection across two users' folders answers for each
+** node's own user, and so does deleting. */
+#include <gtest/gtest.h>
+
+#include "intray_fakes.h"
+#include "intray_session.h"
+
+#include "VRX_Event.h"
+
+namespace {
+
+typedef std::vector<std::string> Texts;
+enum { kNew = 0, kAccepted = 1, kSentOut = 2, kRefused = 3 };
+
+/* One user's in-tray over the fake rows. */
+struct Tray {
+  PlainFrame frame;
+  FakeIntray list{frame};
+  Tray(VRX_Database &db, const OVIAPI_xItemId &me) : frame(db, me) { list.Initialise(); }
+  VRX_IntrayEntries *Folder(int kind, int user = 0) { return list.Folder(list.User(user), kind); }
+  VRX_IntrayEntries *Open(int kind, int user = 0)
+  {
+    VRX_IntrayEntries *f = Folder(kind, user);
+    if (f && !f->IsExpanded()) f->Expand();
+    return f;
+  }
+  Texts Titles(int kind, int user = 0) { return list.Titles(Folder(kind, user)); }
+  void Select(VRX_Folder *f) { list.rows.SelectTheFolder(1, f, 0); }
+};
+
+/* The attendee nodes' symbols of Alice's sent-out entry, by attendee name. */
+std::vector<U32> ReplyOf(Tray &t, const char *name)
+{
+  VRX_IntrayEntries *sent = t.Open(kSentOut);
+  VRX_Folder *entry = sent ? sent->GetFirstChild() : nullptr;
+  if (!entry) return {};
+  if (!entry->IsExpanded()) entry->Expand();
+  for (VRX_Folder *a = entry->GetFirstChild(); a; a = a->GetNextSibling()) {
+    VRX_String s;
+    a->AsString(s);
+    if (strstr(s.GetText(), name)) return Symbols(a);
+  }
+  return {};
+}
+
+TEST(IntrayCalserver, AMeetingTravelsToTheInviteeAndTheRepliesComeBack)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  s.Meeting("Budget review", s.start, {kAlice, kBob});
+
+  s.SignIn(kBob, "builder");
+  {
+    Tray bob(*s.db, kBob);
+    ASSERT_NE(nullptr, bob.list.User(0));
+    EXPECT_TRUE(bob.list.User(0)->IsExpanded()) << "the user opens expanded";
+    EXPECT_TRUE(bob.Folder(kNew)->IsExpanded()) << "with the new entries listed";
+    EXPECT_EQ(Texts{"Budget review"}, bob.Titles(kNew));
+    VRX_Folder *entry = bob.Folder(kNew)->GetFirstChild();
+    EXPECT_EQ(5, entry->GetFolderId()) << "a meeting";
+    VRX_String row;
+    entry->AsString(row);
+    EXPECT_NE(nullptr, strstr(row.GetText(), "\tLiddell")) << row.GetText() << ": the owner in the second column";
+    EXPECT_EQ(CFT_MEETING, Symbols(entry).at(0));
+    bob.Open(kAccepted);
+    EXPECT_TRUE(bob.Titles(kAccepted).empty());
+
+    bob.Select(entry);
+    EXPECT_EQ(0u, bob.list.QuickReply(1, 1));
+    EXPECT_TRUE(bob.Titles(kNew).empty()) << "accepted: it left the new entries";
+    EXPECT_EQ(Texts{"Budget review"}, bob.Titles(kAccepted));
+  }
+
+  s.SignIn(kAlice, "wonder");
+  {
+    Tray alice(*s.db, kAlice);
+    EXPECT_TRUE(alice.Titles(kNew).empty()) << "the owner's own meeting is no invitation";
+    alice.Open(kSentOut);
+    EXPECT_EQ(Texts{"Budget review"}, alice.Titles(kSentOut));
+    EXPECT_EQ((std::vector<U32>{CFT_REPLY_ACCEPTED}), ReplyOf(alice, "Builder"));
+  }
+
+  s.SignIn(kBob, "builder");
+  {
+    Tray bob(*s.db, kBob);
+    bob.Open(kAccepted);
+    bob.Open(kRefused);
+    ASSERT_EQ(Texts{"Budget review"}, bob.Titles(kAccepted));
+    bob.Select(bob.Folder(kAccepted)->GetFirstChild());
+    EXPECT_EQ(0u, bob.list.QuickReply(1, 0));
+    EXPECT_TRUE(bob.Titles(kAccepted).empty());
+    EXPECT_EQ(Texts{"Budget review"}, bob.Titles(kRefused));
+  }
+
+  s.SignIn(kAlice, "wonder");
+  {
+    Tray alice(*s.db, kAlice);
+    EXPECT_EQ((std::vector<U32>{CFT_REPLY_DECLINED}), ReplyOf(alice, "Builder"));
+  }
+}
+
+TEST(IntrayCalserver, FolderCommandsAnswerAnInvitationAndAnOwnerEntryOnlyInSentOut)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  s.Meeting("Alone", s.start, {kAlice});
+  s.Meeting("Planning", s.start + 60, {kAlice, kBob});
+  {
+    Tray alice(*s.db, kAlice);
+    alice.Open(kSentOut);
+    EXPECT_EQ(Texts{"Planning"}, alice.Titles(kSentOut)) << "an entry whose only attendee is its owner is in no folder";
+  }
+  s.SignIn(kBob, "builder");
+  Tray bob(*s.db, kBob);
+  VRX_Folder *entry = bob.Folder(kNew)->GetFirstChild();
+  ASSERT_NE(nullptr, entry);
+  EXPECT_TRUE(entry->CanProcessCommand(FOLDER_CMD_ACCEPT));
+  EXPECT_FALSE(entry->CanProcessCommand(FOLDER_CMD_EDIT)) << "an invitee does not change the meeting";
+  EXPECT_TRUE(entry->CanProcessCommand(FOLDER_CMD_VIEW));
+  bob.Open(kRefused);
+  entry->ProcessCommand(FOLDER_CMD_DECLINE);
+  EXPECT_TRUE(bob.Titles(kNew).empty());
+  EXPECT_EQ(Texts{"Planning"}, bob.Titles(kRefused));
+}
+
+TEST(IntrayCalserver, QuickReplyAcrossTwoUsersAnswersForEachNodesOwnUser)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  const OVIAPI_xInstanceId forCarol = s.Meeting("Carol's meeting", s.start, {kAlice, kCarol});
+  const OVIAPI_xInstanceId forBob = s.Meeting("Bob's meeting", s.start + 120, {kAlice, kBob});
+  // Bob makes Carol his designate (and so does the meetings' owner: the
+  // stand-in lets a designate write an attendance of an event only for
+  // the event's owner).
+  auto designate = [&](const OVIAPI_xItemId &grantor) {
+    OVIAPI_ItemSecurity rec;
+    memset(&rec, 0, sizeof rec);
+    rec.Key.xGrantor = grantor;
+    rec.Key.xGrantee = kCarol;
+    rec.Key.Type = 2;
+    s.db->SecurityCreate(rec);
+  };
+  designate(kAlice);
+  s.SignIn(kBob, "builder");
+  designate(kBob);
+
+  s.SignIn(kCarol, "singer");
+  {
+    Tray carol(*s.db, kCarol);
+    VRX_IntrayUser *asBob = carol.list.AddIntrayUser(*s.db, kBob);
+    ASSERT_TRUE(asBob->IsDesignate());
+    asBob->Expand();
+    carol.Open(kNew, 1);
+    ASSERT_EQ(Texts{"Carol's meeting"}, carol.Titles(kNew, 0));
+    ASSERT_EQ(Texts{"Bob's meeting"}, carol.Titles(kNew, 1));
+    carol.Select(carol.Folder(kNew, 0)->GetFirstChild());
+    carol.Select(carol.Folder(kNew, 1)->GetFirstChild());
+    EXPECT_EQ(0u, carol.list.QuickReply(1, 1));
+    EXPECT_TRUE(carol.Titles(kNew, 0).empty());
+    EXPECT_TRUE(carol.Titles(kNew, 1).empty());
+  }
+  s.SignIn(kAlice, "wonder");
+  const OVIAPI_EventAttendance c = s.Attendance(forCarol, kCarol), b = s.Attendance(forBob, kBob);
+  EXPECT_EQ(1, c.Confirmed);
+  EXPECT_EQ(1, c.Attending);
+  EXPECT_EQ(1, b.Confirmed) << "Bob's invitation answered for Bob, not for Carol";
+  EXPECT_EQ(1, b.Attending);
+}
+
+TEST(IntrayCalserver, DeletingOwnEntriesRunsForEachNodesUser)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  const OVIAPI_xInstanceId mine = s.Meeting("To cancel", s.start, {kAlice, kBob});
+  Tray alice(*s.db, kAlice);
+  alice.Open(kSentOut);
+  ASSERT_EQ(Texts{"To cancel"}, alice.Titles(kSentOut));
+  alice.Select(alice.Folder(kSentOut)->GetFirstChild());
+  try {
+    alice.list.Clear();
+  } catch (int thrown) {
+    ADD_FAILURE() << thrown << " " << VRX_Except::sLastServiceModule << " " << VRX_Except::sLastServiceLabel << " "
+                  << std::hex << VRX_Except::sLastServiceError;
+  }
+  EXPECT_EQ(1, alice.list.deleteDialogs);
+  EXPECT_TRUE(alice.Titles(kSentOut).empty()) << "the deleted entry left the folder";
+  OVIAPI_Event e;
+  OVIAPI_EventInstance i;
+  HLIST atts = nullptr;
+  EXPECT_NE(0u, s.db->EvInstGetByIdWithErrcode(&mine, &e, &i, &atts));
+  if (atts) MV_ListDestroy(&atts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IntrayCalserver, ADropOnAFolderWritesItsReplyAndOtherUsersFoldersRefuse)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  s.Meeting("Budget review", s.start, {kAlice, kBob});
+  s.SignIn(kBob, "builder");
+  Tray bob(*s.db, kBob);
+  bob.Open(kAccepted);
+  VRX_IntrayEntries *accepted = bob.Folder(kAccepted), *sent = bob.Folder(kSentOut);
+  auto *entry = static_cast<VRX_IntrayCoreEvent *>(bob.Folder(kNew)->GetFirstChild());
+  ASSERT_NE(nullptr, entry);
+  EXPECT_TRUE(accepted->CanBeDropped(3, kBob));
+  EXPECT_FALSE(accepted->CanBeDropped(3, kAlice)) << "another user's attendance";
+  EXPECT_FALSE(sent->CanBeDropped(3, kBob)) << "nothing is dropped on the sent-out folder";
+  EXPECT_FALSE(accepted->CanBeDropped(7, kBob));
+  EXPECT_EQ(0u, accepted->DropReply(3, entry->GetEvent()));
+  EXPECT_TRUE(bob.Titles(kNew).empty());
+  EXPECT_EQ(Texts{"Budget review"}, bob.Titles(kAccepted));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IntrayCalserver, ARepeatingMeetingIsOneSeriesNodeAnsweredWhole)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  s.Meeting("Weekly sync", s.start, {kAlice, kBob}, 3);
+  s.SignIn(kBob, "builder");
+  Tray bob(*s.db, kBob);
+  ASSERT_EQ(Texts{"Weekly sync"}, bob.Titles(kNew)) << "one node for the three dates";
+  VRX_Folder *series = bob.Folder(kNew)->GetFirstChild();
+  EXPECT_EQ(9, series->GetFolderId());
+  EXPECT_EQ(CFT_REPEAT_ENTRY, Symbols(series).at(0));
+  series->Expand();
+  ASSERT_EQ(3u, series->GetChildrenCount());
+  U32 last = 0;
+  for (VRX_Folder *c = series->GetFirstChild(); c; c = c->GetNextSibling()) {
+    const U32 t = static_cast<VRX_IntrayCoreEvent *>(c)->GetEvent()->GetStartTime();
+    EXPECT_GT(t, last) << "instances by start time";
+    last = t;
+  }
+  series->Colapse();
+  bob.Open(kAccepted);
+  bob.Select(series);
+  EXPECT_EQ(0u, bob.list.QuickReply(1, 1)) << "a collapsed series answers every instance";
+  EXPECT_TRUE(bob.Titles(kNew).empty());
+  EXPECT_EQ(Texts{"Weekly sync"}, bob.Titles(kAccepted));
+}
+
+}  // namespace
