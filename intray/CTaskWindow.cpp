@@ -297,7 +297,13 @@ void CTaskWindow::QuickCreate()
   VRX_String description(text ? text : "");
   XtFree(text);
   if (description.GetSize() == 0) return;
-  Reported(1220, [&] { mListBox->GetRoot()->FastCreateTask(description); });
+  bool created = true;
+  Reported(1220, [&] { created = mListBox->GetRoot()->FastCreateTask(description); });
+  // Refused (no access level allowed): the text stays for another try.
+  if (!created) {
+    XBell(XtDisplay(mQuickEntry), 0);
+    return;
+  }
   XmTextFieldSetString(mQuickEntry, (char *)"");
 }
 

@@ -272,7 +272,7 @@ bool VRX_TaskRoot::FindValidSecurityType(unsigned long &level)
   return false;
 }
 
-void VRX_TaskRoot::FastCreateTask(const VRX_String &text)
+bool VRX_TaskRoot::FastCreateTask(const VRX_String &text)
 {
   const VRX_DEFAULT_ENTRY_PREFS &d = *VRX_DefaultEntryPrefs::Get();
   OVIAPI_Task task;
@@ -299,13 +299,15 @@ void VRX_TaskRoot::FastCreateTask(const VRX_String &text)
   unsigned long level = (unsigned long)d.TaskSecurityLevel;
   {
     Focus focus(*this);
-    FindValidSecurityType(level);
+    if (!FindValidSecurityType(level))
+      return false;
   }
   task.Security = (U32)level;
   OVIAPI_xTaskId id;
   mDatabase.TaskCreate(&task, &id);
   mSharedData->Refresh(&id, 0);
   mSharedData->RefreshViews(nullptr, 1);
+  return true;
 }
 
 VRX_String VRX_TaskRoot::GetCaption()

@@ -57,8 +57,9 @@ public:
   void FocusOnViewBegin();
   void FocusOnViewEnd();
   /* A task of the text with the default reminders, priority and level. */
-  void FastCreateTask(const VRX_String &text);
-  bool FindValidSecurityType(unsigned long &level);
+  /* False, and nothing created, when no access level may be given to a task. */
+  bool FastCreateTask(const VRX_String &text);
+  virtual bool FindValidSecurityType(unsigned long &level);
   VRX_String GetCaption();
   void AddTask(VRX_Task *task);
   void ReadTaskPrefs();

@@ -13,7 +13,12 @@ namespace {
 
 struct Root : VRX_TaskRoot {
   std::vector<int> dialogs;
+  bool noLevelAllowed = false;
   using VRX_TaskRoot::VRX_TaskRoot;
+  bool FindValidSecurityType(unsigned long &level) override
+  {
+    return !noLevelAllowed && VRX_TaskRoot::FindValidSecurityType(level);
+  }
   void DisplayTask(ETaskDialogMode mode, OVIAPI_xTaskId &) override { dialogs.push_back(mode); }
   int AreYouSureYouWantToDeleteMsg(VRX_String &) override { return 1; }
   VRX_Folder *CreateCopy() override { return nullptr; }
@@ -117,7 +122,11 @@ TEST(TaskTree, QuickCreationCompletionAndDeletingTheSelection)
   list.Initialise();
   VRX_TaskRoot *root = list.GetRoot();
   ASSERT_TRUE(root->CanCreateTasks());
-  root->FastCreateTask(VRX_String(std::string(140, 'w').c_str()));
+  static_cast<Root *>(root)->noLevelAllowed = true;
+  EXPECT_FALSE(root->FastCreateTask(VRX_String("refused")));
+  EXPECT_TRUE(list.rows.rows.empty()) << "no access level allowed: nothing created";
+  static_cast<Root *>(root)->noLevelAllowed = false;
+  EXPECT_TRUE(root->FastCreateTask(VRX_String(std::string(140, 'w').c_str())));
   ASSERT_EQ(1u, list.rows.rows.size()) << "the new task reached the tree";
   OVIAPI_Task t;
   auto *node = static_cast<VRX_TaskFolder *>(list.rows.rows[0]);
@@ -155,3 +164,21 @@ TEST(TaskTree, QuickCreationCompletionAndDeletingTheSelection)
 }
 
 }  // namespace
+
+TEST(TaskTree, TheShowTypeAndSortAreKeptForTheNextTaskList)
+{
+  TaskSession s;
+  NEED_SERVER(s);
+  ASSERT_NE(nullptr, s.db->GetProfile());
+  PlainFrame frame(*s.db, kAlice, VRD_WORK_AS_SELF, VRD_VIEW_TASKS);
+  {
+    TaskList list(frame);
+    list.Initialise();
+    list.GetRoot()->ShowCompleted();
+    list.GetRoot()->QuickSort(TASK_SORT_PRIORITY);
+  }
+  TaskList again(frame);
+  again.Initialise();
+  EXPECT_EQ(TASK_SHOW_COMPLETED, again.GetRoot()->GetShowType());
+  EXPECT_EQ(TASK_SORT_PRIORITY, again.GetRoot()->GetSortCriteria(0));
+}
