@@ -5,6 +5,7 @@
 #include "apigroup.h"
 #include "apitask.h"
 #include "oviapi2.h"
+#include "lststore.h"
 #include "ovicmp.h"
 
 #include <stdlib.h>
@@ -150,6 +151,10 @@ void CsEventCreate(Call &k)
         if (!path.empty()) unlink(path.c_str());
         return result_only(k, rc);
     }
+    // The server stamps the creation in its own seconds, which the new-entries
+    // checks compare with their reference time.
+    U32 now = 0;
+    if (LST_TimeStampGetCurrent(session(k), 0, &now) == 0) ev.CreationTime = now;
     rc = EventCreate(session_as(k, owner), mode, notification, &ev, people.list, times.list,
                              cmtLen > 0 ? comment.data() : nullptr, path.empty() ? nullptr : path.c_str(), &id, nullptr);
     if (!path.empty()) unlink(path.c_str());

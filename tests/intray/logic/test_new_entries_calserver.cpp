@@ -103,6 +103,31 @@ TEST(NewEntriesWatcher, OneAlertForFreshInvitationsAndTheIndicatorFollows)
   EXPECT_EQ(0, fresh.View().GetIndicator());
 }
 
+/* The server's creation stamp and the reference time are both server
+** seconds: an invitation made since the saved time alerts, one made before
+** it does not. */
+TEST(NewEntriesWatcher, TheReferenceTimeAndTheCreationAreComparedInServerSeconds)
+{
+  WatchSession s(1);
+  NEED_SERVER(s);
+  s.SignIn(kAlice, "wonder");
+  const U32 before = s.db->GetHostUTCTimeInSeconds();
+  s.Meeting("Launch", s.start, {kAlice, kBob});
+  s.SignIn(kBob, "builder");
+  struct Case {
+    const char *name;
+    U32 reference;
+    int alerts;
+  } cases[] = {{"saved before the invitation", before, 1}, {"saved an hour after it", before + 3600, 0}};
+  for (const Case &c : cases) {
+    VRX_CalPrefs::Get()->NewEntriesRefTime = c.reference;
+    Watcher w(*s.db, kBob);
+    w.Initialise();
+    w.CheckNow();
+    EXPECT_EQ(c.alerts, w.alerts) << c.name;
+  }
+}
+
 TEST(NewEntriesWatcher, AlertOffShowsNothingButTheIndicator)
 {
   WatchSession s(0);
