@@ -57,6 +57,11 @@
 #define CS_STAMPS      "stamps"
 #define CS_LOGFILE     "calserver.log"
 
+/* Reserved items of the node: the system operator, who grants the
+** administrative rights (type 7), and the owner of the holidays. */
+#define CS_SYSOP_ITEM   1u
+#define CS_HOLIDAY_ITEM 6u
+
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"
 

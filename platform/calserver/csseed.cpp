@@ -181,6 +181,34 @@ ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
     return rc;
 }
 
+/* The administrative rights a seed names ("holidays", "public-groups",
+** "admin-groups", apart by blanks or commas) as the Field1 bits of the
+** system operator's type-7 right. */
+bool admin_rights(const std::string &text, U32 &bits)
+{
+    bits = 0;
+    std::string words = text;
+    for (char &c : words)
+        if (c == ',') c = ' ';
+    std::istringstream in(words);
+    std::string w;
+    while (in >> w) {
+        if (w == "holidays") bits |= 0x10u;
+        else if (w == "public-groups") bits |= 0x1u;
+        else if (w == "admin-groups") bits |= 0x2u;
+        else return false;
+    }
+    return true;
+}
+
+/* One line of dir/rights: the system operator's type-7 right to grantee
+** (0: everybody). */
+std::string admin_right_line(U16 node, U16 grantee, U32 bits)
+{
+    return std::to_string(CS_SYSOP_ITEM) + " " + std::to_string(node) + " " + std::to_string(grantee) + " " +
+           std::to_string(grantee ? node : 0) + " 7 " + std::to_string(bits) + " 0 0 0\n";
+}
+
 }  // namespace
 
 ERRCODE CalServerInit(const char *dir, const char *seedPath)
@@ -196,6 +224,13 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             nodeName = key(s, "name");
         }
     if (node == 0 || !name_ok(nodeName)) return CS_E_SEED;
+    std::string rights;
+    for (const SeedSection &s : seed) {
+        U32 bits = 0;
+        if (s.kind != "node" || key(s, "rights").empty()) continue;
+        if (!admin_rights(key(s, "rights"), bits)) return CS_E_SEED;
+        rights += admin_right_line((U16)node, 0, bits);
+    }
 
     std::vector<OVIAPI_Item> items;
     std::vector<CsUser> users;
@@ -234,6 +269,9 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             unsigned zone = 0;
             if (!key(s, "timezone").empty() && !number(key(s, "timezone"), 255, zone)) return CS_E_SEED;
             rec.TimeZone = (U8)zone;
+            U32 bits = 0;
+            if (!admin_rights(key(s, "rights"), bits)) return CS_E_SEED;
+            if (bits != 0) rights += admin_right_line((U16)node, (U16)item, bits);
         } else {
             rec.Type = 1;
             put(rec.ResourceName, sizeof rec.ResourceName, key(s, "name").empty() ? s.name : key(s, "name"));
@@ -269,6 +307,14 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
     OVIAPI_xItemId owner = items[0].ItemKey;
     rc = LST_OwnerSet(ba, &owner, "localhost");
     for (size_t i = 0; rc == 0 && i < items.size(); i++) rc = LST_ItemAddOrUpdate(ba, 0, &items[i]);
+    /* the owner of the node's holidays, who never signs in */
+    OVIAPI_Item holidays;
+    memset(&holidays, 0, sizeof holidays);
+    holidays.ItemKey.ItemId = (U16)CS_HOLIDAY_ITEM;
+    holidays.ItemKey.NodeId = (U16)node;
+    holidays.Type = 2;
+    put(holidays.X400_Name.SurName, sizeof holidays.X400_Name.SurName, "Holidays");
+    if (rc == 0) rc = LST_ItemAddOrUpdate(ba, 0, &holidays);
     /* the owner's sign-in also works on the store itself, off line */
     if (rc == 0) rc = LST_OwnerPasswordSet(ba, ownerPassword.c_str());
     for (size_t i = 0; rc == 0 && i < entries.size(); i++) rc = create_entry(ba, (U16)node, entries[i]);
@@ -281,5 +327,6 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
                "\nlocalnodes = " + std::to_string(node) + "\n";
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_PROFILE, profile);
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_TZFILE, kTimeZones);
+    if (rc == 0 && !rights.empty()) rc = CsWriteFile(d + "/" + CS_RIGHTS, rights);
     return rc;
 }
