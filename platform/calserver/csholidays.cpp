@@ -1,5 +1,6 @@
 /* Holidays: events of class 1 or 2 filed under the node's reserved item 6,
-** with one instance each and no attendees. They are added and deleted by
+** with one instance each, attended by item 6 alone (the clients' caches
+** keep entries by their attendances). They are added and deleted by
 ** the users whom the system operator (item 1) grants the holiday right:
 ** bit 0x10 of Field1 of the type-7 right to the user, or, when the user
 ** has none, of the default one (to nobody). The store refuses holidays to
@@ -71,10 +72,23 @@ ERRCODE CsHolidayCreate(Call &k, const OVIAPI_Event &given, HLIST people, HLIST 
     inst.xEvInstId.InstId = 1;
     inst.StartTime = t.StartTime;
     inst.Duration = 1;   /* one day, as every day-long class */
+    inst.AttendeesCount = 1;
     if (t.Misc & 1u) inst.AppFlags1 |= 1u;
     if (!LST_ValidInstance(&inst, &ev, 1)) return OVI_E_BADARG;
+    OVIAPI_EventAttendance att;
+    memset(&att, 0, sizeof att);
+    LST_AttendeeReset(&att, 2);
+    att.xEvInstAttId.xEvInstId = inst.xEvInstId;
+    att.xEvInstAttId.xItemId = ev.xOwner;
+    att.StartTime = inst.StartTime;
+    att.Duration = inst.Duration;
+    att.Confirmed = 1;
+    att.Attending = 1;
+    att.NotifyType &= ~1u;
+    if (!LST_ValidAttendee(&att, &ev, 3)) return OVI_E_BADARG;
     if ((rc = LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev)) != 0) return rc;
-    if ((rc = LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &inst)) != 0) {
+    if ((rc = LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &inst)) != 0 ||
+        (rc = LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &att)) != 0) {
         U16 whole = 0;
         LST_EventDeleteById(ba, 3, &ev.xEventId, &whole, nullptr);
         return rc;
