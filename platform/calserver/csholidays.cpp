@@ -39,30 +39,20 @@ ERRCODE CsMayEditHolidays(Call &k)
     return r != nullptr && (r->Field1 & kHolidayRight) != 0 ? 0 : OVI_E_NOTALLOWED;
 }
 
-ERRCODE CsHolidayCreate(Call &k, const OVIAPI_Event &given, HLIST people, HLIST times, bool extras,
-                        OVIAPI_xEvendId *id)
+ERRCODE CsFileHoliday(BaseAccess *ba, U16 node, const OVIAPI_Event &given, const OVIAPI_TimeAndMisc &t, U16 creator,
+                      OVIAPI_xEvendId *id)
 {
-    ERRCODE rc = CsMayEditHolidays(k);
+    ERRCODE rc = ls_TimeRangeCheck(t.StartTime, 1);
     if (rc != 0) return rc;
-    U32 attendees = 0, count = 0;
-    MV_ListGetElemNum(people, &attendees);
-    MV_ListGetElemNum(times, &count);
-    /* a holiday is one day of the node: no attendees, no comment or file */
-    if (attendees != 0 || count != 1 || extras || attached_file(given.AttachedFile)) return OVI_E_BADARG;
-    OVIAPI_TimeAndMisc t;
-    memset(&t, 0, sizeof t);
-    if (MV_ListGetFirst(times, &t, nullptr) != 0) return OVI_E_BADARG;
-    if ((rc = ls_TimeRangeCheck(t.StartTime, 1)) != 0) return rc;
-    BaseAccess *ba = session(k);
     OVIAPI_Event ev = given;
     LST_EventReset(&ev, 2);
     U32 number = 0;
-    if ((rc = EventIdxGetNext(ba, &number, k.srv->node)) != 0) return rc;
+    if ((rc = EventIdxGetNext(ba, &number, node)) != 0) return rc;
     memset(&ev.xEventId, 0, sizeof ev.xEventId);
     ev.xEventId.EventId = number;
-    ev.xEventId.NodeId = k.srv->node;
-    ev.xOwner = CsHolidayOwner(k.srv);
-    ev.xCreator = OVIAPI_xItemId{k.c->user, k.srv->node};
+    ev.xEventId.NodeId = node;
+    ev.xOwner = OVIAPI_xItemId{CS_HOLIDAY_ITEM, node};
+    ev.xCreator = OVIAPI_xItemId{creator, node};
     ev.hCmtAccess = 0;
     if (!LST_ValidEvent(&ev, 1)) return OVI_E_BADARG;
     OVIAPI_EventInstance inst;
@@ -93,8 +83,24 @@ ERRCODE CsHolidayCreate(Call &k, const OVIAPI_Event &given, HLIST people, HLIST 
         LST_EventDeleteById(ba, 3, &ev.xEventId, &whole, nullptr);
         return rc;
     }
-    *id = ev.xEventId;
+    if (id != nullptr) *id = ev.xEventId;
     return 0;
+}
+
+ERRCODE CsHolidayCreate(Call &k, const OVIAPI_Event &given, HLIST people, HLIST times, bool extras,
+                        OVIAPI_xEvendId *id)
+{
+    ERRCODE rc = CsMayEditHolidays(k);
+    if (rc != 0) return rc;
+    U32 attendees = 0, count = 0;
+    MV_ListGetElemNum(people, &attendees);
+    MV_ListGetElemNum(times, &count);
+    /* a holiday is one day of the node: no attendees, no comment or file */
+    if (attendees != 0 || count != 1 || extras || attached_file(given.AttachedFile)) return OVI_E_BADARG;
+    OVIAPI_TimeAndMisc t;
+    memset(&t, 0, sizeof t);
+    if (MV_ListGetFirst(times, &t, nullptr) != 0) return OVI_E_BADARG;
+    return CsFileHoliday(session(k), k.srv->node, given, t, k.c->user, id);
 }
 
 ERRCODE CsHolidayDelete(Call &k, const OVIAPI_Event &ev, U16 instance, const OVIAPI_xItemId &attendee)
