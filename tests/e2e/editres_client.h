@@ -1,7 +1,8 @@
-/* The widgets of another X client, by their resource names: the Editres
-** protocol that every Motif shell answers. A request is offered as the
-** value of a selection this test owns, the client is told with a client
-** message, fetches it, and offers its reply on the same selection. */
+/* The widgets of another X client, by their resource names: the widget
+** tree of the Editres protocol, which every Motif shell answers, with each
+** widget's window. A request is offered as the value of a selection this
+** test owns, the client is told with a client message, fetches it, and
+** offers its reply on the same selection. */
 #ifndef HV_TESTS_E2E_EDITRES_CLIENT_H
 #define HV_TESTS_E2E_EDITRES_CLIENT_H
 
@@ -10,6 +11,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,48 +65,32 @@ public:
       w.window = Get32(reply, at);
       out.push_back(w);
     }
-    // full names from the paths
-    for (RemoteWidget &w : out) {
-      for (unsigned long id : w.path)
-        for (const RemoteWidget &p : out)
-          if (!p.path.empty() && p.path.back() == id) {
-            w.fullName += (w.fullName.empty() ? "" : ".") + p.name;
-            break;
-          }
-    }
+    // full names: each prefix of a path is the path of an ancestor
+    std::map<std::vector<unsigned long>, std::string> names;
+    for (const RemoteWidget &w : out) names[w.path] = w.name;
+    for (RemoteWidget &w : out)
+      for (size_t n = 1; n <= w.path.size(); n++) {
+        auto it = names.find(std::vector<unsigned long>(w.path.begin(), w.path.begin() + static_cast<long>(n)));
+        w.fullName += (n > 1 ? "." : "") + (it != names.end() ? it->second : std::string("?"));
+      }
     return out;
   }
 
-  Geometry GeometryOf(Window shell, const RemoteWidget &w)
+  /* The widget's place on the screen, from its window (the protocol's own
+  ** geometry request names widgets by addresses cut to 32 bits, which a
+  ** client whose widgets lie far apart in memory cannot find again). */
+  Geometry GeometryOf(const RemoteWidget &w)
   {
     Geometry g;
-    std::vector<unsigned char> data, reply;
-    Put16(data, 1);
-    PutPath(data, w.path);
-    if (!Ask(shell, 3, data, reply)) return g;
-    size_t at = 0;
-    if (Get16(reply, at) != 1) return g;
-    GetPath(reply, at);
-    if (Get8(reply, at) != 0) return g;   // an error, with its message
-    g.mapped = Get8(reply, at) != 0;
-    g.x = static_cast<short>(Get16(reply, at));
-    g.y = static_cast<short>(Get16(reply, at));
-    g.width = Get16(reply, at);
-    g.height = Get16(reply, at);
-    g.ok = at <= reply.size();
+    XWindowAttributes at;
+    if (w.window <= 2 || !XGetWindowAttributes(mDpy, w.window, &at)) return g;
+    Window child = 0;
+    if (!XTranslateCoordinates(mDpy, w.window, DefaultRootWindow(mDpy), 0, 0, &g.x, &g.y, &child)) return g;
+    g.mapped = at.map_state == IsViewable;
+    g.width = at.width;
+    g.height = at.height;
+    g.ok = true;
     return g;
-  }
-
-  /* Sets a resource (by its string value, converted by the client) on the widget. */
-  bool SetValue(Window shell, const RemoteWidget &w, const char *resource, const char *type, const char *value)
-  {
-    std::vector<unsigned char> data, reply;
-    PutString(data, resource);
-    PutString(data, type);
-    PutString(data, value);
-    Put16(data, 1);
-    PutPath(data, w.path);
-    return Ask(shell, 1, data, reply);
   }
 
 private:
@@ -230,17 +216,6 @@ private:
   static void Put32(std::vector<unsigned char> &v, unsigned long x)
   {
     for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<unsigned char>(x >> s));
-  }
-  static void PutString(std::vector<unsigned char> &v, const char *s)
-  {
-    const std::string t(s);
-    Put16(v, static_cast<unsigned>(t.size()));
-    v.insert(v.end(), t.begin(), t.end());
-  }
-  static void PutPath(std::vector<unsigned char> &v, const std::vector<unsigned long> &path)
-  {
-    Put16(v, static_cast<unsigned>(path.size()));
-    for (unsigned long id : path) Put32(v, id);
   }
   static unsigned Get8(const std::vector<unsigned char> &v, size_t &at) { return at < v.size() ? v[at++] : (at++, 0u); }
   static unsigned Get16(const std::vector<unsigned char> &v, size_t &at)

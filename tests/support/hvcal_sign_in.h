@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace hvtest {
 
@@ -63,27 +65,35 @@ inline Window FindTopLevel(Display *dpy, const char *title)
   return found;
 }
 
-/* A viewable top-level main window of hvcal (its shell "CWindow": the
-** agenda window or the empty start window) other than except, or 0. */
-inline Window FindMainWindow(Display *dpy, Window except = 0)
+/* The viewable top-level windows of hvcal's shells "CWindow" (the agenda
+** window, the empty start window, the reminder window). */
+inline std::vector<Window> MainWindows(Display *dpy)
 {
   Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
   unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && found == 0; i++) {
+  std::vector<Window> found;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return found;
+  for (unsigned i = 0; i < count; i++) {
     XClassHint hint = {nullptr, nullptr};
     XWindowAttributes at;
     if (XGetClassHint(dpy, children[i], &hint)) {
-      if (hint.res_name && strcmp(hint.res_name, "CWindow") == 0 && children[i] != except &&
-          XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable)
-        found = children[i];
+      if (hint.res_name && strcmp(hint.res_name, "CWindow") == 0 && XGetWindowAttributes(dpy, children[i], &at) &&
+          at.map_state == IsViewable)
+        found.push_back(children[i]);
       if (hint.res_name) XFree(hint.res_name);
       if (hint.res_class) XFree(hint.res_class);
     }
   }
   if (children) XFree(children);
   return found;
+}
+
+/* One of them that is not among except, or 0. */
+inline Window FindMainWindow(Display *dpy, const std::vector<Window> &except = {})
+{
+  for (Window w : MainWindows(dpy))
+    if (std::find(except.begin(), except.end(), w) == except.end()) return w;
+  return 0;
 }
 
 inline void ClickIn(Display *dpy, Window w, int x, int y)
