@@ -287,6 +287,8 @@ protected:
       return u.child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
     })) << "no sign-in dialog";
     ASSERT_NE(signIn, 0u) << u.name << "'s hvcal ended with status " << u.child.status;
+    hvtest::WaitUntilSettled(dpy, signIn);
+    if (before.empty()) Shot(dpy, "e2e_sign_in");
     hvtest::SignInThroughDialog(dpy, signIn, u.name, u.name);
     ASSERT_TRUE(hvtest::WaitFor([&] {
       if (u.child.Exited()) return true;
