@@ -1,4 +1,5 @@
-/* Making a node's directory from a seed file. */
+/* Making a node's directory from a seed file (its format: SEED FILE in
+** calserver.h). */
 #include "csint.h"
 
 #include "apievent.h"

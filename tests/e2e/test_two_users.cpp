@@ -204,6 +204,35 @@ protected:
     XTestFakeKeyEvent(dpy, code, False, 0);
     XSync(dpy, False);
   }
+  /* Every fourth pixel of the window but its status bar at the bottom. */
+  std::vector<unsigned long> Picture(Window w)
+  {
+    std::vector<unsigned long> out;
+    XWindowAttributes at;
+    if (!XGetWindowAttributes(dpy, w, &at) || at.height <= 40) return out;
+    XImage *image = XGetImage(dpy, w, 0, 0, static_cast<unsigned>(at.width), static_cast<unsigned>(at.height - 30),
+                              AllPlanes, ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < at.height - 30; y += 4)
+      for (int x = 0; x < at.width; x += 4) out.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return out;
+  }
+  /* Clicks the named widget of the user's window and waits until the
+  ** window has redrawn and stays the same. */
+  bool ClickAndSettle(const User &u, const char *name, const char *under)
+  {
+    const std::vector<unsigned long> before = Picture(u.main);
+    if (!ClickWidget(u.main, name, under)) return false;
+    if (!hvtest::WaitFor([&] { return Picture(u.main) != before; }, 20)) return false;
+    std::vector<unsigned long> last;
+    return hvtest::WaitFor([&] {
+      std::vector<unsigned long> now = Picture(u.main);
+      const bool same = now == last;
+      last.swap(now);
+      return same;
+    }, 20);
+  }
   /* A strip of the screen's pixels, a pixel wide. */
   std::vector<unsigned long> Strip(int x, int y, int height)
   {
@@ -359,10 +388,10 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "New Meeting") == 0; }, 20));
 
   // alice's agenda of tomorrow holds the invitation at 10:00
-  ASSERT_TRUE(ClickWidget(alice.main, "Forward", "AgendaToolbar"));
+  ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
   e2e::Geometry hers = WaitMapped(alice.main, "drawing_a", "CDayView");
   ASSERT_TRUE(hers.mapped);
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Drawn(hers, row, 4) && !Drawn(hers, row, 6); }, 20));
+  EXPECT_TRUE(Drawn(hers, row, 4) && !Drawn(hers, row, 6));
 
   // demo drags it to 11:00; alice sees it there once she looks again
   Shot(dpy, "e2e_alice_invited");
@@ -373,9 +402,9 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
     made = ReadMeeting(*server, 300, "demo", "planning with alice");
     return made.found && made.starts == std::vector<U32>{TomorrowAt(11)};
   }, 30)) << "the meeting did not move on the server";
-  ASSERT_TRUE(ClickWidget(alice.main, "Back", "AgendaToolbar"));
-  ASSERT_TRUE(ClickWidget(alice.main, "Forward", "AgendaToolbar"));
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Drawn(hers, row, 6) && !Drawn(hers, row, 4); }, 20));
+  ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
+  ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
+  EXPECT_TRUE(Drawn(hers, row, 6) && !Drawn(hers, row, 4));
   Shot(dpy, "e2e_moved");
 
   // demo deletes it: gone from the server and from both agendas
@@ -386,9 +415,10 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   ASSERT_TRUE(ClickWidget(demo.main, "btn1", "CAlert"));   // Yes
   EXPECT_TRUE(hvtest::WaitFor([&] { return !ReadMeeting(*server, 300, "demo", "planning with alice").found; }, 30))
       << "the meeting is still on the server";
-  ASSERT_TRUE(ClickWidget(alice.main, "Back", "AgendaToolbar"));
-  ASSERT_TRUE(ClickWidget(alice.main, "Forward", "AgendaToolbar"));
-  EXPECT_TRUE(hvtest::WaitFor([&] { return !Drawn(hers, row, 6) && !Drawn(grid, row, 6); }, 20));
+  ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
+  ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
+  EXPECT_FALSE(Drawn(hers, row, 6));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Drawn(grid, row, 6); }, 20));
   Shot(dpy, "e2e_deleted");
 }
 
