@@ -169,6 +169,19 @@ protected:
       if (w.name == name && w.fullName.find(under) != std::string::npos) return w;
     return e2e::RemoteWidget();
   }
+  /* Whether the shell of that window holds the agenda window (and not the
+  ** reminder window, whose shell is of the same kind). */
+  bool HoldsAgenda(Window shell)
+  {
+    std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
+    for (const e2e::RemoteWidget &s : tree)
+      if (s.window == shell)
+        for (const e2e::RemoteWidget &w : tree)
+          if (w.name == "CAgendaWindow" && w.path.size() == s.path.size() + 1 &&
+              std::equal(s.path.begin(), s.path.end(), w.path.begin()))
+            return true;
+    return false;
+  }
   /* Waits until the widget is there and mapped; its geometry. */
   e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
   {
@@ -304,7 +317,8 @@ protected:
 
 
   /* Starts the user's hvcal and signs it in through its dialog; the main
-  ** window is the one that was not there before. */
+  ** window is the new agenda window of the user (not the reminder window,
+  ** which may come first). */
   void SignIn(User &u)
   {
     u.home = dir.path + "/" + u.name;
@@ -321,9 +335,9 @@ protected:
     hvtest::SignInThroughDialog(dpy, signIn, u.name, u.name);
     ASSERT_TRUE(hvtest::WaitFor([&] {
       if (u.child.Exited()) return true;
-      Window w = hvtest::FindMainWindow(dpy, before);
-      if (w) u.main = w;
-      return w != 0;
+      for (Window w : hvtest::MainWindows(dpy))
+        if (std::find(before.begin(), before.end(), w) == before.end() && HoldsAgenda(w)) u.main = w;
+      return u.main != 0;
     })) << "no main window";
     ASSERT_NE(u.main, 0u) << u.name << "'s hvcal ended with status " << u.child.status;
   }
@@ -345,6 +359,7 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   Shot(dpy, "e2e_reminder");
   ASSERT_TRUE(ClickWidget(demo.main, "btn_clear"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_clear"))); }, 20));
+  ASSERT_FALSE(demo.child.Exited()) << "clearing the reminder ended demo's hvcal";
 
   // the week view shows the seeded week, then the day view of tomorrow
   ASSERT_TRUE(ClickWidget(demo.main, "WeekView", "MainToolbar"));
