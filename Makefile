@@ -21,7 +21,7 @@ export CCACHE_DIR ?= $(HOME)/.cache/ccache
 include bench/bench.mk
 include fuzz/fuzz.mk
 
-.PHONY: run test deps build-run build-test clean
+.PHONY: run test docs deps build-run build-test clean
 
 deps:
 	@missing=""; \
@@ -96,6 +96,12 @@ test: build-test
 	 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	   ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300
+
+# make docs: the end-to-end test run again, its screenshots written to docs/
+# (the pictures the README shows).
+docs: build-test
+	@mkdir -p docs
+	@HV_TEST_CHEAP_HASH=1 HV_SCREENSHOT_DIR=$(CURDIR)/docs $(TEST_DIR)/tests/e2e/hv_e2e_tests
 
 clean:
 	rm -rf build

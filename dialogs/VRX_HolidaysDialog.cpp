@@ -21,6 +21,7 @@ const U32 kBatch = 300;
 const U16 kHolidayOwner = 6;
 const U16 kHolidayClass = 2;
 const U32 kHolidaySecurity = 3, kHolidayImportance = 2;
+const U32 kDeletedInstance = 0x40002;   // the cache's op code of a deleted instance
 
 /* A list handle destroyed with the guard. */
 struct OwnedList {
@@ -30,6 +31,20 @@ struct OwnedList {
     if (list) MV_ListDestroy(&list);
   }
 };
+
+/* Every record of a list the server answered, copied into a map (the
+** list's compare functions are not the map's, so the two cannot merge). */
+template <typename Id, typename Rec, typename Map>
+void CopyInto(HLIST list, Map &map)
+{
+  OwnedList owned;
+  owned.list = list;
+  Id id;
+  Rec rec;
+  if (!list) return;
+  for (ERRCODE rc = MV_ListGetFirst(list, &id, &rec); rc == MV_OK; rc = MV_ListGetNext(list, &id, &rec))
+    if (!map.Contains(id)) map.Add(id, rec);
+}
 }  // namespace
 
 VRX_HolidaysDialog::VRX_HolidaysDialog(VRX_Database &db) : mDatabase(db), mSortColumn(0) {}
@@ -67,21 +82,17 @@ void VRX_HolidaysDialog::InitDialog()
       for (U32 step = 1; !end; step = 2) {
         HLIST events = nullptr, instances = nullptr;
         mDatabase.EventEnum(step, 0, set.GetSetId(), kBatch, &events, &instances, nullptr, &end);
-        VRX_XEventIdMap e(events, 1);
-        VRX_XEvInstMap i(instances, 1);
-        mEvents.DoMerge(e);
-        mInstances.DoMerge(i);
+        CopyInto<OVIAPI_xEvendId, OVIAPI_Event>(events, mEvents);
+        CopyInto<OVIAPI_xInstanceId, OVIAPI_EventInstance>(instances, mInstances);
         busy.Next();
       }
     } else {
       U8 end = 0;
       HLIST events = nullptr, instances = nullptr;
       mDatabase.EventEnum(1, 0, set.GetSetId(), 0xFFFFFFFFu, &events, nullptr, nullptr, &end);
-      VRX_XEventIdMap e(events, 1);
-      mEvents.DoMerge(e);
+      CopyInto<OVIAPI_xEvendId, OVIAPI_Event>(events, mEvents);
       mDatabase.EventEnum(1, 0, set.GetSetId(), 0xFFFFFFFFu, nullptr, &instances, nullptr, &end);
-      VRX_XEvInstMap i(instances, 1);
-      mInstances.DoMerge(i);
+      CopyInto<OVIAPI_xInstanceId, OVIAPI_EventInstance>(instances, mInstances);
     }
   }
   SortList();
@@ -246,8 +257,10 @@ void VRX_HolidaysDialog::OnDelete()
       OVIAPI_xInstanceId id = instance.xEvInstId;
       // The server first: a refused delete leaves the holiday everywhere.
       mDatabase.EvInstDelete(id.xEventId, id.InstId);
+      // The instance is gone from the server, so the cache cannot read it
+      // back: its cached occurrences are marked deleted as they stand.
       if (VRX_SharedData *cache = mDatabase.GetSharedData()) {
-        cache->Refresh(&id, 2);
+        cache->EventOpCodeUpdate(&id, 1, kDeletedInstance);
         cache->RefreshViews(nullptr, 1);
       }
       list->Delete(row);

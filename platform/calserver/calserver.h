@@ -18,12 +18,31 @@
 **                          and the peer, dropped connections, the
 **                          descriptor limit (CalServerSetLog moves it)
 **
-** SEED FILE (ini style; one section per entry)
-**   [node]           id = 12, name = demo
+** SEED FILE (ini style; one section per entry, read by CalServerInit)
+**   [node]           id = 12, name = demo, rights = ... (the system
+**                    operator's administrative rights to everybody)
 **   [user NAME]      item = 300, password = ..., surname, given,
 **                    initials, organisation, unit, phone, title,
-**                    timezone (a zone number of timezone.ini)
+**                    timezone (a zone number of timezone.ini), rights =
+**                    holidays, public-groups, admin-groups (the system
+**                    operator's type-7 right to the user, in dir/rights)
 **   [resource NAME]  item = 400, name = ..., capacity = ..., number = ...
+**   [group NAME]     owner = USER, kind = public | private | members,
+**                    members = NAME NAME ... (users or resources), title
+**   [entry NAME]     owner = USER, day = 1..14 (1 the Monday of the week
+**                    of the seeding, 8 the next Monday), start = hh:mm
+**                    (UTC) or start = +M (M minutes after the seeding, on
+**                    the next five, without a day), duration (minutes),
+**                    class = 3 (daily note) or 4 (day event), title,
+**                    attendees = NAME ... (invited: their attendances wait
+**                    unanswered), weekly = N (N instances a week apart),
+**                    reminder = M (the owner's, M minutes before)
+**   [holiday NAME]   day, title, start (default 00:00): a holiday of the
+**                    node, filed under the holiday owner (item 6)
+**   [task NAME]      owner = USER, day (due), start (default 17:00),
+**                    priority = 1..5, done = percent, title
+**   Names and titles default to the section's NAME; items below 256 are
+**   the node's own: 1 the system operator, 6 the holiday owner.
 **   The first user is the store's owner. */
 #ifndef HV_CALSERVER_H
 #define HV_CALSERVER_H
@@ -32,6 +51,7 @@
 #include "morvane/errdef.h"
 
 #include <stddef.h>
+#include <time.h>
 
 /* Result codes (range 0x17exx) */
 #define CS_E_ARG       0x17e01u  /* bad argument */
@@ -56,6 +76,11 @@
 #define CS_PROJECTS    "projects"
 #define CS_STAMPS      "stamps"
 #define CS_LOGFILE     "calserver.log"
+
+/* Reserved items of the node: the system operator, who grants the
+** administrative rights (type 7), and the owner of the holidays. */
+#define CS_SYSOP_ITEM   1u
+#define CS_HOLIDAY_ITEM 6u
 
 /* The version the server reports for its components. */
 #define CS_VERSION_TEXT "A.02.90"
@@ -84,6 +109,8 @@ void CalServerSetHashCost(unsigned long long ops, size_t memory);
 /* Creates the node's store and files in dir (made when missing) from a
 ** seed file; refuses a directory that already holds a store. */
 ERRCODE CalServerInit(const char *dir, const char *seedPath);
+/* The same, with the entries placed relative to the moment now. */
+ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now);
 
 ERRCODE CalServerOpen(struct CalServer **ppSrv, const char *dir);
 /* Listens on the loopback address (port 0: a free one, told in *pBound). */

@@ -145,6 +145,12 @@ void CsEventCreate(Call &k)
     }
     OVIAPI_xEvendId id;
     memset(&id, 0, sizeof id);
+    if (CsIsHoliday(ev.ClassId)) {
+        if (!path.empty()) unlink(path.c_str());
+        ERRCODE rc = CsHolidayCreate(k, ev, people.list, times.list, cmtLen > 0 || fileSize > 0, &id);
+        if (rc != 0) return result_only(k, rc);
+        return reply(k, 0, OVI_SID_XEVENTID, &id);
+    }
     U16 owner = 0;
     ERRCODE rc = CsCreatorFor(k, false, ev.Security, &owner);
     if (rc != 0) {
@@ -191,6 +197,10 @@ void CsEventDelete(Call &k)
     OVIAPI_xItemId attendee = {0, 0};
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XEVENTID, &id, 280u, &instance, OVI_SID_XITEMID, &attendee))
         return result_only(k, OVI_E_BADARG);
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    if (mode == 0 && EventGetById(session(k), &id, &ev, nullptr, nullptr) == 0 && CsIsHoliday(ev.ClassId))
+        return result_only(k, CsHolidayDelete(k, ev, instance, attendee));
     /* checked whatever the mode; mode 3 is the data layer's removal of its
     ** local copy, which skips the rights: a client deletes in mode 0 only */
     ERRCODE rc = CsMayChangeEvent(k, id);

@@ -272,6 +272,18 @@ ERRCODE CsMayChangeGroup(Call &k, const OVIAPI_xGroupId &id);
 void CsItemAgenda(Call &k);
 void CsMessage(Call &k);
 
+/* Holidays (csholidays.cpp): events of class 1 or 2 of the node's item 6. */
+bool CsIsHoliday(U16 classId);
+OVIAPI_xItemId CsHolidayOwner(const CalServer *srv);
+/* 0 when the system operator grants the signed-in user the holiday right. */
+ERRCODE CsMayEditHolidays(Call &k);
+/* A holiday from an event and its one time (no attendees; extras: a
+** comment or file came with it, which a holiday refuses). */
+ERRCODE CsHolidayCreate(Call &k, const OVIAPI_Event &given, HLIST people, HLIST times, bool extras,
+                        OVIAPI_xEvendId *id);
+/* Deletes an instance of the holiday (0: all of it). */
+ERRCODE CsHolidayDelete(Call &k, const OVIAPI_Event &ev, U16 instance, const OVIAPI_xItemId &attendee);
+
 /* Projects and task links (csprojects.cpp). */
 void CsProjectCreate(Call &k);
 void CsProjectUpdate(Call &k);

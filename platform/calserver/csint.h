@@ -179,6 +179,12 @@ ERRCODE CsReadRights(CalServer *srv);
 const OVIAPI_ItemSecurity *CsFindRight(const CalServer *srv, const OVIAPI_xItemId &grantor,
                                        const OVIAPI_xItemId &grantee, U32 type);
 
+/* Files a holiday (class 1 or 2) of the given event and time under the
+** node's item 6, as created by creator: the event, its one instance and
+** item 6's attendance, written past the store's refusal of holidays. */
+ERRCODE CsFileHoliday(BaseAccess *ba, U16 node, const OVIAPI_Event &given, const OVIAPI_TimeAndMisc &t, U16 creator,
+                      OVIAPI_xEvendId *id);
+
 struct Call;
 
 /* ---- connections (csconn.cpp) ---- */

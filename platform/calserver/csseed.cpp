@@ -1,7 +1,11 @@
-/* Making a node's directory from a seed file. */
+/* Making a node's directory from a seed file (its format: SEED FILE in
+** calserver.h). */
 #include "csint.h"
 
 #include "apievent.h"
+#include "apigroup.h"
+#include "apiinst.h"
+#include "apitask.h"
 #include "apisession.h"
 #include "lstcreate.h"
 #include "ovicmp.h"
@@ -119,38 +123,147 @@ bool clock_time(const std::string &text, unsigned &minutes)
     return true;
 }
 
+/* The seed's clock: minutes since 1991 of the seeding moment, and of the
+** Monday 00:00 (UTC) of its week. */
+struct SeedClock {
+    U32 now = 0;
+    U32 monday = 0;
+};
+
+bool seed_clock(time_t now, SeedClock &c)
+{
+    const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
+    if (now < k1991) return false;
+    c.now = (U32)((now - k1991) / 60);
+    U32 days = c.now / 1440;
+    c.monday = (days - (days + 1) % 7) * 1440;   /* 1 January 1991 was a Tuesday */
+    return true;
+}
+
+/* The seed's names of users or resources, apart by blanks or commas, as
+** item numbers; false for a name the seed does not hold. */
+bool seed_items(const std::string &text, const std::vector<CsUser> &users, bool people, std::vector<U16> &out)
+{
+    std::string words = text;
+    for (char &c : words)
+        if (c == ',') c = ' ';
+    std::istringstream in(words);
+    std::string w;
+    while (in >> w) {
+        U16 found = 0;
+        for (const CsUser &u : users)
+            if (u.name == w && (!people || u.hash != "-")) found = u.item;
+        if (found == 0) return false;
+        for (U16 have : out)
+            if (have == found) return false;
+        out.push_back(found);
+    }
+    return true;
+}
+
+U16 seed_user(const std::string &name, const std::vector<CsUser> &users)
+{
+    std::vector<U16> one;
+    return name.find_first_of(" ,") == std::string::npos && seed_items(name, users, true, one) && one.size() == 1
+               ? one[0]
+               : 0;
+}
+
+/* "day" (1 the Monday of the seeding week to 14 the Sunday of the next)
+** and "start" ("hh:mm" UTC), or "start" "+M": M minutes after the seeding
+** moment, on the next whole five minutes. */
+bool seed_start(const SeedSection &s, const SeedClock &c, bool timed, U32 &start)
+{
+    const std::string at = key(s, "start");
+    if (timed && !at.empty() && at[0] == '+') {
+        unsigned m = 0;
+        if (!key(s, "day").empty() || !number(at.substr(1), 1440 * 14, m)) return false;
+        start = (c.now + m + 4) / 5 * 5;
+        return true;
+    }
+    unsigned day = 0, minutes = 0;
+    if (!number(key(s, "day"), 14, day)) return false;
+    if (timed ? !clock_time(at, minutes) : !at.empty() && !clock_time(at, minutes)) return false;
+    start = c.monday + (day - 1) * 1440 + minutes;
+    return true;
+}
+
+bool seed_title(const SeedSection &s, size_t size, std::string &title)
+{
+    title = key(s, "title").empty() ? s.name : key(s, "title");
+    return title.size() < size;
+}
+
 /* An entry of the seed: a meeting (or, with "class", a daily note 3 or a
-** day event 4) of its owner in the week of the seeding (UTC, weeks from
-** Monday), day 1 Monday to 7 Sunday. */
+** day event 4) of its owner, with the attendees it invites (whose
+** invitations wait in their in-trays), "weekly" instances a week apart
+** and the owner's "reminder" (minutes before the start). A holiday is a
+** day of the node's holiday owner. */
 struct SeedEntry {
-    U16 owner;
-    U32 start;      /* UTC minutes since 1 January 1991 */
-    U32 duration;
-    U16 classId;    /* 0 meeting, 3 daily note, 4 day event */
+    U16 owner = 0;
+    U32 start = 0;      /* UTC minutes since 1 January 1991 */
+    U32 duration = 0;
+    U32 weeks = 1;
+    U16 classId = 0;
+    U32 reminder = 0;   /* 0: none */
+    std::vector<U16> attendees;
     std::string title;
 };
 
-bool parse_entry(const SeedSection &s, const std::vector<CsUser> &users, time_t now, SeedEntry &out)
+bool parse_entry(const SeedSection &s, const std::vector<CsUser> &users, const SeedClock &c, SeedEntry &out)
 {
-    out.owner = 0;
-    for (const CsUser &u : users)
-        if (u.name == key(s, "owner") && u.hash != "-") out.owner = u.item;
-    unsigned day = 0, at = 0, duration = 0;
-    if (out.owner == 0 || !number(key(s, "day"), 7, day) || !clock_time(key(s, "start"), at) ||
+    unsigned duration = 0, classId = 0, weeks = 1, reminder = 0;
+    out.owner = seed_user(key(s, "owner"), users);
+    if (out.owner == 0 || !seed_start(s, c, true, out.start) ||
         (key(s, "duration") != "0" && !number(key(s, "duration"), 1440, duration)))
         return false;
-    unsigned classId = 0;
     if (!key(s, "class").empty() && (!number(key(s, "class"), 4, classId) || classId < 3)) return false;
+    if (!key(s, "weekly").empty() && !number(key(s, "weekly"), 52, weeks)) return false;
+    if (!key(s, "reminder").empty() && !number(key(s, "reminder"), 10080, reminder)) return false;
+    if (!seed_items(key(s, "attendees"), users, false, out.attendees)) return false;
+    for (U16 a : out.attendees)
+        if (a == out.owner) return false;
     out.classId = (U16)classId;
-    out.title = key(s, "title").empty() ? s.name : key(s, "title");
-    if (out.title.size() >= sizeof(((OVIAPI_Event *)nullptr)->EventTitle)) return false;
-    const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
-    if (now < k1991) return false;
-    U32 days = (U32)((now - k1991) / 86400);
-    U32 monday = days - (days + 1) % 7;   /* 1 January 1991 was a Tuesday */
-    out.start = (monday + day - 1) * 1440 + at;
     out.duration = duration;
-    return true;
+    out.weeks = weeks;
+    out.reminder = reminder;
+    return seed_title(s, sizeof(((OVIAPI_Event *)nullptr)->EventTitle), out.title);
+}
+
+/* A holiday: "day" and "title"; on 00:00 UTC of the day, or at "start". */
+bool parse_holiday(const SeedSection &s, const SeedClock &c, SeedEntry &out)
+{
+    out.owner = CS_HOLIDAY_ITEM;
+    out.classId = 2;
+    return seed_start(s, c, false, out.start) && seed_title(s, sizeof(((OVIAPI_Event *)nullptr)->EventTitle), out.title);
+}
+
+struct ListGuard {
+    HLIST list = nullptr;
+    ~ListGuard()
+    {
+        if (list != nullptr) MV_ListDestroy(&list);
+    }
+};
+
+/* The owner's reminder on each of its attendances of the event. */
+ERRCODE set_reminder(BaseAccess *ba, U16 node, const OVIAPI_xEvendId &id, const SeedEntry &e)
+{
+    for (U32 w = 0; w < e.weeks; w++) {
+        OVIAPI_xEvInstAttId att;
+        memset(&att, 0, sizeof att);
+        att.xEvInstId.xEventId = id;
+        att.xEvInstId.InstId = (U16)(w + 1);
+        att.xItemId = OVIAPI_xItemId{e.owner, node};
+        OVIAPI_EventAttendance a;
+        memset(&a, 0, sizeof a);
+        ERRCODE rc = EvInstAttGetById(ba, &att, nullptr, nullptr, &a);
+        if (rc != 0) return rc;
+        a.Reminder.ReminderType = 3;
+        a.Reminder.ReminderLen = e.reminder;
+        if ((rc = EvInstAttWrite(ba, 0, &a)) != 0) return rc;
+    }
+    return 0;
 }
 
 ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
@@ -163,27 +276,157 @@ ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
     if (rc != 0) return rc;
     put(ev.EventTitle, sizeof ev.EventTitle, e.title);
     ev.ClassId = e.classId;
-    HLIST people = nullptr, times = nullptr;
-    rc = MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
-    if (rc == 0) rc = TimeAndMiscListCreate(&times);
+    ListGuard people, times;
+    rc = MV_ListCreate(&people.list, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    if (rc == 0) rc = TimeAndMiscListCreate(&times.list);
     OVIAPI_xItemId who = {e.owner, node};
-    if (rc == 0) rc = MV_ListAddLast(people, &who, nullptr);
+    if (rc == 0) rc = MV_ListAddLast(people.list, &who, nullptr);
+    for (size_t i = 0; rc == 0 && i < e.attendees.size(); i++) {
+        OVIAPI_xItemId a = {e.attendees[i], node};
+        rc = MV_ListAddLast(people.list, &a, nullptr);
+    }
+    for (U32 w = 0; rc == 0 && w < e.weeks; w++) {
+        OVIAPI_TimeAndMisc t;
+        memset(&t, 0, sizeof t);
+        t.StartTime = e.start + w * 7 * 1440;
+        t.Duration = e.duration;
+        rc = MV_ListAddLast(times.list, &t, nullptr);
+    }
+    OVIAPI_xEvendId id;
+    memset(&id, 0, sizeof id);
+    if (rc == 0) rc = EventCreate(ba, 0, 0, &ev, people.list, times.list, nullptr, nullptr, &id, nullptr);
+    if (rc == 0 && e.reminder != 0) rc = set_reminder(ba, node, id, e);
+    return rc;
+}
+
+ERRCODE create_holiday(BaseAccess *ba, U16 node, const SeedEntry &e)
+{
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ERRCODE rc = EventSetNull(ba, &ev);
+    if (rc != 0) return rc;
+    put(ev.EventTitle, sizeof ev.EventTitle, e.title);
+    ev.ClassId = 2;
+    ev.Security = 3;
+    ev.ImportanceLevel = 2;
     OVIAPI_TimeAndMisc t;
     memset(&t, 0, sizeof t);
     t.StartTime = e.start;
-    t.Duration = e.duration;
-    if (rc == 0) rc = MV_ListAddLast(times, &t, nullptr);
-    OVIAPI_xEvendId id;
+    return CsFileHoliday(ba, node, ev, t, CS_HOLIDAY_ITEM, nullptr);
+}
+
+/* A group: its owner, "kind" (public, private or members), "members". */
+struct SeedGroup {
+    U16 owner = 0;
+    U32 security = 0;
+    std::vector<U16> members;
+    std::string name;
+};
+
+bool parse_group(const SeedSection &s, const std::vector<CsUser> &users, SeedGroup &out)
+{
+    static const char *const kKinds[] = {"public", "private", "members"};
+    const std::string kind = key(s, "kind").empty() ? "public" : key(s, "kind");
+    bool known = false;
+    for (U32 i = 0; i < 3; i++)
+        if (kind == kKinds[i]) out.security = i, known = true;
+    out.owner = seed_user(key(s, "owner"), users);
+    return known && out.owner != 0 && seed_items(key(s, "members"), users, false, out.members) &&
+           seed_title(s, sizeof(((OVIAPI_Group *)nullptr)->Name), out.name);
+}
+
+ERRCODE create_group(BaseAccess *ba, U16 node, const SeedGroup &g)
+{
+    ba->CurrentItemId = g.owner;
+    ba->CurrentNodeId = node;
+    OVIAPI_Group rec;
+    memset(&rec, 0, sizeof rec);
+    put(rec.Name, sizeof rec.Name, g.name);
+    rec.Security = g.security;
+    rec.xOwner = rec.xCreator = OVIAPI_xItemId{g.owner, node};
+    OVIAPI_xGroupId id;
     memset(&id, 0, sizeof id);
-    if (rc == 0) rc = EventCreate(ba, 0, 0, &ev, people, times, nullptr, nullptr, &id, nullptr);
-    if (people != nullptr) MV_ListDestroy(&people);
-    if (times != nullptr) MV_ListDestroy(&times);
-    return rc;
+    ERRCODE rc = GroupCreate(ba, 0, &rec, &id);
+    if (rc != 0 || g.members.empty()) return rc;
+    ListGuard members;
+    if ((rc = MemberListCreate(&members.list)) != 0) return rc;
+    for (size_t i = 0; rc == 0 && i < g.members.size(); i++) {
+        OVIAPI_Member m;
+        memset(&m, 0, sizeof m);
+        m.xItemId = OVIAPI_xItemId{g.members[i], node};
+        m.xGroupId = id;
+        rc = MV_ListAddLast(members.list, &m.xItemId, &m);
+    }
+    return rc == 0 ? GroupAddTo(ba, 1, &id, members.list) : rc;
+}
+
+/* A task of its owner: "day" due (and "start" the time, default 17:00),
+** "priority" 1 to 5 (default 3), "done" percent. */
+struct SeedTask {
+    U16 owner = 0;
+    U32 due = 0;
+    U32 priority = 3, done = 0;
+    std::string title;
+};
+
+bool parse_task(const SeedSection &s, const std::vector<CsUser> &users, const SeedClock &c, SeedTask &out)
+{
+    out.owner = seed_user(key(s, "owner"), users);
+    if (out.owner == 0 || !seed_start(s, c, false, out.due)) return false;
+    if (key(s, "start").empty()) out.due += 17 * 60;
+    if (!key(s, "priority").empty() && !number(key(s, "priority"), 5, out.priority)) return false;
+    if (!key(s, "done").empty() && key(s, "done") != "0" && !number(key(s, "done"), 100, out.done)) return false;
+    return seed_title(s, sizeof(((OVIAPI_Task *)nullptr)->Description), out.title);
+}
+
+ERRCODE create_task(BaseAccess *ba, U16 node, const SeedTask &t)
+{
+    ba->CurrentItemId = t.owner;
+    ba->CurrentNodeId = node;
+    OVIAPI_Task task;
+    ERRCODE rc = TaskSetNull(ba, &task);
+    if (rc != 0) return rc;
+    put(task.Description, sizeof task.Description, t.title);
+    task.TimeDue = t.due;
+    task.Priority = (U8)t.priority;
+    task.CompletionLevel = (U8)t.done;
+    OVIAPI_xTaskId id;
+    return TaskCreate(ba, 0, &task, &id);
+}
+
+/* The administrative rights a seed names ("holidays", "public-groups",
+** "admin-groups", apart by blanks or commas) as the Field1 bits of the
+** system operator's type-7 right. */
+bool admin_rights(const std::string &text, U32 &bits)
+{
+    bits = 0;
+    std::string words = text;
+    for (char &c : words)
+        if (c == ',') c = ' ';
+    std::istringstream in(words);
+    std::string w;
+    while (in >> w) {
+        if (w == "holidays") bits |= 0x10u;
+        else if (w == "public-groups") bits |= 0x1u;
+        else if (w == "admin-groups") bits |= 0x2u;
+        else return false;
+    }
+    return true;
+}
+
+/* One line of dir/rights: the system operator's type-7 right to grantee
+** (0: everybody). */
+std::string admin_right_line(U16 node, U16 grantee, U32 bits)
+{
+    return std::to_string(CS_SYSOP_ITEM) + " " + std::to_string(node) + " " + std::to_string(grantee) + " " +
+           std::to_string(grantee ? node : 0) + " 7 " + std::to_string(bits) + " 0 0 0\n";
 }
 
 }  // namespace
 
-ERRCODE CalServerInit(const char *dir, const char *seedPath)
+ERRCODE CalServerInit(const char *dir, const char *seedPath) { return CalServerInitAt(dir, seedPath, time(nullptr)); }
+
+ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
 {
     if (dir == NULL || seedPath == NULL) return CS_E_ARG;
     std::vector<SeedSection> seed;
@@ -196,13 +439,21 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             nodeName = key(s, "name");
         }
     if (node == 0 || !name_ok(nodeName)) return CS_E_SEED;
+    std::string rights;
+    for (const SeedSection &s : seed) {
+        U32 bits = 0;
+        if (s.kind != "node" || key(s, "rights").empty()) continue;
+        if (!admin_rights(key(s, "rights"), bits)) return CS_E_SEED;
+        rights += admin_right_line((U16)node, 0, bits);
+    }
 
     std::vector<OVIAPI_Item> items;
     std::vector<CsUser> users;
     std::string ownerPassword;
     for (const SeedSection &s : seed) {
         if (s.kind != "user" && s.kind != "resource") {
-            if (s.kind != "node" && s.kind != "entry") return CS_E_SEED;
+            if (s.kind != "node" && s.kind != "entry" && s.kind != "holiday" && s.kind != "group" && s.kind != "task")
+                return CS_E_SEED;
             continue;
         }
         unsigned item = 0;
@@ -234,6 +485,9 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
             unsigned zone = 0;
             if (!key(s, "timezone").empty() && !number(key(s, "timezone"), 255, zone)) return CS_E_SEED;
             rec.TimeZone = (U8)zone;
+            U32 bits = 0;
+            if (!admin_rights(key(s, "rights"), bits)) return CS_E_SEED;
+            if (bits != 0) rights += admin_right_line((U16)node, (U16)item, bits);
         } else {
             rec.Type = 1;
             put(rec.ResourceName, sizeof rec.ResourceName, key(s, "name").empty() ? s.name : key(s, "name"));
@@ -246,14 +500,31 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
         items.push_back(rec);
     }
     if (users.empty() || items[0].Type != 2) return CS_E_SEED;
-    std::vector<SeedEntry> entries;
-    const time_t now = time(nullptr);
-    for (const SeedSection &s : seed)
+    SeedClock clock;
+    if (!seed_clock(now, clock)) return CS_E_SEED;
+    std::vector<SeedEntry> entries, holidays;
+    std::vector<SeedGroup> groups;
+    std::vector<SeedTask> tasks;
+    for (const SeedSection &s : seed) {
+        if (s.kind != "entry" && s.kind != "holiday" && s.kind != "group" && s.kind != "task") continue;
+        if (!name_ok(s.name)) return CS_E_SEED;
+        SeedEntry e;
+        SeedGroup g;
+        SeedTask t;
         if (s.kind == "entry") {
-            SeedEntry e;
-            if (!name_ok(s.name) || !parse_entry(s, users, now, e)) return CS_E_SEED;
+            if (!parse_entry(s, users, clock, e)) return CS_E_SEED;
             entries.push_back(e);
+        } else if (s.kind == "holiday") {
+            if (!parse_holiday(s, clock, e)) return CS_E_SEED;
+            holidays.push_back(e);
+        } else if (s.kind == "group") {
+            if (!parse_group(s, users, g)) return CS_E_SEED;
+            groups.push_back(g);
+        } else {
+            if (!parse_task(s, users, clock, t)) return CS_E_SEED;
+            tasks.push_back(t);
         }
+    }
 
     std::string d = dir;
     mkdir(d.c_str(), 0700);
@@ -269,9 +540,20 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
     OVIAPI_xItemId owner = items[0].ItemKey;
     rc = LST_OwnerSet(ba, &owner, "localhost");
     for (size_t i = 0; rc == 0 && i < items.size(); i++) rc = LST_ItemAddOrUpdate(ba, 0, &items[i]);
+    /* the owner of the node's holidays, who never signs in */
+    OVIAPI_Item holidayOwner;
+    memset(&holidayOwner, 0, sizeof holidayOwner);
+    holidayOwner.ItemKey.ItemId = (U16)CS_HOLIDAY_ITEM;
+    holidayOwner.ItemKey.NodeId = (U16)node;
+    holidayOwner.Type = 2;
+    put(holidayOwner.X400_Name.SurName, sizeof holidayOwner.X400_Name.SurName, "Holidays");
+    if (rc == 0) rc = LST_ItemAddOrUpdate(ba, 0, &holidayOwner);
     /* the owner's sign-in also works on the store itself, off line */
     if (rc == 0) rc = LST_OwnerPasswordSet(ba, ownerPassword.c_str());
     for (size_t i = 0; rc == 0 && i < entries.size(); i++) rc = create_entry(ba, (U16)node, entries[i]);
+    for (size_t i = 0; rc == 0 && i < holidays.size(); i++) rc = create_holiday(ba, (U16)node, holidays[i]);
+    for (size_t i = 0; rc == 0 && i < groups.size(); i++) rc = create_group(ba, (U16)node, groups[i]);
+    for (size_t i = 0; rc == 0 && i < tasks.size(); i++) rc = create_task(ba, (U16)node, tasks[i]);
     ERRCODE cr = DisconnectFromLst(&ba);
     if (rc == 0) rc = cr;
     if (rc == 0) rc = CsWriteUsers(d, users);
@@ -281,5 +563,6 @@ ERRCODE CalServerInit(const char *dir, const char *seedPath)
                "\nlocalnodes = " + std::to_string(node) + "\n";
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_PROFILE, profile);
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_TZFILE, kTimeZones);
+    if (rc == 0 && !rights.empty()) rc = CsWriteFile(d + "/" + CS_RIGHTS, rights);
     return rc;
 }

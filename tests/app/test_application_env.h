@@ -24,6 +24,7 @@
 #include "CApplication.h"
 #include "CColorTable.h"
 #include "CListener.h"
+#include "support/private_xvfb.h"
 
 /* A home directory of its own for the profile; removed with its contents. */
 class TempHome {
@@ -104,44 +105,6 @@ private:
   XtAppContext mContext = nullptr;
   Display *mDisplay = nullptr;
   Widget mShell = nullptr;
-};
-
-/* An X server of the test's own (screen given as Xvfb takes it), so that
-** no other test's windows mix with the program's. */
-class PrivateXvfb {
-public:
-  explicit PrivateXvfb(const char *screen = "800x600x24")
-  {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    mPid = fork();
-    if (mPid == 0) {
-      dup2(fds[1], 3);
-      int null = open("/dev/null", O_RDWR);
-      dup2(null, 0), dup2(null, 1), dup2(null, 2);
-      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(fds[1]);
-    char buffer[32] = {};
-    ssize_t n = 0, got;
-    while (n < static_cast<ssize_t>(sizeof buffer) - 1 && (got = read(fds[0], buffer + n, 1)) == 1 && buffer[n] != '\n')
-      n++;
-    close(fds[0]);
-    if (n > 0) mName = ":" + std::string(buffer, static_cast<size_t>(n));
-  }
-  ~PrivateXvfb()
-  {
-    if (mPid > 0) {
-      kill(mPid, SIGTERM);
-      waitpid(mPid, nullptr, 0);
-    }
-  }
-  const std::string &Name() const { return mName; }
-
-private:
-  pid_t mPid = -1;
-  std::string mName;
 };
 
 /* Records the messages the application broadcasts. */

@@ -1,7 +1,7 @@
-/* The holidays dialog under Xvfb: holidays put in as if read (the stand-in
-** server keeps none), the title trimmed as typed with the add buttons
-** following it, Delete following the selection, a column title sorting;
-** Display against the stand-in server reporting its refusal. */
+/* The holidays dialog under Xvfb: holidays put in as if read, the title
+** trimmed as typed with the add buttons following it, Delete following the
+** selection, a column title sorting; the Manage Holidays command against
+** the stand-in server adding a holiday with Return and deleting it. */
 #include <gtest/gtest.h>
 
 // The records before the X headers: Xlib defines Status as a macro.
@@ -10,7 +10,11 @@
 #include <Xm/Xm.h>
 #include <string.h>
 
+#include <X11/keysym.h>
+
 #include "CHolidays.h"
+#include "CMenu.h"
+#include "CSmallDialogCommands.h"
 #include "VRX_GenPrefs.h"
 #include "XmL.h"
 #include "dialog_env.h"
@@ -101,15 +105,61 @@ TEST(Holidays, TitleTrimmedButtonsFollowAndTitlesSort)
   EXPECT_EQ(first, "Christmas");   // December 2026 before January 2027
 }
 
-TEST(Holidays, DisplayReportsTheServersRefusal)
+int GridRows(Widget shell)
+{
+  int rows = -1;
+  if (Widget grid = Child(shell, "*grid")) XtVaGetValues(grid, XmNrows, &rows, nullptr);
+  return rows;
+}
+
+// alice holds the holiday right: the command opens the dialog, Return in
+// the title adds the holiday on the server, Delete asks and removes it.
+TEST(Holidays, TheCommandAddsAndDeletesOnTheServer)
 {
   Node node;
   if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
   node.SignIn(710, "wonder");
-  bool alert = false;
-  WhenShown(AppShell(), "CAlert", [&](Widget shell) { Click(Child(shell, "*btn1")); }, &alert);
-  CHolidays::Display(AppShell());
-  EXPECT_TRUE(alert);
+  VRX_GenPrefs::CalcShortDateFormat(*VRX_GenPrefs::Get());
+  CSmallDialogCommands::Install();
+  EXPECT_TRUE(CMenu::IsCommandAvailable(HOLIDAYS));
+  bool shown = false, asked = false;
+  int rowsAtStart = -1, rowsAdded = -1, rowsDeleted = -1;
+  std::string added;
+  WhenShown(AppShell(), "CHolidays", [&](Widget shell) {
+    rowsAtStart = GridRows(shell);
+    Widget title = Child(shell, "*edit_holidays");
+    entrytest::FocusOn(title);
+    entrytest::Type(title, "Founders");
+    entrytest::TypeKeysym(title, XK_Return);
+    RunUntil([&] { return GridRows(shell) == 1; });
+    rowsAdded = GridRows(shell);
+    added = entrytest::TextOf(title);
+    Screenshot(shell, "dialogs_holidays_added");
+    WhenShown(shell, "*CAlert", [&](Widget alert) {
+      asked = true;
+      Click(Child(alert, "*btn1"));   // Yes
+      WhenShown(AppShell(), "CHolidays", [&](Widget again) {
+        RunUntil([&] { return GridRows(again) == 0; });
+        rowsDeleted = GridRows(again);
+        Click(Child(again, "*btn_ok"));
+      });
+    });
+    Click(Child(shell, "*btn_delete"));
+  }, &shown);
+  CMenu::ProcessCommand(HOLIDAYS, AppShell());
+  CMenu::SetCommandHandler(HOLIDAYS, nullptr);
+  CMenu::SetCommandHandler(MANAGEGROUPS, nullptr);
+  CMenu::SetCommandHandler(WHEREIS, nullptr);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(rowsAtStart, 0);
+  EXPECT_EQ(rowsAdded, 1);
+  EXPECT_EQ(added, "");   // the title field emptied after the add
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(rowsDeleted, 0);
+  // and the server keeps none
+  std::unique_ptr<SeededHolidays> check(new SeededHolidays(AppShell()));
+  check->InitDialog();
+  EXPECT_EQ(check->CountHolidays(), 0u);
 }
 
 }  // namespace

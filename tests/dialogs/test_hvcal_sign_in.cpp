@@ -34,34 +34,12 @@ const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
     "[user demo]\nitem = 300\npassword = demo\nsurname = User\ngiven = Demo\ntimezone = 2\n";
 
-/* The hvcal of this build tree: tests/dialogs/<program> -> app/hvcal. */
-std::string HvcalPath()
-{
-  char self[4096] = {0};
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  std::string path(self, static_cast<size_t>(n));
-  for (int up = 0; up < 3; up++) path = path.substr(0, path.rfind('/'));
-  return path + "/app/hvcal";
-}
-
 std::string FileText(const std::string &path)
 {
   std::ifstream in(path);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-/* Waits for done() with a bound, rechecking every few milliseconds. */
-bool WaitFor(const std::function<bool()> &done, int seconds = 90)
-{
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
 }
 
 void SendDeleteWindow(Display *dpy, Window w)
@@ -78,39 +56,9 @@ void SendDeleteWindow(Display *dpy, Window w)
   XSync(dpy, False);
 }
 
-struct HvcalChild {
-  pid_t pid = -1;
-  int status = -1;
-  /* hvcal on the test's display with its own home; its leaks are not
-  ** what these tests look at. */
-  void Start(const std::string &hvcal, const std::string &home)
-  {
-    pid = fork();
-    if (pid != 0) return;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the test
-    setenv("HOME", home.c_str(), 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
-    _exit(127);
-  }
-  bool Exited()
-  {
-    if (pid < 0) return true;
-    if (waitpid(pid, &status, WNOHANG) == pid) pid = -1;
-    return pid < 0;
-  }
-  ~HvcalChild()
-  {
-    if (pid > 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-    }
-  }
-};
-
 TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
 {
-  const std::string hvcal = HvcalPath();
+  const std::string hvcal = hvtest::HvcalPath();
   struct stat st;
   ASSERT_EQ(stat(hvcal.c_str(), &st), 0) << "build hvcal first: " << hvcal;
   TempDir dir;
@@ -125,19 +73,19 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   Display *dpy = XOpenDisplay(nullptr);
   ASSERT_NE(dpy, nullptr);
   XSetErrorHandler(hvtest::IgnoreXErrors);
-  HvcalChild child;
+  hvtest::HvcalChild child;
   child.Start(hvcal, home);
   ASSERT_GT(child.pid, 0);
 
   Window signIn = 0;
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
   })) << "no sign-in dialog";
   ASSERT_NE(signIn, 0u) << "hvcal ended with status " << child.status;
   hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
 
   Window main = 0;
-  ASSERT_TRUE(WaitFor([&] { return child.Exited() || (main = hvtest::FindMainWindow(dpy)); }))
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (main = hvtest::FindMainWindow(dpy)); }))
       << "no main window";
   ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
   EXPECT_EQ(hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"), 0u);
@@ -163,9 +111,9 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
     Window w = hvtest::FindMainWindow(dpy);
     if (w == 0) break;
     SendDeleteWindow(dpy, w);
-    WaitFor([&] { return child.Exited() || hvtest::FindMainWindow(dpy) != w; });
+    hvtest::WaitFor([&] { return child.Exited() || hvtest::FindMainWindow(dpy) != w; });
   }
-  ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
   EXPECT_TRUE(WIFEXITED(child.status));
   EXPECT_EQ(WEXITSTATUS(child.status), 0);
   XCloseDisplay(dpy);
@@ -173,7 +121,7 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
 
 TEST(HvcalSignIn, CancelEndsHvcalWithZero)
 {
-  const std::string hvcal = HvcalPath();
+  const std::string hvcal = hvtest::HvcalPath();
   struct stat st;
   ASSERT_EQ(stat(hvcal.c_str(), &st), 0) << "build hvcal first: " << hvcal;
   TempDir dir;
@@ -187,16 +135,16 @@ TEST(HvcalSignIn, CancelEndsHvcalWithZero)
   Display *dpy = XOpenDisplay(nullptr);
   ASSERT_NE(dpy, nullptr);
   XSetErrorHandler(hvtest::IgnoreXErrors);
-  HvcalChild child;
+  hvtest::HvcalChild child;
   child.Start(hvcal, home);
   ASSERT_GT(child.pid, 0);
   Window signIn = 0;
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
   })) << "no sign-in dialog";
   ASSERT_NE(signIn, 0u);
   hvtest::ClickIn(dpy, signIn, 440, 61);   // Cancel, below OK in the right column
-  ASSERT_TRUE(WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
   EXPECT_TRUE(WIFEXITED(child.status));
   EXPECT_EQ(WEXITSTATUS(child.status), 0);
   EXPECT_EQ(hvtest::FindMainWindow(dpy), 0u);

@@ -11,9 +11,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "XmL.h"
-#ifdef HV_HAVE_PNG
-#include <png.h>
-#endif
+#include "support/window_png.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -175,46 +173,9 @@ std::string Screenshot(Widget w, const char *name)
 {
   const char *dir = getenv("HV_SCREENSHOT_DIR");
   if (dir == nullptr || *dir == '\0') return "";
-#ifndef HV_HAVE_PNG
-  (void)w;
-  fprintf(stderr, "no picture of %s: built without libpng\n", name);
-  return "";
-#else
   Flush();
-  XWindowAttributes at;
-  if (!XGetWindowAttributes(Dpy(), XtWindow(w), &at)) return "";
-  XImage *image = XGetImage(Dpy(), XtWindow(w), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
-  if (image == nullptr) return "";
   std::string path = std::string(dir) + "/" + name + ".png";
-  FILE *f = fopen(path.c_str(), "wb");
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (f == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-    if (png != nullptr) png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (f != nullptr) fclose(f);
-    XDestroyImage(image);
-    return "";
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, at.width, at.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(at.width) * 3);
-  for (int y = 0; y < at.height; y++) {
-    for (int x = 0; x < at.width; x++) {
-      unsigned long p = XGetPixel(image, x, y);
-      row[x * 3] = static_cast<png_byte>((p & image->red_mask) >> 16);
-      row[x * 3 + 1] = static_cast<png_byte>((p & image->green_mask) >> 8);
-      row[x * 3 + 2] = static_cast<png_byte>(p & image->blue_mask);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  fclose(f);
-  XDestroyImage(image);
-  return path;
-#endif
+  return hvtest::WriteWindowPng(Dpy(), XtWindow(w), path) ? path : "";
 }
 
 }  // namespace listtest

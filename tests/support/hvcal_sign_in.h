@@ -8,12 +8,22 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <string.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace hvtest {
 
@@ -55,27 +65,35 @@ inline Window FindTopLevel(Display *dpy, const char *title)
   return found;
 }
 
-/* A viewable top-level main window of hvcal (its shell "CWindow": the
-** agenda window or the empty start window), or 0. */
-inline Window FindMainWindow(Display *dpy)
+/* The viewable top-level windows of hvcal's shells "CWindow" (the agenda
+** window, the empty start window, the reminder window). */
+inline std::vector<Window> MainWindows(Display *dpy)
 {
   Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
   unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && found == 0; i++) {
+  std::vector<Window> found;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return found;
+  for (unsigned i = 0; i < count; i++) {
     XClassHint hint = {nullptr, nullptr};
     XWindowAttributes at;
     if (XGetClassHint(dpy, children[i], &hint)) {
       if (hint.res_name && strcmp(hint.res_name, "CWindow") == 0 && XGetWindowAttributes(dpy, children[i], &at) &&
           at.map_state == IsViewable)
-        found = children[i];
+        found.push_back(children[i]);
       if (hint.res_name) XFree(hint.res_name);
       if (hint.res_class) XFree(hint.res_class);
     }
   }
   if (children) XFree(children);
   return found;
+}
+
+/* One of them that is not among except, or 0. */
+inline Window FindMainWindow(Display *dpy, const std::vector<Window> &except = {})
+{
+  for (Window w : MainWindows(dpy))
+    if (std::find(except.begin(), except.end(), w) == except.end()) return w;
+  return 0;
 }
 
 inline void ClickIn(Display *dpy, Window w, int x, int y)
@@ -131,6 +149,59 @@ inline void SignInThroughDialog(Display *dpy, Window dialog, const char *user, c
   TypeKeys(dpy, password);
   ClickIn(dpy, dialog, 440, 25);
 }
+
+/* The hvcal of this build tree: tests/<folder>/<program> -> app/hvcal. */
+inline std::string HvcalPath()
+{
+  char self[4096] = {0};
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  std::string path(self, static_cast<size_t>(n));
+  for (int up = 0; up < 3; up++) path = path.substr(0, path.rfind('/'));
+  return path + "/app/hvcal";
+}
+
+/* Waits for done() with a bound, rechecking every few milliseconds. */
+inline bool WaitFor(const std::function<bool()> &done, int seconds = 90)
+{
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+struct HvcalChild {
+  pid_t pid = -1;
+  int status = -1;
+  /* hvcal on the test's display with its own home; its leaks are not
+  ** what these tests look at. */
+  void Start(const std::string &hvcal, const std::string &home, const std::string &display = "")
+  {
+    pid = fork();
+    if (pid != 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the test
+    setenv("HOME", home.c_str(), 1);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  bool Exited()
+  {
+    if (pid < 0) return true;
+    if (waitpid(pid, &status, WNOHANG) == pid) pid = -1;
+    return pid < 0;
+  }
+  ~HvcalChild()
+  {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+  }
+};
 
 }  // namespace hvtest
 

@@ -1,6 +1,7 @@
 /* The holidays logic over a fake list, against the stand-in server (its
-** users in London time): an empty node, a title refused, a holiday added
-** as class 2 at the local midnight, a duplicate asked about, deleted. */
+** users in London time, alice with the holiday right): an empty node, a
+** title refused, a holiday added as class 2 at the local midnight, a
+** duplicate asked about, deleted; a user without the right refused. */
 #include <gtest/gtest.h>
 
 // The records before the X headers: Xlib defines Status as a macro.
@@ -141,12 +142,9 @@ TEST_F(HolidaysTest, ADuplicateIsAskedAbout)
   EXPECT_EQ(dialog.CountHolidays(), 1u);
   // Another case is another title: no question.
   dialog.title = "christmas";
-  try {
-    dialog.OnAddHoliday();
-  } catch (int) {
-    // The stand-in server keeps no holidays.
-  }
+  dialog.OnAddHoliday();
   EXPECT_EQ(dialog.questions.size(), 1u);
+  EXPECT_EQ(dialog.CountHolidays(), 2u);
 }
 
 // A delete the server refuses leaves the holiday in the list and the
@@ -168,13 +166,118 @@ TEST_F(HolidaysTest, ARefusedDeleteKeepsTheHoliday)
   EXPECT_EQ(dialog.list.rows.size(), 1u);
 }
 
-// The stand-in server has no holiday owner: reading the holidays fails
-// as the data layer reports it.
-TEST_F(HolidaysTest, TheStandInServerKeepsNoHolidays)
+/* What the server keeps, read as a new dialog reads it. */
+struct Kept {
+  std::vector<OVIAPI_EventInstance> instances;
+  std::vector<OVIAPI_Event> events;
+};
+
+class ReadBack : public SeededHolidays {
+public:
+  using SeededHolidays::SeededHolidays;
+  Kept Read()
+  {
+    InitDialog();
+    Kept k;
+    OVIAPI_xInstanceId id;
+    OVIAPI_EventInstance instance;
+    for (bool more = mInstances.GetFirst(id, instance); more; more = mInstances.GetNext(id, instance)) {
+      k.instances.push_back(instance);
+      OVIAPI_Event event;
+      memset(&event, 0, sizeof event);
+      mEvents.Lookup(instance.xEvInstId.xEventId, event);
+      k.events.push_back(event);
+    }
+    return k;
+  }
+};
+
+TEST_F(HolidaysTest, ANodeWithoutHolidaysOpensEmpty)
 {
   FakeHolidays dialog(*node.db);
-  EXPECT_THROW(dialog.InitDialog(), int);
+  dialog.InitDialog();
   EXPECT_TRUE(dialog.list.rows.empty());
+  EXPECT_EQ(dialog.CountHolidays(), 0u);
+}
+
+// Added on a summer day: the local midnight is 23:00 UTC the day before.
+TEST_F(HolidaysTest, AddedAsOneInstanceAtTheLocalMidnight)
+{
+  FakeHolidays dialog(*node.db);
+  dialog.InitDialog();
+  dialog.title = "Midsummer";
+  dialog.date = Midnight(24, 5, 2027);
+  dialog.OnAddHoliday();
+  ASSERT_EQ(dialog.list.rows.size(), 1u);
+  EXPECT_EQ(dialog.list.Selected(), (std::vector<unsigned short>{0}));
+  EXPECT_EQ(dialog.title, "");   // cleared after the add
+  EXPECT_TRUE(dialog.questions.empty());
+
+  ReadBack again(*node.db);
+  Kept k = again.Read();
+  ASSERT_EQ(k.instances.size(), 1u);
+  EXPECT_EQ(k.instances[0].StartTime, Midnight(24, 5, 2027) - 60);
+  EXPECT_EQ(k.instances[0].StartTime, LocalToUTC(Midnight(24, 5, 2027)));
+  EXPECT_EQ(k.instances[0].xEvInstId.InstId, 1u);
+  EXPECT_STREQ(k.events[0].EventTitle, "Midsummer");
+  EXPECT_EQ(k.events[0].ClassId, 2u);
+  EXPECT_EQ(k.events[0].Security, 3u);
+  EXPECT_EQ(k.events[0].ImportanceLevel, 2u);
+  EXPECT_EQ(k.events[0].xOwner.ItemId, 6u);
+  EXPECT_EQ(k.events[0].xOwner.NodeId, 12u);
+  EXPECT_EQ(again.list.rows.size(), 1u);
+}
+
+// The same title on the same day is asked about: No keeps one, Yes adds
+// a second; then both are deleted, each after its own question.
+TEST_F(HolidaysTest, ADuplicateAskedAboutThenBothDeleted)
+{
+  FakeHolidays dialog(*node.db);
+  dialog.InitDialog();
+  dialog.title = "Christmas";
+  dialog.date = Midnight(25, 11, 2027);
+  dialog.OnAddHoliday();
+  dialog.title = "Christmas";
+  dialog.answer = 0;
+  dialog.OnAddHoliday();
+  ASSERT_EQ(dialog.questions.size(), 1u);
+  EXPECT_EQ(dialog.questions[0], "This holiday has already been created. Create it again?");
+  EXPECT_EQ(dialog.title, "Christmas");   // No: nothing created, the title kept
+  EXPECT_EQ(ReadBack(*node.db).Read().instances.size(), 1u);
+  dialog.answer = 1;
+  dialog.OnAddHoliday();
+  EXPECT_EQ(dialog.questions.size(), 2u);
+  EXPECT_EQ(ReadBack(*node.db).Read().instances.size(), 2u);
+
+  dialog.list.SelectOnly({0, 1});
+  dialog.OnDelete();
+  EXPECT_EQ(dialog.questions.size(), 4u);
+  EXPECT_NE(dialog.questions[3].find("Christmas"), std::string::npos) << dialog.questions[3];
+  EXPECT_TRUE(dialog.list.rows.empty());
+  EXPECT_EQ(dialog.CountHolidays(), 0u);
+  EXPECT_TRUE(ReadBack(*node.db).Read().instances.empty());
+}
+
+// A user without the holiday right sees the holidays but may not add or
+// delete one: the server refuses, the dialog keeps what it showed.
+TEST_F(HolidaysTest, WithoutTheRightTheServerRefuses)
+{
+  FakeHolidays alice(*node.db);
+  alice.InitDialog();
+  alice.title = "Founders Day";
+  alice.date = Midnight(3, 4, 2027);
+  alice.OnAddHoliday();
+  node.SignIn(711, "bob");
+  FakeHolidays bob(*node.db);
+  bob.InitDialog();
+  ASSERT_EQ(bob.list.rows.size(), 1u);
+  bob.title = "Bobs Day";
+  bob.date = Midnight(4, 4, 2027);
+  EXPECT_THROW(bob.OnAddHoliday(), int);
+  bob.list.SelectOnly({0});
+  EXPECT_THROW(bob.OnDelete(), int);
+  EXPECT_EQ(bob.list.rows.size(), 1u);
+  EXPECT_EQ(ReadBack(*node.db).Read().instances.size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-/* What the where-is tests share: a node whose users live in London time,
+/* What the where-is tests share: a node whose users live in London time
+** (alice may edit the holidays),
 ** entries made by their owners, and a fake of the dialog's people list. */
 #ifndef HV_TESTS_DIALOGS_LOGIC_WHERE_IS_ENV_H
 #define HV_TESTS_DIALOGS_LOGIC_WHERE_IS_ENV_H
@@ -23,6 +24,7 @@ namespace whereis {
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
     "[user alice]\nitem = 710\npassword = wonder\nsurname = Liddell\ngiven = Alice\ntimezone = 2\n"
+    "rights = holidays\n"
     "[user bob]\nitem = 711\npassword = bob\nsurname = Builder\ngiven = Bob\ntimezone = 2\n"
     "[user carol]\nitem = 712\npassword = carol\nsurname = King\ngiven = Carol\ntimezone = 2\n"
     "[user dave]\nitem = 713\npassword = dave\nsurname = Dent\ngiven = Dave\ntimezone = 2\n";

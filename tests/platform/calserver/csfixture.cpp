@@ -51,7 +51,7 @@ void ServerFixture::SetUp()
     (void)kQuietLog;
     node = tmp.File("node");
     sock = tmp.File("cal.sck");
-    WriteText(tmp.File("seed.ini"), kSeed);
+    WriteText(tmp.File("seed.ini"), Seed());
     ASSERT_EQ(0u, CalServerInit(node.c_str(), tmp.File("seed.ini").c_str()));
     ASSERT_EQ(0u, CalServerOpen(&srv, node.c_str()));
     CalServerLimits limits;

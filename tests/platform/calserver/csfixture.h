@@ -40,6 +40,8 @@ protected:
     std::thread loop;
 
     void SetUp() override;
+    /* The seed the node is made from. */
+    virtual const char *Seed() const { return kSeed; }
     /* A fixture's own limits, set before the server runs. */
     virtual void AdjustLimits(CalServerLimits &) {}
     void TearDown() override;

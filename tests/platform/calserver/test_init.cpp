@@ -83,8 +83,21 @@ static const BadSeed kBadSeeds[] = {
     {"UnclosedSection", "[node\nid = 12\n"},
     {"EntryOfNobody", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
                       "[entry e]\nowner = b\nday = 1\nstart = 09:00\nduration = 30\n"},
-    {"EntryDayEight", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
-                      "[entry e]\nowner = a\nday = 8\nstart = 09:00\nduration = 30\n"},
+    {"EntryDayFifteen", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                        "[entry e]\nowner = a\nday = 15\nstart = 09:00\nduration = 30\n"},
+    {"EntryOfAResource", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n[resource r]\nitem = 400\n"
+                         "[entry e]\nowner = r\nday = 1\nstart = 09:00\nduration = 30\n"},
+    {"UnknownAttendee", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                        "[entry e]\nowner = a\nday = 1\nstart = 09:00\nduration = 30\nattendees = zed\n"},
+    {"OwnerAttendsTwice", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                          "[entry e]\nowner = a\nday = 1\nstart = 09:00\nduration = 30\nattendees = a\n"},
+    {"RelativeStartWithADay", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                              "[entry e]\nowner = a\nday = 1\nstart = +10\nduration = 30\n"},
+    {"HolidayWithoutDay", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n[holiday h]\ntitle = H\n"},
+    {"GroupOfUnknownKind", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                           "[group g]\nowner = a\nkind = secret\n"},
+    {"TaskPriorityNine", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                         "[task t]\nowner = a\nday = 2\npriority = 9\n"},
     {"EntryBadTime", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
                      "[entry e]\nowner = a\nday = 1\nstart = 24:00\nduration = 30\n"},
     {"EntryNoDuration", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
@@ -106,7 +119,7 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     ASSERT_EQ(0u, CalServerInit(dir.c_str(), HV_SOURCE_DIR "/platform/calserver/demo.ini"));
     EXPECT_NE(std::string::npos, ReadText(dir + "/passwd").find("300 demo $argon2"));
 
-    /* every demo user has a time zone; the demo user has entries this week */
+    /* the first users live in London; the demo user has entries this week */
     BaseAccess *ba = nullptr;
     ASSERT_EQ(0u, ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, (dir + "/store.dat").c_str(),
                                (dir + "/store.ndx").c_str()));
@@ -121,6 +134,12 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     ba->CurrentNodeId = 12;
     U32 setId = 0, count = 0;
     EXPECT_EQ(0u, EventSelectForOwner(ba, 0, 0, 0, &demo, &setId, &count));
-    EXPECT_EQ(6u, count);
+    EXPECT_EQ(10u, count);
+    /* enough people that a search of them pages, and the public holiday */
+    ASSERT_EQ(0u, ItemSelect(ba, 0, 0, 0, &setId, &count));
+    EXPECT_EQ(25u + 3u + 1u, count);   /* people, rooms and projector, the holiday owner */
+    OVIAPI_xItemId holidays = {6, 12};
+    EXPECT_EQ(0u, EventSelectForOwner(ba, 0, 2, 0, &holidays, &setId, &count));
+    EXPECT_EQ(1u, count);
     DisconnectFromLst(&ba);
 }

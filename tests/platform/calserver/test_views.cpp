@@ -253,21 +253,22 @@ TEST_F(ServerFixture, GrantorsGranteesAndNoOtherNodes)
     EXPECT_EQ(0u, count);
     EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
 
+    /* the three seeded items and the owner of the holidays */
     ASSERT_EQ(0u, ItemSelectByNodeIdInternal(ba, 0, 12, 0, 0, &set, &count));
-    EXPECT_EQ(3u, count);
+    EXPECT_EQ(4u, count);
     HLIST items = nullptr;
     U8 iend = 0;
     ASSERT_EQ(0u, ItemsEnumerate(ba, 1, 0, set, 10, &items, &iend));
     U32 got = 0;
     MV_ListGetElemNum(items, &got);
-    EXPECT_EQ(3u, got);
+    EXPECT_EQ(4u, got);
     MV_ListDestroy(&items);
     EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
     ASSERT_EQ(0u, ItemSelectByNodeId(ba, 0, 13, 0, 0, &set, &count));
     EXPECT_EQ(0u, count);
     EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
     ASSERT_EQ(0u, ItemSelectLocals(ba, 0, 0, 0, &set, &count));
-    EXPECT_EQ(3u, count);
+    EXPECT_EQ(4u, count);
     EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
     ASSERT_EQ(0u, NodeSelect(ba, 0, 0, 0, &set, &count));
     EXPECT_EQ(0u, count);

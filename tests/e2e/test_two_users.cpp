@@ -1,0 +1,440 @@
+/* Two users live in the calendar at once: the stand-in server on a fresh
+** copy of the demo node, demo's and alice's hvcal (each with its own home
+** and profile) on an X server of the test's own, driven only through the
+** X server: XTest keys and buttons, windows by their titles, widgets by
+** their resource names (Editres); state read back from the widgets and
+** from the server through a session of the test's own.
+**
+** Not driven yet: the in-tray's quick reply and the acceptance seen in the
+** event window's attendee tab, the month view, the room booked from the
+** event window and its second booking (the conflict dialogs); each is a
+** step of its own below once its window is there. */
+#include <gtest/gtest.h>
+
+#include "apievent.h"
+#include "apiselect.h"
+#include "apisession.h"
+#include "serverapi.h"
+#include "support/calserver_node.h"
+#include "support/hvcal_sign_in.h"
+#include "support/private_xvfb.h"
+#include "support/window_png.h"
+
+#include "e2e/editres_client.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string FileText(const std::string &path)
+{
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct TempDir {
+  std::string path;
+  TempDir()
+  {
+    char tmpl[] = "/tmp/hve2eXXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+/* A picture of the whole screen when HV_SCREENSHOT_DIR is set. */
+void Shot(Display *dpy, const char *name)
+{
+  const char *dir = getenv("HV_SCREENSHOT_DIR");
+  if (dir == nullptr || *dir == '\0') return;
+  XSync(dpy, False);
+  hvtest::WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
+}
+
+/* A meeting as the server keeps it: its instances' starts (UTC minutes
+** from 1991) and its attendees' item numbers. */
+struct Kept {
+  bool found = false;
+  std::vector<U32> starts;
+  std::vector<U16> attendees;
+};
+
+/* The meeting of that title owned by the user, read through a session of
+** the test's own. */
+Kept ReadMeeting(const hvtest::CalServerNode &server, U16 owner, const char *password, const char *title)
+{
+  Kept k;
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0) return k;
+  OVIAPI_xItemId who = {owner, 12};
+  U32 set = 0, count = 0;
+  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
+    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
+    U8 end = 0;
+    if (count > 0 && EventEnum(ba, 1, 0, set, 100, &events, &instances, &attendances, &end) == 0) {
+      OVIAPI_xEvendId id, wanted;
+      OVIAPI_Event ev;
+      memset(&wanted, 0, sizeof wanted);
+      for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev))
+        if (strcmp(ev.EventTitle, title) == 0) wanted = id, k.found = true;
+      OVIAPI_xInstanceId iid;
+      OVIAPI_EventInstance in;
+      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); k.found && lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
+        if (in.xEvInstId.xEventId.EventId == wanted.EventId) k.starts.push_back(in.StartTime);
+      OVIAPI_xEvInstAttId aid;
+      OVIAPI_EventAttendance at;
+      for (ERRCODE lr = MV_ListGetFirst(attendances, &aid, &at); k.found && lr == 0;
+           lr = MV_ListGetNext(attendances, &aid, &at))
+        if (aid.xEvInstId.xEventId.EventId == wanted.EventId) k.attendees.push_back(aid.xItemId.ItemId);
+      std::sort(k.attendees.begin(), k.attendees.end());
+    }
+    if (events) MV_ListDestroy(&events);
+    if (instances) MV_ListDestroy(&instances);
+    if (attendances) MV_ListDestroy(&attendances);
+    SetDeleteById(ba, 0, set);
+  }
+  SchedBaseClose(&ba);
+  return k;
+}
+
+/* Tomorrow at the local hour (the demo users live in London) as UTC
+** minutes from 1991. */
+U32 TomorrowAt(int hour)
+{
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  time_t now = time(nullptr);
+  struct tm t;
+  localtime_r(&now, &t);
+  t.tm_mday += 1;
+  t.tm_hour = hour;
+  t.tm_min = t.tm_sec = 0;
+  t.tm_isdst = -1;
+  return static_cast<U32>((mktime(&t) - 662688000) / 60);
+}
+
+/* One user's hvcal: its child process, its main window and its widgets. */
+struct User {
+  explicit User(const char *who) : name(who) {}
+  const char *name;
+  std::string home;
+  hvtest::HvcalChild child;
+  Window main = 0;
+};
+
+class TwoUsers : public ::testing::Test {
+protected:
+  TempDir dir;
+  std::unique_ptr<hvtest::CalServerNode> server;
+  std::unique_ptr<PrivateXvfb> xvfb;
+  Display *dpy = nullptr;
+  std::unique_ptr<e2e::EditresClient> editres;
+
+  void SetUp() override
+  {
+    struct stat st;
+    ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
+    server.reset(new hvtest::CalServerNode(dir.path, FileText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str()));
+    if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
+    xvfb.reset(new PrivateXvfb("1920x1080x24"));
+    ASSERT_FALSE(xvfb->Name().empty());
+    dpy = XOpenDisplay(xvfb->Name().c_str());
+    ASSERT_NE(dpy, nullptr);
+    XSetErrorHandler(hvtest::IgnoreXErrors);
+    editres.reset(new e2e::EditresClient(dpy));
+  }
+  void TearDown() override
+  {
+    editres.reset();
+    if (dpy) XCloseDisplay(dpy);
+  }
+
+  /* The widget of that name (with under in its full name), or an empty one. */
+  e2e::RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
+  {
+    for (const e2e::RemoteWidget &w : editres->Tree(shell))
+      if (w.name == name && w.fullName.find(under) != std::string::npos) return w;
+    return e2e::RemoteWidget();
+  }
+  /* Whether the shell of that window holds the agenda window (and not the
+  ** reminder window, whose shell is of the same kind). */
+  bool HoldsAgenda(Window shell)
+  {
+    std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
+    for (const e2e::RemoteWidget &s : tree)
+      if (s.window == shell)
+        for (const e2e::RemoteWidget &w : tree)
+          if (w.name == "CAgendaWindow" && w.path.size() == s.path.size() + 1 &&
+              std::equal(s.path.begin(), s.path.end(), w.path.begin()))
+            return true;
+    return false;
+  }
+  /* Waits until the widget is there and mapped; its geometry. */
+  e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
+  {
+    e2e::Geometry g;
+    hvtest::WaitFor([&] {
+      e2e::RemoteWidget w = Find(shell, name, under);
+      if (!w.path.empty()) g = editres->GeometryOf(w);
+      return g.ok && g.mapped && g.width > 0;
+    }, 20);
+    return g;
+  }
+  /* Clicks the middle of the named widget (count clicks in a row). */
+  bool ClickWidget(Window shell, const std::string &name, const std::string &under = "", int count = 1)
+  {
+    e2e::Geometry g = WaitMapped(shell, name, under);
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2, count);
+    return true;
+  }
+  void ClickAt(int x, int y, int count = 1)
+  {
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    for (int i = 0; i < count; i++) {
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+    }
+    XSync(dpy, False);
+  }
+  void PressKey(KeySym key)
+  {
+    const KeyCode code = XKeysymToKeycode(dpy, key);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    XSync(dpy, False);
+  }
+  /* Every fourth pixel of the window but its status bar at the bottom. */
+  std::vector<unsigned long> Picture(Window w)
+  {
+    std::vector<unsigned long> out;
+    XWindowAttributes at;
+    if (!XGetWindowAttributes(dpy, w, &at) || at.height <= 40) return out;
+    XImage *image = XGetImage(dpy, w, 0, 0, static_cast<unsigned>(at.width), static_cast<unsigned>(at.height - 30),
+                              AllPlanes, ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < at.height - 30; y += 4)
+      for (int x = 0; x < at.width; x += 4) out.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return out;
+  }
+  /* Clicks the named widget of the user's window and waits until the
+  ** window has redrawn and stays the same. */
+  bool ClickAndSettle(const User &u, const char *name, const char *under)
+  {
+    const std::vector<unsigned long> before = Picture(u.main);
+    if (!ClickWidget(u.main, name, under)) return false;
+    if (!hvtest::WaitFor([&] { return Picture(u.main) != before; }, 20)) return false;
+    std::vector<unsigned long> last;
+    return hvtest::WaitFor([&] {
+      std::vector<unsigned long> now = Picture(u.main);
+      const bool same = now == last;
+      last.swap(now);
+      return same;
+    }, 20);
+  }
+  /* A strip of the screen's pixels, a pixel wide. */
+  std::vector<unsigned long> Strip(int x, int y, int height)
+  {
+    std::vector<unsigned long> out;
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 1, static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return out;
+    for (int i = 0; i < height; i++) out.push_back(XGetPixel(image, 0, i));
+    XDestroyImage(image);
+    return out;
+  }
+  /* Presses at y and holds, moving to y2, until the grid draws its
+  ** feedback of the move there (it starts once the press has lasted a
+  ** double click's time), then lets go. */
+  bool Drag(int x, int y, int y2, int row)
+  {
+    const std::vector<unsigned long> before = Strip(x, y2 - row / 2 - 4, row + 8);
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    int wiggle = 0;
+    const bool shown = hvtest::WaitFor([&] {
+      XTestFakeMotionEvent(dpy, -1, x + (wiggle++ % 2), y2, 0);
+      XSync(dpy, False);
+      return Strip(x, y2 - row / 2 - 4, row + 8) != before;
+    }, 10);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return shown;
+  }
+  /* Whether an entry is drawn in the grid's row (counted from the top):
+  ** the middle of the row is not the empty grid's white. */
+  bool Drawn(const e2e::Geometry &grid, int row, int index)
+  {
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), grid.x + 300, grid.y + index * row + row / 2, 1, 1,
+                              AllPlanes, ZPixmap);
+    if (!image) return false;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return (p & 0xffffff) != 0xffffff;
+  }
+  /* The tool-bar button shows itself pressed: its window's top-left pixel
+  ** is the dark shadow of a sunken button. */
+  bool Pressed(Window shell, const std::string &name)
+  {
+    e2e::RemoteWidget w = Find(shell, name, "MainToolbar");
+    if (w.window <= 2) return false;
+    XImage *image = XGetImage(dpy, w.window, 1, 1, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return false;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return (p & 0xff) < 0x80;
+  }
+  /* The height of the grid's rows: the distance between the first two
+  ** row lines of its time column. */
+  int RowHeight(const e2e::Geometry &grid)
+  {
+    Window root = DefaultRootWindow(dpy);
+    XImage *image = XGetImage(dpy, root, grid.x + 40, grid.y, 1, static_cast<unsigned>(grid.height), AllPlanes, ZPixmap);
+    if (!image) return 0;
+    std::vector<int> lines;
+    unsigned long background = XGetPixel(image, 0, grid.height / 2);
+    for (int y = 2; y < grid.height && lines.size() < 3; y++) {
+      const unsigned long p = XGetPixel(image, 0, y);
+      if ((p & 0xff) < 0x60 && (background & 0xff) >= 0x60 && (lines.empty() || y - lines.back() > 4)) lines.push_back(y);
+    }
+    XDestroyImage(image);
+    return lines.size() >= 2 ? lines[1] - lines[0] : 0;
+  }
+
+
+  /* Starts the user's hvcal and signs it in through its dialog; the main
+  ** window is the new agenda window of the user (not the reminder window,
+  ** which may come first). */
+  void SignIn(User &u)
+  {
+    u.home = dir.path + "/" + u.name;
+    hvtest::WriteSignInProfile(u.home, server->profilePath, server->host);
+    const std::vector<Window> before = hvtest::MainWindows(dpy);
+    u.child.Start(hvtest::HvcalPath(), u.home, xvfb->Name());
+    Window signIn = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      return u.child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+    })) << "no sign-in dialog";
+    ASSERT_NE(signIn, 0u) << u.name << "'s hvcal ended with status " << u.child.status;
+    hvtest::WaitUntilSettled(dpy, signIn);
+    if (before.empty()) Shot(dpy, "e2e_sign_in");
+    hvtest::SignInThroughDialog(dpy, signIn, u.name, u.name);
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      if (u.child.Exited()) return true;
+      for (Window w : hvtest::MainWindows(dpy))
+        if (std::find(before.begin(), before.end(), w) == before.end() && HoldsAgenda(w)) u.main = w;
+      return u.main != 0;
+    })) << "no main window";
+    ASSERT_NE(u.main, 0u) << u.name << "'s hvcal ended with status " << u.child.status;
+  }
+};
+
+bool Gone(const e2e::Geometry &g) { return !g.ok || !g.mapped; }
+
+TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
+{
+  User demo("demo"), alice("alice");
+  SignIn(demo);
+  // the seeded vendor call rings its reminder as soon as demo is in (its
+  // time has come at the seeding: the reminder frame's first look finds it)
+  ASSERT_TRUE(WaitMapped(demo.main, "btn_clear").mapped) << "no reminder window";
+  EXPECT_TRUE(WaitMapped(demo.main, "data_title").mapped);
+  SignIn(alice);
+  XMoveWindow(dpy, alice.main, 960, 0);   // side by side: no window manager places them
+  hvtest::WaitUntilSettled(dpy, alice.main);
+  Shot(dpy, "e2e_reminder");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_clear"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_clear"))); }, 20));
+  ASSERT_FALSE(demo.child.Exited()) << "clearing the reminder ended demo's hvcal";
+
+  // the week view shows the seeded week, then the day view of tomorrow
+  ASSERT_TRUE(ClickWidget(demo.main, "WeekView", "MainToolbar"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Pressed(demo.main, "WeekView"); }, 20));
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_week_view");
+  ASSERT_TRUE(ClickWidget(demo.main, "DayView", "MainToolbar"));
+  ASSERT_TRUE(ClickWidget(demo.main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, demo.main);
+
+  // a meeting tomorrow at 10:00 from a double click on the grid: the rows
+  // are half hours from 8:00 at the top
+  e2e::Geometry grid = WaitMapped(demo.main, "drawing_a", "CDayView");
+  ASSERT_TRUE(grid.mapped);
+  const int row = RowHeight(grid);
+  ASSERT_GT(row, 10);
+  ClickAt(grid.x + 300, grid.y + 4 * row + row / 2, 2);
+  Window event = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30))
+      << "no event window";
+  hvtest::WaitUntilSettled(dpy, event);
+  e2e::Geometry title = WaitMapped(event, "edit_title", "CEventWindow");
+  ASSERT_TRUE(title.mapped);
+  ClickAt(title.x + 20, title.y + title.height / 2);
+  PressKey(XK_End);
+  for (int i = 0; i < 20; i++) PressKey(XK_BackSpace);   // "Untitled" goes
+  hvtest::TypeKeys(dpy, "planning with alice");
+  ASSERT_TRUE(ClickWidget(event, "nc_edit_name", "tab_attendee"));
+  hvtest::TypeKeys(dpy, "alice");
+  PressKey(XK_Return);
+  hvtest::WaitUntilSettled(dpy, event);
+  Shot(dpy, "e2e_event_window");
+  ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
+  Kept made;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    made = ReadMeeting(*server, 300, "demo", "planning with alice");
+    return made.found;
+  }, 30)) << "the meeting is not on the server";
+  EXPECT_EQ(made.starts, (std::vector<U32>{TomorrowAt(10)}));
+  EXPECT_EQ(made.attendees, (std::vector<U16>{300, 301}));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "New Meeting") == 0; }, 20));
+
+  // alice's agenda of tomorrow holds the invitation at 10:00
+  ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
+  e2e::Geometry hers = WaitMapped(alice.main, "drawing_a", "CDayView");
+  ASSERT_TRUE(hers.mapped);
+  EXPECT_TRUE(Drawn(hers, row, 4) && !Drawn(hers, row, 6));
+
+  // demo drags it to 11:00; alice sees it there once she looks again
+  Shot(dpy, "e2e_alice_invited");
+  // (here: alice answers the invitation with the in-tray's quick reply, and
+  // demo sees the acceptance in the event window's attendee tab)
+  ASSERT_TRUE(Drag(grid.x + 300, grid.y + 4 * row + row / 2, grid.y + 6 * row + row / 2, row)) << "no feedback of the move";
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    made = ReadMeeting(*server, 300, "demo", "planning with alice");
+    return made.found && made.starts == std::vector<U32>{TomorrowAt(11)};
+  }, 30)) << "the meeting did not move on the server";
+  ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
+  ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
+  EXPECT_TRUE(Drawn(hers, row, 6) && !Drawn(hers, row, 4));
+  Shot(dpy, "e2e_moved");
+
+  // demo deletes it: gone from the server and from both agendas
+  ClickAt(grid.x + 300, grid.y + 6 * row + row / 2);
+  PressKey(XK_Delete);
+  ASSERT_TRUE(WaitMapped(demo.main, "btn1", "CAlert").mapped) << "no question before the delete";
+  Shot(dpy, "e2e_delete_question");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn1", "CAlert"));   // Yes
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !ReadMeeting(*server, 300, "demo", "planning with alice").found; }, 30))
+      << "the meeting is still on the server";
+  ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
+  ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
+  EXPECT_FALSE(Drawn(hers, row, 6));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Drawn(grid, row, 6); }, 20));
+  Shot(dpy, "e2e_deleted");
+}
+
+}  // namespace
