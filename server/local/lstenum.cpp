@@ -77,7 +77,11 @@ ERRCODE LST_AttendEnum(BaseAccess *s, U32 step, U32 reserved, U32 setId, U32 bat
   U32 taken = 0;
   U16 prevDay = 0;
   CellHeader ref;
+  MV_LISTPOS before;
   for (;;) {
+    /* the position before each reference: the batch ends by going back to
+    ** it, so that the next call starts with the reference read ahead */
+    if ((rc = SetElePositionGet(s->SetList, setId, &before))) break;
     rc = next_ref(s, setId, first, &ref);
     if (rc == MV_LIST_EEND) { rc = 0; exhausted = true; break; }
     if (rc) break;
@@ -85,7 +89,7 @@ ERRCODE LST_AttendEnum(BaseAccess *s, U32 step, U32 reserved, U32 setId, U32 bat
     if (LsEleReadByAddr(s->lsfh, &ref, 0, sizeof a, &a)) continue;
     U16 day = DayIdCompute(a.StartTime);
     if (taken >= batch && day != prevDay) {
-      SetEleGetPrev(s->SetList, setId, &ref);
+      SetElePositionSet(s->SetList, setId, &before);
       break;
     }
     if (ls_ListAppend(at.get(), &a.xEvInstAttId, &a)) continue;
