@@ -56,7 +56,7 @@ struct LsPageCache {
   U32 gens;                 /* the last generation given */
   unsigned long long end;   /* the file's size, while endKnown */
   int endKnown;
-  Verified *verified;       /* by offset: eight a page, at least kVerified */
+  Verified *verified;       /* by offset: 64 a page, at least kVerified */
   U32 verifiedMask;
   int fd;                   /* the file of the handle that made the cache */
   int bulk;                 /* writes held in the pages (write back) */
@@ -382,7 +382,10 @@ int range_gens(const LsPageCache *c, U32 at, U32 size, U32 *gen0, U32 *gen1)
   return 1;
 }
 
-Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at * 2654435761u >> 5) & c->verifiedMask]; }
+/* By offset in 64-byte steps: cells of 32 bytes of data or more never share
+** a slot with a neighbour, and a table of 64 slots a cached page covers as
+** many bytes as the cache, the slots of one page side by side. */
+Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at >> 6) & c->verifiedMask]; }
 
 void cache_free(LsPageCache *c)
 {
@@ -425,7 +428,7 @@ void LsPageCacheAttach(LsFileHandle *h)
   /* room for the cells of every cached page, so that checksums that held
   ** are not computed again while their pages stay */
   U32 verified = kVerified;
-  while (verified < 8 * n && verified < (1u << 20)) verified <<= 1;
+  while (verified < (LS_PAGE_SIZE / 64) * n && verified < (1u << 20)) verified <<= 1;
   c->verified = (Verified *)calloc(verified, sizeof(Verified));
   c->verifiedMask = verified - 1;
   if (!c->pages || !c->block || !c->run || !c->buckets || !c->verified) {
