@@ -37,8 +37,20 @@ set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per te
 set(HV_TEST_ENVIRONMENT HV_TEST_CHEAP_HASH=1 GTEST_BRIEF=1)
 
 # Registers <name>.shard<i>of<shards>: the program's tests in that many
-# processes, each with the timeout; further arguments are more properties.
-function(hv_test_shards name shards label timeout)
+# processes, each with the timeout, leaving out the tests of the list alone
+# (GoogleTest names), which get an entry and a process each; further
+# arguments are more properties.
+function(hv_test_shards name shards label timeout alone)
+  set(environment ${HV_TEST_ENVIRONMENT})
+  if(alone)
+    string(REPLACE ";" ":" left_out "${alone}")
+    list(APPEND environment "GTEST_FILTER=-${left_out}")
+    foreach(test ${alone})
+      add_test(NAME ${test} COMMAND ${name} --gtest_filter=${test})
+      set_tests_properties(${test} PROPERTIES
+        LABELS ${label} TIMEOUT 120 ENVIRONMENT "${HV_TEST_ENVIRONMENT}" ${ARGN})
+    endforeach()
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
@@ -47,12 +59,13 @@ function(hv_test_shards name shards label timeout)
     set_tests_properties(${entry} PROPERTIES
       LABELS ${label}
       TIMEOUT ${timeout}
-      ENVIRONMENT "${HV_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
       ${ARGN})
   endforeach()
 endfunction()
 
-# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n] [TIMEOUT s])
+# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n] [TIMEOUT s]
+#         [ALONE Suite.Name...])
 #   One GoogleTest program of the current tests folder, every *.cpp by default.
 #   Tests run with the folder tests/data reachable as HV_TEST_DATA. Its tests
 #   run in SHARDS processes (default HV_TEST_SHARDS), each given TIMEOUT
@@ -60,9 +73,10 @@ endfunction()
 #   CTest fixture starts and stops, by default one process per test (Motif
 #   keeps state per display that one test may leave to the next), 120
 #   seconds each; a GUI program whose tests share a process well says so
-#   with SHARDS.
+#   with SHARDS, and names under ALONE the tests that still need a process
+#   of their own (they depend on what no earlier test of the process left).
 function(hv_test name)
-  cmake_parse_arguments(A "GUI" "SHARDS;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -98,7 +112,7 @@ function(hv_test name)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
       /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
     if(DEFINED A_SHARDS AND HV_TEST_SHARDS GREATER 0 AND A_SHARDS GREATER 0)
-      hv_test_shards(${name} ${A_SHARDS} gui ${timeout} FIXTURES_REQUIRED hv_xvfb)
+      hv_test_shards(${name} ${A_SHARDS} gui ${timeout} "${A_ALONE}" FIXTURES_REQUIRED hv_xvfb)
       return()
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
@@ -114,5 +128,5 @@ function(hv_test name)
       PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT HV_TEST_CHEAP_HASH=1)
     return()
   endif()
-  hv_test_shards(${name} ${shards} unit ${timeout})
+  hv_test_shards(${name} ${shards} unit ${timeout} "${A_ALONE}")
 endfunction()
