@@ -2,7 +2,27 @@
 ** deletion. */
 #include "VRX_ChainTable.h"
 
+#include <stdint.h>
+#include <sys/mman.h>
+
 #include <utility>
+
+namespace {
+// Large tables in huge pages where the system gives them on request: a
+// look-up is one random read, and a table of many megabytes would cost an
+// address-translation walk on nearly every one of them.
+void AdviseHugePages(void *p, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+  const uintptr_t page = 4096, start = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+  if (end > start + (2u << 20)) madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
+}
 
 void VRX_ChainTable::Chain::Remove(size_t i)
 {
@@ -81,7 +101,10 @@ void VRX_ChainTable::Clear()
 void VRX_ChainTable::Grow()
 {
   const size_t size = mCells.empty() ? 64 : 2 * mCells.size();
-  std::vector<Cell> old(size);   // may throw: the table is unchanged then
+  std::vector<Cell> old;
+  old.reserve(size);             // may throw: the table is unchanged then
+  AdviseHugePages(old.data(), size * sizeof(Cell));
+  old.resize(size);
   old.swap(mCells);
   unsigned bits = 0;
   while ((size_t(1) << bits) < size) bits++;

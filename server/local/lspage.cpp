@@ -1,6 +1,7 @@
 /* Page cache of a data file (lspage.h): a hash of page numbers over a fixed
 ** set of page buffers, in use order for reuse. */
 #include "lspage.h"
+#include "lshuge.h"
 #include "lsjournal.h"
 
 #include <errno.h>
@@ -431,6 +432,8 @@ void LsPageCacheAttach(LsFileHandle *h)
   while (verified < (LS_PAGE_SIZE / 64) * n && verified < (1u << 20)) verified <<= 1;
   c->verified = (Verified *)calloc(verified, sizeof(Verified));
   c->verifiedMask = verified - 1;
+  LsAdviseHugePages(c->block, (size_t)n * LS_PAGE_SIZE);
+  LsAdviseHugePages(c->verified, (size_t)verified * sizeof(Verified));
   if (!c->pages || !c->block || !c->run || !c->buckets || !c->verified) {
     cache_free(c);
     return;
