@@ -24,14 +24,26 @@ void AdviseHugePages(void *p, size_t bytes)
 }
 }
 
+void VRX_ChainTable::Chain::Append(HLISTELE e)
+{
+  if (!first) {
+    first = e;
+    return;
+  }
+  if (!rest) rest.reset(new std::vector<HLISTELE>);
+  rest->push_back(e);
+}
+
 void VRX_ChainTable::Chain::Remove(size_t i)
 {
+  const bool more = rest && !rest->empty();
   if (i == 0) {
-    first = rest.empty() ? nullptr : rest.front();
-    if (!rest.empty()) rest.erase(rest.begin());
+    first = more ? rest->front() : nullptr;
+    if (more) rest->erase(rest->begin());
   } else {
-    rest.erase(rest.begin() + static_cast<long>(i - 1));
+    rest->erase(rest->begin() + static_cast<long>(i - 1));
   }
+  if (rest && rest->empty()) rest.reset();
 }
 
 size_t VRX_ChainTable::Home(Slot slot) const
@@ -44,7 +56,7 @@ size_t VRX_ChainTable::Locate(Slot slot) const
 {
   const size_t mask = mCells.size() - 1;
   size_t i = Home(slot);
-  while (mCells[i].used && mCells[i].slot != slot) i = (i + 1) & mask;
+  while (mCells[i].Used() && mCells[i].slot != slot) i = (i + 1) & mask;
   return i;
 }
 
@@ -52,18 +64,17 @@ VRX_ChainTable::Chain *VRX_ChainTable::Find(Slot slot)
 {
   if (mCells.empty()) return nullptr;
   Cell &c = mCells[Locate(slot)];
-  return c.used ? &c.chain : nullptr;
+  return c.Used() ? &c.chain : nullptr;
 }
 
 VRX_ChainTable::Chain &VRX_ChainTable::Get(Slot slot)
 {
   if (!mCells.empty()) {
     Cell &c = mCells[Locate(slot)];
-    if (c.used) return c.chain;
+    if (c.Used()) return c.chain;
   }
   if (2 * (mUsed + 1) > mCells.size()) Grow();
   Cell &c = mCells[Locate(slot)];
-  c.used = true;
   c.slot = slot;
   mUsed++;
   return c.chain;
@@ -74,10 +85,10 @@ void VRX_ChainTable::Erase(Slot slot)
   if (mCells.empty()) return;
   const size_t mask = mCells.size() - 1;
   size_t gap = Locate(slot);
-  if (!mCells[gap].used) return;
+  if (!mCells[gap].Used()) return;
   // each following cell of the run moves into the gap unless its home lies
   // (cyclically) after the gap and at or before the cell itself
-  for (size_t j = (gap + 1) & mask; mCells[j].used; j = (j + 1) & mask) {
+  for (size_t j = (gap + 1) & mask; mCells[j].Used(); j = (j + 1) & mask) {
     const size_t home = Home(mCells[j].slot);
     const bool stays = gap <= j ? (home > gap && home <= j) : (home > gap || home <= j);
     if (stays) continue;
@@ -85,7 +96,7 @@ void VRX_ChainTable::Erase(Slot slot)
     mCells[gap].chain = std::move(mCells[j].chain);
     gap = j;
   }
-  mCells[gap].used = false;
+  mCells[gap].slot = kFree;
   mCells[gap].chain = Chain();
   mUsed--;
 }
@@ -110,9 +121,8 @@ void VRX_ChainTable::Grow()
   while ((size_t(1) << bits) < size) bits++;
   mShift = 64 - bits;
   for (Cell &c : old) {
-    if (!c.used) continue;
+    if (!c.Used()) continue;
     Cell &to = mCells[Locate(c.slot)];
-    to.used = true;
     to.slot = c.slot;
     to.chain = std::move(c.chain);
   }

@@ -3,7 +3,8 @@
 **
 ** A look-up reads one cell of a flat array (linear probing from the slot's
 ** mixed hash) instead of a hash map's bucket array, node and neighbours, and
-** an insertion allocates nothing while the slot's chain holds one element.
+** an insertion allocates nothing while the slot's chain holds one element
+** (a slot's chain is one handle in the cell; more go to a list of their own).
 ** Deletion shifts the cells that follow back into the gap, so there are no
 ** tombstones. The table grows to keep at most half of its cells in use.
 ** Find and Get hand out chains that stay where they are until the next Get
@@ -13,6 +14,7 @@
 
 #include <stddef.h>
 
+#include <memory>
 #include <vector>
 
 #include "morvane/list.h"
@@ -23,9 +25,10 @@ public:
 
   struct Chain {                  // oldest first: first, then rest
     HLISTELE first = nullptr;
-    std::vector<HLISTELE> rest;
-    size_t Size() const { return first ? 1 + rest.size() : 0; }
-    HLISTELE At(size_t i) const { return i == 0 ? first : rest[i - 1]; }
+    std::unique_ptr<std::vector<HLISTELE>> rest;   // only for more than one
+    size_t Size() const { return first ? 1 + (rest ? rest->size() : 0) : 0; }
+    HLISTELE At(size_t i) const { return i == 0 ? first : (*rest)[i - 1]; }
+    void Append(HLISTELE e);
     void Remove(size_t i);
   };
 
@@ -36,10 +39,11 @@ public:
   size_t Size() const { return mUsed; }
 
 private:
-  struct Cell {
-    Slot slot = 0;
-    bool used = false;
+  static constexpr Slot kFree = ~0ull;   // no slot: bucket numbers stay small
+  struct Cell {                      // 24 bytes: a look-up reads one line
+    Slot slot = kFree;
     Chain chain;
+    bool Used() const { return slot != kFree; }
   };
   size_t Home(Slot slot) const;
   size_t Locate(Slot slot) const;   // its cell, or the empty cell ending its probe

@@ -86,11 +86,7 @@ void VRX_HashList::IndexAdd(U16 bucket, const void *id, const void *data) {
     IndexDrop();
     return;
   }
-  Chain &c = mChains.Get(SlotOf(bucket, id));
-  if (!c.first)
-    c.first = e;
-  else
-    c.rest.push_back(e);
+  mChains.Get(SlotOf(bucket, id)).Append(e);
 }
 
 void VRX_HashList::IndexDrop() {

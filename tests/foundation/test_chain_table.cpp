@@ -44,10 +44,7 @@ TEST(ChainTable, AddsAndErasesInAnyOrderMatchAMap)
       if (round >= 2) s = (s % 7) << 32 | (s / 7);
       if (rng() % 3) {
         VRX_ChainTable::Chain &c = t.Get(s);
-        if (!c.first)
-          c.first = Handle(s);
-        else
-          c.rest.push_back(Handle(s + step));
+        c.Append(c.first ? Handle(s + step) : Handle(s));
         want[s]++;
       } else {
         t.Erase(s);
@@ -73,8 +70,7 @@ TEST(ChainTable, ChainRemovalKeepsOrderAndClearEmpties)
   EXPECT_EQ(nullptr, t.Find(5));
   t.Erase(5);                                   // absent: nothing happens
   VRX_ChainTable::Chain &c = t.Get(5);
-  c.first = Handle(1);
-  c.rest = {Handle(2), Handle(3), Handle(4)};
+  for (unsigned long long n : {1, 2, 3, 4}) c.Append(Handle(n));
   c.Remove(2);                                  // the third, Handle(3)
   ASSERT_EQ(3u, c.Size());
   EXPECT_EQ(Handle(4), c.At(2));
@@ -82,6 +78,11 @@ TEST(ChainTable, ChainRemovalKeepsOrderAndClearEmpties)
   ASSERT_EQ(2u, c.Size());
   EXPECT_EQ(Handle(2), c.At(0));
   EXPECT_EQ(Handle(4), c.At(1));
+  c.Remove(1);
+  c.Remove(0);                                  // the last one: the chain is empty
+  EXPECT_EQ(0u, c.Size());
+  c.Append(Handle(6));
+  EXPECT_EQ(Handle(6), c.At(0));
   EXPECT_EQ(&c, t.Find(5));
   t.Clear();
   EXPECT_EQ(0u, t.Size());
