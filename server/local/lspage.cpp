@@ -595,6 +595,19 @@ const U8 *LsPageCachePeek(LsFileHandle *h, U32 at, U32 size, U32 *gen)
   return buf_of(c, i) + in;
 }
 
+void LsPageCachePrefetch(LsFileHandle *h, U32 at, U32 size)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (!c || !size) return;
+  const U32 no = at / LS_PAGE_SIZE, in = at % LS_PAGE_SIZE;
+  const S32 i = lookup(c, no);
+  if (i < 0) return;
+  const U8 *p = buf_of(c, i) + in;
+  const U32 n = in + size > LS_PAGE_SIZE ? LS_PAGE_SIZE - in : size;
+  for (U32 line = 0; line < n; line += 64) __builtin_prefetch(p + line);
+  __builtin_prefetch(verified_slot(c, at + LS_CELL_SIZE));
+}
+
 int LsPageCacheVerifiedIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen)
 {
   LsPageCache *c = h ? h->Cache : nullptr;
