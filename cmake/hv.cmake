@@ -76,7 +76,9 @@ function(hv_test_suites name label timeout alone fixture)
   file(GENERATE OUTPUT ${include} CONTENT
 "set(exe [=[$<TARGET_FILE:${name}>]=])
 set(out [=[${out}]=])
-if(NOT EXISTS \"\${out}\" OR \"\${exe}\" IS_NEWER_THAN \"\${out}\")
+# listed again for a new program, and for a new registration (this file)
+if(NOT EXISTS \"\${out}\" OR \"\${exe}\" IS_NEWER_THAN \"\${out}\"
+   OR [=[${include}]=] IS_NEWER_THAN \"\${out}\")
   execute_process(COMMAND [=[${CMAKE_COMMAND}]=] -D \"EXE=\${exe}\" -D \"OUT=\${out}\"
     -D [=[EMULATOR=${emulator_arg}]=] -D [=[ALONE=${alone_arg}]=] -D [=[LABEL=${label}]=]
     -D [=[TIMEOUT=${timeout}]=] -D [=[WORKDIR=${CMAKE_CURRENT_BINARY_DIR}]=] -D [=[FIXTURE=${fixture}]=]
