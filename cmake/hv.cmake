@@ -37,8 +37,20 @@ set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per te
 set(HV_TEST_ENVIRONMENT HV_TEST_CHEAP_HASH=1 GTEST_BRIEF=1)
 
 # Registers <name>.shard<i>of<shards>: the program's tests in that many
-# processes, each with the timeout; further arguments are more properties.
-function(hv_test_shards name shards label timeout)
+# processes, each with the timeout, leaving out the tests of the list alone
+# (GoogleTest names), which get an entry and a process each; further
+# arguments are more properties.
+function(hv_test_shards name shards label timeout alone)
+  set(environment ${HV_TEST_ENVIRONMENT})
+  if(alone)
+    string(REPLACE ";" ":" left_out "${alone}")
+    list(APPEND environment "GTEST_FILTER=-${left_out}")
+    foreach(test ${alone})
+      add_test(NAME ${test} COMMAND ${name} --gtest_filter=${test})
+      set_tests_properties(${test} PROPERTIES
+        LABELS ${label} TIMEOUT 120 ENVIRONMENT "${HV_TEST_ENVIRONMENT}" ${ARGN})
+    endforeach()
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
@@ -47,12 +59,44 @@ function(hv_test_shards name shards label timeout)
     set_tests_properties(${entry} PROPERTIES
       LABELS ${label}
       TIMEOUT ${timeout}
-      ENVIRONMENT "${HV_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
       ${ARGN})
   endforeach()
 endfunction()
 
-# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n] [TIMEOUT s])
+# Registers, when CTest starts, one entry per GoogleTest suite of the
+# program (and one per test of the suites in the list alone), each with the
+# timeout and the fixture; further arguments are the launcher.
+function(hv_test_suites name label timeout alone fixture)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  # lists go to the script with | between their items
+  string(REPLACE ";" "|" alone_arg "${alone}")
+  string(REPLACE ";" "|" emulator_arg "${ARGN}")
+  file(GENERATE OUTPUT ${include} CONTENT
+"set(exe [=[$<TARGET_FILE:${name}>]=])
+set(out [=[${out}]=])
+# listed again for a new program, and for a new registration (this file)
+if(NOT EXISTS \"\${out}\" OR \"\${exe}\" IS_NEWER_THAN \"\${out}\"
+   OR [=[${include}]=] IS_NEWER_THAN \"\${out}\")
+  execute_process(COMMAND [=[${CMAKE_COMMAND}]=] -D \"EXE=\${exe}\" -D \"OUT=\${out}\"
+    -D [=[EMULATOR=${emulator_arg}]=] -D [=[ALONE=${alone_arg}]=] -D [=[LABEL=${label}]=]
+    -D [=[TIMEOUT=${timeout}]=] -D [=[WORKDIR=${CMAKE_CURRENT_BINARY_DIR}]=] -D [=[FIXTURE=${fixture}]=]
+    -P [=[${CMAKE_SOURCE_DIR}/cmake/hv_suites.cmake]=] RESULT_VARIABLE listed)
+  if(NOT listed EQUAL 0)
+    file(REMOVE \"\${out}\")
+    message(WARNING \"the tests of \${exe} could not be listed\")
+  endif()
+endif()
+if(EXISTS \"\${out}\")
+  include(\"\${out}\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()
+
+# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n | SUITES] [TIMEOUT s]
+#         [ALONE Suite.Name... | ALONE Suite...])
 #   One GoogleTest program of the current tests folder, every *.cpp by default.
 #   Tests run with the folder tests/data reachable as HV_TEST_DATA. Its tests
 #   run in SHARDS processes (default HV_TEST_SHARDS), each given TIMEOUT
@@ -60,9 +104,14 @@ endfunction()
 #   CTest fixture starts and stops, by default one process per test (Motif
 #   keeps state per display that one test may leave to the next), 120
 #   seconds each; a GUI program whose tests share a process well says so
-#   with SHARDS.
+#   with SHARDS, and names under ALONE the tests that still need a process
+#   of their own (they depend on what no earlier test of the process left).
+#   A GUI program whose suites each share a process well, but not with one
+#   another, says SUITES: one entry <name>.<Suite> per suite, found when
+#   CTest starts (cmake/hv_suites.cmake), and ALONE names the suites whose
+#   tests still run one process each (entries <Suite>.<Name>).
 function(hv_test name)
-  cmake_parse_arguments(A "GUI" "SHARDS;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "GUI;SUITES" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -98,7 +147,12 @@ function(hv_test name)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
       /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
     if(DEFINED A_SHARDS AND HV_TEST_SHARDS GREATER 0 AND A_SHARDS GREATER 0)
-      hv_test_shards(${name} ${A_SHARDS} gui ${timeout} FIXTURES_REQUIRED hv_xvfb)
+      hv_test_shards(${name} ${A_SHARDS} gui ${timeout} "${A_ALONE}" FIXTURES_REQUIRED hv_xvfb)
+      return()
+    endif()
+    if(A_SUITES AND HV_TEST_SHARDS GREATER 0)
+      hv_test_suites(${name} gui 300 "${A_ALONE}" hv_xvfb
+        /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
       return()
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
@@ -114,5 +168,5 @@ function(hv_test name)
       PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT HV_TEST_CHEAP_HASH=1)
     return()
   endif()
-  hv_test_shards(${name} ${shards} unit ${timeout})
+  hv_test_shards(${name} ${shards} unit ${timeout} "${A_ALONE}")
 endfunction()

@@ -64,15 +64,6 @@ void VRX_HashList::DropIfEmpty(U16 bucket) {
 
 // ---- the index ----
 
-void VRX_HashList::Chain::Remove(size_t i) {
-  if (i == 0) {
-    first = rest.empty() ? nullptr : rest.front();
-    if (!rest.empty()) rest.erase(rest.begin());
-  } else {
-    rest.erase(rest.begin() + static_cast<long>(i - 1));
-  }
-}
-
 VRX_HashList::Slot VRX_HashList::SlotOf(U16 bucket, const void *id) const {
   const U32 h = mIdHash ? mIdHash(id) : HashBytes(id, mIdSize);
   return (static_cast<Slot>(bucket) << 32) | h;
@@ -95,15 +86,11 @@ void VRX_HashList::IndexAdd(U16 bucket, const void *id, const void *data) {
     IndexDrop();
     return;
   }
-  Chain &c = mChains[SlotOf(bucket, id)];
-  if (!c.first)
-    c.first = e;
-  else
-    c.rest.push_back(e);
+  mChains.Get(SlotOf(bucket, id)).Append(e);
 }
 
 void VRX_HashList::IndexDrop() {
-  mChains.clear();
+  mChains.Clear();
   mIndexed = false;
   mHaveCur = false;
 }
@@ -147,12 +134,11 @@ ERRCODE VRX_HashList::Get(U32 key, const void *id, void *data) {
   const U16 b = static_cast<U16>(key % kBuckets);
   if (!mBuckets[b]) return MV_LIST_ENOT_FOUND;
   if (mIndexed) {
-    auto it = mChains.find(SlotOf(b, id));
-    if (it == mChains.end()) return MV_LIST_ENOT_FOUND;
-    const Chain &c = it->second;
-    for (size_t i = c.Size(); i-- > 0;)
-      if (Matches(b, c.At(i), id, nullptr))
-        return Report(MV_ListGetData(mBuckets[b], nullptr, data, c.At(i)), 6005);
+    const Chain *c = mChains.Find(SlotOf(b, id));
+    if (!c) return MV_LIST_ENOT_FOUND;
+    for (size_t i = c->Size(); i-- > 0;)
+      if (Matches(b, c->At(i), id, nullptr))
+        return Report(MV_ListGetData(mBuckets[b], nullptr, data, c->At(i)), 6005);
     return MV_LIST_ENOT_FOUND;
   }
   return Report(MV_ListGet(mBuckets[b], id, data), 6005);
@@ -163,14 +149,14 @@ ERRCODE VRX_HashList::Delete(U32 key, const void *id, const void *data) {
   if (!mBuckets[b]) return MV_LIST_ENOT_FOUND;
   // The chain's elements that go, counted while they still exist.
   size_t going = 0;
-  auto it = mChains.end();
+  const Slot slot = SlotOf(b, id);
+  Chain *c = nullptr;
   if (mIndexed) {
-    it = mChains.find(SlotOf(b, id));
-    if (it == mChains.end()) return MV_LIST_ENOT_FOUND;   // nothing to walk for
-    Chain &c = it->second;
-    for (size_t i = c.Size(); i-- > 0;)
-      if (Matches(b, c.At(i), id, data)) {
-        c.Remove(i);
+    c = mChains.Find(slot);
+    if (!c) return MV_LIST_ENOT_FOUND;   // nothing to walk for
+    for (size_t i = c->Size(); i-- > 0;)
+      if (Matches(b, c->At(i), id, data)) {
+        c->Remove(i);
         going++;
       }
   }
@@ -181,8 +167,8 @@ ERRCODE VRX_HashList::Delete(U32 key, const void *id, const void *data) {
   if (mIndexed) {
     if (removed != going)
       IndexDrop();
-    else if (it->second.Size() == 0)
-      mChains.erase(it);
+    else if (c->Size() == 0)
+      mChains.Erase(slot);
   }
   DropIfEmpty(b);
   return Report(rc, 6010);
@@ -193,13 +179,15 @@ ERRCODE VRX_HashList::DeleteCurrent() {
   if (!bucket) return MV_LIST_EEND;
   // The current element is the one the last step returned: the only
   // element of its chain with that content, or the index cannot tell.
-  auto it = mChains.end();
+  Chain *c = nullptr;
+  Slot slot = 0;
   size_t at = 0, same = 0;
   if (mIndexed && mHaveCur) {
-    it = mChains.find(SlotOf(mEnumBucket, mCurId.data()));
-    if (it != mChains.end())
-      for (size_t i = 0; i < it->second.Size(); i++)
-        if (Matches(mEnumBucket, it->second.At(i), mCurId.data(), mDataSize ? mCurData.data() : nullptr)) {
+    slot = SlotOf(mEnumBucket, mCurId.data());
+    c = mChains.Find(slot);
+    if (c)
+      for (size_t i = 0; i < c->Size(); i++)
+        if (Matches(mEnumBucket, c->At(i), mCurId.data(), mDataSize ? mCurData.data() : nullptr)) {
           at = i;
           same++;
         }
@@ -208,8 +196,8 @@ ERRCODE VRX_HashList::DeleteCurrent() {
   if (rc == MV_OK) {
     mCount--;
     if (mIndexed && same == 1) {
-      it->second.Remove(at);
-      if (it->second.Size() == 0) mChains.erase(it);
+      c->Remove(at);
+      if (c->Size() == 0) mChains.Erase(slot);
     } else if (mIndexed) {
       IndexDrop();
     }
@@ -222,7 +210,7 @@ ERRCODE VRX_HashList::DeleteCurrent() {
 ERRCODE VRX_HashList::DeleteAll() {
   for (HLIST &b : mBuckets)
     if (b) MV_ListDestroy(&b);
-  mChains.clear();
+  mChains.Clear();
   mCount = 0;
   mEnumBucket = 0;
   mRestart = 1;

@@ -33,9 +33,9 @@
 #ifndef VRX_HASHLIST_H
 #define VRX_HASHLIST_H
 
-#include <unordered_map>
 #include <vector>
 
+#include "VRX_ChainTable.h"
 #include "morvane/list.h"
 
 /* Hash of an id: equal for ids the list's id compare finds equal. */
@@ -72,19 +72,13 @@ public:
   bool IsIndexed() const { return mIndexed; }
 
 private:
-  typedef unsigned long long Slot;   // bucket << 32 | id hash
+  typedef VRX_ChainTable::Slot Slot;   // bucket << 32 | id hash
+  typedef VRX_ChainTable::Chain Chain;
 
   ERRCODE Report(ERRCODE rc, int label) const;
   ERRCODE ScanFrom(U16 bucket, void *id, void *data);
   void DropIfEmpty(U16 bucket);
   // The index
-  struct Chain {                  // oldest first: first, then rest
-    HLISTELE first = nullptr;
-    std::vector<HLISTELE> rest;
-    size_t Size() const { return first ? 1 + rest.size() : 0; }
-    HLISTELE At(size_t i) const { return i == 0 ? first : rest[i - 1]; }
-    void Remove(size_t i);
-  };
   Slot SlotOf(U16 bucket, const void *id) const;
   bool Matches(U16 bucket, HLISTELE e, const void *id, const void *data);
   void IndexAdd(U16 bucket, const void *id, const void *data);
@@ -106,7 +100,7 @@ private:
   U32 mCount;                 // number of elements
 
   bool mIndexed;                            // the chains follow the buckets
-  std::unordered_map<Slot, Chain> mChains;  // (bucket, id hash) -> the bucket's elements
+  VRX_ChainTable mChains;                   // (bucket, id hash) -> the bucket's elements
   std::vector<U8> mCurId;                   // the element the last enumeration step
   std::vector<U8> mCurData;                 //   returned, in bucket mEnumBucket
   std::vector<U8> mScratch;                 // data of an element being compared

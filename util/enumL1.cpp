@@ -64,3 +64,24 @@ ERRCODE MV_ListGetLast(HLIST hList, IDPTR LastIdPtr, DATAPTR LastDataPtr)
     ls_CopyOut(l, l->hLast, LastIdPtr, LastDataPtr);
     return MV_OK;
 }
+
+ERRCODE MV_ListGetPosition(HLIST hList, MV_LISTPOS *pos)
+{
+    ListStruct *l = ls_Lock(hList);
+    if (!l || !pos)
+        return MV_LIST_EPOSITION;
+    pos->prev = l->hEnumPrev;
+    pos->current = l->hEnumLast;
+    pos->count = l->NumElements;
+    return MV_OK;
+}
+
+ERRCODE MV_ListSetPosition(HLIST hList, const MV_LISTPOS *pos)
+{
+    ListStruct *l = ls_Lock(hList);
+    if (!l || !pos || pos->count != l->NumElements)
+        return MV_LIST_EPOSITION;
+    l->hEnumPrev = pos->prev;
+    l->hEnumLast = pos->current;
+    return MV_OK;
+}

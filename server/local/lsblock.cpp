@@ -28,24 +28,30 @@ ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 rec
   ERRCODE rc = 0;
   if (mode == 1) rc = MV_ListQuickSort(list, cmp_CellHeaderDiskAdd, nullptr);
   CellHeader ref;
+  MV_LISTPOS on;   /* the position on ref */
   if (!rc) rc = mode == 1 ? MV_ListGetFirst(list, &ref, nullptr) : MV_ListGetNext(list, &ref, nullptr);
+  MV_ListGetPosition(list, &on);
   int have = rc == 0;
   rc = (rc == MV_LIST_EEND) ? 0 : rc;
   U32 visited = 0, reads = 0;
   static const U32 kMaxBlock = LS_BLOCK_SIZE / LS_CELL_SIZE;
   CellHeader *block = (CellHeader *)malloc(kMaxBlock * sizeof(CellHeader));
-  if (!block) { free(buf); return LST_E_NOMEM; }
+  MV_LISTPOS *at = (MV_LISTPOS *)malloc(kMaxBlock * sizeof(MV_LISTPOS));
+  if (!block || !at) { free(block); free(at); free(buf); return LST_E_NOMEM; }
   while (have && !rc) {
     /* one block: references at most 63488 bytes minus one cell after the
     ** first; the reference that does not fit is read ahead */
     U32 n = 0, first = CellDiskAdd(&ref);
     int ahead = 0;
+    at[n] = on;
     block[n++] = ref;
     for (;;) {
       ERRCODE lr = MV_ListGetNext(list, &ref, nullptr);
       if (lr) { if (lr != MV_LIST_EEND) rc = lr; break; }
-      U32 at = CellDiskAdd(&ref);
-      if (at < first || at - first > LS_BLOCK_SIZE - cell || n == kMaxBlock) { ahead = 1; break; }
+      MV_ListGetPosition(list, &on);
+      U32 where = CellDiskAdd(&ref);
+      if (where < first || where - first > LS_BLOCK_SIZE - cell || n == kMaxBlock) { ahead = 1; break; }
+      at[n] = on;
       block[n++] = ref;
     }
     U32 length = CellDiskAdd(&block[n - 1]) - first + cell;
@@ -53,17 +59,14 @@ ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 rec
     ssize_t got = -1;
     got = LsFileRead(h, buf, length, first);
     for (U32 i = 0; got > 0 && i < n; i++) {
-      U32 at = CellDiskAdd(&block[i]) - first + LS_CELL_SIZE;
-      if (at + recordSize > (U32)got) break;
-      LsScramble(buf + at, recordSize);
+      U32 off = CellDiskAdd(&block[i]) - first + LS_CELL_SIZE;
+      if (off + recordSize > (U32)got) break;
+      LsScramble(buf + off, recordSize);
       visited++;
-      if (visit && visit(buf + at, context)) {
+      if (visit && visit(buf + off, context)) {
         /* the batch is full: leave the enumeration on this reference so
         ** that the next call (mode 2) goes on with the one after it */
-        /* the cursor stands one past the block: on the read-ahead
-        ** reference, or past the end of the list */
-        U32 back = n - i;
-        for (U32 k = 0; k < back; k++) MV_ListGetPrev(list, nullptr, nullptr);
+        MV_ListSetPosition(list, &at[i]);
         if (more) *more = (i + 1 < n) || ahead;
         have = 0;
         ahead = 0;
@@ -72,6 +75,7 @@ ERRCODE LsEleBlockReadByAddresses(LsFileHandle *h, HLIST list, U32 mode, U32 rec
     }
     if (!ahead) have = 0;
   }
+  free(at);
   free(block);
   free(buf);
   if (saved) *saved = visited > reads ? visited - reads : 0;

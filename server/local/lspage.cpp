@@ -1,6 +1,7 @@
 /* Page cache of a data file (lspage.h): a hash of page numbers over a fixed
 ** set of page buffers, in use order for reuse. */
 #include "lspage.h"
+#include "lshuge.h"
 #include "lsjournal.h"
 
 #include <errno.h>
@@ -56,7 +57,7 @@ struct LsPageCache {
   U32 gens;                 /* the last generation given */
   unsigned long long end;   /* the file's size, while endKnown */
   int endKnown;
-  Verified *verified;       /* by offset: eight a page, at least kVerified */
+  Verified *verified;       /* by offset: 64 a page, at least kVerified */
   U32 verifiedMask;
   int fd;                   /* the file of the handle that made the cache */
   int bulk;                 /* writes held in the pages (write back) */
@@ -382,7 +383,10 @@ int range_gens(const LsPageCache *c, U32 at, U32 size, U32 *gen0, U32 *gen1)
   return 1;
 }
 
-Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at * 2654435761u >> 5) & c->verifiedMask]; }
+/* By offset in 64-byte steps: cells of 32 bytes of data or more never share
+** a slot with a neighbour, and a table of 64 slots a cached page covers as
+** many bytes as the cache, the slots of one page side by side. */
+Verified *verified_slot(const LsPageCache *c, U32 at) { return &c->verified[(at >> 6) & c->verifiedMask]; }
 
 void cache_free(LsPageCache *c)
 {
@@ -425,9 +429,11 @@ void LsPageCacheAttach(LsFileHandle *h)
   /* room for the cells of every cached page, so that checksums that held
   ** are not computed again while their pages stay */
   U32 verified = kVerified;
-  while (verified < 8 * n && verified < (1u << 20)) verified <<= 1;
+  while (verified < (LS_PAGE_SIZE / 64) * n && verified < (1u << 20)) verified <<= 1;
   c->verified = (Verified *)calloc(verified, sizeof(Verified));
   c->verifiedMask = verified - 1;
+  LsAdviseHugePages(c->block, (size_t)n * LS_PAGE_SIZE);
+  LsAdviseHugePages(c->verified, (size_t)verified * sizeof(Verified));
   if (!c->pages || !c->block || !c->run || !c->buckets || !c->verified) {
     cache_free(c);
     return;
@@ -587,6 +593,19 @@ const U8 *LsPageCachePeek(LsFileHandle *h, U32 at, U32 size, U32 *gen)
   if (in + size > c->pages[i].valid) return nullptr;
   if (gen) *gen = c->pages[i].gen;
   return buf_of(c, i) + in;
+}
+
+void LsPageCachePrefetch(LsFileHandle *h, U32 at, U32 size)
+{
+  LsPageCache *c = h ? h->Cache : nullptr;
+  if (!c || !size) return;
+  const U32 no = at / LS_PAGE_SIZE, in = at % LS_PAGE_SIZE;
+  const S32 i = lookup(c, no);
+  if (i < 0) return;
+  const U8 *p = buf_of(c, i) + in;
+  const U32 n = in + size > LS_PAGE_SIZE ? LS_PAGE_SIZE - in : size;
+  for (U32 line = 0; line < n; line += 64) __builtin_prefetch(p + line);
+  __builtin_prefetch(verified_slot(c, at + LS_CELL_SIZE));
 }
 
 int LsPageCacheVerifiedIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen)

@@ -55,6 +55,9 @@ void LsPageCacheVerifiedSet(LsFileHandle *h, U32 at, U32 size, U16 sum);
 ** (read in when missing), with the page's generation; null otherwise or
 ** without a cache. Valid until the next call on the handle. */
 const U8 *LsPageCachePeek(LsFileHandle *h, U32 at, U32 size, U32 *gen);
+/* Asks the processor for the bytes of a cached page ahead of their read;
+** nothing is read from the file and nothing changes. */
+void LsPageCachePrefetch(LsFileHandle *h, U32 at, U32 size);
 /* As LsPageCacheVerified(Set) for bytes within the one page of
 ** generation gen that LsPageCachePeek gave. */
 int  LsPageCacheVerifiedIn(LsFileHandle *h, U32 at, U32 size, U16 sum, U32 gen);

@@ -92,6 +92,22 @@ ERRCODE SetEleGetPrev(HLIST setList, U32 setId, CellHeader *ref)
   return walk(setList, setId, ref, 2, nullptr);
 }
 
+ERRCODE SetElePositionGet(HLIST setList, U32 setId, MV_LISTPOS *pos)
+{
+  HLIST set = nullptr;
+  ERRCODE rc = SetListGet(setList, setId, &set);
+  return rc ? rc : MV_ListGetPosition(set, pos);
+}
+
+ERRCODE SetElePositionSet(HLIST setList, U32 setId, const MV_LISTPOS *pos)
+{
+  HLIST set = nullptr;
+  ERRCODE rc = SetListGet(setList, setId, &set);
+  if (!rc) rc = MV_ListSetPosition(set, pos);
+  if (rc && rc != LST_E_NOSET) WriteErrLog(LST_LOG, rc, "SetElePositionSet: MV_ListSetPosition");
+  return rc;
+}
+
 ERRCODE ls_SetDelete(HLIST setList, U32 setId)
 {
   HLIST set = nullptr;

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "lsthelp.h"
+#include "lspage.h"
 #include "lstset.h"
 #include "oviapi2.h"
 #include "oviapi28.h"
@@ -76,16 +77,36 @@ ERRCODE LST_AttendEnum(BaseAccess *s, U32 step, U32 reserved, U32 setId, U32 bat
   bool first = step == 1, exhausted = false;
   U32 taken = 0;
   U16 prevDay = 0;
-  CellHeader ref;
+  /* references taken a few at a time, their cells asked for at once, each
+  ** with the position before it: the batch ends by going back to it, so
+  ** that the next call starts with the reference read ahead */
+  enum { kAhead = 8 };
+  CellHeader refs[kAhead];
+  MV_LISTPOS before[kAhead];
+  U32 have = 0, next = 0;
+  bool ended = false;
   for (;;) {
-    rc = next_ref(s, setId, first, &ref);
-    if (rc == MV_LIST_EEND) { rc = 0; exhausted = true; break; }
-    if (rc) break;
+    if (next == have) {
+      have = next = 0;
+      while (!ended && have < kAhead) {
+        if ((rc = SetElePositionGet(s->SetList, setId, &before[have]))) break;
+        rc = next_ref(s, setId, first, &refs[have]);
+        if (rc == MV_LIST_EEND) { rc = 0; ended = true; break; }
+        if (rc) break;
+        LsPageCachePrefetch(s->lsfh, CellDiskAdd(&refs[have]), LS_CELL_SIZE + sizeof(OVIAPI_EventAttendance));
+        have++;
+      }
+      if (rc) break;
+      if (have == 0) { exhausted = true; break; }
+    }
+    const CellHeader &ref = refs[next];
+    const MV_LISTPOS &back = before[next];
+    next++;
     OVIAPI_EventAttendance a;
     if (LsEleReadByAddr(s->lsfh, &ref, 0, sizeof a, &a)) continue;
     U16 day = DayIdCompute(a.StartTime);
     if (taken >= batch && day != prevDay) {
-      SetEleGetPrev(s->SetList, setId, &ref);
+      SetElePositionSet(s->SetList, setId, &back);
       break;
     }
     if (ls_ListAppend(at.get(), &a.xEvInstAttId, &a)) continue;

@@ -20,6 +20,11 @@ ERRCODE SetAddTo(HLIST setList, U32 setId, const CellHeader *ref);
 ERRCODE SetEleGetFirst(HLIST setList, U32 setId, CellHeader *ref);
 ERRCODE SetEleGetNext(HLIST setList, U32 setId, CellHeader *ref);
 ERRCODE SetEleGetPrev(HLIST setList, U32 setId, CellHeader *ref);
+/* The set's enumeration position, kept and put back in one step where
+** SetEleGetPrev walks the set from its head; valid while the set is
+** unchanged. */
+ERRCODE SetElePositionGet(HLIST setList, U32 setId, MV_LISTPOS *pos);
+ERRCODE SetElePositionSet(HLIST setList, U32 setId, const MV_LISTPOS *pos);
 ERRCODE SetListGet(HLIST setList, U32 setId, HLIST *set);
 ERRCODE ls_SetDelete(HLIST setList, U32 setId);
 ERRCODE LST_SetDeleteById(struct BaseAccess *session, U32 ignored, U32 setId);

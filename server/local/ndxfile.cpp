@@ -1,6 +1,7 @@
 /* Index engine: caches, node and header traffic, the file, index creation,
 ** opening and destruction. Entry operations live in ndxkey.cpp. */
 #include "ndxint.h"
+#include "lshuge.h"
 #include "lsjournal.h"
 
 #include <fcntl.h>
@@ -33,6 +34,8 @@ static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
   c->ents = (NdxCacheEnt *)calloc(n, sizeof(NdxCacheEnt));
   c->block = (U8 *)calloc(n, size);
   c->buckets = (S32 *)malloc(buckets * sizeof(S32));
+  LsAdviseHugePages(c->block, (size_t)n * size);
+  LsAdviseHugePages(c->ents, (size_t)n * sizeof(NdxCacheEnt));
   if (!c->ents || !c->block || !c->buckets) {
     free(c->ents); free(c->block); free(c->buckets); free(c);
     return NDX_E_NOMEM;

@@ -68,6 +68,10 @@ static U32 esize(const U8 *hdr) { return nd_g16(hdr + HD_E); }
 
 static int search(const U8 *hdr, U8 *node, const U8 *entry, U32 *pos)
 {
+  /* the probes of a binary search depend on each other: ask for every line
+  ** of the node at once, so that a node out of the processor's caches costs
+  ** about one wait instead of one per probe */
+  for (U32 line = 0; line < NDX_NODE_SIZE; line += 64) __builtin_prefetch(node + line);
   U32 lo = 0, hi = n_of(node);
   if (hdr[HD_KCMP] == 1 && hdr[HD_DCMP] <= 1) {
     /* entries compared as bytes: flag, key and data in one comparison */

@@ -24,6 +24,8 @@ class GridListTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    // no release of an earlier test in this process pairs with this one's
+    TIconListBox<unsigned long>::SharedOf().time = 0;
     form = NewForm("gridList", 240, 200);
     shell = XtParent(form);
     box = new TIconListBox<unsigned long>("list_Test");

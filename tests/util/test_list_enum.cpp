@@ -100,6 +100,56 @@ TEST(ListEnum, BackwardVisitsEveryElementAmongDuplicates)
     EXPECT_TRUE(Consistent(l));
 }
 
+// A kept position puts back exactly what a walk back with MV_ListGetPrev
+// reaches: on an element (among duplicates), before the first, past the end.
+TEST(ListEnum, PositionKeptAndPutBack)
+{
+    Owned l(MakeU32());
+    AddIds(l, {5, 1, 5, 2, 5});
+    U32 id = 0;
+    MV_LISTPOS none, onMiddle, onLast;
+    ASSERT_EQ(MV_OK, MV_ListGetPosition(l, &none));
+    StandOn(l, 1);
+    ASSERT_EQ(MV_OK, MV_ListGetNext(l, &id, nullptr));           // the middle 5
+    ASSERT_EQ(MV_OK, MV_ListGetPosition(l, &onMiddle));
+    while (MV_ListGetNext(l, &id, nullptr) == MV_OK) {
+    }
+    ASSERT_EQ(MV_OK, MV_ListGetPrev(l, &id, nullptr));           // from past the end onto the last
+    ASSERT_EQ(MV_OK, MV_ListGetPosition(l, &onLast));
+
+    ASSERT_EQ(MV_OK, MV_ListSetPosition(l, &onMiddle));
+    ASSERT_EQ(MV_OK, MV_ListGetNext(l, &id, nullptr));
+    EXPECT_EQ(2u, id);
+    ASSERT_EQ(MV_OK, MV_ListSetPosition(l, &onMiddle));
+    ASSERT_EQ(MV_OK, MV_ListGetPrev(l, &id, nullptr));
+    EXPECT_EQ(1u, id);
+    ASSERT_EQ(MV_OK, MV_ListSetPosition(l, &onMiddle));
+    ASSERT_EQ(MV_OK, MV_ListDeleteCurrent(l));                   // the middle 5 itself
+    EXPECT_EQ((std::vector<U32>{5, 1, 2, 5}), Ids(l));
+    EXPECT_TRUE(Consistent(l));
+
+    // a position of another element count is refused and changes nothing
+    EXPECT_EQ(MV_LIST_EPOSITION, MV_ListSetPosition(l, &onLast));
+    ASSERT_EQ(MV_OK, MV_ListGetNext(l, &id, nullptr));
+    EXPECT_EQ(2u, id);
+    ASSERT_EQ(MV_OK, MV_ListAddLast(l, &id, &id));
+    ASSERT_EQ(MV_OK, MV_ListGetPosition(l, &onLast));
+    MV_ListGetLast(l, &id, nullptr);
+    ASSERT_EQ(MV_OK, MV_ListSetPosition(l, &onLast));
+    ASSERT_EQ(MV_OK, MV_ListGetNext(l, &id, nullptr));
+    EXPECT_EQ(5u, id);
+
+    Owned fresh(MakeU32());
+    AddIds(fresh, {7, 8});
+    ASSERT_EQ(MV_OK, MV_ListGetPosition(fresh, &none));          // no position: GetNext starts at the head
+    MV_ListGetLast(fresh, &id, nullptr);
+    ASSERT_EQ(MV_OK, MV_ListSetPosition(fresh, &none));
+    ASSERT_EQ(MV_OK, MV_ListGetNext(fresh, &id, nullptr));
+    EXPECT_EQ(7u, id);
+    EXPECT_EQ(MV_LIST_EPOSITION, MV_ListGetPosition(nullptr, &none));
+    EXPECT_EQ(MV_LIST_EPOSITION, MV_ListSetPosition(fresh, nullptr));
+}
+
 TEST(ListEnum, DeleteCurrentTwiceThenNextContinues)
 {
     Owned l(MakeU32());

@@ -223,6 +223,37 @@ TEST_F(Enumeration, AttendanceBatchesNeverSplitADay)
   EXPECT_EQ(LST_AttendEnum(&s, 1, 0, 4711, 3, nullptr, nullptr, &atts, &end), LST_E_NOSET);
 }
 
+// Batches that end inside the references read ahead, and at their edges:
+// each attendance comes once, in whole days, and the last batch says so.
+TEST_F(Enumeration, AttendanceBatchesResumeWhereTheLastOneStopped)
+{
+  const U32 perDay[] = {1, 2, 7, 8, 9, 3, 16, 1, 5};
+  U32 e = 0, all = 0;
+  for (U32 d = 0; d < sizeof perDay / sizeof *perDay; d++)
+    for (U32 k = 0; k < perDay[d]; k++, all++) StoreEvent(++e, kMe, {kMe}, {At(kDay + 1440 * d + 10 * k, 5)});
+  U32 set = 0, n = 0;
+  ASSERT_EQ(LST_AttendSelectByReminder(&s, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ItemIds({kMe}), &set, &n), 0u);
+  ASSERT_EQ(n, all);
+  for (U32 batch : {1u, 2u, 7u, 8u, 9u}) {
+    std::set<U32> seen;
+    U8 end = 0;
+    for (U32 step = 1; !end; step = 2) {
+      HLIST &atts = NewList();
+      ASSERT_EQ(LST_AttendEnum(&s, step, 0, set, batch, nullptr, nullptr, &atts, &end), 0u);
+      std::set<U16> days;
+      OVIAPI_xEvInstAttId id;
+      OVIAPI_EventAttendance a;
+      for (ERRCODE rc = MV_ListGetFirst(atts, &id, &a); rc == 0; rc = MV_ListGetNext(atts, &id, &a)) {
+        EXPECT_TRUE(seen.insert(id.xEvInstId.xEventId.EventId).second) << "twice: " << id.xEvInstId.xEventId.EventId;
+        days.insert(DayIdCompute(a.StartTime));
+      }
+      ASSERT_FALSE(days.empty()) << "batch " << batch;
+      ASSERT_LE(seen.size(), all);
+    }
+    EXPECT_EQ(seen.size(), all) << "batch " << batch;
+  }
+}
+
 TEST_F(Enumeration, EventsWithTheirInstancesAndInstancesWithTheirEvents)
 {
   StoreEvent(1, kMe, {kMe, kBob}, {At(kDay, 60), At(kDay + 1440, 60)});

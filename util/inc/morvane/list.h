@@ -138,6 +138,7 @@ typedef int (*CMPPROCPTR)(HLIST hList, const void *IdPtr, const void *DataPtr, v
 #define MV_LIST_EBSORT_ELEM2      0x150abu
 #define MV_LIST_EBSORT_ELEM3      0x150acu
 #define MV_LIST_EQSORT_REFUSED    0x150adu /* quick sort: text ids/data, or compare given for a sorted list */
+#define MV_LIST_EPOSITION         0x150b0u /* position: null list or position, or the list changed since */
 
 /* ---- Creation and settings ---- */
 
@@ -260,6 +261,19 @@ ERRCODE MV_ListGetFirst(HLIST hList, IDPTR idPtr, DATAPTR DataPtr);
 ERRCODE MV_ListGetNext(HLIST hList, IDPTR idPtr, DATAPTR DataPtr);
 ERRCODE MV_ListGetPrev(HLIST hList, IDPTR PrevIdPtr, DATAPTR PrevDataPtr);
 ERRCODE MV_ListGetLast(HLIST hList, IDPTR LastIdPtr, DATAPTR LastDataPtr);
+
+/* The enumeration position as the caller keeps it, to go back to in one
+** step (MV_ListGetPrev searches the predecessor from the head). Valid while
+** no element is added or deleted: MV_ListSetPosition refuses a position
+** taken at another element count (MV_LIST_EPOSITION), but cannot see an
+** addition and a deletion that balance; the caller answers for that. */
+typedef struct MV_LISTPOS {
+    HLISTELE prev;     /* hEnumPrev */
+    HLISTELE current;  /* hEnumLast */
+    U32 count;         /* NumElements when taken */
+} MV_LISTPOS;
+ERRCODE MV_ListGetPosition(HLIST hList, MV_LISTPOS *pos);
+ERRCODE MV_ListSetPosition(HLIST hList, const MV_LISTPOS *pos);
 
 /* ---- Deleting ---- */
 

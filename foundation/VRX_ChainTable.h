@@ -1,0 +1,57 @@
+/* VRX_ChainTable: the id index of VRX_HashList, chains of element handles
+** by slot (bucket and id hash) in one open-addressed table.
+**
+** A look-up reads one cell of a flat array (linear probing from the slot's
+** mixed hash) instead of a hash map's bucket array, node and neighbours, and
+** an insertion allocates nothing while the slot's chain holds one element
+** (a slot's chain is one handle in the cell; more go to a list of their own).
+** Deletion shifts the cells that follow back into the gap, so there are no
+** tombstones. The table grows to keep at most half of its cells in use.
+** Find and Get hand out chains that stay where they are until the next Get
+** of an absent slot, Erase or Clear. */
+#ifndef VRX_CHAINTABLE_H
+#define VRX_CHAINTABLE_H
+
+#include <stddef.h>
+
+#include <memory>
+#include <vector>
+
+#include "morvane/list.h"
+
+class VRX_ChainTable {
+public:
+  typedef unsigned long long Slot;
+
+  struct Chain {                  // oldest first: first, then rest
+    HLISTELE first = nullptr;
+    std::unique_ptr<std::vector<HLISTELE>> rest;   // only for more than one
+    size_t Size() const { return first ? 1 + (rest ? rest->size() : 0) : 0; }
+    HLISTELE At(size_t i) const { return i == 0 ? first : (*rest)[i - 1]; }
+    void Append(HLISTELE e);
+    void Remove(size_t i);
+  };
+
+  Chain *Find(Slot slot);
+  Chain &Get(Slot slot);          // an empty chain added when absent
+  void Erase(Slot slot);
+  void Clear();
+  size_t Size() const { return mUsed; }
+
+private:
+  static constexpr Slot kFree = ~0ull;   // no slot: bucket numbers stay small
+  struct Cell {                      // 24 bytes: a look-up reads one line
+    Slot slot = kFree;
+    Chain chain;
+    bool Used() const { return slot != kFree; }
+  };
+  size_t Home(Slot slot) const;
+  size_t Locate(Slot slot) const;   // its cell, or the empty cell ending its probe
+  void Grow();
+
+  std::vector<Cell> mCells;          // a power of two of them, or none
+  size_t mUsed = 0;
+  unsigned mShift = 64;              // 64 - log2(cells)
+};
+
+#endif
