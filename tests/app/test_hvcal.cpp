@@ -371,7 +371,8 @@ bool IsEntryColour(unsigned long rgb)
   return ((rgb >> 8) & 0xFF) > 0xC0 && ((rgb >> 16) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
 }
 
-/* A viewable top-level window other than the one given, or 0. */
+/* A viewable top-level window other than the one given and the in-tray
+** (which opens beside the agenda), or 0. */
 Window OtherTopLevel(Display *display, Window besides)
 {
   Window root, parent, *children = nullptr;
@@ -383,7 +384,7 @@ Window OtherTopLevel(Display *display, Window besides)
     char *name = nullptr;
     if (children[i] != besides && XGetWindowAttributes(display, children[i], &at) && at.map_state == IsViewable &&
         !at.override_redirect && XFetchName(display, children[i], &name) && name) {
-      found = children[i];
+      if (strcmp(name, "In-tray") != 0) found = children[i];
       XFree(name);
     }
   }
@@ -508,6 +509,8 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   EXPECT_EQ(attendees, std::vector<U16>({demo.ItemId, carol.ItemId, room.ItemId}));
   other.HostDisconnect();
 
+  // The last of the main windows closed ends the program.
+  if (Window intray = hvtest::FindTopLevel(mDisplay, "In-tray")) SendDeleteWindow(mDisplay, intray);
   SendDeleteWindow(mDisplay, agenda);
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
 }

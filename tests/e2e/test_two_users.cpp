@@ -163,10 +163,21 @@ protected:
   }
 
   /* The widget of that name (with under in its full name), or an empty one. */
+  /* The named widget, first among those of that shell's own window (the
+  ** in-tray has a tool bar of the same names), then anywhere in hvcal (the
+  ** reminder window's shell of its own). */
   e2e::RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
   {
-    for (const e2e::RemoteWidget &w : editres->Tree(shell))
-      if (w.name == name && w.fullName.find(under) != std::string::npos) return w;
+    const std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
+    std::vector<unsigned long> own;
+    for (const e2e::RemoteWidget &s : tree)
+      if (s.window == shell) own = s.path;
+    auto in = [&](const e2e::RemoteWidget &w) {
+      return !own.empty() && w.path.size() > own.size() && std::equal(own.begin(), own.end(), w.path.begin());
+    };
+    for (int pass = 0; pass < 2; pass++)
+      for (const e2e::RemoteWidget &w : tree)
+        if (w.name == name && w.fullName.find(under) != std::string::npos && (pass == 1 || in(w))) return w;
     return e2e::RemoteWidget();
   }
   /* Whether the shell of that window holds the agenda window (and not the
@@ -183,15 +194,35 @@ protected:
     return false;
   }
   /* Waits until the widget is there and mapped; its geometry. */
+  /* The named widget once it is shown, its top-level window raised: with no
+  ** window manager the windows hvcal opens at once (the in-tray beside the
+  ** agenda) lie over each other. */
   e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
   {
     e2e::Geometry g;
+    e2e::RemoteWidget w;
     hvtest::WaitFor([&] {
-      e2e::RemoteWidget w = Find(shell, name, under);
+      w = Find(shell, name, under);
       if (!w.path.empty()) g = editres->GeometryOf(w);
       return g.ok && g.mapped && g.width > 0;
     }, 20);
+    if (g.mapped && w.window) {
+      XRaiseWindow(dpy, TopLevelOf(w.window));
+      XSync(dpy, False);
+    }
     return g;
+  }
+  Window TopLevelOf(Window w)
+  {
+    const Window root = DefaultRootWindow(dpy);
+    for (;;) {
+      Window r = 0, parent = 0, *children = nullptr;
+      unsigned n = 0;
+      if (!XQueryTree(dpy, w, &r, &parent, &children, &n)) return w;
+      if (children) XFree(children);
+      if (parent == root || parent == 0) return w;
+      w = parent;
+    }
   }
   /* Clicks the middle of the named widget (count clicks in a row). */
   bool ClickWidget(Window shell, const std::string &name, const std::string &under = "", int count = 1)
@@ -393,6 +424,8 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   hvtest::WaitUntilSettled(dpy, event);
   Shot(dpy, "e2e_event_window");
   ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
+  // asked whether to mail the attendees: No
+  ASSERT_TRUE(ClickWidget(demo.main, "btn2", "CAlert")) << "no mail question";
   Kept made;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     made = ReadMeeting(*server, 300, "demo", "planning with alice");
@@ -413,6 +446,8 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   // (here: alice answers the invitation with the in-tray's quick reply, and
   // demo sees the acceptance in the event window's attendee tab)
   ASSERT_TRUE(Drag(grid.x + 300, grid.y + 4 * row + row / 2, grid.y + 6 * row + row / 2, row)) << "no feedback of the move";
+  // the move offers a message to the attendees: Cancel
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_cancel", "CMailMessage")) << "no mail offered after the move";
   ASSERT_TRUE(hvtest::WaitFor([&] {
     made = ReadMeeting(*server, 300, "demo", "planning with alice");
     return made.found && made.starts == std::vector<U32>{TomorrowAt(11)};
