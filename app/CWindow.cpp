@@ -86,6 +86,7 @@ CWindow::CWindow(const char *name)
       mMainForm(nullptr),
       mTextTarget(nullptr),
       mCloseTimer(0),
+      mDeleteTimer(0),
       mCounted(false) {
   mSelection = nullptr;
 }
@@ -95,6 +96,7 @@ CWindow::~CWindow() {
   if (sFocusWindow == this) sFocusWindow = nullptr;
   if (mSelectionWindow == this) mSelectionWindow = nullptr;
   if (mCloseTimer) XtRemoveTimeOut(mCloseTimer);
+  if (mDeleteTimer) XtRemoveTimeOut(mDeleteTimer);
   delete mMenu;
   mMenu = nullptr;
   DeleteBars();
@@ -287,6 +289,26 @@ void CWindow::DoCloseTimerCallback(XtPointer client, XtIntervalId *) {
 }
 
 void CWindow::DoClose() { delete this; }
+
+void CWindow::DeleteLater() {
+  if (mDeleteTimer) return;
+  if (!mShell) {
+    delete this;
+    return;
+  }
+  Hide();
+  mDeleteTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mShell), 0, DoDeleteTimerCallback, this);
+}
+
+void CWindow::DoDeleteTimerCallback(XtPointer client, XtIntervalId *) {
+  CWindow *window = static_cast<CWindow *>(client);
+  window->mDeleteTimer = 0;
+  try {
+    delete window;
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CWindow", thrown);
+  }
+}
 
 // ---- focus and the context switch ----
 

@@ -143,6 +143,11 @@ public:
   virtual void DoDelete();
   /* Defers the close to a 0 ms time-out. */
   void DoAbnormalClose() override;
+  /* Hides the window and deletes it from a 0 ms time-out: for a window that
+  ** ends itself in a callback of its own widgets. Xt destroys widgets only
+  ** after the callback, and a child destroyed with its shell in one callback
+  ** (a combo box deleted in the destructor) is freed twice. */
+  void DeleteLater();
   virtual void GetWindowUserData(int &data1, int &data2);
   /* A subclass adds its own keys beside the saved window. */
   virtual void UpdateProfile(const char *section, const char *key);
@@ -245,6 +250,7 @@ protected:
 
   static void DoRaiseWindow(Widget w, XtPointer client, XtPointer call);
   static void DoCloseTimerCallback(XtPointer client, XtIntervalId *id);
+  static void DoDeleteTimerCallback(XtPointer client, XtIntervalId *id);
   static void FocusChangeHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
   static void DoCommandCallback(Widget w, XtPointer client, XtPointer call);
 
@@ -280,6 +286,7 @@ private:
   void RemoveShellHandlers();
 
   XtIntervalId mCloseTimer;     // the pending deferred close, or 0
+  XtIntervalId mDeleteTimer;    // the pending deferred delete, or 0
   bool mCounted;                // counted in sWindowCount
 
   static U32 sWindowCount;      // windows with a menu bar

@@ -331,10 +331,17 @@ void CReminderWindow::DoSnooze()
 {
   OnSnooze();
   if (mFrame) mFrame->SetSnoozeCountdown((U32)sSnoozeTime);
-  delete this;
+  Close();
 }
 
 void CReminderWindow::DoNext() { OnNextAlarm(); }
+
+void CReminderWindow::Close()
+{
+  // The next reminder due gets a window of its own.
+  if (sReminderWindow == this) sReminderWindow = nullptr;
+  DeleteLater();
+}
 
 void CReminderWindow::DoHelp() { CRemoteUtils::ShowHelp(GetShell(), kHelpTopic); }
 
@@ -345,7 +352,7 @@ void CReminderWindow::DoClearAll()
   } catch (int) {
     // shown by the write-back
   }
-  delete this;
+  Close();
 }
 
 void CReminderWindow::DoClear()
@@ -355,5 +362,5 @@ void CReminderWindow::DoClear()
   } catch (int) {
     // shown by the write-back
   }
-  if (GetAlarmCount() == 0) delete this;
+  if (GetAlarmCount() == 0) Close();
 }

@@ -45,6 +45,8 @@ public:
   void DoHelp();
   void DoClearAll();
   void DoClear();
+  /* Ends the window once its button's callback has returned. */
+  void Close();
 
   void GetData() override;
   void SetData() override;
