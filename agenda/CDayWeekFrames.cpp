@@ -42,18 +42,28 @@ CNoteView *NewNoteView(Widget split, VRX_AgendaFrame &frame, int prefix, int hei
   return notes;
 }
 
-Widget NewVerticalSplit(Widget form)
+Widget NewSplit(Widget form, unsigned char orientation, const char *name)
 {
   Arg args[6];
   Cardinal n = 0;
-  XtSetArg(args[n], XmNorientation, XmVERTICAL); n++;
+  XtSetArg(args[n], XmNorientation, orientation); n++;
   XtSetArg(args[n], XmNtopAttachment, XmATTACH_FORM); n++;
   XtSetArg(args[n], XmNbottomAttachment, XmATTACH_FORM); n++;
   XtSetArg(args[n], XmNleftAttachment, XmATTACH_FORM); n++;
   XtSetArg(args[n], XmNrightAttachment, XmATTACH_FORM); n++;
-  Widget split = XiCreatePaned(form, const_cast<char *>("split_vertical"), args, n);
+  Widget split = XiCreatePaned(form, const_cast<char *>(name), args, n);
   XtManageChild(split);
   return split;
+}
+
+Widget NewVerticalSplit(Widget form) { return NewSplit(form, XmVERTICAL, "split_vertical"); }
+
+/* The day number of a date, 1 January 1991 being 1; 0 for a date out of range. */
+U16 DayIdOf(const MV_DATE &date)
+{
+  MV_DATE copy = date;
+  U16 day = 0;
+  return MV_DateGetDayId(&copy, &day) == 0 ? day : 0;
 }
 
 /* The refresh that spends the skip after Initialise, then one pass of the
@@ -73,7 +83,8 @@ CDayFrame::CDayFrame(const char *name, Widget parent, CAgendaWindow *window, con
                      VRD_WORK_MODE mode, const MV_DATE &date, int notesHeight, int taskWidth,
                      const VRX_String &profileName)
     : BxUIComponent(name), VRX_DayFrame(window->GetDatabaseRef(), item, mode, &date), mForm(nullptr),
-      mVerticalSplit(nullptr), mNotesHeight(notesHeight), mTaskWidth(taskWidth), mProfileName(profileName),
+      mHorizontalSplit(nullptr), mVerticalSplit(nullptr), mTaskForm(nullptr), mNotesHeight(notesHeight),
+      mTaskWidth(taskWidth), mProfileName(profileName),
       mWindow(window)
 {
   mProfileName += "-DayFrame";
@@ -82,6 +93,7 @@ CDayFrame::CDayFrame(const char *name, Widget parent, CAgendaWindow *window, con
 
 CDayFrame::~CDayFrame()
 {
+  mTaskList.reset();
   mNoteView.reset();
   mView.reset();
   mRowTitleView.reset();
@@ -92,13 +104,29 @@ void CDayFrame::create(Widget parent)
   mForm = NewFrameForm(_name, parent, this);
   _w = mForm;
   installDestroyHandler();
-  mVerticalSplit = NewVerticalSplit(mForm);
+  CDayTaskPaneHook *tasks = GetDayTaskPaneHook();
+  if (tasks) {
+    // The grid and notes as the first pane, the tasks of the day the second.
+    mHorizontalSplit = NewSplit(mForm, XmHORIZONTAL, "split_horizontal");
+    mVerticalSplit = NewSplit(mHorizontalSplit, XmVERTICAL, "split_vertical");
+  } else {
+    mVerticalSplit = NewVerticalSplit(mForm);
+  }
   mNoteView.reset(NewNoteView(mVerticalSplit, *this, 1, mNotesHeight, mWindow));
   mView.reset(new CDayView("CDayView", mVerticalSplit, mWindow, *this, mProfileName));
   mView->manage();
   mNoteView->SetOffsets(mView->GetRowTitleWidth(), 0);
   mWindow->AddListener(mView.get());
   mView->AddListener(mWindow);
+  if (tasks) {
+    // The pane keeps its width when the window is resized; the grid takes the rest.
+    const int width = mTaskWidth > 0 ? mTaskWidth : 150;
+    mTaskForm = XtVaCreateManagedWidget("taskForm", xmFormWidgetClass, mHorizontalSplit, XmNwidth, width,
+                                        "preferredPaneSize", width, "skipAdjust", True, nullptr);
+    mTaskList.reset(tasks->NewDayTaskPane(*this, mWindow->GetShell(), mTaskForm, DayIdOf(GetDateRangeStart())));
+    if (mTaskList)
+      mTaskList->AddListener(mWindow);
+  }
 }
 
 void CDayFrame::InitialiseViews()
@@ -107,6 +135,8 @@ void CDayFrame::InitialiseViews()
   InitColumns(mView->GetRowTitleWidth(), 100);
   static_cast<VRX_AgendaView &>(*mView).Initialise(0, kRowHeight);
   mNoteView->Initialise();
+  if (mTaskList)
+    mTaskList->Initialise(mWindow);
   SetBarCaption();
 }
 
@@ -124,7 +154,12 @@ void CDayFrame::SetFrameCaption()
   mWindow->SetIconName(18010);
 }
 
-void CDayFrame::SetBarCaptionSelf(const VRX_String &caption) { mWindow->SetBarCaptionSelf(caption); }
+void CDayFrame::SetBarCaptionSelf(const VRX_String &caption)
+{
+  mWindow->SetBarCaptionSelf(caption);
+  if (mTaskList)
+    mTaskList->ShowDaily(DayIdOf(GetDateRangeStart()));
+}
 bool CDayFrame::IsDayFrameOnTop() { return mWindow->IsViewingDayFrame(); }
 
 int CDayFrame::CloseFrame()
@@ -134,6 +169,14 @@ int CDayFrame::CloseFrame()
 }
 
 namespace {
+int WidthOf(Widget w)
+{
+  Dimension width = 0;
+  if (w)
+    XtVaGetValues(w, XmNwidth, &width, nullptr);
+  return width;
+}
+
 int HeightOf(Widget w)
 {
   Dimension h = 0;
@@ -146,7 +189,7 @@ int HeightOf(Widget w)
 void CDayFrame::GetUserData(int &notesHeight, int &taskWidth)
 {
   notesHeight = mNoteView ? HeightOf(mNoteView->baseWidget()) : mNotesHeight;
-  taskWidth = mTaskWidth;
+  taskWidth = mTaskForm ? WidthOf(mTaskForm) : mTaskWidth;
 }
 
 void CDayFrame::UpdateProfile(const char *section, const char *key)

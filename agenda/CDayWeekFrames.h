@@ -24,6 +24,7 @@
 
 #include "BxUIComponent.h"
 #include "CAgendaGrid.h"
+#include "CDayTaskPane.h"
 #include "VRX_DayWeekFrames.h"
 
 class CAgendaWindow;
@@ -104,8 +105,11 @@ private:
   std::unique_ptr<CDayView> mView;
   std::unique_ptr<CNoteView> mNoteView;
   std::unique_ptr<CRowTitleView> mRowTitleView;
+  std::unique_ptr<CDayTaskPane> mTaskList;   // the tasks of the day, when a maker is installed
   Widget mForm;
+  Widget mHorizontalSplit;   // grid and notes, then "taskForm"; null without a task pane
   Widget mVerticalSplit;
+  Widget mTaskForm;
   int mNotesHeight;
   int mTaskWidth;
   VRX_String mProfileName;   // the window's, then "-DayFrame"

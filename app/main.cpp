@@ -27,6 +27,7 @@
 #include "CConflictDetails.h"
 #include "CConflictDetailsHook.h"
 #include "CConflictFound.h"
+#include "CDayTaskList.h"
 #include "CDatabase.h"
 #include "CDatabaseHooks.h"
 #include "CEventEditor.h"
@@ -309,6 +310,7 @@ HvcalAgendaServices sAgendaServices;
 HvcalConflictDetails sConflictDetails;
 CEventWindowAidDialogs sEventWindowDialogs;
 HvcalPopupHooks sPopupHooks;
+CDayTaskLists sDayTaskLists;
 
 }  // namespace
 
@@ -323,6 +325,7 @@ int main(int argc, char **argv)
   // The command hooks first: the commands installed below ask them what exists.
   CMenu::SetHooks(&sCommandHooks);
   CAgendaCommands::Install();
+  SetDayTaskPaneHook(&sDayTaskLists);
   SetConflictDetailsHook(&sConflictDetails);
   // Replaces the agenda's own popup hooks with the same plus the summary popup.
   CPopupOwner::SetHooks(&sPopupHooks);

@@ -7,6 +7,7 @@
 #include <Xm/Label.h>
 
 #include "CAgendaCommands.h"
+#include "CDayTaskPane.h"
 #include "CDayWeekFrames.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
@@ -317,6 +318,63 @@ TEST_F(AgendaWindowTest, NotAPersonTheWindowOnTheWeekViewHidesTheWeekFrame)
   EXPECT_FALSE(XtIsManaged(w.GetNavigationToolbarFrame()));
   EXPECT_FALSE(Enabled(NEWEVENT));
   EXPECT_FALSE(Enabled(INCREASESPACING));
+}
+
+/* A task pane that records what the day frame asks of it. */
+struct RecordingPane : CDayTaskPane {
+  std::vector<U16> &days;
+  int &initialised;
+  RecordingPane(std::vector<U16> &d, int &i) : days(d), initialised(i) {}
+  void Initialise(CWindow *) override { initialised++; }
+  void ShowDaily(U16 day) override { days.push_back(day); }
+  void AddListener(CListener *) override {}
+};
+
+struct RecordingPanes : CDayTaskPaneHook {
+  std::vector<U16> made, shown;
+  int initialised = 0;
+  Widget parent = nullptr;
+  CDayTaskPane *NewDayTaskPane(VRX_DataFrame &, Widget, Widget p, U16 day) override
+  {
+    made.push_back(day);
+    parent = p;
+    return new RecordingPane(shown, initialised);
+  }
+};
+
+U16 TodayId()
+{
+  MV_DATE today;
+  GetTodayDate(today);
+  U16 day = 0;
+  MV_DateGetDayId(&today, &day);
+  return day;
+}
+
+
+TEST_F(AgendaWindowTest, TheDayFramesTaskPaneFollowsTheDay)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  RecordingPanes panes;
+  SetDayTaskPaneHook(&panes);
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  SetDayTaskPaneHook(nullptr);
+  ASSERT_EQ(panes.made, std::vector<U16>{TodayId()});
+  EXPECT_EQ(panes.initialised, 1);
+  ASSERT_NE(panes.parent, nullptr);
+  EXPECT_STREQ(XtName(panes.parent), "taskForm");
+  Dimension width = 0;
+  XtVaGetValues(panes.parent, XmNwidth, &width, nullptr);
+  EXPECT_EQ(width, 150) << "the pane's default width";
+  ASSERT_FALSE(panes.shown.empty());
+  EXPECT_EQ(panes.shown.back(), TodayId());
+  Command(FORWARD);
+  EXPECT_EQ(panes.shown.back(), TodayId() + 1) << "the next day's tasks";
+  int notes = 0, tasks = 0;
+  w.GetDayFrame()->GetUserData(notes, tasks);
+  EXPECT_EQ(tasks, 150);
+  Screenshot(w.GetShell(), "agenda_day_task_pane");
 }
 
 }  // namespace
