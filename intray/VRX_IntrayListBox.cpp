@@ -268,27 +268,20 @@ OVIAPI_xInstanceId FirstInstance(VRX_FolderListBox &list, bool &found)
 }
 }  // namespace
 
-void VRX_IntrayListBox::Reschedule()
+void VRX_IntrayListBox::OperateOnFirst(int duplicate)
 {
   bool found;
   OVIAPI_xInstanceId id = FirstInstance(GetListBox(), found);
   if (!found) return;
   if (IsNormalEvent())
-    OpenOperateOnEntryDialog(id, 0);
+    OpenOperateOnEntryDialog(id, duplicate);
   else
-    OpenOperateOnNoteDialog(id, 0);
+    OpenOperateOnNoteDialog(id, duplicate);
 }
 
-void VRX_IntrayListBox::Duplicate()
-{
-  bool found;
-  OVIAPI_xInstanceId id = FirstInstance(GetListBox(), found);
-  if (!found) return;
-  if (IsNormalEvent())
-    OpenOperateOnEntryDialog(id, 1);
-  else
-    OpenOperateOnNoteDialog(id, 1);
-}
+void VRX_IntrayListBox::Reschedule() { OperateOnFirst(0); }
+
+void VRX_IntrayListBox::Duplicate() { OperateOnFirst(1); }
 
 void VRX_IntrayListBox::Clear()
 {
