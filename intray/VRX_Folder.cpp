@@ -293,6 +293,15 @@ void VRX_Folder::DoColapse()
   Collect(600);
 }
 
+void VRX_Folder::DeleteTree(VRX_Folder *root)
+{
+  if (!root) return;
+  try {
+    root->RecursiveDelete(0);
+  } catch (int) {
+  }
+}
+
 void VRX_Folder::RecursiveDelete(int removeRows)
 {
   const bool hadChildren = mFirstChild != nullptr;

@@ -118,6 +118,8 @@ public:
   /* Deletes this node and its subtree (removeRows: their rows too). */
   void RecursiveDelete(int removeRows);
   void RecursiveDeleteFromListBox();
+  /* Deletes a whole tree, rows kept; failures are swallowed (for destructors). */
+  static void DeleteTree(VRX_Folder *root);
   void ChildrenQuickSort();
 
   void Expand();

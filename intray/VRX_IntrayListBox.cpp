@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "VRX_AutoContext.h"
@@ -69,14 +70,7 @@ VRX_IntrayListBox::VRX_IntrayListBox(VRX_DataFrame &frame) : VRX_DataView(frame)
 
 VRX_IntrayListBox::~VRX_IntrayListBox()
 {
-  if (mRoot) {
-    VRX_Folder *root = mRoot;
-    mRoot = nullptr;
-    try {
-      root->RecursiveDelete(0);
-    } catch (int) {
-    }
-  }
+  VRX_Folder::DeleteTree(std::exchange(mRoot, nullptr));
 }
 
 void VRX_IntrayListBox::Initialise()

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <memory>
+#include <utility>
 
 #include "VRX_DataFrame.h"
 #include "VRX_Database.h"
@@ -499,14 +500,7 @@ VRX_TaskListBox::VRX_TaskListBox(VRX_DataFrame &frame) : VRX_DataView(frame), mR
 
 VRX_TaskListBox::~VRX_TaskListBox()
 {
-  if (mRoot) {
-    VRX_Folder *root = mRoot;
-    mRoot = nullptr;
-    try {
-      root->RecursiveDelete(0);
-    } catch (int) {
-    }
-  }
+  VRX_Folder::DeleteTree(std::exchange(mRoot, nullptr));
 }
 
 void VRX_TaskListBox::Initialise()
