@@ -400,13 +400,19 @@ void VRX_TaskFolder::Edit()
     mRoot.DisplayTask(eTaskView, id);
 }
 
-void VRX_TaskFolder::Delete()
+int VRX_TaskFolder::ModifiableId(OVIAPI_xTaskId &id)
 {
   unsigned short view, modify;
   Rights(view, modify);
-  if (modify != 1) return;
-  OVIAPI_xTaskId id;
+  if (modify != 1) return 0;
   mTask->Get(&id);
+  return 1;
+}
+
+void VRX_TaskFolder::Delete()
+{
+  OVIAPI_xTaskId id;
+  if (!ModifiableId(id)) return;
   VRX_SharedData *cache = mSharedData;
   VRX_Database &db = mDatabase;
   Focus focus(mRoot);
@@ -417,11 +423,8 @@ void VRX_TaskFolder::Delete()
 
 void VRX_TaskFolder::SetCompletion(int how)
 {
-  unsigned short view, modify;
-  Rights(view, modify);
-  if (modify != 1) return;
   OVIAPI_xTaskId id;
-  mTask->Get(&id);
+  if (!ModifiableId(id)) return;
   VRX_SharedData *cache = mSharedData;
   Focus focus(mRoot);
   OVIAPI_Task t;
