@@ -127,24 +127,32 @@ void CBusyTimeView::DrawGridOnDevice(const XRectangle &area, S32 yScroll)
   }
 }
 
-void CBusyTimeView::DrawBusyTimesOnDevice(const XRectangle &area, S32 yScroll)
+template <class Visit>
+void CBusyTimeView::ForEachBusyRect(S32 yScroll, Visit visit)
 {
-  if (!mBusyTimeColumn)
-    return;
-  Display *dpy = XtDisplay(mWidget);
   VRX_Rect p;
   const U32 from = mTransform->GetStartTime(), to = mTransform->GetEndTime();
   for (bool ok = mBusyTimeColumn->GetFirstBusyTime(from, to, p); ok;
        ok = mBusyTimeColumn->GetNextBusyTime(from, to, p)) {
     XRectangle r = CalcBusyTimeRect(mX, p.GetTop(), mX + mWidth, p.GetBottom());
     r.y = (short)(r.y - yScroll);
+    visit(r);
+  }
+}
+
+void CBusyTimeView::DrawBusyTimesOnDevice(const XRectangle &area, S32 yScroll)
+{
+  if (!mBusyTimeColumn)
+    return;
+  Display *dpy = XtDisplay(mWidget);
+  ForEachBusyRect(yScroll, [&](XRectangle &r) {
     if (!SectRect(r, area))
-      continue;
+      return;
     const int x = r.x - mOriginX, y = r.y - mOriginY;
     XDrawRectangle(dpy, mDrawable, mLineGC, x, y, r.width, r.height - 1);
     if (r.width > 1 && r.height > 2)
       XFillRectangle(dpy, mDrawable, mBusyGC, x + 1, y + 1, r.width - 1, r.height - 2);
-  }
+  });
 }
 
 Region CBusyTimeView::CalcHighlightMask(S32 yScroll)
@@ -152,15 +160,10 @@ Region CBusyTimeView::CalcHighlightMask(S32 yScroll)
   Region mask = XCreateRegion();
   if (!mBusyTimeColumn || !mTransform)
     return mask;
-  VRX_Rect p;
-  const U32 from = mTransform->GetStartTime(), to = mTransform->GetEndTime();
-  for (bool ok = mBusyTimeColumn->GetFirstBusyTime(from, to, p); ok;
-       ok = mBusyTimeColumn->GetNextBusyTime(from, to, p)) {
-    XRectangle r = CalcBusyTimeRect(mX, p.GetTop(), mX + mWidth, p.GetBottom());
-    r.y = (short)(r.y - yScroll);
+  ForEachBusyRect(yScroll, [&](XRectangle &r) {
     r.height = (unsigned short)std::max(1, r.height - 1);
     XUnionRectWithRegion(&r, mask, mask);
-  }
+  });
   return mask;
 }
 

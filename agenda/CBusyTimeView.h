@@ -53,6 +53,10 @@ public:
 
 private:
   void DrawGridOnDevice(const XRectangle &area, S32 yScroll);
+  /* Calls visit(XRectangle &) with the rectangle, scrolled by yScroll, of
+  ** each busy time in the shown range. */
+  template <class Visit>
+  void ForEachBusyRect(S32 yScroll, Visit visit);
   void DrawBusyTimesOnDevice(const XRectangle &area, S32 yScroll);
   Region CalcHighlightMask(S32 yScroll);
   XRectangle RowsToScreenRect(U32 first, U32 last, S32 yScroll) const;

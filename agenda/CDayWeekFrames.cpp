@@ -290,13 +290,9 @@ void CWeekFrame::UpdateProfile(const char *section, const char *key)
 
 void CWeekView::OpenColumn(U16 column)
 {
-  VRX_ScheduleColumn *c = GetSchedColumn(column);
-  if (!c)
-    return;
   MV_DATE date;
-  ERRCODE rc = LocalTimeToDate(c->GetStartTime(), date);
-  if (rc != MV_OK)
-    VRX_Except::ThrowServiceError("CWeekView", 100, rc);
+  if (!GetSchedColumnDate(column, date, "CWeekView"))
+    return;
   BroadcastMessage(CAgendaWindow::kMsgShowDay, &date);
 }
 

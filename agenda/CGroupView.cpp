@@ -57,13 +57,10 @@ bool CGroupView::ChangeGroup(const VRX_XItemMap &members, const std::vector<OVIA
 
 void CGroupView::OpenColumn(U16 column)
 {
-  VRX_ScheduleColumn *c = GetSchedColumn(column);
+  MV_DATE date;
+  VRX_ScheduleColumn *c = GetSchedColumnDate(column, date, "CGroupView");
   if (!c)
     return;
-  MV_DATE date;
-  ERRCODE rc = LocalTimeToDate(c->GetStartTime(), date);
-  if (rc != MV_OK)
-    VRX_Except::ThrowServiceError("CGroupView", 100, rc);
   if (CMenu::MaxOpenWindows(1))
     return;
   const OVIAPI_xItemId item = c->GetItemId();

@@ -164,25 +164,27 @@ void VRX_AgendaFrame::BumpDateBackward(int large)
     OffsetDate(large ? mLargeStep : mSmallStep, 0);
 }
 
-void VRX_AgendaFrame::ResizeColumns(S32 left, U32 width)
+void VRX_AgendaFrame::SpreadColumns(std::vector<VRX_Column> &columns, S32 start, U32 total)
 {
-  const U32 n = mColumns.size();
+  const U32 n = columns.size();
   if (n == 0)
     return;
-  const U32 base = width / n;
-  U32 remainder = width % n;
-  S32 at = left;
-  for (VRX_Column &c : mColumns) {
-    U32 w = base;
+  const U32 base = total / n;
+  U32 remainder = total % n;
+  S32 at = start;
+  for (VRX_Column &c : columns) {
+    U32 size = base;
     if (remainder) {
-      w++;
+      size++;
       remainder--;
     }
     c.SetLeft(at);
-    c.SetWidth((U16)w);
+    c.SetWidth((U16)size);
     at = c.GetRight();
   }
 }
+
+void VRX_AgendaFrame::ResizeColumns(S32 left, U32 width) { SpreadColumns(mColumns, left, width); }
 
 bool VRX_AgendaFrame::IsDayFrameOnTop()
 {

@@ -103,6 +103,10 @@ public:
   static int DecreaseTimeSlot(VRX_Database *db);
 
 protected:
+  /* Lays the columns side by side from start over total pixels, the
+  ** first total % n one pixel wider. */
+  static void SpreadColumns(std::vector<VRX_Column> &columns, S32 start, U32 total);
+
   S16 mSmallStep;                  // days of a small step
   S16 mLargeStep;                  // days of a large step
   S16 mLastDayId;                  // 30 November 2037

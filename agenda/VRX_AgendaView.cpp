@@ -585,3 +585,14 @@ int VRX_AgendaView::OnFindEventInAgenda(VRX_Event *event, VRD_WORK_MODE mode)
   RevealEvent(FindEventRect(event));
   return 1;
 }
+
+VRX_ScheduleColumn *VRX_AgendaView::GetSchedColumnDate(U16 index, MV_DATE &date, const char *module) const
+{
+  VRX_ScheduleColumn *c = GetSchedColumn(index);
+  if (!c)
+    return nullptr;
+  const ERRCODE rc = LocalTimeToDate(c->GetStartTime(), date);
+  if (rc != MV_OK)
+    VRX_Except::ThrowServiceError(module, 100, rc);
+  return c;
+}

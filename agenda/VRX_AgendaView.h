@@ -153,6 +153,9 @@ public:
   const VRX_TimeTransform &GetTransform() const { return mTransform; }
   U16 GetSchedColumnCount() const { return (U16)mColumns.size(); }
   VRX_ScheduleColumn *GetSchedColumn(U16 index) const { return index < mColumns.size() ? mColumns[index] : nullptr; }
+  /* The column at index and the local date it starts on; null without one.
+  ** A start that is no date is thrown as module's service error 100. */
+  VRX_ScheduleColumn *GetSchedColumnDate(U16 index, MV_DATE &date, const char *module) const;
   S32 GetColorCode() const { return mColorCode; }
   U32 GetRangeStart() const { return mRangeStart; }
   U32 GetRangeEnd() const { return mRangeEnd; }

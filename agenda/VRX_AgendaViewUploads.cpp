@@ -17,6 +17,7 @@
 #include "VRX_DefaultEntryPrefs.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
+#include "VRX_MailWanted.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
 
@@ -97,18 +98,7 @@ bool VRX_AgendaView::MailEnabled(S32 preference) const
 
 bool VRX_AgendaView::NotifyCondition(VRX_Event *, const OVIAPI_xInstanceId &instance)
 {
-  VRX_Database &db = mAgendaFrame.GetDatabase();
-  OVIAPI_Event event;
-  OVIAPI_EventInstance record;
-  VRX_XEvAttMap attendances;
-  db.LorR_EvInstGetById(instance, &event, record, attendances);
-  if (attendances.GetSize() >= 2)
-    return true;
-  OVIAPI_xEvInstAttId id;
-  OVIAPI_EventAttendance att;
-  if (!attendances.GetFirst(id, att))
-    return false;
-  return !ItemIdxEqual(&id.xItemId, &db.GetCurrentItemId());
+  return VRX_IsMailWanted(mAgendaFrame.GetDatabase(), instance);
 }
 
 void VRX_AgendaView::FindValidSecurityType(U32 &level) const

@@ -101,25 +101,7 @@ void VRX_MonthFrame::InitRows(S32 start, U32 total)
   ResizeRows(start, total);
 }
 
-void VRX_MonthFrame::ResizeRows(S32 start, U32 total)
-{
-  const U32 n = mRows.size();
-  if (n == 0)
-    return;
-  const U32 base = total / n;
-  U32 remainder = total % n;
-  S32 at = start;
-  for (VRX_Column &r : mRows) {
-    U32 size = base;
-    if (remainder) {
-      size++;
-      remainder--;
-    }
-    r.SetLeft(at);
-    r.SetWidth((U16)size);
-    at = r.GetRight();
-  }
-}
+void VRX_MonthFrame::ResizeRows(S32 start, U32 total) { SpreadColumns(mRows, start, total); }
 
 void VRX_MonthFrame::ResizeRow(U16 row, U32 size)
 {

@@ -10,6 +10,7 @@
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
+#include "VRX_MailWanted.h"
 #include "VRX_Except.h"
 #include "VRX_IdMaps.h"
 #include "VRX_SharedData.h"
@@ -361,7 +362,7 @@ void VRX_NoteListBox::UploadEventTimeChanged(VRX_Event *event, U32 start, U32 du
     VRX_TicTac busy(0);
     busy.Start();
     db.EvInstSimpleTimeChg(0, id, start, duration);
-    mail = IsMailWanted(db, id);
+    mail = VRX_IsMailWanted(db, id);
     if (VRX_SharedData *cache = db.GetSharedData()) {
       cache->Refresh(&id, 1);
       cache->RefreshViews((VRX_DataView *)nullptr, 1);
@@ -430,21 +431,6 @@ bool VRX_NoteListBox::IsDirectlyEditable(const VRX_NoteListData *row) const
                                                     mItemId);
 }
 
-bool VRX_NoteListBox::IsMailWanted(VRX_Database &db, const OVIAPI_xInstanceId &instance)
-{
-  OVIAPI_Event event;
-  OVIAPI_EventInstance record;
-  VRX_XEvAttMap attendances;
-  db.LorR_EvInstGetById(instance, &event, record, attendances);
-  if (attendances.GetSize() >= 2)
-    return true;
-  OVIAPI_xEvInstAttId id;
-  OVIAPI_EventAttendance attendance;
-  if (!attendances.GetFirst(id, attendance))
-    return false;
-  return !SameItem(id.xItemId, db.GetCurrentItemId());
-}
-
 void VRX_NoteListBox::DeleteSelectedEntry(int flag)
 {
   VRX_NoteListData *row = GetSelectedData();
@@ -459,7 +445,7 @@ void VRX_NoteListBox::DeleteSelectedEntry(int flag)
     return;
   VRX_Database &db = mFrame->GetDatabase();
   const bool holiday = classId == 1 || classId == 2;
-  if (db.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete && !holiday && IsMailWanted(db, instance))
+  if (db.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete && !holiday && VRX_IsMailWanted(db, instance))
     MailAttendees(1, classId, chosen);
   {
     VRX_TicTac busy(0);

@@ -96,8 +96,6 @@ public:
   virtual void MailAttendees(U32 action, U16 classCode, const OVIAPI_xEvendId &event);
   virtual void MailAttendees(U32 action, U16 classCode, VRX_XEvInstSet &instances);
   void MailAttendees(U32 action, U16 classCode, const OVIAPI_xInstanceId &instance);
-  /* Others than the signed-in user attend the instance. */
-  static bool IsMailWanted(VRX_Database &db, const OVIAPI_xInstanceId &instance);
 
   VRX_AgendaFrame *GetFrame() const { return mFrame; }
   const VRX_String &GetPrefix() const { return mPrefix; }

@@ -1,6 +1,7 @@
 #include "CIntrayListBox.h"
 
 #include <memory>
+#include <utility>
 
 #include "CApplication.h"
 #include "CColorTable.h"
@@ -46,14 +47,7 @@ CIntrayListBox::CIntrayListBox(VRX_DataFrame &frame, Widget dialogParent, Widget
 CIntrayListBox::~CIntrayListBox()
 {
   // The tree goes first, while the grid still exists (its rows stay).
-  if (mRoot) {
-    VRX_Folder *root = mRoot;
-    mRoot = nullptr;
-    try {
-      root->RecursiveDelete(0);
-    } catch (int) {
-    }
-  }
+  VRX_Folder::DeleteTree(std::exchange(mRoot, nullptr));
 }
 
 void CIntrayListBox::InitializeColumns(U32 width)

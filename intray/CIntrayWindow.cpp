@@ -8,9 +8,9 @@
 
 #include "CApplication.h"
 #include "CCommandHooks.h"
-#include "CIconTable.h"
 #include "CIntrayListBox.h"
 #include "CMenu.h"
+#include "CShellIcon.h"
 #include "CPopupMenu.h"
 #include "VRX_Event.h"
 #include "VRX_IntrayFolder.h"
@@ -69,12 +69,7 @@ CIntrayWindow *CIntrayWindow::GetIntrayWindow(Widget w)
 void CIntrayWindow::create(Widget parent)
 {
   CWindow::create(parent);
-  CApplication *app = CApplication::GetApp();
-  if (app && app->GetIconTable() && GetShell()) {
-    Pixmap pixmap = 0, mask = 0;
-    app->GetIconTable()->IconNameToTransPixmap(kIcon, pixmap, mask);
-    if (pixmap) XtVaSetValues(GetShell(), XmNiconPixmap, pixmap, XmNiconMask, mask, nullptr);
-  }
+  SetShellIconPixmap(GetShell(), kIcon);
   for (MENU_COMMAND c : kHidden) CMenu::SetCommandVisibility(this, c, 0, 3);
   for (MENU_COMMAND c : kInsensitive) CMenu::SetCommandStatus(this, c, 0);
   CMenu::SetToggleIconsState();
@@ -113,9 +108,7 @@ void CIntrayWindow::SetFrameCaption()
   } catch (int thrown) {
     VRX_Except::UnexpectedException(kModule, 1070, thrown);
   }
-  VRX_String icon;
-  icon.Load(kIconName);
-  if (GetShell()) XtVaSetValues(GetShell(), XmNiconName, icon.GetText(), nullptr);
+  SetShellIconName(GetShell(), kIconName);
 }
 
 void CIntrayWindow::Show()

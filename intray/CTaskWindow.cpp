@@ -10,8 +10,8 @@
 
 #include "CApplication.h"
 #include "CCommandHooks.h"
-#include "CIconTable.h"
 #include "CMenu.h"
+#include "CShellIcon.h"
 #include "CPopupMenu.h"
 #include "VRX_Event.h"
 #include "VRX_SharedData.h"
@@ -85,12 +85,7 @@ CTaskWindow *CTaskWindow::GetTaskWindow(Widget w)
 void CTaskWindow::create(Widget parent)
 {
   CWindow::create(parent);
-  CApplication *app = CApplication::GetApp();
-  if (app && app->GetIconTable() && GetShell()) {
-    Pixmap pixmap = 0, mask = 0;
-    app->GetIconTable()->IconNameToTransPixmap(kIcon, pixmap, mask);
-    if (pixmap) XtVaSetValues(GetShell(), XmNiconPixmap, pixmap, XmNiconMask, mask, nullptr);
-  }
+  SetShellIconPixmap(GetShell(), kIcon);
   Widget area = GetFrame();
   mForm = XtVaCreateManagedWidget("form", xmFormWidgetClass, area, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment,
                                   XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
@@ -139,9 +134,7 @@ void CTaskWindow::SetFrameCaption()
     mCaption = mListBox->GetRoot()->GetCaption();
     SetTitle(mCaption);
   });
-  VRX_String icon;
-  icon.Load(kIconName);
-  if (GetShell()) XtVaSetValues(GetShell(), XmNiconName, icon.GetText(), nullptr);
+  SetShellIconName(GetShell(), kIconName);
 }
 
 void CTaskWindow::Show()

@@ -293,6 +293,15 @@ void VRX_Folder::DoColapse()
   Collect(600);
 }
 
+void VRX_Folder::DeleteTree(VRX_Folder *root)
+{
+  if (!root) return;
+  try {
+    root->RecursiveDelete(0);
+  } catch (int) {
+  }
+}
+
 void VRX_Folder::RecursiveDelete(int removeRows)
 {
   const bool hadChildren = mFirstChild != nullptr;
@@ -336,23 +345,21 @@ void VRX_Folder::AppendUserName(const OVIAPI_xItemId &item, U8 style, U16 flags)
   Check(Append(style, name, flags), 1000);
 }
 
-void VRX_Folder::AppendDate(U32 utc, U8 style, U16 flags)
+void VRX_Folder::AppendFormattedDate(U32 utc, U8 style, U16 flags, bool longForm)
 {
   MV_DATE date;
   Check(LocalTimeToDate(UTCToLocal(utc), date), 1200);
   VRX_String text;
-  VRX_GenPrefs::FormatLongDate(date, text);
+  if (longForm)
+    VRX_GenPrefs::FormatLongDate(date, text);
+  else
+    VRX_GenPrefs::FormatShortDate(date, text);
   Check(Append(style, text, flags), 1300);
 }
 
-void VRX_Folder::AppendShortDate(U32 utc, U8 style, U16 flags)
-{
-  MV_DATE date;
-  Check(LocalTimeToDate(UTCToLocal(utc), date), 1200);
-  VRX_String text;
-  VRX_GenPrefs::FormatShortDate(date, text);
-  Check(Append(style, text, flags), 1300);
-}
+void VRX_Folder::AppendDate(U32 utc, U8 style, U16 flags) { AppendFormattedDate(utc, style, flags, true); }
+
+void VRX_Folder::AppendShortDate(U32 utc, U8 style, U16 flags) { AppendFormattedDate(utc, style, flags, false); }
 
 void VRX_Folder::AppendTimeRange(U32 utcStart, U32 utcEnd, U8 style, U16 flags)
 {

@@ -118,6 +118,8 @@ public:
   /* Deletes this node and its subtree (removeRows: their rows too). */
   void RecursiveDelete(int removeRows);
   void RecursiveDeleteFromListBox();
+  /* Deletes a whole tree, rows kept; failures are swallowed (for destructors). */
+  static void DeleteTree(VRX_Folder *root);
   void ChildrenQuickSort();
 
   void Expand();
@@ -162,6 +164,8 @@ protected:
 
 private:
   void Unlink();
+  /* Appends the local date of utc, long or short as the preferences say. */
+  void AppendFormattedDate(U32 utc, U8 style, U16 flags, bool longForm);
   /* Inserts the node's row at row, or right after after's row. */
   void InsertRowAt(U16 row);
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "VRX_AutoContext.h"
@@ -69,14 +70,7 @@ VRX_IntrayListBox::VRX_IntrayListBox(VRX_DataFrame &frame) : VRX_DataView(frame)
 
 VRX_IntrayListBox::~VRX_IntrayListBox()
 {
-  if (mRoot) {
-    VRX_Folder *root = mRoot;
-    mRoot = nullptr;
-    try {
-      root->RecursiveDelete(0);
-    } catch (int) {
-    }
-  }
+  VRX_Folder::DeleteTree(std::exchange(mRoot, nullptr));
 }
 
 void VRX_IntrayListBox::Initialise()
@@ -268,27 +262,20 @@ OVIAPI_xInstanceId FirstInstance(VRX_FolderListBox &list, bool &found)
 }
 }  // namespace
 
-void VRX_IntrayListBox::Reschedule()
+void VRX_IntrayListBox::OperateOnFirst(int duplicate)
 {
   bool found;
   OVIAPI_xInstanceId id = FirstInstance(GetListBox(), found);
   if (!found) return;
   if (IsNormalEvent())
-    OpenOperateOnEntryDialog(id, 0);
+    OpenOperateOnEntryDialog(id, duplicate);
   else
-    OpenOperateOnNoteDialog(id, 0);
+    OpenOperateOnNoteDialog(id, duplicate);
 }
 
-void VRX_IntrayListBox::Duplicate()
-{
-  bool found;
-  OVIAPI_xInstanceId id = FirstInstance(GetListBox(), found);
-  if (!found) return;
-  if (IsNormalEvent())
-    OpenOperateOnEntryDialog(id, 1);
-  else
-    OpenOperateOnNoteDialog(id, 1);
-}
+void VRX_IntrayListBox::Reschedule() { OperateOnFirst(0); }
+
+void VRX_IntrayListBox::Duplicate() { OperateOnFirst(1); }
 
 void VRX_IntrayListBox::Clear()
 {

@@ -70,6 +70,10 @@ public:
 protected:
   VRX_IntrayFolder *mRoot;
   S32 mDropRow;   // highlighted as drop target, -1 none
+
+private:
+  // Opens the first selected entry's reschedule (0) or duplicate (1) dialog.
+  void OperateOnFirst(int duplicate);
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <memory>
+#include <utility>
 
 #include "VRX_DataFrame.h"
 #include "VRX_Database.h"
@@ -399,13 +400,19 @@ void VRX_TaskFolder::Edit()
     mRoot.DisplayTask(eTaskView, id);
 }
 
-void VRX_TaskFolder::Delete()
+int VRX_TaskFolder::ModifiableId(OVIAPI_xTaskId &id)
 {
   unsigned short view, modify;
   Rights(view, modify);
-  if (modify != 1) return;
-  OVIAPI_xTaskId id;
+  if (modify != 1) return 0;
   mTask->Get(&id);
+  return 1;
+}
+
+void VRX_TaskFolder::Delete()
+{
+  OVIAPI_xTaskId id;
+  if (!ModifiableId(id)) return;
   VRX_SharedData *cache = mSharedData;
   VRX_Database &db = mDatabase;
   Focus focus(mRoot);
@@ -416,11 +423,8 @@ void VRX_TaskFolder::Delete()
 
 void VRX_TaskFolder::SetCompletion(int how)
 {
-  unsigned short view, modify;
-  Rights(view, modify);
-  if (modify != 1) return;
   OVIAPI_xTaskId id;
-  mTask->Get(&id);
+  if (!ModifiableId(id)) return;
   VRX_SharedData *cache = mSharedData;
   Focus focus(mRoot);
   OVIAPI_Task t;
@@ -499,14 +503,7 @@ VRX_TaskListBox::VRX_TaskListBox(VRX_DataFrame &frame) : VRX_DataView(frame), mR
 
 VRX_TaskListBox::~VRX_TaskListBox()
 {
-  if (mRoot) {
-    VRX_Folder *root = mRoot;
-    mRoot = nullptr;
-    try {
-      root->RecursiveDelete(0);
-    } catch (int) {
-    }
-  }
+  VRX_Folder::DeleteTree(std::exchange(mRoot, nullptr));
 }
 
 void VRX_TaskListBox::Initialise()

@@ -100,6 +100,8 @@ public:
 
 private:
   void Rights(unsigned short &view, unsigned short &modify);
+  /* The task's id when this user may change it: 0 (id untouched) otherwise. */
+  int ModifiableId(OVIAPI_xTaskId &id);
   VRX_TaskRoot &mRoot;
   VRX_Task *mTask;   // one reference
 };

@@ -140,16 +140,24 @@ bool seed_clock(time_t now, SeedClock &c)
     return true;
 }
 
+/* The words of a seed value, apart by blanks or commas. */
+std::vector<std::string> seed_words(const std::string &text)
+{
+    std::string spaced = text;
+    for (char &c : spaced)
+        if (c == ',') c = ' ';
+    std::istringstream in(spaced);
+    std::vector<std::string> words;
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
 /* The seed's names of users or resources, apart by blanks or commas, as
 ** item numbers; false for a name the seed does not hold. */
 bool seed_items(const std::string &text, const std::vector<CsUser> &users, bool people, std::vector<U16> &out)
 {
-    std::string words = text;
-    for (char &c : words)
-        if (c == ',') c = ' ';
-    std::istringstream in(words);
-    std::string w;
-    while (in >> w) {
+    for (const std::string &w : seed_words(text)) {
         U16 found = 0;
         for (const CsUser &u : users)
             if (u.name == w && (!people || u.hash != "-")) found = u.item;
@@ -400,12 +408,7 @@ ERRCODE create_task(BaseAccess *ba, U16 node, const SeedTask &t)
 bool admin_rights(const std::string &text, U32 &bits)
 {
     bits = 0;
-    std::string words = text;
-    for (char &c : words)
-        if (c == ',') c = ' ';
-    std::istringstream in(words);
-    std::string w;
-    while (in >> w) {
+    for (const std::string &w : seed_words(text)) {
         if (w == "holidays") bits |= 0x10u;
         else if (w == "public-groups") bits |= 0x1u;
         else if (w == "admin-groups") bits |= 0x2u;
