@@ -147,6 +147,32 @@ void VRX_IntrayListBox::OnCloseDesignate(const OVIAPI_xItemId &item)
 
 // ---- the selection ----
 
+namespace {
+
+/* Each occurrence of a collapsed series, its reference moved from the
+** series to refKind; a series whose occurrences cannot be read gives none. */
+template <class Visit>
+void ForEachOccurrence(VRX_IntrayRepetitiveEvent *series, int refKind, Visit visit)
+{
+  HLIST list = nullptr;
+  try {
+    series->GetChildEventList(list);
+  } catch (int) {
+    if (list) MV_ListDestroy(&list);
+    return;
+  }
+  OVIAPI_xEvInstAttId key;
+  VRX_Event *ev = nullptr;
+  for (ERRCODE rc = MV_ListGetFirst(list, &key, &ev); rc == 0; rc = MV_ListGetNext(list, &key, &ev)) {
+    ev->AddReferences(refKind);
+    ev->DeleteReferences(kRefIntrayRepeating);
+    visit(ev);
+  }
+  MV_ListDestroy(&list);
+}
+
+}  // namespace
+
 VRX_TArray<VRX_Event *> *VRX_IntrayListBox::CollectSelectedEvents(int refKind, OVIAPI_xItemId *firstUser)
 {
   U16 count;
@@ -162,21 +188,8 @@ VRX_TArray<VRX_Event *> *VRX_IntrayListBox::CollectSelectedEvents(int refKind, O
       ev->AddReferences(refKind);
       events->Add(ev);
     } else if (id == 9 && !selected[i]->IsExpanded()) {
-      HLIST list = nullptr;
-      try {
-        static_cast<VRX_IntrayRepetitiveEvent *>(selected[i])->GetChildEventList(list);
-      } catch (int) {
-        if (list) MV_ListDestroy(&list);
-        continue;
-      }
-      OVIAPI_xEvInstAttId key;
-      VRX_Event *ev = nullptr;
-      for (ERRCODE rc = MV_ListGetFirst(list, &key, &ev); rc == 0; rc = MV_ListGetNext(list, &key, &ev)) {
-        ev->AddReferences(refKind);
-        ev->DeleteReferences(kRefIntrayRepeating);
-        events->Add(ev);
-      }
-      MV_ListDestroy(&list);
+      ForEachOccurrence(static_cast<VRX_IntrayRepetitiveEvent *>(selected[i]), refKind,
+                        [&](VRX_Event *ev) { events->Add(ev); });
     }
   }
   return events;
@@ -206,21 +219,8 @@ ERRCODE VRX_IntrayListBox::QuickReply(int confirmed, int attending)
       ev->AddReferences(kRefIntrayEvent);
       replies.push_back({ev, user->GetxItemId(), user});
     } else if (!node->IsExpanded()) {
-      HLIST list = nullptr;
-      try {
-        static_cast<VRX_IntrayRepetitiveEvent *>(node)->GetChildEventList(list);
-      } catch (int) {
-        if (list) MV_ListDestroy(&list);
-        continue;
-      }
-      OVIAPI_xEvInstAttId key;
-      VRX_Event *ev = nullptr;
-      for (ERRCODE rc = MV_ListGetFirst(list, &key, &ev); rc == 0; rc = MV_ListGetNext(list, &key, &ev)) {
-        ev->AddReferences(kRefIntrayEvent);
-        ev->DeleteReferences(kRefIntrayRepeating);
-        replies.push_back({ev, user->GetxItemId(), user});
-      }
-      MV_ListDestroy(&list);
+      ForEachOccurrence(static_cast<VRX_IntrayRepetitiveEvent *>(node), kRefIntrayEvent,
+                        [&](VRX_Event *ev) { replies.push_back({ev, user->GetxItemId(), user}); });
     }
   }
   selected.reset();
