@@ -397,6 +397,12 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   ASSERT_TRUE(hvtest::WaitFor([&] { return Pressed(demo.main, "WeekView"); }, 20));
   hvtest::WaitUntilSettled(dpy, demo.main);
   Shot(dpy, "e2e_week_view");
+  // the month of the seeded weeks, then the day view of tomorrow
+  ASSERT_TRUE(ClickWidget(demo.main, "MonthView", "MainToolbar"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Pressed(demo.main, "MonthView"); }, 20));
+  EXPECT_TRUE(WaitMapped(demo.main, "CMonthView").mapped);
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_month_view");
   ASSERT_TRUE(ClickWidget(demo.main, "DayView", "MainToolbar"));
   ASSERT_TRUE(ClickWidget(demo.main, "Forward", "AgendaToolbar"));
   hvtest::WaitUntilSettled(dpy, demo.main);
