@@ -139,13 +139,15 @@ private:
 typedef TestFrame<TestDayView> DayFrame;
 typedef TestFrame<TestWeekView> WeekFrame;
 
-/* A meeting of the attendees at utc for duration minutes; its id. */
+/* An entry of the class (a meeting by default) of the attendees at utc for
+** duration minutes; its id. */
 inline OVIAPI_xEvendId WriteMeeting(VRX_Database &db, const char *title, U32 utc, U32 duration,
-                                    std::vector<OVIAPI_xItemId> who)
+                                    std::vector<OVIAPI_xItemId> who, U16 classId = 0)
 {
   OVIAPI_Event e;
   db.EventSetNull(&e);
   strcpy(e.EventTitle, title);
+  e.ClassId = classId;
   HLIST atts = nullptr, times = nullptr;
   ItemListCreate(&atts);
   for (auto &w : who)

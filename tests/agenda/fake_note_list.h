@@ -38,6 +38,17 @@ public:
   }
   void StopUpdates() override { stops++; }
   void StartUpdates() override { starts++; }
+  void ForceUpdate() override { redraws++; }
+  /* Selects the row of the text; false when there is none. */
+  bool Pick(const char *text)
+  {
+    for (unsigned short i = 0; i < rows.size(); i++)
+      if (rows[i].text == text) {
+        SetCurrentSelection(i);
+        return true;
+      }
+    return false;
+  }
   std::string Texts() const
   {
     std::string out;
@@ -46,7 +57,7 @@ public:
     return out;
   }
   std::vector<Row> rows;
-  int stops = 0, starts = 0;
+  int stops = 0, starts = 0, redraws = 0;
 };
 
 #endif

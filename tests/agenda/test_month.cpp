@@ -67,31 +67,6 @@ public:
   std::string bar;
 };
 
-/* An entry of the class at utc, attended by the owner. */
-OVIAPI_xEvendId WriteEntry(VRX_Database &db, const OVIAPI_xItemId &owner, const char *title, U16 classId, U32 utc,
-                           U32 duration)
-{
-  OVIAPI_Event e;
-  db.EventSetNull(&e);
-  strcpy(e.EventTitle, title);
-  e.ClassId = classId;
-  HLIST atts = nullptr, times = nullptr;
-  ItemListCreate(&atts);
-  OVIAPI_xItemId me = owner;
-  MV_ListAddLast(atts, &me, nullptr);
-  TimePlaceListCreate(&times);
-  OVIAPI_TimePlace tp;
-  memset(&tp, 0, sizeof tp);
-  tp.StartTime = utc;
-  tp.Duration = duration;
-  MV_ListAddLast(times, &tp, nullptr);
-  OVIAPI_xEvendId id = {};
-  db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&times);
-  return id;
-}
-
 class MonthTest : public LocalAgenda {
 protected:
   TestMonthFrame &Month(const MV_DATE &date) { return Open(new TestMonthFrame(s.db, s.store.owner, date)); }
@@ -171,9 +146,9 @@ TEST_F(MonthTest, HiddenWeekendsGoToFridaysCell)
   EXPECT_EQ("2023-11-13", Text(f.view->Cell(2, 0)->GetDate()));
   f.view->GlobalRefresh(0);   // spends the skip after Initialise
 
-  WriteEntry(s.db, s.store.owner, "Saturday walk", 0, kDay + 2 * 1440 + 600, 60);
-  WriteEntry(s.db, s.store.owner, "Sunday lunch", 0, kDay + 3 * 1440 + 720, 60);
-  WriteEntry(s.db, s.store.owner, "Monday call", 0, kDay + 4 * 1440 + 540, 30);
+  WriteMeeting(s.db, "Saturday walk", kDay + 2 * 1440 + 600, 60, {s.store.owner}, 0);
+  WriteMeeting(s.db, "Sunday lunch", kDay + 3 * 1440 + 720, 60, {s.store.owner}, 0);
+  WriteMeeting(s.db, "Monday call", kDay + 4 * 1440 + 540, 30, {s.store.owner}, 0);
   f.Download(0);
   f.view->AddDownloadedToListBoxes();
   EXPECT_NE(std::string::npos, friday->list.Texts().find("Saturday walk")) << friday->list.Texts();
@@ -257,14 +232,14 @@ TEST_F(MonthTest, SteppingBackReachesFebruary1991AndStops)
 TEST_F(MonthTest, TheListsFollowTheCacheAfterTheFirstRefresh)
 {
   Week(1, true, true);
-  const OVIAPI_xEvendId early = WriteEntry(s.db, s.store.owner, "Early", 0, kDay + 540, 60);
+  const OVIAPI_xEvendId early = WriteMeeting(s.db, "Early", kDay + 540, 60, {s.store.owner}, 0);
   TestMonthFrame &f = Month(DateOf(kDay));
   TestMonthDay *thursday = f.view->Cell(1, 3);
   EXPECT_EQ(1u, thursday->list.rows.size()) << thursday->list.Texts();
   EXPECT_GT(thursday->list.stops, 0);
   EXPECT_EQ(thursday->list.stops, thursday->list.starts);
 
-  const OVIAPI_xEvendId late = WriteEntry(s.db, s.store.owner, "Late", 0, kDay + 900, 60);
+  const OVIAPI_xEvendId late = WriteMeeting(s.db, "Late", kDay + 900, 60, {s.store.owner}, 0);
   EXPECT_EQ(0, f.view->GlobalRefresh(0));   // the skip after Initialise
   Announce(late);
   EXPECT_EQ(2u, thursday->list.rows.size()) << thursday->list.Texts();
@@ -272,7 +247,7 @@ TEST_F(MonthTest, TheListsFollowTheCacheAfterTheFirstRefresh)
   (void)early;
 
   // A day event is no holiday.
-  WriteEntry(s.db, s.store.owner, "Fair", 4, kDay + 1440, 1440);
+  WriteMeeting(s.db, "Fair", kDay + 1440, 1440, {s.store.owner}, 4);
   f.Download(0);
   f.view->GlobalRefresh(1);
   EXPECT_EQ("Fair", f.view->Cell(1, 4)->list.Texts());

@@ -13,85 +13,9 @@
 #include "VRX_NoteListBox.h"
 #include "VRX_SharedData.h"
 #include "apievent.h"
+#include "fake_note_list.h"
 
 namespace {
-
-/* The list's row primitives in a vector; the rows' objects go with the list. */
-class FakeNoteList : public VRX_NoteListBox {
-public:
-  FakeNoteList() : VRX_NoteListBox(0) {}
-  ~FakeNoteList() override { DeleteAll(); }
-  struct Row {
-    std::string text;
-    void *data;
-    bool selected;
-    unsigned short icon, column0, column1;
-  };
-  unsigned short CountItems() const override { return (unsigned short)rows.size(); }
-  void SwapItems(unsigned short a, unsigned short b) override { std::swap(rows[a], rows[b]); }
-  void DoGetString(unsigned short row, VRX_String &text) const override { text = rows[row].text.c_str(); }
-  void DoGetData(unsigned short row, void *&data) const override { data = rows[row].data; }
-  void DoSetString(unsigned short row, const VRX_String &text) override { rows[row].text = text.GetText(); }
-  void DoSetData(unsigned short row, void *data) override { rows[row].data = data; }
-  int DoGetSelected(unsigned short row) const override { return rows[row].selected; }
-  void DoSetSelected(int select, unsigned short row) override { rows[row].selected = select != 0; }
-  void DoInsert(unsigned short row, const VRX_String &text, void *data) override
-  {
-    rows.insert(rows.begin() + row, Row{text.GetText(), data, false, 0, 0, 0});
-  }
-  void DoDelete(unsigned short row) override { rows.erase(rows.begin() + row); }
-  void DoSetIconID(unsigned short row, unsigned short icon) override { rows[row].icon = icon; }
-  void DoSetColumnIconID(unsigned short row, unsigned short column, unsigned short icon) override
-  {
-    (column ? rows[row].column1 : rows[row].column0) = icon;
-  }
-  void StopUpdates() override { stops++; }
-  void StartUpdates() override { starts++; }
-  void ForceUpdate() override { redraws++; }
-  /* Selects the row of the text; false when there is none. */
-  bool Pick(const char *text)
-  {
-    for (unsigned short i = 0; i < rows.size(); i++)
-      if (rows[i].text == text) {
-        SetCurrentSelection(i);
-        return true;
-      }
-    return false;
-  }
-  int stops = 0, starts = 0, redraws = 0;
-  std::string Texts() const
-  {
-    std::string out;
-    for (const Row &r : rows)
-      out += (out.empty() ? "" : "|") + r.text;
-    return out;
-  }
-  std::vector<Row> rows;
-};
-
-/* An entry of the class at utc for duration minutes, attended by the owner. */
-OVIAPI_xEvendId WriteEntry(VRX_Database &db, const char *title, U16 classId, U32 utc, U32 duration)
-{
-  OVIAPI_Event e;
-  db.EventSetNull(&e);
-  strcpy(e.EventTitle, title);
-  e.ClassId = classId;
-  HLIST atts = nullptr, times = nullptr;
-  ItemListCreate(&atts);
-  OVIAPI_xItemId me = kMe;
-  MV_ListAddLast(atts, &me, nullptr);
-  TimePlaceListCreate(&times);
-  OVIAPI_TimePlace tp;
-  memset(&tp, 0, sizeof tp);
-  tp.StartTime = utc;
-  tp.Duration = duration;
-  MV_ListAddLast(times, &tp, nullptr);
-  OVIAPI_xEvendId id = {};
-  db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&times);
-  return id;
-}
 
 class NoteListTest : public LocalAgenda {
 protected:
@@ -119,9 +43,9 @@ protected:
 
 TEST_F(NoteListTest, TheRowsOfADaySortByRankThenTimeThenTitle)
 {
-  WriteEntry(s.db, "zeta note", 3, kDay + 9 * 60, 0);
-  WriteEntry(s.db, "Alpha note", 3, kDay + 9 * 60, 0);
-  WriteEntry(s.db, "Fair", 4, kDay + 8 * 60, 0);
+  WriteMeeting(s.db, "zeta note", kDay + 9 * 60, 0, {kMe}, 3);
+  WriteMeeting(s.db, "Alpha note", kDay + 9 * 60, 0, {kMe}, 3);
+  WriteMeeting(s.db, "Fair", kDay + 8 * 60, 0, {kMe}, 4);
   Meeting("Meeting of the day", kDay + 10 * 60, 60);   // not listed: the grid shows it
   FakeNoteList &l = List(Day());
   EXPECT_EQ(l.Texts(), "Alpha note|zeta note|Fair");
@@ -142,7 +66,7 @@ TEST_F(NoteListTest, RanksOfEveryKindOfRow)
   U32 day = kDay;
   for (const Case &c : cases) {
     day += 1440;
-    WriteEntry(s.db, "entry", c.classId, day + 60, 30);
+    WriteMeeting(s.db, "entry", day + 60, 30, {kMe}, c.classId);
     DayFrame &frame = Day(day);
     list.Initialise(&frame, VRX_String(""), 0, 0, 0, 0, s.store.owner);
     OVIAPI_xEvInstAttId id;
@@ -157,17 +81,17 @@ TEST_F(NoteListTest, RanksOfEveryKindOfRow)
 
 TEST_F(NoteListTest, TheRowsFollowTheCache)
 {
-  OVIAPI_xEvendId note = WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  OVIAPI_xEvendId note = WriteMeeting(s.db, "Buy milk", kDay + 9 * 60, 0, {kMe}, 3);
   DayFrame &frame = Day();
   FakeNoteList &l = List(frame);
   ASSERT_EQ(l.Texts(), "Buy milk");
   // A second note of the day, written and announced, gets its sorted row.
-  OVIAPI_xEvendId second = WriteEntry(s.db, "Answer mail", 3, kDay + 9 * 60, 0);
+  OVIAPI_xEvendId second = WriteMeeting(s.db, "Answer mail", kDay + 9 * 60, 0, {kMe}, 3);
   s.db.GetSharedData()->Refresh(&second, 0);
   Follow();
   EXPECT_EQ(l.Texts(), "Answer mail|Buy milk");
   // A note of another day gets no row.
-  OVIAPI_xEvendId other = WriteEntry(s.db, "Tomorrow", 3, kDay + 1440 + 60, 0);
+  OVIAPI_xEvendId other = WriteMeeting(s.db, "Tomorrow", kDay + 1440 + 60, 0, {kMe}, 3);
   s.db.GetSharedData()->Refresh(&other, 0);
   Follow();
   EXPECT_EQ(l.Texts(), "Answer mail|Buy milk");
@@ -184,7 +108,7 @@ TEST_F(NoteListTest, TheRowsFollowTheCache)
 
 TEST_F(NoteListTest, ANoteDroppedOnAnotherDateKeepsItsTime)
 {
-  OVIAPI_xEvendId note = WriteEntry(s.db, "Call home", 3, kDay + 14 * 60 + 25, 0);
+  OVIAPI_xEvendId note = WriteMeeting(s.db, "Call home", kDay + 14 * 60 + 25, 0, {kMe}, 3);
   DayFrame &source = Day();
   OVIAPI_xEvInstAttId id;
   VRX_Event *event = nullptr;
@@ -276,7 +200,7 @@ protected:
 
 TEST_F(NoteListCommandTest, TheSelectionTellsWhatItAllows)
 {
-  WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  WriteMeeting(s.db, "Buy milk", kDay + 9 * 60, 0, {kMe}, 3);
   FakeNoteList &l = List(Day());
   int viewable = -1, editable = -1, isEvent = -1, ofTheDay = -1;
   U16 classId = 99;
@@ -296,7 +220,7 @@ TEST_F(NoteListCommandTest, TheSelectionTellsWhatItAllows)
 
 TEST_F(NoteListCommandTest, DeletingTheSelectedNoteAsksThenDeletes)
 {
-  OVIAPI_xEvendId note = WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  OVIAPI_xEvendId note = WriteMeeting(s.db, "Buy milk", kDay + 9 * 60, 0, {kMe}, 3);
   FakeNoteList &l = List(Day());
   // Nothing selected: nothing asked, nothing deleted.
   l.DeleteSelectedEntry(0);
@@ -327,7 +251,7 @@ TEST_F(NoteListCommandTest, DuplicateAndRescheduleOpenTheDialogOfTheKind)
   U32 day = kDay;
   for (const Case &c : cases) {
     day += 1440;
-    WriteEntry(s.db, c.name, c.classId, day + 60, 30);
+    WriteMeeting(s.db, c.name, day + 60, 30, {kMe}, c.classId);
     DayFrame &frame = Day(day);
     list.Initialise(&frame, VRX_String(""), 0, 0, 0, 0, s.store.owner);
     OVIAPI_xEvInstAttId id;
@@ -368,7 +292,7 @@ TEST_F(NoteListCommandTest, TheUpdateGuardRedrawsTheChangedListsOnce)
 TEST_F(NoteListCommandTest, TheTipOfARowSumsUpTheEntry)
 {
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-  WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  WriteMeeting(s.db, "Buy milk", kDay + 9 * 60, 0, {kMe}, 3);
   FakeNoteList &l = List(Day());
   ASSERT_EQ(l.CountItems(), 1);
   VRX_String tip;
@@ -403,7 +327,7 @@ TEST_F(NoteListCommandTest, TheTipOfARowSumsUpTheEntry)
 // moved note used to stay on its old day).
 TEST_F(NoteListCommandTest, ARowKnowsItsEntryWhateverThePaddingOfTheId)
 {
-  WriteEntry(s.db, "Buy milk", 3, kDay + 9 * 60, 0);
+  WriteMeeting(s.db, "Buy milk", kDay + 9 * 60, 0, {kMe}, 3);
   FakeNoteList &l = List(Day());
   ASSERT_EQ(l.CountItems(), 1);
   const VRX_NoteListEventData *row = l.GetRowData(0)->AsEventData();
