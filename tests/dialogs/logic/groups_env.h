@@ -18,6 +18,7 @@
 #include "dbtest.h"
 #include "fake_models.h"
 #include "name_ctrl_fake.h"
+#include "seeded_node.h"
 #include "support/calserver_node.h"
 
 namespace groupstest {
@@ -29,36 +30,8 @@ const char kSeed[] =
     "[user carol]\nitem = 812\npassword = carol\nsurname = King\ngiven = Carol\n"
     "[resource room]\nitem = 820\nname = Room 1\ncapacity = 8\n";
 
-struct Node {
-  TempDir dir;
-  hvtest::CalServerNode server{dir.path, kSeed};
-  std::unique_ptr<CMotifProfile> profile;
-  std::unique_ptr<TestDatabase> db;
-  bool up = false;
-  Node()
-  {
-    if (!server.running) return;
-    profile.reset(new CMotifProfile(server.profilePath.c_str()));
-    db.reset(new TestDatabase(profile.get()));
-    up = true;
-  }
-  ~Node()
-  {
-    if (!db) return;
-    try {
-      db->HostDisconnect();
-    } catch (...) {
-    }
-    db.reset();
-  }
-  void SignIn(U16 user, const char *password)
-  {
-    if (db->GetState() > 0) db->HostDisconnect();
-    VRX_String none, node12("12");
-    db->HostConnect(server.host.c_str(), none, 0);
-    db->ConnectToNode(node12);
-    db->Login(OVIAPI_xItemId{user, 12}, password);
-  }
+struct Node : SeededNode {
+  Node() : SeededNode(kSeed, false) {}
   /* A group of the signed-in user. */
   OVIAPI_xGroupId Group(const char *name, U32 security, std::initializer_list<U16> members)
   {

@@ -17,6 +17,7 @@
 #include "fake_models.h"
 #include "morvane/mvdate.h"
 #include "morvane/list.h"
+#include "seeded_node.h"
 #include "support/calserver_node.h"
 
 namespace whereis {
@@ -60,38 +61,8 @@ public:
   std::vector<std::pair<unsigned short, unsigned short>> icons;
 };
 
-/* The stand-in server and a database signed in on it. */
-struct Node {
-  TempDir dir;
-  hvtest::CalServerNode server{dir.path, kSeed};
-  std::unique_ptr<CMotifProfile> profile;
-  std::unique_ptr<TestDatabase> db;
-  bool up = false;
-  Node()
-  {
-    if (!server.running) return;
-    profile.reset(new CMotifProfile(server.profilePath.c_str()));
-    db.reset(new TestDatabase(profile.get()));
-    up = true;
-  }
-  ~Node()
-  {
-    if (!db) return;
-    try {
-      db->HostDisconnect();
-    } catch (...) {
-    }
-    db.reset();
-  }
-  void SignIn(U16 user, const char *password)
-  {
-    if (db->GetState() > 0) db->HostDisconnect();
-    VRX_String none, node12("12");
-    db->HostConnect(server.host.c_str(), none, 0);
-    db->ConnectToNode(node12);
-    db->Login(OVIAPI_xItemId{user, 12}, password);
-    db->BuildTimeZones();
-  }
+struct Node : SeededNode {
+  Node() : SeededNode(kSeed, true) {}
   /* An entry of the signed-in user at local minutes (from 1991), with
   ** the attendees given. */
   OVIAPI_xEvendId Entry(const char *title, U16 classId, U32 security, U32 localStart, U32 duration,
