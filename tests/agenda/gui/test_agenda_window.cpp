@@ -2,7 +2,7 @@
 // week frames of a signed-in user with the seeded week, switching views,
 // the weekend hidden, date steps to both ends of the range, Today and the
 // date tool bar.
-#include "grid_env.h"
+#include "agenda_window_fixture.h"
 
 #include <Xm/Label.h>
 
@@ -76,36 +76,12 @@ int WeekdayToday()
   return dow == 0 ? 7 : dow;
 }
 
-class AgendaWindowTest : public GridTest {
+class AgendaWindowTest : public AgendaWindowFixture {
 protected:
-  void SetUp() override
-  {
-    GridTest::SetUp();
-    VRX_SetApplicationShell(AppShell());
-    CMenu::SetHooks(&hooks);
-    CAgendaCommands::Install();
-  }
-  void TearDown() override
-  {
-    if (window)
-      window->DoClose();
-    window = nullptr;
-    Flush();
-    CMenu::SetHooks(nullptr);
-    GridTest::TearDown();
-  }
   bool Up()
   {
     static const std::string seed = WeekSeed();
     return UseServer(seed.c_str());
-  }
-  CAgendaWindow &Open(VRD_VIEW_TYPE type)
-  {
-    CWindowRequest request = {type, kMe, VRD_WORK_AS_SELF, 0, 1, {0, 0, 760, 560}, -1, -1, nullptr};
-    window = static_cast<CAgendaWindow *>(hooks.NewWindow(request));
-    EXPECT_NE(window, nullptr);
-    Flush();
-    return *window;
   }
   CAgendaView &View() { return *static_cast<CAgendaView *>(Parts().View()); }
   CAgendaFrameParts &Parts()
@@ -125,8 +101,6 @@ protected:
   bool Enabled(MENU_COMMAND c) { return CMenu::IsCommandEnabled(window, c) != 0; }
   std::string RangeStart() { return Text(window->GetCurrentFrame()->GetDateRangeStart()); }
 
-  CAgendaCommandHooks hooks;
-  CAgendaWindow *window = nullptr;
 };
 
 TEST_F(AgendaWindowTest, TheDayViewShowsTodaysSeededMeeting)

@@ -3,7 +3,7 @@
 // the weekend folded into Friday's cell, the week numbers opening the week
 // view, month steps to both ends of the range and the even layout after a
 // resize.
-#include "grid_env.h"
+#include "agenda_window_fixture.h"
 
 #include <Xm/Label.h>
 
@@ -91,36 +91,12 @@ void PickerShown(CCalendar *picker)
                   nullptr);
 }
 
-class MonthViewTest : public GridTest {
+class MonthViewTest : public AgendaWindowFixture {
 protected:
-  void SetUp() override
-  {
-    GridTest::SetUp();
-    VRX_SetApplicationShell(AppShell());
-    CMenu::SetHooks(&hooks);
-    CAgendaCommands::Install();
-  }
-  void TearDown() override
-  {
-    if (window)
-      window->DoClose();
-    window = nullptr;
-    Flush();
-    CMenu::SetHooks(nullptr);
-    GridTest::TearDown();
-  }
   bool Up()
   {
     static const std::string seed = MonthSeed();
     return UseServer(seed.c_str());
-  }
-  CAgendaWindow &Open(VRD_VIEW_TYPE type)
-  {
-    CWindowRequest request = {type, kMe, VRD_WORK_AS_SELF, 0, 1, {0, 0, 760, 560}, -1, -1, nullptr};
-    window = static_cast<CAgendaWindow *>(hooks.NewWindow(request));
-    EXPECT_NE(window, nullptr);
-    Flush();
-    return *window;
   }
   CMonthView &View() { return *window->GetMonthFrame()->GetMonthView(); }
   /* The cell of the date, or null. */
@@ -152,8 +128,6 @@ protected:
   bool Enabled(MENU_COMMAND c) { return CMenu::IsCommandEnabled(window, c) != 0; }
   std::string MonthStart() { return Text(window->GetCurrentFrame()->GetDateRangeStart()); }
 
-  CAgendaCommandHooks hooks;
-  CAgendaWindow *window = nullptr;
 };
 
 TEST_F(MonthViewTest, TheMonthViewShowsSixWeeksWithTheSeededEntries)

@@ -3,7 +3,7 @@
 // empty grid posts the menu with the entry's commands or the new entries,
 // an item released on runs; the notes strip's lists take the focus, move
 // with the keys, show tips, and delete a selected note once confirmed.
-#include "grid_env.h"
+#include "agenda_window_fixture.h"
 
 #include <X11/Shell.h>
 #include <Xm/Label.h>
@@ -98,38 +98,13 @@ public:
   U32 lastStart = 0, lastDue = 0;
 };
 
-class NoteListBoxTest : public GridTest {
+class NoteListBoxTest : public AgendaWindowFixture {
 protected:
-  void SetUp() override
-  {
-    GridTest::SetUp();
-    VRX_SetApplicationShell(AppShell());
-    CMenu::SetHooks(&hooks);
-    VRX_SetAgendaServices(&services);
-    CAgendaCommands::Install();
-  }
-  void TearDown() override
-  {
-    if (window)
-      window->DoClose();
-    window = nullptr;
-    Flush();
-    CPopupOwner::SetHooks(nullptr);
-    CMenu::SetHooks(nullptr);
-    GridTest::TearDown();
-  }
+  void BeforeCommands() override { VRX_SetAgendaServices(&services); }
   bool Up()
   {
     static const std::string seed = TodaySeed();
     return UseServer(seed.c_str());
-  }
-  CAgendaWindow &Open(VRD_VIEW_TYPE type)
-  {
-    CWindowRequest request = {type, kMe, VRD_WORK_AS_SELF, 0, 1, {0, 0, 760, 560}, -1, -1, nullptr};
-    window = static_cast<CAgendaWindow *>(hooks.NewWindow(request));
-    EXPECT_NE(window, nullptr);
-    Flush();
-    return *window;
   }
   CAgendaView &View() { return *static_cast<CAgendaView *>(window->GetDayFrame()->View()); }
   CNoteListBox &Notes() { return *window->GetDayFrame()->GetNoteView()->GetList(0); }
@@ -208,9 +183,10 @@ protected:
     return Notes().GetCurrentSelection(row) ? row : -1;
   }
 
-  Hooks hooks;
+  CAgendaCommandHooks &CommandHooks() override { return recorded; }
+
+  Hooks recorded;
   Services services;
-  CAgendaWindow *window = nullptr;
 };
 
 TEST_F(NoteListBoxTest, ARightClickOnAnEntryPostsItsCommandsAndDeleteRuns)
@@ -268,13 +244,13 @@ TEST_F(NoteListBoxTest, ARightClickOnEmptyGridOffersTheNewEntriesAndNewTaskRuns)
   EXPECT_TRUE(XtIsSensitive(Item(NEWEVENT)));
   ShotWithMenu("agenda_context_menu_empty");
   ASSERT_TRUE(ReleaseOver(Item(NEWTASK)));
-  EXPECT_EQ(hooks.tasks, 1);
-  EXPECT_NE(hooks.lastStart, 0u);
-  EXPECT_GE(hooks.lastDue, hooks.lastStart);
+  EXPECT_EQ(recorded.tasks, 1);
+  EXPECT_NE(recorded.lastStart, 0u);
+  EXPECT_GE(recorded.lastDue, recorded.lastStart);
   // Released away from the menu: nothing runs.
   ASSERT_TRUE(PressRightAt(View().GetDrawingArea(), box.x + box.width / 2, below));
   ASSERT_TRUE(ReleaseOver(nullptr));
-  EXPECT_EQ(hooks.tasks, 1);
+  EXPECT_EQ(recorded.tasks, 1);
 }
 
 TEST_F(NoteListBoxTest, TheNotesStripListsTheDaysNotesWithTheirCommands)
