@@ -381,16 +381,7 @@ void CAgendaView::InitColumnsAndRows(CColumnTitleView *columnTitles, CRowTitleVi
     mRowTitleView->SetTransform(&v->GetTransform());
   }
   if (mScrollBar && v) {
-    const S32 row = v->GetTransform().GetRowHeight();
-    S32 maximum = (S32)CalcScrollbarMaximum(), slider = CalcSliderSize();
-    if (maximum < 1)
-      maximum = 1;
-    if (slider > maximum)
-      slider = maximum;
-    if (slider < 1)
-      slider = 1;
-    XtVaSetValues(mScrollBar, XmNmaximum, maximum, XmNsliderSize, slider, XmNvalue, 0, XmNminimum, 0,
-                  XmNincrement, row / 4 > 0 ? row / 4 : 1, XmNpageIncrement, row * 2 > 0 ? row * 2 : 1, nullptr);
+    ResetScrollBar(v->GetTransform().GetRowHeight());
     v->ScrollToTimePrefs();
   }
   SetRowHeightState();
@@ -439,16 +430,7 @@ void CAgendaView::ResizeImageToTransform()
   DeselectCells(0);
   if (mRowTitleView)
     mRowTitleView->UnhighlightAllRows(GetYOffset(), 0);
-  const S32 row = v->GetTransform().GetRowHeight();
-  S32 maximum = (S32)CalcScrollbarMaximum(), slider = CalcSliderSize();
-  if (maximum < 1)
-    maximum = 1;
-  if (slider > maximum)
-    slider = maximum;
-  if (slider < 1)
-    slider = 1;
-  XtVaSetValues(mScrollBar, XmNmaximum, maximum, XmNsliderSize, slider, XmNvalue, 0, XmNminimum, 0, XmNincrement,
-                row / 4 > 0 ? row / 4 : 1, XmNpageIncrement, row * 2 > 0 ? row * 2 : 1, nullptr);
+  ResetScrollBar(v->GetTransform().GetRowHeight());
   XmScrollBarCallbackStruct cb;
   std::memset(&cb, 0, sizeof cb);
   DoScrolled(nullptr, nullptr, &cb);
@@ -593,4 +575,17 @@ void CAgendaView::DoScrollValueChangedCallback(Widget w, XtPointer c, XtPointer 
 void CAgendaView::DoScrolledCallback(Widget w, XtPointer c, XtPointer call)
 {
   HV_GUARD(static_cast<CAgendaView *>(c)->DoScrolled(w, nullptr, call))
+}
+
+void CAgendaView::ResetScrollBar(S32 row)
+{
+  S32 maximum = (S32)CalcScrollbarMaximum(), slider = CalcSliderSize();
+  if (maximum < 1)
+    maximum = 1;
+  if (slider > maximum)
+    slider = maximum;
+  if (slider < 1)
+    slider = 1;
+  XtVaSetValues(mScrollBar, XmNmaximum, maximum, XmNsliderSize, slider, XmNvalue, 0, XmNminimum, 0, XmNincrement,
+                row / 4 > 0 ? row / 4 : 1, XmNpageIncrement, row * 2 > 0 ? row * 2 : 1, nullptr);
 }

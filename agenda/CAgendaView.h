@@ -134,6 +134,8 @@ public:
   S32 CalcSliderSize() const;
   S32 CalcScrollbarMinimum() const { return 0; }
   U32 CalcScrollbarMaximum() const;
+  /* The scroll bar at the top, its range and steps for rows of that height. */
+  void ResetScrollBar(S32 row);
 
   // ---- drawing ----
   virtual void DrawSelf(XRectangle r, S32 yOffset);

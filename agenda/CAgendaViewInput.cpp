@@ -129,16 +129,7 @@ void CAgendaView::Initialise(CRowTitleView *)
   for (int i = 0; i < kRowHeightStates; i++)
     mRowHeights[i] = (U16)(int)((float)h * kRowFactors[i] + 4.0f);
   if (mScrollBar) {
-    const int row = mRowHeights[mRowHeightState];
-    int maximum = (int)CalcScrollbarMaximum(), slider = CalcSliderSize();
-    if (maximum < 1)
-      maximum = 1;
-    if (slider > maximum)
-      slider = maximum;
-    if (slider < 1)
-      slider = 1;
-    XtVaSetValues(mScrollBar, XmNvalue, 0, XmNminimum, 0, XmNmaximum, maximum, XmNsliderSize, slider,
-                  XmNincrement, row / 4 > 0 ? row / 4 : 1, XmNpageIncrement, row * 2 > 0 ? row * 2 : 1, nullptr);
+    ResetScrollBar(mRowHeights[mRowHeightState]);
     mLastScrollValue = 0;
   }
   if (mCCLView)
