@@ -17,6 +17,7 @@
 #include "VRX_DefaultEntryPrefs.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
+#include "VRX_MailHold.h"
 #include "VRX_MailWanted.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
@@ -222,10 +223,14 @@ void VRX_AgendaView::UploadEventDeleted(VRX_EventRect *rect, VRX_XEvInstSet &ins
   event->Get(&classCode);
   const bool notify = NotifyCondition(event, attendance.xEvInstId);
   busy.Next();
-  VRX_GetAgendaServices().DeleteInstSet(db, instances);
-  busy.Next();
+  // The message is made from the entry while it exists and posted only
+  // once the delete has succeeded.
+  VRX_MailHold hold(db);
   if (notify && MailEnabled(VRX_CalPrefs::Get()->MailOnDelete))
     MailAttendees(1, classCode, instances);
+  busy.Next();
+  VRX_GetAgendaServices().DeleteInstSet(db, instances);
+  hold.Release();
   if (VRX_SharedData *cache = mAgendaFrame.GetSharedData())
     Check(250, cache->RefreshViews((VRX_DataView *)nullptr, 0));
 }

@@ -10,6 +10,7 @@
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
+#include "VRX_MailHold.h"
 #include "VRX_MailWanted.h"
 #include "VRX_Except.h"
 #include "VRX_IdMaps.h"
@@ -445,6 +446,7 @@ void VRX_NoteListBox::DeleteSelectedEntry(int flag)
     return;
   VRX_Database &db = mFrame->GetDatabase();
   const bool holiday = classId == 1 || classId == 2;
+  VRX_MailHold hold(db);   // posted only once the delete has succeeded
   if (db.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete && !holiday && VRX_IsMailWanted(db, instance))
     MailAttendees(1, classId, chosen);
   {
@@ -452,6 +454,7 @@ void VRX_NoteListBox::DeleteSelectedEntry(int flag)
     busy.Start();
     VRX_GetAgendaServices().DeleteInstSet(db, chosen);
   }
+  hold.Release();
   if (VRX_SharedData *cache = db.GetSharedData())
     cache->RefreshViews((VRX_DataView *)nullptr, 1);
 }

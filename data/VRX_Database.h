@@ -211,7 +211,9 @@ public:
   void SetDeleteById(U32 setId, U32 flags);
   /* Class 1 is a resource. */
   void GetItemClassById(const OVIAPI_xItemId &id, U16 &itemClass);
+  /* Kept instead of posted while a VRX_MailHold stands. */
   void MailMessagePost(HLIST recipients, const char *text, U32 *result);
+  class VRX_MailHold *mMailHold = nullptr;
 
   // items and groups: selections and pages (mode 1 on the first page, else 2)
   void SelectLocalItems(VRX_AutoSet &set, U32 a, U32 b, U32 &count);

@@ -9,6 +9,7 @@
 
 #include "VRX_Except.h"
 #include "VRX_LocalOrRemote.h"
+#include "VRX_MailHold.h"
 #include "VRX_SharedData.h"
 #include "apievent.h"
 #include "apigroup.h"
@@ -31,6 +32,12 @@ void VRX_Database::GetItemClassById(const OVIAPI_xItemId &id, U16 &itemClass)
 
 void VRX_Database::MailMessagePost(HLIST recipients, const char *text, U32 *result)
 {
+  if (mMailHold) {
+    if (result)
+      *result = 0;
+    Check(615, mMailHold->Keep(recipients, text));
+    return;
+  }
   Check(615, ::MailMessagePost(mSession, 0, "ovisen", "ovisen", recipients, text, result));
 }
 

@@ -9,6 +9,7 @@
 #include "VRX_FolderListBox.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_IntrayListBox.h"
+#include "VRX_MailHold.h"
 #include "VRX_MultiDeleteDialog.h"
 #include "VRX_SharedData.h"
 #include "oviapi2.h"
@@ -340,11 +341,15 @@ void VRX_IntrayEvent::Delete()
   const OVIAPI_EventInstance &in = InstOf(mEvent);
   const OVIAPI_Event &e = EventOf(mEvent);
   const bool others = in.AttendeesCount >= 2 || (in.AttendeesCount == 1 && !mEvent->IsAttendee(&e.xOwner));
+  VRX_MailHold hold(mDatabase);   // posted only once the delete has succeeded
   if (mDatabase.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete && others)
     user.MailAttendees(1, e.ClassId, chosen);
-  FocusScope focus(&user);
-  ActingScope acting(&user);
-  VRX_MultiDeleteDialog::DeleteInstSet(mDatabase, chosen);
+  {
+    FocusScope focus(&user);
+    ActingScope acting(&user);
+    VRX_MultiDeleteDialog::DeleteInstSet(mDatabase, chosen);
+  }
+  hold.Release();
 }
 
 void VRX_IntrayEvent::DoSelect()

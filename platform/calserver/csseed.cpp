@@ -177,9 +177,10 @@ U16 seed_user(const std::string &name, const std::vector<CsUser> &users)
                : 0;
 }
 
-/* "day" (1 the Monday of the seeding week to 14 the Sunday of the next)
-** and "start" ("hh:mm" UTC), or "start" "+M": M minutes after the seeding
-** moment, on the next whole five minutes. */
+/* "day" (1 the Monday of the seeding week to 14 the Sunday of the next,
+** or "+N": N days after the seeding day, up to 7) and "start" ("hh:mm"
+** UTC), or "start" "+M": M minutes after the seeding moment, on the next
+** whole five minutes. */
 bool seed_start(const SeedSection &s, const SeedClock &c, bool timed, U32 &start)
 {
     const std::string at = key(s, "start");
@@ -190,9 +191,17 @@ bool seed_start(const SeedSection &s, const SeedClock &c, bool timed, U32 &start
         return true;
     }
     unsigned day = 0, minutes = 0;
-    if (!number(key(s, "day"), 14, day)) return false;
+    const std::string d = key(s, "day");
+    U32 midnight = 0;
+    if (!d.empty() && d[0] == '+') {
+        if (!number(d.substr(1), 7, day)) return false;
+        midnight = (c.now / 1440 + day) * 1440;
+    } else {
+        if (!number(d, 14, day)) return false;
+        midnight = c.monday + (day - 1) * 1440;
+    }
     if (timed ? !clock_time(at, minutes) : !at.empty() && !clock_time(at, minutes)) return false;
-    start = c.monday + (day - 1) * 1440 + minutes;
+    start = midnight + minutes;
     return true;
 }
 

@@ -1,10 +1,23 @@
 /* Edits made in a time grid written to a local store and to the stand-in
 ** calendar server: a new meeting, a retitle, a move and a delete reach the
 ** store, the grid follows through the cache's notice, attendees are
-** offered mail only after the write, and booked resources conflict. */
+** offered mail after a change and before a delete (posted once it is done),
+** and booked resources conflict. */
 #include "agenda_backends.h"
 
+#include <filesystem>
+
 namespace {
+
+size_t CountFiles(const std::string &dir)
+{
+  std::error_code error;
+  size_t n = 0;
+  for (auto it = std::filesystem::directory_iterator(dir, error); !error && it != std::filesystem::directory_iterator();
+       it.increment(error))
+    n++;
+  return n;
+}
 
 class Uploads : public ::testing::TestWithParam<const char *> {
 protected:
@@ -165,7 +178,7 @@ TEST_P(Uploads, MovingOntoItsOwnTimeSendsNothing)
   ev->DeleteReferences(kRefDrag);
 }
 
-TEST_P(Uploads, AttendeesAreOfferedMailOnlyAfterTheWrite)
+TEST_P(Uploads, MailIsOfferedAfterAChangeAndBeforeADelete)
 {
   DayFrame &f = Day();
   TestDayView &v = *f.view;
@@ -199,7 +212,7 @@ TEST_P(Uploads, AttendeesAreOfferedMailOnlyAfterTheWrite)
   std::vector<std::string> want = {"event:0", VRX_AgendaView::IsServerAtLeast253(Db()) ? "instances1:4" : "event:3",
                                    "instances1:4", "instances1:1"};
   EXPECT_EQ(want, v.mails);
-  EXPECT_FALSE(storedWhenAsked);   // the last question came after the delete
+  EXPECT_TRUE(storedWhenAsked);   // the delete's message is made from the entry
 }
 
 TEST_P(Uploads, NoMailWithoutTheMailSetting)
@@ -222,19 +235,56 @@ struct FailingDelete : VRX_AgendaServices {
   void DeleteInstSet(VRX_Database &, VRX_XEvInstSet &) override { VRX_Except::ThrowServiceError("test", 1, 78345); }
 };
 
-TEST_P(Uploads, AFailedDeleteTellsNobody)
+/* A delete's mail is written while the entry exists and reaches the server
+** only once the delete has succeeded. */
+TEST_P(Uploads, ADeletesMailIsPostedOnlyOnceTheDeleteSucceeded)
 {
+  if (std::string(GetParam()) != "calserver")
+    GTEST_SKIP() << "the local store sends no mail";
+  auto &server = static_cast<ServerBackend &>(*backend);
+  const std::string mailDir = server.dir.path + "/node/mail";
   DayFrame &f = Day();
   TestDayView &v = *f.view;
-  OVIAPI_xEvendId id = NewMeeting(f, "Review", kDay + 600, 60, {kMe, kMoss});
-  v.mails.clear();
-  FailingDelete failing;
-  VRX_SetAgendaServices(&failing);
-  VRX_XEvInstSet set;
-  set.Add(OVIAPI_xInstanceId{id, 1});
-  EXPECT_EQ(1003, Catch([&] { v.UploadEventDeleted(Only(v), set); }).thrown);
-  EXPECT_TRUE(v.mails.empty());
-  EXPECT_EQ("Review", Titles(v.GetSchedColumn(0)));
+  size_t postedWhenAsked = 0;
+  v.onMail = [&] {
+    HLIST to = nullptr;
+    ItemListCreate(&to);
+    OVIAPI_Item none;
+    memset(&none, 0, sizeof none);
+    MV_ListAddLast(to, &kMoss, &none);
+    U32 result = 0;
+    Db().MailMessagePost(to, "Review is cancelled", &result);
+    MV_ListDestroy(&to);
+    postedWhenAsked = CountFiles(mailDir);
+  };
+  struct {
+    const char *name;
+    bool fails;
+  } cases[] = {{"done", false}, {"refused", true}};
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    OVIAPI_xEvendId id = NewMeeting(f, "Review", kDay + 600, 60, {kMe, kMoss});
+    v.mails.clear();
+    const size_t before = CountFiles(mailDir);
+    FailingDelete failing;
+    VRX_SetAgendaServices(c.fails ? &failing : nullptr);
+    VRX_XEvInstSet set;
+    set.Add(OVIAPI_xInstanceId{id, 1});
+    const int thrown = Catch([&] { v.UploadEventDeleted(Only(v), set); }).thrown;
+    VRX_SetAgendaServices(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"instances1:1"}, v.mails);
+    EXPECT_EQ(before, postedWhenAsked);   // kept while the delete was still to run
+    EXPECT_EQ(nullptr, Db().mMailHold);
+    if (c.fails) {
+      EXPECT_EQ(1003, thrown);
+      EXPECT_EQ(before, CountFiles(mailDir));   // nobody told
+      EXPECT_EQ("Review", Titles(v.GetSchedColumn(0)));
+    } else {
+      EXPECT_EQ(0, thrown);
+      EXPECT_EQ(before + 1, CountFiles(mailDir));
+      EXPECT_EQ("", Titles(v.GetSchedColumn(0)));
+    }
+  }
 }
 
 TEST_P(Uploads, ARepeatingEntryLosesOnlyTheChosenInstance)

@@ -85,6 +85,10 @@ static const BadSeed kBadSeeds[] = {
                       "[entry e]\nowner = b\nday = 1\nstart = 09:00\nduration = 30\n"},
     {"EntryDayFifteen", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
                         "[entry e]\nowner = a\nday = 15\nstart = 09:00\nduration = 30\n"},
+    {"EntryEightDaysOn", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                         "[entry e]\nowner = a\nday = +8\nstart = 09:00\nduration = 30\n"},
+    {"EntryOnTheSeedingDayByPlus", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
+                                   "[entry e]\nowner = a\nday = +0\nstart = 09:00\nduration = 30\n"},
     {"EntryOfAResource", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n[resource r]\nitem = 400\n"
                          "[entry e]\nowner = r\nday = 1\nstart = 09:00\nduration = 30\n"},
     {"UnknownAttendee", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"

@@ -31,6 +31,7 @@ const char kLivedIn[] =
     "title = Stand-up\n"
     "[entry call]\nowner = demo\nstart = +10\nduration = 30\nreminder = 15\ntitle = Call the printer\n"
     "[entry review]\nowner = alice\nday = 9\nstart = 14:00\nduration = 60\nattendees = demo\n"
+    "[entry booked]\nowner = alice\nday = +1\nstart = 12:00\nduration = 60\nattendees = room1\n"
     "[holiday xmas]\nday = 12\ntitle = Christmas Day\n"
     "[group team]\nowner = demo\nkind = private\nmembers = alice room1\ntitle = Team\n"
     "[task report]\nowner = demo\nday = 5\npriority = 2\ntitle = Write the report\n";
@@ -121,7 +122,9 @@ TEST(Seed, EntriesArePlacedInTheWeeksOfTheSeeding)
                                  {"Call the printer", {callStart}},
                                  {"Stand-up", {kMonday + 1440 + 570, kMonday + 8 * 1440 + 570, kMonday + 15 * 1440 + 570}},
                              }));
-    EXPECT_EQ(s.Events(301), (std::map<std::string, std::vector<U32>>{{"review", {kMonday + 8 * 1440 + 840}}}));
+    // "+1": the day after the seeding day, Friday
+    EXPECT_EQ(s.Events(301), (std::map<std::string, std::vector<U32>>{{"booked", {kMonday + 4 * 1440 + 720}},
+                                                                       {"review", {kMonday + 8 * 1440 + 840}}}));
     EXPECT_EQ(s.Events(6, 2), (std::map<std::string, std::vector<U32>>{{"Christmas Day", {kMonday + 11 * 1440}}}));
 }
 
