@@ -575,6 +575,8 @@ int VRX_MailMsgDlog::OnSend()
     throw;
   }
   MV_ListDestroy(&recipients);
-  DisplaySuccessMail();
+  // A held message is not mailed yet: it goes with the action it tells of.
+  if (!mDB->mMailHold)
+    DisplaySuccessMail();
   return 1;
 }

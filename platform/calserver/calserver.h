@@ -20,7 +20,9 @@
 **
 ** SEED FILE (ini style; one section per entry, read by CalServerInit)
 **   [node]           id = 12, name = demo, rights = ... (the system
-**                    operator's administrative rights to everybody)
+**                    operator's administrative rights to everybody),
+**                    resourceconflicts = allowed | refused (a resource
+**                    booked twice at one time; allowed when not given)
 **   [user NAME]      item = 300, password = ..., surname, given,
 **                    initials, organisation, unit, phone, title,
 **                    timezone (a zone number of timezone.ini), rights =

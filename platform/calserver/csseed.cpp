@@ -451,6 +451,15 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
             nodeName = key(s, "name");
         }
     if (node == 0 || !name_ok(nodeName)) return CS_E_SEED;
+    /* "resourceconflicts": "allowed" (the default) or "refused", the
+    ** server's rule for a resource booked twice at one time */
+    bool conflictsRefused = false;
+    for (const SeedSection &s : seed)
+        if (s.kind == "node" && !key(s, "resourceconflicts").empty()) {
+            const std::string rule = key(s, "resourceconflicts");
+            if (rule != "allowed" && rule != "refused") return CS_E_SEED;
+            conflictsRefused = rule == "refused";
+        }
     std::string rights;
     for (const SeedSection &s : seed) {
         U32 bits = 0;
@@ -571,6 +580,7 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
     if (rc == 0) rc = CsWriteUsers(d, users);
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_NODEFILE, std::to_string(node) + " " + nodeName + "\n");
     std::string profile = kProfile;
+    if (conflictsRefused) profile.insert(profile.find("[LIMITS]\n") + 9, "resourceconflicts = false\n");
     profile += "nodes = " + std::to_string(node) + "\n[" + std::to_string(node) + "]\naliases = " + nodeName +
                "\nlocalnodes = " + std::to_string(node) + "\n";
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_PROFILE, profile);

@@ -2,13 +2,9 @@
 ** copy of the demo node, demo's and alice's hvcal (each with its own home
 ** and profile) on an X server of the test's own, driven only through the
 ** X server: XTest keys and buttons, windows by their titles, widgets by
-** their resource names (Editres); state read back from the widgets and
-** from the server through a session of the test's own.
-**
-** Not driven yet: the in-tray's quick reply and the acceptance seen in the
-** event window's attendee tab, the month view, the room booked from the
-** event window and its second booking (the conflict dialogs); each is a
-** step of its own below once its window is there. */
+** their resource names (Editres); state read back from the widgets, from
+** the screen's pixels and from the server through a session of the test's
+** own. */
 #include <gtest/gtest.h>
 
 #include "apievent.h"
@@ -23,6 +19,7 @@
 #include "e2e/editres_client.h"
 
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <stdlib.h>
@@ -32,6 +29,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -42,6 +40,17 @@ std::string FileText(const std::string &path)
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+size_t FilesIn(const std::string &path)
+{
+  size_t n = 0;
+  if (DIR *d = opendir(path.c_str())) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.') n++;
+    closedir(d);
+  }
+  return n;
 }
 
 struct TempDir {
@@ -69,6 +78,8 @@ struct Kept {
   bool found = false;
   std::vector<U32> starts;
   std::vector<U16> attendees;
+  /* per attendee: 0 no answer yet, 1 attends, 2 declines */
+  std::map<U16, int> replies;
 };
 
 /* The meeting of that title owned by the user, read through a session of
@@ -98,7 +109,10 @@ Kept ReadMeeting(const hvtest::CalServerNode &server, U16 owner, const char *pas
       OVIAPI_EventAttendance at;
       for (ERRCODE lr = MV_ListGetFirst(attendances, &aid, &at); k.found && lr == 0;
            lr = MV_ListGetNext(attendances, &aid, &at))
-        if (aid.xEvInstId.xEventId.EventId == wanted.EventId) k.attendees.push_back(aid.xItemId.ItemId);
+        if (aid.xEvInstId.xEventId.EventId == wanted.EventId) {
+          k.attendees.push_back(aid.xItemId.ItemId);
+          k.replies[aid.xItemId.ItemId] = at.Confirmed == 0 ? 0 : at.Attending == 1 ? 1 : 2;
+        }
       std::sort(k.attendees.begin(), k.attendees.end());
     }
     if (events) MV_ListDestroy(&events);
@@ -133,7 +147,28 @@ struct User {
   std::string home;
   hvtest::HvcalChild child;
   Window main = 0;
+  Window intray = 0;   // the in-tray, opened beside the agenda at sign-in
 };
+
+/* The viewable top-level windows of that title. */
+std::vector<Window> TopLevels(Display *dpy, const char *title)
+{
+  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  std::vector<Window> found;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return found;
+  for (unsigned i = 0; i < count; i++) {
+    char *name = nullptr;
+    XWindowAttributes at;
+    if (XFetchName(dpy, children[i], &name) && name != nullptr) {
+      if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable)
+        found.push_back(children[i]);
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
 
 class TwoUsers : public ::testing::Test {
 protected:
@@ -231,6 +266,83 @@ protected:
     if (!g.mapped) return false;
     ClickAt(g.x + g.width / 2, g.y + g.height / 2, count);
     return true;
+  }
+  /* The lines of the named widget's picture on the screen, every second
+  ** pixel of each (the widget's window raised first). */
+  std::vector<std::vector<unsigned long>> Lines(Window shell, const std::string &name, e2e::Geometry &g)
+  {
+    std::vector<std::vector<unsigned long>> out;
+    g = WaitMapped(shell, name);
+    if (!g.mapped) return out;
+    hvtest::WaitUntilSettled(dpy, shell);
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, static_cast<unsigned>(g.width),
+                              static_cast<unsigned>(g.height), AllPlanes, ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < g.height; y++) {
+      out.emplace_back();
+      for (int x = 0; x < g.width; x += 2) out.back().push_back(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return out;
+  }
+  /* Clicks an item of a posted popup menu. Its items are gadgets, without
+  ** windows of their own, and the menu holds unmanaged ones too: the item is
+  ** found among the lines of text drawn above the next separator shown
+  ** (a widget with a window), counting the items of the tree from it to
+  ** that separator (one group, all shown). */
+  bool ClickMenuGadget(Window shell, const std::string &menu, const std::string &item)
+  {
+    std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
+    e2e::Geometry separator, whole;
+    int between = -1;
+    for (const e2e::RemoteWidget &w : tree) {
+      if (w.fullName.find(menu) == std::string::npos) continue;
+      if (w.cls == "XmRowColumn") whole = editres->GeometryOf(w);
+      if (w.name == item) between = 0;
+      else if (between >= 0 && w.cls == "XmSeparator" && (separator = editres->GeometryOf(w)).mapped) break;
+      else if (between >= 0) between++;
+    }
+    if (between < 0 || !separator.mapped || !whole.mapped) return false;
+    // the text lines between the menu's top and the separator, from below
+    const int x = whole.x + 10, width = 60, height = separator.y - whole.y;
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, whole.y, width, static_cast<unsigned>(height), AllPlanes,
+                              ZPixmap);
+    if (!image) return false;
+    std::vector<std::pair<int, int>> lines;   // top, bottom
+    bool inText = false;
+    for (int y = height - 1; y >= 0; y--) {
+      bool dark = false;
+      for (int i = 0; i < width && !dark; i++) dark = (XGetPixel(image, i, y) & 0xff) < 0x60;
+      if (dark && !inText) lines.push_back({y, y});
+      if (dark) lines.back().first = y;
+      inText = dark;
+    }
+    XDestroyImage(image);
+    if (lines.size() <= static_cast<size_t>(between)) return false;
+    const std::pair<int, int> &line = lines[static_cast<size_t>(between)];
+    ClickAt(whole.x + 40, whole.y + (line.first + line.second) / 2);
+    return true;
+  }
+  /* Presses the menu bar's cascade, drags to the item, lets go there. */
+  bool ChooseFromMenu(Window shell, const std::string &cascade, const std::string &item)
+  {
+    e2e::Geometry c = WaitMapped(shell, cascade, "menuBar");
+    if (!c.mapped) return false;
+    XTestFakeMotionEvent(dpy, -1, c.x + c.width / 2, c.y + c.height / 2, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    e2e::Geometry i;
+    hvtest::WaitFor([&] {
+      i = editres->GeometryOf(Find(shell, item, "menuBar"));
+      return i.mapped;
+    }, 20);
+    if (i.mapped) {
+      XTestFakeMotionEvent(dpy, -1, i.x + i.width / 2, i.y + i.height / 2, 0);
+      XSync(dpy, False);
+    }
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return i.mapped;
   }
   void ClickAt(int x, int y, int count = 1)
   {
@@ -354,7 +466,7 @@ protected:
   {
     u.home = dir.path + "/" + u.name;
     hvtest::WriteSignInProfile(u.home, server->profilePath, server->host);
-    const std::vector<Window> before = hvtest::MainWindows(dpy);
+    const std::vector<Window> before = hvtest::MainWindows(dpy), trays = TopLevels(dpy, "In-tray");
     u.child.Start(hvtest::HvcalPath(), u.home, xvfb->Name());
     Window signIn = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
@@ -371,6 +483,22 @@ protected:
       return u.main != 0;
     })) << "no main window";
     ASSERT_NE(u.main, 0u) << u.name << "'s hvcal ended with status " << u.child.status;
+    hvtest::WaitFor([&] {
+      for (Window w : TopLevels(dpy, "In-tray"))
+        if (std::find(trays.begin(), trays.end(), w) == trays.end()) u.intray = w;
+      return u.intray != 0;
+    }, 20);
+  }
+  /* Every widget of the client owning the window, to standard error, when
+  ** HV_E2E_TREE is set (for finding names while writing a step). */
+  void DumpTree(Window shell, const char *step)
+  {
+    if (!getenv("HV_E2E_TREE")) return;
+    for (const e2e::RemoteWidget &w : editres->Tree(shell)) {
+      e2e::Geometry g = editres->GeometryOf(w);
+      fprintf(stderr, "%s: %s (%s) %d,%d %dx%d%s\n", step, w.fullName.c_str(), w.cls.c_str(), g.x, g.y, g.width,
+              g.height, g.mapped ? "" : " unmapped");
+    }
   }
 };
 
@@ -386,6 +514,9 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   EXPECT_TRUE(WaitMapped(demo.main, "data_title").mapped);
   SignIn(alice);
   XMoveWindow(dpy, alice.main, 960, 0);   // side by side: no window manager places them
+  XMoveWindow(dpy, alice.intray, 960, 540);
+  e2e::Geometry tray;
+  const std::vector<std::vector<unsigned long>> trayBefore = Lines(alice.intray, "IntrayTree", tray);
   hvtest::WaitUntilSettled(dpy, alice.main);
   Shot(dpy, "e2e_reminder");
   ASSERT_TRUE(ClickWidget(demo.main, "btn_clear"));
@@ -428,6 +559,17 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   hvtest::TypeKeys(dpy, "alice");
   PressKey(XK_Return);
   hvtest::WaitUntilSettled(dpy, event);
+  // a meeting room through Room/Res.: the free rooms of that time, the
+  // first taken with OK
+  ASSERT_TRUE(ClickWidget(event, "Room/Res.", "CEventWindow"));
+  Window rooms = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (rooms = hvtest::FindTopLevel(dpy, "Available Resources")) != 0; }, 30))
+      << "no free rooms offered";
+  hvtest::WaitUntilSettled(dpy, rooms);
+  Shot(dpy, "e2e_free_rooms");
+  ASSERT_TRUE(ClickWidget(rooms, "btn_ok", "CAvailableRoomsDialog"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Available Resources") == 0; }, 20));
+  hvtest::WaitUntilSettled(dpy, event);
   Shot(dpy, "e2e_event_window");
   ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
   // asked whether to mail the attendees: No
@@ -438,7 +580,7 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
     return made.found;
   }, 30)) << "the meeting is not on the server";
   EXPECT_EQ(made.starts, (std::vector<U32>{TomorrowAt(10)}));
-  EXPECT_EQ(made.attendees, (std::vector<U16>{300, 301}));
+  EXPECT_EQ(made.attendees, (std::vector<U16>{300, 301, 400}));   // demo, alice, Meeting room 1
   EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "New Meeting") == 0; }, 20));
 
   // alice's agenda of tomorrow holds the invitation at 10:00
@@ -447,10 +589,44 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   ASSERT_TRUE(hers.mapped);
   EXPECT_TRUE(Drawn(hers, row, 4) && !Drawn(hers, row, 6));
 
-  // demo drags it to 11:00; alice sees it there once she looks again
   Shot(dpy, "e2e_alice_invited");
-  // (here: alice answers the invitation with the in-tray's quick reply, and
-  // demo sees the acceptance in the event window's attendee tab)
+
+  // alice's in-tray shows the invitation once she refreshes (the check for
+  // new entries runs then); she accepts it with its menu's quick reply
+  ASSERT_NE(alice.intray, 0u) << "alice has no in-tray";
+  XRaiseWindow(dpy, alice.intray);
+  ASSERT_TRUE(ChooseFromMenu(alice.main, "View", "cmd_refresh"));
+  // the invitation's row: the first line of the in-tray's picture that
+  // changed (the rows above it stay where they were)
+  const std::vector<std::vector<unsigned long>> trayAfter = Lines(alice.intray, "IntrayTree", tray);
+  ASSERT_FALSE(trayAfter.empty());
+  size_t changed = 0;
+  while (changed < trayAfter.size() && changed < trayBefore.size() && trayAfter[changed] == trayBefore[changed])
+    changed++;
+  ASSERT_LT(changed, trayAfter.size()) << "the in-tray shows nothing new";
+  Shot(dpy, "e2e_intray");
+  const int invitationY = tray.y + static_cast<int>(changed) + 6;
+  ClickAt(tray.x + 150, invitationY);
+  XTestFakeButtonEvent(dpy, 3, True, 0);
+  XTestFakeButtonEvent(dpy, 3, False, 0);
+  XSync(dpy, False);
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    for (const e2e::RemoteWidget &w : editres->Tree(alice.intray))
+      if (w.cls == "XmSeparator" && w.fullName.find("CIntrayWindow.popup_Popup") != std::string::npos &&
+          editres->GeometryOf(w).mapped)
+        return true;
+    return false;
+  }, 20)) << "no menu on the invitation";
+  Shot(dpy, "e2e_intray_menu");
+  ASSERT_TRUE(ClickMenuGadget(alice.intray, "CIntrayWindow.popup_Popup", "ItemWill Attend"));
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    made = ReadMeeting(*server, 300, "demo", "planning with alice");
+    return made.replies[301] == 1;
+  }, 30)) << "alice's acceptance is not on the server";
+  hvtest::WaitUntilSettled(dpy, alice.intray);
+  Shot(dpy, "e2e_intray_accepted");
+
+  // demo drags it to 11:00; alice sees it there once she looks again
   ASSERT_TRUE(Drag(grid.x + 300, grid.y + 4 * row + row / 2, grid.y + 6 * row + row / 2, row)) << "no feedback of the move";
   // the move offers a message to the attendees: Cancel
   ASSERT_TRUE(ClickWidget(demo.main, "btn_cancel", "CMailMessage")) << "no mail offered after the move";
@@ -463,14 +639,34 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   EXPECT_TRUE(Drawn(hers, row, 6) && !Drawn(hers, row, 4));
   Shot(dpy, "e2e_moved");
 
+  // a second booking of Meeting room 1: at 12:00 it is booked (seeded) and
+  // the demo node refuses a room booked twice, so the move there is refused
+  // with a warning and the meeting stays at 11:00
+  ASSERT_TRUE(Drag(grid.x + 300, grid.y + 6 * row + row / 2, grid.y + 8 * row + row / 2, row)) << "no feedback of the move";
+  ASSERT_TRUE(WaitMapped(demo.main, "btn1", "CAlert").mapped) << "the room's second booking was not refused";
+  Shot(dpy, "e2e_room_refused");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn1", "CAlert"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn1", "CAlert"))); }, 20));
+  made = ReadMeeting(*server, 300, "demo", "planning with alice");
+  EXPECT_EQ(made.starts, std::vector<U32>{TomorrowAt(11)});
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Drawn(grid, row, 6) && !Drawn(grid, row, 8); }, 20));
+
   // demo deletes it: gone from the server and from both agendas
   ClickAt(grid.x + 300, grid.y + 6 * row + row / 2);
   PressKey(XK_Delete);
   ASSERT_TRUE(WaitMapped(demo.main, "btn1", "CAlert").mapped) << "no question before the delete";
   Shot(dpy, "e2e_delete_question");
   ASSERT_TRUE(ClickWidget(demo.main, "btn1", "CAlert"));   // Yes
+  // the message to the attendees, made from the meeting before it goes:
+  // sent, and posted once the delete is done
+  const size_t mailsBefore = FilesIn(dir.path + "/node/mail");
+  ASSERT_TRUE(WaitMapped(demo.main, "btn_ok", "CMailMessage").mapped) << "no mail offered before the delete";
+  Shot(dpy, "e2e_delete_mail");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CMailMessage"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return !ReadMeeting(*server, 300, "demo", "planning with alice").found; }, 30))
       << "the meeting is still on the server";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return FilesIn(dir.path + "/node/mail") == mailsBefore + 1; }, 30))
+      << "the message did not reach the server";
   ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
   ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
   EXPECT_FALSE(Drawn(hers, row, 6));

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "VRX_GenPrefs.h"
+#include "VRX_MailHold.h"
 #include "mail_msg_fake.h"
 #include "name_ctrl_fake.h"
 
@@ -187,6 +188,42 @@ TEST(MailMessage, AnEmptyMessageIsRefusedAndASentOneIsReadBack)
   EXPECT_NE(mail.find(std::string("\n\n") + tag + "Bring the figures."), std::string::npos) << mail;
   EXPECT_NE(mail.find("301@12"), std::string::npos) << mail;
   EXPECT_NE(mail.find("302@12"), std::string::npos) << mail;
+}
+
+/* Mail written while an action is still to run is kept: posted when the
+** action is done, dropped when it failed; the dialog does not say "mailed"
+** of a kept message. */
+TEST(MailMessage, AHeldMessageIsPostedOnReleaseAndDroppedOtherwise)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  DefaultFormats formats;
+  OVIAPI_xInstanceId id = Review(s);
+  struct {
+    const char *name;
+    bool released;
+  } cases[] = {{"the action failed", false}, {"the action done", true}};
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = MailFiles(s).size();
+    FakeMail m(*s.db);
+    {
+      VRX_MailHold hold(*s.db);
+      m.SetInput(&id, nullptr, nullptr, VRX_String("Message regarding:"), 5);
+      m.PrepareDialog();
+      m.editBox = "Cancelled, sorry.";
+      EXPECT_EQ(m.OnSend(), 1);
+      EXPECT_EQ(hold.Size(), 1u);
+      EXPECT_EQ(m.successes, 0);
+      EXPECT_EQ(MailFiles(s).size(), before);
+      if (c.released) hold.Release();
+    }
+    EXPECT_EQ(s.db->mMailHold, nullptr);
+    EXPECT_EQ(MailFiles(s).size(), before + (c.released ? 1 : 0));
+  }
+  std::vector<std::string> files = MailFiles(s);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_NE(ReadFile(files[0]).find("Cancelled, sorry."), std::string::npos);
 }
 
 TEST(MailMessage, WhoNeedsMailAndTheQuestionOffLine)

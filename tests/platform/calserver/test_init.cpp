@@ -28,6 +28,7 @@ TEST(CalServerInit, WritesStoreUsersAndProfiles)
     std::string profile = ReadText(dir + "/ovisen.ini");
     EXPECT_NE(std::string::npos, profile.find("[IPC]"));
     EXPECT_NE(std::string::npos, profile.find("[12]\naliases = demo\nlocalnodes = 12\n"));
+    EXPECT_EQ(std::string::npos, profile.find("resourceconflicts"));   // allowed: the clients' default
 
     /* the store holds the users, owned by the first, with no password in clear */
     BaseAccess *ba = nullptr;
@@ -70,7 +71,28 @@ TEST_P(CalServerInitBad, RefusedWithoutAStore)
     EXPECT_NE(0, stat((dir + "/store.dat").c_str(), &st));
 }
 
+/* A node that refuses a resource booked twice says so in its profile's
+** limits, which the clients read at sign-in. */
+TEST(CalServerInit, ANodeRefusingResourceConflictsSaysSoInItsLimits)
+{
+    struct {
+        const char *rule;
+        bool written;
+    } cases[] = {{"refused", true}, {"allowed", false}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.rule);
+        CsTempDir tmp;
+        WriteText(tmp.File("seed.ini"), std::string("[node]\nid = 12\nname = n\nresourceconflicts = ") + c.rule +
+                                             "\n[user a]\nitem = 300\npassword = x\n");
+        std::string dir = tmp.File("node");
+        ASSERT_EQ(0u, CalServerInit(dir.c_str(), tmp.File("seed.ini").c_str()));
+        const std::string profile = ReadText(dir + "/ovisen.ini");
+        EXPECT_EQ(c.written, profile.find("[LIMITS]\nresourceconflicts = false\n") != std::string::npos) << profile;
+    }
+}
+
 static const BadSeed kBadSeeds[] = {
+    {"ResourceConflictsMaybe", "[node]\nid = 12\nname = n\nresourceconflicts = maybe\n[user a]\nitem = 300\npassword = x\n"},
     {"NoNode", "[user a]\nitem = 300\npassword = x\n"},
     {"NodeZero", "[node]\nid = 0\nname = n\n[user a]\nitem = 300\npassword = x\n"},
     {"NoUsers", "[node]\nid = 12\nname = n\n"},
