@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string LabelOf(Widget w)
+inline std::string LabelOf(Widget w)
 {
   XmString s = nullptr;
   XtVaGetValues(w, XmNlabelString, &s, nullptr);
@@ -62,7 +62,7 @@ struct EventGuiSession : ServerSession {
 };
 
 /* A window of the mode on the editor (owned by the window from here). */
-CEventWindow *Open(CEventEditor *ed, EEventDialogMode mode)
+inline CEventWindow *Open(CEventEditor *ed, EEventDialogMode mode)
 {
   CEventWindow::EEventWindowType type = CEventWindow::WindowTypeOf(mode, ed->GetEventClass(), 1);
   CEventWindow *w = new CEventWindow(type, mode);
@@ -73,7 +73,7 @@ CEventWindow *Open(CEventEditor *ed, EEventDialogMode mode)
 }
 
 /* A new editor of Alice's (class, title, n dates a day apart from a week on). */
-CEventEditor *NewEditor(U16 eventClass, const char *title, int dates)
+inline CEventEditor *NewEditor(U16 eventClass, const char *title, int dates)
 {
   CEventEditor *ed = new CEventEditor;
   OVIAPI_xInstanceId none;

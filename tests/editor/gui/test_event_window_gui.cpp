@@ -52,21 +52,6 @@ std::string LabelOf(Widget w)
   return out;
 }
 
-std::vector<std::string> ListTexts(Widget list)
-{
-  XmStringTable items = nullptr;
-  int count = 0;
-  XtVaGetValues(list, XmNitems, &items, XmNitemCount, &count, nullptr);
-  std::vector<std::string> out;
-  for (int i = 0; i < count; i++) {
-    char *text = static_cast<char *>(XmStringUnparse(items[i], nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
-                                                     XmOUTPUT_ALL));
-    out.push_back(text ? text : "");
-    XtFree(text);
-  }
-  return out;
-}
-
 /* A signed-in session with the registry and the window hooks. */
 struct WindowSession : ServerSession {
   std::unique_ptr<CEventEditorMgr> registry;
@@ -223,7 +208,7 @@ TEST(EventWindow, NewMeetingTypedAndScheduledReadsBackWithItsAttendee)
   EXPECT_EQ(entrytest::TextOf(nameText), "king");
   ctltest::PressKey(XK_Return);
   ASSERT_TRUE(listtest::RunUntil([&] { return page->GetAttendeeCount() == 2; }));
-  EXPECT_EQ(ListTexts(page->GetListWidget()), (std::vector<std::string>{"King", "Liddell"}));
+  EXPECT_EQ(listtest::TextsOf(*page->GetPeopleTable()), (std::vector<std::string>{"King", "Liddell"}));
   EXPECT_TRUE(XtIsSensitive(Command(w, WINEVENTSEND)));
   Picture(w, "event_window_new_meeting");
 
@@ -335,7 +320,7 @@ TEST(EventWindow, ModifiedMeetingReadsUpdateAndDeleteSelectionFollowsTheSelected
   // Two dates selected: the date control is insensitive, the attendee page
   // lists who attends them.
   SelectRows(w->GetDateListWidget(), {1, 4});
-  EXPECT_EQ(ListTexts(w->GetAttendeePage()->GetListWidget()), (std::vector<std::string>{"Builder", "Liddell"}));
+  EXPECT_EQ(listtest::TextsOf(*w->GetAttendeePage()->GetPeopleTable()), (std::vector<std::string>{"Builder", "Liddell"}));
   EXPECT_FALSE(XtIsSensitive(w->GetStartDateCtrl()->baseWidget()));
   w->ShowOrHideListDate(1);
   listtest::Flush();
