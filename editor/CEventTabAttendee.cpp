@@ -7,6 +7,7 @@
 
 #include "CAlert.h"
 #include "CApplication.h"
+#include "CIconListFit.h"
 #include "CNameCtrl.h"
 #include "CSelectGroup.h"
 #include "VRX_Database.h"
@@ -57,7 +58,7 @@ void CEventTabAttendee::create(Widget parent)
   mPeople->SetSorting(1, nullptr);
   mPeople->SetSelectionPolicy(LB::kMultipleRows);
   mPeople->AddListener(this);
-  XtAddEventHandler(grid, StructureNotifyMask, False, GridConfigured, this);
+  FitIconListOnResize<kIconColumns>(mPeople);
   mPeople->manage();
   XtManageChild(mTableForm);
   UpdateDeleteButton();
@@ -86,16 +87,6 @@ void CEventTabAttendee::DeleteCallback(Widget, XtPointer client, XtPointer)
 {
   try {
     static_cast<CEventTabAttendee *>(client)->OnDelete();
-  } catch (int thrown) {
-    CApplication::ReportCallbackException("CEventTabAttendee", thrown);
-  }
-}
-
-void CEventTabAttendee::GridConfigured(Widget, XtPointer client, XEvent *event, Boolean *)
-{
-  try {
-    CEventTabAttendee *self = static_cast<CEventTabAttendee *>(client);
-    if (event && event->type == ConfigureNotify && self->mPeople) self->mPeople->AdjustAfterResize(kIconColumns);
   } catch (int thrown) {
     CApplication::ReportCallbackException("CEventTabAttendee", thrown);
   }

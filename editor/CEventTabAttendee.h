@@ -73,7 +73,6 @@ private:
   void UpdateDeleteButton();
   bool ValidRow(int row) const { return mPeople && row >= 0 && row < (int)mPeople->CountItems(); }
   static void DeleteCallback(Widget w, XtPointer client, XtPointer call);
-  static void GridConfigured(Widget w, XtPointer client, XEvent *event, Boolean *cont);
 
   Widget mForm = nullptr, mTableForm = nullptr, mDeleteButton = nullptr;
   TIconArrayListBox<OVIAPI_xEvInstAttId> *mPeople = nullptr;   // "list_people", owned

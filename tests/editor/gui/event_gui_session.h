@@ -1,5 +1,6 @@
 /* The shared helpers of the event window's GUI tests: a signed-in session
-** with the window hooks, windows opened on new editors, label texts. */
+** with the window hooks, windows opened on new editors, label texts,
+** pictures of windows. */
 #ifndef EVENT_GUI_SESSION_H
 #define EVENT_GUI_SESSION_H
 
@@ -84,6 +85,23 @@ inline CEventEditor *NewEditor(U16 eventClass, const char *title, int dates)
   EXPECT_EQ(ed->InitEventEditor(none, kAlice, kAlice, kAlice, eEventNew, eventClass, &text, first, duration, nullptr), 1);
   for (int i = 1; i < dates; i++) AddDate(*ed, LocalToUTC(first + (U32)i * 1440), duration, {kAlice});
   return ed;
+}
+
+/* The window kept on the small private screen. */
+inline void FitOnScreen(CEventWindow *w)
+{
+  Dimension h = 0;
+  XtVaGetValues(w->GetShell(), XmNheight, &h, nullptr);
+  int most = HeightOfScreen(XtScreen(w->GetShell())) - 10;
+  if (h > most) XtVaSetValues(w->GetShell(), XmNheight, most, nullptr);
+  listtest::Flush();
+}
+
+/* The window's picture, kept on the screen. */
+inline void Picture(CEventWindow *w, const char *name)
+{
+  FitOnScreen(w);
+  listtest::Screenshot(w->GetShell(), name);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 /* The attendee page of the event window under Xvfb: a meeting whose
 ** invitees answered on the stand-in server, opened as its organiser opens
 ** it; the reply icons of the rows (read back and drawn), the icons per
-** selected date, selection and Delete, and the "(None)" row. */
+** selected date, selection and Delete, the "(None)" row, and the date list's
+** icons and clicks. */
 #include <gtest/gtest.h>
 
 #include "event_gui_session.h"
@@ -161,10 +162,10 @@ std::vector<unsigned long> CellPixels(Widget grid, int row, int column)
 
 /* A click on the row's name cell, Ctrl held when toggle; well after the
 ** previous click so that no two clicks make a double click. */
-void ClickRow(Widget grid, int row, bool toggle = false)
+void ClickRow(Widget grid, int row, bool toggle = false, int textColumn = 2)
 {
   int x = 0, y = 0;
-  ASSERT_TRUE(listtest::CellPoint(grid, XmCONTENT, row, 2, x, y));
+  ASSERT_TRUE(listtest::CellPoint(grid, XmCONTENT, row, textColumn, x, y));
   Display *dpy = listtest::Dpy();
   KeyCode ctrl = XKeysymToKeycode(dpy, XK_Control_L);
   listtest::PointerTo(grid, x, y);
@@ -181,17 +182,6 @@ void SelectDates(CEventWindow *w, std::vector<int> rows)
   for (int r : rows) w->SelectEventInstance(w->GetDateRowInstance((U32)r), 1);
   w->OnListDateSelectionChange();
   listtest::Flush();
-}
-
-/* The window's picture on the attendee page; kept on the small private screen. */
-void Picture(CEventWindow *w, const char *name)
-{
-  Dimension h = 0;
-  XtVaGetValues(w->GetShell(), XmNheight, &h, nullptr);
-  int most = HeightOfScreen(XtScreen(w->GetShell())) - 10;
-  if (h > most) XtVaSetValues(w->GetShell(), XmNheight, most, nullptr);
-  listtest::Flush();
-  listtest::Screenshot(w->GetShell(), name);
 }
 
 const unsigned short kAttends = 1045, kDeclines = 1046, kNoAnswer = 1047, kOtherTime = 1055, kDisc = 1096;
@@ -305,6 +295,63 @@ TEST(EventAttendeePage, SelectedRowsAreDeletedAndAnEmptyTableShowsNone)
   EXPECT_FALSE(XtIsSensitive(grid));
   EXPECT_FALSE(XtIsSensitive(del));
   Picture(w, "event_window_attendee_none");
+  EXPECT_EQ(s.installed.alerts.errors, 0);
+  delete w;
+}
+
+TEST(EventAttendeePage, ClicksOnTheDateListChangeTheDatesAndTheirIcons)
+{
+  AttendeeSession s;
+  NEED_SERVER(s);
+  std::vector<OVIAPI_xInstanceId> dates = Meeting(2, "Clicked");
+  ASSERT_EQ(dates.size(), 2u);
+  ASSERT_TRUE(WriteAnswer(s, dates[0], {kBob, "builder", 1, 1}));
+  ASSERT_TRUE(WriteAnswer(s, dates[1], {kBob, "builder", 0, 0}));
+  CEventWindow *w = s.OpenToModify(dates[0]);
+  ASSERT_NE(w, nullptr);
+  w->ShowOrHideListDate(1);
+  FitOnScreen(w);
+  TIconArrayListBox<OVIAPI_xInstanceId> &list = *w->GetDateTable();
+  Widget grid = list.baseWidget();
+  ASSERT_NE(XtNameToWidget(w->baseWidget(), "*list_dates.grid"), nullptr);
+  ASSERT_TRUE(entrytest::WaitViewable(grid));
+  ASSERT_EQ(list.CountItems(), 2);
+  // Each date shows the working user's reply and the undetermined conflict
+  // state of a meeting.
+  for (unsigned short row = 0; row < 2; row++) {
+    SCOPED_TRACE(row);
+    RowIcons alice = AliceRow(w, dates[row]);
+    unsigned short reply = 0, otherTime = 9, conflict = 0;
+    list.GetColumnIconID(row, 0, reply);
+    list.GetColumnIconID(row, 1, otherTime);
+    list.GetColumnIconID(row, 3, conflict);
+    EXPECT_EQ(reply, alice.reply);
+    EXPECT_EQ(otherTime, alice.otherTime);
+    EXPECT_EQ(conflict, 1050);
+    EXPECT_FALSE(CellPixels(grid, row, 0).empty());
+  }
+
+  PeopleTable &people = *w->GetAttendeePage()->GetPeopleTable();
+  auto bob = [&] { return Rows(people).at(0); };
+  struct Step {
+    const char *name;
+    int row;
+    bool toggle;
+    std::vector<U32> selected;
+    RowIcons bob;
+  } steps[] = {
+      {"the second date clicked", 1, false, {1}, {"Builder", kDeclines, kOtherTime}},
+      {"the first one ctrl-clicked too", 0, true, {0, 1}, {"Builder", kDisc, 0}},
+      {"the second one ctrl-clicked off", 1, true, {0}, {"Builder", kAttends, 0}},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.name);
+    ClickRow(grid, step.row, step.toggle, 4);
+    EXPECT_EQ(w->GetSelectedDateRows(), step.selected);
+    EXPECT_EQ(w->GetEditor()->GetCountOfCurSelectEventInstance(), step.selected.size());
+    EXPECT_EQ(bob(), step.bob);
+  }
+  Picture(w, "event_window_date_list_icons");
   EXPECT_EQ(s.installed.alerts.errors, 0);
   delete w;
 }

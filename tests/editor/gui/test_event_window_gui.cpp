@@ -238,17 +238,13 @@ OVIAPI_xInstanceId MeetingOnDays(int n, const char *title)
   return id;
 }
 
-/* Selects the rows (1-based) of the date list as ctrl-clicks would. */
-void SelectRows(Widget list, std::vector<int> rows)
+/* Selects the rows (1-based) of the date list and passes the change on, as
+** the list's messages do. */
+void SelectRows(CEventWindow *w, std::vector<int> rows)
 {
-  XmListDeselectAllItems(list);
-  XtVaSetValues(list, XmNselectionPolicy, XmMULTIPLE_SELECT, nullptr);
-  for (size_t i = 0; i < rows.size(); i++) XmListSelectPos(list, rows[i], i + 1 == rows.size() ? False : False);
-  XtVaSetValues(list, XmNselectionPolicy, XmEXTENDED_SELECT, nullptr);
-  XmListCallbackStruct cb;
-  memset(&cb, 0, sizeof cb);
-  cb.reason = XmCR_EXTENDED_SELECT;
-  XtCallCallbacks(list, XmNextendedSelectionCallback, &cb);
+  w->SelectAllEventInstance(0);
+  for (int r : rows) w->SelectEventInstance(w->GetDateRowInstance((U32)r - 1), 1);
+  w->OnListDateSelectionChange();
   listtest::Flush();
 }
 
@@ -313,13 +309,13 @@ TEST(EventWindow, ModifiedMeetingReadsUpdateAndDeleteSelectionFollowsTheSelected
                {"all five", {1, 2, 3, 4, 5}, "Delete Selection", false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    SelectRows(w->GetDateListWidget(), c.rows);
+    SelectRows(w, c.rows);
     EXPECT_EQ(LabelOf(Command(w, DELETESELECTION)), c.label);
     EXPECT_EQ(XtIsSensitive(Command(w, DELETESELECTION)) != 0, c.enabled);
   }
   // Two dates selected: the date control is insensitive, the attendee page
   // lists who attends them.
-  SelectRows(w->GetDateListWidget(), {1, 4});
+  SelectRows(w, {1, 4});
   EXPECT_EQ(listtest::TextsOf(*w->GetAttendeePage()->GetPeopleTable()), (std::vector<std::string>{"Builder", "Liddell"}));
   EXPECT_FALSE(XtIsSensitive(w->GetStartDateCtrl()->baseWidget()));
   w->ShowOrHideListDate(1);
@@ -340,7 +336,7 @@ TEST(EventWindow, DeletingTheLastDateKeepsTheWindowUnlessTheSendSucceeded)
   ASSERT_NE(w, nullptr);
   // The send of the deletion refused: the window and the user's changes stay.
   w->refuseSend = 1;
-  SelectRows(w->GetDateListWidget(), {1});
+  SelectRows(w, {1});
   w->DoDelete();
   EXPECT_EQ(w->sends, 1);
   EXPECT_FALSE(gone);
@@ -353,7 +349,7 @@ TEST(EventWindow, DeletingTheLastDateKeepsTheWindowUnlessTheSendSucceeded)
   gone = false;
   w = OpenScripted(date, &gone);
   ASSERT_NE(w, nullptr);
-  SelectRows(w->GetDateListWidget(), {1});
+  SelectRows(w, {1});
   w->DoDelete();
   EXPECT_TRUE(gone);
   EXPECT_EQ(AliceEvents(s).count("Once"), 0u);
