@@ -1,5 +1,5 @@
 /* Keeps an icon-array list's text column over the width its icon columns
-** leave whenever the list's grid changes size. */
+** leave whenever the list's grid is mapped or changes size. */
 #ifndef CICONLISTFIT_H
 #define CICONLISTFIT_H
 
@@ -13,7 +13,8 @@ template <class List, unsigned short kIconColumns>
 void FitIconListOnConfigure(Widget, XtPointer client, XEvent *event, Boolean *)
 {
   try {
-    if (event && event->type == ConfigureNotify) static_cast<List *>(client)->AdjustAfterResize(kIconColumns);
+    if (event && (event->type == ConfigureNotify || event->type == MapNotify))
+      static_cast<List *>(client)->AdjustAfterResize(kIconColumns);
   } catch (int thrown) {
     CApplication::ReportCallbackException("TIconArrayListBox", thrown);
   }

@@ -210,6 +210,11 @@ TEST(EventAttendeePage, RepliesOfTheInviteesShowWhenTheOrganiserOpensTheMeeting)
   // an icon differs from an empty cell.
   Widget grid = table.baseWidget();
   ASSERT_TRUE(entrytest::WaitViewable(grid));
+  // The names take the width the two icon columns leave.
+  Dimension width = 0;
+  XtVaGetValues(grid, XtNwidth, &width, nullptr);
+  EXPECT_GT(width, 300);
+  EXPECT_EQ(listtest::GridColumnWidth(grid, 2), width - 36);
   std::vector<unsigned long> accepted = CellPixels(grid, 0, 0), declined = CellPixels(grid, 1, 0),
                              empty = CellPixels(grid, 0, 1);
   ASSERT_FALSE(accepted.empty());
@@ -316,6 +321,9 @@ TEST(EventAttendeePage, ClicksOnTheDateListChangeTheDatesAndTheirIcons)
   ASSERT_NE(XtNameToWidget(w->baseWidget(), "*list_dates.grid"), nullptr);
   ASSERT_TRUE(entrytest::WaitViewable(grid));
   ASSERT_EQ(list.CountItems(), 2);
+  Dimension width = 0;
+  XtVaGetValues(grid, XtNwidth, &width, nullptr);
+  EXPECT_EQ(listtest::GridColumnWidth(grid, 4), width - 4 * 18);
   // Each date shows the working user's reply and the undetermined conflict
   // state of a meeting.
   for (unsigned short row = 0; row < 2; row++) {
