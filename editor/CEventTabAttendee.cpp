@@ -1,11 +1,13 @@
 #include "CEventTabAttendee.h"
 
 #include <Xm/Form.h>
-#include <Xm/List.h>
 #include <Xm/PushB.h>
+
+#include <cstring>
 
 #include "CAlert.h"
 #include "CApplication.h"
+#include "CIconListFit.h"
 #include "CNameCtrl.h"
 #include "CSelectGroup.h"
 #include "VRX_Database.h"
@@ -14,7 +16,17 @@
 
 CEventTabAttendee::CEventTabAttendee(VRX_Event_Window &window) : VRX_Event_TabAttendee(window) {}
 
-CEventTabAttendee::~CEventTabAttendee() { delete mNameCtrl; }
+namespace {
+
+const unsigned short kIconColumns = 2;
+
+}  // namespace
+
+CEventTabAttendee::~CEventTabAttendee()
+{
+  delete mPeople;
+  delete mNameCtrl;
+}
 
 void CEventTabAttendee::create(Widget parent)
 {
@@ -32,20 +44,35 @@ void CEventTabAttendee::create(Widget parent)
   XtVaSetValues(mDeleteButton, XmNlabelString, label, nullptr);
   XmStringFree(label);
   XtAddCallback(mDeleteButton, XmNactivateCallback, DeleteCallback, this);
-  Arg args[8];
-  Cardinal n = 0;
-  XtSetArg(args[n], XmNselectionPolicy, XmEXTENDED_SELECT); n++;
-  XtSetArg(args[n], XmNvisibleItemCount, 5); n++;
-  mList = XmCreateScrolledList(mForm, const_cast<char *>("list_people"), args, n);
-  XtVaSetValues(XtParent(mList), XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mNameCtrl->baseWidget(),
-                XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment,
-                XmATTACH_WIDGET, XmNbottomWidget, mDeleteButton, nullptr);
-  XtManageChild(mList);
+  // The table's grid inside a form of the table's name, which the page lays out.
+  mTableForm = XtVaCreateWidget("list_people", xmFormWidgetClass, mForm, XmNtopAttachment, XmATTACH_WIDGET,
+                                XmNtopWidget, mNameCtrl->baseWidget(), XmNleftAttachment, XmATTACH_FORM,
+                                XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_WIDGET,
+                                XmNbottomWidget, mDeleteButton, nullptr);
+  mPeople = new TIconArrayListBox<OVIAPI_xEvInstAttId>("list_people");
+  mPeople->create(mTableForm);
+  Widget grid = mPeople->baseWidget();
+  XtVaSetValues(grid, XmNheight, 110, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
+                XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
+  mPeople->Initialise(kIconColumns);
+  mPeople->SetSorting(1, nullptr);
+  mPeople->SetSelectionPolicy(LB::kMultipleRows);
+  mPeople->AddListener(this);
+  FitIconListOnResize<kIconColumns>(mPeople);
+  mPeople->manage();
+  XtManageChild(mTableForm);
+  UpdateDeleteButton();
 }
 
-void CEventTabAttendee::ListenToMessage(mID message, void *)
+void CEventTabAttendee::ListenToMessage(mID message, void *param)
 {
   try {
+    if (mPeople && param == mPeople) {
+      if (message == TIconListBoxCore::kMsgRowSelected || message == TIconListBoxCore::kMsgRowDeselected ||
+          message == TIconListBoxCore::kMsgListEmpty)
+        UpdateDeleteButton();
+      return;
+    }
     if (message == 36) OnNameAdd();      // the check resolved a name
     else if (message == 34) OnGroup();   // the groups button
     else if (message == 33) OnSearch();
@@ -63,6 +90,13 @@ void CEventTabAttendee::DeleteCallback(Widget, XtPointer client, XtPointer)
   } catch (int thrown) {
     CApplication::ReportCallbackException("CEventTabAttendee", thrown);
   }
+}
+
+void CEventTabAttendee::UpdateDeleteButton()
+{
+  if (!mDeleteButton) return;
+  bool on = mTableEnabled && mPeople && !GetSelectedItems().empty();
+  if ((XtIsSensitive(mDeleteButton) != 0) != on) XtSetSensitive(mDeleteButton, on ? True : False);
 }
 
 void CEventTabAttendee::Changed()
@@ -88,68 +122,89 @@ void CEventTabAttendee::OnDelete()
   Changed();
 }
 
-int CEventTabAttendee::AddRow(const VRX_String &text, const OVIAPI_xItemId *item, int)
+int CEventTabAttendee::AddRow(const VRX_String &text, const OVIAPI_xItemId *item, int icon)
 {
-  size_t row = 0;
-  while (row < mRows.size() && strcmp(mRows[row].text.GetText(), text.GetText()) <= 0) row++;
-  Row r{text, item == nullptr, {}};
-  if (item) r.item = *item;
-  mRows.insert(mRows.begin() + row, r);
-  XmString s = XmStringCreateLocalized(const_cast<char *>(text.GetText()));
-  XmListAddItemUnselected(mList, s, (int)row + 1);
-  XmStringFree(s);
-  return (int)row;
+  if (!mPeople) return -1;
+  // The key of an attendee's row: the item with a null instance; a null key
+  // is the "(None)" row.
+  OVIAPI_xEvInstAttId key;
+  memset(&key, 0, sizeof key);
+  if (item) key.xItemId = *item;
+  return mPeople->Add(text, key, (unsigned short)icon);
 }
 
 void CEventTabAttendee::DeleteRow(int row)
 {
-  if (row < 0 || row >= (int)mRows.size()) return;
-  mRows.erase(mRows.begin() + row);
-  XmListDeletePos(mList, row + 1);
+  if (!ValidRow(row)) return;
+  mPeople->Delete((unsigned short)row);
+  UpdateDeleteButton();
 }
 
 void CEventTabAttendee::DeleteAllRows()
 {
-  mRows.clear();
-  XmListDeleteAllItems(mList);
+  if (!mPeople) return;
+  mPeople->DeleteAll();
+  UpdateDeleteButton();
 }
 
 int CEventTabAttendee::FindRow(const OVIAPI_xItemId &item)
 {
-  for (size_t i = 0; i < mRows.size(); i++)
-    if (!mRows[i].none && ItemIdxCmp(&mRows[i].item, &item) == 0) return (int)i;
+  if (!mPeople) return -1;
+  OVIAPI_xItemId none;
+  memset(&none, 0, sizeof none);
+  OVIAPI_xEvInstAttId key;
+  for (unsigned short i = 0; i < mPeople->CountItems(); i++) {
+    memset(&key, 0, sizeof key);
+    mPeople->GetData(i, key);
+    if (ItemIdxCmp(&key.xItemId, &none) != 0 && ItemIdxCmp(&key.xItemId, &item) == 0) return (int)i;
+  }
   return -1;
 }
 
 void CEventTabAttendee::GetRowText(int row, VRX_String &text)
 {
-  text = row >= 0 && row < (int)mRows.size() ? mRows[row].text : VRX_String();
+  text = VRX_String();
+  if (ValidRow(row)) mPeople->GetString((unsigned short)row, text);
+}
+
+void CEventTabAttendee::SetRowIcons(int row, int column0, int column1)
+{
+  if (!ValidRow(row)) return;
+  mPeople->SetColumnIconID((unsigned short)row, 0, (unsigned short)column0);
+  mPeople->SetColumnIconID((unsigned short)row, 1, (unsigned short)column1);
 }
 
 std::vector<OVIAPI_xItemId> CEventTabAttendee::GetSelectedItems()
 {
   std::vector<OVIAPI_xItemId> out;
-  int *positions = nullptr, count = 0;
-  if (XmListGetSelectedPos(mList, &positions, &count)) {
-    for (int i = 0; i < count; i++) {
-      int row = positions[i] - 1;
-      if (row >= 0 && row < (int)mRows.size() && !mRows[row].none) out.push_back(mRows[row].item);
-    }
-    XtFree(reinterpret_cast<char *>(positions));
+  if (!mPeople) return out;
+  OVIAPI_xItemId none;
+  memset(&none, 0, sizeof none);
+  unsigned short count = 0;
+  unsigned short *rows = mPeople->GetSelection(count);
+  for (unsigned short i = 0; i < count; i++) {
+    OVIAPI_xEvInstAttId key;
+    memset(&key, 0, sizeof key);
+    mPeople->GetData(rows[i], key);
+    if (ItemIdxCmp(&key.xItemId, &none) != 0) out.push_back(key.xItemId);
   }
+  delete[] rows;
   return out;
 }
 
 void CEventTabAttendee::SelectOnly(int row)
 {
-  XmListDeselectAllItems(mList);
-  if (row >= 0 && row < (int)mRows.size()) XmListSelectPos(mList, row + 1, False);
+  if (!mPeople) return;
+  mPeople->SelectAll(0);
+  if (ValidRow(row)) mPeople->SetSelected(1, (unsigned short)row);
+  UpdateDeleteButton();
 }
 
 void CEventTabAttendee::EnableTable(int enable)
 {
-  XtSetSensitive(mList, enable ? True : False);
-  XtSetSensitive(mDeleteButton, enable ? True : False);
+  mTableEnabled = enable != 0;
+  if (mPeople) mPeople->SetSensitive(enable);
+  UpdateDeleteButton();
 }
 
 int CEventTabAttendee::DisplaySelectGroupDialog(OVIAPI_xGroupId &group)

@@ -4,9 +4,13 @@
 **     nameCtrl          CNameCtrl (check mark, groups, search): a resolved
 **                       name is invited on the selected dates (OnNameAdd),
 **                       its groups button opens the group dialog
-**     list_people       XmList, one row per attendee in name order, the
-**                       items kept beside the rows; "(None)" when empty
-**     btn_delete        removes the selected rows' people
+**     list_people       a form holding "grid", the people table: two icon columns (the reply,
+**                       the other-time proposal) and the name, one row per
+**                       attendee in name order, several rows selectable;
+**                       the row key is the attendee with a null instance;
+**                       "(None)" with a null key and no icon when empty
+**     btn_delete        removes the selected rows' people; sensitive while
+**                       the table is and a row is selected
 */
 #ifndef CEVENTTABATTENDEE_H
 #define CEVENTTABATTENDEE_H
@@ -18,6 +22,7 @@
 #include <X11/Intrinsic.h>
 
 #include "CListener.h"
+#include "TIconArrayListBox.h"
 
 class CNameCtrl;
 
@@ -28,7 +33,8 @@ public:
 
   void create(Widget parent);
   Widget baseWidget() const { return mForm; }
-  Widget GetListWidget() const { return mList; }
+  TIconArrayListBox<OVIAPI_xEvInstAttId> *GetPeopleTable() const { return mPeople; }
+  Widget GetDeleteButton() const { return mDeleteButton; }
   CNameCtrl *GetNameCtrl() const { return mNameCtrl; }
   void ListenToMessage(mID message, void *param) override;
   /* Called after every change of the attendees (the window's send command). */
@@ -38,14 +44,14 @@ public:
     mChangeData = data;
   }
 
-  int PeopleTableExist() override { return mList != nullptr; }
-  int GetRowCount() override { return (int)mRows.size(); }
+  int PeopleTableExist() override { return mPeople != nullptr; }
+  int GetRowCount() override { return mPeople ? mPeople->CountItems() : 0; }
   int AddRow(const VRX_String &text, const OVIAPI_xItemId *item, int icon) override;
   void DeleteRow(int row) override;
   void DeleteAllRows() override;
   int FindRow(const OVIAPI_xItemId &item) override;
   void GetRowText(int row, VRX_String &text) override;
-  void SetRowIcons(int, int, int) override {}
+  void SetRowIcons(int row, int column0, int column1) override;
   std::vector<OVIAPI_xItemId> GetSelectedItems() override;
   void SelectOnly(int row) override;
   void EnableTable(int enable) override;
@@ -62,17 +68,16 @@ public:
   void OnDelete() override;
 
 private:
-  struct Row {
-    VRX_String text;
-    bool none;
-    OVIAPI_xItemId item;
-  };
   void Changed();
+  /* The delete button follows the table's sensitivity and selection. */
+  void UpdateDeleteButton();
+  bool ValidRow(int row) const { return mPeople && row >= 0 && row < (int)mPeople->CountItems(); }
   static void DeleteCallback(Widget w, XtPointer client, XtPointer call);
 
-  Widget mForm = nullptr, mList = nullptr, mDeleteButton = nullptr;
+  Widget mForm = nullptr, mTableForm = nullptr, mDeleteButton = nullptr;
+  TIconArrayListBox<OVIAPI_xEvInstAttId> *mPeople = nullptr;   // "list_people", owned
   CNameCtrl *mNameCtrl = nullptr;
-  std::vector<Row> mRows;
+  bool mTableEnabled = true;
   void (*mChangeHook)(void *) = nullptr;
   void *mChangeData = nullptr;
 };

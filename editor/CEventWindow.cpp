@@ -6,7 +6,6 @@
 #include <Xm/Form.h>
 #include <Xm/Frame.h>
 #include <Xm/Label.h>
-#include <Xm/List.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
 #include <Xm/ToggleB.h>
@@ -20,6 +19,7 @@
 #include "CEventTabAttendee.h"
 #include "CEventTabOption.h"
 #include "CEventTabReply.h"
+#include "CIconListFit.h"
 #include "CMenu.h"
 #include "CNameCtrl.h"
 #include "CScrolledText.h"
@@ -32,6 +32,8 @@
 #include "Xi.h"
 
 namespace {
+
+const unsigned short kDateIconColumns = 4;
 
 void Report(int thrown) { CApplication::ReportCallbackException("CEventWindow", thrown); }
 
@@ -152,6 +154,7 @@ CEventWindow::~CEventWindow()
   delete mEndTimeControl;
   delete mDurationControl;
   delete mDetailsArea;
+  delete mDates;
 }
 
 // ---- the widget tree ----
@@ -217,14 +220,18 @@ void CEventWindow::create(Widget parent)
   StopListening();
   mDetailsArea->AddListener(this);
   StartListening();
-  Arg args[4];
-  Cardinal n = 0;
-  XtSetArg(args[n], XmNselectionPolicy, XmEXTENDED_SELECT); n++;
-  XtSetArg(args[n], XmNvisibleItemCount, 5); n++;
-  mDateList = XmCreateScrolledList(paned, const_cast<char *>("list_dates"), args, n);
-  mDateListWindow = XtParent(mDateList);
-  XtAddCallback(mDateList, XmNextendedSelectionCallback, DateListCallback, this);
-  XtAddCallback(mDateList, XmNdefaultActionCallback, DateListActivate, this);
+  // Shown later in a window of a fixed size: the pane takes its rows' room
+  // from the details text.
+  mDateList = XtVaCreateWidget("list_dates", xmFormWidgetClass, paned, XmNpaneMinimum, 80, nullptr);
+  mDates = new TIconArrayListBox<OVIAPI_xInstanceId>("list_dates");
+  mDates->create(mDateList);
+  XtVaSetValues(mDates->baseWidget(), XmNheight, 120, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment,
+                XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
+  mDates->Initialise(kDateIconColumns);
+  mDates->SetSelectionPolicy(LB::kMultipleRows);
+  mDates->AddListener(this);
+  FitIconListOnResize<kDateIconColumns>(mDates);
+  mDates->manage();
   XtManageChild(mDateList);
   XtManageChild(paned);
 
@@ -369,7 +376,9 @@ void CEventWindow::CreateTabArea(Widget parent)
 void CEventWindow::ListenToMessage(mID message, void *param)
 {
   try {
-    if (param && param == static_cast<void *>(mDateControl) && message == CDateControl::kMsgDateChanged)
+    if (param && param == static_cast<void *>(mDates))
+      DateListMessage(message);
+    else if (param && param == static_cast<void *>(mDateControl) && message == CDateControl::kMsgDateChanged)
       OnDate();
     else if (param && param == static_cast<void *>(mStartTimeControl) &&
              message == CTimeControl::kMsgTimeChanged)
@@ -439,28 +448,22 @@ void CEventWindow::RepeatingCallback(Widget, XtPointer client, XtPointer)
   self->StartListening();
 }
 
-void CEventWindow::DateListCallback(Widget, XtPointer client, XtPointer)
+void CEventWindow::DateListMessage(mID message)
 {
-  CEventWindow *self = static_cast<CEventWindow *>(client);
-  try {
-    if (!self->mReady) return;
-    size_t before = self->mSelectedBefore.size();
-    std::vector<U32> now = self->GetSelectedDateRows();
-    self->mSelectedBefore.assign(now.begin(), now.end());
-    if (now.size() >= before || self->mEditor->GetCountOfCurSelectEventInstance() >= 2)
-      self->OnListDateSelectionChange();
-  } catch (int thrown) {
-    Report(thrown);
-  }
-}
-
-void CEventWindow::DateListActivate(Widget, XtPointer client, XtPointer)
-{
-  CEventWindow *self = static_cast<CEventWindow *>(client);
-  try {
-    if (self->mReady) self->OnViewConflict(0);
-  } catch (int thrown) {
-    Report(thrown);
+  if (!mReady || mSelectingDates) return;
+  switch (message) {
+    case TIconListBoxCore::kMsgRowSelected:
+      OnListDateSelectionChange();
+      break;
+    case TIconListBoxCore::kMsgRowDeselected:
+      // The editor still counts the dates selected before this change.
+      if (mEditor->GetCountOfCurSelectEventInstance() >= 2) OnListDateSelectionChange();
+      break;
+    case TIconListBoxCore::kMsgRowActivated:
+      OnViewConflict(0);
+      break;
+    default:
+      break;
   }
 }
 
@@ -478,8 +481,6 @@ void CEventWindow::InitWindow()
     XmStringFree(agenda);
   }
   ShowOrHideListDate(0);
-  mSelectedBefore.clear();
-  for (U32 r : GetSelectedDateRows()) mSelectedBefore.push_back((int)r);
   UpdateSendButton();
   mReady = 1;
 }
@@ -536,69 +537,62 @@ void CEventWindow::UpdateSendButton()
 
 void CEventWindow::DeleteAllDateRows()
 {
-  mRows.clear();
-  XmListDeleteAllItems(mDateList);
+  if (mDates) mDates->DeleteAll();
 }
 
 U32 CEventWindow::AddDateRow(const VRX_String &text, const OVIAPI_xInstanceId &instance)
 {
-  mRows.push_back(instance);
-  XmString s = XmStringCreateLocalized(const_cast<char *>(text.GetText()));
-  XmListAddItemUnselected(mDateList, s, 0);
-  XmStringFree(s);
-  return (U32)mRows.size() - 1;
+  return mDates ? mDates->Add(text, instance) : 0;
 }
 
-void CEventWindow::SetDateRowIcon(U32, int, int) {}
+void CEventWindow::SetDateRowIcon(U32 row, int column, int icon)
+{
+  if (row < GetDateRowCount()) mDates->SetColumnIconID((unsigned short)row, (unsigned short)column, (unsigned short)icon);
+}
 
-U32 CEventWindow::GetDateRowCount() { return (U32)mRows.size(); }
+U32 CEventWindow::GetDateRowCount() { return mDates ? mDates->CountItems() : 0; }
 
 std::vector<U32> CEventWindow::GetSelectedDateRows()
 {
   std::vector<U32> out;
-  int *positions = nullptr, count = 0;
-  if (mDateList && XmListGetSelectedPos(mDateList, &positions, &count)) {
-    for (int i = 0; i < count; i++) out.push_back((U32)positions[i] - 1);
-    XtFree(reinterpret_cast<char *>(positions));
-  }
+  if (!mDates) return out;
+  unsigned short count = 0;
+  unsigned short *rows = mDates->GetSelection(count);
+  for (unsigned short i = 0; i < count; i++) out.push_back(rows[i]);
+  delete[] rows;
   std::sort(out.begin(), out.end());
   return out;
 }
 
-OVIAPI_xInstanceId CEventWindow::GetDateRowInstance(U32 row) { return mRows.at(row); }
+OVIAPI_xInstanceId CEventWindow::GetDateRowInstance(U32 row)
+{
+  OVIAPI_xInstanceId id;
+  memset(&id, 0, sizeof id);
+  if (row < GetDateRowCount()) mDates->GetData((unsigned short)row, id);
+  return id;
+}
 
 void CEventWindow::DeleteDateRow(U32 row)
 {
-  if (row >= mRows.size()) return;
-  mRows.erase(mRows.begin() + row);
-  XmListDeletePos(mDateList, (int)row + 1);
+  if (row < GetDateRowCount()) mDates->Delete((unsigned short)row);
 }
 
 void CEventWindow::SelectAllEventInstance(int select)
 {
-  if (!select) {
-    XmListDeselectAllItems(mDateList);
-    return;
-  }
-  XtVaSetValues(mDateList, XmNselectionPolicy, XmMULTIPLE_SELECT, nullptr);
-  for (size_t i = 0; i < mRows.size(); i++)
-    if (!XmListPosSelected(mDateList, (int)i + 1)) XmListSelectPos(mDateList, (int)i + 1, False);
-  XtVaSetValues(mDateList, XmNselectionPolicy, XmEXTENDED_SELECT, nullptr);
+  if (!mDates) return;
+  mSelectingDates = true;
+  mDates->SelectAll(select);
+  mSelectingDates = false;
 }
 
 void CEventWindow::SelectEventInstance(const OVIAPI_xInstanceId &instance, int select)
 {
   int row = DateRowOf(instance);
-  if (row < 0) return;
-  bool on = XmListPosSelected(mDateList, row + 1);
-  if ((select != 0) == on) return;
-  if (!select) {
-    XmListDeselectPos(mDateList, row + 1);
-    return;
-  }
-  XtVaSetValues(mDateList, XmNselectionPolicy, XmMULTIPLE_SELECT, nullptr);
-  XmListSelectPos(mDateList, row + 1, False);
-  XtVaSetValues(mDateList, XmNselectionPolicy, XmEXTENDED_SELECT, nullptr);
+  if (row < 0 || !mDates) return;
+  if ((select != 0) == (mDates->GetSelected((unsigned short)row) != 0)) return;
+  mSelectingDates = true;
+  mDates->SetSelected(select, (unsigned short)row);
+  mSelectingDates = false;
 }
 
 // ---- tabs, list visibility, alerts ----
@@ -631,17 +625,17 @@ void CEventWindow::SwitchToTabOption()
 
 void CEventWindow::ShowOrHideListDate(int show)
 {
-  if (!mDateListWindow) return;
+  if (!mDateList) return;
   if (show) {
-    if (!XtIsManaged(mDateListWindow) && mRows.size() >= 2) XtManageChild(mDateListWindow);
+    if (!XtIsManaged(mDateList) && GetDateRowCount() >= 2) XtManageChild(mDateList);
     SetCommandText(this, TOGGLEDATESLIST, "Hide Dates List");
   } else {
-    if (XtIsManaged(mDateListWindow)) XtUnmanageChild(mDateListWindow);
+    if (XtIsManaged(mDateList)) XtUnmanageChild(mDateList);
     SetCommandText(this, TOGGLEDATESLIST, "Show Dates List");
   }
 }
 
-int CEventWindow::GetStateOfDateTable() { return mDateListWindow && XtIsManaged(mDateListWindow) ? 1 : 0; }
+int CEventWindow::GetStateOfDateTable() { return mDateList && XtIsManaged(mDateList) ? 1 : 0; }
 
 int CEventWindow::HandleError(EError error)
 {

@@ -7,7 +7,9 @@
 ** reply and view the reply area "replyFrame" is under the tab area.
 ** Always: the tab area ("optionsFrameOut",
 ** tab stack "tabstack_options" with the attendee page "tab_attendee"), the
-** details text "scrolled_details" and the date list "list_dates".
+** details text "scrolled_details" and the date list "list_dates" (a form
+** holding the grid of the dates: the reply, other-time, reminder and
+** conflict icons and the date's text; several rows selectable).
 **
 ** Commands of the window: WINEVENTSEND ("Schedule" in mode 0, "Update"
 ** otherwise), WINEVENTDELETE and DELETESELECTION, WINEVENTSHOWATTENDEES,
@@ -23,6 +25,7 @@
 
 #include "VRX_Event_Window.h"
 #include "CWindow.h"
+#include "TIconArrayListBox.h"
 
 class CDateControl;
 class CDuration;
@@ -97,7 +100,7 @@ public:
   /* Enables the send command exactly when every date has an attendee. */
   void UpdateSendButton();
   EEventWindowType GetWindowType() const { return mWindowType; }
-  Widget GetDateListWidget() const { return mDateList; }
+  TIconArrayListBox<OVIAPI_xInstanceId> *GetDateTable() const { return mDates; }
   CEventTabAttendee *GetAttendeePage() const { return mAttendeePage; }
   CEventTabOption *GetOptionPage() const { return mOptionPage; }
   CEventTabAttachment *GetAttachmentPage() const { return mAttachmentPage; }
@@ -116,8 +119,8 @@ private:
   static void TentativeCallback(Widget w, XtPointer client, XtPointer call);
   static void SuggestCallback(Widget w, XtPointer client, XtPointer call);
   static void RepeatingCallback(Widget w, XtPointer client, XtPointer call);
-  static void DateListCallback(Widget w, XtPointer client, XtPointer call);
-  static void DateListActivate(Widget w, XtPointer client, XtPointer call);
+  /* The date list's messages: selection changes and row activation. */
+  void DateListMessage(mID message);
 
   EEventWindowType mWindowType;
   CTextField *mTitleField = nullptr;
@@ -133,9 +136,10 @@ private:
   CEventTabAttachment *mAttachmentPage = nullptr;   // shown for meetings but in view mode
   Widget mReplyFrame = nullptr;
   Widget mGeneralFrame = nullptr, mTabFrame = nullptr, mTabStack = nullptr, mTentativeButton = nullptr;
-  Widget mSuggestButton = nullptr, mRepeatingButton = nullptr, mDateList = nullptr, mDateListWindow = nullptr;
-  std::vector<OVIAPI_xInstanceId> mRows;   // the date list's instances by row
-  std::vector<int> mSelectedBefore;        // the date list's selection before a change
+  Widget mSuggestButton = nullptr, mRepeatingButton = nullptr;
+  Widget mDateList = nullptr;   // the form "list_dates", shown or hidden
+  TIconArrayListBox<OVIAPI_xInstanceId> *mDates = nullptr;   // its grid's list, owned
+  bool mSelectingDates = false;   // the window changes the list's selection itself
   int mReady = 0;
   int mLastSend = -1;   // OnSend's answer, -1 before any send
 };

@@ -38,7 +38,9 @@
 **                    the next five, without a day), duration (minutes),
 **                    class = 3 (daily note) or 4 (day event), title,
 **                    attendees = NAME ... (invited: their attendances wait
-**                    unanswered), weekly = N (N instances a week apart),
+**                    unanswered), accepted = NAME ..., declined = NAME ...
+**                    (attendees who answered, on every instance),
+**                    weekly = N (N instances a week apart),
 **                    reminder = M (the owner's, M minutes before)
 **   [holiday NAME]   day, title, start (default 00:00): a holiday of the
 **                    node, filed under the holiday owner (item 6)

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -213,9 +214,10 @@ bool seed_title(const SeedSection &s, size_t size, std::string &title)
 
 /* An entry of the seed: a meeting (or, with "class", a daily note 3 or a
 ** day event 4) of its owner, with the attendees it invites (whose
-** invitations wait in their in-trays), "weekly" instances a week apart
-** and the owner's "reminder" (minutes before the start). A holiday is a
-** day of the node's holiday owner. */
+** invitations wait in their in-trays, but of those "accepted" or
+** "declined" on every instance), "weekly" instances a week apart and the
+** owner's "reminder" (minutes before the start). A holiday is a day of
+** the node's holiday owner. */
 struct SeedEntry {
     U16 owner = 0;
     U32 start = 0;      /* UTC minutes since 1 January 1991 */
@@ -224,8 +226,21 @@ struct SeedEntry {
     U16 classId = 0;
     U32 reminder = 0;   /* 0: none */
     std::vector<U16> attendees;
+    std::vector<U16> accepted, declined;   /* attendees who answered */
     std::string title;
 };
+
+/* Every answer is of an attendee, and of one answer only. */
+bool answers_of_attendees(const SeedEntry &e)
+{
+    for (const std::vector<U16> *answers : {&e.accepted, &e.declined})
+        for (U16 a : *answers) {
+            if (std::find(e.attendees.begin(), e.attendees.end(), a) == e.attendees.end()) return false;
+            if (answers == &e.declined && std::find(e.accepted.begin(), e.accepted.end(), a) != e.accepted.end())
+                return false;
+        }
+    return true;
+}
 
 bool parse_entry(const SeedSection &s, const std::vector<CsUser> &users, const SeedClock &c, SeedEntry &out)
 {
@@ -240,6 +255,9 @@ bool parse_entry(const SeedSection &s, const std::vector<CsUser> &users, const S
     if (!seed_items(key(s, "attendees"), users, false, out.attendees)) return false;
     for (U16 a : out.attendees)
         if (a == out.owner) return false;
+    if (!seed_items(key(s, "accepted"), users, true, out.accepted) ||
+        !seed_items(key(s, "declined"), users, true, out.declined) || !answers_of_attendees(out))
+        return false;
     out.classId = (U16)classId;
     out.duration = duration;
     out.weeks = weeks;
@@ -283,6 +301,30 @@ ERRCODE set_reminder(BaseAccess *ba, U16 node, const OVIAPI_xEvendId &id, const 
     return 0;
 }
 
+/* The attendee's answer on every instance, written in the attendee's name. */
+ERRCODE set_answer(BaseAccess *ba, U16 node, const OVIAPI_xEvendId &id, const SeedEntry &e, U16 who, U8 attending)
+{
+    ba->CurrentItemId = who;
+    ERRCODE rc = 0;
+    for (U32 w = 0; rc == 0 && w < e.weeks; w++) {
+        OVIAPI_xEvInstAttId att;
+        memset(&att, 0, sizeof att);
+        att.xEvInstId.xEventId = id;
+        att.xEvInstId.InstId = (U16)(w + 1);
+        att.xItemId = OVIAPI_xItemId{who, node};
+        OVIAPI_EventAttendance a;
+        memset(&a, 0, sizeof a);
+        rc = EvInstAttGetById(ba, &att, nullptr, nullptr, &a);
+        if (rc != 0) break;
+        a.Confirmed = 1;
+        a.Attending = attending;
+        a.TimeOk = 1;
+        rc = EvInstAttWrite(ba, 0, &a);
+    }
+    ba->CurrentItemId = e.owner;
+    return rc;
+}
+
 ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
 {
     ba->CurrentItemId = e.owner;
@@ -313,6 +355,8 @@ ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
     memset(&id, 0, sizeof id);
     if (rc == 0) rc = EventCreate(ba, 0, 0, &ev, people.list, times.list, nullptr, nullptr, &id, nullptr);
     if (rc == 0 && e.reminder != 0) rc = set_reminder(ba, node, id, e);
+    for (size_t i = 0; rc == 0 && i < e.accepted.size(); i++) rc = set_answer(ba, node, id, e, e.accepted[i], 1);
+    for (size_t i = 0; rc == 0 && i < e.declined.size(); i++) rc = set_answer(ba, node, id, e, e.declined[i], 0);
     return rc;
 }
 

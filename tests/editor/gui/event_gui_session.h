@@ -1,5 +1,6 @@
 /* The shared helpers of the event window's GUI tests: a signed-in session
-** with the window hooks, windows opened on new editors, label texts. */
+** with the window hooks, windows opened on new editors, label texts,
+** pictures of windows. */
 #ifndef EVENT_GUI_SESSION_H
 #define EVENT_GUI_SESSION_H
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-std::string LabelOf(Widget w)
+inline std::string LabelOf(Widget w)
 {
   XmString s = nullptr;
   XtVaGetValues(w, XmNlabelString, &s, nullptr);
@@ -62,7 +63,7 @@ struct EventGuiSession : ServerSession {
 };
 
 /* A window of the mode on the editor (owned by the window from here). */
-CEventWindow *Open(CEventEditor *ed, EEventDialogMode mode)
+inline CEventWindow *Open(CEventEditor *ed, EEventDialogMode mode)
 {
   CEventWindow::EEventWindowType type = CEventWindow::WindowTypeOf(mode, ed->GetEventClass(), 1);
   CEventWindow *w = new CEventWindow(type, mode);
@@ -73,7 +74,7 @@ CEventWindow *Open(CEventEditor *ed, EEventDialogMode mode)
 }
 
 /* A new editor of Alice's (class, title, n dates a day apart from a week on). */
-CEventEditor *NewEditor(U16 eventClass, const char *title, int dates)
+inline CEventEditor *NewEditor(U16 eventClass, const char *title, int dates)
 {
   CEventEditor *ed = new CEventEditor;
   OVIAPI_xInstanceId none;
@@ -84,6 +85,23 @@ CEventEditor *NewEditor(U16 eventClass, const char *title, int dates)
   EXPECT_EQ(ed->InitEventEditor(none, kAlice, kAlice, kAlice, eEventNew, eventClass, &text, first, duration, nullptr), 1);
   for (int i = 1; i < dates; i++) AddDate(*ed, LocalToUTC(first + (U32)i * 1440), duration, {kAlice});
   return ed;
+}
+
+/* The window kept on the small private screen. */
+inline void FitOnScreen(CEventWindow *w)
+{
+  Dimension h = 0;
+  XtVaGetValues(w->GetShell(), XmNheight, &h, nullptr);
+  int most = HeightOfScreen(XtScreen(w->GetShell())) - 10;
+  if (h > most) XtVaSetValues(w->GetShell(), XmNheight, most, nullptr);
+  listtest::Flush();
+}
+
+/* The window's picture, kept on the screen. */
+inline void Picture(CEventWindow *w, const char *name)
+{
+  FitOnScreen(w);
+  listtest::Screenshot(w->GetShell(), name);
 }
 
 }  // namespace

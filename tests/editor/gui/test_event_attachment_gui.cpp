@@ -65,17 +65,6 @@ void ShowAttachmentPage(CEventWindow *w)
   listtest::Flush();
 }
 
-/* The window's picture; the private screen is small, the shell is kept on it. */
-void Picture(CEventWindow *w, const char *name)
-{
-  Dimension h = 0;
-  XtVaGetValues(w->GetShell(), XmNheight, &h, nullptr);
-  int most = HeightOfScreen(XtScreen(w->GetShell())) - 10;
-  if (h > most) XtVaSetValues(w->GetShell(), XmNheight, most, nullptr);
-  listtest::Flush();
-  listtest::Screenshot(w->GetShell(), name);
-}
-
 }  // namespace
 
 TEST(AttachmentPage, NewMeetingAttachesAndRemovesAFile)

@@ -112,7 +112,7 @@ TEST(ReplyArea, MeetingAnswersAreExclusiveAndMixedDatesShowMixed)
   SelectRows(w, {1, 2});
   EXPECT_EQ(w->mAttend, -1);
   EXPECT_EQ(States(r).substr(0, 9), "-1 -1 -1 ");
-  listtest::Screenshot(w->GetShell(), "event_reply_meeting_mixed");
+  Picture(w, "event_reply_meeting_mixed");
   // A click on a mixed button sets it and clears the other two, on both dates.
   Click(r->GetAttendButton());
   EXPECT_EQ(States(r).substr(0, 6), "1 0 0 ");
@@ -120,7 +120,7 @@ TEST(ReplyArea, MeetingAnswersAreExclusiveAndMixedDatesShowMixed)
   EXPECT_EQ(States(r).substr(0, 6), "1 0 0 ");
   SelectRows(w, {1});
   EXPECT_EQ(States(r).substr(0, 6), "1 0 0 ");
-  listtest::Screenshot(w->GetShell(), "event_reply_meeting");
+  Picture(w, "event_reply_meeting");
   delete w;
   EXPECT_EQ(s.installed.alerts.errors, 0);
 }
@@ -145,7 +145,7 @@ TEST(ReplyArea, DailyNoteKeepsOrRemovesWithoutOtherTimeLocationOrOwner)
   EXPECT_EQ(States(r).substr(0, 6), "0 1 0 ");
   Click(r->GetAttendButton());
   EXPECT_EQ(States(r).substr(0, 6), "1 0 0 ");
-  listtest::Screenshot(w->GetShell(), "event_reply_note");
+  Picture(w, "event_reply_note");
   delete w;
   EXPECT_EQ(s.installed.alerts.errors, 0);
 }
@@ -166,7 +166,7 @@ TEST(ReplyArea, ViewModeShowsTheSummaryOnlyWithTentativeDate)
   EXPECT_EQ(LabelOf(Named(w, "*lblTime")), "Tentative Date:");
   EXPECT_EQ(LabelOf(Named(w, "*s_title")), "Offsite");
   EXPECT_NE(LabelOf(Named(w, "*s_time")).find(" at "), std::string::npos) << LabelOf(Named(w, "*s_time"));
-  listtest::Screenshot(w->GetShell(), "event_reply_view");
+  Picture(w, "event_reply_view");
   delete w;
   EXPECT_EQ(s.installed.alerts.errors, 0);
 }
@@ -185,7 +185,7 @@ TEST(ReplyArea, TheOwnersOwnAgendaLabelsTheAreaAgenda)
     if (owner) {
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(LabelOf(label), "Agenda");
-      listtest::Screenshot(w->GetShell(), "event_reply_owner_agenda");
+      Picture(w, "event_reply_owner_agenda");
     } else {
       EXPECT_EQ(label, nullptr);
     }

@@ -52,21 +52,6 @@ std::string LabelOf(Widget w)
   return out;
 }
 
-std::vector<std::string> ListTexts(Widget list)
-{
-  XmStringTable items = nullptr;
-  int count = 0;
-  XtVaGetValues(list, XmNitems, &items, XmNitemCount, &count, nullptr);
-  std::vector<std::string> out;
-  for (int i = 0; i < count; i++) {
-    char *text = static_cast<char *>(XmStringUnparse(items[i], nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
-                                                     XmOUTPUT_ALL));
-    out.push_back(text ? text : "");
-    XtFree(text);
-  }
-  return out;
-}
-
 /* A signed-in session with the registry and the window hooks. */
 struct WindowSession : ServerSession {
   std::unique_ptr<CEventEditorMgr> registry;
@@ -223,7 +208,7 @@ TEST(EventWindow, NewMeetingTypedAndScheduledReadsBackWithItsAttendee)
   EXPECT_EQ(entrytest::TextOf(nameText), "king");
   ctltest::PressKey(XK_Return);
   ASSERT_TRUE(listtest::RunUntil([&] { return page->GetAttendeeCount() == 2; }));
-  EXPECT_EQ(ListTexts(page->GetListWidget()), (std::vector<std::string>{"King", "Liddell"}));
+  EXPECT_EQ(listtest::TextsOf(*page->GetPeopleTable()), (std::vector<std::string>{"King", "Liddell"}));
   EXPECT_TRUE(XtIsSensitive(Command(w, WINEVENTSEND)));
   Picture(w, "event_window_new_meeting");
 
@@ -253,17 +238,13 @@ OVIAPI_xInstanceId MeetingOnDays(int n, const char *title)
   return id;
 }
 
-/* Selects the rows (1-based) of the date list as ctrl-clicks would. */
-void SelectRows(Widget list, std::vector<int> rows)
+/* Selects the rows (1-based) of the date list and passes the change on, as
+** the list's messages do. */
+void SelectRows(CEventWindow *w, std::vector<int> rows)
 {
-  XmListDeselectAllItems(list);
-  XtVaSetValues(list, XmNselectionPolicy, XmMULTIPLE_SELECT, nullptr);
-  for (size_t i = 0; i < rows.size(); i++) XmListSelectPos(list, rows[i], i + 1 == rows.size() ? False : False);
-  XtVaSetValues(list, XmNselectionPolicy, XmEXTENDED_SELECT, nullptr);
-  XmListCallbackStruct cb;
-  memset(&cb, 0, sizeof cb);
-  cb.reason = XmCR_EXTENDED_SELECT;
-  XtCallCallbacks(list, XmNextendedSelectionCallback, &cb);
+  w->SelectAllEventInstance(0);
+  for (int r : rows) w->SelectEventInstance(w->GetDateRowInstance((U32)r - 1), 1);
+  w->OnListDateSelectionChange();
   listtest::Flush();
 }
 
@@ -328,14 +309,14 @@ TEST(EventWindow, ModifiedMeetingReadsUpdateAndDeleteSelectionFollowsTheSelected
                {"all five", {1, 2, 3, 4, 5}, "Delete Selection", false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    SelectRows(w->GetDateListWidget(), c.rows);
+    SelectRows(w, c.rows);
     EXPECT_EQ(LabelOf(Command(w, DELETESELECTION)), c.label);
     EXPECT_EQ(XtIsSensitive(Command(w, DELETESELECTION)) != 0, c.enabled);
   }
   // Two dates selected: the date control is insensitive, the attendee page
   // lists who attends them.
-  SelectRows(w->GetDateListWidget(), {1, 4});
-  EXPECT_EQ(ListTexts(w->GetAttendeePage()->GetListWidget()), (std::vector<std::string>{"Builder", "Liddell"}));
+  SelectRows(w, {1, 4});
+  EXPECT_EQ(listtest::TextsOf(*w->GetAttendeePage()->GetPeopleTable()), (std::vector<std::string>{"Builder", "Liddell"}));
   EXPECT_FALSE(XtIsSensitive(w->GetStartDateCtrl()->baseWidget()));
   w->ShowOrHideListDate(1);
   listtest::Flush();
@@ -355,7 +336,7 @@ TEST(EventWindow, DeletingTheLastDateKeepsTheWindowUnlessTheSendSucceeded)
   ASSERT_NE(w, nullptr);
   // The send of the deletion refused: the window and the user's changes stay.
   w->refuseSend = 1;
-  SelectRows(w->GetDateListWidget(), {1});
+  SelectRows(w, {1});
   w->DoDelete();
   EXPECT_EQ(w->sends, 1);
   EXPECT_FALSE(gone);
@@ -368,7 +349,7 @@ TEST(EventWindow, DeletingTheLastDateKeepsTheWindowUnlessTheSendSucceeded)
   gone = false;
   w = OpenScripted(date, &gone);
   ASSERT_NE(w, nullptr);
-  SelectRows(w->GetDateListWidget(), {1});
+  SelectRows(w, {1});
   w->DoDelete();
   EXPECT_TRUE(gone);
   EXPECT_EQ(AliceEvents(s).count("Once"), 0u);

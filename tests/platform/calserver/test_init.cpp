@@ -117,6 +117,11 @@ static const BadSeed kBadSeeds[] = {
                         "[entry e]\nowner = a\nday = 1\nstart = 09:00\nduration = 30\nattendees = zed\n"},
     {"OwnerAttendsTwice", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
                           "[entry e]\nowner = a\nday = 1\nstart = 09:00\nduration = 30\nattendees = a\n"},
+    {"AnswerOfANonAttendee", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n[user b]\nitem = 301\n"
+                             "password = y\n[entry e]\nowner = a\nday = 1\nstart = 09:00\nduration = 30\naccepted = b\n"},
+    {"AcceptedAndDeclined", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n[user b]\nitem = 301\n"
+                            "password = y\n[entry e]\nowner = a\nday = 1\nstart = 09:00\nduration = 30\nattendees = b\n"
+                            "accepted = b\ndeclined = b\n"},
     {"RelativeStartWithADay", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n"
                               "[entry e]\nowner = a\nday = 1\nstart = +10\nduration = 30\n"},
     {"HolidayWithoutDay", "[node]\nid = 12\nname = n\n[user a]\nitem = 300\npassword = x\n[holiday h]\ntitle = H\n"},

@@ -26,11 +26,14 @@ const char kLivedIn[] =
     "[node]\nid = 12\nname = demo\n"
     "[user demo]\nitem = 300\npassword = demo\nrights = holidays\n"
     "[user alice]\nitem = 301\npassword = alice\n"
+    "[user bob]\nitem = 302\npassword = bob\n"
     "[resource room1]\nitem = 400\nname = Meeting room 1\n"
     "[entry standup]\nowner = demo\nday = 2\nstart = 09:30\nduration = 15\nweekly = 3\nattendees = alice, room1\n"
     "title = Stand-up\n"
     "[entry call]\nowner = demo\nstart = +10\nduration = 30\nreminder = 15\ntitle = Call the printer\n"
     "[entry review]\nowner = alice\nday = 9\nstart = 14:00\nduration = 60\nattendees = demo\n"
+    "[entry retro]\nowner = demo\nday = 3\nstart = 16:00\nduration = 60\nweekly = 2\nattendees = alice bob room1\n"
+    "accepted = bob\ndeclined = alice\n"
     "[entry booked]\nowner = alice\nday = +1\nstart = 12:00\nduration = 60\nattendees = room1\n"
     "[holiday xmas]\nday = 12\ntitle = Christmas Day\n"
     "[group team]\nowner = demo\nkind = private\nmembers = alice room1\ntitle = Team\n"
@@ -121,6 +124,7 @@ TEST(Seed, EntriesArePlacedInTheWeeksOfTheSeeding)
     EXPECT_EQ(s.Events(300), (std::map<std::string, std::vector<U32>>{
                                  {"Call the printer", {callStart}},
                                  {"Stand-up", {kMonday + 1440 + 570, kMonday + 8 * 1440 + 570, kMonday + 15 * 1440 + 570}},
+                                 {"retro", {kMonday + 2 * 1440 + 960, kMonday + 9 * 1440 + 960}},
                              }));
     // "+1": the day after the seeding day, Friday
     EXPECT_EQ(s.Events(301), (std::map<std::string, std::vector<U32>>{{"booked", {kMonday + 4 * 1440 + 720}},
@@ -145,6 +149,22 @@ TEST(Seed, InvitationsWaitAndTheOwnersReminderIsSet)
     EXPECT_LE((kNow + 10 + 4) / 5 * 5 - 15, kNow);
     OVIAPI_xEvendId review = s.EventOf(301, "review");
     EXPECT_EQ(0u, s.Attendance(review, 1, 300).Confirmed);
+}
+
+TEST(Seed, AnswersOfTheAttendeesOnEveryInstance)
+{
+    Store s;
+    ASSERT_EQ(0u, s.made);
+    OVIAPI_xEvendId retro = s.EventOf(300, "retro");
+    for (U16 week = 1; week <= 2; week++) {
+        OVIAPI_EventAttendance bob = s.Attendance(retro, week, 302), alice = s.Attendance(retro, week, 301);
+        EXPECT_EQ(1u, bob.Confirmed) << week;
+        EXPECT_EQ(1u, bob.Attending) << week;
+        EXPECT_EQ(1u, bob.TimeOk) << week;
+        EXPECT_EQ(1u, alice.Confirmed) << week;
+        EXPECT_EQ(0u, alice.Attending) << week;
+        EXPECT_EQ(0u, s.Attendance(retro, week, 400).Confirmed) << week;
+    }
 }
 
 TEST(Seed, GroupsAndTasksOfTheirOwners)
