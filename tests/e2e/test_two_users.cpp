@@ -285,6 +285,33 @@ protected:
     XDestroyImage(image);
     return out;
   }
+  /* The icons of an icon list's first column, top to bottom: each a run of
+  ** lines that are not the list's white, with its pixels. */
+  std::vector<std::vector<unsigned long>> IconCells(const e2e::Geometry &g)
+  {
+    std::vector<std::vector<unsigned long>> cells;
+    const int width = 24;
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, width, static_cast<unsigned>(g.height), AllPlanes,
+                              ZPixmap);
+    if (!image) return cells;
+    bool inIcon = false;
+    for (int y = 0; y < g.height; y++) {
+      std::vector<unsigned long> line;
+      bool colour = false;
+      for (int x = 0; x < width; x++) {
+        line.push_back(XGetPixel(image, x, y));
+        colour = colour || (line.back() & 0xffffff) != 0xffffff;
+      }
+      // a line of one colour is the grid's own (a border or a row line)
+      const bool plain = std::all_of(line.begin(), line.end(), [&](unsigned long p) { return p == line[0]; });
+      const bool icon = colour && !plain;
+      if (icon && !inIcon) cells.emplace_back();
+      if (icon) cells.back().insert(cells.back().end(), line.begin(), line.end());
+      inIcon = icon;
+    }
+    XDestroyImage(image);
+    return cells;
+  }
   /* Clicks an item of a posted popup menu. Its items are gadgets, without
   ** windows of their own, and the menu holds unmanaged ones too: the item is
   ** found among the lines of text drawn above the next separator shown
@@ -625,6 +652,23 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   }, 30)) << "alice's acceptance is not on the server";
   hvtest::WaitUntilSettled(dpy, alice.intray);
   Shot(dpy, "e2e_intray_accepted");
+
+  // demo opens the meeting: its attendee page shows alice's acceptance, the
+  // same reply icon as the owner's own (rows by name: alice, the room, demo;
+  // the room has not answered)
+  ClickAt(grid.x + 300, grid.y + 4 * row + row / 2, 2);
+  e2e::Geometry people = WaitMapped(demo.main, "grid", "list_people");
+  ASSERT_TRUE(people.mapped) << "the meeting did not open";
+  e2e::RemoteWidget table = Find(demo.main, "grid", "list_people");
+  const Window opened = TopLevelOf(table.window);
+  hvtest::WaitUntilSettled(dpy, opened);
+  const std::vector<std::vector<unsigned long>> icons = IconCells(people);
+  ASSERT_EQ(icons.size(), 3u) << "not one reply icon per attendee";
+  EXPECT_EQ(icons[0], icons[2]) << "alice's reply is not shown as attending";
+  EXPECT_NE(icons[0], icons[1]);
+  Shot(dpy, "e2e_attendee_replies");
+  ASSERT_TRUE(ChooseFromMenu(opened, "File", "cmd_closeWindow"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "grid", "list_people"))); }, 20));
 
   // demo drags it to 11:00; alice sees it there once she looks again
   ASSERT_TRUE(Drag(grid.x + 300, grid.y + 4 * row + row / 2, grid.y + 6 * row + row / 2, row)) << "no feedback of the move";
