@@ -3,7 +3,7 @@
 #   make test  installs what is missing, builds with the sanitizers, runs every test
 #
 # The Debian packages the build and the tests need, in one place.
-PACKAGES := cmake ninja-build g++ ccache pkg-config \
+PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libmotif-dev libxt-dev libxmu-dev libxpm-dev libx11-dev libxtst-dev \
             libsodium-dev xvfb xauth x11-utils \
