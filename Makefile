@@ -14,6 +14,10 @@ RUN_DIR  := build/run
 TEST_DIR := build/test
 
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
+# Paths below the checkout are hashed relative to it, so every clone of the
+# repository shares the compiler cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 .DEFAULT_GOAL := build-run
 
