@@ -98,7 +98,7 @@ endfunction()
 # hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n | SUITES] [TIMEOUT s]
 #         [ALONE Suite.Name... | ALONE Suite...])
 #   One GoogleTest program of the current tests folder, every *.cpp by default.
-#   Tests run with the folder tests/data reachable as HV_TEST_DATA. Its tests
+#   Its tests
 #   run in SHARDS processes (default HV_TEST_SHARDS), each given TIMEOUT
 #   seconds (default 900). GUI tests run on a private Xvfb display that a
 #   CTest fixture starts and stops, by default one process per test (Motif
@@ -122,9 +122,6 @@ function(hv_test name)
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/cheap_hash.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    HV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(timeout 900)
   if(DEFINED A_TIMEOUT)
     set(timeout ${A_TIMEOUT})
@@ -169,4 +166,11 @@ function(hv_test name)
     return()
   endif()
   hv_test_shards(${name} ${shards} unit ${timeout} "${A_ALONE}")
+endfunction()
+
+# hv_source_paths(<files...>): those test sources may name the checkout as
+# HV_SOURCE_DIR. Only they: an absolute path in a compile line differs from
+# one clone to the next, so the compiler cache could not share the objects.
+function(hv_source_paths)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_DEFINITIONS HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
