@@ -33,6 +33,11 @@ public:
   };
 
   Chain *Find(Slot slot);
+  // Asks the processor for the slot's home cell ahead of a Find or Get.
+  void Prefetch(Slot slot) const
+  {
+    if (!mCells.empty()) __builtin_prefetch(&mCells[Home(slot)]);
+  }
   Chain &Get(Slot slot);          // an empty chain added when absent
   void Erase(Slot slot);
   void Clear();

@@ -144,6 +144,10 @@ ERRCODE VRX_HashList::Get(U32 key, const void *id, void *data) {
   return Report(MV_ListGet(mBuckets[b], id, data), 6005);
 }
 
+void VRX_HashList::Prefetch(U32 key, const void *id) const {
+  if (mIndexed) mChains.Prefetch(SlotOf(static_cast<U16>(key % kBuckets), id));
+}
+
 ERRCODE VRX_HashList::Delete(U32 key, const void *id, const void *data) {
   const U16 b = static_cast<U16>(key % kBuckets);
   if (!mBuckets[b]) return MV_LIST_ENOT_FOUND;
