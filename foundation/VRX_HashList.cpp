@@ -90,7 +90,7 @@ void VRX_HashList::IndexAdd(U16 bucket, const void *id, const void *data) {
 }
 
 void VRX_HashList::IndexDrop() {
-  mChains.Clear();
+  mChains.Release();
   mIndexed = false;
   mHaveCur = false;
 }
