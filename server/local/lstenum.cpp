@@ -74,6 +74,9 @@ void read_owners(BaseAccess *s, HLIST sorted, HLIST instances, HLIST events)
     CellHeader ref;
   };
   std::vector<Owner> found;
+  U32 n = 0;
+  MV_ListGetElemNum(sorted, &n);
+  found.reserve(2 * (size_t)n);   /* one allocation a batch: at most an instance and an event each */
   OVIAPI_xEvInstAttId id;
   OVIAPI_xInstanceId lastInst;
   OVIAPI_xEvendId lastEvent;
