@@ -320,6 +320,9 @@ private:
                       VRX_Event *ev, U32 mode);
   void IfHolidayAdjustTime(const OVIAPI_Event &event, OVIAPI_EventInstance &instance);
   ERRCODE MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include, U32 exclude);
+  /* Asks the processor for the table cells a merge of the attendance reads
+  ** first, one attendance ahead of its merge. */
+  void PrefetchMerge(const OVIAPI_xEvInstAttId &id) const;
   /* Owners' instances overlapping from..to (to 0: open), with the owner's
   ** attendance or an empty one. */
   ERRCODE MergePageB(HLIST events, HLIST instances, HLIST result, const OVIAPI_xItemId *owner, U32 from, U32 to);

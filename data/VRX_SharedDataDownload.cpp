@@ -36,13 +36,32 @@ ERRCODE VRX_SharedData::CreateEventResult(HLIST *result)
   return MV_ListCreate(result, sizeof(OVIAPI_xEvInstAttId), sizeof(VRX_Event *), 8, EvInstAttIdxCmp, nullptr);
 }
 
+void VRX_SharedData::PrefetchMerge(const OVIAPI_xEvInstAttId &id) const
+{
+  const U32 byAttendance = GetHashKey(id), byEvent = GetHashKey(id.xEvInstId.xEventId);
+  mAttendances.Prefetch(byAttendance, &id);
+  mEvents.Prefetch(byEvent, &id.xEvInstId.xEventId);
+  mInstances.Prefetch(GetHashKey(id.xEvInstId), &id.xEvInstId);
+  mOccurrences.Prefetch(byEvent, &id);
+  mEventMods.Prefetch(byAttendance, &id);
+}
+
 ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include,
                                    U32 exclude)
 {
-  OVIAPI_xEvInstAttId id;
-  OVIAPI_EventAttendance at;
+  OVIAPI_xEvInstAttId id, nextId;
+  OVIAPI_EventAttendance at, nextAt;
   ERRCODE rc;
-  for (rc = MV_ListGetFirst(attendances, &id, &at); rc == MV_OK; rc = MV_ListGetNext(attendances, &id, &at)) {
+  // the walk reads one attendance ahead, whose cells are asked for meanwhile
+  ERRCODE walk = MV_ListGetFirst(attendances, &nextId, &nextAt);
+  if (walk == MV_OK)
+    PrefetchMerge(nextId);
+  while (walk == MV_OK) {
+    id = nextId;
+    at = nextAt;
+    walk = MV_ListGetNext(attendances, &nextId, &nextAt);
+    if (walk == MV_OK)
+      PrefetchMerge(nextId);
     OVIAPI_Event ev;
     OVIAPI_EventInstance in;
     rc = MV_ListGet(events, &id.xEvInstId.xEventId, &ev);
@@ -72,7 +91,7 @@ ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendan
     if (cached && (rc = MV_ListAddLast(result, &id, &cached)) != MV_OK)
       return Fail(1035, rc);
   }
-  return rc == MV_LIST_EEND ? MV_OK : Fail(1035, rc);
+  return walk == MV_LIST_EEND ? MV_OK : Fail(1035, walk);
 }
 
 ERRCODE VRX_SharedData::Download(HLIST items, U32 from, U32 to, U32 reminderFrom, U32 reminderTo, U32 notifyMask,

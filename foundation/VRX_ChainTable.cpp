@@ -103,6 +103,16 @@ void VRX_ChainTable::Erase(Slot slot)
 
 void VRX_ChainTable::Clear()
 {
+  if (mUsed)
+    for (Cell &c : mCells) {
+      c.slot = kFree;
+      c.chain = Chain();
+    }
+  mUsed = 0;
+}
+
+void VRX_ChainTable::Release()
+{
   mCells.clear();
   mCells.shrink_to_fit();
   mUsed = 0;

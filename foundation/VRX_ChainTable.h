@@ -8,7 +8,7 @@
 ** Deletion shifts the cells that follow back into the gap, so there are no
 ** tombstones. The table grows to keep at most half of its cells in use.
 ** Find and Get hand out chains that stay where they are until the next Get
-** of an absent slot, Erase or Clear. */
+** of an absent slot, Erase, Clear or Release. */
 #ifndef VRX_CHAINTABLE_H
 #define VRX_CHAINTABLE_H
 
@@ -33,9 +33,18 @@ public:
   };
 
   Chain *Find(Slot slot);
+  // Asks the processor for the slot's home cell ahead of a Find or Get.
+  void Prefetch(Slot slot) const
+  {
+    if (!mCells.empty()) __builtin_prefetch(&mCells[Home(slot)]);
+  }
   Chain &Get(Slot slot);          // an empty chain added when absent
   void Erase(Slot slot);
+  // Empties the table and keeps its cells: a table filled again to its
+  // former size (the modifications of each refresh) does not grow again.
   void Clear();
+  // Empties the table and frees its cells.
+  void Release();
   size_t Size() const { return mUsed; }
 
 private:

@@ -90,7 +90,7 @@ void VRX_HashList::IndexAdd(U16 bucket, const void *id, const void *data) {
 }
 
 void VRX_HashList::IndexDrop() {
-  mChains.Clear();
+  mChains.Release();
   mIndexed = false;
   mHaveCur = false;
 }
@@ -142,6 +142,10 @@ ERRCODE VRX_HashList::Get(U32 key, const void *id, void *data) {
     return MV_LIST_ENOT_FOUND;
   }
   return Report(MV_ListGet(mBuckets[b], id, data), 6005);
+}
+
+void VRX_HashList::Prefetch(U32 key, const void *id) const {
+  if (mIndexed) mChains.Prefetch(SlotOf(static_cast<U16>(key % kBuckets), id));
 }
 
 ERRCODE VRX_HashList::Delete(U32 key, const void *id, const void *data) {

@@ -67,6 +67,9 @@ public:
   ERRCODE GetNext(U32 key, void *id, void *data);
   ERRCODE GetLast(U32 key, void *id, void *data);
   ERRCODE GetElemNum(U32 *count) const;
+  /** Asks the processor for what a Get, Add or Delete of the id will read
+      first (the index's cell); nothing changes. */
+  void Prefetch(U32 key, const void *id) const;
   bool HasBucket(U32 key) const { return mBuckets[key % kBuckets] != nullptr; }
   /** Whether look-ups go through the index (false: bucket walks). */
   bool IsIndexed() const { return mIndexed; }

@@ -1,8 +1,9 @@
-/* Page cache of a data file (lspage.h): a hash of page numbers over a fixed
-** set of page buffers, in use order for reuse. */
+/* Page cache of a data file (lspage.h): a table of page numbers over a
+** fixed set of page buffers, in use order for reuse. */
 #include "lspage.h"
 #include "lshuge.h"
 #include "lsjournal.h"
+#include "lsslotmap.h"
 
 #include <errno.h>
 #include <stdlib.h>
@@ -23,7 +24,7 @@ struct Page {
   U32 no;          /* page number: file offset / LS_PAGE_SIZE */
   U32 valid;       /* bytes of the page in the file when read or written */
   U32 gen;         /* changes with every read or write of the page's bytes */
-  S32 chain;       /* next page of the hash bucket, or of the free list */
+  S32 chain;       /* next page of the free list */
   S32 older, newer;
   U8 dirty;        /* bulk: bytes not yet in the file */
 };
@@ -46,8 +47,7 @@ struct LsPageCache {
   Page *pages;
   U8 *block;                /* n page buffers */
   U8 *run;                  /* kMaxRun pages for the reads */
-  S32 *buckets;
-  U32 mask;
+  LsSlotMap map;            /* page number -> page buffer */
   S32 oldest, newest;
   S32 free;                 /* first unused page */
   dev_t dev;
@@ -73,14 +73,7 @@ LsPageCache *gOpen = nullptr;
 
 U8 *buf_of(LsPageCache *c, S32 i) { return c->block + (size_t)i * LS_PAGE_SIZE; }
 
-U32 bucket_of(const LsPageCache *c, U32 no) { return (U32)(((unsigned long long)no * 0x9E3779B97F4A7C15ull) >> 40) & c->mask; }
-
-S32 lookup(const LsPageCache *c, U32 no)
-{
-  for (S32 i = c->buckets[bucket_of(c, no)]; i >= 0; i = c->pages[i].chain)
-    if (c->pages[i].no == no) return i;
-  return -1;
-}
+S32 lookup(const LsPageCache *c, U32 no) { return LsSlotMapGet(&c->map, no); }
 
 void order_unlink(LsPageCache *c, S32 i)
 {
@@ -106,11 +99,9 @@ void touch(LsPageCache *c, S32 i)
   order_push(c, i);
 }
 
-void hash_unlink(LsPageCache *c, S32 i)
+void map_unlink(LsPageCache *c, S32 i)
 {
-  S32 *link = &c->buckets[bucket_of(c, c->pages[i].no)];
-  while (*link >= 0 && *link != i) link = &c->pages[*link].chain;
-  if (*link == i) *link = c->pages[i].chain;
+  LsSlotMapClear(&c->map, c->pages[i].no);
   c->pages[i].chain = -1;
 }
 
@@ -120,7 +111,7 @@ void drop(LsPageCache *c, S32 i)
     c->pages[i].dirty = 0;
     c->dirty--;
   }
-  hash_unlink(c, i);
+  map_unlink(c, i);
   order_unlink(c, i);
   c->pages[i].chain = c->free;
   c->free = i;
@@ -131,16 +122,20 @@ int flush_dirty(LsPageCache *c);
 
 /* A page buffer for page no: an unused one, else the least recently used;
 ** held pages are written first when that one is one of them. -1 when
-** they cannot be. */
+** they cannot be, or without memory for the page's number. */
 S32 take(LsPageCache *c, U32 no, U32 valid)
 {
+  if (LsSlotMapReserve(&c->map, no)) {
+    errno = ENOMEM;
+    return -1;
+  }
   S32 i = c->free;
   if (i >= 0) {
     c->free = c->pages[i].chain;
   } else {
     i = c->oldest;
     if (c->pages[i].dirty && flush_dirty(c) != 0) return -1;
-    hash_unlink(c, i);
+    map_unlink(c, i);
     order_unlink(c, i);
     c->used--;
   }
@@ -149,9 +144,8 @@ S32 take(LsPageCache *c, U32 no, U32 valid)
   p->valid = valid;
   p->dirty = 0;
   p->gen = ++c->gens;
-  U32 b = bucket_of(c, no);
-  p->chain = c->buckets[b];
-  c->buckets[b] = i;
+  p->chain = -1;
+  LsSlotMapSet(&c->map, no, i);
   order_push(c, i);
   c->used++;
   return i;
@@ -393,7 +387,7 @@ void cache_free(LsPageCache *c)
   free(c->pages);
   free(c->block);
   free(c->run);
-  free(c->buckets);
+  LsSlotMapFree(&c->map);
   free(c->verified);
   free(c);
 }
@@ -420,12 +414,10 @@ void LsPageCacheAttach(LsFileHandle *h)
   if (n == 0) n = 1;
   LsPageCache *c = (LsPageCache *)calloc(1, sizeof(LsPageCache));
   if (!c) return;
-  U32 buckets = 1;
-  while (buckets < 2 * n) buckets <<= 1;
   c->pages = (Page *)calloc(n, sizeof(Page));
   c->block = (U8 *)malloc((size_t)n * LS_PAGE_SIZE);
   c->run = (U8 *)malloc((size_t)kMaxRun * LS_PAGE_SIZE);
-  c->buckets = (S32 *)malloc(buckets * sizeof(S32));
+  LsSlotMapInit(&c->map);
   /* room for the cells of every cached page, so that checksums that held
   ** are not computed again while their pages stay */
   U32 verified = kVerified;
@@ -434,13 +426,11 @@ void LsPageCacheAttach(LsFileHandle *h)
   c->verifiedMask = verified - 1;
   LsAdviseHugePages(c->block, (size_t)n * LS_PAGE_SIZE);
   LsAdviseHugePages(c->verified, (size_t)verified * sizeof(Verified));
-  if (!c->pages || !c->block || !c->run || !c->buckets || !c->verified) {
+  if (!c->pages || !c->block || !c->run || !c->verified) {
     cache_free(c);
     return;
   }
   c->n = n;
-  c->mask = buckets - 1;
-  for (U32 i = 0; i < buckets; i++) c->buckets[i] = -1;
   for (U32 i = 0; i < n; i++) {
     c->pages[i].chain = i + 1 < n ? (S32)(i + 1) : -1;
     c->pages[i].older = c->pages[i].newer = -1;

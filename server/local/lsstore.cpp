@@ -143,8 +143,7 @@ ERRCODE ls_RecGet(BaseAccess *s, const LsRecKind *k, const void *id, void *out)
   return rc;
 }
 
-ERRCODE ReadRecById(HNDXFILE nxfh, LsFileHandle *lsfh, U16 code, const void *key, void *out, U32 size,
-                    U32 *found)
+ERRCODE LocateRecById(HNDXFILE nxfh, U16 code, const void *key, CellHeader *ref, U32 *found)
 {
   *found = 0;
   U16 number = 0;
@@ -157,11 +156,18 @@ ERRCODE ReadRecById(HNDXFILE nxfh, LsFileHandle *lsfh, U16 code, const void *key
     if (LsIndexTable[i].code == code) len = LsIndexTable[i].keyLength;
   memcpy(k, key, len);
   FillPaddingWithZero(code, k);
-  CellHeader ref;
   U32 atEnd = 0;
-  rc = VRX_NdxGet(nxfh, k, &ref, sizeof ref, found, &atEnd);
+  rc = VRX_NdxGet(nxfh, k, ref, sizeof *ref, found, &atEnd);
   if (rc) return logged(rc, "ReadRecById", "VRX_NdxGet");
-  if (*found && out && (rc = LsEleReadByAddr(lsfh, &ref, 0, size, out)))
+  return 0;
+}
+
+ERRCODE ReadRecById(HNDXFILE nxfh, LsFileHandle *lsfh, U16 code, const void *key, void *out, U32 size,
+                    U32 *found)
+{
+  CellHeader ref;
+  ERRCODE rc = LocateRecById(nxfh, code, key, &ref, found);
+  if (!rc && *found && out && (rc = LsEleReadByAddr(lsfh, &ref, 0, size, out)))
     logged(rc, "ReadRecById", "LsEleReadByAddr");
   return rc;
 }

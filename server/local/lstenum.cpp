@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <vector>
+
 #include "lsthelp.h"
 #include "lspage.h"
 #include "lstset.h"
@@ -56,6 +58,64 @@ ERRCODE enum_checks(BaseAccess *s, U32 step, U32 reserved, U32 batch)
   if (reserved) return LST_E_BADARG;
   if (batch == 0) return LSE_BATCHZERO;
   return 0;
+}
+
+/* The instance and the event of each attendance of a batch sorted by
+** identifier, once each, appended to their lists in that order (either list
+** may be null). Every cell is found in its index first and asked of the
+** processor at once; the cells are read after all the look-ups, so that
+** their waits for memory overlap. A record that cannot be read is left out,
+** as a look-up by identifier would leave it out. */
+void read_owners(BaseAccess *s, HLIST sorted, HLIST instances, HLIST events)
+{
+  struct Owner {
+    bool event;
+    OVIAPI_xInstanceId id;   /* an event: its xEventId */
+    CellHeader ref;
+  };
+  std::vector<Owner> found;
+  U32 n = 0;
+  MV_ListGetElemNum(sorted, &n);
+  found.reserve(2 * (size_t)n);   /* one allocation a batch: at most an instance and an event each */
+  OVIAPI_xEvInstAttId id;
+  OVIAPI_xInstanceId lastInst;
+  OVIAPI_xEvendId lastEvent;
+  memset(&lastInst, 0, sizeof lastInst);
+  memset(&lastEvent, 0, sizeof lastEvent);
+  auto locate = [&](bool event, const OVIAPI_xInstanceId &iid) {
+    Owner o;
+    o.event = event;
+    o.id = iid;
+    U32 hit = 0;
+    if (LocateRecById(s->nxfh, event ? NDX_EVENT_KEY : NDX_INSTANCE_KEY, event ? (const void *)&iid.xEventId : &iid,
+                      &o.ref, &hit) || !hit)
+      return;
+    LsPageCachePrefetch(s->lsfh, CellDiskAdd(&o.ref),
+                        LS_CELL_SIZE + (event ? sizeof(OVIAPI_Event) : sizeof(OVIAPI_EventInstance)));
+    found.push_back(o);
+  };
+  for (ERRCODE w = MV_ListGetFirst(sorted, &id, nullptr); !w; w = MV_ListGetNext(sorted, &id, nullptr)) {
+    const OVIAPI_xInstanceId &iid = id.xEvInstId;
+    if (instances && EvInstIdxCmp(&iid, &lastInst) != 0) {
+      locate(false, iid);
+      lastInst = iid;
+    }
+    if (events && EventIdxCmp(&iid.xEventId, &lastEvent) != 0) {
+      locate(true, iid);
+      lastEvent = iid.xEventId;
+    }
+  }
+  for (const Owner &o : found) {
+    ERRCODE rc;
+    if (o.event) {
+      OVIAPI_Event e;
+      if (!(rc = LsEleReadByAddr(s->lsfh, &o.ref, 0, sizeof e, &e))) ls_ListAppend(events, &o.id.xEventId, &e);
+    } else {
+      OVIAPI_EventInstance inst;
+      if (!(rc = LsEleReadByAddr(s->lsfh, &o.ref, 0, sizeof inst, &inst))) ls_ListAppend(instances, &o.id, &inst);
+    }
+    if (rc) ls_LogStep(rc, "ReadRecById", "LsEleReadByAddr");
+  }
 }
 
 }  // namespace
@@ -117,26 +177,7 @@ ERRCODE LST_AttendEnum(BaseAccess *s, U32 step, U32 reserved, U32 setId, U32 bat
     HLIST work = nullptr;
     if (!(rc = MV_ListCopy(&work, at.get()))) {
       MV_ListQuickSort(work, nullptr, nullptr);
-      OVIAPI_xEvInstAttId id;
-      OVIAPI_EventAttendance a;
-      OVIAPI_xInstanceId lastInst;
-      OVIAPI_xEvendId lastEvent;
-      memset(&lastInst, 0, sizeof lastInst);
-      memset(&lastEvent, 0, sizeof lastEvent);
-      for (ERRCODE w = MV_ListGetFirst(work, &id, &a); !w && !rc;
-           w = MV_ListGetNext(work, &id, &a)) {
-        const OVIAPI_xInstanceId &iid = id.xEvInstId;
-        if (in.wanted && EvInstIdxCmp(&iid, &lastInst) != 0) {
-          OVIAPI_EventInstance inst;
-          if (!LST_EventInstanceRecGetById(s, &iid, &inst)) ls_ListAppend(in.get(), &iid, &inst);
-          lastInst = iid;
-        }
-        if (ev.wanted && EventIdxCmp(&iid.xEventId, &lastEvent) != 0) {
-          OVIAPI_Event e;
-          if (!LST_EventRecGetById(s, &iid.xEventId, &e)) ls_ListAppend(ev.get(), &iid.xEventId, &e);
-          lastEvent = iid.xEventId;
-        }
-      }
+      read_owners(s, work, in.wanted ? in.get() : nullptr, ev.wanted ? ev.get() : nullptr);
       MV_ListDestroy(&work);
     }
   }

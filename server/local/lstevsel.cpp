@@ -11,6 +11,7 @@
 #include "ovicmp.h"
 #include "lstevwrite.h"
 #include "lsspans.h"
+#include "lspage.h"
 
 U16 DayIdCompute(U32 time) { return (U16)(time / 1440u + 1u); }
 
@@ -191,17 +192,32 @@ ERRCODE by_day_pass(BaseAccess *s, U16 number, const OVIAPI_xItemId &item, U16 f
   CellHeader ref;
   ERRCODE rc = ls_PositionFirst(s, number, NDX_ATTENDEEBYDAY_KEY, key, sizeof key, &found, &ref);
   if (rc) return ls_LogStep(rc, who, "ls_KeyPositionFirst");
-  while (found) {
+  /* the keys are read a few ahead of their cells, and the cells asked of
+  ** the processor meanwhile; a failed step of the index counts where the
+  ** walk reaches it */
+  enum { kAhead = 8 };
+  CellHeader ahead[kAhead];
+  U32 head = 0, held = 0;
+  ERRCODE stepFailed = 0;
+  for (;;) {
+    while (found && !stepFailed && held < kAhead) {
+      LsPageCachePrefetch(s->lsfh, CellDiskAdd(&ref), LS_CELL_SIZE + sizeof(OVIAPI_EventAttendance));
+      ahead[(head + held++) % kAhead] = ref;
+      stepFailed = ls_KeyPositionNext(s->nxfh, number, &found, &ref);
+    }
+    if (!held) break;
+    const CellHeader at = ahead[head];
+    head = (head + 1) % kAhead;
+    held--;
     OVIAPI_EventAttendance a;
-    if ((rc = ls_CellRead(s, &ref, sizeof a, &a, who))) return rc;
+    if ((rc = ls_CellRead(s, &at, sizeof a, &a, who))) return rc;
     if (!same_item(a.xEvInstAttId.xItemId, item)) break;
     U8 k[LS_ATTBYDAY_KEY_SIZE];
     AttByDayIdKeySet(k, &a);
     U16 day = LsGet16(k + 4);
     if (day == 0 || day > last) break;
-    if ((rc = select_one(s, a, ref, f, parents, setId, count, who))) return rc;
-    if ((rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref)))
-      return ls_LogStep(rc, who, "ls_KeyPositionNext");
+    if ((rc = select_one(s, a, at, f, parents, setId, count, who))) return rc;
+    if (!held && stepFailed) return ls_LogStep(stepFailed, who, "ls_KeyPositionNext");
   }
   return 0;
 }

@@ -43,6 +43,9 @@ ERRCODE LST_QapiEvInstAttRecDel(struct BaseAccess *s, U32 reserved, const OVIAPI
 ERRCODE LST_QapiTaskRecDel(struct BaseAccess *s, U32 reserved, const OVIAPI_xTaskId *id);
 ERRCODE LST_QapiABEntryDel(struct BaseAccess *s, U32 reserved, const OVIAPI_xFHId *id);
 
+/* Finds the cell of one record by its identifier through the index with
+** this code, without reading it; *found is 0 for a missing record. */
+ERRCODE LocateRecById(HNDXFILE nxfh, U16 code, const void *key, CellHeader *ref, U32 *found);
 /* Reads one record by its identifier through the index with this code;
 ** *found is 0 for a missing record, which is no error here. */
 ERRCODE ReadRecById(HNDXFILE nxfh, LsFileHandle *lsfh, U16 code, const void *key, void *out,

@@ -23,30 +23,31 @@ static U32 gNodeCacheMin = NDX_NODE_CACHE_DEFAULT;
 void VRX_NdxNodeCacheMinSet(U32 nodes) { gNodeCacheMin = nodes; }
 U32 VRX_NdxNodeCacheMinGet(void) { return gNodeCacheMin; }
 
-static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size)
+/* Keys are node offsets (kNodeKeyShift: node numbers) or index numbers
+** (keyShift 0). */
+static const U32 kNodeKeyShift = 11;
+static_assert(NDX_NODE_SIZE == 1u << kNodeKeyShift, "node offsets are node numbers times the node size");
+static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size, U32 keyShift)
 {
   *out = nullptr;
   if (n == 0) return NDX_E_CACHEZERO;
   NdxCache *c = (NdxCache *)calloc(1, sizeof(NdxCache));
   if (!c) return NDX_E_NOMEM;
-  U32 buckets = 1;
-  while (buckets < 2 * n) buckets <<= 1;
   c->ents = (NdxCacheEnt *)calloc(n, sizeof(NdxCacheEnt));
   c->block = (U8 *)calloc(n, size);
-  c->buckets = (S32 *)malloc(buckets * sizeof(S32));
+  LsSlotMapInit(&c->map);
   LsAdviseHugePages(c->block, (size_t)n * size);
   LsAdviseHugePages(c->ents, (size_t)n * sizeof(NdxCacheEnt));
-  if (!c->ents || !c->block || !c->buckets) {
-    free(c->ents); free(c->block); free(c->buckets); free(c);
+  if (!c->ents || !c->block) {
+    free(c->ents); free(c->block); free(c);
     return NDX_E_NOMEM;
   }
   c->n = n;
   c->size = size;
-  c->mask = buckets - 1;
+  c->keyShift = keyShift;
   c->shift = 0;
   if ((size & (size - 1)) == 0)
     while ((1u << c->shift) < size) c->shift++;
-  for (U32 i = 0; i < buckets; i++) c->buckets[i] = -1;
   for (U32 i = 0; i < n; i++) {
     c->ents[i].buf = c->block + (size_t)i * size;
     c->ents[i].older = c->ents[i].newer = -1;
@@ -64,7 +65,7 @@ static void cache_remove(NdxCache **c)
   if (!*c) return;
   free((*c)->ents);
   free((*c)->block);
-  free((*c)->buckets);
+  LsSlotMapFree(&(*c)->map);
   free(*c);
   *c = nullptr;
 }
@@ -73,7 +74,6 @@ static void cache_remove(NdxCache **c)
 ** order; refused (the cache as it was) while a buffer is referenced or
 ** when a changed node would not fit. */
 static void order_push_newest(NdxCache *c, S32 i);
-static U32 bucket_of(const NdxCache *c, U32 key);
 
 static ERRCODE cache_resize(NdxCache **pc, U32 n)
 {
@@ -86,7 +86,7 @@ static ERRCODE cache_resize(NdxCache **pc, U32 n)
     order.push_back(i);
   }
   NdxCache *c = nullptr;
-  ERRCODE rc = cache_allocate(&c, n, old->size);
+  ERRCODE rc = cache_allocate(&c, n, old->size, old->keyShift);
   if (rc) return rc;
   size_t keep = order.size() < n ? order.size() : n;
   for (size_t k = keep; k-- > 0;) {   /* oldest kept first */
@@ -101,19 +101,17 @@ static ERRCODE cache_resize(NdxCache **pc, U32 n)
     e->refs = 0;
     e->checked = from.checked;
     memcpy(e->buf, from.buf, old->size);
-    S32 *head = &c->buckets[bucket_of(c, e->key)];
-    e->chain = *head;
-    *head = i;
+    e->chain = -1;
+    if (LsSlotMapSet(&c->map, e->key >> c->keyShift, i)) {
+      cache_remove(&c);
+      return NDX_E_NOMEM;
+    }
     order_push_newest(c, i);
   }
   cache_remove(&old);
   *pc = c;
   return 0;
 }
-
-/* Node keys are multiples of the node size: the product's high bits
-** spread them over every bucket. */
-static U32 bucket_of(const NdxCache *c, U32 key) { return (U32)(((unsigned long long)key * 0x9E3779B97F4A7C15ull) >> 40) & c->mask; }
 
 static void order_unlink(NdxCache *c, S32 i)
 {
@@ -132,11 +130,9 @@ static void order_push_newest(NdxCache *c, S32 i)
   c->newest = i;
 }
 
-static void hash_unlink(NdxCache *c, S32 i)
+static void map_unlink(NdxCache *c, S32 i)
 {
-  S32 *link = &c->buckets[bucket_of(c, c->ents[i].key)];
-  while (*link >= 0 && *link != i) link = &c->ents[*link].chain;
-  if (*link == i) *link = c->ents[i].chain;
+  if (LsSlotMapGet(&c->map, c->ents[i].key >> c->keyShift) == i) LsSlotMapClear(&c->map, c->ents[i].key >> c->keyShift);
   c->ents[i].chain = -1;
 }
 
@@ -144,7 +140,7 @@ static void hash_unlink(NdxCache *c, S32 i)
 static void cache_forget(NdxCache *c, NdxCacheEnt *e)
 {
   S32 i = (S32)(e - c->ents);
-  hash_unlink(c, i);
+  map_unlink(c, i);
   order_unlink(c, i);
   e->inUse = 0;
   e->refs = 0;
@@ -170,11 +166,12 @@ static NdxCacheEnt *cache_entry_of(NdxCache *c, const U8 *buf)
   return e->inUse ? e : nullptr;
 }
 
+/* The number's entry holds the key itself, or the key is not cached: a
+** key between two node offsets is never put in. */
 static NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
 {
-  for (S32 i = c->buckets[bucket_of(c, key)]; i >= 0; i = c->ents[i].chain)
-    if (c->ents[i].key == key) return &c->ents[i];
-  return nullptr;
+  const S32 i = LsSlotMapGet(&c->map, key >> c->keyShift);
+  return i >= 0 && c->ents[i].key == key ? &c->ents[i] : nullptr;
 }
 
 /* Every write of the file comes here first: the old node goes into the
@@ -221,6 +218,9 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
     *filled = 1;
     return 0;
   }
+  const U32 number = key >> c->keyShift;
+  if (key != number << c->keyShift) return NDX_E_SEEK;
+  if (LsSlotMapReserve(&c->map, number)) return NDX_E_NOMEM;
   NdxCacheEnt *victim = nullptr;
   if (c->unused && c->freeHead >= 0) {
     victim = &c->ents[c->freeHead];
@@ -245,9 +245,8 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
   victim->dirty = 0;
   victim->refs = 1;
   victim->checked = 0;
-  S32 *head = &c->buckets[bucket_of(c, key)];
-  victim->chain = *head;
-  *head = i;
+  victim->chain = -1;
+  LsSlotMapSet(&c->map, number, i);
   order_push_newest(c, i);
   *buf = victim->buf;
   *filled = 0;
@@ -706,7 +705,7 @@ ERRCODE VRX_NdxFileCreate(const char *path)
   if (h->fd < 0) { free(h); return NDX_E_OPEN; }
   nd_p32(h->book + BK_MAGIC, NDX_MAGIC);
   nd_p32(h->book + BK_FREE, 0);
-  if (!(rc = cache_allocate(&h->hc, 3, HD_SIZE)) && !(rc = cache_allocate(&h->nc, 3, NDX_NODE_SIZE))) {
+  if (!(rc = cache_allocate(&h->hc, 3, HD_SIZE, 0)) && !(rc = cache_allocate(&h->nc, 3, NDX_NODE_SIZE, kNodeKeyShift))) {
     U32 off = 1;
     rc = ndxb_get_free(h, &off);
     if (rc) rc = NDX_E_FIRSTAPPEND;
@@ -742,8 +741,9 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
   else if (st.st_size == 0) rc = NDX_E_EMPTY;
   else if (st.st_size < 4096) rc = NDX_E_SHORT;
   else if (st.st_size % NDX_NODE_SIZE) rc = NDX_E_NOTMULTIPLE;
-  if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, HD_SIZE);
-  if (!rc && nNodes) rc = cache_allocate(&h->nc, nNodes < gNodeCacheMin ? gNodeCacheMin : nNodes, NDX_NODE_SIZE);
+  if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, HD_SIZE, 0);
+  if (!rc && nNodes)
+    rc = cache_allocate(&h->nc, nNodes < gNodeCacheMin ? gNodeCacheMin : nNodes, NDX_NODE_SIZE, kNodeKeyShift);
   if (!rc) {
     if (lseek(h->fd, 0, SEEK_SET) != 0 || read(h->fd, h->book, BK_SIZE) != (ssize_t)BK_SIZE)
       rc = NDX_E_BOOKREAD;

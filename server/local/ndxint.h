@@ -2,6 +2,7 @@
 #ifndef NDXINT_H
 #define NDXINT_H
 
+#include "lsslotmap.h"
 #include "vrxndx.h"
 
 struct NdxCacheEnt {
@@ -11,7 +12,7 @@ struct NdxCacheEnt {
   U8  refs;       /* references held, at most 255 */
   U16 checked;    /* index number whose layout the node was checked for, 0 none */
   U8 *buf;
-  S32 chain;      /* next entry of the same hash bucket, -1 none */
+  S32 chain;      /* next entry of the free list, -1 none */
   S32 older, newer;   /* use order of the entries in use, -1 at the ends */
 };
 
@@ -20,8 +21,8 @@ struct NdxCache {
   U32 size;       /* buffer size */
   NdxCacheEnt *ents;
   U8 *block;      /* the n buffers, one after the other */
-  U32 mask;       /* buckets - 1 (a power of two) */
-  S32 *buckets;   /* first entry of each bucket, -1 none */
+  U32 keyShift;   /* a key's number: key >> keyShift (nodes: offset / node size) */
+  LsSlotMap map;  /* key's number -> entry */
   S32 oldest, newest;   /* ends of the use order */
   U32 unused;     /* entries not in use */
   U32 shift;      /* log2 of size when a power of two, else 0 */

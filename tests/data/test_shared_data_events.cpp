@@ -269,6 +269,35 @@ TEST_F(InTrayTest, AReplyThroughTheDatabasesOwnCache)
 
 namespace {
 
+// More attendances than one page of the store holds, over days whose
+// counts end pages in and between days: each comes once, into an empty
+// cache and again into the filled one, with its own event and instance.
+TEST_F(InTrayTest, ADownloadOverManyPagesMergesEveryAttendanceOnce)
+{
+  const U32 perDay[] = {1, 74, 75, 76, 2};
+  std::vector<U32> all;
+  U32 id = 0;
+  for (U32 d = 0; d < sizeof perDay / sizeof *perDay; d++)
+    for (U32 k = 0; k < perDay[d]; k++) {
+      Store(++id, kDayStart + 1440 * d + 5 * k, 5, "Many");
+      all.push_back(id);
+    }
+  for (const char *pass : {"empty cache", "filled cache"}) {
+    HLIST result = nullptr;
+    ASSERT_EQ(0u, cache->Download(&s.store.owner, kDay, kDay + 4, &result, 0)) << pass;
+    OVIAPI_xEvInstAttId at;
+    VRX_Event *ev = nullptr;
+    for (ERRCODE rc = MV_ListGetFirst(result, &at, &ev); rc == 0; rc = MV_ListGetNext(result, &at, &ev)) {
+      OVIAPI_xEvInstAttId own;
+      ev->Get(&own);
+      EXPECT_EQ(0, memcmp(&own, &at, sizeof own)) << pass;
+    }
+    EXPECT_EQ(all, Codes(result)) << pass;
+  }
+  EXPECT_EQ(all.size(), cache->CountOccurrences());
+  EXPECT_EQ(0, hooks.errors);
+}
+
 TEST_F(InTrayTest, BoundsAndTheReminderPartOfADayDownload)
 {
   Store(1, kDayStart + 600, 60, "Today");

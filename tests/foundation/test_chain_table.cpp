@@ -88,6 +88,39 @@ TEST(ChainTable, ChainRemovalKeepsOrderAndClearEmpties)
   EXPECT_EQ(0u, t.Size());
   EXPECT_EQ(nullptr, t.Find(5));
   EXPECT_EQ(0u, t.Get(5).Size());               // usable again after Clear
+  t.Release();
+  EXPECT_EQ(0u, t.Size());
+  EXPECT_EQ(nullptr, t.Find(5));
+  EXPECT_EQ(0u, t.Get(5).Size());               // and after Release
+}
+
+// A table emptied keeps its cells: filled again, its chains are the new
+// ones only, with more than one handle in a chain as with one.
+TEST(ChainTable, AClearedTableRefilledHoldsOnlyTheNewChains)
+{
+  VRX_ChainTable t;
+  for (unsigned long long s = 0; s < 500; s++) {
+    t.Get(s).Append(Handle(s));
+    if (s % 7 == 0) t.Get(s).Append(Handle(s + 1000));
+  }
+  t.Clear();
+  EXPECT_EQ(0u, t.Size());
+  for (unsigned long long s = 0; s < 500; s++) EXPECT_EQ(nullptr, t.Find(s)) << s;
+  for (unsigned long long s = 250; s < 750; s++) t.Get(s).Append(Handle(s + 2000));
+  EXPECT_EQ(500u, t.Size());
+  for (unsigned long long s = 0; s < 1000; s++) {
+    const VRX_ChainTable::Chain *c = t.Find(s);
+    if (s < 250 || s >= 750) {
+      EXPECT_EQ(nullptr, c) << s;
+    } else {
+      ASSERT_NE(nullptr, c) << s;
+      ASSERT_EQ(1u, c->Size()) << s;
+      EXPECT_EQ(Handle(s + 2000), c->At(0)) << s;
+    }
+  }
+  t.Erase(300);
+  EXPECT_EQ(nullptr, t.Find(300));
+  EXPECT_EQ(499u, t.Size());
 }
 
 }  // namespace

@@ -227,3 +227,38 @@ TEST(HashListIndex, DeleteAllEmptiesTheIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+// A prefetch asks the processor only: on a list with no table yet, an
+// unindexed one and a full one, before and after deletions, nothing that
+// a walk or a look-up sees changes.
+TEST(HashListIndex, PrefetchChangesNothing) {
+  Pair p;
+  Id id = MakeId(7);
+  p.indexed.Prefetch(7, &id);   // no cells yet
+  p.walked.Prefetch(7, &id);    // no index
+  for (U32 n = 0; n < 300; n++) {
+    Id a = MakeId(n);
+    p.indexed.Prefetch(n, &a);
+    ASSERT_EQ(p.indexed.Add(n, &a, &n), MV_OK);
+    ASSERT_EQ(p.walked.Add(n, &a, &n), MV_OK);
+  }
+  for (U32 n = 0; n < 300; n += 3) {
+    Id a = MakeId(n);
+    ASSERT_EQ(p.indexed.Delete(n, &a, &n), MV_OK);
+    ASSERT_EQ(p.walked.Delete(n, &a, &n), MV_OK);
+    p.indexed.Prefetch(n, &a);
+  }
+  EXPECT_EQ(AllBuckets(p.indexed), AllBuckets(p.walked));
+  for (U32 n = 0; n < 300; n++) {
+    Id a = MakeId(n);
+    U32 x = 0, y = 0;
+    p.indexed.Prefetch(n, &a);
+    EXPECT_EQ(p.indexed.Get(n, &a, &x), p.walked.Get(n, &a, &y)) << n;
+    EXPECT_EQ(x, y) << n;
+  }
+  EXPECT_TRUE(p.indexed.IsIndexed());
+}
+
+}  // namespace

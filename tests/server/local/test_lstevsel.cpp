@@ -75,6 +75,31 @@ TEST_F(Selection, WindowFindsSingleDayAndCrossingAttendances)
   EXPECT_EQ(Count(0, 0), 4u) << "zero bounds mean everything";
 }
 
+// The select reads its keys a few ahead of their cells: a window ends at
+// the next day's keys and at another attendee's wherever they fall among
+// the keys read ahead, and days of 7, 8 and 9 attendances (about the
+// window) are found whole.
+TEST_F(Selection, KeysReadAheadStopWhereTheWindowOrTheAttendeeEnds)
+{
+  const U32 perDay[] = {7, 8, 9, 1};
+  std::set<U32> byDay[4], all;
+  U32 e = 0;
+  for (U32 d = 0; d < 4; d++)
+    for (U32 k = 0; k < perDay[d]; k++) {
+      StoreEvent(++e, kMe, {kMe}, {At(kDay + 1440 * d + 30 * k, 20)});
+      byDay[d].insert(e);
+      all.insert(e);
+    }
+  for (U32 d = 0; d < 4; d++) StoreEvent(++e, kBob, {kBob}, {At(kDay + 1440 * d + 5, 20)});
+  for (U32 d = 0; d < 4; d++)
+    EXPECT_EQ(Events(kDay + 1440 * d, kDay + 1440 * d + 1439), byDay[d]) << "day " << d;
+  std::set<U32> two = byDay[1];
+  two.insert(byDay[2].begin(), byDay[2].end());
+  EXPECT_EQ(Events(kDay + 1440, kDay + 3 * 1440 - 1), two);
+  EXPECT_EQ(Events(kDay, kDay + 4 * 1440 - 1), all) << "up to the other attendee's keys";
+  EXPECT_EQ(Count(0, 0), all.size());
+}
+
 TEST_F(Selection, MasksAndReminders)
 {
   OVIAPI_xEvendId a = StoreEvent(1, kBob, {kMe, kBob}, {At(kDay + 600, 60)});
