@@ -87,9 +87,11 @@ TEST_F(HvcalCommandLine, RemoteCommandsEndWithTheAnswerOfTheWindow)
   remotetest::Script script;
   script.responses = {{"200 ok"}, {"501 no"}};
   remotetest::FakeServer calendar(mServer.Name(), "_VRX_TAVERON_VERSION", "4.0", script);
+  ASSERT_NE(calendar.window(), 0u) << "the window could not be made on " << mServer.Name();
   char id[32];
   std::snprintf(id, sizeof id, "0x%lx", calendar.window());
-  EXPECT_EQ(RunHvcal(mServer.Name(), {"-id", id, "-remote", "a()", "-noraise", "-remote", "b()"}).status, 5);
+  ProgramRun run = RunHvcal(mServer.Name(), {"-id", id, "-remote", "a()", "-noraise", "-remote", "b()"});
+  EXPECT_EQ(run.status, 5) << run.errors;
   EXPECT_EQ(calendar.Commands(), (std::vector<std::string>{"a()", "b(, noraise)"}));
 }
 

@@ -82,7 +82,9 @@ public:
 private:
   void Run(const std::string &name, const char *versionProperty, const char *version, std::promise<Window> &ready)
   {
-    Display *display = XOpenDisplay(name.c_str());
+    // A server busy with other clients may refuse a connection for a moment.
+    Display *display = nullptr;
+    for (int i = 0; i < 50 && (display = XOpenDisplay(name.c_str())) == nullptr; i++) poll(nullptr, 0, 100);
     if (display == nullptr) {
       ready.set_value(0);
       return;
