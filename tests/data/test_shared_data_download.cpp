@@ -190,4 +190,57 @@ TEST_F(DownloadTest, AReplyIsWrittenAndMerged)
   EXPECT_EQ(0, hooks.errors);
 }
 
+/* Pages longer than one, whose attendances (in time order) run against the
+** ids of their events and instances: each occurrence gets its own records. */
+TEST_F(DownloadTest, AttendancesAgainstTheIdOrderMeetTheirOwnRecords)
+{
+  const U32 kEvents = 200;
+  for (U32 n = 0; n < kEvents; n++) {
+    creation = 5000 + n;
+    Store(kEvents - n, kDayStart + (n / 50) * 1440 + 480 + (n % 50) * 10, 5, "Talk");
+  }
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache->Download(&s.store.owner, kDay, kDay + 3, &result, 0));
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  U32 n = 0;
+  for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev), n++) {
+    ASSERT_LT(n, kEvents);
+    EXPECT_EQ(kEvents - n, id.xEvInstId.xEventId.EventId);
+    EXPECT_EQ(kDayStart + (n / 50) * 1440 + 480 + (n % 50) * 10, ev->GetStartTime()) << n;
+    EXPECT_EQ(5000 + n, ev->GetEventHolder()->mEvent.CreationTime) << n;
+    EXPECT_TRUE(EvInstIdxEqual(&id.xEvInstId, &ev->GetInstanceHolder()->mInstance.xEvInstId)) << n;
+  }
+  EXPECT_EQ(kEvents, n);
+  MV_ListDestroy(&result);
+  EXPECT_EQ(0, hooks.errors);
+}
+
+/* An attendance whose instance the page lacks ends the download with the
+** look-up's code; what came before it is merged. */
+TEST_F(DownloadTest, AnAttendanceWithoutItsInstanceEndsTheDownload)
+{
+  Store(7, kDayStart + 480, 30, "Before");
+  BaseAccess *ba = s.db.GetSession();
+  OVIAPI_Event e;
+  memset(&e, 0, sizeof e);
+  e.xEventId = EventId(3);
+  e.xOwner = s.store.owner;
+  e.xCreator = s.store.owner;
+  ASSERT_EQ(0u, LST_EventAddOrUpdate(ba, LST_MODE_ADD, &e));
+  OVIAPI_EventAttendance at;
+  memset(&at, 0, sizeof at);
+  at.xEvInstAttId.xEvInstId = InstanceId(3);
+  at.xEvInstAttId.xItemId = s.store.owner;
+  at.StartTime = kDayStart + 600;
+  at.Duration = 30;
+  at.Attending = 1;
+  ASSERT_EQ(0u, LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at));
+
+  HLIST result = nullptr;
+  EXPECT_EQ((ERRCODE)MV_LIST_ENOT_FOUND, cache->Download(&s.store.owner, kDay, kDay, &result, 0));
+  EXPECT_EQ(1, hooks.errors);
+  EXPECT_EQ(std::vector<U32>{7}, EventIds(result));
+}
+
 }  // namespace
