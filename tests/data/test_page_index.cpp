@@ -30,8 +30,9 @@ HLIST Instances(const std::vector<OVIAPI_xInstanceId> &ids, U32 extraFlags = 0)
 {
   HLIST list = nullptr;
   EXPECT_EQ(0u, EventInstanceListCreate(&list));
-  if (extraFlags)
+  if (extraFlags) {
     EXPECT_EQ(0u, MV_ListSetFlag(list, extraFlags, 1));
+  }
   for (size_t i = 0; i < ids.size(); i++) {
     OVIAPI_EventInstance in;
     memset(&in, 0, sizeof in);

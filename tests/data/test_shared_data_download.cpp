@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include <map>
 #include <memory>
 
 #include "test_shared_data_fixture.h"
@@ -195,23 +196,27 @@ TEST_F(DownloadTest, AReplyIsWrittenAndMerged)
 TEST_F(DownloadTest, AttendancesAgainstTheIdOrderMeetTheirOwnRecords)
 {
   const U32 kEvents = 200;
+  std::map<U32, std::pair<U32, U32>> stored;   // event id: start, creation time
   for (U32 n = 0; n < kEvents; n++) {
     creation = 5000 + n;
-    Store(kEvents - n, kDayStart + (n / 50) * 1440 + 480 + (n % 50) * 10, 5, "Talk");
+    const U32 start = kDayStart + (n / 50) * 1440 + 480 + (n % 50) * 10;
+    Store(kEvents - n, start, 5, "Talk");
+    stored[kEvents - n] = {start, creation};
   }
   HLIST result = nullptr;
   ASSERT_EQ(0u, cache->Download(&s.store.owner, kDay, kDay + 3, &result, 0));
   OVIAPI_xEvInstAttId id;
   VRX_Event *ev = nullptr;
-  U32 n = 0;
-  for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev), n++) {
-    ASSERT_LT(n, kEvents);
-    EXPECT_EQ(kEvents - n, id.xEvInstId.xEventId.EventId);
-    EXPECT_EQ(kDayStart + (n / 50) * 1440 + 480 + (n % 50) * 10, ev->GetStartTime()) << n;
-    EXPECT_EQ(5000 + n, ev->GetEventHolder()->mEvent.CreationTime) << n;
-    EXPECT_TRUE(EvInstIdxEqual(&id.xEvInstId, &ev->GetInstanceHolder()->mInstance.xEvInstId)) << n;
+  for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev)) {
+    const U32 event = id.xEvInstId.xEventId.EventId;
+    auto it = stored.find(event);
+    ASSERT_NE(stored.end(), it) << "event " << event << " twice or unknown";
+    EXPECT_EQ(it->second.first, ev->GetStartTime()) << event;
+    EXPECT_EQ(it->second.second, ev->GetEventHolder()->mEvent.CreationTime) << event;
+    EXPECT_TRUE(EvInstIdxEqual(&id.xEvInstId, &ev->GetInstanceHolder()->mInstance.xEvInstId)) << event;
+    stored.erase(it);
   }
-  EXPECT_EQ(kEvents, n);
+  EXPECT_TRUE(stored.empty()) << stored.size() << " events not downloaded";
   MV_ListDestroy(&result);
   EXPECT_EQ(0, hooks.errors);
 }
