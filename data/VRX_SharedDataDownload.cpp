@@ -9,6 +9,7 @@
 #include "VRX_Error.h"
 #include "VRX_IdMaps.h"
 #include "VRX_LocalOrRemote.h"
+#include "VRX_PageIndex.h"
 #include "VRX_SharedDataHooks.h"
 #include "apiremote.h"
 #include "VRX_SharedDataPages.h"
@@ -52,6 +53,7 @@ ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendan
   OVIAPI_xEvInstAttId id, nextId;
   OVIAPI_EventAttendance at, nextAt;
   ERRCODE rc;
+  PageIndex eventsById(events), instancesById(instances);
   // the walk reads one attendance ahead, whose cells are asked for meanwhile
   ERRCODE walk = MV_ListGetFirst(attendances, &nextId, &nextAt);
   if (walk == MV_OK)
@@ -64,9 +66,9 @@ ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendan
       PrefetchMerge(nextId);
     OVIAPI_Event ev;
     OVIAPI_EventInstance in;
-    rc = MV_ListGet(events, &id.xEvInstId.xEventId, &ev);
+    rc = eventsById.Get(&id.xEvInstId.xEventId, &ev);
     if (rc == MV_OK)
-      rc = MV_ListGet(instances, &id.xEvInstId, &in);
+      rc = instancesById.Get(&id.xEvInstId, &in);
     if (rc != MV_OK)
       return Fail(1035, rc);
     if (EventSpanOverManyDays(&in)) {

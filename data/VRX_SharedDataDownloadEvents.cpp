@@ -8,6 +8,7 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_IdMaps.h"
 #include "VRX_LocalOrRemote.h"
+#include "VRX_PageIndex.h"
 #include "VRX_SharedDataPages.h"
 #include "apievent.h"
 #include "apiinst.h"
@@ -108,11 +109,12 @@ ERRCODE VRX_SharedData::MergePageB(HLIST events, HLIST instances, HLIST result, 
   OVIAPI_xInstanceId id;
   OVIAPI_EventInstance in;
   ERRCODE rc;
+  PageIndex eventsById(events);
   for (rc = MV_ListGetFirst(instances, &id, &in); rc == MV_OK; rc = MV_ListGetNext(instances, &id, &in)) {
     if (in.StartTime > to || in.StartTime + in.Duration < from)
       continue;
     OVIAPI_Event ev;
-    ERRCODE r = MV_ListGet(events, &id.xEventId, &ev);
+    ERRCODE r = eventsById.Get(&id.xEventId, &ev);
     if (r != MV_OK)
       return Fail(1037, r);
     OVIAPI_EventAttendance at;

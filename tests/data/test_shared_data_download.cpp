@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include <map>
 #include <memory>
 
 #include "test_shared_data_fixture.h"
@@ -188,6 +189,63 @@ TEST_F(DownloadTest, AReplyIsWrittenAndMerged)
   s.db.LorR_EvInstAttGetById(&att, nullptr, nullptr, &stored);
   EXPECT_EQ(0, stored.Attending);
   EXPECT_EQ(0, hooks.errors);
+}
+
+/* Pages longer than one, whose attendances (in time order) run against the
+** ids of their events and instances: each occurrence gets its own records. */
+TEST_F(DownloadTest, AttendancesAgainstTheIdOrderMeetTheirOwnRecords)
+{
+  const U32 kEvents = 200;
+  std::map<U32, std::pair<U32, U32>> stored;   // event id: start, creation time
+  for (U32 n = 0; n < kEvents; n++) {
+    creation = 5000 + n;
+    const U32 start = kDayStart + (n / 50) * 1440 + 480 + (n % 50) * 10;
+    Store(kEvents - n, start, 5, "Talk");
+    stored[kEvents - n] = {start, creation};
+  }
+  HLIST result = nullptr;
+  ASSERT_EQ(0u, cache->Download(&s.store.owner, kDay, kDay + 3, &result, 0));
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev)) {
+    const U32 event = id.xEvInstId.xEventId.EventId;
+    auto it = stored.find(event);
+    ASSERT_NE(stored.end(), it) << "event " << event << " twice or unknown";
+    EXPECT_EQ(it->second.first, ev->GetStartTime()) << event;
+    EXPECT_EQ(it->second.second, ev->GetEventHolder()->mEvent.CreationTime) << event;
+    EXPECT_TRUE(EvInstIdxEqual(&id.xEvInstId, &ev->GetInstanceHolder()->mInstance.xEvInstId)) << event;
+    stored.erase(it);
+  }
+  EXPECT_TRUE(stored.empty()) << stored.size() << " events not downloaded";
+  MV_ListDestroy(&result);
+  EXPECT_EQ(0, hooks.errors);
+}
+
+/* An attendance whose instance the page lacks ends the download with the
+** look-up's code; what came before it is merged. */
+TEST_F(DownloadTest, AnAttendanceWithoutItsInstanceEndsTheDownload)
+{
+  Store(7, kDayStart + 480, 30, "Before");
+  BaseAccess *ba = s.db.GetSession();
+  OVIAPI_Event e;
+  memset(&e, 0, sizeof e);
+  e.xEventId = EventId(3);
+  e.xOwner = s.store.owner;
+  e.xCreator = s.store.owner;
+  ASSERT_EQ(0u, LST_EventAddOrUpdate(ba, LST_MODE_ADD, &e));
+  OVIAPI_EventAttendance at;
+  memset(&at, 0, sizeof at);
+  at.xEvInstAttId.xEvInstId = InstanceId(3);
+  at.xEvInstAttId.xItemId = s.store.owner;
+  at.StartTime = kDayStart + 600;
+  at.Duration = 30;
+  at.Attending = 1;
+  ASSERT_EQ(0u, LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at));
+
+  HLIST result = nullptr;
+  EXPECT_EQ((ERRCODE)MV_LIST_ENOT_FOUND, cache->Download(&s.store.owner, kDay, kDay, &result, 0));
+  EXPECT_EQ(1, hooks.errors);
+  EXPECT_EQ(std::vector<U32>{7}, EventIds(result));
 }
 
 }  // namespace
