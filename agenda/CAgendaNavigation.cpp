@@ -85,20 +85,26 @@ void CAgendaWindow::ShowToday()
   SetForwareBackBtnSensitive();
 }
 
+MV_DATE CAgendaWindow::WithinRange(MV_DATE date, long label)
+{
+  if (MV_DateValid(date))
+    return date;
+  MV_DATE last, first;
+  ERRCODE rc = MV_DateSet(&last, 30, 10, 2037);
+  if (rc == MV_OK)
+    rc = MV_DateSet(&first, 1, 1, 1991);
+  if (rc != MV_OK)
+    VRX_Except::ThrowServiceError("CAgendaWindow", label, rc);
+  S16 cmp = 0;
+  MV_DateCompare(&date, &last, &cmp);
+  return cmp > 0 ? last : first;
+}
+
 void CAgendaWindow::SelectDate()
 {
   if (!mCurrentFrame)
     return;
-  MV_DATE date = mCurrentFrame->GetFocusDate();
-  if (!MV_DateValid(date)) {
-    MV_DATE last, first;
-    ERRCODE rc = MV_DateSet(&last, 30, 10, 2037);
-    if (rc == MV_OK)
-      rc = MV_DateSet(&first, 1, 1, 1991);
-    if (rc != MV_OK)
-      VRX_Except::ThrowServiceError("CAgendaWindow", 100, rc);
-    date = date > last ? last : first;
-  }
+  MV_DATE date = WithinRange(mCurrentFrame->GetFocusDate(), 100);
   if (CCalendar::Display(baseWidget(), &date, 1))
     mCurrentFrame->SetDate(date);
   SetForwareBackBtnSensitive();

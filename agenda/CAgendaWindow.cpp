@@ -303,18 +303,7 @@ void CAgendaWindow::ListenToMessage(mID message, void *data)
   case 12:
     return;
   case kMsgShowDay: {
-    MV_DATE date = *static_cast<MV_DATE *>(data);
-    if (!MV_DateValid(date)) {
-      MV_DATE last, first;
-      ERRCODE rc = MV_DateSet(&last, 30, 10, 2037);
-      if (rc == MV_OK)
-        rc = MV_DateSet(&first, 1, 1, 1991);
-      if (rc != MV_OK)
-        VRX_Except::ThrowServiceError(kModule, 200, rc);
-      S16 cmp = 0;
-      MV_DateCompare(&date, &last, &cmp);
-      date = cmp > 0 ? last : first;
-    }
+    const MV_DATE date = WithinRange(*static_cast<MV_DATE *>(data), 200);
     ChangeView(VRD_VIEW_DAY);
     SetDate(date);
     SetForwareBackBtnSensitive();

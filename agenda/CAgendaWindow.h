@@ -146,6 +146,9 @@ public:
   const NewEntryRequest &GetLastNewEntry() const { return mLastNewEntry; }
 
 protected:
+  /* A date outside 1 January 1991 to 30 October 2037 becomes the nearer end
+  ** (label: the failure's label should the ends not be made). */
+  static MV_DATE WithinRange(MV_DATE date, long label);
   void InitialiseWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, char iconic,
                         int show, const XRectangle &geometry);
   int CustomizeWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, int notesHeight,

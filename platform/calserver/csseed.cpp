@@ -624,7 +624,8 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
     if (rc == 0) rc = CsWriteUsers(d, users);
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_NODEFILE, std::to_string(node) + " " + nodeName + "\n");
     std::string profile = kProfile;
-    if (conflictsRefused) profile.insert(profile.find("[LIMITS]\n") + 9, "resourceconflicts = false\n");
+    static const char kLimits[] = "[LIMITS]\n";
+    if (conflictsRefused) profile.insert(profile.find(kLimits) + sizeof kLimits - 1, "resourceconflicts = false\n");
     profile += "nodes = " + std::to_string(node) + "\n[" + std::to_string(node) + "]\naliases = " + nodeName +
                "\nlocalnodes = " + std::to_string(node) + "\n";
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_PROFILE, profile);

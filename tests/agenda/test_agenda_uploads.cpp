@@ -5,19 +5,7 @@
 ** and booked resources conflict. */
 #include "agenda_backends.h"
 
-#include <filesystem>
-
 namespace {
-
-size_t CountFiles(const std::string &dir)
-{
-  std::error_code error;
-  size_t n = 0;
-  for (auto it = std::filesystem::directory_iterator(dir, error); !error && it != std::filesystem::directory_iterator();
-       it.increment(error))
-    n++;
-  return n;
-}
 
 class Uploads : public ::testing::TestWithParam<const char *> {
 protected:
@@ -242,7 +230,6 @@ TEST_P(Uploads, ADeletesMailIsPostedOnlyOnceTheDeleteSucceeded)
   if (std::string(GetParam()) != "calserver")
     GTEST_SKIP() << "the local store sends no mail";
   auto &server = static_cast<ServerBackend &>(*backend);
-  const std::string mailDir = server.dir.path + "/node/mail";
   DayFrame &f = Day();
   TestDayView &v = *f.view;
   size_t postedWhenAsked = 0;
@@ -255,7 +242,7 @@ TEST_P(Uploads, ADeletesMailIsPostedOnlyOnceTheDeleteSucceeded)
     U32 result = 0;
     Db().MailMessagePost(to, "Review is cancelled", &result);
     MV_ListDestroy(&to);
-    postedWhenAsked = CountFiles(mailDir);
+    postedWhenAsked = server.server.MailFiles().size();
   };
   struct {
     const char *name;
@@ -265,7 +252,7 @@ TEST_P(Uploads, ADeletesMailIsPostedOnlyOnceTheDeleteSucceeded)
     SCOPED_TRACE(c.name);
     OVIAPI_xEvendId id = NewMeeting(f, "Review", kDay + 600, 60, {kMe, kMoss});
     v.mails.clear();
-    const size_t before = CountFiles(mailDir);
+    const size_t before = server.server.MailFiles().size();
     FailingDelete failing;
     VRX_SetAgendaServices(c.fails ? &failing : nullptr);
     VRX_XEvInstSet set;
@@ -277,11 +264,11 @@ TEST_P(Uploads, ADeletesMailIsPostedOnlyOnceTheDeleteSucceeded)
     EXPECT_EQ(nullptr, Db().mMailHold);
     if (c.fails) {
       EXPECT_EQ(1003, thrown);
-      EXPECT_EQ(before, CountFiles(mailDir));   // nobody told
+      EXPECT_EQ(before, server.server.MailFiles().size());   // nobody told
       EXPECT_EQ("Review", Titles(v.GetSchedColumn(0)));
     } else {
       EXPECT_EQ(0, thrown);
-      EXPECT_EQ(before + 1, CountFiles(mailDir));
+      EXPECT_EQ(before + 1, server.server.MailFiles().size());
       EXPECT_EQ("", Titles(v.GetSchedColumn(0)));
     }
   }

@@ -5,7 +5,6 @@
 
 #include "dialogs/logic/entry_server.h"
 
-#include <dirent.h>
 
 #include <X11/keysym.h>
 
@@ -26,15 +25,7 @@ void Formats()
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
 }
 
-int MailCount(EntryServer &s)
-{
-  int n = 0;
-  if (DIR *d = opendir((s.dir.path + "/node/mail").c_str())) {
-    while (dirent *e = readdir(d)) n += e->d_name[0] != '.';
-    closedir(d);
-  }
-  return n;
-}
+int MailCount(EntryServer &s) { return static_cast<int>(s.server.MailFiles().size()); }
 
 int GridRows(Widget shell)
 {

@@ -19,7 +19,6 @@
 #include "e2e/editres_client.h"
 
 #include <X11/Xlib.h>
-#include <dirent.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <stdlib.h>
@@ -40,17 +39,6 @@ std::string FileText(const std::string &path)
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-size_t FilesIn(const std::string &path)
-{
-  size_t n = 0;
-  if (DIR *d = opendir(path.c_str())) {
-    while (dirent *e = readdir(d))
-      if (e->d_name[0] != '.') n++;
-    closedir(d);
-  }
-  return n;
 }
 
 struct TempDir {
@@ -516,17 +504,6 @@ protected:
       return u.intray != 0;
     }, 20);
   }
-  /* Every widget of the client owning the window, to standard error, when
-  ** HV_E2E_TREE is set (for finding names while writing a step). */
-  void DumpTree(Window shell, const char *step)
-  {
-    if (!getenv("HV_E2E_TREE")) return;
-    for (const e2e::RemoteWidget &w : editres->Tree(shell)) {
-      e2e::Geometry g = editres->GeometryOf(w);
-      fprintf(stderr, "%s: %s (%s) %d,%d %dx%d%s\n", step, w.fullName.c_str(), w.cls.c_str(), g.x, g.y, g.width,
-              g.height, g.mapped ? "" : " unmapped");
-    }
-  }
 };
 
 bool Gone(const e2e::Geometry &g) { return !g.ok || !g.mapped; }
@@ -703,13 +680,13 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   ASSERT_TRUE(ClickWidget(demo.main, "btn1", "CAlert"));   // Yes
   // the message to the attendees, made from the meeting before it goes:
   // sent, and posted once the delete is done
-  const size_t mailsBefore = FilesIn(dir.path + "/node/mail");
+  const size_t mailsBefore = server->MailFiles().size();
   ASSERT_TRUE(WaitMapped(demo.main, "btn_ok", "CMailMessage").mapped) << "no mail offered before the delete";
   Shot(dpy, "e2e_delete_mail");
   ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CMailMessage"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return !ReadMeeting(*server, 300, "demo", "planning with alice").found; }, 30))
       << "the meeting is still on the server";
-  EXPECT_TRUE(hvtest::WaitFor([&] { return FilesIn(dir.path + "/node/mail") == mailsBefore + 1; }, 30))
+  EXPECT_TRUE(hvtest::WaitFor([&] { return server->MailFiles().size() == mailsBefore + 1; }, 30))
       << "the message did not reach the server";
   ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
   ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));

@@ -4,6 +4,7 @@
 #ifndef HV_TESTS_SUPPORT_CALSERVER_NODE_H
 #define HV_TESTS_SUPPORT_CALSERVER_NODE_H
 
+#include <dirent.h>
 #include <netdb.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "calserver.h"
 #include "netwrk.h"
@@ -45,6 +47,7 @@ public:
   {
     if (host.empty()) return;
     const std::string node = dir + "/node", seedFile = dir + "/seed.ini";
+    mailDir_ = node + "/" + CS_MAILDIR;
     std::ofstream(seedFile) << seed;
     if (CalServerInit(node.c_str(), seedFile.c_str()) != 0) return;
     if (prepare) prepare(node);
@@ -62,11 +65,23 @@ public:
     if (loop_.joinable()) loop_.join();
     if (srv_) CalServerClose(&srv_);
   }
+  /* The paths of the messages the node holds, as posted. */
+  std::vector<std::string> MailFiles() const
+  {
+    std::vector<std::string> out;
+    if (DIR *d = opendir(mailDir_.c_str())) {
+      while (dirent *e = readdir(d))
+        if (e->d_name[0] != '.') out.push_back(mailDir_ + "/" + e->d_name);
+      closedir(d);
+    }
+    return out;
+  }
   CalServerNode(const CalServerNode &) = delete;
   CalServerNode &operator=(const CalServerNode &) = delete;
 
 private:
   CalServer *srv_ = nullptr;
+  std::string mailDir_;
   std::thread loop_;
 };
 

@@ -4,7 +4,6 @@
 ** server's mail holds it. */
 #include "entry_server.h"
 
-#include <dirent.h>
 
 #include <fstream>
 #include <sstream>
@@ -50,17 +49,7 @@ OVIAPI_xInstanceId Review(EntryServer &s)
   return id;
 }
 
-std::vector<std::string> MailFiles(EntryServer &s)
-{
-  std::vector<std::string> out;
-  std::string dir = s.dir.path + "/node/mail";
-  if (DIR *d = opendir(dir.c_str())) {
-    while (dirent *e = readdir(d))
-      if (e->d_name[0] != '.') out.push_back(dir + "/" + e->d_name);
-    closedir(d);
-  }
-  return out;
-}
+std::vector<std::string> MailFiles(EntryServer &s) { return s.server.MailFiles(); }
 
 std::string ReadFile(const std::string &path)
 {
