@@ -7,7 +7,8 @@ PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libmotif-dev libxt-dev libxmu-dev libxpm-dev libx11-dev libxtst-dev \
             libsodium-dev xvfb xauth x11-utils \
-            xfonts-base xfonts-75dpi xfonts-100dpi
+            xfonts-base xfonts-75dpi xfonts-100dpi \
+            enscript ghostscript
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run
