@@ -61,6 +61,7 @@
 #include "VRX_SharedDataHooks.h"
 #include "VRX_ShowUsersDlog.h"
 #include "VRX_TicTac.h"
+#include "CPrintStatus.h"
 #include "Xmt.h"
 
 namespace {
@@ -339,6 +340,7 @@ int main(int argc, char **argv)
                          SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE, SORTBYPRIORITY})
     CMenu::SetCommandHandler(c, CTaskWindow::TaskCommand);
   CSmallDialogCommands::Install();
+  InstallPrintHooks();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
