@@ -465,11 +465,14 @@ int CPostScriptDeviceContext::vInitializeResources(const char *body, const char 
   memset(mFontNames, 0, sizeof mFontNames);
   FontsFile_Parse(mFamily[0], mFamily[1]);
   // a style the dictionary does not name uses the family's regular font,
-  // or the family name itself
+  // or the family name itself; a name that fits no field, Courier
   for (int f = 0; f < 2; f++)
-    for (int s = 0; s < 3; s++)
+    for (int s = 0; s < 3; s++) {
       if (!mFontNames[f][s][0])
         SetFontName(f, s, mFontNames[f][0][0] ? mFontNames[f][0] : mFamily[f]);
+      if (!mFontNames[f][s][0])
+        SetFontName(f, s, "Courier");
+    }
 
   int rc = 0;
   for (int f = 0; f < 2; f++)

@@ -262,8 +262,10 @@ TEST_F(PSFixture, ALongTypefaceIsCutToItsFieldAndStillPrints)
 {
   std::string face(64, 'T');   // a layout's largest typeface
   Begin(0, 8500, 11000, face.c_str(), "Times");
-  // no font name fits its 19 characters: the family's fields stay bounded
-  EXPECT_LT(strlen(ps->GetPostScriptName(0, 0)), (size_t)CPostScriptDeviceContext::kFontNameSize);
+  // no font name of the family fits its 19 characters: Courier stands in,
+  // measured with Courier's widths
+  EXPECT_STREQ("Courier", ps->GetPostScriptName(0, 0));
+  EXPECT_EQ(600, ps->GetWidth(0, 1, 'x'));
   EXPECT_STREQ("Times-Roman", ps->GetPostScriptName(1, 0));
   ASSERT_EQ(0, ps->PrepareSheet());
   ASSERT_EQ(0, ps->DrawOnSheet());
@@ -333,6 +335,7 @@ TEST_F(PSFixture, ExternalFilesWithoutTheFamilysMetricsFailTheResources)
   EXPECT_EQ(1, dev.InitializeResources(PR_SIZE_LARGE, "Palatino", PR_SIZE_MEDIUM, "DEFAULT", PR_SIZE_MEDIUM));
   out.Close();
   EXPECT_EQ(std::string::npos, ReadFile(path).find("definefont"));   // no font definitions
+  EXPECT_TRUE(RendersWithGhostscript(path));
 }
 
 /* ---- a whole page through the driver ---------------------------------- */

@@ -246,6 +246,17 @@ TEST_F(StatusFixture, AFailedCommandIsReportedAsSuch)
   EXPECT_NE(std::string::npos, status->statuses[0].find("jammed"));
   EXPECT_NE(std::string::npos, status->statuses[0].find("Your printer request has failed!"));
   EXPECT_EQ(std::string::npos, status->statuses[0].find("Operation Completed."));
+  EXPECT_TRUE(RendersWithGhostscript(path));
+}
+
+TEST_F(StatusFixture, GhostscriptAsThePrintCommandTakesTheFile)
+{
+  setup.command = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage";
+  status->Start();
+  RunSteps();
+  ASSERT_EQ(1u, status->statuses.size());
+  EXPECT_EQ(setup.command + " '" + path + "'\nOperation Completed.", status->statuses[0]);
+  EXPECT_FALSE(status->GetCommandResult().failed) << status->GetCommandResult().errors;
 }
 
 /* A job that fails on its second page. */
@@ -283,6 +294,7 @@ TEST_F(StatusFixture, AFailedSheetRemovesTheWorkProcedureBeforeItIsReported)
   EXPECT_EQ(VRX_PrintStatus::eFailed, status->GetState());
   EXPECT_TRUE(status->Step());     // the closed run prints no more and reports nothing
   EXPECT_TRUE(status->statuses.empty());   // no output after a failed sheet
+  EXPECT_TRUE(RendersWithGhostscript(path));   // what was written before the failure
 }
 
 TEST_F(StatusFixture, ARunThatCannotBeginThrowsWithLabel100)
