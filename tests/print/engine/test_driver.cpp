@@ -397,6 +397,17 @@ TEST_F(HeaderFixture, MonthHeaderOfFebruary1996)
   EXPECT_EQ("week 5-9", t[3]);
 }
 
+TEST_F(HeaderFixture, MultiWeekHeaderSpansTheLayoutsWeeks)
+{
+  layout.weeksPerMultiWeekPage = 3;
+  std::vector<std::string> t = Texts(4, DayIndex(1, 0, 1996) + 1, nullptr);
+  ASSERT_GE(t.size(), 5u);
+  EXPECT_EQ("Jan 1, 1996", t[2]);
+  // D is 2 January (day 1 after 1 January, week 1); E 21 days after D's number
+  EXPECT_EQ("day 1-21", t[4]);
+  EXPECT_EQ("week 1-4", t[3]);
+}
+
 TEST_F(HeaderFixture, FooterNamesTheUserAndTheTimeOnLargePages)
 {
   std::vector<std::string> t = Texts(0, 0, nullptr);

@@ -376,9 +376,11 @@ TEST_F(AreaFixture, TickedCheckBoxIsASquareAndTwoStrokes)
   EXPECT_EQ(1u, dc.Count("rect"));
   EXPECT_EQ(2u, dc.Count("line"));
   // ascent 70: a square 70 high; the word follows one font height (100) on
-  for (const std::string &c : dc.calls)
-    if (c.compare(0, 4, "rect") == 0)
+  for (const std::string &c : dc.calls) {
+    if (c.compare(0, 4, "rect") == 0) {
       EXPECT_EQ("rect 0 0 70 70", c);
+    }
+  }
   EXPECT_EQ("text 100 0 done", dc.calls.back());
 }
 
