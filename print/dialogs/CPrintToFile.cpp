@@ -29,7 +29,7 @@ CPrintToFile::~CPrintToFile() { delete mField; }
 
 void CPrintToFile::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 420, 110);
+  mForm = DialogParts::NewForm(parent, name(), 440, 130);
   _w = mForm;
   installDestroyHandler();
   DialogParts::SetTitle(mForm, VRX_String("Select File"));
