@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BxConverters.h"
+#include "CAccRights.h"
 #include "CAgendaCommands.h"
 #include "CAgendaPopupHooks.h"
 #include "CAgendaViewActions.h"
@@ -339,6 +340,7 @@ int main(int argc, char **argv)
                          SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE, SORTBYPRIORITY})
     CMenu::SetCommandHandler(c, CTaskWindow::TaskCommand);
   CSmallDialogCommands::Install();
+  CAccRights::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
