@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BxConverters.h"
+#include "CAccRights.h"
 #include "CAgendaCommands.h"
 #include "CAgendaPopupHooks.h"
 #include "CAgendaViewActions.h"
@@ -350,6 +351,7 @@ int main(int argc, char **argv)
   CSmallDialogCommands::Install();
   InstallPrintHooks();
   CPrintHooks::Install();
+  CAccRights::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

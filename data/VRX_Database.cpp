@@ -243,6 +243,14 @@ ERRCODE VRX_Database::VersionSplit(const char *text, U32 &letter, U32 &major, U3
   return MV_OK;
 }
 
+U32 VRX_Database::ApiLevelOf(const char *version)
+{
+  U32 letter = 0, major = 0, minor = 0;
+  if (version == nullptr || VersionSplit(version, letter, major, minor) != MV_OK) return 0;
+  if (letter > 0 || major > 2 || (major == 2 && minor >= 53)) return 3;
+  return major == 2 ? 2 : 1;
+}
+
 int VRX_Database::ServerVersionCompare(const char *version)
 {
   U32 l1, j1, n1, l2, j2, n2;

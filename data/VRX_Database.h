@@ -164,6 +164,11 @@ public:
   const OVIAPI_xItemId &GetCurrentItemId() const { return mCurrentItemId; }
   const OVIAPI_Item &GetCurrentItem() const { return mCurrentItem; }
   const VRX_String &GetServerVersion() const { return mServerVersion; }
+  /* The server's API level, learned with its version at the connection:
+  ** 0 without a server (or a malformed version), 1 before "A.02.00", 2
+  ** before "A.02.53", 3 from "A.02.53" on. */
+  U32 GetApiLevel() const { return mApiLevel; }
+  static U32 ApiLevelOf(const char *version);
   U16 GetNodeId() const { return mNodeId; }
   void GetHostAndNodeAlias(VRX_String &host, VRX_String &alias) const;
   void GetUserCaption(VRX_String &caption) const { caption = mUserCaption; }
@@ -480,6 +485,7 @@ protected:
   U32 mSyncConnected;
   U32 mCanEditHolidays;
   VCARD_CONTEXT *mVCardContext;      // owned, null until first asked
+  U32 mApiLevel = 0;                 // see GetApiLevel
 };
 
 #endif

@@ -87,6 +87,7 @@ void VRX_Database::HostConnect(const VRX_String &host, VRX_String &nodeAlias, in
   version[0] = '\0';
   Check(105, OviVersionGet(mSession, 0, OVI_COMP_SERVERAPI, nullptr, nullptr, nullptr, nullptr, version));
   mServerVersion = version;
+  mApiLevel = ApiLevelOf(version);
   if (ServerVersionIsAtLeast253())
     Check(106, ClientIdentifyToServer(mSession, 0, mClientText, mBuildVersion, ""));
   InitRemoteCallParams(*mServerProfile);
@@ -242,6 +243,7 @@ void VRX_Database::Login(const OVIAPI_xItemId &user, const VRX_String &password)
   mCurrentItemId = user;
   busy.Next();
   Check(305, mSharedData->RefreshItems());   // records of an earlier session go
+  mSharedData->FlushSecurityCache();         // and the rights they were read with
   GetItemById(user, mCurrentItem);
   mState = 3;
   mSyncConnected = 0;
@@ -255,6 +257,7 @@ void VRX_Database::HostDisconnect()
   ForgetPassword();   // also when closing fails below
   if (mState == 3) mState = 2;
   mServerVersion = "";
+  mApiLevel = 0;
   if (mState == 2) {
     // Back to the user's own agenda; a failure here must not keep the
     // session open, so it is only shown.

@@ -106,6 +106,7 @@ public:
 
   void SetServerVersion(const char *v) { mServerVersion = v; }
   void SetOnline(int online) { mOnline = online; }
+  void SetApiLevel(U32 level) { mApiLevel = level; }
   void SetMaxPasswordAge(U32 minutes) { mPasswordAgeLimited = 1; mMaxPasswordAge = minutes; }
 
   int chooseCalls = 0;
