@@ -8,6 +8,8 @@ PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
             libmotif-dev libxt-dev libxmu-dev libxpm-dev libx11-dev libxtst-dev \
             libsodium-dev xvfb xauth x11-utils \
             xfonts-base xfonts-75dpi xfonts-100dpi
+# libical's vCalendar reader reads the exports back in the tests.
+PACKAGES += libical-dev
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run

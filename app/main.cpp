@@ -36,6 +36,7 @@
 #include "CEventWindowAidDialogs.h"
 #include "CEventWindowPopup.h"
 #include "CEventWindowUi.h"
+#include "CExportCommands.h"
 #include "CHelpUtils.h"
 #include "CIntrayWindow.h"
 #include "CMenu.h"
@@ -339,6 +340,7 @@ int main(int argc, char **argv)
                          SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE, SORTBYPRIORITY})
     CMenu::SetCommandHandler(c, CTaskWindow::TaskCommand);
   CSmallDialogCommands::Install();
+  CExportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
