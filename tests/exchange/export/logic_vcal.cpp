@@ -149,20 +149,32 @@ TEST_F(VCalTest, OnlyTheTasksFlagWritesTheTasksAlone)
 
 TEST_F(VCalTest, EntriesTheUserMayNotSeeInDetailAreLeftOut)
 {
+  // alice sees the details of bob's meetings she attends, only the times of
+  // his one-to-one with demo and of his walk-through
   node.SignIn(301, "alice");
   const std::string file = dir.File("bob.vcs");
-  const std::vector<Occurrence> visible = Seen(kBob);
-  const U32 status = Export(kBob, file, 1, 0);
-  if (visible.empty()) {
-    // every entry hidden: nothing exported, and no file left
-    EXPECT_EQ(status, 3u);
-    EXPECT_FALSE(Exists(file));
-    return;
-  }
-  ASSERT_EQ(status, 0u);
+  std::multiset<std::string> visible;
+  for (const Occurrence &o : Seen(kBob)) visible.insert(o.title);
+  ASSERT_FALSE(visible.empty());
+  ASSERT_EQ(visible.count("One-to-one with Bob"), 0u);
+  ASSERT_EQ(Export(kBob, file, 1, 0), 0u);
   const icaltest::ReadCalendar read = icaltest::ReadVcs(FileText(file));
   ASSERT_TRUE(read.ok) << read.error;
-  EXPECT_EQ(read.events.size(), visible.size());
+  std::multiset<std::string> written;
+  for (const icaltest::ReadEvent &e : read.events) written.insert(e.summary);
+  EXPECT_EQ(written, visible);
+  EXPECT_EQ(FileText(file).find("One-to-one"), std::string::npos);
+}
+
+TEST_F(VCalTest, EveryEntryHiddenIsNothingToExportAndLeavesNoFile)
+{
+  // carol's one entry is demo's interview, of which alice sees the time only
+  node.SignIn(301, "alice");
+  const std::string file = dir.File("carol.vcs");
+  std::ofstream(file) << "kept\n";
+  EXPECT_EQ(Export(OVIAPI_xItemId{303, 12}, file, 1, 1), 3u);
+  EXPECT_EQ(FileText(file), "kept\n");
+  EXPECT_TRUE(prompts.alerts.empty()) << "the stream itself was sound";
 }
 
 TEST_F(VCalTest, ClipboardFormWritesOneEntryIntoTheStream)
