@@ -37,6 +37,7 @@
 #include "CEventWindowAidDialogs.h"
 #include "CEventWindowPopup.h"
 #include "CEventWindowUi.h"
+#include "CExportCommands.h"
 #include "CHelpUtils.h"
 #include "CIntrayWindow.h"
 #include "CMenu.h"
@@ -352,6 +353,7 @@ int main(int argc, char **argv)
   InstallPrintHooks();
   CPrintHooks::Install();
   CAccRights::Install();
+  CExportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

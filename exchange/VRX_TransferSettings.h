@@ -1,0 +1,63 @@
+/* The choices of one transfer, from the chooser and the dialog pages to the
+** engines that read or write the file.
+**
+** Kinds are string ids used as values; a kind's description is the string
+** of the next id. */
+#ifndef VRX_TRANSFERSETTINGS_H
+#define VRX_TRANSFERSETTINGS_H
+
+#include "VRX_String.h"
+#include "ovirecs.h"
+
+class VRX_XItemSet;
+
+enum {
+  kTransferVCalendar = 22543,
+  kTransferCommaAgenda = 22545,
+  kTransferTabAgenda = 22547,
+  kTransferCommaAddressBook = 22549,
+  kTransferTabAddressBook = 22551,
+  kTransferActivityByDate = 22557,
+  kTransferActivityByPerson = 22559
+};
+
+/* The time range that stands for all entries (UTC minutes from 1991). */
+const U32 kTransferAllFrom = 44940;
+const U32 kTransferAllTo = 24674700;
+
+/* Calendar settings, copied by value. With neither range flag the period is
+** all entries, whatever from and to hold. While a page holds the record,
+** from and to are local minutes of the start of the days shown. */
+struct VRX_TransferCalSettings {
+  U32 events;
+  U32 tasks;
+  U32 from;
+  U32 to;
+  U32 absoluteRange;
+  U32 relativeRange;
+  U32 previousCount;   // used as 16 bits
+  U32 previousUnits;   // 0 days, 1 weeks, 2 months, 3 years
+  U32 nextCount;
+  U32 nextUnits;
+  VRX_XItemSet *agendas;   // not owned; null on import
+};
+
+/* The column mapping of an address-book transfer; fieldIds has one entry
+** per address-book field, entry i the field id of column i (0: none). */
+struct VRX_TransferABSettings {
+  OVIAPI_xAddressBookId book;
+  OVIAPI_xItemId owner;
+  U16 columns;
+  U32 *fieldIds;
+};
+
+/* The kind of one transfer; the caller owns it. */
+struct VRX_TransferType {
+  U32 kind = 0;             // the kind's string id; 0 before a choice
+  U32 import = 1;           // 1 import, 0 export
+  U32 calendarData = 0;
+  U32 addressBookData = 0;
+  VRX_String path;          // filled by the flow that called the chooser
+};
+
+#endif

@@ -1,0 +1,110 @@
+/* What the export tests share: the prompts of the export logic answered by
+** the test (files chosen, alerts and questions recorded), a temporary
+** directory, and the demo node served in this process with a database
+** signed in on it. */
+#ifndef HV_TESTS_EXCHANGE_EXPORT_ENV_H
+#define HV_TESTS_EXCHANGE_EXPORT_ENV_H
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VRX_ExportPrompts.h"
+#include "VRX_GenPrefs.h"
+#include "dbtest.h"
+#include "support/calserver_node.h"
+
+namespace exporttest {
+
+inline std::string FileText(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+/* The answers of the file dialogs, in turn ("" cancels); what was shown. */
+struct Prompts : VRX_ExportPrompts {
+  std::deque<std::string> files;
+  std::vector<std::string> initials, errors, questions, alerts;
+  std::vector<int> alertTypes;
+  bool answer = false;
+  Prompts() { VRX_ExportPrompts::Set(this); }
+  ~Prompts() override { VRX_ExportPrompts::Set(nullptr); }
+  bool ChooseFile(const VRX_String &initial, VRX_String &chosen) override
+  {
+    initials.push_back(initial.GetText());
+    if (files.empty()) return false;
+    const std::string next = files.front();
+    files.pop_front();
+    if (next.empty()) return false;
+    chosen = next.c_str();
+    return true;
+  }
+  bool Error(const VRX_String &message) override
+  {
+    errors.push_back(message.GetText());
+    return true;
+  }
+  bool Ask(const VRX_String &message) override
+  {
+    questions.push_back(message.GetText());
+    return answer;
+  }
+  void Alert(int type, const VRX_String &message) override
+  {
+    alertTypes.push_back(type);
+    alerts.push_back(message.GetText());
+  }
+};
+
+const OVIAPI_xItemId kDemo = {300, 12}, kAlice = {301, 12}, kBob = {302, 12};
+
+/* The demo node of make run, served from a thread, and a database signed in
+** on it as one of its users. */
+struct DemoNode {
+  TempDir dir;
+  hvtest::CalServerNode server;
+  std::unique_ptr<CMotifProfile> profile;
+  std::unique_ptr<TestDatabase> db;
+  bool up = false;
+  DemoNode() : server(dir.path, FileText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str())
+  {
+    if (!server.running) return;
+    profile.reset(new CMotifProfile(server.profilePath.c_str()));
+    db.reset(new TestDatabase(profile.get()));
+    up = true;
+  }
+  ~DemoNode()
+  {
+    if (!db) return;
+    try {
+      db->HostDisconnect();
+    } catch (...) {
+    }
+    db.reset();
+  }
+  void SignIn(U16 user, const char *password)
+  {
+    if (db->GetState() > 0) db->HostDisconnect();
+    VRX_String none, node12("12");
+    db->HostConnect(server.host.c_str(), none, 0);
+    db->ConnectToNode(node12);
+    db->Login(OVIAPI_xItemId{user, 12}, password);
+    db->BuildTimeZones();
+    VRX_GenPrefs::Read(*db);
+  }
+};
+
+}  // namespace exporttest
+
+#define SKIP_WITHOUT_NODE(n) \
+  if (!(n).up) GTEST_SKIP() << "no stand-in server on this host's name"
+
+#endif
