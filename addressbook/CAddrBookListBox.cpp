@@ -32,11 +32,7 @@ CAddrBookListBox::CAddrBookListBox(Widget parent)
   TreeInitialization();
 }
 
-CAddrBookListBox::~CAddrBookListBox()
-{
-  VRX_Folder::DeleteTree(mRoot);
-  mRoot = nullptr;
-}
+CAddrBookListBox::~CAddrBookListBox() { DeleteTree(); }
 
 // ---- nodes ----
 

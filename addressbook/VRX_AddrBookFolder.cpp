@@ -15,6 +15,7 @@
 #include "VRX_Except.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
+#include "apiabentry.h"
 #include "oviapi2.h"
 
 static const char kModule[] = "VRX_AddrBookFolder";
@@ -147,11 +148,19 @@ void VRX_AddrBookFolder::DuplicateEntry(const OVIAPI_xFHId &id)
   ReportToCache(newId, 0, 400);
 }
 
-/* The server first: a refused delete leaves the entry shown and cached. */
-void VRX_AddrBookFolder::DeleteEntry(OVIAPI_xFHId id)
+/* The server first: a refused delete leaves the entry shown and cached.
+** The deletion is reported with the cached summary (the store has no entry
+** left to read). */
+void VRX_AddrBookFolder::DeleteEntry(VRX_ABSubRec *rec)
 {
+  OVIAPI_AddressBookEntry entry;
+  memset(&entry, 0, sizeof entry);
+  LST_ABSubEntryToEntry(&rec->mEntry, &entry);
+  OVIAPI_xFHId id = rec->mEntry.xFHId;
   mDatabase.ABEntryDeleteById(0, id);
-  ReportToCache(id, 2, 200);
+  if (!mSharedData) return;
+  ERRCODE rc = mSharedData->Refresh(entry, 2);
+  if (rc != 0) VRX_Except::ThrowServiceError(kModule, 200, rc);
 }
 
 // ---- entries ----
@@ -226,10 +235,8 @@ void VRX_ABEntryFolder::DoDelete()
   VRX_TicTac busy;
   busy.Start();
   if (!mView.DisplayDeleteWarning()) return;
-  OVIAPI_xFHId id;
-  GetId(id);
   const int push = mRefresh;
-  DeleteEntry(id);
+  DeleteEntry(mRecord);
   if (push) Push(0, 1, 210);   // may delete this node: nothing after it
 }
 
@@ -487,9 +494,24 @@ void VRX_ABGroupFolder::DoDelete()
     }
     return;
   }
-  std::vector<OVIAPI_xFHId> ids = Ids(*Filtered());
+  // held while deleting: the cache may let go of deleted summaries
+  std::vector<VRX_ABSubRec *> recs;
+  VRX_XABSubRecMap *list = Filtered();
+  OVIAPI_xFHId key;
+  VRX_ABSubRec *rec = nullptr;
+  for (bool more = list->GetFirst(key, rec); more; more = list->GetNext(key, rec)) {
+    rec->AddReference();
+    recs.push_back(rec);
+  }
+  struct Release {
+    std::vector<VRX_ABSubRec *> &recs;
+    ~Release()
+    {
+      for (VRX_ABSubRec *r : recs) r->DeleteReference();
+    }
+  } release{recs};
   try {
-    for (OVIAPI_xFHId &id : ids) DeleteEntry(id);
+    for (VRX_ABSubRec *r : recs) DeleteEntry(r);
   } catch (...) {
     FlushCache();
     throw;

@@ -72,7 +72,7 @@ protected:
   void WriteBookmark(const OVIAPI_xFHId &id, FOLDER_COMMAND command);
   /* Reads and duplicates the entry, reports the copy. */
   void DuplicateEntry(const OVIAPI_xFHId &id);
-  void DeleteEntry(OVIAPI_xFHId id);
+  void DeleteEntry(VRX_ABSubRec *rec);
 
   VRX_AddrBookView &mView;
   S32 mRefresh;

@@ -11,7 +11,15 @@
 #include "VRX_FolderListBox.h"
 #include "VRX_SharedData.h"
 
-VRX_AddrBookListBox::~VRX_AddrBookListBox() { VRX_Folder::DeleteTree(mRoot); }
+VRX_AddrBookListBox::~VRX_AddrBookListBox() { DeleteTree(); }
+
+void VRX_AddrBookListBox::DeleteTree()
+{
+  VRX_Folder *root = mRoot;
+  mRoot = nullptr;
+  mRemembered.clear();
+  VRX_Folder::DeleteTree(root);
+}
 
 void VRX_AddrBookListBox::Initialise(VRX_AddrBookView &view)
 {

@@ -67,6 +67,8 @@ public:
   void RefreshList();
   void QuickSort();
   VRX_AddrBookFolder *GetRootFolder() const { return mRoot; }
+  /* Deletes every node, rows kept (before the view goes). */
+  void DeleteTree();
   void SetGrouping(const VRX_AddrBookGrouping &grouping, VRX_AddrBookView &view);
   /* The ids of every entry the selection stands for; null when nothing is
   ** selected (delete). */
