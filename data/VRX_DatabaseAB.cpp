@@ -284,12 +284,26 @@ U32 VRX_Database::CountABEntries(OVIAPI_xAddressBookId book, OVIAPI_xItemId owne
   return count;
 }
 
-int VRX_Database::CanAddABEntriesTo(OVIAPI_xAddressBookId, OVIAPI_xItemId owner, U32 &room)
+/* A public book takes the public limit over all its entries, any other
+** book the personal limit over the owner's personal entries; the room
+** never wraps below 0. */
+int VRX_Database::CanAddABEntriesTo(OVIAPI_xAddressBookId book, OVIAPI_xItemId owner, U32 &room)
 {
   room = 0;
-  U32 count = 0;
-  if (LST_ABCountTotalPersonalEntries(mABSession, &owner, nullptr, &count) != MV_OK) return 0;
-  room = count >= mMaxPersABEntries ? 0 : mMaxPersABEntries - count;
+  U32 count = 0, limit = mMaxPersABEntries;
+  OVIAPI_AddressBook record;
+  memset(&record, 0, sizeof record);
+  const bool isPublic = (book.ABId != 0 || book.NodeId != 0) &&
+                        ::AddressBookGetById(mABSession, 0, &book, &record) == MV_OK && record.Security == 1;
+  ERRCODE rc;
+  if (isPublic) {
+    limit = mMaxPublicABEntries;
+    rc = LST_ABCountTotalPersonalEntries(mABSession, nullptr, &book, &count);
+  } else {
+    rc = LST_ABCountTotalPersonalEntries(mABSession, &owner, nullptr, &count);
+  }
+  if (rc != MV_OK) return 0;
+  room = count >= limit ? 0 : limit - count;
   return room > 0 ? 1 : 0;
 }
 

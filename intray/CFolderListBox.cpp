@@ -663,6 +663,8 @@ void CFolderListBox::DoStructureHandler(Widget w, XtPointer client, XEvent *even
   try {
     if (w == self->mGrid && event->type == ConfigureNotify)
       self->SetColumnsWidth((U32)event->xconfigure.width);
+    else if (w == self->mGrid && event->type == MapNotify && self->mFirstLayout)
+      self->Resized();   // made at its final size: no ConfigureNotify comes
     else if (w == self->mVerticalScrollBar && (event->type == MapNotify || event->type == UnmapNotify))
       self->Resized();
   } catch (int thrown) {
