@@ -19,6 +19,8 @@
 static const char kTooLong[] = "VCal Viewer: the calendar data is larger than 8 MB and is not shown.";
 static const char kNoMemory[] = "VCal Viewer: there is not enough memory for the calendar data; it is not shown.";
 
+void *(*CvCalPlugin::sGrowBuffer)(void *, size_t) = realloc;
+
 CvCalPlugin::CvCalPlugin(NPP instance, unsigned short mode, CPluginArguments *arguments)
     : CHarvelinPlugin(instance, mode, arguments), mDisplayMode(mode), mInstance(instance)
 {
@@ -96,7 +98,7 @@ bool CvCalPlugin::ReadData(void *data, long length)
     long capacity = mCapacity > 0 ? mCapacity : 4096;
     while (capacity < mDataLength + length) capacity *= 2;
     if (capacity > PLUGIN_STREAM_CAP) capacity = PLUGIN_STREAM_CAP;
-    char *bigger = static_cast<char *>(realloc(mData, static_cast<size_t>(capacity)));
+    char *bigger = static_cast<char *>(sGrowBuffer(mData, static_cast<size_t>(capacity)));
     if (bigger == nullptr) {
       Fail(kNoMemory);
       return false;

@@ -10,6 +10,8 @@
 #ifndef CVCALPLUGIN_H
 #define CVCALPLUGIN_H
 
+#include <stddef.h>
+
 #include "CHarvelinPlugin.h"
 #include "vcaldef.h"
 
@@ -47,6 +49,9 @@ public:
   bool Failed() const { return mFailure != nullptr; }
   const char *FailureText() const { return mFailure; }
   long BufferedLength() const { return mDataLength; }
+
+  /* How the buffer grows (realloc); the tests make it fail. */
+  static void *(*sGrowBuffer)(void *block, size_t size);
 
 private:
   void Fail(const char *message);
