@@ -49,6 +49,7 @@ public:
   bool Failed() const { return mFailure != nullptr; }
   const char *FailureText() const { return mFailure; }
   long BufferedLength() const { return mDataLength; }
+  const char *BufferedData() const { return mData; }
 
   /* How the buffer grows (realloc); the tests make it fail. */
   static void *(*sGrowBuffer)(void *block, size_t size);
