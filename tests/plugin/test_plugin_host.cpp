@@ -218,7 +218,6 @@ TEST_F(PluginHost, ShowsTheDemoNodesWeekAndDragsAsVcalAndString)
       EXPECT_EQ(drop.got.rfind("BEGIN:VCALENDAR\r\nPRODID:-//VR&X\r\n", 0), 0u) << target << ": " << drop.got;
       EXPECT_EQ(drop.got.find("BEGIN:VEVENT"), drop.got.rfind("BEGIN:VEVENT")) << "one item";
       EXPECT_EQ(drop.got.compare(drop.got.size() - 15, 15, "END:VCALENDAR\r\n"), 0);
-      page.WaitFor([&] { return XmGetDragContext(grid, CurrentTime) == nullptr; });
     }
     EXPECT_EQ(instance.Destroy(), NPERR_NO_ERROR);
   }
