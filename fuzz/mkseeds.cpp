@@ -228,6 +228,14 @@ void Calendars()
 {
     const size_t n = sizeof kCalendars / sizeof kCalendars[0];
     for (size_t i = 0; i < n; i++) Put("fuzz_vcal", "cal" + std::to_string(i) + ".vcs", kCalendars[i]);
+    /* the plug-in's stream: the same calendars whole, in 1-byte blocks, and
+       in blocks of 7 then 64 (a split inside a line) */
+    for (size_t i = 0; i < n; i++) {
+        const std::string cal = kCalendars[i];
+        Put("fuzz_plugin", "whole" + std::to_string(i), std::string(1, '\0') + cal);
+        Put("fuzz_plugin", "bytes" + std::to_string(i), std::string("\x01\x00", 2) + cal);
+        Put("fuzz_plugin", "split" + std::to_string(i), std::string("\x02\x06\x3f", 3) + cal);
+    }
     /* the first one as the writer puts it out */
     VCAL_MEMSTREAM s = {kCalendars[0], strlen(kCalendars[0]), 0};
     VCAL_PARSETREE_HANDLE tree = nullptr;

@@ -723,8 +723,13 @@ static bool Covered(GridModel &m, int index, int column)
   const auto &cells = m.rows[index]->cells;
   for (int c = 0; c < column; c++)
     if (c + cells[c].a.columnSpan >= column) return true;
-  for (int i = index - 1, n = 1; i >= 0 && n < 64; i--, n++)
-    if (m.rows[i]->type == m.rows[index]->type && m.rows[i]->cells[column].a.rowSpan >= n) return true;
+  // A span of rows and columns also covers the cells below and right of it.
+  for (int i = index - 1, n = 1; i >= 0 && n < 64; i--, n++) {
+    if (m.rows[i]->type != m.rows[index]->type) continue;
+    const auto &above = m.rows[i]->cells;
+    for (int c = 0; c <= column && c < (int)above.size(); c++)
+      if (above[c].a.rowSpan >= n && c + above[c].a.columnSpan >= column) return true;
+  }
   return false;
 }
 
