@@ -9,7 +9,6 @@ PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
             libsodium-dev xvfb xauth x11-utils \
             xfonts-base xfonts-75dpi xfonts-100dpi \
             enscript ghostscript
-            xfonts-base xfonts-75dpi xfonts-100dpi
 # libical's vCalendar reader reads the exports back in the tests.
 PACKAGES += libical-dev
 
