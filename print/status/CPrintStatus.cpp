@@ -61,6 +61,8 @@ int CPrintStatus::Display(Widget parent, const VRX_PrintLayout *layout, const VR
 {
   std::unique_ptr<CPrintStatus> dialog;
   int result = 0;
+  if (!VRX_Database::sDB || !layout || !request || !setup || !file)
+    return 0;   // nothing to print with
   try {
     dialog.reset(new CPrintStatus("CPrintStatus", parent, layout, request, setup, file));
     result = dialog->Show(dialog.get());

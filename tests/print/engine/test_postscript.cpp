@@ -258,6 +258,31 @@ TEST_F(PSFixture, TimesCedillaAndTheDefaultFamilies)
   End();
 }
 
+TEST_F(PSFixture, WidthsAgreeWithTheFontsGhostscriptDraws)
+{
+  Begin(0, 8500, 11000, "Courier", "Helvetica");
+  const char sample[] = "Harvelin Calendar, page 7: (AWAY) 12:30pm";
+  struct Row {
+    const char *font;
+    int family, style;
+  } rows[] = {{"Courier", 0, 0}, {"Courier-Bold", 0, 2}, {"Helvetica", 1, 0}, {"Helvetica-Oblique", 1, 1},
+              {"Helvetica-Bold", 1, 2}};
+  for (const Row &r : rows) {
+    long ours = 0;
+    for (const char *p = sample; *p; p++)
+      ours += ps->GetWidth(r.family, r.style, (unsigned char)*p);
+    std::string out;
+    ASSERT_EQ(0, RunShell(std::string("gs -q -dNODISPLAY -dSAFER -c \"/") + r.font +
+                              " findfont 1000 scalefont setfont (" + sample + ") stringwidth pop == quit\"",
+                          &out));
+    long theirs = atol(out.c_str());
+    EXPECT_NEAR(theirs, ours, theirs / 200) << r.font;
+  }
+  ASSERT_EQ(0, ps->PrepareSheet());
+  ASSERT_EQ(0, ps->DrawOnSheet());
+  End();
+}
+
 TEST_F(PSFixture, ALongTypefaceIsCutToItsFieldAndStillPrints)
 {
   std::string face(64, 'T');   // a layout's largest typeface

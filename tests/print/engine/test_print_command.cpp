@@ -209,6 +209,9 @@ TEST_F(StatusFixture, LandscapeExchangesThePaper)
   EXPECT_EQ(8500, b);
   RunSteps();
   EXPECT_TRUE(RendersWithGhostscript(path));
+  if (const char *shots = getenv("HV_SCREENSHOT_DIR"))
+    RunShell("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r30 -sOutputFile='" + std::string(shots) +
+             "/print_landscape_%d.png' '" + path + "'");
 }
 
 TEST_F(StatusFixture, PrintingToAFileRunsNoCommand)
