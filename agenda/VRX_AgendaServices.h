@@ -64,8 +64,11 @@ public:
   /* Printing one entry; whether there is such a dialog. */
   virtual bool CanPrintEntry();
   virtual void PrintEntry(const OVIAPI_xInstanceId &instance);
-  /* Printing the pages an agenda window described, with the default output
-  ** file name; whether there is such a dialog. */
+  /* The generic print dialog over the pages a window described, with the
+  ** default output file name; whether there is one. */
+  virtual bool CanPrintPages();
+  virtual void PrintPages(VRX_PagesToPrint &pages, const VRX_String &fileName);
+  /* The agenda print dialog, likewise. */
   virtual bool CanPrintAgenda();
   virtual void PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName);
 };

@@ -157,10 +157,16 @@ public:
   }
   bool CanPrintEntry() override { return true; }
   void PrintEntry(const OVIAPI_xInstanceId &instance) override { CPrintHooks::PrintEntry(instance); }
+  bool CanPrintPages() override { return true; }
+  void PrintPages(VRX_PagesToPrint &pages, const VRX_String &fileName) override
+  {
+    CPrintHooks::PrintPages(pages, fileName);
+  }
+  // The generic print dialog until the agenda print dialog exists.
   bool CanPrintAgenda() override { return true; }
   void PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName) override
   {
-    CPrintHooks::PrintAgenda(pages, fileName);
+    CPrintHooks::PrintPages(pages, fileName);
   }
 };
 

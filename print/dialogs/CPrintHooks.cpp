@@ -55,7 +55,7 @@ void CPrintHooks::PrintEntry(const OVIAPI_xInstanceId &instance)
   CDefaultPrint::Display(CWindowCore::GetCurrentShell(), &pages, 1);
 }
 
-void CPrintHooks::PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName)
+void CPrintHooks::PrintPages(VRX_PagesToPrint &pages, const VRX_String &fileName)
 {
   CDefaultPrint::Display(CWindowCore::GetCurrentShell(), &pages, fileName, 1);
 }

@@ -1,7 +1,8 @@
 /* CPrintHooks: what the windows and dialogs print through, filled with the
 ** generic print dialog: the group selection dialog's groups and members,
 ** the search dialogs' result rows, one entry of the agenda and the pages
-** an agenda window describes (until the agenda print dialog exists). */
+** a window describes (agenda windows until the agenda print dialog exists,
+** the task and in-tray windows). */
 #ifndef CPRINTHOOKS_H
 #define CPRINTHOOKS_H
 
@@ -17,7 +18,7 @@ public:
   /* The print dialog over the current shell for one event instance. */
   static void PrintEntry(const OVIAPI_xInstanceId &instance);
   /* The print dialog over the current shell for the pages. */
-  static void PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName);
+  static void PrintPages(VRX_PagesToPrint &pages, const VRX_String &fileName);
 };
 
 #endif

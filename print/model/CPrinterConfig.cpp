@@ -144,7 +144,13 @@ void CPrinterConfig::DeletePrinterConfigOptionsFromIniFile(U16 id)
   VRX_Profile *profile = VRX_PrintProfile();
   char section[16];
   GetSection(section, id);
-  if (profile) profile->DeleteSection(section);
+  if (profile) {
+    // The profile keeps the values it read, deleted sections too: the name
+    // is emptied first, so that the id reads free.
+    VRX_PrintSection in(profile, section);
+    profile->PutStr("UPR_PRINTER_NAME", "");
+    profile->DeleteSection(section);
+  }
   if (gConfig.mId == id) {
     gConfig.mId = kDefaultLetter;
     gConfig.ResetPrinterConfig(kDefaultLetter);

@@ -321,7 +321,13 @@ void VRX_PrintingOptions::DeleteLayoutOptionsFromIniFile(S32 id)
   VRX_Profile *profile = VRX_PrintProfile();
   char section[16];
   GetSection(section, id);
-  if (profile) profile->DeleteSection(section);
+  if (profile) {
+    // The profile keeps the values it read until it is destroyed, deleted
+    // sections too: the name is emptied first, so that the id reads free.
+    VRX_PrintSection in(profile, section);
+    profile->PutStr("PR_LAYOUTNAME", "");
+    profile->DeleteSection(section);
+  }
   if (gOptions.mId == id) {
     gOptions.mId = kPortrait;
     gOptions.ResetLayoutOptions(kPortrait);

@@ -535,7 +535,7 @@ Window WaitForTopLevel(Display *display, const char *title)
 
 }  // namespace
 
-TEST_F(HvcalTest, FilePrintOpensThePrintDialogAndAFileConfigurationAsksForTheFile)
+TEST_F(HvcalTest, FilePrintOpensThePrintDialogAndAFileConfigurationAsksForTheFileInTheAgendaAndTheIntray)
 {
   const std::string profile = mHome.Dir() + "/.HarvelinCalendar/profile";
   std::ofstream(profile, std::ios::app) << "[CONFIG]\nPR_CONFIG = 4172\n";
@@ -574,6 +574,19 @@ TEST_F(HvcalTest, FilePrintOpensThePrintDialogAndAFileConfigurationAsksForTheFil
   text << in.rdbuf();
   EXPECT_NE(text.str().find("PR_LAYOUT = 21040"), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("PR_CONFIG = 4172"), std::string::npos);
+  // The in-tray prints through the same dialog.
+  Window intray = hvtest::FindTopLevel(mDisplay, "In-tray");
+  ASSERT_NE(intray, 0u);
+  XRaiseWindow(mDisplay, intray);
+  XSync(mDisplay, False);
+  PointerInto(mDisplay, intray, 100, 150);
+  Key(mDisplay, XK_p, XK_Alt_L);
+  print = WaitForTopLevel(mDisplay, "Print Dialog");
+  ASSERT_NE(print, 0u) << "no print dialog for the in-tray; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, print);
+  ClickBottomButton(mDisplay, print, 50, 73);
+  for (int i = 0; i < 100 && hvtest::FindTopLevel(mDisplay, "Print Dialog"); i++) usleep(100000);
+  EXPECT_EQ(hvtest::FindTopLevel(mDisplay, "Print Dialog"), 0u);
   CloseMainWindows(program);
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
 }
