@@ -569,7 +569,7 @@ void Layout(Widget w)
   m.needLayout = false;
   UpdateTree(w);
   if (g->grid.hSizePolicy == XmVARIABLE || g->grid.vSizePolicy == XmVARIABLE) {
-    XtWidgetGeometry want, reply;
+    XtWidgetGeometry want = {}, reply = {};
     QueryGeometry(w, &want, &reply);
     Dimension nwid = g->grid.hSizePolicy == XmVARIABLE ? reply.width : g->core.width;
     Dimension nhei = g->grid.vSizePolicy == XmVARIABLE ? reply.height : g->core.height;
