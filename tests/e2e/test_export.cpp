@@ -118,11 +118,34 @@ protected:
     editres.reset();
     if (dpy) XCloseDisplay(dpy);
   }
+  /* The named widget, first among those of that shell's own window (the
+  ** in-tray has a menu bar of the same names), then anywhere in hvcal (the
+  ** dialogs' shells of their own). */
   e2e::RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
   {
-    for (const e2e::RemoteWidget &w : editres->Tree(shell))
-      if (w.name == name && w.fullName.find(under) != std::string::npos) return w;
+    const std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
+    std::vector<unsigned long> own;
+    for (const e2e::RemoteWidget &s : tree)
+      if (s.window == shell) own = s.path;
+    auto in = [&](const e2e::RemoteWidget &w) {
+      return !own.empty() && w.path.size() > own.size() && std::equal(own.begin(), own.end(), w.path.begin());
+    };
+    for (int pass = 0; pass < 2; pass++)
+      for (const e2e::RemoteWidget &w : tree)
+        if (w.name == name && w.fullName.find(under) != std::string::npos && (pass == 1 || in(w))) return w;
     return e2e::RemoteWidget();
+  }
+  /* Whether the shell of that window holds the agenda window. */
+  bool HoldsAgenda(Window shell)
+  {
+    std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
+    for (const e2e::RemoteWidget &s : tree)
+      if (s.window == shell)
+        for (const e2e::RemoteWidget &w : tree)
+          if (w.name == "CAgendaWindow" && w.path.size() == s.path.size() + 1 &&
+              std::equal(s.path.begin(), s.path.end(), w.path.begin()))
+            return true;
+    return false;
   }
   e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
   {
@@ -195,7 +218,7 @@ TEST_F(ExportFromHvcal, AWeekOfDemosAgendaThroughTheDialogsIsReadByLibical)
   hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
   ASSERT_TRUE(hvtest::WaitFor([&] {
     for (Window w : hvtest::MainWindows(dpy))
-      if (!Find(w, "CAgendaWindow").path.empty()) main = w;
+      if (HoldsAgenda(w)) main = w;
     return main != 0 || child.Exited();
   })) << "no agenda window";
   ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
