@@ -75,6 +75,8 @@ CExportCalendar::CExportCalendar(const char *name, VRX_Database &db) : BxUICompo
 
 CExportCalendar::~CExportCalendar()
 {
+  // The name control's widget goes before its siblings: nothing stays attached to it.
+  if (_w && mDelete) XtVaSetValues(mDelete, XmNtopAttachment, XmATTACH_FORM, nullptr);
   delete mName;
   delete mList;
   delete mFrom;

@@ -255,7 +255,7 @@ TEST_F(ExportFromHvcal, AWeekOfDemosAgendaThroughTheDialogsIsReadByLibical)
   EXPECT_TRUE(hvtest::WaitFor([&] { return !editres->GeometryOf(Find(main, "btn_ok", "CExport")).mapped; }, 20))
       << "the export dialog stayed";
   Shot(dpy, "e2e_export_done");
-  ASSERT_FALSE(child.Exited());
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 
   // the week from the start of today (UTC, demo's London in winter) to the end of the sixth day on
   const long long today = before - before % 86400, end = today + 7 * 86400;
