@@ -77,15 +77,15 @@ CExport::~CExport()
 
 void CExport::create(Widget parent)
 {
-  mForm = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNwidth, 720, XmNheight, 400, XmNresizePolicy,
+  mForm = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNwidth, 780, XmNheight, 400, XmNresizePolicy,
                            XmRESIZE_GROW, XmNautoUnmanage, False, nullptr);
   _w = mForm;
   installDestroyHandler();
   DialogParts::SetTitle(mForm, VRX_String("Export"));
   CUtils::SetWindowTitle(parent, VRX_String("Export"));
-  mOk = DialogParts::NewButton(mForm, "btn_ok", "OK", 44, 0, 10, Call<&CExport::DoOK>, this);
-  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 62, 0, 10, Call<&CExport::DoCancel>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 80, 0, 10, Call<&CExport::DoHelp>, this);
+  mOk = DialogParts::NewButton(mForm, "btn_ok", "OK", 50, 64, 10, Call<&CExport::DoOK>, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 66, 80, 10, Call<&CExport::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 82, 96, 10, Call<&CExport::DoHelp>, this);
   XtVaSetValues(mForm, XmNdefaultButton, mOk, XmNcancelButton, mCancel, nullptr);
 
   mTabs = XiCreateTabStack(mForm, const_cast<char *>("exportTabStack"), nullptr, 0);

@@ -35,8 +35,10 @@ Widget Row(Widget parent, const char *name)
 
 Widget Toggle(Widget parent, const char *name, const char *text, bool radio)
 {
+  // a fill that shows the set state against the grey of the dialogs
   Widget w = XtVaCreateManagedWidget(name, xmToggleButtonWidgetClass, parent, XmNindicatorType,
-                                     radio ? XmONE_OF_MANY : XmN_OF_MANY, nullptr);
+                                     radio ? XmONE_OF_MANY : XmN_OF_MANY, XtVaTypedArg, XmNselectColor, XmRString,
+                                     "Black", 6, nullptr);
   CUtils::SetLabelString(w, VRX_String(text));
   return w;
 }
@@ -73,6 +75,8 @@ CExportCalendar::CExportCalendar(const char *name, VRX_Database &db) : BxUICompo
 
 CExportCalendar::~CExportCalendar()
 {
+  // The name control's widget goes before its siblings: nothing stays attached to it.
+  if (_w && mDelete) XtVaSetValues(mDelete, XmNtopAttachment, XmATTACH_FORM, nullptr);
   delete mName;
   delete mList;
   delete mFrom;
@@ -90,7 +94,7 @@ void CExportCalendar::create(Widget parent)
   // participants, on the left
   Widget participants = Frame(form, "participantForm1", "s_Participants", "Participants");
   XtVaSetValues(participants, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNbottomAttachment,
-                XmATTACH_FORM, XmNwidth, 290, nullptr);
+                XmATTACH_FORM, XmNwidth, 220, nullptr);
   Widget inner = XtVaCreateManagedWidget("participantForm", xmFormWidgetClass, participants, XmNmarginWidth, 6,
                                          XmNmarginHeight, 6, nullptr);
   mName = new CNameCtrl("searchParticipants", CNameCtrl::kResolve, 31);
@@ -149,8 +153,12 @@ void CExportCalendar::create(Widget parent)
   mPrevious->create(relative);
   CUtils::SetLabelString(mPrevious->GetLabel(), VRX_String("Previous"));
   mPrevious->manage();
+  // the end of the period on a line of its own, below the start: the dialog
+  // fits a small screen
+  Widget next = Row(rows, "rowColumn4");
+  XtVaSetValues(next, XmNmarginWidth, 30, nullptr);
   mNext = new CDatePeriod("endPeriodCtrl");
-  mNext->create(relative);
+  mNext->create(next);
   CUtils::SetLabelString(mNext->GetLabel(), VRX_String("To The Next"));
   mNext->manage();
   for (Widget t : {mAll, mRange, mRelative}) XtAddCallback(t, XmNvalueChangedCallback, ToggleChanged, this);
@@ -194,6 +202,7 @@ void CExportCalendar::ListenToMessage(mID message, void *)
 void CExportCalendar::InitPage(VRX_TransferType &type)
 {
   VRX_EPageBase::InitPage();
+  mList->AdjustAfterResize();   // the column over the width the list has now
   const U32 kind = type.kind;
   const bool eventsOnly = kind == kTransferCommaAgenda || kind == kTransferTabAgenda ||
                           kind == kTransferActivityByDate || kind == kTransferActivityByPerson;

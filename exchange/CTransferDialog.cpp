@@ -3,7 +3,6 @@
 #include <Xm/Form.h>
 #include <Xm/Label.h>
 #include <Xm/PushB.h>
-#include <Xm/RowColumn.h>
 #include <Xm/Separator.h>
 #include <Xm/Text.h>
 
@@ -63,36 +62,41 @@ CTransferDialog::~CTransferDialog() { delete mList; }
 
 void CTransferDialog::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 380, 300);
+  mForm = DialogParts::NewForm(parent, name(), 380, 340);
   _w = mForm;
   installDestroyHandler();
   DialogParts::SetTitle(mForm, VRX_String(name()));
   CUtils::SetWindowTitle(parent, VRX_String(name()));
 
-  mOk = DialogParts::NewButton(mForm, "btn_Ok", "OK", 4, 0, 10, Call<&CTransferDialog::DoOK>, this);
-  mCancel = DialogParts::NewButton(mForm, "btn_Cancel", "Cancel", 36, 0, 10, Call<&CTransferDialog::DoCancel>, this);
-  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 0, 10, Call<&CTransferDialog::DoHelp>, this);
+  mOk = DialogParts::NewButton(mForm, "btn_Ok", "OK", 5, 30, 10, Call<&CTransferDialog::DoOK>, this);
+  mCancel = DialogParts::NewButton(mForm, "btn_Cancel", "Cancel", 37, 63, 10, Call<&CTransferDialog::DoCancel>, this);
+  mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 70, 95, 10, Call<&CTransferDialog::DoHelp>, this);
   Widget separator = XtVaCreateManagedWidget("separator", xmSeparatorWidgetClass, mForm, XmNleftAttachment,
                                              XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment,
                                              XmATTACH_WIDGET, XmNbottomWidget, mOk, XmNbottomOffset, 10, nullptr);
-  Widget rows = XtVaCreateManagedWidget("rowColumn", xmRowColumnWidgetClass, mForm, XmNorientation, XmVERTICAL,
-                                        XmNpacking, XmPACK_TIGHT, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 10,
-                                        XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10, XmNrightAttachment,
-                                        XmATTACH_FORM, XmNrightOffset, 10, XmNbottomAttachment, XmATTACH_WIDGET,
-                                        XmNbottomWidget, separator, XmNbottomOffset, 6, nullptr);
+  // label, list and description: the list takes the height left
+  Widget rows = XtVaCreateManagedWidget("rowColumn", xmFormWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
+                                        XmNtopOffset, 10, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10,
+                                        XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, 10, XmNbottomAttachment,
+                                        XmATTACH_WIDGET, XmNbottomWidget, separator, XmNbottomOffset, 6, nullptr);
   Widget label = XtVaCreateManagedWidget("s_TransferType", xmLabelWidgetClass, rows, XmNalignment,
-                                         XmALIGNMENT_BEGINNING, nullptr);
+                                         XmALIGNMENT_BEGINNING, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment,
+                                         XmATTACH_FORM, nullptr);
   CUtils::SetLabelString(label, VRX_String("Transfer Type"));
+  mDescription = XtVaCreateManagedWidget("descriptionText", xmTextWidgetClass, rows, XmNeditMode, XmMULTI_LINE_EDIT,
+                                         XmNeditable, False, XmNcursorPositionVisible, False, XmNwordWrap, True,
+                                         XmNrows, 3, XmNtraversalOn, False, XmNleftAttachment, XmATTACH_FORM,
+                                         XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                                         nullptr);
   mList = new TListBox<unsigned long>("exportTypeList");
   mList->create(rows);
-  XtVaSetValues(mList->baseWidget(), XmNheight, 120, nullptr);
   mList->manage();
+  XtVaSetValues(mList->baseWidget(), XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, label, XmNtopOffset, 4,
+                XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment,
+                XmATTACH_WIDGET, XmNbottomWidget, mDescription, XmNbottomOffset, 6, nullptr);
   mList->Initialize();
   mList->SetSelectionPolicy(LB::kBrowse);
   mList->AddListener(this);
-  mDescription = XtVaCreateManagedWidget("descriptionText", xmTextWidgetClass, rows, XmNeditMode, XmMULTI_LINE_EDIT,
-                                         XmNeditable, False, XmNcursorPositionVisible, False, XmNwordWrap, True,
-                                         XmNrows, 3, XmNtraversalOn, False, nullptr);
   XtVaSetValues(mForm, XmNdefaultButton, mOk, XmNcancelButton, mCancel, nullptr);
 }
 
@@ -121,6 +125,7 @@ void CTransferDialog::ShowDescription()
 int CTransferDialog::Show(BxUIComponent *content)
 {
   PrepareShow(content);
+  mList->AdjustAfterResize();   // the column over the width the list has now
   mList->SetCurrentSelection(mList->CountItems() > mRow ? mRow : 0);
   ShowDescription();
   return RunModal(content);

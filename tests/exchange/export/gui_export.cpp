@@ -1,0 +1,227 @@
+/* The chooser, the export dialog and its calendar page under Xvfb against
+** the demo node, driven as a person would: the rows of the chooser and the
+** kind it remembers, Cancel writing nothing, a double click for OK; the
+** calendar page of a first export, the kinds that write events only, and a
+** whole export through the dialogs whose file libical reads. */
+#include <gtest/gtest.h>
+
+#include "CExport.h"
+#include "CExportCalendar.h"
+#include "CTransferDialog.h"
+#include "exchange/export/export_env.h"
+#include "exchange/export/ical_reader.h"
+
+#include <Xm/Text.h>
+#include <Xm/ToggleB.h>
+
+#include "CDateControl.h"
+#include "CDatePeriod.h"
+#include "dialog_env.h"
+
+using namespace ctltest;
+using namespace exporttest;
+
+namespace {
+
+CExport *sBuilt = nullptr;
+
+bool Sensitive(Widget w) { return w && XtIsSensitive(w); }
+// the list boxes' grids are named "grid" below their places
+bool Set(Widget w) { return w && XmToggleButtonGetState(w); }
+
+std::string Description(Widget shell)
+{
+  char *text = XmTextGetString(Child(shell, "*descriptionText"));
+  std::string out = text ? text : "";
+  XtFree(text);
+  return out;
+}
+
+/* The dialog moved to the screen's corner first, all of it on the screen. */
+void ShotOf(Widget shell, const char *name)
+{
+  XMoveWindow(Dpy(), XtWindow(shell), 0, 0);
+  Flush();
+
+  Screenshot(shell, name);
+}
+
+CTransferDialog *sChooser = nullptr;
+
+/* Clicks the chooser's row and waits until the list has it selected. */
+bool ClickRow(Widget shell, unsigned short row)
+{
+  // rows 1 and 2 give the rows' height (RowPoint takes a heading row for 0)
+  Widget grid = Child(shell, "*rowColumn.grid");
+  int x = 0, y1 = 0, y2 = 0;
+  if (grid == nullptr || !RowPoint(grid, 1, x, y1) || !RowPoint(grid, 2, x, y2)) return false;
+  const int y = y1 + (static_cast<int>(row) - 1) * (y2 - y1) + 3;
+  PointerTo(grid, -3, -3);
+  ClickAt(grid, x, y, 600);
+  return RunUntil([&] {
+    unsigned short now = 99;
+    return sChooser && sChooser->List()->GetCurrentSelection(now) && now == row;
+  });
+}
+
+struct ExportGui : ::testing::Test {
+  DemoNode node;
+  Prompts prompts;
+  TempDir dir;
+  void SetUp() override
+  {
+    SKIP_WITHOUT_NODE(node);
+    node.SignIn(300, "demo");
+    CTransferDialog::sOnBuilt = [](CTransferDialog *d) { sChooser = d; };
+  }
+  void TearDown() override { CTransferDialog::sOnBuilt = nullptr; }
+  std::string ProfileText() { return FileText(node.server.profilePath); }
+};
+
+TEST_F(ExportGui, ChooserRowsAndCancelWritesNothing)
+{
+  const std::string before = ProfileText();
+  bool shown = false;
+  std::vector<std::string> rows;
+  std::string description;
+  WhenShown(AppShell(), "Export", [&](Widget shell) {
+    rows = GridTexts(Child(shell, "*rowColumn.grid"));
+    description = Description(shell);
+    Screenshot(shell, "export_chooser");
+    // another row chosen, then Cancel
+    EXPECT_TRUE(ClickRow(shell, 0));
+    Click(Child(shell, "*btn_Cancel"));
+  }, &shown);
+  VRX_TransferType type;
+  type.import = 0;
+  EXPECT_EQ(CTransferDialog::Display(AppShell(), node.db.get(), type), 0);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Activity by Date - Text File", "Activity by Person - Text File",
+                                            "Tab Delimited Text File for Agendas",
+                                            "Comma Delimited Text File for Agendas", "vCalendar File"}));
+  EXPECT_EQ(description, "Agenda and tasks in a local .VCS file.");
+  EXPECT_EQ(type.kind, 0u);
+  EXPECT_EQ(ProfileText(), before) << "Cancel wrote to the profile";
+}
+
+TEST_F(ExportGui, DoubleClickOnARowIsOkAndTheKindIsRemembered)
+{
+  DoubleClicks slow;
+  bool shown = false;
+  std::string description;
+  WhenShown(AppShell(), "Export", [&](Widget shell) {
+    Widget list = Child(shell, "*rowColumn.grid");
+    int x = 0, y = 0;
+    if (!RowPoint(list, 2, x, y)) return;
+    ClickAt(list, x, y, 600);
+    Flush();
+    description = Description(shell);
+    ClickAt(list, x, y, 100);
+  }, &shown);
+  VRX_TransferType type;
+  type.import = 0;
+  type.path = "kept";
+  EXPECT_EQ(CTransferDialog::Display(AppShell(), node.db.get(), type), 1);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(description, "Agenda data, using tabs as separators in a local text file.");
+  EXPECT_EQ(type.kind, 22547u);
+  EXPECT_EQ(type.calendarData, 1u);
+  EXPECT_EQ(type.addressBookData, 0u);
+  EXPECT_STREQ(type.path.GetText(), "kept");
+  node.db->GetProfile()->mSection = "EXPORTTYPE";
+  EXPECT_EQ(node.db->GetProfile()->GetU32("ExportType", 0), 22547u);
+  // the next chooser opens on it
+  unsigned short selected = 99;
+  WhenShown(AppShell(), "Export", [&](Widget shell) {
+    sChooser->List()->GetCurrentSelection(selected);
+    Click(Child(shell, "*btn_Ok"));
+  });
+  VRX_TransferType again;
+  again.import = 0;
+  EXPECT_EQ(CTransferDialog::Display(AppShell(), node.db.get(), again), 1);
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(again.kind, 22547u);
+}
+
+/* The page of a first export with an empty profile, and a whole export. */
+TEST_F(ExportGui, FirstExportPageThenAWholeExportReadByLibical)
+{
+  const std::string file = dir.File("demo.vcs");
+  prompts.files = {file};
+  bool chooser = false, dialog = false;
+  bool events = false, tasks = false, all = false, fromOn = true, prevOn = true;
+  unsigned short prevCount = 0, prevUnit = 0, nextCount = 0, nextUnit = 0;
+  std::vector<std::string> participants;
+  WhenShown(AppShell(), "Export", [&](Widget shell) {
+    WhenShown(AppShell(), "CExport", [&](Widget export_) {
+      CExportCalendar *page = sBuilt->CalendarPage();
+      prevCount = page->Previous()->GetValue();
+      page->Previous()->GetPeriod(prevUnit, CDatePeriod::kFourUnitsRead);
+      nextCount = page->Next()->GetValue();
+      page->Next()->GetPeriod(nextUnit, CDatePeriod::kFourUnitsRead);
+      events = Set(Child(export_, "*btn_Events"));
+      tasks = Set(Child(export_, "*btn_Tasks"));
+      all = Set(Child(export_, "*btn_AllEntries"));
+      fromOn = Sensitive(Child(export_, "*fromDateCtrl*edit_date"));
+      prevOn = Sensitive(Child(export_, "*prevPeriodCtrl*edit_num"));
+      participants = GridTexts(Child(export_, "*participantForm.grid"));
+      ShotOf(export_, "export_dialog");
+      Click(Child(export_, "*btn_ok"));
+    }, &dialog);
+    Click(Child(shell, "*btn_Ok"));
+  }, &chooser);
+  CExport::sOnBuilt = [](CExport *d) { sBuilt = d; };
+  const int result = CExport::Display(AppShell(), nullptr);
+  CExport::sOnBuilt = nullptr;
+  ASSERT_TRUE(chooser);
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(events);
+  EXPECT_TRUE(tasks);
+  EXPECT_TRUE(all);
+  EXPECT_FALSE(fromOn);
+  EXPECT_FALSE(prevOn);
+  EXPECT_EQ(prevCount, 1);
+  EXPECT_EQ(prevUnit, 3);   // years
+  EXPECT_EQ(nextCount, 1);
+  EXPECT_EQ(nextUnit, 3);
+  EXPECT_EQ(participants, std::vector<std::string>{"User, Demo"});
+  EXPECT_EQ(result, 1);
+  const icaltest::ReadCalendar read = icaltest::ReadVcs(FileText(file));
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_GE(read.events.size(), 10u);
+  EXPECT_EQ(read.todos, 3);
+}
+
+TEST_F(ExportGui, KindsThatWriteEventsOnlyForceEventsOnAndTasksOff)
+{
+  for (unsigned short row : {0, 1, 2, 3}) {
+    bool dialog = false, events = false, tasks = true, eventsOn = true, tasksOn = true;
+    WhenShown(AppShell(), "Export", [&](Widget shell) {
+      EXPECT_TRUE(ClickRow(shell, row)) << row;
+      WhenShown(AppShell(), "CExport", [&](Widget export_) {
+        events = Set(Child(export_, "*btn_Events"));
+        tasks = Set(Child(export_, "*btn_Tasks"));
+        eventsOn = Sensitive(Child(export_, "*btn_Events"));
+        tasksOn = Sensitive(Child(export_, "*btn_Tasks"));
+        if (row == 3) ShotOf(export_, "export_dialog_comma");
+        // no writer of this kind yet: OK says so and the dialog stays
+        Click(Child(export_, "*btn_ok"));
+        Flush();
+        Click(Child(export_, "*btn_cancel"));
+      }, &dialog);
+      Click(Child(shell, "*btn_Ok"));
+    });
+    prompts.alerts.clear();
+    EXPECT_EQ(CExport::Display(AppShell(), nullptr), 0) << row;
+    ASSERT_TRUE(dialog) << row;
+    EXPECT_TRUE(events) << row;
+    EXPECT_FALSE(tasks) << row;
+    EXPECT_FALSE(eventsOn) << row;
+    EXPECT_FALSE(tasksOn) << row;
+    ASSERT_EQ(prompts.alerts.size(), 1u) << row;
+    EXPECT_NE(prompts.alerts[0].find("cannot be written"), std::string::npos);
+    EXPECT_TRUE(prompts.initials.empty()) << "a file was asked for";
+  }
+}
+
+}  // namespace
