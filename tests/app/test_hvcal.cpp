@@ -420,7 +420,7 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   hvtest::TypeKeys(mDisplay, "budget review");
   hvtest::ClickIn(mDisplay, editor, 348, 165);
   hvtest::ClickIn(mDisplay, editor, 324, 165);
-  hvtest::ClickIn(mDisplay, editor, 403, 158);
+  hvtest::ClickIn(mDisplay, editor, 411, 167);
   // King added by name on the attendee page.
   hvtest::ClickIn(mDisplay, editor, 258, 329);
   hvtest::TypeKeys(mDisplay, "king");
