@@ -538,7 +538,9 @@ void CAgendaView::DrawEventText(const XRectangle &r, XRectangle T, int clip, VRX
         word.pop_back();
       width = XTextWidth(mAgendaFont, word.c_str(), (int)word.size());
     }
-    if (width > lineW && word.size() > 1) {
+    // Only a word wider than a full line is broken into letters; one that
+    // only misses the first line beside the icons goes to the next line.
+    if (width > (S32)T.width && word.size() > 1) {
       words.SplitCurrentWordIntoLetters();
       continue;
     }
@@ -549,7 +551,8 @@ void CAgendaView::DrawEventText(const XRectangle &r, XRectangle T, int clip, VRX
       continue;
     }
     if (width > remaining) {
-      // A single letter wider than the line: the text stops here.
+      // Too wide for the first line beside the icons: on to a full line; a
+      // single letter wider than a full line: the text stops here.
       if (lineW < (S32)T.width) {
         x = lineX = T.x;
         lineW = remaining = T.width;

@@ -437,6 +437,17 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*highlightThickness: 1"),
     const_cast<String>("HarvelinCalendar*CWindow.title: Harvelin Calendar"),
     const_cast<String>("HarvelinCalendar*CWindow.iconName: Harvelin Calendar"),
+
+    // ---- fonts where no window names its own (Helvetica, the face of the tool
+    // bars and the grids): the menus in the tool bars' size; dialogs, fields,
+    // the status line and the month cells at 12 pixels, so the pixel layouts
+    // of the dialogs and the narrow cells keep their room ----
+    const_cast<String>("HarvelinCalendar*fontList: -*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1,"
+                       "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1=NORMAL,"
+                       "-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1=BOLD"),
+    const_cast<String>("HarvelinCalendar*menuBar*fontList: -*-helvetica-medium-r-*-*-*-120-*-*-*-*-iso8859-*"),
+    const_cast<String>("HarvelinCalendar*XmMenuShell*fontList: -*-helvetica-medium-r-*-*-*-120-*-*-*-*-iso8859-*"),
+
     nullptr,
 };
 

@@ -105,9 +105,10 @@ bool CEventTabReply::IsMeeting() const { return mWindow.IsMeeting(); }
 void CEventTabReply::create(Widget parent)
 {
   mForm = XtVaCreateWidget("tab_reply", xmFormWidgetClass, parent, nullptr);
+  // The answers keep the width of their texts; the summary takes the rest.
   mSummaryFrame = XtVaCreateManagedWidget("frame2", xmFrameWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
                                           XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
-                                          XmNrightAttachment, XmATTACH_POSITION, XmNrightPosition, 60, nullptr);
+                                          nullptr);
   Widget summary = XtVaCreateManagedWidget("lblSummary", xmLabelWidgetClass, mSummaryFrame, XmNchildType,
                                            XmFRAME_TITLE_CHILD, nullptr);
   SetText(summary, "Summary:");
@@ -144,9 +145,10 @@ void CEventTabReply::create(Widget parent)
   XtAddEventHandler(mValues, StructureNotifyMask, False, DoResizeHandler, this);
 
   mAnswerFrame = XtVaCreateManagedWidget("frame", xmFrameWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
-                                         XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_WIDGET,
-                                         XmNleftWidget, mSummaryFrame, XmNleftOffset, 4, XmNrightAttachment,
-                                         XmATTACH_FORM, nullptr);
+                                         XmNbottomAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM,
+                                         nullptr);
+  XtVaSetValues(mSummaryFrame, XmNrightAttachment, XmATTACH_WIDGET, XmNrightWidget, mAnswerFrame, XmNrightOffset, 4,
+                nullptr);
   mUserName = XtVaCreateManagedWidget("s_userName", xmLabelWidgetClass, mAnswerFrame, XmNchildType,
                                       XmFRAME_TITLE_CHILD, nullptr);
   SetText(mUserName, " ");
@@ -177,7 +179,8 @@ void CEventTabReply::InitPage()
     XtVaSetValues(mSummaryFrame, XmNrightAttachment, XmATTACH_FORM, nullptr);
   } else {
     XtManageChild(mAnswerFrame);
-    XtVaSetValues(mSummaryFrame, XmNrightAttachment, XmATTACH_POSITION, XmNrightPosition, 60, nullptr);
+    XtVaSetValues(mSummaryFrame, XmNrightAttachment, XmATTACH_WIDGET, XmNrightWidget, mAnswerFrame, XmNrightOffset,
+                  4, nullptr);
   }
   if (!IsMeeting()) {
     SetText(mAttend->baseWidget(), "Keep In Agenda");

@@ -78,10 +78,11 @@ void CFolderListBox::TreeInitialization()
     mScrollBarWidth = w;
   }
   if (mShowHeading) XmLGridAddRows(mGrid, XmHEADING, -1, 1);
-  // Both tags the row texts use, in the grid's own face.
-  XmFontListEntry normal = XmFontListEntryLoad(mDisplay, (char *)"-*-helvetica-medium-r-*-*-*-120-*-*-*-*-iso8859-*",
+  // Both tags the row texts use, in the dialogs' and lists' 12-pixel
+  // Helvetica, so the columns' shares of the width hold their texts.
+  XmFontListEntry normal = XmFontListEntryLoad(mDisplay, (char *)"-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1",
                                                XmFONT_IS_FONT, (char *)"NORMAL");
-  XmFontListEntry bold = XmFontListEntryLoad(mDisplay, (char *)"-*-helvetica-bold-r-*-*-*-120-*-*-*-*-iso8859-*",
+  XmFontListEntry bold = XmFontListEntryLoad(mDisplay, (char *)"-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1",
                                              XmFONT_IS_FONT, (char *)"BOLD");
   XmFontList fonts = nullptr;
   if (normal) fonts = XmFontListAppendEntry(fonts, normal);

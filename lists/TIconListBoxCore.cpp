@@ -103,6 +103,7 @@ void TIconListBoxCore::create(const char *name, Widget parent)
   XtAddCallback(mGrid, XmNdeselectCallback, DoSelectionCallback, this);
   XtAddCallback(mGrid, XmNactivateCallback, DoActivateCallback, this);
   XtAddEventHandler(mGrid, ButtonReleaseMask, True, DoButtonReleaseHandler, this);
+  XtAddEventHandler(mGrid, StructureNotifyMask, False, DoConfigureHandler, this);
 
   XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumnSizePolicy, XmCONSTANT, XmNcellAlignment, XmALIGNMENT_LEFT,
                 XmNcellLeftBorderType, XmBORDER_NONE, XmNcellBottomBorderType, XmBORDER_NONE,
@@ -142,6 +143,7 @@ void TIconListBoxCore::SetColumnType(int column, int isIcon)
 void TIconListBoxCore::AdjustAfterResize(int columns, int *widths)
 {
   if (mGrid == nullptr) return;
+  if (widths != mLastWidths.data()) mLastWidths.assign(widths, widths + columns);
   StopUpdates();
   XtVaGetValues(mGrid, XtNwidth, &mGridWidth, nullptr);
   int left = mGridWidth;
@@ -524,6 +526,24 @@ void TIconListBoxCore::DoActivateCallback(Widget, XtPointer client, XtPointer ca
 {
   try {
     static_cast<TIconListBoxCore *>(client)->DoActivate(static_cast<XmLGridCallbackStruct *>(call));
+  } catch (int thrown) {
+    CApplication::ReportCallbackException(kModule, thrown);
+  }
+}
+
+void TIconListBoxCore::DoConfigureHandler(Widget, XtPointer client, XEvent *event, Boolean *)
+{
+  try {
+    // A grid sized before it had a window sees no ConfigureNotify: its map
+    // counts as well.
+    auto *self = static_cast<TIconListBoxCore *>(client);
+    if (event == nullptr || (event->type != ConfigureNotify && event->type != MapNotify) ||
+        self->mLastWidths.empty() || self->mGrid == nullptr)
+      return;
+    Dimension width = 0;
+    XtVaGetValues(self->mGrid, XtNwidth, &width, nullptr);
+    if (width == self->mGridWidth) return;
+    self->AdjustAfterResize(static_cast<int>(self->mLastWidths.size()), self->mLastWidths.data());
   } catch (int thrown) {
     CApplication::ReportCallbackException(kModule, thrown);
   }

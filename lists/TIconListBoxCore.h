@@ -28,6 +28,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include <vector>
+
 #include "BxUIComponent.h"
 #include "CListener.h"
 #include "ListSearch.h"
@@ -165,6 +167,8 @@ protected:
   static void DoSelectionCallback(Widget w, XtPointer client, XtPointer call);
   static void DoActivateCallback(Widget w, XtPointer client, XtPointer call);
   static void DoButtonReleaseHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
+  /* A grid that changes width shares it out again with the last widths. */
+  static void DoConfigureHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
   /* After the grid drew a cell: the title corner picture (icon 211) at the
   ** right end of the title row while the vertical bar is shown. */
   void DrawTitleCorner(XmLGridCallbackStruct *cb);
@@ -187,6 +191,7 @@ protected:
   Pixel mContentsBackground;      // colour 14
   Pixel mFocusTrough;             // colour 22
   Dimension mGridWidth;           // width read by the last AdjustAfterResize
+  std::vector<int> mLastWidths;   // the widths of the last AdjustAfterResize
   int mSorted;                    // non-zero: rows go to their sorted place
   TListCompareProc mCompare;      // on row data; null: the sort column's text
   Shared &mShared;

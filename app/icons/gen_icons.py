@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes icon_data.h: the built-in XPM images of the icon table.
 
-Each icon is a framed tile in a colour of its own with its id's last digits
-drawn on it, so every id gives a distinct, readable picture; the small marks
-are arrows and bars; 214 is the logo and 215 the splash picture.
+The pictures come from icon_pictures.py (written by draw_icons.py from Tango
+and our own drawings); the tool box's small marks are arrows and bars drawn
+here; 214 is the logo and 215 the splash picture.
 Run:  python3 gen_icons.py > icon_data.h
 """
 import sys
+
+from icon_pictures import PICTURES
 
 def rng(a, b):
     return list(range(a, b + 1))
@@ -57,11 +59,6 @@ FONT = {
     '.': ["...", "...", "...", "...", ".#."], ' ': ["...", "...", "...", "...", "..."],
 }
 
-# Tile colours: (fill, ink).
-TILES = [("#3060C0", "#FFFFFF"), ("#C03030", "#FFFFFF"), ("#30A050", "#FFFFFF"), ("#E0C030", "#000000"),
-         ("#8040A0", "#FFFFFF"), ("#30A0A0", "#000000"), ("#E08030", "#000000"), ("#808080", "#FFFFFF"),
-         ("#C0C0FF", "#000000"), ("#FFC0C0", "#000000")]
-
 class Canvas:
     def __init__(self, w, h, fill=' '):
         self.w, self.h = w, h
@@ -88,26 +85,6 @@ class Canvas:
 
 def text_width(s, scale):
     return len(s) * 4 * scale - scale
-
-def tile(icon_id, w, h):
-    fill, ink = TILES[(icon_id * 7 + icon_id // 10 + icon_id // 1000) % len(TILES)]
-    cv = Canvas(w, h)
-    cv.rect(0, 0, w - 1, h - 1, 'k')            # frame
-    cv.rect(1, 1, w - 2, h - 2, 'f')            # fill
-    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
-        cv.set(x, y, ' ')                       # transparent corners
-    digits = str(icon_id)
-    scale = max(1, min((w - 4) // max(1, text_width(digits[-3:], 1) + 1), (h - 4) // 6))
-    shown = digits if text_width(digits, scale) <= w - 4 else digits[-3:]
-    while text_width(shown, scale) > w - 4 and scale > 1:
-        scale -= 1
-    if text_width(shown, scale) > w - 4:
-        shown = digits[-2:]
-    tw, th = text_width(shown, scale), 5 * scale
-    cv.text(shown, (w - tw) // 2, (h - th) // 2, 'i', scale)
-    if shown != digits:                         # a cut id: a bar under its digits
-        cv.rect((w - tw) // 2, (h + th) // 2 + 1, (w + tw) // 2 - 1, (h + th) // 2 + 1, 'i')
-    return cv, {'k': '#000000', 'f': fill, 'i': ink}
 
 def mark(icon_id, w, h):
     cv = Canvas(w, h)
@@ -188,11 +165,13 @@ def picture(icon_id):
         return logo(w, h)
     if icon_id == 215:
         return splash(w, h)
-    if 224 <= icon_id <= 235:
-        return mark(icon_id, w, h)
-    return tile(icon_id, w, h)
+    return mark(icon_id, w, h)
 
 def xpm(icon_id):
+    if icon_id in PICTURES:
+        rows = PICTURES[icon_id]
+        assert rows[0].split()[:2] == [str(v) for v in SIZES[icon_id]], icon_id
+        return ['"%s"' % r for r in rows]
     cv, colours = picture(icon_id)
     used = sorted({c for row in cv.px for c in row})
     lines = ['"%d %d %d 1"' % (cv.w, cv.h, len(used))]

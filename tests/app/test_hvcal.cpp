@@ -392,6 +392,27 @@ Window OtherTopLevel(Display *display, Window besides)
   return found;
 }
 
+/* A viewable top-level window other than the two given and the in-tray,
+** or 0. */
+Window ThirdTopLevel(Display *display, Window first, Window second)
+{
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; i++) {
+    XWindowAttributes at;
+    char *name = nullptr;
+    if (children[i] != first && children[i] != second && XGetWindowAttributes(display, children[i], &at) &&
+        at.map_state == IsViewable && !at.override_redirect) {
+      if (!XFetchName(display, children[i], &name) || !name || strcmp(name, "In-tray") != 0) found = children[i];
+      if (name) XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
 }  // namespace
 
 TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
@@ -420,7 +441,7 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   hvtest::TypeKeys(mDisplay, "budget review");
   hvtest::ClickIn(mDisplay, editor, 348, 165);
   hvtest::ClickIn(mDisplay, editor, 324, 165);
-  hvtest::ClickIn(mDisplay, editor, 403, 158);
+  hvtest::ClickIn(mDisplay, editor, 411, 167);
   // King added by name on the attendee page.
   hvtest::ClickIn(mDisplay, editor, 258, 329);
   hvtest::TypeKeys(mDisplay, "king");
@@ -442,10 +463,21 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   hvtest::ClickIn(mDisplay, editor, 72, 55);   // Schedule
   // Asked whether to mail the attendees: Yes (the default) opens the mail
   // dialog, which Escape cancels.
+  // Late in the day the meeting's hour has passed: the warning that says so
+  // is answered first.
   Window question = 0;
-  for (int i = 0; i < 100 && !question; i++) {
+  bool warned = false;
+  for (int i = 0; i < 150 && !question; i++) {
     question = hvtest::FindTopLevel(mDisplay, "New Meeting");
-    if (!question) usleep(100000);
+    if (question) break;
+    Window warning = i >= 20 && !warned ? ThirdTopLevel(mDisplay, agenda, editor) : 0;
+    if (warning) {
+      hvtest::WaitUntilSettled(mDisplay, warning);
+      PointerInto(mDisplay, warning, 20, 20);
+      Key(mDisplay, XK_Return);
+      warned = true;
+    }
+    usleep(100000);
   }
   ASSERT_NE(question, 0u) << "no mail question; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, question);

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -244,21 +246,172 @@ TEST_F(TablesTest, AnIconIsMadeOnceAndKept)
   Pixmap again = 0, mask = 0;
   icons->IconNameToTransPixmap(150, again, mask);
   EXPECT_EQ(first, again);
-  EXPECT_NE(mask, 0u);   // the tiles have transparent corners
+  EXPECT_NE(mask, 0u);   // the picture has a transparent margin
+}
+
+namespace {
+
+/* An icon read back from the X server: its pixels and which of them show. */
+struct IconImage {
+  unsigned w = 0, h = 0;
+  std::vector<Pixel> pixels;
+  std::vector<bool> shown;
+  Pixel At(unsigned x, unsigned y) const { return pixels[y * w + x]; }
+  bool Shown(unsigned x, unsigned y) const { return shown[y * w + x]; }
+};
+
+IconImage ReadIcon(Display *display, CIconTable *icons, U16 id)
+{
+  IconImage out;
+  U16 index = 0, w = 0, h = 0;
+  if (!icons->FindIndex(id, index)) return out;
+  CIconTable::SizeAt(index, w, h);
+  Pixmap pixmap = 0, mask = 0;
+  icons->IconNameToTransPixmap(id, pixmap, mask);
+  XImage *image = XGetImage(display, pixmap, 0, 0, w, h, AllPlanes, ZPixmap);
+  XImage *bits = mask != 0 && mask != XmUNSPECIFIED_PIXMAP ? XGetImage(display, mask, 0, 0, w, h, 1, XYPixmap)
+                                                          : nullptr;
+  if (image == nullptr) return out;
+  out.w = w;
+  out.h = h;
+  for (unsigned y = 0; y < h; y++)
+    for (unsigned x = 0; x < w; x++) {
+      out.pixels.push_back(XGetPixel(image, x, y));
+      out.shown.push_back(bits == nullptr || XGetPixel(bits, x, y) != 0);
+    }
+  XDestroyImage(image);
+  if (bits != nullptr) XDestroyImage(bits);
+  return out;
+}
+
+/* A numbered tile: a frame of one colour all round (its corners aside) and a
+** fill with at most three colours inside it (the fill, the digits, a bar). */
+bool IsNumberedTile(const IconImage &icon)
+{
+  if (icon.w < 12 || icon.h < 12) return false;
+  bool first = true;
+  Pixel frame = 0;
+  for (unsigned y = 0; y < icon.h; y++)
+    for (unsigned x = 0; x < icon.w; x++) {
+      bool edge = x == 0 || y == 0 || x == icon.w - 1 || y == icon.h - 1;
+      bool corner = (x == 0 || x == icon.w - 1) && (y == 0 || y == icon.h - 1);
+      if (!edge || corner) continue;
+      if (!icon.Shown(x, y) || (!first && icon.At(x, y) != frame)) return false;
+      frame = icon.At(x, y);
+      first = false;
+    }
+  std::set<Pixel> inside;
+  for (unsigned y = 1; y + 1 < icon.h; y++)
+    for (unsigned x = 1; x + 1 < icon.w; x++) inside.insert(icon.At(x, y));
+  return inside.size() <= 3;
+}
+
+// Shown pixels whose colour leans to red, green or blue.
+int CountLeaning(Display *display, const IconImage &icon, int channel)
+{
+  Colormap cmap = DefaultColormap(display, DefaultScreen(display));
+  int n = 0;
+  for (unsigned y = 0; y < icon.h; y++)
+    for (unsigned x = 0; x < icon.w; x++) {
+      if (!icon.Shown(x, y)) continue;
+      XColor c = {};
+      c.pixel = icon.At(x, y);
+      XQueryColor(display, cmap, &c);
+      int rgb[3] = {c.red >> 8, c.green >> 8, c.blue >> 8};
+      if (rgb[channel] > rgb[(channel + 1) % 3] + 40 && rgb[channel] > rgb[(channel + 2) % 3] + 40) n++;
+    }
+  return n;
+}
+
+}  // namespace
+
+TEST_F(TablesTest, NoIconIsDrawnAsANumberedTile)
+{
+  CIconTable *icons = mApp->GetIconTable();
+  Display *display = mSession.GetDisplay();
+  // The test's own measure first: a tile with digits is one, a picture is not.
+  IconImage tile;
+  tile.w = tile.h = 16;
+  for (unsigned y = 0; y < 16; y++)
+    for (unsigned x = 0; x < 16; x++) {
+      bool edge = x == 0 || y == 0 || x == 15 || y == 15;
+      bool digit = y >= 5 && y <= 9 && x >= 3 && x <= 12 && (x + y) % 2 == 0;
+      tile.pixels.push_back(edge ? 1 : digit ? 2 : 3);
+      tile.shown.push_back(true);
+    }
+  ASSERT_TRUE(IsNumberedTile(tile));
+  for (U16 index = 0; index < icons->NumberIcons(); index++) {
+    U16 id = CIconTable::IdAt(index);
+    IconImage icon = ReadIcon(display, icons, id);
+    ASSERT_GT(icon.w, 0u) << "id " << id;
+    EXPECT_FALSE(IsNumberedTile(icon)) << "icon " << id << " is a numbered tile";
+  }
+}
+
+TEST_F(TablesTest, IconsShowWhatTheyStandFor)
+{
+  CIconTable *icons = mApp->GetIconTable();
+  Display *display = mSession.GetDisplay();
+  enum { kRed, kGreen, kBlue };
+  // Will attend is a green tick, will not attend a red cross, a holiday has
+  // a red and a blue balloon, a day event is a yellow star (red and green).
+  IconImage attends = ReadIcon(display, icons, 1045), declines = ReadIcon(display, icons, 1046);
+  EXPECT_GT(CountLeaning(display, attends, kGreen), 60);
+  EXPECT_EQ(CountLeaning(display, attends, kRed), 0);
+  EXPECT_GT(CountLeaning(display, declines, kRed), 60);
+  EXPECT_EQ(CountLeaning(display, declines, kGreen), 0);
+  IconImage holiday = ReadIcon(display, icons, 1063);
+  EXPECT_GT(CountLeaning(display, holiday, kRed), 20);
+  EXPECT_GT(CountLeaning(display, holiday, kBlue), 20);
+  // The arrows of more entries above and below: up shows in the top half
+  // only, down in the bottom half only, both in both; none shows nothing.
+  auto shownIn = [](const IconImage &icon, unsigned y0, unsigned y1) {
+    int n = 0;
+    for (unsigned y = y0; y < y1; y++)
+      for (unsigned x = 0; x < icon.w; x++) n += icon.Shown(x, y);
+    return n;
+  };
+  IconImage up = ReadIcon(display, icons, 212), down = ReadIcon(display, icons, 211),
+            both = ReadIcon(display, icons, 213), none = ReadIcon(display, icons, 210);
+  EXPECT_GT(shownIn(up, 0, 8), 10);
+  EXPECT_EQ(shownIn(up, 8, 16), 0);
+  EXPECT_EQ(shownIn(down, 0, 8), 0);
+  EXPECT_GT(shownIn(down, 8, 16), 10);
+  EXPECT_GT(shownIn(both, 0, 8), 10);
+  EXPECT_GT(shownIn(both, 8, 16), 10);
+  EXPECT_EQ(shownIn(none, 0, 16), 0);
+  // On line and off line differ; the day, week and month views differ.
+  IconImage online = ReadIcon(display, icons, 202), offline = ReadIcon(display, icons, 203);
+  EXPECT_NE(online.pixels, offline.pixels);
+  EXPECT_NE(ReadIcon(display, icons, 189).pixels, ReadIcon(display, icons, 190).pixels);
+  EXPECT_NE(ReadIcon(display, icons, 190).pixels, ReadIcon(display, icons, 191).pixels);
 }
 
 TEST_F(TablesTest, OpaquePixmapsDrawTheIconOverTheBackground)
 {
   CIconTable *icons = mApp->GetIconTable();
+  Display *display = mSession.GetDisplay();
   Pixel background = Rgb(0x20, 0x40, 0x60);
+  IconImage icon = ReadIcon(display, icons, 1041);
   Pixmap opaque = icons->IconNameToOpaquePixmap(1041, background);
   ASSERT_NE(opaque, icons->IconNameToPixmap(1041));
-  XImage *image = XGetImage(mSession.GetDisplay(), opaque, 0, 0, 16, 16, AllPlanes, ZPixmap);
+  XImage *image = XGetImage(display, opaque, 0, 0, 16, 16, AllPlanes, ZPixmap);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(XGetPixel(image, 0, 0), background);    // a transparent corner
-  EXPECT_EQ(XGetPixel(image, 1, 0), Rgb(0, 0, 0));   // the frame
+  int shown = 0, hidden = 0;
+  for (unsigned y = 0; y < 16; y++)
+    for (unsigned x = 0; x < 16; x++) {
+      if (icon.Shown(x, y)) {
+        EXPECT_EQ(XGetPixel(image, x, y), icon.At(x, y)) << x << "," << y;
+        shown++;
+      } else {
+        EXPECT_EQ(XGetPixel(image, x, y), background) << x << "," << y;
+        hidden++;
+      }
+    }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(hidden, 0);
   XDestroyImage(image);
-  XFreePixmap(mSession.GetDisplay(), opaque);
+  XFreePixmap(display, opaque);
 }
 
 TEST_F(TablesTest, LowBandwidthSwapsTheSplashForTheLogo)

@@ -32,6 +32,7 @@
 #include "CWindow.h"
 #include "VRX_GenPrefs.h"
 #include "Xow.h"
+#include "support/loaded_font.h"
 #include "test_window_env.h"
 
 using namespace wintest;
@@ -754,6 +755,29 @@ TEST_F(PopupTest, OneFixedSetOfItemsInOrder)
   EXPECT_STREQ(XtName(popup->FindWidget(VIEWWEEK)), "ItemWeek View");
   EXPECT_EQ(Label(NEWEVENT), "New Meeting...");
   EXPECT_EQ(popup->FindWidget(EXIT), nullptr);
+}
+
+TEST_F(PopupTest, MenusAndTheStatusLineDrawInHelvetica)
+{
+  // The font the X server loaded for each, never the "fixed" default.
+  WidgetList cascades = nullptr;
+  Cardinal count = 0;
+  ASSERT_NE(window->GetMenuBar(), nullptr);
+  XtVaGetValues(window->GetMenuBar(), XmNchildren, &cascades, XmNnumChildren, &count, nullptr);
+  ASSERT_GT(count, 0u);
+  const struct {
+    const char *what;
+    Widget w;
+  } cases[] = {{"menu bar", cascades[0]},
+               {"popup item", popup->FindWidget(NEWEVENT)},
+               {"status line", Pane(STATUSTEXT)},
+               {"clock", Pane(CURRENTTIME)}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.w, nullptr);
+    std::string font = hvtest::LoadedFontName(c.w);
+    EXPECT_NE(font.find("-helvetica-"), std::string::npos) << font;
+  }
 }
 
 TEST_F(PopupTest, ItemSetsFollowTheSelectionAndTheView)

@@ -80,7 +80,7 @@ TEST(PhoneDialString, PartWithoutTerminatorStopsAtItsLength)
 }
 
 struct Fixture {
-  Widget form = NewForm("phoneShell", 460, 60);
+  Widget form = NewForm("phoneShell", 540, 60);   // the four parts in 12-pixel Helvetica
   CPhoneControl phone{"phone"};
   Recorder owner;
   Fixture()

@@ -281,7 +281,13 @@ TEST_F(NoteListTest, ContentsColourReachesCellsBlankAreaAndWidget)
 
 TEST_F(NoteListTest, CornerPictureOnlyWhileTheBarIsShown)
 {
-  const unsigned long kPictureFill = 0xC0C0FF;   // the fill colour of icon 211
+  // The colour at the middle of icon 211's arrow, as the icon table drew it.
+  ASSERT_NE(CApplication::GetApp(), nullptr);
+  Pixmap arrow = CApplication::GetApp()->GetIconTable()->IconNameToPixmap(211);
+  XImage *picture = XGetImage(Dpy(), arrow, 8, 11, 1, 1, AllPlanes, ZPixmap);
+  ASSERT_NE(picture, nullptr);
+  const unsigned long kPictureFill = XGetPixel(picture, 0, 0) & 0xffffff;
+  XDestroyImage(picture);
   AgendaFonts();
   box->InitialiseNoteList(3, 1, 0, 1);
   Layout(3);

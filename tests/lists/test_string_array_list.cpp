@@ -290,4 +290,35 @@ TEST(StringArrayListPicture, HolidaysAndPeople)
   }
 }
 
+TEST(StringArrayListGui, ColumnsFollowTheGridsWidthWithoutBeingAsked)
+{
+  // Initialised before the dialog has its size, as the dialogs do: once
+  // shown, and again when made wider, the columns share the whole width.
+  Widget form = NewForm("latecomer", 420, 200);
+  Widget shell = XtParent(form);
+  TIconStringArrayLB<OVIAPI_xItemId> people("list_people");
+  people.create(form);
+  people.manage();
+  XtVaSetValues(people.baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
+                XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
+  int widths[] = {-1, -1, 100};
+  people.Initialise(2, 1, widths, nullptr);
+  OVIAPI_xItemId id = {};
+  VRX_String s[] = {"Builder, Bob"};
+  people.Add(id, s, 1);
+  Widget grid = people.baseWidget();
+  auto textColumn = [&] { return GridColumnWidth(grid, 2); };
+  auto gridWidth = [&] {
+    Dimension width = 0;
+    XtVaGetValues(grid, XmNwidth, &width, nullptr);
+    return static_cast<int>(width);
+  };
+  Show(shell);
+  EXPECT_TRUE(RunUntil([&] { return gridWidth() >= 400 && textColumn() >= gridWidth() - 2 * 18 - 1; }))
+      << textColumn() << " of " << gridWidth();
+  XtVaSetValues(shell, XmNwidth, 600, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return gridWidth() >= 580 && textColumn() >= gridWidth() - 2 * 18 - 1; }))
+      << textColumn() << " of " << gridWidth();
+}
+
 }  // namespace

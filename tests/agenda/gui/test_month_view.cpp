@@ -21,6 +21,7 @@
 #include "VRX_CalPrefs.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_StringMotif.h"
+#include "support/loaded_font.h"
 
 namespace gridtest {
 namespace {
@@ -179,6 +180,11 @@ TEST_F(MonthViewTest, TheMonthViewShowsSixWeeksWithTheSeededEntries)
   const std::string status = LabelOf(w.GetStatusBar()->GetWidget(STATUSTEXT));
   EXPECT_NE(status.find("Seeded "), std::string::npos) << status;
   EXPECT_NE(status.find("10:00"), std::string::npos) << status;
+  // The cell's entries and the status line in Helvetica, never "fixed".
+  const std::string cellFont = hvtest::LoadedFontName(day->GetList()->GetGridList()->GetGrid());
+  EXPECT_NE(cellFont.find("-helvetica-"), std::string::npos) << cellFont;
+  const std::string statusFont = hvtest::LoadedFontName(w.GetStatusBar()->GetWidget(STATUSTEXT));
+  EXPECT_NE(statusFont.find("-helvetica-"), std::string::npos) << statusFont;
   // The day names over the columns, Monday first.
   ASSERT_EQ(v.GetTitleView()->GetTitles().size(), 7u);
   EXPECT_STREQ(w.GetCurrentFrame()->GetColumn(0).GetTitle().GetText(), "Monday");

@@ -85,6 +85,20 @@ TEST(ReplyArea, MeetingAnswersAreExclusiveAndMixedDatesShowMixed)
   EXPECT_EQ(LabelOf(Named(w, "*lblOwner")), "Proposed by:");
   EXPECT_EQ(LabelOf(Named(w, "*s_time")), w->mWhenText.GetText());
   EXPECT_EQ(LabelOf(Named(w, "*s_title")), "Quarterly review of the northern region accounts and forecasts");
+  // At the window's default size the date and the answers show whole: each
+  // label is as wide as its text needs.
+  for (const char *name : {"*s_time", "*btn_attend", "*btn_otherTime"}) {
+    SCOPED_TRACE(name);
+    Widget label = Named(w, name);
+    ASSERT_NE(label, nullptr);
+    XmString text = nullptr;
+    XmFontList fonts = nullptr;
+    Dimension width = 0;
+    XtVaGetValues(label, XmNlabelString, &text, XmNfontList, &fonts, XmNwidth, &width, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(XmStringWidth(fonts, text), width);
+    XmStringFree(text);
+  }
   // A narrower window: the long title is cut with dots to its label again.
   XtVaSetValues(w->GetShell(), XmNwidth, 420, nullptr);
   EXPECT_TRUE(listtest::RunUntil([&] { return LabelOf(Named(w, "*s_title")).find("...") != std::string::npos; }))
