@@ -56,11 +56,13 @@ Widget Push(Widget parent, const char *name, const char *text, XtCallbackProc ac
   return w;
 }
 
-Widget Box(Widget parent, const char *name, unsigned char orientation)
+/* A button box of equal cells; fill false keeps each child at its own size
+** in the middle of its cell. */
+Widget Box(Widget parent, const char *name, unsigned char orientation, bool fill = true)
 {
   Widget w = XiCreateButtonBox(parent, const_cast<char *>(name), nullptr, 0);
-  XtVaSetValues(w, XmNorientation, orientation, XmNequalSize, True, XmNfillOption, XmFillAll, XmNmarginWidth, 0,
-                XmNmarginHeight, 0, nullptr);
+  XtVaSetValues(w, XmNorientation, orientation, XmNequalSize, True, XmNfillOption, fill ? XmFillAll : XmFillNone,
+                XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
   XtManageChild(w);
   return w;
 }
@@ -203,7 +205,7 @@ void CAccRDesig::create(Widget parent)
                                   Forward<CAccRDesig, &CAccRDesig::DoConfidentialChangedCallback>,
                                   Forward<CAccRDesig, &CAccRDesig::DoPersonalChangedCallback>};
   for (int row = 0; row < 3; row++) {
-    Widget box = Box(mForm1, kRowBoxes[row], XmHORIZONTAL);
+    Widget box = Box(mForm1, kRowBoxes[row], XmHORIZONTAL, false);
     Place(box, kTops[row], kTops[row] + 16, 20, 78);
     for (int c = 0; c < 4; c++) {
       mChoice[row][c] = Toggle(box, kChoiceNames[row][c], "", true, rowHandlers[row], this);
@@ -363,7 +365,7 @@ void CAccRView::create(Widget parent)
                                Forward<CAccRView, &CAccRView::DoPersonalChanged>};
   for (int row = 0; row < 3; row++) {
     const int top = kLines[row] + 2, bottom = row < 2 ? kLines[row + 1] - 2 : 98;
-    Widget rowBox = Box(f.form1, kBoxes[row], XmHORIZONTAL);
+    Widget rowBox = Box(f.form1, kBoxes[row], XmHORIZONTAL, false);
     Place(rowBox, top, bottom, 25, 98);
     for (int c = 0; c < 3; c++) {
       mChoice[row][c] = Toggle(rowBox, kNames[row][c], "", true, handlers[row], this);

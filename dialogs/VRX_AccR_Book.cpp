@@ -359,6 +359,7 @@ public:
     mList.StopUpdates();
     if (mList.CountItems() > 0) {
       mList.Get(0, mText, mId);
+      mSelected = mList.GetSelected(0) != 0;
       mList.Delete(0);
       mTaken = true;
     }
@@ -367,6 +368,7 @@ public:
   {
     try {
       if (mTaken) mList.Insert(0, mText, mId);
+      if (mTaken && mSelected) mList.SetSelected(1, 0);
     } catch (int) {
     }
     mList.StartUpdates();
@@ -377,6 +379,7 @@ private:
   VRX_String mText;
   OVIAPI_xItemId mId = {0, 0};
   bool mTaken = false;
+  bool mSelected = false;   // the default entry was the selected row
 };
 
 }  // namespace

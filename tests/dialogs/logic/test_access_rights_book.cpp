@@ -276,6 +276,9 @@ TEST_F(BookTest, TheSearchAddsPeopleOnceAndNeverTheUserOrAResource)
   bob.ItemKey = Id(310);
   dan.ItemKey = Id(320);
   book->searchResult = {me, room, bob, dan};
+  book->Select("Default: Any unlisted person");
+  book->OnSearch();
+  EXPECT_EQ(book->list.Selected(), (std::vector<unsigned short>{0}));   // still the default entry
   book->Select("Carol King");
   book->OnSearch();
   EXPECT_EQ(book->list.Texts(), (std::vector<std::string>{"Default: Any unlisted person", "Bob Builder",
