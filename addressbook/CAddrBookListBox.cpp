@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "CAddrBookTreeHooks.h"
 #include "CApplication.h"
 #include "CColorTable.h"
 #include "VRX_AdBookPrefs.h"
@@ -30,7 +31,17 @@ CAddrBookListBox::CAddrBookListBox(Widget parent)
   XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumnRangeStart, 0, XmNcolumnRangeEnd, 2, XmNcellAlignment,
                 XmALIGNMENT_LEFT, nullptr);
   TreeInitialization();
+  CAddrBookTreeHooks::Get()->RegisterDragSource(mGrid, *this);
 }
+
+namespace {
+CAddrBookTreeHooks sNoHooks;
+CAddrBookTreeHooks *sHooks = &sNoHooks;
+}  // namespace
+
+CAddrBookTreeHooks *CAddrBookTreeHooks::Get() { return sHooks; }
+
+void CAddrBookTreeHooks::Set(CAddrBookTreeHooks *hooks) { sHooks = hooks ? hooks : &sNoHooks; }
 
 CAddrBookListBox::~CAddrBookListBox() { DeleteTree(); }
 
@@ -39,9 +50,9 @@ CAddrBookListBox::~CAddrBookListBox() { DeleteTree(); }
 VRX_AddrBookFolder *CAddrBookListBox::CreateRootFolder(VRX_Database &db, VRX_AddrBookView &view)
 {
   if (!mDropSiteDecided) {
-    // vCard drops come with the exchange layer; the decision is the book's right now
     mDropSite = view.GetABFrame().IsWritable();
     mDropSiteDecided = 1;
+    if (mDropSite) CAddrBookTreeHooks::Get()->RegisterDropSite(mGrid, *this);
   }
   mView = &view;
   return new VRX_AddrBookFolder(db, view, *this, VRX_AddrBookFolderSortFct, FOLDER_TYPE_NODE);
@@ -262,4 +273,19 @@ void CAddrBookListBox::CollapseAllFolders()
   if (!mRoot) return;
   for (VRX_Folder *c = mRoot->GetFirstChild(); c; c = c->GetNextSibling())
     if (c->IsExpandable() && c->IsExpanded()) c->Colapse();
+}
+
+void CAddrBookListBox::CmdPrint()
+{
+  if (mView) CAddrBookTreeHooks::Get()->PrintEntries(*this, *mView);
+}
+
+VRX_AddrBookFolder *CAddrBookListBox::GetDropFolder(int x, int y)
+{
+  unsigned char rowType = 0, columnType = 0;
+  int row = -1, column = -1;
+  if (!mGrid || XmLGridXYToRowColumn(mGrid, x, y, &rowType, &row, &columnType, &column) < 0) return nullptr;
+  if (rowType != XmCONTENT || row < 0) return nullptr;
+  VRX_AddrBookFolder *folder = GetFolderByIndex((U16)row);
+  return folder ? folder->GetABParent() : nullptr;
 }

@@ -54,6 +54,10 @@ public:
   void CmdDuplicate() override { BroadcastMessage(kMsgDuplicate, this); }
   void CmdBookmark() override { BroadcastMessage(kMsgBookmark, this); }
   void CmdUnbookmark() override { BroadcastMessage(kMsgUnbookmark, this); }
+  /* The print dialog of the entries, through CAddrBookTreeHooks. */
+  void CmdPrint() override;
+  /* The node that would take a drop at x, y of the tree; null off the rows. */
+  VRX_AddrBookFolder *GetDropFolder(int x, int y);
   int IsMultipleSelection() override;
   void OnDoubleClickFolder(VRX_Folder *folder) override;
   void OnDoubleClickNone() override;

@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 
 #include "CAddrBookListBox.h"
+#include "CAddrBookTreeHooks.h"
 #include "dialog_env.h"
 
 using namespace ctltest;
@@ -28,6 +29,16 @@ struct TreeView : VRX_AddrBookView {
   int UpdateBookmarkIfNecessary(const OVIAPI_xFHId &, int) override { return 0; }
   void OnABEntryCreateByVCardFinish() override {}
   const OVIAPI_AddressBookEntry &GetFormEntry() const override { return form; }
+};
+
+/* Records what the tree asks of the layers above it. */
+struct Hooks : CAddrBookTreeHooks {
+  int prints = 0, sources = 0, sites = 0;
+  Hooks() { Set(this); }
+  ~Hooks() override { Set(nullptr); }
+  void PrintEntries(CAddrBookListBox &, VRX_AddrBookView &) override { prints++; }
+  void RegisterDragSource(Widget, CAddrBookListBox &) override { sources++; }
+  void RegisterDropSite(Widget, CAddrBookListBox &) override { sites++; }
 };
 
 /* A book's tree in a shell of its own. */
@@ -101,7 +112,10 @@ TEST(AddrBookTreeList, ExpandCollapseSelectAndCommandStates)
   st.Entry("Clark", "Cy", "Acme");
   st.Entry("Dunn", "Di", "Dairy");
   st.Entry("O'Hara", "Oz", "");
+  Hooks hooks;
   Shown t(st, 1, "abtree");
+  EXPECT_EQ(1, hooks.sources);
+  EXPECT_EQ(1, hooks.sites) << "a book the user may change takes drops";
   CAddrBookListBox &list = *t.list;
 
   ASSERT_EQ(11, list.CountFolders()) << "nine letter folders, Other, the blank row";
@@ -147,6 +161,13 @@ TEST(AddrBookTreeList, ExpandCollapseSelectAndCommandStates)
   EXPECT_TRUE(list.CanBookmark());
   EXPECT_FALSE(list.CanRemoveBookmark());
   Screenshot(XtParent(t.form), "addressbook_tree");
+  list.CmdPrint();
+  EXPECT_EQ(1, hooks.prints);
+  int px = 0, py = 0;
+  ASSERT_TRUE(CellPoint(t.Grid(), XmCONTENT, 2, 0, px, py));
+  EXPECT_EQ(list.GetFolderByIndex(0), list.GetDropFolder(150, py)) << "an entry's folder takes the drop";
+  ASSERT_TRUE(CellPoint(t.Grid(), XmCONTENT, 4, 0, px, py));
+  EXPECT_EQ(list.GetRootFolder(), list.GetDropFolder(150, py));
 
   // with the blank row too, nothing may be cut or copied
   t.ClickRow(list.CountFolders() - 1, true);
@@ -186,7 +207,9 @@ TEST(AddrBookTreeList, AReadOnlyBook)
 {
   ABStore st;
   st.Entry("Adams", "Amy", "Acme");
+  Hooks hooks;
   Shown t(st, 0, "abtree_ro");
+  EXPECT_EQ(0, hooks.sites) << "no drop site";
   CAddrBookListBox &list = *t.list;
   EXPECT_EQ(10, list.CountFolders()) << "no blank row";
   EXPECT_FALSE(list.IsDropSite());

@@ -369,3 +369,29 @@ TEST(ABTree, RoomLeftInBooksOfEachKind)
   EXPECT_EQ(0, st.s.db.CanAddABEntriesTo(shared, st.s.store.owner, room));
   EXPECT_EQ(0u, room) << "more entries than the limit leave no room (no wrap)";
 }
+
+TEST(ABTree, TheWindowFilterNarrowsOpenFolders)
+{
+  ABStore st;
+  st.Entry("Adams", "Amy", "Acme");
+  st.Entry("Baker", "Bob", "Builders");
+  st.Entry("Dunn", "Di", "Acme");
+  Tree t(st);
+  t.list.Initialise(*t.view);
+  VRX_ABGroupFolder *abc = t.Group("ABC");
+  abc->Expand();
+  ASSERT_EQ(2u, abc->GetChildrenCount());
+
+  VRX_AddrBookFilter &window = t.frame->GetPrefs().mFilter;
+  window.SetAddrBook(st.book);
+  VRX_ABPlainSearchChoice acme(VRX_ABSearchChoice::kCompany, VRX_ABSearchChoice::kEquals, "Acme");
+  window.AddParameter(window.AddSet(), acme);
+  t.list.Refresh(window);
+  EXPECT_EQ((std::vector<std::string>{"Amy Adams"}), Kids(abc)) << "reloaded through both filters";
+  EXPECT_FALSE(t.Group("DEF")->IsExpanded()) << "a collapsed folder stays so";
+  t.Group("DEF")->Expand();
+  EXPECT_EQ((std::vector<std::string>{"Di Dunn"}), Kids(t.Group("DEF")));
+  EXPECT_EQ(1u, abc->CountEntries());
+  abc->Colapse();
+  EXPECT_EQ(2u, abc->CountEntries()) << "a collapsed folder counts its own filter alone";
+}
