@@ -92,9 +92,11 @@ protected:
 
 TEST_P(ServerStalls, OthersServedStalledDropped)
 {
+    // The server's bound runs from the accept (the handshake's) at the
+    // earliest: the time is taken before the connect.
+    Clock::time_point sent = Clock::now();
     int s = RawTcp();
     ASSERT_GE(s, 0);
-    Clock::time_point sent = Clock::now();
     ASSERT_TRUE(SendAll(s, GetParam().bytes));
     EXPECT_LT(SlowestRoundTrip(other), kRoundTripMs);
     EXPECT_TRUE(ClosedWithin(s, 10000));
@@ -133,10 +135,12 @@ TEST_F(ServerStalls, HugeHeaderDroppedAtOnce)
 ** trips: the request's whole time is bounded, not the time between bytes. */
 TEST_F(ServerStalls, OneByteAtATime)
 {
+    // Timed from before the connect: the handshake's bound runs from the
+    // accept, and a slow trickle may still be in the handshake when it ends.
+    Clock::time_point sent = Clock::now();
     int s = RawTcp();
     ASSERT_GE(s, 0);
     Bytes trickle = Cat({kHello, Header(325, 100000), Bytes(100000, 0x41)});
-    Clock::time_point sent = Clock::now();
     size_t i = 0;
     bool dropped = false;
     long long worst = 0;
