@@ -1,6 +1,8 @@
 # Harvelin Calendar: the two commands.
 #   make run   installs what is missing, builds, starts hvcal
-#   make test  installs what is missing, builds with the sanitizers, runs every test
+#   make test  installs what is missing, builds with the sanitizers and
+#              optimised, runs every test in both builds
+#   make memcheck  the optimised build's GUI test programs under valgrind
 #
 # The Debian packages the build and the tests need, in one place.
 PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
@@ -8,6 +10,7 @@ PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
             libmotif-dev libxt-dev libxmu-dev libxpm-dev libx11-dev libxtst-dev \
             libsodium-dev xvfb xauth x11-utils \
             xfonts-base xfonts-75dpi xfonts-100dpi \
+            valgrind \
             enscript ghostscript
 # libical's vCalendar reader reads the exports back in the tests.
 PACKAGES += libical-dev
@@ -15,6 +18,7 @@ PACKAGES += libical-dev
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run
 TEST_DIR := build/test
+REL_DIR  := build/rel
 
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 # Paths below the checkout are hashed relative to it, so every clone of the
@@ -28,7 +32,7 @@ export CCACHE_NOHASHDIR ?= 1
 include bench/bench.mk
 include fuzz/fuzz.mk
 
-.PHONY: run test docs deps build-run build-test clean
+.PHONY: run test memcheck docs deps build-run build-test build-rel clean
 
 deps:
 	@missing=""; \
@@ -95,14 +99,45 @@ build-test: deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The optimised build of make run with the tests (and the same compiler
+# cache); its timeouts ten times longer for the runs under valgrind.
+build-rel: deps
+	@cmake -S . -B $(REL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_SANITIZE=OFF -DHV_TESTS=ON \
+	   -DHV_TEST_TIMEOUT_SCALE=10 >/dev/null
+	@cmake --build $(REL_DIR) -j $(JOBS)
+
+# valgrind's memcheck over the optimised build's GUI test programs: those
+# named in MEMCHECK_PROGRAMS ("all": every one) run under it, the others
+# as they are. An invalid read or write fails the test; tests/valgrind.supp
+# names what is left alone inside the X libraries.
+MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=40 \
+            --suppressions=$(CURDIR)/tests/valgrind.supp
+MEMCHECK_PROGRAMS ?= all
+# The programs make test runs under memcheck (all of them take longer than
+# CI's time); none until the errors it still finds in the controls and the
+# test programs are mended (README), then hv_dialogs_tests hv_controls_tests
+# hv_app_tests.
+CI_MEMCHECK_PROGRAMS ?=
+REL_CTEST = ctest --test-dir $(REL_DIR) --output-on-failure -j $(JOBS) --timeout 3000
+
+memcheck: build-rel
+	@HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(MEMCHECK_PROGRAMS)" $(REL_CTEST) -L gui
+
 # The short fuzz pass first (fixed seed, so CI runs the same inputs), then
-# every test; GUI tests run on the Xvfb display their CTest fixture starts.
-test: build-test
+# every test of the sanitizer build, then every test of the optimised one
+# (CI_MEMCHECK_PROGRAMS, when set, under memcheck); GUI tests run on the Xvfb display
+# their CTest fixture starts.
+test: build-test build-rel
 	@$(MAKE) --no-print-directory fuzz-short FUZZ_FLAGS=-seed=1
-	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+	@rc=0; \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
 	 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	   ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300
+	   ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300 || rc=1; \
+	echo "the optimised build's tests$(if $(CI_MEMCHECK_PROGRAMS), ($(CI_MEMCHECK_PROGRAMS) under memcheck))"; \
+	$(if $(CI_MEMCHECK_PROGRAMS),HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(CI_MEMCHECK_PROGRAMS)") \
+	  $(REL_CTEST) || rc=1; \
+	exit $$rc
 
 # make docs: the end-to-end test run again, its screenshots written to docs/
 # (the pictures the README shows).

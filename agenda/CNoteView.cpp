@@ -131,7 +131,8 @@ void CNoteView::CreateNoteLists()
 bool CNoteView::SetDateFromFrame()
 {
   const MV_DATE &date = mAgendaFrame.GetRangeStart();
-  if (memcmp(&date, &mDate, sizeof date) == 0)
+  // The day itself: the record's cache fields may be left unset.
+  if (date.dmy.Day == mDate.dmy.Day && date.dmy.Month == mDate.dmy.Month && date.dmy.Year == mDate.dmy.Year)
     return false;
   ERRCODE rc = MV_DateCopy(&mDate, &date);
   if (rc != MV_OK)

@@ -10,6 +10,7 @@
 #include <Xm/Xm.h>
 
 #include "BxUIComponent.h"
+#include "BxClosingShell.h"
 #include "CApplication.h"
 #include "CWindow.h"
 #include "VRX_StringMotif.h"
@@ -30,6 +31,7 @@ CDialog::CDialog(const char *name, Widget parent, int wantDatabase)
 CDialog::~CDialog() {
   StopListening();
   if (mShell) {
+    BxSetShellClosing(mShell, true);
     XtRemoveEventHandler(mShell, StructureNotifyMask, False, DoNotifyHandler, this);
     XtRemoveCallback(mShell, XtNdestroyCallback, ShellDestroyed, this);
     RemoveCoreHandlers();
@@ -55,6 +57,7 @@ void CDialog::ResizeDialog() {}
 void CDialog::AfterManageInitialise() {}
 
 void CDialog::PrepareShow(BxUIComponent *content) {
+  BxSetShellClosing(mShell, false);
   SetupTranslations(mShell);
   if (content) content->manage();
   AfterManageInitialise();
@@ -64,6 +67,7 @@ int CDialog::RunModal(BxUIComponent *content) {
   // Managing the content of a dialog shell may already have popped it up,
   // without a grab: the exclusive grab is added here in either case and
   // taken away again before the popdown.
+  BxSetShellClosing(mShell, false);
   XtPopup(mShell, XtGrabNone);
   XtAddGrab(mShell, True, False);
   mResult = 0;
@@ -75,6 +79,9 @@ int CDialog::RunModal(BxUIComponent *content) {
     XtRemoveGrab(mShell);
     XtPopdown(mShell);
     if (content) content->unmanage();
+    // The loop is over: the dialog is about to go, its parts before its
+    // shell, maybe inside a callback (see BxClosingShell.h).
+    BxSetShellClosing(mShell, true);
   }
   return mResult;
 }

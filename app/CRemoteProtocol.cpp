@@ -20,7 +20,6 @@ typedef std::chrono::steady_clock Clock;
 const unsigned short kOptNoRaise = 4620;
 const long kPropertyLength = 16384;   // 32-bit units
 
-Display *sAtomDisplay = nullptr;
 Atom sBrowserVersion = None;
 Atom sCalendarVersion = None;
 Atom sLock = None;
@@ -121,13 +120,19 @@ Atom CRemoteUtils::BrowserVersionAtom() { return sBrowserVersion; }
 
 void CRemoteUtils::InitAtoms(Display *display)
 {
-  if (display == sAtomDisplay && sLock != None) return;
-  sAtomDisplay = display;
-  sBrowserVersion = XInternAtom(display, "_TAVERON_VERSION", False);
-  sCalendarVersion = XInternAtom(display, "_VRX_TAVERON_VERSION", False);
-  sLock = XInternAtom(display, "_TAVERON_LOCK", False);
-  sCommandAtom = XInternAtom(display, "_TAVERON_COMMAND", False);
-  sResponse = XInternAtom(display, "_TAVERON_RESPONSE", False);
+  // Asked again on every use, in one round trip: atoms belong to the X
+  // server, and a connection opened after another one closed may get the
+  // same Display address while talking to another server.
+  char *names[] = {const_cast<char *>("_TAVERON_VERSION"), const_cast<char *>("_VRX_TAVERON_VERSION"),
+                   const_cast<char *>("_TAVERON_LOCK"), const_cast<char *>("_TAVERON_COMMAND"),
+                   const_cast<char *>("_TAVERON_RESPONSE")};
+  Atom atoms[5] = {None, None, None, None, None};
+  if (!XInternAtoms(display, names, 5, False, atoms)) return;
+  sBrowserVersion = atoms[0];
+  sCalendarVersion = atoms[1];
+  sLock = atoms[2];
+  sCommandAtom = atoms[3];
+  sResponse = atoms[4];
 }
 
 int CRemoteUtils::GetWindowList(Display *display, Window **list, unsigned int *count)

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "BxConverters.h"
+#include "BxClosingShell.h"
 #include "CApplication.h"
 #include "CCommandHooks.h"
 #include "CMotifProfile.h"
@@ -93,6 +94,8 @@ CWindow::CWindow(const char *name)
 
 CWindow::~CWindow() {
   StopListening();
+  // The menu's and the bars' widgets go with the shell, not before it.
+  BxSetShellClosing(mShell, true);
   if (sFocusWindow == this) sFocusWindow = nullptr;
   if (mSelectionWindow == this) mSelectionWindow = nullptr;
   if (mCloseTimer) XtRemoveTimeOut(mCloseTimer);
@@ -288,7 +291,11 @@ void CWindow::DoCloseTimerCallback(XtPointer client, XtIntervalId *) {
   }
 }
 
-void CWindow::DoClose() { delete this; }
+void CWindow::DoClose() {
+  // The subclasses' parts leave their widgets to the shell's destruction.
+  BxSetShellClosing(mShell, true);
+  delete this;
+}
 
 void CWindow::DeleteLater() {
   if (mDeleteTimer) return;
@@ -304,6 +311,7 @@ void CWindow::DoDeleteTimerCallback(XtPointer client, XtIntervalId *) {
   CWindow *window = static_cast<CWindow *>(client);
   window->mDeleteTimer = 0;
   try {
+    BxSetShellClosing(window->mShell, true);
     delete window;
   } catch (int thrown) {
     CApplication::ReportCallbackException("CWindow", thrown);

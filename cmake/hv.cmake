@@ -29,6 +29,10 @@ endfunction()
 #   GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=0 <program>
 # and one test as <program> --gtest_filter=<Suite.Name>.
 set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per test)")
+# Every entry's timeout times this (the tree make memcheck runs under valgrind).
+set(HV_TEST_TIMEOUT_SCALE 1 CACHE STRING "factor of every CTest entry's timeout")
+math(EXPR HV_TIMEOUT_120 "120 * ${HV_TEST_TIMEOUT_SCALE}")
+math(EXPR HV_TIMEOUT_300 "300 * ${HV_TEST_TIMEOUT_SCALE}")
 
 # What every test process gets: cheap password hashes (HV_TEST_CHEAP_HASH,
 # read by the hashing the test programs link, tests/support/cheap_hash.cpp),
@@ -48,7 +52,7 @@ function(hv_test_shards name shards label timeout alone)
     foreach(test ${alone})
       add_test(NAME ${test} COMMAND ${name} --gtest_filter=${test})
       set_tests_properties(${test} PROPERTIES
-        LABELS ${label} TIMEOUT 120 ENVIRONMENT "${HV_TEST_ENVIRONMENT}" ${ARGN})
+        LABELS ${label} TIMEOUT ${HV_TIMEOUT_120} ENVIRONMENT "${HV_TEST_ENVIRONMENT}" ${ARGN})
     endforeach()
   endif()
   math(EXPR last "${shards} - 1")
@@ -126,6 +130,7 @@ function(hv_test name)
   if(DEFINED A_TIMEOUT)
     set(timeout ${A_TIMEOUT})
   endif()
+  math(EXPR timeout "${timeout} * ${HV_TEST_TIMEOUT_SCALE}")
   if(A_GUI)
     # One Xvfb for every GUI test: a setup test starts it on a free display
     # and records it, a cleanup test stops it, and each GUI program runs
@@ -148,12 +153,12 @@ function(hv_test name)
       return()
     endif()
     if(A_SUITES AND HV_TEST_SHARDS GREATER 0)
-      hv_test_suites(${name} gui 300 "${A_ALONE}" hv_xvfb
+      hv_test_suites(${name} gui ${HV_TIMEOUT_300} "${A_ALONE}" hv_xvfb
         /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
       return()
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES LABELS gui TIMEOUT 120 FIXTURES_REQUIRED hv_xvfb ENVIRONMENT HV_TEST_CHEAP_HASH=1)
+      PROPERTIES LABELS gui TIMEOUT ${HV_TIMEOUT_120} FIXTURES_REQUIRED hv_xvfb ENVIRONMENT HV_TEST_CHEAP_HASH=1)
     return()
   endif()
   set(shards ${HV_TEST_SHARDS})
@@ -162,7 +167,7 @@ function(hv_test name)
   endif()
   if(shards LESS 1)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT HV_TEST_CHEAP_HASH=1)
+      PROPERTIES LABELS unit TIMEOUT ${HV_TIMEOUT_120} ENVIRONMENT HV_TEST_CHEAP_HASH=1)
     return()
   endif()
   hv_test_shards(${name} ${shards} unit ${timeout} "${A_ALONE}")

@@ -6,6 +6,7 @@
 #include <Xm/Form.h>
 #include <Xm/TextF.h>
 
+#include "BxClosingShell.h"
 #include "CApplication.h"
 #include "CChooseGroup.h"
 #include "CIconTable.h"
@@ -50,7 +51,7 @@ CNameCtrl::~CNameCtrl()
   // The base class destroys the widgets first when they are still there.
   if (_w != nullptr) {
     XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
-    XtDestroyWidget(_w);
+    BxDestroyUnlessClosing(_w);
     _w = nullptr;
     mForm = mText = mToolbar = mCheckMark = mGroups = mSearch = nullptr;
   }

@@ -8,6 +8,7 @@
 #include <Xm/Label.h>
 #include <Xm/PushB.h>
 
+#include <string.h>
 #include <string>
 
 #include <memory>
@@ -53,7 +54,22 @@ public:
   unsigned short SortColumn() const { return this->mGridList->GetSortColumn(); }
 };
 
-void ReturnAdds(Widget, XtPointer client, XtPointer call) { DialogParts::Forward<CHolidays, &CHolidays::DoCheckMark>(nullptr, client, call); }
+/* "CHolidaysDoCheck": Return in the title adds the holiday, and only that
+** (the field's own activate would press the default button, OK, too). The
+** dialog is the user data of the title's form, "form1". */
+void DoCheckActionProc(Widget w, XEvent *, String *, Cardinal *)
+{
+  for (Widget p = w ? XtParent(w) : nullptr; p; p = XtParent(p)) {
+    if (strcmp(XtName(p), "form1") != 0) continue;
+    XtPointer dialog = nullptr;
+    XtVaGetValues(p, XmNuserData, &dialog, nullptr);
+    if (dialog) DialogParts::Forward<CHolidays, &CHolidays::DoCheckMark>(nullptr, dialog, nullptr);
+    return;
+  }
+}
+
+const char kTitleTranslations[] = "~Ctrl ~Meta ~Shift ~Alt <Key>Return: CHolidaysDoCheck()\n"
+                                  "~Ctrl ~Meta ~Shift ~Alt <Key>Linefeed: CHolidaysDoCheck()";
 }  // namespace
 
 void CHolidays::Display(Widget parent)
@@ -136,7 +152,10 @@ void CHolidays::create(Widget parent)
                 XmNrightOffset, 4, XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 6, nullptr);
   mTitleField->manage();
   // Return in the title adds the holiday.
-  XtAddCallback(mTitleField->GetTextWidget(), XmNactivateCallback, ReturnAdds, this);
+  // Xt keeps the table itself, not a copy.
+  static XtActionsRec action = {const_cast<String>("CHolidaysDoCheck"), DoCheckActionProc};
+  XtAppAddActions(XtWidgetToApplicationContext(mForm), &action, 1);
+  XtOverrideTranslations(mTitleField->GetTextWidget(), XtParseTranslationTable(kTitleTranslations));
 
   mHolidayList = new HolidayList("list_holidays");
   mHolidayList->create(mForm);

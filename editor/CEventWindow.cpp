@@ -499,7 +499,8 @@ void CEventWindow::LoadData()
 
 void CEventWindow::DoSend()
 {
-  if (OnSend()) delete this;
+  // From the window's own button or menu: deleted once that callback returned.
+  if (OnSend()) DeleteLater();
 }
 
 void CEventWindow::DoClose()
@@ -524,7 +525,7 @@ void CEventWindow::DoDelete()
   }
   // Of an existing event the deletion was sent: the window ends only when
   // that send succeeded, so a refused one keeps the user's changes.
-  if (rows == 0 && (mMode == eEventNew || mLastSend == 1)) delete this;
+  if (rows == 0 && (mMode == eEventNew || mLastSend == 1)) DeleteLater();
 }
 
 void CEventWindow::UpdateSendButton()

@@ -2,6 +2,7 @@
 #include "VRX_Database.h"
 
 #include "CEventWindowPopup.h"
+#include "BxClosingShell.h"
 
 #include <X11/Shell.h>
 #include <Xm/Form.h>
@@ -62,6 +63,8 @@ CEventWindowPopup::CEventWindowPopup(const char *name, Widget parent, VRX_Event 
 CEventWindowPopup::~CEventWindowPopup()
 {
   if (sShown == this) sShown = nullptr;
+  // The table's widgets go with the shell, not before it.
+  BxSetShellClosing(mShell, true);
   delete mPeopleTable;
   if (mShell) XtDestroyWidget(mShell);
 }
@@ -178,11 +181,18 @@ void CEventWindowPopup::PopDown()
 {
   if (mDown) return;
   mDown = true;
+  if (sShown == this) sShown = nullptr;
   XtUngrabPointer(mForm, CurrentTime);
   CWindow::EnableContextSwitch();
   XtPopdown(mShell);
   unmanage();
-  delete this;
+  // Taken down from its own event handler: deleted once that returned.
+  XtAppAddTimeOut(XtWidgetToApplicationContext(mShell), 0, DeleteTimer, this);
+}
+
+void CEventWindowPopup::DeleteTimer(XtPointer client, XtIntervalId *)
+{
+  delete static_cast<CEventWindowPopup *>(client);
 }
 
 void CEventWindowPopup::DoButtonRelease() { PopDown(); }

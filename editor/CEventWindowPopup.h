@@ -34,7 +34,8 @@ public:
 
   const char *className() override { return "CEventWindowPopup"; }
   virtual void create(Widget shell);
-  /* Takes the popup down and deletes it. */
+  /* Takes the popup down; deletes it once the event that took it down is
+  ** handled (a zero timer). */
   virtual void PopDown();
   virtual void DoButtonRelease();
   virtual void PlatformInit(XButtonEvent *press);
@@ -53,6 +54,8 @@ private:
   Widget mShell;
   unsigned short mMaxHeight, mScreenWidth;
   bool mDown;
+
+  static void DeleteTimer(XtPointer client, XtIntervalId *);
 
   static CEventWindowPopup *sShown;
 };

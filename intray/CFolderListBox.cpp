@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "BxClosingShell.h"
 #include "CApplication.h"
 #include "CColorTable.h"
 #include "CIconTable.h"
@@ -52,7 +53,7 @@ CFolderListBox::~CFolderListBox()
     XtRemoveAllCallbacks(mGrid, XmNselectCallback);
     XtRemoveAllCallbacks(mGrid, XmNdeselectCallback);
     if (mLineGC) XFreeGC(XtDisplay(mGrid), mLineGC);
-    XtDestroyWidget(mGrid);
+    BxDestroyUnlessClosing(mGrid);
   }
 }
 

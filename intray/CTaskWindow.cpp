@@ -120,9 +120,11 @@ void CTaskWindow::InitialiseViews()
     const int mayCreate = mListBox->GetRoot()->CanCreateTasks();
     CMenu::SetCommandStatus(this, NEWTASK, mayCreate ? 1 : 0);
     if (!mayCreate && mForm) {
+      // The tree lets go of the quick-entry form before it goes: Motif's
+      // form would read the destroyed widget its attachment names.
+      XtVaSetValues(mTreeForm, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 5, nullptr);
       XtDestroyWidget(mForm);
       mForm = mNewLabel = mQuickEntry = nullptr;
-      XtVaSetValues(mTreeForm, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 5, nullptr);
     }
   } catch (int thrown) {
     VRX_Except::UnexpectedException(kModule, 1200, thrown);

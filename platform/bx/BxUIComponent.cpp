@@ -1,12 +1,24 @@
 // The component base: name, base widget, destroy handler, resource defaults.
 #include "BxUIComponent.h"
+#include "BxClosingShell.h"
 
+#include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
 #include <X11/Xresource.h>
+#include <Xm/Form.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+namespace {
+
+std::vector<Widget> sClosingShells;
+
+void ClosingShellGone(Widget w, XtPointer, XtPointer) { BxSetShellClosing(w, false); }
+
+}  // namespace
 
 BxUIComponent::BxUIComponent(const char *name) : _name(strdup(name ? name : "")), _w(nullptr) {}
 
@@ -14,10 +26,73 @@ BxUIComponent::~BxUIComponent()
 {
   if (_w) {
     XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
-    XtDestroyWidget(_w);
+    BxDestroyUnlessClosing(_w);
     _w = nullptr;
   }
   free(_name);
+}
+
+void BxSetShellClosing(Widget shell, bool closing)
+{
+  if (!shell) return;
+  for (size_t i = 0; i < sClosingShells.size(); i++) {
+    if (sClosingShells[i] != shell) continue;
+    if (closing) return;
+    sClosingShells.erase(sClosingShells.begin() + static_cast<long>(i));
+    XtRemoveCallback(shell, XtNdestroyCallback, ClosingShellGone, nullptr);
+    return;
+  }
+  if (!closing) return;
+  sClosingShells.push_back(shell);
+  // Forgotten with the shell, so that no later widget at its address is taken for it.
+  XtAddCallback(shell, XtNdestroyCallback, ClosingShellGone, nullptr);
+}
+
+bool BxInClosingShell(Widget w)
+{
+  if (sClosingShells.empty()) return false;
+  for (; w; w = XtParent(w))
+    if (XtIsShell(w))
+      for (Widget shell : sClosingShells)
+        if (shell == w) return true;
+  return false;
+}
+
+namespace {
+
+/* The siblings in a form attached to w let go of it: Motif's form keeps
+** the attachment to a destroyed widget and reads it when it lays out or
+** destroys the other children later. */
+void DetachSiblings(Widget w)
+{
+  Widget parent = XtParent(w);
+  if (!parent || !XmIsForm(parent) || parent->core.being_destroyed) return;
+  WidgetList children = nullptr;
+  Cardinal count = 0;
+  XtVaGetValues(parent, XmNchildren, &children, XmNnumChildren, &count, nullptr);
+  static const char *const kSides[4][2] = {{XmNtopAttachment, XmNtopWidget},
+                                          {XmNbottomAttachment, XmNbottomWidget},
+                                          {XmNleftAttachment, XmNleftWidget},
+                                          {XmNrightAttachment, XmNrightWidget}};
+  std::vector<Widget> siblings(children, children + count);
+  for (Widget c : siblings) {
+    if (c == w || c->core.being_destroyed) continue;
+    for (const auto &side : kSides) {
+      unsigned char type = XmATTACH_NONE;
+      Widget to = nullptr;
+      XtVaGetValues(c, side[0], &type, side[1], &to, nullptr);
+      if (to == w) XtVaSetValues(c, side[0], XmATTACH_NONE, side[1], nullptr, nullptr);
+    }
+  }
+}
+
+}  // namespace
+
+void BxDestroyUnlessClosing(Widget w)
+{
+  if (!w || BxInClosingShell(w)) return;
+  DetachSiblings(w);
+  XtDestroyWidget(w);
 }
 
 void BxUIComponent::widgetDestroyed() { _w = nullptr; }

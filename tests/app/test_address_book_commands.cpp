@@ -69,9 +69,8 @@ public:
   }
   int EditProperties(Widget, OVIAPI_xAddressBookId &id) override
   {
-    OVIAPI_xAddressBookId null;
-    AddressBookIdxSetNull(&null);
-    sLog.push_back(std::memcmp(&id, &null, sizeof id) == 0 ? "properties of a new book" : "properties");
+    // Field by field: the record has padding that a new id leaves as it was.
+    sLog.push_back(id.ABId == 0 && id.NodeId == 0 ? "properties of a new book" : "properties");
     id = Book(7);
     return 1;
   }

@@ -278,7 +278,7 @@ TEST_F(HvcalTest, SigningInOpensTheAgendaWindowOfTheUser)
   Window window = WaitForWindow(program, &title);
   ASSERT_NE(window, 0u) << "no main window; output: " << program.mOutput;
   // The in-tray opens beside the agenda: the agenda is the window named after the user.
-  for (int i = 0; i < 100 && !(window = FindMainWindow(mDisplay, &title, "User")); i++) usleep(100000);
+  hvtest::WaitFor([&] { return (window = FindMainWindow(mDisplay, &title, "User")) != 0; }, 60);
   ASSERT_NE(window, 0u) << title;
   // The agenda's caption, set once its frame is made: the user's name and the day shown.
   for (int i = 0; i < 100 && title.find("User") == std::string::npos; i++) {
@@ -392,27 +392,6 @@ Window OtherTopLevel(Display *display, Window besides)
   return found;
 }
 
-/* A viewable top-level window other than the two given and the in-tray,
-** or 0. */
-Window ThirdTopLevel(Display *display, Window first, Window second)
-{
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && !found; i++) {
-    XWindowAttributes at;
-    char *name = nullptr;
-    if (children[i] != first && children[i] != second && XGetWindowAttributes(display, children[i], &at) &&
-        at.map_state == IsViewable && !at.override_redirect) {
-      if (!XFetchName(display, children[i], &name) || !name || strcmp(name, "In-tray") != 0) found = children[i];
-      if (name) XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 }  // namespace
 
 TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
@@ -426,10 +405,7 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   hvtest::ClickIn(mDisplay, agenda, 400, 543);
   hvtest::ClickIn(mDisplay, agenda, 400, 543);
   Window editor = 0;
-  for (int i = 0; i < 100 && !editor; i++) {
-    editor = OtherTopLevel(mDisplay, agenda);
-    if (!editor) usleep(100000);
-  }
+  hvtest::WaitFor([&] { return (editor = OtherTopLevel(mDisplay, agenda)) != 0; }, 60);
   ASSERT_NE(editor, 0u) << "no event window; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, editor);
   // The subject typed; the start an hour later with its spin (the hours
@@ -446,54 +422,50 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   hvtest::ClickIn(mDisplay, editor, 258, 329);
   hvtest::TypeKeys(mDisplay, "king");
   Key(mDisplay, XK_Return);
-  usleep(500000);
+  // The look-up runs in the key's own callback: hvcal takes the click
+  // below only after it, in the order the server gave the events.
   // The tool bar's Room/Res.: the free room taken with OK.
   hvtest::ClickIn(mDisplay, editor, 197, 55);
   Window rooms = 0;
-  for (int i = 0; i < 100 && !rooms; i++) {
-    rooms = hvtest::FindTopLevel(mDisplay, "Available Resources");
-    if (!rooms) usleep(100000);
-  }
+  hvtest::WaitFor([&] { return (rooms = hvtest::FindTopLevel(mDisplay, "Available Resources")) != 0; }, 60);
   ASSERT_NE(rooms, 0u) << "no rooms dialog; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, rooms);
   ScreenshotOf(mDisplay, rooms, "hvcal_available_rooms");
   hvtest::ClickIn(mDisplay, rooms, 76, 275);
-  for (int i = 0; i < 100 && hvtest::FindTopLevel(mDisplay, "Available Resources"); i++) usleep(100000);
+  // Schedule is clicked only once the modal rooms dialog has gone.
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(mDisplay, "Available Resources") == 0; }, 60))
+      << "the rooms dialog stays; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, editor);
   ScreenshotOf(mDisplay, editor, "hvcal_event_window_new_meeting");
   hvtest::ClickIn(mDisplay, editor, 72, 55);   // Schedule
   // Asked whether to mail the attendees: Yes (the default) opens the mail
   // dialog, which Escape cancels.
-  // Late in the day the meeting's hour has passed: the warning that says so
-  // is answered first.
-  Window question = 0;
-  bool warned = false;
-  for (int i = 0; i < 150 && !question; i++) {
-    question = hvtest::FindTopLevel(mDisplay, "New Meeting");
-    if (question) break;
-    Window warning = i >= 20 && !warned ? ThirdTopLevel(mDisplay, agenda, editor) : 0;
-    if (warning) {
+  // From 1:00 pm on the meeting of today has passed: hvcal warns first (a
+  // dialog without a title, its OK the default) and sends on after the OK.
+  Window question = 0, warning = 0;
+  hvtest::WaitFor([&] {
+    if ((question = hvtest::FindTopLevel(mDisplay, "New Meeting")) != 0) return true;
+    if (!warning && (warning = hvtest::FindTopLevel(mDisplay, " ")) != 0) {
       hvtest::WaitUntilSettled(mDisplay, warning);
       PointerInto(mDisplay, warning, 20, 20);
       Key(mDisplay, XK_Return);
-      warned = true;
     }
-    usleep(100000);
-  }
-  ASSERT_NE(question, 0u) << "no mail question; output: " << program.mOutput;
+    return false;
+  }, 60);
+  if (!question) ScreenshotOf(mDisplay, DefaultRootWindow(mDisplay), "hvcal_no_mail_question");
+  ASSERT_NE(question, 0u) << "no mail question; shown: " << hvtest::TopLevelTitles(mDisplay)
+                          << "; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, question);
   PointerInto(mDisplay, question, 20, 20);
   Key(mDisplay, XK_Return);
   Window mail = 0;
-  for (int i = 0; i < 100 && !mail; i++) {
-    mail = hvtest::FindTopLevel(mDisplay, "Mail Message");
-    if (!mail) usleep(100000);
-  }
+  hvtest::WaitFor([&] { return (mail = hvtest::FindTopLevel(mDisplay, "Mail Message")) != 0; }, 60);
   ASSERT_NE(mail, 0u) << "no mail dialog; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, mail);
   ScreenshotOf(mDisplay, mail, "hvcal_mail_after_schedule");
   PointerInto(mDisplay, mail, 300, 300);
   Key(mDisplay, XK_Escape);
-  for (int i = 0; i < 100 && OtherTopLevel(mDisplay, agenda) != 0; i++) usleep(100000);
+  hvtest::WaitFor([&] { return OtherTopLevel(mDisplay, agenda) == 0; }, 60);
   EXPECT_EQ(OtherTopLevel(mDisplay, agenda), 0u) << "the event window stays open";
   ScreenshotOf(mDisplay, agenda, "hvcal_agenda_after_schedule");
   // The agenda shows the meeting in its 1:00 pm row, which was empty.

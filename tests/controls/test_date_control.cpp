@@ -253,6 +253,38 @@ TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
   EXPECT_EQ(Changes(), 1);
 }
 
+/* Opened by a click on the control's own button, the picker runs inside
+** that button's callback, as the tool bar's Select Date does; the clicked
+** day closes it there, and Xt frees its widgets only after the callback.
+** Its combo boxes once went before its shell then, and Motif read the
+** freed combo box (a crash of the optimised build). */
+TEST_F(DateControlTest, CalendarOpenedByItsButtonTakesAClickedDayInsideTheCallback)
+{
+  control->SetDate(29, 1, 1996);
+  bool found = false;
+  CCalendar::sShownHook = ShownHook;
+  RunInModalLoop([&] {
+    Widget grid = sPicker->GetGrid();
+    WaitViewable(grid);
+    Flush();
+    int x = 0, y = 0;
+    found = CellCentre(grid, 3, 3, x, y);
+    if (found) ClickAt(grid, x, y);
+    else sPicker->DoCancel();
+  });
+  recorder.Clear();
+  Widget button = control->GetCalendarButton();
+  ClickAt(button, 4, 4);
+  EXPECT_TRUE(RunUntil([&] { return TextOf(text) == "14/02/1996"; }));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(Changes(), 1);
+  // and the control goes on working: a second pick, cancelled
+  RunInModalLoop([] { sPicker->DoCancel(); });
+  ClickAt(button, 4, 4);
+  Flush();
+  EXPECT_EQ(TextOf(text), "14/02/1996");
+}
+
 TEST_F(DateControlTest, CalendarPickerStepsAndCancel)
 {
   control->SetDate(15, 1, 1991);

@@ -21,6 +21,10 @@ struct TextCase {
   const char *text;
 };
 
+/* By its name: GoogleTest would print the bytes of the record otherwise,
+** its padding too (uninitialised, as memcheck says). */
+void PrintTo(const TextCase &c, std::ostream *out) { *out << c.name; }
+
 class DateText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DateText, Formats)

@@ -3,6 +3,8 @@
 ** popup's bar. */
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <X11/extensions/XTest.h>
 #include <Xm/Text.h>
 #include <Xm/Xm.h>
@@ -101,7 +103,8 @@ struct CancelJob {
   int pausedAt[2] = {0, 0};
   int firstStepAfterNo = 0;
   int stepsWhileAsking = 0;
-  int polls = 0;
+  std::chrono::steady_clock::time_point askedBy;
+  XtIntervalId poll = 0;
   bool asking = false;
   std::string question;
   std::string shot;
@@ -111,15 +114,16 @@ void AnswerWhenAsked(XtPointer client, XtIntervalId *);
 
 void Poll(CancelJob *job)
 {
-  XtAppAddTimeOut(App(), 10, AnswerWhenAsked, job);
+  job->poll = XtAppAddTimeOut(App(), 10, AnswerWhenAsked, job);
 }
 
 void AnswerWhenAsked(XtPointer client, XtIntervalId *)
 {
   CancelJob *job = static_cast<CancelJob *>(client);
+  job->poll = 0;
   CAlert *alert = CAlert::GetShownAlert();
   if (!alert || !Viewable(alert->mShell)) {
-    if (++job->polls < 1000) {
+    if (std::chrono::steady_clock::now() < job->askedBy) {
       Poll(job);
     } else {
       job->dialog->SetResult(kDialogCancel);  // never asked: end the test's loop
@@ -150,7 +154,7 @@ VRX_DlgProgressResult CancellableStep(VRX_ProgressDlog *, void *data)
   if (job->steps == 2) job->shot = Screenshot(job->dialog->mShell, "progress_dialog");
   for (int at : job->cancelAt) {
     if (at && job->steps == at) {
-      job->polls = 0;
+      job->askedBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       ClickSoon(job->dialog->CancelButton());
       Poll(job);
     }
@@ -166,6 +170,8 @@ TEST(ProgressDialog, CancelDeclinedResumesThenConfirmedStops)
   VRX_String title("Import"), caption("Importing the address book"), confirm("Stop the import?");
   d->SetData(CancellableStep, &job, title, caption, confirm, 100, 0);
   EXPECT_FALSE(d->Run());  // deletes the dialog
+  // No poll outlives the test, to run later on the deleted dialog.
+  if (job.poll) XtRemoveTimeOut(job.poll);
   EXPECT_EQ(2, job.questions);
   EXPECT_EQ("Stop the import?", job.question);
   EXPECT_EQ(0, job.stepsWhileAsking);

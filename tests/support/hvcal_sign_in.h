@@ -65,6 +65,26 @@ inline Window FindTopLevel(Display *dpy, const char *title)
   return found;
 }
 
+/* The titles of the viewable top-level windows, for a failure's message. */
+inline std::string TopLevelTitles(Display *dpy)
+{
+  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  std::string titles;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return titles;
+  for (unsigned i = 0; i < count; i++) {
+    char *name = nullptr;
+    XWindowAttributes at;
+    if (XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable && XFetchName(dpy, children[i], &name) &&
+        name != nullptr) {
+      titles += std::string(titles.empty() ? "" : ", ") + "\"" + name + "\"";
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return titles;
+}
+
 /* The viewable top-level windows of hvcal's shells "CWindow" (the agenda
 ** window, the empty start window, the reminder window). */
 inline std::vector<Window> MainWindows(Display *dpy)

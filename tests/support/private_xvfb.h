@@ -1,10 +1,12 @@
 /* An X server of the test's own: Xvfb on a free display, ended with the
-** object. */
+** object, and with the test process when that dies first (a crash, a
+** CTest timeout's kill). */
 #ifndef HV_TESTS_SUPPORT_PRIVATE_XVFB_H
 #define HV_TESTS_SUPPORT_PRIVATE_XVFB_H
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +20,13 @@ public:
   {
     int fds[2];
     if (pipe(fds) != 0) return;
+    pid_t parent = getpid();
     mPid = fork();
     if (mPid == 0) {
+      // The server gets SIGTERM when the test process ends, however it
+      // ends; a parent already gone before the request takes it too.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(127);
       dup2(fds[1], 3);
       int null = open("/dev/null", O_RDWR);
       dup2(null, 0), dup2(null, 1), dup2(null, 2);
@@ -42,6 +49,7 @@ public:
     }
   }
   const std::string &Name() const { return mName; }
+  pid_t Pid() const { return mPid; }
 
 private:
   pid_t mPid = -1;

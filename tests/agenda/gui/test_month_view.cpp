@@ -17,6 +17,7 @@
 #include "CMonthFrame.h"
 #include "CMonthView.h"
 #include "Xi.h"
+#include "XmL.h"
 #include "VRX_CDate.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_DateAndTime.h"
@@ -319,6 +320,65 @@ TEST_F(MonthViewTest, MonthStepsReachBothEndsOfTheRange)
   EXPECT_TRUE(Enabled(FASTBACK));
   const std::string caption = LabelOf(w.GetCaptionLabel());
   EXPECT_NE(caption.find("91"), std::string::npos) << caption;
+}
+
+/* The picker's day cell (row, column) clicked through XTest from the main
+** loop once it shows; the day it stands for kept. */
+int sClickedDay = 0;
+void PickerShownClickDay(CCalendar *picker)
+{
+  sPicker = picker;
+  XtAppAddTimeOut(App(), 0,
+                  [](XtPointer, XtIntervalId *) {
+                    Widget grid = sPicker->GetGrid();
+                    RunUntil([grid] { return XtIsRealized(grid) && XtIsManaged(grid); });
+                    Flush();
+                    Dimension width = 0, height = 0;
+                    XtVaGetValues(grid, XmNwidth, &width, XmNheight, &height, nullptr);
+                    for (int y = 1; y < height; y += 2)
+                      for (int x = 1; x < width; x += 2) {
+                        unsigned char rt = 0, ct = 0;
+                        int r = -1, c = -1;
+                        if (XmLGridXYToRowColumn(grid, x, y, &rt, &r, &ct, &c) < 0 || r != 3 || c != 3) continue;
+                        sClickedDay = 7 * 3 + 3 - 7 - sPicker->GetLayout().firstCell + 1;
+                        ClickAt(grid, x + 4, y + 4);
+                        return;
+                      }
+                    sPicker->DoCancel();
+                  },
+                  nullptr);
+}
+
+/* As a user does it: the tool bar's Select Date in the day view, a click
+** on a day. The picker runs inside the tool-bar button's callback and goes
+** there; its widgets are freed after that callback (the optimised build
+** once crashed here, Motif reading a freed combo box of the picker). */
+TEST_F(MonthViewTest, TheToolBarsSelectDateTakesAClickedDay)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  w.SetDate(Date(15, 6, 2030));
+  Widget button = XtNameToWidget(w.baseWidget(), "*Calendar");
+  if (!button) button = XtNameToWidget(w.mShell, "*Calendar");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return XtIsRealized(button) && XtIsManaged(button) && XtIsSensitive(button); }));
+  CCalendar::sShownHook = PickerShownClickDay;
+  sClickedDay = 0;
+  ClickAt(button, 5, 5);
+  auto shown = [&] { return Text(w.GetCurrentFrame()->GetDateRangeStart()); };
+  EXPECT_TRUE(RunUntil([&] { return sClickedDay > 0 && shown() == Text(Date(static_cast<U16>(sClickedDay), 6, 2030)); }));
+  CCalendar::sShownHook = nullptr;
+  ASSERT_GT(sClickedDay, 0);
+  EXPECT_NE(sClickedDay, 15);
+  EXPECT_EQ(shown(), Text(Date(static_cast<U16>(sClickedDay), 6, 2030)));
+  // and the window goes on: the picker again, cancelled
+  CCalendar::sShownHook = PickerShown;
+  sPickerAnswer = 0;
+  ClickAt(button, 5, 5);
+  Flush();
+  CCalendar::sShownHook = nullptr;
+  EXPECT_EQ(shown(), Text(Date(static_cast<U16>(sClickedDay), 6, 2030)));
 }
 
 TEST_F(MonthViewTest, SelectDateShowsTheMonthChosen)

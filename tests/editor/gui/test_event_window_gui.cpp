@@ -351,7 +351,9 @@ TEST(EventWindow, DeletingTheLastDateKeepsTheWindowUnlessTheSendSucceeded)
   ASSERT_NE(w, nullptr);
   SelectRows(w, {1});
   w->DoDelete();
-  EXPECT_TRUE(gone);
+  // deleted once the loop runs again, after the command's own callback
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(listtest::RunUntil([&] { return gone; }));
   EXPECT_EQ(AliceEvents(s).count("Once"), 0u);
   EXPECT_EQ(s.installed.alerts.errors, 0);
 }

@@ -92,9 +92,11 @@ protected:
 
 TEST_P(ServerStalls, OthersServedStalledDropped)
 {
+    // The server's bound runs from the accept (the handshake's) at the
+    // earliest: the time is taken before the connect.
+    Clock::time_point sent = Clock::now();
     int s = RawTcp();
     ASSERT_GE(s, 0);
-    Clock::time_point sent = Clock::now();
     ASSERT_TRUE(SendAll(s, GetParam().bytes));
     EXPECT_LT(SlowestRoundTrip(other), kRoundTripMs);
     EXPECT_TRUE(ClosedWithin(s, 10000));
@@ -133,10 +135,14 @@ TEST_F(ServerStalls, HugeHeaderDroppedAtOnce)
 ** trips: the request's whole time is bounded, not the time between bytes. */
 TEST_F(ServerStalls, OneByteAtATime)
 {
+    // Timed from before the connect: the handshake's bound runs from the
+    // accept, and a slow trickle may still be in the handshake when it ends.
+    Clock::time_point sent = Clock::now();
     int s = RawTcp();
     ASSERT_GE(s, 0);
-    Bytes trickle = Cat({kHello, Header(325, 100000), Bytes(100000, 0x41)});
-    Clock::time_point sent = Clock::now();
+    // Inside the first block (no continuation asked), one byte each 10 ms
+    // at most: the whole would take 40 s, the bound ends it long before.
+    Bytes trickle = Cat({kHello, Header(325, 4000), Bytes(4000, 0x41)});
     size_t i = 0;
     bool dropped = false;
     long long worst = 0;
@@ -144,13 +150,14 @@ TEST_F(ServerStalls, OneByteAtATime)
         if (send(s, &trickle[i++], 1, MSG_NOSIGNAL) != 1) break;
         long long t = SlowestRoundTrip(other);
         if (t > worst) worst = t;
-        dropped = ClosedWithin(s, 0);
+        dropped = ClosedWithin(s, 10);
     }
     EXPECT_TRUE(dropped || ClosedWithin(s, 10000));
     EXPECT_GE(Ms(sent), (long long)kBoundMs);
     EXPECT_LT(i, trickle.size());
     EXPECT_LT(worst, kRoundTripMs);
     close(s);
+    EXPECT_NE(std::string::npos, ReadText(node + "/calserver.log").find("request not done within 1500 ms"));
 }
 
 /* A client that reads nothing of a long answer holds up no other. */

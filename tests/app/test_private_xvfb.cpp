@@ -1,0 +1,57 @@
+/* The tests' own X server ends with the test process, also when that is
+** killed before it could stop the server. */
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "support/private_xvfb.h"
+
+namespace {
+
+/* The process runs, and is no zombie waiting for its parent. */
+bool Running(pid_t pid)
+{
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidText, name, state;
+  if (!(stat >> pidText >> name >> state)) return false;
+  return state != "Z" && state != "X";
+}
+
+TEST(PrivateXvfbTest, TheServerEndsWhenItsTestProcessIsKilled)
+{
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t test = fork();
+  ASSERT_GE(test, 0);
+  if (test == 0) {
+    // Stands for a test killed by CTest's timeout: no destructor runs.
+    close(fds[0]);
+    PrivateXvfb server;
+    pid_t pid = server.Name().empty() ? 0 : server.Pid();
+    if (write(fds[1], &pid, sizeof pid) != sizeof pid) _exit(1);
+    kill(getpid(), SIGKILL);
+    _exit(1);
+  }
+  close(fds[1]);
+  pid_t server = 0;
+  ssize_t got = read(fds[0], &server, sizeof server);
+  close(fds[0]);
+  waitpid(test, nullptr, 0);
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof server));
+  ASSERT_GT(server, 0) << "no Xvfb started";
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Running(server) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  bool left = Running(server);
+  if (left) kill(server, SIGKILL);
+  EXPECT_FALSE(left) << "Xvfb " << server << " outlived its test process";
+}
+
+}  // namespace
