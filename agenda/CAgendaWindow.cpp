@@ -19,7 +19,9 @@
 #include "VRX_DataView.h"
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
+#include "VRX_AgendaServices.h"
 #include "VRX_Except.h"
+#include "VRX_PagesToPrint.h"
 #include "VRX_SharedData.h"
 #include "VRX_StringMotif.h"
 
@@ -261,8 +263,8 @@ void CAgendaWindow::SetFrameCommands()
   if (!person)
     for (MENU_COMMAND c : {PASTE, TOGGLEMAINTOOLBAR, TOGGLENAVIGATIONTOOLBAR, HIDESTATUSBAR})
       CMenu::SetCommandStatus(this, c, 0);
-  // No print dialogs and no entry clipboard in this program yet.
-  CMenu::SetCommandStatus(this, PRINT, 0);
+  // Printing while a print dialog is installed; no entry clipboard yet.
+  CMenu::SetCommandStatus(this, PRINT, person && VRX_GetAgendaServices().CanPrintAgenda());
   CMenu::SetCommandStatus(this, PASTE, 0);
 }
 
@@ -373,4 +375,19 @@ void CAgendaWindow::HelpOverview()
                   : mViewType == VRD_VIEW_MONTH ? 10153 : mViewType == 6 ? 10016 : 0;
   if (topic)
     CMenu::GetHooks().ShowHelp(GetShell(), topic);
+}
+
+void CAgendaWindow::Print()
+{
+  VRX_AgendaServices &services = VRX_GetAgendaServices();
+  if (!mCurrentFrame || !services.CanPrintAgenda()) return;
+  try {
+    VRX_PagesToPrint pages;
+    mCurrentFrame->SetupPrinting(pages);
+    VRX_String name("Agenda ");
+    name += GetTitle();
+    services.PrintAgenda(pages, name);
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException("CAgendaWindow", 700, thrown);
+  }
 }

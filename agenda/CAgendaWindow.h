@@ -68,6 +68,9 @@ public:
   void UpdateProfile(const char *section, const char *key) override;
   void FocusInEvent() override;
   void ChangeNavigationToolbarVisibility() override;
+  /* The pages the frame shown describes, printed under the name "Agenda"
+  ** and the window's title. */
+  void Print() override;
 
   /* 1 when the frame exists and shows the date (its own when it existed). */
   int CreateFrame(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, const MV_DATE &date,

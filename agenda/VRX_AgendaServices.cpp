@@ -112,6 +112,20 @@ bool VRX_AgendaServices::CanPrintEntry()
 
 void VRX_AgendaServices::PrintEntry(const OVIAPI_xInstanceId &) {}
 
+bool VRX_AgendaServices::CanPrintPages()
+{
+  return false;
+}
+
+void VRX_AgendaServices::PrintPages(VRX_PagesToPrint &, const VRX_String &) {}
+
+bool VRX_AgendaServices::CanPrintAgenda()
+{
+  return false;
+}
+
+void VRX_AgendaServices::PrintAgenda(VRX_PagesToPrint &, const VRX_String &) {}
+
 void VRX_MailAboutInstances(U32 action, U16 classCode, VRX_XEvInstSet &instances)
 {
   OVIAPI_xInstanceId first;

@@ -22,6 +22,7 @@
 
 class CBroadcaster;
 class VRX_Database;
+class VRX_PagesToPrint;
 
 class VRX_AgendaServices {
 public:
@@ -63,6 +64,13 @@ public:
   /* Printing one entry; whether there is such a dialog. */
   virtual bool CanPrintEntry();
   virtual void PrintEntry(const OVIAPI_xInstanceId &instance);
+  /* The generic print dialog over the pages a window described, with the
+  ** default output file name; whether there is one. */
+  virtual bool CanPrintPages();
+  virtual void PrintPages(VRX_PagesToPrint &pages, const VRX_String &fileName);
+  /* The agenda print dialog, likewise. */
+  virtual bool CanPrintAgenda();
+  virtual void PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName);
 };
 
 /* The mail about a set of instances: about the one instance when the set

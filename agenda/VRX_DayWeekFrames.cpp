@@ -6,6 +6,7 @@
 #include "VRX_CDate.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
+#include "VRX_PagesToPrint.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_Strftime.h"
 
@@ -46,7 +47,7 @@ void VRX_DayFrame::SetDayDate(const MV_DATE &date)
 
 void VRX_DayFrame::GetFrameCaptionSuffix(VRX_String &text) { VRX_GenPrefs::FormatShortDate(mRangeStart, text); }
 
-void VRX_DayFrame::SetupPrinting(VRX_PagesToPrint &) {}
+void VRX_DayFrame::SetupPrinting(VRX_PagesToPrint &pages) { pages.InitializeForDailyView(mRangeStart); }
 
 // ---- week ----
 
@@ -97,4 +98,21 @@ void VRX_WeekFrame::SetBarCaption()
   SetBarCaptionSelf(text);
 }
 
-void VRX_WeekFrame::SetupPrinting(VRX_PagesToPrint &) {}
+void VRX_WeekFrame::SetupPrinting(VRX_PagesToPrint &pages)
+{
+  // A week reaching past the last supported day prints the week that ends
+  // on that day.
+  MV_DATE start = mRangeStart, end = mRangeEnd, last;
+  U16 endId = 0, lastId = 0;
+  MV_DateSet(&last, 30, 10, 2037);
+  MV_DateGetDayId(&last, &lastId);
+  if (MV_DateGetDayId(&end, &endId) != 0 || endId > lastId) {
+    start = last;
+    MV_DateOffset(&start, -4);
+    if (mWeekFlagB)
+      MV_DateOffset(&start, -2);
+    else if (mWeekFlagA)
+      MV_DateOffset(&start, -1);
+  }
+  pages.InitializeForWeeklyView(start, mWeekFlagA, mWeekFlagB);
+}

@@ -8,8 +8,8 @@
 ** FAILURES
 **   Date routines throw 1003 with module "VRX_DayFrame" (110 copy, 111 day
 **   number, 120 constructor copy) or "VRX_WeekFrame" (100 constructor copy,
-**   140/141 caption suffix). Printing is set up by the print set-up, which
-**   is not part of this program yet: SetupPrinting leaves the pages.
+**   140/141 caption suffix). SetupPrinting describes a daily page of the day
+**   or a weekly page of the week shown.
 */
 #ifndef VRX_DAYWEEKFRAMES_H
 #define VRX_DAYWEEKFRAMES_H

@@ -5,6 +5,8 @@
 #include "VRX_GroupFrame.h"
 
 #include <algorithm>
+
+#include "VRX_PagesToPrint.h"
 #include <cstring>
 
 #include "VRX_DateAndTime.h"
@@ -133,4 +135,11 @@ void VRX_GroupFrame::SetFrameCaption()
   VRX_GenPrefs::FormatItemNameForCaption(mItemId, mDatabase, name);
   VRX_GenPrefs::FormatTimeZoneSuffix(mDatabase, zone);
   mCaption.Format(20175, name.GetText(), zone.GetText());
+}
+
+void VRX_GroupFrame::SetupPrinting(VRX_PagesToPrint &pages)
+{
+  MV_DATE day = GetDateRangeStart();
+  HLIST members = mMembers.DoGetList();
+  pages.InitializeForGroupView(day, &members);
 }

@@ -30,7 +30,8 @@ public:
   void SetFrameCaption() override;
   void DownloadEvents() override;
   /* Printing is set up by the print set-up, not part of this program yet. */
-  void SetupPrinting(VRX_PagesToPrint &) override {}
+  /* A group daily page of the day with the members. */
+  void SetupPrinting(VRX_PagesToPrint &pages) override;
   void ResizeColumns(S32 left, U32 width) override { VRX_AgendaFrame::ResizeColumns(left, width); }
   void GetFrameCaptionSuffix(VRX_String &) override {}
   void SetDateSelf(const MV_DATE &date) override { SetDayDate(date); }

@@ -6,6 +6,7 @@
 #include "VRX_CDate.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
+#include "VRX_PagesToPrint.h"
 #include "VRX_GenPrefs.h"
 
 namespace {
@@ -125,3 +126,9 @@ void VRX_MonthFrame::GetRowInfo(S32 &start, U32 &total) const
 }
 
 void VRX_MonthFrame::DeleteRows() { mRows.clear(); }
+
+void VRX_MonthFrame::SetupPrinting(VRX_PagesToPrint &pages)
+{
+  MV_DATE start = mMonthStart;
+  pages.InitializeForMonthlyView(start);
+}

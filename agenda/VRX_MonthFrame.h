@@ -33,7 +33,8 @@ public:
   bool CanIncreaseTimeSlot() override { return false; }
   bool CanDecreaseTimeSlot() override { return false; }
   /* Printing is set up by the print set-up, not part of this program yet. */
-  void SetupPrinting(VRX_PagesToPrint &) override {}
+  /* A monthly page of the month shown. */
+  void SetupPrinting(VRX_PagesToPrint &pages) override;
   U32 GetTimeSpan() override;
   const MV_DATE &GetDateRangeStart() override { return mMonthStart; }
   const MV_DATE &GetDateRangeEnd() override { return mMonthEnd; }

@@ -44,6 +44,7 @@
 #include "CNewEntriesFrame.h"
 #include "COperateOnEntry.h"
 #include "COperateOnNote.h"
+#include "CPrintHooks.h"
 #include "CReminderFrame.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
@@ -151,6 +152,19 @@ public:
     OVIAPI_xTaskId id = task;
     CTaskDialog::Display(CWindowCore::GetCurrentShell(), readOnly ? eTaskView : eTaskEdit, id, 0, 0);
     return true;
+  }
+  bool CanPrintEntry() override { return true; }
+  void PrintEntry(const OVIAPI_xInstanceId &instance) override { CPrintHooks::PrintEntry(instance); }
+  bool CanPrintPages() override { return true; }
+  void PrintPages(VRX_PagesToPrint &pages, const VRX_String &fileName) override
+  {
+    CPrintHooks::PrintPages(pages, fileName);
+  }
+  // The generic print dialog until the agenda print dialog exists.
+  bool CanPrintAgenda() override { return true; }
+  void PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName) override
+  {
+    CPrintHooks::PrintPages(pages, fileName);
   }
 };
 
@@ -341,6 +355,7 @@ int main(int argc, char **argv)
     CMenu::SetCommandHandler(c, CTaskWindow::TaskCommand);
   CSmallDialogCommands::Install();
   InstallPrintHooks();
+  CPrintHooks::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

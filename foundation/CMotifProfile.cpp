@@ -175,6 +175,7 @@ void CMotifProfile::DeleteSection(const char *section) {
       }
       pos = next;
     }
+    ForgetSection(section);
     if (start == std::string::npos) return;   // no such section: nothing changes
     std::string result;
     if (end < text.size()) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 VRX_Profile::VRX_Profile(const char *path) : VRX_ProfileBase(path), mCache(nullptr) {
   if (MV_ListCreate(&mCache, kCacheIdSize, kCacheDataSize,
@@ -52,6 +54,18 @@ void VRX_Profile::GetStr(const char *key, char *buffer, unsigned long size, cons
   char value[kCacheDataSize];
   CopyCut(value, sizeof value, buffer);
   MV_ListAddTo(mCache, id, value);
+}
+
+void VRX_Profile::ForgetSection(const char *section) {
+  if (!section) return;
+  char prefix[kCacheIdSize];
+  int n = std::snprintf(prefix, sizeof prefix, "%s:", section);
+  if (n <= 0 || n >= kCacheIdSize) return;
+  char id[kCacheIdSize], data[kCacheDataSize];
+  std::vector<std::string> gone;
+  for (ERRCODE rc = MV_ListGetFirst(mCache, id, data); rc == MV_OK; rc = MV_ListGetNext(mCache, id, data))
+    if (std::strncmp(id, prefix, n) == 0) gone.push_back(id);
+  for (const std::string &g : gone) MV_ListDeleteFrom(mCache, g.c_str(), nullptr);
 }
 
 void VRX_Profile::GetPathName(const char *key, char *buffer, unsigned long size, const char *def) {

@@ -43,6 +43,8 @@ public:
   virtual void DeleteSection(const char *section) = 0;
 
 protected:
+  /* Drops the cached values of the section (after it was deleted). */
+  void ForgetSection(const char *section);
   /* Reads the key of the current section from the store itself. */
   virtual void DoGetStr(const char *key, char *buffer, unsigned long size, const char *def) = 0;
   /* Writes the key of the current section to the store itself. */

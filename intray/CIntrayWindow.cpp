@@ -12,7 +12,9 @@
 #include "CMenu.h"
 #include "CShellIcon.h"
 #include "CPopupMenu.h"
+#include "VRX_AgendaServices.h"
 #include "VRX_Event.h"
+#include "VRX_PagesToPrint.h"
 #include "VRX_IntrayFolder.h"
 #include "VRX_SharedData.h"
 
@@ -26,8 +28,7 @@ const MENU_COMMAND kHidden[] = {ABBOOKMARKENTRY, ABCLOSEALLFOLDERS, ABCOLUMNS, A
                                 SHOWACTIVETASKS, SHOWALLTASKS, SHOWCOMPLETETASKS, SHOWINCOMPLETETASKS,
                                 SORTBYCOMPLETIONLEVEL, SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE,
                                 SORTBYPRIORITY, TIMECOMPRESS, TIMEEXPAND, VIEWDAY, VIEWWEEK, VIEWMONTH};
-// PRINT too: there is no printing of the in-tray in this program yet.
-const MENU_COMMAND kInsensitive[] = {OPENINTRAY, NEWDAYEVENT, NEWEVENT, NEWNOTE, NEWTASK, PRINT};
+const MENU_COMMAND kInsensitive[] = {OPENINTRAY, NEWDAYEVENT, NEWEVENT, NEWNOTE, NEWTASK};
 
 VRX_Database &Db()
 {
@@ -72,6 +73,7 @@ void CIntrayWindow::create(Widget parent)
   SetShellIconPixmap(GetShell(), kIcon);
   for (MENU_COMMAND c : kHidden) CMenu::SetCommandVisibility(this, c, 0, 3);
   for (MENU_COMMAND c : kInsensitive) CMenu::SetCommandStatus(this, c, 0);
+  CMenu::SetCommandStatus(this, PRINT, VRX_GetAgendaServices().CanPrintPages() ? 1 : 0);
   CMenu::SetToggleIconsState();
   if (GetMenuBar()) CleanupMenus(GetMenuBar());
 }
@@ -198,4 +200,16 @@ int CIntrayWindow::FindEntryCommand(MENU_COMMAND, Widget w, Widget)
   if (!window) return 0;
   window->FindEntry();
   return 1;
+}
+
+void CIntrayWindow::Print()
+{
+  if (!mList || !VRX_GetAgendaServices().CanPrintPages()) return;
+  try {
+    VRX_PagesToPrint pages;
+    pages.InitializeForIntrayView(static_cast<VRX_FolderListBox *>(mList));
+    VRX_GetAgendaServices().PrintPages(pages, GetTitle());
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException(kModule, 1030, thrown);
+  }
 }

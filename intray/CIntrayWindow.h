@@ -25,6 +25,8 @@ public:
   void Show() override;
   void ListenToMessage(mID message, void *param) override;
   void HelpOverview() override;
+  /* The in-tray printed under the name "In-tray". */
+  void Print() override;
   CIntrayWindow *AsIntrayWindow() override { return this; }
   int CanPopupMenu() override;
   /* The in-tray's context menu for the selected entry. */

@@ -13,7 +13,9 @@
 #include "CMenu.h"
 #include "CShellIcon.h"
 #include "CPopupMenu.h"
+#include "VRX_AgendaServices.h"
 #include "VRX_Event.h"
+#include "VRX_PagesToPrint.h"
 #include "VRX_SharedData.h"
 #include "VRX_Task.h"
 #include "CTaskListBox.h"
@@ -105,8 +107,8 @@ void CTaskWindow::create(Widget parent)
   mListBox = new CTaskListBox(*this, baseWidget(), mTreeForm, FLB_ALL_COLUMNS, 0);
   mListBox->AddListener(this);
   for (MENU_COMMAND c : kHidden) CMenu::SetCommandVisibility(this, c, 0, 3);
-  // No printing of task lists in this program yet.
-  for (MENU_COMMAND c : {NEWEVENT, NEWDAYEVENT, NEWNOTE, PRINT}) CMenu::SetCommandStatus(this, c, 0);
+  for (MENU_COMMAND c : {NEWEVENT, NEWDAYEVENT, NEWNOTE}) CMenu::SetCommandStatus(this, c, 0);
+  CMenu::SetCommandStatus(this, PRINT, VRX_GetAgendaServices().CanPrintPages() ? 1 : 0);
   CMenu::SetToggleIconsState();
 }
 
@@ -306,5 +308,17 @@ void CTaskWindow::DoQuickEntryCallback(Widget, XtPointer client, XtPointer)
     static_cast<CTaskWindow *>(client)->QuickCreate();
   } catch (int thrown) {
     VRX_Except::UnexpectedException(kModule, 1220, thrown);
+  }
+}
+
+void CTaskWindow::Print()
+{
+  if (!mListBox || !VRX_GetAgendaServices().CanPrintPages()) return;
+  try {
+    VRX_PagesToPrint pages;
+    pages.InitializeForTaskView(static_cast<VRX_FolderListBox *>(mListBox));
+    VRX_GetAgendaServices().PrintPages(pages, GetTitle());
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException(kModule, 1030, thrown);
   }
 }

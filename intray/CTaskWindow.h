@@ -26,6 +26,8 @@ public:
   void HandlePopup(XButtonEvent *event) override;
   CTaskWindow *AsTaskWindow() override { return this; }
   void CreateTask() override;
+  /* The task list printed under the window's title. */
+  void Print() override;
   void GetWindowUserData(int &showType, int &sortType) override;
   void FocusInEvent() override;
 

@@ -514,3 +514,79 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   SendDeleteWindow(mDisplay, agenda);
   EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
 }
+
+namespace {
+
+/* The middle of a push button of a print dialog's bottom row, placed from
+** left to right hundredths of the width, 10 pixels above the bottom. */
+void ClickBottomButton(Display *display, Window dialog, int left, int right)
+{
+  XWindowAttributes at;
+  XGetWindowAttributes(display, dialog, &at);
+  hvtest::ClickIn(display, dialog, at.width * (left + right) / 200, at.height - 10 - 15);
+}
+
+Window WaitForTopLevel(Display *display, const char *title)
+{
+  Window w = 0;
+  for (int i = 0; i < 100 && !(w = hvtest::FindTopLevel(display, title)); i++) usleep(100000);
+  return w;
+}
+
+}  // namespace
+
+TEST_F(HvcalTest, FilePrintOpensThePrintDialogAndAFileConfigurationAsksForTheFileInTheAgendaAndTheIntray)
+{
+  const std::string profile = mHome.Dir() + "/.HarvelinCalendar/profile";
+  std::ofstream(profile, std::ios::app) << "[CONFIG]\nPR_CONFIG = 4172\n";
+  HvcalProcess program(mServer.Name(), {});
+  std::string title;
+  Window agenda = WaitForWindow(program, &title, "User");
+  ASSERT_NE(agenda, 0u) << "no agenda window; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, agenda);
+  // Alt+P, the key of the File menu's Print..., in the agenda (the in-tray
+  // opens over it: no window manager places them).
+  XRaiseWindow(mDisplay, agenda);
+  XSync(mDisplay, False);
+  PointerInto(mDisplay, agenda, 200, 200);
+  Key(mDisplay, XK_p, XK_Alt_L);
+  Window print = WaitForTopLevel(mDisplay, "Print Dialog");
+  ASSERT_NE(print, 0u) << "no print dialog; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, print);
+  ScreenshotOf(mDisplay, print, "hvcal_print_dialog");
+  // OK on "File(Letter)": the file is asked for first.
+  ClickBottomButton(mDisplay, print, 74, 97);
+  Window file = WaitForTopLevel(mDisplay, "Select File");
+  ASSERT_NE(file, 0u) << "no file choice; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, file);
+  ScreenshotOf(mDisplay, file, "hvcal_print_to_file");
+  // Its Cancel leaves the print dialog open; the print dialog's Cancel closes it.
+  ClickBottomButton(mDisplay, file, 52, 76);
+  for (int i = 0; i < 100 && hvtest::FindTopLevel(mDisplay, "Select File"); i++) usleep(100000);
+  EXPECT_EQ(hvtest::FindTopLevel(mDisplay, "Select File"), 0u);
+  EXPECT_NE(hvtest::FindTopLevel(mDisplay, "Print Dialog"), 0u);
+  ClickBottomButton(mDisplay, print, 50, 73);
+  for (int i = 0; i < 100 && hvtest::FindTopLevel(mDisplay, "Print Dialog"); i++) usleep(100000);
+  EXPECT_EQ(hvtest::FindTopLevel(mDisplay, "Print Dialog"), 0u);
+  // What the dialog showed is current: both ids in the profile.
+  std::ifstream in(profile);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("PR_LAYOUT = 21040"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("PR_CONFIG = 4172"), std::string::npos);
+  // The in-tray prints through the same dialog.
+  Window intray = hvtest::FindTopLevel(mDisplay, "In-tray");
+  ASSERT_NE(intray, 0u);
+  XRaiseWindow(mDisplay, intray);
+  XSync(mDisplay, False);
+  PointerInto(mDisplay, intray, 100, 150);
+  Key(mDisplay, XK_p, XK_Alt_L);
+  print = WaitForTopLevel(mDisplay, "Print Dialog");
+  ASSERT_NE(print, 0u) << "no print dialog for the in-tray; output: " << program.mOutput;
+  hvtest::WaitUntilSettled(mDisplay, print);
+  ClickBottomButton(mDisplay, print, 50, 73);
+  for (int i = 0; i < 100 && hvtest::FindTopLevel(mDisplay, "Print Dialog"); i++) usleep(100000);
+  EXPECT_EQ(hvtest::FindTopLevel(mDisplay, "Print Dialog"), 0u);
+  CloseMainWindows(program);
+  EXPECT_EQ(program.Wait(300), 0) << program.mOutput;
+}
