@@ -127,7 +127,7 @@ void CDefaultPrint::create(Widget parent)
   XtVaSetValues(mFramePrinter, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mFrameLayout, XmNtopOffset, 10,
                 nullptr);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
-  XtSetSensitive(mPreview, CPrintEngine::Get() ? True : False);
+  XtSetSensitive(mPreview, CPrintEngine::Get() && CPrintEngine::Get()->CanPreview() ? True : False);
   XtSetSensitive(mOptions, sOptions ? True : False);
   XtSetSensitive(mSetup, sSetup ? True : False);
 }
@@ -176,7 +176,7 @@ void CDefaultPrint::ListenToMessage(mID message, void *param)
 void CDefaultPrint::DoPreview(Widget, XtPointer, XtPointer)
 {
   CPrintEngine *engine = CPrintEngine::Get();
-  if (!engine) return;
+  if (!engine || !engine->CanPreview()) return;
   XtSetSensitive(mPreview, False);
   try {
     SaveLayoutIdToIniFile();

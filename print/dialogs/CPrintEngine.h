@@ -20,6 +20,8 @@ public:
   ** destination, runs the configuration's print command on it. */
   virtual void PrintStatus(Widget parent, VRX_PrintingOptions *layout, VRX_PagesToPrint *pages,
                            CPrinterConfig *config, CFile *file) = 0;
+  /* false: no preview window, the dialogs' Preview stays insensitive. */
+  virtual bool CanPreview() const { return true; }
   /* CPrintPreview::Display: the preview window for a sheet of the size
   ** (thousandths of an inch), run modally. */
   virtual void PrintPreview(Widget parent, VRX_PrintingOptions *layout, VRX_PagesToPrint *pages, long width,

@@ -53,7 +53,7 @@ struct VRX_PrintLayout {
   PR_SIZE bodyFontSize = PR_SIZE_MEDIUM;
   PR_SIZE headlineFontSize = PR_SIZE_MEDIUM;
   /* 21040 "Portrait": Letter of the printer, 0.55-inch margins. */
-  PR_SheetMetric sheetMetric = {{0, 1, 0, 0, 1, 1, 55, 55, 55, 55, 0, 0, 0, 0}};
+  PR_SheetMetric sheetMetric = {0, 1, 0, 0, 1, 1, 55, 55, 55, 55, 0, 0, 0, 0};
   U16 weeksPerMultiWeekPage = 2;   // PR_MULTIWEEKOPTIONS [4]
   const void *options = nullptr;   // the model's whole layout, for the page jobs; not owned
 

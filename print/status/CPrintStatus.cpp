@@ -54,7 +54,11 @@ AppPrintHooks sAppPrintHooks;
 
 }  // namespace
 
-void InstallPrintHooks() { VRX_PrintHooks::Install(&sAppPrintHooks); }
+void InstallPrintHooks()
+{
+  VRX_PrintHooks::Install(&sAppPrintHooks);
+  InstallPrintEngine();
+}
 
 int CPrintStatus::Display(Widget parent, const VRX_PrintLayout *layout, const VRX_PrintRequest *request,
                           const VRX_PrinterSetup *setup, CFile *file)

@@ -61,7 +61,10 @@ private:
 };
 
 /* Installs the printing engine's hooks of the application (the busy cursor
-** switched off while printing); once at start-up. */
+** switched off while printing) and the engine the print dialogs reach
+** (CPrintEngine); once at start-up. */
 void InstallPrintHooks();
+/* The print dialogs' engine: the print status dialog over the model. */
+void InstallPrintEngine();
 
 #endif

@@ -27,6 +27,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -136,6 +137,7 @@ struct User {
   hvtest::HvcalChild child;
   Window main = 0;
   Window intray = 0;   // the in-tray, opened beside the agenda at sign-in
+  std::string profileExtra;   // appended to the profile before hvcal starts
 };
 
 /* The viewable top-level windows of that title. */
@@ -481,6 +483,7 @@ protected:
   {
     u.home = dir.path + "/" + u.name;
     hvtest::WriteSignInProfile(u.home, server->profilePath, server->host);
+    if (!u.profileExtra.empty()) std::ofstream(u.home + "/.HarvelinCalendar/profile", std::ios::app) << u.profileExtra;
     const std::vector<Window> before = hvtest::MainWindows(dpy), trays = TopLevels(dpy, "In-tray");
     u.child.Start(hvtest::HvcalPath(), u.home, xvfb->Name());
     Window signIn = 0;
@@ -696,3 +699,42 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
 }
 
 }  // namespace
+
+/* The PostScript files in the directory. */
+std::vector<std::string> PostScriptFiles(const std::string &dir)
+{
+  std::vector<std::string> out;
+  for (const auto &e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".ps") out.push_back(e.path().string());
+  return out;
+}
+
+TEST_F(TwoUsers, FilePrintToAFileShowsThePrintStatusAndWritesPostScriptGhostscriptRenders)
+{
+  User alice("alice");
+  alice.profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n";   // File(Letter)
+  SignIn(alice);
+  const std::string cwd = std::filesystem::current_path().string();
+  const std::vector<std::string> before = PostScriptFiles(cwd);
+  ASSERT_TRUE(ChooseFromMenu(alice.main, "File", "cmd_print"));
+  ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CDefaultPrint")) << "no print dialog";
+  ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CPrintToFile")) << "no print-to-file dialog";
+  ASSERT_TRUE(WaitMapped(alice.main, "txtFileName", "CPrintStatus").mapped) << "no print status dialog";
+  std::string written;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    for (const std::string &f : PostScriptFiles(cwd))
+      if (std::find(before.begin(), before.end(), f) == before.end()) written = f;
+    std::ifstream in(written);
+    std::stringstream text;
+    text << in.rdbuf();
+    return !written.empty() && text.str().find("%%Trailer") != std::string::npos;
+  }, 20)) << "no PostScript file in " << cwd;
+  Shot(dpy, "e2e_print_status");
+  ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CPrintStatus"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(alice.main, "btn_ok", "CPrintStatus"))); }, 20));
+  EXPECT_TRUE(std::filesystem::exists(written));   // the result of a run to a file
+  const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + written + "' >/dev/null 2>&1";
+  EXPECT_EQ(0, std::system(gs.c_str()));
+  std::filesystem::remove(written);
+  ASSERT_FALSE(alice.child.Exited()) << "printing ended alice's hvcal";
+}

@@ -81,7 +81,7 @@ struct PSFixture : ::testing::Test {
     file.reset(new CFile(path.c_str()));
     ps.reset(new TestPS(file.get(), "fonts", landscape, width, height));
     ASSERT_EQ(0, ps->OpenDevice());
-    PR_SheetMetric m = {{0, 1, 0, 0, 1, 1, 55, 55, 55, 55, 0, 0, 0, 0}};
+    PR_SheetMetric m = {0, 1, 0, 0, 1, 1, 55, 55, 55, 55, 0, 0, 0, 0};
     ASSERT_EQ(0, ps->InitializeCoordinateSystem(&m));
     ASSERT_EQ(0, ps->InitializeResources(PR_SIZE_LARGE, body, PR_SIZE_MEDIUM, headline, PR_SIZE_MEDIUM));
     fflush(file->GetStream());

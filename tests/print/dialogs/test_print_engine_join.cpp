@@ -1,0 +1,175 @@
+/* The print dialog's OK runs the printing engine: the print status dialog
+** shows the run, a file destination keeps a PostScript file that Ghostscript
+** renders, a printer destination runs the configuration's command. */
+#include "print_gui.h"
+
+#include <Xm/Text.h>
+#include <Xm/TextF.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "CDefaultPrint.h"
+#include "CPrintStatus.h"
+#include "CPrintToFile.h"
+#include "VRX_PrintHooks.h"
+#include "VRX_SharedData.h"
+
+using namespace printgui;
+
+namespace {
+
+/* Names and the clock without a server. */
+struct FixedPrintHooks : VRX_PrintHooks {
+  int GetAPILevel(VRX_Database &) override { return 3; }
+  OVIAPI_xItemId GetCurrentUser(VRX_Database &) override { return OVIAPI_xItemId{300, 12}; }
+  void FormatItemNameForPrintout(const OVIAPI_xItemId &, VRX_Database &, VRX_String &name) override
+  {
+    name = "Ann Smith";
+  }
+  U32 GetCurrentLocalTime() override { return 17000000; }
+  void FormatTime(U32, VRX_String &out) override { out = "9:00am"; }
+};
+
+/* The real engine in place of the recording one. */
+struct EngineSetup : PrintSetup {
+  FixedPrintHooks hooks;
+  explicit EngineSetup(const std::string &sections) : PrintSetup(sections)
+  {
+    InstallPrintEngine();
+    VRX_PrintHooks::Install(&hooks);
+    // The agenda being viewed, as an agenda window sets it.
+    const OVIAPI_xItemId viewed{300, 12};
+    db->GetSharedData()->SetViewingContext(&viewed, 0, 0);
+  }
+  ~EngineSetup() { VRX_PrintHooks::Install(nullptr); }
+};
+
+std::string Field(Widget w)
+{
+  char *t = w ? XmTextFieldGetString(w) : nullptr;
+  std::string s = t ? t : "";
+  XtFree(t);
+  return s;
+}
+
+std::string StatusOf(Widget shell)
+{
+  Widget text = Child(shell, "*swinStatus*text");
+  if (!text) text = Child(shell, "*swinStatus*XmText");
+  char *t = text ? XmTextGetString(text) : nullptr;
+  std::string s = t ? t : "";
+  XtFree(t);
+  return s;
+}
+
+bool Renders(const std::string &path)
+{
+  const std::string cmd = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + path + "' >/dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
+/* Clicks OK of the print status dialog once the run has finished (its OK
+** sensitive), keeping its page and file fields and its status text. The
+** condition is polled from a timer, so the dialog's own loop runs the work
+** procedure that prints the sheets; at most 30 seconds. */
+struct StatusSeen {
+  bool shown = false;
+  std::string page, name, status;
+};
+struct StatusPoll {
+  Widget status;
+  StatusSeen *seen;
+  int left = 3000;
+  static void Tick(XtPointer client, XtIntervalId *)
+  {
+    StatusPoll *p = static_cast<StatusPoll *>(client);
+    Widget ok = Child(p->status, "*btn_ok");
+    if (!(ok && XtIsSensitive(ok)) && --p->left > 0) {
+      XtAppAddTimeOut(App(), 10, Tick, p);
+      return;
+    }
+    StatusSeen &seen = *p->seen;
+    seen.page = Field(Child(p->status, "*txtPageNumber"));
+    seen.name = Field(Child(p->status, "*txtFileName"));
+    seen.status = StatusOf(p->status);
+    Screenshot(p->status, "print_dialog_status");
+    Widget status = p->status;
+    delete p;
+    Click(Child(status, "*btn_ok"));
+  }
+};
+void CloseStatusWhenDone(Widget parent, StatusSeen &seen)
+{
+  WhenShown(parent, "CPrintStatus", [&seen](Widget status) {
+    XtAppAddTimeOut(App(), 10, StatusPoll::Tick, new StatusPoll{status, &seen});
+  }, &seen.shown);
+}
+
+}  // namespace
+
+TEST(PrintDialogEngine, OkToAFileShowsThePrintStatusAndKeepsAFileGhostscriptRenders)
+{
+  EngineSetup s("[CONFIG]\nPR_CONFIG = 4172\n");
+  VRX_PagesToPrint pages;
+  pages.InitializeForDailyView(MV_DATE{0, 0, {14, 2, 2023}, {}});
+  const std::string out = s.dir.File("agenda.ps");
+  bool shown = false, fileShown = false;
+  StatusSeen seen;
+  WhenShown(AppShell(), "CDefaultPrint", [&](Widget shell) {
+    WhenShown(shell, "CPrintToFile", [&](Widget file) {
+      Widget text = Child(file, "*fileNameSelect*text");
+      if (!text) text = Child(file, "*fileNameSelect*XmText");
+      TypeInto(text, out.c_str());
+      CloseStatusWhenDone(shell, seen);
+      Click(Child(file, "*btn_ok"));
+    }, &fileShown);
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  CDefaultPrint::Display(AppShell(), &pages, VRX_String("Agenda Ann Smith"), 1);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(fileShown);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ("Printing to file: " + out, seen.name);
+  EXPECT_EQ("Operation Completed.", seen.status);
+  ASSERT_TRUE(std::filesystem::exists(out));
+  EXPECT_TRUE(Renders(out));
+}
+
+TEST(PrintDialogEngine, OkToAPrinterRunsTheConfiguredCommandOnAPrivateFileThatIsGoneAfterwards)
+{
+  const std::string sections =
+      "[CONFIG]\nPR_CONFIG = 1\n[UPR1]\nUPR_PRINTER_NAME = Office\nUPR_COMMAND = echo request id is lp-9; test -s\n"
+      "UPR_PAPER_ID = 4233\nUPR_DEST = 0\n";
+  EngineSetup s(sections);
+  VRX_PagesToPrint pages;
+  pages.InitializeForDailyView(MV_DATE{0, 0, {14, 2, 2023}, {}});
+  bool shown = false;
+  StatusSeen seen;
+  WhenShown(AppShell(), "CDefaultPrint", [&](Widget shell) {
+    CloseStatusWhenDone(shell, seen);
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  CDefaultPrint::Display(AppShell(), &pages, 1);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(seen.shown);
+  const std::string prefix = "echo request id is lp-9; test -s '";
+  ASSERT_EQ(0u, seen.status.find(prefix)) << seen.status;
+  const std::string path = seen.status.substr(prefix.size(), seen.status.find('\'', prefix.size()) - prefix.size());
+  EXPECT_NE(std::string::npos, seen.status.find("\nrequest id is lp-9\nOperation Completed.")) << seen.status;
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(PrintDialogEngine, TheEngineOffersNoPreviewYet)
+{
+  EngineSetup s("");
+  VRX_PagesToPrint pages;
+  bool shown = false, previewSensitive = true;
+  WhenShown(AppShell(), "CDefaultPrint", [&](Widget shell) {
+    previewSensitive = Sensitive(Child(shell, "*btn_preview"));
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  CDefaultPrint::Display(AppShell(), &pages, 1);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(previewSensitive);
+}
