@@ -16,6 +16,7 @@
 #include "BxConverters.h"
 #include "CAccRights.h"
 #include "CAgendaCommands.h"
+#include "CNoteListDrop.h"
 #include "CAgendaPopupHooks.h"
 #include "CAgendaViewActions.h"
 #include "CAgendaWindow.h"
@@ -342,6 +343,7 @@ int main(int argc, char **argv)
   // The command hooks first: the commands installed below ask them what exists.
   CMenu::SetHooks(&sCommandHooks);
   CAgendaCommands::Install();
+  CNoteListDrop::Install();
   SetDayTaskPaneHook(&sDayTaskLists);
   SetConflictDetailsHook(&sConflictDetails);
   // Replaces the agenda's own popup hooks with the same plus the summary popup.

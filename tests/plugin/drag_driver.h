@@ -51,8 +51,11 @@ public:
   DragDriver(const std::string &display, const std::atomic<bool> &started, int x, int y,
              const std::atomic<bool> *over = nullptr)
   {
+    // Opened here, before the drag grabs the server: a connection opened in
+    // the thread while Motif holds the grab would wait on it under Xlib's
+    // global lock, which the main thread then waits for.
+    Display *dpy = XOpenDisplay(display.c_str());
     mThread = std::thread([=, &started] {
-      Display *dpy = XOpenDisplay(display.c_str());
       if (dpy == nullptr) {
         done = true;
         return;
