@@ -58,7 +58,8 @@ TEST_F(ServerFailedSignIns, DelayDoublesUpToItsLimitAndEachFailureIsLogged)
     for (long long d : want) {
         Clock::time_point t = Clock::now();
         EXPECT_EQ(OVI_E_BADPASSWORD, SignIn(ba, 301, "guess"));
-        EXPECT_GE(Ms(t), d);
+        /* the server's clock and this one count whole milliseconds */
+        EXPECT_GE(Ms(t), d - 1);
     }
     EXPECT_EQ((std::vector<long long>(std::begin(want), std::end(want))), LoggedDelays(Log(), "bob"));
     std::string peer = "local uid " + std::to_string(getuid()) + " pid " + std::to_string(getpid());
