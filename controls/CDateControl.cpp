@@ -33,13 +33,13 @@ CDateControl::CDateControl(const char *name)
     : BxUIComponent(name), mToolbar(nullptr), mText(nullptr), mSpin(nullptr), mCalendarButton(nullptr),
       mCalendarPixmap(0), mArgs(nullptr), mEditableBackground(0), mReadOnlyBackground(0), mOrder(0),
       mFourDigitYear(0), mShown(0), mValue(nullptr), mModifiable(1), mSettingText(0), mEmptyMode(0), mExtended(0),
-      mYearTimer(0), mSpans(DateSpansForOrder(0))
+      mYearTimer(0), mClickTimer(0), mClickStart(0), mClickEnd(0), mSpans(DateSpansForOrder(0))
 {
 }
 
 CDateControl::~CDateControl()
 {
-  StopYearTimer();
+  StopTimers();
   if (mCalendarPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mCalendarPixmap);
   delete[] mArgs;
   delete mValue;
@@ -47,7 +47,7 @@ CDateControl::~CDateControl()
 
 void CDateControl::widgetDestroyed()
 {
-  StopYearTimer();
+  StopTimers();
   if (mCalendarPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mCalendarPixmap);
   mCalendarPixmap = 0;
   BxUIComponent::widgetDestroyed();
@@ -189,11 +189,12 @@ void CDateControl::DoTextClick(Widget, XtPointer, XtPointer call)
   int previous = mTyping.field;
   DateField field = DateFieldAt(mSpans, static_cast<int>(cbs->newInsert));
   if (field != kDateFieldYear) mTyping.yearDigits = 0;
-  Unhighlight();
   mTyping.field = field;
-  int start = mSpans.Start(field), end = mSpans.End(field);
-  if (field == kDateFieldYear) start += mTyping.yearDigits;
-  XmTextFieldSetHighlight(mText, start, end, XmHIGHLIGHT_SELECTED);
+  mClickStart = mSpans.Start(field);
+  mClickEnd = mSpans.End(field);
+  if (field == kDateFieldYear) mClickStart += mTyping.yearDigits;
+  if (!mClickTimer)
+    mClickTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowClickHighlightCallback, this);
   XtVaSetValues(mText, XmNeditable, True, nullptr);
   cbs->newInsert = mSpans.Start(field);
   if (field != previous) mTyping.pendingTens = 0;
@@ -237,6 +238,22 @@ void CDateControl::StopYearTimer()
 {
   if (mYearTimer) XtRemoveTimeOut(mYearTimer);
   mYearTimer = 0;
+}
+
+void CDateControl::StopTimers()
+{
+  StopYearTimer();
+  if (mClickTimer) XtRemoveTimeOut(mClickTimer);
+  mClickTimer = 0;
+}
+
+void CDateControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
+{
+  CDateControl *control = static_cast<CDateControl *>(client);
+  control->mClickTimer = 0;
+  if (!control->mText) return;
+  control->Unhighlight();
+  XmTextFieldSetHighlight(control->mText, control->mClickStart, control->mClickEnd, XmHIGHLIGHT_SELECTED);
 }
 
 void CDateControl::ResetSpin()

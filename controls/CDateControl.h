@@ -66,9 +66,11 @@ public:
 protected:
   typedef EntryCallbackArg<CDateControl> CallbackArg;
   static void DoSetYearFieldTimerCallback(XtPointer client, XtIntervalId *id);
+  static void ShowClickHighlightCallback(XtPointer client, XtIntervalId *id);
 
   void ResetSpin();
   void StopYearTimer();
+  void StopTimers();
   void Unhighlight();
 
   Widget mToolbar;          // base widget
@@ -90,6 +92,10 @@ protected:
   S32 mEmptyMode;
   S32 mExtended;            // 1 with CX_Date1901
   XtIntervalId mYearTimer;  // 0 when none runs
+  // A click's field highlight, shown once the motion-verify callback has
+  // returned (Motif still uses the highlight list it would free); 0: none.
+  XtIntervalId mClickTimer;
+  int mClickStart, mClickEnd;
   DateFieldSpans mSpans;
 };
 

@@ -27,12 +27,33 @@ CDuration::CDuration(const char *name, CListener *listener) : CDuration(name)
   if (listener) AddListener(listener);
 }
 
-CDuration::~CDuration() { delete[] mCallbackArgs; }
+CDuration::~CDuration()
+{
+  StopClickTimer();
+  delete[] mCallbackArgs;
+}
 
 void CDuration::widgetDestroyed()
 {
+  StopClickTimer();
   BxUIComponent::widgetDestroyed();
   mToolbar = mTimeText = mScrollBar = nullptr;
+}
+
+void CDuration::StopClickTimer()
+{
+  if (mClickTimer) XtRemoveTimeOut(mClickTimer);
+  mClickTimer = 0;
+}
+
+void CDuration::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
+{
+  CDuration *control = static_cast<CDuration *>(client);
+  control->mClickTimer = 0;
+  if (!control->mTimeText) return;
+  XmTextFieldClearSelection(control->mTimeText, CurrentTime);
+  XmTextFieldSetHighlight(control->mTimeText, 0, 8, XmHIGHLIGHT_NORMAL);
+  XmTextFieldSetHighlight(control->mTimeText, control->mClickStart, control->mClickStart + 2, XmHIGHLIGHT_SELECTED);
 }
 
 const char *CDuration::className() { return "CDuration"; }
@@ -128,13 +149,12 @@ void CDuration::DoTextClick(Widget, XtPointer, XtPointer call)
 {
   if (mUpdatingText || !mModifiable) return;
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
-  XmTextFieldClearSelection(mTimeText, CurrentTime);
   int field = DurationFieldAt(static_cast<int>(cbs->newInsert));
   if (field != mField) mPendingTens = 0;
   mField = field;
-  XmTextFieldSetHighlight(mTimeText, 0, 8, XmHIGHLIGHT_NORMAL);
-  int start = field == kTimeFieldHours ? 0 : 6;
-  XmTextFieldSetHighlight(mTimeText, start, start + 2, XmHIGHLIGHT_SELECTED);
+  mClickStart = field == kTimeFieldHours ? 0 : 6;
+  if (!mClickTimer)
+    mClickTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mTimeText), 0, ShowClickHighlightCallback, this);
   XtVaSetValues(mTimeText, XmNeditable, True, nullptr);
 }
 

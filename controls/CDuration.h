@@ -52,6 +52,8 @@ private:
     long arg;
   };
   static void Callback(Widget w, XtPointer client, XtPointer call);
+  static void ShowClickHighlightCallback(XtPointer client, XtIntervalId *id);
+  void StopClickTimer();
 
   Widget mToolbar;           // base widget
   Widget mTimeText;          // "edit_time"
@@ -65,6 +67,10 @@ private:
   S32 mModifiable;
   U16 mMinMinutes;           // 5
   S32 mEmptyMode;
+  // A click's field highlight, shown once the motion-verify callback has
+  // returned (Motif still uses the highlight list it would free); 0: none.
+  XtIntervalId mClickTimer = 0;
+  int mClickStart = 0;
 };
 
 #endif

@@ -35,16 +35,34 @@ CTimeControl::CTimeControl(const char *name)
 
 CTimeControl::~CTimeControl()
 {
+  StopClickTimer();
   if (mClockPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mClockPixmap);
   delete[] mArgs;
 }
 
 void CTimeControl::widgetDestroyed()
 {
+  StopClickTimer();
   if (mClockPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mClockPixmap);
   mClockPixmap = 0;
   BxUIComponent::widgetDestroyed();
   mToolbar = mText = mSpin = mClockButton = nullptr;
+}
+
+void CTimeControl::StopClickTimer()
+{
+  if (mClickTimer) XtRemoveTimeOut(mClickTimer);
+  mClickTimer = 0;
+}
+
+void CTimeControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
+{
+  CTimeControl *control = static_cast<CTimeControl *>(client);
+  control->mClickTimer = 0;
+  if (!control->mText) return;
+  XmTextFieldClearSelection(control->mText, CurrentTime);
+  XmTextFieldSetHighlight(control->mText, 0, 8, XmHIGHLIGHT_NORMAL);
+  XmTextFieldSetHighlight(control->mText, control->mClickStart, control->mClickStart + 2, XmHIGHLIGHT_SELECTED);
 }
 
 const char *CTimeControl::className() { return "CTimeControl"; }
@@ -194,14 +212,13 @@ void CTimeControl::DoTextClick(Widget, XtPointer, XtPointer call)
 {
   if (mSettingText || !mModifiable) return;
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
-  XmTextFieldClearSelection(mText, CurrentTime);
   TimeField field = TimeFieldAt(static_cast<int>(cbs->newInsert));
   if (field == kTimeFieldAmPm && m24Hour) field = kTimeFieldMinutes;
   if (field != mField && field != kTimeFieldAmPm) mPendingTens = 0;
   mField = field;
-  XmTextFieldSetHighlight(mText, 0, 8, XmHIGHLIGHT_NORMAL);
-  int start = TimeSpanStart(field);
-  XmTextFieldSetHighlight(mText, start, start + 2, XmHIGHLIGHT_SELECTED);
+  mClickStart = TimeSpanStart(field);
+  if (!mClickTimer)
+    mClickTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowClickHighlightCallback, this);
   XtVaSetValues(mText, XmNeditable, True, nullptr);
 }
 

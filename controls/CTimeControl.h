@@ -72,6 +72,8 @@ protected:
 
   void PutText();
   int TextLength() const { return m24Hour ? 5 : 8; }
+  static void ShowClickHighlightCallback(XtPointer client, XtIntervalId *id);
+  void StopClickTimer();
 
   Widget mToolbar;          // base widget
   Widget mText;             // "edit_time"
@@ -92,6 +94,10 @@ protected:
   S32 mSettingText;
   S32 mModifiable;
   S32 mEmptyMode;
+  // A click's field highlight, shown once the motion-verify callback has
+  // returned (Motif still uses the highlight list it would free); 0: none.
+  XtIntervalId mClickTimer = 0;
+  int mClickStart = 0;
 };
 
 #endif
