@@ -327,7 +327,7 @@ void VRX_Event_Editor::VerifyTitleFromInstance(OVIAPI_Event &event)
     VRX_String common;
     auto setTitle = [&](const char *text) {
       memset(event.EventTitle, 0, sizeof event.EventTitle);
-      strncpy(event.EventTitle, text, sizeof event.EventTitle - 1);
+      memcpy(event.EventTitle, text, strnlen(text, sizeof event.EventTitle - 1));
     };
     if (GetCommunTitleString(common, 1)) {
       setTitle(common.GetText());

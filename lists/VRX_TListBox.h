@@ -83,7 +83,7 @@ public:
   int FindData(const T &value, unsigned short &row) const
   {
     unsigned short n = CountItems();
-    T held;
+    T held{};
     for (unsigned short i = 0; i < n; i++) {
       GetData(i, held);
       if (held == value) {

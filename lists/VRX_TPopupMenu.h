@@ -53,7 +53,7 @@ public:
   int FindData(const T &value, unsigned short &entry) const
   {
     unsigned short n = CountItems();
-    T held;
+    T held{};
     for (unsigned short i = 0; i < n; i++) {
       GetData(i, held);
       if (CompareData(value, held) == 0) {

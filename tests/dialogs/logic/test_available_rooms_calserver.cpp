@@ -26,7 +26,7 @@ public:
   std::vector<U32> Listed()
   {
     std::vector<U32> out;
-    OVIAPI_xItemId id;
+    OVIAPI_xItemId id{};
     for (unsigned short r = 0; r < table.CountItems(); r++) {
       table.GetData(r, id);
       out.push_back(id.ItemId);

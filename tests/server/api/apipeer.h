@@ -57,8 +57,10 @@ inline Bytes Be16(unsigned v) { return Bytes{(unsigned char)(v >> 8), (unsigned 
 /* A text item: 16-bit length with the NUL, the bytes, the NUL. */
 inline Bytes Text(const char *s)
 {
-    Bytes b = Be16((unsigned)strlen(s) + 1);
-    b.insert(b.end(), s, s + strlen(s) + 1);
+    const size_t n = strlen(s) + 1;
+    Bytes b = Be16((unsigned)n);
+    b.resize(2 + n);
+    memcpy(b.data() + 2, s, n);
     return b;
 }
 inline Bytes Raw(const std::string &s) { return Bytes(s.begin(), s.end()); }
