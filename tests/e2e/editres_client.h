@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -249,6 +250,40 @@ private:
   unsigned char mSerial = 0;
   std::vector<unsigned char> mRequest;
 };
+
+/* The named widget (with under in its full name), first among those of that
+** shell's own window, then anywhere in the client (dialogs and the reminder
+** have shells of their own; the in-tray has bars of the same names); an
+** empty one when there is none. */
+inline RemoteWidget FindWidget(EditresClient &editres, Window shell, const std::string &name,
+                               const std::string &under = "")
+{
+  const std::vector<RemoteWidget> tree = editres.Tree(shell);
+  std::vector<unsigned long> own;
+  for (const RemoteWidget &s : tree)
+    if (s.window == shell) own = s.path;
+  auto in = [&](const RemoteWidget &w) {
+    return !own.empty() && w.path.size() > own.size() && std::equal(own.begin(), own.end(), w.path.begin());
+  };
+  for (int pass = 0; pass < 2; pass++)
+    for (const RemoteWidget &w : tree)
+      if (w.name == name && w.fullName.find(under) != std::string::npos && (pass == 1 || in(w))) return w;
+  return RemoteWidget();
+}
+
+/* Whether the shell of that window holds the agenda window (and not the
+** reminder window, whose shell is of the same kind). */
+inline bool HoldsAgenda(EditresClient &editres, Window shell)
+{
+  std::vector<RemoteWidget> tree = editres.Tree(shell);
+  for (const RemoteWidget &s : tree)
+    if (s.window == shell)
+      for (const RemoteWidget &w : tree)
+        if (w.name == "CAgendaWindow" && w.path.size() == s.path.size() + 1 &&
+            std::equal(s.path.begin(), s.path.end(), w.path.begin()))
+          return true;
+  return false;
+}
 
 }  // namespace e2e
 

@@ -118,35 +118,11 @@ protected:
     editres.reset();
     if (dpy) XCloseDisplay(dpy);
   }
-  /* The named widget, first among those of that shell's own window (the
-  ** in-tray has a menu bar of the same names), then anywhere in hvcal (the
-  ** dialogs' shells of their own). */
   e2e::RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
   {
-    const std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
-    std::vector<unsigned long> own;
-    for (const e2e::RemoteWidget &s : tree)
-      if (s.window == shell) own = s.path;
-    auto in = [&](const e2e::RemoteWidget &w) {
-      return !own.empty() && w.path.size() > own.size() && std::equal(own.begin(), own.end(), w.path.begin());
-    };
-    for (int pass = 0; pass < 2; pass++)
-      for (const e2e::RemoteWidget &w : tree)
-        if (w.name == name && w.fullName.find(under) != std::string::npos && (pass == 1 || in(w))) return w;
-    return e2e::RemoteWidget();
+    return e2e::FindWidget(*editres, shell, name, under);
   }
-  /* Whether the shell of that window holds the agenda window. */
-  bool HoldsAgenda(Window shell)
-  {
-    std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
-    for (const e2e::RemoteWidget &s : tree)
-      if (s.window == shell)
-        for (const e2e::RemoteWidget &w : tree)
-          if (w.name == "CAgendaWindow" && w.path.size() == s.path.size() + 1 &&
-              std::equal(s.path.begin(), s.path.end(), w.path.begin()))
-            return true;
-    return false;
-  }
+  bool HoldsAgenda(Window shell) { return e2e::HoldsAgenda(*editres, shell); }
   e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
   {
     e2e::Geometry g;
