@@ -13,6 +13,7 @@
 #include "VRX_SharedData.h"
 #include "VRX_String.h"
 #include "VRX_Task.h"
+#include "morvane/mem.h"
 #include "oviapi2.h"
 
 namespace {
@@ -29,8 +30,7 @@ ERRCODE Report(int label, ERRCODE rc)
 
 void CopyText(char *to, size_t size, const char *from)
 {
-  strncpy(to, from, size - 1);
-  to[size - 1] = '\0';
+  MV_MemStrnCopy(to, from, static_cast<U32>(size));
 }
 
 U32 DefaultNow() { return LocalToUTC(MV_FastGetCurrentHostLocalTime(), 0); }

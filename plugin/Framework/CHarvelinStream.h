@@ -18,6 +18,7 @@ public:
 
   const char *GetURL() const { return mStream != nullptr ? mStream->url : nullptr; }
   unsigned short StreamType() const { return mType; }
+  bool IsSeekable() const { return mSeekable != 0; }
   static CHarvelinStream *EvolveStream(NPStream *stream);
 
 private:

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "PR_Types.h"
+#include "morvane/mem.h"
 #include "ovitypes.h"
 
 /* The eight page-kind flags of an agenda, in the description's order. */
@@ -60,8 +61,7 @@ struct VRX_PrintLayout {
   /* Copies a typeface, cut to its field (at most 64 characters). */
   static void SetTypeface(char (&field)[65], const char *name)
   {
-    strncpy(field, name ? name : "", sizeof field - 1);
-    field[sizeof field - 1] = '\0';
+    MV_MemStrnCopy(field, name ? name : "", sizeof field);
   }
 };
 

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "morvane/mem.h"
+
 #include "VRX_Except.h"
 #include "VRX_PrintProfile.h"
 #include "VRX_PrintTables.h"
@@ -18,8 +20,7 @@ int gConfigInited = 0;
 
 void CopyCut(char *to, size_t size, const char *from)
 {
-  strncpy(to, from ? from : "", size - 1);
-  to[size - 1] = 0;
+  MV_MemStrnCopy(to, from ? from : "", static_cast<U32>(size));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "morvane/mem.h"
+
 #include <string>
 #include <vector>
 
@@ -53,8 +55,7 @@ int gOptionsInited = 0;
 
 void CopyCut(char *to, size_t size, const char *from)
 {
-  strncpy(to, from ? from : "", size - 1);
-  to[size - 1] = 0;
+  MV_MemStrnCopy(to, from ? from : "", static_cast<U32>(size));
 }
 
 /* The numbers of a list of exactly count comma-separated decimals. */

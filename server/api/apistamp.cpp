@@ -428,7 +428,7 @@ static ERRCODE delete_node_items(BaseAccess *ba, U16 node, const char **text)
         *text = "RemoteNodeDeleteById: ItemSelectByNodeId";
         return rc;
     }
-    U32 step = 1, seen = 0;
+    U32 step = 1;
     U8 end = count == 0 ? 1 : 0;
     while (rc == 0 && !end) {
         HLIST items = NULL;
@@ -445,7 +445,6 @@ static ERRCODE delete_node_items(BaseAccess *ba, U16 node, const char **text)
             if (rc == OVI_E_NOITEM) rc = 0;
             if (rc != 0) *text = "RemoteNodeDeleteById: ItemDelete";
         }
-        seen += n;
         if (items != NULL && MV_ListDestroy(&items) != 0) ApiLog(0, "RemoteNodeDeleteById: MV_ListDestroy");
         if (n == 0) end = 1;   /* a batch without items ends the walk */
     }
