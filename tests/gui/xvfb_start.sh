@@ -31,5 +31,11 @@ while [ ! -s "$ready" ]; do
 done
 display=$(head -n 1 "$ready")
 rm -f "$ready"
+
+# The server ends with the ctest that started it, also when ctest is killed
+# before its cleanup test runs.
+owner=$PPID
+( while kill -0 "$owner" 2>/dev/null && kill -0 "$pid" 2>/dev/null; do sleep 2; done
+  kill "$pid" 2>/dev/null ) </dev/null >/dev/null 2>&1 &
 echo ":$display $pid" >"$state"
 echo "Xvfb running on :$display (pid $pid)"
