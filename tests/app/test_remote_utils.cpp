@@ -308,6 +308,8 @@ TEST_F(BrowserTest, TheBrowserProgramStartsWithoutAShellAndIsPolledFor)
   }
   chmod(program.c_str(), 0700);
   CRemoteUtils::sBrowserName = program.c_str();
+  // Six polls must outlast the start of a script on a loaded machine.
+  CRemoteUtils::SetPollPeriod(500);
   CRemoteUtils::SendBrowserCommand("xowDoCmd(openAddrBook)");
   EXPECT_TRUE(CRemoteUtils::IsPolling());
   std::string marker = dir + "/marker";

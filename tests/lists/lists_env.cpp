@@ -15,7 +15,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace listtest {
 
@@ -58,8 +60,11 @@ std::vector<Widget> shells;
 class Cleanup : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo &) override
   {
-    for (Widget s : shells) XtDestroyWidget(s);
-    shells.clear();
+    while (!shells.empty()) {
+      Widget s = shells.back();
+      shells.pop_back();
+      XtDestroyWidget(s);
+    }
     Flush();
   }
 };
@@ -86,6 +91,11 @@ Widget NewShell(const char *name, int width, int height)
   Widget shell = XtVaCreatePopupShell(name, topLevelShellWidgetClass, AppShell(), XtNwidth, width, XtNheight,
                                       height, XtNx, 0, XtNy, 0, nullptr);
   shells.push_back(shell);
+  // a shell the test destroys itself leaves the list, so it goes once
+  XtAddCallback(
+      shell, XtNdestroyCallback,
+      [](Widget w, XtPointer, XtPointer) { shells.erase(std::remove(shells.begin(), shells.end(), w), shells.end()); },
+      nullptr);
   return shell;
 }
 

@@ -33,6 +33,9 @@ TEST(Manager, AbstractClassIsNotRealized)
     EXPECT_EQ(1u, Warnings::Count());
     EXPECT_EQ(1u, Warnings::Containing(
                       "\n  XowManager is an abstract class and cannot be instanciated."));
+    // Xt files the refused widget under the window None and never takes it
+    // out: its shell lives on, so no later look-up meets freed memory.
+    KeepShell(shell);
 }
 
 TEST(Manager, KeepsItsPreferredSize)

@@ -26,6 +26,9 @@ TEST(Primitive, AbstractClassIsNotRealized)
     ASSERT_EQ(1u, Warnings::Count());
     EXPECT_EQ(1u, Warnings::Containing(
                       "\n  XowPrimitive is an abstract class and cannot be instanciated."));
+    // Xt files the refused widget under the window None and never takes it
+    // out: its shell lives on, so no later look-up meets freed memory.
+    KeepShell(shell);
     EXPECT_EQ(1u, Warnings::Containing("Widget Name:   abstract\n"));
     EXPECT_EQ(1u, Warnings::Containing("\n  Filename:      Primitive.cpp\n  Line Number:   "));
 }

@@ -137,15 +137,26 @@ Widget NewShell(const char *name)
     return shell;
 }
 
-void DestroyShell(Widget shell)
+static void ForgetShell(Widget shell)
 {
     for (size_t i = 0; i < shells.size(); i++)
         if (shells[i] == shell) {
             shells.erase(shells.begin() + (long)i);
             break;
         }
+}
+
+void DestroyShell(Widget shell)
+{
+    ForgetShell(shell);
     XtDestroyWidget(shell);
     Flush();
+}
+
+void KeepShell(Widget shell)
+{
+    ForgetShell(shell);
+    XtUnmapWidget(shell);
 }
 
 void KeepContents(Widget w)

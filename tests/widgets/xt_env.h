@@ -28,6 +28,9 @@ struct Warnings {
 /* A new top-level shell; destroyed by DestroyShell or at the test's end. */
 Widget NewShell(const char *name = "shell");
 void DestroyShell(Widget shell);
+/* Takes the shell off the end-of-test clean-up and unmaps it: it stays until
+** the process ends. */
+void KeepShell(Widget shell);
 
 /* A managed bulletin board of the given size in shell, without margins,
  * that never resizes: the parent most tests place their widgets in. */
