@@ -134,7 +134,7 @@ void VRX_MonthView::InitMonthDayDates()
 bool VRX_MonthView::SetDateFromFrame()
 {
   const MV_DATE &date = mFrame.GetRangeStart();
-  if (memcmp(&date, &mShownDate, sizeof date) == 0)
+  if (SameDate(date, mShownDate))
     return false;
   ERRCODE rc = MV_DateCopy(&mShownDate, &date);
   if (rc != MV_OK)
