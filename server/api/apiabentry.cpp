@@ -399,10 +399,15 @@ ERRCODE LST_ABEntryEnum(BaseAccess *ba, U32 mode, U32 kind, U32 setId, U32 maxim
         if ((rc = ls_CellRead(ba, &ref, sizeof *rec, rec, "LST_ABEntryEnum")) != 0) break;
         rc = kind == ABE_KIND_SUBENTRY ? ListAdd_OVIAPI_ABSUBENTRY(rec, *list) : ListAdd_OVIAPI_ABENTRY(rec, *list);
         if (rc != 0) break;
+        /* a full page looks one reference ahead and goes back to the
+        ** position kept before it, so the next call starts there */
+        MV_LISTPOS back;
+        bool full = ++n >= maximum;
+        if (full && (rc = SetElePositionGet(ba->SetList, setId, &back)) != 0) break;
         rc = SetEleGetNext(ba->SetList, setId, &ref);
-        if (++n >= maximum && rc == 0) {
+        if (full && rc == 0) {
             if (more != NULL) *more = 1;
-            rc = SetEleGetPrev(ba->SetList, setId, &ref);
+            rc = SetElePositionSet(ba->SetList, setId, &back);
             break;
         }
     }

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 /* Address-book entry calls: field-holder requests through the scripted
 ** peer, what a server session does not serve, and the local side (partial
 ** rewrite, copy with streams, enumeration, summaries). */
@@ -274,6 +277,50 @@ TEST(ApiABEntryLocal, CopyTakesNewStreams)
     ASSERT_EQ(0u, ABEntryStreamGet(s.ba, 0, LST_ABSTREAM_NOTES, &s.id, text, sizeof text, &length))
         << "the source keeps its own stream";
     EXPECT_STREQ("general notes", text);
+}
+
+/* Pages of every size read each entry of the set once, in the set's order,
+** and say there is more exactly while entries remain. */
+TEST(ApiABEntryLocal, PagesOfEverySizeReadEachEntryOnce)
+{
+    LocalEntry s;
+    U16 number = 0;
+    ASSERT_EQ(0u, IndexGet(s.ba->nxfh, NDX_AB_RECID_KEY, &number));
+    U32 set = 0;
+    U16 params[3] = {0, 0, 0};
+    ASSERT_EQ(0u, ls_SetCreate(s.ba->SetList, &set, params));
+    std::vector<OVIAPI_xFHId> ids{s.id};
+    for (int i = 0; i < 6; i++) {
+        OVIAPI_AddressBookEntry e = Entry(("N" + std::to_string(i)).c_str(), "Co");
+        e.xABId = s.book;
+        OVIAPI_xFHId id;
+        ASSERT_EQ(0u, ABEntryCreate(s.ba, 0, &e, nullptr, &id));
+        ids.push_back(id);
+    }
+    for (const OVIAPI_xFHId &id : ids) {
+        U32 found = 0;
+        CellHeader ref;
+        ASSERT_EQ(0u, ls_PositionFirst(s.ba, number, NDX_AB_RECID_KEY, &id, sizeof id, &found, &ref));
+        ASSERT_EQ(0u, SetAddTo(s.ba->SetList, set, &ref));
+    }
+    for (U32 page : {1u, 2u, 3u, 6u, 7u, 8u}) {
+        std::vector<OVIAPI_xFHId> read;
+        U8 more = 1;
+        for (U32 call = 0; more && call < 10; call++) {
+            HLIST list = nullptr;
+            ASSERT_EQ(0u, ABEntryEnum(s.ba, call == 0 ? 1 : 2, ABE_KIND_SUBENTRY, set, page, &list, &more)) << page;
+            OVIAPI_AddressBookSubEntry sub;
+            OVIAPI_xFHId id;
+            for (ERRCODE rc = MV_ListGetFirst(list, &id, &sub); rc == 0; rc = MV_ListGetNext(list, &id, &sub))
+                read.push_back(id);
+            EXPECT_EQ(more != 0, read.size() < ids.size()) << "page " << page << " after " << read.size();
+            MV_ListDestroy(&list);
+        }
+        ASSERT_EQ(ids.size(), read.size()) << "page " << page;
+        /* the set holds its references in the reverse order of adding */
+        for (size_t i = 0; i < ids.size(); i++)
+            EXPECT_EQ(0, FieldHolderIdxCmp(&read[i], &ids[ids.size() - 1 - i])) << "page " << page << " entry " << i;
+    }
 }
 
 TEST(ApiABEntryLocal, EnumerationInBatches)
