@@ -1,3 +1,8 @@
+#include <signal.h>
+#include <stdio.h>
+#include <sys/resource.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +282,70 @@ TEST(ApiABEntryLocal, CopyTakesNewStreams)
     ASSERT_EQ(0u, ABEntryStreamGet(s.ba, 0, LST_ABSTREAM_NOTES, &s.id, text, sizeof text, &length))
         << "the source keeps its own stream";
     EXPECT_STREQ("general notes", text);
+}
+
+/* A copy and a partial rewrite are each one call of the store: stopped by a
+** full disk at any of their writes, they leave both files as they were. */
+TEST(ApiABEntryLocal, ACopyOrPartialRewriteStoppedByAFullDiskLeavesTheStoreAsItWas)
+{
+    LocalEntry s;
+    const std::string dataPath = s.dir.File("OfflineData"), indexPath = s.dir.File("OfflineIndex");
+    auto readAll = [](const std::string &path) {
+        std::vector<char> bytes;
+        if (FILE *f = fopen(path.c_str(), "rb")) {
+            char buf[8192];
+            for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+            fclose(f);
+        }
+        return bytes;
+    };
+    U32 stream = 0;
+    ASSERT_EQ(0u, ABEntryStreamReplace(s.ba, 0, LST_ABSTREAM_NOTES, &s.id, std::string(9000, 'n').c_str(), &stream));
+    ASSERT_EQ(0u, ABEntryStreamReplace(s.ba, 0, LST_ABSTREAM_PNOTES, &s.id, std::string(7000, 'p').c_str(), &stream));
+    OVIAPI_AddressBookEntry change = s.Read();
+    strcpy(change.BusinessInfo.Company, "Globex");
+    Names company{"COMPANY"};
+    OVIAPI_xFHId copy;
+    struct Case {
+        const char *name;
+        std::function<ERRCODE()> call;
+        U32 step;   /* room added after each failure */
+    } cases[] = {
+        {"copy", [&]() { return ABEntryCopy(s.ba, 0, &s.id, &copy); }, 512},
+        {"partial rewrite", [&]() { return ABEntryUpdate(s.ba, ABE_OPT_PARTIAL, &change, company.list); }, 16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        U32 failures = 0;
+        for (U32 extra = 0;; extra += c.step) {
+            const std::vector<char> data = readAll(dataPath), index = readAll(indexPath);
+            struct rlimit old, l;
+            getrlimit(RLIMIT_FSIZE, &old);
+            void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+            l = old;
+            l.rlim_cur = (rlim_t)(data.size() + extra);
+            setrlimit(RLIMIT_FSIZE, &l);
+            ERRCODE rc = c.call();
+            setrlimit(RLIMIT_FSIZE, &old);
+            signal(SIGXFSZ, handler);
+            if (rc == 0) break;
+            failures++;
+            SCOPED_TRACE("room for " + std::to_string(extra) + " bytes");
+            EXPECT_EQ(readAll(dataPath), data);
+            EXPECT_EQ(readAll(indexPath), index);
+            ASSERT_LT(extra, 200000u);
+        }
+        EXPECT_GT(failures, 0u);
+    }
+    EXPECT_STREQ("Globex", s.Read().BusinessInfo.Company);
+    LST_QAPI_ABENTRY queued;
+    EXPECT_EQ(0u, LST_QAPI_ABEntryGet(s.ba, 0, &s.id, &queued)) << "the rewrite is queued";
+    OVIAPI_AddressBookEntry c;
+    ASSERT_EQ(0u, ABEntryGetById(s.ba, 0, 0, &copy, &c));
+    char text[10000];
+    U32 length = 0;
+    ASSERT_EQ(0u, ABEntryStreamGet(s.ba, 0, LST_ABSTREAM_NOTES, &copy, text, sizeof text, &length));
+    EXPECT_EQ(std::string(9000, 'n'), text);
 }
 
 /* Pages of every size read each entry of the set once, in the set's order,
