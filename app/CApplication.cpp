@@ -181,6 +181,7 @@ void CApplication::Quit(int code)
   try {
     hooks.TerminateClipboard();
     hooks.TerminateHelp();
+    mInvisibleShell = nullptr;   // destroyed with the help link
   } catch (int) {
     // Ending anyway.
   }

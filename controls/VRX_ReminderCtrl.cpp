@@ -11,7 +11,7 @@ namespace {
 
 typedef VRX_DEFAULT_ENTRY_PREFS R;
 
-const U32 kDefaultLimitDays = 5;
+const U32 kDefaultLimitDays = VRX_Database::kDefaultMaxRemLeadTimeDays;
 const U16 kLimitText = 22825;
 const U16 kDefaultLength = 5;
 const U16 kPopupRow = 1;

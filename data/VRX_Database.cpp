@@ -179,7 +179,7 @@ void VRX_Database::LoadProfileParams(VRX_ProfileBase &p)
   auto flag = [&](const char *key, MVBOOL def) { return (U32)(p.GetBOOL(key, def) ? 1 : 0); };
   mMaxRecur = u32("maxrecur", 60, 60);
   mMaxMailDistr = u32("maxmaildistr", 30, 30);
-  mMaxRemLeadTime = u32("maxremleadtime", 21, 21);
+  mMaxRemLeadTime = u32("maxremleadtime", kDefaultMaxRemLeadTimeDays, kDefaultMaxRemLeadTimeDays);
   mMaxSearchResult = u32("maxsearchresult", 100, 0);
   mResourceConflicts = flag("resourceconflicts", 1);
   mMinCharSearch = u32("mincharsearch", 0, 0);

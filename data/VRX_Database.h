@@ -69,6 +69,9 @@ public:
   enum EError { eMultipleNodes = 0, eInvalidNodeAlias = 1, eNoTimeZoneTable = 2, eNoDefaultTimeZone = 3 };
 
   static VRX_Database *sDB;   // the one object, null when none
+  /* The longest reminder lead time, in days, when the server's "LIMITS"
+  ** give no "maxremleadtime". */
+  static constexpr U32 kDefaultMaxRemLeadTimeDays = 5;
 
   VRX_Database(const char *buildVersion, const char *clientText, VRX_Profile *profile);
   ~VRX_Database() override;

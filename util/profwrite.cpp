@@ -87,19 +87,14 @@ ERRCODE encodeValue(const char *value, std::string &out)
   return MV_OK;
 }
 
-/* Writes enc over the value field of the entry whose "=" ends at valueAt:
-** padded with blanks to the old field's length when it fits, else followed
-** by 5 blanks; the rest of the file follows unchanged. */
+/* Writes enc over the value field of the entry whose "=" ends at valueAt,
+** as it is (no blanks after it); the rest of the file follows unchanged. */
 ERRCODE replaceField(std::string &text, size_t line, size_t valueAt, const std::string &enc)
 {
   size_t field = valueAt;
   while (field < text.size() && text[field] == ' ') field++;
   size_t eol = text.find('\n', field);
-  size_t fieldLen = (eol == std::string::npos ? text.size() : eol) - field;
-  std::string repl = enc;
-  if (enc.size() <= fieldLen) repl.append(fieldLen - enc.size(), ' ');
-  else repl.append(5, ' ');
-  repl += '\n';
+  std::string repl = enc + '\n';
   if ((field - line) + repl.size() > kLineMax) return MV_PROF_E_SYNTAX;
   text.replace(field, eol == std::string::npos ? std::string::npos : eol + 1 - field, repl);
   return MV_OK;

@@ -11,6 +11,7 @@
 #include "oviapi38.h"
 #include "lstcodes.h"
 #include "lsthelp.h"
+#include "lsjournal.h"
 #include "lstset.h"
 #include "lstevwrite.h"
 #include "lstkeys.h"
@@ -310,10 +311,8 @@ ERRCODE ABEntrySelectFromSet(BaseAccess *ba, ...)
 
 /* ---- local store ---- */
 
-ERRCODE LST_ABEntryCopy(BaseAccess *ba, U32 options, const OVIAPI_xFHId *source, OVIAPI_xFHId *copy)
+static ERRCODE abEntryCopy(BaseAccess *ba, const OVIAPI_xFHId *source, OVIAPI_xFHId *copy)
 {
-    (void)options;
-    if (ba == NULL || source == NULL || copy == NULL) return ABE_E_NULLARG;
     OVIAPI_AddressBookEntry *rec = (OVIAPI_AddressBookEntry *)calloc(1, sizeof *rec);
     if (rec == NULL) return logged(FH_E_NOMEM, "LST_ABEntryCopy: malloc failed");
     ERRCODE rc = LST_ABEntryGetById(ba, 0, source, rec);
@@ -358,6 +357,14 @@ ERRCODE LST_ABEntryCopy(BaseAccess *ba, U32 options, const OVIAPI_xFHId *source,
     return logged(rc, failText);
 }
 
+/* The streams and the new entry in one call of the store: all or nothing. */
+ERRCODE LST_ABEntryCopy(BaseAccess *ba, U32 options, const OVIAPI_xFHId *source, OVIAPI_xFHId *copy)
+{
+    (void)options;
+    if (ba == NULL || source == NULL || copy == NULL) return ABE_E_NULLARG;
+    return ls_Call(ba, [&]() -> ERRCODE { return abEntryCopy(ba, source, copy); });
+}
+
 ERRCODE ListAdd_OVIAPI_ABENTRY(const OVIAPI_AddressBookEntry *entry, HLIST list)
 {
     if (entry == NULL) return 0;
@@ -399,10 +406,15 @@ ERRCODE LST_ABEntryEnum(BaseAccess *ba, U32 mode, U32 kind, U32 setId, U32 maxim
         if ((rc = ls_CellRead(ba, &ref, sizeof *rec, rec, "LST_ABEntryEnum")) != 0) break;
         rc = kind == ABE_KIND_SUBENTRY ? ListAdd_OVIAPI_ABSUBENTRY(rec, *list) : ListAdd_OVIAPI_ABENTRY(rec, *list);
         if (rc != 0) break;
+        /* a full page looks one reference ahead and goes back to the
+        ** position kept before it, so the next call starts there */
+        MV_LISTPOS back;
+        bool full = ++n >= maximum;
+        if (full && (rc = SetElePositionGet(ba->SetList, setId, &back)) != 0) break;
         rc = SetEleGetNext(ba->SetList, setId, &ref);
-        if (++n >= maximum && rc == 0) {
+        if (full && rc == 0) {
             if (more != NULL) *more = 1;
-            rc = SetEleGetPrev(ba->SetList, setId, &ref);
+            rc = SetElePositionSet(ba->SetList, setId, &back);
             break;
         }
     }
@@ -415,7 +427,7 @@ ERRCODE LST_ABEntryEnum(BaseAccess *ba, U32 mode, U32 kind, U32 setId, U32 maxim
     return rc;
 }
 
-ERRCODE LST_ABEntryUpdatePartial(BaseAccess *ba, U32 options, const OVIAPI_AddressBookEntry *entry, HLIST fields)
+static ERRCODE abEntryUpdatePartial(BaseAccess *ba, U32 options, const OVIAPI_AddressBookEntry *entry, HLIST fields)
 {
     if (ba == NULL) return OVI_E_NOBASE;
     if (!ba->UseLst || ba->lsfh == NULL) return API_E_NOTLOCAL;
@@ -477,6 +489,13 @@ ERRCODE LST_ABEntryUpdatePartial(BaseAccess *ba, U32 options, const OVIAPI_Addre
     if ((rc = LST_QAPI_ABEntryModified(ba, 0, &change)) != 0)
         return logged(rc, "LST_ABEntryUpdate: LST_QAPI_ABEntryModified");
     return 0;
+}
+
+/* The rewrite and its queue entry in one call of the store: all or nothing. */
+ERRCODE LST_ABEntryUpdatePartial(BaseAccess *ba, U32 options, const OVIAPI_AddressBookEntry *entry, HLIST fields)
+{
+    if (ba == NULL) return OVI_E_NOBASE;
+    return ls_Call(ba, [&]() -> ERRCODE { return abEntryUpdatePartial(ba, options, entry, fields); });
 }
 
 /* Text copy up to the NUL, at most the target's width less one byte. */

@@ -189,6 +189,7 @@ TEST(DataDatabase, ServerLimitsFromTheProfile)
       {"defaults", {}, 1,
        [](TestDatabase &db) {
          EXPECT_EQ(60u, db.mMaxRecur);
+         EXPECT_EQ(5u, db.mMaxRemLeadTime) << "the reminder controls' default too";
          EXPECT_EQ(100u, db.mMaxSearchResult);
          EXPECT_EQ(1u, db.mResourceConflicts);
          EXPECT_EQ(1u, db.mMailEnabled);

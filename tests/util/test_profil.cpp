@@ -340,18 +340,17 @@ TEST_F(Profile, WrittenBytes)
   ASSERT_EQ(MV_AddOrUpdateProfileStr(f, "TABS", "list", "{ 1, 2 }"), MV_OK);
   EXPECT_EQ(get(), "\n[GENPREFS]\nsecond = two\nfirst = 1\n\n[TABS]\nlist = { 1, 2 }\n");
 
-  // shorter value: padded in place, same size
+  // a shorter and a longer value: written as they are, no blanks after them
   ASSERT_EQ(MV_UpdateProfileStr(f, "GENPREFS", "second", "2"), MV_OK);
-  EXPECT_EQ(get(), "\n[GENPREFS]\nsecond = 2  \nfirst = 1\n\n[TABS]\nlist = { 1, 2 }\n");
-  // longer value: five blanks after it, the rest moved
+  EXPECT_EQ(get(), "\n[GENPREFS]\nsecond = 2\nfirst = 1\n\n[TABS]\nlist = { 1, 2 }\n");
   ASSERT_EQ(MV_AddOrUpdateProfileStr(f, "GENPREFS", "first", "longer"), MV_OK);
-  EXPECT_EQ(get(), "\n[GENPREFS]\nsecond = 2  \nfirst = longer     \n\n[TABS]\nlist = { 1, 2 }\n");
+  EXPECT_EQ(get(), "\n[GENPREFS]\nsecond = 2\nfirst = longer\n\n[TABS]\nlist = { 1, 2 }\n");
   EXPECT_EQ(str("GENPREFS", "first"), "longer");
   EXPECT_EQ(str("GENPREFS", "second"), "2");
 
   // values that would not read back are quoted
   ASSERT_EQ(MV_AddOrUpdateProfileStr(f, "TABS", "q", "say \"hi\" # now\n"), MV_OK);
-  EXPECT_EQ(get(), "\n[GENPREFS]\nsecond = 2  \nfirst = longer     \n\n[TABS]\n"
+  EXPECT_EQ(get(), "\n[GENPREFS]\nsecond = 2\nfirst = longer\n\n[TABS]\n"
                    "q = \"say \\\"hi\\\" # now\\n\"\nlist = { 1, 2 }\n");
   EXPECT_EQ(str("TABS", "q"), "say \"hi\" # now\n");
 

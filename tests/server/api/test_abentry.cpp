@@ -1,3 +1,11 @@
+#include <signal.h>
+#include <stdio.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
 /* Address-book entry calls: field-holder requests through the scripted
 ** peer, what a server session does not serve, and the local side (partial
 ** rewrite, copy with streams, enumeration, summaries). */
@@ -274,6 +282,114 @@ TEST(ApiABEntryLocal, CopyTakesNewStreams)
     ASSERT_EQ(0u, ABEntryStreamGet(s.ba, 0, LST_ABSTREAM_NOTES, &s.id, text, sizeof text, &length))
         << "the source keeps its own stream";
     EXPECT_STREQ("general notes", text);
+}
+
+/* A copy and a partial rewrite are each one call of the store: stopped by a
+** full disk at any of their writes, they leave both files as they were. */
+TEST(ApiABEntryLocal, ACopyOrPartialRewriteStoppedByAFullDiskLeavesTheStoreAsItWas)
+{
+    LocalEntry s;
+    const std::string dataPath = s.dir.File("OfflineData"), indexPath = s.dir.File("OfflineIndex");
+    auto readAll = [](const std::string &path) {
+        std::vector<char> bytes;
+        if (FILE *f = fopen(path.c_str(), "rb")) {
+            char buf[8192];
+            for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+            fclose(f);
+        }
+        return bytes;
+    };
+    U32 stream = 0;
+    ASSERT_EQ(0u, ABEntryStreamReplace(s.ba, 0, LST_ABSTREAM_NOTES, &s.id, std::string(9000, 'n').c_str(), &stream));
+    ASSERT_EQ(0u, ABEntryStreamReplace(s.ba, 0, LST_ABSTREAM_PNOTES, &s.id, std::string(7000, 'p').c_str(), &stream));
+    OVIAPI_AddressBookEntry change = s.Read();
+    strcpy(change.BusinessInfo.Company, "Globex");
+    Names company{"COMPANY"};
+    OVIAPI_xFHId copy;
+    struct Case {
+        const char *name;
+        std::function<ERRCODE()> call;
+        U32 step;   /* room added after each failure */
+    } cases[] = {
+        {"copy", [&]() { return ABEntryCopy(s.ba, 0, &s.id, &copy); }, 512},
+        {"partial rewrite", [&]() { return ABEntryUpdate(s.ba, ABE_OPT_PARTIAL, &change, company.list); }, 16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        U32 failures = 0;
+        for (U32 extra = 0;; extra += c.step) {
+            const std::vector<char> data = readAll(dataPath), index = readAll(indexPath);
+            struct rlimit old, l;
+            getrlimit(RLIMIT_FSIZE, &old);
+            void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+            l = old;
+            l.rlim_cur = (rlim_t)(data.size() + extra);
+            setrlimit(RLIMIT_FSIZE, &l);
+            ERRCODE rc = c.call();
+            setrlimit(RLIMIT_FSIZE, &old);
+            signal(SIGXFSZ, handler);
+            if (rc == 0) break;
+            failures++;
+            SCOPED_TRACE("room for " + std::to_string(extra) + " bytes");
+            EXPECT_EQ(readAll(dataPath), data);
+            EXPECT_EQ(readAll(indexPath), index);
+            ASSERT_LT(extra, 200000u);
+        }
+        EXPECT_GT(failures, 0u);
+    }
+    EXPECT_STREQ("Globex", s.Read().BusinessInfo.Company);
+    LST_QAPI_ABENTRY queued;
+    EXPECT_EQ(0u, LST_QAPI_ABEntryGet(s.ba, 0, &s.id, &queued)) << "the rewrite is queued";
+    OVIAPI_AddressBookEntry c;
+    ASSERT_EQ(0u, ABEntryGetById(s.ba, 0, 0, &copy, &c));
+    char text[10000];
+    U32 length = 0;
+    ASSERT_EQ(0u, ABEntryStreamGet(s.ba, 0, LST_ABSTREAM_NOTES, &copy, text, sizeof text, &length));
+    EXPECT_EQ(std::string(9000, 'n'), text);
+}
+
+/* Pages of every size read each entry of the set once, in the set's order,
+** and say there is more exactly while entries remain. */
+TEST(ApiABEntryLocal, PagesOfEverySizeReadEachEntryOnce)
+{
+    LocalEntry s;
+    U16 number = 0;
+    ASSERT_EQ(0u, IndexGet(s.ba->nxfh, NDX_AB_RECID_KEY, &number));
+    U32 set = 0;
+    U16 params[3] = {0, 0, 0};
+    ASSERT_EQ(0u, ls_SetCreate(s.ba->SetList, &set, params));
+    std::vector<OVIAPI_xFHId> ids{s.id};
+    for (int i = 0; i < 6; i++) {
+        OVIAPI_AddressBookEntry e = Entry(("N" + std::to_string(i)).c_str(), "Co");
+        e.xABId = s.book;
+        OVIAPI_xFHId id;
+        ASSERT_EQ(0u, ABEntryCreate(s.ba, 0, &e, nullptr, &id));
+        ids.push_back(id);
+    }
+    for (const OVIAPI_xFHId &id : ids) {
+        U32 found = 0;
+        CellHeader ref;
+        ASSERT_EQ(0u, ls_PositionFirst(s.ba, number, NDX_AB_RECID_KEY, &id, sizeof id, &found, &ref));
+        ASSERT_EQ(0u, SetAddTo(s.ba->SetList, set, &ref));
+    }
+    for (U32 page : {1u, 2u, 3u, 6u, 7u, 8u}) {
+        std::vector<OVIAPI_xFHId> read;
+        U8 more = 1;
+        for (U32 call = 0; more && call < 10; call++) {
+            HLIST list = nullptr;
+            ASSERT_EQ(0u, ABEntryEnum(s.ba, call == 0 ? 1 : 2, ABE_KIND_SUBENTRY, set, page, &list, &more)) << page;
+            OVIAPI_AddressBookSubEntry sub;
+            OVIAPI_xFHId id;
+            for (ERRCODE rc = MV_ListGetFirst(list, &id, &sub); rc == 0; rc = MV_ListGetNext(list, &id, &sub))
+                read.push_back(id);
+            EXPECT_EQ(more != 0, read.size() < ids.size()) << "page " << page << " after " << read.size();
+            MV_ListDestroy(&list);
+        }
+        ASSERT_EQ(ids.size(), read.size()) << "page " << page;
+        /* the set holds its references in the reverse order of adding */
+        for (size_t i = 0; i < ids.size(); i++)
+            EXPECT_EQ(0, FieldHolderIdxCmp(&read[i], &ids[ids.size() - 1 - i])) << "page " << page << " entry " << i;
+    }
 }
 
 TEST(ApiABEntryLocal, EnumerationInBatches)
