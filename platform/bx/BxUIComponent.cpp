@@ -166,7 +166,10 @@ void BxUIComponent::setDefaultResources(Widget w, const String *resourceSpec)
 {
   if (!w || !resourceSpec) return;
   Display *dpy = XtDisplay(w);
+  // The lines belong to the component's own widget: given its parent (the
+  // widget not made yet), they are bound one level below it, by name.
   std::string base = PathOf(w);
+  if (w != _w && _name) base += std::string(".") + _name;
   for (const String *line = resourceSpec; *line; line++) {
     const char *spec = *line;
     if (*spec == '.' || *spec == '*')

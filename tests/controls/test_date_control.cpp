@@ -15,6 +15,7 @@
 
 #include "CCalendar.h"
 #include "CDateControl.h"
+#include "Xi.h"
 #include "XmL.h"
 #include "entry_env.h"
 #include "lists_env.h"
@@ -84,6 +85,9 @@ TEST_F(DateControlTest, WidgetsAndToday)
   EXPECT_STREQ(control->className(), "CDateControl");
   EXPECT_EQ(TextOf(text).size(), 10u);
   EXPECT_EQ(TextOf(text)[2], '/');
+  int delay = 0;
+  XtVaGetValues(control->baseWidget(), XmNpopupDelay, &delay, nullptr);
+  EXPECT_EQ(delay, 750) << "the control's own tip delay";
 }
 
 TEST_F(DateControlTest, TypedFieldByField)
@@ -226,6 +230,7 @@ TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
   control->SetDate(29, 1, 1996);
   std::vector<int> row1;
   bool fastBack = true, fastForward = true, back = false, found = false;
+  std::string title;
   CCalendar::sShownHook = ShownHook;
   RunInModalLoop([&] {
     Widget grid = sPicker->GetGrid();
@@ -236,6 +241,9 @@ TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
     back = XtIsSensitive(sPicker->GetButton("*btn_back"));
     for (int c = 0; c < 7; c++) row1.push_back(sPicker->GetLayout().day[0][c]);
     Screenshot(XtParent(sPicker->baseWidget()), "calendar_picker");
+    char *shellTitle = nullptr;
+    XtVaGetValues(XtParent(sPicker->baseWidget()), XmNtitle, &shellTitle, nullptr);
+    title = shellTitle ? shellTitle : "";
     // Wednesday 14 February 1996 is in row 3, column 3.
     int x = 0, y = 0;
     found = CellCentre(grid, 3, 3, x, y);
@@ -248,6 +256,7 @@ TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
   EXPECT_FALSE(fastForward);
   EXPECT_TRUE(back);
   EXPECT_EQ(row1, (std::vector<int>{28, 29, 30, 31, 1, 2, 3}));
+  EXPECT_EQ(title, "Calendar");
   ASSERT_TRUE(found);
   EXPECT_EQ(TextOf(text), "14/02/1996");
   EXPECT_EQ(Changes(), 1);

@@ -136,6 +136,35 @@ TEST(BxUIComponent, DefaultAndAppDefaultResourcesStayBelowTheUsers)
   EXPECT_STREQ(appDefaults[1].cInstName, "second");
 }
 
+/* Built-in defaults given with the parent bind to the component's own
+** widget: "." lines to it, "*" lines to its descendants only. */
+TEST(BxUIComponent, BuiltInDefaultsBindToTheComponentNotItsParent)
+{
+  struct Titled : BxUIComponent {
+    explicit Titled(const char *name) : BxUIComponent(name) {}
+    void create(Widget parent)
+    {
+      static const String defaults[] = {(String) ".borderWidth: 7", (String) "*btn_inner.labelString: Inner",
+                                        nullptr};
+      setDefaultResources(parent, defaults);
+      _w = XtCreateWidget(_name, xmFormWidgetClass, parent, nullptr, 0);
+      installDestroyHandler();
+      inner = XtCreateManagedWidget("btn_inner", xmPushButtonWidgetClass, _w, nullptr, 0);
+    }
+    const char *className() override { return "CTitled"; }
+    Widget inner = nullptr;
+  };
+  Widget shell = gui::NewShell("bx6");
+  Widget form = XtCreateManagedWidget("form", xmFormWidgetClass, shell, nullptr, 0);
+  Titled t("titled");
+  t.create(form);
+  EXPECT_EQ(t.baseWidget()->core.border_width, 7);
+  EXPECT_EQ(Label(t.inner), "Inner");
+  EXPECT_EQ(form->core.border_width, 0) << "the parent keeps its own";
+  Widget outside = XtCreateManagedWidget("btn_inner", xmPushButtonWidgetClass, form, nullptr, 0);
+  EXPECT_EQ(Label(outside), "btn_inner") << "a namesake beside the component is not the component's";
+}
+
 TEST(BxConverters, WidgetTableAndCompoundString)
 {
   Widget shell = gui::NewShell("bx5");
