@@ -225,6 +225,18 @@ bool CellCentre(Widget grid, int row, int column, int &x, int &y)
   return minX >= 0;
 }
 
+/* A picker made and never shown goes again without harm. */
+TEST_F(DateControlTest, ACalendarPickerNeverShownIsDestroyedCleanly)
+{
+  MV_DATE date;
+  ASSERT_EQ(MV_DateSet(&date, 14, 1, 1996), MV_OK);
+  for (int verify : {0, 1}) {
+    CCalendar *picker = new CCalendar("CCalendar", control->baseWidget(), &date, verify);
+    delete picker;
+    Flush();
+  }
+}
+
 TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
 {
   control->SetDate(29, 1, 1996);

@@ -176,3 +176,13 @@ TEST(RepeatingDateDialog, ChoosingWeeklyShowsTheWeeklyFormAtOnce)
   EXPECT_TRUE(weekly);
   EXPECT_FALSE(daily);
 }
+
+/* A dialog made and never shown goes again without harm. */
+TEST(RepeatingDateDialog, NeverShownIsDestroyedCleanly)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  CRepeatingDateDialog *dialog = new CRepeatingDateDialog("CRepeatingDateDialog", AppShell());
+  delete dialog;
+  Flush();
+}

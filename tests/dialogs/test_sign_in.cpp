@@ -140,6 +140,27 @@ TEST_F(SignInDialogTest, WrongThenRightPasswordSignsIn)
   EXPECT_EQ(written.find("wrong"), std::string::npos);
 }
 
+TEST_F(SignInDialogTest, TabFromTheUserNameReachesThePassword)
+{
+  bool shown = false;
+  Widget focused = nullptr, password = nullptr;
+  WhenShown(AppShell(), "CSignIn", [&](Widget shell) {
+    password = PasswordText(shell);
+    // on line the name control's search button is sensitive: Tab passes it
+    ClearAndType(ServerText(shell), server.host.c_str());
+    TypeInto(NameText(shell), "alice");
+    PressKey(XK_Tab);
+    RunUntil([&] { return XmGetFocusWidget(shell) == password; });
+    focused = XmGetFocusWidget(shell);
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  int changed = 7;
+  EXPECT_EQ(CSignIn::Display(AppShell(), changed), 0);
+  ASSERT_TRUE(shown);
+  EXPECT_NE(password, nullptr);
+  EXPECT_EQ(focused, password) << (focused ? XtName(focused) : "no focus");
+}
+
 TEST_F(SignInDialogTest, RememberedNameFocusesThePasswordAndCancelChangesNothing)
 {
   profile->mSection = "MVSCHED";
