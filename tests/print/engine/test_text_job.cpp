@@ -1,0 +1,176 @@
+/* The text job over cached entries: the words it writes for events, day
+** events and tasks, with their styles ({0} regular, {1} italic, {2} bold,
+** {Sn} symbol n), and printing what fits. */
+#include "agenda_fixture.h"
+
+namespace {
+
+class TextJobTest : public AgendaFixture {
+protected:
+  std::string Event(U32 id, const VRX_TextFormat &format)
+  {
+    VRX_TextJob job(*cache);
+    EXPECT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &format));
+    VRX_Event *ev = Cached(id);
+    EXPECT_NE(nullptr, ev);
+    if (ev) {
+      EXPECT_EQ(0, job.AppendEvent(ev));
+    }
+    return job.Dump();
+  }
+  std::string DayTask(U32 number, U16 day, const VRX_TextFormat &format = VRX_TextFormat())
+  {
+    VRX_TextJob job(*cache);
+    EXPECT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &format));
+    VRX_Task *t = CachedTask(number);
+    EXPECT_NE(nullptr, t);
+    if (t) {
+      EXPECT_EQ(0, job.AppendTask(t, day));
+    }
+    return job.Dump();
+  }
+  std::string ListTask(U32 number)
+  {
+    VRX_TextJob job(*cache);
+    VRX_TextFormat format;
+    EXPECT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &format));
+    VRX_Task *t = CachedTask(number);
+    EXPECT_NE(nullptr, t);
+    if (t) {
+      EXPECT_EQ(0, job.AppendTask(t));
+    }
+    return job.Dump();
+  }
+};
+
+TEST_F(TextJobTest, AMeetingWithTimesTitleAndLocation)
+{
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 90, "Budget", 0, 1, "Room 4");
+  VRX_TextFormat f;
+  f.mStartTime = f.mEndTime = f.mLocation = 1;
+  EXPECT_EQ("{0}09:00 - 10:30 Budget {1}Location: {0}Room 4\n", Event(1, f));
+  f.mBoldTimes = 1;
+  f.mEndTime = 0;
+  EXPECT_EQ("{2}09:00 {0}Budget {1}Location: {0}Room 4\n", Event(1, f));
+}
+
+TEST_F(TextJobTest, MoreAttendeesThanTheMaximumPrintTheirCount)
+{
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "Review", 0, 30);
+  VRX_TextFormat f;
+  f.mAttendees = 1;
+  f.mMaxAttendees = 25;
+  EXPECT_EQ("{0}Review {1}Attendees count: {0}30.\n", Event(1, f));
+}
+
+TEST_F(TextJobTest, AttendeesAreListedByReplyWithoutThePrintedUser)
+{
+  const U32 start = kPrintDayStart + 9 * kHour;
+  StoreEvent(1, start, 60, "Review", 0, 4);
+  StoreAttendee(1, start, 60, 301, 1, 1);   // Ann Baker attends
+  StoreAttendee(1, start, 60, 302, 0, 0);   // Carl Dunn has not answered
+  StoreAttendee(1, start, 60, 400, 1, 0);   // the room refused
+  VRX_TextFormat f;
+  f.mAttendees = 1;
+  f.mMaxAttendees = 30;
+  EXPECT_EQ("{0}Review {1}Attending: {0}Ann Baker. {1}Unconfirmed: {0}Carl Dunn. {1}Resources: {0}Room 4(REFUSED).\n",
+            Event(1, f));
+}
+
+TEST_F(TextJobTest, TaskPrioritiesCompletionAndBoxes)
+{
+  StoreTask(1, 0, 0, 40, 12, "Write report");
+  StoreTask(2, 0, 0, 100, 3, "Done already");
+  StoreTask(3, 0, 0, 0, 9, "Not begun");
+  struct Row {
+    U32 task;
+    const char *want;
+  } rows[] = {
+      {1, "{S1}{0} C- Write report (40%) \n"},
+      {2, "{S2}{0} 3- Done already\n"},
+      {3, "{S1}{0} 9- Not begun\n"},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(r.want, ListTask(r.task)) << r.task;
+}
+
+TEST_F(TextJobTest, TheDueStateOfATaskOnAPrintedDay)
+{
+  const U32 due = kPrintDayStart + 14 * kHour + 30;
+  StoreTask(1, 0, due, 0, 2, "Call back");
+  StoreTask(2, 0, due, 100, 2, "Called");
+  struct Row {
+    const char *what;
+    U32 task;
+    U16 day;
+    const char *want;
+  } rows[] = {
+      {"due on the day", 1, kPrintDay, "{S1}{0} 2-Call back {1}Due today @ {0}14:30.\n"},
+      {"a later day", 1, kPrintDay + 1, "{S1}{0} 2-Call back {1}Overdue.\n"},
+      {"an earlier day", 1, kPrintDay - 1, "{S1}{0} 2-Call back {1}Due {0}Nov 8, 2023.\n"},
+      {"completed", 2, kPrintDay + 1, "{S2}{0} 2-Called\n"},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(r.want, DayTask(r.task, r.day)) << r.what;
+}
+
+TEST_F(TextJobTest, DayEventsStartWithTheirKind)
+{
+  StoreEvent(1, kPrintDayStart, 1440, "Conference", 4, 1, "Hall");
+  StoreEvent(2, kPrintDayStart, 0, "Pay day", 3);
+  VRX_TextJob job(*cache);
+  VRX_TextFormat f;
+  ASSERT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &f));
+  ASSERT_EQ(0, job.AppendDayEvent(Cached(1), kPrintDay));
+  ASSERT_EQ(0, job.AppendDayEvent(Cached(2), kPrintDay));
+  EXPECT_EQ("{1}Day Event: {0}Conference {1}Location: {0}Hall\n{1}Note: {0}Pay day\n", job.Dump());
+}
+
+TEST_F(TextJobTest, ColumnsAreAsWideAsATimeOfTheClock)
+{
+  VRX_TextJob job(*cache);
+  VRX_TextFormat f;
+  f.mTimeColumns = 1;
+  ASSERT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &f));
+  EXPECT_STREQ("12:35AA", job.mText.GetIndentString(1).GetText());
+  EXPECT_STREQ("", job.mText.GetIndentString(0).GetText());
+  VRX_PrintRequest twelve;
+  twelve.timeFormat = 0;
+  VRX_PrintingContext ctx12(s->db, *cache);
+  ASSERT_EQ(0, ctx12.Initialize(&device, &twelve, &layout));
+  f.mMarkerColumn = 1;
+  ASSERT_EQ(0, job.PrepareTextForPrinting(&ctx12, &f));
+  EXPECT_STREQ("12:35pmAA", job.mText.GetIndentString(1).GetText());
+  EXPECT_STREQ("AAA", job.mText.GetIndentString(0).GetText());
+}
+
+TEST_F(TextJobTest, WhatDoesNotFitWaitsForTheNextArea)
+{
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "First");
+  StoreEvent(2, kPrintDayStart + 10 * kHour, 60, "Second");
+  VRX_TextJob job(*cache);
+  VRX_TextFormat f;
+  f.mStartTime = 1;
+  ASSERT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &f));
+  ASSERT_EQ(0, job.AppendEvent(Cached(1)));
+  ASSERT_EQ(0, job.AppendEvent(Cached(2)));
+  // one line of 100 high in an area of 150
+  VRX_PrintingArea page(&device);
+  page.SetRect(0, 0, 8500, 11000);
+  VRX_PrintingArea small(&page, 0, 0, 1000, 14);
+  small.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, PR_SIZE_MEDIUM);
+  ASSERT_EQ(0, job.PrintText(ctx.get(), &small, CPA_NO_MARGIN));
+  EXPECT_FALSE(job.IsDone());
+  EXPECT_TRUE(job.IsOverflow());
+  EXPECT_EQ("{0}10:00 Second\n", job.Dump());
+  VRX_PrintingArea big(&page, 0, 0, 1000, 1000);
+  big.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, PR_SIZE_MEDIUM);
+  ASSERT_EQ(0, job.PrintText(ctx.get(), &big, CPA_NO_MARGIN));
+  EXPECT_TRUE(job.IsDone());
+  EXPECT_FALSE(job.IsOverflow());
+  EXPECT_GE(device.Count("text "), 4u);
+  std::unique_ptr<VRX_CorePrintingJob> copy(job.CreateCopy());
+  EXPECT_TRUE(copy->IsDone());
+}
+
+}  // namespace
