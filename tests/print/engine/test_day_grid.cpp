@@ -164,6 +164,22 @@ TEST_F(DayGridJob, BoxTextsAndTheirClipping)
   EXPECT_EQ(5u, device.Count("gray "));   // the title band, then four boxes
 }
 
+TEST_F(DayGridJob, AMeetingEndingAtMidnightEndsWithItsDay)
+{
+  StoreEvent(1, kPrintDayStart + 23 * kHour, 60, "Late");
+  VRX_DayGridJob grid(*cache);
+  Prepare(grid, 480, 1440, false, VRX_TextFormat());
+  ASSERT_EQ(1u, grid.GetBoxTexts().GetCount());
+  const CDGJ_text_id key = grid.GetBoxTexts().mItems[0].first;
+  EXPECT_EQ(1380, key.start);
+  EXPECT_EQ(1440, key.end);   // not the end of a meeting going on after the grid
+  EXPECT_EQ("{0}Late\n", grid.GetBoxTexts().mItems[0].second->Dump());
+  VRX_PrintingArea area = Page();
+  device.calls.clear();
+  ASSERT_EQ(0, grid.PrintGrid(ctx.get(), &area, "", PR_SIZE_MEDIUM, PR_SIZE_SMALL, 0));
+  EXPECT_EQ(0u, device.Count("style 1"));   // a whole box, no clipped edge
+}
+
 TEST_F(DayGridJob, TheStripListsDayEventsAndMeetingsOutsideTheHours)
 {
   const U32 d = kPrintDayStart;
