@@ -387,6 +387,30 @@ ERRCODE VRX_Agenda::GetOneDayTaskList(U16 day, VRX_OneDayTaskList **list)
   return *list ? 0 : kAgendaNotFound;
 }
 
+ERRCODE VRX_Agenda::GetOneDayEventList(MV_DATE *date, VRX_OneDayEventList **list)
+{
+  U16 day = 0;
+  *list = nullptr;
+  ERRCODE rc = MV_DateGetDayId(date, &day);
+  return rc == 0 ? GetOneDayEventList(day, list) : rc;
+}
+
+ERRCODE VRX_Agenda::GetOneDayDayEventList(MV_DATE *date, VRX_OneDayEventList **list)
+{
+  U16 day = 0;
+  *list = nullptr;
+  ERRCODE rc = MV_DateGetDayId(date, &day);
+  return rc == 0 ? GetOneDayDayEventList(day, list) : rc;
+}
+
+ERRCODE VRX_Agenda::GetOneDayTaskList(MV_DATE *date, VRX_OneDayTaskList **list)
+{
+  U16 day = 0;
+  *list = nullptr;
+  ERRCODE rc = MV_DateGetDayId(date, &day);
+  return rc == 0 ? GetOneDayTaskList(day, list) : rc;
+}
+
 ERRCODE VRX_Agenda::AddEmptyDays(U32 flags, U16 first, U16 last)
 {
   ERRCODE rc = 0;

@@ -30,6 +30,7 @@
 
 #include "VRX_PlacementRect.h"
 #include "VRX_String.h"
+#include "morvane/mvdate.h"
 #include "ovirecs.h"
 
 class VRX_Event;
@@ -147,6 +148,10 @@ public:
   ERRCODE GetOneDayEventList(U16 day, VRX_OneDayEventList **list);
   ERRCODE GetOneDayDayEventList(U16 day, VRX_OneDayEventList **list);
   ERRCODE GetOneDayTaskList(U16 day, VRX_OneDayTaskList **list);
+  /* The same by the date's day number. */
+  ERRCODE GetOneDayEventList(MV_DATE *date, VRX_OneDayEventList **list);
+  ERRCODE GetOneDayDayEventList(MV_DATE *date, VRX_OneDayEventList **list);
+  ERRCODE GetOneDayTaskList(MV_DATE *date, VRX_OneDayTaskList **list);
 
   ERRCODE AddEmptyDays(U32 flags, U16 first, U16 last);
   /* A day that is not loaded is a failure. */

@@ -443,6 +443,9 @@ int VRX_TextJob::AttendeesPart(VRX_Event *event, U32 label, int levelBack)
       rc = Label(kStrAttendeesCount, kStyleItalic, ": ");
     if (rc == 0)
       rc = mText.Append(kStyleRegular, count);
+    // the one-event printout: the count ends its block as the lists do
+    if (rc == 0 && (label & kLabelHeading))
+      rc = mText.Append("\n\n");
     return rc;
   }
   std::vector<std::string> lists[4];

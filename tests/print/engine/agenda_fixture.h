@@ -23,6 +23,7 @@
 #include "VRX_TimeZones.h"
 #include "lstcreate.h"
 #include "lststore.h"
+#include "oviapi2.h"
 #include "serverapi.h"
 
 // The data-layer tests' store and sign-in; their helper names of their own
@@ -105,8 +106,10 @@ protected:
     memset(&at, 0, sizeof at);
     ev.xEventId.EventId = id;
     ev.xEventId.NodeId = 12;
-    ev.xOwner = Owner();
-    ev.xCreator = Owner();
+    const OVIAPI_xItemId who = ItemIdxIsNull(&eventOwner) ? Owner() : eventOwner;
+    ev.xOwner = who;
+    ev.xCreator = who;
+    ev.Security = security;
     ev.ClassId = cls;
     ev.ImportanceLevel = 2;
     strcpy(ev.EventTitle, "Event");
@@ -118,7 +121,7 @@ protected:
     strcpy(in.Title, title);
     strcpy(in.Location, location);
     at.xEvInstAttId.xEvInstId = in.xEvInstId;
-    at.xEvInstAttId.xItemId = Owner();
+    at.xEvInstAttId.xItemId = who;
     at.StartTime = start;
     at.Duration = duration;
     at.Confirmed = 1;
@@ -161,11 +164,11 @@ protected:
     return t;
   }
 
-  /* The cached occurrence of the owner's attendance of event id. */
-  VRX_Event *Cached(U32 id, U16 first = kPrintDay - 3, U16 last = kPrintDay + 3)
+  /* The cached occurrence of the owner's (or who's) attendance of event id. */
+  VRX_Event *Cached(U32 id, const OVIAPI_xItemId *who = nullptr)
   {
     HLIST result = nullptr;
-    EXPECT_EQ(0u, cache->Download(&Owner(), first, last, &result, 0));
+    EXPECT_EQ(0u, cache->Download(who ? who : &Owner(), kPrintDay - 3, kPrintDay + 3, &result, 0));
     OVIAPI_xEvInstAttId aid;
     VRX_Event *ev = nullptr, *found = nullptr;
     for (ERRCODE rc = MV_ListGetFirst(result, &aid, &ev); rc == 0; rc = MV_ListGetNext(result, &aid, &ev))
@@ -187,6 +190,8 @@ protected:
     return found;
   }
 
+  OVIAPI_xItemId eventOwner = {0, 0};   // StoreEvent's owner and attendee; null: the signed-in owner
+  U32 security = 0;                     // and the events' access level
   CountingAlerts alerts;
   TestPrintHooks names;
   std::unique_ptr<dbt::SignedIn> s;

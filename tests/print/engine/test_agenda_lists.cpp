@@ -94,6 +94,10 @@ TEST_F(AgendaLists, DaysStandInOrderAndEventsByStartTime)
   }
   EXPECT_EQ((std::vector<std::string>{"eight", "nine", "eleven"}), titles);
   EXPECT_EQ(kAgendaNotFound, agenda->GetOneDayEventList(kPrintDay + 5, &day));
+  MV_DATE date;
+  ASSERT_EQ(0u, MV_DateSet(&date, 9, 10, 2023));   // 9 November, the day after
+  ASSERT_EQ(0u, agenda->GetOneDayEventList(&date, &day));
+  EXPECT_EQ(kPrintDay + 1, day->GetDayId());
 }
 
 TEST_F(AgendaLists, TasksAreFiledOnceAndOnlyWithTheirFlag)

@@ -126,6 +126,57 @@ TEST_F(TextJobTest, DayEventsStartWithTheirKind)
   EXPECT_EQ("{1}Day Event: {0}Conference {1}Location: {0}Hall\n{1}Note: {0}Pay day\n", job.Dump());
 }
 
+TEST_F(TextJobTest, AnotherUsersMeetingByItsAccessLevel)
+{
+  // Ann lets the printing user see her normal meetings and the times of her
+  // confidential ones
+  OVIAPI_ItemSecurity grant;
+  memset(&grant, 0, sizeof grant);
+  grant.Key.xGrantor = {301, 12};
+  grant.Key.xGrantee = Owner();
+  grant.Key.Type = 1;
+  grant.Field1 = 0x3 | (0x1 << 2);
+  ASSERT_EQ(0u, LST_SecurityAddOrUpdate(Session(), LST_MODE_ADD, &grant));
+  eventOwner = {301, 12};
+  security = 1;
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "Secret plans", 0, 1, "Attic");
+  security = 0;
+  StoreEvent(2, kPrintDayStart + 11 * kHour, 60, "Open meeting", 0, 1, "Hall");
+  security = 4;
+  StoreEvent(3, kPrintDayStart + 13 * kHour, 60, "Hidden");
+  VRX_TextFormat f;
+  f.mStartTime = f.mEndTime = f.mLocation = f.mOwner = 1;
+  struct Row {
+    U32 id;
+    const char *shortForm, *longForm;
+  } rows[] = {
+      {1, "{0}09:00 - 10:00 \n", "{2}Title & location{0}\n\n"},
+      {2, "{0}11:00 - 12:00 Open meeting {1}Location: {0}Hall\n",
+       // the owner is the attendee printed: no owner line; a blank after a
+       // line break is kept with it
+       "{2}Title & location{0}\n"
+       "Open meeting  {1}Location: {0}Hall\n\n"
+       "{2}Date & time{0}\n"
+       "Wednesday, November 8, 2023. 11:00 - 12:00. \n\n"
+       "{1}Attendees count: {0}1.\n\n"
+       "{2}Information{0} \n"
+       "{1}Importance level: Normal Access level: Normal"},
+      {3, "", ""},
+  };
+  for (const Row &r : rows) {
+    VRX_Event *ev = Cached(r.id, &eventOwner);
+    ASSERT_NE(nullptr, ev);
+    VRX_TextJob job(*cache);
+    ASSERT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &f));
+    ASSERT_EQ(0, job.AppendEvent(ev));
+    EXPECT_EQ(r.shortForm, job.Dump()) << r.id;
+    VRX_TextJob full(*cache);
+    ASSERT_EQ(0, full.PrepareTextForPrinting(ctx.get(), &f));
+    ASSERT_EQ(0, full.AppendEventLongFormat(ev));
+    EXPECT_EQ(r.longForm, full.Dump()) << r.id;
+  }
+}
+
 TEST_F(TextJobTest, ColumnsAreAsWideAsATimeOfTheClock)
 {
   VRX_TextJob job(*cache);
