@@ -3,6 +3,8 @@
 ** {Sn} symbol n), and printing what fits. */
 #include "agenda_fixture.h"
 
+#include "lstevwrite.h"
+
 namespace {
 
 class TextJobTest : public AgendaFixture {
@@ -175,6 +177,27 @@ TEST_F(TextJobTest, AnotherUsersMeetingByItsAccessLevel)
     ASSERT_EQ(0, full.AppendEventLongFormat(ev));
     EXPECT_EQ(r.longForm, full.Dump()) << r.id;
   }
+}
+
+TEST_F(TextJobTest, ADescriptionOrItsSize)
+{
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "Budget");
+  OVIAPI_xInstanceId inst;
+  memset(&inst, 0, sizeof inst);
+  inst.xEventId.EventId = 1;
+  inst.xEventId.NodeId = 12;
+  inst.InstId = 1;
+  U32 stream = 0;
+  ASSERT_EQ(0u, LST_EvInstCommentReplace(Session(), 0, &inst, "Figures   of the\nquarter", &stream));
+  VRX_TextFormat f;
+  f.mDescription = 1;
+  f.mDescriptionLabel = 1;
+  f.mMaxDescription = 100;
+  EXPECT_EQ("{0}Budget {1}Description: {0}Figures of the quarter\n", Event(1, f));
+  f.mKeepFormatting = 1;
+  EXPECT_EQ("{0}Budget {1}Description: {0}Figures   of the\nquarter\n", Event(1, f));
+  f.mMaxDescription = 10;
+  EXPECT_EQ("{0}Budget {1}Description size: 25 characters\n", Event(1, f));
 }
 
 TEST_F(TextJobTest, ColumnsAreAsWideAsATimeOfTheClock)
