@@ -192,7 +192,9 @@ int VRX_DayGridJob::DrawBox(VRX_PrintingContext *ctx, VRX_PrintingArea *grid, CD
   if (key.start < gs || key.end > ge)
     return 0;
   const long y = static_cast<long>(rowHeight) * (key.start - gs) / static_cast<long>(perRow);
-  const long h = static_cast<long>(rowHeight) * (key.end - key.start) / static_cast<long>(perRow);
+  long h = static_cast<long>(rowHeight) * (key.end - key.start) / static_cast<long>(perRow);
+  if (key.end == key.start)
+    h = rowHeight;   // a meeting of no length: one row, so its title shows
   if (key.right <= key.left) {
     VRX_Except::UnexpectedError(kModule, 150);
     return 0;

@@ -180,6 +180,30 @@ TEST_F(DayGridJob, AMeetingEndingAtMidnightEndsWithItsDay)
   EXPECT_EQ(0u, device.Count("style 1"));   // a whole box, no clipped edge
 }
 
+TEST_F(DayGridJob, AMeetingOfNoLengthGetsABoxOfOneRow)
+{
+  StoreEvent(1, kPrintDayStart + 12 * kHour, 0, "Reminder");
+  VRX_DayGridJob grid(*cache);
+  Prepare(grid, 480, 1020, false, VRX_TextFormat());
+  ASSERT_EQ(1u, grid.GetBoxTexts().GetCount());
+  EXPECT_EQ(0, alerts.errors);
+  // an area of 10000 high: rows of 28 thousandths of it after the title band
+  VRX_PrintingArea area(&device);
+  area.SetRect(0, 0, 1000, 10150);
+  device.calls.clear();
+  ASSERT_EQ(0, grid.PrintGrid(ctx.get(), &area, "", PR_SIZE_MEDIUM, PR_SIZE_SMALL, 0));
+  std::string box;
+  for (const std::string &c : device.calls)
+    if (c.compare(0, 6, "white ") == 0)
+      box = c;
+  long x1, y1, x2, y2;
+  ASSERT_EQ(4, sscanf(box.c_str(), "white %ld %ld %ld %ld", &x1, &y1, &x2, &y2)) << box;
+  EXPECT_NEAR(280, labs(y2 - y1), 2);
+  EXPECT_NE(device.calls.end(), std::find_if(device.calls.begin(), device.calls.end(), [](const std::string &c) {
+              return c.find("Reminder") != std::string::npos;
+            }));
+}
+
 TEST_F(DayGridJob, TheStripListsDayEventsAndMeetingsOutsideTheHours)
 {
   const U32 d = kPrintDayStart;
@@ -314,8 +338,12 @@ TEST_F(DayGridJob, AWholePageRendersInPostScript)
     EXPECT_NE(std::string::npos, ps.find(text)) << text;
   ASSERT_TRUE(RendersWithGhostscript(path));
   if (const char *shots = getenv("HV_SCREENSHOT_DIR"))
+  {
     RunShell("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r60 -sOutputFile='" + std::string(shots) +
              "/print_daygrid.png' '" + path + "'");
+    std::filesystem::copy_file(path, std::string(shots) + "/print_daygrid.ps",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 }  // namespace
