@@ -126,6 +126,7 @@ protected:
     at.Duration = duration;
     at.Confirmed = 1;
     at.Attending = 1;
+    at.Reminder = reminder;
     EXPECT_EQ(0u, LST_EventAddOrUpdate(Session(), LST_MODE_ADD, &ev));
     EXPECT_EQ(0u, LST_InstanceAddOrUpdate(Session(), LST_MODE_ADD, &in));
     EXPECT_EQ(0u, LST_AttendAddOrUpdate(Session(), LST_MODE_ADD, &at));
@@ -160,6 +161,7 @@ protected:
     t.TimeDue = due;
     t.CompletionLevel = completion;
     t.Priority = priority;
+    t.ReminderDue = taskReminder;
     EXPECT_EQ(0u, LST_TaskAddOrUpdate(Session(), LST_MODE_ADD, &t));
     return t;
   }
@@ -192,6 +194,8 @@ protected:
 
   OVIAPI_xItemId eventOwner = {0, 0};   // StoreEvent's owner and attendee; null: the signed-in owner
   U32 security = 0;                     // and the events' access level
+  OVIAPI_Reminder reminder = {0, 0};    // and the attendance's reminder
+  OVIAPI_Reminder taskReminder = {0, 0};   // StoreTask's reminder of the due time
   CountingAlerts alerts;
   TestPrintHooks names;
   std::unique_ptr<dbt::SignedIn> s;

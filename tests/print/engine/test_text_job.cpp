@@ -200,6 +200,37 @@ TEST_F(TextJobTest, ADescriptionOrItsSize)
   EXPECT_EQ("{0}Budget {1}Description size: 25 characters\n", Event(1, f));
 }
 
+TEST_F(TextJobTest, UpcomingEntriesOfADay)
+{
+  // the popup reminders of the day after reach into the printed day
+  reminder = {8, 2 * 1440};
+  StoreEvent(1, kPrintDayStart + 1440 + 9 * kHour, 60, "Board meeting");
+  reminder = {8, 60};
+  StoreEvent(2, kPrintDayStart + 1440 + 9 * kHour, 60, "Too far");
+  reminder = {0, 0};
+  VRX_AgendaList list(*cache);
+  list.Initialize();
+  ASSERT_EQ(0u, list.LoadDays(7, &Owner(), kPrintDay, kPrintDay));
+  VRX_Agenda *agenda = nullptr;
+  ASSERT_EQ(0u, list.GetFirst(&agenda));
+  VRX_OneDayEventList *dayEvents = nullptr;
+  ASSERT_EQ(0u, agenda->GetOneDayDayEventList(kPrintDay, &dayEvents));
+  VRX_TextJob job(*cache);
+  VRX_TextFormat f;
+  ASSERT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &f));
+  VRX_Event *ev = nullptr;
+  for (ERRCODE rc = dayEvents->GetFirst(&ev); rc == 0; rc = dayEvents->GetNext(&ev))
+    ASSERT_EQ(0, job.AppendDayEvent(ev, kPrintDay));
+  EXPECT_EQ("{1}Upcoming: {0}Board meeting\n", job.Dump());
+
+  // a task whose due reminder reaches the day
+  taskReminder = {8, 3 * 1440};
+  StoreTask(1, 0, kPrintDayStart + 2 * 1440 + 10 * kHour, 0, 1, "Report");
+  EXPECT_EQ("{1}Upcoming: {0}Report {1}Due {0}Nov 10, 2023.\n", DayTask(1, kPrintDay));
+  f.mDayEventLabel = 0;
+  EXPECT_EQ("{S1}{0} 1-Report {1}Due {0}Nov 10, 2023.\n", DayTask(1, 0, f));   // no day: never upcoming
+}
+
 TEST_F(TextJobTest, ColumnsAreAsWideAsATimeOfTheClock)
 {
   VRX_TextJob job(*cache);
