@@ -337,7 +337,10 @@ int VRX_TextJob::AppendItemName(const OVIAPI_Item *item)
       db->FormatItem(*item, "%gn %sn", name, sizeof name);
     }
   }
-  return mText.Append(name);
+  const char *start = name;
+  while (*start == ' ')   // no given name: no blank before the surname
+    start++;
+  return mText.Append(start);
 }
 
 int VRX_TextJob::AppendOwnerName(VRX_Event *event, const OVIAPI_xItemId *leaveOut)

@@ -162,6 +162,7 @@ protected:
     t.CompletionLevel = completion;
     t.Priority = priority;
     t.ReminderDue = taskReminder;
+    t.Security = security;
     EXPECT_EQ(0u, LST_TaskAddOrUpdate(Session(), LST_MODE_ADD, &t));
     return t;
   }

@@ -231,6 +231,31 @@ TEST_F(TextJobTest, UpcomingEntriesOfADay)
   EXPECT_EQ("{S1}{0} 1-Report {1}Due {0}Nov 10, 2023.\n", DayTask(1, 0, f));   // no day: never upcoming
 }
 
+TEST_F(TextJobTest, TheOneTaskPrintoutNumbersAccessLevelsAsTasksDo)
+{
+  struct Row {
+    U32 security;
+    const char *level;
+  } rows[] = {{0, "Normal"}, {1, "Public"}, {2, "Personal"}, {3, "Confidential"}, {4, "Secret"}};
+  for (const Row &r : rows) {
+    security = r.security;
+    StoreTask(10 + r.security, kPrintDayStart + 8 * kHour, kPrintDayStart + 1440 + 17 * kHour, 40, 11, "Plan");
+    VRX_TextJob job(*cache);
+    VRX_TextFormat f;
+    ASSERT_EQ(0, job.PrepareTextForPrinting(ctx.get(), &f));
+    VRX_Task *t = CachedTask(10 + r.security);
+    ASSERT_NE(nullptr, t);
+    ASSERT_EQ(0, job.AppendTaskLongFormat(t));
+    const std::string text = job.Dump();
+    EXPECT_NE(std::string::npos, text.find(std::string("{1}Access level: ") + r.level)) << text;
+    EXPECT_EQ(0u, text.find("{2}Description{0}\n{S1} B-Plan\n\n{2}Dates")) << text;
+    EXPECT_NE(std::string::npos, text.find("{1}Start: {0}Nov 8, 2023 @ 08:00.")) << text;
+    EXPECT_NE(std::string::npos, text.find("{1}Due: {0}Nov 9, 2023 @ 17:00.")) << text;
+    EXPECT_NE(std::string::npos, text.find("{1}Completed: {0}40%")) << text;
+    EXPECT_NE(std::string::npos, text.find("{1}Priority: B.\nOwner: {0}Lee. {1}Access level: ")) << text;
+  }
+}
+
 TEST_F(TextJobTest, ColumnsAreAsWideAsATimeOfTheClock)
 {
   VRX_TextJob job(*cache);
