@@ -244,6 +244,17 @@ TEST_F(DayGridJob, CopiesOwnTheirBoxTexts)
   EXPECT_EQ(Boxes(grid), Boxes(c));
   EXPECT_EQ(480u, c.GetGridStart());
   EXPECT_EQ(1u, c.HasStrip());
+
+  // one grid per user: copies under the same users; the page deletes them
+  VRX_DayGridJobLinkedList grids(*cache), copies(*cache);
+  grids.Create();
+  grids.mItems.push_back({Owner(), &grid});
+  copies = grids;
+  ASSERT_EQ(1u, copies.mItems.size());
+  EXPECT_TRUE(ItemIdxEqual(&copies.mItems[0].first, &Owner()));
+  EXPECT_NE(&grid, copies.mItems[0].second);
+  EXPECT_EQ(Boxes(grid), Boxes(*copies.mItems[0].second));
+  delete copies.mItems[0].second;
 }
 
 /* A day page of the grid, through the driver and the PostScript device. */
