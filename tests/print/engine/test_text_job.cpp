@@ -177,6 +177,14 @@ TEST_F(TextJobTest, AnotherUsersMeetingByItsAccessLevel)
     ASSERT_EQ(0, full.AppendEventLongFormat(ev));
     EXPECT_EQ(r.longForm, full.Dump()) << r.id;
   }
+  // in the column layout with boxes, a meeting seen only as busy opens no box
+  // it would never close
+  f.mTimeColumns = f.mBoxes = 1;
+  VRX_TextJob columns(*cache);
+  ASSERT_EQ(0, columns.PrepareTextForPrinting(ctx.get(), &f));
+  ASSERT_EQ(0, columns.AppendEvent(Cached(1, &eventOwner)));
+  ASSERT_EQ(0, columns.AppendEvent(Cached(2, &eventOwner)));
+  EXPECT_EQ("{0}09:0010:00\n11:0012:00{S25}Open meeting {1}Location: {0}Hall{S26}\n", columns.Dump());
 }
 
 TEST_F(TextJobTest, ADescriptionOrItsSize)
