@@ -126,7 +126,8 @@ protected:
     at.Duration = duration;
     at.Confirmed = 1;
     at.Attending = 1;
-    at.Reminder = reminder;
+    at.Reminder.ReminderType = reminder.ReminderType;   // fields only: the padding stays zero
+    at.Reminder.ReminderLen = reminder.ReminderLen;
     EXPECT_EQ(0u, LST_EventAddOrUpdate(Session(), LST_MODE_ADD, &ev));
     EXPECT_EQ(0u, LST_InstanceAddOrUpdate(Session(), LST_MODE_ADD, &in));
     EXPECT_EQ(0u, LST_AttendAddOrUpdate(Session(), LST_MODE_ADD, &at));
@@ -161,7 +162,8 @@ protected:
     t.TimeDue = due;
     t.CompletionLevel = completion;
     t.Priority = priority;
-    t.ReminderDue = taskReminder;
+    t.ReminderDue.ReminderType = taskReminder.ReminderType;
+    t.ReminderDue.ReminderLen = taskReminder.ReminderLen;
     t.Security = security;
     EXPECT_EQ(0u, LST_TaskAddOrUpdate(Session(), LST_MODE_ADD, &t));
     return t;
