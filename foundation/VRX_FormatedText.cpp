@@ -115,7 +115,8 @@ S32 VRX_FormatedText::Append(const char *text, U16 flags)
     w.lineBreaks = breaks;
     if (flags & CFT_ONE_LINE) {
       w.lineBreaks = 0;
-      if (body.size() < (size_t)kMaxWord)
+      // one blank between words, whether a line break or blanks ended this one
+      if (body.size() < (size_t)kMaxWord && (body.empty() || body.back() != ' '))
         body += ' ';
     }
     if ((flags & CFT_TRIM_END) && *p == '\0')

@@ -34,7 +34,7 @@ const SplitCase kSplits[] = {
     {"leading_break_gives_empty_word", "\nb", 0, "|1|0;b|0|0"},
     {"tab_is_eight_spaces", "x\ty", 0, "x        |0|0;y|0|0"},
     {"one_line", "a\nb", CFT_ONE_LINE, "a |0|0;b |0|0"},
-    {"one_line_drops_repeated_blanks", "a   b", CFT_ONE_LINE, "a  |0|0;b |0|0"},
+    {"one_line_drops_repeated_blanks", "a   b", CFT_ONE_LINE, "a |0|0;b |0|0"},
     {"trim_end", "note  ", CFT_TRIM_END, "note|0|0"},
     {"trim_keeps_one_blank", "  ", CFT_TRIM_END, " |0|0"},
     {"brackets_open_no_word", "(a-b)c", 0, "(a-b)|0|0;c|0|0"},
