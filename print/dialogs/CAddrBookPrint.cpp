@@ -28,10 +28,13 @@ Widget NewToggle(Widget box, const char *name, const char *text)
 
 Widget NewRadioBox(Widget form, const char *name)
 {
-  Arg args[2];
+  Arg args[5];
   XtSetArg(args[0], XmNorientation, XmVERTICAL);
   XtSetArg(args[1], XmNradioAlwaysOne, True);
-  return XmCreateRadioBox(form, const_cast<char *>(name), args, 2);
+  XtSetArg(args[2], XmNspacing, 0);
+  XtSetArg(args[3], XmNmarginHeight, 0);
+  XtSetArg(args[4], XmNmarginWidth, 0);
+  return XmCreateRadioBox(form, const_cast<char *>(name), args, 5);
 }
 
 }  // namespace
@@ -86,32 +89,33 @@ void CAddrBookPrint::create_CDefaultPrint_receptor(Widget area)
   mFrame = XtVaCreateManagedWidget("cAddrBookPrint_frame", xmFrameWidgetClass, area, XmNleftAttachment,
                                    XmATTACH_FORM, XmNleftOffset, 10, XmNrightAttachment, XmATTACH_FORM,
                                    XmNrightOffset, 10, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget,
-                                   mFramePrinter, XmNtopOffset, 10, nullptr);
+                                   mFramePrinter, XmNtopOffset, 6, nullptr);
   XmString title = XmStringCreateLocalized(const_cast<char *>("Print"));
   XtVaCreateManagedWidget("cAddrBookPrint_lblPrint", xmLabelWidgetClass, mFrame, XmNlabelString, title,
                           XmNchildType, XmFRAME_TITLE_CHILD, nullptr);
   XmStringFree(title);
-  mFrameForm = XtVaCreateManagedWidget("cAddrBookPrint_form", xmFormWidgetClass, mFrame, XmNmarginWidth, 4,
-                                       XmNmarginHeight, 4, nullptr);
+  mFrameForm = XtVaCreateManagedWidget("cAddrBookPrint_form", xmFormWidgetClass, mFrame, XmNmarginWidth, 2,
+                                       XmNmarginHeight, 0, nullptr);
   mColumns = new CU32ComboBox("combo_columns");
   mColumns->create(mFrameForm);
   XtVaSetValues(mColumns->baseWidget(), XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10, XmNtopAttachment,
-                XmATTACH_FORM, XmNtopOffset, 10, nullptr);
+                XmATTACH_FORM, XmNtopOffset, 0, nullptr);
   mColumns->set_text_columns(reinterpret_cast<void *>(12));
   mColumns->manage();
 
   mRadioEntries = NewRadioBox(mFrameForm, "cAddrBookPrint_radioEntries");
   mAllEntries = NewToggle(mRadioEntries, "cAddrBookPrint_btn_allEntries", "All Entries");
   mMarkedEntries = NewToggle(mRadioEntries, "cAddrBookPrint_btn_markedEntries", "Marked Entries");
-  XtVaSetValues(mRadioEntries, XmNleftAttachment, XmATTACH_WIDGET, XmNleftWidget, mColumns->baseWidget(),
-                XmNleftOffset, 20, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 4, nullptr);
+  // the columns above, the entries choice below at the left, the fields choice at the right
+  XtVaSetValues(mRadioEntries, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10, XmNtopAttachment,
+                XmATTACH_WIDGET, XmNtopWidget, mColumns->baseWidget(), XmNtopOffset, 0, nullptr);
   XtManageChild(mRadioEntries);
 
   mRadioFields = NewRadioBox(mFrameForm, "cAddrBookPrint_radioFields");
   mAllFields = NewToggle(mRadioFields, "cAddrBookPrint_btn_allFields", "All Fields");
   mColumnFields = NewToggle(mRadioFields, "cAddrBookPrint_btn_columnFields", "Column Fields");
   XtVaSetValues(mRadioFields, XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, 10, XmNtopAttachment,
-                XmATTACH_FORM, XmNtopOffset, 4, XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 4, nullptr);
+                XmATTACH_WIDGET, XmNtopWidget, mColumns->baseWidget(), XmNtopOffset, 0, nullptr);
   XtManageChild(mRadioFields);
 }
 
