@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include "CAlert.h"
 #include "CFile.h"
 #include "CPostScriptDeviceContext.h"
 #include "CPrintPreview.h"
@@ -191,7 +192,6 @@ struct PreviewGui : ::testing::Test {
   PrintTestDatabase db;
   TestPrintHooks hooks;
   PagesFactory factory;
-  CountingAlerts alerts;
   VRX_PrintRequest request;
   VRX_PrintLayout layout;
 
@@ -254,22 +254,33 @@ void ClickSheet(CPrintPreview &p)
   ClickAt(p.GetPorthole(), w / 2, h / 2, (unsigned long)XtGetMultiClickTime(Dpy()) + 20);
 }
 
-/* Presses OK on every alert that shows while it lives; counts them. */
+/* Presses OK on every alert that shows while it lives (looked for every
+** 10 ms from whatever loop runs); counts them. */
 struct AlertPresser {
   int pressed = 0;
   bool stop = false;
+  XtIntervalId timer = 0;
+  CAlert *last = nullptr;   // the alert pressed last, while it shows
   AlertPresser() { Arm(); }
-  void Arm()
+  ~AlertPresser()
   {
-    When([this] { return stop || ShownAlertButton("OK") != nullptr; }, [this] {
-      if (stop) return;
-      Widget ok = ShownAlertButton("OK");
-      if (ok) {
-        pressed++;
-        Click(ok);
-      }
-      Arm();
-    });
+    if (timer) XtRemoveTimeOut(timer);
+  }
+  void Arm() { timer = XtAppAddTimeOut(App(), 10, Tick, this); }
+  static void Tick(XtPointer client, XtIntervalId *)
+  {
+    AlertPresser *self = static_cast<AlertPresser *>(client);
+    self->timer = 0;
+    if (self->stop) return;
+    // each alert pressed once: the click reaches it a little later
+    Widget ok = ShownAlertButton("OK");
+    CAlert *shown = ok ? CAlert::GetShownAlert() : nullptr;
+    if (ok && shown != self->last) {
+      self->pressed++;
+      Click(ok);
+    }
+    self->last = shown;
+    self->Arm();
   }
 };
 
@@ -295,6 +306,7 @@ protected:
 
 TEST_F(PreviewGui, PagesAndZoomsWithTheButtonsAndByClickingIntoTheSheet)
 {
+  AlertPresser presser;
   CPrintPreview p("CPrintPreview", AppShell(), &layout, &request, 8500, 11000, 0);
   ASSERT_EQ(0, p.StartPrintPreview());
   const long fit = Zoom(&p);
@@ -355,7 +367,57 @@ TEST_F(PreviewGui, PagesAndZoomsWithTheButtonsAndByClickingIntoTheSheet)
   EXPECT_FALSE(prev1again);
   EXPECT_EQ(std::vector<long>({Up(fit), fit}), buttonZooms);
   EXPECT_EQ(clicks, clickZooms);
-  EXPECT_EQ(0, alerts.errors);
+  presser.stop = true;
+  EXPECT_EQ(0, presser.pressed);   // no alert on the way
+}
+
+TEST_F(PreviewGui, APictureOf3610000PixelsCannotGrowAndSheetOneHasNoPreviousPage)
+{
+  CPrintPreview p("CPrintPreview", AppShell(), &layout, &request, 8500, 11000, 0);
+  ASSERT_EQ(0, p.StartPrintPreview());
+  EXPECT_FALSE(p.IsZoomInDisable());
+  VRX_PreviewCoordinates big;
+  big.totalWidth = big.totalHeight = 1900;
+  big.pageWidth = big.pageHeight = 1880;
+  big.xOffset = big.yOffset = 10;
+  ASSERT_EQ(0, p.DrawToPixmap(&big));
+  EXPECT_TRUE(p.IsZoomInDisable());                        // whatever the zoom flags say
+  EXPECT_FALSE(p.VRX_PreviewDeviceContext::IsZoomInDisable());
+  AlertPresser presser;
+  p.DoPrevPage(nullptr, nullptr, nullptr);                 // on sheet 1: the unexpected-error alert
+  presser.stop = true;
+  EXPECT_EQ(1, p.GetSheetNumber());
+  EXPECT_EQ(1, presser.pressed);
+}
+
+TEST_F(PreviewGui, AResizeAtTheFitReFitsAndOneWhileZoomedInKeepsTheZoom)
+{
+  CPrintPreview p("CPrintPreview", AppShell(), &layout, &request, 8500, 11000, 0);
+  ASSERT_EQ(0, p.StartPrintPreview());
+  const long fit = Zoom(&p);
+  long smaller = 0, zoomedIn = 0, kept = 0;
+  WhenShown(AppShell(), "CPrintPreview", [&](Widget shell) {
+    Widget draw = Child(shell, "*drawPreview");
+    RunUntil([&] { return Viewable(draw); });   // the first expose sets the cursor, then resizes count
+    Flush();
+    XtVaSetValues(shell, XmNwidth, 500, XmNheight, 400, nullptr);
+    RunUntil([&] { return Zoom(&p) < fit; });
+    smaller = Zoom(&p);
+    for (int i = 0; i < 5 && Zoom(&p) < 150; i++) {
+      const long before = Zoom(&p);
+      Click(Child(shell, "*butZoomIn"));
+      RunUntil([&] { return Zoom(&p) > before; });
+    }
+    zoomedIn = Zoom(&p);
+    XtVaSetValues(shell, XmNwidth, 600, XmNheight, 500, nullptr);
+    Flush();
+    kept = Zoom(&p);
+    Click(Child(shell, "*butClose"));
+  }, nullptr);
+  p.Show(&p);
+  EXPECT_LT(smaller, fit);
+  EXPECT_GE(zoomedIn, 150);
+  EXPECT_EQ(zoomedIn, kept);
 }
 
 TEST_F(PreviewGui, ASingleSheetRunHasNoPagingAndTheWindowManagerClosesIt)
