@@ -220,29 +220,6 @@ struct PreviewGui : ::testing::Test {
   }
 };
 
-/* Runs then once cond holds, polled every 10 ms from the loop that runs
-** (a dialog's or an alert's); at most 30 seconds. */
-struct Poll {
-  std::function<bool()> cond;
-  std::function<void()> then;
-  int left = 3000;
-  static void Tick(XtPointer client, XtIntervalId *)
-  {
-    Poll *p = static_cast<Poll *>(client);
-    if (p->cond() || --p->left <= 0) {
-      std::function<void()> then = p->then;
-      delete p;
-      then();
-      return;
-    }
-    XtAppAddTimeOut(App(), 10, Tick, p);
-  }
-};
-void When(std::function<bool()> cond, std::function<void()> then)
-{
-  XtAppAddTimeOut(App(), 10, Poll::Tick, new Poll{std::move(cond), std::move(then)});
-}
-
 /* The next zoom step up: the next multiple of 50. */
 long Up(long zoom) { return (zoom + 50) / 50 * 50; }
 
