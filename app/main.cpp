@@ -66,6 +66,11 @@
 #include "VRX_ShowUsersDlog.h"
 #include "VRX_TicTac.h"
 #include "CPrintStatus.h"
+#include "CAddrBookPrint.h"
+#include "CAddrBookTreeHooks.h"
+#include "VRX_AddrBookFrame.h"
+#include "VRX_AddrBookView.h"
+#include "VRX_PagesToPrint.h"
 #include "Xmt.h"
 
 namespace {
@@ -330,6 +335,24 @@ CEventWindowAidDialogs sEventWindowDialogs;
 HvcalPopupHooks sPopupHooks;
 CDayTaskLists sDayTaskLists;
 
+/* The address-book list box's Print: the address-book print dialog over
+** the view's selected entries. */
+class HvcalAddrBookTreeHooks : public CAddrBookTreeHooks {
+public:
+  void PrintEntries(CAddrBookListBox &, VRX_AddrBookView &view) override
+  {
+    OVIAPI_xAddressBookId book = view.GetABFrame().GetBookId();
+    VRX_PagesToPrint pages;
+    pages.InitializeForAddrBookEntries(&view, &book);
+    try {
+      CAddrBookPrint::Display(CWindowCore::GetCurrentShell(), &pages);
+    } catch (int thrown) {
+      VRX_Except::UnexpectedException("CAddrBookPrint", 100, thrown);
+    }
+  }
+};
+HvcalAddrBookTreeHooks sAddrBookTreeHooks;
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -360,6 +383,7 @@ int main(int argc, char **argv)
   CSmallDialogCommands::Install();
   InstallPrintHooks();
   CPrintHooks::Install();
+  CAddrBookTreeHooks::Set(&sAddrBookTreeHooks);
   CAccRights::Install();
   CExportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);

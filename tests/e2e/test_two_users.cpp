@@ -712,3 +712,42 @@ TEST_F(TwoUsers, FilePrintToAFileShowsThePrintStatusAndWritesPostScriptGhostscri
   std::filesystem::remove(written);
   ASSERT_FALSE(alice.child.Exited()) << "printing ended alice's hvcal";
 }
+
+TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
+{
+  User demo("demo");
+  SignIn(demo);
+  if (WaitMapped(demo.main, "btn_clear").mapped) {   // the seeded reminder rings first
+    ASSERT_TRUE(ClickWidget(demo.main, "btn_clear"));
+    hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_clear"))); }, 20);
+  }
+  ASSERT_TRUE(ClickWidget(demo.main, "WeekView", "MainToolbar"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Pressed(demo.main, "WeekView"); }, 20));
+  ASSERT_TRUE(ChooseFromMenu(demo.main, "File", "cmd_print"));
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_preview", "CDefaultPrint")) << "no print dialog";
+  e2e::Geometry fit = WaitMapped(demo.main, "drawPreview", "CPrintPreview");
+  ASSERT_TRUE(fit.mapped) << "no preview window";
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_preview_fit");
+  // zoomed in the picture grows beyond the port, zoomed out it fits again
+  ASSERT_TRUE(ClickWidget(demo.main, "butZoomIn", "CPrintPreview"));
+  e2e::Geometry in;
+  EXPECT_TRUE(hvtest::WaitFor([&] {
+    in = editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview"));
+    return in.width > fit.width;
+  }, 20)) << fit.width;
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_preview_zoomed_in");
+  ASSERT_TRUE(ClickWidget(demo.main, "butZoomOut", "CPrintPreview"));
+  EXPECT_TRUE(hvtest::WaitFor([&] {
+    return editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview")).width == fit.width;
+  }, 20));
+  // the sheets of the week, one after another (Next Page does nothing after the last)
+  ASSERT_TRUE(ClickWidget(demo.main, "butNextPage", "CPrintPreview"));
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_preview_next_page");
+  ASSERT_TRUE(ClickWidget(demo.main, "butClose", "CPrintPreview"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview"))); }, 20));
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_cancel", "CDefaultPrint"));
+  ASSERT_FALSE(demo.child.Exited()) << "previewing ended demo's hvcal";
+}

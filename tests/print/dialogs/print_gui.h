@@ -29,10 +29,12 @@ struct RecordingEngine : CPrintEngine {
     S32 layout = 0;
     U16 config = 0;
     U32 kind = 0;
+    U32 columns = 0, markedOnly = 0, columnFieldsOnly = 0;
   };
   struct Preview {
     long width, height;
     int landscape;
+    U32 columns = 0, markedOnly = 0, columnFieldsOnly = 0;   // the address-book options
   };
   std::vector<Job> jobs;
   std::vector<Preview> previews;
@@ -47,12 +49,18 @@ struct RecordingEngine : CPrintEngine {
     j.layout = layout->mId;
     j.config = config->mId;
     j.kind = pages ? pages->mPageKind : 0;
+    j.columns = layout->mAddrBookColumns;
+    j.markedOnly = layout->mMarkedOnly;
+    j.columnFieldsOnly = layout->mColumnFieldsOnly;
     jobs.push_back(j);
   }
-  void PrintPreview(Widget, VRX_PrintingOptions *, VRX_PagesToPrint *, long width, long height,
+  void PrintPreview(Widget, VRX_PrintingOptions *layout, VRX_PagesToPrint *, long width, long height,
                     int landscape) override
   {
     previews.push_back({width, height, landscape});
+    previews.back().columns = layout->mAddrBookColumns;
+    previews.back().markedOnly = layout->mMarkedOnly;
+    previews.back().columnFieldsOnly = layout->mColumnFieldsOnly;
   }
 };
 

@@ -160,16 +160,32 @@ TEST(PrintDialogEngine, OkToAPrinterRunsTheConfiguredCommandOnAPrivateFileThatIs
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST(PrintDialogEngine, TheEngineOffersNoPreviewYet)
+TEST(PrintDialogEngine, PreviewOpensThePreviewWindowOnTheDialogsLayoutAndPages)
 {
-  EngineSetup s("");
+  EngineSetup s("[PRINTOUT]\nPR_LAYOUT = 21042\n");   // landscape
   VRX_PagesToPrint pages;
-  bool shown = false, previewSensitive = true;
+  pages.InitializeForWeeklyView(MV_DATE{0, 0, {13, 2, 2023}, {}}, 0, 0);
+  pages.mPageFlags[VRX_PagesToPrint::kFlagWeekly] = 1;
+  bool shown = false, previewSensitive = false, previewShown = false, previewOff = false, zoomIn = false;
+  Dimension width = 0, height = 0;
   WhenShown(AppShell(), "CDefaultPrint", [&](Widget shell) {
     previewSensitive = Sensitive(Child(shell, "*btn_preview"));
+    WhenShown(shell, "CPrintPreview", [&](Widget preview) {
+      previewOff = !Sensitive(Child(shell, "*btn_preview"));   // while the preview runs
+      zoomIn = Sensitive(Child(preview, "*butZoomIn"));
+      XtVaGetValues(Child(preview, "*drawPreview"), XmNwidth, &width, XmNheight, &height, nullptr);
+      Screenshot(preview, "print_dialog_preview");
+      Click(Child(preview, "*butClose"));
+    }, &previewShown);
+    Click(Child(shell, "*btn_preview"));
+    RunUntil([&] { return previewShown && Sensitive(Child(shell, "*btn_preview")); });
     Click(Child(shell, "*btn_cancel"));
   }, &shown);
   CDefaultPrint::Display(AppShell(), &pages, 1);
   ASSERT_TRUE(shown);
-  EXPECT_FALSE(previewSensitive);
+  EXPECT_TRUE(previewSensitive);
+  EXPECT_TRUE(previewShown);
+  EXPECT_TRUE(previewOff);
+  EXPECT_TRUE(zoomIn);
+  EXPECT_GT(width, height);   // the landscape sheet lies on its side
 }
