@@ -39,6 +39,7 @@
 #include "CEventWindowPopup.h"
 #include "CEventWindowUi.h"
 #include "CExportCommands.h"
+#include "CImportCommands.h"
 #include "CHelpUtils.h"
 #include "CIntrayWindow.h"
 #include "CMenu.h"
@@ -362,6 +363,7 @@ int main(int argc, char **argv)
   CPrintHooks::Install();
   CAccRights::Install();
   CExportCommands::Install();
+  CImportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
