@@ -118,7 +118,7 @@ CImport::~CImport()
 
 void CImport::create(Widget parent)
 {
-  mForm = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNwidth, 560, XmNheight, 330, XmNresizePolicy,
+  mForm = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNwidth, 600, XmNheight, 400, XmNresizePolicy,
                            XmRESIZE_GROW, XmNautoUnmanage, False, nullptr);
   _w = mForm;
   installDestroyHandler();

@@ -116,8 +116,11 @@ void CImportCalendar::create(Widget parent)
   mPrevious->create(relative);
   CUtils::SetLabelString(mPrevious->GetLabel(), VRX_String("Previous"));
   mPrevious->manage();
+  // the end of the period on a line of its own, below the start
+  Widget next = Row(rows, "rowColumn4");
+  XtVaSetValues(next, XmNmarginWidth, 30, nullptr);
   mNext = new CDatePeriod("endPeriodCtrl");
-  mNext->create(relative);
+  mNext->create(next);
   CUtils::SetLabelString(mNext->GetLabel(), VRX_String("To The Next"));
   mNext->manage();
   for (Widget t : {mAll, mRange, mRelative}) XtAddCallback(t, XmNvalueChangedCallback, ToggleChanged, this);
@@ -139,8 +142,9 @@ void CImportCalendar::ToggleChanged(Widget w, XtPointer client, XtPointer call)
 
 void CImportCalendar::ListenToMessage(mID message, void *)
 {
-  // a date set or changed, or a period's count or unit changed
-  if (message == 28 || message == 31) UpdateButtons();
+  // a date set or changed, or a period's count or unit changed; not while
+  // the settings are being shown, which would read half-set controls back
+  if (!mShowing && (message == 28 || message == 31)) UpdateButtons();
 }
 
 void CImportCalendar::InitPage()
@@ -193,7 +197,8 @@ void CImportCalendar::UpdateRadio(Widget toggle, int set)
 
 void CImportCalendar::SetPageData()
 {
-  const VRX_TransferCalSettings &s = *mSettings;
+  const VRX_TransferCalSettings s = *mSettings;
+  mShowing = 1;
   XmToggleButtonSetState(mEvents, s.events ? True : False, False);
   XmToggleButtonSetState(mTasks, s.tasks ? True : False, False);
   XmToggleButtonSetState(mAll, !s.absoluteRange && !s.relativeRange ? True : False, False);
@@ -205,6 +210,7 @@ void CImportCalendar::SetPageData()
   mPrevious->SetPeriod(static_cast<unsigned short>(s.previousUnits), CDatePeriod::kFourUnitsRead);
   mNext->SetValue(static_cast<unsigned short>(s.nextCount));
   mNext->SetPeriod(static_cast<unsigned short>(s.nextUnits), CDatePeriod::kFourUnitsRead);
+  mShowing = 0;
   if (s.absoluteRange) {
     EnableFromDateCtrl();
     EnableToDateCtrl();

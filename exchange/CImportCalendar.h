@@ -69,6 +69,7 @@ private:
   CDatePeriod *mNext = nullptr;
   Widget mEvents = nullptr, mTasks = nullptr, mAll = nullptr, mRange = nullptr, mRelative = nullptr;
   int mInitialised = 0;
+  int mShowing = 0;   // SetPageData is filling the controls
 };
 
 #endif

@@ -38,17 +38,24 @@ Widget Label(Widget parent, const char *name, const char *text, int x, int y)
   return w;
 }
 
-void ShowRow(Widget caption, Widget value, const VRX_String &captionText, const VRX_String &valueText)
+const int kCaptionX = 10, kValueX = 150, kRowStep = 30;
+
+/* The row shown at y (and true), or taken away when its caption is empty. */
+bool ShowRow(Widget caption, Widget value, const VRX_String &captionText, const VRX_String &valueText, int y)
 {
   if (captionText.GetSize() == 0) {
     XtUnmanageChild(caption);
     XtUnmanageChild(value);
-    return;
+    return false;
   }
   CUtils::SetLabelString(caption, captionText);
   CUtils::SetLabelString(value, valueText);
+  // the rows shown close up, without the gaps of the rows taken away
+  XtVaSetValues(caption, XmNy, y, nullptr);
+  XtVaSetValues(value, XmNy, y, nullptr);
   XtManageChild(caption);
   XtManageChild(value);
+  return true;
 }
 
 }  // namespace
@@ -124,17 +131,16 @@ void CImportVCalDialog::create(Widget parent)
   CUtils::SetLabelString(information, VRX_String("Entry Information"));
   Widget board = XtVaCreateManagedWidget("bulletinBoard1", xmBulletinBoardWidgetClass, frame, XmNmarginWidth, 6,
                                          XmNmarginHeight, 6, XmNresizePolicy, XmRESIZE_NONE, nullptr);
-  const int kCaption = 10, kValue = 150, kStep = 30;
-  Label(board, "s_title", "Title:", kCaption, 10);
-  mTitleValue = Label(board, "data_title", "", kValue, 10);
+  Label(board, "s_title", "Title:", kCaptionX, 10);
+  mTitleValue = Label(board, "data_title", "", kValueX, 10);
   static const char *const kRows[7][3] = {
       {"s_startDate", "data_startDate", "Start Date:"}, {"s_startTime", "data_startTime", "Start Time:"},
       {"s_endDate", "data_endDate", "End Date:"},       {"s_endTime", "data_endTime", "End Time:"},
       {"s_location", "data_location", "Location:"},     {"s_Importance", "data_importance", "Importance Level:"},
       {"s_access", "data_access", "Access Level:"}};
   for (int i = 0; i < 7; i++) {
-    mRows[i].caption = Label(board, kRows[i][0], kRows[i][2], kCaption, 10 + (i + 1) * kStep);
-    mRows[i].value = Label(board, kRows[i][1], "", kValue, 10 + (i + 1) * kStep);
+    mRows[i].caption = Label(board, kRows[i][0], kRows[i][2], kCaptionX, 10 + (i + 1) * kRowStep);
+    mRows[i].value = Label(board, kRows[i][1], "", kValueX, 10 + (i + 1) * kRowStep);
   }
   XtVaSetValues(mForm, XmNdefaultButton, add, XmNcancelButton, cancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, Call<&CImportVCalDialog::DoContextHelp>, this);
@@ -148,7 +154,9 @@ void CImportVCalDialog::SetPageData()
                                   {&mEndDateLabel, &mEndDate},     {&mEndTimeLabel, &mEndTime},
                                   {&mLocationLabel, &mLocation},   {&mImportanceLabel, &mImportance},
                                   {&mAccessLabel, &mAccess}};
-  for (int i = 0; i < 7; i++) ShowRow(mRows[i].caption, mRows[i].value, *rows[i][0], *rows[i][1]);
+  int y = 10 + kRowStep;
+  for (int i = 0; i < 7; i++)
+    if (ShowRow(mRows[i].caption, mRows[i].value, *rows[i][0], *rows[i][1], y)) y += kRowStep;
 }
 
 void CImportVCalDialog::DisplayInfoDlg(VRX_String &occurrences, VRX_String &description)
