@@ -5,12 +5,14 @@
 ** widgets by name through Editres). */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status.
+#include "exchange/import/import_env.h"
+
 #include "support/hvcal_sign_in.h"
 #include "support/private_xvfb.h"
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
-#include "exchange/import/import_env.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -39,6 +41,17 @@ struct TypedDir {
   ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
+/* The hvcal of this build tree: tests/exchange/import/<program> -> app/hvcal. */
+std::string HvcalPath()
+{
+  char self[4096] = {0};
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  std::string path(self, static_cast<size_t>(n));
+  for (int up = 0; up < 4; up++) path = path.substr(0, path.rfind('/'));
+  return path + "/app/hvcal";
+}
+
 std::string Stamp(time_t t)
 {
   char text[32];
@@ -61,7 +74,7 @@ protected:
   void SetUp() override
   {
     struct stat st;
-    ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
+    ASSERT_EQ(stat(HvcalPath().c_str(), &st), 0) << "build hvcal first";
     SKIP_WITHOUT_NODE(node);
     xvfb.reset(new PrivateXvfb("1600x1000x24"));
     ASSERT_FALSE(xvfb->Name().empty());
@@ -147,7 +160,7 @@ TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
 
   const std::string home = out.path + "/demo";
   hvtest::WriteSignInProfile(home, node.server.profilePath, node.server.host);
-  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
+  child.Start(HvcalPath(), home, xvfb->Name());
   Window signIn = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
