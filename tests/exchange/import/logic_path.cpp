@@ -54,6 +54,21 @@ TEST(ImportPath, AFileWithoutReadPermission)
   EXPECT_EQ(prompts.errors, std::vector<std::string>{"Cannot open the file " + locked + " for read!"});
 }
 
+TEST(ImportPath, APipeIsNoFileToImport)
+{
+  // reading it would wait for a writer for ever
+  TempDir dir;
+  Prompts prompts;
+  const std::string pipe = dir.File("pipe.vcs");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  prompts.files = {pipe};
+  VRX_String path;
+  EXPECT_EQ(CImport::GetImportPath(nullptr, path), 0);
+  EXPECT_EQ(prompts.errors, std::vector<std::string>{"The file \"" + pipe +
+                                                     "\" is of an invalid file type and cannot be imported. Please "
+                                                     "choose another file."});
+}
+
 TEST(ImportPath, CancelChoosesNothing)
 {
   Prompts prompts;
