@@ -230,6 +230,30 @@ TEST_F(ReviewTest, ThePageTextsOfEventsHolidaysAndToDos)
   });
 }
 
+TEST_F(ReviewTest, EntriesAreNumberedAcrossCalendarsAndAnUntitledEventShowsNoTitle)
+{
+  // the first calendar holds only a to-do: event 0 is the second calendar's first
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VTODO", "SUMMARY:Only a task",
+                                "END:VTODO", "END:VCALENDAR", "BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT",
+                                "DTSTART:20270301T090000Z", "DTEND:20270301T100000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                "SUMMARY:Second event", "DTSTART:20270302T090000Z", "DTEND:20270302T100000Z",
+                                "END:VEVENT", "END:VCALENDAR"});
+  FakeReview r;
+  Run(text, [&](Engine &x) {
+    EXPECT_EQ(x.GetEventCount(), 2);
+    EXPECT_EQ(x.GetTaskCount(), 1);
+    EXPECT_EQ(x.GetNthEvent(2), nullptr);
+    EXPECT_EQ(x.GetNthTodo(1), nullptr);
+    r.SetInput(&x);
+    EXPECT_EQ(r.Last(), "(1/3) ");   // the untitled event, first
+    r.OnRight();
+    EXPECT_EQ(r.Last(), "(2/3) Second event");
+    r.OnRight();
+    EXPECT_EQ(r.Last(), "(3/3) Only a task");
+    return 0;
+  });
+}
+
 /* The client's engine offers no review for a single entry. */
 struct ClientEngine : CImportVCalendar {
   int created = 0;
