@@ -39,6 +39,7 @@
 #include "CEventWindowPopup.h"
 #include "CEventWindowUi.h"
 #include "CExportCommands.h"
+#include "CImportCommands.h"
 #include "CHelpUtils.h"
 #include "CIntrayWindow.h"
 #include "CMenu.h"
@@ -386,6 +387,7 @@ int main(int argc, char **argv)
   CAddrBookTreeHooks::Set(&sAddrBookTreeHooks);
   CAccRights::Install();
   CExportCommands::Install();
+  CImportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

@@ -1,0 +1,49 @@
+/* VRX_ImportBase: the base of every import engine. InputEntries runs an
+** import in its fixed order (open, read, filter, create, close); the read
+** entries are numbered events and tasks, each with a selection flag that
+** the kind and range filters and the review change. */
+#ifndef VRX_IMPORTBASE_H
+#define VRX_IMPORTBASE_H
+
+#include "ovitypes.h"
+
+class VRX_Database;
+
+class VRX_ImportBase {
+public:
+  explicit VRX_ImportBase(VRX_Database &db) : mDatabase(db) {}
+  virtual ~VRX_ImportBase() {}
+
+  /* Non-zero on success. */
+  virtual int InputEntries();
+  virtual int ReadEntries() { return 0; }
+  virtual int FilterEntries() { return 1; }
+  virtual int CreateEntries() { return 0; }
+  virtual void SelectEvent(U16, int) {}
+  virtual int IsEventSelected(U16) const { return 0; }
+  virtual void SelectTask(U16, int) {}
+  virtual int IsTaskSelected(U16) const { return 0; }
+  virtual int OpenConnection() { return 1; }
+  virtual void CloseConnection() {}
+  /* Deselects every event (task) outside from..to (UTC minutes). */
+  virtual void FilterEventsForTimeRange(U32 from, U32 to);
+  virtual void FilterTasksForTimeRange(U32 from, U32 to);
+  virtual int IsEventInTimeRange(U16, U32, U32) { return 0; }
+  virtual int IsTaskInTimeRange(U16, U32, U32) { return 0; }
+  virtual void FilterOutAllEvents();
+  virtual void FilterOutAllTasks();
+
+  U16 CountSelectedEvents() const;
+  U16 CountSelectedTasks() const;
+  U16 GetEventCount() const { return mEventCount; }
+  U16 GetTaskCount() const { return mTaskCount; }
+  U32 GetLastError() const { return mLastError; }
+
+protected:
+  VRX_Database &mDatabase;
+  U16 mEventCount = 0;
+  U16 mTaskCount = 0;
+  U32 mLastError = 0;
+};
+
+#endif

@@ -1,0 +1,128 @@
+#include "VRX_ImportBook.h"
+
+#include <memory>
+
+#include "VRX_DateAndTime.h"
+#include "VRX_ImportBase.h"
+#include "VRX_ImportCalendarPage.h"
+#include "VRX_TicTac.h"
+
+namespace {
+
+void Move(U32 &time, U32 units, S16 count)
+{
+  switch (units) {
+    case 0: ChangeTimeByDays(time, count); break;
+    case 1: ChangeTimeByWeeks(time, count); break;
+    case 2: ChangeTimeByMonths(time, count); break;
+    case 3: ChangeTimeByYears(time, count); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+VRX_Import_Book::VRX_Import_Book(VRX_Database &db) : mTargets(1), mDatabase(db) {}
+
+VRX_Import_Book::~VRX_Import_Book() {}
+
+void VRX_Import_Book::SetPageData(VRX_ImportPageBase *page)
+{
+  if (page) page->PrepareToDisplay();
+}
+
+void VRX_Import_Book::GetPageData(VRX_ImportPageBase *page)
+{
+  if (page) page->PrepareToHide();
+}
+
+int VRX_Import_Book::OKToProceedForEachPage()
+{
+  // the address-book page would be asked here; the calendar page is not
+  return 1;
+}
+
+void VRX_Import_Book::UpdateOKButton()
+{
+  int ok = 1;
+  VRX_ImportCalendarPage *cal = nullptr;
+  if (ReturnCalPage(cal) && cal) ok = ok && cal->GetOKStatus();
+  if (ok)
+    EnableOKButton();
+  else
+    DisableOKButton();
+}
+
+int VRX_Import_Book::ReturnImportBase(VRX_TransferCalSettings &cal, VRX_TransferABSettings &, const VRX_String &path,
+                                      VRX_ImportBase *&engine)
+{
+  engine = nullptr;
+  if (mTransfer && mTransfer->kind == kTransferVCalendar) return ReturnVCalImportObject(cal, path, engine);
+  // the delimited address-book engines are not part of this version
+  return 0;
+}
+
+int VRX_Import_Book::GetCalSettings(VRX_ImportCalendarPage *page, VRX_TransferCalSettings &s)
+{
+  s = *page->GetOutput();
+  if (s.absoluteRange) {
+    s.to = s.to + 1439;
+    if (s.to < s.from) {
+      HandleError(eInvalidRange);
+      return 0;
+    }
+    s.from = LocalToUTC(s.from, 0);
+    s.to = LocalToUTC(s.to, 0);
+  } else if (s.relativeRange) {
+    s.from = s.to = GetTodayStartTime();
+    Move(s.from, s.previousUnits, static_cast<S16>(-static_cast<S16>(static_cast<U16>(s.previousCount))));
+    Move(s.to, s.nextUnits, static_cast<S16>(static_cast<U16>(s.nextCount)));
+    s.to += 1439;
+  } else {
+    s.from = kTransferAllFrom;
+    s.to = kTransferAllTo;
+  }
+  return 1;
+}
+
+int VRX_Import_Book::GetABSettings(VRX_ImportABPage *, VRX_TransferABSettings &)
+{
+  HandleError(eNoAddressBook);
+  return 0;
+}
+
+int VRX_Import_Book::OnOK()
+{
+  VRX_TicTac busy;
+  busy.StartNow();
+  int failed = 1;
+  if (mTransfer == nullptr) return 0;
+  try {
+    if (!OKToProceedForEachPage()) return 0;
+    VRX_TransferCalSettings cal = {};
+    VRX_TransferABSettings ab = {};
+    VRX_ImportCalendarPage *calPage = nullptr;
+    failed = 0;
+    if (mTransfer->calendarData) {
+      if (!ReturnCalPage(calPage) || calPage == nullptr) return 0;
+      failed = !GetCalSettings(calPage, cal);
+    }
+    if (!failed && mTransfer->addressBookData) {
+      VRX_ImportABPage *abPage = nullptr;
+      ReturnABPage(abPage);
+      failed = !GetABSettings(abPage, ab);
+    }
+    if (!failed) {
+      VRX_ImportBase *made = nullptr;
+      const int code = ReturnImportBase(cal, ab, mTransfer->path, made);
+      std::unique_ptr<VRX_ImportBase> engine(made);
+      if (code != 0) HandleError(code);
+      failed = engine ? !engine->InputEntries() : 1;
+      // saved whether the import succeeded or not
+      if (mTransfer->calendarData && calPage) calPage->SaveSettingsToProfile(*calPage->GetOutput());
+    }
+  } catch (int) {
+    failed = 1;
+  }
+  return failed ? 0 : 1;
+}

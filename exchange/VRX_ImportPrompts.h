@@ -1,0 +1,25 @@
+/* What the import logic asks of the user: the file to read and its error
+** alerts. The program's own (the file selection dialog and the alerts over
+** the current shell) serve unless a test installs others. */
+#ifndef VRX_IMPORTPROMPTS_H
+#define VRX_IMPORTPROMPTS_H
+
+#include "VRX_String.h"
+
+class VRX_ImportPrompts {
+public:
+  virtual ~VRX_ImportPrompts() {}
+  /* The file selection dialog for an existing file, starting at initial;
+  ** false when the user cancelled. */
+  virtual bool ChooseFile(const VRX_String &initial, VRX_String &chosen) = 0;
+  /* An error alert with the title 1131. */
+  virtual void Error(const VRX_String &message) = 0;
+
+  /* The prompts in use; null installs the program's again. */
+  static VRX_ImportPrompts &Get();
+  static void Set(VRX_ImportPrompts *prompts);
+  /* The error alert of a string id. */
+  static void ErrorOf(unsigned short id);
+};
+
+#endif

@@ -1,0 +1,538 @@
+#include "VRX_ImportVCalendar.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "VRX_Database.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_DefaultEntryPrefs.h"
+#include "VRX_Except.h"
+#include "VRX_ImportPrompts.h"
+#include "VRX_SharedData.h"
+#include "VRX_TicTac.h"
+#include "morvane/list.h"
+#include "ovicmp.h"
+#include "vcaldecode.h"
+#include "vcalgen.h"
+#include "vcalin.h"
+#include "vcalintext.h"
+#include "vcalptin.h"
+
+namespace {
+
+const U16 kNotVCalendar = 22453;
+const U16 kImportError = 22454;
+const U16 kNoValidEntries = 22750;
+const ERRCODE kEndOfList = 86048;
+const U16 kResourceClass = 1;
+const U32 kDesignate = 2;
+
+/* Minutes by which local time is ahead of UTC now. */
+S16 LocalOffset()
+{
+  const U32 utc = MV_GetCurrentHostUTCTime();
+  return static_cast<S16>(static_cast<S32>(UTCToLocal(utc)) - static_cast<S32>(utc));
+}
+
+/* The code an integer exception stands for. */
+ERRCODE CodeOf(int thrown)
+{
+  if (VRX_Except::IsServiceException(thrown)) {
+    const unsigned long code = VRX_Except::GetServiceError(thrown);
+    return code ? static_cast<ERRCODE>(code) : static_cast<ERRCODE>(thrown);
+  }
+  return static_cast<ERRCODE>(thrown);
+}
+
+template <class Id>
+void TakeIds(HLIST &list, std::vector<Id> &out)
+{
+  if (list == nullptr) return;
+  Id id;
+  for (ERRCODE r = MV_ListGetFirst(list, &id, nullptr); r == 0; r = MV_ListGetNext(list, &id, nullptr))
+    out.push_back(id);
+  MV_ListDestroy(&list);
+  list = nullptr;
+}
+
+/* The levels of the rights to try for a created entry: the default first,
+** then 0..4 without it. */
+template <class Can>
+bool PickLevel(U32 wanted, Can can, U32 &level)
+{
+  if (can(wanted)) {
+    level = wanted;
+    return true;
+  }
+  for (U32 l = 0; l <= 4; l++)
+    if (l != wanted && can(l)) {
+      level = l;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+U32 VRX_ImportVCalendar_Get(void *stream, U8 *byte)
+{
+  std::istream *in = static_cast<std::istream *>(stream);
+  char c = 0;
+  if (in == nullptr || !in->get(c)) return VCAL_END_OF_STREAM;
+  *byte = static_cast<U8>(c);
+  return 0;
+}
+
+VRX_ImportVCalendar::VRX_ImportVCalendar(VRX_Database &db, std::istream &stream, VRX_XItemMap &agendas, int events,
+                                         int tasks, U32 from, U32 to)
+    : VRX_ImportBase(db), mStream(&stream), mItems(agendas), mOwnsStream(0), mImportEvents(events),
+      mImportTasks(tasks), mRangeStart(from), mRangeEnd(to)
+{
+}
+
+VRX_ImportVCalendar::VRX_ImportVCalendar(VRX_Database &db, const VRX_String &path, VRX_XItemMap &agendas,
+                                         int events, int tasks, U32 from, U32 to)
+    : VRX_ImportBase(db), mItems(agendas), mOwnsStream(1), mFileName(path), mImportEvents(events),
+      mImportTasks(tasks), mRangeStart(from), mRangeEnd(to)
+{
+}
+
+VRX_ImportVCalendar::VRX_ImportVCalendar(VRX_Database &db, const VRX_String &path, VRX_XItemMap &agendas,
+                                         VRX_TransferCalSettings &settings)
+    : VRX_ImportBase(db), mItems(agendas), mOwnsStream(1), mFileName(path), mImportEvents(settings.events ? 1 : 0),
+      mImportTasks(settings.tasks ? 1 : 0), mRangeStart(settings.from), mRangeEnd(settings.to)
+{
+  if (!settings.absoluteRange && !settings.relativeRange) {
+    mRangeStart = kTransferAllFrom;
+    mRangeEnd = kTransferAllTo;
+  }
+}
+
+VRX_ImportVCalendar::~VRX_ImportVCalendar()
+{
+  // an engine deleted without its close still frees what it made
+  if (mParseTree) DestroyParseTree(&mParseTree);
+  if (mOwnsStream) delete mStream;
+}
+
+int VRX_ImportVCalendar::CheckForVCalMarker(char *line, int begin)
+{
+  for (char *p = line; *p; p++) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+  const char *mark = strstr(line, begin ? "BEGIN" : "END");
+  if (!mark) return 0;
+  const char *colon = strchr(mark, ':');
+  if (!colon) return 0;
+  return strstr(colon, "VCALENDAR") ? 1 : 0;
+}
+
+int VRX_ImportVCalendar::CheckForPossibleVCalFile(const VRX_String &path)
+{
+  FILE *file = fopen(path.GetText(), "r");
+  if (file == nullptr || ferror(file)) {
+    if (file) fclose(file);
+    VRX_ImportPrompts::ErrorOf(kImportError);
+    return 0;
+  }
+  char line[255];   // at most 254 characters a line
+  int tested = 0;
+  bool opened = false, closed = false, failed = false;
+  while (!closed && fgets(line, sizeof(line), file)) {
+    const size_t n = strlen(line);
+    // a last line without its line feed is not tested
+    if ((n == 0 || line[n - 1] != '\n') && feof(file)) break;
+    if (!opened) {
+      if (CheckForVCalMarker(line, 1))
+        opened = true;
+      else if (++tested >= 25)
+        break;
+    } else if (CheckForVCalMarker(line, 0)) {
+      closed = true;
+    }
+  }
+  failed = ferror(file) != 0;
+  fclose(file);
+  if (failed) {
+    VRX_ImportPrompts::ErrorOf(kImportError);
+    return 0;
+  }
+  if (!closed) {
+    VRX_ImportPrompts::ErrorOf(kNotVCalendar);
+    return 0;
+  }
+  return 1;
+}
+
+int VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(const char *text, int length, int beginOnly)
+{
+  if (!text || length <= 0) return 0;
+  int at = 0, tested = 0;
+  bool opened = false;
+  char line[256];
+  for (;;) {
+    while (at < length && (text[at] == '\r' || text[at] == '\n')) at++;
+    int end = at;
+    while (end < length && text[end] != '\r' && text[end] != '\n') end++;
+    if (end >= length) return 0;   // no line end within the length: not tested
+    const int n = end - at < 255 ? end - at : 255;
+    memcpy(line, text + at, static_cast<size_t>(n));
+    line[n] = '\0';
+    at = end;
+    if (!opened) {
+      if (CheckForVCalMarker(line, 1)) {
+        if (beginOnly) return 1;
+        opened = true;
+      } else if (++tested >= 26) {
+        return 0;
+      }
+    } else if (CheckForVCalMarker(line, 0)) {
+      return 1;
+    }
+  }
+}
+
+int VRX_ImportVCalendar::OpenConnection()
+{
+  mParseTree = nullptr;
+  if (!mOwnsStream) return 1;
+  delete mStream;
+  mStream = new std::ifstream(mFileName.GetText(), GetOpenMode());
+  return mStream != nullptr;
+}
+
+void VRX_ImportVCalendar::CloseConnection()
+{
+  if (mParseTree) {
+    DestroyParseTree(&mParseTree);
+    mParseTree = nullptr;
+  }
+  if (mOwnsStream) {
+    delete mStream;
+    mStream = nullptr;
+  }
+}
+
+int VRX_ImportVCalendar::InputEntries()
+{
+  VRX_TicTac busy;
+  busy.StartNow();
+  int result = OpenConnection();
+  if (!result) return 0;
+  mReviewCancelled = 0;
+  if (ReadEntries()) {
+    result = CreateEntries();
+  } else {
+    if (!mReviewCancelled) VRX_ImportPrompts::ErrorOf(kNoValidEntries);
+    result = 1;
+  }
+  CloseConnection();
+  return result;
+}
+
+int VRX_ImportVCalendar::ReadEntries()
+{
+  try {
+    char *errors = nullptr, *warnings = nullptr;
+    MVBOOL hasVersion = MV_FALSE;
+    mVersion[0] = '\0';
+    ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, mStream, VRX_ImportVCalendar_Get, &errors, &warnings,
+                                             nullptr, nullptr, &hasVersion, mVersion, nullptr);
+    free(errors);
+    free(warnings);
+    mLastError = rc;
+    if (rc != 0 || mParseTree == nullptr) {
+      if (mLastError == 0) mLastError = 1;
+      return 0;
+    }
+    mEventCount = mParseTree->TotalvEventgood;
+    mTaskCount = mParseTree->TotalvTodogood;
+    OVIAPI_xItemId first;
+    OVIAPI_Item item;
+    if (mTaskCount > 0 && mImportTasks && mItems.GetFirst(first, item)) {
+      unsigned short itemClass = 0;
+      VRX_SharedData *cache = mDatabase.GetSharedData();
+      if (cache && cache->GetItemClassById(first, itemClass) == 0 && itemClass == kResourceClass) mImportTasks = 0;
+    }
+    if (!hasVersion) strcpy(mVersion, "1.0");
+    if (mImportEvents)
+      FilterEventsForTimeRange(mRangeStart, mRangeEnd);
+    else
+      FilterOutAllEvents();
+    if (mImportTasks)
+      FilterTasksForTimeRange(mRangeStart, mRangeEnd);
+    else
+      FilterOutAllTasks();
+    if (CountSelectedEvents() + CountSelectedTasks() == 0) {
+      mLastError = 0;
+      return 1;
+    }
+    if (FilterEntries()) {
+      mLastError = 0;
+      return 1;
+    }
+    FilterOutAllEvents();
+    FilterOutAllTasks();
+    mLastError = 1;
+    mReviewCancelled = 1;
+    return 0;
+  } catch (...) {
+    mLastError = 1;
+    return 0;
+  }
+}
+
+vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const
+{
+  if (mParseTree == nullptr) return nullptr;
+  U32 n = 0;
+  for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr)
+    for (vEventPTree *ev = cal->vEventPtr; ev; ev = ev->NextvEventNode, n++)
+      if (n == index) return ev;
+  return nullptr;
+}
+
+vTodoPTree *VRX_ImportVCalendar::GetNthTodo(U16 index) const
+{
+  if (mParseTree == nullptr) return nullptr;
+  U32 n = 0;
+  for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr)
+    for (vTodoPTree *td = cal->vTodoPtr; td; td = td->NextvTodoNode, n++)
+      if (n == index) return td;
+  return nullptr;
+}
+
+void VRX_ImportVCalendar::SelectEvent(U16 index, int selected)
+{
+  if (vEventPTree *ev = GetNthEvent(index)) ev->IsEventCorrect = selected ? MV_TRUE : MV_FALSE;
+}
+
+int VRX_ImportVCalendar::IsEventSelected(U16 index) const
+{
+  vEventPTree *ev = GetNthEvent(index);
+  return ev && ev->IsEventCorrect ? 1 : 0;
+}
+
+void VRX_ImportVCalendar::SelectTask(U16 index, int selected)
+{
+  if (vTodoPTree *td = GetNthTodo(index)) td->IsTodoCorrect = selected ? MV_TRUE : MV_FALSE;
+}
+
+int VRX_ImportVCalendar::IsTaskSelected(U16 index) const
+{
+  vTodoPTree *td = GetNthTodo(index);
+  return td && td->IsTodoCorrect ? 1 : 0;
+}
+
+ERRCODE VRX_ImportVCalendar::Decode(void *node, U16 kind, vcal_param &record)
+{
+  memset(&record, 0, sizeof(record));
+  if (node == nullptr) return VCAL_ERR_NULL_POINTER;
+  vCal_InitializePropertyParam(&record);
+  record.Pflag = kind == VCAL_TYPE_EVENT ? static_cast<vEventPTree *>(node)->Pflag
+                                         : static_cast<vTodoPTree *>(node)->Pflag;
+  return ChangeFormatPTreeToOlvek(node, kind, &record, nullptr, LocalOffset());
+}
+
+ERRCODE VRX_ImportVCalendar::GetEventParam(U16 index, vcal_param &record)
+{
+  return Decode(GetNthEvent(index), VCAL_TYPE_EVENT, record);
+}
+
+ERRCODE VRX_ImportVCalendar::GetTodoParam(U16 index, vcal_param &record)
+{
+  return Decode(GetNthTodo(index), VCAL_TYPE_TODO, record);
+}
+
+void VRX_ImportVCalendar::FreeEventParam(vcal_param &record)
+{
+  vCal_FreePropertyParam(&record);
+  if (record.Rrule) MV_ListDestroy(&record.Rrule);
+  if (record.Xrule) MV_ListDestroy(&record.Xrule);
+  record.Rrule = record.Xrule = nullptr;
+}
+
+int VRX_ImportVCalendar::IsEventInTimeRange(U16 index, U32 from, U32 to)
+{
+  vcal_param record;
+  GetEventParam(index, record);
+  const U32 start = record.Dtstart;
+  FreeEventParam(record);
+  return from <= start && start <= to ? 1 : 0;
+}
+
+int VRX_ImportVCalendar::IsTaskInTimeRange(U16 index, U32 from, U32 to)
+{
+  vcal_param record;
+  GetTodoParam(index, record);
+  const U32 start = record.Dtstart;
+  FreeEventParam(record);
+  if (start == 0) return 1;   // a to-do without a start is always wanted
+  return from <= start && start <= to ? 1 : 0;
+}
+
+void VRX_ImportVCalendar::AddToCalendar(OVIAPI_xItemId &target, S16 offset, VCAL_HLIST_STRUCT &lists)
+{
+  mDatabase.vCalAgendaForXItemIdAddExt(mParseTree, 0, target, offset, lists, mVersion);
+}
+
+VRX_String VRX_ImportVCalendar::TitleOf(void *node, U16 kind)
+{
+  vcal_param record;
+  Decode(node, kind, record);
+  VRX_String title(record.Summary && record.Summary[0] ? record.Summary
+                                                       : kind == VCAL_TYPE_EVENT ? VCAL_UNTITLED_EVENT
+                                                                                 : VCAL_UNTITLED_TASK);
+  FreeEventParam(record);
+  return title;
+}
+
+int VRX_ImportVCalendar::CreateEntries()
+{
+  mMadeInstances = mMadeTasks = 0;
+  std::vector<OVIAPI_xInstanceId> instances;
+  std::vector<OVIAPI_xTaskId> tasks;
+  ERRCODE failure = 0;
+  VRX_String failedTitle;
+  U32 wanted = 0, made = 0;
+  HLIST attendees = nullptr;
+  try {
+    VRX_TicTac busy;
+    busy.StartNow();
+    VRX_ENTRY_DEFAULT eventDefaults, taskDefaults;
+    VRX_DefaultEntryPrefs::GetEventDefaults(eventDefaults);
+    VRX_DefaultEntryPrefs::GetTaskDefaults(taskDefaults);
+    OVIAPI_xItemId target;
+    OVIAPI_Item item;
+    if (!mItems.GetFirst(target, item)) return 0;
+    // every target agenda attends each created event
+    ERRCODE rc = ItemListCreate(&attendees);
+    if (rc != 0) VRX_Except::ThrowServiceError("VRX_ImportVCalendar", 1, rc);
+    for (bool more = true; more; more = mItems.GetNext(target, item)) MV_ListAddLast(attendees, &target, nullptr);
+    mItems.GetFirst(target, item);
+    S16 offset = LocalOffset();
+
+    // The selected entries, made one at a time so that a failure names the
+    // entry and leaves the others as they were.
+    struct Entry {
+      void *node;
+      U16 kind;
+    };
+    std::vector<Entry> selected;
+    for (vCalPTree *cal = mParseTree ? mParseTree->vCalPtr : nullptr; cal; cal = cal->NextVCalPtr) {
+      for (vEventPTree *ev = cal->vEventPtr; ev; ev = ev->NextvEventNode)
+        if (ev->IsEventCorrect) selected.push_back({ev, VCAL_TYPE_EVENT});
+      for (vTodoPTree *td = cal->vTodoPtr; td; td = td->NextvTodoNode)
+        if (td->IsTodoCorrect) selected.push_back({td, VCAL_TYPE_TODO});
+    }
+    auto mark = [](const Entry &e, MVBOOL on) {
+      if (e.kind == VCAL_TYPE_EVENT)
+        static_cast<vEventPTree *>(e.node)->IsEventCorrect = on;
+      else
+        static_cast<vTodoPTree *>(e.node)->IsTodoCorrect = on;
+    };
+    wanted = static_cast<U32>(selected.size());
+    for (const Entry &e : selected) mark(e, MV_FALSE);
+    for (const Entry &e : selected) {
+      mark(e, MV_TRUE);
+      VCAL_HLIST_STRUCT lists = {nullptr, nullptr, attendees, nullptr};
+      ERRCODE code = 0;
+      try {
+        AddToCalendar(target, offset, lists);
+      } catch (int thrown) {
+        code = CodeOf(thrown);
+      }
+      mark(e, MV_FALSE);
+      // what the call made before it failed is kept and refreshed
+      const size_t before = instances.size() + tasks.size();
+      TakeIds(lists.hInstanceIdList, instances);
+      TakeIds(lists.hTaskIdList, tasks);
+      if (code != 0) {
+        failure = code;
+        failedTitle = TitleOf(e.node, e.kind);
+        break;
+      }
+      if (instances.size() + tasks.size() > before) made++;
+    }
+    for (const Entry &e : selected) mark(e, MV_TRUE);
+    mMadeInstances = static_cast<U32>(instances.size());
+    mMadeTasks = static_cast<U32>(tasks.size());
+
+    VRX_SharedData *cache = mDatabase.GetSharedData();
+    OVIAPI_xItemId working = target;
+    U32 mode = 0;
+    if (cache) cache->GetCurrentWorkingxItemId(&working, &mode);
+    if (cache && mode == kDesignate) {
+      for (OVIAPI_xInstanceId &id : instances) {
+        try {
+          OVIAPI_Event event;
+          memset(&event, 0, sizeof(event));
+          mDatabase.EvInstGetById(&id, &event, nullptr, nullptr);
+          U32 level = 0;
+          if (PickLevel(eventDefaults.SecurityFlags, [&](U32 l) { return cache->CanCreateEventOfSecurityType(l); },
+                        level)) {
+            event.Security = level;
+            mDatabase.EventWrite(0, event);
+            cache->Refresh(&id, 1);
+          }
+        } catch (...) {
+        }
+      }
+      for (OVIAPI_xTaskId &id : tasks) {
+        try {
+          OVIAPI_Task task;
+          memset(&task, 0, sizeof(task));
+          mDatabase.TaskGetById(0, &id, &task);
+          U32 level = 0;
+          if (PickLevel(taskDefaults.SecurityFlags, [&](U32 l) { return cache->CanCreateTaskOfSecurityType(l); },
+                        level)) {
+            task.Security = level;
+            mDatabase.TaskUpdate(&task);
+          }
+        } catch (...) {
+        }
+      }
+    }
+    // every made entry is refreshed; the first error is kept
+    mLastError = 0;
+    auto keep = [&](ERRCODE r) {
+      if (r == kEndOfList) r = 0;
+      if (mLastError == 0) mLastError = r;
+    };
+    if (cache) {
+      for (OVIAPI_xInstanceId &id : instances) keep(cache->Refresh(&id, 0));
+      for (OVIAPI_xTaskId &id : tasks) keep(cache->Refresh(&id, 0));
+      if (!instances.empty() || !tasks.empty()) keep(cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 1));
+    }
+  } catch (int thrown) {
+    if (failure == 0) failure = CodeOf(thrown);
+  } catch (...) {
+    if (failure == 0) failure = 1;
+  }
+  if (attendees) MV_ListDestroy(&attendees);
+
+  if (failure != 0) {
+    char text[512];
+    if (failedTitle.GetSize() == 0)
+      snprintf(text, sizeof(text), "The import stopped after %u of %u entries (error %u).", made, wanted,
+               static_cast<unsigned>(failure));
+    else
+      snprintf(text, sizeof(text), "%u of %u entries were imported. The entry \"%s\" could not be created (error %u).",
+               made, wanted, failedTitle.GetText(), static_cast<unsigned>(failure));
+    VRX_ImportPrompts::Get().Error(VRX_String(text));
+    if (mLastError == 0) mLastError = failure;
+    // once entries were made, the import is over: a second run would make them twice
+    return made != 0 || !instances.empty() || !tasks.empty() ? 1 : 0;
+  }
+  if (mLastError != 0) {
+    char text[256];
+    snprintf(text, sizeof(text), "The entries were imported, but the open views could not be brought up to date (error %u).",
+             static_cast<unsigned>(mLastError));
+    VRX_ImportPrompts::Get().Error(VRX_String(text));
+  }
+  return 1;
+}

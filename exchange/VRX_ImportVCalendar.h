@@ -1,0 +1,101 @@
+/* VRX_ImportVCalendar: the engine that brings vCalendar 1.0 text, from a
+** file or a stream over text in memory, into agendas: the static tests of a
+** file and a buffer, the parse into a tree, the numbered events and to-dos
+** with their selection (kept in the tree's correct flags), the kind and
+** range selection, the review hook (FilterEntries) and the creation on the
+** server through the data layer with the refresh of the item cache.
+**
+** A creation that fails part-way creates the entries one by one, so the
+** alert can say how many were made and which one failed; what was made is
+** refreshed and the views told, and the import then counts as done (a
+** second OK would make the same entries again). */
+#ifndef VRX_IMPORTVCALENDAR_H
+#define VRX_IMPORTVCALENDAR_H
+
+#include <istream>
+
+#include "VRX_IdMaps.h"
+#include "VRX_ImportBase.h"
+#include "VRX_String.h"
+#include "VRX_TransferSettings.h"
+#include "vcaldef.h"
+#include "vcalin.h"
+
+class VRX_ImportVCalendar : public VRX_ImportBase {
+public:
+  VRX_ImportVCalendar(VRX_Database &db, std::istream &stream, VRX_XItemMap &agendas, int events, int tasks, U32 from,
+                      U32 to);
+  VRX_ImportVCalendar(VRX_Database &db, const VRX_String &path, VRX_XItemMap &agendas, int events, int tasks,
+                      U32 from, U32 to);
+  VRX_ImportVCalendar(VRX_Database &db, const VRX_String &path, VRX_XItemMap &agendas,
+                      VRX_TransferCalSettings &settings);
+  ~VRX_ImportVCalendar() override;
+
+  int InputEntries() override;
+  int ReadEntries() override;
+  int FilterEntries() override { return 0; }
+  int CreateEntries() override;
+  void SelectEvent(U16 index, int selected) override;
+  int IsEventSelected(U16 index) const override;
+  void SelectTask(U16 index, int selected) override;
+  int IsTaskSelected(U16 index) const override;
+  int OpenConnection() override;
+  void CloseConnection() override;
+  int IsEventInTimeRange(U16 index, U32 from, U32 to) override;
+  int IsTaskInTimeRange(U16 index, U32 from, U32 to) override;
+  virtual std::ios_base::openmode GetOpenMode() { return std::ios_base::in | std::ios_base::binary; }
+  /* Hands the tree (one entry selected) to the calendar; raises as the data
+  ** layer raises. The lists collect what was made. */
+  virtual void AddToCalendar(OVIAPI_xItemId &target, S16 offset, VCAL_HLIST_STRUCT &lists);
+
+  /* 1 when the file holds vCalendar text; else 0 after its error alert. */
+  static int CheckForPossibleVCalFile(const VRX_String &path);
+  /* 1 when the buffer holds vCalendar text (its opening line with
+  ** beginOnly); silent. */
+  static int CheckForPossibleVCalInBuffer(const char *text, int length, int beginOnly);
+  /* The line (upper-cased in place) is a BEGIN (begin set) or END line of a
+  ** VCALENDAR. */
+  static int CheckForVCalMarker(char *line, int begin);
+
+  /* The decoded entry (0 or the library's code); free it with FreeEventParam. */
+  ERRCODE GetEventParam(U16 index, vcal_param &record);
+  ERRCODE GetTodoParam(U16 index, vcal_param &record);
+  static void FreeEventParam(vcal_param &record);
+  vEventPTree *GetNthEvent(U16 index) const;
+  vTodoPTree *GetNthTodo(U16 index) const;
+
+  const char *Version() const { return mVersion; }
+  U32 RangeStart() const { return mRangeStart; }
+  U32 RangeEnd() const { return mRangeEnd; }
+  int ImportsEvents() const { return mImportEvents; }
+  int ImportsTasks() const { return mImportTasks; }
+  /* What the last creation made: instances and tasks. */
+  U32 MadeInstances() const { return mMadeInstances; }
+  U32 MadeTasks() const { return mMadeTasks; }
+
+protected:
+  std::istream *mStream = nullptr;
+  VRX_XItemMap mItems;
+  int mOwnsStream = 0;
+  VRX_String mFileName;
+  VCAL_PARSETREE_HANDLE mParseTree = nullptr;
+  char mVersion[16] = {};   // the reader writes up to 9 bytes
+  int mImportEvents = 1;
+  int mImportTasks = 1;
+  U32 mRangeStart = kTransferAllFrom;
+  U32 mRangeEnd = kTransferAllTo;
+  int mReviewCancelled = 0;
+  U32 mMadeInstances = 0;
+  U32 mMadeTasks = 0;
+
+private:
+  ERRCODE Decode(void *node, U16 kind, vcal_param &record);
+  /* The title of an entry for a message: its SUMMARY, or the library's
+  ** title of an untitled entry. */
+  VRX_String TitleOf(void *node, U16 kind);
+};
+
+/* The reader's get-byte callback over the engine's input stream. */
+U32 VRX_ImportVCalendar_Get(void *stream, U8 *byte);
+
+#endif

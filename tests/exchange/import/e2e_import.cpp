@@ -1,0 +1,217 @@
+/* A vCalendar file imported from the running hvcal: File > Import Data,
+** the chooser, the file selection dialog, the import dialog and its review
+** (Add All); the entries are then in demo's agenda on the node and in the
+** week view. Driven only through the X server (XTest, windows by title,
+** widgets by name through Editres). */
+#include <gtest/gtest.h>
+
+// The records before the X headers, which define Status.
+#include "exchange/import/import_env.h"
+
+#include "support/hvcal_sign_in.h"
+#include "support/private_xvfb.h"
+#include "support/window_png.h"
+
+#include "e2e/editres_client.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <fstream>
+
+using namespace importtest;
+
+namespace {
+
+void Shot(Display *dpy, const char *name)
+{
+  const char *dir = getenv("HV_SCREENSHOT_DIR");
+  if (dir == nullptr || *dir == '\0') return;
+  XSync(dpy, False);
+  hvtest::WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
+}
+
+/* A directory whose path is typed: digits and small letters only. */
+struct TypedDir {
+  std::string path = "/tmp/hvimport" + std::to_string(getpid());
+  TypedDir() { mkdir(path.c_str(), 0700); }
+  ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+/* The hvcal of this build tree: tests/exchange/import/<program> -> app/hvcal. */
+std::string HvcalPath()
+{
+  char self[4096] = {0};
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  std::string path(self, static_cast<size_t>(n));
+  for (int up = 0; up < 4; up++) path = path.substr(0, path.rfind('/'));
+  return path + "/app/hvcal";
+}
+
+std::string Stamp(time_t t)
+{
+  char text[32];
+  struct tm tm;
+  gmtime_r(&t, &tm);
+  strftime(text, sizeof(text), "%Y%m%dT%H%M%SZ", &tm);
+  return text;
+}
+
+class ImportFromHvcal : public ::testing::Test {
+protected:
+  TypedDir out;
+  DemoNode node;
+  std::unique_ptr<PrivateXvfb> xvfb;
+  Display *dpy = nullptr;
+  std::unique_ptr<e2e::EditresClient> editres;
+  hvtest::HvcalChild child;
+  Window main = 0;
+
+  void SetUp() override
+  {
+    struct stat st;
+    ASSERT_EQ(stat(HvcalPath().c_str(), &st), 0) << "build hvcal first";
+    SKIP_WITHOUT_NODE(node);
+    xvfb.reset(new PrivateXvfb("1600x1000x24"));
+    ASSERT_FALSE(xvfb->Name().empty());
+    dpy = XOpenDisplay(xvfb->Name().c_str());
+    ASSERT_NE(dpy, nullptr);
+    XSetErrorHandler(hvtest::IgnoreXErrors);
+    editres.reset(new e2e::EditresClient(dpy));
+  }
+  void TearDown() override
+  {
+    editres.reset();
+    if (dpy) XCloseDisplay(dpy);
+  }
+  e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
+  {
+    e2e::Geometry g;
+    hvtest::WaitFor([&] {
+      e2e::RemoteWidget w = e2e::FindWidget(*editres, shell, name, under);
+      if (!w.path.empty()) g = editres->GeometryOf(w);
+      return g.ok && g.mapped && g.width > 0;
+    }, 30);
+    return g;
+  }
+  bool Gone(Window shell, const std::string &name, const std::string &under)
+  {
+    return hvtest::WaitFor([&] {
+      return !editres->GeometryOf(e2e::FindWidget(*editres, shell, name, under)).mapped;
+    }, 30);
+  }
+  void ClickAt(int x, int y)
+  {
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+  }
+  bool ClickWidget(Window shell, const std::string &name, const std::string &under = "")
+  {
+    e2e::Geometry g = WaitMapped(shell, name, under);
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    return true;
+  }
+  void PressKey(KeySym key)
+  {
+    const KeyCode code = XKeysymToKeycode(dpy, key);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    XSync(dpy, False);
+  }
+  bool ChooseFromMenu(Window shell, const std::string &cascade, const std::string &item)
+  {
+    e2e::Geometry c = WaitMapped(shell, cascade, "menuBar");
+    if (!c.mapped) return false;
+    XTestFakeMotionEvent(dpy, -1, c.x + c.width / 2, c.y + c.height / 2, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    e2e::Geometry i;
+    hvtest::WaitFor([&] {
+      i = editres->GeometryOf(e2e::FindWidget(*editres, shell, item, "menuBar"));
+      return i.mapped;
+    }, 20);
+    if (i.mapped) {
+      XTestFakeMotionEvent(dpy, -1, i.x + i.width / 2, i.y + i.height / 2, 0);
+      XSync(dpy, False);
+    }
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return i.mapped;
+  }
+};
+
+TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
+{
+  // two meetings today, late enough in the UTC day to be after any reminder
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const std::string file = out.path + "/today.vcs";
+  std::ofstream(file, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imported review",
+       ("DTSTART:" + Stamp(today + 10 * 3600)).c_str(), ("DTEND:" + Stamp(today + 11 * 3600)).c_str(), "END:VEVENT",
+       "BEGIN:VEVENT", "SUMMARY:Imported lunch", ("DTSTART:" + Stamp(today + 12 * 3600)).c_str(),
+       ("DTEND:" + Stamp(today + 13 * 3600)).c_str(), "END:VEVENT", "END:VCALENDAR"});
+
+  const std::string home = out.path + "/demo";
+  hvtest::WriteSignInProfile(home, node.server.profilePath, node.server.host);
+  child.Start(HvcalPath(), home, xvfb->Name());
+  Window signIn = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+  })) << "no sign-in dialog";
+  ASSERT_NE(signIn, 0u);
+  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (e2e::HoldsAgenda(*editres, w)) main = w;
+    return main != 0 || child.Exited();
+  })) << "no agenda window";
+  ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+  if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+
+  ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
+  ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
+
+  e2e::Geometry text = WaitMapped(main, "Text", "CFileSelectDialog");
+  ASSERT_TRUE(text.mapped) << "no file selection dialog";
+  ClickAt(text.x + text.width / 2, text.y + text.height / 2);
+  PressKey(XK_End);
+  for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
+  hvtest::TypeKeys(dpy, file.c_str());
+  Shot(dpy, "e2e_import_file");
+  PressKey(XK_Return);
+
+  e2e::Geometry ok = WaitMapped(main, "btn_ok", "CImport");
+  ASSERT_TRUE(ok.mapped) << "no import dialog";
+  usleep(300000);
+  Shot(dpy, "e2e_import_dialog");
+  ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+
+  e2e::Geometry all = WaitMapped(main, "btn_addAll", "CImportVCalDialog");
+  ASSERT_TRUE(all.mapped) << "no review";
+  usleep(300000);
+  Shot(dpy, "e2e_import_review");
+  ClickAt(all.x + all.width / 2, all.y + all.height / 2);
+  EXPECT_TRUE(Gone(main, "btn_addAll", "CImportVCalDialog")) << "the review stayed";
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+
+  ASSERT_TRUE(ChooseFromMenu(main, "View", "cmd_viewWeek"));
+  hvtest::WaitUntilSettled(dpy, main);
+  usleep(500000);
+  Shot(dpy, "e2e_import_week");
+
+  node.SignIn(300, "demo");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")),
+            (std::vector<std::string>{"Imported review", "Imported lunch"}));
+}
+
+}  // namespace

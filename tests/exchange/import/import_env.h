@@ -1,0 +1,104 @@
+/* What the import tests share: the prompts of the import logic answered by
+** the test (files chosen, alerts recorded), the demo node with a database
+** signed in on it (from the export tests), vCalendar text put together
+** line by line with CR LF ends, and what the demo agenda holds afterwards,
+** read through the item cache as the views read it. */
+#ifndef HV_TESTS_EXCHANGE_IMPORT_ENV_H
+#define HV_TESTS_EXCHANGE_IMPORT_ENV_H
+
+#include <algorithm>
+#include <deque>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VRX_Event.h"
+#include "VRX_ImportPrompts.h"
+#include "VRX_SharedData.h"
+#include "exchange/export/export_env.h"
+
+namespace importtest {
+
+using exporttest::DemoNode;
+using exporttest::FileText;
+
+/* The answers of the file dialogs, in turn; what was shown. */
+struct Prompts : VRX_ImportPrompts {
+  std::deque<std::string> files;   // "" chooses an empty path; none left cancels
+  std::vector<std::string> starts, errors;
+  Prompts() { VRX_ImportPrompts::Set(this); }
+  ~Prompts() override { VRX_ImportPrompts::Set(nullptr); }
+  bool ChooseFile(const VRX_String &initial, VRX_String &chosen) override
+  {
+    starts.push_back(initial.GetText());
+    if (files.empty()) return false;
+    chosen = files.front().c_str();
+    files.pop_front();
+    return true;
+  }
+  void Error(const VRX_String &message) override { errors.push_back(message.GetText()); }
+};
+
+/* Lines joined with CR LF, the last one ended too. */
+inline std::string Vcs(std::initializer_list<const char *> lines)
+{
+  std::string out;
+  for (const char *l : lines) out += std::string(l) + "\r\n";
+  return out;
+}
+
+const long long k1991 = 662688000;   // 1 January 1991 in seconds since 1970
+
+/* Minutes since 1991 (UTC) of a UTC date and time. */
+inline U32 Minutes(int year, int month, int day, int hour = 0, int minute = 0)
+{
+  struct tm t = {};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  return static_cast<U32>((timegm(&t) - k1991) / 60);
+}
+
+struct Occurrence {
+  std::string title;
+  U32 start, duration;
+  U32 reminder;   // lead time in minutes; 0 without a reminder
+  bool operator<(const Occurrence &o) const { return start != o.start ? start < o.start : title < o.title; }
+};
+
+/* The occurrences of the agenda in the days (day numbers from 1 January
+** 1991 = 1) whose title starts with prefix. */
+inline std::vector<Occurrence> Seen(DemoNode &node, const OVIAPI_xItemId &who, const std::string &prefix,
+                                    U16 first = 1, U16 last = 17000)
+{
+  std::vector<Occurrence> out;
+  VRX_XEventMap map(0);
+  node.db->GetSharedData()->Download(who, first, last, map, 1);
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *e = nullptr;
+  for (bool more = map.GetFirst(id, e); more; more = map.GetNext(id, e)) {
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    OVIAPI_EventAttendance at;
+    e->Get(&ev, &in, &at);
+    const std::string title = in.Title[0] ? in.Title : ev.EventTitle;
+    if (title.rfind(prefix, 0) != 0) continue;
+    out.push_back({title, in.StartTime, in.Duration, at.Reminder.ReminderType ? at.Reminder.ReminderLen : 0});
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+inline std::vector<std::string> Titles(const std::vector<Occurrence> &seen)
+{
+  std::vector<std::string> out;
+  for (const Occurrence &o : seen) out.push_back(o.title);
+  return out;
+}
+
+}  // namespace importtest
+
+#endif

@@ -1,0 +1,205 @@
+/* The vCalendar engine against the demo node: the entries of a text made
+** in the agenda and seen by the item cache; a reader error anywhere makes
+** nothing; the kind and range selection (both ends included, a to-do
+** without a start always wanted, no to-dos for a resource); the review hook
+** and its cancel; a text without VERSION read as 1.0; and a creation that
+** fails part-way, reported with what was made and what failed. */
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "VRX_Except.h"
+#include "VRX_ImportVCalendar.h"
+#include "exchange/import/import_env.h"
+
+using namespace importtest;
+
+namespace {
+
+const char kNoValid[] = "There are no valid entries to import";
+const OVIAPI_xItemId kRoom1 = {400, 12};
+
+/* The engine with the review hook answered by the test. */
+struct Engine : VRX_ImportVCalendar {
+  std::function<int(Engine &)> review = [](Engine &) { return 1; };
+  int reviewed = 0;
+  int failAt = 0;   // the creation call that fails (from 1), 0 none
+  int calls = 0;
+  void AddToCalendar(OVIAPI_xItemId &target, S16 offset, VCAL_HLIST_STRUCT &lists) override
+  {
+    if (++calls == failAt) VRX_Except::ThrowServiceError("test", 1, 95768);
+    VRX_ImportVCalendar::AddToCalendar(target, offset, lists);
+  }
+  using VRX_ImportVCalendar::VRX_ImportVCalendar;
+  int FilterEntries() override
+  {
+    reviewed++;
+    return review(*this);
+  }
+};
+
+struct EngineTest : ::testing::Test {
+  DemoNode node;
+  Prompts prompts;
+  VRX_XItemMap agendas;
+  void SetUp() override
+  {
+    SKIP_WITHOUT_NODE(node);
+    node.SignIn(300, "demo");
+    agendas.Add(node.db->GetCurrentItemId(), node.db->GetCurrentItem());
+  }
+  int failAt = 0;
+  int Import(const std::string &text, Engine *&out, std::function<int(Engine &)> review = nullptr, int events = 1,
+             int tasks = 1, U32 from = kTransferAllFrom, U32 to = kTransferAllTo)
+  {
+    std::istringstream in(text);
+    static std::unique_ptr<Engine> kept;
+    kept.reset(new Engine(*node.db, in, agendas, events, tasks, from, to));
+    if (review) kept->review = review;
+    kept->failAt = failAt;
+    out = kept.get();
+    return kept->InputEntries();
+  }
+};
+
+const std::string kThree = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-A",
+                                "DTSTART:20270301T090000Z", "DTEND:20270301T100000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-B", "DTSTART:20270302T140000Z", "DTEND:20270302T150000Z", "END:VEVENT",
+                                "BEGIN:VTODO", "SUMMARY:Imp-T", "DUE:20270305T170000Z", "END:VTODO",
+                                "END:VCALENDAR"});
+
+TEST_F(EngineTest, TheEntriesOfATextAreMadeAndSeenByTheCache)
+{
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(kThree, e), 1);
+  EXPECT_EQ(e->GetEventCount(), 2);
+  EXPECT_EQ(e->GetTaskCount(), 1);
+  EXPECT_EQ(e->reviewed, 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  const auto seen = Seen(node, exporttest::kDemo, "Imp-");
+  ASSERT_EQ(Titles(seen), (std::vector<std::string>{"Imp-A", "Imp-B"}));
+  EXPECT_EQ(seen[0].start, Minutes(2027, 3, 1, 9));
+  EXPECT_EQ(seen[0].duration, 60u);
+  EXPECT_EQ(seen[1].start, Minutes(2027, 3, 2, 14));
+  EXPECT_EQ(e->MadeInstances(), 2u);
+  EXPECT_EQ(e->MadeTasks(), 1u);
+}
+
+TEST_F(EngineTest, AnyReaderErrorMakesNothingAndSaysSo)
+{
+  // the second event's start is not a date: the faultless first is not made either
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-Good",
+                                "DTSTART:20270301T090000Z", "DTEND:20270301T100000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  EXPECT_EQ(prompts.errors, std::vector<std::string>{kNoValid});
+  EXPECT_EQ(e->reviewed, 0);
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
+  // text that is no calendar at all
+  prompts.errors.clear();
+  EXPECT_EQ(Import("hello\r\n", e), 1);
+  EXPECT_EQ(prompts.errors, std::vector<std::string>{kNoValid});
+}
+
+TEST_F(EngineTest, WithoutVersionTheTextIsReadAs10)
+{
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "BEGIN:VEVENT", "SUMMARY:Imp-NoVersion",
+                                "DTSTART:20270401T090000Z", "DTEND:20270401T093000Z", "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  EXPECT_STREQ(e->Version(), "1.0");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imp-")), std::vector<std::string>{"Imp-NoVersion"});
+}
+
+TEST_F(EngineTest, TheRangeIncludesBothEndsAndAToDoWithoutStart)
+{
+  const U32 from = Minutes(2027, 5, 1, 9), to = Minutes(2027, 5, 10, 9);
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0",
+                                "BEGIN:VEVENT", "SUMMARY:AtStart", "DTSTART:20270501T090000Z",
+                                "DTEND:20270520T090000Z", "END:VEVENT",
+                                "BEGIN:VEVENT", "SUMMARY:AtEnd", "DTSTART:20270510T090000Z",
+                                "DTEND:20270520T090000Z", "END:VEVENT",
+                                "BEGIN:VEVENT", "SUMMARY:Before", "DTSTART:20270501T085900Z",
+                                "DTEND:20270520T090000Z", "END:VEVENT",
+                                "BEGIN:VEVENT", "SUMMARY:After", "DTSTART:20270510T090100Z",
+                                "DTEND:20270520T090000Z", "END:VEVENT",
+                                "BEGIN:VTODO", "SUMMARY:NoStart", "DUE:20300101T000000Z", "END:VTODO",
+                                "BEGIN:VTODO", "SUMMARY:StartsBefore", "DTSTART:20270401T000000Z",
+                                "DUE:20270505T000000Z", "END:VTODO",
+                                "END:VCALENDAR"});
+  std::vector<int> events, tasks;
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e,
+                   [&](Engine &x) {
+                     for (U16 i = 0; i < x.GetEventCount(); i++) events.push_back(x.IsEventSelected(i));
+                     for (U16 i = 0; i < x.GetTaskCount(); i++) tasks.push_back(x.IsTaskSelected(i));
+                     return 0;   // cancelled: nothing is made, nothing said
+                   },
+                   1, 1, from, to),
+            1);
+  EXPECT_EQ(events, (std::vector<int>{1, 1, 0, 0}));
+  EXPECT_EQ(tasks, (std::vector<int>{1, 0}));
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(EngineTest, KindsOffAndNothingSelectedMakeNothingWithoutAReview)
+{
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(kThree, e, nullptr, 0, 0), 1);
+  EXPECT_EQ(e->reviewed, 0);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
+}
+
+TEST_F(EngineTest, AResourceAsFirstTargetTakesNoToDos)
+{
+  agendas.DeleteAll();
+  OVIAPI_Item none = {};
+  agendas.Add(kRoom1, none);
+  int tasksSelected = -1;
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(kThree, e,
+                   [&](Engine &x) {
+                     tasksSelected = x.CountSelectedTasks();
+                     return 0;
+                   }),
+            1);
+  EXPECT_EQ(e->ImportsTasks(), 0);
+  EXPECT_EQ(tasksSelected, 0);
+  EXPECT_EQ(e->GetTaskCount(), 1);
+}
+
+TEST_F(EngineTest, ACreationThatFailsPartWaySaysWhatWasMadeAndRefreshesIt)
+{
+  // the server refuses the second of three entries
+  failAt = 2;
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-First",
+                                "DTSTART:20270601T090000Z", "DTEND:20270601T100000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Refused", "DTSTART:20270601T093000Z", "DTEND:20270601T103000Z",
+                                "END:VEVENT", "BEGIN:VTODO", "SUMMARY:Imp-Task", "END:VTODO", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  // made entries end the import: a second OK would make them again
+  EXPECT_EQ(Import(text, e), 1);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_EQ(prompts.errors[0],
+            "1 of 3 entries were imported. The entry \"Imp-Refused\" could not be created (error 95768).");
+  // what was made is in the cache; nothing after the failure was made
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imp-")), std::vector<std::string>{"Imp-First"});
+  EXPECT_EQ(e->MadeInstances(), 1u);
+  EXPECT_EQ(e->MadeTasks(), 0u);
+  EXPECT_EQ(e->GetLastError(), 95768u);
+}
+
+TEST_F(EngineTest, ACreationThatMakesNothingFails)
+{
+  failAt = 1;
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(kThree, e), 0);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_EQ(prompts.errors[0], "0 of 3 entries were imported. The entry \"Imp-A\" could not be created (error 95768).");
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+/* Files none of this program wrote, imported whole into the demo agenda:
+** vCalendar 1.0 text made by libical's vCalendar writer (libicalvcal), and
+** a file written from the format's public description as the organisers
+** of its time exported it (folded lines, quoted-printable descriptions,
+** AALARM and DALARM, RRULE ending by count and by date, EXDATE, TZ and
+** DAYLIGHT, ATTENDEE with ROLE, STATUS and RSVP). And a file exported by
+** this program, imported into another agenda, gives the same entries. */
+#include <gtest/gtest.h>
+
+#include <libical/vobject.h>
+
+#include <fstream>
+#include <set>
+
+#include "VRX_ExportVCalendar.h"
+#include "VRX_ImportVCalendar.h"
+#include "exchange/import/import_env.h"
+
+using namespace importtest;
+
+namespace {
+
+/* The engine with every entry taken, as after Add All. */
+struct Engine : VRX_ImportVCalendar {
+  using VRX_ImportVCalendar::VRX_ImportVCalendar;
+  int FilterEntries() override { return 1; }
+};
+
+struct FilesTest : ::testing::Test {
+  DemoNode node;
+  Prompts prompts;
+  TempDir dir;
+  void SetUp() override
+  {
+    SKIP_WITHOUT_NODE(node);
+    node.SignIn(300, "demo");
+  }
+  int ImportFile(const std::string &path, const OVIAPI_xItemId &into)
+  {
+    VRX_XItemMap agendas;
+    OVIAPI_Item none = {};
+    agendas.Add(into, none);
+    prompts.errors.clear();
+    EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalFile(VRX_String(path.c_str())), 1);
+    Engine engine(*node.db, VRX_String(path.c_str()), agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
+    return engine.InputEntries();
+  }
+  std::string Write(const char *name, const std::string &text)
+  {
+    const std::string path = dir.File(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+};
+
+VObject *Event(VObject *cal, const char *summary, const char *start, const char *end)
+{
+  VObject *e = addProp(cal, VCEventProp);
+  addPropValue(e, VCSummaryProp, summary);
+  addPropValue(e, VCDTstartProp, start);
+  addPropValue(e, VCDTendProp, end);
+  return e;
+}
+
+TEST_F(FilesTest, AFileWrittenByLibicalsVCalendarWriter)
+{
+  VObject *cal = newVObject(VCCalProp);
+  addPropValue(cal, VCVersionProp, "1.0");
+  addPropValue(cal, "PRODID", "-//libical vcc test//EN");
+  Event(cal, "Lib-Review", "20270806T140000Z", "20270806T153000Z");
+  VObject *weekly = Event(cal, "Lib-Weekly", "20270802T080000Z", "20270802T083000Z");
+  addPropValue(weekly, VCRRuleProp, "W1 MO #4");
+  VObject *alarmed = Event(cal, "Lib-Alarmed", "20270810T100000Z", "20270810T110000Z");
+  VObject *alarm = addProp(alarmed, VCDAlarmProp);
+  addPropValue(alarm, VCRunTimeProp, "20270810T094500Z");
+  addPropValue(alarm, VCRepeatCountProp, "0");
+  addPropValue(alarmed, VCDescriptionProp, "Bring the figures");
+  VObject *todo = addProp(cal, VCTodoProp);
+  addPropValue(todo, VCSummaryProp, "Lib-Todo");
+  addPropValue(todo, VCDueProp, "20270812T170000Z");
+  addPropValue(todo, VCPriorityProp, "2");
+  int length = 0;
+  char *text = writeMemVObject(nullptr, &length, cal);
+  cleanVObject(cal);
+  ASSERT_NE(text, nullptr);
+  const std::string written(text, static_cast<size_t>(length));
+  free(text);
+  ASSERT_NE(written.find("BEGIN:VCALENDAR"), std::string::npos) << written;
+
+  EXPECT_EQ(ImportFile(Write("libical.vcs", written), exporttest::kDemo), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0] << "\n" << written;
+  if (getenv("HV_IMPORT_KEEP")) Write("libical.vcs", written), std::ofstream(getenv("HV_IMPORT_KEEP")) << written;
+  const auto seen = Seen(node, exporttest::kDemo, "Lib-");
+  std::multiset<std::string> titles;
+  for (const Occurrence &o : seen) titles.insert(o.title);
+  EXPECT_EQ(titles.count("Lib-Review"), 1u);
+  EXPECT_EQ(titles.count("Lib-Weekly"), 4u) << written;
+  EXPECT_EQ(titles.count("Lib-Alarmed"), 1u);
+  for (const Occurrence &o : seen) {
+    if (o.title == "Lib-Review") {
+      EXPECT_EQ(o.start, Minutes(2027, 8, 6, 14));
+      EXPECT_EQ(o.duration, 90u);
+    }
+    if (o.title == "Lib-Alarmed") {
+      EXPECT_EQ(o.reminder, 15u) << written;
+    }
+  }
+  std::vector<U32> mondays;
+  for (const Occurrence &o : seen)
+    if (o.title == "Lib-Weekly") mondays.push_back(o.start);
+  EXPECT_EQ(mondays, (std::vector<U32>{Minutes(2027, 8, 2, 8), Minutes(2027, 8, 9, 8), Minutes(2027, 8, 16, 8),
+                                       Minutes(2027, 8, 23, 8)}));
+}
+
+/* An organiser's export of its time, from the format's description. */
+const char kOrganiser[] =
+    "BEGIN:VCALENDAR\r\n"
+    "PRODID:-//Old Organiser//Desktop 2.1//EN\r\n"
+    "VERSION:1.0\r\n"
+    "TZ:-05:00\r\n"
+    "DAYLIGHT:TRUE;-04;20270314T020000;20271107T020000;EST;EDT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "DTSTART:20270913T090000\r\n"
+    "DTEND:20270913T100000\r\n"
+    "SUMMARY:Org-Standup\r\n"
+    "RRULE:D1 #5\r\n"
+    "EXDATE:20270915T090000\r\n"
+    "AALARM:20270913T085000;;0;\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "DTSTART:20270920T130000Z\r\n"
+    "DTEND:20270920T143000Z\r\n"
+    "SUMMARY:Org-Planning with a title that the organiser\r\n"
+    " folded onto a second line\r\n"
+    "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Agenda:=0D=0A1. Budget=0D=0A2. Caf=E9 =\r\n"
+    "order\r\n"
+    "LOCATION:Board room\r\n"
+    "ATTENDEE;ROLE=ORGANIZER;STATUS=CONFIRMED:Chair <chair@example.com>\r\n"
+    "ATTENDEE;ROLE=ATTENDEE;STATUS=NEEDS ACTION;RSVP=YES:Member <member@example.com>\r\n"
+    "DALARM:20270920T124500Z;;0;\r\n"
+    "CATEGORIES:MEETING\r\n"
+    "CLASS:PUBLIC\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "DTSTART:20271004T160000Z\r\n"
+    "DTEND:20271004T163000Z\r\n"
+    "SUMMARY:Org-Fortnightly\r\n"
+    "RRULE:W2 MO 20271115T235959Z\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VTODO\r\n"
+    "DUE:20270930T170000Z\r\n"
+    "SUMMARY:Org-Report\r\n"
+    "PRIORITY:1\r\n"
+    "STATUS:NEEDS ACTION\r\n"
+    "END:VTODO\r\n"
+    "END:VCALENDAR\r\n";
+
+TEST_F(FilesTest, AnOrganisersExportOfItsTime)
+{
+  EXPECT_EQ(ImportFile(Write("organiser.vcs", kOrganiser), exporttest::kDemo), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  const auto seen = Seen(node, exporttest::kDemo, "Org-");
+  std::vector<U32> standups, fortnightly;
+  bool planning = false;
+  for (const Occurrence &o : seen) {
+    if (o.title == "Org-Standup") {
+      standups.push_back(o.start);
+      EXPECT_EQ(o.reminder, 10u);
+    }
+    if (o.title == "Org-Fortnightly") fortnightly.push_back(o.start);
+    if (o.title.rfind("Org-Planning", 0) == 0) {
+      planning = true;
+      // the folded title unfolded, cut to the event's title field by the library
+      EXPECT_EQ(o.title.rfind("Org-Planning with a title that the organiser folded onto a", 0), 0u) << o.title;
+      EXPECT_EQ(o.title.substr(o.title.size() - 3), "...");
+      EXPECT_EQ(o.start, Minutes(2027, 9, 20, 13));
+      EXPECT_EQ(o.duration, 90u);
+      EXPECT_EQ(o.reminder, 15u);
+    }
+  }
+  EXPECT_TRUE(planning);
+  // the times of the file's zone (TZ -05:00; the calendar library reads no
+  // DAYLIGHT rule); the 15th is left out
+  EXPECT_EQ(standups, (std::vector<U32>{Minutes(2027, 9, 13, 14), Minutes(2027, 9, 14, 14), Minutes(2027, 9, 16, 14),
+                                        Minutes(2027, 9, 17, 14)}));
+  EXPECT_EQ(fortnightly, (std::vector<U32>{Minutes(2027, 10, 4, 16), Minutes(2027, 10, 18, 16),
+                                           Minutes(2027, 11, 1, 16), Minutes(2027, 11, 15, 16)}));
+}
+
+TEST_F(FilesTest, AnExportImportedIntoAnotherAgendaGivesTheSameEntries)
+{
+  const std::string file = dir.File("demo.vcs");
+  {
+    exporttest::Prompts exportPrompts;
+    exportPrompts.files.push_back(file);
+    CExportVCalendar writer(*node.db);
+    VRX_XItemSet one;
+    one.Add(exporttest::kDemo);
+    ASSERT_EQ(writer.OutputEventsAndOrTasks(kTransferAllFrom, kTransferAllTo, one, 1, 0), 0u);
+  }
+  const auto exported = Seen(node, exporttest::kDemo, "");
+  ASSERT_FALSE(exported.empty());
+  node.SignIn(302, "bob");
+  const auto before = Seen(node, exporttest::kBob, "");
+  EXPECT_EQ(ImportFile(file, exporttest::kBob), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  auto after = Seen(node, exporttest::kBob, "");
+  // what is new in Bob's agenda is what Demo's held
+  std::multiset<std::string> added, expected;
+  auto key = [](const Occurrence &o) { return o.title + "@" + std::to_string(o.start) + "+" +
+                                              std::to_string(o.duration); };
+  for (const Occurrence &o : after) added.insert(key(o));
+  for (const Occurrence &o : before) added.erase(added.find(key(o)));
+  for (const Occurrence &o : exported) expected.insert(key(o));
+  EXPECT_EQ(added, expected);
+}
+
+}  // namespace
