@@ -25,6 +25,7 @@
 #include "Xi.h"
 #include "dialog_env.h"
 #include "entry_env.h"
+#include "ovicmp.h"
 #include "oviapi2.h"
 
 using namespace ctltest;
@@ -273,13 +274,34 @@ TEST(ABEntryDialog, ViewModeReadsOnly)
   strcpy(e.LastName, "Smith");
   strcpy(e.FirstName, "Anna");
   e.PersonalInfo.BirthDay = OVIAPI_Date{3, 2, 1960};
+  // The birthday linked to a daily note of Alice's.
+  {
+    OVIAPI_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.xOwner = kAlice;
+    ev.ClassId = 3;
+    ev.TimeType = 2;
+    HLIST times = nullptr, people = nullptr;
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace place;
+    memset(&place, 0, sizeof place);
+    place.StartTime = kDay;
+    MV_ListAddTo(times, &place, nullptr);
+    MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, 0x80, ItemIdxCmp, nullptr);
+    MV_ListAddTo(people, &kAlice, nullptr);
+    OVIAPI_xEvendId note = {0, 0};
+    s.db->EventCreate(0, &ev, people, times, nullptr, nullptr, &note, nullptr, 0x80000000u);
+    MV_ListDestroy(&times);
+    MV_ListDestroy(&people);
+    e.PersonalInfo.xAttIdBirthday = Att(OVIAPI_xInstanceId{note, 1}, kAlice);
+  }
   e.xABId = s.bookId;
   e.xOwnerId = kAlice;
   OVIAPI_xFHId id;
   memset(&id, 0, sizeof id);
   s.db->ABEntryCreate(0, e, id, nullptr);
   CAddBookEntryDlg::sOnBuilt = Built;
-  bool shown = false, lastEditable = true, birthdayOn = false, addOffered = true, toggleSensitive = true;
+  bool shown = false, lastEditable = true, birthdayOn = false, addOffered = true, toggleSensitive = true, findOffered = false;
   unsigned char indicator = 1;
   std::string title;
   WhenShown(AppShell(), "CAddBookEntryDlg", [&](Widget shell) {
@@ -292,6 +314,7 @@ TEST(ABEntryDialog, ViewModeReadsOnly)
     XtVaGetValues(toggle, XmNindicatorOn, &indicator, nullptr);
     toggleSensitive = XtIsSensitive(toggle);
     addOffered = XtIsSensitive(d.Personal()->AddButton(VRX_ABPagePersonal::kBirthday));
+    findOffered = XtIsSensitive(d.Personal()->FindButton(VRX_ABPagePersonal::kBirthday));
     Screenshot(shell, "addressbook_entry_view");
     Click(d.OkButton());
   }, &shown);
@@ -304,6 +327,7 @@ TEST(ABEntryDialog, ViewModeReadsOnly)
   EXPECT_EQ(XmINDICATOR_NONE, indicator);
   EXPECT_FALSE(toggleSensitive);
   EXPECT_FALSE(addOffered);
+  EXPECT_TRUE(findOffered) << "a linked note is found in every mode";
   EXPECT_STREQ("Smith", out.LastName);
   CAddBookEntryDlg::sOnBuilt = nullptr;
 }

@@ -6,6 +6,10 @@
 #include <X11/keysym.h>
 #include <Xm/Text.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "CAdBookBusiness.h"
 #include "CAdBookNotes.h"
 #include "CAddBookEntryDlg.h"
 #include "CScrolledText.h"
@@ -69,5 +73,40 @@ TEST(ABEntryDialogLocal, NotesAreStoredWithCrLfAndShownWithLf)
   st.s.db.ABEntryGetStreamSize(0, id, size);
   EXPECT_EQ(0u, size);
   EXPECT_EQ(0, st.hooks.errors);
+  CAddBookEntryDlg::sOnBuilt = nullptr;
+}
+
+TEST(ABEntryDialogLocal, BusinessFieldsReportTheirNamesOnce)
+{
+  ABStore st;
+  CAddBookEntryDlg::sOnBuilt = Built;
+  std::vector<std::string> names;
+  bool shown = false, modified = false;
+  WhenShown(AppShell(), "CAddBookEntryDlg", [&](Widget) {
+    XiTabStackSelectTab(sShown->Business()->baseWidget(), True);
+    Flush();
+    for (int i = 0; i < CAdBookBusiness::kFields; i++) {
+      Widget text = sShown->Business()->GetField(i)->GetTextWidget();
+      entrytest::FocusOn(text);
+      entrytest::Type(text, "ab");
+    }
+    Flush();
+    modified = sShown->Business()->IsModified();
+    HLIST list = sShown->GetChangedFields();
+    char name[65];
+    for (ERRCODE rc = MV_ListGetFirst(list, name, nullptr); rc == 0; rc = MV_ListGetNext(list, name, nullptr))
+      names.push_back(name);
+    Click(Child(XtParent(sShown->Form()), "*btn_cancel"));
+  }, &shown);
+  OVIAPI_xFHId none;
+  memset(&none, 0, sizeof none);
+  OVIAPI_AddressBookEntry out;
+  EXPECT_EQ(0, CAddBookEntryDlg::Open(AppShell(), VRX_AddrBookEntryBook::kNewEntry, st.book, none, out));
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(modified);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{"ACCOUNTNO", "ASSISTANT", "COMPANY", "DEPARTMENT", "INDUSTRYTYPE", "JOBTITLE",
+                                      "OFFICE"}),
+            names);
   CAddBookEntryDlg::sOnBuilt = nullptr;
 }

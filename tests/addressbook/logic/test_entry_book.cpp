@@ -344,3 +344,24 @@ TEST(ABEntryBook, MovedLinkedDateAsksToMailTheAttendees)
   EXPECT_EQ(want, inst.StartTime) << "the next 1 March, never the birth year";
   EXPECT_EQ(0, t.installed.alerts.errors);
 }
+
+TEST(ABEntryBook, OtherLookupFailuresShowTheDatesLabel)
+{
+  Dialog t;
+  NEED_SERVER(t);
+  OVIAPI_AddressBookEntry e;
+  memset(&e, 0, sizeof e);
+  // Linked notes looked up with the connection gone: no answer about them at all.
+  e.PersonalInfo.xAttIdAnniversary = Att(OVIAPI_xInstanceId{{77, 12}, 1}, kAlice);
+  e.PersonalInfo.xAttIdDate1 = Att(OVIAPI_xInstanceId{{78, 12}, 1}, kAlice);
+  t.db->HostDisconnect();
+  FakePersonal page;
+  HLIST none = nullptr;
+  page.InitPage(Book::kEditEntry, none);
+  page.SetData(e);
+  ASSERT_EQ(1, t.installed.alerts.errors);
+  EXPECT_NE(std::string::npos, t.installed.alerts.texts[0].find("VRX_ABPagePersonal"));
+  EXPECT_NE(std::string::npos, t.installed.alerts.texts[0].find("Label: 12")) << t.installed.alerts.texts[0];
+  EXPECT_FALSE(EvInstAttIdxIsNull(&page.Copy().PersonalInfo.xAttIdAnniversary)) << "only a deleted note drops its link";
+  EXPECT_EQ(0, page.IsModified());
+}
