@@ -148,8 +148,8 @@ void CAdBookGeneral::create(Widget parent)
   Widget form2 = Form(formAddress, "form2");
   Place(form2, 34, 64, 1, 99);
   mProvince = Field(form2, "edit_province", 32, this);
-  Place(Label(form2, "s_province", "Prov/State:"), 5, 95, 52, 68);
-  Place(mProvince->baseWidget(), 5, 95, 69, 100);
+  Place(Label(form2, "s_province", "Prov/State:"), 5, 95, 51, 71);
+  Place(mProvince->baseWidget(), 5, 95, 72, 100);
   mCity = Field(form2, "edit_city", 32, this);
   Place(Label(form2, "s_city", "City:"), 5, 95, 0, 18);
   Place(mCity->baseWidget(), 5, 95, 20, 50);
@@ -161,8 +161,8 @@ void CAdBookGeneral::create(Widget parent)
   Place(Label(form1, "s_country", "Country:"), 5, 95, 0, 18);
   Place(mCountry->baseWidget(), 5, 95, 20, 50);
   mPostalCode = Field(form1, "edit_postalCode", 16, this);
-  Place(Label(form1, "s_postalCode", "Postal/Zip Code:"), 5, 95, 52, 68);
-  Place(mPostalCode->baseWidget(), 5, 95, 69, 100);
+  Place(Label(form1, "s_postalCode", "Postal/Zip Code:"), 5, 95, 51, 71);
+  Place(mPostalCode->baseWidget(), 5, 95, 72, 100);
 
   // Telephones, e-mail and web page.
   Widget phoneFrame = Form(_w, "form_phoneframe");
@@ -392,15 +392,11 @@ void CAdBookGeneral::FindCountryMatch()
   mCountry->GetValue(typed);
   if (typed.GetSize() > mLastCountry.GetSize()) {
     // The first country, in list order, that begins with the typed text.
-    unsigned short index = 0;
     bool found = false;
     VRX_String entry;
     for (unsigned short i = 0, n = mCountry->CountItems(); i < n && !found; i++) {
       mCountry->GetString(i, entry);
-      if (entry.ComparePartialNoCase(typed.GetText()) == 0) {
-        index = i;
-        found = true;
-      }
+      found = entry.ComparePartialNoCase(typed.GetText()) == 0;
     }
     if (found) {
       const bool listening = IsListening();

@@ -20,11 +20,11 @@ class VRX_Event;
 
 class VRX_ABPagePersonal : public VRX_ABPageBase {
 public:
-  static const unsigned char kLinkedEvent_None = 0;
-  static const unsigned char kLinkedEvent_Birthday = 1;
-  static const unsigned char kLinkedEvent_Anniversary = 2;
-  static const unsigned char kLinkedEvent_Custom1 = 4;
-  static const unsigned char kLinkedEvent_Custom2 = 8;
+  static constexpr unsigned char kLinkedEvent_None = 0;
+  static constexpr unsigned char kLinkedEvent_Birthday = 1;
+  static constexpr unsigned char kLinkedEvent_Anniversary = 2;
+  static constexpr unsigned char kLinkedEvent_Custom1 = 4;
+  static constexpr unsigned char kLinkedEvent_Custom2 = 8;
   enum { kBirthday = 0, kAnniversary = 1, kCustom1 = 2, kCustom2 = 3 };
 
   VRX_ABPagePersonal();

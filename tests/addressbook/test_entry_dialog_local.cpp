@@ -110,3 +110,21 @@ TEST(ABEntryDialogLocal, BusinessFieldsReportTheirNamesOnce)
             names);
   CAddBookEntryDlg::sOnBuilt = nullptr;
 }
+
+TEST(ABEntryDialogLocal, ABlankLastNameShowsEmptyAndABlankFirstNameAsStored)
+{
+  ABStore st;
+  const OVIAPI_xFHId id = st.Entry("", " ");
+  CAddBookEntryDlg::sOnBuilt = Built;
+  std::string last = "?", first = "?";
+  WhenShown(AppShell(), "CAddBookEntryDlg", [&](Widget) {
+    last = entrytest::TextOf(sShown->LastNameField()->GetTextWidget());
+    first = entrytest::TextOf(sShown->FirstNameField()->GetTextWidget());
+    Click(Child(XtParent(sShown->Form()), "*btn_cancel"));
+  });
+  OVIAPI_AddressBookEntry out;
+  EXPECT_EQ(0, CAddBookEntryDlg::Open(AppShell(), VRX_AddrBookEntryBook::kEditEntry, st.book, id, out));
+  EXPECT_EQ("", last);
+  EXPECT_EQ(" ", first);
+  CAddBookEntryDlg::sOnBuilt = nullptr;
+}

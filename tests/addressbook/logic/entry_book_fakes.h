@@ -17,7 +17,7 @@ namespace {
 
 typedef VRX_AddrBookEntryBook Book;
 
-MV_DATE Day(U16 day, U16 month, U16 year)
+inline MV_DATE Day(U16 day, U16 month, U16 year)
 {
   MV_DATE d;
   memset(&d, 0, sizeof d);
@@ -25,7 +25,7 @@ MV_DATE Day(U16 day, U16 month, U16 year)
   return d;
 }
 
-std::string Dmy(const MV_DATE &d)
+inline std::string Dmy(const MV_DATE &d)
 {
   return std::to_string(d.dmy.Day) + "." + std::to_string(d.dmy.Month + 1) + "." + std::to_string(d.dmy.Year);
 }

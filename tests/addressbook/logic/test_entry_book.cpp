@@ -365,3 +365,47 @@ TEST(ABEntryBook, OtherLookupFailuresShowTheDatesLabel)
   EXPECT_FALSE(EvInstAttIdxIsNull(&page.Copy().PersonalInfo.xAttIdAnniversary)) << "only a deleted note drops its link";
   EXPECT_EQ(0, page.IsModified());
 }
+
+TEST(ABEntryBook, FindMovesAnEditedLinkedNoteOnce)
+{
+  Dialog t;
+  NEED_SERVER(t);
+  OVIAPI_AddressBookEntry e;
+  memset(&e, 0, sizeof e);
+  t.Open(Book::kEditEntry, e);
+  t.personal.fixed = true;
+  t.personal.today = Day(10, 5, 2026);
+  FakeDate control;
+  control.d = Day(3, 2, 1960);
+  ASSERT_EQ(1, t.personal.OnBirthdayCreate(&control));
+  const OVIAPI_xEvInstAttId link = t.personal.Copy().PersonalInfo.xAttIdBirthday;
+
+  // Not edited: Find only shows the note.
+  t.personal.OnBirthdayFind(&control);
+  EXPECT_EQ(1, t.personal.finds);
+  OVIAPI_EventInstance inst;
+  memset(&inst, 0, sizeof inst);
+  t.db->EvInstGetById(&link.xEvInstId, nullptr, &inst, nullptr);
+  EXPECT_EQ(t.Start(3, 2, 2027), inst.StartTime);
+
+  // The date set to 20 June: moved to this year's, then shown; a second Find moves nothing.
+  control.d = Day(20, 5, 1960);
+  t.personal.OnBirthdayDateChanged();
+  EXPECT_EQ(VRX_ABPagePersonal::kLinkedEvent_Birthday, t.personal.mChangedLinkedEvents);
+  t.personal.OnBirthdayFind(&control);
+  EXPECT_EQ(2, t.personal.finds);
+  EXPECT_EQ(0, t.personal.mChangedLinkedEvents);
+  memset(&inst, 0, sizeof inst);
+  t.db->EvInstGetById(&link.xEvInstId, nullptr, &inst, nullptr);
+  EXPECT_EQ(t.Start(20, 5, 2026), inst.StartTime);
+  control.d = Day(21, 5, 1960);
+  t.personal.OnBirthdayFind(&control);
+  memset(&inst, 0, sizeof inst);
+  t.db->EvInstGetById(&link.xEvInstId, nullptr, &inst, nullptr);
+  EXPECT_EQ(t.Start(20, 5, 2026), inst.StartTime) << "the bit was cleared: no second move";
+  EXPECT_EQ(0, t.installed.alerts.errors);
+
+  // A date edited while unlinked marks nothing.
+  t.personal.OnAnniversaryDateChanged();
+  EXPECT_EQ(0, t.personal.mChangedLinkedEvents);
+}

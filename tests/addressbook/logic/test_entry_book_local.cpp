@@ -91,3 +91,20 @@ TEST(ABEntryBookLocal, NotesStreams)
   EXPECT_EQ(0u, size);
 }
 
+
+TEST(ABEntryBookLocal, NewModeReadsNoStreams)
+{
+  Local t;
+  const OVIAPI_xFHId id = t.st.Entry("Smith", "Anna");
+  OVIAPI_AddressBookEntry e = t.Read(id);
+  t.st.s.db.ABEntryReplaceStream(0, id, e.GeneralNotes, VRX_String("kept"));
+  t.st.s.db.ABEntryReplaceStream(3, id, e.PersonalInfo.Notes, VRX_String("private"));
+  t.Open(Book::kEditEntry, e);
+  EXPECT_STREQ("kept", t.notes.GetNotes().GetText());
+  EXPECT_STREQ("private", t.personal.mPersonalNotes.GetText());
+  t.notes.SetNotesText("");
+  t.personal.mPersonalNotes = "";
+  t.Open(Book::kNewEntry, e);
+  EXPECT_STREQ("", t.notes.GetNotes().GetText());
+  EXPECT_STREQ("", t.personal.mPersonalNotes.GetText());
+}
