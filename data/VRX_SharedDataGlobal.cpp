@@ -59,7 +59,10 @@ ERRCODE VRX_SharedData::Refresh(OVIAPI_xTaskId *id, U32 code)
 
 ERRCODE VRX_SharedData::Refresh(const OVIAPI_xFHId &id, U32 code)
 {
+  // The read fills the fields; the identifier is the caller's.
   OVIAPI_AddressBookEntry entry;
+  memset(&entry, 0, sizeof entry);
+  entry.xFHId = id;
   const ERRCODE rc = ABEntryGetById(mABSession, 0, 0, &id, &entry);
   if (rc != MV_OK)
     return Fail(3052, rc);
