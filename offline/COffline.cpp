@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "CDatabase.h"
+#include "CMotifUpload.h"
+#include "CUploadReconcile.h"
 #include "VRX_Alert.h"
 #include "VRX_ConnectionSwitch.h"
 #include "VRX_Except.h"
@@ -338,4 +340,24 @@ int COffline::OfflineChangesWaiting(VRX_Database &db)
   }
   DisconnectFromLst(&ba);
   return waiting;
+}
+
+void COffline::Upload(U32 downloadIfPreferred, U32 downloadAlways)
+{
+  CDatabase *db = dynamic_cast<CDatabase *>(VRX_Database::sDB);
+  if (db == nullptr || db->GetState() < 3 || !db->IsOnline()) return;
+  CMotifUpload::Run(*db, downloadIfPreferred, downloadAlways);
+}
+
+int COffline::UploadReconcile(Widget parent, VRX_String &caption, VRX_String &offlineText, VRX_String &hostText,
+                              VRX_String &question, U16 iconId)
+{
+  return CUploadReconcile::Display(parent, caption, offlineText, hostText, question, iconId);
+}
+
+void COffline::DownloadLSTOnExit(VRX_Database &db)
+{
+  CDatabaseLSTHooks hooks(TheDatabase(db));
+  VRX_LSTFiles files(hooks);
+  files.DownloadLSTOnExit(*VRX_OfflinePrefs::Get());
 }

@@ -11,6 +11,8 @@
 #include "VRX_LSTHooks.h"
 #include "ovirecs.h"
 
+typedef struct _WidgetRec *Widget;   // as <X11/Intrinsic.h> declares it
+
 class CDatabase;
 class VRX_Database;
 
@@ -53,6 +55,13 @@ void GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &name, VRX_
 int CheckCanGoOffline(VRX_Database &db);
 /* Whether the store of the signed-in user holds queued changes. */
 int OfflineChangesWaiting(VRX_Database &db);
+/* The upload with its progress window; the download afterwards as the
+** flags and the preferences ask. */
+void Upload(U32 downloadIfPreferred, U32 downloadAlways);
+/* The reconcile dialog; 1 for Yes. */
+int UploadReconcile(Widget parent, VRX_String &caption, VRX_String &offlineText, VRX_String &hostText,
+                    VRX_String &question, U16 iconId);
+void DownloadLSTOnExit(VRX_Database &db);
 }  // namespace COffline
 
 #endif

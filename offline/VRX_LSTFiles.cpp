@@ -252,3 +252,10 @@ bool VRX_LSTFiles::VerifyLSTFilesOnUpload()
   }
   return Repair(DataAndIndexFilesIntact(), false);
 }
+
+void VRX_LSTFiles::DownloadLSTOnExit(const VRX_LST_PREFS &prefs)
+{
+  bool wanted = prefs.DownloadOnExit != 0;
+  if (prefs.PromptOnDownload && mHooks.Ask(22394)) wanted = true;
+  if (wanted && !prefs.NeverDownload && DataAndIndexFilesIntact() == kUsable) mHooks.StartDownload(0, 1, 0, 1);
+}

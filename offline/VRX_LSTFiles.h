@@ -19,6 +19,7 @@
 #define VRX_LSTFILES_H
 
 #include "VRX_LSTHooks.h"
+#include "VRX_OfflinePrefs.h"
 
 class VRX_LSTFiles {
 public:
@@ -55,6 +56,9 @@ public:
   bool VerifyLSTFilesSignOffline(int create, int *declined);
   /* Before an upload: the files exist, are whole and in the current format. */
   bool VerifyLSTFilesOnUpload();
+
+  /* The download offered at exit, as the off-line preferences ask. */
+  void DownloadLSTOnExit(const VRX_LST_PREFS &prefs);
 
   /* Where the last damaged data file was kept; empty when none. */
   const VRX_String &DamagedCopy() const { return mDamagedCopy; }

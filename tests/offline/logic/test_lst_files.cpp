@@ -206,4 +206,27 @@ TEST_F(LSTFilesTest, UploadWithoutDataFileWarns)
   EXPECT_EQ(hooks.warned, std::vector<int>{30671});
 }
 
+TEST_F(LSTFilesTest, ExitDownloadFollowsThePreferences)
+{
+  struct Row {
+    S32 onExit, prompt, never;
+    int answer;
+    size_t asked, downloads;
+  } rows[] = {{1, 1, 0, 0, 1, 1}, {0, 1, 0, 1, 1, 1}, {0, 1, 0, 0, 1, 0}, {1, 0, 1, 1, 0, 0}, {0, 0, 0, 1, 0, 0}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.onExit * 100 + row.prompt * 10 + row.never);
+    FakeLSTHooks h(store.dir.path);
+    h.answer = row.answer;
+    VRX_LSTFiles f(h);
+    VRX_LST_PREFS prefs = {};
+    prefs.DownloadOnExit = row.onExit;
+    prefs.PromptOnDownload = row.prompt;
+    prefs.NeverDownload = row.never;
+    f.DownloadLSTOnExit(prefs);
+    EXPECT_EQ(h.asked.size(), row.asked);
+    ASSERT_EQ(h.downloads.size(), row.downloads);
+    if (row.downloads) EXPECT_EQ(h.downloads[0], (std::vector<int>{0, 1, 0, 1}));
+  }
+}
+
 }  // namespace
