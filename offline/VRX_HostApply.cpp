@@ -128,6 +128,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddEvent(const OVIAPI_xEvendId &id)
   OVIAPI_xEvendId newId;
   rc = EventCreate(mHost, 0x80000000u, 0, &event, items, times, nullptr, nullptr, &newId, nullptr);
   if (rc) return Failed(401, rc);
+  mLastCreated = newId;
   HLIST hostInstances = nullptr;
   rc = EventGetById(mHost, &newId, nullptr, &hostInstances, nullptr);
   struct One {
@@ -158,9 +159,12 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddEvent(const OVIAPI_xEvendId &id)
     }
     if (!userThere && (rc = EventDeleteById(mHost, 0, &newId, &host.xEvInstId.InstId, &mUser)))
       return Failed(407, rc);
-    strncpy(host.Location, offline[i].Location, sizeof host.Location);
-    if (offline[i].Title[0]) memcpy(host.Title, offline[i].Title, sizeof host.Title);
-    if ((rc = EvInstWrite(mHost, 0, &host))) return Failed(409, rc);
+    // Read again: the attendees added above changed the host's record.
+    OVIAPI_EventInstance fresh;
+    if ((rc = EvInstGetById(mHost, &host.xEvInstId, nullptr, &fresh, nullptr))) return Failed(408, rc);
+    memcpy(fresh.Location, offline[i].Location, sizeof fresh.Location);
+    if (offline[i].Title[0]) memcpy(fresh.Title, offline[i].Title, sizeof fresh.Title);
+    if ((rc = EvInstWrite(mHost, 0, &fresh))) return Failed(409, rc);
   }
   return kApplied;
 }

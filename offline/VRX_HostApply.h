@@ -34,6 +34,9 @@ public:
   EOutcome ApplyEvInst(const LST_QAPI_EVINST &entry, HLIST attendances) override;
   EOutcome ApplyTask(const LST_QAPI_TASK &entry) override;
 
+  /* The event the last add created on the host. */
+  const OVIAPI_xEvendId &LastCreated() const { return mLastCreated; }
+
   EState HostEventState(const LST_QAPI_EVENT &entry);
   EState HostEvInstState(const LST_QAPI_EVINST &entry);
   EState HostTaskState(const LST_QAPI_TASK &entry);
@@ -53,6 +56,7 @@ private:
   BaseAccess *mHost, *mStore;
   OVIAPI_xItemId mUser;
   bool mAskDeletions, mAskModifications;
+  OVIAPI_xEvendId mLastCreated = {};
 };
 
 #endif
