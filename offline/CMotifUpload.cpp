@@ -83,11 +83,13 @@ public:
     const VRX_LST_PREFS *prefs = VRX_OfflinePrefs::Get();
     mApply.reset(new ProgramHostApply(mDB, mStore, prefs->ReconcileDeletions != 0,
                                       prefs->ReconcileModifications != 0));
+    mApply->SetJournal(data + ".upload");
     mReplay.reset(new VRX_UploadReplay(mStore, *mApply));
     return mReplay->CheckQueued(mHooks);
   }
   void Disconnect() override
   {
+    if (mApply && mReplay && !mReplay->AnyQueued()) mApply->ClearJournal();
     mReplay.reset();
     mApply.reset();
     if (mStore) DisconnectFromLst(&mStore);

@@ -3,7 +3,9 @@
 
 #include "VRX_HostApply.h"
 
+#include <fcntl.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -48,6 +50,38 @@ ERRCODE Elements(HLIST list, std::vector<R> &out)
   }
 }
 }  // namespace
+
+bool VRX_HostApply::JournalFind(const OVIAPI_xEvendId &offline, OVIAPI_xEvendId &host)
+{
+  if (mJournal.GetSize() == 0) return false;
+  int fd = open(mJournal.GetText(), O_RDONLY);
+  if (fd < 0) return false;
+  OVIAPI_xEvendId pair[2];
+  bool found = false;
+  while (!found && read(fd, pair, sizeof pair) == (ssize_t)sizeof pair)
+    if (pair[0].EventId == offline.EventId && pair[0].NodeId == offline.NodeId) {
+      host = pair[1];
+      found = true;
+    }
+  close(fd);
+  return found;
+}
+
+bool VRX_HostApply::JournalAdd(const OVIAPI_xEvendId &offline, const OVIAPI_xEvendId &host)
+{
+  if (mJournal.GetSize() == 0) return true;
+  int fd = open(mJournal.GetText(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+  if (fd < 0) return false;
+  OVIAPI_xEvendId pair[2] = {offline, host};
+  const bool ok = write(fd, pair, sizeof pair) == (ssize_t)sizeof pair && fsync(fd) == 0;
+  close(fd);
+  return ok;
+}
+
+void VRX_HostApply::ClearJournal()
+{
+  if (mJournal.GetSize()) unlink(mJournal.GetText());
+}
 
 void VRX_HostApply::ShowFailure(long label, ERRCODE code) { VRX_Except::UnexpectedServiceError(kModule, label, code); }
 
@@ -126,8 +160,12 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddEvent(const OVIAPI_xEvendId &id)
   }
   if (count == 0) return kApplied;   // nothing dated to create
   OVIAPI_xEvendId newId;
-  rc = EventCreate(mHost, 0x80000000u, 0, &event, items, times, nullptr, nullptr, &newId, nullptr);
-  if (rc) return Failed(401, rc);
+  const bool resumed = JournalFind(id, newId);
+  if (!resumed) {
+    rc = EventCreate(mHost, 0x80000000u, 0, &event, items, times, nullptr, nullptr, &newId, nullptr);
+    if (rc) return Failed(401, rc);
+    if (!JournalAdd(id, newId)) return Failed(-3, 1003);
+  }
   mLastCreated = newId;
   HLIST hostInstances = nullptr;
   rc = EventGetById(mHost, &newId, nullptr, &hostInstances, nullptr);
@@ -153,12 +191,17 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddEvent(const OVIAPI_xEvendId &id)
       if (who.ItemId == mUser.ItemId && who.NodeId == mUser.NodeId) {
         userThere = true;
         if ((rc = EvInstAttWrite(mHost, 0, &record))) return Failed(405, rc);
-      } else if ((rc = EvInstAttAdd(mHost, 0x80000000u, &host.xEvInstId, &who))) {
-        return Failed(406, rc);
+        continue;
       }
+      // A resumed add finds the attendees it already added.
+      OVIAPI_EventAttendance present;
+      if (resumed && EvInstAttGetById(mHost, &record.xEvInstAttId, nullptr, nullptr, &present) == 0) continue;
+      if ((rc = EvInstAttAdd(mHost, 0x80000000u, &host.xEvInstId, &who))) return Failed(406, rc);
     }
-    if (!userThere && (rc = EventDeleteById(mHost, 0, &newId, &host.xEvInstId.InstId, &mUser)))
-      return Failed(407, rc);
+    if (!userThere) {
+      rc = EventDeleteById(mHost, 0, &newId, &host.xEvInstId.InstId, &mUser);
+      if (rc && !(resumed && (rc == 0x1321c || rc == kNoInstance))) return Failed(407, rc);
+    }
     // Read again: the attendees added above changed the host's record.
     OVIAPI_EventInstance fresh;
     if ((rc = EvInstGetById(mHost, &host.xEvInstId, nullptr, &fresh, nullptr))) return Failed(408, rc);

@@ -8,7 +8,15 @@
 **   modified  its checksum differs from the one queued with the entry
 ** An off-line deletion tests the host copy as the other kinds do, so a
 ** change made on the host meanwhile is asked about, never deleted silently.
-** A failed write keeps the entry (kKept); the replay stops there. */
+** A failed write keeps the entry (kKept); the replay stops there.
+**
+** THE ADD JOURNAL
+**   An event created on the host is written down (off-line id -> host id,
+**   flushed to disk) before anything else is done with it, so that a
+**   process ended before its queue entry was removed finishes that event on
+**   the next upload instead of creating it a second time. The journal is a
+**   file of 16-byte records beside the store; ClearJournal empties it once
+**   every queue is empty. */
 #ifndef VRX_HOSTAPPLY_H
 #define VRX_HOSTAPPLY_H
 
@@ -29,6 +37,10 @@ public:
         mAskModifications(reconcileModifications)
   {
   }
+
+  /* journal: the add journal's path; empty for none. */
+  void SetJournal(const VRX_String &journal) { mJournal = journal; }
+  void ClearJournal();
 
   EOutcome ApplyEvent(const LST_QAPI_EVENT &entry) override;
   EOutcome ApplyEvInst(const LST_QAPI_EVINST &entry, HLIST attendances) override;
@@ -52,11 +64,14 @@ private:
   EOutcome Failed(long label, ERRCODE code);
   EOutcome AddEvent(const OVIAPI_xEvendId &id);
   EOutcome AddTask(const OVIAPI_xTaskId &id);
+  bool JournalFind(const OVIAPI_xEvendId &offline, OVIAPI_xEvendId &host);
+  bool JournalAdd(const OVIAPI_xEvendId &offline, const OVIAPI_xEvendId &host);
 
   BaseAccess *mHost, *mStore;
   OVIAPI_xItemId mUser;
   bool mAskDeletions, mAskModifications;
   OVIAPI_xEvendId mLastCreated = {};
+  VRX_String mJournal;
 };
 
 #endif

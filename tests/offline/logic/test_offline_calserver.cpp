@@ -6,12 +6,19 @@
 ** answer Yes overwrites it. */
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
 #include "VRX_ConnectionSwitch.h"
 #include "VRX_HostApply.h"
 #include "VRX_Upload.h"
 #include "VRX_UploadReplay.h"
 #include "apievent.h"
 #include "apiinst.h"
+#include "apiselect.h"
 #include "lst_fakes.h"
 #include "ovicmp.h"
 #include "oviapi33.h"
@@ -44,6 +51,18 @@ struct Apply : VRX_HostApply {
   {
     asked++;
     return answer;
+  }
+};
+
+/* Ends its process, as a crash would, once an event was created on the
+** host and before the replay removed its queue entry. */
+struct KillingApply : Apply {
+  using Apply::Apply;
+  EOutcome ApplyEvent(const LST_QAPI_EVENT &entry) override
+  {
+    EOutcome outcome = Apply::ApplyEvent(entry);
+    if (outcome == kApplied && (entry.OpCode & LST_QOP_EVENT_ADD)) raise(SIGKILL);
+    return outcome;
   }
 };
 
@@ -157,6 +176,24 @@ struct OfflineServer : ::testing::Test {
     OVIAPI_EventInstance inst = {};
     EXPECT_EQ(EvInstGetById(db.GetSession(), &iid, nullptr, &inst, nullptr), 0u);
     return inst.StartTime;
+  }
+
+  /* Alice's events on the server by title, with how many there are. */
+  std::map<std::string, int> HostTitles()
+  {
+    std::map<std::string, int> out;
+    U32 setId = 0, count = 0;
+    if (EventSelectForOwner(db.GetSession(), 0, 0, 0, &kAlice, &setId, &count) != 0 || count == 0) return out;
+    HLIST events = nullptr;
+    U8 end = 0;
+    if (EventEnum(db.GetSession(), 1, 0, setId, 50, &events, nullptr, nullptr, &end) == 0) {
+      OVIAPI_xEvendId id;
+      OVIAPI_Event ev;
+      for (ERRCODE rc = MV_ListGetFirst(events, &id, &ev); rc == 0; rc = MV_ListGetNext(events, &id, &ev))
+        out[ev.EventTitle]++;
+    }
+    if (events) MV_ListDestroy(&events);
+    return out;
   }
 
   /* The replay over the store onto the server the database is on. */
@@ -278,6 +315,79 @@ TEST_F(OfflineServer, AnsweringNoKeepsTheServersChange)
   std::unique_ptr<Apply> owned(apply);
   EXPECT_EQ(apply->asked, 1);
   EXPECT_EQ(HostStart(moved), kStart + 300);   // the server's change stays
+}
+
+TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
+{
+  const OVIAPI_xEvendId moved = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {moved});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, "Planning");
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_Item none = {};
+  MV_ListAddLast(atts, &kAlice, &none);
+  MV_ListAddLast(atts, &kBob, &none);
+  TimePlaceListCreate(&times);
+  OVIAPI_TimePlace when = {kStart + 2880, 30, {}};
+  MV_ListAddLast(times, &when, nullptr);
+  OVIAPI_xEvendId created = {};
+  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  ASSERT_EQ(made.thrown, 0);
+  const OVIAPI_xInstanceId movedInstance = {moved, 1};
+  db.EvInstSimpleTimeChg(0, movedInstance, kStart + 120, 60);
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  const VRX_String journal = (db.mData + ".upload").c_str();
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A fresh sign-in of its own; the process ends inside the replay.
+    TestDatabase mine(&profile);
+    VRX_String node("12");
+    try {
+      mine.HostConnect(server.host.c_str(), node, 1);
+      mine.Login(kAlice, "wonder");
+    } catch (...) {
+      _exit(3);
+    }
+    BaseAccess *ba = nullptr;
+    if (ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()) != 0) _exit(4);
+    KillingApply apply(mine.GetSession(), ba, kAlice, false, false);
+    apply.SetJournal(journal);
+    VRX_UploadReplay replay(ba, apply);
+    replay.LoadCounts();
+    NoSteps steps;
+    Upload upload(steps);
+    replay.UploadRecord(upload);
+    _exit(5);   // never reached: the creation ends the process
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
+  EXPECT_EQ(HostTitles()["Planning"], 1);   // created once, its entry still queued
+
+  BaseAccess *ba = nullptr;
+  ASSERT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+  Apply apply(db.GetSession(), ba, kAlice, false, false);
+  apply.SetJournal(journal);
+  VRX_UploadReplay replay(ba, apply);
+  replay.LoadCounts();
+  EXPECT_EQ(replay.EventCount() + replay.InstanceCount(), 2u);   // nothing lost
+  NoSteps steps;
+  Upload upload(steps);
+  EXPECT_TRUE(replay.UploadRecord(upload));
+  apply.ClearJournal();
+  DisconnectFromLst(&ba);
+  EXPECT_EQ(HostTitles()["Planning"], 1);   // no duplicate
+  EXPECT_EQ(HostStart(moved), kStart + 120);
 }
 
 }  // namespace
