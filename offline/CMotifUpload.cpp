@@ -10,6 +10,11 @@
 #include "CApplication.h"
 #include "CDatabase.h"
 #include "CDualProgressWindow.h"
+#include "CUploadConflict.h"
+#include "VRX_Event.h"
+#include "VRX_GenPrefs.h"
+#include "VRX_SharedData.h"
+#include "ovicmp.h"
 #include "COffline.h"
 #include "CWindowCore.h"
 #include "VRX_Except.h"
@@ -41,6 +46,78 @@ protected:
     if (offlineState == 22372) offlineText.Load(22377);
     question.Load(action);
     return mDB.DisplayReconcileDialog(caption, offlineText, hostText, question, VRX_ReconcileText::kIconMeeting) == 1;
+  }
+
+  void CheckConflicts(const OVIAPI_xInstanceId &hostInstance) override
+  {
+    const bool ignore = VRX_OfflinePrefs::Get()->CheckConflicts == 0;
+    const bool resourcesAllowed = mDB.mResourceConflicts != 0;
+    if (ignore && resourcesAllowed) return;
+    OVIAPI_Event event;
+    OVIAPI_EventInstance instance;
+    HLIST attendances = nullptr;
+    OVIAPI_xInstanceId id = hostInstance;
+    mDB.EvInstGetById(&id, &event, &instance, &attendances);
+    struct Lists {
+      HLIST a = nullptr, b = nullptr, c = nullptr;
+      ~Lists()
+      {
+        for (HLIST *l : {&a, &b, &c})
+          if (*l) MV_ListDestroy(l);
+      }
+    } lists;
+    lists.a = attendances;
+    if (event.ClassId != 0) return;
+    ItemListCreate(&lists.b);
+    OVIAPI_xEvInstAttId aid;
+    OVIAPI_EventAttendance att;
+    OVIAPI_Item none;
+    memset(&none, 0, sizeof none);
+    std::vector<OVIAPI_xItemId> people;
+    for (ERRCODE rc = MV_ListGetFirst(lists.a, &aid, &att); rc == 0; rc = MV_ListGetNext(lists.a, &aid, &att)) {
+      MV_ListAddLast(lists.b, &aid.xItemId, &none);
+      people.push_back(aid.xItemId);
+    }
+    mDB.GetSharedData()->DownloadConflictingEvents(lists.b, instance.StartTime + 1,
+                                                    instance.StartTime + instance.Duration - 1, &lists.c);
+    std::vector<CUploadConflict::Row> rows;
+    VRX_String unavailable;
+    unavailable.Load(21223);
+    VRX_Event *ev = nullptr;
+    for (ERRCODE rc = MV_ListGetFirst(lists.c, &aid, &ev); rc == 0; rc = MV_ListGetNext(lists.c, &aid, &ev)) {
+      OVIAPI_xInstanceId other;
+      ev->Get(&other);
+      if (memcmp(&other, &hostInstance, sizeof other) == 0) continue;
+      if (ignore) {
+        bool resource = false;
+        for (const OVIAPI_xItemId &p : people) {
+          U16 itemClass = 0;
+          if (ev->IsAttendee(&p)) {
+            try {
+              mDB.GetItemClassById(p, itemClass);
+            } catch (int) {
+            }
+          }
+          resource |= itemClass == 1;
+        }
+        if (!resource) continue;
+      }
+      unsigned short view = 0;
+      CUploadConflict::Row row{other, unavailable};
+      // Only an entry whose times and details the user may see is described.
+      if (ev->GetAccessRights(*mDB.GetSharedData(), &view, nullptr) == 0 && view == 3) {
+        const OVIAPI_EventInstance *i = nullptr;
+        const OVIAPI_Event *e = nullptr;
+        ev->GetPtr(i);
+        ev->GetPtr(e);
+        VRX_String range;
+        VRX_GenPrefs::FormatTimeRange(i->StartTime, i->StartTime + i->Duration, range);
+        row.text = range + " " + (i->Title[0] ? i->Title : e->EventTitle);
+      }
+      rows.push_back(row);
+    }
+    if (rows.empty()) return;
+    CUploadConflict::Display(CWindowCore::GetCurrentShell(), event, instance, rows, people, resourcesAllowed);
   }
 
 private:

@@ -208,6 +208,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddEvent(const OVIAPI_xEvendId &id)
     memcpy(fresh.Location, offline[i].Location, sizeof fresh.Location);
     if (offline[i].Title[0]) memcpy(fresh.Title, offline[i].Title, sizeof fresh.Title);
     if ((rc = EvInstWrite(mHost, 0, &fresh))) return Failed(409, rc);
+    if (event.ClassId == 0) CheckConflicts(fresh.xEvInstId);
   }
   return kApplied;
 }
@@ -289,6 +290,8 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entr
         return Failed(48, rc);
   } else if ((rc = EvInstSimpleTimeChg(mHost, 0, &entry.xEvInstId, offline.StartTime, offline.Duration))) {
     return Failed(50, rc);
+  } else {
+    CheckConflicts(entry.xEvInstId);
   }
   return kApplied;
 }

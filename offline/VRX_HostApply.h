@@ -57,6 +57,9 @@ protected:
   /* The reconcile question (string ids of both states and the action)
   ** about the entry titled title; true only for Yes. */
   virtual bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_String &title) = 0;
+  /* The booking-conflict check of a meeting instance that reached the
+  ** host (created or moved); nothing by default. */
+  virtual void CheckConflicts(const OVIAPI_xInstanceId &hostInstance) { (void)hostInstance; }
   /* A failed call, shown with its label. */
   virtual void ShowFailure(long label, ERRCODE code);
 

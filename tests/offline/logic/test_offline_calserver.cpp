@@ -29,8 +29,9 @@ namespace {
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
     "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\n"
-    "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n";
-const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12};
+    "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
+    "[user carol]\nitem = 302\npassword = singer\nsurname = King\n";
+const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kCarol = {302, 12};
 const U32 kStart = 60000000;   // UTC minutes
 
 struct Switch : VRX_ConnectionSwitch {
@@ -146,10 +147,12 @@ struct OfflineServer : ::testing::Test {
     strcpy(me.PassWord, owner.ItemId == kAlice.ItemId ? "wonder" : "builder");
     me.PassWordRequired = 1;
     ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &me), 0u);
-    const OVIAPI_xItemId other = owner.ItemId == kAlice.ItemId ? kBob : kAlice;
-    OVIAPI_Item person;
-    ASSERT_EQ(ItemGetById(db.GetSession(), &other, &person), 0u);
-    ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &person), 0u);
+    for (const OVIAPI_xItemId &other : {kAlice, kBob, kCarol}) {
+      if (other.ItemId == owner.ItemId) continue;
+      OVIAPI_Item person;
+      ASSERT_EQ(ItemGetById(db.GetSession(), &other, &person), 0u);
+      ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &person), 0u);
+    }
     for (const OVIAPI_xEvendId &id : events) {
       OVIAPI_Event e;
       HLIST instances = nullptr, atts = nullptr;
@@ -315,6 +318,53 @@ TEST_F(OfflineServer, AnsweringNoKeepsTheServersChange)
   std::unique_ptr<Apply> owned(apply);
   EXPECT_EQ(apply->asked, 1);
   EXPECT_EQ(HostStart(moved), kStart + 300);   // the server's change stays
+}
+
+TEST_F(OfflineServer, ARepeatingMeetingCreatedOfflineReachesTheServerWithEveryAttendee)
+{
+  MakeStore(kAlice, {});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, "Weekly");
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_Item none = {};
+  for (const OVIAPI_xItemId &who : {kAlice, kBob, kCarol}) MV_ListAddLast(atts, &who, &none);
+  TimePlaceListCreate(&times);
+  for (U32 week = 0; week < 3; week++) {
+    OVIAPI_TimePlace when = {kStart + week * 10080, 45, {}};
+    MV_ListAddLast(times, &when, nullptr);
+  }
+  OVIAPI_xEvendId created = {};
+  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  ASSERT_EQ(made.thrown, 0);
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  EXPECT_EQ(HostTitles()["Weekly"], 1);   // one event on the host
+  HLIST instances = nullptr, attendances = nullptr;
+  OVIAPI_Event host;
+  ASSERT_EQ(EventGetById(db.GetSession(), &apply->LastCreated(), &host, &instances, &attendances), 0u);
+  U32 instanceCount = 0, attendanceCount = 0;
+  MV_ListGetElemNum(instances, &instanceCount);
+  MV_ListGetElemNum(attendances, &attendanceCount);
+  EXPECT_EQ(instanceCount, 3u);
+  EXPECT_EQ(attendanceCount, 9u);   // Alice, Bob and Carol on each instance
+  std::vector<U32> starts;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+    starts.push_back(inst.StartTime);
+  EXPECT_EQ(starts, (std::vector<U32>{kStart, kStart + 10080, kStart + 20160}));
+  MV_ListDestroy(&instances);
+  MV_ListDestroy(&attendances);
 }
 
 TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
