@@ -250,12 +250,46 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvent(const LST_QAPI_EVENT &entry)
   return kApplied;
 }
 
-VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entry, HLIST)
+VRX_UploadApply::EOutcome VRX_HostApply::ApplyAttendances(HLIST attendances)
+{
+  std::vector<LST_QAPI_EVINSTATT> entries;
+  ERRCODE rc = Elements<OVIAPI_xEvInstAttId>(attendances, entries);
+  if (rc) return Failed(80, rc);
+  const ERRCODE kNoAttendance = 0x1321c;
+  for (const LST_QAPI_EVINSTATT &a : entries) {
+    const OVIAPI_xEvInstAttId &id = a.xEvInstAttId;
+    OVIAPI_EventAttendance host;
+    const ERRCODE found = EvInstAttGetById(mHost, &id, nullptr, nullptr, &host);
+    if (found && found != kNoAttendance) return Failed(84, found);
+    if (a.OpCode & LST_QOP_ATT_DEL) {
+      if (found == kNoAttendance) continue;
+      if ((rc = EventDeleteById(mHost, 0, &id.xEvInstId.xEventId, &id.xEvInstId.InstId, &id.xItemId)))
+        return Failed(86, rc);
+      continue;
+    }
+    if (!(a.OpCode & (LST_QOP_ATT_ADD | LST_QOP_ATT_WRITE))) continue;
+    if (found == kNoAttendance && (rc = EvInstAttAdd(mHost, 0x80000000u, &id.xEvInstId, &id.xItemId)))
+      return Failed(82, rc);
+    OVIAPI_EventAttendance offline;
+    if ((rc = EvInstAttGetById(mStore, &id, nullptr, nullptr, &offline))) return Failed(87, rc);
+    if (found == 0 && a.OpCode & LST_QOP_ATT_WRITE) {
+      U32 sum = 0;
+      EvInstAttcksum32(&host, &sum);
+      if (sum != a.CheckSum && memcmp(&host, &offline, sizeof host) != 0 && mAskModifications &&
+          !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String("")))
+        continue;
+    }
+    if ((rc = EvInstAttWrite(mHost, 0, &offline))) return Failed(88, rc);
+  }
+  return kApplied;
+}
+
+VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entry, HLIST attendances)
 {
   const U32 op = entry.OpCode;
-  if (op == 0) return kApplied;
   const EState state = HostEvInstState(entry);
   if (state == kUnknown) return kKept;
+  if (op == 0) return state == kGone ? AddEvent(entry.xEvInstId.xEventId) : ApplyAttendances(attendances);
   OVIAPI_EventInstance offline, host;
   ERRCODE rc;
   if (op & LST_QOP_EVINST_DEL) {
@@ -278,6 +312,10 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entr
     if (mAskModifications && !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String(offline.Title)))
       return kRefused;
   }
+  if (ApplyAttendances(attendances) == kKept) return kKept;
+  // Read again: the attendance changes moved the host's counts.
+  if ((rc = EvInstGetById(mHost, &entry.xEvInstId, nullptr, &host, nullptr))) return Failed(46, rc);
+  offline.AttendeesCount = host.AttendeesCount;
   if (op & LST_QOP_EVINST_WRITE) {
     const U32 start = host.StartTime, duration = host.Duration;
     offline.hCmtAccess = host.hCmtAccess;

@@ -67,6 +67,8 @@ private:
   EOutcome Failed(long label, ERRCODE code);
   EOutcome AddEvent(const OVIAPI_xEvendId &id);
   EOutcome AddTask(const OVIAPI_xTaskId &id);
+  /* The queued attendance changes of an instance that exists on the host. */
+  EOutcome ApplyAttendances(HLIST attendances);
   bool JournalFind(const OVIAPI_xEvendId &offline, OVIAPI_xEvendId &host);
   bool JournalAdd(const OVIAPI_xEvendId &offline, const OVIAPI_xEvendId &host);
 

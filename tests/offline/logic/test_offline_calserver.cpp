@@ -367,6 +367,37 @@ TEST_F(OfflineServer, ARepeatingMeetingCreatedOfflineReachesTheServerWithEveryAt
   MV_ListDestroy(&attendances);
 }
 
+TEST_F(OfflineServer, AttendanceChangesMadeOfflineReachTheServer)
+{
+  const OVIAPI_xEvendId meeting = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {meeting});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId instance = {meeting, 1};
+  Failure added = Catch([&] { db.EvInstAttAdd(0, instance, kCarol); });
+  ASSERT_EQ(added.thrown, 0) << added.module << " " << added.label << " " << std::hex << added.code;
+  OVIAPI_EventAttendance mine;
+  const OVIAPI_xEvInstAttId myId = {instance, kAlice};
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &myId, nullptr, nullptr, &mine), 0u);
+  mine.Reminder.ReminderType = 1;
+  mine.Reminder.ReminderLen = 2880;
+  Failure written = Catch([&] { db.EvInstAttWrite(0, mine); });
+  ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  const OVIAPI_xEvInstAttId carolId = {instance, kCarol};
+  OVIAPI_EventAttendance carol;
+  EXPECT_EQ(EvInstAttGetById(db.GetSession(), &carolId, nullptr, nullptr, &carol), 0u);
+  OVIAPI_EventAttendance hostMine;
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &myId, nullptr, nullptr, &hostMine), 0u);
+  EXPECT_EQ(hostMine.Reminder.ReminderLen, 2880u);
+}
+
 TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
 {
   const OVIAPI_xEvendId moved = NewMeeting("Review", kStart);
