@@ -14,6 +14,7 @@
 #include "oviapi33.h"
 #include "apievent.h"
 #include "apiinst.h"
+#include "apirights.h"
 #include "apitask.h"
 #include "serverapi.h"
 
@@ -33,6 +34,22 @@ void Destroy(HLIST &list)
 {
   if (list) MV_ListDestroy(&list);
   list = nullptr;
+}
+
+const U32 kTextBuffer = 32768;
+const ERRCODE kNoStream = 0x13236;
+
+/* The comment text of an off-line instance or task; false when it cannot be read. */
+bool ReadComment(BaseAccess *store, const OVIAPI_xInstanceId *instance, const OVIAPI_xTaskId *task,
+                 std::vector<char> &text, ERRCODE &rc)
+{
+  text.assign(kTextBuffer + 1, '\0');
+  U32 length = 0;
+  rc = instance ? EvInstCommentGet(store, 0, instance, text.data(), kTextBuffer, &length, nullptr)
+                : TaskCommentGet(store, 0, task, text.data(), kTextBuffer, &length, nullptr);
+  if (rc) return false;
+  text[length < kTextBuffer ? length : kTextBuffer] = '\0';
+  return true;
 }
 
 /* The data of every element, in list order. */
@@ -161,8 +178,16 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddEvent(const OVIAPI_xEvendId &id)
   if (count == 0) return kApplied;   // nothing dated to create
   OVIAPI_xEvendId newId;
   const bool resumed = JournalFind(id, newId);
+  std::vector<char> comment;
+  bool withComment = false;
+  if (event.hCmtAccess && !offline.empty()) {
+    ERRCODE textRc = 0;
+    withComment = ReadComment(mStore, &offline[0].xEvInstId, nullptr, comment, textRc);
+    if (!withComment) ShowFailure(400, textRc);   // created without its text
+  }
   if (!resumed) {
-    rc = EventCreate(mHost, 0x80000000u, 0, &event, items, times, nullptr, nullptr, &newId, nullptr);
+    rc = EventCreate(mHost, 0x80000000u, 0, &event, items, times, withComment ? comment.data() : nullptr, nullptr,
+                     &newId, nullptr);
     if (rc) return Failed(401, rc);
     if (!JournalAdd(id, newId)) return Failed(-3, 1003);
   }
@@ -244,9 +269,27 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvent(const LST_QAPI_EVENT &entry)
     if (mAskModifications && !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String(offline.EventTitle)))
       return kRefused;
   }
+  const U32 offlineText = offline.hCmtAccess;
   offline.hCmtAccess = host.hCmtAccess;
   offline.AttachedFile = host.AttachedFile;
   if ((rc = EventWrite(mHost, 0, &offline))) return Failed(28, rc);
+  if (op & LST_QOP_EVENT_COMMENT) {
+    // The text of an event is the comment of its first instance.
+    HLIST instances = nullptr;
+    std::vector<OVIAPI_EventInstance> list;
+    rc = EventGetById(mStore, &entry.xEventId, nullptr, &instances, nullptr);
+    if (rc == 0) rc = Elements<OVIAPI_xInstanceId>(instances, list);
+    Destroy(instances);
+    if (rc || list.empty()) return Failed(30, rc ? rc : kNoInstance);
+    std::vector<char> text;
+    if (offlineText) {
+      if (!ReadComment(mStore, &list[0].xEvInstId, nullptr, text, rc)) return Failed(32, rc);
+      U32 stream = 0;
+      if ((rc = EvInstCommentReplace(mHost, 0, &list[0].xEvInstId, text.data(), &stream))) return Failed(33, rc);
+    } else if ((rc = EvInstCommentRemove(mHost, 0, &list[0].xEvInstId)) && rc != kNoStream) {
+      return Failed(31, rc);
+    }
+  }
   return kApplied;
 }
 
@@ -342,6 +385,12 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddTask(const OVIAPI_xTaskId &id)
   memset(&task.xEvInstAttId, 0, sizeof task.xEvInstAttId);
   OVIAPI_xTaskId newId;
   if ((rc = TaskCreate(mHost, 0, &task, &newId))) return Failed(92, rc);
+  if (task.Comment) {
+    std::vector<char> text;
+    U32 stream = 0;
+    if (!ReadComment(mStore, nullptr, &id, text, rc)) return Failed(93, rc), kApplied;
+    if ((rc = TaskCommentReplace(mHost, 0, &newId, text.data(), &stream))) return Failed(94, rc), kApplied;
+  }
   return kApplied;
 }
 
@@ -371,7 +420,19 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyTask(const LST_QAPI_TASK &entry)
   if (state == kModified && mAskModifications &&
       !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String(offline.Description)))
     return kRefused;
+  const U32 offlineText = offline.Comment;
   offline.Comment = host.Comment;
   if ((rc = TaskUpdate(mHost, 0, &offline))) return Failed(503, rc);
+  if (op & LST_QOP_TASK_COMMENT) {
+    std::vector<char> text;
+    U32 stream = 0;
+    if (offlineText) {
+      if (!ReadComment(mStore, nullptr, &entry.xTaskId, text, rc)) return Failed(505, rc);
+      if ((rc = TaskCommentReplace(mHost, 0, &entry.xTaskId, text.data(), &stream)) && rc != kNoStream)
+        return Failed(506, rc);
+    } else if ((rc = TaskCommentRemove(mHost, 0, &entry.xTaskId)) && rc != kNoStream) {
+      return Failed(504, rc);
+    }
+  }
   return kApplied;
 }

@@ -18,6 +18,7 @@
 #include "VRX_UploadReplay.h"
 #include "apievent.h"
 #include "apiinst.h"
+#include "apirights.h"
 #include "apiselect.h"
 #include "lst_fakes.h"
 #include "ovicmp.h"
@@ -396,6 +397,29 @@ TEST_F(OfflineServer, AttendanceChangesMadeOfflineReachTheServer)
   OVIAPI_EventAttendance hostMine;
   ASSERT_EQ(EvInstAttGetById(db.GetSession(), &myId, nullptr, nullptr, &hostMine), 0u);
   EXPECT_EQ(hostMine.Reminder.ReminderLen, 2880u);
+}
+
+TEST_F(OfflineServer, ADescriptionWrittenOfflineReachesTheServer)
+{
+  const OVIAPI_xEvendId meeting = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {meeting});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId instance = {meeting, 1};
+  U32 size = 0;
+  Failure written = Catch([&] { db.EvInstCommentReplace(0, instance, "Bring the budget figures.", &size); });
+  ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  char text[256] = {0};
+  U32 length = 0;
+  ASSERT_EQ(EvInstCommentGet(db.GetSession(), 0, &instance, text, sizeof text - 1, &length, nullptr), 0u);
+  EXPECT_STREQ(text, "Bring the budget figures.");
 }
 
 TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
