@@ -268,7 +268,7 @@ void CDatabaseLSTHooks::CreateLSTFiles()
 
 int CDatabaseLSTHooks::StartDownload(int, int, int, int)
 {
-  return 0;   // the download window is not part of this program yet
+  return 0;   // the download window is not in this program yet
 }
 
 // ---- COffline ----
