@@ -156,7 +156,9 @@ TEST(UploadReconcile, ShowsTheTextsAndAnswersYesNoOrClose)
     EXPECT_EQ(CUploadReconcile::Display(AppShell(), caption, offline, host, question, 1080), row.expected);
     EXPECT_TRUE(shown);
     EXPECT_EQ(seenCaption, "Off-line: MODIFIED, Host: MODIFIED");
-    if (!seenOffline.empty()) EXPECT_EQ(seenOffline, "Standup\nMonday, March 6, 2023\n");
+    if (!seenOffline.empty()) {
+      EXPECT_EQ(seenOffline, "Standup\nMonday, March 6, 2023\n");
+    }
   }
 }
 

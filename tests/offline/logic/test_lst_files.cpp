@@ -225,7 +225,9 @@ TEST_F(LSTFilesTest, ExitDownloadFollowsThePreferences)
     f.DownloadLSTOnExit(prefs);
     EXPECT_EQ(h.asked.size(), row.asked);
     ASSERT_EQ(h.downloads.size(), row.downloads);
-    if (row.downloads) EXPECT_EQ(h.downloads[0], (std::vector<int>{0, 1, 0, 1}));
+    if (row.downloads) {
+      EXPECT_EQ(h.downloads[0], (std::vector<int>{0, 1, 0, 1}));
+    }
   }
 }
 
