@@ -19,8 +19,8 @@ enum {
   kReadOnly = 22410,
   kConverting = 22412,
   kTooNewAlert = 22842,
-  kDamagedKept = 30670,
-  kNoStoreToUpload = 30671
+  kDamagedKept = 22413,
+  kNoStoreToUpload = 21410
 };
 const ERRCODE kTooNewCode = 0x13678;
 

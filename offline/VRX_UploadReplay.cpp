@@ -33,7 +33,7 @@ bool VRX_UploadReplay::CheckQueued(VRX_LSTHooks &hooks)
 {
   LoadCounts();
   if (AnyQueued()) return true;
-  hooks.Warn((U16)30672);
+  hooks.Warn((U16)21411);
   return false;
 }
 

@@ -35,7 +35,7 @@ public:
 
 class VRX_UploadReplay {
 public:
-  enum { kCaptionMeetings = 30673, kCaptionTasks = 30674, kCancelQuestion = 22396 };
+  enum { kCaptionMeetings = 21408, kCaptionTasks = 21409, kCancelQuestion = 22396 };
 
   /* store: the open local-store session of the upload (not owned). */
   VRX_UploadReplay(BaseAccess *store, VRX_UploadApply &apply) : mStore(store), mApply(apply) {}

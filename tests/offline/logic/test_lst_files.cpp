@@ -203,7 +203,7 @@ TEST_F(LSTFilesTest, UploadWithoutDataFileWarns)
 {
   unlink(store.data.c_str());
   EXPECT_FALSE(files.VerifyLSTFilesOnUpload());
-  EXPECT_EQ(hooks.warned, std::vector<int>{30671});
+  EXPECT_EQ(hooks.warned, std::vector<int>{21410});
 }
 
 TEST_F(LSTFilesTest, ExitDownloadFollowsThePreferences)

@@ -178,9 +178,9 @@ TEST_F(ReplayTest, EmptyQueuesSayThereIsNothingToUpload)
   FakeLSTHooks hooks(store.dir.path);
   VRX_UploadReplay replay(ba, host);
   EXPECT_FALSE(replay.CheckQueued(hooks));
-  ASSERT_EQ(hooks.warned, std::vector<int>{30672});
+  ASSERT_EQ(hooks.warned, std::vector<int>{21411});
   VRX_String text;
-  text.Load(30672);
+  text.Load(21411);
   EXPECT_STREQ(text.GetText(), "There are no entries in your off-line Agenda to upload.");
 }
 
