@@ -46,6 +46,7 @@
 #include "CMailMessage.h"
 #include "CMultiDelete.h"
 #include "CNewEntriesFrame.h"
+#include "COffline.h"
 #include "COperateOnEntry.h"
 #include "COperateOnNote.h"
 #include "CPrintHooks.h"
@@ -81,6 +82,10 @@ namespace {
 class HvcalStartupHooks : public CAppStartupHooks {
 public:
   void ProcessCommandLine(int argc, char **argv) override { CRemoteUtils::ProcessCommandLine(argc, argv); }
+  int OfflineChangesWaiting(VRX_Database *database) override
+  {
+    return database ? COffline::OfflineChangesWaiting(*database) : 0;
+  }
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
   int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
@@ -192,6 +197,13 @@ public:
     return CConflictFound::Display(parent, database, instance, lists, a, b) ? 1 : 0;
   }
   int ChangePassword(Widget parent, int mode) override { return CChangePassword::Display(parent, mode); }
+  // Off line: the checks before going off line, the upload and its dialogs.
+  int CheckCanGoOffline(VRX_Database &database, int) override { return COffline::CheckCanGoOffline(database); }
+  void Upload(U32 downloadAfter, U32 forceDownload) override { COffline::Upload(downloadAfter, forceDownload); }
+  int UploadReconcile(Widget parent, VRX_String &a, VRX_String &b, VRX_String &c, VRX_String &d, U16 kind) override
+  {
+    return COffline::UploadReconcile(parent, a, b, c, d, kind);
+  }
 };
 
 /* The "View..." of the booking-conflict prompt: the conflict details. */
@@ -240,6 +252,17 @@ public:
 ** task dialog of the New Task command. */
 class HvcalCommandHooks : public CAgendaCommandHooks {
 public:
+  // Work Off Line / Work On Line and the download offered at exit.
+  int CanSwitchConnection() override { return COffline::CanSwitchConnection(); }
+  void SwitchConnectionState(VRX_Database &database, int toOffline) override
+  {
+    COffline::SwitchConnectionState(database, toOffline);
+  }
+  void GetLSTOwner(VRX_Database &database, OVIAPI_xItemId &owner, VRX_String &host, VRX_String &name) override
+  {
+    COffline::GetLSTOwner(database, owner, name, host);
+  }
+  void DownloadLSTOnExit(VRX_Database &database) override { COffline::DownloadLSTOnExit(database); }
   int CanMakeWindow(VRD_VIEW_TYPE viewType) override
   {
     return viewType == VRD_VIEW_INTRAY || viewType == VRD_VIEW_TASKS ? 1 : CAgendaCommandHooks::CanMakeWindow(viewType);
@@ -386,6 +409,7 @@ int main(int argc, char **argv)
   CPrintHooks::Install();
   CAddrBookTreeHooks::Set(&sAddrBookTreeHooks);
   CAccRights::Install();
+  COffline::Install();
   CExportCommands::Install();
   CImportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);

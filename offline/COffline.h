@@ -1,0 +1,67 @@
+/* COffline: the off-line subsystem in the running program. It fills the
+** interfaces that the lower layers declared for it: the data layer's
+** off-line service (moving the files, their owner), the sign-in's use of
+** the local store, and the entries of the command, database and start-up
+** hooks that switch the connection and run the upload.
+**
+** CDatabaseLSTHooks answers VRX_LSTHooks over the one CDatabase. */
+#ifndef COFFLINE_H
+#define COFFLINE_H
+
+#include "VRX_LSTHooks.h"
+#include "ovirecs.h"
+
+typedef struct _WidgetRec *Widget;   // as <X11/Intrinsic.h> declares it
+
+class CDatabase;
+class VRX_Database;
+
+class CDatabaseLSTHooks : public VRX_LSTHooks {
+public:
+  explicit CDatabaseLSTHooks(CDatabase &db) : mDB(db) {}
+  VRX_String DataFileName(int temporary) override;
+  VRX_String IndexFileName(int temporary) override;
+  VRX_String ParamFileName(int temporary) override;
+  VRX_String TZFileName(int temporary) override;
+  int FileExists(const VRX_String &path) override;
+  int FileReadOnly(const VRX_String &path) override;
+  void FileDelete(const VRX_String &path) override;
+  int SetFileTypeAndCreator(const VRX_String &path, int typeCode) override;
+  void Warn(U16 stringId) override;
+  void Warn(const VRX_String &text) override;
+  int Ask(U16 stringId) override;
+  void ErrorAlert(U16 stringId) override;
+  void WarningAlert(U16 stringId) override;
+  LSTPROGRESSFCT StartProgress() override;
+  void EndProgress(LSTPROGRESSFCT progress) override;
+  VRX_Profile *ProfileWritable(const VRX_String &path) override;
+  VRX_Profile *TextProfileWritable(const VRX_String &path) override;
+  void CopyServerSections(VRX_Profile &params) override;
+  void FetchTZProfile(int temporary) override;
+  void CreateLSTFiles() override;
+  int StartDownload(int a, int b, int c, int d) override;
+
+private:
+  CDatabase &mDB;
+};
+
+namespace COffline {
+/* Installs the data layer's off-line service and the sign-in's local store. */
+void Install();
+/* Work Off Line / Work On Line may be chosen: signed in as a person. */
+int CanSwitchConnection();
+void SwitchConnectionState(VRX_Database &db, int toOffline);
+void GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &name, VRX_String &host);
+int CheckCanGoOffline(VRX_Database &db);
+/* Whether the store of the signed-in user holds queued changes. */
+int OfflineChangesWaiting(VRX_Database &db);
+/* The upload with its progress window; the download afterwards as the
+** flags and the preferences ask. */
+void Upload(U32 downloadIfPreferred, U32 downloadAlways);
+/* The reconcile dialog; 1 for Yes. */
+int UploadReconcile(Widget parent, VRX_String &caption, VRX_String &offlineText, VRX_String &hostText,
+                    VRX_String &question, U16 iconId);
+void DownloadLSTOnExit(VRX_Database &db);
+}  // namespace COffline
+
+#endif

@@ -1,0 +1,498 @@
+/* Off line and back against the stand-in server run in this process:
+** going off line onto a store of someone else keeps the user on the
+** server; changes made off line (a meeting created with an attendee,
+** another moved, a third deleted) reach the server through the replay,
+** a change made on the server meanwhile is asked about, and only the
+** answer Yes overwrites it. */
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "VRX_ConnectionSwitch.h"
+#include "VRX_HostApply.h"
+#include "VRX_Upload.h"
+#include "VRX_UploadReplay.h"
+#include "apievent.h"
+#include "apiinst.h"
+#include "apirights.h"
+#include "apiselect.h"
+#include "lst_fakes.h"
+#include "ovicmp.h"
+#include "oviapi33.h"
+#include "support/calserver_node.h"
+
+namespace {
+
+const char kSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\n"
+    "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
+    "[user carol]\nitem = 302\npassword = singer\nsurname = King\n";
+const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kCarol = {302, 12};
+const U32 kStart = 60000000;   // UTC minutes
+
+struct Switch : VRX_ConnectionSwitch {
+  using VRX_ConnectionSwitch::VRX_ConnectionSwitch;
+  int reSignIns = 0;
+  bool ReSignInUser(int) override
+  {
+    reSignIns++;
+    return false;
+  }
+};
+
+struct Apply : VRX_HostApply {
+  using VRX_HostApply::VRX_HostApply;
+  int asked = 0;
+  bool answer = true;
+  bool Reconcile(U16, U16, U16, const VRX_String &) override
+  {
+    asked++;
+    return answer;
+  }
+};
+
+/* Ends its process, as a crash would, once an event was created on the
+** host and before the replay removed its queue entry. */
+struct KillingApply : Apply {
+  using Apply::Apply;
+  EOutcome ApplyEvent(const LST_QAPI_EVENT &entry) override
+  {
+    EOutcome outcome = Apply::ApplyEvent(entry);
+    if (outcome == kApplied && (entry.OpCode & LST_QOP_EVENT_ADD)) raise(SIGKILL);
+    return outcome;
+  }
+};
+
+struct Upload : VRX_Upload {
+  using VRX_Upload::VRX_Upload;
+  void ShowError(VRX_String &) override {}
+  void DisplayProgressDialog(unsigned short) override {}
+  void KillProgressWindow() override {}
+  void InitProgress(unsigned long, unsigned long, VRX_String &, unsigned long, unsigned long, VRX_String &) override {}
+  void UpdateProgress(unsigned long, unsigned long, unsigned long, unsigned long) override {}
+};
+
+struct NoSteps : VRX_UploadSteps {
+  void EnableRefresh(int) override {}
+  bool VerifyFiles() override { return true; }
+  bool Connect() override { return true; }
+  void Disconnect() override {}
+  VRX_UploadReplay *Replay() override { return nullptr; }
+  int DownloadOnUploadPreferred() override { return 0; }
+  void StartDownload() override {}
+};
+
+struct OfflineServer : ::testing::Test {
+  TempDir dir;
+  hvtest::CalServerNode server{dir.path, kSeed};
+  CountingHooks alerts;
+  CMotifProfile profile{server.profilePath.c_str()};
+  TestDatabase db{&profile};
+  FakeLSTHooks hooks{dir.path};
+  VRX_LSTFiles files{hooks};
+
+  void SetUp() override
+  {
+    VRX_SetAppHooks(&alerts);
+    if (!server.running) GTEST_SKIP() << "no local host name for the stand-in server";
+    db.mData = hooks.Path("OfflineData");
+    db.mIndex = hooks.Path("OfflineIndex");
+    VRX_String node("12");
+    db.HostConnect(server.host.c_str(), node, 1);
+    db.Login(kAlice, "wonder");
+    std::ofstream(hooks.Path("OfflineParameters")) << "[TIMEZONE]\ndefault = UCT\n";
+    std::ofstream(hooks.Path("OfflineTimeZones")) << "[UCT]\nindex = 0\n";
+  }
+  void TearDown() override
+  {
+    try {
+      db.HostDisconnect();
+    } catch (...) {
+    }
+  }
+
+  OVIAPI_xEvendId NewMeeting(const char *title, U32 start)
+  {
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    strncpy(e.EventTitle, title, sizeof e.EventTitle - 1);
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    MV_ListAddLast(atts, &kAlice, &none);
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace when = {start, 60, {}};
+    MV_ListAddLast(times, &when, nullptr);
+    OVIAPI_xEvendId id = {};
+    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+    return id;
+  }
+
+  /* A store owned by owner on this host holding the server's copies of
+  ** the events, as a download leaves it. */
+  void MakeStore(const OVIAPI_xItemId &owner, std::vector<OVIAPI_xEvendId> events)
+  {
+    ASSERT_EQ(LST_Create(db.mData.c_str(), db.mIndex.c_str()), 0u);
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+    ASSERT_EQ(LST_OwnerSet(ba, &owner, server.host.c_str()), 0u);
+    OVIAPI_Item me;
+    ASSERT_EQ(ItemGetById(db.GetSession(), &owner, &me), 0u);
+    strcpy(me.PassWord, owner.ItemId == kAlice.ItemId ? "wonder" : "builder");
+    me.PassWordRequired = 1;
+    ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &me), 0u);
+    for (const OVIAPI_xItemId &other : {kAlice, kBob, kCarol}) {
+      if (other.ItemId == owner.ItemId) continue;
+      OVIAPI_Item person;
+      ASSERT_EQ(ItemGetById(db.GetSession(), &other, &person), 0u);
+      ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &person), 0u);
+    }
+    for (const OVIAPI_xEvendId &id : events) {
+      OVIAPI_Event e;
+      HLIST instances = nullptr, atts = nullptr;
+      ASSERT_EQ(EventGetById(db.GetSession(), &id, &e, &instances, &atts), 0u);
+      ASSERT_EQ(LST_EventAddOrUpdate(ba, 0, &e), 0u);
+      OVIAPI_xInstanceId iid;
+      OVIAPI_EventInstance inst;
+      for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+        ASSERT_EQ(LST_InstanceAddOrUpdate(ba, 0, &inst), 0u);
+      OVIAPI_xEvInstAttId aid;
+      OVIAPI_EventAttendance att;
+      for (ERRCODE rc = MV_ListGetFirst(atts, &aid, &att); rc == 0; rc = MV_ListGetNext(atts, &aid, &att))
+        ASSERT_EQ(LST_AttendAddOrUpdate(ba, 0, &att), 0u);
+      MV_ListDestroy(&instances);
+      MV_ListDestroy(&atts);
+    }
+    ASSERT_EQ(LST_FileStampValid(ba), 0u);
+    DisconnectFromLst(&ba);
+  }
+
+  U32 HostStart(const OVIAPI_xEvendId &id)
+  {
+    OVIAPI_xInstanceId iid = {id, 1};
+    OVIAPI_EventInstance inst = {};
+    EXPECT_EQ(EvInstGetById(db.GetSession(), &iid, nullptr, &inst, nullptr), 0u);
+    return inst.StartTime;
+  }
+
+  /* Alice's events on the server by title, with how many there are. */
+  std::map<std::string, int> HostTitles()
+  {
+    std::map<std::string, int> out;
+    U32 setId = 0, count = 0;
+    if (EventSelectForOwner(db.GetSession(), 0, 0, 0, &kAlice, &setId, &count) != 0 || count == 0) return out;
+    HLIST events = nullptr;
+    U8 end = 0;
+    if (EventEnum(db.GetSession(), 1, 0, setId, 50, &events, nullptr, nullptr, &end) == 0) {
+      OVIAPI_xEvendId id;
+      OVIAPI_Event ev;
+      for (ERRCODE rc = MV_ListGetFirst(events, &id, &ev); rc == 0; rc = MV_ListGetNext(events, &id, &ev))
+        out[ev.EventTitle]++;
+    }
+    if (events) MV_ListDestroy(&events);
+    return out;
+  }
+
+  /* The replay over the store onto the server the database is on. */
+  bool Replay(Apply *&apply, bool answer)
+  {
+    BaseAccess *ba = nullptr;
+    EXPECT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+    apply = new Apply(db.GetSession(), ba, kAlice, false, true);
+    apply->answer = answer;
+    VRX_UploadReplay replay(ba, *apply);
+    replay.LoadCounts();
+    NoSteps steps;
+    Upload upload(steps);
+    const bool whole = replay.UploadRecord(upload);
+    replay.LoadCounts();
+    EXPECT_FALSE(replay.AnyQueued());
+    DisconnectFromLst(&ba);
+    return whole;
+  }
+};
+
+TEST_F(OfflineServer, AStoreOfSomeoneElseKeepsTheUserOnTheServer)
+{
+  MakeStore(kBob, {});
+  Switch sw(db, hooks, files);
+  Failure f = Catch([&] { sw.SwitchConnectionState(1); });
+  EXPECT_EQ(f.thrown, 1003);
+  EXPECT_EQ(f.code, 79464u);
+  EXPECT_EQ(f.label, 509);
+  EXPECT_EQ(db.GetState(), 3u);
+  EXPECT_TRUE(db.IsOnline());
+  EXPECT_EQ(db.GetCurrentItemId().ItemId, kAlice.ItemId);
+}
+
+TEST_F(OfflineServer, OfflineChangesReachTheServerAndAHostChangeIsAskedAbout)
+{
+  const OVIAPI_xEvendId moved = NewMeeting("Review", kStart), gone = NewMeeting("Lunch", kStart + 1440);
+  MakeStore(kAlice, {moved, gone});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  ASSERT_EQ(db.GetState(), 3u);
+  // Off line: one meeting moved, one deleted, one created with Bob.
+  const OVIAPI_xInstanceId movedInstance = {moved, 1};
+  db.EvInstSimpleTimeChg(0, movedInstance, kStart + 120, 60);
+  Failure deleted = Catch([&] { db.EventDelete(gone); });
+  ASSERT_EQ(deleted.thrown, 0) << deleted.module << " " << deleted.label << " " << std::hex << deleted.code;
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, "Planning");
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_Item none = {};
+  MV_ListAddLast(atts, &kAlice, &none);
+  MV_ListAddLast(atts, &kBob, &none);
+  TimePlaceListCreate(&times);
+  OVIAPI_TimePlace when = {kStart + 2880, 30, {}};
+  MV_ListAddLast(times, &when, nullptr);
+  OVIAPI_xEvendId created = {};
+  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  ASSERT_EQ(made.thrown, 0) << made.module << " " << made.label << " " << std::hex << made.code;
+  // Meanwhile on the server: the moved meeting's title changed.
+  {
+    TestDatabase other(&profile);
+    VRX_String node("12");
+    other.HostConnect(server.host.c_str(), node, 1);
+    other.Login(kAlice, "wonder");
+    OVIAPI_EventInstance inst;
+    other.EvInstGetById(&movedInstance, nullptr, &inst, nullptr);
+    strcpy(inst.Title, "Review (room changed)");
+    other.EvInstWrite(0, inst);
+    other.HostDisconnect();
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  ASSERT_EQ(db.GetState(), 3u);
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  EXPECT_EQ(apply->asked, 1);                     // only the entry changed on both sides
+  EXPECT_EQ(HostStart(moved), kStart + 120);      // Yes: moved
+  OVIAPI_Event check;
+  EXPECT_EQ(EventGetById(db.GetSession(), &gone, &check, nullptr, nullptr), 0x1321au);
+  ASSERT_NE(apply->LastCreated().EventId, 0u);
+  HLIST instances = nullptr, attendances = nullptr;
+  ASSERT_EQ(EventGetById(db.GetSession(), &apply->LastCreated(), &check, &instances, &attendances), 0u);
+  EXPECT_STREQ(check.EventTitle, "Planning");
+  U32 count = 0;
+  MV_ListGetElemNum(attendances, &count);
+  EXPECT_EQ(count, 2u);   // Alice and Bob
+  MV_ListDestroy(&instances);
+  MV_ListDestroy(&attendances);
+}
+
+TEST_F(OfflineServer, AnsweringNoKeepsTheServersChange)
+{
+  const OVIAPI_xEvendId moved = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {moved});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId movedInstance = {moved, 1};
+  db.EvInstSimpleTimeChg(0, movedInstance, kStart + 120, 60);
+  {
+    TestDatabase other(&profile);
+    VRX_String node("12");
+    other.HostConnect(server.host.c_str(), node, 1);
+    other.Login(kAlice, "wonder");
+    other.EvInstSimpleTimeChg(0, movedInstance, kStart + 300, 60);
+    other.HostDisconnect();
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, false));
+  std::unique_ptr<Apply> owned(apply);
+  EXPECT_EQ(apply->asked, 1);
+  EXPECT_EQ(HostStart(moved), kStart + 300);   // the server's change stays
+}
+
+TEST_F(OfflineServer, ARepeatingMeetingCreatedOfflineReachesTheServerWithEveryAttendee)
+{
+  MakeStore(kAlice, {});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, "Weekly");
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_Item none = {};
+  for (const OVIAPI_xItemId &who : {kAlice, kBob, kCarol}) MV_ListAddLast(atts, &who, &none);
+  TimePlaceListCreate(&times);
+  for (U32 week = 0; week < 3; week++) {
+    OVIAPI_TimePlace when = {kStart + week * 10080, 45, {}};
+    MV_ListAddLast(times, &when, nullptr);
+  }
+  OVIAPI_xEvendId created = {};
+  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  ASSERT_EQ(made.thrown, 0);
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  EXPECT_EQ(HostTitles()["Weekly"], 1);   // one event on the host
+  HLIST instances = nullptr, attendances = nullptr;
+  OVIAPI_Event host;
+  ASSERT_EQ(EventGetById(db.GetSession(), &apply->LastCreated(), &host, &instances, &attendances), 0u);
+  U32 instanceCount = 0, attendanceCount = 0;
+  MV_ListGetElemNum(instances, &instanceCount);
+  MV_ListGetElemNum(attendances, &attendanceCount);
+  EXPECT_EQ(instanceCount, 3u);
+  EXPECT_EQ(attendanceCount, 9u);   // Alice, Bob and Carol on each instance
+  std::vector<U32> starts;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+    starts.push_back(inst.StartTime);
+  EXPECT_EQ(starts, (std::vector<U32>{kStart, kStart + 10080, kStart + 20160}));
+  MV_ListDestroy(&instances);
+  MV_ListDestroy(&attendances);
+}
+
+TEST_F(OfflineServer, AttendanceChangesMadeOfflineReachTheServer)
+{
+  const OVIAPI_xEvendId meeting = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {meeting});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId instance = {meeting, 1};
+  Failure added = Catch([&] { db.EvInstAttAdd(0, instance, kCarol); });
+  ASSERT_EQ(added.thrown, 0) << added.module << " " << added.label << " " << std::hex << added.code;
+  OVIAPI_EventAttendance mine;
+  const OVIAPI_xEvInstAttId myId = {instance, kAlice};
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &myId, nullptr, nullptr, &mine), 0u);
+  mine.Reminder.ReminderType = 1;
+  mine.Reminder.ReminderLen = 2880;
+  Failure written = Catch([&] { db.EvInstAttWrite(0, mine); });
+  ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  const OVIAPI_xEvInstAttId carolId = {instance, kCarol};
+  OVIAPI_EventAttendance carol;
+  EXPECT_EQ(EvInstAttGetById(db.GetSession(), &carolId, nullptr, nullptr, &carol), 0u);
+  OVIAPI_EventAttendance hostMine;
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &myId, nullptr, nullptr, &hostMine), 0u);
+  EXPECT_EQ(hostMine.Reminder.ReminderLen, 2880u);
+}
+
+TEST_F(OfflineServer, ADescriptionWrittenOfflineReachesTheServer)
+{
+  const OVIAPI_xEvendId meeting = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {meeting});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId instance = {meeting, 1};
+  U32 size = 0;
+  Failure written = Catch([&] { db.EvInstCommentReplace(0, instance, "Bring the budget figures.", &size); });
+  ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  char text[256] = {0};
+  U32 length = 0;
+  ASSERT_EQ(EvInstCommentGet(db.GetSession(), 0, &instance, text, sizeof text - 1, &length, nullptr), 0u);
+  EXPECT_STREQ(text, "Bring the budget figures.");
+}
+
+TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
+{
+  const OVIAPI_xEvendId moved = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {moved});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, "Planning");
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_Item none = {};
+  MV_ListAddLast(atts, &kAlice, &none);
+  MV_ListAddLast(atts, &kBob, &none);
+  TimePlaceListCreate(&times);
+  OVIAPI_TimePlace when = {kStart + 2880, 30, {}};
+  MV_ListAddLast(times, &when, nullptr);
+  OVIAPI_xEvendId created = {};
+  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  ASSERT_EQ(made.thrown, 0);
+  const OVIAPI_xInstanceId movedInstance = {moved, 1};
+  db.EvInstSimpleTimeChg(0, movedInstance, kStart + 120, 60);
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  const VRX_String journal = (db.mData + ".upload").c_str();
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A fresh sign-in of its own; the process ends inside the replay.
+    TestDatabase mine(&profile);
+    VRX_String node("12");
+    try {
+      mine.HostConnect(server.host.c_str(), node, 1);
+      mine.Login(kAlice, "wonder");
+    } catch (...) {
+      _exit(3);
+    }
+    BaseAccess *ba = nullptr;
+    if (ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()) != 0) _exit(4);
+    KillingApply apply(mine.GetSession(), ba, kAlice, false, false);
+    apply.SetJournal(journal);
+    VRX_UploadReplay replay(ba, apply);
+    replay.LoadCounts();
+    NoSteps steps;
+    Upload upload(steps);
+    replay.UploadRecord(upload);
+    _exit(5);   // never reached: the creation ends the process
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
+  EXPECT_EQ(HostTitles()["Planning"], 1);   // created once, its entry still queued
+
+  BaseAccess *ba = nullptr;
+  ASSERT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+  Apply apply(db.GetSession(), ba, kAlice, false, false);
+  apply.SetJournal(journal);
+  VRX_UploadReplay replay(ba, apply);
+  replay.LoadCounts();
+  EXPECT_EQ(replay.EventCount() + replay.InstanceCount(), 2u);   // nothing lost
+  NoSteps steps;
+  Upload upload(steps);
+  EXPECT_TRUE(replay.UploadRecord(upload));
+  apply.ClearJournal();
+  DisconnectFromLst(&ba);
+  EXPECT_EQ(HostTitles()["Planning"], 1);   // no duplicate
+  EXPECT_EQ(HostStart(moved), kStart + 120);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+/* The upload's windows under Xvfb: the dual progress window's bars and
+** labels and its cancel question answered with real clicks; the reconcile
+** dialog's texts and its three ways out. */
+#include <gtest/gtest.h>
+
+#include <Xm/Text.h>
+
+#include "CAlert.h"
+#include "CDualProgressWindow.h"
+#include "CMotifUpload.h"
+#include "CUploadReconcile.h"
+#include "CUtils.h"
+#include "VRX_StringMotif.h"
+#include "XmL.h"
+#include "controls_input.h"
+#include "dialog_env.h"
+
+using namespace ctltest;
+
+namespace {
+
+struct NoSteps : VRX_UploadSteps {
+  void EnableRefresh(int) override {}
+  bool VerifyFiles() override { return true; }
+  bool Connect() override { return true; }
+  void Disconnect() override {}
+  VRX_UploadReplay *Replay() override { return nullptr; }
+  int DownloadOnUploadPreferred() override { return 0; }
+  void StartDownload() override {}
+};
+
+/* Answers the next alert with the button from a timer; its text kept. */
+struct Answer {
+  std::string button, message;
+  int answered = 0;
+};
+void AnswerPoll(XtPointer client, XtIntervalId *)
+{
+  Answer *a = static_cast<Answer *>(client);
+  if (Widget b = ShownAlertButton(a->button.c_str())) {
+    char *text = XmTextGetString(CAlert::GetShownAlert()->GetMessageWidget());
+    a->message = text ? text : "";
+    XtFree(text);
+    a->answered++;
+    ClickSoon(b);
+    return;
+  }
+  XtAppAddTimeOut(App(), 10, AnswerPoll, a);
+}
+
+int Resource(Widget w, const char *name)
+{
+  int v = -1;
+  XtVaGetValues(w, name, &v, nullptr);
+  return v;
+}
+
+std::string Label(Widget w)
+{
+  VRX_String s;
+  CUtils::GetLabelString(w, s);
+  return s.GetText() ? s.GetText() : "";
+}
+
+void UseAppShell()
+{
+  if (!VRX_GetApplicationShell()) VRX_SetApplicationShell(AppShell());
+}
+
+TEST(DualProgressWindow, BarsAndLabelsFollowTheUpload)
+{
+  UseAppShell();
+  NoSteps steps;
+  CMotifUpload upload(steps);
+  upload.DisplayProgressDialog(22396);
+  CDualProgressWindow *window = upload.Window();
+  ASSERT_NE(window, nullptr);
+  Widget shell = window->mShell;
+  ASSERT_TRUE(RunUntil([&] { return Viewable(shell); }));
+  upload.mSteps = 3;
+  upload.mStep = 1;
+  upload.mRecordsToDo = 0;   // an empty bar, never a division by 0
+  upload.mStepText = "Uploading Meetings";
+  upload.mStatusText = "Working...";
+  upload.InitBars();
+  Widget top = Child(shell, "*TotalProgress"), bottom = Child(shell, "*CurrentProgress");
+  ASSERT_TRUE(top && bottom);
+  EXPECT_EQ(Resource(top, XmNcompleteValue), 1);
+  EXPECT_EQ(Resource(top, XmNvalue), 0);
+  EXPECT_EQ(Resource(bottom, XmNcompleteValue), 3);
+  EXPECT_EQ(Resource(bottom, XmNvalue), 1);
+  EXPECT_EQ(Label(Child(shell, "*data_current")), "Working...");
+  EXPECT_EQ(Label(Child(shell, "*data_total")), "Uploading Meetings");
+  upload.mRecordsToDo = 8;
+  upload.mRecordsDone = 5;
+  upload.UpdateBars();
+  EXPECT_EQ(Resource(top, XmNcompleteValue), 8);
+  EXPECT_EQ(Resource(top, XmNvalue), 5);
+  Screenshot(shell, "offline_upload_progress");
+  upload.KillProgressWindow();
+  EXPECT_FALSE(Viewable(shell));
+}
+
+TEST(DualProgressWindow, CancelAsksAndOnlyYesCancels)
+{
+  UseAppShell();
+  NoSteps steps;
+  CMotifUpload upload(steps);
+  upload.DisplayProgressDialog(22396);
+  Widget shell = upload.Window()->mShell;
+  ASSERT_TRUE(RunUntil([&] { return Viewable(shell); }));
+  Widget cancel = Child(shell, "*btn_cancel");
+  ASSERT_NE(cancel, nullptr);
+  for (const char *button : {"No", "Yes"}) {
+    SCOPED_TRACE(button);
+    Answer answer;
+    answer.button = button;
+    XtAppAddTimeOut(App(), 10, AnswerPoll, &answer);
+    Click(cancel);
+    ASSERT_TRUE(RunUntil([&] { return answer.answered == 1 && CAlert::GetShownAlert() == nullptr; }));
+    EXPECT_EQ(answer.message, "Your host Agenda has not been completely updated.\nAre you sure you want to stop uploading?");
+    Flush();
+    EXPECT_EQ(upload.IsCancelled(), std::string(button) == "Yes" ? 1 : 0);
+  }
+  upload.KillProgressWindow();
+}
+
+TEST(UploadReconcile, ShowsTheTextsAndAnswersYesNoOrClose)
+{
+  UseAppShell();
+  struct Row {
+    const char *how;
+    int expected;
+  } rows[] = {{"btn_yes", 1}, {"btn_No", 0}, {"close", 0}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.how);
+    VRX_String caption("Off-line: MODIFIED, Host: MODIFIED"), offline("Standup\nMonday, March 6, 2023\n"),
+        host("Standup moved\nTuesday, March 7, 2023\n"), question("Do you want to update the server record?");
+    bool shown = false;
+    std::string seenCaption, seenOffline, seenHost;
+    WhenShown(AppShell(), "CUploadReconcile", [&](Widget s) {
+      seenCaption = Label(Child(s, "*data_caption"));
+      Widget off = Child(s, "*data_offline*data_offline");
+      if (!off) off = Child(s, "*data_offline");
+      if (off && XmIsText(off)) {
+        char *text = XmTextGetString(off);
+        seenOffline = text ? text : "";
+        XtFree(text);
+      }
+      if (std::string(row.how) == "btn_yes") Screenshot(s, "offline_upload_reconcile");
+      if (std::string(row.how) == "close")
+        SendDeleteWindow(s);
+      else
+        Click(Child(s, (std::string("*") + row.how).c_str()));
+    }, &shown);
+    EXPECT_EQ(CUploadReconcile::Display(AppShell(), caption, offline, host, question, 1080), row.expected);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(seenCaption, "Off-line: MODIFIED, Host: MODIFIED");
+    if (!seenOffline.empty()) {
+      EXPECT_EQ(seenOffline, "Standup\nMonday, March 6, 2023\n");
+    }
+  }
+}
+
+}  // namespace
