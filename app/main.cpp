@@ -15,6 +15,7 @@
 
 #include "BxConverters.h"
 #include "CAccRights.h"
+#include "CGenPrefs.h"
 #include "CAgendaCommands.h"
 #include "CNoteListDrop.h"
 #include "CAgendaPopupHooks.h"
@@ -361,6 +362,7 @@ int main(int argc, char **argv)
   InstallPrintHooks();
   CPrintHooks::Install();
   CAccRights::Install();
+  CGenPrefs::Install();
   CExportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
