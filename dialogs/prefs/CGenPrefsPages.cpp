@@ -64,10 +64,10 @@ void *SourceOf(CU32ComboBox *combo) { return static_cast<TComboBox<unsigned long
 CU32ComboBox *NewCombo(const char *name, Widget parent, int visible, int columns)
 {
   CU32ComboBox *combo = new CU32ComboBox(name);
+  combo->create(parent);
   combo->set_tcombobox_visibleItemCount(reinterpret_cast<void *>((long)visible));
   combo->set_text_columns(reinterpret_cast<void *>((long)columns));
-  combo->create(parent);
-  combo->SetModifiable(0);
+  combo->set_tcombobox_editable(nullptr);
   combo->manage();
   return combo;
 }
@@ -206,9 +206,9 @@ void CGenPrefsDate::create(Widget parent)
   PutBelow(sepLabel, radio, 8);
   AtLeft(sepLabel, 5);
   mSeparatorField = new CTextField("edit_separator");
+  mSeparatorField->create(form1);
   set_ctextfield_columns(mSeparatorField, 2);
   set_ctextfield_maxLength(mSeparatorField, 1);
-  mSeparatorField->create(form1);
   PutBelow(mSeparatorField->baseWidget(), radio, 4);
   PutRightOf(mSeparatorField->baseWidget(), sepLabel, 5);
   mSeparatorField->manage();

@@ -75,10 +75,10 @@ void CGenPrefsTimeZone::create(Widget parent)
                 XmATTACH_WIDGET, XmNbottomWidget, mRevert, XmNbottomOffset, 5, nullptr);
 
   mCombo = new CU32ComboBox("combo_timeZones");
+  mCombo->create(form);
   mCombo->set_tcombobox_visibleItemCount(reinterpret_cast<void *>(10));
   mCombo->set_text_columns(reinterpret_cast<void *>(20));
-  mCombo->create(form);
-  mCombo->SetModifiable(0);
+  mCombo->set_tcombobox_editable(nullptr);
   mCombo->SetSorting(1, nullptr);
   Attach(mCombo->baseWidget(), nullptr, 5, 2, -1);
   mCombo->manage();

@@ -44,16 +44,19 @@ private:
   const char *mOld;
 };
 
-CTimeControl *TimeControl(Widget form, const char *labelName, const char *text, const char *name, int left, int right)
+/* A label and its time control below the widget above (null: the top). */
+CTimeControl *TimeControl(Widget form, Widget above, const char *labelName, const char *text, const char *name)
 {
   Widget label = Label(form, labelName, text);
-  Place(label, -1, -1, left, right);
-  XtVaSetValues(label, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 5, nullptr);
+  if (above)
+    XtVaSetValues(label, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, above, XmNtopOffset, 8, nullptr);
+  else
+    XtVaSetValues(label, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 5, nullptr);
+  XtVaSetValues(label, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 5, nullptr);
   CTimeControl *control = new CTimeControl(name);
   control->create(form);
-  Place(control->baseWidget(), -1, -1, left, -1);
   XtVaSetValues(control->baseWidget(), XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, label, XmNtopOffset, 3,
-                XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 5, nullptr);
+                XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 5, nullptr);
   control->manage();
   return control;
 }
@@ -87,7 +90,7 @@ CSchedPrefsDlog::~CSchedPrefsDlog()
 
 void CSchedPrefsDlog::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, _name, 460, 230);
+  mForm = DialogParts::NewForm(parent, _name, 480, 300);
   _w = mForm;
   installDestroyHandler();
   XtVaSetValues(mForm, XmNfractionBase, 100, nullptr);
@@ -96,10 +99,10 @@ void CSchedPrefsDlog::create(Widget parent)
   CUtils::SetWindowTitle(parent, title);
 
   mDayCombo = new CU32ComboBox("combo_day");
+  mDayCombo->create(mForm);
   mDayCombo->set_tcombobox_visibleItemCount(reinterpret_cast<void *>(7));
   mDayCombo->set_text_columns(reinterpret_cast<void *>(14));
-  mDayCombo->create(mForm);
-  mDayCombo->SetModifiable(0);
+  mDayCombo->set_tcombobox_editable(nullptr);
   XtVaSetValues(mDayCombo->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 10, XmNleftAttachment,
                 XmATTACH_FORM, XmNleftOffset, 10, XmNwidth, 181, nullptr);
   mDayCombo->manage();
@@ -125,13 +128,12 @@ void CSchedPrefsDlog::create(Widget parent)
                   XmNtopOffset, 10, XmNbottomAttachment, XmATTACH_WIDGET, XmNbottomWidget, ok, XmNbottomOffset, 10,
                   nullptr);
   }
-  mNormalStartCtl = TimeControl(form1, "s_normalStart", "Start:", "tc_normalStart", 3, 48);
-  mNormalEndCtl = TimeControl(form1, "s_normalEnd", "End:", "tc_normalEnd", 52, 97);
-  mExtendedStartCtl = TimeControl(form2, "s_extendedStart", "Start:", "tc_extendedStart", 3, 48);
-  mExtendedEndCtl = TimeControl(form2, "s_extendedEnd", "End:", "tc_extendedEnd", 52, 97);
+  mNormalStartCtl = TimeControl(form1, nullptr, "s_normalStart", "Start:", "tc_normalStart");
+  mNormalEndCtl = TimeControl(form1, mNormalStartCtl->baseWidget(), "s_normalEnd", "End:", "tc_normalEnd");
+  mExtendedStartCtl = TimeControl(form2, nullptr, "s_extendedStart", "Start:", "tc_extendedStart");
+  mExtendedEndCtl = TimeControl(form2, mExtendedStartCtl->baseWidget(), "s_extendedEnd", "End:", "tc_extendedEnd");
   XtAddCallback(mForm, XmNhelpCallback, Forward<CSchedPrefsDlog, &CSchedPrefsDlog::DoContextHelp>, this);
 
-  mDayCombo->AddListener(this);
   for (U16 d = 0; d < 7; d++) {
     VRX_String name;
     name.Load((unsigned short)(kFirstDayName + d));
@@ -142,9 +144,8 @@ void CSchedPrefsDlog::create(Widget parent)
     TabsSection section(*profile);
     remembered = profile->GetU16(kKey, 0);
   }
-  StopListening();
   mDayCombo->SetCurrentSelection(BoundDay(remembered));
-  StartListening();
+  mDayCombo->AddListener(this);
 }
 
 U16 CSchedPrefsDlog::GetDay()
@@ -175,7 +176,7 @@ void CSchedPrefsDlog::ShowError(U16 stringId)
 {
   VRX_String message;
   message.Load(stringId);
-  CAlert::DisplayError(CWindowCore::GetCurrentShell(), message, kBlankTitle, 0);
+  CAlert::DisplayError(mShell, message, kBlankTitle, 0);
 }
 
 void CSchedPrefsDlog::ListenToMessage(mID message, void *param)
