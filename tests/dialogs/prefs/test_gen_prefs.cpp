@@ -20,6 +20,8 @@
 #include "CUtils.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_SchedPrefs.h"
+#include "VRX_AppHooks.h"
+#include "VRX_Except.h"
 #include "VRX_TimeZones.h"
 #include "Xi.h"
 #include "dialog_env.h"
@@ -190,6 +192,93 @@ TEST(GeneralPreferences, CancelLeavesEverythingAsItWas)
   EXPECT_EQ(VRX_GenPrefs::Get()->OrgUnits, before.OrgUnits);
   s.profile->mSection = "GENPREFS";
   EXPECT_EQ(s.profile->GetU16("ShortDateOrder", 9), before.ShortDateOrder);   // YMD never written
+}
+
+/* The alerts counted instead of shown. */
+struct QuietAlerts {
+  CountingHooks hooks;
+  Widget shell = AppShell();   // the application's own hooks first
+  VRX_AppHooks *previous = &VRX_GetAppHooks();
+  QuietAlerts() { VRX_SetAppHooks(&hooks); }
+  ~QuietAlerts() { VRX_SetAppHooks(previous); }
+};
+
+/* The server refusing the store: a service error that ends no session. */
+const unsigned long kRefused = 0x1324B;
+
+struct RefusingGenPrefs : CGenPrefs {
+  RefusingGenPrefs(Widget parent) : CGenPrefs("CGenPrefs", parent) {}
+  void Update() override
+  {
+    updates++;
+    VRX_Except::ThrowServiceError("VRX_Database", 505, kRefused);
+  }
+  int updates = 0;
+};
+
+struct RefusingSchedPrefs : CSchedPrefsDlog {
+  RefusingSchedPrefs(Widget parent) : CSchedPrefsDlog("CSchedPrefsDlog", parent) {}
+  void Update() override
+  {
+    updates++;
+    VRX_Except::ThrowServiceError("VRX_Database", 505, kRefused);
+  }
+  int updates = 0;
+};
+
+TEST(GeneralPreferences, ARefusedStoreIsReportedAndKeepsTheDialogOpen)
+{
+  Server s;
+  NEED_SERVER(s);
+  QuietAlerts quiet;
+  bool shown = false, openAfterOk = false;
+  int reported = 0;
+  RefusingGenPrefs dialog(AppShell());
+  WhenShown(AppShell(), "CGenPrefs", [&](Widget shell) {
+    Click(Child(shell, "*btn_ok"));
+    RunUntil([&] { return quiet.hooks.errors > 0; });
+    reported = quiet.hooks.errors;
+    openAfterOk = dialog.GetResult() == 0;
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  EXPECT_EQ(dialog.Show(&dialog), kDialogCancel);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(dialog.updates, 1);
+  EXPECT_EQ(reported, 1);
+  EXPECT_TRUE(openAfterOk);
+}
+
+TEST(SchedulingHours, ARefusedStoreRemembersNothingAndKeepsTheDialogOpen)
+{
+  Server s;
+  NEED_SERVER(s);
+  QuietAlerts quiet;
+  for (OVIAPI_Oper_DayPref &d : VRX_SchedPrefs::Get()->Day) {
+    d.NormalStartDay = 540;
+    d.NormalEndDay = 1020;
+    d.MinStartDay = 480;
+    d.MaxEndDay = 1080;
+  }
+  s.profile->mSection = "TABS";
+  s.profile->PutU16("CSchedPrefsDlog", 3);
+  bool shown = false, openAfterOk = false;
+  int reported = 0;
+  RefusingSchedPrefs dialog(AppShell());
+  WhenShown(AppShell(), "CSchedPrefsDlog", [&](Widget shell) {
+    ComboPick(Child(shell, "*combo_day"), 5);
+    Click(Child(shell, "*btn_ok"));
+    RunUntil([&] { return quiet.hooks.errors > 0; });
+    reported = quiet.hooks.errors;
+    openAfterOk = dialog.GetResult() == 0;
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  EXPECT_EQ(dialog.Show(&dialog), kDialogCancel);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(dialog.updates, 1);
+  EXPECT_EQ(reported, 1);
+  EXPECT_TRUE(openAfterOk);
+  s.profile->mSection = "TABS";
+  EXPECT_EQ(s.profile->GetU16("CSchedPrefsDlog", 99), 3);   // the day shown is not remembered
 }
 
 /* Every day 09:00-17:00 inside 08:00-18:00; Tuesday ends at 24:00. */
