@@ -60,6 +60,13 @@ public:
     return changed;
   }
 
+  /* The hours' labels and the entries drawn again in the new formats. */
+  void OnGenPrefsChanged(int names, int resourceNames, int shortDate, int longDate, int other) override
+  {
+    Logic::OnGenPrefsChanged(names, resourceNames, shortDate, longDate, other);
+    RefreshViews(0, 1);
+  }
+
   using CAgendaView::FindEventRect;
   using CAgendaView::GetFrame;
   using CAgendaView::Initialise;

@@ -516,9 +516,13 @@ void VRX_AgendaView::OnPreGlobalRefresh()
   mAgendaFrame.Download(0);
 }
 
-void VRX_AgendaView::OnGenPrefsChanged(int, int, int, int, int)
+void VRX_AgendaView::OnGenPrefsChanged(int names, int resourceNames, int shortDate, int longDate, int other)
 {
   m24Hour = VRX_GenPrefs::Get()->Use24Hour;
+  // The frame's captions hold dates in the formats.
+  mAgendaFrame.OnGenPrefsChanged(names, resourceNames, shortDate, longDate, other);
+  if (shortDate || longDate)
+    mAgendaFrame.SetBarCaption();
 }
 
 void VRX_AgendaView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)

@@ -15,6 +15,7 @@
 
 #include "BxConverters.h"
 #include "CAccRights.h"
+#include "CGenPrefs.h"
 #include "CAgendaCommands.h"
 #include "CNoteListDrop.h"
 #include "CAgendaPopupHooks.h"
@@ -410,6 +411,7 @@ int main(int argc, char **argv)
   CAddrBookTreeHooks::Set(&sAddrBookTreeHooks);
   CAccRights::Install();
   COffline::Install();
+  CGenPrefs::Install();
   CExportCommands::Install();
   CImportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);

@@ -73,10 +73,12 @@ void VRX_GenPrefs::Read(VRX_Database &db)
   sInitialised = 1;
 }
 
-void VRX_GenPrefs::Write(VRX_Database &db, const VRX_GEN_PREFS &p)
+namespace {
+/* The profile keys of the record. */
+void WriteProfile(VRX_Profile *profile, const VRX_GEN_PREFS &p)
 {
-  if (VRX_Profile *profile = db.GetProfile()) {
-    vrx_prefs::Section s(*profile, kSection);
+  vrx_prefs::Section s(*profile, kSection);
+  {
     char separator[sizeof p.DateSeperator + 1];
     snprintf(separator, sizeof separator, "%.*s", (int)sizeof p.DateSeperator, p.DateSeperator);
     profile->PutPathName("MailAppPath", p.MailAppPath);
@@ -94,6 +96,12 @@ void VRX_GenPrefs::Write(VRX_Database &db, const VRX_GEN_PREFS &p)
     profile->PutU16("LongDateMonth", (U16)p.LongDateMonth);
     profile->PutU16("LongDateYear", (U16)p.LongDateYear);
   }
+}
+}  // namespace
+
+void VRX_GenPrefs::Write(VRX_Database &db, const VRX_GEN_PREFS &p)
+{
+  if (VRX_Profile *profile = db.GetProfile()) WriteProfile(profile, p);
   OVIAPI_Item item = db.GetCurrentItem();
   item.DisplayPrefs.TimeFormat = p.Use24Hour ? 1 : 2;
   db.ChangeCurrentItem(item);
@@ -117,7 +125,15 @@ void VRX_GenPrefs::Update(VRX_Database &db, const VRX_GEN_PREFS &p)
 {
   VRX_AutoContext context(db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
   const VRX_GEN_PREFSFLAGS f = CompareForUpdate(p, sPrefs);
-  Write(db, p);
+  try {
+    Write(db, p);
+  } catch (...) {
+    // The user's item refused: the profile goes back to the record in force,
+    // so profile, memory and server agree.
+    const VRX_GEN_PREFS old = sPrefs;
+    if (VRX_Profile *profile = db.GetProfile()) WriteProfile(profile, old);
+    throw;
+  }
   sPrefs = p;
   CalcFormats(sPrefs);
   if (f.names) {

@@ -68,7 +68,7 @@ long VRX_GenPrefs::LaunchMailApp()
     ssize_t ignored = write(STDERR_FILENO, notFound.GetText(), notFound.GetSize());
     ignored = write(report[1], &error, sizeof error);
     (void)ignored;
-    _exit(0);
+    _exit(127);
   }
 
   close(report[1]);

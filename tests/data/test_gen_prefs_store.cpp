@@ -254,8 +254,11 @@ TEST_F(GenPrefsStore, FailedItemWriteKeepsTheRecordAndTellsNobody)
   EXPECT_EQ(4, VRX_GenPrefs::Get()->NameFormat);
   EXPECT_STREQ(before.TimeFormat, VRX_GenPrefs::Get()->TimeFormat);
   EXPECT_EQ(1u, VRX_GenPrefs::sNormalNameCache.GetCount());
-  // The keys were stored before the item failed.
-  EXPECT_NE(std::string::npos, ReadAll(s.store.profilePath).find("NameFormat = 0\n"));
+  // The keys stored before the item failed are put back: profile, record
+  // and server agree.
+  const std::string stored = ReadAll(s.store.profilePath);
+  EXPECT_EQ(std::string::npos, stored.find("NameFormat = 0\n"));
+  EXPECT_NE(std::string::npos, stored.find("NameFormat = 4\n"));
 }
 
 TEST_F(GenPrefsStore, PeopleAndResourcesThroughTheStore)

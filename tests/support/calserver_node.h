@@ -65,6 +65,13 @@ public:
     if (loop_.joinable()) loop_.join();
     if (srv_) CalServerClose(&srv_);
   }
+  /* Stops serving and closes every connection, so later calls fail. */
+  void Stop()
+  {
+    if (srv_) CalServerStop(srv_);
+    if (loop_.joinable()) loop_.join();
+    if (srv_) CalServerClose(&srv_);
+  }
   /* The paths of the messages the node holds, as posted. */
   std::vector<std::string> MailFiles() const
   {
