@@ -67,6 +67,10 @@
 #include "VRX_TicTac.h"
 #include "CPrintStatus.h"
 #include "Xmt.h"
+#include "CAgendaPrefs.h"
+#include "CColorEntries.h"
+#include "CDefPrefs.h"
+#include "CIntrayPrefs.h"
 
 namespace {
 
@@ -362,6 +366,10 @@ int main(int argc, char **argv)
   CPrintHooks::Install();
   CAccRights::Install();
   CExportCommands::Install();
+  CAgendaPrefs::Install();
+  CColorEntries::Install();
+  CDefPrefs::Install();
+  CIntrayPrefs::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
