@@ -17,6 +17,7 @@
 #include "CApplication.h"
 #include "CMenu.h"
 #include "VRX_AgendaFrame.h"
+#include "VRX_CalPrefs.h"
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
@@ -410,7 +411,7 @@ void CAgendaView::TooltipText(VRX_EventRect *rect, VRX_String &text) const
 
 void CAgendaView::DoTooltipTimer()
 {
-  if (!mHoverRect || !mHoverRect->GetEvent())
+  if (!mHoverRect || !mHoverRect->GetEvent() || (VRX_CalPrefs::IsInitialised() && !VRX_CalPrefs::Get()->ShowEntryTips))
     return;
   VRX_String text;
   TooltipText(mHoverRect, text);

@@ -313,7 +313,7 @@ void CNoteListBox::ShowTip(int row, int rootX, int rootY)
 {
   HideTip();
   Widget grid = baseWidget();
-  if (!grid || !mTooltips || row < 0 || row >= CountItems())
+  if (!grid || !mTooltips || (VRX_CalPrefs::IsInitialised() && !VRX_CalPrefs::Get()->ShowEntryTips) || row < 0 || row >= CountItems())
     return;
   VRX_NoteListData *data = GetRowData((unsigned short)row);
   if (!data)

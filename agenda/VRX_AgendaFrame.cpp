@@ -59,6 +59,22 @@ VRX_AgendaFrame::VRX_AgendaFrame(VRX_Database &database, const OVIAPI_xItemId &i
   FocusOnDate(nullptr);
 }
 
+int VRX_AgendaFrame::ReadWeekPrefs()
+{
+  const VRX_CAL_PREFS *prefs = VRX_CalPrefs::Get();
+  const S32 saturday = prefs->ShowSaturday ? 1 : 0, sunday = prefs->ShowSunday ? 1 : 0;
+  U16 first = (U16)prefs->WeekStart;
+  ValidateFirstDayOfWeek(first, saturday != 0, sunday != 0);
+  if (saturday == mWeekFlagA && sunday == mWeekFlagB && first == mFirstDayOfWeek)
+    return 0;
+  mWeekFlagA = saturday;
+  mWeekFlagB = sunday;
+  mFirstDayOfWeek = first;
+  const MV_DATE focus = mFocusDate;
+  SetDate(focus);
+  return 1;
+}
+
 VRX_AgendaFrame::~VRX_AgendaFrame()
 {
   DeleteColumns();

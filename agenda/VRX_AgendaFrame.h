@@ -86,6 +86,9 @@ public:
   S16 GetSmallStep() const { return mSmallStep; }
   S16 GetLargeStep() const { return mLargeStep; }
   U16 GetFirstDayOfWeek() const { return mFirstDayOfWeek; }
+  /* Takes the week start and the shown weekend days of the agenda
+  ** preferences; 1 when they changed (the date range is then redone). */
+  int ReadWeekPrefs();
   int ShowsSaturday() const { return mWeekFlagA; }
   int ShowsSunday() const { return mWeekFlagB; }
   int GetHolidayRight() const { return mHolidayRight; }

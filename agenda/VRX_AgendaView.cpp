@@ -527,7 +527,17 @@ void VRX_AgendaView::OnGenPrefsChanged(int names, int resourceNames, int shortDa
 
 void VRX_AgendaView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
+  if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday) {
+    // The frame's week first (once for all its views), then this view's columns.
+    mAgendaFrame.ReadWeekPrefs();
+    CacheCalPrefs();
+    RefreshAgendaView(1);
+  }
   CacheCalPrefs();
+  if (changed.ColorCode || changed.ShowTitle || changed.ShowLocation || changed.ShowTime || changed.ShowIcons ||
+      changed.ShowMultipleIcons || changed.ShowDetails)
+    for (VRX_ScheduleColumn *c : mColumns)
+      InvalidateSchedColumn(c);
   AdjustTimePrefs();   // the new hours still widen to the entries shown
   const bool rows = changed.TimeIncrement != 0;
   const bool reload = changed.ShowDeclined || changed.ShowUnconfirmed;

@@ -231,6 +231,12 @@ void VRX_MonthView::OnPreGlobalRefresh() { mFrame.Download(0); }
 
 void VRX_MonthView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
+  if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday) {
+    mFrame.ReadWeekPrefs();
+    StopUpdates stop(*this);
+    Reinitialise();
+    AddDownloadedToListBoxes();
+  }
   if (!changed.ShowDeclined && !changed.ShowUnconfirmed)
     return;
   const VRX_CAL_PREFS *prefs = VRX_CalPrefs::Get();

@@ -10,6 +10,7 @@
 
 #include "CApplication.h"
 #include "CCommandHooks.h"
+#include "VRX_CalPrefs.h"
 #include "CWindow.h"
 
 VRX_String CMenu::sCurrentTooltipStr;
@@ -73,7 +74,7 @@ void CMenu::TooltipStart(MENU_COMMAND command, Widget w)
   sTooltipTimerId = 0;
   sCurrentTooltipStr = GetTipString(command, w, prefix);
   sCurrentTooltipWidget = w;
-  if (sCurrentTooltipStr.GetSize() == 0 || !w) return;
+  if (sCurrentTooltipStr.GetSize() == 0 || !w || (VRX_CalPrefs::IsInitialised() && !VRX_CalPrefs::Get()->ShowToolTips)) return;
   sTooltipTimerId = XtAppAddTimeOut(XtWidgetToApplicationContext(w), kTooltipDelay, TooltipTimerCallback, nullptr);
 }
 

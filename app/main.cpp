@@ -75,6 +75,10 @@
 #include "VRX_AddrBookView.h"
 #include "VRX_PagesToPrint.h"
 #include "Xmt.h"
+#include "CAgendaPrefs.h"
+#include "CColorEntries.h"
+#include "CDefPrefs.h"
+#include "CIntrayPrefs.h"
 
 namespace {
 
@@ -414,6 +418,10 @@ int main(int argc, char **argv)
   CGenPrefs::Install();
   CExportCommands::Install();
   CImportCommands::Install();
+  CAgendaPrefs::Install();
+  CColorEntries::Install();
+  CDefPrefs::Install();
+  CIntrayPrefs::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;

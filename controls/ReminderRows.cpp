@@ -41,16 +41,67 @@ int ReminderGetType(const VRX_PopupMenu &combo, RemType &type)
 
 RemIndex ReminderFirstUnit(RemType type) { return type == R::eRemDailyNote ? R::eIdxDays : R::eIdxMinutes; }
 
-void ReminderSetPeriod(VRX_PopupMenu &combo, RemType type, RemIndex index)
+int ReminderSetPeriod(VRX_PopupMenu &combo, RemType type, RemIndex index)
 {
   int row = index >= R::eIdxMinutes && index <= R::eIdxYears ? (int)index : (int)R::eIdxDays;
   row -= (int)ReminderFirstUnit(type);
-  if (row < 0) row = 0;
-  if (row < (int)combo.CountItems())
-    combo.SetCurrentSelection((unsigned short)row);
-  else
+  if (row < 0 || row >= (int)combo.CountItems()) {
     combo.ClearCurrentSelection();
+    return 0;
+  }
+  combo.SetCurrentSelection((unsigned short)row);
+  return 1;
 }
+
+void ImportanceSetLevel(VRX_PopupMenu &combo, VRX_DefaultEntryPrefs::EImportance level)
+{
+  combo.SetCurrentSelection(level >= 0 && level <= 4 ? (unsigned short)level : 0);
+}
+
+int ImportanceGetLevel(const VRX_PopupMenu &combo, VRX_DefaultEntryPrefs::EImportance &level)
+{
+  unsigned short row = 0;
+  if (!combo.GetCurrentSelection(row)) {
+    level = (VRX_DefaultEntryPrefs::EImportance)-1;
+    return 0;
+  }
+  level = (VRX_DefaultEntryPrefs::EImportance)(row <= 4 ? row : 0);
+  return 1;
+}
+
+namespace {
+// access level of each row: "Personal", "Confidential", "Normal", "Public"
+const S32 kLevelOfRow[] = {R::eSecPersonal, R::eSecConfidential, R::eSecNormal, R::eSecPublic};
+const char kPriorityTexts[] = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+}  // namespace
+
+void SecuritySetLevel(VRX_PopupMenu &combo, VRX_DefaultEntryPrefs::ESecurity level)
+{
+  unsigned short row = 0;
+  for (unsigned short r = 0; r < 4; r++)
+    if (kLevelOfRow[r] == (S32)level) row = r;
+  combo.SetCurrentSelection(row);
+}
+
+int SecurityGetLevel(const VRX_PopupMenu &combo, VRX_DefaultEntryPrefs::ESecurity &level)
+{
+  unsigned short row = 0;
+  if (!combo.GetCurrentSelection(row)) {
+    level = (VRX_DefaultEntryPrefs::ESecurity)-1;
+    return 0;
+  }
+  level = (VRX_DefaultEntryPrefs::ESecurity)(row < 4 ? kLevelOfRow[row] : R::eSecPersonal);
+  return 1;
+}
+
+unsigned short PriorityRow(unsigned short priority)
+{
+  return priority >= 1 && priority <= 35 ? (unsigned short)(priority - 1) : 0;
+}
+
+unsigned short PriorityOfRow(unsigned short row) { return (unsigned short)(row + 1); }
+
+char PriorityText(unsigned short priority) { return kPriorityTexts[PriorityRow(priority)]; }
 
 void ReminderGetPeriod(const VRX_PopupMenu &combo, RemType type, RemIndex &index)
 {

@@ -83,7 +83,8 @@ void VRX_CalPrefs::Read(VRX_Database &db)
   sInitialised = 1;
 }
 
-void VRX_CalPrefs::Write(VRX_Database &db, const VRX_CAL_PREFS &p)
+namespace {
+void WriteKeys(VRX_Database &db, const VRX_CAL_PREFS &p)
 {
   if (VRX_Profile *profile = db.GetProfile()) {
     vrx_prefs::Section s(*profile, kSection);
@@ -93,6 +94,12 @@ void VRX_CalPrefs::Write(VRX_Database &db, const VRX_CAL_PREFS &p)
     profile->PutU16("NewEntriesCount", p.NewEntriesCount);
     profile->PutU32("NewEntriesRefTime", p.NewEntriesRefTime);
   }
+}
+}  // namespace
+
+void VRX_CalPrefs::Write(VRX_Database &db, const VRX_CAL_PREFS &p)
+{
+  WriteKeys(db, p);
   OVIAPI_Item item = db.GetCurrentItem();
   item.DisplayPrefs.StartDay = p.StartDay;
   item.DisplayPrefs.EndDay = p.EndDay;
@@ -137,7 +144,16 @@ void VRX_CalPrefs::Update(VRX_Database &db, const VRX_CAL_PREFS &p)
 {
   VRX_AutoContext context(db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
   VRX_CAL_PREFSFLAGS f = CompareForUpdate(p, sPrefs);
-  Write(db, p);
+  try {
+    Write(db, p);
+  } catch (...) {
+    // The item refused: the keys go back to the record still in force.
+    try {
+      WriteKeys(db, sPrefs);
+    } catch (...) {
+    }
+    throw;
+  }
   sPrefs = p;
   if (VRX_PrefsNotifier *n = VRX_GetPrefsNotifier())
     n->NotifyCalPrefsChanged(f);

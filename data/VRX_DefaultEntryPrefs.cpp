@@ -98,7 +98,8 @@ void VRX_DefaultEntryPrefs::Read(VRX_Database &db)
   sInitialised = 1;
 }
 
-void VRX_DefaultEntryPrefs::Write(VRX_Database &db, const R &p)
+namespace {
+void WriteKeys(VRX_Database &db, const R &p)
 {
   if (VRX_Profile *profile = db.GetProfile()) {
     vrx_prefs::Section s(*profile, kSection);
@@ -113,6 +114,12 @@ void VRX_DefaultEntryPrefs::Write(VRX_Database &db, const R &p)
       profile->PutU16(k.key, (U16)(p.*k.level));
     profile->PutU16("TaskPriorityLevel", p.TaskPriorityLevel);
   }
+}
+}  // namespace
+
+void VRX_DefaultEntryPrefs::Write(VRX_Database &db, const R &p)
+{
+  WriteKeys(db, p);
   OVIAPI_Item item = db.GetCurrentItem();
   for (const ServerReminder &s : kServer) {
     OVIAPI_Reminder &r = item.*s.reminder;
@@ -125,7 +132,16 @@ void VRX_DefaultEntryPrefs::Write(VRX_Database &db, const R &p)
 void VRX_DefaultEntryPrefs::Update(VRX_Database &db, const R &p)
 {
   VRX_AutoContext context(db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
-  Write(db, p);
+  try {
+    Write(db, p);
+  } catch (...) {
+    // The item refused: the keys go back to the record still in force.
+    try {
+      WriteKeys(db, sPrefs);
+    } catch (...) {
+    }
+    throw;
+  }
   sPrefs = p;
 }
 

@@ -22,6 +22,8 @@ struct VRX_DEFAULT_ENTRY_PREFS {
                    eIdxYears = 5 };
   /* Access level: 0 normal, 1 public, 2 personal, 3 confidential. */
   enum ESecurity : S32 { eSecNormal = 0, eSecPublic = 1, eSecPersonal = 2, eSecConfidential = 3 };
+  /* Importance: 0 highest, 1 high, 2 normal, 3 low, 4 lowest. */
+  enum EImportance : S32 { eImpHighest = 0, eImpHigh = 1, eImpNormal = 2, eImpLow = 3, eImpLowest = 4 };
   /* Kind of entry whose security flags are wanted. */
   enum ESecType : S32 { eSecDailyNote = 0, eSecDayEvent = 1, eSecMeeting = 2, eSecTask = 3 };
 
@@ -70,6 +72,7 @@ public:
   typedef VRX_DEFAULT_ENTRY_PREFS::ERemType ERemType;
   typedef VRX_DEFAULT_ENTRY_PREFS::ERemIndex ERemIndex;
   typedef VRX_DEFAULT_ENTRY_PREFS::ESecurity ESecurity;
+  typedef VRX_DEFAULT_ENTRY_PREFS::EImportance EImportance;
   typedef VRX_DEFAULT_ENTRY_PREFS::ESecType ESecType;
 
   static VRX_DEFAULT_ENTRY_PREFS *Get() { return &sPrefs; }

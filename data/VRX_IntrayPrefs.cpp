@@ -113,7 +113,16 @@ void VRX_IntrayPrefs::Update(VRX_Database &db, const R &p)
 {
   Busy busy(db);
   VRX_AutoContext context(db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
-  Write(db, p);
+  try {
+    Write(db, p);
+  } catch (...) {
+    // Keys half written go back to the record still in force.
+    try {
+      Write(db, sPrefs);
+    } catch (...) {
+    }
+    throw;
+  }
   sPrefs = p;
   CalcFormats(sPrefs);
   if (VRX_PrefsNotifier *n = VRX_GetPrefsNotifier())

@@ -6,6 +6,7 @@
 #include "CApplication.h"
 #include "CComboBoxes.h"
 #include "CHvcalReminder.h"
+#include "ReminderRows.h"
 #include "VRX_Event_Editor.h"
 
 namespace {
@@ -122,8 +123,9 @@ void CEventTabOption::GetTabData()
   unsigned short row = 0;
   if (mAccessCombo->GetCurrentSelection(row) && row < 4) mAccess = kAccessOfRow[row];
   if (mIsMeeting) {
-    if (!mImportanceCombo->GetCurrentSelection(row)) mImportance = -1;
-    else mImportance = row <= 4 ? row : 0;
+    VRX_DefaultEntryPrefs::EImportance level = VRX_DEFAULT_ENTRY_PREFS::eImpNormal;
+    ImportanceGetLevel(*mImportanceCombo, level);
+    mImportance = level;
   }
 }
 
@@ -134,7 +136,7 @@ void CEventTabOption::SetTabData()
   mReminder->SetData(mReminderOn, mRemType, mRemLength, mRemUnit);
   for (unsigned short row = 0; row < 4; row++)
     if (kAccessOfRow[row] == mAccess) mAccessCombo->SetCurrentSelection(row);
-  if (mIsMeeting) mImportanceCombo->SetCurrentSelection(mImportance >= 0 && mImportance <= 4 ? mImportance : 0);
+  if (mIsMeeting) ImportanceSetLevel(*mImportanceCombo, (VRX_DefaultEntryPrefs::EImportance)mImportance);
   StartListening();
 }
 

@@ -11,6 +11,7 @@
 
 #include "CApplication.h"
 #include "CComboBoxes.h"
+#include "ReminderRows.h"
 #include "CIconTable.h"
 #include "CNumberField.h"
 #include "CReminderFrame.h"
@@ -239,8 +240,9 @@ void CReminderWindow::FocusInEvent()
 void CReminderWindow::GetData()
 {
   mSnoozeLength = mLength ? mLength->GetValue() : 0;
-  unsigned short row = 0;
-  mSnoozeUnit = mUnit && mUnit->GetCurrentSelection(row) ? (S32)row : -1;
+  VRX_DefaultEntryPrefs::ERemIndex shown = VRX_DEFAULT_ENTRY_PREFS::eIdxNotSet;
+  if (mUnit) ReminderGetPeriod(*mUnit, VRX_DEFAULT_ENTRY_PREFS::eRemPopup, shown);
+  mSnoozeUnit = shown;
   const U32 unit = SnoozeUnitMinutes(mSnoozeUnit);
   if (unit != 0 && mSnoozeTime) *mSnoozeTime = mSnoozeLength * unit;
 }
@@ -313,7 +315,8 @@ void CReminderWindow::SetData()
   }
   if (mSnoozeLength != 0 && mLength) mLength->SetValue((unsigned short)mSnoozeLength);
   XtSetSensitive(Child("btn_snooze"), mSnoozeLength != 0);
-  if (mUnit && mSnoozeUnit >= 0) mUnit->SetCurrentSelection((unsigned short)mSnoozeUnit);
+  if (mUnit && mSnoozeUnit >= 0)
+    ReminderSetPeriod(*mUnit, VRX_DEFAULT_ENTRY_PREFS::eRemPopup, (VRX_DefaultEntryPrefs::ERemIndex)mSnoozeUnit);
   if (GetAlarmCount() == 1) XtSetSensitive(Child("btn_next"), False);
 }
 

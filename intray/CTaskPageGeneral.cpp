@@ -10,6 +10,7 @@
 #include "CComboBoxes.h"
 #include "CDateControl.h"
 #include "CTimeControl.h"
+#include "ReminderRows.h"
 #include "TaskDialogParts.h"
 #include "VRX_TaskDialog.h"
 
@@ -20,7 +21,6 @@ const char CTaskPageGeneral::kModule[] = "CTaskPageGeneral";
 namespace {
 
 const char *const kAccessRows[] = {"Personal", "Confidential", "Normal", "Public"};
-const S32 kAccessLevels[] = {2, 3, 0, 1};
 
 void Sensitive(BxUIComponent *c, int on)
 {
@@ -37,15 +37,6 @@ void Shown(BxUIComponent *c, int on)
 }
 
 }  // namespace
-
-S32 CTaskPageGeneral::RowToLevel(unsigned short row) { return row < 4 ? kAccessLevels[row] : -1; }
-
-unsigned short CTaskPageGeneral::LevelToRow(S32 level)
-{
-  for (unsigned short row = 0; row < 4; row++)
-    if (kAccessLevels[row] == level) return row;
-  return 0;
-}
 
 CTaskPageGeneral::CTaskPageGeneral(const char *name) : BxUIComponent(name) {}
 
@@ -113,10 +104,9 @@ void CTaskPageGeneral::create(Widget parent)
   mPriorityCombo->set_tcombobox_visibleItemCount(reinterpret_cast<void *>(10));
   At(mPriorityCombo->baseWidget(), 150, 192);
   XtVaSetValues(mPriorityCombo->baseWidget(), XmNwidth, 80, nullptr);
-  const char *digits = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  for (unsigned long i = 0; i < 35; i++) {
-    char text[2] = {digits[i], 0};
-    mPriorityCombo->Add(VRX_String(text), i + 1);
+  for (unsigned short priority = 1; priority <= 35; priority++) {
+    char text[2] = {PriorityText(priority), 0};
+    mPriorityCombo->Add(VRX_String(text), priority);
   }
   mPriorityCombo->manage();
 
@@ -125,7 +115,7 @@ void CTaskPageGeneral::create(Widget parent)
   mAccess->create(_w);
   mAccess->set_text_columns(reinterpret_cast<void *>(12));
   At(mAccess->baseWidget(), 440, 192);
-  for (unsigned long i = 0; i < 4; i++) mAccess->Add(VRX_String(kAccessRows[i]), (unsigned long)kAccessLevels[i]);
+  for (unsigned long i = 0; i < 4; i++) mAccess->Add(VRX_String(kAccessRows[i]), i);
   mAccess->manage();
 }
 
@@ -167,8 +157,10 @@ int CTaskPageGeneral::GetPageData()
   mCompletionDateCtl->GetDate(value);
   mCompletionDate = (U32)value;
   unsigned short row = 0;
-  mPriority = mPriorityCombo->GetCurrentSelection(row) ? (U16)(row + 1) : 1;
-  mAccessLevel = mAccess->GetCurrentSelection(row) ? RowToLevel(row) : -1;
+  mPriority = mPriorityCombo->GetCurrentSelection(row) ? PriorityOfRow(row) : 1;
+  VRX_DefaultEntryPrefs::ESecurity level = VRX_DEFAULT_ENTRY_PREFS::eSecNormal;
+  SecurityGetLevel(*mAccess, level);
+  mAccessLevel = level;
   return 1;
 }
 
@@ -183,8 +175,8 @@ void CTaskPageGeneral::SetPageData()
   XmScaleSetValue(mScale, mPercent > 100 ? 100 : mPercent);
   SetToggle(mCompletionToggle, mHasCompletion);
   mCompletionDateCtl->SetDate((unsigned long)mCompletionDate);
-  mPriorityCombo->SetCurrentSelection((unsigned short)(mPriority == 0 ? 0 : mPriority - 1));
-  mAccess->SetCurrentSelection(LevelToRow(mAccessLevel));
+  mPriorityCombo->SetCurrentSelection(PriorityRow(mPriority));
+  SecuritySetLevel(*mAccess, (VRX_DefaultEntryPrefs::ESecurity)mAccessLevel);
   if (mDialog && mDialog->GetMode() == eTaskView) {
     Shown(mDueDateCtl, mHasDue);
     Shown(mDueTimeCtl, mHasDue);

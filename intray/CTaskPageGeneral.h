@@ -31,8 +31,6 @@ public:
 
   /* The access level of a row of "combo_accessLevel", and back (a level
   ** outside 0 to 3 selects "Personal"). */
-  static S32 RowToLevel(unsigned short row);
-  static unsigned short LevelToRow(S32 level);
 
 private:
   CDateControl *mDueDateCtl = nullptr, *mStartDateCtl = nullptr, *mCompletionDateCtl = nullptr;

@@ -371,12 +371,14 @@ TEST(ReminderRows, UnitsShownAndReadBackForEachType)
       {"popup_minutes", 1, 0, 6, 0, 0},          {"popup_years", 1, 5, 6, 5, 5},
       {"popup_unknown_is_days", 1, 7, 6, 2, 2},  {"popup_not_set_is_days", 1, -1, 6, 2, 2},
       {"note_days", 8, 2, 4, 0, 2},              {"note_years", 8, 5, 4, 3, 5},
-      {"note_hours_show_days", 8, 1, 4, 0, 2},   {"popup_row_beyond_combo", 1, 5, 4, -1, -1},
+      {"note_hours_refused", 8, 1, 4, -1, -1},   {"note_minutes_refused", 8, 0, 4, -1, -1},
+      {"popup_row_beyond_combo", 1, 5, 4, -1, -1},
   };
   for (const PeriodCase &c : cases) {
     SCOPED_TRACE(c.name);
     FakeMenu combo((unsigned short)c.rows);
-    ReminderSetPeriod(combo, (R::ERemType)c.type, (R::ERemIndex)c.index);
+    combo.selected = 1;
+    EXPECT_EQ(c.row >= 0 ? 1 : 0, ReminderSetPeriod(combo, (R::ERemType)c.type, (R::ERemIndex)c.index));
     EXPECT_EQ(c.row, combo.selected);
     R::ERemIndex index = R::eIdxMinutes;
     ReminderGetPeriod(combo, (R::ERemType)c.type, index);
@@ -388,6 +390,70 @@ TEST(ReminderRows, UnitsShownAndReadBackForEachType)
   R::ERemIndex index = R::eIdxMinutes;
   ReminderGetPeriod(combo, R::eRemDailyNote, index);
   EXPECT_EQ(R::eIdxDays, index);
+}
+
+struct LevelCase {
+  int level;
+  int row;
+  int readBack;
+};
+
+TEST(EntryRows, ImportanceLevelsAndTheirRows)
+{
+  // "Highest", "High", "Normal", "Low", "Lowest"
+  const LevelCase cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {9, 0, 0}, {-1, 0, 0}};
+  for (const LevelCase &c : cases) {
+    SCOPED_TRACE(c.level);
+    FakeMenu combo(5);
+    ImportanceSetLevel(combo, (VRX_DefaultEntryPrefs::EImportance)c.level);
+    EXPECT_EQ(c.row, combo.selected);
+    VRX_DefaultEntryPrefs::EImportance back = R::eImpLow;
+    EXPECT_EQ(1, ImportanceGetLevel(combo, back));
+    EXPECT_EQ(c.readBack, (int)back);
+  }
+  FakeMenu combo(5);
+  combo.selected = 7;   // a row beyond the table reads as the highest
+  VRX_DefaultEntryPrefs::EImportance level = R::eImpLow;
+  EXPECT_EQ(1, ImportanceGetLevel(combo, level));
+  EXPECT_EQ(0, (int)level);
+  combo.selected = -1;
+  EXPECT_EQ(0, ImportanceGetLevel(combo, level));
+  EXPECT_EQ(-1, (int)level);
+}
+
+TEST(EntryRows, AccessLevelsAndTheirRows)
+{
+  // "Personal" 2, "Confidential" 3, "Normal" 0, "Public" 1
+  const LevelCase cases[] = {{0, 2, 0}, {1, 3, 1}, {2, 0, 2}, {3, 1, 3}, {4, 0, 2}, {-1, 0, 2}};
+  for (const LevelCase &c : cases) {
+    SCOPED_TRACE(c.level);
+    FakeMenu combo(4);
+    SecuritySetLevel(combo, (VRX_DefaultEntryPrefs::ESecurity)c.level);
+    EXPECT_EQ(c.row, combo.selected);
+    VRX_DefaultEntryPrefs::ESecurity back = R::eSecPublic;
+    EXPECT_EQ(1, SecurityGetLevel(combo, back));
+    EXPECT_EQ(c.readBack, (int)back);
+  }
+  FakeMenu combo(4);
+  combo.selected = -1;
+  VRX_DefaultEntryPrefs::ESecurity level = R::eSecPublic;
+  EXPECT_EQ(0, SecurityGetLevel(combo, level));
+  EXPECT_EQ(-1, (int)level);
+}
+
+TEST(EntryRows, PrioritiesAndTheirRows)
+{
+  const struct {
+    unsigned short priority, row;
+    char text;
+  } cases[] = {{1, 0, '1'}, {9, 8, '9'}, {10, 9, 'A'}, {12, 11, 'C'}, {35, 34, 'Z'}, {0, 0, '1'}, {36, 0, '1'}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.priority);
+    EXPECT_EQ(c.row, PriorityRow(c.priority));
+    EXPECT_EQ(c.text, PriorityText(c.priority));
+  }
+  EXPECT_EQ(12, PriorityOfRow(11));   // "C"
+  EXPECT_EQ(35, PriorityOfRow(34));
 }
 
 TEST(ReminderRows, SixUnitsOverAComboOfFour)

@@ -215,7 +215,9 @@ TEST_F(CalPrefsTest, FailedItemWriteChangesNothing)
   EXPECT_EQ(1003, f.thrown);
   EXPECT_EQ(0, notifier.calls);
   EXPECT_EQ(0, memcmp(&before, VRX_CalPrefs::Get(), sizeof before));
-  EXPECT_NE(std::string::npos, ProfileText().find("ColorCode = 0\n")) << "keys stored first";
+  // the keys written before the item go back to the record in force
+  EXPECT_EQ(std::string::npos, ProfileText().find("ColorCode = 0\n"));
+  EXPECT_NE(std::string::npos, ProfileText().find("ColorCode = " + std::to_string(before.ColorCode) + "\n"));
 }
 
 TEST(CalPrefs, TimeIncrementsToDurations)
