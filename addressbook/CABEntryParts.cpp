@@ -1,5 +1,7 @@
 #include "CABEntryParts.h"
 
+#include "DialogParts.h"
+
 #include <Xm/Form.h>
 #include <Xm/Frame.h>
 #include <Xm/Label.h>
@@ -42,25 +44,7 @@ Widget Frame(Widget parent, const char *name, const char *titleName, const char 
 
 void Place(Widget w, int top, int bottom, int left, int right)
 {
-  Arg args[8];
-  Cardinal n = 0;
-  if (top >= 0) {
-    XtSetArg(args[n], XmNtopAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNtopPosition, top); n++;
-  }
-  if (bottom >= 0) {
-    XtSetArg(args[n], XmNbottomAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNbottomPosition, bottom); n++;
-  }
-  if (left >= 0) {
-    XtSetArg(args[n], XmNleftAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNleftPosition, left); n++;
-  }
-  if (right >= 0) {
-    XtSetArg(args[n], XmNrightAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNrightPosition, right); n++;
-  }
-  XtSetValues(w, args, n);
+  DialogParts::PlaceByPosition(w, top, bottom, left, right);
 }
 
 CTextField *Field(Widget parent, const char *name, int maxLength, CListener *listener)

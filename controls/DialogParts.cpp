@@ -80,4 +80,23 @@ void Press(Widget button)
   XtCallActionProc(button, const_cast<char *>("ArmAndActivate"), &event, nullptr, 0);
 }
 
+void PlaceByPosition(Widget w, int top, int bottom, int left, int right)
+{
+  Arg args[8];
+  Cardinal n = 0;
+  const struct {
+    int position;
+    const char *attachment, *resource;
+  } sides[] = {{top, XmNtopAttachment, XmNtopPosition},
+               {bottom, XmNbottomAttachment, XmNbottomPosition},
+               {left, XmNleftAttachment, XmNleftPosition},
+               {right, XmNrightAttachment, XmNrightPosition}};
+  for (const auto &side : sides) {
+    if (side.position < 0) continue;
+    XtSetArg(args[n], const_cast<String>(side.attachment), XmATTACH_POSITION); n++;
+    XtSetArg(args[n], const_cast<String>(side.resource), side.position); n++;
+  }
+  XtSetValues(w, args, n);
+}
+
 }  // namespace DialogParts

@@ -47,6 +47,8 @@ TListBox<T> *NewList(const char *name, Widget form, Widget above, int top, Widge
 /* Attaches w below above (offset top), above below (offset bottom) and to
 ** the form's sides (offset side). */
 void PlaceBetween(Widget w, Widget above, int top, Widget below, int bottom, int side);
+/* Attaches w by positions (hundredths) of its form; -1 leaves a side free. */
+void PlaceByPosition(Widget w, int top, int bottom, int left, int right);
 /* The message text, the insertion point at 0. */
 void SetMessage(Widget text, const VRX_String &message);
 /* The form's dialog title. */

@@ -70,25 +70,7 @@ Widget Box(Widget parent, const char *name, unsigned char orientation, bool fill
 /* Attaches w by positions (hundredths) of its form; -1 leaves a side free. */
 void Place(Widget w, int top, int bottom, int left, int right)
 {
-  Arg args[8];
-  Cardinal n = 0;
-  if (top >= 0) {
-    XtSetArg(args[n], XmNtopAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNtopPosition, top); n++;
-  }
-  if (bottom >= 0) {
-    XtSetArg(args[n], XmNbottomAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNbottomPosition, bottom); n++;
-  }
-  if (left >= 0) {
-    XtSetArg(args[n], XmNleftAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNleftPosition, left); n++;
-  }
-  if (right >= 0) {
-    XtSetArg(args[n], XmNrightAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNrightPosition, right); n++;
-  }
-  XtSetValues(w, args, n);
+  DialogParts::PlaceByPosition(w, top, bottom, left, right);
 }
 
 /* The page form, the button row along its bottom and the frame with its

@@ -1,6 +1,8 @@
 /* The widget helpers of the general preferences and scheduling dialogs. */
 #include "CGenPrefsWidgets.h"
 
+#include "DialogParts.h"
+
 #include <Xm/Form.h>
 #include <Xm/Frame.h>
 #include <Xm/Label.h>
@@ -67,25 +69,7 @@ Widget TitledFrame(Widget parent, const char *frameName, const char *titleName, 
 
 void Place(Widget w, int top, int bottom, int left, int right)
 {
-  Arg args[8];
-  Cardinal n = 0;
-  if (top >= 0) {
-    XtSetArg(args[n], XmNtopAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNtopPosition, top); n++;
-  }
-  if (bottom >= 0) {
-    XtSetArg(args[n], XmNbottomAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNbottomPosition, bottom); n++;
-  }
-  if (left >= 0) {
-    XtSetArg(args[n], XmNleftAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNleftPosition, left); n++;
-  }
-  if (right >= 0) {
-    XtSetArg(args[n], XmNrightAttachment, XmATTACH_POSITION); n++;
-    XtSetArg(args[n], XmNrightPosition, right); n++;
-  }
-  XtSetValues(w, args, n);
+  DialogParts::PlaceByPosition(w, top, bottom, left, right);
 }
 
 Widget ReadOnlyText(Widget parent, const char *name, bool multiLine, Widget background)
