@@ -46,13 +46,7 @@ struct TypedDir {
   ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
-void Shot(Display *dpy, const char *name)
-{
-  const char *dir = getenv("HV_SCREENSHOT_DIR");
-  if (dir == nullptr || *dir == '\0') return;
-  XSync(dpy, False);
-  hvtest::WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
-}
+void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
 
 /* The seed's entries of demo (owned or invited) with a day of the two weeks:
 ** title and each start, in seconds since 1970 from the Monday of the seeding. */

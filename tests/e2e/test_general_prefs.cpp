@@ -43,13 +43,7 @@ struct Dir {
   ~Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
-void Shot(Display *dpy, const char *name)
-{
-  const char *dir = getenv("HV_SCREENSHOT_DIR");
-  if (dir == nullptr || *dir == '\0') return;
-  XSync(dpy, False);
-  hvtest::WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
-}
+void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
 
 std::string Title(Display *dpy, Window w)
 {

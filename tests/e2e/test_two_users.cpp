@@ -53,13 +53,7 @@ struct TempDir {
 };
 
 /* A picture of the whole screen when HV_SCREENSHOT_DIR is set. */
-void Shot(Display *dpy, const char *name)
-{
-  const char *dir = getenv("HV_SCREENSHOT_DIR");
-  if (dir == nullptr || *dir == '\0') return;
-  XSync(dpy, False);
-  hvtest::WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
-}
+void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
 
 /* A meeting as the server keeps it: its instances' starts (UTC minutes
 ** from 1991) and its attendees' item numbers. */

@@ -176,9 +176,13 @@ inline std::string HvcalPath()
   char self[4096] = {0};
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return "";
+  // up from the test program's folder to the build tree that holds app/hvcal
   std::string path(self, static_cast<size_t>(n));
-  for (int up = 0; up < 3; up++) path = path.substr(0, path.rfind('/'));
-  return path + "/app/hvcal";
+  for (size_t cut = path.rfind('/'); cut != std::string::npos && cut > 0; cut = path.rfind('/')) {
+    path.erase(cut);
+    if (access((path + "/app/hvcal").c_str(), X_OK) == 0) return path + "/app/hvcal";
+  }
+  return "";
 }
 
 /* Waits for done() with a bound, rechecking every few milliseconds. */

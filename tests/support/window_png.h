@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ inline bool WriteWindowPng(Display *dpy, Window w, const std::string &path)
   XDestroyImage(image);
   return true;
 #endif
+}
+
+/* A picture of the whole screen, HV_SCREENSHOT_DIR/<name>.png, when that
+** variable is set. */
+inline void ShotOfScreen(Display *dpy, const char *name)
+{
+  const char *dir = getenv("HV_SCREENSHOT_DIR");
+  if (dir == nullptr || *dir == '\0') return;
+  XSync(dpy, False);
+  WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
 }
 
 }  // namespace hvtest

@@ -26,13 +26,7 @@ using namespace importtest;
 
 namespace {
 
-void Shot(Display *dpy, const char *name)
-{
-  const char *dir = getenv("HV_SCREENSHOT_DIR");
-  if (dir == nullptr || *dir == '\0') return;
-  XSync(dpy, False);
-  hvtest::WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
-}
+void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
 
 /* A directory whose path is typed: digits and small letters only. */
 struct TypedDir {
@@ -40,17 +34,6 @@ struct TypedDir {
   TypedDir() { mkdir(path.c_str(), 0700); }
   ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
-
-/* The hvcal of this build tree: tests/exchange/import/<program> -> app/hvcal. */
-std::string HvcalPath()
-{
-  char self[4096] = {0};
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  std::string path(self, static_cast<size_t>(n));
-  for (int up = 0; up < 4; up++) path = path.substr(0, path.rfind('/'));
-  return path + "/app/hvcal";
-}
 
 std::string Stamp(time_t t)
 {
@@ -74,7 +57,7 @@ protected:
   void SetUp() override
   {
     struct stat st;
-    ASSERT_EQ(stat(HvcalPath().c_str(), &st), 0) << "build hvcal first";
+    ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
     SKIP_WITHOUT_NODE(node);
     xvfb.reset(new PrivateXvfb("1600x1000x24"));
     ASSERT_FALSE(xvfb->Name().empty());
@@ -160,7 +143,7 @@ TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
 
   const std::string home = out.path + "/demo";
   hvtest::WriteSignInProfile(home, node.server.profilePath, node.server.host);
-  child.Start(HvcalPath(), home, xvfb->Name());
+  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
   Window signIn = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
