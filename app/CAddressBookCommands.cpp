@@ -44,13 +44,24 @@ private:
   VRX_AutoContext *mContext;
 };
 
+/* The store's selection of a kind: its property bits (own 1, public 2,
+** the system operator's public 32); 0 would select every book. */
+U32 StoreKind(U32 kind)
+{
+  switch (kind) {
+    case CAddressBookStore::kOwnBooks: return 1;
+    case CAddressBookStore::kOpenableBooks: return 1 | 2;
+    default: return 32;
+  }
+}
+
 U32 Select(VRX_Database &db, U16 node, U32 kind, VRX_XAddressBookMap &books)
 {
   VRX_ABAutoSet set(db.GetABSession());
   VRX_String pattern("*");
   U32 count = 0;
   int more = 0;
-  db.AddressBookSelect(0, node, pattern, kind, 0, kSelectionSize, set, count, more);
+  db.AddressBookSelect(0, node, pattern, StoreKind(kind), 0, kSelectionSize, set, count, more);
   if (count == 0) return 0;
   int end = 0;
   db.EnumerateAddressBooks(set, 1, books, end, count);
@@ -132,6 +143,7 @@ void CAddressBookCommands::CreateAddressBook(Widget shell, OVIAPI_xAddressBookId
   CommandContext context;
   AddressBookIdxSetNull(&id);
   if (!sUi->EditProperties(shell, id)) return;
+  if (!sUi->CanOpenWindows()) return;
   if (CMenu::MaxOpenWindows(0)) return;
   if (sUi->OpenWindow(id) == nullptr) throw 1000;
 }
@@ -193,6 +205,8 @@ void CAddressBookCommands::DeleteAddressBook(Widget shell)
   CMenu::Windows().BroadcastMessage(kMsgCloseBook, &chosen);
   Store().Forget(chosen);
 }
+
+int CAddressBookCommands::CanOpenWindows() { return sUi && sUi->CanOpenWindows() ? 1 : 0; }
 
 void CAddressBookCommands::ForwardEntryCommand(MENU_COMMAND command, Widget w)
 {

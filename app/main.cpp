@@ -15,6 +15,8 @@
 
 #include "BxConverters.h"
 #include "CAccRights.h"
+#include "CAddressBookDialogs.h"
+#include "VRX_ABStoreLink.h"
 #include "CAgendaCommands.h"
 #include "CNoteListDrop.h"
 #include "CAgendaPopupHooks.h"
@@ -77,7 +79,12 @@ public:
   void ProcessCommandLine(int argc, char **argv) override { CRemoteUtils::ProcessCommandLine(argc, argv); }
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
-  int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
+  int SignIn(Widget appShell, int &changedContext) override
+  {
+    const int signedIn = CSignIn::Display(appShell, changedContext);
+    if (signedIn && VRX_Database::sDB) VRX_ABStoreLink::Connect(*VRX_Database::sDB);
+    return signedIn;
+  }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
   void RegisterActions(XtAppContext context) override
   {
@@ -361,6 +368,7 @@ int main(int argc, char **argv)
   InstallPrintHooks();
   CPrintHooks::Install();
   CAccRights::Install();
+  CAddressBookDialogs::Install();
   CExportCommands::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
