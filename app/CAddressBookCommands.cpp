@@ -126,8 +126,14 @@ void CAddressBookStore::Forget(const OVIAPI_xAddressBookId &id)
 {
   VRX_Database *db = Database();
   if (db == nullptr || db->GetSharedData() == nullptr) return;
-  db->GetSharedData()->Refresh(id, 2);
-  db->GetSharedData()->RefreshViews(static_cast<VRX_DataView *>(nullptr), 1);
+  // The book is gone from the store: reading it again (Refresh) can only
+  // fail and would report a successful delete as an error, so the cached
+  // copy, if any, is marked deleted directly.
+  VRX_SharedData *cache = db->GetSharedData();
+  VRX_AddressBook *cached = nullptr;
+  if (cache->Get(cached, id) == MV_OK && cached != nullptr)
+    cache->AddrBookOpCodeUpdate(cached, 1, 0x2);
+  cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 1);
 }
 
 void CAddressBookCommands::Install(CAddressBookUi *ui, CAddressBookStore *store)

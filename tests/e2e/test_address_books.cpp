@@ -116,8 +116,21 @@ protected:
     XTestFakeMotionEvent(dpy, -1, g.x + g.width / 2, g.y + g.height / 2, 0);
     XSync(dpy, False);
   }
-  /* File > Address Book > item, the button held down through the menus. */
+  /* File > Address Book > item; tried again after Escape when a menu did
+  ** not come up. */
   bool FromAddressBookMenu(const std::string &item)
+  {
+    for (int attempt = 0; attempt < 3; attempt++) {
+      if (TryAddressBookMenu(item)) return true;
+      PressKey(XK_Escape);
+      PressKey(XK_Escape);
+      usleep(300000);
+    }
+    Shot("e2e_address_book_menu_failed");
+    return false;
+  }
+  /* File > Address Book > item, the button held down through the menus. */
+  bool TryAddressBookMenu(const std::string &item)
   {
     e2e::Geometry file = WaitMapped("File", "menuBar");
     if (!file.mapped) return false;
@@ -139,15 +152,15 @@ protected:
     XSync(dpy, False);
     return push.mapped;
   }
-  /* The Delete... command on the row'th book of the chooser, confirmed. */
-  void DeleteBook(int downs, const char *shot)
+  /* The Delete... command on the book of the chooser's row, confirmed. */
+  void DeleteBook(int row, const char *shot)
   {
     ASSERT_TRUE(FromAddressBookMenu("cmd_deleteAddressBook"));
     e2e::Geometry grid = WaitMapped("grid", "CChooseAdBook");
     ASSERT_TRUE(grid.mapped) << "no chooser";
     usleep(300000);
-    ClickAt(grid.x + grid.width / 2, grid.y + 12);
-    for (int i = 0; i < downs; i++) PressKey(XK_Down);
+    // rows of about 20 pixels from the top of the list
+    ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20 * row);
     Shot(shot);
     ASSERT_TRUE(Click("btn_ok", "CChooseAdBook"));
     ASSERT_TRUE(Click("btn1", "CAlert")) << "no question";
