@@ -44,13 +44,24 @@ private:
   VRX_AutoContext *mContext;
 };
 
+/* The store's selection of a kind: its property bits (own 1, public 2,
+** the system operator's public 32); 0 would select every book. */
+U32 StoreKind(U32 kind)
+{
+  switch (kind) {
+    case CAddressBookStore::kOwnBooks: return 1;
+    case CAddressBookStore::kOpenableBooks: return 1 | 2;
+    default: return 32;
+  }
+}
+
 U32 Select(VRX_Database &db, U16 node, U32 kind, VRX_XAddressBookMap &books)
 {
   VRX_ABAutoSet set(db.GetABSession());
   VRX_String pattern("*");
   U32 count = 0;
   int more = 0;
-  db.AddressBookSelect(0, node, pattern, kind, 0, kSelectionSize, set, count, more);
+  db.AddressBookSelect(0, node, pattern, StoreKind(kind), 0, kSelectionSize, set, count, more);
   if (count == 0) return 0;
   int end = 0;
   db.EnumerateAddressBooks(set, 1, books, end, count);
@@ -115,8 +126,14 @@ void CAddressBookStore::Forget(const OVIAPI_xAddressBookId &id)
 {
   VRX_Database *db = Database();
   if (db == nullptr || db->GetSharedData() == nullptr) return;
-  db->GetSharedData()->Refresh(id, 2);
-  db->GetSharedData()->RefreshViews(static_cast<VRX_DataView *>(nullptr), 1);
+  // The book is gone from the store: reading it again (Refresh) can only
+  // fail and would report a successful delete as an error, so the cached
+  // copy, if any, is marked deleted directly.
+  VRX_SharedData *cache = db->GetSharedData();
+  VRX_AddressBook *cached = nullptr;
+  if (cache->Get(cached, id) == MV_OK && cached != nullptr)
+    cache->AddrBookOpCodeUpdate(cached, 1, 0x2);
+  cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 1);
 }
 
 void CAddressBookCommands::Install(CAddressBookUi *ui, CAddressBookStore *store)
@@ -132,6 +149,7 @@ void CAddressBookCommands::CreateAddressBook(Widget shell, OVIAPI_xAddressBookId
   CommandContext context;
   AddressBookIdxSetNull(&id);
   if (!sUi->EditProperties(shell, id)) return;
+  if (!sUi->CanOpenWindows()) return;
   if (CMenu::MaxOpenWindows(0)) return;
   if (sUi->OpenWindow(id) == nullptr) throw 1000;
 }
@@ -193,6 +211,8 @@ void CAddressBookCommands::DeleteAddressBook(Widget shell)
   CMenu::Windows().BroadcastMessage(kMsgCloseBook, &chosen);
   Store().Forget(chosen);
 }
+
+int CAddressBookCommands::CanOpenWindows() { return sUi && sUi->CanOpenWindows() ? 1 : 0; }
 
 void CAddressBookCommands::ForwardEntryCommand(MENU_COMMAND command, Widget w)
 {

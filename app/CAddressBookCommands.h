@@ -48,6 +48,8 @@ public:
   virtual CWindow *OpenWindow(const OVIAPI_xAddressBookId &book) = 0;
   /* The address-book window that holds w, or null. */
   virtual CAddressBookWindowOps *FindWindow(Widget w) = 0;
+  /* Whether OpenWindow can open address-book windows at all. */
+  virtual int CanOpenWindows() { return 1; }
 };
 
 /* The books, as the commands need them. Failures are thrown (the data
@@ -79,6 +81,8 @@ public:
   static void DeleteAddressBook(Widget shell);
   /* The entry commands: to the address-book window of w; none, nothing. */
   static void ForwardEntryCommand(MENU_COMMAND command, Widget w);
+  /* An installed part that opens address-book windows. */
+  static int CanOpenWindows();
 
 private:
   CAddressBookCommands() = delete;

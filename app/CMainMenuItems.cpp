@@ -21,10 +21,15 @@ const MenuSpec openAgendaSubMenuSpec[] = {
 const MenuSpec openTasksSubMenuSpec[] = {
     PUSH("cmd_openTasks", OPENTASKS), PUSH("cmd_openTasksDesignate", OPENTASKSDESIGNATE), END};
 
+const MenuSpec addressBookSubMenuSpec[] = {
+    PUSH("cmd_openAddressBook", OPENADDRESSBOOK), PUSH("cmd_newAddressBook", NEWADDRESSBOOK),
+    PUSH("cmd_editAddressBook", EDITADDRESSBOOK), PUSH("cmd_deleteAddressBook", DELETEADDRESSBOOK), END};
+
 const MenuSpec fileMenuSpec[] = {
     CASCADE("New", newSubMenuSpec),
     CASCADE("Open Agenda", openAgendaSubMenuSpec),
     CASCADE("Open Tasks", openTasksSubMenuSpec),
+    CASCADE("Address Book", addressBookSubMenuSpec),
     PUSH("cmd_openInTray", OPENINTRAY),
     PUSH("cmd_editSelection", EDITSELECTION),
     SEPARATOR,

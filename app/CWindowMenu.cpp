@@ -5,6 +5,7 @@
 #include "VRX_Database.h"
 #include "VRX_GenPrefs.h"
 
+#include "CAddressBookCommands.h"
 #include "CWindow.h"
 
 #include <Xm/Form.h>
@@ -176,6 +177,9 @@ void CWindow::InitialiseMenus()
   bool addressBooks = db && db->ABFunctionsEnabled() && person;
   for (MENU_COMMAND c : {NEWADDRESSBOOKENTRY, OPENADDRESSBOOK, NEWADDRESSBOOK, EDITADDRESSBOOK, DELETEADDRESSBOOK})
     Enable(this, c, addressBooks);
+  // Without address-book windows there is nothing to open.
+  for (MENU_COMMAND c : {NEWADDRESSBOOKENTRY, OPENADDRESSBOOK})
+    if (!CAddressBookCommands::CanOpenWindows()) Enable(this, c, false);
 
   // What the window base itself cannot do is not offered: the bars it does
   // not have, and in a window of no kind the commands only kinds carry out.

@@ -16,6 +16,8 @@
 #include "BxConverters.h"
 #include "CAccRights.h"
 #include "CGenPrefs.h"
+#include "CAddressBookDialogs.h"
+#include "VRX_ABStoreLink.h"
 #include "CAgendaCommands.h"
 #include "CNoteListDrop.h"
 #include "CAgendaPopupHooks.h"
@@ -93,7 +95,12 @@ public:
   }
   CEventEditorMgr *CreateEventEditorRegistry() override { return new CEventEditorMgr; }
   Widget InitialiseHelp(Widget) override { return CHelpUtils::Initialise(); }
-  int SignIn(Widget appShell, int &changedContext) override { return CSignIn::Display(appShell, changedContext); }
+  int SignIn(Widget appShell, int &changedContext) override
+  {
+    const int signedIn = CSignIn::Display(appShell, changedContext);
+    if (signedIn && VRX_Database::sDB) VRX_ABStoreLink::Connect(*VRX_Database::sDB);
+    return signedIn;
+  }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
   void RegisterActions(XtAppContext context) override
   {
@@ -416,6 +423,7 @@ int main(int argc, char **argv)
   CAccRights::Install();
   COffline::Install();
   CGenPrefs::Install();
+  CAddressBookDialogs::Install();
   CExportCommands::Install();
   CImportCommands::Install();
   CAgendaPrefs::Install();

@@ -26,7 +26,7 @@
 **   [user NAME]      item = 300, password = ..., surname, given,
 **                    initials, organisation, unit, phone, title,
 **                    timezone (a zone number of timezone.ini), rights =
-**                    holidays, public-groups, admin-groups (the system
+**                    holidays, public-groups, admin-groups, address-books (the system
 **                    operator's type-7 right to the user, in dir/rights)
 **   [resource NAME]  item = 400, name = ..., capacity = ..., number = ...
 **   [group NAME]     owner = USER, kind = public | private | members,
@@ -46,6 +46,10 @@
 **                    node, filed under the holiday owner (item 6)
 **   [task NAME]      owner = USER, day (due), start (default 17:00),
 **                    priority = 1..5, done = percent, title
+**   [book NAME]      owner = USER, kind = personal | public,
+**                    title (the book's name), entryNN = last, first,
+**                    company, business city, business phone (one entry
+**                    each, made in key order)
 **   Names and titles default to the section's NAME; items below 256 are
 **   the node's own: 1 the system operator, 6 the holiday owner.
 **   The first user is the store's owner. */

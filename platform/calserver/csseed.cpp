@@ -2,6 +2,8 @@
 ** calserver.h). */
 #include "csint.h"
 
+#include "apiabentry.h"
+#include "apiabook.h"
 #include "apievent.h"
 #include "apigroup.h"
 #include "apiinst.h"
@@ -421,6 +423,77 @@ ERRCODE create_group(BaseAccess *ba, U16 node, const SeedGroup &g)
     return rc == 0 ? GroupAddTo(ba, 1, &id, members.list) : rc;
 }
 
+/* An address book: its owner (a user), "kind" public or
+** personal, "title" its name, and "entryNN = last, first, company, city,
+** phone" lines, made in the order of their keys. */
+struct SeedBook {
+    U16 owner = 0;
+    U32 security = 2;
+    std::string name;
+    std::vector<std::vector<std::string>> entries;
+};
+
+std::vector<std::string> seed_fields(const std::string &text)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        size_t comma = text.find(',', from);
+        out.push_back(trim(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return out;
+}
+
+bool parse_book(const SeedSection &s, const std::vector<CsUser> &users, SeedBook &out)
+{
+    const std::string kind = key(s, "kind").empty() ? "personal" : key(s, "kind");
+    if (kind != "public" && kind != "personal") return false;
+    out.security = kind == "public" ? 1 : 2;
+    out.owner = seed_user(key(s, "owner"), users);
+    if (out.owner == 0 || !seed_title(s, sizeof(((OVIAPI_AddressBook *)nullptr)->Name), out.name)) return false;
+    for (const auto &kv : s.keys) {
+        if (kv.first.compare(0, 5, "entry") != 0) continue;
+        std::vector<std::string> f = seed_fields(kv.second);
+        if (f.empty() || f.size() > 5 || f[0].empty() || f[0].size() > 32) return false;
+        for (size_t i = 1; i < f.size(); i++)
+            if (f[i].size() > 20) return false;
+        out.entries.push_back(f);
+    }
+    return true;
+}
+
+ERRCODE create_book(BaseAccess *ba, U16 node, const SeedBook &b)
+{
+    ba->CurrentItemId = b.owner;
+    ba->CurrentNodeId = node;
+    OVIAPI_AddressBook rec;
+    memset(&rec, 0, sizeof rec);
+    put(rec.Name, sizeof rec.Name, b.name);
+    rec.Security = b.security;
+    rec.xOwner = rec.xCreator = OVIAPI_xItemId{b.owner, node};
+    OVIAPI_xAddressBookId id;
+    memset(&id, 0, sizeof id);
+    ERRCODE rc = AddressBookCreate(ba, 0, &id, &rec);
+    for (size_t i = 0; rc == 0 && i < b.entries.size(); i++) {
+        const std::vector<std::string> &f = b.entries[i];
+        OVIAPI_AddressBookEntry e;
+        memset(&e, 0, sizeof e);
+        e.xABId = id;
+        e.xOwnerId = rec.xOwner;
+        put(e.LastName, sizeof e.LastName, f[0]);
+        put(e.FirstName, sizeof e.FirstName, f.size() > 1 && !f[1].empty() ? f[1] : " ");
+        if (f.size() > 2) put(e.BusinessInfo.Company, sizeof e.BusinessInfo.Company, f[2]);
+        if (f.size() > 3) put(e.BusinessAddress.City, sizeof e.BusinessAddress.City, f[3]);
+        if (f.size() > 4) put(e.PhoneNumbers.Business.Phone, sizeof e.PhoneNumbers.Business.Phone, f[4]);
+        OVIAPI_xFHId made;
+        memset(&made, 0, sizeof made);
+        rc = ABEntryCreate(ba, 0, &e, nullptr, &made);
+    }
+    return rc;
+}
+
 /* A task of its owner: "day" due (and "start" the time, default 17:00),
 ** "priority" 1 to 5 (default 3), "done" percent. */
 struct SeedTask {
@@ -465,6 +538,7 @@ bool admin_rights(const std::string &text, U32 &bits)
         if (w == "holidays") bits |= 0x10u;
         else if (w == "public-groups") bits |= 0x1u;
         else if (w == "admin-groups") bits |= 0x2u;
+        else if (w == "address-books") bits |= 0x20u;
         else return false;
     }
     return true;
@@ -517,7 +591,8 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
     std::string ownerPassword;
     for (const SeedSection &s : seed) {
         if (s.kind != "user" && s.kind != "resource") {
-            if (s.kind != "node" && s.kind != "entry" && s.kind != "holiday" && s.kind != "group" && s.kind != "task")
+            if (s.kind != "node" && s.kind != "entry" && s.kind != "holiday" && s.kind != "group" && s.kind != "task" &&
+                s.kind != "book")
                 return CS_E_SEED;
             continue;
         }
@@ -570,6 +645,13 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
     std::vector<SeedEntry> entries, holidays;
     std::vector<SeedGroup> groups;
     std::vector<SeedTask> tasks;
+    std::vector<SeedBook> books;
+    for (const SeedSection &s : seed) {
+        if (s.kind != "book") continue;
+        SeedBook b;
+        if (!name_ok(s.name) || !parse_book(s, users, b)) return CS_E_SEED;
+        books.push_back(b);
+    }
     for (const SeedSection &s : seed) {
         if (s.kind != "entry" && s.kind != "holiday" && s.kind != "group" && s.kind != "task") continue;
         if (!name_ok(s.name)) return CS_E_SEED;
@@ -619,6 +701,7 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
     for (size_t i = 0; rc == 0 && i < holidays.size(); i++) rc = create_holiday(ba, (U16)node, holidays[i]);
     for (size_t i = 0; rc == 0 && i < groups.size(); i++) rc = create_group(ba, (U16)node, groups[i]);
     for (size_t i = 0; rc == 0 && i < tasks.size(); i++) rc = create_task(ba, (U16)node, tasks[i]);
+    for (size_t i = 0; rc == 0 && i < books.size(); i++) rc = create_book(ba, (U16)node, books[i]);
     ERRCODE cr = DisconnectFromLst(&ba);
     if (rc == 0) rc = cr;
     if (rc == 0) rc = CsWriteUsers(d, users);

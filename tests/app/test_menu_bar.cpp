@@ -90,7 +90,8 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   XtVaGetValues(bar, XmNmenuHelpWidget, &help, nullptr);
   ASSERT_NE(help, nullptr);
   EXPECT_STREQ(XtName(help), "Help");
-  EXPECT_EQ(window->GetMenu()->GetItemCount(), 102);
+  // 102 before the File menu's Address Book cascade and its four items.
+  EXPECT_EQ(window->GetMenu()->GetItemCount(), 107);
 
   EXPECT_EQ(ManagedChildNames(window->GetMenu()->GetWidget("Help")),
             (std::vector<std::string>{"cmd_contextHelpMode", "cmd_helpoverview", "cmd_index", "--",

@@ -2,6 +2,8 @@
 #include "csfixture.h"
 
 #include "apiselect.h"
+#include "lstselab.h"
+#include "oviapi37.h"
 #include "apisession.h"
 #include "lstcreate.h"
 
@@ -172,5 +174,45 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
     OVIAPI_xItemId holidays = {6, 12};
     EXPECT_EQ(0u, EventSelectForOwner(ba, 0, 2, 0, &holidays, &setId, &count));
     EXPECT_EQ(1u, count);
+    DisconnectFromLst(&ba);
+}
+
+TEST(CalServerInit, TheDemoSeedsACompanyBookAndABookForEachUser)
+{
+    CsTempDir tmp;
+    std::string dir = tmp.File("node");
+    ASSERT_EQ(0u, CalServerInit(dir.c_str(), HV_SOURCE_DIR "/platform/calserver/demo.ini"));
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(0u, ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, (dir + "/store.dat").c_str(),
+                               (dir + "/store.ndx").c_str()));
+    ba->CurrentItemId = 300;
+    ba->CurrentNodeId = 12;
+    U32 set = 0, count = 0;
+    U8 more = 0;
+    ASSERT_EQ(0u, LST_AddressBookSelect(ba, 0, 12, "*", 0, 0, 100, &set, &count, &more));
+    EXPECT_EQ(26u, count);   /* the company's and one of each of the 25 users */
+    ASSERT_EQ(0u, LST_AddressBookSelect(ba, 0, 12, "Harvelin Company", 0, 0, 10, &set, &count, &more));
+    ASSERT_EQ(1u, count);
+    HLIST list = nullptr;
+    U8 end = 0;
+    ASSERT_EQ(0u, LST_AddressBookEnum(ba, 1, nullptr, set, 10, &list, &end));
+    OVIAPI_xAddressBookId id;
+    OVIAPI_AddressBook book;
+    ASSERT_EQ(0u, MV_ListGetFirst(list, &id, &book));
+    MV_ListDestroy(&list);
+    EXPECT_EQ(1u, book.Security);   /* public */
+    EXPECT_EQ(300, book.xOwner.ItemId);
+    OVIAPI_xFHId last;
+    U32 entries = 0, sm = 0, s = 0;
+    U8 limit = 0;
+    set = 0;
+    ASSERT_EQ(0u, NewLST_ABEntrySelect(ba, 1, id, 0, "", nullptr, 0, 0, nullptr, &last, &set, &entries, &limit));
+    EXPECT_GE(entries, 30u);
+    ASSERT_EQ(0u, NewLST_ABEntrySelect(ba, 1, id, 0, "LASTNAME == \"sm*\"", nullptr, 0, 0, nullptr, &last, &set, &sm,
+                                       &limit));
+    EXPECT_EQ(2u, sm);   /* Smith, Smythe */
+    ASSERT_EQ(0u, NewLST_ABEntrySelect(ba, 1, id, 0, "LASTNAME == \"s*\"", nullptr, 0, 0, nullptr, &last, &set, &s,
+                                       &limit));
+    EXPECT_GT(entries, s);   /* more than one letter */
     DisconnectFromLst(&ba);
 }

@@ -1,0 +1,13 @@
+/* The address-book store's connection at sign-in. */
+#include "VRX_ABStoreLink.h"
+
+#include "VRX_Database.h"
+
+int VRX_ABStoreLink::Connect(VRX_Database &db)
+{
+  if (db.ABFunctionsEnabled()) return 1;
+  // Signed in (state 3) on either connection.
+  if (db.GetState() < 3) return 0;
+  db.HostConnectABFromLST();
+  return db.ABFunctionsEnabled();
+}
