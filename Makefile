@@ -92,7 +92,7 @@ run: build-run
 	  echo "  DISPLAY=$$DISPLAY import -window root shot.png); Ctrl-C ends it"; \
 	fi; \
 	echo "calserver serves the demo node on $$sockdir/calserver.sck (users demo, alice, bob)"; \
-	HOME="$$home" "$(RUN_DIR)/app/hvcal"; rc=$$?; \
+	HOME="$$home" "$(RUN_DIR)/hvcal/hvcal"; rc=$$?; \
 	echo "hvcal ended with code $$rc"; exit $$rc
 
 build-test: deps

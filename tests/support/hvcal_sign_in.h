@@ -170,17 +170,17 @@ inline void SignInThroughDialog(Display *dpy, Window dialog, const char *user, c
   ClickIn(dpy, dialog, 440, 25);
 }
 
-/* The hvcal of this build tree: tests/<folder>/<program> -> app/hvcal. */
+/* The hvcal of this build tree: tests/<folder>/<program> -> hvcal/hvcal. */
 inline std::string HvcalPath()
 {
   char self[4096] = {0};
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return "";
-  // up from the test program's folder to the build tree that holds app/hvcal
+  // up from the test program's folder to the build tree that holds hvcal/hvcal
   std::string path(self, static_cast<size_t>(n));
   for (size_t cut = path.rfind('/'); cut != std::string::npos && cut > 0; cut = path.rfind('/')) {
     path.erase(cut);
-    if (access((path + "/app/hvcal").c_str(), X_OK) == 0) return path + "/app/hvcal";
+    if (access((path + "/hvcal/hvcal").c_str(), X_OK) == 0) return path + "/hvcal/hvcal";
   }
   return "";
 }
