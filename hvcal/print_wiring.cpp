@@ -1,0 +1,11 @@
+/* hvcal's printing: the engine behind the print dialogs and their commands. */
+#include "wiring.h"
+#include "VRX_Database.h"
+#include "CPrintHooks.h"
+#include "CPrintStatus.h"
+
+void InstallPrintWiring()
+{
+  InstallPrintHooks();
+  CPrintHooks::Install();
+}
