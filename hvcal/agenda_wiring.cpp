@@ -25,6 +25,7 @@
 #include "CTaskWindow.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_EditorUi.h"
+#include "VRX_EventWindowDialogs.h"
 #include "VRX_Except.h"
 #include "VRX_PagesToPrint.h"
 

@@ -6,6 +6,7 @@
 #include "CAppHooks.h"
 #include "CApplication.h"
 #include "CClipboard.h"
+#include "CCommandHooks.h"
 #include "CEventEditorMgr.h"
 #include "CHelpUtils.h"
 #include "CMenu.h"
