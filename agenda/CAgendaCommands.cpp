@@ -10,6 +10,7 @@
 #include "CGroupWindow.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
+#include "VRX_AgendaFrame.h"
 #include "VRX_AgendaServices.h"
 #include "VRX_Event.h"
 
@@ -28,6 +29,9 @@ int Run(MENU_COMMAND command, Widget w, Widget)
   case SELECTDATE: window->SelectDate(); break;
   case INCREASESPACING: window->IncreaseSpacing(); break;
   case DECREASESPACING: window->DecreaseSpacing(); break;
+  // The time slot is the agenda preferences' own: every open grid follows.
+  case TIMEEXPAND: VRX_AgendaFrame::IncreaseTimeSlot(VRX_Database::sDB); break;
+  case TIMECOMPRESS: VRX_AgendaFrame::DecreaseTimeSlot(VRX_Database::sDB); break;
   case NEWEVENT: window->CreateNewEntry(0, 0, CAgendaWindow::kKindMeeting); break;
   case NEWNOTE: window->CreateNewEntry(0, 0, CAgendaWindow::kKindDailyNote); break;
   case NEWDAYEVENT: window->CreateNewEntry(0, 0, CAgendaWindow::kKindDayEvent); break;
@@ -73,7 +77,7 @@ bool IsAgendaView(VRD_VIEW_TYPE type)
 void CAgendaCommands::Install()
 {
   for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, VIEWMONTH, RESTOREGRID, SELECTDATE, INCREASESPACING, DECREASESPACING, NEWEVENT, NEWNOTE, NEWDAYEVENT,
-                         DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY, CHANGEGROUP})
+                         DATEBACK, FORWARD, FASTBACK, FASTFORWARD, TODAY, CHANGEGROUP, TIMEEXPAND, TIMECOMPRESS})
     CMenu::SetCommandHandler(c, Run);
   if (VRX_GetAgendaServices().CanMailAttendees())
     CMenu::SetCommandHandler(POPUPSENDMAIL, SendMail);
@@ -82,6 +86,10 @@ void CAgendaCommands::Install()
   static CGroupAgendaWindows groupWindows;
   CGroupAgendaCommands::Install(&groupWindows);
 }
+
+int CAgendaCommandHooks::CanIncreaseTimeSlot() { return VRX_AgendaFrame::stCanIncreaseTimeSlot() ? 1 : 0; }
+
+int CAgendaCommandHooks::CanDecreaseTimeSlot() { return VRX_AgendaFrame::stCanDecreaseTimeSlot() ? 1 : 0; }
 
 int CAgendaCommandHooks::CanMakeWindow(VRD_VIEW_TYPE viewType) { return IsAgendaView(viewType) ? 1 : 0; }
 

@@ -4,7 +4,8 @@
 ** Install registers the handlers of VIEWDAY, VIEWWEEK, VIEWMONTH,
 ** RESTOREGRID, SELECTDATE, INCREASESPACING, DECREASESPACING, NEWEVENT,
 ** NEWNOTE, NEWDAYEVENT, DATEBACK, FORWARD, FASTBACK, FASTFORWARD and
-** TODAY, and CHANGEGROUP in a group window; each runs on the agenda window
+** TODAY, TIMEEXPAND and TIMECOMPRESS (the agenda preferences' time slot),
+** and CHANGEGROUP in a group window; each runs on the agenda window
 ** of the widget and does nothing in another window. It also installs the
 ** mail to the attendees of the selected entry (POPUPSENDMAIL, when the
 ** agenda services have a mail dialog), the agenda's part of the context
@@ -28,6 +29,8 @@ public:
   /* A day, week or month window of the request, shown; null for other views. */
   CWindow *NewWindow(const CWindowRequest &request) override;
   int IsAnyAgendaViewingDayFrame() override;
+  int CanIncreaseTimeSlot() override;
+  int CanDecreaseTimeSlot() override;
   void SetAgendaDate(CWindow *agendaWindow, const MV_DATE &date) override;
 };
 

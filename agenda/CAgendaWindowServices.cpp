@@ -24,7 +24,8 @@ void CAgendaWindow::CreateNewEntry(U32 start, U32 duration, const VRX_String &ti
     mCurrentFrame->GetEventDateAndTimeIfNeeded(date, local);
     start = local;
   }
-  text.Load(21132);
+  // A title given (or the selection's) stands; else "Untitled".
+  if (text.GetSize() == 0) text.Load(21132);
   mLastNewEntry.start = start;
   mLastNewEntry.duration = duration;
   mLastNewEntry.title = text;

@@ -257,6 +257,8 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*menuBar*cmd_sortByPriority.labelString: Sort by Priority"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_sortByCompletionLevel.labelString: Sort by Completion"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_increaseSpacing.labelString: Increase Spacing"),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_timeExpand.labelString: Increase Time Slot"),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_timeCompress.labelString: Decrease Time Slot"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_decreaseSpacing.labelString: Decrease Spacing"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_refresh.labelString: Refresh"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_whereIs.labelString: Where Is..."),

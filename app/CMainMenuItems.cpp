@@ -96,6 +96,8 @@ const MenuSpec viewMenuSpec[] = {
     SEPARATOR,
     PUSH("cmd_increaseSpacing", INCREASESPACING),
     PUSH("cmd_decreaseSpacing", DECREASESPACING),
+    PUSH("cmd_timeExpand", TIMEEXPAND),
+    PUSH("cmd_timeCompress", TIMECOMPRESS),
     SEPARATOR,
     PUSH("cmd_refresh", REFRESH),
     END};

@@ -131,7 +131,7 @@ public:
   ** minutes); on OK start and duration take it. */
   virtual void DisplaySuggestDate(U32 &start, U32 &duration);
   /* The span searched for conflicts of a meeting from start to end: one
-  ** minute later, two minutes earlier, at least three minutes long first. */
+  ** minute later, one minute earlier, at least three minutes long first. */
   static void ConflictSpan(U32 start, U32 end, U32 &from, U32 &to);
 
   // ---- the date list (the rows are in the order of the editor's times) ----

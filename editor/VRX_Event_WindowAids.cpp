@@ -64,7 +64,7 @@ void VRX_Event_Window::ConflictSpan(U32 start, U32 end, U32 &from, U32 &to)
 {
   if (end < start + 3) end = start + 3;
   from = start + 1;
-  to = end - 2;
+  to = end - 1;   // as the agenda's own check: a meeting that ends as another starts is none
 }
 
 int VRX_Event_Window::IsConflict(U32 start, U32 end, HLIST items, const OVIAPI_xInstanceId &instance)

@@ -12,6 +12,7 @@
 #include "VRX_Database.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
+#include "VRX_MailHold.h"
 #include "VRX_FolderListBox.h"
 #include "VRX_IntrayEvent.h"
 #include "VRX_MultiDeleteDialog.h"
@@ -329,27 +330,9 @@ void VRX_IntrayListBox::Clear()
   }
   selected.reset();
   if (!DisplayMultiDeleteDlog(&db, &map, &chosen)) return;
-  if (db.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete) {
-    // One mail offer per event.
-    std::map<std::pair<U32, U32>, VRX_XEvInstSet *> runs;
-    OVIAPI_xInstanceId inst;
-    for (bool more = chosen.GetFirst(inst); more; more = chosen.GetNext(inst)) {
-      auto &run = runs[{inst.xEventId.NodeId, inst.xEventId.EventId}];
-      if (!run) run = new VRX_XEvInstSet;
-      run->Add(inst);
-    }
-    for (auto &r : runs) {
-      OVIAPI_xInstanceId first;
-      U16 eventClass = 0;
-      bool mail = false;
-      for (bool more = r.second->GetFirst(first); more; more = r.second->GetNext(first))
-        if (NeedsMail(db, first, eventClass)) mail = true;
-      if (mail) DoMailMsg(&db, 1, eventClass, *r.second);
-      delete r.second;
-    }
-  }
-  // Delete each user's instances as that user.
-  std::map<VRX_IntrayUser *, VRX_XEvInstSet *> byUser;
+  // Each event's instances, deleted as the user whose in-tray holds them;
+  // the event's mail offer is held until its deletes have succeeded.
+  std::map<std::pair<U32, U32>, std::map<VRX_IntrayUser *, VRX_XEvInstSet>> byEvent;
   OVIAPI_xInstanceId inst;
   for (bool more = chosen.GetFirst(inst); more; more = chosen.GetNext(inst)) {
     auto it = owners.find(key(inst));
@@ -362,16 +345,29 @@ void VRX_IntrayListBox::Clear()
           user = o.second;
     }
     if (!user) continue;
-    auto &set = byUser[user];
-    if (!set) set = new VRX_XEvInstSet;
-    set->Add(inst);
+    byEvent[{inst.xEventId.NodeId, inst.xEventId.EventId}][user].Add(inst);
   }
-  for (auto &u : byUser) {
-    {
+  const bool mailOnDelete = db.mMailEnabled && VRX_CalPrefs::Get()->MailOnDelete;
+  for (auto &event : byEvent) {
+    VRX_MailHold hold(db);
+    if (mailOnDelete) {
+      VRX_XEvInstSet all;
+      U16 eventClass = 0;
+      bool mail = false;
+      for (auto &u : event.second) {
+        OVIAPI_xInstanceId each;
+        for (bool more = u.second.GetFirst(each); more; more = u.second.GetNext(each)) {
+          all.Add(each);
+          if (NeedsMail(db, each, eventClass)) mail = true;
+        }
+      }
+      if (mail) DoMailMsg(&db, 1, eventClass, all);
+    }
+    for (auto &u : event.second) {
       FocusScope focus(u.first);
       ActingScope acting(u.first);
-      VRX_MultiDeleteDialog::DeleteInstSet(db, *u.second);
+      VRX_MultiDeleteDialog::DeleteInstSet(db, u.second);
     }
-    delete u.second;
+    hold.Release();
   }
 }

@@ -581,17 +581,26 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   ASSERT_LT(changed, trayAfter.size()) << "the in-tray shows nothing new";
   Shot(dpy, "e2e_intray");
   const int invitationY = tray.y + static_cast<int>(changed) + 6;
-  ClickAt(tray.x + 150, invitationY);
-  XTestFakeButtonEvent(dpy, 3, True, 0);
-  XTestFakeButtonEvent(dpy, 3, False, 0);
-  XSync(dpy, False);
-  ASSERT_TRUE(hvtest::WaitFor([&] {
+  // The menu comes on button 3 over the selected row; a press that reaches
+  // the tree while it is still drawing the refresh is lost, so it is asked
+  // again (up to three times) until the menu shows.
+  auto menuShown = [&] {
     for (const e2e::RemoteWidget &w : editres->Tree(alice.intray))
       if (w.cls == "XmSeparator" && w.fullName.find("CIntrayWindow.popup_Popup") != std::string::npos &&
           editres->GeometryOf(w).mapped)
         return true;
     return false;
-  }, 20)) << "no menu on the invitation";
+  };
+  bool menu = false;
+  for (int attempt = 0; attempt < 3 && !menu; attempt++) {
+    hvtest::WaitUntilSettled(dpy, alice.intray);
+    ClickAt(tray.x + 150, invitationY);
+    XTestFakeButtonEvent(dpy, 3, True, 0);
+    XTestFakeButtonEvent(dpy, 3, False, 0);
+    XSync(dpy, False);
+    menu = hvtest::WaitFor(menuShown, 10);
+  }
+  ASSERT_TRUE(menu) << "no menu on the invitation";
   Shot(dpy, "e2e_intray_menu");
   ASSERT_TRUE(ClickMenuGadget(alice.intray, "CIntrayWindow.popup_Popup", "ItemWill Attend"));
   ASSERT_TRUE(hvtest::WaitFor([&] {

@@ -230,8 +230,8 @@ TEST(EventWindowConflicts, TheSpanSearchedForAMeeting)
   struct Case {
     const char *name;
     U32 start, end, from, to;
-  } cases[] = {{"an hour", 600, 660, 601, 658}, {"one minute is widened to three", 600, 601, 601, 601},
-               {"three minutes", 600, 603, 601, 601}, {"five minutes", 600, 605, 601, 603}};
+  } cases[] = {{"an hour", 600, 660, 601, 659}, {"one minute is widened to three", 600, 601, 601, 602},
+               {"three minutes", 600, 603, 601, 602}, {"five minutes", 600, 605, 601, 604}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     U32 from = 0, to = 0;
@@ -251,7 +251,8 @@ TEST(EventWindowConflicts, BackToBackAndVeryShortMeetings)
     int conflict;
   } cases[] = {{"right after", kNine + 60, 60, 0},   {"right before", kNine - 60, 60, 0},
                {"overlapping", kNine + 30, 60, 1},   {"one minute inside", kNine + 30, 1, 1},
-               {"one minute at the end", kNine + 60, 1, 0}, {"inside and longer", kNine - 30, 120, 1}};
+               {"one minute at the end", kNine + 60, 1, 0}, {"inside and longer", kNine - 30, 120, 1},
+               {"one minute over its start", kNine - 60, 61, 1}};
   auto ed = NewMeeting({kLee, kAda}, kNine + 3 * 1440, 60);
   FakeWindow w;
   w.Open(*ed, eEventNew);

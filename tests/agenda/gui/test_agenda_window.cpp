@@ -294,6 +294,35 @@ TEST_F(AgendaWindowTest, NotAPersonTheWindowOnTheWeekViewHidesTheWeekFrame)
   EXPECT_FALSE(Enabled(INCREASESPACING));
 }
 
+// The tool bar's time-slot buttons step the agenda preferences' slot through
+// 5, 10, 15, 20, 30 and 60 minutes, each end leaving its button insensitive.
+TEST_F(AgendaWindowTest, TheTimeSlotCommandsStepTheSlotToEitherEnd)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  Open(VRD_VIEW_DAY);
+  const S32 before = VRX_CalPrefs::Get()->TimeIncrement;
+  std::vector<S32> up, down;
+  for (int i = 0; i < 8 && Enabled(TIMEEXPAND); i++) {
+    Command(TIMEEXPAND);
+    up.push_back(VRX_CalPrefs::Get()->TimeIncrement);
+  }
+  EXPECT_EQ(60, VRX_CalPrefs::Get()->TimeIncrement);
+  EXPECT_FALSE(Enabled(TIMEEXPAND));
+  EXPECT_TRUE(Enabled(TIMECOMPRESS));
+  for (int i = 0; i < 8 && Enabled(TIMECOMPRESS); i++) {
+    Command(TIMECOMPRESS);
+    down.push_back(VRX_CalPrefs::Get()->TimeIncrement);
+  }
+  EXPECT_EQ(std::vector<S32>({30, 20, 15, 10, 5}), down);
+  EXPECT_FALSE(Enabled(TIMECOMPRESS));
+  EXPECT_TRUE(Enabled(TIMEEXPAND));
+  EXPECT_FALSE(up.empty()) << "the slot started at " << before;
+  VRX_CAL_PREFS prefs = *VRX_CalPrefs::Get();
+  prefs.TimeIncrement = before;
+  VRX_CalPrefs::Update(Db(), prefs);
+}
+
 /* A task pane that records what the day frame asks of it. */
 struct RecordingPane : CDayTaskPane {
   std::vector<U16> &days;

@@ -142,6 +142,10 @@ TEST_F(GridTitles, WindowServices)
   EXPECT_STREQ("Untitled", req.title.GetText());
   ASSERT_EQ(1u, req.attendees.size());
   EXPECT_EQ(kMe.ItemId, req.attendees[0].ItemId);
+  // A title given stands.
+  VRX_XItemMap guests;
+  window.CreateNewEntry(kDay + 10 * 60, 60, VRX_String("Budget review"), CAgendaWindow::kKindMeeting, guests);
+  EXPECT_STREQ("Budget review", window.GetLastNewEntry().title.GetText());
   CWindow::mSelection = nullptr;
   // A start outside the supported dates opens nothing.
   VRX_XItemMap none;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VRX_DataFrame.h"
+#include "VRX_Database.h"
 #include "VRX_FolderListBox.h"
 #include "VRX_IntrayEntries.h"
 #include "VRX_IntrayEvent.h"
@@ -111,6 +112,7 @@ struct FakeUser : VRX_IntrayUser {
 struct FakeIntray : VRX_IntrayListBox {
   FakeRows rows;
   int deleteDialogs = 0, mails = 0;
+  std::vector<bool> mailHeld;   // whether the mail offer stood under a hold
   explicit FakeIntray(VRX_DataFrame &frame) : VRX_IntrayListBox(frame) {}
   VRX_FolderListBox &GetListBox() override { return rows; }
   VRX_IntrayUser *AddIntrayUser(VRX_Database &db, const OVIAPI_xItemId &user) override
@@ -123,7 +125,11 @@ struct FakeIntray : VRX_IntrayListBox {
   {
     return new VRX_IntrayFolder(db, *this, rows, *this, FOLDER_TYPE_NODE, nullptr);
   }
-  void DoMailMsg(VRX_Database *, int, U16, const VRX_XEvInstSet &) override { mails++; }
+  void DoMailMsg(VRX_Database *db, int, U16, const VRX_XEvInstSet &) override
+  {
+    mails++;
+    mailHeld.push_back(db && db->mMailHold != nullptr);
+  }
   int DisplayMultiDeleteDlog(VRX_Database *, VRX_XEvInstMap *map, VRX_XEvInstSet *chosen) override
   {
     deleteDialogs++;

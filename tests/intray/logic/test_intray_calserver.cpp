@@ -8,6 +8,7 @@
 #include "intray_fakes.h"
 #include "intray_session.h"
 
+#include "VRX_CalPrefs.h"
 #include "VRX_Event.h"
 
 namespace {
@@ -179,13 +180,22 @@ TEST(IntrayCalserver, DeletingOwnEntriesRunsForEachNodesUser)
   alice.Open(kSentOut);
   ASSERT_EQ(Texts{"To cancel"}, alice.Titles(kSentOut));
   alice.Select(alice.Folder(kSentOut)->GetFirstChild());
+  // Mail to the attendees is offered under a hold: posted only once the
+  // delete has succeeded.
+  const U32 mailEnabled = s.db->mMailEnabled;
+  const VRX_CAL_PREFS prefs = *VRX_CalPrefs::Get();
+  s.db->mMailEnabled = 1;
+  VRX_CalPrefs::Get()->MailOnDelete = 1;
   try {
     alice.list.Clear();
   } catch (int thrown) {
     ADD_FAILURE() << thrown << " " << VRX_Except::sLastServiceModule << " " << VRX_Except::sLastServiceLabel << " "
                   << std::hex << VRX_Except::sLastServiceError;
   }
+  s.db->mMailEnabled = mailEnabled;
+  *VRX_CalPrefs::Get() = prefs;
   EXPECT_EQ(1, alice.list.deleteDialogs);
+  EXPECT_EQ(std::vector<bool>{true}, alice.list.mailHeld);
   EXPECT_TRUE(alice.Titles(kSentOut).empty()) << "the deleted entry left the folder";
   OVIAPI_Event e;
   OVIAPI_EventInstance i;
