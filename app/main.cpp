@@ -71,6 +71,7 @@
 #include "VRX_ShowUsersDlog.h"
 #include "VRX_TicTac.h"
 #include "CPrintStatus.h"
+#include "PR_AgendaPageJobs.h"
 #include "CAddrBookPrint.h"
 #include "CAddrBookTreeHooks.h"
 #include "VRX_AddrBookFrame.h"
@@ -419,6 +420,7 @@ int main(int argc, char **argv)
   CSmallDialogCommands::Install();
   InstallPrintHooks();
   CPrintHooks::Install();
+  InstallAgendaPageJobs();
   CAddrBookTreeHooks::Set(&sAddrBookTreeHooks);
   CAccRights::Install();
   COffline::Install();
