@@ -272,6 +272,26 @@ TEST_F(AgendaPages, GroupDailyPrintsAColumnPerUser)
   EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
 }
 
+TEST_F(AgendaPages, GroupDailyPutsEveryUsersGridUnderTheName)
+{
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "Planning");
+  const OVIAPI_xItemId room{400, 12};
+  StoreEvent(2, kPrintDayStart + 10 * kHour, 60, "Booked", 0, 2);
+  StoreAttendee(2, kPrintDayStart + 10 * kHour, 60, 400, 1, 1);
+  FakeDevice dev;
+  VRX_PrintRequest req = Request(PR_FLAG_GROUPDAILY, kPrintDay, kPrintDay, 2);
+  req.users = {Owner(), room};
+  EXPECT_EQ(1, Run(dev, req));
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_EQ(1u, CountOf(t, "Lee Chan"));   // the centre of the header is empty: no item
+  EXPECT_EQ(1u, CountOf(t, "Room 4"));
+  EXPECT_EQ(2u, CountOf(t, "Booked"));   // in both columns
+  EXPECT_EQ(1u, CountOf(t, "Planning"));
+  // one column of time labels for both users
+  EXPECT_EQ(1u, CountOf(t, "08 "));
+  EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
 TEST_F(AgendaPages, CalendarPageStartsWithTheFirstDaysMonth)
 {
   MV_DATE d;
