@@ -205,7 +205,8 @@ struct Agenda {
     request.pageFlags[PR_FLAG_MONTHLY] = 1;
     request.dayFrom = request.dayTo = kFirstDay - 1;
     request.timeFormat = 1;
-    VRX_SharedData cache(*db, db->GetSession(), db->GetSession());
+    BaseAccess *session = db->GetSession();
+    VRX_SharedData cache(*db, session, session);
     if (cache.Initialize() != 0)
       return 1;
     CFile out(ps.c_str());
@@ -245,7 +246,7 @@ void BM_MonthPageWritten(benchmark::State &state)
     }
   state.counters["bytes"] = (double)std::filesystem::file_size(a.ps);
 }
-BENCHMARK(BM_MonthPageWritten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MonthPageWritten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void BM_GhostscriptRenders(benchmark::State &state)
 {
@@ -261,7 +262,7 @@ void BM_GhostscriptRenders(benchmark::State &state)
       break;
     }
 }
-BENCHMARK(BM_GhostscriptRenders)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GhostscriptRenders)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void Summarise(const hvbench::Results &r)
 {
