@@ -9,6 +9,7 @@
 #include "CPostScriptDeviceContext.h"
 #include "PR_AgendaPageJobs.h"
 #include "PR_PageDays.h"
+#include "VRX_PrintingJobDaily.h"
 #include "VRX_PrintingOptions.h"
 
 namespace {
@@ -124,6 +125,22 @@ TEST_F(AgendaPages, DailyPageOfTheDefaultLayout)
   EXPECT_TRUE(Has(t, "May 1996"));
   EXPECT_TRUE(Has(t, "June 1996"));
   EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
+TEST_F(AgendaPages, ATaskDueSoonIsListedAmongTheDayEvents)
+{
+  const U32 d = kPrintDayStart;
+  StoreTask(1, d - 1440, d + 3 * 1440, 20, 2, "Write the report");
+  taskReminder.ReminderType = 8;   // announced before it is due
+  taskReminder.ReminderLen = 1440;
+  StoreTask(2, d - 1440, d + 1440 + 10 * kHour, 20, 2, "Send the figures");
+  VRX_PrintingJobDaily job(*cache);
+  ASSERT_EQ(0, job.Set(21001, &Owner(), kPrintDay));
+  ASSERT_EQ(0, job.PrepareForPrinting(ctx.get()));
+  const std::string tasks = job.GetTaskText().Dump(), events = job.GetDayEventText().Dump();
+  EXPECT_NE(std::string::npos, tasks.find("Write")) << tasks;
+  EXPECT_EQ(std::string::npos, tasks.find("Send")) << tasks;
+  EXPECT_NE(std::string::npos, events.find("Send")) << events;
 }
 
 TEST_F(AgendaPages, DailyPageWithoutColumnsHasOnlyItsTopAndBottom)
