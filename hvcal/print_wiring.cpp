@@ -3,9 +3,11 @@
 #include "VRX_Database.h"
 #include "CPrintHooks.h"
 #include "CPrintStatus.h"
+#include "PR_AgendaPageJobs.h"
 
 void InstallPrintWiring()
 {
   InstallPrintHooks();
   CPrintHooks::Install();
+  InstallAgendaPageJobs();
 }

@@ -113,9 +113,10 @@ int VRX_PrintingJob::PrintTopOfPage(VRX_PrintingContext *ctx, VRX_PrintingArea *
   r2.Load(21136);
   MV_DATE d;
   U16 dNumber = 0;
+  // the job's own day (not the one after it), counted from 1 in its year;
   // a failing date text leaves it empty; the header is drawn all the same
-  if (DateAfterEpoch(mDayId, &d) == 0 && MV_DateGetDayId(&d, &dNumber) == 0) {
-    int a = dNumber - YearStart(&d);
+  if (DateAfterEpoch(mDayId > 0 ? mDayId - 1 : 0, &d) == 0 && MV_DateGetDayId(&d, &dNumber) == 0) {
+    int a = dNumber - YearStart(&d) + 1;
     if (kind == 3) {
       U16 month = 0, year = 0, n = 0;
       MV_DateGet(&d, nullptr, &month, &year);
@@ -131,8 +132,8 @@ int VRX_PrintingJob::PrintTopOfPage(VRX_PrintingContext *ctx, VRX_PrintingArea *
       const VRX_PrintLayout *layout = nullptr;
       ctx->GetOptions(layout);
       int w = layout ? layout->weeksPerMultiWeekPage : 1;
-      MV_DATE e;
-      DateAfterEpoch((long)dNumber + 7 * w, &e);
+      MV_DATE e;   // the page's last day
+      DateAfterEpoch((long)dNumber - 1 + 7 * w - 1, &e);
       DayIdToString(mDayId, (U16)20103, date, sizeof date);
       snprintf(numbers, sizeof numbers, " %i-%i", WeekShown(&d), WeekShown(&e));
       l2 += numbers;

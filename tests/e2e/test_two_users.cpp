@@ -710,6 +710,17 @@ TEST_F(TwoUsers, FilePrintToAFileShowsThePrintStatusAndWritesPostScriptGhostscri
   ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CPrintStatus"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(alice.main, "btn_ok", "CPrintStatus"))); }, 20));
   EXPECT_TRUE(std::filesystem::exists(written));   // the result of a run to a file
+  {
+    // the agenda's page itself, not only an empty sheet
+    std::ifstream in(written);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string ps = text.str();
+    bool page = false;
+    for (const char *title : {"(Daily page) S", "(Weekly page) S", "(Monthly page) S", "(Group daily page) S"})
+      page = page || ps.find(title) != std::string::npos;
+    EXPECT_TRUE(page) << "no agenda page in " << written;
+  }
   const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + written + "' >/dev/null 2>&1";
   EXPECT_EQ(0, std::system(gs.c_str()));
   std::filesystem::remove(written);

@@ -382,8 +382,9 @@ TEST_F(HeaderFixture, DayHeaderOfTheThirtyFirstOfDecember)
   EXPECT_EQ("Room 4", t[0]);        // owner, centred
   EXPECT_EQ("Daily page", t[1]);    // title, left
   EXPECT_EQ("Dec 31, 1995", t[2]);
-  EXPECT_EQ("week 1", t[3]);        // D is 1 January 1996
-  EXPECT_EQ("day 0", t[4]);
+  // the job's own day, not 1 January after it: its week and its day of the year
+  EXPECT_EQ("week 52", t[3]);
+  EXPECT_EQ("day 365", t[4]);
 }
 
 TEST_F(HeaderFixture, MonthHeaderOfFebruary1996)
@@ -392,7 +393,7 @@ TEST_F(HeaderFixture, MonthHeaderOfFebruary1996)
   ASSERT_GE(t.size(), 5u);
   EXPECT_EQ("", t[0]);   // no item: no owner
   EXPECT_EQ("February 1996", t[2]);
-  // D is 2 February, 32 days after 1 January; 29 days
+  // 1 February is the year's 32nd day; 29 days
   EXPECT_EQ("day 32-60", t[4]);
   EXPECT_EQ("week 5-9", t[3]);
 }
@@ -403,9 +404,9 @@ TEST_F(HeaderFixture, MultiWeekHeaderSpansTheLayoutsWeeks)
   std::vector<std::string> t = Texts(4, DayIndex(1, 0, 1996) + 1, nullptr);
   ASSERT_GE(t.size(), 5u);
   EXPECT_EQ("Jan 1, 1996", t[2]);
-  // D is 2 January (day 1 after 1 January, week 1); E 21 days after D's number
+  // 1 to 21 January: weeks 1 to 3
   EXPECT_EQ("day 1-21", t[4]);
-  EXPECT_EQ("week 1-4", t[3]);
+  EXPECT_EQ("week 1-3", t[3]);
 }
 
 TEST_F(HeaderFixture, FooterNamesTheUserAndTheTimeOnLargePages)

@@ -1,0 +1,354 @@
+/* The agenda page jobs through the print driver, over a signed-in local
+** store: what each page kind draws on the recording device, its overflow
+** pages, and its PostScript rendered by Ghostscript. */
+#include "agenda_fixture.h"
+
+#include <algorithm>
+
+#include "CFile.h"
+#include "CPostScriptDeviceContext.h"
+#include "PR_AgendaPageJobs.h"
+#include "PR_PageDays.h"
+#include "VRX_PrintingJobDaily.h"
+#include "VRX_PrintingOptions.h"
+
+namespace {
+
+class AgendaPages : public AgendaFixture {
+protected:
+  void SetUp() override
+  {
+    AgendaFixture::SetUp();
+    options.ResetLayoutOptions(VRX_PrintingOptions::kPortrait);
+    VRX_PrintJobFactory::Install(&jobs);
+  }
+  void TearDown() override
+  {
+    VRX_PrintJobFactory::Install(nullptr);
+    AgendaFixture::TearDown();
+  }
+  /* A print request of one page kind over days of kPrintDay (day numbers). */
+  VRX_PrintRequest Request(PR_PAGEFLAG flag, U16 first, U16 last, int mode = 1)
+  {
+    VRX_PrintRequest r;
+    r.mode = (U16)mode;
+    r.users = {Owner()};
+    r.pageFlags[flag] = 1;
+    r.dayFrom = (U16)(first - 1);
+    r.dayTo = (U16)(last - 1);
+    r.timeFormat = 1;
+    r.firstDayOfWeek = 0;
+    return r;
+  }
+  /* Every sheet of the run on the device; the number of sheets. */
+  int Run(VRX_DeviceContext &dev, const VRX_PrintRequest &req)
+  {
+    VRX_PrintLayout lay;
+    lay.options = &options;
+    lay.weeksPerMultiWeekPage = (U16)options.mMultiWeekOptions[4];
+    VRX_PrintingContext run(s->db, *cache);
+    int sheets = 0;
+    EXPECT_EQ(0, VRX_OnBeginPrinting(&run, &dev, &req, &lay));
+    for (U16 sheet = 1; run.GetContinuePrintingFlag() && sheet < 60; sheet++) {
+      EXPECT_EQ(0, VRX_OnPrint(&run, sheet));
+      sheets++;
+    }
+    EXPECT_EQ(0, VRX_OnEndPrinting(&run));
+    return sheets;
+  }
+  /* The texts drawn, in order. */
+  std::vector<std::string> Texts(const FakeDevice &dev) const
+  {
+    std::vector<std::string> out;
+    for (const std::string &c : dev.calls)
+      if (c.compare(0, 5, "text ") == 0) {
+        size_t a = c.find(' ', 5), b = c.find(' ', a + 1);
+        out.push_back(c.substr(b + 1));
+      }
+    return out;
+  }
+  static bool Has(const std::vector<std::string> &texts, const std::string &t)
+  {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  }
+  static size_t CountOf(const std::vector<std::string> &texts, const std::string &t)
+  {
+    return (size_t)std::count(texts.begin(), texts.end(), t);
+  }
+  /* The PostScript of a run, rendered by Ghostscript; a picture of its
+  ** first sheet for the screen-shot folder. */
+  std::string PostScript(const VRX_PrintRequest &req, const char *name)
+  {
+    const std::string path = dir.File((std::string(name) + ".ps").c_str());
+    {
+      CFile out(path.c_str());
+      CPostScriptDeviceContext dev(&out, "fonts", 0, 8500, 11000);
+      Run(dev, req);
+    }
+    EXPECT_TRUE(RendersWithGhostscript(path)) << name;
+    if (const char *shots = getenv("HV_SCREENSHOT_DIR"))
+      RunShell("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r60 -dFirstPage=1 -dLastPage=1 -sOutputFile='" +
+               std::string(shots) + "/print_" + name + ".png' '" + path + "'");
+    return ReadFile(path);
+  }
+  void StoreDayWithOverlaps()
+  {
+    const U32 d = kPrintDayStart;
+    StoreEvent(1, d + 9 * kHour, 60, "Planning", 0, 1, "Room 4");
+    StoreEvent(2, d + 9 * kHour + 30, 90, "Interview");
+    StoreEvent(3, d + 9 * kHour + 30, 30, "Call");
+    StoreEvent(4, d + 14 * kHour, 2 * kHour, "Review");
+    StoreEvent(5, d, 1440, "Trade fair", 4);
+    StoreEvent(6, d, 1440, "Founders day", 1);
+    StoreTask(1, d - 1440, d + 3 * 1440, 20, 2, "Write the report");
+  }
+
+  VRX_PrintingOptions options;
+  PR_AgendaPageJobs jobs;
+  dbt::TempDir dir;
+};
+
+TEST_F(AgendaPages, DailyPageOfTheDefaultLayout)
+{
+  StoreDayWithOverlaps();
+  FakeDevice dev;
+  EXPECT_EQ(1, Run(dev, Request(PR_FLAG_DAILY, kPrintDay, kPrintDay)));
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_TRUE(Has(t, "Daily page"));
+  EXPECT_TRUE(Has(t, "Wed, Nov 8, 2023"));   // the schedule's title
+  for (const char *title : {"Tasks", "Day Events & Daily Notes", "Note pad"})
+    EXPECT_EQ(1u, CountOf(t, title)) << title;
+  for (const char *entry : {"Planning", "Interview", "Call", "Review"})
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const std::string &s) { return s.find(entry) == 0; })) << entry;
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string &s) { return s.find("Write") == 0; }));
+  // the small calendars start with the month before today's (24 June 1996)
+  EXPECT_TRUE(Has(t, "May 1996"));
+  EXPECT_TRUE(Has(t, "June 1996"));
+  EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
+TEST_F(AgendaPages, ATaskDueSoonIsListedAmongTheDayEvents)
+{
+  const U32 d = kPrintDayStart;
+  StoreTask(1, d - 1440, d + 3 * 1440, 20, 2, "Write the report");
+  taskReminder.ReminderType = 8;   // announced before it is due
+  taskReminder.ReminderLen = 1440;
+  StoreTask(2, d - 1440, d + 1440 + 10 * kHour, 20, 2, "Send the figures");
+  VRX_PrintingJobDaily job(*cache);
+  ASSERT_EQ(0, job.Set(21001, &Owner(), kPrintDay));
+  ASSERT_EQ(0, job.PrepareForPrinting(ctx.get()));
+  const std::string tasks = job.GetTaskText().Dump(), events = job.GetDayEventText().Dump();
+  EXPECT_NE(std::string::npos, tasks.find("Write")) << tasks;
+  EXPECT_EQ(std::string::npos, tasks.find("Send")) << tasks;
+  EXPECT_NE(std::string::npos, events.find("Send")) << events;
+}
+
+TEST_F(AgendaPages, DailyPageWithoutColumnsHasOnlyItsTopAndBottom)
+{
+  StoreDayWithOverlaps();
+  options.mDayOptions[0] = options.mDayOptions[1] = options.mDayOptions[2] = 21037;
+  FakeDevice dev;
+  EXPECT_EQ(1, Run(dev, Request(PR_FLAG_DAILY, kPrintDay, kPrintDay)));
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_TRUE(Has(t, "Daily page"));
+  for (const char *absent : {"Tasks", "Note pad", "Wed, Nov 8, 2023", "Planning"})
+    EXPECT_FALSE(Has(t, absent)) << absent;
+}
+
+TEST_F(AgendaPages, DailyDayListOverflowsOntoAnOverflowPage)
+{
+  for (U32 i = 0; i < 80; i++)
+    StoreEvent(100 + i, kPrintDayStart + 8 * kHour + i * 5, 5, "Standing meeting with the whole team");
+  options.mDayOptions[0] = 21017;   // the day list above a note pad
+  options.mDayOptions[1] = 21037;
+  options.mDayOptions[10] = 1;
+  FakeDevice dev;
+  EXPECT_EQ(2, Run(dev, Request(PR_FLAG_DAILY, kPrintDay, kPrintDay)));   // the day, then its overflow
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_GE(dev.Count("overflow "), 1u);
+  EXPECT_TRUE(Has(t, "Overflow"));
+  options.mDayOptions[10] = 0;
+  FakeDevice off;
+  Run(off, Request(PR_FLAG_DAILY, kPrintDay, kPrintDay));
+  EXPECT_GE(off.Count("overflow "), 1u);
+  EXPECT_FALSE(Has(Texts(off), "Overflow"));
+}
+
+TEST_F(AgendaPages, WeeklyWorkDaysFromASundayShowMondayToFriday)
+{
+  StoreDayWithOverlaps();
+  options.mWeekOptions[2] = 1;
+  const U16 sunday = (U16)(kPrintDay - 3);   // 5 November 2023
+  ASSERT_EQ(0, PR_WeekdayOfDay(sunday));
+  FakeDevice dev;
+  EXPECT_EQ(1, Run(dev, Request(PR_FLAG_WEEKLY, sunday, (U16)(sunday + 6))));
+  std::vector<std::string> t = Texts(dev);
+  for (const char *day : {"Mon 6", "Tue 7", "Wed 8", "Thu 9", "Fri 10"})
+    EXPECT_EQ(1u, CountOf(t, day)) << day;
+  EXPECT_FALSE(Has(t, "Sun 5"));
+  EXPECT_FALSE(Has(t, "Sat 11"));
+  options.mWeekOptions[2] = 0;
+  FakeDevice all;
+  Run(all, Request(PR_FLAG_WEEKLY, sunday, (U16)(sunday + 6)));
+  EXPECT_TRUE(Has(Texts(all), "Sun 5"));
+  EXPECT_TRUE(Has(Texts(all), "Sat 11"));
+}
+
+TEST_F(AgendaPages, MonthlyPageInWorkDaysMode)
+{
+  StoreDayWithOverlaps();
+  const U16 first = (U16)(kPrintDay - 7);   // 1 November 2023, a Wednesday
+  options.mMonthOptions[2] = 1;
+  FakeDevice dev;
+  EXPECT_EQ(1, Run(dev, Request(PR_FLAG_MONTHLY, first, first)));
+  std::vector<std::string> t = Texts(dev);
+  for (const char *day : {"Mon", "Tue", "Wed", "Thu", "Fri"})
+    EXPECT_EQ(1u, CountOf(t, day)) << day;
+  EXPECT_FALSE(Has(t, "Sat"));
+  EXPECT_FALSE(Has(t, "Sun"));
+  EXPECT_TRUE(Has(t, "November 2023"));
+  EXPECT_TRUE(Has(t, "30"));
+  EXPECT_FALSE(Has(t, "4"));   // Saturday the 4th is left out
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string &s) { return s.find("Planning") != std::string::npos; }));
+  EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
+TEST_F(AgendaPages, MonthlyCellThatOverflowsContinuesOnAnOverflowPage)
+{
+  for (U32 i = 0; i < 30; i++)
+    StoreEvent(200 + i, kPrintDayStart + 8 * kHour + i * 10, 10, "Meeting");
+  const U16 first = (U16)(kPrintDay - 7);
+  options.mMonthOptions[3] = 1;
+  FakeDevice dev;
+  Run(dev, Request(PR_FLAG_MONTHLY, first, first));
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_GE(dev.Count("overflow "), 1u);
+  EXPECT_TRUE(Has(t, "Overflow"));
+  // the day block's date, word by word
+  auto date = std::find(t.begin(), t.end(), "November ");
+  ASSERT_NE(t.end(), date);
+  ASSERT_NE(t.end(), date + 1);
+  EXPECT_EQ("8, ", *(date + 1));
+}
+
+TEST_F(AgendaPages, MultiWeekPageOfTwoWeeks)
+{
+  StoreDayWithOverlaps();
+  options.mMultiWeekOptions[2] = 0;   // all days
+  options.mMultiWeekOptions[3] = 0;   // no overflow pages
+  options.mMultiWeekOptions[4] = 2;
+  FakeDevice dev;
+  const U16 sunday = (U16)(kPrintDay - 3);
+  EXPECT_EQ(1, Run(dev, Request(PR_FLAG_MULTIWEEK, sunday, sunday)));
+  std::vector<std::string> t = Texts(dev);
+  // Sunday 5 to Saturday 18 November
+  for (const char *day : {"5", "8", "11", "12", "18"})
+    EXPECT_EQ(1u, CountOf(t, day)) << day;
+  EXPECT_FALSE(Has(t, "19"));
+  EXPECT_TRUE(Has(t, "Sun"));
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string &s) { return s.find("Planning") != std::string::npos; }));
+}
+
+TEST_F(AgendaPages, DayListsHeadTheirDays)
+{
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "Planning");
+  StoreEvent(2, kPrintDayStart + 1440 + 9 * kHour, 60, "Interview");
+  auto starts = [](const std::vector<std::string> &t, const char *word) {
+    return std::any_of(t.begin(), t.end(), [&](const std::string &s) { return s.find(word) == 0; });
+  };
+  // Monday the 13th is empty
+  options.mDayListOptions[8] = 0;
+  FakeDevice dev;
+  Run(dev, Request(PR_FLAG_DAYLIST, kPrintDay, (U16)(kPrintDay + 5)));
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_TRUE(starts(t, "Wednesday,"));
+  EXPECT_TRUE(starts(t, "Thursday,"));
+  EXPECT_TRUE(starts(t, "Planning"));
+  EXPECT_FALSE(starts(t, "Monday,"));
+  options.mDayListOptions[8] = 1;
+  FakeDevice empty;
+  Run(empty, Request(PR_FLAG_DAYLIST, kPrintDay, (U16)(kPrintDay + 5)));
+  EXPECT_TRUE(starts(Texts(empty), "Monday,"));
+
+  FakeDevice group;
+  Run(group, Request(PR_FLAG_GROUPDAYLIST, kPrintDay, kPrintDay, 2));
+  std::vector<std::string> g = Texts(group);
+  EXPECT_TRUE(std::any_of(g.begin(), g.end(), [](const std::string &s) { return s.find("Wed,") == 0; }));
+  EXPECT_TRUE(std::any_of(g.begin(), g.end(), [](const std::string &s) { return s.find("Planning") == 0; }));
+}
+
+TEST_F(AgendaPages, GroupDailyPrintsAColumnPerUser)
+{
+  StoreDayWithOverlaps();
+  FakeDevice dev;
+  VRX_PrintRequest req = Request(PR_FLAG_GROUPDAILY, kPrintDay, kPrintDay, 2);
+  Run(dev, req);
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_TRUE(Has(t, "Group daily page"));
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string &s) { return s.find("Planning") != std::string::npos; }));
+  EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
+TEST_F(AgendaPages, GroupDailyPutsEveryUsersGridUnderTheName)
+{
+  StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "Planning");
+  const OVIAPI_xItemId room{400, 12};
+  StoreEvent(2, kPrintDayStart + 10 * kHour, 60, "Booked", 0, 2);
+  StoreAttendee(2, kPrintDayStart + 10 * kHour, 60, 400, 1, 1);
+  FakeDevice dev;
+  VRX_PrintRequest req = Request(PR_FLAG_GROUPDAILY, kPrintDay, kPrintDay, 2);
+  req.users = {Owner(), room};
+  EXPECT_EQ(1, Run(dev, req));
+  std::vector<std::string> t = Texts(dev);
+  EXPECT_EQ(1u, CountOf(t, "Lee Chan"));   // the centre of the header is empty: no item
+  EXPECT_EQ(1u, CountOf(t, "Room 4"));
+  EXPECT_EQ(2u, CountOf(t, "Booked"));   // in both columns
+  EXPECT_EQ(1u, CountOf(t, "Planning"));
+  // one column of time labels for both users
+  EXPECT_EQ(1u, CountOf(t, "08 "));
+  EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
+TEST_F(AgendaPages, CalendarPageStartsWithTheFirstDaysMonth)
+{
+  MV_DATE d;
+  U16 id = 0;
+  ASSERT_EQ(0u, MV_DateSet(&d, 31, 0, 2024));
+  ASSERT_EQ(0u, MV_DateGetDayId(&d, &id));
+  FakeDevice dev;
+  EXPECT_EQ(1, Run(dev, Request(PR_FLAG_CALENDAR, id, id)));
+  std::vector<std::string> t = Texts(dev);
+  auto month = std::find_if(t.begin(), t.end(), [](const std::string &s) { return s.find(" 2024") != std::string::npos; });
+  ASSERT_NE(t.end(), month);
+  EXPECT_EQ("January 2024", *month);
+  EXPECT_TRUE(Has(t, "February 2024"));
+}
+
+TEST_F(AgendaPages, EveryKindRendersInPostScript)
+{
+  StoreDayWithOverlaps();
+  StoreEvent(30, kPrintDayStart + 2 * 1440 + 10 * kHour, 60, "Budget");
+  struct Case {
+    PR_PAGEFLAG flag;
+    U16 first, last;
+    int mode;
+    const char *name;
+    const char *line;   // a line the file must hold
+  } cases[] = {
+      {PR_FLAG_DAILY, kPrintDay, kPrintDay, 1, "daily", "(Note pad) S"},
+      {PR_FLAG_WEEKLY, (U16)(kPrintDay - 3), (U16)(kPrintDay + 3), 1, "weekly", "(Wed 8) S"},
+      {PR_FLAG_MONTHLY, (U16)(kPrintDay - 7), (U16)(kPrintDay - 7), 1, "monthly", "(November 2023) S"},
+      {PR_FLAG_MULTIWEEK, kPrintDay, kPrintDay, 1, "multiweek", "(Multi-week Page) S"},
+      {PR_FLAG_DAYLIST, kPrintDay, (U16)(kPrintDay + 2), 1, "daylist", "(Day list) S"},
+      {PR_FLAG_GROUPDAILY, kPrintDay, kPrintDay, 2, "groupdaily", "(Group daily page) S"},
+      {PR_FLAG_GROUPDAYLIST, kPrintDay, kPrintDay, 2, "groupdaylist", "(Group day list) S"},
+      {PR_FLAG_CALENDAR, kPrintDay, kPrintDay, 1, "calendar", "(November 2023) S"},
+  };
+  for (const Case &c : cases) {
+    std::string ps = PostScript(Request(c.flag, c.first, c.last, c.mode), c.name);
+    EXPECT_NE(std::string::npos, ps.find(std::string("\n") + c.line + "\n")) << c.name << ": " << c.line;
+  }
+  EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
+}  // namespace
