@@ -53,6 +53,7 @@
 #include "COperateOnEntry.h"
 #include "COperateOnNote.h"
 #include "CPrintHooks.h"
+#include "PR_ListPagesFactory.h"
 #include "CReminderFrame.h"
 #include "CRemoteUtils.h"
 #include "CSearchCommands.h"
@@ -419,6 +420,7 @@ int main(int argc, char **argv)
   CSmallDialogCommands::Install();
   InstallPrintHooks();
   CPrintHooks::Install();
+  PR_ListPagesFactory::Install();
   CAddrBookTreeHooks::Set(&sAddrBookTreeHooks);
   CAccRights::Install();
   COffline::Install();
