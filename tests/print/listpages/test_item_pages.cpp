@@ -98,6 +98,7 @@ TEST_F(ItemPages, TheEventPageThroughTheDriverPrintsTheEntry)
 namespace {
 
 struct TaskListPage {
+  explicit TaskListPage(FakeDevice &d) : device(d) {}
   FakeDevice &device;
   std::vector<std::string> titles;   // texts drawn
   size_t grays = 0, frames = 0;
@@ -139,7 +140,7 @@ TEST_F(ItemPages, ATaskListWithTheDueDateOnlyHasTwoFramedHeadings)
   size_t before = device.Count("gray ");
   device.calls.clear();
   ASSERT_EQ(0, job.Print(ctx.get(), &area));
-  TaskListPage page{device};
+  TaskListPage page(device);
   page.Read();
   EXPECT_TRUE(page.Drew("Due"));
   EXPECT_TRUE(page.Drew("Description"));
@@ -169,7 +170,7 @@ TEST_F(ItemPages, ATaskListWithoutDateOptionsHasNoHeading)
   area.SetRect(500, 500, 8000, 10500);
   device.calls.clear();
   ASSERT_EQ(0, job.Print(ctx.get(), &area));
-  TaskListPage page{device};
+  TaskListPage page(device);
   page.Read();
   EXPECT_FALSE(page.Drew("Due"));
   EXPECT_FALSE(page.Drew("Description"));
