@@ -89,7 +89,7 @@ int VRX_PrintingJobABEntries::AppendEntry(VRX_PrintingContext *ctx, VRX_ABSubRec
     VRX_ABRec full(mBook, db, record);
     return mTextJob.AppendSelectedAddBookEntry(&full);
   }
-  const VRX_ADBOOK_PREFS &prefs = mView ? mView->GetABFrame().GetPrefs() : VRX_AdBookPrefs::Get();
+  const VRX_ADBOOK_PREFS &prefs = VRX_AdBookPrefs::Get();
   OVIAPI_AddressBook book;
   memset(&book, 0, sizeof book);
   VRX_AddressBook *cached = nullptr;
