@@ -4,10 +4,12 @@
 #include "CPrintHooks.h"
 #include "CPrintStatus.h"
 #include "PR_AgendaPageJobs.h"
+#include "PR_ListPagesFactory.h"
 
 void InstallPrintWiring()
 {
   InstallPrintHooks();
   CPrintHooks::Install();
   InstallAgendaPageJobs();
+  PR_ListPagesFactory::Install();
 }

@@ -50,6 +50,13 @@ public:
   ** calendar, 20 address book, 21 address-book entries, 22 multi-week) over
   ** the item cache, or null when that kind has no job class. */
   virtual VRX_PrintingJob *Create(U16 kind, VRX_SharedData &cache) = 0;
+  /* The same with the page kind (one job kind may serve several page kinds
+  ** with different classes); the driver calls this one. */
+  virtual VRX_PrintingJob *CreateForPage(U16 kind, int pageKind, VRX_SharedData &cache)
+  {
+    (void)pageKind;
+    return Create(kind, cache);
+  }
 
   static VRX_PrintJobFactory *Get();
   static void Install(VRX_PrintJobFactory *factory);

@@ -43,6 +43,12 @@ struct VRX_PrintRequest {
   U16 mode = 0;               // 1 one agenda, 2 group agenda, 3 address book, 0 an item or list
   std::vector<OVIAPI_xItemId> users;   // users of a group agenda; empty: the viewed item
   const void *object = nullptr;        // the model's object of an item kind; not owned
+  // the further sources of the address-book and one-group kinds; not owned
+  const OVIAPI_xAddressBookId *addrBook = nullptr;
+  const void *addrBookPrefs = nullptr;        // the window's VRX_ADBOOK_PREFS
+  const char *groupName = nullptr;
+  const U32 *groupAccess = nullptr;
+  const OVIAPI_xItemId *groupOwner = nullptr;
   S32 timeFormat = 0;         // 0 twelve-hour clock
   S32 firstDayOfWeek = 0;     // 0 Sunday
 };

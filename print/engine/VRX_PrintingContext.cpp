@@ -171,7 +171,7 @@ int AddJob(VRX_PrintingContext *ctx, unsigned short kind, int pageKind, const OV
            unsigned short day, const std::vector<OVIAPI_xItemId> *users, const VRX_PrintRequest *source)
 {
   VRX_PrintJobFactory *factory = VRX_PrintJobFactory::Get();
-  VRX_PrintingJob *job = factory ? factory->Create(kind, ctx->GetSharedData()) : nullptr;
+  VRX_PrintingJob *job = factory ? factory->CreateForPage(kind, pageKind, ctx->GetSharedData()) : nullptr;
   if (!job)
     return 0;   // no job class for this kind yet
   int rc = 0;

@@ -25,6 +25,7 @@
 #include "VRX_PrintingJob.h"
 #include "ovirecs.h"
 
+class VRX_ABRec;
 class VRX_Event;
 class VRX_Task;
 class VRX_SharedData;
@@ -132,6 +133,11 @@ public:
   int AppendTaskLongFormat(VRX_Task *task);
   int AppendItemName(const OVIAPI_xItemId *id);
   int AppendItemName(const OVIAPI_Item *item);
+  /* An address-book entry: compact (the filled fields of each page as one
+  ** paragraph) or detailed (one field a line, addresses as blocks). Defined
+  ** with the address-book pages, which link the entry record. */
+  int AppendAddBookEntry(VRX_ABRec *entry);
+  int AppendSelectedAddBookEntry(VRX_ABRec *entry);
 
   // ---- pieces ----
   int AppendStartTime(VRX_Event *event, U8 style);

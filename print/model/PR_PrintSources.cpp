@@ -2,6 +2,7 @@
 
 #include "CPrinterConfig.h"
 #include "VRX_PagesToPrint.h"
+#include "VRX_String.h"
 #include "VRX_PrintingOptions.h"
 #include "morvane/list.h"
 
@@ -30,6 +31,11 @@ void PR_FillPrintRequest(const VRX_PagesToPrint &pages, VRX_PrintRequest &reques
   request.mode = pages.mRangeKind;
   CopyUsers(pages.mGroupList, request.users);
   request.object = pages.mObject;
+  request.addrBook = pages.mAddrBookId;
+  request.addrBookPrefs = pages.mAddrBookPrefs;
+  request.groupName = pages.mGroupName ? pages.mGroupName->GetText() : nullptr;
+  request.groupAccess = pages.mGroupAccess;
+  request.groupOwner = pages.mGroupId;
   request.timeFormat = pages.mUse24Hour ? 1 : 0;
   request.firstDayOfWeek = pages.mFirstDayOfWeek <= 6 ? pages.mFirstDayOfWeek : 0;
 }

@@ -765,3 +765,48 @@ TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
   ASSERT_TRUE(ClickWidget(demo.main, "btn_cancel", "CDefaultPrint"));
   ASSERT_FALSE(demo.child.Exited()) << "previewing ended demo's hvcal";
 }
+
+TEST_F(TwoUsers, TheTaskWindowsPrintWritesTheTaskListWithItsColumnsToAFile)
+{
+  User demo("demo");
+  demo.profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n";   // File(Letter)
+  SignIn(demo);
+  if (WaitMapped(demo.main, "btn_clear").mapped) {   // the seeded reminder rings first
+    ASSERT_TRUE(ClickWidget(demo.main, "btn_clear"));
+    hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_clear"))); }, 20);
+  }
+  const std::vector<Window> windows = hvtest::MainWindows(dpy);
+  ASSERT_TRUE(ClickWidget(demo.main, "Task", "MainToolbar"));
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "COpenAgenda")) << "no chooser of whose tasks";
+  Window tasks = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (std::find(windows.begin(), windows.end(), w) == windows.end()) tasks = w;
+    return tasks != 0;
+  }, 20)) << "no task window";
+  hvtest::WaitUntilSettled(dpy, tasks);
+  const std::string cwd = std::filesystem::current_path().string();
+  const std::vector<std::string> before = PostScriptFiles(cwd);
+  ASSERT_TRUE(ChooseFromMenu(tasks, "File", "cmd_print"));
+  ASSERT_TRUE(ClickWidget(tasks, "btn_ok", "CDefaultPrint")) << "no print dialog";
+  ASSERT_TRUE(ClickWidget(tasks, "btn_ok", "CPrintToFile")) << "no print-to-file dialog";
+  std::string written, text;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    for (const std::string &f : PostScriptFiles(cwd))
+      if (std::find(before.begin(), before.end(), f) == before.end()) written = f;
+    std::ifstream in(written);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return !written.empty() && text.find("%%Trailer") != std::string::npos;
+  }, 30)) << "no PostScript file in " << cwd;
+  EXPECT_NE(std::string::npos, text.find("(Task list)")) << "the task list's page";
+  EXPECT_NE(std::string::npos, text.find("(Description)")) << "its framed heading";
+  EXPECT_NE(std::string::npos, text.find("(expenses")) << "demo's tasks";
+  Shot(dpy, "e2e_task_list_printed");
+  ClickWidget(tasks, "btn_ok", "CPrintStatus");
+  const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + written + "' >/dev/null 2>&1";
+  EXPECT_EQ(0, std::system(gs.c_str()));
+  std::filesystem::remove(written);
+  ASSERT_FALSE(demo.child.Exited()) << "printing ended demo's hvcal";
+}
