@@ -68,6 +68,12 @@ public:
     VRX_LSTFiles files(hooks);
     ProgramSwitch(TheDatabase(db), hooks, files).ConnectToLST();
   }
+  void ConfigureAndConnect(VRX_Database &db, lsConfig &config) override
+  {
+    CDatabaseLSTHooks hooks(TheDatabase(db));
+    VRX_LSTFiles files(hooks);
+    ProgramSwitch(TheDatabase(db), hooks, files).ConfigureAndConnectLST(config);
+  }
   int CheckCanGoOffline(VRX_Database &db) override { return COffline::CheckCanGoOffline(db); }
 };
 
