@@ -22,6 +22,7 @@
 
 // Xlib's macros (Status) after the record headers
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include "support/calserver_node.h"
 #include "support/hvcal_sign_in.h"
@@ -196,6 +197,90 @@ protected:
   {
     return hvtest::WaitFor([&] { return !editres->GeometryOf(Find(name, under)).mapped; }, 30);
   }
+  void StartSignedIn()
+  {
+    xvfb.reset(new PrivateXvfb("1600x1000x24"));
+    ASSERT_FALSE(xvfb->Name().empty());
+    dpy = XOpenDisplay(xvfb->Name().c_str());
+    ASSERT_NE(dpy, nullptr);
+    XSetErrorHandler(hvtest::IgnoreXErrors);
+    editres.reset(new e2e::EditresClient(dpy));
+    child.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    Window signIn = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+    })) << "no sign-in dialog";
+    ASSERT_NE(signIn, 0u);
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    ASSERT_TRUE(FindMain()) << "no agenda window";
+  }
+  /* The agenda window, found again after the windows were made anew. */
+  bool FindMain()
+  {
+    main = 0;
+    return hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (e2e::HoldsAgenda(*editres, w)) main = w;
+      return main != 0 || child.Exited();
+    }) && main != 0;
+  }
+  /* The pixels of the status bar's connection indicator; empty when it is
+  ** not shown. */
+  std::vector<unsigned long> Indicator()
+  {
+    std::vector<unsigned long> out;
+    const e2e::Geometry g = editres->GeometryOf(Find("statusNetwork", ""));
+    if (!g.mapped || g.width <= 0) return out;
+    XSync(dpy, False);
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, (unsigned)g.width, (unsigned)g.height, AllPlanes,
+                              ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < g.height; y++)
+      for (int x = 0; x < g.width; x++) out.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return out;
+  }
+  void PressKey(KeySym key)
+  {
+    const KeyCode code = XKeysymToKeycode(dpy, key);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    XSync(dpy, False);
+  }
+  /* File > the item on the raised agenda window; tried again after Escape
+  ** when the menu did not come up. */
+  bool FromFileMenu(const std::string &item)
+  {
+    for (int attempt = 0; attempt < 3; attempt++) {
+      XRaiseWindow(dpy, main);
+      hvtest::WaitUntilSettled(dpy, main);
+      if (TryFileMenu(item)) return true;
+      PressKey(XK_Escape);
+      PressKey(XK_Escape);
+      usleep(300000);
+    }
+    Shot("e2e_offline_file_menu_failed");
+    return false;
+  }
+  /* File > the item, the button held down through the menu. */
+  bool TryFileMenu(const std::string &item)
+  {
+    const e2e::Geometry file = WaitMapped("File", "menuBar");
+    if (!file.mapped) return false;
+    XTestFakeMotionEvent(dpy, -1, file.x + file.width / 2, file.y + file.height / 2, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    e2e::Geometry push;
+    hvtest::WaitFor([&] { return (push = editres->GeometryOf(Find(item, "menuBar"))).mapped; }, 20);
+    if (push.mapped) {
+      XTestFakeMotionEvent(dpy, -1, push.x + push.width / 2, push.y + push.height / 2, 0);
+      XSync(dpy, False);
+      usleep(200000);
+    }
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return push.mapped;
+  }
 };
 
 TEST_F(UploadFromHvcal, OfflineChangesReachTheServerThroughTheQuestionAndTheReconcileDialog)
@@ -221,25 +306,8 @@ TEST_F(UploadFromHvcal, OfflineChangesReachTheServerThroughTheQuestionAndTheReco
   }
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
 
-  xvfb.reset(new PrivateXvfb("1600x1000x24"));
-  ASSERT_FALSE(xvfb->Name().empty());
-  dpy = XOpenDisplay(xvfb->Name().c_str());
-  ASSERT_NE(dpy, nullptr);
-  XSetErrorHandler(hvtest::IgnoreXErrors);
-  editres.reset(new e2e::EditresClient(dpy));
-  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
-  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    for (Window w : hvtest::MainWindows(dpy))
-      if (e2e::HoldsAgenda(*editres, w)) main = w;
-    return main != 0 || child.Exited();
-  })) << "no agenda window";
-  ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+  StartSignedIn();
+  if (HasFatalFailure()) return;
 
   // "Your off-line Agenda has modified Entries..." Yes
   ASSERT_TRUE(WaitMapped("btn1", "CAlert").mapped) << "no upload question; windows " << hvtest::TopLevelTitles(dpy);
@@ -273,6 +341,40 @@ TEST_F(UploadFromHvcal, OfflineChangesReachTheServerThroughTheQuestionAndTheReco
   // Yes: the off-line move; the title changed on the server stays
   EXPECT_STREQ(HostInstance(moved).Title, "Review (room changed)");
   EXPECT_EQ(titles.size(), 2u);
+}
+
+TEST_F(UploadFromHvcal, WorkOfflineAndBackFromTheFileMenu)
+{
+  MakeStore({});
+  StartSignedIn();
+  if (HasFatalFailure()) return;
+  if (WaitMapped("btn_clear", "", 10).mapped) Click("btn_clear", "");
+  hvtest::WaitUntilSettled(dpy, main);
+  std::vector<unsigned long> online;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
+
+  // Go Off-line: the windows come back on the local store
+  ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go Off-line in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (child.Exited()) return true;
+    if (!FindMain()) return false;
+    const std::vector<unsigned long> now = Indicator();
+    return !now.empty() && now != online;
+  }, 60)) << "the indicator never showed off line; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot("e2e_offline_work_offline");
+
+  // Go On-line: nothing queued, so no question; the server again
+  ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go On-line in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (child.Exited()) return true;
+    if (!FindMain()) return false;
+    return Indicator() == online;
+  }, 60)) << "the indicator never showed on line again; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  EXPECT_FALSE(editres->GeometryOf(Find("btn1", "CAlert")).mapped) << "a question or an error after going on line";
+  Shot("e2e_offline_work_online");
 }
 
 }  // namespace
