@@ -388,7 +388,7 @@ int VRX_SignInDialog::ConfigureLSTFiles()
 {
   lsConfig config;
   const VRX_LST_PREFS *prefs = VRX_OfflinePrefs::Get();
-  config.Directory = prefs->OfflinePath;
+  config.path = prefs->OfflinePath;
   VRX_String name;
   GetUserName(name);
   name.Trim();
@@ -402,16 +402,16 @@ int VRX_SignInDialog::ConfigureLSTFiles()
   } else {
     given = name;
   }
-  CopyPart(surname, config.SurName, sizeof config.SurName);
-  CopyPart(given, config.GivenName, sizeof config.GivenName);
-  CopyPart(initials, config.Initials, sizeof config.Initials);
+  CopyPart(surname, config.name.SurName, sizeof config.name.SurName);
+  CopyPart(given, config.name.GivenName, sizeof config.name.GivenName);
+  CopyPart(initials, config.name.Initials, sizeof config.name.Initials);
   if (!DisplayLSTConfigDialog(&config)) return 0;
   VRX_TicTac busy;
-  VRX_NameCtrl::RestoreCarets(config.GivenName);
-  VRX_NameCtrl::RestoreCarets(config.Initials);
-  VRX_NameCtrl::RestoreCarets(config.SurName);
+  VRX_NameCtrl::RestoreCarets(config.name.GivenName);
+  VRX_NameCtrl::RestoreCarets(config.name.Initials);
+  VRX_NameCtrl::RestoreCarets(config.name.SurName);
   VRX_String typed;
-  typed = VRX_String(config.GivenName) + " " + config.Initials + " " + config.SurName;
+  typed = VRX_String(config.name.GivenName) + " " + config.name.Initials + " " + config.name.SurName;
   SetUserName(typed);
   VRX_SignInLocalStore &store = VRX_SignInLocalStore::Get();
   store.ConfigureAndConnect(mDatabase, config);

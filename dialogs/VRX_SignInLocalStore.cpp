@@ -36,13 +36,6 @@ ERRCODE ReadOwner(VRX_Database &db, OVIAPI_xItemId &owner, char (&host)[LST_HOST
 }
 }
 
-lsConfig::lsConfig()
-{
-  memset(SurName, 0, sizeof SurName);
-  memset(GivenName, 0, sizeof GivenName);
-  memset(Initials, 0, sizeof Initials);
-}
-
 VRX_SignInLocalStore::~VRX_SignInLocalStore() {}
 
 void VRX_SignInLocalStore::Install(VRX_SignInLocalStore *store) { sInstalled = store; }

@@ -12,21 +12,13 @@
 #define VRX_SIGNINLOCALSTORE_H
 
 #include "VRX_String.h"
+#include "lsConfig.h"
 #include "ovirecs.h"
 
 typedef struct _WidgetRec *Widget;   // as <X11/Intrinsic.h> declares it
 
 class VRX_Database;
 
-/* The description of a new local store: the owner's name parts (the rest
-** is filled by the local configuration dialog) and its directory. */
-struct lsConfig {
-  char SurName[41];
-  char GivenName[17];
-  char Initials[5];
-  VRX_String Directory;
-  lsConfig();
-};
 
 class VRX_SignInLocalStore {
 public:
@@ -50,7 +42,7 @@ public:
   virtual int IsOwner(VRX_Database &db, const OVIAPI_xItemId &item, const VRX_String &host, int check);
   /* The local configuration dialog over parent; 1 with OK. */
   virtual int DisplayConfigDialog(Widget parent, VRX_Database &db, lsConfig &config);
-  /* Makes the store described and connects to it (state 2). */
+  /* Makes the store described, left closed for the sign-in to connect. */
   virtual void ConfigureAndConnect(VRX_Database &db, lsConfig &config);
   /* Whether the database may work off line now. */
   virtual int CheckCanGoOffline(VRX_Database &db);

@@ -68,6 +68,12 @@ public:
     VRX_LSTFiles files(hooks);
     ProgramSwitch(TheDatabase(db), hooks, files).ConnectToLST();
   }
+  void ConfigureAndConnect(VRX_Database &db, lsConfig &config) override
+  {
+    CDatabaseLSTHooks hooks(TheDatabase(db));
+    VRX_LSTFiles files(hooks);
+    ProgramSwitch(TheDatabase(db), hooks, files).ConfigureAndConnectLST(config);
+  }
   int CheckCanGoOffline(VRX_Database &db) override { return COffline::CheckCanGoOffline(db); }
 };
 
@@ -83,12 +89,19 @@ public:
     VRX_String target = newDirectory;
     const int valid = db.ValidateOfflinePath(target, mode);
     if (valid != 1) return valid;
+    // The sessions open on the files are closed before the move and opened
+    // again on the moved files: none may go on writing to the old ones.
     const bool reopenStore = db.GetState() > 2 && !db.IsOnline();
+    const bool reopenBooks = db.GetABState() == 3;
     char password[256] = {0};
     db.GetLoginPassword(password);
-    const VRX_String held(password);
+    VRX_String held(password);
+    memset(password, 0, sizeof password);
+    db.GetABLoginPassword(password);
+    VRX_String heldBooks(password);
     memset(password, 0, sizeof password);
     const OVIAPI_xItemId user = db.GetCurrentItemId();
+    if (reopenBooks) db.HostDisconnectAB();
     if (reopenStore) db.HostDisconnect();
     VRX_String from(prefs.OfflinePath);
     int moved = 1;
@@ -109,6 +122,16 @@ public:
       ProgramSwitch(db, hooks, files).ConnectToLST();
       db.Login(user, held);
     }
+    if (reopenBooks) {
+      if (reopenStore) {
+        db.HostConnectABFromLST();
+      } else {
+        db.HostConnectAB();
+        db.LoginAB(user, heldBooks);
+      }
+    }
+    held.SetSize(held.GetSize(), '\0');
+    heldBooks.SetSize(heldBooks.GetSize(), '\0');
     return moved == 1 ? 1 : 0;
   }
   int IsLSTFileOwner(VRX_Database &db, const VRX_String &directory, VRX_String &owner, VRX_String &host) override

@@ -7,6 +7,7 @@
 #include "VRX_Database.h"
 #include "VRX_Except.h"
 #include "VRX_TextProfile.h"
+#include "VRX_TimeZones.h"
 #include "lstcreate.h"
 #include "serverapi.h"
 
@@ -43,6 +44,29 @@ VRX_String NodeText(U16 node)
   char text[8];
   snprintf(text, sizeof text, "%d", (int)node);
   return VRX_String(text);
+}
+
+/* The session's zone of the off-line parameter profile: the node's own,
+** else the default. A zone whose rules cannot be built leaves the old one. */
+void SetOfflineSessionZone(VRX_Database &db, VRX_LSTHooks &hooks, U16 node)
+{
+  VRX_TimeZones *zones = db.GetTZ();
+  if (zones == nullptr) return;
+  CMotifTextProfile params(hooks.ParamFileName(0).GetText());
+  char zone[128] = {0};   // padded: the zone lists compare whole ids
+  const VRX_String section = NodeText(node);
+  params.mSection = section.GetText();
+  params.GetStr("timezone", zone, 21, "");
+  if (zone[0] == '\0') {
+    params.mSection = "TIMEZONE";
+    params.GetStr("default", zone, 21, "");
+  }
+  params.mSection = nullptr;
+  if (zone[0] == '\0') return;
+  try {
+    zones->SetSessionTimeZone(zone);
+  } catch (int) {
+  }
 }
 
 void SaveFailure(const char *&module, long &label, unsigned long &code)
@@ -154,6 +178,7 @@ void VRX_ConnectionSwitch::SwitchConnectionState(int toOffline)
       mDB.HostDisconnect();
       if (!ReSignInUser(1)) ReconnectServer(host, user, password.Text());
     }
+    SetOfflineSessionZone(mDB, mHooks, user.NodeId);
     return;
   }
   OVIAPI_xItemId owner;

@@ -16,6 +16,7 @@
 #define VRX_CONNECTIONSWITCH_H
 
 #include "VRX_LSTFiles.h"
+#include "lsConfig.h"
 #include "ovirecs.h"
 
 class VRX_Database;
@@ -34,6 +35,11 @@ public:
   ** (state 2) and the off-line profiles installed; a failure undoes the
   ** partial connection and is raised again. */
   void ConnectToLST();
+  /* A new store of the placeholder owner named in config (item 256 on node
+  ** 1, host "Off-line") in the off-line directory, left closed; refused
+  ** (label 116) when a data file is there already. A failure removes the
+  ** half-made files and is raised again. */
+  void ConfigureAndConnectLST(const lsConfig &config);
   /* The owner of the current off-line files; false when they cannot be read. */
   bool GetLSTOwner(OVIAPI_xItemId &owner, VRX_String &host);
   /* The store belongs to id on host; a store made off line ("Off-line")

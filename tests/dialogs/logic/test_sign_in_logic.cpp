@@ -55,7 +55,7 @@ public:
   int DisplaySearchDialog(OVIAPI_xItemId &) override { return 0; }
   int DisplayLSTConfigDialog(lsConfig *config) override
   {
-    configured.push_back(std::string(config->GivenName) + "|" + config->Initials + "|" + config->SurName);
+    configured.push_back(std::string(config->name.GivenName) + "|" + config->name.Initials + "|" + config->name.SurName);
     return 0;
   }
 

@@ -14,6 +14,8 @@
 #include "COffline.h"
 #include "VRX_OfflinePrefs.h"
 #include "VRX_OfflineService.h"
+#include "apiabook.h"
+#include "apisession.h"
 #include "dbtest.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +84,45 @@ TEST_F(ChangeOfflinePath, AFailedMoveKeepsTheOldDirectoryAndFiles)
   EXPECT_STREQ(VRX_OfflinePrefs::Get()->OfflinePath, from.c_str());
   EXPECT_TRUE(fs::exists(from + "OfflineIndex"));
   EXPECT_FALSE(fs::exists(to + "OfflineIndex"));
+}
+
+TEST_F(ChangeOfflinePath, TheStoreAndItsAddressBooksAreOpenedAgainOnTheMovedFiles)
+{
+  Store store;   // owner 300 on node 12, password "Secret"
+  fs::copy_file(store.data, from + "OfflineData");
+  fs::copy_file(store.index, from + "OfflineIndex");
+  db->HostConnectLocal((from + "OfflineData").c_str(), (from + "OfflineIndex").c_str());
+  VRX_String node("12");
+  db->ConnectToNode(node);
+  db->Login(store.owner, "Secret");
+  db->HostConnectABFromLST();
+  ASSERT_EQ(db->GetABState(), 3u);
+
+  Failure f = Catch([&] { EXPECT_EQ(VRX_OfflineService::Get().ChangeOfflinePath(*db, to.c_str(), 1), 1); });
+  ASSERT_EQ(f.thrown, 0) << f.module << " " << f.label << " " << std::hex << f.code;
+  EXPECT_FALSE(fs::exists(from + "OfflineData"));
+  EXPECT_EQ(db->GetState(), 3u);
+  EXPECT_FALSE(db->IsOnline());
+  EXPECT_EQ(db->GetABState(), 3u);
+
+  // a book made now is in the moved files, not in the removed ones
+  OVIAPI_AddressBook book;
+  memset(&book, 0, sizeof book);
+  book.xOwner = store.owner;
+  strcpy(book.Name, "Projects");
+  OVIAPI_xAddressBookId id = {};
+  Failure made = Catch([&] { db->AddressBookCreate(0, book, id); });
+  ASSERT_EQ(made.thrown, 0) << made.module << " " << made.label << " " << std::hex << made.code;
+  db->HostDisconnectAB();
+  db->HostDisconnect();
+  BaseAccess *probe = nullptr;
+  ASSERT_EQ(ConnectToLst(&probe, 0x80000001, nullptr, nullptr, (to + "OfflineData").c_str(),
+                         (to + "OfflineIndex").c_str()),
+            0u);
+  OVIAPI_AddressBook read;
+  EXPECT_EQ(AddressBookGetById(probe, 0, &id, &read), 0u);
+  EXPECT_STREQ(read.Name, "Projects");
+  DisconnectFromLst(&probe);
 }
 
 }  // namespace

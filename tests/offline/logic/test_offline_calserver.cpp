@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 
 #include "VRX_ConnectionSwitch.h"
 #include "VRX_HostApply.h"
+#include "VRX_TimeZones.h"
 #include "VRX_Upload.h"
 #include "VRX_UploadReplay.h"
 #include "apievent.h"
@@ -230,6 +232,34 @@ TEST_F(OfflineServer, AStoreOfSomeoneElseKeepsTheUserOnTheServer)
   EXPECT_EQ(db.GetState(), 3u);
   EXPECT_TRUE(db.IsOnline());
   EXPECT_EQ(db.GetCurrentItemId().ItemId, kAlice.ItemId);
+}
+
+TEST_F(OfflineServer, GoingOfflineTakesTheNodesZoneOfTheParameterProfile)
+{
+  MakeStore(kAlice, {});
+  {
+    CMotifTextProfile zones(hooks.Path("OfflineTimeZones").c_str());
+    VRX_LSTFiles::WriteDefaultZone(zones);
+  }
+  struct Case {
+    const char *params, *zone;
+  } cases[] = {
+      {"[12]\ntimezone = EST5EDT\n[TIMEZONE]\ndefault = UCT\n", "EST5EDT"},   // the node's own first
+      {"[TIMEZONE]\ndefault = EST5EDT\n", "EST5EDT"},                       // else the default
+  };
+  for (const Case &c : cases) {
+    Failure built = Catch([&] { db.BuildTimeZones(); });   // the user's zone on the server
+    ASSERT_EQ(built.thrown, 0) << built.module << " " << built.label << " " << std::hex << built.code;
+    ASSERT_STRNE(db.GetTZ()->GetSessionTimeZone().GetText(), c.zone);
+    std::ofstream(hooks.Path("OfflineParameters")) << c.params;
+    Switch sw(db, hooks, files);
+    Failure f = Catch([&] { sw.SwitchConnectionState(1); });
+    ASSERT_EQ(f.thrown, 0) << f.module << " " << f.label << " " << std::hex << f.code;
+    ASSERT_FALSE(db.IsOnline()) << c.params;
+    EXPECT_STREQ(db.GetTZ()->GetSessionTimeZone().GetText(), c.zone) << c.params;
+    sw.SwitchConnectionState(0);
+    ASSERT_TRUE(db.IsOnline());
+  }
 }
 
 TEST_F(OfflineServer, OfflineChangesReachTheServerAndAHostChangeIsAskedAbout)
