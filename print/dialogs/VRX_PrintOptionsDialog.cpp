@@ -69,6 +69,8 @@ void VRX_PrintOptionsDialog::SetLayoutPopupSelection(int id)
 void VRX_PrintOptionsDialog::DoLayoutPopupChanged()
 {
   if (!mLayoutPopup) return;
+  // The combo box also reports its text put back on the layout shown.
+  if (PR_Popup::Selected(*mLayoutPopup, static_cast<unsigned long>(mId)) == static_cast<unsigned long>(mId)) return;
   if (!PreparePagesToHide()) {
     PR_Popup::Select(*mLayoutPopup, static_cast<unsigned long>(mId));
     return;
