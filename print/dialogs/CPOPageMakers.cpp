@@ -6,6 +6,7 @@
 #include <new>
 
 #include "CPOPageFonts.h"
+#include "CPOPageMargins.h"
 #include "CPOPageMultiWeek.h"
 #include "CPOPageTask.h"
 
@@ -32,7 +33,7 @@ const Tab kTabs[kTabCount] = {
     {"tab_dayList", 10184, VRX_PrintOptionsDialog::kDayList, 0, nullptr},
     {"tab_task", 10190, VRX_PrintOptionsDialog::kTask, 0, Make<CPOPageTask>},
     {"tab_fonts", 10182, VRX_PrintOptionsDialog::kFonts, 1, Make<CPOPageFonts>},
-    {"tab_margins", 10183, VRX_PrintOptionsDialog::kMargins, 1, nullptr},
+    {"tab_margins", 10183, VRX_PrintOptionsDialog::kMargins, 1, Make<CPOPageMargins>},
 };
 
 }  // namespace POPageMakers

@@ -26,7 +26,7 @@ void Place(Widget w, int left, int top)
 Widget NewPage(Widget stack, const char *name, const char *tabLabel)
 {
   XmString s = XmStringCreateLocalized(const_cast<char *>(tabLabel));
-  Widget w = XtVaCreateWidget(name, xmFormWidgetClass, stack, XmNwidth, 440, XmNheight, 200, XmNresizePolicy,
+  Widget w = XtVaCreateWidget(name, xmFormWidgetClass, stack, XmNwidth, 520, XmNheight, 200, XmNresizePolicy,
                               XmRESIZE_NONE, "tabLabelString", s, nullptr);
   XmStringFree(s);
   return w;

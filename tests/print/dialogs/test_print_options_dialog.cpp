@@ -62,7 +62,7 @@ TEST(PrintOptionsDialog, TheAgendaTabsRefuseBadNumbersWithTheirAlerts)
   }, &shown);
   EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
   ASSERT_TRUE(shown);
-  EXPECT_EQ((std::vector<std::string>{"tab_multiWeek", "tab_task", "tab_fonts"}), tabs);
+  EXPECT_EQ((std::vector<std::string>{"tab_multiWeek", "tab_task", "tab_fonts", "tab_margins"}), tabs);
   EXPECT_EQ("tab_multiWeek", first);
   EXPECT_EQ("Portrait", title);
   EXPECT_EQ(1, weeks.answered);
@@ -101,7 +101,7 @@ TEST(PrintOptionsDialog, TheAddressBookVariantShowsOnlyFontsFirst)
   }, &shown);
   EXPECT_EQ(3, CPrintingOptionsDialog::Display(AppShell(), pages));
   ASSERT_TRUE(shown);
-  EXPECT_EQ((std::vector<std::string>{"tab_fonts"}), tabs);
+  EXPECT_EQ((std::vector<std::string>{"tab_fonts", "tab_margins"}), tabs);
   EXPECT_EQ("tab_fonts", first);
   EXPECT_EQ(std::string::npos, s.Text().find("PR_LAYOUT"));
 }
@@ -153,4 +153,38 @@ TEST(PrintOptionsDialog, NewRefusesPortraitAndAnEditedLayoutAsksBeforeAnotherIsS
   EXPECT_NE(std::string::npos, text.find("PR_LAYOUT = 1\n")) << text;
   EXPECT_NE(std::string::npos, text.find("PR_LAYOUTNAME = Two weeks\n"));
   EXPECT_NE(std::string::npos, text.find("PR_MULTIWEEKOPTIONS = 1,0,1,1,3\n")) << text;
+}
+
+TEST(PrintOptionsDialog, TheMarginsTabConvertsOnAUnitChangeAndStoresATypedMargin)
+{
+  PrintSetup s;
+  VRX_PagesToPrint pages;
+  bool shown = false, chose = false;
+  std::string unit, top, topInCm, left;
+  WhenShown(AppShell(), "CPrintingOptionsDialog", [&](Widget shell) {
+    SelectTab(shell, "*tab_margins");
+    unit = ComboText(shell, "*cmbUnit");
+    TypeInto(Child(shell, "*floatMTop"), "1.000");
+    Screenshot(shell, "print_options_margins");
+    chose = Choose(shell, "*cmbUnit", 1);
+    topInCm = TextOf(Child(shell, "*floatMTop"));
+    left = TextOf(Child(shell, "*floatMLeft"));
+    Screenshot(shell, "print_options_margins_cm");
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ("Inches", unit);
+  EXPECT_TRUE(chose);
+  EXPECT_EQ("2.540", topInCm);
+  const std::string text = s.Text();
+  // The unit first, the top margin seventh.
+  const size_t at = text.find("PR_SHEETMETRIC = ");
+  ASSERT_NE(std::string::npos, at) << text;
+  std::stringstream line(text.substr(at + 17, text.find('\n', at) - at - 17));
+  std::vector<std::string> values;
+  for (std::string v; std::getline(line, v, ',');) values.push_back(v);
+  ASSERT_EQ(14u, values.size());
+  EXPECT_EQ("0", values[0]);
+  EXPECT_EQ("100", values[6]);
 }
