@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "CPOPageDaily.h"
 #include "CPOPageFonts.h"
 #include "CPOPageMargins.h"
 #include "CPOPageMultiWeek.h"
@@ -26,7 +27,7 @@ BxUIComponent *Make(const char *name, Widget stack)
 }  // namespace
 
 const Tab kTabs[kTabCount] = {
-    {"tab_daily", 10181, VRX_PrintOptionsDialog::kDaily, 0, nullptr},
+    {"tab_daily", 10181, VRX_PrintOptionsDialog::kDaily, 0, Make<CPOPageDaily>},
     {"tab_weekly", 10191, VRX_PrintOptionsDialog::kWeekly, 0, nullptr},
     {"tab_monthly", 10185, VRX_PrintOptionsDialog::kMonthly, 0, nullptr},
     {"tab_multiWeek", 10186, VRX_PrintOptionsDialog::kMultiWeek, 0, Make<CPOPageMultiWeek>},

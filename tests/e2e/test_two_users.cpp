@@ -786,7 +786,12 @@ TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWith
 
   // Options: a user layout of two weeks per page.
   ASSERT_TRUE(ClickWidget(demo.main, "btn_options", "CAgendaPrint"));
-  ASSERT_TRUE(WaitMapped(demo.main, "edit_numWeeks", "CPrintingOptionsDialog").mapped) << "no options dialog";
+  // Opened on the Daily tab (the Weekly one is not there): the Multi-week tab beside it.
+  e2e::Geometry daily = WaitMapped(demo.main, "tab_daily", "CPrintingOptionsDialog");
+  ASSERT_TRUE(daily.mapped) << "no options dialog";
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  ClickAt(daily.x + 114, daily.y - 14);
+  ASSERT_TRUE(WaitMapped(demo.main, "edit_numWeeks", "CPrintingOptionsDialog").mapped) << "no multi-week tab";
   ASSERT_TRUE(ClickWidget(demo.main, "btn_new", "CPrintingOptionsDialog"));
   ASSERT_TRUE(answer("two weeks")) << "no name prompt";
   ASSERT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_ok", "CAskForText"))); }, 20));

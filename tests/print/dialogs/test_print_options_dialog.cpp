@@ -42,6 +42,7 @@ TEST(PrintOptionsDialog, TheAgendaTabsRefuseBadNumbersWithTheirAlerts)
     Widget now = XiTabStackGetSelectedTab(Child(shell, "*tabStack"));
     first = now ? XtName(now) : "";
     title = ComboText(shell, "*combo_LayoutName");
+    Screenshot(shell, "print_options_daily");
     SelectTab(shell, "*tab_multiWeek");
     Screenshot(shell, "print_options_multiweek");
     TypeInto(Child(shell, "*edit_numWeeks"), "7");
@@ -62,8 +63,8 @@ TEST(PrintOptionsDialog, TheAgendaTabsRefuseBadNumbersWithTheirAlerts)
   }, &shown);
   EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
   ASSERT_TRUE(shown);
-  EXPECT_EQ((std::vector<std::string>{"tab_multiWeek", "tab_task", "tab_fonts", "tab_margins"}), tabs);
-  EXPECT_EQ("tab_multiWeek", first);
+  EXPECT_EQ((std::vector<std::string>{"tab_daily", "tab_multiWeek", "tab_task", "tab_fonts", "tab_margins"}), tabs);
+  EXPECT_EQ("tab_daily", first);
   EXPECT_EQ("Portrait", title);
   EXPECT_EQ(1, weeks.answered);
   EXPECT_EQ("The maximum number of weeks per page is 5.", weeks.message);
