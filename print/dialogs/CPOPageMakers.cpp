@@ -10,6 +10,7 @@
 #include "CPOPageMargins.h"
 #include "CPOPageMultiWeek.h"
 #include "CPOPageTask.h"
+#include "CPOPageWeekly.h"
 
 namespace POPageMakers {
 
@@ -28,7 +29,7 @@ BxUIComponent *Make(const char *name, Widget stack)
 
 const Tab kTabs[kTabCount] = {
     {"tab_daily", 10181, VRX_PrintOptionsDialog::kDaily, 0, Make<CPOPageDaily>},
-    {"tab_weekly", 10191, VRX_PrintOptionsDialog::kWeekly, 0, nullptr},
+    {"tab_weekly", 10191, VRX_PrintOptionsDialog::kWeekly, 0, Make<CPOPageWeekly>},
     {"tab_monthly", 10185, VRX_PrintOptionsDialog::kMonthly, 0, nullptr},
     {"tab_multiWeek", 10186, VRX_PrintOptionsDialog::kMultiWeek, 0, Make<CPOPageMultiWeek>},
     {"tab_dayList", 10184, VRX_PrintOptionsDialog::kDayList, 0, nullptr},

@@ -786,12 +786,18 @@ TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWith
 
   // Options: a user layout of two weeks per page.
   ASSERT_TRUE(ClickWidget(demo.main, "btn_options", "CAgendaPrint"));
-  // Opened on the Daily tab (the Weekly one is not there): the Multi-week tab beside it.
-  e2e::Geometry daily = WaitMapped(demo.main, "tab_daily", "CPrintingOptionsDialog");
-  ASSERT_TRUE(daily.mapped) << "no options dialog";
+  // Opened on the Weekly tab: the tabs above it clicked from the left up to Multi-week.
+  e2e::Geometry weekly = WaitMapped(demo.main, "tab_weekly", "CPrintingOptionsDialog");
+  ASSERT_TRUE(weekly.mapped) << "no options dialog";
   hvtest::WaitUntilSettled(dpy, demo.main);
-  ClickAt(daily.x + 114, daily.y - 14);
-  ASSERT_TRUE(WaitMapped(demo.main, "edit_numWeeks", "CPrintingOptionsDialog").mapped) << "no multi-week tab";
+  bool multiWeek = false;
+  for (int dx = 20; dx < weekly.width && !multiWeek; dx += 25) {
+    ClickAt(weekly.x + dx, weekly.y - 14);
+    hvtest::WaitUntilSettled(dpy, demo.main);
+    e2e::Geometry g = editres->GeometryOf(Find(demo.main, "edit_numWeeks", "CPrintingOptionsDialog"));
+    multiWeek = g.ok && g.mapped && g.width > 0;
+  }
+  ASSERT_TRUE(multiWeek) << "no multi-week tab";
   ASSERT_TRUE(ClickWidget(demo.main, "btn_new", "CPrintingOptionsDialog"));
   ASSERT_TRUE(answer("two weeks")) << "no name prompt";
   ASSERT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_ok", "CAskForText"))); }, 20));

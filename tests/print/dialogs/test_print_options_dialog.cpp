@@ -43,6 +43,8 @@ TEST(PrintOptionsDialog, TheAgendaTabsRefuseBadNumbersWithTheirAlerts)
     first = now ? XtName(now) : "";
     title = ComboText(shell, "*combo_LayoutName");
     Screenshot(shell, "print_options_daily");
+    SelectTab(shell, "*tab_weekly");
+    Screenshot(shell, "print_options_weekly");
     SelectTab(shell, "*tab_multiWeek");
     Screenshot(shell, "print_options_multiweek");
     TypeInto(Child(shell, "*edit_numWeeks"), "7");
@@ -63,7 +65,7 @@ TEST(PrintOptionsDialog, TheAgendaTabsRefuseBadNumbersWithTheirAlerts)
   }, &shown);
   EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
   ASSERT_TRUE(shown);
-  EXPECT_EQ((std::vector<std::string>{"tab_daily", "tab_multiWeek", "tab_task", "tab_fonts", "tab_margins"}), tabs);
+  EXPECT_EQ((std::vector<std::string>{"tab_daily", "tab_weekly", "tab_multiWeek", "tab_task", "tab_fonts", "tab_margins"}), tabs);
   EXPECT_EQ("tab_daily", first);
   EXPECT_EQ("Portrait", title);
   EXPECT_EQ(1, weeks.answered);
