@@ -106,11 +106,10 @@ public:
   {
     CPrintHooks::PrintPages(pages, fileName);
   }
-  // The generic print dialog until the agenda print dialog exists.
   bool CanPrintAgenda() override { return true; }
   void PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName) override
   {
-    CPrintHooks::PrintPages(pages, fileName);
+    CPrintHooks::PrintAgenda(pages, fileName);
   }
 };
 

@@ -3,8 +3,11 @@
 
 #include "CPrintHooks.h"
 
+#include "CAgendaPrint.h"
 #include "CDefaultPrint.h"
 #include "CGroupPrintHook.h"
+#include "CPrinterSetup.h"
+#include "CPrintingOptionsDialog.h"
 #include "CSearchBase.h"
 #include "CSelectGroup.h"
 #include "CWindowCore.h"
@@ -36,6 +39,25 @@ public:
   }
 };
 
+void ShowOptions(Widget parent, VRX_PagesToPrint *pages)
+{
+  VRX_PagesToPrint none;
+  try {
+    CPrintingOptionsDialog::Display(parent, pages ? *pages : none);
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException("CPrintingOptionsDialog", 100, thrown);
+  }
+}
+
+void ShowSetup(Widget parent)
+{
+  try {
+    CPrinterSetup::Display(parent);
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException("CPrinterSetup", 100, thrown);
+  }
+}
+
 GroupPrinter sGroupPrinter;
 SearchPrinter sSearchPrinter;
 
@@ -45,6 +67,8 @@ void CPrintHooks::Install()
 {
   CSelectGroup::SetPrintHook(&sGroupPrinter);
   CSearchBase::SetPrintHook(&sSearchPrinter);
+  CDefaultPrint::SetOptionsDialog(ShowOptions);
+  CDefaultPrint::SetSetupDialog(ShowSetup);
 }
 
 void CPrintHooks::PrintEntry(const OVIAPI_xInstanceId &instance)
@@ -58,4 +82,13 @@ void CPrintHooks::PrintEntry(const OVIAPI_xInstanceId &instance)
 void CPrintHooks::PrintPages(VRX_PagesToPrint &pages, const VRX_String &fileName)
 {
   CDefaultPrint::Display(CWindowCore::GetCurrentShell(), &pages, fileName, 1);
+}
+
+void CPrintHooks::PrintAgenda(VRX_PagesToPrint &pages, const VRX_String &fileName)
+{
+  try {
+    CAgendaPrint::Display(CWindowCore::GetCurrentShell(), &pages, fileName);
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException("CAgendaPrint", 100, thrown);
+  }
 }

@@ -25,7 +25,8 @@ void CPrinterConfigPopup::UpdatePrinterPopup()
     if (!menu.FindData(id, entry)) VRX_Except::UnexpectedError(kModule, 200);
   }
   char name[255];
-  for (U16 id = 1;; id++) {
+  // User ids end at 99: there is no section past it to read.
+  for (U16 id = 1; IsUserDefinedPrinterConfig(id); id++) {
     ReadPrinterConfigNameFromIniFile(id, name, sizeof name);
     if (!name[0]) break;
     PR_Popup::Add(menu, VRX_String(name), id);

@@ -694,7 +694,7 @@ TEST_F(TwoUsers, FilePrintToAFileShowsThePrintStatusAndWritesPostScriptGhostscri
   const std::string cwd = std::filesystem::current_path().string();
   const std::vector<std::string> before = PostScriptFiles(cwd);
   ASSERT_TRUE(ChooseFromMenu(alice.main, "File", "cmd_print"));
-  ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CDefaultPrint")) << "no print dialog";
+  ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CAgendaPrint")) << "no print dialog";
   ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CPrintToFile")) << "no print-to-file dialog";
   ASSERT_TRUE(WaitMapped(alice.main, "txtFileName", "CPrintStatus").mapped) << "no print status dialog";
   std::string written;
@@ -738,7 +738,7 @@ TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
   ASSERT_TRUE(ClickWidget(demo.main, "WeekView", "MainToolbar"));
   ASSERT_TRUE(hvtest::WaitFor([&] { return Pressed(demo.main, "WeekView"); }, 20));
   ASSERT_TRUE(ChooseFromMenu(demo.main, "File", "cmd_print"));
-  ASSERT_TRUE(ClickWidget(demo.main, "btn_preview", "CDefaultPrint")) << "no print dialog";
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_preview", "CAgendaPrint")) << "no print dialog";
   e2e::Geometry fit = WaitMapped(demo.main, "drawPreview", "CPrintPreview");
   ASSERT_TRUE(fit.mapped) << "no preview window";
   hvtest::WaitUntilSettled(dpy, demo.main);
@@ -762,7 +762,7 @@ TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
   Shot(dpy, "e2e_preview_next_page");
   ASSERT_TRUE(ClickWidget(demo.main, "butClose", "CPrintPreview"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview"))); }, 20));
-  ASSERT_TRUE(ClickWidget(demo.main, "btn_cancel", "CDefaultPrint"));
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_cancel", "CAgendaPrint"));
   ASSERT_FALSE(demo.child.Exited()) << "previewing ended demo's hvcal";
 }
 
@@ -808,5 +808,114 @@ TEST_F(TwoUsers, TheTaskWindowsPrintWritesTheTaskListWithItsColumnsToAFile)
   const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + written + "' >/dev/null 2>&1";
   EXPECT_EQ(0, std::system(gs.c_str()));
   std::filesystem::remove(written);
+  ASSERT_FALSE(demo.child.Exited()) << "printing ended demo's hvcal";
+}
+
+TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWithGhostscript)
+{
+  User demo("demo");
+  SignIn(demo);
+  if (WaitMapped(demo.main, "btn_clear").mapped) {   // the seeded reminder rings first
+    ASSERT_TRUE(ClickWidget(demo.main, "btn_clear"));
+    hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_clear"))); }, 20);
+  }
+  ASSERT_TRUE(ClickWidget(demo.main, "WeekView", "MainToolbar"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Pressed(demo.main, "WeekView"); }, 20));
+  ASSERT_TRUE(ChooseFromMenu(demo.main, "File", "cmd_print"));
+  ASSERT_TRUE(WaitMapped(demo.main, "btn_setup", "CAgendaPrint").mapped) << "no agenda print dialog";
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_agenda_print");
+  const auto answer = [&](const char *text) {
+    e2e::Geometry field = WaitMapped(demo.main, "text", "CAskForText");
+    if (!field.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, demo.main);
+    ClickAt(field.x + field.width - 5, field.y + field.height / 2);
+    PressKey(XK_End);
+    for (int i = 0; i < 12; i++) PressKey(XK_BackSpace);
+    hvtest::TypeKeys(dpy, text);
+    hvtest::WaitUntilSettled(dpy, demo.main);
+    return ClickWidget(demo.main, "btn_ok", "CAskForText");
+  };
+
+  // Setup: a user configuration to a file, made from the one shown.
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_setup", "CAgendaPrint"));
+  ASSERT_TRUE(WaitMapped(demo.main, "btn_new", "CPrinterSetup").mapped) << "no printer setup dialog";
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_printer_setup");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_new", "CPrinterSetup"));
+  ASSERT_TRUE(answer("office file")) << "no name prompt";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_ok", "CAskForText"))); }, 20));
+  ASSERT_TRUE(ClickWidget(demo.main, "togFile", "CPrinterSetup"));
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CPrinterSetup"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_ok", "CPrinterSetup"))); }, 20));
+
+  // Options: a user layout of two weeks per page.
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_options", "CAgendaPrint"));
+  // Opened on the Weekly tab: the tabs above it clicked from the left up to Multi-week.
+  e2e::Geometry weekly = WaitMapped(demo.main, "tab_weekly", "CPrintingOptionsDialog");
+  ASSERT_TRUE(weekly.mapped) << "no options dialog";
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  bool multiWeek = false;
+  for (int dx = 20; dx < weekly.width && !multiWeek; dx += 25) {
+    ClickAt(weekly.x + dx, weekly.y - 14);
+    hvtest::WaitUntilSettled(dpy, demo.main);
+    e2e::Geometry g = editres->GeometryOf(Find(demo.main, "edit_numWeeks", "CPrintingOptionsDialog"));
+    multiWeek = g.ok && g.mapped && g.width > 0;
+  }
+  ASSERT_TRUE(multiWeek) << "no multi-week tab";
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_new", "CPrintingOptionsDialog"));
+  ASSERT_TRUE(answer("two weeks")) << "no name prompt";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_ok", "CAskForText"))); }, 20));
+  ASSERT_TRUE(ClickWidget(demo.main, "edit_numWeeks", "CPrintingOptionsDialog"));
+  PressKey(XK_End);
+  PressKey(XK_BackSpace);
+  hvtest::TypeKeys(dpy, "2");
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_print_options");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CPrintingOptionsDialog"));
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return Gone(editres->GeometryOf(Find(demo.main, "btn_ok", "CPrintingOptionsDialog")));
+  }, 20));
+
+  // The week as weekly and multi-week pages, into a file.
+  ASSERT_TRUE(ClickWidget(demo.main, "cAgendaPrint_btn_multiWeek", "CAgendaPrint"));
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_agenda_print_chosen");
+  // Typed through XTest: lower case only.
+  struct Out {
+    std::string path = "/tmp/hvprint" + std::to_string(getpid());
+    Out() { std::filesystem::create_directories(path); }
+    ~Out() { std::filesystem::remove_all(path); }
+  } out;
+  const std::string file = out.path + "/twoweeks.ps";
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CAgendaPrint"));
+  e2e::Geometry name = WaitMapped(demo.main, "text", "fileNameSelect");
+  ASSERT_TRUE(name.mapped) << "no print-to-file dialog";
+  ClickAt(name.x + 20, name.y + name.height / 2);
+  PressKey(XK_End);
+  for (int i = 0; i < 100; i++) PressKey(XK_BackSpace);
+  hvtest::TypeKeys(dpy, file.c_str());
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_print_to_file");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CPrintToFile"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return FileText(file).find("%%Trailer") != std::string::npos; }, 30))
+      << "no PostScript in " << file;
+  Shot(dpy, "e2e_two_weeks_status");
+  if (WaitMapped(demo.main, "btn_ok", "CPrintStatus").mapped) ClickWidget(demo.main, "btn_ok", "CPrintStatus");
+  const std::string png = out.path + "/twoweeks1.png";
+  const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r50 -sOutputFile='" + out.path +
+                         "/twoweeks%d.png' '" + file + "' >/dev/null 2>&1";
+  EXPECT_EQ(0, std::system(gs.c_str()));
+  EXPECT_TRUE(std::filesystem::exists(png));
+  if (const char *dir = getenv("HV_SCREENSHOT_DIR")) {
+    std::filesystem::copy_file(png, std::string(dir) + "/e2e_two_weeks_printout.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(file, std::string(dir) + "/e2e_two_weeks_printout.ps",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // The layout and the configuration stay the user's own.
+  const std::string profile = FileText(demo.home + "/.HarvelinCalendar/profile");
+  EXPECT_NE(std::string::npos, profile.find("PR_LAYOUTNAME = two weeks")) << profile;
+  EXPECT_NE(std::string::npos, profile.find("UPR_PRINTER_NAME = office file")) << profile;
   ASSERT_FALSE(demo.child.Exited()) << "printing ended demo's hvcal";
 }

@@ -30,6 +30,7 @@ struct RecordingEngine : CPrintEngine {
     U16 config = 0;
     U32 kind = 0;
     U32 columns = 0, markedOnly = 0, columnFieldsOnly = 0;
+    U32 flags[VRX_PagesToPrint::kFlagCount] = {};   // the page kinds asked for
   };
   struct Preview {
     long width, height;
@@ -52,6 +53,8 @@ struct RecordingEngine : CPrintEngine {
     j.columns = layout->mAddrBookColumns;
     j.markedOnly = layout->mMarkedOnly;
     j.columnFieldsOnly = layout->mColumnFieldsOnly;
+    if (pages)
+      for (int i = 0; i < VRX_PagesToPrint::kFlagCount; i++) j.flags[i] = pages->mPageFlags[i];
     jobs.push_back(j);
   }
   void PrintPreview(Widget, VRX_PrintingOptions *layout, VRX_PagesToPrint *, long width, long height,
