@@ -43,6 +43,7 @@
 #include "CEventWindowUi.h"
 #include "CExportCommands.h"
 #include "CImportCommands.h"
+#include "VRX_ExportKinds.h"
 #include "CHelpUtils.h"
 #include "CIntrayWindow.h"
 #include "CMenu.h"
@@ -425,6 +426,7 @@ int main(int argc, char **argv)
   CGenPrefs::Install();
   CAddressBookDialogs::Install();
   CExportCommands::Install();
+  VRX_ExportKinds::Install();
   CImportCommands::Install();
   CAgendaPrefs::Install();
   CColorEntries::Install();
