@@ -33,6 +33,7 @@ struct Entry {
   std::string title;
   U32 start, duration;
   unsigned short eventClass;
+  bool visible;
 };
 
 std::string S(const VRX_String &s) { return s.GetText(); }
@@ -56,6 +57,14 @@ struct DelimitedTest : ::testing::Test {
   std::vector<Entry> Seen(const OVIAPI_xItemId &who)
   {
     std::vector<Entry> out;
+    for (const Entry &e : All(who))
+      if (e.visible) out.push_back(e);
+    return out;
+  }
+  /* Every entry of the whole calendar, whether its details show or not. */
+  std::vector<Entry> All(const OVIAPI_xItemId &who)
+  {
+    std::vector<Entry> out;
     VRX_XEventMap map(0);
     node.db->GetSharedData()->Download(who, 1, 17000, map, 1);
     map.DoSort(AlwaysEqualCmpFct, VRX_EventTimeCmpFct);
@@ -67,8 +76,7 @@ struct DelimitedTest : ::testing::Test {
       e->Get(&ev, &in, nullptr);
       unsigned short view = 0, modify = 0;
       e->GetAccessRights(*node.db->GetSharedData(), &view, &modify);
-      if (view != 3) continue;
-      out.push_back({in.Title[0] ? in.Title : ev.EventTitle, in.StartTime, in.Duration, ev.ClassId});
+      out.push_back({in.Title[0] ? in.Title : ev.EventTitle, in.StartTime, in.Duration, ev.ClassId, view == 3});
     }
     return out;
   }
@@ -236,12 +244,12 @@ TEST_F(DelimitedTest, PythonReadsTheCommaFileWithTheSameFields)
 
 TEST_F(DelimitedTest, ByPersonListsEachParticipantThenABlankLine)
 {
-  const std::vector<Entry> seen = Seen(kAlice);
+  const std::vector<Entry> seen = Seen(kDemo);
   ASSERT_FALSE(seen.empty());
   VRX_ExportByItem writer(*node.db);
-  const std::string file = dir.File("alice.txt");
-  ASSERT_EQ(Run(writer, {kAlice}, {file}), 0u);
-  std::string want = Name(kAlice) + "\n";
+  const std::string file = dir.File("demo.txt");
+  ASSERT_EQ(Run(writer, {kDemo}, {file}), 0u);
+  std::string want = Name(kDemo) + "\n";
   bool untimed = false;
   for (const Entry &e : seen) {
     want += "   " + Date(e.start) + "   " + Span(e) + "   " + e.title + "\n";
@@ -255,11 +263,18 @@ TEST_F(DelimitedTest, ByPersonListsEachParticipantThenABlankLine)
 
 TEST_F(DelimitedTest, ByDateGroupsTheDaysThenThePeople)
 {
-  // participants in set order under each date, entries in start order
-  const std::vector<OVIAPI_xItemId> who = {kBob, kDemo};
+  // participants in set order under each date, entries in start order; a
+  // participant whose entries of a day are all hidden still gets his line
+  VRX_XItemSet set;
+  set.Add(kBob);
+  set.Add(kDemo);
+  std::vector<OVIAPI_xItemId> who;
+  OVIAPI_xItemId id;
+  for (bool more = set.GetFirst(id); more; more = set.GetNext(id)) who.push_back(id);
   std::map<U16, std::map<size_t, std::vector<Entry>>> byDay;
+  bool alone = false;
   for (size_t i = 0; i < who.size(); i++)
-    for (const Entry &e : Seen(who[i])) {
+    for (const Entry &e : All(who[i])) {
       MV_DATE d;
       UTCTimeToDate(e.start, d);
       U16 day = 0;
@@ -269,17 +284,25 @@ TEST_F(DelimitedTest, ByDateGroupsTheDaysThenThePeople)
   ASSERT_GE(byDay.size(), 2u);
   VRX_ExportASCIIByDate writer(*node.db);
   const std::string file = dir.File("bydate.txt");
-  ASSERT_EQ(Run(writer, who, {file}), 0u);
+  prompts.files.push_back(file);
+  ASSERT_EQ(writer.OutputEventsAndOrTasks(kTransferAllFrom, kTransferAllTo, set, 1, 0), 0u);
   EXPECT_EQ(prompts.initials.size(), 1u) << "one file for everybody";
   std::string want;
   for (const auto &day : byDay) {
     want += Date(day.second.begin()->second.front().start) + "\n";
     for (const auto &person : day.second) {
       want += "   " + Name(who[person.first]) + "\n";
-      for (const Entry &e : person.second) want += "      " + Span(e) + "   " + e.title + "\n";
+      bool shown = false;
+      for (const Entry &e : person.second)
+        if (e.visible) {
+          want += "      " + Span(e) + "   " + e.title + "\n";
+          shown = true;
+        }
+      alone = alone || !shown;
     }
   }
   EXPECT_EQ(FileText(file), want);
+  EXPECT_TRUE(alone) << "the demo node has a day with only hidden entries of bob's";
 }
 
 TEST_F(DelimitedTest, ByDateWithoutEntriesIsAnEmptyFileAndSuccess)
