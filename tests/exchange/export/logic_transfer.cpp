@@ -72,11 +72,13 @@ TEST_F(ChooserTest, ExportRowsWithAnEmptyProfileSelectTheVCalendarFile)
   EXPECT_EQ(description, 22544u);
 }
 
-TEST_F(ChooserTest, ImportOffersOnlyTheVCalendarFile)
+TEST_F(ChooserTest, ImportOffersTheVCalendarFileFirstThenTheAddressBookFiles)
 {
   FakeChooser chooser(*db);
   chooser.Open(1);
-  EXPECT_EQ(chooser.list.Texts(), (std::vector<std::string>{"vCalendar File"}));
+  EXPECT_EQ(chooser.list.Texts(),
+            (std::vector<std::string>{"vCalendar File", "Comma Delimited Text File for Address Books",
+                                      "Tab Delimited Text File for Address Books"}));
   VRX_TransferType out;
   out.import = 1;
   out.addressBookData = 1;   // asked for, never given on import
