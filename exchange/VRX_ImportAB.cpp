@@ -55,8 +55,11 @@ int VRX_ImportAddressBookBase::ReadEntries()
   }
   if (mImportLimit == 0) return 0;
   mImported = 0;
+  mFailed = 0;
   RunProgress();
   RefreshViews();
+  // a failure inside the progress dialog's loop, raised once it is closed
+  if (mFailed) throw mFailure;
   return 1;
 }
 
@@ -69,14 +72,21 @@ void VRX_ImportAddressBookBase::RunProgress()
   VRX_ProgressDlog *dialog = VRX_ProgressDlog::CreateProgressDlog();
   dialog->SetData(ImportOneEntryProc, this, title, caption, question, mImportLimit, 0);
   dialog->SetCancelButtonTitle(stop);
-  dialog->Run();   // deletes the dialog, also when a step throws
+  dialog->Run();   // deletes the dialog
 }
 
 S32 VRX_ImportAddressBookBase::ImportOneEntryProc(VRX_ProgressDlog *dialog, void *import)
 {
   VRX_ImportAddressBookBase *self = static_cast<VRX_ImportAddressBookBase *>(import);
-  for (int i = 0; i < kEntriesPerStep; i++)
-    if (!self->ImportOneEntry(dialog)) return 2;
+  // nothing is thrown through the toolkit's loop: a failure ends the run
+  try {
+    for (int i = 0; i < kEntriesPerStep; i++)
+      if (!self->ImportOneEntry(dialog)) return 2;
+  } catch (int code) {
+    self->mFailed = 1;
+    self->mFailure = code;
+    return 2;
+  }
   return 0;
 }
 

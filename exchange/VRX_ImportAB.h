@@ -49,6 +49,8 @@ protected:
   OVIAPI_xAddressBookId &mBook;
   U32 mImported = 0;
   U32 mImportLimit = kNoLimit;
+  int mFailed = 0;    // a step failed with mFailure
+  int mFailure = 0;
 };
 
 class VRX_ImportAB : public VRX_ImportAddressBookBase {
