@@ -14,6 +14,8 @@ PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
             enscript ghostscript
 # libical's vCalendar reader reads the exports back in the tests.
 PACKAGES += libical-dev
+# Python's csv module reads the delimited exports back in the tests.
+PACKAGES += python3
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run

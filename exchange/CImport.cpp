@@ -7,6 +7,7 @@
 
 #include "CAlert.h"
 #include "CFile.h"
+#include "CImportAddressBook.h"
 #include "CImportCalendar.h"
 #include "CImportVCalendar.h"
 #include "CRemoteUtils.h"
@@ -15,6 +16,7 @@
 #include "DialogParts.h"
 #include "VRX_AutoContext.h"
 #include "VRX_Database.h"
+#include "VRX_ImportAB.h"
 #include "VRX_ImportPrompts.h"
 #include "VRX_SharedData.h"
 #include "Xi.h"
@@ -28,6 +30,7 @@ const U16 kHelpTopic = 10139;
 const U16 kBadPath = 3588;
 const U16 kInvalidType = 4832;
 const U16 kCannotRead = 3584;
+const U16 kEmptyFile = 22826;
 
 template <void (CImport::*Handler)()>
 void Call(Widget, XtPointer client, XtPointer)
@@ -86,6 +89,15 @@ int CImport::Display(Widget parent, VRX_XItemMap &agendas, OVIAPI_xAddressBookId
   if (!CTransferDialog::Display(parent, db, transfer)) return 0;
   if (!GetImportPath(parent, transfer.path)) return 0;
   if (transfer.kind == kTransferVCalendar && !VRX_ImportVCalendar::CheckForPossibleVCalFile(transfer.path)) return 0;
+  if (transfer.kind == kTransferCommaAddressBook || transfer.kind == kTransferTabAddressBook) {
+    const char delimiter = transfer.kind == kTransferTabAddressBook ? '\t' : ',';
+    if (VRX_ImportAB::CountRecords(transfer.path, delimiter) == 0) {
+      VRX_String message;
+      message.Format(kEmptyFile, transfer.path.GetText());
+      VRX_ImportPrompts::Get().Error(message);
+      return 0;
+    }
+  }
 
   VRX_AutoContext context(*db, VRD_WORK_AS_SELF, VRD_VIEW_NONE);
   if (VRX_SharedData *cache = db->GetSharedData())
@@ -93,8 +105,17 @@ int CImport::Display(Widget parent, VRX_XItemMap &agendas, OVIAPI_xAddressBookId
   std::unique_ptr<CImport> dialog(new CImport("CImport", parent, *db));
   dialog->mParent = parent;
   dialog->SetTransferType(&transfer);
-  if (!transfer.calendarData) dialog->mCalendar->unmanage();
-  else dialog->SetVisiblePage(dialog->mCalendar->baseWidget());
+  if (!transfer.calendarData) {
+    dialog->mCalendar->unmanage();
+    dialog->SetVisiblePage(dialog->mAddressBook->baseWidget());
+  }
+  if (!db->ABFunctionsEnabled() || !transfer.addressBookData) {
+    dialog->mAddressBook->unmanage();
+    dialog->SetVisiblePage(dialog->mCalendar->baseWidget());
+  } else {
+    dialog->mAddressBook->SetInput(transfer);
+    if (book) dialog->mAddressBook->PreSelectAB(*book);
+  }
   dialog->mTargets = agendas;
   if (sOnBuilt) sOnBuilt(dialog.get());
   const int result = dialog->Show(dialog.get());
@@ -114,6 +135,9 @@ CImport::~CImport()
   CImportCalendar *page = mCalendar;
   mCalendar = nullptr;
   delete page;
+  CImportAddressBook *book = mAddressBook;
+  mAddressBook = nullptr;
+  delete book;
 }
 
 void CImport::create(Widget parent)
@@ -139,6 +163,11 @@ void CImport::create(Widget parent)
   CUtils::SetTabLabelString(mCalendar->baseWidget(), VRX_String("Calendar"));
   mCalendar->SetOwnerDialog(this);
   mCalendar->manage();
+  mAddressBook = new CImportAddressBook("importAddressBookPage", VRX_Import_Book::mDatabase);
+  mAddressBook->create(mTabs);
+  CUtils::SetTabLabelString(mAddressBook->baseWidget(), VRX_String("Address Book"));
+  mAddressBook->SetOwnerDialog(this);
+  mAddressBook->manage();
   XtManageChild(mTabs);
   XtAddCallback(mForm, XmNhelpCallback, Call<&CImport::DoHelp>, this);
 }
@@ -148,6 +177,8 @@ void CImport::AfterManageInitialise()
   // a single page may never be entered through the tab stack
   if (mCalendar && XtIsManaged(mCalendar->baseWidget()) && !mCalendar->IsInitialised())
     InitializeTab(mCalendar->baseWidget());
+  if (mAddressBook && XtIsManaged(mAddressBook->baseWidget()) && !mAddressBook->IsInitialised())
+    InitializeTab(mAddressBook->baseWidget());
 }
 
 void CImport::HandleError(int code)
@@ -172,12 +203,14 @@ void CImport::DoOK()
 VRX_ImportPageBase *CImport::GetCurrentPage()
 {
   if (mCalendar && mCurrentPage == mCalendar->baseWidget()) return mCalendar;
+  if (mAddressBook && mCurrentPage == mAddressBook->baseWidget()) return mAddressBook;
   return nullptr;
 }
 
 int CImport::ValidateTab(Widget page)
 {
   if (mCalendar && page == mCalendar->baseWidget()) return mCalendar->CheckInputs();
+  if (mAddressBook && page == mAddressBook->baseWidget()) return mAddressBook->CheckInputs();
   return 1;
 }
 
@@ -185,6 +218,10 @@ int CImport::InitializeTab(Widget page)
 {
   if (mCalendar && page == mCalendar->baseWidget()) {
     mCalendar->InitPage();
+    mCurrentPage = page;
+  }
+  if (mAddressBook && page == mAddressBook->baseWidget()) {
+    mAddressBook->InitPage();
     mCurrentPage = page;
   }
   return 1;
@@ -200,7 +237,9 @@ int CImport::ReturnCalPage(VRX_ImportCalendarPage *&page)
 int CImport::ReturnABPage(VRX_ImportABPage *&page)
 {
   page = nullptr;
-  return 0;
+  if (mTransfer == nullptr || !mTransfer->addressBookData || mAddressBook == nullptr) return 0;
+  page = mAddressBook;
+  return 1;
 }
 
 int CImport::ReturnVCalImportObject(VRX_TransferCalSettings &cal, const VRX_String &path, VRX_ImportBase *&engine)

@@ -13,6 +13,7 @@
 #include "BxUIComponent.h"
 #include "CTabbedDialog.h"
 
+class CImportAddressBook;
 class CImportCalendar;
 
 class CImport : public BxUIComponent, public VRX_Import_Book, public CTabDialog {
@@ -46,12 +47,14 @@ public:
   void AfterManageInitialise() override;
 
   CImportCalendar *CalendarPage() const { return mCalendar; }
+  CImportAddressBook *AddressBookPage() const { return mAddressBook; }
   Widget OkButton() const { return mOk; }
   Widget CancelButton() const { return mCancel; }
   Widget Shell() const { return mShell; }
 
 private:
   CImportCalendar *mCalendar = nullptr;
+  CImportAddressBook *mAddressBook = nullptr;
   Widget mParent = nullptr;
   Widget mForm = nullptr, mTabs = nullptr, mOk = nullptr, mCancel = nullptr, mHelp = nullptr;
 };

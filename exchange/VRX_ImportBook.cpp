@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "VRX_DateAndTime.h"
+#include "VRX_Database.h"
+#include "VRX_ImportAB.h"
+#include "VRX_ImportABPage.h"
 #include "VRX_ImportBase.h"
 #include "VRX_ImportCalendarPage.h"
 #include "VRX_TicTac.h"
@@ -38,7 +41,9 @@ void VRX_Import_Book::GetPageData(VRX_ImportPageBase *page)
 
 int VRX_Import_Book::OKToProceedForEachPage()
 {
-  // the address-book page would be asked here; the calendar page is not
+  // the calendar page is not asked
+  VRX_ImportABPage *ab = nullptr;
+  if (mTransfer && mTransfer->addressBookData && ReturnABPage(ab) && ab) return ab->OKToProceed();
   return 1;
 }
 
@@ -47,18 +52,27 @@ void VRX_Import_Book::UpdateOKButton()
   int ok = 1;
   VRX_ImportCalendarPage *cal = nullptr;
   if (ReturnCalPage(cal) && cal) ok = ok && cal->GetOKStatus();
+  VRX_ImportABPage *ab = nullptr;
+  if (ReturnABPage(ab) && ab) ok = ok && ab->GetOKStatus();
   if (ok)
     EnableOKButton();
   else
     DisableOKButton();
 }
 
-int VRX_Import_Book::ReturnImportBase(VRX_TransferCalSettings &cal, VRX_TransferABSettings &, const VRX_String &path,
-                                      VRX_ImportBase *&engine)
+int VRX_Import_Book::ReturnImportBase(VRX_TransferCalSettings &cal, VRX_TransferABSettings &ab,
+                                      const VRX_String &path, VRX_ImportBase *&engine)
 {
   engine = nullptr;
-  if (mTransfer && mTransfer->kind == kTransferVCalendar) return ReturnVCalImportObject(cal, path, engine);
-  // the delimited address-book engines are not part of this version
+  if (mTransfer == nullptr) return 0;
+  if (mTransfer->kind == kTransferVCalendar) return ReturnVCalImportObject(cal, path, engine);
+  if (mTransfer->kind == kTransferCommaAddressBook || mTransfer->kind == kTransferTabAddressBook) {
+    VRX_ImportAB *import =
+        new VRX_ImportAB(mDatabase, path, mTransfer->kind == kTransferTabAddressBook ? '\t' : ',', ab);
+    VRX_ImportABPage *page = nullptr;
+    if (ReturnABPage(page) && page) import->SetImportLimit(page->GetImportLimit());
+    engine = import;
+  }
   return 0;
 }
 
@@ -85,9 +99,23 @@ int VRX_Import_Book::GetCalSettings(VRX_ImportCalendarPage *page, VRX_TransferCa
   return 1;
 }
 
-int VRX_Import_Book::GetABSettings(VRX_ImportABPage *, VRX_TransferABSettings &)
+int VRX_Import_Book::GetABSettings(VRX_ImportABPage *page, VRX_TransferABSettings &settings)
 {
-  HandleError(eNoAddressBook);
+  if (page == nullptr) {
+    HandleError(eNoAddressBook);
+    return 0;
+  }
+  settings = *page->GetOutput();
+  try {
+    OVIAPI_AddressBook book;
+    mDatabase.AddressBookGetById(0, settings.book, book);
+  } catch (int) {
+    HandleError(eNoAddressBook);
+    return 0;
+  }
+  for (U16 i = 0; i < settings.columns; i++)
+    if (settings.fieldIds && settings.fieldIds[i] != 0) return 1;
+  HandleError(eNoFields);
   return 0;
 }
 
@@ -120,6 +148,8 @@ int VRX_Import_Book::OnOK()
       failed = engine ? !engine->InputEntries() : 1;
       // saved whether the import succeeded or not
       if (mTransfer->calendarData && calPage) calPage->SaveSettingsToProfile(*calPage->GetOutput());
+      VRX_ImportABPage *abPage = nullptr;
+      if (mTransfer->addressBookData && ReturnABPage(abPage) && abPage) abPage->SaveSettingsToProfile();
     }
   } catch (int) {
     failed = 1;

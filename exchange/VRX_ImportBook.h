@@ -44,7 +44,8 @@ public:
   int OnOK();
   /* The page's settings with the final UTC range; 0 after error 1. */
   int GetCalSettings(VRX_ImportCalendarPage *page, VRX_TransferCalSettings &settings);
-  /* No address-book page in this version: always 0 after error 3. */
+  /* The page's mapping; 0 after error 3 (no readable book) or 4 (no column
+  ** mapped). */
   int GetABSettings(VRX_ImportABPage *page, VRX_TransferABSettings &settings);
 
   VRX_XItemMap &TargetAgendas() { return mTargets; }

@@ -34,6 +34,12 @@ VRX_ImportPrompts *sPrompts = nullptr;
 
 }  // namespace
 
+bool VRX_ImportPrompts::Ask(const VRX_String &question)
+{
+  VRX_String text(question);
+  return CAlert::AskQuestion(CWindowCore::GetCurrentShell(), text, kBlankTitle, CAlert::kYes, 0) == 0;
+}
+
 VRX_ImportPrompts &VRX_ImportPrompts::Get() { return sPrompts ? *sPrompts : sProgram; }
 
 void VRX_ImportPrompts::Set(VRX_ImportPrompts *prompts) { sPrompts = prompts; }

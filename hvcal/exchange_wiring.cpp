@@ -3,9 +3,11 @@
 #include "VRX_Database.h"
 #include "CExportCommands.h"
 #include "CImportCommands.h"
+#include "VRX_ExportKinds.h"
 
 void InstallExchangeWiring()
 {
   CExportCommands::Install();
+  VRX_ExportKinds::Install();
   CImportCommands::Install();
 }

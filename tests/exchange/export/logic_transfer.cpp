@@ -72,11 +72,13 @@ TEST_F(ChooserTest, ExportRowsWithAnEmptyProfileSelectTheVCalendarFile)
   EXPECT_EQ(description, 22544u);
 }
 
-TEST_F(ChooserTest, ImportOffersOnlyTheVCalendarFile)
+TEST_F(ChooserTest, ImportOffersTheVCalendarFileFirstThenTheAddressBookFiles)
 {
   FakeChooser chooser(*db);
   chooser.Open(1);
-  EXPECT_EQ(chooser.list.Texts(), (std::vector<std::string>{"vCalendar File"}));
+  EXPECT_EQ(chooser.list.Texts(),
+            (std::vector<std::string>{"vCalendar File", "Comma Delimited Text File for Address Books",
+                                      "Tab Delimited Text File for Address Books"}));
   VRX_TransferType out;
   out.import = 1;
   out.addressBookData = 1;   // asked for, never given on import
@@ -101,7 +103,8 @@ TEST_F(ChooserTest, RememberedKindIsSelectedAgain)
 
 TEST_F(ChooserTest, KindNotOfferedSelectsTheFirstRowAndOkSavesTheVCalendarFile)
 {
-  Write("[IMPORTTYPE]\nImportType = 22549\nImportCalData = FALSE\nImportABData = TRUE\n");
+  // the comma-delimited agenda file is an export kind only
+  Write("[IMPORTTYPE]\nImportType = 22545\nImportCalData = FALSE\nImportABData = TRUE\n");
   FakeChooser chooser(*db);
   chooser.Open(1);
   unsigned short row = 99;
@@ -116,6 +119,21 @@ TEST_F(ChooserTest, KindNotOfferedSelectsTheFirstRowAndOkSavesTheVCalendarFile)
   EXPECT_NE(text.find("ImportCalData = TRUE"), std::string::npos) << text;
   EXPECT_NE(text.find("ImportABData = FALSE"), std::string::npos) << text;
   EXPECT_TRUE(chooser.errors.empty());
+}
+
+TEST_F(ChooserTest, ARememberedAddressBookImportIsSelectedAgainAndCarriesAddressBookData)
+{
+  Write("[IMPORTTYPE]\nImportType = 22551\n");
+  FakeChooser chooser(*db);
+  chooser.Open(1);
+  unsigned short row = 99;
+  ASSERT_TRUE(chooser.list.GetCurrentSelection(row));
+  EXPECT_EQ(row, 2);
+  VRX_TransferType out;
+  chooser.GetOutput(out);
+  EXPECT_EQ(out.kind, 22551u);
+  EXPECT_EQ(out.calendarData, 0u);
+  EXPECT_EQ(out.addressBookData, 1u);
 }
 
 TEST_F(ChooserTest, EveryOfferedKindSavesCalendarDataTrue)

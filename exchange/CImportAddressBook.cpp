@@ -1,0 +1,405 @@
+#include "CImportAddressBook.h"
+
+#include <Xm/CascadeB.h>
+#include <Xm/Form.h>
+#include <Xm/Frame.h>
+#include <Xm/Label.h>
+#include <Xm/PushB.h>
+#include <Xm/RowColumn.h>
+#include <Xm/Separator.h>
+#include <Xm/Text.h>
+#include <Xm/TextF.h>
+
+#include <algorithm>
+#include <string>
+
+#include "CABInfoDialog.h"
+#include "CTransferParts.h"
+#include "CUtils.h"
+#include "TComboBox.h"
+#include "TIconStringArrayLB.h"
+#include "VRX_Database.h"
+#include "VRX_Except.h"
+#include "VRX_ImportBook.h"
+#include "VRX_ImportPrompts.h"
+
+using namespace TransferParts;
+
+namespace {
+
+const char kModule[] = "VRX_ImportABPage";
+const mID kRowSelected = 21, kRowDeselected = 22, kRowsDeleted = 26, kChanged = 27;
+int sWidths[] = {50, 50};
+
+template <void (CImportAddressBook::*Handler)()>
+void Call(Widget w, XtPointer client, XtPointer call)
+{
+  TransferParts::Call<CImportAddressBook, Handler>(w, client, call);
+}
+
+struct Item {
+  const char *label;
+  U32 id;   // 0: a separator
+};
+struct Group {
+  const char *cascade;   // null: items at the level above
+  std::vector<Item> items;
+};
+
+std::vector<Item> Phone(U32 first, int four)
+{
+  std::vector<Item> out = {{"Country", first}, {"Area Code", first + 1}, {"Number", first + 2}};
+  if (four) out.push_back({"Extension", first + 3});
+  return out;
+}
+
+Widget Button(Widget parent, const char *name, const char *label)
+{
+  Widget b = XtVaCreateManagedWidget(name, xmPushButtonWidgetClass, parent, nullptr);
+  CUtils::SetLabelString(b, VRX_String(label));
+  return b;
+}
+
+/* A text field that shows a text as a label does. */
+Widget Caption(Widget parent, const char *name, Widget background)
+{
+  Pixel bg = 0;
+  XtVaGetValues(background, XmNbackground, &bg, nullptr);
+  return XtVaCreateManagedWidget(name, xmTextFieldWidgetClass, parent, XmNeditable, False, XmNcursorPositionVisible,
+                                 False, XmNshadowThickness, 0, XmNtraversalOn, False, XmNbackground, bg, nullptr);
+}
+
+}  // namespace
+
+CImportAddressBook::CImportAddressBook(const char *name, VRX_Database &db) : BxUIComponent(name), VRX_ImportABPage(db)
+{
+}
+
+CImportAddressBook::~CImportAddressBook()
+{
+  delete mTable;
+  delete mBooks;
+}
+
+void CImportAddressBook::create(Widget parent)
+{
+  Widget page = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNmarginWidth, 8, XmNmarginHeight, 8, nullptr);
+  _w = page;
+  installDestroyHandler();
+  Widget all = XtVaCreateManagedWidget("rowColumn", xmFormWidgetClass, page, XmNtopAttachment, XmATTACH_FORM,
+                                       XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
+                                       XmNrightAttachment, XmATTACH_FORM, nullptr);
+
+  Widget bookFrame = Frame(all, "ImportFrame", "s_AddressBook", "Address Book");
+  XtVaSetValues(bookFrame, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                XmATTACH_FORM, nullptr);
+  Widget form4 = XtVaCreateManagedWidget("form4", xmFormWidgetClass, bookFrame, XmNmarginWidth, 6, XmNmarginHeight,
+                                         4, nullptr);
+  Widget row = Row(form4, "selectABRowCol");
+  XtVaSetValues(row, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, nullptr);
+  Label(row, "sImportFrom", "Import Into");
+  mBooks = new TComboBox<OVIAPI_xAddressBookId>("selectABComboBox");
+  mBooks->create(row);
+  mBooks->manage();
+  mNew = Button(row, "btn_NewABBook", "New...");
+  XtAddCallback(mNew, XmNactivateCallback, Call<&CImportAddressBook::DoNewAB>, this);
+  Widget form3 = XtVaCreateManagedWidget("form3", xmFormWidgetClass, form4, XmNtopAttachment, XmATTACH_WIDGET,
+                                         XmNtopWidget, row, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                                         XmATTACH_FORM, nullptr);
+  mWarning = Caption(form3, "limitWarningLabel", page);
+  XtVaSetValues(mWarning, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+
+  Widget fieldFrame = Frame(all, "AB_Frame", "s_ImportFields", "Import Fields");
+  XtVaSetValues(fieldFrame, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, bookFrame, XmNtopOffset, 10,
+                XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment,
+                XmATTACH_FORM, nullptr);
+  Widget form1 = XtVaCreateManagedWidget("form1", xmFormWidgetClass, fieldFrame, XmNmarginWidth, 6, XmNmarginHeight,
+                                         6, nullptr);
+  mCaption = Caption(form1, "recordCount", page);
+  XtVaSetValues(mCaption, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
+                XmATTACH_POSITION, XmNrightPosition, 76, nullptr);
+  Widget column = XtVaCreateManagedWidget("buttons", xmRowColumnWidgetClass, form1, XmNorientation, XmVERTICAL,
+                                          XmNpacking, XmPACK_COLUMN, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget,
+                                          mCaption, XmNleftAttachment, XmATTACH_POSITION, XmNleftPosition, 78,
+                                          XmNrightAttachment, XmATTACH_FORM, nullptr);
+  mNext = Button(column, "btn_Next", "Next");
+  mPrev = Button(column, "btn_Previous", "Previous");
+  mMapTo = Button(column, "btn_MapTo", "Map To");
+  mReset = Button(column, "btn_Reset", "Reset");
+  XtAddCallback(mNext, XmNactivateCallback, Call<&CImportAddressBook::DoNext>, this);
+  XtAddCallback(mPrev, XmNactivateCallback, Call<&CImportAddressBook::DoPrevious>, this);
+  XtAddCallback(mMapTo, XmNactivateCallback, Call<&CImportAddressBook::DoOpenMapToMenu>, this);
+  XtAddCallback(mReset, XmNactivateCallback, Call<&CImportAddressBook::DoReset>, this);
+
+  mTable = new TIconStringArrayLB<unsigned long>("selectedABFields");
+  mTable->create(form1);
+  mTable->manage();
+  XtVaSetValues(mTable->baseWidget(), XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mCaption, XmNtopOffset, 4,
+                XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_POSITION, XmNrightPosition, 76,
+                XmNbottomAttachment, XmATTACH_FORM, XmNheight, 180, nullptr);
+  mTable->Initialise(0, 2, sWidths, nullptr);
+  mTable->SetSelectionPolicy(LB::kMultipleRows);
+
+  mMenu = XmCreatePopupMenu(form1, const_cast<char *>("rootAddMenu"), nullptr, 0);
+  BuildMenu();
+  mTable->AddListener(this);
+  mBooks->AddListener(this);
+}
+
+void CImportAddressBook::BuildMenu()
+{
+  const std::vector<Group> top = {
+      {nullptr, {{"Last Name", 25001}, {"First Name", 25002}, {nullptr, 0}}},
+      {"Phone Numbers", {}},
+      {nullptr, {{"Web Page 1", 25036}, {"Web Page 2", 25037}, {"E-Mail 1", 25038}, {"E-Mail 2", 25039}}},
+      {"Home Address",
+       {{"Street", 25040}, {"City", 25041}, {"Prov/State", 25042}, {"Postal/ZIP Code", 25043}, {"Country", 25044}}},
+      {"Business Address",
+       {{"Street", 25045}, {"City", 25046}, {"Prov/State", 25047}, {"Postal/ZIP Code", 25048}, {"Country", 25049}}},
+      {nullptr, {{"Relationship", 25050}, {nullptr, 0}}},
+      {"Business Information",
+       {{"Title", 25051}, {"Company", 25052}, {"Department", 25053}, {"Office", 25054}, {"Assistant", 25055},
+        {"Account No.", 25057}, {"Industry Type", 25059}}},
+      {nullptr, {{nullptr, 0}}},
+      {"Personal Information",
+       {{"Birthday", 25060}, {"Anniversary", 25061}, {"Custom Date Text 1", 25063}, {"Custom Date 1", 25062},
+        {"Custom Date Text 2", 25065}, {"Custom Date 2", 25064}, {"Nickname", 25074}, {"Spouse", 25067},
+        {"Notes", 25068}}},
+      {"Notes", {{"User1", 25069}, {"User2", 25070}, {"User3", 25071}, {"User4", 25072}, {"Notes", 25073}}},
+  };
+  const std::vector<Group> phones = {
+      {"Assistant", Phone(25032, 1)}, {"Business 1", Phone(25003, 1)}, {"Business 2", Phone(25007, 1)},
+      {"Fax 1", Phone(25011, 0)},     {"Fax 2", Phone(25014, 0)},      {"Home 1", Phone(25017, 0)},
+      {"Home 2", Phone(25020, 0)},    {"Mobile 1", Phone(25023, 0)},   {"Mobile 2", Phone(25026, 0)},
+      {"Pager", Phone(25029, 0)},
+  };
+  auto addItems = [this](Widget menu, const std::vector<Item> &items) {
+    for (const Item &item : items) {
+      if (item.label == nullptr) {
+        XtVaCreateManagedWidget("separator", xmSeparatorWidgetClass, menu, nullptr);
+        continue;
+      }
+      char name[24];
+      snprintf(name, sizeof name, "field_%u", static_cast<unsigned>(item.id));
+      Widget b = XtVaCreateManagedWidget(name, xmPushButtonWidgetClass, menu, XmNuserData,
+                                         static_cast<XtPointer>(reinterpret_cast<void *>(item.id)), nullptr);
+      CUtils::SetLabelString(b, VRX_String(item.label));
+      XtAddCallback(b, XmNactivateCallback, MenuItemChosen, this);
+      mItems[item.id] = b;
+    }
+  };
+  auto cascade = [](Widget menu, const char *label) {
+    Widget pulldown = XmCreatePulldownMenu(menu, const_cast<char *>("pulldown"), nullptr, 0);
+    std::string name = label;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    Widget c = XtVaCreateManagedWidget(name.c_str(), xmCascadeButtonWidgetClass, menu, XmNsubMenuId, pulldown,
+                                       nullptr);
+    CUtils::SetLabelString(c, VRX_String(label));
+    return pulldown;
+  };
+  for (const Group &g : top) {
+    if (g.cascade == nullptr) {
+      addItems(mMenu, g.items);
+    } else if (g.items.empty()) {
+      Widget phoneMenu = cascade(mMenu, g.cascade);
+      for (const Group &p : phones) addItems(cascade(phoneMenu, p.cascade), p.items);
+    } else {
+      addItems(cascade(mMenu, g.cascade), g.items);
+    }
+  }
+}
+
+Widget CImportAddressBook::MenuItem(U32 fieldId) const
+{
+  auto it = mItems.find(fieldId);
+  return it == mItems.end() ? nullptr : it->second;
+}
+
+void CImportAddressBook::MenuItemChosen(Widget w, XtPointer client, XtPointer)
+{
+  try {
+    XtPointer data = nullptr;
+    XtVaGetValues(w, XmNuserData, &data, nullptr);
+    static_cast<CImportAddressBook *>(client)->OnMapTo(static_cast<U32>(reinterpret_cast<uintptr_t>(data)));
+  } catch (int thrown) {
+    DialogParts::ReportFailure(thrown);
+  }
+}
+
+void CImportAddressBook::InitPage()
+{
+  mInitialised = 1;
+  OVIAPI_xAddressBookId id;
+  if (ChooserSelected(id)) NotifyAdBookChanged();
+  SetPageData();
+}
+
+int CImportAddressBook::CheckInputs()
+{
+  GetPageData();
+  return 1;
+}
+
+int CImportAddressBook::PreSelectAB(const OVIAPI_xAddressBookId &id)
+{
+  if (!ChooserSelect(id)) return 0;
+  NotifyAdBookChanged();
+  return 1;
+}
+
+void CImportAddressBook::DoNewAB()
+{
+  OVIAPI_xAddressBookId id = {0, 0};
+  if (!CABInfoDialog::Display(baseWidget(), id)) return;
+  OVIAPI_AddressBook book;
+  memset(&book, 0, sizeof book);
+  try {
+    mDatabase.AddressBookGetById(0, id, book);
+  } catch (int code) {
+    if (code != 0) VRX_Except::ThrowServiceError(kModule, 10, code);
+    return;
+  }
+  ChooserAdd(VRX_String(book.Name), id);
+  ChooserSelect(id);
+  EnableABMenu(1);
+  UpdateButtons();
+  NotifyAdBookChanged();
+}
+
+void CImportAddressBook::DoOpenMapToMenu()
+{
+  Position x = 0, y = 0;
+  XtTranslateCoords(mMapTo, 0, 0, &x, &y);
+  XtVaSetValues(mMenu, XmNx, x, XmNy, y, nullptr);
+  XtManageChild(mMenu);
+}
+
+void CImportAddressBook::ListenToMessage(mID message, void *param)
+{
+  try {
+    if (param == mTable && (message == kRowSelected || message == kRowDeselected || message == kRowsDeleted)) {
+      UpdateButtons();
+    } else if (param == mBooks && message == kChanged) {
+      NotifyAdBookChanged();
+      UpdateButtons();
+    }
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException("CImportAddressBook", 1, thrown);
+  }
+}
+
+void CImportAddressBook::EnableNextButton(int on) { Sensitive(mNext, on); }
+void CImportAddressBook::EnablePrevButton(int on) { Sensitive(mPrev, on); }
+void CImportAddressBook::EnableClearButton(int on) { Sensitive(mReset, on); }
+void CImportAddressBook::EnableFieldsMenu(int on) { Sensitive(mMapTo, on); }
+
+void CImportAddressBook::EnableABMenu(int on)
+{
+  if (mBooks) Sensitive(mBooks->baseWidget(), on);
+  Sensitive(mMapTo, on);
+}
+
+void CImportAddressBook::EnableABFieldInMenu(U32 fieldId, int on)
+{
+  if (Widget item = MenuItem(fieldId)) Sensitive(item, on);
+}
+
+void CImportAddressBook::ChangeABMenuFieldName(U32 fieldId, const VRX_String &label)
+{
+  if (Widget item = MenuItem(fieldId)) CUtils::SetLabelString(item, label);
+}
+
+void CImportAddressBook::ShowLimitWarning(const VRX_String &text)
+{
+  if (mWarning) XmTextFieldSetString(mWarning, const_cast<char *>(text.GetText()));
+}
+
+void CImportAddressBook::UpdateRecordCaption(const VRX_String &text)
+{
+  if (mCaption) XmTextFieldSetString(mCaption, const_cast<char *>(text.GetText()));
+}
+
+U16 CImportAddressBook::TableRows() { return mTable ? mTable->CountItems() : 0; }
+
+void CImportAddressBook::TableClear()
+{
+  if (mTable) mTable->DeleteAll();
+}
+
+void CImportAddressBook::TableAddRow(const VRX_String &text)
+{
+  VRX_String cells[2] = {text, VRX_String("")};
+  mTable->Add(0ul, cells, 2);
+}
+
+void CImportAddressBook::TableSetCell(U16 row, U16 column, const VRX_String &text)
+{
+  mTable->DoSetColumnString(row, column, text);
+}
+
+U32 CImportAddressBook::TableRowField(U16 row)
+{
+  unsigned long id = 0;
+  mTable->GetData(row, id);
+  return static_cast<U32>(id);
+}
+
+void CImportAddressBook::SetTableRowField(U16 row, U32 fieldId)
+{
+  mTable->SetData(row, static_cast<unsigned long>(fieldId));
+}
+
+std::vector<U16> CImportAddressBook::TableSelection()
+{
+  std::vector<U16> out;
+  if (mTable == nullptr) return out;
+  unsigned short count = 0;
+  unsigned short *rows = mTable->GetSelection(count);
+  for (unsigned short i = 0; i < count; i++) out.push_back(rows[i]);
+  delete[] rows;
+  return out;
+}
+
+void CImportAddressBook::TableSelectOnly(U16 row)
+{
+  mTable->SelectAll(0);
+  mTable->SetSelected(1, row);
+}
+
+void CImportAddressBook::ChooserClear()
+{
+  if (mBooks) mBooks->DeleteAll();
+}
+
+void CImportAddressBook::ChooserAdd(const VRX_String &name, const OVIAPI_xAddressBookId &id)
+{
+  mBooks->Add(name, id);
+  unsigned short now = 0;
+  if (!mBooks->GetCurrentSelection(now)) mBooks->SetCurrentSelection(0);
+}
+
+int CImportAddressBook::ChooserSelect(const OVIAPI_xAddressBookId &id)
+{
+  for (unsigned short i = 0; i < mBooks->CountItems(); i++) {
+    OVIAPI_xAddressBookId at;
+    mBooks->GetData(i, at);
+    if (at.ABId == id.ABId && at.NodeId == id.NodeId) {
+      mBooks->SetCurrentSelection(i);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CImportAddressBook::ChooserSelected(OVIAPI_xAddressBookId &id)
+{
+  unsigned short index = 0;
+  if (mBooks == nullptr || !mBooks->GetCurrentSelection(index)) return 0;
+  mBooks->GetData(index, id);
+  return 1;
+}
+
+int CImportAddressBook::AskYesNo(const VRX_String &question)
+{
+  return VRX_ImportPrompts::Get().Ask(question) ? 1 : 0;
+}

@@ -1,0 +1,24 @@
+#include "VRX_ExportKinds.h"
+
+#include <new>
+
+#include "VRX_ExportDelimited.h"
+#include "VRX_ExportReports.h"
+
+VRX_ExportBase *VRX_ExportKinds::NewWriter(U32 kind, VRX_Database &db, VRX_TransferCalSettings *,
+                                           VRX_TransferABSettings *)
+{
+  switch (kind) {
+    case kTransferCommaAgenda: return new (std::nothrow) VRX_ExportDelComma(db);
+    case kTransferTabAgenda: return new (std::nothrow) VRX_ExportDelTab(db);
+    case kTransferActivityByDate: return new (std::nothrow) VRX_ExportASCIIByDate(db);
+    case kTransferActivityByPerson: return new (std::nothrow) VRX_ExportByItem(db);
+    default: return nullptr;
+  }
+}
+
+void VRX_ExportKinds::Install()
+{
+  static VRX_ExportKinds kinds;
+  VRX_ExportWriters::Set(&kinds);
+}

@@ -1,0 +1,198 @@
+#include "VRX_ImportAB.h"
+
+#include <new>
+
+#include "VRX_ABRec.h"
+#include "VRX_Database.h"
+#include "VRX_InputRecordFStream.h"
+#include "VRX_ProgressDlog.h"
+#include "VRX_SharedData.h"
+
+namespace {
+
+const U16 kImporting = 22746;      // "Importing..."
+const U16 kStopQuestion = 22748;   // "Are you sure you want to stop importing?"
+const U16 kStop = 22784;
+const U16 kAdded = 22818;          // "%1!d! entries added"
+const int kEntriesPerStep = 5;
+
+}  // namespace
+
+// ---- VRX_ImportAddressBookBase ----
+
+VRX_ImportAddressBookBase::VRX_ImportAddressBookBase(VRX_Database &db, OVIAPI_xAddressBookId &book)
+    : VRX_ImportBase(db), mBook(book)
+{
+}
+
+VRX_ImportAddressBookBase::~VRX_ImportAddressBookBase() {}
+
+int VRX_ImportAddressBookBase::InputEntries()
+{
+  int ok = OpenConnection();
+  try {
+    if (ok) ok = ReadEntries() && FilterEntries() && CreateEntries();
+  } catch (...) {
+    // the reader, the view refresh and the progress dialog are restored first
+    CloseConnection();
+    throw;
+  }
+  CloseConnection();
+  return ok;
+}
+
+void VRX_ImportAddressBookBase::RefreshViews()
+{
+  if (VRX_SharedData *cache = mDatabase.GetSharedData()) cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 0);
+}
+
+int VRX_ImportAddressBookBase::ReadEntries()
+{
+  if (mImportLimit == kNoLimit) {
+    U32 room = 0;
+    mDatabase.CanAddABEntriesTo(mBook, mDatabase.GetCurrentItemIdx(), room);
+    mImportLimit = room;
+  }
+  if (mImportLimit == 0) return 0;
+  mImported = 0;
+  mFailed = 0;
+  RunProgress();
+  RefreshViews();
+  // a failure inside the progress dialog's loop, raised once it is closed
+  if (mFailed) throw mFailure;
+  return 1;
+}
+
+void VRX_ImportAddressBookBase::RunProgress()
+{
+  VRX_String title, caption, question, stop;
+  title.Load(kImporting);
+  question.Load(kStopQuestion);
+  stop.Load(kStop);
+  VRX_ProgressDlog *dialog = VRX_ProgressDlog::CreateProgressDlog();
+  dialog->SetData(ImportOneEntryProc, this, title, caption, question, mImportLimit, 0);
+  dialog->SetCancelButtonTitle(stop);
+  dialog->Run();   // deletes the dialog
+}
+
+S32 VRX_ImportAddressBookBase::ImportOneEntryProc(VRX_ProgressDlog *dialog, void *import)
+{
+  VRX_ImportAddressBookBase *self = static_cast<VRX_ImportAddressBookBase *>(import);
+  // nothing is thrown through the toolkit's loop: a failure ends the run
+  try {
+    for (int i = 0; i < kEntriesPerStep; i++)
+      if (!self->ImportOneEntry(dialog)) return 2;
+  } catch (int code) {
+    self->mFailed = 1;
+    self->mFailure = code;
+    return 2;
+  }
+  return 0;
+}
+
+int VRX_ImportAddressBookBase::ImportOneEntry(VRX_ProgressDlog *dialog)
+{
+  if (mImported >= mImportLimit) return 0;
+  if (!(mImported == 0 ? ReadFirstRecord() : ReadNextRecord())) return 0;
+  mImported++;
+  CreateABRecord();
+  if (dialog) {
+    if (mImported % 10 == 0) {
+      dialog->SetProgressValue(mImported);
+      VRX_String caption;
+      caption.Format(kAdded, static_cast<int>(mImported));
+      dialog->SetCaption(caption);
+    }
+    if (mImported % 100 == 0) RefreshViews();
+  }
+  return 1;
+}
+
+// ---- VRX_ImportAB ----
+
+VRX_ImportAB::VRX_ImportAB(VRX_Database &db, const VRX_String &file, char delimiter, VRX_TransferABSettings &settings)
+    : VRX_ImportAddressBookBase(db, settings.book), mFileName(file), mDelimiter(delimiter), mSettings(settings)
+{
+}
+
+VRX_ImportAB::~VRX_ImportAB()
+{
+  FreeDataRecord();
+  CloseConnection();
+}
+
+int VRX_ImportAB::OpenConnection()
+{
+  mDatabase.EnableGlobalRefresh(0);
+  mRefreshOff = 1;
+  delete mReader;
+  mReader = new (std::nothrow) VRX_InputRecordFStream(mFileName, mDelimiter);
+  return mReader != nullptr;
+}
+
+void VRX_ImportAB::CloseConnection()
+{
+  delete mReader;
+  mReader = nullptr;
+  if (mRefreshOff) {
+    mRefreshOff = 0;
+    mDatabase.EnableGlobalRefresh(1);
+  }
+}
+
+void VRX_ImportAB::FreeDataRecord()
+{
+  VRX_InputRecordFStream::FreeFields(mFields);
+  mFieldCount = 0;
+}
+
+int VRX_ImportAB::ReadFirstRecord()
+{
+  FreeDataRecord();
+  if (mReader == nullptr) return 0;
+  VRX_String record;
+  if (!mReader->ReadFirstRecord(record)) return 0;
+  mFieldCount = mReader->ParseRecord(record, mFields);
+  return mFieldCount > 0;
+}
+
+int VRX_ImportAB::ReadNextRecord()
+{
+  FreeDataRecord();
+  if (mReader == nullptr) return 0;
+  VRX_String record;
+  if (!mReader->ReadNextRecord(record)) return 0;
+  mFieldCount = mReader->ParseRecord(record, mFields);
+  return mFieldCount > 0;
+}
+
+void VRX_ImportAB::CreateABRecord()
+{
+  const U16 rows = VRX_ABRec::GetNumABFields();
+  char **texts = new char *[rows]();
+  // the record's fields, the mapped columns and the field-id array bound the columns read
+  S32 columns = mFieldCount;
+  if (columns > mSettings.columns) columns = mSettings.columns;
+  if (columns > rows) columns = rows;
+  if (mFields != nullptr && mSettings.fieldIds != nullptr)
+    for (S32 i = 0; i < columns; i++) {
+      const U32 id = mSettings.fieldIds[i];
+      if (id == 0 || mFields[i] == nullptr) continue;
+      const U16 row = VRX_ABRec::FieldIdToArrayIndex(id);
+      if (row < 1 || row > rows) continue;
+      texts[row - 1] = mFields[i];
+    }
+  try {
+    VRX_ABRec entry(mBook, mSettings.owner, mDatabase, texts);
+  } catch (...) {
+    delete[] texts;
+    throw;
+  }
+  delete[] texts;   // the texts stay with the fields
+}
+
+U32 VRX_ImportAB::CountRecords(const VRX_String &file, char delimiter)
+{
+  VRX_InputRecordFStream reader(file, delimiter);
+  return reader.CountRecords();
+}

@@ -1,0 +1,81 @@
+/* The delimited address-book import: every record of a comma- or
+** tab-delimited file becomes one entry of the book, its columns mapped to
+** address-book fields by the transfer settings, under a progress dialog
+** and within the room the book has left.
+**
+** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
+** with VRX_InputRecordFStream and builds each entry. The global view
+** refresh is off while the file is open and is switched on again on every
+** way out, a data-layer failure included. */
+#ifndef VRX_IMPORTAB_H
+#define VRX_IMPORTAB_H
+
+#include "VRX_ImportBase.h"
+#include "VRX_String.h"
+#include "VRX_TransferSettings.h"
+
+class VRX_InputRecordFStream;
+class VRX_ProgressDlog;
+
+class VRX_ImportAddressBookBase : public VRX_ImportBase {
+public:
+  enum : U32 { kNoLimit = 0xFFFFFFFFu };
+
+  VRX_ImportAddressBookBase(VRX_Database &db, OVIAPI_xAddressBookId &book);
+  ~VRX_ImportAddressBookBase() override;
+
+  int InputEntries() override;
+  int ReadEntries() override;
+  int CreateEntries() override { return 1; }
+
+  virtual void SetImportLimit(U32 limit) { mImportLimit = limit; }
+  virtual int ReadFirstRecord() = 0;
+  virtual int ReadNextRecord() = 0;
+  virtual void CreateABRecord() = 0;
+  /* 1 when an entry was created, 0 when the import is over. */
+  virtual int ImportOneEntry(VRX_ProgressDlog *dialog);
+
+  /* Up to five entries a call: 0 go on, 2 finished. */
+  static S32 ImportOneEntryProc(VRX_ProgressDlog *dialog, void *import);
+
+  U32 GetImported() const { return mImported; }
+  U32 GetImportLimit() const { return mImportLimit; }
+
+protected:
+  /* Shows the progress dialog over the run until it ends or is stopped. */
+  virtual void RunProgress();
+  void RefreshViews();
+
+  OVIAPI_xAddressBookId &mBook;
+  U32 mImported = 0;
+  U32 mImportLimit = kNoLimit;
+  int mFailed = 0;    // a step failed with mFailure
+  int mFailure = 0;
+};
+
+class VRX_ImportAB : public VRX_ImportAddressBookBase {
+public:
+  VRX_ImportAB(VRX_Database &db, const VRX_String &file, char delimiter, VRX_TransferABSettings &settings);
+  ~VRX_ImportAB() override;
+
+  int OpenConnection() override;
+  void CloseConnection() override;
+  int ReadFirstRecord() override;
+  int ReadNextRecord() override;
+  void CreateABRecord() override;
+  virtual void FreeDataRecord();
+
+  /* The records of the file; the import dialog refuses an empty one. */
+  static U32 CountRecords(const VRX_String &file, char delimiter);
+
+private:
+  const VRX_String &mFileName;
+  char mDelimiter;
+  VRX_InputRecordFStream *mReader = nullptr;
+  VRX_TransferABSettings &mSettings;
+  S32 mFieldCount = 0;
+  char **mFields = nullptr;
+  int mRefreshOff = 0;
+};
+
+#endif

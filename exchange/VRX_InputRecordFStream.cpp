@@ -1,0 +1,311 @@
+#include "VRX_InputRecordFStream.h"
+
+#include <string.h>
+
+#include <string>
+
+namespace {
+
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+
+/* The field's text with every pair of double quotes made one. */
+char *Unquoted(const char *from, size_t n)
+{
+  char *out = new char[n + 1];
+  size_t k = 0;
+  for (size_t i = 0; i < n; i++) {
+    out[k++] = from[i];
+    if (from[i] == '"' && i + 1 < n && from[i + 1] == '"') i++;
+  }
+  out[k] = '\0';
+  return out;
+}
+
+char *Copy(const char *from, size_t n)
+{
+  char *out = new char[n + 1];
+  memcpy(out, from, n);
+  out[n] = '\0';
+  return out;
+}
+
+}  // namespace
+
+VRX_InputRecordFStream::VRX_InputRecordFStream() { Init(); }
+
+VRX_InputRecordFStream::VRX_InputRecordFStream(const VRX_String &file, char delimiter) : mDelimiter(delimiter)
+{
+  Init();
+  OpenFile(file);
+}
+
+VRX_InputRecordFStream::~VRX_InputRecordFStream()
+{
+  if (mFile) fclose(mFile);
+}
+
+void VRX_InputRecordFStream::Init()
+{
+  mLineStarts.clear();
+  mLineStarts.reserve(kLineStep);
+  mBufferSize = kBufferSize;
+  // one guard byte after the block keeps every line NUL-terminated
+  mBuffer.assign(mBufferSize + 1, '\0');
+  mCurrent = mFirstInBuffer = mLastInBuffer = 0;
+  mLinesInBuffer = 0;
+  mBlocks.clear();
+}
+
+void VRX_InputRecordFStream::OpenFile(const VRX_String &file)
+{
+  if (mFile) fclose(mFile);
+  mFileName = file;
+  mFile = fopen(file.GetText(), "r");
+  mBlocks.clear();
+  mCountFinal = 0;
+  mRecordCount = 0;
+  mCurrent = mFirstInBuffer = mLastInBuffer = 0;
+}
+
+U32 VRX_InputRecordFStream::CountRecords()
+{
+  if (mCountFinal) return mRecordCount;
+  if (mFile == nullptr) return 0;
+  const long at = ftell(mFile);
+  U32 count = 0;
+  bool inQuotes = false, afterEnd = false, ended = false, any = false;
+  if (fseek(mFile, 0, SEEK_SET) == 0) {
+    std::vector<char> chunk(kCountChunk + 1);
+    for (;;) {
+      memset(chunk.data(), 0, chunk.size());
+      const size_t n = fread(chunk.data(), 1, kCountChunk, mFile);
+      if (n == 0) break;
+      any = true;
+      for (size_t i = 0; i < n && !ended; i++) {
+        const char c = chunk[i];
+        if (c == '"') {
+          inQuotes = !inQuotes;
+          afterEnd = false;
+        } else if (inQuotes) {
+          afterEnd = false;
+        } else if (IsBreak(c)) {
+          if (!afterEnd) count++;
+          afterEnd = true;
+        } else if (c == '\0') {
+          if (!afterEnd) count++;
+          afterEnd = true;
+          ended = true;
+        } else {
+          afterEnd = false;
+        }
+      }
+    }
+    if (!afterEnd && any) count++;
+  }
+  if (at >= 0) fseek(mFile, at, SEEK_SET);
+  mCountFinal = 1;
+  mRecordCount = count;
+  return count;
+}
+
+int VRX_InputRecordFStream::ReadFirstRecord(VRX_String &record) { return ReadRecord(1, record); }
+
+int VRX_InputRecordFStream::ReadNextRecord(VRX_String &record)
+{
+  return ReadRecord(static_cast<int>(mCurrent + 1), record);
+}
+
+int VRX_InputRecordFStream::ReadPrevRecord(VRX_String &record)
+{
+  return ReadRecord(static_cast<int>(mCurrent) - 1, record);
+}
+
+int VRX_InputRecordFStream::ReadRecord(int number, VRX_String &record)
+{
+  if (number < 1) return 0;
+  const U32 n = static_cast<U32>(number);
+  const bool held = mFirstInBuffer != 0 && n >= mFirstInBuffer && n <= mLastInBuffer;
+  if (!held) {
+    if (!FillBuffer(number)) return 0;
+    if (mFirstInBuffer == 0 || n < mFirstInBuffer || n > mLastInBuffer) return 0;
+  }
+  const U32 line = n - mFirstInBuffer;
+  if (line >= mLineStarts.size()) return 0;
+  record = mLineStarts[line];
+  mCurrent = n;
+  return 1;
+}
+
+void VRX_InputRecordFStream::EndOfFile()
+{
+  if (mCountFinal) return;
+  mCountFinal = 1;
+  mRecordCount = mBlocks.empty() ? 0 : mBlocks.back().last;
+}
+
+/* Reads the block at offset; 0 when nothing but line breaks is left or no
+** complete line fits the buffer. end is the offset of the break after the
+** last complete line. */
+int VRX_InputRecordFStream::LoadBlock(long offset, int skipBreaks, U32 &lines, long &end)
+{
+  lines = 0;
+  mFirstInBuffer = mLastInBuffer = 0;
+  mLineStarts.clear();
+  if (mFile == nullptr || fseek(mFile, offset, SEEK_SET) != 0) return 0;
+  memset(mBuffer.data(), 0, mBuffer.size());
+  const size_t n = fread(mBuffer.data(), 1, mBufferSize, mFile);
+  if (n == 0) return 0;
+  U32 from = 0;
+  if (skipBreaks)
+    while (from < n && IsBreak(mBuffer[from])) from++;
+  if (from >= n) return 0;
+  lines = CalcBufferLineStarts(from);
+  if (lines == 0) return 0;
+  end = offset + mLastBreak;
+  return 1;
+}
+
+int VRX_InputRecordFStream::FillBuffer(int number)
+{
+  if (mFile == nullptr) return 0;
+  const U32 n = number < 1 ? 1 : static_cast<U32>(number);
+  U32 lines = 0;
+  long end = 0;
+  if (mBlocks.empty()) {
+    if (!LoadBlock(0, 0, lines, end)) {
+      EndOfFile();
+      return 0;
+    }
+    mBlocks.push_back({1, lines, 0, end, mStoppedAtNul});
+    if (!mCountFinal) mRecordCount = lines;
+    mFirstInBuffer = 1;
+    mLastInBuffer = lines;
+  } else if (n <= mBlocks.back().last) {
+    size_t i = 0;
+    while (mBlocks[i].last < n) i++;
+    const Block &b = mBlocks[i];
+    if (!LoadBlock(b.start, i != 0, lines, end)) return 0;
+    mFirstInBuffer = b.first;
+    mLastInBuffer = b.last;
+    return 1;
+  }
+  while (mBlocks.back().last < n) {
+    const Block prev = mBlocks.back();
+    if (prev.final || !LoadBlock(prev.end + 1, 1, lines, end)) {
+      EndOfFile();
+      mFirstInBuffer = mLastInBuffer = 0;
+      return 0;
+    }
+    mBlocks.push_back({prev.last + 1, prev.last + lines, prev.end + 1, end, mStoppedAtNul});
+    if (!mCountFinal) mRecordCount = prev.last + lines;
+    mFirstInBuffer = prev.last + 1;
+    mLastInBuffer = prev.last + lines;
+  }
+  return 1;
+}
+
+U32 VRX_InputRecordFStream::CalcBufferLineStarts(U32 from)
+{
+  mLineStarts.clear();
+  mStoppedAtNul = 0;
+  mLastBreak = 0;
+  char *buffer = mBuffer.data();
+  char *const end = buffer + mBufferSize;   // the guard byte
+  char *pos = buffer + from;
+  U32 lines = 0;
+  while (pos < end && *pos != '\0') {
+    if (mLineStarts.size() == mLineStarts.capacity()) mLineStarts.reserve(mLineStarts.capacity() + kLineStep);
+    char *start = pos;
+    AdvanceToEOL(pos, end);
+    if (pos >= end) break;   // cut off by the end of the block: read again with the next
+    mLineStarts.push_back(start);
+    lines++;
+    mLastBreak = static_cast<long>(pos - buffer);
+    if (*pos == '\0') {
+      // a NUL ends the data
+      mStoppedAtNul = 1;
+      break;
+    }
+    *pos++ = '\0';
+    while (pos < end && IsBreak(*pos)) pos++;
+  }
+  mLinesInBuffer = lines;
+  return lines;
+}
+
+void VRX_InputRecordFStream::AdvanceToEOL(char *&pos, char *end)
+{
+  bool inQuotes = false;
+  for (; pos < end; pos++) {
+    const char c = *pos;
+    if (c == '\0') return;
+    if (c == '"')
+      inQuotes = !inQuotes;
+    else if (!inQuotes && IsBreak(c))
+      return;
+  }
+}
+
+U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
+{
+  fields = nullptr;
+  if (record.GetSize() == 0) return 0;
+  std::string text;
+  for (const char *p = record.GetText(); *p; p++) {
+    if (*p == '\n') text += '\r';
+    text += *p;
+  }
+  record = text.c_str();
+  fields = new char *[kMaxFields]();
+  const char *r = text.c_str();
+  size_t n = text.size();
+  U16 count = 0;
+  bool quoted = r[0] == '"';
+  size_t start = quoted ? 1 : 0;
+  size_t i = start;
+  bool closed = false;   // the record ended with a quoted field's closing quote
+  while (i < n && count < kMaxFields) {
+    const char c = r[i];
+    if (quoted) {
+      if (c == '"' && (i + 1 == n || r[i + 1] == mDelimiter)) {
+        fields[count++] = Unquoted(r + start, i - start);
+        i++;
+        if (i == n) {
+          closed = true;
+          break;
+        }
+        i++;
+      } else {
+        i++;
+        continue;
+      }
+    } else if (c == mDelimiter) {
+      if (i > start) fields[count] = Copy(r + start, i - start);
+      count++;
+      i++;
+    } else if (IsBreak(c)) {
+      n = i;   // after a stray quote: the record ends at its first line break
+      break;
+    } else {
+      i++;
+      continue;
+    }
+    // the next field begins at i
+    quoted = i < n && r[i] == '"';
+    start = quoted ? i + 1 : i;
+    i = start;
+  }
+  if (!closed && count < kMaxFields) {
+    const size_t from = start < n ? start : n;
+    fields[count++] = Copy(r + from, n - from);
+  }
+  return count;
+}
+
+void VRX_InputRecordFStream::FreeFields(char **&fields)
+{
+  if (fields == nullptr) return;
+  for (int i = 0; i < kMaxFields; i++) delete[] fields[i];
+  delete[] fields;
+  fields = nullptr;
+}

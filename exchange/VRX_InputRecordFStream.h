@@ -1,0 +1,82 @@
+/* VRX_InputRecordFStream: reads a comma- or tab-delimited text file one
+** record (line) at a time, by record number, holding one 64 KB block of the
+** file at a time and remembering where each block read so far begins.
+**
+** A run of CR and LF outside double quotes ends a record; inside quotes they
+** belong to the record. ParseRecord splits a record into at most 100 fields
+** (fields after the 100th are dropped). */
+#ifndef VRX_INPUTRECORDFSTREAM_H
+#define VRX_INPUTRECORDFSTREAM_H
+
+#include <stdio.h>
+
+#include <vector>
+
+#include "VRX_String.h"
+
+class VRX_InputRecordFStream {
+public:
+  enum { kBufferSize = 65536, kMaxFields = 100, kLineStep = 512, kCountChunk = 51200 };
+
+  VRX_InputRecordFStream();
+  VRX_InputRecordFStream(const VRX_String &file, char delimiter);
+  ~VRX_InputRecordFStream();
+  VRX_InputRecordFStream(const VRX_InputRecordFStream &) = delete;
+  VRX_InputRecordFStream &operator=(const VRX_InputRecordFStream &) = delete;
+
+  void Init();
+  void OpenFile(const VRX_String &file);
+  bool IsOpen() const { return mFile != nullptr; }
+
+  /* The records of the file, scanned once and then kept. */
+  U32 CountRecords();
+  /* 1 with the record's text, 0 when there is no such record. */
+  int ReadFirstRecord(VRX_String &record);
+  int ReadNextRecord(VRX_String &record);
+  int ReadPrevRecord(VRX_String &record);
+  int ReadRecord(int number, VRX_String &record);
+  U32 GetCurrentRecord() const { return mCurrent; }
+  int IsCountFinal() const { return mCountFinal; }
+  /* The records known so far; the total once the count is final. */
+  U32 GetRecordCount() const { return mRecordCount; }
+
+  /* Splits the record into a new array of kMaxFields texts (an empty
+  ** unquoted field stays null) and gives the number of fields; an empty
+  ** record gives 0 and a null array. Every LF of the record becomes CR LF.
+  ** The caller frees the array with FreeFields. */
+  U16 ParseRecord(VRX_String &record, char **&fields);
+  static void FreeFields(char **&fields);
+
+private:
+  struct Block {
+    U32 first;
+    U32 last;
+    long start;   // file offset of the block's first byte
+    long end;     // file offset of the line break after its last complete line
+    int final;    // its data ended at a NUL byte: nothing follows
+  };
+
+  int FillBuffer(int number);
+  int LoadBlock(long offset, int skipBreaks, U32 &lines, long &end);
+  U32 CalcBufferLineStarts(U32 from);
+  void AdvanceToEOL(char *&pos, char *end);
+  void EndOfFile();
+
+  VRX_String mFileName;
+  FILE *mFile = nullptr;
+  char mDelimiter = ',';
+  std::vector<Block> mBlocks;
+  int mCountFinal = 0;
+  U32 mCurrent = 0;
+  U32 mFirstInBuffer = 0;
+  U32 mLastInBuffer = 0;
+  U32 mRecordCount = 0;
+  U32 mLinesInBuffer = 0;
+  long mLastBreak = 0;      // buffer offset of the break after the last complete line
+  int mStoppedAtNul = 0;    // the last line scanned ended at a NUL byte
+  U32 mBufferSize = kBufferSize;
+  std::vector<char> mBuffer;
+  std::vector<char *> mLineStarts;
+};
+
+#endif

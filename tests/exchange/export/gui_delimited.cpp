@@ -1,0 +1,82 @@
+/* The delimited agenda kinds through the dialogs under Xvfb, with the
+** writers installed as the running program installs them: the comma row of
+** the chooser, OK in the export dialog, and the file it writes. */
+#include <gtest/gtest.h>
+
+#include "CExport.h"
+#include "CTransferDialog.h"
+#include "VRX_ExportKinds.h"
+#include "exchange/export/export_env.h"
+
+#include "dialog_env.h"
+
+using namespace ctltest;
+using namespace exporttest;
+
+namespace {
+
+CTransferDialog *sChooser = nullptr;
+
+bool ClickRow(Widget shell, unsigned short row)
+{
+  Widget grid = Child(shell, "*rowColumn.grid");
+  int x = 0, y1 = 0, y2 = 0;
+  if (grid == nullptr || !RowPoint(grid, 1, x, y1) || !RowPoint(grid, 2, x, y2)) return false;
+  const int y = y1 + (static_cast<int>(row) - 1) * (y2 - y1) + 3;
+  PointerTo(grid, -3, -3);
+  ClickAt(grid, x, y, 600);
+  return RunUntil([&] {
+    unsigned short now = 99;
+    return sChooser && sChooser->List()->GetCurrentSelection(now) && now == row;
+  });
+}
+
+struct DelimitedGui : ::testing::Test {
+  DemoNode node;
+  Prompts prompts;
+  TempDir dir;
+  void SetUp() override
+  {
+    SKIP_WITHOUT_NODE(node);
+    node.SignIn(300, "demo");
+    CTransferDialog::sOnBuilt = [](CTransferDialog *d) { sChooser = d; };
+    VRX_ExportKinds::Install();
+  }
+  void TearDown() override
+  {
+    CTransferDialog::sOnBuilt = nullptr;
+    VRX_ExportWriters::Set(nullptr);
+  }
+};
+
+TEST_F(DelimitedGui, EachAgendaKindWritesItsFileFromTheDialogs)
+{
+  // chooser rows: activity by date, by person, tab, comma
+  struct Case {
+    unsigned short row;
+    const char *file;
+    const char *begins;
+  } cases[] = {
+      {3, "demo.csv", "\"Export Item\",\"Date\",\"Start\","},
+      {2, "demo.txt", "Export Item\tDate\tStart\t"},
+      {1, "person.txt", "User, Demo\n   "},
+  };
+  for (const Case &c : cases) {
+    const std::string file = dir.File(c.file);
+    prompts.files = {file};
+    prompts.alerts.clear();
+    bool dialog = false;
+    WhenShown(AppShell(), "Export", [&](Widget shell) {
+      EXPECT_TRUE(ClickRow(shell, c.row)) << c.row;
+      WhenShown(AppShell(), "CExport", [&](Widget export_) { Click(Child(export_, "*btn_ok")); }, &dialog);
+      Click(Child(shell, "*btn_Ok"));
+    });
+    EXPECT_EQ(CExport::Display(AppShell(), nullptr), 1) << c.row;
+    EXPECT_TRUE(dialog) << c.row;
+    EXPECT_TRUE(prompts.alerts.empty()) << prompts.alerts[0];
+    const std::string text = FileText(file);
+    EXPECT_EQ(text.substr(0, strlen(c.begins)), c.begins) << text;
+  }
+}
+
+}  // namespace

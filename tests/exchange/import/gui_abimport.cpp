@@ -1,0 +1,256 @@
+/* The delimited address-book import under Xvfb over a local store,
+** driven as a person would: Import Data's chooser on the comma-delimited
+** address-book row, the file (a spreadsheet's comma file, answered by the
+** test), the "Address Book" page with the first record and the first
+** mapping, a column mapped again through "Map To" and its menu, the next
+** record, OK; the records are then entries of the book. */
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+// The records before the X headers, which define Status.
+#include "exchange/import/import_env.h"
+#include "dbtest.h"
+
+#include "CImport.h"
+#include "CImportAddressBook.h"
+#include "CTransferDialog.h"
+#include "CUtils.h"
+#include "TIconStringArrayLB.h"
+#include "VRX_ABRec.h"
+#include "VRX_Database.h"
+#include "dialog_env.h"
+
+#include <Xm/PushB.h>
+#include <Xm/TextF.h>
+
+using namespace ctltest;
+using namespace importtest;
+
+namespace {
+
+bool Sensitive(Widget w) { return w && XtIsSensitive(w); }
+bool Managed(Widget w) { return w && XtIsManaged(w); }
+
+std::string FieldText(Widget w)
+{
+  if (w == nullptr) return "(none)";
+  char *text = XmTextFieldGetString(w);
+  std::string out = text ? text : "";
+  XtFree(text);
+  return out;
+}
+
+void ShotOf(Widget shell, const char *name)
+{
+  XMoveWindow(Dpy(), XtWindow(shell), 0, 0);
+  Flush();
+  Screenshot(shell, name);
+}
+
+CTransferDialog *sChooser = nullptr;
+CImport *sBuilt = nullptr;
+
+bool ClickChooserRow(Widget shell, unsigned short row)
+{
+  Widget grid = Child(shell, "*rowColumn.grid");
+  int x = 0, y = 0;
+  if (grid == nullptr || !RowPoint(grid, row, x, y)) return false;
+  PointerTo(grid, -3, -3);
+  ClickAt(grid, x, y, 600);
+  return RunUntil([&] {
+    unsigned short now = 99;
+    return sChooser && sChooser->List()->GetCurrentSelection(now) && now == row;
+  });
+}
+
+/* A click on the table's row, and the page sees that row alone selected. */
+bool ClickTableRow(CImportAddressBook *page, unsigned short row)
+{
+  Widget grid = page->Table()->baseWidget();
+  int x = 0, y = 0;
+  if (!RowPoint(grid, row, x, y)) return false;
+  PointerTo(grid, -3, -3);
+  ClickAt(grid, x, y, 600);
+  return RunUntil([&] { return page->TableSelection() == std::vector<U16>{row}; });
+}
+
+const char kSheet[] = "Zephyr,Ann,\"Acme, \"\"Tools\"\"\",ann@acme.example\r\n"
+                      "Yarrow,Ben,Beta Labs,ben@beta.example\r\n"
+                      "Xeno,Cy,\"Gamma\r\nWest\",cy@gamma.example\r\n";
+
+/* A signed-in local store, whose session is also the address-book store
+** (the room of a book is counted there), with one personal book. */
+struct ABImportGui : ::testing::Test {
+  CountingHooks hooks;
+  SignedIn s;
+  Prompts prompts;
+  std::string file;
+  VRX_XItemMap agendas;
+  OVIAPI_xAddressBookId made = {0, 0};
+  void SetUp() override
+  {
+    VRX_SetAppHooks(&hooks);
+    s.BuildZones();
+    s.db.HostConnectABFromLST();
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    strcpy(b.Name, "Contacts");
+    b.Security = 2;
+    b.xOwner = s.store.owner;
+    s.db.AddressBookCreate(0, b, made);
+    file = s.store.dir.File("contacts.csv");
+    std::ofstream(file, std::ios::binary) << kSheet;
+    agendas.Add(s.db.GetCurrentItemId(), s.db.GetCurrentItem());
+    CTransferDialog::sOnBuilt = [](CTransferDialog *d) { sChooser = d; };
+    CImport::sOnBuilt = [](CImport *d) { sBuilt = d; };
+  }
+  void TearDown() override
+  {
+    CTransferDialog::sOnBuilt = nullptr;
+    CImport::sOnBuilt = nullptr;
+    VRX_SetAppHooks(nullptr);
+  }
+  std::vector<OVIAPI_AddressBookEntry> Entries(const OVIAPI_xAddressBookId &book)
+  {
+    std::vector<OVIAPI_AddressBookEntry> out;
+    VRX_ABAutoSet set(s.db.GetABSession());
+    U32 count = 0;
+    int more = 0;
+    OVIAPI_xFHId last;
+    memset(&last, 0, sizeof last);
+    s.db.ABEntrySelect(0, book, 0, nullptr, VRX_String("*"), 100, 14, nullptr, &last, set, count, more);
+    if (count == 0) return out;
+    VRX_XABRecMap map;
+    int end = 0;
+    s.db.EnumerateABEntries(set, 1, map, end, count);
+    OVIAPI_xFHId id;
+    OVIAPI_AddressBookEntry e;
+    for (bool ok = map.GetFirst(id, e); ok; ok = map.GetNext(id, e)) out.push_back(e);
+    return out;
+  }
+};
+
+TEST_F(ABImportGui, ASpreadsheetsFileMappedOnThePageBecomesEntries)
+{
+  prompts.files = {file};
+  bool chooser = false, dialog = false;
+  std::vector<std::string> rows, texts, labels, secondTexts;
+  std::string caption, secondCaption, warning, companyLabel, mailLabel;
+  bool calendarShown = true, pageShown = false, prevOn = true, nextOn = false, mapOnOne = false, itemOff = false;
+  OVIAPI_xAddressBookId book = {0, 0};
+  size_t before = 0;
+  WhenShown(AppShell(), "Import", [&](Widget shell) {
+    rows = GridTexts(Child(shell, "*rowColumn.grid"));
+    EXPECT_TRUE(ClickChooserRow(shell, 1));
+    WhenShown(AppShell(), "CImport", [&](Widget import) {
+      CImportAddressBook *page = sBuilt->AddressBookPage();
+      calendarShown = Managed(Child(import, "*importCalendarPage"));
+      pageShown = Managed(Child(import, "*importAddressBookPage"));
+      page->ChooserSelected(book);
+      before = Entries(book).size();
+      Widget grid = page->Table()->baseWidget();
+      texts = GridTexts(grid, 0);
+      labels = GridTexts(grid, 1);
+      caption = FieldText(Child(import, "*recordCount"));
+      warning = FieldText(Child(import, "*limitWarningLabel"));
+      prevOn = Sensitive(Child(import, "*btn_Previous"));
+      ShotOf(import, "import_address_book");
+      // column 4 to the first e-mail address through the menu
+      EXPECT_TRUE(ClickTableRow(page, 3));
+      mapOnOne = Sensitive(Child(import, "*btn_MapTo"));
+      Widget menu = page->Menu();
+      Click(Child(import, "*btn_MapTo"));
+      RunUntil([&] { return XtIsManaged(menu) && XtIsRealized(menu); });
+      Widget mail = page->MenuItem(25038);
+      Click(mail);
+      RunUntil([&] { return page->TableRowField(3) == 25038; });
+      itemOff = !Sensitive(mail);
+      // column 3 to the company: the cascade's item as its callback gets it
+      EXPECT_TRUE(ClickTableRow(page, 2));
+      Widget company = page->MenuItem(25052);
+      XtCallCallbacks(company, XmNactivateCallback, nullptr);
+      RunUntil([&] { return page->TableRowField(2) == 25052; });
+      companyLabel = GridTexts(grid, 1)[2];
+      mailLabel = GridTexts(grid, 1)[3];
+      // the next record
+      Click(Child(import, "*btn_Next"));
+      RunUntil([&] { return FieldText(Child(import, "*recordCount")) == "Record 2 of 3"; });
+      secondCaption = FieldText(Child(import, "*recordCount"));
+      secondTexts = GridTexts(grid, 0);
+      nextOn = Sensitive(Child(import, "*btn_Next"));
+      ShotOf(import, "import_address_book_mapped");
+      Click(Child(import, "*btn_ok"));
+    }, &dialog);
+    Click(Child(shell, "*btn_Ok"));
+  }, &chooser);
+  const int result = CImport::Display(AppShell(), agendas, nullptr);
+  ASSERT_TRUE(chooser);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(rows, (std::vector<std::string>{"vCalendar File", "Comma Delimited Text File for Address Books",
+                                            "Tab Delimited Text File for Address Books"}));
+  EXPECT_FALSE(calendarShown);
+  EXPECT_TRUE(pageShown);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Zephyr", "Ann", "Acme, \"Tools\"", "ann@acme.example"}));
+  ASSERT_EQ(labels.size(), 4u);
+  VRX_String last, first;
+  VRX_ABRec::GetFieldName(25001, last, 1);
+  VRX_ABRec::GetFieldName(25002, first, 1);
+  EXPECT_EQ(labels[0], last.GetText());
+  EXPECT_EQ(labels[1], first.GetText());
+  EXPECT_EQ(caption, "Record 1 of 3");
+  EXPECT_EQ(warning, "");
+  EXPECT_FALSE(prevOn);
+  EXPECT_TRUE(mapOnOne);
+  EXPECT_TRUE(itemOff) << "a mapped field is insensitive in the menu";
+  VRX_String companyName;
+  VRX_ABRec::GetFieldName(25052, companyName, 1);
+  EXPECT_EQ(companyLabel, companyName.GetText());
+  VRX_String mailName;
+  VRX_ABRec::GetFieldName(25038, mailName, 1);
+  EXPECT_EQ(mailLabel, mailName.GetText());
+  EXPECT_EQ(secondCaption, "Record 2 of 3");
+  EXPECT_EQ(secondTexts, (std::vector<std::string>{"Yarrow", "Ben", "Beta Labs", "ben@beta.example"}));
+  EXPECT_TRUE(nextOn);
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  const std::vector<OVIAPI_AddressBookEntry> after = Entries(book);
+  EXPECT_EQ(after.size(), before + 3);
+  std::map<std::string, std::string> companies, mails;
+  for (const OVIAPI_AddressBookEntry &e : after) {
+    companies[e.LastName] = e.BusinessInfo.Company;
+    VRX_ABRec rec(made, s.db, e);
+    char **texts = nullptr;
+    rec.Get(texts);
+    const char *mail = texts ? texts[VRX_ABRec::FieldIdToArrayIndex(25038) - 1] : nullptr;
+    mails[e.LastName] = mail ? mail : "";
+    VRX_ABRec::FreeFieldArray(texts);
+  }
+  EXPECT_EQ(mails["Zephyr"], "ann@acme.example");
+  EXPECT_EQ(mails["Xeno"], "cy@gamma.example");
+  EXPECT_EQ(companies["Zephyr"], "Acme, \"Tools\"");
+  EXPECT_EQ(companies["Yarrow"], "Beta Labs");
+  EXPECT_EQ(companies["Xeno"].substr(0, 5), "Gamma");
+  // the mapping was saved
+  s.db.GetProfile()->mSection = "IMPORTABOPTIONS";
+  EXPECT_EQ(s.db.GetProfile()->GetU16("ImportABFieldsNumLines", 0), 1);
+}
+
+TEST_F(ABImportGui, AnEmptyFileIsRefusedBeforeTheDialog)
+{
+  std::ofstream(file, std::ios::binary | std::ios::trunc);
+  prompts.files = {file};
+  bool dialog = false;
+  WhenShown(AppShell(), "Import", [&](Widget shell) {
+    EXPECT_TRUE(ClickChooserRow(shell, 1));
+    Click(Child(shell, "*btn_Ok"));
+  });
+  WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
+  EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
+  EXPECT_FALSE(dialog);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_NE(prompts.errors[0].find("is empty"), std::string::npos) << prompts.errors[0];
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+/* The delimited address-book import into a book of a signed-in local store:
+** every record an entry, columns mapped to fields, dates and relationships
+** converted, the import limit, an empty first line, files with more fields
+** than the field table, a spreadsheet's comma file (quoted commas, quotes and
+** line breaks, CR LF ends), and a data-layer failure part-way that still
+** switches the view refresh on again and closes the reader. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "VRX_ABRec.h"
+#include "VRX_Database.h"
+#include "VRX_ImportAB.h"
+#include "VRX_ProgressDlog.h"
+#include "dbtest.h"
+
+namespace {
+
+/* The progress dialog's loop without the dialog. */
+struct Import : VRX_ImportAB {
+  using VRX_ImportAB::VRX_ImportAB;
+  int steps = 0;
+  int failAt = 0;   // the entry whose creation fails (0: none)
+  void RunProgress() override
+  {
+    while (ImportOneEntryProc(nullptr, this) == 0) steps++;
+  }
+  void CreateABRecord() override
+  {
+    if (failAt != 0 && GetImported() == static_cast<U32>(failAt)) throw 1003;
+    VRX_ImportAB::CreateABRecord();
+  }
+};
+
+struct ABImportTest : ::testing::Test {
+  CountingHooks hooks;
+  SignedIn s;
+  OVIAPI_xAddressBookId book = {0, 0};
+  std::vector<U32> ids;
+  VRX_TransferABSettings settings = {};
+  ABImportTest()
+  {
+    VRX_SetAppHooks(&hooks);
+    s.BuildZones();
+    s.db.HostConnectABFromLST();
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    strcpy(b.Name, "Imported");
+    b.Security = 2;
+    b.xOwner = s.store.owner;
+    s.db.AddressBookCreate(0, b, book);
+    settings.book = book;
+    settings.owner = s.store.owner;
+  }
+  ~ABImportTest() override { VRX_SetAppHooks(nullptr); }
+  void Map(std::vector<U32> columns)
+  {
+    ids = columns;
+    ids.resize(VRX_ABRec::GetNumABFields(), 0);
+    settings.columns = static_cast<U16>(columns.size());
+    settings.fieldIds = ids.data();
+  }
+  std::string File(const std::string &bytes)
+  {
+    const std::string path = s.store.dir.File("book.csv");
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  /* The book's entries, last name first. */
+  std::vector<OVIAPI_AddressBookEntry> Entries()
+  {
+    std::vector<OVIAPI_AddressBookEntry> out;
+    VRX_ABAutoSet set(s.db.GetABSession());
+    U32 count = 0;
+    int more = 0;
+    OVIAPI_xFHId last;
+    memset(&last, 0, sizeof last);
+    s.db.ABEntrySelect(0, book, 0, nullptr, VRX_String("*"), 100, 14, nullptr, &last, set, count, more);
+    if (count == 0) return out;
+    VRX_XABRecMap map;
+    int end = 0;
+    s.db.EnumerateABEntries(set, 1, map, end, count);
+    OVIAPI_xFHId id;
+    OVIAPI_AddressBookEntry e;
+    for (bool ok = map.GetFirst(id, e); ok; ok = map.GetNext(id, e)) out.push_back(e);
+    std::sort(out.begin(), out.end(), [](const OVIAPI_AddressBookEntry &a, const OVIAPI_AddressBookEntry &b) {
+      return strcmp(a.LastName, b.LastName) < 0;
+    });
+    return out;
+  }
+  /* One entry's texts in field-table order. */
+  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e)
+  {
+    VRX_ABRec rec(book, s.db, e);
+    char **texts = nullptr;
+    rec.Get(texts);
+    std::map<U32, std::string> out;
+    for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++)
+      if (texts && texts[row - 1] && texts[row - 1][0]) out[VRX_ABRec::GetIndexedFieldId(row)] = texts[row - 1];
+    VRX_ABRec::FreeFieldArray(texts);
+    return out;
+  }
+  int Run(Import &imp) { return imp.InputEntries(); }
+};
+
+const U32 kLast = 25001, kFirst = 25002, kCompany = 25052, kStreet = 25045, kBirthday = 25060,
+          kRelation = 25050, kNotes = 25073;
+
+TEST_F(ABImportTest, EveryRecordBecomesAnEntryTheFirstIncluded)
+{
+  Map({kLast, kFirst});
+  VRX_String path(File("Adams,Ann\nBaker,Bob,extra,fields\nCole\n").c_str());
+  Import imp(s.db, path, ',', settings);
+  EXPECT_EQ(Run(imp), 1);
+  EXPECT_EQ(imp.GetImported(), 3u);
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_STREQ(got[0].LastName, "Adams");
+  EXPECT_STREQ(got[0].FirstName, "Ann");
+  EXPECT_STREQ(got[1].FirstName, "Bob");
+  EXPECT_STREQ(got[2].LastName, "Cole");
+  EXPECT_STREQ(got[2].FirstName, " ") << "no column gave a first name";
+}
+
+TEST_F(ABImportTest, DatesAndRelationshipsAreConverted)
+{
+  Map({kLast, kBirthday, kRelation});
+  VRX_String path(File("A,12/31/99,co-worker\nB,1-2-03,cousin\nC,2/30/1999,Family\n,,\n").c_str());
+  Import imp(s.db, path, ',', settings);
+  ASSERT_EQ(Run(imp), 1);
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 4u);
+  // the empty last-name column: a single space
+  EXPECT_STREQ(got[0].LastName, " ");
+  std::map<std::string, std::map<U32, std::string>> byName;
+  for (const OVIAPI_AddressBookEntry &e : got) byName[e.LastName] = Texts(e);
+  EXPECT_EQ(byName["A"][kBirthday], "12/31/1999");
+  EXPECT_EQ(byName["A"][kRelation], "Co-worker");
+  EXPECT_EQ(byName["B"][kBirthday], "01/02/2003");
+  EXPECT_EQ(byName["B"].count(kRelation), 0u) << "cousin is no relationship";
+  EXPECT_EQ(byName["C"].count(kBirthday), 0u) << "30 February";
+  EXPECT_EQ(byName["C"][kRelation], "Family");
+}
+
+TEST_F(ABImportTest, TheLimitTakesTheFirstRecords)
+{
+  Map({kLast});
+  VRX_String path(File("r1\nr2\nr3\nr4\nr5\n").c_str());
+  Import imp(s.db, path, ',', settings);
+  imp.SetImportLimit(2);
+  ASSERT_EQ(Run(imp), 1);
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_STREQ(got[0].LastName, "r1");
+  EXPECT_STREQ(got[1].LastName, "r2");
+  // a limit of 0 reads nothing
+  Import none(s.db, path, ',', settings);
+  none.SetImportLimit(0);
+  EXPECT_EQ(Run(none), 0);
+  EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(ABImportTest, AnEmptyFirstLineOrAMissingFileImportsNothing)
+{
+  Map({kLast});
+  VRX_String path(File("\nA\nB\n").c_str());
+  Import imp(s.db, path, ',', settings);
+  EXPECT_EQ(Run(imp), 1);
+  EXPECT_EQ(imp.GetImported(), 0u);
+  VRX_String missing(s.store.dir.File("none.csv").c_str());
+  Import gone(s.db, missing, ',', settings);
+  EXPECT_EQ(Run(gone), 1);
+  EXPECT_EQ(gone.GetImported(), 0u);
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_EQ(VRX_ImportAB::CountRecords(path, ','), 3u);
+  EXPECT_EQ(VRX_ImportAB::CountRecords(missing, ','), 0u);
+}
+
+TEST_F(ABImportTest, WideRecordsAndMappingsStayWithinTheFieldTable)
+{
+  // 150 fields in the file and a mapping of every row: only the field
+  // table's 81 columns are read
+  std::vector<U32> all;
+  for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++) all.push_back(VRX_ABRec::GetIndexedFieldId(row));
+  Map(all);
+  settings.columns = 150;   // a settings record that claims more columns than it holds
+  std::string wide = "Wide,Record";
+  for (int i = 2; i < 150; i++) wide += ",x" + std::to_string(i);
+  VRX_String path(File(wide + "\n").c_str());
+  Import imp(s.db, path, ',', settings);
+  ASSERT_EQ(Run(imp), 1);
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_STREQ(got[0].LastName, "Wide");
+}
+
+TEST_F(ABImportTest, ASpreadsheetsCommaFileImportsWithItsColumnsMapped)
+{
+  // as a spreadsheet saves it: quotes only where needed, CR LF line ends
+  const std::string bytes =
+      "\"Smith, Jr.\",John,\"Acme \"\"Widgets\"\"\",\"1 High St\r\nUnit 4\",\"line one\r\nline two\"\r\n"
+      "Jones,Mary,,2 Low Rd,\r\n";
+  Map({kLast, kFirst, kCompany, kStreet, kNotes});
+  VRX_String path(File(bytes).c_str());
+  Import imp(s.db, path, ',', settings);
+  ASSERT_EQ(Run(imp), 1);
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_STREQ(got[0].LastName, "Jones");
+  std::map<U32, std::string> smith = Texts(got[1]);
+  EXPECT_EQ(smith[kLast], "Smith, Jr.");
+  EXPECT_EQ(smith[kFirst], "John");
+  EXPECT_EQ(smith[kCompany], "Acme \"Widgets\"");
+  EXPECT_EQ(smith[kStreet].substr(0, 9), "1 High St");
+  EXPECT_NE(smith[kStreet].find("Unit 4"), std::string::npos);
+  EXPECT_NE(smith[kNotes].find("line two"), std::string::npos) << "the note is written to the entry's stream";
+  std::map<U32, std::string> jones = Texts(got[0]);
+  EXPECT_EQ(jones[kStreet], "2 Low Rd");
+  EXPECT_EQ(jones.count(kCompany), 0u);
+}
+
+TEST_F(ABImportTest, AFailurePartWayRestoresTheViewRefreshAndKeepsTheEntriesBefore)
+{
+  Map({kLast});
+  VRX_String path(File("a\nb\nc\nd\n").c_str());
+  Import imp(s.db, path, ',', settings);
+  imp.failAt = 3;
+  EXPECT_THROW(Run(imp), int);
+  EXPECT_EQ(Entries().size(), 2u);
+  EXPECT_TRUE(s.db.GlobalRefreshAllowed()) << "the refresh is on again";
+}
+
+}  // namespace

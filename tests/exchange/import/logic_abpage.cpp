@@ -1,0 +1,298 @@
+/* The address-book import page's logic over a page of the test's own (its
+** widgets as recorded state) and a book of a signed-in local store: the
+** first mapping in field-table order, the profile lines of 32 and 31 ids,
+** mapping and clearing columns, the buttons, stepping through the records,
+** and the room the book has left (the warning, the question at OK and an
+** import of only the first records). */
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "VRX_ABRec.h"
+#include "VRX_Database.h"
+#include "VRX_ImportAB.h"
+#include "VRX_ImportABPage.h"
+#include "VRX_Profile.h"
+#include "dbtest.h"
+
+namespace {
+
+struct Row {
+  std::string text, label;
+  U32 field = 0;
+};
+
+struct Page : VRX_ImportABPage {
+  using VRX_ImportABPage::VRX_ImportABPage;
+  int next = -1, prev = -1, clear = -1, mapTo = -1, books = 1;
+  std::set<U32> off;   // menu items made insensitive
+  std::map<U32, std::string> menuLabels;
+  std::string warning = "unset", caption;
+  std::vector<Row> rows;
+  std::vector<U16> selected;
+  std::vector<std::pair<std::string, OVIAPI_xAddressBookId>> chooser;
+  int chosen = -1;
+  std::vector<std::string> questions;
+  int answer = 1;
+
+  void EnableNextButton(int on) override { next = on; }
+  void EnablePrevButton(int on) override { prev = on; }
+  void EnableClearButton(int on) override { clear = on; }
+  void EnableFieldsMenu(int on) override { mapTo = on; }
+  void EnableABMenu(int on) override { books = on; }
+  void EnableABFieldInMenu(U32 id, int on) override
+  {
+    if (on)
+      off.erase(id);
+    else
+      off.insert(id);
+  }
+  void ChangeABMenuFieldName(U32 id, const VRX_String &label) override { menuLabels[id] = label.GetText(); }
+  void ShowLimitWarning(const VRX_String &text) override { warning = text.GetText(); }
+  void UpdateRecordCaption(const VRX_String &text) override { caption = text.GetText(); }
+  U16 TableRows() override { return static_cast<U16>(rows.size()); }
+  void TableClear() override { rows.clear(); }
+  void TableAddRow(const VRX_String &text) override { rows.push_back({text.GetText(), "", 0}); }
+  void TableSetCell(U16 row, U16 column, const VRX_String &text) override
+  {
+    (column == 0 ? rows.at(row).text : rows.at(row).label) = text.GetText();
+  }
+  U32 TableRowField(U16 row) override { return rows.at(row).field; }
+  void SetTableRowField(U16 row, U32 id) override { rows.at(row).field = id; }
+  std::vector<U16> TableSelection() override { return selected; }
+  void TableSelectOnly(U16 row) override { selected = {row}; }
+  void ChooserClear() override
+  {
+    chooser.clear();
+    chosen = -1;
+  }
+  void ChooserAdd(const VRX_String &name, const OVIAPI_xAddressBookId &id) override
+  {
+    chooser.push_back({name.GetText(), id});
+    if (chosen < 0) chosen = 0;
+  }
+  int ChooserSelect(const OVIAPI_xAddressBookId &id) override
+  {
+    for (size_t i = 0; i < chooser.size(); i++)
+      if (chooser[i].second.ABId == id.ABId && chooser[i].second.NodeId == id.NodeId) {
+        chosen = static_cast<int>(i);
+        return 1;
+      }
+    return 0;
+  }
+  int ChooserSelected(OVIAPI_xAddressBookId &id) override
+  {
+    if (chosen < 0) return 0;
+    id = chooser[static_cast<size_t>(chosen)].second;
+    return 1;
+  }
+  int AskYesNo(const VRX_String &question) override
+  {
+    questions.push_back(question.GetText());
+    return answer;
+  }
+};
+
+struct ABPageTest : ::testing::Test {
+  CountingHooks hooks;
+  SignedIn s;
+  OVIAPI_xAddressBookId book = {0, 0};
+  ABPageTest()
+  {
+    VRX_SetAppHooks(&hooks);
+    s.BuildZones();
+    s.db.HostConnectABFromLST();
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    strcpy(b.Name, "Club");
+    b.Security = 2;
+    b.xOwner = s.store.owner;
+    s.db.AddressBookCreate(0, b, book);
+  }
+  ~ABPageTest() override { VRX_SetAppHooks(nullptr); }
+  VRX_TransferType File(const std::string &bytes, U32 kind = kTransferCommaAddressBook)
+  {
+    const std::string path = s.store.dir.File("in.csv");
+    std::ofstream(path, std::ios::binary) << bytes;
+    VRX_TransferType t;
+    t.kind = kind;
+    t.addressBookData = 1;
+    t.path = path.c_str();
+    return t;
+  }
+  std::string Label(U32 id)
+  {
+    VRX_String l;
+    VRX_ABRec::GetFieldName(id, l, 1);
+    return l.GetText();
+  }
+  std::string Records(int n)
+  {
+    std::string out;
+    for (int i = 1; i <= n; i++) out += "Name" + std::to_string(100 + i) + ",x\n";
+    return out;
+  }
+};
+
+TEST_F(ABPageTest, AFirstImportMapsTheColumnsInFieldTableOrder)
+{
+  Page page(s.db);
+  page.SetInput(File("Smith,John,1,555,123\nJones,Mary\n"));
+  ASSERT_EQ(page.rows.size(), 5u);
+  EXPECT_EQ(page.rows[0].text, "Smith");
+  EXPECT_EQ(page.rows[0].field, 25001u);
+  EXPECT_EQ(page.rows[1].field, 25002u);
+  EXPECT_EQ(page.rows[2].field, VRX_ABRec::GetIndexedFieldId(3));
+  EXPECT_EQ(page.rows[0].label, Label(25001));
+  EXPECT_EQ(page.rows[1].label, Label(25002));
+  EXPECT_EQ(page.off.count(25001), 1u) << "a mapped field is insensitive in the menu";
+  EXPECT_EQ(page.caption, "Record 1 of 2");
+  ASSERT_EQ(page.chooser.size(), 1u);
+  EXPECT_EQ(page.chooser[0].first, "Club");
+  // the second record in the same rows; the rows stay those of record 1
+  page.OnNextButton();
+  EXPECT_EQ(page.caption, "Record 2 of 2");
+  EXPECT_EQ(page.rows[1].text, "Mary");
+  EXPECT_EQ(page.rows[2].text, "");
+  EXPECT_EQ(page.next, 0);
+  EXPECT_EQ(page.prev, 1);
+  page.OnPrevButton();
+  EXPECT_EQ(page.prev, 0);
+  EXPECT_EQ(page.next, 1);
+}
+
+TEST_F(ABPageTest, MappingAndResetKeepEachFieldOnOneColumn)
+{
+  Page page(s.db);
+  page.SetInput(File("a,b,c\n"));
+  // nothing selected: neither Map To nor Reset; one row: both; two: Reset only
+  page.selected = {};
+  page.UpdateButtons();
+  EXPECT_EQ(page.mapTo, 0);
+  EXPECT_EQ(page.clear, 0);
+  page.selected = {0};
+  page.UpdateButtons();
+  EXPECT_EQ(page.mapTo, 1);
+  EXPECT_EQ(page.clear, 1);
+  page.selected = {0, 1};
+  page.UpdateButtons();
+  EXPECT_EQ(page.mapTo, 0);
+  EXPECT_EQ(page.clear, 1);
+  // another field on column 1 frees the first one; the selection moves on
+  page.selected = {0};
+  page.OnMapTo(25052);
+  EXPECT_EQ(page.rows[0].field, 25052u);
+  EXPECT_EQ(page.off.count(25001), 0u);
+  EXPECT_EQ(page.off.count(25052), 1u);
+  EXPECT_EQ(page.selected, std::vector<U16>{1});
+  // the same field on another column leaves the first column
+  page.OnMapTo(25052);
+  EXPECT_EQ(page.rows[0].field, 0u);
+  EXPECT_EQ(page.rows[1].field, 25052u);
+  page.selected = {1, 2};
+  page.OnClearButton();
+  EXPECT_EQ(page.rows[1].field, 0u);
+  EXPECT_EQ(page.rows[2].field, 0u);
+  EXPECT_EQ(page.rows[2].label, "");
+  EXPECT_EQ(page.off.count(25052), 0u);
+  EXPECT_EQ(page.GetOKStatus(), 0) << "no column is mapped";
+}
+
+TEST_F(ABPageTest, TheMappingIsSavedInLinesOf32Then31Ids)
+{
+  std::string wide;
+  for (int i = 0; i < 40; i++) wide += "f" + std::to_string(i) + (i < 39 ? "," : "\n");
+  {
+    Page page(s.db);
+    page.SetInput(File(wide));
+    ASSERT_EQ(page.rows.size(), 40u);
+    page.GetOutput();
+    page.SaveSettingsToProfile();
+  }
+  VRX_Profile *profile = s.db.GetProfile();
+  profile->mSection = "IMPORTABOPTIONS";
+  EXPECT_EQ(profile->GetU16("ImportABFieldsNumLines", 0), 2);
+  std::string first, second;
+  for (U16 row = 1, n = 0; row <= VRX_ABRec::GetNumABFields() && n < 40; row++)
+    if (U32 id = VRX_ABRec::GetIndexedFieldId(row)) (n++ < 32 ? first : second) += std::to_string(id) + " ";
+  VRX_String line;
+  profile->GetStr("ImportABFields1", line, "");
+  EXPECT_EQ(line.GetText(), first);
+  profile->GetStr("ImportABFields2", line, "");
+  EXPECT_EQ(line.GetText(), second);
+  // a page opened afterwards maps the same columns; one column is one line
+  Page again(s.db);
+  again.SetInput(File("x\n"));
+  ASSERT_EQ(again.rows.size(), 1u);
+  EXPECT_EQ(again.rows[0].field, 25001u);
+  again.GetOutput();
+  again.SaveSettingsToProfile();
+  profile->mSection = "IMPORTABOPTIONS";
+  EXPECT_EQ(profile->GetU16("ImportABFieldsNumLines", 0), 1);
+  profile->GetStr("ImportABFields1", line, "");
+  EXPECT_STREQ(line.GetText(), "25001 ");
+}
+
+TEST_F(ABPageTest, MoreRecordsThanRoomWarnsAsksAndImportsTheFirst)
+{
+  s.db.mMaxPersABEntries = 10;
+  Page page(s.db);
+  page.SetInput(File(Records(12)));
+  page.NotifyAdBookChanged();
+  EXPECT_EQ(page.warning, "Space available for only 10 entries.");
+  EXPECT_EQ(page.GetImportLimit(), 10u);
+  EXPECT_EQ(page.GetOKStatus(), 1);
+  page.answer = 0;
+  EXPECT_EQ(page.OKToProceed(), 0) << "No stays on the page";
+  page.answer = 1;
+  ASSERT_EQ(page.OKToProceed(), 1);
+  ASSERT_EQ(page.questions.size(), 2u);
+  EXPECT_EQ(page.questions[1],
+            "Adding all 12 entries would exceed the maximum number (10) of entries for your personal address "
+            "book(s).  Do you wish to add the first 10 entries?");
+  EXPECT_EQ(page.GetImportLimit(), 10u);
+  // the import takes records 1 to 10
+  VRX_TransferABSettings *settings = page.GetOutput();
+  const VRX_String path(s.store.dir.File("in.csv").c_str());
+  VRX_ImportAB import(s.db, path, ',', *settings);
+  import.SetImportLimit(page.GetImportLimit());
+  EXPECT_EQ(s.db.CountABEntries(book, s.store.owner), 0u);
+  // no progress dialog without a display: the steps are run as it would
+  ASSERT_EQ(import.OpenConnection(), 1);
+  while (import.ImportOneEntry(nullptr)) {
+  }
+  import.CloseConnection();
+  EXPECT_EQ(import.GetImported(), 10u);
+  EXPECT_EQ(s.db.CountABEntries(book, s.store.owner), 10u);
+  // now full: the warning says so and OK is off
+  page.NotifyAdBookChanged();
+  EXPECT_EQ(page.warning,
+            "The total number of entries in all your personal address books has reached the maximum allowed "
+            "(10).  You cannot add more.");
+  EXPECT_EQ(page.GetOKStatus(), 0);
+}
+
+TEST_F(ABPageTest, FewerRecordsThanRoomAsksNothing)
+{
+  Page page(s.db);
+  page.SetInput(File(Records(3)));
+  page.NotifyAdBookChanged();
+  EXPECT_EQ(page.warning, "");
+  EXPECT_EQ(page.OKToProceed(), 1);
+  EXPECT_TRUE(page.questions.empty());
+  EXPECT_EQ(page.GetImportLimit(), 3u);
+}
+
+TEST_F(ABPageTest, AnEmptyFileLeavesThePageEmpty)
+{
+  Page page(s.db);
+  page.SetInput(File(""));
+  EXPECT_TRUE(page.rows.empty());
+  page.UpdateButtons();
+  EXPECT_EQ(page.next, 0);
+  EXPECT_EQ(page.prev, 0);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+/* The delimited record reader over files written byte by byte in the test:
+** records split into fields (quoting, doubled quotes, absent and empty
+** fields), record ends of every kind, files larger than one block read
+** forwards and back, and damaged input (0 bytes, NUL bytes, a record larger
+** than the block, more than 100 fields, a missing file) never crashing. */
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "VRX_InputRecordFStream.h"
+#include "dbtest.h"
+
+namespace {
+
+/* A field as the test sees it: absent (null) or a text. */
+struct Field {
+  bool absent;
+  std::string text;
+  bool operator==(const Field &o) const { return absent == o.absent && text == o.text; }
+};
+const Field kAbsent = {true, ""};
+Field T(const std::string &s) { return {false, s}; }
+
+std::ostream &operator<<(std::ostream &os, const Field &f) { return os << (f.absent ? "<absent>" : "'" + f.text + "'"); }
+
+struct RecordsTest : ::testing::Test {
+  TempDir dir;
+  std::string Write(const std::string &bytes, const char *name = "in.csv")
+  {
+    const std::string path = dir.File(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+};
+
+std::vector<Field> Split(VRX_InputRecordFStream &reader, VRX_String record)
+{
+  char **fields = nullptr;
+  const U16 n = reader.ParseRecord(record, fields);
+  std::vector<Field> out;
+  for (U16 i = 0; i < n; i++) out.push_back(fields[i] ? T(fields[i]) : kAbsent);
+  VRX_InputRecordFStream::FreeFields(fields);
+  return out;
+}
+
+/* Every record of the file, read forwards. */
+std::vector<std::string> All(VRX_InputRecordFStream &reader)
+{
+  std::vector<std::string> out;
+  VRX_String rec;
+  for (int ok = reader.ReadFirstRecord(rec); ok; ok = reader.ReadNextRecord(rec)) out.push_back(rec.GetText());
+  return out;
+}
+
+TEST_F(RecordsTest, RecordsSplitIntoFieldsAsQuotedOrBare)
+{
+  // q stands for a double quote
+  struct Case {
+    const char *record;
+    std::vector<Field> fields;
+  } cases[] = {
+      {"a,b", {T("a"), T("b")}},
+      {"qaq,qbq", {T("a"), T("b")}},
+      {"qaq,,c", {T("a"), kAbsent, T("c")}},
+      {"qaq,qq,c", {T("a"), T(""), T("c")}},
+      {"a,b,", {T("a"), T("b"), T("")}},
+      {"qsay qqhiqqq,x", {T("say qhiq"), T("x")}},
+      {"qxqq,yq", {T("xq"), T("yq")}},
+      {"qaqx,b", {T("aqx,b")}},
+      {",a", {kAbsent, T("a")}},
+      {"ab\"c,d", {T("abqc"), T("d")}},
+  };
+  VRX_InputRecordFStream reader(VRX_String(Write("").c_str()), ',');
+  for (const Case &c : cases) {
+    std::string rec = c.record, want;
+    for (char &ch : rec)
+      if (ch == 'q') ch = '"';
+    std::vector<Field> expect = c.fields;
+    for (Field &f : expect)
+      for (char &ch : f.text)
+        if (ch == 'q') ch = '"';
+    EXPECT_EQ(Split(reader, VRX_String(rec.c_str())), expect) << c.record;
+  }
+  char **fields = reinterpret_cast<char **>(1);
+  VRX_String empty;
+  EXPECT_EQ(reader.ParseRecord(empty, fields), 0);
+  EXPECT_EQ(fields, nullptr);
+}
+
+TEST_F(RecordsTest, TabFilesSplitAtTabsOnly)
+{
+  VRX_InputRecordFStream reader(VRX_String(Write("").c_str()), '\t');
+  EXPECT_EQ(Split(reader, VRX_String("a,b\t\"c\td\"\t")), (std::vector<Field>{T("a,b"), T("c\td"), T("")}));
+}
+
+TEST_F(RecordsTest, LineBreaksInQuotesStayInTheFieldAsCrLf)
+{
+  const std::string path = Write("name,\"1 Main St\nFlat 2\"\r\n\"x\r\ny\",z\n");
+  VRX_InputRecordFStream reader(VRX_String(path.c_str()), ',');
+  EXPECT_EQ(reader.CountRecords(), 2u);
+  VRX_String rec;
+  ASSERT_EQ(reader.ReadFirstRecord(rec), 1);
+  EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("name"), T("1 Main St\r\nFlat 2")}));
+  ASSERT_EQ(reader.ReadNextRecord(rec), 1);
+  EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("x\r\r\ny"), T("z")}));
+  EXPECT_EQ(reader.ReadNextRecord(rec), 0);
+  EXPECT_EQ(reader.GetCurrentRecord(), 2u);
+}
+
+TEST_F(RecordsTest, EveryKindOfLineEndGivesTheSameRecords)
+{
+  const char *files[] = {"a,1\nb,2\nc,3\n", "a,1\r\nb,2\r\nc,3\r\n", "a,1\n\rb,2\n\rc,3", "a,1\rb,2\rc,3\r",
+                         "a,1\n\n\nb,2\r\n\r\nc,3\n\n"};
+  for (const char *bytes : files) {
+    VRX_InputRecordFStream reader(VRX_String(Write(bytes).c_str()), ',');
+    EXPECT_EQ(reader.CountRecords(), 3u) << bytes;
+    EXPECT_EQ(All(reader), (std::vector<std::string>{"a,1", "b,2", "c,3"})) << bytes;
+  }
+  // a leading line break is an empty first record
+  VRX_InputRecordFStream reader(VRX_String(Write("\na,1\n").c_str()), ',');
+  EXPECT_EQ(reader.CountRecords(), 2u);
+  EXPECT_EQ(All(reader), (std::vector<std::string>{"", "a,1"}));
+}
+
+TEST_F(RecordsTest, StepsBackToTheFirstRecordAndNoFurther)
+{
+  VRX_InputRecordFStream reader(VRX_String(Write("one\ntwo\nthree").c_str()), ',');
+  VRX_String rec;
+  ASSERT_EQ(reader.ReadRecord(3, rec), 1);
+  EXPECT_STREQ(rec.GetText(), "three");
+  ASSERT_EQ(reader.ReadPrevRecord(rec), 1);
+  EXPECT_STREQ(rec.GetText(), "two");
+  ASSERT_EQ(reader.ReadPrevRecord(rec), 1);
+  EXPECT_EQ(reader.ReadPrevRecord(rec), 0);
+  EXPECT_EQ(reader.GetCurrentRecord(), 1u);
+  EXPECT_EQ(reader.ReadRecord(0, rec), 0);
+  EXPECT_EQ(reader.ReadRecord(4, rec), 0);
+  EXPECT_EQ(reader.GetCurrentRecord(), 1u);
+  EXPECT_TRUE(reader.IsCountFinal());
+  EXPECT_EQ(reader.GetRecordCount(), 3u);
+}
+
+TEST_F(RecordsTest, FilesOfManyBlocksReadTheSameForwardsAndBack)
+{
+  // 6000 records of varying length, one with a quoted line break, CR LF ends:
+  // several 64 KB blocks, with a CR LF pair split by a block boundary somewhere
+  std::string bytes;
+  std::vector<std::string> want;
+  for (int i = 1; i <= 6000; i++) {
+    std::string rec = "rec" + std::to_string(i) + "," + std::string(static_cast<size_t>(i % 37), 'x');
+    if (i == 3001) rec += ",\"two\nlines\"";
+    want.push_back(rec);
+    bytes += rec + "\r\n";
+  }
+  const std::string path = Write(bytes);
+  VRX_InputRecordFStream reader(VRX_String(path.c_str()), ',');
+  EXPECT_EQ(All(reader), want);
+  EXPECT_EQ(reader.GetCurrentRecord(), 6000u);
+  for (int i = 5999; i >= 1; i--) {
+    VRX_String rec;
+    ASSERT_EQ(reader.ReadPrevRecord(rec), 1) << i;
+    ASSERT_EQ(rec.GetText(), want[static_cast<size_t>(i - 1)]) << i;
+  }
+  EXPECT_EQ(reader.CountRecords(), 6000u);
+  VRX_InputRecordFStream counted(VRX_String(path.c_str()), ',');
+  EXPECT_EQ(counted.CountRecords(), 6000u);
+  VRX_String rec;
+  ASSERT_EQ(counted.ReadRecord(4500, rec), 1);
+  EXPECT_EQ(rec.GetText(), want[4499]);
+}
+
+TEST_F(RecordsTest, DamagedInputGivesNoRecordsOrStopsCleanly)
+{
+  VRX_String rec;
+  {
+    VRX_InputRecordFStream reader(VRX_String(Write("").c_str()), ',');
+    EXPECT_EQ(reader.CountRecords(), 0u);
+    EXPECT_EQ(reader.ReadFirstRecord(rec), 0);
+  }
+  {
+    VRX_InputRecordFStream reader(VRX_String(dir.File("missing.csv").c_str()), ',');
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_EQ(reader.CountRecords(), 0u);
+    EXPECT_EQ(reader.ReadFirstRecord(rec), 0);
+  }
+  {
+    // the data ends at a NUL byte
+    VRX_InputRecordFStream reader(VRX_String(Write(std::string("a\nb\0c\nd\n", 8)).c_str()), ',');
+    EXPECT_EQ(reader.CountRecords(), 2u);
+    EXPECT_EQ(All(reader), (std::vector<std::string>{"a", "b"}));
+  }
+  {
+    // a record larger than the block, after two good ones
+    VRX_InputRecordFStream reader(VRX_String(Write("a\nb\n" + std::string(70000, 'z') + "\nc\n").c_str()), ',');
+    EXPECT_EQ(All(reader), (std::vector<std::string>{"a", "b"}));
+  }
+  {
+    // an unbalanced quote leaves the rest of a large file one open record
+    VRX_InputRecordFStream reader(VRX_String(Write("a\n\"" + std::string(80000, 'q') + "\n").c_str()), ',');
+    EXPECT_EQ(All(reader), (std::vector<std::string>{"a"}));
+  }
+  {
+    // more than 100 fields: the first 100 are kept
+    std::string wide;
+    for (int i = 0; i < 150; i++) wide += std::to_string(i) + ",";
+    VRX_InputRecordFStream reader(VRX_String(Write(wide).c_str()), ',');
+    ASSERT_EQ(reader.ReadFirstRecord(rec), 1);
+    char **fields = nullptr;
+    EXPECT_EQ(reader.ParseRecord(rec, fields), 100);
+    EXPECT_STREQ(fields[99], "99");
+    VRX_InputRecordFStream::FreeFields(fields);
+  }
+}
+
+}  // namespace
