@@ -81,6 +81,7 @@
 #include "CColorEntries.h"
 #include "CDefPrefs.h"
 #include "CIntrayPrefs.h"
+#include "COfflinePrefs.h"
 
 namespace {
 
@@ -430,6 +431,7 @@ int main(int argc, char **argv)
   CColorEntries::Install();
   CDefPrefs::Install();
   CIntrayPrefs::Install();
+  COfflinePrefs::Install();
   XtSetLanguageProc(nullptr, nullptr, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
