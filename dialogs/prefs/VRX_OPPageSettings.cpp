@@ -5,7 +5,12 @@
 
 #include <string.h>
 
+#include "VRX_Except.h"
 #include "VRX_OfflineService.h"
+
+namespace {
+const unsigned long kAlreadyReported = 104964;   // 0x19A04
+}  // namespace
 
 // ---- Location ----
 
@@ -47,7 +52,14 @@ int VRX_OPPageLocation::PrepareToHide(VRX_LST_PREFS &prefs)
 int VRX_OPPageLocation::CommitChanges()
 {
   if (!mPending) return 1;
-  if (!VRX_OfflineService::Get().ChangeOfflinePath(mDatabase, mDirectory, mCreateDir)) return 0;
+  // A move that failed records its call; a user who gave up records none.
+  VRX_Except::SetServiceError("", 0, 0);
+  if (!VRX_OfflineService::Get().ChangeOfflinePath(mDatabase, mDirectory, mCreateDir)) {
+    const unsigned long code = VRX_Except::sLastServiceError;
+    if (code != 0 && code != kAlreadyReported)
+      VRX_Except::UnexpectedServiceError(VRX_Except::sLastServiceModule, (int)VRX_Except::sLastServiceLabel, code);
+    return 0;
+  }
   mPending = 0;
   return 1;
 }

@@ -11,7 +11,8 @@
 
 /* The directory typed is moved to on OK only (CommitChanges), so Cancel
 ** leaves the store where it is; a move the data layer refuses keeps the
-** dialog open and the old directory in force. */
+** dialog open and the old directory in force, and a failed one is shown
+** with the call that failed. */
 class VRX_OPPageLocation : public VRX_OPPageBase {
 public:
   enum { kMinAttach = 10, kMaxAttach = 1000 };

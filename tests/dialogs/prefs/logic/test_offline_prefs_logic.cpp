@@ -29,7 +29,10 @@ const char kSeed[] =
     "[user bob]\nitem = 302\npassword = b\nsurname = Birch\ngiven = Bob\n"
     "[resource room]\nitem = 400\nname = Room\n"
     "[group team]\nowner = demo\nkind = public\nmembers = alice bob\ntitle = Team\n"
-    "[group mine]\nowner = demo\nkind = private\nmembers = alice\ntitle = Mine\n";
+    "[group mine]\nowner = demo\nkind = private\nmembers = alice\ntitle = Mine\n"
+    "[book home]\nowner = demo\nkind = personal\ntitle = Home\n"
+    "[book work]\nowner = demo\nkind = personal\ntitle = Work\n"
+    "[book all]\nowner = demo\nkind = public\ntitle = Everyone\n";
 
 /* A key as the file holds it, read by a profile object of its own (the
 ** writer's cache keeps the keys of deleted sections); "" when absent. */
@@ -137,11 +140,13 @@ struct FakeLocation : VRX_OPPageLocation {
 struct FakeMove : VRX_OfflineService {
   std::vector<std::string> calls;
   int answer = 1;
+  bool failCopy = false;   // as a failed copy of the files records it
   FakeMove() { VRX_OfflineService::Install(this); }
   ~FakeMove() override { VRX_OfflineService::Install(nullptr); }
   int ChangeOfflinePath(VRX_Database &db, const VRX_String &dir, int create) override
   {
     calls.push_back(std::string(dir.GetText()) + (create ? " create" : ""));
+    if (failCopy) VRX_Except::SetServiceError("CDatabase.cpp", 100, 0x11004);
     if (answer != 1) return answer;
     VRX_LST_PREFS p = *VRX_OfflinePrefs::Get();
     dir.CopyToBuffer(p.OfflinePath, sizeof p.OfflinePath);
@@ -371,6 +376,12 @@ TEST(OfflineLocation, RefusedMoveKeepsTheDialogAndTheOldDirectory)
   EXPECT_EQ("/old/store/", env.Key("GENPREFS", "OfflinePath"));
   EXPECT_EQ("FALSE", env.Key("GENPREFS", "NeverDownload"));   // nothing stored
   EXPECT_EQ("/unusable", location.field);                     // what was typed stays
+  EXPECT_TRUE(env.hooks.texts.empty());   // the user gave up: told already
+  // a copy that failed is shown
+  move.failCopy = true;
+  EXPECT_EQ(0, dialog.CommitAndStore(pages, 2, refused));
+  EXPECT_EQ(1u, env.hooks.texts.size());
+  EXPECT_STREQ("/old/store/", VRX_OfflinePrefs::Get()->OfflinePath);
 }
 
 // ---- Download ----
@@ -669,6 +680,40 @@ TEST(OfflineBooks, BadKeysIgnoredAndNeverInitialisedWritesNothing)
   page.ReadFromProfile();
   EXPECT_EQ(1u, page.mIncluded.GetSize());
   EXPECT_TRUE(page.mIncluded.Contains(OVIAPI_xAddressBookId{9, 1}));
+}
+
+TEST(OfflineBooks, OnlyPersonalBooksListedAndStoredOnesMarked)
+{
+  Node1 s;
+  NEED_SERVER(s);
+  s.db->HostConnectABFromLST();   // the address books over the calendar's session
+  OVIAPI_xAddressBookId second = {0, 0};
+  {
+    FakeBooks page(*s.db, 0);
+    page.CheckIfWeShouldBeEnabled();
+    page.InitPage();
+    ASSERT_EQ(2u, page.list.rows.size());   // "Everyone" is public
+    std::set<std::string> names = {page.list.rows[0].text, page.list.rows[1].text};
+    EXPECT_EQ((std::set<std::string>{"Home", "Work"}), names);
+    page.list.GetData(1, second);
+  }
+  char text[32];
+  snprintf(text, sizeof text, "%d:%hu", (int)second.ABId, second.NodeId);
+  s.profile->mSection = "OFFLINEADDRESSBOOKS";
+  s.profile->PutU32("addrBookCount", 1);
+  s.profile->PutStr("AddrBook1", text);
+  FakeBooks page(*s.db, 0);
+  page.InitPage();   // not enabled: nothing listed
+  EXPECT_EQ(0u, page.list.rows.size());
+  FakeBooks enabled(*s.db, 0);
+  enabled.CheckIfWeShouldBeEnabled();
+  enabled.InitPage();
+  ASSERT_EQ(2u, enabled.list.rows.size());
+  unsigned short first = 9, marked = 9;
+  enabled.list.GetColumnIconID(0, 0, first);
+  enabled.list.GetColumnIconID(1, 0, marked);
+  EXPECT_EQ(9, first);   // never set: no mark
+  EXPECT_EQ(2137, marked);
 }
 
 // ---- the dialog ----
