@@ -22,7 +22,7 @@ public:
 
   explicit VRX_OPPagePR(VRX_Database &db) : VRX_OPPageBase(db) {}
   void PrepareToDisplay(VRX_LST_PREFS &) override {}
-  /* 1 when the table is not empty. */
+  /* 1 when the table is not empty; else the alert 21038 and 0. */
   int PrepareToHide(VRX_LST_PREFS &prefs) override;
   int CommitChanges() override;
   void InitPage() override;
