@@ -29,9 +29,9 @@ struct VRX_LST_PREFS {
   S32 DownloadOnExit;
   S32 PromptOnDownload;
   S32 NeverDownload;
-  S32 ReconcileDeletions;
-  S32 ReconcileModifications;
-  S32 CheckConflicts;
+  S32 ReconcileDeletions;       // ask on deletions: not "LocalDelHostClean"
+  S32 ReconcileModifications;   // ask on modifications: not "LocalModHostMod"
+  S32 CheckConflicts;           // not "ConflictsIgnore": 1 means conflicts are ignored
   S32 DownloadGroupsSel;
   S32 DownloadPubGroups;
   S32 DownloadPrivGroups;

@@ -6,6 +6,7 @@
 #include "CDefPrefs.h"
 #include "CGenPrefs.h"
 #include "CIntrayPrefs.h"
+#include "COfflinePrefs.h"
 
 void InstallPrefsWiring()
 {
@@ -14,4 +15,5 @@ void InstallPrefsWiring()
   CColorEntries::Install();
   CDefPrefs::Install();
   CIntrayPrefs::Install();
+  COfflinePrefs::Install();
 }
