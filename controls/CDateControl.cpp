@@ -118,7 +118,9 @@ void CDateControl::GetMyPrefs()
   VRX_GEN_PREFS prefs = *VRX_GenPrefs::Get();
   mOrder = prefs.ShortDateOrder;
   if (mOrder < 0 || mOrder > 2) mOrder = 0;
-  char sep[3] = {prefs.DateSeperator[0], prefs.DateSeperator[1], 0};
+  // One character, as the short date format takes it: the field positions
+  // need it, and an empty preference reads as the default "-".
+  char sep[2] = {prefs.DateSeperator[0] ? prefs.DateSeperator[0] : '-', 0};
   mSeparator = sep;
   mFourDigitYear = 1;
   mSpans = DateSpansForOrder(mOrder);

@@ -471,6 +471,9 @@ void CEventWindow::DateListMessage(mID message)
 
 void CEventWindow::InitWindow()
 {
+  // The window's command keys (Alt+W and the others) on every widget, the
+  // text fields keeping their own editing keys.
+  SetupTranslations(GetShell(), nullptr);
   VRX_Event_Window::InitWindow();
   // The owner answering or viewing in the own agenda.
   if (mReplyPage && mReplyFrame && mForEventOwner) {

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "VRX_Database.h"
 #include "VRX_EditorUi.h"
 #include "VRX_Event_Window.h"
 #include "VRX_Except.h"
+#include "VRX_ReminderCtrl.h"
 #include "oviapi2.h"
 
 using R = VRX_DEFAULT_ENTRY_PREFS;
@@ -109,6 +111,16 @@ void VRX_Event_TabOption::GetReminderInfo(OVIAPI_Reminder &reminder)
     return;
   }
   reminder.ReminderType = (U8)mRemType;
+  // Longer than the server allows: shortened (the check has told the user),
+  // and the page and every selected date take the shortened length.
+  U32 length = mRemLength > 0xFFFFFFFFul ? 0xFFFFFFFFu : (U32)mRemLength;
+  R::ERemIndex index = mRemUnit;
+  if (VRX_Database::sDB && !VRX_ReminderCtrl::VerifyReminderLimits(*VRX_Database::sDB, length, index)) {
+    mRemLength = length;
+    mRemUnit = index;
+    ModifyData();
+    SetTabData();
+  }
   U32 unit = VRX_DefaultEntryPrefs::UnitMinutes(mRemUnit);
   reminder.ReminderLen = (U32)(unit ? mRemLength * unit : mRemLength);
 }

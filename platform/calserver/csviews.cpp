@@ -262,15 +262,20 @@ void select_ids(Call &k, U32 mode, const std::vector<OVIAPI_xItemId> &ids)
     reply(k, 0, OVI_SID_SETID, &setId, kLong, &count);
 }
 
-/* The other side of every right the item grants (grantor) or is granted. */
+/* The other side of every right the item grants (grantor) or is granted.
+** A word of 2 or 32 asks for designates (the client's only use): then only
+** designate records count, not viewing or administrative rights. */
 void select_rights(Call &k, bool grantor)
 {
     U32 mode = 0, w[4] = {0, 0, 0, 0};
     OVIAPI_xItemId item = {0, 0};
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XITEMID, &item, 289u, &w[0], 289u, &w[1], 289u, &w[2], 289u, &w[3]))
         return result_only(k, OVI_E_BADARG);
+    bool designates = false;
+    for (U32 word : w) designates = designates || word == 2u || word == 32u;
     std::vector<OVIAPI_xItemId> ids;
     for (const OVIAPI_ItemSecurity &r : k.srv->rights) {
+        if (designates && r.Key.Type != 2u) continue;
         const OVIAPI_xItemId &self = grantor ? r.Key.xGrantor : r.Key.xGrantee;
         const OVIAPI_xItemId &other = grantor ? r.Key.xGrantee : r.Key.xGrantor;
         if (self.ItemId != item.ItemId || self.NodeId != item.NodeId || other.ItemId == 0) continue;

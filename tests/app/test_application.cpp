@@ -3,6 +3,10 @@
 ** the broadcasts to every shell and the exit codes of Quit. */
 #include "test_application_env.h"
 
+#include <X11/Shell.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -326,4 +330,42 @@ TEST_F(ApplicationDeathTest, QuitEndsTheProcessWithTheCodeGiven)
         },
         ::testing::ExitedWithCode(code), "");
   }
+}
+
+/* Help hooks whose link holds a shell of its own, as the help viewer's does. */
+class HelpShellHooks : public RecordingHooks {
+public:
+  using RecordingHooks::RecordingHooks;
+  Widget InitialiseHelp(Widget parent) override
+  {
+    mSteps.push_back("help");
+    mShell = XtCreatePopupShell("helpLink", topLevelShellWidgetClass, parent, nullptr, 0);
+    return mShell;
+  }
+  void TerminateHelp() override
+  {
+    if (mShell) XtDestroyWidget(mShell);
+    mShell = nullptr;
+  }
+  Widget mShell = nullptr;
+};
+
+/* At the exit: 3 when the application still names the help link's shell. */
+void ExitWithTheHelpShellsState() { _exit(CApplication::GetInvisibleShell() ? 3 : 0); }
+
+TEST_F(ApplicationDeathTest, QuitForgetsTheShellOfTheEndedHelpLink)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        XtSession session(CApplication::FallbackResources());
+        HelpShellHooks hooks(session.Context());
+        CApplication::SetStartupHooks(&hooks);
+        CApplication *app = new CApplication(session.Shell(), session.Context(), 0, nullptr);
+        app->Run();
+        if (CApplication::GetInvisibleShell() != hooks.mShell || hooks.mShell == nullptr) _exit(4);
+        atexit(ExitWithTheHelpShellsState);
+        CApplication::Quit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

@@ -204,6 +204,34 @@ TEST(DateControlExtended, AddressBookDatesFrom1901)
   EXPECT_EQ(sPickerYears, 2037 - 1901 + 1);
 }
 
+/* A separator preference left empty shows the default "-": the fields keep
+** their places and typing lands in them. */
+TEST(DateControlSeparator, AnEmptyPreferenceShowsTheDefault)
+{
+  VRX_GenPrefs::Get()->ShortDateOrder = 1;
+  memset(VRX_GenPrefs::Get()->DateSeperator, 0, sizeof VRX_GenPrefs::Get()->DateSeperator);
+  Widget form = NewForm("separator", 260, 60);
+  CDateControl control("startDate");
+  control.create(form);
+  control.manage();
+  Show(XtParent(form));
+  Widget text = control.GetTextWidget();
+  control.SetDate(5, 2, 1997);
+  EXPECT_EQ(TextOf(text), "05-03-1997");
+  FocusOn(text);
+  ClickChar(text, 1);
+  Type(text, "15");
+  ClickChar(text, 4);
+  Type(text, "12");
+  ClickChar(text, 8);
+  Type(text, "2001");
+  EXPECT_EQ(TextOf(text), "15-12-2001");
+  MV_DATE d;
+  control.GetDate(d);
+  EXPECT_EQ((std::vector<int>{d.dmy.Day, d.dmy.Month, d.dmy.Year}), (std::vector<int>{15, 11, 2001}));
+  strcpy(VRX_GenPrefs::Get()->DateSeperator, "/");
+}
+
 /* The centre of a grid cell, found through the grid's own hit test. */
 bool CellCentre(Widget grid, int row, int column, int &x, int &y)
 {

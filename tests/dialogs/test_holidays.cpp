@@ -76,8 +76,9 @@ TEST(Holidays, TitleTrimmedButtonsFollowAndTitlesSort)
   dialog->Put(2, "Christmas", LocalToUTC(Midnight(25, 11, 2026)));
   dialog->SortList();
   bool shown = false, addAtFirst = true, addWithText = false, deleteAtFirst = true, deleteWithRow = false;
-  std::string typed, first;
+  std::string typed, first, date;
   WhenShown(AppShell(), "CHolidays", [&](Widget shell) {
+    date = entrytest::TextOf(Child(shell, "*dc_date*edit_date"));
     addAtFirst = XtIsSensitive(Child(shell, "*btn_checkMark"));
     deleteAtFirst = XtIsSensitive(Child(shell, "*btn_delete"));
     Widget title = Child(shell, "*edit_holidays");
@@ -103,6 +104,10 @@ TEST(Holidays, TitleTrimmedButtonsFollowAndTitlesSort)
   EXPECT_TRUE(addWithText);
   EXPECT_TRUE(deleteWithRow);
   EXPECT_EQ(first, "Christmas");   // December 2026 before January 2027
+  // The date with its separators, even before any preference was read.
+  ASSERT_EQ(date.size(), 10u);
+  EXPECT_EQ(date[2], '-');
+  EXPECT_EQ(date[5], '-');
 }
 
 int GridRows(Widget shell)

@@ -6,6 +6,11 @@
 
 #include "VRX_Event_TabOption.h"
 
+#include <fstream>
+
+#include "VRX_ReminderCtrl.h"
+#include "VRX_TextProfile.h"
+
 namespace {
 
 const U32 kNine = kDay + 540;   // 09:00 UTC (the zone is UTC)
@@ -28,6 +33,17 @@ OVIAPI_Reminder ReminderOf(VRX_Event_Editor &ed, const OVIAPI_xInstanceId &id)
   ed.GetEventAttendFromEventInstance(Att(id, kLee), att);
   return att.Reminder;
 }
+
+/* The store's parameters with the server's longest reminder, in days. */
+void LimitDays(LocalAgenda &s, const char *days)
+{
+  std::string params = s.store.dir.File("OfflineParameters");
+  std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n[LIMITS]\nmaxremleadtime = " << days << "\n";
+  s.db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), &s.db.GetTimeZoneProfile());
+}
+
+int sLimitAlerts = 0;
+void CountLimitAlert() { sLimitAlerts++; }
 
 }  // namespace
 
@@ -85,6 +101,7 @@ TEST(EventTabOption, ImportanceOrAccessLeavesDifferingRemindersAlone)
 TEST(EventTabOption, LeadTimesConvertThroughTheTableOfUnits)
 {
   LocalAgenda s;
+  LimitDays(s, "400");   // a year is allowed
   auto ed = NewMeeting({}, kNine, 60);
   FakeWindow w;
   w.Open(*ed, eEventModify);
@@ -119,4 +136,58 @@ TEST(EventTabOption, LeadTimesConvertThroughTheTableOfUnits)
   tab.OnReminder();
   EXPECT_EQ(ReminderOf(*ed, ed->GetInstanceId()).ReminderType, 0);
   EXPECT_EQ(ReminderOf(*ed, ed->GetInstanceId()).ReminderLen, 0u);
+}
+
+// A reminder longer than the server's "maxremleadtime" is cut to it, with the
+// message, on the page and on every selected date.
+TEST(EventTabOption, ReminderLongerThanTheServerAllowsIsShortened)
+{
+  LocalAgenda s;
+  auto ed = NewMeeting({}, kNine, 60);
+  OVIAPI_xInstanceId a = ed->GetInstanceId();
+  OVIAPI_xInstanceId b = AddDate(*ed, kNine + 1440, 60, {kLee});
+  FakeWindow w;
+  w.Open(*ed, eEventModify);
+  w.Select({a, b});
+  FakeOption tab(w);
+  tab.LoadData();
+  void (*saved)() = VRX_ReminderCtrl::sShowLimitAlert;
+  VRX_ReminderCtrl::sShowLimitAlert = CountLimitAlert;
+  struct Case {
+    const char *name;
+    const char *limit;   // "" absent: 5 days
+    unsigned long length;
+    VRX_DEFAULT_ENTRY_PREFS::ERemIndex unit;
+    unsigned long lengthAfter;
+    VRX_DEFAULT_ENTRY_PREFS::ERemIndex unitAfter;
+    U32 minutes;
+    int alerts;
+  } cases[] = {
+      {"within the default", "", 4, VRX_DEFAULT_ENTRY_PREFS::eIdxDays, 4, VRX_DEFAULT_ENTRY_PREFS::eIdxDays, 5760, 0},
+      {"two weeks, default 5 days", "", 2, VRX_DEFAULT_ENTRY_PREFS::eIdxWeeks, 5, VRX_DEFAULT_ENTRY_PREFS::eIdxDays,
+       7200, 1},
+      {"3 days over a limit of 2", "2", 3, VRX_DEFAULT_ENTRY_PREFS::eIdxDays, 2, VRX_DEFAULT_ENTRY_PREFS::eIdxDays,
+       2880, 1},
+      {"exactly the limit", "2", 48, VRX_DEFAULT_ENTRY_PREFS::eIdxHours, 48, VRX_DEFAULT_ENTRY_PREFS::eIdxHours,
+       2880, 0},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    if (*k.limit) LimitDays(s, k.limit);
+    sLimitAlerts = 0;
+    tab.shown = 0;
+    tab.controls = [&] {
+      tab.mReminderOn = 1;
+      tab.mRemType = VRX_DEFAULT_ENTRY_PREFS::eRemPopup;
+      tab.mRemLength = k.length;
+      tab.mRemUnit = k.unit;
+    };
+    tab.OnReminderLength();
+    EXPECT_EQ(sLimitAlerts, k.alerts);
+    EXPECT_EQ(tab.mRemLength, k.lengthAfter);
+    EXPECT_EQ(tab.mRemUnit, k.unitAfter);
+    EXPECT_GE(tab.shown, 1);
+    for (auto &id : {a, b}) EXPECT_EQ(ReminderOf(*ed, id).ReminderLen, k.minutes);
+  }
+  VRX_ReminderCtrl::sShowLimitAlert = saved;
 }

@@ -29,6 +29,7 @@
 #include "CNameCtrl.h"
 #include "CTextField.h"
 #include "CTimeControl.h"
+#include "CWindow.h"
 #include "VRX_AppHooks.h"
 #include "VRX_Except.h"
 #include "VRX_DateAndTime.h"
@@ -37,6 +38,8 @@
 #include "apisession.h"
 #include "dialog_env.h"
 #include "entry_env.h"
+
+#include <X11/extensions/XTest.h>   // after the record headers: Xlib macros
 
 namespace {
 
@@ -356,6 +359,39 @@ TEST(EventWindow, DeletingTheLastDateKeepsTheWindowUnlessTheSendSucceeded)
   EXPECT_TRUE(listtest::RunUntil([&] { return gone; }));
   EXPECT_EQ(AliceEvents(s).count("Once"), 0u);
   EXPECT_EQ(s.installed.alerts.errors, 0);
+}
+
+// Alt+W, the key of Close Window, closes the window from its title field
+// and types nothing there.
+TEST(EventWindow, AltWInTheTitleClosesTheWindow)
+{
+  WindowSession s;
+  NEED_SERVER(s);
+  OVIAPI_xInstanceId date = MeetingOnDays(1, "Keys");
+  // Close Window needs another window to stay open, as the agenda does.
+  CWindow *agenda = new CWindow("OtherWindow");
+  agenda->Initialise(0, {0, 0, 200, 100});
+  agenda->create(listtest::AppShell());
+  bool gone = false;
+  ScriptedWindow *w = OpenScripted(date, &gone);
+  ASSERT_NE(w, nullptr);
+  Widget title = w->GetTitleField()->GetTextWidget();
+  entrytest::FocusOn(title);
+  Display *d = XtDisplay(title);
+  XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Alt_L), True, 0);
+  XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_w), True, 0);
+  XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_w), False, 0);
+  XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Alt_L), False, 0);
+  XFlush(d);
+  bool closed = listtest::RunUntil([&] { return gone; });
+  if (!closed) {
+    EXPECT_STREQ(w->VRX_Event_Window::mTitle.GetText(), "Keys") << "Alt+W typed into the title";
+    delete w;
+  }
+  EXPECT_TRUE(closed) << "Alt+W did not close the event window";
+  EXPECT_EQ(AliceEvents(s).count("Keys"), 1u);
+  delete agenda;
+  listtest::Flush();
 }
 
 TEST(EventWindow, HolidayInViewModeHasNoGeneralAreaAndNoSendCommand)

@@ -233,6 +233,45 @@ TEST_F(ServerFixture, TaskAndIdSelectionsOnLineAndOffLine)
     EXPECT_EQ("tasks 2 more 0 0", online[2]);
 }
 
+// A viewing right alone makes nobody a designate: the designate selections
+// (words 2 or 32) count designate records only.
+TEST_F(ServerFixture, DesignateSelectionsCountOnlyDesignateRights)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    OVIAPI_ItemSecurity r;
+    memset(&r, 0, sizeof r);
+    r.Key.xGrantor = OVIAPI_xItemId{300, 12};
+    r.Key.xGrantee = OVIAPI_xItemId{301, 12};
+    r.Key.Type = 1;
+    ASSERT_EQ(0u, SecurityCreate(ba, 0, &r));
+    struct Select {
+        const char *name;
+        bool grantor;
+        U32 w1, w3;
+        U32 count;
+    } selects[] = {{"designates of alice", true, 1, 32, 0},
+                   {"bob as designate", false, 32, 1, 0},
+                   {"bob as designate, older server", false, 2, 1, 0},
+                   {"every right bob holds", false, 0, 0, 1}};
+    for (const Select &s : selects) {
+        SCOPED_TRACE(s.name);
+        U32 set = 0, count = 99;
+        ERRCODE rc = s.grantor ? ItemSelectForGrantor(ba, 0, r.Key.xGrantor, s.w1, 0, s.w3, 0, &set, &count)
+                               : ItemSelectForGrantee(ba, 0, r.Key.xGrantee, s.w1, 4, s.w3, 0, &set, &count);
+        ASSERT_EQ(0u, rc);
+        EXPECT_EQ(s.count, count);
+        EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
+    }
+    r.Key.Type = 2;
+    ASSERT_EQ(0u, SecurityCreate(ba, 0, &r));
+    U32 set = 0, count = 0;
+    ASSERT_EQ(0u, ItemSelectForGrantee(ba, 0, r.Key.xGrantee, 32, 4, 1, 0, &set, &count));
+    EXPECT_EQ(" Liddell", ItemNames(ba, set));
+    SchedBaseClose(&ba);
+}
+
 TEST_F(ServerFixture, GrantorsGranteesAndNoOtherNodes)
 {
     BaseAccess *ba = OpenUnix();
