@@ -90,8 +90,9 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   XtVaGetValues(bar, XmNmenuHelpWidget, &help, nullptr);
   ASSERT_NE(help, nullptr);
   EXPECT_STREQ(XtName(help), "Help");
-  // 102 before the File menu's Address Book cascade and its four items.
-  EXPECT_EQ(window->GetMenu()->GetItemCount(), 107);
+  // 102 before the File menu's Address Book cascade and its four items,
+  // 107 before the View menu's two time-slot items.
+  EXPECT_EQ(window->GetMenu()->GetItemCount(), 109);
 
   EXPECT_EQ(ManagedChildNames(window->GetMenu()->GetWidget("Help")),
             (std::vector<std::string>{"cmd_contextHelpMode", "cmd_helpoverview", "cmd_index", "--",
