@@ -18,6 +18,7 @@
 #include "CGenPrefs.h"
 #include "CAddressBookDialogs.h"
 #include "VRX_ABStoreLink.h"
+#include "VRX_AdBookPrefs.h"
 #include "CAgendaCommands.h"
 #include "CNoteListDrop.h"
 #include "CAgendaPopupHooks.h"
@@ -99,6 +100,7 @@ public:
   {
     const int signedIn = CSignIn::Display(appShell, changedContext);
     if (signedIn && VRX_Database::sDB) VRX_ABStoreLink::Connect(*VRX_Database::sDB);
+    if (signedIn && CWindow::GetProfile()) VRX_AdBookPrefs::Read(*CWindow::GetProfile());
     return signedIn;
   }
   void TerminateHelp() override { CHelpUtils::Terminate(); }
@@ -277,10 +279,13 @@ public:
   void DownloadLSTOnExit(VRX_Database &database) override { COffline::DownloadLSTOnExit(database); }
   int CanMakeWindow(VRD_VIEW_TYPE viewType) override
   {
-    return viewType == VRD_VIEW_INTRAY || viewType == VRD_VIEW_TASKS ? 1 : CAgendaCommandHooks::CanMakeWindow(viewType);
+    return viewType == VRD_VIEW_INTRAY || viewType == VRD_VIEW_TASKS || viewType == VRD_VIEW_ADDRESS_BOOK
+               ? 1
+               : CAgendaCommandHooks::CanMakeWindow(viewType);
   }
   CWindow *NewWindow(const CWindowRequest &request) override
   {
+    if (request.viewType == VRD_VIEW_ADDRESS_BOOK) return CAddressBookDialogs::RestoreWindow(request);
     if (request.viewType != VRD_VIEW_INTRAY && request.viewType != VRD_VIEW_TASKS)
       return CAgendaCommandHooks::NewWindow(request);
     if (!VRX_Database::sDB || VRX_Database::sDB->GetState() < 3) return nullptr;
