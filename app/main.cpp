@@ -19,6 +19,7 @@
 #include "CAddressBookDialogs.h"
 #include "VRX_ABStoreLink.h"
 #include "VRX_AdBookPrefs.h"
+#include "VRX_Profile.h"
 #include "CAgendaCommands.h"
 #include "CNoteListDrop.h"
 #include "CAgendaPopupHooks.h"

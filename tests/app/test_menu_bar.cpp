@@ -90,8 +90,9 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   XtVaGetValues(bar, XmNmenuHelpWidget, &help, nullptr);
   ASSERT_NE(help, nullptr);
   EXPECT_STREQ(XtName(help), "Help");
-  // 102 before the File menu's Address Book cascade and its four items.
-  EXPECT_EQ(window->GetMenu()->GetItemCount(), 107);
+  // 102 before the File menu's Address Book cascade and its four items;
+  // 120 with the address-book window's new entry and its View items.
+  EXPECT_EQ(window->GetMenu()->GetItemCount(), 120);
 
   EXPECT_EQ(ManagedChildNames(window->GetMenu()->GetWidget("Help")),
             (std::vector<std::string>{"cmd_contextHelpMode", "cmd_helpoverview", "cmd_index", "--",
