@@ -3,8 +3,36 @@
 
 #include <string.h>
 
+#include <stdio.h>
+
 #include "VRX_ABRec.h"
 #include "VRX_GenPrefs.h"
+#include "VRX_Profile.h"
+
+S32 VRX_AdBookPrefs::sInitialised = 0;
+
+static VRX_String Text(const char *p, size_t size) { return VRX_String(p, strnlen(p, size)); }
+
+namespace {
+
+const char kSection[] = "AdBook Prefs";
+
+/* "Location%u<what>" for location n. */
+const char *Key(char *buffer, size_t size, unsigned n, const char *what)
+{
+  snprintf(buffer, size, "Location%u%s", n, what);
+  return buffer;
+}
+
+void ReadText(VRX_ProfileBase &profile, const char *key, char *field, size_t size)
+{
+  VRX_String text;
+  profile.GetStr(key, text, "");
+  memset(field, 0, size);
+  strncpy(field, text.GetText(), size - 1);
+}
+
+}  // namespace
 
 VRX_ADBOOK_PREFS &VRX_AdBookPrefs::Get()
 {
@@ -12,7 +40,65 @@ VRX_ADBOOK_PREFS &VRX_AdBookPrefs::Get()
   return sPrefs;
 }
 
-static VRX_String Text(const char *p, size_t size) { return VRX_String(p, strnlen(p, size)); }
+void VRX_AdBookPrefs::Read(VRX_ProfileBase &profile) { Read(profile, Get()); }
+
+void VRX_AdBookPrefs::Read(VRX_ProfileBase &profile, VRX_ADBOOK_PREFS &prefs)
+{
+  profile.mSection = kSection;
+  const U8 n = (U8)profile.GetU16("CurLocation", 0);
+  prefs.mCurrentLocation = n;
+  char key[64];
+  const U8 id = (U8)profile.GetU16(Key(key, sizeof key, n, "ID"), 0);
+  memset(&prefs.mLocation, 0, sizeof prefs.mLocation);
+  if (n == 0 || id != n) {
+    prefs.mCurrentLocation = 0;
+  } else {
+    OVIAPI_UserLocationPrefs &l = prefs.mLocation;
+    l.xUserLocationId.LocationId = n;
+    ReadText(profile, Key(key, sizeof key, n, "Name"), l.name, sizeof l.name);
+    l.country = (OVIAPI_COUNTRY)(U8)profile.GetU16(Key(key, sizeof key, n, "Country"), 0);
+    ReadText(profile, Key(key, sizeof key, n, "AreaCode"), l.areaCode, sizeof l.areaCode);
+    ReadText(profile, Key(key, sizeof key, n, "OutLine"), l.outLine, sizeof l.outLine);
+    l.dialMethod = (OVIAPI_DIALMETHOD)(U8)profile.GetU16(Key(key, sizeof key, n, "DialMethod"), 0);
+    l.inCountryCardId.CardId = profile.GetU32(Key(key, sizeof key, n, "InCardCardId"), 0);
+    l.outCountryCardId.CardId = profile.GetU32(Key(key, sizeof key, n, "OutCardCardId"), 0);
+    ReadText(profile, Key(key, sizeof key, n, "InCountryPrefix"), l.inCountryPrefix, sizeof l.inCountryPrefix);
+    ReadText(profile, Key(key, sizeof key, n, "OutCountryPrefix"), l.outCountryPrefix, sizeof l.outCountryPrefix);
+    l.prefs = profile.GetU32(Key(key, sizeof key, n, "Prefs"), 0);
+  }
+  // The stored column count is not used: three columns always.
+  profile.GetU16("NumColumns", 0);
+  prefs.mColumnCount = 3;
+  const VRX_ADBOOK_PREFS::VRX_ABRec_Column columns[VRX_ADBOOK_PREFS::kMaxColumns] = {
+      VRX_ADBOOK_PREFS::COL_FULLNAME, VRX_ADBOOK_PREFS::COL_COMPANY, VRX_ADBOOK_PREFS::COL_BUSINESSPHONE,
+      VRX_ADBOOK_PREFS::COL_NONE,     VRX_ADBOOK_PREFS::COL_NONE,    VRX_ADBOOK_PREFS::COL_NONE};
+  memcpy(prefs.mColumns, columns, sizeof columns);
+  prefs.mSortKeys[0] = 0;
+  prefs.mSortKeys[1] = -1;
+  prefs.mSortKeys[2] = -1;
+  sInitialised = 1;
+  prefs.mGrouping = VRX_AddrBookGrouping(VRX_ABGroupingInfo{VRX_ADBOOK_PREFS::COL_LASTNAME, 3});
+  prefs.mGroupingOn = 1;
+}
+
+void VRX_AdBookPrefs::WriteLocation(VRX_Profile &profile, const OVIAPI_UserLocationPrefs &l)
+{
+  profile.mSection = kSection;
+  const unsigned n = l.xUserLocationId.LocationId;
+  char key[64];
+  profile.PutU16(Key(key, sizeof key, n, "ID"), (U16)n);
+  profile.PutStr(Key(key, sizeof key, n, "Name"), Text(l.name, sizeof l.name));
+  profile.PutU16(Key(key, sizeof key, n, "Country"), (U16)l.country);
+  profile.PutStr(Key(key, sizeof key, n, "AreaCode"), Text(l.areaCode, sizeof l.areaCode));
+  profile.PutStr(Key(key, sizeof key, n, "OutLine"), Text(l.outLine, sizeof l.outLine));
+  profile.PutU16(Key(key, sizeof key, n, "DialMethod"), (U16)l.dialMethod);
+  profile.PutU32(Key(key, sizeof key, n, "InCardCardId"), l.inCountryCardId.CardId);
+  profile.PutU32(Key(key, sizeof key, n, "OutCardCardId"), l.outCountryCardId.CardId);
+  profile.PutStr(Key(key, sizeof key, n, "InCountryPrefix"), Text(l.inCountryPrefix, sizeof l.inCountryPrefix));
+  profile.PutStr(Key(key, sizeof key, n, "OutCountryPrefix"), Text(l.outCountryPrefix, sizeof l.outCountryPrefix));
+  profile.PutU32(Key(key, sizeof key, n, "Prefs"), l.prefs);
+}
+
 
 void VRX_AdBookPrefs::FormatColumnTitle(VRX_String &title, VRX_ADBOOK_PREFS::VRX_ABRec_Column kind,
                                         const OVIAPI_AddressBook &book)

@@ -2,8 +2,11 @@
 ** grouping) and the formatting the tree rows and their sorting share:
 ** column titles, full names, relationships, dates, telephone numbers.
 ** Relationships are those of the entry record's field table (7 "Personal
-** Acquaintance", 8 "Personal Friend"). Reading and writing the record's
-** profile section is the preferences' own business (not here).
+** Acquaintance", 8 "Personal Friend").
+**
+** Profile section "AdBook Prefs": only the current dialing location is
+** stored ("CurLocation" and the "Location%u..." keys); columns, sort keys
+** and grouping always start from the defaults.
 */
 #ifndef VRX_ADBOOKPREFS_H
 #define VRX_ADBOOKPREFS_H
@@ -22,6 +25,7 @@ struct VRX_ADBOOK_PREFS {
   };
   enum { kMaxColumns = 6 };
 
+  OVIAPI_UserLocationPrefs mLocation = OVIAPI_UserLocationPrefs();
   U8 mCurrentLocation = 0;
   VRX_ABRec_Column mColumns[kMaxColumns] = {COL_FULLNAME, COL_COMPANY, COL_BUSINESSPHONE, COL_NONE, COL_NONE,
                                             COL_NONE};
@@ -32,11 +36,21 @@ struct VRX_ADBOOK_PREFS {
   S32 mGroupingOn = 1;
 };
 
+class VRX_ProfileBase;
+class VRX_Profile;
+
 class VRX_AdBookPrefs {
 public:
   virtual ~VRX_AdBookPrefs() {}
   /* The process-wide record (the defaults until read). */
   static VRX_ADBOOK_PREFS &Get();
+  /* Reads the record from the profile's "AdBook Prefs" (the current
+  ** location) and resets columns, sort keys and grouping to the defaults. */
+  static void Read(VRX_ProfileBase &profile);
+  static void Read(VRX_ProfileBase &profile, VRX_ADBOOK_PREFS &prefs);
+  /* Writes the location's keys under its LocationId. */
+  static void WriteLocation(VRX_Profile &profile, const OVIAPI_UserLocationPrefs &location);
+  static int IsInitialised() { return sInitialised; }
 
   static void FormatColumnTitle(VRX_String &title, VRX_ADBOOK_PREFS::VRX_ABRec_Column kind,
                                 const OVIAPI_AddressBook &book);
@@ -45,6 +59,9 @@ public:
   static void FormatFullName(const OVIAPI_AddressBookSubEntry &entry, VRX_String &text);
   static void FormatRelation(U16 relation, VRX_String &text);
   static void FormatOviapiDate(const OVIAPI_Date &date, VRX_String &text);
+
+private:
+  static S32 sInitialised;
 };
 
 int ABRecCompareName(const OVIAPI_AddressBookSubEntry *a, const OVIAPI_AddressBookSubEntry *b);

@@ -6,7 +6,11 @@
 #include "VRX_ABSearchChoice.h"
 #include "VRX_ABSubRec.h"
 #include "VRX_AddressBook.h"
+#include "VRX_AutoContext.h"
+#include "VRX_Database.h"
+#include "VRX_Except.h"
 #include "VRX_IdMaps.h"
+#include "VRX_SharedData.h"
 #include "oviapi2.h"
 
 VRX_AddrBookFrame *VRX_AddrBookFrame::sAddrBookFrame = nullptr;
@@ -105,3 +109,80 @@ void VRX_AddrBookFrame::SortMap(VRX_XABSubRecMap &map)
   sAddrBookFrame = this;
   map.DoSort(AlwaysEqual, VRX_AddrBookEntrySortFct);
 }
+
+int VRX_AddrBookFrame::LoadBook()
+{
+  try {
+    VRX_SharedData *cache = mDatabase.GetSharedData();
+    if (cache == nullptr) return 0;
+    VRX_AddressBook *book = nullptr;
+    cache->DownloadAddressBook(mBookId, book);
+    SetAddressBook(book);
+    if (book == nullptr) return 0;
+    if (!book->IsPublic()) {
+      mWritable = 1;
+    } else {
+      OVIAPI_ItemSecurity grant;
+      memset(&grant, 0, sizeof grant);
+      mWritable = cache->GetSecurity(mDatabase.GetSysopIdx(), mItemId, 7, grant) == 0 && (grant.Field1 & 0x20) ? 1 : 0;
+    }
+    return 1;
+  } catch (int thrown) {
+    const unsigned long code = VRX_Except::GetServiceError(thrown);
+    if (VRX_Except::IsServiceException(thrown)) {
+      if (code != 0x19A04) VRX_Except::UnexpectedServiceError("VRX_AddrBookFrame", 1, code);
+    } else {
+      VRX_Except::UnexpectedError("VRX_AddrBookFrame", 1);
+    }
+  }
+  SetAddressBook(nullptr);
+  return 0;
+}
+
+int VRX_AddrBookFrame::SetPrimarySort(U16 column)
+{
+  S16 *keys = mPrefs.mSortKeys;
+  int p = 2;
+  for (int i = 0; i < 3; i++)
+    if (keys[i] == (S16)column) {
+      p = i;
+      break;
+    }
+  if (p == 0) return 0;
+  for (int i = p; i > 0; i--) keys[i] = keys[i - 1];
+  keys[0] = (S16)column;
+  return 1;
+}
+
+void VRX_AddrBookFrame::RefreshAddressBook()
+{
+  VRX_SharedData *cache = mDatabase.GetSharedData();
+  if (cache == nullptr) return;
+  VRX_AddressBook *book = nullptr;
+  cache->DownloadAddressBook(mBookId, book);
+  if (book) UpdateLocalAddressBook(book);
+}
+
+void VRX_AddrBookFrame::UpdateLocalAddressBook(VRX_AddressBook *book)
+{
+  SetAddressBook(book);
+  SetFrameCaption();
+}
+
+void VRX_AddrBookFrame::Initialise()
+{
+  VRX_AutoContext context(mDatabase, mItemId, mWorkMode, mViewType);
+  const VRX_ADBOOK_PREFS &prefs = VRX_AdBookPrefs::Get();
+  mPrefs.mLocation = prefs.mLocation;
+  mPrefs.mCurrentLocation = prefs.mCurrentLocation;
+  memcpy(mPrefs.mColumns, prefs.mColumns, sizeof mPrefs.mColumns);
+  mPrefs.mColumnCount = prefs.mColumnCount;
+  memcpy(mPrefs.mSortKeys, prefs.mSortKeys, sizeof mPrefs.mSortKeys);
+  mPrefs.mFilter = prefs.mFilter;
+  mPrefs.mGrouping = prefs.mGrouping;
+  mPrefs.mGroupingOn = prefs.mGroupingOn;
+  mPrefs.mFilter.SetAddrBook(mBookId);
+  VRX_DataFrame::Initialise();
+}
+
+void VRX_AddrBookFrame::Close() { SetAddressBook(nullptr); }

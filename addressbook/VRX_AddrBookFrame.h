@@ -28,6 +28,24 @@ public:
   void SetWritable(int writable) { mWritable = writable; }
   VRX_ADBOOK_PREFS &GetPrefs() { return mPrefs; }
 
+  /* Reads the book into the item cache and decides whether the signed-in
+  ** user may change it (a personal book always; a public one with bit 0x20
+  ** of the system operator's type-7 grant). A failure is shown (module
+  ** "VRX_AddrBookFrame", label 1); 0 then, and no book record. */
+  int LoadBook();
+  int HasBook() const { return mAddressBook != nullptr; }
+  /* The column position made the primary sort key; 1 when the keys changed. */
+  int SetPrimarySort(U16 column);
+  /* Reads the book again and installs it. */
+  void RefreshAddressBook();
+  /* Keeps the cached record (one reference) and sets the caption. */
+  void UpdateLocalAddressBook(VRX_AddressBook *book);
+  /* The process-wide preferences copied, the filter restricted to the
+  ** book, then the frame's steps (views, caption). */
+  void Initialise() override;
+  /* Drops the book record. */
+  void Close() override;
+
   /* Orders a map as the window sorts (VRX_AddrBookEntrySortFct). */
   void SortMap(VRX_XABSubRecMap &map);
   /* Three-way order of two summaries by the sort keys; 0 when all tie. */

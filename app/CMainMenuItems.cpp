@@ -12,7 +12,7 @@ namespace {
 
 const MenuSpec newSubMenuSpec[] = {
     PUSH("cmd_newEvent", NEWEVENT), PUSH("cmd_newNote", NEWNOTE), PUSH("cmd_newDayEvent", NEWDAYEVENT),
-    PUSH("cmd_newTask", NEWTASK), END};
+    PUSH("cmd_newTask", NEWTASK), PUSH("cmd_newAddressBookEntry", NEWADDRESSBOOKENTRY), END};
 
 const MenuSpec openAgendaSubMenuSpec[] = {
     PUSH("cmd_openAnAgenda", OPENANAGENDA), PUSH("cmd_groupAgenda", GROUPAGENDA),
@@ -93,6 +93,18 @@ const MenuSpec viewMenuSpec[] = {
     RADIO("cmd_sortByStartDate", SORTBYSTARTDATE),
     RADIO("cmd_sortByPriority", SORTBYPRIORITY),
     RADIO("cmd_sortByCompletionLevel", SORTBYCOMPLETIONLEVEL),
+    SEPARATOR,
+    PUSH("cmd_abToggleDetails", ABTOGGLEDETAILS),
+    PUSH("cmd_abOpenAllFolders", ABOPENALLFOLDERS),
+    PUSH("cmd_abCloseAllFolders", ABCLOSEALLFOLDERS),
+    PUSH("cmd_abColumns", ABCOLUMNS),
+    PUSH("cmd_abSort", ABSORT),
+    PUSH("cmd_abFolders", ABFOLDERS),
+    PUSH("cmd_setFilter", SETFILTER),
+    PUSH("cmd_removeFilter", REMOVEFILTER),
+    PUSH("cmd_abBookmarkEntry", ABBOOKMARKENTRY),
+    PUSH("cmd_abUnbookmarkEntry", ABUNBOOKMARKENTRY),
+    PUSH("cmd_abGotoNextBookmark", ABGOTONEXTBOOKMARK),
     SEPARATOR,
     PUSH("cmd_increaseSpacing", INCREASESPACING),
     PUSH("cmd_decreaseSpacing", DECREASESPACING),

@@ -197,6 +197,9 @@ void CMenu::RestoreWindows(int contextChanged)
         ShowStatus("Loading a Task View...");
         hooks.NewWindow(request);
         break;
+      case VRD_VIEW_ADDRESS_BOOK:
+        hooks.NewWindow(request);
+        break;
       default:
         break;
     }

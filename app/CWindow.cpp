@@ -367,7 +367,7 @@ XmFontList CWindow::GetAgendaFontList() { return agendaFontList; }
 Widget CWindow::GetShell() { return mShell; }
 void CWindow::HelpOverview() { std::fputs(" testing CWindow::HelpOverview()\n", stdout); }
 CAgendaWindow *CWindow::AsAgendaWindow() { return nullptr; }
-CAddressBookWindow *CWindow::AsAddressBookWindow() { return nullptr; }
+CAddrBookWindow *CWindow::AsAddressBookWindow() { return nullptr; }
 CEventWindow *CWindow::AsEventWindow() { return nullptr; }
 CIntrayWindow *CWindow::AsIntrayWindow() { return nullptr; }
 CReminderWindow *CWindow::AsReminderWindow() { return nullptr; }

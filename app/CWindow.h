@@ -61,7 +61,8 @@
 
 class CAgendaObject;
 class CAgendaWindow;
-class CAddressBookWindow;
+class CAddrBookWindow;
+typedef CAddrBookWindow CAddressBookWindow;
 class CEventWindow;
 class CIntrayWindow;
 class CReminderWindow;
@@ -112,7 +113,7 @@ public:
   virtual Widget GetShell();
   virtual void HelpOverview();
   virtual CAgendaWindow *AsAgendaWindow();
-  virtual CAddressBookWindow *AsAddressBookWindow();
+  virtual CAddrBookWindow *AsAddressBookWindow();
   virtual CEventWindow *AsEventWindow();
   virtual CIntrayWindow *AsIntrayWindow();
   virtual CReminderWindow *AsReminderWindow();

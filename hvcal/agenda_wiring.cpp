@@ -4,6 +4,7 @@
 #include "VRX_Database.h"
 #include "CAgendaCommands.h"
 #include "CAgendaPopupHooks.h"
+#include "CAddressBookDialogs.h"
 #include "CAgendaWindow.h"
 #include "CApplication.h"
 #include "CDayTaskList.h"
@@ -132,10 +133,13 @@ public:
   void DownloadLSTOnExit(VRX_Database &database) override { COffline::DownloadLSTOnExit(database); }
   int CanMakeWindow(VRD_VIEW_TYPE viewType) override
   {
-    return viewType == VRD_VIEW_INTRAY || viewType == VRD_VIEW_TASKS ? 1 : CAgendaCommandHooks::CanMakeWindow(viewType);
+    return viewType == VRD_VIEW_INTRAY || viewType == VRD_VIEW_TASKS || viewType == VRD_VIEW_ADDRESS_BOOK
+               ? 1
+               : CAgendaCommandHooks::CanMakeWindow(viewType);
   }
   CWindow *NewWindow(const CWindowRequest &request) override
   {
+    if (request.viewType == VRD_VIEW_ADDRESS_BOOK) return CAddressBookDialogs::RestoreWindow(request);
     if (request.viewType != VRD_VIEW_INTRAY && request.viewType != VRD_VIEW_TASKS)
       return CAgendaCommandHooks::NewWindow(request);
     if (!VRX_Database::sDB || VRX_Database::sDB->GetState() < 3) return nullptr;

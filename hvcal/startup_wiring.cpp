@@ -14,6 +14,9 @@
 #include "CRemoteUtils.h"
 #include "CSignIn.h"
 #include "VRX_ABStoreLink.h"
+#include "VRX_AdBookPrefs.h"
+#include "VRX_Profile.h"
+#include "CWindow.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ public:
   {
     const int signedIn = CSignIn::Display(appShell, changedContext);
     if (signedIn && VRX_Database::sDB) VRX_ABStoreLink::Connect(*VRX_Database::sDB);
+    if (signedIn && CWindow::GetProfile()) VRX_AdBookPrefs::Read(*CWindow::GetProfile());
     return signedIn;
   }
   void TerminateHelp() override { CHelpUtils::Terminate(); }

@@ -90,9 +90,10 @@ TEST_F(MenuBarTest, SixCascadesWithTheirItems)
   XtVaGetValues(bar, XmNmenuHelpWidget, &help, nullptr);
   ASSERT_NE(help, nullptr);
   EXPECT_STREQ(XtName(help), "Help");
-  // 102 before the File menu's Address Book cascade and its four items,
-  // 107 before the View menu's two time-slot items.
-  EXPECT_EQ(window->GetMenu()->GetItemCount(), 109);
+  // 102 before the File menu's Address Book cascade and its four items;
+  // 120 with the address-book window's new entry and its View items, 122
+  // with the View menu's two time-slot items.
+  EXPECT_EQ(window->GetMenu()->GetItemCount(), 122);
 
   EXPECT_EQ(ManagedChildNames(window->GetMenu()->GetWidget("Help")),
             (std::vector<std::string>{"cmd_contextHelpMode", "cmd_helpoverview", "cmd_index", "--",

@@ -1,0 +1,231 @@
+/* The address-book window from the running hvcal on a fresh copy of the
+** demo node: File > Address Book > Open... opens the company book in a
+** window titled with its name, View > Entry Details shows the right pane
+** ("No Selection"), the Company title is clicked; on exit "ABDETAILS"
+** holds the window's details state and the tree's width, and the next
+** start opens the book's window again. On line the server API selects no
+** entries (it answers "not supported"), so the entries themselves are
+** edited in the frame's test over a local book. Driven only through the X
+** server (XTest, widgets by name through Editres). */
+#include <gtest/gtest.h>
+
+#include "support/calserver_node.h"
+#include "support/hvcal_sign_in.h"
+#include "support/private_xvfb.h"
+#include "support/window_png.h"
+
+#include "e2e/editres_client.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+
+namespace {
+
+std::string ReadAll(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct NodeDir {
+  std::string path = "/tmp/hvbookwin" + std::to_string(getpid());
+  NodeDir() { mkdir(path.c_str(), 0700); }
+  ~NodeDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+class BookWindowFromHvcal : public ::testing::Test {
+protected:
+  NodeDir out;
+  std::unique_ptr<hvtest::CalServerNode> server;
+  std::unique_ptr<PrivateXvfb> xvfb;
+  Display *dpy = nullptr;
+  std::unique_ptr<e2e::EditresClient> editres;
+  hvtest::HvcalChild child;
+  std::string home;
+
+  void SetUp() override
+  {
+    struct stat st;
+    ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
+    server.reset(new hvtest::CalServerNode(out.path, ReadAll(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str()));
+    if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
+    xvfb.reset(new PrivateXvfb("1600x1000x24"));
+    ASSERT_FALSE(xvfb->Name().empty());
+    dpy = XOpenDisplay(xvfb->Name().c_str());
+    ASSERT_NE(dpy, nullptr);
+    XSetErrorHandler(hvtest::IgnoreXErrors);
+    editres.reset(new e2e::EditresClient(dpy));
+    home = out.path + "/demo";
+    hvtest::WriteSignInProfile(home, server->profilePath, server->host);
+  }
+  void TearDown() override
+  {
+    editres.reset();
+    if (dpy) XCloseDisplay(dpy);
+  }
+  void Shot(const char *name)
+  {
+    const char *dir = getenv("HV_SCREENSHOT_DIR");
+    if (dir == nullptr || *dir == '\0') return;
+    XSync(dpy, False);
+    hvtest::WriteWindowPng(dpy, DefaultRootWindow(dpy), std::string(dir) + "/" + name + ".png");
+  }
+  e2e::Geometry Where(Window shell, const std::string &name, const std::string &under = "", int seconds = 30)
+  {
+    e2e::Geometry g;
+    hvtest::WaitFor([&] {
+      e2e::RemoteWidget w = e2e::FindWidget(*editres, shell, name, under);
+      if (!w.path.empty()) g = editres->GeometryOf(w);
+      return g.ok && g.mapped && g.width > 0;
+    }, seconds);
+    return g;
+  }
+  void ClickAt(int x, int y)
+  {
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    usleep(200000);
+  }
+  bool Click(Window shell, const std::string &name, const std::string &under)
+  {
+    e2e::Geometry g = Where(shell, name, under);
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    return true;
+  }
+  void PressKey(KeySym key)
+  {
+    const KeyCode code = XKeysymToKeycode(dpy, key);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    XSync(dpy, False);
+  }
+  void MoveTo(const e2e::Geometry &g)
+  {
+    XTestFakeMotionEvent(dpy, -1, g.x + g.width / 2, g.y + g.height / 2, 0);
+    XSync(dpy, False);
+  }
+  /* menu > [cascade >] item of a window, the button held down through the
+  ** menus; tried again after Escape. */
+  bool FromMenu(Window shell, const std::string &menu, const std::string &cascade, const std::string &item)
+  {
+    for (int attempt = 0; attempt < 3; attempt++) {
+      e2e::Geometry top = Where(shell, menu, "menuBar");
+      if (!top.mapped) return false;
+      MoveTo(top);
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XSync(dpy, False);
+      e2e::Geometry sub, push;
+      bool ok = true;
+      if (!cascade.empty()) {
+        ok = hvtest::WaitFor([&] { return (sub = editres->GeometryOf(e2e::FindWidget(*editres, shell, cascade,
+                                                                                        "menuBar"))).mapped; }, 20);
+        if (ok) MoveTo(sub);
+      }
+      if (ok)
+        ok = hvtest::WaitFor([&] {
+          return (push = editres->GeometryOf(e2e::FindWidget(*editres, shell, item, "menuBar"))).mapped;
+        }, 20);
+      if (ok) {
+        if (!cascade.empty()) XTestFakeMotionEvent(dpy, -1, push.x + 10, sub.y + sub.height / 2, 0);
+        MoveTo(push);
+      }
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+      XSync(dpy, False);
+      if (ok) return true;
+      PressKey(XK_Escape);
+      PressKey(XK_Escape);
+      usleep(300000);
+    }
+    return false;
+  }
+  Window SignIn(bool again = false)
+  {
+    child.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    Window signIn = 0;
+    EXPECT_TRUE(hvtest::WaitFor([&] {
+      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+    })) << "no sign-in dialog";
+    if (signIn == 0) return 0;
+    if (again) {
+      // the dialog offers the name signed in last: typed over
+      hvtest::WaitUntilSettled(dpy, signIn);
+      hvtest::ClickIn(dpy, signIn, 180, 36);
+      PressKey(XK_End);
+      for (int i = 0; i < 12; i++) PressKey(XK_BackSpace);
+    }
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    Window main = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (e2e::HoldsAgenda(*editres, w)) main = w;
+      return main != 0 || child.Exited();
+    });
+    return main;
+  }
+};
+
+TEST_F(BookWindowFromHvcal, TheCompanyBookOpensShowsItsDetailsAndComesBack)
+{
+  Window main = SignIn();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+
+  // File > Address Book > Open...: the chooser, the company book
+  ASSERT_TRUE(FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) << "no Open...";
+  e2e::Geometry grid = Where(main, "grid", "CChooseAdBook");
+  ASSERT_TRUE(grid.mapped) << "no chooser";
+  usleep(300000);
+  // "Demo's contacts", then "Harvelin Company": rows of about 20 pixels
+  ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20);
+  ASSERT_TRUE(Click(main, "btn_ok", "CChooseAdBook"));
+  Window book = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (book = hvtest::FindTopLevel(dpy, "Harvelin Company")) != 0; }, 60))
+      << "no window titled with the book; windows: " << hvtest::TopLevelTitles(dpy);
+  hvtest::WaitUntilSettled(dpy, book);
+  e2e::Geometry tree = Where(book, "AddBookTree");
+  ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
+  Shot("addressbook_window_book");
+
+  // the details
+  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Entry Details";
+  usleep(500000);
+  Shot("addressbook_window_details");
+  EXPECT_TRUE(Where(book, "addBookEntryForm").mapped) << "the details pane";
+  ASSERT_TRUE(Where(book, "s_noSelection").mapped) << "the form shows No Selection";
+  // the Company title sorts the tree
+  ClickAt(tree.x + tree.width / 2, tree.y + 8);
+  usleep(500000);
+  Shot("addressbook_window_by_company");
+
+  // exit: the details state saved
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+  const std::string profile = ReadAll(home + "/.HarvelinCalendar/profile");
+  const size_t at = profile.find("[ABDETAILS]");
+  ASSERT_NE(std::string::npos, at) << profile;
+  EXPECT_NE(std::string::npos, profile.find("Count = 1", at)) << profile.substr(at, 200);
+  EXPECT_NE(std::string::npos, profile.find("Window0 = 1,", at)) << profile.substr(at, 200);
+
+  // the next start opens the book again
+  SignIn(true);
+  EXPECT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Harvelin Company") != 0; }, 60))
+      << "the book's window not restored; windows: " << hvtest::TopLevelTitles(dpy);
+  Shot("addressbook_window_restored");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+/* Under Xvfb: an address book's frame with its view over a local book,
+** driven with XTest - a letter folder opened, an entry chosen and shown in
+** the form, its telephone number and last name typed, another entry
+** chosen and the change read back from the store; a column title clicked
+** to sort by company; the details hidden and shown again with the tree's
+** width kept; pictures of the frame with no entry and with one. */
+#include "logic/ab_fixture.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "CAdBookGeneral.h"
+#include "CAddrBookFrame.h"
+#include "CAddrBookListBox.h"
+#include "CAddrBookView.h"
+#include "CTextField.h"
+#include "dialog_env.h"
+
+#include <Xm/Text.h>
+#include <Xm/TextF.h>
+
+using namespace ctltest;
+using namespace abtest;
+
+namespace {
+
+/* The book's frame in a shell of its own, the details shown. */
+struct Shown {
+  Widget form;
+  CAddrBookFrame *frame;
+  int listWidth = 0;   // the tree's width as made
+  Shown(ABStore &st, const char *name)
+  {
+    form = NewForm(name, 790, 590);
+    frame = CAddrBookFrame::CreateFrame(form, st.s.db, nullptr, st.book, -1);
+    XtVaSetValues(frame->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                  XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+    frame->manage();
+    listWidth = View().GetListBoxWidth();
+    View().SetABListBoxWidth(330);
+    View().ShowEntryForm();
+    // wholly on the screen, for the pictures
+    XtVaSetValues(XtParent(form), XmNx, 0, XmNy, 0, nullptr);
+    Show(XtParent(form));
+    Flush();
+  }
+  ~Shown() { delete frame; }
+  CAddrBookView &View() { return *frame->FrameView(); }
+  CAddrBookListBox &List() { return *frame->GetAddrBookListBox(); }
+  Widget Grid() { return List().GetGrid(); }
+  void ClickRow(int row)
+  {
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellPoint(Grid(), XmCONTENT, row, 0, x, y)) << row;
+    ClickAt(Grid(), 150, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+    Flush();
+  }
+  void ClickGraphic(int row)
+  {
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellPoint(Grid(), XmCONTENT, row, 0, x, y)) << row;
+    ClickAt(Grid(), 12, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+    Flush();
+  }
+  /* The row of the entry with that last name, or -1. */
+  int RowOf(const char *last)
+  {
+    for (U16 r = 0; r < List().CountFolders(); r++) {
+      VRX_AddrBookFolder *f = List().GetFolderByIndex(r);
+      if (f->GetFolderType() == VRX_AddrBookFolder::kEntry &&
+          !strcmp(static_cast<VRX_ABEntryFolder *>(f)->GetRecord()->mEntry.LastName, last))
+        return r;
+    }
+    return -1;
+  }
+  std::vector<std::string> EntryOrder()
+  {
+    std::vector<std::string> out;
+    for (U16 r = 0; r < List().CountFolders(); r++) {
+      VRX_AddrBookFolder *f = List().GetFolderByIndex(r);
+      if (f->GetFolderType() == VRX_AddrBookFolder::kEntry)
+        out.push_back(static_cast<VRX_ABEntryFolder *>(f)->GetRecord()->mEntry.LastName);
+    }
+    return out;
+  }
+  /* Replaces the text of a text field by typing. */
+  void Retype(Widget text, const char *with)
+  {
+    Click(text);
+    Flush();
+    PressKey(XK_End);
+    for (int i = 0; i < 30; i++) PressKey(XK_BackSpace);
+    Type(with);
+    Flush();
+  }
+};
+
+bool Managed(Widget w) { return w && XtIsManaged(w); }
+
+bool HoldsNumber(const OVIAPI_TelephoneNumbers &n, const char *number)
+{
+  for (const OVIAPI_Telephone *t : {&n.Business, &n.Business2, &n.Fax, &n.Fax2, &n.Home, &n.Home2, &n.Mobile,
+                                    &n.Mobile2, &n.Pager, &n.Assistant})
+    if (!strcmp(t->Phone, number)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(AddrBookFrame, AnEntryEditedInTheFormIsWrittenOnLeavingIt)
+{
+  ABStore st;
+  const OVIAPI_xFHId adams = st.Entry("Adams", "Amy", "Zenith");
+  st.Entry("Baker", "Bob", "Acme");
+  st.Entry("Clark", "Cy", "Midway");
+  st.Entry("Dunn", "Di", "Dairy");
+  Shown t(st, "abframe");
+  CAddrBookView &view = t.View();
+  EXPECT_TRUE(Managed(view.NoSelectionLabel())) << "no entry: No Selection";
+  EXPECT_FALSE(Managed(view.RightView()));
+  EXPECT_EQ(CAddrBookView::kDefaultListWidth, t.listWidth) << "-1 gives 450";
+  Screenshot(XtParent(t.form), "addressbook_frame_no_entry");
+
+  t.ClickGraphic(0);
+  ASSERT_TRUE(RunUntil([&] { return t.RowOf("Adams") > 0; })) << "ABC opened";
+  t.ClickRow(t.RowOf("Adams"));
+  ASSERT_TRUE(RunUntil([&] { return view.mEntryOnForm == 1; })) << "the entry on the form";
+  EXPECT_TRUE(Managed(view.RightView()));
+  EXPECT_FALSE(Managed(view.NoSelectionLabel()));
+  VRX_String last;
+  view.LastNameField()->GetString(last);
+  EXPECT_STREQ("Adams", last.GetText());
+
+  Widget number = Child(view.General()->baseWidget(), "*edit_phoneNumber");
+  ASSERT_NE(nullptr, number);
+  t.Retype(number, "555 0199");
+  t.Retype(view.LastNameField()->GetTextWidget(), "Adamson");
+  Screenshot(XtParent(t.form), "addressbook_frame_entry");
+
+  t.ClickRow(t.RowOf("Baker"));
+  ASSERT_TRUE(RunUntil([&] { return !strcmp(view.GetFormEntry().LastName, "Baker"); })) << "the second entry";
+  OVIAPI_AddressBookEntry stored;
+  memset(&stored, 0, sizeof stored);
+  st.s.db.ABEntryGetById(adams, stored);
+  EXPECT_STREQ("Adamson", stored.LastName);
+  EXPECT_TRUE(HoldsNumber(stored.PhoneNumbers, "555 0199")) << "the number typed, in the kind the form showed";
+  EXPECT_STREQ("Zenith", stored.BusinessInfo.Company);
+
+  // the Company title: sorted by company, the title marked
+  int x = 0, y = 0;
+  ASSERT_TRUE(CellPoint(t.Grid(), XmHEADING, 0, 1, x, y));
+  ClickAt(t.Grid(), x, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  Flush();
+  ASSERT_TRUE(RunUntil([&] { return t.frame->GetPrefs().mSortKeys[0] == 1; })) << "the company column first";
+  EXPECT_EQ(0, t.frame->GetPrefs().mSortKeys[1]);
+  EXPECT_EQ((std::vector<std::string>{"Baker", "Clark", "Adamson"}), t.EntryOrder())
+      << "Acme, Midway, Zenith";
+
+  // the details hidden and shown: the tree keeps its width
+  view.SetABListBoxWidth(380);
+  Flush();
+  view.HideEntryForm();
+  Flush();
+  EXPECT_FALSE(Managed(view.EntryPane()));
+  const int kept = view.GetListBoxWidth();
+  view.ShowEntryForm();
+  Flush();
+  EXPECT_TRUE(Managed(view.EntryPane()));
+  EXPECT_EQ(kept, view.GetListBoxWidth());
+}
+
+TEST(AddrBookFrame, AReadOnlyBookKeepsTheNamesReadOnly)
+{
+  ABStore st;
+  st.book = st.NewBook("Company", 1);
+  st.Entry("Adams", "Amy");
+  Shown t(st, "abframe_ro");
+  EXPECT_EQ(0, t.frame->IsWritable());
+  Boolean editable = True;
+  XtVaGetValues(t.View().LastNameField()->GetTextWidget(), XmNeditable, &editable, nullptr);
+  EXPECT_FALSE(editable);
+  XtVaGetValues(t.View().FirstNameField()->GetTextWidget(), XmNeditable, &editable, nullptr);
+  EXPECT_FALSE(editable);
+}
