@@ -201,6 +201,15 @@ TEST_F(AddressBooksFromHvcal, ABookIsCreatedAndDeletedThroughTheMenus)
   Shot("e2e_address_book_new");
   ASSERT_TRUE(Click("btn_ok", "CABInfoDialog"));
   ASSERT_TRUE(Gone("btn_ok", "CABInfoDialog")) << "the properties dialog stayed";
+  // Create opens the new book's window over the agenda's: the agenda's is
+  // raised again, its File menu the one used below
+  hvtest::WaitFor([&] {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (w != main) return true;
+    return false;
+  }, 20);
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
 
   // demo's books: the company book, demo's contacts and the new one (the
   // last made, the last row), deleted in turn
