@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "VRX_ABFieldLines.h"
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "VRX_ExportBook.h"
@@ -59,23 +60,7 @@ void VRX_ExportABPage::LoadProfileSettings()
     for (U16 row = 1; row <= Rows(); row++)
       if (VRX_ABRec::GetIndexedFieldId(row) != 0) mFieldIds[++count] = VRX_ABRec::GetIndexedFieldId(row);
   } else {
-    // a hand-edited profile with more ids than fields is cut to the fields
-    for (U16 line = 1; line <= lines && count < Rows(); line++) {
-      char key[40];
-      snprintf(key, sizeof key, "%s%hu", "ExportABFields", line);
-      char text[256] = "";
-      profile->GetStr(key, text, sizeof text, "");
-      text[sizeof text - 1] = '\0';
-      for (char *p = text; *p && count < Rows();) {
-        while (*p == ' ') p++;
-        if (*p == '\0') break;
-        char *end = nullptr;
-        const unsigned long id = strtoul(p, &end, 10);
-        if (end == p) break;
-        mFieldIds[++count] = static_cast<U32>(id);
-        p = end;
-      }
-    }
+    count = ReadABFieldLines(*profile, "ExportABFields", lines, &mFieldIds[1], Rows());
   }
   mSettings.columns = count;
 }
@@ -89,20 +74,7 @@ void VRX_ExportABPage::SaveSettingsToProfile()
   profile->mSection = kSection;
   profile->PutU32("ExportABId", mSettings.book.ABId);
   profile->PutU32("ExportABNodeId", mSettings.book.NodeId);
-  std::string line;
-  U16 lines = 0, onLine = 0;
-  for (U16 i = 1; i <= mSettings.columns; i++) {
-    line += std::to_string(mFieldIds[i]) + " ";
-    onLine++;
-    if (onLine == (lines == 0 ? kFirstLineIds : kFirstLineIds - 1) || i == mSettings.columns) {
-      char key[40];
-      snprintf(key, sizeof key, "%s%hu", "ExportABFields", static_cast<U16>(++lines));
-      profile->PutStr(key, line.c_str());
-      line.clear();
-      onLine = 0;
-    }
-  }
-  profile->PutU16("ExportABFieldsNumLines", lines);
+  WriteABFieldLines(*profile, "ExportABFields", &mFieldIds[1], mSettings.columns, kFirstLineIds);
 }
 
 void VRX_ExportABPage::SetInput(const VRX_TransferType &type)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "VRX_ABFieldLines.h"
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "VRX_ImportBook.h"
@@ -65,25 +66,7 @@ void VRX_ImportABPage::LoadProfileSettings()
     mSettings.columns = Rows();
     return;
   }
-  U16 column = 0;
-  for (U16 line = 1; line <= lines && column < Rows(); line++) {
-    char key[40];
-    snprintf(key, sizeof key, "%s%hu", "ImportABFields", line);
-    char text[256] = "";
-    profile->GetStr(key, text, sizeof text, "");
-    text[sizeof text - 1] = '\0';
-    // a hand-edited profile with more ids than fields is cut to the fields
-    for (char *p = text; *p && column < Rows();) {
-      while (*p == ' ') p++;
-      if (*p == '\0') break;
-      char *end = nullptr;
-      const unsigned long id = strtoul(p, &end, 10);
-      if (end == p) break;
-      mFieldIds[column++] = static_cast<U32>(id);
-      p = end;
-    }
-  }
-  mSettings.columns = column;
+  mSettings.columns = ReadABFieldLines(*profile, "ImportABFields", lines, mFieldIds.data(), Rows());
 }
 
 void VRX_ImportABPage::SaveSettingsToProfile()
@@ -95,21 +78,8 @@ void VRX_ImportABPage::SaveSettingsToProfile()
   profile->mSection = kSection;
   profile->PutU32("ImportABId", mSettings.book.ABId);
   profile->PutU32("ImportABNodeId", mSettings.book.NodeId);
-  std::string line;
-  U16 lines = 0, onLine = 0;
-  const U16 columns = std::min<U16>(mSettings.columns, Rows());
-  for (U16 i = 0; i < columns; i++) {
-    line += std::to_string(mFieldIds[i]) + " ";
-    onLine++;
-    if (onLine == (lines == 0 ? kFirstLineIds : kFirstLineIds - 1) || i + 1 == columns) {
-      char key[40];
-      snprintf(key, sizeof key, "%s%hu", "ImportABFields", static_cast<U16>(++lines));
-      profile->PutStr(key, line.c_str());
-      line.clear();
-      onLine = 0;
-    }
-  }
-  profile->PutU16("ImportABFieldsNumLines", lines);
+  WriteABFieldLines(*profile, "ImportABFields", mFieldIds.data(), std::min<U16>(mSettings.columns, Rows()),
+                    kFirstLineIds);
 }
 
 void VRX_ImportABPage::SetInput(const VRX_TransferType &type)

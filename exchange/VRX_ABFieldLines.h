@@ -1,0 +1,18 @@
+/* The address-book export and import pages' field ids in the profile: lines
+** "<prefix>1", "<prefix>2", ... of ids separated by blanks, firstLine ids on
+** the first line and one fewer on each other, and their count in
+** "<prefix>NumLines". */
+#ifndef VRX_ABFIELDLINES_H
+#define VRX_ABFIELDLINES_H
+
+#include "morvane/defs.h"
+
+class VRX_Profile;
+
+/* Reads the first lines of them into ids (at most room); the count read. A
+** hand-edited profile with more ids than room is cut to the room. */
+U16 ReadABFieldLines(VRX_Profile &profile, const char *prefix, U16 lines, U32 *ids, U16 room);
+/* Writes count ids and the count of lines, in the profile's current section. */
+void WriteABFieldLines(VRX_Profile &profile, const char *prefix, const U32 *ids, U16 count, U16 firstLine);
+
+#endif
