@@ -2,10 +2,14 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 
+#include "VRX_ABRec.h"
+#include "VRX_Database.h"
 #include "VRX_Profile.h"
+#include "VRX_String.h"
 
 U16 ReadABFieldLines(VRX_Profile &profile, const char *prefix, U16 lines, U32 *ids, U16 room)
 {
@@ -45,4 +49,19 @@ void WriteABFieldLines(VRX_Profile &profile, const char *prefix, const U32 *ids,
     }
   }
   profile.PutU16((std::string(prefix) + "NumLines").c_str(), lines);
+}
+
+void ABFieldLabel(VRX_Database &db, const OVIAPI_xAddressBookId &book, U32 fieldId, VRX_String &label)
+{
+  if (fieldId >= kFirstABUserField && fieldId <= kLastABUserField) {
+    try {
+      OVIAPI_AddressBook record;
+      memset(&record, 0, sizeof record);
+      db.AddressBookGetById(0, book, record);
+      VRX_ABRec::GetFieldName(fieldId, label, record, 1);
+      return;
+    } catch (int) {
+    }
+  }
+  VRX_ABRec::GetFieldName(fieldId, label, 1);
 }

@@ -17,7 +17,6 @@ namespace {
 
 const char kSection[] = "EXPORTABOPTIONS";
 const U16 kFirstLineIds = 31;   // ids on the first profile line, 30 on the others
-const U32 kFirstUserField = 25069, kLastUserField = 25072;
 
 U16 Rows() { return VRX_ABRec::GetNumABFields(); }
 
@@ -116,17 +115,7 @@ void VRX_ExportABPage::InitPage()
 
 void VRX_ExportABPage::FieldLabel(U32 fieldId, VRX_String &label)
 {
-  if (fieldId >= kFirstUserField && fieldId <= kLastUserField) {
-    try {
-      OVIAPI_AddressBook book;
-      memset(&book, 0, sizeof book);
-      mDatabase.AddressBookGetById(0, mSettings.book, book);
-      VRX_ABRec::GetFieldName(fieldId, label, book, 1);
-      return;
-    } catch (int) {
-    }
-  }
-  VRX_ABRec::GetFieldName(fieldId, label, 1);
+  ABFieldLabel(mDatabase, mSettings.book, fieldId, label);
 }
 
 void VRX_ExportABPage::FillABFieldNames()
@@ -272,7 +261,7 @@ void VRX_ExportABPage::UpdateCustomLabels()
   } catch (int) {
     return;
   }
-  for (U32 id = kFirstUserField; id <= kLastUserField; id++) {
+  for (U32 id = kFirstABUserField; id <= kLastABUserField; id++) {
     VRX_String label;
     VRX_ABRec::GetFieldName(id, label, book, 1);
     ChangeABMenuFieldName(id, label);

@@ -24,7 +24,6 @@ const U16 kPersonal = 22744;
 const U16 kPublic = 22745;
 const U16 kFirstLineIds = 32;   // ids on the first profile line, 31 on the others
 const U32 kPersonalBook = 2;
-const U32 kFirstUserField = 25069, kLastUserField = 25072;
 
 U16 Rows() { return VRX_ABRec::GetNumABFields(); }
 
@@ -194,17 +193,7 @@ void VRX_ImportABPage::OnPrevButton()
 
 void VRX_ImportABPage::FieldLabel(U32 fieldId, VRX_String &label)
 {
-  if (fieldId >= kFirstUserField && fieldId <= kLastUserField) {
-    try {
-      OVIAPI_AddressBook book;
-      memset(&book, 0, sizeof book);
-      mDatabase.AddressBookGetById(0, mSettings.book, book);
-      VRX_ABRec::GetFieldName(fieldId, label, book, 1);
-      return;
-    } catch (int) {
-    }
-  }
-  VRX_ABRec::GetFieldName(fieldId, label, 1);
+  ABFieldLabel(mDatabase, mSettings.book, fieldId, label);
 }
 
 void VRX_ImportABPage::MapRow(U16 row, U32 fieldId)
@@ -292,7 +281,7 @@ void VRX_ImportABPage::UpdateCustomLabels()
   } catch (int) {
     return;
   }
-  for (U32 id = kFirstUserField; id <= kLastUserField; id++) {
+  for (U32 id = kFirstABUserField; id <= kLastABUserField; id++) {
     VRX_String label;
     VRX_ABRec::GetFieldName(id, label, book, 1);
     ChangeABMenuFieldName(id, label);
