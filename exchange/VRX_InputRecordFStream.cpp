@@ -73,17 +73,23 @@ U32 VRX_InputRecordFStream::CountRecords()
   if (mFile == nullptr) return 0;
   const long at = ftell(mFile);
   U32 count = 0;
-  bool inQuotes = false, afterEnd = false, ended = false, any = false;
+  bool inQuotes = false, afterEnd = false, ended = false, any = false, begun = false;
   if (fseek(mFile, 0, SEEK_SET) == 0) {
     std::vector<char> chunk(kCountChunk + 1);
     for (;;) {
       memset(chunk.data(), 0, chunk.size());
-      const size_t n = fread(chunk.data(), 1, kCountChunk, mFile);
+      const size_t n = ended ? 0 : fread(chunk.data(), 1, kCountChunk, mFile);
       if (n == 0) break;
       any = true;
       for (size_t i = 0; i < n && !ended; i++) {
         const char c = chunk[i];
-        if (c == '"') {
+        if (c == '\0') {
+          // a NUL ends the data, inside quotes too, as it ends the reading;
+          // it ends a record only when one has begun
+          if (begun) count++;
+          afterEnd = true;
+          ended = true;
+        } else if (c == '"') {
           inQuotes = !inQuotes;
           afterEnd = false;
         } else if (inQuotes) {
@@ -91,13 +97,10 @@ U32 VRX_InputRecordFStream::CountRecords()
         } else if (IsBreak(c)) {
           if (!afterEnd) count++;
           afterEnd = true;
-        } else if (c == '\0') {
-          if (!afterEnd) count++;
-          afterEnd = true;
-          ended = true;
         } else {
           afterEnd = false;
         }
+        begun = !afterEnd;
       }
     }
     if (!afterEnd && any) count++;

@@ -385,6 +385,55 @@ void Cards()
                 std::string(1, (char)(form | 0x04)) + kConditions[i]);
 }
 
+/* ---- delimited files: option byte (bit 0 tab, bit 1 repeated), the text ---- */
+void DelimitedFiles()
+{
+    static const char *const kFiles[] = {
+        "a,b\n\"a\",\"b\"\n\"a\",,c\n\"a\",\"\",c\na,b,\n\"say \"\"hi\"\"\",x\n\"x\"\",y\"\n\"a\"x,b\n",
+        "\"Last Name\",\"First Name\",\"Street\"\r\n\"Smith\",\"Ann\",\"1 Main St.\r\nSuite 4\"\r\n",
+        "\n\nsmith,ann\r\r\njones,bob\n\rlast,no break",
+        "stray\"quote,x\nnext,line\"\nafter,it\n",
+        "\"open quote,never closed\nrest,of,file\n",
+    };
+    for (size_t i = 0; i < sizeof kFiles / sizeof kFiles[0]; i++)
+        Put("fuzz_delimited", "comma" + std::to_string(i), std::string(1, (char)(i << 2)) + kFiles[i]);
+    Put("fuzz_delimited", "tab0", std::string("\x01") + "Smith\tAnn\t\"a\tb\"\nJones\t\tBob\n");
+    Put("fuzz_delimited", "repeated0", std::string("\x06") + kFiles[1]);
+}
+
+/* ---- font files: option byte (bit 0 family, bits 1-2 style, bit 3 dictionary), the text ---- */
+void FontFiles()
+{
+    const std::string afm =
+        "StartFontMetrics 2.0\nFontName Helvetica\nIsFixedPitch false\nAscender 718\nDescender -207\n"
+        "StartCharMetrics 4\nC 32 ; WX 278 ; N space ; B 0 0 0 0 ;\nC 65 ; WX 667 ; N A ; B 14 0 654 718 ;\n"
+        "C -1 ; WX 500 ; N ccedilla ; B 34 -225 468 538 ;\nC 97 ; WX 556 ; N a ;\nEndCharMetrics\nEndFontMetrics\n";
+    const std::string fixed =
+        "StartFontMetrics 2.0\nIsFixedPitch true\nAscender 629\nDescender -157\nCharWidth 600 0\n"
+        "StartCharMetrics 1\nC 33 ; WX 600 ; N exclam ;\nEndCharMetrics\n";
+    Put("fuzz_afm", "helvetica", std::string(1, '\0') + afm);
+    Put("fuzz_afm", "courier_bold", std::string(1, (char)(1 | (2 << 1))) + fixed);
+    Put("fuzz_afm", "unended", std::string(1, (char)(1 << 1)) + "Ascender 700\nC 65 ; WX 600 ; N A ;\n");
+    Put("fuzz_afm", "dictionary", std::string(1, (char)8) +
+        "Helvetica,Times\nHelvetica,Helvetica\nHelvetica-Bold,Helvetica\nHelvetica-Oblique,Helvetica\n"
+        "Times-Roman,Times\nTimes-Italic,Times\nTimes-Bold,Times\nTimes-Narrow,Times\n");
+    Put("fuzz_afm", "dictionary_same", std::string(1, (char)8) + "Courier\nCourier,Courier\nCourier-Bold,Courier\n");
+}
+
+/* ---- print layouts and printer configurations: the profile ---- */
+void PrintProfiles()
+{
+    Put("fuzz_print_layouts", "user_layout",
+        "[PRINTOUT]\nPR_LAYOUT=1\n[PR1]\nPR_LAYOUTNAME=Mine\nPR_BODYTEXTTYPEFACE=Helvetica\n"
+        "PR_HEADLINETYPEFACE=Times\nPR_BODYTEXTFONTSIZE=1\nPR_HEADLINEFONTSIZE=2\n"
+        "PR_SHEETMETRIC=1,1,0,0,1,1,55,55,55,55,0,0,0,0\nPR_DAYOPTIONS=21015,21022,21037,480,1080,1,1,1,1,0,1\n"
+        "PR_WEEKOPTIONS=480,1080,1,1,1,1,1,0,1,1\nPR_MONTHOPTIONS=1,1,1,1\nPR_MULTIWEEKOPTIONS=1,1,1,1,4\n"
+        "PR_DAYLISTOPTIONS=1,10,1,200,1,1,1,1,1,1,1,1,0\nPR_TASKOPTIONS=1,200,1,1,1\nPR_FUTURUSE=0,0,0,0,0,0,0,0,0,0\n");
+    Put("fuzz_print_layouts", "short_lists",
+        "[PRINTOUT]\nPR_LAYOUT=2\n[PR2]\nPR_SHEETMETRIC=1,2\nPR_DAYOPTIONS=1,2,3,-4,99999999999\n"
+        "PR_DAYLISTOPTIONS=,,,\n[PR2554]\nPR_LAYOUTNAME=Portrait\n");
+}
+
 /* ---- local store: data file length (32 bits), data file, index file ---- */
 void StoreSeed(const std::string &scratch, const char *name, int events, bool stamp, bool withIndex)
 {
@@ -659,6 +708,9 @@ int main(int argc, char **argv)
     Calendars();
     Transport();
     Cards();
+    DelimitedFiles();
+    FontFiles();
+    PrintProfiles();
     Stores(tmpl);
     CalServerSeeds(tmpl);
     std::filesystem::remove_all(tmpl);

@@ -191,6 +191,18 @@ TEST_F(RecordsTest, DamagedInputGivesNoRecordsOrStopsCleanly)
     EXPECT_EQ(reader.CountRecords(), 2u);
     EXPECT_EQ(All(reader), (std::vector<std::string>{"a", "b"}));
   }
+  // the count agrees with what reading gives when a NUL ends the data
+  // inside quotes or before any record
+  struct NulCase { std::string bytes; U32 count; std::vector<std::string> records; } nuls[] = {
+      {std::string("a\n\"b\0c\"\nd\n", 10), 2, {"a", "\"b"}},
+      {std::string("\0a,b\nc\n", 7), 0, {}},
+      {std::string("a\n\0b\n", 5), 1, {"a"}},
+  };
+  for (const NulCase &c : nuls) {
+    VRX_InputRecordFStream reader(VRX_String(Write(c.bytes).c_str()), ',');
+    EXPECT_EQ(reader.CountRecords(), c.count);
+    EXPECT_EQ(All(reader), c.records);
+  }
   {
     // a record larger than the block, after two good ones
     VRX_InputRecordFStream reader(VRX_String(Write("a\nb\n" + std::string(70000, 'z') + "\nc\n").c_str()), ',');
