@@ -1,10 +1,22 @@
 #include "CImportCommands.h"
 
 #include "CImport.h"
+#include "CAddrBookWindow.h"
 #include "CMenu.h"
+#include "CWindow.h"
 #include "VRX_Database.h"
 
 namespace {
+
+/* The book of the address-book window the command came from, or null. */
+OVIAPI_xAddressBookId *CommandBook(Widget shell, OVIAPI_xAddressBookId &book)
+{
+  CWindow *window = CWindow::GetWindow(shell);
+  CAddrBookWindow *books = window ? window->AsAddressBookWindow() : nullptr;
+  if (books == nullptr) return nullptr;
+  book = books->GetBook();
+  return &book;
+}
 
 int Run(MENU_COMMAND, Widget, Widget shell)
 {
@@ -12,8 +24,8 @@ int Run(MENU_COMMAND, Widget, Widget shell)
   if (db == nullptr) return 0;
   VRX_XItemMap agendas;
   agendas.Add(db->GetCurrentItemId(), db->GetCurrentItem());
-  // the address-book kinds are not offered by the chooser: no book is passed
-  return CImport::Display(shell, agendas, nullptr);
+  OVIAPI_xAddressBookId book = {0, 0};
+  return CImport::Display(shell, agendas, CommandBook(shell, book));
 }
 
 }  // namespace
