@@ -228,4 +228,46 @@ TEST_F(BookWindowFromHvcal, TheCompanyBookOpensShowsItsDetailsAndComesBack)
   Shot("addressbook_window_restored");
 }
 
+TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
+{
+  Window main = SignIn();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) << "no Open...";
+  e2e::Geometry grid = Where(main, "grid", "CChooseAdBook");
+  ASSERT_TRUE(grid.mapped) << "no chooser";
+  usleep(300000);
+  ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20);
+  ASSERT_TRUE(Click(main, "btn_ok", "CChooseAdBook"));
+  Window book = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (book = hvtest::FindTopLevel(dpy, "Harvelin Company")) != 0; }, 60));
+  hvtest::WaitUntilSettled(dpy, book);
+
+  // File > Export Data in the book's window: the chooser lists the
+  // address-book files after the agenda kinds
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exportData")) << "no Export Data";
+  e2e::Geometry kinds = Where(book, "grid", "Export");
+  ASSERT_TRUE(kinds.mapped) << "no chooser; windows: " << hvtest::TopLevelTitles(dpy);
+  usleep(300000);
+  // the sixth row: "Comma Delimited Text File for Address Books"
+  ClickAt(kinds.x + kinds.width / 2, kinds.y + 10 + 5 * 20);
+  usleep(300000);
+  Shot("addressbook_export_chooser");
+  ASSERT_TRUE(Click(book, "btn_Ok", "Export"));
+  // the export dialog with its address-book page, the window's book chosen
+  e2e::Geometry page = Where(book, "exportAddressBookPage", "CExport", 60);
+  ASSERT_TRUE(page.mapped) << "no address-book page; windows: " << hvtest::TopLevelTitles(dpy);
+  EXPECT_TRUE(Where(book, "selectABComboBox", "CExport").mapped);
+  EXPECT_TRUE(Where(book, "btn_AddAll", "CExport").mapped);
+  usleep(500000);
+  Shot("addressbook_export_page");
+  ASSERT_TRUE(Click(book, "btn_cancel", "CExport"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Where(book, "exportAddressBookPage", "CExport", 1).mapped; }, 30))
+      << "the dialog stayed";
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+}
+
 }  // namespace
