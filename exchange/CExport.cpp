@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CAlert.h"
+#include "CExportAddressBook.h"
 #include "CExportCalendar.h"
 #include "VRX_ExportVCalendar.h"
 #include "CFile.h"
@@ -54,6 +55,14 @@ int CExport::Display(Widget parent, OVIAPI_xAddressBookId *book)
   dialog->SetTransferType(&transfer);
   if (!transfer.calendarData) dialog->mCalendar->unmanage();
   else dialog->SetVisiblePage(dialog->mCalendar->baseWidget());
+  if (!transfer.addressBookData) {
+    dialog->mAddressBook->unmanage();
+  } else {
+    dialog->mAddressBook->SetInput(transfer);
+    dialog->mAddressBook->Initialize();
+    if (book) dialog->mAddressBook->PreSelectAB(*book);
+    if (!transfer.calendarData) dialog->SetVisiblePage(dialog->mAddressBook->baseWidget());
+  }
   dialog->InitBook();
   if (sOnBuilt) sOnBuilt(dialog.get());
   const int result = dialog->Show(dialog.get());
@@ -73,6 +82,9 @@ CExport::~CExport()
   CExportCalendar *page = mCalendar;
   mCalendar = nullptr;
   delete page;
+  CExportAddressBook *abPage = mAddressBook;
+  mAddressBook = nullptr;
+  delete abPage;
 }
 
 void CExport::create(Widget parent)
@@ -98,6 +110,11 @@ void CExport::create(Widget parent)
   CUtils::SetTabLabelString(mCalendar->baseWidget(), VRX_String("Calendar"));
   mCalendar->SetOwnerDialog(this);
   mCalendar->manage();
+  mAddressBook = new CExportAddressBook("exportAddressBookPage", VRX_ExportBook::mDatabase);
+  mAddressBook->create(mTabs);
+  CUtils::SetTabLabelString(mAddressBook->baseWidget(), VRX_String("Address Book"));
+  mAddressBook->SetOwnerDialog(this);
+  mAddressBook->manage();
   XtManageChild(mTabs);
   XtAddCallback(mForm, XmNhelpCallback, Call<&CExport::DoHelp>, this);
 }
@@ -107,6 +124,8 @@ void CExport::AfterManageInitialise()
   // a single page may never be entered through the tab stack
   if (mCalendar && XtIsManaged(mCalendar->baseWidget()) && !mCalendar->IsInitialised())
     InitializeTab(mCalendar->baseWidget());
+  if (mAddressBook && XtIsManaged(mAddressBook->baseWidget()) && !mAddressBook->IsInitialised())
+    InitializeTab(mAddressBook->baseWidget());
 }
 
 void CExport::HandleError(EError error)
@@ -131,6 +150,7 @@ void CExport::DoOK()
 int CExport::ValidateTab(Widget page)
 {
   if (mCalendar && page == mCalendar->baseWidget()) return mCalendar->CheckInputs();
+  if (mAddressBook && page == mAddressBook->baseWidget()) return mAddressBook->CheckInputs();
   return 0;
 }
 
@@ -138,6 +158,10 @@ int CExport::InitializeTab(Widget page)
 {
   if (mCalendar && page == mCalendar->baseWidget() && mTransfer) {
     if (!mCalendar->IsInitialised()) mCalendar->InitPage(*mTransfer);
+    mCurrentPage = page;
+  }
+  if (mAddressBook && page == mAddressBook->baseWidget()) {
+    if (!mAddressBook->IsInitialised()) mAddressBook->InitPage();
     mCurrentPage = page;
   }
   return 1;
@@ -150,7 +174,12 @@ int CExport::ReturnCalPage(VRX_ExportCalendarPage *&page)
   return mCalendar != nullptr;
 }
 
-int CExport::ReturnABPage(VRX_ExportABPage *&) { return 0; }
+int CExport::ReturnABPage(VRX_ExportABPage *&page)
+{
+  if (mTransfer == nullptr || !mTransfer->addressBookData) return 0;
+  page = mAddressBook;
+  return mAddressBook != nullptr;
+}
 
 void CExport::EnableOKButton()
 {

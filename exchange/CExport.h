@@ -1,5 +1,6 @@
 /* CExport: the Motif export dialog ("CExport", title "Export"): the tab
-** stack "exportTabStack" with the page "exportCalendarPage" and the buttons
+** stack "exportTabStack" with the pages "exportCalendarPage" and
+** "exportAddressBookPage" and the buttons
 ** "btn_ok", "btn_cancel", "btn_help". Display runs the whole export: the
 ** chooser, this dialog, and on OK the writer of the chosen kind; a failed
 ** export keeps the dialog open. */
@@ -13,6 +14,7 @@
 #include "BxUIComponent.h"
 #include "CTabbedDialog.h"
 
+class CExportAddressBook;
 class CExportCalendar;
 
 class CExport : public BxUIComponent, public VRX_ExportBook, public CTabDialog {
@@ -44,12 +46,14 @@ public:
   void AfterManageInitialise() override;
 
   CExportCalendar *CalendarPage() const { return mCalendar; }
+  CExportAddressBook *AddressBookPage() const { return mAddressBook; }
   Widget OkButton() const { return mOk; }
   Widget CancelButton() const { return mCancel; }
   Widget Shell() const { return mShell; }
 
 private:
   CExportCalendar *mCalendar = nullptr;
+  CExportAddressBook *mAddressBook = nullptr;
   Widget mForm = nullptr, mTabs = nullptr, mOk = nullptr, mCancel = nullptr, mHelp = nullptr;
 };
 

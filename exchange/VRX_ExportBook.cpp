@@ -6,6 +6,7 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 #include "VRX_ExportBase.h"
+#include "VRX_ExportABPage.h"
 #include "VRX_ExportCalendarPage.h"
 #include "VRX_ExportPrompts.h"
 #include "VRX_ExportWriters.h"
@@ -66,6 +67,8 @@ void VRX_ExportBook::UpdateOKButton()
   int ready = 1;
   VRX_ExportCalendarPage *cal = nullptr;
   if (ReturnCalPage(cal) && cal) ready = ready && cal->GetOKStatus();
+  VRX_ExportABPage *ab = nullptr;
+  if (ReturnABPage(ab) && ab && ab->IsInitialised()) ready = ready && ab->GetOKStatus();
   if (ready)
     EnableOKButton();
   else
@@ -109,15 +112,36 @@ int VRX_ExportBook::OnOk()
       error = true;
     }
   }
+  VRX_ExportABPage *abPage = nullptr;
+  VRX_TransferABSettings abSettings = {};
   if (mTransfer->addressBookData) {
-    // no address-book page in this version: the kind cannot be written
-    VRX_ExportABPage *abPage = nullptr;
     if (!ReturnABPage(abPage) || abPage == nullptr) {
       prompts.Alert(0, VRX_String(kNotAvailable));
       return 0;
     }
+    abPage->GetOutput(abSettings);
   }
   if (error) return 0;
+
+  if (mTransfer->addressBookData) {
+    VRX_ExportBase *made = nullptr;
+    const int code = ReturnExportBase(nullptr, &abSettings, made);
+    std::unique_ptr<VRX_ExportBase> writer(made);
+    if (code != 0) {
+      HandleError(static_cast<EError>(code));
+      return 0;
+    }
+    if (!writer) {
+      prompts.Alert(0, VRX_String(kNotAvailable));
+      return 0;
+    }
+    const U32 status = writer->OutputAddressBook(0);
+    if (status != 0) {
+      writer->DeleteOutputFile();
+      return 0;
+    }
+    abPage->SaveSettingsToProfile();
+  }
 
   if (mTransfer->calendarData) {
     VRX_ExportBase *made = nullptr;

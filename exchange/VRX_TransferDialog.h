@@ -1,5 +1,5 @@
 /* VRX_TransferDialog: the logic of the transfer-type chooser: the kinds of a
-** direction (import offers the vCalendar file only), their calendar flags
+** direction (both offer the delimited address-book files), their calendar flags
 ** and descriptions, and the last choice per direction in the profile
 ** ("IMPORTTYPE" / "EXPORTTYPE"). The toolkit class supplies the list. */
 #ifndef VRX_TRANSFERDIALOG_H

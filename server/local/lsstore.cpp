@@ -256,7 +256,21 @@ STORE(LST_EventAddOrUpdate, OVIAPI_Event, kEvent)
 STORE(LST_InstanceAddOrUpdate, OVIAPI_EventInstance, kInstance)
 STORE(LST_AttendAddOrUpdate, OVIAPI_EventAttendance, kAttend)
 STORE(LST_TaskAddOrUpdate, OVIAPI_Task, kTask)
-STORE(LST_ABEntryAddOrUpdate, OVIAPI_AddressBookEntry, kEntry)
+/* The book id's two padding bytes are zeroed before the entry is written:
+** the caller's copy may leave them undefined, and the stored cell and its
+** checksum would then differ from run to run. */
+ERRCODE LST_ABEntryAddOrUpdate(BaseAccess *s, U32 mode, const OVIAPI_AddressBookEntry *rec)
+{
+  if (!rec) return ls_RecStore(s, mode, &kEntry, rec);
+  OVIAPI_AddressBookEntry entry;
+  memcpy(&entry, rec, sizeof entry);
+  OVIAPI_xAddressBookId book;
+  memset(&book, 0, sizeof book);
+  book.ABId = rec->xABId.ABId;
+  book.NodeId = rec->xABId.NodeId;
+  memcpy(&entry.xABId, &book, sizeof book);
+  return ls_RecStore(s, mode, &kEntry, &entry);
+}
 STORE(LST_SecurityAddOrUpdate, OVIAPI_ItemSecurity, kSecurity)
 STORE(LST_QAPI_EventAddOrUpdate, LST_QAPI_EVENT, kQEvent)
 STORE(LST_QAPI_EvInstAddOrUpdate, LST_QAPI_EVINST, kQEvInst)

@@ -208,12 +208,17 @@ TEST_F(AddressBooksFromHvcal, ABookIsCreatedAndDeletedThroughTheMenus)
       if (w != main) return true;
     return false;
   }, 20);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "projects") != 0; }, 30))
+      << "no window of the new book; windows: " << hvtest::TopLevelTitles(dpy);
   XRaiseWindow(dpy, main);
   hvtest::WaitUntilSettled(dpy, main);
 
   // demo's books: the company book, demo's contacts and the new one (the
-  // last made, the last row), deleted in turn
+  // last made, the last row), deleted in turn; the deleted book's window
+  // is closed by the message every window gets (88)
   DeleteBook(2, "e2e_address_book_delete");
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "projects") == 0; }, 30))
+      << "the deleted book's window stayed; windows: " << hvtest::TopLevelTitles(dpy);
   DeleteBook(0, "e2e_address_book_delete_second");
   DeleteBook(0, "e2e_address_book_delete_last");
   // none left: the information instead of the chooser

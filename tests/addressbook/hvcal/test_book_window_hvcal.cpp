@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 
@@ -226,6 +227,91 @@ TEST_F(BookWindowFromHvcal, TheCompanyBookOpensShowsItsDetailsAndComesBack)
   EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Harvelin Company") != 0; }, 60))
       << "the book's window not restored; windows: " << hvtest::TopLevelTitles(dpy);
   Shot("addressbook_window_restored");
+}
+
+TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
+{
+  Window main = SignIn();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) << "no Open...";
+  e2e::Geometry grid = Where(main, "grid", "CChooseAdBook");
+  ASSERT_TRUE(grid.mapped) << "no chooser";
+  usleep(300000);
+  ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20);
+  ASSERT_TRUE(Click(main, "btn_ok", "CChooseAdBook"));
+  Window book = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (book = hvtest::FindTopLevel(dpy, "Harvelin Company")) != 0; }, 60));
+  hvtest::WaitUntilSettled(dpy, book);
+
+  // File > Export Data in the book's window: the chooser lists the
+  // address-book files after the agenda kinds
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exportData")) << "no Export Data";
+  e2e::Geometry kinds = Where(book, "grid", "Export");
+  ASSERT_TRUE(kinds.mapped) << "no chooser; windows: " << hvtest::TopLevelTitles(dpy);
+  usleep(300000);
+  // the sixth row: "Comma Delimited Text File for Address Books"
+  ClickAt(kinds.x + kinds.width / 2, kinds.y + 10 + 5 * 20);
+  usleep(300000);
+  Shot("addressbook_export_chooser");
+  ASSERT_TRUE(Click(book, "btn_Ok", "Export"));
+  // the export dialog with its address-book page, the window's book chosen
+  e2e::Geometry page = Where(book, "exportAddressBookPage", "CExport", 60);
+  ASSERT_TRUE(page.mapped) << "no address-book page; windows: " << hvtest::TopLevelTitles(dpy);
+  EXPECT_TRUE(Where(book, "selectABComboBox", "CExport").mapped);
+  EXPECT_TRUE(Where(book, "btn_AddAll", "CExport").mapped);
+  usleep(500000);
+  Shot("addressbook_export_page");
+  ASSERT_TRUE(Click(book, "btn_cancel", "CExport"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Where(book, "exportAddressBookPage", "CExport", 1).mapped; }, 30))
+      << "the dialog stayed";
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+}
+
+TEST_F(BookWindowFromHvcal, ExitWithTwoBookWindowsSavesBoth)
+{
+  Window main = SignIn();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+  // the company book from the agenda's window, then demo's contacts from
+  // the company book's own File menu (the new window covers the old)
+  const struct {
+    int row;
+    const char *title;
+  } books[] = {{1, "Harvelin Company"}, {0, "Demo's contacts"}};
+  Window from = main, last = 0;
+  for (const auto &b : books) {
+    ASSERT_TRUE(FromMenu(from, "File", "Address Book", "cmd_openAddressBook")) << "no Open... for " << b.title;
+    e2e::Geometry grid = Where(from, "grid", "CChooseAdBook");
+    ASSERT_TRUE(grid.mapped) << "no chooser for " << b.title;
+    usleep(300000);
+    ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20 * b.row);
+    ASSERT_TRUE(Click(from, "btn_ok", "CChooseAdBook"));
+    ASSERT_TRUE(hvtest::WaitFor([&] { return (last = hvtest::FindTopLevel(dpy, b.title)) != 0; }, 60))
+        << "no window of " << b.title << "; windows: " << hvtest::TopLevelTitles(dpy);
+    hvtest::WaitUntilSettled(dpy, last);
+    from = last;
+  }
+  Shot("addressbook_two_windows");
+  ASSERT_TRUE(FromMenu(last, "File", "", "cmd_exit"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+  const std::string profile = ReadAll(home + "/.HarvelinCalendar/profile");
+  const size_t at = profile.find("[ABDETAILS]");
+  ASSERT_NE(std::string::npos, at) << profile;
+  const std::string section = profile.substr(at, profile.find("\n[", at + 1) - at);
+  EXPECT_NE(std::string::npos, section.find("Count = 2")) << section;
+  // "<details shown 0|1>,<tree width>" for each window
+  for (const char *key : {"Window0 = ", "Window1 = "}) {
+    const size_t k = section.find(key);
+    ASSERT_NE(std::string::npos, k) << key << section;
+    const std::string value = section.substr(k + strlen(key), section.find('\n', k) - k - strlen(key));
+    EXPECT_TRUE(std::regex_match(value, std::regex("[01],[0-9]+"))) << key << value;
+  }
 }
 
 }  // namespace

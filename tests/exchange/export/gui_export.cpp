@@ -98,7 +98,9 @@ TEST_F(ExportGui, ChooserRowsAndCancelWritesNothing)
   ASSERT_TRUE(shown);
   EXPECT_EQ(rows, (std::vector<std::string>{"Activity by Date - Text File", "Activity by Person - Text File",
                                             "Tab Delimited Text File for Agendas",
-                                            "Comma Delimited Text File for Agendas", "vCalendar File"}));
+                                            "Comma Delimited Text File for Agendas", "vCalendar File",
+                                            "Comma Delimited Text File for Address Books",
+                                            "Tab Delimited Text File for Address Books"}));
   EXPECT_EQ(description, "Agenda and tasks in a local .VCS file.");
   EXPECT_EQ(type.kind, 0u);
   EXPECT_EQ(ProfileText(), before) << "Cancel wrote to the profile";

@@ -61,7 +61,8 @@ TEST_F(ChooserTest, ExportRowsWithAnEmptyProfileSelectTheVCalendarFile)
   EXPECT_EQ(chooser.list.Texts(),
             (std::vector<std::string>{"Activity by Date - Text File", "Activity by Person - Text File",
                                       "Tab Delimited Text File for Agendas", "Comma Delimited Text File for Agendas",
-                                      "vCalendar File"}));
+                                      "vCalendar File", "Comma Delimited Text File for Address Books",
+                                      "Tab Delimited Text File for Address Books"}));
   unsigned short row = 99;
   ASSERT_TRUE(chooser.list.GetCurrentSelection(row));
   EXPECT_EQ(row, 4);

@@ -80,6 +80,31 @@ TEST_F(OffLineEntries, CreationStampsAndQueue)
   EXPECT_EQ(Keys(NDX_AB_RECID_KEY), 0u);
 }
 
+TEST_F(OffLineEntries, TheBookIdsPaddingIsStoredAsZeros)
+{
+  // a caller's copy of the book id may carry anything in its two padding
+  // bytes; the stored entry holds zeros there, on creation and on update
+  OVIAPI_AddressBookEntry e = Blank();
+  e.xABId.ABId = 7;
+  e.xABId.NodeId = kNode;
+  U8 *pad = reinterpret_cast<U8 *>(&e.xABId) + 6;
+  pad[0] = 0xAB;
+  pad[1] = 0xCD;
+  OVIAPI_xFHId id;
+  ASSERT_EQ(LST_ABEntryCreate(&s, 0, &e, &id), 0u);
+  OVIAPI_AddressBookEntry st = Stored(id);
+  const U8 *stored = reinterpret_cast<const U8 *>(&st.xABId);
+  EXPECT_EQ(stored[6], 0u);
+  EXPECT_EQ(stored[7], 0u);
+  EXPECT_EQ(st.xABId.ABId, 7u);
+  EXPECT_EQ(st.xABId.NodeId, kNode);
+  pad = reinterpret_cast<U8 *>(&st.xABId) + 6;
+  pad[0] = 0xEF;
+  ASSERT_EQ(LST_ABEntryUpdate(&s, 0, &st), 0u);
+  OVIAPI_AddressBookEntry again = Stored(id);
+  EXPECT_EQ(reinterpret_cast<const U8 *>(&again.xABId)[6], 0u);
+}
+
 TEST_F(OffLineEntries, CreationRefusals)
 {
   struct Case { const char *name; U16 item, node; U32 reserved; void (*spoil)(OVIAPI_AddressBookEntry &); ERRCODE code; };

@@ -1,0 +1,154 @@
+#include "VRX_ImportVCard.h"
+
+#include <ctype.h>
+#include <string.h>
+
+#include <string>
+
+#include "VRX_Database.h"
+#include "VRX_ImportPrompts.h"
+#include "VRX_SharedData.h"
+#include "VRX_TicTac.h"
+#include "morvane/list.h"
+
+namespace {
+
+const U16 kTooMany = 22741;
+const U16 kNoRoom = 22742;
+const U16 kPersonal = 22744;
+const U16 kPublic = 22745;
+const U32 kPersonalBook = 2;
+const ERRCODE kEndOfList = 0x15020;
+const int kLinesBeforeBegin = 26;
+const size_t kLineMax = 255;
+
+}  // namespace
+
+VRX_ImportVCard::VRX_ImportVCard(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text)
+    : VRX_ImportBase(db), mText(text ? text : ""), mBook(book)
+{
+}
+
+VRX_ImportVCard::~VRX_ImportVCard() {}
+
+int VRX_ImportVCard::AskYesNo(const VRX_String &question) { return VRX_ImportPrompts::Get().Ask(question) ? 1 : 0; }
+
+void VRX_ImportVCard::ShowError(const VRX_String &message) { VRX_ImportPrompts::Get().Error(message); }
+
+int VRX_ImportVCard::InputEntries()
+{
+  VRX_TicTac busy;
+  int ok = OpenConnection();
+  if (!ok) return 0;
+  ok = ReadEntries();
+  if (ok) ok = CreateEntries();
+  CloseConnection();
+  return ok;
+}
+
+int VRX_ImportVCard::CreateEntries()
+{
+  VRX_TicTac busy;
+  int accepted = 1;
+  ERRCODE code = 0;
+  mCreated = 0;
+  OVIAPI_AddressBook book;
+  memset(&book, 0, sizeof book);
+  mDatabase.AddressBookGetById(0, mBook, book);   // a failure goes to the caller
+  const bool personal = book.Security == kPersonalBook;
+  VRX_String word;
+  word.Load(personal ? kPersonal : kPublic);
+  const U32 limit = personal ? mDatabase.mMaxPersABEntries : mDatabase.mMaxPublicABEntries;
+
+  // the data layer's room never wraps below 0
+  U32 room = 0;
+  if (!mDatabase.CanAddABEntriesTo(mBook, mDatabase.GetCurrentItemIdx(), room)) {
+    VRX_String message;
+    message.Format(kNoRoom, word.GetText(), static_cast<int>(limit));
+    ShowError(message);
+    return 0;
+  }
+  std::string text(mText.GetText(), mText.GetSize());
+  U32 count = 0;
+  code = mDatabase.CountVCardsInStream(&text[0], static_cast<U32>(text.size()), count);
+  if (code != 0 || count == 0) return 0;
+  if (room < count) {
+    VRX_String question;
+    question.Format(kTooMany, static_cast<int>(count), static_cast<int>(limit), word.GetText(),
+                    static_cast<int>(room));
+    if (!AskYesNo(question)) accepted = 0;
+  }
+  HLIST made = nullptr;
+  if (accepted) {
+    U16 skipped = 0;
+    code = mDatabase.GetNewABRecIDsFromVCardStream(&text[0], &mBook, static_cast<U32>(text.size()), &made, &skipped,
+                                                   count < room ? count : room);
+    U32 n = 0;
+    if (made != nullptr && MV_ListGetElemNum(made, &n) == 0 && n != 0) {
+      VRX_SharedData *cache = mDatabase.GetSharedData();
+      OVIAPI_xFHId id;
+      ERRCODE walk = MV_ListGetFirst(made, &id, nullptr);
+      while (walk == 0) {
+        mCreated++;
+        walk = cache ? cache->Refresh(id, 0) : 0;
+        if (walk == 0) walk = MV_ListGetNext(made, &id, nullptr);
+      }
+      // a creation that failed part-way still has its entries refreshed
+      if (code == 0 || walk != kEndOfList) code = walk;
+    }
+  }
+  if (made) MV_ListDestroy(&made);
+  if (code == 0 || code == kEndOfList) {
+    if (VRX_SharedData *cache = mDatabase.GetSharedData())
+      cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 0);
+    code = 0;
+  }
+  return accepted && code == 0 ? 1 : 0;
+}
+
+int VRX_ImportVCard::CheckForVCardMarker(char *line, int begin)
+{
+  if (line == nullptr) return 0;
+  for (char *p = line; *p; p++) *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
+  const char *at = strstr(line, begin ? "BEGIN" : "END");
+  if (at == nullptr) return 0;
+  at = strchr(at, ':');
+  if (at == nullptr) return 0;
+  return strstr(at, "VCARD") != nullptr;
+}
+
+int VRX_ImportVCard::CheckForPossibleVCardInBuffer(const char *text, U32 length, int beginOnly)
+{
+  if (text == nullptr || length == 0) return 0;
+  const char *p = text, *end = text + length;
+  int seen = 0, begun = 0;
+  while (p < end) {
+    const char *eol = p;
+    while (eol < end && *eol != '\r' && *eol != '\n') eol++;
+    if (eol >= end) return 0;   // a last line without its line end is not examined
+    char line[kLineMax + 1];
+    const size_t n = static_cast<size_t>(eol - p) < kLineMax ? static_cast<size_t>(eol - p) : kLineMax;
+    memcpy(line, p, n);
+    line[n] = '\0';
+    if (!begun) {
+      if (CheckForVCardMarker(line, 1)) {
+        if (beginOnly) return 1;
+        begun = 1;
+      } else if (++seen >= kLinesBeforeBegin) {
+        return 0;
+      }
+    } else if (CheckForVCardMarker(line, 0)) {
+      return 1;
+    }
+    if (p == eol) return 0;   // a text that starts with a line end
+    p = eol;
+    while (p < end && (*p == '\r' || *p == '\n')) p++;
+  }
+  return 0;
+}
+
+int VRX_ImportVCardText(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text)
+{
+  VRX_ImportVCard import(db, book, text);
+  return import.InputEntries();
+}

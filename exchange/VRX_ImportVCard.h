@@ -1,0 +1,50 @@
+/* VRX_ImportVCard: the vCards of a text (pasted or dropped) added to one
+** address book, within the room the book has left: more cards than room
+** asks 22741 whether to add the first ones; no room says 22742. The new
+** entries are brought into the item cache and the open views are told.
+**
+** The static tests tell whether a text looks like vCard text: a begin
+** marker within its first 26 lines (and an end marker after it unless
+** only the begin is asked for); lines are cut at 255 characters. */
+#ifndef VRX_IMPORTVCARD_H
+#define VRX_IMPORTVCARD_H
+
+#include "VRX_ImportBase.h"
+#include "VRX_String.h"
+#include "ovirecs.h"
+
+class VRX_ImportVCard : public VRX_ImportBase {
+public:
+  /* book is kept by reference; text is copied. */
+  VRX_ImportVCard(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text);
+  ~VRX_ImportVCard() override;
+
+  /* Non-zero when the entries were added without error. */
+  int InputEntries() override;
+  int ReadEntries() override { return 1; }
+  int CreateEntries() override;
+  int OpenConnection() override { return 1; }
+  void CloseConnection() override {}
+
+  static int CheckForPossibleVCardInBuffer(const char *text, U32 length, int beginOnly);
+  /* Upper-cases line in place. */
+  static int CheckForVCardMarker(char *line, int begin);
+
+  U32 GetCreated() const { return mCreated; }
+
+protected:
+  /* The question 22741; true for Yes. */
+  virtual int AskYesNo(const VRX_String &question);
+  /* The error alert 22742. */
+  virtual void ShowError(const VRX_String &message);
+
+private:
+  VRX_String mText;
+  OVIAPI_xAddressBookId &mBook;
+  U32 mCreated = 0;
+};
+
+/* The cards of text added to book as above; 1 when they were added. */
+int VRX_ImportVCardText(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text);
+
+#endif

@@ -1,0 +1,265 @@
+/* The vCard import into a book of a signed-in local store: the room check
+** and its two messages, the cards added in text order and read back from
+** the store, a vCard 2.1 file as the address books of its time wrote it
+** (from the format's public description), and the tests that tell whether
+** a text looks like vCard text, as tables. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "VRX_ABRec.h"
+#include "VRX_Database.h"
+#include "VRX_ImportVCard.h"
+#include "dbtest.h"
+
+namespace {
+
+struct Import : VRX_ImportVCard {
+  using VRX_ImportVCard::VRX_ImportVCard;
+  std::vector<std::string> questions, errors;
+  int answer = 1;
+  int AskYesNo(const VRX_String &q) override
+  {
+    questions.push_back(q.GetText());
+    return answer;
+  }
+  void ShowError(const VRX_String &m) override { errors.push_back(m.GetText()); }
+};
+
+std::string Card(const char *last, const char *first)
+{
+  return std::string("BEGIN:VCARD\r\nVERSION:2.1\r\nN:") + last + ";" + first + "\r\nEND:VCARD\r\n";
+}
+
+struct VCardImportTest : ::testing::Test {
+  CountingHooks hooks;
+  SignedIn s;
+  OVIAPI_xAddressBookId book = {0, 0};
+  VCardImportTest()
+  {
+    VRX_SetAppHooks(&hooks);
+    s.BuildZones();
+    s.db.HostConnectABFromLST();
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    strcpy(b.Name, "Cards");
+    b.Security = 2;
+    b.xOwner = s.store.owner;
+    s.db.AddressBookCreate(0, b, book);
+  }
+  ~VCardImportTest() override { VRX_SetAppHooks(nullptr); }
+  /* Room for n more personal entries. */
+  void Room(U32 n) { s.db.mMaxPersABEntries = static_cast<U32>(Entries().size()) + n; }
+  std::vector<OVIAPI_AddressBookEntry> Entries()
+  {
+    std::vector<OVIAPI_AddressBookEntry> out;
+    VRX_ABAutoSet set(s.db.GetABSession());
+    U32 count = 0;
+    int more = 0;
+    s.db.ABEntrySelect(0, book, 0, nullptr, VRX_String("*"), 100, 14, nullptr, nullptr, set, count, more);
+    if (count == 0) return out;
+    VRX_XABRecMap map;
+    int end = 0;
+    s.db.EnumerateABEntries(set, 1, map, end, count);
+    OVIAPI_xFHId id;
+    OVIAPI_AddressBookEntry e;
+    for (bool ok = map.GetFirst(id, e); ok; ok = map.GetNext(id, e)) out.push_back(e);
+    std::sort(out.begin(), out.end(), [](const OVIAPI_AddressBookEntry &a, const OVIAPI_AddressBookEntry &b) {
+      return strcmp(a.LastName, b.LastName) < 0;
+    });
+    return out;
+  }
+  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e)
+  {
+    VRX_ABRec rec(book, s.db, e);
+    char **texts = nullptr;
+    rec.Get(texts);
+    std::map<U32, std::string> out;
+    for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++)
+      if (texts && texts[row - 1] && texts[row - 1][0]) out[VRX_ABRec::GetIndexedFieldId(row)] = texts[row - 1];
+    VRX_ABRec::FreeFieldArray(texts);
+    return out;
+  }
+  std::vector<std::string> Names()
+  {
+    std::vector<std::string> out;
+    for (const OVIAPI_AddressBookEntry &e : Entries()) out.push_back(std::string(e.LastName) + "," + e.FirstName);
+    return out;
+  }
+};
+
+const std::string kThree = Card("Berg", "Ann") + Card("Holm", "Ola") + Card("Lind", "Per");
+
+TEST_F(VCardImportTest, MoreCardsThanRoomAsksAndYesAddsTheFirst)
+{
+  Room(2);
+  const U32 limit = s.db.mMaxPersABEntries;
+  Import imp(s.db, book, kThree.c_str());
+  EXPECT_EQ(1, imp.InputEntries());
+  ASSERT_EQ(imp.questions.size(), 1u);
+  EXPECT_EQ(imp.questions[0], "Adding all 3 entries would exceed the maximum number (" + std::to_string(limit) +
+                                  ") of entries for your personal address book(s).  Do you wish to add the first 2 "
+                                  "entries?");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Berg,Ann", "Holm,Ola"}));
+  EXPECT_EQ(imp.GetCreated(), 2u);
+}
+
+TEST_F(VCardImportTest, NoAddsNothingAndRoomEnoughAsksNothing)
+{
+  Room(2);
+  Import no(s.db, book, kThree.c_str());
+  no.answer = 0;
+  EXPECT_EQ(0, no.InputEntries());
+  EXPECT_TRUE(Entries().empty());
+
+  Room(10);
+  Import all(s.db, book, kThree.c_str());
+  EXPECT_EQ(1, all.InputEntries());
+  EXPECT_TRUE(all.questions.empty());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Berg,Ann", "Holm,Ola", "Lind,Per"}));
+}
+
+TEST_F(VCardImportTest, AFullBookSaysSoAndAddsNothing)
+{
+  Room(1);
+  ASSERT_EQ(1, VRX_ImportVCardText(s.db, book, Card("Ahl", "Bo").c_str()));
+  Room(0);
+  const U32 limit = s.db.mMaxPersABEntries;
+  Import imp(s.db, book, kThree.c_str());
+  EXPECT_EQ(0, imp.InputEntries());
+  ASSERT_EQ(imp.errors.size(), 1u);
+  EXPECT_EQ(imp.errors[0], "The total number of entries in all your personal address books has reached the maximum "
+                           "allowed (" + std::to_string(limit) + ").  You cannot add more.");
+  EXPECT_TRUE(imp.questions.empty());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ahl,Bo"}));
+  // a room check below the stored count does not wrap into a huge room
+  s.db.mMaxPersABEntries = 0;
+  Import over(s.db, book, kThree.c_str());
+  EXPECT_EQ(0, over.InputEntries());
+  EXPECT_EQ(over.errors.size(), 1u);
+  EXPECT_EQ(Entries().size(), 1u);
+}
+
+TEST_F(VCardImportTest, TextWithoutCardsAddsNothingAndAsksNothing)
+{
+  Room(10);
+  for (const char *text : {"", "hello\r\n", "BEGIN:VCARD\r\n"}) {
+    Import imp(s.db, book, text);
+    EXPECT_EQ(0, imp.InputEntries()) << text;
+    EXPECT_TRUE(imp.questions.empty());
+    EXPECT_TRUE(imp.errors.empty());
+  }
+  EXPECT_TRUE(Entries().empty());
+}
+
+/* A card as the address books of the late 1990s wrote vCard 2.1: quoted-
+** printable notes, a number with several types, an address with empty
+** parts, a base64 photo folded over lines. */
+const char kOldCard[] =
+    "BEGIN:VCARD\r\n"
+    "VERSION:2.1\r\n"
+    "N:Gumm;Forrest;;Mr.\r\n"
+    "FN:Forrest Gumm\r\n"
+    "ORG:Bubba Shrimp Co.;Boats\r\n"
+    "TITLE:Shrimp Man\r\n"
+    "TEL;WORK;VOICE:(111) 555-1212\r\n"
+    "TEL;HOME;VOICE:(404) 555-1213\r\n"
+    "TEL;WORK;FAX:(111) 555-1214\r\n"
+    "TEL;CELL;WORK:(111) 555-1215\r\n"
+    "ADR;WORK:;;100 Waters Edge;Baytown;LA;30314;United States of America\r\n"
+    "ADR;HOME:;;42 Plantation St.;;;;\r\n"
+    "EMAIL;PREF;INTERNET:forrest@example.com\r\n"
+    "URL:http://www.example.com/\r\n"
+    "NOTE;ENCODING=QUOTED-PRINTABLE;X-VRX-TYPE=General:First line=0D=0Asecond line, =3D still second\r\n"
+    "PHOTO;TYPE=GIF;ENCODING=BASE64:\r\n"
+    "    R0lGODdhAQABAIAAAP///wAAACwAAAAA\r\n"
+    "    AQABAAACAkQBADs=\r\n"
+    "\r\n"
+    "END:VCARD\r\n";
+
+TEST_F(VCardImportTest, AVCard21FileImportsFieldForField)
+{
+  Room(10);
+  ASSERT_EQ(1, VRX_ImportVCardText(s.db, book, kOldCard));
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 1u);
+  std::map<U32, std::string> t = Texts(got[0]);
+  std::string all;
+  for (const auto &f : t) all += std::to_string(f.first) + "=" + f.second + "\n";
+  EXPECT_EQ(t[25001], "Gumm") << all;
+  EXPECT_EQ(t[25002], "Forrest");
+  EXPECT_EQ(t[25052], "Bubba Shrimp Co.");
+  EXPECT_EQ(t[25053], "Boats");
+  EXPECT_EQ(t[25051], "Shrimp Man");
+  EXPECT_EQ(t[25005], "(111) 555-1212") << "business phone";
+  EXPECT_EQ(t[25013], "(111) 555-1214") << "fax";
+  EXPECT_EQ(t[25025], "(111) 555-1215") << "mobile";
+  EXPECT_EQ(t[25045], "100 Waters Edge");
+  EXPECT_EQ(t[25046], "Baytown");
+  EXPECT_EQ(t[25047], "LA");
+  EXPECT_EQ(t[25048], "30314");
+  EXPECT_EQ(t[25049], "United States of America");
+  EXPECT_EQ(t[25040], "42 Plantation St.");
+  EXPECT_EQ(t.count(25041), 0u) << "empty address parts stay empty";
+  EXPECT_EQ(t[25038], "forrest@example.com");
+  EXPECT_EQ(t[25036], "http://www.example.com/");
+  EXPECT_EQ(t[25073], "First line\r\nsecond line, = still second") << "quoted-printable decoded";
+  EXPECT_NE(got[0].BitmapStream, 0u) << "the photo stored";
+}
+
+TEST(VCardText, MarkersAreFoundAsTheLineSays)
+{
+  const struct {
+    const char *line;
+    int begin, want;
+  } cases[] = {
+      {"BEGIN:VCARD", 1, 1}, {"begin : vcard", 1, 1}, {"XBEGINX:VCARDS", 1, 1}, {"BEGIN:VCALENDAR", 1, 0},
+      {"VCARD:BEGIN", 1, 0}, {"END:VCARD", 0, 1},     {"END:VCARD", 1, 0},      {"BEGIN:VCARD", 0, 0},
+      {"end:vCard", 0, 1},   {"", 1, 0},
+  };
+  for (const auto &c : cases) {
+    std::string copy = c.line;
+    EXPECT_EQ(c.want, VRX_ImportVCard::CheckForVCardMarker(&copy[0], c.begin)) << c.line << " " << c.begin;
+  }
+  EXPECT_EQ(0, VRX_ImportVCard::CheckForVCardMarker(nullptr, 1));
+  char line[] = "begin:vcard";
+  VRX_ImportVCard::CheckForVCardMarker(line, 1);
+  EXPECT_STREQ(line, "BEGIN:VCARD") << "upper-cased in place";
+}
+
+TEST(VCardText, ATextLooksLikeVCardsWithinItsFirstLines)
+{
+  auto lines = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; i++) s += "line\r\n";
+    return s;
+  };
+  const std::string longLine = std::string(256, 'x') + "BEGIN:VCARD\r\nEND:VCARD\r\n";
+  const std::string cutAt255 = std::string(240, 'x') + "BEGIN:VCARD\r\nEND:VCARD\r\n";
+  const struct {
+    std::string text;
+    int beginOnly, want;
+    const char *why;
+  } cases[] = {
+      {"BEGIN:VCARD\r\nN:A;B\r\nEND:VCARD\r\n", 0, 1, "a card"},
+      {"BEGIN:VCARD\nN:A;B\n\n\nEND:VCARD\n", 0, 1, "LF ends and empty lines"},
+      {lines(25) + "begin:vcard\r\nEND:VCARD\r\n", 0, 1, "begin on line 26"},
+      {lines(26) + "begin:vcard\r\nEND:VCARD\r\n", 0, 0, "begin on line 27"},
+      {"BEGIN:VCARD\r\nN:A;B\r\n", 1, 1, "begin only, no end"},
+      {"BEGIN:VCARD\r\nN:A;B\r\n", 0, 0, "no end marker"},
+      {"BEGIN:VCARD\r\nN:A;B\r\nEND:VCARD", 0, 0, "the end on a last line without its line end"},
+      {"BEGIN:VCARD", 1, 0, "the begin on a last line without its line end"},
+      {"\r\nBEGIN:VCARD\r\nEND:VCARD\r\n", 0, 0, "a text that starts with an empty line"},
+      {longLine, 0, 0, "a marker after character 255"},
+      {cutAt255, 0, 1, "a marker within the first 255 characters"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c.want, VRX_ImportVCard::CheckForPossibleVCardInBuffer(c.text.data(), static_cast<U32>(c.text.size()),
+                                                                      c.beginOnly))
+        << c.why;
+  EXPECT_EQ(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer(nullptr, 10, 0));
+  EXPECT_EQ(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer("BEGIN:VCARD\r\n", 0, 1));
+}
+
+}  // namespace
