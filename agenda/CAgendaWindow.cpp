@@ -217,11 +217,12 @@ int CAgendaWindow::CreateFrame(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &ite
     if (made)
       parts->SetUpGrid();
   } catch (int) {
-    db.EnableGlobalRefresh(0);
-    db.EnablePopupReminders(0);
-    DoClose();
-    db.EnableGlobalRefresh(1);
-    db.EnablePopupReminders(1);
+    // The window goes once the callback that asked for the frame is over:
+    // its caller (the constructor, a message, a command of its own menu)
+    // goes on with it. Until then no one finds it and it has no frame.
+    sAgendaWindows.erase(std::remove(sAgendaWindows.begin(), sAgendaWindows.end(), this), sAgendaWindows.end());
+    mCurrentFrame = nullptr;
+    DeleteLater();
     return 0;
   }
   if (VRX_SharedData *cache = db.GetSharedData())

@@ -164,7 +164,7 @@ bool CDayFrame::IsDayFrameOnTop() { return mWindow->IsViewingDayFrame(); }
 
 int CDayFrame::CloseFrame()
 {
-  mWindow->DoClose();
+  mWindow->DeleteLater();   // not inside the walk or callback that failed
   return 1;
 }
 
@@ -269,7 +269,7 @@ void CWeekFrame::SetBarCaptionSelf(const VRX_String &caption) { mWindow->SetBarC
 
 int CWeekFrame::CloseFrame()
 {
-  mWindow->DoClose();
+  mWindow->DeleteLater();   // not inside the walk or callback that failed
   return 1;
 }
 

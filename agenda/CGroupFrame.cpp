@@ -81,7 +81,7 @@ void CGroupFrame::SetBarCaptionSelf(const VRX_String &caption) { mWindow->SetBar
 
 int CGroupFrame::CloseFrame()
 {
-  mWindow->DoClose();
+  mWindow->DeleteLater();   // not inside the walk or callback that failed
   return 1;
 }
 

@@ -89,6 +89,6 @@ void CMonthFrame::SetBarCaptionSelf(const VRX_String &caption)
 
 int CMonthFrame::CloseFrame()
 {
-  mWindow->DoClose();
+  mWindow->DeleteLater();   // not inside the walk or callback that failed
   return 1;
 }

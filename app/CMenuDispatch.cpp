@@ -15,6 +15,10 @@
 
 #include "CMenu.h"
 
+#include <X11/IntrinsicP.h>
+
+#include <new>
+
 #include "CAgendaObject.h"
 #include "CAlert.h"
 #include "CApplication.h"
@@ -64,6 +68,53 @@ public:
 private:
   VRX_Database *mDb;
 };
+
+/* A Close command waiting for its callback to end: the window's own menu
+** item or key runs it, and Xt and Motif go on with the window's widgets
+** after the command. Dropped when the shell goes first. */
+struct PendingClose {
+  CWindow *window;
+  Widget shell;
+  XtIntervalId timer;
+};
+
+void PendingShellGone(Widget, XtPointer client, XtPointer)
+{
+  PendingClose *pending = static_cast<PendingClose *>(client);
+  XtRemoveTimeOut(pending->timer);
+  delete pending;
+}
+
+void PendingCloseTimer(XtPointer client, XtIntervalId *)
+{
+  PendingClose *pending = static_cast<PendingClose *>(client);
+  XtRemoveCallback(pending->shell, XtNdestroyCallback, PendingShellGone, pending);
+  CWindow *window = pending->window;
+  const bool gone = pending->shell->core.being_destroyed;
+  delete pending;
+  if (gone) return;
+  try {
+    RefreshPause pause;
+    window->DoClose();
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CMenu", thrown);
+  }
+}
+
+void CloseLater(CWindow *window)
+{
+  Widget shell = window->baseWidget();
+  while (shell && !XtIsShell(shell)) shell = XtParent(shell);
+  if (!shell) {
+    RefreshPause pause;
+    window->DoClose();
+    return;
+  }
+  PendingClose *pending = new (std::nothrow) PendingClose{window, shell, 0};
+  if (!pending) throw 1000;
+  pending->timer = XtAppAddTimeOut(XtWidgetToApplicationContext(shell), 0, PendingCloseTimer, pending);
+  XtAddCallback(shell, XtNdestroyCallback, PendingShellGone, pending);
+}
 
 const MENU_COMMAND kSortCommands[] = {SORTBYCOMPLETIONLEVEL, SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE,
                                       SORTBYPRIORITY};
@@ -316,11 +367,9 @@ void CMenu::ProcessWindowCommand(MENU_COMMAND command, Widget w)
     case TOGGLEMAINTOOLBAR: window->ChangeToolbarVisibility(); break;
     case HIDESTATUSBAR: window->ChangeStatusbarVisibility(); break;
     case TOGGLENAVIGATIONTOOLBAR: window->ChangeNavigationToolbarVisibility(); break;
-    case CLOSEWINDOW: {
-      RefreshPause pause;
-      window->DoClose();
+    case CLOSEWINDOW:
+      CloseLater(window);
       break;
-    }
     default: break;
   }
 }

@@ -104,7 +104,7 @@ CPrintingOptionsDialog::~CPrintingOptionsDialog()
 
 void CPrintingOptionsDialog::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 560, 400);
+  mForm = DialogParts::NewForm(parent, name(), 660, 400);
   _w = mForm;
   installDestroyHandler();
   const VRX_String title("Layout Options");

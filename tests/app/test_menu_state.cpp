@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/IntrinsicP.h>
 #include <X11/Xatom.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
@@ -239,10 +240,10 @@ TEST_F(MenuStateTest, AKeyRunsOnlyWhatAMenuOffersEnabled)
   Action(b->GetFrame(), {"CLOSEWINDOW", "EXIT"});
   Action(b->GetFrame(), {"CLOSEWINDOWS"});
   EXPECT_FALSE(deletedB);
-  // Shown and sensitive: the key closes the window.
+  // Shown and sensitive: the key closes the window, once its action is over.
   windows.pop_back();
   Action(b->GetFrame(), {"CLOSEWINDOW"});
-  EXPECT_TRUE(deletedB);
+  EXPECT_TRUE(RunUntil([&] { return deletedB; }));
   EXPECT_EQ(CWindow::GetWindowCount(), 1u);
   (void)a;
 }
@@ -255,7 +256,42 @@ TEST_F(MenuStateTest, AHiddenItemChosenStillRuns)
   CMenu::SetCommandVisibility(b, CLOSEWINDOW, 0, CMenu::kTargetBoth);
   Widget item = b->Item(CLOSEWINDOW);
   Click(item);   // the activate callback, as when the item is chosen
-  EXPECT_TRUE(deletedB);
+  EXPECT_TRUE(RunUntil([&] { return deletedB; }));
+}
+
+namespace {
+
+struct AfterClose {
+  bool ran = false, whole = false;
+  bool *deleted = nullptr;
+};
+
+void CheckAfterClose(Widget w, XtPointer client, XtPointer)
+{
+  AfterClose *a = static_cast<AfterClose *>(client);
+  a->ran = true;
+  a->whole = !*a->deleted && !w->core.being_destroyed;
+}
+
+}  // namespace
+
+TEST_F(MenuStateTest, TheCloseItemsCallbackEndsWithItsWindowWhole)
+{
+  // The Close item deleted its window, and with it the widgets the callback
+  // was running on, in the middle of the item's activate callbacks.
+  bool deletedB = false;
+  Window(kAgenda);
+  KindWindow *b = Open(kAgenda, s.store.owner, &deletedB);
+  Widget item = b->Item(CLOSEWINDOW);
+  AfterClose after;
+  after.deleted = &deletedB;
+  XtAddCallback(item, XmNactivateCallback, CheckAfterClose, &after);
+  XtCallCallbacks(item, XmNactivateCallback, nullptr);
+  EXPECT_TRUE(after.ran);
+  EXPECT_TRUE(after.whole);
+  EXPECT_FALSE(deletedB);
+  EXPECT_TRUE(RunUntil([&] { return deletedB; }));
+  EXPECT_EQ(CWindow::GetWindowCount(), 1u);
 }
 
 TEST_F(MenuStateTest, LabelsByTargetAndWindow)

@@ -863,6 +863,9 @@ TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWith
     multiWeek = g.ok && g.mapped && g.width > 0;
   }
   ASSERT_TRUE(multiWeek) << "no multi-week tab";
+  // The month's and the day list's tabs beside it.
+  for (const char *tab : {"tab_monthly", "tab_dayList"})
+    EXPECT_TRUE(editres->GeometryOf(Find(demo.main, tab, "CPrintingOptionsDialog")).ok) << tab;
   ASSERT_TRUE(ClickWidget(demo.main, "btn_new", "CPrintingOptionsDialog"));
   ASSERT_TRUE(answer("two weeks")) << "no name prompt";
   ASSERT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_ok", "CAskForText"))); }, 20));

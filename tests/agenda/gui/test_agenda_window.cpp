@@ -6,6 +6,8 @@
 
 #include <Xm/Label.h>
 
+#include <algorithm>
+
 #include "CAgendaCommands.h"
 #include "CDayTaskPane.h"
 #include "CDayWeekFrames.h"
@@ -381,4 +383,28 @@ TEST_F(AgendaWindowTest, TheDayFramesTaskPaneFollowsTheDay)
 }
 
 }  // namespace
+}  // namespace gridtest
+
+namespace gridtest {
+
+TEST_F(AgendaWindowTest, AFrameThatFailsLeavesTheWindowToItsCallerAndClosesItAfter)
+{
+  // The window deleted itself inside the call that asked for the frame, and
+  // the caller (a message showing a day, a command of its own menu) went on
+  // with the freed window.
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  const U32 before = CWindow::GetWindowCount();
+  const MV_DATE date = w.GetCurrentFrame()->GetFocusDate();
+  w.ChangeView(VRD_VIEW_MULTIPLE_AGENDAS);   // a view of a window of its own: refused
+  EXPECT_EQ(w.GetCurrentFrame(), nullptr);
+  w.SetDate(date);
+  const std::vector<CAgendaWindow *> &open = CAgendaWindow::GetAgendaWindows();
+  EXPECT_EQ(std::find(open.begin(), open.end(), &w), open.end());
+  EXPECT_EQ(CWindow::GetWindowCount(), before);
+  window = nullptr;   // it closes itself
+  EXPECT_TRUE(RunUntil([&] { return CWindow::GetWindowCount() == before - 1; }));
+}
+
 }  // namespace gridtest

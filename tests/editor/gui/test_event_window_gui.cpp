@@ -201,7 +201,8 @@ TEST(EventWindow, NewMeetingTypedAndScheduledReadsBackWithItsAttendee)
   entrytest::ClickSpin(spin, true);
   ASSERT_TRUE(listtest::RunUntil([&] { return w->mStartTime != before; }));
   U32 picked = w->mStartTime;
-  EXPECT_EQ(w->mEndTime, (picked + duration) % 1440);
+  // Late in the evening the end falls after midnight (kept as 1440 and more).
+  EXPECT_EQ(w->mEndTime % 1440, (picked + duration) % 1440);
 
   // An attendee by name: typed into the name control, resolved by Return.
   CEventTabAttendee *page = w->GetAttendeePage();

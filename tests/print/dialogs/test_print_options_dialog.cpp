@@ -1,6 +1,7 @@
 /* The printing options dialog under Xvfb, driven with XTest: the tabs of
 ** the agenda and address-book variants and the first one shown, the
-** Multi-week and Task list tabs refusing a bad number with their alerts,
+** Multi-week, Task list and Day list tabs refusing a bad number with their
+** alerts, the Monthly tab first for monthly pages and storing its boxes,
 ** the "DEFAULT" typeface shown as Helvetica, New with a taken name, the
 ** unsaved-change question when the layout changes, and OK leaving the
 ** layout's number under PR_LAYOUT. */
@@ -24,6 +25,14 @@ std::vector<std::string> ManagedTabs(Widget shell)
   for (Cardinal i = 0; i < n; i++)
     if (XtIsManaged(children[i]) && strncmp(XtName(children[i]), "tab_", 4) == 0) out.push_back(XtName(children[i]));
   return out;
+}
+
+/* Clicks the toggle and waits until it has changed. */
+void ClickToggle(Widget toggle)
+{
+  const bool before = IsOn(toggle);
+  Click(toggle);
+  RunUntil([&] { return IsOn(toggle) != before; });
 }
 
 }  // namespace
@@ -65,7 +74,9 @@ TEST(PrintOptionsDialog, TheAgendaTabsRefuseBadNumbersWithTheirAlerts)
   }, &shown);
   EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
   ASSERT_TRUE(shown);
-  EXPECT_EQ((std::vector<std::string>{"tab_daily", "tab_weekly", "tab_multiWeek", "tab_task", "tab_fonts", "tab_margins"}), tabs);
+  EXPECT_EQ((std::vector<std::string>{"tab_daily", "tab_weekly", "tab_monthly", "tab_multiWeek", "tab_dayList", "tab_task",
+                                      "tab_fonts", "tab_margins"}),
+            tabs);
   EXPECT_EQ("tab_daily", first);
   EXPECT_EQ("Portrait", title);
   EXPECT_EQ(1, weeks.answered);
@@ -190,4 +201,90 @@ TEST(PrintOptionsDialog, TheMarginsTabConvertsOnAUnitChangeAndStoresATypedMargin
   ASSERT_EQ(14u, values.size());
   EXPECT_EQ("0", values[0]);
   EXPECT_EQ("100", values[6]);
+}
+
+TEST(PrintOptionsDialog, TheDayListTabCorrectsItsMaximumsWithTheirAlerts)
+{
+  PrintSetup s;
+  VRX_PagesToPrint pages;
+  bool shown = false;
+  std::string focused, afterEmpty, emptyShown, afterLarge, largeShown, afterAttendees, attendeesShown, left;
+  AlertAnswer empty, large, attendees;
+  WhenShown(AppShell(), "CPrintingOptionsDialog", [&](Widget shell) {
+    SelectTab(shell, "*tab_dayList");
+    // The built-in layout prints both: the description's maximum has the focus.
+    Widget chars = Child(shell, "*numMaxChars");
+    Widget people = Child(shell, "*numAttendees");
+    RunUntil([&] { return XmGetFocusWidget(shell) == chars; });
+    focused = XmGetFocusWidget(shell) ? XtName(XmGetFocusWidget(shell)) : "";
+    Screenshot(shell, "print_options_daylist");
+    XmTextSetString(chars, const_cast<char *>(""));
+    AnswerNextAlert(empty, "OK");
+    afterEmpty = SelectTab(shell, "*tab_task");
+    RunUntil([&] { return empty.answered > 0 && CAlert::GetShownAlert() == nullptr; });
+    emptyShown = TextOf(chars);
+    TypeInto(chars, "40000");
+    AnswerNextAlert(large, "OK");
+    afterLarge = SelectTab(shell, "*tab_task");
+    RunUntil([&] { return large.answered > 0 && CAlert::GetShownAlert() == nullptr; });
+    largeShown = TextOf(chars);
+    TypeInto(people, "0");
+    ClickToggle(Child(shell, "*tab_dayList*togDescription"));
+    AnswerNextAlert(attendees, "OK");
+    afterAttendees = SelectTab(shell, "*tab_task");
+    RunUntil([&] { return attendees.answered > 0 && CAlert::GetShownAlert() == nullptr; });
+    attendeesShown = TextOf(people);
+    ClickToggle(Child(shell, "*tab_dayList*togTasks"));
+    left = SelectTab(shell, "*tab_task");
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ("numMaxChars", focused);
+  EXPECT_EQ(1, empty.answered);
+  EXPECT_EQ("If you choose to print the descriptions or comments, you must set the maximum length to at least one (1).",
+            empty.message);
+  EXPECT_EQ("tab_dayList", afterEmpty);
+  EXPECT_EQ("1", emptyShown);
+  EXPECT_EQ(1, large.answered);
+  EXPECT_EQ("The maximum comment size is 32768 characters.", large.message);
+  EXPECT_EQ("tab_dayList", afterLarge);
+  EXPECT_EQ("32768", largeShown);
+  EXPECT_EQ(1, attendees.answered);
+  EXPECT_EQ("If you choose to print the attendees, you must set the maximum number of attendees to at least one (1).",
+            attendees.message);
+  EXPECT_EQ("tab_dayList", afterAttendees);
+  EXPECT_EQ("1", attendeesShown);
+  EXPECT_EQ("tab_task", left);
+  // Attendees at most 1, the description off with its 32768 kept, tasks off.
+  EXPECT_NE(std::string::npos, s.Text().find("PR_DAYLISTOPTIONS = 1,1,0,32768,0,0,1,0,0,1,0,0,0\n")) << s.Text();
+}
+
+TEST(PrintOptionsDialog, MonthlyPagesOpenTheMonthlyTabWhichStoresItsBoxes)
+{
+  PrintSetup s;
+  VRX_PagesToPrint pages;
+  pages.mPageFlags[VRX_PagesToPrint::kFlagMonthly] = 1;
+  bool shown = false, start = false, end = true, workDays = false, overflow = false;
+  std::string first;
+  WhenShown(AppShell(), "CPrintingOptionsDialog", [&](Widget shell) {
+    Widget now = XiTabStackGetSelectedTab(Child(shell, "*tabStack"));
+    first = now ? XtName(now) : "";
+    start = IsOn(Child(shell, "*tab_monthly*togStartTime"));
+    end = IsOn(Child(shell, "*tab_monthly*togEndTime"));
+    workDays = IsOn(Child(shell, "*tab_monthly*togWorkDaysOnly"));
+    overflow = IsOn(Child(shell, "*tab_monthly*togOverflowPages"));
+    Screenshot(shell, "print_options_monthly");
+    ClickToggle(Child(shell, "*tab_monthly*togEndTime"));
+    ClickToggle(Child(shell, "*tab_monthly*togWorkDaysOnly"));
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ("tab_monthly", first);
+  EXPECT_TRUE(start);
+  EXPECT_FALSE(end);
+  EXPECT_TRUE(workDays);
+  EXPECT_TRUE(overflow);
+  EXPECT_NE(std::string::npos, s.Text().find("PR_MONTHOPTIONS = 1,1,0,1\n")) << s.Text();
 }
