@@ -237,11 +237,8 @@ void CEventWindow::create(Widget parent)
 
   // Reply and view: the attendees are shown, not changed; a viewed holiday
   // has no tab area.
-  if (mMode == eEventReply || mMode == eEventView) {
-    mAttendeePage->GetNameCtrl()->SetSensitive(0);
-    mAttendeePage->EnableTable(0);
-    if (noTabs) XtUnmanageChild(mTabFrame);
-  }
+  mAttendeePage->ShowForMode(mMode, eventClass);
+  if ((mMode == eEventReply || mMode == eEventView) && noTabs) XtUnmanageChild(mTabFrame);
   if (mWindowType == eTypeNew) {
     CMenu::SetCommandStatus(this, DELETESELECTION, 0);
     mWindowType = eTypeModify;
