@@ -721,7 +721,8 @@ void CEventWindow::SetWinData()
     U16 eventClass = mEditor->GetEventClass();
     VRX_String details = eventClass == 3 || eventClass == 4 ? VRX_String() : mEditor->GetDetails();
     mDetailsArea->SetString(details);
-    if (mMode != eEventNew && mMode != eEventModify) mDetailsArea->SetModifiable(0);
+    // Typed into while the entry is made or changed; read only otherwise.
+    mDetailsArea->SetModifiable(mMode == eEventNew || mMode == eEventModify ? 1 : 0);
   }
   if (mReplyPage) mReplyPage->SetPageData();
   if (GetDateRowCount() == 1) CMenu::SetCommandStatus(this, TOGGLEDATESLIST, 0);

@@ -8,6 +8,7 @@
 #include "server_session.h"
 
 #include <Xm/List.h>
+#include <Xm/Text.h>
 #include <Xm/ToggleB.h>
 #include <Xm/Xm.h>
 #include <X11/keysym.h>
@@ -543,5 +544,27 @@ TEST(EventWindow, AnEndTimeTypedAsShownSetsTheDuration)
   listtest::Flush();
   EXPECT_EQ(w->mDuration, 90u);
   EXPECT_TRUE(s.installed.alerts.texts.empty()) << s.installed.alerts.texts.front();
+  delete w;
+}
+
+TEST(EventWindow, TheDetailsPaneTakesTypedText)
+{
+  WindowSession s;
+  NEED_SERVER(s);
+  CMenu::ProcessCommand(NEWEVENT, listtest::AppShell());
+  CEventWindow *w = s.NewEventWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+  Widget details = XtNameToWidget(w->baseWidget(), "*scrolled_details*text");
+  ASSERT_NE(details, nullptr);
+  listtest::ClickAt(details, 20, 10);
+  entrytest::Type(details, "bring slides");
+  listtest::Flush();
+  char *typed = XmTextGetString(details);
+  EXPECT_STREQ(typed, "bring slides");
+  XtFree(typed);
+  // The window's output carries them to the editor.
+  w->GetWinData();
+  EXPECT_STREQ(w->GetEditor()->GetDetails().GetText(), "bring slides");
   delete w;
 }
