@@ -536,6 +536,18 @@ void CEventWindow::UpdateSendButton()
 
 // ---- the date list ----
 
+void CEventWindow::StopUpdateDateTable()
+{
+  if (mDateUpdatesHeld++ == 0 && mDates) mDates->StopUpdates();
+}
+
+void CEventWindow::StartUpdateDateTable()
+{
+  if (mDateUpdatesHeld == 0 || --mDateUpdatesHeld > 0 || !mDates) return;
+  mDates->StartUpdates();
+  mDates->ForceUpdate();
+}
+
 void CEventWindow::DeleteAllDateRows()
 {
   if (mDates) mDates->DeleteAll();
