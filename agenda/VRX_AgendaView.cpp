@@ -349,8 +349,8 @@ void VRX_AgendaView::AddDownloadedToMasterLists()
     if (!IsToday(start, end) || ClassOf(event) != 0 || !CanShowDeclined(event))
       continue;
     int more = 0;
-    for (int second = 0; second < 2; second++) {
-      VRX_ScheduleColumn *column = FindSchedColForEvent(event, second, start, end, more);
+    for (int pass = 0;; pass++) {
+      VRX_ScheduleColumn *column = FindSchedColForEvent(event, pass, start, end, more);
       if (column) {
         VRD_EVENTPERMS permissions = PermissionsFor(event, column);
         if (permissions > VRD_PERM_NONE)
@@ -414,10 +414,11 @@ void VRX_AgendaView::AddModificationsToMasterLists()
   VRX_Event *event = nullptr;
   for (ERRCODE rc = cache->GetFirstModification(&code, &event, 0); rc == MV_OK && event;
        rc = cache->GetNextModification(&code, &event, 0)) {
-    int more = 0;
-    ApplyModification(event, (U32)code, 0, more);
-    if (more)
-      ApplyModification(event, (U32)code, 1, more);
+    int more = 1;
+    for (int pass = 0; more && pass <= (int)mColumns.size(); pass++) {
+      more = 0;
+      ApplyModification(event, (U32)code, pass, more);
+    }
   }
 }
 

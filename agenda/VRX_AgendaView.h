@@ -72,8 +72,8 @@ public:
   virtual VRX_ScheduleColumn *NewSchedColumn(VRX_Column &column, VRX_TimeTransform &transform,
                                              const OVIAPI_xItemId &item, U32 dayOffset, U16 minSlotWidth);
   virtual void FreeSchedColumn(VRX_ScheduleColumn *column);
-  /* The column for the entry's local span on this pass (second set: the
-  ** second day of an entry across midnight); more when a second pass is due. */
+  /* The column for the entry's local span on pass n (0 its first day, 1
+  ** its second, and so on); more when a further pass is due. */
   virtual VRX_ScheduleColumn *FindSchedColForEvent(VRX_Event *event, int second, U32 start, U32 end, int &more) = 0;
   virtual VRX_EventRect *AddToSchedCol(VRX_Event *event, VRX_ScheduleColumn *column, U32 start,
                                        VRD_EVENTPERMS permissions);

@@ -24,10 +24,18 @@ VRX_ScheduleColumn *VRX_WeekView::FindSchedColForEvent(VRX_Event *event, int sec
   more = 0;
   if (!IsFramesAttendee(event))
     return nullptr;
-  more = IsSpanningTwoDays(start, end) ? 1 : 0;
-  int wanted = second ? 2 : 1;
-  for (VRX_ScheduleColumn *c : mColumns)
-    if (c && c->IsInRange(start, end) && --wanted == 0)
-      return c;
-  return nullptr;
+  // Pass n takes the entry's n-th day column; more while a later one follows.
+  VRX_ScheduleColumn *found = nullptr;
+  int index = 0;
+  for (VRX_ScheduleColumn *c : mColumns) {
+    if (!c || !c->IsInRange(start, end))
+      continue;
+    if (found) {
+      more = 1;
+      break;
+    }
+    if (index++ == second)
+      found = c;
+  }
+  return found;
 }

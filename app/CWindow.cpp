@@ -3,6 +3,8 @@
 
 #include "CWindow.h"
 
+#include <algorithm>
+
 #include <Xm/Form.h>
 #include <X11/Shell.h>
 
@@ -125,6 +127,16 @@ void CWindow::RemoveShellHandlers() {
   RemoveCoreHandlers();
 }
 
+void CWindow::KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return;
+  if (geometry.width > screenWidth) geometry.width = static_cast<unsigned short>(screenWidth);
+  if (geometry.height > screenHeight) geometry.height = static_cast<unsigned short>(screenHeight);
+  const int x = std::max(0, std::min<int>(geometry.x, screenWidth - geometry.width));
+  const int y = std::max(0, std::min<int>(geometry.y, screenHeight - geometry.height));
+  geometry.x = static_cast<short>(x);
+  geometry.y = static_cast<short>(y);
+}
+
 void CWindow::Initialise(char iconic, const XRectangle &geometry) {
   mIconic = iconic;
   mGeometry = geometry;
@@ -145,6 +157,8 @@ void CWindow::create(Widget parent) {
   XtSetArg(args[n], XmNiconic, mIconic ? True : False); n++;
   XtSetArg(args[n], XmNallowShellResize, False); n++;
   if (mGeometry.width && mGeometry.height) {
+    // A restored place from another screen is moved back onto this one.
+    KeepOnScreen(mGeometry, WidthOfScreen(XtScreen(parent)), HeightOfScreen(XtScreen(parent)));
     XtSetArg(args[n], XmNx, mGeometry.x); n++;
     XtSetArg(args[n], XmNy, mGeometry.y); n++;
     XtSetArg(args[n], XmNwidth, mGeometry.width); n++;

@@ -84,6 +84,7 @@ void CTimeControl::create(Widget parent)
   XtAddCallback(mText, XmNfocusCallback, EntryForward<CTimeControl, &CTimeControl::DoGainFocus>, &mArgs[1]);
   XtAddCallback(mText, XmNmodifyVerifyCallback, EntryForward<CTimeControl, &CTimeControl::DoVerify>, &mArgs[2]);
   XtAddCallback(mText, XmNmotionVerifyCallback, EntryForward<CTimeControl, &CTimeControl::DoTextClick>, &mArgs[3]);
+  XtAddEventHandler(mText, ButtonReleaseMask, False, ClickReleased, this);
   EntryTextClicksSelectNothing(mText);
   XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
 
@@ -211,8 +212,21 @@ void CTimeControl::SetModifiable(int modifiable)
 void CTimeControl::DoTextClick(Widget, XtPointer, XtPointer call)
 {
   if (mSettingText || !mModifiable) return;
-  XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
-  TimeField field = TimeFieldAt(static_cast<int>(cbs->newInsert));
+  SelectFieldAt(static_cast<int>(static_cast<XmTextVerifyCallbackStruct *>(call)->newInsert));
+}
+
+// A click that leaves the insertion point where it was moves nothing, so
+// the field is also taken from the point after every release.
+void CTimeControl::ClickReleased(Widget, XtPointer client, XEvent *, Boolean *)
+{
+  CTimeControl *control = static_cast<CTimeControl *>(client);
+  if (control->mSettingText || !control->mModifiable || !control->mText) return;
+  control->SelectFieldAt(static_cast<int>(XmTextFieldGetInsertionPosition(control->mText)));
+}
+
+void CTimeControl::SelectFieldAt(int position)
+{
+  TimeField field = TimeFieldAt(position);
   if (field == kTimeFieldAmPm && m24Hour) field = kTimeFieldMinutes;
   if (field != mField && field != kTimeFieldAmPm) mPendingTens = 0;
   mField = field;
@@ -233,9 +247,12 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
   char ampm = mHours < 12 ? 'a' : 'p';
   TimeOfDay t{mHours, mMinutes};
   int field = mField;
-  if (TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length) == kTimeKeySet) {
+  TimeKeyResult result = TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length);
+  if (result == kTimeKeySet) {
     SetTime(t.hours, t.minutes);
     SetHighlight(static_cast<Field>(field), 1);
+  } else if (result == kTimeKeyNextField) {
+    SetHighlight(static_cast<Field>(field + 1), 1);
   }
 }
 

@@ -73,6 +73,9 @@ protected:
   void PutText();
   int TextLength() const { return m24Hour ? 5 : 8; }
   static void ShowClickHighlightCallback(XtPointer client, XtIntervalId *id);
+  static void ClickReleased(Widget w, XtPointer client, XEvent *event, Boolean *go);
+  /* The field at a character position takes the typing and the highlight. */
+  void SelectFieldAt(int position);
   void StopClickTimer();
 
   Widget mToolbar;          // base widget

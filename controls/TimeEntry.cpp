@@ -55,6 +55,10 @@ TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool us
     pendingTens = 10 * d;
     return kTimeKeySet;
   }
+  if ((field == kTimeFieldHours && (c == ':' || c == '.')) || (field == kTimeFieldMinutes && !use24 && c == ' ')) {
+    pendingTens = 0;
+    return kTimeKeyNextField;
+  }
   if (field == kTimeFieldAmPm && !use24 && ((c == 'p' && ampm == 'a') || (c == 'a' && ampm == 'p'))) {
     time.hours = static_cast<U16>((time.hours + 12) % 24);
     pendingTens = 0;

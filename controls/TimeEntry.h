@@ -31,7 +31,7 @@ inline U16 TimeSpanStart(int field)
   return static_cast<U16>(field == kTimeFieldHours ? 0 : field == kTimeFieldMinutes ? 3 : 6);
 }
 
-enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet };
+enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet, kTimeKeyNextField };
 
 /* A key typed into the time control's current field. pendingTens is ten
 ** times the last digit typed. A digit sets hours or minutes (never the
@@ -39,7 +39,10 @@ enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet };
 ** when the shown half is the other one. In 12-hour mode a typed 12 is the
 ** hour 12 of the shown half: 12 am is 0, 12 pm is 12. A paste of several
 ** characters is refused. The shown half is ampm, the character at position
-** 6 of the text ('a' or 'p'). */
+** 6 of the text ('a' or 'p'). A separator moves the typing on to the next
+** field (kTimeKeyNextField, the pending tens cleared): ':' or '.' in the
+** hours, a blank in the minutes of the 12-hour form, so that a time typed
+** as it is shown ("11:00 am") lands in its fields. */
 TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool use24, char ampm, const char *text,
                            int length);
 

@@ -1,6 +1,7 @@
 #include "CEventTabAttendee.h"
 
 #include <Xm/Form.h>
+#include <Xm/Label.h>
 #include <Xm/PushB.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "CNameCtrl.h"
 #include "CSelectGroup.h"
 #include "VRX_Database.h"
+#include "VRX_Event_Editor.h"
 #include "VRX_Event_Window.h"
 #include "VRX_GenPrefs.h"
 
@@ -31,22 +33,37 @@ CEventTabAttendee::~CEventTabAttendee()
 void CEventTabAttendee::create(Widget parent)
 {
   mForm = XtVaCreateWidget("tab_attendee", xmFormWidgetClass, parent, nullptr);
-  mNameCtrl = new CNameCtrl("nameCtrl", CNameCtrl::kResolve,
+  mNameLabel = XtVaCreateManagedWidget("s_add", xmLabelWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
+                                       XmNtopOffset, 8, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 4, nullptr);
+  XmString label = XmStringCreateLocalized(const_cast<char *>("Name:"));
+  XtVaSetValues(mNameLabel, XmNlabelString, label, nullptr);
+  XmStringFree(label);
+  mNameForm = XtVaCreateManagedWidget("nc_form", xmFormWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
+                                      XmNleftAttachment, XmATTACH_WIDGET, XmNleftWidget, mNameLabel,
+                                      XmNrightAttachment, XmATTACH_FORM, nullptr);
+  mNameCtrl = new CNameCtrl("nc_people", CNameCtrl::kResolve,
                             CNameCtrl::kCheckMark | CNameCtrl::kGroupsButton | CNameCtrl::kSearchButton);
-  mNameCtrl->create(mForm);
+  mNameCtrl->create(mNameForm);
   mNameCtrl->AddListener(this);
   XtVaSetValues(mNameCtrl->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
-                XmNrightAttachment, XmATTACH_FORM, nullptr);
+                XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
   mNameCtrl->manage();
   mDeleteButton = XtVaCreateManagedWidget("btn_delete", xmPushButtonWidgetClass, mForm, XmNbottomAttachment,
                                           XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
-  XmString label = XmStringCreateLocalized(const_cast<char *>("Delete"));
+  label = XmStringCreateLocalized(const_cast<char *>("Delete"));
   XtVaSetValues(mDeleteButton, XmNlabelString, label, nullptr);
   XmStringFree(label);
   XtAddCallback(mDeleteButton, XmNactivateCallback, DeleteCallback, this);
+  mConflictsButton = XtVaCreateManagedWidget("btn_conflicts", xmPushButtonWidgetClass, mForm, XmNbottomAttachment,
+                                             XmATTACH_FORM, XmNrightAttachment, XmATTACH_WIDGET, XmNrightWidget,
+                                             mDeleteButton, XmNrightOffset, 4, nullptr);
+  label = XmStringCreateLocalized(const_cast<char *>("Check Conflicts"));
+  XtVaSetValues(mConflictsButton, XmNlabelString, label, nullptr);
+  XmStringFree(label);
+  XtAddCallback(mConflictsButton, XmNactivateCallback, ConflictsCallback, this);
   // The table's grid inside a form of the table's name, which the page lays out.
   mTableForm = XtVaCreateWidget("list_people", xmFormWidgetClass, mForm, XmNtopAttachment, XmATTACH_WIDGET,
-                                XmNtopWidget, mNameCtrl->baseWidget(), XmNleftAttachment, XmATTACH_FORM,
+                                XmNtopWidget, mNameForm, XmNleftAttachment, XmATTACH_FORM,
                                 XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_WIDGET,
                                 XmNbottomWidget, mDeleteButton, nullptr);
   mPeople = new TIconArrayListBox<OVIAPI_xEvInstAttId>("list_people");
@@ -62,6 +79,20 @@ void CEventTabAttendee::create(Widget parent)
   mPeople->manage();
   XtManageChild(mTableForm);
   UpdateDeleteButton();
+}
+
+void CEventTabAttendee::ShowForMode(int mode, U16 eventClass)
+{
+  if (!mForm) return;
+  if (eventClass == 3 || eventClass == 4) XtUnmanageChild(mConflictsButton);
+  if (mode != eEventReply && mode != eEventView) return;
+  // Answered or viewed: the table alone, over the page's free space.
+  for (Widget w : {mNameLabel, mNameForm, mDeleteButton}) XtUnmanageChild(w);
+  const bool conflicts = XtIsManaged(mConflictsButton);
+  if (conflicts) XtVaSetValues(mConflictsButton, XmNrightAttachment, XmATTACH_FORM, nullptr);
+  XtVaSetValues(mTableForm, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment,
+                conflicts ? XmATTACH_WIDGET : XmATTACH_FORM, XmNbottomWidget, conflicts ? mConflictsButton : nullptr,
+                nullptr);
 }
 
 void CEventTabAttendee::ListenToMessage(mID message, void *param)
@@ -92,8 +123,21 @@ void CEventTabAttendee::DeleteCallback(Widget, XtPointer client, XtPointer)
   }
 }
 
+void CEventTabAttendee::ConflictsCallback(Widget, XtPointer client, XtPointer)
+{
+  try {
+    static_cast<CEventTabAttendee *>(client)->OnConflict();
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CEventTabAttendee", thrown);
+  }
+}
+
 void CEventTabAttendee::UpdateDeleteButton()
 {
+  if (mConflictsButton) {
+    const bool any = mTableEnabled && mPeople && GetAttendeeCount() > 0;
+    if ((XtIsSensitive(mConflictsButton) != 0) != any) XtSetSensitive(mConflictsButton, any ? True : False);
+  }
   if (!mDeleteButton) return;
   bool on = mTableEnabled && mPeople && !GetSelectedItems().empty();
   if ((XtIsSensitive(mDeleteButton) != 0) != on) XtSetSensitive(mDeleteButton, on ? True : False);
@@ -107,12 +151,14 @@ void CEventTabAttendee::Changed()
 void CEventTabAttendee::AddxItem(const OVIAPI_xItemId &item)
 {
   VRX_Event_TabAttendee::AddxItem(item);
+  UpdateDeleteButton();
   Changed();
 }
 
 void CEventTabAttendee::DelxItem(const OVIAPI_xItemId &item)
 {
   VRX_Event_TabAttendee::DelxItem(item);
+  UpdateDeleteButton();
   Changed();
 }
 

@@ -1,9 +1,11 @@
 /* CEventTabAttendee: the attendee page of the event window.
 **
 **   tab_attendee        XmForm, the page
-**     nameCtrl          CNameCtrl (check mark, groups, search): a resolved
-**                       name is invited on the selected dates (OnNameAdd),
-**                       its groups button opens the group dialog
+**     s_add             "Name:", in front of the name control
+**     nc_form           a form holding "nc_people", a CNameCtrl (check mark,
+**                       groups, search): a resolved name is invited on the
+**                       selected dates (OnNameAdd), its groups button opens
+**                       the group dialog
 **     list_people       a form holding "grid", the people table: two icon columns (the reply,
 **                       the other-time proposal) and the name, one row per
 **                       attendee in name order, several rows selectable;
@@ -11,6 +13,10 @@
 **                       "(None)" with a null key and no icon when empty
 **     btn_delete        removes the selected rows' people; sensitive while
 **                       the table is and a row is selected
+**     btn_conflicts     "Check Conflicts": the conflicts of the selected
+**                       dates; sensitive while there are attendees
+** Answered or viewed, the page shows the table and the conflicts button
+** only; daily notes and day events have no conflicts button.
 */
 #ifndef CEVENTTABATTENDEE_H
 #define CEVENTTABATTENDEE_H
@@ -32,7 +38,11 @@ public:
   ~CEventTabAttendee() override;
 
   void create(Widget parent);
+  /* Hides what the dialog mode (new, modify, reply, view) and the event
+  ** class do not use. */
+  void ShowForMode(int mode, U16 eventClass);
   Widget baseWidget() const { return mForm; }
+  Widget GetConflictsButton() const { return mConflictsButton; }
   TIconArrayListBox<OVIAPI_xEvInstAttId> *GetPeopleTable() const { return mPeople; }
   Widget GetDeleteButton() const { return mDeleteButton; }
   CNameCtrl *GetNameCtrl() const { return mNameCtrl; }
@@ -73,8 +83,10 @@ private:
   void UpdateDeleteButton();
   bool ValidRow(int row) const { return mPeople && row >= 0 && row < (int)mPeople->CountItems(); }
   static void DeleteCallback(Widget w, XtPointer client, XtPointer call);
+  static void ConflictsCallback(Widget w, XtPointer client, XtPointer call);
 
   Widget mForm = nullptr, mTableForm = nullptr, mDeleteButton = nullptr;
+  Widget mNameLabel = nullptr, mNameForm = nullptr, mConflictsButton = nullptr;
   TIconArrayListBox<OVIAPI_xEvInstAttId> *mPeople = nullptr;   // "list_people", owned
   CNameCtrl *mNameCtrl = nullptr;
   bool mTableEnabled = true;

@@ -237,11 +237,8 @@ void CEventWindow::create(Widget parent)
 
   // Reply and view: the attendees are shown, not changed; a viewed holiday
   // has no tab area.
-  if (mMode == eEventReply || mMode == eEventView) {
-    mAttendeePage->GetNameCtrl()->SetSensitive(0);
-    mAttendeePage->EnableTable(0);
-    if (noTabs) XtUnmanageChild(mTabFrame);
-  }
+  mAttendeePage->ShowForMode(mMode, eventClass);
+  if ((mMode == eEventReply || mMode == eEventView) && noTabs) XtUnmanageChild(mTabFrame);
   if (mWindowType == eTypeNew) {
     CMenu::SetCommandStatus(this, DELETESELECTION, 0);
     mWindowType = eTypeModify;
@@ -539,6 +536,18 @@ void CEventWindow::UpdateSendButton()
 
 // ---- the date list ----
 
+void CEventWindow::StopUpdateDateTable()
+{
+  if (mDateUpdatesHeld++ == 0 && mDates) mDates->StopUpdates();
+}
+
+void CEventWindow::StartUpdateDateTable()
+{
+  if (mDateUpdatesHeld == 0 || --mDateUpdatesHeld > 0 || !mDates) return;
+  mDates->StartUpdates();
+  mDates->ForceUpdate();
+}
+
 void CEventWindow::DeleteAllDateRows()
 {
   if (mDates) mDates->DeleteAll();
@@ -724,7 +733,8 @@ void CEventWindow::SetWinData()
     U16 eventClass = mEditor->GetEventClass();
     VRX_String details = eventClass == 3 || eventClass == 4 ? VRX_String() : mEditor->GetDetails();
     mDetailsArea->SetString(details);
-    if (mMode != eEventNew && mMode != eEventModify) mDetailsArea->SetModifiable(0);
+    // Typed into while the entry is made or changed; read only otherwise.
+    mDetailsArea->SetModifiable(mMode == eEventNew || mMode == eEventModify ? 1 : 0);
   }
   if (mReplyPage) mReplyPage->SetPageData();
   if (GetDateRowCount() == 1) CMenu::SetCommandStatus(this, TOGGLEDATESLIST, 0);

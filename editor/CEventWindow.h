@@ -79,6 +79,11 @@ public:
   /* The logic's load, then the controls show it. */
   void LoadData() override;
   void DeleteAllDateRows() override;
+  /* The date list is not redrawn between a stop and its start (nested
+  ** pairs count); the start redraws it once. */
+  void StopUpdateDateTable() override;
+  void StartUpdateDateTable() override;
+  int IsDateTableUpdating() const { return mDateUpdatesHeld == 0; }
   U32 AddDateRow(const VRX_String &text, const OVIAPI_xInstanceId &instance) override;
   void SetDateRowIcon(U32 row, int column, int icon) override;
   U32 GetDateRowCount() override;
@@ -139,6 +144,7 @@ private:
   Widget mSuggestButton = nullptr, mRepeatingButton = nullptr;
   Widget mDateList = nullptr;   // the form "list_dates", shown or hidden
   TIconArrayListBox<OVIAPI_xInstanceId> *mDates = nullptr;   // its grid's list, owned
+  int mDateUpdatesHeld = 0;
   bool mSelectingDates = false;   // the window changes the list's selection itself
   int mReady = 0;
   int mLastSend = -1;   // OnSend's answer, -1 before any send

@@ -211,10 +211,14 @@ void id_by_user_id(Call &k)
 }
 
 typedef void (*Handler)(Call &);
+/* Who may call: a signed-in user only (false), anybody (true), or anybody
+** on an open node for the directory searches a sign-in by name needs. */
+const int kDirectory = 2;
+
 struct Entry {
     U32 code;
     Handler fn;
-    bool beforeSignIn;
+    int beforeSignIn;
 };
 
 const Entry kHandlers[] = {
@@ -232,9 +236,9 @@ const Entry kHandlers[] = {
     {275, CsInstanceRead, false}, {276, CsAttendRead, false}, {277, CsInstanceWrite, false}, {278, CsAttendWrite, false},
     {493, CsBookCreate, false}, {503, CsBookRead, false}, {495, CsBookWrite, false},
     {494, CsBookDelete, false}, {501, CsBookSelect, false}, {502, CsBookEnum, false},
-    {293, CsItemSelect, false}, {312, CsEventSelectForOwner, false}, {294, CsItemEnum, false}, {264, CsItemEnum, false},
+    {293, CsItemSelect, false}, {312, CsEventSelectForOwner, false}, {294, CsItemEnum, kDirectory}, {264, CsItemEnum, kDirectory},
     {346, CsItemSelectByNode, false}, {394, CsItemSelectLocals, false},
-    {313, CsEventEnum, false},  {272, CsSetDelete, false},
+    {313, CsEventEnum, false},  {272, CsSetDelete, kDirectory},
     {269, CsAttendSelect, false}, {425, CsAttendSelectByReminder, false}, {270, CsAttendEnum, false},
     {299, CsGroupWrite, false},   {296, CsGroupMembers, false}, {301, CsGroupSelect, false},
     {302, CsGroupEnum, false},    {358, CsTaskUpdate, false}, {361, CsTaskSelect, false},
@@ -260,7 +264,7 @@ const Entry kHandlers[] = {
     {419, CsProjectCreate, false}, {420, CsProjectUpdate, false}, {421, CsProjectDelete, false},
     {422, CsProjectRead, false}, {423, CsProjectSelect, false}, {424, CsProjectEnum, false},
     {477, CsInstSelectForOwner, false}, {478, CsInstEnum, false}, {300, CsItemSelectByGroup, false},
-    {375, CsItemSelectByX400, false}, {468, CsItemSelectByX400Ext, false}, {466, CsResourceSelect, false},
+    {375, CsItemSelectByX400, kDirectory}, {468, CsItemSelectByX400Ext, kDirectory}, {466, CsResourceSelect, kDirectory},
     {467, CsGroupSelectByName, false}, {363, CsEventInstanceCount, false}, {279, CsInstAttendeeAdd, false},
     {292, CsInstTimeChange, false}, {470, CsTaskSelectExt, false}, {479, CsTaskSelectActive, false},
     {480, CsItemSelectByIdList, false}, {426, CsItemSelectForGrantee, false}, {474, CsItemSelectForGrantor, false},
@@ -268,7 +272,7 @@ const Entry kHandlers[] = {
     {382, CsInstCopy, false}, {488, CsInstAdd, false}, {406, CsTaskAttachTo, false}, {407, CsTaskDetach, false}, {411, CsTaskCopy, false},
     {271, CsAttendSelectForInstances, false}, {274, CsInstIsPersonal, false},
     {486, CsEventResidueDelete, false}, {485, CsItemResidueDelete, false}, {368, CsSpecialInfo, false},
-    {471, CsResourceSelectExt, false}, {310, CsAttendSelectForOwner, false}, {469, CsAttendSelectExt, false}, {347, CsStampAdd, false}, {348, CsStampUpdate, false}, {349, CsStampGet, false},
+    {471, CsResourceSelectExt, kDirectory}, {310, CsAttendSelectForOwner, false}, {469, CsAttendSelectExt, false}, {347, CsStampAdd, false}, {348, CsStampUpdate, false}, {349, CsStampGet, false},
     {351, CsStampSelect, false}, {352, CsStampEnum, false},
     {405, CsTaskDelegate, false}, {408, CsTaskAssign, false}, {412, CsTaskType, false},
     {473, CsTaskLinkToProject, false}, {409, CsTaskLinkToEvent, false}, {353, CsTimeStampNow, false}, {325, CsEcho, true}, {333, CsSessions, false},
@@ -285,7 +289,8 @@ bool CsHandleRequest(CalServer *srv, CsConn *c, const TrHeader &h)
     const Entry *e = nullptr;
     for (const Entry &x : kHandlers)
         if (x.code == h.code) e = &x;
-    if (e != nullptr && (e->beforeSignIn || c->user != 0)) {
+    const bool open = e != nullptr && (e->beforeSignIn == 1 || (e->beforeSignIn == kDirectory && c->baseOpen));
+    if (e != nullptr && (open || c->user != 0)) {
         e->fn(k);
         if (c->user != 0) c->idleSince = CsNow();
     } else if (c->user == 0 && h.code >= 256) {

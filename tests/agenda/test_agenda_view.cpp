@@ -166,6 +166,38 @@ TEST_F(AgendaView, WeekColumnsAndEntriesAcrossMidnight)
   EXPECT_FALSE(VRX_WeekView::IsSpanningTwoDays(monday + 1320, monday + 1439));
 }
 
+TEST_F(AgendaView, EntriesOverThreeDaysOrMoreInEachOfTheirColumns)
+{
+  const U32 monday = kDay - 3 * 1440;
+  Meeting("conference", monday + 1320, 52 * 60);   // Monday 22:00 to Thursday 2:00
+  Meeting("fortnight", monday - 2 * 1440, 14 * 1440);   // before the week to after it
+  WeekFrame &w = Week();
+  TestWeekView &v = *w.view;
+  v.RefreshAgendaView(0);
+  auto has = [&](int c, const char *title) {
+    return Titles(v.GetSchedColumn(c)).find(title) != std::string::npos;
+  };
+  for (int c = 0; c < 7; c++) {
+    EXPECT_EQ(c <= 3, has(c, "conference")) << "column " << c << ": " << Titles(v.GetSchedColumn(c));
+    EXPECT_TRUE(has(c, "fortnight")) << "column " << c;
+  }
+  // A whole middle day runs from the top to the bottom of its column.
+  for (VRX_EventRect *r : v.GetSchedColumn(2)->GetMasterList()) {
+    EXPECT_EQ(0, r->GetBounds().GetTop());
+    EXPECT_EQ(24 * 20, r->GetBounds().GetBottom());
+  }
+  // Announced later: in each of its days; deleted: out of each of them.
+  OVIAPI_xEvendId id = Meeting("retreat", monday + 2 * 1440 + 600, 3 * 1440);   // Wednesday 10:00 to Saturday 10:00
+  Announce(id);
+  for (int c = 0; c < 7; c++)
+    EXPECT_EQ(c >= 2 && c <= 5, has(c, "retreat")) << "column " << c << ": " << Titles(v.GetSchedColumn(c));
+  s.db.GetSharedData()->Refresh(&id, 2);
+  s.db.EventDelete(id);
+  s.db.GetSharedData()->RefreshViews((VRX_DataView *)nullptr, 0);
+  for (int c = 0; c < 7; c++)
+    EXPECT_FALSE(has(c, "retreat")) << "column " << c;
+}
+
 TEST_F(AgendaView, HitTestsAndConversions)
 {
   WeekFrame &w = Week();

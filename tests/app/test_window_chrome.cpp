@@ -263,6 +263,37 @@ TEST_F(ChromeTest, AnotherWindowsMessagesAndUnshownCommandsAreIgnored)
   EXPECT_EQ(record.enabled, 1);
 }
 
+TEST(RestoredPlace, KeptOnTheScreen)
+{
+  struct Case {
+    const char *name;
+    XRectangle in, out;
+  } cases[] = {
+      {"on the screen", {100, 50, 600, 400}, {100, 50, 600, 400}},
+      {"off the right and the bottom", {900, 700, 600, 400}, {424, 368, 600, 400}},
+      {"off the left and the top", {-300, -20, 600, 400}, {0, 0, 600, 400}},
+      {"larger than the screen", {50, 50, 1600, 900}, {0, 0, 1024, 768}},
+      {"at the very edge", {424, 368, 600, 400}, {424, 368, 600, 400}},
+  };
+  for (const Case &c : cases) {
+    XRectangle r = c.in;
+    CWindow::KeepOnScreen(r, 1024, 768);
+    EXPECT_EQ(std::vector<int>({r.x, r.y, r.width, r.height}),
+              std::vector<int>({c.out.x, c.out.y, c.out.width, c.out.height}))
+        << c.name;
+  }
+  // A window restored beyond this screen opens on it.
+  CWindow *w = new CWindow("RestoredWindow");
+  const int sw = WidthOfScreen(XtScreen(AppShell())), sh = HeightOfScreen(XtScreen(AppShell()));
+  w->Initialise(0, {(short)(sw + 200), (short)(sh - 50), 500, 300});
+  w->create(AppShell());
+  Position x = 0, y = 0;
+  XtVaGetValues(w->GetShell(), XmNx, &x, XmNy, &y, nullptr);
+  EXPECT_EQ(x, sw - 500);
+  EXPECT_EQ(y, sh - 300);
+  delete w;
+}
+
 TEST_F(ChromeTest, CollapsingAndExpandingKeepsTheButtonsAndTheirStates)
 {
   Widget box = window->GetToolbox()->baseWidget();

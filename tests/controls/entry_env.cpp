@@ -4,6 +4,7 @@
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 #include <Xm/Xm.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -51,8 +52,13 @@ void FocusOn(Widget w)
 void TypeKeysym(Widget, unsigned long keysym)
 {
   KeyCode code = XKeysymToKeycode(Dpy(), keysym);
+  // A character on the shifted level of its key (":") is typed with Shift.
+  const bool shift = XkbKeycodeToKeysym(Dpy(), code, 0, 0) != keysym;
+  KeyCode shiftCode = XKeysymToKeycode(Dpy(), XK_Shift_L);
+  if (shift) XTestFakeKeyEvent(Dpy(), shiftCode, True, 0);
   XTestFakeKeyEvent(Dpy(), code, True, 0);
   XTestFakeKeyEvent(Dpy(), code, False, 0);
+  if (shift) XTestFakeKeyEvent(Dpy(), shiftCode, False, 0);
   Flush();
 }
 

@@ -6,6 +6,7 @@
 #include "VRX_GenPrefs.h"
 
 #include <Xm/Form.h>
+#include <Xm/TextF.h>
 
 #include <string>
 #include <vector>
@@ -93,6 +94,35 @@ TEST_F(TimeControlTest, AmPmLettersAndTwelveOnThe12HourClock)
   control->SetEmptyMode(1);
   control->Refresh();
   EXPECT_EQ(TextOf(text), "  :   pm");
+}
+
+TEST_F(TimeControlTest, AClickAtTheStartSelectsTheHours)
+{
+  Make(false);
+  Widget other = XtVaCreateManagedWidget("other", xmTextFieldWidgetClass, form, XmNleftAttachment, XmATTACH_WIDGET,
+                                         XmNleftWidget, control->baseWidget(), nullptr);
+  Flush();
+  struct Case {
+    const char *name;
+    int before;   // the character clicked before, -1 for none
+    const char *typed, *shown;
+    unsigned long minutes;
+  } cases[] = {
+      {"first click into the field", -1, "11:00 am", "11:00 am", 11ul * 60},
+      {"after the minutes had it", 4, "11:00 am", "11:00 am", 11ul * 60},
+      {"after the am/pm letters had it", 7, "02:30 pm", "02:30 pm", 14ul * 60 + 30},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    control->SetTime(10ul * 60);
+    FocusOn(other);
+    if (c.before >= 0) ClickChar(text, c.before);
+    ClickChar(text, 0);
+    EXPECT_EQ(control->GetCurrentField(), CTimeControl::kHours);
+    Type(text, c.typed);
+    EXPECT_EQ(TextOf(text), c.shown);
+    EXPECT_EQ(Minutes(), c.minutes);
+  }
 }
 
 TEST_F(TimeControlTest, SpinsAndTheMinimumTime)

@@ -83,6 +83,37 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeTypingCase{"LetterInHoursIsRefused", kTimeFieldHours, true, 9, 0, "x", 9, 0, "R"}),
     [](const ::testing::TestParamInfo<TimeTypingCase> &i) { return std::string(i.param.name); });
 
+TEST(TimeTyping, SeparatorsMoveOnToTheNextField)
+{
+  struct Case {
+    const char *keys;
+    bool use24;
+    U16 wantHours, wantMinutes;
+    int lastField;
+  } cases[] = {
+      {"11:00 am", false, 11, 0, kTimeFieldAmPm},
+      {"2:45 pm", false, 14, 45, kTimeFieldAmPm},
+      {"07.5", true, 7, 5, kTimeFieldMinutes},
+      {"16:30", true, 16, 30, kTimeFieldMinutes},
+      {"09 ", true, 9, 0, kTimeFieldHours},   // a blank is no separator of the 24-hour form
+      {"10:20:", false, 10, 20, kTimeFieldMinutes},
+  };
+  for (const Case &c : cases) {
+    TimeOfDay t{10, 0};
+    int pending = 0, field = kTimeFieldHours;
+    for (const char *k = c.keys; *k; k++) {
+      std::string shown = FormatTimeText(t.hours, t.minutes, c.use24, false, "am", "pm");
+      char ampm = shown.size() > 6 ? shown[6] : 0;
+      if (TimeTypeText(field, pending, t, c.use24, ampm, k, 1) == kTimeKeyNextField) {
+        field++;
+        EXPECT_EQ(pending, 0) << c.keys;
+      }
+    }
+    EXPECT_EQ(t, (TimeOfDay{c.wantHours, c.wantMinutes})) << c.keys;
+    EXPECT_EQ(field, c.lastField) << c.keys;
+  }
+}
+
 TEST(TimeTyping, APasteIsRefused)
 {
   TimeOfDay t{9, 30};

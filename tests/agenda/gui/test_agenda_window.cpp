@@ -14,6 +14,7 @@
 #include "CMenu.h"
 #include "CMenuCommand.h"
 #include "CNoteView.h"
+#include "CToolbar.h"
 #include "VRX_CDate.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_DateAndTime.h"
@@ -407,4 +408,53 @@ TEST_F(AgendaWindowTest, AFrameThatFailsLeavesTheWindowToItsCallerAndClosesItAft
   EXPECT_TRUE(RunUntil([&] { return CWindow::GetWindowCount() == before - 1; }));
 }
 
+namespace {
+
+TEST_F(AgendaWindowTest, NewMeetingTakesTheTimeSlotClickedInTheGrid)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  for (VRD_VIEW_TYPE type : {VRD_VIEW_DAY, VRD_VIEW_WEEK}) {
+    SCOPED_TRACE(type == VRD_VIEW_DAY ? "day" : "week");
+    CAgendaWindow &w = Open(type);
+    CAgendaView &view = View();
+    VRX_AgendaView &v = *view.GetCCLView();
+    // The week's last column, the day's only one.
+    const U16 column = (U16)(type == VRD_VIEW_DAY ? 0 : v.GetSchedColumnCount() - 1);
+    VRX_ScheduleColumn *c = v.GetSchedColumn(column);
+    ASSERT_NE(c, nullptr);
+    MV_DATE first = window->GetCurrentFrame()->GetDateRangeStart();
+    U32 midnight = 0;
+    DateToLocalTime(first, midnight);
+    midnight += c->GetDayOffset();
+    const U32 slot = midnight + 14 * 60;   // an empty half hour
+    view.SetScrollYPixel(c->TimeToPixel(midnight + 13 * 60, 1));
+    Flush();
+    const VRX_Column &frameColumn = view.GetFrame().GetColumn(column);
+    const int x = frameColumn.GetLeft() + frameColumn.GetWidth() / 2;
+    const int y = c->TimeToPixel(slot, 1) - view.GetYOffset() + 5;
+    CAgendaView::ForgetLastClick();
+    ClickAt(view.GetDrawingArea(), x, y);
+    Flush();
+    // New Mtg clicked on the tool bar: the clicked slot, not the default time.
+    Widget button = w.GetToolbar() ? w.GetToolbar()->GetWidget(NEWEVENT) : nullptr;
+    ASSERT_NE(button, nullptr);
+    ClickAt(button, 10, 10);
+    Flush();
+    EXPECT_EQ(w.GetLastNewEntry().start, slot);
+    EXPECT_EQ(w.GetLastNewEntry().duration, (U32)VRX_CalPrefs::Get()->TimeIncrement);
+    // And from the menu, after another slot is clicked.
+    const int y2 = c->TimeToPixel(slot + 60, 1) - view.GetYOffset() + 5;
+    CAgendaView::ForgetLastClick();
+    ClickAt(view.GetDrawingArea(), x, y2);
+    Flush();
+    Command(NEWEVENT);
+    EXPECT_EQ(w.GetLastNewEntry().start, slot + 60);
+    window->DoClose();
+    window = nullptr;
+    Flush();
+  }
+}
+
+}  // namespace
 }  // namespace gridtest

@@ -151,16 +151,7 @@ TEST_F(SignInFixture, FirstSignInWritesTheServerList)
   EXPECT_EQ(dialog.focus, std::vector<int>{VRX_SignInDialog::eUserName});
   EXPECT_EQ(dialog.GetAttemptsLeft(), 5);
 
-  // A full name is no user id, and this server searches its directory only
-  // for a signed-in user: not known, the dialog stays open, nothing counted.
-  dialog.Ok("Alice Liddell", "wonder", Host());
-  EXPECT_EQ(dialog.errors, std::vector<int>{VRX_SignInDialog::eUnknownUser});
-  EXPECT_EQ(dialog.GetAttemptsLeft(), 5);
-  EXPECT_EQ(dialog.confirmed, 0);
-  EXPECT_EQ(dialog.cancelled, 0);
-  EXPECT_EQ(db->GetState(), 0u);
-
-  dialog.Ok("alice", "wonder");
+  dialog.Ok("alice", "wonder", Host());
   EXPECT_EQ(dialog.confirmed, 1);
   EXPECT_EQ(db->GetState(), 3u);
   EXPECT_EQ(db->GetCurrentItemId().ItemId, 301);
@@ -175,6 +166,30 @@ TEST_F(SignInFixture, FirstSignInWritesTheServerList)
   EXPECT_EQ(written.find("wonder"), std::string::npos);
   EXPECT_NE(written.find("\nHostServer = " + server.host + ", 12\n"), std::string::npos) << written;
   EXPECT_NE(written.find("\nHost2 = Off-line\n"), std::string::npos) << written;
+  EXPECT_EQ(alerts.errors, 0) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+}
+
+TEST_F(SignInFixture, FullNamesSignInOnLine)
+{
+  struct Case {
+    const char *typed, *password;
+    U16 item;
+    const char *shown;
+  } cases[] = {
+      {"Alice Liddell", "wonder", 301, "Alice Liddell"},
+      {"liddell", "wonder", 301, "Alice Liddell"},
+      {"Demo User", "demo", 300, "Demo User"},
+  };
+  for (const Case &c : cases) {
+    FakeSignIn dialog(*db);
+    dialog.Ok(c.typed, c.password, Host());
+    EXPECT_EQ(dialog.confirmed, 1) << c.typed << (alerts.texts.empty() ? "" : ": " + alerts.texts.back());
+    EXPECT_TRUE(dialog.errors.empty()) << c.typed;
+    EXPECT_EQ(db->GetCurrentItemId().ItemId, c.item) << c.typed;
+    EXPECT_EQ(dialog.name.field, c.shown) << c.typed;
+    EXPECT_EQ(Profile("HostServer"), server.host) << c.typed;   // no node named: the host alone
+    if (db->GetState() != 0) db->HostDisconnect();
+  }
   EXPECT_EQ(alerts.errors, 0) << (alerts.texts.empty() ? "" : alerts.texts[0]);
 }
 
@@ -249,12 +264,16 @@ TEST_F(SignInFixture, UnknownNameAndUnknownHostLeaveTheDialogOpen)
 {
   FakeSignIn dialog(*db);
   dialog.Ok("nobody", "x", Host());
-  EXPECT_EQ(dialog.errors, std::vector<int>{VRX_SignInDialog::eUnknownUser});
+  // Neither a user id nor a name in the directory: the name control's message.
+  EXPECT_TRUE(dialog.errors.empty());
+  ASSERT_EQ(alerts.texts.size(), 1u);
+  EXPECT_EQ(alerts.texts[0], "The user name supplied is not known on this server.");
+  EXPECT_EQ(dialog.focus.back(), VRX_SignInDialog::eUserName);
   EXPECT_EQ(dialog.GetAttemptsLeft(), 5);
   EXPECT_EQ(db->GetState(), 0u);
 
   dialog.Ok("demo", "demo", "no-such-host.invalid");
-  EXPECT_EQ(alerts.errors, 1);   // the connection error
+  EXPECT_EQ(alerts.errors, 2);   // and the connection error
   EXPECT_EQ(dialog.focus.back(), VRX_SignInDialog::eServer);
   EXPECT_EQ(dialog.cancelled, 0);
   EXPECT_EQ(db->GetState(), 0u);

@@ -363,3 +363,37 @@ TEST(EventAttendeePage, ClicksOnTheDateListChangeTheDatesAndTheirIcons)
   EXPECT_EQ(s.installed.alerts.errors, 0);
   delete w;
 }
+
+TEST(EventDateList, BulkChangesPauseTheListUntilTheirLastStart)
+{
+  EventGuiSession s;
+  NEED_SERVER(s);
+  CEventWindow *w = Open(NewEditor(0, "Thrice", 3), eEventNew);
+  ASSERT_NE(w, nullptr);
+  w->ShowOrHideListDate(1);
+  FitOnScreen(w);
+  TIconArrayListBox<OVIAPI_xInstanceId> &list = *w->GetDateTable();
+  Widget grid = list.baseWidget();
+  ASSERT_TRUE(entrytest::WaitViewable(grid));
+  ASSERT_EQ(list.CountItems(), 3);
+  // Stops and starts nest: the list is redrawn again after the last start.
+  w->StopUpdateDateTable();
+  w->StopUpdateDateTable();
+  EXPECT_FALSE(list.IsUpdating());
+  w->StartUpdateDateTable();
+  EXPECT_FALSE(list.IsUpdating());
+  w->StartUpdateDateTable();
+  EXPECT_TRUE(list.IsUpdating());
+  w->StartUpdateDateTable();   // one start too many changes nothing
+  EXPECT_TRUE(list.IsUpdating());
+  EXPECT_EQ(w->IsDateTableUpdating(), 1);
+  // A deletion of the selected date pauses the list and resumes it.
+  ClickRow(grid, 1, false, 4);
+  ASSERT_EQ(w->GetSelectedDateRows(), std::vector<U32>{1});
+  w->DoDelete();
+  listtest::Flush();
+  EXPECT_EQ(list.CountItems(), 2);
+  EXPECT_TRUE(list.IsUpdating());
+  EXPECT_EQ(s.installed.alerts.errors, 0);
+  delete w;
+}

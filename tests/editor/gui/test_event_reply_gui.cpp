@@ -1,14 +1,17 @@
 /* The reply area of the event window under Xvfb: the answer buttons of a
 ** meeting clicked as a person would (exclusive answers, the mixed state of
 ** dates answered differently, the other-time button), the buttons of a
-** daily note, and the summary only in view mode with a tentative date. */
+** daily note, and the summary only in view mode with a tentative date; the
+** attendee page by dialog mode and entry class. */
 #include <gtest/gtest.h>
 
 #include "event_gui_session.h"
 
 #include "C3stageToggleButton.h"
+#include "CEventTabAttendee.h"
 #include "CEventTabReply.h"
 #include "CToolbar.h"
+#include "Xi.h"
 
 namespace {
 
@@ -234,6 +237,55 @@ TEST(ReplyArea, FreeRoomsWhileMadeOrChangedAMessageWhileAnsweredOrViewed)
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(XtIsManaged(message) != 0, c.message);
     EXPECT_EQ(CMenu::IsCommandEnabled(w, WINEVENTNEWMSG) != 0, c.message && s.db->mMailEnabled != 0);
+    delete w;
+  }
+}
+
+TEST(AttendeePage, NameLabelAndConflictsWhileMadeTheTableAloneWhileAnsweredOrViewed)
+{
+  EventGuiSession s;
+  NEED_SERVER(s);
+  struct Case {
+    const char *name;
+    U16 eventClass;
+    EEventDialogMode mode;
+    bool naming, conflicts;
+  } cases[] = {
+      {"a new meeting", 0, eEventNew, true, true},
+      {"a meeting answered", 0, eEventReply, false, true},
+      {"a meeting viewed", 0, eEventView, false, true},
+      {"a daily note made", 3, eEventNew, true, false},
+      {"a day event answered", 4, eEventReply, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CEventWindow *w = Open(NewEditor(c.eventClass, "Entry", 1), c.mode);
+    CEventTabAttendee *page = w->GetAttendeePage();
+    ASSERT_NE(page, nullptr);
+    Widget form = page->baseWidget();
+    Widget label = XtNameToWidget(form, "s_add"), names = XtNameToWidget(form, "nc_form");
+    Widget del = XtNameToWidget(form, "btn_delete"), conflicts = XtNameToWidget(form, "btn_conflicts");
+    ASSERT_TRUE(label && names && del && conflicts);
+    EXPECT_EQ(LabelOf(label), "Name:");
+    EXPECT_EQ(LabelOf(conflicts), "Check Conflicts");
+    EXPECT_NE(XtNameToWidget(names, "nc_people"), nullptr);
+    EXPECT_TRUE(XtHasCallbacks(conflicts, XmNactivateCallback) == XtCallbackHasSome);
+    for (Widget x : {label, names, del}) EXPECT_EQ(XtIsManaged(x) != 0, c.naming) << XtName(x);
+    EXPECT_EQ(XtIsManaged(conflicts) != 0, c.conflicts);
+    // The table follows the attendees (Alice) in every mode, answered too.
+    Widget grid = page->GetPeopleTable()->baseWidget();
+    EXPECT_TRUE(XtIsSensitive(grid));
+    if (c.conflicts) EXPECT_TRUE(XtIsSensitive(conflicts));
+    if (!c.naming) {
+      // The table takes the place of the name control.
+      Position y = 0;
+      XtVaGetValues(XtParent(grid), XmNy, &y, nullptr);
+      EXPECT_LT(y, 10);
+    }
+    if (c.eventClass == 0) {
+      XiTabStackSelectTab(form, False);
+      Picture(w, c.mode == eEventNew ? "event_window_attendee_page" : "event_window_attendee_page_answered");
+    }
     delete w;
   }
 }

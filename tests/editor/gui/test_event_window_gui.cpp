@@ -8,6 +8,7 @@
 #include "server_session.h"
 
 #include <Xm/List.h>
+#include <Xm/Text.h>
 #include <Xm/ToggleB.h>
 #include <Xm/Xm.h>
 #include <X11/keysym.h>
@@ -523,4 +524,48 @@ TEST(EventWindow, OptionPageStoresReminderImportanceAndAccess)
   EXPECT_EQ(att.Reminder.ReminderLen, lead);
   EXPECT_EQ(s.installed.alerts.errors, 0);
   for (auto &t : s.installed.alerts.texts) ADD_FAILURE() << t;
+}
+
+TEST(EventWindow, AnEndTimeTypedAsShownSetsTheDuration)
+{
+  WindowSession s;
+  NEED_SERVER(s);
+  CMenu::ProcessCommand(NEWEVENT, listtest::AppShell());
+  CEventWindow *w = s.NewEventWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+  w->GetStartTimeCtrl()->SetTime(10ul * 60);
+  w->OnStartTime();
+  listtest::Flush();
+  // A click at the start of End Time, then the time typed as it is shown.
+  Widget end = w->GetEndTimeCtrl()->GetTextWidget();
+  entrytest::ClickChar(end, 0);
+  EXPECT_EQ(w->GetEndTimeCtrl()->GetCurrentField(), CTimeControl::kHours);
+  entrytest::Type(end, w->GetEndTimeCtrl()->Uses24Hours() ? "11:30" : "11:30 am");
+  listtest::Flush();
+  EXPECT_EQ(w->mDuration, 90u);
+  EXPECT_TRUE(s.installed.alerts.texts.empty()) << s.installed.alerts.texts.front();
+  delete w;
+}
+
+TEST(EventWindow, TheDetailsPaneTakesTypedText)
+{
+  WindowSession s;
+  NEED_SERVER(s);
+  CMenu::ProcessCommand(NEWEVENT, listtest::AppShell());
+  CEventWindow *w = s.NewEventWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
+  Widget details = XtNameToWidget(w->baseWidget(), "*scrolled_details*text");
+  ASSERT_NE(details, nullptr);
+  listtest::ClickAt(details, 20, 10);
+  entrytest::Type(details, "bring slides");
+  listtest::Flush();
+  char *typed = XmTextGetString(details);
+  EXPECT_STREQ(typed, "bring slides");
+  XtFree(typed);
+  // The window's output carries them to the editor.
+  w->GetWinData();
+  EXPECT_STREQ(w->GetEditor()->GetDetails().GetText(), "bring slides");
+  delete w;
 }

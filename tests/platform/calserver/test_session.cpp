@@ -1,6 +1,9 @@
 /* Sessions end to end: the real server interface against the server. */
 #include "csfixture.h"
 
+#include "apiframe.h"
+#include "apiselect.h"
+
 #include <unistd.h>
 
 TEST_F(ServerFixture, UnixSessionSignsInReadsAndCloses)
@@ -94,8 +97,24 @@ TEST_F(ServerFixture, CallsBeforeSignInRefused)
     U8 required = 9;
     EXPECT_EQ(0u, ItemPassWordRequired(ba, 0, &id, &required));
     EXPECT_EQ(1, required);
-    /* a sign-in after base close is refused too */
+    /* the sign-in finds a full name in the directory before signing in */
+    U32 set = 0, count = 0;
+    U8 limit = 0;
+    const char key[] = "S=LIDDELL*/I=*/G=ALICE*/OU1=*/OU2=*/OU3=*/OU4=*";
+    ASSERT_EQ(0u, ItemSelectByX400(ba, 0, key, 0x14, 100, &set, &count, &limit));
+    EXPECT_EQ(1u, count);
+    HLIST items = nullptr;
+    U8 end = 0;
+    ASSERT_EQ(0u, ItemEnum(ba, 1, 0, set, 20, &items, &end));
+    OVIAPI_xItemId found = {0, 0};
+    ASSERT_NE(nullptr, items);
+    EXPECT_EQ(0u, MV_ListGetFirst(items, &found, &item));
+    EXPECT_EQ(300, found.ItemId);
+    MV_ListDestroy(&items);
+    EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
+    /* a sign-in after base close is refused too, and so is the directory */
     EXPECT_EQ(0u, BaseClose(ba, 0, 0));
+    EXPECT_EQ(OVI_E_NOBASE, ItemSelectByX400(ba, 0, key, 0x14, 100, &set, &count, &limit));
     EXPECT_EQ(OVI_E_NOBASE, SignIn(ba, 300, "wonder"));
     EXPECT_EQ(OVI_E_NOBASE, ItemPassWordRequired(ba, 0, &id, &required));
     CloseTcp(&ba);
