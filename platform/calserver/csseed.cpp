@@ -133,6 +133,17 @@ struct SeedClock {
     U32 monday = 0;
 };
 
+/* A person's agenda as the client shows it by default: 08:00 to 18:00 in
+** half hours, Monday to Friday, weeks from Monday. */
+void seed_display_prefs(OVIAPI_DisplayPref &d)
+{
+    d.StartDay = 480;
+    d.EndDay = 1080;
+    d.TimeIncrements = 30;
+    d.WeekStart = 1;
+    d.ActiveDays = 0x3E;
+}
+
 bool seed_clock(time_t now, SeedClock &c)
 {
     const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
@@ -609,6 +620,7 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
         u.name = s.name;
         if (s.kind == "user") {
             rec.Type = 2;
+            seed_display_prefs(rec.DisplayPrefs);
             std::string password = key(s, "password");
             if (password.empty() || password.size() > 15) return CS_E_SEED;
             rec.PassWordRequired = 1;
