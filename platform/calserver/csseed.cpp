@@ -348,6 +348,7 @@ ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
     if (rc != 0) return rc;
     put(ev.EventTitle, sizeof ev.EventTitle, e.title);
     ev.ClassId = e.classId;
+    ev.ImportanceLevel = 2;   /* normal, as the client's defaults make a meeting */
     ListGuard people, times;
     rc = MV_ListCreate(&people.list, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
     if (rc == 0) rc = TimeAndMiscListCreate(&times.list);

@@ -57,9 +57,8 @@ std::string Title(Display *dpy, Window w)
 }
 
 /* The fill colours of an unanswered invitation: unconfirmed by attendance,
-** and by importance that of the highest, which the seeded meetings carry
-** (importance 0). */
-const unsigned long kUnconfirmed = 0x808080, kHighestImportance = 0xFF0000;
+** normal importance (the seeded meetings') by importance. */
+const unsigned long kUnconfirmed = 0x808080, kNormalImportance = 0x0000FF;
 
 class AgendaPrefsFromHvcal : public ::testing::Test {
 protected:
@@ -241,6 +240,13 @@ TEST_F(AgendaPrefsFromHvcal, TheDayStartsAtSevenInQuarterHoursAfterOk)
 {
   SignIn();
   if (HasFatalFailure()) return;
+  // two days on: no entry of the night there (the seeded vendor call rings
+  // ten minutes after the seeding, today or past midnight), so the grid
+  // starts at the day's start
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
   const e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
   ASSERT_TRUE(grid.mapped) << "no day view";
   Shot(dpy, "e2e_agenda_prefs_before");
@@ -294,12 +300,23 @@ TEST_F(AgendaPrefsFromHvcal, ColourCodingTurnsTheUnansweredInvitationsInTheWeek)
   e2e::Geometry week = WaitMapped(main, "drawing_a", "CWeekView");
   ASSERT_TRUE(week.mapped) << "no week view";
   hvtest::WaitUntilSettled(dpy, main);
-  Shot(dpy, "e2e_colours_attendance");
-  // by attendance (the default): the invitations are the unconfirmed grey
-  std::vector<unsigned long> first = Pixels(week);
+  // by attendance (the default): the invitations are the unconfirmed grey;
+  // the grid paged down until they are in sight (an entry of the night,
+  // such as the seeded vendor call, makes the grid start at midnight)
   std::set<size_t> grey;
-  for (size_t i = 0; i < first.size(); i++)
-    if (first[i] == kUnconfirmed) grey.insert(i);
+  const e2e::Geometry bar = WaitMapped(main, "scrollbar", "CWeekView");
+  for (int page = 0; page < 30 && grey.size() <= 200; page++) {
+    if (page > 0) {
+      ASSERT_TRUE(bar.mapped) << "no scroll bar";
+      ClickAt(bar.x + bar.width / 2, bar.y + bar.height - bar.width - 4);
+      hvtest::WaitUntilSettled(dpy, main);
+    }
+    const std::vector<unsigned long> first = Pixels(week);
+    grey.clear();
+    for (size_t i = 0; i < first.size(); i++)
+      if (first[i] == kUnconfirmed) grey.insert(i);
+  }
+  Shot(dpy, "e2e_colours_attendance");
   ASSERT_GT(grey.size(), 200u) << "no unanswered invitation in the week";
 
   auto choose = [&](int row, const char *shot) {
@@ -311,7 +328,7 @@ TEST_F(AgendaPrefsFromHvcal, ColourCodingTurnsTheUnansweredInvitationsInTheWeek)
     if (!ClickWidget(main, "btn_ok", "CColorEntries")) return false;
     return Gone(main, "btn_ok", "CColorEntries");
   };
-  // by importance: the same pixels are the highest importance's red
+  // by importance: the same pixels are the normal importance's blue
   ASSERT_TRUE(choose(0, "e2e_colours_dialog"));
   auto all = [&](unsigned long colour) {
     const std::vector<unsigned long> now = Pixels(week);
@@ -319,8 +336,8 @@ TEST_F(AgendaPrefsFromHvcal, ColourCodingTurnsTheUnansweredInvitationsInTheWeek)
     for (size_t i : grey) n += i < now.size() && now[i] == colour;
     return n;
   };
-  EXPECT_TRUE(hvtest::WaitFor([&] { return all(kHighestImportance) * 10 >= grey.size() * 9; }, 20))
-      << all(kHighestImportance) << " of " << grey.size() << " turned red";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return all(kNormalImportance) * 10 >= grey.size() * 9; }, 20))
+      << all(kNormalImportance) << " of " << grey.size() << " turned blue";
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "e2e_colours_importance");
   // by attendance again: grey again
