@@ -133,6 +133,17 @@ struct SeedClock {
     U32 monday = 0;
 };
 
+/* A person's agenda as the client shows it by default: 08:00 to 18:00 in
+** half hours, Monday to Friday, weeks from Monday. */
+void seed_display_prefs(OVIAPI_DisplayPref &d)
+{
+    d.StartDay = 480;
+    d.EndDay = 1080;
+    d.TimeIncrements = 30;
+    d.WeekStart = 1;
+    d.ActiveDays = 0x3E;
+}
+
 bool seed_clock(time_t now, SeedClock &c)
 {
     const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
@@ -337,6 +348,7 @@ ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
     if (rc != 0) return rc;
     put(ev.EventTitle, sizeof ev.EventTitle, e.title);
     ev.ClassId = e.classId;
+    ev.ImportanceLevel = 2;   /* normal, as the client's defaults make a meeting */
     ListGuard people, times;
     rc = MV_ListCreate(&people.list, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
     if (rc == 0) rc = TimeAndMiscListCreate(&times.list);
@@ -609,6 +621,7 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
         u.name = s.name;
         if (s.kind == "user") {
             rec.Type = 2;
+            seed_display_prefs(rec.DisplayPrefs);
             std::string password = key(s, "password");
             if (password.empty() || password.size() > 15) return CS_E_SEED;
             rec.PassWordRequired = 1;

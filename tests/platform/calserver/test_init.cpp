@@ -161,6 +161,13 @@ TEST(CalServerInit, ShippedDemoSeedIsValid)
         OVIAPI_xItemId who = {id, 12};
         ASSERT_EQ(0u, LST_ItemGetById(ba, &who, &item));
         EXPECT_EQ(2, item.TimeZone) << id;
+        /* a day the agenda preferences accept as it stands: 08:00 to
+        ** 18:00 in half hours, Monday to Friday from Monday */
+        EXPECT_EQ(480, item.DisplayPrefs.StartDay) << id;
+        EXPECT_EQ(1080, item.DisplayPrefs.EndDay) << id;
+        EXPECT_EQ(30, item.DisplayPrefs.TimeIncrements) << id;
+        EXPECT_EQ(1, item.DisplayPrefs.WeekStart) << id;
+        EXPECT_EQ(0x3E, item.DisplayPrefs.ActiveDays) << id;
     }
     OVIAPI_xItemId demo = {300, 12};
     ba->CurrentItemId = 300;

@@ -1,0 +1,350 @@
+/* The agenda preferences and the colour coding from the running hvcal:
+** Edit > Preferences > Agenda..., the day's start moved to 07:00 and the
+** interval to 15 minutes, OK; the day grid then starts at 07:00 in quarter
+** hours. Options > Colour Coding... by importance and by attendance again:
+** the unanswered invitations of the seeded week change colour in the week
+** view. Driven only through the X server (XTest, windows by title, widgets
+** by name through Editres). */
+#include <gtest/gtest.h>
+
+#include "support/calserver_node.h"
+#include "support/hvcal_sign_in.h"
+#include "support/private_xvfb.h"
+#include "support/window_png.h"
+
+#include "e2e/editres_client.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::string SeedText(const std::string &path)
+{
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Dir {
+  std::string path;
+  Dir()
+  {
+    char tmpl[] = "/tmp/hvagprefsXXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
+
+std::string Title(Display *dpy, Window w)
+{
+  char *name = nullptr;
+  std::string out;
+  if (XFetchName(dpy, w, &name) && name) out = name;
+  if (name) XFree(name);
+  return out;
+}
+
+/* The fill colours of an unanswered invitation: unconfirmed by attendance,
+** normal importance (the seeded meetings') by importance. */
+const unsigned long kUnconfirmed = 0x808080, kNormalImportance = 0x0000FF;
+
+class AgendaPrefsFromHvcal : public ::testing::Test {
+protected:
+  Dir dir;
+  std::unique_ptr<hvtest::CalServerNode> server;
+  std::unique_ptr<PrivateXvfb> xvfb;
+  Display *dpy = nullptr;
+  std::unique_ptr<e2e::EditresClient> editres;
+  hvtest::HvcalChild child;
+  Window main = 0;
+
+  void SetUp() override
+  {
+    struct stat st;
+    ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
+    server.reset(new hvtest::CalServerNode(dir.path, SeedText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str()));
+    if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
+    xvfb.reset(new PrivateXvfb("1600x1000x24"));
+    ASSERT_FALSE(xvfb->Name().empty());
+    dpy = XOpenDisplay(xvfb->Name().c_str());
+    ASSERT_NE(dpy, nullptr);
+    XSetErrorHandler(hvtest::IgnoreXErrors);
+    editres.reset(new e2e::EditresClient(dpy));
+  }
+  void TearDown() override
+  {
+    editres.reset();
+    if (dpy) XCloseDisplay(dpy);
+  }
+  void SignIn()
+  {
+    const std::string home = dir.path + "/demo";
+    hvtest::WriteSignInProfile(home, server->profilePath, server->host);
+    child.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    Window signIn = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+    })) << "no sign-in dialog";
+    ASSERT_NE(signIn, 0u);
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;
+      return main != 0 || child.Exited();
+    })) << "no agenda window";
+    ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+    // the seeded vendor call rings its reminder at once
+    if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
+    XRaiseWindow(dpy, main);
+    hvtest::WaitUntilSettled(dpy, main);
+  }
+  e2e::RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
+  {
+    return e2e::FindWidget(*editres, shell, name, under);
+  }
+  e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
+  {
+    e2e::Geometry g;
+    hvtest::WaitFor([&] {
+      e2e::RemoteWidget w = Find(shell, name, under);
+      if (!w.path.empty()) g = editres->GeometryOf(w);
+      return g.ok && g.mapped && g.width > 0;
+    }, 30);
+    return g;
+  }
+  bool Gone(Window shell, const std::string &name, const std::string &under)
+  {
+    return hvtest::WaitFor([&] { return !editres->GeometryOf(Find(shell, name, under)).mapped; }, 20);
+  }
+  void ClickAt(int x, int y)
+  {
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+  }
+  bool ClickWidget(Window shell, const std::string &name, const std::string &under = "")
+  {
+    e2e::Geometry g = WaitMapped(shell, name, under);
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    return true;
+  }
+  void MoveTo(const e2e::Geometry &g)
+  {
+    XTestFakeMotionEvent(dpy, -1, g.x + g.width / 2, g.y + g.height / 2, 0);
+    XSync(dpy, False);
+  }
+  void Key(KeySym sym)
+  {
+    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    XSync(dpy, False);
+  }
+  /* Presses the menu bar's cascade, drags to the item (over the submenu's
+  ** cascade first when there is one), lets go there. */
+  bool ChooseFromMenu(Window shell, const std::string &cascade, const std::string &submenu, const std::string &item)
+  {
+    e2e::Geometry c = WaitMapped(shell, cascade, "menuBar");
+    if (!c.mapped) return false;
+    MoveTo(c);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    e2e::Geometry s, i;
+    if (!submenu.empty()) {
+      hvtest::WaitFor([&] { return (s = editres->GeometryOf(Find(shell, submenu, "menuBar"))).mapped; }, 20);
+      if (!s.mapped) ADD_FAILURE() << "no " << submenu << " in the " << cascade << " menu";
+      if (s.mapped) MoveTo(s);
+    }
+    if (submenu.empty() || s.mapped) {
+      hvtest::WaitFor([&] { return (i = editres->GeometryOf(Find(shell, item, "menuBar"))).mapped; }, 20);
+      if (!i.mapped) ADD_FAILURE() << "no " << item << " shown";
+      if (i.mapped) {
+        // along the submenu's row first, so the pointer never leaves it
+        if (s.mapped) XTestFakeMotionEvent(dpy, -1, i.x + 10, s.y + s.height / 2, 0);
+        MoveTo(i);
+      }
+    }
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return i.mapped;
+  }
+  /* Opens the combo box's list with its arrow and clicks its row (from 0)
+  ** of the rows shown. */
+  bool ChooseRow(Window shell, const std::string &combo, int row, int shown)
+  {
+    if (!ClickWidget(shell, "arrow", combo)) return false;
+    e2e::Geometry list;
+    if (!hvtest::WaitFor([&] {
+          list = editres->GeometryOf(Find(shell, "list", combo));
+          return list.mapped && list.height > 0;
+        }, 20))
+      return false;
+    hvtest::WaitUntilSettled(dpy, shell);
+    const int h = list.height / shown;
+    ClickAt(list.x + list.width / 2, list.y + row * h + h / 2);
+    return Gone(shell, "list", combo);
+  }
+  /* The pixels of a part of the screen, one RGB value each, row by row. */
+  std::vector<unsigned long> Pixels(const e2e::Geometry &g)
+  {
+    std::vector<unsigned long> out;
+    XSync(dpy, False);
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, (unsigned)g.width, (unsigned)g.height, AllPlanes,
+                              ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < g.height; y++)
+      for (int x = 0; x < g.width; x++) out.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return out;
+  }
+  /* The tops of the grid's rows: the grid's top, then the rows of the time
+  ** column where a row line is drawn (dark pixels, one line per run). */
+  std::vector<int> RowLines(const e2e::Geometry &grid)
+  {
+    std::vector<int> lines{0};
+    e2e::Geometry column = grid;
+    column.x += 3;   // left of the labels' text
+    column.width = 1;
+    const std::vector<unsigned long> p = Pixels(column);
+    if (p.empty()) return {};
+    for (int y = 2; y < (int)p.size(); y++)
+      if ((p[y] & 0xff) < 0x60 && y - lines.back() > 4) lines.push_back(y);
+    return lines;
+  }
+  /* The time column's label between two row lines. */
+  std::vector<unsigned long> Label(const e2e::Geometry &grid, int top, int bottom)
+  {
+    e2e::Geometry g = grid;
+    g.y += top + 1;
+    g.height = bottom - top - 1;
+    g.width = 60;
+    return Pixels(g);
+  }
+};
+
+TEST_F(AgendaPrefsFromHvcal, TheDayStartsAtSevenInQuarterHoursAfterOk)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  // two days on: no entry of the night there (the seeded vendor call rings
+  // ten minutes after the seeding, today or past midnight), so the grid
+  // starts at the day's start
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  const e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
+  ASSERT_TRUE(grid.mapped) << "no day view";
+  Shot(dpy, "e2e_agenda_prefs_before");
+  // half hours from 08:00 at the top: the label of the top row is 8:00's
+  const std::vector<int> before = RowLines(grid);
+  ASSERT_GE(before.size(), 6u);
+  const int halfHour = before[1] - before[0];
+  ASSERT_GT(halfHour, 8);
+  const std::vector<unsigned long> eight = Label(grid, before[0], before[1]);
+
+  ASSERT_TRUE(ChooseFromMenu(main, "Edit", "Preferences", "cmd_agendaPrefs"));
+  const e2e::Geometry start = WaitMapped(main, "edit_time", "tc_startTime");
+  ASSERT_TRUE(start.mapped) << "no agenda preferences dialog";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_agenda_prefs_dialog");
+  // the hour of the start: the field focused, its first digit clicked, 07
+  // typed over it
+  ClickAt(start.x + start.width / 2, start.y + start.height / 2);
+  hvtest::WaitUntilSettled(dpy, main);
+  ClickAt(start.x + 10, start.y + start.height / 2);
+  Key(XK_0);
+  Key(XK_7);
+  ASSERT_TRUE(ChooseRow(main, "combo_timeIncr", 2, 6));   // "15 min"
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_agenda_prefs_changed");
+  ASSERT_TRUE(ClickWidget(main, "btn_ok", "Agenda Preferences"));
+  ASSERT_TRUE(Gone(main, "btn_ok", "Agenda Preferences")) << "the dialog refused its OK";
+
+  // quarter hours from 07:00: the rows are as high as before, and 8:00's
+  // label stands four rows lower
+  std::vector<int> after;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    after = RowLines(grid);
+    return after.size() >= 6 && Label(grid, after[4], after[5]) == eight;
+  }, 20)) << (Shot(dpy, "e2e_agenda_prefs_not_seven"), "no 8:00 four rows below the top");
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_agenda_prefs_seven");
+  EXPECT_EQ(after[1] - after[0], halfHour);
+  EXPECT_NE(Label(grid, after[0], after[1]), eight);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(AgendaPrefsFromHvcal, ColourCodingTurnsTheUnansweredInvitationsInTheWeek)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  // the whole screen, so that the afternoon's invitations are in sight
+  XMoveResizeWindow(dpy, main, 0, 0, 1580, 980);
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ClickWidget(main, "WeekView", "MainToolbar"));
+  e2e::Geometry week = WaitMapped(main, "drawing_a", "CWeekView");
+  ASSERT_TRUE(week.mapped) << "no week view";
+  hvtest::WaitUntilSettled(dpy, main);
+  // by attendance (the default): the invitations are the unconfirmed grey;
+  // the grid paged down until they are in sight (an entry of the night,
+  // such as the seeded vendor call, makes the grid start at midnight)
+  std::set<size_t> grey;
+  const e2e::Geometry bar = WaitMapped(main, "scrollbar", "CWeekView");
+  for (int page = 0; page < 30 && grey.size() <= 200; page++) {
+    if (page > 0) {
+      ASSERT_TRUE(bar.mapped) << "no scroll bar";
+      ClickAt(bar.x + bar.width / 2, bar.y + bar.height - bar.width - 4);
+      hvtest::WaitUntilSettled(dpy, main);
+    }
+    const std::vector<unsigned long> first = Pixels(week);
+    grey.clear();
+    for (size_t i = 0; i < first.size(); i++)
+      if (first[i] == kUnconfirmed) grey.insert(i);
+  }
+  Shot(dpy, "e2e_colours_attendance");
+  ASSERT_GT(grey.size(), 200u) << "no unanswered invitation in the week";
+
+  auto choose = [&](int row, const char *shot) {
+    if (!ChooseFromMenu(main, "Options", "", "cmd_colors")) return false;
+    if (!WaitMapped(main, "combo_scheme", "CColorEntries").mapped) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    if (shot) Shot(dpy, shot);
+    if (!ChooseRow(main, "combo_scheme", row, 3)) return false;
+    if (!ClickWidget(main, "btn_ok", "CColorEntries")) return false;
+    return Gone(main, "btn_ok", "CColorEntries");
+  };
+  // by importance: the same pixels are the normal importance's blue
+  ASSERT_TRUE(choose(0, "e2e_colours_dialog"));
+  auto all = [&](unsigned long colour) {
+    const std::vector<unsigned long> now = Pixels(week);
+    size_t n = 0;
+    for (size_t i : grey) n += i < now.size() && now[i] == colour;
+    return n;
+  };
+  EXPECT_TRUE(hvtest::WaitFor([&] { return all(kNormalImportance) * 10 >= grey.size() * 9; }, 20))
+      << all(kNormalImportance) << " of " << grey.size() << " turned blue";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_colours_importance");
+  // by attendance again: grey again
+  ASSERT_TRUE(choose(1, nullptr));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return all(kUnconfirmed) == grey.size(); }, 20))
+      << all(kUnconfirmed) << " of " << grey.size() << " grey again";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+}  // namespace
