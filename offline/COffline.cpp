@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CDatabase.h"
+#include "CMotifDownload.h"
 #include "CMotifUpload.h"
 #include "CUploadReconcile.h"
 #include "VRX_Alert.h"
@@ -289,9 +290,10 @@ void CDatabaseLSTHooks::CreateLSTFiles()
   if ((rc = LST_FileStampValid(ba))) VRX_Except::ThrowServiceError(kModule, 1400, rc);
 }
 
-int CDatabaseLSTHooks::StartDownload(int, int, int, int)
+int CDatabaseLSTHooks::StartDownload(int a, int b, int c, int d)
 {
-  return 0;   // the download window is not in this program yet
+  const VRX_DownloadFlags flags = {(U32)a, (U32)b, (U32)c, (U32)d};
+  return mDB.StartDownload(flags);
 }
 
 // ---- COffline ----
@@ -376,6 +378,11 @@ int COffline::UploadReconcile(Widget parent, VRX_String &caption, VRX_String &of
                               VRX_String &question, U16 iconId)
 {
   return CUploadReconcile::Display(parent, caption, offlineText, hostText, question, iconId);
+}
+
+int COffline::Download(Widget parent, const VRX_DownloadFlags &flags)
+{
+  return CMotifDownload::Display(parent, flags);
 }
 
 void COffline::DownloadLSTOnExit(VRX_Database &db)

@@ -14,6 +14,7 @@
 typedef struct _WidgetRec *Widget;   // as <X11/Intrinsic.h> declares it
 
 class CDatabase;
+struct VRX_DownloadFlags;
 class VRX_Database;
 
 class CDatabaseLSTHooks : public VRX_LSTHooks {
@@ -62,6 +63,8 @@ void Upload(U32 downloadIfPreferred, U32 downloadAlways);
 int UploadReconcile(Widget parent, VRX_String &caption, VRX_String &offlineText, VRX_String &hostText,
                     VRX_String &question, U16 iconId);
 void DownloadLSTOnExit(VRX_Database &db);
+/* The download window; 1 when the download finished. */
+int Download(Widget parent, const VRX_DownloadFlags &flags);
 }  // namespace COffline
 
 #endif
