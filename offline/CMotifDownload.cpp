@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include <Xm/Form.h>
 #include <Xm/Label.h>
 #include <Xm/PushB.h>
@@ -78,7 +80,7 @@ CMotifDownload::~CMotifDownload()
 
 void CMotifDownload::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, name(), 440, 200);
+  mForm = DialogParts::NewForm(parent, name(), 440, 210);
   _w = mForm;
   installDestroyHandler();
   mCurrentLabel = NewLabel(mForm, "data_current", nullptr);
@@ -87,9 +89,8 @@ void CMotifDownload::create(Widget parent)
   mTotalForm = NewBarForm(mForm, "progTotalForm", "CurrentProgress", mTotalLabel, mCurrentBar);
   mButtonBox = XtVaCreateManagedWidget("buttonBox", xmFormWidgetClass, mForm, XmNleftAttachment, XmATTACH_FORM,
                                        XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
-                                       XmNbottomOffset, 10, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget,
-                                       mTotalForm, XmNtopOffset, 12, nullptr);
-  mCancel = DialogParts::NewButton(mButtonBox, "btn_cancel", "Cancel", 38, 62, 0, &CancelCallback, this);
+                                       XmNbottomOffset, 10, XmNheight, 40, nullptr);
+  mCancel = DialogParts::NewButton(mButtonBox, "btn_cancel", "Cancel", 38, 62, 4, &CancelCallback, this);
   XtVaSetValues(mForm, XmNdefaultButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNmapCallback, &MapCallback, this);
 }
@@ -254,13 +255,30 @@ VRX_Profile *CMotifDownload::ReturnProfile(VRX_String &fileName)
   return mHooks.ProfileWritable(fileName);
 }
 
+namespace {
+/* Makes the directory and those above it that are missing; 0 or errno. */
+int MakeDirectories(const std::string &path)
+{
+  for (size_t slash = 1; slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    struct stat st;
+    if (!part.empty() && stat(part.c_str(), &st) != 0 && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+      return errno;
+  }
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  return 0;
+}
+}  // namespace
+
 void CMotifDownload::PrepareOfflineDirectory()
 {
   const VRX_LST_PREFS *prefs = VRX_OfflinePrefs::Get();
-  if (prefs == nullptr || prefs->OfflinePath[0] == '\0') return;
-  struct stat st;
-  if (stat(prefs->OfflinePath, &st) != 0 && mkdir(prefs->OfflinePath, 0700) != 0 && errno != EEXIST)
-    CopyFailed(120, errno);
+  if (prefs && prefs->OfflinePath[0] && MakeDirectories(prefs->OfflinePath)) CopyFailed(120, errno);
+  // and the temporary directory the copies are made in
+  VRX_String temporary;
+  CFile::GetPathFromFilename(mHooks.DataFileName(1).GetText(), temporary);
+  if (temporary.GetSize() && MakeDirectories(temporary.GetText())) CopyFailed(121, errno);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CDatabase.h"
 #include "CMotifDownload.h"
@@ -14,6 +16,7 @@
 #include "VRX_GenPrefs.h"
 #include "VRX_Profile.h"
 #include "VRX_LSTFiles.h"
+#include "VRX_LSTMove.h"
 #include "VRX_OfflinePrefs.h"
 #include "VRX_OfflineService.h"
 #include "VRX_SignInLocalStore.h"
@@ -38,6 +41,17 @@ CDatabase &TheDatabase(VRX_Database &db)
   return *c;
 }
 
+/* Finishes or undoes a replacement of the store's files that a stopped
+** download left, before anything opens them. */
+void RecoverStoreFiles(CDatabaseLSTHooks &hooks)
+{
+  std::vector<std::string> targets;
+  for (const VRX_String &name : {hooks.ParamFileName(0), hooks.TZFileName(0), hooks.IndexFileName(0),
+                                 hooks.DataFileName(0)})
+    targets.push_back(name.GetText() ? name.GetText() : "");
+  VRX_LSTMove::Recover(targets);
+}
+
 /* The switch with the program's re-sign-in dialog. */
 class ProgramSwitch : public VRX_ConnectionSwitch {
 public:
@@ -59,6 +73,7 @@ public:
   int VerifyFilesSignOffline(VRX_Database &db, int ask, int &declined) override
   {
     CDatabaseLSTHooks hooks(TheDatabase(db));
+    RecoverStoreFiles(hooks);
     VRX_LSTFiles files(hooks);
     return files.VerifyLSTFilesSignOffline(ask, &declined) ? 1 : 0;
   }
@@ -314,6 +329,7 @@ void COffline::SwitchConnectionState(VRX_Database &db, int toOffline)
 {
   CDatabase &c = TheDatabase(db);
   CDatabaseLSTHooks hooks(c);
+  RecoverStoreFiles(hooks);
   VRX_LSTFiles files(hooks);
   ProgramSwitch(c, hooks, files).SwitchConnectionState(toOffline);
 }
@@ -332,6 +348,7 @@ void COffline::GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &
 int COffline::CheckCanGoOffline(VRX_Database &db)
 {
   CDatabaseLSTHooks hooks(TheDatabase(db));
+  RecoverStoreFiles(hooks);
   VRX_LSTFiles files(hooks);
   return files.VerifyLSTFilesOnOffline(0) ? 1 : 0;
 }
