@@ -35,6 +35,10 @@ public:
   int CheckCanGoOffline(VRX_Database &database, int) override { return COffline::CheckCanGoOffline(database); }
   void Upload(U32 downloadAfter, U32 forceDownload) override { COffline::Upload(downloadAfter, forceDownload); }
   int Download(Widget parent, const VRX_DownloadFlags &flags) override { return COffline::Download(parent, flags); }
+  int ReSignIn(Widget parent, int offline, int addressBook) override
+  {
+    return COffline::ReSignIn(parent, offline, addressBook);
+  }
   int UploadReconcile(Widget parent, VRX_String &a, VRX_String &b, VRX_String &c, VRX_String &d, U16 kind) override
   {
     return COffline::UploadReconcile(parent, a, b, c, d, kind);

@@ -9,6 +9,7 @@
 #include "CDatabase.h"
 #include "CMotifDownload.h"
 #include "CMotifUpload.h"
+#include "CReSignIn.h"
 #include "CUploadReconcile.h"
 #include "VRX_Alert.h"
 #include "VRX_ConnectionSwitch.h"
@@ -395,6 +396,27 @@ int COffline::UploadReconcile(Widget parent, VRX_String &caption, VRX_String &of
                               VRX_String &question, U16 iconId)
 {
   return CUploadReconcile::Display(parent, caption, offlineText, hostText, question, iconId);
+}
+
+void COffline::ConnectToLST(VRX_Database &db)
+{
+  CDatabase &c = TheDatabase(db);
+  CDatabaseLSTHooks hooks(c);
+  RecoverStoreFiles(hooks);
+  VRX_LSTFiles files(hooks);
+  ProgramSwitch(c, hooks, files).ConnectToLST();
+}
+
+ERRCODE COffline::StoreIntegrity(VRX_Database &db)
+{
+  CDatabaseLSTHooks hooks(TheDatabase(db));
+  VRX_LSTFiles files(hooks);
+  return files.DataAndIndexFilesIntact();
+}
+
+int COffline::ReSignIn(Widget parent, int offline, int addressBook)
+{
+  return CReSignIn::Display(parent, offline, addressBook);
 }
 
 int COffline::Download(Widget parent, const VRX_DownloadFlags &flags)

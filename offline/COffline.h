@@ -63,6 +63,12 @@ void Upload(U32 downloadIfPreferred, U32 downloadAlways);
 int UploadReconcile(Widget parent, VRX_String &caption, VRX_String &offlineText, VRX_String &hostText,
                     VRX_String &question, U16 iconId);
 void DownloadLSTOnExit(VRX_Database &db);
+/* Opens the local store as the calendar connection. */
+void ConnectToLST(VRX_Database &db);
+/* The store's integrity code (0 usable). */
+ERRCODE StoreIntegrity(VRX_Database &db);
+/* The re-sign-in dialog; 1 when signed in again. */
+int ReSignIn(Widget parent, int offline, int addressBook);
 /* The download window; 1 when the download finished. */
 int Download(Widget parent, const VRX_DownloadFlags &flags);
 }  // namespace COffline
