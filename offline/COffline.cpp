@@ -9,6 +9,7 @@
 #include "CDatabase.h"
 #include "CMotifDownload.h"
 #include "CMotifUpload.h"
+#include "COfflineFileAlert.h"
 #include "CReSignIn.h"
 #include "CUploadReconcile.h"
 #include "VRX_Alert.h"
@@ -417,6 +418,11 @@ ERRCODE COffline::StoreIntegrity(VRX_Database &db)
 int COffline::ReSignIn(Widget parent, int offline, int addressBook)
 {
   return CReSignIn::Display(parent, offline, addressBook);
+}
+
+int COffline::OfflineFileAlert(Widget parent, VRX_String &path, const VRX_String &message, int viewMode)
+{
+  return COfflineFileAlert::Display(parent, path, message, viewMode);
 }
 
 int COffline::Download(Widget parent, const VRX_DownloadFlags &flags)

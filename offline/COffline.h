@@ -69,6 +69,9 @@ void ConnectToLST(VRX_Database &db);
 ERRCODE StoreIntegrity(VRX_Database &db);
 /* The re-sign-in dialog; 1 when signed in again. */
 int ReSignIn(Widget parent, int offline, int addressBook);
+/* What to do with an off-line directory that cannot be used as it is: 0
+** give up, 1 overwrite the files there, 2 the directory now in path. */
+int OfflineFileAlert(Widget parent, VRX_String &path, const VRX_String &message, int viewMode);
 /* The download window; 1 when the download finished. */
 int Download(Widget parent, const VRX_DownloadFlags &flags);
 }  // namespace COffline
