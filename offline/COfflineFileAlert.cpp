@@ -56,7 +56,7 @@ void COfflineFileAlert::create(Widget parent)
                                       DialogParts::Forward<COfflineFileAlert, &COfflineFileAlert::DoOverwrite>, this);
   mSeparator = XtVaCreateManagedWidget("separator", xmSeparatorWidgetClass, mForm, XmNleftAttachment, XmATTACH_FORM,
                                        XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_WIDGET,
-                                       XmNbottomWidget, mOK, XmNbottomOffset, 8, nullptr);
+                                       XmNbottomWidget, mCancel, XmNbottomOffset, 8, nullptr);
   mBox = XtVaCreateManagedWidget("buttonBox", xmFormWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
                                  XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM,
                                  XmNbottomAttachment, XmATTACH_WIDGET, XmNbottomWidget, mSeparator, nullptr);
@@ -84,7 +84,7 @@ void COfflineFileAlert::create(Widget parent)
 void COfflineFileAlert::PutViewMode(int viewMode)
 {
   if (viewMode == 0) {
-    mField->unmanage();
+    XtSetMappedWhenManaged(mField->baseWidget(), False);
     XtUnmanageChild(mOK);
   } else {
     XtUnmanageChild(mOverwrite);

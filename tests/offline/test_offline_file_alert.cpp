@@ -32,7 +32,7 @@ TEST(OfflineFileAlert, AnotherOwnersStoreOffersOverwriteBrowseAndCancel)
   bool seen = false;
   WhenShown(AppShell(), "COfflineFileAlert", [&](Widget s) {
     EXPECT_FALSE(XtIsManaged(Child(s, "*btn_ok")));
-    EXPECT_FALSE(XtIsManaged(Child(s, "*cFileSelectionField")));
+    EXPECT_FALSE(Viewable(Child(s, "*cFileSelectionField")));
     EXPECT_TRUE(XtIsManaged(Child(s, "*btn_browse")));
     Screenshot(s, "offline_file_alert_owner");
     Click(Child(s, "*btn_overwrite"));
