@@ -34,6 +34,15 @@ public:
   // Off line: the checks before going off line, the upload and its dialogs.
   int CheckCanGoOffline(VRX_Database &database, int) override { return COffline::CheckCanGoOffline(database); }
   void Upload(U32 downloadAfter, U32 forceDownload) override { COffline::Upload(downloadAfter, forceDownload); }
+  int Download(Widget parent, const VRX_DownloadFlags &flags) override { return COffline::Download(parent, flags); }
+  int OfflineFileAlert(Widget parent, VRX_String &directory, const VRX_String &message, int viewMode) override
+  {
+    return COffline::OfflineFileAlert(parent, directory, message, viewMode);
+  }
+  int ReSignIn(Widget parent, int offline, int addressBook) override
+  {
+    return COffline::ReSignIn(parent, offline, addressBook);
+  }
   int UploadReconcile(Widget parent, VRX_String &a, VRX_String &b, VRX_String &c, VRX_String &d, U16 kind) override
   {
     return COffline::UploadReconcile(parent, a, b, c, d, kind);

@@ -3,9 +3,14 @@
 #include <string.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CDatabase.h"
+#include "CMotifDownload.h"
 #include "CMotifUpload.h"
+#include "COfflineFileAlert.h"
+#include "CReSignIn.h"
 #include "CUploadReconcile.h"
 #include "VRX_Alert.h"
 #include "VRX_ConnectionSwitch.h"
@@ -13,6 +18,7 @@
 #include "VRX_GenPrefs.h"
 #include "VRX_Profile.h"
 #include "VRX_LSTFiles.h"
+#include "VRX_LSTMove.h"
 #include "VRX_OfflinePrefs.h"
 #include "VRX_OfflineService.h"
 #include "VRX_SignInLocalStore.h"
@@ -37,6 +43,17 @@ CDatabase &TheDatabase(VRX_Database &db)
   return *c;
 }
 
+/* Finishes or undoes a replacement of the store's files that a stopped
+** download left, before anything opens them. */
+void RecoverStoreFiles(CDatabaseLSTHooks &hooks)
+{
+  std::vector<std::string> targets;
+  for (const VRX_String &name : {hooks.ParamFileName(0), hooks.TZFileName(0), hooks.IndexFileName(0),
+                                 hooks.DataFileName(0)})
+    targets.push_back(name.GetText() ? name.GetText() : "");
+  VRX_LSTMove::Recover(targets);
+}
+
 /* The switch with the program's re-sign-in dialog. */
 class ProgramSwitch : public VRX_ConnectionSwitch {
 public:
@@ -58,6 +75,7 @@ public:
   int VerifyFilesSignOffline(VRX_Database &db, int ask, int &declined) override
   {
     CDatabaseLSTHooks hooks(TheDatabase(db));
+    RecoverStoreFiles(hooks);
     VRX_LSTFiles files(hooks);
     return files.VerifyLSTFilesSignOffline(ask, &declined) ? 1 : 0;
   }
@@ -289,9 +307,10 @@ void CDatabaseLSTHooks::CreateLSTFiles()
   if ((rc = LST_FileStampValid(ba))) VRX_Except::ThrowServiceError(kModule, 1400, rc);
 }
 
-int CDatabaseLSTHooks::StartDownload(int, int, int, int)
+int CDatabaseLSTHooks::StartDownload(int a, int b, int c, int d)
 {
-  return 0;   // the download window is not in this program yet
+  const VRX_DownloadFlags flags = {(U32)a, (U32)b, (U32)c, (U32)d};
+  return mDB.StartDownload(flags);
 }
 
 // ---- COffline ----
@@ -312,6 +331,7 @@ void COffline::SwitchConnectionState(VRX_Database &db, int toOffline)
 {
   CDatabase &c = TheDatabase(db);
   CDatabaseLSTHooks hooks(c);
+  RecoverStoreFiles(hooks);
   VRX_LSTFiles files(hooks);
   ProgramSwitch(c, hooks, files).SwitchConnectionState(toOffline);
 }
@@ -330,6 +350,7 @@ void COffline::GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &
 int COffline::CheckCanGoOffline(VRX_Database &db)
 {
   CDatabaseLSTHooks hooks(TheDatabase(db));
+  RecoverStoreFiles(hooks);
   VRX_LSTFiles files(hooks);
   return files.VerifyLSTFilesOnOffline(0) ? 1 : 0;
 }
@@ -376,6 +397,37 @@ int COffline::UploadReconcile(Widget parent, VRX_String &caption, VRX_String &of
                               VRX_String &question, U16 iconId)
 {
   return CUploadReconcile::Display(parent, caption, offlineText, hostText, question, iconId);
+}
+
+void COffline::ConnectToLST(VRX_Database &db)
+{
+  CDatabase &c = TheDatabase(db);
+  CDatabaseLSTHooks hooks(c);
+  RecoverStoreFiles(hooks);
+  VRX_LSTFiles files(hooks);
+  ProgramSwitch(c, hooks, files).ConnectToLST();
+}
+
+ERRCODE COffline::StoreIntegrity(VRX_Database &db)
+{
+  CDatabaseLSTHooks hooks(TheDatabase(db));
+  VRX_LSTFiles files(hooks);
+  return files.DataAndIndexFilesIntact();
+}
+
+int COffline::ReSignIn(Widget parent, int offline, int addressBook)
+{
+  return CReSignIn::Display(parent, offline, addressBook);
+}
+
+int COffline::OfflineFileAlert(Widget parent, VRX_String &path, const VRX_String &message, int viewMode)
+{
+  return COfflineFileAlert::Display(parent, path, message, viewMode);
+}
+
+int COffline::Download(Widget parent, const VRX_DownloadFlags &flags)
+{
+  return CMotifDownload::Display(parent, flags);
 }
 
 void COffline::DownloadLSTOnExit(VRX_Database &db)

@@ -14,6 +14,7 @@
 typedef struct _WidgetRec *Widget;   // as <X11/Intrinsic.h> declares it
 
 class CDatabase;
+struct VRX_DownloadFlags;
 class VRX_Database;
 
 class CDatabaseLSTHooks : public VRX_LSTHooks {
@@ -62,6 +63,17 @@ void Upload(U32 downloadIfPreferred, U32 downloadAlways);
 int UploadReconcile(Widget parent, VRX_String &caption, VRX_String &offlineText, VRX_String &hostText,
                     VRX_String &question, U16 iconId);
 void DownloadLSTOnExit(VRX_Database &db);
+/* Opens the local store as the calendar connection. */
+void ConnectToLST(VRX_Database &db);
+/* The store's integrity code (0 usable). */
+ERRCODE StoreIntegrity(VRX_Database &db);
+/* The re-sign-in dialog; 1 when signed in again. */
+int ReSignIn(Widget parent, int offline, int addressBook);
+/* What to do with an off-line directory that cannot be used as it is: 0
+** give up, 1 overwrite the files there, 2 the directory now in path. */
+int OfflineFileAlert(Widget parent, VRX_String &path, const VRX_String &message, int viewMode);
+/* The download window; 1 when the download finished. */
+int Download(Widget parent, const VRX_DownloadFlags &flags);
 }  // namespace COffline
 
 #endif

@@ -1,0 +1,504 @@
+/* The agenda step of the download: the chosen people's events, instances,
+** attendances and comments in the range, compared with what the store
+** holds so that only new or changed records are written, and stripped of
+** their texts where the user may not see them in full. */
+#include "VRX_Download.h"
+
+#include <string.h>
+
+#include <vector>
+
+#include "VRX_Database.h"
+#include "VRX_DownloadLists.h"
+#include "VRX_DatabaseRightsSource.h"
+#include "VRX_Except.h"
+#include "VRX_ItemRights.h"
+#include "apievent.h"
+#include "apirights.h"
+#include "oviapi28.h"
+#include "apiinst.h"
+#include "lststore.h"
+#include "ovicmp.h"
+
+namespace {
+const char kModule[] = "VRX_Download";
+const U32 kBatch = 800, kEventLimit = 1600;
+
+/* The ids with their padding cleared: records read from the server and
+** from the store compare on their fields only. */
+OVIAPI_xEvendId CleanId(const OVIAPI_xEvendId &id)
+{
+  OVIAPI_xEvendId out;
+  memset(&out, 0, sizeof out);
+  out.EventId = id.EventId;
+  out.NodeId = id.NodeId;
+  return out;
+}
+OVIAPI_xInstanceId CleanId(const OVIAPI_xInstanceId &id)
+{
+  OVIAPI_xInstanceId out;
+  memset(&out, 0, sizeof out);
+  out.xEventId = CleanId(id.xEventId);
+  out.InstId = id.InstId;
+  return out;
+}
+OVIAPI_Event Clean(const OVIAPI_Event &e)
+{
+  OVIAPI_Event out = e;
+  out.xEventId = CleanId(e.xEventId);
+  return out;
+}
+OVIAPI_EventInstance Clean(const OVIAPI_EventInstance &i)
+{
+  OVIAPI_EventInstance out = i;
+  out.xEvInstId = CleanId(i.xEvInstId);
+  return out;
+}
+OVIAPI_EventAttendance Clean(const OVIAPI_EventAttendance &a)
+{
+  OVIAPI_EventAttendance out = a;
+  out.xEvInstAttId.xEvInstId = CleanId(a.xEvInstAttId.xEvInstId);
+  return out;
+}
+
+bool SameItem(const OVIAPI_xItemId &a, const OVIAPI_xItemId &b) { return a.ItemId == b.ItemId && a.NodeId == b.NodeId; }
+bool SameEvent(const OVIAPI_xEvendId &a, const OVIAPI_xEvendId &b)
+{
+  return a.EventId == b.EventId && a.NodeId == b.NodeId;
+}
+}  // namespace
+
+void VRX_Download::DownloadEvents()
+{
+  const OVIAPI_xItemId me = mDatabase.GetCurrentItemId();
+  if (mFirstCall) {
+    mFirstCall = 0;
+    mPhase6 = 1;
+    mCurrentMax = 8;
+    mCurrentValue = 0;
+    SetCurrentCaption(22770);
+    SelectAgendas();
+    mCurrentValue = 1;
+    mPhase6 = 2;
+    mSubMax = mServerEvents.empty() ? 1 : (U32)mServerEvents.size();
+    mSubValue = 0;
+    SetCurrentCaption(22780);
+    return;
+  }
+  switch (mPhase6) {
+  case 2:   // events against the store's
+    if (!mServerEvents.empty()) {
+      auto it = mServerEvents.begin();
+      auto local = mLocalEvents.find(it->first);
+      bool store = true;
+      if (local != mLocalEvents.end()) {
+        store = memcmp(&local->second, &it->second, sizeof it->second) != 0;
+        mLocalEvents.erase(local);
+      }
+      if (store) {
+        mEventsToStore[it->first] = it->second;
+        if (!SameItem(it->second.xOwner, me)) mEventsToCheck.insert(it->first);
+      }
+      mServerEvents.erase(it);
+      mSubValue++;
+      return;
+    }
+    mPhase6 = 3;
+    mSubMax = mServerInstances.empty() ? 1 : (U32)mServerInstances.size();
+    mSubValue = 0;
+    mCurrentValue++;
+    return;
+  case 3:   // instances against the store's
+    if (!mServerInstances.empty()) {
+      auto it = mServerInstances.begin();
+      auto local = mLocalInstances.find(it->first);
+      bool store = true;
+      if (local != mLocalInstances.end()) {
+        store = memcmp(&local->second, &it->second, sizeof it->second) != 0;
+        mLocalInstances.erase(local);
+      }
+      if (store) {
+        mInstancesToStore[it->first] = it->second;
+        auto event = mEventsToStore.find(it->first.xEventId);
+        const bool mine = event != mEventsToStore.end() && SameItem(event->second.xOwner, me);
+        if (!mine) mInstancesToCheck.insert(it->first);
+      }
+      mServerInstances.erase(it);
+      mSubValue++;
+      return;
+    }
+    mPhase6 = 4;
+    SetCurrentCaption(22781);
+    mSubMax = (U32)(mInstancesToCheck.size() + mEventsToCheck.size() + 2);
+    mSubValue = 1;
+    mCurrentValue++;
+    return;
+  case 4:   // what the user may see in full
+    CheckVisibility();
+    return;
+  case 5:   // events
+    if (!mEventsToStore.empty()) {
+      auto it = mEventsToStore.begin();
+      const OVIAPI_Event &event = it->second;
+      ERRCODE rc = LST_EventAddOrUpdate(mStore, 0, &event);
+      if (rc) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 145, rc);
+      mWritten.events++;
+      mExtraItems.insert(event.xOwner);
+      const OVIAPI_xItemId none = {0, 0};
+      if (!SameItem(event.xCreator, none)) mExtraItems.insert(event.xCreator);
+      if (!SameItem(event.LastWriter, none)) mExtraItems.insert(event.LastWriter);
+      if (event.hCmtAccess) mComments[it->first] = event.hCmtAccess;
+      mEventsToStore.erase(it);
+      mSubValue++;
+      return;
+    }
+    mPhase6 = 6;
+    mSubMax = mInstancesToStore.empty() ? 1 : (U32)mInstancesToStore.size();
+    mSubValue = 0;
+    mCurrentValue++;
+    return;
+  case 6:   // instances
+    if (!mInstancesToStore.empty()) {
+      auto it = mInstancesToStore.begin();
+      ERRCODE rc = LST_InstanceAddOrUpdate(mStore, 0, &it->second);
+      if (rc) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 300, rc);
+      mWritten.instances++;
+      mInstancesToStore.erase(it);
+      mSubValue++;
+      return;
+    }
+    mPhase6 = 7;
+    mSubMax = mServerAttendances.empty() ? 1 : (U32)mServerAttendances.size();
+    mSubValue = 0;
+    mCurrentValue++;
+    return;
+  case 7:   // attendances
+    if (!mServerAttendances.empty()) {
+      auto it = mServerAttendances.begin();
+      auto local = mLocalAttendances.find(it->first);
+      bool store = true;
+      if (local != mLocalAttendances.end()) {
+        store = memcmp(&local->second, &it->second, sizeof it->second) != 0;
+        mLocalAttendances.erase(local);
+      }
+      if (store) {
+        ERRCODE rc = LST_AttendAddOrUpdate(mStore, 0, &it->second);
+        if (rc) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 146, rc);
+        mWritten.attendances++;
+      }
+      mExtraItems.insert(it->first.xItemId);
+      mServerAttendances.erase(it);
+      mSubValue++;
+      return;
+    }
+    mPhase6 = 8;
+    mSubMax = mComments.empty() ? 1 : (U32)mComments.size();
+    mSubValue = 0;
+    mCurrentValue++;
+    return;
+  case 8:   // comment texts
+    if (!mComments.empty()) {
+      auto it = mComments.begin();
+      HLIST instances = nullptr;
+      OVIAPI_Event event;
+      ERRCODE rc = EventGetById(mDatabase.GetSession(), &it->first, &event, &instances, nullptr);
+      OVIAPI_xInstanceId first;
+      bool haveInstance = false;
+      if (rc == 0 && instances) haveInstance = MV_ListGetFirst(instances, &first, nullptr) == 0;
+      VRX_DownloadLists::Destroy(instances);
+      if (rc) VRX_Except::ThrowServiceError(kModule, 160, rc);
+      std::vector<char> text(LST_STREAM_MAX + 1, '\0');
+      if (haveInstance) {
+        U32 length = 0;
+        rc = EvInstCommentGet(mDatabase.GetSession(), 0, &first, text.data(), LST_STREAM_MAX, &length, nullptr);
+        if (rc) text[0] = '\0';
+      }
+      text[LST_STREAM_MAX - 1] = '\0';
+      if (text[0]) {
+        if ((rc = LST_StreamAddOrUpdate(mStore, 0, &it->second, text.data())))
+          VRX_Except::ThrowServiceError("VRX_DatabaseLST", 1250, rc);
+        mWritten.comments++;
+      } else {
+        OVIAPI_Event stored;
+        if (LST_EventRecGetById(mStore, &it->first, &stored) == 0) {
+          stored.hCmtAccess = 0;
+          if ((rc = LST_EventAddOrUpdate(mStore, 0, &stored))) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 145, rc);
+        }
+      }
+      mComments.erase(it);
+      mSubValue++;
+      return;
+    }
+    mPhase6 = 9;
+    mSubValue = 0;
+    mSubMax = 1;
+    mCurrentValue++;
+    return;
+  default:
+    mCurrentValue++;
+    return;
+  }
+}
+
+/* Every selection of the step at once: the server's records of the chosen
+** people in the range, and the store's to compare them with. */
+void VRX_Download::SelectAgendas()
+{
+  std::vector<OVIAPI_xItemId> users(mUsers.begin(), mUsers.end());
+  HLIST items = VRX_DownloadLists::ItemIdList(users.data(), users.size());
+  HLIST events = nullptr, instances = nullptr, attendances = nullptr;
+  ERRCODE rc = VRX_DownloadLists::SelectAgendas(mDatabase.GetSession(), items, mRangeStart, mRangeEnd, &events,
+                                                &instances, nullptr);
+  if (rc == 0) {
+    VRX_DownloadLists::ForEach(events, [&](const void *key, const void *data) {
+      mServerEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
+    }, 170);
+    VRX_DownloadLists::ForEach(instances, [&](const void *key, const void *data) {
+      mServerInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] =
+          Clean(*static_cast<const OVIAPI_EventInstance *>(data));
+    }, 171);
+  }
+  VRX_DownloadLists::Destroy(events);
+  VRX_DownloadLists::Destroy(instances);
+  if (rc) {
+    VRX_DownloadLists::Destroy(items);
+    VRX_Except::ThrowServiceError(kModule, 172, rc);
+  }
+  mServerInstancesSeen = mServerInstances;
+  mSubValue++;
+  UpdateBars(0, 0);
+
+  // Holidays carry long attendee lists: only their first instance, and on
+  // it only the chosen people's attendances.
+  std::vector<OVIAPI_xInstanceId> ordinary;
+  OVIAPI_xEvendId lastHoliday = {0, 0};
+  bool anyHoliday = false;
+  for (auto it = mServerInstances.begin(); it != mServerInstances.end();) {
+    auto event = mServerEvents.find(it->first.xEventId);
+    const bool holiday = event != mServerEvents.end() && (event->second.ClassId == 1 || event->second.ClassId == 2);
+    if (!holiday) {
+      ordinary.push_back(it->first);
+      ++it;
+      continue;
+    }
+    if (anyHoliday && SameEvent(lastHoliday, it->first.xEventId)) {
+      it = mServerInstances.erase(it);
+      continue;
+    }
+    anyHoliday = true;
+    lastHoliday = it->first.xEventId;
+    HLIST atts = nullptr;
+    OVIAPI_xInstanceId id = it->first;
+    rc = EvInstGetById(mDatabase.GetSession(), &id, nullptr, nullptr, &atts);
+    if (rc == 0)
+      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+        const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
+        if (mUsers.count(aid.xItemId)) mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+      }, 173);
+    VRX_DownloadLists::Destroy(atts);
+    if (rc) {
+      VRX_DownloadLists::Destroy(items);
+      VRX_Except::ThrowServiceError(kModule, 174, rc);
+    }
+    ++it;
+  }
+  ReadServerAttendances(ordinary);
+  mSubValue++;
+  UpdateBars(0, 0);
+
+  // The store's records: the chosen people's in the range and over the
+  // whole valid range (for the deletions), and the attendances of the
+  // instances the server gave.
+  rc = VRX_DownloadLists::SelectAgendas(mStore, items, mRangeStart, mRangeEnd, &events, nullptr, nullptr);
+  if (rc == 0)
+    VRX_DownloadLists::ForEach(events, [&](const void *key, const void *data) {
+      mLocalEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
+    }, 175);
+  VRX_DownloadLists::Destroy(events);
+  if (rc == 0) rc = VRX_DownloadLists::SelectAgendas(mStore, items, kRangeStart, kRangeEnd, nullptr, &instances,
+                                                     &attendances);
+  if (rc == 0) {
+    VRX_DownloadLists::ForEach(instances, [&](const void *key, const void *data) {
+      mLocalInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] = Clean(*static_cast<const OVIAPI_EventInstance *>(data));
+    }, 176);
+    VRX_DownloadLists::ForEach(attendances, [&](const void *key, const void *data) {
+      const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
+      if (mServerInstances.count(aid.xEvInstId) || mServerAttendances.count(aid))
+        mLocalAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+    }, 177);
+  }
+  VRX_DownloadLists::Destroy(instances);
+  VRX_DownloadLists::Destroy(attendances);
+  // The other attendees of the instances the server gave, as the store has them.
+  if (rc == 0 && !mServerInstances.empty()) {
+    HLIST ids = nullptr;
+    TimePlaceListCreate(&ids);
+    for (const auto &i : mServerInstances) MV_ListAddTo(ids, &i.first, nullptr);
+    HLIST atts = nullptr;
+    rc = VRX_DownloadLists::SelectAttendances(mStore, ids, &atts);
+    if (rc == 0)
+      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+        mLocalAttendances[*static_cast<const OVIAPI_xEvInstAttId *>(key)] =
+            Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+      }, 178);
+    VRX_DownloadLists::Destroy(atts);
+    VRX_DownloadLists::Destroy(ids);
+    if (rc == 0x13205 || rc == 0x1321a || rc == 0x1321b) rc = 0;
+  }
+  VRX_DownloadLists::Destroy(items);
+  if (rc && rc != 0x13205) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 1200, rc);
+  mSubValue++;
+  UpdateBars(0, 0);
+}
+
+/* The attendances of the ordinary instances in batches of about 800
+** attendees; an event with more than 1600 is read whole instead. */
+void VRX_Download::ReadServerAttendances(const std::vector<OVIAPI_xInstanceId> &ordinary)
+{
+  BaseAccess *server = mDatabase.GetSession();
+  auto flush = [&](std::vector<OVIAPI_xInstanceId> &batch) {
+    if (batch.empty()) return;
+    HLIST ids = nullptr;
+    TimePlaceListCreate(&ids);
+    for (const auto &id : batch) MV_ListAddTo(ids, &id, nullptr);
+    HLIST atts = nullptr;
+    ERRCODE rc = VRX_DownloadLists::SelectAttendances(server, ids, &atts);
+    if (rc == 0)
+      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+        mServerAttendances[*static_cast<const OVIAPI_xEvInstAttId *>(key)] =
+            Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+      }, 180);
+    VRX_DownloadLists::Destroy(atts);
+    VRX_DownloadLists::Destroy(ids);
+    if (rc) VRX_Except::ThrowServiceError(kModule, 181, rc);
+    batch.clear();
+  };
+  std::vector<OVIAPI_xInstanceId> batch;
+  U32 total = 0;
+  size_t i = 0;
+  while (i < ordinary.size()) {
+    // one event's instances
+    size_t j = i;
+    U32 attendees = 0;
+    while (j < ordinary.size() && SameEvent(ordinary[j].xEventId, ordinary[i].xEventId)) {
+      attendees += mServerInstances[ordinary[j]].AttendeesCount;
+      j++;
+    }
+    if (attendees > kEventLimit) {
+      HLIST atts = nullptr;
+      OVIAPI_xEvendId event = ordinary[i].xEventId;
+      ERRCODE rc = EventGetById(server, &event, nullptr, nullptr, &atts);
+      if (rc == 0)
+        VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+          const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
+          if (mServerInstances.count(aid.xEvInstId))
+            mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+        }, 182);
+      VRX_DownloadLists::Destroy(atts);
+      if (rc) VRX_Except::ThrowServiceError(kModule, 183, rc);
+    } else {
+      if (total + attendees > kBatch && !batch.empty()) {
+        flush(batch);
+        total = 0;
+      }
+      batch.insert(batch.end(), ordinary.begin() + i, ordinary.begin() + j);
+      total += attendees;
+    }
+    i = j;
+  }
+  flush(batch);
+}
+
+bool VRX_Download::FullView(const OVIAPI_xItemId &owner, const OVIAPI_Event &event,
+                            const OVIAPI_EventInstance &instance)
+{
+  const OVIAPI_xItemId me = mDatabase.GetCurrentItemId();
+  if (SameItem(owner, me)) return true;
+  U16 read = 0, write = 0;
+  VRX_DatabaseRightsSource src(mDatabase);
+  OVIAPI_xInstanceId id = instance.xEvInstId;
+  ERRCODE rc = NormalRightsGetForInstance(mDatabase.GetSession(), &owner, &me, &id, &event, &read, &write, src);
+  if (rc == 0 && read != 3) rc = DesignateRightsGetForEvent(mDatabase.GetSession(), &owner, &me, &id, &event, &read,
+                                                           &write, src);
+  return rc == 0 && read == 3;
+}
+
+void VRX_Download::CheckVisibility()
+{
+  if (!mInstancesToCheckWalk.empty() || !mInstancesToCheckStarted) {
+    if (!mInstancesToCheckStarted) {
+      mInstancesToCheckStarted = true;
+      mInstancesToCheckWalk.assign(mInstancesToCheck.begin(), mInstancesToCheck.end());
+      mEventsToCheckWalk.assign(mEventsToCheck.begin(), mEventsToCheck.end());
+    }
+    if (!mInstancesToCheckWalk.empty()) {
+      const OVIAPI_xInstanceId id = mInstancesToCheckWalk.front();
+      mInstancesToCheckWalk.erase(mInstancesToCheckWalk.begin());
+      const OVIAPI_EventInstance &instance = mInstancesToStore[id];
+      OVIAPI_Event event;
+      const bool checkEvent = mEventsToCheck.count(id.xEventId) != 0;
+      auto stored = mEventsToStore.find(id.xEventId);
+      if (stored != mEventsToStore.end()) {
+        event = stored->second;
+      } else {
+        OVIAPI_xInstanceId copy = id;
+        ERRCODE rc = EvInstGetById(mDatabase.GetSession(), &copy, &event, nullptr, nullptr);
+        if (rc) VRX_Except::ThrowServiceError(kModule, 190, rc);
+      }
+      for (auto a = mServerAttendances.lower_bound(OVIAPI_xEvInstAttId{id, {0, 0}});
+           a != mServerAttendances.end() && !VRX_InstIdLess()(id, a->first.xEvInstId); ++a) {
+        if (FullView(a->first.xItemId, event, instance)) {
+          mInstancesToCheck.erase(id);
+          if (checkEvent) mEventsToCheck.erase(id.xEventId);
+          break;
+        }
+      }
+      mSubValue++;
+      return;
+    }
+  }
+  if (!mEventsToCheckWalk.empty()) {
+    const OVIAPI_xEvendId id = mEventsToCheckWalk.front();
+    mEventsToCheckWalk.erase(mEventsToCheckWalk.begin());
+    if (mEventsToCheck.count(id)) {
+      const OVIAPI_Event &event = mEventsToStore[id];
+      OVIAPI_EventInstance instance;
+      memset(&instance, 0, sizeof instance);
+      for (const auto &a : mServerAttendances) {
+        if (!SameEvent(a.first.xEvInstId.xEventId, id)) continue;
+        auto known = mServerInstancesSeen.find(a.first.xEvInstId);
+        if (known != mServerInstancesSeen.end()) {
+          instance = known->second;
+        } else {
+          OVIAPI_xInstanceId copy = a.first.xEvInstId;
+          if (EvInstGetById(mDatabase.GetSession(), &copy, nullptr, &instance, nullptr)) continue;
+        }
+        if (FullView(a.first.xItemId, event, instance)) {
+          mEventsToCheck.erase(id);
+          break;
+        }
+      }
+    }
+    mSubValue++;
+    return;
+  }
+  // What stayed unchecked is stored without its texts.
+  for (const OVIAPI_xEvendId &id : mEventsToCheck) {
+    OVIAPI_Event &event = mEventsToStore[id];
+    memset(event.EventTitle, 0, sizeof event.EventTitle);
+    event.hCmtAccess = 0;
+  }
+  for (const OVIAPI_xInstanceId &id : mInstancesToCheck) {
+    OVIAPI_EventInstance &instance = mInstancesToStore[id];
+    memset(instance.Title, 0, sizeof instance.Title);
+    memset(instance.Location, 0, sizeof instance.Location);
+  }
+  mEventsToCheck.clear();
+  mInstancesToCheck.clear();
+  mInstancesToCheckStarted = false;
+  mPhase6 = 5;
+  SetCurrentCaption(22771);
+  mSubMax = mEventsToStore.empty() ? 1 : (U32)mEventsToStore.size();
+  mSubValue = 0;
+  mCurrentValue++;
+}

@@ -1,0 +1,130 @@
+/* The download in the running hvcal: demo signed in on line with no
+** off-line store chooses File > Go Off-line, accepts the download, watches
+** the download window fill the store in idle time and ends up off line on
+** it, with the same week in the agenda as on line. Driven through the X
+** server only (XTest, widgets by name through Editres). */
+#include "hvcal_offline_fixture.h"
+
+#include <time.h>
+
+#include "lststore.h"
+#include "oviapi28.h"
+
+namespace {
+
+class DownloadFromHvcal : public HvcalOffline {
+protected:
+  /* The viewable top-level windows. */
+  std::vector<Window> TopLevels()
+  {
+    Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> out;
+    if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count; i++) {
+        XWindowAttributes at;
+        if (XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable) out.push_back(children[i]);
+      }
+      if (children) XFree(children);
+    }
+    return out;
+  }
+  /* Waits for the widget in any window of hvcal (its main windows are
+  ** closed while it switches); main becomes the window it was found in. */
+  bool Shown(const std::string &name, const std::string &under, int seconds)
+  {
+    return hvtest::WaitFor([&] {
+      if (child.Exited()) return true;
+      for (Window w : TopLevels()) {
+        e2e::RemoteWidget found = e2e::FindWidget(*editres, w, name, under);
+        if (found.path.empty()) continue;
+        const e2e::Geometry g = editres->GeometryOf(found);
+        if (g.ok && g.mapped && g.width > 0) {
+          main = w;
+          return true;
+        }
+      }
+      return false;
+    }, seconds) && !child.Exited();
+  }
+  /* The pixels of the week's drawing, empty when it is not shown. */
+  std::vector<unsigned long> Week()
+  {
+    std::vector<unsigned long> out;
+    const e2e::Geometry g = editres->GeometryOf(Find("drawing_a", "weekViewForm"));
+    if (!g.mapped || g.width <= 0) return out;
+    XSync(dpy, False);
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, (unsigned)g.width, (unsigned)g.height, AllPlanes,
+                              ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < g.height; y++)
+      for (int x = 0; x < g.width; x++) out.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return out;
+  }
+};
+
+TEST_F(DownloadFromHvcal, GoingOfflineWithoutAStoreDownloadsTheAgendaAndWorksOnIt)
+{
+  // this week's meetings, today at ten and at two (UTC minutes since 1991)
+  const U32 today = (U32)((time(nullptr) - 662688000) / 86400) * 1440;
+  const OVIAPI_xEvendId review = NewMeeting("Review", today + 600, false);
+  const OVIAPI_xEvendId planning = NewMeeting("Planning", today + 840, true);
+  ASSERT_FALSE(hooks->FileExists(hooks->Path("OfflineData").c_str()));
+
+  StartSignedIn();
+  if (HasFatalFailure()) return;
+  if (WaitMapped("btn_clear", "", 10).mapped) Click("btn_clear", "");
+  hvtest::WaitUntilSettled(dpy, main);
+  std::vector<unsigned long> online, onlineWeek;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
+  onlineWeek = Week();
+  Shot("e2e_download_online_week");
+
+  ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go Off-line in the File menu";
+  // "There is currently no Off-line database... download?" Yes
+  // hvcal's main windows are closed while it switches, so the question's
+  // shell is found by its blank title and its Yes (the left button, at the
+  // middle of the left half of the button row) clicked there.
+  Window offer = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
+      << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_NE(offer, 0u);
+  hvtest::WaitUntilSettled(dpy, offer);
+  Shot("e2e_download_offer");
+  XWindowAttributes at;
+  ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
+  hvtest::ClickIn(dpy, offer, at.width * 143 / 450, at.height - 30);
+  // the download window while it works; it may be done already
+  if (hvtest::WaitFor([&] { return child.Exited() || hvtest::FindTopLevel(dpy, "Download Status") != 0; }, 20))
+    Shot("e2e_download_window");
+
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (child.Exited()) return true;
+    if (!FindMain()) return false;
+    const std::vector<unsigned long> now = Indicator();
+    return !now.empty() && now != online;
+  }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  EXPECT_FALSE(editres->GeometryOf(Find("btn1", "CAlert")).mapped) << "a question or an error after the download";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot("e2e_download_offline_week");
+  if (!onlineWeek.empty()) {
+    std::vector<unsigned long> offlineWeek;
+    hvtest::WaitFor([&] { return (offlineWeek = Week()) == onlineWeek; }, 30);
+    EXPECT_TRUE(offlineWeek == onlineWeek) << "the week looks different off line";
+  }
+
+  // the store holds both meetings
+  BaseAccess *ba = nullptr;
+  ASSERT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, hooks->Path("OfflineData").c_str(),
+                         hooks->Path("OfflineIndex").c_str()),
+            0u);
+  OVIAPI_Event e;
+  EXPECT_EQ(LST_EventRecGetById(ba, &review, &e), 0u);
+  EXPECT_STREQ(e.EventTitle, "Review");
+  EXPECT_EQ(LST_EventRecGetById(ba, &planning, &e), 0u);
+  DisconnectFromLst(&ba);
+}
+
+}  // namespace

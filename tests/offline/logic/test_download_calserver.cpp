@@ -1,0 +1,297 @@
+/* The download against the stand-in server run in this process: the range
+** and the people it takes, the records it stores, a second download of an
+** unchanged agenda that writes nothing, another user's entry stored
+** without its texts, and the real store files left byte for byte as they
+** were by a cancel and by a server that stops in the middle. */
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "VRX_Download.h"
+#include "apievent.h"
+#include "apiinst.h"
+#include "lst_fakes.h"
+#include "lstcreate.h"
+#include "lststore.h"
+#include "oviapi28.h"
+#include "ovicmp.h"
+#include "support/calserver_node.h"
+
+namespace {
+
+const char kSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\n"
+    "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n";
+const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12};
+const U32 kStart = 14000000;   // UTC minutes, within the valid range
+
+std::string ReadAll(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/* The file hooks with the temporary copies beside the real files. */
+struct DownloadFiles : FakeLSTHooks {
+  using FakeLSTHooks::FakeLSTHooks;
+  VRX_String Name(const char *name, int temporary) const
+  {
+    return (Path(name) + (temporary ? ".tmp" : "")).c_str();
+  }
+  VRX_String DataFileName(int t) override { return Name("OfflineData", t); }
+  VRX_String IndexFileName(int t) override { return Name("OfflineIndex", t); }
+  VRX_String ParamFileName(int t) override { return Name("OfflineParameters", t); }
+  VRX_String TZFileName(int t) override { return Name("OfflineTimeZones", t); }
+};
+
+/* The engine with its platform hooks as plain file work. */
+struct Engine : VRX_Download {
+  DownloadFiles &files;
+  std::vector<std::string> questions;
+  std::vector<unsigned long> errors;
+  int answer = 1, moves = 0;
+  Engine(VRX_Database &db, DownloadFiles &f) : VRX_Download(db, f), files(f) {}
+  bool Run() override { return true; }
+  VRX_Profile *ReturnProfile(VRX_String &name) override { return files.ProfileWritable(name); }
+  void InitProgress(U32, U32, const VRX_String &, U32, U32, const VRX_String &, U32, U32) override {}
+  void UpdateProgress(U32, U32, U32, U32, const VRX_String *, U32, U32, const VRX_String *) override {}
+  int AskUser(const VRX_String &q) override
+  {
+    questions.push_back(q.GetText());
+    return answer;
+  }
+  void ShowServiceError(const char *, int, unsigned long code) override { errors.push_back(code); }
+  void StartUpload(VRX_UploadFlags &) override {}
+  void Copy(int temporaryFrom)
+  {
+    for (const char *n : {"OfflineParameters", "OfflineTimeZones", "OfflineIndex", "OfflineData"}) {
+      std::string from = files.Name(n, temporaryFrom).GetText(), to = files.Name(n, !temporaryFrom).GetText();
+      std::ifstream in(from, std::ios::binary);
+      if (!in) continue;
+      std::ofstream(to, std::ios::binary) << in.rdbuf();
+    }
+  }
+  void MoveLSTFromTemp() override
+  {
+    moves++;
+    Copy(1);
+  }
+  void MoveLSTToTemp(int) override { Copy(0); }
+  void DeleteTempFiles() override
+  {
+    for (const char *n : {"OfflineParameters", "OfflineTimeZones", "OfflineIndex", "OfflineData"})
+      unlink(files.Name(n, 1).GetText());
+  }
+  void PrepareOfflineDirectory() override {}
+
+  /* Calls the procedure until it answers, or until step stop begins. */
+  int RunTo(U32 stop = 99)
+  {
+    for (int calls = 0; calls < 100000; calls++) {
+      if (Step() == stop) return -1;
+      const int r = CallProgressProc();
+      if (r) return r;
+    }
+    return 0;
+  }
+};
+
+struct DownloadServer : ::testing::Test {
+  TempDir dir;
+  hvtest::CalServerNode server{dir.path, kSeed};
+  CountingHooks alerts;
+  CMotifProfile profile{server.profilePath.c_str()};
+  DownloadFiles files{dir.path};
+  TestDatabase db{&profile, files.Path("OfflineData"), files.Path("OfflineIndex")};
+
+  void SetUp() override
+  {
+    VRX_SetAppHooks(&alerts);
+    if (!server.running) GTEST_SKIP() << "no local host name for the stand-in server";
+    VRX_String node("12");
+    db.HostConnect(server.host.c_str(), node, 1);
+    db.Login(kAlice, "wonder");
+  }
+  void TearDown() override
+  {
+    try {
+      db.HostDisconnect();
+    } catch (...) {
+    }
+  }
+
+  OVIAPI_xEvendId NewMeeting(BaseAccess *ba, const OVIAPI_xItemId &owner, std::vector<OVIAPI_xItemId> people,
+                             const char *title, U32 start, U16 instances = 1)
+  {
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    e.xOwner = owner;
+    strncpy(e.EventTitle, title, sizeof e.EventTitle - 1);
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    for (const auto &p : people) MV_ListAddLast(atts, &p, &none);
+    TimePlaceListCreate(&times);
+    for (U16 i = 0; i < instances; i++) {
+      OVIAPI_TimePlace when = {start + i * 1440u, 60, {}};
+      MV_ListAddLast(times, &when, nullptr);
+    }
+    OVIAPI_xEvendId id = {};
+    EXPECT_EQ(EventCreate(ba, 0, 0, &e, atts, times, nullptr, nullptr, &id, nullptr), 0u);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+    return id;
+  }
+
+  BaseAccess *Store()
+  {
+    BaseAccess *ba = nullptr;
+    EXPECT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, files.Path("OfflineData").c_str(),
+                           files.Path("OfflineIndex").c_str()),
+              0u);
+    return ba;
+  }
+
+  VRX_DownloadFlags Flags() const { return {1, 0, 0, 0}; }
+};
+
+TEST_F(DownloadServer, TheWholeRangeAndOnlyTheUserWithoutChosenPeople)
+{
+  profile.mSection = "OFFLINEITEMS";
+  profile.PutStr("User1", "301:12");   // no "grpCount": not read
+  profile.mSection = nullptr;
+  Engine engine(db, files);
+  engine.InitForDownload(Flags());
+  ASSERT_FALSE(engine.Done());
+  EXPECT_EQ(engine.RunTo(), 2);
+  EXPECT_EQ(engine.RangeStart(), 44940u);
+  EXPECT_EQ(engine.RangeEnd(), 24674700u);
+  ASSERT_EQ(engine.Users().size(), 1u);
+  EXPECT_EQ(engine.Users().begin()->ItemId, kAlice.ItemId);
+  EXPECT_TRUE(engine.errors.empty());
+  EXPECT_EQ(engine.moves, 1);
+}
+
+TEST_F(DownloadServer, StoresTheAgendaAndASecondDownloadWritesNothing)
+{
+  const OVIAPI_xEvendId meeting = NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 3);
+  {
+    Engine engine(db, files);
+    engine.InitForDownload(Flags());
+    ASSERT_EQ(engine.RunTo(), 2);
+    EXPECT_EQ(engine.Written().events, 1u);
+    EXPECT_EQ(engine.Written().instances, 3u);
+    EXPECT_EQ(engine.Written().attendances, 6u);
+  }
+  BaseAccess *ba = Store();
+  OVIAPI_Event stored;
+  ASSERT_EQ(LST_EventRecGetById(ba, &meeting, &stored), 0u);
+  EXPECT_STREQ(stored.EventTitle, "Tea party");
+  OVIAPI_xItemId owner;
+  char host[LST_HOST_SIZE] = {0};
+  ASSERT_EQ(LST_OwnerGet(ba, &owner, host, sizeof host), 0u);
+  EXPECT_EQ(owner.ItemId, kAlice.ItemId);
+  OVIAPI_Item bob;
+  EXPECT_EQ(LST_ItemGetById(ba, &kBob, &bob), 0u);   // an attendee's record
+  DisconnectFromLst(&ba);
+
+  Engine again(db, files);
+  again.InitForDownload(Flags());
+  EXPECT_TRUE(again.FilesChecked());
+  ASSERT_EQ(again.RunTo(), 2);
+  EXPECT_EQ(again.Written().events, 0u);
+  EXPECT_EQ(again.Written().instances, 0u);
+  EXPECT_EQ(again.Written().attendances, 0u);
+  EXPECT_EQ(again.Written().deletions, 0u);
+}
+
+TEST_F(DownloadServer, AnInstanceDeletedOnTheServerLeavesTheStore)
+{
+  const OVIAPI_xEvendId meeting = NewMeeting(db.GetSession(), kAlice, {kAlice}, "Croquet", kStart, 2);
+  {
+    Engine engine(db, files);
+    engine.InitForDownload(Flags());
+    ASSERT_EQ(engine.RunTo(), 2);
+  }
+  db.EvInstDelete(meeting, 2);
+  Engine again(db, files);
+  again.InitForDownload(Flags());
+  ASSERT_EQ(again.RunTo(), 2);
+  EXPECT_GE(again.Written().deletions, 1u);
+  BaseAccess *ba = Store();
+  OVIAPI_xInstanceId second = {meeting, 2}, first = {meeting, 1};
+  OVIAPI_EventInstance inst;
+  EXPECT_NE(LST_EventInstanceRecGetById(ba, &second, &inst), 0u);
+  EXPECT_EQ(LST_EventInstanceRecGetById(ba, &first, &inst), 0u);
+  DisconnectFromLst(&ba);
+}
+
+TEST_F(DownloadServer, AnotherUsersEntryWithoutFullViewLosesItsTexts)
+{
+  VRX_String node("12");
+  db.HostDisconnect();
+  db.HostConnect(server.host.c_str(), node, 1);
+  db.Login(kBob, "builder");
+  const OVIAPI_xEvendId own = NewMeeting(db.GetSession(), kBob, {kBob}, "Secret plans", kStart);
+  db.HostDisconnect();
+  db.HostConnect(server.host.c_str(), node, 1);
+  db.Login(kAlice, "wonder");
+  profile.mSection = "OFFLINEITEMS";
+  profile.PutU32("grpCount", 1);
+  profile.PutStr("User1", "301:12");
+  profile.mSection = nullptr;
+  Engine engine(db, files);
+  engine.InitForDownload(Flags());
+  ASSERT_EQ(engine.RunTo(), 2);
+  EXPECT_EQ(engine.Users().size(), 2u);
+  BaseAccess *ba = Store();
+  OVIAPI_Event stored;
+  ASSERT_EQ(LST_EventRecGetById(ba, &own, &stored), 0u);
+  EXPECT_STREQ(stored.EventTitle, "");
+  EXPECT_EQ(stored.hCmtAccess, 0u);
+  OVIAPI_xInstanceId first = {own, 1};
+  OVIAPI_EventInstance inst;
+  ASSERT_EQ(LST_EventInstanceRecGetById(ba, &first, &inst), 0u);
+  EXPECT_STREQ(inst.Title, "");
+  EXPECT_STREQ(inst.Location, "");
+  DisconnectFromLst(&ba);
+}
+
+TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)
+{
+  NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
+  {
+    Engine engine(db, files);
+    engine.InitForDownload(Flags());
+    ASSERT_EQ(engine.RunTo(), 2);
+  }
+  NewMeeting(db.GetSession(), kAlice, {kAlice}, "Another", kStart + 5000);
+  const std::string data = ReadAll(files.Path("OfflineData")), index = ReadAll(files.Path("OfflineIndex"));
+  ASSERT_FALSE(data.empty());
+  {
+    Engine cancelled(db, files);
+    cancelled.InitForDownload(Flags());
+    ASSERT_EQ(cancelled.RunTo(8), -1);
+    cancelled.CancelDownload();
+    EXPECT_EQ(cancelled.moves, 0);
+  }
+  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
+  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+  EXPECT_FALSE(files.FileExists(files.Name("OfflineData", 1)));
+  {
+    Engine failed(db, files);
+    failed.InitForDownload(Flags());
+    ASSERT_EQ(failed.RunTo(6), -1);
+    server.Stop();
+    EXPECT_EQ(failed.RunTo(), 1);
+    EXPECT_FALSE(failed.errors.empty());
+    EXPECT_EQ(failed.moves, 0);
+    EXPECT_EQ(failed.CallProgressProc(), 0);   // nothing more after a failure
+  }
+  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
+  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+/* The download window under Xvfb: its bars follow the download while the
+** work procedure calls it in idle time, Cancel and the window manager's
+** close ask the same question, No goes on where it stopped and Yes ends
+** the window as cancelled. */
+#include <gtest/gtest.h>
+
+// The records first: Xlib defines Status as a macro.
+#include "ovirecs.h"
+
+#include <Xm/Text.h>
+
+#include <fstream>
+#include <memory>
+
+#include "CAlert.h"
+#include "CDatabase.h"
+#include "CMotifDownload.h"
+#include "COffline.h"
+#include "CMotifProfile.h"
+#include "CUtils.h"
+#include "VRX_StringMotif.h"
+#include "XmL.h"
+#include "controls_input.h"
+#include "dbtest.h"
+#include "dialog_env.h"
+
+using namespace ctltest;
+
+namespace {
+
+struct ProgramDatabase : CDatabase {
+  explicit ProgramDatabase(VRX_Profile *p) : CDatabase("Version 4.5.2", "Harvelin Calendar tests", p) {}
+};
+
+struct Answer {
+  std::string button, message;
+  int answered = 0;
+};
+void AnswerPoll(XtPointer client, XtIntervalId *)
+{
+  Answer *a = static_cast<Answer *>(client);
+  if (Widget b = ShownAlertButton(a->button.c_str())) {
+    char *text = XmTextGetString(CAlert::GetShownAlert()->GetMessageWidget());
+    a->message = text ? text : "";
+    XtFree(text);
+    a->answered++;
+    ClickSoon(b);
+    return;
+  }
+  XtAppAddTimeOut(App(), 10, AnswerPoll, a);
+}
+
+int Resource(Widget w, const char *name)
+{
+  int v = -1;
+  XtVaGetValues(w, name, &v, nullptr);
+  return v;
+}
+
+std::string Label(Widget w)
+{
+  VRX_String s;
+  CUtils::GetLabelString(w, s);
+  return s.GetText() ? s.GetText() : "";
+}
+
+struct DownloadWindow : ::testing::Test {
+  TempDir dir;
+  std::string profilePath = dir.File("profile");
+  std::unique_ptr<CMotifProfile> profile;
+  std::unique_ptr<ProgramDatabase> db;
+  std::unique_ptr<CDatabaseLSTHooks> hooks;
+  CMotifDownload *window = nullptr;
+  Widget shell = nullptr;
+
+  void SetUp() override
+  {
+    if (!VRX_GetApplicationShell()) VRX_SetApplicationShell(AppShell());
+    std::ofstream(profilePath) << "[MVSCHED]\nerrlog=FALSE\n";
+    profile.reset(new CMotifProfile(profilePath.c_str()));
+    db.reset(new ProgramDatabase(profile.get()));
+    hooks.reset(new CDatabaseLSTHooks(*db));
+    window = new CMotifDownload("CMotifDownload", AppShell(), *db, *hooks);
+    shell = window->mShell;
+  }
+  void TearDown() override
+  {
+    delete window;
+    hooks.reset();
+    db.reset();
+  }
+};
+
+/* A download of six units: both bars move one unit per idle call. */
+struct Steps {
+  CMotifDownload *window;
+  int calls = 0;
+  std::vector<int> inner, outer;
+  Widget shell;
+};
+VRX_DlgProgressResult SixUnits(VRX_ProgressDlog *dialog, void *data)
+{
+  Steps *s = static_cast<Steps *>(data);
+  CMotifDownload *w = static_cast<CMotifDownload *>(dialog);
+  s->calls++;
+  VRX_String step("Downloading Meetings..."), unit("Updating local agenda records...");
+  w->UpdateProgress(s->calls % 2, 2, s->calls / 2, 3, &unit, s->calls, 6, &step);
+  s->inner.push_back(Resource(XtNameToWidget(s->shell, "*TotalProgress"), XmNvalue));
+  s->outer.push_back(Resource(XtNameToWidget(s->shell, "*CurrentProgress"), XmNvalue));
+  if (s->calls == 3) Screenshot(s->shell, "offline_download_window");
+  return s->calls == 6 ? 2 : 0;
+}
+
+TEST_F(DownloadWindow, TheBarsMoveWhileTheWorkProcedureRuns)
+{
+  Steps steps{window, 0, {}, {}, shell};
+  window->SetProgressProc(&SixUnits, &steps);
+  VRX_String none("Working...");
+  window->InitProgress(0, 0, none, 0, 0, none, 0, 0);   // maxima of 0 are shown as 1
+  EXPECT_EQ(Resource(XtNameToWidget(shell, "*CurrentProgress"), XmNcompleteValue), 1);
+  EXPECT_EQ(Resource(XtNameToWidget(shell, "*TotalProgress"), XmNcompleteValue), 1);
+  EXPECT_EQ(window->Show(window), 2);
+  EXPECT_EQ(steps.calls, 6);
+  EXPECT_EQ(steps.outer, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  // within the step: value = unit x 2 + sub-unit
+  EXPECT_EQ(steps.inner, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Resource(XtNameToWidget(shell, "*TotalProgress"), XmNcompleteValue), 6);
+  EXPECT_EQ(Label(XtNameToWidget(shell, "*data_total")), "Downloading Meetings...");
+  EXPECT_EQ(Label(XtNameToWidget(shell, "*data_current")), "Updating local agenda records...");
+}
+
+/* Goes on until stopped, counting its calls. */
+VRX_DlgProgressResult Endless(VRX_ProgressDlog *, void *data)
+{
+  ++*static_cast<int *>(data);
+  return 0;
+}
+
+/* After No: waits in the dialog's own loop until the download made five
+** more calls, then closes the window, to be answered Yes. */
+struct CloseLater {
+  Widget shell;
+  Answer *no, *yes;
+  int *calls;
+  int before = -1, after = -1;
+};
+void CloseLaterPoll(XtPointer client, XtIntervalId *)
+{
+  CloseLater *c = static_cast<CloseLater *>(client);
+  if (c->no->answered == 1 && CAlert::GetShownAlert() == nullptr) {
+    if (c->before < 0) c->before = *c->calls;
+    if (*c->calls > c->before + 5) {
+      c->after = *c->calls - c->before;
+      XtAppAddTimeOut(App(), 10, AnswerPoll, c->yes);
+      SendDeleteWindow(c->shell);
+      return;
+    }
+  }
+  XtAppAddTimeOut(App(), 10, CloseLaterPoll, c);
+}
+
+TEST_F(DownloadWindow, CancelAndTheCloseBoxAskAndOnlyYesStops)
+{
+  int calls = 0;
+  window->SetProgressProc(&Endless, &calls);
+  Answer no, yes;
+  no.button = "No";
+  yes.button = "Yes";
+  CloseLater later{shell, &no, &yes, &calls};
+  WhenShown(AppShell(), "CMotifDownload", [&](Widget s) {
+    XtAppAddTimeOut(App(), 10, AnswerPoll, &no);
+    Click(XtNameToWidget(s, "*btn_cancel"));
+    XtAppAddTimeOut(App(), 10, CloseLaterPoll, &later);
+  });
+  EXPECT_EQ(window->Show(window), 3);
+  EXPECT_EQ(no.message, "Your host Agenda has not been completely downloaded.\nAre you sure you want to stop downloading?");
+  EXPECT_EQ(yes.message, no.message);
+  EXPECT_GT(later.after, 5);   // the download went on after No
+}
+
+}  // namespace
