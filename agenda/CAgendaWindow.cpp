@@ -264,9 +264,27 @@ void CAgendaWindow::SetFrameCommands()
   if (!person)
     for (MENU_COMMAND c : {PASTE, TOGGLEMAINTOOLBAR, TOGGLENAVIGATIONTOOLBAR, HIDESTATUSBAR})
       CMenu::SetCommandStatus(this, c, 0);
-  // Printing while a print dialog is installed; no entry clipboard yet.
+  // Printing while a print dialog is installed.
   CMenu::SetCommandStatus(this, PRINT, person && VRX_GetAgendaServices().CanPrintAgenda());
-  CMenu::SetCommandStatus(this, PASTE, 0);
+  CMenu::SetCommandStatus(this, PASTE, person && CanPaste());
+}
+
+int CAgendaWindow::CanPaste()
+{
+  CAgendaClipboard *clipboard = CAgendaObject::GetClipboard();
+  return clipboard && clipboard->CanPasteEntries() ? 1 : 0;
+}
+
+void CAgendaWindow::Paste()
+{
+  CAgendaClipboard *clipboard = CAgendaObject::GetClipboard();
+  if (GetTextTarget() || !clipboard || !mCurrentFrame) {
+    CWindow::Paste();
+    return;
+  }
+  VRX_XItemMap agendas;
+  agendas.Add(mCurrentFrame->GetItemId(), OVIAPI_Item());
+  clipboard->PasteEntries(GetShell(), agendas);
 }
 
 void CAgendaWindow::ChangeView(VRD_VIEW_TYPE viewType)

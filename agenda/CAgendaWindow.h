@@ -120,8 +120,11 @@ public:
   void HandlePopup(XButtonEvent *event) override;
   /* The task dialog on a new task at the frame's default times. */
   void CreateTask() override;
-  /* No entries to paste until the entry clipboard exists. */
-  int CanPaste() override { return 0; }
+  /* The entry clipboard holds vCalendar text. */
+  int CanPaste() override;
+  /* A text target's paste, else the clipboard's entries into the current
+  ** frame's agenda. */
+  void Paste() override;
   virtual void BlockPopup(int block) { mPopupBlocked = block; }
   int CanPopupMenu() override { return !mPopupBlocked; }
   virtual void SetContextItemId(const OVIAPI_xItemId &item);

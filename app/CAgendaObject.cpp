@@ -23,6 +23,8 @@ void ReleaseEvents(VRX_TArray<VRX_Event *> *events)
 }
 
 CAgendaClipboard::~CAgendaClipboard() = default;
+int CAgendaClipboard::CanPasteEntries() { return 0; }
+void CAgendaClipboard::PasteEntries(struct _WidgetRec *, VRX_XItemMap &) {}
 
 CAgendaObject::CAgendaObject()
     : mCanDelete(0), mCanDuplicate(0), mCanOpen(0), mCanPrint(0), mCanReschedule(0), mSlotSelected(0),

@@ -41,6 +41,11 @@ public:
   virtual void CopyEvent(VRX_Event *event) = 0;
   virtual void CopyTasks(VRX_TArray<VRX_Task *> &tasks) = 0;
   virtual void CopyABEntries(VRX_TArray<OVIAPI_xFHId> &entries) = 0;   // vCard text
+  /* The clipboard holds vCalendar text to paste into agendas. */
+  virtual int CanPasteEntries();
+  /* Imports that text into the agendas, with the review (dialogs over
+  ** parent). */
+  virtual void PasteEntries(struct _WidgetRec *parent, VRX_XItemMap &agendas);
 };
 
 class CAgendaObject {

@@ -1,17 +1,60 @@
-/* CClipboard: the clipboard of text widgets. The actions "ClipboardTextCut",
-** "ClipboardTextCopy" and "ClipboardTextPaste", which the built-in text
-** translations bind to Alt or Ctrl X, C and V, act on the text or text-field
-** widget of their event; any other widget is left alone, and cut and paste
-** touch only an editable one. */
+/* CClipboard: the client's one service for the Motif clipboard.
+**
+** Entries: events and tasks are copied as one item labelled "VCAL", address-
+** book entries as one labelled "VCARD", each with the one format "STRING":
+** the entries' vCalendar objects (or vCards) one after another, padded with
+** zero bytes to a multiple of 4 (VRX_ClipText), private id 1, owned by the
+** application's invisible shell. Paste reads the "STRING" data back and
+** imports it into agendas (with the review) or into an address book.
+**
+** Text widgets: the actions "ClipboardTextCut", "ClipboardTextCopy" and
+** "ClipboardTextPaste", which the built-in text translations bind to Alt or
+** Ctrl X, C and V, act on the text or text-field widget of their event; any
+** other widget is left alone, and cut and paste touch only an editable one.
+**
+** A clipboard locked by another client is waited for by repeating the call,
+** at most kLockedTries times. */
 #ifndef CCLIPBOARD_H
 #define CCLIPBOARD_H
 
 #include <X11/Intrinsic.h>
 
+#include <sstream>
+
+#include "VRX_ClipText.h"
+#include "VRX_TArray.h"
+#include "ovitypes.h"
+
+class VRX_XItemMap;
+
+class VRX_Event;
+class VRX_Task;
+struct OVIAPI_AddressBookEntry;
+
 class CClipboard {
 public:
+  enum { kLockedTries = 10000 };
+
   /* Registers the three actions in the application context. */
   static void AddAppActions(XtAppContext context);
+  /* Remembers the owner widget, its display and window. */
+  static void Initialise(Widget w);
+  static void Terminate();
+  /* Installs the copies of the windows' Copy and Cut (CAgendaObject). */
+  static void Install();
+
+  static void Copy(VRX_Event *event);
+  static void Copy(VRX_TArray<VRX_Event *> *events);
+  static void Copy(VRX_TArray<VRX_Task *> *tasks);
+  /* Reads each entry from the server; a failed read raises 1003 and leaves
+  ** the clipboard as it was. */
+  static void Copy(VRX_TArray<OVIAPI_xFHId> *entries);
+  /* Imports the clipboard's vCalendar text into the agendas, with review. */
+  static void Paste(Widget parent, VRX_XItemMap &agendas);
+  /* Creates entries of the book from the clipboard's vCard text. */
+  static void Paste(OVIAPI_xAddressBookId *book);
+  /* The clipboard holds "STRING" text of the kind. */
+  static bool HasFormat(cliptypes kind);
 
   /* Copies the selection of a text or text-field widget. */
   static void CopyFromTextWidget(Widget w);
@@ -19,6 +62,21 @@ public:
   static void CutFromTextWidget(Widget w);
   /* Pastes the clipboard's text into an editable text or text-field widget. */
   static void PasteToTextWidget(Widget w);
+
+  /* Writes the pending text to the clipboard: "VCAL" when vcal, else "VCARD". */
+  static void StartCopy(int vcal);
+  /* The "STRING" data with a zero byte after it (length counts it), or null
+  ** and 0; free with XtFree. */
+  static void GetClipboard(char *&buffer, unsigned long &length);
+  static void WriteEventToStream(VRX_Event *event, std::ostream &out);
+  static void WriteTaskToStream(VRX_Task *task, std::ostream &out);
+  static void WriteABEntryToStream(const OVIAPI_AddressBookEntry &entry, std::ostream &out);
+
+private:
+  static Widget sAppWindow;
+  static Display *sDisplay;
+  static Window sWindow;
+  static std::ostringstream *sStream;
 };
 
 #endif

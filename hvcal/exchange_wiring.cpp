@@ -3,6 +3,8 @@
 #include "VRX_Database.h"
 #include "CExportCommands.h"
 #include "CImportCommands.h"
+#include "CClipboard.h"
+#include "CNoteListSite.h"
 #include "VRX_ExportKinds.h"
 
 void InstallExchangeWiring()
@@ -10,4 +12,6 @@ void InstallExchangeWiring()
   CExportCommands::Install();
   VRX_ExportKinds::Install();
   CImportCommands::Install();
+  CClipboard::Install();
+  CNoteListExchange::Install();
 }

@@ -7,6 +7,7 @@
 #include "CApplication.h"
 #include "CClipboard.h"
 #include "CCommandHooks.h"
+#include "CDrag.h"
 #include "CEventEditorMgr.h"
 #include "CHelpUtils.h"
 #include "CMenu.h"
@@ -44,6 +45,9 @@ public:
     CAgendaViewAddAppActions(context);
     CClipboard::AddAppActions(context);
   }
+  void InitialiseDragAndDrop(XtAppContext context, Display *display) override { CDrag::InitialApp(context, display); }
+  void InitialiseClipboard(Widget invisibleShell) override { CClipboard::Initialise(invisibleShell); }
+  void TerminateClipboard() override { CClipboard::Terminate(); }
   void OpenResourceAgenda(const OVIAPI_xItemId &item) override
   {
     CWindowRequest request = {VRD_VIEW_DAY, item, VRD_WORK_AS_SELF, 0, 1, {0, 0, 0, 0}, -1, -1, nullptr};

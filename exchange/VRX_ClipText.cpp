@@ -1,0 +1,24 @@
+/* Padding and kinds of clipboard text. */
+#include "VRX_ClipText.h"
+
+#include <climits>
+
+#include "VRX_CardExchange.h"
+#include "VRX_ImportVCalendar.h"
+
+std::string VRX_ClipText::Padded(const std::string &text)
+{
+  std::string out = text;
+  while (out.size() % 4 != 0) out.push_back('\0');
+  return out;
+}
+
+bool VRX_ClipText::IsKind(const char *text, unsigned long length, int kind)
+{
+  if (!text) return false;
+  if (kind == CLIP_TEXT) return true;
+  const int n = length > (unsigned long)INT_MAX ? INT_MAX : (int)length;
+  if (kind == CLIP_VCAL) return VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(text, n, 0) != 0;
+  if (kind == CLIP_VCARD) return VRX_CardExchange::Get().CheckForPossibleVCardInBuffer(text, n, 0) != 0;
+  return false;
+}
