@@ -6,6 +6,7 @@
 #include "CClipboard.h"
 #include "CNoteListSite.h"
 #include "VRX_ExportKinds.h"
+#include "VRX_VCardExchange.h"
 
 void InstallExchangeWiring()
 {
@@ -14,4 +15,5 @@ void InstallExchangeWiring()
   CImportCommands::Install();
   CClipboard::Install();
   CNoteListExchange::Install();
+  VRX_VCardExchange::Install();
 }

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "VRX_ImportVCard.h"
+#include "VRX_VCardExchange.h"
 #include "dbtest.h"
 
 namespace {
@@ -260,6 +262,31 @@ TEST(VCardText, ATextLooksLikeVCardsWithinItsFirstLines)
         << c.why;
   EXPECT_EQ(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer(nullptr, 10, 0));
   EXPECT_EQ(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer("BEGIN:VCARD\r\n", 0, 1));
+}
+
+}  // namespace
+
+namespace {
+
+/* The exchange the clipboard and the drop sites call, once hvcal installs it:
+** a pasted card (its bytes without a final zero) becomes an entry, and that
+** entry goes back out as vCard text. */
+TEST_F(VCardImportTest, TheInstalledExchangeRecognisesImportsAndWritesCards)
+{
+  EXPECT_EQ(0, VRX_CardExchange::Get().CheckForPossibleVCardInBuffer(kThree.c_str(), (int)kThree.size() + 1, 0));
+  VRX_VCardExchange::Install();
+  VRX_CardExchange &exchange = VRX_CardExchange::Get();
+  EXPECT_NE(0, exchange.CheckForPossibleVCardInBuffer(kThree.c_str(), (int)kThree.size() + 1, 0));
+  EXPECT_EQ(0, exchange.CheckForPossibleVCardInBuffer("hello\r\n", 8, 0));
+  Room(10);
+  const std::string pasted = Card("Berg", "Ann") + "trailing bytes of another program";
+  exchange.Import(s.db, book, pasted.data(), pasted.size() - strlen("trailing bytes of another program"));
+  ASSERT_EQ(Names(), (std::vector<std::string>{"Berg,Ann"}));
+  std::ostringstream out;
+  exchange.WriteEntry(s.db, Entries()[0], out);
+  EXPECT_EQ(0u, out.str().find("BEGIN:VCARD"));
+  EXPECT_NE(std::string::npos, out.str().find("Berg"));
+  VRX_CardExchange::Set(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "VRX_VCardExchange.h"
+
+#include <string.h>
+
+#include <string>
+
+#include "VRX_ExportVCard.h"
+#include "VRX_ImportVCard.h"
+
+int VRX_VCardExchange::CheckForPossibleVCardInBuffer(const char *text, int length, int beginOnly)
+{
+  if (text == nullptr || length <= 0) return 0;
+  return VRX_ImportVCard::CheckForPossibleVCardInBuffer(text, static_cast<U32>(length), beginOnly);
+}
+
+void VRX_VCardExchange::WriteEntry(VRX_Database &db, const OVIAPI_AddressBookEntry &entry, std::ostream &out)
+{
+  std::string text;
+  if (VRX_EntryToVCardText(db, entry, text)) out << text;
+}
+
+void VRX_VCardExchange::Import(VRX_Database &db, const OVIAPI_xAddressBookId &book, const char *text,
+                               unsigned long length)
+{
+  if (text == nullptr || length == 0) return;
+  // the text may come without its final zero byte
+  const std::string card(text, strnlen(text, length));
+  OVIAPI_xAddressBookId target = book;
+  VRX_ImportVCardText(db, target, card.c_str());
+}
+
+void VRX_VCardExchange::Install()
+{
+  static VRX_VCardExchange exchange;
+  VRX_CardExchange::Set(&exchange);
+}
