@@ -599,7 +599,7 @@ void VRX_Download::DownloadTasks()
       if (rc || buffer[0] == '\0') task.Comment = 0;
       text = buffer.data();
     }
-    if (!known || memcmp(&before, &task, sizeof task) != 0) {
+    if (!known || TaskCmp(&before, &task) != 0) {
       ERRCODE rc = LST_TaskAddOrUpdate(mStore, 0, &task);
       if (rc) Fail(805, rc);
       mWritten.tasks++;
@@ -654,7 +654,7 @@ void VRX_Download::DownloadItems()
     memset(&local, 0, sizeof local);
     rc = LST_ItemGetById(mStore, &id, &local);
     if (rc != 0 && rc != kNoItem) Fail(401, rc);
-    if (rc == kNoItem || memcmp(&local, &item, sizeof item) != 0) {
+    if (rc == kNoItem || ItemCmp(&local, &item) != 0) {
       StoreItem(item);
     } else if (id.ItemId >= 256) {
       for (U32 type : {1u, 6u, 2u, 5u, 3u}) StoreSecurity(id, type);

@@ -92,7 +92,7 @@ void VRX_Download::DownloadEvents()
       auto local = mLocalEvents.find(it->first);
       bool store = true;
       if (local != mLocalEvents.end()) {
-        store = memcmp(&local->second, &it->second, sizeof it->second) != 0;
+        store = EventCmp(&local->second, &it->second) != 0;
         mLocalEvents.erase(local);
       }
       if (store) {
@@ -114,7 +114,7 @@ void VRX_Download::DownloadEvents()
       auto local = mLocalInstances.find(it->first);
       bool store = true;
       if (local != mLocalInstances.end()) {
-        store = memcmp(&local->second, &it->second, sizeof it->second) != 0;
+        store = EventInstanceCmp(&local->second, &it->second) != 0;
         mLocalInstances.erase(local);
       }
       if (store) {
@@ -178,7 +178,7 @@ void VRX_Download::DownloadEvents()
       auto local = mLocalAttendances.find(it->first);
       bool store = true;
       if (local != mLocalAttendances.end()) {
-        store = memcmp(&local->second, &it->second, sizeof it->second) != 0;
+        store = EventAttendFullCmp(&local->second, &it->second) != 0;
         mLocalAttendances.erase(local);
       }
       if (store) {
