@@ -131,8 +131,12 @@ void CWindow::KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeig
   if (screenWidth <= 0 || screenHeight <= 0) return;
   if (geometry.width > screenWidth) geometry.width = static_cast<unsigned short>(screenWidth);
   if (geometry.height > screenHeight) geometry.height = static_cast<unsigned short>(screenHeight);
-  const int x = std::max(0, std::min<int>(geometry.x, screenWidth - geometry.width));
-  const int y = std::max(0, std::min<int>(geometry.y, screenHeight - geometry.height));
+  // Small negative offsets are the window manager's frame and stay.
+  const int edge = 32;
+  int x = std::min<int>(geometry.x, screenWidth - geometry.width);
+  int y = std::min<int>(geometry.y, screenHeight - geometry.height);
+  if (x < -edge) x = 0;
+  if (y < -edge) y = 0;
   geometry.x = static_cast<short>(x);
   geometry.y = static_cast<short>(y);
 }

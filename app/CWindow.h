@@ -96,7 +96,8 @@ public:
   /* Start iconified or not, and the start-up geometry (a zero width or
   ** height leaves the placement to the window manager). */
   void Initialise(char iconic, const XRectangle &geometry);
-  /* Moves the rectangle onto a screen of that size, cut to it when larger. */
+  /* Moves the rectangle onto a screen of that size, cut to it when larger;
+  ** an offset of up to 32 pixels off the left or top edge stays. */
   static void KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeight);
 
   const char *className() override;

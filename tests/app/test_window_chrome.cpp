@@ -271,7 +271,8 @@ TEST(RestoredPlace, KeptOnTheScreen)
   } cases[] = {
       {"on the screen", {100, 50, 600, 400}, {100, 50, 600, 400}},
       {"off the right and the bottom", {900, 700, 600, 400}, {424, 368, 600, 400}},
-      {"off the left and the top", {-300, -20, 600, 400}, {0, 0, 600, 400}},
+      {"off the left and the top", {-300, -50, 600, 400}, {0, 0, 600, 400}},
+      {"a window manager's small offset", {-20, -5, 600, 400}, {-20, -5, 600, 400}},
       {"larger than the screen", {50, 50, 1600, 900}, {0, 0, 1024, 768}},
       {"at the very edge", {424, 368, 600, 400}, {424, 368, 600, 400}},
   };
