@@ -6,6 +6,7 @@
 #include <Xm/RowColumn.h>
 
 #include "CABFieldMenu.h"
+#include "CBookChooser.h"
 #include "CTransferParts.h"
 #include "CUtils.h"
 #include "TComboBox.h"
@@ -183,48 +184,17 @@ U32 CExportAddressBook::ListRowField(U16 row)
   return static_cast<U32>(id);
 }
 
-std::vector<U16> CExportAddressBook::ListSelection()
-{
-  std::vector<U16> out;
-  if (mList == nullptr) return out;
-  unsigned short count = 0;
-  unsigned short *rows = mList->GetSelection(count);
-  for (unsigned short i = 0; i < count; i++) out.push_back(rows[i]);
-  delete[] rows;
-  return out;
-}
+std::vector<U16> CExportAddressBook::ListSelection() { return BookChooser::SelectedRows(mList); }
 
 void CExportAddressBook::ListSelect(U16 row, int on) { mList->SetSelected(on, row); }
 
-void CExportAddressBook::ChooserClear()
-{
-  if (mBooks) mBooks->DeleteAll();
-}
+void CExportAddressBook::ChooserClear() { BookChooser::Clear(mBooks); }
 
 void CExportAddressBook::ChooserAdd(const VRX_String &name, const OVIAPI_xAddressBookId &id)
 {
-  mBooks->Add(name, id);
-  unsigned short now = 0;
-  if (!mBooks->GetCurrentSelection(now)) mBooks->SetCurrentSelection(0);
+  BookChooser::Add(mBooks, name, id);
 }
 
-int CExportAddressBook::ChooserSelect(const OVIAPI_xAddressBookId &id)
-{
-  for (unsigned short i = 0; i < mBooks->CountItems(); i++) {
-    OVIAPI_xAddressBookId at;
-    mBooks->GetData(i, at);
-    if (at.ABId == id.ABId && at.NodeId == id.NodeId) {
-      mBooks->SetCurrentSelection(i);
-      return 1;
-    }
-  }
-  return 0;
-}
+int CExportAddressBook::ChooserSelect(const OVIAPI_xAddressBookId &id) { return BookChooser::Select(mBooks, id); }
 
-int CExportAddressBook::ChooserSelected(OVIAPI_xAddressBookId &id)
-{
-  unsigned short index = 0;
-  if (mBooks == nullptr || !mBooks->GetCurrentSelection(index)) return 0;
-  mBooks->GetData(index, id);
-  return 1;
-}
+int CExportAddressBook::ChooserSelected(OVIAPI_xAddressBookId &id) { return BookChooser::Selected(mBooks, id); }

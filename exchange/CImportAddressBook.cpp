@@ -15,6 +15,7 @@
 
 #include "CABFieldMenu.h"
 #include "CABInfoDialog.h"
+#include "CBookChooser.h"
 #include "CTransferParts.h"
 #include "CUtils.h"
 #include "TComboBox.h"
@@ -271,16 +272,7 @@ void CImportAddressBook::SetTableRowField(U16 row, U32 fieldId)
   mTable->SetData(row, static_cast<unsigned long>(fieldId));
 }
 
-std::vector<U16> CImportAddressBook::TableSelection()
-{
-  std::vector<U16> out;
-  if (mTable == nullptr) return out;
-  unsigned short count = 0;
-  unsigned short *rows = mTable->GetSelection(count);
-  for (unsigned short i = 0; i < count; i++) out.push_back(rows[i]);
-  delete[] rows;
-  return out;
-}
+std::vector<U16> CImportAddressBook::TableSelection() { return BookChooser::SelectedRows(mTable); }
 
 void CImportAddressBook::TableSelectOnly(U16 row)
 {
@@ -288,38 +280,16 @@ void CImportAddressBook::TableSelectOnly(U16 row)
   mTable->SetSelected(1, row);
 }
 
-void CImportAddressBook::ChooserClear()
-{
-  if (mBooks) mBooks->DeleteAll();
-}
+void CImportAddressBook::ChooserClear() { BookChooser::Clear(mBooks); }
 
 void CImportAddressBook::ChooserAdd(const VRX_String &name, const OVIAPI_xAddressBookId &id)
 {
-  mBooks->Add(name, id);
-  unsigned short now = 0;
-  if (!mBooks->GetCurrentSelection(now)) mBooks->SetCurrentSelection(0);
+  BookChooser::Add(mBooks, name, id);
 }
 
-int CImportAddressBook::ChooserSelect(const OVIAPI_xAddressBookId &id)
-{
-  for (unsigned short i = 0; i < mBooks->CountItems(); i++) {
-    OVIAPI_xAddressBookId at;
-    mBooks->GetData(i, at);
-    if (at.ABId == id.ABId && at.NodeId == id.NodeId) {
-      mBooks->SetCurrentSelection(i);
-      return 1;
-    }
-  }
-  return 0;
-}
+int CImportAddressBook::ChooserSelect(const OVIAPI_xAddressBookId &id) { return BookChooser::Select(mBooks, id); }
 
-int CImportAddressBook::ChooserSelected(OVIAPI_xAddressBookId &id)
-{
-  unsigned short index = 0;
-  if (mBooks == nullptr || !mBooks->GetCurrentSelection(index)) return 0;
-  mBooks->GetData(index, id);
-  return 1;
-}
+int CImportAddressBook::ChooserSelected(OVIAPI_xAddressBookId &id) { return BookChooser::Selected(mBooks, id); }
 
 int CImportAddressBook::AskYesNo(const VRX_String &question)
 {

@@ -152,6 +152,29 @@ int VRX_ReSignInDialog::AuthenticateUser(const VRX_String &password)
   }
 }
 
+void VRX_ReSignInDialog::Finish(const VRX_String &password, EError attemptsUsed)
+{
+  if (!AuthenticateUser(password)) {
+    if (--mAttempts == 0) {
+      HandleError(attemptsUsed);
+      CancelDialog();
+    }
+    Reported(120);
+  }
+  SaveSettings();
+  ConfirmDialog();
+}
+
+void VRX_ReSignInDialog::ReportFailure(int thrown, bool notOwnerShown)
+{
+  if (!VRX_Except::IsServiceException(thrown)) throw thrown;
+  const unsigned long code = VRX_Except::GetServiceError(thrown);
+  if (code != kReported && !(notOwnerShown && code == kNotOwner)) {
+    ShowServiceError(VRX_Except::sLastServiceModule, VRX_Except::sLastServiceLabel, code);
+    CancelDialog();
+  }
+}
+
 void VRX_ReSignInDialog::SignInOnline(const VRX_String &caption)
 {
   const VRX_String password = GetPassword();
@@ -184,22 +207,9 @@ void VRX_ReSignInDialog::SignInOnline(const VRX_String &caption)
       Reported(130);
     }
     if (!required && password.GetSize() != 0) HandleError(eNoPasswordRequired);
-    if (!AuthenticateUser(password)) {
-      if (--mAttempts == 0) {
-        HandleError(eOnlineAttemptsUsed);
-        CancelDialog();
-      }
-      Reported(120);
-    }
-    SaveSettings();
-    ConfirmDialog();
+    Finish(password, eOnlineAttemptsUsed);
   } catch (int thrown) {
-    if (!VRX_Except::IsServiceException(thrown)) throw;
-    const unsigned long code = VRX_Except::GetServiceError(thrown);
-    if (code != kReported) {
-      ShowServiceError(VRX_Except::sLastServiceModule, VRX_Except::sLastServiceLabel, code);
-      CancelDialog();
-    }
+    ReportFailure(thrown, false);
     if (connected && !mAddressBook) {
       try {
         mDatabase.HostDisconnect();
@@ -228,22 +238,9 @@ void VRX_ReSignInDialog::SignInOffline()
       ConnectStore();
     }
     connected = true;
-    if (!AuthenticateUser(password)) {
-      if (--mAttempts == 0) {
-        HandleError(eOfflineAttemptsUsed);
-        CancelDialog();
-      }
-      Reported(120);
-    }
-    SaveSettings();
-    ConfirmDialog();
+    Finish(password, eOfflineAttemptsUsed);
   } catch (int thrown) {
-    if (!VRX_Except::IsServiceException(thrown)) throw;
-    const unsigned long code = VRX_Except::GetServiceError(thrown);
-    if (code != kReported && code != kNotOwner) {
-      ShowServiceError(VRX_Except::sLastServiceModule, VRX_Except::sLastServiceLabel, code);
-      CancelDialog();
-    }
+    ReportFailure(thrown, true);
     if (connected) {
       try {
         if (mAddressBook) {

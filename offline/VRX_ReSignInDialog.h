@@ -80,6 +80,13 @@ protected:
   /* 1 signed in; 0 a wrong password (shown, the attempt counted). */
   int AuthenticateUser(const VRX_String &password);
   void SaveSettings();
+  /* The password checked (a wrong one counts an attempt; the last one used
+  ** ends the dialog with the error), the settings saved, the dialog done. */
+  void Finish(const VRX_String &password, EError attemptsUsed);
+  /* A failure of a sign-in shown unless reported already (or, with
+  ** notOwnerShown, the store's owner mismatch, which was shown); other
+  ** throws go on. */
+  void ReportFailure(int thrown, bool notOwnerShown);
   int ABPasswordsDontMatch();
   [[noreturn]] void Reported(long label);
 
