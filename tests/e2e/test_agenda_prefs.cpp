@@ -5,199 +5,24 @@
 ** the unanswered invitations of the seeded week change colour in the week
 ** view. Driven only through the X server (XTest, windows by title, widgets
 ** by name through Editres). */
-#include <gtest/gtest.h>
+#include "e2e/demo_node_fixture.h"
 
-#include "support/calserver_node.h"
-#include "support/hvcal_sign_in.h"
-#include "support/private_xvfb.h"
-#include "support/window_png.h"
-
-#include "e2e/editres_client.h"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <X11/extensions/XTest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <vector>
 
 namespace {
 
-std::string SeedText(const std::string &path)
-{
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Dir {
-  std::string path;
-  Dir()
-  {
-    char tmpl[] = "/tmp/hvagprefsXXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
-
-void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
-
-std::string Title(Display *dpy, Window w)
-{
-  char *name = nullptr;
-  std::string out;
-  if (XFetchName(dpy, w, &name) && name) out = name;
-  if (name) XFree(name);
-  return out;
-}
+using e2e::Shot;
+using e2e::Title;
 
 /* The fill colours of an unanswered invitation: unconfirmed by attendance,
 ** normal importance (the seeded meetings') by importance. */
 const unsigned long kUnconfirmed = 0x808080, kNormalImportance = 0x0000FF;
 
-class AgendaPrefsFromHvcal : public ::testing::Test {
+class AgendaPrefsFromHvcal : public e2e::DemoNodeFixture {
 protected:
-  Dir dir;
-  std::unique_ptr<hvtest::CalServerNode> server;
-  std::unique_ptr<PrivateXvfb> xvfb;
-  Display *dpy = nullptr;
-  std::unique_ptr<e2e::EditresClient> editres;
-  hvtest::HvcalChild child;
-  Window main = 0;
-
-  void SetUp() override
-  {
-    struct stat st;
-    ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
-    server.reset(new hvtest::CalServerNode(dir.path, SeedText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str()));
-    if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
-    xvfb.reset(new PrivateXvfb("1600x1000x24"));
-    ASSERT_FALSE(xvfb->Name().empty());
-    dpy = XOpenDisplay(xvfb->Name().c_str());
-    ASSERT_NE(dpy, nullptr);
-    XSetErrorHandler(hvtest::IgnoreXErrors);
-    editres.reset(new e2e::EditresClient(dpy));
-  }
-  void TearDown() override
-  {
-    editres.reset();
-    if (dpy) XCloseDisplay(dpy);
-  }
-  void SignIn()
-  {
-    const std::string home = dir.path + "/demo";
-    hvtest::WriteSignInProfile(home, server->profilePath, server->host);
-    child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog";
-    ASSERT_NE(signIn, 0u);
-    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      for (Window w : hvtest::MainWindows(dpy))
-        if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;
-      return main != 0 || child.Exited();
-    })) << "no agenda window";
-    ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
-    // the seeded vendor call rings its reminder at once
-    if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
-    XRaiseWindow(dpy, main);
-    hvtest::WaitUntilSettled(dpy, main);
-  }
-  e2e::RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
-  {
-    return e2e::FindWidget(*editres, shell, name, under);
-  }
-  e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
-  {
-    e2e::Geometry g;
-    hvtest::WaitFor([&] {
-      e2e::RemoteWidget w = Find(shell, name, under);
-      if (!w.path.empty()) g = editres->GeometryOf(w);
-      return g.ok && g.mapped && g.width > 0;
-    }, 30);
-    return g;
-  }
-  bool Gone(Window shell, const std::string &name, const std::string &under)
-  {
-    return hvtest::WaitFor([&] { return !editres->GeometryOf(Find(shell, name, under)).mapped; }, 20);
-  }
-  void ClickAt(int x, int y)
-  {
-    XTestFakeMotionEvent(dpy, -1, x, y, 0);
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
-  }
-  bool ClickWidget(Window shell, const std::string &name, const std::string &under = "")
-  {
-    e2e::Geometry g = WaitMapped(shell, name, under);
-    if (!g.mapped) return false;
-    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
-    return true;
-  }
-  void MoveTo(const e2e::Geometry &g)
-  {
-    XTestFakeMotionEvent(dpy, -1, g.x + g.width / 2, g.y + g.height / 2, 0);
-    XSync(dpy, False);
-  }
-  void Key(KeySym sym)
-  {
-    const KeyCode code = XKeysymToKeycode(dpy, sym);
-    XTestFakeKeyEvent(dpy, code, True, 0);
-    XTestFakeKeyEvent(dpy, code, False, 0);
-    XSync(dpy, False);
-  }
-  /* Presses the menu bar's cascade, drags to the item (over the submenu's
-  ** cascade first when there is one), lets go there. */
-  bool ChooseFromMenu(Window shell, const std::string &cascade, const std::string &submenu, const std::string &item)
-  {
-    e2e::Geometry c = WaitMapped(shell, cascade, "menuBar");
-    if (!c.mapped) return false;
-    MoveTo(c);
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XSync(dpy, False);
-    e2e::Geometry s, i;
-    if (!submenu.empty()) {
-      hvtest::WaitFor([&] { return (s = editres->GeometryOf(Find(shell, submenu, "menuBar"))).mapped; }, 20);
-      if (!s.mapped) ADD_FAILURE() << "no " << submenu << " in the " << cascade << " menu";
-      if (s.mapped) MoveTo(s);
-    }
-    if (submenu.empty() || s.mapped) {
-      hvtest::WaitFor([&] { return (i = editres->GeometryOf(Find(shell, item, "menuBar"))).mapped; }, 20);
-      if (!i.mapped) ADD_FAILURE() << "no " << item << " shown";
-      if (i.mapped) {
-        // along the submenu's row first, so the pointer never leaves it
-        if (s.mapped) XTestFakeMotionEvent(dpy, -1, i.x + 10, s.y + s.height / 2, 0);
-        MoveTo(i);
-      }
-    }
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
-    return i.mapped;
-  }
-  /* Opens the combo box's list with its arrow and clicks its row (from 0)
-  ** of the rows shown. */
-  bool ChooseRow(Window shell, const std::string &combo, int row, int shown)
-  {
-    if (!ClickWidget(shell, "arrow", combo)) return false;
-    e2e::Geometry list;
-    if (!hvtest::WaitFor([&] {
-          list = editres->GeometryOf(Find(shell, "list", combo));
-          return list.mapped && list.height > 0;
-        }, 20))
-      return false;
-    hvtest::WaitUntilSettled(dpy, shell);
-    const int h = list.height / shown;
-    ClickAt(list.x + list.width / 2, list.y + row * h + h / 2);
-    return Gone(shell, "list", combo);
-  }
   /* The pixels of a part of the screen, one RGB value each, row by row. */
   std::vector<unsigned long> Pixels(const e2e::Geometry &g)
   {

@@ -14,6 +14,7 @@
 #include "VRX_Database.h"
 #include "VRX_ImportAB.h"
 #include "VRX_ProgressDlog.h"
+#include "book_entries.h"
 #include "dbtest.h"
 
 namespace {
@@ -69,39 +70,9 @@ struct ABImportTest : ::testing::Test {
     return path;
   }
   /* The book's entries, last name first. */
-  std::vector<OVIAPI_AddressBookEntry> Entries()
-  {
-    std::vector<OVIAPI_AddressBookEntry> out;
-    VRX_ABAutoSet set(s.db.GetABSession());
-    U32 count = 0;
-    int more = 0;
-    OVIAPI_xFHId last;
-    memset(&last, 0, sizeof last);
-    s.db.ABEntrySelect(0, book, 0, nullptr, VRX_String("*"), 100, 14, nullptr, &last, set, count, more);
-    if (count == 0) return out;
-    VRX_XABRecMap map;
-    int end = 0;
-    s.db.EnumerateABEntries(set, 1, map, end, count);
-    OVIAPI_xFHId id;
-    OVIAPI_AddressBookEntry e;
-    for (bool ok = map.GetFirst(id, e); ok; ok = map.GetNext(id, e)) out.push_back(e);
-    std::sort(out.begin(), out.end(), [](const OVIAPI_AddressBookEntry &a, const OVIAPI_AddressBookEntry &b) {
-      return strcmp(a.LastName, b.LastName) < 0;
-    });
-    return out;
-  }
+  std::vector<OVIAPI_AddressBookEntry> Entries() { return BookEntries(s.db, book); }
   /* One entry's texts in field-table order. */
-  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e)
-  {
-    VRX_ABRec rec(book, s.db, e);
-    char **texts = nullptr;
-    rec.Get(texts);
-    std::map<U32, std::string> out;
-    for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++)
-      if (texts && texts[row - 1] && texts[row - 1][0]) out[VRX_ABRec::GetIndexedFieldId(row)] = texts[row - 1];
-    VRX_ABRec::FreeFieldArray(texts);
-    return out;
-  }
+  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e) { return EntryTexts(s.db, book, e); }
   int Run(Import &imp) { return imp.InputEntries(); }
 };
 

@@ -13,6 +13,7 @@
 #include "VRX_Database.h"
 #include "VRX_ImportVCard.h"
 #include "VRX_VCardExchange.h"
+#include "book_entries.h"
 #include "dbtest.h"
 
 namespace {
@@ -53,36 +54,8 @@ struct VCardImportTest : ::testing::Test {
   ~VCardImportTest() override { VRX_SetAppHooks(nullptr); }
   /* Room for n more personal entries. */
   void Room(U32 n) { s.db.mMaxPersABEntries = static_cast<U32>(Entries().size()) + n; }
-  std::vector<OVIAPI_AddressBookEntry> Entries()
-  {
-    std::vector<OVIAPI_AddressBookEntry> out;
-    VRX_ABAutoSet set(s.db.GetABSession());
-    U32 count = 0;
-    int more = 0;
-    s.db.ABEntrySelect(0, book, 0, nullptr, VRX_String("*"), 100, 14, nullptr, nullptr, set, count, more);
-    if (count == 0) return out;
-    VRX_XABRecMap map;
-    int end = 0;
-    s.db.EnumerateABEntries(set, 1, map, end, count);
-    OVIAPI_xFHId id;
-    OVIAPI_AddressBookEntry e;
-    for (bool ok = map.GetFirst(id, e); ok; ok = map.GetNext(id, e)) out.push_back(e);
-    std::sort(out.begin(), out.end(), [](const OVIAPI_AddressBookEntry &a, const OVIAPI_AddressBookEntry &b) {
-      return strcmp(a.LastName, b.LastName) < 0;
-    });
-    return out;
-  }
-  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e)
-  {
-    VRX_ABRec rec(book, s.db, e);
-    char **texts = nullptr;
-    rec.Get(texts);
-    std::map<U32, std::string> out;
-    for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++)
-      if (texts && texts[row - 1] && texts[row - 1][0]) out[VRX_ABRec::GetIndexedFieldId(row)] = texts[row - 1];
-    VRX_ABRec::FreeFieldArray(texts);
-    return out;
-  }
+  std::vector<OVIAPI_AddressBookEntry> Entries() { return BookEntries(s.db, book); }
+  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e) { return EntryTexts(s.db, book, e); }
   std::vector<std::string> Names()
   {
     std::vector<std::string> out;
