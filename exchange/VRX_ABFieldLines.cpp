@@ -65,3 +65,20 @@ void ABFieldLabel(VRX_Database &db, const OVIAPI_xAddressBookId &book, U32 field
   }
   VRX_ABRec::GetFieldName(fieldId, label, 1);
 }
+
+void ForEachABUserFieldLabel(VRX_Database &db, const OVIAPI_xAddressBookId &book,
+                             const std::function<void(U32 fieldId, const VRX_String &label)> &each)
+{
+  OVIAPI_AddressBook record;
+  memset(&record, 0, sizeof record);
+  try {
+    db.AddressBookGetById(0, book, record);
+  } catch (int) {
+    return;
+  }
+  for (U32 id = kFirstABUserField; id <= kLastABUserField; id++) {
+    VRX_String label;
+    VRX_ABRec::GetFieldName(id, label, record, 1);
+    each(id, label);
+  }
+}

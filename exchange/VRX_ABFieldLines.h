@@ -5,6 +5,8 @@
 #ifndef VRX_ABFIELDLINES_H
 #define VRX_ABFIELDLINES_H
 
+#include <functional>
+
 #include "morvane/defs.h"
 
 #include "oviapi2.h"
@@ -24,5 +26,9 @@ void WriteABFieldLines(VRX_Profile &profile, const char *prefix, const U32 *ids,
 
 /* The field's label: a user field's in book, else the field table's. */
 void ABFieldLabel(VRX_Database &db, const OVIAPI_xAddressBookId &book, U32 fieldId, VRX_String &label);
+/* Gives each user field with its label in book; nothing when the book
+** cannot be read. */
+void ForEachABUserFieldLabel(VRX_Database &db, const OVIAPI_xAddressBookId &book,
+                             const std::function<void(U32 fieldId, const VRX_String &label)> &each);
 
 #endif

@@ -254,18 +254,9 @@ void VRX_ExportABPage::NotifyAdBookChanged()
 
 void VRX_ExportABPage::UpdateCustomLabels()
 {
-  OVIAPI_AddressBook book;
-  memset(&book, 0, sizeof book);
-  try {
-    mDatabase.AddressBookGetById(0, mSettings.book, book);
-  } catch (int) {
-    return;
-  }
-  for (U32 id = kFirstABUserField; id <= kLastABUserField; id++) {
-    VRX_String label;
-    VRX_ABRec::GetFieldName(id, label, book, 1);
+  ForEachABUserFieldLabel(mDatabase, mSettings.book, [this](U32 id, const VRX_String &label) {
     ChangeABMenuFieldName(id, label);
     for (U16 row = 0; row < ListRows(); row++)
       if (ListRowField(row) == id) ListSetLabel(row, label);
-  }
+  });
 }

@@ -274,20 +274,11 @@ void VRX_ImportABPage::NotifyAdBookChanged()
 
 void VRX_ImportABPage::UpdateCustomLabels()
 {
-  OVIAPI_AddressBook book;
-  memset(&book, 0, sizeof book);
-  try {
-    mDatabase.AddressBookGetById(0, mSettings.book, book);
-  } catch (int) {
-    return;
-  }
-  for (U32 id = kFirstABUserField; id <= kLastABUserField; id++) {
-    VRX_String label;
-    VRX_ABRec::GetFieldName(id, label, book, 1);
+  ForEachABUserFieldLabel(mDatabase, mSettings.book, [this](U32 id, const VRX_String &label) {
     ChangeABMenuFieldName(id, label);
     for (U16 row = 0; row < TableRows(); row++)
       if (TableRowField(row) == id) TableSetCell(row, 1, label);
-  }
+  });
 }
 
 U32 VRX_ImportABPage::Room(U32 &limit, VRX_String &kind)
