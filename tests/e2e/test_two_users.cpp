@@ -166,7 +166,8 @@ protected:
   {
     struct stat st;
     ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
-    server.reset(new hvtest::CalServerNode(dir.path, FileText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str()));
+    server.reset(new hvtest::CalServerNode(dir.path, FileText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str(),
+                                           nullptr, hvtest::DemoSeedMoment()));
     if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
     xvfb.reset(new PrivateXvfb("1920x1080x24"));
     ASSERT_FALSE(xvfb->Name().empty());

@@ -5,7 +5,9 @@
 #define HV_TESTS_SUPPORT_CALSERVER_NODE_H
 
 #include <dirent.h>
+#include <time.h>
 #include <netdb.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -31,11 +33,37 @@ inline std::string LocalHostName()
   return name;
 }
 
+/* The moment to seed the demo node at: now, except late in the evening of
+** its users (London), when the vendor call it seeds ten minutes after the
+** seeding for half an hour would run into the next day and widen that day's
+** grid to midnight: 23:15 then, the same day. */
+inline time_t DemoSeedMoment()
+{
+  const time_t now = time(nullptr);
+  const char *old = getenv("TZ");
+  const std::string saved = old ? old : "";
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  struct tm t;
+  localtime_r(&now, &t);
+  time_t at = now;
+  if (t.tm_hour == 23 && t.tm_min >= 15) {
+    t.tm_min = 15;
+    t.tm_sec = 0;
+    at = mktime(&t);
+  }
+  if (old) setenv("TZ", saved.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+  return at;
+}
+
 /* A node made in dir from the seed text and served from a thread on
 ** dir/cal.sck; profilePath names a "[MVSCHED]" profile reaching it.
 ** prepare, if given, sees the node's directory before it is opened.
 ** running is false when the host has no local name or the server did not
-** start. The directory outlives the node. */
+** start. seededAt, if not 0, is the moment the seed's relative times count
+** from (else now). The directory outlives the node. */
 class CalServerNode {
 public:
   const std::string host = LocalHostName();
@@ -43,13 +71,13 @@ public:
   bool running = false;
 
   CalServerNode(const std::string &dir, const char *seed,
-                const std::function<void(const std::string &node)> &prepare = nullptr)
+                const std::function<void(const std::string &node)> &prepare = nullptr, time_t seededAt = 0)
   {
     if (host.empty()) return;
     const std::string node = dir + "/node", seedFile = dir + "/seed.ini";
     mailDir_ = node + "/" + CS_MAILDIR;
     std::ofstream(seedFile) << seed;
-    if (CalServerInit(node.c_str(), seedFile.c_str()) != 0) return;
+    if (CalServerInitAt(node.c_str(), seedFile.c_str(), seededAt ? seededAt : time(nullptr)) != 0) return;
     if (prepare) prepare(node);
     if (CalServerOpen(&srv_, node.c_str()) != 0 || CalServerListenUnix(srv_, (dir + "/cal.sck").c_str()) != 0)
       return;
