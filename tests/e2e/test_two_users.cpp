@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "apievent.h"
+#include "apirights.h"
 #include "apiselect.h"
 #include "apisession.h"
 #include "serverapi.h"
@@ -922,4 +923,169 @@ TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWith
   EXPECT_NE(std::string::npos, profile.find("PR_LAYOUTNAME = two weeks")) << profile;
   EXPECT_NE(std::string::npos, profile.find("UPR_PRINTER_NAME = office file")) << profile;
   ASSERT_FALSE(demo.child.Exited()) << "printing ended demo's hvcal";
+}
+
+namespace {
+
+/* The viewing right of the type that demo gives the grantee, read through a
+** session of the test's own as demo; false when there is none. */
+bool DemosRight(const hvtest::CalServerNode &server, U16 grantee, U32 type, U32 &field1)
+{
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+    return false;
+  OVIAPI_xItemId demo = {300, 12}, who = {grantee, 12};
+  OVIAPI_ItemSecurity record;
+  memset(&record, 0, sizeof record);
+  const bool found = SchedBaseOpenForItem(ba, &demo, "demo", 0) == 0 &&
+                     SecurityGet(ba, 0, &demo, &who, type, &record) == 0;
+  SchedBaseClose(&ba);
+  field1 = record.Field1;
+  return found;
+}
+
+}  // namespace
+
+/* The coloured pixels of a strip at the right of the week grid, inside its
+** last day column (the Friday's; the grid holds the hours' column and five
+** days): entries are drawn in colours, the empty grid in white and greys. */
+int ColouredInLastColumn(Display *dpy, const e2e::Geometry &grid)
+{
+  const int width = grid.width / 8, left = grid.x + grid.width - width - 4;
+  if (width <= 0 || grid.height <= 0) return -1;
+  XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), left, grid.y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(grid.height), AllPlanes, ZPixmap);
+  if (!image) return -1;
+  int coloured = 0;
+  for (int y = 0; y < grid.height; y += 2)
+    for (int x = 0; x < width; x += 2) {
+      const unsigned long p = XGetPixel(image, x, y);
+      const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 0x40) coloured++;
+    }
+  XDestroyImage(image);
+  return coloured;
+}
+
+/* demo gives alice the viewing of times only through the access-rights
+** dialog; the week of demo's agenda that alice has open shows his Friday
+** entry, which she does not attend, once she refreshes it (its times
+** without its title, in the screenshot); demo takes the right back, and
+** after the next refresh the Friday is empty again. */
+TEST_F(TwoUsers, TimesOnlyViewingShowsDemosEntriesWithoutTitlesUntilWithdrawn)
+{
+  User demo("demo"), alice("alice");
+  SignIn(demo);
+  if (WaitMapped(demo.main, "btn_clear").mapped) {   // the seeded reminder rings first
+    ASSERT_TRUE(ClickWidget(demo.main, "btn_clear"));
+    hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn_clear"))); }, 20);
+  }
+  SignIn(alice);
+  XMoveWindow(dpy, alice.main, 960, 0);
+  XMoveWindow(dpy, alice.intray, 960, 540);
+  XSync(dpy, False);
+
+  // alice opens demo's agenda, his week: nothing of his is hers to see yet
+  const std::vector<Window> windows = hvtest::MainWindows(dpy);
+  XRaiseWindow(dpy, alice.main);
+  ASSERT_TRUE(ClickWidget(alice.main, "Agenda", "MainToolbar"));
+  ASSERT_TRUE(ClickWidget(alice.main, "nc_nocheck_edit_name", "COpenAgenda")) << "no chooser of whose agenda";
+  PressKey(XK_End);
+  for (int i = 0; i < 30; i++) PressKey(XK_BackSpace);
+  hvtest::TypeKeys(dpy, "demo");
+  hvtest::WaitUntilSettled(dpy, alice.main);
+  Shot(dpy, "e2e_rights_open_agenda");
+  ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "COpenAgenda"));
+  Window his = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (std::find(windows.begin(), windows.end(), w) == windows.end()) his = w;
+    return his != 0;
+  }, 30)) << "no agenda window of demo's";
+  // tall enough that the week's grid shows the afternoon (the seeded
+  // "Friday demo" at 15:00)
+  XMoveResizeWindow(dpy, his, 960, 0, 960, 1060);
+  XSync(dpy, False);
+  hvtest::WaitUntilSettled(dpy, his);
+  ASSERT_TRUE(ClickWidget(his, "WeekView", "MainToolbar"));
+  hvtest::WaitUntilSettled(dpy, his);
+  const e2e::Geometry week = WaitMapped(his, "drawing_a", "CWeekView");
+  ASSERT_TRUE(week.mapped);
+  EXPECT_EQ(ColouredInLastColumn(dpy, week), 0);
+  Shot(dpy, "e2e_rights_nothing_to_see");
+
+  // demo: Options > Access Rights..., alice added by name, times only on
+  // the viewing page for normal entries, OK
+  XRaiseWindow(dpy, demo.main);
+  ASSERT_TRUE(ChooseFromMenu(demo.main, "Options", "cmd_accessRights"));
+  ASSERT_TRUE(ClickWidget(demo.main, "nc_edit_name", "nc_addPerson")) << "no access-rights dialog";
+  hvtest::TypeKeys(dpy, "liddell");
+  PressKey(XK_Return);
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_rights_grantee");
+  // the tabs of the tab box clicked from the left until the viewing page
+  // shows (the tab stack moves the pages it hides off to the left)
+  e2e::Geometry tabs = WaitMapped(demo.main, "tabBox", "CAccRights");
+  ASSERT_TRUE(tabs.mapped);
+  bool viewing = false;
+  for (int dx = 20; dx < tabs.width && !viewing; dx += 25) {
+    ClickAt(tabs.x + dx, tabs.y + tabs.height / 2);
+    hvtest::WaitUntilSettled(dpy, demo.main);
+    viewing = editres->GeometryOf(Find(demo.main, "tab_viewing", "CAccRights")).x >= 0;
+  }
+  ASSERT_TRUE(viewing) << "no viewing page";
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_useDefaults", "tab_viewing"));
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_normSeeTime", "tab_viewing"));
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_rights_times_only");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CAccRights"));
+  U32 field1 = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return DemosRight(*server, 301, 1, field1); }, 30)) << "no right on the server";
+  EXPECT_EQ(field1 & 0x3u, 0x1u);   // times only for normal entries
+
+  // alice refreshes: his Friday entry is drawn
+  XRaiseWindow(dpy, his);
+  ASSERT_TRUE(ChooseFromMenu(his, "View", "cmd_refresh"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return ColouredInLastColumn(dpy, week) > 0; }, 30)) << "his Friday is empty";
+  hvtest::WaitUntilSettled(dpy, his);
+  Shot(dpy, "e2e_rights_his_week_times_only");
+
+  // demo withdraws it: alice's row, Delete, OK; her next refresh shows
+  // nothing of his again
+  XRaiseWindow(dpy, demo.main);
+  ASSERT_TRUE(ChooseFromMenu(demo.main, "Options", "cmd_accessRights"));
+  e2e::Geometry grantees = WaitMapped(demo.main, "grid", "CAccRights");
+  ASSERT_TRUE(grantees.mapped) << "no access-rights dialog";
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  // rows by name: the default entry, then alice; her row is the second line
+  // of text in the list
+  {
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), grantees.x + 4, grantees.y, 100,
+                              static_cast<unsigned>(grantees.height), AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    std::vector<std::pair<int, int>> lines;
+    bool inText = false;
+    for (int y = 0; y < grantees.height; y++) {
+      bool dark = false;
+      for (int x = 0; x < 100 && !dark; x++) dark = (XGetPixel(image, x, y) & 0xff) < 0x60;
+      if (dark && !inText) lines.push_back({y, y});
+      if (dark) lines.back().second = y;
+      inText = dark;
+    }
+    XDestroyImage(image);
+    ASSERT_GE(lines.size(), 2u);
+    ClickAt(grantees.x + 40, grantees.y + (lines[1].first + lines[1].second) / 2);
+  }
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_delete", "CAccRights"));
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  Shot(dpy, "e2e_rights_withdrawn");
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_ok", "CAccRights"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !DemosRight(*server, 301, 1, field1); }, 30)) << "the right is still there";
+  XRaiseWindow(dpy, his);
+  ASSERT_TRUE(ChooseFromMenu(his, "View", "cmd_refresh"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return ColouredInLastColumn(dpy, week) == 0; }, 30)) << "his entry is still drawn";
+  Shot(dpy, "e2e_rights_nothing_to_see_again");
+  ASSERT_FALSE(demo.child.Exited());
+  ASSERT_FALSE(alice.child.Exited());
 }
