@@ -57,8 +57,10 @@ void CDrag::RegisterDragSource(Widget w, const char *popupKind)
   if (!w) return;
   sSources.push_back(Row{w, this});
   char table[160];
-  std::snprintf(table, sizeof table, "~Button3<Btn2Down>: CWindowDoBeforePopup(%s) StartDrag()",
-                popupKind ? popupKind : "");
+  if (popupKind)
+    std::snprintf(table, sizeof table, "~Button3<Btn2Down>: CWindowDoBeforePopup(%s) StartDrag()", popupKind);
+  else
+    std::snprintf(table, sizeof table, "~Button3<Btn2Down>: StartDrag()");
   XtOverrideTranslations(w, XtParseTranslationTable(table));
 }
 

@@ -38,8 +38,8 @@ public:
   virtual ~CDrag();
 
   /* Makes the widget a drag source of this object: its middle button
-  ** (button 3 up) selects the row under the pointer with the popup kind's
-  ** action and starts the drag. */
+  ** (button 3 up) starts the drag, after the popup kind's action (which
+  ** selects the row under the pointer) when a kind is given. */
   virtual void RegisterDragSource(Widget w, const char *popupKind);
   /* The standard three targets into targets (room for kMaxTargets); their
   ** number. */

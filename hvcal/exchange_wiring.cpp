@@ -3,6 +3,7 @@
 #include "VRX_Database.h"
 #include "CExportCommands.h"
 #include "CImportCommands.h"
+#include "CAddrBookSite.h"
 #include "CClipboard.h"
 #include "CNoteListSite.h"
 #include "VRX_ExportKinds.h"
@@ -15,5 +16,6 @@ void InstallExchangeWiring()
   CImportCommands::Install();
   CClipboard::Install();
   CNoteListExchange::Install();
+  CAddrBookExchange::Install();
   VRX_VCardExchange::Install();
 }
