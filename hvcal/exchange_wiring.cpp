@@ -6,6 +6,7 @@
 #include "CAddrBookSite.h"
 #include "CClipboard.h"
 #include "CNoteListSite.h"
+#include "CTreeExchange.h"
 #include "VRX_ExportKinds.h"
 #include "VRX_VCardExchange.h"
 
@@ -17,5 +18,6 @@ void InstallExchangeWiring()
   CClipboard::Install();
   CNoteListExchange::Install();
   CAddrBookExchange::Install();
+  CTreeExchange::Install();
   VRX_VCardExchange::Install();
 }
