@@ -102,9 +102,11 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   // The selected task and what the tree offers for it.
   int x = 0, y = 0;
   ASSERT_TRUE(CellPoint(list.GetGrid(), XmCONTENT, 0, 0, x, y));
+  x = 200;   // on the text, clear of the completion symbol
   ClickAt(list.GetGrid(), x, y, 600);
   Flush();
   ASSERT_NE(list.GetSelectedTask(), nullptr);
+  EXPECT_EQ(list.GetSelectedTask()->mTask.CompletionLevel, 0);
   VRX_DragObject object(list.GetSelectedTask());
   Atom targets[CDrag::kMaxTargets];
   ASSERT_EQ(site->GetExportList(Dpy(), site->GetAtomPrefix(), &object, targets), 3);
@@ -135,6 +137,7 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   EXPECT_EQ(recording.tasks, std::vector<std::string>{"Write report"});
   EXPECT_EQ(CDrag::mBlockInternalDrag, 0);
   EXPECT_EQ(list.CountFolders(), 1) << "a copy: the tree keeps its task";
+  EXPECT_EQ(list.GetSelectedTask()->mTask.CompletionLevel, 0);
   Screenshot(window->GetShell(), "dnd_task_window");
 
   XtDestroyWidget(XtParent(form));
