@@ -1,9 +1,12 @@
 /* Under Xvfb over a local store: an entry of one book's tree dragged by
 ** XTest with the middle button onto another book's tree becomes an entry
 ** of that book, field for field, and the source keeps its own; the drag
-** offers "VCARD" and STRING only. */
+** offers "VCARD" and STRING only. An entry copied from the tree is one
+** vCard of "STRING" text padded to 4 that another X client reads, and
+** pasted into another book it is that book's entry, field for field. */
 #include "logic/ab_fixture.h"
 
+#include <X11/Shell.h>
 #include <X11/extensions/XTest.h>
 #include <Xm/AtomMgr.h>
 #include <Xm/DragDrop.h>
@@ -11,6 +14,7 @@
 #include "CAddrBookListBox.h"
 #include "CAddrBookSite.h"
 #include "CAddrBookTreeHooks.h"
+#include "CClipboard.h"
 #include "CDrag.h"
 #include "VRX_VCardExchange.h"
 #include "dialog_env.h"
@@ -36,7 +40,28 @@ struct TreeView : VRX_AddrBookView {
   }
 };
 
-/* A book's tree in a shell of its own at x. */
+/* Another X client of the clipboard (hv_clip_tool): the formats of its
+** item and its "STRING" bytes. */
+bool OtherClientReads(std::string &formats, std::string &data)
+{
+  Flush();
+  std::string command = std::string("DISPLAY='") + DisplayString(Dpy()) + "' '" HV_CLIP_TOOL "' get";
+  std::string out;
+  if (FILE *p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    pclose(p);
+  }
+  const size_t line = out.find('\n'), at = out.find("string ");
+  if (line == std::string::npos || at == std::string::npos) return false;
+  formats = out.substr(0, line);
+  data.clear();
+  for (size_t i = at + 7; i + 1 < out.size() && out[i] != '\n'; i += 2)
+    data += (char)std::stoi(out.substr(i, 2), nullptr, 16);
+  return true;
+}
+
+/* A book's tree in a shell of its own at y. */
 struct Shown {
   Widget form;
   std::unique_ptr<VRX_AddrBookFrame> frame;
@@ -170,6 +195,72 @@ TEST_F(BookDnd, AnEntryDraggedOntoAnotherBooksTreeBecomesItsEntryFieldForField)
   EXPECT_TRUE(st.s.db.GlobalRefreshAllowed());
   Flush();
   Screenshot(XtParent(b.form), "dnd_book_dropped");
+}
+
+TEST_F(BookDnd, ACopiedEntryIsOneVCardOfStringTextAndPastesIntoAnotherBook)
+{
+  ABStore st;
+  Widget owner = XtCreatePopupShell("clipboardOwner", topLevelShellWidgetClass, AppShell(), nullptr, 0);
+  XtRealizeWidget(owner);
+  CClipboard::Initialise(owner);
+  CClipboard::Install();
+  {
+    OVIAPI_AddressBookEntry e;
+    memset(&e, 0, sizeof e);
+    strcpy(e.LastName, "Baker");
+    strcpy(e.FirstName, "Bob");
+    strcpy(e.BusinessInfo.Company, "Builders");
+    strcpy(e.BusinessInfo.Department, "Roofs");
+    strcpy(e.EMAddress1, "bob@builders.example");
+    strcpy(e.PhoneNumbers.Business.Phone, "555-0199");
+    e.xABId = st.book;
+    e.xOwnerId = st.s.store.owner;
+    OVIAPI_xFHId id;
+    memset(&id, 0, sizeof id);
+    st.s.db.ABEntryCreate(0, e, id, nullptr);
+  }
+  const OVIAPI_xAddressBookId work = st.NewBook("Work");
+  Shown a(st, st.book, "friendsTree", 0);
+  int x = 0, y = 0;
+  ASSERT_TRUE(CellPoint(a.Grid(), XmCONTENT, 0, 0, x, y));
+  ClickAt(a.Grid(), 12, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  ASSERT_TRUE(RunUntil([&] { return a.list->CountFolders() > 11; }));
+  ASSERT_TRUE(CellPoint(a.Grid(), XmCONTENT, 1, 0, x, y));
+  ClickAt(a.Grid(), 150, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  Flush();
+  ASSERT_TRUE(a.list->CanCopy());
+
+  a.list->CmdCopy();
+  std::string formats, data;
+  ASSERT_TRUE(OtherClientReads(formats, data));
+  EXPECT_EQ(formats, "formats STRING");
+  EXPECT_EQ(data.size() % 4, 0u);
+  const size_t end = data.find_last_not_of('\0');
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_LT(data.size() - (end + 1), 4u) << "at most three bytes of padding";
+  const std::string text = data.substr(0, end + 1);
+  EXPECT_EQ(text.rfind("BEGIN:VCARD\r\n", 0), 0u) << text;
+  EXPECT_EQ(text.find("BEGIN:VCARD", 1), std::string::npos) << "one card";
+  EXPECT_NE(text.find("END:VCARD\r\n"), std::string::npos) << text;
+  EXPECT_TRUE(CClipboard::HasFormat(CLIP_VCARD));
+  EXPECT_FALSE(CClipboard::HasFormat(CLIP_VCAL));
+  EXPECT_TRUE(CClipboard::HasFormat(CLIP_TEXT));
+
+  // Pasted into the other book, as the address-book window's Paste does.
+  ASSERT_NE(CAgendaObject::GetClipboard(), nullptr);
+  OVIAPI_xAddressBookId into = work;
+  CAgendaObject::GetClipboard()->PasteABEntries(&into);
+  const std::vector<OVIAPI_AddressBookEntry> pasted = BookEntries(st.s.db, work);
+  ASSERT_EQ(pasted.size(), 1u);
+  const std::vector<OVIAPI_AddressBookEntry> kept = BookEntries(st.s.db, st.book);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(EntryTexts(st.s.db, work, pasted[0]), EntryTexts(st.s.db, st.book, kept[0]));
+  EXPECT_STREQ(pasted[0].BusinessInfo.Department, "Roofs");
+  EXPECT_STREQ(pasted[0].PhoneNumbers.Business.Phone, "555-0199");
+
+  CClipboard::Initialise(nullptr);
+  CAgendaObject::SetClipboard(nullptr);
+  XtDestroyWidget(owner);
 }
 
 }  // namespace
