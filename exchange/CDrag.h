@@ -17,6 +17,8 @@
 #include "VRX_DragObject.h"
 #include "ovitypes.h"
 
+#include "CDragIcons.h"
+
 #include <X11/Intrinsic.h>
 
 #include <vector>
@@ -78,6 +80,14 @@ public:
                                      unsigned long *length, int *format, unsigned long *maxLength,
                                      XtPointer client, XtRequestId *request);
   static void DragMotionCallback(Widget w, XtPointer client, XtPointer call);
+  /* The picture of the dragged kind: a task, an address-book entry (kinds
+  ** 9 and 10), or by the event's class a meeting (0), holiday (1, 2), daily
+  ** note (3) or day event (4); none for other classes and kind 0. */
+  static CDragIcons::EPicture PictureFor(VRX_DragObject *object);
+  /* The source cursor icon of the running or last drag, or null. */
+  static Widget CurrentSourceIcon();
+  /* The source cursor icon "dragIcon" of the dragged kind, on w. */
+  static Widget GetSourceCursor(Widget w, VRX_DragObject *object);
   static void DropFinishCallback(Widget w, XtPointer client, XtPointer call);
 
   /* The source registered for the widget, or null. */

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "CIntrayListBox.h"
+#include "CIntraySite.h"
 #include "CTaskListBox.h"
 #include "CTaskListSite.h"
 
@@ -41,7 +43,12 @@ CDrop *CTreeExchange::SiteOf(Widget grid)
   return it == sSites.end() ? nullptr : it->second;
 }
 
-void CTreeExchange::RegisterIntray(CIntrayListBox &) {}
+void CTreeExchange::RegisterIntray(CIntrayListBox &list)
+{
+  Widget w = list.GetGrid();
+  if (!w || SiteOf(w)) return;
+  Keep(w, new CIntraySite(list));
+}
 
 void CTreeExchange::RegisterTaskList(CTaskListBox &list)
 {

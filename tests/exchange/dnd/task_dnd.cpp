@@ -113,7 +113,6 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   EXPECT_EQ(AtomName(targets[0]), "T 8 " + std::to_string(kAlice.ItemId) + " " + std::to_string(kAlice.NodeId));
   EXPECT_EQ(targets[1], CDrag::BuildSelectionAtom(Dpy()));
   EXPECT_EQ(targets[2], (Atom)XA_STRING);
-  object.Forget();
 
   // The drag, a step at a time, the release queued with the motions.
   PointerTo(list.GetGrid(), x, y);
@@ -122,6 +121,10 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget != nullptr; }));
   EXPECT_TRUE(CDrag::IsDropBlockedByApp(list.GetGrid())) << "never back onto its own tree";
   EXPECT_FALSE(CDrag::IsDropBlockedByApp(area));
+  EXPECT_EQ(CDrag::PictureFor(&object), CDragIcons::eTask);
+  ASSERT_NE(CDrag::CurrentSourceIcon(), nullptr) << "the task's source cursor";
+  EXPECT_STREQ(XtName(CDrag::CurrentSourceIcon()), "dragIcon");
+  EXPECT_EQ(XtParent(CDrag::CurrentSourceIcon()), list.GetGrid());
   int rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0;
   Window child;
   XTranslateCoordinates(Dpy(), XtWindow(list.GetGrid()), DefaultRootWindow(Dpy()), x, y, &rx0, &ry0, &child);
@@ -136,6 +139,7 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   EXPECT_EQ(recording.kinds, std::vector<int>{DRAG_TASK});
   EXPECT_EQ(recording.tasks, std::vector<std::string>{"Write report"});
   EXPECT_EQ(CDrag::mBlockInternalDrag, 0);
+  object.Forget();
   EXPECT_EQ(list.CountFolders(), 1) << "a copy: the tree keeps its task";
   EXPECT_EQ(list.GetSelectedTask()->mTask.CompletionLevel, 0);
   Screenshot(window->GetShell(), "dnd_task_window");
