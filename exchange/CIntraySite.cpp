@@ -140,6 +140,8 @@ dragArray *CIntraySite::GetDragArray()
 void CIntraySite::AddDragCallbacks(Widget dragContext)
 {
   XtAddCallback(dragContext, XmNdropStartCallback, DropStartCallback, this);
+  // A cancelled drag has no drop start: its end gives the selection back.
+  XtAddCallback(dragContext, XmNdragDropFinishCallback, DropStartCallback, this);
 }
 
 void CIntraySite::DropStartCallback(Widget, XtPointer client, XtPointer)
