@@ -17,7 +17,8 @@
 
 namespace {
 
-std::map<Widget, CAddrBookSite *> sSites;
+// Never destroyed: the sites of grids still alive at exit stay reachable.
+std::map<Widget, CAddrBookSite *> &sSites = *new std::map<Widget, CAddrBookSite *>;
 
 Atom Intern(Display *dpy, const char *name) { return XmInternAtom(dpy, const_cast<char *>(name), False); }
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-std::map<Widget, CDrop *> sSites;
+// Never destroyed: the sites of grids still alive at exit stay reachable.
+std::map<Widget, CDrop *> &sSites = *new std::map<Widget, CDrop *>;
 
 void GridDestroyed(Widget w, XtPointer, XtPointer)
 {
