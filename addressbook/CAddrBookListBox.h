@@ -74,6 +74,8 @@ public:
   int CanCut() override;
   int IsAddressBookObject() override { return 1; }
   VRX_TArray<OVIAPI_xFHId> *GetSelectedABEntries() override { return VRX_AddrBookListBox::GetSelectedABEntries(); }
+  /* The view of the last root made, or null. */
+  VRX_AddrBookView *GetView() const { return mView; }
   /* Whether the tree took drops (decided once, at the first root). */
   int IsDropSite() const { return mDropSite; }
 

@@ -11,6 +11,7 @@
 #include "VRX_AddrBookFolder.h"
 #include "CAddrBookTreeHooks.h"
 #include "CAddrBookView.h"
+#include "CAgendaObject.h"
 #include "CApplication.h"
 #include "CMenu.h"
 #include "CPopupMenu.h"
@@ -161,8 +162,24 @@ int CAddrBookWindow::CanPaste() { return mABFrame && mABFrame->IsWritable() ? 1 
 
 void CAddrBookWindow::Paste()
 {
-  // Text widgets take the clipboard's text; vCards are the exchange's.
-  CWindow::Paste();
+  // A text widget takes the clipboard's text; else its vCards become entries.
+  if (GetTextTarget() || !mABFrame || !mABFrame->FrameView()) {
+    CWindow::Paste();
+    return;
+  }
+  CAgendaClipboard *clipboard = CAgendaObject::GetClipboard();
+  if (!clipboard) return;
+  VRX_AddrBookView &view = *mABFrame->FrameView();
+  OVIAPI_xAddressBookId book = mABFrame->GetBookId();
+  view.mCreating = 1;
+  try {
+    clipboard->PasteABEntries(&book);
+  } catch (int thrown) {
+    view.OnABEntryCreateByVCardFinish();
+    VRX_Except::UnexpectedException(kModule, 110, thrown);
+    return;
+  }
+  view.OnABEntryCreateByVCardFinish();
 }
 
 void CAddrBookWindow::Print()

@@ -25,6 +25,7 @@ void ReleaseEvents(VRX_TArray<VRX_Event *> *events)
 CAgendaClipboard::~CAgendaClipboard() = default;
 int CAgendaClipboard::CanPasteEntries() { return 0; }
 void CAgendaClipboard::PasteEntries(struct _WidgetRec *, VRX_XItemMap &) {}
+void CAgendaClipboard::PasteABEntries(OVIAPI_xAddressBookId *) {}
 
 CAgendaObject::CAgendaObject()
     : mCanDelete(0), mCanDuplicate(0), mCanOpen(0), mCanPrint(0), mCanReschedule(0), mSlotSelected(0),

@@ -46,6 +46,8 @@ public:
   /* Imports that text into the agendas, with the review (dialogs over
   ** parent). */
   virtual void PasteEntries(struct _WidgetRec *parent, VRX_XItemMap &agendas);
+  /* Creates entries of the book from the clipboard's vCard text. */
+  virtual void PasteABEntries(OVIAPI_xAddressBookId *book);
 };
 
 class CAgendaObject {

@@ -44,6 +44,7 @@ public:
   void CopyABEntries(VRX_TArray<OVIAPI_xFHId> &entries) override { CClipboard::Copy(&entries); }
   int CanPasteEntries() override { return CClipboard::HasFormat(CLIP_VCAL) ? 1 : 0; }
   void PasteEntries(Widget parent, VRX_XItemMap &agendas) override { CClipboard::Paste(parent, agendas); }
+  void PasteABEntries(OVIAPI_xAddressBookId *book) override { CClipboard::Paste(book); }
 };
 
 /* The agenda windows' Paste follows what was copied. */

@@ -31,6 +31,30 @@ unsigned char CDrag::sLastDropSiteStatus = XmVALID_DROP_SITE;
 std::vector<CDrag::Row> CDrag::sSources;
 
 namespace {
+// The icons of the last drag; they go with their widget or at the next drag.
+Widget sSourceIcon = nullptr, sNoDropIcon = nullptr;
+
+void IconDestroyed(Widget, XtPointer client, XtPointer)
+{
+  Widget *slot = static_cast<Widget *>(client);
+  *slot = nullptr;
+}
+
+void Keep(Widget &slot, Widget icon)
+{
+  slot = icon;
+  if (icon) XtAddCallback(icon, XmNdestroyCallback, IconDestroyed, &slot);
+}
+
+void Drop(Widget &slot)
+{
+  if (!slot) return;
+  Widget icon = slot;
+  XtRemoveCallback(icon, XmNdestroyCallback, IconDestroyed, &slot);
+  slot = nullptr;
+  CDragIcons::Destroy(icon);
+}
+
 const char kModule[] = "CDrag";
 
 Atom Intern(Display *dpy, const char *name) { return XmInternAtom(dpy, const_cast<char *>(name), False); }
@@ -57,8 +81,10 @@ void CDrag::RegisterDragSource(Widget w, const char *popupKind)
   if (!w) return;
   sSources.push_back(Row{w, this});
   char table[160];
-  std::snprintf(table, sizeof table, "~Button3<Btn2Down>: CWindowDoBeforePopup(%s) StartDrag()",
-                popupKind ? popupKind : "");
+  if (popupKind)
+    std::snprintf(table, sizeof table, "~Button3<Btn2Down>: CWindowDoBeforePopup(%s) StartDrag()", popupKind);
+  else
+    std::snprintf(table, sizeof table, "~Button3<Btn2Down>: StartDrag()");
   XtOverrideTranslations(w, XtParseTranslationTable(table));
 }
 
@@ -258,7 +284,7 @@ void CDrag::StartDragCallback(Widget w, XEvent *event, String *, Cardinal *)
     const int n = source->GetExportList(dpy, source->GetAtomPrefix(), array->items[0], targets);
     // The colour table's colours 25 and 26 are white and black.
     const Pixel background = WhitePixelOfScreen(XtScreen(w)), foreground = BlackPixelOfScreen(XtScreen(w));
-    Arg args[8];
+    Arg args[10];
     Cardinal a = 0;
     XtSetArg(args[a], XmNconvertProc, ConvertProcCallback), a++;
     XtSetArg(args[a], XmNclientData, array), a++;
@@ -267,6 +293,11 @@ void CDrag::StartDragCallback(Widget w, XEvent *event, String *, Cardinal *)
     XtSetArg(args[a], XmNdragOperations, source->GetDragOperations()), a++;
     XtSetArg(args[a], XmNcursorBackground, background), a++;
     XtSetArg(args[a], XmNvalidCursorForeground, foreground), a++;
+    Drop(sSourceIcon);
+    Drop(sNoDropIcon);
+    // Without a picture of the kind the toolkit's own cursor is used.
+    if (CDragIcons::HasPicture(PictureFor(array->items[0]))) Keep(sSourceIcon, GetSourceCursor(w, array->items[0]));
+    if (sSourceIcon) XtSetArg(args[a], XmNsourceCursorIcon, sSourceIcon), a++;
     XSync(dpy, False);
     mDragSourceWidget = w;
     Widget context = XmDragStart(w, event, args, a);
@@ -323,10 +354,44 @@ Boolean CDrag::ConvertProcCallback(Widget w, Atom *, Atom *target, Atom *type, X
   return True;
 }
 
-void CDrag::DragMotionCallback(Widget, XtPointer, XtPointer call)
+void CDrag::DragMotionCallback(Widget w, XtPointer client, XtPointer call)
 {
   XmDragMotionCallbackStruct *cb = static_cast<XmDragMotionCallbackStruct *>(call);
-  if (cb) sLastDropSiteStatus = cb->dropSiteStatus;
+  if (!cb || cb->dropSiteStatus == sLastDropSiteStatus) return;
+  sLastDropSiteStatus = cb->dropSiteStatus;
+  if (sLastDropSiteStatus == XmVALID_DROP_SITE) {
+    XtVaSetValues(w, XmNoperationCursorIcon, nullptr, nullptr);
+    return;
+  }
+  Widget source = static_cast<Widget>(client);
+  if (!sNoDropIcon && source) Keep(sNoDropIcon, CDragIcons::Create(source, "noDropIcon", CDragIcons::eNoDrop));
+  if (sNoDropIcon) XtVaSetValues(w, XmNoperationCursorIcon, sNoDropIcon, nullptr);
+}
+
+CDragIcons::EPicture CDrag::PictureFor(VRX_DragObject *object)
+{
+  if (!object) return CDragIcons::eNone;
+  if (object->GetTask()) return CDragIcons::eTask;
+  if (object->GetKind() == DRAG_ABRECORD || object->GetKind() == DRAG_ABENTRYID) return CDragIcons::eEntry;
+  VRX_Event *event = object->GetEventAny();
+  if (!event) return CDragIcons::eNone;
+  unsigned short eventClass = 0xFFFF;
+  event->Get(&eventClass);
+  switch (eventClass) {
+  case 0: return CDragIcons::eMeeting;
+  case 1:
+  case 2: return CDragIcons::eHoliday;
+  case 3: return CDragIcons::eDailyNote;
+  case 4: return CDragIcons::eDayEvent;
+  default: return CDragIcons::eNone;
+  }
+}
+
+Widget CDrag::CurrentSourceIcon() { return sSourceIcon; }
+
+Widget CDrag::GetSourceCursor(Widget w, VRX_DragObject *object)
+{
+  return CDragIcons::Create(w, "dragIcon", PictureFor(object));
 }
 
 void CDrag::DropFinishCallback(Widget w, XtPointer, XtPointer)

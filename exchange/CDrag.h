@@ -17,6 +17,8 @@
 #include "VRX_DragObject.h"
 #include "ovitypes.h"
 
+#include "CDragIcons.h"
+
 #include <X11/Intrinsic.h>
 
 #include <vector>
@@ -38,8 +40,8 @@ public:
   virtual ~CDrag();
 
   /* Makes the widget a drag source of this object: its middle button
-  ** (button 3 up) selects the row under the pointer with the popup kind's
-  ** action and starts the drag. */
+  ** (button 3 up) starts the drag, after the popup kind's action (which
+  ** selects the row under the pointer) when a kind is given. */
   virtual void RegisterDragSource(Widget w, const char *popupKind);
   /* The standard three targets into targets (room for kMaxTargets); their
   ** number. */
@@ -78,6 +80,14 @@ public:
                                      unsigned long *length, int *format, unsigned long *maxLength,
                                      XtPointer client, XtRequestId *request);
   static void DragMotionCallback(Widget w, XtPointer client, XtPointer call);
+  /* The picture of the dragged kind: a task, an address-book entry (kinds
+  ** 9 and 10), or by the event's class a meeting (0), holiday (1, 2), daily
+  ** note (3) or day event (4); none for other classes and kind 0. */
+  static CDragIcons::EPicture PictureFor(VRX_DragObject *object);
+  /* The source cursor icon of the running or last drag, or null. */
+  static Widget CurrentSourceIcon();
+  /* The source cursor icon "dragIcon" of the dragged kind, on w. */
+  static Widget GetSourceCursor(Widget w, VRX_DragObject *object);
   static void DropFinishCallback(Widget w, XtPointer client, XtPointer call);
 
   /* The source registered for the widget, or null. */

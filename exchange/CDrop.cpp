@@ -43,7 +43,7 @@ int Clamp(unsigned long length) { return length > 0x7fffffffUL ? 0x7fffffff : (i
 
 CDrop::CDrop()
     : mDropX(0), mDropY(0), mDropOperation(0), mDropTarget(0), mDropWidget(nullptr), mSiteWidget(nullptr),
-      mItemMap(), mNeverActive(0)
+      mItemMap(), mNeverActive(0), mHelpOperation(0)
 {
 }
 
@@ -146,6 +146,15 @@ void CDrop::DisplayAccessError(Widget w, int task, int edit)
   CAlert::DisplayError(w, message, title, 0);
 }
 
+bool CDrop::AskDropAfterHelp(Widget w, unsigned short titleId, bool refuseCopy)
+{
+  if (refuseCopy && mHelpOperation == XmDROP_COPY) {
+    CAlert::DisplayInformation(w, 4472, titleId);
+    return false;
+  }
+  return CAlert::AskQuestion(w, 4481, titleId, CAlert::kNo, 0) == 0;
+}
+
 // ---- the callbacks ----
 
 void CDrop::DragProcCallback(Widget w, XtPointer client, XtPointer call)
@@ -167,6 +176,7 @@ void CDrop::HandleDrop(Widget w, XtPointer, XtPointer call)
   XtVaGetValues(cb->dragContext, XmNexportTargets, &exports, XmNnumExportTargets, &count, nullptr);
   const int index = GetTargetIndex(w, exports, count);
   bool ok = index >= 0;
+  mHelpOperation = cb->operation;
   if (ok && cb->dropAction == XmDROP_HELP) ok = DropAfterHelp(w, exports[index]);
   else if (ok && cb->dropAction != XmDROP) ok = false;
   if (ok && (cb->operation & GetDropOperations()) == 0) ok = false;

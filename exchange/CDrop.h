@@ -69,6 +69,12 @@ public:
   ** ResetGUIAfterDrop. */
   void ReceiveRecord(const char *data, unsigned long length);
 
+  /* The answer to a help drop: a copy refused with "Drop Copy is not
+  ** supported in this context." when refuseCopy, else the question
+  ** whether to go on with the drop; true on Yes. */
+  bool AskDropAfterHelp(Widget w, unsigned short titleId, bool refuseCopy);
+  enum { kBlankTitle = 1131, kHelpTitle = 1132 };
+
   Widget GetSiteWidget() const { return mSiteWidget; }
   const VRX_XItemMap &GetItemMap() const { return mItemMap; }
 
@@ -80,6 +86,7 @@ protected:
   Widget mSiteWidget;
   VRX_XItemMap mItemMap;
   int mNeverActive;
+  unsigned char mHelpOperation;   // the operation of the drop being asked about
 
 private:
   struct ClassMapping {

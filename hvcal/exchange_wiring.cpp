@@ -3,8 +3,10 @@
 #include "VRX_Database.h"
 #include "CExportCommands.h"
 #include "CImportCommands.h"
+#include "CAddrBookSite.h"
 #include "CClipboard.h"
 #include "CNoteListSite.h"
+#include "CTreeExchange.h"
 #include "VRX_ExportKinds.h"
 #include "VRX_VCardExchange.h"
 
@@ -15,5 +17,7 @@ void InstallExchangeWiring()
   CImportCommands::Install();
   CClipboard::Install();
   CNoteListExchange::Install();
+  CAddrBookExchange::Install();
+  CTreeExchange::Install();
   VRX_VCardExchange::Install();
 }

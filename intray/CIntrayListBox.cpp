@@ -1,4 +1,5 @@
 #include "CIntrayListBox.h"
+#include "CTreeDragDrop.h"
 
 #include <memory>
 #include <utility>
@@ -42,6 +43,7 @@ CIntrayListBox::CIntrayListBox(VRX_DataFrame &frame, Widget dialogParent, Widget
   XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumnRangeStart, 1, XmNcolumnRangeEnd, 2, XmNcellAlignment,
                 XmALIGNMENT_LEFT, nullptr);
   TreeInitialization();
+  CTreeDragDrop::Get().RegisterIntray(*this);
 }
 
 CIntrayListBox::~CIntrayListBox()

@@ -1,4 +1,5 @@
 #include "CTaskListBox.h"
+#include "CTreeDragDrop.h"
 
 #include <memory>
 
@@ -82,6 +83,7 @@ CTaskListBox::CTaskListBox(VRX_DataFrame &frame, Widget shell, Widget parent, FL
                                   XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
                                   XmNrightAttachment, XmATTACH_FORM, nullptr);
   TreeInitialization();
+  CTreeDragDrop::Get().RegisterTaskList(*this);
 }
 
 VRX_TaskRoot *CTaskListBox::CreateRootFolder(VRX_Database &database, const OVIAPI_xItemId &owner, VRD_WORK_MODE mode)

@@ -12,6 +12,20 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isBreakOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+/* The parameters (the text before the first ':') name the quoted-printable
+** encoding, as "ENCODING=QUOTED-PRINTABLE" or the bare 2.1 form. */
+bool isQuotedPrintableLine(const char *start, const char *end)
+{
+    static const char kName[] = "QUOTED-PRINTABLE";
+    const size_t n = sizeof kName - 1;
+    const char *colon = start;
+    while (colon < end && *colon != ':') colon++;
+    if (colon >= end) return false;
+    for (const char *q = start; q + n <= colon; q++)
+        if (strncasecmp(q, kName, n) == 0) return true;
+    return false;
+}
+
 /* The two cleaning passes of a raw logical line. */
 char *cleanLine(const char *raw, size_t n)
 {
@@ -81,6 +95,7 @@ char *VLIB_getLineFromSource(const char **position, U32 sourceKind, S32 *remaini
         return nullptr;
     }
     while (left > 0 && *p) {
+        const char *at = p;
         char c = *p++;
         left--;
         if (c != '\r' && c != '\n') continue;
@@ -88,7 +103,11 @@ char *VLIB_getLineFromSource(const char **position, U32 sourceKind, S32 *remaini
             p++;
             left--;
         }
-        if (left <= 0 || !isBreakOrBlank(*p)) break;
+        if (left <= 0) break;
+        /* A soft line break of a quoted-printable value: the next physical
+        ** line continues the value whatever it begins with. */
+        if (at > start && at[-1] == '=' && isQuotedPrintableLine(start, at)) continue;
+        if (!isBreakOrBlank(*p)) break;
     }
     *position = p;
     *remaining = left;

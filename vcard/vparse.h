@@ -2,7 +2,9 @@
 **
 ** The reader turns versit text into a tree of vobject.h records. It works
 ** on logical lines: a line break (CR LF, lone CR or lone LF) followed by a
-** space, TAB, CR or LF continues the line; the joined line loses every
+** space, TAB, CR or LF continues the line, and so does a break right after
+** "=" in a line whose parameters name QUOTED-PRINTABLE (a soft line break
+** of the value, followed by anything); the joined line loses every
 ** "=" before a break (quoted-printable soft breaks), every CR and LF, and
 ** the one blank that directly follows a break (folding).
 **

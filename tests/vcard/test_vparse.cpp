@@ -62,6 +62,32 @@ TEST(VersitReaderLines, FoldingAndBreaks)
     EXPECT_TRUE(lines("  \r\n").empty());
 }
 
+/* The quoted-printable encoding's soft line break is "=" at the end of an
+** encoded line; the next line goes on with the value and need not begin
+** with a blank. */
+TEST(VersitReaderLines, SoftBreaksOfQuotedPrintableValuesJoinTheNextLine)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        std::vector<std::string> want;
+    } rows[] = {
+        {"ENCODING= form", "NOTE;ENCODING=QUOTED-PRINTABLE:one=\r\ntwo=\r\nthree\r\nTITLE:x\r\n",
+         {"NOTE;ENCODING=QUOTED-PRINTABLE:onetwothree", "TITLE:x"}},
+        {"bare 2.1 form, lower case", "NOTE;quoted-printable:a=3D=\r\nb\r\nN:c\r\n",
+         {"NOTE;quoted-printable:a=3Db", "N:c"}},
+        {"lone LF", "NOTE;QUOTED-PRINTABLE:a=\nb\nN:c", {"NOTE;QUOTED-PRINTABLE:ab", "N:c"}},
+        {"an encoded line break before a soft one",
+         "NOTE;ENCODING=QUOTED-PRINTABLE:a=0D=0A=\r\nb\r\n", {"NOTE;ENCODING=QUOTED-PRINTABLE:a=0D=0Ab"}},
+        {"a soft break then a fold", "NOTE;QUOTED-PRINTABLE:a=\r\n b\r\n", {"NOTE;QUOTED-PRINTABLE:ab"}},
+        {"a soft break at the very end", "NOTE;QUOTED-PRINTABLE:a=\r\n", {"NOTE;QUOTED-PRINTABLE:a"}},
+        {"the encoding named in the value only", "NOTE:QUOTED-PRINTABLE=\r\nb\r\n",
+         {"NOTE:QUOTED-PRINTABLE", "b"}},
+        {"another encoding", "PHOTO;ENCODING=BASE64:AB==\r\nN:c\r\n", {"PHOTO;ENCODING=BASE64:AB=", "N:c"}},
+    };
+    for (const auto &row : rows) EXPECT_EQ(row.want, lines(row.text)) << row.name;
+}
+
 TEST(VersitReaderLines, RemainingLimitsTheRead)
 {
     std::string text = "A:1\r\nB:2\r\n";

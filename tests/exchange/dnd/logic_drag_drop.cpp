@@ -6,6 +6,7 @@
 
 // The record headers first: Xlib defines Status as a macro.
 #include "CDrop.h"
+#include "VRX_VCardExchange.h"
 
 #include <X11/X.h>
 #include <X11/Xatom.h>
@@ -102,6 +103,8 @@ TEST(DropData, TheActionFollowsTheTypeTheTextAndTheSitesImports)
 {
   const std::string cal = "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nEND:VCALENDAR\r\n";
   const std::string plain = "just some words\n";
+  const std::string card = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Adams;Amy\r\nEND:VCARD\r\n";
+  VRX_VCardExchange::Install();
   const struct {
     const char *name;
     bool vcal, vcard, string;
@@ -116,6 +119,9 @@ TEST(DropData, TheActionFollowsTheTypeTheTextAndTheSitesImports)
       {"plain text", false, false, true, plain, true, true, CDrop::eUnusableText},
       {"another type is the record", false, false, false, plain, false, false, CDrop::eDragRecord},
       {"no data", false, false, true, "", true, false, CDrop::eNothing},
+      // A contact from the address book dropped on an agenda day.
+      {"card text where only VCAL is taken", false, false, true, card, true, false, CDrop::eUnusableText},
+      {"card text where VCARD is taken", false, false, true, card, false, true, CDrop::eImportCard},
   };
   for (const auto &row : rows)
     EXPECT_EQ(CDrop::ActionFor(row.vcal, row.vcard, row.string, row.data.c_str(), row.data.size(),

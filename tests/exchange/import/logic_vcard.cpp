@@ -183,6 +183,33 @@ TEST_F(VCardImportTest, AVCard21FileImportsFieldForField)
   EXPECT_NE(got[0].BitmapStream, 0u) << "the photo stored";
 }
 
+/* Notes as the address books of its time wrote them: quoted-printable
+** lines of at most 76 characters, each but the last ended by a soft break
+** ("=" CR LF) with the next line starting right at the margin. */
+const char kSoftBreakCard[] =
+    "BEGIN:VCARD\r\n"
+    "VERSION:2.1\r\n"
+    "N:Gumm;Forrest\r\n"
+    "NOTE;ENCODING=QUOTED-PRINTABLE;X-VRX-TYPE=General:Met at the harbour; owns three boats, all =\r\n"
+    "named after family. Call before=0D=0A=\r\n"
+    "noon=3D best.\r\n"
+    "TITLE:Shrimp Man\r\n"
+    "EMAIL;INTERNET:forrest@example.com\r\n"
+    "END:VCARD\r\n";
+
+TEST_F(VCardImportTest, QuotedPrintableSoftBreaksJoinTheNoteAndTheFieldsAfterIt)
+{
+  Room(10);
+  ASSERT_EQ(1, VRX_ImportVCardText(s.db, book, kSoftBreakCard));
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 1u);
+  std::map<U32, std::string> t = Texts(got[0]);
+  EXPECT_EQ(t[25073], "Met at the harbour; owns three boats, all named after family. Call before\r\nnoon= best.");
+  EXPECT_EQ(t[25051], "Shrimp Man") << "the field after the note";
+  EXPECT_EQ(t[25038], "forrest@example.com");
+  EXPECT_EQ(t[25001], "Gumm");
+}
+
 TEST(VCardText, MarkersAreFoundAsTheLineSays)
 {
   const struct {

@@ -1,0 +1,266 @@
+/* Under Xvfb over a local store: an entry of one book's tree dragged by
+** XTest with the middle button onto another book's tree becomes an entry
+** of that book, field for field, and the source keeps its own; the drag
+** offers "VCARD" and STRING only. An entry copied from the tree is one
+** vCard of "STRING" text padded to 4 that another X client reads, and
+** pasted into another book it is that book's entry, field for field. */
+#include "logic/ab_fixture.h"
+
+#include <X11/Shell.h>
+#include <X11/extensions/XTest.h>
+#include <Xm/AtomMgr.h>
+#include <Xm/DragDrop.h>
+
+#include "CAddrBookListBox.h"
+#include "CAddrBookSite.h"
+#include "CAddrBookTreeHooks.h"
+#include "CClipboard.h"
+#include "CDrag.h"
+#include "VRX_VCardExchange.h"
+#include "dialog_env.h"
+#include "exchange/import/book_entries.h"
+#include "support/window_png.h"
+
+using namespace ctltest;
+using namespace abtest;
+
+namespace {
+
+struct TreeView : VRX_AddrBookView {
+  CAddrBookListBox *list = nullptr;
+  int finished = 0;
+  explicit TreeView(VRX_AddrBookFrame &frame) : VRX_AddrBookView(frame) {}
+  VRX_AddrBookListBox *GetListBox() override { return list; }
+  int ShowABRecDialog(OVIAPI_AddressBookEntry &, int) override { return 1; }
+  int DisplayDeleteWarning() override { return 1; }
+  void OnABEntryCreateByVCardFinish() override
+  {
+    finished++;
+    VRX_AddrBookView::OnABEntryCreateByVCardFinish();
+  }
+};
+
+/* Another X client of the clipboard (hv_clip_tool): the formats of its
+** item and its "STRING" bytes. */
+bool OtherClientReads(std::string &formats, std::string &data)
+{
+  Flush();
+  std::string command = std::string("DISPLAY='") + DisplayString(Dpy()) + "' '" HV_CLIP_TOOL "' get";
+  std::string out;
+  if (FILE *p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    pclose(p);
+  }
+  const size_t line = out.find('\n'), at = out.find("string ");
+  if (line == std::string::npos || at == std::string::npos) return false;
+  formats = out.substr(0, line);
+  data.clear();
+  for (size_t i = at + 7; i + 1 < out.size() && out[i] != '\n'; i += 2)
+    data += (char)std::stoi(out.substr(i, 2), nullptr, 16);
+  return true;
+}
+
+/* A book's tree in a shell of its own at y. */
+struct Shown {
+  Widget form;
+  std::unique_ptr<VRX_AddrBookFrame> frame;
+  std::unique_ptr<TreeView> view;
+  CAddrBookListBox *list;
+  Shown(ABStore &st, const OVIAPI_xAddressBookId &book, const char *name, int y)
+  {
+    form = NewForm(name, 420, 270);
+    XtVaSetValues(XtParent(form), XmNx, 0, XmNy, y, nullptr);
+    frame.reset(new VRX_AddrBookFrame(st.s.db, st.s.store.owner, book));
+    frame->SetWritable(1);
+    view.reset(new TreeView(*frame));
+    list = new CAddrBookListBox(form);
+    view->list = list;
+    list->Initialise(*view);
+    Show(XtParent(form));
+    XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, y);
+    Flush();
+  }
+  ~Shown()
+  {
+    delete list;
+    XtDestroyWidget(XtParent(form));
+    Flush();
+    view.reset();
+    frame.reset();
+  }
+  Widget Grid() const { return list->GetGrid(); }
+};
+
+class BookDnd : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    static bool actions = false;
+    if (!actions) CDrag::InitialApp(App(), Dpy());
+    actions = true;
+    CAddrBookTreeHooks::Set(nullptr);
+    CAddrBookExchange::Install();
+    VRX_VCardExchange::Install();
+  }
+  void TearDown() override { CAddrBookTreeHooks::Set(nullptr); }
+};
+
+/* Drags with the middle button from (x, y) of one widget to the middle of
+** another, the release queued with the motions as the toolkit's drag loop
+** takes them itself. */
+void DragTo(Widget from, int x, int y, Widget to, const char *shot)
+{
+  PointerTo(from, x, y);
+  XTestFakeButtonEvent(Dpy(), 2, True, 0);
+  XFlush(Dpy());
+  ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget != nullptr; }));
+  Dimension tw = 0, th = 0;
+  XtVaGetValues(to, XtNwidth, &tw, XtNheight, &th, nullptr);
+  int rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0;
+  Window child;
+  XTranslateCoordinates(Dpy(), XtWindow(from), DefaultRootWindow(Dpy()), x, y, &rx0, &ry0, &child);
+  XTranslateCoordinates(Dpy(), XtWindow(to), DefaultRootWindow(Dpy()), tw / 2, th / 2, &rx1, &ry1, &child);
+  for (int step = 1; step <= 12; step++)
+    XTestFakeMotionEvent(Dpy(), -1, rx0 + (rx1 - rx0) * step / 12, ry0 + (ry1 - ry0) * step / 12, 40);
+  XTestFakeMotionEvent(Dpy(), -1, rx1 + 2, ry1 + 1, 300);
+  XTestFakeButtonEvent(Dpy(), 2, False, 600);
+  XFlush(Dpy());
+  static std::string name;
+  name = shot;
+  XtAppAddTimeOut(App(), 700, [](XtPointer, XtIntervalId *) {
+    if (const char *dir = getenv("HV_SCREENSHOT_DIR"))
+      hvtest::WriteWindowPng(Dpy(), DefaultRootWindow(Dpy()), std::string(dir) + "/" + name + ".png");
+  }, nullptr);
+}
+
+TEST_F(BookDnd, AnEntryDraggedOntoAnotherBooksTreeBecomesItsEntryFieldForField)
+{
+  ABStore st;
+  {
+    OVIAPI_AddressBookEntry e;
+    memset(&e, 0, sizeof e);
+    strcpy(e.LastName, "Adams");
+    strcpy(e.FirstName, "Amy");
+    strcpy(e.BusinessInfo.Company, "Acme");
+    strcpy(e.BusinessInfo.JobTitle, "Buyer");
+    strcpy(e.EMAddress1, "amy@acme.example");
+    strcpy(e.BusinessAddress.City, "Springfield");
+    strcpy(e.PhoneNumbers.Business.Phone, "555-0100");
+    e.xABId = st.book;
+    e.xOwnerId = st.s.store.owner;
+    OVIAPI_xFHId id;
+    memset(&id, 0, sizeof id);
+    st.s.db.ABEntryCreate(0, e, id, nullptr);
+  }
+  const OVIAPI_xAddressBookId work = st.NewBook("Work");
+  Shown a(st, st.book, "friendsTree", 0), b(st, work, "workTree", 300);
+  ASSERT_NE(CAddrBookSite::Of(a.Grid()), nullptr);
+  ASSERT_NE(CDrop::GetObject(b.Grid()), nullptr) << "a book the user may change takes drops";
+
+  // Open "ABC" and select Amy Adams.
+  int x = 0, y = 0;
+  ASSERT_TRUE(CellPoint(a.Grid(), XmCONTENT, 0, 0, x, y));
+  ClickAt(a.Grid(), 12, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  ASSERT_TRUE(RunUntil([&] { return a.list->CountFolders() > 11; }));
+  ASSERT_TRUE(CellPoint(a.Grid(), XmCONTENT, 1, 0, x, y));
+  ClickAt(a.Grid(), 150, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  Flush();
+  ASSERT_TRUE(a.list->IsFolderSelected(a.list->GetFolderByIndex(1)));
+
+  // What the tree offers: "VCARD", then STRING.
+  CAddrBookSite &site = *CAddrBookSite::Of(a.Grid());
+  Atom targets[CDrag::kMaxTargets];
+  ASSERT_EQ(site.GetExportList(Dpy(), site.GetAtomPrefix(), nullptr, targets), 2);
+  EXPECT_EQ(targets[0], XmInternAtom(Dpy(), const_cast<char *>("VCARD"), False));
+  EXPECT_EQ(targets[1], (Atom)XA_STRING);
+
+  DragTo(a.Grid(), 150, y, b.Grid(), "dnd_book_in_flight");
+  ASSERT_TRUE(RunUntil([&] { return BookEntries(st.s.db, work).size() == 1; }));
+  ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget == nullptr; }));
+  EXPECT_EQ(b.view->finished, 1) << "the view heard the end of the card drop";
+  EXPECT_EQ(b.view->mCreating, 0);
+
+  const std::vector<OVIAPI_AddressBookEntry> copied = BookEntries(st.s.db, work);
+  const std::vector<OVIAPI_AddressBookEntry> kept = BookEntries(st.s.db, st.book);
+  ASSERT_EQ(kept.size(), 1u) << "a copy: the first book keeps its entry";
+  std::map<U32, std::string> from = EntryTexts(st.s.db, st.book, kept[0]);
+  std::map<U32, std::string> to = EntryTexts(st.s.db, work, copied[0]);
+  EXPECT_EQ(to, from);
+  EXPECT_STREQ(copied[0].LastName, "Adams");
+  EXPECT_STREQ(copied[0].BusinessInfo.JobTitle, "Buyer");
+  EXPECT_STREQ(copied[0].EMAddress1, "amy@acme.example");
+  EXPECT_STREQ(copied[0].BusinessAddress.City, "Springfield");
+  EXPECT_STREQ(copied[0].PhoneNumbers.Business.Phone, "555-0100");
+  EXPECT_TRUE(st.s.db.GlobalRefreshAllowed());
+  Flush();
+  Screenshot(XtParent(b.form), "dnd_book_dropped");
+}
+
+TEST_F(BookDnd, ACopiedEntryIsOneVCardOfStringTextAndPastesIntoAnotherBook)
+{
+  ABStore st;
+  Widget owner = XtCreatePopupShell("clipboardOwner", topLevelShellWidgetClass, AppShell(), nullptr, 0);
+  XtRealizeWidget(owner);
+  CClipboard::Initialise(owner);
+  CClipboard::Install();
+  {
+    OVIAPI_AddressBookEntry e;
+    memset(&e, 0, sizeof e);
+    strcpy(e.LastName, "Baker");
+    strcpy(e.FirstName, "Bob");
+    strcpy(e.BusinessInfo.Company, "Builders");
+    strcpy(e.BusinessInfo.Department, "Roofs");
+    strcpy(e.EMAddress1, "bob@builders.example");
+    strcpy(e.PhoneNumbers.Business.Phone, "555-0199");
+    e.xABId = st.book;
+    e.xOwnerId = st.s.store.owner;
+    OVIAPI_xFHId id;
+    memset(&id, 0, sizeof id);
+    st.s.db.ABEntryCreate(0, e, id, nullptr);
+  }
+  const OVIAPI_xAddressBookId work = st.NewBook("Work");
+  Shown a(st, st.book, "friendsTree", 0);
+  int x = 0, y = 0;
+  ASSERT_TRUE(CellPoint(a.Grid(), XmCONTENT, 0, 0, x, y));
+  ClickAt(a.Grid(), 12, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  ASSERT_TRUE(RunUntil([&] { return a.list->CountFolders() > 11; }));
+  ASSERT_TRUE(CellPoint(a.Grid(), XmCONTENT, 1, 0, x, y));
+  ClickAt(a.Grid(), 150, y, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  Flush();
+  ASSERT_TRUE(a.list->CanCopy());
+
+  a.list->CmdCopy();
+  std::string formats, data;
+  ASSERT_TRUE(OtherClientReads(formats, data));
+  EXPECT_EQ(formats, "formats STRING");
+  EXPECT_EQ(data.size() % 4, 0u);
+  const size_t end = data.find_last_not_of('\0');
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_LT(data.size() - (end + 1), 4u) << "at most three bytes of padding";
+  const std::string text = data.substr(0, end + 1);
+  EXPECT_EQ(text.rfind("BEGIN:VCARD\r\n", 0), 0u) << text;
+  EXPECT_EQ(text.find("BEGIN:VCARD", 1), std::string::npos) << "one card";
+  EXPECT_NE(text.find("END:VCARD\r\n"), std::string::npos) << text;
+  EXPECT_TRUE(CClipboard::HasFormat(CLIP_VCARD));
+  EXPECT_FALSE(CClipboard::HasFormat(CLIP_VCAL));
+  EXPECT_TRUE(CClipboard::HasFormat(CLIP_TEXT));
+
+  // Pasted into the other book, as the address-book window's Paste does.
+  ASSERT_NE(CAgendaObject::GetClipboard(), nullptr);
+  OVIAPI_xAddressBookId into = work;
+  CAgendaObject::GetClipboard()->PasteABEntries(&into);
+  const std::vector<OVIAPI_AddressBookEntry> pasted = BookEntries(st.s.db, work);
+  ASSERT_EQ(pasted.size(), 1u);
+  const std::vector<OVIAPI_AddressBookEntry> kept = BookEntries(st.s.db, st.book);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(EntryTexts(st.s.db, work, pasted[0]), EntryTexts(st.s.db, st.book, kept[0]));
+  EXPECT_STREQ(pasted[0].BusinessInfo.Department, "Roofs");
+  EXPECT_STREQ(pasted[0].PhoneNumbers.Business.Phone, "555-0199");
+
+  CClipboard::Initialise(nullptr);
+  CAgendaObject::SetClipboard(nullptr);
+  XtDestroyWidget(owner);
+}
+
+}  // namespace
