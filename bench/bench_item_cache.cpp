@@ -15,6 +15,9 @@
 ** year (each occurrence merged unchanged), and a refresh that has nothing
 ** to tell.
 **
+** BM_DropCache: a cache that holds the year, views no longer holding it,
+** freed (the collection of every cached object, as at signing out).
+**
 ** BM_StoreSide: the store's share of a download alone, the same selection
 ** and enumeration pages of events, instances and attendances the cache
 ** asks for, with nothing merged.
@@ -400,6 +403,38 @@ void BM_DownloadAgain(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (int64_t)events);
 }
 
+void BM_DropCache(benchmark::State &state)
+{
+    const U32 events = (U32)state.range(0);
+    Agenda &a = TheAgenda(events);
+    if (!a.ok) {
+        state.SkipWithError("agenda not built");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<VRX_SharedData> cache(new VRX_SharedData(*a.db, a.session, a.session));
+        HLIST result = nullptr;
+        gView.cache = cache.get();
+        ERRCODE rc = cache->Initialize();
+        if (rc == 0)
+            rc = a.DownloadYear(*cache, &result);
+        if (rc == 0)
+            rc = cache->RefreshViews(nullptr, 0);
+        const U32 found = result ? Count(result) : 0;
+        if (result)
+            MV_ListDestroy(&result);
+        gView.cache = nullptr;
+        if (rc != 0 || found != events) {
+            state.SkipWithError("download failed or incomplete");
+            break;
+        }
+        state.ResumeTiming();
+        cache.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)events);
+}
+
 /* The selection and the pages a download reads; the attendances seen. */
 U32 ReadYearFromStore(BaseAccess *ba)
 {
@@ -459,6 +494,7 @@ void BM_StoreSide(benchmark::State &state)
 
 BENCHMARK(BM_DownloadNew)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_DownloadAgain)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_DropCache)->Arg(1000)->Arg(10000)->Arg(30000)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_StoreSide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
@@ -486,6 +522,7 @@ void Summarise(const hvbench::Results &res)
 {
     SummariseOne(res, "BM_DownloadNew", "download of a year into an empty cache, views told");
     SummariseOne(res, "BM_DownloadAgain", "download of the same year into the filled cache, views refreshed");
+    SummariseOne(res, "BM_DropCache", "freeing the cache that holds the year");
     SummariseOne(res, "BM_StoreSide", "the store's share alone (selection and pages, nothing merged)");
     if (gHooks.errors)
         hvbench::Line("%d alerts were raised during the runs", gHooks.errors);
