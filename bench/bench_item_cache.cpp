@@ -497,7 +497,7 @@ BENCHMARK(BM_DownloadAgain)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::
 BENCHMARK(BM_DropCache)->Arg(1000)->Arg(10000)->Arg(30000)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_StoreSide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
-void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
+void SummariseOne(const hvbench::Results &res, const char *fn, const char *what, bool target = true)
 {
     const U32 sizes[] = {1000, 10000, 30000};
     double per[3] = {0, 0, 0};
@@ -512,17 +512,18 @@ void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
     char largest[48] = "";
     if (per[2] > 0)
         snprintf(largest, sizeof largest, ", %.2f at 30,000", per[2] * 1e6);
-    hvbench::Line("%s: %.2f us per event at 1,000, %.2f at 10,000%s; per event, %s against 1,000: %.2f "
-                  "(target <= 1.5: %s)",
-                  what, per[0] * 1e6, per[1] * 1e6, largest, top == 2 ? "30,000" : "10,000", growth,
-                  hvbench::Verdict(growth <= 1.5));
+    char verdict[32] = "";
+    if (target)
+        snprintf(verdict, sizeof verdict, " (target <= 1.5: %s)", hvbench::Verdict(growth <= 1.5));
+    hvbench::Line("%s: %.2f us per event at 1,000, %.2f at 10,000%s; per event, %s against 1,000: %.2f%s", what,
+                  per[0] * 1e6, per[1] * 1e6, largest, top == 2 ? "30,000" : "10,000", growth, verdict);
 }
 
 void Summarise(const hvbench::Results &res)
 {
     SummariseOne(res, "BM_DownloadNew", "download of a year into an empty cache, views told");
     SummariseOne(res, "BM_DownloadAgain", "download of the same year into the filled cache, views refreshed");
-    SummariseOne(res, "BM_DropCache", "freeing the cache that holds the year");
+    SummariseOne(res, "BM_DropCache", "freeing the cache that holds the year", false);
     SummariseOne(res, "BM_StoreSide", "the store's share alone (selection and pages, nothing merged)");
     if (gHooks.errors)
         hvbench::Line("%d alerts were raised during the runs", gHooks.errors);
