@@ -541,6 +541,10 @@ void CAgendaView::DrawEventText(const XRectangle &r, XRectangle T, int clip, VRX
     // Only a word wider than a full line is broken into letters; one that
     // only misses the first line beside the icons goes to the next line.
     if (width > (S32)T.width && word.size() > 1) {
+      // Not even its first letter fits a full line: the text stops here, as
+      // it would once the letters were split (narrow boxes of a full day).
+      if (XTextWidth(mAgendaFont, word.c_str(), 1) > (S32)T.width)
+        break;
       words.SplitCurrentWordIntoLetters();
       continue;
     }

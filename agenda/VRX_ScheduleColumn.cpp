@@ -93,16 +93,6 @@ const VRX_ScheduleColumn::RectList &VRX_ScheduleColumn::GetRowList(U16 row) cons
   return row < mRows.size() ? mRows[row] : kNoRow;
 }
 
-U32 VRX_ScheduleColumn::LayoutEnd(const VRX_EventRect *rect)
-{
-  return rect->GetStart() + (rect->GetDuration() ? rect->GetDuration() : 1);
-}
-
-bool VRX_ScheduleColumn::Overlap(const VRX_EventRect *a, const VRX_EventRect *b)
-{
-  return b->GetStart() < LayoutEnd(a) && a->GetStart() < LayoutEnd(b);
-}
-
 void VRX_ScheduleColumn::RowSpan(const VRX_EventRect *rect, U16 &first, U16 &last) const
 {
   first = TimeToRow(rect->GetStart());

@@ -143,9 +143,16 @@ public:
   /* Restarts allowed per entry of a row (kMaxRestarts at first). */
   void SetRestartBound(U16 perEntry) { mRestartBound = perEntry; }
 
-  /* The end of the entry's layout span: at least one minute after its start. */
-  static U32 LayoutEnd(const VRX_EventRect *rect);
-  static bool Overlap(const VRX_EventRect *a, const VRX_EventRect *b);
+  /* The end of the entry's layout span: at least one minute after its start
+  ** (inline, as Overlap: the placement of a full column asks for every pair). */
+  static U32 LayoutEnd(const VRX_EventRect *rect)
+  {
+    return rect->GetStart() + (rect->GetDuration() ? rect->GetDuration() : 1);
+  }
+  static bool Overlap(const VRX_EventRect *a, const VRX_EventRect *b)
+  {
+    return b->GetStart() < LayoutEnd(a) && a->GetStart() < LayoutEnd(b);
+  }
 
 private:
   void CalcTopAndBottom(VRX_EventRect *rect);

@@ -15,6 +15,9 @@
 ** year (each occurrence merged unchanged), and a refresh that has nothing
 ** to tell.
 **
+** BM_DropCache: a cache that holds the year, views no longer holding it,
+** freed (the collection of every cached object, as at signing out).
+**
 ** BM_StoreSide: the store's share of a download alone, the same selection
 ** and enumeration pages of events, instances and attendances the cache
 ** asks for, with nothing merged.
@@ -22,98 +25,36 @@
 ** Real time is measured (the store is a file); the summary states the cost
 ** per event and how it grows from the smallest agenda to the largest, each
 ** the median of three repetitions. */
+#include "benchagenda.h"
 #include "benchmain.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CMotifProfile.h"
 #include "VRX_AppHooks.h"
 #include "VRX_DataNotifier.h"
 #include "VRX_Database.h"
 #include "VRX_SharedData.h"
-#include "VRX_TextProfile.h"
 #include "apiframe.h"
 #include "apiselect.h"
-#include "lsbulk.h"
-#include "lstcreate.h"
 #include "lststore.h"
 #include "ovicmp.h"
 #include "serverapi.h"
 
 namespace {
 
-const U16 kNode = 12;
-const U16 kOwnerId = 300;
+const U16 kNode = hvbench::kAgendaNode;
+const U16 kOwnerId = hvbench::kAgendaOwner;
 const U16 kColleagueId = 301;
 const U16 kFirstDay = 12000;            /* a local day number (UCT: local is UTC) */
 const U16 kDays = 365;
 const U32 kFirstDayStart = (kFirstDay - 1) * 1440u;
-
-/* ---- a temporary directory ---- */
-
-struct TempDir {
-    std::string path;
-    TempDir()
-    {
-        char tmpl[] = "/tmp/hvbenchXXXXXX";
-        if (mkdtemp(tmpl) == nullptr)
-            abort();
-        path = tmpl;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string File(const char *name) const { return path + "/" + name; }
-};
-
-/* ---- the application's side: no dialogs ---- */
-
-struct QuietHooks : VRX_AppHooks {
-    int errors = 0;
-    int DisplayError(Parent, const VRX_String &, U16, U16) override { return ++errors, 1; }
-    int AskQuestion(Parent, const VRX_String &, U16) override { return 1; }
-    void RemoveTimers() override {}
-    void Quit(int) override {}
-    MVBOOL UseExternalStringsFile() override { return MV_FALSE; }
-    VRX_ProfileBase *GetUserProfile() override { return nullptr; }
-    U32 GetMinSurnameLength() override { return 0; }
-};
-
-class BenchDatabase : public VRX_Database {
-public:
-    BenchDatabase(VRX_Profile *profile, std::string data, std::string index)
-        : VRX_Database("Version 4.5.2", "Harvelin Calendar benchmarks", profile), mData(data), mIndex(index)
-    {
-    }
-    int ChooseOneAlias(VRX_String &, HLIST, U16 &) override { return 0; }
-    void HandleError(EError) override { errors++; }
-    void WarnUser(U16) override {}
-    void WarnUser(VRX_String &) override {}
-    int AskUser(U16) override { return 0; }
-    int DisplayChangePasswordDialog(int) override { return 1; }
-    int GetForwardSearchProfileDefault() override { return 0; }
-    int GetBackwardSearchProfileDefault() override { return 0; }
-    VRX_String ReturnDataFileName(int) override { return mData.c_str(); }
-    VRX_String ReturnIndexFileName(int) override { return mIndex.c_str(); }
-    VRX_String GetTempDirectory() override { return "/tmp/"; }
-    void FileDelete(const VRX_String &) override {}
-    int FileReadOnly(const VRX_String &) override { return 0; }
-    int errors = 0;
-
-private:
-    std::string mData, mIndex;
-};
 
 /* The notifier of the open views: each notice walks the changed
 ** occurrences, as a view does when it redraws. */
@@ -144,32 +85,12 @@ struct NoticeView : VRX_DataNotifier {
     void NotifyAddressBookRefresh() override {}
 };
 
-QuietHooks gHooks;
+hvbench::QuietHooks gHooks;
 NoticeView gView;
 
 /* ---- the agenda ---- */
 
-OVIAPI_xItemId Person(U16 id)
-{
-    OVIAPI_xItemId i;
-    i.ItemId = id;
-    i.NodeId = kNode;
-    return i;
-}
-
-bool AddPerson(BaseAccess *ba, U16 id, const char *surname, const char *password)
-{
-    OVIAPI_Item it;
-    memset(&it, 0, sizeof it);
-    it.ItemKey = Person(id);
-    it.Type = OVIAPI_ITEMTYPE_PERSON;
-    snprintf(it.X400_Name.SurName, sizeof it.X400_Name.SurName, "%s", surname);
-    if (password) {
-        it.PassWordRequired = 1;
-        snprintf(it.PassWord, sizeof it.PassWord, "%s", password);
-    }
-    return LST_ItemAddOrUpdate(ba, LST_MODE_ADD, &it) == 0;
-}
+OVIAPI_xItemId Person(U16 id) { return hvbench::AgendaItem(id); }
 
 bool AddEvent(BaseAccess *ba, U32 n)
 {
@@ -207,69 +128,17 @@ bool AddEvent(BaseAccess *ba, U32 n)
     return true;
 }
 
-/* A store of n events, a database signed in on it off line, and a cache. */
-struct Agenda {
-    TempDir dir;
-    std::string data, index;
-    std::unique_ptr<CMotifProfile> profile;
-    std::unique_ptr<BenchDatabase> db;
-    BaseAccess *session = nullptr;
-    bool ok = false;
+/* A store of n events (and the colleague), a database signed in on it off
+** line as its owner. */
+struct Agenda : hvbench::LocalAgenda {
+    explicit Agenda(U32 events) : LocalAgenda([events](BaseAccess *ba) { return Fill(ba, events); }) {}
 
-    explicit Agenda(U32 events)
+    static bool Fill(BaseAccess *ba, U32 events)
     {
-        data = dir.File("OfflineData");
-        index = dir.File("OfflineIndex");
-        std::string profilePath = dir.File("profile");
-        std::ofstream(profilePath) << "[MVSCHED]\nerrlog=FALSE\n";
-        if (!Fill(events))
-            return;
-        profile.reset(new CMotifProfile(profilePath.c_str()));
-        db.reset(new BenchDatabase(profile.get(), data, index));
-        try {
-            db->HostConnectLocal(data.c_str(), index.c_str());
-            VRX_String node("12");
-            db->ConnectToNode(node);
-            db->Login(Person(kOwnerId), "Secret");
-            std::string params = dir.File("OfflineParameters"), zones = dir.File("OfflineTimeZones");
-            std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
-            std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
-                                    "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
-            db->InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
-            db->BuildTimeZones();
-        } catch (...) {
-            return;
-        }
-        session = db->GetSession();
-        ok = session != nullptr;
-    }
-    ~Agenda()
-    {
-        if (!db)
-            return;
-        try {
-            db->HostDisconnectAB();
-            db->HostDisconnect();
-        } catch (...) {
-        }
-    }
-
-    bool Fill(U32 events)
-    {
-        if (LST_Create(data.c_str(), index.c_str()) != 0)
-            return false;
-        BaseAccess *ba = nullptr;
-        if (ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, data.c_str(), index.c_str()) != 0)
-            return false;
-        OVIAPI_xItemId owner = Person(kOwnerId);
-        bool filled = LST_OwnerSet(ba, &owner, "calhost") == 0 && AddPerson(ba, kOwnerId, "Lee", "Secret") &&
-                      AddPerson(ba, kColleagueId, "Moss", nullptr);
         /* the events go in as a download stores them: in bulk */
-        filled = filled && LsBulkBegin(ba) == 0;
+        bool filled = hvbench::AddAgendaPerson(ba, kColleagueId, "Moss", nullptr);
         for (U32 n = 0; filled && n < events; n++)
             filled = AddEvent(ba, n);
-        filled = filled && LsBulkEnd(ba) == 0;
-        DisconnectFromLst(&ba);
         return filled;
     }
 
@@ -400,6 +269,38 @@ void BM_DownloadAgain(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (int64_t)events);
 }
 
+void BM_DropCache(benchmark::State &state)
+{
+    const U32 events = (U32)state.range(0);
+    Agenda &a = TheAgenda(events);
+    if (!a.ok) {
+        state.SkipWithError("agenda not built");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<VRX_SharedData> cache(new VRX_SharedData(*a.db, a.session, a.session));
+        HLIST result = nullptr;
+        gView.cache = cache.get();
+        ERRCODE rc = cache->Initialize();
+        if (rc == 0)
+            rc = a.DownloadYear(*cache, &result);
+        if (rc == 0)
+            rc = cache->RefreshViews(nullptr, 0);
+        const U32 found = result ? Count(result) : 0;
+        if (result)
+            MV_ListDestroy(&result);
+        gView.cache = nullptr;
+        if (rc != 0 || found != events) {
+            state.SkipWithError("download failed or incomplete");
+            break;
+        }
+        state.ResumeTiming();
+        cache.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)events);
+}
+
 /* The selection and the pages a download reads; the attendances seen. */
 U32 ReadYearFromStore(BaseAccess *ba)
 {
@@ -459,9 +360,10 @@ void BM_StoreSide(benchmark::State &state)
 
 BENCHMARK(BM_DownloadNew)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_DownloadAgain)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_DropCache)->Arg(1000)->Arg(10000)->Arg(30000)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_StoreSide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
-void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
+void SummariseOne(const hvbench::Results &res, const char *fn, const char *what, bool target = true)
 {
     const U32 sizes[] = {1000, 10000, 30000};
     double per[3] = {0, 0, 0};
@@ -476,16 +378,18 @@ void SummariseOne(const hvbench::Results &res, const char *fn, const char *what)
     char largest[48] = "";
     if (per[2] > 0)
         snprintf(largest, sizeof largest, ", %.2f at 30,000", per[2] * 1e6);
-    hvbench::Line("%s: %.2f us per event at 1,000, %.2f at 10,000%s; per event, %s against 1,000: %.2f "
-                  "(target <= 1.5: %s)",
-                  what, per[0] * 1e6, per[1] * 1e6, largest, top == 2 ? "30,000" : "10,000", growth,
-                  hvbench::Verdict(growth <= 1.5));
+    char verdict[32] = "";
+    if (target)
+        snprintf(verdict, sizeof verdict, " (target <= 1.5: %s)", hvbench::Verdict(growth <= 1.5));
+    hvbench::Line("%s: %.2f us per event at 1,000, %.2f at 10,000%s; per event, %s against 1,000: %.2f%s", what,
+                  per[0] * 1e6, per[1] * 1e6, largest, top == 2 ? "30,000" : "10,000", growth, verdict);
 }
 
 void Summarise(const hvbench::Results &res)
 {
     SummariseOne(res, "BM_DownloadNew", "download of a year into an empty cache, views told");
     SummariseOne(res, "BM_DownloadAgain", "download of the same year into the filled cache, views refreshed");
+    SummariseOne(res, "BM_DropCache", "freeing the cache that holds the year", false);
     SummariseOne(res, "BM_StoreSide", "the store's share alone (selection and pages, nothing merged)");
     if (gHooks.errors)
         hvbench::Line("%d alerts were raised during the runs", gHooks.errors);

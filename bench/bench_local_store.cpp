@@ -13,9 +13,10 @@
 ** of the files: no journal, cells and index nodes written at the end). The baseline makes a new SQLite file
 ** with a table per kind holding the same records as blobs, an index on
 ** (owner, start) of the attendances, and inserts everything in one
-** transaction. Neither syncs the file to disk
-** (the local store never calls fsync on this road, so SQLite runs with
-** synchronous=OFF).
+** transaction; per-call inserts are also set against SQLite with a
+** transaction per insert (its autocommit and default rollback journal).
+** Neither syncs the file to disk (the local store never calls fsync on this
+** road, so SQLite runs with synchronous=OFF).
 **
 ** Selects: 1,000 windows of one day and 1,000 of 30 days for one owner,
 ** through the off-line attendance selection by window (a result set of the
@@ -31,7 +32,8 @@
 ** selects run once more with the journal switched off, and the summary
 ** gives the journal's cost as the time with it over the time without.
 **
-** The target, the bulk load on the download's road, is measured in turns
+** The bulk loads, on the download's road and on the off-line creation's
+** (the road of an import), are measured in turns
 ** with SQLite's transaction in each iteration (BM_BulkAgainstSqlite), the
 ** median of three repetitions, so that both see the same load of a shared
 ** machine.
@@ -297,16 +299,23 @@ struct Statement {
 
 sqlite3_int64 IdOf(U32 event, U16 inst = 0, U16 item = 0) { return ((sqlite3_int64)event << 32) | ((sqlite3_int64)inst << 16) | item; }
 
-bool SqliteStoreAll(Sqlite &q, const Records &r)
+/* How SQLite's inserts are grouped: everything in one transaction, each
+** insert a transaction of its own (its autocommit, as each call of the
+** record store), or a transaction per event with its instance and
+** attendances (as each off-line creation); its default rollback journal. */
+enum SqliteGrouping { kOneTransaction = 1, kPerInsert = 0, kPerEvent = 2 };
+
+bool SqliteStoreAll(Sqlite &q, const Records &r, SqliteGrouping grouping = kOneTransaction)
 {
+    const bool oneTransaction = grouping == kOneTransaction;
     if (!q.Exec("PRAGMA synchronous=OFF;"
                 "CREATE TABLE items(id INTEGER PRIMARY KEY, data BLOB);"
                 "CREATE TABLE events(id INTEGER PRIMARY KEY, owner INTEGER, data BLOB);"
                 "CREATE TABLE instances(id INTEGER PRIMARY KEY, start INTEGER, data BLOB);"
                 "CREATE TABLE attendances(id INTEGER PRIMARY KEY, owner INTEGER, start INTEGER,"
                 " duration INTEGER, data BLOB);"
-                "CREATE INDEX attendances_owner_start ON attendances(owner, start);"
-                "BEGIN"))
+                "CREATE INDEX attendances_owner_start ON attendances(owner, start);") ||
+        (oneTransaction && !q.Exec("BEGIN")))
         return false;
     Statement item(q.db, "INSERT INTO items VALUES(?1, ?2)");
     Statement event(q.db, "INSERT INTO events VALUES(?1, ?2, ?3)");
@@ -324,6 +333,8 @@ bool SqliteStoreAll(Sqlite &q, const Records &r)
             return false;
     }
     for (size_t n = 0; n < r.events.size(); n++) {
+        if (grouping == kPerEvent && !q.Exec("BEGIN"))
+            return false;
         const OVIAPI_Event &e = r.events[n];
         sqlite3_bind_int64(event.st, 1, IdOf(e.xEventId.EventId));
         sqlite3_bind_int64(event.st, 2, e.xOwner.ItemId);
@@ -344,8 +355,10 @@ bool SqliteStoreAll(Sqlite &q, const Records &r)
             if (!done(att.st))
                 return false;
         }
+        if (grouping == kPerEvent && !q.Exec("COMMIT"))
+            return false;
     }
-    return q.Exec("COMMIT");
+    return !oneTransaction || q.Exec("COMMIT");
 }
 
 /* The same window query: attendances that start at most a day before the
@@ -404,13 +417,14 @@ void BM_LocalStoreInsert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (int64_t)(r.events.size() * 4 + r.items.size()));
 }
 
+/* range(0): the grouping of the inserts (SqliteGrouping). */
 void BM_SqliteInsert(benchmark::State &state)
 {
     const Records &r = TheRecords();
     for (auto _ : state) {
         TempDir dir;
         Sqlite q(dir.File("store.db"));
-        if (!SqliteStoreAll(q, r)) {
+        if (!SqliteStoreAll(q, r, (SqliteGrouping)state.range(0))) {
             state.SkipWithError("SQLite inserts failed");
             break;
         }
@@ -420,7 +434,8 @@ void BM_SqliteInsert(benchmark::State &state)
 
 /* The bulk load against SQLite's transaction, taken in turns in each
 ** iteration so that both see the same load of a shared machine; the
-** counters are the CPU seconds of each per iteration. */
+** counters are the CPU seconds of each per iteration. range(0): 0 the
+** record store, 1 the off-line event creation (the road of an import). */
 double CpuSeconds()
 {
     struct timespec t;
@@ -439,7 +454,7 @@ void BM_BulkAgainstSqlite(benchmark::State &state)
             LocalStore store(dir.File("OfflineData"), dir.File("OfflineIndex"), true);
             ERRCODE rc = store.ok ? LsBulkBegin(&store.s) : 1;
             if (rc == 0)
-                rc = StoreAll(&store.s, r);
+                rc = state.range(0) ? CreateAll(&store.s, r) : StoreAll(&store.s, r);
             if (rc == 0)
                 rc = LsBulkEnd(&store.s);
             if (rc != 0) {
@@ -559,8 +574,8 @@ BENCHMARK(BM_LocalStoreInsert)
     ->Args({NDX_OPEN_DELAYED, 1, 0})
     ->Args({0, 1, 2})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BulkAgainstSqlite)->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteInsert)->Arg(kOneTransaction)->Arg(kPerInsert)->Arg(kPerEvent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulkAgainstSqlite)->Arg(0)->Arg(1)->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalStoreSelect)
     ->Args({1, 1})
     ->Args({30, 1})
@@ -571,38 +586,41 @@ BENCHMARK(BM_SqliteSelect)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void Summarise(const hvbench::Results &res)
 {
-    double lite = res.Seconds("BM_SqliteInsert");
-    const struct { const char *name, *without, *how; } inserts[] = {
-        {"BM_LocalStoreInsert/1/0/1", "BM_LocalStoreInsert/1/0/0", "record store, index nodes written on reuse and at the end of a call"},
-        {"BM_LocalStoreInsert/0/0/1", "BM_LocalStoreInsert/0/0/0", "record store, every index node written at once"},
-        {"BM_LocalStoreInsert/1/1/1", "BM_LocalStoreInsert/1/1/0", "off-line event creation, nodes written on reuse and at the end of a call"},
+    double lite = res.Seconds("BM_SqliteInsert/1");
+    const struct { const char *name, *without, *how, *sqlite, *baseline; } inserts[] = {
+        {"BM_LocalStoreInsert/1/0/1", "BM_LocalStoreInsert/1/0/0", "record store, index nodes written on reuse and at the end of a call",
+         "BM_SqliteInsert/0", "a transaction per insert"},
+        {"BM_LocalStoreInsert/0/0/1", "BM_LocalStoreInsert/0/0/0", "record store, every index node written at once",
+         "BM_SqliteInsert/0", "a transaction per insert"},
+        {"BM_LocalStoreInsert/1/1/1", "BM_LocalStoreInsert/1/1/0", "off-line event creation, nodes written on reuse and at the end of a call",
+         "BM_SqliteInsert/2", "a transaction per event"},
     };
-    /* the target is the download's road, the record store; the off-line
-    ** creation (which queues every change for upload) is shown beside it */
-    {
-        /* the target: the download's road, the record store, taken in turns with SQLite */
-        const char *turns = "BM_BulkAgainstSqlite";
-        double ours = res.Counter(turns, "ours_s"), base = res.Counter(turns, "sqlite_s");
+    /* bulk mode, each road taken in turns with SQLite's one transaction */
+    const struct { const char *name, *how; } bulks[] = {
+        {"BM_BulkAgainstSqlite/0", "record store, as a download fills its copies"},
+        {"BM_BulkAgainstSqlite/1", "off-line event creation, the road of an import"},
+    };
+    for (const auto &b : bulks) {
+        double ours = res.Counter(b.name, "ours_s"), base = res.Counter(b.name, "sqlite_s");
         if (ours > 0 && base > 0)
-            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (record store, as a download "
-                          "fills its copies; in turns with SQLite, median of three): ours %.0f ms, SQLite %.0f ms: "
-                          "ratio %.2f (target >= 1.00: %s)",
-                          ours * 1e3, base * 1e3, base / ours, hvbench::Verdict(base >= ours));
+            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (%s; in turns with SQLite's one "
+                          "transaction, median of three): ours %.0f ms, SQLite %.0f ms: ratio %.2f (target >= 1.00: %s)",
+                          b.how, ours * 1e3, base * 1e3, base / ours, hvbench::Verdict(base >= ours));
         else
-            hvbench::Line("inserts in bulk mode not measured");
-        /* the off-line creation queues every change for upload: shown beside it */
-        double creation = res.Seconds("BM_LocalStoreInsert/0/1/2");
-        if (creation > 0 && lite > 0)
-            hvbench::Line("inserts of 40,010 records into a new store in bulk mode (off-line event creation): "
-                          "ours %.0f ms, SQLite %.0f ms: ratio %.2f", creation * 1e3, lite * 1e3, lite / creation);
+            hvbench::Line("inserts in bulk mode (%s) not measured", b.how);
     }
+    /* per call: SQLite with a transaction per call, its default journal */
     for (const auto &i : inserts) {
-        double ours = res.Seconds(i.name);
-        if (ours > 0 && lite > 0)
-            hvbench::Line("per-call inserts of 40,010 records into a new store (%s): ours %.0f ms, SQLite "
-                          "%.0f ms: ratio %.2f", i.how, ours * 1e3, lite * 1e3, lite / ours);
+        double ours = res.Seconds(i.name), litePerCall = res.Seconds(i.sqlite);
+        if (ours > 0 && litePerCall > 0)
+            hvbench::Line("per-call inserts of 40,010 records into a new store (%s): ours %.0f ms, SQLite with %s "
+                          "%.0f ms: ratio %.2f (target >= 1.00: %s)", i.how, ours * 1e3, i.baseline,
+                          litePerCall * 1e3, litePerCall / ours, hvbench::Verdict(litePerCall >= ours));
         else
             hvbench::Line("inserts (%s) not measured", i.how);
+        if (ours > 0 && lite > 0)
+            hvbench::Line("per-call inserts (%s) against SQLite's one transaction %.0f ms: ratio %.2f", i.how,
+                          lite * 1e3, lite / ours);
     }
     for (const auto &i : inserts) {
         double with = res.Seconds(i.name), without = res.Seconds(i.without);

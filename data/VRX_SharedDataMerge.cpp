@@ -18,22 +18,21 @@ const char kModule[] = "VRX_SharedData";
 template <class Id, class Holder>
 ERRCODE DropUnheld(VRX_HashList &table)
 {
-  std::vector<std::pair<Id, Holder *>> drop;
+  // Deleted where the walk stands: a delete by id walks its bucket from
+  // the head, which made a full collection quadratic.
+  std::vector<Holder *> drop;
   Id id;
   Holder *h = nullptr;
   ERRCODE rc;
   for (rc = table.GetFirst(&id, &h); rc == MV_OK; rc = table.GetNext(&id, &h))
-    if (h->mRefCount <= 1)
-      drop.push_back({id, h});
-  if (rc != MV_LIST_EEND)
-    return rc;
-  for (auto &d : drop) {
-    rc = table.Delete(GetHashKey(d.first), &d.first, &d.second);
-    if (rc != MV_OK)
-      return rc;
-    d.second->DeleteReference();
-  }
-  return MV_OK;
+    if (h->mRefCount <= 1) {
+      if ((rc = table.DeleteCurrent()) != MV_OK)
+        break;
+      drop.push_back(h);
+    }
+  for (Holder *d : drop)
+    d->DeleteReference();
+  return rc == MV_LIST_EEND ? MV_OK : rc;
 }
 }
 
@@ -478,22 +477,23 @@ ERRCODE VRX_SharedData::EventGarbageCollect()
 {
   if (mCollectionSuspended)
     return MV_OK;
-  std::vector<std::pair<OVIAPI_xEvInstAttId, VRX_Event *>> drop;
+  // Deleted where the walk stands (see DropUnheld); let go once the walk is over.
+  std::vector<VRX_Event *> drop;
   OVIAPI_xEvInstAttId attId;
   VRX_Event *ev = nullptr;
   ERRCODE rc;
   for (rc = mOccurrences.GetFirst(&attId, &ev); rc == MV_OK; rc = mOccurrences.GetNext(&attId, &ev))
-    if (ev->GetTotalReferences() <= 1)
-      drop.push_back({attId, ev});
+    if (ev->GetTotalReferences() <= 1) {
+      if ((rc = mOccurrences.DeleteCurrent()) != MV_OK)
+        break;
+      drop.push_back(ev);
+    }
+  for (VRX_Event *d : drop) {
+    d->GetAttendanceHolder()->mOwner = nullptr;
+    d->DeleteReferences(kRefCache);
+  }
   if (rc != MV_LIST_EEND)
     return Fail(2051, rc);
-  for (auto &d : drop) {
-    rc = mOccurrences.Delete(GetHashKey(d.first.xEvInstId.xEventId), &d.first, &d.second);
-    if (rc != MV_OK)
-      return Fail(2051, rc);
-    d.second->GetAttendanceHolder()->mOwner = nullptr;
-    d.second->DeleteReferences(kRefCache);
-  }
   rc = DropUnheld<OVIAPI_xEvInstAttId, VRX_EVENTATTEND>(mAttendances);
   if (rc == MV_OK)
     rc = DropUnheld<OVIAPI_xInstanceId, VRX_EVENTINSTANCE>(mInstances);

@@ -60,9 +60,27 @@ static ERRCODE line(Writer *w, const char *prefix, const char *text, const char 
     return rc;
 }
 
+/* The tree of a large calendar is far bigger than the processor's caches:
+** the next node and its text are asked for while a line is written, so
+** that the writer does not wait for memory at every line. */
+static inline void askAhead(const void *p)
+{
+    if (p != NULL)
+        __builtin_prefetch(p);
+}
+
 static ERRCODE lines(Writer *w, const vCalPropertyNode *p, const char *mark)
 {
+    if (p != NULL) {
+        askAhead(p->PropertyStr);
+        askAhead(p->NextPropertyPtr);
+    }
     for (; p != NULL; p = p->NextPropertyPtr) {
+        const vCalPropertyNode *next = p->NextPropertyPtr;
+        if (next != NULL) {
+            askAhead(next->PropertyStr);
+            askAhead(next->NextPropertyPtr);
+        }
         ERRCODE rc = line(w, "", p->PropertyStr, mark);
         if (rc != MV_OK)
             return rc;
@@ -100,6 +118,11 @@ static ERRCODE writeTree(Writer *w, rootPTree *root, const char *version, const 
         for (const vEventPTree *ev = cal->vEventPtr; ev != NULL && rc == MV_OK; ev = ev->NextvEventNode) {
             if (!ev->IsEventCorrect)
                 continue;
+            const vEventPTree *next = ev->NextvEventNode;
+            if (next != NULL) {
+                askAhead(next->PropertyNodePtr);
+                askAhead(next->NextvEventNode);
+            }
             progress(w);
             rc = line(w, "", "BEGIN:VEVENT", "3");
             if (rc == MV_OK)

@@ -132,7 +132,7 @@ static ERRCODE write_cell(LsFileHandle *h, U32 at, const CellHeader *hd, const v
   memcpy(buf, hd, LS_CELL_SIZE);
   /* copied and scrambled in one pass */
   const U8 *from = (const U8 *)data;
-  for (U32 i = 0; i < size; i++) buf[LS_CELL_SIZE + i] = (U8)(from[i] ^ LS_SCRAMBLE);
+  LsScrambleCopy(buf + LS_CELL_SIZE, from, size);
   ssize_t put = LsFileWrite(h, buf, total, at);
   if (buf != local) free(buf);
   if (put == (ssize_t)total) return 0;
@@ -218,7 +218,7 @@ ERRCODE LsEleReadByAddr(LsFileHandle *h, const CellHeader *ref, U32 offset, U32 
     if (memcmp(cell, ref, LS_CELL_SIZE) != 0) return fail(LS_E_STALE, "LsEleReadByAddr: Header not valid");
     const U8 *from = cell + LS_CELL_SIZE + offset;
     U8 *to = (U8 *)buffer;
-    for (U32 i = 0; i < size; i++) to[i] = (U8)(from[i] ^ LS_SCRAMBLE);
+    LsScrambleCopy(to, from, size);
     const U32 at = CellDiskAdd(ref) + LS_CELL_SIZE + offset;
     const U16 sum = CellCheckSum(ref);
     if (LsPageCacheVerifiedIn(h, at, size, sum, gen)) return 0;

@@ -178,5 +178,7 @@ U16 LsChecksum(const void *data, U32 size);
 
 /* Data of one cell in plain form: LS_SCRAMBLE in both directions. */
 void LsScramble(void *data, U32 size);
+/* The same from one buffer into another (they do not overlap). */
+void LsScrambleCopy(void *to, const void *from, U32 size);
 
 #endif

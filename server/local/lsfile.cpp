@@ -5,6 +5,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -24,10 +25,26 @@ void LsPut32(U8 *p, U32 v)
 }
 void LsPut16(U8 *p, U16 v) { p[0] = (U8)(v >> 8); p[1] = (U8)v; }
 
+/* Eight bytes a step: every byte has the same mask. */
+static const uint64_t kScrambleWord = 0x0101010101010101ull * LS_SCRAMBLE;
+
+void LsScrambleCopy(void *to, const void *from, U32 size)
+{
+  U8 *t = (U8 *)to;
+  const U8 *f = (const U8 *)from;
+  U32 i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t w;
+    memcpy(&w, f + i, 8);
+    w ^= kScrambleWord;
+    memcpy(t + i, &w, 8);
+  }
+  for (; i < size; i++) t[i] = (U8)(f[i] ^ LS_SCRAMBLE);
+}
+
 void LsScramble(void *data, U32 size)
 {
-  U8 *p = (U8 *)data;
-  for (U32 i = 0; i < size; i++) p[i] ^= LS_SCRAMBLE;
+  LsScrambleCopy(data, data, size);
 }
 
 void LST_KeySet(U8 *key, U16 kind, U32 streamId)

@@ -134,6 +134,35 @@ TEST_F(SharedDataTest, CollectionKeepsWhatViewsHold)
   EXPECT_EQ(0, hooks.errors);
 }
 
+// Many occurrences share each bucket: a collection drops every one no view
+// holds, wherever it stands in its bucket, and the held stay found.
+TEST_F(SharedDataTest, CollectionOfAFullCacheKeepsEveryHeldOne)
+{
+  std::vector<VRX_Event *> held;
+  for (U32 n = 1; n <= 300; n++) {
+    VRX_Event *e = Add(n, (U16)(1 + n % 3), 300);
+    if (n % 3 == 0) {
+      e->AddReferences(kRefEventRect);
+      held.push_back(e);
+    }
+  }
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 1));
+  EXPECT_EQ(0u, cache->EventGarbageCollect());
+  EXPECT_EQ(held.size(), cache->CountOccurrences());
+  for (VRX_Event *e : held) {
+    OVIAPI_xInstanceId inst;
+    e->Get(&inst);
+    VRX_Event *found = nullptr;
+    EXPECT_EQ(0u, cache->Get(&found, &inst));
+    EXPECT_EQ(e, found);
+  }
+  for (VRX_Event *e : held)
+    e->DeleteReferences(kRefEventRect);
+  EXPECT_EQ(0u, cache->EventGarbageCollect());
+  EXPECT_EQ(0u, cache->CountOccurrences());
+  EXPECT_EQ(0, hooks.errors);
+}
+
 TEST_F(SharedDataTest, DestroyingWhileAViewHoldsAnOccurrenceWarns)
 {
   VRX_Event *held = Add(5, 1, 300);

@@ -71,6 +71,34 @@ TEST_F(CellTest, CellBytesAreHeaderThenScrambledData)
   EXPECT_EQ(LsEleReadByAddr(s.lsfh, &ref, 0, 4, back), 0x16322u);   // size other than stored
 }
 
+// Cells of every length around the eight-byte steps: each byte on disk is
+// its plain byte xor LS_SCRAMBLE, and the read gives the plain bytes back.
+TEST_F(CellTest, EveryByteOfALongerCellIsScrambledAlone)
+{
+  U8 key[10];
+  LST_KeySet(key, LSTKEY_EVENT, 0);
+  for (U32 size : {1u, 7u, 8u, 9u, 16u, 23u, 64u, 301u}) {
+    SCOPED_TRACE(size);
+    std::vector<U8> plain(size);
+    for (U32 i = 0; i < size; i++) plain[i] = (U8)(i * 37u + 11u);
+    const size_t before = ReadAll(dataPath).size();
+    CellHeader ref;
+    ASSERT_EQ(LsEleAddTo(s.lsfh, key, plain.data(), size, &ref), 0u);
+    std::vector<U8> b = ReadAll(dataPath);
+    ASSERT_EQ(b.size(), before + 32u + size);
+    for (U32 i = 0; i < size; i++) ASSERT_EQ(b[before + 32 + i], (U8)(plain[i] ^ LS_SCRAMBLE)) << i;
+    std::vector<U8> back(size, 0);
+    ASSERT_EQ(LsEleReadByAddr(s.lsfh, &ref, 0, size, back.data()), 0u);
+    EXPECT_EQ(back, plain);
+    // and in place, both ways
+    std::vector<U8> copy = plain;
+    LsScramble(copy.data(), size);
+    EXPECT_EQ(std::vector<U8>(copy.begin(), copy.end()), std::vector<U8>(b.begin() + before + 32, b.end()));
+    LsScramble(copy.data(), size);
+    EXPECT_EQ(copy, plain);
+  }
+}
+
 TEST_F(CellTest, StreamKeyCarriesItsId)
 {
   U8 key[10];
