@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "CAgendaObject.h"
 #include "CApplication.h"
 #include "CArrows.h"
 #include "CGroupFrame.h"
@@ -103,6 +104,18 @@ void CGroupWindow::CreateNewEntry(U32 start, U32 duration, U16 kind)
   if (mGroupFrame)
     members = mGroupFrame->GetMembers();
   CAgendaWindow::CreateNewEntry(start, duration, title, kind, members);
+}
+
+void CGroupWindow::Paste()
+{
+  CAgendaClipboard *clipboard = CAgendaObject::GetClipboard();
+  if (GetTextTarget() || !clipboard || !mGroupFrame) {
+    CWindow::Paste();
+    return;
+  }
+  VRX_XItemMap members;
+  members = mGroupFrame->GetMembers();
+  clipboard->PasteEntries(GetShell(), members);
 }
 
 // ---- what the group-agenda commands ask ----

@@ -28,6 +28,8 @@ public:
   /* Title "Untitled", every member invited. */
   void CreateNewEntry(U32 start, U32 duration, U16 kind) override;
   using CAgendaWindow::CreateNewEntry;
+  /* The clipboard's entries into every member's agenda. */
+  void Paste() override;
   void SetContextItemId(const OVIAPI_xItemId &item) override { mGroupContextItemId = item; }
   const OVIAPI_xItemId &GetContextItemId() const { return mGroupContextItemId; }
   CGroupFrame *GetGroupFrame() const { return mGroupFrame; }

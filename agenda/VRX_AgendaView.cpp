@@ -405,6 +405,18 @@ void VRX_AgendaView::ApplyModification(VRX_Event *event, U32 opcode, int second,
     delete rect;
 }
 
+void VRX_AgendaView::RemoveFromEveryColumn(VRX_Event *event)
+{
+  for (VRX_ScheduleColumn *c : mColumns)
+    while (VRX_EventRect *rect = c->FindEvent(event) ? RemoveFromSchedCol(event, c) : nullptr) {
+      if (rect->GetListCount() > 0)
+        InvalidateEventRect(rect);
+      else
+        c->FreeEventRect(rect);
+      InvalidateSchedColumn(c);
+    }
+}
+
 void VRX_AgendaView::AddModificationsToMasterLists()
 {
   VRX_SharedData *cache = mAgendaFrame.GetSharedData();
@@ -414,6 +426,11 @@ void VRX_AgendaView::AddModificationsToMasterLists()
   VRX_Event *event = nullptr;
   for (ERRCODE rc = cache->GetFirstModification(&code, &event, 0); rc == MV_OK && event;
        rc = cache->GetNextModification(&code, &event, 0)) {
+    // An entry still marked new may already be shown (a download without
+    // notice put it in the cache), and a later change of its time is then
+    // not in its code: it is taken out of every day and placed afresh.
+    if ((code & 0x1) && !(code & 0x2))
+      RemoveFromEveryColumn(event);
     int more = 1;
     for (int pass = 0; more && pass <= (int)mColumns.size(); pass++) {
       more = 0;

@@ -80,6 +80,8 @@ public:
   virtual void AddModToSchedCol(VRX_Event *event, VRX_ScheduleColumn *column, U32 start, U32 end, U32 opcode,
                                 VRD_EVENTPERMS permissions, VRX_EventRect *&rect);
   virtual VRX_EventRect *RemoveFromSchedCol(VRX_Event *event, VRX_ScheduleColumn *column);
+  /* Takes the entry out of every column that shows it. */
+  void RemoveFromEveryColumn(VRX_Event *event);
   virtual void InvalidateSchedColumn(VRX_ScheduleColumn *column);
   virtual void InvalidateEventRect(VRX_EventRect *rect);
   /* Told before a rectangle leaves its column for good (removed, cleared,

@@ -8,6 +8,7 @@
 #include <Xm/Label.h>
 #include <Xm/TextF.h>
 
+#include "CAgendaObject.h"
 #include "CApplication.h"
 #include "CCommandHooks.h"
 #include "CMenu.h"
@@ -311,6 +312,24 @@ void CTaskWindow::DoQuickEntryCallback(Widget, XtPointer client, XtPointer)
   } catch (int thrown) {
     VRX_Except::UnexpectedException(kModule, 1220, thrown);
   }
+}
+
+int CTaskWindow::CanPaste()
+{
+  CAgendaClipboard *clipboard = CAgendaObject::GetClipboard();
+  return clipboard && clipboard->CanPasteEntries() ? 1 : 0;
+}
+
+void CTaskWindow::Paste()
+{
+  CAgendaClipboard *clipboard = CAgendaObject::GetClipboard();
+  if (GetTextTarget() || !clipboard) {
+    CWindow::Paste();
+    return;
+  }
+  VRX_XItemMap calendar;
+  calendar.Add(GetItemId(), OVIAPI_Item());
+  clipboard->PasteEntries(GetShell(), calendar);
 }
 
 void CTaskWindow::Print()

@@ -28,6 +28,9 @@ public:
   void CreateTask() override;
   /* The task list printed under the window's title. */
   void Print() override;
+  /* The clipboard's entries into this calendar; sensitive while it holds some. */
+  int CanPaste() override;
+  void Paste() override;
   void GetWindowUserData(int &showType, int &sortType) override;
   void FocusInEvent() override;
 

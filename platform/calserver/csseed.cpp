@@ -144,6 +144,20 @@ void seed_display_prefs(OVIAPI_DisplayPref &d)
     d.ActiveDays = 0x3E;
 }
 
+/* A person's working hours: 08:00 to 18:00 every day, within the whole
+** day as extended hours (the owner record of a local configuration has the
+** whole day for both). */
+void seed_operating_prefs(OVIAPI_OperPref &p)
+{
+    p.Available = 255;
+    for (OVIAPI_Oper_DayPref &d : p.Day) {
+        d.NormalStartDay = 480;
+        d.NormalEndDay = 1080;
+        d.MinStartDay = 0;
+        d.MaxEndDay = 1440;
+    }
+}
+
 bool seed_clock(time_t now, SeedClock &c)
 {
     const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
@@ -622,6 +636,7 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
         if (s.kind == "user") {
             rec.Type = 2;
             seed_display_prefs(rec.DisplayPrefs);
+            seed_operating_prefs(rec.OperatingPrefs);
             std::string password = key(s, "password");
             if (password.empty() || password.size() > 15) return CS_E_SEED;
             rec.PassWordRequired = 1;

@@ -581,14 +581,23 @@ void Layout(Widget w)
   int content = ContentCount(w);
   int totalWidth = 0;
   for (size_t c = 0; c < m.columns.size(); c++) totalWidth += ColumnWidth(w, (int)c);
-  for (int pass = 0; pass < 2; pass++) {
-    XRectangle a = Area(w);
-    int fit = RowsThatFit(w, a.height - HeadingHeight(w), 0);
+  // Which bars are needed follows from the area without either of them, a
+  // bar being added only when the other one's room makes it needed; never
+  // from the bars shown now, which could keep one bar where none is needed.
+  {
+    const int st0 = Shadow(w);
+    const int baseWidth = (int)g->core.width - 2 * st0, baseHeight = (int)g->core.height - 2 * st0;
+    const int vRoom = g->grid.vsb->core.width + 2 * g->grid.vsb->core.border_width + g->grid.scrollBarMargin;
+    const int hRoom = g->grid.hsb->core.height + 2 * g->grid.hsb->core.border_width + g->grid.scrollBarMargin;
     int visible = 0;
     for (size_t i = m.headingRows; i < m.rows.size(); i++)
       if (!m.rows[i]->hidden) visible++;
-    bool needV = g->grid.vsbDisplayPolicy == XmSTATIC || visible > fit;
-    bool needH = g->grid.hsbDisplayPolicy == XmSTATIC || totalWidth > a.width + (XtIsManaged(g->grid.vsb) ? 0 : 0);
+    bool needV = false, needH = false;
+    for (int pass = 0; pass < 3; pass++) {
+      int fit = RowsThatFit(w, baseHeight - (needH ? hRoom : 0) - HeadingHeight(w), 0);
+      needV = g->grid.vsbDisplayPolicy == XmSTATIC || visible > fit;
+      needH = g->grid.hsbDisplayPolicy == XmSTATIC || totalWidth > baseWidth - (needV ? vRoom : 0);
+    }
     if (g->grid.hSizePolicy == XmVARIABLE && g->grid.hsbDisplayPolicy != XmSTATIC) needH = false;
     if (g->grid.vSizePolicy == XmVARIABLE && g->grid.vsbDisplayPolicy != XmSTATIC) needV = false;
     if (needV != (bool)XtIsManaged(g->grid.vsb)) needV ? XtManageChild(g->grid.vsb) : XtUnmanageChild(g->grid.vsb);
@@ -739,7 +748,8 @@ static void Line(Display *d, Window win, GC gc, Pixel p, int x1, int y1, int x2,
   XDrawLine(d, win, gc, x1, y1, x2, y2);
 }
 
-static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle &rect, int index)
+/* The row's lines and its expand box, on the cell's background bg. */
+static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle &rect, int index, Pixel bg)
 {
   XmLGridWidget g = G(w);
   Display *d = XtDisplay(w);
@@ -765,7 +775,9 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
   if (r.expands && r.level > 0) {
     int bx = rect.x + TreeBoxLeft(w, r.level) + 2;
     int by = cy - 4;
-    XSetForeground(d, gc, g->core.background_pixel);
+    // Inside the box the cell's own background, so that the sign shows
+    // whatever the widget's background.
+    XSetForeground(d, gc, bg);
     XFillRectangle(d, win, gc, bx, by, 9, 9);
     Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
     if (!r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
@@ -806,7 +818,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   inner.y += c.a.margin[2];
   inner.height = (unsigned short)std::max(0, rect.height - c.a.margin[2] - c.a.margin[3]);
   if (IsTree(w) && column == 0 && r.type == XmCONTENT) {
-    DrawTreeGraphic(w, r, rect, index);
+    DrawTreeGraphic(w, r, rect, index, bg);
     int shift = TreeIconLeft(w, r.level) - c.a.margin[0];
     inner.x += shift;
     inner.width = (unsigned short)std::max(0, inner.width - shift);

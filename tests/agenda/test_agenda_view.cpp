@@ -198,6 +198,28 @@ TEST_F(AgendaView, EntriesOverThreeDaysOrMoreInEachOfTheirColumns)
     EXPECT_FALSE(has(c, "retreat")) << "column " << c;
 }
 
+/* An entry that a download without notice brought into the cache is still
+** marked new when it is moved: the week view takes it out of its old day. */
+TEST_F(AgendaView, ADownloadedEntryMovedLeavesItsOldDay)
+{
+  const U32 monday = kDay - 3 * 1440;
+  WeekFrame &w = Week();
+  TestWeekView &v = *w.view;
+  v.RefreshAgendaView(0);
+  // Written behind the cache's back, then shown by a reload of the week.
+  OVIAPI_xEvendId id = Meeting("moved", monday + 1440 + 600, 60);   // Tuesday 10:00
+  w.Download(0);
+  v.RefreshAgendaView(1);
+  ASSERT_EQ("moved", Titles(v.GetSchedColumn(1)));
+  // To Thursday 11:00, and the cache told of the change.
+  OVIAPI_xInstanceId instance = {id, 1};
+  s.db.EvInstSimpleTimeChg(0, instance, monday + 3 * 1440 + 660, 60);
+  s.db.GetSharedData()->Refresh(&instance, 1);
+  s.db.GetSharedData()->RefreshViews((VRX_DataView *)nullptr, 0);
+  EXPECT_EQ("", Titles(v.GetSchedColumn(1)));
+  EXPECT_EQ("moved", Titles(v.GetSchedColumn(3)));
+}
+
 TEST_F(AgendaView, HitTestsAndConversions)
 {
   WeekFrame &w = Week();

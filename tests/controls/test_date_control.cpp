@@ -270,12 +270,17 @@ TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
   control->SetDate(29, 1, 1996);
   std::vector<int> row1;
   bool fastBack = true, fastForward = true, back = false, found = false;
-  std::string title;
+  std::string title, scrollBars;
   CCalendar::sShownHook = ShownHook;
   RunInModalLoop([&] {
     Widget grid = sPicker->GetGrid();
     WaitViewable(grid);
     Flush();
+    // The six weeks fit: neither scroll bar is shown.
+    for (const char *name : {"hsb", "vsb"}) {
+      Widget bar = XtNameToWidget(grid, name);
+      if (bar && XtIsManaged(bar)) scrollBars += name;
+    }
     fastBack = XtIsSensitive(sPicker->GetButton("*btn_fastBack"));
     fastForward = XtIsSensitive(sPicker->GetButton("*btn_fastForward"));
     back = XtIsSensitive(sPicker->GetButton("*btn_back"));
@@ -297,6 +302,7 @@ TEST_F(DateControlTest, CalendarPickerShowsTheMonthAndTakesAClickedDay)
   EXPECT_TRUE(back);
   EXPECT_EQ(row1, (std::vector<int>{28, 29, 30, 31, 1, 2, 3}));
   EXPECT_EQ(title, "Calendar");
+  EXPECT_EQ(scrollBars, "");
   ASSERT_TRUE(found);
   EXPECT_EQ(TextOf(text), "14/02/1996");
   EXPECT_EQ(Changes(), 1);

@@ -7,6 +7,7 @@
 
 #include "CSuggestTime.h"
 #include "VRX_GenPrefs.h"
+#include "VRX_SchedPrefs.h"
 #include "entry_dialog_env.h"
 
 using namespace entrygui;
@@ -104,4 +105,37 @@ TEST(SuggestTimeDialog, CancelLeavesTheCallersValues)
   EXPECT_EQ(start, kMon);
   EXPECT_EQ(duration, 45u);
   EXPECT_EQ(time, 77u);
+}
+
+/* The working hours the server gives a seeded person: "Within normal hours"
+** finds the morning gap that every attendee has free. */
+TEST(SuggestTimeDialog, NormalHoursOfTheServerFindTheGapFreeForEveryone)
+{
+  EntryServer s;
+  NEED_SERVER(s);
+  VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  VRX_SchedPrefs::Read(*s.db);
+  s.NewEntry("Early", kMon + 8 * 60, 120, {kAlice});
+  s.NewEntry("Late", kMon + 12 * 60, 360, {kAlice, kBob});
+  Attendees who;
+  unsigned long start = kMon, end = kMon, duration = 60, time = 0;
+  bool shown = false;
+  int rows = -1;
+  AlertAnswer refusal;
+  WhenShown(AppShell(), "CSuggestTime", [&](Widget shell) {
+    AnswerNextAlert(refusal, "OK");
+    Click(Child(shell, "*btn_NormalHours"));
+    Click(Child(shell, "*btn_list"));
+    Widget grid = Child(shell, "*list_dates*grid");
+    if (!grid) grid = Child(shell, "*grid");
+    XtVaGetValues(grid, XmNrows, &rows, nullptr);
+    Click(Child(shell, Sensitive(Child(shell, "*btn_ok")) ? "*btn_ok" : "*btn_cancel"));
+  }, &shown);
+  EXPECT_EQ(CSuggestTime::Display(AppShell(), s.db.get(), &who.list, start, end, duration, time), 1);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(refusal.message, "");
+  EXPECT_EQ(rows, 1);   // 10:00-12:00
+  EXPECT_EQ(start, kMon);
+  EXPECT_EQ(time, 10u * 60);
 }

@@ -7,6 +7,9 @@
 
 #include <X11/keysym.h>
 
+#include "CAgendaObject.h"
+#include "CMenu.h"
+#include "CMenuCommand.h"
 #include "CTaskListBox.h"
 #include "CTaskWindow.h"
 #include "VRX_GenPrefs.h"
@@ -80,6 +83,51 @@ TEST(TaskWindow, HeadingSortsAndTheNewRowCreatesATask)
   Screenshot(window->GetShell(), "task_window");
   window->DoClose();
   Flush();
+}
+
+/* Records what is pasted, and into which calendars. */
+struct PasteClipboard : CAgendaClipboard {
+  int full = 0, pastes = 0;
+  std::vector<U16> into;
+  void CopyEvents(VRX_TArray<VRX_Event *> &) override {}
+  void CopyEvent(VRX_Event *) override {}
+  void CopyTasks(VRX_TArray<VRX_Task *> &) override {}
+  void CopyABEntries(VRX_TArray<OVIAPI_xFHId> &) override {}
+  int CanPasteEntries() override { return full; }
+  void PasteEntries(Widget, VRX_XItemMap &agendas) override
+  {
+    pastes++;
+    OVIAPI_xItemId id;
+    OVIAPI_Item item;
+    for (bool ok = agendas.GetFirst(id, item); ok; ok = agendas.GetNext(id, item)) into.push_back(id.ItemId);
+  }
+};
+
+/* Edit > Paste pastes the clipboard's entries into the window's calendar,
+** and is offered only while the clipboard holds some. */
+TEST(TaskWindow, PasteTakesTheClipboardsEntriesIntoThisCalendar)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  AppShell();
+  VRX_SetApplicationShell(AppShell());
+  PasteClipboard clip;
+  CAgendaObject::SetClipboard(&clip);
+  CTaskWindow *window = new CTaskWindow("CTaskWindow", kAlice, VRD_WORK_AS_SELF, 0, 1, XRectangle{0, 0, 760, 360}, 0, 0);
+  Flush();
+  EXPECT_EQ(0, window->CanPaste()) << "nothing to paste";
+  clip.full = 1;
+  EXPECT_EQ(1, window->CanPaste());
+  // Edit > Paste, as the menu runs it.
+  Widget item = XtNameToWidget(window->GetShell(), "*cmd_paste");
+  ASSERT_NE(nullptr, item);
+  XtCallCallbacks(item, XmNactivateCallback, nullptr);
+  Flush();
+  EXPECT_EQ(1, clip.pastes);
+  EXPECT_EQ(std::vector<U16>{kAlice.ItemId}, clip.into);
+  window->DoClose();
+  Flush();
+  CAgendaObject::SetClipboard(nullptr);
 }
 
 }  // namespace

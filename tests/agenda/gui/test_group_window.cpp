@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CAgendaCommands.h"
+#include "CAgendaObject.h"
 #include "CBusyTimeView.h"
 #include "CColumnTitleView.h"
 #include "CGroupFrame.h"
@@ -157,6 +158,43 @@ TEST_F(GroupWindowTest, ThreeMembersSideBySideWithTheirEntries)
   EXPECT_EQ(moss->GetCurrentFrame()->GetWorkMode(), VRD_WORK_AS_SELF);
   moss->DoClose();
   Flush();
+}
+
+/* Records into which agendas the clipboard's entries are pasted. */
+struct PasteClipboard : CAgendaClipboard {
+  int pastes = 0;
+  std::set<U16> into;
+  void CopyEvents(VRX_TArray<VRX_Event *> &) override {}
+  void CopyEvent(VRX_Event *) override {}
+  void CopyTasks(VRX_TArray<VRX_Task *> &) override {}
+  void CopyABEntries(VRX_TArray<OVIAPI_xFHId> &) override {}
+  int CanPasteEntries() override { return 1; }
+  void PasteEntries(Widget, VRX_XItemMap &agendas) override
+  {
+    pastes++;
+    OVIAPI_xItemId id;
+    OVIAPI_Item item;
+    for (bool ok = agendas.GetFirst(id, item); ok; ok = agendas.GetNext(id, item))
+      into.insert(id.ItemId);
+  }
+};
+
+TEST_F(GroupWindowTest, PasteTakesTheClipboardsEntriesIntoEveryMembersAgenda)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  PasteClipboard clip;
+  CAgendaObject::SetClipboard(&clip);
+  CGroupWindow &w = Open({kMe, kMoss, kRoom});
+  EXPECT_EQ(1, w.CanPaste());
+  // Edit > Paste, as the menu runs it.
+  Widget item = XtNameToWidget(w.GetShell(), "*cmd_paste");
+  ASSERT_NE(nullptr, item);
+  XtCallCallbacks(item, XmNactivateCallback, nullptr);
+  Flush();
+  CAgendaObject::SetClipboard(nullptr);
+  EXPECT_EQ(1, clip.pastes);
+  EXPECT_EQ((std::set<U16>{kMe.ItemId, kMoss.ItemId, kRoom.ItemId}), clip.into);
 }
 
 TEST_F(GroupWindowTest, AMeetingTypedOverTheStripInvitesEveryMember)

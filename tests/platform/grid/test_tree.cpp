@@ -96,6 +96,24 @@ TEST_F(TreeTest, ClickOnTheGraphicCollapsesAndExpands)
   EXPECT_EQ(XmLGridGetSelectedRowCount(tree), 0);  // the graphic selects nothing
 }
 
+/* The sign in the expand box shows on the cell's background, even in the
+** colour of the widget's own background (the in-tray's look). */
+TEST_F(TreeTest, TheExpandSignShowsOnTheCellsBackground)
+{
+  const Pixel grey = gui::Color("grey75"), white = gui::Color("white");
+  XtVaSetValues(tree, XmNbackground, grey, XmNplusMinusColor, grey, nullptr);
+  XtVaSetValues(tree, XmNcellDefaults, True, XmNcellBackground, white, nullptr);
+  XtVaSetValues(tree, XmNrow, -1, XmNcolumn, -1, XmNcellBackground, white, nullptr);
+  XmLGridRedrawAll(tree);
+  gui::Flush();
+  // Sent, a closed row of level 1 on the fourth line: its box from x 9.
+  const int bx = 9, cy = 3 * Height() + Height() / 2, by = cy - 4;
+  EXPECT_EQ(gui::PixelAt(tree, bx + 4, cy), grey) << "the sign";
+  EXPECT_EQ(gui::PixelAt(tree, bx + 4, by + 3), grey) << "the plus's upright";
+  EXPECT_EQ(gui::PixelAt(tree, bx + 1, by + 1), white) << "inside the box";
+  EXPECT_EQ(gui::PixelAt(tree, bx + 2, by + 2), white) << "beside the sign";
+}
+
 TEST_F(TreeTest, GraphicOfADeeperRowAnswersItsOwnRange)
 {
   // Row 2 is at level 2: its graphic spans x 29 to 42.

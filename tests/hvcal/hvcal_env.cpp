@@ -1,0 +1,2 @@
+// The toolkit environment of the dialog tests, built into this program too.
+#include "dialogs_env.cpp"
