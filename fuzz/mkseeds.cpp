@@ -228,6 +228,9 @@ void Calendars()
 {
     const size_t n = sizeof kCalendars / sizeof kCalendars[0];
     for (size_t i = 0; i < n; i++) Put("fuzz_vcal", "cal" + std::to_string(i) + ".vcs", kCalendars[i]);
+    /* the import of each as a vCalendar file: a first byte with bit 0 clear */
+    for (size_t i = 0; i < n; i++)
+        Put("fuzz_import", "cal" + std::to_string(i), std::string(1, '\0') + kCalendars[i]);
     /* the plug-in's stream: the same calendars whole, in 1-byte blocks, and
        in blocks of 7 then 64 (a split inside a line) */
     for (size_t i = 0; i < n; i++) {
@@ -372,6 +375,9 @@ const char *const kConditions[] = {
 
 void Cards()
 {
+    /* the import of each as pasted vCard text: a first byte with bit 0 set */
+    for (size_t i = 0; i < sizeof kCards / sizeof kCards[0]; i++)
+        Put("fuzz_import", "card" + std::to_string(i), std::string(1, '\1') + kCards[i]);
     for (size_t i = 0; i < sizeof kCards / sizeof kCards[0]; i++) {
         for (unsigned char opt : {0, 1, 4, 8, 16}) {
             Put("fuzz_vcard", "card" + std::to_string(i) + "_o" + std::to_string(opt),
