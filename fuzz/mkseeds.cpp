@@ -440,6 +440,19 @@ void PrintProfiles()
         "PR_DAYLISTOPTIONS=,,,\n[PR2554]\nPR_LAYOUTNAME=Portrait\n");
 }
 
+/* ---- the off-line preference pages' lists: the profile ---- */
+void OfflineLists()
+{
+    Put("fuzz_offline_lists", "lists",
+        "[MVSCHED]\nerrlog=FALSE\n[OFFLINEITEMS]\ngrpCount=3\nUser1=300:12\nUser2=301:12\nUser3=default\n"
+        "[OFFLINEGROUPS]\ngrpCount=2\nGrp1=5:12\nGrp2=default\n"
+        "[OFFLINEADDRESSBOOKS]\naddrBookCount=2\nAddrBook1=1:12\nAddrBook2=7:3\n");
+    Put("fuzz_offline_lists", "damaged",
+        "[OFFLINEITEMS]\ngrpCount=5\nUser1=x:y\nUser2=65536:70000\n"
+        "[OFFLINEGROUPS]\ngrpCount=2\nGrp1=-5:12\n[OFFLINEADDRESSBOOKS]\naddrBookCount=3\nAddrBook1=1:12\n"
+        "AddrBook2=1:12\nAddrBook3=\n");
+}
+
 /* ---- local store: data file length (32 bits), data file, index file ---- */
 void StoreSeed(const std::string &scratch, const char *name, int events, bool stamp, bool withIndex)
 {
@@ -717,6 +730,7 @@ int main(int argc, char **argv)
     DelimitedFiles();
     FontFiles();
     PrintProfiles();
+    OfflineLists();
     Stores(tmpl);
     CalServerSeeds(tmpl);
     std::filesystem::remove_all(tmpl);
