@@ -5,15 +5,19 @@
 #include <string.h>
 
 #include "VRX_ABSubRec.h"
+#include "VRX_AppHooks.h"
 #include "VRX_Database.h"
 #include "VRX_Except.h"
 #include "VRX_SharedData.h"
 #include "apiabentry.h"
+#include "apicodes.h"
 #include "lstselab.h"
 #include "morvane/list.h"
 
 static const char kModule[] = "VRX_AddrBookFilter";
 static const U32 kPageSize = 10000;   // the data layer's address-book page size
+static const U16 kTitleBlank = 1131;
+static const unsigned long kReported = 0x19A04;   // a failure already shown to the user
 
 namespace {
 /* The empty list of extra operand values of a select string. */
@@ -30,6 +34,18 @@ struct ValueList {
 };
 
 VRX_Database &Db() { return *VRX_Database::sDB; }
+
+/* A session that cannot select or list entries (a server's, which answers
+** "not supported") is told plainly, once per attempt; the failure then goes
+** on as one already reported, which the callers' handlers pass over. */
+void RefuseUnsupported(long label)
+{
+  VRX_String message(
+      "The entries of this address book cannot be listed: the calendar server does not offer address-book "
+      "entry searches to this kind of session.");
+  VRX_GetAppHooks().DisplayError(VRX_AppHooks::kCurrentShell, message, kTitleBlank, 0);
+  VRX_Except::ThrowServiceError(kModule, label, kReported);
+}
 BaseAccess *ABSession() { return VRX_Database::sDB ? VRX_Database::sDB->GetABSession() : nullptr; }
 }  // namespace
 
@@ -119,8 +135,14 @@ int VRX_AddrBookFilter::SelectRecords(const ABRecSelectParams &params, U32 pageS
   ValueList values;
   if (!firstPage) mStart = mLast;
   int more = 0;
-  Db().ABEntrySelect(0, mBook, params.mWordA, values.list, params.mSelectString, pageSize, params.mSearchKey,
-                     firstPage ? nullptr : &mStart, &mLast, set, count, more);
+  try {
+    Db().ABEntrySelect(0, mBook, params.mWordA, values.list, params.mSelectString, pageSize, params.mSearchKey,
+                       firstPage ? nullptr : &mStart, &mLast, set, count, more);
+  } catch (int thrown) {
+    if (VRX_Except::IsServiceException(thrown) && VRX_Except::GetServiceError(thrown) == OVI_E_NOTSUPPORTED)
+      RefuseUnsupported(100);
+    throw;
+  }
   mMore = more;
   return more;
 }
@@ -181,6 +203,7 @@ void VRX_AddrBookFilter::EnumerateRecords(VRX_XABSubRecMap &map, VRX_AutoSet &se
   map.DoSetFlag(MV_LIST_UNIQUE, 0);
   map.DeleteAll();
   ERRCODE rc = Db().GetSharedData()->DownloadABRec(set, map);
+  if (rc == OVI_E_NOTSUPPORTED) RefuseUnsupported(200);
   if (rc != 0) VRX_Except::ThrowServiceError(kModule, 200, rc);
   FilterList(map);
 }

@@ -228,6 +228,9 @@ void Calendars()
 {
     const size_t n = sizeof kCalendars / sizeof kCalendars[0];
     for (size_t i = 0; i < n; i++) Put("fuzz_vcal", "cal" + std::to_string(i) + ".vcs", kCalendars[i]);
+    /* the import of each as a vCalendar file: a first byte with bit 0 clear */
+    for (size_t i = 0; i < n; i++)
+        Put("fuzz_import", "cal" + std::to_string(i), std::string(1, '\0') + kCalendars[i]);
     /* the plug-in's stream: the same calendars whole, in 1-byte blocks, and
        in blocks of 7 then 64 (a split inside a line) */
     for (size_t i = 0; i < n; i++) {
@@ -372,6 +375,9 @@ const char *const kConditions[] = {
 
 void Cards()
 {
+    /* the import of each as pasted vCard text: a first byte with bit 0 set */
+    for (size_t i = 0; i < sizeof kCards / sizeof kCards[0]; i++)
+        Put("fuzz_import", "card" + std::to_string(i), std::string(1, '\1') + kCards[i]);
     for (size_t i = 0; i < sizeof kCards / sizeof kCards[0]; i++) {
         for (unsigned char opt : {0, 1, 4, 8, 16}) {
             Put("fuzz_vcard", "card" + std::to_string(i) + "_o" + std::to_string(opt),
@@ -432,6 +438,19 @@ void PrintProfiles()
     Put("fuzz_print_layouts", "short_lists",
         "[PRINTOUT]\nPR_LAYOUT=2\n[PR2]\nPR_SHEETMETRIC=1,2\nPR_DAYOPTIONS=1,2,3,-4,99999999999\n"
         "PR_DAYLISTOPTIONS=,,,\n[PR2554]\nPR_LAYOUTNAME=Portrait\n");
+}
+
+/* ---- the off-line preference pages' lists: the profile ---- */
+void OfflineLists()
+{
+    Put("fuzz_offline_lists", "lists",
+        "[MVSCHED]\nerrlog=FALSE\n[OFFLINEITEMS]\ngrpCount=3\nUser1=300:12\nUser2=301:12\nUser3=default\n"
+        "[OFFLINEGROUPS]\ngrpCount=2\nGrp1=5:12\nGrp2=default\n"
+        "[OFFLINEADDRESSBOOKS]\naddrBookCount=2\nAddrBook1=1:12\nAddrBook2=7:3\n");
+    Put("fuzz_offline_lists", "damaged",
+        "[OFFLINEITEMS]\ngrpCount=5\nUser1=x:y\nUser2=65536:70000\n"
+        "[OFFLINEGROUPS]\ngrpCount=2\nGrp1=-5:12\n[OFFLINEADDRESSBOOKS]\naddrBookCount=3\nAddrBook1=1:12\n"
+        "AddrBook2=1:12\nAddrBook3=\n");
 }
 
 /* ---- local store: data file length (32 bits), data file, index file ---- */
@@ -711,6 +730,7 @@ int main(int argc, char **argv)
     DelimitedFiles();
     FontFiles();
     PrintProfiles();
+    OfflineLists();
     Stores(tmpl);
     CalServerSeeds(tmpl);
     std::filesystem::remove_all(tmpl);

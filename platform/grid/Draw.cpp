@@ -1,5 +1,6 @@
 // Font measures and the drawing helpers of cell-draw callbacks.
 #include "XmL.h"
+#include "GridInt.h"
 
 #include <X11/IntrinsicP.h>
 
@@ -55,15 +56,23 @@ void XmLPixmapDraw(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int
                    unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
 {
   if (!w || !rect || !XtIsRealized(w) || pixmap == None || pixmap == XmUNSPECIFIED_PIXMAP) return;
-  Display *d = XtDisplay(w);
   Window root;
   int px, py;
   unsigned int pw, ph, pb, depth;
-  if (!XGetGeometry(d, pixmap, &root, &px, &py, &pw, &ph, &pb, &depth)) return;
+  if (!XGetGeometry(XtDisplay(w), pixmap, &root, &px, &py, &pw, &ph, &pb, &depth)) return;
   if (pixmapWidth <= 0) pixmapWidth = (int)pw;
   if (pixmapHeight <= 0) pixmapHeight = (int)ph;
   pixmapWidth = std::min<int>(pixmapWidth, (int)pw);
   pixmapHeight = std::min<int>(pixmapHeight, (int)ph);
+  grid::DrawPixmap(w, pixmap, pixmask, pixmapWidth, pixmapHeight, depth, alignment, gc, rect, clipRect);
+}
+
+void grid::DrawPixmap(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight, unsigned depth,
+                      unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
+{
+  if (!w || !rect || !XtIsRealized(w) || pixmap == None || pixmap == XmUNSPECIFIED_PIXMAP) return;
+  if (pixmapWidth <= 0 || pixmapHeight <= 0) return;
+  Display *d = XtDisplay(w);
   int x = AlignedX(rect, pixmapWidth, alignment);
   int y = rect->y + ((int)rect->height - pixmapHeight) / 2;
   XRectangle clip = clipRect ? *clipRect : *rect;

@@ -841,8 +841,8 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   if (hasPixmap && c.pixDepth != (unsigned)g->core.depth && c.pixDepth != 1) hasPixmap = false;
   if (hasPixmap) {
     int pw = c.pixWidth, ph = c.pixHeight;
-    XmLPixmapDraw(w, c.pixmap, c.mask, pw, ph, IsTree(w) && column == 0 ? XmALIGNMENT_LEFT : c.a.alignment, gc, &inner,
-                  &clip);
+    DrawPixmap(w, c.pixmap, c.mask, pw, ph, c.pixDepth, IsTree(w) && column == 0 ? XmALIGNMENT_LEFT : c.a.alignment,
+               gc, &inner, &clip);
     XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
     if (IsTree(w) && column == 0) {
       int used = (g->grid.globalPixmapWidth ? g->grid.globalPixmapWidth : pw) + 4;

@@ -52,6 +52,11 @@ void Call(Widget w, XtCallbackList list, int reason, unsigned char rowType, int 
 void SetSubValues(Widget w, ArgList args, Cardinal count);
 void GetSubValues(Widget w, ArgList args, Cardinal count);
 
+/* XmLPixmapDraw of a pixmap whose size and depth are known already: no
+** round trip to the server. */
+void DrawPixmap(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight, unsigned depth,
+                unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+
 /* Tree geometry of column 0. */
 int TreeBoxLeft(Widget w, int level);   /* first x of the expand graphic */
 int TreeIconLeft(Widget w, int level);

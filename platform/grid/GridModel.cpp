@@ -278,8 +278,16 @@ std::vector<int> Rows(Widget w, const Address &a, bool evenUngiven)
   GridModel &m = M(w);
   std::vector<int> out;
   if (a.rowPtr) {
-    for (size_t i = 0; i < m.rows.size(); i++)
-      if (m.rows[i].get() == a.rowPtr) out.push_back((int)i);
+    // rows are looked up in drawing order: from where the last one stood
+    const size_t n = m.rows.size();
+    for (size_t k = 0; k < n; k++) {
+      const size_t i = (m.rowHint + k) % n;
+      if (m.rows[i].get() == a.rowPtr) {
+        m.rowHint = i;
+        out.push_back((int)i);
+        break;
+      }
+    }
     return out;
   }
   int first = 0, last = (int)m.rows.size() - 1;

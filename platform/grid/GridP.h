@@ -61,6 +61,7 @@ struct GridModel {
   int defaultColumnWidth;          /* of new columns */
   int headingRows;
   bool treeDirty;                /* hidden flags need recomputing */
+  size_t rowHint = 0;            /* where the last row looked up by pointer stood */
   /* pointer state */
   Time lastPressTime;
   int lastPressRow, lastPressColumn;

@@ -1,6 +1,8 @@
 /* The demo node's address books served by the stand-in server: the store's
 ** connection at sign-in, the books each command offers (a user's own, and
-** the public ones to open), and who may change demo's public company book. */
+** the public ones to open), who may change demo's public company book, and
+** the plain alert of a book whose entries a server session cannot list
+** (the server API's sessions answer "not supported"). */
 #include "ab_fixture.h"
 
 #include <algorithm>
@@ -130,6 +132,41 @@ TEST(DemoBooks, TheRightMakesTheCompanyBookEditableOnTheServer)
   demo.db->AddressBookUpdate(0, b);
   demo.db->AddressBookGetById(0, company, b);
   EXPECT_STREQ("Desk", b.label1);
+}
+
+TEST(DemoBooks, ABookWhoseEntriesTheServerSessionCannotListSaysSoPlainly)
+{
+  DemoNode demo(300, "demo");
+  NEED_SERVER(demo);
+  ASSERT_EQ(1, VRX_ABStoreLink::Connect(*demo.db));
+  OVIAPI_xAddressBookId company = demo.Company();
+  ASSERT_NE(0, company.ABId);
+  demo.db->BuildTimeZones();
+  VRX_DataView::InstallDataNotifier();
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  FakeABList list;
+  VRX_AddrBookFrame frame(*demo.db, OVIAPI_xItemId{300, 12}, company);
+  ASSERT_EQ(1, frame.LoadBook());
+  FakeView view(frame, list);
+  demo.hooks.texts.clear();
+  view.Initialise();
+  EXPECT_TRUE(demo.hooks.texts.empty());
+  VRX_ABGroupFolder *group = nullptr;
+  for (VRX_Folder *c = list.GetRootFolder()->GetFirstChild(); c && !group; c = c->GetNextSibling())
+    if (static_cast<VRX_AddrBookFolder *>(c)->GetFolderType() == VRX_AddrBookFolder::kGroup)
+      group = static_cast<VRX_ABGroupFolder *>(c);
+  ASSERT_NE(nullptr, group);
+  // a letter folder opened: the session refuses the entries' selection
+  Failure f = Catch([&] { group->Expand(); });
+  ASSERT_EQ(1u, demo.hooks.texts.size());
+  EXPECT_EQ("The entries of this address book cannot be listed: the calendar server does not offer address-book "
+            "entry searches to this kind of session.",
+            demo.hooks.texts[0]);
+  // what the program's handler then finds: a failure already shown
+  EXPECT_EQ(1003, f.thrown);
+  EXPECT_EQ(0x19A04u, f.code);
+  EXPECT_FALSE(group->IsExpanded());
+  list.DeleteTree();
 }
 
 }  // namespace

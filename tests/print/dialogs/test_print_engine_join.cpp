@@ -1,7 +1,8 @@
 /* The print dialog's OK runs the printing engine: the print status dialog
 ** shows the run, a file destination keeps a PostScript file that Ghostscript
-** renders, a printer destination runs the configuration's command. */
-#include "print_gui.h"
+** renders, a printer destination runs the configuration's command; a left
+** margin changed in its Options moves what the next preview draws. */
+#include "options_gui.h"
 
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
@@ -10,8 +11,10 @@
 #include <filesystem>
 
 #include "CDefaultPrint.h"
+#include "CPrintHooks.h"
 #include "CPrintStatus.h"
 #include "CPrintToFile.h"
+#include "PR_AgendaPageJobs.h"
 #include "VRX_PrintHooks.h"
 #include "VRX_SharedData.h"
 
@@ -43,6 +46,28 @@ struct EngineSetup : PrintSetup {
     db->GetSharedData()->SetViewingContext(&viewed, 0, 0);
   }
   ~EngineSetup() { VRX_PrintHooks::Install(nullptr); }
+};
+
+/* The real engine over a signed-in local store, whose agenda the pages
+** load; its user profile holds the layouts. */
+struct LocalEngineSetup {
+  FixedPrintHooks hooks;
+  SignedIn s;
+  LocalEngineSetup()
+  {
+    s.BuildZones();
+    VRX_PrintingOptions::CurrentInited() = 0;
+    CPrinterConfig::CurrentInited() = 0;
+    InstallPrintEngine();
+    VRX_PrintHooks::Install(&hooks);
+    InstallAgendaPageJobs();   // the agenda's page kinds, as the program has them
+    s.db.GetSharedData()->SetViewingContext(&s.store.owner, 0, 0);
+  }
+  ~LocalEngineSetup()
+  {
+    VRX_PrintHooks::Install(nullptr);
+    CPrintEngine::Install(nullptr);
+  }
 };
 
 std::string Field(Widget w)
@@ -104,6 +129,61 @@ void CloseStatusWhenDone(Widget parent, StatusSeen &seen)
   WhenShown(parent, "CPrintStatus", [&seen](Widget status) {
     XtAppAddTimeOut(App(), 10, StatusPoll::Tick, new StatusPoll{status, &seen});
   }, &seen.shown);
+}
+
+/* How far right of the sheet's left edge the drawing of the preview's sheet
+** begins, in pixels: the sheet's frame is found as the leftmost dark column
+** and its dark run, then the first dark pixel inside it. -1 when nothing is
+** drawn inside the frame. */
+int ContentLeft(Widget area)
+{
+  XSync(Dpy(), False);
+  Flush();
+  Dimension w = 0, h = 0;
+  XtVaGetValues(area, XmNwidth, &w, XmNheight, &h, nullptr);
+  XWindowAttributes at;
+  XGetWindowAttributes(Dpy(), XtWindow(area), &at);
+  XImage *image = XGetImage(Dpy(), XtWindow(area), 0, 0, w, h, AllPlanes, ZPixmap);
+  if (!image) return -1;
+  auto dark = [&](int x, int y) {
+    XColor c;
+    c.pixel = XGetPixel(image, x, y);
+    XQueryColor(Dpy(), at.colormap, &c);
+    return c.red < 0x6000 && c.green < 0x6000 && c.blue < 0x6000;
+  };
+  int edge = -1, top = -1, bottom = -1;
+  for (int x = 0; x < w && edge < 0; x++)
+    for (int y = 0; y < h; y++)
+      if (dark(x, y)) {
+        if (edge < 0) edge = x, top = y;
+        bottom = y;
+      }
+  int found = -1;
+  for (int x = edge + 2; edge >= 0 && x < w && found < 0; x++)
+    for (int y = top + 2; y < bottom - 1; y++)
+      if (dark(x, y)) {
+        found = x - edge;
+        break;
+      }
+  XDestroyImage(image);
+  return found;
+}
+
+/* Opens the preview from the print dialog, keeps where its sheet's drawing
+** begins and a picture, and closes it again. */
+int PreviewDarkColumn(Widget dialog, const char *picture)
+{
+  bool shown = false;
+  int column = -1;
+  WhenShown(dialog, "CPrintPreview", [&](Widget preview) {
+    Widget area = Child(preview, "*drawPreview");
+    RunUntil([&] { return (column = ContentLeft(area)) >= 0; });
+    Screenshot(preview, picture);
+    Click(Child(preview, "*butClose"));
+  }, &shown);
+  Click(Child(dialog, "*btn_preview"));
+  RunUntil([&] { return shown && Sensitive(Child(dialog, "*btn_preview")); });
+  return shown ? column : -2;
 }
 
 }  // namespace
@@ -188,4 +268,38 @@ TEST(PrintDialogEngine, PreviewOpensThePreviewWindowOnTheDialogsLayoutAndPages)
   EXPECT_TRUE(previewOff);
   EXPECT_TRUE(zoomIn);
   EXPECT_GT(width, height);   // the landscape sheet lies on its side
+}
+
+TEST(PrintDialogEngine, ALeftMarginChangedInTheOptionsMovesThePreviewsDrawing)
+{
+  LocalEngineSetup s;
+  CPrintHooks::Install();   // the Options button's dialog, as the program has it
+  VRX_PagesToPrint pages;
+  pages.InitializeForDailyView(MV_DATE{0, 0, {14, 2, 2023}, {}});
+  pages.mPageFlags[VRX_PagesToPrint::kFlagDaily] = 1;
+  bool shown = false, optionsShown = false;
+  int before = -1, after = -1;
+  std::string left;
+  WhenShown(AppShell(), "CDefaultPrint", [&](Widget shell) {
+    before = PreviewDarkColumn(shell, "print_preview_margin_before");
+    WhenShown(shell, "CPrintingOptionsDialog", [&](Widget options) {
+      SelectTab(options, "*tab_margins");
+      left = TextOf(Child(options, "*floatMLeft"));
+      TypeInto(Child(options, "*floatMLeft"), "2.000");
+      Screenshot(options, "print_options_margin_left");
+      Click(Child(options, "*btn_ok"));
+    }, &optionsShown);
+    Click(Child(shell, "*btn_options"));
+    RunUntil([&] { return optionsShown; });
+    after = PreviewDarkColumn(shell, "print_preview_margin_after");
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  CDefaultPrint::Display(AppShell(), &pages, 1);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(optionsShown);
+  EXPECT_EQ("0.550", left);
+  ASSERT_GE(before, 0) << "the first preview drew nothing dark";
+  ASSERT_GE(after, 0) << "the second preview drew nothing dark";
+  // 1.45 inches more of a sheet shown whole: some tens of pixels further right
+  EXPECT_GT(after, before + 20) << before << " " << after;
 }

@@ -1,0 +1,441 @@
+/* The address-book window's tree against a plain Motif XmList, both over
+** the same 10,000 names of one book in an off-line store filled once.
+**
+** BM_BookTreeOpened: the book's frame made (the entries counted and their
+** summaries read into a new item cache, the letter folders grouped) up to
+** the first drawn tree. BM_BookTreeScrolled: every letter folder open, the
+** tree scrolled by its scroll bar from the first row to the last, 30 rows
+** (a page) at a time, each page drawn.
+**
+** BM_ListOpened and BM_ListScrolled: an XmList filled with the same names
+** in one call and drawn, then scrolled the same way by its scroll bar: the
+** yardstick. The
+** goal: the tree within 2 times the list's time, for each of the two.
+** Needs an X display ($DISPLAY, for example an Xvfb); without one the
+** benchmarks are skipped. Real time is measured. */
+#include "benchmain.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CAddrBookFrame.h"
+#include "CAddrBookListBox.h"
+#include "CAddrBookView.h"
+#include "CApplication.h"
+#include "CColorTable.h"
+#include "CMotifProfile.h"
+#include "VRX_AppHooks.h"
+#include "VRX_Database.h"
+#include "VRX_DataView.h"
+#include "VRX_GenPrefs.h"
+#include "VRX_SharedData.h"
+#include "VRX_TextProfile.h"
+#include "lsbulk.h"
+#include "lstcreate.h"
+#include "lststore.h"
+#include "serverapi.h"
+
+#include <Xm/Form.h>
+#include <Xm/List.h>
+#include <Xm/ScrollBar.h>
+#include <X11/Shell.h>
+#include <X11/StringDefs.h>
+
+namespace {
+
+const U16 kNode = 12;
+const U16 kOwnerId = 300;
+const int kEntries = 10000;
+const int kPage = 30;   // rows a scroll moves
+
+struct TempDir {
+  std::string path;
+  TempDir()
+  {
+    char tmpl[] = "/tmp/hvbenchXXXXXX";
+    if (mkdtemp(tmpl) == nullptr) abort();
+    path = tmpl;
+  }
+  ~TempDir()
+  {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string File(const char *name) const { return path + "/" + name; }
+};
+
+class BenchDatabase : public VRX_Database {
+public:
+  BenchDatabase(VRX_Profile *profile, std::string data, std::string index)
+      : VRX_Database("Version 4.5.2", "Harvelin Calendar benchmarks", profile), mData(data), mIndex(index)
+  {
+  }
+  int ChooseOneAlias(VRX_String &, HLIST, U16 &) override { return 0; }
+  void HandleError(EError) override {}
+  void WarnUser(U16) override {}
+  void WarnUser(VRX_String &) override {}
+  int AskUser(U16) override { return 0; }
+  int DisplayChangePasswordDialog(int) override { return 1; }
+  int GetForwardSearchProfileDefault() override { return 0; }
+  int GetBackwardSearchProfileDefault() override { return 0; }
+  VRX_String ReturnDataFileName(int) override { return mData.c_str(); }
+  VRX_String ReturnIndexFileName(int) override { return mIndex.c_str(); }
+  VRX_String GetTempDirectory() override { return "/tmp/"; }
+  void FileDelete(const VRX_String &) override {}
+  int FileReadOnly(const VRX_String &) override { return 0; }
+
+private:
+  std::string mData, mIndex;
+};
+
+OVIAPI_xItemId Owner() { return OVIAPI_xItemId{kOwnerId, kNode}; }
+
+/* The n-th name: last names over every letter, first names repeating. */
+void NameOf(int n, char *last, size_t lastSize, char *first, size_t firstSize)
+{
+  static const char *const kFirst[] = {"Ann", "Bob", "Carol", "Dan", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jon"};
+  snprintf(last, lastSize, "%c%cson%05d", 'A' + n % 26, 'a' + (n / 26) % 26, n);
+  snprintf(first, firstSize, "%s", kFirst[n % 10]);
+}
+
+struct Book {
+  TempDir dir;
+  std::string data = dir.File("OfflineData"), index = dir.File("OfflineIndex");
+  std::unique_ptr<CMotifProfile> profile;
+  std::unique_ptr<BenchDatabase> db;
+  OVIAPI_xAddressBookId book = {0, 0};
+  std::vector<std::string> names;   // "Last, First", as the tree's first column shows them
+  bool ok = false;
+
+  Book()
+  {
+    std::string profilePath = dir.File("profile");
+    std::ofstream(profilePath) << "[MVSCHED]\nerrlog=FALSE\n";
+    if (!MakeStore()) return;
+    profile.reset(new CMotifProfile(profilePath.c_str()));
+    db.reset(new BenchDatabase(profile.get(), data, index));
+    try {
+      db->HostConnectLocal(data.c_str(), index.c_str());
+      VRX_String node("12");
+      db->ConnectToNode(node);
+      db->Login(Owner(), "Secret");
+      std::string params = dir.File("OfflineParameters"), zones = dir.File("OfflineTimeZones");
+      std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
+      std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
+                              "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
+      db->InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
+      db->BuildTimeZones();
+      db->HostConnectABFromLST();
+      ok = Fill();
+    } catch (...) {
+      ok = false;
+    }
+  }
+  ~Book()
+  {
+    if (!db) return;
+    try {
+      db->HostDisconnectAB();
+      db->HostDisconnect();
+    } catch (...) {
+    }
+  }
+  bool MakeStore()
+  {
+    if (LST_Create(data.c_str(), index.c_str()) != 0) return false;
+    BaseAccess *ba = nullptr;
+    if (ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, data.c_str(), index.c_str()) != 0) return false;
+    OVIAPI_Item it;
+    memset(&it, 0, sizeof it);
+    it.ItemKey = Owner();
+    it.Type = OVIAPI_ITEMTYPE_PERSON;
+    strcpy(it.X400_Name.SurName, "Lee");
+    it.PassWordRequired = 1;
+    strcpy(it.PassWord, "Secret");
+    OVIAPI_xItemId owner = Owner();
+    bool made = LST_OwnerSet(ba, &owner, "calhost") == 0 && LST_ItemAddOrUpdate(ba, LST_MODE_ADD, &it) == 0;
+    DisconnectFromLst(&ba);
+    return made;
+  }
+  bool Fill()
+  {
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    strcpy(b.Name, "Customers");
+    b.Security = 2;
+    b.xOwner = Owner();
+    db->AddressBookCreate(0, b, book);
+    if (LsBulkBegin(db->GetSession()) != 0) return false;
+    for (int n = 0; n < kEntries; n++) {
+      OVIAPI_AddressBookEntry e;
+      memset(&e, 0, sizeof e);
+      NameOf(n, e.LastName, sizeof e.LastName, e.FirstName, sizeof e.FirstName);
+      snprintf(e.BusinessInfo.Company, sizeof e.BusinessInfo.Company, "Company %d", n % 97);
+      e.xABId = book;
+      e.xOwnerId = Owner();
+      OVIAPI_xFHId id;
+      memset(&id, 0, sizeof id);
+      db->ABEntryCreate(0, e, id, nullptr);
+      names.push_back(std::string(e.LastName) + ", " + e.FirstName);
+    }
+    return LsBulkEnd(db->GetSession()) == 0;
+  }
+};
+
+struct Env {
+  XtAppContext context = nullptr;
+  ::Display *display = nullptr;
+  Widget shell = nullptr, top = nullptr;
+  std::unique_ptr<CApplication> app;
+  std::unique_ptr<Book> book;
+
+  Env()
+  {
+    XtToolkitInitialize();
+    CColorTable::RegisterPixelConverter();
+    context = XtCreateApplicationContext();
+    XtAppSetFallbackResources(context, CApplication::FallbackResources());
+    int argc = 1;
+    char name[] = "hvcal";
+    char *argv[] = {name, nullptr};
+    display = XtOpenDisplay(context, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
+    if (!display) return;
+    shell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, display,
+                               XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
+    app.reset(new CApplication(shell, context, 0, nullptr));
+    // the clipboard's actions, which the text fields' translations name
+    static XtActionsRec clipboard[] = {{(char *)"ClipboardTextCut", NoAction},
+                                       {(char *)"ClipboardTextCopy", NoAction},
+                                       {(char *)"ClipboardTextPaste", NoAction}};
+    XtAppAddActions(context, clipboard, XtNumber(clipboard));
+    book.reset(new Book());
+    if (!book->ok) {
+      book.reset();
+      return;
+    }
+    VRX_DataView::InstallDataNotifier();
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  }
+  static void NoAction(Widget, XEvent *, String *, Cardinal *) {}
+  /* A mapped top-level form of the window's size, a page of 30 rows high. */
+  Widget NewTop()
+  {
+    top = XtVaCreatePopupShell("benchTop", topLevelShellWidgetClass, shell, XmNx, 0, XmNy, 0, XmNwidth, 790,
+                               XmNheight, 590, nullptr);
+    Widget form = XtVaCreateManagedWidget("form", xmFormWidgetClass, top, XmNwidth, 790, XmNheight, 590, nullptr);
+    return form;
+  }
+  void Show()
+  {
+    XtPopup(top, XtGrabNone);
+    Pump();
+  }
+  void DropTop()
+  {
+    XtDestroyWidget(top);
+    top = nullptr;
+    Pump();
+  }
+  /* Every event the server has sent handled, the server caught up. */
+  void Pump()
+  {
+    XSync(display, False);
+    while (XtAppPending(context)) XtAppProcessEvent(context, XtIMAll);
+    XSync(display, False);
+    while (XtAppPending(context)) XtAppProcessEvent(context, XtIMAll);
+  }
+  /* The item cache emptied, so each opening reads the book again. */
+  void ForgetBook() { book->db->GetSharedData()->GlobalRefresh(); }
+};
+
+Env &E()
+{
+  static Env env;
+  return env;
+}
+
+bool Ready(benchmark::State &state)
+{
+  Env &e = E();
+  if (!e.display) {
+    state.SkipWithError("no X display");
+    return false;
+  }
+  if (!e.book) {
+    state.SkipWithError("the book could not be made");
+    return false;
+  }
+  return true;
+}
+
+/* The scroll bar moved to the value as a drag moves it: its callbacks run. */
+void MoveBar(Widget bar, int value)
+{
+  int now = 0, slider = 0, step = 0, page = 0;
+  XmScrollBarGetValues(bar, &now, &slider, &step, &page);
+  XmScrollBarSetValues(bar, value, slider, step, page, True);
+}
+
+/* From the first row to the last, a page of rows at a time, each drawn. */
+void ScrollThrough(Env &e, Widget bar)
+{
+  int minimum = 0, maximum = 0, slider = 0;
+  XtVaGetValues(bar, XmNminimum, &minimum, XmNmaximum, &maximum, XmNsliderSize, &slider, nullptr);
+  for (int v = minimum; v <= maximum - slider; v += kPage) {
+    MoveBar(bar, v);
+    e.Pump();
+  }
+}
+
+CAddrBookFrame *OpenFrame(Env &e)
+{
+  Widget form = e.NewTop();
+  CAddrBookFrame *frame = CAddrBookFrame::CreateFrame(form, *e.book->db, nullptr, e.book->book, -1);
+  XtVaSetValues(frame->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+  frame->manage();
+  e.Show();
+  return frame;
+}
+
+void CloseFrame(Env &e, CAddrBookFrame *frame)
+{
+  delete frame;
+  e.DropTop();
+}
+
+void BM_BookTreeOpened(benchmark::State &state)
+{
+  if (!Ready(state)) return;
+  Env &e = E();
+  int rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    e.ForgetBook();
+    e.Pump();
+    state.ResumeTiming();
+    CAddrBookFrame *frame = OpenFrame(e);
+    state.PauseTiming();
+    rows = frame->GetAddrBookListBox()->CountFolders();
+    CloseFrame(e, frame);
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BookTreeOpened)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BookTreeScrolled(benchmark::State &state)
+{
+  if (!Ready(state)) return;
+  Env &e = E();
+  CAddrBookFrame *frame = OpenFrame(e);
+  CAddrBookListBox *list = frame->GetAddrBookListBox();
+  list->ExpandAllFolders();
+  e.Pump();
+  const int rows = list->CountFolders();
+  Widget bar = nullptr;
+  XtVaGetValues(list->GetGrid(), XmNverticalScrollBar, &bar, nullptr);
+  for (auto _ : state) {
+    ScrollThrough(e, bar);
+    state.PauseTiming();
+    MoveBar(bar, 0);
+    e.Pump();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = rows;
+  CloseFrame(e, frame);
+}
+BENCHMARK(BM_BookTreeScrolled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+Widget OpenList(Env &e, const std::vector<XmString> &items)
+{
+  Widget form = e.NewTop();
+  Arg args[4];
+  int n = 0;
+  XtSetArg(args[n], XmNvisibleItemCount, kPage); n++;
+  XtSetArg(args[n], XmNselectionPolicy, XmBROWSE_SELECT); n++;
+  Widget list = XmCreateScrolledList(form, const_cast<char *>("names"), args, n);
+  XtVaSetValues(XtParent(list), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+  XmListAddItemsUnselected(list, const_cast<XmString *>(items.data()), (int)items.size(), 0);
+  XtManageChild(list);
+  e.Show();
+  return list;
+}
+
+std::vector<XmString> ListItems(Env &e)
+{
+  std::vector<XmString> items;
+  for (const std::string &s : e.book->names) items.push_back(XmStringCreateLocalized(const_cast<char *>(s.c_str())));
+  return items;
+}
+
+void FreeItems(std::vector<XmString> &items)
+{
+  for (XmString s : items) XmStringFree(s);
+  items.clear();
+}
+
+void BM_ListOpened(benchmark::State &state)
+{
+  if (!Ready(state)) return;
+  Env &e = E();
+  for (auto _ : state) {
+    // the names made into the list's strings belong to its filling
+    std::vector<XmString> items = ListItems(e);
+    OpenList(e, items);
+    state.PauseTiming();
+    FreeItems(items);
+    e.DropTop();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = (double)e.book->names.size();
+}
+BENCHMARK(BM_ListOpened)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ListScrolled(benchmark::State &state)
+{
+  if (!Ready(state)) return;
+  Env &e = E();
+  std::vector<XmString> items = ListItems(e);
+  Widget list = OpenList(e, items);
+  Widget bar = nullptr;
+  XtVaGetValues(XtParent(list), XmNverticalScrollBar, &bar, nullptr);
+  for (auto _ : state) {
+    ScrollThrough(e, bar);
+    state.PauseTiming();
+    MoveBar(bar, 0);
+    e.Pump();
+    state.ResumeTiming();
+  }
+  FreeItems(items);
+  e.DropTop();
+}
+BENCHMARK(BM_ListScrolled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Summary(const hvbench::Results &r)
+{
+  const double tree = r.Seconds("BM_BookTreeOpened") * 1000, list = r.Seconds("BM_ListOpened") * 1000;
+  const double treeScroll = r.Seconds("BM_BookTreeScrolled") * 1000, listScroll = r.Seconds("BM_ListScrolled") * 1000;
+  if (tree <= 0 || list <= 0 || treeScroll <= 0 || listScroll <= 0) {
+    hvbench::Line("not run (no X display, or the book could not be made)");
+    return;
+  }
+  hvbench::Line("a book of 10,000 entries opened to its first drawn tree in %.1f ms, an XmList of the same names "
+                "in %.1f ms: %.2f times, goal at most 2: %s",
+                tree, list, tree / list, hvbench::Verdict(tree <= 2 * list));
+  hvbench::Line("the tree of 10,000 entries scrolled through in %.1f ms, the XmList in %.1f ms: %.2f times, goal at "
+                "most 2: %s",
+                treeScroll, listScroll, treeScroll / listScroll, hvbench::Verdict(treeScroll <= 2 * listScroll));
+}
+
+hvbench::Summary summary("bench_book_tree", Summary);
+
+}  // namespace
