@@ -10,6 +10,7 @@
 #include <Xm/Text.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "CAlert.h"
@@ -103,6 +104,14 @@ struct ReSignInWindow : ::testing::Test {
   {
     if (!VRX_GetApplicationShell()) VRX_SetApplicationShell(AppShell());
     if (!server.running) GTEST_SKIP() << "no local host name for the stand-in server";
+    // Password checks are slow under valgrind: a longer transport timeout.
+    {
+      std::ifstream in(server.profilePath);
+      std::string text((std::istreambuf_iterator<char>(in)), {});
+      const size_t at = text.find("tr_timeout = 5\n");
+      if (at != std::string::npos) text.replace(at, 15, "tr_timeout = 120\n");
+      std::ofstream(server.profilePath) << text;
+    }
     db.reset(new ProgramDatabase(&profile));
     const std::string offline = dir.path + "/offline/";
     mkdir(offline.c_str(), 0700);
