@@ -287,8 +287,10 @@ void BM_PerCall(benchmark::State &state)
     }
     HLIST items = VRX_DownloadLists::ItemIdList(&kUser, 1);
     HLIST events = nullptr, instances = nullptr;
+    const Clock::time_point selecting = Clock::now();
     ERRCODE rc = VRX_DownloadLists::SelectAgendas(s.db->GetSession(), items, VRX_Download::kRangeStart,
                                                   VRX_Download::kRangeEnd, &events, &instances, nullptr);
+    const double selected = Seconds(Clock::now() - selecting);
     // The attendances of the instances, some hundreds of instances a call.
     std::vector<OVIAPI_xInstanceId> ids;
     VRX_DownloadLists::ForEach(instances, [&](const void *k, const void *) {
@@ -303,6 +305,7 @@ void BM_PerCall(benchmark::State &state)
       VRX_DownloadLists::Destroy(batch);
       batches.push_back(atts);
     }
+    const double fetched = Seconds(Clock::now() - selecting);
     U32 written = 0, attended = 0;
     VRX_DownloadLists::ForEach(events, [&](const void *, const void *d) {
       OVIAPI_Event e = *static_cast<const OVIAPI_Event *>(d);
@@ -326,6 +329,9 @@ void BM_PerCall(benchmark::State &state)
     VRX_DownloadLists::Destroy(items);
     DisconnectFromLst(&store);
     state.SetIterationTime(Seconds(Clock::now() - start));
+    if (getenv("HV_BENCH_STEPS"))
+      fprintf(stderr, "per call: agenda selection %.1f ms, with the attendances %.1f ms, all %.1f ms\n",
+              selected * 1000, fetched * 1000, Seconds(Clock::now() - start) * 1000);
     if (rc != 0 || written != (U32)kEvents || attended != 2u * kEvents)
       state.SkipWithError("the records were not all written");
   }
