@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CDatabase.h"
+#include "CLocalConfig.h"
 #include "CMotifDownload.h"
 #include "CMotifUpload.h"
 #include "COfflineFileAlert.h"
@@ -85,6 +86,11 @@ public:
     CDatabaseLSTHooks hooks(TheDatabase(db));
     VRX_LSTFiles files(hooks);
     ProgramSwitch(TheDatabase(db), hooks, files).ConnectToLST();
+  }
+  int DisplayConfigDialog(Widget parent, VRX_Database &db, lsConfig &config) override
+  {
+    CDatabase &c = TheDatabase(db);
+    return CLocalConfig::Display(parent, &c, config, c.ReturnTZFileName(0), c.ReturnParamFileName(0));
   }
   void ConfigureAndConnect(VRX_Database &db, lsConfig &config) override
   {

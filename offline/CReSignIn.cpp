@@ -11,6 +11,7 @@
 
 #include "CAlert.h"
 #include "CDatabase.h"
+#include "CLocalConfig.h"
 #include "CMotifDownload.h"
 #include "COffline.h"
 #include "CPasswordField.h"
@@ -178,7 +179,12 @@ void CReSignIn::HandleError(EError error)
 
 int CReSignIn::DoDownload(const VRX_DownloadFlags &flags) { return CMotifDownload::Display(mShell, flags); }
 
-int CReSignIn::DisplayLSTConfigDialog(lsConfig *) { return 0; }
+int CReSignIn::DisplayLSTConfigDialog(lsConfig *config)
+{
+  CDatabase *db = dynamic_cast<CDatabase *>(&(VRX_ReSignInDialog::mDatabase));
+  if (config == nullptr || db == nullptr) return 0;
+  return CLocalConfig::Display(mShell, db, *config, db->ReturnTZFileName(0), db->ReturnParamFileName(0));
+}
 
 void CReSignIn::ConnectStore() { COffline::ConnectToLST(VRX_ReSignInDialog::mDatabase); }
 

@@ -1,8 +1,10 @@
 /* The download in the running hvcal: demo signed in on line with no
 ** off-line store chooses File > Go Off-line, accepts the download, watches
 ** the download window fill the store in idle time and ends up off line on
-** it, with the same week in the agenda as on line. Driven through the X
-** server only (XTest, widgets by name through Editres). */
+** it, with the same week in the agenda as on line; started again with the
+** same home, hvcal signs in off line on that store and shows the week.
+** Driven through the X server only (XTest, widgets by name through
+** Editres). */
 #include "hvcal_offline_fixture.h"
 
 #include <time.h>
@@ -125,6 +127,50 @@ TEST_F(DownloadFromHvcal, GoingOfflineWithoutAStoreDownloadsTheAgendaAndWorksOnI
   EXPECT_STREQ(e.EventTitle, "Review");
   EXPECT_EQ(LST_EventRecGetById(ba, &planning, &e), 0u);
   DisconnectFromLst(&ba);
+
+  // hvcal started again with the same home signs in off line on that store
+  // and shows the same week.
+  const std::vector<unsigned long> offlineIndicator = Indicator();
+  ASSERT_TRUE(FromFileMenu("cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60))
+      << "hvcal did not exit; windows " << hvtest::TopLevelTitles(dpy);
+  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
+  Window signIn = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+  })) << "no sign-in dialog the second time";
+  ASSERT_NE(signIn, 0u);
+  hvtest::WaitUntilSettled(dpy, signIn);
+  // A field's text removed as a person would: the caret at its end, then
+  // backspaces.
+  auto clear = [&](const char *name) {
+    const e2e::Geometry g = editres->GeometryOf(e2e::FindWidget(*editres, signIn, name));
+    if (!g.mapped) return false;
+    XTestFakeMotionEvent(dpy, -1, g.x + g.width - 40, g.y + g.height / 2, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    usleep(200000);
+    PressKey(XK_End);
+    for (int i = 0; i < 40; i++) PressKey(XK_BackSpace);
+    return true;
+  };
+  ASSERT_TRUE(clear("combo_server")) << "no server field";
+  hvtest::TypeKeys(dpy, "off-line");   // the off-line entry, in any case
+  ASSERT_TRUE(clear("edit_name")) << "no user name field";
+  Shot("e2e_download_second_sign_in");
+  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+  ASSERT_TRUE(FindMain()) << "no agenda window off line; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || Indicator() == offlineIndicator; }, 60))
+      << "not off line after the second start";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot("e2e_download_second_start_week");
+  if (!onlineWeek.empty()) {
+    std::vector<unsigned long> week;
+    hvtest::WaitFor([&] { return (week = Week()) == onlineWeek; }, 30);
+    EXPECT_TRUE(week == onlineWeek) << "the week looks different after the second start";
+  }
 }
 
 }  // namespace
