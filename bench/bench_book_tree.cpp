@@ -14,6 +14,7 @@
 ** Needs an X display ($DISPLAY, for example an Xvfb); without one the
 ** benchmarks are skipped. Real time is measured. */
 #include "benchmain.h"
+#include "benchagenda.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -50,52 +51,10 @@
 
 namespace {
 
-const U16 kNode = 12;
-const U16 kOwnerId = 300;
 const int kEntries = 10000;
 const int kPage = 30;   // rows a scroll moves
 
-struct TempDir {
-  std::string path;
-  TempDir()
-  {
-    char tmpl[] = "/tmp/hvbenchXXXXXX";
-    if (mkdtemp(tmpl) == nullptr) abort();
-    path = tmpl;
-  }
-  ~TempDir()
-  {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string File(const char *name) const { return path + "/" + name; }
-};
-
-class BenchDatabase : public VRX_Database {
-public:
-  BenchDatabase(VRX_Profile *profile, std::string data, std::string index)
-      : VRX_Database("Version 4.5.2", "Harvelin Calendar benchmarks", profile), mData(data), mIndex(index)
-  {
-  }
-  int ChooseOneAlias(VRX_String &, HLIST, U16 &) override { return 0; }
-  void HandleError(EError) override {}
-  void WarnUser(U16) override {}
-  void WarnUser(VRX_String &) override {}
-  int AskUser(U16) override { return 0; }
-  int DisplayChangePasswordDialog(int) override { return 1; }
-  int GetForwardSearchProfileDefault() override { return 0; }
-  int GetBackwardSearchProfileDefault() override { return 0; }
-  VRX_String ReturnDataFileName(int) override { return mData.c_str(); }
-  VRX_String ReturnIndexFileName(int) override { return mIndex.c_str(); }
-  VRX_String GetTempDirectory() override { return "/tmp/"; }
-  void FileDelete(const VRX_String &) override {}
-  int FileReadOnly(const VRX_String &) override { return 0; }
-
-private:
-  std::string mData, mIndex;
-};
-
-OVIAPI_xItemId Owner() { return OVIAPI_xItemId{kOwnerId, kNode}; }
+OVIAPI_xItemId Owner() { return hvbench::AgendaItem(hvbench::kAgendaOwner); }
 
 /* The n-th name: last names over every letter, first names repeating. */
 void NameOf(int n, char *last, size_t lastSize, char *first, size_t firstSize)
@@ -105,64 +64,23 @@ void NameOf(int n, char *last, size_t lastSize, char *first, size_t firstSize)
   snprintf(first, firstSize, "%s", kFirst[n % 10]);
 }
 
+/* The signed-in store with one book of kEntries entries. */
 struct Book {
-  TempDir dir;
-  std::string data = dir.File("OfflineData"), index = dir.File("OfflineIndex");
-  std::unique_ptr<CMotifProfile> profile;
-  std::unique_ptr<BenchDatabase> db;
+  hvbench::LocalAgenda store{[](BaseAccess *) { return true; }};
+  hvbench::BenchDatabase *db = store.db.get();
   OVIAPI_xAddressBookId book = {0, 0};
   std::vector<std::string> names;   // "Last, First", as the tree's first column shows them
   bool ok = false;
 
   Book()
   {
-    std::string profilePath = dir.File("profile");
-    std::ofstream(profilePath) << "[MVSCHED]\nerrlog=FALSE\n";
-    if (!MakeStore()) return;
-    profile.reset(new CMotifProfile(profilePath.c_str()));
-    db.reset(new BenchDatabase(profile.get(), data, index));
+    if (!store.ok) return;
     try {
-      db->HostConnectLocal(data.c_str(), index.c_str());
-      VRX_String node("12");
-      db->ConnectToNode(node);
-      db->Login(Owner(), "Secret");
-      std::string params = dir.File("OfflineParameters"), zones = dir.File("OfflineTimeZones");
-      std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
-      std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
-                              "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
-      db->InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
-      db->BuildTimeZones();
       db->HostConnectABFromLST();
       ok = Fill();
     } catch (...) {
       ok = false;
     }
-  }
-  ~Book()
-  {
-    if (!db) return;
-    try {
-      db->HostDisconnectAB();
-      db->HostDisconnect();
-    } catch (...) {
-    }
-  }
-  bool MakeStore()
-  {
-    if (LST_Create(data.c_str(), index.c_str()) != 0) return false;
-    BaseAccess *ba = nullptr;
-    if (ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, data.c_str(), index.c_str()) != 0) return false;
-    OVIAPI_Item it;
-    memset(&it, 0, sizeof it);
-    it.ItemKey = Owner();
-    it.Type = OVIAPI_ITEMTYPE_PERSON;
-    strcpy(it.X400_Name.SurName, "Lee");
-    it.PassWordRequired = 1;
-    strcpy(it.PassWord, "Secret");
-    OVIAPI_xItemId owner = Owner();
-    bool made = LST_OwnerSet(ba, &owner, "calhost") == 0 && LST_ItemAddOrUpdate(ba, LST_MODE_ADD, &it) == 0;
-    DisconnectFromLst(&ba);
-    return made;
   }
   bool Fill()
   {

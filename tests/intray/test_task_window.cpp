@@ -33,22 +33,6 @@ std::vector<std::string> Descriptions(CTaskListBox &list)
   return out;
 }
 
-OVIAPI_xTaskId NewTask(IntraySession &s, const char *description, U32 due)
-{
-  OVIAPI_Task task;
-  s.db->TaskSetToNull(&task);
-  strcpy(task.Description, description);
-  task.xOwnerId = kAlice;
-  task.TimeMustStart = due - 60;
-  task.TimeDue = due;
-  task.Priority = 2;
-  task.ReminderMustStart.ReminderLen = task.ReminderDue.ReminderLen = 0xFFFFFFFFu;
-  task.xTaskId.NodeId = 12;
-  OVIAPI_xTaskId id;
-  s.db->TaskCreate(&task, &id);
-  return id;
-}
-
 TEST(TaskWindow, HeadingSortsAndTheNewRowCreatesATask)
 {
   IntraySession s;
@@ -56,8 +40,8 @@ TEST(TaskWindow, HeadingSortsAndTheNewRowCreatesATask)
   AppShell();
   VRX_SetApplicationShell(AppShell());
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-  NewTask(s, "Write report", s.start + 1440);
-  NewTask(s, "Book train", s.start);
+  s.NewTask("Write report", s.start + 1440);
+  s.NewTask("Book train", s.start);
   CTaskWindow *window = new CTaskWindow("CTaskWindow", kAlice, VRD_WORK_AS_SELF, 0, 1, XRectangle{0, 0, 760, 360}, 0, 0);
   CTaskListBox &list = *window->GetListBox();
   Flush();

@@ -55,22 +55,6 @@ std::string AtomName(Atom atom)
   return out;
 }
 
-OVIAPI_xTaskId NewTask(IntraySession &s, const char *description, U32 due)
-{
-  OVIAPI_Task task;
-  s.db->TaskSetToNull(&task);
-  strcpy(task.Description, description);
-  task.xOwnerId = kAlice;
-  task.TimeMustStart = due - 60;
-  task.TimeDue = due;
-  task.Priority = 2;
-  task.ReminderMustStart.ReminderLen = task.ReminderDue.ReminderLen = 0xFFFFFFFFu;
-  task.xTaskId.NodeId = 12;
-  OVIAPI_xTaskId id;
-  s.db->TaskCreate(&task, &id);
-  return id;
-}
-
 TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
 {
   IntraySession s;
@@ -80,7 +64,7 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
   CDrag::InitialApp(App(), Dpy());
   CTreeExchange::Install();
-  NewTask(s, "Write report", s.start + 1440);
+  s.NewTask("Write report", s.start + 1440);
   CTaskWindow *window =
       new CTaskWindow("CTaskWindow", kAlice, VRD_WORK_AS_SELF, 0, 1, XRectangle{0, 0, 600, 280}, 0, 0);
   CTaskListBox &list = *window->GetListBox();

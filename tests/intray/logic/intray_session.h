@@ -62,6 +62,22 @@ struct IntraySession : ServerSession {
     MV_ListGetFirst(ed->GetInstances(), &id, nullptr);
     return id;
   }
+  /* A task of Alice's of normal priority, due at due, without reminders. */
+  OVIAPI_xTaskId NewTask(const char *description, U32 due)
+  {
+    OVIAPI_Task task;
+    db->TaskSetToNull(&task);
+    strcpy(task.Description, description);
+    task.xOwnerId = kAlice;
+    task.TimeMustStart = due - 60;
+    task.TimeDue = due;
+    task.Priority = 2;
+    task.ReminderMustStart.ReminderLen = task.ReminderDue.ReminderLen = 0xFFFFFFFFu;
+    task.xTaskId.NodeId = 12;
+    OVIAPI_xTaskId id;
+    db->TaskCreate(&task, &id);
+    return id;
+  }
   OVIAPI_EventAttendance Attendance(const OVIAPI_xInstanceId &instance, const OVIAPI_xItemId &who)
   {
     OVIAPI_Event e;

@@ -98,4 +98,15 @@ struct CountedLSTFiles : VRX_LSTFiles {
   }
 };
 
+/* The file hooks with the download's temporary copies beside the real
+** files ("<name>.tmp"). */
+struct DownloadFiles : FakeLSTHooks {
+  using FakeLSTHooks::FakeLSTHooks;
+  VRX_String Name(const char *name, int temporary) const { return (Path(name) + (temporary ? ".tmp" : "")).c_str(); }
+  VRX_String DataFileName(int t) override { return Name("OfflineData", t); }
+  VRX_String IndexFileName(int t) override { return Name("OfflineIndex", t); }
+  VRX_String ParamFileName(int t) override { return Name("OfflineParameters", t); }
+  VRX_String TZFileName(int t) override { return Name("OfflineTimeZones", t); }
+};
+
 #endif

@@ -33,19 +33,6 @@ std::string ReadAll(const std::string &path)
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-/* The file hooks with the temporary copies beside the real files. */
-struct DownloadFiles : FakeLSTHooks {
-  using FakeLSTHooks::FakeLSTHooks;
-  VRX_String Name(const char *name, int temporary) const
-  {
-    return (Path(name) + (temporary ? ".tmp" : "")).c_str();
-  }
-  VRX_String DataFileName(int t) override { return Name("OfflineData", t); }
-  VRX_String IndexFileName(int t) override { return Name("OfflineIndex", t); }
-  VRX_String ParamFileName(int t) override { return Name("OfflineParameters", t); }
-  VRX_String TZFileName(int t) override { return Name("OfflineTimeZones", t); }
-};
-
 /* The engine with its platform hooks as plain file work. */
 struct Engine : VRX_Download {
   DownloadFiles &files;

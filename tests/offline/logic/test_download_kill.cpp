@@ -35,25 +35,18 @@ std::string ReadAll(const std::string &path)
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct DownloadFiles : FakeLSTHooks {
-  using FakeLSTHooks::FakeLSTHooks;
-  VRX_String Name(const char *name, int temporary) const
-  {
-    return (Path(name) + (temporary ? ".tmp" : "")).c_str();
-  }
-  VRX_String DataFileName(int t) override { return Name("OfflineData", t); }
-  VRX_String IndexFileName(int t) override { return Name("OfflineIndex", t); }
-  VRX_String ParamFileName(int t) override { return Name("OfflineParameters", t); }
-  VRX_String TZFileName(int t) override { return Name("OfflineTimeZones", t); }
+/* The copies' hooks, the zone file written when fetched. */
+struct KillFiles : DownloadFiles {
+  using DownloadFiles::DownloadFiles;
   void FetchTZProfile(int t) override { std::ofstream(TZFileName(t).GetText()) << "[GMT0]\nindex = 1\n"; }
 };
 
 /* The engine replacing the files as the program does, a probe at each
 ** stage of the replacement. */
 struct Engine : VRX_Download {
-  DownloadFiles &files;
+  KillFiles &files;
   std::function<void(int)> probe = [](int) {};
-  Engine(VRX_Database &db, DownloadFiles &f) : VRX_Download(db, f), files(f) {}
+  Engine(VRX_Database &db, KillFiles &f) : VRX_Download(db, f), files(f) {}
   bool Run() override { return true; }
   VRX_Profile *ReturnProfile(VRX_String &name) override { return files.ProfileWritable(name); }
   void InitProgress(U32, U32, const VRX_String &, U32, U32, const VRX_String &, U32, U32) override {}
@@ -94,7 +87,7 @@ struct DownloadKill : ::testing::Test {
   hvtest::CalServerNode server{dir.path, kSeed};
   CountingHooks alerts;
   CMotifProfile profile{server.profilePath.c_str()};
-  DownloadFiles files{dir.path};
+  KillFiles files{dir.path};
   std::vector<std::string> targets;
 
   void SetUp() override
