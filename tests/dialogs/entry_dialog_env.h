@@ -16,16 +16,27 @@ namespace entrygui {
 
 using namespace ctltest;
 
+/* A poll still waiting when the answer goes out of scope (no alert came)
+** is removed with it. */
 struct AlertAnswer {
   std::string button;
   std::string message;   // the alert's text once answered
   int answered = 0;
   int tries = 0;
+  XtIntervalId poll = 0;
+  AlertAnswer() = default;
+  AlertAnswer(const AlertAnswer &) = delete;
+  AlertAnswer &operator=(const AlertAnswer &) = delete;
+  ~AlertAnswer()
+  {
+    if (poll) XtRemoveTimeOut(poll);
+  }
 };
 
 inline void AnswerPoll(XtPointer client, XtIntervalId *)
 {
   AlertAnswer *a = static_cast<AlertAnswer *>(client);
+  a->poll = 0;
   if (Widget b = listtest::ShownAlertButton(a->button.c_str())) {
     char *text = XmTextGetString(CAlert::GetShownAlert()->GetMessageWidget());
     a->message = text ? text : "";
@@ -34,7 +45,7 @@ inline void AnswerPoll(XtPointer client, XtIntervalId *)
     listtest::ClickSoon(b);
     return;
   }
-  if (++a->tries < 2000) XtAppAddTimeOut(App(), 5, AnswerPoll, a);
+  if (++a->tries < 2000) a->poll = XtAppAddTimeOut(App(), 5, AnswerPoll, a);
 }
 
 /* Presses the button of the next alert shown; a outlives the alert. */
@@ -42,7 +53,8 @@ inline void AnswerNextAlert(AlertAnswer &a, const char *button)
 {
   a.button = button;
   a.tries = 0;
-  XtAppAddTimeOut(App(), 5, AnswerPoll, &a);
+  if (a.poll) XtRemoveTimeOut(a.poll);
+  a.poll = XtAppAddTimeOut(App(), 5, AnswerPoll, &a);
 }
 
 inline bool IsOn(Widget toggle) { return toggle && XmToggleButtonGetState(toggle); }
