@@ -116,8 +116,8 @@ MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=40 \
             --suppressions=$(CURDIR)/tests/valgrind.supp
 MEMCHECK_PROGRAMS ?= all
 # The programs make test runs under memcheck (all of them take longer than
-# CI's time; these three about 16 minutes of test processes, README).
-CI_MEMCHECK_PROGRAMS ?= hv_dialogs_tests hv_controls_tests hv_app_tests
+# CI's time; these about 18 minutes of test processes, README).
+CI_MEMCHECK_PROGRAMS ?= hv_dialogs_tests hv_controls_tests hv_app_tests hv_dnd_tests hv_dnd_tree_tests
 REL_CTEST = ctest --test-dir $(REL_DIR) --output-on-failure -j $(JOBS) --timeout 3000
 
 memcheck: build-rel

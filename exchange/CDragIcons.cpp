@@ -3,6 +3,7 @@
 #include "CDragIcons.h"
 
 #include <Xm/DragIcon.h>
+#include <Xm/Screen.h>
 #include <Xm/Xm.h>
 
 #include "CUtils.h"
@@ -286,7 +287,7 @@ Widget CDragIcons::Create(Widget w, const char *name, EPicture picture)
   if (!w) return nullptr;
   Pixmap pixmap = XmUNSPECIFIED_PIXMAP, mask = XmUNSPECIFIED_PIXMAP;
   if (const char *const *xpm = PictureOf(picture))
-    CUtils::Depth1PixmapFromData(XtDisplay(w), const_cast<char **>(xpm), &pixmap, &mask);
+    CUtils::Depth1PixmapFromData(XtDisplayOfObject(w), const_cast<char **>(xpm), &pixmap, &mask);
   Arg args[5];
   Cardinal n = 0;
   XtSetArg(args[n], XmNpixmap, pixmap), n++;
@@ -294,7 +295,9 @@ Widget CDragIcons::Create(Widget w, const char *name, EPicture picture)
   XtSetArg(args[n], XmNwidth, 32), n++;
   XtSetArg(args[n], XmNheight, 32), n++;
   XtSetArg(args[n], XmNdepth, 1), n++;
-  return XmCreateDragIcon(w, const_cast<char *>(name), args, n);
+  // A drag icon is a plain object, which its parent's destruction does not take
+  // with it: on the screen object it outlives every source window.
+  return XmCreateDragIcon(XmGetXmScreen(XtScreenOfObject(w)), const_cast<char *>(name), args, n);
 }
 
 void CDragIcons::Destroy(Widget icon)
@@ -302,7 +305,7 @@ void CDragIcons::Destroy(Widget icon)
   if (!icon) return;
   Pixmap pixmap = XmUNSPECIFIED_PIXMAP, mask = XmUNSPECIFIED_PIXMAP;
   XtVaGetValues(icon, XmNpixmap, &pixmap, XmNmask, &mask, nullptr);
-  Display *dpy = XtDisplay(icon);
+  Display *dpy = XtDisplayOfObject(icon);
   XtDestroyWidget(icon);
   if (pixmap != XmUNSPECIFIED_PIXMAP && pixmap != None) XFreePixmap(dpy, pixmap);
   if (mask != XmUNSPECIFIED_PIXMAP && mask != None) XFreePixmap(dpy, mask);

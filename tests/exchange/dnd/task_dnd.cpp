@@ -11,6 +11,7 @@
 #include <X11/extensions/XTest.h>
 #include <Xm/DrawingA.h>
 #include <Xm/DragDrop.h>
+#include <Xm/Screen.h>
 
 #include "CDrag.h"
 #include "CDrop.h"
@@ -46,6 +47,47 @@ struct RecordingSite : CDrop {
   }
   void ResetGUIAfterDrop() override { resets++; }
 };
+
+/* Moves the pressed pointer from (x, y) of the source onto the middle of the area
+   a step at a time and releases it there. */
+void FinishDrag(Widget source, int x, int y, Widget area)
+{
+  int rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0;
+  Window child;
+  XTranslateCoordinates(Dpy(), XtWindow(source), DefaultRootWindow(Dpy()), x, y, &rx0, &ry0, &child);
+  XTranslateCoordinates(Dpy(), XtWindow(area), DefaultRootWindow(Dpy()), 150, 100, &rx1, &ry1, &child);
+  for (int step = 1; step <= 12; step++)
+    XTestFakeMotionEvent(Dpy(), -1, rx0 + (rx1 - rx0) * step / 12, ry0 + (ry1 - ry0) * step / 12, 40);
+  XTestFakeMotionEvent(Dpy(), -1, rx1 + 2, ry1 + 1, 300);
+  XTestFakeButtonEvent(Dpy(), 2, False, 600);
+  XFlush(Dpy());
+}
+
+/* Presses the middle button on the first task of a new task window and drags it
+   onto the area; the window is closed after the drop. */
+void DragFromANewWindow(Widget area, RecordingSite &recording, int resets)
+{
+  CTaskWindow *window =
+      new CTaskWindow("CTaskWindow", kAlice, VRD_WORK_AS_SELF, 0, 1, XRectangle{0, 0, 600, 280}, 0, 0);
+  CTaskListBox &list = *window->GetListBox();
+  Flush();
+  int x = 0, y = 0;
+  ASSERT_TRUE(CellPoint(list.GetGrid(), XmCONTENT, 0, 0, x, y));
+  x = 200;
+  ClickAt(list.GetGrid(), x, y, 600);
+  Flush();
+  ASSERT_NE(list.GetSelectedTask(), nullptr);
+  PointerTo(list.GetGrid(), x, y);
+  XTestFakeButtonEvent(Dpy(), 2, True, 0);
+  XFlush(Dpy());
+  ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget != nullptr; }));
+  ASSERT_NE(CDrag::CurrentSourceIcon(), nullptr);
+  FinishDrag(list.GetGrid(), x, y, area);
+  ASSERT_TRUE(RunUntil([&] { return recording.resets == resets; }));
+  ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget == nullptr; }));
+  window->DoClose();
+  Flush();
+}
 
 std::string AtomName(Atom atom)
 {
@@ -108,16 +150,9 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   EXPECT_EQ(CDrag::PictureFor(&object), CDragIcons::eTask);
   ASSERT_NE(CDrag::CurrentSourceIcon(), nullptr) << "the task's source cursor";
   EXPECT_STREQ(XtName(CDrag::CurrentSourceIcon()), "dragIcon");
-  EXPECT_EQ(XtParent(CDrag::CurrentSourceIcon()), list.GetGrid());
-  int rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0;
-  Window child;
-  XTranslateCoordinates(Dpy(), XtWindow(list.GetGrid()), DefaultRootWindow(Dpy()), x, y, &rx0, &ry0, &child);
-  XTranslateCoordinates(Dpy(), XtWindow(area), DefaultRootWindow(Dpy()), 150, 100, &rx1, &ry1, &child);
-  for (int step = 1; step <= 12; step++)
-    XTestFakeMotionEvent(Dpy(), -1, rx0 + (rx1 - rx0) * step / 12, ry0 + (ry1 - ry0) * step / 12, 40);
-  XTestFakeMotionEvent(Dpy(), -1, rx1 + 2, ry1 + 1, 300);
-  XTestFakeButtonEvent(Dpy(), 2, False, 600);
-  XFlush(Dpy());
+  EXPECT_EQ(XtParent(CDrag::CurrentSourceIcon()), XmGetXmScreen(XtScreen(list.GetGrid())))
+      << "the picture outlives the source's window";
+  FinishDrag(list.GetGrid(), x, y, area);
   ASSERT_TRUE(RunUntil([&] { return recording.resets == 1; }));
   ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget == nullptr; }));
   EXPECT_EQ(recording.kinds, std::vector<int>{DRAG_TASK});
@@ -130,6 +165,35 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
 
   XtDestroyWidget(XtParent(form));
   window->DoClose();
+  Flush();
+  CTreeDragDrop::Set(nullptr);
+}
+
+// The pictures of a drag are kept until the next one, which drops them after
+// the first drag's window has gone.
+TEST(TaskDnd, ADragAfterTheEarlierSourcesWindowClosedStartsCleanly)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  AppShell();
+  VRX_SetApplicationShell(AppShell());
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  CDrag::InitialApp(App(), Dpy());
+  CTreeExchange::Install();
+  s.NewTask("Call the printer", s.start + 1440);
+  Widget form = NewForm("recordingSite", 300, 200);
+  Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, form, XmNwidth, 300, XmNheight, 200,
+                                        nullptr);
+  Show(XtParent(form));
+  XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, 340);
+  RecordingSite recording;
+  recording.RegisterDropSite(area);
+  Flush();
+
+  DragFromANewWindow(area, recording, 1);
+  DragFromANewWindow(area, recording, 2);
+  EXPECT_EQ(recording.tasks, (std::vector<std::string>{"Call the printer", "Call the printer"}));
+  XtDestroyWidget(XtParent(form));
   Flush();
   CTreeDragDrop::Set(nullptr);
 }
