@@ -715,8 +715,9 @@ void CFolderListBox::DrawCell(XmLGridCallbackStruct *cbs)
     }
     return;
   }
+  if (cbs->column != 0) return;
   VRX_Folder *folder = cbs->row >= 0 ? GetFolder((U16)cbs->row) : nullptr;
-  if (!folder || cbs->column != 0) return;
+  if (!folder) return;
   const Pixel fg = info->drawSelected ? info->selectForeground : info->foreground;
   int shift = 2 * folder->GetDepth() * mLevelSpacing + 20;
   XRectangle area = rect;

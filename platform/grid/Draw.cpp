@@ -32,7 +32,7 @@ static int AlignedX(const XRectangle *rect, int width, unsigned char alignment)
 void XmLStringDraw(Widget w, XmString string, XmStringDirection dir, XmFontList fontList, unsigned char alignment,
                    GC gc, XRectangle *rect, XRectangle *clipRect)
 {
-  if (!w || !string || !fontList || !rect || !XtIsRealized(w)) return;
+  if (!w || !string || !fontList || !rect || !XtIsRealized(w) || XmStringEmpty(string)) return;
   Dimension sw = 0, sh = 0;
   XmStringExtent(fontList, string, &sw, &sh);
   int y = rect->y + ((int)rect->height - (int)sh) / 2;
@@ -52,14 +52,41 @@ void XmLStringDraw(Widget w, XmString string, XmStringDirection dir, XmFontList 
                dir == XmSTRING_DIRECTION_R_TO_L ? XmSTRING_DIRECTION_R_TO_L : XmSTRING_DIRECTION_L_TO_R, &clip);
 }
 
+namespace {
+// The sizes of the pixmaps drawn last: the rows of a tree show the same few
+// icons, and asking the server each time is a round trip a row.
+// Xlib does not hand out a freed id again until a connection has used up its
+// ids, so an id names one pixmap.
+struct KnownSize {
+  Display *display;
+  Pixmap pixmap;
+  unsigned width, height, depth;
+};
+KnownSize sizes[16];
+unsigned nextSize;
+}  // namespace
+
+bool grid::PixmapSize(Display *d, Pixmap pixmap, unsigned &width, unsigned &height, unsigned &depth)
+{
+  for (const KnownSize &s : sizes)
+    if (s.pixmap == pixmap && s.display == d) {
+      width = s.width, height = s.height, depth = s.depth;
+      return true;
+    }
+  Window root;
+  int px, py;
+  unsigned border;
+  if (!XGetGeometry(d, pixmap, &root, &px, &py, &width, &height, &border, &depth)) return false;
+  sizes[nextSize++ % (sizeof sizes / sizeof sizes[0])] = KnownSize{d, pixmap, width, height, depth};
+  return true;
+}
+
 void XmLPixmapDraw(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight,
                    unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
 {
   if (!w || !rect || !XtIsRealized(w) || pixmap == None || pixmap == XmUNSPECIFIED_PIXMAP) return;
-  Window root;
-  int px, py;
-  unsigned int pw, ph, pb, depth;
-  if (!XGetGeometry(XtDisplay(w), pixmap, &root, &px, &py, &pw, &ph, &pb, &depth)) return;
+  unsigned pw, ph, depth;
+  if (!grid::PixmapSize(XtDisplay(w), pixmap, pw, ph, depth)) return;
   if (pixmapWidth <= 0) pixmapWidth = (int)pw;
   if (pixmapHeight <= 0) pixmapHeight = (int)ph;
   pixmapWidth = std::min<int>(pixmapWidth, (int)pw);

@@ -727,11 +727,12 @@ int TreeIconLeft(Widget w, int level) { return 2 * level * G(w)->grid.levelSpaci
 /* ---- drawing ------------------------------------------------------------ */
 
 /* A cell covered by the span of an earlier cell of its row or column is not drawn. */
-static bool Covered(GridModel &m, int index, int column)
+static bool Covered(GridModel &m, int index, int column, bool rowSpans)
 {
   const auto &cells = m.rows[index]->cells;
   for (int c = 0; c < column; c++)
     if (c + cells[c].a.columnSpan >= column) return true;
+  if (!rowSpans) return false;
   // A span of rows and columns also covers the cells below and right of it.
   for (int i = index - 1, n = 1; i >= 0 && n < 64; i--, n++) {
     if (m.rows[i]->type != m.rows[index]->type) continue;
@@ -803,7 +804,9 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   if (x2 <= clip.x || y2 <= clip.y) return;
   clip.width = (unsigned short)(x2 - clip.x);
   clip.height = (unsigned short)(y2 - clip.y);
-  XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+  // A cell wholly inside the area is drawn unclipped: the GC comes without a clip.
+  const bool inside = clip.x == rect.x && clip.y == rect.y && clip.width == rect.width && clip.height == rect.height;
+  if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
 
   bool selected = r.type == XmCONTENT && r.selected;
   bool sensitive = XtIsSensitive(w);
@@ -827,10 +830,8 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   XSetBackground(d, gc, bg);
   bool hasPixmap = c.pixmap != XmUNSPECIFIED_PIXMAP && c.pixmap != None;
   if (hasPixmap && !c.pixDepth) {
-    Window root;
-    int px, py;
-    unsigned int pw, ph, pb, depth;
-    if (XGetGeometry(d, c.pixmap, &root, &px, &py, &pw, &ph, &pb, &depth)) {
+    unsigned pw, ph, depth;
+    if (PixmapSize(d, c.pixmap, pw, ph, depth)) {
       c.pixWidth = (Dimension)pw;
       c.pixHeight = (Dimension)ph;
       c.pixDepth = depth;
@@ -843,7 +844,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     int pw = c.pixWidth, ph = c.pixHeight;
     DrawPixmap(w, c.pixmap, c.mask, pw, ph, c.pixDepth, IsTree(w) && column == 0 ? XmALIGNMENT_LEFT : c.a.alignment,
                gc, &inner, &clip);
-    XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+    if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
     if (IsTree(w) && column == 0) {
       int used = (g->grid.globalPixmapWidth ? g->grid.globalPixmapWidth : pw) + 4;
       inner.x += used;
@@ -854,7 +855,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     XSetForeground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
     XmLStringDraw(w, c.string, XmSTRING_DIRECTION_L_TO_R, c.a.fontList ? c.a.fontList : g->grid.fontList,
                   c.a.alignment, gc, &inner, &clip);
-    XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+    if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
   }
   // Borders: left, right, top, bottom.
   int bx1 = rect.x, by1 = rect.y, bx2 = rect.x + rect.width - 1, by2 = rect.y + rect.height - 1;
@@ -918,13 +919,15 @@ void RedrawNow(Widget w)
   XFillRectangle(d, win, gc, 0, 0, g->core.width, g->core.height);
   int y = a.y;
   int bottom = a.y + a.height;
+  const int firstRow = m.headingRows + std::max(0, g->grid.scrollRow);
+  const bool rowSpans = rowSpansGiven;
   auto drawRow = [&](int index) {
     const _XmLGridRowRec &r = *m.rows[index];
     int h = RowHeight(w, r);
     int x = a.x;
     for (int c = g->grid.scrollColumn; c < (int)m.columns.size() && x < a.x + a.width; c++) {
       int cw = ColumnWidth(w, c);
-      if (!Covered(m, index, c)) {
+      if (!Covered(m, index, c, rowSpans)) {
         XRectangle rect;
         {
           const GridCell &cell = r.cells[c];
@@ -948,7 +951,7 @@ void RedrawNow(Widget w)
     y += h;
   };
   for (int i = 0; i < m.headingRows && y < bottom; i++) drawRow(i);
-  for (size_t i = m.headingRows + std::max(0, g->grid.scrollRow); i < m.rows.size() && y < bottom; i++)
+  for (size_t i = firstRow; i < m.rows.size() && y < bottom; i++)
     if (!m.rows[i]->hidden) drawRow((int)i);
   if (g->grid.shadowRegions && g->manager.shadow_thickness) {
     XmeDrawShadows(d, win, g->manager.top_shadow_GC, g->manager.bottom_shadow_GC, 0, 0,

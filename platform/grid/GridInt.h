@@ -54,6 +54,12 @@ void GetSubValues(Widget w, ArgList args, Cardinal count);
 
 /* XmLPixmapDraw of a pixmap whose size and depth are known already: no
 ** round trip to the server. */
+// Set once any cell of any grid has spanned rows: until then no cell is looked
+// for under a span of the rows above.
+extern bool rowSpansGiven;
+
+// A pixmap's size and depth, asked of the server once per pixmap.
+bool PixmapSize(Display *d, Pixmap pixmap, unsigned &width, unsigned &height, unsigned &depth);
 void DrawPixmap(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight, unsigned depth,
                 unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
 

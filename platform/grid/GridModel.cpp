@@ -9,6 +9,8 @@
 
 namespace grid {
 
+bool rowSpansGiven = false;
+
 int ContentCount(Widget w) { return (int)M(w).rows.size() - M(w).headingRows; }
 
 int RowIndex(Widget w, unsigned char type, int row)
@@ -341,7 +343,10 @@ void SetAttr(GridCellAttrs &a, Code c, XtArgVal v)
     case N_TOPCOLOR: a.borderColor[2] = (Pixel)v; break;
     case N_BOTTOMCOLOR: a.borderColor[3] = (Pixel)v; break;
     case N_COLSPAN: a.columnSpan = std::max(0, (int)v); break;
-    case N_ROWSPAN: a.rowSpan = std::max(0, (int)v); break;
+    case N_ROWSPAN:
+      a.rowSpan = std::max(0, (int)v);
+      if (a.rowSpan) rowSpansGiven = true;
+      break;
     case N_MARGINLEFT: a.margin[0] = (Dimension)v; break;
     case N_MARGINRIGHT: a.margin[1] = (Dimension)v; break;
     case N_MARGINTOP: a.margin[2] = (Dimension)v; break;

@@ -488,6 +488,29 @@ TEST_F(GridTest, SelectedRowsAreDrawnInTheSelectColours)
   EXPECT_NE(gui::PixelAt(grid, X(1), Y(2)), green);
 }
 
+// A row cut by the bottom edge, redrawn alone, stays inside the shadow.
+TEST_F(GridTest, ARowCutByTheBottomEdgeIsDrawnOnlyInsideTheArea)
+{
+  Pixel green = gui::Color("green");
+  XtVaSetValues(grid, XmNselectBackground, green, XmNshadowThickness, 4, nullptr);
+  Fill(60);
+  gui::Realize(shell);
+  gui::Flush();
+  const int rh = RowHeight();
+  ASSERT_GT(rh, 4);
+  // Half of the last shown row lies past the area.
+  XtVaSetValues(grid, XmNheight, (Dimension)(8 + 5 * rh + rh / 2), nullptr);
+  gui::Flush();
+  Dimension height = 0;
+  XtVaGetValues(grid, XmNheight, &height, nullptr);
+  ASSERT_EQ(height, 8 + 5 * rh + rh / 2);
+  XmLGridSelectRow(grid, 5, False);
+  gui::Flush();
+  const int top = 4 + 5 * rh;
+  EXPECT_EQ(gui::PixelAt(grid, X(1), top + 1), green) << "the row's shown part";
+  for (int y = height - 4; y < height; y++) EXPECT_NE(gui::PixelAt(grid, X(1), y), green) << "the shadow at " << y;
+}
+
 void Edited(Widget, XtPointer client, XtPointer call)
 {
   static_cast<std::vector<int> *>(client)->push_back(static_cast<XmLGridCallbackStruct *>(call)->reason);
