@@ -114,8 +114,9 @@ unsigned short VRX_NoteListBox::DoAdd(const VRX_String &text, void *data)
 {
   // The list keeps a heap copy of each row's pointer.
   const VRX_NoteListData *row = data ? *static_cast<VRX_NoteListData *const *>(data) : nullptr;
-  unsigned short at = CountItems();
-  for (unsigned short i = 0; row && i < CountItems(); i++) {
+  const unsigned short count = CountItems();
+  unsigned short at = count;
+  for (unsigned short i = 0; row && i < count; i++) {
     const VRX_NoteListData *other = GetRowData(i);
     if (other && VRX_NoteListData::Compare(*row, *other) < 0) {
       at = i;
@@ -224,7 +225,7 @@ void VRX_NoteListBox::UpdateEntry(VRX_Event *event, unsigned long word, int dayO
   OVIAPI_xInstanceId id;
   event->Get(&id);
   std::vector<unsigned short> rows;
-  for (unsigned short i = 0; i < CountItems(); i++) {
+  for (unsigned short i = 0, count = CountItems(); i < count; i++) {
     VRX_NoteListData *data = GetRowData(i);
     if (data && data->AsEventData() && data->AsEventData()->Equals(id))
       rows.push_back(i);
@@ -297,7 +298,7 @@ void VRX_NoteListBox::UpdateEntry(VRX_Task *task, unsigned long word)
   const OVIAPI_Task *record = nullptr;
   task->GetPtr(record);
   std::vector<unsigned short> rows;
-  for (unsigned short i = 0; i < CountItems(); i++) {
+  for (unsigned short i = 0, count = CountItems(); i < count; i++) {
     VRX_NoteListData *data = GetRowData(i);
     if (data && data->AsTaskData() && data->AsTaskData()->Equals(id))
       rows.push_back(i);

@@ -1,0 +1,373 @@
+/* The agenda's month view with many entries: layout and redraw of the six
+** weeks' day cells against a plain loop of X calls drawing the same rows and
+** titles.
+**
+** Agenda: a local store whose owner has 1,000 meetings in November 2023,
+** 33 or 34 a day, between 08:00 and 18:00. The month frame (the window's
+** own, `CMonthFrame`) downloads them once; its view of 42 day cells, each a
+** note list, fills a shell of 760 by 560 pixels.
+**
+** BM_MonthInTurns takes the three below in turns in each iteration (the
+** medians of three repetitions):
+** - a full redraw: every cell's list drawn anew, and a round trip, so that
+** the X server has drawn it all.
+** - a forced refresh of the view first (every cell's list emptied and
+** filled again from the downloaded entries), then the same redraw.
+** - the baseline: for every cell its background, and for every row its
+** list shows, XFillRectangle of the row and XDrawString of its text,
+** then a round trip.
+**
+** Needs an X display ($DISPLAY; `make bench` starts an Xvfb when none is
+** set); without one the benchmarks are skipped. Real time is measured.
+** With HV_SCREENSHOT_DIR set, the month as measured is written there as
+** bench_month_view.ppm. */
+#include "benchagenda.h"
+#include "benchmain.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include <Xm/Form.h>
+#include <X11/Shell.h>
+
+#include <memory>
+#include <string>
+
+#include "CAgendaView.h"
+#include "CAgendaWindow.h"
+#include "CApplication.h"
+#include "CColorTable.h"
+#include "CMonthDay.h"
+#include "CMonthFrame.h"
+#include "CMonthView.h"
+#include "VRX_CalPrefs.h"
+#include "VRX_DataNotifier.h"
+#include "VRX_DataView.h"
+#include "VRX_DateAndTime.h"
+#include "VRX_DefaultEntryPrefs.h"
+#include "VRX_GenPrefs.h"
+#include "VRX_GenPrefsNotifier.h"
+#include "VRX_SchedPrefs.h"
+#include "VRX_SharedData.h"
+#include "XmL.h"
+#include "lststore.h"
+
+namespace {
+
+using namespace hvbench;
+
+const U32 kEntries = 1000;
+const U32 kDays = 30;
+const U32 kFirstOfMonth = 11992u * 1440u;   /* 1 November 2023, local minutes (UCT) */
+const U32 kMidMonth = kFirstOfMonth + 14u * 1440u;
+const int kWidth = 760, kHeight = 560;
+
+bool AddEntry(BaseAccess *ba, U32 n)
+{
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    OVIAPI_EventAttendance at;
+    memset(&ev, 0, sizeof ev);
+    memset(&in, 0, sizeof in);
+    memset(&at, 0, sizeof at);
+    ev.xEventId.EventId = n + 1;
+    ev.xEventId.NodeId = kAgendaNode;
+    ev.xOwner = AgendaItem(kAgendaOwner);
+    ev.xCreator = ev.xOwner;
+    snprintf(ev.EventTitle, sizeof ev.EventTitle, "Meeting %u about the figures", (unsigned)n);
+    in.xEvInstId.xEventId = ev.xEventId;
+    in.xEvInstId.InstId = 1;
+    const U32 day = n % kDays, inDay = n / kDays;
+    in.StartTime = kFirstOfMonth + day * 1440u + 480u + (inDay * 17u) % 600u;
+    in.Duration = 30;
+    in.AttendeesCount = 1;
+    snprintf(in.Title, sizeof in.Title, "Meeting %u", (unsigned)n);
+    strcpy(in.Location, "Room 4");
+    at.xEvInstAttId.xEvInstId = in.xEvInstId;
+    at.xEvInstAttId.xItemId = ev.xOwner;
+    at.StartTime = in.StartTime;
+    at.Duration = in.Duration;
+    at.Confirmed = 1;
+    at.Attending = 1;
+    at.TimeOk = 1;
+    return LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev) == 0 && LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &in) == 0 &&
+           LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at) == 0;
+}
+
+bool FillMonth(BaseAccess *ba)
+{
+    for (U32 n = 0; n < kEntries; n++)
+        if (!AddEntry(ba, n))
+            return false;
+    return true;
+}
+
+class BenchWindow : public CAgendaWindow {
+public:
+    BenchWindow() : CAgendaWindow("agendaWindow") {}
+    void ItemSelected(CAgendaObject *) override {}
+    void Raise() override {}
+};
+
+void AgendaPrefs()
+{
+    VRX_CAL_PREFS &p = *VRX_CalPrefs::Get();
+    memset(&p, 0, sizeof p);
+    p.StartDay = 480;
+    p.EndDay = 1080;
+    p.TimeIncrement = 30;
+    p.WeekStart = 1;
+    p.ShowSunday = 1;
+    p.ShowSaturday = 1;
+    p.ShowDeclined = 1;
+    p.ShowUnconfirmed = 1;
+    p.ShowTitle = 1;
+    p.ShowIcons = 1;
+    memset(VRX_DefaultEntryPrefs::Get(), 0, sizeof(VRX_DEFAULT_ENTRY_PREFS));
+    memset(VRX_SchedPrefs::Get(), 0, sizeof(OVIAPI_OperPref));
+    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+}
+
+/* The toolkit, the application object, the agenda and the month shown. */
+struct MonthEnv {
+    XtAppContext context = nullptr;
+    Display *display = nullptr;
+    Widget appShell = nullptr, shell = nullptr, form = nullptr;
+    std::unique_ptr<CApplication> app;
+    QuietHooks hooks;
+    std::unique_ptr<LocalAgenda> agenda;
+    BenchWindow window;
+    std::unique_ptr<CMonthFrame> frame;
+    GC plainFill = nullptr, plainText = nullptr;
+    bool ok = false;
+
+    MonthEnv()
+    {
+        XtToolkitInitialize();
+        CColorTable::RegisterPixelConverter();
+        context = XtCreateApplicationContext();
+        XtAppSetFallbackResources(context, CApplication::FallbackResources());
+        int argc = 1;
+        char name[] = "hvcal";
+        char *argv[] = {name, nullptr};
+        display = XtOpenDisplay(context, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
+        if (!display)
+            return;
+        appShell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, display,
+                                      XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
+        app.reset(new CApplication(appShell, context, 0, nullptr));
+        CAgendaView::AddAppActions(context);
+        VRX_SetAppHooks(&hooks);
+        VRX_DataView::InstallDataNotifier();
+        AgendaPrefs();
+        agenda.reset(new LocalAgenda(FillMonth));
+        if (!agenda->ok)
+            return;
+        Open();
+        ok = frame && frame->GetMonthView() && Rows() > 0;
+        if (ok)
+            MakePlainGCs();
+        if (ok && getenv("HV_SCREENSHOT_DIR"))
+            Picture(std::string(getenv("HV_SCREENSHOT_DIR")) + "/bench_month_view.ppm");
+    }
+
+    ~MonthEnv()
+    {
+        for (GC gc : {plainFill, plainText})
+            if (gc)
+                XFreeGC(display, gc);
+        frame.reset();
+        agenda.reset();
+        VRX_SetDataNotifier(nullptr);
+        VRX_SetPrefsNotifier(nullptr);
+        VRX_SetAppHooks(nullptr);
+    }
+
+    void Pump()
+    {
+        for (int round = 0; round < 50; round++) {
+            XSync(display, False);
+            bool any = false;
+            while (XtAppPending(context)) {
+                XtAppProcessEvent(context, XtIMAll);
+                any = true;
+            }
+            if (!any)
+                break;
+        }
+    }
+
+    void Open()
+    {
+        shell = XtVaCreatePopupShell("month", topLevelShellWidgetClass, appShell, XtNwidth, kWidth, XtNheight,
+                                     kHeight, XtNx, 0, XtNy, 0, nullptr);
+        form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, nullptr);
+        MV_DATE date;
+        LocalTimeToDate(kMidMonth, date);
+        frame.reset(new CMonthFrame("monthFrame", form, &window, AgendaItem(kAgendaOwner), VRD_WORK_AS_SELF, date,
+                                    VRX_String("bench")));
+        XtVaSetValues(frame->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
+                      XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+        frame->Initialise();
+        window.SetCurrentFrame(frame.get());
+        frame->manage();
+        XtRealizeWidget(shell);
+        XtPopup(shell, XtGrabNone);
+        Pump();
+        frame->SetUpGrid();
+        agenda->db->GetSharedData()->RefreshViews((VRX_DataView *)nullptr, 0);
+        Pump();
+    }
+
+    template <typename F> void EachCell(F f)
+    {
+        CMonthView &v = *frame->GetMonthView();
+        for (U16 r = 0; r < 6; r++)
+            for (U16 c = 0; c < 7; c++)
+                if (CMonthDay *cell = v.GetCell(r, c))
+                    f(*cell);
+    }
+
+    /* The entries the cells list. */
+    size_t Rows()
+    {
+        size_t n = 0;
+        EachCell([&](CMonthDay &cell) { n += cell.GetList()->CountItems(); });
+        return n;
+    }
+
+    void Redraw()
+    {
+        EachCell([](CMonthDay &cell) { XmLGridRedrawAll(cell.GetList()->GetGridList()->GetGrid()); });
+        Pump();
+    }
+
+    void Layout() { frame->GetMonthView()->GlobalRefresh(1); }
+
+    void MakePlainGCs()
+    {
+        Window w = XtWindow(frame->GetMonthView()->GetGridArea());
+        int screen = DefaultScreen(display);
+        XGCValues v;
+        v.foreground = WhitePixel(display, screen);
+        plainFill = XCreateGC(display, w, GCForeground, &v);
+        v.foreground = BlackPixel(display, screen);
+        plainText = XCreateGC(display, w, GCForeground, &v);
+    }
+
+    /* The same cells, rows and texts with plain calls, row by row as the lists
+    ** lay them out. */
+    void PlainX()
+    {
+        EachCell([&](CMonthDay &cell) {
+            Widget grid = cell.GetList()->GetGridList()->GetGrid();
+            Window w = XtWindow(grid);
+            Dimension width = 0, height = 0;
+            XtVaGetValues(grid, XmNwidth, &width, XmNheight, &height, nullptr);
+            XFillRectangle(display, w, plainFill, 0, 0, width, height);
+            const int rowHeight = 16;
+            int y = rowHeight;   // under the title row
+            const U16 count = cell.GetList()->CountItems();
+            for (U16 i = 0; i < count && y < (int)height; i++, y += rowHeight) {
+                VRX_String text;
+                cell.GetList()->GetString(i, text);
+                XFillRectangle(display, w, plainFill, 0, y, width, rowHeight);
+                XDrawString(display, w, plainText, 2, y + 12, text.GetText(), (int)strlen(text.GetText()));
+            }
+        });
+        XSync(display, False);
+    }
+
+    void Picture(const std::string &path)
+    {
+        Redraw();
+        XWindowAttributes at;
+        if (!XGetWindowAttributes(display, XtWindow(shell), &at))
+            return;
+        XImage *image = XGetImage(display, XtWindow(shell), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
+        FILE *f = image ? fopen(path.c_str(), "wb") : nullptr;
+        if (f) {
+            fprintf(f, "P6\n%d %d\n255\n", at.width, at.height);
+            for (int y = 0; y < at.height; y++)
+                for (int x = 0; x < at.width; x++) {
+                    unsigned long p = XGetPixel(image, x, y);
+                    unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p};
+                    fwrite(rgb, 1, 3, f);
+                }
+            fclose(f);
+        }
+        if (image)
+            XDestroyImage(image);
+    }
+};
+
+MonthEnv *TheMonth()
+{
+    static std::unique_ptr<MonthEnv> env;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        if (getenv("DISPLAY") && *getenv("DISPLAY"))
+            env.reset(new MonthEnv);
+    }
+    return env && env->ok ? env.get() : nullptr;
+}
+
+double Now()
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+
+void BM_MonthInTurns(benchmark::State &state)
+{
+    MonthEnv *m = TheMonth();
+    if (!m) {
+        state.SkipWithError("no X display or the month not shown");
+        return;
+    }
+    double plain = 0, redraw = 0, both = 0;
+    for (auto _ : state) {
+        const double t0 = Now();
+        m->PlainX();
+        const double t1 = Now();
+        m->Redraw();
+        const double t2 = Now();
+        m->Layout();
+        m->Redraw();
+        const double t3 = Now();
+        plain += t1 - t0;
+        redraw += t2 - t1;
+        both += t3 - t2;
+    }
+    const double n = state.iterations() ? (double)state.iterations() : 1.0;
+    state.counters["plain_s"] = plain / n;
+    state.counters["redraw_s"] = redraw / n;
+    state.counters["layout_redraw_s"] = both / n;
+    state.counters["rows"] = (double)m->Rows();
+}
+
+BENCHMARK(BM_MonthInTurns)->MinTime(0.5)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+void Summarise(const hvbench::Results &res)
+{
+    const char *turns = "BM_MonthInTurns";
+    double plain = res.Counter(turns, "plain_s"), redraw = res.Counter(turns, "redraw_s"),
+           both = res.Counter(turns, "layout_redraw_s");
+    if (plain <= 0 || redraw <= 0 || both <= 0) {
+        hvbench::Line("month view: not run (no X display)");
+        return;
+    }
+    hvbench::Line("month view of 1,000 entries: full redraw %.2f ms (target < 16.7 ms: %s)", redraw * 1e3,
+                  hvbench::Verdict(redraw < 16.7e-3));
+    hvbench::Line("month view: layout and redraw %.2f ms, plain XFillRectangle/XDrawString loop %.2f ms: ratio %.2f "
+                  "(target <= 3: %s)",
+                  both * 1e3, plain * 1e3, both / plain, hvbench::Verdict(both <= 3 * plain));
+}
+
+hvbench::Summary summary("bench_month_view", Summarise);
+
+}  // namespace
