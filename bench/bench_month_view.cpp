@@ -21,13 +21,11 @@
 ** set); without one the benchmarks are skipped. Real time is measured.
 ** With HV_SCREENSHOT_DIR set, the month as measured is written there as
 ** bench_month_view.ppm. */
-#include "benchagenda.h"
-#include "benchmain.h"
+#include "benchview.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 #include <Xm/Form.h>
 #include <X11/Shell.h>
@@ -35,21 +33,10 @@
 #include <memory>
 #include <string>
 
-#include "CAgendaView.h"
-#include "CAgendaWindow.h"
-#include "CApplication.h"
-#include "CColorTable.h"
 #include "CMonthDay.h"
 #include "CMonthFrame.h"
 #include "CMonthView.h"
-#include "VRX_CalPrefs.h"
-#include "VRX_DataNotifier.h"
-#include "VRX_DataView.h"
 #include "VRX_DateAndTime.h"
-#include "VRX_DefaultEntryPrefs.h"
-#include "VRX_GenPrefs.h"
-#include "VRX_GenPrefsNotifier.h"
-#include "VRX_SchedPrefs.h"
 #include "VRX_SharedData.h"
 #include "XmL.h"
 #include "lststore.h"
@@ -104,99 +91,31 @@ bool FillMonth(BaseAccess *ba)
     return true;
 }
 
-class BenchWindow : public CAgendaWindow {
-public:
-    BenchWindow() : CAgendaWindow("agendaWindow") {}
-    void ItemSelected(CAgendaObject *) override {}
-    void Raise() override {}
-};
-
-void AgendaPrefs()
-{
-    VRX_CAL_PREFS &p = *VRX_CalPrefs::Get();
-    memset(&p, 0, sizeof p);
-    p.StartDay = 480;
-    p.EndDay = 1080;
-    p.TimeIncrement = 30;
-    p.WeekStart = 1;
-    p.ShowSunday = 1;
-    p.ShowSaturday = 1;
-    p.ShowDeclined = 1;
-    p.ShowUnconfirmed = 1;
-    p.ShowTitle = 1;
-    p.ShowIcons = 1;
-    memset(VRX_DefaultEntryPrefs::Get(), 0, sizeof(VRX_DEFAULT_ENTRY_PREFS));
-    memset(VRX_SchedPrefs::Get(), 0, sizeof(OVIAPI_OperPref));
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-}
-
 /* The toolkit, the application object, the agenda and the month shown. */
-struct MonthEnv {
-    XtAppContext context = nullptr;
-    Display *display = nullptr;
-    Widget appShell = nullptr, shell = nullptr, form = nullptr;
-    std::unique_ptr<CApplication> app;
-    QuietHooks hooks;
-    std::unique_ptr<LocalAgenda> agenda;
-    BenchWindow window;
+struct MonthEnv : ViewEnv {
+    Widget shell = nullptr, form = nullptr;
     std::unique_ptr<CMonthFrame> frame;
     GC plainFill = nullptr, plainText = nullptr;
     bool ok = false;
 
     MonthEnv()
     {
-        XtToolkitInitialize();
-        CColorTable::RegisterPixelConverter();
-        context = XtCreateApplicationContext();
-        XtAppSetFallbackResources(context, CApplication::FallbackResources());
-        int argc = 1;
-        char name[] = "hvcal";
-        char *argv[] = {name, nullptr};
-        display = XtOpenDisplay(context, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
-        if (!display)
-            return;
-        appShell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, display,
-                                      XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
-        app.reset(new CApplication(appShell, context, 0, nullptr));
-        CAgendaView::AddAppActions(context);
-        VRX_SetAppHooks(&hooks);
-        VRX_DataView::InstallDataNotifier();
-        AgendaPrefs();
-        agenda.reset(new LocalAgenda(FillMonth));
-        if (!agenda->ok)
+        if (!Start(FillMonth))
             return;
         Open();
         ok = frame && frame->GetMonthView() && Rows() > 0;
         if (ok)
             MakePlainGCs();
         if (ok && getenv("HV_SCREENSHOT_DIR"))
-            Picture(std::string(getenv("HV_SCREENSHOT_DIR")) + "/bench_month_view.ppm");
+            Picture(shell, std::string(getenv("HV_SCREENSHOT_DIR")) + "/bench_month_view.ppm");
     }
 
-    ~MonthEnv()
+    ~MonthEnv() override
     {
         for (GC gc : {plainFill, plainText})
             if (gc)
                 XFreeGC(display, gc);
         frame.reset();
-        agenda.reset();
-        VRX_SetDataNotifier(nullptr);
-        VRX_SetPrefsNotifier(nullptr);
-        VRX_SetAppHooks(nullptr);
-    }
-
-    void Pump()
-    {
-        for (int round = 0; round < 50; round++) {
-            XSync(display, False);
-            bool any = false;
-            while (XtAppPending(context)) {
-                XtAppProcessEvent(context, XtIMAll);
-                any = true;
-            }
-            if (!any)
-                break;
-        }
     }
 
     void Open()
@@ -238,13 +157,13 @@ struct MonthEnv {
         return n;
     }
 
-    void Redraw()
+    void Redraw() override
     {
         EachCell([](CMonthDay &cell) { XmLGridRedrawAll(cell.GetList()->GetGridList()->GetGrid()); });
         Pump();
     }
 
-    void Layout() { frame->GetMonthView()->GlobalRefresh(1); }
+    void Layout() override { frame->GetMonthView()->GlobalRefresh(1); }
 
     void MakePlainGCs()
     {
@@ -259,7 +178,7 @@ struct MonthEnv {
 
     /* The same cells, rows and texts with plain calls, row by row as the lists
     ** lay them out. */
-    void PlainX()
+    void PlainX() override
     {
         EachCell([&](CMonthDay &cell) {
             Widget grid = cell.GetList()->GetGridList()->GetGrid();
@@ -280,27 +199,6 @@ struct MonthEnv {
         XSync(display, False);
     }
 
-    void Picture(const std::string &path)
-    {
-        Redraw();
-        XWindowAttributes at;
-        if (!XGetWindowAttributes(display, XtWindow(shell), &at))
-            return;
-        XImage *image = XGetImage(display, XtWindow(shell), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
-        FILE *f = image ? fopen(path.c_str(), "wb") : nullptr;
-        if (f) {
-            fprintf(f, "P6\n%d %d\n255\n", at.width, at.height);
-            for (int y = 0; y < at.height; y++)
-                for (int x = 0; x < at.width; x++) {
-                    unsigned long p = XGetPixel(image, x, y);
-                    unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p};
-                    fwrite(rgb, 1, 3, f);
-                }
-            fclose(f);
-        }
-        if (image)
-            XDestroyImage(image);
-    }
 };
 
 MonthEnv *TheMonth()
@@ -315,57 +213,19 @@ MonthEnv *TheMonth()
     return env && env->ok ? env.get() : nullptr;
 }
 
-double Now()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
-
 void BM_MonthInTurns(benchmark::State &state)
 {
     MonthEnv *m = TheMonth();
-    if (!m) {
-        state.SkipWithError("no X display or the month not shown");
-        return;
-    }
-    double plain = 0, redraw = 0, both = 0;
-    for (auto _ : state) {
-        const double t0 = Now();
-        m->PlainX();
-        const double t1 = Now();
-        m->Redraw();
-        const double t2 = Now();
-        m->Layout();
-        m->Redraw();
-        const double t3 = Now();
-        plain += t1 - t0;
-        redraw += t2 - t1;
-        both += t3 - t2;
-    }
-    const double n = state.iterations() ? (double)state.iterations() : 1.0;
-    state.counters["plain_s"] = plain / n;
-    state.counters["redraw_s"] = redraw / n;
-    state.counters["layout_redraw_s"] = both / n;
-    state.counters["rows"] = (double)m->Rows();
+    MeasureInTurns(state, m, "no X display or the month not shown");
+    if (m)
+        state.counters["rows"] = (double)m->Rows();
 }
 
 BENCHMARK(BM_MonthInTurns)->MinTime(0.5)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void Summarise(const hvbench::Results &res)
 {
-    const char *turns = "BM_MonthInTurns";
-    double plain = res.Counter(turns, "plain_s"), redraw = res.Counter(turns, "redraw_s"),
-           both = res.Counter(turns, "layout_redraw_s");
-    if (plain <= 0 || redraw <= 0 || both <= 0) {
-        hvbench::Line("month view: not run (no X display)");
-        return;
-    }
-    hvbench::Line("month view of 1,000 entries: full redraw %.2f ms (target < 16.7 ms: %s)", redraw * 1e3,
-                  hvbench::Verdict(redraw < 16.7e-3));
-    hvbench::Line("month view: layout and redraw %.2f ms, plain XFillRectangle/XDrawString loop %.2f ms: ratio %.2f "
-                  "(target <= 3: %s)",
-                  both * 1e3, plain * 1e3, both / plain, hvbench::Verdict(both <= 3 * plain));
+    SummariseInTurns(res, "BM_MonthInTurns", "month view", "entries");
 }
 
 hvbench::Summary summary("bench_month_view", Summarise);

@@ -26,13 +26,11 @@
 ** set); without one the benchmarks are skipped. Real time is measured.
 ** With HV_SCREENSHOT_DIR set, the week as measured is written there as
 ** bench_week_view.ppm. */
-#include "benchagenda.h"
-#include "benchmain.h"
+#include "benchview.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 #include <Xm/Form.h>
 #include <X11/Shell.h>
@@ -42,21 +40,11 @@
 #include <vector>
 
 #include "CAgendaGrid.h"
-#include "CAgendaWindow.h"
-#include "CApplication.h"
-#include "CColorTable.h"
 #include "CColumnTitleView.h"
 #include "CRowTitleView.h"
 #include "VRX_AgendaFrame.h"
 #include "VRX_CDate.h"
-#include "VRX_CalPrefs.h"
-#include "VRX_DataNotifier.h"
-#include "VRX_DataView.h"
 #include "VRX_DateAndTime.h"
-#include "VRX_DefaultEntryPrefs.h"
-#include "VRX_GenPrefs.h"
-#include "VRX_GenPrefsNotifier.h"
-#include "VRX_SchedPrefs.h"
 #include "VRX_SharedData.h"
 #include "VRX_ScheduleColumn.h"
 #include "lststore.h"
@@ -115,13 +103,6 @@ bool FillWeek(BaseAccess *ba)
 
 /* ---- the window around the grid ---- */
 
-class BenchWindow : public CAgendaWindow {
-public:
-    BenchWindow() : CAgendaWindow("agendaWindow") {}
-    void ItemSelected(CAgendaObject *) override {}
-    void Raise() override {}
-};
-
 /* A week frame whose view is the Motif time grid in parent. */
 class WeekGridFrame : public VRX_AgendaFrame {
 public:
@@ -166,95 +147,29 @@ private:
     CAgendaWindow *mWindow;
 };
 
-void AgendaPrefs()
-{
-    VRX_CAL_PREFS &p = *VRX_CalPrefs::Get();
-    memset(&p, 0, sizeof p);
-    p.StartDay = 480;
-    p.EndDay = 1080;
-    p.TimeIncrement = 30;
-    p.WeekStart = 1;
-    p.ShowSunday = 1;
-    p.ShowSaturday = 1;
-    p.ShowDeclined = 1;
-    p.ShowUnconfirmed = 1;
-    p.ShowTitle = 1;
-    p.ShowIcons = 1;
-    memset(VRX_DefaultEntryPrefs::Get(), 0, sizeof(VRX_DEFAULT_ENTRY_PREFS));
-    memset(VRX_SchedPrefs::Get(), 0, sizeof(OVIAPI_OperPref));
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-}
-
 /* The toolkit, the application object, the agenda and the week shown. */
-struct WeekEnv {
-    XtAppContext context = nullptr;
-    Display *display = nullptr;
-    Widget appShell = nullptr, shell = nullptr, form = nullptr;
-    std::unique_ptr<CApplication> app;
-    QuietHooks hooks;
-    std::unique_ptr<LocalAgenda> agenda;
-    BenchWindow window;
+struct WeekEnv : ViewEnv {
+    Widget shell = nullptr, form = nullptr;
     std::unique_ptr<CRowTitleView> rowTitles;
     std::unique_ptr<CColumnTitleView> columnTitles;
     std::unique_ptr<WeekGridFrame> frame;
     GC plainFill = nullptr, plainLine = nullptr, plainText = nullptr;
     Pixmap plainPicture = 0;
-    size_t shown = 0;
     bool ok = false;
 
     WeekEnv()
     {
-        XtToolkitInitialize();
-        CColorTable::RegisterPixelConverter();
-        context = XtCreateApplicationContext();
-        XtAppSetFallbackResources(context, CApplication::FallbackResources());
-        int argc = 1;
-        char name[] = "hvcal";
-        char *argv[] = {name, nullptr};
-        display = XtOpenDisplay(context, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
-        if (!display)
-            return;
-        appShell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, display,
-                                      XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
-        app.reset(new CApplication(appShell, context, 0, nullptr));
-        CAgendaView::AddAppActions(context);
-        VRX_SetAppHooks(&hooks);
-        VRX_DataView::InstallDataNotifier();
-        AgendaPrefs();
-        agenda.reset(new LocalAgenda(FillWeek));
-        if (!agenda->ok)
+        if (!Start(FillWeek))
             return;
         Open();
         ok = frame && frame->view && Count() == kEntries;
         if (ok)
             MakePlainGCs();
         if (ok && getenv("HV_SCREENSHOT_DIR"))
-            Picture(std::string(getenv("HV_SCREENSHOT_DIR")) + "/bench_week_view.ppm");
+            Picture(shell, std::string(getenv("HV_SCREENSHOT_DIR")) + "/bench_week_view.ppm");
     }
 
-    /* The shell's window as a binary PPM, to look at what is measured. */
-    void Picture(const std::string &path)
-    {
-        Redraw();
-        XWindowAttributes at;
-        if (!XGetWindowAttributes(display, XtWindow(shell), &at))
-            return;
-        XImage *image = XGetImage(display, XtWindow(shell), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
-        FILE *f = image ? fopen(path.c_str(), "wb") : nullptr;
-        if (f) {
-            fprintf(f, "P6\n%d %d\n255\n", at.width, at.height);
-            for (int y = 0; y < at.height; y++)
-                for (int x = 0; x < at.width; x++) {
-                    unsigned long p = XGetPixel(image, x, y);
-                    unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p};
-                    fwrite(rgb, 1, 3, f);
-                }
-            fclose(f);
-        }
-        if (image)
-            XDestroyImage(image);
-    }
-    ~WeekEnv()
+    ~WeekEnv() override
     {
         if (plainPicture)
             XFreePixmap(display, plainPicture);
@@ -264,24 +179,6 @@ struct WeekEnv {
         frame.reset();
         columnTitles.reset();
         rowTitles.reset();
-        agenda.reset();
-        VRX_SetDataNotifier(nullptr);
-        VRX_SetPrefsNotifier(nullptr);
-        VRX_SetAppHooks(nullptr);
-    }
-
-    void Pump()
-    {
-        for (int round = 0; round < 50; round++) {
-            XSync(display, False);
-            bool any = false;
-            while (XtAppPending(context)) {
-                XtAppProcessEvent(context, XtIMAll);
-                any = true;
-            }
-            if (!any)
-                break;
-        }
     }
 
     void Open()
@@ -331,14 +228,14 @@ struct WeekEnv {
         return r;
     }
 
-    void Redraw()
+    void Redraw() override
     {
         CWeekGrid &g = *frame->view;
         g.DrawSelf(Visible(), g.GetYOffset());
         XSync(display, False);
     }
 
-    void Layout() { frame->view->RefreshAgendaView(1); }
+    void Layout() override { frame->view->RefreshAgendaView(1); }
 
     void MakePlainGCs()
     {
@@ -353,7 +250,7 @@ struct WeekEnv {
     }
 
     /* The same boxes and titles with plain calls. */
-    void PlainX()
+    void PlainX() override
     {
         CWeekGrid &g = *frame->view;
         const XRectangle r = Visible();
@@ -394,59 +291,19 @@ WeekEnv *TheWeek()
     return env && env->ok ? env.get() : nullptr;
 }
 
-double Now()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
-
-/* The three in turns in each iteration, so that all see the same load of a
-** shared machine; the counters are the seconds of each per iteration. */
 void BM_WeekInTurns(benchmark::State &state)
 {
     WeekEnv *w = TheWeek();
-    if (!w) {
-        state.SkipWithError("no X display or the week not shown");
-        return;
-    }
-    double plain = 0, redraw = 0, both = 0;
-    for (auto _ : state) {
-        const double t0 = Now();
-        w->PlainX();
-        const double t1 = Now();
-        w->Redraw();
-        const double t2 = Now();
-        w->Layout();
-        w->Redraw();
-        const double t3 = Now();
-        plain += t1 - t0;
-        redraw += t2 - t1;
-        both += t3 - t2;
-    }
-    const double n = state.iterations() ? (double)state.iterations() : 1.0;
-    state.counters["plain_s"] = plain / n;
-    state.counters["redraw_s"] = redraw / n;
-    state.counters["layout_redraw_s"] = both / n;
-    state.counters["entries"] = (double)w->Count();
+    MeasureInTurns(state, w, "no X display or the week not shown");
+    if (w)
+        state.counters["entries"] = (double)w->Count();
 }
 
 BENCHMARK(BM_WeekInTurns)->MinTime(0.5)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void Summarise(const hvbench::Results &res)
 {
-    const char *turns = "BM_WeekInTurns";
-    double plain = res.Counter(turns, "plain_s"), redraw = res.Counter(turns, "redraw_s"),
-           both = res.Counter(turns, "layout_redraw_s");
-    if (plain <= 0 || redraw <= 0 || both <= 0) {
-        hvbench::Line("week view: not run (no X display)");
-        return;
-    }
-    hvbench::Line("week view of 1,000 overlapping entries: full redraw %.2f ms (target < 16.7 ms: %s)", redraw * 1e3,
-                  hvbench::Verdict(redraw < 16.7e-3));
-    hvbench::Line("week view: layout and redraw %.2f ms, plain XFillRectangle/XDrawString loop %.2f ms: ratio %.2f "
-                  "(target <= 3: %s)",
-                  both * 1e3, plain * 1e3, both / plain, hvbench::Verdict(both <= 3 * plain));
+    SummariseInTurns(res, "BM_WeekInTurns", "week view", "overlapping entries");
 }
 
 hvbench::Summary summary("bench_week_view", Summarise);

@@ -1,0 +1,67 @@
+/* What the benchmarks of the agenda's views share: the toolkit and the
+** application object over a signed-in local store, a window for the frames,
+** and the three measures taken in turns (the view's redraw, a forced layout
+** plus the redraw, and a plain loop of X calls drawing the same). */
+#ifndef HV_BENCH_BENCHVIEW_H
+#define HV_BENCH_BENCHVIEW_H
+
+#include "benchagenda.h"
+#include "benchmain.h"
+
+#include <X11/Intrinsic.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CAgendaWindow.h"
+#include "CApplication.h"
+
+namespace hvbench {
+
+/* The agenda preferences of the benchmarks: the day from 08:00 to 18:00 in
+** half hours, a week from Monday, every entry shown with title and icons. */
+void AgendaPrefs();
+
+class BenchAgendaWindow : public CAgendaWindow {
+public:
+    BenchAgendaWindow() : CAgendaWindow("agendaWindow") {}
+    void ItemSelected(CAgendaObject *) override {}
+    void Raise() override {}
+};
+
+/* The display, the application object and the store filled by fill. */
+struct ViewEnv {
+    XtAppContext context = nullptr;
+    Display *display = nullptr;
+    Widget appShell = nullptr;
+    std::unique_ptr<CApplication> app;
+    QuietHooks hooks;
+    std::unique_ptr<LocalAgenda> agenda;
+    BenchAgendaWindow window;
+
+    /* False without a display or when the store could not be made. */
+    bool Start(const std::function<bool(BaseAccess *)> &fill);
+    virtual ~ViewEnv();
+
+    /* Every pending event handled, with round trips, until none comes. */
+    void Pump();
+    /* The shell's window as a binary PPM, to look at what is measured. */
+    void Picture(Widget shell, const std::string &path);
+
+    virtual void Redraw() = 0;
+    virtual void Layout() = 0;
+    virtual void PlainX() = 0;
+};
+
+/* The three in turns in each iteration, so that all see the same load of a
+** shared machine; the counters are the seconds of each per iteration. */
+void MeasureInTurns(benchmark::State &state, ViewEnv *env, const char *missing);
+
+/* The redraw against one 60 Hz frame and layout plus redraw against three
+** times the plain loop; what names the view in the lines. */
+void SummariseInTurns(const Results &res, const char *benchmark, const char *what, const char *redrawn);
+
+}  // namespace hvbench
+
+#endif
