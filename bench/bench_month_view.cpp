@@ -53,34 +53,8 @@ const int kWidth = 760, kHeight = 560;
 
 bool AddEntry(BaseAccess *ba, U32 n)
 {
-    OVIAPI_Event ev;
-    OVIAPI_EventInstance in;
-    OVIAPI_EventAttendance at;
-    memset(&ev, 0, sizeof ev);
-    memset(&in, 0, sizeof in);
-    memset(&at, 0, sizeof at);
-    ev.xEventId.EventId = n + 1;
-    ev.xEventId.NodeId = kAgendaNode;
-    ev.xOwner = AgendaItem(kAgendaOwner);
-    ev.xCreator = ev.xOwner;
-    snprintf(ev.EventTitle, sizeof ev.EventTitle, "Meeting %u about the figures", (unsigned)n);
-    in.xEvInstId.xEventId = ev.xEventId;
-    in.xEvInstId.InstId = 1;
     const U32 day = n % kDays, inDay = n / kDays;
-    in.StartTime = kFirstOfMonth + day * 1440u + 480u + (inDay * 17u) % 600u;
-    in.Duration = 30;
-    in.AttendeesCount = 1;
-    snprintf(in.Title, sizeof in.Title, "Meeting %u", (unsigned)n);
-    strcpy(in.Location, "Room 4");
-    at.xEvInstAttId.xEvInstId = in.xEvInstId;
-    at.xEvInstAttId.xItemId = ev.xOwner;
-    at.StartTime = in.StartTime;
-    at.Duration = in.Duration;
-    at.Confirmed = 1;
-    at.Attending = 1;
-    at.TimeOk = 1;
-    return LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev) == 0 && LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &in) == 0 &&
-           LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at) == 0;
+    return AddOwnMeeting(ba, n, kFirstOfMonth + day * 1440u + 480u + (inDay * 17u) % 600u, 30);
 }
 
 bool FillMonth(BaseAccess *ba)
@@ -201,21 +175,9 @@ struct MonthEnv : ViewEnv {
 
 };
 
-MonthEnv *TheMonth()
-{
-    static std::unique_ptr<MonthEnv> env;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        if (getenv("DISPLAY") && *getenv("DISPLAY"))
-            env.reset(new MonthEnv);
-    }
-    return env && env->ok ? env.get() : nullptr;
-}
-
 void BM_MonthInTurns(benchmark::State &state)
 {
-    MonthEnv *m = TheMonth();
+    MonthEnv *m = OnDisplay<MonthEnv>();
     MeasureInTurns(state, m, "no X display or the month not shown");
     if (m)
         state.counters["rows"] = (double)m->Rows();

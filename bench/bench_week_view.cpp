@@ -62,35 +62,9 @@ const int kWidth = 760, kHeight = 560;
 
 bool AddEntry(BaseAccess *ba, U32 n)
 {
-    OVIAPI_Event ev;
-    OVIAPI_EventInstance in;
-    OVIAPI_EventAttendance at;
-    memset(&ev, 0, sizeof ev);
-    memset(&in, 0, sizeof in);
-    memset(&at, 0, sizeof at);
-    ev.xEventId.EventId = n + 1;
-    ev.xEventId.NodeId = kAgendaNode;
-    ev.xOwner = AgendaItem(kAgendaOwner);
-    ev.xCreator = ev.xOwner;
-    snprintf(ev.EventTitle, sizeof ev.EventTitle, "Meeting %u about the figures", (unsigned)n);
-    in.xEvInstId.xEventId = ev.xEventId;
-    in.xEvInstId.InstId = 1;
     /* day n % 7, starting every 4 minutes from 08:00 of the day's share */
     const U32 day = n % 7, inDay = n / 7;
-    in.StartTime = kMonday + day * 1440u + 480u + (inDay * 4u) % 540u;
-    in.Duration = 60;
-    in.AttendeesCount = 1;
-    snprintf(in.Title, sizeof in.Title, "Meeting %u", (unsigned)n);
-    strcpy(in.Location, "Room 4");
-    at.xEvInstAttId.xEvInstId = in.xEvInstId;
-    at.xEvInstAttId.xItemId = ev.xOwner;
-    at.StartTime = in.StartTime;
-    at.Duration = in.Duration;
-    at.Confirmed = 1;
-    at.Attending = 1;
-    at.TimeOk = 1;
-    return LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev) == 0 && LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &in) == 0 &&
-           LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at) == 0;
+    return AddOwnMeeting(ba, n, kMonday + day * 1440u + 480u + (inDay * 4u) % 540u, 60);
 }
 
 bool FillWeek(BaseAccess *ba)
@@ -279,21 +253,9 @@ struct WeekEnv : ViewEnv {
     }
 };
 
-WeekEnv *TheWeek()
-{
-    static std::unique_ptr<WeekEnv> env;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        if (getenv("DISPLAY") && *getenv("DISPLAY"))
-            env.reset(new WeekEnv);
-    }
-    return env && env->ok ? env.get() : nullptr;
-}
-
 void BM_WeekInTurns(benchmark::State &state)
 {
-    WeekEnv *w = TheWeek();
+    WeekEnv *w = OnDisplay<WeekEnv>();
     MeasureInTurns(state, w, "no X display or the week not shown");
     if (w)
         state.counters["entries"] = (double)w->Count();

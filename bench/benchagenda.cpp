@@ -43,6 +43,37 @@ OVIAPI_xItemId AgendaItem(U16 id)
     return i;
 }
 
+bool AddOwnMeeting(BaseAccess *ba, U32 n, U32 start, U16 duration)
+{
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    OVIAPI_EventAttendance at;
+    memset(&ev, 0, sizeof ev);
+    memset(&in, 0, sizeof in);
+    memset(&at, 0, sizeof at);
+    ev.xEventId.EventId = n + 1;
+    ev.xEventId.NodeId = kAgendaNode;
+    ev.xOwner = AgendaItem(kAgendaOwner);
+    ev.xCreator = ev.xOwner;
+    snprintf(ev.EventTitle, sizeof ev.EventTitle, "Meeting %u about the figures", (unsigned)n);
+    in.xEvInstId.xEventId = ev.xEventId;
+    in.xEvInstId.InstId = 1;
+    in.StartTime = start;
+    in.Duration = duration;
+    in.AttendeesCount = 1;
+    snprintf(in.Title, sizeof in.Title, "Meeting %u", (unsigned)n);
+    strcpy(in.Location, "Room 4");
+    at.xEvInstAttId.xEvInstId = in.xEvInstId;
+    at.xEvInstAttId.xItemId = ev.xOwner;
+    at.StartTime = in.StartTime;
+    at.Duration = in.Duration;
+    at.Confirmed = 1;
+    at.Attending = 1;
+    at.TimeOk = 1;
+    return LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev) == 0 && LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &in) == 0 &&
+           LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &at) == 0;
+}
+
 bool AddAgendaPerson(BaseAccess *ba, U16 id, const char *surname, const char *password)
 {
     OVIAPI_Item it;

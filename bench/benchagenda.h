@@ -61,6 +61,10 @@ private:
 
 OVIAPI_xItemId AgendaItem(U16 id);
 
+/* A meeting n of the owner in the store: one instance at start for duration
+** minutes ("Meeting n", in "Room 4") and the owner's accepted attendance. */
+bool AddOwnMeeting(BaseAccess *ba, U32 n, U32 start, U16 duration);
+
 /* A person of the store, with a password when one is given. */
 bool AddAgendaPerson(BaseAccess *ba, U16 id, const char *surname, const char *password);
 

@@ -8,6 +8,8 @@
 #include "benchagenda.h"
 #include "benchmain.h"
 
+#include <stdlib.h>
+
 #include <X11/Intrinsic.h>
 
 #include <functional>
@@ -53,6 +55,20 @@ struct ViewEnv {
     virtual void Layout() = 0;
     virtual void PlainX() = 0;
 };
+
+/* The program's one environment, made at the first call when a display is
+** named; null without one or when Env could not show its view (its ok). */
+template <class Env> Env *OnDisplay()
+{
+    static std::unique_ptr<Env> env;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        if (getenv("DISPLAY") && *getenv("DISPLAY"))
+            env.reset(new Env);
+    }
+    return env && env->ok ? env.get() : nullptr;
+}
 
 /* The three in turns in each iteration, so that all see the same load of a
 ** shared machine; the counters are the seconds of each per iteration. */
