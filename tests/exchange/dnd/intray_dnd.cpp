@@ -20,6 +20,7 @@
 #include "VRX_StringMotif.h"
 #include "dialog_env.h"
 #include "support/window_png.h"
+#include "tree_drags.h"
 
 using namespace ctltest;
 
@@ -44,11 +45,7 @@ TEST(IntrayDnd, AnInvitationDraggedOntoTheAcceptedFolderIsAccepted)
 {
   IntraySession s;
   NEED_SERVER(s);
-  AppShell();
-  VRX_SetApplicationShell(AppShell());
-  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-  CDrag::InitialApp(App(), Dpy());
-  CTreeExchange::Install();
+  StartTreeDrags();
   const OVIAPI_xInstanceId budget = s.Meeting("Budget review", s.start, {kAlice, kBob});
   s.SignIn(kBob, "builder");
 

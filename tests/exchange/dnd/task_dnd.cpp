@@ -24,6 +24,7 @@
 #include "VRX_Task.h"
 #include "dialog_env.h"
 #include "support/window_png.h"
+#include "tree_drags.h"
 
 using namespace ctltest;
 
@@ -101,11 +102,7 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
 {
   IntraySession s;
   NEED_SERVER(s);
-  AppShell();
-  VRX_SetApplicationShell(AppShell());
-  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-  CDrag::InitialApp(App(), Dpy());
-  CTreeExchange::Install();
+  StartTreeDrags();
   s.NewTask("Write report", s.start + 1440);
   CTaskWindow *window =
       new CTaskWindow("CTaskWindow", kAlice, VRD_WORK_AS_SELF, 0, 1, XRectangle{0, 0, 600, 280}, 0, 0);
@@ -175,11 +172,7 @@ TEST(TaskDnd, ADragAfterTheEarlierSourcesWindowClosedStartsCleanly)
 {
   IntraySession s;
   NEED_SERVER(s);
-  AppShell();
-  VRX_SetApplicationShell(AppShell());
-  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-  CDrag::InitialApp(App(), Dpy());
-  CTreeExchange::Install();
+  StartTreeDrags();
   s.NewTask("Call the printer", s.start + 1440);
   Widget form = NewForm("recordingSite", 300, 200);
   Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, form, XmNwidth, 300, XmNheight, 200,

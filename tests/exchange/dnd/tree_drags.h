@@ -1,0 +1,22 @@
+// What the drag tests of the in-tray's and the task window's trees set up
+// before their windows: the application shell, the date formats, the drag
+// framework and the trees' drag sources and drop sites.
+#ifndef HV_TESTS_EXCHANGE_DND_TREE_DRAGS_H
+#define HV_TESTS_EXCHANGE_DND_TREE_DRAGS_H
+
+#include "CDrag.h"
+#include "CTreeExchange.h"
+#include "VRX_GenPrefs.h"
+#include "VRX_StringMotif.h"
+#include "dialog_env.h"
+
+inline void StartTreeDrags()
+{
+  ctltest::AppShell();
+  VRX_SetApplicationShell(ctltest::AppShell());
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  CDrag::InitialApp(ctltest::App(), ctltest::Dpy());
+  CTreeExchange::Install();
+}
+
+#endif
