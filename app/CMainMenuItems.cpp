@@ -1,12 +1,14 @@
 /* The menu bar of every main window: six cascades. Each kind of window
 ** hides what does not apply to it (CWindow::InitialiseMenus). */
 #include "CMenuObject.h"
+#include "CWindow.h"
 
 namespace {
 
 #define PUSH(name, cmd) {name, MenuSpec::kPush, nullptr, cmd, nullptr}
 #define RADIO(name, cmd) {name, MenuSpec::kOneOfMany, nullptr, cmd, nullptr}
 #define CASCADE(name, table) {name, MenuSpec::kCascade, table, NOCOMMAND, nullptr}
+#define CASCADE_CB(name, table, cb) {name, MenuSpec::kCascade, table, NOCOMMAND, cb}
 #define SEPARATOR {"--", MenuSpec::kSeparator, nullptr, NOCOMMAND, nullptr}
 #define END {nullptr, 0, nullptr, NOCOMMAND, nullptr}
 
@@ -139,7 +141,7 @@ const MenuSpec helpMenuSpec[] = {
 }  // namespace
 
 const MenuSpec CMenuObject::mainMenuSpec[] = {
-    CASCADE("File", fileMenuSpec),          CASCADE("Edit", editMenuSpec),
+    CASCADE("File", fileMenuSpec),          CASCADE_CB("Edit", editMenuSpec, CWindow::EditMenuCascadingCallback),
     CASCADE("View", viewMenuSpec),          CASCADE("Options", optionsMenuSpec),
     CASCADE("Velliquent", velliquentMenuSpec), CASCADE("Help", helpMenuSpec),
     END};

@@ -192,6 +192,11 @@ public:
   void RedirectClipboardToWidget(Widget w);
   /* Cut, Copy and Paste as the text target or the selection allow. */
   void UpdateEditMenuForText();
+  /* Paste as the clipboard holds now: another program may have copied
+  ** since the last update. */
+  void UpdatePasteCommand();
+  /* The Edit menu's cascading callback: its window's UpdatePasteCommand. */
+  static void EditMenuCascadingCallback(Widget w, XtPointer client, XtPointer call);
   /* Hides the separators with no item before them in a menu tree. */
   static void CleanupMenus(Widget menu);
   /* The global command keys and then extra on w and below (menu bars and

@@ -330,6 +330,23 @@ void CWindow::UpdateEditMenuForText()
   if (mSelection && IsPerson()) ItemSelected(mSelection);
 }
 
+void CWindow::UpdatePasteCommand()
+{
+  if (mTextTarget)
+    CMenu::SetCommandStatus(this, PASTE, TextEditable(mTextTarget) && ClipboardHasText(mTextTarget));
+  else
+    CMenu::SetCommandStatus(this, PASTE, CanPaste() && IsPerson());
+}
+
+void CWindow::EditMenuCascadingCallback(Widget w, XtPointer, XtPointer)
+{
+  try {
+    if (CWindow *window = GetWindow(w)) window->UpdatePasteCommand();
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CWindow", thrown);
+  }
+}
+
 void CWindow::UpdateEditForTextActionProc(Widget w, XEvent *, String *, Cardinal *)
 {
   try {

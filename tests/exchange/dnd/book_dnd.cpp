@@ -4,41 +4,20 @@
 ** offers "VCARD" and STRING only. An entry copied from the tree is one
 ** vCard of "STRING" text padded to 4 that another X client reads, and
 ** pasted into another book it is that book's entry, field for field. */
-#include "logic/ab_fixture.h"
+#include "exchange/dnd/book_trees.h"
 
 #include <X11/Shell.h>
 #include <X11/extensions/XTest.h>
 #include <Xm/AtomMgr.h>
 #include <Xm/DragDrop.h>
 
-#include "CAddrBookListBox.h"
-#include "CAddrBookSite.h"
-#include "CAddrBookTreeHooks.h"
 #include "CClipboard.h"
-#include "CDrag.h"
-#include "VRX_VCardExchange.h"
-#include "dialog_env.h"
 #include "exchange/import/book_entries.h"
 #include "support/window_png.h"
 
-using namespace ctltest;
-using namespace abtest;
+using namespace booktrees;
 
 namespace {
-
-struct TreeView : VRX_AddrBookView {
-  CAddrBookListBox *list = nullptr;
-  int finished = 0;
-  explicit TreeView(VRX_AddrBookFrame &frame) : VRX_AddrBookView(frame) {}
-  VRX_AddrBookListBox *GetListBox() override { return list; }
-  int ShowABRecDialog(OVIAPI_AddressBookEntry &, int) override { return 1; }
-  int DisplayDeleteWarning() override { return 1; }
-  void OnABEntryCreateByVCardFinish() override
-  {
-    finished++;
-    VRX_AddrBookView::OnABEntryCreateByVCardFinish();
-  }
-};
 
 /* Another X client of the clipboard (hv_clip_tool): the formats of its
 ** item and its "STRING" bytes. */
@@ -60,51 +39,6 @@ bool OtherClientReads(std::string &formats, std::string &data)
     data += (char)std::stoi(out.substr(i, 2), nullptr, 16);
   return true;
 }
-
-/* A book's tree in a shell of its own at y. */
-struct Shown {
-  Widget form;
-  std::unique_ptr<VRX_AddrBookFrame> frame;
-  std::unique_ptr<TreeView> view;
-  CAddrBookListBox *list;
-  Shown(ABStore &st, const OVIAPI_xAddressBookId &book, const char *name, int y)
-  {
-    form = NewForm(name, 420, 270);
-    XtVaSetValues(XtParent(form), XmNx, 0, XmNy, y, nullptr);
-    frame.reset(new VRX_AddrBookFrame(st.s.db, st.s.store.owner, book));
-    frame->SetWritable(1);
-    view.reset(new TreeView(*frame));
-    list = new CAddrBookListBox(form);
-    view->list = list;
-    list->Initialise(*view);
-    Show(XtParent(form));
-    XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, y);
-    Flush();
-  }
-  ~Shown()
-  {
-    delete list;
-    XtDestroyWidget(XtParent(form));
-    Flush();
-    view.reset();
-    frame.reset();
-  }
-  Widget Grid() const { return list->GetGrid(); }
-};
-
-class BookDnd : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
-    static bool actions = false;
-    if (!actions) CDrag::InitialApp(App(), Dpy());
-    actions = true;
-    CAddrBookTreeHooks::Set(nullptr);
-    CAddrBookExchange::Install();
-    VRX_VCardExchange::Install();
-  }
-  void TearDown() override { CAddrBookTreeHooks::Set(nullptr); }
-};
 
 /* Drags with the middle button from (x, y) of one widget to the middle of
 ** another, the release queued with the motions as the toolkit's drag loop
