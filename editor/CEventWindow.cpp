@@ -471,6 +471,10 @@ void CEventWindow::InitWindow()
   // The window's command keys (Alt+W and the others) on every widget, the
   // text fields keeping their own editing keys.
   SetupTranslations(GetShell(), nullptr);
+  // Delete in the date list deletes the selected dates.
+  CApplication *app = CApplication::GetApp();
+  if (app && app->winEventInstanceListTranslations && mDates && mDates->baseWidget())
+    XtOverrideTranslations(mDates->baseWidget(), app->winEventInstanceListTranslations);
   VRX_Event_Window::InitWindow();
   // The owner answering or viewing in the own agenda.
   if (mReplyPage && mReplyFrame && mForEventOwner) {
