@@ -188,7 +188,8 @@ String sFallback[] = {
         "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
         HV_MENU_KEYS("Task")),
     const_cast<String>("HarvelinCalendar.preferences.winEventInstanceListTranslations: #override\\n"
-        "~Ctrl ~Shift ~Meta ~Alt<Key>Delete: ProcessCommand(WINEVENTDELETE)"),
+        "~Ctrl ~Shift ~Meta ~Alt<Key>Delete: ProcessCommand(WINEVENTDELETE)\\n"
+        "~Ctrl ~Shift ~Meta ~Alt<Key>osfDelete: ProcessCommand(WINEVENTDELETE)"),
     const_cast<String>("HarvelinCalendar.preferences.addrBookViewTranslations: #override\\n"
         "~Ctrl ~Shift<Key>Delete: ProcessCommand(DELETESELECTION)\\n"
         HV_MENU_KEYS("AddrBook")),

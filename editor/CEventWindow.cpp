@@ -25,6 +25,7 @@
 #include "CScrolledText.h"
 #include "CTextField.h"
 #include "CTimeControl.h"
+#include "CToolbar.h"
 #include "VRX_Database.h"
 #include "VRX_Except.h"
 #include "VRX_EditorUi.h"
@@ -107,7 +108,30 @@ void CEventWindow::Start(Widget parent, VRX_Event_Editor *editor, const OVIAPI_x
   create(parent);
   SetInput(editor, instance, owner, viewWorking, viewCalendar, mMode, forEventOwner, title, start, duration);
   InitWindow();
+  XtRealizeWidget(GetShell());
+  WidenForToolbar();
   Show();
+}
+
+void CEventWindow::WidenForToolbar()
+{
+  CToolbar *toolbar = GetToolbar();
+  Widget bar = toolbar ? toolbar->GetToolbarWidget() : nullptr;
+  // The answer area cuts its texts to the width of a first layout.
+  if (bar == nullptr || !XtIsRealized(GetShell()) || mReplyPage) return;
+  XtWidgetGeometry preferred;
+  memset(&preferred, 0, sizeof preferred);
+  XtQueryGeometry(bar, nullptr, &preferred);
+  Dimension width = 0, shell = 0;
+  XtVaGetValues(bar, XmNwidth, &width, nullptr);
+  XtVaGetValues(GetShell(), XmNwidth, &shell, nullptr);
+  if ((preferred.request_mode & CWWidth) && preferred.width > width) width = preferred.width;
+  Position barX = 0, barY = 0, shellX = 0, shellY = 0;
+  XtTranslateCoords(bar, 0, 0, &barX, &barY);
+  XtTranslateCoords(GetShell(), 0, 0, &shellX, &shellY);
+  const int want = std::min<int>(barX - shellX + width + 2, WidthOfScreen(XtScreen(GetShell())));
+  if (want <= shell) return;
+  XtVaSetValues(GetShell(), XmNwidth, (Dimension)want, nullptr);
 }
 
 CEventWindow *CEventWindow::GetEventWindow(Widget w)
@@ -263,6 +287,11 @@ void CEventWindow::create(Widget parent)
     CMenu::SetCommandStatus(this, c, attachments ? 1 : 0);
   }
   SetCommandText(this, TOGGLEDATESLIST, "Hide Dates List");
+  // What only an agenda does.
+  for (MENU_COMMAND c : {VIEWDAY, VIEWWEEK, VIEWMONTH, RESTOREGRID, FINDENTRY, INCREASESPACING, DECREASESPACING,
+                         TIMECOMPRESS, TIMEEXPAND, COLORS, CHANGEGROUP})
+    CMenu::SetCommandVisibility(this, c, 0, CMenu::kTargetBoth);
+  for (MENU_COMMAND c : {CUT, COPY}) CMenu::SetCommandStatus(this, c, 0);
   XtManageChild(mMainForm);
 }
 
@@ -471,6 +500,10 @@ void CEventWindow::InitWindow()
   // The window's command keys (Alt+W and the others) on every widget, the
   // text fields keeping their own editing keys.
   SetupTranslations(GetShell(), nullptr);
+  // Delete in the date list deletes the selected dates.
+  CApplication *app = CApplication::GetApp();
+  if (app && app->winEventInstanceListTranslations && mDates && mDates->baseWidget())
+    XtOverrideTranslations(mDates->baseWidget(), app->winEventInstanceListTranslations);
   VRX_Event_Window::InitWindow();
   // The owner answering or viewing in the own agenda.
   if (mReplyPage && mReplyFrame && mForEventOwner) {

@@ -118,6 +118,8 @@ public:
   CDateControl *GetStartDateCtrl() const { return mDateControl; }
 
 private:
+  /* Widens the realised shell by what its tool bar lacks, within the screen. */
+  void WidenForToolbar();
   void CreateGeneralArea(Widget parent);
   void CreateTabArea(Widget parent);
   Widget LabelledRow(Widget parent, const char *label);

@@ -43,7 +43,8 @@
 **                    weekly = N (N instances a week apart),
 **                    reminder = M (the owner's, M minutes before)
 **   [holiday NAME]   day, title, start (default 00:00): a holiday of the
-**                    node, filed under the holiday owner (item 6)
+**                    node, filed under the holiday owner (item 6) and
+**                    attended by every user of the node
 **   [task NAME]      owner = USER, day (due), start (default 17:00),
 **                    priority = 1..5, done = percent, title
 **   [book NAME]      owner = USER, kind = personal | public,

@@ -1,6 +1,7 @@
 /* Holidays: events of class 1 or 2 filed under the node's reserved item 6,
-** with one instance each, attended by item 6 alone (the clients' caches
-** keep entries by their attendances). They are added and deleted by
+** with one instance each, attended by item 6 and by every person of the
+** node (the clients' views select entries by their attendances, so a day
+** of the node shows in everybody's agenda). They are added and deleted by
 ** the users whom the system operator (item 1) grants the holiday right:
 ** bit 0x10 of Field1 of the type-7 right to the user, or, when the user
 ** has none, of the default one (to nobody). The store refuses holidays to
@@ -8,12 +9,16 @@
 #include "cscall.h"
 
 #include "apievent.h"
+#include "apiselect.h"
 #include "lstevcreate.h"
 #include "lstevwrite.h"
 #include "lststore.h"
 #include "oviapi28.h"
+#include "oviapi34.h"
 
 #include <string.h>
+
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,30 @@ const U32 kHolidayRight = 0x10u;
 bool attached_file(const OVIAPI_File &f)
 {
     return f.Flags || f.Security || f.hFileAccess || f.FileDir || f.FileType || f.FileName[0] || f.ExtraInfo[0];
+}
+
+/* Who attends a holiday of the node: its owner, then every person of the
+** node outside the reserved numbers. */
+ERRCODE holiday_attendees(BaseAccess *ba, U16 node, std::vector<OVIAPI_xItemId> &out)
+{
+    out.assign(1, OVIAPI_xItemId{CS_HOLIDAY_ITEM, node});
+    U32 set = 0, count = 0;
+    ERRCODE rc = ItemSelect(ba, 0, LST_ITEMSEL_USER, LST_ITEMSEL_LOW, &set, &count);
+    if (rc != 0) return rc;
+    HLIST items = nullptr;
+    U8 end = 0;
+    if (count > 0) rc = ItemEnum(ba, 1, 0, set, count + 1, &items, &end);
+    SetDeleteById(ba, 0, set);
+    if (rc != 0) {
+        if (items != nullptr) MV_ListDestroy(&items);
+        return rc;
+    }
+    OVIAPI_xItemId id;
+    OVIAPI_Item item;
+    for (ERRCODE lr = items ? MV_ListGetFirst(items, &id, &item) : 1; lr == 0; lr = MV_ListGetNext(items, &id, &item))
+        if (item.ItemKey.NodeId == node) out.push_back(item.ItemKey);
+    if (items != nullptr) MV_ListDestroy(&items);
+    return 0;
 }
 
 }  // namespace
@@ -44,6 +73,8 @@ ERRCODE CsFileHoliday(BaseAccess *ba, U16 node, const OVIAPI_Event &given, const
 {
     ERRCODE rc = ls_TimeRangeCheck(t.StartTime, 1);
     if (rc != 0) return rc;
+    std::vector<OVIAPI_xItemId> people;
+    if ((rc = holiday_attendees(ba, node, people)) != 0) return rc;
     OVIAPI_Event ev = given;
     LST_EventReset(&ev, 2);
     U32 number = 0;
@@ -62,23 +93,25 @@ ERRCODE CsFileHoliday(BaseAccess *ba, U16 node, const OVIAPI_Event &given, const
     inst.xEvInstId.InstId = 1;
     inst.StartTime = t.StartTime;
     inst.Duration = 1;   /* one day, as every day-long class */
-    inst.AttendeesCount = 1;
+    inst.AttendeesCount = (U16)people.size();
     if (t.Misc & 1u) inst.AppFlags1 |= 1u;
     if (!LST_ValidInstance(&inst, &ev, 1)) return OVI_E_BADARG;
-    OVIAPI_EventAttendance att;
-    memset(&att, 0, sizeof att);
-    LST_AttendeeReset(&att, 2);
-    att.xEvInstAttId.xEvInstId = inst.xEvInstId;
-    att.xEvInstAttId.xItemId = ev.xOwner;
-    att.StartTime = inst.StartTime;
-    att.Duration = inst.Duration;
-    att.Confirmed = 1;
-    att.Attending = 1;
-    att.NotifyType &= ~1u;
-    if (!LST_ValidAttendee(&att, &ev, 3)) return OVI_E_BADARG;
     if ((rc = LST_EventAddOrUpdate(ba, LST_MODE_ADD, &ev)) != 0) return rc;
-    if ((rc = LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &inst)) != 0 ||
-        (rc = LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &att)) != 0) {
+    rc = LST_InstanceAddOrUpdate(ba, LST_MODE_ADD, &inst);
+    for (size_t i = 0; rc == 0 && i < people.size(); i++) {
+        OVIAPI_EventAttendance att;
+        memset(&att, 0, sizeof att);
+        LST_AttendeeReset(&att, 2);
+        att.xEvInstAttId.xEvInstId = inst.xEvInstId;
+        att.xEvInstAttId.xItemId = people[i];
+        att.StartTime = inst.StartTime;
+        att.Duration = inst.Duration;
+        att.Confirmed = 1;
+        att.Attending = 1;
+        att.NotifyType &= ~1u;
+        rc = LST_ValidAttendee(&att, &ev, 3) ? LST_AttendAddOrUpdate(ba, LST_MODE_ADD, &att) : OVI_E_BADARG;
+    }
+    if (rc != 0) {
         U16 whole = 0;
         LST_EventDeleteById(ba, 3, &ev.xEventId, &whole, nullptr);
         return rc;

@@ -64,6 +64,8 @@ protected:
   std::unique_ptr<EditresClient> editres;
   hvtest::HvcalChild child;
   Window main = 0;
+  std::string screen = "1600x1000x24";   // the X server's screen
+  std::string profileExtra;              // lines added to demo's profile
 
   void SetUp() override
   {
@@ -72,7 +74,7 @@ protected:
     server.reset(new hvtest::CalServerNode(dir.path, SeedText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str(),
                                            nullptr, hvtest::DemoSeedMoment()));
     if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
-    xvfb.reset(new PrivateXvfb("1600x1000x24"));
+    xvfb.reset(new PrivateXvfb(screen.c_str()));
     ASSERT_FALSE(xvfb->Name().empty());
     dpy = XOpenDisplay(xvfb->Name().c_str());
     ASSERT_NE(dpy, nullptr);
@@ -88,6 +90,7 @@ protected:
   {
     const std::string home = dir.path + "/demo";
     hvtest::WriteSignInProfile(home, server->profilePath, server->host);
+    if (!profileExtra.empty()) std::ofstream(home + "/.HarvelinCalendar/profile", std::ios::app) << profileExtra;
     child.Start(hvtest::HvcalPath(), home, xvfb->Name());
     Window signIn = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {

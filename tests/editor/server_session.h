@@ -39,7 +39,7 @@ struct ServerSession {
   std::unique_ptr<CMotifProfile> profile;
   std::unique_ptr<TestDatabase> db;
   bool up = false;
-  ServerSession()
+  explicit ServerSession(const char *seed = kSeed) : server{dir.path, seed}
   {
     VRX_SetDataNotifier(&notices);
     if (!server.running) return;

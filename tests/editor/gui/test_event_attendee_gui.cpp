@@ -397,3 +397,37 @@ TEST(EventDateList, BulkChangesPauseTheListUntilTheirLastStart)
   EXPECT_EQ(s.installed.alerts.errors, 0);
   delete w;
 }
+
+TEST(EventDateList, TheDeleteKeyDeletesTheSelectedDates)
+{
+  EventGuiSession s;
+  NEED_SERVER(s);
+  CEventWindow *w = Open(NewEditor(0, "Four", 4), eEventNew);
+  ASSERT_NE(w, nullptr);
+  w->ShowOrHideListDate(1);
+  FitOnScreen(w);
+  TIconArrayListBox<OVIAPI_xInstanceId> &list = *w->GetDateTable();
+  Widget grid = list.baseWidget();
+  ASSERT_TRUE(entrytest::WaitViewable(grid));
+  ASSERT_EQ(list.CountItems(), 4);
+  const OVIAPI_xInstanceId kept0 = w->GetDateRowInstance(2), kept2 = w->GetDateRowInstance(3);
+  ClickRow(grid, 0, false, 4);
+  ClickRow(grid, 1, true, 4);
+  ASSERT_EQ(w->GetSelectedDateRows(), (std::vector<U32>{0, 1}));
+  Display *d = listtest::Dpy();
+  entrytest::FocusOn(grid);
+  KeyCode del = XKeysymToKeycode(d, XK_Delete);
+  XTestFakeKeyEvent(d, del, True, 0);
+  XTestFakeKeyEvent(d, del, False, 0);
+  listtest::Flush();
+  EXPECT_TRUE(listtest::RunUntil([&] { return list.CountItems() == 2; })) << "Delete left the dates";
+  ASSERT_EQ(list.CountItems(), 2);
+  const OVIAPI_xInstanceId now0 = w->GetDateRowInstance(0), now1 = w->GetDateRowInstance(1);
+  EXPECT_EQ(memcmp(&kept0, &now0, sizeof kept0), 0);
+  EXPECT_EQ(memcmp(&kept2, &now1, sizeof kept2), 0);
+  EXPECT_EQ(w->GetEditor()->GetCountOfEventInstance(), 2);
+  EXPECT_TRUE(list.IsUpdating());
+  Picture(w, "event_window_date_list_after_delete");
+  EXPECT_EQ(s.installed.alerts.errors, 0);
+  delete w;
+}

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "VRX_ExportPrompts.h"
+#include "apievent.h"
+#include "apiselect.h"
 #include "VRX_GenPrefs.h"
 #include "dbtest.h"
 #include "support/calserver_node.h"
@@ -89,6 +91,27 @@ struct DemoNode {
     } catch (...) {
     }
     db.reset();
+  }
+  /* The node's holidays deleted by demo, who may edit them, so that an
+  ** agenda holds its own entries alone. */
+  void DeleteHolidays()
+  {
+    SignIn(300, "demo");
+    BaseAccess *ba = db->GetSession();
+    const OVIAPI_xItemId owner = {6, 12};
+    U32 set = 0, count = 0;
+    ASSERT_EQ(EventSelectForOwner(ba, 0, 2, 0, &owner, &set, &count), 0u);
+    HLIST events = nullptr;
+    U8 end = 0;
+    if (count > 0) EventEnum(ba, 1, 0, set, count + 1, &events, nullptr, nullptr, &end);
+    SetDeleteById(ba, 0, set);
+    OVIAPI_xEvendId id;
+    OVIAPI_Event ev;
+    for (ERRCODE lr = events ? MV_ListGetFirst(events, &id, &ev) : 1; lr == 0; lr = MV_ListGetNext(events, &id, &ev)) {
+      U16 first = 1;
+      EXPECT_EQ(EventDeleteById(ba, 0, &ev.xEventId, &first, nullptr), 0u);
+    }
+    if (events) MV_ListDestroy(&events);
   }
   void SignIn(U16 user, const char *password)
   {

@@ -212,6 +212,7 @@ TEST_F(BookTest, AFailedRunRemovesItsFileAndSavesNothing)
 TEST_F(BookTest, NothingToExportIsSaidAndNoFileIsLeft)
 {
   // as alice, carol's agenda holds one entry whose details alice may not see
+  node.DeleteHolidays();
   node.SignIn(301, "alice");
   book.reset(new FakeBook(*node.db, type));
   book->real = true;

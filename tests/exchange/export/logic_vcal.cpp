@@ -169,6 +169,7 @@ TEST_F(VCalTest, EntriesTheUserMayNotSeeInDetailAreLeftOut)
 TEST_F(VCalTest, EveryEntryHiddenIsNothingToExportAndLeavesNoFile)
 {
   // carol's one entry is demo's interview, of which alice sees the time only
+  node.DeleteHolidays();
   node.SignIn(301, "alice");
   const std::string file = dir.File("carol.vcs");
   std::ofstream(file) << "kept\n";

@@ -19,7 +19,7 @@ namespace {
 
 struct IntraySession : ServerSession {
   U32 start = 0;   // two days ahead, 10:00 UTC
-  IntraySession()
+  explicit IntraySession(const char *seed = kSeed) : ServerSession(seed)
   {
     VRX_DataView::InstallDataNotifier();
     start = GetTodayStartTime() + 2 * 1440 + 600;

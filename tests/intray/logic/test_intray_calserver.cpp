@@ -5,6 +5,8 @@
 ** node's own user, and so does deleting. */
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include "intray_fakes.h"
 #include "intray_session.h"
 
@@ -101,6 +103,40 @@ TEST(IntrayCalserver, AMeetingTravelsToTheInviteeAndTheRepliesComeBack)
     Tray alice(*s.db, kAlice);
     EXPECT_EQ((std::vector<U32>{CFT_REPLY_DECLINED}), ReplyOf(alice, "Builder"));
   }
+}
+
+/* The node's holiday today (the seed's days count from Monday in UTC),
+** which every person of the node attends. */
+std::string HolidaySeed()
+{
+  const time_t now = time(nullptr);
+  struct tm utc;
+  gmtime_r(&now, &utc);
+  const int dow = utc.tm_wday;
+  return std::string(kSeed) + "[holiday h]\nday = " + std::to_string(dow == 0 ? 7 : dow) + "\ntitle = Founders day\n";
+}
+
+TEST(IntrayCalserver, TheNodesHolidayIsAnAcceptedLeafWithoutOwner)
+{
+  static const std::string seed = HolidaySeed();
+  IntraySession s(seed.c_str());
+  NEED_SERVER(s);
+  Tray alice(*s.db, kAlice);
+  EXPECT_TRUE(alice.Titles(kNew).empty()) << "a holiday is no invitation";
+  alice.Open(kAccepted);
+  alice.Open(kSentOut);
+  alice.Open(kRefused);
+  ASSERT_EQ(Texts{"Founders day"}, alice.Titles(kAccepted));
+  EXPECT_TRUE(alice.Titles(kSentOut).empty());
+  EXPECT_TRUE(alice.Titles(kRefused).empty());
+  VRX_Folder *holiday = alice.Folder(kAccepted)->GetFirstChild();
+  EXPECT_EQ(2, holiday->GetFolderId());
+  EXPECT_EQ(CFT_HOLIDAY, Symbols(holiday).at(0));
+  VRX_String row;
+  holiday->AsString(row);
+  EXPECT_EQ(nullptr, strstr(row.GetText(), "Holidays")) << row.GetText() << ": no owner";
+  EXPECT_FALSE(holiday->CanProcessCommand(FOLDER_CMD_EDIT));
+  EXPECT_FALSE(holiday->CanProcessCommand(FOLDER_CMD_DELETE));
 }
 
 TEST(IntrayCalserver, FolderCommandsAnswerAnInvitationAndAnOwnerEntryOnlyInSentOut)

@@ -1,6 +1,7 @@
 /* Holidays on the stand-in server: filed under the node's item 6 by the
 ** users the system operator grants the holiday right (to them, or to
-** everybody), one instance each, no attendees; deleted by them only. */
+** everybody), one instance each, attended by the holiday owner and every
+** person of the node; deleted by them only. */
 #include "csfixture.h"
 
 #include "apievent.h"
@@ -77,6 +78,40 @@ std::string Holidays(BaseAccess *ba)
     return out;
 }
 
+/* The titles of the entries item attends on the day, and its attendances'
+** answer (confirmed, attending), as an agenda selects them. */
+std::string AttendedOn(BaseAccess *ba, U16 item, U32 day)
+{
+    HLIST who = nullptr;
+    MV_ListCreate(&who, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    OVIAPI_xItemId id = {item, 12};
+    MV_ListAddLast(who, &id, nullptr);
+    U32 set = 0, count = 0;
+    ERRCODE rc = AttendSelect(ba, 0, 0, 0, 0, day, day + 1439, who, &set, &count);
+    MV_ListDestroy(&who);
+    if (rc != 0) return "select failed";
+    std::string out;
+    if (count > 0) {
+        HLIST events = nullptr, atts = nullptr;
+        U8 end = 0;
+        if (AttendEnum(ba, 1, 0, set, 10, &events, nullptr, &atts, &end) != 0) return "enum failed";
+        OVIAPI_xEvendId ek;
+        OVIAPI_Event ev;
+        OVIAPI_xEvInstAttId ak;
+        OVIAPI_EventAttendance att;
+        ERRCODE la = MV_ListGetFirst(atts, &ak, &att);
+        for (ERRCODE le = MV_ListGetFirst(events, &ek, &ev); le == 0 && la == 0;
+             le = MV_ListGetNext(events, &ek, &ev), la = MV_ListGetNext(atts, &ak, &att))
+            out += std::string(out.empty() ? "" : ",") + ev.EventTitle + " " +
+                   std::to_string(att.xEvInstAttId.xItemId.ItemId) + " " + std::to_string(att.Confirmed) +
+                   std::to_string(att.Attending);
+        MV_ListDestroy(&events);
+        MV_ListDestroy(&atts);
+    }
+    SetDeleteById(ba, 0, set);
+    return out;
+}
+
 class HolidayServer : public ServerFixture {
 protected:
     const char *Seed() const override { return kHolidaySeed; }
@@ -142,6 +177,89 @@ TEST_F(HolidayServer, AHolidayIsFiledUnderItem6AndDeletedByItsEditors)
     EXPECT_EQ("", Holidays(alice));
     SchedBaseClose(&alice);
     SchedBaseClose(&bob);
+}
+
+TEST_F(HolidayServer, EveryPersonOfTheNodeAttendsAHoliday)
+{
+    BaseAccess *alice = OpenUnix(), *bob = OpenUnix();
+    ASSERT_NE(nullptr, alice);
+    ASSERT_NE(nullptr, bob);
+    ASSERT_EQ(0u, SignIn(alice, 300, "wonder"));
+    ASSERT_EQ(0u, SignIn(bob, 301, "builder"));
+    const U32 christmas = 1440 * 13142;
+    OVIAPI_xEvendId id;
+    ASSERT_EQ(0u, AddHoliday(alice, "Christmas", christmas, &id));
+    /* each person's agenda selection holds it, answered and attending */
+    EXPECT_EQ("Christmas 301 11", AttendedOn(bob, 301, christmas));
+    EXPECT_EQ("Christmas 300 11", AttendedOn(bob, 300, christmas));
+    EXPECT_EQ("", AttendedOn(bob, 301, christmas + 1440));
+    OVIAPI_Event ev;
+    HLIST instances = nullptr, atts = nullptr;
+    ASSERT_EQ(0u, EventGetById(bob, &id, &ev, &instances, &atts));
+    OVIAPI_xInstanceId iid;
+    OVIAPI_EventInstance inst;
+    ASSERT_EQ(0u, MV_ListGetFirst(instances, &iid, &inst));
+    EXPECT_EQ(3u, inst.AttendeesCount);
+    U32 n = 0;
+    MV_ListGetElemNum(atts, &n);
+    EXPECT_EQ(3u, n);
+    MV_ListDestroy(&instances);
+    MV_ListDestroy(&atts);
+    /* a deleted holiday leaves no attendance behind */
+    U16 first = 1;
+    ASSERT_EQ(0u, EventDeleteById(alice, 0, &id, &first, nullptr));
+    EXPECT_EQ("", AttendedOn(bob, 301, christmas));
+    SchedBaseClose(&alice);
+    SchedBaseClose(&bob);
+}
+
+/* The seed's holidays are attended alike. */
+class SeededHoliday : public ServerFixture {
+protected:
+    const char *Seed() const override
+    {
+        return "[node]\nid = 12\nname = demo\n"
+               "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\n"
+               "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
+               "[resource room]\nitem = 400\nname = Room\n"
+               "[holiday company]\nday = 3\ntitle = Company holiday\n";
+    }
+};
+
+TEST_F(SeededHoliday, EveryPersonButNoResourceAttendsIt)
+{
+    BaseAccess *ba = OpenUnix();
+    ASSERT_NE(nullptr, ba);
+    ASSERT_EQ(0u, SignIn(ba, 301, "builder"));
+    U32 set = 0, count = 0;
+    ASSERT_EQ(0u, EventSelectForOwner(ba, 0, 2, 0, &kHolidayOwner, &set, &count));
+    ASSERT_EQ(1u, count);
+    HLIST events = nullptr;
+    U8 end = 0;
+    ASSERT_EQ(0u, EventEnum(ba, 1, 0, set, 10, &events, nullptr, nullptr, &end));
+    SetDeleteById(ba, 0, set);
+    OVIAPI_xEvendId id;
+    OVIAPI_Event ev;
+    ASSERT_EQ(0u, MV_ListGetFirst(events, &id, &ev));
+    MV_ListDestroy(&events);
+    HLIST instances = nullptr, atts = nullptr;
+    ASSERT_EQ(0u, EventGetById(ba, &id, &ev, &instances, &atts));
+    OVIAPI_xInstanceId iid;
+    OVIAPI_EventInstance inst;
+    ASSERT_EQ(0u, MV_ListGetFirst(instances, &iid, &inst));
+    std::string who;
+    OVIAPI_xEvInstAttId ak;
+    OVIAPI_EventAttendance att;
+    for (ERRCODE lr = MV_ListGetFirst(atts, &ak, &att); lr == 0; lr = MV_ListGetNext(atts, &ak, &att))
+        who += std::to_string(att.xEvInstAttId.xItemId.ItemId) + " ";
+    EXPECT_EQ("6 300 301 ", who);
+    EXPECT_EQ(3u, inst.AttendeesCount);
+    MV_ListDestroy(&instances);
+    MV_ListDestroy(&atts);
+    const U32 day = inst.StartTime;
+    EXPECT_EQ("Company holiday 301 11", AttendedOn(ba, 301, day));
+    EXPECT_EQ("", AttendedOn(ba, 400, day));
+    SchedBaseClose(&ba);
 }
 
 TEST_F(HolidayServer, AHolidayIsOneDayOfTheNodeWithoutAttendees)

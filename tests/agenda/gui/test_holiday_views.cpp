@@ -1,0 +1,102 @@
+// The node's holiday in the agenda views under Xvfb against the stand-in
+// server: filed under the node's holiday owner, it shows in the notes strip
+// of the day and the week views and is the holiday of its month cell.
+#include "agenda_window_fixture.h"
+
+#include "CDayWeekFrames.h"
+#include "CMenu.h"
+#include "CMonthDay.h"
+#include "CMonthFrame.h"
+#include "CMonthView.h"
+#include "CNoteView.h"
+#include "VRX_CDate.h"
+#include "VRX_DateAndTime.h"
+
+namespace gridtest {
+namespace {
+
+const char kHolidayTitle[] = "Founders day";
+
+int WeekdayToday()
+{
+  MV_DATE today;
+  GetTodayDate(today);
+  U16 dow = VRX_CDate(today).GetDayOfWeek();
+  return dow == 0 ? 7 : dow;
+}
+
+/* A holiday of the node today, and a meeting of lee's to tell it from. */
+std::string HolidaySeed()
+{
+  const std::string day = std::to_string(WeekdayToday());
+  return std::string(kServerSeed) + "[holiday h]\nday = " + day + "\ntitle = " + kHolidayTitle +
+         "\n[entry m]\nowner = lee\nday = " + day + "\nstart = 10:00\nduration = 60\ntitle = Standing\n";
+}
+
+std::string Rows(VRX_NoteListBox *list)
+{
+  std::string out;
+  for (unsigned short i = 0; list && i < list->CountItems(); i++) {
+    VRX_String text;
+    list->GetString(i, text);
+    out += (out.empty() ? "" : "|") + std::string(text.GetText());
+  }
+  return out;
+}
+
+class HolidayViewsTest : public AgendaWindowFixture {
+protected:
+  bool Up()
+  {
+    static const std::string seed = HolidaySeed();
+    return UseServer(seed.c_str());
+  }
+  void Command(MENU_COMMAND c)
+  {
+    CMenu::ProcessCommand(c, window->baseWidget());
+    Flush();
+  }
+};
+
+TEST_F(HolidayViewsTest, TheNodesHolidayShowsInTheDayWeekAndMonthViews)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  ASSERT_TRUE(w.IsViewingDayFrame());
+  CNoteView *day = w.GetDayFrame()->GetNoteView();
+  ASSERT_NE(day, nullptr);
+  ASSERT_EQ(day->GetListCount(), 1);
+  EXPECT_EQ(Rows(day->GetList(0)), kHolidayTitle);
+  Screenshot(w.GetShell(), "agenda_day_holiday");
+
+  Command(VIEWWEEK);
+  ASSERT_NE(w.GetWeekFrame(), nullptr);
+  CNoteView *week = w.GetWeekFrame()->GetNoteView();
+  ASSERT_EQ(week->GetListCount(), 7);
+  for (U16 d = 0; d < 7; d++)
+    EXPECT_EQ(Rows(week->GetList(d)), d + 1 == WeekdayToday() ? kHolidayTitle : "") << d;
+  Screenshot(w.GetShell(), "agenda_week_holiday");
+
+  Command(VIEWMONTH);
+  ASSERT_NE(w.GetMonthFrame(), nullptr);
+  CMonthView &month = *w.GetMonthFrame()->GetMonthView();
+  MV_DATE today;
+  GetTodayDate(today);
+  int holidays = 0;
+  for (U16 r = 0; r < 6; r++)
+    for (U16 c = 0; c < 7; c++) {
+      CMonthDay *cell = month.GetCell(r, c);
+      ASSERT_NE(cell, nullptr);
+      if (cell->GetHoliday() == nullptr)
+        continue;
+      holidays++;
+      EXPECT_TRUE(SameDate(cell->GetDate(), today));
+      EXPECT_NE(Rows(cell->GetList()).find(kHolidayTitle), std::string::npos) << Rows(cell->GetList());
+    }
+  EXPECT_EQ(holidays, 1);
+  Screenshot(w.GetShell(), "agenda_month_holiday");
+}
+
+}  // namespace
+}  // namespace gridtest
