@@ -246,6 +246,20 @@ TEST_F(DownloadServer, AnotherUsersEntryWithoutFullViewLosesItsTexts)
   DisconnectFromLst(&ba);
 }
 
+TEST_F(DownloadServer, AHugePeopleCountReadsOnlyTheEntriesPresent)
+{
+  profile.mSection = "OFFLINEITEMS";
+  profile.PutU32("grpCount", 2000000000);
+  profile.PutStr("User2", "301:12");
+  profile.PutStr("User9", "999:12");   // no such person: skipped
+  profile.mSection = nullptr;
+  Engine engine(db, files);
+  engine.InitForDownload(Flags());
+  ASSERT_EQ(engine.RunTo(), 2);
+  EXPECT_EQ(engine.Users().size(), 2u);
+  EXPECT_TRUE(engine.errors.empty());
+}
+
 TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)
 {
   NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
