@@ -4,10 +4,13 @@
 ** signed-in owner's agenda, every entry kept by the review; set: vCard text
 ** added to the owner's address book), the rest is the file or the text.
 ** Every question is answered Yes and every alert is passed over. The store
-** is made anew every 256 inputs, so it does not grow without end. */
+** is made anew once its files pass kStoreBytes, so it does not grow without
+** end; making it (its caches above all) costs as much as hundreds of
+** imports, so it is not made more often. */
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -36,10 +39,20 @@ struct Import : VRX_ImportVCalendar {
   int FilterEntries() override { return 1; }
 };
 
+const off_t kStoreBytes = 4 << 20;
+
 QuietHooks gHooks;
 QuietPrompts gPrompts;
 std::unique_ptr<Store> gStore;
-unsigned gRuns = 0;
+
+bool Grown(const Store &s)
+{
+  off_t total = 0;
+  struct stat st;
+  for (const std::string *f : {&s.data, &s.index})
+    if (stat(f->c_str(), &st) == 0) total += st.st_size;
+  return total > kStoreBytes;
+}
 
 void ImportCalendar(Store &s, const uint8_t *data, size_t size)
 {
@@ -68,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   if (size < 1) return 0;
   VRX_SetAppHooks(&gHooks);
   VRX_ImportPrompts::Set(&gPrompts);
-  if (!gStore || ++gRuns % 256 == 0) {
+  if (!gStore || Grown(*gStore)) {
     gStore.reset();
     gStore.reset(new Store());
   }

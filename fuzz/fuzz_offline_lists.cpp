@@ -66,8 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
   VRX_SetAppHooks(&gHooks);
   if (!gStore) gStore.reset(new Store());
-  VRX_Database &db = *gStore->db;
   FuzzWriteFile(FuzzPath("profile"), data, size);
+  // a profile object of this input's own: the store's would answer from the
+  // values it cached for earlier inputs, and keep them all
+  CMotifProfile profile(FuzzPath("profile").c_str());
+  gStore->db->UseProfile(&profile);
+  VRX_Database &db = *gStore->db;
   try {
     People people(db);
     people.ReadTableFromProfile();
@@ -93,5 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (bool go = books.mIncluded.GetFirst(id); go; go = books.mIncluded.GetNext(id)) Check(first.Contains(id));
   } catch (int) {
   }
+  gStore->db->UseProfile(gStore->profile.get());
   return 0;
 }

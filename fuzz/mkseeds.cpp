@@ -451,6 +451,11 @@ void OfflineLists()
         "[OFFLINEITEMS]\ngrpCount=5\nUser1=x:y\nUser2=65536:70000\n"
         "[OFFLINEGROUPS]\ngrpCount=2\nGrp1=-5:12\n[OFFLINEADDRESSBOOKS]\naddrBookCount=3\nAddrBook1=1:12\n"
         "AddrBook2=1:12\nAddrBook3=\n");
+    // counts far past the keys present: only those present are read
+    Put("fuzz_offline_lists", "huge_counts",
+        "[OFFLINEITEMS]\ngrpCount=2000000000\nUser1=300:12\nUser9=301:12\n"
+        "[OFFLINEGROUPS]\ngrpCount=4294967295\nGrp4294967295=5:12\n"
+        "[OFFLINEADDRESSBOOKS]\naddrBookCount=2000000000\nAddrBook1=1:12\nAddrBook70000=7:3\n");
 }
 
 /* ---- local store: data file length (32 bits), data file, index file ---- */

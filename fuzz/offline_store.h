@@ -53,6 +53,8 @@ public:
   VRX_String ReturnDataFileName(int) override { return mData.c_str(); }
   VRX_String ReturnIndexFileName(int) override { return mIndex.c_str(); }
   VRX_String GetTempDirectory() override { return (FuzzDir() + "/").c_str(); }
+  // the user's profile from now on (not owned)
+  void UseProfile(VRX_Profile *profile) { mProfile = profile; }
   void FileDelete(const VRX_String &) override {}
   int FileReadOnly(const VRX_String &) override { return 0; }
 

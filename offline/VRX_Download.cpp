@@ -14,6 +14,7 @@
 #include "VRX_ItemRights.h"
 #include "VRX_Except.h"
 #include "VRX_LSTFiles.h"
+#include "VRX_OfflineListKeys.h"
 #include "VRX_OfflinePrefs.h"
 #include "VRX_Profile.h"
 #include "apievent.h"
@@ -312,18 +313,19 @@ void VRX_Download::GetUserList()
     mFirstCall = 0;
     mExtraItems.clear();
     mUsers.clear();
-    mCountdown = 0;
+    mListNumbers.clear();
     if (profile) {
       profile->mSection = "OFFLINEITEMS";
-      mCountdown = profile->GetU32("grpCount", 0);
+      mListNumbers = VRX_OfflineListNumbers(*profile, "User", profile->GetU32("grpCount", 0));
       profile->mSection = nullptr;
     }
+    mCountdown = (U32)mListNumbers.size();
     mCurrentMax = mCountdown + 1;
     SetCurrentCaption(22760);
   }
   if (mCountdown > 0) {
     char key[32];
-    snprintf(key, sizeof key, "User%u", (unsigned)mCountdown);
+    snprintf(key, sizeof key, "User%u", (unsigned)mListNumbers[mCountdown - 1]);
     VRX_String value;
     profile->mSection = "OFFLINEITEMS";
     profile->GetStr(key, value, " ");
@@ -408,10 +410,12 @@ void VRX_Download::DownloadSelectedGroups()
     mPhaseStarted = 0;
     mWorkGroups.clear();
     mCountdown = 0;
+    mListNumbers.clear();
     VRX_Profile *profile = mDatabase.GetProfile();
     if (mode == 2 && profile) {
       profile->mSection = "OFFLINEGROUPS";
-      mCountdown = profile->GetU32("grpCount", 0);
+      mListNumbers = VRX_OfflineListNumbers(*profile, "Grp", profile->GetU32("grpCount", 0));
+      mCountdown = (U32)mListNumbers.size();
       profile->mSection = nullptr;
     } else if (mode == 1) {
       U32 setId = 0, count = 0;
@@ -440,7 +444,7 @@ void VRX_Download::DownloadSelectedGroups()
   }
   if (mCountdown > 0) {
     char key[32];
-    snprintf(key, sizeof key, "Grp%u", (unsigned)mCountdown);
+    snprintf(key, sizeof key, "Grp%u", (unsigned)mListNumbers[mCountdown - 1]);
     VRX_String value;
     VRX_Profile *profile = mDatabase.GetProfile();
     profile->mSection = "OFFLINEGROUPS";

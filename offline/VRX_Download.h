@@ -172,6 +172,7 @@ private:
   U32 mRangeStart = kRangeStart, mRangeEnd = kRangeEnd;
   VRX_DlItemSet mExtraItems, mUsers;
   std::vector<OVIAPI_xItemId> mItemQueue;   // step 8's walk
+  std::vector<U32> mListNumbers;            // steps 2 and 5: the list's keys, counted down
   U32 mFailed = 0;
   U32 mFilesChecked = 0;
   VRX_String mTotalCaption, mCurrentCaption;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "VRX_OfflineListKeys.h"
 #include "VRX_Profile.h"
 
 const char VRX_OPPageADBook::kSection[] = "OFFLINEADDRESSBOOKS";
@@ -71,7 +72,7 @@ void VRX_OPPageADBook::ReadFromProfile()
   if (!mEnabled || !mProfile) return;
   mProfile->mSection = kSection;
   const U32 count = mProfile->GetU32("addrBookCount", 0);
-  for (U32 i = 1; i <= count; i++) {
+  for (U32 i : VRX_OfflineListNumbers(*mProfile, "AddrBook", count)) {
     char key[32], text[256];
     snprintf(key, sizeof key, "AddrBook%u", (unsigned)i);
     mProfile->mSection = kSection;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "VRX_Except.h"
+#include "VRX_OfflineListKeys.h"
 #include "VRX_Profile.h"
 #include "VRX_SearchFailure.h"
 #include "VRX_TicTac.h"
@@ -44,7 +45,7 @@ std::vector<OVIAPI_xGroupId> VRX_OPPageGroups::ReadStoredIds()
   if (!mProfile) return ids;
   mProfile->mSection = kSection;
   const U32 count = mProfile->GetU32("grpCount", 0);
-  for (U32 i = 1; i <= count; i++) {
+  for (U32 i : VRX_OfflineListNumbers(*mProfile, "Grp", count)) {
     char key[32], text[256];
     snprintf(key, sizeof key, "Grp%u", (unsigned)i);
     mProfile->mSection = kSection;

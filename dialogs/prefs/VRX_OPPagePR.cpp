@@ -11,6 +11,7 @@
 #include "VRX_AppHooks.h"
 #include "VRX_Error.h"
 #include "VRX_Except.h"
+#include "VRX_OfflineListKeys.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_Profile.h"
 #include "VRX_SearchFailure.h"
@@ -45,7 +46,7 @@ void VRX_OPPagePR::ReadTableFromProfile()
   if (mProfile) {
     mProfile->mSection = kSection;
     const U32 count = mProfile->GetU32("grpCount", 0);
-    for (U32 i = 1; i <= count; i++) {
+    for (U32 i : VRX_OfflineListNumbers(*mProfile, "User", count)) {
       char key[32], text[256];
       snprintf(key, sizeof key, "User%u", (unsigned)i);
       mProfile->mSection = kSection;

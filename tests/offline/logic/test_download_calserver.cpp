@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "VRX_Download.h"
+#include "VRX_OfflinePrefs.h"
 #include "apievent.h"
 #include "apiinst.h"
 #include "lst_fakes.h"
@@ -244,6 +245,38 @@ TEST_F(DownloadServer, AnotherUsersEntryWithoutFullViewLosesItsTexts)
   EXPECT_STREQ(inst.Title, "");
   EXPECT_STREQ(inst.Location, "");
   DisconnectFromLst(&ba);
+}
+
+TEST_F(DownloadServer, AHugePeopleCountReadsOnlyTheEntriesPresent)
+{
+  profile.mSection = "OFFLINEITEMS";
+  profile.PutU32("grpCount", 2000000000);
+  profile.PutStr("User2", "301:12");
+  profile.PutStr("User9", "999:12");   // no such person: skipped
+  profile.mSection = nullptr;
+  Engine engine(db, files);
+  engine.InitForDownload(Flags());
+  ASSERT_EQ(engine.RunTo(), 2);
+  EXPECT_EQ(engine.Users().size(), 2u);
+  EXPECT_TRUE(engine.errors.empty());
+}
+
+TEST_F(DownloadServer, AHugeGroupsCountReadsOnlyTheEntriesPresent)
+{
+  VRX_LST_PREFS *prefs = VRX_OfflinePrefs::Get();
+  const VRX_LST_PREFS saved = *prefs;
+  prefs->DownloadGroupsSel = 2;   // the chosen groups
+  profile.mSection = "OFFLINEGROUPS";
+  profile.PutU32("grpCount", 2000000000);
+  profile.PutStr("Grp1", "5:12");   // no such groups: skipped
+  profile.PutStr("Grp8", "6:12");
+  profile.mSection = nullptr;
+  Engine engine(db, files);
+  engine.InitForDownload(Flags());
+  const int answer = engine.RunTo();
+  *prefs = saved;
+  EXPECT_EQ(answer, 2);
+  EXPECT_TRUE(engine.errors.empty());
 }
 
 TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)

@@ -716,6 +716,39 @@ TEST(OfflineBooks, OnlyPersonalBooksListedAndStoredOnesMarked)
   EXPECT_EQ(2137, marked);
 }
 
+// ---- a damaged, huge count: only the keys present are read, at once ----
+
+TEST(OfflineHugeCount, PeopleReadTheirTwoEntries)
+{
+  Node1 s("[OFFLINEITEMS]\ngrpCount=2000000000\nUser1=301:1\nUser9=400:1\n");
+  NEED_SERVER(s);
+  FakePeople page(*s.db);
+  page.InitPage();
+  EXPECT_EQ(3u, page.list.rows.size());   // alice, the room and the user
+}
+
+TEST(OfflineHugeCount, GroupsKeepTheirTwoEntries)
+{
+  Node1 s("[OFFLINEGROUPS]\ngrpCount=2000000000\nGrp1=5:2\nGrp9=6:2\n");
+  NEED_SERVER(s);
+  FakeGroups page(*s.db);
+  EXPECT_EQ(1, page.CommitChanges());   // the other node's groups kept
+  EXPECT_EQ("2", s.Key("OFFLINEGROUPS", "grpCount"));
+  EXPECT_EQ("5:2", s.Key("OFFLINEGROUPS", "Grp1"));
+  EXPECT_EQ("6:2", s.Key("OFFLINEGROUPS", "Grp2"));
+}
+
+TEST(OfflineHugeCount, BooksReadTheirTwoEntries)
+{
+  Offline env("[OFFLINEADDRESSBOOKS]\naddrBookCount=2000000000\nAddrBook1=9:1\nAddrBook5=8:1\n");
+  FakeBooks page(*env.db, 0);
+  page.CheckIfWeShouldBeEnabled();
+  page.ReadFromProfile();
+  EXPECT_EQ(2u, page.mIncluded.GetSize());
+  EXPECT_TRUE(page.mIncluded.Contains(OVIAPI_xAddressBookId{9, 1}));
+  EXPECT_TRUE(page.mIncluded.Contains(OVIAPI_xAddressBookId{8, 1}));
+}
+
 // ---- the dialog ----
 
 TEST(OfflineDialog, OkWritesThePeopleAndGroupsSectionsBeforeGenprefs)
