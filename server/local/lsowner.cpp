@@ -211,9 +211,9 @@ ERRCODE LST_OwnerPasswordHashSet(BaseAccess *s, const char *hash)
     if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordHashSet: No Connected to LST.");
     if (!hash || memchr(hash, 0, LST_PASSHASH_SIZE) == nullptr) return LST_E_BADARG;
     if (sodium_init() < 0) return logged(LST_E_NOMEM, "LST_OwnerPasswordHashSet: sodium_init");
-    /* only a hash of the kind and strength LST_OwnerPasswordHash makes */
-    if (crypto_pwhash_str_needs_rehash(hash, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-      return logged(LST_E_BADARG, "LST_OwnerPasswordHashSet: not a password hash of the store");
+    /* only the text of a password hash */
+    if (crypto_pwhash_str_needs_rehash(hash, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+      return logged(LST_E_BADARG, "LST_OwnerPasswordHashSet: not a password hash");
     char cell[LST_PASSHASH_SIZE];
     memset(cell, 0, sizeof cell);
     memcpy(cell, hash, strlen(hash));

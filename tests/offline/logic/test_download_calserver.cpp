@@ -343,9 +343,10 @@ TEST_F(DownloadServer, TheOwnersPasswordHashIsMadeApartAndAFailureFailsTheDownlo
   char hash[LST_PASSHASH_SIZE] = {0};
   ASSERT_EQ(LsReadMiscData(ba->lsfh, LST_MISC_PASSWORD, hash, sizeof hash), 0u);
   EXPECT_EQ(crypto_pwhash_str_verify(hash, "wonder", 6), 0);
-  EXPECT_EQ(crypto_pwhash_str_needs_rehash(hash, crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                           crypto_pwhash_MEMLIMIT_INTERACTIVE),
-            0);
+  // the parameters of a hash made here
+  char direct[LST_PASSHASH_SIZE];
+  ASSERT_EQ(LST_OwnerPasswordHash("wonder", direct), 0u);
+  EXPECT_EQ(std::string(hash, strchr(hash, 'p') - hash), std::string(direct, strchr(direct, 'p') - direct));
   OVIAPI_Item alice;
   ASSERT_EQ(LST_ItemGetById(ba, &kAlice, &alice), 0u);
   EXPECT_EQ(alice.PassWord[0], 0);

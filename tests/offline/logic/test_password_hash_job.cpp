@@ -11,6 +11,8 @@
 
 #include <sodium.h>
 
+#include <string>
+
 #include "VRX_PasswordHashJob.h"
 
 namespace {
@@ -59,7 +61,16 @@ TEST(PasswordHashJob, TheChildsBytesReachTheParentWhole)
   EXPECT_EQ(job.GetState(), VRX_PasswordHashJob::kIdle);
 }
 
-TEST(PasswordHashJob, ARealHashVerifiesWithTheStoresParameters)
+/* "$argon2id$v=19$m=...,t=...,p=...$": the kind and parameters of a hash. */
+std::string Parameters(const char *hash)
+{
+  std::string h(hash);
+  size_t at = 0;
+  for (int i = 0; i < 3 && at != std::string::npos; i++) at = h.find('$', at + 1);
+  return at == std::string::npos ? h : h.substr(0, at);
+}
+
+TEST(PasswordHashJob, ARealHashVerifiesWithTheParametersOfTheDirectOne)
 {
   ASSERT_GE(sodium_init(), 0);
   VRX_PasswordHashJob job;
@@ -68,9 +79,11 @@ TEST(PasswordHashJob, ARealHashVerifiesWithTheStoresParameters)
   const char *hash = job.Hash();
   EXPECT_EQ(crypto_pwhash_str_verify(hash, "Secret9", 7), 0);
   EXPECT_NE(crypto_pwhash_str_verify(hash, "secret9", 7), 0);
-  EXPECT_EQ(crypto_pwhash_str_needs_rehash(hash, crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                           crypto_pwhash_MEMLIMIT_INTERACTIVE),
-            0);
+  char direct[LST_PASSHASH_SIZE];
+  ASSERT_EQ(LST_OwnerPasswordHash("Secret9", direct), 0u);
+  EXPECT_EQ(Parameters(hash), Parameters(direct));
+  EXPECT_EQ(Parameters(hash).rfind("$argon2", 0), 0u);
+  EXPECT_NE(strcmp(hash, direct), 0);   // salted
   for (size_t i = strlen(hash); i < LST_PASSHASH_SIZE; i++) EXPECT_EQ(hash[i], 0) << i;
 }
 

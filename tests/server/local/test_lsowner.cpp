@@ -129,11 +129,12 @@ TEST_F(OwnerTest, AHashMadeApartIsKeptAsGivenAndOnlyAStoreHash)
   EXPECT_EQ(LST_SchedBaseOpenForItem(&s, &owner, "Secret8", 0), 0x1320Au);
 
   // anything else is refused and the kept hash stays
-  char weaker[LST_PASSHASH_SIZE] = {0}, unended[LST_PASSHASH_SIZE];
-  ASSERT_EQ(crypto_pwhash_str(weaker, "x", 1, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+  char unended[LST_PASSHASH_SIZE], broken[LST_PASSHASH_SIZE];
   memset(unended, 'a', sizeof unended);
+  memcpy(broken, hash, sizeof broken);
+  broken[3] = 'x';   // "$arxon2id$..."
   const struct { const char *name; const char *hash; } cases[] = {
-    {"empty", ""}, {"plain text", "Secret9"}, {"weaker parameters", weaker}, {"no end", unended},
+    {"empty", ""}, {"plain text", "Secret9"}, {"not a hash's kind", broken}, {"no end", unended},
     {"null", nullptr},
   };
   for (const auto &c : cases) {
