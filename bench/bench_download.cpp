@@ -11,7 +11,10 @@
 ** files, into copies of a new store in bulk mode, each unit of work one
 ** call of its progress procedure as the window's work procedure makes it;
 ** the counter idle_ms is the longest such call, the time during which
-** the program would not answer X events.
+** the program would not answer X events; idle_cpu_ms the longest call's
+** processor time (this process: the engine and the server's thread), which
+** the load of the machine does not lengthen. The owner's password hash is
+** made by a child process meanwhile (not counted in the processor time).
 **
 ** BM_PerCall: the baseline, in one run: the same selections of the
 ** user's events, instances and attendances through the server API, then
@@ -25,6 +28,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +62,16 @@ const int kEvents = 10000;
 const OVIAPI_xItemId kUser = {300, 12};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+/* The processor time of this process (the engine and the server's thread,
+** not the child that hashes the password): what a call costs whatever else
+** the machine runs. */
+double ProcessCpu()
+{
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
 
 /* The seeded node, served from a thread for the whole program. */
 struct Node {
@@ -166,9 +180,10 @@ struct Files : VRX_LSTHooks {
 ** progress procedure timed. */
 struct Engine : VRX_Download {
   Files &files;
-  double longest = 0, longestRecords = 0;
+  double longest = 0, longestRecords = 0, longestCpu = 0;
   U32 longestStep = 0;
-  std::map<U32, double> perStep;
+  std::map<U32, double> perStep, longestOfStep;
+  std::map<U32, int> callsOfStep;
   Engine(VRX_Database &db, Files &f) : VRX_Download(db, f), files(f) {}
   bool Run() override { return true; }
   VRX_Profile *ReturnProfile(VRX_String &name) override { return files.ProfileWritable(name); }
@@ -193,10 +208,14 @@ struct Engine : VRX_Download {
   {
     for (;;) {
       const Clock::time_point t = Clock::now();
+      const double cpu = ProcessCpu();
       const int r = CallProgressProc();
       const double took = Seconds(Clock::now() - t);
+      longestCpu = std::max(longestCpu, ProcessCpu() - cpu);
       const U32 step = Step();   // the step this call worked on
       perStep[step] += took;
+      callsOfStep[step]++;
+      longestOfStep[step] = std::max(longestOfStep[step], took);
       if (took > longest) longest = took, longestStep = step;
       if (step != 4) longestRecords = std::max(longestRecords, took);
       if (r) return r;
@@ -242,7 +261,7 @@ struct Session {
 
 void BM_Download(benchmark::State &state)
 {
-  double longest = 0, records = 0;
+  double longest = 0, records = 0, cpu = 0;
   U32 attendances = 0, step = 0;
   for (auto _ : state) {
     Session s;
@@ -259,13 +278,17 @@ void BM_Download(benchmark::State &state)
     if (r != 2 || engine.Written().events != (U32)kEvents) state.SkipWithError("the download did not finish");
     if (engine.longest > longest) longest = engine.longest, step = engine.longestStep;
     records = std::max(records, engine.longestRecords);
+    cpu = std::max(cpu, engine.longestCpu);
     if (getenv("HV_BENCH_STEPS"))
-      for (const auto &p : engine.perStep) fprintf(stderr, "step %u: %.1f ms\n", p.first, p.second * 1000);
+      for (const auto &p : engine.perStep)
+        fprintf(stderr, "step %u: %.1f ms in %d calls, the longest %.1f ms\n", p.first, p.second * 1000,
+                engine.callsOfStep[p.first], engine.longestOfStep[p.first] * 1000);
     attendances = engine.Written().attendances;
   }
   state.counters["idle_ms"] = longest * 1000;
   state.counters["idle_step"] = step;
   state.counters["idle_rec_ms"] = records * 1000;
+  state.counters["idle_cpu_ms"] = cpu * 1000;
   state.counters["attendances"] = attendances;
 }
 
@@ -347,14 +370,14 @@ void Summarise(const hvbench::Results &res)
     hvbench::Line("download not measured");
     return;
   }
-  const double idle = res.Counter("BM_Download", "idle_ms"), records = res.Counter("BM_Download", "idle_rec_ms");
+  const double idle = res.Counter("BM_Download", "idle_ms"), cpu = res.Counter("BM_Download", "idle_cpu_ms");
   const int step = (int)res.Counter("BM_Download", "idle_step");
   hvbench::Line("download of %d events with instances and attendances: %.0f ms, per-call store %.0f ms (%.1fx, "
                 "target 3x: %s)",
                 kEvents, ours * 1000, base * 1000, base / ours, hvbench::Verdict(base / ours >= 3.0));
-  hvbench::Line("longest idle step of the download %.1f ms, in step %d (target under 50 ms: %s); longest apart "
-                "from step 4, the new store with the owner's password hash: %.1f ms (%s)",
-                idle, step, hvbench::Verdict(idle < 50.0), records, hvbench::Verdict(records < 50.0));
+  hvbench::Line("longest idle step of the download %.1f ms, in step %d (target under 50 ms: %s); the processor time "
+                "of the longest step, the engine's and the server thread's: %.1f ms (%s)",
+                idle, step, hvbench::Verdict(idle < 50.0), cpu, hvbench::Verdict(cpu < 50.0));
 }
 
 hvbench::Summary summary("bench_download", Summarise);

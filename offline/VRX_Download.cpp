@@ -39,6 +39,7 @@ const char kModule[] = "VRX_Download";
 const ERRCODE kNoItem = 0x13205, kNoGroup = 0x1323c, kNoGroupRight = 0x13209, kNoEvent = 0x1321a,
               kNoInstance = 0x1321b, kNoSecurity = 0x1324b, kFileCopy = 0x30101, kReported = 0x19a04;
 const U32 kOpenMode = 0x80000001;
+const int kHashWaitMs = 20;   // the longest wait for the password hash in one call
 enum { kWorking = 22398, kOfflineHost = 20003, kConfirmCancel = 22397 };
 
 const U16 kStepCaptions[] = {0, 22713, 22751, 22752, 22753, 22402, 22403, 22404, 22758, 22646, 22759};
@@ -55,6 +56,7 @@ VRX_Download::VRX_Download(VRX_Database &database, VRX_LSTHooks &files) : mDatab
 VRX_Download::~VRX_Download()
 {
   CloseStore();
+  VRX_DownloadLists::Destroy(mSelectItems);
   mPassword.SetSize(mPassword.GetSize(), '\0');
   mDatabase.EnableGlobalRefresh(1);
   mDatabase.EnablePopupReminders(1);
@@ -134,6 +136,7 @@ void VRX_Download::InitForDownload(const VRX_DownloadFlags &flags)
   SetProgressProc(&VRX_Download::DownloadProgressProc, nullptr);
   if (goOn) {
     PrepareOfflineDirectory();
+    mHashWanted = mPassword.GetText() && mPassword.GetText()[0];
   } else {
     mStep = kFinished;
   }
@@ -235,19 +238,23 @@ void VRX_Download::RunStep()
 
 void VRX_Download::CancelDownload()
 {
+  mHashJob.Reset();
   CloseStore();
   DeleteTempFiles();
 }
 
 // ---- the store on the copies ----
 
-void VRX_Download::OpenStore(bool create)
+void VRX_Download::CreateStoreFiles()
 {
   const VRX_String data = mFiles.DataFileName(1), index = mFiles.IndexFileName(1);
-  if (create) {
-    ERRCODE rc = LST_Create(data.GetText(), index.GetText());
-    if (rc) Fail(1222, rc);
-  }
+  ERRCODE rc = LST_Create(data.GetText(), index.GetText());
+  if (rc) Fail(1222, rc);
+}
+
+void VRX_Download::OpenStore()
+{
+  const VRX_String data = mFiles.DataFileName(1), index = mFiles.IndexFileName(1);
   ERRCODE rc = ConnectToLst(&mStore, kOpenMode, nullptr, nullptr, data.GetText(), index.GetText());
   if (rc) Fail(1224, rc);
   if ((rc = LsBulkBegin(mStore))) Fail(1226, rc);
@@ -371,30 +378,40 @@ void VRX_Download::DownloadServerSettings()
 
 // ---- step 4 ----
 
+/* One part a call: the new files, the session on them in bulk mode, the
+** owner's item. */
 void VRX_Download::PrepareOfflineFiles()
 {
-  const OVIAPI_xItemId me = mDatabase.GetCurrentItemId();
-  OVIAPI_Item item;
-  memset(&item, 0, sizeof item);
-  ERRCODE rc = ItemGetById(mDatabase.GetSession(), &me, &item);
-  if (rc) Fail(1220, rc);
-  if (mCreateStore) {
-    SetCurrentCaption(22767);
-    OpenStore(true);
-    VRX_String host, alias;
-    mDatabase.GetHostAndNodeAlias(host, alias);
-    char hostText[LST_HOST_SIZE] = {0};
-    strncpy(hostText, host.GetText() ? host.GetText() : "", sizeof hostText - 1);
-    if ((rc = LST_OwnerSet(mStore, &me, hostText))) Fail(1230, rc);
-  } else {
-    OpenStore(false);
+  if (mFirstCall) {
+    mFirstCall = 0;
+    mCurrentMax = 3;
+    mCurrentValue = 0;
+    if (mCreateStore) SetCurrentCaption(22767);
   }
-  // The owner keeps the salted hash of the password typed at this sign-in.
-  strncpy(item.PassWord, mPassword.GetText() ? mPassword.GetText() : "", sizeof item.PassWord - 1);
-  rc = LST_ItemAddOrUpdate(mStore, 0, &item);
-  memset(item.PassWord, 0, sizeof item.PassWord);
-  if (rc) Fail(1228, rc);
-  mCurrentValue = mCurrentMax;
+  const OVIAPI_xItemId me = mDatabase.GetCurrentItemId();
+  if (mCurrentValue == 0) {
+    memset(&mOwnerItem, 0, sizeof mOwnerItem);
+    ERRCODE rc = ItemGetById(mDatabase.GetSession(), &me, &mOwnerItem);
+    if (rc) Fail(1220, rc);
+    if (mCreateStore) CreateStoreFiles();
+  } else if (mCurrentValue == 1) {
+    OpenStore();
+  } else {
+    ERRCODE rc = 0;
+    OVIAPI_Item &item = mOwnerItem;
+    if (mCreateStore) {
+      VRX_String host, alias;
+      mDatabase.GetHostAndNodeAlias(host, alias);
+      char hostText[LST_HOST_SIZE] = {0};
+      strncpy(hostText, host.GetText() ? host.GetText() : "", sizeof hostText - 1);
+      if ((rc = LST_OwnerSet(mStore, &me, hostText))) Fail(1230, rc);
+    }
+    // The owner's password hash is kept at step 10, once made.
+    memset(item.PassWord, 0, sizeof item.PassWord);
+    rc = LST_ItemAddOrUpdate(mStore, 0, &item);
+    if (rc) Fail(1228, rc);
+  }
+  mCurrentValue++;
 }
 
 // ---- step 5 ----
@@ -728,7 +745,22 @@ void VRX_Download::RemoveDeletedRecords()
 void VRX_Download::Finish()
 {
   SetCurrentCaption(kWorking);
-  ERRCODE rc = LsBulkEnd(mStore);
+  ERRCODE rc = 0;
+  // The owner keeps the salted hash of the password typed at this sign-in,
+  // made by a child process while the calls go on answering X events. It
+  // starts once every record is written: a child made earlier shares pages
+  // the steps write, and copying them costs more than the overlap saves.
+  if (mHashWanted) {
+    if (mHashJob.GetState() == VRX_PasswordHashJob::kIdle) mHashJob.Start(mPassword.GetText());
+    const VRX_PasswordHashJob::State state = mHashJob.Poll(kHashWaitMs);
+    if (state == VRX_PasswordHashJob::kWorking) return;   // called again
+    mHashWanted = false;
+    if (state != VRX_PasswordHashJob::kReady) Fail(1228, LST_E_NOMEM);
+    rc = LST_OwnerPasswordHashSet(mStore, mHashJob.Hash());
+    mHashJob.Reset();
+    if (rc) Fail(1228, rc);
+  }
+  rc = LsBulkEnd(mStore);
   if (rc) Fail(1289, rc);
   // No off-line change of an old store may be uploaded after this.
   LST_QAPI_EVENT event;

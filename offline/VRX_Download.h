@@ -20,6 +20,8 @@
 #include <set>
 #include <vector>
 
+#include "VRX_DownloadLists.h"
+#include "VRX_PasswordHashJob.h"
 #include "VRX_ProgressDlog.h"
 #include "VRX_String.h"
 #include "VRX_Upload.h"
@@ -122,6 +124,10 @@ public:
   U32 RangeEnd() const { return mRangeEnd; }
   const VRX_DlItemSet &Users() const { return mUsers; }
   U32 Step() const { return mStep; }
+  /* The records asked for in one page of step 6's selections. */
+  void SetSelectionPage(U32 records) { mSelectionPage = records ? records : 1; }
+  /* How the owner's password hash is made (before InitForDownload). */
+  void SetPasswordHashProc(VRX_PasswordHashJob::HashProc hash) { mHashJob.SetProc(hash); }
 
 protected:
   VRX_Database &mDatabase;
@@ -151,15 +157,25 @@ private:
   void RemoveDeletedRecords();
   void Finish();
 
-  // step 6
-  void SelectAgendas();
-  void ReadServerAttendances(const std::vector<OVIAPI_xInstanceId> &ordinary);
-  void ReadLocalAgendas();
+  // step 6: its selections, one page or one batch a call
+  enum { kSelServer, kSelHolidays, kSelAttendances, kSelLocalEvents, kSelLocalRecords, kSelLocalOthers, kSelDone };
+  struct AttendanceBatch {
+    bool whole;                               // an event too large for a batch, read whole
+    OVIAPI_xEvendId event;
+    std::vector<OVIAPI_xInstanceId> instances;
+  };
+  bool SelectStep();
+  void ReadServerPage();
+  void PlanServerAttendances();
+  void ReadHoliday();
+  void ReadAttendanceBatch();
+  void ReadLocalPage();
   bool FullView(const OVIAPI_xItemId &owner, const OVIAPI_Event &event, const OVIAPI_EventInstance &instance);
   void CheckVisibility();
 
   // the store
-  void OpenStore(bool create);
+  void CreateStoreFiles();
+  void OpenStore();
   void CloseStore();
   void StoreItem(const OVIAPI_Item &item);
   void StoreSecurity(const OVIAPI_xItemId &grantor, U32 type);
@@ -197,6 +213,15 @@ private:
   VRX_DlItemSet::const_iterator mUserIt;
   bool mHaveWorkTasks = false;
   U32 mPhase6 = 0;
+  U32 mSelect = kSelServer, mSelectionPage = 1000;
+  VRX_DownloadLists::Pager mPager;
+  HLIST mSelectItems = nullptr;
+  std::vector<OVIAPI_xInstanceId> mHolidays;
+  std::vector<AttendanceBatch> mAttendanceBatches;
+  size_t mNextBatch = 0;
+  OVIAPI_Item mOwnerItem;         // step 4's
+  VRX_PasswordHashJob mHashJob;   // the owner's password hash for the store, made at step 10
+  bool mHashWanted = false;
   Counts mWritten;
 };
 

@@ -76,8 +76,15 @@ void VRX_Download::DownloadEvents()
     mPhase6 = 1;
     mCurrentMax = 8;
     mCurrentValue = 0;
+    mSelect = kSelServer;
+    mPager = VRX_DownloadLists::Pager();
+    mSubMax = kSelDone;
+    mSubValue = 0;
     SetCurrentCaption(22770);
-    SelectAgendas();
+    return;
+  }
+  if (mPhase6 == 1) {
+    if (!SelectStep()) return;
     mCurrentValue = 1;
     mPhase6 = 2;
     mSubMax = mServerEvents.empty() ? 1 : (U32)mServerEvents.size();
@@ -240,39 +247,66 @@ void VRX_Download::DownloadEvents()
   }
 }
 
-/* Every selection of the step at once: the server's records of the chosen
-** people in the range, and the store's to compare them with. */
-void VRX_Download::SelectAgendas()
+/* One unit of the step's selections: a page of the server's records of the
+** chosen people in the range, a holiday, a batch of attendances, or a page
+** of the store's records to compare them with. True when all are read. */
+bool VRX_Download::SelectStep()
 {
-  std::vector<OVIAPI_xItemId> users(mUsers.begin(), mUsers.end());
-  HLIST items = VRX_DownloadLists::ItemIdList(users.data(), users.size());
-  HLIST events = nullptr, instances = nullptr, attendances = nullptr;
-  ERRCODE rc = VRX_DownloadLists::SelectAgendas(mDatabase.GetSession(), items, mRangeStart, mRangeEnd, &events,
-                                                &instances, nullptr);
-  if (rc == 0) {
-    VRX_DownloadLists::ForEach(events, [&](const void *key, const void *data) {
-      mServerEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
-    }, 170);
-    VRX_DownloadLists::ForEach(instances, [&](const void *key, const void *data) {
-      mServerInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] =
-          Clean(*static_cast<const OVIAPI_EventInstance *>(data));
-    }, 171);
+  switch (mSelect) {
+  case kSelServer: ReadServerPage(); break;
+  case kSelHolidays: ReadHoliday(); break;
+  case kSelAttendances: ReadAttendanceBatch(); break;
+  default: ReadLocalPage(); break;
   }
-  VRX_DownloadLists::Destroy(events);
-  VRX_DownloadLists::Destroy(instances);
+  mSubValue = mSelect;
+  if (mSelect != kSelDone) return false;
+  VRX_DownloadLists::Destroy(mSelectItems);
+  return true;
+}
+
+void VRX_Download::ReadServerPage()
+{
+  ERRCODE rc = 0;
+  if (!mSelectItems) {
+    std::vector<OVIAPI_xItemId> users(mUsers.begin(), mUsers.end());
+    mSelectItems = VRX_DownloadLists::ItemIdList(users.data(), users.size());
+    rc = VRX_DownloadLists::OpenAgendas(mPager, mDatabase.GetSession(), mSelectItems, mRangeStart, mRangeEnd);
+  } else {
+    HLIST events = nullptr, instances = nullptr;
+    rc = VRX_DownloadLists::Next(mPager, mSelectionPage, &events, &instances, nullptr);
+    if (rc == 0) {
+      VRX_DownloadLists::ForEach(events, [&](const void *key, const void *data) {
+        mServerEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
+      }, 170);
+      VRX_DownloadLists::ForEach(instances, [&](const void *key, const void *data) {
+        mServerInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] =
+            Clean(*static_cast<const OVIAPI_EventInstance *>(data));
+      }, 171);
+    }
+    VRX_DownloadLists::Destroy(events);
+    VRX_DownloadLists::Destroy(instances);
+  }
   if (rc) {
-    VRX_DownloadLists::Destroy(items);
+    VRX_DownloadLists::Close(mPager);
     VRX_Except::ThrowServiceError(kModule, 172, rc);
   }
+  if (!mPager.end) return;
+  mPager = VRX_DownloadLists::Pager();
   mServerInstancesSeen = mServerInstances;
-  mSubValue++;
-  UpdateBars(0, 0);
+  PlanServerAttendances();
+  mSelect = kSelHolidays;
+}
 
-  // Holidays carry long attendee lists: only their first instance, and on
-  // it only the chosen people's attendances.
+/* Holidays carry long attendee lists: only their first instance, and on it
+** only the chosen people's attendances. The attendances of the ordinary
+** instances in batches of about 800 attendees; an event with more than
+** 1600 is read whole instead. */
+void VRX_Download::PlanServerAttendances()
+{
   std::vector<OVIAPI_xInstanceId> ordinary;
   OVIAPI_xEvendId lastHoliday = {0, 0};
   bool anyHoliday = false;
+  mHolidays.clear();
   for (auto it = mServerInstances.begin(); it != mServerInstances.end();) {
     auto event = mServerEvents.find(it->first.xEventId);
     const bool holiday = event != mServerEvents.end() && (event->second.ClassId == 1 || event->second.ClassId == 2);
@@ -287,93 +321,12 @@ void VRX_Download::SelectAgendas()
     }
     anyHoliday = true;
     lastHoliday = it->first.xEventId;
-    HLIST atts = nullptr;
-    OVIAPI_xInstanceId id = it->first;
-    rc = EvInstGetById(mDatabase.GetSession(), &id, nullptr, nullptr, &atts);
-    if (rc == 0)
-      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
-        const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
-        if (mUsers.count(aid.xItemId)) mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
-      }, 173);
-    VRX_DownloadLists::Destroy(atts);
-    if (rc) {
-      VRX_DownloadLists::Destroy(items);
-      VRX_Except::ThrowServiceError(kModule, 174, rc);
-    }
+    mHolidays.push_back(it->first);
     ++it;
   }
-  ReadServerAttendances(ordinary);
-  mSubValue++;
-  UpdateBars(0, 0);
-
-  // The store's records: the chosen people's in the range and over the
-  // whole valid range (for the deletions), and the attendances of the
-  // instances the server gave.
-  rc = VRX_DownloadLists::SelectAgendas(mStore, items, mRangeStart, mRangeEnd, &events, nullptr, nullptr);
-  if (rc == 0)
-    VRX_DownloadLists::ForEach(events, [&](const void *key, const void *data) {
-      mLocalEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
-    }, 175);
-  VRX_DownloadLists::Destroy(events);
-  if (rc == 0) rc = VRX_DownloadLists::SelectAgendas(mStore, items, kRangeStart, kRangeEnd, nullptr, &instances,
-                                                     &attendances);
-  if (rc == 0) {
-    VRX_DownloadLists::ForEach(instances, [&](const void *key, const void *data) {
-      mLocalInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] = Clean(*static_cast<const OVIAPI_EventInstance *>(data));
-    }, 176);
-    VRX_DownloadLists::ForEach(attendances, [&](const void *key, const void *data) {
-      const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
-      if (mServerInstances.count(aid.xEvInstId) || mServerAttendances.count(aid))
-        mLocalAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
-    }, 177);
-  }
-  VRX_DownloadLists::Destroy(instances);
-  VRX_DownloadLists::Destroy(attendances);
-  // The other attendees of the instances the server gave, as the store has them.
-  if (rc == 0 && !mServerInstances.empty()) {
-    HLIST ids = nullptr;
-    TimePlaceListCreate(&ids);
-    for (const auto &i : mServerInstances) MV_ListAddTo(ids, &i.first, nullptr);
-    HLIST atts = nullptr;
-    rc = VRX_DownloadLists::SelectAttendances(mStore, ids, &atts);
-    if (rc == 0)
-      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
-        mLocalAttendances[*static_cast<const OVIAPI_xEvInstAttId *>(key)] =
-            Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
-      }, 178);
-    VRX_DownloadLists::Destroy(atts);
-    VRX_DownloadLists::Destroy(ids);
-    if (rc == 0x13205 || rc == 0x1321a || rc == 0x1321b) rc = 0;
-  }
-  VRX_DownloadLists::Destroy(items);
-  if (rc && rc != 0x13205) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 1200, rc);
-  mSubValue++;
-  UpdateBars(0, 0);
-}
-
-/* The attendances of the ordinary instances in batches of about 800
-** attendees; an event with more than 1600 is read whole instead. */
-void VRX_Download::ReadServerAttendances(const std::vector<OVIAPI_xInstanceId> &ordinary)
-{
-  BaseAccess *server = mDatabase.GetSession();
-  auto flush = [&](std::vector<OVIAPI_xInstanceId> &batch) {
-    if (batch.empty()) return;
-    HLIST ids = nullptr;
-    TimePlaceListCreate(&ids);
-    for (const auto &id : batch) MV_ListAddTo(ids, &id, nullptr);
-    HLIST atts = nullptr;
-    ERRCODE rc = VRX_DownloadLists::SelectAttendances(server, ids, &atts);
-    if (rc == 0)
-      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
-        mServerAttendances[*static_cast<const OVIAPI_xEvInstAttId *>(key)] =
-            Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
-      }, 180);
-    VRX_DownloadLists::Destroy(atts);
-    VRX_DownloadLists::Destroy(ids);
-    if (rc) VRX_Except::ThrowServiceError(kModule, 181, rc);
-    batch.clear();
-  };
-  std::vector<OVIAPI_xInstanceId> batch;
+  mAttendanceBatches.clear();
+  mNextBatch = 0;
+  AttendanceBatch batch = {false, {0, 0}, {}};
   U32 total = 0;
   size_t i = 0;
   while (i < ordinary.size()) {
@@ -385,28 +338,143 @@ void VRX_Download::ReadServerAttendances(const std::vector<OVIAPI_xInstanceId> &
       j++;
     }
     if (attendees > kEventLimit) {
-      HLIST atts = nullptr;
-      OVIAPI_xEvendId event = ordinary[i].xEventId;
-      ERRCODE rc = EventGetById(server, &event, nullptr, nullptr, &atts);
-      if (rc == 0)
-        VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
-          const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
-          if (mServerInstances.count(aid.xEvInstId))
-            mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
-        }, 182);
-      VRX_DownloadLists::Destroy(atts);
-      if (rc) VRX_Except::ThrowServiceError(kModule, 183, rc);
+      mAttendanceBatches.push_back({true, ordinary[i].xEventId, {}});
     } else {
-      if (total + attendees > kBatch && !batch.empty()) {
-        flush(batch);
+      if (total + attendees > kBatch && !batch.instances.empty()) {
+        mAttendanceBatches.push_back(batch);
+        batch.instances.clear();
         total = 0;
       }
-      batch.insert(batch.end(), ordinary.begin() + i, ordinary.begin() + j);
+      batch.instances.insert(batch.instances.end(), ordinary.begin() + i, ordinary.begin() + j);
       total += attendees;
     }
     i = j;
   }
-  flush(batch);
+  if (!batch.instances.empty()) mAttendanceBatches.push_back(batch);
+}
+
+void VRX_Download::ReadHoliday()
+{
+  if (mHolidays.empty()) {
+    mSelect = kSelAttendances;
+    return;
+  }
+  OVIAPI_xInstanceId id = mHolidays.back();
+  mHolidays.pop_back();
+  HLIST atts = nullptr;
+  ERRCODE rc = EvInstGetById(mDatabase.GetSession(), &id, nullptr, nullptr, &atts);
+  if (rc == 0)
+    VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+      const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
+      if (mUsers.count(aid.xItemId)) mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+    }, 173);
+  VRX_DownloadLists::Destroy(atts);
+  if (rc) VRX_Except::ThrowServiceError(kModule, 174, rc);
+}
+
+void VRX_Download::ReadAttendanceBatch()
+{
+  if (mNextBatch >= mAttendanceBatches.size()) {
+    mAttendanceBatches.clear();
+    mSelect = kSelLocalEvents;
+    return;
+  }
+  const AttendanceBatch &batch = mAttendanceBatches[mNextBatch++];
+  BaseAccess *server = mDatabase.GetSession();
+  HLIST atts = nullptr;
+  if (batch.whole) {
+    OVIAPI_xEvendId event = batch.event;
+    ERRCODE rc = EventGetById(server, &event, nullptr, nullptr, &atts);
+    if (rc == 0)
+      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+        const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
+        if (mServerInstances.count(aid.xEvInstId))
+          mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+      }, 182);
+    VRX_DownloadLists::Destroy(atts);
+    if (rc) VRX_Except::ThrowServiceError(kModule, 183, rc);
+    return;
+  }
+  HLIST ids = nullptr;
+  TimePlaceListCreate(&ids);
+  for (const auto &id : batch.instances) MV_ListAddTo(ids, &id, nullptr);
+  ERRCODE rc = VRX_DownloadLists::SelectAttendances(server, ids, &atts);
+  if (rc == 0)
+    VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+      mServerAttendances[*static_cast<const OVIAPI_xEvInstAttId *>(key)] =
+          Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+    }, 180);
+  VRX_DownloadLists::Destroy(atts);
+  VRX_DownloadLists::Destroy(ids);
+  if (rc) VRX_Except::ThrowServiceError(kModule, 181, rc);
+}
+
+/* The store's records: the chosen people's events in the range, their
+** instances and attendances over the whole valid range (for the
+** deletions), and the other attendees of the instances the server gave as
+** the store has them. */
+void VRX_Download::ReadLocalPage()
+{
+  ERRCODE rc = 0;
+  if (!mPager.open && !mPager.end) {
+    // the selection of the phase
+    if (mSelect == kSelLocalEvents) {
+      rc = VRX_DownloadLists::OpenAgendas(mPager, mStore, mSelectItems, mRangeStart, mRangeEnd);
+    } else if (mSelect == kSelLocalRecords) {
+      rc = VRX_DownloadLists::OpenAgendas(mPager, mStore, mSelectItems, kRangeStart, kRangeEnd);
+    } else if (mServerInstances.empty()) {
+      mPager.end = true;
+    } else {
+      HLIST ids = nullptr;
+      TimePlaceListCreate(&ids);
+      for (const auto &i : mServerInstances) MV_ListAddTo(ids, &i.first, nullptr);
+      rc = VRX_DownloadLists::OpenAttendances(mPager, mStore, ids);
+      VRX_DownloadLists::Destroy(ids);
+    }
+    if (mSelect == kSelLocalOthers && (rc == 0x13205 || rc == 0x1321a || rc == 0x1321b)) rc = 0;
+  } else if (!mPager.end) {
+    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
+    if (mSelect == kSelLocalEvents) {
+      rc = VRX_DownloadLists::Next(mPager, mSelectionPage, &events, nullptr, nullptr);
+      if (rc == 0)
+        VRX_DownloadLists::ForEach(events, [&](const void *key, const void *data) {
+          mLocalEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
+        }, 175);
+    } else if (mSelect == kSelLocalRecords) {
+      rc = VRX_DownloadLists::Next(mPager, mSelectionPage, nullptr, &instances, &attendances);
+      if (rc == 0) {
+        VRX_DownloadLists::ForEach(instances, [&](const void *key, const void *data) {
+          mLocalInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] =
+              Clean(*static_cast<const OVIAPI_EventInstance *>(data));
+        }, 176);
+        VRX_DownloadLists::ForEach(attendances, [&](const void *key, const void *data) {
+          const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
+          if (mServerInstances.count(aid.xEvInstId) || mServerAttendances.count(aid))
+            mLocalAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+        }, 177);
+      }
+    } else {
+      rc = VRX_DownloadLists::Next(mPager, mSelectionPage, nullptr, nullptr, &attendances);
+      if (rc == 0)
+        VRX_DownloadLists::ForEach(attendances, [&](const void *key, const void *data) {
+          mLocalAttendances[*static_cast<const OVIAPI_xEvInstAttId *>(key)] =
+              Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+        }, 178);
+      if (rc == 0x13205 || rc == 0x1321a || rc == 0x1321b) rc = 0;
+    }
+    VRX_DownloadLists::Destroy(events);
+    VRX_DownloadLists::Destroy(instances);
+    VRX_DownloadLists::Destroy(attendances);
+  }
+  if (rc && rc != 0x13205) {
+    VRX_DownloadLists::Close(mPager);
+    VRX_Except::ThrowServiceError("VRX_DatabaseLST", 1200, rc);
+  }
+  if (rc) mPager.end = true;
+  if (!mPager.end) return;
+  // the next phase's selection
+  mPager = VRX_DownloadLists::Pager();
+  mSelect++;
 }
 
 bool VRX_Download::FullView(const OVIAPI_xItemId &owner, const OVIAPI_Event &event,

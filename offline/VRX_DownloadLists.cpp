@@ -124,6 +124,61 @@ ERRCODE VRX_DownloadLists::SelectTasks(BaseAccess *ba, const OVIAPI_xItemId &own
   return rc;
 }
 
+ERRCODE VRX_DownloadLists::OpenAgendas(Pager &pager, BaseAccess *ba, HLIST items, U32 from, U32 to)
+{
+  Close(pager);
+  pager = Pager();
+  pager.ba = ba;
+  ERRCODE rc = AttendSelect(ba, 0, 0, 0, 0, from, to, items, &pager.setId, &pager.count);
+  pager.open = rc == 0;
+  pager.end = rc != 0 || pager.count == 0;
+  if (pager.open && pager.end) Close(pager);
+  return rc;
+}
+
+ERRCODE VRX_DownloadLists::OpenAttendances(Pager &pager, BaseAccess *ba, HLIST instances)
+{
+  Close(pager);
+  pager = Pager();
+  pager.ba = ba;
+  ERRCODE rc = AttendSelectForEvInsts(ba, 0, instances, 0, 0, &pager.setId, &pager.count);
+  pager.open = rc == 0;
+  pager.end = rc != 0 || pager.count == 0;
+  if (pager.open && pager.end) Close(pager);
+  return rc;
+}
+
+ERRCODE VRX_DownloadLists::Next(Pager &pager, U32 batch, HLIST *events, HLIST *instances, HLIST *attendances)
+{
+  if (pager.end) return 0;
+  HLIST e = nullptr, i = nullptr, a = nullptr;
+  U8 end = 0;
+  auto page = [&](U32 wanted) {
+    return AttendEnum(pager.ba, pager.step, 0, pager.setId, wanted, events ? &e : nullptr, instances ? &i : nullptr,
+                      attendances ? &a : nullptr, &end);
+  };
+  ERRCODE rc = page(batch);
+  if (rc == kBatchTooSmall) rc = page(ApiEnumBatchRetry(pager.ba, batch));
+  if (rc == 0 && events) rc = Append(*events, e);
+  if (rc == 0 && instances) rc = Append(*instances, i);
+  if (rc == 0 && attendances) rc = Append(*attendances, a);
+  Destroy(e);
+  Destroy(i);
+  Destroy(a);
+  pager.step = 2;
+  if (rc || end) {
+    pager.end = true;
+    Close(pager);
+  }
+  return rc;
+}
+
+void VRX_DownloadLists::Close(Pager &pager)
+{
+  if (pager.open) SetDeleteById(pager.ba, 0, pager.setId);
+  pager.open = false;
+}
+
 HLIST VRX_DownloadLists::ItemIdList(const OVIAPI_xItemId *ids, size_t count)
 {
   HLIST list = nullptr;

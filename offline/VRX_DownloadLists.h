@@ -24,6 +24,20 @@ ERRCODE SelectAgendas(BaseAccess *ba, HLIST items, U32 from, U32 to, HLIST *even
 ERRCODE SelectAttendances(BaseAccess *ba, HLIST instances, HLIST *attendances);
 /* The tasks of the owner read whole into a task list (null when none). */
 ERRCODE SelectTasks(BaseAccess *ba, const OVIAPI_xItemId &owner, HLIST *tasks);
+/* A selection read a page per call: Open* makes the set, each Next reads
+** one page of about batch records and appends it to the lists asked for
+** (created when null), Close frees the set (done by Next at the end). */
+struct Pager {
+  BaseAccess *ba = nullptr;
+  U32 setId = 0, count = 0, step = 1;
+  bool open = false, end = false;
+};
+/* The attendances of the items over [from, to]. */
+ERRCODE OpenAgendas(Pager &pager, BaseAccess *ba, HLIST items, U32 from, U32 to);
+/* The attendances of the instances (a list of instance ids). */
+ERRCODE OpenAttendances(Pager &pager, BaseAccess *ba, HLIST instances);
+ERRCODE Next(Pager &pager, U32 batch, HLIST *events, HLIST *instances, HLIST *attendances);
+void Close(Pager &pager);
 /* A list of item ids for a selection. */
 HLIST ItemIdList(const OVIAPI_xItemId *ids, size_t count);
 }  // namespace VRX_DownloadLists

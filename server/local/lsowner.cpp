@@ -193,23 +193,46 @@ ERRCODE LST_OwnerGetA256(const char *dataPath, OVIAPI_xItemId *owner, char *host
   return rc ? rc : cr;
 }
 
-ERRCODE LST_OwnerPasswordSet(BaseAccess *s, const char *password)
+ERRCODE LST_OwnerPasswordHash(const char *password, char *hash)
+{
+  if (!password || !hash) return LST_E_BADARG;
+  if (sodium_init() < 0) return logged(LST_E_NOMEM, "LST_OwnerPasswordHash: sodium_init");
+  static_assert(crypto_pwhash_STRBYTES <= LST_PASSHASH_SIZE, "hash size");
+  memset(hash, 0, LST_PASSHASH_SIZE);
+  if (crypto_pwhash_str(hash, password, strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    return logged(LST_E_NOMEM, "LST_OwnerPasswordHash: crypto_pwhash_str");
+  return 0;
+}
+
+ERRCODE LST_OwnerPasswordHashSet(BaseAccess *s, const char *hash)
 {
   return ls_Call(s, [&]() -> ERRCODE {
-    if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordSet: No Connected to LST.");
-    if (!password) return LST_E_BADARG;
-    if (sodium_init() < 0) return logged(LST_E_NOMEM, "LST_OwnerPasswordSet: sodium_init");
-    char hash[LST_PASSHASH_SIZE];
-    static_assert(crypto_pwhash_STRBYTES <= LST_PASSHASH_SIZE, "hash size");
-    memset(hash, 0, sizeof hash);
-    if (crypto_pwhash_str(hash, password, strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-      return logged(LST_E_NOMEM, "LST_OwnerPasswordSet: crypto_pwhash_str");
+    if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordHashSet: No Connected to LST.");
+    if (!hash || memchr(hash, 0, LST_PASSHASH_SIZE) == nullptr) return LST_E_BADARG;
+    if (sodium_init() < 0) return logged(LST_E_NOMEM, "LST_OwnerPasswordHashSet: sodium_init");
+    /* only the text of a password hash */
+    if (crypto_pwhash_str_needs_rehash(hash, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+      return logged(LST_E_BADARG, "LST_OwnerPasswordHashSet: not a password hash");
+    char cell[LST_PASSHASH_SIZE];
+    memset(cell, 0, sizeof cell);
+    memcpy(cell, hash, strlen(hash));
     ERRCODE rc = LsDeleteMiscData(s->lsfh, LST_MISC_PASSWORD);
-    if (!rc) rc = LsWriteMiscData(s->lsfh, LST_MISC_PASSWORD, hash, sizeof hash);
-    sodium_memzero(hash, sizeof hash);
+    if (!rc) rc = LsWriteMiscData(s->lsfh, LST_MISC_PASSWORD, cell, sizeof cell);
+    sodium_memzero(cell, sizeof cell);
     return rc;
   });
+}
+
+ERRCODE LST_OwnerPasswordSet(BaseAccess *s, const char *password)
+{
+  if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordSet: No Connected to LST.");
+  if (!password) return LST_E_BADARG;
+  char hash[LST_PASSHASH_SIZE];
+  ERRCODE rc = LST_OwnerPasswordHash(password, hash);
+  if (!rc) rc = LST_OwnerPasswordHashSet(s, hash);
+  sodium_memzero(hash, sizeof hash);
+  return rc;
 }
 
 ERRCODE LST_SchedBaseOpenForItem(BaseAccess *s, const OVIAPI_xItemId *itemId, const char *password, U32)

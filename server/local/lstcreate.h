@@ -40,6 +40,12 @@ ERRCODE LST_OwnerGetA256(const char *dataPath, OVIAPI_xItemId *owner, char *host
 /* Keeps a salted hash of the owner's password for the off-line sign-in,
 ** replacing the one kept before. */
 ERRCODE LST_OwnerPasswordSet(struct BaseAccess *s, const char *password);
+/* The two halves of LST_OwnerPasswordSet, so that the slow hash can be
+** made apart from the store: the hash into LST_PASSHASH_SIZE bytes, and a
+** hash so made kept for the owner (a text that is no password hash is
+** refused with LST_E_BADARG). */
+ERRCODE LST_OwnerPasswordHash(const char *password, char *hash);
+ERRCODE LST_OwnerPasswordHashSet(struct BaseAccess *s, const char *hash);
 
 /* Off-line sign-in: only the owner, and when the owner's item requires a
 ** password, only with exactly the password whose hash the store keeps. */

@@ -109,27 +109,34 @@ static ERRCODE instance_list_check(U32 count, HLIST list, const OVIAPI_Event *ev
   return 0;
 }
 
-static ERRCODE attendee_list_check(BaseAccess *s, U32 count, HLIST list)
+/* Every attendee must be a stored item; known, when given, was read by the
+** caller in this call and is not read again. */
+static ERRCODE attendee_list_check(BaseAccess *s, U32 count, HLIST list, const OVIAPI_xItemId *known = nullptr)
 {
   if (count == 0) return LSE_NOATTENDEES;
   OVIAPI_xItemId id;
   for (ERRCODE w = MV_ListGetFirst(list, &id, nullptr); !w;
        w = MV_ListGetNext(list, &id, nullptr)) {
     if (id.ItemId < 256) return LSE_RESERVED;
+    if (known && same_item(id, *known)) continue;
     OVIAPI_Item item;
     if (ERRCODE rc = LST_ItemGetById(s, &id, &item)) return rc;
   }
   return 0;
 }
 
-/* Stores one instance with one attendance per attendee. */
+/* Stores one instance with one attendance per attendee; the event must be
+** stored (eventStored: written by the caller in this call, not read again). */
 static ERRCODE instance_add(BaseAccess *s, const OVIAPI_Event *event,
-                            const OVIAPI_EventInstance *inst, HLIST attendees)
+                            const OVIAPI_EventInstance *inst, HLIST attendees, bool eventStored = false)
 {
   static const char who[] = "InstanceAdd";
-  OVIAPI_Event stored;
-  ERRCODE rc = LST_EventRecGetById(s, &event->xEventId, &stored);
-  if (rc) return ls_Fail(rc, who, "LST_EventGetById");
+  ERRCODE rc = 0;
+  if (!eventStored) {
+    OVIAPI_Event stored;
+    rc = LST_EventRecGetById(s, &event->xEventId, &stored);
+    if (rc) return ls_Fail(rc, who, "LST_EventGetById");
+  }
   if ((rc = LST_InstanceAddOrUpdate(s, LST_MODE_ADD, inst)))
     return ls_Fail(rc, who, "LST_InstanceAddOrUpdate");
   OVIAPI_xItemId id;
@@ -152,15 +159,19 @@ static ERRCODE instance_add(BaseAccess *s, const OVIAPI_Event *event,
   return 0;
 }
 
-/* Stores the event, then its instances: the list holds them in reverse. */
+/* Stores the event, then its instances: the list holds them in reverse.
+** ownerRead: the caller read the owner's item in this call. */
 static ERRCODE event_construct(BaseAccess *s, const OVIAPI_Event *event, U32 attCount,
-                               HLIST attendees, U32 instCount, HLIST instances)
+                               HLIST attendees, U32 instCount, HLIST instances, bool ownerRead = false)
 {
   static const char who[] = "EventConstruct";
-  OVIAPI_Item owner;
-  ERRCODE rc = LST_ItemGetById(s, &event->xOwner, &owner);
-  if (rc == LST_E_ITEMABSENT) return LSE_NOOWNER;
-  if (rc) return ls_Fail(rc, who, "LST_ItemGetById");
+  ERRCODE rc = 0;
+  if (!ownerRead) {
+    OVIAPI_Item owner;
+    rc = LST_ItemGetById(s, &event->xOwner, &owner);
+    if (rc == LST_E_ITEMABSENT) return LSE_NOOWNER;
+    if (rc) return ls_Fail(rc, who, "LST_ItemGetById");
+  }
   if ((rc = LST_EventAddOrUpdate(s, LST_MODE_ADD, event)))
     return ls_Fail(rc, who, "LST_EventAddOrUpdate");
   U32 counter = instCount;
@@ -171,7 +182,7 @@ static ERRCODE event_construct(BaseAccess *s, const OVIAPI_Event *event, U32 att
     inst.xEvInstId.xEventId = event->xEventId;
     inst.xEvInstId.InstId = (U16)counter;
     inst.AttendeesCount = attCount;
-    if ((rc = instance_add(s, event, &inst, attendees))) return rc;
+    if ((rc = instance_add(s, event, &inst, attendees, true))) return rc;
   }
   return 0;
 }
@@ -265,7 +276,7 @@ static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST 
   event->xEventId = id;
   if ((rc = instance_list_check(instCount, instances, event)))
     return fail_pos(rc, who, "InstanceListCheck");
-  if ((rc = attendee_list_check(s, attCount, attendees)))
+  if ((rc = attendee_list_check(s, attCount, attendees, &me)))
     return fail_pos(rc, who, "AttendeeListCheck");
   OVIAPI_Event rec = *event;
   LST_EventReset(&rec, 2);
@@ -273,7 +284,8 @@ static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST 
   rec.xOwner = me;
   rec.xCreator = me;
   rec.hCmtAccess = 0;
-  if ((rc = event_construct(s, &rec, attCount, attendees, instCount, instances)))
+  // the owner is the current user, read above
+  if ((rc = event_construct(s, &rec, attCount, attendees, instCount, instances, true)))
     return ls_Fail(rc, who, "EventConstruct");
   if (eventId) *eventId = id;
   if ((rc = queue_new_event(s, id, who))) return rc;

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <iterator>
+
+#include <sodium.h>
 
 #include "VRX_Download.h"
 #include "VRX_OfflinePrefs.h"
@@ -74,11 +77,14 @@ struct Engine : VRX_Download {
   }
   void PrepareOfflineDirectory() override {}
 
+  std::map<U32, int> calls;   // progress calls per step
+
   /* Calls the procedure until it answers, or until step stop begins. */
   int RunTo(U32 stop = 99)
   {
-    for (int calls = 0; calls < 100000; calls++) {
+    for (int n = 0; n < 100000; n++) {
       if (Step() == stop) return -1;
+      calls[Step()]++;
       const int r = CallProgressProc();
       if (r) return r;
     }
@@ -310,6 +316,83 @@ TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)
     EXPECT_EQ(failed.moves, 0);
     EXPECT_EQ(failed.CallProgressProc(), 0);   // nothing more after a failure
   }
+  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
+  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+}
+
+TEST_F(DownloadServer, TheSelectionsReadAPageACallStoreTheSameRecords)
+{
+  // five meetings on three days, the attendances of one read with the others'
+  std::vector<OVIAPI_xEvendId> meetings;
+  for (U32 i = 0; i < 5; i++)
+    meetings.push_back(NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Meeting", kStart + i / 2 * 1440 + i * 60,
+                                  i == 4 ? 2 : 1));
+  Engine whole(db, files);
+  whole.InitForDownload(Flags());
+  ASSERT_EQ(whole.RunTo(), 2);
+  EXPECT_EQ(whole.Written().events, 5u);
+  EXPECT_EQ(whole.Written().instances, 6u);
+  EXPECT_EQ(whole.Written().attendances, 12u);
+  for (const char *n : {"OfflineData", "OfflineIndex"}) unlink(files.Path(n).c_str());
+
+  Engine paged(db, files);
+  paged.SetSelectionPage(1);
+  paged.InitForDownload(Flags());
+  ASSERT_EQ(paged.RunTo(), 2);
+  EXPECT_EQ(paged.Written().events, 5u);
+  EXPECT_EQ(paged.Written().instances, 6u);
+  EXPECT_EQ(paged.Written().attendances, 12u);
+  EXPECT_GT(paged.calls[6], whole.calls[6]);   // a day of the selection a call (the store's pages end on a day)
+  BaseAccess *ba = Store();
+  for (const OVIAPI_xEvendId &id : meetings) {
+    OVIAPI_Event stored;
+    EXPECT_EQ(LST_EventRecGetById(ba, &id, &stored), 0u);
+  }
+  DisconnectFromLst(&ba);
+
+  // and a second paged download finds every record unchanged
+  Engine again(db, files);
+  again.SetSelectionPage(1);
+  again.InitForDownload(Flags());
+  ASSERT_EQ(again.RunTo(), 2);
+  EXPECT_EQ(again.Written().events, 0u);
+  EXPECT_EQ(again.Written().instances, 0u);
+  EXPECT_EQ(again.Written().attendances, 0u);
+  EXPECT_EQ(again.Written().deletions, 0u);
+}
+
+ERRCODE FailingHash(const char *, char *) { return LST_E_NOMEM; }
+
+TEST_F(DownloadServer, TheOwnersPasswordHashIsMadeApartAndAFailureFailsTheDownload)
+{
+  NewMeeting(db.GetSession(), kAlice, {kAlice}, "Tea party", kStart);
+  {
+    Engine engine(db, files);
+    engine.InitForDownload(Flags());
+    ASSERT_EQ(engine.RunTo(), 2);
+  }
+  ASSERT_GE(sodium_init(), 0);
+  BaseAccess *ba = Store();
+  char hash[LST_PASSHASH_SIZE] = {0};
+  ASSERT_EQ(LsReadMiscData(ba->lsfh, LST_MISC_PASSWORD, hash, sizeof hash), 0u);
+  EXPECT_EQ(crypto_pwhash_str_verify(hash, "wonder", 6), 0);
+  // the parameters of a hash made here
+  char direct[LST_PASSHASH_SIZE];
+  ASSERT_EQ(LST_OwnerPasswordHash("wonder", direct), 0u);
+  EXPECT_EQ(std::string(hash, strchr(hash, 'p') - hash), std::string(direct, strchr(direct, 'p') - direct));
+  OVIAPI_Item alice;
+  ASSERT_EQ(LST_ItemGetById(ba, &kAlice, &alice), 0u);
+  EXPECT_EQ(alice.PassWord[0], 0);
+  DisconnectFromLst(&ba);
+
+  const std::string data = ReadAll(files.Path("OfflineData")), index = ReadAll(files.Path("OfflineIndex"));
+  Engine failed(db, files);
+  failed.SetPasswordHashProc(FailingHash);
+  failed.InitForDownload(Flags());
+  EXPECT_EQ(failed.RunTo(), 1);
+  EXPECT_EQ(failed.moves, 0);
+  ASSERT_EQ(failed.errors.size(), 1u);
+  EXPECT_EQ(failed.errors[0], LST_E_NOMEM);
   EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
   EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
 }

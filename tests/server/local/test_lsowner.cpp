@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <sodium.h>
+
 namespace {
 
 class OwnerTest : public StoreTest {
@@ -111,6 +113,36 @@ TEST_F(OwnerTest, SignInAcceptsOnlyTheOwnerWithExactlyItsPassword)
   ASSERT_EQ(LST_OwnerPasswordSet(&s, "Other1"), 0u);
   EXPECT_EQ(LST_SchedBaseOpenForItem(&s, &owner, "Secret9", 0), 0x1320Au);
   EXPECT_EQ(LST_SchedBaseOpenForItem(&s, &owner, "Other1", 0), 0u);
+}
+
+TEST_F(OwnerTest, AHashMadeApartIsKeptAsGivenAndOnlyAStoreHash)
+{
+  StoreOwner(1, "");
+  char hash[LST_PASSHASH_SIZE];
+  ASSERT_EQ(LST_OwnerPasswordHash("Secret9", hash), 0u);
+  ASSERT_EQ(LST_OwnerPasswordHashSet(&s, hash), 0u);
+  char kept[LST_PASSHASH_SIZE];
+  ASSERT_EQ(LsReadMiscData(s.lsfh, LST_MISC_PASSWORD, kept, sizeof kept), 0u);
+  EXPECT_EQ(memcmp(kept, hash, sizeof hash), 0);
+  OVIAPI_xItemId owner = Owner();
+  EXPECT_EQ(LST_SchedBaseOpenForItem(&s, &owner, "Secret9", 0), 0u);
+  EXPECT_EQ(LST_SchedBaseOpenForItem(&s, &owner, "Secret8", 0), 0x1320Au);
+
+  // anything else is refused and the kept hash stays
+  char unended[LST_PASSHASH_SIZE], broken[LST_PASSHASH_SIZE];
+  memset(unended, 'a', sizeof unended);
+  memcpy(broken, hash, sizeof broken);
+  broken[3] = 'x';   // "$arxon2id$..."
+  const struct { const char *name; const char *hash; } cases[] = {
+    {"empty", ""}, {"plain text", "Secret9"}, {"not a hash's kind", broken}, {"no end", unended},
+    {"null", nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LST_OwnerPasswordHashSet(&s, c.hash), LST_E_BADARG);
+  }
+  EXPECT_EQ(LST_SchedBaseOpenForItem(&s, &owner, "Secret9", 0), 0u);
+  EXPECT_EQ(LST_OwnerPasswordHash(nullptr, hash), LST_E_BADARG);
 }
 
 TEST_F(OwnerTest, NoPasswordRequiredAndNoItem)

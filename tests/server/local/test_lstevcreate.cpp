@@ -158,6 +158,24 @@ TEST_F(EventCreate, UnknownAttendeeIsNoSuchItem)
             LST_E_ITEMABSENT);
 }
 
+TEST_F(EventCreate, TheSignedInUsersItemIsNeededThoughReadOnce)
+{
+  // the creator among the attendees is not looked up twice, but must exist
+  OVIAPI_xItemId me = Item(kMe);
+  ASSERT_EQ(LST_ItemRecDel(&s, 0, &me), 0u);
+  OVIAPI_Event e = NewEvent();
+  OVIAPI_xEvendId id;
+  EXPECT_EQ(LST_EventCreate(&s, 0, 0, &e, ItemIds({kMe, kBob}), Times({At(600000, 60)}), nullptr, nullptr, &id),
+            LST_E_ITEMABSENT);
+  EXPECT_TRUE(EventIdxIsNull(&id));
+  U16 number = 0;
+  ASSERT_EQ(IndexGet(s.nxfh, NDX_EVENT_KEY, &number), 0u);
+  ASSERT_EQ(VRX_NdxOpen(s.nxfh, number), 0u);
+  U32 keys = 1;
+  ASSERT_EQ(VRX_NdxGetNumKeys(s.nxfh, &keys), 0u);
+  EXPECT_EQ(keys, 0u);
+}
+
 TEST_F(EventCreate, EvInstAddTakesTheFirstFreeNumber)
 {
   OVIAPI_xEvendId id = StoreEvent(1, kMe, {kMe}, {At(600000, 60), At(610000, 60),
