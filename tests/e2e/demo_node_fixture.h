@@ -261,6 +261,32 @@ protected:
     g.width = 60;
     return Pixels(g);
   }
+  /* A strip of the screen's pixels, a pixel wide. */
+  std::vector<unsigned long> Strip(int x, int y, int height)
+  {
+    Geometry g;
+    g.x = x, g.y = y, g.width = 1, g.height = height;
+    return Pixels(g);
+  }
+  /* Presses at y and holds, moving to y2, until the grid draws its
+  ** feedback of the move there (it starts once the press has lasted a
+  ** double click's time), then lets go. */
+  bool Drag(int x, int y, int y2, int row)
+  {
+    const std::vector<unsigned long> before = Strip(x, y2 - row / 2 - 4, row + 8);
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    int wiggle = 0;
+    const bool shown = hvtest::WaitFor([&] {
+      XTestFakeMotionEvent(dpy, -1, x + (wiggle++ % 2), y2, 0);
+      XSync(dpy, False);
+      return Strip(x, y2 - row / 2 - 4, row + 8) != before;
+    }, 10);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return shown;
+  }
 };
 
 }  // namespace e2e

@@ -1,11 +1,14 @@
 /* A day at the office on the demo node, each step a test of its own (each
 ** signs its users in on a fresh node): demo's preferences reach his agenda
 ** and his event window; his week exported is read by libical's vCalendar
-** reader and imported by alice through the review. Driven only through the
-** X server (XTest, windows by title, widgets by name through Editres);
-** state read back from the widgets, the screen and the server. */
+** reader and imported by alice through the review; his agenda downloaded,
+** worked on off line after an off-line sign-in and uploaded over a change
+** made on the server meanwhile. Driven only through the X server (XTest,
+** windows by title, widgets by name through Editres); state read back from
+** the widgets, the screen and the server. */
 // The server's records before the X headers, which define Status.
 #include "apievent.h"
+#include "apiinst.h"
 #include "apiselect.h"
 #include "apisession.h"
 #include "serverapi.h"
@@ -67,6 +70,7 @@ U32 DayAt(int days, int hour)
 struct Agenda {
   std::multiset<std::string> titles;
   std::multimap<std::string, U32> starts;
+  std::multimap<std::string, OVIAPI_EventInstance> instances;
 };
 
 Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *password)
@@ -92,7 +96,10 @@ Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *pas
       OVIAPI_xInstanceId iid;
       OVIAPI_EventInstance in;
       for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
+      {
         agenda.starts.insert({titles[in.xEvInstId.xEventId.EventId], in.StartTime});
+        agenda.instances.insert({titles[in.xEvInstId.xEventId.EventId], in});
+      }
     }
     if (events) MV_ListDestroy(&events);
     if (instances) MV_ListDestroy(&instances);
@@ -101,6 +108,25 @@ Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *pas
   }
   SchedBaseClose(&ba);
   return agenda;
+}
+
+/* The instance's place changed on the server by the user, through a
+** session of the test's own. */
+ERRCODE ChangeLocation(const hvtest::CalServerNode &server, U16 item, const char *password,
+                       OVIAPI_EventInstance instance, const char *location)
+{
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  ERRCODE rc = SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr);
+  if (rc != 0) return rc;
+  OVIAPI_xItemId who = {item, 12};
+  rc = SchedBaseOpenForItem(ba, &who, password, 0);
+  if (rc == 0) {
+    strncpy(instance.Location, location, sizeof instance.Location - 1);
+    rc = EvInstWrite(ba, 0, &instance);
+  }
+  SchedBaseClose(&ba);
+  return rc;
 }
 
 /* A directory whose path is typed: digits and small letters only. */
@@ -144,6 +170,82 @@ protected:
     return Pixels(date);
   }
 
+  /* A new meeting from a double click at y in the day grid: the title
+  ** typed over "Untitled", alice added by name when asked, Send (and no
+  ** mail to the attendees); true once the event window is gone. */
+  bool NewMeetingAt(const e2e::Geometry &grid, int y, const char *title, bool withAlice)
+  {
+    XTestFakeMotionEvent(dpy, -1, grid.x + 300, y, 0);
+    for (int i = 0; i < 2; i++) {
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+    }
+    XSync(dpy, False);
+    Window w = 0;
+    if (!hvtest::WaitFor([&] { return (w = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30)) return false;
+    hvtest::WaitUntilSettled(dpy, w);
+    const e2e::Geometry field = WaitMapped(w, "edit_title", "CEventWindow");
+    if (!field.mapped) return false;
+    ClickAt(field.x + 20, field.y + field.height / 2);
+    Key(XK_End);
+    for (int i = 0; i < 20; i++) Key(XK_BackSpace);
+    hvtest::TypeKeys(dpy, title);
+    if (withAlice) {
+      if (!ClickWidget(w, "nc_edit_name", "tab_attendee")) return false;
+      hvtest::TypeKeys(dpy, "alice");
+      Key(XK_Return);
+      hvtest::WaitUntilSettled(dpy, w);
+    }
+    if (!ClickWidget(w, "Send", "CEventWindow")) return false;
+    return hvtest::WaitFor([&] {
+      ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(w, "btn2", "CAlert");   // no mail
+      return hvtest::FindTopLevel(dpy, "New Meeting") == 0;
+    }, 30);
+  }
+  /* The agenda window, found again after hvcal made its windows anew. */
+  bool FindMain()
+  {
+    main = 0;
+    return hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;
+      return main != 0 || child.Exited();
+    }, 60) && main != 0;
+  }
+  /* The agenda window if it is shown now. */
+  bool FindMainNow()
+  {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) return (main = w) != 0;
+    return false;
+  }
+  /* The pixels of the status bar's connection indicator; empty when it is
+  ** not shown. */
+  std::vector<unsigned long> Indicator()
+  {
+    const e2e::Geometry g = editres->GeometryOf(Find(main, "statusNetwork"));
+    if (!g.mapped || g.width <= 0) return {};
+    return Pixels(g);
+  }
+  /* File > the item, tried again after Escape when the menu did not come. */
+  bool FromFileMenu(const char *item)
+  {
+    for (int attempt = 0; attempt < 3; attempt++) {
+      XRaiseWindow(dpy, main);
+      hvtest::WaitUntilSettled(dpy, main);
+      if (ChooseFromMenu(main, "File", "", item)) return true;
+      Key(XK_Escape);
+      Key(XK_Escape);
+      usleep(300000);
+    }
+    return false;
+  }
+  /* Whether an entry is drawn at y of the grid: not the empty grid's white. */
+  bool DrawnAt(const e2e::Geometry &grid, int y)
+  {
+    const std::vector<unsigned long> p = Strip(grid.x + 300, y, 1);
+    return !p.empty() && p[0] != 0xFFFFFF;
+  }
   /* Edit > Preferences > General..., the Date and Time tab, the short
   ** date's order chosen, OK; true once the dialog is gone. */
   bool ChooseDateOrder(const char *order, const char *shot)
@@ -312,6 +414,166 @@ TEST_F(OfficeDay, DemosWeekExportedIsReadByLibicalAndImportedByAliceThroughTheRe
   Shot(dpy, "e2e_office_imported_week");
   ASSERT_FALSE(child.Exited()) << "demo's hvcal ended with status " << child.status;
   ASSERT_FALSE(aliceChild.Exited()) << "alice's hvcal ended with status " << aliceChild.status;
+}
+
+TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADuplicate)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  // tomorrow's day view: half hours from 08:00, a meeting with alice at 10:00
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
+  ASSERT_TRUE(grid.mapped) << "no day view";
+  std::vector<int> rows = RowLines(grid);
+  ASSERT_GE(rows.size(), 10u);
+  auto middle = [&](int row) { return grid.y + (rows[row] + rows[row + 1]) / 2; };
+  ASSERT_TRUE(NewMeetingAt(grid, middle(4), "review with alice", true)) << "the meeting was not made";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return ReadAgenda(*server, 300, "demo").titles.count("review with alice") == 1; },
+                              30)) << "the meeting is not on the server";
+  std::vector<unsigned long> online;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
+
+  // Go Off-line: no store yet, so the download is offered: Yes (the left
+  // button of the question, whose shell has a blank title)
+  ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go Off-line in the File menu";
+  Window offer = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
+      << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_NE(offer, 0u);
+  hvtest::WaitUntilSettled(dpy, offer);
+  Shot(dpy, "e2e_office_download_offer");
+  XWindowAttributes at;
+  ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
+  hvtest::ClickIn(dpy, offer, at.width * 143 / 450, at.height - 30);
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (child.Exited() || !FindMain()) return child.Exited();
+    const std::vector<unsigned long> now = Indicator();
+    return !now.empty() && now != online;
+  }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  const std::vector<unsigned long> offline = Indicator();
+
+  // signed in again off line: the server field's off-line entry
+  ASSERT_TRUE(FromFileMenu("cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+  child.Start(hvtest::HvcalPath(), dir.path + "/demo", xvfb->Name());
+  Window signIn = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+  })) << "no sign-in dialog the second time";
+  ASSERT_NE(signIn, 0u);
+  hvtest::WaitUntilSettled(dpy, signIn);
+  auto clear = [&](const char *name) {
+    const e2e::Geometry g = editres->GeometryOf(e2e::FindWidget(*editres, signIn, name));
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width - 40, g.y + g.height / 2);
+    usleep(200000);
+    Key(XK_End);
+    for (int i = 0; i < 40; i++) Key(XK_BackSpace);
+    return true;
+  };
+  ASSERT_TRUE(clear("combo_server")) << "no server field";
+  hvtest::TypeKeys(dpy, "off-line");
+  ASSERT_TRUE(clear("edit_name")) << "no user name field";
+  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+  ASSERT_TRUE(FindMain()) << "no agenda window off line; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || Indicator() == offline; }, 60)) << "not off line";
+  if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+
+  // off line: the meeting moved to 11:00
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  grid = WaitMapped(main, "drawing_a", "CDayView");
+  ASSERT_TRUE(grid.mapped);
+  rows = RowLines(grid);
+  ASSERT_GE(rows.size(), 10u);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(4)); }, 20)) << "the meeting is not in the store";
+  const int row = rows[1] - rows[0];
+  ASSERT_TRUE(Drag(grid.x + 300, middle(4), middle(6), row)) << "no feedback of the move";
+  // the move offers a message to the attendees: Cancel
+  if (WaitMapped(main, "btn_cancel", "CMailMessage").mapped) ClickWidget(main, "btn_cancel", "CMailMessage");
+  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(6)) && !DrawnAt(grid, middle(4)); }, 20))
+      << (Shot(dpy, "e2e_office_not_moved"), "the meeting did not move");
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_office_offline_day");
+  Agenda onServer = ReadAgenda(*server, 300, "demo");
+  EXPECT_EQ(onServer.titles.count("written off line"), 0u) << "off line wrote to the server";
+  ASSERT_EQ(onServer.instances.count("review with alice"), 1u);
+  EXPECT_EQ(onServer.starts.find("review with alice")->second, DayAt(1, 10));
+
+  // meanwhile the meeting's place changes on the server: alice may not
+  // write demo's meeting, so it is changed through a session as demo
+  const OVIAPI_EventInstance kept = onServer.instances.find("review with alice")->second;
+  EXPECT_NE(ChangeLocation(*server, 301, "alice", kept, "room two"), 0u) << "alice wrote demo's meeting";
+  ASSERT_EQ(ChangeLocation(*server, 300, "demo", kept, "room two"), 0u);
+
+  // Go On-line: upload? Yes; the meeting changed on both sides: his version
+  ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go On-line in the File menu";
+  // hvcal's main windows are closed while it switches: the question's
+  // shell has a blank title, the reconcile dialog's any of them
+  Window question = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return child.Exited() || (question = hvtest::FindTopLevel(dpy, " ")) != 0;
+  }, 60)) << "no upload question; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_NE(question, 0u);
+  hvtest::WaitUntilSettled(dpy, question);
+  Shot(dpy, "e2e_office_upload_question");
+  ASSERT_TRUE(ClickWidget(question, "btn1", "CAlert")) << "no Yes in the question";
+  auto shown = [&](const char *name, const char *under) -> Window {
+    std::vector<Window> shells = hvtest::MainWindows(dpy);
+    for (const char *title : {" ", "Upload Conflict(s) Found..."})
+      if (Window w = hvtest::FindTopLevel(dpy, title)) shells.push_back(w);
+    for (Window w : shells)
+      if (editres->GeometryOf(Find(w, name, under)).mapped) return w;
+    return 0;
+  };
+  auto reconcile = [&] { return shown("btn_yes", "CUploadReconcile"); };
+  int timeConflicts = 0;
+  int asked = 0;
+  hvtest::WaitFor([&] {
+    if (child.Exited()) return true;
+    const Agenda now = ReadAgenda(*server, 300, "demo");
+    if (asked > 0 && now.starts.count("review with alice") == 1 &&
+        now.starts.find("review with alice")->second == DayAt(1, 11))
+      return true;
+    if (const Window w = reconcile()) {
+      hvtest::WaitUntilSettled(dpy, w);
+      if (asked == 0) Shot(dpy, "e2e_office_upload_conflict");
+      if (ClickWidget(w, "btn_yes", "CUploadReconcile")) asked++;
+      Gone(w, "btn_yes", "CUploadReconcile");
+    }
+    // the time check after the upload lists the moved meeting as in
+    // conflict with its own server copy: Ignore Conflicts
+    if (const Window w = shown("btn_ignoreConflicts", "CUploadConflict")) {
+      if (timeConflicts == 0) Shot(dpy, "e2e_office_upload_time_conflict");
+      if (ClickWidget(w, "btn_ignoreConflicts", "CUploadConflict")) timeConflicts++;
+      Gone(w, "btn_ignoreConflicts", "CUploadConflict");
+    }
+    return false;
+  }, 120);
+  // and the program comes back on line with its windows
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (const Window w = shown("btn_ignoreConflicts", "CUploadConflict")) {
+      ClickWidget(w, "btn_ignoreConflicts", "CUploadConflict");
+      timeConflicts++;
+      Gone(w, "btn_ignoreConflicts", "CUploadConflict");
+    }
+    return child.Exited() || (FindMainNow() && Indicator() == online);
+  }, 60)) << (Shot(dpy, "e2e_office_not_online"), hvtest::TopLevelTitles(dpy));
+  EXPECT_LE(timeConflicts, 1);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  EXPECT_EQ(asked, 1) << "the change on both sides";
+  const Agenda after = ReadAgenda(*server, 300, "demo");
+  EXPECT_EQ(after.titles.count("review with alice"), 1u) << "a duplicate of the moved meeting";
+  ASSERT_EQ(after.starts.count("review with alice"), 1u);
+  EXPECT_EQ(after.starts.find("review with alice")->second, DayAt(1, 11));
+  // his version is his move: the place, changed only on the server, stays
+  EXPECT_STREQ(after.instances.find("review with alice")->second.Location, "room two");
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_office_uploaded");
 }
 
 }  // namespace
