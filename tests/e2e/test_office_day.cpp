@@ -479,7 +479,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
   ASSERT_TRUE(FindMain()) << "no agenda window off line; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || Indicator() == offline; }, 60)) << "not off line";
-  if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
+  hvtest::WaitFor([&] { return ClickIfShown(main, "btn_clear", ""); }, 5);   // the reminder, if it rings again
   XRaiseWindow(dpy, main);
   hvtest::WaitUntilSettled(dpy, main);
 
