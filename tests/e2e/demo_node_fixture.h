@@ -16,8 +16,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <fstream>
 #include <memory>
@@ -88,26 +93,38 @@ protected:
   }
   void SignIn()
   {
-    const std::string home = dir.path + "/demo";
+    SignInUser("demo", child, main, profileExtra);
+  }
+  /* Starts an hvcal of the user's own home (extra appended to its
+  ** profile) and signs it in through its dialog; its window is the agenda
+  ** window that was not there before. Only demo's agenda holds the seeded
+  ** reminder, cleared once it rings. */
+  void SignInUser(const char *user, hvtest::HvcalChild &process, Window &window, const std::string &extra = "")
+  {
+    const std::string home = dir.path + "/" + user;
     hvtest::WriteSignInProfile(home, server->profilePath, server->host);
-    if (!profileExtra.empty()) std::ofstream(home + "/.HarvelinCalendar/profile", std::ios::app) << profileExtra;
-    child.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    if (!extra.empty()) std::ofstream(home + "/.HarvelinCalendar/profile", std::ios::app) << extra;
+    const std::vector<Window> before = hvtest::MainWindows(dpy);
+    process.Start(hvtest::HvcalPath(), home, xvfb->Name());
     Window signIn = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
-      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+      return process.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
     })) << "no sign-in dialog";
     ASSERT_NE(signIn, 0u);
-    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    hvtest::SignInThroughDialog(dpy, signIn, user, user);
+    window = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
       for (Window w : hvtest::MainWindows(dpy))
-        if (HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;
-      return main != 0 || child.Exited();
+        if (std::find(before.begin(), before.end(), w) == before.end() && HoldsAgenda(*editres, w) &&
+            Title(dpy, w).find("In-tray") == std::string::npos)
+          window = w;
+      return window != 0 || process.Exited();
     })) << "no agenda window";
-    ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+    ASSERT_NE(window, 0u) << "hvcal ended with status " << process.status;
     // the seeded vendor call rings its reminder at once
-    if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
-    XRaiseWindow(dpy, main);
-    hvtest::WaitUntilSettled(dpy, main);
+    if (std::string(user) == "demo" && WaitMapped(window, "btn_clear").mapped) ClickWidget(window, "btn_clear");
+    XRaiseWindow(dpy, window);
+    hvtest::WaitUntilSettled(dpy, window);
   }
   RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
   {
@@ -196,6 +213,81 @@ protected:
     const int h = list.height / shown;
     ClickAt(list.x + list.width / 2, list.y + row * h + h / 2);
     return Gone(shell, "list", combo);
+  }
+  /* Replaces the text of the file selection dialog's selection with the
+  ** path (typed: digits, small letters and / . - only) and presses Return. */
+  bool TypeFileName(Window shell, const std::string &path)
+  {
+    const Geometry text = WaitMapped(shell, "Text", "CFileSelectDialog");
+    if (!text.mapped) return false;
+    ClickAt(text.x + text.width / 2, text.y + text.height / 2);
+    Key(XK_End);
+    for (int i = 0; i < 80; i++) Key(XK_BackSpace);
+    hvtest::TypeKeys(dpy, path.c_str());
+    Key(XK_Return);
+    return true;
+  }
+  /* The pixels of a part of the screen, one RGB value each, row by row. */
+  std::vector<unsigned long> Pixels(const Geometry &g)
+  {
+    std::vector<unsigned long> out;
+    XSync(dpy, False);
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, (unsigned)g.width, (unsigned)g.height, AllPlanes,
+                              ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < g.height; y++)
+      for (int x = 0; x < g.width; x++) out.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return out;
+  }
+  /* The tops of the time grid's rows: the grid's top, then the rows of its
+  ** time column where a row line is drawn (dark pixels, one line per run). */
+  std::vector<int> RowLines(const Geometry &grid)
+  {
+    std::vector<int> lines{0};
+    Geometry column = grid;
+    column.x += 3;   // left of the labels' text
+    column.width = 1;
+    const std::vector<unsigned long> p = Pixels(column);
+    if (p.empty()) return {};
+    for (int y = 2; y < (int)p.size(); y++)
+      if ((p[y] & 0xff) < 0x60 && y - lines.back() > 4) lines.push_back(y);
+    return lines;
+  }
+  /* The time column's label between two row lines. */
+  std::vector<unsigned long> Label(const Geometry &grid, int top, int bottom)
+  {
+    Geometry g = grid;
+    g.y += top + 1;
+    g.height = bottom - top - 1;
+    g.width = 60;
+    return Pixels(g);
+  }
+  /* A strip of the screen's pixels, a pixel wide. */
+  std::vector<unsigned long> Strip(int x, int y, int height)
+  {
+    Geometry g;
+    g.x = x, g.y = y, g.width = 1, g.height = height;
+    return Pixels(g);
+  }
+  /* Presses at y and holds, moving to y2, until the grid draws its
+  ** feedback of the move there (it starts once the press has lasted a
+  ** double click's time), then lets go. */
+  bool Drag(int x, int y, int y2, int row)
+  {
+    const std::vector<unsigned long> before = Strip(x, y2 - row / 2 - 4, row + 8);
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    int wiggle = 0;
+    const bool shown = hvtest::WaitFor([&] {
+      XTestFakeMotionEvent(dpy, -1, x + (wiggle++ % 2), y2, 0);
+      XSync(dpy, False);
+      return Strip(x, y2 - row / 2 - 4, row + 8) != before;
+    }, 10);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return shown;
   }
 };
 

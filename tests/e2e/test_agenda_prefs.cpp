@@ -23,42 +23,6 @@ const unsigned long kUnconfirmed = 0x808080, kNormalImportance = 0x0000FF;
 
 class AgendaPrefsFromHvcal : public e2e::DemoNodeFixture {
 protected:
-  /* The pixels of a part of the screen, one RGB value each, row by row. */
-  std::vector<unsigned long> Pixels(const e2e::Geometry &g)
-  {
-    std::vector<unsigned long> out;
-    XSync(dpy, False);
-    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, (unsigned)g.width, (unsigned)g.height, AllPlanes,
-                              ZPixmap);
-    if (!image) return out;
-    for (int y = 0; y < g.height; y++)
-      for (int x = 0; x < g.width; x++) out.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
-    XDestroyImage(image);
-    return out;
-  }
-  /* The tops of the grid's rows: the grid's top, then the rows of the time
-  ** column where a row line is drawn (dark pixels, one line per run). */
-  std::vector<int> RowLines(const e2e::Geometry &grid)
-  {
-    std::vector<int> lines{0};
-    e2e::Geometry column = grid;
-    column.x += 3;   // left of the labels' text
-    column.width = 1;
-    const std::vector<unsigned long> p = Pixels(column);
-    if (p.empty()) return {};
-    for (int y = 2; y < (int)p.size(); y++)
-      if ((p[y] & 0xff) < 0x60 && y - lines.back() > 4) lines.push_back(y);
-    return lines;
-  }
-  /* The time column's label between two row lines. */
-  std::vector<unsigned long> Label(const e2e::Geometry &grid, int top, int bottom)
-  {
-    e2e::Geometry g = grid;
-    g.y += top + 1;
-    g.height = bottom - top - 1;
-    g.width = 60;
-    return Pixels(g);
-  }
 };
 
 TEST_F(AgendaPrefsFromHvcal, TheDayStartsAtSevenInQuarterHoursAfterOk)

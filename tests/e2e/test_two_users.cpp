@@ -886,6 +886,16 @@ TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWith
   ASSERT_TRUE(ClickWidget(demo.main, "cAgendaPrint_btn_multiWeek", "CAgendaPrint"));
   hvtest::WaitUntilSettled(dpy, demo.main);
   Shot(dpy, "e2e_agenda_print_chosen");
+  // previewed first: the sheets of that layout in the preview window
+  ASSERT_TRUE(ClickWidget(demo.main, "btn_preview", "CAgendaPrint"));
+  ASSERT_TRUE(WaitMapped(demo.main, "drawPreview", "CPrintPreview").mapped) << "no preview window";
+  hvtest::WaitUntilSettled(dpy, demo.main);
+  usleep(300000);
+  Shot(dpy, "e2e_two_weeks_preview");
+  ASSERT_TRUE(ClickWidget(demo.main, "butClose", "CPrintPreview"));
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return Gone(editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview")));
+  }, 20)) << "the preview stayed";
   // Typed through XTest: lower case only.
   struct Out {
     std::string path = "/tmp/hvprint" + std::to_string(getpid());
