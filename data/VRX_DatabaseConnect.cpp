@@ -18,6 +18,8 @@
 #include "vrxndx.h"
 
 static const char kSection[] = "MVSCHED";
+// The component whose version the local store gives for itself.
+static const U32 kLocalStoreComponent = 21;
 static const char kTimeZoneFile[] = "/users/ovisen/misc/timezone.ini";
 static const ERRCODE kNoNodeChosen = 104964;
 static const ERRCODE kSeveralNodes = 78410;
@@ -112,6 +114,12 @@ void VRX_Database::HostConnectLocal(const VRX_String &dataFile, const VRX_String
   Check(100, ConnectToLst(&mSession, 0, mProfile ? mProfile->GetPath() : nullptr, kSection,
                           dataFile.GetText(), indexFile.GetText()));
   mState = 1;
+  // Off line the local store's version stands for the server's: the version
+  // checks answer for the store's records.
+  char version[OVI_VERSION_TEXT_MAX];
+  version[0] = '\0';
+  Check(105, OviVersionGet(mSession, 0, kLocalStoreComponent, nullptr, nullptr, nullptr, nullptr, version));
+  mServerVersion = version;
 }
 
 void VRX_Database::ConnectToNode(VRX_String &nodeAlias)

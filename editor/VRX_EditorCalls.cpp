@@ -45,12 +45,13 @@ OVIAPI_xItemId VRX_EditorCalls::GetWorkingItem()
 int VRX_EditorCalls::ServerVersionIsAtLeast253()
 {
   VRX_Database &db = DB();
-  return db.IsOnline() ? db.ServerVersionIsAtLeast253() : 0;
+  // Off line the version is the local store's.
+  return db.GetServerVersion().GetSize() > 0 ? db.ServerVersionIsAtLeast253() : 0;
 }
 int VRX_EditorCalls::ServerVersionIsLessThan260()
 {
   VRX_Database &db = DB();
-  return db.IsOnline() ? db.ServerVersionIsLessThan260() : 0;
+  return db.GetServerVersion().GetSize() > 0 ? db.ServerVersionIsLessThan260() : 0;
 }
 int VRX_EditorCalls::IsRemoteUser(const OVIAPI_xItemId &item) { return DB().IsRemoteUser(item); }
 int VRX_EditorCalls::IsSignedInOnServer()

@@ -22,6 +22,11 @@ TEST(DataDatabase, ConnectChooseNodeSignInAndOut)
   EXPECT_EQ(1u, db.GetState());
   EXPECT_EQ(0, db.IsOnline());
   ASSERT_NE(nullptr, db.GetSession());
+  // Off line the store's version stands for the server's: instances carry
+  // titles and places as on a 2.53 server.
+  EXPECT_STREQ("A.02.53 Local Storage", db.GetServerVersion().GetText());
+  EXPECT_EQ(1, db.ServerVersionIsAtLeast253());
+  EXPECT_EQ(1, db.ServerVersionIsLessThan260());
 
   VRX_String node("12");
   db.ConnectToNode(node);
