@@ -14,6 +14,7 @@
 #include "VRX_Event.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_SharedData.h"
+#include "oviapi2.h"
 #include "ovicmp.h"
 #include "COffline.h"
 #include "CWindowCore.h"
@@ -87,7 +88,7 @@ protected:
     for (ERRCODE rc = MV_ListGetFirst(lists.c, &aid, &ev); rc == 0; rc = MV_ListGetNext(lists.c, &aid, &ev)) {
       OVIAPI_xInstanceId other;
       ev->Get(&other);
-      if (memcmp(&other, &hostInstance, sizeof other) == 0) continue;
+      if (EvInstIdxEqual(&other, &hostInstance)) continue;   // ids compared field by field: padding differs
       if (ignore) {
         bool resource = false;
         for (const OVIAPI_xItemId &p : people) {

@@ -1,5 +1,7 @@
 #include "VRX_UploadConflictDlg.h"
 
+#include "oviapi2.h"
+
 #include <string.h>
 
 namespace {
@@ -34,7 +36,7 @@ void VRX_UploadConflictDlg::PrepareDialog()
     for (unsigned short r = 0; r < entries.CountItems(); r++) {
       OVIAPI_xInstanceId id;
       entries.GetData(r, id);
-      if (memcmp(&id, &row.id, sizeof id) == 0) listed = r;
+      if (EvInstIdxEqual(&id, &row.id)) listed = r;
     }
     if (listed >= 0) {
       VRX_String text;
