@@ -51,7 +51,9 @@ int VRX_EditorCalls::ServerVersionIsAtLeast253()
 int VRX_EditorCalls::ServerVersionIsLessThan260()
 {
   VRX_Database &db = DB();
-  return db.GetServerVersion().GetSize() > 0 ? db.ServerVersionIsLessThan260() : 0;
+  // The local store takes an instance with its attendees in one call, as a
+  // 2.60 server does.
+  return db.IsOnline() ? db.ServerVersionIsLessThan260() : 0;
 }
 int VRX_EditorCalls::IsRemoteUser(const OVIAPI_xItemId &item) { return DB().IsRemoteUser(item); }
 int VRX_EditorCalls::IsSignedInOnServer()

@@ -86,7 +86,6 @@ TEST(DataDatabase, FailedCallsRecordModuleLabelAndCode)
          db.GetXItemIdFromUserID(1, name, id);
        },
        980831002, OVI_E_NOTSUPPORTED},
-      {"version test with no version text", [&] { db.ServerVersionIsAtLeast253(); }, 510, 87044},
       {"user's item of another node",
        [&] {
          OVIAPI_Item item;
@@ -104,6 +103,12 @@ TEST(DataDatabase, FailedCallsRecordModuleLabelAndCode)
     else
       EXPECT_NE(0u, f.code) << c.name;
   }
+  // A version test before any connection has no version text.
+  s.db.HostDisconnect();
+  Failure f = Catch([&] { db.ServerVersionIsAtLeast253(); });
+  EXPECT_EQ(1003, f.thrown);
+  EXPECT_EQ(510, f.label);
+  EXPECT_EQ(87044u, f.code);
 }
 
 TEST(DataDatabase, NodeOfAnotherStoreAsksForAnAlias)

@@ -498,6 +498,10 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(6)) && !DrawnAt(grid, middle(4)); }, 20))
       << (Shot(dpy, "e2e_office_not_moved"), "the meeting did not move");
   hvtest::WaitUntilSettled(dpy, main);
+  // and a meeting made off line, its subject typed
+  ASSERT_TRUE(NewMeetingAt(grid, middle(8), "written off line", false)) << "no meeting made off line";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(8)); }, 20)) << "the new meeting is not drawn";
+  hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "e2e_office_offline_day");
   Agenda onServer = ReadAgenda(*server, 300, "demo");
   EXPECT_EQ(onServer.titles.count("written off line"), 0u) << "off line wrote to the server";
@@ -545,8 +549,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
       if (ClickWidget(w, "btn_yes", "CUploadReconcile")) asked++;
       Gone(w, "btn_yes", "CUploadReconcile");
     }
-    // the time check after the upload lists the moved meeting as in
-    // conflict with its own server copy: Ignore Conflicts
+    // a time check finding a conflict after the upload (none is expected)
     if (const Window w = shown("btn_ignoreConflicts", "CUploadConflict")) {
       if (timeConflicts == 0) Shot(dpy, "e2e_office_upload_time_conflict");
       if (ClickWidget(w, "btn_ignoreConflicts", "CUploadConflict")) timeConflicts++;
@@ -563,11 +566,12 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
     }
     return child.Exited() || (FindMainNow() && Indicator() == online);
   }, 60)) << (Shot(dpy, "e2e_office_not_online"), hvtest::TopLevelTitles(dpy));
-  EXPECT_LE(timeConflicts, 1);
+  EXPECT_EQ(timeConflicts, 0) << "the moved meeting listed against its own server copy";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   EXPECT_EQ(asked, 1) << "the change on both sides";
   const Agenda after = ReadAgenda(*server, 300, "demo");
   EXPECT_EQ(after.titles.count("review with alice"), 1u) << "a duplicate of the moved meeting";
+  EXPECT_EQ(after.titles.count("written off line"), 1u) << "the meeting made off line, by its subject";
   ASSERT_EQ(after.starts.count("review with alice"), 1u);
   EXPECT_EQ(after.starts.find("review with alice")->second, DayAt(1, 11));
   // his version is his move: the place, changed only on the server, stays
