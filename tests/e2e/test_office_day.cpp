@@ -517,7 +517,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   // Go On-line: upload? Yes; the meeting changed on both sides: his version
   ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go On-line in the File menu";
   // hvcal's main windows are closed while it switches: the question's
-  // shell has a blank title, the reconcile dialog's any of them
+  // shell has a blank title, the dialogs of the upload their own
   Window question = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (question = hvtest::FindTopLevel(dpy, " ")) != 0;
@@ -528,7 +528,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   ASSERT_TRUE(ClickWidget(question, "btn1", "CAlert")) << "no Yes in the question";
   auto shown = [&](const char *name, const char *under) -> Window {
     std::vector<Window> shells = hvtest::MainWindows(dpy);
-    for (const char *title : {" ", "Upload Conflict(s) Found..."})
+    for (const char *title : {" ", "Upload Reconciliation", "Upload Conflict(s) Found..."})
       if (Window w = hvtest::FindTopLevel(dpy, title)) shells.push_back(w);
     for (Window w : shells)
       if (editres->GeometryOf(Find(w, name, under)).mapped) return w;
