@@ -392,6 +392,8 @@ void VRX_Download::PrepareOfflineFiles()
   if (mCurrentValue == 0) {
     memset(&mOwnerItem, 0, sizeof mOwnerItem);
     ERRCODE rc = ItemGetById(mDatabase.GetSession(), &me, &mOwnerItem);
+    // the owner's password hash is kept at step 10, once made
+    memset(mOwnerItem.PassWord, 0, sizeof mOwnerItem.PassWord);
     if (rc) Fail(1220, rc);
     if (mCreateStore) CreateStoreFiles();
   } else if (mCurrentValue == 1) {
@@ -406,8 +408,6 @@ void VRX_Download::PrepareOfflineFiles()
       strncpy(hostText, host.GetText() ? host.GetText() : "", sizeof hostText - 1);
       if ((rc = LST_OwnerSet(mStore, &me, hostText))) Fail(1230, rc);
     }
-    // The owner's password hash is kept at step 10, once made.
-    memset(item.PassWord, 0, sizeof item.PassWord);
     rc = LST_ItemAddOrUpdate(mStore, 0, &item);
     if (rc) Fail(1228, rc);
   }
