@@ -388,6 +388,7 @@ CDragIcons::EPicture CDrag::PictureFor(VRX_DragObject *object)
 }
 
 Widget CDrag::CurrentSourceIcon() { return sSourceIcon; }
+Widget CDrag::CurrentNoDropIcon() { return sNoDropIcon; }
 
 Widget CDrag::GetSourceCursor(Widget w, VRX_DragObject *object)
 {

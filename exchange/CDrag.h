@@ -86,6 +86,9 @@ public:
   static CDragIcons::EPicture PictureFor(VRX_DragObject *object);
   /* The source cursor icon of the running or last drag, or null. */
   static Widget CurrentSourceIcon();
+  /* The no-drop picture of the current or last drag, made the first time the
+     pointer left a valid site; null until then. */
+  static Widget CurrentNoDropIcon();
   /* The source cursor icon "dragIcon" of the dragged kind, on w. */
   static Widget GetSourceCursor(Widget w, VRX_DragObject *object);
   static void DropFinishCallback(Widget w, XtPointer client, XtPointer call);

@@ -14,6 +14,7 @@
 #include "serverapi.h"
 
 #include "e2e/demo_node_fixture.h"
+#include "support/owner_agenda.h"
 
 #include "exchange/export/ical_reader.h"
 
@@ -65,50 +66,8 @@ U32 DayAt(int days, int hour)
   return static_cast<U32>((mktime(&t) - 662688000) / 60);
 }
 
-/* The events of the user's agenda, read through a session of the test's
-** own: a title per event, and each title with its instances' starts. */
-struct Agenda {
-  std::multiset<std::string> titles;
-  std::multimap<std::string, U32> starts;
-  std::multimap<std::string, OVIAPI_EventInstance> instances;
-};
-
-Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *password)
-{
-  Agenda agenda;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return agenda;
-  OVIAPI_xItemId who = {item, 12};
-  U32 set = 0, count = 0;
-  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
-    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
-    U8 end = 0;
-    if (count > 0 && EventEnum(ba, 1, 0, set, 500, &events, &instances, &attendances, &end) == 0) {
-      std::map<U32, std::string> titles;
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev)) {
-        titles[id.EventId] = ev.EventTitle;
-        agenda.titles.insert(ev.EventTitle);
-      }
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance in;
-      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
-      {
-        agenda.starts.insert({titles[in.xEvInstId.xEventId.EventId], in.StartTime});
-        agenda.instances.insert({titles[in.xEvInstId.xEventId.EventId], in});
-      }
-    }
-    if (events) MV_ListDestroy(&events);
-    if (instances) MV_ListDestroy(&instances);
-    if (attendances) MV_ListDestroy(&attendances);
-    SetDeleteById(ba, 0, set);
-  }
-  SchedBaseClose(&ba);
-  return agenda;
-}
+using Agenda = hvtest::OwnerAgenda;
+const auto ReadAgenda = hvtest::ReadOwnerAgenda;
 
 /* The instance's place changed on the server by the user, through a
 ** session of the test's own. */

@@ -8,6 +8,7 @@
 #include "serverapi.h"
 
 #include "e2e/demo_node_fixture.h"
+#include "support/owner_agenda.h"
 
 #include <X11/keysym.h>
 #include <string.h>
@@ -18,40 +19,10 @@
 
 namespace {
 
-/* The starts (UTC minutes from 1991) of the instances of the event of that
-** title owned by the user, read through a session of the test's own. */
+/* The starts of the instances of the user's own events of that title. */
 std::vector<U32> OwnedStarts(const hvtest::CalServerNode &server, U16 owner, const char *password, const char *title)
 {
-  std::vector<U32> starts;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return starts;
-  OVIAPI_xItemId who = {owner, 12};
-  U32 set = 0, count = 0;
-  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
-    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
-    U8 end = 0;
-    if (count > 0 && EventEnum(ba, 1, 0, set, 100, &events, &instances, &attendances, &end) == 0) {
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      std::vector<U32> wanted;
-      for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev))
-        if (strcmp(ev.EventTitle, title) == 0) wanted.push_back(id.EventId);
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance in;
-      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
-        if (std::find(wanted.begin(), wanted.end(), in.xEvInstId.xEventId.EventId) != wanted.end())
-          starts.push_back(in.StartTime);
-      std::sort(starts.begin(), starts.end());
-    }
-    if (events) MV_ListDestroy(&events);
-    if (instances) MV_ListDestroy(&instances);
-    if (attendances) MV_ListDestroy(&attendances);
-    SetDeleteById(ba, 0, set);
-  }
-  SchedBaseClose(&ba);
-  return starts;
+  return hvtest::ReadOwnerAgenda(server, owner, password).StartsOf(title);
 }
 
 /* The seeding week's Monday (its first day) at 09:00 UTC, as UTC minutes

@@ -64,6 +64,23 @@ void FinishDrag(Widget source, int x, int y, Widget area)
   XFlush(Dpy());
 }
 
+/* Selects the first task of the list by its text, clear of the completion
+   symbol, and presses the middle button there until the drag has started;
+   (x, y) is where, in the grid. */
+void StartDragOfFirstTask(CTaskListBox &list, int &x, int &y)
+{
+  ASSERT_TRUE(CellPoint(list.GetGrid(), XmCONTENT, 0, 0, x, y));
+  x = 200;
+  ClickAt(list.GetGrid(), x, y, 600);
+  Flush();
+  ASSERT_NE(list.GetSelectedTask(), nullptr);
+  EXPECT_EQ(list.GetSelectedTask()->mTask.CompletionLevel, 0);
+  PointerTo(list.GetGrid(), x, y);
+  XTestFakeButtonEvent(Dpy(), 2, True, 0);
+  XFlush(Dpy());
+  ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget != nullptr; }));
+}
+
 /* Presses the middle button on the first task of a new task window and drags it
    onto the area; the window is closed after the drop. */
 void DragFromANewWindow(Widget area, RecordingSite &recording, int resets)
@@ -73,15 +90,7 @@ void DragFromANewWindow(Widget area, RecordingSite &recording, int resets)
   CTaskListBox &list = *window->GetListBox();
   Flush();
   int x = 0, y = 0;
-  ASSERT_TRUE(CellPoint(list.GetGrid(), XmCONTENT, 0, 0, x, y));
-  x = 200;
-  ClickAt(list.GetGrid(), x, y, 600);
-  Flush();
-  ASSERT_NE(list.GetSelectedTask(), nullptr);
-  PointerTo(list.GetGrid(), x, y);
-  XTestFakeButtonEvent(Dpy(), 2, True, 0);
-  XFlush(Dpy());
-  ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(StartDragOfFirstTask(list, x, y));
   ASSERT_NE(CDrag::CurrentSourceIcon(), nullptr);
   FinishDrag(list.GetGrid(), x, y, area);
   ASSERT_TRUE(RunUntil([&] { return recording.resets == resets; }));
@@ -186,6 +195,38 @@ TEST(TaskDnd, ADragAfterTheEarlierSourcesWindowClosedStartsCleanly)
   DragFromANewWindow(area, recording, 1);
   DragFromANewWindow(area, recording, 2);
   EXPECT_EQ(recording.tasks, (std::vector<std::string>{"Call the printer", "Call the printer"}));
+  XtDestroyWidget(XtParent(form));
+  Flush();
+  CTreeDragDrop::Set(nullptr);
+}
+
+// Over a window that takes nothing the drag shows the no-drop picture; the
+// release there ends the drag with nothing dropped.
+TEST(TaskDnd, ADragReleasedWhereNothingTakesItEndsWithTheNoDropPicture)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  StartTreeDrags();
+  s.NewTask("Order paper", s.start + 1440);
+  Widget form = NewForm("noSite", 300, 200);
+  Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, form, XmNwidth, 300, XmNheight, 200,
+                                        nullptr);
+  Show(XtParent(form));
+  XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, 340);
+  Flush();
+  CTaskWindow *window =
+      new CTaskWindow("CTaskWindow", kAlice, VRD_WORK_AS_SELF, 0, 1, XRectangle{0, 0, 600, 280}, 0, 0);
+  CTaskListBox &list = *window->GetListBox();
+  Flush();
+  int x = 0, y = 0;
+  ASSERT_NO_FATAL_FAILURE(StartDragOfFirstTask(list, x, y));
+  FinishDrag(list.GetGrid(), x, y, area);
+  ASSERT_TRUE(RunUntil([] { return CDrag::mDragSourceWidget == nullptr; })) << "the drag did not end";
+  ASSERT_NE(CDrag::CurrentNoDropIcon(), nullptr) << "no no-drop picture over a window that takes nothing";
+  EXPECT_STREQ(XtName(CDrag::CurrentNoDropIcon()), "noDropIcon");
+  EXPECT_EQ(CDrag::mBlockInternalDrag, 0);
+  EXPECT_EQ(list.CountFolders(), 1) << "the tree keeps its task";
+  window->DoClose();
   XtDestroyWidget(XtParent(form));
   Flush();
   CTreeDragDrop::Set(nullptr);
