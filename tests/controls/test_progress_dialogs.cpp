@@ -106,6 +106,7 @@ struct CancelJob {
   std::chrono::steady_clock::time_point askedBy;
   XtIntervalId poll = 0;
   bool asking = false;
+  bool cancelPending = false;   // Cancel clicked, its question not come yet
   std::string question;
   std::string shot;
 };
@@ -131,6 +132,7 @@ void AnswerWhenAsked(XtPointer client, XtIntervalId *)
     return;
   }
   job->asking = true;
+  job->cancelPending = false;
   job->pausedAt[job->questions] = job->steps;
   char *text = XmTextGetString(alert->GetMessageWidget());
   job->question = text ? text : "";
@@ -143,6 +145,9 @@ VRX_DlgProgressResult CancellableStep(VRX_ProgressDlog *, void *data)
 {
   CancelJob *job = static_cast<CancelJob *>(data);
   if (CAlert::GetShownAlert()) job->stepsWhileAsking++;
+  // The job waits for its question however slowly the click arrives, so it
+  // cannot run to its end first.
+  if (job->cancelPending) return 0;
   if (job->asking && !CAlert::GetShownAlert()) {
     job->asking = false;
     if (job->questions == 1) {
@@ -155,6 +160,7 @@ VRX_DlgProgressResult CancellableStep(VRX_ProgressDlog *, void *data)
   for (int at : job->cancelAt) {
     if (at && job->steps == at) {
       job->askedBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      job->cancelPending = true;
       ClickSoon(job->dialog->CancelButton());
       Poll(job);
     }

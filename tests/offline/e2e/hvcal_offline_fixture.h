@@ -83,6 +83,7 @@ protected:
       db.HostDisconnect();
     } catch (...) {
     }
+    VRX_SetAppHooks(nullptr);   // the hooks are this fixture's
   }
 
   OVIAPI_xEvendId NewMeeting(const char *title, U32 start, bool withBob)

@@ -130,6 +130,7 @@ struct DownloadKill : ::testing::Test {
     for (const std::string &t : targets) out.push_back(ReadAll(t));
     return out;
   }
+  void TearDown() override { VRX_SetAppHooks(nullptr); }   // the hooks are this fixture's
 };
 
 TEST_F(DownloadKill, AChildKilledWhileTheCopiesReplaceTheStoreLeavesTheOldOrTheNewStore)

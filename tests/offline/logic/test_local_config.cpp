@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "CFile.h"
 #include "CMotifProfile.h"
 #include "VRX_LocalConfigDlg.h"
 #include "VRX_TZStrings.h"
@@ -114,8 +115,16 @@ struct LocalConfig : ::testing::Test {
   lsConfig config;
   std::unique_ptr<FakeConfig> dlg;
 
+  std::string home = getenv("HOME") ? getenv("HOME") : "";
+
   void SetUp() override
   {
+    // A parameter profile made on OK makes the cache directory in the
+    // settings directory of HOME: a HOME of the test's own, holding one.
+    setenv("HOME", dir.path.c_str(), 1);
+    VRX_String appDir;
+    CFile::GetHomeDirectory(appDir);
+    mkdir(appDir.GetText(), 0700);
     mkdir(settings.c_str(), 0700);
     strcpy(config.name.SurName, "Liddell");
     strcpy(config.name.GivenName, "Alice");
@@ -124,6 +133,7 @@ struct LocalConfig : ::testing::Test {
     dlg.reset(new FakeConfig(db, settings, cache));
     dlg->InitDialog(config, "OfflineTimeZones", "OfflineParameters");
   }
+  void TearDown() override { setenv("HOME", home.c_str(), 1); }
 };
 
 TEST(TZTable, NinetyZonesInIndexOrderInSixHundredAndEightLines)

@@ -116,6 +116,7 @@ struct OfflineServer : ::testing::Test {
       db.HostDisconnect();
     } catch (...) {
     }
+    VRX_SetAppHooks(nullptr);   // the hooks are this fixture's
   }
 
   OVIAPI_xEvendId NewMeeting(const char *title, U32 start)
