@@ -120,8 +120,10 @@ protected:
     Window main = 0;
     hvtest::WaitFor([&] {
       if (hvcal.Exited()) return true;
+      // the agenda's own shell: the in-tray's is of the same kind, and the
+      // widget tree read through either is the whole program's
       for (Window w : hvtest::MainWindows(remote))
-        if (!NoteList(w).path.empty()) main = w;
+        if (e2e::HoldsAgenda(*editres, w) && !NoteList(w).path.empty()) main = w;
       return main != 0;
     });
     return main;
@@ -176,7 +178,8 @@ TEST_F(DropIntoHvcal, ARowOfThePluginsTableBecomesAMeetingInTheAgenda)
   ASSERT_TRUE(hvtest::WaitFor([&] {
     list = editres->GeometryOf(NoteList(main));
     return list.ok && list.mapped && list.y >= 300 && list.width > 30;
-  }, 20)) << "no note list in the agenda";
+  }, 20)) << "no note list in the agenda: ok " << list.ok << " mapped " << list.mapped << " at " << list.x << ","
+           << list.y << " width " << list.width << " of " << NoteList(main).fullName;
 
   Widget area = nullptr;
   Widget shell = page.NewWindow("VCal Viewer page", 600, 280, &area);
