@@ -7,11 +7,7 @@
 ** windows by title, widgets by name through Editres); state read back from
 ** the widgets, the screen and the server. */
 // The server's records before the X headers, which define Status.
-#include "apievent.h"
-#include "apiinst.h"
-#include "apiselect.h"
-#include "apisession.h"
-#include "serverapi.h"
+#include "e2e/server_agenda.h"
 
 #include "e2e/demo_node_fixture.h"
 
@@ -26,6 +22,8 @@
 
 namespace {
 
+using e2e::Agenda;
+using e2e::ReadAgenda;
 using e2e::SeedText;
 using e2e::Shot;
 using e2e::Title;
@@ -65,51 +63,6 @@ U32 DayAt(int days, int hour)
   return static_cast<U32>((mktime(&t) - 662688000) / 60);
 }
 
-/* The events of the user's agenda, read through a session of the test's
-** own: a title per event, and each title with its instances' starts. */
-struct Agenda {
-  std::multiset<std::string> titles;
-  std::multimap<std::string, U32> starts;
-  std::multimap<std::string, OVIAPI_EventInstance> instances;
-};
-
-Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *password)
-{
-  Agenda agenda;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return agenda;
-  OVIAPI_xItemId who = {item, 12};
-  U32 set = 0, count = 0;
-  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
-    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
-    U8 end = 0;
-    if (count > 0 && EventEnum(ba, 1, 0, set, 500, &events, &instances, &attendances, &end) == 0) {
-      std::map<U32, std::string> titles;
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev)) {
-        titles[id.EventId] = ev.EventTitle;
-        agenda.titles.insert(ev.EventTitle);
-      }
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance in;
-      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
-      {
-        agenda.starts.insert({titles[in.xEvInstId.xEventId.EventId], in.StartTime});
-        agenda.instances.insert({titles[in.xEvInstId.xEventId.EventId], in});
-      }
-    }
-    if (events) MV_ListDestroy(&events);
-    if (instances) MV_ListDestroy(&instances);
-    if (attendances) MV_ListDestroy(&attendances);
-    SetDeleteById(ba, 0, set);
-  }
-  SchedBaseClose(&ba);
-  return agenda;
-}
-
 /* The instance's place changed on the server by the user, through a
 ** session of the test's own. */
 ERRCODE ChangeLocation(const hvtest::CalServerNode &server, U16 item, const char *password,
@@ -129,16 +82,9 @@ ERRCODE ChangeLocation(const hvtest::CalServerNode &server, U16 item, const char
   return rc;
 }
 
-/* A directory whose path is typed: digits and small letters only. */
-struct TypedDir {
-  std::string path = "/tmp/hvofficeday" + std::to_string(getpid());
-  TypedDir() { mkdir(path.c_str(), 0700); }
-  ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
-
 class OfficeDay : public e2e::DemoNodeFixture {
 protected:
-  TypedDir typed;
+  e2e::TypedDir typed{"/tmp/hvofficeday"};
   hvtest::HvcalChild aliceChild;
   Window alice = 0;
   Window event = 0;
@@ -351,21 +297,11 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
 TEST_F(OfficeDay, DemosWeekExportedIsReadByLibicalAndImportedByAliceThroughTheReview)
 {
   // demo exported the week from today last time: the page opens on it
-  SignInUser("demo", child, main,
-             "[EXPORTCALOPTIONS]\nExportCalEvents = TRUE\nExportCalTasks = FALSE\nExportABSRange = FALSE\n"
-             "ExportRelRange = TRUE\nExportPrevUnits = 0\nExportPrevCount = 0\nExportNextUnits = 0\n"
-             "ExportNextCount = 6\n");
+  SignInUser("demo", child, main, e2e::kExportWeekFromToday);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(ChooseFromMenu(main, "File", "", "cmd_exportData")) << "no Export Data... in the File menu";
-  ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Export")) << "no chooser";
-  const e2e::Geometry exportOk = WaitMapped(main, "btn_ok", "CExport");
-  ASSERT_TRUE(exportOk.mapped) << "no export dialog";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return editres->GeometryOf(Find(main, "grid", "participantForm")).mapped; }, 20));
-  ClickAt(exportOk.x + exportOk.width / 2, exportOk.y + exportOk.height / 2);
   const std::string file = typed.path + "/week.vcs";
-  ASSERT_TRUE(TypeFileName(main, file)) << "no file selection dialog";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return access(file.c_str(), F_OK) == 0; }, 30)) << "no file written";
-  EXPECT_TRUE(Gone(main, "btn_ok", "CExport")) << "the export dialog stayed";
+  ExportWeek(main, file);
+  if (HasFatalFailure()) return;
 
   // what libical reads is demo's agenda of the week on the server
   const icaltest::ReadCalendar read = icaltest::ReadVcs(SeedText(file));
@@ -457,7 +393,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   // signed in again off line: the server field's off-line entry
   ASSERT_TRUE(FromFileMenu("cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
-  child.Start(hvtest::HvcalPath(), dir.path + "/demo", xvfb->Name());
+  child.Start(hvtest::HvcalPath(), dir.path + "/demo", display);
   Window signIn = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));

@@ -90,7 +90,7 @@ protected:
     const std::string home = dir.path + "/alice";
     hvtest::WriteSignInProfile(home, server->profilePath, server->host);
     const std::vector<Window> before = hvtest::MainWindows(dpy);
-    alice.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    alice.Start(hvtest::HvcalPath(), home, display);
     Window signIn = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
       return alice.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));

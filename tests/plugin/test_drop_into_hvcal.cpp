@@ -14,10 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "apievent.h"
-#include "apiselect.h"
-#include "apisession.h"
-#include "serverapi.h"
+#include "e2e/server_agenda.h"
 #include "support/calserver_node.h"
 #include "support/hvcal_sign_in.h"
 
@@ -51,39 +48,11 @@ struct TempDir {
   ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
-/* The starts (UTC minutes from 1991) of the meetings of that title in the
-** user's agenda, read through a session of the test's own. */
+/* The starts of the meetings of that title in the user's agenda on the
+** server. */
 std::vector<U32> Starts(const hvtest::CalServerNode &server, U16 owner, const char *password, const char *title)
 {
-  std::vector<U32> starts;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return starts;
-  OVIAPI_xItemId who = {owner, 12};
-  U32 set = 0, count = 0;
-  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
-    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
-    U8 end = 0;
-    if (count > 0 && EventEnum(ba, 1, 0, set, 100, &events, &instances, &attendances, &end) == 0) {
-      std::vector<U32> wanted;
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev))
-        if (strcmp(ev.EventTitle, title) == 0) wanted.push_back(id.EventId);
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance in;
-      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
-        for (U32 w : wanted)
-          if (in.xEvInstId.xEventId.EventId == w) starts.push_back(in.StartTime);
-    }
-    if (events) MV_ListDestroy(&events);
-    if (instances) MV_ListDestroy(&instances);
-    if (attendances) MV_ListDestroy(&attendances);
-    SetDeleteById(ba, 0, set);
-  }
-  SchedBaseClose(&ba);
-  return starts;
+  return e2e::StartsOf(e2e::ReadAgenda(server, owner, password), title);
 }
 
 /* Tomorrow (UTC) at that hour: its vCalendar form and its minutes from 1991. */
@@ -242,7 +211,7 @@ TEST_F(DropIntoHvcal, ARowOfThePluginsTableBecomesAMeetingInTheAgenda)
     const char *shots = getenv("HV_SCREENSHOT_DIR");
     if (shots && *shots) {
       XSync(remote, False);
-      hvtest::WriteWindowPng(remote, DefaultRootWindow(remote), std::string(shots) + "/plugin_drop_into_hvcal.png");
+      hvtest::WriteWindowPng(remote, DefaultRootWindow(remote), std::string(shots) + "/plugin_drop_into_demo.png");
     }
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0], at);
