@@ -141,18 +141,22 @@ TEST_F(OfficeWeekDrop, ARowOfDemosExportedWeekDraggedFromThePluginIsInAlicesWeek
   hvtest::WaitUntilSettled(dpy, alice);
   const e2e::Agenda before = e2e::ReadAgenda(*server, 301, "alice");
 
-  // the entry to drag: a meeting of demo's alone on a working day in the
-  // grid's hours, one of his own (the stand-up she attends is hers too)
+  // the entry to drag: a meeting not yet in her agenda (the stand-up she
+  // attends is hers too), on a working day (the week shows five) in the
+  // hours the grid shows, and not due within the hour (no reminder rings
+  // over the week); demo's Friday demo or his one-to-one with Bob is one
+  // whatever the day of the week
+  const long long now = time(nullptr);
   const icaltest::ReadEvent *chosen = nullptr;
   for (const icaltest::ReadEvent &e : read.events) {
     const struct tm t = London(e.start);
     if (chosen == nullptr && e.end > e.start && t.tm_wday >= 1 && t.tm_wday <= 5 && t.tm_hour >= 9 &&
-        t.tm_hour < 17 && before.titles.count(e.summary) == 0)
+        t.tm_hour < 17 && (e.start < now || e.start > now + 3600) && before.titles.count(e.summary) == 0)
       chosen = &e;
   }
-  ASSERT_NE(chosen, nullptr) << "no meeting of demo's alone on a working day:\n" << week;
+  ASSERT_NE(chosen, nullptr) << "no meeting of the week to drag:\n" << week;
   const int day = (London(chosen->start).tm_wday + 6) % 7;
-  const long long weeks = (MondayOf(chosen->start) - MondayOf(time(nullptr))) / 7;
+  const long long weeks = (MondayOf(chosen->start) - MondayOf(now)) / 7;
 
   ASSERT_TRUE(ClickWidget(alice, "WeekView", "MainToolbar"));
   for (long long i = 0; i < weeks; i++) {
