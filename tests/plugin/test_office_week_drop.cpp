@@ -169,17 +169,24 @@ TEST_F(OfficeWeekDrop, ARowOfDemosExportedWeekDraggedFromThePluginIsInAlicesWeek
   ASSERT_TRUE(hvtest::WaitFor([&] { return (lists = WeekNoteLists(alice)).size() == 5; }, 20))
       << lists.size() << " note lists in alice's week";
   hvtest::WaitUntilSettled(dpy, alice);
-  // the chosen day's column of the grid, and the hours' column at its left,
-  // once drawn: the same over two looks in a row
-  const e2e::Geometry column{true, true, lists[day].x, grid.y, lists[day].width, grid.height};
+  // the grid's day columns (inside the lines between them, which an
+  // entry's frame may touch), and the hours' column at their left, once
+  // drawn: the same over two looks in a row
+  auto columns = [&] {
+    std::vector<std::vector<unsigned long>> out;
+    for (const e2e::Geometry &l : lists)
+      out.push_back(Pixels(e2e::Geometry{true, true, l.x + 4, grid.y, l.width - 8, grid.height}));
+    return out;
+  };
   const e2e::Geometry hours{true, true, grid.x, grid.y, lists[0].x - grid.x - 2, grid.height};
-  std::vector<unsigned long> dayBefore, hoursBefore;
+  std::vector<std::vector<unsigned long>> daysBefore;
+  std::vector<unsigned long> hoursBefore;
   ASSERT_TRUE(hvtest::WaitFor([&] {
-    const std::vector<unsigned long> last = dayBefore;
-    dayBefore = Pixels(column);
+    const std::vector<std::vector<unsigned long>> last = daysBefore;
+    daysBefore = columns();
     hoursBefore = Pixels(hours);
     usleep(100000);
-    return !dayBefore.empty() && dayBefore == last;
+    return !daysBefore[day].empty() && daysBefore == last;
   }, 20)) << "alice's week is not drawn";
 
   // the page: the plug-in shown for the exported file, its rows the file's
@@ -228,12 +235,18 @@ TEST_F(OfficeWeekDrop, ARowOfDemosExportedWeekDraggedFromThePluginIsInAlicesWeek
     const e2e::Agenda after = e2e::ReadAgenda(*server, 301, "alice");
     EXPECT_EQ(after.titles.size(), before.titles.size() + 1) << "only the dragged row";
 
-    // and drawn in her week on its day, the grid not scrolled meanwhile
+    // and drawn in her week on its day alone, the grid not scrolled meanwhile
     size_t changed = 0;
+    std::vector<std::vector<unsigned long>> days;
     EXPECT_TRUE(page.WaitFor([&] {
-      changed = Changed(Pixels(column), dayBefore);
+      days = columns();
+      changed = Changed(days[day], daysBefore[day]);
       return changed > 400 && Pixels(hours) == hoursBefore;
     }, 30)) << "nothing new drawn on day " << day << " of alice's week (" << changed << " pixels changed)";
+    for (size_t d = 0; d < days.size(); d++) {
+      if (static_cast<int>(d) == day) continue;
+      EXPECT_EQ(Changed(days[d], daysBefore[d]), 0u) << "drawn on day " << d << " too";
+    }
     page.Flush();
     e2e::Shot(dpy, "plugin_drop_into_hvcal");
     EXPECT_FALSE(aliceChild.Exited()) << "the drop ended alice's hvcal";
