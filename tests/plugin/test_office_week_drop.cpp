@@ -217,6 +217,22 @@ TEST_F(OfficeWeekDrop, ARowOfDemosExportedWeekDraggedFromThePluginIsInAlicesWeek
     // entry keeps its own day)
     int y = 0;
     ASSERT_TRUE(SelectRow(items, title, chosen->summary, &y)) << "no row " << chosen->summary;
+    // its details: the exported times, in the browser's zone
+    auto local = [](long long at) {
+      const time_t t = static_cast<time_t>(at);
+      struct tm tm;
+      localtime_r(&t, &tm);
+      char text[64];
+      strftime(text, sizeof text, "%X , %x", &tm);
+      return std::string(text);
+    };
+    Widget body = XtNameToWidget(area, "*Details Body");
+    ASSERT_NE(body, nullptr);
+    char *details = XmTextGetString(body);
+    const std::string shownDetails = details != nullptr ? details : "";
+    XtFree(details);
+    EXPECT_EQ(shownDetails.rfind("Start: " + local(chosen->start) + "\nEnd:   " + local(chosen->end) + "\n", 0), 0u)
+        << shownDetails;
     hvtest::DragWatch watch(items);
     page.MoveTo(items, 60, y);
     hvtest::DragDriver driver(page.DisplayName(), watch.started, lists[0].x + 30, lists[0].y + lists[0].height / 2);
