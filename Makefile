@@ -139,11 +139,13 @@ test: build-test build-rel
 	  $(REL_CTEST) || rc=1; \
 	exit $$rc
 
-# make docs: the end-to-end test run again, its screenshots written to docs/
-# (the pictures the README shows).
+# make docs: the end-to-end tests run again, their screenshots written to
+# docs/ (the pictures the README shows), the plug-in's drop into alice's
+# week among them.
 docs: build-test
 	@mkdir -p docs
 	@HV_TEST_CHEAP_HASH=1 HV_SCREENSHOT_DIR=$(CURDIR)/docs $(TEST_DIR)/tests/e2e/hv_e2e_tests
+	@HV_TEST_CHEAP_HASH=1 HV_SCREENSHOT_DIR=$(CURDIR)/docs $(TEST_DIR)/tests/plugin/hv_plugin_office_tests
 
 clean:
 	rm -rf build

@@ -49,6 +49,21 @@ struct Dir {
   ~Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
+/* A directory whose path is typed into the file dialogs: the prefix given
+** (digits, small letters and /) and the process id. */
+struct TypedDir {
+  std::string path;
+  explicit TypedDir(const std::string &prefix) : path(prefix + std::to_string(getpid())) { mkdir(path.c_str(), 0700); }
+  ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+/* The export options of a user who exported the week from today last time:
+** the export dialog opens on them. */
+constexpr const char *kExportWeekFromToday =
+    "[EXPORTCALOPTIONS]\nExportCalEvents = TRUE\nExportCalTasks = FALSE\nExportABSRange = FALSE\n"
+    "ExportRelRange = TRUE\nExportPrevUnits = 0\nExportPrevCount = 0\nExportNextUnits = 0\n"
+    "ExportNextCount = 6\n";
+
 inline void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
 
 inline std::string Title(Display *dpy, Window w)
@@ -70,6 +85,7 @@ protected:
   hvtest::HvcalChild child;
   Window main = 0;
   std::string screen = "1600x1000x24";   // the X server's screen
+  std::string display;                   // an X server to use instead of one of the fixture's own
   std::string profileExtra;              // lines added to demo's profile
 
   void SetUp() override
@@ -79,9 +95,12 @@ protected:
     server.reset(new hvtest::CalServerNode(dir.path, SeedText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str(),
                                            nullptr, hvtest::DemoSeedMoment()));
     if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
-    xvfb.reset(new PrivateXvfb(screen.c_str()));
-    ASSERT_FALSE(xvfb->Name().empty());
-    dpy = XOpenDisplay(xvfb->Name().c_str());
+    if (display.empty()) {
+      xvfb.reset(new PrivateXvfb(screen.c_str()));
+      ASSERT_FALSE(xvfb->Name().empty());
+      display = xvfb->Name();
+    }
+    dpy = XOpenDisplay(display.c_str());
     ASSERT_NE(dpy, nullptr);
     XSetErrorHandler(hvtest::IgnoreXErrors);
     editres.reset(new EditresClient(dpy));
@@ -105,7 +124,7 @@ protected:
     hvtest::WriteSignInProfile(home, server->profilePath, server->host);
     if (!extra.empty()) std::ofstream(home + "/.HarvelinCalendar/profile", std::ios::app) << extra;
     const std::vector<Window> before = hvtest::MainWindows(dpy);
-    process.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    process.Start(hvtest::HvcalPath(), home, display);
     Window signIn = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
       return process.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
@@ -125,6 +144,21 @@ protected:
     if (std::string(user) == "demo" && WaitMapped(window, "btn_clear").mapped) ClickWidget(window, "btn_clear");
     XRaiseWindow(dpy, window);
     hvtest::WaitUntilSettled(dpy, window);
+  }
+  /* File > Export Data..., the chooser's OK, the export dialog's OK with
+  ** the period it opens on, the file typed into the file selection dialog;
+  ** the file is written and the dialog gone. */
+  void ExportWeek(Window shell, const std::string &file)
+  {
+    ASSERT_TRUE(ChooseFromMenu(shell, "File", "", "cmd_exportData")) << "no Export Data... in the File menu";
+    ASSERT_TRUE(ClickWidget(shell, "btn_Ok", "Export")) << "no chooser";
+    const Geometry exportOk = WaitMapped(shell, "btn_ok", "CExport");
+    ASSERT_TRUE(exportOk.mapped) << "no export dialog";
+    ASSERT_TRUE(hvtest::WaitFor([&] { return editres->GeometryOf(Find(shell, "grid", "participantForm")).mapped; }, 20));
+    ClickAt(exportOk.x + exportOk.width / 2, exportOk.y + exportOk.height / 2);
+    ASSERT_TRUE(TypeFileName(shell, file)) << "no file selection dialog";
+    ASSERT_TRUE(hvtest::WaitFor([&] { return access(file.c_str(), F_OK) == 0; }, 30)) << "no file written";
+    EXPECT_TRUE(Gone(shell, "btn_ok", "CExport")) << "the export dialog stayed";
   }
   RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
   {

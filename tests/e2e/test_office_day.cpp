@@ -7,14 +7,9 @@
 ** windows by title, widgets by name through Editres); state read back from
 ** the widgets, the screen and the server. */
 // The server's records before the X headers, which define Status.
-#include "apievent.h"
-#include "apiinst.h"
-#include "apiselect.h"
-#include "apisession.h"
-#include "serverapi.h"
+#include "e2e/server_agenda.h"
 
 #include "e2e/demo_node_fixture.h"
-#include "support/owner_agenda.h"
 
 #include "exchange/export/ical_reader.h"
 
@@ -27,6 +22,8 @@
 
 namespace {
 
+using e2e::Agenda;
+using e2e::ReadAgenda;
 using e2e::SeedText;
 using e2e::Shot;
 using e2e::Title;
@@ -66,9 +63,6 @@ U32 DayAt(int days, int hour)
   return static_cast<U32>((mktime(&t) - 662688000) / 60);
 }
 
-using Agenda = hvtest::OwnerAgenda;
-const auto ReadAgenda = hvtest::ReadOwnerAgenda;
-
 /* The instance's place changed on the server by the user, through a
 ** session of the test's own. */
 ERRCODE ChangeLocation(const hvtest::CalServerNode &server, U16 item, const char *password,
@@ -88,16 +82,9 @@ ERRCODE ChangeLocation(const hvtest::CalServerNode &server, U16 item, const char
   return rc;
 }
 
-/* A directory whose path is typed: digits and small letters only. */
-struct TypedDir {
-  std::string path = "/tmp/hvofficeday" + std::to_string(getpid());
-  TypedDir() { mkdir(path.c_str(), 0700); }
-  ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
-
 class OfficeDay : public e2e::DemoNodeFixture {
 protected:
-  TypedDir typed;
+  e2e::TypedDir typed{"/tmp/hvofficeday"};
   hvtest::HvcalChild aliceChild;
   Window alice = 0;
   Window event = 0;
@@ -310,21 +297,11 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
 TEST_F(OfficeDay, DemosWeekExportedIsReadByLibicalAndImportedByAliceThroughTheReview)
 {
   // demo exported the week from today last time: the page opens on it
-  SignInUser("demo", child, main,
-             "[EXPORTCALOPTIONS]\nExportCalEvents = TRUE\nExportCalTasks = FALSE\nExportABSRange = FALSE\n"
-             "ExportRelRange = TRUE\nExportPrevUnits = 0\nExportPrevCount = 0\nExportNextUnits = 0\n"
-             "ExportNextCount = 6\n");
+  SignInUser("demo", child, main, e2e::kExportWeekFromToday);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(ChooseFromMenu(main, "File", "", "cmd_exportData")) << "no Export Data... in the File menu";
-  ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Export")) << "no chooser";
-  const e2e::Geometry exportOk = WaitMapped(main, "btn_ok", "CExport");
-  ASSERT_TRUE(exportOk.mapped) << "no export dialog";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return editres->GeometryOf(Find(main, "grid", "participantForm")).mapped; }, 20));
-  ClickAt(exportOk.x + exportOk.width / 2, exportOk.y + exportOk.height / 2);
   const std::string file = typed.path + "/week.vcs";
-  ASSERT_TRUE(TypeFileName(main, file)) << "no file selection dialog";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return access(file.c_str(), F_OK) == 0; }, 30)) << "no file written";
-  EXPECT_TRUE(Gone(main, "btn_ok", "CExport")) << "the export dialog stayed";
+  ExportWeek(main, file);
+  if (HasFatalFailure()) return;
 
   // what libical reads is demo's agenda of the week on the server
   const icaltest::ReadCalendar read = icaltest::ReadVcs(SeedText(file));
@@ -416,7 +393,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   // signed in again off line: the server field's off-line entry
   ASSERT_TRUE(FromFileMenu("cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
-  child.Start(hvtest::HvcalPath(), dir.path + "/demo", xvfb->Name());
+  child.Start(hvtest::HvcalPath(), dir.path + "/demo", display);
   Window signIn = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));

@@ -8,7 +8,7 @@
 #include "serverapi.h"
 
 #include "e2e/demo_node_fixture.h"
-#include "support/owner_agenda.h"
+#include "e2e/server_agenda.h"
 
 #include <X11/keysym.h>
 #include <string.h>
@@ -22,7 +22,9 @@ namespace {
 /* The starts of the instances of the user's own events of that title. */
 std::vector<U32> OwnedStarts(const hvtest::CalServerNode &server, U16 owner, const char *password, const char *title)
 {
-  return hvtest::ReadOwnerAgenda(server, owner, password).StartsOf(title);
+  std::vector<U32> starts = e2e::StartsOf(e2e::ReadAgenda(server, owner, password), title);
+  std::sort(starts.begin(), starts.end());
+  return starts;
 }
 
 /* The seeding week's Monday (its first day) at 09:00 UTC, as UTC minutes
@@ -61,7 +63,7 @@ protected:
     const std::string home = dir.path + "/alice";
     hvtest::WriteSignInProfile(home, server->profilePath, server->host);
     const std::vector<Window> before = hvtest::MainWindows(dpy);
-    alice.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    alice.Start(hvtest::HvcalPath(), home, display);
     Window signIn = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
       return alice.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));

@@ -25,9 +25,11 @@ namespace hvtest {
 
 class Page {
 public:
-  static Page &Get()
+  /* The program's page; its X server's screen is the one the first call
+  ** names. */
+  static Page &Get(const char *screen = "1024x768x24")
   {
-    static Page page;
+    static Page page(screen);
     return page;
   }
   XtAppContext app = nullptr;
@@ -138,9 +140,9 @@ public:
   const std::string &DisplayName() const { return mXvfb->Name(); }
 
 private:
-  Page()
+  explicit Page(const char *screen)
   {
-    mXvfb.reset(new PrivateXvfb("1024x768x24"));
+    mXvfb.reset(new PrivateXvfb(screen));
     if (mXvfb->Name().empty()) {
       fprintf(stderr, "no X server of the test's own\n");
       abort();

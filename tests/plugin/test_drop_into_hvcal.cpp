@@ -14,13 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include "apievent.h"
-#include "apiselect.h"
-#include "apisession.h"
-#include "serverapi.h"
+#include "e2e/server_agenda.h"
 #include "support/calserver_node.h"
 #include "support/hvcal_sign_in.h"
-#include "support/owner_agenda.h"
 
 #include "e2e/editres_client.h"
 
@@ -52,10 +48,11 @@ struct TempDir {
   ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
-/* The starts of the meetings of that title in the user's agenda. */
+/* The starts of the meetings of that title in the user's agenda on the
+** server. */
 std::vector<U32> Starts(const hvtest::CalServerNode &server, U16 owner, const char *password, const char *title)
 {
-  return hvtest::ReadOwnerAgenda(server, owner, password).StartsOf(title);
+  return e2e::StartsOf(e2e::ReadAgenda(server, owner, password), title);
 }
 
 /* Tomorrow (UTC) at that hour: its vCalendar form and its minutes from 1991. */
@@ -217,7 +214,7 @@ TEST_F(DropIntoHvcal, ARowOfThePluginsTableBecomesAMeetingInTheAgenda)
     const char *shots = getenv("HV_SCREENSHOT_DIR");
     if (shots && *shots) {
       XSync(remote, False);
-      hvtest::WriteWindowPng(remote, DefaultRootWindow(remote), std::string(shots) + "/plugin_drop_into_hvcal.png");
+      hvtest::WriteWindowPng(remote, DefaultRootWindow(remote), std::string(shots) + "/plugin_drop_into_demo.png");
     }
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0], at);

@@ -1,45 +1,35 @@
-/* The events a user owns on a calserver node, read through a session of
-** the test's own: a title per event, each title with its instances' starts
-** (UTC minutes from 1991) and instances. */
-#ifndef HV_TEST_OWNER_AGENDA_H
-#define HV_TEST_OWNER_AGENDA_H
+/* A user's agenda read from the stand-in server through a session of the
+** test's own: a title per event, each title with its instances' starts
+** (UTC minutes from 1991) and the instances themselves. The server's
+** headers come before the X headers, which define Status. */
+#ifndef HV_TESTS_E2E_SERVER_AGENDA_H
+#define HV_TESTS_E2E_SERVER_AGENDA_H
 
-// The server's records before the X headers, which define Status.
 #include "apievent.h"
+#include "apiinst.h"
 #include "apiselect.h"
 #include "apisession.h"
 #include "serverapi.h"
 
 #include "support/calserver_node.h"
 
-#include <algorithm>
+#include <string.h>
+
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
-namespace hvtest {
+namespace e2e {
 
-struct OwnerAgenda {
+struct Agenda {
   std::multiset<std::string> titles;
   std::multimap<std::string, U32> starts;
   std::multimap<std::string, OVIAPI_EventInstance> instances;
-
-  /* The starts of the instances of the events of that title, ascending. */
-  std::vector<U32> StartsOf(const std::string &title) const
-  {
-    std::vector<U32> out;
-    for (auto r = starts.equal_range(title); r.first != r.second; ++r.first) out.push_back(r.first->second);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
 };
 
-/* The agenda of item (node 12), signed in with its password; empty when the
-** session cannot be had. */
-inline OwnerAgenda ReadOwnerAgenda(const CalServerNode &server, U16 item, const char *password)
+inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *password)
 {
-  OwnerAgenda agenda;
+  Agenda agenda;
   BaseAccess *ba = nullptr;
   U16 node = 12;
   if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
@@ -59,7 +49,8 @@ inline OwnerAgenda ReadOwnerAgenda(const CalServerNode &server, U16 item, const 
       }
       OVIAPI_xInstanceId iid;
       OVIAPI_EventInstance in;
-      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in)) {
+      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
+      {
         agenda.starts.insert({titles[in.xEvInstId.xEventId.EventId], in.StartTime});
         agenda.instances.insert({titles[in.xEvInstId.xEventId.EventId], in});
       }
@@ -73,6 +64,15 @@ inline OwnerAgenda ReadOwnerAgenda(const CalServerNode &server, U16 item, const 
   return agenda;
 }
 
-}  // namespace hvtest
+/* The starts of the events of that title, in the server's order. */
+inline std::vector<U32> StartsOf(const Agenda &agenda, const std::string &title)
+{
+  std::vector<U32> out;
+  auto range = agenda.starts.equal_range(title);
+  for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);
+  return out;
+}
+
+}  // namespace e2e
 
 #endif
