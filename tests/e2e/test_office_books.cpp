@@ -178,62 +178,16 @@ protected:
     e2e::DemoNodeFixture::TearDown();
     std::system(("rm -rf '" + typed + "'").c_str());
   }
-  bool ClickIfShown(Window shell, const std::string &name, const std::string &under)
-  {
-    const e2e::Geometry g = editres->GeometryOf(Find(shell, name, under));
-    if (!g.mapped) return false;
-    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
-    return true;
-  }
-  bool FindMain()
-  {
-    main = 0;
-    return hvtest::WaitFor([&] {
-      for (Window w : hvtest::MainWindows(dpy))
-        if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;
-      return main != 0 || child.Exited();
-    }, 60) && main != 0;
-  }
-  std::vector<unsigned long> Indicator()
-  {
-    const e2e::Geometry g = editres->GeometryOf(Find(main, "statusNetwork"));
-    if (!g.mapped || g.width <= 0) return {};
-    return Pixels(g);
-  }
-  bool FromMenu(Window shell, const char *cascade, const char *submenu, const char *item)
-  {
-    for (int attempt = 0; attempt < 3; attempt++) {
-      XRaiseWindow(dpy, shell);
-      hvtest::WaitUntilSettled(dpy, shell);
-      if (ChooseFromMenu(shell, cascade, submenu, item)) return true;
-      Key(XK_Escape);
-      Key(XK_Escape);
-      usleep(300000);
-    }
-    return false;
-  }
   /* Go Off-line with the download it offers, then Exit: demo's store is
   ** on disk; its two files found in his home. */
   void DownloadAndExit()
   {
     std::vector<unsigned long> online;
     ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
-    ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
-    Window offer = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
-        << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
-    ASSERT_NE(offer, 0u);
-    hvtest::WaitUntilSettled(dpy, offer);
-    XWindowAttributes at;
-    ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
-    hvtest::ClickIn(dpy, offer, at.width * 143 / 450, at.height - 30);   // Yes
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      if (child.Exited() || !FindMain()) return child.Exited();
-      const std::vector<unsigned long> now = Indicator();
-      return !now.empty() && now != online;
-    }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
-    ASSERT_TRUE(FromMenu(main, "File", "", "cmd_exit")) << "no Exit in the File menu";
-    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+    GoOffLineWithDownload(online, "e2e_books_download_offer");
+    if (HasFatalFailure()) return;
+    ExitHvcal();
+    if (HasFatalFailure()) return;
     const std::string settings = dir.path + "/demo/.HarvelinCalendar";
     FILE *p = popen(("find '" + settings + "' -name OfflineData").c_str(), "r");
     char line[1024] = {0};
@@ -241,34 +195,6 @@ protected:
     if (p) pclose(p);
     ASSERT_FALSE(data.empty()) << "no store in " << settings;
     index = data.substr(0, data.size() - 4) + "Index";
-  }
-  /* hvcal started again and signed in to the server field's off-line entry. */
-  void SignInOffLine()
-  {
-    child.Start(hvtest::HvcalPath(), dir.path + "/demo", xvfb->Name());
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog the second time";
-    ASSERT_NE(signIn, 0u);
-    hvtest::WaitUntilSettled(dpy, signIn);
-    auto clear = [&](const char *name) {
-      const e2e::Geometry g = editres->GeometryOf(e2e::FindWidget(*editres, signIn, name));
-      if (!g.mapped) return false;
-      ClickAt(g.x + g.width - 40, g.y + g.height / 2);
-      usleep(200000);
-      Key(XK_End);
-      for (int i = 0; i < 40; i++) Key(XK_BackSpace);
-      return true;
-    };
-    ASSERT_TRUE(clear("combo_server")) << "no server field";
-    hvtest::TypeKeys(dpy, "off-line");
-    ASSERT_TRUE(clear("edit_name")) << "no user name field";
-    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
-    ASSERT_TRUE(FindMain()) << "no agenda window off line; windows " << hvtest::TopLevelTitles(dpy);
-    hvtest::WaitFor([&] { return ClickIfShown(main, "btn_clear", ""); }, 5);   // the reminder, if it rings again
-    XRaiseWindow(dpy, main);
-    hvtest::WaitUntilSettled(dpy, main);
   }
   /* The entry dialog's widget of that name (the book's window holds an
   ** entry form of the same names), once it is shown. */
@@ -416,6 +342,9 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   }
   SignInOffLine();
   if (HasFatalFailure()) return;
+  hvtest::WaitFor([&] { return ClickIfShown(main, "btn_clear", ""); }, 5);   // the reminder, if it rings again
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
   const Window company = OpenBook(0, "Harvelin Company");
   ASSERT_NE(company, 0u) << "no window of the company book; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
