@@ -84,6 +84,42 @@ size_t Count(const std::string &text, const std::string &part)
   return n;
 }
 
+std::string Phone(const OVIAPI_Telephone &t) { return std::string(t.Country) + "|" + t.Area + "|" + t.Phone; }
+std::string Place(const OVIAPI_StreetAddress &a)
+{
+  return std::string(a.Address) + "|" + a.City + "|" + a.State + "|" + a.Zip + "|" + a.Country;
+}
+std::string Day(const OVIAPI_Date &d)
+{
+  return std::to_string(d.Year) + "-" + std::to_string(d.Month + 1) + "-" + std::to_string(d.Day);
+}
+
+/* The fields of an entry that a card carries, by name. */
+std::map<std::string, std::string> Fields(const OVIAPI_AddressBookEntry &e)
+{
+  const OVIAPI_TelephoneNumbers &p = e.PhoneNumbers;
+  const OVIAPI_BusinessInfo &b = e.BusinessInfo;
+  return {{"last name", e.LastName},
+          {"first name", e.FirstName},
+          {"alias", e.AliasName},
+          {"salutation", e.Dear},
+          {"security", std::to_string(e.Security)},
+          {"relationship", std::to_string(e.RelationshipType)},
+          {"birthday", Day(e.PersonalInfo.BirthDay)},
+          {"anniversary", Day(e.PersonalInfo.Anniversary)},
+          {"spouse", e.PersonalInfo.SpouseName},
+          {"user fields", std::string(e.User1) + "|" + e.User2 + "|" + e.User3 + "|" + e.User4},
+          {"home address", Place(e.HomeAddress)},
+          {"business address", Place(e.BusinessAddress)},
+          {"job", std::string(b.JobTitle) + "|" + b.Company + "|" + b.Department + "|" + b.Office},
+          {"business phone", Phone(p.Business) + "|" + p.Extension},
+          {"home phone", Phone(p.Home)},
+          {"mobile phone", Phone(p.Mobile)},
+          {"fax", Phone(p.Fax)},
+          {"e-mail", std::string(e.EMAddress1) + "|" + e.EMAddress2},
+          {"web page", std::string(e.WebPage1) + "|" + e.WebPage2}};
+}
+
 /* demo's store, opened through a session of the test's own. */
 struct StoreSession {
   BaseAccess *ba = nullptr;
@@ -110,7 +146,11 @@ struct StoreSession {
     if (rc == 0) rc = AddressBookCreate(ba, 0, &id, &b);
     return id;
   }
-  void Entry(OVIAPI_xAddressBookId book, const char *last, const char *first, const char *company, const char *phone)
+  /* An entry with its names, company and business number; more fields
+  ** filled by the caller's function. */
+  template <typename F>
+  void Entry(OVIAPI_xAddressBookId book, const char *last, const char *first, const char *company, const char *phone,
+             F more)
   {
     OVIAPI_AddressBookEntry e;
     memset(&e, 0, sizeof e);
@@ -118,6 +158,7 @@ struct StoreSession {
     strcpy(e.FirstName, first);
     strcpy(e.BusinessInfo.Company, company);
     strcpy(e.PhoneNumbers.Business.Phone, phone);
+    more(e);
     e.xABId = book;
     e.xOwnerId = kDemo;
     OVIAPI_xFHId id;
@@ -335,8 +376,23 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
     ASSERT_EQ(store.rc, 0u) << "the store does not open";
     const OVIAPI_xAddressBookId company = store.Book("Harvelin Company");
     store.Book("contacts");
-    store.Entry(company, "Abbott", "Anna", "ACME Tools", "555-0201");
-    store.Entry(company, "Baker", "Clara", "Globex", "555-0203");
+    store.Entry(company, "Abbott", "Anna", "ACME Tools", "555-0201", [](OVIAPI_AddressBookEntry &e) {
+      strcpy(e.BusinessInfo.JobTitle, "Buyer");
+      strcpy(e.BusinessAddress.City, "Boston");
+      strcpy(e.BusinessAddress.Zip, "02110");
+      strcpy(e.PhoneNumbers.Business.Area, "617");
+      strcpy(e.PhoneNumbers.Mobile.Phone, "555-0301");
+      strcpy(e.EMAddress1, "anna.abbott@acme.example");
+      e.Security = 2;
+    });
+    store.Entry(company, "Baker", "Clara", "Globex", "555-0203", [](OVIAPI_AddressBookEntry &e) {
+      strcpy(e.HomeAddress.Address, "12 Elm Street");
+      strcpy(e.HomeAddress.City, "Denver");
+      strcpy(e.PhoneNumbers.Home.Phone, "555-0403");
+      strcpy(e.PhoneNumbers.Fax.Phone, "555-0503");
+      strcpy(e.WebPage1, "http://globex.example/clara");
+      e.Security = 2;
+    });
     ASSERT_EQ(store.rc, 0u) << "the books were not put into the store";
     ASSERT_EQ(store.Entries(company).size(), 2u);
   }
@@ -364,8 +420,8 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   ASSERT_TRUE(ClickInDialog(company, "btn_ok"));
   ASSERT_TRUE(Gone(company, "btn_ok", "CAddBookEntryDlg")) << "the entry dialog stayed";
 
-  // Dana Carter added, born on this day in 1990: the birthday's toggle,
-  // its date typed, Add Note, OK
+  // Dana Carter added, born on this day in 1992 (a leap year, so any day
+  // is one): the birthday's toggle, its date typed, Add Note, OK
   const e2e::Geometry notes = WaitMapped(main, "grid", "CNoteView");
   ASSERT_TRUE(notes.mapped) << "no daily notes in the agenda";
   const std::vector<unsigned long> notesBefore = Pixels(notes);
@@ -380,7 +436,7 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   ASSERT_TRUE(ClickInDialog(company, "btn_birthday")) << "no Personal page";
   const struct tm today = Today();
   char born[32];
-  snprintf(born, sizeof born, "%02d/%02d/1990", today.tm_mon + 1, today.tm_mday);
+  snprintf(born, sizeof born, "%02d/%02d/1992", today.tm_mon + 1, today.tm_mday);
   const e2e::Geometry date = InDialog(company, "edit_date", "date_birthday");
   ASSERT_TRUE(date.mapped) << "no birthday date";
   ClickAt(date.x + date.width / 2, date.y + date.height / 2);
@@ -435,13 +491,15 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   EXPECT_EQ(Count(cards, "BEGIN:VCARD\r\n"), 3u) << cards;
   EXPECT_EQ(Count(cards, "END:VCARD\r\n"), 3u) << cards;
   for (const char *line : {"N;ENCODING=QUOTED-PRINTABLE:Abbott;Anna\r\n", "ORG:ACME Tools;;\r\n",
-                           "TEL;VOICE;PREF;WORK:555-0299\r\n", "N;ENCODING=QUOTED-PRINTABLE:Baker;Clara\r\n",
+                           "TEL;VOICE;PREF;WORK:617555-0299\r\n",
+                           "X_VRX-AB_TEL_BUSINESS:;617;555-0299;\r\n", "EMAIL;INTERNET:anna.abbott@acme.example\r\n",
+                           "ADR;WORK:;;;Boston;;02110;\r\n", "TEL;VOICE;PREF;HOME:555-0403\r\n", "N;ENCODING=QUOTED-PRINTABLE:Baker;Clara\r\n",
                            "TEL;VOICE;PREF;WORK:555-0203\r\n", "N;ENCODING=QUOTED-PRINTABLE:Carter;Dana\r\n",
                            "TEL;VOICE;PREF;WORK:555-0207\r\n"})
     EXPECT_EQ(Count(cards, line), 1u) << line << " in\n" << cards;
-  EXPECT_EQ(Count(cards, "TEL;VOICE;PREF;WORK:555-0201\r\n"), 0u) << "the old number";
+  EXPECT_EQ(Count(cards, "555-0201"), 0u) << "the old number";
   char bdayLine[48];
-  snprintf(bdayLine, sizeof bdayLine, "BDAY:1990%02d%02d\r\n", today.tm_mon + 1, today.tm_mday);
+  snprintf(bdayLine, sizeof bdayLine, "BDAY:1992%02d%02d\r\n", today.tm_mon + 1, today.tm_mday);
   EXPECT_EQ(Count(cards, bdayLine), 1u) << bdayLine << " in\n" << cards;
   // Dana's card holds the birthday
   const size_t dana = cards.find("Carter;Dana");
@@ -477,7 +535,7 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   const auto inContacts = store.Entries(books["contacts"]);
   ASSERT_EQ(inCompany.size(), 3u);
   ASSERT_EQ(inContacts.size(), 3u);
-  const std::string birthday = "1990-" + std::to_string(today.tm_mon + 1) + "-" + std::to_string(today.tm_mday);
+  const std::string birthday = "1992-" + std::to_string(today.tm_mon + 1) + "-" + std::to_string(today.tm_mday);
   const std::map<std::string, Card> expected = {{"Abbott", {"Anna", "ACME Tools", "555-0299", ""}},
                                                 {"Baker", {"Clara", "Globex", "555-0203", ""}},
                                                 {"Carter", {"Dana", "", "555-0207", birthday}}};
@@ -486,7 +544,12 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
     ASSERT_EQ(inContacts.count(e.first), 1u) << e.first;
     EXPECT_EQ(CardOf(inCompany.find(e.first)->second), e.second) << e.first;
     EXPECT_EQ(CardOf(inContacts.find(e.first)->second), e.second) << e.first;
+    // and every field a card carries, the copy as the original
+    const auto original = Fields(inCompany.find(e.first)->second), copy = Fields(inContacts.find(e.first)->second);
+    for (const auto &f : original) EXPECT_EQ(copy.at(f.first), f.second) << e.first << "'s " << f.first;
   }
+  EXPECT_EQ(Fields(inCompany.find("Abbott")->second).at("e-mail"), "anna.abbott@acme.example|");
+  EXPECT_EQ(Fields(inCompany.find("Baker")->second).at("home address"), "12 Elm Street|Denver|||");
   const OVIAPI_AddressBookEntry &carter = inCompany.find("Carter")->second;
   OVIAPI_Event event;
   OVIAPI_EventInstance note;
