@@ -415,6 +415,9 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   ASSERT_TRUE(InDialog(company, "edit_phoneNumber").mapped) << "no entry dialog";
   hvtest::WaitUntilSettled(dpy, company);
   ASSERT_TRUE(ChooseKind(company, "combo_phone", 1)) << "no Business in the phone kinds";
+  hvtest::WaitUntilSettled(dpy, company);
+  usleep(300000);
+  Shot(dpy, "e2e_books_phone_before");
   ASSERT_TRUE(TypeInto(company, "edit_phoneNumber", "555-0299"));
   Shot(dpy, "e2e_books_phone_changed");
   ASSERT_TRUE(ClickInDialog(company, "btn_ok"));
