@@ -235,7 +235,7 @@ protected:
       if (child.Exited() || !FindMain()) return child.Exited();
       const std::vector<unsigned long> now = Indicator();
       return !now.empty() && now != online;
-    }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
+    }, 120)) << (Shot(dpy, "e2e_never_off_line"), "never off line; windows ") << hvtest::TopLevelTitles(dpy);
     ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   }
   /* File > Exit, and hvcal ended. */
