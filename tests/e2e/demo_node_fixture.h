@@ -204,6 +204,106 @@ protected:
     XTestFakeKeyEvent(dpy, code, False, 0);
     XSync(dpy, False);
   }
+  /* Clicks the widget if it is shown now. */
+  bool ClickIfShown(Window shell, const std::string &name, const std::string &under)
+  {
+    const Geometry g = editres->GeometryOf(Find(shell, name, under));
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    return true;
+  }
+  /* The agenda window, found again after hvcal made its windows anew. */
+  bool FindMain()
+  {
+    main = 0;
+    return hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;
+      return main != 0 || child.Exited();
+    }, 60) && main != 0;
+  }
+  /* The agenda window if it is shown now. */
+  bool FindMainNow()
+  {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) return (main = w) != 0;
+    return false;
+  }
+  /* The pixels of the status bar's connection indicator; empty when it is
+  ** not shown. */
+  std::vector<unsigned long> Indicator()
+  {
+    const Geometry g = editres->GeometryOf(Find(main, "statusNetwork"));
+    if (!g.mapped || g.width <= 0) return {};
+    return Pixels(g);
+  }
+  /* The menu's item, tried again after Escape when the menu did not come. */
+  bool FromMenu(Window shell, const char *cascade, const char *submenu, const char *item)
+  {
+    for (int attempt = 0; attempt < 3; attempt++) {
+      XRaiseWindow(dpy, shell);
+      hvtest::WaitUntilSettled(dpy, shell);
+      if (ChooseFromMenu(shell, cascade, submenu, item)) return true;
+      Key(XK_Escape);
+      Key(XK_Escape);
+      usleep(300000);
+    }
+    return false;
+  }
+  /* Go Off-line without a store: the download it offers, Yes (the left
+  ** button of the question, whose shell has a blank title); returns once
+  ** the connection indicator changed from the on-line picture. */
+  void GoOffLineWithDownload(const std::vector<unsigned long> &online, const char *shot)
+  {
+    ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
+    Window offer = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
+        << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
+    ASSERT_NE(offer, 0u);
+    hvtest::WaitUntilSettled(dpy, offer);
+    Shot(dpy, shot);
+    XWindowAttributes at;
+    ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
+    hvtest::ClickIn(dpy, offer, at.width * 143 / 450, at.height - 30);
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      if (child.Exited() || !FindMain()) return child.Exited();
+      const std::vector<unsigned long> now = Indicator();
+      return !now.empty() && now != online;
+    }, 120)) << (Shot(dpy, "e2e_never_off_line"), "never off line; windows ") << hvtest::TopLevelTitles(dpy);
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
+  /* File > Exit, and hvcal ended. */
+  void ExitHvcal()
+  {
+    ASSERT_TRUE(FromMenu(main, "File", "", "cmd_exit")) << "no Exit in the File menu";
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+  }
+  /* demo's hvcal started again and signed in to the server field's
+  ** off-line entry; the reminder cleared if it rings again. */
+  void SignInOffLine()
+  {
+    child.Start(hvtest::HvcalPath(), dir.path + "/demo", xvfb->Name());
+    Window signIn = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+    })) << "no sign-in dialog the second time";
+    ASSERT_NE(signIn, 0u);
+    hvtest::WaitUntilSettled(dpy, signIn);
+    auto clear = [&](const char *name) {
+      const Geometry g = editres->GeometryOf(FindWidget(*editres, signIn, name));
+      if (!g.mapped) return false;
+      ClickAt(g.x + g.width - 40, g.y + g.height / 2);
+      usleep(200000);
+      Key(XK_End);
+      for (int i = 0; i < 40; i++) Key(XK_BackSpace);
+      return true;
+    };
+    ASSERT_TRUE(clear("combo_server")) << "no server field";
+    hvtest::TypeKeys(dpy, "off-line");
+    ASSERT_TRUE(clear("edit_name")) << "no user name field";
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    ASSERT_TRUE(FindMain()) << "no agenda window off line; windows " << hvtest::TopLevelTitles(dpy);
+  }
   /* Presses the menu bar's cascade, drags to the item (over the submenu's
   ** cascade first when there is one), lets go there. */
   bool ChooseFromMenu(Window shell, const std::string &cascade, const std::string &submenu, const std::string &item)

@@ -89,14 +89,6 @@ protected:
   Window alice = 0;
   Window event = 0;
 
-  /* Clicks the widget if it is shown now. */
-  bool ClickIfShown(Window shell, const std::string &name, const std::string &under)
-  {
-    const e2e::Geometry g = editres->GeometryOf(Find(shell, name, under));
-    if (!g.mapped) return false;
-    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
-    return true;
-  }
   /* A double click on the grid's top row opens the event window of a new
   ** meeting: the picture of its date field. */
   std::vector<unsigned long> NewMeetingDate(const e2e::Geometry &grid, const std::vector<int> &rows)
@@ -147,44 +139,6 @@ protected:
       ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(w, "btn2", "CAlert");   // no mail
       return hvtest::FindTopLevel(dpy, "New Meeting") == 0;
     }, 30);
-  }
-  /* The agenda window, found again after hvcal made its windows anew. */
-  bool FindMain()
-  {
-    main = 0;
-    return hvtest::WaitFor([&] {
-      for (Window w : hvtest::MainWindows(dpy))
-        if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;
-      return main != 0 || child.Exited();
-    }, 60) && main != 0;
-  }
-  /* The agenda window if it is shown now. */
-  bool FindMainNow()
-  {
-    for (Window w : hvtest::MainWindows(dpy))
-      if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) return (main = w) != 0;
-    return false;
-  }
-  /* The pixels of the status bar's connection indicator; empty when it is
-  ** not shown. */
-  std::vector<unsigned long> Indicator()
-  {
-    const e2e::Geometry g = editres->GeometryOf(Find(main, "statusNetwork"));
-    if (!g.mapped || g.width <= 0) return {};
-    return Pixels(g);
-  }
-  /* File > the item, tried again after Escape when the menu did not come. */
-  bool FromFileMenu(const char *item)
-  {
-    for (int attempt = 0; attempt < 3; attempt++) {
-      XRaiseWindow(dpy, main);
-      hvtest::WaitUntilSettled(dpy, main);
-      if (ChooseFromMenu(main, "File", "", item)) return true;
-      Key(XK_Escape);
-      Key(XK_Escape);
-      usleep(300000);
-    }
-    return false;
   }
   /* Whether an entry is drawn at y of the grid: not the empty grid's white. */
   bool DrawnAt(const e2e::Geometry &grid, int y)
@@ -370,50 +324,16 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   std::vector<unsigned long> online;
   ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
 
-  // Go Off-line: no store yet, so the download is offered: Yes (the left
-  // button of the question, whose shell has a blank title)
-  ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go Off-line in the File menu";
-  Window offer = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
-      << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_NE(offer, 0u);
-  hvtest::WaitUntilSettled(dpy, offer);
-  Shot(dpy, "e2e_office_download_offer");
-  XWindowAttributes at;
-  ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
-  hvtest::ClickIn(dpy, offer, at.width * 143 / 450, at.height - 30);
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    if (child.Exited() || !FindMain()) return child.Exited();
-    const std::vector<unsigned long> now = Indicator();
-    return !now.empty() && now != online;
-  }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  // Go Off-line: no store yet, so the download is offered: Yes
+  GoOffLineWithDownload(online, "e2e_office_download_offer");
+  if (HasFatalFailure()) return;
   const std::vector<unsigned long> offline = Indicator();
 
   // signed in again off line: the server field's off-line entry
-  ASSERT_TRUE(FromFileMenu("cmd_exit")) << "no Exit in the File menu";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
-  child.Start(hvtest::HvcalPath(), dir.path + "/demo", display);
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog the second time";
-  ASSERT_NE(signIn, 0u);
-  hvtest::WaitUntilSettled(dpy, signIn);
-  auto clear = [&](const char *name) {
-    const e2e::Geometry g = editres->GeometryOf(e2e::FindWidget(*editres, signIn, name));
-    if (!g.mapped) return false;
-    ClickAt(g.x + g.width - 40, g.y + g.height / 2);
-    usleep(200000);
-    Key(XK_End);
-    for (int i = 0; i < 40; i++) Key(XK_BackSpace);
-    return true;
-  };
-  ASSERT_TRUE(clear("combo_server")) << "no server field";
-  hvtest::TypeKeys(dpy, "off-line");
-  ASSERT_TRUE(clear("edit_name")) << "no user name field";
-  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
-  ASSERT_TRUE(FindMain()) << "no agenda window off line; windows " << hvtest::TopLevelTitles(dpy);
+  ExitHvcal();
+  if (HasFatalFailure()) return;
+  SignInOffLine();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || Indicator() == offline; }, 60)) << "not off line";
   hvtest::WaitFor([&] { return ClickIfShown(main, "btn_clear", ""); }, 5);   // the reminder, if it rings again
   XRaiseWindow(dpy, main);
@@ -451,7 +371,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   ASSERT_EQ(ChangeLocation(*server, 300, "demo", kept, "room two"), 0u);
 
   // Go On-line: upload? Yes; the meeting changed on both sides: his version
-  ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go On-line in the File menu";
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go On-line in the File menu";
   // hvcal's main windows are closed while it switches: the question's
   // shell has a blank title, the dialogs of the upload their own
   Window question = 0;

@@ -5,6 +5,7 @@
 #define HV_TESTS_SUPPORT_PRIVATE_XVFB_H
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -30,7 +31,12 @@ public:
       dup2(fds[1], 3);
       int null = open("/dev/null", O_RDWR);
       dup2(null, 0), dup2(null, 1), dup2(null, 2);
-      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
+      // HV_XVFB_DISPLAY (":84") names the display on a shared machine
+      const char *fixed = getenv("HV_XVFB_DISPLAY");
+      if (fixed != nullptr && *fixed == ':')
+        execlp("Xvfb", "Xvfb", fixed, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
+      else
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
       _exit(127);
     }
     close(fds[1]);

@@ -1,0 +1,452 @@
+/* demo's address books at the office, on his local store (where the entry
+** search runs; a server session answers it "not supported"): his store
+** downloaded, the company book and his contacts put into it, signed in off
+** line; in the company book's window a phone number changed and an entry
+** added with a birthday whose daily note is made in his agenda; the
+** book's entries copied as vCard text (the bytes another program reads
+** from the clipboard, written to a file) and pasted into his contacts.
+** Driven only through the X server (XTest, widgets by name through
+** Editres); the store read back after hvcal ended. */
+// The server's records before the X headers, which define Status.
+#include "apiabentry.h"
+#include "apiabook.h"
+#include "apievent.h"
+#include "apiinst.h"
+#include "apiselect.h"
+#include "apisession.h"
+#include "lstcodes.h"
+#include "serverapi.h"
+
+#include "e2e/demo_node_fixture.h"
+#include "e2e/local_store_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/keysym.h>
+#include <string.h>
+#include <time.h>
+
+#include <map>
+
+namespace {
+
+using e2e::SeedText;
+using e2e::Shot;
+using e2e::Title;
+using e2e::Fields;
+using e2e::StoreSession;
+
+const OVIAPI_xItemId kDemo = {300, 12};
+
+/* Today in demo's zone (London). */
+struct tm Today()
+{
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  const time_t now = time(nullptr);
+  struct tm t;
+  localtime_r(&now, &t);
+  return t;
+}
+
+/* The start of today in London, as UTC minutes from 1991 (the store's
+** instants). */
+U32 TodayStart()
+{
+  struct tm t = Today();
+  t.tm_hour = t.tm_min = t.tm_sec = 0;
+  t.tm_isdst = -1;
+  return static_cast<U32>((mktime(&t) - 662688000) / 60);
+}
+
+/* An entry's fields that the test follows, as text. */
+struct Card {
+  std::string first, company, phone, birthday;
+  bool operator==(const Card &o) const
+  {
+    return first == o.first && company == o.company && phone == o.phone && birthday == o.birthday;
+  }
+};
+std::ostream &operator<<(std::ostream &o, const Card &c)
+{
+  return o << "{" << c.first << ", " << c.company << ", " << c.phone << ", " << c.birthday << "}";
+}
+
+Card CardOf(const OVIAPI_AddressBookEntry &e)
+{
+  Card c{e.FirstName, e.BusinessInfo.Company, e.PhoneNumbers.Business.Phone, ""};
+  if (e.PersonalInfo.BirthDay.Year != 0)
+    c.birthday = std::to_string(e.PersonalInfo.BirthDay.Year) + "-" + std::to_string(e.PersonalInfo.BirthDay.Month + 1) +
+                 "-" + std::to_string(e.PersonalInfo.BirthDay.Day);
+  return c;
+}
+
+size_t Count(const std::string &text, const std::string &part)
+{
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+  return n;
+}
+
+class OfficeBooks : public e2e::DemoNodeFixture {
+protected:
+  std::string typed = "/tmp/hvofficebooks" + std::to_string(getpid());
+  std::string data, index;
+
+  void SetUp() override
+  {
+    mkdir(typed.c_str(), 0700);
+    e2e::DemoNodeFixture::SetUp();
+  }
+  void TearDown() override
+  {
+    e2e::DemoNodeFixture::TearDown();
+    std::system(("rm -rf '" + typed + "'").c_str());
+  }
+  /* Go Off-line with the download it offers, then Exit: demo's store is
+  ** on disk; its two files found in his home. */
+  void DownloadAndExit()
+  {
+    std::vector<unsigned long> online;
+    ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
+    GoOffLineWithDownload(online, "e2e_books_download_offer");
+    if (HasFatalFailure()) return;
+    ExitHvcal();
+    if (HasFatalFailure()) return;
+    const std::string settings = dir.path + "/demo/.HarvelinCalendar";
+    FILE *p = popen(("find '" + settings + "' -name OfflineData").c_str(), "r");
+    char line[1024] = {0};
+    if (p && fgets(line, sizeof line, p)) data = std::string(line, strcspn(line, "\n"));
+    if (p) pclose(p);
+    ASSERT_FALSE(data.empty()) << "no store in " << settings;
+    index = data.substr(0, data.size() - 4) + "Index";
+  }
+  /* The entry dialog's widget of that name (the book's window holds an
+  ** entry form of the same names), once it is shown. */
+  e2e::Geometry InDialog(Window shell, const std::string &path, const std::string &within = "")
+  {
+    e2e::Geometry g;
+    hvtest::WaitFor([&] {
+      for (const e2e::RemoteWidget &w : editres->Tree(shell)) {
+        const std::string &n = w.fullName;
+        if (n.find(".CAddBookEntryDlg.") == std::string::npos || n.size() < path.size() + 1 ||
+            (!within.empty() && n.find("." + within + ".") == std::string::npos) ||
+            n.compare(n.size() - path.size() - 1, std::string::npos, "." + path) != 0)
+          continue;
+        g = editres->GeometryOf(w);
+        if (g.ok && g.mapped && g.width > 0) return true;
+      }
+      return false;
+    }, 30);
+    return g;
+  }
+  bool ClickInDialog(Window shell, const std::string &path)
+  {
+    const e2e::Geometry g = InDialog(shell, path);
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    return true;
+  }
+  /* The combo box's row (from 0) of the ten it shows, through its arrow. */
+  bool ChooseKind(Window shell, const std::string &combo, int row)
+  {
+    if (!ClickInDialog(shell, combo + ".arrow")) return false;
+    const e2e::Geometry list = InDialog(shell, combo + ".popupShell.listSW.list");
+    if (!list.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, shell);
+    const int h = list.height / 10;
+    ClickAt(list.x + list.width / 2, list.y + row * h + h / 2);
+    return hvtest::WaitFor([&] { return !editres->GeometryOf(Find(shell, "popupShell", combo)).mapped; }, 20);
+  }
+  /* A row (from 0) of the book's entry list, under its heading. */
+  bool ClickRow(Window book, int row)
+  {
+    const e2e::Geometry list = WaitMapped(book, "AddBookTree", "");
+    if (!list.mapped) return false;
+    ClickAt(list.x + 100, list.y + 28 + row * 37 / 2);
+    hvtest::WaitUntilSettled(dpy, book);
+    return true;
+  }
+  /* Whether the list's row is drawn chosen (dark at its right end). */
+  bool RowChosen(Window book, int row)
+  {
+    const e2e::Geometry list = WaitMapped(book, "AddBookTree", "");
+    const std::vector<unsigned long> p = Strip(list.x + list.width - 30, list.y + 28 + row * 37 / 2, 1);
+    return !p.empty() && p[0] == 0;
+  }
+  /* Types the text, capitals with the shift key held. */
+  void TypeText(const char *text)
+  {
+    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+    for (const char *p = text; *p; p++) {
+      const bool upper = *p >= 'A' && *p <= 'Z';
+      const KeyCode code = XKeysymToKeycode(dpy, static_cast<KeySym>(upper ? *p - 'A' + 'a' : *p));
+      if (upper) XTestFakeKeyEvent(dpy, shift, True, 0);
+      XTestFakeKeyEvent(dpy, code, True, 0);
+      XTestFakeKeyEvent(dpy, code, False, 0);
+      if (upper) XTestFakeKeyEvent(dpy, shift, False, 0);
+    }
+    XSync(dpy, False);
+  }
+  /* The text another program gets from the selection as STRING; empty
+  ** when nobody answers. */
+  std::string SelectionText(const char *selection)
+  {
+    const Window me = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+    const Atom prop = XInternAtom(dpy, "HV_TEST_SELECTION", False);
+    XConvertSelection(dpy, XInternAtom(dpy, selection, False), XA_STRING, prop, me, CurrentTime);
+    XFlush(dpy);
+    std::string text;
+    bool answered = false;
+    hvtest::WaitFor([&] {
+      XEvent ev;
+      while (XCheckTypedWindowEvent(dpy, me, SelectionNotify, &ev)) {
+        answered = true;
+        if (ev.xselection.property == None) return true;
+        Atom type = 0;
+        int format = 0;
+        unsigned long n = 0, left = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(dpy, me, prop, 0, 1 << 20, True, AnyPropertyType, &type, &format, &n, &left, &data) ==
+                Success && data != nullptr) {
+          text.assign(reinterpret_cast<char *>(data), n);
+          XFree(data);
+        }
+      }
+      return answered;
+    }, 20);
+    XDestroyWindow(dpy, me);
+    return text;
+  }
+  /* Clicks the entry dialog's text field, empties it and types the text. */
+  bool TypeInto(Window shell, const char *name, const char *text)
+  {
+    const e2e::Geometry g = InDialog(shell, name);
+    if (!g.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, shell);
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    Key(XK_End);
+    for (int i = 0; i < 40; i++) Key(XK_BackSpace);
+    TypeText(text);
+    return true;
+  }
+  /* File > Address Book > Open..., the chooser's row, OK: the book's window. */
+  Window OpenBook(int row, const char *title)
+  {
+    if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
+    const e2e::Geometry grid = WaitMapped(main, "grid", "CChooseAdBook");
+    if (!grid.mapped) return 0;
+    hvtest::WaitUntilSettled(dpy, main);
+    ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20 * row);
+    hvtest::WaitUntilSettled(dpy, main);
+    usleep(300000);
+    Shot(dpy, (std::string("e2e_books_open_") + std::to_string(row)).c_str());
+    if (!ClickWidget(main, "btn_ok", "CChooseAdBook")) return 0;
+    Window w = 0;
+    hvtest::WaitFor([&] { return (w = hvtest::FindTopLevel(dpy, title)) != 0; }, 30);
+    if (w) hvtest::WaitUntilSettled(dpy, w);
+    return w;
+  }
+};
+
+TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  DownloadAndExit();
+  if (HasFatalFailure()) return;
+  {
+    StoreSession store(data, index, kDemo, "demo");
+    ASSERT_EQ(store.rc, 0u) << "the store does not open";
+    const OVIAPI_xAddressBookId company = store.Book("Harvelin Company");
+    store.Book("contacts");
+    store.Entry(company, "Abbott", "Anna", "ACME Tools", "555-0201", [](OVIAPI_AddressBookEntry &e) {
+      strcpy(e.BusinessInfo.JobTitle, "Buyer");
+      strcpy(e.BusinessAddress.City, "Boston");
+      strcpy(e.BusinessAddress.Zip, "02110");
+      strcpy(e.PhoneNumbers.Business.Area, "617");
+      strcpy(e.PhoneNumbers.Mobile.Phone, "555-0301");
+      strcpy(e.EMAddress1, "anna.abbott@acme.example");
+      e.Security = 2;
+    });
+    store.Entry(company, "Baker", "Clara", "Globex", "555-0203", [](OVIAPI_AddressBookEntry &e) {
+      strcpy(e.HomeAddress.Address, "12 Elm Street");
+      strcpy(e.HomeAddress.City, "Denver");
+      strcpy(e.PhoneNumbers.Home.Phone, "555-0403");
+      strcpy(e.PhoneNumbers.Fax.Phone, "555-0503");
+      strcpy(e.WebPage1, "http://globex.example/clara");
+      e.Security = 2;
+    });
+    ASSERT_EQ(store.rc, 0u) << "the books were not put into the store";
+    ASSERT_EQ(store.Entries(company).size(), 2u);
+  }
+  SignInOffLine();
+  if (HasFatalFailure()) return;
+  hvtest::WaitFor([&] { return ClickIfShown(main, "btn_clear", ""); }, 5);   // the reminder, if it rings again
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+  const Window company = OpenBook(0, "Harvelin Company");
+  ASSERT_NE(company, 0u) << "no window of the company book; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
+  hvtest::WaitUntilSettled(dpy, company);
+  Shot(dpy, "e2e_books_company");
+
+  // Anna Abbott's business phone changed: her row (under the ABC folder)
+  // chosen, File > Edit Selection..., the number typed over
+  ASSERT_TRUE(ClickRow(company, 1)) << "no entry list";
+  hvtest::WaitUntilSettled(dpy, company);
+  ASSERT_TRUE(FromMenu(company, "File", "", "cmd_editSelection")) << "no Edit Selection";
+  ASSERT_TRUE(InDialog(company, "edit_phoneNumber").mapped) << "no entry dialog";
+  hvtest::WaitUntilSettled(dpy, company);
+  ASSERT_TRUE(ChooseKind(company, "combo_phone", 1)) << "no Business in the phone kinds";
+  hvtest::WaitUntilSettled(dpy, company);
+  usleep(300000);
+  Shot(dpy, "e2e_books_phone_before");
+  ASSERT_TRUE(TypeInto(company, "edit_phoneNumber", "555-0299"));
+  Shot(dpy, "e2e_books_phone_changed");
+  ASSERT_TRUE(ClickInDialog(company, "btn_ok"));
+  ASSERT_TRUE(Gone(company, "btn_ok", "CAddBookEntryDlg")) << "the entry dialog stayed";
+
+  // Dana Carter added, born on this day in 1992 (a leap year, so any day
+  // is one): the birthday's toggle, its date typed, Add Note, OK
+  const e2e::Geometry notes = WaitMapped(main, "grid", "CNoteView");
+  ASSERT_TRUE(notes.mapped) << "no daily notes in the agenda";
+  const std::vector<unsigned long> notesBefore = Pixels(notes);
+  ASSERT_TRUE(FromMenu(company, "File", "New", "cmd_newAddressBookEntry")) << "no New > Address Book Entry...";
+  ASSERT_TRUE(TypeInto(company, "edit_lastName", "Carter")) << "no entry dialog";
+  ASSERT_TRUE(TypeInto(company, "edit_firstName", "Dana"));
+  ASSERT_TRUE(ChooseKind(company, "combo_phone", 1));
+  ASSERT_TRUE(TypeInto(company, "edit_phoneNumber", "555-0207"));
+  const e2e::Geometry tabs = InDialog(company, "tabStack");
+  ASSERT_TRUE(tabs.mapped);
+  ClickAt(tabs.x + 163, tabs.y + 13);   // the third tab, Personal
+  ASSERT_TRUE(ClickInDialog(company, "btn_birthday")) << "no Personal page";
+  const struct tm today = Today();
+  char born[32];
+  snprintf(born, sizeof born, "%02d/%02d/1992", today.tm_mon + 1, today.tm_mday);
+  const e2e::Geometry date = InDialog(company, "edit_date", "date_birthday");
+  ASSERT_TRUE(date.mapped) << "no birthday date";
+  ClickAt(date.x + date.width / 2, date.y + date.height / 2);
+  Key(XK_End);
+  for (int i = 0; i < 12; i++) Key(XK_BackSpace);
+  hvtest::TypeKeys(dpy, born);
+  Key(XK_Tab);
+  hvtest::WaitUntilSettled(dpy, company);
+  ASSERT_TRUE(ClickInDialog(company, "btn_addBirthday"));
+  hvtest::WaitUntilSettled(dpy, company);
+  Shot(dpy, "e2e_books_birthday");
+  ASSERT_TRUE(ClickInDialog(company, "btn_ok"));
+  ASSERT_TRUE(Gone(company, "btn_ok", "CAddBookEntryDlg")) << "the entry dialog stayed";
+
+  // the note is drawn among today's daily notes
+  XRaiseWindow(dpy, main);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Pixels(notes) != notesBefore; }, 20)) << "no new daily note";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_books_birthday_note");
+
+  // the three entries chosen (a click and two with the control key) and
+  // copied: another program reads them from the clipboard as vCard text,
+  // kept in a file
+  XRaiseWindow(dpy, company);
+  hvtest::WaitUntilSettled(dpy, company);
+  Shot(dpy, "e2e_books_company_edited");
+  // the first row clicked, the last with the shift key held (apart by
+  // more than a double click's time)
+  const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    ClickRow(company, 1);
+    usleep(600000);
+    XTestFakeKeyEvent(dpy, shift, True, 0);
+    ClickRow(company, 3);
+    XTestFakeKeyEvent(dpy, shift, False, 0);
+    XSync(dpy, False);
+    return RowChosen(company, 1) && RowChosen(company, 2) && RowChosen(company, 3) && !RowChosen(company, 4);
+  }, 20)) << (Shot(dpy, "e2e_books_not_chosen"), "the three entries are not chosen");
+  ASSERT_TRUE(FromMenu(company, "Edit", "", "cmd_copy")) << "no Copy";
+  std::string clip;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !(clip = SelectionText("CLIPBOARD")).empty(); }, 20))
+      << "nothing on the clipboard";
+  const std::string file = typed + "/company.vcf";
+  std::ofstream(file, std::ios::binary) << clip;
+  const std::string bytes = SeedText(file);
+  ASSERT_EQ(bytes, clip);
+  // the text, then zero bytes to a length of a multiple of four
+  const std::string cards = bytes.substr(0, bytes.find_last_not_of('\0') + 1);
+  EXPECT_LT(bytes.size() - cards.size(), 4u);
+  EXPECT_EQ(bytes.size() % 4, 0u);
+  EXPECT_EQ(cards.find('\0'), std::string::npos);
+  EXPECT_EQ(Count(cards, "BEGIN:VCARD\r\n"), 3u) << cards;
+  EXPECT_EQ(Count(cards, "END:VCARD\r\n"), 3u) << cards;
+  for (const char *line : {"N;ENCODING=QUOTED-PRINTABLE:Abbott;Anna\r\n", "ORG:ACME Tools;;\r\n",
+                           "TEL;VOICE;PREF;WORK:617555-0299\r\n",
+                           "X_VRX-AB_TEL_BUSINESS:;617;555-0299;\r\n", "EMAIL;INTERNET:anna.abbott@acme.example\r\n",
+                           "ADR;WORK:;;;Boston;;02110;\r\n", "TEL;VOICE;PREF;HOME:555-0403\r\n", "N;ENCODING=QUOTED-PRINTABLE:Baker;Clara\r\n",
+                           "TEL;VOICE;PREF;WORK:555-0203\r\n", "N;ENCODING=QUOTED-PRINTABLE:Carter;Dana\r\n",
+                           "TEL;VOICE;PREF;WORK:555-0207\r\n"})
+    EXPECT_EQ(Count(cards, line), 1u) << line << " in\n" << cards;
+  EXPECT_EQ(Count(cards, "555-0201"), 0u) << "the old number";
+  char bdayLine[48];
+  snprintf(bdayLine, sizeof bdayLine, "BDAY:1992%02d%02d\r\n", today.tm_mon + 1, today.tm_mday);
+  EXPECT_EQ(Count(cards, bdayLine), 1u) << bdayLine << " in\n" << cards;
+  // Dana's card holds the birthday
+  const size_t dana = cards.find("Carter;Dana");
+  ASSERT_NE(dana, std::string::npos);
+  EXPECT_LT(cards.rfind("BEGIN:VCARD", dana), cards.find(bdayLine));
+  EXPECT_LT(cards.find(bdayLine), cards.find("END:VCARD", dana));
+
+  // pasted into his contacts
+  const Window contacts = OpenBook(1, "contacts");
+  ASSERT_NE(contacts, 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
+  hvtest::WaitUntilSettled(dpy, contacts);
+  e2e::Geometry rows = WaitMapped(contacts, "AddBookTree", "");
+  ASSERT_TRUE(rows.mapped);
+  rows.height = 100;
+  const std::vector<unsigned long> empty = Pixels(rows);
+  ASSERT_TRUE(FromMenu(contacts, "Edit", "", "cmd_paste")) << "no Paste";
+  ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Pixels(rows) != empty; }, 20)) << "nothing pasted";
+  hvtest::WaitUntilSettled(dpy, contacts);
+  Shot(dpy, "e2e_books_contacts_pasted");
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+
+  // the store: his contacts hold the company book's entries field for
+  // field; Dana's birthday links the daily note of today
+  StoreSession store(data, index, kDemo, "demo");
+  ASSERT_EQ(store.rc, 0u);
+  std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
+  ASSERT_EQ(books.count("Harvelin Company"), 1u);
+  ASSERT_EQ(books.count("contacts"), 1u);
+  const auto inCompany = store.Entries(books["Harvelin Company"]);
+  const auto inContacts = store.Entries(books["contacts"]);
+  ASSERT_EQ(inCompany.size(), 3u);
+  ASSERT_EQ(inContacts.size(), 3u);
+  const std::string birthday = "1992-" + std::to_string(today.tm_mon + 1) + "-" + std::to_string(today.tm_mday);
+  const std::map<std::string, Card> expected = {{"Abbott", {"Anna", "ACME Tools", "555-0299", ""}},
+                                                {"Baker", {"Clara", "Globex", "555-0203", ""}},
+                                                {"Carter", {"Dana", "", "555-0207", birthday}}};
+  for (const auto &e : expected) {
+    ASSERT_EQ(inCompany.count(e.first), 1u) << e.first;
+    ASSERT_EQ(inContacts.count(e.first), 1u) << e.first;
+    EXPECT_EQ(CardOf(inCompany.find(e.first)->second), e.second) << e.first;
+    EXPECT_EQ(CardOf(inContacts.find(e.first)->second), e.second) << e.first;
+    // and every field a card carries, the copy as the original
+    const auto original = Fields(inCompany.find(e.first)->second), copy = Fields(inContacts.find(e.first)->second);
+    for (const auto &f : original) EXPECT_EQ(copy.at(f.first), f.second) << e.first << "'s " << f.first;
+  }
+  EXPECT_EQ(Fields(inCompany.find("Abbott")->second).at("e-mail"), "anna.abbott@acme.example|");
+  EXPECT_EQ(Fields(inCompany.find("Baker")->second).at("home address"), "12 Elm Street|Denver|||");
+  const OVIAPI_AddressBookEntry &carter = inCompany.find("Carter")->second;
+  OVIAPI_Event event;
+  OVIAPI_EventInstance note;
+  memset(&event, 0, sizeof event);
+  memset(&note, 0, sizeof note);
+  ASSERT_EQ(EvInstGetById(store.ba, &carter.PersonalInfo.xAttIdBirthday.xEvInstId, &event, &note, nullptr), 0u)
+      << "no daily note linked to the birthday";
+  EXPECT_EQ(event.ClassId, 3u) << "not a daily note";
+  EXPECT_EQ(event.xOwner.ItemId, kDemo.ItemId);
+  EXPECT_STREQ(note.Title, "Carter, Dana's Birthday");
+  EXPECT_EQ(note.StartTime, TodayStart());
+}
+
+}  // namespace
