@@ -317,7 +317,7 @@ void CAgendaView::ListenToMessage(mID message, void *data)
   case kMsgBusy:
     mBusy = mInitialised;
     if (mInitialised && mDrawingArea && XtWindow(mDrawingArea))
-      XDefineCursor(mDisplay, XtWindow(mDrawingArea), mCursors[kCursorWatch]);
+      XDefineCursor(mDisplay, XtWindow(mDrawingArea), GetCursor(kCursorWatch));
     break;
   case kMsgDefaultCursor:
     mBusy = 0;

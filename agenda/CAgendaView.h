@@ -234,7 +234,11 @@ public:
   XtIntervalId GetTimer(int which) const;   // 0 scroll .. 5 double click
   unsigned long GetLastScrollInterval() const { return mLastScrollInterval; }
   Cursor GetCurrentCursor() const { return mCurrentCursor; }
-  Cursor GetCursor(int which) const { return which >= 0 && which < kCursorCount ? mCursors[which] : 0; }
+  /* The cursor, made at its first use once the view has its display; 0
+  ** for another number. */
+  Cursor GetCursor(int which);
+  /* The cursors made so far. */
+  int CountCursorsMade() const;
   XFontStruct *GetAgendaFont() const { return mAgendaFont; }
   CAgendaWindow *GetAgendaWindow() const { return mWindow; }
   /* The host through which the context menu finds the window. */

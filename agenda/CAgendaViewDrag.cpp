@@ -67,7 +67,7 @@ void CAgendaView::DefineCursor(Cursor cursor)
 {
   mCurrentCursor = cursor;
   if (mDrawingArea && XtWindow(mDrawingArea))
-    XDefineCursor(mDisplay, XtWindow(mDrawingArea), mBusy ? mCursors[kCursorWatch] : cursor);
+    XDefineCursor(mDisplay, XtWindow(mDrawingArea), mBusy ? GetCursor(kCursorWatch) : cursor);
 }
 
 // ---- motion ----
@@ -85,7 +85,7 @@ void CAgendaView::DoMotion(Widget, XtPointer, XEvent *event, Boolean *)
     int area = 0;
     VRX_ScheduleColumn *column = nullptr;
     VRX_EventRect *rect = FindEventRect(p, area, column);
-    Cursor cursor = mCursors[kCursorCells];
+    int which = kCursorCells;
     if (rect) {
       if (rect != mHoverRect) {
         RemoveTimer(mTooltipTimer);
@@ -93,18 +93,18 @@ void CAgendaView::DoMotion(Widget, XtPointer, XEvent *event, Boolean *)
         AddTimer(mTooltipTimer, kTooltipMs, DoTooltipTimerCallback);
       }
       if (mEditFieldOpen)
-        cursor = None;
+        which = -1;
       else if (v->IsDirectlyEditable(rect, column))
-        cursor = (area & 0x20) ? mCursors[kCursorHandle] : mCursors[kCursorMove];
+        which = (area & 0x20) ? kCursorHandle : kCursorMove;
       else
-        cursor = mCursors[kCursorReadOnly];
+        which = kCursorReadOnly;
       mHoverRect = rect;
     } else {
       RemoveTimer(mTooltipTimer);
       RemoveTooltip();
       mHoverRect = nullptr;
     }
-    DefineCursor(cursor);
+    DefineCursor(which < 0 ? None : GetCursor(which));
   }
   if (mMoving) {
     RemoveTimer(mTooltipTimer);
@@ -115,7 +115,7 @@ void CAgendaView::DoMotion(Widget, XtPointer, XEvent *event, Boolean *)
           !MV_DateValid(date))
         return;
     }
-    DefineCursor(mCursors[kCursorMove]);
+    DefineCursor(GetCursor(kCursorMove));
     ShowEventMoving(m, 0);
   } else if (mStretching) {
     RemoveTimer(mTooltipTimer);

@@ -135,11 +135,28 @@ void CAgendaView::Initialise(CRowTitleView *)
   if (mCCLView)
     mCCLView->ScreenColumnsChangedSize();
   SetXIndent(mTimeLabelWidth);
-  for (int i = 0; i < kCursorCount; i++)
-    if (!mCursors[i])
-      mCursors[i] = XCreateFontCursor(mDisplay, kCursorGlyphs[i]);
   mInitialised = 1;
   mColumnsInitialised = 0;
+}
+
+// ---- cursors ----
+
+Cursor CAgendaView::GetCursor(int which)
+{
+  if (which < 0 || which >= kCursorCount)
+    return 0;
+  // Each font cursor costs a look through the cursor themes: made when first shown.
+  if (!mCursors[which] && mDisplay)
+    mCursors[which] = XCreateFontCursor(mDisplay, kCursorGlyphs[which]);
+  return mCursors[which];
+}
+
+int CAgendaView::CountCursorsMade() const
+{
+  int n = 0;
+  for (Cursor c : mCursors)
+    n += c != 0;
+  return n;
 }
 
 // ---- hit tests ----

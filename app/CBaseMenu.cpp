@@ -33,7 +33,7 @@ void CBaseMenu::ListenToMessage(mID message, void *param)
       XtSetSensitive(w, record->enabled ? True : False);
       break;
     case CMenu::kMsgSetLabel:
-      if (record->label) CUtils::SetLabelString(w, *record->label);
+      if (record->label) CUtils::SetLabelStringIfRequired(w, *record->label);
       break;
     case CMenu::kMsgSetVisibility:
       if (record->visible && !XtIsManaged(w)) XtManageChild(w);

@@ -167,7 +167,7 @@ void CMenuObject::ListenToMessage(mID message, void *param)
   Widget w = Concerned(*record);
   if (w == nullptr) return;
   if (message == CMenu::kMsgSetLabel) {
-    if ((record->targetMask & CMenu::kTargetMenuBars) && record->label) CUtils::SetLabelString(w, *record->label);
+    if ((record->targetMask & CMenu::kTargetMenuBars) && record->label) CUtils::SetLabelStringIfRequired(w, *record->label);
   } else if (message == CMenu::kMsgSetState) {
     if (XmIsToggleButton(w)) XmToggleButtonSetState(w, record->toggleState ? True : False, False);
   } else if (record->targetMask & CMenu::kTargetMenuBars) {

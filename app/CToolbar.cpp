@@ -248,7 +248,7 @@ void CToolbar::ListenToMessage(mID message, void *param)
   if (w == nullptr) return;
   switch (message) {
     case CMenu::kMsgSetLabel:
-      if ((record->targetMask & CMenu::kTargetToolbars) && record->label) CUtils::SetLabelString(w, *record->label);
+      if ((record->targetMask & CMenu::kTargetToolbars) && record->label) CUtils::SetLabelStringIfRequired(w, *record->label);
       break;
     case CMenu::kMsgSetState:
       GetComponent(record->command)->SetState(record->toggleState);

@@ -35,7 +35,7 @@ void AgendaPrefs()
     VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
 }
 
-bool ViewEnv::Start(const std::function<bool(BaseAccess *)> &fill)
+bool Toolkit::Open(VRX_AppHooks *appHooks)
 {
     XtToolkitInitialize();
     CColorTable::RegisterPixelConverter();
@@ -51,22 +51,30 @@ bool ViewEnv::Start(const std::function<bool(BaseAccess *)> &fill)
                                   XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
     app.reset(new CApplication(appShell, context, 0, nullptr));
     CAgendaView::AddAppActions(context);
-    VRX_SetAppHooks(&hooks);
+    VRX_SetAppHooks(appHooks);
     VRX_DataView::InstallDataNotifier();
     AgendaPrefs();
-    agenda.reset(new LocalAgenda(fill));
-    return agenda->ok;
+    return true;
 }
 
-ViewEnv::~ViewEnv()
+Toolkit::~Toolkit()
 {
-    agenda.reset();
     VRX_SetDataNotifier(nullptr);
     VRX_SetPrefsNotifier(nullptr);
     VRX_SetAppHooks(nullptr);
 }
 
-void ViewEnv::Pump()
+bool ViewEnv::Start(const std::function<bool(BaseAccess *)> &fill)
+{
+    if (!Open(&hooks))
+        return false;
+    agenda.reset(new LocalAgenda(fill));
+    return agenda->ok;
+}
+
+ViewEnv::~ViewEnv() { agenda.reset(); }
+
+void Toolkit::Pump()
 {
     for (int round = 0; round < 50; round++) {
         XSync(display, False);

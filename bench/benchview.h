@@ -32,22 +32,31 @@ public:
     void Raise() override {}
 };
 
-/* The display, the application object and the store filled by fill. */
-struct ViewEnv {
+/* The display, the application object, the views' notices, the alerts
+** hooks given and the benchmarks' agenda preferences. */
+struct Toolkit {
     XtAppContext context = nullptr;
     Display *display = nullptr;
     Widget appShell = nullptr;
     std::unique_ptr<CApplication> app;
+
+    /* False without a display. */
+    bool Open(VRX_AppHooks *appHooks);
+    virtual ~Toolkit();
+
+    /* Every pending event handled, with round trips, until none comes. */
+    void Pump();
+};
+
+/* The toolkit and the store filled by fill. */
+struct ViewEnv : Toolkit {
     QuietHooks hooks;
     std::unique_ptr<LocalAgenda> agenda;
     BenchAgendaWindow window;
 
     /* False without a display or when the store could not be made. */
     bool Start(const std::function<bool(BaseAccess *)> &fill);
-    virtual ~ViewEnv();
-
-    /* Every pending event handled, with round trips, until none comes. */
-    void Pump();
+    ~ViewEnv() override;
     /* The shell's window as a binary PPM, to look at what is measured. */
     void Picture(Widget shell, const std::string &path);
 

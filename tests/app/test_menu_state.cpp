@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/IntrinsicP.h>
+#include <X11/StringDefs.h>
 #include <X11/Xatom.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
@@ -312,6 +313,42 @@ TEST_F(MenuStateTest, LabelsByTargetAndWindow)
   // Visibility for the tool bars only leaves the menu item alone.
   CMenu::SetCommandVisibility(a, REFRESH, 0, CMenu::kTargetToolbars);
   EXPECT_TRUE(a->Shown(REFRESH));
+}
+
+namespace {
+
+/* The values set on one widget, through the display's change hook. */
+struct SetValuesCount {
+  Widget widget;
+  int count = 0;
+  static void Hook(Widget, XtPointer client, XtPointer call)
+  {
+    SetValuesCount *c = static_cast<SetValuesCount *>(client);
+    XtChangeHookDataRec *data = static_cast<XtChangeHookDataRec *>(call);
+    if (data->type == XtHsetValues && data->widget == c->widget) c->count++;
+  }
+};
+
+}  // namespace
+
+TEST_F(MenuStateTest, TheSameLabelAgainLeavesTheItemAlone)
+{
+  KindWindow *a = Window(kAgenda);
+  SetValuesCount set{a->Item(REFRESH)};
+  ASSERT_NE(set.widget, nullptr);
+  Widget hooks = XtHooksOfDisplay(Dpy());
+  XtAddCallback(hooks, XtNchangeHook, SetValuesCount::Hook, &set);
+  VRX_String both("Both"), other("Other");
+  CMenu::SetCommandLabel(a, REFRESH, both, CMenu::kTargetBoth);
+  EXPECT_EQ(set.count, 1);
+  CMenu::SetCommandLabel(a, REFRESH, both, CMenu::kTargetBoth);
+  CMenu::SetCommandLabel(REFRESH, both);
+  EXPECT_EQ(set.count, 1);
+  EXPECT_EQ(a->LabelOf(REFRESH), "Both");
+  CMenu::SetCommandLabel(a, REFRESH, other, CMenu::kTargetBoth);
+  EXPECT_EQ(set.count, 2);
+  EXPECT_EQ(a->LabelOf(REFRESH), "Other");
+  XtRemoveCallback(hooks, XtNchangeHook, SetValuesCount::Hook, &set);
 }
 
 TEST_F(MenuStateTest, CommandStringsAddDotsToFourVerbs)

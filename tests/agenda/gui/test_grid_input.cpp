@@ -278,6 +278,35 @@ TEST_F(GridInput, TooltipShowsTitleAndTimeAndGoesWithThePointer)
   EXPECT_EQ(g.GetCursor(CAgendaView::kCursorCells), g.GetCurrentCursor());
 }
 
+TEST_F(GridInput, CursorsAreMadeWhenThePointerFirstNeedsThem)
+{
+  Meeting("Standup", kDay + 9 * 60, 60);
+  CDayGrid &g = OpenDay();
+  g.SetScrollYPixel(g.GetCCLView()->GetTransform().TimeToPixel(kDay + 8 * 60, 1));
+  Flush();
+  Widget da = g.GetDrawingArea();
+  // Shown and drawn without a cursor of its own.
+  EXPECT_EQ(0, g.CountCursorsMade());
+  XRectangle b = BoxOf(g, Rect(*g.GetCCLView(), "Standup"));
+  PointerTo(da, b.x + 20, b.y + 20);
+  const Cursor move = g.GetCurrentCursor();
+  EXPECT_NE(0u, move);
+  EXPECT_EQ(1, g.CountCursorsMade());
+  int x, y;
+  PointOf(g, 0, kDay + 11 * 60 + 30, 40, x, y);
+  PointerTo(da, x, y);
+  const Cursor cells = g.GetCurrentCursor();
+  EXPECT_NE(0u, cells);
+  EXPECT_NE(move, cells);
+  EXPECT_EQ(2, g.CountCursorsMade());
+  // Made once: the entry's cursor again is the same one.
+  PointerTo(da, b.x + 20, b.y + 20);
+  EXPECT_EQ(move, g.GetCurrentCursor());
+  EXPECT_EQ(move, g.GetCursor(CAgendaView::kCursorMove));
+  EXPECT_EQ(2, g.CountCursorsMade());
+  EXPECT_EQ(0u, g.GetCursor(CAgendaView::kCursorCount));
+}
+
 TEST_F(GridInput, DraggingCellsAboveTheViewReachesTheFirstRow)
 {
   CDayGrid &g = OpenDay();
