@@ -52,6 +52,7 @@ struct ConfigureLST : ::testing::Test {
     config.timeZone = "EST5EDT";
     config.path = (dir.path + "/").c_str();
   }
+  void TearDown() override { VRX_SetAppHooks(nullptr); }   // the hooks go with the fixture
 };
 
 TEST(LSConfigRecord, ANewRecordIsEmpty)

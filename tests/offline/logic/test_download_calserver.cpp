@@ -114,6 +114,7 @@ struct DownloadServer : ::testing::Test {
       db.HostDisconnect();
     } catch (...) {
     }
+    VRX_SetAppHooks(nullptr);   // the hooks go with the fixture
   }
 
   OVIAPI_xEvendId NewMeeting(BaseAccess *ba, const OVIAPI_xItemId &owner, std::vector<OVIAPI_xItemId> people,

@@ -96,6 +96,7 @@ struct DownloadKill : ::testing::Test {
     if (!server.running) GTEST_SKIP() << "no local host name for the stand-in server";
     for (const char *n : kNames) targets.push_back(files.Path(n));
   }
+  void TearDown() override { VRX_SetAppHooks(nullptr); }   // the hooks go with the fixture
 
   /* A signed-in session of its own (a child never uses its parent's). */
   std::unique_ptr<TestDatabase> SignIn()

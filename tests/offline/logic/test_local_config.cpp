@@ -107,6 +107,8 @@ struct FakeConfig : VRX_LocalConfigDlg {
 
 struct LocalConfig : ::testing::Test {
   TempDir dir;
+  CountingHooks alerts;
+  std::string oldHome;
   std::string profilePath = dir.File("profile");
   CMotifProfile profile{profilePath.c_str()};
   TestDatabase db{&profile};
@@ -116,6 +118,12 @@ struct LocalConfig : ::testing::Test {
 
   void SetUp() override
   {
+    // The profiles made on OK keep their cache under the home directory's
+    // settings, made at start-up.
+    if (const char *home = getenv("HOME")) oldHome = home;
+    setenv("HOME", dir.path.c_str(), 1);
+    mkdir((dir.path + "/.HarvelinCalendar").c_str(), 0700);
+    VRX_SetAppHooks(&alerts);
     mkdir(settings.c_str(), 0700);
     strcpy(config.name.SurName, "Liddell");
     strcpy(config.name.GivenName, "Alice");
@@ -123,6 +131,16 @@ struct LocalConfig : ::testing::Test {
     config.path = "/somewhere/else/";
     dlg.reset(new FakeConfig(db, settings, cache));
     dlg->InitDialog(config, "OfflineTimeZones", "OfflineParameters");
+  }
+  void TearDown() override
+  {
+    dlg.reset();
+    EXPECT_EQ(alerts.texts, std::vector<std::string>{});
+    VRX_SetAppHooks(nullptr);
+    if (oldHome.empty())
+      unsetenv("HOME");
+    else
+      setenv("HOME", oldHome.c_str(), 1);
   }
 };
 

@@ -116,6 +116,7 @@ struct OfflineServer : ::testing::Test {
       db.HostDisconnect();
     } catch (...) {
     }
+    VRX_SetAppHooks(nullptr);   // the hooks go with the fixture
   }
 
   OVIAPI_xEvendId NewMeeting(const char *title, U32 start)

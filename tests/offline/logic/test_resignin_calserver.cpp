@@ -63,6 +63,7 @@ struct ReSignIn : ::testing::Test {
       db.HostDisconnect();
     } catch (...) {
     }
+    VRX_SetAppHooks(nullptr);   // the hooks go with the fixture
   }
 };
 
