@@ -94,7 +94,8 @@ TEST(ProgressDialog, RunsTheJobToItsEnd)
 }
 
 /* Clicks Cancel at two steps; answers No to the first question, Yes to the
-** second, from a timer that waits for the question to be shown. */
+** second, from a timer that waits for the question to be shown. The steps
+** do not run out while a click is on its way (the press comes 300 ms late). */
 struct CancelJob {
   CProgressDialog *dialog = nullptr;
   int steps = 0;
@@ -106,6 +107,8 @@ struct CancelJob {
   std::chrono::steady_clock::time_point askedBy;
   XtIntervalId poll = 0;
   bool asking = false;
+  bool clickOnItsWay = false;
+  bool ranOut = false;   // the steps ended by their count
   std::string question;
   std::string shot;
 };
@@ -131,6 +134,7 @@ void AnswerWhenAsked(XtPointer client, XtIntervalId *)
     return;
   }
   job->asking = true;
+  job->clickOnItsWay = false;
   job->pausedAt[job->questions] = job->steps;
   char *text = XmTextGetString(alert->GetMessageWidget());
   job->question = text ? text : "";
@@ -155,11 +159,14 @@ VRX_DlgProgressResult CancellableStep(VRX_ProgressDlog *, void *data)
   for (int at : job->cancelAt) {
     if (at && job->steps == at) {
       job->askedBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      job->clickOnItsWay = true;
       ClickSoon(job->dialog->CancelButton());
       Poll(job);
     }
   }
-  return job->steps > 100000 ? 2 : 0;
+  if (job->steps <= 100000 || job->clickOnItsWay) return 0;
+  job->ranOut = true;
+  return 2;
 }
 
 TEST(ProgressDialog, CancelDeclinedResumesThenConfirmedStops)
@@ -178,7 +185,7 @@ TEST(ProgressDialog, CancelDeclinedResumesThenConfirmedStops)
   EXPECT_GE(job.pausedAt[0], 3);
   EXPECT_EQ(job.pausedAt[0] + 1, job.firstStepAfterNo);
   EXPECT_GE(job.pausedAt[1], job.cancelAt[1]);
-  EXPECT_LT(job.steps, 100000);
+  EXPECT_FALSE(job.ranOut);
 }
 
 TEST(ProgressPopup, BarOnlyMovesForward)
