@@ -67,22 +67,36 @@ int VRX_NameCtrl::SearchByKind(const VRX_String &rest, int handleShort, int &dec
     FocusOnEditField();
     handled = 1;
   }
-  if (found || declined || !(mKinds & kGroups)) return found;
+  if (found || declined) return found;
+  return FallBack(declined);
+}
 
-  // Nothing by that name: the same text may name a group.
-  VRX_String again, groupRest;
+int VRX_NameCtrl::FallBack(int &declined)
+{
+  // Nothing by that name: the whole text may name a group, then a resource.
+  VRX_String again, rest;
   GetEditField(again);
-  mKind = StripQualifier(again, groupRest);
-  VRX_TArray<VRX_String> groupName;
-  groupName.Add(groupRest);
-  try {
-    found = GetGroup(groupName, declined);
-  } catch (int thrown) {
-    if (VRX_Except::GetServiceError(thrown) != 0x30003) throw;
-    found = 0;
+  const int kind = StripQualifier(again, rest);
+  VRX_TArray<VRX_String> whole;
+  whole.Add(rest);
+  struct Step {
+    unsigned short accept;
+    int kind;
+  };
+  const Step steps[] = {{kGroups, kGroup}, {kResources, kResource}};
+  for (const Step &step : steps) {
+    if (!(mKinds & step.accept)) continue;
+    mKind = kind;
+    int found = 0;
+    try {
+      found = step.kind == kGroup ? GetGroup(whole, declined) : GetResource(whole, declined);
+    } catch (int thrown) {
+      if (VRX_Except::GetServiceError(thrown) != 0x30003) throw;
+    }
+    if (found) mKind = step.kind;
+    if (found || declined) return found;
   }
-  if (found) mKind = kGroup;
-  return found;
+  return 0;
 }
 
 int VRX_NameCtrl::GetXId(OVIAPI_xItemId &item, OVIAPI_xGroupId &group, int &isGroup)

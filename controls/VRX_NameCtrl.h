@@ -4,7 +4,8 @@
 ** THE TEXT
 **   [qualifier] words [/unit/unit...]
 **   qualifier  "RES:" (R:, RE:, RES:) a resource, "GRP:" (G:, GR:, GRP:) a
-**              group, none a person (with a fall-back to a group)
+**              group, none a person (with a fall-back to a group, then
+**              to a resource)
 **   words      split at white space; "^" joins several words into one part
 **   units      up to four organisational units by position, or in keyword
 **              form "OU1=" to "OU4="
@@ -135,6 +136,9 @@ private:
   /* Step 5 of the resolution; handled is set when a short surname was
   ** reported here (only with kHandle30008). */
   int SearchByKind(const VRX_String &rest, int handleShort, int &declined, int &handled);
+  /* An unqualified name that is no person: a group, then a resource, as
+  ** far as the control accepts them. */
+  int FallBack(int &declined);
   int KindAccepted(int kind, long &label) const;
   /* The one match, or the one the user chose (mode as ChooseOneItem). */
   int PickItem(int mode, VRX_XItemMap &matches, OVIAPI_Item &item, int &declined);

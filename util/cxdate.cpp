@@ -1,7 +1,9 @@
 /* Extended-range dates: the date routines with day numbers from 1901.
-** Everything that does not depend on the day numbering is the 1991 routine
-** itself; day numbers, weekdays and weeks are counted here. */
+** Everything that does not depend on the day numbering is the code of the 1991
+** routines, taking any year; day numbers, weekdays and weeks are counted here. */
 #include "morvane/cxdate.h"
+
+#include "mvdate_range.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ U16 weekdayOf(U16 dayId)
 
 } // namespace
 
-ERRCODE MV_DateExtSet(MV_DATE *p, U16 d, U16 m, U16 y) { return MV_DateSet(p, d, m, y); }
+ERRCODE MV_DateExtSet(MV_DATE *p, U16 d, U16 m, U16 y) { return MV_DateSetIn(kMvDateAnyYear, p, d, m, y); }
 ERRCODE MV_DateExtGet(const MV_DATE *p, U16 *d, U16 *m, U16 *y) { return MV_DateGet(p, d, m, y); }
 ERRCODE MV_DateExtCopy(MV_DATE *a, const MV_DATE *b) { return MV_DateCopy(a, b); }
 ERRCODE MV_DateExtCompare(const MV_DATE *a, const MV_DATE *b, S16 *r) { return MV_DateCompare(a, b, r); }
@@ -40,15 +42,15 @@ ERRCODE MV_DateExtIdentical(const MV_DATE *a, const MV_DATE *b, int *s) { return
 ERRCODE MV_DateExtLeapYear(U16 y, int *l) { return MV_DateLeapYear(y, l); }
 ERRCODE MV_DateExtGetNumDaysInMonth(U16 m, U16 y, U16 *n) { return MV_DateGetNumDaysInMonth(m, y, n); }
 ERRCODE MV_DateExtGetNumDaysInYear(U16 y, U16 *n) { return MV_DateGetNumDaysInYear(y, n); }
-ERRCODE MV_DateExtOffset(MV_DATE *p, S16 n) { return MV_DateOffset(p, n); }
-ERRCODE MV_DateExtOffsetFar(MV_DATE *p, S32 n) { return MV_DateOffsetFar(p, n); }
-ERRCODE MV_DateExtTomorrow(MV_DATE *p) { return MV_DateTomorrow(p); }
-ERRCODE MV_DateExtYesterday(MV_DATE *p) { return MV_DateYesterday(p); }
-ERRCODE MV_DateExtNextMonth(MV_DATE *p) { return MV_DateNextMonth(p); }
-ERRCODE MV_DateExtPrevMonth(MV_DATE *p) { return MV_DatePrevMonth(p); }
-ERRCODE MV_DateExtSetToFirstDayOfMonth(MV_DATE *p) { return MV_DateSetToFirstDayOfMonth(p); }
-ERRCODE MV_DateExtSetToLastDayOfMonth(MV_DATE *p) { return MV_DateSetToLastDayOfMonth(p); }
-ERRCODE MV_DateExtCompute(const MV_DATE *s, U16 c, U16 u, MV_DATE *d) { return MV_DateCompute(s, c, u, d); }
+ERRCODE MV_DateExtOffset(MV_DATE *p, S16 n) { return MV_DateOffsetIn(kMvDateAnyYear, p, n); }
+ERRCODE MV_DateExtOffsetFar(MV_DATE *p, S32 n) { return MV_DateOffsetIn(kMvDateAnyYear, p, n); }
+ERRCODE MV_DateExtTomorrow(MV_DATE *p) { return MV_DateOffsetIn(kMvDateAnyYear, p, 1); }
+ERRCODE MV_DateExtYesterday(MV_DATE *p) { return MV_DateYesterdayIn(kMvDateAnyYear, p); }
+ERRCODE MV_DateExtNextMonth(MV_DATE *p) { return MV_DateStepMonthIn(kMvDateAnyYear, p, true); }
+ERRCODE MV_DateExtPrevMonth(MV_DATE *p) { return MV_DateStepMonthIn(kMvDateAnyYear, p, false); }
+ERRCODE MV_DateExtSetToFirstDayOfMonth(MV_DATE *p) { return MV_DateFirstDayIn(kMvDateAnyYear, p); }
+ERRCODE MV_DateExtSetToLastDayOfMonth(MV_DATE *p) { return MV_DateLastDayIn(kMvDateAnyYear, p); }
+ERRCODE MV_DateExtCompute(const MV_DATE *s, U16 c, U16 u, MV_DATE *d) { return MV_DateComputeIn(kMvDateAnyYear, s, c, u, d); }
 ERRCODE MV_DateExtListOfWeekDaysCreate(HLIST *h, U32 size) { return MV_DateListOfWeekDaysCreate(h, size); }
 
 ERRCODE MV_DateExtGetDayId(MV_DATE *pDate, U16 *pDayId)
@@ -82,7 +84,7 @@ ERRCODE MV_DateExtGetWeekOfMonth(MV_DATE *pDate, U16 *pWeek)
 {
   if (!pDate) return MV_DATE_ERR_NO_RECORD;
   MV_DATE first;
-  ERRCODE rc = MV_DateSet(&first, 1, pDate->dmy.Month, pDate->dmy.Year);
+  ERRCODE rc = MV_DateExtSet(&first, 1, pDate->dmy.Month, pDate->dmy.Year);
   if (rc != MV_OK) return rc;
   U16 w = 0;
   rc = MV_DateExtGetDayOfWeek(&first, &w);
@@ -95,7 +97,7 @@ ERRCODE MV_DateExtGetWeekOfYear(MV_DATE *pDate, U16 *pWeek)
 {
   if (!pDate) return MV_DATE_ERR_NO_RECORD;
   MV_DATE jan1, copy;
-  ERRCODE rc = MV_DateSet(&jan1, 1, 0, pDate->dmy.Year);
+  ERRCODE rc = MV_DateExtSet(&jan1, 1, 0, pDate->dmy.Year);
   if (rc != MV_OK) return rc;
   MV_DateCopy(&copy, pDate);
   U16 wj = 0, wd = 0, dj = 0, dd = 0;
@@ -112,7 +114,7 @@ ERRCODE MV_DateExtGetWeekOfYear(MV_DATE *pDate, U16 *pWeek)
     week = 53;
   } else if (week == 53) {
     MV_DATE next;
-    rc = MV_DateSet(&next, 1, 0, static_cast<U16>(pDate->dmy.Year + 1u));
+    rc = MV_DateExtSet(&next, 1, 0, static_cast<U16>(pDate->dmy.Year + 1u));
     if (rc != MV_OK) return rc;
     U16 wn = 0;
     MV_DateExtGetDayOfWeek(&next, &wn);

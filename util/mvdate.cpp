@@ -5,10 +5,14 @@
 ** year divisible by 4 is a leap year (no century rule: 2100 is one).
 ** Day numbers are unsigned 16-bit, 1 January 1991 = 1; every sum wraps at
 ** 16 bits, so dates before 1991 or after 4 June 2170 get meaningless numbers.
-** All stores go through MV_DateSet, so a failing routine leaves the record as
-** it was and every successful one clears the cache flags.
+** All stores go through MV_DateSetIn, so a failing routine leaves the record
+** as it was and every successful one clears the cache flags. The routines
+** of mvdate.h store dates from 1 January 1991 to 4 June 2170 only (day
+** numbers 1 to 65535); the extended-range ones take any year.
 */
 #include "morvane/mvdate.h"
+
+#include "mvdate_range.h"
 
 #include <string.h>
 
@@ -58,7 +62,10 @@ U16 ComputeDayOfWeekFromId(U16 dayId)
 
 }  // namespace
 
-ERRCODE MV_DateSet(MV_DATE *pDate, U16 day, U16 month, U16 year)
+const MV_DateRange kMvDateNumbered = {1991, 2170, 5, 4};
+const MV_DateRange kMvDateAnyYear = {0, 0xFFFF, 11, 31};
+
+ERRCODE MV_DateSetIn(const MV_DateRange &range, MV_DATE *pDate, U16 day, U16 month, U16 year)
 {
     if (month >= 12)
         return MV_DATE_ERR_BAD_MONTH;
@@ -66,6 +73,11 @@ ERRCODE MV_DateSet(MV_DATE *pDate, U16 day, U16 month, U16 year)
         return MV_DATE_ERR_BAD_DAY;
     if (day > monthLength(month, year))
         return MV_DATE_ERR_DAY_IN_MONTH;
+    const bool after = year > range.lastYear ||
+                       (year == range.lastYear &&
+                        (month > range.lastMonth || (month == range.lastMonth && day > range.lastDay)));
+    if (year < range.firstYear || after)
+        return MV_DATE_ERR_OUT_OF_RANGE;
     if (pDate != nullptr) {
         pDate->dmy.Day = day;
         pDate->dmy.Month = month;
@@ -73,6 +85,11 @@ ERRCODE MV_DateSet(MV_DATE *pDate, U16 day, U16 month, U16 year)
         pDate->InfoFlags = 0;
     }
     return MV_OK;
+}
+
+ERRCODE MV_DateSet(MV_DATE *pDate, U16 day, U16 month, U16 year)
+{
+    return MV_DateSetIn(kMvDateNumbered, pDate, day, month, year);
 }
 
 ERRCODE MV_DateGet(const MV_DATE *pDate, U16 *pDay, U16 *pMonth, U16 *pYear)
@@ -192,7 +209,7 @@ ERRCODE MV_DateGetWeekOfYear(MV_DATE *pDate, U16 *pWeek)
     if (pDate == nullptr)
         return MV_DATE_ERR_NO_RECORD;
     MV_DATE jan1;
-    ERRCODE rc = MV_DateSet(&jan1, 1, 0, pDate->dmy.Year);
+    ERRCODE rc = MV_DateSetIn(kMvDateAnyYear, &jan1, 1, 0, pDate->dmy.Year);
     if (rc != MV_OK)
         return rc;
     MV_DATE copy;
@@ -215,7 +232,7 @@ ERRCODE MV_DateGetWeekOfYear(MV_DATE *pDate, U16 *pWeek)
         week = 53;
     } else if (week == 53) {
         MV_DATE next;
-        rc = MV_DateSet(&next, 1, 0, static_cast<U16>(pDate->dmy.Year + 1u));
+        rc = MV_DateSetIn(kMvDateAnyYear, &next, 1, 0, static_cast<U16>(pDate->dmy.Year + 1u));
         if (rc != MV_OK)
             return rc;
         U16 wn = 0;
@@ -232,7 +249,7 @@ ERRCODE MV_DateGetWeekOfYear(MV_DATE *pDate, U16 *pWeek)
 namespace {
 
 /* Moves day/month/year by magnitude days, forward or back, month by month. */
-ERRCODE offsetDays(MV_DATE *pDate, bool forward, U32 n)
+ERRCODE offsetDays(const MV_DateRange &range, MV_DATE *pDate, bool forward, U32 n)
 {
     if (pDate == nullptr)
         return MV_DATE_ERR_NO_RECORD;
@@ -274,23 +291,28 @@ ERRCODE offsetDays(MV_DATE *pDate, bool forward, U32 n)
             day = monthLength(month, year);
         }
     }
-    return MV_DateSet(pDate, static_cast<U16>(day), static_cast<U16>(month), year);
+    return MV_DateSetIn(range, pDate, static_cast<U16>(day), static_cast<U16>(month), year);
 }
 
 }  // namespace
 
-ERRCODE MV_DateOffset(MV_DATE *pDate, S16 days)
-{
-    return MV_DateOffsetFar(pDate, days);
-}
-
-ERRCODE MV_DateOffsetFar(MV_DATE *pDate, S32 days)
+ERRCODE MV_DateOffsetIn(const MV_DateRange &range, MV_DATE *pDate, S32 days)
 {
     if (days == 0)
         return MV_OK;
     if (days > 0)
-        return offsetDays(pDate, true, static_cast<U32>(days));
-    return offsetDays(pDate, false, 0u - static_cast<U32>(days));
+        return offsetDays(range, pDate, true, static_cast<U32>(days));
+    return offsetDays(range, pDate, false, 0u - static_cast<U32>(days));
+}
+
+ERRCODE MV_DateOffset(MV_DATE *pDate, S16 days)
+{
+    return MV_DateOffsetIn(kMvDateNumbered, pDate, days);
+}
+
+ERRCODE MV_DateOffsetFar(MV_DATE *pDate, S32 days)
+{
+    return MV_DateOffsetIn(kMvDateNumbered, pDate, days);
 }
 
 ERRCODE MV_DateTomorrow(MV_DATE *pDate)
@@ -298,26 +320,29 @@ ERRCODE MV_DateTomorrow(MV_DATE *pDate)
     return MV_DateOffset(pDate, 1);
 }
 
-ERRCODE MV_DateYesterday(MV_DATE *pDate)
+ERRCODE MV_DateYesterdayIn(const MV_DateRange &range, MV_DATE *pDate)
 {
     if (pDate == nullptr)
         return MV_DATE_ERR_NO_RECORD;
     if (pDate->dmy.Day >= 2)
-        return MV_DateSet(pDate, static_cast<U16>(pDate->dmy.Day - 1u),
-                          pDate->dmy.Month, pDate->dmy.Year);
+        return MV_DateSetIn(range, pDate, static_cast<U16>(pDate->dmy.Day - 1u), pDate->dmy.Month,
+                            pDate->dmy.Year);
     MV_DATE work;
     MV_DateCopy(&work, pDate);
-    ERRCODE rc = MV_DatePrevMonth(&work);
+    ERRCODE rc = MV_DateStepMonthIn(range, &work, false);
     if (rc == MV_OK)
-        rc = MV_DateSetToLastDayOfMonth(&work);
+        rc = MV_DateLastDayIn(range, &work);
     if (rc == MV_OK)
         MV_DateCopy(pDate, &work);
     return rc;
 }
 
-namespace {
+ERRCODE MV_DateYesterday(MV_DATE *pDate)
+{
+    return MV_DateYesterdayIn(kMvDateNumbered, pDate);
+}
 
-ERRCODE stepMonth(MV_DATE *pDate, bool forward)
+ERRCODE MV_DateStepMonthIn(const MV_DateRange &range, MV_DATE *pDate, bool forward)
 {
     if (pDate == nullptr)
         return MV_DATE_ERR_NO_RECORD;
@@ -340,29 +365,32 @@ ERRCODE stepMonth(MV_DATE *pDate, bool forward)
     U32 len = monthLength(month, year);
     if (day > len)
         day = len;
-    return MV_DateSet(pDate, static_cast<U16>(day), static_cast<U16>(month), year);
+    return MV_DateSetIn(range, pDate, static_cast<U16>(day), static_cast<U16>(month), year);
 }
-
-}  // namespace
 
 ERRCODE MV_DateNextMonth(MV_DATE *pDate)
 {
-    return stepMonth(pDate, true);
+    return MV_DateStepMonthIn(kMvDateNumbered, pDate, true);
 }
 
 ERRCODE MV_DatePrevMonth(MV_DATE *pDate)
 {
-    return stepMonth(pDate, false);
+    return MV_DateStepMonthIn(kMvDateNumbered, pDate, false);
+}
+
+ERRCODE MV_DateFirstDayIn(const MV_DateRange &range, MV_DATE *pDate)
+{
+    if (pDate == nullptr)
+        return MV_DATE_ERR_NO_RECORD;
+    return MV_DateSetIn(range, pDate, 1, pDate->dmy.Month, pDate->dmy.Year);
 }
 
 ERRCODE MV_DateSetToFirstDayOfMonth(MV_DATE *pDate)
 {
-    if (pDate == nullptr)
-        return MV_DATE_ERR_NO_RECORD;
-    return MV_DateSet(pDate, 1, pDate->dmy.Month, pDate->dmy.Year);
+    return MV_DateFirstDayIn(kMvDateNumbered, pDate);
 }
 
-ERRCODE MV_DateSetToLastDayOfMonth(MV_DATE *pDate)
+ERRCODE MV_DateLastDayIn(const MV_DateRange &range, MV_DATE *pDate)
 {
     if (pDate == nullptr)
         return MV_DATE_ERR_NO_RECORD;
@@ -370,19 +398,24 @@ ERRCODE MV_DateSetToLastDayOfMonth(MV_DATE *pDate)
     ERRCODE rc = MV_DateGetNumDaysInMonth(pDate->dmy.Month, pDate->dmy.Year, &len);
     if (rc != MV_OK)
         return rc;
-    return MV_DateSet(pDate, len, pDate->dmy.Month, pDate->dmy.Year);
+    return MV_DateSetIn(range, pDate, len, pDate->dmy.Month, pDate->dmy.Year);
 }
 
-ERRCODE MV_DateCompute(const MV_DATE *pSrc, U16 count, U16 unit, MV_DATE *pDest)
+ERRCODE MV_DateSetToLastDayOfMonth(MV_DATE *pDate)
+{
+    return MV_DateLastDayIn(kMvDateNumbered, pDate);
+}
+
+ERRCODE MV_DateComputeIn(const MV_DateRange &range, const MV_DATE *pSrc, U16 count, U16 unit, MV_DATE *pDest)
 {
     if (pSrc == nullptr || pDest == nullptr)
         return MV_DATE_ERR_NO_RECORD;
     MV_DateCopy(pDest, pSrc);
     switch (unit) {
     case MV_DATE_UNIT_DAYS:
-        return MV_DateOffset(pDest, static_cast<S16>(count));
+        return MV_DateOffsetIn(range, pDest, static_cast<S16>(count));
     case MV_DATE_UNIT_WEEKS:
-        return MV_DateOffset(pDest, static_cast<S16>(static_cast<U16>(count * 7u)));
+        return MV_DateOffsetIn(range, pDest, static_cast<S16>(static_cast<U16>(count * 7u)));
     case MV_DATE_UNIT_MONTHS: {
         U32 t = (pSrc->dmy.Month + static_cast<U32>(count)) & 0xFFFFu;
         U32 month = t % 12u;
@@ -391,14 +424,18 @@ ERRCODE MV_DateCompute(const MV_DATE *pSrc, U16 count, U16 unit, MV_DATE *pDest)
         U32 len = monthLength(month, year);
         if (day > len)
             day = len;
-        return MV_DateSet(pDest, static_cast<U16>(day), static_cast<U16>(month), year);
+        return MV_DateSetIn(range, pDest, static_cast<U16>(day), static_cast<U16>(month), year);
     }
     case MV_DATE_UNIT_YEARS:
-        return MV_DateSet(pDest, pSrc->dmy.Day, pSrc->dmy.Month,
-                          static_cast<U16>(pSrc->dmy.Year + count));
+        return MV_DateSetIn(range, pDest, pSrc->dmy.Day, pSrc->dmy.Month, static_cast<U16>(pSrc->dmy.Year + count));
     default:
         return MV_DATE_ERR_BAD_UNIT;
     }
+}
+
+ERRCODE MV_DateCompute(const MV_DATE *pSrc, U16 count, U16 unit, MV_DATE *pDest)
+{
+    return MV_DateComputeIn(kMvDateNumbered, pSrc, count, unit, pDest);
 }
 
 ERRCODE MV_DateListOfWeekDaysCreate(HLIST *hListPtr, U32 dataSize)

@@ -1,10 +1,23 @@
-/* Recurrence expansion over the date routines. */
+/* Recurrence expansion over the date routines of either family (the 1991
+** ones, or the extended range from 1901). A move of the 1991 routines past
+** the last numbered day (out of range) ends the expansion like its end
+** date: no later date could be stored. */
 #include "morvane/cxdate.h"
 #include "morvane/mvrecur.h"
 
 namespace {
 
-typedef ERRCODE (*WeekdayFn)(MV_DATE *, U16 *);
+/* The routines of one family. */
+struct Family {
+  ERRCODE (*set)(MV_DATE *, U16, U16, U16);
+  ERRCODE (*weekday)(MV_DATE *, U16 *);
+  ERRCODE (*tomorrow)(MV_DATE *);
+  ERRCODE (*yesterday)(MV_DATE *);
+  ERRCODE (*compute)(const MV_DATE *, U16, U16, MV_DATE *);
+};
+
+const Family k1991 = {MV_DateSet, MV_DateGetDayOfWeek, MV_DateTomorrow, MV_DateYesterday, MV_DateCompute};
+const Family k1901 = {MV_DateExtSet, MV_DateExtGetDayOfWeek, MV_DateExtTomorrow, MV_DateExtYesterday, MV_DateExtCompute};
 
 const U32 kDataSize = sizeof(MV_DATE);
 
@@ -12,7 +25,7 @@ struct Expansion {
   const MV_RECURPARMS *rule;
   HLIST out;
   bool useExclDates;
-  WeekdayFn weekday;
+  const Family *family;
   U16 seq;                  /* sequence number of the next date */
   U32 produced;             /* dates and skipped periods so far */
 };
@@ -32,7 +45,7 @@ ERRCODE weekdayOf(const Expansion &x, const MV_DATE &d, U16 *w)
 {
   MV_DATE copy = d;
   copy.InfoFlags = 0;
-  return x.weekday(&copy, w);
+  return x.family->weekday(&copy, w);
 }
 
 ERRCODE isExcluded(const Expansion &x, const MV_DATE &d, bool *excluded)
@@ -84,7 +97,8 @@ ERRCODE weekly(Expansion &x, const MV_DATE &p)
     if (rc == MV_OK) rc = selected(x, w, &sel);
     if (rc == MV_OK && sel) rc = isExcluded(x, d, &excl);
     if (rc == MV_OK && sel && !excl) rc = produce(x, d);
-    if (rc == MV_OK) rc = MV_DateTomorrow(&d);
+    if (rc == MV_OK) rc = x.family->tomorrow(&d);
+    if (rc == MV_DATE_ERR_OUT_OF_RANGE) return MV_OK;
     if (rc != MV_OK) return rc;
   }
   return MV_OK;
@@ -94,11 +108,11 @@ ERRCODE weekly(Expansion &x, const MV_DATE &p)
 ERRCODE monthly(Expansion &x, const MV_DATE &p, bool byPosition)
 {
   MV_DATE last;
-  ERRCODE rc = MV_DateCompute(&p, 1, MV_DATE_UNIT_MONTHS, &last);
-  if (rc == MV_OK) rc = MV_DateYesterday(&last);
-  if (rc != MV_OK) return rc;
-  bool cut = false;
-  rc = later(last, x.rule->DateEnd, &cut);
+  ERRCODE rc = x.family->compute(&p, 1, MV_DATE_UNIT_MONTHS, &last);
+  if (rc == MV_OK) rc = x.family->yesterday(&last);
+  bool cut = rc == MV_DATE_ERR_OUT_OF_RANGE;
+  if (cut) rc = MV_OK;
+  else if (rc == MV_OK) rc = later(last, x.rule->DateEnd, &cut);
   if (rc != MV_OK) return rc;
   if (cut) last = x.rule->DateEnd;
 
@@ -120,7 +134,8 @@ ERRCODE monthly(Expansion &x, const MV_DATE &p, bool byPosition)
     bool excl = false;
     if (rc == MV_OK && sel) rc = isExcluded(x, d, &excl);
     if (rc == MV_OK && sel && !excl) rc = produce(x, d);
-    if (rc == MV_OK) rc = MV_DateTomorrow(&d);
+    if (rc == MV_OK) rc = x.family->tomorrow(&d);
+    if (rc == MV_DATE_ERR_OUT_OF_RANGE) return MV_OK;
     if (rc != MV_OK) return rc;
   }
 }
@@ -153,16 +168,30 @@ ERRCODE period(Expansion &x, const MV_DATE &p)
   }
 }
 
-ERRCODE step(const MV_RECURPARMS *r, MV_DATE *p)
+/* The next period's first day; *over when it is past what can be stored. */
+ERRCODE step(const Expansion &x, MV_DATE *p, bool *over)
 {
+  const MV_RECURPARMS *r = x.rule;
+  *over = false;
   if (r->StepUnit == MV_RECUR_YEARLY) {
-    p->dmy.Year = static_cast<U16>(p->dmy.Year + r->StepSize);
+    // Set directly: 29 February stays, to be skipped in common years.
+    const U16 year = static_cast<U16>(p->dmy.Year + r->StepSize);
+    const U16 day = p->dmy.Day < 28 ? p->dmy.Day : 28;
+    if (x.family->set(nullptr, day, p->dmy.Month, year) == MV_DATE_ERR_OUT_OF_RANGE) {
+      *over = true;
+      return MV_OK;
+    }
+    p->dmy.Year = year;
     p->InfoFlags = 0;
     return MV_OK;
   }
   static const U16 kUnit[] = {0, MV_DATE_UNIT_DAYS, MV_DATE_UNIT_WEEKS, MV_DATE_UNIT_MONTHS, MV_DATE_UNIT_MONTHS};
   MV_DATE next;
-  ERRCODE rc = MV_DateCompute(p, r->StepSize, kUnit[r->StepUnit], &next);
+  ERRCODE rc = x.family->compute(p, r->StepSize, kUnit[r->StepUnit], &next);
+  if (rc == MV_DATE_ERR_OUT_OF_RANGE) {
+    *over = true;
+    return MV_OK;
+  }
   if (rc == MV_OK) *p = next;
   return rc;
 }
@@ -175,7 +204,7 @@ ERRCODE checkSelection(HLIST sel)
   return idSize == 2 ? MV_OK : MV_RECUR_ERR_SIZE;
 }
 
-ERRCODE expand(U32 flags, const MV_RECURPARMS *rule, HLIST *phList, U32 maxCount, WeekdayFn weekday)
+ERRCODE expand(U32 flags, const MV_RECURPARMS *rule, HLIST *phList, U32 maxCount, const Family &family)
 {
   if (!phList) return MV_RECUR_ERR_NOLIST;
   bool created = false;
@@ -203,12 +232,13 @@ ERRCODE expand(U32 flags, const MV_RECURPARMS *rule, HLIST *phList, U32 maxCount
   if (rc == MV_OK && rule->StepSize == 0) rc = MV_RECUR_ERR_STEP;
 
   if (rc == MV_OK) {
-    Expansion x = {rule, *phList, (flags & MV_RECUR_EXCLDATES) && rule->hExclDateList, weekday, 1, 0};
+    Expansion x = {rule, *phList, (flags & MV_RECUR_EXCLDATES) && rule->hExclDateList, &family, 1, 0};
     MV_DATE p = rule->DateStart;
     for (;;) {
+      bool over = false;
       rc = period(x, p);
-      if (rc == MV_OK) rc = step(rule, &p);
-      if (rc != MV_OK) break;
+      if (rc == MV_OK) rc = step(x, &p, &over);
+      if (rc != MV_OK || over) break;
       bool past = false;
       rc = later(p, rule->DateEnd, &past);
       if (rc != MV_OK || past || (maxCount && x.produced >= maxCount)) break;
@@ -222,10 +252,10 @@ ERRCODE expand(U32 flags, const MV_RECURPARMS *rule, HLIST *phList, U32 maxCount
 
 ERRCODE MV_DateGenRecur(U32 flags, const MV_RECURPARMS *pRule, HLIST *phList, U32 maxCount)
 {
-  return expand(flags, pRule, phList, maxCount, MV_DateGetDayOfWeek);
+  return expand(flags, pRule, phList, maxCount, k1991);
 }
 
 ERRCODE MV_DateExtGenRecur(U32 flags, const MV_RECURPARMS *pRule, HLIST *phList, U32 maxCount)
 {
-  return expand(flags, pRule, phList, maxCount, MV_DateExtGetDayOfWeek);
+  return expand(flags, pRule, phList, maxCount, k1901);
 }

@@ -109,6 +109,14 @@ TEST(NameCtrlCalServer, ResourcesByName)
   r = Resolve(ctrl, "res:attic");
   EXPECT_EQ(r.failure.label, 120);
   EXPECT_EQ(r.failure.code, 0x30003u);
+
+  // Without the qualifier: no person or group of that name, so the resource.
+  r = Resolve(ctrl, "lab north");
+  EXPECT_EQ(r.failure.thrown, 0);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_EQ(r.isGroup, 0);
+  EXPECT_EQ(r.item.ItemId, 402);
+  EXPECT_EQ(ctrl.field, "RES:Lab North");
 }
 
 TEST(NameCtrlCalServer, GroupsByQualifierOrFallBack)

@@ -21,31 +21,32 @@ struct SearchCase {
   std::vector<int> errors;
 };
 
+// A name that is no person is tried as a group, then as a resource.
 const SearchCase kSearches[] = {
     {"OneWordSurnameThenGiven", "smith", 0,
-     {"S=SMITH*/I=*/G=*/OU1=*/OU2=*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=*/OU2=*/OU3=*/OU4=*"}, {},
+     {"S=SMITH*/I=*/G=*/OU1=*/OU2=*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=*/OU2=*/OU3=*/OU4=*"}, {"SMITH*|*"},
      {"SMITH*"}, {3}},
     {"TwoWordsThreePatterns", "Re Smith", 0,
      {"S=SMITH*/I=*/G=RE*/OU1=*/OU2=*/OU3=*/OU4=*", "S=RE*/I=*/G=SMITH*/OU1=*/OU2=*/OU3=*/OU4=*",
       "S=SMITH*/I=RE*/G=*/OU1=*/OU2=*/OU3=*/OU4=*"},
-     {}, {"RE SMITH*"}, {3}},
-    {"ThreeWordsAndAUnit", "John A Smith/Sales", 0, {"S=SMITH*/I=A*/G=JOHN*/OU1=SALES*/OU2=*/OU3=*/OU4=*"}, {},
-     {"JOHN A SMITH/SALES*"}, {3}},
+     {"RE SMITH*|*"}, {"RE SMITH*"}, {3}},
+    {"ThreeWordsAndAUnit", "John A Smith/Sales", 0, {"S=SMITH*/I=A*/G=JOHN*/OU1=SALES*/OU2=*/OU3=*/OU4=*"},
+     {"JOHN A SMITH/SALES*|*", "JOHN A SMITH*|SALES*"}, {"JOHN A SMITH/SALES*"}, {3}},
     {"KeywordUnitThenPositional", "Smith/OU2=Dev/Sales", 0,
-     {"S=SMITH*/I=*/G=*/OU1=*/OU2=DEV*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=*/OU2=DEV*/OU3=*/OU4=*"}, {},
-     {"SMITH/OU2=DEV/SALES*"}, {7, 3}},
+     {"S=SMITH*/I=*/G=*/OU1=*/OU2=DEV*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=*/OU2=DEV*/OU3=*/OU4=*"},
+     {"SMITH/OU2=DEV/SALES*|*", "SMITH*|OU2=DEV/SALES", "SMITH/OU2=DEV*|SALES*"}, {"SMITH/OU2=DEV/SALES*"}, {7, 3}},
     {"UnitGivenTwice", "Smith/Sales/OU1=Dev", 0,
-     {"S=SMITH*/I=*/G=*/OU1=SALES*/OU2=*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=SALES*/OU2=*/OU3=*/OU4=*"}, {},
-     {"SMITH/SALES/OU1=DEV*"}, {6, 3}},
+     {"S=SMITH*/I=*/G=*/OU1=SALES*/OU2=*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=SALES*/OU2=*/OU3=*/OU4=*"},
+     {"SMITH/SALES/OU1=DEV*|*", "SMITH*|SALES/OU1=DEV", "SMITH/SALES*|OU1=DEV*"}, {"SMITH/SALES/OU1=DEV*"}, {6, 3}},
     {"EmptyUnitKeepsItsPlace", "Smith//Sales", 0,
-     {"S=SMITH*/I=*/G=*/OU1=*/OU2=SALES*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=*/OU2=SALES*/OU3=*/OU4=*"}, {},
-     {"SMITH//SALES*"}, {3}},
+     {"S=SMITH*/I=*/G=*/OU1=*/OU2=SALES*/OU3=*/OU4=*", "S=*/I=*/G=SMITH*/OU1=*/OU2=SALES*/OU3=*/OU4=*"},
+     {"SMITH//SALES*|*", "SMITH*|/SALES*", "SMITH/*|SALES*"}, {"SMITH//SALES*"}, {3}},
     {"CaretsJoinWords", "Mary^Ann Smith", 0,
      {"S=SMITH*/I=*/G=MARY ANN*/OU1=*/OU2=*/OU3=*/OU4=*", "S=MARY ANN*/I=*/G=SMITH*/OU1=*/OU2=*/OU3=*/OU4=*",
       "S=SMITH*/I=MARY */G=*/OU1=*/OU2=*/OU3=*/OU4=*"},
-     {}, {"MARY^ANN SMITH*"}, {3}},
-    {"StarsCutAndInitialsWithoutDots", "Jo* J.R. Smi*th", 0, {"S=SMI*/I=JR*/G=JO*/OU1=*/OU2=*/OU3=*/OU4=*"}, {},
-     {"JO*"}, {3}},
+     {"MARY^ANN SMITH*|*"}, {"MARY^ANN SMITH*"}, {3}},
+    {"StarsCutAndInitialsWithoutDots", "Jo* J.R. Smi*th", 0, {"S=SMI*/I=JR*/G=JO*/OU1=*/OU2=*/OU3=*/OU4=*"},
+     {"JO*|*"}, {"JO*"}, {3}},
     // The check reports a short surname before any group is tried.
     {"ShortSurnameNoServerCall", "smi", 4, {}, {}, {}, {9}},
     {"LongEnoughSurnameButNoGivenNameSearch", "smith", 4, {"S=SMITH*/I=*/G=*/OU1=*/OU2=*/OU3=*/OU4=*"}, {},
@@ -57,7 +58,7 @@ const SearchCase kSearches[] = {
     {"NotAQualifierTooManyLetters", "RESX: lab", 0,
      {"S=LAB*/I=*/G=RESX:*/OU1=*/OU2=*/OU3=*/OU4=*", "S=RESX:*/I=*/G=LAB*/OU1=*/OU2=*/OU3=*/OU4=*",
       "S=LAB*/I=RESX:*/G=*/OU1=*/OU2=*/OU3=*/OU4=*"},
-     {}, {"RESX: LAB*"}, {3}},
+     {"RESX: LAB*|*"}, {"RESX: LAB*"}, {3}},
 };
 
 class NameCtrlSearches : public ::testing::TestWithParam<SearchCase> {};
@@ -242,6 +243,93 @@ TEST(NameCtrlLogic, UnqualifiedNameFallsBackToAGroup)
   EXPECT_EQ(f.code, 0x30003u);
   EXPECT_TRUE(users.groupSearches.empty());
 }
+
+/* An unqualified name that is no person: the resource found by the whole
+** text, as far as the control accepts resources and no group has it. */
+struct ResourceFallBack {
+  const char *name;
+  unsigned short kinds;
+  int currentNode;
+  const char *typed;
+  int choice;             // the chooser's answer, -1 declines
+  int result;             // GetXId's result, -1 for the failure 325
+  U32 item;               // the resolved item, 0 for a group or none
+  const char *field;      // the text afterwards
+  Texts resources;        // the resource tries
+  std::vector<int> modes; // the choosers offered
+};
+
+const ResourceFallBack kResourceFallBacks[] = {
+    {"TheWholeNameOfARoom", 7, 0, "Meeting room 1", 0, 1, 400, "RES:Meeting room 1", {"MEETING ROOM 1*|*"}, {}},
+    {"WithoutGroupsAccepted", 3, 0, "meeting room 1", 0, 1, 400, "RES:Meeting room 1", {"MEETING ROOM 1*|*"}, {}},
+    {"ANumberAfterASlash", 7, 0, "meeting room 1/R-1", 0, 1, 400, "RES:Meeting room 1/R-1",
+     {"MEETING ROOM 1/R-1*|*", "MEETING ROOM 1*|R-1*"}, {}},
+    {"SeveralRoomsOfferTheResourceChooser", 7, 0, "meeting", 401, 1, 401, "RES:Meeting room 2", {"MEETING*|*"},
+     {1}},
+    {"TheChooserDeclined", 7, 0, "meeting", -1, 0, 0, "meeting", {"MEETING*|*"}, {1}},
+    {"OnTheCurrentNodeOnly", 3, 1, "projector", 0, 1, 402, "RES:Projector", {"PROJECTOR*|*"}, {}},
+    {"AGroupOfThatNameComesFirst", 7, 0, "lab", 0, 1, 0, "GRP:Lab", {}, {}},
+    {"ResourcesNotAccepted", 5, 0, "projector", 0, -1, 0, "projector", {}, {}},
+    {"NoResourceEither", 7, 0, "attic", 0, -1, 0, "attic", {"ATTIC*|*"}, {}},
+};
+
+class NameCtrlResourceFallBacks : public ::testing::TestWithParam<ResourceFallBack> {};
+
+TEST_P(NameCtrlResourceFallBacks, GetXIdAndTheCheck)
+{
+  const ResourceFallBack &c = GetParam();
+  for (int check = 0; check < 2; check++) {
+    SCOPED_TRACE(check ? "the check" : "GetXId");
+    Offline off;
+    FakeNameCtrl ctrl(*off.db);
+    ctrl.InitNameCtrl(c.kinds, c.currentNode, 0);
+    ctrl.resources["MEETING ROOM 1*|*"] = {Resource(400, "Meeting room 1", "R-1")};
+    ctrl.resources["MEETING ROOM 1*|R-1*"] = {Resource(400, "Meeting room 1", "R-1")};
+    ctrl.resources["MEETING*|*"] = {Resource(400, "Meeting room 1", "R-1"), Resource(401, "Meeting room 2", "R-2")};
+    ctrl.resources["PROJECTOR*|*"] = {Resource(402, "Projector", "P-1")};
+    ctrl.resources["LAB*|*"] = {Resource(403, "Lab", "L-1")};
+    ctrl.groups["LAB*"] = {Group(8, "Lab")};
+    ctrl.field = c.typed;
+    ctrl.choice = c.choice;
+    if (check) {
+      ctrl.SearchForUser();
+      EXPECT_EQ(ctrl.found, c.result == 1 ? 1 : 0);
+      EXPECT_EQ(ctrl.errors, c.result < 0 ? std::vector<int>{3} : std::vector<int>{});
+    } else {
+      OVIAPI_xItemId item = {};
+      OVIAPI_xGroupId group = {};
+      int isGroup = -1, result = -9;
+      Failure f = Catch([&] { result = ctrl.GetXId(item, group, isGroup); });
+      if (c.result < 0) {
+        EXPECT_EQ(f.label, 325);
+        EXPECT_EQ(f.code, 0x30003u);
+      } else {
+        EXPECT_EQ(f.thrown, 0);
+        EXPECT_EQ(result, c.result);
+      }
+      if (c.result == 1) {
+        EXPECT_EQ(isGroup, c.item == 0 ? 1 : 0);
+        EXPECT_EQ(ctrl.GetKind(), c.item == 0 ? VRX_NameCtrl::kGroup : VRX_NameCtrl::kResource);
+        if (c.item) {
+          EXPECT_EQ(item.ItemId, c.item);
+        }
+        // Resolved: asked again, no further search.
+        size_t tries = ctrl.resourceTries.size();
+        EXPECT_EQ(ctrl.GetXId(item, group, isGroup), 1);
+        EXPECT_EQ(ctrl.resourceTries.size(), tries);
+      }
+    }
+    EXPECT_EQ(ctrl.field, c.field);
+    EXPECT_EQ(ctrl.resourceTries, c.resources);
+    EXPECT_EQ(ctrl.modes, c.modes);
+    if (!c.resources.empty()) {
+      EXPECT_EQ(ctrl.lastNode, c.currentNode ? 12 : 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, NameCtrlResourceFallBacks, ::testing::ValuesIn(kResourceFallBacks),
+                         [](const ::testing::TestParamInfo<ResourceFallBack> &i) { return std::string(i.param.name); });
 
 struct FailureCase {
   const char *name;

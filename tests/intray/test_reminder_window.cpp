@@ -1,6 +1,7 @@
 /* The Motif reminder window over the reminder frame against the stand-in
 ** server: shown by a driven tick, stepped with Next, cleared with Clear
-** (written back with type 0) and snoozed with Snooze. */
+** (written back with type 0) and snoozed with Snooze; the longest texts
+** shown whole inside the frame. */
 #include <gtest/gtest.h>
 
 #include "logic/reminder_session.h"
@@ -52,6 +53,43 @@ struct Frame {
     return w;
   }
 };
+
+/* The labels of the frame's form whose texts do not show whole: cut by
+** the label's own width or by the edges of the form; the frame itself
+** when the window's form cuts it. */
+std::vector<std::string> ClippedLabels(CReminderWindow *w)
+{
+  std::vector<std::string> out;
+  Widget form = w->Child("form1"), frame = w->Child("frame");
+  if (form == nullptr || frame == nullptr) return {"no frame"};
+  Position fx = 0, fy = 0;
+  Dimension fw = 0, fh = 0, ww = 0, wh = 0;
+  XtVaGetValues(frame, XmNx, &fx, XmNy, &fy, XmNwidth, &fw, XmNheight, &fh, nullptr);
+  XtVaGetValues(XtParent(frame), XmNwidth, &ww, XmNheight, &wh, nullptr);
+  if (fx < 0 || fy < 0 || fx + fw > ww || fy + fh > wh) out.push_back("frame");
+  Dimension formWidth = 0, formHeight = 0;
+  XtVaGetValues(form, XmNwidth, &formWidth, XmNheight, &formHeight, nullptr);
+  WidgetList children = nullptr;
+  Cardinal count = 0;
+  XtVaGetValues(form, XmNchildren, &children, XmNnumChildren, &count, nullptr);
+  for (Cardinal i = 0; i < count; i++) {
+    Widget label = children[i];
+    if (!XtIsManaged(label) || !XmIsLabel(label)) continue;
+    Position x = 0, y = 0;
+    Dimension width = 0, height = 0;
+    unsigned char type = XmSTRING;
+    XmString text = nullptr;
+    XmFontList fonts = nullptr;
+    XtVaGetValues(label, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height, XmNlabelType, &type,
+                  XmNlabelString, &text, XmNfontList, &fonts, nullptr);
+    Dimension needed = 0;
+    if (type == XmSTRING && text && fonts) needed = XmStringWidth(fonts, text);
+    XmStringFree(text);
+    if (x < 0 || y < 0 || x + width > formWidth || y + height > formHeight || width < needed)
+      out.push_back(XtName(label));
+  }
+  return out;
+}
 
 TEST(ReminderWindow, ShowsTheMeetingAndClearWritesItOff)
 {
@@ -110,6 +148,42 @@ TEST(ReminderWindow, NextStepsAndSnoozeHoldsTheAlarmsBack)
   EXPECT_EQ(nullptr, CReminderWindow::GetWindow());
   EXPECT_EQ(15u, *f.frame->GetSnoozeCountdown()) << "15 minutes by default";
   EXPECT_EQ(nullptr, f.Tick()) << "no window while the snooze runs";
+}
+
+TEST(ReminderWindow, TheFrameShowsTheLongestTextsOfAMeetingAndATask)
+{
+  ReminderSession s;
+  NEED_REMINDER_SERVER(s);
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  s.Meeting(s.meetingStart, 1, 15, "Budget review");
+  s.Task("Write the report", s.meetingStart, {1, 30}, s.meetingStart + 120, {0, 0});
+  gNow = s.meetingStart - 11;
+  Frame f(s);
+  CReminderWindow *w = f.Tick();
+  ASSERT_NE(nullptr, w);
+  // The meeting with its longest title, location and details, on two days.
+  VRX_ReminderRec meeting = *w->GetCurReminder();
+  std::string title(64, 'W'), location(32, 'W'), details(128, 'W');
+  details[60] = '\n';
+  strcpy(meeting.Title, title.c_str());
+  strcpy(meeting.Location, location.c_str());
+  strcpy(meeting.Comment, details.c_str());
+  meeting.EndTime = meeting.StartTime + 1440 + 60;
+  w->SetDataReminder(&meeting);
+  RunUntil([] { return XtAppPending(App()) == 0; });
+  EXPECT_EQ("End Date:", LabelText(w->Child("lblEndDate")));
+  EXPECT_TRUE(XtIsManaged(w->Child("s_details")));
+  EXPECT_EQ(ClippedLabels(w), std::vector<std::string>{});
+  Screenshot(w->GetShell(), "reminder_window_meeting_long");
+  // The task's alarm.
+  Click(w->Child("btn_next"));
+  RunUntil([&] { return LabelText(w->Child("txtAlarmNumber")) == "2/2"; });
+  VRX_ReminderRec task = *w->GetCurReminder();
+  strcpy(task.Title, title.c_str());
+  w->SetDataReminder(&task);
+  RunUntil([] { return XtAppPending(App()) == 0; });
+  EXPECT_EQ(ClippedLabels(w), std::vector<std::string>{});
+  Screenshot(w->GetShell(), "reminder_window_task_long");
 }
 
 }  // namespace

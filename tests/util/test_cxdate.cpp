@@ -87,6 +87,45 @@ TEST(DateExt, MovesAreThoseOfTheDateRoutines)
   EXPECT_EQ(MV_DateExtSet(&r, 29, 1, 1901), MV_DATE_ERR_DAY_IN_MONTH);
 }
 
+ERRCODE PrevMonth(MV_DATE *r) { return MV_DateExtPrevMonth(r); }
+ERRCODE NextMonth(MV_DATE *r) { return MV_DateExtNextMonth(r); }
+ERRCODE Far70000(MV_DATE *r) { return MV_DateExtOffsetFar(r, 70000); }
+ERRCODE ThreeMonths(MV_DATE *r)
+{
+  MV_DATE src = *r;
+  return MV_DateExtCompute(&src, 3, MV_DATE_UNIT_MONTHS, r);
+}
+
+TEST(DateExt, DatesWithoutA1991DayNumberAreStoredAndMoved)
+{
+  struct Case {
+    const char *name;
+    U16 d, m, y;
+    ERRCODE (*move)(MV_DATE *);
+    U16 toD, toM, toY;
+  } cases[] = {
+      {"yesterday before 1991", 1, 0, 1991, MV_DateExtYesterday, 31, 11, 1990},
+      {"previous month before 1991", 31, 0, 1991, PrevMonth, 31, 11, 1990},
+      {"tomorrow after 4 June 2170", 4, 5, 2170, MV_DateExtTomorrow, 5, 5, 2170},
+      {"next month after 4 June 2170", 5, 4, 2170, NextMonth, 5, 5, 2170},
+      {"first day of a month of 1900", 15, 2, 1900, MV_DateExtSetToFirstDayOfMonth, 1, 2, 1900},
+      {"last day of February 1904", 3, 1, 1904, MV_DateExtSetToLastDayOfMonth, 29, 1, 1904},
+      {"a 32-bit count from 1901", 1, 0, 1901, Far70000, 26, 7, 2092},
+      {"months across 1950", 1, 11, 1950, ThreeMonths, 1, 2, 1951},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    MV_DATE r = date(c.d, c.m, c.y);
+    ASSERT_EQ(c.move(&r), MV_OK);
+    EXPECT_EQ(r.dmy.Day, c.toD);
+    EXPECT_EQ(r.dmy.Month, c.toM);
+    EXPECT_EQ(r.dmy.Year, c.toY);
+  }
+  MV_DATE r = {};
+  EXPECT_EQ(MV_DateExtSet(&r, 1, 0, 1850), MV_OK);
+  EXPECT_EQ(MV_DateSet(&r, 1, 0, 1850), MV_DATE_ERR_OUT_OF_RANGE) << "the 1991 routine refuses it";
+}
+
 struct Thrown {
   bool thrown = false;
   int value = 0;

@@ -71,7 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"day32", 32, JAN, 1997, MV_DATE_ERR_BAD_DAY},
         SetCase{"month12", 1, 12, 1997, MV_DATE_ERR_BAD_MONTH},
         SetCase{"month_checked_before_day", 0, 12, 1997, MV_DATE_ERR_BAD_MONTH},
-        SetCase{"last_numbered_day", 4, JUN, 2170, MV_OK}),
+        SetCase{"last_numbered_day", 4, JUN, 2170, MV_OK},
+        SetCase{"last_day_of_2169", 31, DEC, 2169, MV_OK},
+        // Only the dates that have a day number are stored.
+        SetCase{"day_before_the_first", 31, DEC, 1990, MV_DATE_ERR_OUT_OF_RANGE},
+        SetCase{"year_1901", 1, JAN, 1901, MV_DATE_ERR_OUT_OF_RANGE},
+        SetCase{"year_0", 1, JAN, 0, MV_DATE_ERR_OUT_OF_RANGE},
+        SetCase{"day_after_the_last", 5, JUN, 2170, MV_DATE_ERR_OUT_OF_RANGE},
+        SetCase{"month_after_the_last", 1, JUL, 2170, MV_DATE_ERR_OUT_OF_RANGE},
+        SetCase{"year_2171", 1, JAN, 2171, MV_DATE_ERR_OUT_OF_RANGE},
+        SetCase{"year_65535", 31, DEC, 65535, MV_DATE_ERR_OUT_OF_RANGE},
+        SetCase{"day_checked_before_year", 32, JAN, 1990, MV_DATE_ERR_BAD_DAY},
+        SetCase{"month_length_checked_before_year", 31, APR, 2171, MV_DATE_ERR_DAY_IN_MONTH}),
     CaseName());
 
 TEST(MvDateGet, CopiesToGivenOutputsAndRefusesNullRecord)
@@ -340,10 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetCase{"minus_366_over_leap_day", {31, DEC, 1996}, -366, {31, DEC, 1995}},
         OffsetCase{"first_to_last_numbered", {1, JAN, 1991}, 65534, {4, JUN, 2170}},
         OffsetCase{"last_to_first_numbered", {4, JUN, 2170}, -65534, {1, JAN, 1991}},
-        OffsetCase{"feb28_2100_plus1_is_leap_day", {28, FEB, 2100}, 1, {29, FEB, 2100}},
-        // A 32-bit count is used whole, not cut to its low 16 bits.
-        OffsetCase{"far_count_beyond_16_bits", {1, JAN, 1991}, 70000, {26, AUG, 2182}},
-        OffsetCase{"far_count_back_beyond_16_bits", {26, AUG, 2182}, -70000, {1, JAN, 1991}}),
+        OffsetCase{"feb28_2100_plus1_is_leap_day", {28, FEB, 2100}, 1, {29, FEB, 2100}}),
     CaseName());
 
 TEST(MvDateOffsetZero, LeavesRecordAndCacheUntouched)
@@ -430,6 +438,62 @@ TEST(MvDateStepErrors, BadMonthWrittenDirectlyIsRefusedAndKept)
     EXPECT_NE(MV_OK, MV_DateSetToLastDayOfMonth(&d));
     EXPECT_NE(MV_OK, MV_DateOffset(&d, 3));
     EXPECT_EQ(0, memcmp(&before, &d, sizeof d));
+}
+
+// ---- Moves that leave the numbered days ----
+
+struct OutCase {
+    const char *name;
+    Ymd from;
+    ERRCODE (*move)(MV_DATE *);
+};
+
+ERRCODE Back1(MV_DATE *d) { return MV_DateOffset(d, -1); }
+ERRCODE Ahead1(MV_DATE *d) { return MV_DateOffsetFar(d, 1); }
+// A 32-bit count is used whole: cut to 16 bits it would stay in range.
+ERRCODE Ahead70000(MV_DATE *d) { return MV_DateOffsetFar(d, 70000); }
+ERRCODE Back70000(MV_DATE *d) { return MV_DateOffsetFar(d, -70000); }
+// On failure the destination holds the copy of the source: the same record.
+ERRCODE Ahead3Months(MV_DATE *d)
+{
+    MV_DATE src = *d;
+    return MV_DateCompute(&src, 3, MV_DATE_UNIT_MONTHS, d);
+}
+
+class MvDateOutOfRange : public ::testing::TestWithParam<OutCase> {};
+
+TEST_P(MvDateOutOfRange, RefusedAndTheRecordKept)
+{
+    const OutCase &c = GetParam();
+    MV_DATE d = makeDate(c.from.day, c.from.month, c.from.year);
+    MV_DateGetDayId(&d, nullptr);
+    MV_DATE before = d;
+    EXPECT_EQ(MV_DATE_ERR_OUT_OF_RANGE, c.move(&d));
+    EXPECT_EQ(0, memcmp(&before, &d, sizeof d));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MvDateOutOfRange,
+    ::testing::Values(
+        OutCase{"offset_before_the_first", {1, JAN, 1991}, Back1},
+        OutCase{"offset_after_the_last", {4, JUN, 2170}, Ahead1},
+        OutCase{"far_count_beyond_16_bits", {1, JAN, 1991}, Ahead70000},
+        OutCase{"far_count_back_beyond_16_bits", {4, JUN, 2170}, Back70000},
+        OutCase{"tomorrow_after_the_last", {4, JUN, 2170}, MV_DateTomorrow},
+        OutCase{"yesterday_before_the_first", {1, JAN, 1991}, MV_DateYesterday},
+        OutCase{"prev_month_before_the_first", {31, JAN, 1991}, MV_DatePrevMonth},
+        OutCase{"next_month_after_the_last", {5, MAY, 2170}, MV_DateNextMonth},
+        OutCase{"months_after_the_last", {1, APR, 2170}, Ahead3Months}),
+    CaseName());
+
+TEST(MvDateOutOfRangeCompute, YearsAfterTheLastFailWithTheSourceCopied)
+{
+    MV_DATE src = makeDate(10, JUL, 2100);
+    MV_DATE dst = makeDate(1, JAN, 1991);
+    EXPECT_EQ(MV_DATE_ERR_OUT_OF_RANGE, MV_DateCompute(&src, 71, MV_DATE_UNIT_YEARS, &dst));
+    expectDate(dst, {10, JUL, 2100});
+    EXPECT_EQ(MV_OK, MV_DateCompute(&src, 69, MV_DATE_UNIT_YEARS, &dst));
+    expectDate(dst, {10, JUL, 2169});
 }
 
 // ---- MV_DateCompute ----

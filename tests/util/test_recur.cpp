@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "morvane/cxdate.h"
 #include "morvane/mvrecur.h"
 
 namespace {
@@ -13,6 +14,14 @@ MV_DATE date(U16 d, U16 m, U16 y)
 {
   MV_DATE r = {};
   EXPECT_EQ(MV_DateSet(&r, d, m, y), MV_OK);
+  return r;
+}
+
+// A date of any year, as the extended routines store it.
+MV_DATE anyDate(U16 d, U16 m, U16 y)
+{
+  MV_DATE r = {};
+  EXPECT_EQ(MV_DateExtSet(&r, d, m, y), MV_OK);
   return r;
 }
 
@@ -223,9 +232,41 @@ TEST(Recur, Errors)
 TEST(Recur, ExtendedRangeUsesItsOwnWeekdays)
 {
   // Mondays of June 1950
-  Rule r(MV_RECUR_WEEKLY, 1, date(1, 5, 1950), date(30, 5, 1950), ids({1}));
+  Rule r(MV_RECUR_WEEKLY, 1, anyDate(1, 5, 1950), anyDate(30, 5, 1950), ids({1}));
   EXPECT_EQ(r.expand(MV_RECUR_CREATE, 0, MV_OK, true),
             (Dates{"1:5.6.1950", "2:12.6.1950", "3:19.6.1950", "4:26.6.1950"}));
+  // and moves through the months before 1991
+  Rule monthly(MV_RECUR_MONTHLY_DAY, 1, anyDate(1, 10, 1950), anyDate(31, 0, 1951), ids({0}));
+  EXPECT_EQ(monthly.expand(MV_RECUR_CREATE, 0, MV_OK, true), (Dates{"1:1.11.1950", "2:1.12.1950", "3:1.1.1951"}));
+  Rule daily(MV_RECUR_DAILY, 1, anyDate(30, 11, 1990), anyDate(2, 0, 1991));
+  EXPECT_EQ(daily.expand(MV_RECUR_CREATE, 0, MV_OK, true), (Dates{"1:30.12.1990", "2:31.12.1990", "3:1.1.1991",
+                                                                  "4:2.1.1991"}));
+}
+
+TEST(Recur, TheLastNumberedDayEndsAnExpansionThatWouldPassIt)
+{
+  // The end date beyond 4 June 2170 (stored by the extended routines): the
+  // dates stop at the last day that has a day number, without a failure.
+  const MV_DATE end = anyDate(31, 11, 2170);
+  struct Case {
+    const char *name;
+    U16 unit, size;
+    MV_DATE start;
+    std::initializer_list<U16> sel;
+    Dates want;
+  } cases[] = {
+      {"daily", MV_RECUR_DAILY, 1, date(2, 5, 2170), {}, {"1:2.6.2170", "2:3.6.2170", "3:4.6.2170"}},
+      {"weekly, every day", MV_RECUR_WEEKLY, 1, date(2, 5, 2170), {0, 1, 2, 3, 4, 5, 6},
+       {"1:2.6.2170", "2:3.6.2170", "3:4.6.2170"}},
+      {"monthly, the 1st and the 3rd", MV_RECUR_MONTHLY_DAY, 1, date(1, 4, 2170), {0, 2},
+       {"1:1.5.2170", "2:3.5.2170", "3:1.6.2170", "4:3.6.2170"}},
+      {"yearly", MV_RECUR_YEARLY, 5, date(4, 5, 2160), {}, {"1:4.6.2160", "2:4.6.2165", "3:4.6.2170"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Rule r(c.unit, c.size, c.start, end, c.sel.size() ? ids(c.sel) : nullptr);
+    EXPECT_EQ(r.expand(), c.want);
+  }
 }
 
 } // namespace

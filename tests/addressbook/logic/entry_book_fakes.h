@@ -11,17 +11,20 @@
 #include "VRX_ABPagePersonal.h"
 #include "VRX_AddrBookEntryBook.h"
 #include "VRX_DateControl.h"
+#include "morvane/cxdate.h"
 #include "morvane/mvdate.h"
 
 namespace {
 
 typedef VRX_AddrBookEntryBook Book;
 
+/* A date of any year (birthdays before 1991 too), as the birthday's date
+** control stores it. */
 inline MV_DATE Day(U16 day, U16 month, U16 year)
 {
   MV_DATE d;
   memset(&d, 0, sizeof d);
-  MV_DateSet(&d, day, month, year);
+  MV_DateExtSet(&d, day, month, year);
   return d;
 }
 

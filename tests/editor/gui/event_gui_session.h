@@ -52,7 +52,7 @@ struct ScriptedUi : CEventWindowUi {
 
 struct EventGuiSession : ServerSession {
   ScriptedUi ui;
-  EventGuiSession()
+  explicit EventGuiSession(const char *seed = kSeed) : ServerSession(seed)
   {
     VRX_SetAppHooks(&installed.alerts);
     CNameCtrl::AddAppActions(listtest::App());

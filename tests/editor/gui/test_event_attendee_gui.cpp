@@ -1,8 +1,8 @@
 /* The attendee page of the event window under Xvfb: a meeting whose
 ** invitees answered on the stand-in server, opened as its organiser opens
 ** it; the reply icons of the rows (read back and drawn), the icons per
-** selected date, selection and Delete, the "(None)" row, and the date list's
-** icons and clicks. */
+** selected date, selection and Delete, the "(None)" row, the date list's
+** icons and clicks, and rooms and resources typed by name. */
 #include <gtest/gtest.h>
 
 #include "event_gui_session.h"
@@ -429,5 +429,59 @@ TEST(EventDateList, TheDeleteKeyDeletesTheSelectedDates)
   EXPECT_TRUE(list.IsUpdating());
   Picture(w, "event_window_date_list_after_delete");
   EXPECT_EQ(s.installed.alerts.errors, 0);
+  delete w;
+}
+
+namespace {
+
+const char kRoomSeed[] =
+    "[node]\nid = 12\nname = demo\n"
+    "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ntimezone = 2\n"
+    "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n"
+    "[resource room1]\nitem = 400\nname = Meeting room 1\nnumber = R-1\n"
+    "[resource room2]\nitem = 401\nname = Meeting room 2\nnumber = R-2\n"
+    "[resource projector]\nitem = 402\nname = Projector\nnumber = P-1\n";
+
+}  // namespace
+
+TEST(EventAttendeePage, RoomsAndResourcesAreTakenByTheNamesTyped)
+{
+  EventGuiSession s(kRoomSeed);
+  NEED_SERVER(s);
+  CEventWindow *w = Open(NewEditor(0, "Rooms", 1), eEventNew);
+  ASSERT_NE(w, nullptr);
+  CEventTabAttendee *page = w->GetAttendeePage();
+  Widget nameText = page->GetNameCtrl()->GetTextWidget();
+  struct Case {
+    const char *typed;
+    U16 item;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"Meeting room 1", 400, {"Liddell", "Meeting room 1"}},                 // the room's whole name
+      {"r:meeting room 2", 401, {"Liddell", "Meeting room 1", "Meeting room 2"}},   // with the qualifier
+      {"projector", 402, {"Liddell", "Meeting room 1", "Meeting room 2", "Projector"}},
+      {"builder", 301, {"Builder", "Liddell", "Meeting room 1", "Meeting room 2", "Projector"}},   // people still first
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    ctltest::Click(nameText);
+    ctltest::Type(c.typed);
+    EXPECT_EQ(entrytest::TextOf(nameText), c.typed);
+    ctltest::PressKey(XK_Return);
+    ASSERT_TRUE(listtest::RunUntil([&] { return page->GetAttendeeCount() == c.rows.size() || s.installed.alerts.errors; }));
+    EXPECT_EQ(listtest::TextsOf(*page->GetPeopleTable()), c.rows);
+    const OVIAPI_xItemId who = {c.item, 12};
+    EXPECT_EQ(w->GetEditor()->CheckIfAttendeeIsPartOfAtLeastOneOfCurInstanceSelection(who), 1);
+    EXPECT_EQ(entrytest::TextOf(nameText), "") << "the field is emptied for the next name";
+    EXPECT_EQ(s.installed.alerts.errors, 0);
+  }
+  Picture(w, "event_window_rooms_by_name");
+
+  // A name that is nobody and nothing: the message, nothing added.
+  ctltest::Type("attic");
+  ctltest::PressKey(XK_Return);
+  ASSERT_TRUE(listtest::RunUntil([&] { return !s.installed.alerts.texts.empty(); }));
+  EXPECT_EQ(s.installed.alerts.texts, std::vector<std::string>{"The user name supplied is not known on this server."});
+  EXPECT_EQ(page->GetAttendeeCount(), 5u);
   delete w;
 }

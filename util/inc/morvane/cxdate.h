@@ -1,7 +1,8 @@
 /* Extended-range dates and the date classes.
 **
 ** The MV_DateExt routines are the date routines of mvdate.h with day numbers
-** counted from 1 January 1901 = 1 (unsigned 16 bits, so up to 4 June 2080).
+** counted from 1 January 1901 = 1 (unsigned 16 bits, so up to 4 June 2080);
+** unlike those they store a date of any year.
 ** 1 January 1991 is extended day 32873; the 32872 days between are whole
 ** weeks, so weekdays come out the same in both numberings. A cached day
 ** number (InfoFlags value 4) belongs to the numbering that computed it:

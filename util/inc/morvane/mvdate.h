@@ -4,6 +4,8 @@
 ** full year) and a small cache of derived values. Day numbers count from
 ** 1 January 1991 = 1 as unsigned 16-bit values; the last date that has one is
 ** 4 June 2170 (65535). Every fourth year is a leap year, 2100 included.
+** The routines here store only the dates that have a day number; the
+** extended-range routines (cxdate.h) take the others.
 **
 ** The cache: InfoFlags value 4 marks DayId valid, value 2 marks DayOfWeek
 ** valid. Every routine that sets day, month and year clears InfoFlags; code
@@ -33,13 +35,14 @@ extern "C" {
 #define MV_DATE_UNIT_MONTHS 3u
 #define MV_DATE_UNIT_YEARS  4u
 
-/* Result codes (range 0x156xx; 0x15607-0x1560b belong to recurrence) */
+/* Result codes (range 0x156xx; 0x15607-0x1560c belong to recurrence) */
 #define MV_DATE_ERR_BAD_DAY        0x15601u  /* day 0 or above 31 */
 #define MV_DATE_ERR_BAD_MONTH      0x15602u  /* month 12 or more (set, month steps) */
 #define MV_DATE_ERR_MONTH_RANGE    0x15603u  /* month 12 or more (month length) */
 #define MV_DATE_ERR_DAY_IN_MONTH   0x15604u  /* day beyond the month's length */
 #define MV_DATE_ERR_NO_RECORD      0x15605u  /* MV_DateGet without a record */
 #define MV_DATE_ERR_BAD_UNIT       0x15606u  /* MV_DateCompute unit not 1-4 */
+#define MV_DATE_ERR_OUT_OF_RANGE   0x1560du  /* before 1 January 1991 or after 4 June 2170 */
 
 typedef struct MV_DATE {
     U32 InfoFlags;            /* cache flags: 4 DayId valid, 2 DayOfWeek valid */
@@ -62,8 +65,10 @@ typedef struct MV_DATE {
 static_assert(sizeof(MV_DATE) == 24, "MV_DATE is stored as 24-byte list data");
 #endif
 
-/* Validates month, day, and day against the month's length, in that order;
-** on success stores them and clears InfoFlags. A null record only validates. */
+/* Validates month, day, day against the month's length and the date against
+** 1 January 1991 to 4 June 2170, in that order; on success stores them and
+** clears InfoFlags. A null record only validates. Every routine below that
+** moves a date fails the same way when the result leaves that range. */
 ERRCODE MV_DateSet(MV_DATE *pDate, U16 day, U16 month, U16 year);
 
 /* Copies the stored day, month and year to the outputs that are not null. */
