@@ -2,83 +2,15 @@
 ** processes on one X server of the test's own, the clipboard between them,
 ** driven through XTest and the widgets' names; the pasted entry read back
 ** from the server as alice's. */
-#include "apievent.h"
-#include "apiselect.h"
-#include "apisession.h"
-#include "serverapi.h"
+// The server headers first: Xlib defines Status as a macro.
+#include "e2e/owned_entries.h"
 
 #include "e2e/demo_node_fixture.h"
-
-#include <X11/keysym.h>
-#include <string.h>
-#include <time.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-/* The starts (UTC minutes from 1991) of the instances of the event of that
-** title owned by the user, read through a session of the test's own. */
-std::vector<U32> OwnedStarts(const hvtest::CalServerNode &server, U16 owner, const char *password, const char *title)
-{
-  std::vector<U32> starts;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return starts;
-  OVIAPI_xItemId who = {owner, 12};
-  U32 set = 0, count = 0;
-  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
-    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
-    U8 end = 0;
-    if (count > 0 && EventEnum(ba, 1, 0, set, 100, &events, &instances, &attendances, &end) == 0) {
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      std::vector<U32> wanted;
-      for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev))
-        if (strcmp(ev.EventTitle, title) == 0) wanted.push_back(id.EventId);
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance in;
-      for (ERRCODE lr = MV_ListGetFirst(instances, &iid, &in); lr == 0; lr = MV_ListGetNext(instances, &iid, &in))
-        if (std::find(wanted.begin(), wanted.end(), in.xEvInstId.xEventId.EventId) != wanted.end())
-          starts.push_back(in.StartTime);
-      std::sort(starts.begin(), starts.end());
-    }
-    if (events) MV_ListDestroy(&events);
-    if (instances) MV_ListDestroy(&instances);
-    if (attendances) MV_ListDestroy(&attendances);
-    SetDeleteById(ba, 0, set);
-  }
-  SchedBaseClose(&ba);
-  return starts;
-}
-
-/* The seeding week's Monday (its first day) at 09:00 UTC, as UTC minutes
-** from 1991, and how many days before today it is and the local half-hour
-** row (from 8:00) it shows in, in London, where the demo users live. */
-struct Standup {
-  U32 start = 0;
-  int daysBack = 0;
-  int row = 0;
-};
-
-Standup SeededStandup(time_t seeded)
-{
-  Standup s;
-  const long days = static_cast<long>((seeded - 662688000) / 86400);
-  const long monday = days - (days + 1) % 7;   // 1 January 1991 was a Tuesday
-  s.start = static_cast<U32>(monday * 1440 + 9 * 60);
-  setenv("TZ", "Europe/London", 1);
-  tzset();
-  struct tm today, at;
-  localtime_r(&seeded, &today);
-  const time_t standup = 662688000 + static_cast<time_t>(s.start) * 60;
-  localtime_r(&standup, &at);
-  s.daysBack = (today.tm_wday + 6) % 7;
-  s.row = ((at.tm_hour * 60 + at.tm_min) - 8 * 60) / 30;
-  return s;
-}
 
 class TwoUsersClipboard : public e2e::DemoNodeFixture {
 protected:
@@ -131,12 +63,12 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  const Standup standup = SeededStandup(hvtest::DemoSeedMoment());
+  const e2e::SeededTime standup = e2e::SeededAt(hvtest::DemoSeedMoment(), 1, 9);
   SignInAlice();
   if (HasFatalFailure()) return;
   XMoveWindow(dpy, aliceMain, 800, 0);   // side by side: no window manager places them
   XSync(dpy, False);
-  ASSERT_TRUE(OwnedStarts(*server, 301, "alice", "Team stand-up").empty());
+  ASSERT_TRUE(e2e::OwnedStarts(*server, 301, "alice", "Team stand-up").empty());
 
   // demo: the day view of the seeding week's Monday, the stand-up clicked,
   // Edit > Copy
@@ -164,7 +96,7 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
   ASSERT_TRUE(ChooseFromMenu(aliceMain, "Edit", "", "cmd_paste"));
   std::vector<U32> starts;
   ASSERT_TRUE(hvtest::WaitFor([&] {
-    starts = OwnedStarts(*server, 301, "alice", "Team stand-up");
+    starts = e2e::OwnedStarts(*server, 301, "alice", "Team stand-up");
     return !starts.empty();
   }, 30)) << "no stand-up of alice's on the server";
   EXPECT_EQ(starts.front(), standup.start);
