@@ -24,6 +24,7 @@ protected:
   hvtest::HvcalChild alice;
   Window aliceMain = 0;
 
+  TwoUsersDrag() { screen = "1800x1000x24"; }   // room for both weeks
   /* Both signed in, the agendas side by side and the in-trays below them
   ** (no window manager places them), both in the week view. */
   void SignInBoth()
@@ -33,10 +34,10 @@ protected:
     SignInUser("alice", alice, aliceMain);
     if (HasFatalFailure()) return;
     XMoveWindow(dpy, main, 0, 0);
-    XMoveWindow(dpy, aliceMain, 800, 0);
+    XMoveWindow(dpy, aliceMain, 900, 0);
     int x = 0;
     for (Window w : hvtest::MainWindows(dpy))
-      if (e2e::Title(dpy, w).find("In-tray") != std::string::npos) XMoveWindow(dpy, w, x, 600), x += 800;
+      if (e2e::Title(dpy, w).find("In-tray") != std::string::npos) XMoveWindow(dpy, w, x, 600), x += 900;
     XSync(dpy, False);
     for (Window w : {main, aliceMain}) {
       ASSERT_TRUE(ClickWidget(w, "WeekView", "MainToolbar"));
@@ -91,7 +92,8 @@ protected:
     const e2e::Geometry target = DayList(aliceMain, day);
     e2e::Geometry grid = Nth(aliceMain, "drawing_a", "CWeekView", 0);
     ASSERT_TRUE(target.mapped && grid.mapped) << "no week of alice's";
-    grid.width = std::min(grid.width, DisplayWidth(dpy, DefaultScreen(dpy)) - grid.x);   // her Friday is cut off
+    // the part on the screen
+    grid.width = std::min(grid.width, DisplayWidth(dpy, DefaultScreen(dpy)) - grid.x);
     grid.height = std::min(grid.height, DisplayHeight(dpy, DefaultScreen(dpy)) - grid.y);
     const std::vector<unsigned long> listBefore = Pixels(target), gridBefore = Pixels(grid);
     XRaiseWindow(dpy, main);
