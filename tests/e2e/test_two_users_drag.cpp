@@ -82,11 +82,13 @@ protected:
     XTestFakeButtonEvent(dpy, 2, False, 50);
     XSync(dpy, False);
   }
+  /* Where an entry is drawn in the week: the notes strip or the time grid. */
+  enum Where { kNotes, kGrid };
   /* demo clicks the entry's row at (x, y) of his agenda and drags it onto
   ** alice's note list of the day (0 her Monday); the entry of that title
-  ** is then alice's on the server, once, at start, and her week shows more
-  ** than before: the list it was dropped on and the week's time grid. */
-  void DragToAlice(const char *title, int x, int y, int day, U32 start, const char *shot)
+  ** is then alice's on the server, once, at start, and her week draws it
+  ** where it belongs: that part of her week looks other than before. */
+  void DragToAlice(const char *title, int x, int y, int day, U32 start, Where drawnIn, const char *shot)
   {
     ASSERT_TRUE(e2e::OwnedStarts(*server, kAlice, "alice", title).empty());
     const e2e::Geometry target = DayList(aliceMain, day);
@@ -117,7 +119,9 @@ protected:
     XRaiseWindow(dpy, aliceMain);
     XSync(dpy, False);
     hvtest::WaitUntilSettled(dpy, aliceMain);
-    const bool drawn = hvtest::WaitFor([&] { return Pixels(grid) != gridBefore || Pixels(target) != listBefore; }, 20);
+    const bool drawn = hvtest::WaitFor([&] {
+      return drawnIn == kGrid ? Pixels(grid) != gridBefore : Pixels(target) != listBefore;
+    }, 20);
     e2e::Shot(dpy, (std::string(shot) + "_dropped").c_str());
     EXPECT_TRUE(drawn) << "alice's week looks as before";
     EXPECT_FALSE(child.Exited());
@@ -134,7 +138,7 @@ TEST_F(TwoUsersDrag, ADailyNoteDraggedFromDemosWeekBecomesAlicesOnItsDay)
   const e2e::Geometry source = DayList(main, day - 1);
   ASSERT_TRUE(source.mapped) << "no notes strip in demo's week";
   DragToAlice("Water the plants", source.x + 30, source.y + 8, day - 1,
-              e2e::SeededAt(hvtest::DemoSeedMoment(), day, 0).start, "e2e_drag_note");
+              e2e::SeededAt(hvtest::DemoSeedMoment(), day, 0).start, kNotes, "e2e_drag_note");
 }
 
 TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnItsDay)
@@ -154,7 +158,7 @@ TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnItsDay)
   const int week = (firstColumn + m.tm_mday - 1) / 7;
   const e2e::Geometry cell = Nth(main, "grid", "CMonthDay", week * 5);   // five days a week shown
   ASSERT_TRUE(cell.mapped) << "no day " << m.tm_mday << " in demo's month";
-  DragToAlice("Team stand-up", cell.x + 80, cell.y + 24, 0, standup.start, "e2e_drag_meeting");
+  DragToAlice("Team stand-up", cell.x + 80, cell.y + 24, 0, standup.start, kGrid, "e2e_drag_meeting");
 }
 
 }  // namespace
