@@ -42,6 +42,10 @@ public:
   virtual void ResetGUIAfterDrop();
   virtual void StartingDataDrop();
   virtual void EndingDataDrop();
+  /* The entries the vCalendar text of a drag of another hvcal of this node
+  ** made here (the instances, in order): the site may place them where
+  ** they were dropped. The base leaves them as the text dated them. */
+  virtual void PlaceDroppedEntries(const std::vector<OVIAPI_xInstanceId> &made);
 
   void RegisterDropSite(Widget w);
   void RegisterDropSite(Widget w, const OVIAPI_xItemId &item);
@@ -59,6 +63,11 @@ public:
 
   /* The action for data of the type at this site (the import list says
   ** whether it takes "VCAL" or "VCARD", the first of them found). */
+  /* Whether a drag offering those targets comes from another hvcal of this
+  ** node: it offers the node's selection target (of the client's own drags)
+  ** and no drag of this process is under way. Such a drop transfers text:
+  ** the other process's drag record names objects of its own item cache. */
+  static bool IsDragOfPeer(const Atom *exports, unsigned count, Atom nodeSelection, bool ownDragRunning);
   static EAction ActionFor(bool typeVCal, bool typeVCard, bool typeString, const char *data, unsigned long length,
                            bool importsVCal, bool importsVCard);
   /* The error of unusable plain text at a site importing those. */
@@ -87,6 +96,7 @@ protected:
   VRX_XItemMap mItemMap;
   int mNeverActive;
   unsigned char mHelpOperation;   // the operation of the drop being asked about
+  bool mDropOfPeer;               // the last accepted drop came from another hvcal
 
 private:
   struct ClassMapping {

@@ -129,25 +129,25 @@ protected:
   }
 };
 
-TEST_F(TwoUsersDrag, ADailyNoteDraggedFromDemosWeekBecomesAlicesOnItsDay)
+TEST_F(TwoUsersDrag, ADailyNoteDraggedFromDemosWeekBecomesAlicesOnTheDayDroppedOn)
 {
   SignInBoth();
   if (HasFatalFailure()) return;
-  // "Water the plants", the seeding week's Wednesday, first row of its list
-  const int day = 3;
-  const e2e::Geometry source = DayList(main, day - 1);
+  // "Water the plants", the first row of the seeding week's Wednesday (day
+  // 3), onto alice's Thursday: hers there at the same time of day
+  const e2e::Geometry source = DayList(main, 2);
   ASSERT_TRUE(source.mapped) << "no notes strip in demo's week";
-  DragToAlice("Water the plants", source.x + 30, source.y + 8, day - 1,
-              e2e::SeededAt(hvtest::DemoSeedMoment(), day, 0).start, kNotes, "e2e_drag_note");
+  DragToAlice("Water the plants", source.x + 30, source.y + 8, 3, e2e::SeededAt(hvtest::DemoSeedMoment(), 4, 0).start,
+              kNotes, "e2e_drag_note");
 }
 
-TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnItsDay)
+TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnTheDayDroppedOn)
 {
   SignInBoth();
   if (HasFatalFailure()) return;
   // demo's month of the seeding week's Monday (the week view's first day),
   // its stand-up there the only entry of the day, in the row below the
-  // day's title
+  // day's title; dropped onto alice's Tuesday it is hers there at 9:00
   const e2e::SeededTime standup = e2e::SeededAt(hvtest::DemoSeedMoment(), 1, 9);
   ASSERT_TRUE(ClickWidget(main, "MonthView", "MainToolbar"));
   hvtest::WaitUntilSettled(dpy, main);
@@ -158,7 +158,8 @@ TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnItsDay)
   const int week = (firstColumn + m.tm_mday - 1) / 7;
   const e2e::Geometry cell = Nth(main, "grid", "CMonthDay", week * 5);   // five days a week shown
   ASSERT_TRUE(cell.mapped) << "no day " << m.tm_mday << " in demo's month";
-  DragToAlice("Team stand-up", cell.x + 80, cell.y + 24, 0, standup.start, kGrid, "e2e_drag_meeting");
+  DragToAlice("Team stand-up", cell.x + 80, cell.y + 24, 1, e2e::SeededAt(hvtest::DemoSeedMoment(), 2, 9).start, kGrid,
+              "e2e_drag_meeting");
 }
 
 }  // namespace
