@@ -61,13 +61,15 @@ public:
                                    unsigned long *length, int *format);
   void HandleDrop(Widget w, XtPointer client, XtPointer call);
 
-  /* The action for data of the type at this site (the import list says
-  ** whether it takes "VCAL" or "VCARD", the first of them found). */
   /* Whether a drag offering those targets comes from another hvcal of this
   ** node: it offers the node's selection target (of the client's own drags)
-  ** and no drag of this process is under way. Such a drop transfers text:
-  ** the other process's drag record names objects of its own item cache. */
+  ** and no drag of this process is under way. Its drag record would name
+  ** objects of the other process's item cache; the drop takes its text
+  ** (another process sees the targets in the order of their atoms, STRING
+  ** first). */
   static bool IsDragOfPeer(const Atom *exports, unsigned count, Atom nodeSelection, bool ownDragRunning);
+  /* The action for data of the type at this site (the import list says
+  ** whether it takes "VCAL" or "VCARD", the first of them found). */
   static EAction ActionFor(bool typeVCal, bool typeVCard, bool typeString, const char *data, unsigned long length,
                            bool importsVCal, bool importsVCard);
   /* The error of unusable plain text at a site importing those. */
