@@ -110,12 +110,13 @@ protected:
       e2e::Shot(dpy, (std::string(shot) + "_in_flight").c_str());
     });
     EXPECT_TRUE(over) << "alice's list never showed the drag over it";
+    // made from the dragged text, then placed on the day: waits for both
     std::vector<U32> starts;
-    EXPECT_TRUE(hvtest::WaitFor([&] {
+    hvtest::WaitFor([&] {
       starts = e2e::OwnedStarts(*server, kAlice, "alice", title);
-      return !starts.empty();
-    }, 30)) << "no " << title << " of alice's on the server";
-    EXPECT_EQ(starts, std::vector<U32>{start});
+      return starts == std::vector<U32>{start};
+    }, 30);
+    EXPECT_EQ(starts, std::vector<U32>{start}) << "alice's " << title << " on the server";
     XRaiseWindow(dpy, aliceMain);
     XSync(dpy, False);
     hvtest::WaitUntilSettled(dpy, aliceMain);
