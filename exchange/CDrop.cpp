@@ -43,7 +43,7 @@ int Clamp(unsigned long length) { return length > 0x7fffffffUL ? 0x7fffffff : (i
 
 CDrop::CDrop()
     : mDropX(0), mDropY(0), mDropOperation(0), mDropTarget(0), mDropWidget(nullptr), mSiteWidget(nullptr),
-      mItemMap(), mNeverActive(0), mHelpOperation(0)
+      mItemMap(), mNeverActive(0), mHelpOperation(0), mDropOfPeer(false)
 {
 }
 
@@ -59,6 +59,15 @@ void CDrop::TransferProc(VRX_DragObject *) {}
 void CDrop::ResetGUIAfterDrop() {}
 void CDrop::StartingDataDrop() {}
 void CDrop::EndingDataDrop() {}
+void CDrop::PlaceDroppedEntries(const std::vector<OVIAPI_xInstanceId> &) {}
+
+bool CDrop::IsDragOfPeer(const Atom *exports, unsigned count, Atom nodeSelection, bool ownDragRunning)
+{
+  if (ownDragRunning || !exports) return false;
+  for (unsigned i = 0; i < count; i++)
+    if (exports[i] == nodeSelection) return true;
+  return false;
+}
 
 int CDrop::GetTargetIndex(Widget w, const Atom *exports, unsigned count)
 {
@@ -193,6 +202,7 @@ void CDrop::HandleDrop(Widget w, XtPointer, XtPointer call)
   mDropOperation = cb->operation;
   mDropWidget = w;
   mDropTarget = exports[index];
+  mDropOfPeer = IsDragOfPeer(exports, count, CDrag::BuildSelectionAtom(XtDisplay(w)), CDrag::mDragSourceWidget != nullptr);
   XmDropTransferEntryRec entry = {reinterpret_cast<XtPointer>(this), exports[index]};
   XtSetArg(args[a], XmNdropTransfers, &entry), a++;
   XtSetArg(args[a], XmNnumDropTransfers, 1), a++;
@@ -260,6 +270,7 @@ void CDrop::Receive(Widget w, Atom type, const char *data, unsigned long length)
     CImportVCalendar import(ShellOf(w), in, mItemMap, 1, 1, 1, kAllFrom, kAllTo);
     import.InputEntries();
     EndingDataDrop();
+    if (mDropOfPeer) PlaceDroppedEntries(import.MadeInstanceIds());
     break;
   }
   case eImportCard: {

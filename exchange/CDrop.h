@@ -42,6 +42,10 @@ public:
   virtual void ResetGUIAfterDrop();
   virtual void StartingDataDrop();
   virtual void EndingDataDrop();
+  /* The entries the vCalendar text of a drag of another hvcal of this node
+  ** made here (the instances, in order): the site may place them where
+  ** they were dropped. The base leaves them as the text dated them. */
+  virtual void PlaceDroppedEntries(const std::vector<OVIAPI_xInstanceId> &made);
 
   void RegisterDropSite(Widget w);
   void RegisterDropSite(Widget w, const OVIAPI_xItemId &item);
@@ -57,6 +61,13 @@ public:
                                    unsigned long *length, int *format);
   void HandleDrop(Widget w, XtPointer client, XtPointer call);
 
+  /* Whether a drag offering those targets comes from another hvcal of this
+  ** node: it offers the node's selection target (of the client's own drags)
+  ** and no drag of this process is under way. Its drag record would name
+  ** objects of the other process's item cache; the drop takes its text
+  ** (another process sees the targets in the order of their atoms, STRING
+  ** first). */
+  static bool IsDragOfPeer(const Atom *exports, unsigned count, Atom nodeSelection, bool ownDragRunning);
   /* The action for data of the type at this site (the import list says
   ** whether it takes "VCAL" or "VCARD", the first of them found). */
   static EAction ActionFor(bool typeVCal, bool typeVCard, bool typeString, const char *data, unsigned long length,
@@ -87,6 +98,7 @@ protected:
   VRX_XItemMap mItemMap;
   int mNeverActive;
   unsigned char mHelpOperation;   // the operation of the drop being asked about
+  bool mDropOfPeer;               // the last accepted drop came from another hvcal
 
 private:
   struct ClassMapping {

@@ -1,6 +1,7 @@
 /* The note lists' drag source and drop site. */
 #include "VRX_Database.h"
 #include "VRX_Event.h"
+#include "VRX_SharedData.h"
 #include "VRX_Task.h"
 
 #include "CNoteListSite.h"
@@ -59,6 +60,15 @@ void CNoteListSite::TransferProc(VRX_DragObject *object)
   const int style = mDragSourceWidget && CurrentDragStyle() == kStyleMove ? CNoteListBox::kDragMove
                                                                           : CNoteListBox::kDragCopy;
   mList.TransferEvent(event, style);
+}
+
+void CNoteListSite::PlaceDroppedEntries(const std::vector<OVIAPI_xInstanceId> &made)
+{
+  VRX_SharedData *cache = VRX_Database::sDB ? VRX_Database::sDB->GetSharedData() : nullptr;
+  if (made.size() != 1 || !cache) return;
+  OVIAPI_xInstanceId id = made.front();
+  VRX_Event *event = nullptr;
+  if (cache->Get(&event, &id) == MV_OK && event) mList.TransferEvent(event, CNoteListBox::kDragMove);
 }
 
 // ---- one site per note list ----

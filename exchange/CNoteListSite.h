@@ -2,7 +2,9 @@
 ** It drags the selected row's entry (an attendance, or a task) under the
 ** prefix "NOTELB", and imports the selection target (the internal record
 ** of the client's own drags), "VCAL" and STRING; a dropped event is copied
-** to the list's date, or moved with Shift when the user may move it.
+** to the list's date, or moved with Shift when the user may move it. An
+** entry dragged from another hvcal comes as its vCalendar text and, made
+** here, goes to the list's date too.
 ** CNoteListExchange makes one site per note list (CNoteListBox's hook). */
 #ifndef CNOTELISTSITE_H
 #define CNOTELISTSITE_H
@@ -30,6 +32,9 @@ public:
   int GetImportList(Widget w, Atom *targets) override;
   void TransferProc(VRX_DragObject *object) override;
   bool DropAfterHelp(Widget, Atom) override { return false; }
+  /* One entry made from another hvcal's drag goes to the list's date at
+  ** its time of day, as a drag inside the client copies it there. */
+  void PlaceDroppedEntries(const std::vector<OVIAPI_xInstanceId> &made) override;
 
   CNoteListBox &GetList() { return mList; }
 

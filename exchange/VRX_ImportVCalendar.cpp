@@ -394,6 +394,7 @@ VRX_String VRX_ImportVCalendar::TitleOf(void *node, U16 kind)
 int VRX_ImportVCalendar::CreateEntries()
 {
   mMadeInstances = mMadeTasks = 0;
+  mMadeIds.clear();
   std::vector<OVIAPI_xInstanceId> instances;
   std::vector<OVIAPI_xTaskId> tasks;
   ERRCODE failure = 0;
@@ -461,6 +462,7 @@ int VRX_ImportVCalendar::CreateEntries()
     for (const Entry &e : selected) mark(e, MV_TRUE);
     mMadeInstances = static_cast<U32>(instances.size());
     mMadeTasks = static_cast<U32>(tasks.size());
+    mMadeIds = instances;
 
     VRX_SharedData *cache = mDatabase.GetSharedData();
     OVIAPI_xItemId working = target;

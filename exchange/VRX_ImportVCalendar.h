@@ -13,6 +13,7 @@
 #define VRX_IMPORTVCALENDAR_H
 
 #include <istream>
+#include <vector>
 
 #include "VRX_IdMaps.h"
 #include "VRX_ImportBase.h"
@@ -72,6 +73,8 @@ public:
   /* What the last creation made: instances and tasks. */
   U32 MadeInstances() const { return mMadeInstances; }
   U32 MadeTasks() const { return mMadeTasks; }
+  /* The instances the last creation made, in the order they were made. */
+  const std::vector<OVIAPI_xInstanceId> &MadeInstanceIds() const { return mMadeIds; }
 
 protected:
   std::istream *mStream = nullptr;
@@ -87,6 +90,7 @@ protected:
   int mReviewCancelled = 0;
   U32 mMadeInstances = 0;
   U32 mMadeTasks = 0;
+  std::vector<OVIAPI_xInstanceId> mMadeIds;
 
 private:
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);

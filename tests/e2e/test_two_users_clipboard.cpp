@@ -2,56 +2,15 @@
 ** processes on one X server of the test's own, the clipboard between them,
 ** driven through XTest and the widgets' names; the pasted entry read back
 ** from the server as alice's. */
-#include "apievent.h"
-#include "apiselect.h"
-#include "apisession.h"
-#include "serverapi.h"
+// The server headers first: Xlib defines Status as a macro.
+#include "e2e/owned_entries.h"
 
 #include "e2e/demo_node_fixture.h"
-#include "e2e/server_agenda.h"
-
-#include <X11/keysym.h>
-#include <string.h>
-#include <time.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-/* The starts of the instances of the user's own events of that title. */
-std::vector<U32> OwnedStarts(const hvtest::CalServerNode &server, U16 owner, const char *password, const char *title)
-{
-  std::vector<U32> starts = e2e::StartsOf(e2e::ReadAgenda(server, owner, password), title);
-  std::sort(starts.begin(), starts.end());
-  return starts;
-}
-
-/* The seeding week's Monday (its first day) at 09:00 UTC, as UTC minutes
-** from 1991, and how many days before today it is and the local half-hour
-** row (from 8:00) it shows in, in London, where the demo users live. */
-struct Standup {
-  U32 start = 0;
-  int daysBack = 0;
-  int row = 0;
-};
-
-Standup SeededStandup(time_t seeded)
-{
-  Standup s;
-  const long days = static_cast<long>((seeded - 662688000) / 86400);
-  const long monday = days - (days + 1) % 7;   // 1 January 1991 was a Tuesday
-  s.start = static_cast<U32>(monday * 1440 + 9 * 60);
-  setenv("TZ", "Europe/London", 1);
-  tzset();
-  struct tm today, at;
-  localtime_r(&seeded, &today);
-  const time_t standup = 662688000 + static_cast<time_t>(s.start) * 60;
-  localtime_r(&standup, &at);
-  s.daysBack = (today.tm_wday + 6) % 7;
-  s.row = ((at.tm_hour * 60 + at.tm_min) - 8 * 60) / 30;
-  return s;
-}
 
 class TwoUsersClipboard : public e2e::DemoNodeFixture {
 protected:
@@ -63,7 +22,7 @@ protected:
     const std::string home = dir.path + "/alice";
     hvtest::WriteSignInProfile(home, server->profilePath, server->host);
     const std::vector<Window> before = hvtest::MainWindows(dpy);
-    alice.Start(hvtest::HvcalPath(), home, display);
+    alice.Start(hvtest::HvcalPath(), home, xvfb->Name());
     Window signIn = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
       return alice.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
@@ -104,12 +63,12 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  const Standup standup = SeededStandup(hvtest::DemoSeedMoment());
+  const e2e::SeededTime standup = e2e::SeededAt(hvtest::DemoSeedMoment(), 1, 9);
   SignInAlice();
   if (HasFatalFailure()) return;
   XMoveWindow(dpy, aliceMain, 800, 0);   // side by side: no window manager places them
   XSync(dpy, False);
-  ASSERT_TRUE(OwnedStarts(*server, 301, "alice", "Team stand-up").empty());
+  ASSERT_TRUE(e2e::OwnedStarts(*server, 301, "alice", "Team stand-up").empty());
 
   // demo: the day view of the seeding week's Monday, the stand-up clicked,
   // Edit > Copy
@@ -137,7 +96,7 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
   ASSERT_TRUE(ChooseFromMenu(aliceMain, "Edit", "", "cmd_paste"));
   std::vector<U32> starts;
   ASSERT_TRUE(hvtest::WaitFor([&] {
-    starts = OwnedStarts(*server, 301, "alice", "Team stand-up");
+    starts = e2e::OwnedStarts(*server, 301, "alice", "Team stand-up");
     return !starts.empty();
   }, 30)) << "no stand-up of alice's on the server";
   EXPECT_EQ(starts.front(), standup.start);

@@ -99,6 +99,22 @@ TEST(DragTarget, ASiteTakesTheFirstOfferedTargetItImports)
   CDrag::mDragSourceWidget = nullptr;
 }
 
+TEST(DropPeer, ADragOfAnotherHvcalOffersTheNodesSelectionWhileNoneOfOursRuns)
+{
+  const Atom item = 500, selection = 501, otherNode = 503, vcal = 502;
+  const Atom hvcal[] = {XA_STRING, selection, item};   // as another process sees them, by atom
+  const Atom otherHvcal[] = {XA_STRING, otherNode, item};
+  const Atom plugin[] = {XA_STRING, vcal};
+  const struct {
+    const Atom *exports;
+    unsigned count;
+    bool ownDrag, peer;
+  } rows[] = {{hvcal, 3, false, true},   {hvcal, 3, true, false},  {otherHvcal, 3, false, false},
+              {plugin, 2, false, false}, {nullptr, 0, false, false}, {hvcal, 0, false, false}};
+  int i = 0;
+  for (const auto &row : rows) EXPECT_EQ(CDrop::IsDragOfPeer(row.exports, row.count, selection, row.ownDrag), row.peer) << i++;
+}
+
 TEST(DropData, TheActionFollowsTheTypeTheTextAndTheSitesImports)
 {
   const std::string cal = "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nEND:VCALENDAR\r\n";
