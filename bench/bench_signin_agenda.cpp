@@ -438,23 +438,8 @@ struct SignInEnv : Toolkit {
     void Screenshot(const char *path)
     {
         Widget shell = window ? window->GetShell() : nullptr;
-        XWindowAttributes at;
-        if (!shell || !XGetWindowAttributes(display, XtWindow(shell), &at))
-            return;
-        XImage *image = XGetImage(display, XtWindow(shell), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
-        FILE *f = image ? fopen(path, "wb") : nullptr;
-        if (f) {
-            fprintf(f, "P6\n%d %d\n255\n", at.width, at.height);
-            for (int y = 0; y < at.height; y++)
-                for (int x = 0; x < at.width; x++) {
-                    unsigned long p = XGetPixel(image, x, y);
-                    unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p};
-                    fwrite(rgb, 1, 3, f);
-                }
-            fclose(f);
-        }
-        if (image)
-            XDestroyImage(image);
+        if (shell)
+            WritePpm(display, XtWindow(shell), path);
     }
 };
 

@@ -88,13 +88,12 @@ void Toolkit::Pump()
     }
 }
 
-void ViewEnv::Picture(Widget shell, const std::string &path)
+void WritePpm(Display *display, Window window, const std::string &path)
 {
-    Redraw();
     XWindowAttributes at;
-    if (!XGetWindowAttributes(display, XtWindow(shell), &at))
+    if (!XGetWindowAttributes(display, window, &at))
         return;
-    XImage *image = XGetImage(display, XtWindow(shell), 0, 0, at.width, at.height, AllPlanes, ZPixmap);
+    XImage *image = XGetImage(display, window, 0, 0, at.width, at.height, AllPlanes, ZPixmap);
     FILE *f = image ? fopen(path.c_str(), "wb") : nullptr;
     if (f) {
         fprintf(f, "P6\n%d %d\n255\n", at.width, at.height);
@@ -108,6 +107,12 @@ void ViewEnv::Picture(Widget shell, const std::string &path)
     }
     if (image)
         XDestroyImage(image);
+}
+
+void ViewEnv::Picture(Widget shell, const std::string &path)
+{
+    Redraw();
+    WritePpm(display, XtWindow(shell), path);
 }
 
 namespace {

@@ -32,6 +32,9 @@ public:
     void Raise() override {}
 };
 
+/* The window's pixels as a binary PPM, to look at what is measured. */
+void WritePpm(Display *display, Window window, const std::string &path);
+
 /* The display, the application object, the views' notices, the alerts
 ** hooks given and the benchmarks' agenda preferences. */
 struct Toolkit {

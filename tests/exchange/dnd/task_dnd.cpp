@@ -64,6 +64,19 @@ void FinishDrag(Widget source, int x, int y, Widget area)
   XFlush(Dpy());
 }
 
+/* A drawing area of 300x200 in a shell of its own below the task windows;
+   the shell is XtParent(XtParent(area)). */
+Widget AreaBelowTheWindows(const char *name)
+{
+  Widget form = NewForm(name, 300, 200);
+  XtVaSetValues(XtParent(form), XmNx, 0, XmNy, 340, nullptr);
+  Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, form, XmNwidth, 300, XmNheight, 200,
+                                        nullptr);
+  Show(XtParent(form));
+  XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, 340);
+  return area;
+}
+
 /* Selects the first task of the list by its text, clear of the completion
    symbol, and presses the middle button there until the drag has started;
    (x, y) is where, in the grid. */
@@ -121,12 +134,7 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   auto *site = dynamic_cast<CTaskListSite *>(CTreeExchange::SiteOf(list.GetGrid()));
   ASSERT_NE(site, nullptr);
 
-  Widget form = NewForm("recordingSite", 300, 200);
-  XtVaSetValues(XtParent(form), XmNx, 0, XmNy, 340, nullptr);
-  Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, form, XmNwidth, 300, XmNheight, 200,
-                                        nullptr);
-  Show(XtParent(form));
-  XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, 340);
+  Widget area = AreaBelowTheWindows("recordingSite");
   RecordingSite recording;
   recording.RegisterDropSite(area);
   Flush();
@@ -169,7 +177,7 @@ TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
   EXPECT_EQ(list.GetSelectedTask()->mTask.CompletionLevel, 0);
   Screenshot(window->GetShell(), "dnd_task_window");
 
-  XtDestroyWidget(XtParent(form));
+  XtDestroyWidget(XtParent(XtParent(area)));
   window->DoClose();
   Flush();
   CTreeDragDrop::Set(nullptr);
@@ -183,11 +191,7 @@ TEST(TaskDnd, ADragAfterTheEarlierSourcesWindowClosedStartsCleanly)
   NEED_SERVER(s);
   StartTreeDrags();
   s.NewTask("Call the printer", s.start + 1440);
-  Widget form = NewForm("recordingSite", 300, 200);
-  Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, form, XmNwidth, 300, XmNheight, 200,
-                                        nullptr);
-  Show(XtParent(form));
-  XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, 340);
+  Widget area = AreaBelowTheWindows("recordingSite");
   RecordingSite recording;
   recording.RegisterDropSite(area);
   Flush();
@@ -195,7 +199,7 @@ TEST(TaskDnd, ADragAfterTheEarlierSourcesWindowClosedStartsCleanly)
   DragFromANewWindow(area, recording, 1);
   DragFromANewWindow(area, recording, 2);
   EXPECT_EQ(recording.tasks, (std::vector<std::string>{"Call the printer", "Call the printer"}));
-  XtDestroyWidget(XtParent(form));
+  XtDestroyWidget(XtParent(XtParent(area)));
   Flush();
   CTreeDragDrop::Set(nullptr);
 }
@@ -208,11 +212,7 @@ TEST(TaskDnd, ADragReleasedWhereNothingTakesItEndsWithTheNoDropPicture)
   NEED_SERVER(s);
   StartTreeDrags();
   s.NewTask("Order paper", s.start + 1440);
-  Widget form = NewForm("noSite", 300, 200);
-  Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, form, XmNwidth, 300, XmNheight, 200,
-                                        nullptr);
-  Show(XtParent(form));
-  XMoveWindow(Dpy(), XtWindow(XtParent(form)), 0, 340);
+  Widget area = AreaBelowTheWindows("noSite");
   Flush();
   CTaskWindow *window =
       new CTaskWindow("CTaskWindow", kAlice, VRD_WORK_AS_SELF, 0, 1, XRectangle{0, 0, 600, 280}, 0, 0);
@@ -227,7 +227,7 @@ TEST(TaskDnd, ADragReleasedWhereNothingTakesItEndsWithTheNoDropPicture)
   EXPECT_EQ(CDrag::mBlockInternalDrag, 0);
   EXPECT_EQ(list.CountFolders(), 1) << "the tree keeps its task";
   window->DoClose();
-  XtDestroyWidget(XtParent(form));
+  XtDestroyWidget(XtParent(XtParent(area)));
   Flush();
   CTreeDragDrop::Set(nullptr);
 }
