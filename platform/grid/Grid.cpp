@@ -474,8 +474,10 @@ static Boolean SetValues(Widget cur, Widget, Widget nw, ArgList args, Cardinal *
   }
   SetSubValues(nw, args, *nargs);
   if (g->grid.layoutFrozen != o->grid.layoutFrozen && !g->grid.layoutFrozen) {
+    // Laid out at once; drawn at the next idle moment, with any other
+    // redraw asked for meanwhile.
     Layout(nw);
-    RedrawNow(nw);
+    Changed(nw, false);
     return False;
   }
   if (layout || redraw) Changed(nw, layout);

@@ -389,4 +389,30 @@ TEST_F(GridCellsTest, TextsMarkedForLaterAreMadeWhenShownOrRead)
   EXPECT_EQ(XmLGridGetCellString(grid, XmCONTENT, 0, 1), nullptr);
 }
 
+void CountCell(Widget, XtPointer client, XtPointer) { ++*static_cast<int *>(client); }
+
+// A thawed grid is laid out at once and drawn at the next idle moment: a
+// redraw asked for before then draws each cell once, not twice.
+TEST_F(GridCellsTest, ThawedGridIsDrawnOnceWithARedrawInBetween)
+{
+  XmLGridAddRows(grid, XmCONTENT, -1, 3);
+  gui::Realize(shell);
+  gui::Flush();
+  int cells = 0;
+  XtAddCallback(grid, XmNcellDrawCallback, CountCell, &cells);
+  XtVaSetValues(grid, XmNlayoutFrozen, True, nullptr);
+  XmLGridAddRows(grid, XmCONTENT, -1, 2);
+  XtVaSetValues(grid, XmNlayoutFrozen, False, nullptr);
+  EXPECT_EQ(cells, 0) << "nothing drawn in the thaw itself";
+  EXPECT_EQ(XmLGridGetRowCount(grid, XmCONTENT), 5);
+  XmLGridRedrawAll(grid);
+  EXPECT_EQ(cells, 10) << "five rows of two cells";
+  gui::Flush();
+  EXPECT_EQ(cells, 10) << "and no second drawing";
+  XtVaSetValues(grid, XmNlayoutFrozen, True, nullptr);
+  XtVaSetValues(grid, XmNlayoutFrozen, False, nullptr);
+  gui::Flush();
+  EXPECT_EQ(cells, 20) << "a thaw alone draws at the idle moment";
+}
+
 }  // namespace
