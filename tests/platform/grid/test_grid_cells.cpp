@@ -8,6 +8,8 @@
 #include <Xm/Xm.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,22 @@ protected:
   }
   /* The cell of column 0 of the content row shown at place (no heading rows). */
   XRectangle Cell(int place) { return {0, (short)(place * RowHeight()), 120, (unsigned short)RowHeight()}; }
+  /* A font list of the fonts and their tags; null when one does not load. */
+  static XmFontList Fonts(std::initializer_list<std::pair<const char *, const char *>> fonts)
+  {
+    XmFontList list = nullptr;
+    for (const auto &f : fonts) {
+      XmFontListEntry e = XmFontListEntryLoad(gui::Dpy(), const_cast<char *>(f.first), XmFONT_IS_FONT,
+                                              const_cast<char *>(f.second));
+      if (!e) {
+        if (list) XmFontListFree(list);
+        return nullptr;
+      }
+      list = XmFontListAppendEntry(list, e);
+      XmFontListEntryFree(&e);
+    }
+    return list;
+  }
   XmFontList Fonts()
   {
     XmFontList f = nullptr;
@@ -156,13 +174,9 @@ TEST_F(GridCellsTest, MeasuredTextLooksAsMotifDrawsIt)
   Pixel white = gui::Color("white"), black = gui::Color("black");
   // The application's kind of font list: a proportional core font, and a
   // bold one by tag; and one of a font of two bytes a character.
-  XmFontList app = XmFontListAppendEntry(
-      XmFontListAppendEntry(nullptr, XmFontListEntryLoad(d, (char *)"-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1",
-                                                          XmFONT_IS_FONT, (char *)XmFONTLIST_DEFAULT_TAG)),
-      XmFontListEntryLoad(d, (char *)"-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1", XmFONT_IS_FONT, (char *)"BOLD"));
-  XmFontList wide = XmFontListAppendEntry(
-      nullptr, XmFontListEntryLoad(d, (char *)"-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso10646-1", XmFONT_IS_FONT,
-                                   (char *)XmFONTLIST_DEFAULT_TAG));
+  XmFontList app = Fonts({{"-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1", XmFONTLIST_DEFAULT_TAG},
+                           {"-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1", "BOLD"}});
+  XmFontList wide = Fonts({{"-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso10646-1", XmFONTLIST_DEFAULT_TAG}});
   XmFontList plainGrid = Fonts();
   ASSERT_NE(plainGrid, nullptr);
   struct Case {
@@ -294,8 +308,7 @@ TEST_F(GridCellsTest, TextSetAfterTheCellWasDrawnShowsTheNewText)
   EXPECT_EQ(Pixels(grid, Cell(0)), other);
 
   // Another font: the same text is measured and drawn again.
-  XmFontList big = XmFontListAppendEntry(nullptr, XmFontListEntryLoad(gui::Dpy(), (char *)"-*-*-bold-r-normal--20-*-*-*-*-*-iso8859-1",
-                                                                      XmFONT_IS_FONT, (char *)XmFONTLIST_DEFAULT_TAG));
+  XmFontList big = Fonts({{"-*-*-bold-r-normal--20-*-*-*-*-*-iso8859-1", XmFONTLIST_DEFAULT_TAG}});
   if (!big) GTEST_SKIP() << "no 20-pixel bold font on this display";
   XtVaSetValues(grid, XmNfontList, big, nullptr);
   XmFontListFree(big);
