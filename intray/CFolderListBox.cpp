@@ -216,7 +216,7 @@ const CFolderListBox::DrawnText &CFolderListBox::TextToDraw(VRX_Folder *folder, 
   }
   if (mDrawnTexts.size() > 4u * CountFolders() + 64u) ForgetTexts();
   DrawnText &t = mDrawnTexts[folder];
-  if (!t.text || t.words != words || XmLTextFontList(t.text) != font) {
+  if (!XmLTextIsCurrent(t.text, font) || t.words != words) {
     XmLTextFree(t.text);
     if (styles != 3) {
       // Words of one style are one segment of its tag.

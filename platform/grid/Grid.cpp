@@ -293,6 +293,7 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
 
   g->grid.fontList = g->grid.fontList ? XmFontListCopy(g->grid.fontList)
                                       : XmFontListCopy(XmeGetDefaultRenderTable(nw, XmTEXT_FONTLIST));
+  fontGeneration++;   // a freed font list's address may come back in this one
   XmLFontListGetDimensions(g->grid.fontList, &m.charWidth, &m.charHeight, True);
   if (g->core.width == 0) g->core.width = 100;
   if (g->core.height == 0) g->core.height = 100;
@@ -339,6 +340,7 @@ static void Destroy(Widget w)
     for (GridCell &c : r->cells) FreeCell(c);
   if (g->grid.gc) XFreeGC(XtDisplay(w), g->grid.gc);
   XmFontListFree(g->grid.fontList);
+  fontGeneration++;
   delete g->grid.m;
   g->grid.m = nullptr;
 }

@@ -15,10 +15,9 @@ unsigned fontGeneration = 1;
 XmLText CellText(GridCell &c, XmFontList fontList)
 {
   if (!c.string || !fontList) return nullptr;
-  if (!c.text || c.textGeneration != fontGeneration || XmLTextFontList(c.text) != fontList) {
+  if (!XmLTextIsCurrent(c.text, fontList)) {
     XmLTextFree(c.text);
     c.text = XmLTextCreate(c.string, fontList);
-    c.textGeneration = fontGeneration;
   }
   return c.text;
 }
@@ -61,7 +60,6 @@ GridCell NewCell(const GridCellAttrs &a)
   c.a = a;
   c.string = nullptr;
   c.text = nullptr;
-  c.textGeneration = 0;
   c.textLater = false;
   c.pixmap = c.mask = XmUNSPECIFIED_PIXMAP;
   c.pixWidth = c.pixHeight = 0;

@@ -28,7 +28,6 @@ struct GridCell {
   GridCellAttrs a;
   XmString string;               /* owned copy, or null */
   XmLText text;                  /* the string measured for drawing, or null */
-  unsigned textGeneration;       /* grid::fontGeneration when measured */
   bool textLater;                /* the string is to come from the text procedure */
   Pixmap pixmap, mask;           /* XmUNSPECIFIED_PIXMAP when none */
   Dimension pixWidth, pixHeight; /* 0 until measured */

@@ -12,6 +12,7 @@
 struct _XmLTextRec {
   XmString string;        /* own copy */
   XmFontList fontList;    /* measured in; not owned */
+  unsigned generation;    /* grid::fontGeneration then */
   Dimension width, height;
   char *plain;            /* the text when drawn by Xlib, or null */
   int length;
@@ -130,6 +131,7 @@ XmLText XmLTextCreate(XmString string, XmFontList fontList)
   XmLText t = new _XmLTextRec();
   t->string = XmStringCopy(string);
   t->fontList = fontList;
+  t->generation = grid::fontGeneration;
   char *text = nullptr, *tag = nullptr;
   if (OneSegment(string, &text, &tag)) {
     XFontStruct *font = *text && !strpbrk(text, "\t\n") ? FontOf(fontList, tag) : nullptr;
@@ -157,6 +159,7 @@ XmLText XmLTextCreateFromText(const char *text, const char *tag, XmFontList font
   }
   XmLText t = new _XmLTextRec();
   t->fontList = fontList;
+  t->generation = grid::fontGeneration;
   MakePlain(t, XtNewString(text), font);
   return t;
 }
@@ -176,6 +179,11 @@ void XmLTextExtent(XmLText text, Dimension *width, Dimension *height)
 }
 
 XmFontList XmLTextFontList(XmLText text) { return text ? text->fontList : nullptr; }
+
+Boolean XmLTextIsCurrent(XmLText text, XmFontList fontList)
+{
+  return text && text->fontList == fontList && text->generation == grid::fontGeneration ? True : False;
+}
 
 Boolean XmLTextIsPlain(XmLText text) { return text && text->plain ? True : False; }
 

@@ -476,6 +476,9 @@ XmLText XmLTextCreateFromText(const char *text, const char *tag, XmFontList font
 void XmLTextFree(XmLText text);
 void XmLTextExtent(XmLText text, Dimension *width, Dimension *height);
 XmFontList XmLTextFontList(XmLText text);
+/* Measured in this font list, and no grid's font changed since (a freed
+** font list's address may come back for another). */
+Boolean XmLTextIsCurrent(XmLText text, XmFontList fontList);
 Boolean XmLTextIsPlain(XmLText text);
 /* As XmLStringDraw; may leave a clip in the GC, as XmStringDraw does. */
 void XmLTextDraw(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
