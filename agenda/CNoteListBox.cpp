@@ -116,6 +116,7 @@ void CNoteListBox::create(Widget parent)
   Widget grid = mGridList->GetGrid();
   if (!grid)
     return;
+  mGridList->SetTextProc(TitleOf, this);
   // Rows as high as the cells' text (the note-list look takes them from a
   // grid font taller than the text, which a plain font does not give).
   XmFontList fonts = nullptr;
@@ -163,6 +164,26 @@ void CNoteListBox::AdjustAfterResize()
   int widths[kIconColumns + 1] = {column, column, 100};
   mIconsShown = icons;
   mGridList->AdjustAfterResize(kIconColumns + 1, widths);
+}
+
+bool CNoteListBox::FormatsTitlesLater() const { return mGridList && mGridList->GetGrid(); }
+
+void CNoteListBox::DoSetTitleLater(unsigned short row) { mGridList->SetCellTextLater(row, TextColumn()); }
+
+XmString CNoteListBox::TitleOf(Widget, int row, int, XtPointer client)
+{
+  try {
+    CNoteListBox *self = static_cast<CNoteListBox *>(client);
+    VRX_NoteListData *data = row >= 0 ? self->GetRowData((unsigned short)row) : nullptr;
+    if (!data)
+      return nullptr;
+    VRX_String text;
+    data->FormatTitle(self->mShowOwner, text);
+    return XmStringCreateLtoR(const_cast<char *>(text.GetText()), DefaultTag());
+  } catch (int thrown) {
+    VRX_Except::UnexpectedException(kModule, 1700, thrown);
+  }
+  return nullptr;
 }
 
 void CNoteListBox::DoSetIconID(unsigned short row, unsigned short iconId) { mGridList->SetCellIcon(row, 0, iconId, 0); }

@@ -65,6 +65,8 @@ public:
   void DoSetIconID(unsigned short row, unsigned short iconId) override;
   void DoSetColumnIconID(unsigned short row, unsigned short column, unsigned short iconId) override;
   void DoGetColumnIconID(unsigned short row, unsigned short column, unsigned short &iconId) const override;
+  bool FormatsTitlesLater() const override;
+  void DoSetTitleLater(unsigned short row) override;
   VRX_NoteListData *NewEventItem(VRX_Event *event, int upcoming, int level) override;
   VRX_NoteListData *NewTaskItem(VRX_Task *task, int due, int level) override;
   void PlatformSetDate(int valid) override;
@@ -123,6 +125,7 @@ private:
   void RemoveTipTimer();
   static void DoTrackHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
   static void DoTipTimer(XtPointer client, XtIntervalId *id);
+  static XmString TitleOf(Widget grid, int row, int column, XtPointer client);
 
   CBroadcaster *mBroadcaster;   // not owned
   int mIconsShown;              // the icon preference last applied; -1 none

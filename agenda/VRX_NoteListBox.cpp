@@ -155,14 +155,19 @@ void VRX_NoteListBox::AddEventItem(VRX_Event *event, int upcoming, int level)
   if (!row)
     return;
   VRX_String text;
-  row->FormatTitle(mShowOwner, text);
+  const bool later = FormatsTitlesLater();
+  if (!later)
+    row->FormatTitle(mShowOwner, text);
   U16 icon = GetEventIconID(ClassOf(event), upcoming, Declined(event), !row->IsFullyViewable());
+  unsigned short at;
   if (upcoming) {
-    unsigned short at = Add(text, row, (unsigned short)kIconDated);
+    at = Add(text, row, (unsigned short)kIconDated);
     SetColumnIconID(at, 1, icon);
   } else {
-    Add(text, row, icon);
+    at = Add(text, row, icon);
   }
+  if (later)
+    DoSetTitleLater(at);
 }
 
 void VRX_NoteListBox::AddTaskItem(VRX_Task *task, int due, int level)

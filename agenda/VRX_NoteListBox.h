@@ -65,6 +65,11 @@ public:
   void AddTaskItem(VRX_Task *task, int due, int level);
   static U16 GetEventIconID(U16 classId, int upcoming, int declined, int notFullyViewable);
   virtual void UpdateItem(unsigned short row);
+  /* Lists that show their rows a few at a time make a row's title only when
+  ** it is first shown or read: AddEventItem adds the row with no text and
+  ** marks it. By default titles are made at once. */
+  virtual bool FormatsTitlesLater() const { return false; }
+  virtual void DoSetTitleLater(unsigned short) {}
   virtual VRX_NoteListData *NewEventItem(VRX_Event *event, int upcoming, int level);
   virtual VRX_NoteListData *NewTaskItem(VRX_Task *task, int due, int level);
   virtual void PlatformSetDate(int) {}

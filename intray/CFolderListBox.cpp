@@ -53,6 +53,7 @@ CFolderListBox::~CFolderListBox()
     XtRemoveAllCallbacks(mGrid, XmNselectCallback);
     XtRemoveAllCallbacks(mGrid, XmNdeselectCallback);
     if (mLineGC) XFreeGC(XtDisplay(mGrid), mLineGC);
+    ForgetTexts();
     BxDestroyUnlessClosing(mGrid);
   }
 }
@@ -123,9 +124,7 @@ void CFolderListBox::TreeInitialization()
 
 int CFolderListBox::GetColumnCount()
 {
-  int n = 0;
-  if (mGrid) XtVaGetValues(mGrid, XmNcolumns, &n, nullptr);
-  return n;
+  return mGrid ? XmLGridGetColumnCount(mGrid) : 0;
 }
 
 // ---- rows ----
@@ -143,17 +142,12 @@ bool CFolderListBox::FindFolder(const VRX_Folder *folder, U16 &row)
 
 VRX_Folder *CFolderListBox::GetFolder(U16 row)
 {
-  XmLGridRow r = mGrid ? XmLGridGetRow(mGrid, XmCONTENT, row) : nullptr;
-  if (!r) return nullptr;
-  XtPointer data = nullptr;
-  XtVaGetValues(mGrid, XmNrowPtr, r, XmNrowUserData, &data, nullptr);
-  return static_cast<VRX_Folder *>(data);
+  return mGrid ? static_cast<VRX_Folder *>(XmLGridGetRowUserData(mGrid, XmCONTENT, row)) : nullptr;
 }
 
 U16 CFolderListBox::CountFolders()
 {
-  int n = 0;
-  if (mGrid) XtVaGetValues(mGrid, XmNrows, &n, nullptr);
+  const int n = mGrid ? XmLGridGetRowCount(mGrid, XmCONTENT) : 0;
   return n > 0 ? (U16)n : 0;
 }
 
@@ -206,6 +200,51 @@ XmString CFolderListBox::GetString(VRX_Folder *folder, int level)
   return out;
 }
 
+const CFolderListBox::DrawnText &CFolderListBox::TextToDraw(VRX_Folder *folder, XmFontList font)
+{
+  // What the string is made of: each word's style and text.
+  std::string words, joined;
+  int styles = 0;   // bit 1: normal words, bit 2: bold ones
+  cft_word w;
+  for (S32 rc = folder->GetFirstWord(&w); rc == 0; rc = folder->GetNextWord(&w)) {
+    if (w.level != 0 || w.style == 3) continue;
+    words += (char)('0' + (w.style == 2));
+    words += w.text;
+    words += '\0';
+    joined += w.text;
+    styles |= w.style == 2 ? 2 : 1;
+  }
+  if (mDrawnTexts.size() > 4u * CountFolders() + 64u) ForgetTexts();
+  DrawnText &t = mDrawnTexts[folder];
+  if (!XmLTextIsCurrent(t.text, font) || t.words != words) {
+    XmLTextFree(t.text);
+    if (styles != 3) {
+      // Words of one style are one segment of its tag.
+      t.text = XmLTextCreateFromText(joined.c_str(), styles == 2 ? "BOLD" : "NORMAL", font);
+    } else {
+      XmString s = GetString(folder, 0);
+      t.text = XmLTextCreate(s, font);
+      XmStringFree(s);
+    }
+    t.words = std::move(words);
+  }
+  return t;
+}
+
+void CFolderListBox::ForgetText(const VRX_Folder *folder)
+{
+  auto it = mDrawnTexts.find(folder);
+  if (it == mDrawnTexts.end()) return;
+  XmLTextFree(it->second.text);
+  mDrawnTexts.erase(it);
+}
+
+void CFolderListBox::ForgetTexts()
+{
+  for (auto &t : mDrawnTexts) XmLTextFree(t.second.text);
+  mDrawnTexts.clear();
+}
+
 void CFolderListBox::InsertFolder(U16 row, VRX_Folder *folder)
 {
   if (!mGrid) return;
@@ -218,7 +257,7 @@ void CFolderListBox::InsertFolder(U16 row, VRX_Folder *folder)
                 folder->IsExpanded() ? True : False, position, pixmap, mask, empty);
   XmStringFree(empty);
   const U16 at = position < 0 ? n : row;
-  XtVaSetValues(mGrid, XmNrow, (int)at, XmNrowUserData, (XtPointer)folder, nullptr);
+  XmLGridSetRowUserData(mGrid, XmCONTENT, (int)at, (XtPointer)folder);
   const int columns = GetColumnCount();
   for (int c = 1; c < columns && c < kColumns; c++) SetCell(at, (U16)c);
 }
@@ -249,6 +288,7 @@ void CFolderListBox::SetCell(U16 row, U16 column)
 void CFolderListBox::DeleteFolder(U16 row)
 {
   if (!mGrid || row >= CountFolders()) return;
+  ForgetText(GetFolder(row));
   XmLGridDeselectRow(mGrid, row, False);
   XmLGridDeleteRows(mGrid, XmCONTENT, row, 1);
   if (CountFolders() == 0) BroadcastMessage(kMsgEmpty, this);
@@ -260,6 +300,7 @@ void CFolderListBox::DeleteFolders(U16 first, U16 last)
   if (!mGrid || n == 0 || first >= n) return;
   if (last >= n) last = (U16)(n - 1);
   if (last < first) return;
+  for (U16 r = first; r <= last; r++) ForgetText(GetFolder(r));
   XmLGridDeleteRows(mGrid, XmCONTENT, first, last - first + 1);
   if (CountFolders() == 0) BroadcastMessage(kMsgEmpty, this);
 }
@@ -756,9 +797,7 @@ void CFolderListBox::DrawCell(XmLGridCallbackStruct *cbs)
       area.width = (unsigned short)std::max(0, (int)area.width - kIconStep);
     }
   }
-  XmString s = GetString(folder, 0);
+  const DrawnText &text = TextToDraw(folder, info->fontList);
   XSetForeground(d, info->gc, fg);
-  XmLStringDraw(mGrid, s, XmSTRING_DIRECTION_L_TO_R, info->fontList, XmALIGNMENT_LEFT, info->gc, &area,
-                cbs->clipRect);
-  XmStringFree(s);
+  XmLTextDraw(mGrid, text.text, XmALIGNMENT_LEFT, info->gc, &area, cbs->clipRect);
 }

@@ -24,6 +24,9 @@
 
 #include "XmL.h"
 
+#include <string>
+#include <unordered_map>
+
 class CIconTable;
 
 class CFolderListBox : public VRX_FolderListBox, public CBroadcaster, public CAgendaObject {
@@ -111,6 +114,16 @@ protected:
   int mNoneClickX, mNoneClickY;
 
 private:
+  /* The string drawn for a node's first column, kept with its extent while
+  ** the node's words stay the same. */
+  struct DrawnText {
+    std::string words;
+    XmLText text = nullptr;
+  };
+  std::unordered_map<const VRX_Folder *, DrawnText> mDrawnTexts;
+  const DrawnText &TextToDraw(VRX_Folder *folder, XmFontList font);
+  void ForgetText(const VRX_Folder *folder);
+  void ForgetTexts();
   bool FirstIcon(VRX_Folder *folder, int level, Pixmap &pixmap, Pixmap &mask);
   int GridRowOf(U16 row) const { return row; }
   void DrawCell(XmLGridCallbackStruct *cbs);

@@ -197,9 +197,7 @@ void TIconListBoxCore::SetSorting(int sorted, TListCompareProc compare)
 unsigned short TIconListBoxCore::CountRows() const
 {
   if (mGrid == nullptr) return static_cast<unsigned short>(mRowData.GetSize());
-  int rows = 0;
-  XtVaGetValues(mGrid, XmNrows, &rows, nullptr);
-  return static_cast<unsigned short>(rows);
+  return static_cast<unsigned short>(XmLGridGetRowCount(mGrid, XmCONTENT));
 }
 
 void TIconListBoxCore::InsertRow(unsigned short index, unsigned short count)
@@ -263,11 +261,8 @@ bool TIconListBoxCore::ContentCell(int row, int column, XmLGridRow &r, XmLGridCo
 void TIconListBoxCore::GetCellString(int row, int column, VRX_String &text) const
 {
   text = "";
-  XmLGridRow r;
-  XmLGridColumn c;
-  if (!ContentCell(row, column, r, c)) return;
-  XmString s = nullptr;
-  XtVaGetValues(mGrid, XmNrowPtr, r, XmNcolumnPtr, c, XmNcellString, &s, nullptr);
+  if (mGrid == nullptr) return;
+  XmString s = XmLGridGetCellString(mGrid, XmCONTENT, row, column);
   if (s != nullptr) {
     text = s;
     XmStringFree(s);
@@ -278,8 +273,18 @@ void TIconListBoxCore::SetCellString(int row, int column, const VRX_String &text
 {
   if (mGrid == nullptr) return;
   XmString s = XmStringCreateLtoR(const_cast<char *>(text.GetText()), charset);
-  XtVaSetValues(mGrid, XmNrow, row, XmNcolumn, column, XmNcellString, s, nullptr);
+  XmLGridSetCellString(mGrid, XmCONTENT, row, column, s);
   XmStringFree(s);
+}
+
+void TIconListBoxCore::SetCellTextLater(int row, int column)
+{
+  if (mGrid != nullptr) XmLGridSetCellTextLater(mGrid, row, column);
+}
+
+void TIconListBoxCore::SetTextProc(XmLGridTextProc proc, XtPointer closure)
+{
+  if (mGrid != nullptr) XmLGridSetTextProc(mGrid, proc, closure);
 }
 
 void TIconListBoxCore::SetCellIcon(int row, int column, unsigned short iconId, int title)
@@ -287,8 +292,8 @@ void TIconListBoxCore::SetCellIcon(int row, int column, unsigned short iconId, i
   if (mGrid == nullptr) return;
   Pixmap pixmap = XmUNSPECIFIED_PIXMAP, mask = XmUNSPECIFIED_PIXMAP;
   if (iconId != 0 && mIconTable != nullptr) mIconTable->IconNameToTransPixmap(iconId, pixmap, mask);
-  XtVaSetValues(mGrid, XmNrowType, title ? XmHEADING : XmCONTENT, XmNrow, row, XmNcolumn, column, XmNcellPixmap,
-                pixmap, XmNcellPixmapMask, mask, XmNcellUserData, (XtPointer)(unsigned long)iconId, nullptr);
+  XmLGridSetCellPixmap(mGrid, title ? XmHEADING : XmCONTENT, row, column, pixmap, mask,
+                       (XtPointer)(unsigned long)iconId);
 }
 
 void TIconListBoxCore::GetCellIcon(int row, int column, unsigned short &iconId) const
@@ -296,8 +301,7 @@ void TIconListBoxCore::GetCellIcon(int row, int column, unsigned short &iconId) 
   XmLGridRow r;
   XmLGridColumn c;
   if (!ContentCell(row, column, r, c)) return;
-  XtPointer data = nullptr;
-  XtVaGetValues(mGrid, XmNrowPtr, r, XmNcolumnPtr, c, XmNcellUserData, &data, nullptr);
+  XtPointer data = XmLGridGetCellUserData(mGrid, XmCONTENT, row, column);
   iconId = static_cast<unsigned short>(reinterpret_cast<unsigned long>(data));
 }
 

@@ -101,6 +101,9 @@ public:
   void SetData(unsigned short row, void *data);
   void GetCellString(int row, int column, VRX_String &text) const;
   void SetCellString(int row, int column, const VRX_String &text, char *charset);
+  /* The cell's string made by the grid's text procedure when first needed. */
+  void SetCellTextLater(int row, int column);
+  void SetTextProc(XmLGridTextProc proc, XtPointer closure);
   /* Icon id 0 clears the picture. */
   void SetCellIcon(int row, int column, unsigned short iconId, int title);
   void GetCellIcon(int row, int column, unsigned short &iconId) const;

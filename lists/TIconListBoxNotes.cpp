@@ -87,9 +87,7 @@ void TIconListBoxCore::SetContentsBackground(unsigned long pixel)
 
 unsigned short TIconListBoxCore::CountColumns() const
 {
-  int columns = 0;
-  if (mGrid != nullptr) XtVaGetValues(mGrid, XmNcolumns, &columns, nullptr);
-  return static_cast<unsigned short>(columns);
+  return static_cast<unsigned short>(mGrid != nullptr ? XmLGridGetColumnCount(mGrid) : 0);
 }
 
 void TIconListBoxCore::DrawTitleCorner(XmLGridCallbackStruct *cb)

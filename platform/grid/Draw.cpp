@@ -35,7 +35,16 @@ void XmLStringDraw(Widget w, XmString string, XmStringDirection dir, XmFontList 
   if (!w || !string || !fontList || !rect || !XtIsRealized(w) || XmStringEmpty(string)) return;
   Dimension sw = 0, sh = 0;
   XmStringExtent(fontList, string, &sw, &sh);
-  int y = rect->y + ((int)rect->height - (int)sh) / 2;
+  XmLStringDrawExtent(w, string, dir, fontList, alignment, gc, rect, clipRect, sw, sh);
+}
+
+void XmLStringDrawExtent(Widget w, XmString string, XmStringDirection dir, XmFontList fontList,
+                         unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect, Dimension width,
+                         Dimension height)
+{
+  // Nothing shows of a string without width.
+  if (!w || !string || !fontList || !rect || !XtIsRealized(w) || width == 0) return;
+  int y = rect->y + ((int)rect->height - (int)height) / 2;
   unsigned char motifAlign = alignment == XmALIGNMENT_CENTER ? XmALIGNMENT_CENTER
                              : alignment == XmALIGNMENT_RIGHT ? XmALIGNMENT_END
                                                               : XmALIGNMENT_BEGINNING;

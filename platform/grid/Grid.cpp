@@ -4,6 +4,7 @@
 #include <Xm/BaseClassP.h>
 #include <Xm/DrawP.h>
 #include <Xm/ScrollBar.h>
+#include <Xm/ScrollBarP.h>
 #include <Xm/Text.h>
 #include <Xm/XmP.h>
 #include <X11/keysym.h>
@@ -292,6 +293,7 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
 
   g->grid.fontList = g->grid.fontList ? XmFontListCopy(g->grid.fontList)
                                       : XmFontListCopy(XmeGetDefaultRenderTable(nw, XmTEXT_FONTLIST));
+  fontGeneration++;   // a freed font list's address may come back in this one
   XmLFontListGetDimensions(g->grid.fontList, &m.charWidth, &m.charHeight, True);
   if (g->core.width == 0) g->core.width = 100;
   if (g->core.height == 0) g->core.height = 100;
@@ -338,6 +340,7 @@ static void Destroy(Widget w)
     for (GridCell &c : r->cells) FreeCell(c);
   if (g->grid.gc) XFreeGC(XtDisplay(w), g->grid.gc);
   XmFontListFree(g->grid.fontList);
+  fontGeneration++;
   delete g->grid.m;
   g->grid.m = nullptr;
 }
@@ -411,6 +414,7 @@ static Boolean SetValues(Widget cur, Widget, Widget nw, ArgList args, Cardinal *
   if (g->grid.fontList != o->grid.fontList) {
     XmFontListFree(o->grid.fontList);
     g->grid.fontList = XmFontListCopy(g->grid.fontList);
+    fontGeneration++;
     XmLFontListGetDimensions(g->grid.fontList, &m.charWidth, &m.charHeight, True);
     layout = true;
   }
@@ -472,8 +476,10 @@ static Boolean SetValues(Widget cur, Widget, Widget nw, ArgList args, Cardinal *
   }
   SetSubValues(nw, args, *nargs);
   if (g->grid.layoutFrozen != o->grid.layoutFrozen && !g->grid.layoutFrozen) {
+    // Laid out at once; drawn at the next idle moment, with any other
+    // redraw asked for meanwhile.
     Layout(nw);
-    RedrawNow(nw);
+    Changed(nw, false);
     return False;
   }
   if (layout || redraw) Changed(nw, layout);
@@ -631,8 +637,13 @@ void Layout(Widget w)
     int maximum = std::max(1, content);
     int slider = std::max(1, std::min(fit, maximum));
     int value = std::min(g->grid.scrollRow, maximum - slider);
-    XtVaSetValues(vsb, XmNminimum, 0, XmNmaximum, maximum, XmNsliderSize, slider, XmNvalue, value,
-                  XmNpageIncrement, std::max(1, fit - 1), XmNincrement, 1, nullptr);
+    const int page = std::max(1, fit - 1);
+    // Each layout comes here: the bar is set only when its values change.
+    const XmScrollBarPart &bar = reinterpret_cast<XmScrollBarWidget>(vsb)->scrollBar;
+    if (bar.minimum != 0 || bar.maximum != maximum || bar.slider_size != slider || bar.value != value ||
+        bar.page_increment != page || bar.increment != 1)
+      XtVaSetValues(vsb, XmNminimum, 0, XmNmaximum, maximum, XmNsliderSize, slider, XmNvalue, value,
+                    XmNpageIncrement, page, XmNincrement, 1, nullptr);
   }
   int columns = (int)m.columns.size();
   if (g->grid.scrollColumn >= columns) g->grid.scrollColumn = std::max(0, columns - 1);
@@ -645,8 +656,10 @@ void Layout(Widget w)
       shown++;
     }
     int slider = std::max(1, std::min(shown, maximum - g->grid.scrollColumn));
-    XtVaSetValues(hsb, XmNminimum, 0, XmNmaximum, maximum, XmNsliderSize, slider, XmNvalue,
-                  std::min(g->grid.scrollColumn, maximum - slider), nullptr);
+    const int value = std::min(g->grid.scrollColumn, maximum - slider);
+    const XmScrollBarPart &bar = reinterpret_cast<XmScrollBarWidget>(hsb)->scrollBar;
+    if (bar.minimum != 0 || bar.maximum != maximum || bar.slider_size != slider || bar.value != value)
+      XtVaSetValues(hsb, XmNminimum, 0, XmNmaximum, maximum, XmNsliderSize, slider, XmNvalue, value, nullptr);
   }
   (void)st;
   m.inLayout = false;
@@ -794,6 +807,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   Display *d = XtDisplay(w);
   Window win = XtWindow(w);
   GC gc = g->grid.gc;
+  NeedString(w, index, column);
   const _XmLGridRowRec &r = *m.rows[index];
   GridCell &c = m.rows[index]->cells[column];
   XRectangle clip = rect;
@@ -807,6 +821,8 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   // A cell wholly inside the area is drawn unclipped: the GC comes without a clip.
   const bool inside = clip.x == rect.x && clip.y == rect.y && clip.width == rect.width && clip.height == rect.height;
   if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+  // Whether the GC may hold a clip at the end, to be taken off.
+  bool clipped = !inside;
 
   bool selected = r.type == XmCONTENT && r.selected;
   bool sensitive = XtIsSensitive(w);
@@ -852,10 +868,17 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     }
   }
   if (c.string && (c.a.type == XmSTRING_CELL || (IsTree(w) && column == 0))) {
-    XSetForeground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
-    XmLStringDraw(w, c.string, XmSTRING_DIRECTION_L_TO_R, c.a.fontList ? c.a.fontList : g->grid.fontList,
-                  c.a.alignment, gc, &inner, &clip);
-    if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+    XmFontList fontList = c.a.fontList ? c.a.fontList : g->grid.fontList;
+    XmLText text = CellText(c, fontList);
+    Dimension tw = 0;
+    XmLTextExtent(text, &tw, nullptr);
+    if (tw > 0) {
+      XSetForeground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
+      XmLTextDraw(w, text, c.a.alignment, gc, &inner, &clip);
+      // Motif leaves its clip in the GC.
+      if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+      clipped = true;
+    }
   }
   // Borders: left, right, top, bottom.
   int bx1 = rect.x, by1 = rect.y, bx2 = rect.x + rect.width - 1, by2 = rect.y + rect.height - 1;
@@ -898,8 +921,9 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     cb.drawInfo = &info;
     cb.doit = True;
     XtCallCallbackList(w, g->grid.cellDrawCallback, &cb);
+    clipped = true;
   }
-  XSetClipMask(d, gc, None);
+  if (clipped) XSetClipMask(d, gc, None);
 }
 
 void RedrawNow(Widget w)

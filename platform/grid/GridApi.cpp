@@ -301,6 +301,7 @@ int XmLGridEditBegin(Widget w, Boolean insert, int row, int column)
   XRectangle rect;
   if (!CellRect(w, index, column, &rect)) return -1;
   Widget text = G(w)->grid.text;
+  NeedString(w, index, column);
   GridCell &c = m.rows[index]->cells[column];
   char *value = nullptr;
   if (c.string) value = (char *)XmStringUnparse(c.string, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0, XmOUTPUT_ALL);

@@ -58,6 +58,14 @@ void GetSubValues(Widget w, ArgList args, Cardinal count);
 // for under a span of the rows above.
 extern bool rowSpansGiven;
 
+// Counts the changes of fonts of any grid: a cell's kept text extent is
+// good while it was measured in the same font and generation.
+extern unsigned fontGeneration;
+// Makes the string of a cell marked for later.
+void NeedString(Widget w, int index, int column);
+// The cell's string measured in the font, once while string and font stay.
+XmLText CellText(GridCell &c, XmFontList fontList);
+
 // A pixmap's size and depth, asked of the server once per pixmap.
 bool PixmapSize(Display *d, Pixmap pixmap, unsigned &width, unsigned &height, unsigned &depth);
 void DrawPixmap(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight, unsigned depth,

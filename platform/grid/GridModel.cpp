@@ -10,6 +10,17 @@
 namespace grid {
 
 bool rowSpansGiven = false;
+unsigned fontGeneration = 1;
+
+XmLText CellText(GridCell &c, XmFontList fontList)
+{
+  if (!c.string || !fontList) return nullptr;
+  if (!XmLTextIsCurrent(c.text, fontList)) {
+    XmLTextFree(c.text);
+    c.text = XmLTextCreate(c.string, fontList);
+  }
+  return c.text;
+}
 
 int ContentCount(Widget w) { return (int)M(w).rows.size() - M(w).headingRows; }
 
@@ -48,6 +59,8 @@ GridCell NewCell(const GridCellAttrs &a)
   GridCell c;
   c.a = a;
   c.string = nullptr;
+  c.text = nullptr;
+  c.textLater = false;
   c.pixmap = c.mask = XmUNSPECIFIED_PIXMAP;
   c.pixWidth = c.pixHeight = 0;
   c.pixDepth = 0;
@@ -59,6 +72,30 @@ void FreeCell(GridCell &c)
 {
   if (c.string) XmStringFree(c.string);
   c.string = nullptr;
+  XmLTextFree(c.text);
+  c.text = nullptr;
+  c.textLater = false;
+}
+
+void NeedString(Widget w, int index, int column)
+{
+  GridModel &m = M(w);
+  if (index < m.headingRows || index >= (int)m.rows.size() || column < 0 || column >= (int)m.columns.size()) return;
+  if (!m.rows[index]->cells[column].textLater) return;
+  m.rows[index]->cells[column].textLater = false;
+  if (!m.textProc) return;
+  XmString s = m.textProc(w, index - m.headingRows, column, m.textClosure);
+  if (index >= (int)m.rows.size() || column >= (int)m.columns.size()) {
+    if (s) XmStringFree(s);
+    return;
+  }
+  GridCell &c = m.rows[index]->cells[column];
+  if (c.string) {
+    // set meanwhile: that one stands
+    if (s) XmStringFree(s);
+    return;
+  }
+  c.string = s;
 }
 
 static void Counts(Widget w)
@@ -351,7 +388,10 @@ void SetAttr(GridCellAttrs &a, Code c, XtArgVal v)
     case N_MARGINRIGHT: a.margin[1] = (Dimension)v; break;
     case N_MARGINTOP: a.margin[2] = (Dimension)v; break;
     case N_MARGINBOTTOM: a.margin[3] = (Dimension)v; break;
-    case N_FONTLIST: a.fontList = (XmFontList)v; break;
+    case N_FONTLIST:
+      a.fontList = (XmFontList)v;
+      fontGeneration++;
+      break;
     case N_EDITABLE: a.editable = v != 0; break;
     default: break;
   }
@@ -471,6 +511,8 @@ void GetSubValues(Widget w, ArgList args, Cardinal count)
   if (!any) return;
   Address a = Parse(args, codes);
   std::vector<int> rows = Rows(w, a, false), columns = Columns(w, a, false);
+  for (Cardinal i = 0; i < count; i++)
+    if (codes[i] == N_STRING && !rows.empty() && !columns.empty()) NeedString(w, rows[0], columns[0]);
   _XmLGridRowRec *row = rows.empty() ? nullptr : m.rows[rows[0]].get();
   _XmLGridColumnRec *col = columns.empty() ? nullptr : m.columns[columns[0]].get();
   GridCell *cell = row && col ? &row->cells[columns[0]] : nullptr;

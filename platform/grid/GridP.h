@@ -27,6 +27,8 @@ struct GridCellAttrs {
 struct GridCell {
   GridCellAttrs a;
   XmString string;               /* owned copy, or null */
+  XmLText text;                  /* the string measured for drawing, or null */
+  bool textLater;                /* the string is to come from the text procedure */
   Pixmap pixmap, mask;           /* XmUNSPECIFIED_PIXMAP when none */
   Dimension pixWidth, pixHeight; /* 0 until measured */
   unsigned int pixDepth;         /* 0 until measured */
@@ -62,6 +64,8 @@ struct GridModel {
   int headingRows;
   bool treeDirty;                /* hidden flags need recomputing */
   size_t rowHint = 0;            /* where the last row looked up by pointer stood */
+  XmLGridTextProc textProc = nullptr; /* strings of cells marked for later */
+  XtPointer textClosure = nullptr;
   /* pointer state */
   Time lastPressTime;
   int lastPressRow, lastPressColumn;

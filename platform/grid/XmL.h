@@ -399,6 +399,32 @@ Boolean XmLGridColumnIsVisible(Widget w, int column);
 XmLGridRow XmLGridGetRow(Widget w, unsigned char rowType, int row);
 XmLGridColumn XmLGridGetColumn(Widget w, unsigned char columnType, int column);
 
+/* Direct access to counts and to row and cell values: the same values as
+** the resources, without the round of XtGetValues / XtSetValues. Rows are
+** indexes within their type; out of range reads give 0 or null and writes
+** do nothing. */
+int XmLGridGetRowCount(Widget w, unsigned char rowType);
+int XmLGridGetColumnCount(Widget w);
+XtPointer XmLGridGetRowUserData(Widget w, unsigned char rowType, int row);
+void XmLGridSetRowUserData(Widget w, unsigned char rowType, int row, XtPointer data);
+/* A copy the caller frees, or null. */
+XmString XmLGridGetCellString(Widget w, unsigned char rowType, int row, int column);
+/* The string is copied (null empties the cell); the cell is redrawn. */
+void XmLGridSetCellString(Widget w, unsigned char rowType, int row, int column, XmString string);
+XtPointer XmLGridGetCellUserData(Widget w, unsigned char rowType, int row, int column);
+/* Pixmap, mask and user data of a cell in one call; the cell is redrawn. */
+void XmLGridSetCellPixmap(Widget w, unsigned char rowType, int row, int column, Pixmap pixmap, Pixmap mask,
+                          XtPointer userData);
+
+/* Texts made when first needed: a content cell marked by
+** XmLGridSetCellTextLater gets its string from the grid's text procedure
+** the first time it is drawn or read; the grid owns the string returned
+** (null: none). The procedure must not add or delete rows. Setting a string
+** takes the mark off. */
+typedef XmString (*XmLGridTextProc)(Widget grid, int row, int column, XtPointer closure);
+void XmLGridSetTextProc(Widget w, XmLGridTextProc proc, XtPointer closure);
+void XmLGridSetCellTextLater(Widget w, int row, int column);
+
 /* The cell at x, y of the grid's window: 0 and the place, or -1. */
 int XmLGridXYToRowColumn(Widget w, int x, int y, unsigned char *rowType, int *row,
                          unsigned char *columnType, int *column);
@@ -433,6 +459,29 @@ void XmLFontListGetDimensions(XmFontList fontList, short *width, short *height, 
 ** part that may be touched. */
 void XmLStringDraw(Widget w, XmString string, XmStringDirection dir, XmFontList fontList,
                    unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+/* XmLStringDraw of a string whose extent (XmStringExtent in the font list)
+** the caller kept. */
+void XmLStringDrawExtent(Widget w, XmString string, XmStringDirection dir, XmFontList fontList,
+                         unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect, Dimension width,
+                         Dimension height);
+/* A string measured once in a font list, to be drawn many times: a string
+** of one segment in one core font (no lines, tabs or rendition colours) is
+** drawn by Xlib directly, looking as XmStringDraw draws it; any other by
+** Motif. The string is copied; the font list must outlive the text. */
+typedef struct _XmLTextRec *XmLText;
+XmLText XmLTextCreate(XmString string, XmFontList fontList);
+/* The text of one segment of the tag (null: the default tag), as
+** XmStringCreate makes it; no string is made when Xlib draws it. */
+XmLText XmLTextCreateFromText(const char *text, const char *tag, XmFontList fontList);
+void XmLTextFree(XmLText text);
+void XmLTextExtent(XmLText text, Dimension *width, Dimension *height);
+XmFontList XmLTextFontList(XmLText text);
+/* Measured in this font list, and no grid's font changed since (a freed
+** font list's address may come back for another). */
+Boolean XmLTextIsCurrent(XmLText text, XmFontList fontList);
+Boolean XmLTextIsPlain(XmLText text);
+/* As XmLStringDraw; may leave a clip in the GC, as XmStringDraw does. */
+void XmLTextDraw(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
 void XmLPixmapDraw(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight,
                    unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
 

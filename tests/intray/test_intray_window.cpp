@@ -196,6 +196,81 @@ TEST(TreeListBox, RowsExpansionAndStyledCells)
   root->RecursiveDelete(0);
 }
 
+/* The band of a content row across the tree, read back. */
+std::vector<unsigned long> RowPixels(Widget grid, int row)
+{
+  int x = 0, y = 0;
+  Dimension height = 0, gridWidth = 0, gridHeight = 0;
+  XtVaGetValues(grid, XmNrow, row, XmNrowHeight, &height, nullptr);
+  XtVaGetValues(grid, XmNwidth, &gridWidth, XmNheight, &gridHeight, nullptr);
+  std::vector<unsigned long> out;
+  if (!CellPoint(grid, XmCONTENT, row, 0, x, y) || height < 4) return out;
+  const int top = y - 3 + 1;   // CellPoint answers 3 pixels into the cell
+  if (top < 0 || top + height - 2 > gridHeight || gridWidth < 4) return out;
+  XImage *image = XGetImage(XtDisplay(grid), XtWindow(grid), 0, top, gridWidth, height - 2, AllPlanes, ZPixmap);
+  if (!image) return out;
+  for (int j = 0; j < image->height; j++)
+    for (int i = 0; i < image->width; i++) out.push_back(XGetPixel(image, i, j));
+  XDestroyImage(image);
+  return out;
+}
+
+/* A node's words as Node makes them: its name bold between normal words, or
+** all of them normal. */
+void SetWords(VRX_Folder &node, const char *name, bool bold)
+{
+  node.Empty();
+  node.AppendIcon(CFT_MEETING);
+  node.AppendIcon(CFT_REMINDER);
+  node.AppendString(" ", 0, 0);
+  node.AppendString(name, bold ? 2 : 0, 0);
+  node.AppendString(" text", 0, 0);
+  node.NextIndent();
+  node.AppendString("second", 0, 0);
+  node.FirstIndent();
+}
+
+// The list keeps the text it drew for a node; changed words are drawn anew.
+TEST(TreeListBox, ChangedWordsOfANodeAreDrawnAnew)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  Widget shell = NewShell("treeShell", 420, 220);
+  Widget form = XtVaCreateManagedWidget("form", xmFormWidgetClass, shell, nullptr);
+  PlainFrame frame(*s.db, kAlice);
+  View view(frame);
+  TestTree tree(form);
+  Show(shell);
+  tree.SetColumnsWidth(400);
+  auto *root = new Node(*s.db, view, tree, 0, "root", FOLDER_TYPE_NODE);
+  root->load = {{2, "Veg"}, {1, "Fruit"}};
+  root->Expand();
+  ASSERT_EQ(2, tree.CountFolders());
+  XmLGridDeselectAllRows(tree.GetGrid(), False);
+  tree.ForceUpdate();
+  Flush();
+  VRX_Folder *fruit = tree.GetFolder(0);
+  const std::vector<unsigned long> bold = RowPixels(tree.GetGrid(), 0);
+  ASSERT_FALSE(bold.empty());
+  // All in one style: one segment of one font.
+  SetWords(*fruit, "Fruit", false);
+  tree.ForceUpdate();
+  Flush();
+  const std::vector<unsigned long> normal = RowPixels(tree.GetGrid(), 0);
+  EXPECT_NE(normal, bold);
+  SetWords(*fruit, "Other", false);
+  tree.ForceUpdate();
+  Flush();
+  EXPECT_NE(RowPixels(tree.GetGrid(), 0), normal);
+  Screenshot(shell, "tree_list_box_changed_words");
+  // Back as they were: drawn as at first.
+  SetWords(*fruit, "Fruit", true);
+  tree.ForceUpdate();
+  Flush();
+  EXPECT_EQ(RowPixels(tree.GetGrid(), 0), bold);
+  root->RecursiveDelete(0);
+}
+
 /* Bob's in-tray with an entry in each folder. */
 TEST(IntrayWindow, EachFolderPopulatedAndQuickReplyFromTheMenu)
 {
