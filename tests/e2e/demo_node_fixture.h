@@ -192,6 +192,18 @@ protected:
     ClickAt(g.x + g.width / 2, g.y + g.height / 2);
     return true;
   }
+  /* The day view that many days on (Forward in the tool bar); not mapped
+  ** when it does not come. Two days on no entry of the night (the seeded
+  ** vendor call rings ten minutes after the seeding, today or past
+  ** midnight) makes the grid start before the day's start. */
+  Geometry DayViewDaysOn(int days)
+  {
+    for (int i = 0; i < days; i++) {
+      if (!ClickWidget(main, "Forward", "AgendaToolbar")) return Geometry();
+      hvtest::WaitUntilSettled(dpy, main);
+    }
+    return WaitMapped(main, "drawing_a", "CDayView");
+  }
   void MoveTo(const Geometry &g)
   {
     XTestFakeMotionEvent(dpy, -1, g.x + g.width / 2, g.y + g.height / 2, 0);

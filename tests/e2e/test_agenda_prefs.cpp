@@ -29,14 +29,7 @@ TEST_F(AgendaPrefsFromHvcal, TheDayStartsAtSevenInQuarterHoursAfterOk)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  // two days on: no entry of the night there (the seeded vendor call rings
-  // ten minutes after the seeding, today or past midnight), so the grid
-  // starts at the day's start
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
-  hvtest::WaitUntilSettled(dpy, main);
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
-  hvtest::WaitUntilSettled(dpy, main);
-  const e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
+  const e2e::Geometry grid = DayViewDaysOn(2);
   ASSERT_TRUE(grid.mapped) << "no day view";
   Shot(dpy, "e2e_agenda_prefs_before");
   // half hours from 08:00 at the top: the label of the top row is 8:00's

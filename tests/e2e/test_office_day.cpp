@@ -186,13 +186,7 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
 {
   SignIn();
   if (HasFatalFailure()) return;
-  // two days on: no entry of the night there, so the grid starts at the
-  // day's start
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
-  hvtest::WaitUntilSettled(dpy, main);
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
-  hvtest::WaitUntilSettled(dpy, main);
-  const e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
+  const e2e::Geometry grid = DayViewDaysOn(2);
   ASSERT_TRUE(grid.mapped) << "no day view";
   // half hours from 08:00 at the top, the day's date month first
   const std::vector<int> before = RowLines(grid);
@@ -311,9 +305,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   SignIn();
   if (HasFatalFailure()) return;
   // tomorrow's day view: half hours from 08:00, a meeting with alice at 10:00
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
-  hvtest::WaitUntilSettled(dpy, main);
-  e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
+  e2e::Geometry grid = DayViewDaysOn(1);
   ASSERT_TRUE(grid.mapped) << "no day view";
   std::vector<int> rows = RowLines(grid);
   ASSERT_GE(rows.size(), 10u);
@@ -340,9 +332,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   hvtest::WaitUntilSettled(dpy, main);
 
   // off line: the meeting moved to 11:00
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
-  hvtest::WaitUntilSettled(dpy, main);
-  grid = WaitMapped(main, "drawing_a", "CDayView");
+  grid = DayViewDaysOn(1);
   ASSERT_TRUE(grid.mapped);
   rows = RowLines(grid);
   ASSERT_GE(rows.size(), 10u);

@@ -97,6 +97,14 @@ inline void FitOnScreen(CEventWindow *w)
   listtest::Flush();
 }
 
+/* The window's date list shown, the window kept on the screen. */
+inline TIconArrayListBox<OVIAPI_xInstanceId> &ShownDateList(CEventWindow *w)
+{
+  w->ShowOrHideListDate(1);
+  FitOnScreen(w);
+  return *w->GetDateTable();
+}
+
 /* The window's picture, kept on the screen. */
 inline void Picture(CEventWindow *w, const char *name)
 {

@@ -314,9 +314,7 @@ TEST(EventAttendeePage, ClicksOnTheDateListChangeTheDatesAndTheirIcons)
   ASSERT_TRUE(WriteAnswer(s, dates[1], {kBob, "builder", 0, 0}));
   CEventWindow *w = s.OpenToModify(dates[0]);
   ASSERT_NE(w, nullptr);
-  w->ShowOrHideListDate(1);
-  FitOnScreen(w);
-  TIconArrayListBox<OVIAPI_xInstanceId> &list = *w->GetDateTable();
+  TIconArrayListBox<OVIAPI_xInstanceId> &list = ShownDateList(w);
   Widget grid = list.baseWidget();
   ASSERT_NE(XtNameToWidget(w->baseWidget(), "*list_dates.grid"), nullptr);
   ASSERT_TRUE(entrytest::WaitViewable(grid));
@@ -370,9 +368,7 @@ TEST(EventDateList, BulkChangesPauseTheListUntilTheirLastStart)
   NEED_SERVER(s);
   CEventWindow *w = Open(NewEditor(0, "Thrice", 3), eEventNew);
   ASSERT_NE(w, nullptr);
-  w->ShowOrHideListDate(1);
-  FitOnScreen(w);
-  TIconArrayListBox<OVIAPI_xInstanceId> &list = *w->GetDateTable();
+  TIconArrayListBox<OVIAPI_xInstanceId> &list = ShownDateList(w);
   Widget grid = list.baseWidget();
   ASSERT_TRUE(entrytest::WaitViewable(grid));
   ASSERT_EQ(list.CountItems(), 3);
@@ -404,9 +400,7 @@ TEST(EventDateList, TheDeleteKeyDeletesTheSelectedDates)
   NEED_SERVER(s);
   CEventWindow *w = Open(NewEditor(0, "Four", 4), eEventNew);
   ASSERT_NE(w, nullptr);
-  w->ShowOrHideListDate(1);
-  FitOnScreen(w);
-  TIconArrayListBox<OVIAPI_xInstanceId> &list = *w->GetDateTable();
+  TIconArrayListBox<OVIAPI_xInstanceId> &list = ShownDateList(w);
   Widget grid = list.baseWidget();
   ASSERT_TRUE(entrytest::WaitViewable(grid));
   ASSERT_EQ(list.CountItems(), 4);
