@@ -39,6 +39,13 @@ VRX_InputRecordFStream::VRX_InputRecordFStream(const VRX_String &file, char deli
   OpenFile(file);
 }
 
+VRX_InputRecordFStream::VRX_InputRecordFStream(const VRX_String &file, char delimiter, U32 blockSize)
+    : mDelimiter(delimiter), mBufferSize(blockSize < 2 ? 2 : blockSize)
+{
+  Init();
+  OpenFile(file);
+}
+
 VRX_InputRecordFStream::~VRX_InputRecordFStream()
 {
   if (mFile) fclose(mFile);
@@ -48,7 +55,6 @@ void VRX_InputRecordFStream::Init()
 {
   mLineStarts.clear();
   mLineStarts.reserve(kLineStep);
-  mBufferSize = kBufferSize;
   // one guard byte after the block keeps every line NUL-terminated
   mBuffer.assign(mBufferSize + 1, '\0');
   mCurrent = mFirstInBuffer = mLastInBuffer = 0;

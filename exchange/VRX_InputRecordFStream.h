@@ -1,6 +1,6 @@
 /* VRX_InputRecordFStream: reads a comma- or tab-delimited text file one
 ** record (line) at a time, by record number, holding one 64 KB block of the
-** file at a time and remembering where each block read so far begins.
+** file (or a block of the size given) at a time and remembering where each block read so far begins.
 **
 ** A run of CR and LF outside double quotes ends a record; inside quotes they
 ** belong to the record. ParseRecord splits a record into at most 100 fields
@@ -20,6 +20,9 @@ public:
 
   VRX_InputRecordFStream();
   VRX_InputRecordFStream(const VRX_String &file, char delimiter);
+  /* As above, holding blocks of blockSize bytes (at least 2) in place of
+  ** 64 KB: a smaller block reaches the block boundaries with less text. */
+  VRX_InputRecordFStream(const VRX_String &file, char delimiter, U32 blockSize);
   ~VRX_InputRecordFStream();
   VRX_InputRecordFStream(const VRX_InputRecordFStream &) = delete;
   VRX_InputRecordFStream &operator=(const VRX_InputRecordFStream &) = delete;

@@ -5,15 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-VRX_Profile::VRX_Profile(const char *path) : VRX_ProfileBase(path), mCache(nullptr) {
-  if (MV_ListCreate(&mCache, kCacheIdSize, kCacheDataSize,
-                    MV_LIST_STRING_ID | MV_LIST_STRING_DATA, nullptr, nullptr) != MV_OK)
-    throw 1000;
-}
+VRX_Profile::VRX_Profile(const char *path) : VRX_ProfileBase(path) {}
 
-VRX_Profile::~VRX_Profile() {
-  if (mCache) MV_ListDestroy(&mCache);
-}
+VRX_Profile::~VRX_Profile() = default;
 
 // "section:key" into id (kCacheIdSize bytes); false when it does not fit.
 bool VRX_Profile::CacheId(const char *key, char *id) const {
@@ -37,21 +31,16 @@ void VRX_Profile::GetStr(const char *key, char *buffer, unsigned long size, cons
     buffer[size - 1] = 0;
     return;
   }
-  char cached[kCacheDataSize];
-  ERRCODE rc = MV_ListGet(mCache, id, cached);
-  if (rc == MV_OK) {
-    CopyCut(buffer, size, cached);
-    return;
-  }
-  if (rc != MV_LIST_ENOT_FOUND) {
-    CopyCut(buffer, size, def);
+  auto found = mCache.find(id);
+  if (found != mCache.end()) {
+    CopyCut(buffer, size, found->second.c_str());
     return;
   }
   DoGetStr(key, buffer, size, def);
   buffer[size - 1] = 0;
   char value[kCacheDataSize];
   CopyCut(value, sizeof value, buffer);
-  MV_ListAddTo(mCache, id, value);
+  mCache.emplace(id, value);
 }
 
 void VRX_Profile::GetPathName(const char *key, char *buffer, unsigned long size, const char *def) {
@@ -64,8 +53,7 @@ void VRX_Profile::PutStr(const char *key, const char *value) {
   if (CacheId(key, id)) {
     char cached[kCacheDataSize];
     CopyCut(cached, sizeof cached, value);
-    if (MV_ListChangeData(mCache, id, nullptr, cached) == MV_LIST_ENOT_FOUND)
-      MV_ListAddTo(mCache, id, cached);
+    mCache[id] = cached;
   }
   DoPutStr(key, value);
 }

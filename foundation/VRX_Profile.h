@@ -1,10 +1,10 @@
 /* VRX_Profile: the store with a value cache and the typed writes.
 **
-** Cache: a list of text ids "section:key" (at most 65 characters) with text
-** data (at most 255 characters). Entries are made on the first read, taking
-** whatever the concrete store's DoGetStr left in the buffer (so a missing key
-** caches the first reader's default), and changed on every write through the
-** same object. Nothing removes them: changes made to the file by others, and
+** Cache: text ids "section:key" (at most 65 characters) with text data (at
+** most 255 characters), found by hashing. Entries are made on the first
+** read, taking whatever the concrete store's DoGetStr left in the buffer (so
+** a missing key caches the first reader's default), and changed on every
+** write through the same object. Nothing removes them: changes made to the file by others, and
 ** sections deleted with DeleteSection, are not seen by values already cached.
 ** Section and key pairs too long for a cache id are read and written
 ** directly, never cached.
@@ -14,6 +14,9 @@
 
 #include "VRX_ProfileBase.h"
 #include "morvane/list.h"
+
+#include <string>
+#include <unordered_map>
 
 class VRX_Profile : public VRX_ProfileBase {
 public:
@@ -51,7 +54,7 @@ protected:
 private:
   bool CacheId(const char *key, char *id) const;
 
-  HLIST mCache;   // owned value cache
+  std::unordered_map<std::string, std::string> mCache;   // "section:key" -> value
 };
 
 #endif

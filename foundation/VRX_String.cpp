@@ -211,8 +211,12 @@ int VRX_String::ComparePartialNoCase(const char *a, const char *b) {
 bool VRX_String::Fnd(const char *sub, unsigned long subLen, unsigned long start,
                      unsigned long &index) const {
   if (start + subLen > mLength) return false;
+  if (subLen == 0) {
+    index = start;
+    return true;
+  }
   for (unsigned long i = start; i + subLen <= mLength; i++) {
-    if (std::memcmp(mText + i, sub, subLen) == 0) {
+    if (mText[i] == sub[0] && std::memcmp(mText + i, sub, subLen) == 0) {
       index = i;
       return true;
     }

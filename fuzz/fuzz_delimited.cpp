@@ -2,7 +2,9 @@
 ** counts, reads forwards, backwards and by number, and splits each record
 ** into fields. A record read by number must be the one read in sequence.
 ** Option byte: bit 0 tab instead of comma, bit 1 the text repeated past
-** one of the reader's blocks, bits 2-7 where to jump back to. */
+** one of the reader's blocks, bits 2-7 where to jump back to. The reader
+** holds blocks of 1 KB, not 64 KB: the same block boundaries with a
+** sixty-fourth of the text, so many more inputs a second. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,17 +16,21 @@
 #include "VRX_InputRecordFStream.h"
 #include "fuzzfile.h"
 
+namespace {
+const size_t kBlock = 1024;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1 || size > 65536) return 0;
     const char delimiter = (data[0] & 1) ? '\t' : ',';
     std::string text((const char *)data + 1, size - 1);
     if ((data[0] & 2) && !text.empty())
-        while (text.size() < VRX_InputRecordFStream::kBufferSize + 100) text += text;
+        while (text.size() < kBlock + 100) text += text;
     const std::string path = FuzzPath("records.txt");
     FuzzWriteFile(path, (const uint8_t *)text.data(), text.size());
 
-    VRX_InputRecordFStream reader(VRX_String(path.c_str()), delimiter);
+    VRX_InputRecordFStream reader(VRX_String(path.c_str()), delimiter, kBlock);
     if (!reader.IsOpen()) abort();
     const U32 count = reader.CountRecords();
 
@@ -41,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     /* a record longer than a block is read as nothing (the count still has
     ** it): the two agree when every record fits */
-    bool fits = text.size() <= VRX_InputRecordFStream::kBufferSize;
+    bool fits = text.size() <= kBlock;
     if (!fits && text.find('"') == std::string::npos) {
         size_t run = 0, longest = 0;
         for (char c : text) {
             run = (c == '\r' || c == '\n') ? 0 : run + 1;
             if (run > longest) longest = run;
         }
-        fits = longest < VRX_InputRecordFStream::kBufferSize / 2;
+        fits = longest < kBlock / 2;
     }
     if (fits && seen.size() < 1000 && seen.size() != count) {
         fprintf(stderr, "count %u read %zu\n", (unsigned)count, seen.size());

@@ -1,17 +1,20 @@
 /* Print layouts and printer configurations in a user's profile: every
 ** section a layout or configuration id names is read, written back and read
-** again, which must give the same options. The text is the profile file. */
+** again, which must give the same options. The text is the profile file,
+** held in memory and read and written by the profile routines' own text
+** functions (a file rewrite for each of the hundreds of values written an
+** input made the target slow). */
 #include <stdint.h>
 #include <stdlib.h>
 
 #include <memory>
 #include <string>
 
-#include "CMotifProfile.h"
 #include "CPrinterConfig.h"
 #include "VRX_Database.h"
 #include "VRX_PrintingOptions.h"
 #include "fuzzfile.h"
+#include "text_profile.h"
 
 namespace {
 
@@ -67,9 +70,7 @@ void Layouts()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
   if (size > 65536) return 0;
-  const std::string path = FuzzPath("profile");
-  FuzzWriteFile(path, data, size);
-  CMotifProfile profile(path.c_str());
+  FuzzTextProfile profile(data, size);
   FuzzDatabase db(&profile);
 
   VRX_PrintingOptions::CurrentInited() = 0;

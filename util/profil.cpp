@@ -188,8 +188,15 @@ ERRCODE readValue(const char *file, const char *section, const char *key, std::s
   if (!key) return MV_PROF_E_NOKEY;
   std::string text;
   ERRCODE rc = load(file, text);
+  if (rc == MV_OK) rc = readValueIn(text, section, key, out);
+  return rc;
+}
+
+ERRCODE readValueIn(const std::string &text, const char *section, const char *key, std::string &out)
+{
+  out.clear();
   size_t body = 0, value = 0;
-  if (rc == MV_OK) rc = findSection(text, section, &body, nullptr);
+  ERRCODE rc = findSection(text, section, &body, nullptr);
   if (rc == MV_OK) rc = findKey(text, body, key, nullptr, &value);
   if (rc == MV_OK) rc = decodeValue(text, value, out);
   return rc;

@@ -39,6 +39,17 @@ ERRCODE decodeLineValue(const std::string &line, std::string &out, bool *open_br
 /* file, section, key -> decoded value. */
 ERRCODE readValue(const char *file, const char *section, const char *key, std::string &out);
 
+/* The same over a file's text held in memory (section and key not null). */
+ERRCODE readValueIn(const std::string &text, const char *section, const char *key, std::string &out);
+
+/* The writers' changes to a file's text held in memory, as the file
+** routines make them before the file is replaced: a value written (added
+** to its section when mayInsert), a section added at the end, a section
+** removed with its entries. */
+ERRCODE writeValueIn(std::string &text, const char *section, const char *key, const char *value, bool mayInsert);
+ERRCODE addSectionIn(std::string &text, const char *section);
+ERRCODE deleteSectionIn(std::string &text, const char *section);
+
 /* Copies src into buf of size bytes, cut to size - 1 characters. */
 void copyOut(char *buf, U32 size, const char *src);
 

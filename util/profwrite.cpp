@@ -58,6 +58,14 @@ ERRCODE loadForUpdate(const char *file, std::string &text)
   return rc;
 }
 
+/* A section name a header line can hold. */
+ERRCODE checkSectionName(const char *section)
+{
+  if (!section || !*section) return MV_PROF_E_NOSECTNAME;
+  if (strlen(section) > kSectionMax || strpbrk(section, "[]\r\n")) return MV_PROF_E_SYNTAX;
+  return MV_OK;
+}
+
 bool validKey(const char *key)
 {
   return key && *key && *key != '[' && !strpbrk(key, "=\r\n");
@@ -100,19 +108,19 @@ ERRCODE replaceField(std::string &text, size_t line, size_t valueAt, const std::
   return MV_OK;
 }
 
-ERRCODE writeValue(const char *file, const char *section, const char *key, const char *value, bool mayInsert)
+/* Checks an entry to write and encodes its value into enc. */
+ERRCODE encodeEntry(const char *section, const char *key, const char *value, std::string &enc)
 {
-  if (!file || !*file) return MV_PROF_E_NOFILE;
   if (!section) return MV_PROF_E_NOSECTNAME;
   if (!validKey(key) || !value) return MV_PROF_E_SYNTAX;
-  std::string enc;
-  ERRCODE rc = encodeValue(value, enc);
-  if (rc != MV_OK) return rc;
-  std::string text;
-  rc = loadForUpdate(file, text);
-  if (rc != MV_OK) return rc;
+  return encodeValue(value, enc);
+}
+
+/* Writes the encoded value enc of key into text. */
+ERRCODE writeEncoded(std::string &text, const char *section, const char *key, const std::string &enc, bool mayInsert)
+{
   size_t body = 0;
-  rc = findSection(text, section, &body, nullptr);
+  ERRCODE rc = findSection(text, section, &body, nullptr);
   if (rc != MV_OK) return mayInsert ? rc : MV_PROF_E_NOKEY;
   size_t line = 0, valueAt = 0;
   rc = findKey(text, body, key, &line, &valueAt);
@@ -125,26 +133,76 @@ ERRCODE writeValue(const char *file, const char *section, const char *key, const
     text.insert(body, entry);
     rc = MV_OK;
   }
+  return rc;
+}
+
+ERRCODE writeValue(const char *file, const char *section, const char *key, const char *value, bool mayInsert)
+{
+  if (!file || !*file) return MV_PROF_E_NOFILE;
+  std::string enc;
+  ERRCODE rc = encodeEntry(section, key, value, enc);
+  if (rc != MV_OK) return rc;
+  std::string text;
+  rc = loadForUpdate(file, text);
+  if (rc == MV_OK) rc = writeEncoded(text, section, key, enc, mayInsert);
   if (rc != MV_OK) return rc;
   return replaceFile(file, text);
 }
 
 } // namespace
 
-ERRCODE MV_AddSection(const char *file, const char *section)
+ERRCODE prof::writeValueIn(std::string &text, const char *section, const char *key, const char *value, bool mayInsert)
 {
-  if (!file || !*file) return MV_PROF_E_NOFILE;
-  if (!section || !*section) return MV_PROF_E_NOSECTNAME;
-  if (strlen(section) > kSectionMax || strpbrk(section, "[]\r\n")) return MV_PROF_E_SYNTAX;
-  std::string text;
-  if (access(file, F_OK) == 0) {
-    ERRCODE rc = loadForUpdate(file, text);
-    if (rc != MV_OK) return rc;
-    if (findSection(text, section, nullptr, nullptr) == MV_OK) return MV_PROF_E_DUPSECTION;
-  }
+  std::string enc;
+  ERRCODE rc = encodeEntry(section, key, value, enc);
+  if (rc != MV_OK) return rc;
+  return writeEncoded(text, section, key, enc, mayInsert);
+}
+
+ERRCODE prof::addSectionIn(std::string &text, const char *section)
+{
+  ERRCODE rc = checkSectionName(section);
+  if (rc != MV_OK) return rc;
+  if (findSection(text, section, nullptr, nullptr) == MV_OK) return MV_PROF_E_DUPSECTION;
   text += "\n[";
   text += section;
   text += "]\n";
+  return MV_OK;
+}
+
+ERRCODE prof::deleteSectionIn(std::string &text, const char *section)
+{
+  if (!section) return MV_PROF_E_NOSECTNAME;
+  size_t header = 0, body = 0;
+  ERRCODE rc = findSection(text, section, &body, &header);
+  if (rc != MV_OK) return rc;
+  size_t pos = body, start = text.size(), len = 0;
+  bool another = false;
+  while (nextLine(text, pos, start, len)) {
+    if (text[start] == '[') { another = true; break; }
+  }
+  if (another) {
+    text.erase(header, start - header);
+  } else {
+    /* the last section also takes the line feed written before its header */
+    size_t from = header > 0 && text[header - 1] == '\n' ? header - 1 : header;
+    text.erase(from);
+  }
+  return MV_OK;
+}
+
+ERRCODE MV_AddSection(const char *file, const char *section)
+{
+  if (!file || !*file) return MV_PROF_E_NOFILE;
+  ERRCODE rc = checkSectionName(section);
+  if (rc != MV_OK) return rc;
+  std::string text;
+  if (access(file, F_OK) == 0) {
+    rc = loadForUpdate(file, text);
+    if (rc != MV_OK) return rc;
+  }
+  rc = addSectionIn(text, section);
+  if (rc != MV_OK) return rc;
   return replaceFile(file, text);
 }
 
@@ -164,21 +222,8 @@ ERRCODE MV_DeleteProfileSection(const char *file, const char *section)
   if (!section) return MV_PROF_E_NOSECTNAME;
   std::string text;
   ERRCODE rc = loadForUpdate(file, text);
-  size_t header = 0, body = 0;
-  if (rc == MV_OK) rc = findSection(text, section, &body, &header);
+  if (rc == MV_OK) rc = deleteSectionIn(text, section);
   if (rc != MV_OK) return rc;
-  size_t pos = body, start = text.size(), len = 0;
-  bool another = false;
-  while (nextLine(text, pos, start, len)) {
-    if (text[start] == '[') { another = true; break; }
-  }
-  if (another) {
-    text.erase(header, start - header);
-  } else {
-    /* the last section also takes the line feed written before its header */
-    size_t from = header > 0 && text[header - 1] == '\n' ? header - 1 : header;
-    text.erase(from);
-  }
   return replaceFile(file, text);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "morvane/profil.h"
+#include "profil_p.h"
 
 namespace {
 
@@ -386,6 +387,59 @@ TEST_F(Profile, DeletingKeysAndSections)
   ASSERT_EQ(MV_AddSection(f, "A"), MV_OK);                  // and the file is usable again
   ASSERT_EQ(MV_AddOrUpdateProfileStr(f, "A", "k", "v"), MV_OK);
   EXPECT_EQ(get(), "\n[A]\nk = v\n");
+}
+
+// The writers' text functions change a text held in memory exactly as the
+// file routines change the file, with the same codes, and read it the same.
+TEST_F(Profile, TextFunctionsChangeATextAsTheRoutinesChangeTheFile)
+{
+  const char *f = path_.c_str();
+  const std::string start = "; a comment\n[A]\na = 1\nlist = { 1,\n  2 }\n\n[B]\nc = \"q\"\n";
+  put(start);
+  std::string text = start;
+  enum Op { kAdd, kWrite, kUpdate, kDelete };
+  struct Case { const char *name; Op op; const char *section, *key, *value; } cases[] = {
+      {"new key", kWrite, "A", "b", "two"},
+      {"changed key", kWrite, "A", "a", "longer value"},
+      {"quoted value", kWrite, "B", "q", "say \"hi\" # now\n"},
+      {"update of a missing key", kUpdate, "B", "none", "v"},
+      {"update of a missing section", kUpdate, "Z", "k", "v"},
+      {"write to a missing section", kWrite, "Z", "k", "v"},
+      {"new section", kAdd, "Z", nullptr, nullptr},
+      {"write to it", kWrite, "Z", "k", "v"},
+      {"section twice", kAdd, "A", nullptr, nullptr},
+      {"bad section name", kAdd, "a]b", nullptr, nullptr},
+      {"bad key", kWrite, "A", "x=y", "v"},
+      {"carriage return", kWrite, "A", "k", "a\rb"},
+      {"middle section deleted", kDelete, "B", nullptr, nullptr},
+      {"missing section deleted", kDelete, "B", nullptr, nullptr},
+      {"last section deleted", kDelete, "Z", nullptr, nullptr},
+      {"first section deleted", kDelete, "A", nullptr, nullptr},
+      {"section added to an empty text", kAdd, "N", nullptr, nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ERRCODE onFile = MV_OK, inText = MV_OK;
+    switch (c.op) {
+    case kAdd: onFile = MV_AddSection(f, c.section); inText = prof::addSectionIn(text, c.section); break;
+    case kWrite: onFile = MV_AddOrUpdateProfileStr(f, c.section, c.key, c.value); inText = prof::writeValueIn(text, c.section, c.key, c.value, true); break;
+    case kUpdate: onFile = MV_UpdateProfileStr(f, c.section, c.key, c.value); inText = prof::writeValueIn(text, c.section, c.key, c.value, false); break;
+    case kDelete: onFile = MV_DeleteProfileSection(f, c.section); inText = prof::deleteSectionIn(text, c.section); break;
+    }
+    EXPECT_EQ(inText, onFile);
+    ASSERT_EQ(text, get());
+    for (const char *section : {"A", "B", "Z"})
+      for (const char *key : {"a", "b", "q", "k", "list"}) {
+        std::string value;
+        const ERRCODE rc = prof::readValueIn(text, section, key, value);
+        ERRCODE fileRc = MV_OK;
+        const std::string fromFile = str(section, key, &fileRc);
+        EXPECT_EQ(rc, fileRc) << section << ":" << key;
+        if (rc == MV_OK) {
+          EXPECT_EQ(value, fromFile) << section << ":" << key;
+        }
+      }
+  }
 }
 
 TEST_F(Profile, WritingRefusesBadNames)

@@ -171,6 +171,50 @@ TEST_F(RecordsTest, FilesOfManyBlocksReadTheSameForwardsAndBack)
   EXPECT_EQ(rec.GetText(), want[4499]);
 }
 
+/* Everything a reader gives: the records forwards, the count, the records
+** backwards from the end, and each record read by its number. */
+struct Reading {
+  std::vector<std::string> forwards, backwards, byNumber;
+  U32 count = 0;
+  bool operator==(const Reading &o) const
+  {
+    return forwards == o.forwards && backwards == o.backwards && byNumber == o.byNumber && count == o.count;
+  }
+};
+
+Reading Read(VRX_InputRecordFStream &reader)
+{
+  Reading r;
+  r.forwards = All(reader);
+  VRX_String rec;
+  while (reader.ReadPrevRecord(rec)) r.backwards.push_back(rec.GetText());
+  r.count = reader.CountRecords();
+  for (U32 i = 1; i <= r.count; i++) r.byNumber.push_back(reader.ReadRecord(static_cast<int>(i), rec) ? rec.GetText() : "<none>");
+  return r;
+}
+
+TEST_F(RecordsTest, SmallBlocksReadWhatTheDefaultBlockReads)
+{
+  // every record shorter than half the smallest block, so each fits a block
+  struct Case { const char *name; std::string bytes; } cases[] = {
+      {"lf", "a,b\nc,d\ne,f\ng,h\ni,j\nk,l\n"},
+      {"crlf runs", "one\r\n\r\ntwo\r\r\nthree\n\n\nfour"},
+      {"quoted break", "x,\"p\nq\"\ny\nz,\"r\r\ns\"\nw"},
+      {"leading breaks", "\n\n\nfirst\nsecond\n"},
+      {"nul ends", std::string("a\nb\nc\n\0d\ne\n", 11)},
+      {"many", [] { std::string s; for (int i = 0; i < 300; i++) s += "r" + std::to_string(i % 97) + "\r\n"; return s; }()},
+  };
+  for (const Case &c : cases) {
+    const std::string path = Write(c.bytes);
+    VRX_InputRecordFStream whole(VRX_String(path.c_str()), ',');
+    const Reading want = Read(whole);
+    for (U32 block : {24u, 33u, 64u}) {
+      VRX_InputRecordFStream small(VRX_String(path.c_str()), ',', block);
+      EXPECT_TRUE(Read(small) == want) << c.name << ", block " << block;
+    }
+  }
+}
+
 TEST_F(RecordsTest, DamagedInputGivesNoRecordsOrStopsCleanly)
 {
   VRX_String rec;
