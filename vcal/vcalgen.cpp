@@ -219,13 +219,20 @@ MVBOOL vCal_AnyValidEntityInPTree(VCAL_PARSETREE_HANDLE handle)
     return MV_FALSE;
 }
 
-/* Puts pNode at the end of the list that *ppHead starts. */
+/* Puts pNode (a node or a chain) at the end of the list that *ppHead
+** starts. pLast, when given, is the list's cursor: the node appended last,
+** where the walk to the end starts while the list is not empty; it is left
+** at pNode. */
 template <typename Node, Node *Node::*Next>
-static void appendNode(Node **ppHead, Node *pNode)
+static void appendNode(Node **ppHead, Node *pNode, Node **pLast = NULL)
 {
+    if (pLast != NULL && *pLast != NULL && *ppHead != NULL)
+        ppHead = &((*pLast)->*Next);
     while (*ppHead != NULL)
         ppHead = &((*ppHead)->*Next);
     *ppHead = pNode;
+    if (pLast != NULL)
+        *pLast = pNode;
 }
 
 void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode)
@@ -235,15 +242,17 @@ void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode)
 
 void vCal_AppendCalendar(VCAL_PARSETREE_HANDLE handle, vCalPTree *pCalendar)
 {
-    appendNode<vCalPTree, &vCalPTree::NextVCalPtr>(&handle->vCalPtr, pCalendar);
+    appendNode<vCalPTree, &vCalPTree::NextVCalPtr>(&handle->vCalPtr, pCalendar, &handle->PrevCalPtr);
 }
 
 void vCal_AppendEvent(vCalPTree *pCalendar, vEventPTree *pEvent)
 {
-    appendNode<vEventPTree, &vEventPTree::NextvEventNode>(&pCalendar->vEventPtr, pEvent);
+    appendNode<vEventPTree, &vEventPTree::NextvEventNode>(&pCalendar->vEventPtr, pEvent,
+                                                          &pCalendar->PrevEventPtr);
 }
 
 void vCal_AppendTodo(vCalPTree *pCalendar, vTodoPTree *pTodo)
 {
-    appendNode<vTodoPTree, &vTodoPTree::NextvTodoNode>(&pCalendar->vTodoPtr, pTodo);
+    appendNode<vTodoPTree, &vTodoPTree::NextvTodoNode>(&pCalendar->vTodoPtr, pTodo,
+                                                       &pCalendar->PrevTodoPtr);
 }
