@@ -6,7 +6,7 @@
 ** beyond what they were given (peak_MB) and, for the reader, that peak
 ** against the size of the text (peak/file). The summary compares the cost
 ** per event and the peak per byte of the largest calendar with the
-** smallest. */
+** smallest, each the median of three repetitions. */
 #include "benchmain.h"
 #include "benchheap.h"
 
@@ -186,9 +186,9 @@ void BM_ExportCalendar(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_ReadCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_WriteCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_ExportCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Repetitions(3);
+BENCHMARK(BM_WriteCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Repetitions(3);
+BENCHMARK(BM_ExportCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Repetitions(3);
 
 void summariseOne(const hvbench::Results &res, const char *what, const char *fn, bool heap = true)
 {
