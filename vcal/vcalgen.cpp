@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "vcalahead.h"
 #include "vcallog.h"
 #include "vcalmem.h"
 
@@ -130,8 +131,16 @@ ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_DestroyPropertyList (list)");
     vCalPropertyNode *p = *ppHead;
     *ppHead = NULL;
+    if (p != NULL)
+        vcAskAhead(p->NextPropertyPtr);
     while (p != NULL) {
+        /* free reads the start of each block: the next line's node and
+        ** text are asked for while this one is freed */
         vCalPropertyNode *next = p->NextPropertyPtr;
+        if (next != NULL) {
+            vcAskAhead(next->PropertyStr);
+            vcAskAhead(next->NextPropertyPtr);
+        }
         free(p->PropertyStr);
         free(p);
         p = next;
@@ -149,6 +158,10 @@ static ERRCODE destroyComponents(Node **ppHead, const char *nullText)
     *ppHead = NULL;
     while (p != NULL) {
         Node *next = p->*Next;
+        if (next != NULL) {
+            vcAskAhead(next->PropertyNodePtr);
+            vcAskAhead(next->*Next);
+        }
         ERRCODE rc = vCal_DestroyPropertyList(&p->PropertyNodePtr);
         free(p);
         if (rc != MV_OK)
