@@ -1,18 +1,23 @@
 /* Reading and writing generated vCalendar streams of 1,000, 10,000 and
-** 100,000 events. The reported complexity (oN) shows whether the time grows
-** linearly with the number of events; the counters give the peak heap the
-** reader and the writer take beyond what they were given (peak_MB) and, for
-** the reader, that peak against the size of the text (peak/file). The
-** summary compares the cost per event and the peak per byte of the largest
-** calendar with the smallest. */
+** 100,000 events, and the export's road: as many event records encoded into
+** a new tree one by one, the tree written and freed. The reported
+** complexity (oN) shows whether the time grows linearly with the number of
+** events; the counters give the peak heap the reader and the writer take
+** beyond what they were given (peak_MB) and, for the reader, that peak
+** against the size of the text (peak/file). The summary compares the cost
+** per event and the peak per byte of the largest calendar with the
+** smallest, each the median of three repetitions. */
 #include "benchmain.h"
 #include "benchheap.h"
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
+#include <vector>
 
+#include "vcalenc.h"
 #include "vcalgen.h"
 #include "vcalptin.h"
 #include "vcalpout.h"
@@ -117,10 +122,75 @@ void BM_WriteCalendar(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_ReadCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_WriteCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+/* n event records as the export's fill steps make them: times, the texts
+** of the text form above, one attendee, an alarm and a UID. */
+class Records {
+public:
+    explicit Records(int n) : mRecs((size_t)n)
+    {
+        const OVIAPI_TIME y1998 = 2557u * 1440u;    /* 1998-01-01 in minutes since 1991 */
+        char buf[128];
+        for (int i = 0; i < n; i++) {
+            vcal_param &p = mRecs[(size_t)i];
+            memset(&p, 0, sizeof p);
+            p.vCalType = VCAL_TYPE_EVENT;
+            p.Dtstart = y1998 + (OVIAPI_TIME)((i / 28 % 12) * 31 + i % 28) * 1440u + (8u + i % 10) * 60u;
+            p.Dtend = p.Dtstart + 30;
+            p.Aalarm.RunTime = p.Dtstart - 5;
+            snprintf(buf, sizeof buf, "Meeting number %d about the quarterly figures", i);
+            p.Summary = strdup(buf);
+            p.Description = strdup("First part of a long description that the sender\r\n"
+                                   "wrote on a second line");
+            snprintf(buf, sizeof buf, "Room = %d\r\nBuilding B", i % 50);
+            p.Location = strdup(buf);
+            snprintf(buf, sizeof buf, ";ROLE=OWNER;STATUS=CONFIRMED:Person %d" VCAL_MULTI_MARK, i);
+            p.Attendee = strdup(buf);
+            snprintf(buf, sizeof buf, "hv-%d@example.com", i);
+            p.Uid = strdup(buf);
+            VCAL_PROPERTY_FLAGS &f = p.Pflag;
+            f.vFlag_Dtstart = f.vFlag_Dtend = f.vFlag_Aalarm = f.vFlag_Summary = MV_TRUE;
+            f.vFlag_Description = f.vFlag_Location = f.vFlag_Attendee = f.vFlag_Uid = MV_TRUE;
+            f.vFlag_Categories = f.vFlag_Class = MV_TRUE;
+        }
+    }
+    ~Records()
+    {
+        for (vcal_param &p : mRecs)
+            vCal_FreePropertyParam(&p);
+    }
+    const std::vector<vcal_param> &All() const { return mRecs; }
 
-void summariseOne(const hvbench::Results &res, const char *what, const char *fn)
+private:
+    std::vector<vcal_param> mRecs;
+};
+
+void BM_ExportCalendar(benchmark::State &state)
+{
+    Records recs((int)state.range(0));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        VCAL_PARSETREE_HANDLE tree = nullptr;
+        for (const vcal_param &p : recs.All())
+            if (vCal_AddxItemInfoToPTree(&tree, &p, VCAL_TYPE_EVENT, nullptr) != 0) {
+                state.SkipWithError("encoding failed");
+                break;
+            }
+        bytes = 0;
+        if (vCal_ParseTreeToStreamPutEx(tree, &bytes, countBytes, "1.0", "Harvelin Calendar", nullptr) != 0)
+            state.SkipWithError("writing failed");
+        benchmark::DoNotOptimize(bytes);
+        if (tree)
+            DestroyParseTree(&tree);
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bytes);
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_ReadCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Repetitions(3);
+BENCHMARK(BM_WriteCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Repetitions(3);
+BENCHMARK(BM_ExportCalendar)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Repetitions(3);
+
+void summariseOne(const hvbench::Results &res, const char *what, const char *fn, bool heap = true)
 {
     std::string small = std::string(fn) + "/1000", large = std::string(fn) + "/100000";
     double tSmall = res.Seconds(small), tLarge = res.Seconds(large);
@@ -132,7 +202,7 @@ void summariseOne(const hvbench::Results &res, const char *what, const char *fn)
     hvbench::Line("%s 100,000 events in %.0f ms (%.2f us/event); cost per event, 100,000 against "
                   "1,000: %.2f (target linear, <= 1.25: %s)",
                   what, tLarge * 1e3, tLarge / 100000 * 1e6, growth, hvbench::Verdict(growth <= 1.25));
-    if (!hvbench::HeapCounting())
+    if (!heap || !hvbench::HeapCounting())
         return;
     double mSmall = res.Counter(small, "peak_MB"), mLarge = res.Counter(large, "peak_MB");
     if (mSmall <= 0 && mLarge <= 0)
@@ -148,6 +218,7 @@ void summarise(const hvbench::Results &res)
 {
     summariseOne(res, "reading", "BM_ReadCalendar");
     summariseOne(res, "writing", "BM_WriteCalendar");
+    summariseOne(res, "exporting (records encoded into a tree, written, freed)", "BM_ExportCalendar", false);
     if (!hvbench::HeapCounting()) {
         hvbench::Line("peak memory not counted in a sanitizer build");
         return;

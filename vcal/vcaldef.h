@@ -168,10 +168,10 @@ typedef struct vCalPTree {
     vCalPropertyNode *PropertyNodePtr;          /* the calendar's own lines */
     vEventPTree *vEventPtr;                     /* first event */
     vEventPTree *NextEventPtr;                  /* event cursor, null when new */
-    vEventPTree *PrevEventPtr;
+    vEventPTree *PrevEventPtr;                  /* the event vCal_AppendEvent added last */
     vTodoPTree *vTodoPtr;                       /* first to-do */
     vTodoPTree *NextTodoPtr;                    /* to-do cursor, null when new */
-    vTodoPTree *PrevTodoPtr;
+    vTodoPTree *PrevTodoPtr;                    /* the to-do vCal_AppendTodo added last */
     struct vCalPTree *NextVCalPtr;              /* next calendar of the tree */
 } vCalPTree, VCAL_CALENDAR;
 
@@ -184,7 +184,7 @@ typedef struct rootPTree {
     U16 TotalvTodogood;
     vCalPTree *vCalPtr;                         /* first calendar */
     vCalPTree *NextCalPtr;                      /* calendar cursor, null when new */
-    vCalPTree *PrevCalPtr;
+    vCalPTree *PrevCalPtr;                      /* the calendar vCal_AppendCalendar added last */
 } rootPTree, VCAL_PARSETREE;
 
 typedef rootPTree *VCAL_PARSETREE_HANDLE;

@@ -215,12 +215,33 @@ ERRCODE ConvertDescriptionInExportForm(char **ExportString, const char *string, 
     return handOut(ExportString, out, "ConvertPutStrInExportForm (malloc)");
 }
 
+/* The lines of one node as they are made, and where the next one goes. */
+typedef struct Chain {
+    vCalPropertyNode *First;
+    vCalPropertyNode **End;
+} Chain;
+
+static void chainStart(Chain *chain)
+{
+    chain->First = NULL;
+    chain->End = &chain->First;
+}
+
+/* Puts a line, or a chain of them, at the end. */
+static void chainAdd(Chain *chain, vCalPropertyNode *lines)
+{
+    *chain->End = lines;
+    while (*chain->End != NULL)
+        chain->End = &(*chain->End)->NextPropertyPtr;
+}
+
 static ERRCODE CreateMultiInstanceProperty(vCalPropertyNode **PropertyPtrPtr, const char *inputstr,
                                            const char *pname)
 {
     if (inputstr == NULL || pname == NULL)
         return vCal_Fail(VCAL_ERR_NULL_TEXT, "CreateMultiInstanceProperty (string)");
-    vCalPropertyNode *first = NULL;
+    Chain lines;
+    chainStart(&lines);
     size_t mark = strlen(VCAL_MULTI_MARK), at = 0, len = strlen(inputstr);
     do {
         /* a piece always takes its first character */
@@ -230,28 +251,24 @@ static ERRCODE CreateMultiInstanceProperty(vCalPropertyNode **PropertyPtrPtr, co
         vCalPropertyNode *node = NULL;
         char *text = copyText(line);
         if (text == NULL) {
-            vCal_DestroyPropertyList(&first);
+            vCal_DestroyPropertyList(&lines.First);
             return vCal_Fail(VCAL_ERR_NO_MEMORY, "CreateMultiInstanceProperty (malloc) 2");
         }
         ERRCODE rc = vCal_CreatePropertyNode(&node);
         if (rc != MV_OK) {
             free(text);
-            vCal_DestroyPropertyList(&first);
+            vCal_DestroyPropertyList(&lines.First);
             return vCal_Fail(rc, "CreateMultiInstanceProperty (vCal_CreatePropertyNode) 1");
         }
         node->PropertyStr = text;
-        vCal_AppendProperty(&first, node);
+        chainAdd(&lines, node);
         at += n + (end != NULL ? mark : 0);
     } while (at < len);
-    *PropertyPtrPtr = first;
+    *PropertyPtrPtr = lines.First;
     return MV_OK;
 }
 
 /* One single-line property: the text from an encoder, then its node. */
-typedef struct Chain {
-    vCalPropertyNode *First;
-} Chain;
-
 static ERRCODE addLine(Chain *chain, ERRCODE encoded, char *text, const char *failText, int nodeNo)
 {
     char buf[96];
@@ -267,7 +284,7 @@ static ERRCODE addLine(Chain *chain, ERRCODE encoded, char *text, const char *fa
         return vCal_Fail(rc, buf);
     }
     node->PropertyStr = text;
-    vCal_AppendProperty(&chain->First, node);
+    chainAdd(chain, node);
     return MV_OK;
 }
 
@@ -280,7 +297,7 @@ static ERRCODE addMulti(Chain *chain, const char *input, const char *prefix, con
         snprintf(buf, sizeof(buf), "vCal_ChangeFormatOlvekToPTree %s", failText);
         return vCal_Fail(rc, buf);
     }
-    vCal_AppendProperty(&chain->First, lines);
+    chainAdd(chain, lines);
     return MV_OK;
 }
 
@@ -322,7 +339,8 @@ ERRCODE vCal_ChangeFormatOlvekToPTree(vCalPropertyNode **propertyPtrPtr, U16 typ
     if (propertyPtrPtr == NULL || PropertyParamPtr == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_ChangeFormatOlvekToPTree (pointer)");
     VCAL_PROPERTY_FLAGS flags = PropertyParamPtr->Pflag;     /* the record stays untouched */
-    Chain chain = { NULL };
+    Chain chain;
+    chainStart(&chain);
     if (type == VCAL_TYPE_EVENT || type == VCAL_TYPE_TODO) {
         ERRCODE rc = encodeItem(&chain, &flags, PropertyParamPtr, type);
         if (rc != MV_OK) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "vcalahead.h"
 #include "vcallog.h"
 #include "vcalmem.h"
 
@@ -130,8 +131,16 @@ ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_DestroyPropertyList (list)");
     vCalPropertyNode *p = *ppHead;
     *ppHead = NULL;
+    if (p != NULL)
+        vcAskAhead(p->NextPropertyPtr);
     while (p != NULL) {
+        /* free reads the start of each block: the next line's node and
+        ** text are asked for while this one is freed */
         vCalPropertyNode *next = p->NextPropertyPtr;
+        if (next != NULL) {
+            vcAskAhead(next->PropertyStr);
+            vcAskAhead(next->NextPropertyPtr);
+        }
         free(p->PropertyStr);
         free(p);
         p = next;
@@ -149,6 +158,10 @@ static ERRCODE destroyComponents(Node **ppHead, const char *nullText)
     *ppHead = NULL;
     while (p != NULL) {
         Node *next = p->*Next;
+        if (next != NULL) {
+            vcAskAhead(next->PropertyNodePtr);
+            vcAskAhead(next->*Next);
+        }
         ERRCODE rc = vCal_DestroyPropertyList(&p->PropertyNodePtr);
         free(p);
         if (rc != MV_OK)
@@ -219,13 +232,20 @@ MVBOOL vCal_AnyValidEntityInPTree(VCAL_PARSETREE_HANDLE handle)
     return MV_FALSE;
 }
 
-/* Puts pNode at the end of the list that *ppHead starts. */
+/* Puts pNode (a node or a chain) at the end of the list that *ppHead
+** starts. pLast, when given, is the list's cursor: the node appended last,
+** where the walk to the end starts while the list is not empty; it is left
+** at pNode. */
 template <typename Node, Node *Node::*Next>
-static void appendNode(Node **ppHead, Node *pNode)
+static void appendNode(Node **ppHead, Node *pNode, Node **pLast = NULL)
 {
+    if (pLast != NULL && *pLast != NULL && *ppHead != NULL)
+        ppHead = &((*pLast)->*Next);
     while (*ppHead != NULL)
         ppHead = &((*ppHead)->*Next);
     *ppHead = pNode;
+    if (pLast != NULL)
+        *pLast = pNode;
 }
 
 void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode)
@@ -235,15 +255,17 @@ void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode)
 
 void vCal_AppendCalendar(VCAL_PARSETREE_HANDLE handle, vCalPTree *pCalendar)
 {
-    appendNode<vCalPTree, &vCalPTree::NextVCalPtr>(&handle->vCalPtr, pCalendar);
+    appendNode<vCalPTree, &vCalPTree::NextVCalPtr>(&handle->vCalPtr, pCalendar, &handle->PrevCalPtr);
 }
 
 void vCal_AppendEvent(vCalPTree *pCalendar, vEventPTree *pEvent)
 {
-    appendNode<vEventPTree, &vEventPTree::NextvEventNode>(&pCalendar->vEventPtr, pEvent);
+    appendNode<vEventPTree, &vEventPTree::NextvEventNode>(&pCalendar->vEventPtr, pEvent,
+                                                          &pCalendar->PrevEventPtr);
 }
 
 void vCal_AppendTodo(vCalPTree *pCalendar, vTodoPTree *pTodo)
 {
-    appendNode<vTodoPTree, &vTodoPTree::NextvTodoNode>(&pCalendar->vTodoPtr, pTodo);
+    appendNode<vTodoPTree, &vTodoPTree::NextvTodoNode>(&pCalendar->vTodoPtr, pTodo,
+                                                       &pCalendar->PrevTodoPtr);
 }

@@ -53,7 +53,13 @@ ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead);
 /* TRUE when some calendar holds an event or to-do marked correct. */
 MVBOOL vCal_AnyValidEntityInPTree(VCAL_PARSETREE_HANDLE handle);
 
-/* Appends a node at the end of a chain (helpers for the tree builders). */
+/* Appends a node at the end of a chain (helpers for the tree builders).
+** The calendar, event and to-do appends leave the list's cursor (the root's
+** PrevCalPtr, the calendar's PrevEventPtr, PrevTodoPtr) at the node they
+** appended and start their next walk to the end there, so a tree grows by
+** appends in time linear in its nodes; a list that is emptied (its head
+** null) is walked from its head again. Whoever frees nodes of a list that
+** stays in use sets its cursor null. */
 void vCal_AppendProperty(vCalPropertyNode **ppHead, vCalPropertyNode *pNode);
 void vCal_AppendCalendar(VCAL_PARSETREE_HANDLE handle, vCalPTree *pCalendar);
 void vCal_AppendEvent(vCalPTree *pCalendar, vEventPTree *pEvent);

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "vcalahead.h"
 #include "vcalgen.h"
 #include "vcallog.h"
 
@@ -61,25 +62,18 @@ static ERRCODE line(Writer *w, const char *prefix, const char *text, const char 
 }
 
 /* The tree of a large calendar is far bigger than the processor's caches:
-** the next node and its text are asked for while a line is written, so
-** that the writer does not wait for memory at every line. */
-static inline void askAhead(const void *p)
-{
-    if (p != NULL)
-        __builtin_prefetch(p);
-}
-
+** the next node and its text are asked for while a line is written. */
 static ERRCODE lines(Writer *w, const vCalPropertyNode *p, const char *mark)
 {
     if (p != NULL) {
-        askAhead(p->PropertyStr);
-        askAhead(p->NextPropertyPtr);
+        vcAskAhead(p->PropertyStr);
+        vcAskAhead(p->NextPropertyPtr);
     }
     for (; p != NULL; p = p->NextPropertyPtr) {
         const vCalPropertyNode *next = p->NextPropertyPtr;
         if (next != NULL) {
-            askAhead(next->PropertyStr);
-            askAhead(next->NextPropertyPtr);
+            vcAskAhead(next->PropertyStr);
+            vcAskAhead(next->NextPropertyPtr);
         }
         ERRCODE rc = line(w, "", p->PropertyStr, mark);
         if (rc != MV_OK)
@@ -120,8 +114,8 @@ static ERRCODE writeTree(Writer *w, rootPTree *root, const char *version, const 
                 continue;
             const vEventPTree *next = ev->NextvEventNode;
             if (next != NULL) {
-                askAhead(next->PropertyNodePtr);
-                askAhead(next->NextvEventNode);
+                vcAskAhead(next->PropertyNodePtr);
+                vcAskAhead(next->NextvEventNode);
             }
             progress(w);
             rc = line(w, "", "BEGIN:VEVENT", "3");

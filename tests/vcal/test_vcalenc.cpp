@@ -1,6 +1,7 @@
 /* Encoding decoded records into property lines: the order of the lines, the
 ** value forms byte for byte, folding, quoted-printable, multi-value texts,
-** trees made and extended, and failures. */
+** trees made and extended, a large tree written as its items one by one,
+** and failures. */
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -254,6 +255,85 @@ TEST(VcalEnc, TreesMadeAndExtended)
     EXPECT_EQ(tree->vCalPtr->vTodoPtr->NextvTodoNode, nullptr);
     EXPECT_EQ(tree->TotalvEventgood, 0) << "counts stay";
     DestroyParseTree(&tree);
+}
+
+/* Record i of a generated agenda: every seventh a to-do, the others events
+** with one to four attendees; folded summaries, quoted-printable
+** descriptions with line breaks and bytes above 127, attachments. */
+void fillRecord(Rec &r, int i)
+{
+    vcal_param &p = r.p;
+    VCAL_PROPERTY_FLAGS &f = p.Pflag;
+    p.vCalType = i % 7 == 3 ? VCAL_TYPE_TODO : VCAL_TYPE_EVENT;
+    std::string summary = "Item " + std::to_string(i);
+    for (int w = 0; w < i % 5 * 6; w++)
+        summary += " word" + std::to_string(w);
+    p.Summary = Rec::dup(summary);
+    p.Description = Rec::dup(i % 3 == 0 ? "Agenda:\r\n1. = budget\r\n2. caf\xc3\xa9" : "Notes");
+    p.Uid = Rec::dup("uid-" + std::to_string(i));
+    p.Priority = (U32)(i % 4);
+    f.vFlag_Summary = f.vFlag_Description = f.vFlag_Uid = f.vFlag_Priority = MV_TRUE;
+    if (p.vCalType == VCAL_TYPE_TODO) {
+        p.Due = 4000000u + (U32)i * 37u;
+        f.vFlag_Due = MV_TRUE;
+        return;
+    }
+    p.Dtstart = 4000000u + (U32)i * 61u;
+    p.Dtend = p.Dtstart + 45;
+    p.Aalarm.RunTime = p.Dtstart - 10;
+    p.Categories = (OVIAPI_EVCLASSID)(i % 5);
+    p.Class = (OVIAPI_FLAGS)(i % 5);
+    std::string people;
+    for (int a = 0; a <= i % 4; a++)
+        people += ";ROLE=ATTENDEE;STATUS=SENT:Person " + std::to_string(i * 4 + a) + VCAL_MULTI_MARK;
+    p.Attendee = Rec::dup(people);
+    p.Location = Rec::dup("Room " + std::to_string(i % 50) + "\nBuilding B");
+    f.vFlag_Dtstart = f.vFlag_Dtend = f.vFlag_Aalarm = f.vFlag_Categories = f.vFlag_Class = MV_TRUE;
+    f.vFlag_Attendee = f.vFlag_Location = MV_TRUE;
+    if (i % 6 == 0) {
+        p.Attach = Rec::dup("http://example.com/" + std::to_string(i) + VCAL_MULTI_MARK + "b.txt");
+        f.vFlag_Attach = MV_TRUE;
+    }
+}
+
+std::string writeTree(VCAL_PARSETREE_HANDLE tree)
+{
+    std::string out;
+    EXPECT_EQ(vCal_ParseTreeToStreamPutEx(tree, &out, putToString, "1.0", "Harvelin Calendar", nullptr), 0u);
+    return out;
+}
+
+TEST(VcalEnc, ALargeTreeWritesAsItsItemsWrittenOneByOne)
+{
+    const std::string head = "BEGIN:VCALENDAR\r\nPRODID:-//Harvelin Calendar\r\nVERSION:1.0\r\n";
+    const std::string tail = "END:VCALENDAR\r\n";
+    const int n = 3000;
+    VCAL_PARSETREE_HANDLE all = nullptr;
+    std::string events, todos;
+    for (int i = 0; i < n; i++) {
+        Rec r;
+        fillRecord(r, i);
+        ASSERT_EQ(vCal_AddxItemInfoToPTree(&all, &r.p, r.p.vCalType, nullptr), 0u) << i;
+        /* the same record alone in a tree of its own */
+        VCAL_PARSETREE_HANDLE one = nullptr;
+        ASSERT_EQ(vCal_AddxItemInfoToPTree(&one, &r.p, r.p.vCalType, nullptr), 0u) << i;
+        std::string text = writeTree(one);
+        DestroyParseTree(&one);
+        ASSERT_EQ(text.compare(0, head.size(), head), 0) << i;
+        ASSERT_GE(text.size(), head.size() + tail.size());
+        ASSERT_EQ(text.substr(text.size() - tail.size()), tail) << i;
+        (r.p.vCalType == VCAL_TYPE_TODO ? todos : events) +=
+            text.substr(head.size(), text.size() - head.size() - tail.size());
+    }
+    std::string written = writeTree(all);
+    EXPECT_TRUE(written == head + events + todos + tail)
+        << "the large tree's text differs from its items' texts, " << written.size() << " bytes against "
+        << (head + events + todos + tail).size();
+    EXPECT_NE(events.find("=0D=0A"), std::string::npos);
+    EXPECT_NE(events.find(" word23"), std::string::npos);
+    EXPECT_NE(events.find("\r\n word"), std::string::npos) << "long summaries folded";
+    EXPECT_EQ(all->vCalPtr->NextVCalPtr, nullptr);
+    DestroyParseTree(&all);
 }
 
 TEST(VcalEnc, Failures)

@@ -1,8 +1,11 @@
-/* Parse tree records: creation, reset, freeing, the correct-entry test. */
+/* Parse tree records: creation, appends, reset, freeing, the correct-entry
+** test. */
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 #include <string.h>
+
+#include <string>
 
 #include "vcalgen.h"
 
@@ -114,6 +117,82 @@ TEST(VcalTree, NoValidEntityWhenEveryEntryIsUnmarked)
     td->IsTodoCorrect = MV_TRUE;
     EXPECT_TRUE(vCal_AnyValidEntityInPTree(tree));
     DestroyParseTree(&tree);
+}
+
+/* Events of a calendar in list order, by their single SUMMARY line. */
+static std::string eventOrder(const vCalPTree *cal)
+{
+    std::string s;
+    for (const vEventPTree *e = cal->vEventPtr; e != nullptr; e = e->NextvEventNode)
+        s += std::string(e->PropertyNodePtr->PropertyStr + strlen("SUMMARY:")) + " ";
+    return s;
+}
+
+static vEventPTree *namedEvent(const char *name)
+{
+    vEventPTree *ev = nullptr;
+    vCalPropertyNode *prop = nullptr;
+    EXPECT_EQ(vCal_CreateVEventNode(&ev), 0u);
+    EXPECT_EQ(vCal_CreatePropertyNode(&prop), 0u);
+    prop->PropertyStr = strdup((std::string("SUMMARY:") + name).c_str());
+    ev->PropertyNodePtr = prop;
+    return ev;
+}
+
+TEST(VcalTree, AppendsGoToTheEndWhateverWasLinkedOrFreedBetween)
+{
+    VCAL_PARSETREE_HANDLE tree = nullptr;
+    ASSERT_EQ(vCal_CreateParseTree(&tree), 0u);
+    vCalPTree *cal = nullptr, *cal2 = nullptr;
+    ASSERT_EQ(vCal_CreateVCalendarNode(&cal), 0u);
+    ASSERT_EQ(vCal_CreateVCalendarNode(&cal2), 0u);
+    vCal_AppendCalendar(tree, cal);
+    vCal_AppendCalendar(tree, cal2);
+    EXPECT_EQ(tree->vCalPtr, cal);
+    EXPECT_EQ(cal->NextVCalPtr, cal2);
+
+    vCal_AppendEvent(cal, namedEvent("a"));
+    vCal_AppendEvent(cal, namedEvent("b"));
+    EXPECT_EQ(eventOrder(cal), "a b ");
+    EXPECT_EQ(cal->NextEventPtr, nullptr) << "only the appended-last end of the cursor moves";
+
+    /* a node linked by hand behind the last appended one */
+    cal->vEventPtr->NextvEventNode->NextvEventNode = namedEvent("c");
+    vCal_AppendEvent(cal, namedEvent("d"));
+    EXPECT_EQ(eventOrder(cal), "a b c d ");
+
+    /* a chain of two appended at once, then one more */
+    vEventPTree *chain = namedEvent("e");
+    chain->NextvEventNode = namedEvent("f");
+    vCal_AppendEvent(cal, chain);
+    vCal_AppendEvent(cal, namedEvent("g"));
+    EXPECT_EQ(eventOrder(cal), "a b c d e f g ");
+
+    /* to-dos and the other calendar's events have lists of their own */
+    vTodoPTree *td = nullptr, *td2 = nullptr;
+    ASSERT_EQ(vCal_CreateVTodoNode(&td), 0u);
+    ASSERT_EQ(vCal_CreateVTodoNode(&td2), 0u);
+    vCal_AppendTodo(cal, td);
+    vCal_AppendEvent(cal2, namedEvent("x"));
+    vCal_AppendTodo(cal, td2);
+    vCal_AppendEvent(cal, namedEvent("h"));
+    EXPECT_EQ(cal->vTodoPtr, td);
+    EXPECT_EQ(td->NextvTodoNode, td2);
+    EXPECT_EQ(eventOrder(cal2), "x ");
+    EXPECT_EQ(eventOrder(cal), "a b c d e f g h ");
+
+    /* the list freed through its head: the next append starts a new one
+    ** (the node appended last is gone; the sanitizer build sees any use) */
+    EXPECT_EQ(vCal_DestroyVEventList(&cal->vEventPtr), 0u);
+    vCal_AppendEvent(cal, namedEvent("new"));
+    vCal_AppendEvent(cal, namedEvent("list"));
+    EXPECT_EQ(eventOrder(cal), "new list ");
+    EXPECT_EQ(vCal_DestroyVCalendarList(&tree->vCalPtr), 0u);
+    ASSERT_EQ(vCal_CreateVCalendarNode(&cal), 0u);
+    vCal_AppendCalendar(tree, cal);
+    EXPECT_EQ(tree->vCalPtr, cal);
+    EXPECT_EQ(cal->NextVCalPtr, nullptr);
+    EXPECT_EQ(DestroyParseTree(&tree), 0u);
 }
 
 TEST(VcalTree, InitializeKeepsFlagsAndFreeReleasesEverything)
