@@ -213,12 +213,12 @@ struct Engine : VRX_Download {
   int RunAll()
   {
     for (;;) {
+      const U32 step = Step();   // the step this call began in
       const Clock::time_point t = Clock::now();
       const double cpu = StepCpu();
       const int r = ProgressSlice();
       const double took = Seconds(Clock::now() - t);
       longestCpu = std::max(longestCpu, StepCpu() - cpu);
-      const U32 step = Step();   // the step this call worked on
       perStep[step] += took;
       callsOfStep[step]++;
       longestOfStep[step] = std::max(longestOfStep[step], took);
@@ -381,8 +381,9 @@ void Summarise(const hvbench::Results &res)
   hvbench::Line("download of %d events with instances and attendances: %.0f ms, per-call store %.0f ms (%.1fx, "
                 "target 3x: %s)",
                 kEvents, ours * 1000, base * 1000, base / ours, hvbench::Verdict(base / ours >= 3.0));
-  hvbench::Line("longest idle step of the download %.1f ms, in step %d (target under 50 ms: %s); the processor time "
-                "of the longest step, the engine's and the server thread's: %.1f ms (%s)",
+  hvbench::Line("longest idle step of the download %.1f ms (the median of three downloads' longest), in step %d "
+                "(target under 50 ms: %s); the processor time of the longest step, the engine's and the server "
+                "thread's: %.1f ms (%s)",
                 idle, step, hvbench::Verdict(idle < 50.0), cpu, hvbench::Verdict(cpu < 50.0));
 }
 
