@@ -428,6 +428,11 @@ bool HashEntered(int times)
 
 TEST_F(DownloadServer, TheOwnersPasswordHashRunsBesideTheStepsFromStepFive)
 {
+  {
+    std::lock_guard<std::mutex> held(hashGate.lock);
+    hashGate.open = false;
+    hashGate.entered = 0;
+  }
   NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
   {
     Engine first(db, files);

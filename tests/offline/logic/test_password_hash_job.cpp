@@ -169,6 +169,10 @@ bool ThreadsBackTo(size_t before)
 
 TEST(PasswordHashJob, AJobGivenUpWhileHashingDropsTheLateAnswer)
 {
+  {
+    std::lock_guard<std::mutex> held(gate.lock);
+    gate.open = gate.entered = false;
+  }
   const size_t before = Threads();
   VRX_PasswordHashJob job(Held);
   ASSERT_EQ(job.Start("wonder"), VRX_PasswordHashJob::kWorking);
