@@ -8,13 +8,13 @@
 ** server runs in this process on a Unix-domain socket.
 **
 ** BM_Download: the download engine from its first step to the moved
-** files, into copies of a new store in bulk mode, each unit of work one
-** call of its progress procedure as the window's work procedure makes it;
-** the counter idle_ms is the longest such call, the time during which
-** the program would not answer X events; idle_cpu_ms the longest call's
-** processor time (this process: the engine and the server's thread), which
-** the load of the machine does not lengthen. The owner's password hash is
-** made by a child process meanwhile (not counted in the processor time).
+** files, into copies of a new store in bulk mode, called as the window's
+** work procedure calls it (ProgressSlice: units of work for up to
+** VRX_Download::kSliceMs a call); the counter idle_ms is the longest such
+** call, the time during which the program would not answer X events;
+** idle_cpu_ms the longest call's processor time (this process: the engine,
+** the server's thread and the thread that hashes the owner's password
+** meanwhile), which the load of the machine does not lengthen.
 **
 ** BM_PerCall: the baseline, in one run: the same selections of the
 ** user's events, instances and attendances through the server API, then
@@ -28,6 +28,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -63,14 +64,18 @@ const OVIAPI_xItemId kUser = {300, 12};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-/* The processor time of this process (the engine and the server's thread,
-** not the child that hashes the password): what a call costs whatever else
-** the machine runs. */
-double ProcessCpu()
+/* The processor time of the engine's thread and the server's (not the
+** thread that hashes the password meanwhile): what a call costs whatever
+** else the machine runs. */
+clockid_t serverClock;
+bool haveServerClock = false;
+double StepCpu()
 {
   timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec + ts.tv_nsec / 1e9;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  double s = ts.tv_sec + ts.tv_nsec / 1e9;
+  if (haveServerClock && clock_gettime(serverClock, &ts) == 0) s += ts.tv_sec + ts.tv_nsec / 1e9;
+  return s;
 }
 
 /* The seeded node, served from a thread for the whole program. */
@@ -108,6 +113,7 @@ struct Node {
     std::ofstream(profile) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir
                            << "\nsocketfile = cal.sck\ntr_timeout = 60\n";
     loop = std::thread([this] { CalServerRun(srv); });
+    haveServerClock = pthread_getcpuclockid(loop.native_handle(), &serverClock) == 0;
     running = true;
   }
   ~Node()
@@ -207,12 +213,12 @@ struct Engine : VRX_Download {
   int RunAll()
   {
     for (;;) {
+      const U32 step = Step();   // the step this call began in
       const Clock::time_point t = Clock::now();
-      const double cpu = ProcessCpu();
-      const int r = CallProgressProc();
+      const double cpu = StepCpu();
+      const int r = ProgressSlice();
       const double took = Seconds(Clock::now() - t);
-      longestCpu = std::max(longestCpu, ProcessCpu() - cpu);
-      const U32 step = Step();   // the step this call worked on
+      longestCpu = std::max(longestCpu, StepCpu() - cpu);
       perStep[step] += took;
       callsOfStep[step]++;
       longestOfStep[step] = std::max(longestOfStep[step], took);
@@ -375,8 +381,9 @@ void Summarise(const hvbench::Results &res)
   hvbench::Line("download of %d events with instances and attendances: %.0f ms, per-call store %.0f ms (%.1fx, "
                 "target 3x: %s)",
                 kEvents, ours * 1000, base * 1000, base / ours, hvbench::Verdict(base / ours >= 3.0));
-  hvbench::Line("longest idle step of the download %.1f ms, in step %d (target under 50 ms: %s); the processor time "
-                "of the longest step, the engine's and the server thread's: %.1f ms (%s)",
+  hvbench::Line("longest idle step of the download %.1f ms (the median of three downloads' longest), in step %d "
+                "(target under 50 ms: %s); the processor time of the longest step, the engine's and the server "
+                "thread's: %.1f ms (%s)",
                 idle, step, hvbench::Verdict(idle < 50.0), cpu, hvbench::Verdict(cpu < 50.0));
 }
 

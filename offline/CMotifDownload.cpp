@@ -154,10 +154,18 @@ Boolean CMotifDownload::WorkProc(XtPointer client)
   return ended ? True : False;
 }
 
+/* A cancel question shown or the window ended by a unit's own dialog: the
+** slice stops there. */
+bool CMotifDownload::Interrupted(void *client)
+{
+  const CMotifDownload *self = static_cast<const CMotifDownload *>(client);
+  return self->mPaused || self->GetResult() != 0;
+}
+
 bool CMotifDownload::DoContinueDownload()
 {
   if (mPaused) return false;
-  const VRX_DlgProgressResult r = CallProgressProc();
+  const VRX_DlgProgressResult r = ProgressSlice(&Interrupted, this);
   if (r == 0) return false;
   mEnd = r;
   unmanage();

@@ -53,8 +53,9 @@ public:
   int LSTQueueWaiting() override;
 
   void DoCancel();
-  /* One unit of work; true when the download ended. */
+  /* One slice of units of work; true when the download ended. */
   bool DoContinueDownload();
+  static bool Interrupted(void *client);
 
 private:
   static Boolean WorkProc(XtPointer client);

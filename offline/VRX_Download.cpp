@@ -4,6 +4,7 @@
 #include <string.h>
 #include <strings.h>
 
+#include <chrono>
 #include <memory>
 
 #include "VRX_Database.h"
@@ -40,6 +41,11 @@ const ERRCODE kNoItem = 0x13205, kNoGroup = 0x1323c, kNoGroupRight = 0x13209, kN
               kNoInstance = 0x1321b, kNoSecurity = 0x1324b, kFileCopy = 0x30101, kReported = 0x19a04;
 const U32 kOpenMode = 0x80000001;
 const int kHashWaitMs = 20;   // the longest wait for the password hash in one call
+
+double SteadyMs()
+{
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 enum { kWorking = 22398, kOfflineHost = 20003, kConfirmCancel = 22397 };
 
 const U16 kStepCaptions[] = {0, 22713, 22751, 22752, 22753, 22402, 22403, 22404, 22758, 22646, 22759};
@@ -47,7 +53,8 @@ const U16 kStepCaptions[] = {0, 22713, 22751, 22752, 22753, 22402, 22403, 22404,
 bool SameItem(const OVIAPI_xItemId &a, const OVIAPI_xItemId &b) { return a.ItemId == b.ItemId && a.NodeId == b.NodeId; }
 }  // namespace
 
-VRX_Download::VRX_Download(VRX_Database &database, VRX_LSTHooks &files) : mDatabase(database), mFiles(files)
+VRX_Download::VRX_Download(VRX_Database &database, VRX_LSTHooks &files)
+    : mDatabase(database), mFiles(files), mSliceClock(SteadyMs)
 {
   mDatabase.EnableGlobalRefresh(0);
   mDatabase.EnablePopupReminders(0);
@@ -173,6 +180,15 @@ VRX_DlgProgressResult VRX_Download::DownloadProgressProc(VRX_ProgressDlog *dialo
   return static_cast<VRX_Download *>(dialog)->Progress();
 }
 
+VRX_DlgProgressResult VRX_Download::ProgressSlice(bool (*stop)(void *), void *data)
+{
+  const double start = mSliceClock();
+  for (;;) {
+    const VRX_DlgProgressResult r = CallProgressProc();
+    if (r != kGoOn || mSliceClock() - start >= kSliceMs || (stop && stop(data))) return r;
+  }
+}
+
 VRX_DlgProgressResult VRX_Download::Progress()
 {
   if (mFailed) return 0;
@@ -212,6 +228,7 @@ VRX_DlgProgressResult VRX_Download::Progress()
       }
       ShowServiceError(VRX_Except::sLastServiceModule ? VRX_Except::sLastServiceModule : kModule, 50, code);
     }
+    mHashJob.Reset();
     CloseStore();
     mDatabase.EnableGlobalRefresh(1);
     mDatabase.EnablePopupReminders(1);
@@ -416,6 +433,19 @@ void VRX_Download::PrepareOfflineFiles()
 
 // ---- step 5 ----
 
+/* The owner's salted hash of the password typed at this sign-in, made on a
+** thread of its own beside steps 5 to 9 (the agenda's selections and
+** writes); step 10 takes it. It starts once the new store's files are made
+** and opened: beside step 4, its 64 MB of fresh memory slowed the files'
+** creation from about 1 to about 45 ms. The job keeps its own copy of the
+** password, so this one goes at once. */
+void VRX_Download::StartPasswordHash()
+{
+  if (!mHashWanted || mHashJob.GetState() != VRX_PasswordHashJob::kIdle) return;
+  mHashJob.Start(mPassword.GetText());
+  mPassword.SetSize(mPassword.GetSize(), '\0');
+}
+
 void VRX_Download::DownloadSelectedGroups()
 {
   BaseAccess *server = mDatabase.GetSession();
@@ -423,6 +453,7 @@ void VRX_Download::DownloadSelectedGroups()
   const int mode = prefs ? prefs->DownloadGroupsSel : 0;
   if (mFirstCall) {
     mFirstCall = 0;
+    StartPasswordHash();
     SetCurrentCaption(22768);
     mPhaseStarted = 0;
     mWorkGroups.clear();
@@ -746,12 +777,9 @@ void VRX_Download::Finish()
 {
   SetCurrentCaption(kWorking);
   ERRCODE rc = 0;
-  // The owner keeps the salted hash of the password typed at this sign-in,
-  // made by a child process while the calls go on answering X events. It
-  // starts once every record is written: a child made earlier shares pages
-  // the steps write, and copying them costs more than the overlap saves.
+  // The owner's password hash, started at step 5: waited for a little a
+  // call, so that the calls go on answering X events until it is made.
   if (mHashWanted) {
-    if (mHashJob.GetState() == VRX_PasswordHashJob::kIdle) mHashJob.Start(mPassword.GetText());
     const VRX_PasswordHashJob::State state = mHashJob.Poll(kHashWaitMs);
     if (state == VRX_PasswordHashJob::kWorking) return;   // called again
     mHashWanted = false;

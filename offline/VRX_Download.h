@@ -91,6 +91,15 @@ public:
   void InitForDownload(const VRX_DownloadFlags &flags);
   bool Done() const { return mStep == kFinished; }
   static VRX_DlgProgressResult DownloadProgressProc(VRX_ProgressDlog *dialog, void *data);
+  /* One call of the window's work procedure: units of work (the progress
+  ** procedure) one after another until one answers, kSliceMs have passed
+  ** or stop, asked before each further unit, says so; at least one unit.
+  ** The time between two looks at the X events is the slice and the last
+  ** unit, instead of a unit and a trip through the event loop a unit. */
+  enum { kSliceMs = 5 };
+  VRX_DlgProgressResult ProgressSlice(bool (*stop)(void *) = nullptr, void *data = nullptr);
+  /* The clock of the slices, in milliseconds (tests). */
+  void SetSliceClock(double (*nowMs)()) { mSliceClock = nowMs; }
   /* Closes the session on the copies and deletes them. */
   void CancelDownload();
   bool FilesChecked() const { return mFilesChecked != 0; }
@@ -150,6 +159,7 @@ private:
   void GetUserList();
   void DownloadServerSettings();
   void PrepareOfflineFiles();
+  void StartPasswordHash();
   void DownloadSelectedGroups();
   void DownloadEvents();
   void DownloadTasks();
@@ -220,9 +230,10 @@ private:
   std::vector<AttendanceBatch> mAttendanceBatches;
   size_t mNextBatch = 0;
   OVIAPI_Item mOwnerItem;         // step 4's
-  VRX_PasswordHashJob mHashJob;   // the owner's password hash for the store, made at step 10
+  VRX_PasswordHashJob mHashJob;   // the owner's password hash for the store: started at step 5, taken at step 10
   bool mHashWanted = false;
   Counts mWritten;
+  double (*mSliceClock)();
 };
 
 #endif

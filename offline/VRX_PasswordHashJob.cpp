@@ -1,104 +1,100 @@
 #include "VRX_PasswordHashJob.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <string.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <sodium.h>
+
+struct VRX_PasswordHashJob::Work {
+  std::mutex lock;
+  std::condition_variable answered;
+  bool done = false, ok = false, givenUp = false;   // under lock
+  char hash[LST_PASSHASH_SIZE] = {0};               // under lock
+  std::vector<char> password;                       // the thread's alone once started
+  std::thread thread;                               // the job's alone
+
+  ~Work()
+  {
+    sodium_memzero(hash, sizeof hash);
+    if (!password.empty()) sodium_memzero(password.data(), password.size());
+  }
+};
+
+namespace {
+
+void Run(std::shared_ptr<VRX_PasswordHashJob::Work> work, VRX_PasswordHashJob::HashProc proc)
+{
+  char hash[LST_PASSHASH_SIZE];
+  memset(hash, 0, sizeof hash);
+  bool ok = false;
+  try {
+    ok = proc(work->password.data(), hash) == 0;
+  } catch (...) {
+  }
+  ok = ok && memchr(hash, 0, sizeof hash) != nullptr;
+  sodium_memzero(work->password.data(), work->password.size());
+  {
+    std::lock_guard<std::mutex> held(work->lock);
+    if (ok && !work->givenUp) memcpy(work->hash, hash, sizeof hash);
+    work->ok = ok;
+    work->done = true;
+  }
+  sodium_memzero(hash, sizeof hash);
+  work->answered.notify_all();
+}
+
+}  // namespace
 
 VRX_PasswordHashJob::~VRX_PasswordHashJob() { Reset(); }
 
 void VRX_PasswordHashJob::Reset()
 {
-  Reap(true);
-  sodium_memzero(mBuffer, sizeof mBuffer);
-  mHave = 0;
-  mState = kIdle;
-}
-
-/* Closes the pipe and waits for the child, ended first when asked; a
-** hash read from a child that did not end well is no hash. */
-void VRX_PasswordHashJob::Reap(bool kill)
-{
-  if (mPipe >= 0) close(mPipe);
-  mPipe = -1;
-  if (mChild <= 0) return;
-  if (kill) ::kill(mChild, SIGKILL);
-  int status = 0;
-  pid_t r;
-  while ((r = waitpid(mChild, &status, 0)) < 0 && errno == EINTR) {
+  if (mWork) {
+    // a thread still hashing ends by itself and drops its answer
+    if (mWork->thread.joinable()) mWork->thread.detach();
+    std::lock_guard<std::mutex> held(mWork->lock);
+    mWork->givenUp = true;
+    sodium_memzero(mWork->hash, sizeof mWork->hash);
   }
-  // a child reaped elsewhere (ECHILD) is judged by what it wrote alone
-  const bool failed = r == mChild && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  mChild = -1;
-  if (failed && mState == kReady) mState = kFailed;
+  mWork.reset();
+  sodium_memzero(mBuffer, sizeof mBuffer);
+  mState = kIdle;
 }
 
 VRX_PasswordHashJob::State VRX_PasswordHashJob::Start(const char *password)
 {
   Reset();
+  // libsodium's functions may be called from any thread once it is initialised
   if (!password || sodium_init() < 0) return mState = kFailed;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return mState = kFailed;
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
+  std::shared_ptr<Work> work = std::make_shared<Work>();
+  try {
+    work->password.assign(password, password + strlen(password) + 1);
+    work->thread = std::thread(Run, work, mHash);
+  } catch (...) {
     return mState = kFailed;
   }
-  if (pid == 0) {
-    close(fds[0]);
-    char hash[LST_PASSHASH_SIZE];
-    int code = mHash(password, hash) == 0 ? 0 : 1;
-    for (size_t done = 0; code == 0 && done < sizeof hash;) {
-      const ssize_t n = write(fds[1], hash + done, sizeof hash - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) code = 1;
-      else done += (size_t)n;
-    }
-    sodium_memzero(hash, sizeof hash);
-    _exit(code);
-  }
-  close(fds[1]);
-  fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
-  mChild = pid;
-  mPipe = fds[0];
+  mWork = work;
   return mState = kWorking;
 }
 
 VRX_PasswordHashJob::State VRX_PasswordHashJob::Poll(int waitMs)
 {
   if (mState != kWorking) return mState;
-  for (;;) {
-    const ssize_t n = read(mPipe, mBuffer + mHave, sizeof mBuffer - mHave);
-    if (n > 0) {
-      mHave += (size_t)n;
-      if (mHave < sizeof mBuffer) continue;
-      // the whole hash: the child must also have ended well
-      mState = kReady;
-      Reap(false);
-      if (mState == kReady && memchr(mBuffer, 0, sizeof mBuffer) == nullptr) mState = kFailed;
-      if (mState != kReady) sodium_memzero(mBuffer, sizeof mBuffer);
-      return mState;
-    }
-    if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-      // ended (or broke) before the whole hash
-      Reap(false);
-      sodium_memzero(mBuffer, sizeof mBuffer);
-      return mState = kFailed;
-    }
-    if (errno == EINTR) continue;
-    if (waitMs <= 0) return mState;
-    struct pollfd p = {mPipe, POLLIN, 0};
-    const int r = poll(&p, 1, waitMs);
-    waitMs = 0;   // one wait, then one more read
-    if (r < 0 && errno != EINTR) {
-      Reap(true);
-      return mState = kFailed;
-    }
+  bool ok = false;
+  {
+    std::unique_lock<std::mutex> held(mWork->lock);
+    if (waitMs > 0)
+      mWork->answered.wait_for(held, std::chrono::milliseconds(waitMs), [this] { return mWork->done; });
+    if (!mWork->done) return mState;
+    ok = mWork->ok;
+    if (ok) memcpy(mBuffer, mWork->hash, sizeof mBuffer);
+    sodium_memzero(mWork->hash, sizeof mWork->hash);
   }
+  mWork->thread.join();   // it has answered: only its return is left
+  return mState = ok ? kReady : kFailed;
 }

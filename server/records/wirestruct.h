@@ -123,6 +123,9 @@ ERRCODE Spaceof(const char *compiled, U32 *align, U32 *wireSize, U32 *nativeSize
 ** are left untouched by unpacking. The buffers must hold the record's
 ** native and wire sizes; PackerChecked checks that. */
 ERRCODE Packer(const char *compiled, void *native, void *wire, int direction);
+/* The same, walking the layout token by token on every call (Packer keeps
+** a plan of each layout a thread packs; the two give the same bytes). */
+ERRCODE PackerWalk(const char *compiled, void *native, void *wire, int direction);
 
 /* Packer with the buffer sizes: the native buffer must hold at least the
 ** record (STRUCT_E_NATIVE_SIZE) and, for unpacking, wireSize must be the

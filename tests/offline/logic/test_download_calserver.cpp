@@ -1,13 +1,18 @@
 /* The download against the stand-in server run in this process: the range
 ** and the people it takes, the records it stores, a second download of an
 ** unchanged agenda that writes nothing, another user's entry stored
-** without its texts, and the real store files left byte for byte as they
-** were by a cancel and by a server that stops in the middle. */
+** without its texts, the real store files left byte for byte as they
+** were by a cancel and by a server that stops in the middle, and the
+** owner's password hash made beside the steps. */
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <fstream>
 #include <map>
 #include <iterator>
+#include <mutex>
 
 #include <sodium.h>
 
@@ -396,6 +401,147 @@ TEST_F(DownloadServer, TheOwnersPasswordHashIsMadeApartAndAFailureFailsTheDownlo
   EXPECT_EQ(failed.errors[0], LST_E_NOMEM);
   EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
   EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+}
+
+/* The store's real hash, made only once the test lets it. */
+struct HashGate {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool open = false;
+  int entered = 0;
+} hashGate;
+ERRCODE HeldHash(const char *password, char *hash)
+{
+  {
+    std::unique_lock<std::mutex> held(hashGate.lock);
+    hashGate.entered++;
+    hashGate.changed.notify_all();
+    hashGate.changed.wait(held, [] { return hashGate.open; });
+  }
+  return LST_OwnerPasswordHash(password, hash);
+}
+bool HashEntered(int times)
+{
+  std::unique_lock<std::mutex> held(hashGate.lock);
+  return hashGate.changed.wait_for(held, std::chrono::seconds(30), [&] { return hashGate.entered >= times; });
+}
+
+TEST_F(DownloadServer, TheOwnersPasswordHashRunsBesideTheStepsFromStepFive)
+{
+  {
+    std::lock_guard<std::mutex> held(hashGate.lock);
+    hashGate.open = false;
+    hashGate.entered = 0;
+  }
+  NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
+  {
+    Engine first(db, files);
+    first.InitForDownload(Flags());
+    ASSERT_EQ(first.RunTo(), 2);
+  }
+  NewMeeting(db.GetSession(), kAlice, {kAlice}, "Another", kStart + 5000);
+  const std::string data = ReadAll(files.Path("OfflineData")), index = ReadAll(files.Path("OfflineIndex"));
+  {
+    // the hash begins with step 5 and is still held when the download is cancelled
+    Engine cancelled(db, files);
+    cancelled.SetPasswordHashProc(HeldHash);
+    cancelled.InitForDownload(Flags());
+    ASSERT_EQ(cancelled.RunTo(6), -1);
+    ASSERT_TRUE(HashEntered(1));
+    ASSERT_EQ(cancelled.RunTo(8), -1);
+    cancelled.CancelDownload();
+    EXPECT_EQ(cancelled.moves, 0);
+  }
+  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
+  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+  EXPECT_FALSE(files.FileExists(files.Name("OfflineData", 1)));
+  // every record written, step 10 goes on answering while the hash is held
+  Engine engine(db, files);
+  engine.SetPasswordHashProc(HeldHash);
+  engine.InitForDownload(Flags());
+  ASSERT_EQ(engine.RunTo(10), -1);
+  ASSERT_TRUE(HashEntered(2));
+  for (int i = 0; i < 3; i++) EXPECT_EQ(engine.CallProgressProc(), 0);
+  EXPECT_EQ(engine.Step(), 10u);
+  EXPECT_EQ(engine.moves, 0);
+  {
+    std::lock_guard<std::mutex> held(hashGate.lock);
+    hashGate.open = true;
+    hashGate.changed.notify_all();
+  }
+  ASSERT_EQ(engine.RunTo(), 2);
+  EXPECT_EQ(engine.moves, 1);
+  EXPECT_EQ(engine.Written().events, 1u);
+  ASSERT_GE(sodium_init(), 0);
+  BaseAccess *ba = Store();
+  char hash[LST_PASSHASH_SIZE] = {0};
+  ASSERT_EQ(LsReadMiscData(ba->lsfh, LST_MISC_PASSWORD, hash, sizeof hash), 0u);
+  EXPECT_EQ(crypto_pwhash_str_verify(hash, "wonder", 6), 0);
+  DisconnectFromLst(&ba);
+}
+
+/* The slices of the window's work procedure: a clock the units move. */
+double sliceNow = 0;
+double SliceClock() { return sliceNow; }
+struct SliceRun {
+  double unitMs;   // what each unit costs
+  int endAt;       // the unit that answers (0: none)
+  int stopAfter;   // stop says so after this many units (0: never)
+  int calls = 0;
+};
+VRX_DlgProgressResult SliceUnit(VRX_ProgressDlog *, void *data)
+{
+  SliceRun *run = static_cast<SliceRun *>(data);
+  run->calls++;
+  sliceNow += run->unitMs;
+  return run->calls == run->endAt ? 2 : 0;
+}
+bool SliceStop(void *data)
+{
+  const SliceRun *run = static_cast<const SliceRun *>(data);
+  return run->stopAfter && run->calls >= run->stopAfter;
+}
+
+TEST_F(DownloadServer, AWorkProcedureCallRunsUnitsForItsSliceAndStopsAtAnAnswer)
+{
+  struct Case {
+    const char *name;
+    SliceRun run;
+    int calls;
+    VRX_DlgProgressResult result;
+  };
+  const double slice = VRX_Download::kSliceMs;
+  const Case cases[] = {
+    {"units of 2 ms until the slice has passed", {2, 0, 0}, (int)std::ceil(slice / 2), 0},
+    {"a unit as long as the slice", {slice, 0, 0}, 1, 0},
+    {"a unit longer than the slice, alone", {slice * 10, 0, 0}, 1, 0},
+    {"cheap units until the slice has passed", {0.0625, 0, 0}, (int)(slice / 0.0625), 0},
+    {"the answer ends the call at once", {0.5, 2, 0}, 2, 2},
+    {"an answer in the first unit", {0, 1, 0}, 1, 2},
+    {"stop said after the first unit", {0, 0, 1}, 1, 0},
+    {"stop said after the fourth unit", {0.1, 0, 4}, 4, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine(db, files);
+    engine.SetSliceClock(SliceClock);
+    SliceRun run = c.run;
+    engine.SetProgressProc(&SliceUnit, &run);
+    sliceNow = 1000;
+    EXPECT_EQ(engine.ProgressSlice(&SliceStop, &run), c.result);
+    EXPECT_EQ(run.calls, c.calls);
+  }
+  // a whole download called in slices stores what one called a unit a call stores
+  NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
+  Engine engine(db, files);
+  engine.InitForDownload(Flags());
+  VRX_DlgProgressResult r = 0;
+  for (int n = 0; n < 10000 && r == 0; n++) r = engine.ProgressSlice();
+  EXPECT_EQ(r, 2);
+  EXPECT_EQ(engine.Written().events, 1u);
+  EXPECT_EQ(engine.Written().instances, 2u);
+  EXPECT_EQ(engine.Written().attendances, 4u);
+  EXPECT_EQ(engine.moves, 1);
 }
 
 }  // namespace

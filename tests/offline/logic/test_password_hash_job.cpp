@@ -1,17 +1,20 @@
-/* The owner's password hash made in a child process: the bytes the child
-** made reach the parent whole, a real hash verifies with the store's
-** parameters, and a child that fails, dies, writes a broken hash or is
-** ended gives no hash. */
+/* The owner's password hash made on a thread of its own: the bytes the
+** thread made reach the caller whole, a real hash verifies with the store's
+** parameters, the thread's copy of the password is wiped, a hash that fails,
+** throws or has no end gives no hash, and a job given up while its thread
+** works drops what the thread makes later. */
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <string.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include <sodium.h>
-
-#include <string>
 
 #include "VRX_PasswordHashJob.h"
 
@@ -27,15 +30,36 @@ ERRCODE Plain(const char *password, char *hash)
   return 0;
 }
 ERRCODE Refuses(const char *, char *) { return LST_E_NOMEM; }
-ERRCODE Dies(const char *, char *) { abort(); }
+ERRCODE Throws(const char *, char *) { throw 1003; }
 ERRCODE NoEnd(const char *, char *hash)
 {
   memset(hash, 'x', LST_PASSHASH_SIZE);
   return 0;
 }
-ERRCODE Waits(const char *, char *)
+/* A hash held until the test opens the gate; the password it was given is
+** kept for the test to look at. */
+struct Gate {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool open = false, entered = false;
+  const char *seen = nullptr;
+} gate;
+ERRCODE Held(const char *password, char *hash)
 {
-  for (;;) pause();
+  std::unique_lock<std::mutex> held(gate.lock);
+  gate.seen = password;
+  gate.entered = true;
+  gate.changed.notify_all();
+  gate.changed.wait(held, [] { return gate.open; });
+  memset(hash, 0, LST_PASSHASH_SIZE);
+  strcpy(hash, "$late$");
+  return 0;
+}
+const char *seenByPlain = nullptr;
+ERRCODE PlainSeen(const char *password, char *hash)
+{
+  seenByPlain = password;
+  return Plain(password, hash);
 }
 
 VRX_PasswordHashJob::State Finish(VRX_PasswordHashJob &job)
@@ -46,19 +70,22 @@ VRX_PasswordHashJob::State Finish(VRX_PasswordHashJob &job)
   return s;
 }
 
-TEST(PasswordHashJob, TheChildsBytesReachTheParentWhole)
+TEST(PasswordHashJob, TheThreadsBytesReachTheCallerWholeAndItsPasswordIsWiped)
 {
-  VRX_PasswordHashJob job(Plain);
+  VRX_PasswordHashJob job(PlainSeen);
   ASSERT_EQ(job.Start("wonder"), VRX_PasswordHashJob::kWorking);
   ASSERT_EQ(Finish(job), VRX_PasswordHashJob::kReady);
   char direct[LST_PASSHASH_SIZE];
   Plain("wonder", direct);
   ASSERT_NE(job.Hash(), nullptr);
   EXPECT_EQ(memcmp(job.Hash(), direct, sizeof direct), 0);
-  EXPECT_EQ(job.Child(), -1);   // reaped
+  // the thread's copy of the password (the job keeps it until Reset)
+  ASSERT_NE(seenByPlain, nullptr);
+  for (size_t i = 0; i <= strlen("wonder"); i++) EXPECT_EQ(seenByPlain[i], 0) << i;
   job.Reset();
   EXPECT_EQ(job.Hash(), nullptr);
   EXPECT_EQ(job.GetState(), VRX_PasswordHashJob::kIdle);
+  EXPECT_EQ(job.Poll(0), VRX_PasswordHashJob::kIdle);
 }
 
 /* "$argon2id$v=19$m=...,t=...,p=...$": the kind and parameters of a hash. */
@@ -87,7 +114,7 @@ TEST(PasswordHashJob, ARealHashVerifiesWithTheParametersOfTheDirectOne)
   for (size_t i = strlen(hash); i < LST_PASSHASH_SIZE; i++) EXPECT_EQ(hash[i], 0) << i;
 }
 
-TEST(PasswordHashJob, AChildThatFailsGivesNoHash)
+TEST(PasswordHashJob, AHashThatFailsOrThrowsGivesNoHash)
 {
   struct Case {
     const char *name;
@@ -95,7 +122,7 @@ TEST(PasswordHashJob, AChildThatFailsGivesNoHash)
   };
   const Case cases[] = {
     {"the hash refused", Refuses},
-    {"the child dies", Dies},
+    {"the hash throws", Throws},
     {"a hash without its end", NoEnd},
   };
   for (const Case &c : cases) {
@@ -110,23 +137,66 @@ TEST(PasswordHashJob, AChildThatFailsGivesNoHash)
   EXPECT_EQ(none.Start(nullptr), VRX_PasswordHashJob::kFailed);
 }
 
-TEST(PasswordHashJob, AKilledChildFailsAndResetEndsAWorkingOne)
+/* Waits, bounded, until the held hash has been entered. */
+bool Entered()
 {
-  VRX_PasswordHashJob job(Waits);
-  ASSERT_EQ(job.Start("wonder"), VRX_PasswordHashJob::kWorking);
-  EXPECT_EQ(job.Poll(0), VRX_PasswordHashJob::kWorking);
-  ASSERT_EQ(kill(job.Child(), SIGKILL), 0);
-  EXPECT_EQ(Finish(job), VRX_PasswordHashJob::kFailed);
+  std::unique_lock<std::mutex> held(gate.lock);
+  return gate.changed.wait_for(held, std::chrono::seconds(30), [] { return gate.entered; });
+}
+void OpenGate()
+{
+  std::lock_guard<std::mutex> held(gate.lock);
+  gate.open = true;
+  gate.changed.notify_all();
+}
 
+/* The threads of this process. */
+size_t Threads()
+{
+  size_t n = 0;
+  for (const auto &e : std::filesystem::directory_iterator("/proc/self/task")) n += e.is_directory() ? 1 : 0;
+  return n;
+}
+/* Waits, bounded, until the process has no more threads than before. */
+bool ThreadsBackTo(size_t before)
+{
+  for (int i = 0; i < 30000; i++) {
+    if (Threads() <= before) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST(PasswordHashJob, AJobGivenUpWhileHashingDropsTheLateAnswer)
+{
+  {
+    std::lock_guard<std::mutex> held(gate.lock);
+    gate.open = gate.entered = false;
+  }
+  const size_t before = Threads();
+  VRX_PasswordHashJob job(Held);
   ASSERT_EQ(job.Start("wonder"), VRX_PasswordHashJob::kWorking);
-  const pid_t child = job.Child();
+  ASSERT_TRUE(Entered());
+  EXPECT_EQ(job.Poll(0), VRX_PasswordHashJob::kWorking);
+  EXPECT_EQ(job.Poll(5), VRX_PasswordHashJob::kWorking);   // a bounded wait that ends unanswered
+  // given up without waiting for the thread, then started again
   job.Reset();
   EXPECT_EQ(job.GetState(), VRX_PasswordHashJob::kIdle);
-  EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1);   // ended and reaped
+  job.SetProc(Plain);
+  ASSERT_EQ(job.Start("Secret9"), VRX_PasswordHashJob::kWorking);
+  ASSERT_EQ(Finish(job), VRX_PasswordHashJob::kReady);
+  char direct[LST_PASSHASH_SIZE];
+  Plain("Secret9", direct);
+  // the first thread answers now and ends by itself: its hash goes nowhere
+  OpenGate();
+  EXPECT_TRUE(ThreadsBackTo(before));
+  EXPECT_EQ(job.GetState(), VRX_PasswordHashJob::kReady);
+  EXPECT_EQ(memcmp(job.Hash(), direct, sizeof direct), 0);
   {
-    VRX_PasswordHashJob left(Waits);
+    VRX_PasswordHashJob left(Held);
     ASSERT_EQ(left.Start("wonder"), VRX_PasswordHashJob::kWorking);
-  }   // the destructor ends it
+  }   // the destructor gives it up
+  EXPECT_TRUE(ThreadsBackTo(before));
 }
 
 }  // namespace

@@ -397,6 +397,72 @@ TEST(RecPacking, Errors)
   }
 }
 
+/* Packer's plans give the bytes of the walk, both ways, for every
+** registered structure and for layouts of groups, arrays and starred
+** fields; a native buffer off a 4-byte boundary and malformed layouts give
+** the walk's results and errors; a layout at an address where another was
+** before is planned anew. */
+TEST_F(RecRegistry, PlannedPackingGivesTheBytesOfTheWalk)
+{
+  std::vector<std::string> layouts;
+  for (const SizeCase &c : kSizes) {
+    StructDesc d;
+    ASSERT_EQ(MV_OK, GetStruct(mList, c.id, &d)) << c.id;
+    layouts.push_back(d.Layout);
+  }
+  for (const char *l : {"{B[2]{BS}*L[5]B L}", "{SL}", "{[3]{L*[2]{SB}B}S}", "{*[4]L B[7]S}", "L", "[9]S"})
+    layouts.push_back(compile(l));
+  unsigned seed = 7;
+  auto noise = [&seed](std::vector<U8> &v) {
+    for (U8 &b : v) b = (U8)((seed = seed * 1103515245u + 12345u) >> 16);
+  };
+  for (const std::string &layout : layouts) {
+    SCOPED_TRACE(layout);
+    U32 align = 0, wireSize = 0, nativeSize = 0;
+    ASSERT_EQ(MV_OK, Spaceof(layout.c_str(), &align, &wireSize, &nativeSize));
+    for (int round = 0; round < 2; round++) {   // the second round reads the plan made in the first
+      std::vector<U8> native(nativeSize + 8), wireA(wireSize + 1, 0x5A), wireB(wireSize + 1, 0x5A);
+      noise(native);
+      ASSERT_EQ(MV_OK, Packer(layout.c_str(), native.data(), wireA.data(), STRUCT_DIR_PACK));
+      ASSERT_EQ(MV_OK, PackerWalk(layout.c_str(), native.data(), wireB.data(), STRUCT_DIR_PACK));
+      EXPECT_EQ(wireA, wireB);
+      std::vector<U8> wire(wireSize + 1), backA(nativeSize + 8), backB;
+      noise(wire);
+      noise(backA);
+      backB = backA;   // unpacking leaves padding and starred fields as they were
+      ASSERT_EQ(MV_OK, Packer(layout.c_str(), backA.data(), wire.data(), STRUCT_DIR_UNPACK));
+      ASSERT_EQ(MV_OK, PackerWalk(layout.c_str(), backB.data(), wire.data(), STRUCT_DIR_UNPACK));
+      EXPECT_EQ(backA, backB);
+    }
+  }
+  // off a 4-byte boundary and malformed: what the walk says
+  alignas(4) U8 native[16] = {0}, wire[16] = {0};
+  for (const char *l : {"", "Q", "{SL", "(L){S}}", "[0]L", "{[2]S}"}) {
+    SCOPED_TRACE(l);
+    std::string layout = l[0] == '{' && l[1] == '[' ? compile(l) : l;
+    for (int offset : {0, 2}) {
+      U8 a[16], b[16];
+      memcpy(a, native, sizeof a);
+      memcpy(b, native, sizeof b);
+      EXPECT_EQ(Packer(layout.c_str(), a + offset, wire, STRUCT_DIR_PACK),
+                PackerWalk(layout.c_str(), b + offset, wire, STRUCT_DIR_PACK));
+    }
+  }
+  // the same address, another layout
+  std::string first = compile("{SL}"), second = compile("{LS}");
+  char *at = static_cast<char *>(malloc(first.size() + 1));
+  strcpy(at, first.c_str());
+  struct { U32 l; U16 s; } rec = {0x01020304, 0x0506};
+  U8 a[6], b[6];
+  ASSERT_EQ(MV_OK, Packer(at, &rec, a, STRUCT_DIR_PACK));
+  strcpy(at, second.c_str());
+  ASSERT_EQ(MV_OK, Packer(at, &rec, a, STRUCT_DIR_PACK));
+  ASSERT_EQ(MV_OK, PackerWalk(second.c_str(), &rec, b, STRUCT_DIR_PACK));
+  EXPECT_EQ(bytes(a, 6), bytes(b, 6));
+  EXPECT_EQ((std::vector<U8>{0x01, 0x02, 0x03, 0x04, 0x05, 0x06}), bytes(a, 6));
+  free(at);
+}
+
 TEST_F(RecRegistry, ItemPacksFieldByField)
 {
   OVIAPI_Item item;
