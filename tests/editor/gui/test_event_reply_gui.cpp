@@ -275,7 +275,9 @@ TEST(AttendeePage, NameLabelAndConflictsWhileMadeTheTableAloneWhileAnsweredOrVie
     // The table follows the attendees (Alice) in every mode, answered too.
     Widget grid = page->GetPeopleTable()->baseWidget();
     EXPECT_TRUE(XtIsSensitive(grid));
-    if (c.conflicts) EXPECT_TRUE(XtIsSensitive(conflicts));
+    if (c.conflicts) {
+      EXPECT_TRUE(XtIsSensitive(conflicts));
+    }
     if (!c.naming) {
       // The table takes the place of the name control.
       Position y = 0;

@@ -202,7 +202,9 @@ TEST_F(LocalConfig, ZonesWithoutRegionsAddNoRowAndEveryOtherZoneDoes)
 {
   for (U32 zone : {61u, 66u, 67u, 68u}) EXPECT_TRUE(dlg->RegionsOf(zone).empty()) << zone;   // UCT2, 7, 8, 9
   for (U32 zone = 1; zone <= 90; zone++) {
-    if (zone != 61 && zone != 66 && zone != 67 && zone != 68) EXPECT_FALSE(dlg->RegionsOf(zone).empty()) << zone;
+    if (zone != 61 && zone != 66 && zone != 67 && zone != 68) {
+      EXPECT_FALSE(dlg->RegionsOf(zone).empty()) << zone;
+    }
   }
   EXPECT_EQ(dlg->RegionsOf(59).size(), 14u);   // UCT: country and other1
 }

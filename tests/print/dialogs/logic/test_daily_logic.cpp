@@ -79,7 +79,9 @@ TEST(DailyTab, TheHoursAreRoundedToWholeHoursAndAtLeastTwo)
     EXPECT_EQ(r.storedStart, t.layout.mDayOptions[3]) << r.start;
     EXPECT_EQ(r.storedEnd, t.layout.mDayOptions[4]) << r.end;
     EXPECT_EQ(r.result ? 0u : 1u, t.tab.alerts.size());
-    if (!r.result) EXPECT_EQ(22434u, t.tab.alerts[0]);
+    if (!r.result) {
+      EXPECT_EQ(22434u, t.tab.alerts[0]);
+    }
   }
   VRX_String text;
   text.Load(22434);
