@@ -52,6 +52,23 @@ const LsIndexDef LsIndexTable[LS_NAMED_INDEXES] = {
   {NDX_AB_FIELD_KEY, 56, 1, "NDX_AB_FIELD_KEY"},
 };
 
+U16 LsIndexKeyLength(U16 code)
+{
+  /* the codes are below 256: one table by code, made once */
+  static const struct ByCode {
+    U16 length[256] = {};
+    ByCode()
+    {
+      for (const LsIndexDef &d : LsIndexTable)
+        if (d.code < 256) length[d.code] = d.keyLength;
+    }
+  } table;
+  if (code < 256) return table.length[code];
+  for (const LsIndexDef &d : LsIndexTable)
+    if (d.code == code) return d.keyLength;
+  return 0;
+}
+
 namespace {
 /* The numbers last found for the codes, for one handle while its master
 ** index has not changed. */

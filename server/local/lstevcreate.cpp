@@ -10,6 +10,7 @@
 
 #include "lstcreate.h"
 #include "lsthelp.h"
+#include "lststore.h"
 #include "oviapi2.h"
 #include "oviapi28.h"
 #include "oviapi33.h"
@@ -47,24 +48,19 @@ ERRCODE EventIdxGetNext(BaseAccess *s, U32 *number, U16 node)
   static const char who[] = "EventIdxGetNext";
   if (number) *number = 0;
   if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  U16 index = 0;
-  ERRCODE rc = ls_IndexOpen(s, NDX_EVENT_KEY, &index, who);
-  if (rc) return rc;
+  ERRCODE rc = 0;
   for (;;) {
     OVIAPI_xEvendId key;
     memset(&key, 0, sizeof key);
     key.EventId = ls_RandomNumber();
     key.NodeId = node;
     if (key.EventId == 0) continue;       /* the null identifier */
-    U32 found = 0;
+    /* taken when the index holds the key itself: no record is read */
+    U32 taken = 0;
     CellHeader ref;
-    if ((rc = ls_PositionFirst(s, index, NDX_EVENT_KEY, &key, sizeof key, &found, &ref)))
-      return ls_LogStep(rc, who, "ls_KeyPositionFirst");
-    if (found) {
-      OVIAPI_Event e;
-      if ((rc = ls_CellRead(s, &ref, sizeof e, &e, who))) return rc;
-      if (EventIdxCmp(&e.xEventId, &key) == 0) continue;
-    }
+    if ((rc = LocateRecById(s->nxfh, NDX_EVENT_KEY, &key, &ref, &taken)))
+      return ls_LogStep(rc, who, "LocateRecById");
+    if (taken) continue;
     if (number) *number = key.EventId;
     return 0;
   }

@@ -34,7 +34,8 @@ static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size, U32 keyShift)
   NdxCache *c = (NdxCache *)calloc(1, sizeof(NdxCache));
   if (!c) return NDX_E_NOMEM;
   c->ents = (NdxCacheEnt *)calloc(n, sizeof(NdxCacheEnt));
-  c->block = (U8 *)calloc(n, size);
+  /* every buffer is filled (read, or zeros for a new node) before use */
+  c->block = (U8 *)malloc((size_t)n * size);
   LsSlotMapInit(&c->map);
   LsAdviseHugePages(c->block, (size_t)n * size);
   LsAdviseHugePages(c->ents, (size_t)n * sizeof(NdxCacheEnt));
@@ -452,6 +453,7 @@ void ndx_reload(NdxFile *h)
   if (fstat(h->fd, &st) == 0) h->nodes = (U32)(st.st_size / NDX_NODE_SIZE);
   /* every cursor, count and remembered index number is stale */
   for (U32 i = 0; i < 8191; i++) h->writes[i]++;
+  h->shapes++;
   memset(h->counted, 0, sizeof h->counted);
   h->cur = 0;
 }
@@ -628,10 +630,13 @@ ERRCODE ndxh_put(NdxFile *h, U8 *hdr)
   reserved_entry(entry, 1, number);
   U32 count = 0;
   ERRCODE rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count);
-  if (rc) return rc;
-  if (count == 0) return NDX_E_HDRPUTNONE;
-  memcpy(entry + 5, hdr, HD_SIZE);
-  return ndx_add(h, h->book + BK_RESHDR, entry);
+  if (!rc && count == 0) rc = NDX_E_HDRPUTNONE;
+  if (!rc) {
+    memcpy(entry + 5, hdr, HD_SIZE);
+    rc = ndx_add(h, h->book + BK_RESHDR, entry);
+  }
+  if (rc) h->shapes++;   /* the header's entry may be gone */
+  return rc;
 }
 
 ERRCODE ref_skey(NdxFile *h, U16 number, U8 **pos)
@@ -770,6 +775,11 @@ U32 VRX_NdxFileSerial(HNDXFILE h) { return h ? h->serial : 0; }
 
 U32 VRX_NdxChangeCount(HNDXFILE h, U16 number) { return h && number < 8191 ? h->writes[number] : 0; }
 
+int VRX_NdxKnownEmpty(HNDXFILE h, U16 number)
+{
+  return h && number < 8191 && h->counted[number] && h->entries[number] == 0;
+}
+
 ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags)
 {
   if (!handle || !*handle) return NDX_E_HANDLE;
@@ -832,9 +842,9 @@ ERRCODE check_switch(void) { return 91939u; }
 
 static ERRCODE reserved_has(NdxFile *h, U16 number, int *has)
 {
-  if (h->knownWrites != h->writes[NDX_RESERVED]) {
+  if (h->knownShapes != h->shapes) {
     memset(h->known, 0, sizeof h->known);
-    h->knownWrites = h->writes[NDX_RESERVED];
+    h->knownShapes = h->shapes;
   }
   if (number < 8191 && h->known[number]) {
     *has = 1;
@@ -941,6 +951,7 @@ ERRCODE VRX_NdxDestroy(HNDXFILE h, U16 number)
   U8 entry[41];
   reserved_entry(entry, 1, number);
   U32 count = 0;
+  h->shapes++;
   if ((rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count))) return rc;
   if (!count) return NDX_E_DESTROYNONE;
   reserved_entry(entry, 0, number);

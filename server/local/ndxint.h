@@ -37,6 +37,19 @@ struct NdxCursor {
   U32 writes;     /* the index's write count when taken */
 };
 
+/* One look-up by key (VRX_NdxGet) and what it found: the probe (flag, key,
+** zero data), the entry returned and where it lies. */
+#define NDX_GET_MEMO 256u   /* slots, by a hash of index and probe */
+struct NdxGetMemo {
+  U16 number;     /* 0: empty */
+  U32 writes;     /* the index's write count when taken */
+  U8 found;
+  U32 leaf;
+  U16 slot;
+  U8 probe[NDX_MAX_ENTRY];
+  U8 entry[NDX_MAX_ENTRY];
+};
+
 struct NdxFile {
   int fd;
   NdxCache *hc;                 /* 36-byte index headers */
@@ -55,7 +68,12 @@ struct NdxFile {
   /* index numbers found in the reserved index, while it has had no write
   ** since knownWrites was taken */
   U8 known[8191];
-  U32 knownWrites;
+  U32 knownShapes;
+  /* bumped when an index may have gone (destroyed, a rollback): header
+  ** rewrites of the reserved index leave the known numbers standing */
+  U32 shapes;
+  /* the last look-ups by key, replayed while their index has had no write */
+  NdxGetMemo memo[NDX_GET_MEMO];
   char *path;                   /* the file's absolute path, or null */
   /* bulk writing: nodes and the bookkeeping node held until the flush */
   U8 bulk;

@@ -634,6 +634,40 @@ ERRCODE VRX_NdxDeleteByKey(HNDXFILE h, const void *key, U32 *count)
   }
 }
 
+/* The look-up of probe in the current index, remembered while the index
+** has had no write since (the same key asked again gives what a walk from
+** the root would give); 0 when not remembered. */
+static NdxGetMemo *memo_slot(NdxFile *h, const U8 *probe, U32 e)
+{
+  unsigned long long x = h->cur;
+  U32 i = 0;
+  for (; i + 8 <= e; i += 8) {
+    unsigned long long w;
+    memcpy(&w, probe + i, 8);
+    x = (x ^ w) * 0x9E3779B97F4A7C15ull;
+  }
+  for (; i < e; i++) x = (x ^ probe[i]) * 0x9E3779B97F4A7C15ull;
+  return &h->memo[(x >> 56) % NDX_GET_MEMO];
+}
+
+static bool memo_holds(const NdxFile *h, const NdxGetMemo *m, const U8 *probe, U32 e)
+{
+  const U16 number = h->cur;
+  return m->number == number && m->writes == h->writes[number] && bytes_cmp(m->probe, probe, e) == 0;
+}
+
+static void memo_keep(NdxFile *h, NdxGetMemo *m, const U8 *probe, const U8 *entry, U32 e, int found, U32 leaf,
+                      U32 slot)
+{
+  m->number = h->cur;
+  m->writes = h->writes[h->cur];
+  m->found = (U8)found;
+  m->leaf = leaf;
+  m->slot = (U16)slot;
+  memcpy(m->probe, probe, e);
+  memcpy(m->entry, entry, e);
+}
+
 ERRCODE VRX_NdxGet(HNDXFILE h, const void *key, void *data, U16 dataSize, U32 *found, U32 *atEnd)
 {
   if (found) *found = 0;
@@ -652,7 +686,18 @@ ERRCODE VRX_NdxGet(HNDXFILE h, const void *key, void *data, U16 dataSize, U32 *f
     memcpy(entry + 1, key, k);
     int f = 0;
     U32 leaf = 0, slot = 0;
-    rc = ndx_find_at(h, hdr, entry, &f, &leaf, &slot);
+    NdxGetMemo *m = h->cur < 8191 ? memo_slot(h, entry, e) : nullptr;
+    if (m && memo_holds(h, m, entry, e)) {
+      f = m->found;
+      leaf = m->leaf;
+      slot = m->slot;
+      memcpy(entry, m->entry, e);
+    } else {
+      U8 probe[NDX_MAX_ENTRY];
+      memcpy(probe, entry, e);
+      rc = ndx_find_at(h, hdr, entry, &f, &leaf, &slot);
+      if (!rc && m) memo_keep(h, m, probe, entry, e, f, leaf, slot);
+    }
     if (!rc) {
       cursor_set(h, leaf, slot);
       memcpy(pos, entry, e);
