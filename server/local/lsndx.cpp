@@ -81,19 +81,21 @@ thread_local IndexMemo gMemo;
 
 ERRCODE IndexGet(HNDXFILE nxfh, U16 code, U16 *number)
 {
+  /* a number remembered for this handle needs no look at the master index */
+  const U32 serial = VRX_NdxFileSerial(nxfh), changes = VRX_NdxChangeCount(nxfh, LS_MASTER_INDEX);
+  if (serial && gMemo.serial == serial && gMemo.changes == changes && code < 256 && gMemo.number[code]) {
+    if (number) *number = gMemo.number[code];
+    return 0;
+  }
   ERRCODE rc = VRX_NdxOpen(nxfh, LS_MASTER_INDEX);
   if (rc) {
     WriteErrLog(LST_LOG, rc, "IndexGet: Can't open master index");
     return rc;
   }
-  const U32 serial = VRX_NdxFileSerial(nxfh), changes = VRX_NdxChangeCount(nxfh, LS_MASTER_INDEX);
   if (gMemo.serial != serial || gMemo.changes != changes) {
     gMemo = IndexMemo();
     gMemo.serial = serial;
     gMemo.changes = changes;
-  } else if (code < 256 && gMemo.number[code]) {
-    if (number) *number = gMemo.number[code];
-    return 0;
   }
   U8 key[2], data[2] = {0, 0};
   LsPut16(key, code);

@@ -71,6 +71,7 @@ static int search(const U8 *hdr, U8 *node, const U8 *entry, U32 *pos)
   /* the probes of a binary search depend on each other: ask for every line
   ** of the node at once, so that a node out of the processor's caches costs
   ** about one wait instead of one per probe */
+#pragma GCC unroll 32
   for (U32 line = 0; line < NDX_NODE_SIZE; line += 64) __builtin_prefetch(node + line);
   U32 lo = 0, hi = n_of(node);
   if (hdr[HD_KCMP] == 1 && hdr[HD_DCMP] <= 1) {
@@ -317,13 +318,15 @@ static ERRCODE split(NdxFile *h, U8 *hdr, U32 off, U8 *node, U8 *sep, U32 *newOf
   return 0;
 }
 
+/* at: the entry's position in node when the caller searched it, or -1 */
 static ERRCODE addtonode(NdxFile *h, U8 *hdr, U32 off, U8 *node, const U8 *entry, U32 child,
-                         int *didSplit, U8 *sep, U32 *newOff)
+                         int *didSplit, U8 *sep, U32 *newOff, S32 at = -1)
 {
   U32 pos = 0;
   *didSplit = 0;
   if (n_of(node) < cap_of(hdr, node)) {
-    search(hdr, node, entry, &pos);
+    if (at >= 0) pos = (U32)at;
+    else search(hdr, node, entry, &pos);
     insert_at(hdr, node, pos, entry, child);
     return ndxb_put(h, off, node) ? NDX_E_INSWRITE : 0;
   }
@@ -350,7 +353,7 @@ static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSp
   ERRCODE rc = 0;
   if (!node[ND_LEVEL]) {
     if (!f) {
-      rc = addtonode(h, hdr, off, node, entry, 0, didSplit, sep, newOff);
+      rc = addtonode(h, hdr, off, node, entry, 0, didSplit, sep, newOff, (S32)pos);
       if (!rc) h->added = 1;
     }
   } else {
