@@ -74,7 +74,6 @@ static void cache_remove(NdxCache **c)
 /* Gives a cache n entries, keeping the most recently used ones in their
 ** order; refused (the cache as it was) while a buffer is referenced or
 ** when a changed node would not fit. */
-static void order_push_newest(NdxCache *c, S32 i);
 
 static ERRCODE cache_resize(NdxCache **pc, U32 n)
 {
@@ -114,23 +113,6 @@ static ERRCODE cache_resize(NdxCache **pc, U32 n)
   return 0;
 }
 
-static void order_unlink(NdxCache *c, S32 i)
-{
-  NdxCacheEnt *e = &c->ents[i];
-  if (e->older >= 0) c->ents[e->older].newer = e->newer; else c->oldest = e->newer;
-  if (e->newer >= 0) c->ents[e->newer].older = e->older; else c->newest = e->older;
-  e->older = e->newer = -1;
-}
-
-static void order_push_newest(NdxCache *c, S32 i)
-{
-  NdxCacheEnt *e = &c->ents[i];
-  e->older = c->newest;
-  e->newer = -1;
-  if (c->newest >= 0) c->ents[c->newest].newer = i; else c->oldest = i;
-  c->newest = i;
-}
-
 static void map_unlink(NdxCache *c, S32 i)
 {
   if (LsSlotMapGet(&c->map, c->ents[i].key >> c->keyShift) == i) LsSlotMapClear(&c->map, c->ents[i].key >> c->keyShift);
@@ -149,30 +131,6 @@ static void cache_forget(NdxCache *c, NdxCacheEnt *e)
   e->chain = c->freeHead;
   c->freeHead = i;
   c->unused++;
-}
-
-static NdxCacheEnt *cache_entry_of(NdxCache *c, const U8 *buf)
-{
-  if (buf < c->block) return nullptr;
-  size_t at = (size_t)(buf - c->block), i;
-  if (c->shift) {
-    if (at & (c->size - 1)) return nullptr;
-    i = at >> c->shift;
-  } else {
-    if (at % c->size) return nullptr;
-    i = at / c->size;
-  }
-  if (i >= c->n) return nullptr;
-  NdxCacheEnt *e = &c->ents[i];
-  return e->inUse ? e : nullptr;
-}
-
-/* The number's entry holds the key itself, or the key is not cached: a
-** key between two node offsets is never put in. */
-static NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
-{
-  const S32 i = LsSlotMapGet(&c->map, key >> c->keyShift);
-  return i >= 0 && c->ents[i].key == key ? &c->ents[i] : nullptr;
 }
 
 /* Every write of the file comes here first: the old node goes into the
@@ -212,9 +170,7 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
   NdxCacheEnt *e = cache_lookup(c, key);
   if (e) {
     if (e->refs == 255) return NDX_E_CACHEREFS;
-    e->refs++;
-    S32 i = (S32)(e - c->ents);
-    if (c->newest != i) { order_unlink(c, i); order_push_newest(c, i); }
+    cache_take(c, e);
     *buf = e->buf;
     *filled = 1;
     return 0;
@@ -251,15 +207,6 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
   order_push_newest(c, i);
   *buf = victim->buf;
   *filled = 0;
-  return 0;
-}
-
-static ERRCODE cache_rel(NdxCache *c, U8 **buf)
-{
-  NdxCacheEnt *e = cache_entry_of(c, *buf);
-  if (!e) return NDX_E_CACHEFOREIGN;
-  if (e->refs == 0) return NDX_E_CACHEREL;
-  if (--e->refs == 0) *buf = nullptr;
   return 0;
 }
 
@@ -304,14 +251,6 @@ ERRCODE ndxb_put(NdxFile *h, U32 off, U8 *buf)
   if (e->buf != buf) return NDX_E_NOTCACHEBUF;
   e->dirty = 1;
   return 0;
-}
-
-ERRCODE ndxb_rel(NdxFile *h, U8 **buf)
-{
-  if (!*buf) return 0;
-  ERRCODE rc = cache_rel(h->nc, buf);
-  *buf = nullptr;
-  return rc;
 }
 
 ERRCODE ndxb_putrel(NdxFile *h, U32 off, U8 **buf)

@@ -152,8 +152,10 @@ static int node_ok(const U8 *hdr, const U8 *node)
 static ERRCODE get_node(NdxFile *h, const U8 *hdr, U32 off, U8 **node)
 {
   U16 *checked = nullptr;
-  ERRCODE rc = ndxb_get_flagged(h, off, node, &checked);
-  if (rc) return rc;
+  if (!ndxb_get_cached(h, off, node, &checked)) {
+    ERRCODE rc = ndxb_get_flagged(h, off, node, &checked);
+    if (rc) return rc;
+  }
   const U16 number = nd_g16(hdr + HD_NUMBER);
   if (number && *checked == number) return 0;
   if (!node_ok(hdr, *node)) { ndxb_rel(h, node); return NDX_E_READ; }
