@@ -26,6 +26,10 @@ U32 VRX_NdxNodeCacheMinGet(void) { return gNodeCacheMin; }
 /* Keys are node offsets (kNodeKeyShift: node numbers) or index numbers
 ** (keyShift 0). */
 static const U32 kNodeKeyShift = 11;
+/* A header's buffer: its 36 bytes in a slot of a power of two, so that a
+** buffer's entry is found by a shift, not a division. */
+static const U32 kHeaderSlot = 64;
+static_assert(kHeaderSlot >= HD_SIZE && (kHeaderSlot & (kHeaderSlot - 1)) == 0, "a header fits its slot");
 static_assert(NDX_NODE_SIZE == 1u << kNodeKeyShift, "node offsets are node numbers times the node size");
 static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size, U32 keyShift)
 {
@@ -649,7 +653,7 @@ ERRCODE VRX_NdxFileCreate(const char *path)
   if (h->fd < 0) { free(h); return NDX_E_OPEN; }
   nd_p32(h->book + BK_MAGIC, NDX_MAGIC);
   nd_p32(h->book + BK_FREE, 0);
-  if (!(rc = cache_allocate(&h->hc, 3, HD_SIZE, 0)) && !(rc = cache_allocate(&h->nc, 3, NDX_NODE_SIZE, kNodeKeyShift))) {
+  if (!(rc = cache_allocate(&h->hc, 3, kHeaderSlot, 0)) && !(rc = cache_allocate(&h->nc, 3, NDX_NODE_SIZE, kNodeKeyShift))) {
     U32 off = 1;
     rc = ndxb_get_free(h, &off);
     if (rc) rc = NDX_E_FIRSTAPPEND;
@@ -685,7 +689,7 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
   else if (st.st_size == 0) rc = NDX_E_EMPTY;
   else if (st.st_size < 4096) rc = NDX_E_SHORT;
   else if (st.st_size % NDX_NODE_SIZE) rc = NDX_E_NOTMULTIPLE;
-  if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, HD_SIZE, 0);
+  if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, kHeaderSlot, 0);
   if (!rc && nNodes)
     rc = cache_allocate(&h->nc, nNodes < gNodeCacheMin ? gNodeCacheMin : nNodes, NDX_NODE_SIZE, kNodeKeyShift);
   if (!rc) {
