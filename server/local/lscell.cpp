@@ -62,6 +62,33 @@ static void reselect(HNDXFILE nx, U16 saved)
   if (saved && saved <= NDX_MAX_INDEXES) VRX_NdxOpen(nx, saved);
 }
 
+/* The free-cell index's number, remembered for one handle while its master
+** index has not changed; 0 when not known. */
+namespace {
+struct FreeIndexMemo {
+  U32 serial = 0, changes = 0;
+  U16 number = 0;
+};
+thread_local FreeIndexMemo gFreeIndex;
+}  // namespace
+
+/* 1 when the free-cell index is known to be empty: a new cell is appended
+** without a look at the index. */
+static int known_no_free_cell(HNDXFILE nx)
+{
+  const FreeIndexMemo &m = gFreeIndex;
+  return m.number && m.serial == VRX_NdxFileSerial(nx) &&
+         m.changes == VRX_NdxChangeCount(nx, LS_MASTER_INDEX) && VRX_NdxKnownEmpty(nx, m.number);
+}
+
+static void remember_free_index(HNDXFILE nx)
+{
+  FreeIndexMemo &m = gFreeIndex;
+  m.serial = VRX_NdxFileSerial(nx);
+  m.changes = VRX_NdxChangeCount(nx, LS_MASTER_INDEX);
+  m.number = VRX_NdxCurrentGet(nx);
+}
+
 static ERRCODE find_free(LsFileHandle *h, U32 size, CellHeader *out, int *append)
 {
   *append = 0;
@@ -71,8 +98,10 @@ static ERRCODE find_free(LsFileHandle *h, U32 size, CellHeader *out, int *append
   if (size > LS_MAX_TRANSFER - LS_CELL_SIZE) return fail(LS_E_TOOBIG, "LsFindFree: cell too large");
   if (h->FreeCellNdx) {
     HNDXFILE nx = h->FreeCellNdx;
+    if (known_no_free_cell(nx)) goto append;
     U16 saved = 0;
     if ((rc = select_free_index(nx, &saved))) return fail(rc, "LsFindFree: free-cell index");
+    remember_free_index(nx);
     /* the index keeps its count once taken: no search when nothing is free */
     U32 freeCells = 1;
     if (VRX_NdxGetNumKeys(nx, &freeCells) == 0 && freeCells == 0) {

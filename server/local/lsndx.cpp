@@ -52,6 +52,23 @@ const LsIndexDef LsIndexTable[LS_NAMED_INDEXES] = {
   {NDX_AB_FIELD_KEY, 56, 1, "NDX_AB_FIELD_KEY"},
 };
 
+U16 LsIndexKeyLength(U16 code)
+{
+  /* the codes are below 256: one table by code, made once */
+  static const struct ByCode {
+    U16 length[256] = {};
+    ByCode()
+    {
+      for (const LsIndexDef &d : LsIndexTable)
+        if (d.code < 256) length[d.code] = d.keyLength;
+    }
+  } table;
+  if (code < 256) return table.length[code];
+  for (const LsIndexDef &d : LsIndexTable)
+    if (d.code == code) return d.keyLength;
+  return 0;
+}
+
 namespace {
 /* The numbers last found for the codes, for one handle while its master
 ** index has not changed. */
@@ -64,19 +81,21 @@ thread_local IndexMemo gMemo;
 
 ERRCODE IndexGet(HNDXFILE nxfh, U16 code, U16 *number)
 {
+  /* a number remembered for this handle needs no look at the master index */
+  const U32 serial = VRX_NdxFileSerial(nxfh), changes = VRX_NdxChangeCount(nxfh, LS_MASTER_INDEX);
+  if (serial && gMemo.serial == serial && gMemo.changes == changes && code < 256 && gMemo.number[code]) {
+    if (number) *number = gMemo.number[code];
+    return 0;
+  }
   ERRCODE rc = VRX_NdxOpen(nxfh, LS_MASTER_INDEX);
   if (rc) {
     WriteErrLog(LST_LOG, rc, "IndexGet: Can't open master index");
     return rc;
   }
-  const U32 serial = VRX_NdxFileSerial(nxfh), changes = VRX_NdxChangeCount(nxfh, LS_MASTER_INDEX);
   if (gMemo.serial != serial || gMemo.changes != changes) {
     gMemo = IndexMemo();
     gMemo.serial = serial;
     gMemo.changes = changes;
-  } else if (code < 256 && gMemo.number[code]) {
-    if (number) *number = gMemo.number[code];
-    return 0;
   }
   U8 key[2], data[2] = {0, 0};
   LsPut16(key, code);

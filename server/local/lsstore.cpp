@@ -151,10 +151,7 @@ ERRCODE LocateRecById(HNDXFILE nxfh, U16 code, const void *key, CellHeader *ref,
   if (!rc) rc = VRX_NdxOpen(nxfh, number);
   if (rc) return logged(rc, "ReadRecById", "index");
   U8 k[NDX_MAX_KEY];
-  U16 len = 0;
-  for (U32 i = 0; i < LS_NAMED_INDEXES; i++)
-    if (LsIndexTable[i].code == code) len = LsIndexTable[i].keyLength;
-  memcpy(k, key, len);
+  memcpy(k, key, LsIndexKeyLength(code));
   FillPaddingWithZero(code, k);
   U32 atEnd = 0;
   rc = VRX_NdxGet(nxfh, k, ref, sizeof *ref, found, &atEnd);

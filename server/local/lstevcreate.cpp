@@ -6,10 +6,14 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "morvane/errlog.h"
 
 #include "lstcreate.h"
 #include "lsthelp.h"
+#include "lststore.h"
 #include "oviapi2.h"
 #include "oviapi28.h"
 #include "oviapi33.h"
@@ -47,24 +51,19 @@ ERRCODE EventIdxGetNext(BaseAccess *s, U32 *number, U16 node)
   static const char who[] = "EventIdxGetNext";
   if (number) *number = 0;
   if (ERRCODE rc = ls_CheckLocal(s)) return rc;
-  U16 index = 0;
-  ERRCODE rc = ls_IndexOpen(s, NDX_EVENT_KEY, &index, who);
-  if (rc) return rc;
+  ERRCODE rc = 0;
   for (;;) {
     OVIAPI_xEvendId key;
     memset(&key, 0, sizeof key);
     key.EventId = ls_RandomNumber();
     key.NodeId = node;
     if (key.EventId == 0) continue;       /* the null identifier */
-    U32 found = 0;
+    /* taken when the index holds the key itself: no record is read */
+    U32 taken = 0;
     CellHeader ref;
-    if ((rc = ls_PositionFirst(s, index, NDX_EVENT_KEY, &key, sizeof key, &found, &ref)))
-      return ls_LogStep(rc, who, "ls_KeyPositionFirst");
-    if (found) {
-      OVIAPI_Event e;
-      if ((rc = ls_CellRead(s, &ref, sizeof e, &e, who))) return rc;
-      if (EventIdxCmp(&e.xEventId, &key) == 0) continue;
-    }
+    if ((rc = LocateRecById(s->nxfh, NDX_EVENT_KEY, &key, &ref, &taken)))
+      return ls_LogStep(rc, who, "LocateRecById");
+    if (taken) continue;
     if (number) *number = key.EventId;
     return 0;
   }
@@ -93,30 +92,32 @@ ERRCODE NextInstanceIdGet(BaseAccess *s, const OVIAPI_xEvendId *event, U16 *numb
   return LSE_NOINSTNUM;
 }
 
-ERRCODE ls_AttendeeListCreate(HLIST *list)
+/* Adds at the front, as a list adds (what is added last comes first); an
+** attendee already there is refused. */
+static ERRCODE attendee_add(LsAttendees &list, const OVIAPI_EventAttendance &att)
 {
-  return MV_ListCreate(list, sizeof(OVIAPI_xItemId), sizeof(OVIAPI_EventAttendance),
-                       MV_LIST_UNIQUE, ItemIdxCmp, nullptr);
+  for (const OVIAPI_EventAttendance &a : list)
+    if (ItemIdxCmp(&a.xEvInstAttId.xItemId, &att.xEvInstAttId.xItemId) == 0) return MV_LIST_EDUPLICATE;
+  list.insert(list.begin(), att);
+  return 0;
 }
 
-static ERRCODE instance_list_check(U32 count, HLIST list, const OVIAPI_Event *event)
+static ERRCODE instance_list_check(U32 count, const LsInstances &list, const OVIAPI_Event *event)
 {
   if (count == 0) return LSE_NOINSTANCES;
-  OVIAPI_EventInstance inst;
-  for (ERRCODE w = MV_ListGetFirst(list, &inst, nullptr); !w;
-       w = MV_ListGetNext(list, &inst, nullptr))
+  for (const OVIAPI_EventInstance &inst : list)
     if (!LST_ValidInstance(&inst, event, 1)) return LSE_BADINSTLIST;
   return 0;
 }
 
 /* Every attendee must be a stored item; known, when given, was read by the
 ** caller in this call and is not read again. */
-static ERRCODE attendee_list_check(BaseAccess *s, U32 count, HLIST list, const OVIAPI_xItemId *known = nullptr)
+static ERRCODE attendee_list_check(BaseAccess *s, U32 count, const LsAttendees &list,
+                                   const OVIAPI_xItemId *known = nullptr)
 {
   if (count == 0) return LSE_NOATTENDEES;
-  OVIAPI_xItemId id;
-  for (ERRCODE w = MV_ListGetFirst(list, &id, nullptr); !w;
-       w = MV_ListGetNext(list, &id, nullptr)) {
+  for (const OVIAPI_EventAttendance &a : list) {
+    const OVIAPI_xItemId &id = a.xEvInstAttId.xItemId;
     if (id.ItemId < 256) return LSE_RESERVED;
     if (known && same_item(id, *known)) continue;
     OVIAPI_Item item;
@@ -128,7 +129,8 @@ static ERRCODE attendee_list_check(BaseAccess *s, U32 count, HLIST list, const O
 /* Stores one instance with one attendance per attendee; the event must be
 ** stored (eventStored: written by the caller in this call, not read again). */
 static ERRCODE instance_add(BaseAccess *s, const OVIAPI_Event *event,
-                            const OVIAPI_EventInstance *inst, HLIST attendees, bool eventStored = false)
+                            const OVIAPI_EventInstance *inst, const LsAttendees &attendees,
+                            bool eventStored = false)
 {
   static const char who[] = "InstanceAdd";
   ERRCODE rc = 0;
@@ -139,10 +141,8 @@ static ERRCODE instance_add(BaseAccess *s, const OVIAPI_Event *event,
   }
   if ((rc = LST_InstanceAddOrUpdate(s, LST_MODE_ADD, inst)))
     return ls_Fail(rc, who, "LST_InstanceAddOrUpdate");
-  OVIAPI_xItemId id;
-  OVIAPI_EventAttendance att;
-  for (ERRCODE w = MV_ListGetFirst(attendees, &id, &att); !w;
-       w = MV_ListGetNext(attendees, &id, &att)) {
+  for (OVIAPI_EventAttendance att : attendees) {
+    const OVIAPI_xItemId id = att.xEvInstAttId.xItemId;
     LST_AttendeeReset(&att, 2);
     att.xEvInstAttId.xEvInstId = inst->xEvInstId;
     att.xEvInstAttId.xItemId = id;
@@ -162,7 +162,8 @@ static ERRCODE instance_add(BaseAccess *s, const OVIAPI_Event *event,
 /* Stores the event, then its instances: the list holds them in reverse.
 ** ownerRead: the caller read the owner's item in this call. */
 static ERRCODE event_construct(BaseAccess *s, const OVIAPI_Event *event, U32 attCount,
-                               HLIST attendees, U32 instCount, HLIST instances, bool ownerRead = false)
+                               const LsAttendees &attendees, U32 instCount, const LsInstances &instances,
+                               bool ownerRead = false)
 {
   static const char who[] = "EventConstruct";
   ERRCODE rc = 0;
@@ -175,9 +176,8 @@ static ERRCODE event_construct(BaseAccess *s, const OVIAPI_Event *event, U32 att
   if ((rc = LST_EventAddOrUpdate(s, LST_MODE_ADD, event)))
     return ls_Fail(rc, who, "LST_EventAddOrUpdate");
   U32 counter = instCount;
-  OVIAPI_EventInstance inst;
-  for (ERRCODE w = MV_ListGetFirst(instances, &inst, nullptr); !w && counter;
-       w = MV_ListGetNext(instances, &inst, nullptr), counter--) {
+  for (auto it = instances.begin(); it != instances.end() && counter; ++it, counter--) {
+    OVIAPI_EventInstance inst = *it;
     LST_InstanceReset(&inst, 2);
     inst.xEvInstId.xEventId = event->xEventId;
     inst.xEvInstId.InstId = (U16)counter;
@@ -188,7 +188,7 @@ static ERRCODE event_construct(BaseAccess *s, const OVIAPI_Event *event, U32 att
 }
 
 /* Adds an attendance of zeros for every id of the caller's list. */
-static ERRCODE attendees_from_ids(HLIST ids, HLIST attendees, U32 *count)
+static ERRCODE attendees_from_ids(HLIST ids, LsAttendees &attendees, U32 *count)
 {
   *count = 0;
   OVIAPI_xItemId id;
@@ -197,11 +197,10 @@ static ERRCODE attendees_from_ids(HLIST ids, HLIST attendees, U32 *count)
     OVIAPI_EventAttendance att;
     memset(&att, 0, sizeof att);
     att.xEvInstAttId.xItemId = id;
-    ERRCODE rc = MV_ListAddTo(attendees, &id, &att);
-    if (rc == MV_LIST_EDUPLICATE) return LSE_DUPATTENDEE;
-    if (rc) return rc;
+    if (attendee_add(attendees, att)) return LSE_DUPATTENDEE;
   }
-  return MV_ListGetElemNum(attendees, count);
+  *count = (U32)attendees.size();
+  return 0;
 }
 
 static bool attached_file_given(const OVIAPI_File &f)
@@ -232,7 +231,7 @@ static ERRCODE queue_new_instance(BaseAccess *s, const OVIAPI_xInstanceId &id, c
 
 static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST ids,
                             HLIST times, const char *comment, OVIAPI_xEvendId *eventId,
-                            HLIST attendees, HLIST instances)
+                            LsAttendees &attendees, LsInstances &instances)
 {
   static const char who[] = "LST_EventCreate";
   OVIAPI_File saved = event->AttachedFile;
@@ -249,12 +248,10 @@ static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST 
     if (tm.Misc & 1u) inst.AppFlags1 |= 1u;
     if ((rc = ls_TimeRangeCheck(inst.StartTime, inst.Duration)))
       return ls_LogStep(rc, "TR_dbEventCreate", "time element");
-    if ((rc = MV_ListAddTo(instances, &inst, nullptr)))
-      return ls_LogStep(rc, "TR_dbEventCreate", "MV_ListAddTo(instance)");
+    instances.push_back(inst);
   }
-  U32 instCount = 0;
-  MV_ListGetElemNum(instances, &instCount);
-  instCount &= 0xFFFFu;
+  std::reverse(instances.begin(), instances.end());   /* the last time first, as a list holds them */
+  U32 instCount = (U32)instances.size() & 0xFFFFu;
   if ((rc = ls_CheckLocal(s))) return ls_LogStep(rc, who, "not a local session");
   if (attached_file_given(saved)) return ls_LogStep(LSE_NOTOFFLINE, who, "attached file");
   if (mode & 0x7FFFFFFFu) return LST_E_BADARG;
@@ -306,17 +303,9 @@ ERRCODE LST_EventCreate(BaseAccess *s, U32 mode, U16, OVIAPI_Event *event, HLIST
   return ls_Call(s, [&]() -> ERRCODE {
     if (eventId) EventIdxSetNull(eventId);
     if (!event) return LSE_BADEVENT;
-    HLIST atts = nullptr, insts = nullptr;
-    ERRCODE rc = ls_AttendeeListCreate(&atts);
-    if (!rc)
-      rc = MV_ListCreate(&insts, sizeof(OVIAPI_EventInstance), 0, MV_LIST_PLAIN, nullptr, nullptr);
-    if (rc) {
-      if (atts) MV_ListDestroy(&atts);
-      return ls_LogStep(rc, "LST_EventCreate", "MV_ListCreate");
-    }
-    rc = event_create(s, mode, event, attendees, times, comment, eventId, atts, insts);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&insts);
+    LsAttendees atts;
+    LsInstances insts;
+    ERRCODE rc = event_create(s, mode, event, attendees, times, comment, eventId, atts, insts);
     if (rc && eventId) EventIdxSetNull(eventId);
     return rc;
   });
@@ -345,20 +334,15 @@ ERRCODE LST_EvInstAdd(BaseAccess *s, U32 mode, OVIAPI_xEvendId eventId,
     U16 number = 0;
     if ((rc = NextInstanceIdGet(s, &eventId, &number)))
       return ls_LogStep(rc, who, "NextInstanceIdGet");
-    HLIST atts = nullptr;
-    if ((rc = ls_AttendeeListCreate(&atts))) return ls_LogStep(rc, who, "MV_ListCreate");
+    LsAttendees atts;
     U32 count = 0;
     rc = attendees_from_ids(attendees, atts, &count);
     if (!rc) rc = attendee_list_check(s, count, atts);
-    if (rc) {
-      MV_ListDestroy(&atts);
-      return ls_LogStep(rc, who, "AttendeeListCheck");
-    }
+    if (rc) return ls_LogStep(rc, who, "AttendeeListCheck");
     instance.xEvInstId.xEventId = eventId;
     instance.xEvInstId.InstId = number;
     instance.AttendeesCount = count;
     rc = instance_add(s, &event, &instance, atts);
-    MV_ListDestroy(&atts);
     if (rc) return ls_LogStep(rc, who, "InstanceAdd");
     if ((rc = queue_new_instance(s, instance.xEvInstId, who))) return rc;
     if (instanceId) *instanceId = instance.xEvInstId;
@@ -368,49 +352,43 @@ ERRCODE LST_EvInstAdd(BaseAccess *s, U32 mode, OVIAPI_xEvendId eventId,
 
 /* ---- copies ---- */
 
-ERRCODE ListOfAttendeesGet(BaseAccess *s, const OVIAPI_xInstanceId *instance, HLIST *list,
+ERRCODE ListOfAttendeesGet(BaseAccess *s, const OVIAPI_xInstanceId *instance, LsAttendees &list,
                            U32 *count)
 {
   static const char who[] = "ListOfAttendeesGet";
-  *list = nullptr;
+  list.clear();
   *count = 0;
   OVIAPI_EventInstance inst;
   ERRCODE rc = LST_EventInstanceRecGetById(s, instance, &inst);
   if (rc) return ls_Fail(rc, who, "LST_EventInstanceRecGetById");
-  if ((rc = ls_AttendeeListCreate(list))) return ls_LogStep(rc, who, "MV_ListCreate");
   U16 number = 0;
-  if ((rc = ls_IndexOpen(s, NDX_ATTENDEE_KEY, &number, who))) goto fail;
-  {
-    OVIAPI_xEvInstAttId start;
-    memset(&start, 0, sizeof start);
-    start.xEvInstId = *instance;
-    U32 found = 0, n = 0;
-    CellHeader ref;
-    if ((rc = ls_PositionFirst(s, number, NDX_ATTENDEE_KEY, &start, sizeof start, &found, &ref))) {
-      ls_LogStep(rc, who, "ls_KeyPositionFirst");
-      goto fail;
+  if ((rc = ls_IndexOpen(s, NDX_ATTENDEE_KEY, &number, who))) return rc;
+  OVIAPI_xEvInstAttId start;
+  memset(&start, 0, sizeof start);
+  start.xEvInstId = *instance;
+  U32 found = 0;
+  CellHeader ref;
+  if ((rc = ls_PositionFirst(s, number, NDX_ATTENDEE_KEY, &start, sizeof start, &found, &ref)))
+    return ls_LogStep(rc, who, "ls_KeyPositionFirst");
+  while (found) {
+    OVIAPI_EventAttendance att;
+    if ((rc = ls_CellRead(s, &ref, sizeof att, &att, who))) break;
+    if (EvInstIdxCmp(&att.xEvInstAttId.xEvInstId, instance) != 0) break;
+    if ((rc = attendee_add(list, att))) {
+      ls_LogStep(rc, who, "MV_ListAddTo");
+      break;
     }
-    while (found) {
-      OVIAPI_EventAttendance att;
-      if ((rc = ls_CellRead(s, &ref, sizeof att, &att, who))) goto fail;
-      if (EvInstIdxCmp(&att.xEvInstAttId.xEvInstId, instance) != 0) break;
-      if ((rc = MV_ListAddTo(*list, &att.xEvInstAttId.xItemId, &att))) {
-        ls_LogStep(rc, who, "MV_ListAddTo");
-        goto fail;
-      }
-      n++;
-      if ((rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref))) {
-        ls_LogStep(rc, who, "ls_KeyPositionNext");
-        goto fail;
-      }
+    if ((rc = ls_KeyPositionNext(s->nxfh, number, &found, &ref))) {
+      ls_LogStep(rc, who, "ls_KeyPositionNext");
+      break;
     }
-    *count = n;
-    return 0;
   }
-fail:
-  MV_ListDestroy(list);
-  *count = 0;
-  return rc;
+  if (rc) {
+    list.clear();
+    return rc;
+  }
+  *count = (U32)list.size();
+  return 0;
 }
 
 ERRCODE XItemIdAttending(BaseAccess *s, const OVIAPI_xInstanceId *instance,
@@ -457,44 +435,30 @@ static ERRCODE create_event_from_instance(BaseAccess *s, OVIAPI_xInstanceId *out
   ERRCODE rc = can_copy_instance(s, source, nullptr, &src, &inst);
   if (rc) return ls_Fail(rc, who, "CanCopyInstance");
   if ((rc = ls_TimeRangeCheck(start, inst.Duration))) return rc;
-  HLIST atts = nullptr, insts = nullptr;
+  LsAttendees atts;
   U32 count = 0;
-  if ((rc = ListOfAttendeesGet(s, source, &atts, &count))) return rc;
+  if ((rc = ListOfAttendeesGet(s, source, atts, &count))) return rc;
   OVIAPI_Event ev = src;
   LST_EventReset(&ev, 5);
   ev.xOwner = ls_CurrentItem(s);
   U32 number = 0;
-  if ((rc = EventIdxGetNext(s, &number, src.xEventId.NodeId))) {
-    ls_Fail(rc, who, "EventIdxGetNext");
-    goto done;
-  }
+  if ((rc = EventIdxGetNext(s, &number, src.xEventId.NodeId))) return ls_Fail(rc, who, "EventIdxGetNext");
   ev.xEventId.EventId = number;
   ev.xEventId.NodeId = src.xEventId.NodeId;
-  if ((rc = attendee_list_check(s, count, atts))) goto done;
+  if ((rc = attendee_list_check(s, count, atts))) return rc;
   LST_InstanceReset(&inst, 5);
   inst.StartTime = start;
-  if ((rc = MV_ListCreate(&insts, sizeof inst, 0, MV_LIST_PLAIN, nullptr, nullptr)) ||
-      (rc = MV_ListAddTo(insts, &inst, nullptr))) {
-    ls_LogStep(rc, who, "instance list");
-    goto done;
-  }
   ev.hCmtAccess = 0;
   if (src.hCmtAccess) {
     U32 copy = 0;
-    if ((rc = LST_StreamCopy(s, 0, &src.hCmtAccess, &copy))) {
-      ls_Fail(rc, who, "LST_StreamCopy");
-      goto done;
-    }
+    if ((rc = LST_StreamCopy(s, 0, &src.hCmtAccess, &copy))) return ls_Fail(rc, who, "LST_StreamCopy");
     ev.hCmtAccess = copy;
   }
-  if ((rc = event_construct(s, &ev, count, atts, 1, insts))) goto done;
+  if ((rc = event_construct(s, &ev, count, atts, 1, LsInstances{inst}))) return rc;
   memset(out, 0, sizeof *out);
   out->xEventId = ev.xEventId;
   out->InstId = 1;
-done:
-  if (atts) MV_ListDestroy(&atts);
-  if (insts) MV_ListDestroy(&insts);
-  return rc;
+  return 0;
 }
 
 static ERRCODE into_event_copy_instance(BaseAccess *s, OVIAPI_xInstanceId *inout,
@@ -510,9 +474,9 @@ static ERRCODE into_event_copy_instance(BaseAccess *s, OVIAPI_xInstanceId *inout
     return fail_pos(rc, who, "LST_EventRecGetById");
   U16 number = 0;
   if ((rc = NextInstanceIdGet(s, &inout->xEventId, &number))) return rc;
-  HLIST atts = nullptr;
+  LsAttendees atts;
   U32 count = 0;
-  if ((rc = ListOfAttendeesGet(s, source, &atts, &count))) return rc;
+  if ((rc = ListOfAttendeesGet(s, source, atts, &count))) return rc;
   if (!(rc = attendee_list_check(s, count, atts))) {
     LST_InstanceReset(&inst, 5);
     inst.xEvInstId.xEventId = inout->xEventId;
@@ -522,7 +486,6 @@ static ERRCODE into_event_copy_instance(BaseAccess *s, OVIAPI_xInstanceId *inout
     rc = instance_add(s, &target, &inst, atts);
     if (!rc) inout->InstId = number;
   }
-  MV_ListDestroy(&atts);
   return rc ? fail_pos(rc, who, "InstanceAdd") : 0;
 }
 

@@ -11,6 +11,8 @@
 
 #include "lstevwrite.h"
 
+#include <vector>
+
 struct BaseAccess;
 
 /* attendees: list of OVIAPI_xItemId ids; times: list of OVIAPI_TimeAndMisc
@@ -29,9 +31,12 @@ ERRCODE LST_EvInstCreateCopy(struct BaseAccess *s, U32 mode, OVIAPI_xInstanceId 
 /* ---- shared steps ---- */
 ERRCODE EventIdxGetNext(struct BaseAccess *s, U32 *number, U16 node);
 ERRCODE NextInstanceIdGet(struct BaseAccess *s, const OVIAPI_xEvendId *event, U16 *number);
-/* A working attendee list: OVIAPI_xItemId ids, OVIAPI_EventAttendance data. */
-ERRCODE ls_AttendeeListCreate(HLIST *list);
-ERRCODE ListOfAttendeesGet(struct BaseAccess *s, const OVIAPI_xInstanceId *instance, HLIST *list,
+/* A working attendee list: one attendance per attendee (its item in its
+** identifier), in the order a list that adds at the front holds them. */
+typedef std::vector<OVIAPI_EventAttendance> LsAttendees;
+typedef std::vector<OVIAPI_EventInstance> LsInstances;
+/* The attendances of an instance, the last in the index's order first. */
+ERRCODE ListOfAttendeesGet(struct BaseAccess *s, const OVIAPI_xInstanceId *instance, LsAttendees &list,
                            U32 *count);
 ERRCODE XItemIdAttending(struct BaseAccess *s, const OVIAPI_xInstanceId *instance,
                          const OVIAPI_xItemId *item, int *attending);

@@ -77,6 +77,8 @@ typedef struct LsIndexDef {
 } LsIndexDef;
 /* The named indexes in the order of creation; count LS_NAMED_INDEXES. */
 extern const LsIndexDef LsIndexTable[];
+/* The key length of the named index of code, 0 for none. */
+U16 LsIndexKeyLength(U16 code);
 
 /* ---- index file ---- */
 ERRCODE IndexGet(HNDXFILE nxfh, U16 code, U16 *number);

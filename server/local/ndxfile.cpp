@@ -26,6 +26,10 @@ U32 VRX_NdxNodeCacheMinGet(void) { return gNodeCacheMin; }
 /* Keys are node offsets (kNodeKeyShift: node numbers) or index numbers
 ** (keyShift 0). */
 static const U32 kNodeKeyShift = 11;
+/* A header's buffer: its 36 bytes in a slot of a power of two, so that a
+** buffer's entry is found by a shift, not a division. */
+static const U32 kHeaderSlot = 64;
+static_assert(kHeaderSlot >= HD_SIZE && (kHeaderSlot & (kHeaderSlot - 1)) == 0, "a header fits its slot");
 static_assert(NDX_NODE_SIZE == 1u << kNodeKeyShift, "node offsets are node numbers times the node size");
 static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size, U32 keyShift)
 {
@@ -34,7 +38,8 @@ static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size, U32 keyShift)
   NdxCache *c = (NdxCache *)calloc(1, sizeof(NdxCache));
   if (!c) return NDX_E_NOMEM;
   c->ents = (NdxCacheEnt *)calloc(n, sizeof(NdxCacheEnt));
-  c->block = (U8 *)calloc(n, size);
+  /* every buffer is filled (read, or zeros for a new node) before use */
+  c->block = (U8 *)malloc((size_t)n * size);
   LsSlotMapInit(&c->map);
   LsAdviseHugePages(c->block, (size_t)n * size);
   LsAdviseHugePages(c->ents, (size_t)n * sizeof(NdxCacheEnt));
@@ -73,7 +78,6 @@ static void cache_remove(NdxCache **c)
 /* Gives a cache n entries, keeping the most recently used ones in their
 ** order; refused (the cache as it was) while a buffer is referenced or
 ** when a changed node would not fit. */
-static void order_push_newest(NdxCache *c, S32 i);
 
 static ERRCODE cache_resize(NdxCache **pc, U32 n)
 {
@@ -113,23 +117,6 @@ static ERRCODE cache_resize(NdxCache **pc, U32 n)
   return 0;
 }
 
-static void order_unlink(NdxCache *c, S32 i)
-{
-  NdxCacheEnt *e = &c->ents[i];
-  if (e->older >= 0) c->ents[e->older].newer = e->newer; else c->oldest = e->newer;
-  if (e->newer >= 0) c->ents[e->newer].older = e->older; else c->newest = e->older;
-  e->older = e->newer = -1;
-}
-
-static void order_push_newest(NdxCache *c, S32 i)
-{
-  NdxCacheEnt *e = &c->ents[i];
-  e->older = c->newest;
-  e->newer = -1;
-  if (c->newest >= 0) c->ents[c->newest].newer = i; else c->oldest = i;
-  c->newest = i;
-}
-
 static void map_unlink(NdxCache *c, S32 i)
 {
   if (LsSlotMapGet(&c->map, c->ents[i].key >> c->keyShift) == i) LsSlotMapClear(&c->map, c->ents[i].key >> c->keyShift);
@@ -148,30 +135,6 @@ static void cache_forget(NdxCache *c, NdxCacheEnt *e)
   e->chain = c->freeHead;
   c->freeHead = i;
   c->unused++;
-}
-
-static NdxCacheEnt *cache_entry_of(NdxCache *c, const U8 *buf)
-{
-  if (buf < c->block) return nullptr;
-  size_t at = (size_t)(buf - c->block), i;
-  if (c->shift) {
-    if (at & (c->size - 1)) return nullptr;
-    i = at >> c->shift;
-  } else {
-    if (at % c->size) return nullptr;
-    i = at / c->size;
-  }
-  if (i >= c->n) return nullptr;
-  NdxCacheEnt *e = &c->ents[i];
-  return e->inUse ? e : nullptr;
-}
-
-/* The number's entry holds the key itself, or the key is not cached: a
-** key between two node offsets is never put in. */
-static NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
-{
-  const S32 i = LsSlotMapGet(&c->map, key >> c->keyShift);
-  return i >= 0 && c->ents[i].key == key ? &c->ents[i] : nullptr;
 }
 
 /* Every write of the file comes here first: the old node goes into the
@@ -211,9 +174,7 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
   NdxCacheEnt *e = cache_lookup(c, key);
   if (e) {
     if (e->refs == 255) return NDX_E_CACHEREFS;
-    e->refs++;
-    S32 i = (S32)(e - c->ents);
-    if (c->newest != i) { order_unlink(c, i); order_push_newest(c, i); }
+    cache_take(c, e);
     *buf = e->buf;
     *filled = 1;
     return 0;
@@ -250,15 +211,6 @@ static ERRCODE cache_get(NdxFile *h, NdxCache *c, U32 key, U8 **buf, int *filled
   order_push_newest(c, i);
   *buf = victim->buf;
   *filled = 0;
-  return 0;
-}
-
-static ERRCODE cache_rel(NdxCache *c, U8 **buf)
-{
-  NdxCacheEnt *e = cache_entry_of(c, *buf);
-  if (!e) return NDX_E_CACHEFOREIGN;
-  if (e->refs == 0) return NDX_E_CACHEREL;
-  if (--e->refs == 0) *buf = nullptr;
   return 0;
 }
 
@@ -303,14 +255,6 @@ ERRCODE ndxb_put(NdxFile *h, U32 off, U8 *buf)
   if (e->buf != buf) return NDX_E_NOTCACHEBUF;
   e->dirty = 1;
   return 0;
-}
-
-ERRCODE ndxb_rel(NdxFile *h, U8 **buf)
-{
-  if (!*buf) return 0;
-  ERRCODE rc = cache_rel(h->nc, buf);
-  *buf = nullptr;
-  return rc;
 }
 
 ERRCODE ndxb_putrel(NdxFile *h, U32 off, U8 **buf)
@@ -452,6 +396,7 @@ void ndx_reload(NdxFile *h)
   if (fstat(h->fd, &st) == 0) h->nodes = (U32)(st.st_size / NDX_NODE_SIZE);
   /* every cursor, count and remembered index number is stale */
   for (U32 i = 0; i < 8191; i++) h->writes[i]++;
+  h->shapes++;
   memset(h->counted, 0, sizeof h->counted);
   h->cur = 0;
 }
@@ -628,10 +573,13 @@ ERRCODE ndxh_put(NdxFile *h, U8 *hdr)
   reserved_entry(entry, 1, number);
   U32 count = 0;
   ERRCODE rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count);
-  if (rc) return rc;
-  if (count == 0) return NDX_E_HDRPUTNONE;
-  memcpy(entry + 5, hdr, HD_SIZE);
-  return ndx_add(h, h->book + BK_RESHDR, entry);
+  if (!rc && count == 0) rc = NDX_E_HDRPUTNONE;
+  if (!rc) {
+    memcpy(entry + 5, hdr, HD_SIZE);
+    rc = ndx_add(h, h->book + BK_RESHDR, entry);
+  }
+  if (rc) h->shapes++;   /* the header's entry may be gone */
+  return rc;
 }
 
 ERRCODE ref_skey(NdxFile *h, U16 number, U8 **pos)
@@ -705,7 +653,7 @@ ERRCODE VRX_NdxFileCreate(const char *path)
   if (h->fd < 0) { free(h); return NDX_E_OPEN; }
   nd_p32(h->book + BK_MAGIC, NDX_MAGIC);
   nd_p32(h->book + BK_FREE, 0);
-  if (!(rc = cache_allocate(&h->hc, 3, HD_SIZE, 0)) && !(rc = cache_allocate(&h->nc, 3, NDX_NODE_SIZE, kNodeKeyShift))) {
+  if (!(rc = cache_allocate(&h->hc, 3, kHeaderSlot, 0)) && !(rc = cache_allocate(&h->nc, 3, NDX_NODE_SIZE, kNodeKeyShift))) {
     U32 off = 1;
     rc = ndxb_get_free(h, &off);
     if (rc) rc = NDX_E_FIRSTAPPEND;
@@ -741,7 +689,7 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
   else if (st.st_size == 0) rc = NDX_E_EMPTY;
   else if (st.st_size < 4096) rc = NDX_E_SHORT;
   else if (st.st_size % NDX_NODE_SIZE) rc = NDX_E_NOTMULTIPLE;
-  if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, HD_SIZE, 0);
+  if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, kHeaderSlot, 0);
   if (!rc && nNodes)
     rc = cache_allocate(&h->nc, nNodes < gNodeCacheMin ? gNodeCacheMin : nNodes, NDX_NODE_SIZE, kNodeKeyShift);
   if (!rc) {
@@ -769,6 +717,11 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
 U32 VRX_NdxFileSerial(HNDXFILE h) { return h ? h->serial : 0; }
 
 U32 VRX_NdxChangeCount(HNDXFILE h, U16 number) { return h && number < 8191 ? h->writes[number] : 0; }
+
+int VRX_NdxKnownEmpty(HNDXFILE h, U16 number)
+{
+  return h && number < 8191 && h->counted[number] && h->entries[number] == 0;
+}
 
 ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags)
 {
@@ -832,9 +785,9 @@ ERRCODE check_switch(void) { return 91939u; }
 
 static ERRCODE reserved_has(NdxFile *h, U16 number, int *has)
 {
-  if (h->knownWrites != h->writes[NDX_RESERVED]) {
+  if (h->knownShapes != h->shapes) {
     memset(h->known, 0, sizeof h->known);
-    h->knownWrites = h->writes[NDX_RESERVED];
+    h->knownShapes = h->shapes;
   }
   if (number < 8191 && h->known[number]) {
     *has = 1;
@@ -941,6 +894,7 @@ ERRCODE VRX_NdxDestroy(HNDXFILE h, U16 number)
   U8 entry[41];
   reserved_entry(entry, 1, number);
   U32 count = 0;
+  h->shapes++;
   if ((rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count))) return rc;
   if (!count) return NDX_E_DESTROYNONE;
   reserved_entry(entry, 0, number);

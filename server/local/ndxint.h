@@ -37,6 +37,19 @@ struct NdxCursor {
   U32 writes;     /* the index's write count when taken */
 };
 
+/* One look-up by key (VRX_NdxGet) and what it found: the probe (flag, key,
+** zero data), the entry returned and where it lies. */
+#define NDX_GET_MEMO 256u   /* slots, by a hash of index and probe */
+struct NdxGetMemo {
+  U16 number;     /* 0: empty */
+  U32 writes;     /* the index's write count when taken */
+  U8 found;
+  U32 leaf;
+  U16 slot;
+  U8 probe[NDX_MAX_ENTRY];
+  U8 entry[NDX_MAX_ENTRY];
+};
+
 struct NdxFile {
   int fd;
   NdxCache *hc;                 /* 36-byte index headers */
@@ -55,7 +68,12 @@ struct NdxFile {
   /* index numbers found in the reserved index, while it has had no write
   ** since knownWrites was taken */
   U8 known[8191];
-  U32 knownWrites;
+  U32 knownShapes;
+  /* bumped when an index may have gone (destroyed, a rollback): header
+  ** rewrites of the reserved index leave the known numbers standing */
+  U32 shapes;
+  /* the last look-ups by key, replayed while their index has had no write */
+  NdxGetMemo memo[NDX_GET_MEMO];
   char *path;                   /* the file's absolute path, or null */
   /* bulk writing: nodes and the bookkeeping node held until the flush */
   U8 bulk;
@@ -113,13 +131,92 @@ static inline void nd_p32(U8 *p, U32 v)
 #define BK_COUNT  72
 #define BK_SIZE   76
 
+/* ---- the caches' entries (inline: every node read comes here) ---- */
+
+static inline void order_unlink(NdxCache *c, S32 i)
+{
+  NdxCacheEnt *e = &c->ents[i];
+  if (e->older >= 0) c->ents[e->older].newer = e->newer; else c->oldest = e->newer;
+  if (e->newer >= 0) c->ents[e->newer].older = e->older; else c->newest = e->older;
+  e->older = e->newer = -1;
+}
+
+static inline void order_push_newest(NdxCache *c, S32 i)
+{
+  NdxCacheEnt *e = &c->ents[i];
+  e->older = c->newest;
+  e->newer = -1;
+  if (c->newest >= 0) c->ents[c->newest].newer = i; else c->oldest = i;
+  c->newest = i;
+}
+
+static inline NdxCacheEnt *cache_entry_of(NdxCache *c, const U8 *buf)
+{
+  if (buf < c->block) return nullptr;
+  size_t at = (size_t)(buf - c->block), i;
+  if (c->shift) {
+    if (at & (c->size - 1)) return nullptr;
+    i = at >> c->shift;
+  } else {
+    if (at % c->size) return nullptr;
+    i = at / c->size;
+  }
+  if (i >= c->n) return nullptr;
+  NdxCacheEnt *e = &c->ents[i];
+  return e->inUse ? e : nullptr;
+}
+
+/* The number's entry holds the key itself, or the key is not cached: a
+** key between two node offsets is never put in. */
+static inline NdxCacheEnt *cache_lookup(NdxCache *c, U32 key)
+{
+  const S32 i = LsSlotMapGet(&c->map, key >> c->keyShift);
+  return i >= 0 && c->ents[i].key == key ? &c->ents[i] : nullptr;
+}
+
+/* One more reference to a cached entry (refs below 255), now the newest. */
+static inline void cache_take(NdxCache *c, NdxCacheEnt *e)
+{
+  e->refs++;
+  S32 i = (S32)(e - c->ents);
+  if (c->newest != i) { order_unlink(c, i); order_push_newest(c, i); }
+}
+
+static inline ERRCODE cache_rel(NdxCache *c, U8 **buf)
+{
+  NdxCacheEnt *e = cache_entry_of(c, *buf);
+  if (!e) return NDX_E_CACHEFOREIGN;
+  if (e->refs == 0) return NDX_E_CACHEREL;
+  if (--e->refs == 0) *buf = nullptr;
+  return 0;
+}
+
+/* A node already in the cache, taken as ndxb_get_flagged takes it: 1, or 0
+** when it has to go through ndxb_get_flagged. */
+static inline int ndxb_get_cached(NdxFile *h, U32 off, U8 **buf, U16 **checked)
+{
+  NdxCacheEnt *e = off && off % NDX_NODE_SIZE == 0 ? cache_lookup(h->nc, off) : nullptr;
+  if (!e || e->refs == 255) return 0;
+  cache_take(h->nc, e);
+  *buf = e->buf;
+  *checked = &e->checked;
+  return 1;
+}
+
+static inline ERRCODE ndxb_rel(NdxFile *h, U8 **buf)
+{
+  if (!*buf) return 0;
+  ERRCODE rc = cache_rel(h->nc, buf);
+  *buf = nullptr;
+  return rc;
+}
+
 /* nodes and headers (ndxfile.cpp) */
 ERRCODE ndxb_get(NdxFile *h, U32 off, U8 **buf);
 /* As ndxb_get; *checked points to the number of the index whose layout the
 ** node was checked for since it was read, 0 none. */
 ERRCODE ndxb_get_flagged(NdxFile *h, U32 off, U8 **buf, U16 **checked);
 ERRCODE ndxb_put(NdxFile *h, U32 off, U8 *buf);
-ERRCODE ndxb_rel(NdxFile *h, U8 **buf);
 ERRCODE ndxb_putrel(NdxFile *h, U32 off, U8 **buf);
 ERRCODE ndxb_get_free(NdxFile *h, U32 *off);
 ERRCODE ndxb_add_to_list(NdxFile *h, U8 *hdr, U32 off);

@@ -71,6 +71,7 @@ static int search(const U8 *hdr, U8 *node, const U8 *entry, U32 *pos)
   /* the probes of a binary search depend on each other: ask for every line
   ** of the node at once, so that a node out of the processor's caches costs
   ** about one wait instead of one per probe */
+#pragma GCC unroll 32
   for (U32 line = 0; line < NDX_NODE_SIZE; line += 64) __builtin_prefetch(node + line);
   U32 lo = 0, hi = n_of(node);
   if (hdr[HD_KCMP] == 1 && hdr[HD_DCMP] <= 1) {
@@ -151,8 +152,10 @@ static int node_ok(const U8 *hdr, const U8 *node)
 static ERRCODE get_node(NdxFile *h, const U8 *hdr, U32 off, U8 **node)
 {
   U16 *checked = nullptr;
-  ERRCODE rc = ndxb_get_flagged(h, off, node, &checked);
-  if (rc) return rc;
+  if (!ndxb_get_cached(h, off, node, &checked)) {
+    ERRCODE rc = ndxb_get_flagged(h, off, node, &checked);
+    if (rc) return rc;
+  }
   const U16 number = nd_g16(hdr + HD_NUMBER);
   if (number && *checked == number) return 0;
   if (!node_ok(hdr, *node)) { ndxb_rel(h, node); return NDX_E_READ; }
@@ -317,13 +320,15 @@ static ERRCODE split(NdxFile *h, U8 *hdr, U32 off, U8 *node, U8 *sep, U32 *newOf
   return 0;
 }
 
+/* at: the entry's position in node when the caller searched it, or -1 */
 static ERRCODE addtonode(NdxFile *h, U8 *hdr, U32 off, U8 *node, const U8 *entry, U32 child,
-                         int *didSplit, U8 *sep, U32 *newOff)
+                         int *didSplit, U8 *sep, U32 *newOff, S32 at = -1)
 {
   U32 pos = 0;
   *didSplit = 0;
   if (n_of(node) < cap_of(hdr, node)) {
-    search(hdr, node, entry, &pos);
+    if (at >= 0) pos = (U32)at;
+    else search(hdr, node, entry, &pos);
     insert_at(hdr, node, pos, entry, child);
     return ndxb_put(h, off, node) ? NDX_E_INSWRITE : 0;
   }
@@ -350,7 +355,7 @@ static ERRCODE ins_rec(NdxFile *h, U8 *hdr, U32 off, const U8 *entry, int *didSp
   ERRCODE rc = 0;
   if (!node[ND_LEVEL]) {
     if (!f) {
-      rc = addtonode(h, hdr, off, node, entry, 0, didSplit, sep, newOff);
+      rc = addtonode(h, hdr, off, node, entry, 0, didSplit, sep, newOff, (S32)pos);
       if (!rc) h->added = 1;
     }
   } else {
@@ -634,6 +639,40 @@ ERRCODE VRX_NdxDeleteByKey(HNDXFILE h, const void *key, U32 *count)
   }
 }
 
+/* The look-up of probe in the current index, remembered while the index
+** has had no write since (the same key asked again gives what a walk from
+** the root would give); 0 when not remembered. */
+static NdxGetMemo *memo_slot(NdxFile *h, const U8 *probe, U32 e)
+{
+  unsigned long long x = h->cur;
+  U32 i = 0;
+  for (; i + 8 <= e; i += 8) {
+    unsigned long long w;
+    memcpy(&w, probe + i, 8);
+    x = (x ^ w) * 0x9E3779B97F4A7C15ull;
+  }
+  for (; i < e; i++) x = (x ^ probe[i]) * 0x9E3779B97F4A7C15ull;
+  return &h->memo[(x >> 56) % NDX_GET_MEMO];
+}
+
+static bool memo_holds(const NdxFile *h, const NdxGetMemo *m, const U8 *probe, U32 e)
+{
+  const U16 number = h->cur;
+  return m->number == number && m->writes == h->writes[number] && bytes_cmp(m->probe, probe, e) == 0;
+}
+
+static void memo_keep(NdxFile *h, NdxGetMemo *m, const U8 *probe, const U8 *entry, U32 e, int found, U32 leaf,
+                      U32 slot)
+{
+  m->number = h->cur;
+  m->writes = h->writes[h->cur];
+  m->found = (U8)found;
+  m->leaf = leaf;
+  m->slot = (U16)slot;
+  memcpy(m->probe, probe, e);
+  memcpy(m->entry, entry, e);
+}
+
 ERRCODE VRX_NdxGet(HNDXFILE h, const void *key, void *data, U16 dataSize, U32 *found, U32 *atEnd)
 {
   if (found) *found = 0;
@@ -652,7 +691,18 @@ ERRCODE VRX_NdxGet(HNDXFILE h, const void *key, void *data, U16 dataSize, U32 *f
     memcpy(entry + 1, key, k);
     int f = 0;
     U32 leaf = 0, slot = 0;
-    rc = ndx_find_at(h, hdr, entry, &f, &leaf, &slot);
+    NdxGetMemo *m = h->cur < 8191 ? memo_slot(h, entry, e) : nullptr;
+    if (m && memo_holds(h, m, entry, e)) {
+      f = m->found;
+      leaf = m->leaf;
+      slot = m->slot;
+      memcpy(entry, m->entry, e);
+    } else {
+      U8 probe[NDX_MAX_ENTRY];
+      memcpy(probe, entry, e);
+      rc = ndx_find_at(h, hdr, entry, &f, &leaf, &slot);
+      if (!rc && m) memo_keep(h, m, probe, entry, e, f, leaf, slot);
+    }
     if (!rc) {
       cursor_set(h, leaf, slot);
       memcpy(pos, entry, e);

@@ -6,7 +6,9 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "morvane/errlog.h"
 #include "lsthelp.h"
@@ -90,9 +92,13 @@ int is_valid(const QKind &k, U32 op)
   return 0;
 }
 
-std::string who_of(const QKind &k, const char *what)
+/* "LST_QAPI_" + kind + what, made once for each pair (what: a literal). */
+const char *who_of(const QKind &k, const char *what)
 {
-  return std::string("LST_QAPI_") + k.name + what;
+  thread_local std::map<std::pair<const QKind *, const char *>, std::string> names;
+  std::string &name = names[{&k, what}];
+  if (name.empty()) name = std::string("LST_QAPI_") + k.name + what;
+  return name.c_str();
 }
 
 /* Reads the queued entry of an identifier into out (id + 8 bytes). */
@@ -124,12 +130,12 @@ ERRCODE event_added(BaseAccess *s, const void *rec, int *added, const char *who)
 
 ERRCODE q_compute(BaseAccess *s, const QKind &k, const void *rec, U32 *op, U32 *action)
 {
-  const std::string who = who_of(k, "OpCodeCompute");
+  const char *who = who_of(k, "OpCodeCompute");
   *action = LST_QACT_NONE;
   *op = 0;
   if (&k == &kInst || &k == &kAtt) {
     int added = 0;
-    if (ERRCODE rc = event_added(s, rec, &added, who.c_str())) return rc;
+    if (ERRCODE rc = event_added(s, rec, &added, who)) return rc;
     if (added) return 0;
   }
   const U32 n = op_of(k, rec);
@@ -140,7 +146,7 @@ ERRCODE q_compute(BaseAccess *s, const QKind &k, const void *rec, U32 *op, U32 *
     *op = n;
     return 0;
   }
-  if (rc) return ls_LogStep(rc, who.c_str(), "Get");
+  if (rc) return ls_LogStep(rc, who, "Get");
   const U32 e = op_of(k, queued);
   if (e == k.added) {
     if (n == k.deleted) *action = LST_QACT_REMOVE;
@@ -185,14 +191,14 @@ ERRCODE q_modified(BaseAccess *s, const QKind &k, U32 reserved, void *rec)
 {
   if (reserved) return LST_E_BADARG;
   if (!rec || !is_valid(k, op_of(k, rec))) return LST_E_BADOPCODE;
-  const std::string w = who_of(k, "Modified");
-  const char *who = w.c_str();
+  const char *w = who_of(k, "Modified");
+  const char *who = w;
   if (ERRCODE rc = ls_CheckLocal(s)) return ls_LogStepTight(rc, who, "session");
   /* identifiers are kept as their keys: padding (and an entry's serial) cleared */
   FillPaddingWithZero(k.code, rec);
   U32 op = 0, action = 0;
   ERRCODE rc = q_compute(s, k, rec, &op, &action);
-  if (rc) return ls_LogStepTight(rc, who, (who_of(k, "OpCodeCompute")).c_str());
+  if (rc) return ls_LogStepTight(rc, who, who_of(k, "OpCodeCompute"));
 
   /* attendances: the instance's entry decides about the placeholder */
   const bool att = &k == &kAtt;
@@ -240,16 +246,16 @@ template <typename R>
 ERRCODE q_checksum(BaseAccess *s, const QKind &k, const void *id, U32 *sum,
                    ERRCODE (*read)(BaseAccess *, const void *, R *), U32 (*cksum)(const R *, U32 *))
 {
-  const std::string w = who_of(k, "CheckSumGet");
+  const char *w = who_of(k, "CheckSumGet");
   U8 queued[24];
   ERRCODE rc = q_get(s, k, 0, id, queued);
   if (rc == 0) {
     if (sum) *sum = sum_of(k, queued);
     return 0;
   }
-  if (rc != k.absentRead) return ls_LogStep(rc, w.c_str(), "Get");
+  if (rc != k.absentRead) return ls_LogStep(rc, w, "Get");
   R rec;
-  if ((rc = read(s, id, &rec))) return ls_LogStep(rc, w.c_str(), "GetById");
+  if ((rc = read(s, id, &rec))) return ls_LogStep(rc, w, "GetById");
   U32 v = cksum(&rec, nullptr);
   if (sum) *sum = v;
   return 0;
@@ -282,8 +288,8 @@ template <typename R>
 ERRCODE q_enum(BaseAccess *s, const QKind &k, U32 reserved, U32 mode, void *out, R *record,
                ERRCODE (*read)(BaseAccess *, const void *, R *), U8 *end, U32 *found)
 {
-  const std::string w = who_of(k, "Enum");
-  const char *who = w.c_str();
+  const char *w = who_of(k, "Enum");
+  const char *who = w;
   *found = 0;
   if (reserved) return LST_E_BADARG;
   if (!out || !end) return ls_LogStep(1, who, "no output");
@@ -318,16 +324,16 @@ ERRCODE q_enum(BaseAccess *s, const QKind &k, U32 reserved, U32 mode, void *out,
 ERRCODE q_delete_from(BaseAccess *s, const QKind &k, U32 reserved, const void *rec)
 {
   if (reserved) return LST_E_BADARG;
-  const std::string w = who_of(k, "DeleteFrom");
+  const char *w = who_of(k, "DeleteFrom");
   U8 id[24];
   memcpy(id, rec, k.idSize + 8);
   FillPaddingWithZero(k.code, id);
   rec = id;
   ERRCODE rc = q_get(s, k, 0, rec, nullptr);
-  if (rc) return ls_LogStep(rc, w.c_str(), "Get");
+  if (rc) return ls_LogStep(rc, w, "Get");
   if (&k == &kEvent) rc = LST_QapiEventRecDel(s, 0, (const OVIAPI_xEvendId *)rec);
   else rc = k.remove(s, 0, rec);
-  if (rc) ls_LogStep(rc, w.c_str(), "remove");
+  if (rc) ls_LogStep(rc, w, "remove");
   return rc;
 }
 

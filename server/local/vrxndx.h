@@ -167,6 +167,9 @@ ERRCODE VRX_NdxFileClose(HNDXFILE *handle, U32 flags);
 ** index holds while both stay the same. */
 U32 VRX_NdxFileSerial(HNDXFILE handle);
 U32 VRX_NdxChangeCount(HNDXFILE handle, U16 number);
+/* 1 when the index's count of entries is known (taken and kept in step
+** since) and is 0; neither the current index nor any node is touched. */
+int VRX_NdxKnownEmpty(HNDXFILE handle, U16 number);
 
 ERRCODE VRX_NdxFileSizeGet(HNDXFILE handle, U32 *size);
 ERRCODE VRX_NdxFileInfoGet(HNDXFILE handle, U32 *inUse, U32 *maximum);

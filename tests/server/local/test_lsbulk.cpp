@@ -18,9 +18,12 @@
 #include "lsjournal.h"
 #include "lspage.h"
 #include "lstcreate.h"
+#include "lstevcreate.h"
+#include "lstkeys.h"
 #include "lststore.h"
 #include "oviapi2.h"
 #include "oviapi28.h"
+#include "ovicmp.h"
 #include "vrxndx.h"
 
 namespace {
@@ -199,6 +202,84 @@ TEST_P(BulkFiles, SameBytesAsThePerCallPath)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BulkFiles, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BulkCase> &i) { return std::string(i.param.name); });
+
+/* Events created off line as an import makes them (each by its owner,
+** queued for upload), some deleted off line, then more created into the
+** freed cells; the event numbers drawn after one seed. */
+void CreateOffLine(BaseAccess &s, int count)
+{
+  for (int p = 0; p < kPeople; p++) {
+    OVIAPI_Item it;
+    memset(&it, 0, sizeof it);
+    it.ItemKey = Person(p);
+    it.Type = 2;
+    snprintf(it.X400_Name.SurName, sizeof it.X400_Name.SurName, "Person%d", p);
+    ASSERT_EQ(LST_ItemAddOrUpdate(&s, LST_MODE_ADD, &it), 0u);
+  }
+  ls_RandomNumber();   /* the source seeds itself at its first draw */
+  srand(99);
+  std::vector<OVIAPI_xEvendId> made;
+  auto create = [&](int n) {
+    HLIST who = nullptr, times = nullptr;
+    ASSERT_EQ(MV_ListCreate(&who, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr), 0u);
+    ASSERT_EQ(TimeAndMiscListCreate(&times), 0u);
+    OVIAPI_xItemId owner = Person(n % kPeople), other = Person((n + 1) % kPeople);
+    MV_ListAddTo(who, &other, nullptr);
+    MV_ListAddTo(who, &owner, nullptr);
+    for (int t = 0; t <= n % 2; t++) {
+      OVIAPI_TimeAndMisc tm = {Instance(n).StartTime + (U32)t * 1440u, Instance(n).Duration, 0};
+      MV_ListAddTo(times, &tm, nullptr);
+    }
+    s.CurrentItemId = owner.ItemId;
+    OVIAPI_Event e = Event(n);
+    OVIAPI_xEvendId id;
+    ERRCODE rc = LST_EventCreate(&s, 0, 0, &e, who, times, nullptr, nullptr, &id);
+    MV_ListDestroy(&who);
+    MV_ListDestroy(&times);
+    ASSERT_EQ(rc, 0u) << n;
+    made.push_back(id);
+  };
+  for (int n = 0; n < count; n++) ASSERT_NO_FATAL_FAILURE(create(n));
+  for (size_t i = 0; i < made.size(); i += 9) {
+    s.CurrentItemId = Person((int)i % kPeople).ItemId;
+    ASSERT_EQ(LST_EventDeleteById(&s, 0, &made[i], nullptr, nullptr), 0u) << i;
+  }
+  for (int n = count; n < count + count / 10; n++) ASSERT_NO_FATAL_FAILURE(create(n));
+  s.CurrentItemId = kFirst;
+}
+
+TEST(Bulk, OffLineCreationsLeaveTheBytesOfThePerCallPath)
+{
+  /* the road of an import: many creations in one bulk, caches small enough
+  ** to be flushed again and again, and large ones */
+  for (U32 kb : {64u, LS_PAGE_CACHE_DEFAULT}) {
+    SCOPED_TRACE(kb);
+    const int kEvents = 600;
+    TempDir dir;
+    Store perCall(dir, "PerCall"), bulk(dir, "Bulk");
+    ASSERT_NO_FATAL_FAILURE(perCall.Create());
+    ASSERT_NO_FATAL_FAILURE(CreateOffLine(perCall.s, kEvents));
+    perCall.Close();
+    Caches sizes(kb, kb == 64u ? 0u : NDX_NODE_CACHE_DEFAULT);
+    ASSERT_NO_FATAL_FAILURE(bulk.Create());
+    ASSERT_EQ(LsBulkBegin(&bulk.s), 0u);
+    ASSERT_NO_FATAL_FAILURE(CreateOffLine(bulk.s, kEvents));
+    ASSERT_EQ(LsBulkEnd(&bulk.s), 0u);
+    bulk.Close();
+    EXPECT_TRUE(ReadAll(bulk.data) == ReadAll(perCall.data)) << "data file";
+    EXPECT_TRUE(ReadAll(bulk.index) == ReadAll(perCall.index)) << "index file";
+    /* and what was written reads back: every index sound, the queue whole */
+    ASSERT_NO_FATAL_FAILURE(OpenLocalSession(bulk.s, bulk.data, bulk.index));
+    U16 number = 0;
+    U32 entries = 0;
+    ASSERT_EQ(IndexGet(bulk.s.nxfh, NDX_QAPI_EVENT_KEY, &number), 0u);
+    ASSERT_EQ(VRX_NdxCheck(bulk.s.nxfh, number, nullptr, nullptr, &entries), 0u);
+    EXPECT_EQ(entries, (U32)(kEvents + kEvents / 10 - (kEvents + 8) / 9)) << "one queued entry per event kept";
+    ASSERT_EQ(IndexGet(bulk.s.nxfh, NDX_ATTENDEEBYDAY_KEY, &number), 0u);
+    ASSERT_EQ(VRX_NdxCheck(bulk.s.nxfh, number, nullptr, nullptr, &entries), 0u);
+    bulk.Close();
+  }
+}
 
 TEST(Bulk, ReadsInsideTheBulkSeeEveryRecord)
 {

@@ -1,9 +1,12 @@
 /* Off-line event creation, added instances and copies. */
 #include "evstore_fixture.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "lstevcreate.h"
+#include "lststore.h"
 
 namespace {
 
@@ -253,6 +256,71 @@ TEST_F(EventCreate, CopyNeedsAttendanceUnlessPublic)
   EXPECT_EQ(LST_EvInstCreateCopy(&s, 0, &out, &src, 700000), 0u);
   EXPECT_EQ(ItemIdxCmp(&(const OVIAPI_xItemId &)Ev(out.xEventId).xOwner,
                        &(const OVIAPI_xItemId &)Item(kAnn)), 0);
+}
+
+/* Where each record of a creation goes in the data file: its cell's
+** offset, through the record's index. */
+U32 CellAt(BaseAccess &s, U16 code, const void *id)
+{
+  CellHeader ref;
+  U32 found = 0;
+  EXPECT_EQ(LocateRecById(s.nxfh, code, id, &ref, &found), 0u);
+  EXPECT_EQ(found, 1u);
+  return CellDiskAdd(&ref);
+}
+
+TEST_F(EventCreate, TheRecordsGoIntoTheFileInTheOrderOfTheirWriting)
+{
+  /* the event, then the instances from the last time given to the first,
+  ** each followed by its attendances from the last attendee given to the
+  ** first, then the queue's entry */
+  OVIAPI_xEvendId id = Create({kMe, kBob, kAnn}, {At(600000, 60), At(500000, 30), At(700000, 45)});
+  ASSERT_FALSE(EventIdxIsNull(&id));
+  std::vector<U32> order = {CellAt(s, NDX_EVENT_KEY, &id)};
+  for (U16 n = 3; n >= 1; n--) {
+    OVIAPI_xInstanceId inst = InstId(id, n);
+    order.push_back(CellAt(s, NDX_INSTANCE_KEY, &inst));
+    for (U16 who : {kAnn, kBob, kMe}) {
+      OVIAPI_xEvInstAttId att = AttId(inst, who);
+      order.push_back(CellAt(s, NDX_ATTENDEE_KEY, &att));
+    }
+  }
+  order.push_back(CellAt(s, NDX_QAPI_EVENT_KEY, &id));
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
+}
+
+TEST_F(EventCreate, ANumberIsFreeAgainOnceItsEventIsDeleted)
+{
+  /* the draws after a seed are known: a number taken is passed over, the
+  ** same number free again once its event is gone, whatever its neighbours */
+  ls_RandomNumber();   /* the source seeds itself at its first draw */
+  srand(4711);
+  const U32 first = ls_RandomNumber(), second = ls_RandomNumber();
+  ASSERT_NE(first, second);
+  auto drawn = [&]() {
+    srand(4711);
+    U32 n = 0;
+    EXPECT_EQ(EventIdxGetNext(&s, &n, kNode), 0u);
+    return n;
+  };
+  StoreEvent(first + 1, kMe, {kMe}, {At(500000, 30)});
+  EXPECT_EQ(drawn(), first) << "a neighbour in the index does not take the number";
+  srand(4711);
+  OVIAPI_xEvendId made = Create({kMe, kBob}, {At(600000, 60)});
+  ASSERT_EQ(made.EventId, first);
+  EXPECT_EQ(drawn(), second) << "the number just stored is taken";
+  ASSERT_EQ(LST_EventDeleteById(&s, 0, &made, nullptr, nullptr), 0u);
+  LST_QAPI_EVENT queued;
+  EXPECT_EQ(LST_QAPI_EventGet(&s, 0, &made, &queued), LST_E_EVENTABSENT) << "made and gone off line";
+  EXPECT_EQ(drawn(), first) << "the deleted event's number is free";
+  srand(4711);
+  OVIAPI_xEvendId again = Create({kMe, kAnn}, {At(700000, 60)});
+  EXPECT_EQ(again.EventId, first);
+  EXPECT_EQ(Inst(InstId(again, 1)).StartTime, 700000u);
+  ASSERT_EQ(LST_QAPI_EventGet(&s, 0, &again, &queued), 0u);
+  EXPECT_EQ(queued.OpCode, (U32)LST_QOP_EVENT_ADD);
+  EXPECT_EQ(drawn(), second);
 }
 
 TEST(EventNumbers, ANumberInUseIsNeverDrawn)

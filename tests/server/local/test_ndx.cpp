@@ -3,6 +3,7 @@
 #include "local_test_support.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <string.h>
@@ -10,6 +11,11 @@
 #include "vrxndx.h"
 
 namespace {
+
+void Be32At(U8 *p, U32 v)
+{
+  p[0] = (U8)(v >> 24); p[1] = (U8)(v >> 16); p[2] = (U8)(v >> 8); p[3] = (U8)v;
+}
 
 class NdxTest : public ::testing::Test {
 protected:
@@ -134,6 +140,84 @@ TEST_F(NdxTest, NumbersOfDestroyedIndexesAreReusedAndTheirNodesToo)
   ASSERT_EQ(VRX_NdxOpen(h, 3), 0u);
   ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
   EXPECT_EQ(count, 0u);
+}
+
+TEST_F(NdxTest, ADestroyedIndexStaysGoneThoughOtherHeadersAreRewritten)
+{
+  CreateOpen();
+  U16 kept = 0, gone = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &kept), 0u);
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &gone), 0u);
+  ASSERT_EQ(VRX_NdxOpen(h, gone), 0u);
+  ASSERT_EQ(VRX_NdxOpen(h, kept), 0u);   /* both known to the handle */
+  ASSERT_EQ(VRX_NdxDestroy(h, gone), 0u);
+  /* many entries: splits rewrite the kept index's header in the reserved one */
+  ASSERT_EQ(VRX_NdxOpen(h, kept), 0u);
+  for (U32 i = 0; i < 3000; i++) {
+    U8 key[4], data[4] = {0, 0, 0, 1};
+    Be32At(key, i * 2654435761u);
+    ASSERT_EQ(VRX_NdxAdd(h, key, data), 0u) << i;
+  }
+  EXPECT_EQ(VRX_NdxOpen(h, gone), 92158u);
+  ASSERT_EQ(VRX_NdxOpen(h, kept), 0u);
+  U32 count = 0;
+  ASSERT_EQ(VRX_NdxGetNumKeys(h, &count), 0u);
+  EXPECT_EQ(count, 3000u);
+}
+
+TEST_F(NdxTest, ALookUpAskedAgainSeesEveryWriteBetween)
+{
+  /* look-ups are remembered while their index is unchanged: each kind of
+  ** change in between, for many keys at once */
+  CreateOpen();
+  U16 a = 0, b = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &a), 0u);
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &b), 0u);
+  auto key = [](U32 i) {
+    std::array<U8, 4> k;
+    Be32At(k.data(), i * 40503u + 7u);
+    return k;
+  };
+  auto found = [&](U16 number, U32 i, U32 *data = nullptr) {
+    EXPECT_EQ(VRX_NdxOpen(h, number), 0u);
+    U8 d[4] = {0, 0, 0, 0};
+    U32 f = 9, atEnd = 9;
+    EXPECT_EQ(VRX_NdxGet(h, key(i).data(), d, sizeof d, &f, &atEnd), 0u);
+    if (data) *data = ((U32)d[0] << 24) | ((U32)d[1] << 16) | ((U32)d[2] << 8) | d[3];
+    return f;
+  };
+  const U32 kKeys = 1000;   /* more than the look-ups remembered */
+  for (U32 i = 0; i < kKeys; i++) EXPECT_EQ(found(a, i), 0u) << i;
+  ASSERT_EQ(VRX_NdxOpen(h, a), 0u);
+  for (U32 i = 0; i < kKeys; i += 2) {
+    U8 d[4] = {0, 0, 0, 5};
+    ASSERT_EQ(VRX_NdxAdd(h, key(i).data(), d), 0u);
+  }
+  for (U32 i = 0; i < kKeys; i++) EXPECT_EQ(found(a, i), i % 2 == 0 ? 1u : 0u) << "added " << i;
+  for (U32 i = 0; i < kKeys; i++) EXPECT_EQ(found(b, i), 0u) << "the other index " << i;
+  ASSERT_EQ(VRX_NdxOpen(h, a), 0u);
+  for (U32 i = 0; i < kKeys; i += 4) {
+    U8 d[4] = {0, 0, 0, 5};
+    U32 deleted = 0;
+    ASSERT_EQ(VRX_NdxDelete(h, key(i).data(), d, &deleted), 0u);
+    ASSERT_EQ(deleted, 1u);
+  }
+  for (U32 i = 0; i < kKeys; i++) EXPECT_EQ(found(a, i), i % 4 == 2 ? 1u : 0u) << "deleted " << i;
+  /* the number of a destroyed index comes back for a new one */
+  ASSERT_EQ(VRX_NdxDestroy(h, a), 0u);
+  U16 again = 0;
+  ASSERT_EQ(VRX_NdxCreate(h, 0, 4, 1, 2, 4, 1, 1, &again), 0u);
+  ASSERT_EQ(again, a);
+  ASSERT_EQ(VRX_NdxOpen(h, a), 0u);
+  U8 d[4] = {0, 0, 0, 9};
+  ASSERT_EQ(VRX_NdxAdd(h, key(3).data(), d), 0u);
+  for (U32 i = 0; i < kKeys; i++) {
+    U32 data = 0;
+    EXPECT_EQ(found(a, i, &data), i == 3 ? 1u : 0u) << "new index " << i;
+    if (i == 3) {
+      EXPECT_EQ(data, 9u);
+    }
+  }
 }
 
 TEST_F(NdxTest, OpenAndMaximumRanges)
