@@ -323,11 +323,9 @@ private:
   /* Sizes the occurrences' tables for a download of count attendances at
   ** once (each would otherwise grow, rehashed, a doubling at a time). */
   void ReserveOccurrences(U32 count);
-  /* Asks the processor for what a merge of the attendance reads, a step
-  ** of the chain at a time, each an attendance before the next: the index
-  ** cells (step 0), then the elements they name (1), then the cached
-  ** records those hold (2). */
-  void PrefetchMerge(const OVIAPI_xEvInstAttId &id, int step) const;
+  /* Asks the processor for the table cells a merge of the attendance reads
+  ** first, one attendance ahead of its merge. */
+  void PrefetchMerge(const OVIAPI_xEvInstAttId &id) const;
   /* Owners' instances overlapping from..to (to 0: open), with the owner's
   ** attendance or an empty one. */
   ERRCODE MergePageB(HLIST events, HLIST instances, HLIST result, const OVIAPI_xItemId *owner, U32 from, U32 to);

@@ -3,8 +3,6 @@
 
 #include <string.h>
 
-#include <vector>
-
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
@@ -39,33 +37,14 @@ ERRCODE VRX_SharedData::CreateEventResult(HLIST *result)
   return MV_ListCreate(result, sizeof(OVIAPI_xEvInstAttId), sizeof(VRX_Event *), 8, EvInstAttIdxCmp, nullptr);
 }
 
-void VRX_SharedData::PrefetchMerge(const OVIAPI_xEvInstAttId &id, int step) const
+void VRX_SharedData::PrefetchMerge(const OVIAPI_xEvInstAttId &id) const
 {
-  const U32 byAttendance = GetHashKey(id), byEvent = GetHashKey(id.xEvInstId.xEventId),
-            byInstance = GetHashKey(id.xEvInstId);
-  const OVIAPI_xEvendId *eventId = &id.xEvInstId.xEventId;
-  const OVIAPI_xInstanceId *instanceId = &id.xEvInstId;
-  switch (step) {
-  case 0:
-    mAttendances.Prefetch(byAttendance, &id);
-    mEvents.Prefetch(byEvent, eventId);
-    mInstances.Prefetch(byInstance, instanceId);
-    mOccurrences.Prefetch(byEvent, &id);
-    mEventMods.Prefetch(byAttendance, &id);
-    break;
-  case 1:
-    mAttendances.PrefetchElement(byAttendance, &id);
-    mEvents.PrefetchElement(byEvent, eventId);
-    mInstances.PrefetchElement(byInstance, instanceId);
-    mOccurrences.PrefetchElement(byEvent, &id);
-    break;
-  default:
-    mAttendances.PrefetchHeld(byAttendance, &id, sizeof(VRX_EVENTATTEND));
-    mEvents.PrefetchHeld(byEvent, eventId, sizeof(VRX_EVENT));
-    mInstances.PrefetchHeld(byInstance, instanceId, sizeof(VRX_EVENTINSTANCE));
-    mOccurrences.PrefetchHeld(byEvent, &id, sizeof(VRX_Event));
-    break;
-  }
+  const U32 byAttendance = GetHashKey(id), byEvent = GetHashKey(id.xEvInstId.xEventId);
+  mAttendances.Prefetch(byAttendance, &id);
+  mEvents.Prefetch(byEvent, &id.xEvInstId.xEventId);
+  mInstances.Prefetch(GetHashKey(id.xEvInstId), &id.xEvInstId);
+  mOccurrences.Prefetch(byEvent, &id);
+  mEventMods.Prefetch(byAttendance, &id);
 }
 
 void VRX_SharedData::ReserveOccurrences(U32 count)
@@ -79,36 +58,20 @@ void VRX_SharedData::ReserveOccurrences(U32 count)
 ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include,
                                    U32 exclude)
 {
-  OVIAPI_xEvInstAttId id;
-  OVIAPI_EventAttendance at;
+  OVIAPI_xEvInstAttId id, nextId;
+  OVIAPI_EventAttendance at, nextAt;
   ERRCODE rc;
   PageIndex eventsById(events), instancesById(instances);
-  // What each merge reads is asked for in three steps, one attendance
-  // apart, so the reads of a cached occurrence (cell, element, record) do
-  // not wait for one another: the page's ids first, in the walk's order.
-  std::vector<OVIAPI_xEvInstAttId> ahead;
-  U32 n = 0;
-  MV_ListGetElemNum(attendances, &n);
-  ahead.reserve(n);
-  ERRCODE walk;
-  for (walk = MV_ListGetFirst(attendances, &id, nullptr); walk == MV_OK;
-       walk = MV_ListGetNext(attendances, &id, nullptr))
-    ahead.push_back(id);
-  // before merge i: step k for the attendance kSteps - k places ahead
-  const long kSteps = 3, count = static_cast<long>(ahead.size());
-  auto askAhead = [&](long merge) {
-    for (long k = 0; k < kSteps; k++) {
-      const long pos = merge + kSteps - k;
-      if (pos >= 0 && pos < count)
-        PrefetchMerge(ahead[static_cast<size_t>(pos)], static_cast<int>(k));
-    }
-  };
-  for (long before = -kSteps; before < 0; before++)
-    askAhead(before);
-  long i = 0;
-  for (walk = MV_ListGetFirst(attendances, &id, &at); walk == MV_OK;
-       walk = MV_ListGetNext(attendances, &id, &at), i++) {
-    askAhead(i);
+  // the walk reads one attendance ahead, whose cells are asked for meanwhile
+  ERRCODE walk = MV_ListGetFirst(attendances, &nextId, &nextAt);
+  if (walk == MV_OK)
+    PrefetchMerge(nextId);
+  while (walk == MV_OK) {
+    id = nextId;
+    at = nextAt;
+    walk = MV_ListGetNext(attendances, &nextId, &nextAt);
+    if (walk == MV_OK)
+      PrefetchMerge(nextId);
     OVIAPI_Event ev;
     OVIAPI_EventInstance in;
     rc = eventsById.Get(&id.xEvInstId.xEventId, &ev);

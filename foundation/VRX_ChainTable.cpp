@@ -126,13 +126,6 @@ void VRX_ChainTable::Reserve(size_t n)
   if (size > mCells.size()) Rebuild(size);
 }
 
-HLISTELE VRX_ChainTable::Newest(Slot slot) const
-{
-  if (mCells.empty()) return nullptr;
-  const Cell &c = mCells[Locate(slot)];
-  return c.Used() ? c.chain.At(c.chain.Size() - 1) : nullptr;
-}
-
 void VRX_ChainTable::Rebuild(size_t size)
 {
   std::vector<Cell> old;

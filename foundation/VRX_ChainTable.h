@@ -43,9 +43,6 @@ public:
   // Grows at once to hold n slots without growing again: one table made
   // for an add of many (a download) instead of each doubling rehashed.
   void Reserve(size_t n);
-  // The newest element of the slot's chain, null when absent (for asking
-  // the processor for it ahead of a look-up); nothing changes.
-  HLISTELE Newest(Slot slot) const;
   // Empties the table and keeps its cells: a table filled again to its
   // former size (the modifications of each refresh) does not grow again.
   void Clear();

@@ -148,20 +148,6 @@ void VRX_HashList::Prefetch(U32 key, const void *id) const {
   if (mIndexed) mChains.Prefetch(SlotOf(static_cast<U16>(key % kBuckets), id));
 }
 
-void VRX_HashList::PrefetchElement(U32 key, const void *id) const {
-  if (!mIndexed) return;
-  if (HLISTELE e = mChains.Newest(SlotOf(static_cast<U16>(key % kBuckets), id))) __builtin_prefetch(e);
-}
-
-void VRX_HashList::PrefetchHeld(U32 key, const void *id, U32 bytes) const {
-  if (!mIndexed || mDataSize != sizeof(void *)) return;
-  const U16 b = static_cast<U16>(key % kBuckets);
-  HLISTELE e = mChains.Newest(SlotOf(b, id));
-  const char *held = nullptr;
-  if (!e || MV_ListGetData(mBuckets[b], nullptr, &held, e) != MV_OK || !held) return;
-  for (U32 line = 0; line < bytes; line += 64) __builtin_prefetch(held + line);
-}
-
 void VRX_HashList::Reserve(U32 n) {
   if (!mIndexed) return;
   try {

@@ -70,13 +70,6 @@ public:
   /** Asks the processor for what a Get, Add or Delete of the id will read
       first (the index's cell); nothing changes. */
   void Prefetch(U32 key, const void *id) const;
-  /** The next step after Prefetch, once the index's cell has arrived: asks
-      for the newest element of the id's chain (the one a Get compares
-      first); nothing changes. */
-  void PrefetchElement(U32 key, const void *id) const;
-  /** The step after PrefetchElement, in a list whose data is a pointer:
-      asks for the first bytes of what that element points to. */
-  void PrefetchHeld(U32 key, const void *id, U32 bytes) const;
   /** Makes the index hold n ids without growing again (an add of many);
       nothing else changes, and nothing when memory is short. */
   void Reserve(U32 n);

@@ -266,25 +266,19 @@ TEST(HashListIndex, PrefetchChangesNothing) {
 namespace {
 
 // A list of pointers, as the item cache keeps its records: a reservation
-// (into an empty table, over a table holding ids, smaller than it already
-// is) and the prefetches of the element and of what it points to leave the
-// walks and the look-ups as the unindexed twin gives them, copies of one
-// id and null pointers among them.
-TEST(HashListIndex, ReservingAndPrefetchingFurtherChangeNothing) {
+// into an empty table, over a table holding ids and smaller than it already
+// is leaves the walks and the look-ups as the unindexed twin gives them,
+// copies of one id among them.
+TEST(HashListIndex, AReservationChangesNothingAWalkOrALookUpSees) {
   std::vector<U32> records(600);
   VRX_HashList indexed, walked;
   indexed.Initialize(sizeof(Id), sizeof(U32 *), 0, IdCmp, nullptr, IdHash);
   walked.Initialize(sizeof(Id), sizeof(U32 *), 0, IdCmp, nullptr);
   auto both = [&](U32 n, U32 *held) {
     Id a = MakeId(n);
-    indexed.PrefetchElement(n, &a);
-    indexed.PrefetchHeld(n, &a, 256);
     ASSERT_EQ(indexed.Add(n, &a, &held), MV_OK);
     ASSERT_EQ(walked.Add(n, &a, &held), MV_OK);
   };
-  Id absent = MakeId(9999);
-  indexed.PrefetchElement(1, &absent);   // no cells yet
-  indexed.PrefetchHeld(1, &absent, 64);
   indexed.Reserve(100);
   for (U32 n = 0; n < 150; n++) both(n, &records[n]);
   indexed.Reserve(500);                  // rebuilt with 150 ids in it
@@ -309,9 +303,6 @@ TEST(HashListIndex, ReservingAndPrefetchingFurtherChangeNothing) {
   for (U32 n = 0; n < 610; n++) {
     Id a = MakeId(n);
     U32 *x = nullptr, *y = nullptr;
-    indexed.Prefetch(n, &a);
-    indexed.PrefetchElement(n, &a);
-    indexed.PrefetchHeld(n, &a, 4096);
     EXPECT_EQ(indexed.Get(n, &a, &x), walked.Get(n, &a, &y)) << n;
     EXPECT_EQ(x, y) << n;
   }
