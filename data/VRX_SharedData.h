@@ -320,6 +320,9 @@ private:
                       VRX_Event *ev, U32 mode);
   void IfHolidayAdjustTime(const OVIAPI_Event &event, OVIAPI_EventInstance &instance);
   ERRCODE MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include, U32 exclude);
+  /* Sizes the occurrences' tables for a download of count attendances at
+  ** once (each would otherwise grow, rehashed, a doubling at a time). */
+  void ReserveOccurrences(U32 count);
   /* Asks the processor for the table cells a merge of the attendance reads
   ** first, one attendance ahead of its merge. */
   void PrefetchMerge(const OVIAPI_xEvInstAttId &id) const;

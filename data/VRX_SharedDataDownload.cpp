@@ -47,6 +47,14 @@ void VRX_SharedData::PrefetchMerge(const OVIAPI_xEvInstAttId &id) const
   mEventMods.Prefetch(byAttendance, &id);
 }
 
+void VRX_SharedData::ReserveOccurrences(U32 count)
+{
+  const U32 kMost = 1u << 20;   // a count beyond is left to the tables' own growth
+  const U32 n = count < kMost ? count : kMost;
+  for (VRX_HashList *table : {&mAttendances, &mOccurrences, &mEvents, &mInstances, &mEventMods})
+    table->Reserve(n);
+}
+
 ERRCODE VRX_SharedData::MergePageA(HLIST events, HLIST instances, HLIST attendances, HLIST result, U32 include,
                                    U32 exclude)
 {
@@ -137,6 +145,7 @@ ERRCODE VRX_SharedData::Download(HLIST items, U32 from, U32 to, U32 reminderFrom
                                  local.list, &set.id, &count);
     if (rc != MV_OK)
       return Fail(1000, rc);
+    ReserveOccurrences(count);
     U32 page = kPage;
     for (U32 step = 1;;) {
       PageList ev, in, at;

@@ -119,9 +119,15 @@ void VRX_ChainTable::Release()
   mShift = 64;
 }
 
-void VRX_ChainTable::Grow()
+void VRX_ChainTable::Reserve(size_t n)
 {
-  const size_t size = mCells.empty() ? 64 : 2 * mCells.size();
+  size_t size = mCells.empty() ? 64 : mCells.size();
+  while (size < 2 * n) size *= 2;
+  if (size > mCells.size()) Rebuild(size);
+}
+
+void VRX_ChainTable::Rebuild(size_t size)
+{
   std::vector<Cell> old;
   old.reserve(size);             // may throw: the table is unchanged then
   AdviseHugePages(old.data(), size * sizeof(Cell));

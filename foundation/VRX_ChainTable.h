@@ -40,6 +40,9 @@ public:
   }
   Chain &Get(Slot slot);          // an empty chain added when absent
   void Erase(Slot slot);
+  // Grows at once to hold n slots without growing again: one table made
+  // for an add of many (a download) instead of each doubling rehashed.
+  void Reserve(size_t n);
   // Empties the table and keeps its cells: a table filled again to its
   // former size (the modifications of each refresh) does not grow again.
   void Clear();
@@ -56,7 +59,8 @@ private:
   };
   size_t Home(Slot slot) const;
   size_t Locate(Slot slot) const;   // its cell, or the empty cell ending its probe
-  void Grow();
+  void Grow() { Rebuild(mCells.empty() ? 64 : 2 * mCells.size()); }
+  void Rebuild(size_t size);         // a power of two of cells, the slots kept
 
   std::vector<Cell> mCells;          // a power of two of them, or none
   size_t mUsed = 0;

@@ -148,6 +148,15 @@ void VRX_HashList::Prefetch(U32 key, const void *id) const {
   if (mIndexed) mChains.Prefetch(SlotOf(static_cast<U16>(key % kBuckets), id));
 }
 
+void VRX_HashList::Reserve(U32 n) {
+  if (!mIndexed) return;
+  try {
+    mChains.Reserve(n);
+  } catch (const std::bad_alloc &) {
+    // the table is as it was: it grows as the adds come
+  }
+}
+
 ERRCODE VRX_HashList::Delete(U32 key, const void *id, const void *data) {
   const U16 b = static_cast<U16>(key % kBuckets);
   if (!mBuckets[b]) return MV_LIST_ENOT_FOUND;

@@ -70,6 +70,9 @@ public:
   /** Asks the processor for what a Get, Add or Delete of the id will read
       first (the index's cell); nothing changes. */
   void Prefetch(U32 key, const void *id) const;
+  /** Makes the index hold n ids without growing again (an add of many);
+      nothing else changes, and nothing when memory is short. */
+  void Reserve(U32 n);
   bool HasBucket(U32 key) const { return mBuckets[key % kBuckets] != nullptr; }
   /** Whether look-ups go through the index (false: bucket walks). */
   bool IsIndexed() const { return mIndexed; }

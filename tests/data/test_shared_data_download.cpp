@@ -4,9 +4,11 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
+#include "apiselect.h"
 #include "test_shared_data_fixture.h"
 
 namespace {
@@ -246,6 +248,136 @@ TEST_F(DownloadTest, AnAttendanceWithoutItsInstanceEndsTheDownload)
   EXPECT_EQ((ERRCODE)MV_LIST_ENOT_FOUND, cache->Download(&s.store.owner, kDay, kDay, &result, 0));
   EXPECT_EQ(1, hooks.errors);
   EXPECT_EQ(std::vector<U32>{7}, EventIds(result));
+}
+
+/* A download of several pages into an empty cache, into the filled cache,
+** and into a cache holding part of the range, with a colleague attending
+** every other event: each lists the owner's occurrences in the store's
+** order, each with its own records; the filled cache hands back the
+** same objects unmarked, the partial one keeps what it held and adds the
+** rest, and a change in the store marks its occurrence only. */
+TEST_F(DownloadTest, DownloadsOfManyPagesListTheOccurrencesInTheStoresOrder)
+{
+  const U32 kEvents = 400, kDays = 8;
+  std::vector<U32> starts(kEvents + 1);
+  for (U32 n = 1; n <= kEvents; n++) {
+    // ids against the time order: consecutive ids on different days, later
+    // ids earlier in their day
+    const U32 day = n * 37 % kDays, minute = 420 + (kEvents / kDays - n / kDays) * 15;
+    starts[n] = kDayStart + day * 1440 + minute;
+    Store(n, starts[n], 10, "Review");
+    if (n % 2)
+      StoreAttendee(n, 301);
+  }
+  // the store's own order of the owner's attendances, which a download
+  // keeps
+  auto storeOrder = [&](U16 first, U16 last) {
+    std::vector<U32> ids;
+    HLIST items = OwnerList();
+    U32 set = 0, count = 0;
+    EXPECT_EQ(0u, AttendSelectByReminders(session, 0, 0, 0, 0, (first - 1) * 1440u, last * 1440u - 1, 0, 0, items,
+                                          &set, &count));
+    for (U32 step = 1, pages = 0; pages < kEvents; step = 2, pages++) {
+      HLIST ev = nullptr, in = nullptr, at = nullptr;
+      U8 end = 0;
+      const ERRCODE rc = AttendEnum(session, step, 0, set, 75, &ev, &in, &at, &end);
+      EXPECT_EQ(0u, rc);
+      OVIAPI_xEvInstAttId id;
+      for (ERRCODE w = MV_ListGetFirst(at, &id, nullptr); w == 0; w = MV_ListGetNext(at, &id, nullptr))
+        ids.push_back(id.xEvInstId.xEventId.EventId);
+      for (HLIST *l : {&ev, &in, &at})
+        if (*l)
+          MV_ListDestroy(l);
+      if (end || rc)
+        break;
+    }
+    SetDeleteById(session, 0, set);
+    MV_ListDestroy(&items);
+    return ids;
+  };
+  const std::vector<U32> inStore = storeOrder(kDay, kDay + kDays - 1);
+  ASSERT_EQ(kEvents, inStore.size());
+
+  struct Listed {
+    std::vector<U32> ids;
+    std::vector<VRX_Event *> objects;
+    std::vector<U32> codes;
+  };
+  auto download = [&](U16 first, U16 last) {
+    Listed l;
+    HLIST result = nullptr;
+    EXPECT_EQ(0u, cache->Download(&s.store.owner, first, last, &result, 0));
+    OVIAPI_xEvInstAttId id;
+    VRX_Event *ev = nullptr;
+    for (ERRCODE rc = MV_ListGetFirst(result, &id, &ev); rc == 0; rc = MV_ListGetNext(result, &id, &ev)) {
+      const U32 n = id.xEvInstId.xEventId.EventId;
+      l.ids.push_back(n);
+      l.objects.push_back(ev);
+      l.codes.push_back(ev->GetModificationCode());
+      EXPECT_TRUE(n >= 1 && n <= kEvents && ev->GetStartTime() == starts[n]) << n;
+      EXPECT_EQ(n, ev->GetEventHolder()->mEvent.xEventId.EventId);
+      EXPECT_TRUE(EvInstIdxEqual(&id.xEvInstId, &ev->GetInstanceHolder()->mInstance.xEvInstId)) << n;
+      EXPECT_TRUE(EvInstAttIdxEqual(&id, &ev->GetAttendanceHolder()->mAttendance.xEvInstAttId)) << n;
+    }
+    MV_ListDestroy(&result);
+    return l;
+  };
+  auto hold = [](const Listed &l) {
+    for (VRX_Event *ev : l.objects)
+      ev->AddReferences(kRefOneDayList);
+  };
+
+  // part of the range first: days 2 to 4
+  Listed part = download(kDay + 2, kDay + 4);
+  EXPECT_EQ(storeOrder(kDay + 2, kDay + 4), part.ids);
+  EXPECT_EQ(kEvents * 3 / kDays, part.ids.size());
+  hold(part);
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+
+  Listed all = download(kDay, kDay + kDays - 1);
+  EXPECT_EQ(inStore, all.ids);
+  std::map<U32, VRX_Event *> held;
+  for (size_t k = 0; k < part.ids.size(); k++)
+    held[part.ids[k]] = part.objects[k];
+  for (size_t k = 0; k < all.ids.size(); k++) {
+    auto it = held.find(all.ids[k]);
+    if (it != held.end()) {
+      EXPECT_EQ(it->second, all.objects[k]) << all.ids[k];
+      EXPECT_EQ(0u, all.codes[k]) << all.ids[k];
+    } else {
+      EXPECT_EQ(0x1u, all.codes[k]) << all.ids[k];   // added
+    }
+  }
+  hold(all);
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+  EXPECT_EQ(kEvents, cache->CountOccurrences());
+
+  Listed again = download(kDay, kDay + kDays - 1);
+  EXPECT_EQ(all.ids, again.ids);
+  EXPECT_EQ(all.objects, again.objects);
+  EXPECT_EQ(std::vector<U32>(kEvents, 0), again.codes);
+  EXPECT_EQ(0u, cache->FindModifications());
+
+  // one instance's title changed in the store
+  const U32 changed = inStore[kEvents / 2];
+  OVIAPI_EventInstance in;
+  OVIAPI_xInstanceId inst = InstanceId(changed);
+  ASSERT_EQ(0u, LST_EventInstanceRecGetById(s.db.GetSession(), &inst, &in));
+  strcpy(in.Title, "Review moved on");
+  ASSERT_EQ(0u, LST_InstanceAddOrUpdate(s.db.GetSession(), LST_MODE_REPLACE, &in));
+  Listed third = download(kDay, kDay + kDays - 1);
+  EXPECT_EQ(all.objects, third.objects);
+  for (size_t k = 0; k < third.ids.size(); k++)
+    EXPECT_EQ(third.ids[k] == changed, third.codes[k] != 0) << third.ids[k];
+  ASSERT_EQ(inStore, third.ids);
+  EXPECT_STREQ("Review moved on", third.objects[kEvents / 2]->GetInstanceHolder()->mInstance.Title);
+
+  for (const Listed *l : {&part, &all})
+    for (VRX_Event *ev : l->objects)
+      ev->DeleteReferences(kRefOneDayList);
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 0));
+  EXPECT_EQ(0u, cache->CountOccurrences());
+  EXPECT_EQ(0, hooks.errors);
 }
 
 }  // namespace

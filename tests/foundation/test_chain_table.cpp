@@ -123,4 +123,41 @@ TEST(ChainTable, AClearedTableRefilledHoldsOnlyTheNewChains)
   EXPECT_EQ(499u, t.Size());
 }
 
+// A reservation makes the table large at once: the slots already in it
+// keep their chains in their order, the table takes the reserved number
+// without being rebuilt again, and more without losing any.
+TEST(ChainTable, AReservedTableKeepsItsSlotsAndTheirChains)
+{
+  VRX_ChainTable t;
+  t.Reserve(0);
+  EXPECT_EQ(nullptr, t.Find(3));
+  for (unsigned long long s = 0; s < 100; s++) {
+    t.Get(s << 32 | s).Append(Handle(s));
+    if (s % 3 == 0) t.Get(s << 32 | s).Append(Handle(s + 500));
+  }
+  t.Reserve(5000);
+  t.Reserve(40);                              // smaller than the table: nothing
+  EXPECT_EQ(100u, t.Size());
+  const VRX_ChainTable::Chain *kept = t.Find(0);
+  for (unsigned long long s = 100; s < 5000; s++) t.Get(s << 32 | s).Append(Handle(s));
+  EXPECT_EQ(kept, t.Find(0));                 // up to the number reserved, no rebuild moved it
+  for (unsigned long long s = 5000; s < 6000; s++) t.Get(s << 32 | s).Append(Handle(s));
+  EXPECT_EQ(6000u, t.Size());
+  for (unsigned long long s = 0; s < 6000; s++) {
+    const VRX_ChainTable::Slot slot = s << 32 | s;
+    const VRX_ChainTable::Chain *c = t.Find(slot);
+    ASSERT_NE(nullptr, c) << s;
+    const bool two = s < 100 && s % 3 == 0;
+    ASSERT_EQ(two ? 2u : 1u, c->Size()) << s;
+    EXPECT_EQ(Handle(s), c->At(0)) << s;
+    if (two) {
+      EXPECT_EQ(Handle(s + 500), c->At(1)) << s;
+    }
+  }
+  EXPECT_EQ(nullptr, t.Find(6000ull << 32 | 6000));
+  t.Erase(7ull << 32 | 7);
+  EXPECT_EQ(nullptr, t.Find(7ull << 32 | 7));
+  EXPECT_EQ(5999u, t.Size());
+}
+
 }  // namespace

@@ -262,3 +262,57 @@ TEST(HashListIndex, PrefetchChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list of pointers, as the item cache keeps its records: a reservation
+// into an empty table, over a table holding ids and smaller than it already
+// is leaves the walks and the look-ups as the unindexed twin gives them,
+// copies of one id among them.
+TEST(HashListIndex, AReservationChangesNothingAWalkOrALookUpSees) {
+  std::vector<U32> records(600);
+  VRX_HashList indexed, walked;
+  indexed.Initialize(sizeof(Id), sizeof(U32 *), 0, IdCmp, nullptr, IdHash);
+  walked.Initialize(sizeof(Id), sizeof(U32 *), 0, IdCmp, nullptr);
+  auto both = [&](U32 n, U32 *held) {
+    Id a = MakeId(n);
+    ASSERT_EQ(indexed.Add(n, &a, &held), MV_OK);
+    ASSERT_EQ(walked.Add(n, &a, &held), MV_OK);
+  };
+  indexed.Reserve(100);
+  for (U32 n = 0; n < 150; n++) both(n, &records[n]);
+  indexed.Reserve(500);                  // rebuilt with 150 ids in it
+  for (U32 n = 150; n < 600; n++) both(n, n % 50 ? &records[n] : nullptr);
+  indexed.Reserve(10);                   // already larger: nothing
+  for (U32 n = 0; n < 600; n += 7) both(n, &records[(n * 3) % 600]);   // copies of an id
+  for (U32 n = 0; n < 600; n += 11) {
+    Id a = MakeId(n);
+    U32 *held = nullptr;
+    ASSERT_EQ(walked.Get(n, &a, &held), MV_OK);
+    ASSERT_EQ(indexed.Delete(n, &a, &held), MV_OK);
+    ASSERT_EQ(walked.Delete(n, &a, &held), MV_OK);
+  }
+  auto walk = [](VRX_HashList &h) {
+    std::vector<std::pair<U32, U32 *>> w;
+    Id id;
+    U32 *held = nullptr;
+    for (ERRCODE rc = h.GetFirst(&id, &held); rc == MV_OK; rc = h.GetNext(&id, &held)) w.push_back({id.number, held});
+    return w;
+  };
+  EXPECT_EQ(walk(indexed), walk(walked));
+  for (U32 n = 0; n < 610; n++) {
+    Id a = MakeId(n);
+    U32 *x = nullptr, *y = nullptr;
+    EXPECT_EQ(indexed.Get(n, &a, &x), walked.Get(n, &a, &y)) << n;
+    EXPECT_EQ(x, y) << n;
+  }
+  U32 count = 0, twin = 0;
+  indexed.GetElemNum(&count);
+  walked.GetElemNum(&twin);
+  EXPECT_EQ(count, twin);
+  EXPECT_TRUE(indexed.IsIndexed());
+  walked.Reserve(1000);                  // no index: nothing
+  EXPECT_FALSE(walked.IsIndexed());
+}
+
+}  // namespace
