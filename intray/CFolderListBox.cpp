@@ -767,7 +767,8 @@ void CFolderListBox::DrawCell(XmLGridCallbackStruct *cbs)
   if (mGridLines) {
     if (!mLineGC) mLineGC = XCreateGC(d, win, 0, nullptr);
     XSetForeground(d, mLineGC, Colour(1));
-    XDrawLine(d, win, mLineGC, area.x, rect.y + rect.height - 1, rect.x + rect.width - 1, rect.y + rect.height - 1);
+    // a filled rectangle of the line's pixels: the server draws it faster
+    if (rect.x + rect.width > area.x) XFillRectangle(d, win, mLineGC, area.x, rect.y + rect.height - 1, rect.x + rect.width - area.x, 1);
   }
   if (IsShowingIcons() && mIconTable) {
     // The first icon is the row's pixmap; the further consecutive ones follow it.

@@ -339,6 +339,7 @@ static void Destroy(Widget w)
   for (auto &r : m.rows)
     for (GridCell &c : r->cells) FreeCell(c);
   if (g->grid.gc) XFreeGC(XtDisplay(w), g->grid.gc);
+  FreeIcons(w);
   XmFontListFree(g->grid.fontList);
   fontGeneration++;
   delete g->grid.m;
@@ -350,7 +351,10 @@ static void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attrs)
   *mask |= CWBitGravity;
   attrs->bit_gravity = ForgetGravity;
   XtCreateWindow(w, InputOutput, CopyFromParent, *mask, attrs);
-  G(w)->grid.gc = XCreateGC(XtDisplay(w), XtWindow(w), 0, nullptr);
+  // Copies from pixmaps only: no GraphicsExpose or NoExpose event is of use.
+  XGCValues v;
+  v.graphics_exposures = False;
+  G(w)->grid.gc = XCreateGC(XtDisplay(w), XtWindow(w), GCGraphicsExposures, &v);
   Layout(w);
 }
 
@@ -759,7 +763,7 @@ static bool Covered(GridModel &m, int index, int column, bool rowSpans)
 static void Line(Display *d, Window win, GC gc, Pixel p, int x1, int y1, int x2, int y2)
 {
   XSetForeground(d, gc, p);
-  XDrawLine(d, win, gc, x1, y1, x2, y2);
+  AxisLine(d, win, gc, x1, y1, x2, y2);
 }
 
 /* The row's lines and its expand box, on the cell's background bg. */
@@ -784,7 +788,7 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
         break;
       }
     }
-    Line(d, win, gc, g->grid.connectingLineColor, lx, rect.y, lx, sibling ? rect.y + rect.height : cy);
+    Line(d, win, gc, g->grid.connectingLineColor, lx, rect.y, lx, sibling ? rect.y + rect.height - 1 : cy);
   }
   if (r.expands && r.level > 0) {
     int bx = rect.x + TreeBoxLeft(w, r.level) + 2;
@@ -800,7 +804,8 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
   }
 }
 
-static void DrawCell(Widget w, int index, int column, const XRectangle &rect, const XRectangle &area)
+/* The cell drawn; filled: its background is painted already. */
+static void DrawCell(Widget w, int index, int column, const XRectangle &rect, const XRectangle &area, bool filled)
 {
   XmLGridWidget g = G(w);
   GridModel &m = *g->grid.m;
@@ -821,15 +826,20 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   // A cell wholly inside the area is drawn unclipped: the GC comes without a clip.
   const bool inside = clip.x == rect.x && clip.y == rect.y && clip.width == rect.width && clip.height == rect.height;
   if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
-  // Whether the GC may hold a clip at the end, to be taken off.
-  bool clipped = !inside;
+  // The cell's clip set again after a drawing that may change it.
+  auto reclip = [&]() {
+    if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+    else Unclip(d, gc);
+  };
 
   bool selected = r.type == XmCONTENT && r.selected;
   bool sensitive = XtIsSensitive(w);
   Pixel bg = selected ? g->grid.selectBackground : c.a.background;
   Pixel fg = selected ? g->grid.selectForeground : c.a.foreground;
-  XSetForeground(d, gc, bg);
-  XFillRectangle(d, win, gc, rect.x, rect.y, rect.width, rect.height);
+  if (!filled) {
+    XSetForeground(d, gc, bg);
+    XFillRectangle(d, win, gc, rect.x, rect.y, rect.width, rect.height);
+  }
 
   XRectangle inner = rect;
   inner.x += c.a.margin[0];
@@ -857,10 +867,9 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   }
   if (hasPixmap && c.pixDepth != (unsigned)g->core.depth && c.pixDepth != 1) hasPixmap = false;
   if (hasPixmap) {
-    int pw = c.pixWidth, ph = c.pixHeight;
-    DrawPixmap(w, c.pixmap, c.mask, pw, ph, c.pixDepth, IsTree(w) && column == 0 ? XmALIGNMENT_LEFT : c.a.alignment,
-               gc, &inner, &clip);
-    if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+    int pw = c.pixWidth;
+    // Nothing but the background is under the picture.
+    DrawPixmapOn(w, c, bg, IsTree(w) && column == 0 ? XmALIGNMENT_LEFT : c.a.alignment, gc, &inner, &clip);
     if (IsTree(w) && column == 0) {
       int used = (g->grid.globalPixmapWidth ? g->grid.globalPixmapWidth : pw) + 4;
       inner.x += used;
@@ -874,10 +883,8 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     XmLTextExtent(text, &tw, nullptr);
     if (tw > 0) {
       XSetForeground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
-      XmLTextDraw(w, text, c.a.alignment, gc, &inner, &clip);
-      // Motif leaves its clip in the GC.
-      if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
-      clipped = true;
+      // The text's own clip (Motif leaves its clip in the GC) is not the cell's.
+      if (DrawText(w, text, c.a.alignment, gc, &inner, &clip)) reclip();
     }
   }
   // Borders: left, right, top, bottom.
@@ -921,9 +928,29 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     cb.drawInfo = &info;
     cb.doit = True;
     XtCallCallbackList(w, g->grid.cellDrawCallback, &cb);
-    clipped = true;
   }
-  if (clipped) XSetClipMask(d, gc, None);
+  Unclip(d, gc);
+}
+
+/* The background of the row's cells shown from x a.x on, when they share
+** one and none spans (nor is covered by a span); right: where they end. */
+static bool RowBackground(Widget w, const _XmLGridRowRec &r, const XRectangle &a, Pixel &bg, int &right)
+{
+  XmLGridWidget g = G(w);
+  const int columns = (int)G(w)->grid.m->columns.size();
+  const bool selected = r.type == XmCONTENT && r.selected;
+  bg = selected ? g->grid.selectBackground : 0;
+  right = a.x;
+  for (int c = 0; c < g->grid.scrollColumn && c < columns; c++)
+    if (r.cells[c].a.columnSpan || r.cells[c].a.rowSpan) return false;
+  for (int c = g->grid.scrollColumn; c < columns && right < a.x + a.width; c++) {
+    const GridCell &cell = r.cells[c];
+    if (cell.a.columnSpan || cell.a.rowSpan) return false;
+    if (!selected && c == g->grid.scrollColumn) bg = cell.a.background;
+    else if (!selected && cell.a.background != bg) return false;
+    right += ColumnWidth(w, c);
+  }
+  return true;
 }
 
 void RedrawNow(Widget w)
@@ -938,7 +965,7 @@ void RedrawNow(Widget w)
   Window win = XtWindow(w);
   GC gc = g->grid.gc;
   XRectangle a = Area(w);
-  XSetClipMask(d, gc, None);
+  Unclip(d, gc);
   XSetForeground(d, gc, g->grid.blankBackground);
   XFillRectangle(d, win, gc, 0, 0, g->core.width, g->core.height);
   int y = a.y;
@@ -949,6 +976,18 @@ void RedrawNow(Widget w)
     const _XmLGridRowRec &r = *m.rows[index];
     int h = RowHeight(w, r);
     int x = a.x;
+    // A row of one background is painted at once: not at all where it is
+    // the blank background everything was painted in.
+    Pixel bg;
+    int right;
+    const bool filled = !rowSpans && RowBackground(w, r, a, bg, right);
+    if (filled && bg != g->grid.blankBackground) {
+      int x2 = std::min(right, a.x + a.width), y2 = std::min(y + h, bottom);
+      if (x2 > a.x && y2 > y) {
+        XSetForeground(d, gc, bg);
+        XFillRectangle(d, win, gc, a.x, y, (unsigned)(x2 - a.x), (unsigned)(y2 - y));
+      }
+    }
     for (int c = g->grid.scrollColumn; c < (int)m.columns.size() && x < a.x + a.width; c++) {
       int cw = ColumnWidth(w, c);
       if (!Covered(m, index, c, rowSpans)) {
@@ -968,7 +1007,7 @@ void RedrawNow(Widget w)
           rect.width = (unsigned short)width;
           rect.height = (unsigned short)height;
         }
-        DrawCell(w, index, c, rect, a);
+        DrawCell(w, index, c, rect, a, filled);
       }
       x += cw;
     }
@@ -993,7 +1032,7 @@ void RedrawCell(Widget w, int index, int column)
     return;
   }
   XRectangle rect;
-  if (CellRect(w, index, column, &rect)) DrawCell(w, index, column, rect, Area(w));
+  if (CellRect(w, index, column, &rect)) DrawCell(w, index, column, rect, Area(w), false);
 }
 
 void ScrollToRow(Widget w, int row)
