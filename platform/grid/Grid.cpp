@@ -243,6 +243,10 @@ static void TextActivate(Widget, XtPointer client, XtPointer)
   if (M(g).editing) XmLGridEditComplete(g);
 }
 
+namespace grid {
+static void Redraw(Widget w, bool all);
+}
+
 static void ScrollMoved(Widget sb, XtPointer client, XtPointer call)
 {
   Widget w = (Widget)client;
@@ -253,7 +257,8 @@ static void ScrollMoved(Widget sb, XtPointer client, XtPointer call)
   else g->grid.scrollColumn = cb->value;
   Call(w, g->grid.scrollCallback, vertical ? XmCR_SCROLL_ROW : XmCR_SCROLL_COLUMN, XmCONTENT,
        vertical ? cb->value : -1, vertical ? -1 : cb->value, cb->event);
-  RedrawNow(w);
+  // Only the rows and columns move.
+  Redraw(w, false);
 }
 
 static std::vector<XtAppContext> actionContexts;
@@ -762,7 +767,7 @@ static bool Covered(GridModel &m, int index, int column, bool rowSpans)
 
 static void Line(Display *d, Window win, GC gc, Pixel p, int x1, int y1, int x2, int y2)
 {
-  XSetForeground(d, gc, p);
+  Foreground(d, gc, p);
   AxisLine(d, win, gc, x1, y1, x2, y2);
 }
 
@@ -795,11 +800,11 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
     int by = cy - 4;
     // Inside the box the cell's own background, so that the sign shows
     // whatever the widget's background.
-    XSetForeground(d, gc, bg);
+    Foreground(d, gc, bg);
     XFillRectangle(d, win, gc, bx, by, 9, 9);
     Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
     if (!r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
-    XSetForeground(d, gc, g->grid.connectingLineColor);
+    Foreground(d, gc, g->grid.connectingLineColor);
     XDrawRectangle(d, win, gc, bx, by, 8, 8);
   }
 }
@@ -814,6 +819,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   GC gc = g->grid.gc;
   NeedString(w, index, column);
   const _XmLGridRowRec &r = *m.rows[index];
+  const bool treeColumn = column == 0 && IsTree(w);
   GridCell &c = m.rows[index]->cells[column];
   XRectangle clip = rect;
   int x2 = std::min(rect.x + rect.width, area.x + area.width), y2 = std::min(rect.y + rect.height, area.y + area.height);
@@ -837,7 +843,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   Pixel bg = selected ? g->grid.selectBackground : c.a.background;
   Pixel fg = selected ? g->grid.selectForeground : c.a.foreground;
   if (!filled) {
-    XSetForeground(d, gc, bg);
+    Foreground(d, gc, bg);
     XFillRectangle(d, win, gc, rect.x, rect.y, rect.width, rect.height);
   }
 
@@ -846,14 +852,14 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   inner.width = (unsigned short)std::max(0, rect.width - c.a.margin[0] - c.a.margin[1]);
   inner.y += c.a.margin[2];
   inner.height = (unsigned short)std::max(0, rect.height - c.a.margin[2] - c.a.margin[3]);
-  if (IsTree(w) && column == 0 && r.type == XmCONTENT) {
+  if (treeColumn && r.type == XmCONTENT) {
     DrawTreeGraphic(w, r, rect, index, bg);
     int shift = TreeIconLeft(w, r.level) - c.a.margin[0];
     inner.x += shift;
     inner.width = (unsigned short)std::max(0, inner.width - shift);
   }
-  XSetForeground(d, gc, fg);
-  XSetBackground(d, gc, bg);
+  Foreground(d, gc, fg);
+  Background(d, gc, bg);
   bool hasPixmap = c.pixmap != XmUNSPECIFIED_PIXMAP && c.pixmap != None;
   if (hasPixmap && !c.pixDepth) {
     unsigned pw, ph, depth;
@@ -869,20 +875,20 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   if (hasPixmap) {
     int pw = c.pixWidth;
     // Nothing but the background is under the picture.
-    DrawPixmapOn(w, c, bg, IsTree(w) && column == 0 ? XmALIGNMENT_LEFT : c.a.alignment, gc, &inner, &clip);
-    if (IsTree(w) && column == 0) {
+    DrawPixmapOn(w, c, bg, treeColumn ? XmALIGNMENT_LEFT : c.a.alignment, gc, &inner, &clip);
+    if (treeColumn) {
       int used = (g->grid.globalPixmapWidth ? g->grid.globalPixmapWidth : pw) + 4;
       inner.x += used;
       inner.width = (unsigned short)std::max(0, inner.width - used);
     }
   }
-  if (c.string && (c.a.type == XmSTRING_CELL || (IsTree(w) && column == 0))) {
+  if (c.string && (c.a.type == XmSTRING_CELL || treeColumn)) {
     XmFontList fontList = c.a.fontList ? c.a.fontList : g->grid.fontList;
     XmLText text = CellText(c, fontList);
     Dimension tw = 0;
     XmLTextExtent(text, &tw, nullptr);
     if (tw > 0) {
-      XSetForeground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
+      Foreground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
       // The text's own clip (Motif leaves its clip in the GC) is not the cell's.
       if (DrawText(w, text, c.a.alignment, gc, &inner, &clip)) reclip();
     }
@@ -895,7 +901,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   if (c.a.border[3]) Line(d, win, gc, c.a.borderColor[3], bx1, by2, bx2, by2);
   if (m.hasFocus && r.type == XmCONTENT && index - m.headingRows == m.focusRow &&
       (g->grid.highlightRowMode || column == m.focusColumn)) {
-    XSetForeground(d, gc, g->manager.highlight_color);
+    Foreground(d, gc, g->manager.highlight_color);
     XDrawRectangle(d, win, gc, rect.x, rect.y, rect.width - 1, rect.height - 1);
   }
 
@@ -953,11 +959,15 @@ static bool RowBackground(Widget w, const _XmLGridRowRec &r, const XRectangle &a
   return true;
 }
 
-void RedrawNow(Widget w)
+/* Everything drawn, or (all false) the content area alone: what lies
+** around it (the shadow) is left as the last full drawing left it, unless a
+** layout is due. */
+static void Redraw(Widget w, bool all)
 {
   XmLGridWidget g = G(w);
   GridModel &m = *g->grid.m;
   if (g->grid.layoutFrozen || !XtIsRealized(w) || !g->grid.gc) return;
+  if (m.needLayout) all = true;
   if (m.needLayout) Layout(w);
   m.needRedraw = false;
   UpdateTree(w);
@@ -966,8 +976,9 @@ void RedrawNow(Widget w)
   GC gc = g->grid.gc;
   XRectangle a = Area(w);
   Unclip(d, gc);
-  XSetForeground(d, gc, g->grid.blankBackground);
-  XFillRectangle(d, win, gc, 0, 0, g->core.width, g->core.height);
+  Foreground(d, gc, g->grid.blankBackground);
+  if (all) XFillRectangle(d, win, gc, 0, 0, g->core.width, g->core.height);
+  else XFillRectangle(d, win, gc, a.x, a.y, a.width, a.height);
   int y = a.y;
   int bottom = a.y + a.height;
   const int firstRow = m.headingRows + std::max(0, g->grid.scrollRow);
@@ -984,7 +995,7 @@ void RedrawNow(Widget w)
     if (filled && bg != g->grid.blankBackground) {
       int x2 = std::min(right, a.x + a.width), y2 = std::min(y + h, bottom);
       if (x2 > a.x && y2 > y) {
-        XSetForeground(d, gc, bg);
+        Foreground(d, gc, bg);
         XFillRectangle(d, win, gc, a.x, y, (unsigned)(x2 - a.x), (unsigned)(y2 - y));
       }
     }
@@ -1016,12 +1027,14 @@ void RedrawNow(Widget w)
   for (int i = 0; i < m.headingRows && y < bottom; i++) drawRow(i);
   for (size_t i = firstRow; i < m.rows.size() && y < bottom; i++)
     if (!m.rows[i]->hidden) drawRow((int)i);
-  if (g->grid.shadowRegions && g->manager.shadow_thickness) {
+  if (all && g->grid.shadowRegions && g->manager.shadow_thickness) {
     XmeDrawShadows(d, win, g->manager.top_shadow_GC, g->manager.bottom_shadow_GC, 0, 0,
                    (Dimension)(a.width + 2 * a.x), (Dimension)(a.height + 2 * a.y), g->manager.shadow_thickness,
                    XmSHADOW_IN);
   }
 }
+
+void RedrawNow(Widget w) { Redraw(w, true); }
 
 void RedrawCell(Widget w, int index, int column)
 {

@@ -84,6 +84,9 @@ void FreeIcons(Widget w);
 // values says; Unclip takes one off, sending nothing when none is set.
 bool GcClipped(GC gc);
 void Unclip(Display *d, GC gc);
+// XSetForeground and XSetBackground, called only for another colour.
+void Foreground(Display *d, GC gc, Pixel pixel);
+void Background(Display *d, GC gc, Pixel pixel);
 // A thin line, a filled rectangle when it runs along an axis (the same
 // pixels, both ends included).
 void AxisLine(Display *d, Drawable win, GC gc, int x1, int y1, int x2, int y2);

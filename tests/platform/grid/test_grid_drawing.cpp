@@ -192,14 +192,16 @@ TEST_F(GridDrawingTest, IconsMakeNoExposureEvents)
 }
 
 // Every picture of a scrolled tree (rows of other backgrounds, a selected
-// row, icons, borders, lines of folders open and closed) is the one a
-// full redraw of the same place draws on a window cleared to a colour of
-// its own; the line down to a later sibling stays in its row.
+// row, icons, borders, lines of folders open and closed, the shadow around
+// them, which a scroll leaves alone) is the one a full redraw of the same
+// place draws on a window cleared to a colour of its own; the line down to a
+// later sibling stays in its row.
 TEST_F(GridDrawingTest, RowsScrolledIntoViewLookAsAFullRedrawDrawsThem)
 {
   Make(true, 220, 160);
   const Pixel window = gui::Color("magenta"), line = gui::Color("dark green"), border = gui::Color("grey50");
-  XtVaSetValues(grid, XmNbackground, window, XmNconnectingLineColor, line, nullptr);
+  XtVaSetValues(grid, XmNbackground, window, XmNconnectingLineColor, line, XmNshadowThickness, 2, XmNshadowRegions,
+                1, nullptr);
   const Icon icon = MakeIcon(0, red);
   for (int row = 0; row < 60; row++) {
     const bool folder = row % 12 == 0;
@@ -212,15 +214,17 @@ TEST_F(GridDrawingTest, RowsScrolledIntoViewLookAsAFullRedrawDrawsThem)
   }
   XtVaSetValues(grid, XmNrow, -1, XmNcolumn, -1, XmNcellLeftBorderType, XmBORDER_LINE, XmNcellBottomBorderType,
                 XmBORDER_LINE, XmNcellLeftBorderColor, border, XmNcellBottomBorderColor, border, nullptr);
-  for (int row = 5; row < 60; row += 9) XtVaSetValues(grid, XmNrow, row, XmNcolumn, -1, XmNcellBackground, other, nullptr);
+  for (int row = 5; row < 60; row += 9)
+    XtVaSetValues(grid, XmNrow, row, XmNcolumn, -1, XmNcellBackground, other, nullptr);
   for (int row : {3, 4, 20}) XmLGridSelectRow(grid, row, False);
   gui::Realize(shell);
   gui::Flush();
   // Row 0, an open folder of level 1, has its children below and a later
-  // sibling: its line at x 7 runs down to its bottom border, not into row 1.
+  // sibling: its line at x 7 runs down to its bottom border, not into row 1
+  // (inside the shadow of 2).
   const int h = RowHeight();
-  EXPECT_EQ(gui::PixelAt(grid, 7, h - 2), line);
-  EXPECT_EQ(gui::PixelAt(grid, 7, h), blank);
+  EXPECT_EQ(gui::PixelAt(grid, 2 + 7, 2 + h - 2), line);
+  EXPECT_EQ(gui::PixelAt(grid, 2 + 7, 2 + h), blank);
 
   Widget bar = nullptr;
   XtVaGetValues(grid, XmNverticalScrollBar, &bar, nullptr);
