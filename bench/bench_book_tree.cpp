@@ -357,9 +357,11 @@ void Summary(const hvbench::Results &r)
   hvbench::Line("a book of 10,000 entries opened to its first drawn tree in %.1f ms, an XmList of the same names "
                 "in %.1f ms: %.2f times, goal at most 2: %s",
                 tree, list, tree / list, hvbench::Verdict(tree <= 2 * list));
-  hvbench::Line("the tree of 10,000 entries scrolled through in %.1f ms, the XmList in %.1f ms: %.2f times, goal at "
-                "most 2: %s",
-                treeScroll, listScroll, treeScroll / listScroll, hvbench::Verdict(treeScroll <= 2 * listScroll));
+  hvbench::Line("the tree of 10,000 entries scrolled through in %.1f ms (%.0f X requests), the XmList in %.1f ms "
+                "(%.0f): %.2f times, goal at most 2: %s",
+                treeScroll, r.Counter("BM_BookTreeScrolled", "requests"), listScroll,
+                r.Counter("BM_ListScrolled", "requests"), treeScroll / listScroll,
+                hvbench::Verdict(treeScroll <= 2 * listScroll));
 }
 
 hvbench::Summary summary("bench_book_tree", Summary);
