@@ -781,8 +781,10 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
   int s = g->grid.levelSpacing;
   int cy = rect.y + rect.height / 2;
   GridModel &m = *g->grid.m;
+  // Lines in the background's own colour would change no pixel: left out.
+  const bool lines = g->grid.connectingLineColor != bg, sign = g->grid.plusMinusColor != bg;
   // Lines to the parent and, while a later sibling follows, down through the row.
-  if (r.level > 0) {
+  if (r.level > 0 && lines) {
     int lx = rect.x + (2 * r.level - 1) * s + 2;
     Line(d, win, gc, g->grid.connectingLineColor, lx, cy, rect.x + TreeIconLeft(w, r.level) - 1, cy);
     bool sibling = false;
@@ -802,10 +804,12 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
     // whatever the widget's background.
     Foreground(d, gc, bg);
     XFillRectangle(d, win, gc, bx, by, 9, 9);
-    Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
-    if (!r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
-    Foreground(d, gc, g->grid.connectingLineColor);
-    XDrawRectangle(d, win, gc, bx, by, 8, 8);
+    if (sign) Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
+    if (sign && !r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
+    if (lines) {
+      Foreground(d, gc, g->grid.connectingLineColor);
+      XDrawRectangle(d, win, gc, bx, by, 8, 8);
+    }
   }
 }
 

@@ -258,6 +258,18 @@ TEST_F(GridDrawingTest, RowsScrolledIntoViewLookAsAFullRedrawDrawsThem)
     shown += std::count(redrawn.begin(), redrawn.end(), (unsigned long)select) > 0;
   }
   EXPECT_GT(shown, 0) << "selected rows were among those drawn";
+  // Lines in the rows' background colour show on the selected rows only
+  // (rows 3 and 4, children of row 0: their line at x 17 on the select
+  // background beside it).
+  XtVaSetValues(grid, XmNscrollRow, 0, XmNconnectingLineColor, blank, nullptr);
+  XmLGridRedrawAll(grid);
+  gui::Flush();
+  for (int row = 1; row < 6; row++) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const bool selected = row == 3 || row == 4;
+    EXPECT_EQ(gui::PixelAt(grid, 2 + 17, 2 + row * h + 1), blank);
+    EXPECT_EQ(gui::PixelAt(grid, 2 + 16, 2 + row * h + 1), selected ? select : row == 5 ? other : blank);
+  }
   gui::Screenshot(grid, "grid_drawing_scrolled");
   FreeIcon(icon);
 }
