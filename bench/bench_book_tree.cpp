@@ -5,7 +5,8 @@
 ** summaries read into a new item cache, the letter folders grouped) up to
 ** the first drawn tree. BM_BookTreeScrolled: every letter folder open, the
 ** tree scrolled by its scroll bar from the first row to the last, 30 rows
-** (a page) at a time, each page drawn.
+** (a page) at a time, each page drawn; "requests": the X requests of the
+** last scroll-through.
 **
 ** BM_ListOpened and BM_ListScrolled: an XmList filled with the same names
 ** in one call and drawn, then scrolled the same way by its scroll bar: the
@@ -201,15 +202,18 @@ void MoveBar(Widget bar, int value)
   XmScrollBarSetValues(bar, value, slider, step, page, True);
 }
 
-/* From the first row to the last, a page of rows at a time, each drawn. */
-void ScrollThrough(Env &e, Widget bar)
+/* From the first row to the last, a page of rows at a time, each drawn;
+** the X requests it took. */
+unsigned long ScrollThrough(Env &e, Widget bar)
 {
+  const unsigned long first = NextRequest(e.display);
   int minimum = 0, maximum = 0, slider = 0;
   XtVaGetValues(bar, XmNminimum, &minimum, XmNmaximum, &maximum, XmNsliderSize, &slider, nullptr);
   for (int v = minimum; v <= maximum - slider; v += kPage) {
     MoveBar(bar, v);
     e.Pump();
   }
+  return NextRequest(e.display) - first;
 }
 
 CAddrBookFrame *OpenFrame(Env &e)
@@ -260,14 +264,16 @@ void BM_BookTreeScrolled(benchmark::State &state)
   const int rows = list->CountFolders();
   Widget bar = nullptr;
   XtVaGetValues(list->GetGrid(), XmNverticalScrollBar, &bar, nullptr);
+  unsigned long requests = 0;
   for (auto _ : state) {
-    ScrollThrough(e, bar);
+    requests = ScrollThrough(e, bar);
     state.PauseTiming();
     MoveBar(bar, 0);
     e.Pump();
     state.ResumeTiming();
   }
   state.counters["rows"] = rows;
+  state.counters["requests"] = (double)requests;
   CloseFrame(e, frame);
 }
 BENCHMARK(BM_BookTreeScrolled)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -326,13 +332,15 @@ void BM_ListScrolled(benchmark::State &state)
   Widget list = OpenList(e, items);
   Widget bar = nullptr;
   XtVaGetValues(XtParent(list), XmNverticalScrollBar, &bar, nullptr);
+  unsigned long requests = 0;
   for (auto _ : state) {
-    ScrollThrough(e, bar);
+    requests = ScrollThrough(e, bar);
     state.PauseTiming();
     MoveBar(bar, 0);
     e.Pump();
     state.ResumeTiming();
   }
+  state.counters["requests"] = (double)requests;
   FreeItems(items);
   e.DropTop();
 }
@@ -349,9 +357,11 @@ void Summary(const hvbench::Results &r)
   hvbench::Line("a book of 10,000 entries opened to its first drawn tree in %.1f ms, an XmList of the same names "
                 "in %.1f ms: %.2f times, goal at most 2: %s",
                 tree, list, tree / list, hvbench::Verdict(tree <= 2 * list));
-  hvbench::Line("the tree of 10,000 entries scrolled through in %.1f ms, the XmList in %.1f ms: %.2f times, goal at "
-                "most 2: %s",
-                treeScroll, listScroll, treeScroll / listScroll, hvbench::Verdict(treeScroll <= 2 * listScroll));
+  hvbench::Line("the tree of 10,000 entries scrolled through in %.1f ms (%.0f X requests), the XmList in %.1f ms "
+                "(%.0f): %.2f times, goal at most 2: %s",
+                treeScroll, r.Counter("BM_BookTreeScrolled", "requests"), listScroll,
+                r.Counter("BM_ListScrolled", "requests"), treeScroll / listScroll,
+                hvbench::Verdict(treeScroll <= 2 * listScroll));
 }
 
 hvbench::Summary summary("bench_book_tree", Summary);

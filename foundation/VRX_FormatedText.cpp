@@ -2,6 +2,7 @@
 #include "VRX_FormatedText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -34,7 +35,13 @@ void AddBreak(std::string &word, char c)
 
 }  // namespace
 
-VRX_FormatedText::VRX_FormatedText() : mStyle(0), mLevel(0), mRead(0), mSequence(0)
+namespace {
+std::atomic<unsigned long long> stamps{0};
+}
+
+void VRX_FormatedText::WordsChanged() { mWordsStamp = ++stamps; }
+
+VRX_FormatedText::VRX_FormatedText() : mStyle(0), mLevel(0), mRead(0), mSequence(0), mWordsStamp(++stamps)
 {
   for (S32 &i : mIndent)
     i = 0;
@@ -49,6 +56,7 @@ S32 VRX_FormatedText::Create(const char *t0, const char *t1, const char *t2, con
   mWords.clear();
   mPending.clear();
   mRead = 0;
+  WordsChanged();
   for (int i = 0; i < kLevels; i++) {
     mIndentText[i] = t[i];
     mIndent[i] = 0;
@@ -168,6 +176,7 @@ S32 VRX_FormatedText::Append(const cft_word *word)
 
 S32 VRX_FormatedText::MoveAppendedWordsToReadList()
 {
+  if (!mPending.empty()) WordsChanged();
   for (Word &w : mPending)
     mWords.push_back(w);
   mPending.clear();
@@ -214,6 +223,7 @@ S32 VRX_FormatedText::DeleteFirstWord()
     return rc;
   mWords.pop_front();
   mRead = 0;
+  WordsChanged();
   return 0;
 }
 
@@ -225,6 +235,7 @@ S32 VRX_FormatedText::SplitCurrentWordIntoLetters()
   Word w = mWords.front();
   mWords.pop_front();
   mRead = 0;
+  WordsChanged();
   const unsigned long n = w.text.GetSize();
   if (n < 2)
     return 0;
@@ -243,6 +254,7 @@ S32 VRX_FormatedText::RemoveHeadingCR()
 {
   if (!mWords.empty())
     mWords.front().lineBreaks = 0;
+  WordsChanged();
   return 0;
 }
 
@@ -250,6 +262,7 @@ S32 VRX_FormatedText::RemoveTrailingCR()
 {
   if (!mWords.empty())
     mWords.back().lineBreaks = 0;
+  WordsChanged();
   return 0;
 }
 
@@ -285,5 +298,6 @@ S32 VRX_FormatedText::Empty()
   mWords.clear();
   mPending.clear();
   mRead = 0;
+  WordsChanged();
   return 0;
 }

@@ -112,6 +112,10 @@ public:
   S32 IsEmpty(int *empty) const;
   S32 Empty();
   S32 MoveAppendedWordsToReadList();
+  /* Stands for the readable words: a new value at each change of them, from
+  ** a count shared by all texts, so that equal stamps mean equal words (a
+  ** copy has its original's). Reading moves no stamp. */
+  unsigned long long WordsStamp() const { return mWordsStamp; }
 
 private:
   struct Word {
@@ -134,6 +138,8 @@ private:
   std::deque<Word> mWords;           // readable, in reading order
   size_t mRead;                      // index of the word GetNextWord reads
   U32 mSequence;                     // next sequence number
+  unsigned long long mWordsStamp;
+  void WordsChanged();
 };
 
 #endif

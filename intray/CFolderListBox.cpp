@@ -39,7 +39,7 @@ CFolderListBox::CFolderListBox(FLB_MODE mode, FLB_COLUMN columns, FLB_HEADING he
       mSortColumn(-1), mVerticalScrollBar(nullptr), mScrollBarWidth(0), mIsTree(mode == FLB_TREE ? 1 : 0),
       mShowHeading(columns == FLB_ALL_COLUMNS && heading == FLB_HEADING_SHOWN ? 1 : 0),
       mAllColumns(columns == FLB_ALL_COLUMNS ? 1 : 0), mGridLines(gridLines), mFirstLayout(1),
-      mLevelSpacing(mode == FLB_TREE ? 11 : 0), mLineGC(nullptr), mButtonDown(0), mNoneClickTime(0),
+      mLevelSpacing(mode == FLB_TREE ? 11 : 0), mButtonDown(0), mNoneClickTime(0),
       mNoneClickX(0), mNoneClickY(0)
 {
   if (CApplication *app = CApplication::GetApp()) mIconTable = app->GetIconTable();
@@ -52,7 +52,6 @@ CFolderListBox::~CFolderListBox()
     XtRemoveCallback(mGrid, XmNcellDrawCallback, DoCellDrawCallback, this);
     XtRemoveAllCallbacks(mGrid, XmNselectCallback);
     XtRemoveAllCallbacks(mGrid, XmNdeselectCallback);
-    if (mLineGC) XFreeGC(XtDisplay(mGrid), mLineGC);
     ForgetTexts();
     BxDestroyUnlessClosing(mGrid);
   }
@@ -100,6 +99,7 @@ void CFolderListBox::TreeInitialization()
                 Colour(14), XmNhorizontalSizePolicy, XmCONSTANT, XmNhighlightRowMode, True, XmNuserData, this,
                 XmNlevelSpacing, (Dimension)mLevelSpacing, nullptr);
   if (mGridLines) {
+    // The cells' bottom borders are the rows' lines.
     XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumnRangeStart, 0, XmNcolumnRangeEnd, 2, XmNcellBackground,
                   Colour(14), XmNcellForeground, Colour(4), XmNcellLeftBorderType, XmBORDER_LINE,
                   XmNcellRightBorderType, XmBORDER_NONE, XmNcellTopBorderType, XmBORDER_NONE,
@@ -202,20 +202,34 @@ XmString CFolderListBox::GetString(VRX_Folder *folder, int level)
 
 const CFolderListBox::DrawnText &CFolderListBox::TextToDraw(VRX_Folder *folder, XmFontList font)
 {
-  // What the string is made of: each word's style and text.
+  if (mDrawnTexts.size() > 4u * CountFolders() + 64u) ForgetTexts();
+  DrawnText &t = mDrawnTexts[folder];
+  // The same words as when last drawn: nothing to read again.
+  if (t.text && t.stamp == folder->WordsStamp() && XmLTextIsCurrent(t.text, font)) return t;
+  // What the string is made of: each word's style and text; and the icons
+  // after the first of the first run of symbols.
   std::string words, joined;
   int styles = 0;   // bit 1: normal words, bit 2: bold ones
+  t.icons.clear();
+  bool firstSymbol = true, inRun = false, runOver = false;
   cft_word w;
   for (S32 rc = folder->GetFirstWord(&w); rc == 0; rc = folder->GetNextWord(&w)) {
-    if (w.level != 0 || w.style == 3) continue;
+    if (w.level != 0) continue;
+    if (w.style == 3) {
+      inRun = !runOver;
+      U16 icon;
+      if (inRun && !firstSymbol && SymbolIcon(w.symbol, icon)) t.icons.push_back(icon);
+      firstSymbol = false;
+      continue;
+    }
+    runOver = runOver || inRun;
     words += (char)('0' + (w.style == 2));
     words += w.text;
     words += '\0';
     joined += w.text;
     styles |= w.style == 2 ? 2 : 1;
   }
-  if (mDrawnTexts.size() > 4u * CountFolders() + 64u) ForgetTexts();
-  DrawnText &t = mDrawnTexts[folder];
+  t.stamp = folder->WordsStamp();
   if (!XmLTextIsCurrent(t.text, font) || t.words != words) {
     XmLTextFree(t.text);
     if (styles != 3) {
@@ -741,12 +755,13 @@ void CFolderListBox::DrawCell(XmLGridCallbackStruct *cbs)
   if (cbs->rowType == XmHEADING) {
     Pixel top = 0, bottom = 0;
     XtVaGetValues(mGrid, XmNtopShadowColor, &top, XmNbottomShadowColor, &bottom, nullptr);
+    // The shadow's lines as rectangles of their pixels: the server fills those faster.
     XSetForeground(d, info->gc, top);
-    XDrawLine(d, win, info->gc, rect.x, rect.y, rect.x + rect.width - 1, rect.y);
-    XDrawLine(d, win, info->gc, rect.x, rect.y, rect.x, rect.y + rect.height - 1);
+    XFillRectangle(d, win, info->gc, rect.x, rect.y, rect.width, 1);
+    XFillRectangle(d, win, info->gc, rect.x, rect.y, 1, rect.height);
     XSetForeground(d, info->gc, bottom);
-    XDrawLine(d, win, info->gc, rect.x, rect.y + rect.height - 1, rect.x + rect.width - 1, rect.y + rect.height - 1);
-    XDrawLine(d, win, info->gc, rect.x + rect.width - 1, rect.y, rect.x + rect.width - 1, rect.y + rect.height - 1);
+    XFillRectangle(d, win, info->gc, rect.x, rect.y + rect.height - 1, rect.width, 1);
+    XFillRectangle(d, win, info->gc, rect.x + rect.width - 1, rect.y, 1, rect.height);
     const int size = rect.height - 4 - info->topMargin - info->bottomMargin;
     if (cbs->column == mSortColumn && size > 0 && size < rect.width) {
       // A down arrow in the shadow colour.
@@ -764,28 +779,10 @@ void CFolderListBox::DrawCell(XmLGridCallbackStruct *cbs)
   XRectangle area = rect;
   area.x += shift;
   area.width = (unsigned short)std::max(0, (int)rect.width - shift);
-  if (mGridLines) {
-    if (!mLineGC) mLineGC = XCreateGC(d, win, 0, nullptr);
-    XSetForeground(d, mLineGC, Colour(1));
-    XDrawLine(d, win, mLineGC, area.x, rect.y + rect.height - 1, rect.x + rect.width - 1, rect.y + rect.height - 1);
-  }
+  const DrawnText &text = TextToDraw(folder, info->fontList);
   if (IsShowingIcons() && mIconTable) {
     // The first icon is the row's pixmap; the further consecutive ones follow it.
-    cft_word w;
-    bool first = true, inRun = false;
-    for (S32 rc = folder->GetFirstWord(&w); rc == 0; rc = folder->GetNextWord(&w)) {
-      if (w.level != 0) continue;
-      if (w.style != 3) {
-        if (inRun) break;
-        continue;
-      }
-      inRun = true;
-      if (first) {
-        first = false;
-        continue;
-      }
-      U16 icon;
-      if (!SymbolIcon(w.symbol, icon)) continue;
+    for (U16 icon : text.icons) {
       Pixmap pixmap = 0, mask = 0;
       mIconTable->IconNameToTransPixmap(icon, pixmap, mask);
       XRectangle r = area;
@@ -797,7 +794,6 @@ void CFolderListBox::DrawCell(XmLGridCallbackStruct *cbs)
       area.width = (unsigned short)std::max(0, (int)area.width - kIconStep);
     }
   }
-  const DrawnText &text = TextToDraw(folder, info->fontList);
   XSetForeground(d, info->gc, fg);
   XmLTextDraw(mGrid, text.text, XmALIGNMENT_LEFT, info->gc, &area, cbs->clipRect);
 }

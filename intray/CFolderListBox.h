@@ -26,6 +26,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CIconTable;
 
@@ -108,7 +109,6 @@ protected:
   int mScrollBarWidth;
   S32 mIsTree, mShowHeading, mAllColumns, mGridLines, mFirstLayout;
   int mLevelSpacing;             // 11 in a tree, 0 in a list
-  GC mLineGC;
   S32 mButtonDown;
   Time mNoneClickTime;           // a press outside the cells, for its double click
   int mNoneClickX, mNoneClickY;
@@ -119,6 +119,8 @@ private:
   struct DrawnText {
     std::string words;
     XmLText text = nullptr;
+    unsigned long long stamp = 0;   // the folder's words stamp then
+    std::vector<U16> icons;         // drawn after the row's own
   };
   std::unordered_map<const VRX_Folder *, DrawnText> mDrawnTexts;
   const DrawnText &TextToDraw(VRX_Folder *folder, XmFontList font);

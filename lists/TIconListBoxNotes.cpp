@@ -102,14 +102,12 @@ void TIconListBoxCore::DrawTitleCorner(XmLGridCallbackStruct *cb)
   Display *dpy = XtDisplay(mGrid);
   Window win = XtWindow(mGrid);
   GC gc = cb->drawInfo->gc;
-  XSetGraphicsExposures(dpy, gc, False);
   XClearArea(dpy, win, x, cb->clipRect->y, 16, cb->clipRect->height, False);
   XSetClipMask(dpy, gc, mask == XmUNSPECIFIED_PIXMAP ? None : mask);
   XSetClipOrigin(dpy, gc, x, 2);
   XCopyArea(dpy, pixmap, win, gc, 0, 0, 16, 16, x, 2);
   XSetClipMask(dpy, gc, None);
   XSetClipOrigin(dpy, gc, 0, 0);
-  XSetGraphicsExposures(dpy, gc, True);
 }
 
 void TIconListBoxCore::DoCellDrawCallback(Widget, XtPointer client, XtPointer call)

@@ -5,6 +5,8 @@
 #include <X11/IntrinsicP.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 void XmLFontListGetDimensions(XmFontList fontList, short *width, short *height, Boolean useAverageWidth)
 {
@@ -103,31 +105,133 @@ void XmLPixmapDraw(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int
   grid::DrawPixmap(w, pixmap, pixmask, pixmapWidth, pixmapHeight, depth, alignment, gc, rect, clipRect);
 }
 
+namespace {
+
+/* Where a picture of the size aligned in rect lands and the part of it
+** inside rect and the clip; false when none is. */
+struct Placed {
+  int x, y, x1, y1, x2, y2;
+};
+bool Place(int width, int height, unsigned char alignment, const XRectangle *rect, const XRectangle *clipRect,
+           Placed &p)
+{
+  p.x = AlignedX(rect, width, alignment);
+  p.y = rect->y + ((int)rect->height - height) / 2;
+  XRectangle clip = clipRect ? *clipRect : *rect;
+  p.x1 = std::max<int>({clip.x, rect->x, p.x}), p.y1 = std::max<int>({clip.y, rect->y, p.y});
+  p.x2 = std::min<int>({clip.x + clip.width, rect->x + rect->width, p.x + width});
+  p.y2 = std::min<int>({clip.y + clip.height, rect->y + rect->height, p.y + height});
+  return p.x2 > p.x1 && p.y2 > p.y1;
+}
+
+/* The placed part of the picture copied: the part copied is the clip. */
+void CopyPart(Widget w, Pixmap pixmap, unsigned depth, GC gc, const Placed &p)
+{
+  Display *d = XtDisplay(w);
+  if (depth == 1)
+    XCopyPlane(d, pixmap, XtWindow(w), gc, p.x1 - p.x, p.y1 - p.y, p.x2 - p.x1, p.y2 - p.y1, p.x1, p.y1, 1);
+  else if ((int)depth == DefaultDepthOfScreen(XtScreen(w)) || depth == w->core.depth)
+    XCopyArea(d, pixmap, XtWindow(w), gc, p.x1 - p.x, p.y1 - p.y, p.x2 - p.x1, p.y2 - p.y1, p.x1, p.y1);
+}
+
+bool Masked(Pixmap mask) { return mask != None && mask != XmUNSPECIFIED_PIXMAP; }
+
+}  // namespace
+
 void grid::DrawPixmap(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight, unsigned depth,
                       unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
 {
   if (!w || !rect || !XtIsRealized(w) || pixmap == None || pixmap == XmUNSPECIFIED_PIXMAP) return;
   if (pixmapWidth <= 0 || pixmapHeight <= 0) return;
   Display *d = XtDisplay(w);
-  int x = AlignedX(rect, pixmapWidth, alignment);
-  int y = rect->y + ((int)rect->height - pixmapHeight) / 2;
-  XRectangle clip = clipRect ? *clipRect : *rect;
-  int x1 = std::max<int>({clip.x, rect->x, x}), y1 = std::max<int>({clip.y, rect->y, y});
-  int x2 = std::min<int>({clip.x + clip.width, rect->x + rect->width, x + pixmapWidth});
-  int y2 = std::min<int>({clip.y + clip.height, rect->y + rect->height, y + pixmapHeight});
-  if (x2 <= x1 || y2 <= y1) return;
-  bool masked = pixmask != None && pixmask != XmUNSPECIFIED_PIXMAP;
-  if (masked) {
+  Placed p;
+  if (!Place(pixmapWidth, pixmapHeight, alignment, rect, clipRect, p)) return;
+  if (Masked(pixmask)) {
     XSetClipMask(d, gc, pixmask);
-    XSetClipOrigin(d, gc, x, y);
+    XSetClipOrigin(d, gc, p.x, p.y);
   } else {
-    XRectangle r = {(short)x1, (short)y1, (unsigned short)(x2 - x1), (unsigned short)(y2 - y1)};
-    XSetClipRectangles(d, gc, 0, 0, &r, 1, Unsorted);
+    Unclip(d, gc);
   }
-  if (depth == 1)
-    XCopyPlane(d, pixmap, XtWindow(w), gc, x1 - x, y1 - y, x2 - x1, y2 - y1, x1, y1, 1);
-  else if ((int)depth == DefaultDepthOfScreen(XtScreen(w)) || depth == w->core.depth)
-    XCopyArea(d, pixmap, XtWindow(w), gc, x1 - x, y1 - y, x2 - x1, y2 - y1, x1, y1);
-  XSetClipMask(d, gc, None);
+  CopyPart(w, pixmap, depth, gc, p);
+  Unclip(d, gc);
   XSetClipOrigin(d, gc, 0, 0);
+}
+
+namespace {
+
+const size_t kIconsKept = 32;
+
+/* The picture through its mask on bg as a pixmap of the window's depth. */
+Pixmap MakeIconOn(Widget w, const GridCell &c, Pixel bg, GC gc)
+{
+  Display *d = XtDisplay(w);
+  Pixmap drawn = XCreatePixmap(d, XtWindow(w), c.pixWidth, c.pixHeight, w->core.depth);
+  XGCValues saved;
+  XGetGCValues(d, gc, GCForeground | GCBackground, &saved);
+  const bool clipped = grid::GcClipped(gc);
+  if (clipped) XSetClipMask(d, gc, None);
+  XSetForeground(d, gc, bg);
+  XFillRectangle(d, drawn, gc, 0, 0, c.pixWidth, c.pixHeight);
+  XSetForeground(d, gc, saved.foreground);
+  XSetBackground(d, gc, saved.background);
+  XSetClipMask(d, gc, c.mask);
+  XSetClipOrigin(d, gc, 0, 0);
+  if (c.pixDepth == 1) XCopyPlane(d, c.pixmap, drawn, gc, 0, 0, c.pixWidth, c.pixHeight, 0, 0, 1);
+  else XCopyArea(d, c.pixmap, drawn, gc, 0, 0, c.pixWidth, c.pixHeight, 0, 0);
+  XSetClipMask(d, gc, None);
+  return drawn;
+}
+
+}  // namespace
+
+void grid::DrawPixmapOn(Widget w, const GridCell &c, Pixel bg, unsigned char alignment, GC gc, XRectangle *rect,
+                        XRectangle *clipRect)
+{
+  if (!Masked(c.mask)) {
+    Placed p;
+    if (Place(c.pixWidth, c.pixHeight, alignment, rect, clipRect, p)) CopyPart(w, c.pixmap, c.pixDepth, gc, p);
+    return;
+  }
+  Placed p;
+  if (!Place(c.pixWidth, c.pixHeight, alignment, rect, clipRect, p)) return;
+  XGCValues v;
+  XGetGCValues(XtDisplay(w), gc, GCForeground, &v);
+  const Pixel fg = c.pixDepth == 1 ? v.foreground : 0;
+  std::vector<IconOnBackground> &icons = M(w).icons;
+  Pixmap drawn = None;
+  for (size_t i = 0; i < icons.size(); i++) {
+    const IconOnBackground &k = icons[i];
+    if (k.pixmap == c.pixmap && k.mask == c.mask && k.background == bg && k.foreground == fg) {
+      drawn = k.drawn;
+      break;
+    }
+  }
+  if (drawn == None) {
+    // A clip the GC holds is set again after the picture is made.
+    std::vector<XRectangle> clip;
+    if (GcClipped(gc) && clipRect) clip.push_back(*clipRect);
+    drawn = MakeIconOn(w, c, bg, gc);
+    if (!clip.empty()) XSetClipRectangles(XtDisplay(w), gc, 0, 0, clip.data(), 1, Unsorted);
+    if (icons.size() >= kIconsKept) {
+      XFreePixmap(XtDisplay(w), icons.front().drawn);
+      icons.erase(icons.begin());
+    }
+    icons.push_back(IconOnBackground{c.pixmap, c.mask, fg, bg, drawn});
+  }
+  CopyPart(w, drawn, w->core.depth, gc, p);
+}
+
+void grid::FreeIcons(Widget w)
+{
+  for (const IconOnBackground &k : M(w).icons) XFreePixmap(XtDisplay(w), k.drawn);
+  M(w).icons.clear();
+}
+
+void grid::AxisLine(Display *d, Drawable win, GC gc, int x1, int y1, int x2, int y2)
+{
+  if (x1 == x2 || y1 == y2)
+    XFillRectangle(d, win, gc, std::min(x1, x2), std::min(y1, y2), (unsigned)std::abs(x2 - x1) + 1,
+                   (unsigned)std::abs(y2 - y1) + 1);
+  else
+    XDrawLine(d, win, gc, x1, y1, x2, y2);
 }

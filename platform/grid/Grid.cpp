@@ -243,6 +243,10 @@ static void TextActivate(Widget, XtPointer client, XtPointer)
   if (M(g).editing) XmLGridEditComplete(g);
 }
 
+namespace grid {
+static void Redraw(Widget w, bool all);
+}
+
 static void ScrollMoved(Widget sb, XtPointer client, XtPointer call)
 {
   Widget w = (Widget)client;
@@ -253,7 +257,8 @@ static void ScrollMoved(Widget sb, XtPointer client, XtPointer call)
   else g->grid.scrollColumn = cb->value;
   Call(w, g->grid.scrollCallback, vertical ? XmCR_SCROLL_ROW : XmCR_SCROLL_COLUMN, XmCONTENT,
        vertical ? cb->value : -1, vertical ? -1 : cb->value, cb->event);
-  RedrawNow(w);
+  // Only the rows and columns move.
+  Redraw(w, false);
 }
 
 static std::vector<XtAppContext> actionContexts;
@@ -339,6 +344,7 @@ static void Destroy(Widget w)
   for (auto &r : m.rows)
     for (GridCell &c : r->cells) FreeCell(c);
   if (g->grid.gc) XFreeGC(XtDisplay(w), g->grid.gc);
+  FreeIcons(w);
   XmFontListFree(g->grid.fontList);
   fontGeneration++;
   delete g->grid.m;
@@ -350,7 +356,10 @@ static void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attrs)
   *mask |= CWBitGravity;
   attrs->bit_gravity = ForgetGravity;
   XtCreateWindow(w, InputOutput, CopyFromParent, *mask, attrs);
-  G(w)->grid.gc = XCreateGC(XtDisplay(w), XtWindow(w), 0, nullptr);
+  // Copies from pixmaps only: no GraphicsExpose or NoExpose event is of use.
+  XGCValues v;
+  v.graphics_exposures = False;
+  G(w)->grid.gc = XCreateGC(XtDisplay(w), XtWindow(w), GCGraphicsExposures, &v);
   Layout(w);
 }
 
@@ -758,8 +767,8 @@ static bool Covered(GridModel &m, int index, int column, bool rowSpans)
 
 static void Line(Display *d, Window win, GC gc, Pixel p, int x1, int y1, int x2, int y2)
 {
-  XSetForeground(d, gc, p);
-  XDrawLine(d, win, gc, x1, y1, x2, y2);
+  Foreground(d, gc, p);
+  AxisLine(d, win, gc, x1, y1, x2, y2);
 }
 
 /* The row's lines and its expand box, on the cell's background bg. */
@@ -772,8 +781,10 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
   int s = g->grid.levelSpacing;
   int cy = rect.y + rect.height / 2;
   GridModel &m = *g->grid.m;
+  // Lines in the background's own colour would change no pixel: left out.
+  const bool lines = g->grid.connectingLineColor != bg, sign = g->grid.plusMinusColor != bg;
   // Lines to the parent and, while a later sibling follows, down through the row.
-  if (r.level > 0) {
+  if (r.level > 0 && lines) {
     int lx = rect.x + (2 * r.level - 1) * s + 2;
     Line(d, win, gc, g->grid.connectingLineColor, lx, cy, rect.x + TreeIconLeft(w, r.level) - 1, cy);
     bool sibling = false;
@@ -784,23 +795,26 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
         break;
       }
     }
-    Line(d, win, gc, g->grid.connectingLineColor, lx, rect.y, lx, sibling ? rect.y + rect.height : cy);
+    Line(d, win, gc, g->grid.connectingLineColor, lx, rect.y, lx, sibling ? rect.y + rect.height - 1 : cy);
   }
   if (r.expands && r.level > 0) {
     int bx = rect.x + TreeBoxLeft(w, r.level) + 2;
     int by = cy - 4;
     // Inside the box the cell's own background, so that the sign shows
     // whatever the widget's background.
-    XSetForeground(d, gc, bg);
+    Foreground(d, gc, bg);
     XFillRectangle(d, win, gc, bx, by, 9, 9);
-    Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
-    if (!r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
-    XSetForeground(d, gc, g->grid.connectingLineColor);
-    XDrawRectangle(d, win, gc, bx, by, 8, 8);
+    if (sign) Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
+    if (sign && !r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
+    if (lines) {
+      Foreground(d, gc, g->grid.connectingLineColor);
+      XDrawRectangle(d, win, gc, bx, by, 8, 8);
+    }
   }
 }
 
-static void DrawCell(Widget w, int index, int column, const XRectangle &rect, const XRectangle &area)
+/* The cell drawn; filled: its background is painted already. */
+static void DrawCell(Widget w, int index, int column, const XRectangle &rect, const XRectangle &area, bool filled)
 {
   XmLGridWidget g = G(w);
   GridModel &m = *g->grid.m;
@@ -809,6 +823,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   GC gc = g->grid.gc;
   NeedString(w, index, column);
   const _XmLGridRowRec &r = *m.rows[index];
+  const bool treeColumn = column == 0 && IsTree(w);
   GridCell &c = m.rows[index]->cells[column];
   XRectangle clip = rect;
   int x2 = std::min(rect.x + rect.width, area.x + area.width), y2 = std::min(rect.y + rect.height, area.y + area.height);
@@ -821,29 +836,34 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   // A cell wholly inside the area is drawn unclipped: the GC comes without a clip.
   const bool inside = clip.x == rect.x && clip.y == rect.y && clip.width == rect.width && clip.height == rect.height;
   if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
-  // Whether the GC may hold a clip at the end, to be taken off.
-  bool clipped = !inside;
+  // The cell's clip set again after a drawing that may change it.
+  auto reclip = [&]() {
+    if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
+    else Unclip(d, gc);
+  };
 
   bool selected = r.type == XmCONTENT && r.selected;
   bool sensitive = XtIsSensitive(w);
   Pixel bg = selected ? g->grid.selectBackground : c.a.background;
   Pixel fg = selected ? g->grid.selectForeground : c.a.foreground;
-  XSetForeground(d, gc, bg);
-  XFillRectangle(d, win, gc, rect.x, rect.y, rect.width, rect.height);
+  if (!filled) {
+    Foreground(d, gc, bg);
+    XFillRectangle(d, win, gc, rect.x, rect.y, rect.width, rect.height);
+  }
 
   XRectangle inner = rect;
   inner.x += c.a.margin[0];
   inner.width = (unsigned short)std::max(0, rect.width - c.a.margin[0] - c.a.margin[1]);
   inner.y += c.a.margin[2];
   inner.height = (unsigned short)std::max(0, rect.height - c.a.margin[2] - c.a.margin[3]);
-  if (IsTree(w) && column == 0 && r.type == XmCONTENT) {
+  if (treeColumn && r.type == XmCONTENT) {
     DrawTreeGraphic(w, r, rect, index, bg);
     int shift = TreeIconLeft(w, r.level) - c.a.margin[0];
     inner.x += shift;
     inner.width = (unsigned short)std::max(0, inner.width - shift);
   }
-  XSetForeground(d, gc, fg);
-  XSetBackground(d, gc, bg);
+  Foreground(d, gc, fg);
+  Background(d, gc, bg);
   bool hasPixmap = c.pixmap != XmUNSPECIFIED_PIXMAP && c.pixmap != None;
   if (hasPixmap && !c.pixDepth) {
     unsigned pw, ph, depth;
@@ -857,27 +877,24 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   }
   if (hasPixmap && c.pixDepth != (unsigned)g->core.depth && c.pixDepth != 1) hasPixmap = false;
   if (hasPixmap) {
-    int pw = c.pixWidth, ph = c.pixHeight;
-    DrawPixmap(w, c.pixmap, c.mask, pw, ph, c.pixDepth, IsTree(w) && column == 0 ? XmALIGNMENT_LEFT : c.a.alignment,
-               gc, &inner, &clip);
-    if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
-    if (IsTree(w) && column == 0) {
+    int pw = c.pixWidth;
+    // Nothing but the background is under the picture.
+    DrawPixmapOn(w, c, bg, treeColumn ? XmALIGNMENT_LEFT : c.a.alignment, gc, &inner, &clip);
+    if (treeColumn) {
       int used = (g->grid.globalPixmapWidth ? g->grid.globalPixmapWidth : pw) + 4;
       inner.x += used;
       inner.width = (unsigned short)std::max(0, inner.width - used);
     }
   }
-  if (c.string && (c.a.type == XmSTRING_CELL || (IsTree(w) && column == 0))) {
+  if (c.string && (c.a.type == XmSTRING_CELL || treeColumn)) {
     XmFontList fontList = c.a.fontList ? c.a.fontList : g->grid.fontList;
     XmLText text = CellText(c, fontList);
     Dimension tw = 0;
     XmLTextExtent(text, &tw, nullptr);
     if (tw > 0) {
-      XSetForeground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
-      XmLTextDraw(w, text, c.a.alignment, gc, &inner, &clip);
-      // Motif leaves its clip in the GC.
-      if (!inside) XSetClipRectangles(d, gc, 0, 0, &clip, 1, Unsorted);
-      clipped = true;
+      Foreground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
+      // The text's own clip (Motif leaves its clip in the GC) is not the cell's.
+      if (DrawText(w, text, c.a.alignment, gc, &inner, &clip)) reclip();
     }
   }
   // Borders: left, right, top, bottom.
@@ -888,7 +905,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   if (c.a.border[3]) Line(d, win, gc, c.a.borderColor[3], bx1, by2, bx2, by2);
   if (m.hasFocus && r.type == XmCONTENT && index - m.headingRows == m.focusRow &&
       (g->grid.highlightRowMode || column == m.focusColumn)) {
-    XSetForeground(d, gc, g->manager.highlight_color);
+    Foreground(d, gc, g->manager.highlight_color);
     XDrawRectangle(d, win, gc, rect.x, rect.y, rect.width - 1, rect.height - 1);
   }
 
@@ -921,16 +938,40 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     cb.drawInfo = &info;
     cb.doit = True;
     XtCallCallbackList(w, g->grid.cellDrawCallback, &cb);
-    clipped = true;
   }
-  if (clipped) XSetClipMask(d, gc, None);
+  Unclip(d, gc);
 }
 
-void RedrawNow(Widget w)
+/* The background of the row's cells shown from x a.x on, when they share
+** one and none spans (nor is covered by a span); right: where they end. */
+static bool RowBackground(Widget w, const _XmLGridRowRec &r, const XRectangle &a, Pixel &bg, int &right)
+{
+  XmLGridWidget g = G(w);
+  const int columns = (int)G(w)->grid.m->columns.size();
+  const bool selected = r.type == XmCONTENT && r.selected;
+  bg = selected ? g->grid.selectBackground : 0;
+  right = a.x;
+  for (int c = 0; c < g->grid.scrollColumn && c < columns; c++)
+    if (r.cells[c].a.columnSpan || r.cells[c].a.rowSpan) return false;
+  for (int c = g->grid.scrollColumn; c < columns && right < a.x + a.width; c++) {
+    const GridCell &cell = r.cells[c];
+    if (cell.a.columnSpan || cell.a.rowSpan) return false;
+    if (!selected && c == g->grid.scrollColumn) bg = cell.a.background;
+    else if (!selected && cell.a.background != bg) return false;
+    right += ColumnWidth(w, c);
+  }
+  return true;
+}
+
+/* Everything drawn, or (all false) the content area alone: what lies
+** around it (the shadow) is left as the last full drawing left it, unless a
+** layout is due. */
+static void Redraw(Widget w, bool all)
 {
   XmLGridWidget g = G(w);
   GridModel &m = *g->grid.m;
   if (g->grid.layoutFrozen || !XtIsRealized(w) || !g->grid.gc) return;
+  if (m.needLayout) all = true;
   if (m.needLayout) Layout(w);
   m.needRedraw = false;
   UpdateTree(w);
@@ -938,9 +979,10 @@ void RedrawNow(Widget w)
   Window win = XtWindow(w);
   GC gc = g->grid.gc;
   XRectangle a = Area(w);
-  XSetClipMask(d, gc, None);
-  XSetForeground(d, gc, g->grid.blankBackground);
-  XFillRectangle(d, win, gc, 0, 0, g->core.width, g->core.height);
+  Unclip(d, gc);
+  Foreground(d, gc, g->grid.blankBackground);
+  if (all) XFillRectangle(d, win, gc, 0, 0, g->core.width, g->core.height);
+  else XFillRectangle(d, win, gc, a.x, a.y, a.width, a.height);
   int y = a.y;
   int bottom = a.y + a.height;
   const int firstRow = m.headingRows + std::max(0, g->grid.scrollRow);
@@ -949,6 +991,18 @@ void RedrawNow(Widget w)
     const _XmLGridRowRec &r = *m.rows[index];
     int h = RowHeight(w, r);
     int x = a.x;
+    // A row of one background is painted at once: not at all where it is
+    // the blank background everything was painted in.
+    Pixel bg;
+    int right;
+    const bool filled = !rowSpans && RowBackground(w, r, a, bg, right);
+    if (filled && bg != g->grid.blankBackground) {
+      int x2 = std::min(right, a.x + a.width), y2 = std::min(y + h, bottom);
+      if (x2 > a.x && y2 > y) {
+        Foreground(d, gc, bg);
+        XFillRectangle(d, win, gc, a.x, y, (unsigned)(x2 - a.x), (unsigned)(y2 - y));
+      }
+    }
     for (int c = g->grid.scrollColumn; c < (int)m.columns.size() && x < a.x + a.width; c++) {
       int cw = ColumnWidth(w, c);
       if (!Covered(m, index, c, rowSpans)) {
@@ -968,7 +1022,7 @@ void RedrawNow(Widget w)
           rect.width = (unsigned short)width;
           rect.height = (unsigned short)height;
         }
-        DrawCell(w, index, c, rect, a);
+        DrawCell(w, index, c, rect, a, filled);
       }
       x += cw;
     }
@@ -977,12 +1031,14 @@ void RedrawNow(Widget w)
   for (int i = 0; i < m.headingRows && y < bottom; i++) drawRow(i);
   for (size_t i = firstRow; i < m.rows.size() && y < bottom; i++)
     if (!m.rows[i]->hidden) drawRow((int)i);
-  if (g->grid.shadowRegions && g->manager.shadow_thickness) {
+  if (all && g->grid.shadowRegions && g->manager.shadow_thickness) {
     XmeDrawShadows(d, win, g->manager.top_shadow_GC, g->manager.bottom_shadow_GC, 0, 0,
                    (Dimension)(a.width + 2 * a.x), (Dimension)(a.height + 2 * a.y), g->manager.shadow_thickness,
                    XmSHADOW_IN);
   }
 }
+
+void RedrawNow(Widget w) { Redraw(w, true); }
 
 void RedrawCell(Widget w, int index, int column)
 {
@@ -993,7 +1049,7 @@ void RedrawCell(Widget w, int index, int column)
     return;
   }
   XRectangle rect;
-  if (CellRect(w, index, column, &rect)) DrawCell(w, index, column, rect, Area(w));
+  if (CellRect(w, index, column, &rect)) DrawCell(w, index, column, rect, Area(w), false);
 }
 
 void ScrollToRow(Widget w, int row)

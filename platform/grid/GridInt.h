@@ -66,10 +66,30 @@ void NeedString(Widget w, int index, int column);
 // The cell's string measured in the font, once while string and font stay.
 XmLText CellText(GridCell &c, XmFontList fontList);
 
+// XmLTextDraw; true when it changed the GC's clip.
+bool DrawText(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+
 // A pixmap's size and depth, asked of the server once per pixmap.
 bool PixmapSize(Display *d, Pixmap pixmap, unsigned &width, unsigned &height, unsigned &depth);
 void DrawPixmap(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight, unsigned depth,
                 unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+
+// The cell's picture through its mask on the background bg, the pixels
+// under it being bg: one copy of a pixmap made once. The GC's clip is kept.
+void DrawPixmapOn(Widget w, const GridCell &c, Pixel bg, unsigned char alignment, GC gc, XRectangle *rect,
+                  XRectangle *clipRect);
+void FreeIcons(Widget w);
+
+// Whether the GC has a clip (mask or rectangles), as Xlib's cache of its
+// values says; Unclip takes one off, sending nothing when none is set.
+bool GcClipped(GC gc);
+void Unclip(Display *d, GC gc);
+// XSetForeground and XSetBackground, called only for another colour.
+void Foreground(Display *d, GC gc, Pixel pixel);
+void Background(Display *d, GC gc, Pixel pixel);
+// A thin line, a filled rectangle when it runs along an axis (the same
+// pixels, both ends included).
+void AxisLine(Display *d, Drawable win, GC gc, int x1, int y1, int x2, int y2);
 
 /* Tree geometry of column 0. */
 int TreeBoxLeft(Widget w, int level);   /* first x of the expand graphic */

@@ -54,6 +54,15 @@ struct _XmLGridColumnRec {
   GridCellAttrs defaults;        /* of new cells of the column */
 };
 
+/* A picture drawn through its mask on a background, kept as a pixmap of
+** its own: drawn then by one copy, with no clip mask for the server to turn
+** into a region. */
+struct IconOnBackground {
+  Pixmap pixmap, mask;
+  Pixel foreground, background;  /* foreground: of a picture of depth 1 */
+  Pixmap drawn;
+};
+
 struct GridModel {
   std::vector<std::unique_ptr<_XmLGridRowRec>> rows;   /* heading rows first */
   std::vector<std::unique_ptr<_XmLGridColumnRec>> columns;
@@ -84,6 +93,7 @@ struct GridModel {
   int vsbRightOffset;            /* x of the vertical bar from the right edge, as the
                                     caller placed it (may be negative: past the edge) */
   bool vsbPlaced;                /* the caller placed the bar; else at its own width */
+  std::vector<IconOnBackground> icons; /* the latest last; freed with the grid */
 };
 #else
 struct GridModel;

@@ -132,6 +132,8 @@ XmLText XmLTextCreate(XmString string, XmFontList fontList)
   t->string = XmStringCopy(string);
   t->fontList = fontList;
   t->generation = grid::fontGeneration;
+  // Motif measures a string without text (separators alone too) as 0 by 0.
+  if (XmStringEmpty(string)) return t;
   char *text = nullptr, *tag = nullptr;
   if (OneSegment(string, &text, &tag)) {
     XFontStruct *font = *text && !strpbrk(text, "\t\n") ? FontOf(fontList, tag) : nullptr;
@@ -189,11 +191,16 @@ Boolean XmLTextIsPlain(XmLText text) { return text && text->plain ? True : False
 
 void XmLTextDraw(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
 {
-  if (!w || !text || !rect || !XtIsRealized(w) || text->width == 0) return;
+  grid::DrawText(w, text, alignment, gc, rect, clipRect);
+}
+
+bool grid::DrawText(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
+{
+  if (!w || !text || !rect || !XtIsRealized(w) || text->width == 0) return false;
   if (!text->plain) {
     XmLStringDrawExtent(w, text->string, XmSTRING_DIRECTION_L_TO_R, text->fontList, alignment, gc, rect, clipRect,
                         text->width, text->height);
-    return;
+    return true;
   }
   // Placed as Motif places it: the box centred in the height, the baseline
   // at the font's ascent; clipped to the rectangle and the clip.
@@ -205,15 +212,18 @@ void XmLTextDraw(Widget w, XmLText text, unsigned char alignment, GC gc, XRectan
   int x1 = std::max<int>(clip.x, rect->x), y1 = std::max<int>(clip.y, rect->y);
   int x2 = std::min<int>(clip.x + clip.width, rect->x + rect->width);
   int y2 = std::min<int>(clip.y + clip.height, rect->y + rect->height);
-  if (x2 <= x1 || y2 <= y1) return;
+  if (x2 <= x1 || y2 <= y1) return false;
   Display *d = XtDisplay(w);
   // A clip only when the ink reaches out of the rectangle.
   const int baseline = y + text->font->ascent;
+  bool clipped = false;
   if (x + std::min(0, text->inkLeft) < x1 || x + std::max<int>(text->width, text->inkRight) > x2 ||
       std::min(y, baseline - text->inkAscent) < y1 || std::max<int>(y + text->height, baseline + text->inkDescent) > y2) {
     XRectangle r = {(short)x1, (short)y1, (unsigned short)(x2 - x1), (unsigned short)(y2 - y1)};
     XSetClipRectangles(d, gc, 0, 0, &r, 1, Unsorted);
+    clipped = true;
   }
   XSetFont(d, gc, text->font->fid);
   XDrawString(d, XtWindow(w), gc, x, baseline, text->plain, text->length);
+  return clipped;
 }

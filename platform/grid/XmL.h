@@ -25,7 +25,8 @@
 ** on a heading cell or under XmSELECT_NONE; "deselectCallback" reports
 ** XmCR_DESELECT_ROW (928). XmNactivateCallback fires on a second click on
 ** the same cell within the multi-click time and on the activate key.
-** "cellDrawCallback" runs after the grid has drawn each cell.
+** "cellDrawCallback" runs after the grid has drawn each cell; the GC it is
+** given makes no GraphicsExpose or NoExpose events.
 **
 ** XmNrows, "headingRows" and XmNcolumns read the counts; setting them adds
 ** rows or columns at the end of their kind, or removes them from the end.

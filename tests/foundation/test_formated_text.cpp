@@ -167,3 +167,52 @@ TEST(FormatedText, SymbolWordsCarryTheirSymbolAndTakeNoJoin)
 }
 
 }  // namespace
+
+namespace {
+
+// Each change of the readable words gives a new stamp; reading, and words
+// appended but not yet readable, keep it; a copy has its original's.
+TEST(FormatedText, WordsStampMovesWithTheReadableWordsOnly)
+{
+  struct Change {
+    const char *name;
+    void (*change)(VRX_FormatedText &);
+  };
+  const Change changes[] = {
+      {"moved to the read list", [](VRX_FormatedText &t) { t.Append("more"), t.MoveAppendedWordsToReadList(); }},
+      {"first word deleted", [](VRX_FormatedText &t) { t.DeleteFirstWord(); }},
+      {"split into letters", [](VRX_FormatedText &t) { t.SplitCurrentWordIntoLetters(); }},
+      {"heading break removed", [](VRX_FormatedText &t) { t.RemoveHeadingCR(); }},
+      {"trailing break removed", [](VRX_FormatedText &t) { t.RemoveTrailingCR(); }},
+      {"emptied", [](VRX_FormatedText &t) { t.Empty(); }},
+      {"made anew",
+       [](VRX_FormatedText &t) { t.Create(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }},
+  };
+  for (const Change &c : changes) {
+    SCOPED_TRACE(c.name);
+    VRX_FormatedText t;
+    t.Append("two words\n");
+    t.MoveAppendedWordsToReadList();
+    const unsigned long long before = t.WordsStamp();
+    Words(t);
+    EXPECT_EQ(t.WordsStamp(), before) << "read";
+    t.Append("pending");
+    EXPECT_EQ(t.WordsStamp(), before) << "appended, not readable yet";
+    VRX_FormatedText copy(t);
+    EXPECT_EQ(copy.WordsStamp(), before);
+    c.change(t);
+    EXPECT_NE(t.WordsStamp(), before);
+    EXPECT_EQ(copy.WordsStamp(), before) << "the copy keeps its words";
+    VRX_FormatedText other;
+    EXPECT_NE(other.WordsStamp(), t.WordsStamp());
+    EXPECT_NE(other.WordsStamp(), before);
+  }
+  // The pending words become readable on the first read of an empty list.
+  VRX_FormatedText t;
+  t.Append("later");
+  const unsigned long long before = t.WordsStamp();
+  EXPECT_EQ(Words(t), "later|0|0");
+  EXPECT_NE(t.WordsStamp(), before);
+}
+
+}  // namespace

@@ -165,10 +165,22 @@ unsigned long PixelAt(Widget w, int x, int y)
   return p;
 }
 
+std::vector<unsigned long> Pixels(Widget w, const XRectangle &r)
+{
+  std::vector<unsigned long> out;
+  XImage *image = XGetImage(display, XtWindow(w), r.x, r.y, r.width, r.height, AllPlanes, ZPixmap);
+  if (!image) return out;
+  for (int y = 0; y < r.height; y++)
+    for (int x = 0; x < r.width; x++) out.push_back(XGetPixel(image, x, y));
+  XDestroyImage(image);
+  return out;
+}
+
 Pixel Color(const char *name)
 {
   XColor c, exact;
-  XAllocNamedColor(Dpy(), DefaultColormap(display, DefaultScreen(display)), name, &c, &exact);
+  Display *d = Dpy();
+  XAllocNamedColor(d, DefaultColormap(d, DefaultScreen(d)), name, &c, &exact);
   return c.pixel;
 }
 

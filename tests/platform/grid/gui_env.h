@@ -7,6 +7,7 @@
 #include <X11/Intrinsic.h>
 
 #include <string>
+#include <vector>
 
 namespace gui {
 
@@ -27,6 +28,8 @@ void Key(Widget w, const char *keysym, unsigned state = 0);
 Time NextTime();
 
 unsigned long PixelAt(Widget w, int x, int y);
+/* The pixels of a rectangle of the widget's window, row by row. */
+std::vector<unsigned long> Pixels(Widget w, const XRectangle &r);
 Pixel Color(const char *name);
 /* Writes the window as a PNG under $HV_SCREENSHOT_DIR when that is set
  * (through a PPM and convert); returns the path or "". */

@@ -26,18 +26,6 @@ std::string Unparse(XmString s)
   return r;
 }
 
-/* The pixels of a rectangle of the widget's window. */
-std::vector<unsigned long> Pixels(Widget w, const XRectangle &r)
-{
-  std::vector<unsigned long> out;
-  XImage *image = XGetImage(gui::Dpy(), XtWindow(w), r.x, r.y, r.width, r.height, AllPlanes, ZPixmap);
-  if (!image) return out;
-  for (int y = 0; y < r.height; y++)
-    for (int x = 0; x < r.width; x++) out.push_back(XGetPixel(image, x, y));
-  XDestroyImage(image);
-  return out;
-}
-
 class GridCellsTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -228,7 +216,7 @@ TEST_F(GridCellsTest, MeasuredTextLooksAsMotifDrawsIt)
     XSync(d, False);
     // Both areas with their surroundings: nothing drawn outside either.
     XRectangle around = {0, 0, 130, 45}, aroundOurs = {0, 50, 130, 45};
-    std::vector<unsigned long> a = Pixels(grid, around), b = Pixels(grid, aroundOurs);
+    std::vector<unsigned long> a = gui::Pixels(grid, around), b = gui::Pixels(grid, aroundOurs);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
     size_t ink = 0;
@@ -237,6 +225,34 @@ TEST_F(GridCellsTest, MeasuredTextLooksAsMotifDrawsIt)
     XmLTextFree(text);
     XmStringFree(c.string);
   }
+  // Strings without text, separators alone among them: measured as Motif
+  // measures them, and nothing drawn.
+  XmString blanks[] = {Str(""), XmStringCreate((char *)"", (char *)"BOLD"),
+                       XmStringCreate((char *)"", (char *)"NO SUCH TAG"), XmStringSeparatorCreate(),
+                       XmStringConcatAndFree(Str(""), XmStringSeparatorCreate())};
+  for (XmFontList fonts : {app, plainGrid}) {
+    for (XmString blank : blanks) {
+      SCOPED_TRACE(Unparse(blank));
+      XmLText text = XmLTextCreate(blank, fonts);
+      ASSERT_NE(text, nullptr);
+      Dimension w = 1, h = 1, mw = 0, mh = 0;
+      XmLTextExtent(text, &w, &h);
+      XmStringExtent(fonts, blank, &mw, &mh);
+      EXPECT_EQ(w, mw);
+      EXPECT_EQ(h, mh);
+      XSetForeground(d, gc, white);
+      XFillRectangle(d, XtWindow(grid), gc, 0, 0, 320, 240);
+      XSetForeground(d, gc, black);
+      XRectangle where = {10, 10, 100, 22};
+      XmLTextDraw(grid, text, XmALIGNMENT_LEFT, gc, &where, nullptr);
+      XSetClipMask(d, gc, None);
+      XSync(d, False);
+      const std::vector<unsigned long> drawn = gui::Pixels(grid, {0, 0, 130, 45});
+      EXPECT_EQ(std::count(drawn.begin(), drawn.end(), white), (long)drawn.size()) << "nothing drawn";
+      XmLTextFree(text);
+    }
+  }
+  for (XmString blank : blanks) XmStringFree(blank);
   // Made from a text and a tag: as from the string XmStringCreate makes.
   struct FromText {
     const char *text, *tag;
@@ -261,7 +277,7 @@ TEST_F(GridCellsTest, MeasuredTextLooksAsMotifDrawsIt)
     XmLTextDraw(grid, fromText, XmALIGNMENT_LEFT, gc, &two, nullptr);
     XSetClipMask(d, gc, None);
     XSync(d, False);
-    EXPECT_EQ(Pixels(grid, {0, 0, 130, 45}), Pixels(grid, {0, 50, 130, 45}));
+    EXPECT_EQ(gui::Pixels(grid, {0, 0, 130, 45}), gui::Pixels(grid, {0, 50, 130, 45}));
     XmLTextFree(fromString);
     XmLTextFree(fromText);
     XmStringFree(s);
@@ -287,25 +303,25 @@ TEST_F(GridCellsTest, TextSetAfterTheCellWasDrawnShowsTheNewText)
   SetText(1, 0, "Other words");
   gui::Realize(shell);
   gui::Flush();
-  const std::vector<unsigned long> first = Pixels(grid, Cell(0)), other = Pixels(grid, Cell(1));
+  const std::vector<unsigned long> first = gui::Pixels(grid, Cell(0)), other = gui::Pixels(grid, Cell(1));
   ASSERT_NE(first, other);
   // Directly, and through XtSetValues.
   SetText(0, 0, "Other words");
   gui::Flush();
-  EXPECT_EQ(Pixels(grid, Cell(0)), other);
+  EXPECT_EQ(gui::Pixels(grid, Cell(0)), other);
   XmString s = Str("First text");
   XtVaSetValues(grid, XmNrow, 0, XmNcolumn, 0, XmNcellString, s, nullptr);
   XmStringFree(s);
   gui::Flush();
-  EXPECT_EQ(Pixels(grid, Cell(0)), first);
+  EXPECT_EQ(gui::Pixels(grid, Cell(0)), first);
   // While frozen nothing is drawn; thawed, the last text shows.
   XtVaSetValues(grid, XmNlayoutFrozen, True, nullptr);
   SetText(0, 0, "Other words");
   gui::Flush();
-  EXPECT_EQ(Pixels(grid, Cell(0)), first);
+  EXPECT_EQ(gui::Pixels(grid, Cell(0)), first);
   XtVaSetValues(grid, XmNlayoutFrozen, False, nullptr);
   gui::Flush();
-  EXPECT_EQ(Pixels(grid, Cell(0)), other);
+  EXPECT_EQ(gui::Pixels(grid, Cell(0)), other);
 
   // Another font: the same text is measured and drawn again.
   XmFontList big = Fonts({{"-*-*-bold-r-normal--20-*-*-*-*-*-iso8859-1", XmFONTLIST_DEFAULT_TAG}});
@@ -313,7 +329,7 @@ TEST_F(GridCellsTest, TextSetAfterTheCellWasDrawnShowsTheNewText)
   XtVaSetValues(grid, XmNfontList, big, nullptr);
   XmFontListFree(big);
   gui::Flush();
-  EXPECT_NE(Pixels(grid, Cell(0)), other);
+  EXPECT_NE(gui::Pixels(grid, Cell(0)), other);
 }
 
 // A row added below the view is drawn, with its text, once scrolled to.
@@ -324,7 +340,7 @@ TEST_F(GridCellsTest, RowAddedOutOfViewIsDrawnWhenScrolledTo)
   SetText(0, 0, "Latest row");
   gui::Realize(shell);
   gui::Flush();
-  const std::vector<unsigned long> top = Pixels(grid, Cell(0));
+  const std::vector<unsigned long> top = gui::Pixels(grid, Cell(0));
   XmLGridAddRows(grid, XmCONTENT, -1, 1);
   SetText(40, 0, "Latest row");
   SetText(40, 1, "filler");
@@ -336,7 +352,7 @@ TEST_F(GridCellsTest, RowAddedOutOfViewIsDrawnWhenScrolledTo)
   int scrollRow = -1;
   XtVaGetValues(grid, XmNscrollRow, &scrollRow, nullptr);
   ASSERT_GE(scrollRow, 0);
-  EXPECT_EQ(Pixels(grid, Cell(40 - scrollRow)), top);
+  EXPECT_EQ(gui::Pixels(grid, Cell(40 - scrollRow)), top);
   gui::Screenshot(grid, "grid_cells_scrolled");
 }
 
@@ -391,7 +407,7 @@ TEST_F(GridCellsTest, TextsMarkedForLaterAreMadeWhenShownOrRead)
   int scrollRow = -1;
   XtVaGetValues(grid, XmNscrollRow, &scrollRow, nullptr);
   ASSERT_LE(scrollRow, 37);
-  EXPECT_EQ(Pixels(grid, Cell(39 - scrollRow)), Pixels(grid, Cell(37 - scrollRow)));
+  EXPECT_EQ(gui::Pixels(grid, Cell(39 - scrollRow)), gui::Pixels(grid, Cell(37 - scrollRow)));
   EXPECT_EQ(std::count(made.rows.begin(), made.rows.end(), 39), 1);
   for (int r = scrollRow; r < 37; r++) EXPECT_EQ(std::count(made.rows.begin(), made.rows.end(), r), r == 5 ? 0 : 1) << r;
   gui::Screenshot(grid, "grid_cells_later");
