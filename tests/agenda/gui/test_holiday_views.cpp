@@ -11,6 +11,7 @@
 #include "CNoteView.h"
 #include "VRX_CDate.h"
 #include "VRX_DateAndTime.h"
+#include "note_rows_check.h"
 
 namespace gridtest {
 namespace {
@@ -96,6 +97,39 @@ TEST_F(HolidayViewsTest, TheNodesHolidayShowsInTheDayWeekAndMonthViews)
     }
   EXPECT_EQ(holidays, 1);
   Screenshot(w.GetShell(), "agenda_month_holiday");
+}
+
+// The month's cells find the rows of their entries, the holiday's among
+// them, after the first fill and after a forced refresh.
+TEST_F(HolidayViewsTest, TheMonthsCellsFindTheRowOfEachEntryTheHolidaysIncluded)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_MONTH);
+  ASSERT_NE(w.GetMonthFrame(), nullptr);
+  CMonthView &month = *w.GetMonthFrame()->GetMonthView();
+  for (int pass = 0; pass < 2; pass++) {
+    int holidays = 0;
+    for (U16 r = 0; r < 6; r++)
+      for (U16 c = 0; c < 7; c++) {
+        CMonthDay *cell = month.GetCell(r, c);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(RowFaults(*cell->GetList(), {}), "") << pass << " " << r << " " << c;
+        if (VRX_Event *holiday = cell->GetHoliday()) {
+          holidays++;
+          OVIAPI_xInstanceId id;
+          holiday->Get(&id);
+          const std::vector<unsigned short> rows = cell->GetList()->RowsOf(id);
+          ASSERT_EQ(rows.size(), 1u);
+          VRX_String text;
+          cell->GetList()->GetString(rows[0], text);
+          EXPECT_EQ(std::string(text.GetText()), kHolidayTitle);
+        }
+      }
+    EXPECT_EQ(holidays, 1) << pass;
+    month.GlobalRefresh(1);
+    Flush();
+  }
 }
 
 }  // namespace
