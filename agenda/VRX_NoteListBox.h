@@ -129,6 +129,8 @@ public:
   void SetDayRange(U32 start, U32 end) { mDayStart = start; mDayEnd = end - 1; }
 
 protected:
+  /* Every row was deleted below the list's own operations, with its object. */
+  void RowsDeleted() { mRows.Clear(); }
   /* Sorted insertion: after the rows that compare equal. */
   unsigned short DoAdd(const VRX_String &text, void *data) override;
 
