@@ -47,11 +47,36 @@ void CMonthDayList::create(Widget parent)
 
 void CMonthDayList::SetTitle(int column, const VRX_String &text, Pixel foreground, const char *tag)
 {
+  if (column >= 0 && column < kTitleColumns) {
+    Title &t = mTitles[column];
+    if (t.set && t.text == text.GetText() && t.foreground == foreground && t.tag == tag)
+      return;
+    t.set = true;
+    t.text = text.GetText();
+    t.tag = tag;
+    t.foreground = foreground;
+  }
   mGridList->SetColumnTitle(0, column, text, foreground, const_cast<char *>(tag));
 }
 
-void CMonthDayList::SetBackground(Pixel pixel) { mGridList->SetContentsBackground(pixel); }
-void CMonthDayList::ViewFocus(int focused) { mGridList->ViewFocus(focused); }
+// Both change the title row's background, which a title set takes again.
+void CMonthDayList::ForgetTitles()
+{
+  for (Title &t : mTitles)
+    t.set = false;
+}
+
+void CMonthDayList::SetBackground(Pixel pixel)
+{
+  ForgetTitles();
+  mGridList->SetContentsBackground(pixel);
+}
+
+void CMonthDayList::ViewFocus(int focused)
+{
+  ForgetTitles();
+  mGridList->ViewFocus(focused);
+}
 
 // ---- the cell ----
 

@@ -24,6 +24,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include <string>
+
 #include "BxUIComponent.h"
 #include "CListener.h"
 #include "CNoteView.h"
@@ -32,14 +34,26 @@
 
 class CMonthView;
 
-/* The note list of a cell: the list with a title row and no border. */
+/* The note list of a cell: the list with a title row and no border. A
+** title set again as it stands (text, colour and font, the background not
+** changed since) is left alone. */
 class CMonthDayList : public CNoteListBox {
 public:
+  enum { kTitleColumns = 3 };
   explicit CMonthDayList(const char *name) : CNoteListBox(name) {}
   void create(Widget parent) override;
   void SetTitle(int column, const VRX_String &text, Pixel foreground, const char *tag);
   void SetBackground(Pixel pixel);
   void ViewFocus(int focused);
+
+private:
+  struct Title {
+    bool set = false;
+    std::string text, tag;
+    Pixel foreground = 0;
+  };
+  void ForgetTitles();
+  Title mTitles[kTitleColumns];   // as last set on the title row
 };
 
 class CMonthDay : public BxUIComponent, public VRX_MonthDay, public CBroadcaster, public CListener {

@@ -5,6 +5,8 @@
 
 #include "CNoteListBox.h"
 
+#include <memory>
+#include <vector>
 
 #include "CAlert.h"
 #include "CApplication.h"
@@ -103,8 +105,19 @@ CNoteListBox::~CNoteListBox()
 
 void CNoteListBox::DeleteAll()
 {
-  for (unsigned short i = CountItems(); i > 0; i--)
-    VRX_NoteListBox::Delete((unsigned short)(i - 1));
+  // The selected rows are told of as deleting each row tells them (last
+  // first); then the rows go at once, and their objects after them.
+  unsigned short selected = 0;
+  std::unique_ptr<unsigned short[]> rows(GetSelection(selected));
+  for (unsigned short k = selected; k > 0; k--)
+    SetSelected(0, rows[k - 1]);
+  std::vector<VRX_NoteListData *> objects;
+  for (unsigned short i = 0, count = CountItems(); i < count; i++)
+    objects.push_back(GetRowData(i));
+  TGridListBox<VRX_NoteListBox, VRX_NoteListData *>::DeleteAll();
+  RowsDeleted();
+  for (VRX_NoteListData *object : objects)
+    delete object;
 }
 
 void CNoteListBox::create(Widget parent)

@@ -106,8 +106,63 @@ VRX_NoteListData *VRX_NoteListBox::GetSelectedData() const
 void VRX_NoteListBox::Delete(unsigned short row)
 {
   VRX_NoteListData *data = GetRowData(row);
+  mRows.Erase(row, VRX_NoteRowKey::Of(data));
   VRX_TIconArrayListBox<VRX_NoteListData *>::Delete(row);
   delete data;
+}
+
+void VRX_NoteListBox::Insert(unsigned short row, const VRX_String &text, VRX_NoteListData *const &value)
+{
+  VRX_TIconArrayListBox<VRX_NoteListData *>::Insert(row, text, value);
+  mRows.Insert(row, VRX_NoteRowKey::Of(value));
+}
+
+void VRX_NoteListBox::SetData(unsigned short row, VRX_NoteListData *const &value)
+{
+  VRX_TIconArrayListBox<VRX_NoteListData *>::SetData(row, value);
+  mRows.Set(row, VRX_NoteRowKey::Of(GetRowData(row)));
+}
+
+void VRX_NoteListBox::SetData(unsigned short row, void *data)
+{
+  VRX_TIconArrayListBox<VRX_NoteListData *>::SetData(row, data);
+  mRows.Set(row, VRX_NoteRowKey::Of(GetRowData(row)));
+}
+
+void VRX_NoteListBox::Reindex()
+{
+  std::vector<VRX_NoteRowKey> keys;
+  for (unsigned short i = 0, count = CountItems(); i < count; i++)
+    keys.push_back(VRX_NoteRowKey::Of(GetRowData(i)));
+  mRows.Rebuild(keys);
+}
+
+void VRX_NoteListBox::FindRows(const VRX_NoteRowKey &key, std::vector<unsigned short> &rows)
+{
+  if (!mRows.InStep(CountItems()))
+    Reindex();
+  mRows.Rows(key, rows);
+  for (unsigned short row : rows)
+    if (VRX_NoteRowKey::Of(GetRowData(row)) != key) {
+      // Rows moved below the list's own operations.
+      Reindex();
+      mRows.Rows(key, rows);
+      return;
+    }
+}
+
+std::vector<unsigned short> VRX_NoteListBox::RowsOf(const OVIAPI_xInstanceId &id)
+{
+  std::vector<unsigned short> rows;
+  FindRows(VRX_NoteRowKey::Of(id), rows);
+  return rows;
+}
+
+std::vector<unsigned short> VRX_NoteListBox::RowsOf(const OVIAPI_xTaskId &id)
+{
+  std::vector<unsigned short> rows;
+  FindRows(VRX_NoteRowKey::Of(id), rows);
+  return rows;
 }
 
 unsigned short VRX_NoteListBox::DoAdd(const VRX_String &text, void *data)
@@ -124,6 +179,7 @@ unsigned short VRX_NoteListBox::DoAdd(const VRX_String &text, void *data)
     }
   }
   DoInsert(at, text, data);
+  mRows.Insert(at, VRX_NoteRowKey::Of(row));
   return at;
 }
 
@@ -229,12 +285,7 @@ void VRX_NoteListBox::UpdateEntry(VRX_Event *event, unsigned long word, int dayO
   const U32 start = event->GetStartTime();
   OVIAPI_xInstanceId id;
   event->Get(&id);
-  std::vector<unsigned short> rows;
-  for (unsigned short i = 0, count = CountItems(); i < count; i++) {
-    VRX_NoteListData *data = GetRowData(i);
-    if (data && data->AsEventData() && data->AsEventData()->Equals(id))
-      rows.push_back(i);
-  }
+  const std::vector<unsigned short> rows = RowsOf(id);
   if (dayOnly && start > mDayEnd && rows.empty())
     return;
   const OVIAPI_EventAttendance &attendance = AttendanceOf(event);
@@ -302,12 +353,7 @@ void VRX_NoteListBox::UpdateEntry(VRX_Task *task, unsigned long word)
   task->Get(&id);
   const OVIAPI_Task *record = nullptr;
   task->GetPtr(record);
-  std::vector<unsigned short> rows;
-  for (unsigned short i = 0, count = CountItems(); i < count; i++) {
-    VRX_NoteListData *data = GetRowData(i);
-    if (data && data->AsTaskData() && data->AsTaskData()->Equals(id))
-      rows.push_back(i);
-  }
+  const std::vector<unsigned short> rows = RowsOf(id);
   int startUpcoming = 0, dueUpcoming = 0;
   const int upcoming = task->IsUpcoming(mDayEnd, startUpcoming, dueUpcoming);
   if (rows.empty()) {

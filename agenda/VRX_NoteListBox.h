@@ -7,7 +7,12 @@
 ** (upcoming) row, or loses it (UpdateEntry), and words the rows through
 ** their data objects, sorted as VRX_NoteListData::Compare says. Rows are
 ** made by NewEventItem and NewTaskItem (the portable rows here; the Motif
-** list makes its own) and deleted with their row.
+** list makes its own) and deleted with their row. The rows of an entry are
+** found through an index of the entries the rows hold (VRX_NoteRowIndex),
+** which the list's own ways of adding, inserting, deleting and replacing
+** rows keep in step; a change made below them (the implementing class's
+** primitives) is noticed by the row count or by a found row holding
+** another entry, and the rows are read again.
 **
 ** Icons: 1058 dated row (column 0), 1059 task (column 1), 1046 declined
 ** meeting, 1061 upcoming meeting, 1097 meeting not fully seen, 1060 day
@@ -31,6 +36,7 @@
 
 #include "VRX_IdMaps.h"
 #include "VRX_NoteListData.h"
+#include "VRX_NoteRowIndex.h"
 #include "VRX_TIconArrayListBox.h"
 #include "morvane/mvdate.h"
 
@@ -61,6 +67,15 @@ public:
 
   /* The row's data object goes with it. */
   void Delete(unsigned short row) override;
+  /* Rows placed or given another object keep the entry index in step. */
+  using VRX_TIconArrayListBox<VRX_NoteListData *>::Insert;
+  void Insert(unsigned short row, const VRX_String &text, VRX_NoteListData *const &value) override;
+  void SetData(unsigned short row, VRX_NoteListData *const &value) override;
+  void SetData(unsigned short row, void *data) override;
+  /* The rows holding the entry, ascending (none when it has no row). */
+  std::vector<unsigned short> RowsOf(const OVIAPI_xInstanceId &id);
+  std::vector<unsigned short> RowsOf(const OVIAPI_xTaskId &id);
+  const VRX_NoteRowIndex &GetRowIndex() const { return mRows; }
   void AddEventItem(VRX_Event *event, int upcoming, int level);
   void AddTaskItem(VRX_Task *task, int due, int level);
   static U16 GetEventIconID(U16 classId, int upcoming, int declined, int notFullyViewable);
@@ -114,6 +129,8 @@ public:
   void SetDayRange(U32 start, U32 end) { mDayStart = start; mDayEnd = end - 1; }
 
 protected:
+  /* Every row was deleted below the list's own operations, with its object. */
+  void RowsDeleted() { mRows.Clear(); }
   /* Sorted insertion: after the rows that compare equal. */
   unsigned short DoAdd(const VRX_String &text, void *data) override;
 
@@ -130,8 +147,12 @@ protected:
   OVIAPI_xItemId mItemId;
 
 private:
+  void FindRows(const VRX_NoteRowKey &key, std::vector<unsigned short> &rows);
+  void Reindex();
   bool InDay(U32 utc) const { return utc >= mDayStart && utc <= mDayEnd; }
   bool IsEventDisplayable(VRX_Event *event, int level) const;
+
+  VRX_NoteRowIndex mRows;   // the entries of the rows; read again when not in step
 };
 
 class VRX_StopNoteListUpdates {

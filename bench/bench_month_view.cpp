@@ -187,7 +187,7 @@ BENCHMARK(BM_MonthInTurns)->MinTime(0.5)->Unit(benchmark::kMillisecond)->UseReal
 
 void Summarise(const hvbench::Results &res)
 {
-    SummariseInTurns(res, "BM_MonthInTurns", "month view", "entries");
+    SummariseInTurns(res, "BM_MonthInTurns", "month view", "entries", "refresh of every cell");
 }
 
 hvbench::Summary summary("bench_month_view", Summarise);

@@ -150,7 +150,8 @@ void MeasureInTurns(benchmark::State &state, ViewEnv *env, const char *missing)
     state.counters["layout_redraw_s"] = both / n;
 }
 
-void SummariseInTurns(const Results &res, const char *benchmark, const char *what, const char *redrawn)
+void SummariseInTurns(const Results &res, const char *benchmark, const char *what, const char *redrawn,
+                      const char *layout)
 {
     double plain = res.Counter(benchmark, "plain_s"), redraw = res.Counter(benchmark, "redraw_s"),
            both = res.Counter(benchmark, "layout_redraw_s");
@@ -160,9 +161,9 @@ void SummariseInTurns(const Results &res, const char *benchmark, const char *wha
     }
     Line("%s of 1,000 %s: full redraw %.2f ms (target < 16.7 ms: %s)", what, redrawn, redraw * 1e3,
          Verdict(redraw < 16.7e-3));
-    Line("%s: layout and redraw %.2f ms, plain XFillRectangle/XDrawString loop %.2f ms: ratio %.2f "
+    Line("%s: %s and redraw %.2f ms, plain XFillRectangle/XDrawString loop %.2f ms: ratio %.2f "
          "(target <= 3: %s)",
-         what, both * 1e3, plain * 1e3, both / plain, Verdict(both <= 3 * plain));
+         what, layout, both * 1e3, plain * 1e3, both / plain, Verdict(both <= 3 * plain));
 }
 
 }  // namespace hvbench

@@ -87,8 +87,10 @@ template <class Env> Env *OnDisplay()
 void MeasureInTurns(benchmark::State &state, ViewEnv *env, const char *missing);
 
 /* The redraw against one 60 Hz frame and layout plus redraw against three
-** times the plain loop; what names the view in the lines. */
-void SummariseInTurns(const Results &res, const char *benchmark, const char *what, const char *redrawn);
+** times the plain loop; what names the view in the lines, layout what is
+** measured before the redraw. */
+void SummariseInTurns(const Results &res, const char *benchmark, const char *what, const char *redrawn,
+                      const char *layout = "layout");
 
 }  // namespace hvbench
 

@@ -72,10 +72,13 @@ public:
   void DoSetData(unsigned short row, void *data) override { mGridList->SetData(row, data); }
   int DoGetSelected(unsigned short row) const override { return mGridList->GetSelected(row); }
   void DoSetSelected(int select, unsigned short row) override { mGridList->SetSelected(select, row); }
+  /* A new row's cell has no text: an empty text leaves it so (a list that
+  ** makes its titles later marks the cell next). */
   void DoInsert(unsigned short row, const VRX_String &text, void *data) override
   {
     mGridList->InsertRow(row, 1);
-    mGridList->SetCellString(row, TextColumn(), text, DefaultTag());
+    if (text.GetSize() > 0)
+      mGridList->SetCellString(row, TextColumn(), text, DefaultTag());
     mGridList->SetData(row, data);
   }
   /* At the sorted place when sorting is on, else at the end; answers the row. */

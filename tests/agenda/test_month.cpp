@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VRX_MonthDay.h"
 #include "VRX_MonthFrame.h"
 #include "VRX_MonthView.h"
 #include "fake_note_list.h"
+#include "note_rows_check.h"
 
 namespace {
 
@@ -252,6 +254,56 @@ TEST_F(MonthTest, TheListsFollowTheCacheAfterTheFirstRefresh)
   f.view->GlobalRefresh(1);
   EXPECT_EQ("Fair", f.view->Cell(1, 4)->list.Texts());
   EXPECT_EQ(nullptr, f.view->Cell(1, 4)->GetHoliday());
+}
+
+/* Every cell's rows, cell by cell. */
+std::vector<std::string> CellRows(TestMonthFrame &f)
+{
+  std::vector<std::string> out;
+  for (U16 r = 0; r < 6; r++)
+    for (U16 c = 0; c < 7; c++)
+      out.push_back(Text(f.view->Cell(r, c)->GetDate()) + ": " + f.view->Cell(r, c)->list.Texts());
+  return out;
+}
+
+TEST_F(MonthTest, ARefreshedMonthListsTheSameRowsInEveryCell)
+{
+  Week(1, true, true);
+  // Entries on most days, several at one time, titles alike, and a day event
+  // over two days.
+  std::vector<OVIAPI_xEvendId> written;
+  for (U32 n = 0; n < 90; n++) {
+    const U32 day = kDay - 10 * 1440 + (n % 30) * 1440;
+    const U16 classId = n % 7 == 0 ? 3 : n % 11 == 0 ? 4 : 0;
+    written.push_back(WriteMeeting(s.db, ("entry " + std::to_string(n % 4)).c_str(), day + 480 + (n % 3) * 60,
+                                   classId == 4 ? 2880 : 30, {s.store.owner}, classId));
+  }
+  TestMonthFrame &f = Month(DateOf(kDay));
+  const std::vector<std::string> first = CellRows(f);
+  size_t rows = 0;
+  for (U16 r = 0; r < 6; r++)
+    for (U16 c = 0; c < 7; c++) {
+      rows += f.view->Cell(r, c)->list.rows.size();
+      EXPECT_EQ(RowFaults(f.view->Cell(r, c)->list, {}), "") << r << " " << c;
+    }
+  EXPECT_EQ(rows, 90u);
+  // As the month listed them before its lists had an index of their entries.
+  ASSERT_EQ(first.size(), 42u);
+  EXPECT_EQ(first[9], "2023-11-08:  entry 1| entry 1| entry 3");
+  EXPECT_EQ(first[10], "2023-11-09:  entry 0| entry 2|entry 2");
+  EXPECT_EQ(first[11], "2023-11-10:  entry 1| entry 3|entry 3");
+  EXPECT_EQ(0, f.view->GlobalRefresh(0));   // the skip after Initialise
+
+  f.view->GlobalRefresh(1);
+  EXPECT_EQ(CellRows(f), first) << "forced";
+  // Each entry told to every cell as the cache's modification.
+  for (OVIAPI_xEvendId id : written)
+    s.db.GetSharedData()->Refresh(&id, 0);
+  s.db.GetSharedData()->RefreshViews((VRX_DataView *)nullptr, 0);
+  EXPECT_EQ(CellRows(f), first) << "modified";
+  for (U16 r = 0; r < 6; r++)
+    for (U16 c = 0; c < 7; c++)
+      EXPECT_EQ(RowFaults(f.view->Cell(r, c)->list, {}), "") << r << " " << c;
 }
 
 TEST_F(MonthTest, TodaysCellIsMarked)

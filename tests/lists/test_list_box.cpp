@@ -124,6 +124,28 @@ TEST_F(ListBoxTest, UnsortedInsertAndAdd)
   EXPECT_EQ(v, 3ul);
 }
 
+// Rows of no text read back empty wherever they go, found by the empty
+// text, and take a text and lose it again.
+TEST_F(ListBoxTest, RowsOfNoTextReadBackEmptyWhereverTheyGo)
+{
+  list->SetSorting(1, nullptr);
+  for (const char *text : {"b", "", "a", ""})
+    list->Add(text, 1ul);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", "a", "b"}));
+  unsigned short row = 9;
+  EXPECT_EQ(list->Find("", row), 1);
+  EXPECT_EQ(row, 0);
+  list->SetString(1, "c");
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"", "c", "a", "b"}));
+  list->SetString(1, "");
+  list->SetSorting(0, nullptr);
+  list->Insert(4, "", 2ul);
+  list->Insert(2, "", 3ul);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", "", "a", "b", ""}));
+  list->SwapItems(3, 5);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", "", "", "b", "a"}));
+}
+
 TEST_F(ListBoxTest, UntypedDataPointerIsReplaced)
 {
   Fill(2);

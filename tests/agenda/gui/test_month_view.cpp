@@ -23,6 +23,7 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_StringMotif.h"
 #include "support/loaded_font.h"
+#include "note_rows_check.h"
 
 namespace gridtest {
 namespace {
@@ -197,6 +198,42 @@ TEST_F(MonthViewTest, TheMonthViewShowsSixWeeksWithTheSeededEntries)
   Command(VIEWMONTH);
   EXPECT_EQ(w.GetMonthFrame(), month);
   EXPECT_TRUE(XtIsManaged(month->baseWidget()));
+}
+
+/* The messages a list sends its listeners. */
+struct MessageLog : CListener {
+  void ListenToMessage(mID message, void *) override { messages.push_back((int)message); }
+  std::vector<int> messages;
+};
+
+// A forced refresh empties each cell and fills it again: a selected row is
+// told of as deselected, the emptied list says so once, every row and its
+// title come back, and nothing stays selected.
+TEST_F(MonthViewTest, ARefreshTellsOfTheSelectedRowAndTheEmptiedListOnce)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  Open(VRD_VIEW_MONTH);
+  MV_DATE today;
+  GetTodayDate(today);
+  CMonthDay *day = CellOf(today);
+  ASSERT_NE(day, nullptr);
+  CMonthDayList &list = *day->GetList();
+  ASSERT_GT(list.CountItems(), 0);
+  const std::string rows = Rows(&list);
+  for (int selected : {-1, 0, (int)list.CountItems() - 1}) {
+    if (selected >= 0)
+      list.SetCurrentSelection((unsigned short)selected);
+    MessageLog log;
+    list.AddListener(&log);
+    View().GlobalRefresh(1);
+    Flush();
+    const std::vector<int> told = selected >= 0 ? std::vector<int>{22, 26} : std::vector<int>{26};
+    EXPECT_EQ(log.messages, told) << selected;
+    EXPECT_EQ(Rows(&list), rows) << selected;
+    EXPECT_EQ(list.CountSelected(), 0) << selected;
+    EXPECT_EQ(RowFaults(list, {}), "") << selected;
+  }
 }
 
 TEST_F(MonthViewTest, TheHiddenWeekendGoesToFridaysCell)
