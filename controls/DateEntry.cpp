@@ -101,7 +101,21 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
         case 2: y = year - year % 100 + 10 * d + year % 10; break;
         default: y = year - year % 10 + d; break;
       }
-      if (!value.IsDateValid(day, month, static_cast<U16>(y))) return out;
+      if (!value.IsDateValid(day, month, static_cast<U16>(y))) {
+        // Not a year of the range for this day and month (January before
+        // 1 February of the first year, 29 February of a common year): the
+        // first year that starts with the digits typed and is one, so that
+        // the digits still to come can make the year meant.
+        int unit = 1;
+        for (int i = typing.yearDigits + 1; i < 4; i++) unit *= 10;
+        int first = y - y % unit, last = first + unit - 1, found = 0;
+        for (int c = y + 1; c <= last && !found; c++)
+          if (value.IsDateValid(day, month, static_cast<U16>(c))) found = c;
+        for (int c = first; c < y && !found; c++)
+          if (value.IsDateValid(day, month, static_cast<U16>(c))) found = c;
+        if (!found) return out;
+        y = found;
+      }
       out.result = kDateKeySet;
       out.year = static_cast<U16>(y);
       typing.yearDigits = (typing.yearDigits + 1) % 4;

@@ -9,7 +9,9 @@
 ** Months are 0-11 throughout. Typing works on the field under the cursor:
 ** day and month take the last two digits typed when they make a date, else
 ** the last digit alone; the year is typed digit by digit from its first one
-** (1 or 2 starts it at 1991 / 1901 or 2000). A spin steps the field by one
+** (1 or 2 starts it at 1991 / 1901 or 2000); a year that the day and month
+** do not allow becomes the first one with the digits typed that they do
+** allow (1 on 5 January gives 1992). A spin steps the field by one
 ** day, month or year and is held to the range of the control.
 */
 #ifndef DATEENTRY_H

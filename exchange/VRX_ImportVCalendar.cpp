@@ -12,7 +12,9 @@
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_DefaultEntryPrefs.h"
+#include "VRX_Event.h"
 #include "VRX_Except.h"
+#include "VRX_IdMaps.h"
 #include "VRX_ImportPrompts.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
@@ -76,6 +78,40 @@ bool PickLevel(U32 wanted, Can can, U32 &level)
       return true;
     }
   return false;
+}
+
+/* An exported holiday that every target agenda already shows as a holiday
+** of its node (a holiday of that title starting within a day of it): made
+** again it would be a second entry of the same day. */
+bool HeldAsHoliday(VRX_SharedData *cache, VRX_XItemMap &targets, const vcal_param &p)
+{
+  if (cache == nullptr || !p.Pflag.vFlag_Categories || p.Categories != 1 || !p.Pflag.vFlag_Dtstart) return false;
+  char title[VCAL_EVENT_TITLE_SIZE + 8];
+  GetVcalTitle(title, p.Summary != nullptr ? p.Summary : p.Description != nullptr ? p.Description
+                                                                                 : VCAL_UNTITLED_EVENT,
+               VCAL_EVENT_TITLE_SIZE);
+  const U16 day = static_cast<U16>(p.Dtstart / 1440 + 1);
+  OVIAPI_xItemId target;
+  OVIAPI_Item item;
+  for (bool more = targets.GetFirst(target, item); more; more = targets.GetNext(target, item)) {
+    VRX_XEventMap shown(0);
+    if (cache->Download(target, static_cast<U16>(day > 1 ? day - 1 : day), static_cast<U16>(day + 1), shown, 0) != 0)
+      return false;
+    bool held = false;
+    OVIAPI_xEvInstAttId id;
+    VRX_Event *e = nullptr;
+    for (bool next = shown.GetFirst(id, e); next && !held; next = shown.GetNext(id, e)) {
+      OVIAPI_Event ev;
+      OVIAPI_EventInstance in;
+      OVIAPI_EventAttendance at;
+      e->Get(&ev, &in, &at);
+      const S32 apart = static_cast<S32>(in.StartTime) - static_cast<S32>(p.Dtstart);
+      held = (ev.ClassId == 1 || ev.ClassId == 2) && apart > -1440 && apart < 1440 &&
+             strcmp(in.Title[0] ? in.Title : ev.EventTitle, title) == 0;
+    }
+    if (!held) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -438,7 +474,17 @@ int VRX_ImportVCalendar::CreateEntries()
     };
     wanted = static_cast<U32>(selected.size());
     for (const Entry &e : selected) mark(e, MV_FALSE);
+    VRX_SharedData *shared = mDatabase.GetSharedData();
     for (const Entry &e : selected) {
+      if (e.kind == VCAL_TYPE_EVENT) {
+        vcal_param record;
+        const bool held = Decode(e.node, e.kind, record) == 0 && HeldAsHoliday(shared, mItems, record);
+        FreeEventParam(record);
+        if (held) {
+          wanted--;
+          continue;
+        }
+      }
       mark(e, MV_TRUE);
       VCAL_HLIST_STRUCT lists = {nullptr, nullptr, attendees, nullptr};
       ERRCODE code = 0;

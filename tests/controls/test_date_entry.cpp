@@ -3,7 +3,9 @@
 // the conversions of the portable class over a fake.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DateEntry.h"
@@ -114,9 +116,48 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"YearOneStartsAt1991", kDateFieldYear, false, 5, 4, 1997, "1995", 5, 4, 1995, "SSSS"},
         TypingCase{"YearOneStartsAt1901Extended", kDateFieldYear, true, 5, 4, 1997, "1950", 5, 4, 1950, "SSSS"},
         TypingCase{"YearOutOfRangeIsRefused", kDateFieldYear, false, 5, 4, 1997, "2040", 5, 4, 2000, "SSRS"},
-        TypingCase{"January1991IsRefused", kDateFieldYear, false, 5, 0, 1997, "1", 5, 0, 1997, "R"},
+        // a year the day and month do not allow is the next one that they
+        // do, until the last digit
+        TypingCase{"AJanuaryOfTheNinetiesIsTyped", kDateFieldYear, false, 5, 0, 1997, "1995", 5, 0, 1995, "SSSS"},
+        TypingCase{"January1991StaysRefused", kDateFieldYear, false, 5, 0, 1997, "1991", 5, 0, 1992, "SSSR"},
+        TypingCase{"JanuaryBefore1901Extended", kDateFieldYear, true, 1, 0, 2026, "1992", 1, 0, 1992, "SSSS"},
+        TypingCase{"LeapDayOf1992Extended", kDateFieldYear, true, 29, 1, 2028, "1992", 29, 1, 1992, "SSSS"},
+        TypingCase{"LeapDayOfACommonYearStaysRefused", kDateFieldYear, false, 29, 1, 2028, "1993", 29, 1, 1992,
+                   "SSSR"},
         TypingCase{"FifthDigitStartsAgain", kDateFieldYear, false, 5, 4, 1997, "20012", 5, 4, 2000, "SSSSS"}),
     [](const ::testing::TestParamInfo<TypingCase> &i) { return std::string(i.param.name); });
+
+/* A birthday typed as in the address book: month, then day, then year,
+** each after its field is chosen, from the same day of this year. */
+TEST(DateTyping, BirthdaysTypedFieldByField)
+{
+  struct Birthday {
+    U16 day, month, thisYear;
+  };
+  for (const Birthday &b : {Birthday{19, 11, 2026}, Birthday{1, 0, 2027}, Birthday{29, 1, 2028},
+                            Birthday{31, 11, 2026}, Birthday{31, 0, 2027}, Birthday{28, 1, 2027}}) {
+    CX_Date1901 value;
+    ::DateTyping typing;
+    U16 d = b.day, m = b.month, y = b.thisYear;
+    char month[8], day[8];
+    snprintf(month, sizeof month, "%02d", b.month + 1);
+    snprintf(day, sizeof day, "%02d", b.day);
+    for (const auto &field : {std::make_pair(kDateFieldMonth, month), std::make_pair(kDateFieldDay, day),
+                              std::make_pair(kDateFieldYear, static_cast<char *>(nullptr))}) {
+      typing.field = field.first;
+      typing.pendingTens = 0;
+      for (const char *k = field.second ? field.second : "1992"; *k; k++) {
+        DateKeyOutcome out = DateTypeText(typing, value, d, m, y, k, 1, true);
+        if (out.result == kDateKeySet) {
+          d = out.day;
+          m = out.month;
+          y = out.year;
+        }
+      }
+    }
+    EXPECT_EQ(std::vector<int>({d, m, y}), std::vector<int>({b.day, b.month, 1992})) << month << "/" << day;
+  }
+}
 
 TEST(DateTyping, APasteOrALetterOrADeletionIsRefused)
 {

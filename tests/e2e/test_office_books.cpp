@@ -321,14 +321,21 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   ClickAt(tabs.x + 163, tabs.y + 13);   // the third tab, Personal
   ASSERT_TRUE(ClickInDialog(company, "btn_birthday")) << "no Personal page";
   const struct tm today = Today();
-  char born[32];
-  snprintf(born, sizeof born, "%02d/%02d/1992", today.tm_mon + 1, today.tm_mday);
+  char month[16], day[16];
+  snprintf(month, sizeof month, "%02d", today.tm_mon + 1);
+  snprintf(day, sizeof day, "%02d", today.tm_mday);
   const e2e::Geometry date = InDialog(company, "edit_date", "date_birthday");
   ASSERT_TRUE(date.mapped) << "no birthday date";
+  // the date is typed field by field, as the control takes it (it knows no
+  // separators): the month from Home, the day from a click in the middle,
+  // the year from End
   ClickAt(date.x + date.width / 2, date.y + date.height / 2);
+  Key(XK_Home);
+  hvtest::TypeKeys(dpy, month);
+  ClickAt(date.x + date.width / 2, date.y + date.height / 2);
+  hvtest::TypeKeys(dpy, day);
   Key(XK_End);
-  for (int i = 0; i < 12; i++) Key(XK_BackSpace);
-  hvtest::TypeKeys(dpy, born);
+  hvtest::TypeKeys(dpy, "1992");
   Key(XK_Tab);
   hvtest::WaitUntilSettled(dpy, company);
   ASSERT_TRUE(ClickInDialog(company, "btn_addBirthday"));

@@ -285,13 +285,21 @@ TEST_F(OfficeDay, DemosWeekExportedIsReadByLibicalAndImportedByAliceThroughTheRe
   EXPECT_TRUE(Gone(alice, "btn_addAll", "CImportVCalDialog")) << "the review stayed";
   EXPECT_TRUE(Gone(alice, "btn_ok", "CImport")) << "the import dialog stayed";
 
-  // every exported entry is in her agenda once more than before
+  // every exported entry is in her agenda once more than before, but the
+  // node's holiday (when the week reaches it): she attends it already, so
+  // no entry of her own repeats it
+  const std::string holiday = "Company holiday";
+  const size_t made = exported.size() - exported.count(holiday);
   std::multiset<std::string> hers;
   EXPECT_TRUE(hvtest::WaitFor([&] {
     hers = ReadAgenda(*server, 301, "alice").titles;
-    return hers.size() >= hersBefore.size() + exported.size();
+    return hers.size() >= hersBefore.size() + made;
   }, 30)) << hers.size() << " entries, " << hersBefore.size() << " before";
-  for (const std::string &t : exported) EXPECT_EQ(hers.count(t), hersBefore.count(t) + exported.count(t)) << t;
+  for (const std::string &t : exported) {
+    if (t != holiday) EXPECT_EQ(hers.count(t), hersBefore.count(t) + exported.count(t)) << t;
+  }
+  EXPECT_EQ(hers.size(), hersBefore.size() + made);
+  EXPECT_EQ(hers.count(holiday) + hers.count("(Holiday) " + holiday), 0u);
   ASSERT_TRUE(ChooseFromMenu(alice, "View", "", "cmd_viewWeek"));
   hvtest::WaitUntilSettled(dpy, alice);
   usleep(500000);

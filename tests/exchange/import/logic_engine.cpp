@@ -6,6 +6,7 @@
 ** fails part-way, reported with what was made and what failed. */
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <sstream>
 
@@ -190,6 +191,39 @@ TEST_F(EngineTest, ACreationThatFailsPartWaySaysWhatWasMadeAndRefreshesIt)
   EXPECT_EQ(e->MadeInstances(), 1u);
   EXPECT_EQ(e->MadeTasks(), 0u);
   EXPECT_EQ(e->GetLastError(), 95768u);
+}
+
+/* A holiday read from a file: the node's own holiday, which the agenda
+** shows already, is not made again; a holiday of another title or day is
+** made as a day event titled as a holiday. */
+TEST_F(EngineTest, TheNodesHolidayIsNotMadeTwice)
+{
+  const auto holidays = Seen(node, exporttest::kDemo, "Company holiday");
+  ASSERT_EQ(holidays.size(), 1u);
+  const time_t at = static_cast<time_t>(k1991 + 60LL * holidays[0].start);
+  const time_t dayAfter = at + 86400;
+  char day[32], next[32], nextEnd[32], end[32];
+  strftime(day, sizeof day, "DTSTART:%Y%m%dT%H%M%SZ", gmtime(&at));
+  const time_t dayEnd = at + 86399;
+  strftime(end, sizeof end, "DTEND:%Y%m%dT%H%M%SZ", gmtime(&dayEnd));
+  strftime(next, sizeof next, "DTSTART:%Y%m%dT%H%M%SZ", gmtime(&dayAfter));
+  const time_t nextDayEnd = dayAfter + 86399;
+  strftime(nextEnd, sizeof nextEnd, "DTEND:%Y%m%dT%H%M%SZ", gmtime(&nextDayEnd));
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0",
+                                "BEGIN:VEVENT", "SUMMARY:Company holiday", "CATEGORIES:HOLIDAY", day, end,
+                                "END:VEVENT",
+                                "BEGIN:VEVENT", "SUMMARY:Company holiday", "CATEGORIES:HOLIDAY", next, nextEnd,
+                                "END:VEVENT",
+                                "BEGIN:VEVENT", "SUMMARY:Founders day", "CATEGORIES:HOLIDAY", day, end, "END:VEVENT",
+                                "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Company holiday")), std::vector<std::string>{"Company holiday"});
+  const auto made = Seen(node, exporttest::kDemo, "(Holiday) ");
+  ASSERT_EQ(Titles(made), (std::vector<std::string>{"(Holiday) Founders day", "(Holiday) Company holiday"}));
+  EXPECT_EQ(made[1].start, holidays[0].start + 1440);
+  EXPECT_EQ(e->MadeInstances(), 2u);
 }
 
 TEST_F(EngineTest, ACreationThatMakesNothingFails)

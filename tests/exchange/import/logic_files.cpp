@@ -211,11 +211,9 @@ TEST_F(FilesTest, AnExportImportedIntoAnotherAgendaGivesTheSameEntries)
                                               std::to_string(o.duration); };
   for (const Occurrence &o : after) added.insert(key(o));
   for (const Occurrence &o : before) added.erase(added.find(key(o)));
-  // the node's holiday comes back as a day event titled as a holiday
-  for (Occurrence o : exported) {
-    if (o.title == "Company holiday") o.title = "(Holiday) " + o.title;
-    expected.insert(key(o));
-  }
+  // but the node's holiday, which Bob attends already: no entry repeats it
+  for (const Occurrence &o : exported)
+    if (o.title != "Company holiday") expected.insert(key(o));
   EXPECT_EQ(added, expected);
 }
 
