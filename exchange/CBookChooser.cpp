@@ -20,7 +20,7 @@ void Add(Combo *books, const VRX_String &name, const OVIAPI_xAddressBookId &id)
 int Select(Combo *books, const OVIAPI_xAddressBookId &id)
 {
   for (unsigned short i = 0; i < books->CountItems(); i++) {
-    OVIAPI_xAddressBookId at;
+    OVIAPI_xAddressBookId at{};
     books->GetData(i, at);
     if (at.ABId == id.ABId && at.NodeId == id.NodeId) {
       books->SetCurrentSelection(i);
