@@ -107,8 +107,9 @@ TEST_F(NoteRowsTest, EveryWayRowsComeAndGoKeepsTheRowsOfEachEntry)
   };
   for (const Step &step : steps) {
     step.make();
-    if (step.byTheList)
+    if (step.byTheList) {
       EXPECT_TRUE(IndexInStep(list)) << step.what;
+    }
     EXPECT_EQ(RowFaults(list, all), "") << step.what << ": " << list.Texts();
     EXPECT_TRUE(IndexInStep(list)) << step.what << " (after the search)";
   }

@@ -296,7 +296,9 @@ TEST_F(OfficeDay, DemosWeekExportedIsReadByLibicalAndImportedByAliceThroughTheRe
     return hers.size() >= hersBefore.size() + made;
   }, 30)) << hers.size() << " entries, " << hersBefore.size() << " before";
   for (const std::string &t : exported) {
-    if (t != holiday) EXPECT_EQ(hers.count(t), hersBefore.count(t) + exported.count(t)) << t;
+    if (t != holiday) {
+      EXPECT_EQ(hers.count(t), hersBefore.count(t) + exported.count(t)) << t;
+    }
   }
   EXPECT_EQ(hers.size(), hersBefore.size() + made);
   EXPECT_EQ(hers.count(holiday) + hers.count("(Holiday) " + holiday), 0u);

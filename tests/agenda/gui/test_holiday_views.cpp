@@ -188,8 +188,9 @@ TEST_F(HolidayViewsTest, TheHolidaysTitleFollowsItsCellThroughRefreshesAndMonthS
         holidays += cell->GetHoliday() ? 1 : 0;
       }
     EXPECT_EQ(titled, holidays) << step;
-    if (strcmp(step, "a month on"))   // the next month's weeks may reach today or not
+    if (strcmp(step, "a month on")) {   // the next month's weeks may reach today or not
       EXPECT_EQ(holidays, 1) << step;
+    }
   }
   // A title set again as it stands after the cell's background changed
   // takes the new background.
