@@ -175,20 +175,21 @@ bool VRX_LSTFiles::VerifyLSTFilesOnOnline(int create)
 
 bool VRX_LSTFiles::VerifyLSTFilesOnOffline(int create)
 {
-  if (!mHooks.FileExists(mHooks.DataFileName(0))) {
+  const VRX_String params = mHooks.ParamFileName(0);
+  const bool haveData = mHooks.FileExists(mHooks.DataFileName(0)) != 0;
+  // A store without the parameter file that every download and local
+  // configuration writes was made for the address books at an on-line
+  // sign-in and holds no agenda yet: the download is offered as when there
+  // is no store (it merges into the store and keeps its books).
+  if (!haveData || !mHooks.FileExists(params)) {
     if (mHooks.Ask(kAskDownload)) {
-      if (create) {
-        mHooks.CreateLSTFiles();
-        mHooks.StartDownload(0, 0, 0, 0);
-      } else if (!mHooks.StartDownload(0, 0, 0, 0)) {
-        return false;
-      }
+      if (create && !haveData) mHooks.CreateLSTFiles();
+      if (!mHooks.StartDownload(0, 0, 0, 0) && !create) return false;
     } else {
       if (!create) return false;
-      mHooks.CreateLSTFiles();
+      if (!haveData) mHooks.CreateLSTFiles();
     }
   }
-  const VRX_String params = mHooks.ParamFileName(0);
   if (!mHooks.FileExists(params)) {
     std::unique_ptr<VRX_Profile> profile(mHooks.ProfileWritable(params));
     if (profile == nullptr) VRX_Except::ThrowServiceError(kModule, 0, 1000);

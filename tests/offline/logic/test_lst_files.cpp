@@ -168,6 +168,39 @@ TEST_F(LSTFilesTest, GoingOfflineWithoutStoreDownloadsWithFlagsClear)
   EXPECT_EQ(hooks.asked, std::vector<int>{22395});
 }
 
+/* A store without the download's parameter file holds the books of an
+** on-line sign-in and no agenda yet: the download is offered as without a
+** store, and the store is never made again. */
+TEST_F(LSTFilesTest, GoingOfflineOnAStoreMadeForTheBooksOffersTheDownload)
+{
+  const struct Row {
+    const char *what;
+    int params, create, answer, downloadAnswer;
+    bool result;
+    size_t downloads;
+  } rows[] = {
+      {"downloaded before: nothing asked", 1, 0, 1, 1, true, 0},
+      {"the download taken", 0, 0, 1, 1, true, 1},
+      {"the download given up", 0, 0, 1, 0, false, 1},
+      {"no download", 0, 0, 0, 1, false, 0},
+      {"no download, the store used as it is", 0, 1, 0, 1, true, 0},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    FakeLSTHooks h(store.dir.path);
+    h.answer = row.answer;
+    h.downloadAnswer = row.downloadAnswer;
+    unlink(h.Path("OfflineParameters").c_str());
+    std::ofstream(h.Path("OfflineTimeZones")) << "[UCT]\n";
+    if (row.params) std::ofstream(h.Path("OfflineParameters")) << "[LIMITS]\n";
+    VRX_LSTFiles f(h);
+    EXPECT_EQ(row.result, f.VerifyLSTFilesOnOffline(row.create));
+    EXPECT_EQ(row.params ? std::vector<int>{} : std::vector<int>{22395}, h.asked);
+    EXPECT_EQ(row.downloads, h.downloads.size());
+    EXPECT_EQ(0, h.created);
+  }
+}
+
 TEST_F(LSTFilesTest, GoingOfflineCopiesTheServerSectionsOnlyIntoAMissingProfile)
 {
   EXPECT_TRUE(files.VerifyLSTFilesOnOffline(0));
