@@ -9,6 +9,7 @@
 #include "apiabook.h"
 #include "baseaccess.h"
 #include "lstcodes.h"
+#include "lstcreate.h"
 #include "lststore.h"
 #include "oviapi37.h"
 
@@ -102,7 +103,12 @@ int VRX_ABStoreConnect::ConnectOnline()
   const HeldPassword password(mDB);
   mDB.HostConnectAB();
   mDB.LoginAB(user, password.text);
-  if (made) CopyServerBooks();
+  if (made) {
+    // Until a download writes it, the store holds no agenda: going off line
+    // offers the download as without a store.
+    LST_BooksOnlySet(mDB.GetABSession(), 1);
+    CopyServerBooks();
+  }
   return mDB.ABFunctionsEnabled();
 }
 

@@ -10,8 +10,9 @@
 **   gets one, made as the download makes a new one (the owner's record and
 **   the hash of the password), which starts with a copy of the books the
 **   user may open on the server (their own and the public ones, with their
-**   entries), so that those books are there from the first sign-in on. A
-**   later download merges into this store and keeps its books.
+**   entries), so that those books are there from the first sign-in on. The
+**   store is marked as holding no agenda (LST_BooksOnlySet) until a
+**   download merges into it, which keeps its books.
 **
 ** A STORE OF SOMEONE ELSE
 **   (another user, another server, the stand-alone owner of a local

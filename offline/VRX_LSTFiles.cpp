@@ -9,6 +9,9 @@
 
 #include "VRX_Except.h"
 #include "VRX_Profile.h"
+#include "baseaccess.h"
+#include "lstcreate.h"
+#include "serverapi.h"
 
 namespace {
 const char kModule[] = "VRX_DatabaseLST";
@@ -173,23 +176,35 @@ bool VRX_LSTFiles::VerifyLSTFilesOnOnline(int create)
   return Repair(DataAndIndexFilesIntact(), false);
 }
 
+bool VRX_LSTFiles::OfferDownloadOnBooksStore()
+{
+  const VRX_String data = mHooks.DataFileName(0), index = mHooks.IndexFileName(0);
+  if (!mHooks.FileExists(data)) return true;
+  BaseAccess *probe = nullptr;
+  int booksOnly = 0;
+  if (ConnectToLst(&probe, 0x80000001, nullptr, nullptr, data.GetText(), index.GetText()) == 0)
+    booksOnly = LST_BooksOnlyGet(probe);
+  if (probe) DisconnectFromLst(&probe);
+  if (!booksOnly) return true;
+  return mHooks.Ask(kAskDownload) && mHooks.StartDownload(0, 0, 0, 0);
+}
+
 bool VRX_LSTFiles::VerifyLSTFilesOnOffline(int create)
 {
-  const VRX_String params = mHooks.ParamFileName(0);
-  const bool haveData = mHooks.FileExists(mHooks.DataFileName(0)) != 0;
-  // A store without the parameter file that every download and local
-  // configuration writes was made for the address books at an on-line
-  // sign-in and holds no agenda yet: the download is offered as when there
-  // is no store (it merges into the store and keeps its books).
-  if (!haveData || !mHooks.FileExists(params)) {
+  if (!mHooks.FileExists(mHooks.DataFileName(0))) {
     if (mHooks.Ask(kAskDownload)) {
-      if (create && !haveData) mHooks.CreateLSTFiles();
-      if (!mHooks.StartDownload(0, 0, 0, 0) && !create) return false;
+      if (create) {
+        mHooks.CreateLSTFiles();
+        mHooks.StartDownload(0, 0, 0, 0);
+      } else if (!mHooks.StartDownload(0, 0, 0, 0)) {
+        return false;
+      }
     } else {
       if (!create) return false;
-      if (!haveData) mHooks.CreateLSTFiles();
+      mHooks.CreateLSTFiles();
     }
   }
+  const VRX_String params = mHooks.ParamFileName(0);
   if (!mHooks.FileExists(params)) {
     std::unique_ptr<VRX_Profile> profile(mHooks.ProfileWritable(params));
     if (profile == nullptr) VRX_Except::ThrowServiceError(kModule, 0, 1000);

@@ -17,6 +17,7 @@
 #include "apievent.h"
 #include "download_engine.h"
 #include "lst_fakes.h"
+#include "lstcreate.h"
 #include "lststore.h"
 #include "oviapi28.h"
 #include "support/calserver_node.h"
@@ -167,6 +168,7 @@ TEST_F(ABStore, ASignInWithoutAStoreMakesTheUsersOwnHoldingTheServersBooks)
   OVIAPI_xItemId owner;
   char host[LST_HOST_SIZE] = {0};
   EXPECT_EQ(0u, LST_OwnerGet(probe, &owner, host, sizeof host));
+  EXPECT_EQ(1, LST_BooksOnlyGet(probe)) << "no agenda in the store yet";
   DisconnectFromLst(&probe);
   EXPECT_EQ(kAlice.ItemId, owner.ItemId);
   EXPECT_EQ(server.host, host);
@@ -287,6 +289,7 @@ TEST_F(ABStore, AnEntryMadeBeforeADownloadIsThereAfterItBesideTheAgenda)
   EXPECT_STREQ("Tea party", stored.EventTitle);
   OVIAPI_AddressBookEntry kept;
   EXPECT_EQ(0u, LST_ABEntryGetById(ba, 0, &carter, &kept));
+  EXPECT_EQ(0, LST_BooksOnlyGet(ba)) << "the store holds an agenda now";
   DisconnectFromLst(&ba);
 }
 
