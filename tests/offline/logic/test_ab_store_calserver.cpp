@@ -3,8 +3,10 @@
 ** store makes the user's own with the server's books in it, the entries
 ** are listed, made, changed and read back through the books' own session,
 ** a store of someone else (or one the password does not open) is left
-** untouched with the books off, and an entry made before a download is
-** still there after it, with the downloaded agenda beside it. */
+** untouched with the books off, an entry made before a download is still
+** there after it, with the downloaded agenda beside it, and the books
+** follow the connection off line (the calendar's session, after the
+** download's offer) and back (their own). */
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -291,6 +293,34 @@ TEST_F(ABStore, AnEntryMadeBeforeADownloadIsThereAfterItBesideTheAgenda)
   EXPECT_EQ(0u, LST_ABEntryGetById(ba, 0, &carter, &kept));
   EXPECT_EQ(0, LST_BooksOnlyGet(ba)) << "the store holds an agenda now";
   DisconnectFromLst(&ba);
+}
+
+TEST_F(ABStore, TheBooksFollowTheConnectionOffLineAndBack)
+{
+  ASSERT_EQ(1, Connect());
+  const OVIAPI_xAddressBookId company = Books()["Harvelin Company"];
+  NewEntry(company, "Carter", "555-0400");
+  std::ofstream(files.Path("OfflineParameters")) << "[TIMEZONE]\ndefault = UCT\n";
+  std::ofstream(files.Path("OfflineTimeZones")) << "[UCT]\nindex = 0\n";
+  {
+    VRX_ABStoreHold held(db, Reconnect);
+    store.SwitchConnectionState(1);
+  }
+  // the store holds no agenda yet: the download was offered first
+  EXPECT_EQ(std::vector<int>{22395}, files.asked);
+  ASSERT_FALSE(db.IsOnline());
+  ASSERT_EQ(1, db.ABFunctionsEnabled());
+  EXPECT_EQ(db.GetABSession(), db.GetSession()) << "off line the calendar's own session";
+  EXPECT_EQ(4u, Entries(company).size());
+  NewEntry(company, "Dunn", "555-0410");
+  {
+    VRX_ABStoreHold held(db, Reconnect);
+    store.SwitchConnectionState(0);
+  }
+  ASSERT_TRUE(db.IsOnline());
+  ASSERT_EQ(1, db.ABFunctionsEnabled());
+  EXPECT_NE(db.GetABSession(), db.GetSession()) << "on line a session of their own";
+  EXPECT_EQ(5u, Entries(company).size());
 }
 
 }  // namespace
