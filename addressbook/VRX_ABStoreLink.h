@@ -1,10 +1,10 @@
 /* VRX_ABStoreLink: the address-book store's connection, made once the
-** calendar is signed in. The address-book calls share the calendar's
-** session: on line the server's, so every user of the node sees its
-** public books and their own (books are listed, made, changed and deleted
-** there; the server API selects no entries on line), off line the local
-** store's. Nothing is asked of the user; a store that cannot be reached
-** leaves the address-book commands insensitive. */
+** calendar is signed in. The books live in the local store of the off-line
+** directory on line and off line: off line on the calendar's own session,
+** on line on a session of their own that the off-line subsystem makes
+** (VRX_OfflineService::ConnectAddressBooks). Nothing is asked of the user;
+** a store that cannot be reached leaves the address-book commands
+** insensitive. */
 #ifndef VRX_ABSTORELINK_H
 #define VRX_ABSTORELINK_H
 

@@ -336,7 +336,7 @@ struct SignInEnv : Toolkit {
         int changed = 0;
         const int signedIn = CSignIn::Display(appShell, changed);
         if (signedIn == 1)
-            VRX_ABStoreLink::Connect(*db);   // the address books on the same session, as the program does
+            VRX_ABStoreLink::Connect(*db);   // on line nothing here: the program's books need the off-line subsystem
         const double took = Now() - okAt;
         return signedIn == 1 && typed && db->GetState() == 3 ? took : -1;
     }

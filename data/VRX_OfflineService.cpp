@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "VRX_Database.h"
 #include "VRX_OfflinePrefs.h"
 
 namespace {
@@ -25,4 +26,12 @@ int VRX_OfflineService::IsLSTFileOwner(VRX_Database &, const VRX_String &, VRX_S
   owner = "";
   host = "";
   return 1;
+}
+
+int VRX_OfflineService::ConnectAddressBooks(VRX_Database &db)
+{
+  if (db.ABFunctionsEnabled()) return 1;
+  if (db.GetState() < 3 || db.IsOnline()) return 0;
+  db.HostConnectABFromLST();
+  return db.ABFunctionsEnabled();
 }

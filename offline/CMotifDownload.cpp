@@ -21,6 +21,7 @@
 #include "COffline.h"
 #include "CUtils.h"
 #include "DialogParts.h"
+#include "VRX_ABStoreConnect.h"
 #include "VRX_Except.h"
 #include "VRX_LSTMove.h"
 #include "VRX_OfflinePrefs.h"
@@ -107,6 +108,9 @@ int CMotifDownload::Display(Widget parent, const VRX_DownloadFlags &flags)
 {
   CDatabase *db = dynamic_cast<CDatabase *>(VRX_Database::sDB);
   if (db == nullptr || db->GetState() < 3 || !db->IsOnline()) return 0;
+  // The books' session is closed while the store's files are copied and
+  // replaced, and opened again on the files the download left.
+  VRX_ABStoreHold books(*db, COffline::ConnectAddressBooks);
   int result = 0;
   CDatabaseLSTHooks hooks(*db);
   CMotifDownload *window = nullptr;

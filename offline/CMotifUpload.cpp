@@ -18,6 +18,7 @@
 #include "ovicmp.h"
 #include "COffline.h"
 #include "CWindowCore.h"
+#include "VRX_ABStoreConnect.h"
 #include "VRX_Except.h"
 #include "VRX_HostApply.h"
 #include "VRX_LSTFiles.h"
@@ -225,6 +226,9 @@ void CMotifUpload::UpdateProgress(unsigned long a, unsigned long b, unsigned lon
 
 void CMotifUpload::Run(CDatabase &db, U32 downloadIfPreferred, U32 downloadAlways)
 {
+  // The replay writes the store through a session of its own (and a
+  // download may follow): the books' session is closed meanwhile.
+  VRX_ABStoreHold books(db, COffline::ConnectAddressBooks);
   ProgramSteps steps(db);
   CMotifUpload upload(steps);
   upload.Begin(VRX_UploadFlags{downloadIfPreferred, downloadAlways});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CDatabase.h"
+#include "VRX_ABStoreConnect.h"
 #include "CLocalConfig.h"
 #include "CMotifDownload.h"
 #include "CMotifUpload.h"
@@ -24,6 +25,7 @@
 #include "VRX_OfflineService.h"
 #include "VRX_SignInLocalStore.h"
 #include "VRX_UploadReplay.h"
+#include "VRX_UserStore.h"
 #include "baseaccess.h"
 #include "lstcreate.h"
 #include "serverapi.h"
@@ -179,6 +181,7 @@ public:
     const OVIAPI_xItemId &me = db.GetCurrentItemId();
     return placeholder || (id.ItemId == me.ItemId && id.NodeId == me.NodeId) ? 1 : 0;
   }
+  int ConnectAddressBooks(VRX_Database &db) override { return COffline::ConnectAddressBooks(db); }
 };
 
 ProgramLocalStore sLocalStore;
@@ -262,56 +265,7 @@ void CDatabaseLSTHooks::FetchTZProfile(int temporary)
   if (mDB.SetFileTypeAndCreator(local, 3) != 0) VRX_Except::ThrowServiceError(kModule, 811, 1);
 }
 
-void CDatabaseLSTHooks::CreateLSTFiles()
-{
-  const VRX_String data = mDB.ReturnDataFileName(0), index = mDB.ReturnIndexFileName(0);
-  ERRCODE rc = LST_Create(data.GetText(), index.GetText());
-  if (rc) VRX_Except::ThrowServiceError(kModule, 1340, rc);
-  BaseAccess *ba = nullptr;
-  rc = ConnectToLst(&ba, 0x80000001, nullptr, nullptr, data.GetText(), index.GetText());
-  if (rc) VRX_Except::ThrowServiceError(kModule, 1343, rc);
-  struct Closer {
-    BaseAccess *&ba;
-    ~Closer()
-    {
-      if (ba) DisconnectFromLst(&ba);
-    }
-  } closer{ba};
-  mDB.SetFileTypeAndCreator(data, 0);
-  mDB.SetFileTypeAndCreator(index, 1);
-  VRX_String host, alias;
-  mDB.GetHostAndNodeAlias(host, alias);
-  char hostText[LST_HOST_SIZE] = {0};
-  strncpy(hostText, host.GetText(), sizeof hostText - 1);
-  const OVIAPI_xItemId &user = mDB.GetCurrentItemId();
-  if ((rc = LST_OwnerSet(ba, &user, hostText))) VRX_Except::ThrowServiceError(kModule, 1344, rc);
-  // The owner's record with the password typed at this sign-in: the store
-  // keeps only its salted hash.
-  OVIAPI_Item item = mDB.GetCurrentItem();
-  char password[sizeof item.PassWord + 1] = {0};
-  mDB.GetLoginPassword(password);
-  memcpy(item.PassWord, password, sizeof item.PassWord);
-  memset(password, 0, sizeof password);
-  rc = LST_ItemAddOrUpdate(ba, 0, &item);
-  memset(item.PassWord, 0, sizeof item.PassWord);
-  if (rc) VRX_Except::ThrowServiceError(kModule, 1343, rc);
-  static const struct {
-    U32 item;
-    long label;
-  } others[] = {{1, 1350}, {2, 1370}, {3, 1380}, {6, 1390}};
-  for (const auto &o : others) {
-    OVIAPI_xItemId id = {(U16)o.item, user.NodeId};
-    OVIAPI_Item record;
-    memset(&record, 0, sizeof record);
-    try {
-      mDB.GetItemById(id, record);
-    } catch (int) {
-      continue;   // a server without that system item
-    }
-    if ((rc = LST_ItemAddOrUpdate(ba, 0, &record))) VRX_Except::ThrowServiceError(kModule, o.label, rc);
-  }
-  if ((rc = LST_FileStampValid(ba))) VRX_Except::ThrowServiceError(kModule, 1400, rc);
-}
+void CDatabaseLSTHooks::CreateLSTFiles() { VRX_UserStore::Create(mDB, *this); }
 
 int CDatabaseLSTHooks::StartDownload(int a, int b, int c, int d)
 {
@@ -336,10 +290,24 @@ int COffline::CanSwitchConnection()
 void COffline::SwitchConnectionState(VRX_Database &db, int toOffline)
 {
   CDatabase &c = TheDatabase(db);
+  // The books follow the calendar: off line onto its session, on line onto
+  // their own.
+  VRX_ABStoreHold books(db, ConnectAddressBooks);
   CDatabaseLSTHooks hooks(c);
   RecoverStoreFiles(hooks);
   VRX_LSTFiles files(hooks);
   ProgramSwitch(c, hooks, files).SwitchConnectionState(toOffline);
+}
+
+int COffline::ConnectAddressBooks(VRX_Database &db)
+{
+  CDatabase *c = dynamic_cast<CDatabase *>(&db);
+  if (c == nullptr) return VRX_OfflineService().ConnectAddressBooks(db);
+  CDatabaseLSTHooks hooks(*c);
+  RecoverStoreFiles(hooks);
+  VRX_LSTFiles files(hooks);
+  ProgramSwitch store(*c, hooks, files);
+  return VRX_ABStoreConnect(db, hooks, store).Connect();
 }
 
 void COffline::GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &name, VRX_String &host)

@@ -52,6 +52,9 @@ void Install();
 /* Work Off Line / Work On Line may be chosen: signed in as a person. */
 int CanSwitchConnection();
 void SwitchConnectionState(VRX_Database &db, int toOffline);
+/* The address-book session of the signed-in user on the store of the
+** off-line directory (VRX_ABStoreConnect); 1 when the books are available. */
+int ConnectAddressBooks(VRX_Database &db);
 void GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &name, VRX_String &host);
 int CheckCanGoOffline(VRX_Database &db);
 /* Whether the store of the signed-in user holds queued changes. */

@@ -157,7 +157,7 @@ void VRX_ConnectionSwitch::SwitchConnectionState(int toOffline)
   const HeldPassword password(mDB);
   const OVIAPI_xItemId user = mDB.GetCurrentItemId();
   if (toOffline) {
-    if (!mFiles.VerifyLSTFilesOnOffline(0)) return;
+    if (!mFiles.OfferDownloadOnBooksStore() || !mFiles.VerifyLSTFilesOnOffline(0)) return;
     VRX_String host, alias;
     mDB.GetHostAndNodeAlias(host, alias);
     mDB.SetReSignInServerID(host + ", " + alias);

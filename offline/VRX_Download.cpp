@@ -790,6 +790,9 @@ void VRX_Download::Finish()
   }
   rc = LsBulkEnd(mStore);
   if (rc) Fail(1289, rc);
+  // A store made for the address books holds an agenda from now on.
+  rc = LST_BooksOnlySet(mStore, 0);
+  if (rc) Fail(1291, rc);
   // No off-line change of an old store may be uploaded after this.
   LST_QAPI_EVENT event;
   LST_QAPI_TASK task;

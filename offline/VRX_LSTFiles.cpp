@@ -9,6 +9,9 @@
 
 #include "VRX_Except.h"
 #include "VRX_Profile.h"
+#include "baseaccess.h"
+#include "lstcreate.h"
+#include "serverapi.h"
 
 namespace {
 const char kModule[] = "VRX_DatabaseLST";
@@ -171,6 +174,19 @@ bool VRX_LSTFiles::VerifyLSTFilesOnOnline(int create)
     if (!mHooks.Ask(kAskRebuild) || !TryRebuild()) return false;
   }
   return Repair(DataAndIndexFilesIntact(), false);
+}
+
+bool VRX_LSTFiles::OfferDownloadOnBooksStore()
+{
+  const VRX_String data = mHooks.DataFileName(0), index = mHooks.IndexFileName(0);
+  if (!mHooks.FileExists(data)) return true;
+  BaseAccess *probe = nullptr;
+  int booksOnly = 0;
+  if (ConnectToLst(&probe, 0x80000001, nullptr, nullptr, data.GetText(), index.GetText()) == 0)
+    booksOnly = LST_BooksOnlyGet(probe);
+  if (probe) DisconnectFromLst(&probe);
+  if (!booksOnly) return true;
+  return mHooks.Ask(kAskDownload) && mHooks.StartDownload(0, 0, 0, 0);
 }
 
 bool VRX_LSTFiles::VerifyLSTFilesOnOffline(int create)

@@ -52,6 +52,11 @@ public:
 
   bool VerifyLSTFilesOnOnline(int create);
   bool VerifyLSTFilesOnOffline(int create);
+  /* Going off line on a store made only for the address books (marked so
+  ** until a download, LST_BooksOnlyGet): the download is offered as without
+  ** a store; false when it is declined or does not finish. True for any
+  ** other store. */
+  bool OfferDownloadOnBooksStore();
   /* declined (may be null) is set to 1 when the user declined a question. */
   bool VerifyLSTFilesSignOffline(int create, int *declined);
   /* Before an upload: the files exist, are whole and in the current format. */

@@ -179,6 +179,24 @@ ERRCODE LST_OwnerGet(BaseAccess *s, OVIAPI_xItemId *owner, char *hostBuffer, U32
   return LsReadMiscData(s->lsfh, LST_MISC_HOST, hostBuffer, LST_HOST_SIZE);
 }
 
+ERRCODE LST_BooksOnlySet(BaseAccess *s, int on)
+{
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_BooksOnlySet: No Connected to LST.");
+    ERRCODE rc = LsDeleteMiscData(s->lsfh, LST_MISC_BOOKSONLY);
+    if (rc || !on) return rc;
+    const U8 one = 1;
+    return LsWriteMiscData(s->lsfh, LST_MISC_BOOKSONLY, &one, sizeof one);
+  });
+}
+
+int LST_BooksOnlyGet(BaseAccess *s)
+{
+  if (!s || !s->UseLst) return 0;
+  U8 value = 0;
+  return LsReadMiscData(s->lsfh, LST_MISC_BOOKSONLY, &value, sizeof value) == 0 && value == 1 ? 1 : 0;
+}
+
 ERRCODE LST_OwnerGetA256(const char *dataPath, OVIAPI_xItemId *owner, char *hostBuffer,
                          U32 hostBufferSize)
 {

@@ -9,6 +9,8 @@
 **   3  the owner's password for the off-line sign-in as a salted hash
 **      (libsodium crypto_pwhash_str text, NUL-padded to 128 bytes); the
 **      owner's item itself keeps an empty PassWord field
+**   4  one byte 1 while the store holds only what an on-line sign-in put
+**      into it for the address books: no download has written it yet
 ** Files before A.02.56 held owner and host name bare in the first two kind-2
 ** cells; in A.02.56 the cells have the current layout but no index entry. */
 #ifndef LSTCREATE_H
@@ -21,6 +23,7 @@ struct BaseAccess;
 #define LST_MISC_OWNER     1
 #define LST_MISC_HOST      2
 #define LST_MISC_PASSWORD  3
+#define LST_MISC_BOOKSONLY 4
 #define LST_HOST_SIZE      65
 #define LST_PASSHASH_SIZE  128
 
@@ -40,6 +43,11 @@ ERRCODE LST_OwnerGetA256(const char *dataPath, OVIAPI_xItemId *owner, char *host
 /* Keeps a salted hash of the owner's password for the off-line sign-in,
 ** replacing the one kept before. */
 ERRCODE LST_OwnerPasswordSet(struct BaseAccess *s, const char *password);
+/* Misc value 4: marks the store as made for the address books only (on 1)
+** or clears the mark (on 0; nothing to clear is no failure). */
+ERRCODE LST_BooksOnlySet(struct BaseAccess *s, int on);
+/* 1 when the store carries the mark, 0 when not or it cannot be read. */
+int LST_BooksOnlyGet(struct BaseAccess *s);
 /* The two halves of LST_OwnerPasswordSet, so that the slow hash can be
 ** made apart from the store: the hash into LST_PASSHASH_SIZE bytes, and a
 ** hash so made kept for the owner (a text that is no password hash is

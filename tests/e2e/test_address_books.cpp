@@ -213,10 +213,10 @@ TEST_F(AddressBooksFromHvcal, ABookIsCreatedAndDeletedThroughTheMenus)
   XRaiseWindow(dpy, main);
   hvtest::WaitUntilSettled(dpy, main);
 
-  // demo's books: the company book, demo's contacts and the new one (the
-  // last made, the last row), deleted in turn; the deleted book's window
-  // is closed by the message every window gets (88)
-  DeleteBook(2, "e2e_address_book_delete");
+  // demo's books in his store: the new one (the first free number, the
+  // first row), the company book and demo's contacts, deleted in turn; the
+  // deleted book's window is closed by the message every window gets (88)
+  DeleteBook(0, "e2e_address_book_delete");
   EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "projects") == 0; }, 30))
       << "the deleted book's window stayed; windows: " << hvtest::TopLevelTitles(dpy);
   DeleteBook(0, "e2e_address_book_delete_second");

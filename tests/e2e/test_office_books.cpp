@@ -257,6 +257,9 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   {
     StoreSession store(data, index, kDemo, "demo");
     ASSERT_EQ(store.rc, 0u) << "the store does not open";
+    // the server's books that the on-line sign-in put into the store make
+    // way for the test's own, whose every field it knows
+    for (auto &book : store.Books()) ASSERT_EQ(AddressBookDeleteById(store.ba, 0, &book.second), 0u) << book.first;
     const OVIAPI_xAddressBookId company = store.Book("Harvelin Company");
     store.Book("contacts");
     store.Entry(company, "Abbott", "Anna", "ACME Tools", "555-0201", [](OVIAPI_AddressBookEntry &e) {

@@ -3,11 +3,16 @@
 ** window titled with its name, View > Entry Details shows the right pane
 ** ("No Selection"), the Company title is clicked; on exit "ABDETAILS"
 ** holds the window's details state and the tree's width, and the next
-** start opens the book's window again. On line the server API selects no
-** entries (it answers "not supported"), so the entries themselves are
-** edited in the frame's test over a local book. Driven only through the X
-** server (XTest, widgets by name through Editres). */
+** start opens the book's window again. On line the books live in demo's
+** local store, made at his first sign-in with the server's books in it: a
+** letter folder of the company book opened, an entry's phone changed in
+** the form and another entry chosen, the change read back from the store.
+** Driven only through the X server (XTest, widgets by name through
+** Editres). */
 #include <gtest/gtest.h>
+
+// the store's records before Xlib's macros
+#include "e2e/local_store_session.h"
 
 #include "support/calserver_node.h"
 #include "support/hvcal_sign_in.h"
@@ -151,6 +156,32 @@ protected:
     }
     return false;
   }
+  /* Types digits and dashes into the focused field. */
+  void TypeDigits(const char *text)
+  {
+    for (const char *p = text; *p; p++) PressKey(*p == '-' ? XK_minus : static_cast<KeySym>(*p));
+  }
+  /* The centre of a row (from 0) of the book's tree, under its heading. */
+  void ClickTreeRow(const e2e::Geometry &tree, int row, int x)
+  {
+    ClickAt(tree.x + x, tree.y + 28 + row * 37 / 2);
+  }
+  Window OpenCompanyBook(Window main)
+  {
+    if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
+    e2e::Geometry grid = Where(main, "grid", "CChooseAdBook");
+    if (!grid.mapped) return 0;
+    usleep(300000);
+    Shot("addressbook_chooser");
+    // the store's order: "Harvelin Company", then "Demo's contacts", rows
+    // of about 20 pixels
+    ClickAt(grid.x + grid.width / 2, grid.y + 10);
+    if (!Click(main, "btn_ok", "CChooseAdBook")) return 0;
+    Window book = 0;
+    hvtest::WaitFor([&] { return (book = hvtest::FindTopLevel(dpy, "Harvelin Company")) != 0; }, 60);
+    if (book) hvtest::WaitUntilSettled(dpy, book);
+    return book;
+  }
   Window SignIn(bool again = false)
   {
     child.Start(hvtest::HvcalPath(), home, xvfb->Name());
@@ -186,17 +217,8 @@ TEST_F(BookWindowFromHvcal, TheCompanyBookOpensShowsItsDetailsAndComesBack)
   hvtest::WaitUntilSettled(dpy, main);
 
   // File > Address Book > Open...: the chooser, the company book
-  ASSERT_TRUE(FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) << "no Open...";
-  e2e::Geometry grid = Where(main, "grid", "CChooseAdBook");
-  ASSERT_TRUE(grid.mapped) << "no chooser";
-  usleep(300000);
-  // "Demo's contacts", then "Harvelin Company": rows of about 20 pixels
-  ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20);
-  ASSERT_TRUE(Click(main, "btn_ok", "CChooseAdBook"));
-  Window book = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return (book = hvtest::FindTopLevel(dpy, "Harvelin Company")) != 0; }, 60))
-      << "no window titled with the book; windows: " << hvtest::TopLevelTitles(dpy);
-  hvtest::WaitUntilSettled(dpy, book);
+  const Window book = OpenCompanyBook(main);
+  ASSERT_NE(book, 0u) << "no window titled with the book; windows: " << hvtest::TopLevelTitles(dpy);
   e2e::Geometry tree = Where(book, "AddBookTree");
   ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
   Shot("addressbook_window_book");
@@ -236,15 +258,8 @@ TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
   if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
   XRaiseWindow(dpy, main);
   hvtest::WaitUntilSettled(dpy, main);
-  ASSERT_TRUE(FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) << "no Open...";
-  e2e::Geometry grid = Where(main, "grid", "CChooseAdBook");
-  ASSERT_TRUE(grid.mapped) << "no chooser";
-  usleep(300000);
-  ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20);
-  ASSERT_TRUE(Click(main, "btn_ok", "CChooseAdBook"));
-  Window book = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return (book = hvtest::FindTopLevel(dpy, "Harvelin Company")) != 0; }, 60));
-  hvtest::WaitUntilSettled(dpy, book);
+  const Window book = OpenCompanyBook(main);
+  ASSERT_NE(book, 0u) << "no window of the company book";
 
   // File > Export Data in the book's window: the chooser lists the
   // address-book files after the agenda kinds
@@ -271,6 +286,67 @@ TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
   EXPECT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
 }
 
+TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
+{
+  Window main = SignIn();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+  const Window book = OpenCompanyBook(main);
+  ASSERT_NE(book, 0u) << "no window of the company book; windows: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Entry Details";
+  e2e::Geometry tree = Where(book, "AddBookTree");
+  ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
+  hvtest::WaitUntilSettled(dpy, book);
+
+  // the first letter folder opened by its graphic: Abbott, Adams, ...
+  ClickTreeRow(tree, 0, 12);
+  hvtest::WaitUntilSettled(dpy, book);
+  Shot("addressbook_online_folder");
+  // Anna Abbott chosen: the form shows her
+  ClickTreeRow(tree, 1, 100);
+  e2e::Geometry number = Where(book, "edit_phoneNumber", "", 30);
+  ASSERT_TRUE(number.mapped) << "no entry on the form";
+  hvtest::WaitUntilSettled(dpy, book);
+  // the Business kind of the phone (the list's second row), then its number
+  e2e::Geometry arrow = Where(book, "arrow", "combo_phone");
+  ASSERT_TRUE(arrow.mapped) << "no phone kinds";
+  ClickAt(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+  e2e::Geometry kinds = Where(book, "list", "combo_phone");
+  ASSERT_TRUE(kinds.mapped) << "no list of phone kinds";
+  hvtest::WaitUntilSettled(dpy, book);
+  ClickAt(kinds.x + kinds.width / 2, kinds.y + kinds.height / 20 + kinds.height / 10);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !Where(book, "list", "combo_phone", 1).mapped; }, 20));
+  ClickAt(number.x + number.width / 2, number.y + number.height / 2);
+  PressKey(XK_End);
+  for (int i = 0; i < 30; i++) PressKey(XK_BackSpace);
+  TypeDigits("555-0299");
+  hvtest::WaitUntilSettled(dpy, book);
+  Shot("addressbook_online_entry");
+  // Brian Adams chosen: leaving Abbott writes her number
+  ClickTreeRow(tree, 2, 100);
+  hvtest::WaitUntilSettled(dpy, book);
+  Shot("addressbook_online_next_entry");
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+
+  // demo's store, read by a session of the test's own
+  const std::string dir = home + "/.HarvelinCalendar/";
+  e2e::StoreSession store(dir + "OfflineData", dir + "OfflineIndex", OVIAPI_xItemId{300, 12}, "demo");
+  ASSERT_EQ(0u, store.rc) << "demo's store made at his sign-in";
+  std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
+  ASSERT_EQ(1u, books.count("Harvelin Company"));
+  EXPECT_EQ(1u, books.count("Demo's contacts"));
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries = store.Entries(books["Harvelin Company"]);
+  EXPECT_EQ(33u, entries.size()) << "the server's company book";
+  ASSERT_EQ(1u, entries.count("Abbott"));
+  ASSERT_EQ(1u, entries.count("Adams"));
+  const OVIAPI_TelephoneNumbers &abbott = entries.find("Abbott")->second.PhoneNumbers;
+  EXPECT_STREQ("555-0299", abbott.Business.Phone) << e2e::Phone(abbott.Business);
+  EXPECT_STREQ("555-0202", entries.find("Adams")->second.PhoneNumbers.Business.Phone);
+}
+
 TEST_F(BookWindowFromHvcal, ExitWithTwoBookWindowsSavesBoth)
 {
   Window main = SignIn();
@@ -283,7 +359,7 @@ TEST_F(BookWindowFromHvcal, ExitWithTwoBookWindowsSavesBoth)
   const struct {
     int row;
     const char *title;
-  } books[] = {{1, "Harvelin Company"}, {0, "Demo's contacts"}};
+  } books[] = {{0, "Harvelin Company"}, {1, "Demo's contacts"}};
   Window from = main, last = 0;
   for (const auto &b : books) {
     ASSERT_TRUE(FromMenu(from, "File", "Address Book", "cmd_openAddressBook")) << "no Open... for " << b.title;

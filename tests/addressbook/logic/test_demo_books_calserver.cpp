@@ -1,8 +1,10 @@
-/* The demo node's address books served by the stand-in server: the store's
-** connection at sign-in, the books each command offers (a user's own, and
-** the public ones to open), who may change demo's public company book, and
-** the plain alert of a book whose entries a server session cannot list
-** (the server API's sessions answer "not supported"). */
+/* The demo node's address books served by the stand-in server through the
+** calendar's server session (the program keeps its books in the local
+** store, tests/offline/logic/test_ab_store_calserver.cpp; a server session
+** still serves the book calls): the books each command offers (a user's
+** own, and the public ones to open), who may change demo's public company
+** book, and the plain alert of a book whose entries a server session cannot
+** list (the server API's sessions answer "not supported"). */
 #include "ab_fixture.h"
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "CAddressBookCommands.h"
 #include "VRX_ABInfoBook.h"
-#include "VRX_ABStoreLink.h"
 #include "support/calserver_node.h"
 
 using namespace abtest;
@@ -82,15 +83,22 @@ struct DemoNode {
   }
 };
 
+/* The books' calls on the calendar's server session. */
+int ShareServerSession(VRX_Database &db)
+{
+  db.HostConnectABFromLST();
+  return db.ABFunctionsEnabled();
+}
+
 #define NEED_SERVER(s) \
   if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
-TEST(DemoBooks, TheStoreIsConnectedAtSignInAndEachCommandOffersItsBooks)
+TEST(DemoBooks, OnTheServersSessionEachCommandOffersItsBooks)
 {
   DemoNode demo(300, "demo");
   NEED_SERVER(demo);
   EXPECT_EQ(0, demo.db->ABFunctionsEnabled());
-  ASSERT_EQ(1, VRX_ABStoreLink::Connect(*demo.db));
+  ASSERT_EQ(1, ShareServerSession(*demo.db));
   EXPECT_EQ((std::vector<std::string>{"Demo's contacts", "Harvelin Company"}),
             demo.Names(CAddressBookStore::kOwnBooks, 0));
   EXPECT_EQ((std::vector<std::string>{"Demo's contacts", "Harvelin Company"}),
@@ -101,7 +109,7 @@ TEST(DemoBooks, WithoutTheRightTheCompanyBookOpensButIsNotOfferedForEditing)
 {
   DemoNode alice(301, "alice");
   NEED_SERVER(alice);
-  ASSERT_EQ(1, VRX_ABStoreLink::Connect(*alice.db));
+  ASSERT_EQ(1, ShareServerSession(*alice.db));
   EXPECT_EQ((std::vector<std::string>{"Alice's contacts"}), alice.Names(CAddressBookStore::kOwnBooks, 0));
   EXPECT_EQ((std::vector<std::string>{"Alice's contacts", "Harvelin Company"}),
             alice.Names(CAddressBookStore::kOpenableBooks, 1));
@@ -120,7 +128,7 @@ TEST(DemoBooks, TheRightMakesTheCompanyBookEditableOnTheServer)
 {
   DemoNode demo(300, "demo");
   NEED_SERVER(demo);
-  ASSERT_EQ(1, VRX_ABStoreLink::Connect(*demo.db));
+  ASSERT_EQ(1, ShareServerSession(*demo.db));
   OVIAPI_xAddressBookId company = demo.Company();
   ASSERT_NE(0, company.ABId);
   VRX_ABInfoBook info(*demo.db);
@@ -138,7 +146,7 @@ TEST(DemoBooks, ABookWhoseEntriesTheServerSessionCannotListSaysSoPlainly)
 {
   DemoNode demo(300, "demo");
   NEED_SERVER(demo);
-  ASSERT_EQ(1, VRX_ABStoreLink::Connect(*demo.db));
+  ASSERT_EQ(1, ShareServerSession(*demo.db));
   OVIAPI_xAddressBookId company = demo.Company();
   ASSERT_NE(0, company.ABId);
   demo.db->BuildTimeZones();

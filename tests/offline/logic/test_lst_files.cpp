@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "lst_fakes.h"
+#include "lstcreate.h"
 
 namespace {
 
@@ -166,6 +167,45 @@ TEST_F(LSTFilesTest, GoingOfflineWithoutStoreDownloadsWithFlagsClear)
   ASSERT_EQ(hooks.downloads.size(), 1u);
   EXPECT_EQ(hooks.downloads[0], (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(hooks.asked, std::vector<int>{22395});
+}
+
+/* A store marked as made for the books at an on-line sign-in holds no
+** agenda yet: going off line offers the download as without a store, and
+** the store is never made again. */
+TEST_F(LSTFilesTest, GoingOfflineOnAStoreMadeForTheBooksOffersTheDownload)
+{
+  const struct Row {
+    const char *what;
+    int data, booksOnly, answer, downloadAnswer;
+    bool result;
+    size_t asked, downloads;
+  } rows[] = {
+      {"downloaded before: nothing asked", 1, 0, 1, 1, true, 0, 0},
+      {"no store: left to the store's checks", 0, 0, 1, 1, true, 0, 0},
+      {"the download taken", 1, 1, 1, 1, true, 1, 1},
+      {"the download given up", 1, 1, 1, 0, false, 1, 1},
+      {"no download", 1, 1, 0, 1, false, 1, 0},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    FakeLSTHooks h(store.dir.path);
+    h.answer = row.answer;
+    h.downloadAnswer = row.downloadAnswer;
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(0u, ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, store.data.c_str(), store.index.c_str()));
+    ASSERT_EQ(0u, LST_BooksOnlySet(ba, row.booksOnly));
+    EXPECT_EQ(row.booksOnly, LST_BooksOnlyGet(ba));
+    DisconnectFromLst(&ba);
+    const std::string data = ReadAll(store.data);
+    if (!row.data) unlink(store.data.c_str());
+    VRX_LSTFiles f(h);
+    EXPECT_EQ(row.result, f.OfferDownloadOnBooksStore());
+    EXPECT_EQ(row.asked, h.asked.size());
+    if (row.asked) EXPECT_EQ(22395, h.asked[0]);
+    EXPECT_EQ(row.downloads, h.downloads.size());
+    EXPECT_EQ(0, h.created);
+    if (!row.data) std::ofstream(store.data, std::ios::binary) << data;
+  }
 }
 
 TEST_F(LSTFilesTest, GoingOfflineCopiesTheServerSectionsOnlyIntoAMissingProfile)
