@@ -201,7 +201,9 @@ TEST_F(LSTFilesTest, GoingOfflineOnAStoreMadeForTheBooksOffersTheDownload)
     VRX_LSTFiles f(h);
     EXPECT_EQ(row.result, f.OfferDownloadOnBooksStore());
     EXPECT_EQ(row.asked, h.asked.size());
-    if (row.asked) EXPECT_EQ(22395, h.asked[0]);
+    if (row.asked) {
+      EXPECT_EQ(22395, h.asked[0]);
+    }
     EXPECT_EQ(row.downloads, h.downloads.size());
     EXPECT_EQ(0, h.created);
     if (!row.data) std::ofstream(store.data, std::ios::binary) << data;
