@@ -106,8 +106,17 @@ void CAddrBookView::create(Widget parent)
   mFirstName = CABEntryParts::Field(mTabForm, "edit_firstName", 32, nullptr);
   Place(mFirstName->baseWidget(), 1, 6, 66, 99);
 
+  // the names' row keeps the fields' own height (a share of a short window
+  // cut their text); the labels stand beside the fields, the tabs below them
+  Widget row = mLastName->baseWidget();
+  for (Widget field : {row, mFirstName->baseWidget()})
+    XtVaSetValues(field, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 4, XmNbottomAttachment, XmATTACH_NONE, nullptr);
+  for (Widget label : {mLastLabel, mFirstLabel})
+    XtVaSetValues(label, XmNtopAttachment, XmATTACH_OPPOSITE_WIDGET, XmNtopWidget, row, XmNbottomAttachment,
+                  XmATTACH_OPPOSITE_WIDGET, XmNbottomWidget, row, nullptr);
+
   mTabStack = XiCreateTabStack(mTabForm, const_cast<char *>("tabStack"), nullptr, 0);
-  XtVaSetValues(mTabStack, XmNtopAttachment, XmATTACH_POSITION, XmNtopPosition, 8, XmNleftAttachment,
+  XtVaSetValues(mTabStack, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, row, XmNtopOffset, 4, XmNleftAttachment,
                 XmATTACH_FORM, XmNleftOffset, 4, XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, 4,
                 XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 4, nullptr);
   mGeneralPage = new CAdBookGeneral("tab_general");

@@ -309,6 +309,12 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
   e2e::Geometry number = Where(book, "edit_phoneNumber", "", 30);
   ASSERT_TRUE(number.mapped) << "no entry on the form";
   hvtest::WaitUntilSettled(dpy, book);
+  // the name fields are as tall as the form's other fields: their text is not cut
+  for (const char *name : {"edit_lastName", "edit_firstName"}) {
+    const e2e::Geometry field = Where(book, name, "tabStackForm");
+    ASSERT_TRUE(field.mapped) << name;
+    EXPECT_GE(field.height, number.height) << name << " is cut";
+  }
   // the Business kind of the phone (the list's second row), then its number
   e2e::Geometry arrow = Where(book, "arrow", "combo_phone");
   ASSERT_TRUE(arrow.mapped) << "no phone kinds";
