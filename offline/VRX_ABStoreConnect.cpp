@@ -4,6 +4,7 @@
 
 #include "VRX_ConnectionSwitch.h"
 #include "VRX_Database.h"
+#include "VRX_HeldPassword.h"
 #include "VRX_LSTHooks.h"
 #include "apiabentry.h"
 #include "apiabook.h"
@@ -18,18 +19,6 @@ namespace {
 const U32 kOpenableBooks = 1 | 2;
 const U32 kMostBooks = 1000, kMostEntries = 100000, kEntryPage = 200;
 
-/* The password of the calendar's sign-in, wiped when it goes. */
-struct HeldPassword {
-  VRX_String text;
-  explicit HeldPassword(VRX_Database &db)
-  {
-    char buffer[256] = {0};
-    db.GetLoginPassword(buffer);
-    text = buffer;
-    memset(buffer, 0, sizeof buffer);
-  }
-  ~HeldPassword() { text.SetSize(text.GetSize(), '\0'); }
-};
 
 void Disconnect(VRX_Database &db)
 {
@@ -100,9 +89,9 @@ int VRX_ABStoreConnect::ConnectOnline()
   mDB.GetHostAndNodeAlias(host, alias);
   const OVIAPI_xItemId user = mDB.GetCurrentItemId();
   if (!mStore.IsLSTOwner(user, host, 0)) return 0;
-  const HeldPassword password(mDB);
+  const VRX_HeldPassword password(mDB);
   mDB.HostConnectAB();
-  mDB.LoginAB(user, password.text);
+  mDB.LoginAB(user, password.Text());
   if (made) {
     // Until a download writes it, the store holds no agenda: going off line
     // offers the download as without a store.

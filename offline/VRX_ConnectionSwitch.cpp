@@ -6,6 +6,7 @@
 
 #include "VRX_Database.h"
 #include "VRX_Except.h"
+#include "VRX_HeldPassword.h"
 #include "VRX_TextProfile.h"
 #include "VRX_TimeZones.h"
 #include "lstcreate.h"
@@ -14,23 +15,6 @@
 namespace {
 const char kModule[] = "VRX_DatabaseLST";
 enum { kOfflineHost = 20003 };
-
-/* The sign-in password of the open session, wiped when it goes. */
-class HeldPassword {
-public:
-  explicit HeldPassword(VRX_Database &db)
-  {
-    char buffer[256] = {0};
-    db.GetLoginPassword(buffer);
-    mText = buffer;
-    memset(buffer, 0, sizeof buffer);
-  }
-  ~HeldPassword() { mText.SetSize(mText.GetSize(), '\0'); }
-  const VRX_String &Text() const { return mText; }
-
-private:
-  VRX_String mText;
-};
 
 VRX_String OfflineHostName()
 {
@@ -154,7 +138,7 @@ void VRX_ConnectionSwitch::ReconnectStore(const OVIAPI_xItemId &owner, const VRX
 
 void VRX_ConnectionSwitch::SwitchConnectionState(int toOffline)
 {
-  const HeldPassword password(mDB);
+  const VRX_HeldPassword password(mDB);
   const OVIAPI_xItemId user = mDB.GetCurrentItemId();
   if (toOffline) {
     if (!mFiles.OfferDownloadOnBooksStore() || !mFiles.VerifyLSTFilesOnOffline(0)) return;
