@@ -206,15 +206,23 @@ protected:
     });
     return main;
   }
+  /* Signed in, any reminder cleared, the agenda window raised and settled
+  ** (0 when no agenda window came). */
+  Window AgendaAtHand()
+  {
+    const Window main = SignIn();
+    if (main == 0) return 0;
+    if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
+    XRaiseWindow(dpy, main);
+    hvtest::WaitUntilSettled(dpy, main);
+    return main;
+  }
 };
 
 TEST_F(BookWindowFromHvcal, TheCompanyBookOpensShowsItsDetailsAndComesBack)
 {
-  Window main = SignIn();
+  const Window main = AgendaAtHand();
   ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
-  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
-  XRaiseWindow(dpy, main);
-  hvtest::WaitUntilSettled(dpy, main);
 
   // File > Address Book > Open...: the chooser, the company book
   const Window book = OpenCompanyBook(main);
@@ -253,11 +261,8 @@ TEST_F(BookWindowFromHvcal, TheCompanyBookOpensShowsItsDetailsAndComesBack)
 
 TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
 {
-  Window main = SignIn();
+  const Window main = AgendaAtHand();
   ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
-  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
-  XRaiseWindow(dpy, main);
-  hvtest::WaitUntilSettled(dpy, main);
   const Window book = OpenCompanyBook(main);
   ASSERT_NE(book, 0u) << "no window of the company book";
 
@@ -288,11 +293,8 @@ TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
 
 TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
 {
-  Window main = SignIn();
+  const Window main = AgendaAtHand();
   ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
-  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
-  XRaiseWindow(dpy, main);
-  hvtest::WaitUntilSettled(dpy, main);
   const Window book = OpenCompanyBook(main);
   ASSERT_NE(book, 0u) << "no window of the company book; windows: " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Entry Details";
@@ -355,11 +357,8 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
 
 TEST_F(BookWindowFromHvcal, ExitWithTwoBookWindowsSavesBoth)
 {
-  Window main = SignIn();
+  const Window main = AgendaAtHand();
   ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
-  if (Where(main, "btn_clear", "", 10).mapped) Click(main, "btn_clear", "");
-  XRaiseWindow(dpy, main);
-  hvtest::WaitUntilSettled(dpy, main);
   // the company book from the agenda's window, then demo's contacts from
   // the company book's own File menu (the new window covers the old)
   const struct {

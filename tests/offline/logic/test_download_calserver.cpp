@@ -43,12 +43,19 @@ std::string ReadAll(const std::string &path)
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+/* The real store's two files, byte for byte. */
+struct StoreFiles {
+  std::string data, index;
+  bool operator==(const StoreFiles &o) const { return data == o.data && index == o.index; }
+};
+
 struct DownloadServer : ::testing::Test {
   TempDir dir;
   hvtest::CalServerNode server{dir.path, kSeed};
   CountingHooks alerts;
   CMotifProfile profile{server.profilePath.c_str()};
   DownloadFiles files{dir.path};
+  StoreFiles RealFiles() { return {ReadAll(files.Path("OfflineData")), ReadAll(files.Path("OfflineIndex"))}; }
   TestDatabase db{&profile, files.Path("OfflineData"), files.Path("OfflineIndex")};
 
   void SetUp() override
@@ -246,8 +253,8 @@ TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)
     ASSERT_EQ(engine.RunTo(), 2);
   }
   NewMeeting(db.GetSession(), kAlice, {kAlice}, "Another", kStart + 5000);
-  const std::string data = ReadAll(files.Path("OfflineData")), index = ReadAll(files.Path("OfflineIndex"));
-  ASSERT_FALSE(data.empty());
+  const StoreFiles before = RealFiles();
+  ASSERT_FALSE(before.data.empty());
   {
     Engine cancelled(db, files);
     cancelled.InitForDownload(Flags());
@@ -255,8 +262,7 @@ TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)
     cancelled.CancelDownload();
     EXPECT_EQ(cancelled.moves, 0);
   }
-  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
-  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+  EXPECT_TRUE(RealFiles() == before) << "the real store changed";
   EXPECT_FALSE(files.FileExists(files.Name("OfflineData", 1)));
   {
     Engine failed(db, files);
@@ -268,8 +274,7 @@ TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)
     EXPECT_EQ(failed.moves, 0);
     EXPECT_EQ(failed.CallProgressProc(), 0);   // nothing more after a failure
   }
-  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
-  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+  EXPECT_TRUE(RealFiles() == before) << "the real store changed";
 }
 
 TEST_F(DownloadServer, TheSelectionsReadAPageACallStoreTheSameRecords)
@@ -337,7 +342,7 @@ TEST_F(DownloadServer, TheOwnersPasswordHashIsMadeApartAndAFailureFailsTheDownlo
   EXPECT_EQ(alice.PassWord[0], 0);
   DisconnectFromLst(&ba);
 
-  const std::string data = ReadAll(files.Path("OfflineData")), index = ReadAll(files.Path("OfflineIndex"));
+  const StoreFiles before = RealFiles();
   Engine failed(db, files);
   failed.SetPasswordHashProc(FailingHash);
   failed.InitForDownload(Flags());
@@ -345,8 +350,7 @@ TEST_F(DownloadServer, TheOwnersPasswordHashIsMadeApartAndAFailureFailsTheDownlo
   EXPECT_EQ(failed.moves, 0);
   ASSERT_EQ(failed.errors.size(), 1u);
   EXPECT_EQ(failed.errors[0], LST_E_NOMEM);
-  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
-  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+  EXPECT_TRUE(RealFiles() == before) << "the real store changed";
 }
 
 /* The store's real hash, made only once the test lets it. */
@@ -386,7 +390,7 @@ TEST_F(DownloadServer, TheOwnersPasswordHashRunsBesideTheStepsFromStepFive)
     ASSERT_EQ(first.RunTo(), 2);
   }
   NewMeeting(db.GetSession(), kAlice, {kAlice}, "Another", kStart + 5000);
-  const std::string data = ReadAll(files.Path("OfflineData")), index = ReadAll(files.Path("OfflineIndex"));
+  const StoreFiles before = RealFiles();
   {
     // the hash begins with step 5 and is still held when the download is cancelled
     Engine cancelled(db, files);
@@ -398,8 +402,7 @@ TEST_F(DownloadServer, TheOwnersPasswordHashRunsBesideTheStepsFromStepFive)
     cancelled.CancelDownload();
     EXPECT_EQ(cancelled.moves, 0);
   }
-  EXPECT_EQ(ReadAll(files.Path("OfflineData")), data);
-  EXPECT_EQ(ReadAll(files.Path("OfflineIndex")), index);
+  EXPECT_TRUE(RealFiles() == before) << "the real store changed";
   EXPECT_FALSE(files.FileExists(files.Name("OfflineData", 1)));
   // every record written, step 10 goes on answering while the hash is held
   Engine engine(db, files);
