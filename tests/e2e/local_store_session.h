@@ -54,6 +54,26 @@ inline std::map<std::string, std::string> Fields(const OVIAPI_AddressBookEntry &
           {"web page", std::string(e.WebPage1) + "|" + e.WebPage2}};
 }
 
+/* The books of the node that the session may open (its own and the
+** public ones), by name. */
+inline std::map<std::string, OVIAPI_AddressBook> BooksOn(BaseAccess *ba, U16 node)
+{
+  std::map<std::string, OVIAPI_AddressBook> out;
+  U32 set = 0, count = 0;
+  U8 flag = 0;
+  if (AddressBookSelect(ba, 0, node, "*", 3, 0, 100, &set, &count, &flag) != 0) return out;
+  HLIST list = nullptr;
+  U8 more = 0;
+  if (count > 0 && AddressBookEnum(ba, 1, 0, set, 100, &list, &more) == 0) {
+    OVIAPI_xAddressBookId id;
+    OVIAPI_AddressBook b;
+    for (ERRCODE lr = MV_ListGetFirst(list, &id, &b); lr == 0; lr = MV_ListGetNext(list, &id, &b)) out[b.Name] = b;
+  }
+  if (list) MV_ListDestroy(&list);
+  SetDeleteById(ba, 0, set);
+  return out;
+}
+
 /* The store of the two files, opened on its owner's node and signed in
 ** as its owner; rc the first failure (later calls then do nothing). */
 struct StoreSession {
@@ -106,18 +126,7 @@ struct StoreSession {
   std::map<std::string, OVIAPI_xAddressBookId> Books()
   {
     std::map<std::string, OVIAPI_xAddressBookId> out;
-    U32 set = 0, count = 0;
-    U8 flag = 0;
-    if (AddressBookSelect(ba, 0, owner.NodeId, "*", 3, 0, 100, &set, &count, &flag) != 0) return out;
-    HLIST list = nullptr;
-    U8 more = 0;
-    if (count > 0 && AddressBookEnum(ba, 1, 0, set, 100, &list, &more) == 0) {
-      OVIAPI_xAddressBookId id;
-      OVIAPI_AddressBook b;
-      for (ERRCODE lr = MV_ListGetFirst(list, &id, &b); lr == 0; lr = MV_ListGetNext(list, &id, &b)) out[b.Name] = id;
-    }
-    if (list) MV_ListDestroy(&list);
-    SetDeleteById(ba, 0, set);
+    for (const auto &b : BooksOn(ba, owner.NodeId)) out[b.first] = b.second.xABId;
     return out;
   }
   /* The entries of a book by last name, as the store's entry search finds them. */

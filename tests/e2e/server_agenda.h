@@ -1,7 +1,7 @@
 /* A user's agenda read from the stand-in server through a session of the
 ** test's own: a title per event, each title with its instances' starts
-** (UTC minutes from 1991) and the instances themselves. The server's
-** headers come before the X headers, which define Status. */
+** (UTC minutes from 1991) and the instances themselves, and the events by
+** id. The server's headers come before the X headers, which define Status. */
 #ifndef HV_TESTS_E2E_SERVER_AGENDA_H
 #define HV_TESTS_E2E_SERVER_AGENDA_H
 
@@ -25,6 +25,7 @@ struct Agenda {
   std::multiset<std::string> titles;
   std::multimap<std::string, U32> starts;
   std::multimap<std::string, OVIAPI_EventInstance> instances;
+  std::map<U32, OVIAPI_Event> events;   // by event id
 };
 
 inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *password)
@@ -46,6 +47,7 @@ inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const ch
       for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev)) {
         titles[id.EventId] = ev.EventTitle;
         agenda.titles.insert(ev.EventTitle);
+        agenda.events[id.EventId] = ev;
       }
       OVIAPI_xInstanceId iid;
       OVIAPI_EventInstance in;

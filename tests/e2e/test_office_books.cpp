@@ -1,12 +1,11 @@
-/* demo's address books at the office, on his local store (where the entry
-** search runs; a server session answers it "not supported"): his store
-** downloaded, the company book and his contacts put into it, signed in off
-** line; in the company book's window a phone number changed and an entry
-** added with a birthday whose daily note is made in his agenda; the
-** book's entries copied as vCard text (the bytes another program reads
-** from the clipboard, written to a file) and pasted into his contacts.
-** Driven only through the X server (XTest, widgets by name through
-** Editres); the store read back after hvcal ended. */
+/* demo's address books at the office, on line: his first sign-in copies
+** the server's books he may open into his local store (where the entry
+** search runs); in the company book's window a phone number changed and
+** an entry added with a birthday whose daily note is made in his agenda on
+** the server; the whole book copied as vCard text (the bytes another
+** program reads from the clipboard, written to a file) and pasted into his
+** contacts. Driven only through the X server (XTest, widgets by name
+** through Editres); the store read back after hvcal ended. */
 // The server's records before the X headers, which define Status.
 #include "apiabentry.h"
 #include "apiabook.h"
@@ -14,11 +13,12 @@
 #include "apiinst.h"
 #include "apiselect.h"
 #include "apisession.h"
-#include "lstcodes.h"
 #include "serverapi.h"
 
 #include "e2e/demo_node_fixture.h"
 #include "e2e/local_store_session.h"
+#include "e2e/server_agenda.h"
+#include "e2e/server_books.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -26,6 +26,8 @@
 #include <time.h>
 
 #include <map>
+#include <regex>
+#include <vector>
 
 namespace {
 
@@ -87,10 +89,76 @@ size_t Count(const std::string &text, const std::string &part)
   return n;
 }
 
+/* What in the text breaks the vCard format, a line each: lines end with
+** CR LF; every line lies in a card between BEGIN:VCARD and END:VCARD and
+** is a property (its name, parameters, a colon, the value) or goes on the
+** one before it (folded with a blank first, or after a quoted-printable
+** value's soft break "="); each card says its version once. */
+std::vector<std::string> VCardFaults(const std::string &text)
+{
+  static const std::regex property("[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)?(;[A-Za-z0-9_-]+(=[^;:]*)?)*:.*");
+  std::vector<std::string> faults;
+  if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) faults.push_back("no CR LF at the end");
+  bool inCard = false, softBreak = false;
+  int versions = 0;
+  size_t at = 0;
+  for (size_t end; at < text.size(); at = end + 2) {
+    end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    const bool goesOn = softBreak || (!line.empty() && (line[0] == ' ' || line[0] == '\t'));
+    softBreak = !line.empty() && line.back() == '=' && (goesOn || line.find("QUOTED-PRINTABLE") != std::string::npos);
+    if (line.find_first_of("\r\n") != std::string::npos) faults.push_back("a bare CR or LF in: " + line);
+    if (line == "BEGIN:VCARD") {
+      if (inCard) faults.push_back("a card in a card");
+      inCard = true;
+      versions = 0;
+    } else if (line == "END:VCARD") {
+      if (!inCard) faults.push_back("an end without a card");
+      if (versions != 1) faults.push_back("a card of " + std::to_string(versions) + " versions");
+      inCard = false;
+    } else if (!inCard) {
+      faults.push_back("outside a card: " + line);
+    } else if (!goesOn && !std::regex_match(line, property)) {
+      faults.push_back("not a property: " + line);
+    } else if (line.rfind("VERSION:", 0) == 0) {
+      versions++;
+      if (line != "VERSION:2.1") faults.push_back(line);
+    }
+  }
+  if (inCard) faults.push_back("a card without its end");
+  return faults;
+}
+
+/* The cards of the text by their names' first two parts ("Last;First"). */
+std::map<std::string, std::string> CardsByName(const std::string &text)
+{
+  std::map<std::string, std::string> out;
+  for (size_t at = text.find("BEGIN:VCARD\r\n"); at != std::string::npos; at = text.find("BEGIN:VCARD\r\n", at + 1)) {
+    const size_t end = text.find("END:VCARD\r\n", at);
+    const std::string card = text.substr(at, end == std::string::npos ? std::string::npos : end + 11 - at);
+    size_t n = card.find("\r\nN:");
+    if (n == std::string::npos) n = card.find("\r\nN;");
+    if (n == std::string::npos) continue;
+    const size_t value = card.find(':', n + 2) + 1;
+    const std::string names = card.substr(value, card.find("\r\n", value) - value);
+    const size_t second = names.find(';', names.find(';') + 1);
+    out[names.substr(0, second)] += card;
+  }
+  return out;
+}
+
+/* A book's entries by "Last;First". */
+std::map<std::string, OVIAPI_AddressBookEntry> ByName(const std::multimap<std::string, OVIAPI_AddressBookEntry> &entries)
+{
+  std::map<std::string, OVIAPI_AddressBookEntry> out;
+  for (const auto &e : entries) out[std::string(e.second.LastName) + ";" + e.second.FirstName] = e.second;
+  return out;
+}
+
 class OfficeBooks : public e2e::DemoNodeFixture {
 protected:
   std::string typed = "/tmp/hvofficebooks" + std::to_string(getpid());
-  std::string data, index;
 
   void SetUp() override
   {
@@ -101,24 +169,6 @@ protected:
   {
     e2e::DemoNodeFixture::TearDown();
     std::system(("rm -rf '" + typed + "'").c_str());
-  }
-  /* Go Off-line with the download it offers, then Exit: demo's store is
-  ** on disk; its two files found in his home. */
-  void DownloadAndExit()
-  {
-    std::vector<unsigned long> online;
-    ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
-    GoOffLineWithDownload(online, "e2e_books_download_offer");
-    if (HasFatalFailure()) return;
-    ExitHvcal();
-    if (HasFatalFailure()) return;
-    const std::string settings = dir.path + "/demo/.HarvelinCalendar";
-    FILE *p = popen(("find '" + settings + "' -name OfflineData").c_str(), "r");
-    char line[1024] = {0};
-    if (p && fgets(line, sizeof line, p)) data = std::string(line, strcspn(line, "\n"));
-    if (p) pclose(p);
-    ASSERT_FALSE(data.empty()) << "no store in " << settings;
-    index = data.substr(0, data.size() - 4) + "Index";
   }
   /* The entry dialog's widget of that name (the book's window holds an
   ** entry form of the same names), once it is shown. */
@@ -248,45 +298,32 @@ protected:
   }
 };
 
-TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
+TEST_F(OfficeBooks, TheCompanyBookEditedOnLineIsPastedAsVCardIntoHisContacts)
 {
-  SignIn();
-  if (HasFatalFailure()) return;
-  DownloadAndExit();
-  if (HasFatalFailure()) return;
+  // two of the company's entries given the fields the seed leaves empty,
+  // on the server before demo's first sign-in copies the book
   {
-    StoreSession store(data, index, kDemo, "demo");
-    ASSERT_EQ(store.rc, 0u) << "the store does not open";
-    // the server's books that the on-line sign-in put into the store make
-    // way for the test's own, whose every field it knows
-    for (auto &book : store.Books()) ASSERT_EQ(AddressBookDeleteById(store.ba, 0, &book.second), 0u) << book.first;
-    const OVIAPI_xAddressBookId company = store.Book("Harvelin Company");
-    store.Book("contacts");
-    store.Entry(company, "Abbott", "Anna", "ACME Tools", "555-0201", [](OVIAPI_AddressBookEntry &e) {
+    e2e::ServerBooks onServer(*server, kDemo, "demo");
+    std::map<std::string, OVIAPI_AddressBook> books = onServer.Books();
+    ASSERT_EQ(books.count("Harvelin Company"), 1u) << "the seeded company book";
+    onServer.Change(books["Harvelin Company"], "Abbott", [](OVIAPI_AddressBookEntry &e) {
       strcpy(e.BusinessInfo.JobTitle, "Buyer");
-      strcpy(e.BusinessAddress.City, "Boston");
       strcpy(e.BusinessAddress.Zip, "02110");
       strcpy(e.PhoneNumbers.Business.Area, "617");
       strcpy(e.PhoneNumbers.Mobile.Phone, "555-0301");
       strcpy(e.EMAddress1, "anna.abbott@acme.example");
-      e.Security = 2;
     });
-    store.Entry(company, "Baker", "Clara", "Globex", "555-0203", [](OVIAPI_AddressBookEntry &e) {
+    onServer.Change(books["Harvelin Company"], "Baker", [](OVIAPI_AddressBookEntry &e) {
       strcpy(e.HomeAddress.Address, "12 Elm Street");
       strcpy(e.HomeAddress.City, "Denver");
       strcpy(e.PhoneNumbers.Home.Phone, "555-0403");
       strcpy(e.PhoneNumbers.Fax.Phone, "555-0503");
       strcpy(e.WebPage1, "http://globex.example/clara");
-      e.Security = 2;
     });
-    ASSERT_EQ(store.rc, 0u) << "the books were not put into the store";
-    ASSERT_EQ(store.Entries(company).size(), 2u);
+    ASSERT_EQ(onServer.rc, 0u) << "the entries were not written on the server";
   }
-  SignInOffLine();
+  SignIn();
   if (HasFatalFailure()) return;
-  hvtest::WaitFor([&] { return ClickIfShown(main, "btn_clear", ""); }, 5);   // the reminder, if it rings again
-  XRaiseWindow(dpy, main);
-  hvtest::WaitUntilSettled(dpy, main);
   const Window company = OpenBook(0, "Harvelin Company");
   ASSERT_NE(company, 0u) << "no window of the company book; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
@@ -305,12 +342,14 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   usleep(300000);
   Shot(dpy, "e2e_books_phone_before");
   ASSERT_TRUE(TypeInto(company, "edit_phoneNumber", "555-0299"));
+  hvtest::WaitUntilSettled(dpy, company);
   Shot(dpy, "e2e_books_phone_changed");
   ASSERT_TRUE(ClickInDialog(company, "btn_ok"));
   ASSERT_TRUE(Gone(company, "btn_ok", "CAddBookEntryDlg")) << "the entry dialog stayed";
 
-  // Dana Carter added, born on this day in 1992 (a leap year, so any day
-  // is one): the birthday's toggle, its date typed, Add Note, OK
+  // Dana Carter added (beside Felix Carter), born on this day in 1992 (a
+  // leap year, so any day is one): the birthday's toggle, its date typed,
+  // Add Note, OK
   const e2e::Geometry notes = WaitMapped(main, "grid", "CNoteView");
   ASSERT_TRUE(notes.mapped) << "no daily notes in the agenda";
   const std::vector<unsigned long> notesBefore = Pixels(notes);
@@ -318,7 +357,7 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   ASSERT_TRUE(TypeInto(company, "edit_lastName", "Carter")) << "no entry dialog";
   ASSERT_TRUE(TypeInto(company, "edit_firstName", "Dana"));
   ASSERT_TRUE(ChooseKind(company, "combo_phone", 1));
-  ASSERT_TRUE(TypeInto(company, "edit_phoneNumber", "555-0207"));
+  ASSERT_TRUE(TypeInto(company, "edit_phoneNumber", "555-0234"));
   const e2e::Geometry tabs = InDialog(company, "tabStack");
   ASSERT_TRUE(tabs.mapped);
   ClickAt(tabs.x + 163, tabs.y + 13);   // the third tab, Personal
@@ -353,24 +392,29 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "e2e_books_birthday_note");
 
-  // the three entries chosen (a click and two with the control key) and
-  // copied: another program reads them from the clipboard as vCard text,
-  // kept in a file
+  // the whole book, as a person copies it: its letter folders closed, the
+  // first clicked and the last (Other) with the shift key held (apart by
+  // more than a double click's time), Copy; another program reads the
+  // entries from the clipboard as vCard text, kept in a file
   XRaiseWindow(dpy, company);
   hvtest::WaitUntilSettled(dpy, company);
   Shot(dpy, "e2e_books_company_edited");
-  // the first row clicked, the last with the shift key held (apart by
-  // more than a double click's time)
+  ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abCloseAllFolders")) << "no Close All Folders";
+  hvtest::WaitUntilSettled(dpy, company);
+  const int kFolders = 10;   // ABC, DEF, ... YZ, Other
   const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
   ASSERT_TRUE(hvtest::WaitFor([&] {
-    ClickRow(company, 1);
+    ClickRow(company, 0);
     usleep(600000);
     XTestFakeKeyEvent(dpy, shift, True, 0);
-    ClickRow(company, 3);
+    ClickRow(company, kFolders - 1);
     XTestFakeKeyEvent(dpy, shift, False, 0);
     XSync(dpy, False);
-    return RowChosen(company, 1) && RowChosen(company, 2) && RowChosen(company, 3) && !RowChosen(company, 4);
-  }, 20)) << (Shot(dpy, "e2e_books_not_chosen"), "the three entries are not chosen");
+    for (int row = 0; row < kFolders; row++)
+      if (!RowChosen(company, row)) return false;
+    return !RowChosen(company, kFolders);
+  }, 20)) << (Shot(dpy, "e2e_books_not_chosen"), "the folders are not chosen");
+  Shot(dpy, "e2e_books_folders_chosen");
   ASSERT_TRUE(FromMenu(company, "Edit", "", "cmd_copy")) << "no Copy";
   std::string clip;
   ASSERT_TRUE(hvtest::WaitFor([&] { return !(clip = SelectionText("CLIPBOARD")).empty(); }, 20))
@@ -384,79 +428,96 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOffLineIsPastedAsVCardIntoHisContacts)
   EXPECT_LT(bytes.size() - cards.size(), 4u);
   EXPECT_EQ(bytes.size() % 4, 0u);
   EXPECT_EQ(cards.find('\0'), std::string::npos);
-  EXPECT_EQ(Count(cards, "BEGIN:VCARD\r\n"), 3u) << cards;
-  EXPECT_EQ(Count(cards, "END:VCARD\r\n"), 3u) << cards;
+  EXPECT_EQ(VCardFaults(cards), std::vector<std::string>{}) << cards;
+  std::map<std::string, std::string> byName = CardsByName(cards);
+  EXPECT_EQ(byName.size(), 34u) << "the 33 entries of the company book and Dana Carter's";
   for (const char *line : {"N;ENCODING=QUOTED-PRINTABLE:Abbott;Anna\r\n", "ORG:ACME Tools;;\r\n",
                            "TEL;VOICE;PREF;WORK:617555-0299\r\n",
                            "X_VRX-AB_TEL_BUSINESS:;617;555-0299;\r\n", "EMAIL;INTERNET:anna.abbott@acme.example\r\n",
-                           "ADR;WORK:;;;Boston;;02110;\r\n", "TEL;VOICE;PREF;HOME:555-0403\r\n", "N;ENCODING=QUOTED-PRINTABLE:Baker;Clara\r\n",
-                           "TEL;VOICE;PREF;WORK:555-0203\r\n", "N;ENCODING=QUOTED-PRINTABLE:Carter;Dana\r\n",
-                           "TEL;VOICE;PREF;WORK:555-0207\r\n"})
-    EXPECT_EQ(Count(cards, line), 1u) << line << " in\n" << cards;
+                           "ADR;WORK:;;;Boston;;02110;\r\n"})
+    EXPECT_EQ(Count(byName["Abbott;Anna"], line), 1u) << line << " in\n" << byName["Abbott;Anna"];
+  for (const char *line : {"TEL;VOICE;PREF;HOME:555-0403\r\n", "TEL;VOICE;PREF;WORK:555-0203\r\n"})
+    EXPECT_EQ(Count(byName["Baker;Clara"], line), 1u) << line << " in\n" << byName["Baker;Clara"];
+  EXPECT_EQ(Count(byName["Carter;Dana"], "TEL;VOICE;PREF;WORK:555-0234\r\n"), 1u) << byName["Carter;Dana"];
+  EXPECT_EQ(Count(byName["Carter;Felix"], "TEL;VOICE;PREF;WORK:555-0206\r\n"), 1u) << byName["Carter;Felix"];
   EXPECT_EQ(Count(cards, "555-0201"), 0u) << "the old number";
   char bdayLine[48];
   snprintf(bdayLine, sizeof bdayLine, "BDAY:1992%02d%02d\r\n", today.tm_mon + 1, today.tm_mday);
-  EXPECT_EQ(Count(cards, bdayLine), 1u) << bdayLine << " in\n" << cards;
-  // Dana's card holds the birthday
-  const size_t dana = cards.find("Carter;Dana");
-  ASSERT_NE(dana, std::string::npos);
-  EXPECT_LT(cards.rfind("BEGIN:VCARD", dana), cards.find(bdayLine));
-  EXPECT_LT(cards.find(bdayLine), cards.find("END:VCARD", dana));
+  EXPECT_EQ(Count(cards, "BDAY:"), 1u) << cards;
+  EXPECT_EQ(Count(byName["Carter;Dana"], bdayLine), 1u) << bdayLine << " in\n" << byName["Carter;Dana"];
 
   // pasted into his contacts
-  const Window contacts = OpenBook(1, "contacts");
+  const Window contacts = OpenBook(1, "Demo's contacts");
   ASSERT_NE(contacts, 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
   hvtest::WaitUntilSettled(dpy, contacts);
   e2e::Geometry rows = WaitMapped(contacts, "AddBookTree", "");
   ASSERT_TRUE(rows.mapped);
   rows.height = 100;
-  const std::vector<unsigned long> empty = Pixels(rows);
+  const std::vector<unsigned long> before = Pixels(rows);
   ASSERT_TRUE(FromMenu(contacts, "Edit", "", "cmd_paste")) << "no Paste";
   ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Pixels(rows) != empty; }, 20)) << "nothing pasted";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Pixels(rows) != before; }, 20)) << "nothing pasted";
   hvtest::WaitUntilSettled(dpy, contacts);
   Shot(dpy, "e2e_books_contacts_pasted");
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
 
-  // the store: his contacts hold the company book's entries field for
-  // field; Dana's birthday links the daily note of today
-  StoreSession store(data, index, kDemo, "demo");
-  ASSERT_EQ(store.rc, 0u);
+  // his store: the contacts hold their own three entries and every entry
+  // of the company book field for field
+  const std::string settings = dir.path + "/demo/.HarvelinCalendar/";
+  StoreSession store(settings + "OfflineData", settings + "OfflineIndex", kDemo, "demo");
+  ASSERT_EQ(store.rc, 0u) << "demo's store made at his sign-in";
   std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
   ASSERT_EQ(books.count("Harvelin Company"), 1u);
-  ASSERT_EQ(books.count("contacts"), 1u);
-  const auto inCompany = store.Entries(books["Harvelin Company"]);
-  const auto inContacts = store.Entries(books["contacts"]);
-  ASSERT_EQ(inCompany.size(), 3u);
-  ASSERT_EQ(inContacts.size(), 3u);
+  ASSERT_EQ(books.count("Demo's contacts"), 1u);
+  const std::map<std::string, OVIAPI_AddressBookEntry> inCompany = ByName(store.Entries(books["Harvelin Company"]));
+  const std::map<std::string, OVIAPI_AddressBookEntry> inContacts = ByName(store.Entries(books["Demo's contacts"]));
+  ASSERT_EQ(inCompany.size(), 34u);
+  ASSERT_EQ(inContacts.size(), 37u);
   const std::string birthday = "1992-" + std::to_string(today.tm_mon + 1) + "-" + std::to_string(today.tm_mday);
-  const std::map<std::string, Card> expected = {{"Abbott", {"Anna", "ACME Tools", "555-0299", ""}},
-                                                {"Baker", {"Clara", "Globex", "555-0203", ""}},
-                                                {"Carter", {"Dana", "", "555-0207", birthday}}};
+  const std::map<std::string, Card> expected = {{"Abbott;Anna", {"Anna", "ACME Tools", "555-0299", ""}},
+                                                {"Adams;Brian", {"Brian", "Northwind", "555-0202", ""}},
+                                                {"Baker;Clara", {"Clara", "Globex", "555-0203", ""}},
+                                                {"Carter;Dana", {"Dana", "", "555-0234", birthday}},
+                                                {"Carter;Felix", {"Felix", "Umbrella Foods", "555-0206", ""}},
+                                                {"Young;George", {"George", "Northwind", "555-0233", ""}}};
   for (const auto &e : expected) {
     ASSERT_EQ(inCompany.count(e.first), 1u) << e.first;
-    ASSERT_EQ(inContacts.count(e.first), 1u) << e.first;
-    EXPECT_EQ(CardOf(inCompany.find(e.first)->second), e.second) << e.first;
-    EXPECT_EQ(CardOf(inContacts.find(e.first)->second), e.second) << e.first;
-    // and every field a card carries, the copy as the original
-    const auto original = Fields(inCompany.find(e.first)->second), copy = Fields(inContacts.find(e.first)->second);
+    EXPECT_EQ(CardOf(inCompany.at(e.first)), e.second) << e.first;
+  }
+  for (const auto &e : inCompany) {
+    ASSERT_EQ(inContacts.count(e.first), 1u) << e.first << " not pasted";
+    EXPECT_EQ(byName.count(e.first), 1u) << e.first << " not on the clipboard";
+    // every field a card carries, the copy as the original
+    const auto original = Fields(e.second), copy = Fields(inContacts.at(e.first));
     for (const auto &f : original) EXPECT_EQ(copy.at(f.first), f.second) << e.first << "'s " << f.first;
   }
-  EXPECT_EQ(Fields(inCompany.find("Abbott")->second).at("e-mail"), "anna.abbott@acme.example|");
-  EXPECT_EQ(Fields(inCompany.find("Baker")->second).at("home address"), "12 Elm Street|Denver|||");
-  const OVIAPI_AddressBookEntry &carter = inCompany.find("Carter")->second;
-  OVIAPI_Event event;
-  OVIAPI_EventInstance note;
-  memset(&event, 0, sizeof event);
-  memset(&note, 0, sizeof note);
-  ASSERT_EQ(EvInstGetById(store.ba, &carter.PersonalInfo.xAttIdBirthday.xEvInstId, &event, &note, nullptr), 0u)
-      << "no daily note linked to the birthday";
+  for (const auto &own : {std::make_pair("Doctor;Helen", "555-0301"), std::make_pair("Plumber;Joe", "555-0302"),
+                          std::make_pair("Tailor;Rita", "555-0303")}) {
+    ASSERT_EQ(inContacts.count(own.first), 1u) << own.first;
+    EXPECT_STREQ(inContacts.at(own.first).PhoneNumbers.Business.Phone, own.second) << own.first;
+  }
+  EXPECT_EQ(Fields(inCompany.at("Abbott;Anna")).at("e-mail"), "anna.abbott@acme.example|");
+  EXPECT_EQ(Fields(inCompany.at("Abbott;Anna")).at("business phone"), "|617|555-0299|");
+  EXPECT_EQ(Fields(inCompany.at("Baker;Clara")).at("home address"), "12 Elm Street|Denver|||");
+
+  // Dana's birthday links the daily note of today in his agenda on the
+  // server (the note's title kept in its instance)
+  const OVIAPI_xEvInstAttId &link = inCompany.at("Carter;Dana").PersonalInfo.xAttIdBirthday;
+  const e2e::Agenda agenda = e2e::ReadAgenda(*server, kDemo.ItemId, "demo");
+  std::vector<OVIAPI_EventInstance> onServer;
+  for (const auto &i : agenda.instances)
+    if (strcmp(i.second.Title, "Carter, Dana's Birthday") == 0) onServer.push_back(i.second);
+  ASSERT_EQ(onServer.size(), 1u) << "no daily note of the birthday on the server";
+  EXPECT_EQ(onServer[0].StartTime, TodayStart());
+  EXPECT_EQ(onServer[0].xEvInstId.xEventId.EventId, link.xEvInstId.xEventId.EventId) << "the entry links another note";
+  EXPECT_EQ(onServer[0].xEvInstId.InstId, link.xEvInstId.InstId);
+  EXPECT_EQ(link.xItemId.ItemId, kDemo.ItemId);
+  ASSERT_EQ(agenda.events.count(onServer[0].xEvInstId.xEventId.EventId), 1u);
+  const OVIAPI_Event &event = agenda.events.at(onServer[0].xEvInstId.xEventId.EventId);
   EXPECT_EQ(event.ClassId, 3u) << "not a daily note";
   EXPECT_EQ(event.xOwner.ItemId, kDemo.ItemId);
-  EXPECT_STREQ(note.Title, "Carter, Dana's Birthday");
-  EXPECT_EQ(note.StartTime, TodayStart());
 }
 
 }  // namespace
