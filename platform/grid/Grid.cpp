@@ -771,8 +771,9 @@ static void Line(Display *d, Window win, GC gc, Pixel p, int x1, int y1, int x2,
   AxisLine(d, win, gc, x1, y1, x2, y2);
 }
 
-/* The row's lines and its expand box, on the cell's background bg. */
-static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle &rect, int index, Pixel bg)
+/* The row's lines and its expand box, on the cell's background bg with its
+** text in fg. */
+static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle &rect, int index, Pixel bg, Pixel fg)
 {
   XmLGridWidget g = G(w);
   Display *d = XtDisplay(w);
@@ -801,15 +802,16 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
     int bx = rect.x + TreeBoxLeft(w, r.level) + 2;
     int by = cy - 4;
     // Inside the box the cell's own background, so that the sign shows
-    // whatever the widget's background.
+    // whatever the widget's background. A sign or box in that background's
+    // colour would not show: it takes the cell's text colour (a tree whose
+    // lines are meant not to show still shows what opens and closes).
+    const Pixel signColour = sign ? g->grid.plusMinusColor : fg;
     Foreground(d, gc, bg);
     XFillRectangle(d, win, gc, bx, by, 9, 9);
-    if (sign) Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
-    if (sign && !r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
-    if (lines) {
-      Foreground(d, gc, g->grid.connectingLineColor);
-      XDrawRectangle(d, win, gc, bx, by, 8, 8);
-    }
+    Line(d, win, gc, signColour, bx + 2, cy, bx + 6, cy);
+    if (!r.expanded) Line(d, win, gc, signColour, bx + 4, by + 2, bx + 4, by + 6);
+    Foreground(d, gc, lines ? g->grid.connectingLineColor : signColour);
+    XDrawRectangle(d, win, gc, bx, by, 8, 8);
   }
 }
 
@@ -857,7 +859,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   inner.y += c.a.margin[2];
   inner.height = (unsigned short)std::max(0, rect.height - c.a.margin[2] - c.a.margin[3]);
   if (treeColumn && r.type == XmCONTENT) {
-    DrawTreeGraphic(w, r, rect, index, bg);
+    DrawTreeGraphic(w, r, rect, index, bg, fg);
     int shift = TreeIconLeft(w, r.level) - c.a.margin[0];
     inner.x += shift;
     inner.width = (unsigned short)std::max(0, inner.width - shift);

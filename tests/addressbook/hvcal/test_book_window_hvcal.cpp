@@ -5,7 +5,8 @@
 ** holds the window's details state and the tree's width, and the next
 ** start opens the book's window again. On line the books live in demo's
 ** local store, made at his first sign-in with the server's books in it: a
-** letter folder of the company book opened, an entry's phone changed in
+** letter folder of the company book opened by its box (a plus, then a
+** minus), an entry's phone changed in
 ** the form and another entry chosen, the change read back from the store;
 ** the names' labels whole at the window's first and smallest sizes.
 ** Driven only through the X server (XTest, widgets by name through
@@ -187,6 +188,19 @@ protected:
     }
     XFreeFont(dpy, font);
   }
+  /* The black pixels about the open and close box of a row of the tree: the
+  ** box 9 pixels square in the row's middle, 11 pixels from its left. */
+  int BoxInk(const e2e::Geometry &tree, int row)
+  {
+    const int x = tree.x + 4, y = tree.y + 28 + row * 37 / 2 - 7;
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 22, 15, AllPlanes, ZPixmap);
+    if (image == nullptr) return -1;
+    int ink = 0;
+    for (int i = 0; i < 22; i++)
+      for (int j = 0; j < 15; j++) ink += XGetPixel(image, i, j) == BlackPixel(dpy, DefaultScreen(dpy));
+    XDestroyImage(image);
+    return ink;
+  }
   Window OpenCompanyBook(Window main)
   {
     if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
@@ -323,9 +337,13 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
   ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
   hvtest::WaitUntilSettled(dpy, book);
 
-  // the first letter folder opened by its graphic: Abbott, Adams, ...
+  // the first letter folder opened by its box: Abbott, Adams, ...; the box
+  // shows a plus, then a minus
+  const int closed = BoxInk(tree, 0);
+  EXPECT_GE(closed, 4 * 8 + 9) << "the folder's box and its plus";
   ClickTreeRow(tree, 0, 12);
   hvtest::WaitUntilSettled(dpy, book);
+  EXPECT_EQ(closed - 4, BoxInk(tree, 0)) << "the plus became a minus";
   Shot("addressbook_online_folder");
   // Anna Abbott chosen: the form shows her
   ClickTreeRow(tree, 1, 100);

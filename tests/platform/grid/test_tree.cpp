@@ -114,6 +114,37 @@ TEST_F(TreeTest, TheExpandSignShowsOnTheCellsBackground)
   EXPECT_EQ(gui::PixelAt(tree, bx + 2, by + 2), white) << "beside the sign";
 }
 
+/* Lines and sign in the cells' own background (the address book's look):
+** the box and its sign take the cell's text colour, on a selected row the
+** select colours', so what opens and closes always shows. */
+TEST_F(TreeTest, ABoxInTheCellsBackgroundTakesTheTextColour)
+{
+  const Pixel white = gui::Color("white"), black = gui::Color("black");
+  XtVaSetValues(tree, XmNconnectingLineColor, white, XmNplusMinusColor, white, XmNselectBackground, black,
+                XmNselectForeground, white, nullptr);
+  XtVaSetValues(tree, XmNrow, -1, XmNcolumn, -1, XmNcellBackground, white, XmNcellForeground, black, nullptr);
+  XmLGridSelectRow(tree, 0, False);
+  XmLGridRedrawAll(tree);
+  gui::Flush();
+  const struct {
+    const char *row;
+    int line;
+    bool expanded;
+    Pixel bg, fg;
+  } cases[] = {{"Sent, closed", 3, false, white, black}, {"Inbox, open and selected", 0, true, black, white}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.row);
+    // a row of level 1: its box from x 9, 9 pixels square round the row's middle
+    const int bx = 9, cy = c.line * Height() + Height() / 2, by = cy - 4;
+    EXPECT_EQ(gui::PixelAt(tree, bx, by + 4), c.fg) << "the box's left side";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 8, by + 4), c.fg) << "its right side";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 4, by), c.fg) << "its top";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 4, cy), c.fg) << "the sign";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 4, by + 3), c.expanded ? c.bg : c.fg) << "the plus's upright";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 1, by + 1), c.bg) << "inside the box";
+  }
+}
+
 TEST_F(TreeTest, GraphicOfADeeperRowAnswersItsOwnRange)
 {
   // Row 2 is at level 2: its graphic spans x 29 to 42.
