@@ -345,6 +345,7 @@ static void Destroy(Widget w)
     for (GridCell &c : r->cells) FreeCell(c);
   if (g->grid.gc) XFreeGC(XtDisplay(w), g->grid.gc);
   FreeIcons(w);
+  FreeFolderPictures(w);
   XmFontListFree(g->grid.fontList);
   fontGeneration++;
   delete g->grid.m;
@@ -878,6 +879,21 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     }
   }
   if (hasPixmap && c.pixDepth != (unsigned)g->core.depth && c.pixDepth != 1) hasPixmap = false;
+  if (!hasPixmap && treeColumn && r.type == XmCONTENT && r.expands) {
+    // A folder without a picture of its own: the tree's closed or open one.
+    const Pixmap folder = FolderPicture(w, r.expanded);
+    if (folder != None) {
+      GridCell picture{};
+      picture.pixmap = folder;
+      picture.mask = None;
+      picture.pixWidth = picture.pixHeight = kFolderSize;
+      picture.pixDepth = 1;
+      DrawPixmapOn(w, picture, bg, XmALIGNMENT_LEFT, gc, &inner, &clip);
+      const int used = (g->grid.globalPixmapWidth ? (int)g->grid.globalPixmapWidth : (int)kFolderSize) + 4;
+      inner.x += used;
+      inner.width = (unsigned short)std::max(0, inner.width - used);
+    }
+  }
   if (hasPixmap) {
     int pw = c.pixWidth;
     // Nothing but the background is under the picture.

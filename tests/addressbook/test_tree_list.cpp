@@ -1,7 +1,7 @@
 /* Under Xvfb: the address-book tree of a local book driven with XTest -
 ** letter folders opened and closed by their graphic and by a double click,
 ** entries selected alone and with Ctrl, the command states of the
-** selection, a read-only book, the letter folders' open and close boxes;
+** selection, a read-only book, the letter folders' boxes and pictures;
 ** a picture of the open tree. */
 #include "logic/ab_fixture.h"
 
@@ -230,9 +230,10 @@ int CellEdge(Widget grid, int row, int x, int y, int dx, int dy)
 }
 
 /* Each letter folder shows the box that opens and closes it, with a plus
-** while it is closed and a minus once open, in the rows' text colour: the
-** tree's lines and sign are in the rows' own white, which would not show. */
-TEST(AddrBookTreeList, TheLetterFoldersShowTheirOpenAndCloseBoxes)
+** while it is closed and a minus once open, in the rows' text colour (the
+** tree's lines and sign are in the rows' own white, which would not show),
+** and beside it the tree's folder picture, closed or open. */
+TEST(AddrBookTreeList, TheLetterFoldersShowTheirBoxesAndFolders)
 {
   ABStore st;
   st.Entry("Adams", "Amy", "Acme");
@@ -266,6 +267,11 @@ TEST(AddrBookTreeList, TheLetterFoldersShowTheirOpenAndCloseBoxes)
     EXPECT_EQ(black, PixelAt(t.Grid(), bx + 4, cy)) << "the sign's bar";
     EXPECT_EQ(s.open ? white : black, PixelAt(t.Grid(), bx + 4, by + 2)) << "the plus's upright";
     EXPECT_EQ(white, PixelAt(t.Grid(), bx + 1, by + 1)) << "inside the box";
+    // the folder where a row's picture stands: 16 pixels from x 25
+    int ink = 0;
+    for (int i = 0; i < 16; i++)
+      for (int j = -8; j < 8; j++) ink += PixelAt(t.Grid(), left + 25 + i, cy + j) == black;
+    EXPECT_GT(ink, 20) << "the folder picture";
   }
   Screenshot(XtParent(t.form), "addressbook_tree_boxes");
 }

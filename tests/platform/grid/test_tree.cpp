@@ -1,10 +1,12 @@
 // The tree: levels, expand and collapse by the graphic and by resource,
-// hidden rows skipped by hit tests and traversal; and a picture of it.
+// hidden rows skipped by hit tests and traversal, the expand box and the
+// folder pictures of rows without their own; and a picture of it.
 #include <gtest/gtest.h>
 
 #include "XmL.h"
 #include "gui_env.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,30 @@ TEST_F(TreeTest, ABoxInTheCellsBackgroundTakesTheTextColour)
     EXPECT_EQ(gui::PixelAt(tree, bx + 4, by + 3), c.expanded ? c.bg : c.fg) << "the plus's upright";
     EXPECT_EQ(gui::PixelAt(tree, bx + 1, by + 1), c.bg) << "inside the box";
   }
+}
+
+/* A row that expands and has no picture of its own shows the tree's folder,
+** closed or open, in the cell's text colour where a picture would stand. */
+TEST_F(TreeTest, ARowWithoutAPictureShowsTheTreesFolder)
+{
+  const Pixel white = gui::Color("white"), black = gui::Color("black");
+  XtVaSetValues(tree, XmNrow, -1, XmNcolumn, -1, XmNcellBackground, white, XmNcellForeground, black, nullptr);
+  XmLGridRedrawAll(tree);
+  gui::Flush();
+  // the picture's place: 16 pixels from x 2 * level * 11 + 3, in the row's
+  // middle; a folder's bottom edge is a line across it (text has no such
+  // run): 15 pixels closed, 13 open
+  auto bottomRun = [&](int line, int level) {
+    const XRectangle r{(short)(2 * level * 11 + 3), (short)(line * Height()), 16, (unsigned short)Height()};
+    const std::vector<unsigned long> pixels = gui::Pixels(tree, r);
+    int longest = 0;
+    for (int y = 0; y < Height(); y++)
+      for (int x = 0, run = 0; x < 16; x++) longest = std::max(longest, run = pixels[y * 16 + x] == black ? run + 1 : 0);
+    return longest;
+  };
+  EXPECT_GE(bottomRun(0, 1), 13) << "Inbox, open: a folder";
+  EXPECT_GE(bottomRun(3, 1), 13) << "Sent, closed: a folder";
+  EXPECT_NE(bottomRun(0, 1), bottomRun(3, 1)) << "an open folder is not drawn as a closed one";
 }
 
 TEST_F(TreeTest, GraphicOfADeeperRowAnswersItsOwnRange)
