@@ -193,10 +193,11 @@ protected:
   int BoxInk(const e2e::Geometry &tree, int row)
   {
     const int x = tree.x + 4, y = tree.y + 28 + row * 37 / 2 - 7;
-    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 22, 15, AllPlanes, ZPixmap);
+    // up to the folder picture beside the box (from 27 pixels in)
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 20, 15, AllPlanes, ZPixmap);
     if (image == nullptr) return -1;
     int ink = 0;
-    for (int i = 0; i < 22; i++)
+    for (int i = 0; i < 20; i++)
       for (int j = 0; j < 15; j++) ink += XGetPixel(image, i, j) == BlackPixel(dpy, DefaultScreen(dpy));
     XDestroyImage(image);
     return ink;
