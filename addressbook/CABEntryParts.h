@@ -20,6 +20,19 @@ Widget Frame(Widget parent, const char *name, const char *titleName, const char 
              Widget &form);
 /* Attaches w by positions (hundredths) of its form; -1 leaves a side free. */
 void Place(Widget w, int top, int bottom, int left, int right);
+/* The label at position left of its form, as wide as its text; the field
+** from the label's right edge to position right. Top and bottom by
+** positions (-1 leaves them free), the same for both. */
+void PlaceBeside(Widget label, Widget field, int top, int bottom, int left, int right);
+/* The labels all as wide as the widest of their texts, so that the fields
+** placed beside them line up (in one form or in several). */
+void SameWidth(const Widget *labels, int count);
+/* The combination boxes all as wide as the widest text of their lists
+** needs, so that each kind shows whole whatever room its form has. */
+void FitWidest(const Widget *combos, int count);
+/* w keeps its own height, its top offset pixels below above (below its
+** form's top when above is null); its other sides as they are. */
+void PlaceBelow(Widget w, Widget above, int offset);
 /* A managed text field of at most maxLength characters, listened to. */
 CTextField *Field(Widget parent, const char *name, int maxLength, CListener *listener);
 /* The label's text. */

@@ -62,6 +62,7 @@ void CAdBookBusiness::create(Widget parent)
   Widget numbers = Frame(_w, "frame_numbers", nullptr, nullptr, "form_numbers", numbersForm);
   Place(numbers, 50, 97, 2, 98);
   int p = 0, q = 0;
+  Widget labels[kFields];
   for (int i = 0; i < kFields; i++) {
     const Row &r = kRows[i];
     Widget form = r.profile ? box : numbersForm;
@@ -69,10 +70,12 @@ void CAdBookBusiness::create(Widget parent)
     const int rows = r.profile ? 3 : 4;
     const int top = 3 + slot * 94 / rows, bottom = 3 + (slot + 1) * 94 / rows - 2;
     Widget label = Label(form, r.caption, r.text);
-    Place(label, top, bottom, 2, 28);
     mFields[i] = Field(form, r.field, r.width, this);
-    Place(mFields[i]->baseWidget(), top, bottom, 30, 98);
+    PlaceBeside(label, mFields[i]->baseWidget(), top, bottom, 2, 98);
+    labels[i] = label;
   }
+  // one column of fields through both frames
+  SameWidth(labels, kFields);
 }
 
 int CAdBookBusiness::GetData(OVIAPI_AddressBookEntry &entry)

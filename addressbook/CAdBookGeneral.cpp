@@ -8,6 +8,7 @@
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
+#include <utility>
 
 #include "CABEntryParts.h"
 #include "CComboBoxes.h"
@@ -130,9 +131,11 @@ void CAdBookGeneral::create(Widget parent)
   _w = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNfractionBase, 100, nullptr);
   installDestroyHandler();
 
-  // The address.
+  // The address, the telephones and the relationship one below the other,
+  // each as high as its rows.
   Widget addressFrame = Form(_w, "form_addressframe");
-  Place(addressFrame, 1, 45, 1, 99);
+  Place(addressFrame, -1, -1, 1, 99);
+  PlaceBelow(addressFrame, nullptr, 4);
   Widget frameAddress = nullptr, formAddress = nullptr;
   frameAddress = Frame(addressFrame, "frame_address", nullptr, nullptr, "form_address", formAddress);
   Place(frameAddress, 0, 100, 0, 100);
@@ -140,69 +143,94 @@ void CAdBookGeneral::create(Widget parent)
                                          XmHORIZONTAL, XmNchildType, XmFRAME_TITLE_CHILD, nullptr);
   Label(title, "s_address", "Address:");
   mAddressKind = Combo(title, "combo_address", 2);
+  // the labels of the left column as wide as the widest, the fields after them
   Widget form3 = Form(formAddress, "form3");
-  Place(form3, 2, 32, 1, 99);
-  Place(Label(form3, "s_street", "Street:"), 5, 95, 0, 18);
+  Place(form3, -1, -1, 1, 99);
+  PlaceBelow(form3, nullptr, 2);
+  Widget street = Label(form3, "s_street", "Street:");
   mStreet = Field(form3, "edit_street", 128, this);
-  Place(mStreet->baseWidget(), 5, 95, 20, 100);
+  PlaceBeside(street, mStreet->baseWidget(), 5, 95, 0, 100);
   Widget form2 = Form(formAddress, "form2");
-  Place(form2, 34, 64, 1, 99);
+  Place(form2, -1, -1, 1, 99);
+  PlaceBelow(form2, form3, 2);
   mProvince = Field(form2, "edit_province", 32, this);
-  Place(Label(form2, "s_province", "Prov/State:"), 5, 95, 51, 71);
-  Place(mProvince->baseWidget(), 5, 95, 72, 100);
+  Widget province = Label(form2, "s_province", "Prov/State:");
+  PlaceBeside(province, mProvince->baseWidget(), 5, 95, 51, 100);
   mCity = Field(form2, "edit_city", 32, this);
-  Place(Label(form2, "s_city", "City:"), 5, 95, 0, 18);
-  Place(mCity->baseWidget(), 5, 95, 20, 50);
+  Widget city = Label(form2, "s_city", "City:");
+  PlaceBeside(city, mCity->baseWidget(), 5, 95, 0, 50);
   Widget form1 = Form(formAddress, "form1");
-  Place(form1, 66, 98, 1, 99);
+  Place(form1, -1, -1, 1, 99);
+  PlaceBelow(form1, form2, 2);
+  XtVaSetValues(form1, XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 4, nullptr);
   mCountry = Combo(form1, "combo_country", 10);
   mCountry->set_tcombobox_editable(reinterpret_cast<void *>(1));
   mCountry->set_text_maxLength(reinterpret_cast<void *>(32));
-  Place(Label(form1, "s_country", "Country:"), 5, 95, 0, 18);
-  Place(mCountry->baseWidget(), 5, 95, 20, 50);
+  Widget country = Label(form1, "s_country", "Country:");
+  PlaceBeside(country, mCountry->baseWidget(), 5, 95, 0, 50);
   mPostalCode = Field(form1, "edit_postalCode", 16, this);
-  Place(Label(form1, "s_postalCode", "Postal/Zip Code:"), 5, 95, 51, 71);
-  Place(mPostalCode->baseWidget(), 5, 95, 72, 100);
+  Widget postalCode = Label(form1, "s_postalCode", "Postal/Zip Code:");
+  PlaceBeside(postalCode, mPostalCode->baseWidget(), 5, 95, 51, 100);
+  const Widget left[] = {street, city, country}, right[] = {province, postalCode};
+  SameWidth(left, 3);
+  SameWidth(right, 2);
 
-  // Telephones, e-mail and web page.
+  // Telephones, e-mail and web page: each row as high as its controls, the
+  // kind boxes as wide as their widest kind.
   Widget phoneFrame = Form(_w, "form_phoneframe");
-  Place(phoneFrame, 46, 84, 1, 99);
+  Place(phoneFrame, -1, -1, 1, 99);
+  PlaceBelow(phoneFrame, addressFrame, 4);
   Widget formPhones = nullptr;
   Widget framePhones = Frame(phoneFrame, "frame_phones", "s_phone", "Phone", "form_phones", formPhones);
   Place(framePhones, 0, 100, 0, 100);
   Widget spacer = Label(formPhones, "label_spacer", " ");
-  Place(spacer, 0, 6, 0, 20);
+  Place(spacer, 0, -1, 0, -1);
   Widget form = Form(formPhones, "form");
-  Place(form, 4, 40, 1, 99);
+  Place(form, -1, -1, 1, 99);
+  PlaceBelow(form, nullptr, 2);
   mPhoneKind = Combo(form, "combo_phone", 10);
-  Place(mPhoneKind->baseWidget(), 10, 90, 0, 20);
   mPhone = new CPhoneControl("phone");
   mPhone->create(form);
   mPhone->manage();
-  Place(mPhone->baseWidget(), 0, 100, 21, 100);
+  Place(mPhone->baseWidget(), 0, 100, -1, 100);
   Widget dummy = nullptr;
   Widget frameEmail = Frame(formPhones, "frame_editEmail", nullptr, nullptr, nullptr, dummy);
-  Place(frameEmail, 44, 70, 1, 20);
   mEmailKind = Combo(frameEmail, "combo_email", 2);
   mEmail = Field(formPhones, "edit_email", 64, this);
-  Place(mEmail->baseWidget(), 44, 70, 21, 99);
   Widget frameWeb = Frame(formPhones, "frame_editWebPage", nullptr, nullptr, nullptr, dummy);
-  Place(frameWeb, 72, 98, 1, 20);
   mWebKind = Combo(frameWeb, "combo_webPage", 2);
   mWebPage = Field(formPhones, "edit_webPage", 128, this);
-  Place(mWebPage->baseWidget(), 72, 98, 21, 99);
+  // e-mail and web page below the number, each field beside its kind
+  Widget above = form;
+  for (const auto &row : {std::make_pair(frameEmail, mEmail->baseWidget()), std::make_pair(frameWeb, mWebPage->baseWidget())}) {
+    Place(row.first, -1, -1, 1, -1);
+    PlaceBelow(row.first, above, 2);
+    XtVaSetValues(row.second, XmNtopAttachment, XmATTACH_OPPOSITE_WIDGET, XmNtopWidget, row.first,
+                  XmNbottomAttachment, XmATTACH_OPPOSITE_WIDGET, XmNbottomWidget, row.first, XmNleftAttachment,
+                  XmATTACH_WIDGET, XmNleftWidget, row.first, XmNleftOffset, 4, XmNrightAttachment,
+                  XmATTACH_POSITION, XmNrightPosition, 99, nullptr);
+    above = row.first;
+  }
+  XtVaSetValues(frameWeb, XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 4, nullptr);
 
   // The relationship.
   Widget formRelation = nullptr;
   Widget frameRelation = Frame(_w, "frame_relation", nullptr, nullptr, "form_relation", formRelation);
-  Place(frameRelation, 85, 99, 1, 99);
-  Place(Label(formRelation, "s_relation", "Relationship:"), 5, 95, 1, 20);
+  Place(frameRelation, -1, -1, 1, 99);
+  PlaceBelow(frameRelation, phoneFrame, 4);
+  Widget relation = Label(formRelation, "s_relation", "Relationship:");
   mRelation = Combo(formRelation, "combo_relation", 11);
-  Place(mRelation->baseWidget(), 5, 95, 21, 60);
+  PlaceBeside(relation, mRelation->baseWidget(), 5, 95, 1, 60);
 
   mPhone->AddListener(this);
   InitializeComboBoxes();
   SetLabel(spacer, " ");
+  const Widget kinds[] = {mPhoneKind->baseWidget(), mEmailKind->baseWidget(), mWebKind->baseWidget()};
+  FitWidest(kinds, 3);
+  // the kind beside the number's fields, level with them
+  XtVaSetValues(kinds[0], XmNleftAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, nullptr);
+  XtVaSetValues(mPhone->baseWidget(), XmNleftAttachment, XmATTACH_WIDGET, XmNleftWidget, kinds[0], XmNleftOffset, 4,
+                nullptr);
 }
 
 void CAdBookGeneral::InitializeComboBoxes()

@@ -82,13 +82,13 @@ void CAdBookPersonal::create(Widget parent)
 {
   _w = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNfractionBase, 100, nullptr);
   installDestroyHandler();
-  Place(Label(_w, "s_nickName", "Nickname"), 2, 10, 2, 16);
+  Widget nickName = Label(_w, "s_nickName", "Nickname");
   mNickName = Field(_w, "edit_nickName", 32, this);
-  Place(mNickName->baseWidget(), 2, 10, 17, 48);
-  Place(Label(_w, "s_spouse", "Spouse"), 2, 10, 50, 62);
+  PlaceBeside(nickName, mNickName->baseWidget(), 2, 10, 2, 48);
+  Widget spouse = Label(_w, "s_spouse", "Spouse");
   mSpouse = Field(_w, "edit_spouse", 64, this);
   set_ctextfield_columns(mSpouse, 22);
-  Place(mSpouse->baseWidget(), 2, 10, 63, 98);
+  PlaceBeside(spouse, mSpouse->baseWidget(), 2, 10, 50, 98);
 
   Widget dates = nullptr;
   Widget frame = Frame(_w, "frame_importantDates", "s_importantDates", "Important Dates", "form_importantDates", dates);

@@ -126,14 +126,13 @@ void CAddBookEntryDlg::create(Widget parent)
   XtAddCallback(mForm, XmNhelpCallback, Forward<CAddBookEntryDlg, &CAddBookEntryDlg::DoContextHelp>, this);
 
   using CABEntryParts::Place;
+  using CABEntryParts::PlaceBeside;
   mLastLabel = CABEntryParts::Label(mForm, "s_lastName", "Last Name:");
-  Place(mLastLabel, 2, 7, 2, 16);
   mLastName = CABEntryParts::Field(mForm, "edit_lastName", 40, nullptr);
-  Place(mLastName->baseWidget(), 2, 7, 17, 50);
+  PlaceBeside(mLastLabel, mLastName->baseWidget(), 2, 7, 2, 50);
   mFirstLabel = CABEntryParts::Label(mForm, "s_firstName", "First Name:");
-  Place(mFirstLabel, 2, 7, 52, 66);
   mFirstName = CABEntryParts::Field(mForm, "edit_firstName", 32, nullptr);
-  Place(mFirstName->baseWidget(), 2, 7, 67, 98);
+  PlaceBeside(mFirstLabel, mFirstName->baseWidget(), 2, 7, 52, 98);
 
   mOk = DialogParts::NewButton(mForm, "btn_ok", "OK", 10, 30, 5, Forward<CAddBookEntryDlg, &CAddBookEntryDlg::DoOK>,
                                this);

@@ -92,19 +92,20 @@ void CAddrBookView::create(Widget parent)
   mList = new CAddrBookListBox(mListForm);
   mList->AddListener(this);
 
-  mEntryPane = XtVaCreateManagedWidget("addBookEntryForm", xmFormWidgetClass, mPaned, XmNwidth, 700, nullptr);
+  // a narrow window narrows the tree: the entry form keeps the room its labels need
+  mEntryPane = XtVaCreateManagedWidget("addBookEntryForm", xmFormWidgetClass, mPaned, XmNwidth, 700, XmNpaneMinimum,
+                                       kEntryMinimumWidth, nullptr);
+  XtVaSetValues(mListForm, XmNpaneMinimum, kMinimumWidth - kEntryMinimumWidth - kSashRoom, nullptr);
   mTabForm = XtVaCreateWidget("tabStackForm", xmFormWidgetClass, mEntryPane, XmNfractionBase, 100,
                               XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
                               XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
-  using CABEntryParts::Place;
+  using CABEntryParts::PlaceBeside;
   mLastLabel = CABEntryParts::Label(mTabForm, "s_lastName", "Last Name:");
-  Place(mLastLabel, 1, 6, 1, 15);
   mLastName = CABEntryParts::Field(mTabForm, "edit_lastName", 40, nullptr);
-  Place(mLastName->baseWidget(), 1, 6, 16, 49);
+  PlaceBeside(mLastLabel, mLastName->baseWidget(), -1, -1, 1, 49);
   mFirstLabel = CABEntryParts::Label(mTabForm, "s_firstName", "First Name:");
-  Place(mFirstLabel, 1, 6, 51, 65);
   mFirstName = CABEntryParts::Field(mTabForm, "edit_firstName", 32, nullptr);
-  Place(mFirstName->baseWidget(), 1, 6, 66, 99);
+  PlaceBeside(mFirstLabel, mFirstName->baseWidget(), -1, -1, 51, 99);
 
   // the names' row keeps the fields' own height (a share of a short window
   // cut their text); the labels stand beside the fields, the tabs below them

@@ -45,6 +45,9 @@ public:
          kMsgCollapseAll = 79, kMsgHideDetails = 80, kMsgShowDetails = 81, kMsgDuplicate = 82, kMsgDelete = 83,
          kMsgTreeWidth = 84, kMsgBookmark = 85, kMsgUnbookmark = 86, kMsgNextBookmark = 87 };
   enum { kDefaultListWidth = 450 };
+  // The smallest work area in which the names and every page show whole:
+  // the entry form's own smallest width, the sash and a narrowed tree.
+  enum { kEntryMinimumWidth = 440, kSashRoom = 12, kMinimumWidth = 660, kMinimumHeight = 480 };
 
   /* window may be null (no menus to adjust); listWidth -1: 450. */
   CAddrBookView(const char *name, Widget parent, CWindow *window, VRX_AddrBookFrame &frame, int listWidth);

@@ -345,6 +345,7 @@ static void Destroy(Widget w)
     for (GridCell &c : r->cells) FreeCell(c);
   if (g->grid.gc) XFreeGC(XtDisplay(w), g->grid.gc);
   FreeIcons(w);
+  FreeFolderPictures(w);
   XmFontListFree(g->grid.fontList);
   fontGeneration++;
   delete g->grid.m;
@@ -771,8 +772,9 @@ static void Line(Display *d, Window win, GC gc, Pixel p, int x1, int y1, int x2,
   AxisLine(d, win, gc, x1, y1, x2, y2);
 }
 
-/* The row's lines and its expand box, on the cell's background bg. */
-static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle &rect, int index, Pixel bg)
+/* The row's lines and its expand box, on the cell's background bg with its
+** text in fg. */
+static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle &rect, int index, Pixel bg, Pixel fg)
 {
   XmLGridWidget g = G(w);
   Display *d = XtDisplay(w);
@@ -801,15 +803,16 @@ static void DrawTreeGraphic(Widget w, const _XmLGridRowRec &r, const XRectangle 
     int bx = rect.x + TreeBoxLeft(w, r.level) + 2;
     int by = cy - 4;
     // Inside the box the cell's own background, so that the sign shows
-    // whatever the widget's background.
+    // whatever the widget's background. A sign or box in that background's
+    // colour would not show: it takes the cell's text colour (a tree whose
+    // lines are meant not to show still shows what opens and closes).
+    const Pixel signColour = sign ? g->grid.plusMinusColor : fg;
     Foreground(d, gc, bg);
     XFillRectangle(d, win, gc, bx, by, 9, 9);
-    if (sign) Line(d, win, gc, g->grid.plusMinusColor, bx + 2, cy, bx + 6, cy);
-    if (sign && !r.expanded) Line(d, win, gc, g->grid.plusMinusColor, bx + 4, by + 2, bx + 4, by + 6);
-    if (lines) {
-      Foreground(d, gc, g->grid.connectingLineColor);
-      XDrawRectangle(d, win, gc, bx, by, 8, 8);
-    }
+    Line(d, win, gc, signColour, bx + 2, cy, bx + 6, cy);
+    if (!r.expanded) Line(d, win, gc, signColour, bx + 4, by + 2, bx + 4, by + 6);
+    Foreground(d, gc, lines ? g->grid.connectingLineColor : signColour);
+    XDrawRectangle(d, win, gc, bx, by, 8, 8);
   }
 }
 
@@ -857,7 +860,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   inner.y += c.a.margin[2];
   inner.height = (unsigned short)std::max(0, rect.height - c.a.margin[2] - c.a.margin[3]);
   if (treeColumn && r.type == XmCONTENT) {
-    DrawTreeGraphic(w, r, rect, index, bg);
+    DrawTreeGraphic(w, r, rect, index, bg, fg);
     int shift = TreeIconLeft(w, r.level) - c.a.margin[0];
     inner.x += shift;
     inner.width = (unsigned short)std::max(0, inner.width - shift);
@@ -876,6 +879,21 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     }
   }
   if (hasPixmap && c.pixDepth != (unsigned)g->core.depth && c.pixDepth != 1) hasPixmap = false;
+  if (!hasPixmap && treeColumn && r.type == XmCONTENT && r.expands) {
+    // A folder without a picture of its own: the tree's closed or open one.
+    const Pixmap folder = FolderPicture(w, r.expanded);
+    if (folder != None) {
+      GridCell picture{};
+      picture.pixmap = folder;
+      picture.mask = None;
+      picture.pixWidth = picture.pixHeight = kFolderSize;
+      picture.pixDepth = 1;
+      DrawPixmapOn(w, picture, bg, XmALIGNMENT_LEFT, gc, &inner, &clip);
+      const int used = (g->grid.globalPixmapWidth ? (int)g->grid.globalPixmapWidth : (int)kFolderSize) + 4;
+      inner.x += used;
+      inner.width = (unsigned short)std::max(0, inner.width - used);
+    }
+  }
   if (hasPixmap) {
     int pw = c.pixWidth;
     // Nothing but the background is under the picture.

@@ -79,6 +79,12 @@ void DrawPixmap(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pi
 void DrawPixmapOn(Widget w, const GridCell &c, Pixel bg, unsigned char alignment, GC gc, XRectangle *rect,
                   XRectangle *clipRect);
 void FreeIcons(Widget w);
+// The tree's folder picture (a bitmap kFolderSize square) for an expanding
+// row without a picture of its own, made once per grid; None before the
+// grid has a window.
+enum { kFolderSize = 16 };
+Pixmap FolderPicture(Widget w, bool open);
+void FreeFolderPictures(Widget w);
 
 // Whether the GC has a clip (mask or rectangles), as Xlib's cache of its
 // values says; Unclip takes one off, sending nothing when none is set.

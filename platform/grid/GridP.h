@@ -94,6 +94,7 @@ struct GridModel {
                                     caller placed it (may be negative: past the edge) */
   bool vsbPlaced;                /* the caller placed the bar; else at its own width */
   std::vector<IconOnBackground> icons; /* the latest last; freed with the grid */
+  Pixmap folders[2] = {None, None};    /* the tree's closed and open folders */
 };
 #else
 struct GridModel;

@@ -17,6 +17,7 @@
 #include "CChooseAdBook.h"
 #include "CTextField.h"
 #include "dialog_env.h"
+#include "whole_labels.h"
 #include "entry_env.h"
 #include "Xi.h"
 
@@ -24,6 +25,13 @@ using namespace ctltest;
 using namespace abtest;
 
 namespace {
+
+/* The dialog's picture, and every label, button and kind box in it whole. */
+void Pictured(Widget shell, const char *name)
+{
+  Screenshot(shell, name);
+  EXPECT_EQ((std::vector<std::string>{}), abtest::CutTexts(shell)) << name;
+}
 
 std::string Title(Widget shell)
 {
@@ -135,7 +143,7 @@ TEST(ChooseAdBook, TitlesByPurposeAndADoubleClickIsOk)
   WhenShown(AppShell(), "CChooseAdBook", [&](Widget shell) {
     Widget grid = Child(shell, "*grid");
     rows = Rows(grid);
-    Screenshot(shell, "addressbook_choose_book");
+    Pictured(shell, "addressbook_choose_book");
     DoubleClicks doubleClicks;
     int x = 0, y = 0;
     if (RowPoint(grid, 1, x, y)) {
@@ -197,7 +205,7 @@ TEST(ABInfoDialog, ANewBookIsCreatedWithTheTypedName)
     label1 = entrytest::TextOf(Child(shell, "*edit_label1"));
     label4 = entrytest::TextOf(Child(shell, "*edit_label4"));
     Retype(shell, "*edit_label2", "shoe size");
-    Screenshot(shell, "addressbook_new_book");
+    Pictured(shell, "addressbook_new_book");
     // "family" is taken: an error, and the dialog stays.
     WhenShown(shell, "CAlert", [&](Widget alert) { Click(Child(alert, "*btn1")); });
     Click(Child(shell, "*btn_ok"));
@@ -241,7 +249,7 @@ TEST(ABInfoDialog, APublicBookWithoutTheRightIsReadOnly)
     XiTabStackSelectTab(Child(shell, "*tab_labels"), True);
     Flush();
     labelEditable = Editable(shell, "*edit_label1");
-    Screenshot(shell, "addressbook_public_book");
+    Pictured(shell, "addressbook_public_book");
     Click(Child(shell, "*btn_ok"));
   });
   ASSERT_EQ(1, CABInfoDialog::Display(AppShell(), pub));
@@ -314,7 +322,7 @@ TEST(AddrBookFilter, RowsComeAndGoAndTheFilterNarrowsTheTree)
       entrytest::FocusOn(second);
       entrytest::Type(second, "acme");
     }
-    Screenshot(shell, "addressbook_filter");
+    Pictured(shell, "addressbook_filter");
     Click(Child(shell, "*btn_ok"));
   });
   ASSERT_EQ(1, CAddrBookFilter::Display(AppShell(), &st.s.db, filter));
@@ -397,7 +405,7 @@ TEST(ABSettingsDialog, OpenedOnSortingOkGivesTheFlags)
     secondary = Current(sSettings->SortingTab()->GetSecondaryMenu());
     tertiary = Current(sSettings->SortingTab()->GetTertiaryMenu());
     tertiarySensitive = Sensitive(shell, "*combo_tertiarySort*text");
-    Screenshot(shell, "addressbook_settings_sorting");
+    Pictured(shell, "addressbook_settings_sorting");
     Click(Child(shell, "*btn_ok"));
   });
   ASSERT_EQ(1, CABSettingsDialog::Display(AppShell(), prefs, flags, book, ABSORT));
@@ -429,7 +437,7 @@ TEST(ABSettingsDialog, TwoLettersChosenOnFoldersGiveTheGrouping)
     three = XmToggleButtonGetState(Child(shell, "*btn_threeLetters"));
     noneShown = Managed(shell, "*btn_noFolders");
     Click(Child(shell, "*btn_twoLetters"));
-    Screenshot(shell, "addressbook_settings_folders");
+    Pictured(shell, "addressbook_settings_folders");
     XiTabStackSelectTab(Child(shell, "*tab_columns"), True);
     Flush();
     columns[0] = Current(sSettings->ColumnsTab()->GetFirstColumn());

@@ -3,7 +3,9 @@
 ** the form, its telephone number and last name typed, another entry
 ** chosen and the change read back from the store; a column title clicked
 ** to sort by company; the details hidden and shown again with the tree's
-** width kept; pictures of the frame with no entry and with one. */
+** width kept; pictures of the frame with no entry and with one; every
+** label and kind box of the names and the four pages whole at the book
+** window's first and smallest sizes. */
 #include "logic/ab_fixture.h"
 
 #include <X11/extensions/XTest.h>
@@ -15,9 +17,12 @@
 #include "CAddrBookView.h"
 #include "CTextField.h"
 #include "dialog_env.h"
+#include "whole_labels.h"
+#include "support/window_png.h"
 
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
+#include <Xm/TabStack.h>
 
 using namespace ctltest;
 using namespace abtest;
@@ -29,15 +34,15 @@ struct Shown {
   Widget form;
   CAddrBookFrame *frame;
   int listWidth = 0;   // the tree's width as made
-  Shown(ABStore &st, const char *name)
+  Shown(ABStore &st, const char *name, int width = 790, int height = 590, int treeWidth = 330)
   {
-    form = NewForm(name, 790, 590);
+    form = NewForm(name, width, height);
     frame = CAddrBookFrame::CreateFrame(form, st.s.db, nullptr, st.book, -1);
     XtVaSetValues(frame->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
                   XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
     frame->manage();
     listWidth = View().GetListBoxWidth();
-    View().SetABListBoxWidth(330);
+    if (treeWidth > 0) View().SetABListBoxWidth(treeWidth);
     View().ShowEntryForm();
     // wholly on the screen, for the pictures
     XtVaSetValues(XtParent(form), XmNx, 0, XmNy, 0, nullptr);
@@ -181,4 +186,44 @@ TEST(AddrBookFrame, AReadOnlyBookKeepsTheNamesReadOnly)
   EXPECT_FALSE(editable);
   XtVaGetValues(t.View().FirstNameField()->GetTextWidget(), XmNeditable, &editable, nullptr);
   EXPECT_FALSE(editable);
+}
+
+/* At the book window's first size (900 by 600: a work area of 900 by 480
+** under the menus, tool bar and status line) and at its smallest, the tree
+** at its own default width: every label of the names and of the four pages
+** shows whole in its font, inside its parent, and so do the kind boxes'
+** texts. */
+TEST(AddrBookFrame, EveryTextShowsWholeAtTheWindowsSizes)
+{
+  const struct {
+    const char *name;
+    int width, height;
+  } sizes[] = {{"first", 900, 480}, {"smallest", CAddrBookView::kMinimumWidth, CAddrBookView::kMinimumHeight}};
+  for (const auto &size : sizes) {
+    SCOPED_TRACE(size.name);
+    ABStore st;
+    st.Entry("Adams", "Amy", "Zenith");
+    const std::string name = std::string("addressbook_frame_") + size.name + "_size";
+    Shown t(st, name.c_str(), size.width, size.height, -1);
+    CAddrBookView &view = t.View();
+    t.ClickGraphic(0);
+    ASSERT_TRUE(RunUntil([&] { return t.RowOf("Adams") > 0; })) << "ABC opened";
+    t.ClickRow(t.RowOf("Adams"));
+    ASSERT_TRUE(RunUntil([&] { return view.mEntryOnForm == 1; })) << "the entry on the form";
+    for (const char *tab : {"tab_general", "tab_business", "tab_personal", "tab_notes"}) {
+      SCOPED_TRACE(tab);
+      Widget page = Child(view.TabStack(), tab);
+      ASSERT_NE(nullptr, page);
+      XmTabStackSelectTab(page, True);
+      Flush();
+      EXPECT_EQ((std::vector<std::string>{}), CutTexts(view.RightView()));
+    }
+    XmTabStackSelectTab(Child(view.TabStack(), "tab_general"), True);
+    // the screen's corner: the frame's own window cannot be read back
+    // while its panes reach past it
+    if (const char *dir = getenv("HV_SCREENSHOT_DIR")) {
+      Flush();
+      hvtest::WriteWindowPng(Dpy(), DefaultRootWindow(Dpy()), std::string(dir) + "/" + name + ".png");
+    }
+  }
 }

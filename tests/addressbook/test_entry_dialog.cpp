@@ -24,6 +24,7 @@
 #include "VRX_GenPrefs.h"
 #include "Xi.h"
 #include "dialog_env.h"
+#include "whole_labels.h"
 #include "entry_env.h"
 #include "ovicmp.h"
 #include "oviapi2.h"
@@ -158,6 +159,10 @@ TEST(ABEntryDialog, AnEntryTypedInIsSavedAndReadBack)
   std::string dialogTitle, phoneKind, emailKind, webKind, addressKind, firstTab;
   bool date2Reported = false;
   std::string caption2;
+  std::vector<std::string> cut;   // what of each page does not show whole
+  auto lookOver = [&](Widget shell, const char *page) {
+    for (const std::string &c : abtest::CutTexts(shell)) cut.push_back(std::string(page) + ": " + c);
+  };
   WhenShown(AppShell(), "CAddBookEntryDlg", [&](Widget shell) {
     CAddBookEntryDlg &d = *sDialog;
     dialogTitle = Title(shell);
@@ -171,11 +176,13 @@ TEST(ABEntryDialog, AnEntryTypedInIsSavedAndReadBack)
     TypeInto(d.General()->Email()->GetTextWidget(), "anna");
     TypeInto(d.General()->City()->GetTextWidget(), "paris");
     Screenshot(shell, "addressbook_entry_general");
+    lookOver(shell, "general");
 
     ShowTab(d.Business());
     TypeInto(d.Business()->GetField(0)->GetTextWidget(), title32.c_str());
     TypeInto(d.Business()->GetField(1)->GetTextWidget(), company64.c_str());
     Screenshot(shell, "addressbook_entry_business");
+    lookOver(shell, "business");
 
     ShowTab(d.Personal());
     Click(d.Personal()->Toggle(VRX_ABPagePersonal::kCustom2));
@@ -184,12 +191,14 @@ TEST(ABEntryDialog, AnEntryTypedInIsSavedAndReadBack)
     TypeInto(d.Personal()->Naming(VRX_ABPagePersonal::kCustom2)->GetTextWidget(), "wedding");
     TypeInto(d.Personal()->NickName()->GetTextWidget(), "annie");
     Screenshot(shell, "addressbook_entry_personal");
+    lookOver(shell, "personal");
 
     // Notes streams are kept by the local store only (the test below).
     ShowTab(d.NotesPage());
     TypeInto(d.NotesPage()->GetUserField(1)->GetTextWidget(), user40.c_str());
     caption2 = XmStringOf(d.NotesPage()->GetUserLabel(1));
     Screenshot(shell, "addressbook_entry_notes");
+    lookOver(shell, "notes");
     Click(d.OkButton());
   }, &shown);
   OVIAPI_xFHId none;
@@ -204,6 +213,7 @@ TEST(ABEntryDialog, AnEntryTypedInIsSavedAndReadBack)
   EXPECT_EQ("Web Page 1", webKind);
   EXPECT_EQ("Business", addressKind);
   EXPECT_TRUE(date2Reported);
+  EXPECT_EQ((std::vector<std::string>{}), cut) << "every label, button and kind whole";
   ASSERT_EQ(1, ok);
   ASSERT_FALSE(ABEntryIdxIsNull(&saved.xFHId));
 

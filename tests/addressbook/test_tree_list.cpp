@@ -1,7 +1,8 @@
 /* Under Xvfb: the address-book tree of a local book driven with XTest -
 ** letter folders opened and closed by their graphic and by a double click,
 ** entries selected alone and with Ctrl, the command states of the
-** selection, a read-only book; a picture of the open tree. */
+** selection, a read-only book, the letter folders' boxes and pictures;
+** a picture of the open tree. */
 #include "logic/ab_fixture.h"
 
 #include <X11/extensions/XTest.h>
@@ -9,6 +10,8 @@
 
 #include "CAddrBookListBox.h"
 #include "CAddrBookTreeHooks.h"
+#include "CApplication.h"
+#include "CColorTable.h"
 #include "dialog_env.h"
 
 using namespace ctltest;
@@ -201,6 +204,76 @@ TEST(AddrBookTreeList, ExpandCollapseSelectAndCommandStates)
     ASSERT_TRUE(RunUntil([&] { return list.CountFolders() == 11; }));
   }
   EXPECT_TRUE(list.IsDropSite());
+}
+
+/* The pixel at x, y of w's window. */
+unsigned long PixelAt(Widget w, int x, int y)
+{
+  XImage *image = XGetImage(Dpy(), XtWindow(w), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return ~0ul;
+  const unsigned long p = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return p;
+}
+
+/* The first pixel of a content cell of the grid from (x, y) on in the
+** direction (dx, dy), or -1. */
+int CellEdge(Widget grid, int row, int x, int y, int dx, int dy)
+{
+  for (int i = 0; i < 400; i++, x += dx, y += dy) {
+    unsigned char rt = 0, ct = 0;
+    int r = -1, c = -1;
+    if (XmLGridXYToRowColumn(grid, x, y, &rt, &r, &ct, &c) == 0 && rt == XmCONTENT && r == row && c == 0)
+      return dx ? x : y;
+  }
+  return -1;
+}
+
+/* Each letter folder shows the box that opens and closes it, with a plus
+** while it is closed and a minus once open, in the rows' text colour (the
+** tree's lines and sign are in the rows' own white, which would not show),
+** and beside it the tree's folder picture, closed or open. */
+TEST(AddrBookTreeList, TheLetterFoldersShowTheirBoxesAndFolders)
+{
+  ABStore st;
+  st.Entry("Adams", "Amy", "Acme");
+  Hooks hooks;
+  Shown t(st, 1, "abtree_boxes");
+  CApplication *app = CApplication::GetApp();
+  ASSERT_TRUE(app && app->GetColorTable());
+  const Pixel white = app->GetColorTable()->CColorToPixel(14), black = app->GetColorTable()->CColorToPixel(4);
+  // the first folder's cell: its left edge and its middle
+  int x = 0, y = 0;
+  ASSERT_TRUE(CellPoint(t.Grid(), XmCONTENT, 0, 0, x, y));
+  const int left = CellEdge(t.Grid(), 0, 0, y, 1, 0), top = CellEdge(t.Grid(), 0, x, 0, 0, 1);
+  int bottom = top;
+  while (CellEdge(t.Grid(), 0, x, bottom + 1, 0, 1) == bottom + 1) bottom++;
+  ASSERT_GE(left, 0);
+  ASSERT_GT(bottom, top);
+  // a letter folder is a row of level 1: its box 9 pixels from the cell's left
+  const int bx = left + 9, cy = top + (bottom - top + 1) / 2, by = cy - 4;
+  const struct {
+    const char *when;
+    bool open;
+  } states[] = {{"closed", false}, {"opened", true}};
+  for (const auto &s : states) {
+    SCOPED_TRACE(s.when);
+    if (s.open) {
+      t.ClickGraphic(0);
+      ASSERT_TRUE(RunUntil([&] { return t.list->CountFolders() == 12; })) << "ABC opened by its box";
+    }
+    EXPECT_EQ(black, PixelAt(t.Grid(), bx, cy)) << "the box's left side";
+    EXPECT_EQ(black, PixelAt(t.Grid(), bx + 4, by)) << "its top";
+    EXPECT_EQ(black, PixelAt(t.Grid(), bx + 4, cy)) << "the sign's bar";
+    EXPECT_EQ(s.open ? white : black, PixelAt(t.Grid(), bx + 4, by + 2)) << "the plus's upright";
+    EXPECT_EQ(white, PixelAt(t.Grid(), bx + 1, by + 1)) << "inside the box";
+    // the folder where a row's picture stands: 16 pixels from x 25
+    int ink = 0;
+    for (int i = 0; i < 16; i++)
+      for (int j = -8; j < 8; j++) ink += PixelAt(t.Grid(), left + 25 + i, cy + j) == black;
+    EXPECT_GT(ink, 20) << "the folder picture";
+  }
+  Screenshot(XtParent(t.form), "addressbook_tree_boxes");
 }
 
 TEST(AddrBookTreeList, AReadOnlyBook)

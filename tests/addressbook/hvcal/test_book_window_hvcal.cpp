@@ -5,8 +5,10 @@
 ** holds the window's details state and the tree's width, and the next
 ** start opens the book's window again. On line the books live in demo's
 ** local store, made at his first sign-in with the server's books in it: a
-** letter folder of the company book opened, an entry's phone changed in
-** the form and another entry chosen, the change read back from the store.
+** letter folder of the company book opened by its box (a plus, then a
+** minus), an entry's phone changed in
+** the form and another entry chosen, the change read back from the store;
+** the names' labels whole at the window's first and smallest sizes.
 ** Driven only through the X server (XTest, widgets by name through
 ** Editres). */
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include "e2e/editres_client.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <stdlib.h>
@@ -166,6 +169,39 @@ protected:
   {
     ClickAt(tree.x + x, tree.y + 28 + row * 37 / 2);
   }
+  /* The names' labels each at least as wide as its text in the font the
+  ** resources give dialogs and fields (and its margins), the field beside
+  ** it not over it. */
+  void ExpectNamesWhole(Window book, const char *when)
+  {
+    XFontStruct *font = XLoadQueryFont(dpy, "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1");
+    ASSERT_NE(nullptr, font) << "the resources' font";
+    const struct {
+      const char *label, *text, *field;
+    } names[] = {{"s_lastName", "Last Name:", "edit_lastName"}, {"s_firstName", "First Name:", "edit_firstName"}};
+    for (const auto &n : names) {
+      const e2e::Geometry label = Where(book, n.label, "tabStackForm"), field = Where(book, n.field, "tabStackForm");
+      ASSERT_TRUE(label.mapped && field.mapped) << when << ": " << n.label;
+      const int need = XTextWidth(font, n.text, static_cast<int>(strlen(n.text))) + 2 * 2;
+      EXPECT_GE(label.width, need) << when << ": \"" << n.text << "\" is cut";
+      EXPECT_GE(field.x, label.x + label.width) << when << ": " << n.field << " over its label";
+    }
+    XFreeFont(dpy, font);
+  }
+  /* The black pixels about the open and close box of a row of the tree: the
+  ** box 9 pixels square in the row's middle, 11 pixels from its left. */
+  int BoxInk(const e2e::Geometry &tree, int row)
+  {
+    const int x = tree.x + 4, y = tree.y + 28 + row * 37 / 2 - 7;
+    // up to the folder picture beside the box (from 27 pixels in)
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 20, 15, AllPlanes, ZPixmap);
+    if (image == nullptr) return -1;
+    int ink = 0;
+    for (int i = 0; i < 20; i++)
+      for (int j = 0; j < 15; j++) ink += XGetPixel(image, i, j) == BlackPixel(dpy, DefaultScreen(dpy));
+    XDestroyImage(image);
+    return ink;
+  }
   Window OpenCompanyBook(Window main)
   {
     if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
@@ -302,9 +338,13 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
   ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
   hvtest::WaitUntilSettled(dpy, book);
 
-  // the first letter folder opened by its graphic: Abbott, Adams, ...
+  // the first letter folder opened by its box: Abbott, Adams, ...; the box
+  // shows a plus, then a minus
+  const int closed = BoxInk(tree, 0);
+  EXPECT_GE(closed, 4 * 8 + 9) << "the folder's box and its plus";
   ClickTreeRow(tree, 0, 12);
   hvtest::WaitUntilSettled(dpy, book);
+  EXPECT_EQ(closed - 4, BoxInk(tree, 0)) << "the plus became a minus";
   Shot("addressbook_online_folder");
   // Anna Abbott chosen: the form shows her
   ClickTreeRow(tree, 1, 100);
@@ -336,6 +376,23 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
   ClickTreeRow(tree, 2, 100);
   hvtest::WaitUntilSettled(dpy, book);
   Shot("addressbook_online_next_entry");
+  ExpectNamesWhole(book, "first size");
+  // the window made as small as it lets itself be: the names still whole
+  XSizeHints hints;
+  long supplied = 0;
+  ASSERT_TRUE(XGetWMNormalHints(dpy, book, &hints, &supplied));
+  ASSERT_TRUE(hints.flags & PMinSize) << "the window has a smallest size";
+  EXPECT_LT(hints.min_width, 900);
+  EXPECT_LE(hints.min_height, 600);
+  XResizeWindow(dpy, book, hints.min_width, hints.min_height);
+  XSync(dpy, False);
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    const e2e::Geometry pane = Where(book, "addBookEntryForm", "", 1);
+    return pane.mapped && pane.x + pane.width <= hints.min_width + 10;
+  }, 30)) << "the window did not take its smallest size";
+  hvtest::WaitUntilSettled(dpy, book);
+  Shot("addressbook_online_smallest");
+  ExpectNamesWhole(book, "smallest size");
   ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
 

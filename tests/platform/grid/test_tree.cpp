@@ -1,10 +1,12 @@
 // The tree: levels, expand and collapse by the graphic and by resource,
-// hidden rows skipped by hit tests and traversal; and a picture of it.
+// hidden rows skipped by hit tests and traversal, the expand box and the
+// folder pictures of rows without their own; and a picture of it.
 #include <gtest/gtest.h>
 
 #include "XmL.h"
 #include "gui_env.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,61 @@ TEST_F(TreeTest, TheExpandSignShowsOnTheCellsBackground)
   EXPECT_EQ(gui::PixelAt(tree, bx + 4, by + 3), grey) << "the plus's upright";
   EXPECT_EQ(gui::PixelAt(tree, bx + 1, by + 1), white) << "inside the box";
   EXPECT_EQ(gui::PixelAt(tree, bx + 2, by + 2), white) << "beside the sign";
+}
+
+/* Lines and sign in the cells' own background (the address book's look):
+** the box and its sign take the cell's text colour, on a selected row the
+** select colours', so what opens and closes always shows. */
+TEST_F(TreeTest, ABoxInTheCellsBackgroundTakesTheTextColour)
+{
+  const Pixel white = gui::Color("white"), black = gui::Color("black");
+  XtVaSetValues(tree, XmNconnectingLineColor, white, XmNplusMinusColor, white, XmNselectBackground, black,
+                XmNselectForeground, white, nullptr);
+  XtVaSetValues(tree, XmNrow, -1, XmNcolumn, -1, XmNcellBackground, white, XmNcellForeground, black, nullptr);
+  XmLGridSelectRow(tree, 0, False);
+  XmLGridRedrawAll(tree);
+  gui::Flush();
+  const struct {
+    const char *row;
+    int line;
+    bool expanded;
+    Pixel bg, fg;
+  } cases[] = {{"Sent, closed", 3, false, white, black}, {"Inbox, open and selected", 0, true, black, white}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.row);
+    // a row of level 1: its box from x 9, 9 pixels square round the row's middle
+    const int bx = 9, cy = c.line * Height() + Height() / 2, by = cy - 4;
+    EXPECT_EQ(gui::PixelAt(tree, bx, by + 4), c.fg) << "the box's left side";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 8, by + 4), c.fg) << "its right side";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 4, by), c.fg) << "its top";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 4, cy), c.fg) << "the sign";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 4, by + 3), c.expanded ? c.bg : c.fg) << "the plus's upright";
+    EXPECT_EQ(gui::PixelAt(tree, bx + 1, by + 1), c.bg) << "inside the box";
+  }
+}
+
+/* A row that expands and has no picture of its own shows the tree's folder,
+** closed or open, in the cell's text colour where a picture would stand. */
+TEST_F(TreeTest, ARowWithoutAPictureShowsTheTreesFolder)
+{
+  const Pixel white = gui::Color("white"), black = gui::Color("black");
+  XtVaSetValues(tree, XmNrow, -1, XmNcolumn, -1, XmNcellBackground, white, XmNcellForeground, black, nullptr);
+  XmLGridRedrawAll(tree);
+  gui::Flush();
+  // the picture's place: 16 pixels from x 2 * level * 11 + 3, in the row's
+  // middle; a folder's bottom edge is a line across it (text has no such
+  // run): 15 pixels closed, 13 open
+  auto bottomRun = [&](int line, int level) {
+    const XRectangle r{(short)(2 * level * 11 + 3), (short)(line * Height()), 16, (unsigned short)Height()};
+    const std::vector<unsigned long> pixels = gui::Pixels(tree, r);
+    int longest = 0;
+    for (int y = 0; y < Height(); y++)
+      for (int x = 0, run = 0; x < 16; x++) longest = std::max(longest, run = pixels[y * 16 + x] == black ? run + 1 : 0);
+    return longest;
+  };
+  EXPECT_GE(bottomRun(0, 1), 13) << "Inbox, open: a folder";
+  EXPECT_GE(bottomRun(3, 1), 13) << "Sent, closed: a folder";
+  EXPECT_NE(bottomRun(0, 1), bottomRun(3, 1)) << "an open folder is not drawn as a closed one";
 }
 
 TEST_F(TreeTest, GraphicOfADeeperRowAnswersItsOwnRange)

@@ -1,0 +1,38 @@
+/* The tree's own folder pictures, closed and open, for a row that expands
+** and has no picture of its own: outlines in the cell's text colour. */
+#include "GridInt.h"
+
+namespace {
+
+// 16 by 16, one bit a pixel, least significant bit leftmost (bitmap data)
+const unsigned char kClosed[] = {
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3e, 0x00,
+    0x41, 0x00, 0x81, 0x3f, 0x01, 0x40, 0x01, 0x40,
+    0x01, 0x40, 0x01, 0x40, 0x01, 0x40, 0x01, 0x40,
+    0x01, 0x40, 0xff, 0x7f, 0x00, 0x00, 0x00, 0x00,
+};
+const unsigned char kOpen[] = {
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3e, 0x00,
+    0x41, 0x00, 0x81, 0x1f, 0x01, 0x20, 0xf1, 0x7f,
+    0x09, 0x40, 0x09, 0x20, 0x05, 0x20, 0x05, 0x10,
+    0x03, 0x10, 0xff, 0x1f, 0x00, 0x00, 0x00, 0x00,
+};
+
+}  // namespace
+
+Pixmap grid::FolderPicture(Widget w, bool open)
+{
+  Pixmap &kept = M(w).folders[open ? 1 : 0];
+  if (kept == None && XtIsRealized(w))
+    kept = XCreateBitmapFromData(XtDisplay(w), XtWindow(w), reinterpret_cast<const char *>(open ? kOpen : kClosed),
+                                 kFolderSize, kFolderSize);
+  return kept;
+}
+
+void grid::FreeFolderPictures(Widget w)
+{
+  for (Pixmap &p : M(w).folders) {
+    if (p != None) XFreePixmap(XtDisplay(w), p);
+    p = None;
+  }
+}
