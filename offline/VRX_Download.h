@@ -195,7 +195,7 @@ private:
   bool FileAttendances();
   void DropAnswers();
   void EndVisibility();
-  void StartAttendanceWrites();
+  bool WritableNow(const OVIAPI_xEvInstAttId &id) const;
   bool AddsNew(bool keyIsId) const;
   void ReadLocalPage();
   bool FullView(const OVIAPI_xItemId &owner, const OVIAPI_Event &event, const OVIAPI_EventInstance &instance);
@@ -241,13 +241,13 @@ private:
   VRX_DlItemSet::const_iterator mUserIt;
   bool mHaveWorkTasks = false;
   U32 mPhase6 = 0;
-  U32 mSelect = kSelServer, mSelectionPage = 1000;
+  U32 mSelect = kSelServer, mSelectionPage = 400;
   VRX_DownloadLists::Pager mPager;
   HLIST mSelectItems = nullptr;
   std::vector<AttendanceBatch> mAttendanceBatches;   // sized before the first is queued
   size_t mNextBatch = 0;
   bool mAttendancesIn = false;
-  U32 mAfterAttendances = 0;   // the phase that follows their filing
+  std::vector<OVIAPI_xInstanceId> mBatchFloors;   // the least instance of batch i and those after it
   AttMap mLocalAttendancesHeld;   // the store's, kept if the server gives the same
   ServerAnswer mPage;             // the page under way on the request thread
   bool mPageQueued = false;

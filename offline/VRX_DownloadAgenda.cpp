@@ -155,22 +155,17 @@ void VRX_Download::DownloadEvents()
       EndVisibility();
       return;
     }
-    mAfterAttendances = 4;
     mPhase6 = kFileAttendances;
     return;
   case 4:   // what the user may see in full
     CheckVisibility();
     return;
-  case kFileAttendances:
+  case kFileAttendances:   // all of them before the check
     if (!FileAttendances()) return;
-    if (mAfterAttendances == 4) {
-      mPhase6 = 4;
-      SetCurrentCaption(22781);
-      mSubMax = (U32)(mInstancesToCheck.size() + mEventsToCheck.size() + 2);
-      mSubValue = 1;
-    } else {
-      StartAttendanceWrites();
-    }
+    mPhase6 = 4;
+    SetCurrentCaption(22781);
+    mSubMax = (U32)(mInstancesToCheck.size() + mEventsToCheck.size() + 2);
+    mSubValue = 1;
     return;
   case 5:   // events
     if (!mEventsToStore.empty()) {
@@ -208,16 +203,16 @@ void VRX_Download::DownloadEvents()
       return;
     }
     mCurrentValue++;
-    if (mAttendancesIn) {
-      StartAttendanceWrites();
-      return;
-    }
-    mAfterAttendances = 7;
-    mPhase6 = kFileAttendances;
-    mSubMax = mAttendanceBatches.empty() ? 1 : (U32)mAttendanceBatches.size();
+    mPhase6 = 7;
+    mSubMax = (U32)(mServerAttendances.size() + mAttendanceBatches.size() - mNextBatch);
+    if (mSubMax == 0) mSubMax = 1;
     mSubValue = 0;
     return;
-  case 7:   // attendances
+  case 7:   // attendances, in their order, while later ones still come in
+    if (!mAttendancesIn && (mServerAttendances.empty() || !WritableNow(mServerAttendances.begin()->first))) {
+      if (FileAttendances()) mSubMax = mSubValue + (U32)mServerAttendances.size();
+      return;
+    }
     if (!mServerAttendances.empty()) {
       auto it = mServerAttendances.begin();
       auto local = mLocalAttendances.find(it->first);
@@ -292,11 +287,13 @@ void VRX_Download::DownloadEvents()
 ** before, and each is written once, under its own key: none is looked up. */
 bool VRX_Download::AddsNew(bool keyIsId) const { return mCreateStore && keyIsId; }
 
-void VRX_Download::StartAttendanceWrites()
+/* A server attendance may be written before the rest are in when no
+** answer still to come holds one that sorts before it: each batch's
+** attendances are of its own instances, none before its first. */
+bool VRX_Download::WritableNow(const OVIAPI_xEvInstAttId &id) const
 {
-  mPhase6 = 7;
-  mSubMax = mServerAttendances.empty() ? 1 : (U32)mServerAttendances.size();
-  mSubValue = 0;
+  if (!mLocalAttendancesHeld.empty()) return false;   // compared once all are in
+  return mNextBatch >= mBatchFloors.size() || VRX_InstIdLess()(id.xEvInstId, mBatchFloors[mNextBatch]);
 }
 
 /* One unit of the step's selections: a page of the server's records of the
@@ -434,6 +431,19 @@ void VRX_Download::PlanServerAttendances()
 ** writes only its own answer. */
 void VRX_Download::QueueAttendances()
 {
+  // the first instance an answer from batch i on may hold
+  mBatchFloors.assign(mAttendanceBatches.size(), OVIAPI_xInstanceId());
+  for (size_t i = mAttendanceBatches.size(); i-- > 0;) {
+    const AttendanceBatch &b = mAttendanceBatches[i];
+    OVIAPI_xInstanceId floor;
+    memset(&floor, 0, sizeof floor);
+    if (b.kind == AttendanceBatch::kWhole)
+      floor.xEventId = CleanId(b.event);
+    else
+      floor = CleanId(b.instances.front());
+    if (i + 1 < mAttendanceBatches.size() && VRX_InstIdLess()(mBatchFloors[i + 1], floor)) floor = mBatchFloors[i + 1];
+    mBatchFloors[i] = floor;
+  }
   mRequests.Clear();
   BaseAccess *server = mDatabase.GetSession();
   for (AttendanceBatch &batch : mAttendanceBatches) {
@@ -467,6 +477,7 @@ bool VRX_Download::FileAttendances()
     mRequests.Clear();
     DropAnswers();
     mAttendanceBatches.clear();
+    mBatchFloors.clear();
     for (const auto &held : mLocalAttendancesHeld)
       if (mServerAttendances.count(held.first)) mLocalAttendances[held.first] = held.second;
     mLocalAttendancesHeld.clear();
