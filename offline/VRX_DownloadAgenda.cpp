@@ -117,10 +117,11 @@ void VRX_Download::DownloadEvents()
         mLocalEvents.erase(local);
       }
       if (store) {
-        mEventsToStore[it->first] = it->second;
         if (!SameItem(it->second.xOwner, me)) mEventsToCheck.insert(it->first);
+        mEventsToStore.insert(mEventsToStore.end(), mServerEvents.extract(it));   // in key order
+      } else {
+        mServerEvents.erase(it);
       }
-      mServerEvents.erase(it);
       mSubValue++;
       return;
     }
@@ -139,12 +140,13 @@ void VRX_Download::DownloadEvents()
         mLocalInstances.erase(local);
       }
       if (store) {
-        mInstancesToStore[it->first] = it->second;
         auto event = mEventsToStore.find(it->first.xEventId);
         const bool mine = event != mEventsToStore.end() && SameItem(event->second.xOwner, me);
         if (!mine) mInstancesToCheck.insert(it->first);
+        mInstancesToStore.insert(mInstancesToStore.end(), mServerInstances.extract(it));   // in key order
+      } else {
+        mServerInstances.erase(it);
       }
-      mServerInstances.erase(it);
       mSubValue++;
       return;
     }
@@ -354,7 +356,8 @@ void VRX_Download::ReadServerPage()
   mServerInstancesSeen = mServerInstances;
   PlanServerAttendances();
   QueueAttendances();
-  mSelect = kSelLocalEvents;
+  // a store this download made holds no agenda record to compare with
+  mSelect = mCreateStore ? kSelDone : kSelLocalEvents;
 }
 
 void VRX_Download::QueueServerPage()
