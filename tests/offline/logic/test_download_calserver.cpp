@@ -52,8 +52,9 @@ struct StoreFiles {
 };
 
 struct DownloadServer : ::testing::Test {
+  explicit DownloadServer(const char *seed = kSeed) : server(dir.path, seed) {}
   TempDir dir;
-  hvtest::CalServerNode server{dir.path, kSeed};
+  hvtest::CalServerNode server;
   CountingHooks alerts;
   CMotifProfile profile{server.profilePath.c_str()};
   DownloadFiles files{dir.path};
@@ -340,11 +341,15 @@ ERRCODE FixedHash(const char *password, char *hash)
 double oneUnitNow = 0;
 double OneUnitClock() { return oneUnitNow += 10 * VRX_Download::kSliceMs; }
 
-/* Alice's two meetings of 300 days each with bob (the attendances in two
-** batches); AddBob: bob's own entry that alice may not see in full and one
-** she attends, and bob among the people downloaded. */
+/* Two holidays of the node; alice's two meetings of 300 days each with bob
+** (the attendances in two batches); AddBob: bob's own entry that alice may
+** not see in full and one she attends, and bob among the people
+** downloaded. */
+const std::string kHolidaySeed = std::string(kSeed) + "[holiday h1]\nday = 3\ntitle = Founders\n" +
+                                 "[holiday h2]\nday = 12\ntitle = Harvest\n";
 struct BusyAgenda : DownloadServer {
   OVIAPI_xEvendId secret = {};
+  BusyAgenda() : DownloadServer(kHolidaySeed.c_str()) {}
 
   void SetUp() override
   {
@@ -405,14 +410,14 @@ struct BusyAgenda : DownloadServer {
 
 TEST_F(BusyAgenda, TheRequestThreadStoresTheSameBytesAsRequestsOneAfterAnother)
 {
-  // alice's own entries only (written while the attendances are read), then
-  // with bob's (checked once they are in)
+  // alice's own entries and the holidays, then with bob's (each round
+  // with entries of others, checked once the attendances are in)
   struct Round {
     const char *name;
     bool withBob;
     U32 events, instances, attendances;
   };
-  for (const Round &round : {Round{"alice's", false, 2, 600, 1200}, Round{"with bob's", true, 4, 604, 1207}}) {
+  for (const Round &round : {Round{"alice's", false, 4, 602, 1202}, Round{"with bob's", true, 6, 606, 1211}}) {
     SCOPED_TRACE(round.name);
     if (round.withBob) AddBob();
     RemoveStore();
