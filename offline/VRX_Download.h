@@ -12,7 +12,11 @@
 **
 ** The progress procedure answers 0 (call again), 1 (failed, the error was
 ** shown) or 2 (finished). The platform class shows the bars and moves the
-** files. */
+** files.
+**
+** Step 6's server requests (the agenda's next page, the attendances) run
+** on a request thread beside the units of a call, never between two calls:
+** when a call returns the session is the program's again. */
 #ifndef VRX_DOWNLOAD_H
 #define VRX_DOWNLOAD_H
 
