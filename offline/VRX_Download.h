@@ -145,6 +145,8 @@ public:
   void SetRequestsInline(bool runInline) { mRequests.SetInline(runInline); }
   /* Requests queued for the request thread and not started. */
   size_t RequestsWaiting() { return mRequests.Waiting(); }
+  /* While held the request thread starts none (tests). */
+  void HoldRequests(bool held) { mRequests.SetHeld(held); }
   /* How the owner's password hash is made (before InitForDownload). */
   void SetPasswordHashProc(VRX_PasswordHashJob::HashProc hash) { mHashJob.SetProc(hash); }
 

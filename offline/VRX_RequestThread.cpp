@@ -36,6 +36,13 @@ void VRX_RequestThread::Add(Request request)
   if (!ok) mFailed = true;
 }
 
+void VRX_RequestThread::SetHeld(bool hold)
+{
+  std::lock_guard<std::mutex> held(mLock);
+  mHeld = hold;
+  mChanged.notify_all();
+}
+
 size_t VRX_RequestThread::Waiting()
 {
   std::lock_guard<std::mutex> held(mLock);
@@ -76,7 +83,16 @@ bool VRX_RequestThread::Wait(size_t count)
     mChanged.notify_all();
   }
   // a request not queued never runs: wait only for those there are
-  mChanged.wait(held, [&] { return mFailed || mDone >= count || (!mRunning && mQueue.empty()); });
+  mChanged.wait(held, [&] { return mFailed || mDone >= count || (!mRunning && (mHeld || mQueue.empty())); });
+  while (mHeld && !mRunning && !mFailed && mDone < count && !mQueue.empty()) {
+    Request request = std::move(mQueue.front());
+    mQueue.pop_front();
+    held.unlock();
+    const bool done = Call(request);
+    held.lock();
+    mDone++;
+    if (!done) mFailed = true;
+  }
   const bool ok = !mFailed && mDone >= count;
   if (!lent) {
     mLent = false;
@@ -104,7 +120,7 @@ void VRX_RequestThread::Run()
 {
   std::unique_lock<std::mutex> held(mLock);
   for (;;) {
-    mChanged.wait(held, [this] { return mEnd || (mLent && !mFailed && !mQueue.empty()); });
+    mChanged.wait(held, [this] { return mEnd || (mLent && !mHeld && !mFailed && !mQueue.empty()); });
     if (mEnd) return;
     Request request = std::move(mQueue.front());
     mQueue.pop_front();

@@ -49,6 +49,10 @@ public:
   size_t Waiting();
   /* Each request runs in Add, on the caller's thread (as without a thread). */
   void SetInline(bool runInline) { mInline = runInline; }
+  /* While held the thread starts no request, lent or not: Wait runs those
+  ** it waits for on the caller's thread (tests: what is queued and not
+  ** waited for stays queued). */
+  void SetHeld(bool held);
 
   /* Lends the connection for a scope. */
   struct Lent {
@@ -67,7 +71,7 @@ private:
   std::condition_variable mChanged;
   std::deque<Request> mQueue;   // under mLock
   size_t mDone = 0;             // under mLock
-  bool mLent = false, mRunning = false, mFailed = false, mEnd = false;   // under mLock
+  bool mLent = false, mRunning = false, mFailed = false, mEnd = false, mHeld = false;   // under mLock
   std::thread mThread;
   bool mInline = false;   // the caller's alone
 };

@@ -395,11 +395,12 @@ struct BusyAgenda : DownloadServer {
     for (int n = 0; n < 100000 && r == 0; n++) r = engine.ProgressSlice();
     return r;
   }
-  /* One-unit slices until requests wait for the request thread (false
-  ** when the download got past step 6 without any). */
+  /* One-unit slices, the request thread held, until requests wait for it
+  ** (false when the download got past step 6 without any); it stays held. */
   static bool SliceUntilRequestsWait(Engine &engine)
   {
     engine.SetSliceClock(OneUnitClock);
+    engine.HoldRequests(true);
     for (int n = 0; n < 100000 && engine.Step() <= 6; n++) {
       if (engine.ProgressSlice() != 0) return false;
       if (engine.Step() == 6 && engine.RequestsWaiting() > 0) return true;
@@ -452,7 +453,8 @@ TEST_F(BusyAgenda, AServerStoppedWithRequestsQueuedFailsAndLeavesTheRealFiles)
   std::unique_ptr<Engine> failed = Start(false);
   ASSERT_TRUE(SliceUntilRequestsWait(*failed));
   server.Stop();
-  EXPECT_EQ(Finish(*failed), 1);
+  failed->HoldRequests(false);
+  EXPECT_EQ(Finish(*failed), 1) << "the requests on the thread fail";
   EXPECT_FALSE(failed->errors.empty());
   EXPECT_EQ(failed->moves, 0);
   failed.reset();

@@ -99,6 +99,27 @@ TEST(RequestThread, ReclaimReturnsOnlyOnceTheRequestUnderWayHasEnded)
   EXPECT_TRUE(secondRan);
 }
 
+TEST(RequestThread, HeldRequestsStartOnlyWhenWaitedForAndThenOnTheCallersThread)
+{
+  VRX_RequestThread thread;
+  thread.SetHeld(true);
+  std::vector<std::thread::id> ranOn;
+  for (int i = 0; i < 3; i++)
+    thread.Add([&] {
+      ranOn.push_back(std::this_thread::get_id());
+      return true;
+    });
+  VRX_RequestThread::Lent lent(thread);
+  EXPECT_TRUE(thread.Wait(1));
+  ASSERT_EQ(ranOn.size(), 1u);
+  EXPECT_EQ(ranOn[0], std::this_thread::get_id());
+  EXPECT_EQ(thread.Waiting(), 2u) << "lent but held: the rest wait";
+  thread.SetHeld(false);
+  EXPECT_TRUE(thread.Wait(3));
+  ASSERT_EQ(ranOn.size(), 3u);
+  EXPECT_NE(ranOn[2], std::this_thread::get_id());
+}
+
 TEST(RequestThread, AFailedRequestStopsTheOnesAfterIt)
 {
   struct Case {
