@@ -62,6 +62,8 @@ VRX_Download::VRX_Download(VRX_Database &database, VRX_LSTHooks &files)
 
 VRX_Download::~VRX_Download()
 {
+  mRequests.Clear();
+  DropAnswers();
   CloseStore();
   VRX_DownloadLists::Destroy(mSelectItems);
   mPassword.SetSize(mPassword.GetSize(), '\0');
@@ -183,9 +185,17 @@ VRX_DlgProgressResult VRX_Download::DownloadProgressProc(VRX_ProgressDlog *dialo
 VRX_DlgProgressResult VRX_Download::ProgressSlice(bool (*stop)(void *), void *data)
 {
   const double start = mSliceClock();
+  // the request thread works beside the units of the slice, never after it
+  VRX_RequestThread::Lent lent(mRequests);
+  struct InSlice {
+    bool &flag;
+    explicit InSlice(bool &f) : flag(f) { flag = true; }
+    ~InSlice() { flag = false; }
+  } inSlice(mInSlice);
+  mEndSlice = false;
   for (;;) {
     const VRX_DlgProgressResult r = CallProgressProc();
-    if (r != kGoOn || mSliceClock() - start >= kSliceMs || (stop && stop(data))) return r;
+    if (r != kGoOn || mEndSlice || mSliceClock() - start >= kSliceMs || (stop && stop(data))) return r;
   }
 }
 
@@ -193,6 +203,8 @@ VRX_DlgProgressResult VRX_Download::Progress()
 {
   if (mFailed) return 0;
   try {
+    std::unique_ptr<VRX_RequestThread::Lent> lent;
+    if (!mInSlice) lent.reset(new VRX_RequestThread::Lent(mRequests));
     if (mCurrentValue >= mCurrentMax) {
       mStep++;
       mFirstCall = 1;
@@ -213,6 +225,8 @@ VRX_DlgProgressResult VRX_Download::Progress()
     UpdateBars(0, 0);
     return 0;
   } catch (int thrown) {
+    // nothing in flight while the failure is shown
+    mRequests.Reclaim();
     const ERRCODE code = VRX_Except::IsServiceException(thrown) ? VRX_Except::GetServiceError(thrown) : 0;
     mFailed = 1;
     if (code == kFileCopy || code == kReported) {
@@ -255,6 +269,8 @@ void VRX_Download::RunStep()
 
 void VRX_Download::CancelDownload()
 {
+  mRequests.Clear();
+  DropAnswers();
   mHashJob.Reset();
   CloseStore();
   DeleteTempFiles();

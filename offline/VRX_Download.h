@@ -12,7 +12,11 @@
 **
 ** The progress procedure answers 0 (call again), 1 (failed, the error was
 ** shown) or 2 (finished). The platform class shows the bars and moves the
-** files. */
+** files.
+**
+** Step 6's server requests (the agenda's next page, the attendances) run
+** on a request thread beside the units of a call, never between two calls:
+** when a call returns the session is the program's again. */
 #ifndef VRX_DOWNLOAD_H
 #define VRX_DOWNLOAD_H
 
@@ -22,6 +26,7 @@
 
 #include "VRX_DownloadLists.h"
 #include "VRX_PasswordHashJob.h"
+#include "VRX_RequestThread.h"
 #include "VRX_ProgressDlog.h"
 #include "VRX_String.h"
 #include "VRX_Upload.h"
@@ -135,6 +140,13 @@ public:
   U32 Step() const { return mStep; }
   /* The records asked for in one page of step 6's selections. */
   void SetSelectionPage(U32 records) { mSelectionPage = records ? records : 1; }
+  /* The server's requests of step 6 run in the unit that asks for them,
+  ** none beside the units (tests). */
+  void SetRequestsInline(bool runInline) { mRequests.SetInline(runInline); }
+  /* Requests queued for the request thread and not started. */
+  size_t RequestsWaiting() { return mRequests.Waiting(); }
+  /* While held the request thread starts none (tests). */
+  void HoldRequests(bool held) { mRequests.SetHeld(held); }
   /* How the owner's password hash is made (before InitForDownload). */
   void SetPasswordHashProc(VRX_PasswordHashJob::HashProc hash) { mHashJob.SetProc(hash); }
 
@@ -167,18 +179,30 @@ private:
   void RemoveDeletedRecords();
   void Finish();
 
-  // step 6: its selections, one page or one batch a call
-  enum { kSelServer, kSelHolidays, kSelAttendances, kSelLocalEvents, kSelLocalRecords, kSelLocalOthers, kSelDone };
+  // step 6: its selections, one page a call. The server's next page and
+  // the attendances are read on the request thread meanwhile (only inside
+  // a call of the progress procedure); one answer is filed a call.
+  enum { kSelServer, kSelLocalEvents, kSelLocalRecords, kSelLocalOthers, kSelDone };
+  struct ServerAnswer {
+    ERRCODE rc = 0;
+    HLIST first = nullptr, second = nullptr;   // a page's events and instances; the attendances
+  };
   struct AttendanceBatch {
-    bool whole;                               // an event too large for a batch, read whole
-    OVIAPI_xEvendId event;
-    std::vector<OVIAPI_xInstanceId> instances;
+    enum Kind { kHoliday, kWhole, kInstances } kind;
+    OVIAPI_xEvendId event;                      // kWhole: an event too large for a batch
+    std::vector<OVIAPI_xInstanceId> instances;  // kHoliday: its first instance
+    ServerAnswer answer;
   };
   bool SelectStep();
   void ReadServerPage();
+  void QueueServerPage();
   void PlanServerAttendances();
-  void ReadHoliday();
-  void ReadAttendanceBatch();
+  void QueueAttendances();
+  bool FileAttendances();
+  void DropAnswers();
+  void EndVisibility();
+  bool WritableNow(const OVIAPI_xEvInstAttId &id) const;
+  bool AddsNew(bool keyIsId) const;
   void ReadLocalPage();
   bool FullView(const OVIAPI_xItemId &owner, const OVIAPI_Event &event, const OVIAPI_EventInstance &instance);
   void CheckVisibility();
@@ -223,17 +247,24 @@ private:
   VRX_DlItemSet::const_iterator mUserIt;
   bool mHaveWorkTasks = false;
   U32 mPhase6 = 0;
-  U32 mSelect = kSelServer, mSelectionPage = 1000;
+  U32 mSelect = kSelServer, mSelectionPage = 400;
   VRX_DownloadLists::Pager mPager;
   HLIST mSelectItems = nullptr;
-  std::vector<OVIAPI_xInstanceId> mHolidays;
-  std::vector<AttendanceBatch> mAttendanceBatches;
+  std::vector<AttendanceBatch> mAttendanceBatches;   // sized before the first is queued
   size_t mNextBatch = 0;
+  bool mAttendancesIn = false;
+  std::vector<OVIAPI_xInstanceId> mBatchFloors;   // the least instance of batch i and those after it
+  AttMap mLocalAttendancesHeld;   // the store's, kept if the server gives the same
+  ServerAnswer mPage;             // the page under way on the request thread
+  bool mPageQueued = false;
   OVIAPI_Item mOwnerItem;         // step 4's
   VRX_PasswordHashJob mHashJob;   // the owner's password hash for the store: started at step 5, taken at step 10
   bool mHashWanted = false;
   Counts mWritten;
   double (*mSliceClock)();
+  bool mInSlice = false;
+  bool mEndSlice = false;   // a unit left a request under way: the slice ends after it
+  VRX_RequestThread mRequests;   // last: it ends before what its requests touch
 };
 
 #endif

@@ -23,6 +23,18 @@
 namespace {
 const char kModule[] = "VRX_Download";
 const U32 kBatch = 800, kEventLimit = 1600;
+const U32 kFileAttendances = 10;      // the phase that files the attendances read meanwhile
+const ERRCODE kNoAnswer = TR_ERR_STOPPED;   // a request that never ran
+
+/* Destroys the lists of a unit however it leaves. */
+struct HeldLists {
+  HLIST &first, &second;
+  ~HeldLists()
+  {
+    VRX_DownloadLists::Destroy(first);
+    VRX_DownloadLists::Destroy(second);
+  }
+};
 
 /* The ids with their padding cleared: records read from the server and
 ** from the store compare on their fields only. */
@@ -78,6 +90,8 @@ void VRX_Download::DownloadEvents()
     mCurrentValue = 0;
     mSelect = kSelServer;
     mPager = VRX_DownloadLists::Pager();
+    mPageQueued = false;
+    mAttendancesIn = false;
     mSubMax = kSelDone;
     mSubValue = 0;
     SetCurrentCaption(22770);
@@ -103,10 +117,11 @@ void VRX_Download::DownloadEvents()
         mLocalEvents.erase(local);
       }
       if (store) {
-        mEventsToStore[it->first] = it->second;
         if (!SameItem(it->second.xOwner, me)) mEventsToCheck.insert(it->first);
+        mEventsToStore.insert(mEventsToStore.end(), mServerEvents.extract(it));   // in key order
+      } else {
+        mServerEvents.erase(it);
       }
-      mServerEvents.erase(it);
       mSubValue++;
       return;
     }
@@ -125,29 +140,41 @@ void VRX_Download::DownloadEvents()
         mLocalInstances.erase(local);
       }
       if (store) {
-        mInstancesToStore[it->first] = it->second;
         auto event = mEventsToStore.find(it->first.xEventId);
         const bool mine = event != mEventsToStore.end() && SameItem(event->second.xOwner, me);
         if (!mine) mInstancesToCheck.insert(it->first);
+        mInstancesToStore.insert(mInstancesToStore.end(), mServerInstances.extract(it));   // in key order
+      } else {
+        mServerInstances.erase(it);
       }
-      mServerInstances.erase(it);
       mSubValue++;
       return;
     }
+    mCurrentValue++;
+    if (mInstancesToCheck.empty() && mEventsToCheck.empty()) {
+      // nothing to check: the events and instances are written while the
+      // attendances are still read
+      EndVisibility();
+      return;
+    }
+    mPhase6 = kFileAttendances;
+    return;
+  case 4:   // what the user may see in full
+    CheckVisibility();
+    return;
+  case kFileAttendances:   // all of them before the check
+    if (!FileAttendances()) return;
     mPhase6 = 4;
     SetCurrentCaption(22781);
     mSubMax = (U32)(mInstancesToCheck.size() + mEventsToCheck.size() + 2);
     mSubValue = 1;
-    mCurrentValue++;
-    return;
-  case 4:   // what the user may see in full
-    CheckVisibility();
     return;
   case 5:   // events
     if (!mEventsToStore.empty()) {
       auto it = mEventsToStore.begin();
       const OVIAPI_Event &event = it->second;
-      ERRCODE rc = LST_EventAddOrUpdate(mStore, 0, &event);
+      ERRCODE rc = AddsNew(SameEvent(it->first, event.xEventId)) ? LST_EventAddNew(mStore, &event)
+                                                                 : LST_EventAddOrUpdate(mStore, 0, &event);
       if (rc) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 145, rc);
       mWritten.events++;
       mExtraItems.insert(event.xOwner);
@@ -167,19 +194,27 @@ void VRX_Download::DownloadEvents()
   case 6:   // instances
     if (!mInstancesToStore.empty()) {
       auto it = mInstancesToStore.begin();
-      ERRCODE rc = LST_InstanceAddOrUpdate(mStore, 0, &it->second);
+      const bool sameId = !VRX_InstIdLess()(it->first, it->second.xEvInstId) &&
+                          !VRX_InstIdLess()(it->second.xEvInstId, it->first);
+      ERRCODE rc = AddsNew(sameId) ? LST_InstanceAddNew(mStore, &it->second)
+                                   : LST_InstanceAddOrUpdate(mStore, 0, &it->second);
       if (rc) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 300, rc);
       mWritten.instances++;
       mInstancesToStore.erase(it);
       mSubValue++;
       return;
     }
-    mPhase6 = 7;
-    mSubMax = mServerAttendances.empty() ? 1 : (U32)mServerAttendances.size();
-    mSubValue = 0;
     mCurrentValue++;
+    mPhase6 = 7;
+    mSubMax = (U32)(mServerAttendances.size() + mAttendanceBatches.size() - mNextBatch);
+    if (mSubMax == 0) mSubMax = 1;
+    mSubValue = 0;
     return;
-  case 7:   // attendances
+  case 7:   // attendances, in their order, while later ones still come in
+    if (!mAttendancesIn && (mServerAttendances.empty() || !WritableNow(mServerAttendances.begin()->first))) {
+      if (FileAttendances()) mSubMax = mSubValue + (U32)mServerAttendances.size();
+      return;
+    }
     if (!mServerAttendances.empty()) {
       auto it = mServerAttendances.begin();
       auto local = mLocalAttendances.find(it->first);
@@ -189,7 +224,10 @@ void VRX_Download::DownloadEvents()
         mLocalAttendances.erase(local);
       }
       if (store) {
-        ERRCODE rc = LST_AttendAddOrUpdate(mStore, 0, &it->second);
+        const bool sameId = !VRX_AttIdLess()(it->first, it->second.xEvInstAttId) &&
+                            !VRX_AttIdLess()(it->second.xEvInstAttId, it->first);
+        ERRCODE rc = AddsNew(sameId) ? LST_AttendAddNew(mStore, &it->second)
+                                     : LST_AttendAddOrUpdate(mStore, 0, &it->second);
         if (rc) VRX_Except::ThrowServiceError("VRX_DatabaseLST", 146, rc);
         mWritten.attendances++;
       }
@@ -247,15 +285,26 @@ void VRX_Download::DownloadEvents()
   }
 }
 
+/* In a store made by this download nothing wrote the agenda's records
+** before, and each is written once, under its own key: none is looked up. */
+bool VRX_Download::AddsNew(bool keyIsId) const { return mCreateStore && keyIsId; }
+
+/* A server attendance may be written before the rest are in when no
+** answer still to come holds one that sorts before it: each batch's
+** attendances are of its own instances, none before its first. */
+bool VRX_Download::WritableNow(const OVIAPI_xEvInstAttId &id) const
+{
+  if (!mLocalAttendancesHeld.empty()) return false;   // compared once all are in
+  return mNextBatch >= mBatchFloors.size() || VRX_InstIdLess()(id.xEvInstId, mBatchFloors[mNextBatch]);
+}
+
 /* One unit of the step's selections: a page of the server's records of the
-** chosen people in the range, a holiday, a batch of attendances, or a page
-** of the store's records to compare them with. True when all are read. */
+** chosen people in the range, or a page of the store's records to compare
+** them with. True when all are read. */
 bool VRX_Download::SelectStep()
 {
   switch (mSelect) {
   case kSelServer: ReadServerPage(); break;
-  case kSelHolidays: ReadHoliday(); break;
-  case kSelAttendances: ReadAttendanceBatch(); break;
   default: ReadLocalPage(); break;
   }
   mSubValue = mSelect;
@@ -264,37 +313,63 @@ bool VRX_Download::SelectStep()
   return true;
 }
 
+/* The page after this one is asked for before this one is filed. */
 void VRX_Download::ReadServerPage()
 {
-  ERRCODE rc = 0;
   if (!mSelectItems) {
     std::vector<OVIAPI_xItemId> users(mUsers.begin(), mUsers.end());
     mSelectItems = VRX_DownloadLists::ItemIdList(users.data(), users.size());
-    rc = VRX_DownloadLists::OpenAgendas(mPager, mDatabase.GetSession(), mSelectItems, mRangeStart, mRangeEnd);
-  } else {
-    HLIST events = nullptr, instances = nullptr;
-    rc = VRX_DownloadLists::Next(mPager, mSelectionPage, &events, &instances, nullptr);
-    if (rc == 0) {
-      VRX_DownloadLists::ForEach(events, [&](const void *key, const void *data) {
-        mServerEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
-      }, 170);
-      VRX_DownloadLists::ForEach(instances, [&](const void *key, const void *data) {
-        mServerInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] =
-            Clean(*static_cast<const OVIAPI_EventInstance *>(data));
-      }, 171);
+    ERRCODE rc = VRX_DownloadLists::OpenAgendas(mPager, mDatabase.GetSession(), mSelectItems, mRangeStart, mRangeEnd);
+    if (rc) {
+      VRX_DownloadLists::Close(mPager);
+      VRX_Except::ThrowServiceError(kModule, 172, rc);
     }
-    VRX_DownloadLists::Destroy(events);
-    VRX_DownloadLists::Destroy(instances);
+    if (!mPager.end) return;
+  } else if (!mPageQueued) {
+    // the first page: the slice ends with it, as with every later one
+    QueueServerPage();
+    mEndSlice = true;
+    return;
+  } else {
+    mRequests.Wait(1);
+    mPageQueued = false;
+    ServerAnswer page = mPage;
+    mPage = ServerAnswer();
+    HeldLists held = {page.first, page.second};
+    if (page.rc) {
+      VRX_DownloadLists::Close(mPager);
+      VRX_Except::ThrowServiceError(kModule, 172, page.rc);
+    }
+    const bool end = mPager.end;
+    if (!end) QueueServerPage();   // the request thread owns the pager until the next unit
+    VRX_DownloadLists::ForEach(page.first, [&](const void *key, const void *data) {
+      mServerEvents[*static_cast<const OVIAPI_xEvendId *>(key)] = Clean(*static_cast<const OVIAPI_Event *>(data));
+    }, 170);
+    VRX_DownloadLists::ForEach(page.second, [&](const void *key, const void *data) {
+      mServerInstances[*static_cast<const OVIAPI_xInstanceId *>(key)] =
+          Clean(*static_cast<const OVIAPI_EventInstance *>(data));
+    }, 171);
+    if (!end) return;
   }
-  if (rc) {
-    VRX_DownloadLists::Close(mPager);
-    VRX_Except::ThrowServiceError(kModule, 172, rc);
-  }
-  if (!mPager.end) return;
+  mRequests.Clear();
   mPager = VRX_DownloadLists::Pager();
   mServerInstancesSeen = mServerInstances;
   PlanServerAttendances();
-  mSelect = kSelHolidays;
+  QueueAttendances();
+  // a store this download made holds no agenda record to compare with
+  mSelect = mCreateStore ? kSelDone : kSelLocalEvents;
+}
+
+void VRX_Download::QueueServerPage()
+{
+  mRequests.Clear();
+  mPage = ServerAnswer();
+  mPage.rc = kNoAnswer;
+  mPageQueued = true;
+  mRequests.Add([this] {
+    mPage.rc = VRX_DownloadLists::Next(mPager, mSelectionPage, &mPage.first, &mPage.second, nullptr);
+    return mPage.rc == 0;
+  });
 }
 
 /* Holidays carry long attendee lists: only their first instance, and on it
@@ -303,10 +378,9 @@ void VRX_Download::ReadServerPage()
 ** 1600 is read whole instead. */
 void VRX_Download::PlanServerAttendances()
 {
-  std::vector<OVIAPI_xInstanceId> ordinary;
+  std::vector<OVIAPI_xInstanceId> ordinary, holidays;
   OVIAPI_xEvendId lastHoliday = {0, 0};
   bool anyHoliday = false;
-  mHolidays.clear();
   for (auto it = mServerInstances.begin(); it != mServerInstances.end();) {
     auto event = mServerEvents.find(it->first.xEventId);
     const bool holiday = event != mServerEvents.end() && (event->second.ClassId == 1 || event->second.ClassId == 2);
@@ -321,12 +395,15 @@ void VRX_Download::PlanServerAttendances()
     }
     anyHoliday = true;
     lastHoliday = it->first.xEventId;
-    mHolidays.push_back(it->first);
+    holidays.push_back(it->first);
     ++it;
   }
+  DropAnswers();
   mAttendanceBatches.clear();
   mNextBatch = 0;
-  AttendanceBatch batch = {false, {0, 0}, {}};
+  for (auto h = holidays.rbegin(); h != holidays.rend(); ++h)
+    mAttendanceBatches.push_back({AttendanceBatch::kHoliday, {0, 0}, {*h}, {}});
+  AttendanceBatch batch = {AttendanceBatch::kInstances, {0, 0}, {}, {}};
   U32 total = 0;
   size_t i = 0;
   while (i < ordinary.size()) {
@@ -338,7 +415,7 @@ void VRX_Download::PlanServerAttendances()
       j++;
     }
     if (attendees > kEventLimit) {
-      mAttendanceBatches.push_back({true, ordinary[i].xEventId, {}});
+      mAttendanceBatches.push_back({AttendanceBatch::kWhole, ordinary[i].xEventId, {}, {}});
     } else {
       if (total + attendees > kBatch && !batch.instances.empty()) {
         mAttendanceBatches.push_back(batch);
@@ -353,60 +430,107 @@ void VRX_Download::PlanServerAttendances()
   if (!batch.instances.empty()) mAttendanceBatches.push_back(batch);
 }
 
-void VRX_Download::ReadHoliday()
+/* Every batch asked for on the request thread, one after another; each
+** writes only its own answer. */
+void VRX_Download::QueueAttendances()
 {
-  if (mHolidays.empty()) {
-    mSelect = kSelAttendances;
-    return;
+  // the first instance an answer from batch i on may hold
+  mBatchFloors.assign(mAttendanceBatches.size(), OVIAPI_xInstanceId());
+  for (size_t i = mAttendanceBatches.size(); i-- > 0;) {
+    const AttendanceBatch &b = mAttendanceBatches[i];
+    OVIAPI_xInstanceId floor;
+    memset(&floor, 0, sizeof floor);
+    if (b.kind == AttendanceBatch::kWhole)
+      floor.xEventId = CleanId(b.event);
+    else
+      floor = CleanId(b.instances.front());
+    if (i + 1 < mAttendanceBatches.size() && VRX_InstIdLess()(mBatchFloors[i + 1], floor)) floor = mBatchFloors[i + 1];
+    mBatchFloors[i] = floor;
   }
-  OVIAPI_xInstanceId id = mHolidays.back();
-  mHolidays.pop_back();
-  HLIST atts = nullptr;
-  ERRCODE rc = EvInstGetById(mDatabase.GetSession(), &id, nullptr, nullptr, &atts);
-  if (rc == 0)
+  mRequests.Clear();
+  BaseAccess *server = mDatabase.GetSession();
+  for (AttendanceBatch &batch : mAttendanceBatches) {
+    batch.answer.rc = kNoAnswer;
+    AttendanceBatch *b = &batch;
+    mRequests.Add([server, b] {
+      ServerAnswer &answer = b->answer;
+      if (b->kind == AttendanceBatch::kHoliday) {
+        OVIAPI_xInstanceId id = b->instances.front();
+        answer.rc = EvInstGetById(server, &id, nullptr, nullptr, &answer.first);
+      } else if (b->kind == AttendanceBatch::kWhole) {
+        OVIAPI_xEvendId event = b->event;
+        answer.rc = EventGetById(server, &event, nullptr, nullptr, &answer.first);
+      } else {
+        HLIST ids = nullptr;
+        TimePlaceListCreate(&ids);
+        for (const auto &id : b->instances) MV_ListAddTo(ids, &id, nullptr);
+        answer.rc = VRX_DownloadLists::SelectAttendances(server, ids, &answer.first);
+        VRX_DownloadLists::Destroy(ids);
+      }
+      return answer.rc == 0;
+    });
+  }
+}
+
+/* One batch's answer into the server's attendances, in the order they were
+** asked for; true once all are in. */
+bool VRX_Download::FileAttendances()
+{
+  if (mNextBatch >= mAttendanceBatches.size()) {
+    mRequests.Clear();
+    DropAnswers();
+    mAttendanceBatches.clear();
+    mBatchFloors.clear();
+    for (const auto &held : mLocalAttendancesHeld)
+      if (mServerAttendances.count(held.first)) mLocalAttendances[held.first] = held.second;
+    mLocalAttendancesHeld.clear();
+    mAttendancesIn = true;
+    return true;
+  }
+  AttendanceBatch &batch = mAttendanceBatches[mNextBatch++];
+  mRequests.Wait(mNextBatch);
+  ServerAnswer answer = batch.answer;
+  batch.answer = ServerAnswer();
+  HLIST none = nullptr;
+  HeldLists held = {answer.first, none};
+  HLIST atts = answer.first;
+  mSubValue++;
+  switch (batch.kind) {
+  case AttendanceBatch::kHoliday:
+    if (answer.rc) VRX_Except::ThrowServiceError(kModule, 174, answer.rc);
     VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
       const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
       if (mUsers.count(aid.xItemId)) mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
     }, 173);
-  VRX_DownloadLists::Destroy(atts);
-  if (rc) VRX_Except::ThrowServiceError(kModule, 174, rc);
-}
-
-void VRX_Download::ReadAttendanceBatch()
-{
-  if (mNextBatch >= mAttendanceBatches.size()) {
-    mAttendanceBatches.clear();
-    mSelect = kSelLocalEvents;
-    return;
-  }
-  const AttendanceBatch &batch = mAttendanceBatches[mNextBatch++];
-  BaseAccess *server = mDatabase.GetSession();
-  HLIST atts = nullptr;
-  if (batch.whole) {
-    OVIAPI_xEvendId event = batch.event;
-    ERRCODE rc = EventGetById(server, &event, nullptr, nullptr, &atts);
-    if (rc == 0)
-      VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
-        const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
-        if (mServerInstances.count(aid.xEvInstId))
-          mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
-      }, 182);
-    VRX_DownloadLists::Destroy(atts);
-    if (rc) VRX_Except::ThrowServiceError(kModule, 183, rc);
-    return;
-  }
-  HLIST ids = nullptr;
-  TimePlaceListCreate(&ids);
-  for (const auto &id : batch.instances) MV_ListAddTo(ids, &id, nullptr);
-  ERRCODE rc = VRX_DownloadLists::SelectAttendances(server, ids, &atts);
-  if (rc == 0)
+    break;
+  case AttendanceBatch::kWhole:
+    if (answer.rc) VRX_Except::ThrowServiceError(kModule, 183, answer.rc);
+    VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
+      const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
+      if (mServerInstances.count(aid.xEvInstId))
+        mServerAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+    }, 182);
+    break;
+  default:
+    if (answer.rc) VRX_Except::ThrowServiceError(kModule, 181, answer.rc);
     VRX_DownloadLists::ForEach(atts, [&](const void *key, const void *data) {
       mServerAttendances[*static_cast<const OVIAPI_xEvInstAttId *>(key)] =
           Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
     }, 180);
-  VRX_DownloadLists::Destroy(atts);
-  VRX_DownloadLists::Destroy(ids);
-  if (rc) VRX_Except::ThrowServiceError(kModule, 181, rc);
+    break;
+  }
+  return false;
+}
+
+/* The answers not filed (after a failure or a cancel; nothing runs). */
+void VRX_Download::DropAnswers()
+{
+  VRX_DownloadLists::Destroy(mPage.first);
+  VRX_DownloadLists::Destroy(mPage.second);
+  for (AttendanceBatch &batch : mAttendanceBatches) {
+    VRX_DownloadLists::Destroy(batch.answer.first);
+    VRX_DownloadLists::Destroy(batch.answer.second);
+  }
 }
 
 /* The store's records: the chosen people's events in the range, their
@@ -449,8 +573,12 @@ void VRX_Download::ReadLocalPage()
         }, 176);
         VRX_DownloadLists::ForEach(attendances, [&](const void *key, const void *data) {
           const OVIAPI_xEvInstAttId &aid = *static_cast<const OVIAPI_xEvInstAttId *>(key);
-          if (mServerInstances.count(aid.xEvInstId) || mServerAttendances.count(aid))
+          // the server's attendances are still being read: one of another
+          // instance is kept until they are in
+          if (mServerInstances.count(aid.xEvInstId))
             mLocalAttendances[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
+          else
+            mLocalAttendancesHeld[aid] = Clean(*static_cast<const OVIAPI_EventAttendance *>(data));
         }, 177);
       }
     } else {
@@ -561,6 +689,11 @@ void VRX_Download::CheckVisibility()
     memset(instance.Title, 0, sizeof instance.Title);
     memset(instance.Location, 0, sizeof instance.Location);
   }
+  EndVisibility();
+}
+
+void VRX_Download::EndVisibility()
+{
   mEventsToCheck.clear();
   mInstancesToCheck.clear();
   mInstancesToCheckStarted = false;

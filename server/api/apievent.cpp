@@ -189,14 +189,14 @@ ERRCODE do_EventGetById(TrHandle *trh, const OVIAPI_xEvendId *id, OVIAPI_Event *
     }
     if (wantInst) {
         U16 n = 0;
-        OVIAPI_EventInstance inst;
+        OVIAPI_EventInstance inst = ApiZeroed<OVIAPI_EventInstance>();   // padding included: it reaches the lists
         if (rep.Part(SID_SHORT, &n, "do_EventGetById: GetTrDataF( NumInst )"))
             read_records(rep, *instances, n, OVI_SID_EVINST, &inst, offsetof(OVIAPI_EventInstance, xEvInstId),
                          "do_EventGetById: GetTrDataF( EvInst )", "do_EventGetById List ( EvInst )");
     }
     if (wantAtt) {
         U32 n = 0;
-        OVIAPI_EventAttendance att;
+        OVIAPI_EventAttendance att = ApiZeroed<OVIAPI_EventAttendance>();
         if (rep.Part(SID_LONG, &n, "do_EventGetById: GetTrDataF( NumAttend )"))
             read_records(rep, *attendances, n, OVI_SID_EVATT, &att, 0, "do_EventGetById: GetTrDataF( EvAttend )",
                          "do_EventGetById: GetTrDataF( EvInst )");
@@ -242,7 +242,7 @@ ERRCODE EvInstGetById(BaseAccess *ba, const OVIAPI_xInstanceId *id, OVIAPI_Event
     }
     if (wantAtt) {
         U32 n = 0;
-        OVIAPI_EventAttendance att;
+        OVIAPI_EventAttendance att = ApiZeroed<OVIAPI_EventAttendance>();
         if (rep.Part(SID_LONG, &n, "EvInstGetById: GetTrDataF( NumAttend )"))
             read_records(rep, *attendances, n, OVI_SID_EVATT, &att, 0, "EvInstGetById: GetTrDataF( EvAttend )",
                          "EvInstGetById: GetTrDataF( EvAttend )");

@@ -32,7 +32,8 @@ static ERRCODE lookup(BaseAccess *s, const LsRecKind *k, U8 *key, CellHeader *re
   return 0;
 }
 
-ERRCODE ls_RecStore(BaseAccess *s, U32 mode, const LsRecKind *k, const void *rec)
+/* probe false: the caller knows the record is absent (mode add). */
+static ERRCODE rec_store(BaseAccess *s, U32 mode, bool probe, const LsRecKind *k, const void *rec)
 {
   return ls_Call(s, [&]() -> ERRCODE {
     const char *who = k->storeName;
@@ -57,7 +58,7 @@ ERRCODE ls_RecStore(BaseAccess *s, U32 mode, const LsRecKind *k, const void *rec
     memcpy(key, fresh + k->idOffset, k->idLength);
     CellHeader ref, newRef;
     U32 found = 0;
-    ERRCODE rc = lookup(s, k, key, &ref, &found, who);
+    ERRCODE rc = probe ? lookup(s, k, key, &ref, &found, who) : 0;
     if (!rc && !found) {
       if (mode == LST_MODE_REPLACE) {
         rc = k->absentReplace;
@@ -90,6 +91,11 @@ ERRCODE ls_RecStore(BaseAccess *s, U32 mode, const LsRecKind *k, const void *rec
     }
     return rc;
   });
+}
+
+ERRCODE ls_RecStore(BaseAccess *s, U32 mode, const LsRecKind *k, const void *rec)
+{
+  return rec_store(s, mode, true, k, rec);
 }
 
 static ERRCODE session_checks(BaseAccess *s, U32 reserved)
@@ -249,9 +255,15 @@ const LsRecKind *ls_GroupKind(void) { return &kGroup; }
 #define REMOVE(fn, type, kind) \
   ERRCODE fn(BaseAccess *s, U32 reserved, const type *id) { return ls_RecRemove(s, reserved, &kind, id); }
 
+#define STORE_NEW(fn, type, kind) \
+  ERRCODE fn(BaseAccess *s, const type *rec) { return rec_store(s, LST_MODE_ADD, false, &kind, rec); }
+
 STORE(LST_EventAddOrUpdate, OVIAPI_Event, kEvent)
 STORE(LST_InstanceAddOrUpdate, OVIAPI_EventInstance, kInstance)
 STORE(LST_AttendAddOrUpdate, OVIAPI_EventAttendance, kAttend)
+STORE_NEW(LST_EventAddNew, OVIAPI_Event, kEvent)
+STORE_NEW(LST_InstanceAddNew, OVIAPI_EventInstance, kInstance)
+STORE_NEW(LST_AttendAddNew, OVIAPI_EventAttendance, kAttend)
 STORE(LST_TaskAddOrUpdate, OVIAPI_Task, kTask)
 /* The book id's two padding bytes are zeroed before the entry is written:
 ** the caller's copy may leave them undefined, and the stored cell and its

@@ -23,6 +23,13 @@ ERRCODE LST_EventAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_Event 
 ERRCODE LST_InstanceAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_EventInstance *rec);
 ERRCODE LST_AttendAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_EventAttendance *rec);
 ERRCODE LST_TaskAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_Task *rec);
+/* Adds a record its caller knows is not in the store (one being filled
+** from nothing, each record once): the identifier is not looked up, so a
+** record already there would be indexed twice. The files are those mode 2
+** makes for an absent record. */
+ERRCODE LST_EventAddNew(struct BaseAccess *s, const OVIAPI_Event *rec);
+ERRCODE LST_InstanceAddNew(struct BaseAccess *s, const OVIAPI_EventInstance *rec);
+ERRCODE LST_AttendAddNew(struct BaseAccess *s, const OVIAPI_EventAttendance *rec);
 ERRCODE LST_ABEntryAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_AddressBookEntry *rec);
 ERRCODE LST_SecurityAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_ItemSecurity *rec);
 ERRCODE LST_QAPI_EventAddOrUpdate(struct BaseAccess *s, U32 mode, const LST_QAPI_EVENT *rec);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <iterator>
+#include <memory>
 #include <mutex>
 
 #include <sodium.h>
@@ -20,6 +21,7 @@
 #include "VRX_OfflinePrefs.h"
 #include "apievent.h"
 #include "apiinst.h"
+#include "apiitem.h"
 #include "download_engine.h"
 #include "lst_fakes.h"
 #include "lstcreate.h"
@@ -50,8 +52,9 @@ struct StoreFiles {
 };
 
 struct DownloadServer : ::testing::Test {
+  explicit DownloadServer(const char *seed = kSeed) : server(dir.path, seed) {}
   TempDir dir;
-  hvtest::CalServerNode server{dir.path, kSeed};
+  hvtest::CalServerNode server;
   CountingHooks alerts;
   CMotifProfile profile{server.profilePath.c_str()};
   DownloadFiles files{dir.path};
@@ -316,6 +319,171 @@ TEST_F(DownloadServer, TheSelectionsReadAPageACallStoreTheSameRecords)
   EXPECT_EQ(again.Written().instances, 0u);
   EXPECT_EQ(again.Written().attendances, 0u);
   EXPECT_EQ(again.Written().deletions, 0u);
+}
+
+/* The same hash every time (made once), so that two downloads' files can
+** be compared. */
+ERRCODE FixedHash(const char *password, char *hash)
+{
+  static std::string made;
+  static std::mutex lock;
+  std::lock_guard<std::mutex> held(lock);
+  if (made.empty()) {
+    char first[LST_PASSHASH_SIZE] = {0};
+    if (ERRCODE rc = LST_OwnerPasswordHash(password, first)) return rc;
+    made.assign(first, sizeof first);
+  }
+  memcpy(hash, made.data(), LST_PASSHASH_SIZE);
+  return 0;
+}
+
+/* A clock that ends every slice after its first unit. */
+double oneUnitNow = 0;
+double OneUnitClock() { return oneUnitNow += 10 * VRX_Download::kSliceMs; }
+
+/* Two holidays of the node; alice's two meetings of 300 days each with bob
+** (the attendances in two batches); AddBob: bob's own entry that alice may
+** not see in full and one she attends, and bob among the people
+** downloaded. */
+const std::string kHolidaySeed = std::string(kSeed) + "[holiday h1]\nday = 3\ntitle = Founders\n" +
+                                 "[holiday h2]\nday = 12\ntitle = Harvest\n";
+struct BusyAgenda : DownloadServer {
+  OVIAPI_xEvendId secret = {};
+  BusyAgenda() : DownloadServer(kHolidaySeed.c_str()) {}
+
+  void SetUp() override
+  {
+    DownloadServer::SetUp();
+    if (IsSkipped()) return;
+    for (const char *title : {"Stand-up", "Lunch"}) NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, title, kStart, 300);
+  }
+  void AddBob()
+  {
+    VRX_String node("12");
+    db.HostDisconnect();
+    db.HostConnect(server.host.c_str(), node, 1);
+    db.Login(kBob, "builder");
+    secret = NewMeeting(db.GetSession(), kBob, {kBob}, "Secret plans", kStart + 30);
+    NewMeeting(db.GetSession(), kBob, {kBob, kAlice}, "Bob's review", kStart + 90, 3);
+    db.HostDisconnect();
+    db.HostConnect(server.host.c_str(), node, 1);
+    db.Login(kAlice, "wonder");
+    profile.mSection = "OFFLINEITEMS";
+    profile.PutU32("grpCount", 1);
+    profile.PutStr("User1", "301:12");
+    profile.mSection = nullptr;
+  }
+  void RemoveStore()
+  {
+    for (const char *n : {"OfflineData", "OfflineIndex", "OfflineParameters", "OfflineTimeZones"})
+      unlink(files.Path(n).c_str());
+  }
+
+  /* The engine as the window runs it, in slices. */
+  std::unique_ptr<Engine> Start(bool requestsInline)
+  {
+    std::unique_ptr<Engine> engine(new Engine(db, files));
+    engine->SetPasswordHashProc(FixedHash);
+    engine->SetRequestsInline(requestsInline);
+    engine->SetSelectionPage(40);
+    engine->InitForDownload(Flags());
+    return engine;
+  }
+  static VRX_DlgProgressResult Finish(Engine &engine)
+  {
+    VRX_DlgProgressResult r = 0;
+    for (int n = 0; n < 100000 && r == 0; n++) r = engine.ProgressSlice();
+    return r;
+  }
+  /* One-unit slices, the request thread held, until requests wait for it
+  ** (false when the download got past step 6 without any); it stays held. */
+  static bool SliceUntilRequestsWait(Engine &engine)
+  {
+    engine.SetSliceClock(OneUnitClock);
+    engine.HoldRequests(true);
+    for (int n = 0; n < 100000 && engine.Step() <= 6; n++) {
+      if (engine.ProgressSlice() != 0) return false;
+      if (engine.Step() == 6 && engine.RequestsWaiting() > 0) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(BusyAgenda, TheRequestThreadStoresTheSameBytesAsRequestsOneAfterAnother)
+{
+  // alice's own entries and the holidays, then with bob's (each round
+  // with entries of others, checked once the attendances are in)
+  struct Round {
+    const char *name;
+    bool withBob;
+    U32 events, instances, attendances;
+  };
+  for (const Round &round : {Round{"alice's", false, 4, 602, 1202}, Round{"with bob's", true, 6, 606, 1211}}) {
+    SCOPED_TRACE(round.name);
+    if (round.withBob) AddBob();
+    RemoveStore();
+    std::unique_ptr<Engine> serial = Start(true);
+    ASSERT_EQ(Finish(*serial), 2);
+    const StoreFiles one = RealFiles();
+    RemoveStore();
+    std::unique_ptr<Engine> beside = Start(false);
+    ASSERT_EQ(Finish(*beside), 2);
+    EXPECT_TRUE(beside->errors.empty());
+    for (Engine *e : {serial.get(), beside.get()}) {
+      EXPECT_EQ(e->Written().events, round.events);
+      EXPECT_EQ(e->Written().instances, round.instances);
+      EXPECT_EQ(e->Written().attendances, round.attendances);
+    }
+    EXPECT_TRUE(RealFiles() == one) << "the store's bytes differ";
+  }
+  BaseAccess *ba = Store();
+  OVIAPI_Event stored;
+  ASSERT_EQ(LST_EventRecGetById(ba, &secret, &stored), 0u);
+  EXPECT_STREQ(stored.EventTitle, "") << "checked with every attendance in";
+  DisconnectFromLst(&ba);
+}
+
+TEST_F(BusyAgenda, AServerStoppedWithRequestsQueuedFailsAndLeavesTheRealFiles)
+{
+  {
+    std::unique_ptr<Engine> first = Start(false);
+    ASSERT_EQ(Finish(*first), 2);
+  }
+  const StoreFiles before = RealFiles();
+  std::unique_ptr<Engine> failed = Start(false);
+  ASSERT_TRUE(SliceUntilRequestsWait(*failed));
+  server.Stop();
+  failed->HoldRequests(false);
+  EXPECT_EQ(Finish(*failed), 1) << "the requests on the thread fail";
+  EXPECT_FALSE(failed->errors.empty());
+  EXPECT_EQ(failed->moves, 0);
+  failed.reset();
+  EXPECT_TRUE(RealFiles() == before) << "the real store changed";
+}
+
+TEST_F(BusyAgenda, ACancelWithRequestsQueuedFindsTheSessionFreeAndTheFilesAsTheyWere)
+{
+  {
+    std::unique_ptr<Engine> first = Start(false);
+    ASSERT_EQ(Finish(*first), 2);
+  }
+  const StoreFiles before = RealFiles();
+  std::unique_ptr<Engine> cancelled = Start(false);
+  ASSERT_TRUE(SliceUntilRequestsWait(*cancelled));
+  // between two calls nothing is in flight: another caller's request goes through
+  OVIAPI_Item me;
+  memset(&me, 0, sizeof me);
+  EXPECT_EQ(ItemGetById(db.GetSession(), &kAlice, &me), 0u);
+  EXPECT_EQ(me.ItemKey.ItemId, kAlice.ItemId);
+  cancelled->CancelDownload();
+  EXPECT_EQ(cancelled->RequestsWaiting(), 0u);
+  cancelled.reset();
+  EXPECT_TRUE(RealFiles() == before) << "the real store changed";
+  EXPECT_FALSE(files.FileExists(files.Name("OfflineData", 1)));
+  // and the session carries the next download
+  std::unique_ptr<Engine> again = Start(false);
+  EXPECT_EQ(Finish(*again), 2);
+  EXPECT_TRUE(again->errors.empty());
 }
 
 ERRCODE FailingHash(const char *, char *) { return LST_E_NOMEM; }

@@ -203,6 +203,49 @@ TEST_P(BulkFiles, SameBytesAsThePerCallPath)
 INSTANTIATE_TEST_SUITE_P(Cases, BulkFiles, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BulkCase> &i) { return std::string(i.param.name); });
 
+/* A store filled from nothing, each record once: added without the look-up
+** of its identifier, it holds the bytes of the ordinary add, per call and
+** in bulk mode, and every record is found by it. */
+TEST(Bulk, RecordsAddedAsNewLeaveTheBytesOfTheOrdinaryAdd)
+{
+  const int kEvents = 300;
+  for (bool inBulk : {false, true}) {
+    SCOPED_TRACE(inBulk ? "in bulk mode" : "per call");
+    TempDir dir;
+    Store probed(dir, "Probed"), fresh(dir, "Fresh");
+    for (Store *st : {&probed, &fresh}) {
+      ASSERT_NO_FATAL_FAILURE(st->Create());
+      if (inBulk) {
+        ASSERT_EQ(LsBulkBegin(&st->s), 0u);
+      }
+      const bool asNew = st == &fresh;
+      for (int n = 0; n < kEvents; n++) {
+        OVIAPI_Event e = Event(n);
+        OVIAPI_EventInstance in = Instance(n);
+        OVIAPI_EventAttendance a = Attendance(n, n % kPeople), b = Attendance(n, (n + 1) % kPeople);
+        ASSERT_EQ(asNew ? LST_EventAddNew(&st->s, &e) : LST_EventAddOrUpdate(&st->s, LST_MODE_ADD, &e), 0u);
+        ASSERT_EQ(asNew ? LST_InstanceAddNew(&st->s, &in) : LST_InstanceAddOrUpdate(&st->s, LST_MODE_ADD, &in), 0u);
+        for (OVIAPI_EventAttendance *att : {&a, &b})
+          ASSERT_EQ(asNew ? LST_AttendAddNew(&st->s, att) : LST_AttendAddOrUpdate(&st->s, LST_MODE_ADD, att), 0u);
+      }
+      if (inBulk) {
+        ASSERT_EQ(LsBulkEnd(&st->s), 0u);
+      }
+    }
+    for (int n = 0; n < kEvents; n += 37) {
+      OVIAPI_Event e = Event(n), got;
+      ASSERT_EQ(LST_EventRecGetById(&fresh.s, &e.xEventId, &got), 0u) << n;
+      EXPECT_STREQ(got.EventTitle, e.EventTitle);
+      // a later ordinary write finds it and changes nothing
+      EXPECT_EQ(LST_EventAddOrUpdate(&fresh.s, LST_MODE_ADD, &e), LST_E_EVENTABSENT);
+    }
+    probed.Close();
+    fresh.Close();
+    EXPECT_TRUE(ReadAll(fresh.data) == ReadAll(probed.data)) << "data file";
+    EXPECT_TRUE(ReadAll(fresh.index) == ReadAll(probed.index)) << "index file";
+  }
+}
+
 /* Events created off line as an import makes them (each by its owner,
 ** queued for upload), some deleted off line, then more created into the
 ** freed cells; the event numbers drawn after one seed. */
