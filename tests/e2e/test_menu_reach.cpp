@@ -50,7 +50,7 @@ protected:
       const size_t before = items.size();
       ReadPosted(tree, items);
       EXPECT_GT(items.size(), before) << "nothing posted from " << cascade.name;
-      Shot(dpy, (std::string(shot) + "_" + cascade.name).c_str());
+      if (cascade.name == "File") Shot(dpy, shot);
       for (const RemoteWidget &sub : tree) {
         if (!IsSubCascade(sub)) continue;
         const Geometry s = editres->GeometryOf(sub);
