@@ -58,6 +58,20 @@ void SetCommandText(CWindow *window, MENU_COMMAND command, const char *text)
   CMenu::SetCommandLabel(window, command, label, CMenu::kTargetBoth);
 }
 
+/* Shows the area when hidden and hides it when shown; the command's label
+** says what it does next. */
+void ToggleArea(CWindow *window, Widget area, MENU_COMMAND command, const char *showText, const char *hideText)
+{
+  if (area == nullptr) return;
+  if (XtIsManaged(area)) {
+    XtUnmanageChild(area);
+    SetCommandText(window, command, showText);
+  } else {
+    XtManageChild(area);
+    SetCommandText(window, command, hideText);
+  }
+}
+
 }  // namespace
 
 CEventWindow::EEventWindowType CEventWindow::WindowTypeOf(int mode, U16 eventClass, int attends)
@@ -269,7 +283,6 @@ void CEventWindow::create(Widget parent)
   }
   SetCommandText(this, WINEVENTSEND, mMode == eEventNew ? "Schedule" : "Update");
   if (mMode == eEventView) CMenu::SetCommandVisibility(this, WINEVENTSEND, 0, CMenu::kTargetBoth);
-  for (MENU_COMMAND c : {TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME}) CMenu::SetCommandStatus(this, c, 0);
   // Free rooms while the entry is made or changed; a message about it to
   // its attendees while it is answered or viewed; neither for a holiday.
   bool holiday = eventClass == 1 || eventClass == 2;
@@ -681,6 +694,16 @@ void CEventWindow::ShowOrHideListDate(int show)
   }
 }
 
+void CEventWindow::ChangeAddressingAreaVisibility()
+{
+  ToggleArea(this, mTabFrame, TOGGLEADDRESSINGAREA, "Show Addressing Area", "Hide Addressing Area");
+}
+
+void CEventWindow::ChangeDateAndTimeVisibility()
+{
+  ToggleArea(this, mGeneralFrame, TOGGLEDATEANDTIME, "Show Date and Time", "Hide Date and Time");
+}
+
 int CEventWindow::GetStateOfDateTable() { return mDateList && XtIsManaged(mDateList) ? 1 : 0; }
 
 int CEventWindow::HandleError(EError error)
@@ -800,6 +823,8 @@ int EventWindowCommand(MENU_COMMAND command, Widget w, Widget)
     case WINEVENTRESOURCES: window->OnSuggestRoom(); break;
     case WINEVENTNEWMSG: window->OnMail(); break;
     case TOGGLEDATESLIST: window->OnDates(); break;
+    case TOGGLEADDRESSINGAREA: window->ChangeAddressingAreaVisibility(); break;
+    case TOGGLEDATEANDTIME: window->ChangeDateAndTimeVisibility(); break;
     default: return 0;
   }
   return 1;
@@ -826,7 +851,8 @@ int NewEntryCommand(MENU_COMMAND command, Widget w, Widget)
 void CEventWindow::InstallCommandHandlers()
 {
   for (MENU_COMMAND c : {WINEVENTSEND, WINEVENTDELETE, WINEVENTSHOWATTENDEES, WINEVENTSHOWOPTIONS,
-                         WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, WINEVENTRESOURCES, WINEVENTNEWMSG, TOGGLEDATESLIST})
+                         WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, WINEVENTRESOURCES, WINEVENTNEWMSG, TOGGLEDATESLIST,
+                         TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
     CMenu::SetCommandHandler(c, EventWindowCommand);
   for (MENU_COMMAND c : {NEWEVENT, NEWNOTE, NEWDAYEVENT}) CMenu::SetCommandHandler(c, NewEntryCommand);
 }

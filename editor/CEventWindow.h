@@ -96,6 +96,11 @@ public:
   void SwitchToTabAttachment() override;
   void SwitchToTabOption();
   void ShowOrHideListDate(int show) override;
+  /* View > Hide/Show Addressing Area: the tab area; View > Hide/Show Date
+  ** and Time: the general details (absent in a reply or view of an
+  ** entry without them: nothing happens). */
+  void ChangeAddressingAreaVisibility();
+  void ChangeDateAndTimeVisibility();
   int GetStateOfDateTable() override;
   int HandleError(EError error) override;
   void GetWinData() override;

@@ -224,6 +224,16 @@ protected:
     ClickAt(g.x + g.width / 2, g.y + g.height / 2);
     return true;
   }
+  /* The tool bar's New Meeting: the event window of a new meeting,
+  ** settled; 0 when it does not come. */
+  Window NewMeetingWindow()
+  {
+    if (!ClickWidget(main, "NewEvent", "MainToolbar")) return 0;
+    Window event = 0;
+    hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30);
+    if (event) hvtest::WaitUntilSettled(dpy, event);
+    return event;
+  }
   /* The agenda window, found again after hvcal made its windows anew. */
   bool FindMain()
   {

@@ -113,11 +113,8 @@ TEST_F(SmallScreenTour, ANewMeetingsWindowFitsTheScreenWithItsWholeToolBar)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(ClickWidget(main, "NewEvent", "MainToolbar"));
-  Window event = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30))
-      << "no event window";
-  hvtest::WaitUntilSettled(dpy, event);
+  const Window event = NewMeetingWindow();
+  ASSERT_NE(event, 0u) << "no event window";
   Shot(dpy, "e2e_event_window_1024x768");
   const e2e::Geometry shell = ShellGeometry(event);
   ASSERT_TRUE(shell.ok);

@@ -125,6 +125,7 @@ TEST(SignInCommands, ReachTheDialogsWhoseTargetsExist)
   // No agenda or task window in this program: those stay insensitive.
   EXPECT_EQ(CMenu::GetCommandHandler(OPENANAGENDA), nullptr);
   EXPECT_EQ(CMenu::GetCommandHandler(OPENTASKS), nullptr);
+  EXPECT_EQ(CMenu::GetCommandHandler(OPENTASKSDESIGNATE), nullptr);
   EXPECT_EQ(CMenu::IsCommandEnabled(nullptr, OPENANAGENDA), 0);
 }
 

@@ -72,6 +72,14 @@ struct WindowSession : ServerSession {
   }
   ~WindowSession() { VRX_SetEditorUi(nullptr); }
 
+  /* The command system's New Meeting: the window it registered, once
+  ** shown; null when none came. */
+  CEventWindow *ShownNewEventWindow()
+  {
+    CMenu::ProcessCommand(NEWEVENT, listtest::AppShell());
+    CEventWindow *w = NewEventWindow();
+    return w && entrytest::WaitViewable(w->baseWidget()) ? w : nullptr;
+  }
   /* The window registered for a new event of Alice, or null. */
   CEventWindow *NewEventWindow()
   {
@@ -173,10 +181,8 @@ TEST(EventWindow, NewMeetingTypedAndScheduledReadsBackWithItsAttendee)
   WindowSession s;
   NEED_SERVER(s);
   // New Meeting from the command system opens the window through the registry.
-  CMenu::ProcessCommand(NEWEVENT, listtest::AppShell());
-  CEventWindow *w = s.NewEventWindow();
+  CEventWindow *w = s.ShownNewEventWindow();
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
   EXPECT_EQ(w->GetWindowType(), CEventWindow::eTypeModify);   // a new meeting's type is stored as 0
   EXPECT_EQ(LabelOf(Command(w, WINEVENTSEND)), "Schedule");
   EXPECT_FALSE(XtIsSensitive(Command(w, DELETESELECTION)));
@@ -530,10 +536,8 @@ TEST(EventWindow, AnEndTimeTypedAsShownSetsTheDuration)
 {
   WindowSession s;
   NEED_SERVER(s);
-  CMenu::ProcessCommand(NEWEVENT, listtest::AppShell());
-  CEventWindow *w = s.NewEventWindow();
+  CEventWindow *w = s.ShownNewEventWindow();
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
   w->GetStartTimeCtrl()->SetTime(10ul * 60);
   w->OnStartTime();
   listtest::Flush();
@@ -552,10 +556,8 @@ TEST(EventWindow, TheDetailsPaneTakesTypedText)
 {
   WindowSession s;
   NEED_SERVER(s);
-  CMenu::ProcessCommand(NEWEVENT, listtest::AppShell());
-  CEventWindow *w = s.NewEventWindow();
+  CEventWindow *w = s.ShownNewEventWindow();
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(entrytest::WaitViewable(w->baseWidget()));
   Widget details = XtNameToWidget(w->baseWidget(), "*scrolled_details*text");
   ASSERT_NE(details, nullptr);
   listtest::ClickAt(details, 20, 10);
@@ -567,5 +569,35 @@ TEST(EventWindow, TheDetailsPaneTakesTypedText)
   // The window's output carries them to the editor.
   w->GetWinData();
   EXPECT_STREQ(w->GetEditor()->GetDetails().GetText(), "bring slides");
+  delete w;
+}
+
+TEST(EventWindow, TheViewMenuHidesAndShowsTheAddressingAreaAndTheDateAndTime)
+{
+  WindowSession s;
+  NEED_SERVER(s);
+  CEventWindow *w = s.ShownNewEventWindow();
+  ASSERT_NE(w, nullptr);
+  const struct {
+    MENU_COMMAND command;
+    const char *area, *shown, *hidden;
+  } rows[] = {
+      {TOGGLEADDRESSINGAREA, "*optionsFrameOut", "Hide Addressing Area", "Show Addressing Area"},
+      {TOGGLEDATEANDTIME, "*generalDetailsTBFrame", "Hide Date and Time", "Show Date and Time"},
+  };
+  for (const auto &row : rows) {
+    Widget item = Command(w, row.command), area = XtNameToWidget(w->baseWidget(), row.area);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(XtIsSensitive(item)) << row.shown;
+    EXPECT_EQ(LabelOf(item), row.shown);
+    Activate(item);
+    EXPECT_FALSE(XtIsManaged(area)) << row.area << " still shown";
+    EXPECT_EQ(LabelOf(item), row.hidden);
+    Picture(w, (std::string("event_window_hidden_") + (row.area + 1)).c_str());
+    Activate(item);
+    EXPECT_TRUE(XtIsManaged(area)) << row.area << " not shown again";
+    EXPECT_EQ(LabelOf(item), row.shown);
+  }
   delete w;
 }
