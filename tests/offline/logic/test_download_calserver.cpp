@@ -407,6 +407,19 @@ struct BusyAgenda : DownloadServer {
     }
     return false;
   }
+  /* A whole download first, the real files kept in before; then a second
+  ** one sliced until its requests wait on the held thread. */
+  std::unique_ptr<Engine> SecondWithRequestsWaiting(StoreFiles &before)
+  {
+    {
+      std::unique_ptr<Engine> first = Start(false);
+      EXPECT_EQ(Finish(*first), 2);
+    }
+    before = RealFiles();
+    std::unique_ptr<Engine> second = Start(false);
+    EXPECT_TRUE(SliceUntilRequestsWait(*second));
+    return second;
+  }
 };
 
 TEST_F(BusyAgenda, TheRequestThreadStoresTheSameBytesAsRequestsOneAfterAnother)
@@ -445,13 +458,9 @@ TEST_F(BusyAgenda, TheRequestThreadStoresTheSameBytesAsRequestsOneAfterAnother)
 
 TEST_F(BusyAgenda, AServerStoppedWithRequestsQueuedFailsAndLeavesTheRealFiles)
 {
-  {
-    std::unique_ptr<Engine> first = Start(false);
-    ASSERT_EQ(Finish(*first), 2);
-  }
-  const StoreFiles before = RealFiles();
-  std::unique_ptr<Engine> failed = Start(false);
-  ASSERT_TRUE(SliceUntilRequestsWait(*failed));
+  StoreFiles before;
+  std::unique_ptr<Engine> failed = SecondWithRequestsWaiting(before);
+  if (HasFailure()) return;
   server.Stop();
   failed->HoldRequests(false);
   EXPECT_EQ(Finish(*failed), 1) << "the requests on the thread fail";
@@ -463,13 +472,9 @@ TEST_F(BusyAgenda, AServerStoppedWithRequestsQueuedFailsAndLeavesTheRealFiles)
 
 TEST_F(BusyAgenda, ACancelWithRequestsQueuedFindsTheSessionFreeAndTheFilesAsTheyWere)
 {
-  {
-    std::unique_ptr<Engine> first = Start(false);
-    ASSERT_EQ(Finish(*first), 2);
-  }
-  const StoreFiles before = RealFiles();
-  std::unique_ptr<Engine> cancelled = Start(false);
-  ASSERT_TRUE(SliceUntilRequestsWait(*cancelled));
+  StoreFiles before;
+  std::unique_ptr<Engine> cancelled = SecondWithRequestsWaiting(before);
+  if (HasFailure()) return;
   // between two calls nothing is in flight: another caller's request goes through
   OVIAPI_Item me;
   memset(&me, 0, sizeof me);
