@@ -18,6 +18,7 @@
 #include "VRX_AppHooks.h"
 #include "VRX_Database.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_TextProfile.h"
 #include "VRX_TimeZones.h"
 #include "lstcreate.h"
@@ -89,6 +90,9 @@ public:
   TestDatabase(VRX_Profile *profile, std::string data = "", std::string index = "")
       : VRX_Database("Version 4.5.2", "Harvelin Calendar tests", profile), mData(data), mIndex(index)
   {
+    // The process's name caches would keep an earlier test node's names
+    // under the same item ids.
+    VRX_GenPrefs::FlushItemNameCache();
   }
   int ChooseOneAlias(VRX_String &, HLIST, U16 &) override { chooseCalls++; return 0; }
   void HandleError(EError e) override { handled.push_back(e); }

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "VRX_GenPrefs.h"
 #include "VRX_SearchDialog.h"
 #include "VRX_SearchGroupPage.h"
 #include "VRX_SearchPeoplePage.h"
@@ -91,8 +90,6 @@ struct Session {
 
   explicit Session(U16 user = 300, const char *password = "wonder")
   {
-    // The process's name caches keep another node's names under the same ids.
-    VRX_GenPrefs::FlushItemNameCache();
     if (!server.running) return;
     profile.reset(new CMotifProfile(server.profilePath.c_str()));
     db.reset(new TestDatabase(profile.get()));

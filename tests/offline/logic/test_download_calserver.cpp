@@ -111,6 +111,20 @@ struct DownloadServer : ::testing::Test {
   }
 
   VRX_DownloadFlags Flags() const { return {1, 0, 0, 0}; }
+
+  /* The tea party downloaded, then another meeting made on the server: the
+  ** real files as a download to come finds them. */
+  StoreFiles DownloadedThenChangedOnTheServer()
+  {
+    NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
+    {
+      Engine engine(db, files);
+      engine.InitForDownload(Flags());
+      EXPECT_EQ(engine.RunTo(), 2);
+    }
+    NewMeeting(db.GetSession(), kAlice, {kAlice}, "Another", kStart + 5000);
+    return RealFiles();
+  }
 };
 
 TEST_F(DownloadServer, TheWholeRangeAndOnlyTheUserWithoutChosenPeople)
@@ -249,14 +263,8 @@ TEST_F(DownloadServer, AHugeGroupsCountReadsOnlyTheEntriesPresent)
 
 TEST_F(DownloadServer, CancelAndAStoppedServerLeaveTheRealFilesAsTheyWere)
 {
-  NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
-  {
-    Engine engine(db, files);
-    engine.InitForDownload(Flags());
-    ASSERT_EQ(engine.RunTo(), 2);
-  }
-  NewMeeting(db.GetSession(), kAlice, {kAlice}, "Another", kStart + 5000);
-  const StoreFiles before = RealFiles();
+  const StoreFiles before = DownloadedThenChangedOnTheServer();
+  if (HasFailure()) return;
   ASSERT_FALSE(before.data.empty());
   {
     Engine cancelled(db, files);
@@ -556,14 +564,8 @@ TEST_F(DownloadServer, TheOwnersPasswordHashRunsBesideTheStepsFromStepFive)
     hashGate.open = false;
     hashGate.entered = 0;
   }
-  NewMeeting(db.GetSession(), kAlice, {kAlice, kBob}, "Tea party", kStart, 2);
-  {
-    Engine first(db, files);
-    first.InitForDownload(Flags());
-    ASSERT_EQ(first.RunTo(), 2);
-  }
-  NewMeeting(db.GetSession(), kAlice, {kAlice}, "Another", kStart + 5000);
-  const StoreFiles before = RealFiles();
+  const StoreFiles before = DownloadedThenChangedOnTheServer();
+  if (HasFailure()) return;
   {
     // the hash begins with step 5 and is still held when the download is cancelled
     Engine cancelled(db, files);

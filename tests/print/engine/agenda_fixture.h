@@ -19,6 +19,7 @@
 #include "VRX_AppHooks.h"
 #include "VRX_Database.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_TextProfile.h"
 #include "VRX_TimeZones.h"
 #include "lstcreate.h"

@@ -76,17 +76,26 @@ OVIAPI_EventAttendance Attendance(int n, int who, U32 shift = 0)
   return a;
 }
 
-/* Stores events first..last, then rewrites some (their times move) and
-** deletes others, so that cells are rewritten and freed cells reused. */
-void Load(BaseAccess &s, int first, int last)
+/* The people of the events, as persons of the store. */
+void AddPeople(BaseAccess &s)
 {
-  for (int p = 0; p < kPeople && first == 0; p++) {
+  for (int p = 0; p < kPeople; p++) {
     OVIAPI_Item it;
     memset(&it, 0, sizeof it);
     it.ItemKey = Person(p);
     it.Type = 2;
     snprintf(it.X400_Name.SurName, sizeof it.X400_Name.SurName, "Person%d", p);
     ASSERT_EQ(LST_ItemAddOrUpdate(&s, LST_MODE_ADD, &it), 0u);
+  }
+}
+
+/* Stores events first..last, then rewrites some (their times move) and
+** deletes others, so that cells are rewritten and freed cells reused. */
+void Load(BaseAccess &s, int first, int last)
+{
+  if (first == 0) {
+    AddPeople(s);
+    if (::testing::Test::HasFatalFailure()) return;
   }
   for (int n = first; n < last; n++) {
     OVIAPI_Event e = Event(n);
@@ -251,14 +260,8 @@ TEST(Bulk, RecordsAddedAsNewLeaveTheBytesOfTheOrdinaryAdd)
 ** freed cells; the event numbers drawn after one seed. */
 void CreateOffLine(BaseAccess &s, int count)
 {
-  for (int p = 0; p < kPeople; p++) {
-    OVIAPI_Item it;
-    memset(&it, 0, sizeof it);
-    it.ItemKey = Person(p);
-    it.Type = 2;
-    snprintf(it.X400_Name.SurName, sizeof it.X400_Name.SurName, "Person%d", p);
-    ASSERT_EQ(LST_ItemAddOrUpdate(&s, LST_MODE_ADD, &it), 0u);
-  }
+  AddPeople(s);
+  if (::testing::Test::HasFatalFailure()) return;
   ls_RandomNumber();   /* the source seeds itself at its first draw */
   srand(99);
   std::vector<OVIAPI_xEvendId> made;
