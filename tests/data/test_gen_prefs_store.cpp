@@ -237,12 +237,12 @@ TEST_F(GenPrefsStore, FailedItemWriteKeepsTheRecordAndTellsNobody)
 {
   VRX_GenPrefs::Read(s.db);
   const VRX_GEN_PREFS before = *VRX_GenPrefs::Get();
+  CMotifProfile profile(s.store.profilePath.c_str());
+  TestDatabase offline(&profile);   // never connected: the item write fails
   PutItem(Person(401, "Ann", "Lee", "B"));
   VRX_String name;
   VRX_GenPrefs::FormatItemName(OVIAPI_xItemId{401, 12}, s.db, name);
 
-  CMotifProfile profile(s.store.profilePath.c_str());
-  TestDatabase offline(&profile);   // never connected: the item write fails
   VRX_GEN_PREFS p = before;
   p.NameFormat = 0;
   p.Use24Hour = 1;
