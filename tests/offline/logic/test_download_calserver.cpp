@@ -112,6 +112,25 @@ struct DownloadServer : ::testing::Test {
 
   VRX_DownloadFlags Flags() const { return {1, 0, 0, 0}; }
 
+  /* bob's entries made while he is signed in, then alice signed in again
+  ** with bob among the people her download takes. */
+  template <class Make>
+  void MadeByBobAndChosenByAlice(Make make)
+  {
+    VRX_String node("12");
+    db.HostDisconnect();
+    db.HostConnect(server.host.c_str(), node, 1);
+    db.Login(kBob, "builder");
+    make();
+    db.HostDisconnect();
+    db.HostConnect(server.host.c_str(), node, 1);
+    db.Login(kAlice, "wonder");
+    profile.mSection = "OFFLINEITEMS";
+    profile.PutU32("grpCount", 1);
+    profile.PutStr("User1", "301:12");
+    profile.mSection = nullptr;
+  }
+
   /* The tea party downloaded, then another meeting made on the server: the
   ** real files as a download to come finds them. */
   StoreFiles DownloadedThenChangedOnTheServer()
@@ -200,18 +219,8 @@ TEST_F(DownloadServer, AnInstanceDeletedOnTheServerLeavesTheStore)
 
 TEST_F(DownloadServer, AnotherUsersEntryWithoutFullViewLosesItsTexts)
 {
-  VRX_String node("12");
-  db.HostDisconnect();
-  db.HostConnect(server.host.c_str(), node, 1);
-  db.Login(kBob, "builder");
-  const OVIAPI_xEvendId own = NewMeeting(db.GetSession(), kBob, {kBob}, "Secret plans", kStart);
-  db.HostDisconnect();
-  db.HostConnect(server.host.c_str(), node, 1);
-  db.Login(kAlice, "wonder");
-  profile.mSection = "OFFLINEITEMS";
-  profile.PutU32("grpCount", 1);
-  profile.PutStr("User1", "301:12");
-  profile.mSection = nullptr;
+  OVIAPI_xEvendId own = {0, 0};
+  MadeByBobAndChosenByAlice([&] { own = NewMeeting(db.GetSession(), kBob, {kBob}, "Secret plans", kStart); });
   Engine engine(db, files);
   engine.InitForDownload(Flags());
   ASSERT_EQ(engine.RunTo(), 2);
@@ -367,19 +376,10 @@ struct BusyAgenda : DownloadServer {
   }
   void AddBob()
   {
-    VRX_String node("12");
-    db.HostDisconnect();
-    db.HostConnect(server.host.c_str(), node, 1);
-    db.Login(kBob, "builder");
-    secret = NewMeeting(db.GetSession(), kBob, {kBob}, "Secret plans", kStart + 30);
-    NewMeeting(db.GetSession(), kBob, {kBob, kAlice}, "Bob's review", kStart + 90, 3);
-    db.HostDisconnect();
-    db.HostConnect(server.host.c_str(), node, 1);
-    db.Login(kAlice, "wonder");
-    profile.mSection = "OFFLINEITEMS";
-    profile.PutU32("grpCount", 1);
-    profile.PutStr("User1", "301:12");
-    profile.mSection = nullptr;
+    MadeByBobAndChosenByAlice([&] {
+      secret = NewMeeting(db.GetSession(), kBob, {kBob}, "Secret plans", kStart + 30);
+      NewMeeting(db.GetSession(), kBob, {kBob, kAlice}, "Bob's review", kStart + 90, 3);
+    });
   }
   void RemoveStore()
   {
