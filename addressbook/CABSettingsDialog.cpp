@@ -14,6 +14,7 @@
 #include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "DialogParts.h"
+#include "VRX_AdBookPrefs.h"
 #include "Xi.h"
 
 using DialogParts::Forward;
@@ -289,6 +290,8 @@ int CABSettingsDialog::InitializeTab(Widget page)
 void CABSettingsDialog::DoOK(Widget, XtPointer, XtPointer)
 {
   if (mCurrentPage && !ValidateTab(mCurrentPage)) return;
+  // the dialing location of the record into the user's profile
+  if (VRX_Database::sDB) VRX_AdBookPrefs::Update(*VRX_Database::sDB, mPrefs);
   SetResult(kDialogOK);
 }
 

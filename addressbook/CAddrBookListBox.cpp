@@ -149,9 +149,12 @@ void CAddrBookListBox::InitializeColumns(U32 width)
   VRX_FolderListBox::SetColumnsWidth(width);
   static const OVIAPI_AddressBook none = OVIAPI_AddressBook();
   const OVIAPI_AddressBook &book = mFrame ? mFrame->GetBookRecord() : none;
+  VRX_ADBOOK_PREFS::VRX_ABRec_Column *kinds = nullptr;
+  VRX_AdBookPrefs::GetColumnTypes(kinds);
+  std::unique_ptr<VRX_ADBOOK_PREFS::VRX_ABRec_Column[]> owned(kinds);
   for (U16 i = 0; i < n; i++) {
     VRX_String title;
-    VRX_AdBookPrefs::FormatColumnTitle(title, prefs.mColumns[i], book);
+    VRX_AdBookPrefs::FormatColumnTitle(title, i < prefs.mColumnCount ? kinds[i] : prefs.mColumns[i], book);
     U16 percent = (U16)((100 * (i + 1)) / n - (100 * i) / n);
     SetColumn(i, title, percent, FLB_LEFT);
   }

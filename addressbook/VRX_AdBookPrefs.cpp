@@ -5,7 +5,10 @@
 
 #include <stdio.h>
 
+#include <new>
+
 #include "VRX_ABRec.h"
+#include "VRX_Database.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_Profile.h"
 
@@ -81,24 +84,52 @@ void VRX_AdBookPrefs::Read(VRX_ProfileBase &profile, VRX_ADBOOK_PREFS &prefs)
   prefs.mGroupingOn = 1;
 }
 
-void VRX_AdBookPrefs::WriteLocation(VRX_Profile &profile, const OVIAPI_UserLocationPrefs &l)
+void VRX_AdBookPrefs::Update(VRX_Database &db, const VRX_ADBOOK_PREFS &prefs) { Write(db, prefs); }
+
+void VRX_AdBookPrefs::Write(VRX_Database &db, const VRX_ADBOOK_PREFS &prefs)
 {
-  profile.mSection = kSection;
-  const unsigned n = l.xUserLocationId.LocationId;
-  char key[64];
-  profile.PutU16(Key(key, sizeof key, n, "ID"), (U16)n);
-  profile.PutStr(Key(key, sizeof key, n, "Name"), Text(l.name, sizeof l.name));
-  profile.PutU16(Key(key, sizeof key, n, "Country"), (U16)l.country);
-  profile.PutStr(Key(key, sizeof key, n, "AreaCode"), Text(l.areaCode, sizeof l.areaCode));
-  profile.PutStr(Key(key, sizeof key, n, "OutLine"), Text(l.outLine, sizeof l.outLine));
-  profile.PutU16(Key(key, sizeof key, n, "DialMethod"), (U16)l.dialMethod);
-  profile.PutU32(Key(key, sizeof key, n, "InCardCardId"), l.inCountryCardId.CardId);
-  profile.PutU32(Key(key, sizeof key, n, "OutCardCardId"), l.outCountryCardId.CardId);
-  profile.PutStr(Key(key, sizeof key, n, "InCountryPrefix"), Text(l.inCountryPrefix, sizeof l.inCountryPrefix));
-  profile.PutStr(Key(key, sizeof key, n, "OutCountryPrefix"), Text(l.outCountryPrefix, sizeof l.outCountryPrefix));
-  profile.PutU32(Key(key, sizeof key, n, "Prefs"), l.prefs);
+  WriteCurrentLocationID(db, prefs.mCurrentLocation);
+  WriteLocation(db, prefs.mLocation);
 }
 
+void VRX_AdBookPrefs::WriteCurrentLocationID(VRX_Database &db, U8 location)
+{
+  if (VRX_Profile *profile = db.GetProfile()) {
+    profile->mSection = kSection;
+    profile->PutU16("CurLocation", location);
+  }
+  Get().mCurrentLocation = location;
+}
+
+void VRX_AdBookPrefs::WriteLocation(VRX_Database &db, const OVIAPI_UserLocationPrefs &l)
+{
+  VRX_Profile *profile = db.GetProfile();
+  if (profile == nullptr) return;
+  profile->mSection = kSection;
+  const unsigned n = l.xUserLocationId.LocationId;
+  char key[64];
+  profile->PutU16(Key(key, sizeof key, n, "ID"), (U16)n);
+  profile->PutStr(Key(key, sizeof key, n, "Name"), Text(l.name, sizeof l.name));
+  profile->PutU16(Key(key, sizeof key, n, "Country"), (U16)l.country);
+  profile->PutStr(Key(key, sizeof key, n, "AreaCode"), Text(l.areaCode, sizeof l.areaCode));
+  profile->PutStr(Key(key, sizeof key, n, "OutLine"), Text(l.outLine, sizeof l.outLine));
+  profile->PutU16(Key(key, sizeof key, n, "DialMethod"), (U16)l.dialMethod);
+  profile->PutU32(Key(key, sizeof key, n, "InCardCardId"), l.inCountryCardId.CardId);
+  profile->PutU32(Key(key, sizeof key, n, "OutCardCardId"), l.outCountryCardId.CardId);
+  profile->PutStr(Key(key, sizeof key, n, "InCountryPrefix"), Text(l.inCountryPrefix, sizeof l.inCountryPrefix));
+  profile->PutStr(Key(key, sizeof key, n, "OutCountryPrefix"), Text(l.outCountryPrefix, sizeof l.outCountryPrefix));
+  profile->PutU32(Key(key, sizeof key, n, "Prefs"), l.prefs);
+}
+
+void VRX_AdBookPrefs::GetColumnTypes(VRX_ADBOOK_PREFS::VRX_ABRec_Column *&kinds)
+{
+  const VRX_ADBOOK_PREFS &prefs = Get();
+  const U16 count = prefs.mColumnCount < VRX_ADBOOK_PREFS::kMaxColumns ? prefs.mColumnCount
+                                                                       : (U16)VRX_ADBOOK_PREFS::kMaxColumns;
+  kinds = new (std::nothrow) VRX_ADBOOK_PREFS::VRX_ABRec_Column[count];
+  if (kinds == nullptr) throw 1000;
+  for (U16 i = 0; i < count; i++) kinds[i] = prefs.mColumns[i];
+}
 
 void VRX_AdBookPrefs::FormatColumnTitle(VRX_String &title, VRX_ADBOOK_PREFS::VRX_ABRec_Column kind,
                                         const OVIAPI_AddressBook &book)
@@ -122,6 +153,17 @@ void VRX_AdBookPrefs::FormatColumnTitle(VRX_String &title, VRX_ADBOOK_PREFS::VRX
 
 void VRX_AdBookPrefs::FormatPhoneNumber(OVIAPI_Telephone number, VRX_String &text)
 {
+  FormatPhoneNumber(number, Get().mLocation, text);
+}
+
+void VRX_AdBookPrefs::FormatPhoneNumber(OVIAPI_Telephone number, const char *extension, VRX_String &text)
+{
+  FormatPhoneNumber(number, extension, Get().mLocation, text);
+}
+
+void VRX_AdBookPrefs::FormatPhoneNumber(OVIAPI_Telephone number, const OVIAPI_UserLocationPrefs &,
+                                        VRX_String &text)
+{
   text = Text(number.Country, sizeof number.Country);
   if (text.GetSize() != 0) text += "-";
   VRX_String area = Text(number.Area, sizeof number.Area);
@@ -130,9 +172,10 @@ void VRX_AdBookPrefs::FormatPhoneNumber(OVIAPI_Telephone number, VRX_String &tex
   text += Text(number.Phone, sizeof number.Phone);
 }
 
-void VRX_AdBookPrefs::FormatPhoneNumber(OVIAPI_Telephone number, const char *extension, VRX_String &text)
+void VRX_AdBookPrefs::FormatPhoneNumber(OVIAPI_Telephone number, const char *extension,
+                                        const OVIAPI_UserLocationPrefs &location, VRX_String &text)
 {
-  FormatPhoneNumber(number, text);
+  FormatPhoneNumber(number, location, text);
   if (extension != nullptr && extension[0] != '\0') {
     VRX_String ext;
     ext.Load(22805);

@@ -36,6 +36,7 @@ struct VRX_ADBOOK_PREFS {
   S32 mGroupingOn = 1;
 };
 
+class VRX_Database;
 class VRX_ProfileBase;
 class VRX_Profile;
 
@@ -48,14 +49,32 @@ public:
   ** location) and resets columns, sort keys and grouping to the defaults. */
   static void Read(VRX_ProfileBase &profile);
   static void Read(VRX_ProfileBase &profile, VRX_ADBOOK_PREFS &prefs);
-  /* Writes the location's keys under its LocationId. */
-  static void WriteLocation(VRX_Profile &profile, const OVIAPI_UserLocationPrefs &location);
+  /* The settings dialog's OK: the record's location, as Write. */
+  static void Update(VRX_Database &db, const VRX_ADBOOK_PREFS &prefs);
+  /* Into the database's user profile (nothing without one): the record's
+  ** current location number, then its location record. */
+  static void Write(VRX_Database &db, const VRX_ADBOOK_PREFS &prefs);
+  /* "CurLocation"; the process-wide record takes the number too. */
+  static void WriteCurrentLocationID(VRX_Database &db, U8 location);
+  /* Writes the location's keys under its LocationId; the process-wide
+  ** record is not changed. */
+  static void WriteLocation(VRX_Database &db, const OVIAPI_UserLocationPrefs &location);
   static int IsInitialised() { return sInitialised; }
+  /* A new array (the caller's, delete[]) of the process-wide record's
+  ** column kinds, as many as its column count; raises 1000 when it cannot
+  ** be made. */
+  static void GetColumnTypes(VRX_ADBOOK_PREFS::VRX_ABRec_Column *&kinds);
 
   static void FormatColumnTitle(VRX_String &title, VRX_ADBOOK_PREFS::VRX_ABRec_Column kind,
                                 const OVIAPI_AddressBook &book);
+  /* "<country>-<area>-<number>" (empty parts left out with their "-"),
+  ** then " Ext.<extension>" when one is given; dialled from the process-wide
+  ** record's location, or the location given (which leaves the text as it is). */
   static void FormatPhoneNumber(OVIAPI_Telephone number, VRX_String &text);
   static void FormatPhoneNumber(OVIAPI_Telephone number, const char *extension, VRX_String &text);
+  static void FormatPhoneNumber(OVIAPI_Telephone number, const OVIAPI_UserLocationPrefs &location, VRX_String &text);
+  static void FormatPhoneNumber(OVIAPI_Telephone number, const char *extension,
+                                const OVIAPI_UserLocationPrefs &location, VRX_String &text);
   static void FormatFullName(const OVIAPI_AddressBookSubEntry &entry, VRX_String &text);
   static void FormatRelation(U16 relation, VRX_String &text);
   static void FormatOviapiDate(const OVIAPI_Date &date, VRX_String &text);

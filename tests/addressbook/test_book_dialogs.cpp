@@ -3,11 +3,15 @@
 ** properties dialog (a new book created, a taken name, a read-only public
 ** book), the filter dialog (rows added and removed, the filter it gives
 ** and the tree showing only its entries) and the settings dialog (opened
-** on its tab, the flags of OK, a letter grouping chosen). */
+** on its tab, the flags of OK and the dialing location it writes, a letter
+** grouping chosen, nothing written on Cancel). */
 #include "logic/ab_fixture.h"
 
 #include <Xm/ToggleB.h>
 #include <X11/keysym.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "CABInfoDialog.h"
 #include "CABSettingsDialog.h"
@@ -16,6 +20,7 @@
 #include "CAddrBookTreeHooks.h"
 #include "CChooseAdBook.h"
 #include "CTextField.h"
+#include "VRX_AdBookPrefs.h"
 #include "dialog_env.h"
 #include "whole_labels.h"
 #include "entry_env.h"
@@ -387,13 +392,39 @@ TEST(AddrBookFilter, RowsComeAndGoAndTheFilterNarrowsTheTree)
 
 CABSettingsDialog *sSettings = nullptr;
 
+/* The store's database as the application's, for the dialog's OK. */
+struct AsTheApplications {
+  VRX_Database *was = VRX_Database::sDB;
+  explicit AsTheApplications(VRX_Database &db) { VRX_Database::sDB = &db; }
+  ~AsTheApplications() { VRX_Database::sDB = was; }
+};
+
+/* The "AdBook Prefs" section of the profile, its heading first; "" when none. */
+std::string PrefsSection(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  const std::string text = s.str();
+  const size_t at = text.find("[AdBook Prefs]\n");
+  if (at == std::string::npos) return "";
+  const size_t end = text.find("\n[", at);
+  return text.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+}
+
 TEST(ABSettingsDialog, OpenedOnSortingOkGivesTheFlags)
 {
   ABStore st;
+  AsTheApplications app(st.s.db);
   OVIAPI_AddressBook book;
   st.s.db.AddressBookGetById(0, st.book, book);
   VRX_ADBOOK_PREFS prefs;
   prefs.mSortKeys[0] = -1;
+  prefs.mCurrentLocation = 2;
+  prefs.mLocation.xUserLocationId.LocationId = 2;
+  strcpy(prefs.mLocation.name, "Office");
+  strcpy(prefs.mLocation.areaCode, "415");
+  const U8 current = VRX_AdBookPrefs::Get().mCurrentLocation;
   VRX_ADBOOK_PREFSFLAGS flags;
   sSettings = nullptr;
   CABSettingsDialog::sOnBuilt = [](CABSettingsDialog *d) { sSettings = d; };
@@ -419,6 +450,14 @@ TEST(ABSettingsDialog, OpenedOnSortingOkGivesTheFlags)
                                                                  flags.mSortingChanged, flags.mFilterChanged,
                                                                  flags.mGroupingChanged}));
   EXPECT_EQ(0, prefs.mSortKeys[0]);
+  // the dialing location written, the last key first
+  EXPECT_EQ("[AdBook Prefs]\nLocation2Prefs = 0\nLocation2OutCountryPrefix = \nLocation2InCountryPrefix = \n"
+            "Location2OutCardCardId = 0\nLocation2InCardCardId = 0\nLocation2DialMethod = 0\nLocation2OutLine = \n"
+            "Location2AreaCode = 415\nLocation2Country = 0\nLocation2Name = Office\nLocation2ID = 2\n"
+            "CurLocation = 2\n",
+            PrefsSection(st.s.store.profilePath));
+  EXPECT_EQ(2, VRX_AdBookPrefs::Get().mCurrentLocation);
+  VRX_AdBookPrefs::Get().mCurrentLocation = current;
 }
 
 TEST(ABSettingsDialog, TwoLettersChosenOnFoldersGiveTheGrouping)
@@ -461,6 +500,7 @@ TEST(ABSettingsDialog, TwoLettersChosenOnFoldersGiveTheGrouping)
 TEST(ABSettingsDialog, CancelLeavesTheRecord)
 {
   ABStore st;
+  AsTheApplications app(st.s.db);
   OVIAPI_AddressBook book;
   st.s.db.AddressBookGetById(0, st.book, book);
   VRX_ADBOOK_PREFS prefs;
@@ -472,6 +512,7 @@ TEST(ABSettingsDialog, CancelLeavesTheRecord)
   EXPECT_EQ(0, CABSettingsDialog::Display(AppShell(), prefs, flags, book, ABFOLDERS));
   EXPECT_EQ(3u, prefs.mGrouping.GetInfo().mLetters);
   EXPECT_EQ(0, flags.mGroupingChanged);
+  EXPECT_EQ("", PrefsSection(st.s.store.profilePath)) << "nothing written";
 }
 
 }  // namespace

@@ -204,10 +204,7 @@ TEST(AdBookPrefsRead, TheCurrentLocationAndItsWrittenKeys)
   OVIAPI_UserLocationPrefs other = l;
   other.xUserLocationId.LocationId = 6;
   strcpy(other.name, "Lab");
-  {
-    CMotifProfile profile(st.s.store.profilePath.c_str());
-    VRX_AdBookPrefs::WriteLocation(profile, other);
-  }
+  VRX_AdBookPrefs::WriteLocation(st.s.db, other);
   const std::string text = ReadFile(st.s.store.profilePath);
   const char *const lines[] = {"Location6ID = 6\n",          "Location6Name = Lab\n",
                                "Location6Country = 44\n",    "Location6AreaCode = 0207\n",
