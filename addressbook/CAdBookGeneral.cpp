@@ -239,7 +239,11 @@ void CAdBookGeneral::InitializeComboBoxes()
   mPhoneKind->SetSorting(1, nullptr);
   mPhoneKind->DeleteAll();
   for (const PhoneKind &k : kPhones) AddKind(mPhoneKind, k.id);
-  mPhoneKind->SetCurrentSelection((unsigned short)0);
+  // listed by name, but "Business 1" shown first: a number typed into a new
+  // form is a business number, not the assistant's (the first by name)
+  unsigned short first = 0;
+  if (!mPhoneKind->FindData((unsigned long)kPhones[0].id, first)) first = 0;
+  mPhoneKind->SetCurrentSelection(first);
 
   mEmailKind->AddListener(this);
   mEmailKind->SetSorting(1, nullptr);

@@ -1,7 +1,8 @@
 /* Under Xvfb: an address book's frame with its view over a local book,
 ** driven with XTest - a letter folder opened, an entry chosen and shown in
-** the form, its telephone number and last name typed, another entry
-** chosen and the change read back from the store; a column title clicked
+** the form, its telephone number (in the kind shown first, Business 1) and
+** last name typed, another entry chosen and the change read back from the
+** store; a phone kind chosen kept for the next entry; a column title clicked
 ** to sort by company; the details hidden and shown again with the tree's
 ** width kept; pictures of the frame with no entry and with one; every
 ** label and kind box of the names and the four pages whole at the book
@@ -15,11 +16,13 @@
 #include "CAddrBookFrame.h"
 #include "CAddrBookListBox.h"
 #include "CAddrBookView.h"
+#include "CComboBoxes.h"
 #include "CTextField.h"
 #include "dialog_env.h"
 #include "whole_labels.h"
 #include "support/window_png.h"
 
+#include <Xm/List.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 #include <Xm/TabStack.h>
@@ -102,12 +105,52 @@ struct Shown {
 
 bool Managed(Widget w) { return w && XtIsManaged(w); }
 
-bool HoldsNumber(const OVIAPI_TelephoneNumbers &n, const char *number)
+/* The kinds of the telephones that hold the number, "" for none. */
+std::string KindsHolding(const OVIAPI_TelephoneNumbers &n, const char *number)
 {
-  for (const OVIAPI_Telephone *t : {&n.Business, &n.Business2, &n.Fax, &n.Fax2, &n.Home, &n.Home2, &n.Mobile,
-                                    &n.Mobile2, &n.Pager, &n.Assistant})
-    if (!strcmp(t->Phone, number)) return true;
-  return false;
+  const struct {
+    const OVIAPI_Telephone *phone;
+    const char *kind;
+  } phones[] = {{&n.Business, "Business 1"}, {&n.Business2, "Business 2"}, {&n.Fax, "Fax 1"}, {&n.Fax2, "Fax 2"},
+                {&n.Home, "Home 1"},         {&n.Home2, "Home 2"},         {&n.Mobile, "Mobile 1"},
+                {&n.Mobile2, "Mobile 2"},    {&n.Pager, "Pager"},          {&n.Assistant, "Assistant"}};
+  std::string out;
+  for (const auto &p : phones)
+    if (!strcmp(p.phone->Phone, number)) out += (out.empty() ? "" : ", ") + std::string(p.kind);
+  return out;
+}
+
+std::string ComboText(CU32ComboBox *c)
+{
+  VRX_String v;
+  c->GetValue(v);
+  return v.GetText();
+}
+
+/* The entry of the text in a combo box's drop-down list chosen: a click on
+** the arrow, then on the entry. */
+void Choose(CU32ComboBox *c, const char *text)
+{
+  unsigned short index = 0;
+  ASSERT_TRUE(c->Find(VRX_String(text), index)) << text;
+  Widget arrow = c->GetArrowWidget();
+  Dimension w = 0, h = 0;
+  XtVaGetValues(arrow, XmNwidth, &w, XmNheight, &h, nullptr);
+  ClickAt(arrow, w / 2, h / 2, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  Widget list = c->GetListWidget();
+  ASSERT_TRUE(RunUntil([list] {
+    XWindowAttributes at;
+    return XtIsRealized(list) && XGetWindowAttributes(XtDisplay(list), XtWindow(list), &at) &&
+           at.map_state == IsViewable;
+  }));
+  XmListSetPos(list, index + 1);
+  Flush();
+  Position x = 0, y = 0;
+  Dimension iw = 0, ih = 0;
+  ASSERT_TRUE(XmListPosToBounds(list, index + 1, &x, &y, &iw, &ih));
+  ClickAt(list, x + 5, y + ih / 2, static_cast<unsigned long>(XtGetMultiClickTime(Dpy())) + 20);
+  ASSERT_TRUE(RunUntil([c, text] { return ComboText(c) == text; })) << text;
+  Flush();
 }
 
 }  // namespace
@@ -117,7 +160,7 @@ TEST(AddrBookFrame, AnEntryEditedInTheFormIsWrittenOnLeavingIt)
   ABStore st;
   const OVIAPI_xFHId adams = st.Entry("Adams", "Amy", "Zenith");
   st.Entry("Baker", "Bob", "Acme");
-  st.Entry("Clark", "Cy", "Midway");
+  const OVIAPI_xFHId clark = st.Entry("Clark", "Cy", "Midway");
   st.Entry("Dunn", "Di", "Dairy");
   Shown t(st, "abframe");
   CAddrBookView &view = t.View();
@@ -135,6 +178,7 @@ TEST(AddrBookFrame, AnEntryEditedInTheFormIsWrittenOnLeavingIt)
   VRX_String last;
   view.LastNameField()->GetString(last);
   EXPECT_STREQ("Adams", last.GetText());
+  EXPECT_EQ("Business 1", ComboText(view.General()->PhoneKinds())) << "the first phone kind shown";
 
   Widget number = Child(view.General()->baseWidget(), "*edit_phoneNumber");
   ASSERT_NE(nullptr, number);
@@ -148,8 +192,20 @@ TEST(AddrBookFrame, AnEntryEditedInTheFormIsWrittenOnLeavingIt)
   memset(&stored, 0, sizeof stored);
   st.s.db.ABEntryGetById(adams, stored);
   EXPECT_STREQ("Adamson", stored.LastName);
-  EXPECT_TRUE(HoldsNumber(stored.PhoneNumbers, "555 0199")) << "the number typed, in the kind the form showed";
+  EXPECT_EQ("Business 1", KindsHolding(stored.PhoneNumbers, "555 0199")) << "the number typed, in the kind shown";
   EXPECT_STREQ("Zenith", stored.BusinessInfo.Company);
+
+  // a kind chosen stays chosen for the next entry, and takes its number
+  Choose(view.General()->PhoneKinds(), "Home 1");
+  t.ClickRow(t.RowOf("Clark"));
+  ASSERT_TRUE(RunUntil([&] { return !strcmp(view.GetFormEntry().LastName, "Clark"); })) << "the third entry";
+  EXPECT_EQ("Home 1", ComboText(view.General()->PhoneKinds()));
+  t.Retype(number, "555 0177");
+  t.ClickRow(t.RowOf("Baker"));
+  ASSERT_TRUE(RunUntil([&] { return !strcmp(view.GetFormEntry().LastName, "Baker"); })) << "the second again";
+  memset(&stored, 0, sizeof stored);
+  st.s.db.ABEntryGetById(clark, stored);
+  EXPECT_EQ("Home 1", KindsHolding(stored.PhoneNumbers, "555 0177"));
 
   // the Company title: sorted by company, the title marked
   int x = 0, y = 0;

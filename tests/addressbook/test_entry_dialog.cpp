@@ -208,7 +208,7 @@ TEST(ABEntryDialog, AnEntryTypedInIsSavedAndReadBack)
   ASSERT_TRUE(shown);
   EXPECT_EQ("New Address Book Entry", dialogTitle);
   EXPECT_EQ("general", firstTab);
-  EXPECT_EQ("Assistant", phoneKind);
+  EXPECT_EQ("Business 1", phoneKind);
   EXPECT_EQ("E-Mail 1", emailKind);
   EXPECT_EQ("Web Page 1", webKind);
   EXPECT_EQ("Business", addressKind);
