@@ -8,7 +8,10 @@
 ** letter folder of the company book opened by its box (a plus, then a
 ** minus), an entry's phone changed in
 ** the form and another entry chosen, the change read back from the store;
-** the names' labels whole at the window's first and smallest sizes.
+** the names' labels whole at the window's first and smallest sizes; a
+** number typed in with no phone kind chosen stored as the business number,
+** and the settings dialog's OK writing the dialing location read at the
+** start back into the profile.
 ** Driven only through the X server (XTest, widgets by name through
 ** Editres). */
 #include <gtest/gtest.h>
@@ -410,6 +413,77 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
   const OVIAPI_TelephoneNumbers &abbott = entries.find("Abbott")->second.PhoneNumbers;
   EXPECT_STREQ("555-0299", abbott.Business.Phone) << e2e::Phone(abbott.Business);
   EXPECT_STREQ("555-0202", entries.find("Adams")->second.PhoneNumbers.Business.Phone);
+}
+
+TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)
+{
+  // a dialing location of an earlier session in demo's profile: its number,
+  // name and area code, the other keys missing
+  {
+    std::ofstream profile(home + "/.HarvelinCalendar/profile", std::ios::app);
+    profile << "\n[AdBook Prefs]\nCurLocation = 4\nLocation4ID = 4\nLocation4Name = Home office\n"
+               "Location4AreaCode = 0207\n";
+  }
+  const Window main = AgendaAtHand();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  const Window book = OpenCompanyBook(main);
+  ASSERT_NE(book, 0u) << "no window of the company book; windows: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Entry Details";
+  e2e::Geometry tree = Where(book, "AddBookTree");
+  ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
+  hvtest::WaitUntilSettled(dpy, book);
+
+  // Anna Abbott's number typed over, no phone kind chosen; Brian Adams
+  // chosen, which writes hers
+  ClickTreeRow(tree, 0, 12);
+  hvtest::WaitUntilSettled(dpy, book);
+  ClickTreeRow(tree, 1, 100);
+  e2e::Geometry number = Where(book, "edit_phoneNumber", "", 30);
+  ASSERT_TRUE(number.mapped) << "no entry on the form";
+  hvtest::WaitUntilSettled(dpy, book);
+  ClickAt(number.x + number.width / 2, number.y + number.height / 2);
+  PressKey(XK_End);
+  for (int i = 0; i < 30; i++) PressKey(XK_BackSpace);
+  TypeDigits("555-0311");
+  hvtest::WaitUntilSettled(dpy, book);
+  Shot("addressbook_typed_number");
+  ClickTreeRow(tree, 2, 100);
+  hvtest::WaitUntilSettled(dpy, book);
+
+  // View > Columns...: the settings dialog, OK at once
+  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abColumns")) << "no Columns...";
+  ASSERT_TRUE(Where(book, "tab_columns", "CABSettingsDialog", 30).mapped)
+      << "no settings dialog; windows: " << hvtest::TopLevelTitles(dpy);
+  hvtest::WaitUntilSettled(dpy, book);
+  Shot("addressbook_settings_from_window");
+  ASSERT_TRUE(Click(book, "btn_ok", "CABSettingsDialog"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Where(book, "tab_columns", "CABSettingsDialog", 1).mapped; }, 30))
+      << "the dialog stayed";
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+
+  // the location read at the start written back whole: the keys it had
+  // where they were, the missing ones each put at the section's head
+  const std::string profile = ReadAll(home + "/.HarvelinCalendar/profile");
+  const size_t at = profile.find("[AdBook Prefs]\n");
+  ASSERT_NE(std::string::npos, at) << profile;
+  std::string section = profile.substr(at, profile.find("\n[", at) + 1 - at);
+  while (section.size() > 1 && section.compare(section.size() - 2, 2, "\n\n") == 0) section.pop_back();
+  EXPECT_EQ("[AdBook Prefs]\nLocation4Prefs = 0\nLocation4OutCountryPrefix = \nLocation4InCountryPrefix = \n"
+            "Location4OutCardCardId = 0\nLocation4InCardCardId = 0\nLocation4DialMethod = 0\n"
+            "Location4OutLine = \nLocation4Country = 0\nCurLocation = 4\nLocation4ID = 4\n"
+            "Location4Name = Home office\nLocation4AreaCode = 0207\n",
+            section);
+
+  // the number typed is her business number
+  const std::string dir = home + "/.HarvelinCalendar/";
+  e2e::StoreSession store(dir + "OfflineData", dir + "OfflineIndex", OVIAPI_xItemId{300, 12}, "demo");
+  ASSERT_EQ(0u, store.rc) << "demo's store made at his sign-in";
+  const std::multimap<std::string, OVIAPI_AddressBookEntry> entries = store.Entries(store.Books()["Harvelin Company"]);
+  ASSERT_EQ(1u, entries.count("Abbott"));
+  const OVIAPI_TelephoneNumbers &phones = entries.find("Abbott")->second.PhoneNumbers;
+  EXPECT_STREQ("555-0311", phones.Business.Phone) << e2e::Phone(phones.Business);
+  EXPECT_STREQ("", phones.Assistant.Phone) << e2e::Phone(phones.Assistant);
 }
 
 TEST_F(BookWindowFromHvcal, ExitWithTwoBookWindowsSavesBoth)
