@@ -188,8 +188,31 @@ protected:
       const int need = XTextWidth(font, n.text, static_cast<int>(strlen(n.text))) + 2 * 2;
       EXPECT_GE(label.width, need) << when << ": \"" << n.text << "\" is cut";
       EXPECT_GE(field.x, label.x + label.width) << when << ": " << n.field << " over its label";
+      // on the screen: the text's ink from its first letter to the colon
+      int direction = 0, ascent = 0, descent = 0;
+      XCharStruct ink;
+      XTextExtents(font, n.text, static_cast<int>(strlen(n.text)), &direction, &ascent, &descent, &ink);
+      EXPECT_EQ(ink.rbearing - ink.lbearing, InkWidth(label)) << when << ": \"" << n.text << "\" as drawn";
     }
     XFreeFont(dpy, font);
+  }
+  /* From the first to the last column of a widget's place on the screen
+  ** that holds a pixel other than its top left corner's; 0 with none. */
+  int InkWidth(const e2e::Geometry &g)
+  {
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), g.x, g.y, g.width, g.height, AllPlanes, ZPixmap);
+    if (image == nullptr) return -1;
+    const unsigned long ground = XGetPixel(image, 0, 0);
+    int first = -1, last = -1;
+    for (int i = 0; i < g.width; i++)
+      for (int j = 0; j < g.height; j++)
+        if (XGetPixel(image, i, j) != ground) {
+          if (first < 0) first = i;
+          last = i;
+          break;
+        }
+    XDestroyImage(image);
+    return first < 0 ? 0 : last - first + 1;
   }
   /* The black pixels about the open and close box of a row of the tree: the
   ** box 9 pixels square in the row's middle, 11 pixels from its left. */
