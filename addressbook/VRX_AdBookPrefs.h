@@ -67,9 +67,10 @@ public:
 
   static void FormatColumnTitle(VRX_String &title, VRX_ADBOOK_PREFS::VRX_ABRec_Column kind,
                                 const OVIAPI_AddressBook &book);
-  /* "<country>-<area>-<number>" (empty parts left out with their "-"),
-  ** then " Ext.<extension>" when one is given; dialled from the process-wide
-  ** record's location, or the location given (which leaves the text as it is). */
+  /* The country code and the area code, each with a "-" after it when not
+  ** empty, then the number, then " Ext.<extension>" when one is given; from
+  ** the process-wide record's location or the one given, which leaves the
+  ** text as it is. */
   static void FormatPhoneNumber(OVIAPI_Telephone number, VRX_String &text);
   static void FormatPhoneNumber(OVIAPI_Telephone number, const char *extension, VRX_String &text);
   static void FormatPhoneNumber(OVIAPI_Telephone number, const OVIAPI_UserLocationPrefs &location, VRX_String &text);
