@@ -27,6 +27,8 @@ export CCACHE_DIR ?= $(HOME)/.cache/ccache
 # repository shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
+# Room for both trees (sanitizer and optimised) of several clones.
+export CCACHE_MAXSIZE ?= 10G
 
 .DEFAULT_GOAL := build-run
 
@@ -97,15 +99,28 @@ run: build-run
 	HOME="$$home" "$(RUN_DIR)/hvcal/hvcal"; rc=$$?; \
 	echo "hvcal ended with code $$rc"; exit $$rc
 
+# The sanitizer tree is clang's: ASan and UBSan over every test program, and
+# the fuzz targets built in the same tree (the libraries they read through get
+# libFuzzer's coverage), so make test and make fuzz compile the libraries once.
+TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+              -DHV_SANITIZE=ON -DHV_FUZZ=ON
+
 build-test: deps
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHV_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The optimised build of make run with the tests (and the same compiler
-# cache); its timeouts ten times longer for the runs under valgrind.
+# cache); its timeouts ten times longer for the runs under valgrind. The
+# libraries and hvcal are optimised as make run builds them, with line tables
+# (what memcheck's reports use) instead of full debugging information; the
+# test programs' own sources are compiled without optimisation.
+REL_CMAKE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_SANITIZE=OFF -DHV_TESTS=ON \
+             -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+             -DHV_TEST_CODE_FLAGS="-O0;-g0" -DHV_TEST_TIMEOUT_SCALE=10
+
 build-rel: deps
-	@cmake -S . -B $(REL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_SANITIZE=OFF -DHV_TESTS=ON \
-	   -DHV_TEST_TIMEOUT_SCALE=10 >/dev/null
+	@cmake -S . -B $(REL_DIR) -G Ninja $(REL_CMAKE) >/dev/null
 	@cmake --build $(REL_DIR) -j $(JOBS)
 
 # valgrind's memcheck over the optimised build's GUI test programs: those
@@ -124,19 +139,27 @@ memcheck: build-rel
 	@HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(MEMCHECK_PROGRAMS)" $(REL_CTEST) -L gui
 
 # The short fuzz pass first (fixed seed, so CI runs the same inputs), then
-# every test of the sanitizer build, then every test of the optimised one
-# (CI_MEMCHECK_PROGRAMS, when set, under memcheck); GUI tests run on the Xvfb display
-# their CTest fixture starts.
+# every test of the sanitizer build and every test of the optimised one
+# (CI_MEMCHECK_PROGRAMS, when set, under memcheck), the two suites side by
+# side: the end-to-end programs mostly wait on hvcal and the X server, and
+# the other suite's tests use the processors meanwhile. Each suite's output
+# goes to its tree's ctest.log and is printed when both have ended; GUI tests
+# run on the Xvfb display their CTest fixture starts (one for each tree).
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300
+
 test: build-test build-rel
 	@$(MAKE) --no-print-directory fuzz-short FUZZ_FLAGS=-seed=1
-	@rc=0; \
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
-	 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	   ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300 || rc=1; \
-	echo "the optimised build's tests$(if $(CI_MEMCHECK_PROGRAMS), ($(CI_MEMCHECK_PROGRAMS) under memcheck))"; \
-	$(if $(CI_MEMCHECK_PROGRAMS),HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(CI_MEMCHECK_PROGRAMS)") \
-	  $(REL_CTEST) || rc=1; \
+	@echo "the sanitizer build's tests and, beside them, the optimised build's$(if $(CI_MEMCHECK_PROGRAMS), ($(CI_MEMCHECK_PROGRAMS) under memcheck))"; \
+	( $(SAN_ENV) $(SAN_CTEST) > $(TEST_DIR)/ctest.log 2>&1 ) & san=$$!; \
+	( $(if $(CI_MEMCHECK_PROGRAMS),HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(CI_MEMCHECK_PROGRAMS)") \
+	  $(REL_CTEST) > $(REL_DIR)/ctest.log 2>&1 ) & rel=$$!; \
+	rc=0; wait $$san || rc=1; sanrc=$$rc; wait $$rel || rc=1; \
+	echo "== the sanitizer build's tests ($(TEST_DIR)/ctest.log)"; cat $(TEST_DIR)/ctest.log; \
+	echo "== the optimised build's tests ($(REL_DIR)/ctest.log)"; cat $(REL_DIR)/ctest.log; \
+	[ $$sanrc = 0 ] || echo "the sanitizer build's tests failed (above)"; \
 	exit $$rc
 
 # make docs: the end-to-end tests run again, their screenshots written to

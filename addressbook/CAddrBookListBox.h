@@ -67,9 +67,9 @@ public:
   void CollapseAllFolders();
   int CanBookmark() override;
   int CanRemoveBookmark() override;
-  int CanDuplicate();
+  int CanDuplicate() override;
   int CanGoToNextBookmark() override;
-  int CanOpen();
+  int CanOpen() override;
   int CanCopy() override;
   int CanCut() override;
   int IsAddressBookObject() override { return 1; }

@@ -64,7 +64,7 @@ private:
 
   GC mBusyGC, mLineGC, mHighlightGC;
   Widget mWidget;
-  CAgendaWindow *mWindow;
+  [[maybe_unused]] CAgendaWindow *mWindow;
   CColorTable *mColorTable;
   CFontTable *mFontTable;
   VRX_BusyTimeColumn *mBusyTimeColumn;

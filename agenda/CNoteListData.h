@@ -42,7 +42,7 @@ public:
   void OpenOperateOnEntryDialog(OVIAPI_xInstanceId instance, int duplicate) override;
 
 private:
-  Widget mParent;
+  [[maybe_unused]] Widget mParent;
   CBroadcaster *mBroadcaster;
 };
 
@@ -65,7 +65,7 @@ public:
   int OpenTask(const OVIAPI_xTaskId &task, int readOnly) override;
 
 private:
-  Widget mParent;
+  [[maybe_unused]] Widget mParent;
   CBroadcaster *mBroadcaster;
 };
 

@@ -64,7 +64,7 @@ private:
   CColorTable *mColorTable;
   CFontTable *mFontTable;
   XFontStruct *mFont;              // font 0
-  CAgendaWindow *mWindow;
+  [[maybe_unused]] CAgendaWindow *mWindow;
   S32 mToPixmap;
   Drawable mDrawable;
   S32 mOriginX, mOriginY;

@@ -52,7 +52,7 @@ public:
   ** preferences ask for it. */
   virtual void StartUpload();
   int ChooseOneAlias(VRX_String &alias, HLIST aliases, U16 &nodeId) override;
-  virtual int DisplayConflictDialog(OVIAPI_xInstanceId *instance, HLIST *lists, U32 start, U32 duration);
+  int DisplayConflictDialog(OVIAPI_xInstanceId *instance, HLIST *lists, U32 start, U32 duration) override;
   int DisplayChangePasswordDialog(int modal) override;
   virtual int DisplayReconcileDialog(VRX_String &a, VRX_String &b, VRX_String &c, VRX_String &d, U16 kind);
   virtual void DisplayUploadConflictDialog(OVIAPI_Event &event, OVIAPI_EventInstance &instance, HLIST &first,

@@ -10,7 +10,8 @@
 #ifndef CMENUCOMMAND_H
 #define CMENUCOMMAND_H
 
-enum MENU_COMMAND {
+// int: a command number read from outside (a resource, a test) may be any value
+enum MENU_COMMAND : int {
   NOCOMMAND = 0,
   ABBOOKMARKENTRY = 1, ABCLOSEALLFOLDERS, ABCOLUMNS, ABFOLDERS, ABGOTONEXTBOOKMARK, ABOPENALLFOLDERS,
   ABUNBOOKMARKENTRY, ABSORT, ABTOGGLEDETAILS, ACCESSRIGHTS,
@@ -43,6 +44,6 @@ enum MENU_COMMAND {
 };
 
 /* A tool-bar button's icon set: 0 the first, 1 the second. */
-enum CommandMode { kCommandModeFirst = 0, kCommandModeSecond = 1 };
+enum CommandMode : int { kCommandModeFirst = 0, kCommandModeSecond = 1 };  // int: any value may come in
 
 #endif

@@ -59,7 +59,7 @@ private:
 
   CommandCallbackRecord *mRecord;   // owned; client data of the callbacks
   int mKind;
-  ToolbarType mType;
+  [[maybe_unused]] ToolbarType mType;
   ToolbarDisplayType mDisplay;
   MENU_COMMAND mCommand;
   Widget mParent;

@@ -101,7 +101,7 @@ public:
   static void KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeight);
 
   const char *className() override;
-  virtual void create(Widget parent);
+  void create(Widget parent) override;
 
   virtual void Show();
   virtual void Hide();

@@ -16,7 +16,7 @@
 
 class VRX_Alert {
 public:
-  enum EType { eInformation = 0, eWarning = 1, eError = 2, eQuestion = 3, eThreeButtons = 4 };
+  enum EType : int { eInformation = 0, eWarning = 1, eError = 2, eQuestion = 3, eThreeButtons = 4 };
 
   static int ShowAlert(EType type, VRX_String &message, unsigned long titleId,
                        const VRX_String *parameter = nullptr);

@@ -114,8 +114,11 @@ endfunction()
 #   another, says SUITES: one entry <name>.<Suite> per suite, found when
 #   CTest starts (cmake/hv_suites.cmake), and ALONE names the suites whose
 #   tests still run one process each (entries <Suite>.<Name>).
+#   A program of long processes that mostly wait (the ones that drive hvcal)
+#   says LONG: its shard entries get a high CTest cost, so they start first
+#   and wait beside the others instead of after them.
 function(hv_test name)
-  cmake_parse_arguments(A "GUI;SUITES" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(A "GUI;SUITES;LONG" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -129,6 +132,10 @@ function(hv_test name)
   set(timeout 900)
   if(DEFINED A_TIMEOUT)
     set(timeout ${A_TIMEOUT})
+  endif()
+  set(cost)
+  if(A_LONG)
+    set(cost COST 1000)
   endif()
   math(EXPR timeout "${timeout} * ${HV_TEST_TIMEOUT_SCALE}")
   if(A_GUI)
@@ -149,7 +156,7 @@ function(hv_test name)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
       /bin/sh ${CMAKE_SOURCE_DIR}/tests/gui/with_display.sh ${state})
     if(DEFINED A_SHARDS AND HV_TEST_SHARDS GREATER 0 AND A_SHARDS GREATER 0)
-      hv_test_shards(${name} ${A_SHARDS} gui ${timeout} "${A_ALONE}" FIXTURES_REQUIRED hv_xvfb)
+      hv_test_shards(${name} ${A_SHARDS} gui ${timeout} "${A_ALONE}" FIXTURES_REQUIRED hv_xvfb ${cost})
       return()
     endif()
     if(A_SUITES AND HV_TEST_SHARDS GREATER 0)
@@ -170,7 +177,7 @@ function(hv_test name)
       PROPERTIES LABELS unit TIMEOUT ${HV_TIMEOUT_120} ENVIRONMENT HV_TEST_CHEAP_HASH=1)
     return()
   endif()
-  hv_test_shards(${name} ${shards} unit ${timeout} "${A_ALONE}")
+  hv_test_shards(${name} ${shards} unit ${timeout} "${A_ALONE}" ${cost})
 endfunction()
 
 # hv_source_paths(<files...>): those test sources may name the checkout as

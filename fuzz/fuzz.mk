@@ -2,10 +2,11 @@
 #   make fuzz         each target FUZZ_SECONDS (60) over its corpus
 #   make fuzz-short   each target FUZZ_SHORT_SECONDS (10): keeps them building and passing
 #   make fuzz-seeds   rewrites fuzz/corpus/<target>/ from the seed writer
-# New inputs go to build/fuzz/corpus/<target>/, crashes to build/fuzz/artifacts/.
+# The targets are built in the sanitizer tree of make test (build/test).
+# New inputs go to build/test/corpus/<target>/, crashes to build/test/artifacts/.
 FUZZ_PACKAGES := clang libclang-rt-14-dev llvm
 
-FUZZ_DIR           ?= build/fuzz
+FUZZ_DIR           ?= $(TEST_DIR)
 FUZZ_SECONDS       ?= 60
 FUZZ_SHORT_SECONDS ?= 10
 FUZZ_TIMEOUT       ?= 10
@@ -19,27 +20,21 @@ PACKAGES += $(FUZZ_PACKAGES)
 fuzz-deps: deps
 
 fuzz-build: fuzz-deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE= \
-	   -DCMAKE_C_FLAGS="-O1 -g" -DCMAKE_CXX_FLAGS="-O1 -g" \
-	   -DHV_FUZZ=ON -DHV_SANITIZE=ON -DHV_TESTS=OFF >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(FUZZ_JOBS) --target hv_fuzz_all
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target hv_fuzz_all
 
-# $(1): seconds per target.
+# $(1): seconds per target. FUZZ_JOBS targets run at once (fuzz/fuzz_one.sh),
+# each with the same flags (make test's fixed seed), so what one runs does not
+# depend on the others.
 define fuzz_run
-	@failed=""; \
-	mkdir -p $(FUZZ_DIR)/artifacts; \
-	for t in $$(cat $(FUZZ_DIR)/fuzz/targets.txt); do \
-	  mkdir -p $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t; \
-	  dict=""; [ -f fuzz/dict/$$t.dict ] && dict="-dict=fuzz/dict/$$t.dict"; \
-	  echo "fuzz: $$t, $(1) s"; \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(FUZZ_DIR)/fuzz/$$t -max_total_time=$(1) -timeout=$(FUZZ_TIMEOUT) -rss_limit_mb=2048 \
-	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- $$dict $(FUZZ_FLAGS) \
-	    $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_DIR)/$$t.log 2>&1; \
-	  rc=$$?; \
-	  grep -E '^stat::number_of_executed_units|^#[0-9]+[[:space:]]+DONE' $(FUZZ_DIR)/$$t.log | tail -2; \
-	  if [ $$rc -ne 0 ]; then failed="$$failed $$t"; tail -60 $(FUZZ_DIR)/$$t.log; fi; \
+	@targets=$$(cat $(FUZZ_DIR)/fuzz/targets.txt); \
+	echo "fuzz: $$(echo $$targets | wc -w) targets, $(1) s each, $(FUZZ_JOBS) at a time"; \
+	echo $$targets | tr ' ' '\n' | \
+	  xargs -P $(FUZZ_JOBS) -n 1 sh fuzz/fuzz_one.sh $(FUZZ_DIR) $(1) $(FUZZ_TIMEOUT) "$(FUZZ_FLAGS)"; \
+	failed=""; \
+	for t in $$targets; do \
+	  echo "fuzz: $$t $$(grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/$$t.log | tail -1)"; \
+	  if [ -f $(FUZZ_DIR)/$$t.failed ]; then failed="$$failed $$t"; tail -60 $(FUZZ_DIR)/$$t.log; fi; \
 	done; \
 	if [ -n "$$failed" ]; then echo "fuzz: faults in$$failed (logs in $(FUZZ_DIR), inputs in $(FUZZ_DIR)/artifacts)"; exit 1; fi; \
 	echo "fuzz: every target ran clean"
@@ -52,6 +47,6 @@ fuzz-short: fuzz-build
 	$(call fuzz_run,$(FUZZ_SHORT_SECONDS))
 
 fuzz-seeds: fuzz-deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DHV_FUZZ=ON -DHV_SANITIZE=ON -DHV_TESTS=OFF >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(FUZZ_JOBS) --target fuzz_seeds
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_seeds
 	@ASAN_OPTIONS=detect_leaks=0 $(FUZZ_DIR)/fuzz/fuzz_seeds fuzz/corpus

@@ -19,7 +19,6 @@
 namespace {
 
 const char kModule[] = "VRX_ReminderFrame";
-const ERRCODE kNotFound = 86160;
 const U16 kTickMax = 65534;
 
 ERRCODE Report(int label, ERRCODE rc)

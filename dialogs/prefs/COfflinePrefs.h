@@ -42,7 +42,7 @@ public:
   virtual void DoContextHelp(Widget w, XtPointer client, XtPointer call);
   int ValidateTab(Widget page) override;
   int InitializeTab(Widget page) override;
-  virtual void ResizeDialog();
+  void ResizeDialog() override;
   VRX_OPPageBase *GetTabClass(Widget page);
 
 private:

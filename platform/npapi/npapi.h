@@ -128,8 +128,9 @@ typedef struct _NPPrint {
   } print;
 } NPPrint;
 
-/* What the browser asks of the plug-in (NPP_GetValue). */
-typedef enum {
+/* What the browser asks of the plug-in (NPP_GetValue); a browser may ask
+   for variables this list does not name, hence the fixed int. */
+typedef enum : int {
   NPPVpluginNameString = 1,
   NPPVpluginDescriptionString,
   NPPVpluginWindowBool,

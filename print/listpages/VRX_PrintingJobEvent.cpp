@@ -7,10 +7,6 @@
 #include "VRX_PrintSources.h"
 #include "VRX_SharedData.h"
 
-namespace {
-const ERRCODE kNotFound = 86160;
-}
-
 VRX_PrintingJobEvent::VRX_PrintingJobEvent(VRX_SharedData &cache)
     : VRX_PrintingJob(cache), mTextJob(cache), mSharedData(cache)
 {

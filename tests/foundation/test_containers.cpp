@@ -110,7 +110,8 @@ TEST(List, CopiesAreIndependent) {
   EXPECT_EQ(a.DoCompare(c), 0);
   EXPECT_EQ(a.DoCompareAsSet(c), 1u);
   EXPECT_TRUE(a.DoIncludes(c));
-  c = c;                                          // self-assignment keeps it
+  VRX_List &self = c;
+  c = self;                                       // self-assignment keeps it
   EXPECT_EQ(c.DoGetSize(), 1u);
 }
 

@@ -60,7 +60,8 @@ TEST(String, ExactLengthConstructorKeepsEmbeddedBytes) {
 
 TEST(String, AssignAndAppendFromItsOwnText) {
   VRX_String s("ab");
-  s = s;
+  VRX_String &self = s;
+  s = self;
   EXPECT_STREQ(s.GetText(), "ab");
   s = s.GetText();
   EXPECT_STREQ(s.GetText(), "ab");

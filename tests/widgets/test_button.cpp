@@ -366,14 +366,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ButtonDefaults, KindsLayoutsAndFills)
 {
     Widget shell = NewShell();
-    Widget b = XtVaCreateWidget("b", xowButtonWidgetClass, shell, XmNbuttonType, 9,
-                                XmNbuttonLayout, 17, XmNbackground, 0x336699, NULL);
+    Widget b = XtVaCreateWidget("b", xowButtonWidgetClass, shell, XmNbuttonType, (XtArgVal)9,
+                                XmNbuttonLayout, (XtArgVal)17, XmNbackground, (Pixel)0x336699, NULL);
     EXPECT_EQ(XowBUTTON_PUSH, XowBut(b).button_type);
     EXPECT_EQ(XowBUTTON_LABEL_ON_BOTTOM, XowBut(b).button_layout);
     EXPECT_EQ(0x336699UL, XowBut(b).raise_background);
     EXPECT_EQ(0x336699UL, XowBut(b).arm_background);
     Widget filled = XtVaCreateWidget("f", xowButtonWidgetClass, shell, XmNfillOnRaise, True,
-                                     XmNfillOnArm, True, XmNbackground, 0x336699, NULL);
+                                     XmNfillOnArm, True, XmNbackground, (Pixel)0x336699, NULL);
     EXPECT_EQ(XowSelectPixel(filled, 0x336699), XowBut(filled).raise_background);
     EXPECT_EQ(XowSelectPixel(filled, XowBut(filled).raise_background),
               XowBut(filled).arm_background);

@@ -52,9 +52,9 @@ TEST(Queries, ColoursSizesAndUserData)
 {
     Widget shell = NewShell();
     Widget rc = XtVaCreateManagedWidget("rc", xmRowColumnWidgetClass, shell, XmNforeground,
-                                        0x010203, XmNbackground, 0x405060, NULL);
+                                        (Pixel)0x010203, XmNbackground, (Pixel)0x405060, NULL);
     int anchor;
-    Widget label = XtVaCreateWidget("l", xowLabelWidgetClass, rc, XmNforeground, 0x0a0b0c,
+    Widget label = XtVaCreateWidget("l", xowLabelWidgetClass, rc, XmNforeground, (Pixel)0x0a0b0c,
                                     XmNuserData, &anchor, NULL);
     Widget gadget = XtVaCreateManagedWidget("g", xmPushButtonGadgetClass, rc, XmNuserData,
                                             &anchor, NULL);

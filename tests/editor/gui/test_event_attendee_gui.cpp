@@ -417,8 +417,13 @@ TEST(EventDateList, TheDeleteKeyDeletesTheSelectedDates)
   EXPECT_TRUE(listtest::RunUntil([&] { return list.CountItems() == 2; })) << "Delete left the dates";
   ASSERT_EQ(list.CountItems(), 2);
   const OVIAPI_xInstanceId now0 = w->GetDateRowInstance(0), now1 = w->GetDateRowInstance(1);
-  EXPECT_EQ(memcmp(&kept0, &now0, sizeof kept0), 0);
-  EXPECT_EQ(memcmp(&kept2, &now1, sizeof kept2), 0);
+  // field by field: the padding of an id returned by value is not kept
+  auto same = [](const OVIAPI_xInstanceId &a, const OVIAPI_xInstanceId &b) {
+    return a.xEventId.EventId == b.xEventId.EventId && a.xEventId.NodeId == b.xEventId.NodeId &&
+           a.InstId == b.InstId;
+  };
+  EXPECT_TRUE(same(kept0, now0));
+  EXPECT_TRUE(same(kept2, now1));
   EXPECT_EQ(w->GetEditor()->GetCountOfEventInstance(), 2);
   EXPECT_TRUE(list.IsUpdating());
   Picture(w, "event_window_date_list_after_delete");

@@ -226,8 +226,8 @@ TEST_F(GridTest, UserDataAndPixmapsOfCells)
   EXPECT_EQ(data, (XtPointer)42);
   EXPECT_EQ(pixmap, 5u);
   EXPECT_EQ(mask, 6u);
-  XtVaSetValues(grid, XmNrow, 1, XmNcolumn, 0, XmNcellPixmap, XmUNSPECIFIED_PIXMAP, XmNcellPixmapMask,
-                XmUNSPECIFIED_PIXMAP, nullptr);
+  XtVaSetValues(grid, XmNrow, 1, XmNcolumn, 0, XmNcellPixmap, (Pixmap)XmUNSPECIFIED_PIXMAP, XmNcellPixmapMask,
+                (Pixmap)XmUNSPECIFIED_PIXMAP, nullptr);
   XtVaGetValues(grid, XmNrow, 1, XmNcolumn, 0, XmNcellPixmap, &pixmap, nullptr);
   EXPECT_EQ(pixmap, (Pixmap)XmUNSPECIFIED_PIXMAP);
   XtVaGetValues(grid, XmNrow, 0, XmNcolumn, 0, XmNcellUserData, &data, nullptr);

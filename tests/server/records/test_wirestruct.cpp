@@ -468,12 +468,15 @@ TEST_F(RecRegistry, ItemPacksFieldByField)
   OVIAPI_Item item;
   memset(&item, 0, sizeof item);
   item.ItemKey = {0x0102, 0x0304};
-  item.xClassId = {0x05060708, 0x090A};
+  // field by field: a braced temporary's padding is not copied as zeros
+  item.xClassId.ClassId = 0x05060708;
+  item.xClassId.NodeId = 0x090A;
   item.Type = 0x0B0C;
   item.Flags = 0x0D0E0F10;
   strcpy(item.X400_Name.SurName, "Lee");
   strcpy(item.Capacity, "20 seats");
-  item.PersonalDir = {0x11223344, 0x5566};
+  item.PersonalDir.GroupId = 0x11223344;
+  item.PersonalDir.NodeId = 0x5566;
 
   U8 wire[762];
   U32 used = 0;
