@@ -44,12 +44,18 @@ ERRCODE ls_IndexCount(BaseAccess *s, U16 code, U32 *count, const char *who);
 ERRCODE ls_LookupRef(BaseAccess *s, U16 code, const void *key, U32 keyLength, U32 *found,
                      CellHeader *ref, const char *who);
 
-/* The random source of the identifier draws (rand by default); tests
-** install their own. A null source restores rand. */
+/* The random source of the identifier draws: the operating system's
+** (libsodium's randombytes, never the same sequence in two processes) by
+** default; tests install their own. A null source restores the system's.
+** ls_Rand gives a value of 0 .. 0x7FFFFFFF as rand does; ls_SRand seeds
+** only rand, which the system's source does not use. */
 typedef int (*LSRANDFCT)(void);
 void ls_RandomSourceSet(LSRANDFCT source);
+int  ls_RandomSourceScripted(void);
 int  ls_Rand(void);
 void ls_SRand(unsigned seed);
+/* 32 bits of the operating system's random source. */
+U32  ls_RandomSystem(void);
 
 /* Upper bound of the draws of one free identifier. */
 #define LS_MAX_DRAWS 65536u
