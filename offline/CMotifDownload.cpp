@@ -27,6 +27,7 @@
 #include "VRX_OfflinePrefs.h"
 #include "VRX_Profile.h"
 #include "XmL.h"
+#include "lsaddjournal.h"
 
 namespace {
 const char kModule[] = "CMotifDownload";
@@ -318,7 +319,9 @@ void CMotifDownload::MoveLSTFromTemp()
   VRX_LSTMove::Moves moves;
   for (const auto &m : FileMoves(mHooks, false))
     if (CFile::DoesFileExist(m.first.c_str())) moves.push_back(m);
-  const int error = VRX_LSTMove::ReplaceWhole(moves);
+  // the add journal of an earlier upload names records of the store replaced
+  const VRX_String data = mHooks.DataFileName(0);
+  const int error = VRX_LSTMove::ReplaceWhole(moves, {LST_AddJournalName(data.GetText())});
   if (error == 0) return;
   VRX_String message("The downloaded files could not be moved into the off-line directory: ");
   message += strerror(error);
