@@ -105,7 +105,7 @@ static LSRANDFCT g_random = nullptr;
 
 void ls_RandomSourceSet(LSRANDFCT source) { g_random = source; }
 int ls_RandomSourceScripted(void) { return g_random != nullptr; }
-int ls_Rand(void) { return g_random ? g_random() : (int)(ls_RandomSystem() & 0x7FFFFFFFu); }
+int ls_Rand(void) { return g_random ? g_random() : rand(); }
 
 U32 ls_RandomSystem(void)
 {

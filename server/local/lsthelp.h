@@ -44,11 +44,11 @@ ERRCODE ls_IndexCount(BaseAccess *s, U16 code, U32 *count, const char *who);
 ERRCODE ls_LookupRef(BaseAccess *s, U16 code, const void *key, U32 keyLength, U32 *found,
                      CellHeader *ref, const char *who);
 
-/* The random source of the identifier draws: the operating system's
-** (libsodium's randombytes, never the same sequence in two processes) by
-** default; tests install their own. A null source restores the system's.
-** ls_Rand gives a value of 0 .. 0x7FFFFFFF as rand does; ls_SRand seeds
-** only rand, which the system's source does not use. */
+/* The random source of the identifier draws (rand by default); tests
+** install their own. A null source restores rand. The numbers of new
+** events and tasks (ls_RandomNumber) come from the operating system's
+** source (ls_RandomSystem: libsodium's randombytes, never the same
+** sequence in two processes) unless a test's source is installed. */
 typedef int (*LSRANDFCT)(void);
 void ls_RandomSourceSet(LSRANDFCT source);
 int  ls_RandomSourceScripted(void);
