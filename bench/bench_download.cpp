@@ -1,11 +1,21 @@
-/* The download of an agenda of 10,000 meetings from the stand-in server
-** into a new local store, against the same records fetched with the
-** server API and written by the store's per-call path.
+/* The download of an agenda of 10,000 meetings from the stand-in server,
+** on the road the program takes and through the engine alone, against the
+** same records fetched with the server API and written by the store's
+** per-call path.
 **
 ** The node: the user and one colleague; 10,000 meetings of the user over
 ** two weeks, each with one instance and two attendances (the user's and
 ** the colleague's), 40,000 records with the two people's items. The
 ** server runs in this process on a Unix-domain socket.
+**
+** BM_DownloadWindow: the program's road, as File > Download for Off-line
+** Work takes it after a first sign-in: the user signed in on line with the
+** books connected (which made the store of the off-line directory for
+** them), then CMotifDownload::Display: the download window, its work
+** procedure in the toolkit's idle time, its two bars, the copies moved
+** into place over the existing store and the books connected again. The
+** clock runs over the whole call. Needs an X display (make bench starts
+** an Xvfb when there is none).
 **
 ** BM_Download: the download engine from its first step to the moved
 ** files, into copies of a new store in bulk mode, called as the window's
@@ -22,9 +32,13 @@
 ** (each record in the files when its call returns).
 **
 ** Real time is measured (the server answers from another thread); the
-** median of three repetitions. The targets: the download at least 3 times
-** faster than the baseline, and its longest step under 50 ms. */
+** median of three repetitions. The targets: the download on the program's
+** road at least 3 times faster than the baseline, and the engine's longest
+** step under 50 ms. */
 #include "benchmain.h"
+
+// The records first: Xlib defines Status as a macro.
+#include "ovirecs.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -41,7 +55,18 @@
 #include <thread>
 #include <vector>
 
+#include <X11/Intrinsic.h>
+#include <Xm/Xm.h>
+
+#include "CAlert.h"
+#include "CApplication.h"
+#include "CColorTable.h"
+#include "CDatabase.h"
+#include "CMotifDownload.h"
 #include "CMotifProfile.h"
+#include "COffline.h"
+#include "VRX_AppHooks.h"
+#include "VRX_OfflinePrefs.h"
 #include "VRX_Database.h"
 #include "VRX_Download.h"
 #include "VRX_DownloadLists.h"
@@ -265,6 +290,148 @@ struct Session {
   }
 };
 
+/* The toolkit and the application object of the program, once. */
+struct QuietHooks : VRX_AppHooks {
+  int DisplayError(Parent, const VRX_String &text, U16, U16) override
+  {
+    fprintf(stderr, "bench_download: the program's message: %s\n", text.GetText() ? text.GetText() : "");
+    return 1;
+  }
+  int AskQuestion(Parent, const VRX_String &text, U16) override
+  {
+    fprintf(stderr, "bench_download: the program's question: %s\n", text.GetText() ? text.GetText() : "");
+    return 1;
+  }
+  void RemoveTimers() override {}
+  void Quit(int) override {}
+  MVBOOL UseExternalStringsFile() override { return MV_FALSE; }
+  VRX_ProfileBase *GetUserProfile() override { return nullptr; }
+  U32 GetMinSurnameLength() override { return 0; }
+};
+struct Toolkit {
+  XtAppContext context = nullptr;
+  Widget shell = nullptr;
+  std::unique_ptr<CApplication> app;
+  QuietHooks hooks;
+  int questions = 0;
+  Toolkit()
+  {
+    XtToolkitInitialize();
+    CColorTable::RegisterPixelConverter();
+    context = XtCreateApplicationContext();
+    XtAppSetFallbackResources(context, CApplication::FallbackResources());
+    int argc = 1;
+    char name[] = "hvcal";
+    char *argv[] = {name, nullptr};
+    Display *display = XtOpenDisplay(context, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
+    if (!display) return;
+    shell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, display,
+                               XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
+    app.reset(new CApplication(shell, context, 0, nullptr));
+    VRX_SetAppHooks(&hooks);
+    COffline::Install();
+  }
+};
+Toolkit &TheToolkit()
+{
+  static Toolkit toolkit;
+  return toolkit;
+}
+
+/* A question the program asks meanwhile is answered with its first button
+** and counted (the road measured asks none). */
+void AnswerQuestions(XtPointer client, XtIntervalId *)
+{
+  Toolkit *t = static_cast<Toolkit *>(client);
+  if (CAlert *alert = CAlert::GetShownAlert()) {
+    if (Widget yes = XtNameToWidget(alert->baseWidget(), "*btn1")) {
+      t->questions++;
+      XtCallCallbacks(yes, XmNactivateCallback, nullptr);
+    }
+  }
+  XtAppAddTimeOut(t->context, 20, AnswerQuestions, t);
+}
+
+/* The program's database over a copy of the profile in a home of its own
+** with the settings folder and its cache as the program's first start
+** makes them, signed in with its books, the off-line directory beside. */
+struct ProgramDatabase : CDatabase {
+  explicit ProgramDatabase(VRX_Profile *p) : CDatabase("Version 4.5.2", "Harvelin Calendar bench", p) {}
+};
+struct ProgramSession {
+  std::string dir, offline, home;
+  std::unique_ptr<CMotifProfile> profile;
+  std::unique_ptr<ProgramDatabase> db;
+  bool ok = false;
+  ProgramSession()
+  {
+    Node &node = TheNode();
+    if (!node.running) return;
+    char tmpl[] = "/tmp/hvbenchwinXXXXXX";
+    dir = mkdtemp(tmpl);
+    offline = dir + "/offline/";
+    std::filesystem::create_directories(offline);
+    if (const char *h = getenv("HOME")) home = h;
+    setenv("HOME", dir.c_str(), 1);
+    std::filesystem::create_directories(dir + "/.HarvelinCalendar/cache");
+    snprintf(VRX_OfflinePrefs::Get()->OfflinePath, sizeof VRX_OfflinePrefs::Get()->OfflinePath, "%s",
+             offline.c_str());
+    const std::string copy = dir + "/.HarvelinCalendar/profile";
+    std::filesystem::copy_file(node.profile, copy);
+    profile.reset(new CMotifProfile(copy.c_str()));
+    db.reset(new ProgramDatabase(profile.get()));
+    try {
+      VRX_String alias("12");
+      db->HostConnect(node.host.c_str(), alias, 1);
+      db->Login(kUser, "wonder");
+      ok = COffline::ConnectAddressBooks(*db) == 1;
+    } catch (int) {
+    }
+  }
+  ~ProgramSession()
+  {
+    try {
+      if (db) db->HostDisconnect();
+    } catch (int) {
+    }
+    db.reset();
+    if (!home.empty()) setenv("HOME", home.c_str(), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+void BM_DownloadWindow(benchmark::State &state)
+{
+  Toolkit &toolkit = TheToolkit();
+  if (!toolkit.shell) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  static bool answering = false;
+  if (!answering) XtAppAddTimeOut(toolkit.context, 20, AnswerQuestions, &toolkit);
+  answering = true;
+  for (auto _ : state) {
+    ProgramSession s;
+    if (!s.ok) {
+      state.SkipWithError("no server or no store for the books");
+      return;
+    }
+    std::error_code ec;
+    const auto before = std::filesystem::file_size(s.offline + "OfflineData", ec);
+    const Clock::time_point start = Clock::now();
+    const int done = CMotifDownload::Display(toolkit.shell, VRX_DownloadFlags{1, 1, 0, 1});
+    state.SetIterationTime(Seconds(Clock::now() - start));
+    const auto after = std::filesystem::file_size(s.offline + "OfflineData", ec);
+    if (done != 1 || before == 0 || after < before + 40000u * 100u) {
+      fprintf(stderr, "bench_download: the download window answered %d, the store %lu bytes before, %lu after\n",
+              done, (unsigned long)before, (unsigned long)after);
+      state.SkipWithError("the download did not finish over the existing store");
+    }
+  }
+  state.counters["questions"] = toolkit.questions;
+}
+
 void BM_Download(benchmark::State &state)
 {
   double longest = 0, records = 0, cpu = 0;
@@ -366,21 +533,30 @@ void BM_PerCall(benchmark::State &state)
   }
 }
 
+BENCHMARK(BM_DownloadWindow)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Download)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerCall)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void Summarise(const hvbench::Results &res)
 {
-  const double ours = res.Seconds("BM_Download"), base = res.Seconds("BM_PerCall");
+  const double road = res.Seconds("BM_DownloadWindow"), ours = res.Seconds("BM_Download"),
+               base = res.Seconds("BM_PerCall");
+  if (road == 0 || base == 0) {
+    hvbench::Line("download on the program's road not measured (an X display is needed)");
+  } else {
+    hvbench::Line("download of %d events on the program's road (the window's work procedure, its bars, the move "
+                  "over an existing store, the books connected again): %.0f ms, per-call store %.0f ms (%.1fx, "
+                  "target 3x: %s)",
+                  kEvents, road * 1000, base * 1000, base / road, hvbench::Verdict(base / road >= 3.0));
+  }
   if (ours == 0 || base == 0) {
     hvbench::Line("download not measured");
     return;
   }
   const double idle = res.Counter("BM_Download", "idle_ms"), cpu = res.Counter("BM_Download", "idle_cpu_ms");
   const int step = (int)res.Counter("BM_Download", "idle_step");
-  hvbench::Line("download of %d events with instances and attendances: %.0f ms, per-call store %.0f ms (%.1fx, "
-                "target 3x: %s)",
-                kEvents, ours * 1000, base * 1000, base / ours, hvbench::Verdict(base / ours >= 3.0));
+  hvbench::Line("the engine alone, into a new store: %.0f ms (%.1fx the per-call store)", ours * 1000,
+                base / ours);
   hvbench::Line("longest idle step of the download %.1f ms (the median of three downloads' longest), in step %d "
                 "(target under 50 ms: %s); the processor time of the longest step, the engine's and the server "
                 "thread's: %.1f ms (%s)",

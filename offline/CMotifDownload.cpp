@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <string>
@@ -27,6 +28,7 @@
 #include "VRX_OfflinePrefs.h"
 #include "VRX_Profile.h"
 #include "XmL.h"
+#include "lsaddjournal.h"
 
 namespace {
 const char kModule[] = "CMotifDownload";
@@ -56,6 +58,19 @@ Widget NewBarForm(Widget form, const char *formName, const char *barName, Widget
   return holder;
 }
 
+double SteadyMs()
+{
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+/* A caption given that differs from the one shown. */
+bool NewCaption(const VRX_String *text, const std::string &shown)
+{
+  return text != nullptr && shown != (text->GetText() ? text->GetText() : "");
+}
+
 [[noreturn]] void CopyFailed(long label, int error)
 {
   VRX_Except::ThrowServiceError(kModule, label, error ? kFileCopy : kFileCopy);
@@ -65,7 +80,8 @@ Widget NewBarForm(Widget form, const char *formName, const char *barName, Widget
 CMotifDownload *CMotifDownload::sShown = nullptr;
 
 CMotifDownload::CMotifDownload(const char *name, Widget parent, CDatabase &db, CDatabaseLSTHooks &files)
-    : BxUIComponent(name), CDialog(name, parent, 0), VRX_Download(db, files), mDB(db), mHooks(files)
+    : BxUIComponent(name), CDialog(name, parent, 0), VRX_Download(db, files), mDB(db), mHooks(files),
+      mBarClock(SteadyMs)
 {
   create(mShell);
   VRX_String title;
@@ -225,10 +241,19 @@ void CMotifDownload::UpdateProgress(U32 subValue, U32 subMax, U32 currentValue, 
                                     const VRX_String *totalCaption)
 {
   if (subMax == 0) subMax = 1;
+  const U32 innerMax = currentMax * subMax, inner = currentValue * subMax + subValue;
+  const double now = mBarClock();
+  const bool captions = NewCaption(currentCaption, mShownCurrent) || NewCaption(totalCaption, mShownTotal);
+  const bool atEnd = inner >= innerMax || totalValue >= totalMax;
+  if (mBarsShown && !captions && !atEnd && now - mBarsShownAt < kBarIntervalMs) return;
+  mBarsShown = true;
+  mBarsShownAt = now;
   SetBar(mCurrentBar, totalMax, totalValue);
   SetLabel(mTotalLabel, totalCaption);
-  SetBar(mTotalBar, currentMax * subMax, currentValue * subMax + subValue);
+  SetBar(mTotalBar, innerMax, inner);
   SetLabel(mCurrentLabel, currentCaption);
+  if (currentCaption) mShownCurrent = currentCaption->GetText() ? currentCaption->GetText() : "";
+  if (totalCaption) mShownTotal = totalCaption->GetText() ? totalCaption->GetText() : "";
 }
 
 // ---- the engine's hooks ----
@@ -318,7 +343,9 @@ void CMotifDownload::MoveLSTFromTemp()
   VRX_LSTMove::Moves moves;
   for (const auto &m : FileMoves(mHooks, false))
     if (CFile::DoesFileExist(m.first.c_str())) moves.push_back(m);
-  const int error = VRX_LSTMove::ReplaceWhole(moves);
+  // the add journal of an earlier upload names records of the store replaced
+  const VRX_String data = mHooks.DataFileName(0);
+  const int error = VRX_LSTMove::ReplaceWhole(moves, {LST_AddJournalName(data.GetText())});
   if (error == 0) return;
   VRX_String message("The downloaded files could not be moved into the off-line directory: ");
   message += strerror(error);

@@ -7,11 +7,17 @@
 **     data_current / progCurrentForm > TotalProgress    within the step
 **     data_total   / progTotalForm   > CurrentProgress  over the steps
 **     buttonBox > btn_cancel                            asks to stop
-** The window manager's close asks the same question. */
+** The window manager's close asks the same question.
+**
+** The bars follow the engine's counts no more often than the eye can see
+** (kBarIntervalMs): an update inside that time after the last one shown
+** is passed over, unless a caption changes or a bar reaches its end. */
 #ifndef CMOTIFDOWNLOAD_H
 #define CMOTIFDOWNLOAD_H
 
 #include <X11/Intrinsic.h>
+
+#include <string>
 
 #include "BxUIComponent.h"
 #include "CDialog.h"
@@ -52,6 +58,10 @@ public:
   void PrepareOfflineDirectory() override;
   int LSTQueueWaiting() override;
 
+  enum { kBarIntervalMs = 40 };
+  /* The clock of the bars' updates, in milliseconds (for the tests). */
+  void SetBarClock(double (*nowMs)()) { mBarClock = nowMs; }
+
   void DoCancel();
   /* One slice of units of work; true when the download ended. */
   bool DoContinueDownload();
@@ -70,6 +80,10 @@ private:
          mTotalLabel = nullptr, mTotalForm = nullptr, mCancel = nullptr;
   Widget mCurrentBar = nullptr, mTotalBar = nullptr;   // "CurrentProgress", "TotalProgress"
   XtWorkProcId mWorkProc = 0;
+  double (*mBarClock)();
+  double mBarsShownAt = 0;
+  bool mBarsShown = false;
+  std::string mShownCurrent, mShownTotal;   // the captions shown
   bool mPaused = false;
   int mEnd = 0;   // the engine's last answer: 1 failed, 2 finished
   static CMotifDownload *sShown;

@@ -9,7 +9,10 @@
 
 #include <vector>
 
+#include "VRX_AppHooks.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
+#include "VRX_UploadRefusal.h"
 #include "ovicmp.h"
 #include "oviapi33.h"
 #include "apievent.h"
@@ -29,6 +32,7 @@ enum {
   kHostUnmodified = 22376
 };
 const ERRCODE kNoEvent = 0x1321a, kNoInstance = 0x1321b, kNoTask = 0x1325d;
+const U16 kBlankTitle = 1131;
 
 void Destroy(HLIST &list)
 {
@@ -102,10 +106,74 @@ void VRX_HostApply::ClearJournal()
 
 void VRX_HostApply::ShowFailure(long label, ERRCODE code) { VRX_Except::UnexpectedServiceError(kModule, label, code); }
 
+void VRX_HostApply::ShowRefusal(const VRX_String &text)
+{
+  VRX_GetAppHooks().DisplayError(VRX_AppHooks::kCurrentShell, text, kBlankTitle, 0);
+}
+
 VRX_UploadApply::EOutcome VRX_HostApply::Failed(long label, ERRCODE code)
 {
+  if (VRX_UploadRefusal::IsForGood(label, code)) {
+    ShowRefusal(VRX_UploadRefusal::Text(DescribeEntry(), label, code));
+    return kRefused;
+  }
   ShowFailure(label, code);
   return kKept;
+}
+
+void VRX_HostApply::NoteEntry(int kind, const void *id, size_t size)
+{
+  mEntryKind = kind;
+  memset(&mEntryInstance, 0, sizeof mEntryInstance);
+  memset(&mEntryTask, 0, sizeof mEntryTask);
+  memcpy(kind == 3 ? (void *)&mEntryTask : (void *)&mEntryInstance, id, size);
+}
+
+namespace {
+/* ", <prefix><date at time>"; nothing when the time cannot be told. */
+VRX_String When(U32 utc, const char *prefix)
+{
+  VRX_String when;
+  try {
+    VRX_GenPrefs::FormatDateAtTime(utc, when);
+  } catch (int) {
+    return VRX_String();
+  }
+  VRX_String out(", ");
+  out += prefix;
+  out += when;
+  return out;
+}
+}  // namespace
+
+/* "<title>, <date at time>" of the off-line entry; empty when it is gone. */
+VRX_String VRX_HostApply::DescribeEntry()
+{
+  VRX_String out;
+  if (mEntryKind == 3) {
+    OVIAPI_Task task;
+    if (TaskGetById(mStore, 0, &mEntryTask, &task)) return out;
+    out = task.Description;
+    if (task.TimeDue) out += When(task.TimeDue, "due ");
+    return out;
+  }
+  OVIAPI_Event event;
+  OVIAPI_EventInstance instance;
+  HLIST instances = nullptr;
+  ERRCODE rc = 0;
+  if (mEntryKind == 1) {
+    std::vector<OVIAPI_EventInstance> list;
+    rc = EventGetById(mStore, &mEntryInstance.xEventId, &event, &instances, nullptr);
+    if (rc == 0) rc = Elements<OVIAPI_xInstanceId>(instances, list);
+    Destroy(instances);
+    if (rc || list.empty()) return rc ? out : VRX_String(event.EventTitle);
+    instance = list[0];
+  } else if ((rc = EvInstGetById(mStore, &mEntryInstance, &event, &instance, nullptr))) {
+    return out;
+  }
+  out = instance.Title[0] ? instance.Title : event.EventTitle;
+  out += When(instance.StartTime, "");
+  return out;
 }
 
 VRX_HostApply::EState VRX_HostApply::HostEventState(const LST_QAPI_EVENT &entry)
@@ -240,6 +308,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddEvent(const OVIAPI_xEvendId &id)
 
 VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvent(const LST_QAPI_EVENT &entry)
 {
+  NoteEntry(1, &entry.xEventId, sizeof entry.xEventId);
   const U32 op = entry.OpCode;
   if (op == 0) return kApplied;
   if (op & LST_QOP_EVENT_ADD) return AddEvent(entry.xEventId);
@@ -329,6 +398,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyAttendances(HLIST attendances)
 
 VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entry, HLIST attendances)
 {
+  NoteEntry(2, &entry.xEvInstId, sizeof entry.xEvInstId);
   const U32 op = entry.OpCode;
   const EState state = HostEvInstState(entry);
   if (state == kUnknown) return kKept;
@@ -396,6 +466,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::AddTask(const OVIAPI_xTaskId &id)
 
 VRX_UploadApply::EOutcome VRX_HostApply::ApplyTask(const LST_QAPI_TASK &entry)
 {
+  NoteEntry(3, &entry.xTaskId, sizeof entry.xTaskId);
   const U32 op = entry.OpCode;
   if (op == 0) return kApplied;
   if (op & LST_QOP_TASK_ADD) return AddTask(entry.xTaskId);

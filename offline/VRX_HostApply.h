@@ -8,7 +8,9 @@
 **   modified  its checksum differs from the one queued with the entry
 ** An off-line deletion tests the host copy as the other kinds do, so a
 ** change made on the host meanwhile is asked about, never deleted silently.
-** A failed write keeps the entry (kKept); the replay stops there.
+** A failed write keeps the entry (kKept); the replay stops there. A write
+** the host refuses for good (VRX_UploadRefusal) is told in words and the
+** entry leaves the queue (kRefused): the replay goes on with the next.
 **
 ** THE ADD JOURNAL
 **   An event created on the host is written down (off-line id -> host id,
@@ -62,9 +64,14 @@ protected:
   virtual void CheckConflicts(const OVIAPI_xInstanceId &hostInstance) { (void)hostInstance; }
   /* A failed call, shown with its label. */
   virtual void ShowFailure(long label, ERRCODE code);
+  /* A change the host refused for good, in words; an error alert. */
+  virtual void ShowRefusal(const VRX_String &text);
 
 private:
   EOutcome Failed(long label, ERRCODE code);
+  /* The entry being applied, for the words of a refusal. */
+  void NoteEntry(int kind, const void *id, size_t size);
+  VRX_String DescribeEntry();
   EOutcome AddEvent(const OVIAPI_xEvendId &id);
   EOutcome AddTask(const OVIAPI_xTaskId &id);
   /* The queued attendance changes of an instance that exists on the host. */
@@ -77,6 +84,9 @@ private:
   bool mAskDeletions, mAskModifications;
   OVIAPI_xEvendId mLastCreated = {};
   VRX_String mJournal;
+  int mEntryKind = 0;   // 1 event, 2 instance, 3 task
+  OVIAPI_xInstanceId mEntryInstance = {};
+  OVIAPI_xTaskId mEntryTask = {};
 };
 
 #endif

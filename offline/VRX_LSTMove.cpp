@@ -57,6 +57,32 @@ int CopySynced(const std::string &from, const std::string &to)
   close(in);
   return rc;
 }
+bool WriteAll(int fd, const std::string &text)
+{
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t w = write(fd, text.data() + done, text.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += (size_t)w;
+  }
+  return true;
+}
+
+/* The paths a commit mark lists. */
+std::vector<std::string> Listed(const std::string &mark)
+{
+  std::vector<std::string> out;
+  FILE *f = fopen(mark.c_str(), "r");
+  if (f == nullptr) return out;
+  char line[4096];
+  while (fgets(line, sizeof line, f)) {
+    std::string path(line);
+    while (!path.empty() && path.back() == '\n') path.pop_back();
+    if (!path.empty()) out.push_back(path);
+  }
+  fclose(f);
+  return out;
+}
 }  // namespace
 
 std::string VRX_LSTMove::MarkName(const std::vector<std::string> &targets)
@@ -67,6 +93,12 @@ std::string VRX_LSTMove::MarkName(const std::vector<std::string> &targets)
 int VRX_LSTMove::ReplaceWhole(const Moves &moves) { return ReplaceWhole(moves, nullptr); }
 
 int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::function<void(int)> &probe)
+{
+  return ReplaceWhole(moves, std::vector<std::string>(), probe);
+}
+
+int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::vector<std::string> &removed,
+                              const std::function<void(int)> &probe)
 {
   int stage = 0;
   auto reached = [&] {
@@ -86,7 +118,9 @@ int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::function<void(int)>
   const std::string mark = MarkName(targets);
   if (rc == 0) {
     const int fd = open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0 || fsync(fd) != 0) rc = errno ? errno : EIO;
+    std::string list;
+    for (const std::string &r : removed) list += r + "\n";
+    if (fd < 0 || !WriteAll(fd, list) || fsync(fd) != 0) rc = errno ? errno : EIO;
     if (fd >= 0) close(fd);
     if (rc == 0) rc = SyncDirectoryOf(mark);
     if (rc == 0) reached();
@@ -96,6 +130,7 @@ int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::function<void(int)>
     for (const auto &m : moves) unlink(CopyName(m.second).c_str());
     return rc;
   }
+  for (const std::string &r : removed) unlink(r.c_str());
   for (const auto &m : moves) {
     if (rename(CopyName(m.second).c_str(), m.second.c_str()) != 0) return errno;   // Recover finishes it
     reached();
@@ -122,6 +157,7 @@ void VRX_LSTMove::Recover(const std::vector<std::string> &targets)
     }
   }
   if (committed) {
+    for (const std::string &r : Listed(mark)) unlink(r.c_str());
     SyncDirectoryOf(mark);
     unlink(mark.c_str());
     SyncDirectoryOf(mark);

@@ -22,9 +22,12 @@ int ReplaceWhole(const Moves &moves);
 /* The same, calling probe after each stage: 1..n each copy made, n + 1
 ** the mark written, n + 2.. each rename done. */
 int ReplaceWhole(const Moves &moves, const std::function<void(int stage)> &probe);
+/* The same, removing the files of removed with the old store. */
+int ReplaceWhole(const Moves &moves, const std::vector<std::string> &removed,
+                 const std::function<void(int stage)> &probe = nullptr);
 /* Finishes or undoes a replacement that a stopped process left: with the
-** mark every remaining copy is renamed over its target, without it every
-** copy is removed. */
+** mark every remaining copy is renamed over its target and the files it
+** lists are removed, without it every copy is removed. */
 void Recover(const std::vector<std::string> &targets);
 /* The commit mark of the targets. */
 std::string MarkName(const std::vector<std::string> &targets);

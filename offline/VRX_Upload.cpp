@@ -43,15 +43,16 @@ bool VRX_Upload::Begin(VRX_UploadFlags flags)
     whole = false;
     if (VRX_Except::IsServiceException(thrown)) {
       const unsigned long code = VRX_Except::GetServiceError(thrown);
-      if (code == kShownAlready) {
-        KillProgressWindow();
-        mRun.Disconnect();
-      } else {
-        VRX_Except::UnexpectedServiceError("VRX_Upload", 100, code);
-        KillProgressWindow();
-        mRun.Disconnect();
+      if (code != kShownAlready) {
+        try {
+          VRX_Except::UnexpectedServiceError("VRX_Upload", 100, code);
+        } catch (int) {
+          // a code that ends the connection: the alert showed it once and threw it on
+        }
       }
     }
+    KillProgressWindow();
+    mRun.Disconnect();
   }
   if (IsCancelled()) {
     KillProgressWindow();

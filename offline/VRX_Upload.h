@@ -7,7 +7,9 @@
 ** During an upload the top bar shows "Working..." and records done out of
 ** records to do; the bottom bar the step text and the step out of 3.
 ** Failures never leave Begin: they are shown once (module "VRX_Upload",
-** label 100) or were shown already (code 0x19a04). */
+** label 100) or were shown already (code 0x19a04, or a code that ended
+** the connection, which its alert throws on); either way the window is
+** stopped and the store disconnected. */
 #ifndef VRX_UPLOAD_H
 #define VRX_UPLOAD_H
 

@@ -123,6 +123,10 @@ bool VRX_UploadReplay::UploadRecord(VRX_Upload &upload)
   upload.mRecordsDone = 0;
   upload.DisplayProgressDialog(kCancelQuestion);
   HLIST attendances = nullptr;
+  struct Guard {
+    HLIST &list;
+    ~Guard() { DestroyList(list); }   // also when a failure that ends the connection passes
+  } guard{attendances};
   bool whole = true;
   while (AnyQueued() && !upload.IsCancelled()) {
     VRX_UploadApply::EOutcome outcome = VRX_UploadApply::kApplied;

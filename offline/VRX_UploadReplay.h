@@ -5,9 +5,10 @@
 **
 ** INVARIANTS
 **   (1) An entry leaves its queue only after VRX_UploadApply answered
-**       kApplied or kRefused for it; after kKept (the host refused the
-**       write, a read failed) the entry and every later one stay queued and
-**       the replay stops, so a second upload starts with it.
+**       kApplied or kRefused (by the user, or by the host for good) for
+**       it; after kKept (a write or a read failed otherwise) the entry and
+**       every later one stay queued and the replay stops, so a second
+**       upload starts with it.
 **   (2) IsCancelled is tested before every entry; a cancel leaves the
 **       entries not yet replayed in their queues.
 **   (3) A fetch that finds no entry although its counter says there is one

@@ -1,6 +1,7 @@
 /* Off-line creation of events, added instances and copies of instances. */
 #include "lstevcreate.h"
 #include "lsjournal.h"
+#include "lsaddjournal.h"
 
 #include <stdlib.h>
 #include <stdio.h>
@@ -36,14 +37,12 @@ static ERRCODE fail_pos(ERRCODE rc, const char *who, const char *step)
 
 U32 ls_RandomNumber(void)
 {
-  static bool seeded = false;
-  if (!seeded) {
-    srand((unsigned)rand());
-    seeded = true;
+  if (ls_RandomSourceScripted()) {
+    U32 v = 0;
+    for (int i = 0; i < 4; i++) v = (v << 8) | ((U32)ls_Rand() & 0xFFu);
+    return v;
   }
-  U32 v = 0;
-  for (int i = 0; i < 4; i++) v = (v << 8) | ((U32)rand() & 0xFFu);
-  return v;
+  return ls_RandomSystem();
 }
 
 ERRCODE EventIdxGetNext(BaseAccess *s, U32 *number, U16 node)
@@ -64,6 +63,7 @@ ERRCODE EventIdxGetNext(BaseAccess *s, U32 *number, U16 node)
     if ((rc = LocateRecById(s->nxfh, NDX_EVENT_KEY, &key, &ref, &taken)))
       return ls_LogStep(rc, who, "LocateRecById");
     if (taken) continue;
+    if (ls_AddJournalHolds(s, &key)) continue;   /* an upload's, still pending */
     if (number) *number = key.EventId;
     return 0;
   }

@@ -4,6 +4,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <sodium.h>
 
 #include "lsdata.h"
 #include "morvane/errlog.h"
@@ -100,7 +104,24 @@ ERRCODE ls_LookupRef(BaseAccess *s, U16 code, const void *key, U32 keyLength, U3
 static LSRANDFCT g_random = nullptr;
 
 void ls_RandomSourceSet(LSRANDFCT source) { g_random = source; }
+int ls_RandomSourceScripted(void) { return g_random != nullptr; }
 int ls_Rand(void) { return g_random ? g_random() : rand(); }
+
+U32 ls_RandomSystem(void)
+{
+  static const bool ready = sodium_init() >= 0;
+  U32 v = 0;
+  if (ready) {
+    randombytes_buf(&v, sizeof v);
+  } else {
+    /* no system source: at least a sequence of this process's own */
+    static bool seeded = false;
+    if (!seeded) srand((unsigned)time(nullptr) ^ ((unsigned)getpid() << 16));
+    seeded = true;
+    for (int i = 0; i < 4; i++) v = (v << 8) | ((U32)rand() & 0xFFu);
+  }
+  return v;
+}
 void ls_SRand(unsigned seed)
 {
   if (!g_random) srand(seed);

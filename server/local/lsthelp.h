@@ -45,11 +45,17 @@ ERRCODE ls_LookupRef(BaseAccess *s, U16 code, const void *key, U32 keyLength, U3
                      CellHeader *ref, const char *who);
 
 /* The random source of the identifier draws (rand by default); tests
-** install their own. A null source restores rand. */
+** install their own. A null source restores rand. The numbers of new
+** events and tasks (ls_RandomNumber) come from the operating system's
+** source (ls_RandomSystem: libsodium's randombytes, never the same
+** sequence in two processes) unless a test's source is installed. */
 typedef int (*LSRANDFCT)(void);
 void ls_RandomSourceSet(LSRANDFCT source);
+int  ls_RandomSourceScripted(void);
 int  ls_Rand(void);
 void ls_SRand(unsigned seed);
+/* 32 bits of the operating system's random source. */
+U32  ls_RandomSystem(void);
 
 /* Upper bound of the draws of one free identifier. */
 #define LS_MAX_DRAWS 65536u

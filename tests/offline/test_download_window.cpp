@@ -111,8 +111,19 @@ VRX_DlgProgressResult SixUnits(VRX_ProgressDlog *dialog, void *data)
   return s->calls == 6 ? 2 : 0;
 }
 
+/* The bars' clocks of the tests: one a tenth of a second further at each
+** look, one set by the test. */
+double Striding()
+{
+  static double now = 0;
+  return now += 100;
+}
+double g_now = 0;
+double Held() { return g_now; }
+
 TEST_F(DownloadWindow, TheBarsMoveWhileTheWorkProcedureRuns)
 {
+  window->SetBarClock(&Striding);   // every update far enough from the last
   Steps steps{window, 0, {}, {}, shell};
   window->SetProgressProc(&SixUnits, &steps);
   VRX_String none("Working...");
@@ -127,6 +138,37 @@ TEST_F(DownloadWindow, TheBarsMoveWhileTheWorkProcedureRuns)
   EXPECT_EQ(Resource(XtNameToWidget(shell, "*TotalProgress"), XmNcompleteValue), 6);
   EXPECT_EQ(Label(XtNameToWidget(shell, "*data_total")), "Downloading Meetings...");
   EXPECT_EQ(Label(XtNameToWidget(shell, "*data_current")), "Updating local agenda records...");
+}
+
+TEST_F(DownloadWindow, TheBarsChangeNoMoreOftenThanTheEyeCanSee)
+{
+  window->SetBarClock(&Held);
+  g_now = 1000;
+  Widget inner = XtNameToWidget(shell, "*TotalProgress"), outer = XtNameToWidget(shell, "*CurrentProgress");
+  VRX_String step("Downloading Meetings..."), unit("Updating local agenda records..."), next("Downloading Tasks...");
+  window->InitProgress(4, 1, step, 100, 0, unit, 1, 0);
+  EXPECT_EQ(Resource(inner, XmNvalue), 0);
+  struct Case {
+    double at;
+    U32 value;
+    const VRX_String *caption;
+    int shown;   // the inner bar's value afterwards
+    const char *why;
+  } cases[] = {
+      {1001, 1, nullptr, 0, "a millisecond later: passed over"},
+      {1039, 2, &step, 0, "the same caption again: passed over"},
+      {1040, 3, nullptr, 3, "the interval over: shown"},
+      {1041, 4, &next, 4, "a new caption: shown at once"},
+      {1042, 100, nullptr, 100, "the bar at its end: shown at once"},
+      {1043, 5, nullptr, 100, "right after: passed over"},
+  };
+  for (const Case &c : cases) {
+    g_now = c.at;
+    window->UpdateProgress(0, 1, c.value, 100, nullptr, 1, 4, c.caption);
+    EXPECT_EQ(Resource(inner, XmNvalue), c.shown) << c.why;
+  }
+  EXPECT_EQ(Label(XtNameToWidget(shell, "*data_total")), "Downloading Tasks...");
+  EXPECT_EQ(Resource(outer, XmNvalue), 1);
 }
 
 /* Goes on until stopped, counting its calls. */

@@ -73,6 +73,12 @@ TEST_F(DownloadFromHvcal, GoingOfflineWithoutAStoreDownloadsTheAgendaAndWorksOnI
   const OVIAPI_xEvendId review = NewMeeting("Review", today + 600, false);
   const OVIAPI_xEvendId planning = NewMeeting("Planning", today + 840, true);
   ASSERT_FALSE(hooks->FileExists(hooks->Path("OfflineData").c_str()));
+  // the add journal an earlier upload left: an off-line number and its host event
+  const std::string journal = hooks->Path("OfflineData") + ".upload";
+  {
+    OVIAPI_xEvendId pair[2] = {{3201959826u, 12}, review};
+    std::ofstream(journal, std::ios::binary).write(reinterpret_cast<const char *>(pair), sizeof pair);
+  }
 
   StartSignedIn();
   if (HasFatalFailure()) return;
@@ -127,6 +133,7 @@ TEST_F(DownloadFromHvcal, GoingOfflineWithoutAStoreDownloadsTheAgendaAndWorksOnI
   EXPECT_STREQ(e.EventTitle, "Review");
   EXPECT_EQ(LST_EventRecGetById(ba, &planning, &e), 0u);
   DisconnectFromLst(&ba);
+  EXPECT_FALSE(hooks->FileExists(journal.c_str())) << "the add journal outlived the store it belonged to";
 
   // hvcal started again with the same home signs in off line on that store
   // and shows the same week.

@@ -7,6 +7,11 @@
 ** (XTest, widgets by name through Editres). */
 #include "hvcal_offline_fixture.h"
 
+#include <algorithm>
+
+#include "VRX_DatabaseLink.h"
+#include "apitask.h"
+
 namespace {
 
 class UploadFromHvcal : public HvcalOffline {};
@@ -103,6 +108,157 @@ TEST_F(UploadFromHvcal, WorkOfflineAndBackFromTheFileMenu)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   EXPECT_FALSE(editres->GeometryOf(Find("btn1", "CAlert")).mapped) << "a question or an error after going on line";
   Shot("e2e_offline_work_online");
+}
+
+/* demo's tasks on the server by title. */
+std::vector<std::string> HostTasks(BaseAccess *host)
+{
+  std::vector<std::string> out;
+  U32 setId = 0, count = 0;
+  if (TaskSelectForOwner(host, 0, 0, 0, &kDemo, &setId, &count) != 0 || count == 0) return out;
+  HLIST tasks = nullptr;
+  U8 end = 0;
+  if (TaskEnum(host, 1, 0, setId, 50, &tasks, &end) == 0) {
+    OVIAPI_xTaskId id;
+    OVIAPI_Task t;
+    for (ERRCODE rc = MV_ListGetFirst(tasks, &id, &t); rc == 0; rc = MV_ListGetNext(tasks, &id, &t))
+      out.push_back(t.Description);
+  }
+  if (tasks) MV_ListDestroy(&tasks);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(UploadFromHvcal, AChangeTheServerRefusesIsToldInWordsAndTheTasksBehindItReachTheServer)
+{
+  // Bob's meeting with demo, in demo's store as a download leaves it
+  OVIAPI_xEvendId budget = {};
+  const OVIAPI_xInstanceId instance = [&] {
+    TestDatabase bob(&profile);
+    VRX_String node("12");
+    bob.HostConnect(server.host.c_str(), node, 1);
+    bob.Login(kBob, "builder");
+    OVIAPI_Event e;
+    bob.EventSetNull(&e);
+    strcpy(e.EventTitle, "Budget");
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    MV_ListAddLast(atts, &kBob, &none);
+    MV_ListAddLast(atts, &kDemo, &none);
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace when = {kStart, 60, {}};
+    MV_ListAddLast(times, &when, nullptr);
+    bob.EventCreate(0, &e, atts, times, nullptr, nullptr, &budget, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+    bob.HostDisconnect();
+    return OVIAPI_xInstanceId{budget, 1};
+  }();
+  VRX_SetDatabaseLink(&db);   // Bob's session was the last made
+  ASSERT_NE(budget.EventId, 0u);
+  MakeStore({budget});
+  VRX_LSTFiles files(*hooks);
+  Switch sw(db, *hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  // off line: demo sets a reminder on Bob's meeting, then makes two tasks
+  const OVIAPI_xEvInstAttId mine = {instance, kDemo};
+  OVIAPI_EventAttendance att;
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &mine, nullptr, nullptr, &att), 0u);
+  att.Reminder.ReminderType = 1;
+  att.Reminder.ReminderLen = 60;
+  db.EvInstAttWrite(0, att);
+  for (const char *title : {"Agenda notes", "Figures"}) {
+    OVIAPI_Task t;
+    memset(&t, 0, sizeof t);
+    t.xOwnerId = t.xCreatorId = kDemo;
+    t.Flags = 1;
+    t.CompletionWeight = 1;
+    t.TimeDue = kStart + 1440;
+    strcpy(t.Description, title);
+    OVIAPI_xTaskId id = {0, 0};
+    db.TaskCreate(&t, &id);
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  {
+    // meanwhile Bob takes demo off his meeting
+    TestDatabase bob(&profile);
+    VRX_String node("12");
+    bob.HostConnect(server.host.c_str(), node, 1);
+    bob.Login(kBob, "builder");
+    ASSERT_EQ(EventDeleteById(bob.GetSession(), 0, &budget, &instance.InstId, &kDemo), 0u);
+    bob.HostDisconnect();
+  }
+  VRX_SetDatabaseLink(&db);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+
+  StartSignedIn();
+  if (HasFatalFailure()) return;
+  // "Your off-line Agenda has modified Entries..." Yes
+  ASSERT_TRUE(WaitMapped("btn1", "CAlert").mapped) << "no upload question; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(Click("btn1", "CAlert"));
+  // the refusal, in words
+  const std::string text = AlertHolding("Why: ");
+  Shot("e2e_offline_upload_refused");
+  EXPECT_NE(text.find("The server refused a change made off line; it was taken out of the upload."), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Entry: Budget, "), std::string::npos) << text;
+  EXPECT_NE(text.find("Refused: adding an attendee to the meeting's date"), std::string::npos) << text;
+  EXPECT_NE(text.find("Why: the server does not allow it"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Service error"), std::string::npos) << text;
+  ASSERT_TRUE(Click("btn1", "CAlert"));
+  // the rest of the queue goes on: both tasks reach the server, nothing more is said
+  const std::vector<std::string> both = {"Agenda notes", "Figures"};
+  EXPECT_TRUE(hvtest::WaitFor([&] { return child.Exited() || HostTasks(db.GetSession()) == both; }, 60))
+      << HostTasks(db.GetSession()).size() << " tasks on the server";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Upload Status") == 0; }, 60));
+  hvtest::WaitUntilSettled(dpy, main);
+  EXPECT_FALSE(editres->GeometryOf(Find("btn1", "CAlert")).mapped) << "another message: " << AlertText();
+}
+
+TEST_F(UploadFromHvcal, AServerStoppedMidUploadEndsItWithItsWindowClosedAndHvcalRunning)
+{
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart, false), lunch = NewMeeting("Lunch", kStart + 1440, false);
+  MakeStore({review, lunch});
+  VRX_LSTFiles files(*hooks);
+  Switch sw(db, *hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId reviewInstance = {review, 1}, lunchInstance = {lunch, 1};
+  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 120, 60);
+  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1500, 60);
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  // both moved on the server meanwhile: the upload asks about the first
+  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 300, 60);
+  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1800, 60);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+
+  StartSignedIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitMapped("btn1", "CAlert").mapped) << "no upload question; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(Click("btn1", "CAlert"));
+  ASSERT_TRUE(WaitMapped("btn_yes", "CUploadReconcile").mapped) << "no reconcile question";
+  // the server stops while the user reads the question; then Yes
+  server.Stop();
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(Click("btn_yes", "CUploadReconcile"));
+  const std::string text = AlertHolding("terminated");
+  Shot("e2e_offline_upload_connection_lost");
+  EXPECT_NE(text.find("The connection to the server has been lost."), std::string::npos) << text;
+  ASSERT_TRUE(Click("btn1", "CAlert"));
+  // the upload ends there: its window goes, no other message, hvcal runs on
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || hvtest::FindTopLevel(dpy, "Upload Status") == 0; }, 60))
+      << "the upload's window stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  hvtest::WaitUntilSettled(dpy, main);
+  EXPECT_FALSE(editres->GeometryOf(Find("btn1", "CAlert")).mapped) << "another message: " << AlertText();
+  EXPECT_TRUE(FindMain()) << "no agenda window; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  Shot("e2e_offline_upload_after_connection_lost");
 }
 
 }  // namespace

@@ -106,4 +106,35 @@ TEST_F(LSTMove, AProcessKilledAtAnyStageLeavesTheOldOrTheNewStore)
   }
 }
 
+TEST_F(LSTMove, TheOldStoresJournalGoesInTheSameMove)
+{
+  // the upload's add journal beside the old data file: gone exactly when
+  // the new files are in place, whatever stage a kill came at
+  const std::string journal = targets[3] + ".upload";
+  const struct {
+    int stage;
+    const char *after;
+  } cases[] = {{0, "new"}, {4, "old"}, {5, "new"}, {7, "new"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stage);
+    SetUp();
+    std::ofstream(journal, std::ios::binary) << std::string(16, '\x01');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int rc = VRX_LSTMove::ReplaceWhole(moves, {journal}, [&](int stage) {
+        if (stage == c.stage) raise(SIGKILL);
+      });
+      _exit(rc);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WIFSIGNALED(status), c.stage != 0);
+    VRX_LSTMove::Recover(targets);
+    EXPECT_EQ(State(), c.after);
+    EXPECT_EQ(ReadAll(journal) == "<missing>", std::string(c.after) == "new");
+    EXPECT_TRUE(NoLeftovers());
+  }
+}
+
 }  // namespace

@@ -10,10 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "VRX_ConnectionSwitch.h"
+#include "VRX_DatabaseLink.h"
+#include "VRX_Except.h"
 #include "VRX_HostApply.h"
 #include "VRX_TimeZones.h"
 #include "VRX_Upload.h"
@@ -21,6 +25,7 @@
 #include "apievent.h"
 #include "apiinst.h"
 #include "apirights.h"
+#include "apitask.h"
 #include "apiselect.h"
 #include "lst_fakes.h"
 #include "ovicmp.h"
@@ -524,6 +529,191 @@ TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
   DisconnectFromLst(&ba);
   EXPECT_EQ(HostTitles()["Planning"], 1);   // no duplicate
   EXPECT_EQ(HostStart(moved), kStart + 120);
+}
+
+/* Stops the server while the upload asks about its first change, then
+** answers Yes, as a user would with the server gone meanwhile. */
+struct StoppingApply : Apply {
+  using Apply::Apply;
+  std::function<void()> stop;
+  bool Reconcile(U16 a, U16 b, U16 c, const VRX_String &title) override
+  {
+    if (stop) stop();
+    stop = nullptr;
+    return Apply::Reconcile(a, b, c, title);
+  }
+};
+
+/* The run over an open store and its replay, counting what it closes. */
+struct StoreSteps : VRX_UploadSteps {
+  VRX_UploadReplay &replay;
+  int disconnects = 0;
+  explicit StoreSteps(VRX_UploadReplay &r) : replay(r) {}
+  void EnableRefresh(int) override {}
+  bool VerifyFiles() override { return true; }
+  bool Connect() override
+  {
+    replay.LoadCounts();
+    return replay.AnyQueued();
+  }
+  void Disconnect() override { disconnects++; }
+  VRX_UploadReplay *Replay() override { return &replay; }
+  int DownloadOnUploadPreferred() override { return 0; }
+  void StartDownload() override {}
+};
+struct WindowUpload : Upload {
+  using Upload::Upload;
+  int shown = 0, killed = 0;
+  void DisplayProgressDialog(unsigned short) override { shown++; }
+  void KillProgressWindow() override { killed++; }
+};
+
+OVIAPI_xTaskId NewTask(TestDatabase &db, const char *title, U32 due)
+{
+  OVIAPI_Task t;
+  memset(&t, 0, sizeof t);
+  t.xOwnerId = kAlice;
+  t.xCreatorId = kAlice;
+  t.Flags = 1;
+  t.CompletionWeight = 1;
+  t.TimeDue = due;
+  strncpy(t.Description, title, sizeof t.Description - 1);
+  OVIAPI_xTaskId id = {0, 0};
+  db.TaskCreate(&t, &id);
+  return id;
+}
+
+std::vector<std::string> HostTasks(BaseAccess *host)
+{
+  std::vector<std::string> out;
+  U32 setId = 0, count = 0;
+  if (TaskSelectForOwner(host, 0, 0, 0, &kAlice, &setId, &count) != 0 || count == 0) return out;
+  HLIST tasks = nullptr;
+  U8 end = 0;
+  if (TaskEnum(host, 1, 0, setId, 50, &tasks, &end) == 0) {
+    OVIAPI_xTaskId id;
+    OVIAPI_Task t;
+    for (ERRCODE rc = MV_ListGetFirst(tasks, &id, &t); rc == 0; rc = MV_ListGetNext(tasks, &id, &t))
+      out.push_back(t.Description);
+  }
+  if (tasks) MV_ListDestroy(&tasks);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(OfflineServer, AChangeTheServerRefusesIsToldInWordsAndTheRestOfTheQueueGoesOn)
+{
+  // Bob's meeting with Alice, in Alice's store as a download leaves it
+  OVIAPI_xEvendId meeting = {};
+  {
+    TestDatabase bob(&profile);
+    VRX_String node("12");
+    bob.HostConnect(server.host.c_str(), node, 1);
+    bob.Login(kBob, "builder");
+    OVIAPI_Event e;
+    bob.EventSetNull(&e);
+    strcpy(e.EventTitle, "Budget");
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    MV_ListAddLast(atts, &kBob, &none);
+    MV_ListAddLast(atts, &kAlice, &none);
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace when = {kStart, 60, {}};
+    MV_ListAddLast(times, &when, nullptr);
+    bob.EventCreate(0, &e, atts, times, nullptr, nullptr, &meeting, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+    bob.HostDisconnect();
+  }
+  ASSERT_NE(meeting.EventId, 0u);
+  MakeStore(kAlice, {meeting});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  // Off line: Alice sets a reminder on Bob's meeting, then makes two tasks
+  const OVIAPI_xInstanceId instance = {meeting, 1};
+  const OVIAPI_xEvInstAttId mine = {instance, kAlice};
+  OVIAPI_EventAttendance att;
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &mine, nullptr, nullptr, &att), 0u);
+  att.Reminder.ReminderType = 1;
+  att.Reminder.ReminderLen = 60;
+  Failure written = Catch([&] { db.EvInstAttWrite(0, att); });
+  ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
+  NewTask(db, "Agenda notes", kStart + 1440);
+  NewTask(db, "Figures", kStart + 2880);
+  // Meanwhile Bob removes Alice from his meeting
+  {
+    TestDatabase bob(&profile);
+    VRX_String node("12");
+    bob.HostConnect(server.host.c_str(), node, 1);
+    bob.Login(kBob, "builder");
+    ASSERT_EQ(EventDeleteById(bob.GetSession(), 0, &meeting, &instance.InstId, &kAlice), 0u);
+    bob.HostDisconnect();
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  VRX_SetDatabaseLink(&db);   // Bob's sessions were the last made
+  Failure zones = Catch([&] { db.BuildTimeZones(); });   // the entry's date in the message
+  ASSERT_EQ(zones.thrown, 0);
+  alerts.texts.clear();
+
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));   // every queue empty
+  std::unique_ptr<Apply> owned(apply);
+  ASSERT_EQ(alerts.texts.size(), 1u) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+  const std::string &text = alerts.texts[0];
+  EXPECT_NE(text.find("The server refused a change made off line; it was taken out of the upload."), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Entry: Budget, "), std::string::npos) << text;
+  EXPECT_NE(text.find("Refused: adding an attendee to the meeting's date, with the reply and reminder set off line"),
+            std::string::npos) << text;
+  EXPECT_NE(text.find("Why: the server does not allow it"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Service error"), std::string::npos) << text;
+  EXPECT_EQ(HostTasks(db.GetSession()), (std::vector<std::string>{"Agenda notes", "Figures"}));
+  OVIAPI_EventAttendance gone;
+  EXPECT_EQ(EvInstAttGetById(db.GetSession(), &mine, nullptr, nullptr, &gone), 0x1321cu) << "Bob's removal stays";
+}
+
+TEST_F(OfflineServer, AServerStoppedMidUploadEndsTheUploadCleanlyAndLosesNothing)
+{
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart), lunch = NewMeeting("Lunch", kStart + 1440);
+  MakeStore(kAlice, {review, lunch});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId reviewInstance = {review, 1}, lunchInstance = {lunch, 1};
+  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 120, 60);
+  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1500, 60);
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  // both moved on the server meanwhile: the upload asks about the first
+  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 300, 60);
+  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1800, 60);
+  alerts.texts.clear();
+  VRX_Except::ResetFatalErrorReported();
+
+  BaseAccess *ba = nullptr;
+  ASSERT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+  StoppingApply apply(db.GetSession(), ba, kAlice, false, true);
+  apply.stop = [&] { server.Stop(); };
+  VRX_UploadReplay replay(ba, apply);
+  StoreSteps steps(replay);
+  WindowUpload upload(steps);
+  bool whole = true;
+  Failure f = Catch([&] { whole = upload.Begin(); });
+  VRX_Except::ResetFatalErrorReported();
+  EXPECT_EQ(f.thrown, 0) << "left the upload: " << f.module << " " << f.label << " " << std::hex << f.code;
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(apply.asked, 1);
+  ASSERT_EQ(alerts.texts.size(), 1u);
+  EXPECT_NE(alerts.texts[0].find("The connection to the server has been lost."), std::string::npos) << alerts.texts[0];
+  EXPECT_EQ(upload.shown, 1);
+  EXPECT_GE(upload.killed, 1) << "the window stays up";
+  EXPECT_GE(steps.disconnects, 1);
+  replay.LoadCounts();
+  EXPECT_EQ(replay.InstanceCount(), 2u) << "both changes wait for the next upload";
+  DisconnectFromLst(&ba);
 }
 
 }  // namespace

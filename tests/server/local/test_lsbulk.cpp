@@ -19,6 +19,7 @@
 #include "lspage.h"
 #include "lstcreate.h"
 #include "lstevcreate.h"
+#include "lsthelp.h"
 #include "lstkeys.h"
 #include "lststore.h"
 #include "oviapi2.h"
@@ -257,13 +258,27 @@ TEST(Bulk, RecordsAddedAsNewLeaveTheBytesOfTheOrdinaryAdd)
 
 /* Events created off line as an import makes them (each by its owner,
 ** queued for upload), some deleted off line, then more created into the
-** freed cells; the event numbers drawn after one seed. */
+** freed cells; the event numbers drawn from one seeded source. */
+U32 g_draws = 99;
+int SeededDraw()
+{
+  g_draws = g_draws * 1103515245u + 12345u;
+  return (int)(g_draws >> 16 & 0x7FFFu);
+}
+struct SeededSource {
+  SeededSource()
+  {
+    g_draws = 99;
+    ls_RandomSourceSet(SeededDraw);
+  }
+  ~SeededSource() { ls_RandomSourceSet(nullptr); }
+};
+
 void CreateOffLine(BaseAccess &s, int count)
 {
   AddPeople(s);
   if (::testing::Test::HasFatalFailure()) return;
-  ls_RandomNumber();   /* the source seeds itself at its first draw */
-  srand(99);
+  SeededSource source;
   std::vector<OVIAPI_xEvendId> made;
   auto create = [&](int n) {
     HLIST who = nullptr, times = nullptr;

@@ -1,11 +1,15 @@
 /* Off-line event creation, added instances and copies. */
 #include "evstore_fixture.h"
 
+#include <stdio.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "lstevcreate.h"
+#include "lsthelp.h"
 #include "lststore.h"
 
 namespace {
@@ -290,37 +294,110 @@ TEST_F(EventCreate, TheRecordsGoIntoTheFileInTheOrderOfTheirWriting)
   EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
 }
 
+/* A test's source that hands out these numbers, each as four draws of its
+** bytes, and then zeros (the null number, which is drawn again). */
+std::vector<U32> g_numbers;
+size_t g_draw = 0;
+int Scripted()
+{
+  const size_t n = g_draw / 4, byte = 3 - g_draw % 4;
+  g_draw++;
+  return n < g_numbers.size() ? (int)((g_numbers[n] >> (8 * byte)) & 0xFFu) : 0;
+}
+struct ScriptedNumbers {
+  explicit ScriptedNumbers(std::vector<U32> numbers)
+  {
+    g_numbers = std::move(numbers);
+    g_draw = 0;
+    ls_RandomSourceSet(Scripted);
+  }
+  ~ScriptedNumbers() { ls_RandomSourceSet(nullptr); }
+};
+
 TEST_F(EventCreate, ANumberIsFreeAgainOnceItsEventIsDeleted)
 {
-  /* the draws after a seed are known: a number taken is passed over, the
-  ** same number free again once its event is gone, whatever its neighbours */
-  ls_RandomNumber();   /* the source seeds itself at its first draw */
-  srand(4711);
-  const U32 first = ls_RandomNumber(), second = ls_RandomNumber();
-  ASSERT_NE(first, second);
+  /* a number taken is passed over, the same number free again once its
+  ** event is gone, whatever its neighbours */
+  const U32 first = 3201959826u, second = 448224368u;
   auto drawn = [&]() {
-    srand(4711);
+    ScriptedNumbers numbers({first, second});
     U32 n = 0;
     EXPECT_EQ(EventIdxGetNext(&s, &n, kNode), 0u);
     return n;
   };
   StoreEvent(first + 1, kMe, {kMe}, {At(500000, 30)});
   EXPECT_EQ(drawn(), first) << "a neighbour in the index does not take the number";
-  srand(4711);
-  OVIAPI_xEvendId made = Create({kMe, kBob}, {At(600000, 60)});
+  OVIAPI_xEvendId made;
+  {
+    ScriptedNumbers numbers({first});
+    made = Create({kMe, kBob}, {At(600000, 60)});
+  }
   ASSERT_EQ(made.EventId, first);
   EXPECT_EQ(drawn(), second) << "the number just stored is taken";
   ASSERT_EQ(LST_EventDeleteById(&s, 0, &made, nullptr, nullptr), 0u);
   LST_QAPI_EVENT queued;
   EXPECT_EQ(LST_QAPI_EventGet(&s, 0, &made, &queued), LST_E_EVENTABSENT) << "made and gone off line";
   EXPECT_EQ(drawn(), first) << "the deleted event's number is free";
-  srand(4711);
-  OVIAPI_xEvendId again = Create({kMe, kAnn}, {At(700000, 60)});
+  OVIAPI_xEvendId again;
+  {
+    ScriptedNumbers numbers({first});
+    again = Create({kMe, kAnn}, {At(700000, 60)});
+  }
   EXPECT_EQ(again.EventId, first);
   EXPECT_EQ(Inst(InstId(again, 1)).StartTime, 700000u);
   ASSERT_EQ(LST_QAPI_EventGet(&s, 0, &again, &queued), 0u);
   EXPECT_EQ(queued.OpCode, (U32)LST_QOP_EVENT_ADD);
   EXPECT_EQ(drawn(), second);
+}
+
+TEST_F(EventCreate, ANumberInTheUploadsAddJournalIsNeverDrawn)
+{
+  /* an upload that stopped wrote down an event it created on the host
+  ** under its off-line number, which has left the store since */
+  const U32 pending = 3201959826u, other = 448224368u;
+  {
+    OVIAPI_xEvendId pair[2];
+    memset(pair, 0, sizeof pair);
+    EventIdxSet(&pair[0], kNode, pending);
+    EventIdxSet(&pair[1], kNode, 77);
+    FILE *f = fopen((dataPath + ".upload").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(pair, sizeof pair, 1, f);
+    fclose(f);
+  }
+  ScriptedNumbers numbers({pending, other});
+  OVIAPI_xEvendId made = Create({kMe}, {At(600000, 60)});
+  EXPECT_EQ(made.EventId, other);
+  // the same number on another node is not the journal's
+  ScriptedNumbers again({pending});
+  U32 n = 0;
+  ASSERT_EQ(EventIdxGetNext(&s, &n, kNode + 1), 0u);
+  EXPECT_EQ(n, pending);
+}
+
+TEST(EventNumbers, TwoProcessesNeverDrawTheSameSequence)
+{
+  /* a process forked after draws of its own (as the server and the client
+  ** each start from scratch): the two sequences differ */
+  for (int i = 0; i < 3; i++) ls_RandomNumber();
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  U32 mine[4];
+  if (child == 0) {
+    for (U32 &v : mine) v = ls_RandomNumber();
+    const ssize_t w = write(fds[1], mine, sizeof mine);
+    _exit(w == (ssize_t)sizeof mine ? 0 : 1);
+  }
+  for (U32 &v : mine) v = ls_RandomNumber();
+  U32 theirs[4] = {};
+  EXPECT_EQ(read(fds[0], theirs, sizeof theirs), (ssize_t)sizeof theirs);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(fds[0]);
+  close(fds[1]);
+  EXPECT_NE(memcmp(mine, theirs, sizeof mine), 0) << "the same numbers in two processes: " << mine[0];
 }
 
 TEST(EventNumbers, ANumberInUseIsNeverDrawn)
