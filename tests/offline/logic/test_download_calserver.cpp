@@ -122,6 +122,14 @@ struct DownloadServer : ::testing::Test {
     db.HostConnect(server.host.c_str(), node, 1);
     db.Login(kBob, "builder");
     make();
+    // bob lets alice see the times of his entries, not their details
+    OVIAPI_ItemSecurity times;
+    memset(&times, 0, sizeof times);
+    times.Key.xGrantor = kBob;
+    times.Key.xGrantee = kAlice;
+    times.Key.Type = 1;
+    times.Field1 = 0x55;
+    db.SecurityCreate(times);
     db.HostDisconnect();
     db.HostConnect(server.host.c_str(), node, 1);
     db.Login(kAlice, "wonder");
