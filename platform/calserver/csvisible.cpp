@@ -213,10 +213,13 @@ void CsEntriesSeen(Call &k, CsEntries &e)
     std::map<EventKey, U16> eventRight;
     std::map<InstKey, U16> instRight;
     std::vector<OVIAPI_EventAttendance> atts;
+    const OVIAPI_xItemId me = {k.c->user, k.srv->node};
     for (OVIAPI_EventAttendance a : e.attendances) {
         OVIAPI_Event ev;
         const OVIAPI_xInstanceId &inst = a.xEvInstAttId.xEvInstId;
-        U16 r = seer.Event(inst.xEventId, ev) ? seer.Right(a.xEvInstAttId.xItemId, ev, &inst) : 0;
+        U16 r = same(a.xEvInstAttId.xItemId, me)   ? 3
+                : seer.Event(inst.xEventId, ev) ? seer.Right(a.xEvInstAttId.xItemId, ev, &inst)
+                                                : 0;
         raise(instRight, key_of(inst), r);
         raise(eventRight, key_of(inst.xEventId), r);
         if (r == 0) continue;
