@@ -221,7 +221,8 @@ static void accept_all(CalServer *srv, TrnDesc *listening, U32 protocol)
                 int err = errno;
                 long long now = CsMonoMs(), later = 0;
                 if (CsConn *c = idlest(srv, now, &later)) {
-                    if (srv->shed++ == 0 || now - srv->shedLogged >= 10000) {
+                    srv->shed++;
+                    if (srv->shedLogged == 0 || now - srv->shedLogged >= 10000) {   /* a line at most every 10 s */
                         CsLog(srv, "descriptors exhausted at %u connections (%s): dropped %u idle connections not signed in",
                               (unsigned)srv->conns.size(), strerror(err), (unsigned)srv->shed);
                         srv->shed = 0;
