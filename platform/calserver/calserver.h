@@ -106,10 +106,12 @@ typedef struct {
     U32 failDelayMaxMs;  /* twice as long for each further failure of the user or peer, up to this */
     U32 failForgetMs;    /* failures older than this are forgotten */
     U32 acceptRetryMs;   /* at the descriptor limit: accepting again after this or when a connection closes */
+    U32 shedIdleMs;      /* at the descriptor limit a connection not signed in and idle this long is
+                            dropped (the one idle longest first) to take a waiting one */
 } CalServerLimits;
 
 /* 15 s, 16 MiB, 4 checks, 250 ms doubling up to 16 s, forgotten after
-** 15 min, 1 s. */
+** 15 min, 1 s, 250 ms. */
 void CalServerDefaultLimits(CalServerLimits *limits);
 
 /* The cost of the password hashes made from then on, for every server of
@@ -126,7 +128,8 @@ ERRCODE CalServerOpen(struct CalServer **ppSrv, const char *dir);
 /* Listens on the loopback address (port 0: a free one, told in *pBound). */
 ERRCODE CalServerListenTcp(struct CalServer *srv, U16 port, U16 *pBound);
 ERRCODE CalServerListenUnix(struct CalServer *srv, const char *path);
-/* Serves until CalServerStop is called (from any thread or a signal). */
+/* Serves until CalServerStop is called (from any thread or a signal);
+** first raises the process's descriptor limit to its hard limit. */
 ERRCODE CalServerRun(struct CalServer *srv);
 void CalServerStop(struct CalServer *srv);
 /* Closes every connection and the store; *ppSrv becomes null. */

@@ -96,6 +96,8 @@ void CsPasswordRequired(Call &k)
     OVIAPI_Item item;
     memset(&item, 0, sizeof item);
     ERRCODE rc = ItemGetById(session(k), &id, &item);
+    /* before sign-in an unknown item needs one, as a user does */
+    if (rc != 0 && k.c->user == 0) item.PassWordRequired = 1, rc = 0;
     if (rc != 0) return result_only(k, rc);
     U8 required = item.PassWordRequired ? 1 : 0;
     reply(k, 0, kFlag, &required);

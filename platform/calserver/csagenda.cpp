@@ -178,13 +178,27 @@ void CsEventRead(Call &k)
     OVIAPI_Event ev;
     memset(&ev, 0, sizeof ev);
     ListGuard inst, att;
-    ERRCODE rc = EventGetById(session(k), &id, wantEvent ? &ev : nullptr, wantInst ? &inst.list : nullptr,
-                              wantAtt ? &att.list : nullptr);
+    ERRCODE rc = EventGetById(session(k), &id, &ev, wantInst ? &inst.list : nullptr, wantAtt ? &att.list : nullptr);
     if (rc != 0) return result_only(k, rc);
+    CsEntries e;
+    e.events.push_back(ev);
+    list_records(inst.list, e.instances);
+    list_records(att.list, e.attendances);
+    CsEntriesSeen(k, e);
+    /* an event the user may not see is answered as a missing one */
+    if (e.events.empty()) return result_only(k, LST_E_EVENTABSENT);
     ReplyBuilder b;
-    if (wantEvent) b.Add(OVI_SID_EVENT, &ev, sizeof ev);
-    if (wantInst) add_list<OVIAPI_EventInstance>(b, inst.list, kShort, OVI_SID_EVINST, false);
-    if (wantAtt) add_list<OVIAPI_EventAttendance>(b, att.list, kLong, OVI_SID_EVATT, false);
+    if (wantEvent) b.Add(OVI_SID_EVENT, &e.events[0], sizeof ev);
+    if (wantInst) {
+        U16 n = (U16)e.instances.size();
+        b.Add(kShort, &n, sizeof n);
+        for (const OVIAPI_EventInstance &i : e.instances) b.Add(OVI_SID_EVINST, &i, sizeof i);
+    }
+    if (wantAtt) {
+        U32 n = (U32)e.attendances.size();
+        b.Add(kLong, &n, sizeof n);
+        for (const OVIAPI_EventAttendance &a : e.attendances) b.Add(OVI_SID_EVATT, &a, sizeof a);
+    }
     b.Send(k, 0);
 }
 
@@ -235,7 +249,17 @@ void CsTaskCreate(Call &k)
 
 void CsTaskRead(Call &k)
 {
-    mode_fetch<OVIAPI_xTaskId, OVIAPI_Task>(k, OVI_SID_XTASKID, OVI_SID_TASK, TaskGetById);
+    U32 mode = 0;
+    OVIAPI_xTaskId id;
+    memset(&id, 0, sizeof id);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
+    OVIAPI_Task task;
+    memset(&task, 0, sizeof task);
+    ERRCODE rc = TaskGetById(session(k), mode, &id, &task);
+    /* a task the user may not see is answered as a missing one */
+    if (rc == 0 && !CsTaskSeen(k, task)) rc = LST_E_TASKABSENT;
+    if (rc != 0) return result_only(k, rc);
+    reply(k, 0, OVI_SID_TASK, &task);
 }
 
 void CsTaskDelete(Call &k)

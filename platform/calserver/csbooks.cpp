@@ -38,8 +38,16 @@ void CsAttendRead(Call &k)
     memset(&ev, 0, sizeof ev);
     memset(&inst, 0, sizeof inst);
     memset(&att, 0, sizeof att);
-    ERRCODE rc = EvInstAttGetById(session(k), &id, we ? &ev : nullptr, wi ? &inst : nullptr, wa ? &att : nullptr);
-    send_parts(k, rc, we, ev, wi, inst, wa, att);
+    ERRCODE rc = EvInstAttGetById(session(k), &id, &ev, &inst, &att);
+    if (rc != 0) return result_only(k, rc);
+    CsEntries e;
+    e.events.push_back(ev);
+    e.instances.push_back(inst);
+    e.attendances.push_back(att);
+    CsEntriesSeen(k, e);
+    /* an attendance the user may not see is answered as a missing one */
+    if (e.attendances.empty() || e.instances.empty() || e.events.empty()) return result_only(k, LST_E_ATTENDABSENT);
+    send_parts(k, rc, we, e.events[0], wi, e.instances[0], wa, e.attendances[0]);
 }
 
 void CsInstanceWrite(Call &k)
@@ -109,23 +117,25 @@ void CsInstanceRead(Call &k)
     memset(&inst, 0, sizeof inst);
     HLIST att = nullptr;
     if (wa && EventAttendListCreate(&att) != 0) return result_only(k, CS_E_NOMEM);
-    ERRCODE rc = EvInstGetById(session(k), &id, we ? &ev : nullptr, wi ? &inst : nullptr, wa ? &att : nullptr);
-    if (rc != 0) {
-        if (att != nullptr) MV_ListDestroy(&att);
-        return result_only(k, rc);
+    ERRCODE rc = EvInstGetById(session(k), &id, &ev, &inst, wa ? &att : nullptr);
+    CsEntries e;
+    if (rc == 0) {
+        e.events.push_back(ev);
+        e.instances.push_back(inst);
+        list_records(att, e.attendances);
     }
+    if (att != nullptr) MV_ListDestroy(&att);
+    if (rc != 0) return result_only(k, rc);
+    CsEntriesSeen(k, e);
+    /* an instance the user may not see is answered as a missing one */
+    if (e.instances.empty() || e.events.empty()) return result_only(k, LST_E_EVINSTABSENT);
     ReplyBuilder b;
-    if (we) b.Add(OVI_SID_EVENT, &ev, sizeof ev);
-    if (wi) b.Add(OVI_SID_EVINST, &inst, sizeof inst);
+    if (we) b.Add(OVI_SID_EVENT, &e.events[0], sizeof ev);
+    if (wi) b.Add(OVI_SID_EVINST, &e.instances[0], sizeof inst);
     if (wa) {
-        U32 n = 0;
-        MV_ListGetElemNum(att, &n);
+        U32 n = (U32)e.attendances.size();
         b.Add(kLong, &n, sizeof n);
-        OVIAPI_xEvInstAttId key;
-        OVIAPI_EventAttendance rec;
-        for (ERRCODE lr = MV_ListGetFirst(att, &key, &rec); lr == 0; lr = MV_ListGetNext(att, &key, &rec))
-            b.Add(OVI_SID_EVATT, &rec, sizeof rec);
-        MV_ListDestroy(&att);
+        for (const OVIAPI_EventAttendance &a : e.attendances) b.Add(OVI_SID_EVATT, &a, sizeof a);
     }
     b.Send(k, 0);
 }

@@ -6,6 +6,7 @@
 #include "csint.h"
 
 #include "apicodes.h"
+#include "lstcodes.h"
 #include "netpak.h"
 #include "ovistruct.h"
 
@@ -152,6 +153,32 @@ void enum_records(Call &k, std::vector<CsRequestSet> &sets, const std::vector<R>
     b.Send(k, 0);
 }
 
+
+/* What of entries the connection receives (csvisible.cpp): the records
+** of other users' agendas it may not see taken out, those it may see the
+** times only of cut to them; its own come back as they were. */
+struct CsEntries {
+    std::vector<OVIAPI_Event> events;
+    std::vector<OVIAPI_EventInstance> instances;
+    std::vector<U16> instanceRights;   /* of the instances kept: 1 times only, 3 whole */
+    std::vector<OVIAPI_EventAttendance> attendances;
+};
+void CsEntriesSeen(Call &k, CsEntries &e);
+/* The records of a list (none: nothing), in its order. */
+template <typename R>
+void list_records(HLIST list, std::vector<R> &out)
+{
+    if (list == nullptr) return;
+    U8 key[64];
+    R rec;
+    for (ERRCODE lr = MV_ListGetFirst(list, key, &rec); lr == 0; lr = MV_ListGetNext(list, key, &rec)) out.push_back(rec);
+}
+void CsTimesOnly(OVIAPI_Event &ev);
+void CsTimesOnly(OVIAPI_EventInstance &inst);
+void CsTimesOnly(OVIAPI_EventAttendance &att);
+/* 0 nothing, 1 the times only, 3 the whole instance. */
+U16 CsInstanceRight(Call &k, const OVIAPI_xInstanceId &id);
+bool CsTaskSeen(Call &k, const OVIAPI_Task &t);
 
 /* The agenda handlers (csagenda.cpp). */
 void CsEventCreate(Call &k);

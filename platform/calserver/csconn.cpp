@@ -53,7 +53,8 @@ CsConn *CsConnAdd(CalServer *srv, int fd, U32 protocol)
     c->sessionId = srv->nextSession;
     srv->nextSession += 0x01010101u;
     /* the handshake is bounded as a request is */
-    c->deadline = CsMonoMs() + srv->limits.requestMs;
+    c->lastActive = CsMonoMs();
+    c->deadline = c->lastActive + srv->limits.requestMs;
     srv->conns.push_back(c);
     return c;
 }
@@ -80,6 +81,7 @@ bool CsConnRead(CalServer *srv, CsConn *c)
     ssize_t n = recv(c->fd, buf, sizeof buf, MSG_DONTWAIT);
     if (n == 0) return false;
     if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    c->lastActive = CsMonoMs();
     c->in.insert(c->in.end(), buf, buf + n);
     return CsConnPump(srv, c);
 }

@@ -79,13 +79,15 @@ void id_by_name(Call &k)
     U32 mode = 0;
     if (!decode(k, OVI_SID_MODE, &mode)) return result_only(k, OVI_E_BADARG);
     name.resize(strnlen(name.c_str(), name.size()));
+    OVIAPI_xItemId none = {0, 0};
+    /* the sign-in does without it: no names probed before it */
+    if (k.c->user == 0) return reply(k, OVI_E_NOBASE, OVI_SID_XITEMID, &none);
     for (const CsUser &u : k.srv->users)
         if (u.name == name) {
             OVIAPI_xItemId id = {u.item, k.srv->node};
             return reply(k, 0, OVI_SID_XITEMID, &id);
         }
     /* the client reads the id whatever the result */
-    OVIAPI_xItemId none = {0, 0};
     reply(k, OVI_E_NOITEM, OVI_SID_XITEMID, &none);
 }
 
@@ -195,7 +197,11 @@ void item_write_directory(Call &k)
     result_only(k, ItemUpdateById(session(k), &item));
 }
 
-/* A user id is the login name here; the client reads the id whatever the result. */
+/* A user id is the login name here; the client reads the id whatever the
+** result. The sign-in looks the typed name up before signing in: then a
+** name that is no user id gets the id of the one person it names, or one
+** of its own (whose sign-in fails as a wrong password does), so that user
+** names cannot be probed. */
 void id_by_user_id(Call &k)
 {
     U32 options = 0;
@@ -206,6 +212,10 @@ void id_by_user_id(Call &k)
             OVIAPI_xItemId id = {u.item, k.srv->node};
             return reply(k, 0, OVI_SID_XITEMID, &id);
         }
+    if (k.c->user == 0) {
+        OVIAPI_xItemId id = {CsSignInItem(k.srv, name), k.srv->node};
+        return reply(k, 0, OVI_SID_XITEMID, &id);
+    }
     OVIAPI_xItemId none = {0, 0};
     reply(k, OVI_E_NOITEM, OVI_SID_XITEMID, &none);
 }

@@ -78,6 +78,7 @@ struct CsConn {
     long long deadline = 0;   /* monotonic ms; 0 none */
     long long paused = 0;     /* time left of the bound while the server waits */
     long long holdUntil = 0;  /* a sign-in held until then */
+    long long lastActive = 0; /* monotonic ms of the last bytes read (or of the accept) */
     CsSignIn signin;
     U32 sessionId = 0;
     bool baseOpen = false;
@@ -150,7 +151,12 @@ struct CalServer {
     bool stepping = false;        /* driven by CsConnStep: failed sign-ins answered at once */
     bool acceptPaused = false;    /* at the descriptor limit */
     long long acceptRetry = 0;
+    U32 shed = 0;                 /* idle connections dropped at the limit since the last log line */
+    long long shedLogged = 0;
     std::atomic<unsigned long long> turns{0};
+    unsigned char probeKey[32] = {0};   /* the ids of unknown names are made with it */
+    bool probeKeyed = false;
+    std::string decoyHash;        /* an unknown item's sign-in is checked against it */
 };
 
 /* ---- users and their password hashes ---- */
@@ -159,6 +165,13 @@ bool CsCheckPassword(const CsUser &u, const char *password);
 ERRCODE CsWriteUsers(const std::string &dir, const std::vector<CsUser> &users);
 ERRCODE CsReadUsers(const std::string &dir, std::vector<CsUser> &users);
 const CsUser *CsFindUser(const CalServer *srv, U16 item);
+/* Before sign-in (csprobe.cpp): the id answered for a name no user has,
+** the same for the same name while the server runs; the hash an unknown
+** item's password is checked against (the cost of a user's). */
+U16 CsStandInItem(CalServer *srv, const std::string &name);
+/* The id answered before sign-in for a name that is no user id. */
+U16 CsSignInItem(CalServer *srv, const std::string &name);
+const std::string &CsDecoyHash(CalServer *srv);
 /* The time now in minutes since 1 January 1991. */
 U32 CsNow(void);
 

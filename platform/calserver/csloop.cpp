@@ -12,6 +12,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <string.h>
@@ -29,6 +30,7 @@ void CalServerDefaultLimits(CalServerLimits *l)
     l->failDelayMaxMs = 16000;
     l->failForgetMs = 15 * 60 * 1000;
     l->acceptRetryMs = 1000;
+    l->shedIdleMs = 250;
 }
 
 ERRCODE CalServerSetLimits(CalServer *srv, const CalServerLimits *l)
@@ -49,6 +51,19 @@ ERRCODE CalServerSetLog(CalServer *srv, const char *path)
     if (srv->log != NULL) fclose(srv->log);
     srv->log = f;
     return 0;
+}
+
+/* Every connection is a descriptor: as many as the system lets the process have. */
+static void raise_descriptor_limit(CalServer *srv)
+{
+    struct rlimit r;
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0) return;
+    if (r.rlim_cur < r.rlim_max) {
+        rlim_t was = r.rlim_cur;
+        r.rlim_cur = r.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &r) != 0) r.rlim_cur = was;
+    }
+    CsLog(srv, "descriptor limit %llu", (unsigned long long)r.rlim_cur);
 }
 
 ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
@@ -165,8 +180,35 @@ static void name_peer(CsConn *c, int fd, const struct sockaddr_storage &peer)
     }
 }
 
-/* Takes every connection waiting; at the descriptor limit the listeners
-** are left alone until a connection closes or the retry time is over. */
+/* A connection that may make room at the descriptor limit: not signed
+** in, no sign-in or request under way, nothing left to write. */
+static bool idle_unsigned(const CsConn *c)
+{
+    return c->user == 0 && !c->signin.active && c->outPos >= c->out.size() &&
+           (c->wire == CS_HANDSHAKE || (c->wire == CS_HEADER && c->in.empty()));
+}
+
+/* The connection of those idle longest, when it has been idle for the
+** bound; else null, and *later the time the first will be (0 none). */
+static CsConn *idlest(CalServer *srv, long long now, long long *later)
+{
+    CsConn *best = nullptr;
+    for (CsConn *c : srv->conns)
+        if (idle_unsigned(c) && (best == nullptr || c->lastActive < best->lastActive)) best = c;
+    *later = 0;
+    if (best == nullptr) return nullptr;
+    long long at = best->lastActive + (long long)srv->limits.shedIdleMs;
+    if (at <= now) return best;
+    *later = at;
+    return nullptr;
+}
+
+static void drop(CalServer *srv, CsConn *c);
+
+/* Takes every connection waiting. At the descriptor limit the connection
+** idle longest that has not signed in makes room for the next; without
+** one the listeners are left alone until a connection closes, one
+** becomes idle long enough or the retry time is over. */
 static void accept_all(CalServer *srv, TrnDesc *listening, U32 protocol)
 {
     for (int i = 0; i < 64; i++) {
@@ -176,10 +218,24 @@ static void accept_all(CalServer *srv, TrnDesc *listening, U32 protocol)
         int fd = accept4(listening->socket, (struct sockaddr *)&peer, &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                int err = errno;
+                long long now = CsMonoMs(), later = 0;
+                if (CsConn *c = idlest(srv, now, &later)) {
+                    srv->shed++;
+                    if (srv->shedLogged == 0 || now - srv->shedLogged >= 10000) {   /* a line at most every 10 s */
+                        CsLog(srv, "descriptors exhausted at %u connections (%s): dropped %u idle connections not signed in",
+                              (unsigned)srv->conns.size(), strerror(err), (unsigned)srv->shed);
+                        srv->shed = 0;
+                        srv->shedLogged = now;
+                    }
+                    drop(srv, c);
+                    continue;
+                }
                 srv->acceptPaused = true;
-                srv->acceptRetry = CsMonoMs() + srv->limits.acceptRetryMs;
+                srv->acceptRetry = now + srv->limits.acceptRetryMs;
+                if (later != 0 && later < srv->acceptRetry) srv->acceptRetry = later;
                 CsLog(srv, "descriptors exhausted at %u connections (%s): not accepting until one closes",
-                      (unsigned)srv->conns.size(), strerror(errno));
+                      (unsigned)srv->conns.size(), strerror(err));
             }
             return;
         }
@@ -230,6 +286,7 @@ static long long timers(CalServer *srv)
 ERRCODE CalServerRun(CalServer *srv)
 {
     if (srv == NULL) return CS_E_ARG;
+    raise_descriptor_limit(srv);
     for (TrnDesc *l : {srv->tcp, srv->unix_})
         if (l != NULL) fcntl(l->socket, F_SETFL, fcntl(l->socket, F_GETFL) | O_NONBLOCK);
     std::vector<struct pollfd> fds;

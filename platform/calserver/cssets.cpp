@@ -74,6 +74,16 @@ void CsItemEnum(Call &k)
     b.Send(k, 0);
 }
 
+/* A wanted list: its count, then its records. */
+template <typename R>
+static void add_counted(ReplyBuilder &b, bool wanted, const std::vector<R> &records, U32 recId)
+{
+    if (!wanted) return;
+    U32 n = (U32)records.size();
+    b.Add(kLong, &n, sizeof n);
+    for (const R &r : records) b.Add(recId, &r, sizeof r);
+}
+
 typedef ERRCODE (*FormBEnum)(BaseAccess *, U32, U32, U32, U32, HLIST *, HLIST *, HLIST *, U8 *);
 
 /* Events, instances and attendances of a set, each kind as asked for. */
@@ -94,22 +104,14 @@ static void enum_form_b(Call &k, FormBEnum fn)
     ReplyBuilder b;
     b.Add(kLong, &minimum, sizeof minimum);
     if (rc == 0) {
-        const U32 ids[3] = {OVI_SID_EVENT, OVI_SID_EVINST, OVI_SID_EVATT};
-        union {
-            OVIAPI_Event e;
-            OVIAPI_EventInstance i;
-            OVIAPI_EventAttendance a;
-        } rec;
-        const size_t sizes[3] = {sizeof rec.e, sizeof rec.i, sizeof rec.a};
-        U8 key[64];
-        for (int i = 0; i < 3; i++) {
-            if (!want[i]) continue;
-            U32 n = 0;
-            MV_ListGetElemNum(lists[i], &n);
-            b.Add(kLong, &n, sizeof n);
-            for (ERRCODE lr = MV_ListGetFirst(lists[i], key, &rec); lr == 0; lr = MV_ListGetNext(lists[i], key, &rec))
-                b.Add(ids[i], &rec, sizes[i]);
-        }
+        CsEntries e;
+        list_records(lists[0], e.events);
+        list_records(lists[1], e.instances);
+        list_records(lists[2], e.attendances);
+        CsEntriesSeen(k, e);
+        add_counted(b, want[0], e.events, OVI_SID_EVENT);
+        add_counted(b, want[1], e.instances, OVI_SID_EVINST);
+        add_counted(b, want[2], e.attendances, OVI_SID_EVATT);
         b.Add(kByte, &end, sizeof end);
     }
     for (HLIST &l : lists)
@@ -235,7 +237,24 @@ void CsTaskSelect(Call &k)
 
 void CsTaskEnum(Call &k)
 {
-    enum_records<OVIAPI_xTaskId, OVIAPI_Task>(k, OVI_SID_TASK, TaskEnum);
+    U32 step = 0, mode = 0, setId = 0, maximum = 0;
+    if (!decode(k, OVI_SID_ENUMSTEP, &step, OVI_SID_MODE, &mode, OVI_SID_SETID, &setId, kLong, &maximum))
+        return result_only(k, OVI_E_BADARG);
+    if (!owns(k, setId)) return result_only(k, OVI_E_BADARG);
+    HLIST list = nullptr;
+    U8 end = 0;
+    ERRCODE rc = TaskEnum(session(k), step, mode, setId, maximum, &list, &end);
+    std::vector<OVIAPI_Task> tasks;
+    if (rc == 0) list_records(list, tasks);
+    if (list != nullptr) MV_ListDestroy(&list);
+    if (rc != 0) return result_only(k, rc);
+    /* the tasks of others the user may not see are left out */
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [&](const OVIAPI_Task &t) { return !CsTaskSeen(k, t); }),
+                tasks.end());
+    ReplyBuilder b;
+    add_counted(b, true, tasks, OVI_SID_TASK);
+    b.Add(kByte, &end, sizeof end);
+    b.Send(k, 0);
 }
 
 /* The items of a node (only this one has any) and the local items: the

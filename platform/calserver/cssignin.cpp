@@ -127,9 +127,10 @@ void CsSignInBegin(Call &k, U16 item, const CsUser *u, const char *password)
     s.active = true;
     s.item = item;
     s.name = u != nullptr ? u->name : "item " + std::to_string(item);
-    s.hash = u != nullptr ? u->hash : std::string();
+    /* an unknown item is checked and refused as a wrong password is */
+    s.hash = u != nullptr ? u->hash : CsDecoyHash(k.srv);
     s.password = password;
-    s.refusal = u != nullptr ? OVI_E_BADPASSWORD : OVI_E_NOITEM;
+    s.refusal = OVI_E_BADPASSWORD;
     s.modifier = k.h.modifier;
 }
 

@@ -43,7 +43,10 @@ std::string attach_base(Call &k, const OVIAPI_xTaskId &id)
     return k.srv->dir + "/" + CS_ATTACHDIR + name;
 }
 
-bool readable(Call &k, const OVIAPI_xInstanceId &id, ERRCODE *rc)
+/* The entry is there (a change is then checked against the right to
+** change it); to be read its details need the right to see it whole:
+** one seen with its times only has none, one not seen is missing. */
+bool present(Call &k, const OVIAPI_xInstanceId &id, ERRCODE *rc)
 {
     OVIAPI_EventInstance inst;
     memset(&inst, 0, sizeof inst);
@@ -51,12 +54,43 @@ bool readable(Call &k, const OVIAPI_xInstanceId &id, ERRCODE *rc)
     return *rc == 0;
 }
 
+bool present(Call &k, const OVIAPI_xTaskId &id, ERRCODE *rc, OVIAPI_Task *task = nullptr)
+{
+    OVIAPI_Task t;
+    memset(&t, 0, sizeof t);
+    *rc = TaskGetById(session(k), 0, &id, &t);
+    if (task != nullptr) *task = t;
+    return *rc == 0;
+}
+
+bool readable(Call &k, const OVIAPI_xInstanceId &id, ERRCODE *rc)
+{
+    if (present(k, id, rc) && CsInstanceRight(k, id) < 3) *rc = LST_E_EVINSTABSENT;
+    return *rc == 0;
+}
+
 bool readable(Call &k, const OVIAPI_xTaskId &id, ERRCODE *rc)
 {
     OVIAPI_Task task;
-    memset(&task, 0, sizeof task);
-    *rc = TaskGetById(session(k), 0, &id, &task);
+    if (present(k, id, rc, &task) && !CsTaskSeen(k, task)) *rc = LST_E_TASKABSENT;
     return *rc == 0;
+}
+
+/* After the store found the comment: 0 when it may be read, else the
+** refusal (*none: answered as no comment). */
+ERRCODE comment_right(Call &k, const OVIAPI_xInstanceId &id, bool *none)
+{
+    U16 r = CsInstanceRight(k, id);
+    *none = r == 1;
+    return r >= 3 || r == 1 ? 0 : LST_E_EVINSTABSENT;
+}
+
+ERRCODE comment_right(Call &k, const OVIAPI_xTaskId &id, bool *none)
+{
+    ERRCODE rc = 0;
+    *none = false;
+    readable(k, id, &rc);
+    return rc;
 }
 
 /* ---- attached files ---- */
@@ -129,7 +163,7 @@ void attach_replace(Call &k, const Id &id, const OVIAPI_File &given, U32 length)
     std::vector<char> data;
     if (length > kMaxAttachment || !decode_bytes(k, length, data)) return result_only(k, OVI_E_BADARG);
     ERRCODE rc = 0;
-    if (!readable(k, id, &rc)) return result_only(k, rc);
+    if (!present(k, id, &rc)) return result_only(k, rc);
     if ((rc = may_change(k, id)) != 0) return result_only(k, rc);
     OVIAPI_File desc = given;
     desc.hFileAccess = ++k.srv->nextStream;
@@ -146,7 +180,7 @@ template <typename Id>
 void attach_remove(Call &k, const Id &id)
 {
     ERRCODE rc = 0;
-    if (!readable(k, id, &rc)) return result_only(k, rc);
+    if (!present(k, id, &rc)) return result_only(k, rc);
     if ((rc = may_change(k, id)) != 0) return result_only(k, rc);
     remove_attachment(attach_base(k, id));
     result_only(k, 0);
@@ -160,7 +194,10 @@ void comment_get(Call &k, U32 mode, const Id &id, SizeFn sizeFn, GetFn getFn)
 {
     U32 size = 0;
     ERRCODE rc = sizeFn(session(k), mode, &id, &size);
+    bool none = false;
+    if (rc == 0) rc = comment_right(k, id, &none);
     if (rc != 0) return result_only(k, rc);
+    if (none) size = 0;
     std::vector<char> text(size + 1, '\0');
     U32 length = 0;
     if (size > 0 && (rc = getFn(session(k), mode, &id, text.data(), size + 1, &length)) != 0)
@@ -198,7 +235,10 @@ void CsInstCommentSize(Call &k)
     memset(&id, 0, sizeof id);
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XINSTANCEID, &id)) return result_only(k, OVI_E_BADARG);
     ERRCODE rc = LST_EvInstCommentSizeGet(session(k), mode, &id, &size);
+    bool none = false;
+    if (rc == 0) rc = comment_right(k, id, &none);
     if (rc != 0) return result_only(k, rc);
+    if (none) size = 0;
     reply(k, 0, kLong, &size);
 }
 
@@ -273,7 +313,9 @@ void CsTaskComment(Call &k)
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XTASKID, &id)) return result_only(k, OVI_E_BADARG);
     if (mode & 1u) {
         U32 size = 0;
+        bool none = false;
         ERRCODE rc = LST_TaskCommentSizeGet(session(k), mode & ~1u, &id, &size);
+        if (rc == 0) rc = comment_right(k, id, &none);
         if (rc != 0) return result_only(k, rc);
         return reply(k, 0, kLong, &size);
     }

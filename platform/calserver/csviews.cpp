@@ -73,23 +73,18 @@ void CsInstEnum(Call &k)
     ReplyBuilder b;
     b.Add(kByte, &end, sizeof end);
     b.Add(kLong, &minimum, sizeof minimum);
-    U32 n[3] = {0, 0, 0};
-    for (int i = 0; i < 3; i++)
-        if (rc == 0 && lists[i] != nullptr) MV_ListGetElemNum(lists[i], &n[i]);
-    for (U32 &x : n) b.Add(kLong, &x, sizeof x);
-    const U32 ids[3] = {OVI_SID_EVENT, OVI_SID_EVINST, OVI_SID_EVATT};
-    union {
-        OVIAPI_Event e;
-        OVIAPI_EventInstance i;
-        OVIAPI_EventAttendance a;
-    } rec;
-    const size_t sizes[3] = {sizeof rec.e, sizeof rec.i, sizeof rec.a};
-    U8 key[64];
-    for (int i = 0; i < 3; i++) {
-        if (rc != 0 || lists[i] == nullptr) continue;
-        for (ERRCODE lr = MV_ListGetFirst(lists[i], key, &rec); lr == 0; lr = MV_ListGetNext(lists[i], key, &rec))
-            b.Add(ids[i], &rec, sizes[i]);
+    CsEntries e;
+    if (rc == 0) {
+        list_records(lists[0], e.events);
+        list_records(lists[1], e.instances);
+        list_records(lists[2], e.attendances);
+        CsEntriesSeen(k, e);
     }
+    U32 n[3] = {(U32)e.events.size(), (U32)e.instances.size(), (U32)e.attendances.size()};
+    for (U32 &x : n) b.Add(kLong, &x, sizeof x);
+    for (const OVIAPI_Event &r : e.events) b.Add(OVI_SID_EVENT, &r, sizeof r);
+    for (const OVIAPI_EventInstance &r : e.instances) b.Add(OVI_SID_EVINST, &r, sizeof r);
+    for (const OVIAPI_EventAttendance &r : e.attendances) b.Add(OVI_SID_EVATT, &r, sizeof r);
     for (HLIST &l : lists)
         if (l != nullptr) MV_ListDestroy(&l);
     b.Send(k, rc);

@@ -65,6 +65,15 @@ struct ServerSession {
     VRX_SetDataNotifier(nullptr);
     VRX_SetAppHooks(nullptr);
   }
+  void SignIn(const OVIAPI_xItemId &who, const char *password)
+  {
+    db->HostDisconnect();
+    VRX_String none, node12("12");
+    db->HostConnect(server.host.c_str(), none, 0);
+    db->ConnectToNode(node12);
+    db->Login(who, password);
+    db->BuildTimeZones();
+  }
   /* Alice's event with the attendees at start for duration minutes. */
   OVIAPI_xEvendId NewEvent(const char *title, U32 start, U32 duration, std::vector<OVIAPI_xItemId> who)
   {
@@ -190,3 +199,45 @@ TEST(SharedDataCalServer, TasksOfAnOwner)
 }
 
 }  // namespace
+
+/* Bob lets Alice see the times of his entries only: his agenda comes into
+** her cache with the times of his entry and without its title, and she
+** may see its time alone; her own entry with him comes whole. */
+TEST(SharedDataCalServer, AnotherUsersEntriesSeenByTimeOnlyHoldNoTitleInTheCache)
+{
+  ServerSession s;
+  NEED_SERVER(s);
+  const OVIAPI_xEvendId shared = s.NewEvent("Alice and Bob", kDay + 720, 30, {kAlice, kBob});
+  s.SignIn(kBob, "builder");
+  const OVIAPI_xEvendId secret = s.NewEvent("Bob's secret", kDay + 600, 60, {kBob});
+  OVIAPI_ItemSecurity times;
+  memset(&times, 0, sizeof times);
+  times.Key.xGrantor = kBob;
+  times.Key.xGrantee = kAlice;
+  times.Key.Type = 1;
+  times.Field1 = 0x55;
+  s.db->SecurityCreate(times);
+  s.SignIn(kAlice, "wonder");
+
+  VRX_SharedData &cache = *s.db->GetSharedData();
+  VRX_XEventMap map(0);
+  const U16 day = (U16)(kDay / 1440 + 1);   // day numbers count from 1 January 1991 as 1
+  ASSERT_EQ(0u, cache.Download(kBob, day - 1, day + 1, map, 1));
+  std::vector<std::string> seen;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *e = nullptr;
+  for (bool more = map.GetFirst(id, e); more; more = map.GetNext(id, e)) {
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance in;
+    e->Get(&ev, &in, nullptr);
+    unsigned short view = 0;
+    e->GetAccessRights(cache, &view, nullptr);
+    seen.push_back(std::to_string(in.StartTime - kDay) + " [" + ev.EventTitle + in.Title + in.Location + "] " +
+                   std::to_string(view) + (ev.xEventId.EventId == secret.EventId   ? " secret"
+                                           : ev.xEventId.EventId == shared.EventId ? " shared"
+                                                                                   : " other"));
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"600 [] 1 secret", "720 [Alice and Bob] 3 shared"}));
+  EXPECT_EQ(0, s.hooks.errors);
+}

@@ -133,6 +133,49 @@ protected:
 
 };
 
+/* Moss lets Lee see the times of his entries only: in Moss's month that
+** Lee opens, Moss's meeting comes without its title (the server sends
+** none), and selecting it shows its time and "You are not authorized to
+** view this entry" in the status bar. */
+TEST_F(MonthViewTest, AnotherUsersMeetingSeenByItsTimeOnly)
+{
+  static const std::string seed =
+      std::string(kServerSeed) + "[entry m]\nowner = moss\nday = 3\nstart = 11:00\nduration = 30\ntitle = Moss secret\n";
+  if (!UseServer(seed.c_str()))
+    GTEST_SKIP() << "no stand-in server";
+  ServerBackend &server = static_cast<ServerBackend &>(*backend);
+  server.SignIn(kMoss, "moss");
+  OVIAPI_ItemSecurity times;
+  memset(&times, 0, sizeof times);
+  times.Key.xGrantor = kMoss;
+  times.Key.xGrantee = kMe;
+  times.Key.Type = 1;
+  times.Field1 = 0x55;
+  server.Db().SecurityCreate(times);
+  server.SignIn(kMe, "secret");
+  VRX_CalPrefs::Get()->WeekStart = 1;
+  CWindowRequest request = {VRD_VIEW_DAY, kMoss, VRD_WORK_AS_SELF, 0, 1, {0, 0, 760, 560}, -1, -1, nullptr};
+  window = static_cast<CAgendaWindow *>(CommandHooks().NewWindow(request));
+  ASSERT_NE(window, nullptr);
+  Flush();
+  CAgendaWindow &w = *window;
+  Command(VIEWMONTH);
+  ASSERT_EQ(w.GetViewType(), VRD_VIEW_MONTH);
+  CMonthDay *wednesday = CellOf(ThisWeek(3));
+  ASSERT_NE(wednesday, nullptr);
+  RunUntil([&] { return wednesday->GetList()->CountItems() > 0; });
+  ASSERT_GT(wednesday->GetList()->CountItems(), 0);
+  EXPECT_EQ(Rows(wednesday->GetList()).find("Moss secret"), std::string::npos) << Rows(wednesday->GetList());
+  wednesday->GetList()->SetCurrentSelection(0);
+  wednesday->ListenToMessage(21, wednesday->GetList());
+  ASSERT_NE(w.GetStatusBar(), nullptr);
+  const std::string status = LabelOf(w.GetStatusBar()->GetWidget(STATUSTEXT));
+  EXPECT_NE(status.find("You are not authorized to view this entry"), std::string::npos) << status;
+  EXPECT_NE(status.find("11:00"), std::string::npos) << status;
+  EXPECT_EQ(status.find("Moss secret"), std::string::npos) << status;
+  Screenshot(w.GetShell(), "agenda_month_times_only");
+}
+
 TEST_F(MonthViewTest, TheMonthViewShowsSixWeeksWithTheSeededEntries)
 {
   if (!Up())

@@ -154,9 +154,8 @@ TEST(AccessRightsCalServer, ViewingTimesOnlyThenWithdrawn)
   }
   EXPECT_FALSE(s.db->SecurityGet(0, &kDemo, &kAlice, 1, record));
   s.SignIn(301, "wonder");
-  const std::vector<std::pair<int, U32>> after = s.DemosEntries();
-  ASSERT_EQ(after.size(), 1u);
-  EXPECT_EQ(after[0].first, 0);   // nothing may be seen of it
+  // Nothing of it reaches her any more.
+  EXPECT_TRUE(s.DemosEntries().empty());
   EXPECT_EQ(s.alerts.errors, 0);
 }
 

@@ -177,9 +177,12 @@ TEST_F(SignInFixture, FullNamesSignInOnLine)
     const char *shown;
   } cases[] = {
       {"Alice Liddell", "wonder", 301, "Alice Liddell"},
-      {"liddell", "wonder", 301, "Alice Liddell"},
+      {"liddell", "wonder", 301, "liddell"},
       {"Demo User", "demo", 300, "Demo User"},
   };
+  // Before sign-in the server answers every name with an id (so that no
+  // user name is told from a made-up one), a person's name with that
+  // person's: the sign-in goes the user id's way, the text as typed.
   for (const Case &c : cases) {
     FakeSignIn dialog(*db);
     dialog.Ok(c.typed, c.password, Host());
@@ -187,7 +190,7 @@ TEST_F(SignInFixture, FullNamesSignInOnLine)
     EXPECT_TRUE(dialog.errors.empty()) << c.typed;
     EXPECT_EQ(db->GetCurrentItemId().ItemId, c.item) << c.typed;
     EXPECT_EQ(dialog.name.field, c.shown) << c.typed;
-    EXPECT_EQ(Profile("HostServer"), server.host) << c.typed;   // no node named: the host alone
+    EXPECT_EQ(Profile("HostServer"), server.host + ", 12") << c.typed;   // the user's node
     if (db->GetState() != 0) db->HostDisconnect();
   }
   EXPECT_EQ(alerts.errors, 0) << (alerts.texts.empty() ? "" : alerts.texts[0]);
@@ -264,16 +267,16 @@ TEST_F(SignInFixture, UnknownNameAndUnknownHostLeaveTheDialogOpen)
 {
   FakeSignIn dialog(*db);
   dialog.Ok("nobody", "x", Host());
-  // Neither a user id nor a name in the directory: the name control's message.
-  EXPECT_TRUE(dialog.errors.empty());
-  ASSERT_EQ(alerts.texts.size(), 1u);
-  EXPECT_EQ(alerts.texts[0], "The user name supplied is not known on this server.");
-  EXPECT_EQ(dialog.focus.back(), VRX_SignInDialog::eUserName);
-  EXPECT_EQ(dialog.GetAttemptsLeft(), 5);
+  // Neither a user id nor a name in the directory: answered as a user with
+  // a wrong password is, so that no user name can be probed.
+  EXPECT_EQ(dialog.errors, std::vector<int>{VRX_SignInDialog::eWrongPassword});
+  EXPECT_TRUE(alerts.texts.empty());
+  EXPECT_EQ(dialog.focus.back(), VRX_SignInDialog::ePassword);
+  EXPECT_EQ(dialog.GetAttemptsLeft(), 4);
   EXPECT_EQ(db->GetState(), 0u);
 
   dialog.Ok("demo", "demo", "no-such-host.invalid");
-  EXPECT_EQ(alerts.errors, 2);   // and the connection error
+  EXPECT_EQ(alerts.errors, 1);   // the connection error
   EXPECT_EQ(dialog.focus.back(), VRX_SignInDialog::eServer);
   EXPECT_EQ(dialog.cancelled, 0);
   EXPECT_EQ(db->GetState(), 0u);

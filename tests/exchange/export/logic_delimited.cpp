@@ -16,6 +16,7 @@
 #include "VRX_ExportKinds.h"
 #include "VRX_ExportReports.h"
 #include "VRX_SharedData.h"
+#include "apirights.h"
 #include "exchange/export/export_env.h"
 #include "morvane/mvdate.h"
 
@@ -265,6 +266,16 @@ TEST_F(DelimitedTest, ByDateGroupsTheDaysThenThePeople)
 {
   // participants in set order under each date, entries in start order; a
   // participant whose entries of a day are all hidden still gets his line
+  // (bob lets demo see the times of his entries, not their details)
+  node.SignIn(302, "bob");
+  OVIAPI_ItemSecurity times;
+  memset(&times, 0, sizeof times);
+  times.Key.xGrantor = kBob;
+  times.Key.xGrantee = kDemo;
+  times.Key.Type = 1;
+  times.Field1 = 0x55;
+  ASSERT_EQ(SecurityCreate(node.db->GetSession(), 0, &times), 0u);
+  node.SignIn(300, "demo");
   VRX_XItemSet set;
   set.Add(kBob);
   set.Add(kDemo);

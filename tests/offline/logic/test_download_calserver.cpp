@@ -115,13 +115,21 @@ struct DownloadServer : ::testing::Test {
   /* bob's entries made while he is signed in, then alice signed in again
   ** with bob among the people her download takes. */
   template <class Make>
-  void MadeByBobAndChosenByAlice(Make make)
+  void MadeByBobAndChosenByAlice(Make make, bool timesOnly = true)
   {
     VRX_String node("12");
     db.HostDisconnect();
     db.HostConnect(server.host.c_str(), node, 1);
     db.Login(kBob, "builder");
     make();
+    // bob lets alice see the times of his entries, not their details
+    OVIAPI_ItemSecurity times;
+    memset(&times, 0, sizeof times);
+    times.Key.xGrantor = kBob;
+    times.Key.xGrantee = kAlice;
+    times.Key.Type = 1;
+    times.Field1 = 0x55;
+    if (timesOnly) db.SecurityCreate(times);
     db.HostDisconnect();
     db.HostConnect(server.host.c_str(), node, 1);
     db.Login(kAlice, "wonder");
@@ -214,6 +222,25 @@ TEST_F(DownloadServer, AnInstanceDeletedOnTheServerLeavesTheStore)
   OVIAPI_EventInstance inst;
   EXPECT_NE(LST_EventInstanceRecGetById(ba, &second, &inst), 0u);
   EXPECT_EQ(LST_EventInstanceRecGetById(ba, &first, &inst), 0u);
+  DisconnectFromLst(&ba);
+}
+
+TEST_F(DownloadServer, AnotherUsersAgendaWithoutARightStoresNothingOfHis)
+{
+  OVIAPI_xEvendId own = {0, 0}, shared = {0, 0};
+  MadeByBobAndChosenByAlice([&] {
+    own = NewMeeting(db.GetSession(), kBob, {kBob}, "Secret plans", kStart);
+    shared = NewMeeting(db.GetSession(), kBob, {kBob, kAlice}, "Bob's review", kStart + 90);
+  }, false);
+  Engine engine(db, files);
+  engine.InitForDownload(Flags());
+  ASSERT_EQ(engine.RunTo(), 2);
+  EXPECT_TRUE(engine.errors.empty());
+  BaseAccess *ba = Store();
+  OVIAPI_Event stored;
+  EXPECT_NE(LST_EventRecGetById(ba, &own, &stored), 0u) << "nothing of what she may not see";
+  ASSERT_EQ(LST_EventRecGetById(ba, &shared, &stored), 0u) << "what she attends, whole";
+  EXPECT_STREQ(stored.EventTitle, "Bob's review");
   DisconnectFromLst(&ba);
 }
 

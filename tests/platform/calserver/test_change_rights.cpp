@@ -23,6 +23,11 @@ struct Owned {
     OVIAPI_xInstanceId instance;
     OVIAPI_xTaskId task, other;   /* other: a second task of hers */
     OVIAPI_xProjectId project;
+    /* the records as alice reads them: bob, who may not see them, builds
+    ** his changes on these */
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance inst;
+    OVIAPI_EventAttendance room;
 };
 
 std::string Id(const OVIAPI_xItemId &i) { return std::to_string(i.ItemId) + "@" + std::to_string(i.NodeId); }
@@ -88,13 +93,7 @@ struct Row {
 ** as well, and so for her designate. */
 const ERRCODE kOwnersToo = OVI_E_NOTSUPPORTED;
 
-OVIAPI_EventInstance Instance(BaseAccess *ba, const Owned &o)
-{
-    OVIAPI_EventInstance inst;
-    memset(&inst, 0, sizeof inst);
-    EvInstGetById(ba, &o.instance, nullptr, &inst, nullptr);
-    return inst;
-}
+OVIAPI_EventInstance Instance(BaseAccess *, const Owned &o) { return o.inst; }
 
 OVIAPI_Task Task(BaseAccess *ba, const OVIAPI_xTaskId &id)
 {
@@ -140,8 +139,7 @@ const Row kRows[] = {
     {"EventDeleteAttendance_mode3", [](BaseAccess *b, const Owned &o, const std::string &) { return DeleteEvent(b, 3, o, o.instance.InstId, kRoom); }, OVI_E_BADARG},
     {"EventDelete_mode1", [](BaseAccess *b, const Owned &o, const std::string &) { return DeleteEvent(b, 1, o, 0, kNobody); }, OVI_E_BADARG},
     {"EventWrite_mode0", [](BaseAccess *b, const Owned &o, const std::string &) {
-         OVIAPI_Event ev;
-         EventGetById(b, &o.event, &ev, nullptr, nullptr);
+         OVIAPI_Event ev = o.ev;
          strcpy(ev.EventTitle, "changed");
          return EventWrite(b, 0, &ev);
      }, 0},
@@ -156,10 +154,7 @@ const Row kRows[] = {
          return InstanceAddOrUpdate(b, 0, &inst, 0);
      }, 0},
     {"AttendanceWrite_mode0", [](BaseAccess *b, const Owned &o, const std::string &) {
-         OVIAPI_xEvInstAttId id = {o.instance, kRoom};
-         OVIAPI_EventAttendance a;
-         memset(&a, 0, sizeof a);
-         EvInstAttGetById(b, &id, nullptr, nullptr, &a);
+         OVIAPI_EventAttendance a = o.room;
          a.Confirmed ^= 1;
          return EvInstAttWrite(b, 0, &a);
      }, 0},
@@ -273,6 +268,8 @@ protected:
         ASSERT_EQ(0u, EvInstCommentReplace(alice, 0, &o.instance, "agenda", &sid));
         OVIAPI_File d = File();
         ASSERT_EQ(0u, EvInstAttachReplace(alice, 0, &o.instance, &d, file.c_str(), &sid, nullptr));
+        OVIAPI_xEvInstAttId room = {o.instance, kRoom};
+        ASSERT_EQ(0u, EvInstAttGetById(alice, &room, &o.ev, &o.inst, &o.room));
         for (OVIAPI_xTaskId *id : {&o.task, &o.other}) {
             OVIAPI_Task task;
             TaskSetNull(alice, &task);

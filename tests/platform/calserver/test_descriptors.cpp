@@ -53,10 +53,12 @@ bool WaitFor(const std::function<bool()> &done)
 
 class ServerDescriptors : public ServerFixture {
 protected:
-    /* no retry within the test: only a closed connection resumes accepting */
+    /* no retry within the test and no connection idle long enough to be
+    ** dropped for another: only a closed connection resumes accepting */
     void AdjustLimits(CalServerLimits &l) override
     {
         l.acceptRetryMs = 600000;
+        l.shedIdleMs = 600000;
         l.failDelayMs = l.failDelayMaxMs = 300;
     }
 };

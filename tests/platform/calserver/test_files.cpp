@@ -119,8 +119,8 @@ TEST_F(ServerFixture, DirectoryItemCalls)
     OVIAPI_xItemId id = {0, 0};
     EXPECT_EQ(0u, xItemIdGetByUserId(ba, 0, "alice", &id));
     EXPECT_EQ(300, id.ItemId);
-    EXPECT_EQ(OVI_E_NOITEM, xItemIdGetByUserId(ba, 0, "carol", &id));
     ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    EXPECT_EQ(OVI_E_NOITEM, xItemIdGetByUserId(ba, 0, "carol", &id));
     OVIAPI_Item item;
     OVIAPI_xItemId room = {400, 12};
     ASSERT_EQ(0u, ol_ItemGetById(ba, 0x80000000u, room, &item));

@@ -147,7 +147,10 @@ TEST_F(ServerFixture, DesignateWorksAsFarAsItsRightGoes)
     /* the right withdrawn: no designate work, no more changes */
     ASSERT_EQ(0u, SecurityDeleteByKey(alice, 0, &a, &b, LST_SECTYPE_DESIGNATE));
     EXPECT_EQ(OVI_E_NOTALLOWED, WorkAsDesignate(bob, 0, &a));
-    ASSERT_EQ(0u, EventGetById(bob, &normal, &ev, nullptr, nullptr));
+    /* nor sees more of it than the room's booking: its times */
+    OVIAPI_Event seen;
+    EXPECT_EQ(0u, EventGetById(bob, &normal, &seen, nullptr, nullptr));
+    EXPECT_STREQ("", seen.EventTitle);
     strcpy(ev.EventTitle, "Sneaky");
     EXPECT_NE(0u, EventWrite(bob, 0, &ev));
     ASSERT_EQ(0u, EventGetById(alice, &normal, &ev, nullptr, nullptr));
@@ -196,7 +199,10 @@ TEST_F(ServerFixture, OthersLeaveAGroupAndAnEventAlone)
     U16 owner = 0;
     ASSERT_EQ(0u, Create(alice, 0, &eid, &owner));
     OVIAPI_Event ev;
-    ASSERT_EQ(0u, EventGetById(bob, &eid, &ev, nullptr, nullptr));
+    /* he sees its times only, as the room's booking */
+    EXPECT_EQ(0u, EventGetById(bob, &eid, &ev, nullptr, nullptr));
+    EXPECT_STREQ("", ev.EventTitle);
+    ASSERT_EQ(0u, EventGetById(alice, &eid, &ev, nullptr, nullptr));
     strcpy(ev.EventTitle, "mine");
     EXPECT_NE(0u, EventWrite(bob, 0, &ev));
     U16 zero = 0;

@@ -33,12 +33,12 @@ TEST_F(ServerFixture, TcpSessionWithScrambledPassword)
     U16 style = 0;
     EXPECT_EQ(0u, AccessStyleGet(ba, 0, &style));
     EXPECT_EQ(3, style);
+    EXPECT_EQ(0u, SignIn(ba, 301, "builder", OVI_SIGNIN_SCRAMBLE));
     OVIAPI_xItemId bob = {0, 0};
     EXPECT_EQ(0u, ItemIdByUserNameGet(ba, "bob", &bob, 0));
     EXPECT_EQ(301, bob.ItemId);
     EXPECT_EQ(12, bob.NodeId);
     EXPECT_EQ(OVI_E_NOITEM, ItemIdByUserNameGet(ba, "carol", &bob, 0));
-    EXPECT_EQ(0u, SignIn(ba, 301, "builder", OVI_SIGNIN_SCRAMBLE));
     EXPECT_EQ(0u, ClientIdentifyToServer(ba, 0, "hvcal", "1", ""));
     char text[OVI_VERSION_TEXT_MAX];
     EXPECT_EQ(0u, OviVersionGet(ba, 0, OVI_COMP_SERVERAPI, nullptr, nullptr, nullptr, nullptr, text));
@@ -78,7 +78,7 @@ static const SignInCase kSignIns[] = {
     {"CaseDiffers", 300, "Wonder", 0, OVI_E_BADPASSWORD},
     {"Empty", 300, "", 0, OVI_E_BADPASSWORD},
     {"WrongScrambled", 300, "wander", OVI_SIGNIN_SCRAMBLE, OVI_E_BADPASSWORD},
-    {"NoSuchUser", 999, "wonder", 0, OVI_E_NOITEM},
+    {"NoSuchUser", 999, "wonder", 0, OVI_E_BADPASSWORD},   /* told apart from a user by nothing */
     {"Resource", 400, "", 0, OVI_E_BADPASSWORD},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CalServerSignIn, ::testing::ValuesIn(kSignIns),
@@ -140,4 +140,48 @@ TEST_F(ServerFixture, SessionIdsDifferPerConnection)
     EXPECT_EQ(2u, CalServerConnections(srv));
     CloseTcp(&a);
     SchedBaseClose(&b);
+}
+
+/* Before sign-in a user name cannot be told from a made-up one: the
+** lookup by name is refused, the lookup by user id (which the sign-in
+** needs) answers an id for either, and that id needs a password that
+** fails as a wrong one does. Signed in, the lookups answer as always. */
+TEST_F(ServerFixture, UserNamesNotProbedBeforeSignIn)
+{
+    BaseAccess *ba = OpenTcp();
+    ASSERT_NE(nullptr, ba);
+    OVIAPI_xItemId id = {0, 0};
+    EXPECT_EQ(OVI_E_NOBASE, ItemIdByUserNameGet(ba, "alice", &id, 0));
+    EXPECT_EQ(0, id.ItemId);
+    EXPECT_EQ(OVI_E_NOBASE, ItemIdByUserNameGet(ba, "carol", &id, 0));
+
+    OVIAPI_xItemId alice = {0, 0}, carol = {0, 0}, again = {0, 0};
+    EXPECT_EQ(0u, xItemIdGetByUserId(ba, 0, "alice", &alice));
+    EXPECT_EQ(300, alice.ItemId);
+    EXPECT_EQ(0u, xItemIdGetByUserId(ba, 0, "carol", &carol));
+    EXPECT_EQ(12, carol.NodeId);
+    EXPECT_NE(0, carol.ItemId);
+    EXPECT_NE(300, carol.ItemId);
+    EXPECT_NE(301, carol.ItemId);
+    EXPECT_EQ(0u, xItemIdGetByUserId(ba, 0, "carol", &again));
+    EXPECT_EQ(carol.ItemId, again.ItemId) << "the same name, the same answer";
+    /* a person's name (as the directory finds it) answers that person */
+    for (const char *name : {"Alice Liddell", "liddell"}) {
+        EXPECT_EQ(0u, xItemIdGetByUserId(ba, 0, name, &again)) << name;
+        EXPECT_EQ(300, again.ItemId) << name;
+    }
+    U8 required[2] = {9, 9};
+    EXPECT_EQ(0u, ItemPassWordRequired(ba, 0, &alice, &required[0]));
+    EXPECT_EQ(0u, ItemPassWordRequired(ba, 0, &carol, &required[1]));
+    EXPECT_EQ(1, required[0]);
+    EXPECT_EQ(1, required[1]);
+    EXPECT_EQ(OVI_E_BADPASSWORD, SignIn(ba, alice.ItemId, "guess"));
+    EXPECT_EQ(OVI_E_BADPASSWORD, SignIn(ba, carol.ItemId, "guess"));
+
+    ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
+    EXPECT_EQ(0u, ItemIdByUserNameGet(ba, "bob", &id, 0));
+    EXPECT_EQ(301, id.ItemId);
+    EXPECT_EQ(OVI_E_NOITEM, xItemIdGetByUserId(ba, 0, "carol", &id));
+    EXPECT_EQ(OVI_E_NOITEM, ItemPassWordRequired(ba, 0, &carol, &required[1]));
+    CloseTcp(&ba);
 }

@@ -67,7 +67,7 @@ TEST_F(ServerFailedSignIns, DelayDoublesUpToItsLimitAndEachFailureIsLogged)
     /* the right password still signs in, once the delay is over */
     EXPECT_EQ(0u, SignIn(ba, 301, "builder"));
     /* an unknown user is a failure as well */
-    EXPECT_EQ(OVI_E_NOITEM, SignIn(ba, 399, "x"));
+    EXPECT_EQ(OVI_E_BADPASSWORD, SignIn(ba, 399, "x"));   /* an unknown item as a wrong password */
     EXPECT_NE(std::string::npos, Log().find("user \"item 399\" from " + peer));
     SchedBaseClose(&ba);
     /* the password is never logged */
