@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "morvane/charset.h"
 #include "vcalchar.h"
 #include "vcalcheck.h"
 #include "vcalgen.h"
@@ -79,9 +80,9 @@ static char hexValue(char c)
     return c >= 'A' && c <= 'F' ? (char)(c - 'A' + 10) : (char)-1;
 }
 
-/* Quoted-printable decoding in place: "=XY" becomes one character; pairs
-** outside the printable range become '^'; CR LF becomes LF; an '=' among
-** the last two characters is dropped. */
+/* Quoted-printable decoding in place: "=XY" becomes the byte XY; CR LF
+** becomes LF; an '=' among the last two characters is dropped, another that
+** starts no pair is kept. */
 static void vcal_ConvertQPrintableChar(char *text)
 {
     size_t len = strlen(text), out = 0;
@@ -91,22 +92,10 @@ static void vcal_ConvertQPrintableChar(char *text)
             if (i + 2 >= len)
                 continue;                            /* among the last two */
             char hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
-            char u1 = vcUpper(text[i + 1]), u2 = vcUpper(text[i + 2]);
-            i += 2;
-            if (u1 == '0' && u2 == '9')
-                c = '\t';
-            else if (u1 == '0' && u2 == 'A')
-                c = '\n';
-            else if (u1 == '0' && u2 == 'D')
-                c = '\r';
-            else if (u1 == '3' && u2 == 'D')
-                c = '=';
-            else if (u1 == '7' && u2 == 'F')
-                c = '^';
-            else if (hi >= 2 && hi <= 7 && lo >= 0)
+            if (hi >= 0 && lo >= 0) {
+                i += 2;
                 c = (char)(hi * 16 + lo);
-            else
-                c = '^';
+            }                                        /* no pair: the '=' stays */
         }
         if (c == '\n' && out > 0 && text[out - 1] == '\r')
             out--;                                   /* CR LF becomes LF */
@@ -137,6 +126,7 @@ static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *l
     vCal_CheckEncoding(&enc, line);
     if (enc == VCAL_ENC_QUOTED_PRINTABLE)
         vcal_ConvertQPrintableChar(value);          /* the new value only */
+    MV_TextToLatin1(value, MV_ParamsNameUtf8(line));
     if (*pField == NULL) {
         *pField = value;
         return MV_OK;

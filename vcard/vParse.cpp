@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "morvane/charset.h"
 #include "vgen.h"
 #include "vlibint.h"
 #include "vparse.h"
@@ -280,6 +281,7 @@ ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *li
         *status = VLIB_ERR_NULL_ARG;
         return *status;
     }
+    const bool utf8 = MV_ParamsNameUtf8(line) != MV_FALSE;
     std::string name;
     char *p = line;
     while (*p && *p != ':' && *p != ';') {
@@ -315,6 +317,9 @@ ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *li
         S32 used = 0;
         VLIB_getValueList(&vals, status, p, &used, mode, opts);
         prop->valueList = vals;
+        if (enc != VLIB_ENC_BASE64)
+            for (vValue *v = vals; v; v = v->next)
+                v->dataSize = (S32)MV_TextToLatin1(v->data, utf8 ? MV_TRUE : MV_FALSE) + 1;
     } else {
         *status = VLIB_ERR_NO_COLON;
     }

@@ -129,8 +129,14 @@ TEST(VcalDecode, QuotedPrintableTexts)
 {
     struct { const char *line; const char *text; } rows[] = {
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Line 1=0D=0ALine 2", "Line 1\nLine 2" },
-        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:=E9t=E9", "^t^" },
-        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=3Db=09c=7Fd", "a=b\tc^d" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:=E9t=E9 K=E4sekuchen", "\xE9t\xE9 K\xE4sekuchen" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen Fr=C3=BChst=C3=BCck", "J\xFCrgen Fr\xFChst\xFC" "ck" },
+        { "DESCRIPTION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=E2=82=AC 5", "? 5" },
+        { "DESCRIPTION;CHARSET=UTF-8:Caf\xC3\xA9", "Caf\xE9" },
+        { "DESCRIPTION:Caf\xC3\xA9 \xE6\x97\xA5", "Caf\xE9 ?" },
+        { "DESCRIPTION;CHARSET=ISO-8859-1:Caf\xE9", "Caf\xE9" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=3Db=09c=7Fd=01e", "a=b\tc\x7F" "d\x01" "e" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:1+1=2 =ZZ", "1+1=2 =ZZ" },
         { "DESCRIPTION;encoding=quoted-printable:x=41=4a", "xAJ" },
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:end=", "end" },
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:end=4", "end4" },

@@ -147,6 +147,26 @@ TEST(VersitReaderProperty, QuotedPrintableDecoded)
     EXPECT_EQ("caf=E9", Parsed("NOTE;ENCODING=QUOTED-PRINTABLE:caf=E9", 1).values()[0]);
 }
 
+TEST(VersitReaderProperty, Utf8TextComesInAsLatin1)
+{
+    struct { const char *line, *value; } rows[] = {
+        { "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen", "M\xfcller;J\xfcrgen" },
+        { "NOTE;ENCODING=QUOTED-PRINTABLE:Fr=C3=BChst=C3=BCck", "Fr\xfchst\xfc" "ck" },
+        { "NOTE;CHARSET=UTF-8:Caf\xc3\xa9 \xe2\x82\xac", "Caf\xe9 ?" },
+        { "NOTE:Caf\xc3\xa9", "Caf\xe9" },
+        { "NOTE;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:K=E4se", "K\xe4se" },
+    };
+    for (const auto &r : rows) {
+        Parsed p(r.line, VLIB_RO_NOCOMMA);
+        ASSERT_EQ(1u, p.values().size()) << r.line;
+        EXPECT_EQ(r.value, p.values()[0]) << r.line;
+        EXPECT_EQ((S32)strlen(r.value) + 1, p.p->valueList->dataSize) << r.line;
+    }
+    /* a picture's bytes stay as they are */
+    Parsed photo("PHOTO;ENCODING=BASE64:w6k=");
+    EXPECT_EQ("\xc3\xa9", photo.values()[0]);
+}
+
 TEST(VersitReaderProperty, Base64DecodedWithItsSize)
 {
     Parsed p("PHOTO;ENCODING=b:AAEC");
