@@ -250,16 +250,44 @@ static ERRCODE FormatMultiValueProperty(char **pField, const char *line)
     return rc;
 }
 
+/* A day event as other programs write it: a start that is a date without a
+** time (its end, when missing or not after it, the next midnight), or a span
+** from midnight to midnight, local time, of an event that names no class. */
+static void takeDayEvent(VCAL_PROPERTY_HANDLE rec, const char *start, const char *categories,
+                         S16 offset)
+{
+    if (!rec->Pflag.vFlag_Dtstart)
+        return;
+    bool onADate = start != NULL && vCal_IsDateOnlyValue(start);
+    if (onADate && (!rec->Pflag.vFlag_Dtend || rec->Dtend <= rec->Dtstart)) {
+        rec->Dtend = rec->Dtstart + 1440;
+        rec->Pflag.vFlag_Dtend = MV_TRUE;
+    }
+    bool unclassed = !rec->Pflag.vFlag_Categories ||
+                     (rec->Categories == 0 && !vCal_IsWordInTheString(categories, "CATEGORIES", "APPOINTMENT"));
+    if (!unclassed)
+        return;
+    long long local = (long long)rec->Dtstart + offset;
+    bool midnights = local % 1440 == 0 && rec->Pflag.vFlag_Dtend && rec->Dtend > rec->Dtstart &&
+                     (rec->Dtend - rec->Dtstart) % 1440 == 0;
+    if (onADate || midnights) {
+        rec->Categories = 4;
+        rec->Pflag.vFlag_Categories = MV_TRUE;
+    }
+}
+
 static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HANDLE rec,
                           const S16 *pOffset, const char **pStart, const char **pRrule,
-                          const char **pExrule)
+                          const char **pExrule, const char **pCategories)
 {
     const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
     switch (p->TokenId) {
     case VCAL_TOK_AALARM:      return GetAlarmFromStr(line, &rec->Aalarm, pOffset);
     case VCAL_TOK_ATTACH:      return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attach, line);
     case VCAL_TOK_ATTENDEE:    return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attendee, line);
-    case VCAL_TOK_CATEGORIES:  return GetCategories(line, &rec->Categories);
+    case VCAL_TOK_CATEGORIES:
+        *pCategories = line;
+        return GetCategories(line, &rec->Categories);
     case VCAL_TOK_CLASS:       return GetClass(line, kind, &rec->Class);
     case VCAL_TOK_COMPLETED:   return GetOviapiTimeFromStr(line, &rec->Completed, pOffset);
     case VCAL_TOK_DALARM:      return GetAlarmFromStr(line, &rec->Dalarm, pOffset);
@@ -304,9 +332,9 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
     vCal_InitializePropertyParam(rec);
     rec->vCalType = kind;
 
-    const char *start = NULL, *rrule = NULL, *exrule = NULL;
+    const char *start = NULL, *rrule = NULL, *exrule = NULL, *categories = NULL;
     for (const vCalPropertyNode *p = first; p != NULL; p = p->NextPropertyPtr) {
-        ERRCODE rc = decodeLine(p, kind, rec, &offset, &start, &rrule, &exrule);
+        ERRCODE rc = decodeLine(p, kind, rec, &offset, &start, &rrule, &exrule, &categories);
         if (rc != MV_OK) {
             char text[80];
             snprintf(text, sizeof(text), "ChangeFormatPTreeToOlvek: %s %u",
@@ -315,6 +343,8 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
             return vCal_Fail(rc, text);
         }
     }
+    if (kind == VCAL_TYPE_EVENT)
+        takeDayEvent(rec, start, categories, offset);
     if (rrule != NULL && start != NULL) {
         MVBOOL valid = MV_FALSE;
         ERRCODE rc = vCal_GenerateDateFromRrule(&rec->Rrule, rrule, start, &valid);

@@ -150,6 +150,34 @@ TEST(VcalDecode, QuotedPrintableTexts)
     }
 }
 
+TEST(VcalDecode, DayEventsAsOtherProgramsWriteThem)
+{
+    const OVIAPI_TIME midnight = kJan1_1998 - 60;          /* local midnight at UTC+1 */
+    struct { const char *name; std::vector<std::string> lines; bool day; OVIAPI_TIME start, end; } rows[] = {
+        { "a date without a time, no end", { "DTSTART:19980101" }, true, midnight, midnight + 1440 },
+        { "dates with an end", { "DTSTART;VALUE=DATE:19980101", "DTEND;VALUE=DATE:19980103" }, true, midnight,
+          midnight + 2 * 1440 },
+        { "an end on the start's day", { "DTSTART:19980101", "DTEND:19980101" }, true, midnight, midnight + 1440 },
+        { "midnight to midnight, local", { "DTSTART:19980101T000000", "DTEND:19980102T000000" }, true, midnight,
+          midnight + 1440 },
+        { "midnight to midnight in UTC", { "DTSTART:19971231T230000Z", "DTEND:19980101T230000Z" }, true, midnight,
+          midnight + 1440 },
+        { "a class the file names stays", { "DTSTART:19980101T000000", "DTEND:19980102T000000", "CATEGORIES:APPOINTMENT" },
+          false, midnight, midnight + 1440 },
+        { "a holiday stays", { "DTSTART:19980101", "CATEGORIES:HOLIDAY" }, false, midnight, midnight + 1440 },
+        { "a meeting of hours", { "DTSTART:19980101T000000", "DTEND:19980101T120000" }, false, midnight,
+          midnight + 720 },
+    };
+    for (const auto &r : rows) {
+        Record rec(r.lines, EV, 60);
+        ASSERT_EQ(rec.rc, 0u) << r.name;
+        EXPECT_EQ(rec.rec.Dtstart, r.start) << r.name;
+        EXPECT_EQ(rec.rec.Dtend, r.end) << r.name;
+        EXPECT_TRUE(rec.rec.Pflag.vFlag_Dtend) << r.name;
+        EXPECT_EQ(rec.rec.Pflag.vFlag_Categories && rec.rec.Categories == 4, r.day) << r.name;
+    }
+}
+
 TEST(VcalDecode, SecondQuotedPrintableAttendeeLeavesTheFirstValueAlone)
 {
     /* decoding the joined text again would turn the first "=41" into "A" */
