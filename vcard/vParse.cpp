@@ -247,7 +247,8 @@ ERRCODE VLIB_getParameterList(vParameter **parameters, ERRCODE *status, char *te
             vValue *vals = nullptr;
             S32 used = 0;
             ERRCODE st = 0;
-            VLIB_getValueList(&vals, &st, p, &used, VLIB_SM_TRIM, options);
+            /* a comma always separates a parameter's values (3.0's TYPE=work,voice) */
+            VLIB_getValueList(&vals, &st, p, &used, VLIB_SM_TRIM, options & ~VLIB_RO_NOCOMMA);
             p += used;
             if (st) *status = st;
             if (vals && !vals->next && !vals->data[0]) VLIB_destroy_vValue(&vals);
