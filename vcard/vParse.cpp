@@ -160,7 +160,9 @@ ERRCODE VLIB_getValueList(vValue **values, ERRCODE *status, char *text, S32 *con
         bool sawQuote = false;
         while (*p) {
             char c = *p;
-            if (c == '"') {
+            if (c == '"' && !(scanMode & VLIB_SM_PROPERTY)) {
+                /* a property's value holds quotation marks as they are: only
+                ** a parameter's value is a quoted string */
                 inQuotes = !inQuotes;
                 sawQuote = true;
             } else if (c == '\\' && p[1]) {

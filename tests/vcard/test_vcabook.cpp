@@ -5,12 +5,15 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "fakebook.h"
+#include "support/vobject_reader.h"
 #include "vcabook.h"
 
 namespace {
@@ -188,6 +191,67 @@ TEST_F(VCardAddressBook, ExportImportExportRoundTrip)
     EXPECT_EQ(0u, e.MailType);            /* the e-mail came from its extension */
     std::string second = exportEntry(e);
     EXPECT_EQ(fixRev(first), fixRev(second));
+}
+
+/* An entry with accents, a street of two lines, a company holding quotation
+** marks and a ';', and a long accented note. */
+OVIAPI_AddressBookEntry awkward()
+{
+    OVIAPI_AddressBookEntry e;
+    memset(&e, 0, sizeof e);
+    strcpy(e.LastName, "M\xfcller");
+    strcpy(e.FirstName, "J\xfcrgen");
+    strcpy(e.BusinessAddress.Address, "Hof 2\nGartenhaus");
+    strcpy(e.BusinessAddress.City, "K\xf6ln");
+    strcpy(e.BusinessAddress.Zip, "50667");
+    strcpy(e.BusinessAddress.Country, "Deutschland");
+    strcpy(e.BusinessInfo.Company, "5\" & \"Best\" Tools; GmbH");
+    strcpy(e.BusinessInfo.Department, "Verkauf");
+    strcpy(e.PhoneNumbers.Business.Phone, "0221 1");
+    return e;
+}
+
+TEST_F(VCardAddressBook, AwkwardTextsComeBackAsTheyWent)
+{
+    OVIAPI_AddressBookEntry in = awkward();
+    std::string text = exportEntry(in);
+    /* a line break is never raw inside a value; soft breaks are "=" CR LF */
+    EXPECT_NE(std::string::npos, text.find("ADR;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE;WORK:;;Hof 2=0AGartenha=\r\nus;K=F6ln;;50667;Deutschland\r\n")) << text;
+    EXPECT_EQ(std::string::npos, text.find("=\r\n ")) << text;
+    EXPECT_NE(std::string::npos, text.find("\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=FCrgen\r\n")) << text;
+    Result r = importText(text);
+    ASSERT_EQ(0u, r.rc);
+    ASSERT_EQ(1u, r.entries.size());
+    const OVIAPI_AddressBookEntry &e = r.entries[0];
+    EXPECT_STREQ("M\xfcller", e.LastName);
+    EXPECT_STREQ("J\xfcrgen", e.FirstName);
+    EXPECT_STREQ("Hof 2\nGartenhaus", e.BusinessAddress.Address);
+    EXPECT_STREQ("K\xf6ln", e.BusinessAddress.City);
+    EXPECT_STREQ("50667", e.BusinessAddress.Zip);
+    EXPECT_STREQ("Deutschland", e.BusinessAddress.Country);
+    EXPECT_STREQ("5\" & \"Best\" Tools; GmbH", e.BusinessInfo.Company);
+    EXPECT_STREQ("Verkauf", e.BusinessInfo.Department);
+    EXPECT_STREQ("0221 1", e.PhoneNumbers.Business.Phone);
+    EXPECT_EQ(fixRev(text), fixRev(exportEntry(e)));
+}
+
+TEST_F(VCardAddressBook, AnOutsideReaderReadsTheAwkwardTexts)
+{
+    const std::string file = ::testing::TempDir() + "awkward.vcf";
+    std::ofstream(file, std::ios::binary) << exportEntry(awkward());
+    std::vector<std::string> lines;
+    std::string output;
+    vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    SKIP_WITHOUT_VOBJECT(read);
+    ASSERT_EQ(vobjecttest::kRead, read) << output;
+    auto has = [&](const std::string &line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("VCARD.ADR|;;Hof 2\\nGartenhaus;K\xf6ln;;50667;Deutschland")) << output;
+    EXPECT_TRUE(has("VCARD.N|M\xfcller;J\xfcrgen;;;")) << output;
+    EXPECT_TRUE(has("VCARD.FN|J\xfcrgen M\xfcller")) << output;
+    EXPECT_TRUE(has("VCARD.ORG|5\" & \"Best\" Tools; GmbH;Verkauf")) << output;
+    EXPECT_TRUE(has("VCARD.TEL|0221 1")) << output;
 }
 
 TEST_F(VCardAddressBook, ExportNames)

@@ -180,12 +180,14 @@ TEST(VersitReaderProperty, Base64DecodedWithItsSize)
     EXPECT_EQ("Man", q.values()[0]);
 }
 
-TEST(VersitReaderProperty, QuotedValuesUnescapedFromTheFirstQuote)
+TEST(VersitReaderProperty, QuotesOfAPropertyValueAreCharactersOfAParameterValueQuoting)
 {
-    Parsed p("NOTE:a\\;b,\"c\\,d\\ne\",f\\,g", 0);
-    EXPECT_EQ((std::vector<std::string>{"a\\;b", "c,d\r\ne", "f,g"}), p.values());
-    EXPECT_EQ(0u, p.p->valueList->encoding);
-    EXPECT_EQ(0x507u, p.p->valueList->next->encoding);
+    Parsed p("NOTE:a\\;b,\"c\\,d\",f\\,g", 0);
+    EXPECT_EQ((std::vector<std::string>{"a\\;b", "\"c\\,d\"", "f\\,g"}), p.values());
+    EXPECT_EQ(0u, p.p->valueList->next->encoding);
+    Parsed q("X-A;X-P=\"x;y\":v", 0);
+    EXPECT_EQ((std::vector<std::string>{"X-P=x;y"}), q.parameters());
+    EXPECT_EQ((std::vector<std::string>{"v"}), q.values());
 }
 
 struct LineError {
