@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "vcallog.h"
 #include "vcalmem.h"
@@ -56,6 +57,35 @@ static void paragraph(std::string &out, const char *heading, const char *value)
     out += "\n";
 }
 
+/* The paragraph headings of an imported description, in their order. */
+static std::vector<std::string> headings(const char *what)
+{
+    std::string w = what;
+    return { "The attendees of this " + w + " are:", "The " + w + " will held at location:",
+             "The following resources are required for this " + w + ":",
+             "The following is an attachment to this " + w + ":", "This " + w + " is related to:" };
+}
+
+/* A description that an earlier import made holds its paragraphs already: the
+** one of heading goes (the file's value takes its place), and so do the line
+** breaks that end what is left; so a file that goes out and comes in again
+** does not gather a paragraph at each round trip. */
+static void dropParagraph(std::string &text, const std::string &heading, const std::vector<std::string> &all)
+{
+    size_t at = text.find("\n" + heading + "\n");
+    if (at == std::string::npos)
+        return;
+    size_t end = std::string::npos;
+    for (const std::string &h : all) {
+        size_t next = text.find("\n\n" + h + "\n", at + 1);
+        if (next != std::string::npos && (end == std::string::npos || next < end))
+            end = next;
+    }
+    text.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+}
+
 static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, bool event)
 {
     const char *fn = event ? "GetAllEventComment" : "GetAllTodoComment";
@@ -65,17 +95,18 @@ static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, boo
     }
     *pText = NULL;
     std::string out;
+    const std::vector<std::string> heads = headings(event ? "event" : "task");
+    const char *const values[] = { p->Attendee, p->Location, p->Resource, p->Attach, p->Related_to };
     if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) >= VCAL_EVENT_TITLE_SIZE)) {
-        out += p->Description;
+        std::string description = p->Description;
+        for (size_t i = 0; i < heads.size(); i++)
+            if (values[i] != NULL)
+                dropParagraph(description, heads[i], heads);
+        out += description;
         out += "\n";
     }
-    const char *what = event ? "event" : "task";
-    paragraph(out, (std::string("The attendees of this ") + what + " are:").c_str(), p->Attendee);
-    paragraph(out, (std::string("The ") + what + " will held at location:").c_str(), p->Location);
-    paragraph(out, (std::string("The following resources are required for this ") + what + ":").c_str(),
-              p->Resource);
-    paragraph(out, (std::string("The following is an attachment to this ") + what + ":").c_str(), p->Attach);
-    paragraph(out, (std::string("This ") + what + " is related to:").c_str(), p->Related_to);
+    for (size_t i = 0; i < heads.size(); i++)
+        paragraph(out, heads[i].c_str(), values[i]);
     if (extra != NULL)
         out += extra;
     if (out.empty())
