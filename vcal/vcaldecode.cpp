@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+
 #include "morvane/charset.h"
 #include "vcalchar.h"
 #include "vcalcheck.h"
@@ -441,6 +443,56 @@ ERRCODE GetDayLightTZ(const vCalPropertyNode *pFirst, char **pDaylight, S16 *pOf
             return rc;
     }
     return MV_OK;
+}
+
+/* The n-th ';' field of a line's value (from 0), up to the next ';' or the end. */
+static std::string valueField(const char *line, int n)
+{
+    U32 pos = 0;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return std::string();
+    const char *p = line + pos;
+    for (int f = 0; f < n && *p != '\0'; f++) {
+        while (!vcIsLineEnd(*p) && *p != ';')
+            p++;
+        if (*p != ';')
+            return std::string();
+        p++;
+    }
+    const char *e = p;
+    while (!vcIsLineEnd(*e) && *e != ';')
+        e++;
+    return std::string(p, (size_t)(e - p));
+}
+
+S16 vCal_OffsetOfEntry(const vCalPropertyNode *calendar, const vCalPropertyNode *entry, S16 standard)
+{
+    const char *startLine = NULL;
+    for (const vCalPropertyNode *p = entry; p != NULL; p = p->NextPropertyPtr) {
+        if (p->TokenId == VCAL_TOK_DTSTART)
+            startLine = p->PropertyStr;
+        else if (p->TokenId == VCAL_TOK_DUE && startLine == NULL)
+            startLine = p->PropertyStr;
+    }
+    OVIAPI_TIME start = 0;
+    if (startLine == NULL || GetOviapiTimeFromStr(startLine, &start, &standard) != MV_OK)
+        return standard;
+    for (const vCalPropertyNode *p = calendar; p != NULL; p = p->NextPropertyPtr) {
+        const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
+        if (p->TokenId != VCAL_TOK_DAYLIGHT || !vCal_IsWordInTheString(line, "DAYLIGHT", "TRUE"))
+            continue;
+        std::string offsetText = "TZ:" + valueField(line, 1);
+        std::string from = valueField(line, 2), to = valueField(line, 3);
+        S16 daylight = 0;
+        OVIAPI_TIME begins = 0, ends = 0;
+        if (tzOffset(offsetText.c_str(), &daylight) != MV_OK ||
+            vCal_ConvertDateStrToMinute(from.c_str(), &begins, NULL, &standard) != MV_OK ||
+            vCal_ConvertDateStrToMinute(to.c_str(), &ends, NULL, &standard) != MV_OK)
+            continue;
+        if (begins <= start && start < ends)
+            return daylight;
+    }
+    return standard;
 }
 
 MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE rec, U16 *pCounter, U16 kind)

@@ -286,6 +286,29 @@ struct TzCase {
     const char *daylight;
 };
 
+TEST(VcalDecode, AnEntryInTheDaylightPeriodTakesItsOffset)
+{
+    Node cal({ "TZ:-05:00", "DAYLIGHT:TRUE;-04;20260308T020000;20261101T020000;EST;EDT",
+               "DAYLIGHT:TRUE;-04:00;20270314T020000;20271107T020000;EST;EDT" });
+    struct { const char *name; std::vector<std::string> lines; S16 offset; } rows[] = {
+        { "summer", { "DTSTART:20260701T090000", "DTEND:20260701T100000" }, -240 },
+        { "winter", { "DTSTART:20260115T090000" }, -300 },
+        { "the second year's summer", { "DTSTART:20270601T090000" }, -240 },
+        { "the first minute of daylight", { "DTSTART:20260308T020000" }, -240 },
+        { "the end of daylight is standard", { "DTSTART:20261101T020000" }, -300 },
+        { "a time in UTC", { "DTSTART:20260701T130000Z" }, -240 },
+        { "a to-do by its due time", { "DUE:20260801T170000" }, -240 },
+        { "no time", { "SUMMARY:x" }, -300 },
+    };
+    for (const auto &r : rows) {
+        Node entry(r.lines);
+        EXPECT_EQ(vCal_OffsetOfEntry(cal.ev.PropertyNodePtr, entry.ev.PropertyNodePtr, -300), r.offset) << r.name;
+    }
+    Node noDaylight({ "TZ:+01", "DAYLIGHT:FALSE" });
+    Node summer({ "DTSTART:20260701T090000" });
+    EXPECT_EQ(vCal_OffsetOfEntry(noDaylight.ev.PropertyNodePtr, summer.ev.PropertyNodePtr, 60), 60);
+}
+
 TEST(VcalDecode, CalendarOffsetAndDaylight)
 {
     const TzCase rows[] = {

@@ -179,10 +179,10 @@ TEST_F(FilesTest, AnOrganisersExportOfItsTime)
     }
   }
   EXPECT_TRUE(planning);
-  // the times of the file's zone (TZ -05:00; the calendar library reads no
-  // DAYLIGHT rule); the 15th is left out
-  EXPECT_EQ(standups, (std::vector<U32>{Minutes(2027, 9, 13, 14), Minutes(2027, 9, 14, 14), Minutes(2027, 9, 16, 14),
-                                        Minutes(2027, 9, 17, 14)}));
+  // the times of the file's zone: TZ -05:00, and -04:00 in its DAYLIGHT period,
+  // which holds September; the 15th is left out
+  EXPECT_EQ(standups, (std::vector<U32>{Minutes(2027, 9, 13, 13), Minutes(2027, 9, 14, 13), Minutes(2027, 9, 16, 13),
+                                        Minutes(2027, 9, 17, 13)}));
   EXPECT_EQ(fortnightly, (std::vector<U32>{Minutes(2027, 10, 4, 16), Minutes(2027, 10, 18, 16),
                                            Minutes(2027, 11, 1, 16), Minutes(2027, 11, 15, 16)}));
 }
