@@ -263,6 +263,11 @@ int VRX_ImportVCalendar::InputEntries()
   if (ReadEntries()) {
     result = CreateEntries();
     TellLeftOut();
+  } else if (mLastError == VCAL_ERR_VERSION && strncmp(mVersion, "2.", 2) == 0) {
+    // another program's iCalendar file: say so, rather than that nothing is valid
+    VRX_ImportPrompts::Get().Error(VRX_String("The file is an iCalendar 2.0 file. "
+                                              "vCalendar 1.0 files (VERSION:1.0) are what can be imported."));
+    result = 1;
   } else {
     if (!mReviewCancelled) VRX_ImportPrompts::ErrorOf(kNoValidEntries);
     result = 1;

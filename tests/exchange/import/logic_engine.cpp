@@ -118,6 +118,21 @@ TEST_F(EngineTest, AnEntryTheReaderCannotTakeIsLeftOutAndTheUserTold)
   EXPECT_TRUE(prompts.warnings.empty());
 }
 
+TEST_F(EngineTest, AnICalendarFileIsToldForWhatItIs)
+{
+  // as other calendar programs write it
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Other//Calendar 5.0//EN",
+                                "BEGIN:VEVENT", "UID:1@example.com", "DTSTAMP:20270101T120000Z",
+                                "DTSTART:20270301T090000Z", "DTEND:20270301T100000Z", "SUMMARY:Imp-Ical",
+                                "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_NE(prompts.errors[0].find("iCalendar 2.0"), std::string::npos) << prompts.errors[0];
+  EXPECT_NE(prompts.errors[0].find("vCalendar 1.0"), std::string::npos) << prompts.errors[0];
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
+}
+
 TEST_F(EngineTest, WithoutVersionTheTextIsReadAs10)
 {
   const std::string text = Vcs({"BEGIN:VCALENDAR", "BEGIN:VEVENT", "SUMMARY:Imp-NoVersion",
