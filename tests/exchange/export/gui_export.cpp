@@ -1,8 +1,9 @@
 /* The chooser, the export dialog and its calendar page under Xvfb against
 ** the demo node, driven as a person would: the rows of the chooser and the
 ** kind it remembers, Cancel writing nothing, a double click for OK; the
-** calendar page of a first export, the kinds that write events only, and a
-** whole export through the dialogs whose file libical reads. */
+** calendar page of a first export, the kinds that write events only, a
+** whole export through the dialogs whose file libical reads, and the
+** period's dates typed, at first and when the dialog is shown again. */
 #include <gtest/gtest.h>
 
 #include "CExport.h"
