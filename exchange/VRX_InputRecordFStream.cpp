@@ -88,8 +88,12 @@ U32 VRX_InputRecordFStream::CountRecords()
       memset(chunk.data(), 0, chunk.size());
       const size_t n = ended ? 0 : fread(chunk.data(), 1, kCountChunk, mFile);
       if (n == 0) break;
+      // the byte-order mark at the start is no record, as it is no field
+      size_t i = 0;
+      if (!any && n >= 3 && memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) i = 3;
+      if (i == n) break;
       any = true;
-      for (size_t i = 0; i < n && !ended; i++) {
+      for (; i < n && !ended; i++) {
         const char c = chunk[i];
         if (c == '\0') {
           // a NUL ends the data, inside quotes too, as it ends the reading;

@@ -57,7 +57,8 @@ std::vector<std::string> All(VRX_InputRecordFStream &reader)
 TEST_F(RecordsTest, UtfEightFromASpreadsheetComesInAsLatin1)
 {
   struct {
-    const char *name, *bytes;
+    const char *name;
+    std::string bytes;
     std::vector<Field> first, second;
   } rows[] = {
       {"a byte-order mark is no part of the first field",
@@ -68,9 +69,12 @@ TEST_F(RecordsTest, UtfEightFromASpreadsheetComesInAsLatin1)
        {T("Name"), T("Note")}, {T("Fr\xFChst\xFC" "ck"), T("5 ?")}},
       {"Latin-1 bytes stay", "Name\nK\xE4se\n", {T("Name")}, {T("K\xE4se")}},
       {"a mark alone", "\xEF\xBB\xBF", {T("")}, {}},
+      {"a mark, then a NUL", std::string("\xEF\xBB\xBF\0x\n", 6), {T("")}, {}},
   };
   for (const auto &r : rows) {
     VRX_InputRecordFStream reader(VRX_String(Write(r.bytes).c_str()), ',');
+    // the count agrees with what is read (the mark is no record)
+    EXPECT_EQ(reader.CountRecords(), r.second.empty() ? 0u : 2u) << r.name;
     VRX_String rec;
     if (!reader.ReadFirstRecord(rec)) {
       EXPECT_TRUE(r.second.empty()) << r.name;
