@@ -118,7 +118,7 @@ TEST(VcalInText, DescriptionTexts)
     EXPECT_EQ(cut.substr(32763), "...");
 }
 
-TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphOnTheWayBack)
+TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphNorNameOnTheWayBack)
 {
     /* a description as the first import made it, exported and read again with
     ** the attendees and resources of the entry as it is now */
@@ -141,14 +141,14 @@ TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphOnTheWayBack)
     third.p.Description = strdup(comment(again.p, true).c_str());
     third.p.Attendee = strdup("Ann Lee\nBo Dahl");
     EXPECT_EQ(comment(third.p, true), comment(again.p, true));
-    /* a file's other attendees take the paragraph's place */
+    /* a file's other attendees join the paragraph's, each once */
     free(third.p.Attendee);
-    third.p.Attendee = strdup("Cy Fox");
+    third.p.Attendee = strdup("Cy Fox\nBo Dahl");
     EXPECT_EQ(comment(third.p, true),
               "Agenda\n"
               "\nThe following resources are required for this event:\nBeamer\n"
               "\nThis event is related to:\n42\n"
-              "\nThe attendees of this event are:\nCy Fox\n");
+              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\nCy Fox\n");
 }
 
 TEST(VcalBreak, FormattedLineBreaks)
