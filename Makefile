@@ -16,6 +16,8 @@ PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
 PACKAGES += libical-dev
 # Python's csv module reads the delimited exports back in the tests.
 PACKAGES += python3
+# python3-vobject reads the vCalendar and vCard exports back in the tests.
+PACKAGES += python3-vobject
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run

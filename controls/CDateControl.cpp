@@ -287,6 +287,19 @@ void CDateControl::DoCalendar(Widget, XtPointer, XtPointer)
 void CDateControl::DoGainFocus(Widget, XtPointer, XtPointer)
 {
   mTyping.yearDigits = 0;
+  // Typing goes in from the focus on, into the field at the insertion point:
+  // a click that gives the focus without moving the insertion point (the
+  // first field of a date shown afresh) calls no motion verify.
+  if (mModifiable && mShown && !mSettingText) {
+    XtVaSetValues(mText, XmNeditable, True, nullptr);
+    DateField field = DateFieldAt(mSpans, static_cast<int>(XmTextFieldGetInsertionPosition(mText)));
+    if (field != mTyping.field) mTyping.pendingTens = 0;
+    mTyping.field = field;
+    mClickStart = mSpans.Start(field);
+    mClickEnd = mSpans.End(field);
+    if (!mClickTimer)
+      mClickTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowClickHighlightCallback, this);
+  }
   BroadcastMessage(kMsgGotFocus, this);
 }
 

@@ -34,6 +34,12 @@ VRX_ExportDelTab::~VRX_ExportDelTab() {}
 
 void VRX_ExportDelTab::ConcatField(VRX_String &field, VRX_String &row, int last)
 {
+  // a tab-separated record is one line and a field holds no tab: a tab or a
+  // line break inside a field (a title of two lines) becomes a blank
+  field.FindAndReplaceAll("\r\n", " ");
+  field.FindAndReplaceAll("\t", " ");
+  field.FindAndReplaceAll("\r", " ");
+  field.FindAndReplaceAll("\n", " ");
   row += field;
   if (!last) row += '\t';
 }

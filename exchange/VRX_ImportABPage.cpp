@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VRX_ABFieldLines.h"
+#include "VRX_ABHeaderMap.h"
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "VRX_ImportBook.h"
@@ -57,6 +58,7 @@ void VRX_ImportABPage::LoadProfileSettings()
     mSettings.book.NodeId = static_cast<U16>(profile->GetU32("ImportABNodeId", 0));
     lines = profile->GetU16("ImportABFieldsNumLines", 0);
   }
+  mDefaultMapping = lines == 0;
   if (lines == 0) {
     // the field table's order
     U16 column = 0;
@@ -94,6 +96,9 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   if (mReader->CountRecords() == 0) return;
   VRX_String record;
   if (mReader->ReadFirstRecord(record)) mFieldCount = mReader->ParseRecord(record, mFields);
+  // without a saved mapping, a header line's columns go to the fields they name
+  if (mDefaultMapping && MapABHeader(mFields, mFieldCount, mFieldIds.data(), Rows()) != 0)
+    mSettings.columns = Rows();
   FillTable();
   UpdateDataRecord();
   FillBooks();

@@ -34,6 +34,12 @@ VRX_ImportPrompts *sPrompts = nullptr;
 
 }  // namespace
 
+void VRX_ImportPrompts::Warn(const VRX_String &message)
+{
+  VRX_String text(message);
+  CAlert::DisplayWarning(CWindowCore::GetCurrentShell(), text, kBlankTitle);
+}
+
 bool VRX_ImportPrompts::Ask(const VRX_String &question)
 {
   VRX_String text(question);

@@ -14,6 +14,8 @@ public:
   virtual bool ChooseFile(const VRX_String &initial, VRX_String &chosen) = 0;
   /* An error alert with the title 1131. */
   virtual void Error(const VRX_String &message) = 0;
+  /* A warning alert: what was read, but not taken. */
+  virtual void Warn(const VRX_String &message);
   /* A question with Yes (true) and No. */
   virtual bool Ask(const VRX_String &question);
 

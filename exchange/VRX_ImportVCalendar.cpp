@@ -262,6 +262,12 @@ int VRX_ImportVCalendar::InputEntries()
   mReviewCancelled = 0;
   if (ReadEntries()) {
     result = CreateEntries();
+    TellLeftOut();
+  } else if (mLastError == VCAL_ERR_VERSION && strncmp(mVersion, "2.", 2) == 0) {
+    // another program's iCalendar file: say so, rather than that nothing is valid
+    VRX_ImportPrompts::Get().Error(VRX_String("The file is an iCalendar 2.0 file. "
+                                              "vCalendar 1.0 files (VERSION:1.0) are what can be imported."));
+    result = 1;
   } else {
     if (!mReviewCancelled) VRX_ImportPrompts::ErrorOf(kNoValidEntries);
     result = 1;
@@ -278,6 +284,16 @@ int VRX_ImportVCalendar::ReadEntries()
     mVersion[0] = '\0';
     ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, mStream, VRX_ImportVCalendar_Get, &errors, &warnings,
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
+    mLeftOut = 0;
+    mLeftOutWhy.clear();
+    // entries the reader could not take are left out; the others come in
+    if (rc == VCAL_ERR_TEXT_ERRORS && mParseTree != nullptr &&
+        mParseTree->TotalvEventgood + mParseTree->TotalvTodogood > 0) {
+      mLeftOut = static_cast<U32>(mParseTree->TotalvEventRead - mParseTree->TotalvEventgood) +
+                 static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
+      if (errors) mLeftOutWhy = errors;
+      rc = 0;
+    }
     free(errors);
     free(warnings);
     mLastError = rc;
@@ -320,6 +336,27 @@ int VRX_ImportVCalendar::ReadEntries()
     mLastError = 1;
     return 0;
   }
+}
+
+void VRX_ImportVCalendar::TellLeftOut()
+{
+  if (mLeftOut == 0 && mLeftOutWhy.empty()) return;
+  char head[96];
+  snprintf(head, sizeof(head), mLeftOut == 0   ? "The entries were imported; the file has these errors:\n"
+                               : mLeftOut == 1 ? "1 entry of the file was not imported:\n"
+                                               : "%u entries of the file were not imported:\n",
+           static_cast<unsigned>(mLeftOut));
+  std::string text = head;
+  // the reader's error lines, at most ten of them
+  size_t at = 0;
+  for (int n = 0; n < 10 && at < mLeftOutWhy.size(); n++) {
+    size_t end = mLeftOutWhy.find('\n', at);
+    if (end == std::string::npos) end = mLeftOutWhy.size();
+    text += mLeftOutWhy.substr(at, end - at) + "\n";
+    at = end + 1;
+  }
+  if (at < mLeftOutWhy.size()) text += "...\n";
+  VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 
 vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const

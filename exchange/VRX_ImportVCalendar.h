@@ -13,6 +13,7 @@
 #define VRX_IMPORTVCALENDAR_H
 
 #include <istream>
+#include <string>
 #include <vector>
 
 #include "VRX_IdMaps.h"
@@ -91,8 +92,13 @@ protected:
   U32 mMadeInstances = 0;
   U32 mMadeTasks = 0;
   std::vector<OVIAPI_xInstanceId> mMadeIds;
+  /* Entries of the file that the reader left out, and its error lines. */
+  U32 mLeftOut = 0;
+  std::string mLeftOutWhy;
 
 private:
+  /* Tells the user how many entries were left out and why. */
+  void TellLeftOut();
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
   /* The title of an entry for a message: its SUMMARY, or the library's
   ** title of an untitled entry. */

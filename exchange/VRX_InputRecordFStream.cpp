@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "morvane/charset.h"
+
 namespace {
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
@@ -86,8 +88,12 @@ U32 VRX_InputRecordFStream::CountRecords()
       memset(chunk.data(), 0, chunk.size());
       const size_t n = ended ? 0 : fread(chunk.data(), 1, kCountChunk, mFile);
       if (n == 0) break;
+      // the byte-order mark at the start is no record, as it is no field
+      size_t i = 0;
+      if (!any && n >= 3 && memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) i = 3;
+      if (i == n) break;
       any = true;
-      for (size_t i = 0; i < n && !ended; i++) {
+      for (; i < n && !ended; i++) {
         const char c = chunk[i];
         if (c == '\0') {
           // a NUL ends the data, inside quotes too, as it ends the reading;
@@ -165,6 +171,11 @@ int VRX_InputRecordFStream::LoadBlock(long offset, int skipBreaks, U32 &lines, l
   const size_t n = fread(mBuffer.data(), 1, mBufferSize, mFile);
   if (n == 0) return 0;
   U32 from = 0;
+  if (offset == 0) {
+    // a byte-order mark says UTF-8; it is no part of the first field
+    mUtf8 = n >= 3 && memcmp(mBuffer.data(), "\xEF\xBB\xBF", 3) == 0;
+    if (mUtf8) from = 3;
+  }
   if (skipBreaks)
     while (from < n && IsBreak(mBuffer[from])) from++;
   if (from >= n) return 0;
@@ -308,6 +319,10 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
     const size_t from = start < n ? start : n;
     fields[count++] = Copy(r + from, n - from);
   }
+  // text in the client's character set: UTF-8 (marked, or valid multi-byte
+  // sequences) converted
+  for (U16 i = 0; i < count; i++)
+    if (fields[i]) MV_TextToLatin1(fields[i], mUtf8 ? MV_TRUE : MV_FALSE);
   return count;
 }
 

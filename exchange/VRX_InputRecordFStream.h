@@ -77,6 +77,7 @@ private:
   U32 mLinesInBuffer = 0;
   long mLastBreak = 0;      // buffer offset of the break after the last complete line
   int mStoppedAtNul = 0;    // the last line scanned ended at a NUL byte
+  int mUtf8 = 0;            // the file began with UTF-8's byte-order mark
   U32 mBufferSize = kBufferSize;
   std::vector<char> mBuffer;
   std::vector<char *> mLineStarts;

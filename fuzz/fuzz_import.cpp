@@ -30,6 +30,7 @@ using namespace fuzzstore;
 struct QuietPrompts : VRX_ImportPrompts {
   bool ChooseFile(const VRX_String &, VRX_String &) override { return false; }
   void Error(const VRX_String &) override {}
+  void Warn(const VRX_String &) override {}
   bool Ask(const VRX_String &) override { return true; }
 };
 

@@ -67,20 +67,25 @@ MVBOOL vCal_GetOneWordFromLine(char *word, U32 size, const char *line, U32 *pPos
 /* TRUE when word equals one of the first count entries of table. */
 MVBOOL vCal_SearchStrInTable(const char *const *table, const char *word, U32 count);
 
-/* 15 or 16 characters forming a valid date-time: message 26 for a year
-** outside 1991-2037, message 2 for anything else. */
+/* 15 or 16 characters forming a valid date-time, or 8 forming a date: message
+** 26 for a year outside 1991-2037, message 2 for anything else. */
 MVBOOL vCal_VerifyDateAndTime(const char *word, char *msg, U32 lineNo);
 
 /* ISO 8601 duration: P[nY][nM][nW][nD][T[nH][nM][nS]], either case. */
 MVBOOL vCal_VerifyTimeDuration(const char *word);
 
-/* YYYYMMDDTHHMMSS[Z] into minutes since 1991-01-01 00:00 UTC. Characters
-** before the first digit are skipped. Without Z, *pOffset (minutes by which
+/* YYYYMMDDTHHMMSS[Z], or a date YYYYMMDD (its midnight, local time), into
+** minutes since 1991-01-01 00:00 UTC. Characters before the first digit are
+** skipped. Without Z, *pOffset (minutes by which
 ** local time is ahead of UTC), when given, is subtracted. daylight is not
 ** used. 95749 format, 95796 year (also a time before 1991 in UTC), 95763
 ** month, 95750 day, 95760 hour, 95762 minute, 95767 null text. */
 ERRCODE vCal_ConvertDateStrToMinute(const char *text, OVIAPI_TIME *pTime,
                                     const char *daylight, const S16 *pOffset);
+
+/* TRUE when the value of a property line (after its ':') is a date without
+** a time, as other programs write the start of a day event. */
+MVBOOL vCal_IsDateOnlyValue(const char *line);
 
 /* TRUE when text (after blanks and tabs) begins with first, ignoring case,
 ** and, when second is given, the text after it, past every non-letter,

@@ -36,11 +36,12 @@ ERRCODE vCal_ConvertDateStrToMinute(const char *text, OVIAPI_TIME *pTime,
     if (*p == '\0')
         return vCal_Fail(VCAL_ERR_DATE_FORMAT, "vCal_ConvertDateStrToMinute (no digit)");
     /* strnlen-like checks: allDigits stops at the NUL, which is no digit */
-    if (!allDigits(p, 8) || (p[8] != 'T' && p[8] != 't') || !allDigits(p + 9, 6))
+    bool dateOnly = allDigits(p, 8) && !vcIsAlnum(p[8]) && !vcIsBlank(p[8]);
+    if (!dateOnly && (!allDigits(p, 8) || (p[8] != 'T' && p[8] != 't') || !allDigits(p + 9, 6)))
         return vCal_Fail(VCAL_ERR_DATE_FORMAT, "vCal_ConvertDateStrToMinute (format)");
-    bool utc = p[15] == 'Z' || p[15] == 'z';
+    bool utc = !dateOnly && (p[15] == 'Z' || p[15] == 'z');
     U32 year = digitsValue(p, 4), month = digitsValue(p + 4, 2), day = digitsValue(p + 6, 2);
-    U32 hour = digitsValue(p + 9, 2), minute = digitsValue(p + 11, 2);
+    U32 hour = dateOnly ? 0 : digitsValue(p + 9, 2), minute = dateOnly ? 0 : digitsValue(p + 11, 2);
 
     if (year < 1991 || year > 2037)
         return vCal_Fail(VCAL_ERR_YEAR, "vCal_ConvertDateStrToMinute (year)");
@@ -72,7 +73,7 @@ MVBOOL vCal_VerifyDateAndTime(const char *word, char *msg, U32 lineNo)
 {
     size_t len = word != NULL ? strlen(word) : 0;
     OVIAPI_TIME t;
-    ERRCODE rc = len == 15 || len == 16 ? vCal_ConvertDateStrToMinute(word, &t, NULL, NULL)
+    ERRCODE rc = len == 8 || len == 15 || len == 16 ? vCal_ConvertDateStrToMinute(word, &t, NULL, NULL)
                                         : VCAL_ERR_DATE_FORMAT;
     if (rc == MV_OK)
         return MV_TRUE;
@@ -115,4 +116,15 @@ MVBOOL vCal_VerifyTimeDuration(const char *word)
     if (!durationPart(&p, "HMS"))
         return MV_FALSE;
     return *p == '\0' ? MV_TRUE : MV_FALSE;
+}
+
+MVBOOL vCal_IsDateOnlyValue(const char *line)
+{
+    const char *p = line != NULL ? strchr(line, ':') : NULL;
+    if (p == NULL)
+        return MV_FALSE;
+    p++;
+    while (vcIsBlank(*p))
+        p++;
+    return allDigits(p, 8) && !vcIsAlnum(p[8]) && !vcIsBlank(p[8]) ? MV_TRUE : MV_FALSE;
 }

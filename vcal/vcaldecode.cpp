@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+
+#include "morvane/charset.h"
 #include "vcalchar.h"
 #include "vcalcheck.h"
 #include "vcalgen.h"
@@ -79,9 +82,9 @@ static char hexValue(char c)
     return c >= 'A' && c <= 'F' ? (char)(c - 'A' + 10) : (char)-1;
 }
 
-/* Quoted-printable decoding in place: "=XY" becomes one character; pairs
-** outside the printable range become '^'; CR LF becomes LF; an '=' among
-** the last two characters is dropped. */
+/* Quoted-printable decoding in place: "=XY" becomes the byte XY; CR LF
+** becomes LF; an '=' among the last two characters is dropped, another that
+** starts no pair is kept. */
 static void vcal_ConvertQPrintableChar(char *text)
 {
     size_t len = strlen(text), out = 0;
@@ -91,22 +94,10 @@ static void vcal_ConvertQPrintableChar(char *text)
             if (i + 2 >= len)
                 continue;                            /* among the last two */
             char hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
-            char u1 = vcUpper(text[i + 1]), u2 = vcUpper(text[i + 2]);
-            i += 2;
-            if (u1 == '0' && u2 == '9')
-                c = '\t';
-            else if (u1 == '0' && u2 == 'A')
-                c = '\n';
-            else if (u1 == '0' && u2 == 'D')
-                c = '\r';
-            else if (u1 == '3' && u2 == 'D')
-                c = '=';
-            else if (u1 == '7' && u2 == 'F')
-                c = '^';
-            else if (hi >= 2 && hi <= 7 && lo >= 0)
+            if (hi >= 0 && lo >= 0) {
+                i += 2;
                 c = (char)(hi * 16 + lo);
-            else
-                c = '^';
+            }                                        /* no pair: the '=' stays */
         }
         if (c == '\n' && out > 0 && text[out - 1] == '\r')
             out--;                                   /* CR LF becomes LF */
@@ -137,6 +128,7 @@ static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *l
     vCal_CheckEncoding(&enc, line);
     if (enc == VCAL_ENC_QUOTED_PRINTABLE)
         vcal_ConvertQPrintableChar(value);          /* the new value only */
+    MV_TextToLatin1(value, MV_ParamsNameUtf8(line));
     if (*pField == NULL) {
         *pField = value;
         return MV_OK;
@@ -260,16 +252,44 @@ static ERRCODE FormatMultiValueProperty(char **pField, const char *line)
     return rc;
 }
 
+/* A day event as other programs write it: a start that is a date without a
+** time (its end, when missing or not after it, the next midnight), or a span
+** from midnight to midnight, local time, of an event that names no class. */
+static void takeDayEvent(VCAL_PROPERTY_HANDLE rec, const char *start, const char *categories,
+                         S16 offset)
+{
+    if (!rec->Pflag.vFlag_Dtstart)
+        return;
+    bool onADate = start != NULL && vCal_IsDateOnlyValue(start);
+    if (onADate && (!rec->Pflag.vFlag_Dtend || rec->Dtend <= rec->Dtstart)) {
+        rec->Dtend = rec->Dtstart + 1440;
+        rec->Pflag.vFlag_Dtend = MV_TRUE;
+    }
+    bool unclassed = !rec->Pflag.vFlag_Categories ||
+                     (rec->Categories == 0 && !vCal_IsWordInTheString(categories, "CATEGORIES", "APPOINTMENT"));
+    if (!unclassed)
+        return;
+    long long local = (long long)rec->Dtstart + offset;
+    bool midnights = local % 1440 == 0 && rec->Pflag.vFlag_Dtend && rec->Dtend > rec->Dtstart &&
+                     (rec->Dtend - rec->Dtstart) % 1440 == 0;
+    if (onADate || midnights) {
+        rec->Categories = 4;
+        rec->Pflag.vFlag_Categories = MV_TRUE;
+    }
+}
+
 static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HANDLE rec,
                           const S16 *pOffset, const char **pStart, const char **pRrule,
-                          const char **pExrule)
+                          const char **pExrule, const char **pCategories)
 {
     const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
     switch (p->TokenId) {
     case VCAL_TOK_AALARM:      return GetAlarmFromStr(line, &rec->Aalarm, pOffset);
     case VCAL_TOK_ATTACH:      return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attach, line);
     case VCAL_TOK_ATTENDEE:    return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attendee, line);
-    case VCAL_TOK_CATEGORIES:  return GetCategories(line, &rec->Categories);
+    case VCAL_TOK_CATEGORIES:
+        *pCategories = line;
+        return GetCategories(line, &rec->Categories);
     case VCAL_TOK_CLASS:       return GetClass(line, kind, &rec->Class);
     case VCAL_TOK_COMPLETED:   return GetOviapiTimeFromStr(line, &rec->Completed, pOffset);
     case VCAL_TOK_DALARM:      return GetAlarmFromStr(line, &rec->Dalarm, pOffset);
@@ -314,9 +334,9 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
     vCal_InitializePropertyParam(rec);
     rec->vCalType = kind;
 
-    const char *start = NULL, *rrule = NULL, *exrule = NULL;
+    const char *start = NULL, *rrule = NULL, *exrule = NULL, *categories = NULL;
     for (const vCalPropertyNode *p = first; p != NULL; p = p->NextPropertyPtr) {
-        ERRCODE rc = decodeLine(p, kind, rec, &offset, &start, &rrule, &exrule);
+        ERRCODE rc = decodeLine(p, kind, rec, &offset, &start, &rrule, &exrule, &categories);
         if (rc != MV_OK) {
             char text[80];
             snprintf(text, sizeof(text), "ChangeFormatPTreeToOlvek: %s %u",
@@ -325,6 +345,8 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
             return vCal_Fail(rc, text);
         }
     }
+    if (kind == VCAL_TYPE_EVENT)
+        takeDayEvent(rec, start, categories, offset);
     if (rrule != NULL && start != NULL) {
         MVBOOL valid = MV_FALSE;
         ERRCODE rc = vCal_GenerateDateFromRrule(&rec->Rrule, rrule, start, &valid);
@@ -421,6 +443,56 @@ ERRCODE GetDayLightTZ(const vCalPropertyNode *pFirst, char **pDaylight, S16 *pOf
             return rc;
     }
     return MV_OK;
+}
+
+/* The n-th ';' field of a line's value (from 0), up to the next ';' or the end. */
+static std::string valueField(const char *line, int n)
+{
+    U32 pos = 0;
+    if (!vCal_VerifyPropertyName(line, &pos))
+        return std::string();
+    const char *p = line + pos;
+    for (int f = 0; f < n && *p != '\0'; f++) {
+        while (!vcIsLineEnd(*p) && *p != ';')
+            p++;
+        if (*p != ';')
+            return std::string();
+        p++;
+    }
+    const char *e = p;
+    while (!vcIsLineEnd(*e) && *e != ';')
+        e++;
+    return std::string(p, (size_t)(e - p));
+}
+
+S16 vCal_OffsetOfEntry(const vCalPropertyNode *calendar, const vCalPropertyNode *entry, S16 standard)
+{
+    const char *startLine = NULL;
+    for (const vCalPropertyNode *p = entry; p != NULL; p = p->NextPropertyPtr) {
+        if (p->TokenId == VCAL_TOK_DTSTART)
+            startLine = p->PropertyStr;
+        else if (p->TokenId == VCAL_TOK_DUE && startLine == NULL)
+            startLine = p->PropertyStr;
+    }
+    OVIAPI_TIME start = 0;
+    if (startLine == NULL || GetOviapiTimeFromStr(startLine, &start, &standard) != MV_OK)
+        return standard;
+    for (const vCalPropertyNode *p = calendar; p != NULL; p = p->NextPropertyPtr) {
+        const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
+        if (p->TokenId != VCAL_TOK_DAYLIGHT || !vCal_IsWordInTheString(line, "DAYLIGHT", "TRUE"))
+            continue;
+        std::string offsetText = "TZ:" + valueField(line, 1);
+        std::string from = valueField(line, 2), to = valueField(line, 3);
+        S16 daylight = 0;
+        OVIAPI_TIME begins = 0, ends = 0;
+        if (tzOffset(offsetText.c_str(), &daylight) != MV_OK ||
+            vCal_ConvertDateStrToMinute(from.c_str(), &begins, NULL, &standard) != MV_OK ||
+            vCal_ConvertDateStrToMinute(to.c_str(), &ends, NULL, &standard) != MV_OK)
+            continue;
+        if (begins <= start && start < ends)
+            return daylight;
+    }
+    return standard;
 }
 
 MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE rec, U16 *pCounter, U16 kind)

@@ -27,6 +27,13 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE pPar
 ** the caller frees. 95776 for a TZ line without digits, 95768. */
 ERRCODE GetDayLightTZ(const vCalPropertyNode *pFirst, char **pDaylight, S16 *pOffset);
 
+/* The offset from UTC of one event or to-do (its property lines entry) of a
+** calendar (its lines calendar) whose standard offset is standard: the
+** offset of the calendar's DAYLIGHT:TRUE line whose period (start included,
+** end not; times without Z in standard time) holds the entry's DTSTART, or
+** DUE without one; standard otherwise. */
+S16 vCal_OffsetOfEntry(const vCalPropertyNode *calendar, const vCalPropertyNode *entry, S16 standard);
+
 /* The last adjustment before storing, when vFlag_Dtstart is set: alarms not
 ** before the start lose their flags; for a to-do DTEND, COMPLETED and DUE
 ** before the start lose theirs; an event whose start is not before its end

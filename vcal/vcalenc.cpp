@@ -124,6 +124,26 @@ static ERRCODE ConvertClass(char **classStr, OVIAPI_FLAGS level, U16 type)
     return handOut(classStr, std::string("CLASS:") + word, "ConvertClass (malloc)");
 }
 
+/* A property name (with or without its ':') that names the character set of
+** a value holding bytes above 127, so that other readers take them for
+** ISO 8859-1. */
+static std::string nameWithCharset(const char *Pname, const char *value, size_t n)
+{
+    std::string name = Pname;
+    bool high = false;
+    for (size_t i = 0; i < n && !high; i++)
+        high = (unsigned char)value[i] > 127;
+    if (!high)
+        return name;
+    bool colon = !name.empty() && name.back() == ':';
+    if (colon)
+        name.pop_back();
+    name += ";CHARSET=ISO-8859-1";
+    if (colon)
+        name += ':';
+    return name;
+}
+
 static bool isBlank(char c) { return c == ' ' || c == '\t'; }
 static bool isBreak(char c) { return c == '\r' || c == '\n'; }
 
@@ -131,7 +151,7 @@ ERRCODE ConvertPutStrInExportForm(char **ExportString, const char *string, const
 {
     if (ExportString == NULL || string == NULL || Pname == NULL)
         return vCal_Fail(VCAL_ERR_NULL_TEXT, "ConvertPutStrInExportForm (string)");
-    std::string out = Pname;
+    std::string out = nameWithCharset(Pname, string, strlen(string));
     size_t column = out.size();
     size_t blankOut = 0, blankIn = 0;   /* the last blank copied since the last fold */
     bool haveBlank = false;
@@ -175,7 +195,7 @@ ERRCODE ConvertDescriptionInExportForm(char **ExportString, const char *string, 
     if (ExportString == NULL || string == NULL || Pname == NULL)
         return vCal_Fail(VCAL_ERR_NULL_TEXT, "ConvertPutStrInExportForm (string)");
     static const char hex[] = "0123456789ABCDEF";
-    std::string out = std::string(Pname) + ";ENCODING=QUOTED-PRINTABLE:";
+    std::string out = nameWithCharset(Pname, string, strlen(string)) + ";ENCODING=QUOTED-PRINTABLE:";
     size_t column = out.size();
     /* An encoded line break is followed by a soft line break only when more
     ** of the value follows: a line ending in "=" would swallow the next
@@ -247,7 +267,7 @@ static ERRCODE CreateMultiInstanceProperty(vCalPropertyNode **PropertyPtrPtr, co
         /* a piece always takes its first character */
         const char *end = len > at ? strstr(inputstr + at + 1, VCAL_MULTI_MARK) : NULL;
         size_t n = end != NULL ? (size_t)(end - (inputstr + at)) : len - at;
-        std::string line = std::string(pname) + std::string(inputstr + at, n);
+        std::string line = nameWithCharset(pname, inputstr + at, n) + std::string(inputstr + at, n);
         vCalPropertyNode *node = NULL;
         char *text = copyText(line);
         if (text == NULL) {

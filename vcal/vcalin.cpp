@@ -608,7 +608,8 @@ static ERRCODE importTree(const char *fn, VCAL_PARSETREE_HANDLE root, BaseAccess
                 continue;
             vcal_param p;
             memset(&p, 0, sizeof(p));
-            if ((rc = ChangeFormatPTreeToOlvek(ev, VCAL_TYPE_EVENT, &p, daylight, offset)) != MV_OK) {
+            S16 at = vCal_OffsetOfEntry(cal->PropertyNodePtr, ev->PropertyNodePtr, offset);
+            if ((rc = ChangeFormatPTreeToOlvek(ev, VCAL_TYPE_EVENT, &p, daylight, at)) != MV_OK) {
                 vcalin_Fail(rc, fn, "ChangeFormatPTreeToOlvek 1");
             } else if (VerifyPropertyForOlvekCompatibility(&p, &root->TotalvEventgood, VCAL_TYPE_EVENT)) {
                 rc = ext ? GetVEventFromPTreeExt(&p, ba, handed, target, lists)
@@ -625,7 +626,8 @@ static ERRCODE importTree(const char *fn, VCAL_PARSETREE_HANDLE root, BaseAccess
                 continue;
             vcal_param p;
             memset(&p, 0, sizeof(p));
-            if ((rc = ChangeFormatPTreeToOlvek(td, VCAL_TYPE_TODO, &p, daylight, offset)) != MV_OK) {
+            S16 at = vCal_OffsetOfEntry(cal->PropertyNodePtr, td->PropertyNodePtr, offset);
+            if ((rc = ChangeFormatPTreeToOlvek(td, VCAL_TYPE_TODO, &p, daylight, at)) != MV_OK) {
                 vcalin_Fail(rc, fn, "ChangeFormatPTreeToOlvek 2");
             } else if (VerifyPropertyForOlvekCompatibility(&p, &root->TotalvTodogood, VCAL_TYPE_TODO)) {
                 rc = ext ? GetVTodoFromPTreeExt(&p, ba, handed, target, lists)

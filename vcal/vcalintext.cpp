@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "vcallog.h"
 #include "vcalmem.h"
@@ -56,6 +57,62 @@ static void paragraph(std::string &out, const char *heading, const char *value)
     out += "\n";
 }
 
+/* The paragraph headings of an imported description, in their order. */
+static std::vector<std::string> headings(const char *what)
+{
+    std::string w = what;
+    return { "The attendees of this " + w + " are:", "The " + w + " will held at location:",
+             "The following resources are required for this " + w + ":",
+             "The following is an attachment to this " + w + ":", "This " + w + " is related to:" };
+}
+
+/* A description that an earlier import made holds its paragraphs already:
+** the one of heading is taken out (and the line breaks that end what is
+** left), its value handed back, so that the file's value joins it instead
+** of a second paragraph being added at each round trip. */
+static std::string takeParagraph(std::string &text, const std::string &heading, const std::vector<std::string> &all)
+{
+    size_t at = text.find("\n" + heading + "\n");
+    if (at == std::string::npos)
+        return std::string();
+    size_t end = std::string::npos;
+    for (const std::string &h : all) {
+        size_t next = text.find("\n\n" + h + "\n", at + 1);
+        if (next != std::string::npos && (end == std::string::npos || next < end))
+            end = next;
+    }
+    size_t from = at + heading.size() + 2;
+    std::string value = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    text.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    while (!value.empty() && value.back() == '\n')
+        value.pop_back();
+    return value;
+}
+
+/* The lines of the old value, then those of the file's that it lacks. */
+static std::string joinedValue(const std::string &old, const char *value)
+{
+    if (old.empty())
+        return value;
+    std::string out = old;
+    std::string lines = std::string("\n") + old + "\n";
+    const char *p = value;
+    while (*p != '\0') {
+        const char *e = strchr(p, '\n');
+        std::string line = e != NULL ? std::string(p, (size_t)(e - p)) : std::string(p);
+        if (!line.empty() && lines.find("\n" + line + "\n") == std::string::npos) {
+            out += "\n" + line;
+            lines += line + "\n";
+        }
+        if (e == NULL)
+            break;
+        p = e + 1;
+    }
+    return out;
+}
+
 static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, bool event)
 {
     const char *fn = event ? "GetAllEventComment" : "GetAllTodoComment";
@@ -65,17 +122,19 @@ static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, boo
     }
     *pText = NULL;
     std::string out;
+    const std::vector<std::string> heads = headings(event ? "event" : "task");
+    const char *const values[] = { p->Attendee, p->Location, p->Resource, p->Attach, p->Related_to };
+    std::string joined[5];
     if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) >= VCAL_EVENT_TITLE_SIZE)) {
-        out += p->Description;
+        std::string description = p->Description;
+        for (size_t i = 0; i < heads.size(); i++)
+            if (values[i] != NULL)
+                joined[i] = joinedValue(takeParagraph(description, heads[i], heads), values[i]);
+        out += description;
         out += "\n";
     }
-    const char *what = event ? "event" : "task";
-    paragraph(out, (std::string("The attendees of this ") + what + " are:").c_str(), p->Attendee);
-    paragraph(out, (std::string("The ") + what + " will held at location:").c_str(), p->Location);
-    paragraph(out, (std::string("The following resources are required for this ") + what + ":").c_str(),
-              p->Resource);
-    paragraph(out, (std::string("The following is an attachment to this ") + what + ":").c_str(), p->Attach);
-    paragraph(out, (std::string("This ") + what + " is related to:").c_str(), p->Related_to);
+    for (size_t i = 0; i < heads.size(); i++)
+        paragraph(out, heads[i].c_str(), joined[i].empty() ? values[i] : joined[i].c_str());
     if (extra != NULL)
         out += extra;
     if (out.empty())

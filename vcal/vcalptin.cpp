@@ -6,8 +6,9 @@
 **   CAL   -> the calendar's own lines until BEGIN or END  [readCalendarLines]
 **   BODY  -> VEVENT / VTODO blocks until END:VCALENDAR    [readCalendarBody]
 **   back to SEEK; the end of the stream in CAL or BODY gives 95785.
-** (1) An event or to-do is kept only when the error text did not grow since
-**     the last one left out.
+** (1) An event or to-do is kept only when the error text did not grow while
+**     it was read; the calendar's own lines that are no calendar's (X-,
+**     DCREATED, ...) only warn.
 ** (2) Every line buffer is owned by exactly one of: the reader's local
 **     variable, a property node. */
 #include "vcalptin.h"
@@ -35,7 +36,6 @@ typedef struct Reader {
     U32 LineNo;                   /* line ends read so far */
     VCAL_MSGTEXT Errors;
     VCAL_MSGTEXT Warnings;
-    U32 ErrLenAtDrop;             /* error text length after the last drop */
     PROGRESSPROCPTR Progress;
     float Step;                   /* 30 / expected lines */
     float Value;                  /* current percentage */
@@ -244,11 +244,22 @@ static ERRCODE checkCalendarGroup(Reader *r, const VCAL_PROPERTY_FLAGS *f)
         f->vFlag_Rnum || f->vFlag_Rdate || f->vFlag_Rrule || f->vFlag_Dtend ||
         f->vFlag_Completed || f->vFlag_Due;
     if (component)
-        rc = message(r, VCAL_MSG_COMPONENT_IN_VCAL, VCAL_CLASS_GROUP, true);
+        rc = message(r, VCAL_MSG_COMPONENT_IN_VCAL, VCAL_CLASS_GROUP, false);
     return rc;
 }
 
-static ERRCODE checkComponentGroup(Reader *r, const VCAL_PROPERTY_FLAGS *f, bool event)
+/* A DTSTART line whose value is a date without a time: a day event, whose
+** end may be left out. */
+static bool startsOnADate(const vCalPropertyNode *p)
+{
+    for (; p != NULL; p = p->NextPropertyPtr)
+        if (p->TokenId == VCAL_TOK_DTSTART)
+            return vCal_IsDateOnlyValue(p->PropertyStr);
+    return false;
+}
+
+static ERRCODE checkComponentGroup(Reader *r, const VCAL_PROPERTY_FLAGS *f, bool event,
+                                   const vCalPropertyNode *props)
 {
     ERRCODE rc = MV_OK;
     if (f->vFlag_DayLight || f->vFlag_Geo || f->vFlag_ProdId || f->vFlag_Version || f->vFlag_TZ)
@@ -256,7 +267,7 @@ static ERRCODE checkComponentGroup(Reader *r, const VCAL_PROPERTY_FLAGS *f, bool
                      VCAL_CLASS_GROUP, true);
     if (rc == MV_OK && event && !f->vFlag_Dtstart)
         rc = message(r, VCAL_MSG_NO_START_TIME, VCAL_CLASS_TIMES, true);
-    if (rc == MV_OK && event && !f->vFlag_Dtend)
+    if (rc == MV_OK && event && !f->vFlag_Dtend && !startsOnADate(props))
         rc = message(r, VCAL_MSG_NO_END_TIME, VCAL_CLASS_TIMES, true);
     return rc;
 }
@@ -352,21 +363,20 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
     U16 *pLines = event ? &ev->TotalNoProperty : &td->TotalNoProperty;
     VCAL_PROPERTY_FLAGS *pFlags = event ? &ev->Pflag : &td->Pflag;
     vCalPropertyNode **ppProps = event ? &ev->PropertyNodePtr : &td->PropertyNodePtr;
+    U32 errorsBefore = r->Errors.Length;
     rc = readComponent(r, event, pLines, pFlags, ppProps);
     if (event)
         root->TotalvEventRead = inc16(root->TotalvEventRead);
     else
         root->TotalvTodoRead = inc16(root->TotalvTodoRead);
     if (rc == MV_OK)
-        rc = checkComponentGroup(r, pFlags, event);
+        rc = checkComponentGroup(r, pFlags, event, *ppProps);
     if (rc == MV_OK) {
         r->Value += r->Step * (float)(*pLines + 2);
         rc = progress(r);
     }
-    bool keep = rc == MV_OK && r->Errors.Length <= r->ErrLenAtDrop;
+    bool keep = rc == MV_OK && r->Errors.Length == errorsBefore;
     if (!keep) {
-        if (rc == MV_OK)
-            r->ErrLenAtDrop = r->Errors.Length;
         vCal_DestroyPropertyList(ppProps);
         free(ev);
         free(td);

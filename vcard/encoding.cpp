@@ -109,17 +109,8 @@ ERRCODE VLIB_convertToQuotedPrintable(const char *text, char **result, S32 *colu
     *result = nullptr;
     if (!text) text = "";
     S32 start = column ? *column : 0;
-    size_t need = 1;
-    S32 col = start;
-    for (const unsigned char *s = (const unsigned char *)text; *s; s++) {
-        int w = qpPlain(*s) ? 1 : 3;
-        need += (size_t)w;
-        col += w;
-        if (col >= 72) {
-            need += 4;
-            col = 1;
-        }
-    }
+    /* at most 3 bytes a character and a soft line break "=" CR LF after each */
+    size_t need = strlen(text) * 6 + 1;
     char *out = (char *)malloc(need);
     if (!out) {
         vlib_nomem("VLIB_convertToQuotedPrintable");
@@ -127,9 +118,14 @@ ERRCODE VLIB_convertToQuotedPrintable(const char *text, char **result, S32 *colu
     }
     static const char hex[] = "0123456789ABCDEF";
     char *o = out;
-    col = start;
+    S32 col = start;
+    bool lineStart = false;
     for (const unsigned char *s = (const unsigned char *)text; *s; s++) {
-        if (qpPlain(*s)) {
+        /* a blank that would start a continued line, or end one, is escaped:
+        ** unfolding readers take it for folding and transports strip it */
+        bool blank = *s == ' ' || *s == '\t';
+        bool edge = blank && (lineStart || col + 1 >= 72);
+        if (qpPlain(*s) && !edge) {
             *o++ = (char)*s;
             col += 1;
         } else {
@@ -138,10 +134,12 @@ ERRCODE VLIB_convertToQuotedPrintable(const char *text, char **result, S32 *colu
             *o++ = hex[*s & 15];
             col += 3;
         }
-        if (col >= 72) {
-            memcpy(o, "=\r\n ", 4);
-            o += 4;
-            col = 1;
+        lineStart = false;
+        if (col >= 72 && s[1]) {
+            memcpy(o, "=\r\n", 3);          /* the soft line break of quoted-printable */
+            o += 3;
+            col = 0;
+            lineStart = true;
         }
     }
     *o = '\0';

@@ -59,11 +59,33 @@ void addSplit(vComponent *c, vProperty *p, ERRCODE *status)
     VLIB_destroy_vProperty(&p);
 }
 
+/* Whether the component that text begins declares a version 3 or later
+** (a VERSION line before the first END line, at the start of a line): its
+** folding then inserted a blank, where 2.1's folds before one. */
+bool declaresLaterVersion(const char *text, S32 remaining)
+{
+    const char *end = text + (remaining > 0 ? remaining : 0);
+    for (const char *p = text; p < end;) {
+        while (p < end && (*p == '\r' || *p == '\n' || *p == ' ' || *p == '\t')) p++;
+        const char *line = p;
+        while (p < end && *p && *p != '\r' && *p != '\n') p++;
+        size_t n = (size_t)(p - line);
+        if (n >= 4 && strncasecmp(line, "END:", 4) == 0) return false;
+        if (n >= 9 && strncasecmp(line, "VERSION:", 8) == 0) {
+            const char *v = line + 8;
+            while (v < p && (*v == ' ' || *v == '\t')) v++;
+            return v < p && *v >= '3' && *v <= '9';
+        }
+        if (p < end && !*p) break;
+    }
+    return false;
+}
+
 /* Reads the lines of one component up to its END line or the end. */
-void fill(vComponent *c, const char **pos, S32 *remaining, U32 options, ERRCODE *status)
+void fill(vComponent *c, const char **pos, S32 *remaining, U32 options, ERRCODE *status, bool keepFoldBlank)
 {
     for (;;) {
-        char *line = VLIB_getLineFromBuffer(pos, remaining);
+        char *line = VLIB_getUnfoldedLine(pos, VLIB_SOURCE_BUFFER, remaining, keepFoldBlank);
         if (!line) return;
         vProperty *p = nullptr;
         ERRCODE st = 0;
@@ -83,7 +105,7 @@ void fill(vComponent *c, const char **pos, S32 *remaining, U32 options, ERRCODE 
                 *status = VLIB_ERR_NESTED;
                 continue;
             }
-            fill(sub, pos, remaining, options, status);
+            fill(sub, pos, remaining, options, status, keepFoldBlank);
             VLIB_add_vComponent_subcomponent(c, sub);
             continue;
         }
@@ -133,7 +155,7 @@ ERRCODE VLIB_buildComponentFromBuffer(vComponent **component, const char *text, 
     }
     VLIB_destroy_vProperty(&first);
     if (c) {
-        fill(c, &pos, remaining, options, &status);
+        fill(c, &pos, remaining, options, &status, !declaresLaterVersion(pos, *remaining));
         rc = status;
     }
     *component = c;

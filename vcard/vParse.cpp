@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "morvane/charset.h"
 #include "vgen.h"
 #include "vlibint.h"
 #include "vparse.h"
@@ -26,21 +27,23 @@ bool isQuotedPrintableLine(const char *start, const char *end)
     return false;
 }
 
-/* The two cleaning passes of a raw logical line. */
-char *cleanLine(const char *raw, size_t n)
+/* A raw logical line unfolded: a quoted-printable soft line break ("=" and
+** the line end) goes with one blank after it (the form this program wrote);
+** another line end followed by a blank goes, and so does the blank unless
+** keepBlank (2.1's rule: the line end stood before white space of the value;
+** 3.0's rule: a blank was inserted). */
+char *cleanLine(const char *raw, size_t n, bool keepBlank)
 {
-    std::string a;
-    a.reserve(n);
-    for (size_t i = 0; i < n; i++) {
-        if (raw[i] == '=' && i + 1 < n && (raw[i + 1] == '\r' || raw[i + 1] == '\n')) continue;
-        a += raw[i];
-    }
+    const bool qp = isQuotedPrintableLine(raw, raw + n);
     std::string b;
-    b.reserve(a.size());
-    for (size_t i = 0; i < a.size(); i++) {
-        char c = a[i];
-        if (c == '\r' || c == '\n') {
-            if (i + 1 < a.size() && isBlank(a[i + 1])) i++;
+    b.reserve(n);
+    for (size_t i = 0; i < n; i++) {
+        char c = raw[i];
+        bool soft = qp && c == '=' && i + 1 < n && (raw[i + 1] == '\r' || raw[i + 1] == '\n');
+        if (soft || c == '\r' || c == '\n') {
+            if (soft) i++;
+            if (raw[i] == '\r' && i + 1 < n && raw[i + 1] == '\n') i++;
+            if (i + 1 < n && isBlank(raw[i + 1]) && (soft || !keepBlank)) i++;
             continue;
         }
         b += c;
@@ -81,6 +84,11 @@ std::string unquote(const char *s, size_t n)
 
 char *VLIB_getLineFromSource(const char **position, U32 sourceKind, S32 *remaining)
 {
+    return VLIB_getUnfoldedLine(position, sourceKind, remaining, false);
+}
+
+char *VLIB_getUnfoldedLine(const char **position, U32 sourceKind, S32 *remaining, bool keepFoldBlank)
+{
     if (sourceKind != VLIB_SOURCE_BUFFER || !position || !*position || !remaining) return nullptr;
     const char *start = *position;
     const char *p = start;
@@ -111,7 +119,7 @@ char *VLIB_getLineFromSource(const char **position, U32 sourceKind, S32 *remaini
     }
     *position = p;
     *remaining = left;
-    char *line = cleanLine(start, (size_t)(p - start));
+    char *line = cleanLine(start, (size_t)(p - start), keepFoldBlank);
     if (!line) vlib_nomem("VLIB_getLineFromSource");
     return line;
 }
@@ -159,7 +167,9 @@ ERRCODE VLIB_getValueList(vValue **values, ERRCODE *status, char *text, S32 *con
         bool sawQuote = false;
         while (*p) {
             char c = *p;
-            if (c == '"') {
+            if (c == '"' && !(scanMode & VLIB_SM_PROPERTY)) {
+                /* a property's value holds quotation marks as they are: only
+                ** a parameter's value is a quoted string */
                 inQuotes = !inQuotes;
                 sawQuote = true;
             } else if (c == '\\' && p[1]) {
@@ -246,7 +256,8 @@ ERRCODE VLIB_getParameterList(vParameter **parameters, ERRCODE *status, char *te
             vValue *vals = nullptr;
             S32 used = 0;
             ERRCODE st = 0;
-            VLIB_getValueList(&vals, &st, p, &used, VLIB_SM_TRIM, options);
+            /* a comma always separates a parameter's values (3.0's TYPE=work,voice) */
+            VLIB_getValueList(&vals, &st, p, &used, VLIB_SM_TRIM, options & ~VLIB_RO_NOCOMMA);
             p += used;
             if (st) *status = st;
             if (vals && !vals->next && !vals->data[0]) VLIB_destroy_vValue(&vals);
@@ -280,6 +291,7 @@ ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *li
         *status = VLIB_ERR_NULL_ARG;
         return *status;
     }
+    const bool utf8 = MV_ParamsNameUtf8(line) != MV_FALSE;
     std::string name;
     char *p = line;
     while (*p && *p != ':' && *p != ';') {
@@ -315,6 +327,9 @@ ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *li
         S32 used = 0;
         VLIB_getValueList(&vals, status, p, &used, mode, opts);
         prop->valueList = vals;
+        if (enc != VLIB_ENC_BASE64)
+            for (vValue *v = vals; v; v = v->next)
+                v->dataSize = (S32)MV_TextToLatin1(v->data, utf8 ? MV_TRUE : MV_FALSE) + 1;
     } else {
         *status = VLIB_ERR_NO_COLON;
     }

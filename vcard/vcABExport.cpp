@@ -181,6 +181,34 @@ struct Exporter {
         if (type) parm(p, VCARD_PARM_TYPE, type);
     }
 
+    /* A text value holding a line break is written quoted-printable (a raw
+    ** line break would end the property), and so is one too long for a
+    ** line; one holding bytes above 127 names its character set. */
+    void encodings()
+    {
+        for (vProperty *p = card->propertyList; p && !status; p = p->next) {
+            U32 enc = VLIB_getPropertyEncoding(p);
+            if (enc == VLIB_ENC_BASE64) continue;
+            bool breaks = false, high = false;
+            size_t length = strlen(p->name) + 1;
+            for (vParameter *q = p->parameterList; q; q = q->next)
+                length += strlen(q->name) + 2 + (q->valueList ? strlen(q->valueList->data) : 0);
+            for (vValue *v = p->valueList; v; v = v->next)
+                for (const char *c = v->data; c && *c; c++, length++) {
+                    breaks = breaks || *c == '\r' || *c == '\n';
+                    high = high || (unsigned char)*c > 127;
+                }
+            /* a line too long for one line is written quoted-printable too:
+            ** its soft line breaks read alike by every reader, where folding
+            ** plain text reads one way by 2.1's rule, another by 3.0's */
+            if ((breaks || length > 75) && enc != VLIB_ENC_QP) {
+                parm(p, VCARD_PARM_ENCODING, "QUOTED-PRINTABLE");
+                p->encoding = VLIB_ENC_NOT_LOOKED;
+            }
+            if (high) parm(p, VCARD_PARM_CHARSET, "ISO-8859-1");
+        }
+    }
+
     void rows()
     {
         const OVIAPI_AddressBookEntry &e = *entry;
@@ -244,6 +272,7 @@ ERRCODE GetVCardStreamFromABRecID(struct BaseAccess *session, VCARD_CONTEXT *con
         U32 added = 0;
         x.status = AddVCXPropsToVCard(entry, context, card, &added);
     }
+    if (!x.status) x.encodings();
     if (!x.status) {
         char *out = nullptr;
         x.status = VCARD_exportObjectToBuffer(context, card, &out);

@@ -143,6 +143,18 @@ struct Importer {
         return vStringToOVIAPI_Date(text, date) == 0;
     }
 
+    /* A birthday as 2.1 and 3.0 cards write it: 19980629, 1998-06-29, or
+    ** either with a time after 'T'. */
+    static bool readBirthday(const char *value, OVIAPI_Date *date)
+    {
+        char text[256];
+        size_t n = 0;
+        for (const char *s = value; *s && *s != 'T' && *s != 't' && n + 1 < sizeof text; s++)
+            if (*s != '-') text[n++] = *s;
+        text[n] = '\0';
+        return n == 8 && vStringToOVIAPI_Date(text, date) == 0;
+    }
+
     void phones()
     {
         OVIAPI_TelephoneNumbers &t = entry->PhoneNumbers;
@@ -171,6 +183,64 @@ struct Importer {
             if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_HOME, VCARD_PV_VOICE}, home))
                 PUT(t.Home2.Phone, home.v[0]);
         }
+        otherPhones();
+    }
+
+    /* The kind of phone a TEL line's TYPE values name. */
+    enum PhoneKind { kBusiness, kFax, kMobile, kPager, kHome };
+    static PhoneKind phoneKind(const U32 *codes, U32 n)
+    {
+        bool home = false, fax = false, cell = false, pager = false;
+        for (U32 i = 0; i < n; i++) {
+            home = home || codes[i] == VCARD_PV_HOME;
+            fax = fax || codes[i] == VCARD_PV_FAX;
+            cell = cell || codes[i] == VCARD_PV_CELL;
+            pager = pager || codes[i] == VCARD_PV_PAGER;
+        }
+        return fax ? kFax : cell ? kMobile : pager ? kPager : home ? kHome : kBusiness;
+    }
+
+    /* The numbers that the table above did not place (TEL;CELL, TEL;HOME,
+    ** TEL;WORK without VOICE, 3.0's TYPE= lists, a bare TEL), each in the
+    ** first free field of the kind its TYPE values name, in file order. */
+    void otherPhones()
+    {
+        OVIAPI_TelephoneNumbers &t = entry->PhoneNumbers;
+        char *const all[] = {t.Business.Phone, t.Business2.Phone, t.Fax.Phone, t.Fax2.Phone,
+                             t.Mobile.Phone, t.Mobile2.Phone, t.Pager.Phone, t.Home.Phone, t.Home2.Phone};
+        struct Slot { char *field; size_t size; int found; };
+        const Slot slots[][2] = {
+            {{t.Business.Phone, sizeof t.Business.Phone, 24}, {t.Business2.Phone, sizeof t.Business2.Phone, 25}},
+            {{t.Fax.Phone, sizeof t.Fax.Phone, 26}, {t.Fax2.Phone, sizeof t.Fax2.Phone, 27}},
+            {{t.Mobile.Phone, sizeof t.Mobile.Phone, 30}, {t.Mobile2.Phone, sizeof t.Mobile2.Phone, 31}},
+            {{t.Pager.Phone, sizeof t.Pager.Phone, 32}, {nullptr, 0, 32}},
+            {{t.Home.Phone, sizeof t.Home.Phone, 28}, {t.Home2.Phone, sizeof t.Home2.Phone, 29}},
+        };
+        vProperty *tels[kMaxValues];
+        U32 n = 0;
+        ERRCODE rc = VCARD_getProperty(context, card, VCARD_PROP_TEL, tels, kMaxValues, &n);
+        if (rc && rc != VCARD_ERR_CAPACITY) return;
+        for (U32 i = n; i-- > 0;) {                     /* the list holds the last line first */
+            const char *data = nullptr;
+            S32 size = 0;
+            if (VCARD_getSinglePropertyValue(context, tels[i], &data, &size) || !data || !data[0]) continue;
+            char number[256];
+            snprintf(number, sizeof number, "%s", data);
+            ZapSlashes(number);
+            bool placed = false;
+            for (char *f : all) placed = placed || strcmp(f, number) == 0;
+            if (placed) continue;                       /* the table took it */
+            U32 codes[8], k = 0;
+            VCARD_getParameterValueId(context, tels[i], VCARD_PARM_TYPE, codes, 8, &k);
+            const Slot *kind = slots[phoneKind(codes, k)];
+            if (found[kind[0].found] || found[kind[1].found]) continue;   /* our own numbers hold it */
+            for (U32 j = 0; j < 2; j++) {
+                const Slot &slot = kind[j];
+                if (!slot.field || slot.field[0]) continue;
+                StrCatMax(slot.field, (U16)(slot.size - 1), number);
+                break;
+            }
+        }
     }
 
     void standardRows()
@@ -178,7 +248,7 @@ struct Importer {
         OVIAPI_AddressBookEntry &e = *entry;
         names();
         Values bday;
-        if (lookup(VCARD_PROP_BDAY, bday)) readDate(bday.v[0], &e.PersonalInfo.BirthDay);
+        if (lookup(VCARD_PROP_BDAY, bday)) readBirthday(bday.v[0], &e.PersonalInfo.BirthDay);
         address(VCARD_PV_HOME, e.HomeAddress);
         address(VCARD_PV_WORK, e.BusinessAddress);
         phones();
@@ -257,6 +327,48 @@ struct Importer {
         return VCARD_ERR_NOT_FOUND;
     }
 
+    /* A 3.0 card's text with its escapes undone: backslash n a line break,
+    ** backslash and any other character that character. */
+    static std::string unescaped(const char *text)
+    {
+        std::string out;
+        for (const char *s = text; *s; s++) {
+            if (*s == '\\' && s[1]) {
+                s++;
+                out += *s == 'n' || *s == 'N' ? std::string("\r\n") : std::string(1, *s);
+            } else {
+                out += *s;
+            }
+        }
+        return out;
+    }
+
+    bool versionThree()
+    {
+        Values v;
+        ERRCODE rc = VCARD_getPropertyValueCopy(context, card, VCARD_PROP_VERSION, v.v, v.size, kMaxValues, &v.n);
+        return (!rc || rc == VCARD_ERR_CAPACITY) && v.n && strncmp(v.v[0], "3.", 2) == 0;
+    }
+
+    /* The first NOTE without our note type, as other programs write a
+    ** card's note; empty for none. */
+    std::string untypedNote()
+    {
+        vProperty *all[kMaxValues];
+        U32 n = 0;
+        ERRCODE rc = VCARD_getProperty(context, card, VCARD_PROP_NOTE, all, kMaxValues, &n);
+        if (rc && rc != VCARD_ERR_CAPACITY) return std::string();
+        for (U32 i = n; i-- > 0;) {
+            U32 k = 0;
+            if (VCARD_countParameter(context, all[i], VCX_PARM_TYPE, &k) == 0 && k) continue;
+            const char *data = nullptr;
+            S32 size = 0;
+            if (!VCARD_getSinglePropertyValue(context, all[i], &data, &size) && data && data[0])
+                return versionThree() ? unescaped(data) : std::string(data);
+        }
+        return std::string();
+    }
+
     void notes(const OVIAPI_xFHId &id)
     {
         bool stored = false, personal = false;
@@ -264,11 +376,14 @@ struct Importer {
         S32 sizes[kMaxValues];
         U32 n = 0;
         U32 general = VCX_PV_GENERAL;
+        std::string plain;
         ERRCODE rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,
                                                        VCARD_MATCH_EXACT, &general, 1, data, sizes,
                                                        kMaxValues, &n);
         if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0])
             stored = replace(VCARD_AB_STREAM_GENERAL, id, data[0], &entry->GeneralNotes) == 0;
+        else if (!(plain = untypedNote()).empty())
+            stored = replace(VCARD_AB_STREAM_GENERAL, id, plain.c_str(), &entry->GeneralNotes) == 0;
         U32 pers = VCX_PV_PERSONAL;
         n = 0;
         rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,

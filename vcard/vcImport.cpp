@@ -7,6 +7,27 @@
 
 #include "vcint.h"
 
+/* A parameter with a list of values (3.0's TYPE=work,voice) becomes one
+** parameter of that name for each value, the form the card layer reads. */
+static ERRCODE splitParameterLists(vComponent *card)
+{
+    for (vProperty *p = card ? card->propertyList : nullptr; p; p = p->next)
+        for (vParameter *q = p->parameterList; q; q = q->next)
+            while (q->valueList && q->valueList->next) {
+                vValue *rest = q->valueList->next;
+                q->valueList->next = nullptr;
+                vParameter *more = VLIB_new_vParameter(q->parameterType, q->name, rest, q->next);
+                if (!more) {
+                    q->valueList->next = rest;
+                    return VCARD_ERR_NO_MEMORY;
+                }
+                more->parentProperty = p;
+                q->next = more;
+                q = more;
+            }
+    return 0;
+}
+
 ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, const char *text,
                                      S32 remaining, const char **rest, S32 *remainingAfter)
 {
@@ -26,6 +47,7 @@ ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, 
     if (rest) *rest = after;
     if (remainingAfter) *remainingAfter = left < 0 ? 0 : left;
     ERRCODE status = read;
+    if (*card && splitParameterLists(*card) && !read) status = VCARD_ERR_NO_MEMORY;
     if (*card) {
         ERRCODE v = VCARD_verify(context, *card);
         if (!read) status = v;

@@ -52,6 +52,9 @@ ERRCODE VLIB_buildComponentFromBuffer(vComponent **component, const char *text, 
 /* The next logical line as a new string (caller frees), NULL at the end. */
 char *VLIB_getLineFromBuffer(const char **position, S32 *remaining);
 char *VLIB_getLineFromSource(const char **position, U32 sourceKind, S32 *remaining);
+/* The same, a line end before a blank unfolded by 2.1's rule (the blank
+** stays) when keepFoldBlank, by 3.0's (it goes) otherwise. */
+char *VLIB_getUnfoldedLine(const char **position, U32 sourceKind, S32 *remaining, bool keepFoldBlank);
 /* Parses one logical line (modified while scanned) into a new property;
 ** returns *status (1 when status is NULL). */
 ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *line, U32 options);

@@ -40,6 +40,7 @@ struct CheckCase {
 const CheckCase kCases[] = {
     { "DateUtcPasses", "DTSTART:19980101T100000Z", true, "" },
     { "DateLocalPasses", "DTSTART:20371130T235900", true, "" },
+    { "DateWithoutTimePasses", "DTSTART;VALUE=DATE:20261221", true, "" },
     { "DateYear1990", "DTSTART:19900101T100000Z", false, " 7: year is outside of system range (1991-2037)" },
     { "DateDay32", "DTSTART:19980132T100000Z", false, " 7: Date or Time value is not valid" },
     { "DateDecember2037", "DTSTART:20371201T000000Z", false, " 7: Date or Time value is not valid" },
@@ -274,6 +275,8 @@ const DateCase kDates[] = {
     { "NoDigits", "TZ", 0, false, VCAL_ERR_DATE_FORMAT, 0 },
     { "SevenDigits", "1998011T100000", 0, false, VCAL_ERR_DATE_FORMAT, 0 },
     { "NoT", "19980101 100000", 0, false, VCAL_ERR_DATE_FORMAT, 0 },
+    { "DateOnlyIsLocalMidnight", "19980101", 60, true, 0, 3682080 - 60 },
+    { "DateOnlyCutAtSeven", "1998010", 0, false, VCAL_ERR_DATE_FORMAT, 0 },
     { "Year1990", "19901231T235900Z", 0, false, VCAL_ERR_YEAR, 0 },
     { "Year2038", "20380101T000000Z", 0, false, VCAL_ERR_YEAR, 0 },
     { "Month13", "19981301T000000Z", 0, false, VCAL_ERR_MONTH, 0 },

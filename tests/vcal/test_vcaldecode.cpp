@@ -129,8 +129,14 @@ TEST(VcalDecode, QuotedPrintableTexts)
 {
     struct { const char *line; const char *text; } rows[] = {
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Line 1=0D=0ALine 2", "Line 1\nLine 2" },
-        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:=E9t=E9", "^t^" },
-        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=3Db=09c=7Fd", "a=b\tc^d" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:=E9t=E9 K=E4sekuchen", "\xE9t\xE9 K\xE4sekuchen" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen Fr=C3=BChst=C3=BCck", "J\xFCrgen Fr\xFChst\xFC" "ck" },
+        { "DESCRIPTION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=E2=82=AC 5", "? 5" },
+        { "DESCRIPTION;CHARSET=UTF-8:Caf\xC3\xA9", "Caf\xE9" },
+        { "DESCRIPTION:Caf\xC3\xA9 \xE6\x97\xA5", "Caf\xE9 ?" },
+        { "DESCRIPTION;CHARSET=ISO-8859-1:Caf\xE9", "Caf\xE9" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=3Db=09c=7Fd=01e", "a=b\tc\x7F" "d\x01" "e" },
+        { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:1+1=2 =ZZ", "1+1=2 =ZZ" },
         { "DESCRIPTION;encoding=quoted-printable:x=41=4a", "xAJ" },
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:end=", "end" },
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:end=4", "end4" },
@@ -141,6 +147,34 @@ TEST(VcalDecode, QuotedPrintableTexts)
         Record r({ row.line }, EV);
         ASSERT_EQ(r.rc, 0u) << row.line;
         EXPECT_STREQ(r.rec.Description, row.text) << row.line;
+    }
+}
+
+TEST(VcalDecode, DayEventsAsOtherProgramsWriteThem)
+{
+    const OVIAPI_TIME midnight = kJan1_1998 - 60;          /* local midnight at UTC+1 */
+    struct { const char *name; std::vector<std::string> lines; bool day; OVIAPI_TIME start, end; } rows[] = {
+        { "a date without a time, no end", { "DTSTART:19980101" }, true, midnight, midnight + 1440 },
+        { "dates with an end", { "DTSTART;VALUE=DATE:19980101", "DTEND;VALUE=DATE:19980103" }, true, midnight,
+          midnight + 2 * 1440 },
+        { "an end on the start's day", { "DTSTART:19980101", "DTEND:19980101" }, true, midnight, midnight + 1440 },
+        { "midnight to midnight, local", { "DTSTART:19980101T000000", "DTEND:19980102T000000" }, true, midnight,
+          midnight + 1440 },
+        { "midnight to midnight in UTC", { "DTSTART:19971231T230000Z", "DTEND:19980101T230000Z" }, true, midnight,
+          midnight + 1440 },
+        { "a class the file names stays", { "DTSTART:19980101T000000", "DTEND:19980102T000000", "CATEGORIES:APPOINTMENT" },
+          false, midnight, midnight + 1440 },
+        { "a holiday stays", { "DTSTART:19980101", "CATEGORIES:HOLIDAY" }, false, midnight, midnight + 1440 },
+        { "a meeting of hours", { "DTSTART:19980101T000000", "DTEND:19980101T120000" }, false, midnight,
+          midnight + 720 },
+    };
+    for (const auto &r : rows) {
+        Record rec(r.lines, EV, 60);
+        ASSERT_EQ(rec.rc, 0u) << r.name;
+        EXPECT_EQ(rec.rec.Dtstart, r.start) << r.name;
+        EXPECT_EQ(rec.rec.Dtend, r.end) << r.name;
+        EXPECT_TRUE(rec.rec.Pflag.vFlag_Dtend) << r.name;
+        EXPECT_EQ(rec.rec.Pflag.vFlag_Categories && rec.rec.Categories == 4, r.day) << r.name;
     }
 }
 
@@ -251,6 +285,29 @@ struct TzCase {
     S16 offset;
     const char *daylight;
 };
+
+TEST(VcalDecode, AnEntryInTheDaylightPeriodTakesItsOffset)
+{
+    Node cal({ "TZ:-05:00", "DAYLIGHT:TRUE;-04;20260308T020000;20261101T020000;EST;EDT",
+               "DAYLIGHT:TRUE;-04:00;20270314T020000;20271107T020000;EST;EDT" });
+    struct { const char *name; std::vector<std::string> lines; S16 offset; } rows[] = {
+        { "summer", { "DTSTART:20260701T090000", "DTEND:20260701T100000" }, -240 },
+        { "winter", { "DTSTART:20260115T090000" }, -300 },
+        { "the second year's summer", { "DTSTART:20270601T090000" }, -240 },
+        { "the first minute of daylight", { "DTSTART:20260308T020000" }, -240 },
+        { "the end of daylight is standard", { "DTSTART:20261101T020000" }, -300 },
+        { "a time in UTC", { "DTSTART:20260701T130000Z" }, -240 },
+        { "a to-do by its due time", { "DUE:20260801T170000" }, -240 },
+        { "no time", { "SUMMARY:x" }, -300 },
+    };
+    for (const auto &r : rows) {
+        Node entry(r.lines);
+        EXPECT_EQ(vCal_OffsetOfEntry(cal.ev.PropertyNodePtr, entry.ev.PropertyNodePtr, -300), r.offset) << r.name;
+    }
+    Node noDaylight({ "TZ:+01", "DAYLIGHT:FALSE" });
+    Node summer({ "DTSTART:20260701T090000" });
+    EXPECT_EQ(vCal_OffsetOfEntry(noDaylight.ev.PropertyNodePtr, summer.ev.PropertyNodePtr, 60), 60);
+}
 
 TEST(VcalDecode, CalendarOffsetAndDaylight)
 {

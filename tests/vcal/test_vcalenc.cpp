@@ -157,6 +157,7 @@ TEST(VcalEnc, PlainTextLosesLineBreaksAndFolds)
         {"CR LF and lone CR vanish", "a\r\nb\rc", "SUMMARY:abc"},
         {"trailing LF dropped", "ab\n", "SUMMARY:ab"},
         {"empty value", "", "SUMMARY:"},
+        {"bytes above 127 name their character set", "Caf\xe9", "SUMMARY;CHARSET=ISO-8859-1:Caf\xe9"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(plain(c.value), c.line) << c.name;
@@ -189,11 +190,12 @@ TEST(VcalEnc, QuotedPrintableDescription)
         {"break at the very end", "x\n", p + "x"},
         {"two breaks at the end: no soft break before the next line", "x\n\n", p + "x=0D=0A"},
         {"equals sign escaped", "a=41", p + "a=3D41"},
-        {"bytes above 127 escaped", "caf\xc3\xa9", p + "caf=C3=A9"},
         {"40 characters", std::string(40, 'd'), p + std::string(29, 'd') + "=\r\n" + std::string(11, 'd')},
     };
     for (const auto &c : cases)
         EXPECT_EQ(qp(c.value), c.line) << c.name;
+    /* bytes above 127 escaped, and their character set named */
+    EXPECT_EQ(qp("K\xe4se"), "DESCRIPTION;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:K=E4se");
     /* no soft break splits an escape */
     std::string eq = qp(std::string(28, 'd') + "==");
     EXPECT_EQ(eq, p + std::string(28, 'd') + "=3D=\r\n=3D");

@@ -118,6 +118,39 @@ TEST(VcalInText, DescriptionTexts)
     EXPECT_EQ(cut.substr(32763), "...");
 }
 
+TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphNorNameOnTheWayBack)
+{
+    /* a description as the first import made it, exported and read again with
+    ** the attendees and resources of the entry as it is now */
+    const std::string first = "Agenda\n"
+                              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\n"
+                              "\nThe following resources are required for this event:\nBeamer\n"
+                              "\nThis event is related to:\n42\n";
+    Rec again;
+    again.p.Summary = strdup("Plan");
+    again.p.Description = strdup(first.c_str());
+    again.p.Attendee = strdup("Ann Lee\nBo Dahl");
+    EXPECT_EQ(comment(again.p, true),
+              "Agenda\n"
+              "\nThe following resources are required for this event:\nBeamer\n"
+              "\nThis event is related to:\n42\n"
+              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\n");
+    /* and once more: the same text */
+    Rec third;
+    third.p.Summary = strdup("Plan");
+    third.p.Description = strdup(comment(again.p, true).c_str());
+    third.p.Attendee = strdup("Ann Lee\nBo Dahl");
+    EXPECT_EQ(comment(third.p, true), comment(again.p, true));
+    /* a file's other attendees join the paragraph's, each once */
+    free(third.p.Attendee);
+    third.p.Attendee = strdup("Cy Fox\nBo Dahl");
+    EXPECT_EQ(comment(third.p, true),
+              "Agenda\n"
+              "\nThe following resources are required for this event:\nBeamer\n"
+              "\nThis event is related to:\n42\n"
+              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\nCy Fox\n");
+}
+
 TEST(VcalBreak, FormattedLineBreaks)
 {
     const struct { const char *name; const char *in; const char *out; } cases[] = {

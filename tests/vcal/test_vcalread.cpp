@@ -215,6 +215,9 @@ const MessageCase kMessages[] = {
       VCAL_ERR_TEXT_ERRORS,
       "Error, line 5: start date and time is missing; can't create VEVENT\n"
       "Error, line 5: end date and time is missing; can't create VEVENT\n", "", 1 },
+    { "DayEventNeedsNoEnd", std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101\nSUMMARY:a\nEND:VEVENT\n" +
+          "BEGIN:VEVENT\nDTSTART;VALUE=DATE:19980102\nDTEND;VALUE=DATE:19980103\nEND:VEVENT\n" + kTail,
+      0, "", "", 2 },
     { "TodoNeedsNoTimes", std::string(kHead) + "BEGIN:VTODO\nSUMMARY:a\nEND:VTODO\n" + kTail, 0, "", "", 0 },
     { "NoVersion", std::string("BEGIN:VCALENDAR\n") + kEvent + kTail, 0, "",
       "Warning: \"VERSION\" property is missing\n", 1 },
@@ -224,8 +227,11 @@ const MessageCase kMessages[] = {
       VCAL_ERR_VERSION, "", "", -1 },
     { "EmptyVersion", std::string("BEGIN:VCALENDAR\nVERSION:\n") + kEvent + kTail,
       VCAL_ERR_VERSION, "", "", -1 },
+    /* the calendar's X- and DCREATED lines, as other programs write them, only warn */
     { "ComponentPropertyInCalendar", std::string(kHead) + "X-FOO:1\n" + kEvent + kEvent + kTail,
-      VCAL_ERR_TEXT_ERRORS, "Error, line 4: VEVENT or VTODO properties inside VCALENDAR properties\n", "", 1 },
+      0, "", "Warning, line 4: VEVENT or VTODO properties inside VCALENDAR properties\n", 2 },
+    { "CreatedInCalendar", std::string(kHead) + "DCREATED:19980101T100000Z\n" + kEvent + kTail,
+      0, "", "Warning, line 4: VEVENT or VTODO properties inside VCALENDAR properties\n", 1 },
     { "CalendarPropertyInEvent", std::string(kHead) +
           "BEGIN:VEVENT\nTZ:-05\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
       VCAL_ERR_TEXT_ERRORS, "Error, line 7: VCALENDAR properties inside VEVENT properties\n", "", 0 },
@@ -260,8 +266,9 @@ const MessageCase kMessages[] = {
           "BEGIN:VEVENT\nDTSTART:19980101T100000Z x\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail, 0, "", "", 1 },
     { "CalendarNoteShown", std::string(kHead) + "DAYLIGHT:FALSE;x\n" + kEvent + kTail,
       0, "", "Warning, line 3: illegal character at position 14\n", 1 },
-    { "CalendarErrorDropsNextEvent", std::string(kHead) + "TZ:5\n" + kEvent + kEvent + kTail,
-      VCAL_ERR_TEXT_ERRORS, "Error, line 3: TimeZone is not valid\n", "", 1 },
+    /* an error of the calendar's own lines leaves out no event */
+    { "CalendarErrorKeepsTheEvents", std::string(kHead) + "TZ:5\n" + kEvent + kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 3: TimeZone is not valid\n", "", 2 },
     { "BeginWithoutColon", std::string("BEGIN VCALENDAR\nVERSION:1.0\n") + kEvent + kTail,
       0, "", "Warning, line 1: missing or misplaced ':'\n", 1 },
     { "BeginVeventMisspelt", std::string(kHead) +

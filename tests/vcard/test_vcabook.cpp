@@ -5,12 +5,15 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "fakebook.h"
+#include "support/vobject_reader.h"
 #include "vcabook.h"
 
 namespace {
@@ -188,6 +191,67 @@ TEST_F(VCardAddressBook, ExportImportExportRoundTrip)
     EXPECT_EQ(0u, e.MailType);            /* the e-mail came from its extension */
     std::string second = exportEntry(e);
     EXPECT_EQ(fixRev(first), fixRev(second));
+}
+
+/* An entry with accents, a street of two lines, a company holding quotation
+** marks and a ';', and a long accented note. */
+OVIAPI_AddressBookEntry awkward()
+{
+    OVIAPI_AddressBookEntry e;
+    memset(&e, 0, sizeof e);
+    strcpy(e.LastName, "M\xfcller");
+    strcpy(e.FirstName, "J\xfcrgen");
+    strcpy(e.BusinessAddress.Address, "Hof 2\nGartenhaus");
+    strcpy(e.BusinessAddress.City, "K\xf6ln");
+    strcpy(e.BusinessAddress.Zip, "50667");
+    strcpy(e.BusinessAddress.Country, "Deutschland");
+    strcpy(e.BusinessInfo.Company, "5\" & \"Best\" Tools; GmbH");
+    strcpy(e.BusinessInfo.Department, "Verkauf");
+    strcpy(e.PhoneNumbers.Business.Phone, "0221 1");
+    return e;
+}
+
+TEST_F(VCardAddressBook, AwkwardTextsComeBackAsTheyWent)
+{
+    OVIAPI_AddressBookEntry in = awkward();
+    std::string text = exportEntry(in);
+    /* a line break is never raw inside a value; soft breaks are "=" CR LF */
+    EXPECT_NE(std::string::npos, text.find("ADR;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE;WORK:;;Hof 2=0AGartenha=\r\nus;K=F6ln;;50667;Deutschland\r\n")) << text;
+    EXPECT_EQ(std::string::npos, text.find("=\r\n ")) << text;
+    EXPECT_NE(std::string::npos, text.find("\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=FCrgen\r\n")) << text;
+    Result r = importText(text);
+    ASSERT_EQ(0u, r.rc);
+    ASSERT_EQ(1u, r.entries.size());
+    const OVIAPI_AddressBookEntry &e = r.entries[0];
+    EXPECT_STREQ("M\xfcller", e.LastName);
+    EXPECT_STREQ("J\xfcrgen", e.FirstName);
+    EXPECT_STREQ("Hof 2\nGartenhaus", e.BusinessAddress.Address);
+    EXPECT_STREQ("K\xf6ln", e.BusinessAddress.City);
+    EXPECT_STREQ("50667", e.BusinessAddress.Zip);
+    EXPECT_STREQ("Deutschland", e.BusinessAddress.Country);
+    EXPECT_STREQ("5\" & \"Best\" Tools; GmbH", e.BusinessInfo.Company);
+    EXPECT_STREQ("Verkauf", e.BusinessInfo.Department);
+    EXPECT_STREQ("0221 1", e.PhoneNumbers.Business.Phone);
+    EXPECT_EQ(fixRev(text), fixRev(exportEntry(e)));
+}
+
+TEST_F(VCardAddressBook, AnOutsideReaderReadsTheAwkwardTexts)
+{
+    const std::string file = ::testing::TempDir() + "awkward.vcf";
+    std::ofstream(file, std::ios::binary) << exportEntry(awkward());
+    std::vector<std::string> lines;
+    std::string output;
+    vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    SKIP_WITHOUT_VOBJECT(read);
+    ASSERT_EQ(vobjecttest::kRead, read) << output;
+    auto has = [&](const std::string &line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("VCARD.ADR|;;Hof 2\\nGartenhaus;K\xf6ln;;50667;Deutschland")) << output;
+    EXPECT_TRUE(has("VCARD.N|M\xfcller;J\xfcrgen;;;")) << output;
+    EXPECT_TRUE(has("VCARD.FN|J\xfcrgen M\xfcller")) << output;
+    EXPECT_TRUE(has("VCARD.ORG|5\" & \"Best\" Tools; GmbH;Verkauf")) << output;
+    EXPECT_TRUE(has("VCARD.TEL|0221 1")) << output;
 }
 
 TEST_F(VCardAddressBook, ExportNames)
@@ -368,11 +432,58 @@ TEST_F(VCardAddressBook, ImportTelephonesAndMail)
     EXPECT_STREQ("c", e.EMAddress1);
 }
 
+TEST_F(VCardAddressBook, PhonesOfOtherProgramsGoToTheKindTheirParametersName)
+{
+    /* a phone's 2.1 card */
+    OVIAPI_AddressBookEntry e = importOne("VERSION:2.1\nN:Meier;Anna\nTEL;CELL:+49 170 1\nTEL;HOME:+49 30 2\n"
+                                          "TEL;WORK:+49 30 3\nTEL;FAX:+49 30 4\nTEL;PREF;CELL;VOICE:+49 171 5\n"
+                                          "TEL:+49 30 6\n");
+    const auto &t = e.PhoneNumbers;
+    EXPECT_STREQ("+49 170 1", t.Mobile.Phone);
+    EXPECT_STREQ("+49 171 5", t.Mobile2.Phone);
+    EXPECT_STREQ("+49 30 2", t.Home.Phone);
+    EXPECT_STREQ("+49 30 3", t.Business.Phone);
+    EXPECT_STREQ("+49 30 6", t.Business2.Phone);
+    EXPECT_STREQ("+49 30 4", t.Fax.Phone);
+    /* an address-book service's 3.0 card: TYPE= lists, in either case */
+    e = importOne("VERSION:3.0\nN:Meier;Anna\nTEL;TYPE=cell,voice:111\nTEL;TYPE=HOME;TYPE=VOICE:222\n"
+                  "TEL;TYPE=work:333\nTEL;TYPE=WORK,FAX:444\nTEL;TYPE=pager:555\n");
+    EXPECT_STREQ("111", e.PhoneNumbers.Mobile.Phone);
+    EXPECT_STREQ("222", e.PhoneNumbers.Home2.Phone);       /* the table's HOME;VOICE */
+    EXPECT_STREQ("333", e.PhoneNumbers.Business.Phone);
+    EXPECT_STREQ("444", e.PhoneNumbers.Fax.Phone);
+    EXPECT_STREQ("555", e.PhoneNumbers.Pager.Phone);
+    /* exact matches first, as before; a number is placed once; a full kind takes no more */
+    e = importOne("TEL;VOICE;WORK:1\nTEL;WORK:2\nTEL;WORK:3\nTEL;CELL:1\n");
+    EXPECT_STREQ("1", e.PhoneNumbers.Business.Phone);
+    EXPECT_STREQ("2", e.PhoneNumbers.Business2.Phone);
+    EXPECT_STREQ("", e.PhoneNumbers.Mobile.Phone);
+}
+
+TEST_F(VCardAddressBook, ThreePointZeroNoteAndBirthday)
+{
+    OVIAPI_AddressBookEntry e = importOne("VERSION:3.0\nN:Meier;Anna\nBDAY:1975-04-23\nNOTE:Met at the fair\\, 2026\n");
+    EXPECT_EQ(23, e.PersonalInfo.BirthDay.Day);
+    EXPECT_EQ(3, e.PersonalInfo.BirthDay.Month);
+    EXPECT_EQ(1975, e.PersonalInfo.BirthDay.Year);
+    ASSERT_NE(0u, e.GeneralNotes);
+    EXPECT_EQ("Met at the fair, 2026", book.streams.at(e.GeneralNotes));
+    e = importOne("VERSION:3.0\nN:M;A\nNOTE:Floor 2\\nRoom 5\\; ring\n");
+    EXPECT_EQ("Floor 2\r\nRoom 5; ring", book.streams.at(e.GeneralNotes));
+    e = importOne("VERSION:3.0\nN:M;A\nBDAY:1975-04-23T00:00:00Z\nNOTE;CHARSET=UTF-8:Caf\xc3\xa9\n");
+    EXPECT_EQ(1975, e.PersonalInfo.BirthDay.Year);
+    EXPECT_EQ("Caf\xe9", book.streams.at(e.GeneralNotes));
+    /* our own typed note still goes where its type says */
+    e = importOne("N:M;A\nNOTE;X-VRX-TYPE=Personal:p\nNOTE:g\n");
+    EXPECT_EQ("p", book.streams.at(e.PersonalInfo.Notes));
+    EXPECT_EQ("g", book.streams.at(e.GeneralNotes));
+    e = importOne("N:M;A\nBDAY:--0423\n");                 /* no year: left out */
+    EXPECT_EQ(0, e.PersonalInfo.BirthDay.Year);
+}
+
 TEST_F(VCardAddressBook, ImportDatesAddressesAndTexts)
 {
-    OVIAPI_AddressBookEntry e = importOne("FN:A\nBDAY:1998-06-29\n");
-    EXPECT_EQ(0, e.PersonalInfo.BirthDay.Year);
-    e = importOne("BDAY:19980629\nREV:19910102\n");
+    OVIAPI_AddressBookEntry e = importOne("BDAY:19980629\nREV:19910102\n");
     EXPECT_EQ(29, e.PersonalInfo.BirthDay.Day);
     EXPECT_EQ(5, e.PersonalInfo.BirthDay.Month);
     EXPECT_EQ(1998, e.PersonalInfo.BirthDay.Year);
@@ -402,7 +513,8 @@ TEST_F(VCardAddressBook, ImportNotes)
 {
     OVIAPI_AddressBookEntry e = importOne("FN:A\nNOTE:plain\n"
                                           "NOTE;X-VRX-TYPE=Personal;ENCODING=QUOTED-PRINTABLE:p=3D1\n");
-    EXPECT_EQ(0u, e.GeneralNotes);
+    ASSERT_NE(0u, e.GeneralNotes);                         /* an untyped note is the general one */
+    EXPECT_EQ("plain", book.streams.at(e.GeneralNotes));
     ASSERT_NE(0u, e.PersonalInfo.Notes);
     EXPECT_EQ("p=1", book.streams.at(e.PersonalInfo.Notes));
     e = importOne("FN:A\nNOTE;X-VRX-TYPE=General:g\n");

@@ -117,9 +117,13 @@ INSTANTIATE_TEST_SUITE_P(Table, VersitQuotedPrintable, ::testing::Values(
     QpCase{"TrailingSpaceKept", "end ", 0, "end "},
     QpCase{"TildeAndControls", "~\t\r\n", 0, "=7E=09=0D=0A"},
     QpCase{"HighByte", "caf\xe9", 0, "caf=E9"},
-    /* The column reaches 72 after the escape: the soft break follows it. */
-    QpCase{"BreakAfterEscape", "x\xe9y", 70, "x=E9=\r\n y"},
-    QpCase{"BreakAtColumn72", "ab", 70, "ab=\r\n "}),
+    /* The column reaches 72 after the escape: the soft break "=" CR LF follows it. */
+    QpCase{"BreakAfterEscape", "x\xe9y", 70, "x=E9=\r\ny"},
+    QpCase{"NoBreakAtTheEnd", "ab", 70, "ab"},
+    QpCase{"BreakAtColumn72", "abc", 70, "ab=\r\nc"},
+    /* a blank that would begin or end a continued line is escaped */
+    QpCase{"BlankAfterABreak", "ab c", 70, "ab=\r\n=20c"},
+    QpCase{"BlankBeforeABreak", "a b", 70, "a=20=\r\nb"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(VersitQuotedPrintableDecode, UpperCaseHexOnly)
@@ -224,16 +228,18 @@ TEST(VersitWriter, QuotedPrintableAndBase64Values)
     VLIB_destroy_vProperty(&b64);
 }
 
-TEST(VersitWriter, QuotedValueRoundTrip)
+TEST(VersitWriter, QuotationMarksOfAValueRoundTrip)
 {
-    char line[] = "NOTE:\"a\\,b\"";
+    /* a value's quotation marks are characters: its escapes stay for the
+    ** card layer, which splits the fields */
+    char line[] = "ORG:5\" \\; \"Best\" Tools\\;Co;Sales";
     vProperty *p = nullptr;
     ERRCODE status = 0;
     ASSERT_EQ(0u, VLIB_getPropertyFromLine(&p, &status, line, 8));
     ASSERT_TRUE(p && p->valueList);
-    EXPECT_STREQ("a,b", p->valueList->data);
-    EXPECT_EQ(0x507u, p->valueList->encoding);
-    EXPECT_EQ("NOTE:\"a\\,b\"\r\n", sprintProperty(p));
+    EXPECT_STREQ("5\" \\; \"Best\" Tools\\;Co;Sales", p->valueList->data);
+    EXPECT_EQ(0u, p->valueList->encoding);
+    EXPECT_EQ("ORG:5\" \\; \"Best\" Tools\\;Co;Sales\r\n", sprintProperty(p));
     VLIB_destroy_vProperty(&p);
 }
 

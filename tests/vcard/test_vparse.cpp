@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 #include <ostream>
 #include <string>
@@ -56,9 +57,10 @@ TEST(VersitReaderLines, FoldingAndBreaks)
     EXPECT_EQ((std::vector<std::string>{"A:1", "B:2", "C:3"}), lines("A:1\nB:2\rC:3"));
     /* Empty lines are absorbed into the line before them. */
     EXPECT_EQ((std::vector<std::string>{"A:1", "B:2"}), lines("A:1\r\n\r\n\r\nB:2\r\n"));
-    /* Soft line break of quoted-printable. */
-    EXPECT_EQ((std::vector<std::string>{"N:ab"}), lines("N:a=\r\n b\r\n"));
-    EXPECT_EQ((std::vector<std::string>{"N:a", "b"}), lines("N:a=\r\nb\r\n"));
+    /* A value's "=" before a line end is a soft line break only in a
+    ** quoted-printable line. */
+    EXPECT_EQ((std::vector<std::string>{"N:a=b"}), lines("N:a=\r\n b\r\n"));
+    EXPECT_EQ((std::vector<std::string>{"N:a=", "b"}), lines("N:a=\r\nb\r\n"));
     EXPECT_TRUE(lines("  \r\n").empty());
 }
 
@@ -82,10 +84,43 @@ TEST(VersitReaderLines, SoftBreaksOfQuotedPrintableValuesJoinTheNextLine)
         {"a soft break then a fold", "NOTE;QUOTED-PRINTABLE:a=\r\n b\r\n", {"NOTE;QUOTED-PRINTABLE:ab"}},
         {"a soft break at the very end", "NOTE;QUOTED-PRINTABLE:a=\r\n", {"NOTE;QUOTED-PRINTABLE:a"}},
         {"the encoding named in the value only", "NOTE:QUOTED-PRINTABLE=\r\nb\r\n",
-         {"NOTE:QUOTED-PRINTABLE", "b"}},
-        {"another encoding", "PHOTO;ENCODING=BASE64:AB==\r\nN:c\r\n", {"PHOTO;ENCODING=BASE64:AB=", "N:c"}},
+         {"NOTE:QUOTED-PRINTABLE=", "b"}},
+        /* base64's padding is no soft break */
+        {"another encoding", "PHOTO;ENCODING=BASE64:AB==\r\nN:c\r\n", {"PHOTO;ENCODING=BASE64:AB==", "N:c"}},
     };
     for (const auto &row : rows) EXPECT_EQ(row.want, lines(row.text)) << row.name;
+}
+
+/* A 2.1 card's fold stands before white space of the value, which stays; a
+** 3.0 card's inserted a blank, which goes. A soft line break takes one blank
+** with it either way (the form this program wrote). */
+TEST(VersitReaderLines, UnfoldingByTheCardsVersion)
+{
+    struct {
+        const char *name, *text, *note;
+    } rows[] = {
+        {"2.1, declared", "BEGIN:VCARD\r\nVERSION:2.1\r\nNOTE:Long text\r\n that goes on\r\nEND:VCARD\r\n",
+         "Long text that goes on"},
+        {"2.1, the version last", "BEGIN:VCARD\r\nNOTE:Long text\r\n that goes on\r\nVERSION:2.1\r\nEND:VCARD\r\n",
+         "Long text that goes on"},
+        {"no version", "BEGIN:VCARD\r\nNOTE:Long text\r\n\tthat goes on\r\nEND:VCARD\r\n", "Long text\tthat goes on"},
+        {"3.0", "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:Long text t\r\n hat goes on\r\nEND:VCARD\r\n",
+         "Long text that goes on"},
+        {"soft break of 2.1", "BEGIN:VCARD\r\nVERSION:2.1\r\nNOTE;ENCODING=QUOTED-PRINTABLE:Long=20text=\r\n that=\r\ngoes on\r\nEND:VCARD\r\n",
+         "Long textthatgoes on"},
+    };
+    for (const auto &r : rows) {
+        vComponent *card = nullptr;
+        S32 left = (S32)strlen(r.text);
+        const char *rest = nullptr;
+        VLIB_buildComponentFromBuffer(&card, r.text, 8, &left, &rest);
+        ASSERT_TRUE(card) << r.name;
+        std::string note = "<none>";
+        for (vProperty *p = card->propertyList; p; p = p->next)
+            if (strcasecmp(p->name, "NOTE") == 0 && p->valueList) note = p->valueList->data;
+        EXPECT_EQ(note, r.note) << r.name;
+        VLIB_destroy_vComponent(&card);
+    }
 }
 
 TEST(VersitReaderLines, RemainingLimitsTheRead)
@@ -147,6 +182,26 @@ TEST(VersitReaderProperty, QuotedPrintableDecoded)
     EXPECT_EQ("caf=E9", Parsed("NOTE;ENCODING=QUOTED-PRINTABLE:caf=E9", 1).values()[0]);
 }
 
+TEST(VersitReaderProperty, Utf8TextComesInAsLatin1)
+{
+    struct { const char *line, *value; } rows[] = {
+        { "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen", "M\xfcller;J\xfcrgen" },
+        { "NOTE;ENCODING=QUOTED-PRINTABLE:Fr=C3=BChst=C3=BCck", "Fr\xfchst\xfc" "ck" },
+        { "NOTE;CHARSET=UTF-8:Caf\xc3\xa9 \xe2\x82\xac", "Caf\xe9 ?" },
+        { "NOTE:Caf\xc3\xa9", "Caf\xe9" },
+        { "NOTE;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:K=E4se", "K\xe4se" },
+    };
+    for (const auto &r : rows) {
+        Parsed p(r.line, VLIB_RO_NOCOMMA);
+        ASSERT_EQ(1u, p.values().size()) << r.line;
+        EXPECT_EQ(r.value, p.values()[0]) << r.line;
+        EXPECT_EQ((S32)strlen(r.value) + 1, p.p->valueList->dataSize) << r.line;
+    }
+    /* a picture's bytes stay as they are */
+    Parsed photo("PHOTO;ENCODING=BASE64:w6k=");
+    EXPECT_EQ("\xc3\xa9", photo.values()[0]);
+}
+
 TEST(VersitReaderProperty, Base64DecodedWithItsSize)
 {
     Parsed p("PHOTO;ENCODING=b:AAEC");
@@ -160,12 +215,14 @@ TEST(VersitReaderProperty, Base64DecodedWithItsSize)
     EXPECT_EQ("Man", q.values()[0]);
 }
 
-TEST(VersitReaderProperty, QuotedValuesUnescapedFromTheFirstQuote)
+TEST(VersitReaderProperty, QuotesOfAPropertyValueAreCharactersOfAParameterValueQuoting)
 {
-    Parsed p("NOTE:a\\;b,\"c\\,d\\ne\",f\\,g", 0);
-    EXPECT_EQ((std::vector<std::string>{"a\\;b", "c,d\r\ne", "f,g"}), p.values());
-    EXPECT_EQ(0u, p.p->valueList->encoding);
-    EXPECT_EQ(0x507u, p.p->valueList->next->encoding);
+    Parsed p("NOTE:a\\;b,\"c\\,d\",f\\,g", 0);
+    EXPECT_EQ((std::vector<std::string>{"a\\;b", "\"c\\,d\"", "f\\,g"}), p.values());
+    EXPECT_EQ(0u, p.p->valueList->next->encoding);
+    Parsed q("X-A;X-P=\"x;y\":v", 0);
+    EXPECT_EQ((std::vector<std::string>{"X-P=x;y"}), q.parameters());
+    EXPECT_EQ((std::vector<std::string>{"v"}), q.values());
 }
 
 struct LineError {

@@ -1,8 +1,9 @@
 /* The chooser, the export dialog and its calendar page under Xvfb against
 ** the demo node, driven as a person would: the rows of the chooser and the
 ** kind it remembers, Cancel writing nothing, a double click for OK; the
-** calendar page of a first export, the kinds that write events only, and a
-** whole export through the dialogs whose file libical reads. */
+** calendar page of a first export, the kinds that write events only, a
+** whole export through the dialogs whose file libical reads, and the
+** period's dates typed, at first and when the dialog is shown again. */
 #include <gtest/gtest.h>
 
 #include "CExport.h"
@@ -12,6 +13,7 @@
 #include "exchange/export/ical_reader.h"
 
 #include <Xm/Text.h>
+#include <Xm/TextF.h>
 #include <Xm/ToggleB.h>
 
 #include "CDateControl.h"
@@ -192,6 +194,68 @@ TEST_F(ExportGui, FirstExportPageThenAWholeExportReadByLibical)
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_GE(read.events.size(), 10u);
   EXPECT_EQ(read.todos, 3);
+}
+
+std::string TextOf(Widget text)
+{
+  char *value = XmTextFieldGetString(text);
+  std::string out = value ? value : "";
+  XtFree(value);
+  return out;
+}
+
+/* Clicks the date field's character at pos and types the keys; the text after. */
+std::string TypeIntoDate(Widget text, const char *keys, int pos = 0)
+{
+  Position x = 0, y = 0;
+  XmTextFieldPosToXY(text, pos, &x, &y);
+  ClickAt(text, x + 2, y - 2, 600);
+  Flush();
+  Type(keys);
+  Flush();
+  return TextOf(text);
+}
+
+TEST_F(ExportGui, ThePeriodsDatesTakeTypingAtFirstAndWhenTheDialogIsShownAgain)
+{
+  prompts.files = {dir.File("week1.vcs"), dir.File("week2.vcs")};
+  for (int round = 0; round < 2; round++) {
+    bool dialog = false;
+    std::string fromBefore, fromAfter, toBefore, toAfter;
+    WhenShown(AppShell(), "Export", [&](Widget shell) {
+      WhenShown(AppShell(), "CExport", [&](Widget export_) {
+        if (round == 0) Click(Child(export_, "*btn_DateRange"));
+        Flush();
+        Widget from = Child(export_, "*fromDateCtrl*edit_date"), to = Child(export_, "*toDateCtrl*edit_date");
+        fromBefore = TextOf(from);
+        toBefore = TextOf(to);
+        // the first field of each date (the month, by the demo's preferences)
+        // the To date first; into the first field, then the year
+        toAfter = TypeIntoDate(to, round == 0 ? "10" : "09");
+        toAfter = TypeIntoDate(to, "2027", 7);
+        fromAfter = TypeIntoDate(from, round == 0 ? "01" : "02");
+        if (round == 1) ShotOf(export_, "export_dialog_typed_dates");
+        Click(Child(export_, "*btn_ok"));
+        Flush();
+        // a period that takes nothing keeps the dialog: it goes with Cancel
+        if (!prompts.alerts.empty()) Click(Child(export_, "*btn_cancel"));
+      }, &dialog);
+      Click(Child(shell, "*btn_Ok"));
+    });
+    CExport::sOnBuilt = [](CExport *d) { sBuilt = d; };
+    prompts.alerts.clear();
+    EXPECT_EQ(CExport::Display(AppShell(), nullptr), 1) << round;
+    CExport::sOnBuilt = nullptr;
+    ASSERT_TRUE(dialog) << round;
+    EXPECT_EQ(toAfter.substr(0, 2), round == 0 ? "10" : "09") << round << ": " << toBefore << " -> " << toAfter;
+    EXPECT_EQ(toAfter.substr(6), "2027") << round << ": " << toBefore << " -> " << toAfter;
+    EXPECT_EQ(fromAfter.substr(0, 2), round == 0 ? "01" : "02") << round << ": " << fromBefore << " -> " << fromAfter;
+    EXPECT_TRUE(prompts.alerts.empty()) << prompts.alerts[0];
+    // the period's entries written: libical reads more than one
+    const icaltest::ReadCalendar read = icaltest::ReadVcs(FileText(dir.File(round == 0 ? "week1.vcs" : "week2.vcs")));
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_GE(read.events.size(), 2u) << round;
+  }
 }
 
 TEST_F(ExportGui, KindsThatWriteEventsOnlyForceEventsOnAndTasksOff)

@@ -182,6 +182,32 @@ TEST_F(DelimitedTest, DataRowsOfTimedAndUntimedEntries)
   }
 }
 
+TEST_F(DelimitedTest, ATabOrALineBreakInATitleLeavesTheTabRecordWhole)
+{
+  OVIAPI_Event ev = {};
+  OVIAPI_EventInstance in = {};
+  ev.xOwner = kAlice;
+  ev.ClassId = 4;
+  in.StartTime = NineOClock();
+  struct { const char *title, *written; } rows[] = {
+      {"Plan\tand do", "Plan and do"},
+      {"Line one\nline two", "Line one line two"},
+      {"Line one\r\nline two\rthree", "Line one line two three"},
+  };
+  VRX_ExportDelTab tab(*node.db);
+  for (const auto &r : rows) {
+    strcpy(in.Title, r.title);
+    VRX_String row;
+    tab.BuildEventRow(kDemo, ev, in, row);
+    const std::string text = S(row);
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << r.title;
+    size_t tabs = 0;
+    for (char c : text) tabs += c == '\t';
+    EXPECT_EQ(tabs, 11u) << text;
+    EXPECT_NE(text.find(std::string("\t") + r.written + "\t"), std::string::npos) << text;
+  }
+}
+
 /* The rows Python's csv module reads from the file, fields joined by 0x1f. */
 std::vector<std::vector<std::string>> PythonRows(const std::string &file, const char *dialect)
 {

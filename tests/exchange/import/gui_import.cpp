@@ -3,7 +3,8 @@
 ** dialog's calendar page as a first import shows it, OK, and the review:
 ** Add, Reject, the entry's details and the last Add; the entries added are
 ** then in the demo agenda, the rejected one is not. Cancel of the review
-** makes nothing. */
+** makes nothing. The warning of entries left out is an alert the user
+** closes. */
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -166,6 +167,29 @@ TEST_F(ImportGui, AFileImportedThroughTheDialogAndItsReview)
   // the page's settings were saved
   node.db->GetProfile()->mSection = "IMPORTCALOPTIONS";
   EXPECT_EQ(node.db->GetProfile()->GetBOOL("ImportCalEvents", MV_FALSE), MV_TRUE);
+}
+
+TEST_F(ImportGui, EntriesLeftOutAreToldInAWarningTheUserCloses)
+{
+  // the program's own prompts, as the running program has them
+  VRX_ImportPrompts::Set(nullptr);
+  std::string message;
+  bool shown = false;
+  WhenShown(AppShell(), "*CAlert", [&](Widget alert) {
+    if (Widget text = Child(alert, "*data_message")) {
+      char *t = XmTextGetString(text);
+      message = t ? t : "";
+      XtFree(t);
+    }
+    ShotOf(alert, "import_left_out_warning");
+    Click(Child(alert, "*btn1"));
+  }, &shown);
+  VRX_ImportPrompts::Get().Warn(VRX_String("1 entry of the file was not imported:\n"
+                                           "Error, line 14: end date and time is missing; can't create VEVENT\n"));
+  VRX_ImportPrompts::Set(&prompts);
+  ASSERT_TRUE(shown);
+  EXPECT_NE(message.find("1 entry of the file was not imported"), std::string::npos) << message;
+  EXPECT_NE(message.find("line 14"), std::string::npos) << message;
 }
 
 TEST_F(ImportGui, CancelOfTheReviewMakesNothingAndClosesTheDialog)

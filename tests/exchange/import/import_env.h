@@ -26,7 +26,7 @@ using exporttest::FileText;
 /* The answers of the file dialogs, in turn; what was shown. */
 struct Prompts : VRX_ImportPrompts {
   std::deque<std::string> files;   // "" chooses an empty path; none left cancels
-  std::vector<std::string> starts, errors;
+  std::vector<std::string> starts, errors, warnings;
   Prompts() { VRX_ImportPrompts::Set(this); }
   ~Prompts() override { VRX_ImportPrompts::Set(nullptr); }
   bool ChooseFile(const VRX_String &initial, VRX_String &chosen) override
@@ -38,6 +38,7 @@ struct Prompts : VRX_ImportPrompts {
     return true;
   }
   void Error(const VRX_String &message) override { errors.push_back(message.GetText()); }
+  void Warn(const VRX_String &message) override { warnings.push_back(message.GetText()); }
 };
 
 /* Lines joined with CR LF, the last one ended too. */
@@ -66,6 +67,7 @@ struct Occurrence {
   std::string title;
   U32 start, duration;
   U32 reminder;   // lead time in minutes; 0 without a reminder
+  U16 classId = 0;   // 0 meeting, 1 and 2 holiday, 3 daily note, 4 day event
   bool operator<(const Occurrence &o) const { return start != o.start ? start < o.start : title < o.title; }
 };
 
@@ -87,6 +89,7 @@ inline std::vector<Occurrence> Seen(DemoNode &node, const OVIAPI_xItemId &who, c
     const std::string title = in.Title[0] ? in.Title : ev.EventTitle;
     if (title.rfind(prefix, 0) != 0) continue;
     out.push_back({title, in.StartTime, in.Duration, at.Reminder.ReminderType ? at.Reminder.ReminderLen : 0});
+    out.back().classId = ev.ClassId;
   }
   std::sort(out.begin(), out.end());
   return out;

@@ -136,6 +136,24 @@ struct ABPageTest : ::testing::Test {
   }
 };
 
+TEST_F(ABPageTest, AHeaderLineMapsEachColumnToTheFieldItNames)
+{
+  // a spreadsheet's and a mail program's header lines, marked UTF-8
+  Page page(s.db);
+  page.SetInput(File("\xEF\xBB\xBF" "First Name,Last Name,Company,E-mail Address,Mobile Phone,Shoe Size,"
+                     "Business Street,home city,Notes\nJ\xC3\xBCrgen,M\xC3\xBCller,Acme,j@acme.example,0170 1,44,"
+                     "Hof 2,K\xC3\xB6ln,hi\n"));
+  ASSERT_EQ(page.rows.size(), 9u);
+  EXPECT_EQ(page.rows[0].text, "First Name") << "the mark is no part of the first field";
+  const U32 want[] = {25002, 25001, 25052, 25038, 25025, 0, 25045, 25041, 25073};
+  for (size_t i = 0; i < 9; i++) EXPECT_EQ(page.rows[i].field, want[i]) << page.rows[i].text;
+  EXPECT_EQ(page.rows[2].label, Label(25052));
+  EXPECT_EQ(page.off.count(25052), 1u);
+  page.OnNextButton();
+  EXPECT_EQ(page.rows[0].text, "J\xFCrgen");
+  EXPECT_EQ(page.rows[7].text, "K\xF6ln");
+}
+
 TEST_F(ABPageTest, AFirstImportMapsTheColumnsInFieldTableOrder)
 {
   Page page(s.db);

@@ -1,6 +1,6 @@
 /* The vCalendar engine against the demo node: the entries of a text made
-** in the agenda and seen by the item cache; a reader error anywhere makes
-** nothing; the kind and range selection (both ends included, a to-do
+** in the agenda and seen by the item cache; an entry the reader cannot take
+** left out and told; the kind and range selection (both ends included, a to-do
 ** without a start always wanted, no to-dos for a resource); the review hook
 ** and its cancel; a text without VERSION read as 1.0; and a creation that
 ** fails part-way, reported with what was made and what failed. */
@@ -87,21 +87,50 @@ TEST_F(EngineTest, TheEntriesOfATextAreMadeAndSeenByTheCache)
   EXPECT_EQ(e->MadeTasks(), 1u);
 }
 
-TEST_F(EngineTest, AnyReaderErrorMakesNothingAndSaysSo)
+TEST_F(EngineTest, AnEntryTheReaderCannotTakeIsLeftOutAndTheUserTold)
 {
-  // the second event's start is not a date: the faultless first is not made either
-  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-Good",
+  // shapes other programs write: a calendar-level X- line and DCREATED, an
+  // event without an end, a start that is no date, a day event on a date
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "X-WR-CALNAME:Home",
+                                "DCREATED:20270101T120000Z", "BEGIN:VEVENT", "SUMMARY:Imp-Good",
                                 "DTSTART:20270301T090000Z", "DTEND:20270301T100000Z", "END:VEVENT", "BEGIN:VEVENT",
-                                "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT", "END:VCALENDAR"});
+                                "SUMMARY:Imp-NoEnd", "DTSTART:20270302T090000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Day", "DTSTART;VALUE=DATE:20270303", "END:VEVENT", "END:VCALENDAR"});
   Engine *e = nullptr;
   EXPECT_EQ(Import(text, e), 1);
-  EXPECT_EQ(prompts.errors, std::vector<std::string>{kNoValid});
-  EXPECT_EQ(e->reviewed, 0);
-  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(e->reviewed, 1);
+  EXPECT_EQ(e->GetEventCount(), 2);
+  const auto seen = Seen(node, exporttest::kDemo, "Imp-");
+  ASSERT_EQ(Titles(seen), (std::vector<std::string>{"Imp-Good", "Imp-Day"}));
+  EXPECT_EQ(seen[1].classId, 4) << "a date without a time is a day event";
+  ASSERT_EQ(prompts.warnings.size(), 1u);
+  const std::string &note = prompts.warnings[0];
+  EXPECT_EQ(note.find("2 entries of the file were not imported:\n"), 0u) << note;
+  EXPECT_NE(note.find("line 14: end date and time is missing"), std::string::npos) << note;
+  EXPECT_NE(note.find("line 17: Date or Time value is not valid"), std::string::npos) << note;
   // text that is no calendar at all
   prompts.errors.clear();
+  prompts.warnings.clear();
   EXPECT_EQ(Import("hello\r\n", e), 1);
   EXPECT_EQ(prompts.errors, std::vector<std::string>{kNoValid});
+  EXPECT_TRUE(prompts.warnings.empty());
+}
+
+TEST_F(EngineTest, AnICalendarFileIsToldForWhatItIs)
+{
+  // as other calendar programs write it
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Other//Calendar 5.0//EN",
+                                "BEGIN:VEVENT", "UID:1@example.com", "DTSTAMP:20270101T120000Z",
+                                "DTSTART:20270301T090000Z", "DTEND:20270301T100000Z", "SUMMARY:Imp-Ical",
+                                "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_NE(prompts.errors[0].find("iCalendar 2.0"), std::string::npos) << prompts.errors[0];
+  EXPECT_NE(prompts.errors[0].find("vCalendar 1.0"), std::string::npos) << prompts.errors[0];
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
 }
 
 TEST_F(EngineTest, WithoutVersionTheTextIsReadAs10)

@@ -4,17 +4,23 @@
 ** of its time exported it (folded lines, quoted-printable descriptions,
 ** AALARM and DALARM, RRULE ending by count and by date, EXDATE, TZ and
 ** DAYLIGHT, ATTENDEE with ROLE, STATUS and RSVP). And a file exported by
-** this program, imported into another agenda, gives the same entries. */
+** this program, imported into another agenda, gives the same entries; a
+** phone's week of accents, attendees and a day event goes out and comes back
+** equal, and libical and python3-vobject read what we wrote. */
 #include <gtest/gtest.h>
 
 #include <libical/vobject.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "VRX_ExportVCalendar.h"
 #include "VRX_ImportVCalendar.h"
+#include "exchange/export/ical_reader.h"
 #include "exchange/import/import_env.h"
+#include "support/vobject_reader.h"
 
 using namespace importtest;
 
@@ -179,10 +185,10 @@ TEST_F(FilesTest, AnOrganisersExportOfItsTime)
     }
   }
   EXPECT_TRUE(planning);
-  // the times of the file's zone (TZ -05:00; the calendar library reads no
-  // DAYLIGHT rule); the 15th is left out
-  EXPECT_EQ(standups, (std::vector<U32>{Minutes(2027, 9, 13, 14), Minutes(2027, 9, 14, 14), Minutes(2027, 9, 16, 14),
-                                        Minutes(2027, 9, 17, 14)}));
+  // the times of the file's zone: TZ -05:00, and -04:00 in its DAYLIGHT period,
+  // which holds September; the 15th is left out
+  EXPECT_EQ(standups, (std::vector<U32>{Minutes(2027, 9, 13, 13), Minutes(2027, 9, 14, 13), Minutes(2027, 9, 16, 13),
+                                        Minutes(2027, 9, 17, 13)}));
   EXPECT_EQ(fortnightly, (std::vector<U32>{Minutes(2027, 10, 4, 16), Minutes(2027, 10, 18, 16),
                                            Minutes(2027, 11, 1, 16), Minutes(2027, 11, 15, 16)}));
 }
@@ -215,6 +221,140 @@ TEST_F(FilesTest, AnExportImportedIntoAnotherAgendaGivesTheSameEntries)
   for (const Occurrence &o : exported)
     if (o.title != "Company holiday") expected.insert(key(o));
   EXPECT_EQ(added, expected);
+}
+
+/* A phone's week: UTF-8 quoted-printable and raw, a Latin-1 line that says
+** so, attendees, a day event on a date. */
+const char *const kPhoneWeek[] = {
+    "BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN",
+    "BEGIN:VEVENT",
+    "SUMMARY;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:RT-Fr=C3=BChst=C3=BCck mit J=C3=BCrgen",
+    "DESCRIPTION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:K=C3=A4sekuchen =3D lecker=0D=0AZweite Zeile mit",
+    " einem langen Satz, der =C3=BCber das Ende der Zeile hinaus geht und weiter",
+    "DTSTART:20270607T070000Z", "DTEND:20270607T080000Z",
+    "ATTENDEE;ROLE=ATTENDEE;STATUS=NEEDS ACTION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen M=C3=BCller <j@example.com>",
+    "ATTENDEE;ROLE=ATTENDEE;STATUS=ACCEPTED:Ann Lee <ann@example.com>",
+    "END:VEVENT",
+    "BEGIN:VEVENT", "SUMMARY:RT-Tag der Stra\xC3\x9F" "e", "DTSTART;VALUE=DATE:20270609", "END:VEVENT",
+    "BEGIN:VEVENT", "SUMMARY;CHARSET=ISO-8859-1:RT-Caf\xE9 \"Zur Post\"", "DTSTART:20270610T120000Z",
+    "DTEND:20270610T130000Z", "END:VEVENT",
+    "END:VCALENDAR"};
+
+/* The lines of a file's RT- entries that a round trip must keep. */
+std::vector<std::string> KeptLines(const std::string &text)
+{
+  std::vector<std::string> out;
+  size_t at = 0;
+  bool inRt = false;
+  std::string logical;
+  auto flush = [&]() {
+    // the attendees' paragraph names the agenda the file came from: it grows
+    // by that name, and is left out of the comparison
+    const size_t attendees = logical.find("The attendees of this event are:");
+    if (attendees != std::string::npos) logical.resize(attendees);
+    // a description that only the paragraph made is none
+    const size_t colon = logical.find(':');
+    if (logical.rfind("DESCRIPTION", 0) == 0 && colon != std::string::npos) {
+      std::string rest = logical.substr(colon + 1);
+      for (const char *noise : {"=0D=0A", "=\n", "="})
+        for (size_t at; (at = rest.find(noise)) != std::string::npos;) rest.erase(at, strlen(noise));
+      if (rest.empty()) logical.clear();
+    }
+    for (const char *name : {"SUMMARY", "DESCRIPTION", "DTSTART", "DTEND", "CATEGORIES"})
+      if (logical.rfind(name, 0) == 0) out.push_back(logical);
+    logical.clear();
+  };
+  while (at < text.size()) {
+    size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 2;
+    if (line.rfind("BEGIN:VEVENT", 0) == 0) inRt = true;
+    if (!inRt) continue;
+    const bool soft = !logical.empty() && logical.back() == '=' && logical.find("QUOTED-PRINTABLE") != std::string::npos;
+    if (soft || (!line.empty() && (line[0] == ' ' || line[0] == '\t'))) {
+      logical += "\n" + line;   // folding and soft breaks kept as written
+      continue;
+    }
+    flush();
+    logical = line;
+    if (line.rfind("END:VEVENT", 0) == 0) inRt = false;
+  }
+  flush();
+  return out;
+}
+
+TEST_F(FilesTest, APhonesWeekComesInWholeGoesOutAndComesBackEqual)
+{
+  std::string phone;
+  for (const char *l : kPhoneWeek) phone += std::string(l) + "\r\n";
+  ASSERT_EQ(ImportFile(Write("phone.vcs", phone), exporttest::kDemo), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  auto seen = Seen(node, exporttest::kDemo, "RT-");
+  ASSERT_EQ(Titles(seen), (std::vector<std::string>{"RT-Fr\xFChst\xFC" "ck mit J\xFCrgen", "RT-Tag der Stra\xDF" "e",
+                                                    "RT-Caf\xE9 \"Zur Post\""}));
+  EXPECT_EQ(seen[1].classId, 4) << "a date is a day event";
+
+  // out and in again, twice: Demo's week into Bob's, Bob's into Alice's
+  const U32 from = Minutes(2027, 6, 7), to = Minutes(2027, 6, 14);
+  auto exportWeek = [&](const OVIAPI_xItemId &who, const char *name) {
+    const std::string file = dir.File(name);
+    exporttest::Prompts exportPrompts;
+    exportPrompts.files.push_back(file);
+    CExportVCalendar writer(*node.db);
+    VRX_XItemSet one;
+    one.Add(who);
+    EXPECT_EQ(writer.OutputEventsAndOrTasks(from, to, one, 1, 0), 0u);
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string first = exportWeek(exporttest::kDemo, "demo.vcs");
+  node.SignIn(302, "bob");
+  ASSERT_EQ(ImportFile(Write("to_bob.vcs", first), exporttest::kBob), 1);
+  const std::string second = exportWeek(exporttest::kBob, "bob.vcs");
+  node.SignIn(301, "alice");
+  ASSERT_EQ(ImportFile(Write("to_alice.vcs", second), exporttest::kAlice), 1);
+  const std::string third = exportWeek(exporttest::kAlice, "alice.vcs");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kAlice, "RT-")), Titles(seen));
+  // the texts, times and kinds of the entries are the same each time round;
+  // the attendees' paragraph of the description is not added again
+  const std::vector<std::string> kept = KeptLines(first);
+  EXPECT_EQ(kept.size(), 13u) << first;
+  EXPECT_EQ(KeptLines(second), kept) << first << "\n----\n" << second;
+  EXPECT_EQ(KeptLines(third), kept) << second << "\n----\n" << third;
+  // one attendees' paragraph an entry, the phone's people in it once, and
+  // each agenda the entry went through
+  const size_t breakfast = third.find("RT-Fr\xFChst");
+  ASSERT_NE(breakfast, std::string::npos);
+  const std::string entry = third.substr(0, third.find("END:VEVENT", breakfast));
+  const std::string tail = entry.substr(entry.rfind("BEGIN:VEVENT"));
+  size_t paragraphs = 0;
+  for (size_t at = 0; (at = tail.find("The attendees of this event", at)) != std::string::npos; at++) paragraphs++;
+  EXPECT_EQ(paragraphs, 1u) << tail;
+  for (const char *name : {"J=FCrgen M=FCller", "Ann Lee", "Demo User", "Bob Builder"}) {
+    const size_t at = tail.find(name);
+    EXPECT_NE(at, std::string::npos) << name << "\n" << tail;
+    EXPECT_EQ(tail.find(name, at + 1), std::string::npos) << name << "\n" << tail;
+  }
+
+  // libical's reader and python3-vobject read our file's texts
+  const icaltest::ReadCalendar read = icaltest::ReadVcs(first);
+  ASSERT_TRUE(read.ok) << read.error;
+  std::set<std::string> summaries;
+  for (const auto &e : read.events) summaries.insert(e.summary);
+  EXPECT_EQ(summaries.count("RT-Fr\xFChst\xFC" "ck mit J\xFCrgen"), 1u) << ::testing::PrintToString(summaries);
+  std::vector<std::string> lines;
+  std::string output;
+  const vobjecttest::Result vread = vobjecttest::Read("vcal", dir.File("demo.vcs"), lines, output);
+  SKIP_WITHOUT_VOBJECT(vread);
+  ASSERT_EQ(vread, vobjecttest::kRead) << output;
+  auto has = [&](const std::string &l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+  EXPECT_TRUE(has("VEVENT.SUMMARY|RT-Fr\xFChst\xFC" "ck mit J\xFCrgen")) << output;
+  EXPECT_TRUE(has("VEVENT.SUMMARY|RT-Caf\xE9 \"Zur Post\"")) << output;
+  bool description = false;
+  for (const std::string &l : lines)
+    description = description || l.rfind("VEVENT.DESCRIPTION|K\xE4sekuchen = lecker\\nZweite Zeile mit einem", 0) == 0;
+  EXPECT_TRUE(description) << output;
 }
 
 }  // namespace

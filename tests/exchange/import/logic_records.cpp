@@ -54,6 +54,39 @@ std::vector<std::string> All(VRX_InputRecordFStream &reader)
   return out;
 }
 
+TEST_F(RecordsTest, UtfEightFromASpreadsheetComesInAsLatin1)
+{
+  struct {
+    const char *name;
+    std::string bytes;
+    std::vector<Field> first, second;
+  } rows[] = {
+      {"a byte-order mark is no part of the first field",
+       "\xEF\xBB\xBF" "First Name,Last Name\r\nJ\xC3\xBCrgen,M\xC3\xBCller\r\n",
+       {T("First Name"), T("Last Name")}, {T("J\xFCrgen"), T("M\xFCller")}},
+      {"valid multi-byte sequences without a mark; a character Latin-1 lacks",
+       "Name,Note\n\"Fr\xC3\xBChst\xC3\xBC" "ck\",5 \xE2\x82\xAC\n",
+       {T("Name"), T("Note")}, {T("Fr\xFChst\xFC" "ck"), T("5 ?")}},
+      {"Latin-1 bytes stay", "Name\nK\xE4se\n", {T("Name")}, {T("K\xE4se")}},
+      {"a mark alone", "\xEF\xBB\xBF", {T("")}, {}},
+      {"a mark, then a NUL", std::string("\xEF\xBB\xBF\0x\n", 6), {T("")}, {}},
+  };
+  for (const auto &r : rows) {
+    VRX_InputRecordFStream reader(VRX_String(Write(r.bytes).c_str()), ',');
+    // the count agrees with what is read (the mark is no record)
+    EXPECT_EQ(reader.CountRecords(), r.second.empty() ? 0u : 2u) << r.name;
+    VRX_String rec;
+    if (!reader.ReadFirstRecord(rec)) {
+      EXPECT_TRUE(r.second.empty()) << r.name;
+      continue;
+    }
+    EXPECT_EQ(Split(reader, rec), r.first) << r.name;
+    if (r.second.empty()) continue;
+    ASSERT_TRUE(reader.ReadNextRecord(rec)) << r.name;
+    EXPECT_EQ(Split(reader, rec), r.second) << r.name;
+  }
+}
+
 TEST_F(RecordsTest, RecordsSplitIntoFieldsAsQuotedOrBare)
 {
   // q stands for a double quote

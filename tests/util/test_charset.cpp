@@ -1,0 +1,59 @@
+/* UTF-8 text from other programs in ISO 8859-1. */
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "morvane/charset.h"
+
+namespace {
+
+std::string convert(const std::string &in, MVBOOL isUtf8)
+{
+    std::string buf = in;
+    U32 n = MV_TextToLatin1(&buf[0], isUtf8);
+    EXPECT_EQ(n, strlen(buf.c_str()));
+    return buf.substr(0, n);
+}
+
+TEST(Charset, Utf8BecomesLatin1AndMissingCharactersAQuestionMark)
+{
+    struct { const char *name, *in, *out; MVBOOL declared; } rows[] = {
+        { "accents", "J\xC3\xBCrgen Fr\xC3\xBChst\xC3\xBC" "ck", "J\xFCrgen Fr\xFChst\xFC" "ck", MV_FALSE },
+        { "declared", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9", MV_TRUE },
+        { "euro and CJK", "5 \xE2\x82\xAC \xE6\x97\xA5!", "5 ? ?!", MV_FALSE },
+        { "four-byte", "a\xF0\x9F\x98\x80" "b", "a?b", MV_FALSE },
+        { "plain ASCII", "Lunch at 12", "Lunch at 12", MV_TRUE },
+        { "Latin-1 stays", "K\xE4sekuchen", "K\xE4sekuchen", MV_FALSE },
+        { "Latin-1 declared UTF-8 keeps its bytes", "K\xE4se \xC3\xA9", "K\xE4se \xE9", MV_TRUE },
+        { "mixed is not UTF-8", "K\xE4se \xC3\xA9", "K\xE4se \xC3\xA9", MV_FALSE },
+        { "cut sequence at the end", "ab\xC3", "ab\xC3", MV_TRUE },
+        { "overlong is no sequence", "\xC0\xAF", "\xC0\xAF", MV_FALSE },
+        { "surrogate is no sequence", "\xED\xA0\x80", "\xED\xA0\x80", MV_FALSE },
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(convert(r.in, r.declared), r.out) << r.name;
+}
+
+TEST(Charset, DetectionNeedsAMultiByteSequence)
+{
+    EXPECT_FALSE(MV_IsUtf8Text("plain", 5));
+    EXPECT_TRUE(MV_IsUtf8Text("\xC3\xA4", 2));
+    EXPECT_FALSE(MV_IsUtf8Text("\xC3\xA4\xE4", 3));
+    EXPECT_FALSE(MV_IsUtf8Text(nullptr, 0));
+}
+
+TEST(Charset, CharsetParameterNamesUtf8)
+{
+    struct { const char *line; bool utf8; } rows[] = {
+        { "SUMMARY;CHARSET=UTF-8:x", true },
+        { "N;charset=utf-8;ENCODING=QUOTED-PRINTABLE:x", true },
+        { "NOTE;CHARSET=UTF8:x", true },
+        { "SUMMARY;CHARSET=ISO-8859-1:x", false },
+        { "SUMMARY:CHARSET=UTF-8", false },                /* in the value */
+        { "SUMMARY;CHARSET=UTF-16:x", false },
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(MV_ParamsNameUtf8(r.line) != MV_FALSE, r.utf8) << r.line;
+}
+
+}  // namespace
