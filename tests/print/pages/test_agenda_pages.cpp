@@ -194,6 +194,23 @@ TEST_F(AgendaPages, WeeklyWorkDaysFromASundayShowMondayToFriday)
   EXPECT_TRUE(Has(Texts(all), "Sat 11"));
 }
 
+TEST_F(AgendaPages, WeeklyHeaderOfAWeekFromSundayNamesTheWeekOfItsMonday)
+{
+  // 28 February 2021 is a Sunday; its Monday, 1 March, is in week 9
+  MV_DATE date;
+  U16 sunday = 0;
+  ASSERT_EQ(0, MV_DateSet(&date, 28, 1, 2021));
+  ASSERT_EQ(0, MV_DateGetDayId(&date, &sunday));
+  ASSERT_EQ(0, PR_WeekdayOfDay(sunday));
+  options.mWeekOptions[2] = 1;
+  const std::string ps = PostScript(Request(PR_FLAG_WEEKLY, sunday, (U16)(sunday + 6)), "weekly_from_sunday");
+  const std::string text = GhostscriptText(dir.File("weekly_from_sunday.ps"));
+  for (const char *shown : {"Weekly page", "Feb 28, 2021", "week 9", "day 59", "Mon 1", "Fri 5"})
+    EXPECT_NE(std::string::npos, text.find(shown)) << shown << " in\n" << text;
+  EXPECT_EQ(std::string::npos, text.find("week 8")) << text;
+  EXPECT_EQ(std::string::npos, text.find("Sun 28")) << text;
+}
+
 TEST_F(AgendaPages, MonthlyPageInWorkDaysMode)
 {
   StoreDayWithOverlaps();
