@@ -281,7 +281,7 @@ int CPostScriptDeviceContext::vSetFont(PR_FONTNAME name, PR_FONTSTYLE style, PR_
 
 int CPostScriptDeviceContext::vSetPen(PR_SIZE size)
 {
-  long w = ((long)GetPageSize() + 1) * (long)size * 4;
+  long w = GetPenWidth(size);
   return Line("%ld LW", w ? w : 1L);
 }
 

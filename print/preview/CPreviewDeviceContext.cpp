@@ -357,7 +357,7 @@ int CPreviewDeviceContext::vSetPen(PR_SIZE size)
 {
   if (mBlackGC && mDisplay) {
     EmptyBuffer();   // collected lines keep the width they were drawn with
-    const long width = ToDeviceCoordinateX(((long)GetPageSize() + 1) * (long)size * 4) / 1000;
+    const long width = ToDeviceCoordinateX(GetPenWidth(size)) / 1000;
     XGCValues values;
     values.line_width = (int)width;
     XChangeGC(mDisplay, mBlackGC, GCLineWidth, &values);

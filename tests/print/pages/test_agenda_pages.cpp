@@ -4,6 +4,7 @@
 #include "agenda_fixture.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "CFile.h"
 #include "CPostScriptDeviceContext.h"
@@ -209,6 +210,60 @@ TEST_F(AgendaPages, WeeklyHeaderOfAWeekFromSundayNamesTheWeekOfItsMonday)
     EXPECT_NE(std::string::npos, text.find(shown)) << shown << " in\n" << text;
   EXPECT_EQ(std::string::npos, text.find("week 8")) << text;
   EXPECT_EQ(std::string::npos, text.find("Sun 28")) << text;
+}
+
+/* The page rendered in grey levels at the resolution: the rows of pixels. */
+std::vector<std::string> GreyRows(const std::string &ps, int dpi)
+{
+  const std::string pgm = ps + ".pgm";
+  RunShell("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pgmraw -r" + std::to_string(dpi) + " -dLastPage=1 -sOutputFile='" +
+           pgm + "' '" + ps + "'");
+  std::ifstream in(pgm, std::ios::binary);
+  std::string magic;
+  int w = 0, h = 0, max = 0;
+  in >> magic >> std::ws;
+  while (in.peek() == '#') {   // comment lines of the header
+    std::string comment;
+    std::getline(in, comment);
+  }
+  in >> w >> h >> max;
+  in.get();
+  std::vector<std::string> rows;
+  for (int y = 0; in && y < h; y++) {
+    std::string row((size_t)w, '\0');
+    in.read(&row[0], w);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+/* The rightmost dark pixel of the row, -1 when none. */
+int RightmostInk(const std::string &row)
+{
+  for (int x = (int)row.size() - 1; x >= 0; x--)
+    if ((unsigned char)row[(size_t)x] < 128)
+      return x;
+  return -1;
+}
+
+TEST_F(AgendaPages, ABoxInTheLastColumnStaysInsideTheGridsRightEdge)
+{
+  const U16 sunday = (U16)(kPrintDay - 3);
+  // Friday 10:00 to 11:00, the whole width of its column
+  StoreEvent(40, kPrintDayStart + 2 * 1440 + 10 * kHour, 60, "Call the printer vendor");
+  options.mWeekOptions[2] = 1;
+  PostScript(Request(PR_FLAG_WEEKLY, sunday, (U16)(sunday + 6)), "weekly_box_edge");
+  const std::vector<std::string> rows = GreyRows(dir.File("weekly_box_edge.ps"), 600);
+  ASSERT_GT(rows.size(), 6000u);
+  // the grid starts at 8:00 about 2 inches down and has a row per quarter
+  // of about 0.22 inch: 9:00 without a box, 10:30 through the box
+  int grid = -1, box = -1;
+  for (int y = 1700; y < 1760; y++)
+    grid = std::max(grid, RightmostInk(rows[(size_t)y]));
+  for (int y = 2400; y < 2560; y++)
+    box = std::max(box, RightmostInk(rows[(size_t)y]));
+  ASSERT_GT(grid, 4000);
+  EXPECT_LE(box, grid) << "the box runs " << box - grid << " pixels at 600 dpi past the grid";
 }
 
 TEST_F(AgendaPages, MonthlyPageInWorkDaysMode)
