@@ -1,6 +1,7 @@
 /* The page jobs that the running hvcal reaches from its windows: the
 ** company book's window prints the book as it shows it from File > Print
-** with nothing selected. The PostScript each writes is read back by
+** with nothing selected; Options > Manage Groups prints the listed groups,
+** and its group editor the one group it shows. The PostScript each writes is read back by
 ** Ghostscript's text device. Driven only through the X server (XTest,
 ** windows by title, widgets by name through Editres). */
 #include "e2e/demo_node_fixture.h"
@@ -49,8 +50,7 @@ protected:
   }
   void TearDown() override
   {
-    for (const std::string &f : PostScriptFiles(cwd))
-      if (std::find(before.begin(), before.end(), f) == before.end()) std::filesystem::remove(f);
+    for (const std::string &f : printed) std::filesystem::remove(f);
     DemoNodeFixture::TearDown();
   }
   /* File > Address Book > Open..., the chooser's row, OK: the book's window. */
@@ -84,10 +84,12 @@ protected:
       return !written.empty() && e2e::SeedText(written).find("%%Trailer") != std::string::npos;
     }, 30);
     if (WaitMapped(shell, "btn_ok", "CPrintStatus").mapped) ClickWidget(shell, "btn_ok", "CPrintStatus");
+    if (!written.empty()) printed.push_back(written);
+    before.push_back(written);
     return written;
   }
   std::string cwd;
-  std::vector<std::string> before;
+  std::vector<std::string> before, printed;
 };
 
 TEST_F(PrintReach, TheBookWindowsFilePrintPrintsTheBookAsItShowsIt)
@@ -107,6 +109,41 @@ TEST_F(PrintReach, TheBookWindowsFilePrintPrintsTheBookAsItShowsIt)
   EXPECT_EQ(std::string::npos, text.find("Address Book Entries")) << text;
   for (const char *name : {"ABC", "Abbott, Anna", "Baker, Clara"})
     EXPECT_NE(std::string::npos, text.find(name)) << name << " not printed:\n" << text;
+  ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
+}
+
+TEST_F(PrintReach, ManageGroupsPrintsTheGroupListAndItsEditorTheOneGroup)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "Options", "", "cmd_manageGroups")) << "no Manage Groups...";
+  const e2e::Geometry list = WaitMapped(main, "grid", "CManageGroups");
+  ASSERT_TRUE(list.mapped) << "no Manage Groups dialog";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_manage_groups");
+  ASSERT_TRUE(ClickWidget(main, "btn_print", "CManageGroups"));
+  const std::string groups = PrintToFile(main, "CDefaultPrint", "e2e_manage_groups_print");
+  ASSERT_FALSE(groups.empty()) << "no PostScript of the group list in " << cwd;
+  const std::string listText = RenderedText(groups);
+  for (const char *shown : {"Group list", "Calendar team", "Members count"})
+    EXPECT_NE(std::string::npos, listText.find(shown)) << shown << " not printed:\n" << listText;
+  // the next print may take the same default file name
+  std::filesystem::remove(groups);
+  before.erase(std::remove(before.begin(), before.end(), groups), before.end());
+
+  // the group's editor prints the one group as it shows it
+  ClickAt(list.x + list.width / 2, list.y + 8);
+  ASSERT_TRUE(ClickWidget(main, "btn_edit", "CManageGroups"));
+  ASSERT_TRUE(WaitMapped(main, "btn_print", "CManageGroupsEditor").mapped) << "no group editor";
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ClickWidget(main, "btn_print", "CManageGroupsEditor"));
+  const std::string one = PrintToFile(main, "CDefaultPrint", "e2e_group_editor_print");
+  ASSERT_FALSE(one.empty()) << "no PostScript of the group in " << cwd;
+  const std::string groupText = RenderedText(one);
+  for (const char *shown : {"One group", "Calendar team", "Public", "Members count: 5", "Liddell"})
+    EXPECT_NE(std::string::npos, groupText.find(shown)) << shown << " not printed:\n" << groupText;
+  ASSERT_TRUE(ClickWidget(main, "btn_cancel", "CManageGroupsEditor"));
+  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CManageGroups"));
   ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
 }
 
