@@ -12,6 +12,7 @@
 #include "PR_PageDays.h"
 #include "VRX_PrintingJobDaily.h"
 #include "VRX_PrintingOptions.h"
+#include "VRX_PrintHooks.h"
 
 namespace {
 
@@ -264,6 +265,56 @@ TEST_F(AgendaPages, ABoxInTheLastColumnStaysInsideTheGridsRightEdge)
     box = std::max(box, RightmostInk(rows[(size_t)y]));
   ASSERT_GT(grid, 4000);
   EXPECT_LE(box, grid) << "the box runs " << box - grid << " pixels at 600 dpi past the grid";
+}
+
+/* The test's print hooks, recording the busy preparations. */
+struct BusyHooks : TestPrintHooks {
+  int runs = 0, open = 0, ticks = 0, ticksInside = 0;
+  int RunBusy(const std::function<int()> &work) override
+  {
+    runs++;
+    open++;
+    const int rc = work();
+    open--;
+    return rc;
+  }
+  void BusyTick() override
+  {
+    ticks++;
+    ticksInside += open > 0;
+  }
+};
+
+TEST_F(AgendaPages, TheLongPreparationsRunUnderTheBusyCursorWithTheirProgress)
+{
+  StoreDayWithOverlaps();
+  struct Case {
+    PR_PAGEFLAG flag;
+    U16 first, last;
+    int ticks;   // at least: a step per day
+  } cases[] = {
+      {PR_FLAG_MULTIWEEK, kPrintDay, kPrintDay, 8},
+      {PR_FLAG_MONTHLY, (U16)(kPrintDay - 7), (U16)(kPrintDay - 7), 28},
+      {PR_FLAG_DAYLIST, kPrintDay, (U16)(kPrintDay + 2), 3},
+  };
+  for (const Case &c : cases) {
+    BusyHooks hooks;
+    VRX_PrintHooks::Install(&hooks);
+    FakeDevice dev;
+    Run(dev, Request(c.flag, c.first, c.last));
+    VRX_PrintHooks::Install(&names);
+    EXPECT_GE(hooks.runs, 1) << c.flag;
+    EXPECT_GE(hooks.ticks, c.ticks) << c.flag;
+    EXPECT_EQ(hooks.ticks, hooks.ticksInside) << c.flag << ": a tick outside the busy run";
+    EXPECT_EQ(0, hooks.open) << c.flag;
+  }
+  // the daily page's preparation is short: no busy run
+  BusyHooks hooks;
+  VRX_PrintHooks::Install(&hooks);
+  FakeDevice dev;
+  Run(dev, Request(PR_FLAG_DAILY, kPrintDay, kPrintDay));
+  VRX_PrintHooks::Install(&names);
+  EXPECT_EQ(0, hooks.runs);
 }
 
 TEST_F(AgendaPages, MonthlyPageInWorkDaysMode)
