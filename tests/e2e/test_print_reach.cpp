@@ -1,12 +1,15 @@
 /* The page jobs that the running hvcal reaches from its windows: the
 ** company book's window prints the book as it shows it from File > Print
 ** with nothing selected; Options > Manage Groups prints the listed groups,
-** and its group editor the one group it shows. The PostScript each writes is read back by
+** and its group editor the one group it shows; a title typed with an accent
+** under a UTF-8 locale prints as typed. The PostScript each writes is read back by
 ** Ghostscript's text device. Driven only through the X server (XTest,
 ** windows by title, widgets by name through Editres). */
 #include "e2e/demo_node_fixture.h"
 
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -144,6 +147,67 @@ TEST_F(PrintReach, ManageGroupsPrintsTheGroupListAndItsEditorTheOneGroup)
     EXPECT_NE(std::string::npos, groupText.find(shown)) << shown << " not printed:\n" << groupText;
   ASSERT_TRUE(ClickWidget(main, "btn_cancel", "CManageGroupsEditor"));
   ASSERT_TRUE(ClickWidget(main, "btn_ok", "CManageGroups"));
+  ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
+}
+
+/* The environment variable set for the test's life. */
+struct ScopedEnv {
+  std::string name, old;
+  bool had;
+  ScopedEnv(const char *n, const char *value) : name(n), had(getenv(n) != nullptr)
+  {
+    if (had) old = getenv(n);
+    setenv(n, value, 1);
+  }
+  ~ScopedEnv()
+  {
+    if (had) setenv(name.c_str(), old.c_str(), 1);
+    else unsetenv(name.c_str());
+  }
+};
+
+TEST_F(PrintReach, AMeetingTitledWithAnAccentUnderAUtf8LocalePrintsAsTyped)
+{
+  ScopedEnv locale("LC_ALL", "C.UTF-8");   // the locale of many a desktop
+  SignIn();
+  if (HasFatalFailure()) return;
+  const Window event = NewMeetingWindow();
+  ASSERT_NE(event, 0u) << "no event window";
+  const e2e::Geometry field = WaitMapped(event, "edit_title", "CEventWindow");
+  ASSERT_TRUE(field.mapped);
+  ClickAt(field.x + 20, field.y + field.height / 2);
+  Key(XK_End);
+  for (int i = 0; i < 30; i++) Key(XK_BackSpace);
+  hvtest::TypeKeys(dpy, "caf");
+  // the keyboard's e acute on a key of its own, as a French keyboard has it
+  int low = 0, high = 0;
+  XDisplayKeycodes(dpy, &low, &high);
+  KeySym eacute[] = {XK_eacute, XK_Eacute};
+  XChangeKeyboardMapping(dpy, high, 2, eacute, 1);
+  XSync(dpy, False);
+  XTestFakeKeyEvent(dpy, (unsigned)high, True, 0);
+  XTestFakeKeyEvent(dpy, (unsigned)high, False, 0);
+  XSync(dpy, False);
+  hvtest::TypeKeys(dpy, " meeting");
+  hvtest::WaitUntilSettled(dpy, event);
+  Shot(dpy, "e2e_accent_title");
+  ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert");   // no mail
+    return hvtest::FindTopLevel(dpy, "New Meeting") == 0;
+  }, 30)) << "the meeting was not saved";
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_print")) << "no Print... in the File menu";
+  // the day list: every entry of the day in full, whatever its hour
+  ASSERT_TRUE(ClickWidget(main, "tbDayList1", "CAgendaPrint")) << "no agenda print dialog";
+  ASSERT_TRUE(ClickWidget(main, "tbDaily1", "CAgendaPrint"));
+  const std::string written = PrintToFile(main, "CAgendaPrint", "e2e_accent_print_dialog");
+  ASSERT_FALSE(written.empty()) << "no PostScript file in " << cwd;
+  // the page's bytes are ISO 8859-1 (its fonts' encoding); Ghostscript's
+  // text device writes what it renders as UTF-8
+  EXPECT_NE(std::string::npos, e2e::SeedText(written).find("(caf\xe9")) << "not ISO 8859-1 in the file";
+  const std::string text = RenderedText(written);
+  EXPECT_NE(std::string::npos, text.find("caf\xc3\xa9 meeting")) << text;
+  EXPECT_EQ(std::string::npos, text.find("caf\xc3\x83")) << "printed as mojibake:\n" << text;
   ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
 }
 
