@@ -84,7 +84,8 @@ int VRX_PrintingJobMonthly::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *ar
     rc = PrintOverflow(ctx, area, &mOverflowText.mText);
   } else {
     rc = PrintMonth(ctx, area);
-    if (rc == 0 && IsOverflow())
+    // without overflow pages the rest is dropped: not gathered either
+    if (rc == 0 && IsOverflow() && mOptions[3])
       rc = PrepareOverflowForPrinting(ctx);
   }
   SetIsDoneFlag(rc == 0 && IsOverflow() && mOptions[3] ? 0 : 1);

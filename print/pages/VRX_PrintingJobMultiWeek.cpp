@@ -98,7 +98,8 @@ int VRX_PrintingJobMultiWeek::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *
     rc = PrintOverflow(ctx, area, &mOverflowText.mText);
   } else {
     rc = PrintWeeks(ctx, area);
-    if (rc == 0 && IsOverflow())
+    // without overflow pages the rest is dropped: not gathered either
+    if (rc == 0 && IsOverflow() && mOptions[3])
       rc = PrepareOverflowForPrinting(ctx);
   }
   SetIsDoneFlag(rc == 0 && IsOverflow() && mOptions[3] ? 0 : 1);
