@@ -1,6 +1,6 @@
 /* The print engine's local minutes of a run against the data layer's own
 ** conversion, in a zone with summer time: every few minutes over the days
-** around both changes of 2023, in order and jumping about. */
+** around both changes of 2023 (the first Sunday of April, the last of October), in order and jumping about. */
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -33,7 +33,7 @@ TEST(LocalMinutes, FollowTheZonesChangesOfTime)
   s.db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
   s.db.BuildTimeZones();
   std::vector<U32> times;
-  for (U32 start : {UtcMinute(10, 2, 2023), UtcMinute(3, 10, 2023), UtcMinute(1, 6, 2023)})
+  for (U32 start : {UtcMinute(1, 3, 2023), UtcMinute(27, 9, 2023), UtcMinute(1, 6, 2023)})
     for (U32 m = start; m < start + 4 * 1440; m += 7) times.push_back(m);
   ASSERT_NE(UTCToLocal(UtcMinute(1, 6, 2023)) - UtcMinute(1, 6, 2023),
             UTCToLocal(UtcMinute(1, 0, 2023)) - UtcMinute(1, 0, 2023))
