@@ -200,7 +200,9 @@ void CAddrBookWindow::Print()
 {
   if (mABFrame == nullptr || mList == nullptr || mABFrame->FrameView() == nullptr) return;
   try {
-    CAddrBookTreeHooks::Get()->PrintEntries(*mList, *mABFrame->FrameView());
+    // the book as the window shows it, named after the book
+    VRX_String fileName(mABFrame->HasBook() ? mABFrame->GetBookRecord().Name : "");
+    CAddrBookTreeHooks::Get()->PrintBook(*mList, *mABFrame, fileName);
   } catch (int thrown) {
     VRX_Except::UnexpectedException(kModule, 100, thrown);
   }

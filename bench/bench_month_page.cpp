@@ -273,7 +273,7 @@ void Summarise(const hvbench::Results &r)
   }
   printf("bench_month_page: a month page of %u entries written in %.1f ms, Ghostscript renders it in %.1f ms: "
          "%.3f of its time (goal at most 0.1) %s\n",
-         (unsigned)kEvents, ours * 1e3, gs * 1e3, ours / gs, ours / gs <= 0.1 ? "met" : "NOT MET");
+         (unsigned)kEvents, ours * 1e3, gs * 1e3, ours / gs, hvbench::Verdict(ours / gs <= 0.1));
 }
 hvbench::Summary summary("bench_month_page", Summarise);
 

@@ -3,6 +3,9 @@
 
 #include "CManageGroups.h"
 
+#include "CGroupPrintHook.h"
+#include "CSelectGroup.h"
+
 #include <Xm/Form.h>
 #include <Xm/Label.h>
 
@@ -56,7 +59,8 @@ void CManageGroups::create(Widget parent)
                                  DialogParts::Forward<CManageGroups, &CManageGroups::DoEdit>, this);
   mDelete = DialogParts::NewButton(mForm, "btn_delete", "Delete", 51, 66, 10,
                                    DialogParts::Forward<CManageGroups, &CManageGroups::DoDelete>, this);
-  mPrint = DialogParts::NewButton(mForm, "btn_print", "Print...", 68, 83, 10, nullptr, this);
+  mPrint = DialogParts::NewButton(mForm, "btn_print", "Print...", 68, 83, 10,
+                                  DialogParts::Forward<CManageGroups, &CManageGroups::DoPrint>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 85, 99, 10,
                                  DialogParts::Forward<CManageGroups, &CManageGroups::DoHelp>, this);
   mGroupList = DialogParts::NewList<OVIAPI_xGroupId>("list_groups", mForm, mLabel, 4, mOK, 10, 10, 1,
@@ -76,7 +80,7 @@ void CManageGroups::SetPageData()
   const int none = HasNoneRow(*mGroupList);
   const unsigned short selected = mGroupList->CountSelected();
   XtSetSensitive(mGroupList->baseWidget(), !none);
-  XtSetSensitive(mPrint, False);
+  XtSetSensitive(mPrint, !none && CSelectGroup::GetPrintHook() != nullptr);
   XtSetSensitive(mDelete, !none && selected > 0);
   XtSetSensitive(mEdit, !none && selected == 1);
 }
@@ -97,6 +101,12 @@ void CManageGroups::ListenToMessage(mID message, void *param)
 
 void CManageGroups::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CManageGroups::DoNew(Widget, XtPointer, XtPointer) { OnNewGroup(); }
+void CManageGroups::DoPrint(Widget, XtPointer, XtPointer) { OnPrintGroup(); }
+
+void CManageGroups::PrintGroup(HLIST *groups)
+{
+  if (CGroupPrintHook *hook = CSelectGroup::GetPrintHook()) hook->PrintGroups(mShell, groups, CGroupPrintHook::kGroupList);
+}
 void CManageGroups::DoEdit(Widget, XtPointer, XtPointer) { OnEditGroup(); }
 void CManageGroups::DoDelete(Widget, XtPointer, XtPointer) { OnDeleteGroup(); }
 void CManageGroups::DoHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, kHelpTopic); }

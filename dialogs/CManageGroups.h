@@ -4,8 +4,8 @@
 **     s_selectGroup "Select a Group:"  list_groups (several rows)
 **     btn_ok btn_new btn_edit btn_delete btn_print btn_help
 **
-** A double click or Return on a row is Edit. Print stays insensitive: there
-** is no group printing in this program yet.
+** A double click or Return on a row is Edit. Print prints the listed groups
+** ("Group list") once a printer is installed.
 */
 #ifndef CMANAGEGROUPS_H
 #define CMANAGEGROUPS_H
@@ -29,6 +29,8 @@ public:
   virtual void DoHelp(Widget w, XtPointer client, XtPointer call);
   virtual void DoOK(Widget w, XtPointer client, XtPointer call);
   virtual void DoDelete(Widget w, XtPointer client, XtPointer call);
+  virtual void DoPrint(Widget w, XtPointer client, XtPointer call);
+  void PrintGroup(HLIST *groups) override;
   virtual void DoEdit(Widget w, XtPointer client, XtPointer call);
   virtual void DoNew(Widget w, XtPointer client, XtPointer call);
   int GetPageData() override { return 1; }

@@ -3,6 +3,9 @@
 
 #include "CManageGroupsEditor.h"
 
+#include "CGroupPrintHook.h"
+#include "CSelectGroup.h"
+
 #include <Xm/Form.h>
 #include <Xm/Label.h>
 
@@ -103,7 +106,8 @@ void CManageGroupsEditor::create(Widget parent)
                                    DialogParts::Forward<CManageGroupsEditor, &CManageGroupsEditor::DoCancel>, this);
   mRemove = DialogParts::NewButton(mForm, "btn_remove", "Remove", 41, 59, 10,
                                    DialogParts::Forward<CManageGroupsEditor, &CManageGroupsEditor::DoRemove>, this);
-  mPrint = DialogParts::NewButton(mForm, "btn_print", "Print...", 61, 79, 10, nullptr, this);
+  mPrint = DialogParts::NewButton(mForm, "btn_print", "Print...", 61, 79, 10,
+                                  DialogParts::Forward<CManageGroupsEditor, &CManageGroupsEditor::DoPrint>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 81, 98, 10,
                                  DialogParts::Forward<CManageGroupsEditor, &CManageGroupsEditor::DoHelp>, this);
   XtSetSensitive(mPrint, False);
@@ -207,6 +211,14 @@ void CManageGroupsEditor::SetPageData()
   XtSetSensitive(mMemberList->baseWidget(), !none && rows);
   XtSetSensitive(mOK, !none && rows && named);
   XtSetSensitive(mRemove, !none && rows && mMemberList->HasSelection());
+  XtSetSensitive(mPrint, !none && rows && named && CSelectGroup::GetPrintHook() != nullptr);
+}
+
+void CManageGroupsEditor::DoPrint(Widget, XtPointer, XtPointer) { OnPrintMember(); }
+
+void CManageGroupsEditor::PrintMember(HLIST *members, VRX_String &name, U32 access, OVIAPI_xItemId &owner)
+{
+  if (CGroupPrintHook *hook = CSelectGroup::GetPrintHook()) hook->PrintOneGroup(mShell, members, name, access, owner);
 }
 
 void CManageGroupsEditor::DoOK(Widget, XtPointer, XtPointer)

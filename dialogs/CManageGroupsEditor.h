@@ -7,7 +7,7 @@
 **     s_members "Members:" nc_members (name control, search) list_members
 **     btn_ok btn_cancel btn_remove btn_print btn_help
 **
-** Print stays insensitive: there is no group printing in this program yet.
+** Print prints the group as shown ("One group") once a printer is installed.
 */
 #ifndef CMANAGEGROUPSEDITOR_H
 #define CMANAGEGROUPSEDITOR_H
@@ -39,6 +39,8 @@ public:
   virtual void DoCancel(Widget w, XtPointer client, XtPointer call);
   virtual void DoOK(Widget w, XtPointer client, XtPointer call);
   virtual void DoRemove(Widget w, XtPointer client, XtPointer call);
+  virtual void DoPrint(Widget w, XtPointer client, XtPointer call);
+  void PrintMember(HLIST *members, VRX_String &name, U32 access, OVIAPI_xItemId &owner) override;
   virtual void DoContextHelp(Widget w, XtPointer client, XtPointer call);
   int DisplaySearchDialog(VRX_XItemMap &map) override;
   VRX_TListBox<OVIAPI_xItemId> *GetMemberList() override { return mMemberList; }

@@ -6,8 +6,11 @@
 
 #include "GroupMembers.h"
 #include "VRX_Alert.h"
+#include "VRX_AutoList.h"
 #include "VRX_Database.h"
+#include "VRX_Except.h"
 #include "oviapi2.h"
+#include "ovicmp.h"
 
 namespace {
 const U32 kPage = 20;
@@ -164,6 +167,25 @@ void VRX_ManageGroupsDlog::OnEditGroup()
   mDatabase.GetGroupById(id, group);
   DisplayManageGroupsEditor(group, *list, 0);
   SetPageData();
+}
+
+void VRX_ManageGroupsDlog::OnPrintGroup()
+{
+  VRX_TListBox<OVIAPI_xGroupId> *list = GetGroupList();
+  if (!list || HasNoneRow(*list)) return;
+  HLIST groups = nullptr;
+  VRX_AutoList guard(&groups);
+  ERRCODE rc = GroupListCreate(&groups);
+  for (unsigned short row = 0; rc == MV_OK && row < list->CountItems(); row++) {
+    OVIAPI_xGroupId id;
+    list->GetData(row, id);
+    rc = MV_ListAddLast(groups, &id, nullptr);
+  }
+  if (rc != MV_OK) {
+    VRX_Except::UnexpectedServiceError("VRX_ManageGroupsDlog", 116, rc);
+    return;
+  }
+  PrintGroup(&groups);
 }
 
 void VRX_ManageGroupsDlog::OnDeleteGroup()

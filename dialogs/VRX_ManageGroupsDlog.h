@@ -36,10 +36,14 @@ public:
   virtual VRX_TListBox<OVIAPI_xGroupId> *GetGroupList() = 0;
   virtual int GetPageData() = 0;
   virtual void SetPageData() = 0;
+  /* The print dialog of the groups whose ids the list holds ("Group list"). */
+  virtual void PrintGroup(HLIST *groups) { (void)groups; }
 
   void OnNewGroup();
   void OnEditGroup();
   void OnDeleteGroup();
+  /* Every listed group, in row order, printed. */
+  void OnPrintGroup();
 
   int GetPublicRight() const { return mPublicRight; }
   int GetAdminRight() const { return mAdminRight; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "VRX_Alert.h"
+#include "VRX_AutoList.h"
 #include "VRX_Database.h"
 #include "VRX_Except.h"
 #include "VRX_GenPrefs.h"
@@ -34,6 +35,34 @@ int VRX_ManageGroupsEditorDlog::ShowAlert(EAlert alert, const VRX_String *text)
     return VRX_Alert::ShowAlert(VRX_Alert::eQuestion, kAlertTexts[index], 0, text) == 0 ? 1 : 0;
   VRX_Alert::ShowAlert(VRX_Alert::eError, kAlertTexts[index], 0, text);
   return 1;
+}
+
+void VRX_ManageGroupsEditorDlog::OnPrintMember()
+{
+  VRX_TListBox<OVIAPI_xItemId> *list = GetMemberList();
+  if (!list) return;
+  GetPageData();
+  HLIST members = nullptr;
+  VRX_AutoList guard(&members);
+  ERRCODE rc = MV_ListCreate(&members, sizeof(OVIAPI_xItemId), sizeof(OVIAPI_Item), 0x80, ItemIdxCmp, nullptr);
+  for (unsigned short row = 0; rc == MV_OK && !HasNoneRow() && row < list->CountItems(); row++) {
+    OVIAPI_xItemId id;
+    OVIAPI_Item item;
+    list->GetData(row, id);
+    mDatabase.GetItemById(id, item);
+    rc = MV_ListAddLast(members, &id, &item);
+  }
+  SetPageData();
+  if (rc != MV_OK) {
+    VRX_Except::UnexpectedServiceError(kModule, 118, rc);
+    return;
+  }
+  // the kinds' access levels as the printout names them: public 0,
+  // private 1, Admin 0 (owned by the operator), members only 2
+  const U32 access = mKind == VRX_ManageGroupsDlog::kPrivate ? 1 : mKind == VRX_ManageGroupsDlog::kMembersOnly ? 2 : 0;
+  OVIAPI_xItemId owner = mKind == VRX_ManageGroupsDlog::kAdmin ? mDatabase.GetSysopIdx() : mGroup.xOwner;
+  if (ItemIdxIsNull(&owner)) owner = mDatabase.GetCurrentItemIdx();   // a new group is the user's
+  PrintMember(&members, mNewName, access, owner);
 }
 
 int VRX_ManageGroupsEditorDlog::HasNoneRow()

@@ -34,7 +34,15 @@ public:
   virtual VRX_NameCtrl *GetNameCtrl() = 0;
   virtual int GetPageData() = 0;
   virtual void SetPageData() = 0;
+  /* The print dialog of one group: its members (an item list), name,
+  ** access kind and owner ("One group"). */
+  virtual void PrintMember(HLIST *members, VRX_String &name, U32 access, OVIAPI_xItemId &owner)
+  {
+    (void)members, (void)name, (void)access, (void)owner;
+  }
 
+  /* The listed members read and printed with the name and kind shown. */
+  void OnPrintMember();
   void OnAddMember();
   void OnSearch();
   void OnDeleteMember();

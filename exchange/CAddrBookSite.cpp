@@ -128,6 +128,11 @@ void CAddrBookExchange::PrintEntries(CAddrBookListBox &list, VRX_AddrBookView &v
   if (mBefore) mBefore->PrintEntries(list, view);
 }
 
+void CAddrBookExchange::PrintBook(CAddrBookListBox &list, VRX_AddrBookFrame &frame, const VRX_String &fileName)
+{
+  if (mBefore) mBefore->PrintBook(list, frame, fileName);
+}
+
 void CAddrBookExchange::RegisterDragSource(Widget w, CAddrBookListBox &list)
 {
   if (w) SiteFor(w, list)->StartDragSource(w);

@@ -49,6 +49,7 @@ public:
   /* Installs itself as the trees' hooks over the ones installed before. */
   static void Install();
   void PrintEntries(CAddrBookListBox &list, VRX_AddrBookView &view) override;
+  void PrintBook(CAddrBookListBox &list, VRX_AddrBookFrame &frame, const VRX_String &fileName) override;
   void RegisterDragSource(Widget w, CAddrBookListBox &list) override;
   void RegisterDropSite(Widget w, CAddrBookListBox &list) override;
 

@@ -68,6 +68,22 @@ VRX_String &VRX_String::operator=(const VRX_String &other) {
   return *this;
 }
 
+VRX_String::VRX_String(VRX_String &&other) noexcept : mLength(other.mLength), mText(other.mText) {
+  other.mLength = 0;
+  other.mText = sEmptyText;
+}
+
+VRX_String &VRX_String::operator=(VRX_String &&other) noexcept {
+  if (&other != this) {
+    if (mLength != 0) std::free(mText);
+    mLength = other.mLength;
+    mText = other.mText;
+    other.mLength = 0;
+    other.mText = sEmptyText;
+  }
+  return *this;
+}
+
 VRX_String &VRX_String::operator=(const char *text) {
   if (text == mText) return *this;
   if (!text) {

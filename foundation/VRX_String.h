@@ -28,9 +28,12 @@ public:
   VRX_String(const char *text);                     // null gives the empty string
   VRX_String(const char *text, unsigned long n);    // exactly n bytes
   VRX_String(const VRX_String &other);
+  // A moved string takes the other's block; the other is left empty.
+  VRX_String(VRX_String &&other) noexcept;
   ~VRX_String() { Cleanup(); }
 
   VRX_String &operator=(const VRX_String &other);
+  VRX_String &operator=(VRX_String &&other) noexcept;
   VRX_String &operator=(const char *text);
   VRX_String &operator=(char c);
   VRX_String &operator=(const XmString &xms);       // VRX_StringMotif.cpp

@@ -2,6 +2,7 @@
 #include "wiring.h"
 #include "VRX_Database.h"
 #include "CAddrBookPrint.h"
+#include "CAddrBookListBox.h"
 #include "CAddrBookTreeHooks.h"
 #include "CAddressBookDialogs.h"
 #include "CWindowCore.h"
@@ -13,7 +14,7 @@
 namespace {
 
 /* The address-book list box's Print: the address-book print dialog over
-** the view's selected entries. */
+** the view's selected entries; the window's Print: over the whole book. */
 class HvcalAddrBookTreeHooks : public CAddrBookTreeHooks {
 public:
   void PrintEntries(CAddrBookListBox &, VRX_AddrBookView &view) override
@@ -25,6 +26,17 @@ public:
       CAddrBookPrint::Display(CWindowCore::GetCurrentShell(), &pages);
     } catch (int thrown) {
       VRX_Except::UnexpectedException("CAddrBookPrint", 100, thrown);
+    }
+  }
+  void PrintBook(CAddrBookListBox &list, VRX_AddrBookFrame &frame, const VRX_String &fileName) override
+  {
+    OVIAPI_xAddressBookId book = frame.GetBookId();
+    VRX_PagesToPrint pages;
+    pages.InitializeForAddrBookView(static_cast<VRX_FolderListBox *>(&list), &book, &frame.GetPrefs());
+    try {
+      CAddrBookPrint::Display(CWindowCore::GetCurrentShell(), &pages, fileName);
+    } catch (int thrown) {
+      VRX_Except::UnexpectedException("CAddrBookPrint", 110, thrown);
     }
   }
 };

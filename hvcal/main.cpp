@@ -14,6 +14,7 @@
 #include "BxConverters.h"
 #include "CApplication.h"
 #include "CColorTable.h"
+#include "text_locale.h"
 #include "Xmt.h"
 
 void InstallWiring()
@@ -34,7 +35,7 @@ void InstallWiring()
 int main(int argc, char **argv)
 {
   InstallWiring();
-  XtSetLanguageProc(nullptr, nullptr, nullptr);
+  XtSetLanguageProc(nullptr, TextLocaleProc, nullptr);
   CColorTable::RegisterPixelConverter();
   XtAppContext context = nullptr;
   Widget shell = XtOpenApplication(&context, "HarvelinCalendar", nullptr, 0, &argc, argv,

@@ -138,6 +138,7 @@ void CAgendaPrint::create_CDefaultPrint_receptor(Widget area)
 void CAgendaPrint::InitializeDialog(VRX_PagesToPrint *pages)
 {
   if (pages) *static_cast<VRX_PagesToPrint *>(this) = *pages;
+  TakeLastPageKinds();
   CDefaultPrint::InitializeDialog();
   mStartDate = startDate;
   mEndDate = endDate;

@@ -136,7 +136,12 @@ void CPOPageMargins::SetPageData()
 {
   mColumnField->SetValue(static_cast<unsigned short>(mColumns));
   mRowField->SetValue(static_cast<unsigned short>(mRows));
-  for (int i = 0; i < kMarginCount; i++) mFields[i]->SetValue(mMargins[i]);
+  // The margins become what the fields read back, so a field left as shown
+  // compares equal to it however its text was rounded.
+  for (int i = 0; i < kMarginCount; i++) {
+    mFields[i]->SetValue(mMargins[i]);
+    mFields[i]->GetValue(&mMargins[i]);
+  }
 }
 
 int CPOPageMargins::GetPageData()

@@ -27,6 +27,13 @@ public:
       pages.InitializeForManyGroups(groups);
     CDefaultPrint::Display(parent, &pages, 1);
   }
+  void PrintOneGroup(Widget parent, ListStruct **members, VRX_String &name, U32 access,
+                     OVIAPI_xItemId &owner) override
+  {
+    VRX_PagesToPrint pages;
+    pages.InitializeForOneGroup(members, &name, &access, &owner);
+    CDefaultPrint::Display(parent, &pages, 1);
+  }
 };
 
 class SearchPrinter : public CSearchPrintHook {

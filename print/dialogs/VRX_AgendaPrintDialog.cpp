@@ -5,7 +5,20 @@
 
 VRX_AgendaPrintDialog::VRX_AgendaPrintDialog() : mStartDate(nullptr), mEndDate(nullptr) { Initialize(); }
 
-VRX_AgendaPrintDialog::~VRX_AgendaPrintDialog() = default;
+// The dialog's pages become the last pages to print, whichever way it closed.
+VRX_AgendaPrintDialog::~VRX_AgendaPrintDialog() { SavePagesToPrint(); }
+
+void VRX_AgendaPrintDialog::TakeLastPageKinds()
+{
+  if (mRangeKind != kRangeDays && mRangeKind != kRangeGroupDays) return;
+  VRX_PagesToPrint last;
+  last.ReadPagesToPrint();
+  if (last.mRangeKind != mRangeKind) return;
+  int any = 0;
+  for (U32 flag : last.mPageFlags) any |= flag != 0;
+  if (!any) return;
+  for (int flag = 0; flag < kFlagCount; flag++) mPageFlags[flag] = last.mPageFlags[flag];
+}
 
 namespace {
 

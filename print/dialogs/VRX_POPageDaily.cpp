@@ -51,7 +51,7 @@ int VRX_POPageDaily::PrepareToHide()
   if (mEndControl) {
     mEndControl->GetTime(t);
     // 24:00 shows as 0:00: left so, it is still the day's end.
-    const U32 end = t == 0 && mEndShownAsMidnight ? kDayEnd : t;
+    const U32 end = t == 0 && mEndShownAsMidnight ? static_cast<U32>(kDayEnd) : t;
     o[4] = end - end % 60 + (end % 60 ? 60 : 0);
   }
   o[8] = mDescription;

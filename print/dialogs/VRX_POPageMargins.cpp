@@ -69,8 +69,8 @@ void VRX_POPageMargins::PrepareToDisplay()
   for (int i = 0; i < kMarginCount; i++) mMargins[i] = ConvertToFloat(unit, mOptions->mSheetMetric[kFirstMargin + i]);
   mColumns = mOptions->mSheetMetric.PagesAcross;
   mRows = mOptions->mSheetMetric.PagesDown;
-  RememberShown();
   SetPageData();
+  RememberShown();
 }
 
 void VRX_POPageMargins::StoreFields()
@@ -112,6 +112,6 @@ void VRX_POPageMargins::OnSelchangeUnitsCombo()
     if (mShownUnit == kInches && unit == kCentimetres) v = v * kCmPerInch;
   }
   SetUnitPopup();
-  RememberShown();
   SetPageData();
+  RememberShown();
 }

@@ -31,7 +31,7 @@ public:
   static int ConvertToInteger(int unit, float value);
 
   S32 mColumns, mRows;
-  float mMargins[kMarginCount];   // as shown, in the shown unit
+  float mMargins[kMarginCount];   // as shown, in the shown unit (SetPageData leaves the fields' reading)
   PR_Popup::Menu *mUnitMenu;      // not owned
   S32 mShownUnit;
 

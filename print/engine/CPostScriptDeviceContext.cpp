@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CFile.h"
@@ -138,9 +139,16 @@ int CPostScriptDeviceContext::Line(const char *format, ...)
     va_start(args, format);
     vsnprintf(&big[0], big.size(), format, args);
     va_end(args);
-    return mFile->FilePrintf("%s\n", big.c_str()) ? kWriteError : 0;
+    big.resize((size_t)n);
+    return PutLine(big);
   }
-  return mFile->FilePrintf("%s\n", buffer) ? kWriteError : 0;
+  return PutLine(std::string(buffer, (size_t)n));
+}
+
+int CPostScriptDeviceContext::PutLine(std::string text)
+{
+  text += '\n';
+  return mFile->PutString(text.c_str()) ? kWriteError : 0;
 }
 
 int CPostScriptDeviceContext::OpenDevice()
@@ -196,7 +204,7 @@ int CPostScriptDeviceContext::Points(const long *values, int count, const char *
     text += number;
   }
   text += command;
-  return Line("%s", text.c_str());
+  return PutLine(text);
 }
 
 int CPostScriptDeviceContext::DrawLine(long x1, long y1, long x2, long y2)
@@ -251,7 +259,7 @@ int CPostScriptDeviceContext::DrawText(long x, long y, const char *text)
     shown += *p;
   }
   shown += ") S";
-  return Line("%s", shown.c_str());
+  return PutLine(shown);
 }
 
 long CPostScriptDeviceContext::GetStringLength(const char *text)
@@ -281,7 +289,7 @@ int CPostScriptDeviceContext::vSetFont(PR_FONTNAME name, PR_FONTSTYLE style, PR_
 
 int CPostScriptDeviceContext::vSetPen(PR_SIZE size)
 {
-  long w = ((long)GetPageSize() + 1) * (long)size * 4;
+  long w = GetPenWidth(size);
   return Line("%ld LW", w ? w : 1L);
 }
 
@@ -329,6 +337,25 @@ int CPostScriptDeviceContext::ISOConvert(PR_FONTNAME name, PR_FONTSTYLE style)
   return rc;
 }
 
+namespace {
+
+/* The first ISO Latin-1 code of a glyph name, -1 for none; the table of
+** names is searched once. */
+int GlyphCode(const char *glyph)
+{
+  static const std::unordered_map<std::string, int> codes = [] {
+    std::unordered_map<std::string, int> m;
+    for (int code = 0; code < 256; code++)
+      if (GlypthName[code])
+        m.emplace(GlypthName[code], code);   // the first code keeps the name
+    return m;
+  }();
+  const auto it = codes.find(glyph);
+  return it == codes.end() ? -1 : it->second;
+}
+
+}  // namespace
+
 int CPostScriptDeviceContext::AFM_Parse(CFile *file, const char *const *lines, int count, PR_FONTNAME name,
                                         PR_FONTSTYLE style, PR_FontMetrics *metrics)
 {
@@ -370,11 +397,9 @@ int CPostScriptDeviceContext::AFM_Parse(CFile *file, const char *const *lines, i
         continue;
       Token(SkipBlanks(n + 1), glyph, sizeof glyph);
       long w = atoi(width);
-      for (int code = 0; code < 256; code++)
-        if (GlypthName[code] && strcmp(GlypthName[code], glyph) == 0) {
-          mWidths[family][style][code] = (S32)w;
-          break;
-        }
+      const int code = GlyphCode(glyph);
+      if (code >= 0)
+        mWidths[family][style][code] = (S32)w;
       if (fixedPitch == 1 && !fixedKnown) {
         fixedWidth = w;
         fixedKnown = true;

@@ -23,6 +23,8 @@
 #ifndef CPOSTSCRIPTDEVICECONTEXT_H
 #define CPOSTSCRIPTDEVICECONTEXT_H
 
+#include <string>
+
 #include "VRX_DeviceContext.h"
 
 class CFile;
@@ -76,6 +78,8 @@ public:
 
 private:
   int Line(const char *format, ...) __attribute__((format(printf, 2, 3)));
+  /* The text and a line end, written as they are. */
+  int PutLine(std::string text);
   int Points(const long *values, int count, const char *command);
   void SetFontName(int family, int style, const char *name);
 

@@ -444,7 +444,7 @@ ERRCODE VRX_Agenda::DeleteDays(U32 flags, U16 first, U16 last)
 ERRCODE VRX_Agenda::AddOrUpdateEvent(VRX_Event *event)
 {
   U16 first, last;
-  PR_EventDays(UTCToLocal(event->GetStartTime()), event->GetDuration(), first, last);
+  PR_EventDays(mLocal(event->GetStartTime()), event->GetDuration(), first, last);
   ERRCODE rc = 0;
   for (VRX_OneDayEventList *d : mEventDays)
     if (rc == 0 && first <= d->GetDayId() && d->GetDayId() <= last)
@@ -455,7 +455,7 @@ ERRCODE VRX_Agenda::AddOrUpdateEvent(VRX_Event *event)
 ERRCODE VRX_Agenda::AddOrUpdateDayEvent(VRX_Event *event)
 {
   U16 first, last;
-  PR_DayEventDays(UTCToLocal(event->GetStartTime()), event->GetDuration(), first, last);
+  PR_DayEventDays(mLocal(event->GetStartTime()), event->GetDuration(), first, last);
   ERRCODE rc = 0;
   for (VRX_OneDayEventList *d : mDayEventDays)
     if (rc == 0 && first <= d->GetDayId() && d->GetDayId() <= last)

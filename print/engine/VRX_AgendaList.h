@@ -28,6 +28,7 @@
 
 #include <vector>
 
+#include "PR_LocalMinutes.h"
 #include "VRX_PlacementRect.h"
 #include "VRX_String.h"
 #include "morvane/mvdate.h"
@@ -172,6 +173,7 @@ private:
   std::vector<VRX_OneDayEventList *> mDayEventDays;
   std::vector<VRX_OneDayTaskList *> mTaskDays;
   size_t mEventWalk = 0, mDayEventWalk = 0, mTaskWalk = 0;
+  PR_LocalMinutes mLocal;   // the events' local start minutes
 };
 
 class VRX_AgendaList {

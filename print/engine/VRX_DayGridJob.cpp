@@ -200,6 +200,10 @@ int VRX_DayGridJob::DrawBox(VRX_PrintingContext *ctx, VRX_PrintingArea *grid, CD
     return 0;
   }
   VRX_PrintingArea box(grid, static_cast<long>(key.left), y, static_cast<long>(key.right - key.left), h);
+  // A box's thick frame on the grid's own edge stays inside the grid's frame.
+  const VRX_DeviceContext *dc = grid->GetDeviceContext();
+  const long in = (dc->GetPenWidth(PR_SIZE_LARGE) - dc->GetPenWidth(PR_SIZE_MEDIUM)) / 2;
+  box.Inset(key.left == 0 ? in : 0, y == 0 ? in : 0, key.right >= 1000 ? in : 0, y + h >= 1000 ? in : 0);
   int rc = box.SetPen(PR_SIZE_LARGE);
   if (rc == 0)
     rc = gray ? box.DrawGrayRectangle(0, 0, 1000, 1000) : box.DrawWhiteRectangle(0, 0, 1000, 1000);

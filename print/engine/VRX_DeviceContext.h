@@ -61,6 +61,9 @@ public:
   PR_SIZE GetCurrentPenSize() const { return mPenSize; }
   PR_PENSTYLE GetCurrentPenStyle() const { return mPenStyle; }
   PR_SIZE GetPageSize() const { return mPageSize; }
+  /* The width a pen of the size class draws with on this page, thousandths
+  ** of an inch. */
+  long GetPenWidth(PR_SIZE size) const { return ((long)mPageSize + 1) * (long)size * 4; }
   void GetSheetCoordinates(long *left, long *top, long *right, long *bottom) const;
 
   /* The line height a font of the family and size class has on the current

@@ -14,6 +14,8 @@
 #ifndef VRX_PRINTHOOKS_H
 #define VRX_PRINTHOOKS_H
 
+#include <functional>
+
 #include "VRX_String.h"
 #include "ovitypes.h"
 
@@ -36,6 +38,11 @@ public:
   virtual void BusyCursorVisible(int visible) { (void)visible; }
   /* A preview run's start-and-release of a busy-cursor guard. */
   virtual void BusyCursorPulse() {}
+  /* Runs a long preparation (multi-week, monthly, day-list pages) under
+  ** the busy cursor; its result. */
+  virtual int RunBusy(const std::function<int()> &work) { return work(); }
+  /* One step of such a preparation: the progress tick. */
+  virtual void BusyTick() {}
 
   static VRX_PrintHooks &Get();
   static void Install(VRX_PrintHooks *hooks);

@@ -137,6 +137,14 @@ int VRX_PrintingArea::SetLeftMargin(const char *text, unsigned int, long *width)
   return 0;
 }
 
+void VRX_PrintingArea::Inset(long left, long top, long right, long bottom)
+{
+  mLeft += left;
+  mTop += top;
+  mRight -= right;
+  mBottom -= bottom;
+}
+
 int VRX_PrintingArea::SetRightMargin(const char *text, unsigned int, long *width)
 {
   long w = mDevice->GetStringLength(text ? text : "");

@@ -51,6 +51,8 @@ public:
   ** receives it in thousandths of the narrowed area. The count is unused. */
   int SetLeftMargin(const char *text, unsigned int count, long *width);
   int SetRightMargin(const char *text, unsigned int count, long *width);
+  /* Moves the edges inwards by device lengths. */
+  void Inset(long left, long top, long right, long bottom);
 
   VRX_DeviceContext *GetDeviceContext() const { return mDevice; }
   long GetCurrentFontHeight() const;

@@ -111,11 +111,15 @@ int VRX_PrintingJob::PrintTopOfPage(VRX_PrintingContext *ctx, VRX_PrintingArea *
   VRX_String l2, r2;
   l2.Load(21137);
   r2.Load(21136);
-  MV_DATE d;
+  MV_DATE d, next;
   U16 dNumber = 0;
-  // the job's own day (not the one after it), counted from 1 in its year;
-  // a failing date text leaves it empty; the header is drawn all the same
-  if (DateAfterEpoch(mDayId > 0 ? mDayId - 1 : 0, &d) == 0 && MV_DateGetDayId(&d, &dNumber) == 0) {
+  // the job's own day, counted from 1 in its year (31 December is day 365
+  // or 366, not day 0 of the year after); its week is that of the day
+  // after it, so a week that starts on Sunday is numbered by its Monday's
+  // week. A failing date text leaves it empty; the header is drawn all
+  // the same.
+  if (DateAfterEpoch(mDayId > 0 ? mDayId - 1 : 0, &d) == 0 && MV_DateGetDayId(&d, &dNumber) == 0 &&
+      DateAfterEpoch(mDayId, &next) == 0) {
     int a = dNumber - YearStart(&d) + 1;
     if (kind == 3) {
       U16 month = 0, year = 0, n = 0;
@@ -124,7 +128,7 @@ int VRX_PrintingJob::PrintTopOfPage(VRX_PrintingContext *ctx, VRX_PrintingArea *
       MV_DATE e = d;
       MV_DateSetToLastDayOfMonth(&e);
       DayIdToString(mDayId, (U16)20104, date, sizeof date);
-      snprintf(numbers, sizeof numbers, " %i-%i", WeekShown(&d), WeekShown(&e));
+      snprintf(numbers, sizeof numbers, " %i-%i", WeekShown(&next), WeekShown(&e));
       l2 += numbers;
       snprintf(numbers, sizeof numbers, " %i-%i", a, a + n - 1);
       r2 += numbers;
@@ -135,13 +139,13 @@ int VRX_PrintingJob::PrintTopOfPage(VRX_PrintingContext *ctx, VRX_PrintingArea *
       MV_DATE e;   // the page's last day
       DateAfterEpoch((long)dNumber - 1 + 7 * w - 1, &e);
       DayIdToString(mDayId, (U16)20103, date, sizeof date);
-      snprintf(numbers, sizeof numbers, " %i-%i", WeekShown(&d), WeekShown(&e));
+      snprintf(numbers, sizeof numbers, " %i-%i", WeekShown(&next), WeekShown(&e));
       l2 += numbers;
       snprintf(numbers, sizeof numbers, " %i-%i", a, a + 7 * w - 1);
       r2 += numbers;
     } else {
       DayIdToString(mDayId, (U16)20103, date, sizeof date);
-      snprintf(numbers, sizeof numbers, " %i", WeekShown(&d));
+      snprintf(numbers, sizeof numbers, " %i", WeekShown(&next));
       l2 += numbers;
       snprintf(numbers, sizeof numbers, " %i", a);
       r2 += numbers;

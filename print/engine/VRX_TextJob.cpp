@@ -73,7 +73,7 @@ void VRX_TextJob::FormatTime(unsigned long local, char *buffer, unsigned int siz
 std::string VRX_TextJob::TimeText(U32 utc) const
 {
   char buffer[40];
-  FormatTime(UTCToLocal(utc), buffer, sizeof buffer);
+  FormatTime(mLocal(utc), buffer, sizeof buffer);
   return buffer;
 }
 
@@ -87,6 +87,7 @@ std::string VRX_TextJob::DateText(U32 utc) const
 int VRX_TextJob::PrepareTextForPrinting(VRX_PrintingContext *ctx, const VRX_TextFormat *format)
 {
   mTimeFormat = ctx ? static_cast<U32>(ctx->GetTimeFormat()) : mTimeFormat;
+  mLocal.Reset();
   VRX_CorePrintingJob::PrepareForPrinting(ctx);
   if (format)
     mFormat = *format;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "PR_LocalMinutes.h"
 #include "VRX_FormatedText.h"
 #include "VRX_PrintingArea.h"
 #include "VRX_PrintingJob.h"
@@ -177,10 +178,10 @@ private:
   /* The local date of UTC minutes with format 20103. */
   std::string DateText(U32 utc) const;
   std::string TimeText(U32 utc) const;
-
   U32 mTimeFormat = 1;                        // non-zero: 24-hour clock
   VRX_PrintingContext *mContext = nullptr;    // the current run's, not owned
   VRX_SharedData &mSharedData;
+  mutable PR_LocalMinutes mLocal;             // the times' local minutes
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "VRX_PrintingJobDayList.h"
 
+#include "VRX_PrintHooks.h"
+
 #include "PR_PageOptions.h"
 #include "VRX_AgendaList.h"
 #include "VRX_Event.h"
@@ -118,44 +120,49 @@ VRX_CorePrintingJob *VRX_PrintingJobDayList::CreateCopy()
 
 int VRX_PrintingJobDayList::PrepareForPrinting(VRX_PrintingContext *ctx)
 {
-  VRX_AgendaList list(mSharedData);
-  int rc = VRX_PrintingJob::PrepareForPrinting(ctx);
-  const U32 *o = PR_RunOptions(ctx).mDayListOptions;
-  VRX_TextFormat format = ListFormat(o, true);
-  if (rc == 0)
-    rc = mText.PrepareTextForPrinting(ctx, &format);
-  if (rc == 0)
-    rc = (int)list.Initialize();
-  const U16 first = (U16)(ctx->GetDayFrom() + 1), last = (U16)(ctx->GetDayTo() + 1);
-  if (rc == 0)
-    rc = (int)list.LoadDays(7, &mItemId, first, last);
-  VRX_Agenda *agenda = nullptr;
-  bool heading = false;
-  if (rc == 0 && list.GetFirst(&agenda) == 0) {
-    VRX_OneDayEventList *events = nullptr, *dayEvents = nullptr;
-    VRX_OneDayTaskList *tasks = nullptr;
-    for (ERRCODE r = agenda->GetFirstDay(&events, &dayEvents, &tasks); rc == 0 && r == 0;
-         r = agenda->GetNextDay(&events, &dayEvents, &tasks)) {
-      const U16 n = events ? events->GetDayId() : 0;
-      if (!IsEmptyDay(o, events, dayEvents, tasks) || o[8]) {
-        rc = mText.mText.FirstIndent();
-        if (rc == 0 && heading)
-          rc = mText.mText.Append((U8)0, "\n");
-        char date[128] = "";
-        DayIdToString(n, (U16)20100, date, sizeof date);
+  VRX_PrintHooks &hooks = VRX_PrintHooks::Get();
+  const int result = hooks.RunBusy([&] {
+    VRX_AgendaList list(mSharedData);
+    int rc = VRX_PrintingJob::PrepareForPrinting(ctx);
+    const U32 *o = PR_RunOptions(ctx).mDayListOptions;
+    VRX_TextFormat format = ListFormat(o, true);
+    if (rc == 0)
+      rc = mText.PrepareTextForPrinting(ctx, &format);
+    if (rc == 0)
+      rc = (int)list.Initialize();
+    const U16 first = (U16)(ctx->GetDayFrom() + 1), last = (U16)(ctx->GetDayTo() + 1);
+    if (rc == 0)
+      rc = (int)list.LoadDays(7, &mItemId, first, last);
+    VRX_Agenda *agenda = nullptr;
+    bool heading = false;
+    if (rc == 0 && list.GetFirst(&agenda) == 0) {
+      VRX_OneDayEventList *events = nullptr, *dayEvents = nullptr;
+      VRX_OneDayTaskList *tasks = nullptr;
+      for (ERRCODE r = agenda->GetFirstDay(&events, &dayEvents, &tasks); rc == 0 && r == 0;
+           r = agenda->GetNextDay(&events, &dayEvents, &tasks)) {
+        hooks.BusyTick();
+        const U16 n = events ? events->GetDayId() : 0;
+        if (!IsEmptyDay(o, events, dayEvents, tasks) || o[8]) {
+          rc = mText.mText.FirstIndent();
+          if (rc == 0 && heading)
+            rc = mText.mText.Append((U8)0, "\n");
+          char date[128] = "";
+          DayIdToString(n, (U16)20100, date, sizeof date);
+          if (rc == 0)
+            rc = mText.mText.Append((U8)2, date);
+          if (rc == 0)
+            rc = mText.mText.Append((U8)0, "\n\n");
+          heading = true;
+        }
         if (rc == 0)
-          rc = mText.mText.Append((U8)2, date);
-        if (rc == 0)
-          rc = mText.mText.Append((U8)0, "\n\n");
-        heading = true;
+          rc = AppendDay(mText, o, n, events, dayEvents, tasks, true);
       }
-      if (rc == 0)
-        rc = AppendDay(mText, o, n, events, dayEvents, tasks, true);
     }
-  }
-  if (rc != 0)
-    VRX_Except::UnexpectedServiceError("VRX_PrintingJobDayList", 100, (unsigned long)rc);
-  return rc;
+    return rc;
+  });
+  if (result != 0)
+    VRX_Except::UnexpectedServiceError("VRX_PrintingJobDayList", 100, (unsigned long)result);
+  return result;
 }
 
 int VRX_PrintingJobDayList::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *area)

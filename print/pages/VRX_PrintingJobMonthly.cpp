@@ -1,5 +1,7 @@
 #include "VRX_PrintingJobMonthly.h"
 
+#include "VRX_PrintHooks.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -45,28 +47,34 @@ VRX_CorePrintingJob *VRX_PrintingJobMonthly::CreateCopy()
 
 int VRX_PrintingJobMonthly::PrepareForPrinting(VRX_PrintingContext *ctx)
 {
-  VRX_AgendaList list(mSharedData);
-  int rc = VRX_PrintingJob::PrepareForPrinting(ctx);
-  memcpy(mOptions, PR_RunOptions(ctx).mMonthOptions, sizeof mOptions);
-  if (rc == 0)
-    rc = (int)list.Initialize();
-  if (rc == 0)
-    rc = (int)list.LoadDays(3, &mItemId, mDayId, (U16)(mDayId + 31));
-  VRX_TextFormat format;
-  format.mStartTime = mOptions[0];
-  format.mEndTime = mOptions[1];
-  format.mBoldTimes = 1;
-  for (int k = 1; rc == 0 && k < kDayTexts; k++)
-    rc = mDayTexts[k]->PrepareTextForPrinting(ctx, &format);
-  if (rc == 0)
-    rc = PR_FillDayTexts(list, mDayId, 1, mDayTexts, kDayTexts);
-  VRX_TextFormat marker;
-  marker.mMarkerColumn = 1;
-  if (rc == 0)
-    rc = mOverflowText.PrepareTextForPrinting(ctx, &marker);
-  if (rc != 0)
-    VRX_Except::UnexpectedServiceError(kModule, 100, (unsigned long)rc);
-  return rc;
+  VRX_PrintHooks &hooks = VRX_PrintHooks::Get();
+  const int result = hooks.RunBusy([&] {
+    VRX_AgendaList list(mSharedData);
+    int rc = VRX_PrintingJob::PrepareForPrinting(ctx);
+    memcpy(mOptions, PR_RunOptions(ctx).mMonthOptions, sizeof mOptions);
+    if (rc == 0)
+      rc = (int)list.Initialize();
+    if (rc == 0)
+      rc = (int)list.LoadDays(3, &mItemId, mDayId, (U16)(mDayId + 31));
+    VRX_TextFormat format;
+    format.mStartTime = mOptions[0];
+    format.mEndTime = mOptions[1];
+    format.mBoldTimes = 1;
+    for (int k = 1; rc == 0 && k < kDayTexts; k++) {
+      hooks.BusyTick();
+      rc = mDayTexts[k]->PrepareTextForPrinting(ctx, &format);
+    }
+    if (rc == 0)
+      rc = PR_FillDayTexts(list, mDayId, 1, mDayTexts, kDayTexts);
+    VRX_TextFormat marker;
+    marker.mMarkerColumn = 1;
+    if (rc == 0)
+      rc = mOverflowText.PrepareTextForPrinting(ctx, &marker);
+    return rc;
+  });
+  if (result != 0)
+    VRX_Except::UnexpectedServiceError(kModule, 100, (unsigned long)result);
+  return result;
 }
 
 int VRX_PrintingJobMonthly::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *area)
@@ -76,7 +84,8 @@ int VRX_PrintingJobMonthly::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *ar
     rc = PrintOverflow(ctx, area, &mOverflowText.mText);
   } else {
     rc = PrintMonth(ctx, area);
-    if (rc == 0 && IsOverflow())
+    // without overflow pages the rest is dropped: not gathered either
+    if (rc == 0 && IsOverflow() && mOptions[3])
       rc = PrepareOverflowForPrinting(ctx);
   }
   SetIsDoneFlag(rc == 0 && IsOverflow() && mOptions[3] ? 0 : 1);

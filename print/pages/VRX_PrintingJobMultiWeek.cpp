@@ -1,5 +1,7 @@
 #include "VRX_PrintingJobMultiWeek.h"
 
+#include "VRX_PrintHooks.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -58,29 +60,35 @@ int VRX_PrintingJobMultiWeek::GetStartDay(unsigned short *day, VRX_PrintingConte
 
 int VRX_PrintingJobMultiWeek::PrepareForPrinting(VRX_PrintingContext *ctx)
 {
-  VRX_AgendaList list(mSharedData);
-  int rc = VRX_PrintingJob::PrepareForPrinting(ctx);
-  memcpy(mOptions, PR_RunOptions(ctx).mMultiWeekOptions, sizeof mOptions);
-  if (rc == 0)
-    rc = (int)list.Initialize();
-  if (rc == 0)
-    rc = GetStartDay(&mStart, ctx);
-  if (rc == 0)
-    rc = (int)list.LoadDays(3, &mItemId, mStart, (U16)(mStart + 7 * GetWeeks()));
-  VRX_TextFormat format;
-  format.mStartTime = mOptions[0];
-  format.mEndTime = mOptions[1];
-  format.mBoldTimes = 1;
-  for (int k = 0; rc == 0 && k < kDayTexts; k++)
-    rc = mDayTexts[k]->PrepareTextForPrinting(ctx, &format);
-  if (rc == 0)
-    rc = PR_FillDayTexts(list, mStart, 0, mDayTexts, kDayTexts);
-  format.mMarkerColumn = 1;
-  if (rc == 0)
-    rc = mOverflowText.PrepareTextForPrinting(ctx, &format);
-  if (rc != 0)
-    VRX_Except::UnexpectedServiceError(kModule, 100, (unsigned long)rc);
-  return rc;
+  VRX_PrintHooks &hooks = VRX_PrintHooks::Get();
+  const int result = hooks.RunBusy([&] {
+    VRX_AgendaList list(mSharedData);
+    int rc = VRX_PrintingJob::PrepareForPrinting(ctx);
+    memcpy(mOptions, PR_RunOptions(ctx).mMultiWeekOptions, sizeof mOptions);
+    if (rc == 0)
+      rc = (int)list.Initialize();
+    if (rc == 0)
+      rc = GetStartDay(&mStart, ctx);
+    if (rc == 0)
+      rc = (int)list.LoadDays(3, &mItemId, mStart, (U16)(mStart + 7 * GetWeeks()));
+    VRX_TextFormat format;
+    format.mStartTime = mOptions[0];
+    format.mEndTime = mOptions[1];
+    format.mBoldTimes = 1;
+    for (int k = 0; rc == 0 && k < kDayTexts; k++) {
+      hooks.BusyTick();
+      rc = mDayTexts[k]->PrepareTextForPrinting(ctx, &format);
+    }
+    if (rc == 0)
+      rc = PR_FillDayTexts(list, mStart, 0, mDayTexts, kDayTexts);
+    format.mMarkerColumn = 1;
+    if (rc == 0)
+      rc = mOverflowText.PrepareTextForPrinting(ctx, &format);
+    return rc;
+  });
+  if (result != 0)
+    VRX_Except::UnexpectedServiceError(kModule, 100, (unsigned long)result);
+  return result;
 }
 
 int VRX_PrintingJobMultiWeek::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *area)
@@ -90,7 +98,8 @@ int VRX_PrintingJobMultiWeek::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *
     rc = PrintOverflow(ctx, area, &mOverflowText.mText);
   } else {
     rc = PrintWeeks(ctx, area);
-    if (rc == 0 && IsOverflow())
+    // without overflow pages the rest is dropped: not gathered either
+    if (rc == 0 && IsOverflow() && mOptions[3])
       rc = PrepareOverflowForPrinting(ctx);
   }
   SetIsDoneFlag(rc == 0 && IsOverflow() && mOptions[3] ? 0 : 1);

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <X11/Xutil.h>
+
 #include <vector>
 
 namespace {
@@ -173,13 +175,73 @@ XFontStruct *CPreviewDeviceContext::LoadQueryScalableFont(const char *name, long
   return XLoadQueryFont(mDisplay, full.c_str());
 }
 
+/* Whether every printable character the font holds leaves ink when drawn:
+** scaled outlines lose their thinnest glyphs ("i", "l", "I", "|") below a
+** few pixels. */
+bool CPreviewDeviceContext::AllGlyphsShow(XFontStruct *font) const
+{
+  if (!mDisplay || !font)
+    return true;
+  std::vector<unsigned char> chars;
+  for (int c = 33; c < 256; c++)
+    if (c < 127 || c > 160)
+      chars.push_back((unsigned char)c);
+  const int left = font->min_bounds.lbearing < 0 ? -font->min_bounds.lbearing : 0;
+  const int cell = left + (font->max_bounds.rbearing > 0 ? font->max_bounds.rbearing : 1) + 2;
+  const int width = cell * (int)chars.size(), height = font->ascent + font->descent + 2;
+  if (width <= 0 || height <= 2 || width > 32767)
+    return true;
+  Pixmap bits = XCreatePixmap(mDisplay, RootWindow(mDisplay, mScreen), (unsigned)width, (unsigned)height, 1);
+  XGCValues values;
+  values.font = font->fid;
+  values.foreground = 0;
+  GC gc = XCreateGC(mDisplay, bits, GCFont | GCForeground, &values);
+  XFillRectangle(mDisplay, bits, gc, 0, 0, (unsigned)width, (unsigned)height);
+  XSetForeground(mDisplay, gc, 1);
+  for (size_t i = 0; i < chars.size(); i++)
+    XDrawString(mDisplay, bits, gc, (int)i * cell + left, font->ascent + 1, (const char *)&chars[i], 1);
+  XImage *image = XGetImage(mDisplay, bits, 0, 0, (unsigned)width, (unsigned)height, 1, XYPixmap);
+  bool all = image != nullptr;
+  for (size_t i = 0; all && i < chars.size(); i++) {
+    const unsigned c = chars[i];
+    if (font->per_char && c >= font->min_char_or_byte2 && c <= font->max_char_or_byte2) {
+      const XCharStruct &m = font->per_char[c - font->min_char_or_byte2];
+      if (m.width == 0 && m.lbearing == 0 && m.rbearing == 0 && m.ascent == 0 && m.descent == 0)
+        continue;   // not in the font
+    } else if (font->per_char) {
+      continue;
+    }
+    bool ink = false;
+    for (int x = (int)i * cell; !ink && x < (int)(i + 1) * cell; x++)
+      for (int y = 0; !ink && y < height; y++)
+        ink = XGetPixel(image, x, y) != 0;
+    all = ink;
+  }
+  if (image)
+    XDestroyImage(image);
+  XFreeGC(mDisplay, gc);
+  XFreePixmap(mDisplay, bits);
+  return all;
+}
+
 XFontStruct *CPreviewDeviceContext::TestFont(int family, int style, int size)
 {
   const PR_FONTNAME f = family ? PR_FONT_HEADLINE : PR_FONT_BODY;
   const long height = GetExpectedFontHeight(f, (PR_SIZE)size);
-  const long points = mResY > 0 ? ToDeviceCoordinateY(height) * 720 / mResY : 120;
+  long points = mResY > 0 ? ToDeviceCoordinateY(height) * 720 / mResY : 120;
   std::string pattern = FontPattern(mFamilies[family ? 1 : 0], style);
   XFontStruct *font = LoadQueryScalableFont(pattern.c_str(), points);
+  // Too small for some glyphs: a pixel larger at a time, so every
+  // character shows, up to a size at which all of them do.
+  const long pixel = mResY > 0 ? (720 + mResY - 1) / mResY : 10;
+  for (long bigger = points + pixel; font && !AllGlyphsShow(font) && bigger <= points + kGlyphSteps * pixel;
+       bigger += pixel) {
+    if (XFontStruct *next = LoadQueryScalableFont(pattern.c_str(), bigger)) {
+      XFreeFont(mDisplay, font);
+      font = next;
+      points = bigger;
+    }
+  }
   std::string &loaded = mFontNames[family][style][size];
   loaded = ScalableName(pattern.c_str(), points, mResX, mResY);
   if (!font && mDisplay) {
@@ -357,7 +419,7 @@ int CPreviewDeviceContext::vSetPen(PR_SIZE size)
 {
   if (mBlackGC && mDisplay) {
     EmptyBuffer();   // collected lines keep the width they were drawn with
-    const long width = ToDeviceCoordinateX(((long)GetPageSize() + 1) * (long)size * 4) / 1000;
+    const long width = ToDeviceCoordinateX(GetPenWidth(size)) / 1000;
     XGCValues values;
     values.line_width = (int)width;
     XChangeGC(mDisplay, mBlackGC, GCLineWidth, &values);

@@ -8,7 +8,8 @@
 **   "-*-<family>-<bold|medium>-<i|o|r>-*-*-0-0-*-*-*-0-iso8859-1"
 ** ("i" for italic Times, "o" for the italic of any other family), with the
 ** point size of the expected font height at the zoom and the device's
-** resolution; when none matches "-*-*-medium-r-*-*-*-120-*-*-*-*-*-*".
+** resolution, a pixel larger at a time while some character would draw no
+** ink at that size; when none matches "-*-*-medium-r-*-*-*-120-*-*-*-*-*-*".
 ** A font's metrics keep the expected height and take the X font's split
 ** between ascent and descent. After a zoom the owner frees the fonts
 ** (DestroyFonts, DestroyGCs) so that they load again at the new size.
@@ -24,7 +25,7 @@
 
 class CPreviewDeviceContext : public VRX_PreviewDeviceContext {
 public:
-  enum { kLineBuffer = 200, kFamilyNameSize = 20 };
+  enum { kLineBuffer = 200, kFamilyNameSize = 20, kGlyphSteps = 8 };
 
   /* Sheet width and height in thousandths of an inch. */
   CPreviewDeviceContext(int landscape, long width, long height, long maximumZoom);
@@ -57,6 +58,7 @@ public:
 
   void LoadFonts(int family, int style, int size);
   XFontStruct *TestFont(int family, int style, int size);
+  bool AllGlyphsShow(XFontStruct *font) const;
   XFontStruct *LoadQueryScalableFont(const char *name, long size);
   void DestroyFonts();
   void DestroyGCs();

@@ -40,7 +40,7 @@ void SetField(Widget w, const VRX_String &text)
 }
 
 /* The application's side of the engine: the busy cursor stays as it is
-** while sheets are printed. */
+** while sheets are printed, and shows over the long preparations. */
 struct AppPrintHooks : VRX_PrintHooks {
   void BusyCursorVisible(int visible) override { VRX_TicTac::Visible(visible); }
   void BusyCursorPulse() override
@@ -48,6 +48,18 @@ struct AppPrintHooks : VRX_PrintHooks {
     VRX_TicTac guard;
     guard.Start();
     guard.Stop();
+  }
+  int RunBusy(const std::function<int()> &work) override
+  {
+    VRX_TicTac guard;   // stops itself when the work throws
+    guard.Start();
+    const int rc = work();
+    guard.Stop();
+    return rc;
+  }
+  void BusyTick() override
+  {
+    if (VRX_TicTac *busy = VRX_TicTac::Top()) busy->Next();
   }
 };
 AppPrintHooks sAppPrintHooks;

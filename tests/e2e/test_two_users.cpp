@@ -183,6 +183,35 @@ protected:
     if (dpy) XCloseDisplay(dpy);
   }
 
+  /* The preview's picture shows its page, not only the empty sheet: a
+  ** grey82 band across the sheet (the page's header) with dark text in it,
+  ** in the part of the picture on the screen. */
+  bool PreviewShowsPage(Window shell)
+  {
+    const e2e::Geometry g = editres->GeometryOf(e2e::FindWidget(*editres, shell, "drawPreview", "CPrintPreview"));
+    const int screenW = DisplayWidth(dpy, DefaultScreen(dpy)), screenH = DisplayHeight(dpy, DefaultScreen(dpy));
+    const int x = std::max(g.x, 0), y = std::max(g.y, 0);
+    const int w = std::min(g.x + g.width, screenW) - x, h = std::min(g.y + g.height, screenH) - y;
+    if (!g.mapped || w <= 0 || h <= 0) return false;
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
+    if (!image) return false;
+    int bandRows = 0, textInBand = 0;
+    for (int row = 0; row < h; row++) {
+      int grey = 0, dark = 0;
+      for (int col = 0; col < w; col++) {
+        const unsigned long p = XGetPixel(image, col, row);
+        const int r = (int)((p >> 16) & 0xff), gr = (int)((p >> 8) & 0xff), b = (int)(p & 0xff);
+        if (r == 0xd1 && gr == 0xd1 && b == 0xd1) grey++;
+        else if (r < 0x60 && gr < 0x60 && b < 0x60) dark++;
+      }
+      if (grey > w / 4) {
+        bandRows++;
+        textInBand += dark;
+      }
+    }
+    XDestroyImage(image);
+    return bandRows >= 3 && textInBand >= 20;
+  }
   e2e::RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
   {
     return e2e::FindWidget(*editres, shell, name, under);
@@ -744,6 +773,7 @@ TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
   e2e::Geometry fit = WaitMapped(demo.main, "drawPreview", "CPrintPreview");
   ASSERT_TRUE(fit.mapped) << "no preview window";
   hvtest::WaitUntilSettled(dpy, demo.main);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return PreviewShowsPage(demo.main); }, 30)) << "the preview's sheet stayed empty";
   Shot(dpy, "e2e_preview_fit");
   // zoomed in the picture grows beyond the port, zoomed out it fits again
   ASSERT_TRUE(ClickWidget(demo.main, "butZoomIn", "CPrintPreview"));
@@ -753,6 +783,7 @@ TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
     return in.width > fit.width;
   }, 20)) << fit.width;
   hvtest::WaitUntilSettled(dpy, demo.main);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return PreviewShowsPage(demo.main); }, 30)) << "the zoomed sheet stayed empty";
   Shot(dpy, "e2e_preview_zoomed_in");
   ASSERT_TRUE(ClickWidget(demo.main, "butZoomOut", "CPrintPreview"));
   EXPECT_TRUE(hvtest::WaitFor([&] {
@@ -890,7 +921,7 @@ TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWith
   ASSERT_TRUE(ClickWidget(demo.main, "btn_preview", "CAgendaPrint"));
   ASSERT_TRUE(WaitMapped(demo.main, "drawPreview", "CPrintPreview").mapped) << "no preview window";
   hvtest::WaitUntilSettled(dpy, demo.main);
-  usleep(300000);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return PreviewShowsPage(demo.main); }, 30)) << "the preview's sheet stayed empty";
   Shot(dpy, "e2e_two_weeks_preview");
   ASSERT_TRUE(ClickWidget(demo.main, "butClose", "CPrintPreview"));
   ASSERT_TRUE(hvtest::WaitFor([&] {

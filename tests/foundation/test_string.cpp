@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "VRX_String.h"
 
@@ -71,6 +72,26 @@ TEST(String, AssignAndAppendFromItsOwnText) {
   EXPECT_STREQ(s.GetText(), "ababbab");
   s = s.GetText() + 4;    // shorter text from the own block
   EXPECT_STREQ(s.GetText(), "bab");
+}
+
+TEST(String, AMovedStringTakesTheBlockAndLeavesAnEmptyOne) {
+  VRX_String empty;
+  VRX_String a("meeting");
+  const char *block = a.GetText();
+  VRX_String b(std::move(a));
+  EXPECT_EQ(b.GetText(), block);   // the same block, not a copy
+  EXPECT_STREQ(b.GetText(), "meeting");
+  EXPECT_EQ(a.GetSize(), 0u);
+  EXPECT_EQ(a.GetText(), empty.GetText());
+  VRX_String c("old");
+  c = std::move(b);
+  EXPECT_EQ(c.GetText(), block);
+  EXPECT_EQ(b.GetText(), empty.GetText());
+  VRX_String &same = c;
+  c = std::move(same);   // onto itself: kept
+  EXPECT_STREQ(c.GetText(), "meeting");
+  a = "reused";           // a moved-from string is usable
+  EXPECT_STREQ(a.GetText(), "reused");
 }
 
 TEST(String, OperatorsBuildNewStrings) {

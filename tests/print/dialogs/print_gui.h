@@ -82,6 +82,7 @@ struct PrintSetup {
     db.reset(new TestDatabase(profile.get()));
     VRX_PrintingOptions::CurrentInited() = 0;
     CPrinterConfig::CurrentInited() = 0;
+    VRX_PagesToPrint().SavePagesToPrint();   // no earlier dialog's pages
     CPrintEngine::Install(&engine);
   }
   ~PrintSetup()

@@ -106,3 +106,36 @@ TEST(AgendaPrintDialog, PrintsTheTickedKindsAndTheGroupBoxesAreOpenForAGroup)
   EXPECT_EQ(1u, s.engine.jobs[0].flags[VRX_PagesToPrint::kFlagMultiWeek]);
   EXPECT_EQ(0u, s.engine.jobs[0].flags[VRX_PagesToPrint::kFlagWeekly]);
 }
+
+TEST(AgendaPrintDialog, TheNextDialogOpensWithTheKindsTickedInTheLastOne)
+{
+  PrintSetup s;
+  VRX_PagesToPrint week;
+  week.InitializeForWeeklyView(MV_DATE{0, 0, {13, 2, 2023}, {}}, 1, 1);
+  bool shown = false;
+  WhenShown(AppShell(), "CAgendaPrint", [&](Widget shell) {
+    Click(Child(shell, "*tbMonthly1"));
+    RunUntil([&] { return IsOn(Child(shell, "*tbMonthly1")); });
+    Click(Child(shell, "*btn_preview"));
+    RunUntil([&] { return !s.engine.previews.empty(); });
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  CAgendaPrint::Display(AppShell(), &week, VRX_String("Agenda Ann"));
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(1u, s.engine.previews.size());
+  // the day view's Print next: the kinds of the last dialog, the day's own range
+  VRX_PagesToPrint day;
+  day.InitializeForDailyView(MV_DATE{0, 0, {20, 2, 2023}, {}});
+  shown = false;
+  std::vector<bool> ticked;
+  std::string from;
+  WhenShown(AppShell(), "CAgendaPrint", [&](Widget shell) {
+    for (const char *b : kBoxes) ticked.push_back(IsOn(Child(shell, b)));
+    Screenshot(shell, "agenda_print_dialog_reopened");
+    Click(Child(shell, "*btn_cancel"));
+  }, &shown);
+  CAgendaPrint::Display(AppShell(), &day, VRX_String("Agenda Ann"));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ((std::vector<bool>{false, true, true, false, false, false, false, false}), ticked);
+  EXPECT_EQ(1u, day.mPageFlags[VRX_PagesToPrint::kFlagDaily]);   // the window's pages stay its own
+}

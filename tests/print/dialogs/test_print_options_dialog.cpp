@@ -203,6 +203,35 @@ TEST(PrintOptionsDialog, TheMarginsTabConvertsOnAUnitChangeAndStoresATypedMargin
   EXPECT_EQ("100", values[6]);
 }
 
+TEST(PrintOptionsDialog, MarginsLeftAsShownInCentimetresKeepTheirValues)
+{
+  // a layout in centimetres whose top margin is 1/100 inch (shown 0.025)
+  // and its left one 29/100 (shown 0.737)
+  PrintSetup s("[PR2554]\nPR_SHEETMETRIC = 0,0,8500,11000,1,1,1,55,55,29,3,0,0,0\n");
+  VRX_PagesToPrint pages;
+  bool shown = false;
+  std::string unit, top, left, inset;
+  WhenShown(AppShell(), "CPrintingOptionsDialog", [&](Widget shell) {
+    SelectTab(shell, "*tab_margins");
+    unit = ComboText(shell, "*cmbUnit");
+    top = TextOf(Child(shell, "*floatMTop"));
+    left = TextOf(Child(shell, "*floatMLeft"));
+    inset = TextOf(Child(shell, "*floatIMTop"));
+    // away to another tab and back: the tab is read and shown again
+    SelectTab(shell, "*tab_fonts");
+    SelectTab(shell, "*tab_margins");
+    Click(Child(shell, "*btn_ok"));
+  }, &shown);
+  EXPECT_EQ(2, CPrintingOptionsDialog::Display(AppShell(), pages));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ("Centimeters", unit);
+  EXPECT_EQ("0.025", top);
+  EXPECT_EQ("0.737", left);
+  EXPECT_EQ("0.076", inset);
+  const std::string text = s.Text();
+  EXPECT_NE(std::string::npos, text.find("PR_SHEETMETRIC = 0,0,8500,11000,1,1,1,55,55,29,3,0,0,0\n")) << text;
+}
+
 TEST(PrintOptionsDialog, TheDayListTabCorrectsItsMaximumsWithTheirAlerts)
 {
   PrintSetup s;

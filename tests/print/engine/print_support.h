@@ -266,6 +266,15 @@ inline ::testing::AssertionResult RendersWithGhostscript(const std::string &path
   return ::testing::AssertionSuccess();
 }
 
+/* The text of the file as Ghostscript's text device reads it off the
+** rendered pages. */
+inline std::string GhostscriptText(const std::string &path)
+{
+  std::string out;
+  RunShell("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- '" + path + "'", &out);
+  return out;
+}
+
 struct TempDir {
   std::string path;
   TempDir()

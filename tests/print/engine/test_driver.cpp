@@ -382,8 +382,9 @@ TEST_F(HeaderFixture, DayHeaderOfTheThirtyFirstOfDecember)
   EXPECT_EQ("Room 4", t[0]);        // owner, centred
   EXPECT_EQ("Daily page", t[1]);    // title, left
   EXPECT_EQ("Dec 31, 1995", t[2]);
-  // the job's own day, not 1 January after it: its week and its day of the year
-  EXPECT_EQ("week 52", t[3]);
+  // the week of the day after it (a Sunday counts in its Monday's week),
+  // the day of the year its own, not day 0 of the next year
+  EXPECT_EQ("week 1", t[3]);
   EXPECT_EQ("day 365", t[4]);
 }
 

@@ -4,6 +4,7 @@
 #include "agenda_fixture.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "CFile.h"
 #include "CPostScriptDeviceContext.h"
@@ -11,6 +12,7 @@
 #include "PR_PageDays.h"
 #include "VRX_PrintingJobDaily.h"
 #include "VRX_PrintingOptions.h"
+#include "VRX_PrintHooks.h"
 
 namespace {
 
@@ -192,6 +194,127 @@ TEST_F(AgendaPages, WeeklyWorkDaysFromASundayShowMondayToFriday)
   Run(all, Request(PR_FLAG_WEEKLY, sunday, (U16)(sunday + 6)));
   EXPECT_TRUE(Has(Texts(all), "Sun 5"));
   EXPECT_TRUE(Has(Texts(all), "Sat 11"));
+}
+
+TEST_F(AgendaPages, WeeklyHeaderOfAWeekFromSundayNamesTheWeekOfItsMonday)
+{
+  // 28 February 2021 is a Sunday; its Monday, 1 March, is in week 9
+  MV_DATE date;
+  U16 sunday = 0;
+  ASSERT_EQ(0, MV_DateSet(&date, 28, 1, 2021));
+  ASSERT_EQ(0, MV_DateGetDayId(&date, &sunday));
+  ASSERT_EQ(0, PR_WeekdayOfDay(sunday));
+  options.mWeekOptions[2] = 1;
+  const std::string ps = PostScript(Request(PR_FLAG_WEEKLY, sunday, (U16)(sunday + 6)), "weekly_from_sunday");
+  const std::string text = GhostscriptText(dir.File("weekly_from_sunday.ps"));
+  for (const char *shown : {"Weekly page", "Feb 28, 2021", "week 9", "day 59", "Mon 1", "Fri 5"})
+    EXPECT_NE(std::string::npos, text.find(shown)) << shown << " in\n" << text;
+  EXPECT_EQ(std::string::npos, text.find("week 8")) << text;
+  EXPECT_EQ(std::string::npos, text.find("Sun 28")) << text;
+}
+
+/* The page rendered in grey levels at the resolution: the rows of pixels. */
+std::vector<std::string> GreyRows(const std::string &ps, int dpi)
+{
+  const std::string pgm = ps + ".pgm";
+  RunShell("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pgmraw -r" + std::to_string(dpi) + " -dLastPage=1 -sOutputFile='" +
+           pgm + "' '" + ps + "'");
+  std::ifstream in(pgm, std::ios::binary);
+  std::string magic;
+  int w = 0, h = 0, max = 0;
+  in >> magic >> std::ws;
+  while (in.peek() == '#') {   // comment lines of the header
+    std::string comment;
+    std::getline(in, comment);
+  }
+  in >> w >> h >> max;
+  in.get();
+  std::vector<std::string> rows;
+  for (int y = 0; in && y < h; y++) {
+    std::string row((size_t)w, '\0');
+    in.read(&row[0], w);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+/* The rightmost dark pixel of the row, -1 when none. */
+int RightmostInk(const std::string &row)
+{
+  for (int x = (int)row.size() - 1; x >= 0; x--)
+    if ((unsigned char)row[(size_t)x] < 128)
+      return x;
+  return -1;
+}
+
+TEST_F(AgendaPages, ABoxInTheLastColumnStaysInsideTheGridsRightEdge)
+{
+  const U16 sunday = (U16)(kPrintDay - 3);
+  // Friday 10:00 to 11:00, the whole width of its column
+  StoreEvent(40, kPrintDayStart + 2 * 1440 + 10 * kHour, 60, "Call the printer vendor");
+  options.mWeekOptions[2] = 1;
+  PostScript(Request(PR_FLAG_WEEKLY, sunday, (U16)(sunday + 6)), "weekly_box_edge");
+  const std::vector<std::string> rows = GreyRows(dir.File("weekly_box_edge.ps"), 600);
+  ASSERT_GT(rows.size(), 6000u);
+  // the grid starts at 8:00 about 2 inches down and has a row per quarter
+  // of about 0.22 inch: 9:00 without a box, 10:30 through the box
+  int grid = -1, box = -1;
+  for (int y = 1700; y < 1760; y++)
+    grid = std::max(grid, RightmostInk(rows[(size_t)y]));
+  for (int y = 2400; y < 2560; y++)
+    box = std::max(box, RightmostInk(rows[(size_t)y]));
+  ASSERT_GT(grid, 4000);
+  EXPECT_LE(box, grid) << "the box runs " << box - grid << " pixels at 600 dpi past the grid";
+}
+
+/* The test's print hooks, recording the busy preparations. */
+struct BusyHooks : TestPrintHooks {
+  int runs = 0, open = 0, ticks = 0, ticksInside = 0;
+  int RunBusy(const std::function<int()> &work) override
+  {
+    runs++;
+    open++;
+    const int rc = work();
+    open--;
+    return rc;
+  }
+  void BusyTick() override
+  {
+    ticks++;
+    ticksInside += open > 0;
+  }
+};
+
+TEST_F(AgendaPages, TheLongPreparationsRunUnderTheBusyCursorWithTheirProgress)
+{
+  StoreDayWithOverlaps();
+  struct Case {
+    PR_PAGEFLAG flag;
+    U16 first, last;
+    int ticks;   // at least: a step per day
+  } cases[] = {
+      {PR_FLAG_MULTIWEEK, kPrintDay, kPrintDay, 8},
+      {PR_FLAG_MONTHLY, (U16)(kPrintDay - 7), (U16)(kPrintDay - 7), 28},
+      {PR_FLAG_DAYLIST, kPrintDay, (U16)(kPrintDay + 2), 3},
+  };
+  for (const Case &c : cases) {
+    BusyHooks hooks;
+    VRX_PrintHooks::Install(&hooks);
+    FakeDevice dev;
+    Run(dev, Request(c.flag, c.first, c.last));
+    VRX_PrintHooks::Install(&names);
+    EXPECT_GE(hooks.runs, 1) << c.flag;
+    EXPECT_GE(hooks.ticks, c.ticks) << c.flag;
+    EXPECT_EQ(hooks.ticks, hooks.ticksInside) << c.flag << ": a tick outside the busy run";
+    EXPECT_EQ(0, hooks.open) << c.flag;
+  }
+  // the daily page's preparation is short: no busy run
+  BusyHooks hooks;
+  VRX_PrintHooks::Install(&hooks);
+  FakeDevice dev;
+  Run(dev, Request(PR_FLAG_DAILY, kPrintDay, kPrintDay));
+  VRX_PrintHooks::Install(&names);
+  EXPECT_EQ(0, hooks.runs);
 }
 
 TEST_F(AgendaPages, MonthlyPageInWorkDaysMode)

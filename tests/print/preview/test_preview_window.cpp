@@ -17,6 +17,8 @@
 
 #include <Xm/Xm.h>
 
+#include <algorithm>
+
 using namespace ctltest;
 
 namespace {
@@ -131,15 +133,84 @@ TEST(PreviewFonts, TheServerFindsEachFamilyStyleAndSize)
       EXPECT_EQ(m.ascent + m.descent, m.height);
       EXPECT_EQ(VRX_DeviceContext::CoordinateConversion(font->ascent + font->descent, font->ascent, expected),
                 m.ascent);
-      // the point size at 75 dpi and 100 percent: pixels x 720 / 75
+      // the point size at 75 dpi and 100 percent: pixels x 720 / 75, or a
+      // few pixels more where glyphs of that size would draw no ink
       const long points = d.device.ToDeviceCoordinateY(expected) * 720 / 75;
-      EXPECT_NE(std::string::npos, requested.find("-" + std::to_string(points) + "-75-75-")) << requested;
+      const std::vector<std::string> asked = Fields(requested);
+      ASSERT_EQ(14u, asked.size()) << requested;
+      EXPECT_EQ("75", asked[8]) << requested;
+      EXPECT_GE(std::stol(asked[7]), points) << requested;
+      EXPECT_LE(std::stol(asked[7]), points + CPreviewDeviceContext::kGlyphSteps * 10) << requested;
     }
   }
   // lengths are measured with the loaded font
   d.device.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, PR_SIZE_MEDIUM, 1);
   XFontStruct *font = d.device.LoadedFont(0, 0, 1);
   EXPECT_EQ(d.device.To1000dpiCoordinateX(XTextWidth(font, "Weekly page", 11)), d.device.GetStringLength("Weekly page"));
+}
+
+TEST(PreviewFonts, EveryCharacterLeavesInkAtEveryZoom)
+{
+  // the fit of small ports up to the largest zoom, in the faces of the
+  // default layouts; narrow glyphs ("i", "l", "I", "|", ".") vanished from
+  // scaled outlines a few pixels high
+  DeviceOnPixmap d("Helvetica", "Helvetica");
+  const int screen = DefaultScreen(Dpy());
+  const int width = 1400, height = 1400;
+  Pixmap sheet = XCreatePixmap(Dpy(), DefaultRootWindow(Dpy()), width, height, DefaultDepth(Dpy(), screen));
+  d.device.SetDrawable(sheet);
+  GC white = XCreateGC(Dpy(), sheet, 0, nullptr);
+  XSetForeground(Dpy(), white, WhitePixel(Dpy(), screen));
+  std::string text;
+  for (int c = 33; c < 256; c++)
+    if (c < 127 || c > 160)
+      text += (char)c;
+  std::vector<std::string> missing;
+  for (long zoom : {30L, 45L, 60L, 75L, 95L, 100L, 150L, 200L}) {
+    d.device.DestroyGCs();
+    d.device.DestroyFonts();
+    d.device.Resize(zoom, nullptr);
+    for (PR_FONTNAME family : {PR_FONT_BODY, PR_FONT_HEADLINE})
+      for (PR_FONTSTYLE style : {PR_STYLE_REGULAR, PR_STYLE_ITALIC, PR_STYLE_BOLD})
+        for (PR_SIZE size : {PR_SIZE_SMALL, PR_SIZE_MEDIUM, PR_SIZE_LARGE}) {
+          ASSERT_EQ(0, d.device.SetFont(family, style, size, 1));
+          XFontStruct *font = d.device.LoadedFont(family, style, size);
+          ASSERT_NE(nullptr, font);
+          const int cell = font->max_bounds.width + 6, line = 3 * (font->ascent + font->descent) + 6;
+          const int across = width / cell;
+          XFillRectangle(Dpy(), sheet, white, 0, 0, width, height);
+          // each character alone in a cell, drawn through the device
+          for (size_t i = 0; i < text.size(); i++) {
+            const int px = (int)(i % across) * cell + 3, py = (int)(i / across) * line + line / 3;
+            d.device.DrawText(d.device.To1000dpiCoordinateX(px), d.device.To1000dpiCoordinateY(py),
+                              text.substr(i, 1).c_str());
+          }
+          XSync(Dpy(), False);
+          const int used = std::min(height, ((int)text.size() / across + 1) * line);
+          XImage *image = XGetImage(Dpy(), sheet, 0, 0, width, (unsigned)used, AllPlanes, ZPixmap);
+          ASSERT_NE(nullptr, image);
+          const unsigned long paper = WhitePixel(Dpy(), screen);
+          std::string lost;
+          for (size_t i = 0; i < text.size(); i++) {
+            const int x0 = (int)(i % across) * cell, y0 = (int)(i / across) * line;
+            bool ink = false;
+            for (int x = x0; !ink && x < x0 + cell && x < width; x++)
+              for (int y = y0; !ink && y < y0 + line && y < used; y++)
+                ink = XGetPixel(image, x, y) != paper;
+            if (!ink) lost += text[i];
+          }
+          XDestroyImage(image);
+          if (!lost.empty())
+            missing.push_back(std::to_string(zoom) + "% " + d.device.LoadedFontName(family, style, size) + ": " +
+                              lost);
+        }
+  }
+  XFreeGC(Dpy(), white);
+  d.device.SetDrawable(d.pixmap);
+  XFreePixmap(Dpy(), sheet);
+  std::string all;
+  for (const std::string &m : missing) all += m + "\n";
+  EXPECT_TRUE(missing.empty()) << all;
 }
 
 TEST(PreviewDrawing, LinesWaitInTheBufferAndBoxesCoverThoseBefore)

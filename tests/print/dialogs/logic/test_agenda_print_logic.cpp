@@ -169,3 +169,38 @@ TEST_F(AgendaPrintLogic, ModesWithoutARangeAreNotChecked)
     EXPECT_EQ(10, logic.mLastDay);
   }
 }
+
+TEST_F(AgendaPrintLogic, TheKindsChosenInTheLastDialogOfTheSameRangeAreTickedAgain)
+{
+  typedef VRX_PagesToPrint P;
+  struct Case {
+    const char *name;
+    U16 lastKind;                 // the page kind the last dialog's window set up
+    std::vector<int> lastTicked;  // the flags its user left ticked
+    U16 kind;                     // this window's page kind
+    std::vector<int> ticked;      // the flags this dialog opens with
+  } cases[] = {
+      {"days after days", 21001, {P::kFlagWeekly, P::kFlagMonthly}, 21002, {P::kFlagWeekly, P::kFlagMonthly}},
+      {"nothing ticked last", 21001, {}, 21002, {P::kFlagWeekly}},
+      {"a group's after days", 21001, {P::kFlagMonthly}, 21005, {P::kFlagGroupDaily}},
+      {"days after a group's", 21005, {P::kFlagGroupDayList}, 21001, {P::kFlagDaily}},
+  };
+  for (const Case &c : cases) {
+    {
+      Logic last;
+      last.Initialize(c.lastKind, 8000, 8006);
+      for (U32 &f : last.mPageFlags) f = 0;
+      for (int f : c.lastTicked) last.mPageFlags[f] = 1;
+    }   // closed: its pages are the last pages to print
+    Logic next;
+    next.Initialize(c.kind, 9000, 9006);
+    next.TakeLastPageKinds();
+    std::vector<int> ticked;
+    for (int f = 0; f < P::kFlagCount; f++)
+      if (next.mPageFlags[f]) ticked.push_back(f);
+    EXPECT_EQ(c.ticked, ticked) << c.name;
+    // the range stays the window's
+    EXPECT_EQ(9000u, next.mFirstDay) << c.name;
+    EXPECT_EQ(9006u, next.mLastDay) << c.name;
+  }
+}
