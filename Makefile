@@ -31,6 +31,9 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 # Room for both trees (sanitizer and optimised) of several clones.
 export CCACHE_MAXSIZE ?= 10G
+# The optimised tree's test programs share a precompiled header, which the
+# cache takes only so.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .DEFAULT_GOAL := build-run
 
@@ -104,7 +107,9 @@ run: build-run
 # The sanitizer tree is clang's: ASan and UBSan over every test program, and
 # the fuzz targets built in the same tree (the libraries they read through get
 # libFuzzer's coverage), so make test and make fuzz compile the libraries once.
+# Line tables are the debugging information the sanitizers' reports use.
 TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+              -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
               -DHV_SANITIZE=ON -DHV_FUZZ=ON
 
 build-test: deps
@@ -115,11 +120,12 @@ build-test: deps
 # cache); its timeouts ten times longer for the runs under valgrind. The
 # libraries and hvcal are optimised as make run builds them, with line tables
 # (what memcheck's reports use) instead of full debugging information; the
-# test programs' own sources are compiled without optimisation.
+# test programs' own sources are compiled without optimisation, with one
+# precompiled header of GoogleTest and the standard library.
 REL_CMAKE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_SANITIZE=OFF -DHV_TESTS=ON \
              -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
              -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-             -DHV_TEST_CODE_FLAGS="-O0;-g0" -DHV_TEST_TIMEOUT_SCALE=10
+             -DHV_TEST_CODE_FLAGS="-O0;-g0" -DHV_TEST_PCH=ON -DHV_TEST_TIMEOUT_SCALE=10
 
 build-rel: deps
 	@cmake -S . -B $(REL_DIR) -G Ninja $(REL_CMAKE) >/dev/null
@@ -129,7 +135,9 @@ build-rel: deps
 # named in MEMCHECK_PROGRAMS ("all": every one) run under it, the others
 # as they are. An invalid read or write fails the test; tests/valgrind.supp
 # names what is left alone inside the X libraries.
-MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=40 \
+# Twelve frames an allocation (valgrind's default): every allocation records
+# its stack, and the suppressions name at most four.
+MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=12 \
             --suppressions=$(CURDIR)/tests/valgrind.supp
 MEMCHECK_PROGRAMS ?= all
 # The programs make test runs under memcheck (all of them take longer than
