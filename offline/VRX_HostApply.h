@@ -10,17 +10,28 @@
 ** change made on the host meanwhile is asked about, never deleted silently.
 ** A failed write keeps the entry (kKept); the replay stops there.
 **
-** THE ADD JOURNAL
-**   An event created on the host is written down (off-line id -> host id,
-**   flushed to disk) before anything else is done with it, so that a
-**   process ended before its queue entry was removed finishes that event on
-**   the next upload instead of creating it a second time. The journal is a
-**   file of 16-byte records beside the store; ClearJournal empties it once
-**   every queue is empty. */
+** THE JOURNAL (VRX_UploadJournal)
+**   Before an event or a task is created on the host it is marked in
+**   flight, with the host's clock; the host's id is written down as soon as
+**   the host answered. A later upload finishes a creation written down
+**   instead of making it again, and for one only marked looks on the host
+**   for the owner's record of the same title and times created since the
+**   mark (and not claimed by another creation): found, it is adopted; else
+**   it is sent again. A failed search keeps the entry (kKept).
+**
+** LINKED TASKS
+**   A task linked to a meeting is created unlinked, then linked to the
+**   signed-in user's attendance on the host instance: the one the upload
+**   created for the off-line instance (the attendance map, or the journal
+**   for a creation of an earlier upload), else the same instance, which was
+**   on the host already. */
 #ifndef VRX_HOSTAPPLY_H
 #define VRX_HOSTAPPLY_H
 
+#include <vector>
+
 #include "VRX_String.h"
+#include "VRX_UploadJournal.h"
 #include "VRX_UploadReplay.h"
 #include "ovirecs.h"
 
@@ -37,9 +48,12 @@ public:
         mAskModifications(reconcileModifications)
   {
   }
+  ~VRX_HostApply() override;
+  VRX_HostApply(const VRX_HostApply &) = delete;
+  VRX_HostApply &operator=(const VRX_HostApply &) = delete;
 
-  /* journal: the add journal's path; empty for none. */
-  void SetJournal(const VRX_String &journal) { mJournal = journal; }
+  /* journal: the journal's path; empty for none. */
+  void SetJournal(const VRX_String &journal);
   void ClearJournal();
 
   EOutcome ApplyEvent(const LST_QAPI_EVENT &entry) override;
@@ -48,6 +62,8 @@ public:
 
   /* The event the last add created on the host. */
   const OVIAPI_xEvendId &LastCreated() const { return mLastCreated; }
+  /* The task the last task add created (or adopted) on the host. */
+  const OVIAPI_xTaskId &LastTask() const { return mLastTask; }
 
   EState HostEventState(const LST_QAPI_EVENT &entry);
   EState HostEvInstState(const LST_QAPI_EVINST &entry);
@@ -64,19 +80,34 @@ protected:
   virtual void ShowFailure(long label, ERRCODE code);
 
 private:
+  enum EFound { kFound, kNotFound, kSearchFailed };
   EOutcome Failed(long label, ERRCODE code);
   EOutcome AddEvent(const OVIAPI_xEvendId &id);
   EOutcome AddTask(const OVIAPI_xTaskId &id);
+  /* The in-flight mark of a creation about to be sent (0, or the failure). */
+  ERRCODE MarkInFlight(U32 kind, U32 offline, U16 node, U16 instance);
+  /* Whose records a creation may have made on the host. */
+  std::vector<OVIAPI_xItemId> Owners(const OVIAPI_xItemId &offlineOwner) const;
+  EFound FindSentEvent(const OVIAPI_Event &event, const std::vector<OVIAPI_EventInstance> &instances, U32 mark,
+                       OVIAPI_xEvendId &found);
+  EFound FindSentTask(const OVIAPI_Task &task, U32 mark, OVIAPI_xTaskId &found);
+  /* Off-line instance -> host instance, for the signed-in user's attendance. */
+  bool MapAttendance(const OVIAPI_xInstanceId &offline, const OVIAPI_xInstanceId &host);
+  /* The host attendance a task linked off line to link is linked to; false
+  ** when it could not be found out. */
+  bool LinkTarget(const OVIAPI_xEvInstAttId &link, OVIAPI_xEvInstAttId &target);
   /* The queued attendance changes of an instance that exists on the host. */
   EOutcome ApplyAttendances(HLIST attendances);
-  bool JournalFind(const OVIAPI_xEvendId &offline, OVIAPI_xEvendId &host);
-  bool JournalAdd(const OVIAPI_xEvendId &offline, const OVIAPI_xEvendId &host);
 
   BaseAccess *mHost, *mStore;
   OVIAPI_xItemId mUser;
   bool mAskDeletions, mAskModifications;
   OVIAPI_xEvendId mLastCreated = {};
-  VRX_String mJournal;
+  OVIAPI_xTaskId mLastTask = {};
+  VRX_UploadJournal mJournal;
+  /* The signed-in user's attendance on an off-line instance -> his
+  ** attendance on the instance created for it on the host (16-byte ids). */
+  HLIST mUploadAttendanceMap = nullptr;
 };
 
 #endif

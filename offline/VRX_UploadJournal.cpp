@@ -1,0 +1,95 @@
+#include "VRX_UploadJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+void Put32(unsigned char *p, U32 v)
+{
+  p[0] = (unsigned char)(v >> 24), p[1] = (unsigned char)(v >> 16), p[2] = (unsigned char)(v >> 8);
+  p[3] = (unsigned char)v;
+}
+void Put16(unsigned char *p, U16 v) { p[0] = (unsigned char)(v >> 8), p[1] = (unsigned char)v; }
+U32 Get32(const unsigned char *p) { return (U32)p[0] << 24 | (U32)p[1] << 16 | (U32)p[2] << 8 | p[3]; }
+U16 Get16(const unsigned char *p) { return (U16)(p[0] << 8 | p[1]); }
+}  // namespace
+
+void VRX_UploadJournal::Pack(const Record &r, unsigned char out[kRecordSize])
+{
+  Put32(out, r.kind);
+  Put32(out + 4, r.offline);
+  Put16(out + 8, r.offlineNode);
+  Put16(out + 10, r.offlineInstance);
+  Put32(out + 12, r.host);
+  Put16(out + 16, r.hostNode);
+  Put16(out + 18, r.hostInstance);
+  Put32(out + 20, r.mark);
+}
+
+VRX_UploadJournal::Record VRX_UploadJournal::Unpack(const unsigned char in[kRecordSize])
+{
+  Record r;
+  r.kind = Get32(in);
+  r.offline = Get32(in + 4);
+  r.offlineNode = Get16(in + 8);
+  r.offlineInstance = Get16(in + 10);
+  r.host = Get32(in + 12);
+  r.hostNode = Get16(in + 16);
+  r.hostInstance = Get16(in + 18);
+  r.mark = Get32(in + 20);
+  return r;
+}
+
+bool VRX_UploadJournal::Add(const Record &record)
+{
+  if (!Enabled()) return true;
+  int fd = open(mPath.GetText(), O_WRONLY | O_CREAT, 0600);
+  if (fd < 0) return false;
+  // A record cut short by a stopped process is dropped before the next.
+  struct stat st;
+  bool ok = fstat(fd, &st) == 0;
+  const off_t whole = ok ? st.st_size - st.st_size % kRecordSize : 0;
+  if (ok && whole != st.st_size) ok = ftruncate(fd, whole) == 0;
+  unsigned char bytes[kRecordSize];
+  Pack(record, bytes);
+  ok = ok && pwrite(fd, bytes, sizeof bytes, whole) == (ssize_t)sizeof bytes && fsync(fd) == 0;
+  close(fd);
+  return ok;
+}
+
+std::vector<VRX_UploadJournal::Record> VRX_UploadJournal::Read() const
+{
+  std::vector<Record> out;
+  if (!Enabled()) return out;
+  int fd = open(mPath.GetText(), O_RDONLY);
+  if (fd < 0) return out;
+  unsigned char bytes[kRecordSize];
+  while (read(fd, bytes, sizeof bytes) == (ssize_t)sizeof bytes) out.push_back(Unpack(bytes));
+  close(fd);
+  return out;
+}
+
+bool VRX_UploadJournal::Find(U32 kind, U32 offline, U16 offlineNode, U16 offlineInstance, Record &out) const
+{
+  bool found = false;
+  for (const Record &r : Read())
+    if (r.kind == kind && r.offline == offline && r.offlineNode == offlineNode &&
+        r.offlineInstance == offlineInstance) {
+      out = r;
+      found = true;
+    }
+  return found;
+}
+
+bool VRX_UploadJournal::HostTaken(U32 kind, U32 host, U16 hostNode, U16 hostInstance) const
+{
+  for (const Record &r : Read())
+    if (r.kind == kind && r.host == host && r.hostNode == hostNode && r.hostInstance == hostInstance) return true;
+  return false;
+}
+
+void VRX_UploadJournal::Clear()
+{
+  if (Enabled()) unlink(mPath.GetText());
+}
