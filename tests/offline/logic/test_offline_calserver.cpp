@@ -22,7 +22,10 @@
 #include "apiinst.h"
 #include "apirights.h"
 #include "apiselect.h"
+#include "apitask.h"
+#include "oviapi2.h"
 #include "lst_fakes.h"
+#include "lststore.h"
 #include "ovicmp.h"
 #include "oviapi33.h"
 #include "support/calserver_node.h"
@@ -524,6 +527,140 @@ TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
   DisconnectFromLst(&ba);
   EXPECT_EQ(HostTitles()["Planning"], 1);   // no duplicate
   EXPECT_EQ(HostStart(moved), kStart + 120);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfflineServer, TasksLinkedOfflineAreLinkedToTheUsersAttendanceOnTheServer)
+{
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {review});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  // Off line: a meeting of two dates made, a task linked to its second
+  // date, another to the meeting that was on the server already.
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, "Planning");
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_Item none = {};
+  MV_ListAddLast(atts, &kAlice, &none);
+  TimePlaceListCreate(&times);
+  for (U32 day = 1; day <= 2; day++) {
+    OVIAPI_TimePlace when = {kStart + day * 1440, 30, {}};
+    MV_ListAddLast(times, &when, nullptr);
+  }
+  OVIAPI_xEvendId planning = {};
+  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &planning, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  ASSERT_EQ(made.thrown, 0);
+  struct {
+    const char *title;
+    OVIAPI_xEvendId event;
+    U16 instance;
+  } links[] = {{"Minutes of the planning", planning, 2}, {"Minutes of the review", review, 1}};
+  for (const auto &l : links) {
+    OVIAPI_Task t;
+    ASSERT_EQ(TaskSetNull(db.GetSession(), &t), 0u);
+    strcpy(t.Description, l.title);
+    OVIAPI_xTaskId id = {};
+    Failure created = Catch([&] { db.TaskCreate(&t, &id); });
+    ASSERT_EQ(created.thrown, 0) << created.label << " " << std::hex << created.code;
+    OVIAPI_xEvInstAttId link;
+    memset(&link, 0, sizeof link);
+    link.xEvInstId.xEventId = l.event;
+    link.xEvInstId.InstId = l.instance;
+    link.xItemId = kAlice;
+    Failure linked = Catch([&] { db.TaskLinkToEvent(0, id, link); });
+    ASSERT_EQ(linked.thrown, 0) << linked.label << " " << std::hex << linked.code;
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  const OVIAPI_xEvendId hostPlanning = apply->LastCreated();
+  ASSERT_NE(hostPlanning.EventId, 0u);
+  HLIST instances = nullptr;
+  ASSERT_EQ(EventGetById(db.GetSession(), &hostPlanning, nullptr, &instances, nullptr), 0u);
+  std::vector<U16> numbers;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+    numbers.push_back(inst.xEvInstId.InstId);
+  MV_ListDestroy(&instances);
+  ASSERT_EQ(numbers.size(), 2u);
+  std::map<std::string, OVIAPI_xEvInstAttId> hostLinks;
+  U32 setId = 0, count = 0;
+  ASSERT_EQ(TaskSelectForOwner(db.GetSession(), 0, 0, 0, &kAlice, &setId, &count), 0u);
+  HLIST tasks = nullptr;
+  U8 end = 0;
+  ASSERT_EQ(TaskEnum(db.GetSession(), 1, 0, setId, count + 1, &tasks, &end), 0u);
+  OVIAPI_xTaskId tid;
+  OVIAPI_Task task;
+  for (ERRCODE rc = MV_ListGetFirst(tasks, &tid, &task); rc == 0; rc = MV_ListGetNext(tasks, &tid, &task))
+    hostLinks[task.Description] = task.xEvInstAttId;
+  if (tasks) MV_ListDestroy(&tasks);
+  ASSERT_EQ(hostLinks.size(), 2u);
+  const struct {
+    const char *title;
+    OVIAPI_xEvendId event;
+    U16 instance;
+  } expected[] = {{"Minutes of the planning", hostPlanning, numbers[1]}, {"Minutes of the review", review, 1}};
+  for (const auto &x : expected) {
+    const OVIAPI_xEvInstAttId &l = hostLinks[x.title];
+    EXPECT_EQ(l.xEvInstId.xEventId.EventId, x.event.EventId) << x.title;
+    EXPECT_EQ(l.xEvInstId.InstId, x.instance) << x.title;
+    EXPECT_TRUE(ItemIdxEqual(&l.xItemId, &kAlice)) << x.title;
+  }
+}
+
+TEST_F(OfflineServer, ATaskRewrittenOfflineLosesItsLinkToAMeetingGoneFromTheServer)
+{
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart);
+  OVIAPI_Task t;
+  ASSERT_EQ(TaskSetNull(db.GetSession(), &t), 0u);
+  strcpy(t.Description, "Minutes");
+  OVIAPI_xTaskId id = {};
+  ASSERT_EQ(TaskCreate(db.GetSession(), 0, &t, &id), 0u);
+  OVIAPI_xEvInstAttId link;
+  memset(&link, 0, sizeof link);
+  link.xEvInstId.xEventId = review;
+  link.xEvInstId.InstId = 1;
+  link.xItemId = kAlice;
+  ASSERT_EQ(TaskLinkToEvent(db.GetSession(), 0, id, link), 0u);
+  ASSERT_EQ(TaskGetById(db.GetSession(), 0, &id, &t), 0u);
+  ASSERT_EQ(t.xEvInstAttId.xEvInstId.xEventId.EventId, review.EventId);
+  MakeStore(kAlice, {review});
+  {
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+    ASSERT_EQ(LST_TaskAddOrUpdate(ba, 0, &t), 0u);
+    DisconnectFromLst(&ba);
+  }
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  strcpy(t.Description, "Minutes, revised");
+  Failure written = Catch([&] { db.TaskUpdate(&t); });
+  ASSERT_EQ(written.thrown, 0) << written.label << " " << std::hex << written.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  ASSERT_EQ(EventDeleteById(db.GetSession(), 0, &review, nullptr, nullptr), 0u);   // meanwhile on the server
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &text : alerts.texts) ADD_FAILURE() << text;
+  OVIAPI_Task host;
+  ASSERT_EQ(TaskGetById(db.GetSession(), 0, &id, &host), 0u);
+  EXPECT_STREQ(host.Description, "Minutes, revised");
+  EXPECT_EQ(host.xEvInstAttId.xEvInstId.xEventId.EventId, 0u);
 }
 
 }  // namespace
