@@ -50,6 +50,8 @@ protected:
     return mDB.DisplayReconcileDialog(caption, offlineText, hostText, question, VRX_ReconcileText::kIconMeeting) == 1;
   }
 
+  VRX_Event_Editor *NewEventEditor() override { return mDB.NewEventEditor(); }
+
   void CheckConflicts(const OVIAPI_xInstanceId &hostInstance) override
   {
     const bool ignore = VRX_OfflinePrefs::Get()->CheckConflicts == 0;

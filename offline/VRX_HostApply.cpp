@@ -7,6 +7,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <memory>
 #include <vector>
 
 #include "VRX_Except.h"
@@ -22,6 +23,8 @@
 #include "apistamp.h"
 #include "oviapi2.h"
 #include "VRX_DownloadLists.h"
+#include "CEventEditor.h"
+#include "VRX_Event_Editor.h"
 
 namespace {
 const char kModule[] = "VRX_DatabaseLST";
@@ -434,9 +437,108 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyAttendances(HLIST attendances)
   return kApplied;
 }
 
+VRX_Event_Editor *VRX_HostApply::NewEventEditor() { return new CEventEditor; }
+
+VRX_UploadApply::EOutcome VRX_HostApply::AddInstance(const OVIAPI_xInstanceId &id)
+{
+  const OVIAPI_xEvendId &eventId = id.xEventId;
+  OVIAPI_Event hostEvent;
+  HLIST hostList = nullptr;
+  ERRCODE rc = EventGetById(mHost, &eventId, &hostEvent, &hostList, nullptr);
+  std::vector<OVIAPI_EventInstance> before;
+  if (rc == 0) rc = Elements<OVIAPI_xInstanceId>(hostList, before);
+  Destroy(hostList);
+  if (rc == kNoEvent || (rc == 0 && before.empty())) {
+    // Not on the host: made off line with the event (created whole), or
+    // gone from the host (made again as an event of its own).
+    VRX_UploadJournal::Record made;
+    if (mJournal.Find(VRX_UploadJournal::kEventMade, eventId.EventId, eventId.NodeId, 0, made)) return kApplied;
+    return AddEvent(eventId);
+  }
+  if (rc) return Failed(1300, rc);
+  OVIAPI_EventInstance offline;
+  HLIST atts = nullptr;
+  rc = EvInstGetById(mStore, &id, nullptr, &offline, &atts);
+  std::vector<OVIAPI_EventAttendance> attendances;
+  if (rc == 0) rc = Elements<OVIAPI_xEvInstAttId>(atts, attendances);
+  Destroy(atts);
+  if (rc) return Failed(1301, rc);
+
+  // The host's instance for it: written down, adopted after a stopped
+  // upload, or made now through the event editor.
+  OVIAPI_xInstanceId hostId;
+  memset(&hostId, 0, sizeof hostId);
+  VRX_UploadJournal::Record r;
+  bool have = mJournal.Find(VRX_UploadJournal::kInstanceMade, eventId.EventId, eventId.NodeId, id.InstId, r);
+  if (have) {
+    hostId.xEventId = eventId, hostId.InstId = r.hostInstance;
+  } else if (mJournal.Find(VRX_UploadJournal::kInstanceMark, eventId.EventId, eventId.NodeId, id.InstId, r)) {
+    for (const OVIAPI_EventInstance &h : before)
+      if (!have && h.StartTime == offline.StartTime && h.Duration == offline.Duration &&
+          !mJournal.HostTaken(VRX_UploadJournal::kInstanceMade, eventId.EventId, eventId.NodeId, h.xEvInstId.InstId)) {
+        hostId = h.xEvInstId;
+        have = true;
+      }
+  }
+  if (!have) {
+    if ((rc = MarkInFlight(VRX_UploadJournal::kInstanceMark, eventId.EventId, eventId.NodeId, id.InstId)))
+      return Failed(-3, rc);
+    std::unique_ptr<VRX_Event_Editor> editor(NewEventEditor());
+    if (!editor) return Failed(1300, 1003);
+    try {
+      OVIAPI_xInstanceId first = before[0].xEvInstId;
+      if (editor->InitEventEditor(first, mUser, mUser, mUser, eEventModify, hostEvent.ClassId, nullptr, 0, 0,
+                                  nullptr) != 1)
+        return kKept;
+      OVIAPI_EventInstance record = offline;
+      const OVIAPI_xInstanceId added = editor->AddInstance(record);
+      for (OVIAPI_EventAttendance a : attendances) {
+        a.xEvInstAttId.xEvInstId = added;
+        editor->AddAttendee(a.xEvInstAttId, a);
+      }
+      editor->DoProcessOnServer();
+    } catch (int) {
+      return kKept;   // shown by the editor
+    }
+    HLIST afterList = nullptr;
+    std::vector<OVIAPI_EventInstance> after;
+    rc = EventGetById(mHost, &eventId, nullptr, &afterList, nullptr);
+    if (rc == 0) rc = Elements<OVIAPI_xInstanceId>(afterList, after);
+    Destroy(afterList);
+    if (rc) return Failed(1300, rc);
+    for (const OVIAPI_EventInstance &h : after) {
+      bool old = false;
+      for (const OVIAPI_EventInstance &b : before) old |= b.xEvInstId.InstId == h.xEvInstId.InstId;
+      if (!old && h.StartTime == offline.StartTime) hostId = h.xEvInstId, have = true;
+    }
+    if (!have) return Failed(1301, kNoInstance);
+  }
+  if (r.kind != VRX_UploadJournal::kInstanceMade) {
+    VRX_UploadJournal::Record made;
+    made.kind = VRX_UploadJournal::kInstanceMade;
+    made.offline = eventId.EventId, made.offlineNode = eventId.NodeId, made.offlineInstance = id.InstId;
+    made.host = eventId.EventId, made.hostNode = eventId.NodeId, made.hostInstance = hostId.InstId;
+    if (!mJournal.Add(made)) return Failed(-3, 1003);
+  }
+  if (!MapAttendance(id, hostId)) return Failed(-3, 1003);
+  // After a stopped upload: the attendees the editor had not written yet.
+  for (const OVIAPI_EventAttendance &a : attendances) {
+    OVIAPI_xEvInstAttId onHost = AttendanceOf(hostId, a.xEvInstAttId.xItemId);
+    OVIAPI_EventAttendance present;
+    rc = EvInstAttGetById(mHost, &onHost, nullptr, nullptr, &present);
+    if (rc == 0x1321c && (rc = EvInstAttAdd(mHost, 0x80000000u, &hostId, &a.xEvInstAttId.xItemId)))
+      return Failed(82, rc);
+    if (rc) return Failed(81, rc);
+  }
+  if (hostEvent.ClassId == 0) CheckConflicts(hostId);
+  return kApplied;
+}
+
 VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entry, HLIST attendances)
 {
   const U32 op = entry.OpCode;
+  // A date added off line: its number says nothing about the host's.
+  if (op & LST_QOP_EVINST_ADD && !(op & LST_QOP_EVINST_DEL)) return AddInstance(entry.xEvInstId);
   const EState state = HostEvInstState(entry);
   if (state == kUnknown) return kKept;
   if (op == 0) return state == kGone ? AddEvent(entry.xEvInstId.xEventId) : ApplyAttendances(attendances);
@@ -452,8 +554,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entr
     rc = EventDeleteById(mHost, 0, &entry.xEvInstId.xEventId, &entry.xEvInstId.InstId, nullptr);
     return rc == 0 || rc == kNoEvent || rc == kNoInstance ? kApplied : Failed(42, rc);
   }
-  if (op & LST_QOP_EVINST_ADD || !(op & (LST_QOP_EVINST_WRITE | LST_QOP_EVINST_TIME)))
-    return op & LST_QOP_EVINST_ADD ? AddEvent(entry.xEvInstId.xEventId) : (Failed(48, op), kRefused);
+  if (!(op & (LST_QOP_EVINST_WRITE | LST_QOP_EVINST_TIME))) return Failed(48, op), kRefused;
   if (state == kGone) return AddEvent(entry.xEvInstId.xEventId);
   if ((rc = EvInstGetById(mStore, &entry.xEvInstId, nullptr, &offline, nullptr))) return Failed(45, rc);
   if ((rc = EvInstGetById(mHost, &entry.xEvInstId, nullptr, &host, nullptr))) return Failed(46, rc);

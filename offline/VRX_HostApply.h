@@ -19,6 +19,11 @@
 **   mark (and not claimed by another creation): found, it is adopted; else
 **   it is sent again. A failed search keeps the entry (kKept).
 **
+** A DATE ADDED OFF LINE to a meeting on the host becomes a new instance of
+**   that meeting, with the off-line date's attendees, written through the
+**   event editor; it is marked in flight and written down like a creation.
+**   A date of a meeting made off line went with the meeting.
+**
 ** LINKED TASKS
 **   A task linked to a meeting is created unlinked, then linked to the
 **   signed-in user's attendance on the host instance: the one the upload
@@ -36,6 +41,7 @@
 #include "ovirecs.h"
 
 struct BaseAccess;
+class VRX_Event_Editor;
 
 class VRX_HostApply : public VRX_UploadApply {
 public:
@@ -78,12 +84,18 @@ protected:
   virtual void CheckConflicts(const OVIAPI_xInstanceId &hostInstance) { (void)hostInstance; }
   /* A failed call, shown with its label. */
   virtual void ShowFailure(long label, ERRCODE code);
+  /* The event editor that adds a date made off line to a host meeting
+  ** (the caller owns it); a CEventEditor by default. */
+  virtual VRX_Event_Editor *NewEventEditor();
 
 private:
   enum EFound { kFound, kNotFound, kSearchFailed };
   EOutcome Failed(long label, ERRCODE code);
   EOutcome AddEvent(const OVIAPI_xEvendId &id);
   EOutcome AddTask(const OVIAPI_xTaskId &id);
+  /* A date added off line to a meeting: a new instance of the host's
+  ** meeting, written by the event editor as an edit of it would be. */
+  EOutcome AddInstance(const OVIAPI_xInstanceId &id);
   /* The in-flight mark of a creation about to be sent (0, or the failure). */
   ERRCODE MarkInFlight(U32 kind, U32 offline, U16 node, U16 instance);
   /* Whose records a creation may have made on the host. */

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -661,6 +662,67 @@ TEST_F(OfflineServer, ATaskRewrittenOfflineLosesItsLinkToAMeetingGoneFromTheServ
   ASSERT_EQ(TaskGetById(db.GetSession(), 0, &id, &host), 0u);
   EXPECT_STREQ(host.Description, "Minutes, revised");
   EXPECT_EQ(host.xEvInstAttId.xEvInstId.xEventId.EventId, 0u);
+}
+
+TEST_F(OfflineServer, ADateAddedOfflineToAMeetingOnTheServerBecomesANewInstanceOfIt)
+{
+  // Review with Alice and Bob on the server; Carol invited to it there
+  // meanwhile changes nothing of the date added off line.
+  OVIAPI_xEvendId review = {};
+  {
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    strcpy(e.EventTitle, "Review");
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    MV_ListAddLast(atts, &kAlice, &none);
+    MV_ListAddLast(atts, &kBob, &none);
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace when = {kStart, 60, {}};
+    MV_ListAddLast(times, &when, nullptr);
+    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &review, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+  }
+  MakeStore(kAlice, {review});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  OVIAPI_EventInstance date;
+  const OVIAPI_xInstanceId first = {review, 1};
+  ASSERT_EQ(EvInstGetById(db.GetSession(), &first, nullptr, &date, nullptr), 0u);
+  date.StartTime = kStart + 10080;
+  HLIST who = nullptr;
+  ItemListCreate(&who);
+  OVIAPI_Item none = {};
+  MV_ListAddLast(who, &kAlice, &none);
+  MV_ListAddLast(who, &kBob, &none);
+  OVIAPI_xInstanceId added = {};
+  Failure made = Catch([&] { db.EvInstAdd(0, review, date, who, added); });
+  MV_ListDestroy(&who);
+  ASSERT_EQ(made.thrown, 0) << made.label << " " << std::hex << made.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  EXPECT_EQ(HostTitles()["Review"], 1);   // no second meeting
+  HLIST instances = nullptr, attendances = nullptr;
+  ASSERT_EQ(EventGetById(db.GetSession(), &review, nullptr, &instances, &attendances), 0u);
+  std::vector<U32> starts;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+    starts.push_back(inst.StartTime);
+  std::sort(starts.begin(), starts.end());
+  EXPECT_EQ(starts, (std::vector<U32>{kStart, kStart + 10080}));
+  U32 count = 0;
+  MV_ListGetElemNum(attendances, &count);
+  EXPECT_EQ(count, 4u);   // Alice and Bob on both dates
+  MV_ListDestroy(&instances);
+  MV_ListDestroy(&attendances);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 /* The upload killed at random moments: a child process replays a store of
 ** off-line changes (two meetings and two tasks created, one task linked to
-** a new meeting, a meeting renamed, one moved, one deleted) onto the
-** stand-in server and is killed with SIGKILL after a random delay; the
-** next upload, in this process, finishes the work. Whatever the moment,
+** a new meeting, a meeting renamed and given a second date, one moved, one
+** deleted) onto the stand-in server and is killed with SIGKILL after a
+** random delay; the next upload, in this process, finishes the work. Whatever the moment,
 ** the server then holds every change once: nothing lost, nothing doubled.
 **
 ** HV_UPLOAD_KILLS sets the number of runs (default 300; the README names
@@ -201,6 +201,15 @@ struct UploadKill : ::testing::Test {
     ASSERT_EQ(EventGetById(ba, &downloaded[0], &renamed, nullptr, nullptr), 0u);
     strcpy(renamed.EventTitle, (tag + " renamed").c_str());
     ASSERT_EQ(EventWrite(ba, 0, &renamed), 0u);
+    // A second date of the renamed meeting.
+    OVIAPI_EventInstance date;
+    const OVIAPI_xInstanceId first = {downloaded[0], 1};
+    ASSERT_EQ(EvInstGetById(ba, &first, nullptr, &date, nullptr), 0u);
+    date.StartTime = kStart + 10080;
+    HLIST who = People({kAlice, kBob});
+    OVIAPI_xInstanceId added = {};
+    ASSERT_EQ(EvInstAdd(ba, 0, downloaded[0], date, who, &added), 0u);
+    MV_ListDestroy(&who);
     const OVIAPI_xInstanceId moved = {downloaded[1], 1};
     ASSERT_EQ(EvInstSimpleTimeChg(ba, 0, &moved, kStart + 240, 60), 0u);
     ASSERT_EQ(EventDeleteById(ba, 0, &downloaded[2], nullptr, nullptr), 0u);
@@ -289,6 +298,15 @@ struct UploadKill : ::testing::Test {
     EXPECT_EQ(s.events.size(), 4u);
     for (const char *title : {" task A", " task B"}) EXPECT_EQ(s.tasks[tag + title].size(), 1u) << tag + title;
     EXPECT_EQ(s.tasks.size(), 2u);
+    if (s.events[tag + " renamed"].size() == 1) {
+      HLIST instances = nullptr, atts = nullptr;
+      EXPECT_EQ(EventGetById(db.GetSession(), &s.events[tag + " renamed"][0].xEventId, nullptr, &instances, &atts), 0u);
+      U32 dates = 0, people = 0;
+      if (instances) MV_ListGetElemNum(instances, &dates), MV_ListDestroy(&instances);
+      if (atts) MV_ListGetElemNum(atts, &people), MV_ListDestroy(&atts);
+      EXPECT_EQ(dates, 2u);    // its date added off line, once
+      EXPECT_EQ(people, 3u);   // Alice on both, Bob on the new one
+    }
     OVIAPI_xInstanceId movedInstance = {moved, 1};
     OVIAPI_EventInstance inst = {};
     EXPECT_EQ(EvInstGetById(db.GetSession(), &movedInstance, nullptr, &inst, nullptr), 0u);
@@ -359,7 +377,8 @@ struct UploadKill : ::testing::Test {
     j.SetPath(journal.c_str());
     for (const VRX_UploadJournal::Record &r : j.Read()) {
       VRX_UploadJournal::Record made;
-      if ((r.kind == VRX_UploadJournal::kEventMark || r.kind == VRX_UploadJournal::kTaskMark) &&
+      if ((r.kind == VRX_UploadJournal::kEventMark || r.kind == VRX_UploadJournal::kTaskMark ||
+           r.kind == VRX_UploadJournal::kInstanceMark) &&
           !j.Find(r.kind + 1, r.offline, r.offlineNode, r.offlineInstance, made))
         inFlight++;
     }
