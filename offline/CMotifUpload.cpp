@@ -23,7 +23,7 @@
 #include "VRX_HostApply.h"
 #include "VRX_LSTFiles.h"
 #include "VRX_OfflinePrefs.h"
-#include "VRX_ReconcileText.h"
+#include "VRX_ReconcileInfo.h"
 #include "VRX_UploadReplay.h"
 #include "lstcreate.h"
 #include "serverapi.h"
@@ -36,18 +36,17 @@ enum { kBlankTitle = 1131, kUploadTitle = 4527, kForeignOwner = 22392, kOfflineH
 class ProgramHostApply : public VRX_HostApply {
 public:
   ProgramHostApply(CDatabase &db, BaseAccess *store, bool askDeletions, bool askModifications)
-      : VRX_HostApply(db.GetSession(), store, db.GetCurrentItemId(), askDeletions, askModifications), mDB(db)
+      : VRX_HostApply(db.GetSession(), store, db.GetCurrentItemId(), askDeletions, askModifications), mDB(db),
+        mStore(store)
   {
   }
 
 protected:
-  bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_String &title) override
+  bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_ReconcileSubject &about) override
   {
-    VRX_String caption = VRX_ReconcileText::StateLine(offlineState, hostState);
-    VRX_String offlineText = title, hostText = title, question;
-    if (offlineState == 22372) offlineText.Load(22377);
-    question.Load(action);
-    return mDB.DisplayReconcileDialog(caption, offlineText, hostText, question, VRX_ReconcileText::kIconMeeting) == 1;
+    VRX_ReconcileInfo::Question q = VRX_ReconcileInfo::MakeQuestion(mStore, mDB.GetSession(), mDB.GetCurrentItemId(),
+                                                                    offlineState, hostState, action, about);
+    return mDB.DisplayReconcileDialog(q.caption, q.offline, q.host, q.action, q.icon) == 1;
   }
 
   VRX_Event_Editor *NewEventEditor() override { return mDB.NewEventEditor(); }
@@ -126,6 +125,7 @@ protected:
 
 private:
   CDatabase &mDB;
+  BaseAccess *mStore;
 };
 
 /* The run's steps over the database. */

@@ -359,11 +359,9 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvent(const LST_QAPI_EVENT &entry)
   memset(&offline, 0, sizeof offline);
   if (op & LST_QOP_EVENT_DEL) {
     if (state == kGone) return kApplied;
-    VRX_String title;
-    OVIAPI_Event host;
-    if (EventGetById(mHost, &entry.xEventId, &host, nullptr, nullptr) == 0) title = host.EventTitle;
     const U16 hostState = state == kModified ? kHostModified : kHostUnmodified;
-    if ((mAskDeletions || state == kModified) && !Reconcile(kOfflineDeleted, hostState, kAskDelete, title))
+    if ((mAskDeletions || state == kModified) &&
+        !Reconcile(kOfflineDeleted, hostState, kAskDelete, VRX_ReconcileSubject::Event(entry.xEventId)))
       return kRefused;
     ERRCODE rc = EventDeleteById(mHost, 0, &entry.xEventId, nullptr, nullptr);
     return rc == 0 || rc == kNoEvent ? kApplied : Failed(12, rc);
@@ -376,7 +374,8 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvent(const LST_QAPI_EVENT &entry)
   if ((rc = EventGetById(mHost, &entry.xEventId, &host, nullptr, nullptr))) return Failed(27, rc);
   if (state == kModified) {
     if (memcmp(&host, &offline, sizeof host) == 0) return kApplied;
-    if (mAskModifications && !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String(offline.EventTitle)))
+    if (mAskModifications &&
+        !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_ReconcileSubject::Event(entry.xEventId)))
       return kRefused;
   }
   const U32 offlineText = offline.hCmtAccess;
@@ -429,7 +428,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyAttendances(HLIST attendances)
       U32 sum = 0;
       EvInstAttcksum32(&host, &sum);
       if (sum != a.CheckSum && memcmp(&host, &offline, sizeof host) != 0 && mAskModifications &&
-          !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String("")))
+          !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_ReconcileSubject::Instance(id.xEvInstId)))
         continue;
     }
     if ((rc = EvInstAttWrite(mHost, 0, &offline))) return Failed(88, rc);
@@ -546,10 +545,9 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entr
   ERRCODE rc;
   if (op & LST_QOP_EVINST_DEL) {
     if (state == kGone) return kApplied;
-    VRX_String title;
-    if (EvInstGetById(mHost, &entry.xEvInstId, nullptr, &host, nullptr) == 0) title = host.Title;
     const U16 hostState = state == kModified ? kHostModified : kHostUnmodified;
-    if ((mAskDeletions || state == kModified) && !Reconcile(kOfflineDeleted, hostState, kAskDelete, title))
+    if ((mAskDeletions || state == kModified) &&
+        !Reconcile(kOfflineDeleted, hostState, kAskDelete, VRX_ReconcileSubject::Instance(entry.xEvInstId)))
       return kRefused;
     rc = EventDeleteById(mHost, 0, &entry.xEvInstId.xEventId, &entry.xEvInstId.InstId, nullptr);
     return rc == 0 || rc == kNoEvent || rc == kNoInstance ? kApplied : Failed(42, rc);
@@ -560,7 +558,8 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyEvInst(const LST_QAPI_EVINST &entr
   if ((rc = EvInstGetById(mHost, &entry.xEvInstId, nullptr, &host, nullptr))) return Failed(46, rc);
   if (state == kModified) {
     if (memcmp(&host, &offline, sizeof host) == 0) return kApplied;
-    if (mAskModifications && !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String(offline.Title)))
+    if (mAskModifications &&
+        !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_ReconcileSubject::Instance(entry.xEvInstId)))
       return kRefused;
   }
   if (ApplyAttendances(attendances) == kKept) return kKept;
@@ -675,10 +674,9 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyTask(const LST_QAPI_TASK &entry)
   ERRCODE rc;
   if (op & LST_QOP_TASK_DEL) {
     if (state == kGone) return kApplied;
-    VRX_String title;
-    if (TaskGetById(mHost, 0, &entry.xTaskId, &host) == 0) title = host.Description;
     const U16 hostState = state == kModified ? kHostModified : kHostUnmodified;
-    if ((mAskDeletions || state == kModified) && !Reconcile(kOfflineDeleted, hostState, kAskDelete, title))
+    if ((mAskDeletions || state == kModified) &&
+        !Reconcile(kOfflineDeleted, hostState, kAskDelete, VRX_ReconcileSubject::Task(entry.xTaskId)))
       return kRefused;
     rc = TaskDeleteById(mHost, 0, &entry.xTaskId);
     return rc == 0 || rc == kNoTask ? kApplied : Failed(97, rc);
@@ -688,7 +686,7 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyTask(const LST_QAPI_TASK &entry)
   if ((rc = TaskGetById(mStore, 0, &entry.xTaskId, &offline))) return Failed(500, rc);
   if ((rc = TaskGetById(mHost, 0, &entry.xTaskId, &host))) return Failed(501, rc);
   if (state == kModified && mAskModifications &&
-      !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_String(offline.Description)))
+      !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_ReconcileSubject::Task(entry.xTaskId)))
     return kRefused;
   const U32 offlineText = offline.Comment;
   offline.Comment = host.Comment;

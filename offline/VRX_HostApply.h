@@ -43,6 +43,36 @@
 struct BaseAccess;
 class VRX_Event_Editor;
 
+/* What a reconcile question is about: an event, an instance (also for its
+** attendances) or a task. */
+struct VRX_ReconcileSubject {
+  enum EKind { kEvent, kInstance, kTask };
+  EKind kind = kEvent;
+  OVIAPI_xEvendId event = {};
+  OVIAPI_xInstanceId instance = {};
+  OVIAPI_xTaskId task = {};
+  static VRX_ReconcileSubject Event(const OVIAPI_xEvendId &id)
+  {
+    VRX_ReconcileSubject s;
+    s.event = id;
+    return s;
+  }
+  static VRX_ReconcileSubject Instance(const OVIAPI_xInstanceId &id)
+  {
+    VRX_ReconcileSubject s;
+    s.kind = kInstance;
+    s.instance = id;
+    return s;
+  }
+  static VRX_ReconcileSubject Task(const OVIAPI_xTaskId &id)
+  {
+    VRX_ReconcileSubject s;
+    s.kind = kTask;
+    s.task = id;
+    return s;
+  }
+};
+
 class VRX_HostApply : public VRX_UploadApply {
 public:
   enum EState { kGone, kModified, kUnchanged, kUnknown };
@@ -77,8 +107,8 @@ public:
 
 protected:
   /* The reconcile question (string ids of both states and the action)
-  ** about the entry titled title; true only for Yes. */
-  virtual bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_String &title) = 0;
+  ** about the entry; true only for Yes. */
+  virtual bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_ReconcileSubject &about) = 0;
   /* The booking-conflict check of a meeting instance that reached the
   ** host (created or moved); nothing by default. */
   virtual void CheckConflicts(const OVIAPI_xInstanceId &hostInstance) { (void)hostInstance; }

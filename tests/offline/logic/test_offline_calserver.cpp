@@ -15,7 +15,10 @@
 #include <map>
 
 #include "VRX_ConnectionSwitch.h"
+#include "VRX_GenPrefs.h"
+#include "VRX_DateAndTime.h"
 #include "VRX_HostApply.h"
+#include "VRX_ReconcileInfo.h"
 #include "VRX_TimeZones.h"
 #include "VRX_Upload.h"
 #include "VRX_UploadReplay.h"
@@ -55,7 +58,7 @@ struct Apply : VRX_HostApply {
   using VRX_HostApply::VRX_HostApply;
   int asked = 0;
   bool answer = true;
-  bool Reconcile(U16, U16, U16, const VRX_String &) override
+  bool Reconcile(U16, U16, U16, const VRX_ReconcileSubject &) override
   {
     asked++;
     return answer;
@@ -723,6 +726,176 @@ TEST_F(OfflineServer, ADateAddedOfflineToAMeetingOnTheServerBecomesANewInstanceO
   EXPECT_EQ(count, 4u);   // Alice and Bob on both dates
   MV_ListDestroy(&instances);
   MV_ListDestroy(&attendances);
+}
+
+/* Asks through the descriptions the program shows, and keeps them. */
+struct DescribingApply : Apply {
+  using Apply::Apply;
+  BaseAccess *store = nullptr;
+  std::vector<VRX_ReconcileInfo::Question> questions;
+  bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_ReconcileSubject &about) override
+  {
+    questions.push_back(
+        VRX_ReconcileInfo::MakeQuestion(store, db->GetSession(), kAlice, offlineState, hostState, action, about));
+    return false;
+  }
+  TestDatabase *db = nullptr;
+};
+
+std::string LongDateOf(U32 utc)
+{
+  MV_DATE date;
+  memset(&date, 0, sizeof date);
+  UTCTimeToDate(utc, date);
+  VRX_String out;
+  VRX_GenPrefs::FormatLongDate(date, out);
+  return out.GetText();
+}
+
+std::string TimeOf(U32 utc)
+{
+  VRX_String out;
+  VRX_GenPrefs::FormatTime(utc, out);
+  return out.GetText();
+}
+
+TEST_F(OfflineServer, TheReconcileQuestionDescribesTheOfflineAndTheHostCopy)
+{
+  // On the server: a meeting with a location and Alice's reminder of a
+  // year, a weekly meeting of two dates, a task.
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart);
+  const OVIAPI_xInstanceId reviewDate = {review, 1};
+  {
+    OVIAPI_EventInstance inst;
+    ASSERT_EQ(EvInstGetById(db.GetSession(), &reviewDate, nullptr, &inst, nullptr), 0u);
+    strcpy(inst.Location, "Room 1");
+    ASSERT_EQ(EvInstWrite(db.GetSession(), 0, &inst), 0u);
+    const OVIAPI_xEvInstAttId mine = {reviewDate, kAlice};
+    OVIAPI_EventAttendance att;
+    ASSERT_EQ(EvInstAttGetById(db.GetSession(), &mine, nullptr, nullptr, &att), 0u);
+    att.Reminder.ReminderType = 1;
+    att.Reminder.ReminderLen = 524160;
+    ASSERT_EQ(EvInstAttWrite(db.GetSession(), 0, &att), 0u);
+  }
+  OVIAPI_xEvendId weekly = {};
+  {
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    strcpy(e.EventTitle, "Weekly");
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    MV_ListAddLast(atts, &kAlice, &none);
+    TimePlaceListCreate(&times);
+    for (U32 week = 0; week < 2; week++) {
+      OVIAPI_TimePlace when = {kStart + week * 10080, 45, {}};
+      MV_ListAddLast(times, &when, nullptr);
+    }
+    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &weekly, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+  }
+  OVIAPI_Task t;
+  ASSERT_EQ(TaskSetNull(db.GetSession(), &t), 0u);
+  strcpy(t.Description, "Minutes");
+  t.Priority = 12;
+  t.CompletionLevel = 100;
+  t.TimeStarted = 0;
+  t.TimeMustStart = 0;
+  t.TimeDue = kStart;
+  t.ReminderDue.ReminderType = 0;
+  t.ReminderMustStart.ReminderType = 0;
+  OVIAPI_xTaskId task = {};
+  ASSERT_EQ(TaskCreate(db.GetSession(), 0, &t, &task), 0u);
+  ASSERT_EQ(TaskGetById(db.GetSession(), 0, &task, &t), 0u);
+  MakeStore(kAlice, {review, weekly});
+  {
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+    ASSERT_EQ(LST_TaskAddOrUpdate(ba, 0, &t), 0u);
+    DisconnectFromLst(&ba);
+  }
+  // Off line: the meeting's date and the weekly meeting renamed, the task deleted.
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  {
+    OVIAPI_EventInstance inst;
+    db.EvInstGetById(&reviewDate, nullptr, &inst, nullptr);
+    strcpy(inst.Title, "Review (off line)");
+    db.EvInstWrite(0, inst);
+    OVIAPI_Event e;
+    ASSERT_EQ(EventGetById(db.GetSession(), &weekly, &e, nullptr, nullptr), 0u);
+    strcpy(e.EventTitle, "Weekly (off line)");
+    Failure written = Catch([&] { db.EventWrite(0, e); });
+    ASSERT_EQ(written.thrown, 0) << written.label << " " << std::hex << written.code;
+    Failure gone = Catch([&] { db.TaskDeleteById(0, &task); });
+    ASSERT_EQ(gone.thrown, 0) << gone.label << " " << std::hex << gone.code;
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  // Meanwhile on the server: both meetings renamed there too.
+  {
+    OVIAPI_EventInstance inst;
+    ASSERT_EQ(EvInstGetById(db.GetSession(), &reviewDate, nullptr, &inst, nullptr), 0u);
+    strcpy(inst.Title, "Review (server)");
+    ASSERT_EQ(EvInstWrite(db.GetSession(), 0, &inst), 0u);
+    OVIAPI_Event e;
+    ASSERT_EQ(EventGetById(db.GetSession(), &weekly, &e, nullptr, nullptr), 0u);
+    strcpy(e.EventTitle, "Weekly (server)");
+    e.ImportanceLevel = 1;
+    ASSERT_EQ(EventWrite(db.GetSession(), 0, &e), 0u);
+  }
+  Failure zones = Catch([&] { db.BuildTimeZones(); });   // dates and times shown in the user's zone
+  ASSERT_EQ(zones.thrown, 0);
+  struct Formats {
+    VRX_GEN_PREFS kept = *VRX_GenPrefs::Get();
+    Formats()
+    {
+      VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+      VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    }
+    ~Formats() { *VRX_GenPrefs::Get() = kept; }
+  } formats;
+  ASSERT_FALSE(LongDateOf(kStart).empty());
+  ASSERT_FALSE(TimeOf(kStart).empty());
+  BaseAccess *ba = nullptr;
+  ASSERT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+  DescribingApply apply(db.GetSession(), ba, kAlice, true, true);
+  apply.store = ba;
+  apply.db = &db;
+  VRX_UploadReplay replay(ba, apply);
+  replay.LoadCounts();
+  NoSteps steps;
+  Upload upload(steps);
+  Failure replayed = Catch([&] { replay.UploadRecord(upload); });
+  DisconnectFromLst(&ba);
+  ASSERT_EQ(replayed.thrown, 0) << replayed.module << " " << replayed.label << " " << std::hex << replayed.code;
+  for (const std::string &text : alerts.texts) ADD_FAILURE() << text;
+  ASSERT_EQ(apply.questions.size(), 3u);
+  std::map<U16, VRX_ReconcileInfo::Question> byIcon;
+  std::vector<std::string> offline, host;
+  for (const auto &q : apply.questions) {
+    offline.push_back(q.offline.GetText());
+    host.push_back(q.host.GetText());
+  }
+  // events first: the weekly meeting; then the date; then the task
+  const std::string weeklyTail = "(Recurring Dates)\n(Recurring Times)\nImportance level: ";
+  EXPECT_EQ(offline[0], "Weekly (off line)\n" + weeklyTail + "Highest, Access Level: Normal\n");
+  EXPECT_EQ(host[0], "Weekly (server)\n" + weeklyTail + "High, Access Level: Normal\n");
+  EXPECT_STREQ(apply.questions[0].caption.GetText(), "Off-line: MODIFIED, Host: MODIFIED");
+  EXPECT_STREQ(apply.questions[0].action.GetText(), "Do you want to update the server record?");
+  const std::string dateTail = "\n" + LongDateOf(kStart) + "\n" + TimeOf(kStart) + "-" + TimeOf(kStart + 60) +
+                               "  \nReply: Confirmed\nImportance level: Highest, Access Level: Normal\n"
+                               "Location: Room 1\nYour reminder for Meeting:\n\tPop-up window for 1 year(s)\n";
+  EXPECT_EQ(offline[1], "Review (off line)" + dateTail);
+  EXPECT_EQ(host[1], "Review (server)" + dateTail);
+  EXPECT_EQ(apply.questions[1].icon, 1080);
+  EXPECT_EQ(offline[2], "The Agenda Entry has been deleted.");
+  EXPECT_EQ(host[2], "Minutes\nStart Work,  - \nDue By, " + LongDateOf(kStart) + ", " + TimeOf(kStart) +
+                         "\n - \nPriority: C, Access: Normal\n");
+  EXPECT_STREQ(apply.questions[2].caption.GetText(), "Off-line: DELETED, Host: UNMODIFIED");
+  EXPECT_EQ(apply.questions[2].icon, 1084);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ const U32 kStart = 60000000;
 
 struct Apply : VRX_HostApply {
   using VRX_HostApply::VRX_HostApply;
-  bool Reconcile(U16, U16, U16, const VRX_String &) override { return true; }
+  bool Reconcile(U16, U16, U16, const VRX_ReconcileSubject &) override { return true; }
 };
 
 struct Upload : VRX_Upload {
