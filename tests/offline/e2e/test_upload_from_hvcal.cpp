@@ -142,6 +142,7 @@ TEST_F(UploadFromHvcal, AChangeTheServerRefusesIsToldInWordsAndTheTasksBehindItR
     OVIAPI_Event e;
     bob.EventSetNull(&e);
     strcpy(e.EventTitle, "Budget");
+    e.Security = 3;   // public: still seen by whom Bob takes off it
     HLIST atts = nullptr, times = nullptr;
     ItemListCreate(&atts);
     OVIAPI_Item none = {};

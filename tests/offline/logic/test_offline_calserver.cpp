@@ -618,6 +618,7 @@ TEST_F(OfflineServer, AChangeTheServerRefusesIsToldInWordsAndTheRestOfTheQueueGo
     OVIAPI_Event e;
     bob.EventSetNull(&e);
     strcpy(e.EventTitle, "Budget");
+    e.Security = 3;   // public: still seen by whom Bob takes off it
     HLIST atts = nullptr, times = nullptr;
     ItemListCreate(&atts);
     OVIAPI_Item none = {};
