@@ -26,8 +26,10 @@
 #include "VRX_Except.h"
 #include "VRX_LSTMove.h"
 #include "VRX_OfflinePrefs.h"
+#include "VRX_ProfilePlace.h"
 #include "VRX_Profile.h"
 #include "XmL.h"
+#include "Xmt.h"
 #include "lsaddjournal.h"
 
 namespace {
@@ -287,11 +289,6 @@ void CMotifDownload::StartUpload(VRX_UploadFlags &flags)
   CMotifUpload::Run(mDB, flags.downloadIfPreferred, flags.downloadAlways);
 }
 
-VRX_Profile *CMotifDownload::ReturnProfile(VRX_String &fileName)
-{
-  return mHooks.ProfileWritable(fileName);
-}
-
 namespace {
 /* Makes the directory and those above it that are missing; 0 or errno. */
 int MakeDirectories(const std::string &path)
@@ -306,7 +303,52 @@ int MakeDirectories(const std::string &path)
   if (stat(path.c_str(), &st) != 0 && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
   return 0;
 }
+
+/* The parameter file's place over the file system and the alerts. */
+class ProgramProfilePlace : public VRX_ProfilePlace {
+public:
+  ProgramProfilePlace(CDatabase &db, Widget shell) : mDB(db), mShell(shell) {}
+
+protected:
+  bool Exists(const VRX_String &d) override
+  {
+    struct stat st;
+    return stat(d.GetText(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+  bool Writable(const VRX_String &d) override { return access(d.GetText(), W_OK | X_OK) == 0; }
+  bool MakeDirectory(const VRX_String &d) override { return MakeDirectories(d.GetText()) == 0; }
+  VRX_String HomeDirectory() override { return VRX_String(XmtGetHomeDir()); }
+  bool CreateDirPreferred() override { return VRX_OfflinePrefs::Get()->CreateDir != 0; }
+  void ShowError(const VRX_String &text) override
+  {
+    VRX_String t = text;
+    CAlert::DisplayError(mShell, t, kProfileTitle, 0);
+  }
+  bool AskYes(const VRX_String &text) override
+  {
+    VRX_String t = text;
+    return CAlert::AskQuestion(mShell, t, kProfileTitle, CAlert::kYes, 0) == 0;
+  }
+  void SetOfflineDirectory(const VRX_String &d) override
+  {
+    VRX_LST_PREFS prefs = *VRX_OfflinePrefs::Get();
+    strncpy(prefs.OfflinePath, d.GetText(), sizeof prefs.OfflinePath - 1);
+    prefs.OfflinePath[sizeof prefs.OfflinePath - 1] = '\0';
+    VRX_OfflinePrefs::Update(mDB, prefs);
+  }
+
+private:
+  enum { kProfileTitle = 19001 };
+  CDatabase &mDB;
+  Widget mShell;
+};
 }  // namespace
+
+VRX_Profile *CMotifDownload::ReturnProfile(VRX_String &fileName)
+{
+  ProgramProfilePlace(mDB, mShell).Choose(fileName);
+  return mHooks.ProfileWritable(fileName);
+}
 
 void CMotifDownload::PrepareOfflineDirectory()
 {
@@ -343,7 +385,7 @@ void CMotifDownload::MoveLSTFromTemp()
   VRX_LSTMove::Moves moves;
   for (const auto &m : FileMoves(mHooks, false))
     if (CFile::DoesFileExist(m.first.c_str())) moves.push_back(m);
-  // the add journal of an earlier upload names records of the store replaced
+  // the journal of an earlier upload names records of the store replaced
   const VRX_String data = mHooks.DataFileName(0);
   const int error = VRX_LSTMove::ReplaceWhole(moves, {LST_AddJournalName(data.GetText())});
   if (error == 0) return;

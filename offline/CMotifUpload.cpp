@@ -23,8 +23,9 @@
 #include "VRX_HostApply.h"
 #include "VRX_LSTFiles.h"
 #include "VRX_OfflinePrefs.h"
-#include "VRX_ReconcileText.h"
+#include "VRX_ReconcileInfo.h"
 #include "VRX_UploadReplay.h"
+#include "lsaddjournal.h"
 #include "lstcreate.h"
 #include "serverapi.h"
 
@@ -36,19 +37,20 @@ enum { kBlankTitle = 1131, kUploadTitle = 4527, kForeignOwner = 22392, kOfflineH
 class ProgramHostApply : public VRX_HostApply {
 public:
   ProgramHostApply(CDatabase &db, BaseAccess *store, bool askDeletions, bool askModifications)
-      : VRX_HostApply(db.GetSession(), store, db.GetCurrentItemId(), askDeletions, askModifications), mDB(db)
+      : VRX_HostApply(db.GetSession(), store, db.GetCurrentItemId(), askDeletions, askModifications), mDB(db),
+        mStore(store)
   {
   }
 
 protected:
-  bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_String &title) override
+  bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_ReconcileSubject &about) override
   {
-    VRX_String caption = VRX_ReconcileText::StateLine(offlineState, hostState);
-    VRX_String offlineText = title, hostText = title, question;
-    if (offlineState == 22372) offlineText.Load(22377);
-    question.Load(action);
-    return mDB.DisplayReconcileDialog(caption, offlineText, hostText, question, VRX_ReconcileText::kIconMeeting) == 1;
+    VRX_ReconcileInfo::Question q = VRX_ReconcileInfo::MakeQuestion(mStore, mDB.GetSession(), mDB.GetCurrentItemId(),
+                                                                    offlineState, hostState, action, about);
+    return mDB.DisplayReconcileDialog(q.caption, q.offline, q.host, q.action, q.icon) == 1;
   }
+
+  VRX_Event_Editor *NewEventEditor() override { return mDB.NewEventEditor(); }
 
   void CheckConflicts(const OVIAPI_xInstanceId &hostInstance) override
   {
@@ -124,6 +126,7 @@ protected:
 
 private:
   CDatabase &mDB;
+  BaseAccess *mStore;
 };
 
 /* The run's steps over the database. */
@@ -162,7 +165,7 @@ public:
     const VRX_LST_PREFS *prefs = VRX_OfflinePrefs::Get();
     mApply.reset(new ProgramHostApply(mDB, mStore, prefs->ReconcileDeletions != 0,
                                       prefs->ReconcileModifications != 0));
-    mApply->SetJournal(data + ".upload");
+    mApply->SetJournal(LST_AddJournalName(data.GetText()).c_str());
     mReplay.reset(new VRX_UploadReplay(mStore, *mApply));
     return mReplay->CheckQueued(mHooks);
   }

@@ -173,7 +173,8 @@ public:
     if (rc == 0) rc = LST_OwnerGet(probe, &id, buffer, sizeof buffer);
     OVIAPI_Item item;
     memset(&item, 0, sizeof item);
-    if (rc == 0 && LST_ItemGetById(probe, &id, &item) == 0) VRX_GenPrefs::FormatItemName(item, db, owner);
+    if (rc == 0 && LST_ItemGetById(probe, &id, &item) == 0)
+      VRX_GenPrefs::FormatItemGivenNameInitialsSurName(item, db, owner);
     if (probe) DisconnectFromLst(&probe);
     if (rc) return 0;
     host = buffer;

@@ -14,6 +14,7 @@
 #include "VRX_DatabaseRightsSource.h"
 #include "VRX_ItemRights.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_LSTFiles.h"
 #include "VRX_OfflineListKeys.h"
 #include "VRX_OfflinePrefs.h"
@@ -99,11 +100,8 @@ void VRX_Download::InitForDownload(const VRX_DownloadFlags &flags)
         LST_OwnerGet(probe, &owner, stored, sizeof stored);
         OVIAPI_Item item;
         memset(&item, 0, sizeof item);
-        if (LST_ItemGetById(probe, &owner, &item) == 0) {
-          char name[128] = {0};
-          mDatabase.FormatItemName(item, name, sizeof name);
-          ownerName = name;
-        }
+        if (LST_ItemGetById(probe, &owner, &item) == 0)
+          VRX_GenPrefs::FormatItemGivenNameInitialsSurName(item, mDatabase, ownerName);
         DisconnectFromLst(&probe);
       }
     }

@@ -1,4 +1,4 @@
-/* The upload's add journal as the store reads it (lsaddjournal.h). */
+/* The upload's journal as the store reads it (lsaddjournal.h). */
 #include "lsaddjournal.h"
 
 #include <fcntl.h>
@@ -6,6 +6,60 @@
 
 #include "baseaccess.h"
 #include "lsdata.h"
+
+namespace {
+void put32(unsigned char *p, U32 v)
+{
+  p[0] = (unsigned char)(v >> 24), p[1] = (unsigned char)(v >> 16), p[2] = (unsigned char)(v >> 8);
+  p[3] = (unsigned char)v;
+}
+void put16(unsigned char *p, U16 v) { p[0] = (unsigned char)(v >> 8), p[1] = (unsigned char)v; }
+U32 get32(const unsigned char *p) { return (U32)p[0] << 24 | (U32)p[1] << 16 | (U32)p[2] << 8 | p[3]; }
+U16 get16(const unsigned char *p) { return (U16)(p[0] << 8 | p[1]); }
+
+/* 1 when a record of one of the two kinds names the off-line number. */
+int holds(const BaseAccess *s, U32 mark, U32 made, U32 number, U16 node)
+{
+  const std::string path = ls_AddJournalPath(s);
+  if (path.empty()) return 0;
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return 0;
+  unsigned char bytes[LST_JOURNAL_RECORD_SIZE];
+  int held = 0;
+  while (!held && read(fd, bytes, sizeof bytes) == (ssize_t)sizeof bytes) {
+    const LST_JournalRecord r = LST_JournalUnpack(bytes);
+    held = (r.kind == mark || r.kind == made) && r.offline == number && r.offlineNode == node;
+  }
+  close(fd);
+  return held;
+}
+}  // namespace
+
+void LST_JournalPack(const LST_JournalRecord &r, unsigned char out[LST_JOURNAL_RECORD_SIZE])
+{
+  put32(out, r.kind);
+  put32(out + 4, r.offline);
+  put16(out + 8, r.offlineNode);
+  put16(out + 10, r.offlineInstance);
+  put32(out + 12, r.host);
+  put16(out + 16, r.hostNode);
+  put16(out + 18, r.hostInstance);
+  put32(out + 20, r.mark);
+}
+
+LST_JournalRecord LST_JournalUnpack(const unsigned char in[LST_JOURNAL_RECORD_SIZE])
+{
+  LST_JournalRecord r;
+  r.kind = get32(in);
+  r.offline = get32(in + 4);
+  r.offlineNode = get16(in + 8);
+  r.offlineInstance = get16(in + 10);
+  r.host = get32(in + 12);
+  r.hostNode = get16(in + 16);
+  r.hostInstance = get16(in + 18);
+  r.mark = get32(in + 20);
+  return r;
+}
 
 std::string LST_AddJournalName(const char *dataFile) { return std::string(dataFile ? dataFile : "") + ".upload"; }
 
@@ -17,14 +71,10 @@ std::string ls_AddJournalPath(const BaseAccess *s)
 
 int ls_AddJournalHolds(const BaseAccess *s, const OVIAPI_xEvendId *offline)
 {
-  const std::string path = ls_AddJournalPath(s);
-  if (path.empty()) return 0;
-  const int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) return 0;
-  OVIAPI_xEvendId pair[2];
-  int held = 0;
-  while (!held && read(fd, pair, sizeof pair) == (ssize_t)sizeof pair)
-    held = pair[0].EventId == offline->EventId && pair[0].NodeId == offline->NodeId;
-  close(fd);
-  return held;
+  return holds(s, LST_JOURNAL_EVENT_MARK, LST_JOURNAL_EVENT_MADE, offline->EventId, offline->NodeId);
+}
+
+int ls_AddJournalHoldsTask(const BaseAccess *s, const OVIAPI_xTaskId *offline)
+{
+  return holds(s, LST_JOURNAL_TASK_MARK, LST_JOURNAL_TASK_MADE, offline->TaskId, offline->NodeId);
 }

@@ -1,6 +1,7 @@
 /* Off-line task calls. */
 #include "lsttask.h"
 #include "lsjournal.h"
+#include "lsaddjournal.h"
 
 #include <string.h>
 
@@ -64,6 +65,7 @@ ERRCODE TaskIdGetNext(BaseAccess *s, OVIAPI_Task *task, U16 node)
       if ((rc = ls_CellRead(s, &ref, sizeof t, &t, who))) return rc;
       if (TaskIdxCmp(&t.xTaskId, &key) == 0) continue;
     }
+    if (ls_AddJournalHoldsTask(s, &key)) continue;   /* an upload's, still pending */
     task->xTaskId = key;
     return 0;
   }

@@ -9,6 +9,8 @@
 
 #include <Xm/Text.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 
@@ -18,6 +20,8 @@
 #include "COffline.h"
 #include "CMotifProfile.h"
 #include "CUtils.h"
+#include "VRX_OfflinePrefs.h"
+#include "VRX_Profile.h"
 #include "VRX_StringMotif.h"
 #include "XmL.h"
 #include "controls_input.h"
@@ -218,6 +222,43 @@ TEST_F(DownloadWindow, CancelAndTheCloseBoxAskAndOnlyYesStops)
   EXPECT_EQ(no.message, "Your host Agenda has not been completely downloaded.\nAre you sure you want to stop downloading?");
   EXPECT_EQ(yes.message, no.message);
   EXPECT_GT(later.after, 5);   // the download went on after No
+}
+
+
+/* The parameter file's directory missing, the preference to make it off:
+** the question, and Yes makes the directory and keeps the name. */
+void AnswerWithShot(XtPointer client, XtIntervalId *)
+{
+  Answer *a = static_cast<Answer *>(client);
+  if (Widget b = ShownAlertButton(a->button.c_str())) {
+    char *text = XmTextGetString(CAlert::GetShownAlert()->GetMessageWidget());
+    a->message = text ? text : "";
+    XtFree(text);
+    Screenshot(CAlert::GetShownAlert()->mShell, "offline_download_profile_question");
+    a->answered++;
+    ClickSoon(b);
+    return;
+  }
+  XtAppAddTimeOut(App(), 10, AnswerWithShot, a);
+}
+
+TEST_F(DownloadWindow, AMissingDirectoryForTheSettingsIsAskedAboutAndYesMakesIt)
+{
+  const VRX_LST_PREFS kept = *VRX_OfflinePrefs::Get();
+  VRX_OfflinePrefs::Get()->CreateDir = 0;
+  const std::string missing = dir.File("settings");
+  VRX_String name((missing + "/OfflineParameters.tmp").c_str());
+  Answer yes;
+  yes.button = "Yes";
+  XtAppAddTimeOut(App(), 10, AnswerWithShot, &yes);
+  std::unique_ptr<VRX_Profile> made(window->ReturnProfile(name));
+  *VRX_OfflinePrefs::Get() = kept;
+  EXPECT_EQ(yes.answered, 1);
+  EXPECT_EQ(yes.message, "Directory \"" + missing + "\" does not exist. Do you want to create it ?");
+  struct stat st;
+  EXPECT_TRUE(stat(missing.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  EXPECT_EQ(std::string(name.GetText()), missing + "/OfflineParameters.tmp");
+  EXPECT_NE(made, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <time.h>
 
+#include "lsaddjournal.h"
 #include "lststore.h"
 #include "oviapi28.h"
 
@@ -73,11 +74,18 @@ TEST_F(DownloadFromHvcal, GoingOfflineWithoutAStoreDownloadsTheAgendaAndWorksOnI
   const OVIAPI_xEvendId review = NewMeeting("Review", today + 600, false);
   const OVIAPI_xEvendId planning = NewMeeting("Planning", today + 840, true);
   ASSERT_FALSE(hooks->FileExists(hooks->Path("OfflineData").c_str()));
-  // the add journal an earlier upload left: an off-line number and its host event
+  // the journal an earlier upload left: an event created, its off-line number and its host event
   const std::string journal = hooks->Path("OfflineData") + ".upload";
   {
-    OVIAPI_xEvendId pair[2] = {{3201959826u, 12}, review};
-    std::ofstream(journal, std::ios::binary).write(reinterpret_cast<const char *>(pair), sizeof pair);
+    LST_JournalRecord made;
+    made.kind = LST_JOURNAL_EVENT_MADE;
+    made.offline = 3201959826u;
+    made.offlineNode = 12;
+    made.host = review.EventId;
+    made.hostNode = review.NodeId;
+    unsigned char bytes[LST_JOURNAL_RECORD_SIZE];
+    LST_JournalPack(made, bytes);
+    std::ofstream(journal, std::ios::binary).write(reinterpret_cast<const char *>(bytes), sizeof bytes);
   }
 
   StartSignedIn();

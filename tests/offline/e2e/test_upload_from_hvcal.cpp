@@ -58,7 +58,8 @@ TEST_F(UploadFromHvcal, OfflineChangesReachTheServerThroughTheQuestionAndTheReco
     if (done()) return true;
     if (editres->GeometryOf(Find("btn_yes", "CUploadReconcile")).mapped) {
       hvtest::WaitUntilSettled(dpy, main);
-      if (asked == 0) Shot("e2e_offline_upload_reconcile");
+      // the off-line and the server's copy, each described
+      if (asked < 2) Shot(asked == 0 ? "e2e_offline_upload_reconcile" : "e2e_offline_upload_reconcile_modified");
       if (Click("btn_yes", "CUploadReconcile")) asked++;
       Gone("btn_yes", "CUploadReconcile");
     }
@@ -141,6 +142,7 @@ TEST_F(UploadFromHvcal, AChangeTheServerRefusesIsToldInWordsAndTheTasksBehindItR
     OVIAPI_Event e;
     bob.EventSetNull(&e);
     strcpy(e.EventTitle, "Budget");
+    e.Security = 3;   // public: still seen by whom Bob takes off it
     HLIST atts = nullptr, times = nullptr;
     ItemListCreate(&atts);
     OVIAPI_Item none = {};

@@ -695,4 +695,24 @@ TEST_F(DownloadServer, AWorkProcedureCallRunsUnitsForItsSliceAndStopsAtAnAnswer)
   EXPECT_EQ(engine.moves, 1);
 }
 
+TEST_F(DownloadServer, AStoreOfAnotherOwnerIsAskedAboutByHisGivenNameAndSurname)
+{
+  {
+    Engine engine(db, files);
+    engine.InitForDownload(Flags());
+    ASSERT_EQ(engine.RunTo(), 2);
+  }
+  VRX_String node("12");
+  db.HostDisconnect();
+  db.HostConnect(server.host.c_str(), node, 1);
+  db.Login(kBob, "builder");
+  Engine engine(db, files);
+  engine.answer = 0;
+  engine.InitForDownload({1, 0, 0, 1});
+  engine.RunTo();
+  ASSERT_EQ(engine.questions.size(), 1u);
+  EXPECT_EQ(engine.questions[0], "The current off-line database belongs to Alice Liddell, on " + server.host +
+                                     ".\nWould you like to continue and replace it?");
+}
+
 }  // namespace

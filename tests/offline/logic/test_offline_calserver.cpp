@@ -17,17 +17,22 @@
 
 #include "VRX_ConnectionSwitch.h"
 #include "VRX_DatabaseLink.h"
+#include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_HostApply.h"
+#include "VRX_ReconcileInfo.h"
 #include "VRX_TimeZones.h"
 #include "VRX_Upload.h"
 #include "VRX_UploadReplay.h"
 #include "apievent.h"
 #include "apiinst.h"
 #include "apirights.h"
-#include "apitask.h"
 #include "apiselect.h"
+#include "apitask.h"
+#include "oviapi2.h"
 #include "lst_fakes.h"
+#include "lststore.h"
 #include "ovicmp.h"
 #include "oviapi33.h"
 #include "support/calserver_node.h"
@@ -56,7 +61,7 @@ struct Apply : VRX_HostApply {
   using VRX_HostApply::VRX_HostApply;
   int asked = 0;
   bool answer = true;
-  bool Reconcile(U16, U16, U16, const VRX_String &) override
+  bool Reconcile(U16, U16, U16, const VRX_ReconcileSubject &) override
   {
     asked++;
     return answer;
@@ -536,11 +541,11 @@ TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
 struct StoppingApply : Apply {
   using Apply::Apply;
   std::function<void()> stop;
-  bool Reconcile(U16 a, U16 b, U16 c, const VRX_String &title) override
+  bool Reconcile(U16 a, U16 b, U16 c, const VRX_ReconcileSubject &about) override
   {
     if (stop) stop();
     stop = nullptr;
-    return Apply::Reconcile(a, b, c, title);
+    return Apply::Reconcile(a, b, c, about);
   }
 };
 
@@ -613,6 +618,7 @@ TEST_F(OfflineServer, AChangeTheServerRefusesIsToldInWordsAndTheRestOfTheQueueGo
     OVIAPI_Event e;
     bob.EventSetNull(&e);
     strcpy(e.EventTitle, "Budget");
+    e.Security = 3;   // public: still seen by whom Bob takes off it
     HLIST atts = nullptr, times = nullptr;
     ItemListCreate(&atts);
     OVIAPI_Item none = {};
@@ -714,6 +720,371 @@ TEST_F(OfflineServer, AServerStoppedMidUploadEndsTheUploadCleanlyAndLosesNothing
   replay.LoadCounts();
   EXPECT_EQ(replay.InstanceCount(), 2u) << "both changes wait for the next upload";
   DisconnectFromLst(&ba);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfflineServer, TasksLinkedOfflineAreLinkedToTheUsersAttendanceOnTheServer)
+{
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart);
+  MakeStore(kAlice, {review});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  // Off line: a meeting of two dates made, a task linked to its second
+  // date, another to the meeting that was on the server already.
+  OVIAPI_Event e;
+  db.EventSetNull(&e);
+  strcpy(e.EventTitle, "Planning");
+  HLIST atts = nullptr, times = nullptr;
+  ItemListCreate(&atts);
+  OVIAPI_Item none = {};
+  MV_ListAddLast(atts, &kAlice, &none);
+  TimePlaceListCreate(&times);
+  for (U32 day = 1; day <= 2; day++) {
+    OVIAPI_TimePlace when = {kStart + day * 1440, 30, {}};
+    MV_ListAddLast(times, &when, nullptr);
+  }
+  OVIAPI_xEvendId planning = {};
+  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &planning, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  ASSERT_EQ(made.thrown, 0);
+  struct {
+    const char *title;
+    OVIAPI_xEvendId event;
+    U16 instance;
+  } links[] = {{"Minutes of the planning", planning, 2}, {"Minutes of the review", review, 1}};
+  for (const auto &l : links) {
+    OVIAPI_Task t;
+    ASSERT_EQ(TaskSetNull(db.GetSession(), &t), 0u);
+    strcpy(t.Description, l.title);
+    OVIAPI_xTaskId id = {};
+    Failure created = Catch([&] { db.TaskCreate(&t, &id); });
+    ASSERT_EQ(created.thrown, 0) << created.label << " " << std::hex << created.code;
+    OVIAPI_xEvInstAttId link;
+    memset(&link, 0, sizeof link);
+    link.xEvInstId.xEventId = l.event;
+    link.xEvInstId.InstId = l.instance;
+    link.xItemId = kAlice;
+    Failure linked = Catch([&] { db.TaskLinkToEvent(0, id, link); });
+    ASSERT_EQ(linked.thrown, 0) << linked.label << " " << std::hex << linked.code;
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  const OVIAPI_xEvendId hostPlanning = apply->LastCreated();
+  ASSERT_NE(hostPlanning.EventId, 0u);
+  HLIST instances = nullptr;
+  ASSERT_EQ(EventGetById(db.GetSession(), &hostPlanning, nullptr, &instances, nullptr), 0u);
+  std::vector<U16> numbers;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+    numbers.push_back(inst.xEvInstId.InstId);
+  MV_ListDestroy(&instances);
+  ASSERT_EQ(numbers.size(), 2u);
+  std::map<std::string, OVIAPI_xEvInstAttId> hostLinks;
+  U32 setId = 0, count = 0;
+  ASSERT_EQ(TaskSelectForOwner(db.GetSession(), 0, 0, 0, &kAlice, &setId, &count), 0u);
+  HLIST tasks = nullptr;
+  U8 end = 0;
+  ASSERT_EQ(TaskEnum(db.GetSession(), 1, 0, setId, count + 1, &tasks, &end), 0u);
+  OVIAPI_xTaskId tid;
+  OVIAPI_Task task;
+  for (ERRCODE rc = MV_ListGetFirst(tasks, &tid, &task); rc == 0; rc = MV_ListGetNext(tasks, &tid, &task))
+    hostLinks[task.Description] = task.xEvInstAttId;
+  if (tasks) MV_ListDestroy(&tasks);
+  ASSERT_EQ(hostLinks.size(), 2u);
+  const struct {
+    const char *title;
+    OVIAPI_xEvendId event;
+    U16 instance;
+  } expected[] = {{"Minutes of the planning", hostPlanning, numbers[1]}, {"Minutes of the review", review, 1}};
+  for (const auto &x : expected) {
+    const OVIAPI_xEvInstAttId &l = hostLinks[x.title];
+    EXPECT_EQ(l.xEvInstId.xEventId.EventId, x.event.EventId) << x.title;
+    EXPECT_EQ(l.xEvInstId.InstId, x.instance) << x.title;
+    EXPECT_TRUE(ItemIdxEqual(&l.xItemId, &kAlice)) << x.title;
+  }
+}
+
+TEST_F(OfflineServer, ATaskRewrittenOfflineLosesItsLinkToAMeetingGoneFromTheServer)
+{
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart);
+  OVIAPI_Task t;
+  ASSERT_EQ(TaskSetNull(db.GetSession(), &t), 0u);
+  strcpy(t.Description, "Minutes");
+  OVIAPI_xTaskId id = {};
+  ASSERT_EQ(TaskCreate(db.GetSession(), 0, &t, &id), 0u);
+  OVIAPI_xEvInstAttId link;
+  memset(&link, 0, sizeof link);
+  link.xEvInstId.xEventId = review;
+  link.xEvInstId.InstId = 1;
+  link.xItemId = kAlice;
+  ASSERT_EQ(TaskLinkToEvent(db.GetSession(), 0, id, link), 0u);
+  ASSERT_EQ(TaskGetById(db.GetSession(), 0, &id, &t), 0u);
+  ASSERT_EQ(t.xEvInstAttId.xEvInstId.xEventId.EventId, review.EventId);
+  MakeStore(kAlice, {review});
+  {
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+    ASSERT_EQ(LST_TaskAddOrUpdate(ba, 0, &t), 0u);
+    DisconnectFromLst(&ba);
+  }
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  strcpy(t.Description, "Minutes, revised");
+  Failure written = Catch([&] { db.TaskUpdate(&t); });
+  ASSERT_EQ(written.thrown, 0) << written.label << " " << std::hex << written.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  ASSERT_EQ(EventDeleteById(db.GetSession(), 0, &review, nullptr, nullptr), 0u);   // meanwhile on the server
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &text : alerts.texts) ADD_FAILURE() << text;
+  OVIAPI_Task host;
+  ASSERT_EQ(TaskGetById(db.GetSession(), 0, &id, &host), 0u);
+  EXPECT_STREQ(host.Description, "Minutes, revised");
+  EXPECT_EQ(host.xEvInstAttId.xEvInstId.xEventId.EventId, 0u);
+}
+
+TEST_F(OfflineServer, ADateAddedOfflineToAMeetingOnTheServerBecomesANewInstanceOfIt)
+{
+  // Review with Alice and Bob on the server; Carol invited to it there
+  // meanwhile changes nothing of the date added off line.
+  OVIAPI_xEvendId review = {};
+  {
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    strcpy(e.EventTitle, "Review");
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    MV_ListAddLast(atts, &kAlice, &none);
+    MV_ListAddLast(atts, &kBob, &none);
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace when = {kStart, 60, {}};
+    MV_ListAddLast(times, &when, nullptr);
+    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &review, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+  }
+  MakeStore(kAlice, {review});
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  OVIAPI_EventInstance date;
+  const OVIAPI_xInstanceId first = {review, 1};
+  ASSERT_EQ(EvInstGetById(db.GetSession(), &first, nullptr, &date, nullptr), 0u);
+  date.StartTime = kStart + 10080;
+  HLIST who = nullptr;
+  ItemListCreate(&who);
+  OVIAPI_Item none = {};
+  MV_ListAddLast(who, &kAlice, &none);
+  MV_ListAddLast(who, &kBob, &none);
+  OVIAPI_xInstanceId added = {};
+  Failure made = Catch([&] { db.EvInstAdd(0, review, date, who, added); });
+  MV_ListDestroy(&who);
+  ASSERT_EQ(made.thrown, 0) << made.label << " " << std::hex << made.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Apply *apply = nullptr;
+  EXPECT_TRUE(Replay(apply, true));
+  std::unique_ptr<Apply> owned(apply);
+  for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
+  EXPECT_EQ(HostTitles()["Review"], 1);   // no second meeting
+  HLIST instances = nullptr, attendances = nullptr;
+  ASSERT_EQ(EventGetById(db.GetSession(), &review, nullptr, &instances, &attendances), 0u);
+  std::vector<U32> starts;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+    starts.push_back(inst.StartTime);
+  std::sort(starts.begin(), starts.end());
+  EXPECT_EQ(starts, (std::vector<U32>{kStart, kStart + 10080}));
+  U32 count = 0;
+  MV_ListGetElemNum(attendances, &count);
+  EXPECT_EQ(count, 4u);   // Alice and Bob on both dates
+  MV_ListDestroy(&instances);
+  MV_ListDestroy(&attendances);
+}
+
+/* Asks through the descriptions the program shows, and keeps them. */
+struct DescribingApply : Apply {
+  using Apply::Apply;
+  BaseAccess *store = nullptr;
+  std::vector<VRX_ReconcileInfo::Question> questions;
+  bool Reconcile(U16 offlineState, U16 hostState, U16 action, const VRX_ReconcileSubject &about) override
+  {
+    questions.push_back(
+        VRX_ReconcileInfo::MakeQuestion(store, db->GetSession(), kAlice, offlineState, hostState, action, about));
+    return false;
+  }
+  TestDatabase *db = nullptr;
+};
+
+std::string LongDateOf(U32 utc)
+{
+  MV_DATE date;
+  memset(&date, 0, sizeof date);
+  UTCTimeToDate(utc, date);
+  VRX_String out;
+  VRX_GenPrefs::FormatLongDate(date, out);
+  return out.GetText();
+}
+
+std::string TimeOf(U32 utc)
+{
+  VRX_String out;
+  VRX_GenPrefs::FormatTime(utc, out);
+  return out.GetText();
+}
+
+TEST_F(OfflineServer, TheReconcileQuestionDescribesTheOfflineAndTheHostCopy)
+{
+  // On the server: a meeting with a location and Alice's reminder of a
+  // year, a weekly meeting of two dates, a task.
+  const OVIAPI_xEvendId review = NewMeeting("Review", kStart);
+  const OVIAPI_xInstanceId reviewDate = {review, 1};
+  {
+    OVIAPI_EventInstance inst;
+    ASSERT_EQ(EvInstGetById(db.GetSession(), &reviewDate, nullptr, &inst, nullptr), 0u);
+    strcpy(inst.Location, "Room 1");
+    ASSERT_EQ(EvInstWrite(db.GetSession(), 0, &inst), 0u);
+    const OVIAPI_xEvInstAttId mine = {reviewDate, kAlice};
+    OVIAPI_EventAttendance att;
+    ASSERT_EQ(EvInstAttGetById(db.GetSession(), &mine, nullptr, nullptr, &att), 0u);
+    att.Reminder.ReminderType = 1;
+    att.Reminder.ReminderLen = 524160;
+    ASSERT_EQ(EvInstAttWrite(db.GetSession(), 0, &att), 0u);
+  }
+  OVIAPI_xEvendId weekly = {};
+  {
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    strcpy(e.EventTitle, "Weekly");
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    OVIAPI_Item none = {};
+    MV_ListAddLast(atts, &kAlice, &none);
+    TimePlaceListCreate(&times);
+    for (U32 week = 0; week < 2; week++) {
+      OVIAPI_TimePlace when = {kStart + week * 10080, 45, {}};
+      MV_ListAddLast(times, &when, nullptr);
+    }
+    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &weekly, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+  }
+  OVIAPI_Task t;
+  ASSERT_EQ(TaskSetNull(db.GetSession(), &t), 0u);
+  strcpy(t.Description, "Minutes");
+  t.Priority = 12;
+  t.CompletionLevel = 100;
+  t.TimeStarted = 0;
+  t.TimeMustStart = 0;
+  t.TimeDue = kStart;
+  t.ReminderDue.ReminderType = 0;
+  t.ReminderMustStart.ReminderType = 0;
+  OVIAPI_xTaskId task = {};
+  ASSERT_EQ(TaskCreate(db.GetSession(), 0, &t, &task), 0u);
+  ASSERT_EQ(TaskGetById(db.GetSession(), 0, &task, &t), 0u);
+  MakeStore(kAlice, {review, weekly});
+  {
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+    ASSERT_EQ(LST_TaskAddOrUpdate(ba, 0, &t), 0u);
+    DisconnectFromLst(&ba);
+  }
+  // Off line: the meeting's date and the weekly meeting renamed, the task deleted.
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  {
+    OVIAPI_EventInstance inst;
+    db.EvInstGetById(&reviewDate, nullptr, &inst, nullptr);
+    strcpy(inst.Title, "Review (off line)");
+    db.EvInstWrite(0, inst);
+    OVIAPI_Event e;
+    ASSERT_EQ(EventGetById(db.GetSession(), &weekly, &e, nullptr, nullptr), 0u);
+    strcpy(e.EventTitle, "Weekly (off line)");
+    Failure written = Catch([&] { db.EventWrite(0, e); });
+    ASSERT_EQ(written.thrown, 0) << written.label << " " << std::hex << written.code;
+    Failure gone = Catch([&] { db.TaskDeleteById(0, &task); });
+    ASSERT_EQ(gone.thrown, 0) << gone.label << " " << std::hex << gone.code;
+  }
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  // Meanwhile on the server: both meetings renamed there too.
+  {
+    OVIAPI_EventInstance inst;
+    ASSERT_EQ(EvInstGetById(db.GetSession(), &reviewDate, nullptr, &inst, nullptr), 0u);
+    strcpy(inst.Title, "Review (server)");
+    ASSERT_EQ(EvInstWrite(db.GetSession(), 0, &inst), 0u);
+    OVIAPI_Event e;
+    ASSERT_EQ(EventGetById(db.GetSession(), &weekly, &e, nullptr, nullptr), 0u);
+    strcpy(e.EventTitle, "Weekly (server)");
+    e.ImportanceLevel = 1;
+    ASSERT_EQ(EventWrite(db.GetSession(), 0, &e), 0u);
+  }
+  Failure zones = Catch([&] { db.BuildTimeZones(); });   // dates and times shown in the user's zone
+  ASSERT_EQ(zones.thrown, 0);
+  struct Formats {
+    VRX_GEN_PREFS kept = *VRX_GenPrefs::Get();
+    Formats()
+    {
+      VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
+      VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+    }
+    ~Formats() { *VRX_GenPrefs::Get() = kept; }
+  } formats;
+  ASSERT_FALSE(LongDateOf(kStart).empty());
+  ASSERT_FALSE(TimeOf(kStart).empty());
+  BaseAccess *ba = nullptr;
+  ASSERT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+  DescribingApply apply(db.GetSession(), ba, kAlice, true, true);
+  apply.store = ba;
+  apply.db = &db;
+  VRX_UploadReplay replay(ba, apply);
+  replay.LoadCounts();
+  NoSteps steps;
+  Upload upload(steps);
+  Failure replayed = Catch([&] { replay.UploadRecord(upload); });
+  DisconnectFromLst(&ba);
+  ASSERT_EQ(replayed.thrown, 0) << replayed.module << " " << replayed.label << " " << std::hex << replayed.code;
+  for (const std::string &text : alerts.texts) ADD_FAILURE() << text;
+  ASSERT_EQ(apply.questions.size(), 3u);
+  std::map<U16, VRX_ReconcileInfo::Question> byIcon;
+  std::vector<std::string> offline, host;
+  for (const auto &q : apply.questions) {
+    offline.push_back(q.offline.GetText());
+    host.push_back(q.host.GetText());
+  }
+  // events first: the weekly meeting; then the date; then the task
+  const std::string weeklyTail = "(Recurring Dates)\n(Recurring Times)\nImportance level: ";
+  EXPECT_EQ(offline[0], "Weekly (off line)\n" + weeklyTail + "Highest, Access Level: Normal\n");
+  EXPECT_EQ(host[0], "Weekly (server)\n" + weeklyTail + "High, Access Level: Normal\n");
+  EXPECT_STREQ(apply.questions[0].caption.GetText(), "Off-line: MODIFIED, Host: MODIFIED");
+  EXPECT_STREQ(apply.questions[0].action.GetText(), "Do you want to update the server record?");
+  const std::string dateTail = "\n" + LongDateOf(kStart) + "\n" + TimeOf(kStart) + "-" + TimeOf(kStart + 60) +
+                               "  \nReply: Confirmed\nImportance level: Highest, Access Level: Normal\n"
+                               "Location: Room 1\nYour reminder for Meeting:\n\tPop-up window for 1 year(s)\n";
+  EXPECT_EQ(offline[1], "Review (off line)" + dateTail);
+  EXPECT_EQ(host[1], "Review (server)" + dateTail);
+  EXPECT_EQ(apply.questions[1].icon, 1080);
+  EXPECT_EQ(offline[2], "The Agenda Entry has been deleted.");
+  EXPECT_EQ(host[2], "Minutes\nStart Work,  - \nDue By, " + LongDateOf(kStart) + ", " + TimeOf(kStart) +
+                         "\n - \nPriority: C, Access: Normal\n");
+  EXPECT_STREQ(apply.questions[2].caption.GetText(), "Off-line: DELETED, Host: UNMODIFIED");
+  EXPECT_EQ(apply.questions[2].icon, 1084);
 }
 
 }  // namespace

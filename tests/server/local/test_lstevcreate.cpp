@@ -10,6 +10,7 @@
 
 #include "lstevcreate.h"
 #include "lsthelp.h"
+#include "lsttask.h"
 #include "lststore.h"
 
 namespace {
@@ -350,29 +351,66 @@ TEST_F(EventCreate, ANumberIsFreeAgainOnceItsEventIsDeleted)
   EXPECT_EQ(drawn(), second);
 }
 
+/* The journal's bytes as its layout gives them: 24-byte records, integers
+** most significant byte first. */
+void WriteJournal(const std::string &path, const std::vector<std::vector<unsigned char>> &records)
+{
+  FILE *f = fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  for (const auto &r : records) {
+    ASSERT_EQ(r.size(), 24u);
+    fwrite(r.data(), r.size(), 1, f);
+  }
+  fclose(f);
+}
+
 TEST_F(EventCreate, ANumberInTheUploadsAddJournalIsNeverDrawn)
 {
   /* an upload that stopped wrote down an event it created on the host
-  ** under its off-line number, which has left the store since */
-  const U32 pending = 3201959826u, other = 448224368u;
-  {
-    OVIAPI_xEvendId pair[2];
-    memset(pair, 0, sizeof pair);
-    EventIdxSet(&pair[0], kNode, pending);
-    EventIdxSet(&pair[1], kNode, 77);
-    FILE *f = fopen((dataPath + ".upload").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    fwrite(pair, sizeof pair, 1, f);
-    fclose(f);
-  }
-  ScriptedNumbers numbers({pending, other});
+  ** under its off-line number, which has left the store since, and marked
+  ** another in flight */
+  const U32 pending = 0xBEDA0792u, marked = 0x0A1B2C3Du, other = 448224368u;
+  static_assert(kNode < 256, "the node's bytes below");
+  const unsigned char n = (unsigned char)kNode;
+  WriteJournal(dataPath + ".upload",
+               {{0, 0, 0, 2, 0xBE, 0xDA, 0x07, 0x92, 0, n, 0, 0, 0, 0, 0, 77, 0, n, 0, 0, 0, 0, 0, 0},
+                {0, 0, 0, 1, 0x0A, 0x1B, 0x2C, 0x3D, 0, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0x86, 0xA0}});
+  ScriptedNumbers numbers({pending, marked, other});
   OVIAPI_xEvendId made = Create({kMe}, {At(600000, 60)});
   EXPECT_EQ(made.EventId, other);
   // the same number on another node is not the journal's
   ScriptedNumbers again({pending});
-  U32 n = 0;
-  ASSERT_EQ(EventIdxGetNext(&s, &n, kNode + 1), 0u);
-  EXPECT_EQ(n, pending);
+  U32 drawn = 0;
+  ASSERT_EQ(EventIdxGetNext(&s, &drawn, kNode + 1), 0u);
+  EXPECT_EQ(drawn, pending);
+  // a task's of the same number is not an event's
+  WriteJournal(dataPath + ".upload",
+               {{0, 0, 0, 4, 0xBE, 0xDA, 0x07, 0x92, 0, n, 0, 0, 0, 0, 0, 77, 0, n, 0, 0, 0, 0, 0, 0}});
+  ScriptedNumbers third({pending});
+  ASSERT_EQ(EventIdxGetNext(&s, &drawn, kNode), 0u);
+  EXPECT_EQ(drawn, pending);
+}
+
+TEST_F(EventCreate, ATaskNumberInTheUploadsAddJournalIsNeverDrawn)
+{
+  /* a task created on the host, and one marked in flight, by an upload
+  ** that stopped */
+  const U32 pending = 0xBEDA0792u, marked = 0x0A1B2C3Du, other = 448224368u;
+  const unsigned char n = (unsigned char)kNode;
+  WriteJournal(dataPath + ".upload",
+               {{0, 0, 0, 4, 0xBE, 0xDA, 0x07, 0x92, 0, n, 0, 0, 0, 0, 0, 77, 0, n, 0, 0, 0, 0, 0, 0},
+                {0, 0, 0, 3, 0x0A, 0x1B, 0x2C, 0x3D, 0, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0x86, 0xA0}});
+  ScriptedNumbers numbers({pending, marked, other});
+  OVIAPI_Task t;
+  memset(&t, 0, sizeof t);
+  ASSERT_EQ(TaskIdGetNext(&s, &t, kNode), 0u);
+  EXPECT_EQ(t.xTaskId.TaskId, other);
+  // an event's of the same number is not a task's
+  WriteJournal(dataPath + ".upload",
+               {{0, 0, 0, 2, 0xBE, 0xDA, 0x07, 0x92, 0, n, 0, 0, 0, 0, 0, 77, 0, n, 0, 0, 0, 0, 0, 0}});
+  ScriptedNumbers again({pending});
+  ASSERT_EQ(TaskIdGetNext(&s, &t, kNode), 0u);
+  EXPECT_EQ(t.xTaskId.TaskId, pending);
 }
 
 TEST(EventNumbers, TwoProcessesNeverDrawTheSameSequence)
