@@ -830,8 +830,15 @@ int EventWindowCommand(MENU_COMMAND command, Widget w, Widget)
   return 1;
 }
 
-int NewEntryCommand(MENU_COMMAND command, Widget w, Widget)
+// The new-entry commands of the windows that make their entries themselves
+// (an agenda window, at the slot selected in its grid), installed before.
+const MENU_COMMAND kNewEntryCommands[] = {NEWEVENT, NEWNOTE, NEWDAYEVENT};
+CMenu::CommandHandler sNewEntryBefore[3] = {nullptr, nullptr, nullptr};
+
+int NewEntryCommand(MENU_COMMAND command, Widget w, Widget shell)
 {
+  for (int i = 0; i < 3; i++)
+    if (kNewEntryCommands[i] == command && sNewEntryBefore[i] && sNewEntryBefore[i](command, w, shell)) return 1;
   VRX_Database *db = VRX_Database::sDB;
   VRX_Event_Editor_Mgr *mgr = VRX_Event_Editor_Mgr::s_Event_Editor_Mgr;
   if (db == nullptr || mgr == nullptr) return 0;
@@ -854,5 +861,9 @@ void CEventWindow::InstallCommandHandlers()
                          WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, WINEVENTRESOURCES, WINEVENTNEWMSG, TOGGLEDATESLIST,
                          TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
     CMenu::SetCommandHandler(c, EventWindowCommand);
-  for (MENU_COMMAND c : {NEWEVENT, NEWNOTE, NEWDAYEVENT}) CMenu::SetCommandHandler(c, NewEntryCommand);
+  for (int i = 0; i < 3; i++) {
+    const CMenu::CommandHandler before = CMenu::GetCommandHandler(kNewEntryCommands[i]);
+    if (before != NewEntryCommand) sNewEntryBefore[i] = before;
+    CMenu::SetCommandHandler(kNewEntryCommands[i], NewEntryCommand);
+  }
 }
