@@ -93,6 +93,7 @@ protected:
   Pixel mEditableBackground;
   S32 mField;
   S32 mPendingTens;
+  S32 mDigits;   // digits typed into the current field since it became current
   VRX_String mAm, mPm;      // texts 20094 and 20095
   S32 mSettingText;
   S32 mModifiable;

@@ -67,6 +67,20 @@ TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool us
   return kTimeKeyRefused;
 }
 
+int TimeFieldOfKey(int field, bool use24, const char *text, int length)
+{
+  if (use24 || field == kTimeFieldAmPm || length != 1 || text == nullptr) return field;
+  return text[0] == 'a' || text[0] == 'p' ? kTimeFieldAmPm : field;
+}
+
+int TimeFieldAfterKey(int field, int digits, char key, bool use24)
+{
+  const int last = use24 ? kTimeFieldMinutes : kTimeFieldAmPm;
+  if (field >= last || !IsDigit(key)) return field;
+  const int highestFirst = field == kTimeFieldMinutes ? 5 : use24 ? 2 : 1;
+  return digits >= 2 || key - '0' > highestFirst ? field + 1 : field;
+}
+
 TimeOfDay TimeSpin(int field, TimeOfDay time, bool up, bool hasMin, S32 minMinutes)
 {
   if (field == kTimeFieldHours) {
