@@ -73,12 +73,18 @@ int TimeFieldOfKey(int field, bool use24, const char *text, int length)
   return text[0] == 'a' || text[0] == 'p' ? kTimeFieldAmPm : field;
 }
 
+bool TimeFieldAwaitsDigit(int field, int digits, char key, bool use24)
+{
+  if (field == kTimeFieldAmPm || !IsDigit(key) || digits >= 2) return false;
+  const int highestFirst = field == kTimeFieldMinutes ? 5 : use24 ? 2 : 1;
+  return key - '0' <= highestFirst;
+}
+
 int TimeFieldAfterKey(int field, int digits, char key, bool use24)
 {
   const int last = use24 ? kTimeFieldMinutes : kTimeFieldAmPm;
-  if (field >= last || !IsDigit(key)) return field;
-  const int highestFirst = field == kTimeFieldMinutes ? 5 : use24 ? 2 : 1;
-  return digits >= 2 || key - '0' > highestFirst ? field + 1 : field;
+  if (field >= last || !IsDigit(key) || TimeFieldAwaitsDigit(field, digits, key, use24)) return field;
+  return field + 1;
 }
 
 TimeOfDay TimeSpin(int field, TimeOfDay time, bool up, bool hasMin, S32 minMinutes)

@@ -51,6 +51,12 @@ TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool us
 ** it was typed in. */
 int TimeFieldOfKey(int field, bool use24, const char *text, int length);
 
+/* Whether the field waits for a second digit after the key that it took
+** (set), with digits the digits typed into it so far, the key among them:
+** a first digit that a second one can follow (up to 2 in the hours of the
+** 24-hour form, 1 in those of the 12-hour form, 5 in the minutes). */
+bool TimeFieldAwaitsDigit(int field, int digits, char key, bool use24);
+
 /* The field typing goes on in after a key that the field took (set), with
 ** digits the digits typed into the field so far, the key among them: the
 ** next field once the field holds all it can (two digits, or a first digit

@@ -545,13 +545,22 @@ void CEventWindow::LoadData()
 
 void CEventWindow::DoSend()
 {
+  TellTypedTimes();
   // From the window's own button or menu: deleted once that callback returned.
   if (OnSend()) DeleteLater();
 }
 
 void CEventWindow::DoClose()
 {
+  TellTypedTimes();
   if (OnClose()) CWindow::DoClose();
+}
+
+void CEventWindow::TellTypedTimes()
+{
+  // A time still being typed (its control kept the focus) is kept as shown.
+  if (mStartTimeControl) mStartTimeControl->TellHeldTime();
+  if (mEndTimeControl) mEndTimeControl->TellHeldTime();
 }
 
 int CEventWindow::OnSend()

@@ -138,6 +138,13 @@ TEST(TimeTyping, AFullFieldHandsTheTypingOn)
   for (const Case &c : cases)
     EXPECT_EQ(TimeFieldAfterKey(c.field, c.digits, c.key, c.use24), c.next)
         << c.field << " " << c.digits << " " << c.key << (c.use24 ? " 24" : " 12");
+  // a first digit that a second can follow waits for it
+  EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '1', false));
+  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '2', false));
+  EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '2', true));
+  EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldMinutes, 1, '5', true));
+  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldMinutes, 2, '0', true));
+  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldAmPm, 1, '1', false));
   // a or p in the hours or minutes of the 12-hour form is typed into its half
   EXPECT_EQ(TimeFieldOfKey(kTimeFieldHours, false, "p", 1), kTimeFieldAmPm);
   EXPECT_EQ(TimeFieldOfKey(kTimeFieldMinutes, false, "a", 1), kTimeFieldAmPm);
