@@ -156,7 +156,10 @@ void CDayFrame::SetFrameCaption()
 
 void CDayFrame::SetBarCaptionSelf(const VRX_String &caption)
 {
-  mWindow->SetBarCaptionSelf(caption);
+  // A frame kept behind another (a preference change reaches every frame)
+  // leaves the window's bar to the frame shown.
+  if (mWindow->GetCurrentFrame() == static_cast<VRX_AgendaFrame *>(this))
+    mWindow->SetBarCaptionSelf(caption);
   if (mTaskList)
     mTaskList->ShowDaily(DayIdOf(GetDateRangeStart()));
 }
@@ -265,7 +268,11 @@ void CWeekFrame::SetFrameCaption()
   mWindow->SetIconName(18020);
 }
 
-void CWeekFrame::SetBarCaptionSelf(const VRX_String &caption) { mWindow->SetBarCaptionSelf(caption); }
+void CWeekFrame::SetBarCaptionSelf(const VRX_String &caption)
+{
+  if (mWindow->GetCurrentFrame() == static_cast<VRX_AgendaFrame *>(this))
+    mWindow->SetBarCaptionSelf(caption);
+}
 
 int CWeekFrame::CloseFrame()
 {

@@ -82,7 +82,8 @@ void CMonthFrame::SetFrameCaption()
 
 void CMonthFrame::SetBarCaptionSelf(const VRX_String &caption)
 {
-  mWindow->SetBarCaptionSelf(caption);
+  if (mWindow->GetCurrentFrame() == static_cast<VRX_AgendaFrame *>(this))
+    mWindow->SetBarCaptionSelf(caption);
   if (mView)
     mView->SetWeekTitleCaptions();
 }

@@ -268,6 +268,36 @@ void VRX_NoteListBox::UpdateItem(unsigned short row)
   }
 }
 
+void VRX_NoteListBox::KeepRowsInOrder()
+{
+  auto before = [this](unsigned short a, unsigned short b) {
+    const VRX_NoteListData *da = GetRowData(a), *db = GetRowData(b);
+    return da && db && VRX_NoteListData::Compare(*da, *db) < 0;
+  };
+  bool moved = false;
+  for (unsigned short i = 1, count = CountItems(); i < count; i++)
+    for (unsigned short j = i; j > 0 && before(j, (unsigned short)(j - 1)); j--) {
+      const unsigned short up = (unsigned short)(j - 1);
+      // The column icons and the selection stay with their row index in a swap.
+      unsigned short icons[2][2] = {{0, 0}, {0, 0}};
+      for (unsigned short c = 0; c < 2; c++) {
+        DoGetColumnIconID(up, c, icons[0][c]);
+        DoGetColumnIconID(j, c, icons[1][c]);
+      }
+      const int selected[2] = {GetSelected(up), GetSelected(j)};
+      SwapItems(up, j);
+      for (unsigned short c = 0; c < 2; c++) {
+        DoSetColumnIconID(up, c, icons[1][c]);
+        DoSetColumnIconID(j, c, icons[0][c]);
+      }
+      DoSetSelected(selected[1], up);
+      DoSetSelected(selected[0], j);
+      moved = true;
+    }
+  if (moved)
+    Reindex();
+}
+
 bool VRX_NoteListBox::IsEventDisplayable(VRX_Event *event, int level) const
 {
   if (level <= 0 || !InDay(event->GetStartTime()))
@@ -343,6 +373,8 @@ void VRX_NoteListBox::UpdateEntry(VRX_Event *event, unsigned long word, int dayO
       }
     }
   }
+  if (word & kKeptBits)
+    KeepRowsInOrder();
 }
 
 void VRX_NoteListBox::UpdateEntry(VRX_Task *task, unsigned long word)
@@ -381,6 +413,8 @@ void VRX_NoteListBox::UpdateEntry(VRX_Task *task, unsigned long word)
         Delete(rows[k]);
     }
   }
+  if (word & kTaskKeptBits)
+    KeepRowsInOrder();
 }
 
 void VRX_NoteListBox::FillFromFrame()

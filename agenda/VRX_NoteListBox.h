@@ -80,6 +80,9 @@ public:
   void AddTaskItem(VRX_Task *task, int due, int level);
   static U16 GetEventIconID(U16 classId, int upcoming, int declined, int notFullyViewable);
   virtual void UpdateItem(unsigned short row);
+  /* The rows moved, each with its text, icons and selection, until they
+  ** stand in the list's order again (after a change of an entry's time). */
+  void KeepRowsInOrder();
   /* Lists that show their rows a few at a time make a row's title only when
   ** it is first shown or read: AddEventItem adds the row with no text and
   ** marks it. By default titles are made at once. */

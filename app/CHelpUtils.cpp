@@ -15,8 +15,10 @@
 #include <cstring>
 #include <ctime>
 
+#include "CAlert.h"
 #include "CApplication.h"
 #include "CRemoteUtils.h"
+#include "CWindowCore.h"
 #include "VRX_String.h"
 
 namespace {
@@ -26,6 +28,8 @@ const unsigned short kHelpDeiconify = 9997;
 const unsigned short kHelpGo = 10000;
 
 unsigned long sLaunchPause = 2000;
+const unsigned short kNoViewer = 4707;
+const unsigned short kErrorTitle = 4322;
 
 void Pause(unsigned long ms)
 {
@@ -132,28 +136,47 @@ bool CHelpUtils::LaunchViewer()
   char window[32];
   std::snprintf(window, sizeof window, "%lu", static_cast<unsigned long>(XtWindow(sShell)));
   const char *displayName = DisplayString(display);
+  // The viewer's exec closes the report pipe; a failed one writes to it first.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return false;
   // Started twice removed: the viewer outlives us and is never our zombie.
   pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) {
+    close(report[0]);
+    close(report[1]);
+    return false;
+  }
   if (child == 0) {
+    close(report[0]);
     pid_t viewer = fork();
     if (viewer == 0) {
       execlp("hvcalhelp", "hvcalhelp", "-w", window, "-d", displayName, "r", static_cast<char *>(nullptr));
       std::fputs("startup failed for hvcalhelp application\n", stderr);
+      const char failed = 1;
+      if (write(report[1], &failed, 1) < 0) _exit(-1);
       _exit(-1);
     }
     _exit(viewer < 0 ? 1 : 0);
   }
+  close(report[1]);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  char failed = 0;
+  ssize_t got = 0;
+  while ((got = read(report[0], &failed, 1)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (got > 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
   Pause(sLaunchPause);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return true;
 }
 
 void CHelpUtils::ShowHelp(unsigned short topic)
 {
   if (sShell == nullptr) return;
-  if (NeedToLaunchMetaCard()) LaunchViewer();
+  // A viewer that cannot be started is told, not left a blank wait.
+  if (NeedToLaunchMetaCard() && !LaunchViewer())
+    CAlert::DisplayError(CWindowCore::GetCurrentShell(), kNoViewer, kErrorTitle, 0);
   SendCommand(CommandForTopic(topic).c_str());
 }

@@ -32,7 +32,8 @@ public:
   static bool BuildMessage(Display *display, const char *command, std::string &message);
   /* The pause after starting the viewer, in milliseconds (2000). */
   static void SetLaunchPause(unsigned long ms);
-  /* Starts the viewer; false when it could not be forked. */
+  /* Starts the viewer; false when it could not be forked or run (not on
+  ** the PATH, not executable): ShowHelp then tells the user in an alert. */
   static bool LaunchViewer();
 
   static Widget sShell;

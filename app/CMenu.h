@@ -131,6 +131,9 @@ public:
   static void SetHooks(CCommandHooks *hooks);
   static CCommandHooks &GetHooks();
 
+  /* Velliquent > Calendar: the signed-in user's agenda window brought up,
+  ** or opened when none is. */
+  static void ShowCalendar();
   /* Shows the entry in an agenda window: one that finds it already, or a
   ** new one of its attendee on its date. */
   static void FindEntry(VRX_Event *event, VRD_WORK_MODE workMode);

@@ -25,6 +25,7 @@
 #include "CCommandHooks.h"
 #include "CDatabase.h"
 #include "CWindow.h"
+#include "CWindowHooks.h"
 #include "VRX_DataView.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
@@ -145,11 +146,11 @@ CCommandHooks &CMenu::GetHooks()
 int CMenu::IsCommandAvailable(MENU_COMMAND command)
 {
   switch (command) {
-    // status panes and the calendar's own entry: nothing to run
-    case CALENDAR: case CURRENTDATE: case CURRENTTIME: case EVENTTIME: case INTRAYSTATUS: case ONLINESTATUS:
+    // status panes: nothing to run
+    case CURRENTDATE: case CURRENTTIME: case EVENTTIME: case INTRAYSTATUS: case ONLINESTATUS:
     case REMINDERSTATUS:
     // built in here
-    case ICONIFYALL: case DEICONIFYALL: case EXIT: case LAUNCHMAIL: case REFRESH: case TOGGLEICONS:
+    case CALENDAR: case ICONIFYALL: case DEICONIFYALL: case EXIT: case LAUNCHMAIL: case REFRESH: case TOGGLEICONS:
     case TOGGLEREMINDERS:
     case ABBOOKMARKENTRY: case ABUNBOOKMARKENTRY: case DELETESELECTION: case DUPLICATESELECTION:
     case EDITSELECTION: case PRINTSELECTION: case RESCHEDULESELECTION: case POPUPREPLYWILLATT:
@@ -209,8 +210,11 @@ void CMenu::ProcessCommand(MENU_COMMAND command, Widget w)
   Widget shell = CWindowCore::GetCurrentShell();
   VRX_Database *db = Database();
   switch (command) {
-    case CALENDAR: case CURRENTDATE: case CURRENTTIME: case EVENTTIME: case INTRAYSTATUS: case ONLINESTATUS:
+    case CURRENTDATE: case CURRENTTIME: case EVENTTIME: case INTRAYSTATUS: case ONLINESTATUS:
     case REMINDERSTATUS:
+      return;
+    case CALENDAR:
+      ShowCalendar();
       return;
     case ICONIFYALL:
       Windows().BroadcastMessage(CWindow::kMsgIconify, nullptr);
@@ -408,6 +412,28 @@ void CMenu::ProcessTaskCommand(MENU_COMMAND command, Widget w)
 }
 
 // ---- small operations ----
+
+void CMenu::ShowCalendar()
+{
+  VRX_Database *db = Database();
+  if (db == nullptr) return;
+  const OVIAPI_xItemId user = db->GetCurrentItemId();
+  // The user's own agenda window, the latest listed, brought up; else a new one.
+  CWindowHooks &hooks = WindowHooks();
+  for (U32 i = hooks.GetWindowListSize(); i-- > 0;) {
+    CWindow *window = hooks.GetListedWindow(i);
+    if (window == nullptr || window->AsAgendaWindow() == nullptr) continue;
+    const OVIAPI_xItemId shown = window->GetContextItemId();
+    if (ItemIdxCmp(&shown, &user) != 0) continue;
+    window->Deiconify();
+    window->Raise();
+    return;
+  }
+  if (!GetHooks().CanMakeWindow(VRD_VIEW_DAY) || MaxOpenWindows(1)) return;
+  CWindowRequest request = {GetServerProfileDefaultViewType(), user, VRD_WORK_AS_SELF, 0, 1, {0, 0, 0, 0},
+                            -1, -1, nullptr};
+  GetHooks().NewWindow(request);
+}
 
 void CMenu::FindEntry(VRX_Event *event, VRD_WORK_MODE workMode)
 {

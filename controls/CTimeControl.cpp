@@ -26,7 +26,7 @@ const String kDefaults[] = {(char *)"*btn_clock.entryLabelString: Select Time", 
 CTimeControl::CTimeControl(const char *name)
     : BxUIComponent(name), mToolbar(nullptr), mText(nullptr), mSpin(nullptr), mClockButton(nullptr), m24Hour(0),
       mHours(11), mMinutes(5), mMinTime(0), mMinTimeSet(0), mClockPixmap(0), mArgs(nullptr),
-      mReadOnlyBackground(0), mEditableBackground(0), mField(kMinutes), mPendingTens(0), mSettingText(0),
+      mReadOnlyBackground(0), mEditableBackground(0), mField(kMinutes), mPendingTens(0), mDigits(0), mHeld(0), mSettingText(0),
       mModifiable(1), mEmptyMode(0)
 {
   mAm.Load(20094);
@@ -165,6 +165,7 @@ void CTimeControl::Refresh() { PutText(); }
 
 void CTimeControl::SetTime(unsigned short hours, unsigned short minutes)
 {
+  mHeld = 0;
   if (hours == mHours && minutes == mMinutes) {
     Refresh();
     return;
@@ -229,6 +230,10 @@ void CTimeControl::SelectFieldAt(int position)
   TimeField field = TimeFieldAt(position);
   if (field == kTimeFieldAmPm && m24Hour) field = kTimeFieldMinutes;
   if (field != mField && field != kTimeFieldAmPm) mPendingTens = 0;
+  if (field != mField) {
+    mDigits = 0;
+    TellHeldTime();
+  }
   mField = field;
   mClickStart = TimeSpanStart(field);
   if (!mClickTimer)
@@ -246,19 +251,51 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
   // The half of the day shown, from the time itself (the text may be empty).
   char ampm = mHours < 12 ? 'a' : 'p';
   TimeOfDay t{mHours, mMinutes};
-  int field = mField;
+  const int field = TimeFieldOfKey(mField, m24Hour != 0, text, length);
+  if (field != mField) mPendingTens = mDigits = 0;
   TimeKeyResult result = TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length);
   if (result == kTimeKeySet) {
-    SetTime(t.hours, t.minutes);
-    SetHighlight(static_cast<Field>(field), 1);
+    const bool digit = text[0] >= '0' && text[0] <= '9';
+    if (digit) mDigits++;
+    // The hours and a first digit of the minutes waiting for its second are
+    // shown, not told: the owner hears of the time once it is typed whole
+    // (or the typing stops: another field, the focus gone, TellHeldTime),
+    // never of a time half typed, which it might refuse.
+    const bool held = mHeld != 0;
+    mHeld = 0;
+    if (digit && (field == kTimeFieldHours || TimeFieldAwaitsDigit(field, mDigits, text[0], m24Hour != 0))) {
+      mHours = t.hours, mMinutes = t.minutes;
+      mHeld = 1;
+      PutText();
+    } else if (held && t.hours == mHours && t.minutes == mMinutes) {
+      PutText();
+      BroadcastMessage(kMsgTimeChanged, this);
+    } else {
+      SetTime(t.hours, t.minutes);
+    }
+    // A full field hands the typing on to the next one.
+    const int next = TimeFieldAfterKey(field, mDigits, text[0], m24Hour != 0);
+    if (next != field) mPendingTens = mDigits = 0;
+    SetHighlight(static_cast<Field>(next), 1);
   } else if (result == kTimeKeyNextField) {
+    mDigits = 0;
     SetHighlight(static_cast<Field>(field + 1), 1);
+  } else if (field != mField) {
+    SetHighlight(static_cast<Field>(field), 1);
   }
+}
+
+void CTimeControl::TellHeldTime()
+{
+  if (!mHeld) return;
+  mHeld = 0;
+  BroadcastMessage(kMsgTimeChanged, this);
 }
 
 void CTimeControl::DoIncrement(Widget, XtPointer arg, XtPointer)
 {
   XmProcessTraversal(mText, XmTRAVERSE_CURRENT);
+  TellHeldTime();
   int field = mField;
   if (field == kAmPm && m24Hour) field = kMinutes;
   TimeOfDay t = TimeSpin(field, TimeOfDay{mHours, mMinutes}, arg != nullptr, mMinTimeSet != 0, mMinTime);
@@ -283,5 +320,7 @@ void CTimeControl::DolosingFocus(Widget, XtPointer, XtPointer)
 {
   XmTextFieldSetHighlight(mText, 0, TextLength(), XmHIGHLIGHT_NORMAL);
   mField = kMinutes;
+  mDigits = 0;
+  TellHeldTime();
   BroadcastMessage(kMsgLostFocus, this);
 }

@@ -52,6 +52,9 @@ public:
 
   void SetModifiable(int modifiable);
   void SetHighlight(Field field, int select);
+  /* A time shown while it was being typed, told now (message 29) when the
+  ** owner has not heard of it yet: before the owner reads it to keep it. */
+  void TellHeldTime();
   void Refresh();
 
   Widget GetTextWidget() const { return mText; }
@@ -93,6 +96,8 @@ protected:
   Pixel mEditableBackground;
   S32 mField;
   S32 mPendingTens;
+  S32 mDigits;   // digits typed into the current field since it became current
+  S32 mHeld;     // a time shown while typed, not yet told to the owner
   VRX_String mAm, mPm;      // texts 20094 and 20095
   S32 mSettingText;
   S32 mModifiable;

@@ -67,6 +67,26 @@ TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool us
   return kTimeKeyRefused;
 }
 
+int TimeFieldOfKey(int field, bool use24, const char *text, int length)
+{
+  if (use24 || field == kTimeFieldAmPm || length != 1 || text == nullptr) return field;
+  return text[0] == 'a' || text[0] == 'p' ? kTimeFieldAmPm : field;
+}
+
+bool TimeFieldAwaitsDigit(int field, int digits, char key, bool use24)
+{
+  if (field == kTimeFieldAmPm || !IsDigit(key) || digits >= 2) return false;
+  const int highestFirst = field == kTimeFieldMinutes ? 5 : use24 ? 2 : 1;
+  return key - '0' <= highestFirst;
+}
+
+int TimeFieldAfterKey(int field, int digits, char key, bool use24)
+{
+  const int last = use24 ? kTimeFieldMinutes : kTimeFieldAmPm;
+  if (field >= last || !IsDigit(key) || TimeFieldAwaitsDigit(field, digits, key, use24)) return field;
+  return field + 1;
+}
+
 TimeOfDay TimeSpin(int field, TimeOfDay time, bool up, bool hasMin, S32 minMinutes)
 {
   if (field == kTimeFieldHours) {

@@ -46,6 +46,27 @@ enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet, kTimeKeyNextField };
 TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool use24, char ampm, const char *text,
                            int length);
 
+/* The field a key goes to: 'a' or 'p' typed into the hours or the minutes
+** of the 12-hour form goes to the am/pm part; any other key to the field
+** it was typed in. */
+int TimeFieldOfKey(int field, bool use24, const char *text, int length);
+
+/* Whether the field waits for a second digit after the key that it took
+** (set), with digits the digits typed into it so far, the key among them:
+** a first digit that a second one can follow (up to 2 in the hours of the
+** 24-hour form, 1 in those of the 12-hour form, 5 in the minutes). */
+bool TimeFieldAwaitsDigit(int field, int digits, char key, bool use24);
+
+/* The field typing goes on in after a key that the field took (set), with
+** digits the digits typed into the field so far, the key among them: the
+** next field once the field holds all it can (two digits, or a first digit
+** that no second can follow: above 2 in the hours of the 24-hour form,
+** above 1 in those of the 12-hour form, above 5 in the minutes), so that a
+** time typed in one go ("0430pm", "430pm", "1630") lands in its fields;
+** the same field otherwise, and in the last one (the minutes of the 24-hour
+** form, the am/pm part). */
+int TimeFieldAfterKey(int field, int digits, char key, bool use24);
+
 /* A spin of the field, up or down. With hasMin, the minutes do not go down
 ** from the minimum time (minutes of the day). */
 TimeOfDay TimeSpin(int field, TimeOfDay time, bool up, bool hasMin, S32 minMinutes);

@@ -139,6 +139,11 @@ void CSignIn::create(Widget parent)
   mUserLabel = NewLabel(mFields, "s_user", "User Name:");
   PlaceRow(mUserLabel, mNameCtrl->baseWidget(), nullptr);
 
+  // Tab goes down the fields as they stand, user name, password, server:
+  // the name's Search button is for the pointer.
+  if (Widget buttons = XtNameToWidget(mNameCtrl->baseWidget(), "toolbar"))
+    XtVaSetValues(buttons, XmNtraversalOn, False, nullptr);
+
   mPassword = new CPasswordField("edit_password");
   mPassword->create(mFields);
   mPassword->set_cpasswordfield_columns(reinterpret_cast<void *>(30));

@@ -545,13 +545,22 @@ void CEventWindow::LoadData()
 
 void CEventWindow::DoSend()
 {
+  TellTypedTimes();
   // From the window's own button or menu: deleted once that callback returned.
   if (OnSend()) DeleteLater();
 }
 
 void CEventWindow::DoClose()
 {
+  TellTypedTimes();
   if (OnClose()) CWindow::DoClose();
+}
+
+void CEventWindow::TellTypedTimes()
+{
+  // A time still being typed (its control kept the focus) is kept as shown.
+  if (mStartTimeControl) mStartTimeControl->TellHeldTime();
+  if (mEndTimeControl) mEndTimeControl->TellHeldTime();
 }
 
 int CEventWindow::OnSend()
@@ -830,8 +839,15 @@ int EventWindowCommand(MENU_COMMAND command, Widget w, Widget)
   return 1;
 }
 
-int NewEntryCommand(MENU_COMMAND command, Widget w, Widget)
+// The new-entry commands of the windows that make their entries themselves
+// (an agenda window, at the slot selected in its grid), installed before.
+const MENU_COMMAND kNewEntryCommands[] = {NEWEVENT, NEWNOTE, NEWDAYEVENT};
+CMenu::CommandHandler sNewEntryBefore[3] = {nullptr, nullptr, nullptr};
+
+int NewEntryCommand(MENU_COMMAND command, Widget w, Widget shell)
 {
+  for (int i = 0; i < 3; i++)
+    if (kNewEntryCommands[i] == command && sNewEntryBefore[i] && sNewEntryBefore[i](command, w, shell)) return 1;
   VRX_Database *db = VRX_Database::sDB;
   VRX_Event_Editor_Mgr *mgr = VRX_Event_Editor_Mgr::s_Event_Editor_Mgr;
   if (db == nullptr || mgr == nullptr) return 0;
@@ -854,5 +870,9 @@ void CEventWindow::InstallCommandHandlers()
                          WINEVENTSHOWATTACHMENTS, WINEVENTATTACH, WINEVENTRESOURCES, WINEVENTNEWMSG, TOGGLEDATESLIST,
                          TOGGLEADDRESSINGAREA, TOGGLEDATEANDTIME})
     CMenu::SetCommandHandler(c, EventWindowCommand);
-  for (MENU_COMMAND c : {NEWEVENT, NEWNOTE, NEWDAYEVENT}) CMenu::SetCommandHandler(c, NewEntryCommand);
+  for (int i = 0; i < 3; i++) {
+    const CMenu::CommandHandler before = CMenu::GetCommandHandler(kNewEntryCommands[i]);
+    if (before != NewEntryCommand) sNewEntryBefore[i] = before;
+    CMenu::SetCommandHandler(kNewEntryCommands[i], NewEntryCommand);
+  }
 }

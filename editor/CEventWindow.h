@@ -72,6 +72,8 @@ public:
   void DoClose() override;
   void DoDelete() override;
   void DoSend();
+  /* The start and end times still being typed told to the window. */
+  void TellTypedTimes();
   int OnSend() override;
 
   // ---- the platform operations of the logic ----

@@ -142,6 +142,17 @@ TEST_F(HelpTest, WithoutAViewerOneIsStartedWithTheMailboxAndDisplayAndReaped)
   EXPECT_TRUE(present);
 }
 
+TEST_F(HelpTest, AViewerThatCannotBeRunIsAFailedLaunch)
+{
+  TempHome home;   // a PATH of an empty directory: no hvcalhelp
+  std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", home.Dir().c_str(), 1);
+  const bool started = CHelpUtils::LaunchViewer();
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_FALSE(started);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), 0);   // no child left to reap
+}
+
 TEST_F(HelpTest, TheHelpMenuCommandsOpenTheirTopics)
 {
   CRemoteUtils::InstallCommandHandlers();

@@ -200,4 +200,52 @@ TEST_F(TimeControlTest, TimeSliceOkKeepsTheClickedTime)
   EXPECT_EQ(TextOf(text), "23:45");
 }
 
+TEST_F(TimeControlTest, ATimeTypedInOneGoIsToldOnceTypedWhole)
+{
+  Make(false);
+  // the times the owner hears of, as the event window reads them
+  struct Told : CListener {
+    CTimeControl *control = nullptr;
+    std::vector<unsigned long> times;
+    void ListenToMessage(mID message, void *) override
+    {
+      unsigned long m = 0;
+      if (message != CTimeControl::kMsgTimeChanged) return;
+      control->GetTime(m);
+      times.push_back(m);
+    }
+  } told;
+  told.control = control;
+  control->AddListener(&told);
+  struct Case {
+    const char *typed, *shown;
+    std::vector<unsigned long> heard;   // the minutes typed, then the half
+  } cases[] = {
+      {"1030am", "10:30 am", {10 * 60 + 30}},
+      {"0430pm", "04:30 pm", {4 * 60 + 30, 16 * 60 + 30}},
+      {"430pm", "04:30 pm", {4 * 60 + 30, 16 * 60 + 30}},
+      {"1200pm", "12:00 pm", {0, 12 * 60}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    control->SetTime(10ul * 60 + 30);
+    FocusOn(text);
+    ClickChar(text, 0);
+    told.times.clear();
+    Type(text, c.typed);
+    EXPECT_EQ(TextOf(text), c.shown);
+    EXPECT_EQ(told.times, c.heard);
+  }
+  // the hours typed alone are told once the typing stops
+  control->SetTime(10ul * 60 + 30);
+  ClickChar(text, 0);
+  told.times.clear();
+  Type(text, "9");
+  EXPECT_EQ(TextOf(text), "09:30 am");
+  EXPECT_EQ(told.times, std::vector<unsigned long>{});
+  control->TellHeldTime();
+  EXPECT_EQ(told.times, std::vector<unsigned long>{9 * 60 + 30});
+  control->RemoveListener(&told);
+}
+
 }  // namespace

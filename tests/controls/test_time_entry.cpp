@@ -114,6 +114,44 @@ TEST(TimeTyping, SeparatorsMoveOnToTheNextField)
   }
 }
 
+TEST(TimeTyping, AFullFieldHandsTheTypingOn)
+{
+  struct Case {
+    int field, digits;
+    char key;
+    bool use24;
+    int next;
+  } cases[] = {
+      {kTimeFieldHours, 1, '0', false, kTimeFieldHours},   // 0 may lead 01..09
+      {kTimeFieldHours, 2, '4', false, kTimeFieldMinutes},  // "04"
+      {kTimeFieldHours, 1, '4', false, kTimeFieldMinutes},  // no 12-hour hour starts with 4
+      {kTimeFieldHours, 1, '1', false, kTimeFieldHours},
+      {kTimeFieldHours, 1, '2', true, kTimeFieldHours},     // 20..23
+      {kTimeFieldHours, 1, '3', true, kTimeFieldMinutes},
+      {kTimeFieldMinutes, 1, '5', false, kTimeFieldMinutes},
+      {kTimeFieldMinutes, 1, '6', false, kTimeFieldAmPm},
+      {kTimeFieldMinutes, 2, '0', false, kTimeFieldAmPm},
+      {kTimeFieldMinutes, 2, '0', true, kTimeFieldMinutes},  // the last field of the 24-hour form
+      {kTimeFieldAmPm, 0, 'p', false, kTimeFieldAmPm},
+      {kTimeFieldHours, 2, ':', false, kTimeFieldHours},     // separators move on by themselves
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(TimeFieldAfterKey(c.field, c.digits, c.key, c.use24), c.next)
+        << c.field << " " << c.digits << " " << c.key << (c.use24 ? " 24" : " 12");
+  // a first digit that a second can follow waits for it
+  EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '1', false));
+  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '2', false));
+  EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '2', true));
+  EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldMinutes, 1, '5', true));
+  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldMinutes, 2, '0', true));
+  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldAmPm, 1, '1', false));
+  // a or p in the hours or minutes of the 12-hour form is typed into its half
+  EXPECT_EQ(TimeFieldOfKey(kTimeFieldHours, false, "p", 1), kTimeFieldAmPm);
+  EXPECT_EQ(TimeFieldOfKey(kTimeFieldMinutes, false, "a", 1), kTimeFieldAmPm);
+  EXPECT_EQ(TimeFieldOfKey(kTimeFieldMinutes, true, "p", 1), kTimeFieldMinutes);
+  EXPECT_EQ(TimeFieldOfKey(kTimeFieldHours, false, "x", 1), kTimeFieldHours);
+}
+
 TEST(TimeTyping, APasteIsRefused)
 {
   TimeOfDay t{9, 30};

@@ -1,0 +1,111 @@
+/* A new user's first hour on the demo node: the steps of the tour that more
+** than one of its tests take (a meeting sent from its window, the day a
+** window's title names, the tool bar's Select Date). */
+#ifndef HV_TESTS_E2E_TOUR_FIRST_HOUR_FIXTURE_H
+#define HV_TESTS_E2E_TOUR_FIRST_HOUR_FIXTURE_H
+
+// The server's records before the X headers, which define Status.
+#include "e2e/server_agenda.h"
+
+#include "e2e/demo_node_fixture.h"
+
+#include <X11/keysym.h>
+#include <stdio.h>
+#include <time.h>
+
+#include <string>
+
+namespace e2e {
+
+/* The date's local hour and minute in London (demo's zone) as UTC minutes
+** from 1991, the server's instants. */
+inline U32 LondonAt(int day, int month, int year, int hour, int minute)
+{
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  struct tm t = {};
+  t.tm_mday = day, t.tm_mon = month - 1, t.tm_year = year - 1900;
+  t.tm_hour = hour, t.tm_min = minute, t.tm_isdst = -1;
+  return static_cast<U32>((mktime(&t) - 662688000) / 60);
+}
+
+/* The first "mm-dd-yy" date in a window title; false when there is none. */
+inline bool TitleDate(const std::string &title, int &day, int &month, int &year)
+{
+  for (size_t i = 0; i + 8 <= title.size(); i++) {
+    int m = 0, d = 0, y = 0, n = 0;
+    if (sscanf(title.c_str() + i, "%2d-%2d-%2d%n", &m, &d, &y, &n) == 3 && n == 8) {
+      day = d, month = m, year = 2000 + y;
+      return true;
+    }
+  }
+  return false;
+}
+
+class FirstHourFixture : public DemoNodeFixture {
+protected:
+  /* The event window's title typed over "Untitled", Send, no mail to the
+  ** attendees; true once the window is gone. */
+  bool SendMeeting(Window event, const char *title)
+  {
+    const Geometry field = WaitMapped(event, "edit_title", "CEventWindow");
+    if (!field.mapped) return false;
+    ClickAt(field.x + 20, field.y + field.height / 2);
+    Key(XK_End);
+    for (int i = 0; i < 20; i++) Key(XK_BackSpace);
+    hvtest::TypeKeys(dpy, title);
+    if (!ClickWidget(event, "Send", "CEventWindow")) return false;
+    const bool gone = hvtest::WaitFor([&] {
+      ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert");   // no mail
+      XWindowAttributes at;
+      return !XGetWindowAttributes(dpy, event, &at) || at.map_state != IsViewable;
+    }, 30);
+    if (!gone) Shot(dpy, "tour_event_window_stayed");
+    return gone;
+  }
+  /* The first start on the server of demo's meeting of that title, 0 when
+  ** none comes. */
+  U32 ServerStart(const char *title)
+  {
+    U32 start = 0;
+    hvtest::WaitFor([&] {
+      const Agenda agenda = ReadAgenda(*server, 300, "demo");
+      auto it = agenda.starts.find(title);
+      if (it != agenda.starts.end()) start = it->second;
+      return start != 0;
+    }, 30);
+    return start;
+  }
+  /* The event window that came, settled; 0 when none. */
+  Window WaitNewMeeting()
+  {
+    Window event = 0;
+    hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30);
+    if (event) hvtest::WaitUntilSettled(dpy, event);
+    return event;
+  }
+  /* The navigation tool bar's Select Date, the next month in the picker
+  ** (its Forward), the day in its grid at that week row (1-6) and weekday
+  ** column (0-6); true once the picker is gone. */
+  bool SelectDateNextMonth(int row, int column)
+  {
+    if (!ClickWidget(main, "Calendar", "AgendaToolbar")) return false;
+    if (!ClickWidget(main, "btn_forward", "CCalendar")) return false;
+    // the picker sizes its cells once it is shown: the same place twice
+    Geometry grid, last;
+    hvtest::WaitFor([&] {
+      last = grid;
+      grid = WaitMapped(main, "grid", "CCalendar");
+      return grid.mapped && grid.x == last.x && grid.y == last.y && grid.width == last.width &&
+             grid.height == last.height;
+    }, 20);
+    if (!grid.mapped) return false;
+    const int w = grid.width / 7, h = grid.height / 7;
+    ClickAt(grid.x + column * w + w / 2, grid.y + row * h + h / 2);
+    return Gone(main, "grid", "CCalendar");
+  }
+};
+
+}  // namespace e2e
+
+#endif

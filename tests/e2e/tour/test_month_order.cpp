@@ -1,0 +1,174 @@
+/* A new user's first hour: in the month view two meetings made in the next
+** month, then the first one dragged to after the second in their day's view:
+** back in the month view, the day's rows stay in time order. Read from the
+** screen: each row of the day is a band of text in its cell. */
+#include "e2e/tour/first_hour_fixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using e2e::Geometry;
+using e2e::Shot;
+
+class MonthOrder : public e2e::FirstHourFixture {
+protected:
+  /* The month's day cells, row by row. */
+  std::vector<Geometry> Cells()
+  {
+    std::vector<Geometry> out;
+    for (const e2e::RemoteWidget &w : editres->Tree(main))
+      if (w.name == "grid" && w.fullName.find("CMonthView") != std::string::npos &&
+          w.fullName.find("CMonthDay") != std::string::npos) {
+        const Geometry g = editres->GeometryOf(w);
+        if (g.mapped) out.push_back(g);
+      }
+    return out;
+  }
+  /* The bands of text of a cell, top to bottom (the day's number first),
+  ** each as its pixels. */
+  std::vector<std::vector<unsigned long>> Bands(const Geometry &cell)
+  {
+    Geometry inner = cell;
+    inner.x += 3, inner.y += 3, inner.width -= 6, inner.height -= 6;
+    const std::vector<unsigned long> p = Pixels(inner);
+    std::vector<std::vector<unsigned long>> bands;
+    if (p.empty()) return bands;
+    auto dark = [&](int y) {
+      for (int x = 0; x < inner.width; x++) {
+        const unsigned long c = p[(size_t)(y * inner.width + x)];
+        if (((c >> 16) & 0xff) < 0x60 && ((c >> 8) & 0xff) < 0x60 && (c & 0xff) < 0x60) return true;
+      }
+      return false;
+    };
+    for (int y = 0; y < inner.height;) {
+      if (!dark(y)) {
+        y++;
+        continue;
+      }
+      const int top = y;
+      while (y < inner.height && dark(y)) y++;
+      bands.emplace_back(p.begin() + top * inner.width, p.begin() + y * inner.width);
+    }
+    return bands;
+  }
+  /* The middle of the cell's text band (from 0, the day's number). */
+  int BandMiddle(const Geometry &cell, size_t band)
+  {
+    Geometry inner = cell;
+    inner.x += 3, inner.y += 3, inner.width -= 6, inner.height -= 6;
+    const std::vector<unsigned long> p = Pixels(inner);
+    size_t seen = 0;
+    bool in = false;
+    int top = 0;
+    for (int y = 0; y < inner.height; y++) {
+      bool dark = false;
+      for (int x = 0; x < inner.width && !dark; x++) {
+        const unsigned long c = p[(size_t)(y * inner.width + x)];
+        dark = ((c >> 16) & 0xff) < 0x60 && ((c >> 8) & 0xff) < 0x60 && (c & 0xff) < 0x60;
+      }
+      if (dark && !in) top = y;
+      if (!dark && in && seen++ == band) return inner.y + (top + y) / 2;
+      in = dark;
+    }
+    return 0;
+  }
+  /* A click on the cell's empty foot: the day chosen, no row selected. */
+  void ChooseDay(const Geometry &cell)
+  {
+    ClickAt(cell.x + cell.width / 2, cell.y + cell.height - 6);
+    hvtest::WaitUntilSettled(dpy, main);
+  }
+  /* The start and end times typed into the event window (the hours
+  ** clicked first). */
+  bool TypeTimes(Window event, const char *start, const char *end)
+  {
+    for (const char *row : {"time_start", "time_end"}) {
+      const Geometry text = WaitMapped(event, "edit_time", row);
+      if (!text.mapped) return false;
+      ClickAt(text.x + 6, text.y + text.height / 2);
+      hvtest::WaitUntilSettled(dpy, event);
+      hvtest::TypeKeys(dpy, row[5] == 's' ? start : end);
+    }
+    return true;
+  }
+};
+
+TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewMonth"));
+  ASSERT_TRUE(WaitMapped(main, "CMonthView").mapped) << "no month view";
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));   // the next month: every day to come
+  hvtest::WaitUntilSettled(dpy, main);
+  std::vector<Geometry> cells;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (cells = Cells()).size() >= 30; }, 20)) << cells.size() << " cells";
+  const Geometry other = cells[4 * (cells.size() / 6)];
+  std::vector<size_t> counts;
+  for (const Geometry &cell : cells) counts.push_back(Bands(cell).size());
+
+  // two meetings of the month shown, at 10:00 and 11:00, from the tool bar's New Mtg
+  const char *made[][3] = {{"first of two", "1000am", "1030am"}, {"second of two", "1100am", "1130am"}};
+  for (const auto &m : made) {
+    const Window event = NewMeetingWindow();
+    ASSERT_NE(event, 0u) << "no event window";
+    ASSERT_TRUE(TypeTimes(event, m[1], m[2]));
+    hvtest::WaitUntilSettled(dpy, event);
+    Shot(dpy, (std::string("tour_month_typed_") + m[1]).c_str());
+    ASSERT_TRUE(SendMeeting(event, m[0])) << "the meeting was not sent";
+    ASSERT_NE(ServerStart(m[0]), 0u) << m[0] << " is not on the server";
+  }
+  // their day: the cell showing two rows more
+  ChooseDay(other);
+  Geometry day;
+  size_t before = 0;
+  hvtest::WaitFor([&] {
+    for (size_t i = 0; i < cells.size(); i++)
+      if (Bands(cells[i]).size() == counts[i] + 2) day = cells[i], before = counts[i];
+    return day.mapped;
+  }, 20);
+  ASSERT_TRUE(day.mapped) << (Shot(dpy, "tour_month_two_missing"), "the two meetings are not shown");
+  const std::vector<std::vector<unsigned long>> first = Bands(day);
+  Shot(dpy, "tour_month_two_meetings");
+
+  // the first one dragged to 11:30 in the day view of their day, then the month again
+  // (the month view made them on the next month's first day)
+  ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewDay"));
+  int today = 0, month = 0, year = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return e2e::TitleDate(e2e::Title(dpy, main), today, month, year); }, 20));
+  const int days = (int)((e2e::LondonAt(1, month % 12 + 1, year + month / 12, 12, 0) -
+                          e2e::LondonAt(today, month, year, 12, 0)) / 1440);
+  const Geometry grid = DayViewDaysOn(days);
+  ASSERT_TRUE(grid.mapped) << "no day view";
+  hvtest::WaitUntilSettled(dpy, main);
+  const std::vector<int> rows = RowLines(grid);
+  ASSERT_GE(rows.size(), 8u);
+  auto middle = [&](size_t row) { return grid.y + (rows[row] + rows[row + 1]) / 2; };
+  auto drawn = [&](size_t row) {
+    const std::vector<unsigned long> p = Strip(grid.x + 300, middle(row), 1);
+    return !p.empty() && p[0] != 0xFFFFFF;
+  };
+  size_t top = 0;
+  while (top + 4 < rows.size() && !drawn(top)) top++;
+  ASSERT_TRUE(top + 4 < rows.size() && drawn(top + 2)) << (Shot(dpy, "tour_month_day_view"), "no meetings drawn");
+  ASSERT_TRUE(Drag(grid.x + 300, middle(top), middle(top + 3), rows[1] - rows[0])) << "no feedback of the move";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !drawn(top); }, 20)) << (Shot(dpy, "tour_month_not_moved"), "not moved");
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "tour_month_day_moved");
+  ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewMonth"));
+  ASSERT_TRUE(WaitMapped(main, "CMonthView").mapped) << "no month view";
+  hvtest::WaitUntilSettled(dpy, main);
+  ChooseDay(other);
+  std::vector<std::vector<unsigned long>> after;
+  // the second meeting's row, unchanged, now stands first of the two
+  const bool ordered = hvtest::WaitFor([&] {
+    after = Bands(day);
+    return after.size() == before + 2 && after[before] == first[before + 1] && after[before + 1] != first[before];
+  }, 20);
+  Shot(dpy, "tour_month_after_change");
+  EXPECT_TRUE(ordered) << "the day's rows are not in time order";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+/* A new user's first hour: times typed in one go into the event window's
+** start and end ("0430pm", "0530pm") come out as typed: the meeting sent
+** is on the server from 4:30 pm for an hour. */
+#include "e2e/tour/first_hour_fixture.h"
+
+namespace {
+
+using e2e::Geometry;
+using e2e::Shot;
+
+class TypedTimes : public e2e::FirstHourFixture {
+protected:
+  /* A click on the hours of the time control, then the keys. */
+  bool TypeTime(Window event, const char *control, const char *keys)
+  {
+    const Geometry text = WaitMapped(event, "edit_time", control);
+    if (!text.mapped) return false;
+    ClickAt(text.x + 6, text.y + text.height / 2);
+    hvtest::WaitUntilSettled(dpy, event);
+    hvtest::TypeKeys(dpy, keys);
+    return true;
+  }
+};
+
+TEST_F(TypedTimes, StartAndEndTypedInOneGoComeOutAsTyped)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  const Geometry grid = DayViewDaysOn(2);
+  ASSERT_TRUE(grid.mapped) << "no day view";
+  int day = 0, month = 0, year = 0;
+  ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
+  const std::vector<int> rows = RowLines(grid);
+  ASSERT_GE(rows.size(), 4u);
+  // a double click on the grid's top row: a new meeting of that day
+  XTestFakeMotionEvent(dpy, -1, grid.x + 300, grid.y + (rows[0] + rows[1]) / 2, 0);
+  for (int i = 0; i < 2; i++) {
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+  }
+  XSync(dpy, False);
+  const Window event = WaitNewMeeting();
+  ASSERT_NE(event, 0u) << "no event window";
+  ASSERT_TRUE(TypeTime(event, "time_start", "0430pm")) << "no start time";
+  ASSERT_TRUE(TypeTime(event, "time_end", "0530pm")) << "no end time";
+  hvtest::WaitUntilSettled(dpy, event);
+  Shot(dpy, "tour_typed_times");
+  ASSERT_TRUE(SendMeeting(event, "typed times")) << "the meeting was not sent";
+  ASSERT_NE(ServerStart("typed times"), 0u) << "the meeting is not on the server";
+  const e2e::Agenda agenda = e2e::ReadAgenda(*server, 300, "demo");
+  const OVIAPI_EventInstance &made = agenda.instances.find("typed times")->second;
+  EXPECT_EQ(made.StartTime, e2e::LondonAt(day, month, year, 16, 30)) << "not from 4:30 pm";
+  EXPECT_EQ(made.Duration, 60u) << "not an hour long";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+}  // namespace
