@@ -10,6 +10,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -48,12 +49,19 @@ protected:
   {
     DemoNodeFixture::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
-    cwd = std::filesystem::current_path().string();
+    // hvcal prints into its working folder: one of the test's own, so that
+    // another program printing the same default file name beside it (the
+    // other shards run in the build folder) is never taken for ours
+    home = std::filesystem::current_path().string();
+    cwd = dir.path + "/prints";
+    std::filesystem::create_directories(cwd);
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
     before = PostScriptFiles(cwd);
   }
   void TearDown() override
   {
     for (const std::string &f : printed) std::filesystem::remove(f);
+    if (!home.empty() && chdir(home.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << home;
     DemoNodeFixture::TearDown();
   }
   /* File > Address Book > Open..., the chooser's row, OK: the book's window. */
@@ -91,7 +99,7 @@ protected:
     before.push_back(written);
     return written;
   }
-  std::string cwd;
+  std::string cwd, home;
   std::vector<std::string> before, printed;
 };
 
