@@ -214,12 +214,19 @@ void CMotifDownload::DoCancel()
 
 // ---- the bars ----
 
+CMotifDownload::Bar CMotifDownload::Bar::Of(U32 max, U32 value)
+{
+  Bar b;
+  b.max = max ? max : 1;
+  b.value = value > b.max ? b.max : value;
+  return b;
+}
+
 void CMotifDownload::SetBar(Widget bar, U32 max, U32 value)
 {
   if (bar == nullptr) return;
-  if (max == 0) max = 1;
-  if (value > max) value = max;
-  XtVaSetValues(bar, XmNcompleteValue, (int)max, XmNvalue, (int)value, nullptr);
+  const Bar b = Bar::Of(max, value);
+  XtVaSetValues(bar, XmNcompleteValue, (int)b.max, XmNvalue, (int)b.value, nullptr);
 }
 
 void CMotifDownload::SetLabel(Widget label, const VRX_String *text)
@@ -242,16 +249,23 @@ void CMotifDownload::UpdateProgress(U32 subValue, U32 subMax, U32 currentValue, 
 {
   if (subMax == 0) subMax = 1;
   const U32 innerMax = currentMax * subMax, inner = currentValue * subMax + subValue;
-  const double now = mBarClock();
+  const Bar innerBar = Bar::Of(innerMax, inner), totalBar = Bar::Of(totalMax, totalValue);
   const bool captions = NewCaption(currentCaption, mShownCurrent) || NewCaption(totalCaption, mShownTotal);
-  const bool atEnd = inner >= innerMax || totalValue >= totalMax;
-  if (mBarsShown && !captions && !atEnd && now - mBarsShownAt < kBarIntervalMs) return;
+  if (mBarsShown && !captions && innerBar == mShownInner && totalBar == mShownOuter) return;
+  const double now = mBarClock();
+  if (mBarsShown && !captions) {
+    const bool reachesEnd = (innerBar.AtEnd() && !mShownInner.AtEnd()) || (totalBar.AtEnd() && !mShownOuter.AtEnd());
+    if (!reachesEnd && now - mBarsShownAt < kBarIntervalMs) return;
+  }
+  const bool first = !mBarsShown;
   mBarsShown = true;
   mBarsShownAt = now;
-  SetBar(mCurrentBar, totalMax, totalValue);
+  if (first || !(totalBar == mShownOuter)) SetBar(mCurrentBar, totalBar.max, totalBar.value);
   SetLabel(mTotalLabel, totalCaption);
-  SetBar(mTotalBar, innerMax, inner);
+  if (first || !(innerBar == mShownInner)) SetBar(mTotalBar, innerBar.max, innerBar.value);
   SetLabel(mCurrentLabel, currentCaption);
+  mShownInner = innerBar;
+  mShownOuter = totalBar;
   if (currentCaption) mShownCurrent = currentCaption->GetText() ? currentCaption->GetText() : "";
   if (totalCaption) mShownTotal = totalCaption->GetText() ? totalCaption->GetText() : "";
 }
