@@ -125,8 +125,10 @@ int CMotifDownload::Display(Widget parent, const VRX_DownloadFlags &flags)
   CDatabase *db = dynamic_cast<CDatabase *>(VRX_Database::sDB);
   if (db == nullptr || db->GetState() < 3 || !db->IsOnline()) return 0;
   // The books' session is closed while the store's files are copied and
-  // replaced, and opened again on the files the download left.
-  VRX_ABStoreHold books(*db, COffline::ConnectAddressBooks);
+  // replaced, and opened again on the files the download left, signed in
+  // as it was (the download writes the user's store with the hash of this
+  // sign-in's password).
+  VRX_ABStoreHold books(*db, COffline::ResumeAddressBooks, true);
   int result = 0;
   CDatabaseLSTHooks hooks(*db);
   CMotifDownload *window = nullptr;
