@@ -423,6 +423,10 @@ void BM_DownloadWindow(benchmark::State &state)
     const int done = CMotifDownload::Display(toolkit.shell, VRX_DownloadFlags{1, 1, 0, 1});
     state.SetIterationTime(Seconds(Clock::now() - start));
     const auto after = std::filesystem::file_size(s.offline + "OfflineData", ec);
+    if (!s.db->ABFunctionsEnabled() || s.db->GetABSession() == s.db->GetSession()) {
+      state.SkipWithError("the books were not connected again after the download");
+      return;
+    }
     if (done != 1 || before == 0 || after < before + 40000u * 100u) {
       fprintf(stderr, "bench_download: the download window answered %d, the store %lu bytes before, %lu after\n",
               done, (unsigned long)before, (unsigned long)after);

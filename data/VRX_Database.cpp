@@ -128,6 +128,7 @@ void VRX_Database::ForgetPassword()
   // Overwrite the bytes before the string lets its buffer go.
   if (mPassword.GetSize() > 0) memset(const_cast<char *>(mPassword.GetText()), 0, mPassword.GetSize());
   mPassword = "";
+  mABSuspended = false;   // the books' kept sign-in goes with the calendar's
 }
 
 void VRX_Database::GetLoginPassword(char *buffer)

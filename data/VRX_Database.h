@@ -391,6 +391,15 @@ public:
   void HostConnectABFromLST();
   void HostDisconnectAB();
   void LoginAB(const OVIAPI_xItemId &user, const VRX_String &password);
+  /* Closes the session of its own while its files are replaced, keeping
+  ** (in this object only) that it was signed in, for ResumeAB; a session
+  ** not signed in, or shared, is closed as by HostDisconnectAB. */
+  void SuspendAB();
+  /* The suspended session on the store's files as they are now, signed in
+  ** as before without a new password check, when their owner is still
+  ** that user on host: 1. Otherwise nothing is left open: 0. The kept
+  ** sign-in is forgotten either way, and when the calendar's is. */
+  int ResumeAB(const VRX_String &host);
   int IsPasswordRequiredAB(const OVIAPI_xItemId &user);
   void AddressBookGetById(U32 flags, const OVIAPI_xAddressBookId &id, OVIAPI_AddressBook &book);
   void AddressBookCreate(U32 flags, OVIAPI_AddressBook &book, OVIAPI_xAddressBookId &newId);
@@ -463,6 +472,8 @@ protected:
   U32 mABState;                      // address-book connection state
   BaseAccess *mABSession;            // address-book session (may be mSession)
   int mABShared;                     // mABSession is mSession
+  bool mABSuspended = false;         // SuspendAB closed a signed-in session of mABUser
+  OVIAPI_xItemId mABUser = {0, 0};
   U32 mServerAtLeast253;
   VRX_String mHost;
   VRX_String mNodeAlias;

@@ -11,7 +11,9 @@
 #include "apiabook.h"
 #include "apiitem.h"
 #include "apisession.h"
+#include "baseaccess.h"
 #include "lstabfield.h"
+#include "lstcreate.h"
 
 static const char kModule[] = "VRX_DatabaseAB";
 static const ERRCODE kNoStream1 = 0x13209;
@@ -46,6 +48,7 @@ void VRX_Database::HostConnectABFromLST()
 
 void VRX_Database::HostDisconnectAB()
 {
+  mABSuspended = false;
   if (mABShared) {   // the calendar's session: the calendar closes it
     mABSession = nullptr;
     mABShared = 0;
@@ -61,6 +64,45 @@ void VRX_Database::HostDisconnectAB()
     CheckAB(201, DisconnectFromLst(&mABSession));
     mABSession = nullptr;
     mABState = 0;
+  }
+}
+
+void VRX_Database::SuspendAB()
+{
+  const bool signedIn = !mABShared && mABState == 3 && mABSession != nullptr;
+  const OVIAPI_xItemId user = {signedIn ? mABSession->CurrentItemId : (U16)0, mCurrentItemId.NodeId};
+  HostDisconnectAB();
+  mABSuspended = signedIn && user.ItemId != 0;
+  mABUser = user;
+}
+
+int VRX_Database::ResumeAB(const VRX_String &host)
+{
+  if (!mABSuspended || mABState != 0) return 0;
+  mABSuspended = false;
+  const OVIAPI_xItemId user = mABUser;
+  try {
+    HostConnectAB();
+    OVIAPI_xItemId owner = {0, 0};
+    char ownerHost[LST_HOST_SIZE] = {0};
+    OVIAPI_Item *item = new OVIAPI_Item;
+    const bool same = LST_OwnerGet(mABSession, &owner, ownerHost, sizeof ownerHost) == 0 &&
+                      owner.ItemId == user.ItemId && owner.NodeId == user.NodeId && host.GetText() &&
+                      strcmp(ownerHost, host.GetText()) == 0 && LST_ItemGetById(mABSession, &user, item) == 0;
+    delete item;
+    if (!same) {
+      HostDisconnectAB();
+      return 0;
+    }
+    mABSession->CurrentItemId = user.ItemId;
+    mABState = 3;
+    return 1;
+  } catch (int) {
+    try {
+      HostDisconnectAB();
+    } catch (int) {
+    }
+    return 0;
   }
 }
 

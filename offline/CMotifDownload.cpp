@@ -127,8 +127,10 @@ int CMotifDownload::Display(Widget parent, const VRX_DownloadFlags &flags)
   CDatabase *db = dynamic_cast<CDatabase *>(VRX_Database::sDB);
   if (db == nullptr || db->GetState() < 3 || !db->IsOnline()) return 0;
   // The books' session is closed while the store's files are copied and
-  // replaced, and opened again on the files the download left.
-  VRX_ABStoreHold books(*db, COffline::ConnectAddressBooks);
+  // replaced, and opened again on the files the download left, signed in
+  // as it was (the download writes the user's store with the hash of this
+  // sign-in's password).
+  VRX_ABStoreHold books(*db, COffline::ResumeAddressBooks, true);
   int result = 0;
   CDatabaseLSTHooks hooks(*db);
   CMotifDownload *window = nullptr;
@@ -216,12 +218,19 @@ void CMotifDownload::DoCancel()
 
 // ---- the bars ----
 
+CMotifDownload::Bar CMotifDownload::Bar::Of(U32 max, U32 value)
+{
+  Bar b;
+  b.max = max ? max : 1;
+  b.value = value > b.max ? b.max : value;
+  return b;
+}
+
 void CMotifDownload::SetBar(Widget bar, U32 max, U32 value)
 {
   if (bar == nullptr) return;
-  if (max == 0) max = 1;
-  if (value > max) value = max;
-  XtVaSetValues(bar, XmNcompleteValue, (int)max, XmNvalue, (int)value, nullptr);
+  const Bar b = Bar::Of(max, value);
+  XtVaSetValues(bar, XmNcompleteValue, (int)b.max, XmNvalue, (int)b.value, nullptr);
 }
 
 void CMotifDownload::SetLabel(Widget label, const VRX_String *text)
@@ -244,16 +253,23 @@ void CMotifDownload::UpdateProgress(U32 subValue, U32 subMax, U32 currentValue, 
 {
   if (subMax == 0) subMax = 1;
   const U32 innerMax = currentMax * subMax, inner = currentValue * subMax + subValue;
-  const double now = mBarClock();
+  const Bar innerBar = Bar::Of(innerMax, inner), totalBar = Bar::Of(totalMax, totalValue);
   const bool captions = NewCaption(currentCaption, mShownCurrent) || NewCaption(totalCaption, mShownTotal);
-  const bool atEnd = inner >= innerMax || totalValue >= totalMax;
-  if (mBarsShown && !captions && !atEnd && now - mBarsShownAt < kBarIntervalMs) return;
+  if (mBarsShown && !captions && innerBar == mShownInner && totalBar == mShownOuter) return;
+  const double now = mBarClock();
+  if (mBarsShown && !captions) {
+    const bool reachesEnd = (innerBar.AtEnd() && !mShownInner.AtEnd()) || (totalBar.AtEnd() && !mShownOuter.AtEnd());
+    if (!reachesEnd && now - mBarsShownAt < kBarIntervalMs) return;
+  }
+  const bool first = !mBarsShown;
   mBarsShown = true;
   mBarsShownAt = now;
-  SetBar(mCurrentBar, totalMax, totalValue);
+  if (first || !(totalBar == mShownOuter)) SetBar(mCurrentBar, totalBar.max, totalBar.value);
   SetLabel(mTotalLabel, totalCaption);
-  SetBar(mTotalBar, innerMax, inner);
+  if (first || !(innerBar == mShownInner)) SetBar(mTotalBar, innerBar.max, innerBar.value);
   SetLabel(mCurrentLabel, currentCaption);
+  mShownInner = innerBar;
+  mShownOuter = totalBar;
   if (currentCaption) mShownCurrent = currentCaption->GetText() ? currentCaption->GetText() : "";
   if (totalCaption) mShownTotal = totalCaption->GetText() ? totalCaption->GetText() : "";
 }

@@ -11,7 +11,9 @@
 **
 ** The bars follow the engine's counts no more often than the eye can see
 ** (kBarIntervalMs): an update inside that time after the last one shown
-** is passed over, unless a caption changes or a bar reaches its end. */
+** is passed over, unless a caption changes or a bar reaches its end (once:
+** a bar shown full stays so without being drawn again); an update that
+** changes nothing shown is always passed over. */
 #ifndef CMOTIFDOWNLOAD_H
 #define CMOTIFDOWNLOAD_H
 
@@ -71,6 +73,14 @@ private:
   static Boolean WorkProc(XtPointer client);
   static void MapCallback(Widget w, XtPointer client, XtPointer call);
   static void CancelCallback(Widget w, XtPointer client, XtPointer call);
+  /* A bar's maximum and value as shown: a maximum of 0 as 1, the value
+  ** no greater than it. */
+  struct Bar {
+    U32 max = 1, value = 0;
+    static Bar Of(U32 max, U32 value);
+    bool AtEnd() const { return value >= max; }
+    bool operator==(const Bar &o) const { return max == o.max && value == o.value; }
+  };
   static void SetBar(Widget bar, U32 max, U32 value);
   static void SetLabel(Widget label, const VRX_String *text);
 
@@ -83,6 +93,7 @@ private:
   double (*mBarClock)();
   double mBarsShownAt = 0;
   bool mBarsShown = false;
+  Bar mShownInner, mShownOuter;   // within the step, over the steps
   std::string mShownCurrent, mShownTotal;   // the captions shown
   bool mPaused = false;
   int mEnd = 0;   // the engine's last answer: 1 failed, 2 finished

@@ -311,6 +311,19 @@ int COffline::ConnectAddressBooks(VRX_Database &db)
   return VRX_ABStoreConnect(db, hooks, store).Connect();
 }
 
+int COffline::ResumeAddressBooks(VRX_Database &db)
+{
+  CDatabase *c = dynamic_cast<CDatabase *>(&db);
+  if (c != nullptr && db.IsOnline() && db.GetState() >= 3) {
+    CDatabaseLSTHooks hooks(*c);
+    RecoverStoreFiles(hooks);
+    VRX_String host, alias;
+    db.GetHostAndNodeAlias(host, alias);
+    if (db.ResumeAB(host)) return 1;
+  }
+  return ConnectAddressBooks(db);
+}
+
 void COffline::GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &name, VRX_String &host)
 {
   CDatabase &c = TheDatabase(db);

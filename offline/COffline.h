@@ -55,6 +55,10 @@ void SwitchConnectionState(VRX_Database &db, int toOffline);
 /* The address-book session of the signed-in user on the store of the
 ** off-line directory (VRX_ABStoreConnect); 1 when the books are available. */
 int ConnectAddressBooks(VRX_Database &db);
+/* The same after a hold that kept the books' sign-in: the session resumed
+** on the files as they are when they are still the user's, else connected
+** as ConnectAddressBooks does. */
+int ResumeAddressBooks(VRX_Database &db);
 void GetLSTOwner(VRX_Database &db, OVIAPI_xItemId &owner, VRX_String &name, VRX_String &host);
 int CheckCanGoOffline(VRX_Database &db);
 /* Whether the store of the signed-in user holds queued changes. */

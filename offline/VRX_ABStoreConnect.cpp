@@ -133,11 +133,20 @@ int VRX_ABStoreConnect::CopyServerBooks()
 
 // ---- VRX_ABStoreHold ----
 
-VRX_ABStoreHold::VRX_ABStoreHold(VRX_Database &db, Reconnect reconnect) : mDB(db), mReconnect(reconnect)
+VRX_ABStoreHold::VRX_ABStoreHold(VRX_Database &db, Reconnect reconnect, bool keepSignIn)
+    : mDB(db), mReconnect(reconnect)
 {
   if (!db.ABFunctionsEnabled()) return;
   mHeld = true;
-  Disconnect(db);
+  if (!keepSignIn) {
+    Disconnect(db);
+    return;
+  }
+  try {
+    db.SuspendAB();
+  } catch (int) {
+    Disconnect(db);
+  }
 }
 
 VRX_ABStoreHold::~VRX_ABStoreHold()

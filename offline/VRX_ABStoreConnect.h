@@ -22,7 +22,10 @@
 **
 ** VRX_ABStoreHold closes the books' own session while something else
 ** writes or replaces the store's files (a download, an upload, the switch
-** of the connection) and connects the books again at its end. */
+** of the connection) and connects the books again at its end. A hold that
+** keeps the sign-in (the download's) lets the reconnection resume the
+** session signed in as before when the new files are still the user's,
+** instead of checking the password against the stored hash again. */
 #ifndef VRX_ABSTORECONNECT_H
 #define VRX_ABSTORECONNECT_H
 
@@ -55,8 +58,9 @@ private:
 class VRX_ABStoreHold {
 public:
   typedef int (*Reconnect)(VRX_Database &db);
-  /* Closes the address-book connection when there is one. */
-  VRX_ABStoreHold(VRX_Database &db, Reconnect reconnect);
+  /* Closes the address-book connection when there is one; with keepSignIn
+  ** the data layer keeps that it was signed in (VRX_Database::SuspendAB). */
+  VRX_ABStoreHold(VRX_Database &db, Reconnect reconnect, bool keepSignIn = false);
   /* Connects the books again when they were connected. */
   ~VRX_ABStoreHold();
   VRX_ABStoreHold(const VRX_ABStoreHold &) = delete;

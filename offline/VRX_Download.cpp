@@ -288,6 +288,8 @@ void VRX_Download::OpenStore()
   const VRX_String data = mFiles.DataFileName(1), index = mFiles.IndexFileName(1);
   ERRCODE rc = ConnectToLst(&mStore, kOpenMode, nullptr, nullptr, data.GetText(), index.GetText());
   if (rc) Fail(1224, rc);
+  // a store of the address books only (the first sign-in's) holds no agenda yet
+  mAgendaEmpty = !mLookUpAlways && (mCreateStore || LST_AgendaEmpty(mStore));
   if ((rc = LsBulkBegin(mStore))) Fail(1226, rc);
 }
 

@@ -147,6 +147,9 @@ public:
   size_t RequestsWaiting() { return mRequests.Waiting(); }
   /* While held the request thread starts none (tests). */
   void HoldRequests(bool held) { mRequests.SetHeld(held); }
+  /* Every agenda record looked up before it is written, as into a store
+  ** that holds an agenda, even into one without (tests). */
+  void SetLookUpAlways(bool on) { mLookUpAlways = on; }
   /* How the owner's password hash is made (before InitForDownload). */
   void SetPasswordHashProc(VRX_PasswordHashJob::HashProc hash) { mHashJob.SetProc(hash); }
 
@@ -229,6 +232,8 @@ private:
   U32 mTotalValue = 0, mCurrentValue = 0, mSubValue = 0;
   U32 mTotalMax = 11, mCurrentMax = 1, mSubMax = 1;
   U32 mCreateStore = 1;
+  bool mAgendaEmpty = false;   // the copies held no agenda record when opened
+  bool mLookUpAlways = false;
   VRX_String mPassword;   // the login password, for the new store's owner
 
   // the agenda lists of step 6, the tasks of step 7, the groups of step 5

@@ -285,9 +285,10 @@ void VRX_Download::DownloadEvents()
   }
 }
 
-/* In a store made by this download nothing wrote the agenda's records
-** before, and each is written once, under its own key: none is looked up. */
-bool VRX_Download::AddsNew(bool keyIsId) const { return mCreateStore && keyIsId; }
+/* In a store made by this download, or one that held no agenda record,
+** nothing wrote the agenda's records before, and each is written once,
+** under its own key: none is looked up. */
+bool VRX_Download::AddsNew(bool keyIsId) const { return mAgendaEmpty && keyIsId; }
 
 /* A server attendance may be written before the rest are in when no
 ** answer still to come holds one that sorts before it: each batch's
@@ -356,8 +357,9 @@ void VRX_Download::ReadServerPage()
   mServerInstancesSeen = mServerInstances;
   PlanServerAttendances();
   QueueAttendances();
-  // a store this download made holds no agenda record to compare with
-  mSelect = mCreateStore ? kSelDone : kSelLocalEvents;
+  // a store this download made, or one without an agenda yet, holds no
+  // agenda record to compare with
+  mSelect = mAgendaEmpty ? kSelDone : kSelLocalEvents;
 }
 
 void VRX_Download::QueueServerPage()

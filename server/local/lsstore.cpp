@@ -165,6 +165,25 @@ ERRCODE LocateRecById(HNDXFILE nxfh, U16 code, const void *key, CellHeader *ref,
   return 0;
 }
 
+int LST_AgendaEmpty(BaseAccess *s)
+{
+  if (!s || !s->UseLst || !s->nxfh) return 0;
+  const U16 saved = VRX_NdxCurrentGet(s->nxfh);
+  int empty = 1;
+  static const U16 kCodes[] = {NDX_EVENT_KEY, NDX_INSTANCE_KEY, NDX_ATTENDEE_KEY};
+  for (U16 code : kCodes) {
+    U16 number = 0;
+    U32 count = 1;
+    if (IndexGet(s->nxfh, code, &number) || VRX_NdxOpen(s->nxfh, number) || VRX_NdxGetNumKeys(s->nxfh, &count) ||
+        count != 0) {
+      empty = 0;
+      break;
+    }
+  }
+  if (saved && saved <= NDX_MAX_INDEXES) VRX_NdxOpen(s->nxfh, saved);
+  return empty;
+}
+
 ERRCODE ReadRecById(HNDXFILE nxfh, LsFileHandle *lsfh, U16 code, const void *key, void *out, U32 size,
                     U32 *found)
 {

@@ -30,6 +30,10 @@ ERRCODE LST_TaskAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_Task *r
 ERRCODE LST_EventAddNew(struct BaseAccess *s, const OVIAPI_Event *rec);
 ERRCODE LST_InstanceAddNew(struct BaseAccess *s, const OVIAPI_EventInstance *rec);
 ERRCODE LST_AttendAddNew(struct BaseAccess *s, const OVIAPI_EventAttendance *rec);
+/* 1 when the store holds no event, instance nor attendance (their primary
+** indexes are empty): each such record added is then a new one. 0 when it
+** holds some or the indexes cannot be read. */
+int LST_AgendaEmpty(struct BaseAccess *s);
 ERRCODE LST_ABEntryAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_AddressBookEntry *rec);
 ERRCODE LST_SecurityAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_ItemSecurity *rec);
 ERRCODE LST_QAPI_EventAddOrUpdate(struct BaseAccess *s, U32 mode, const LST_QAPI_EVENT *rec);

@@ -175,6 +175,34 @@ TEST_F(DownloadWindow, TheBarsChangeNoMoreOftenThanTheEyeCanSee)
   EXPECT_EQ(Resource(outer, XmNvalue), 1);
 }
 
+/* The engine's count may run past its maximum for a while: the bar shows
+** full once, and the other bar keeps to the interval meanwhile. */
+TEST_F(DownloadWindow, ABarHeldAtItsEndDoesNotHurryTheOther)
+{
+  window->SetBarClock(&Held);
+  g_now = 1000;
+  Widget inner = XtNameToWidget(shell, "*TotalProgress"), outer = XtNameToWidget(shell, "*CurrentProgress");
+  VRX_String step("Downloading Meetings..."), unit("Updating local agenda records...");
+  window->InitProgress(4, 1, step, 100, 0, unit, 1, 0);
+  g_now = 1001;
+  window->UpdateProgress(0, 1, 100, 100, nullptr, 1, 4, nullptr);
+  EXPECT_EQ(Resource(inner, XmNvalue), 100) << "the bar at its end: shown at once";
+  for (U32 n = 1; n <= 30; n++) {
+    g_now = 1001 + n;
+    window->UpdateProgress(0, 1, 100 + n, 100, nullptr, 2, 4, nullptr);
+    EXPECT_EQ(Resource(outer, XmNvalue), 1) << "still full after " << n << " ms: passed over";
+  }
+  EXPECT_EQ(Resource(inner, XmNvalue), 100);
+  EXPECT_EQ(Resource(inner, XmNcompleteValue), 100);
+  g_now = 1041;
+  window->UpdateProgress(0, 1, 140, 100, nullptr, 2, 4, nullptr);
+  EXPECT_EQ(Resource(outer, XmNvalue), 2) << "the interval over: shown";
+  EXPECT_EQ(Resource(inner, XmNvalue), 100);
+  g_now = 1042;
+  window->UpdateProgress(0, 1, 141, 100, nullptr, 4, 4, nullptr);
+  EXPECT_EQ(Resource(outer, XmNvalue), 4) << "the other bar at its end: shown at once";
+}
+
 /* Goes on until stopped, counting its calls. */
 VRX_DlgProgressResult Endless(VRX_ProgressDlog *, void *data)
 {

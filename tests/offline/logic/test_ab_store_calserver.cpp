@@ -6,7 +6,10 @@
 ** untouched with the books off, an entry made before a download is still
 ** there after it, with the downloaded agenda beside it, and the books
 ** follow the connection off line (the calendar's session, after the
-** download's offer) and back (their own). */
+** download's offer) and back (their own). The download's hold keeps the
+** books' sign-in: they are back on the new store without a second check
+** of the password, never on a store of someone else, and the kept sign-in
+** goes with the calendar's. */
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +26,8 @@
 #include "lststore.h"
 #include "oviapi28.h"
 #include "support/calserver_node.h"
+#include "support/password_checks.h"
+
 
 namespace {
 
@@ -103,6 +108,12 @@ struct ABStore : ::testing::Test {
   }
   static int Reconnect(VRX_Database &) { return sCurrent->Connect(); }
   int Connect() { return VRX_ABStoreConnect(db, files, store).Connect(); }
+  /* As the program's download reconnects: the kept sign-in, else anew. */
+  static int Resume(VRX_Database &)
+  {
+    ABStore *t = sCurrent;
+    return t->db.ResumeAB(t->server.host.c_str()) ? 1 : t->Connect();
+  }
 
   std::map<std::string, OVIAPI_xAddressBookId> Books()
   {
@@ -293,6 +304,84 @@ TEST_F(ABStore, AnEntryMadeBeforeADownloadIsThereAfterItBesideTheAgenda)
   EXPECT_EQ(0u, LST_ABEntryGetById(ba, 0, &carter, &kept));
   EXPECT_EQ(0, LST_BooksOnlyGet(ba)) << "the store holds an agenda now";
   DisconnectFromLst(&ba);
+}
+
+TEST_F(ABStore, TheDownloadsHoldResumesTheBooksWithoutCheckingThePasswordAgain)
+{
+  ASSERT_EQ(1, Connect());
+  const OVIAPI_xAddressBookId company = Books()["Harvelin Company"];
+  NewEntry(company, "Carter", "555-0400");
+  int checks = hvtest_PasswordChecks();
+  { VRX_ABStoreHold held(db, Reconnect); }
+  EXPECT_EQ(checks + 1, hvtest_PasswordChecks()) << "a plain hold signs the books in again";
+  ASSERT_EQ(1, db.ABFunctionsEnabled());
+  {
+    VRX_ABStoreHold held(db, Resume, true);
+    EXPECT_EQ(0, db.ABFunctionsEnabled()) << "the books' session is closed through the download";
+    EXPECT_EQ(nullptr, db.GetABSession());
+    Engine engine(db, files);
+    engine.InitForDownload({1, 0, 0, 0});
+    ASSERT_EQ(2, engine.RunTo());
+    EXPECT_EQ(1, engine.moves);
+    checks = hvtest_PasswordChecks();
+  }
+  EXPECT_EQ(checks, hvtest_PasswordChecks()) << "the kept sign-in: no second check";
+  ASSERT_EQ(1, db.ABFunctionsEnabled());
+  EXPECT_EQ(3u, db.GetABState());
+  EXPECT_NE(db.GetABSession(), db.GetSession());
+  NewEntry(company, "Dunn", "555-0410");
+  EXPECT_EQ(5u, Entries(company).size());
+  SignOut();
+  BaseAccess *ba = nullptr;
+  ASSERT_EQ(0u, ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()));
+  EXPECT_EQ(0, LST_BooksOnlyGet(ba)) << "the downloaded store";
+  DisconnectFromLst(&ba);
+}
+
+TEST_F(ABStore, AKeptSignInOpensNoStoreOfSomeoneElse)
+{
+  // bob's store, kept aside
+  SignOut();
+  SignIn(kBob, "builder");
+  VRX_UserStore::Create(db, files);
+  const std::string bobData = ReadAll(db.mData), bobIndex = ReadAll(db.mIndex);
+  SignOut();
+  unlink(db.mData.c_str());
+  unlink(db.mIndex.c_str());
+  SignIn(kAlice, "wonder");
+  ASSERT_EQ(1, Connect());
+  {
+    VRX_ABStoreHold held(db, Resume, true);
+    std::ofstream(db.mData, std::ios::binary) << bobData;
+    std::ofstream(db.mIndex, std::ios::binary) << bobIndex;
+  }
+  EXPECT_EQ(0, db.ABFunctionsEnabled());
+  EXPECT_EQ(0u, db.GetABState());
+  EXPECT_EQ(bobData, ReadAll(db.mData)) << "the store was written";
+  // hers, but not of the server asked for
+  unlink(db.mData.c_str());
+  unlink(db.mIndex.c_str());
+  ASSERT_EQ(1, Connect());
+  db.SuspendAB();
+  EXPECT_EQ(0, db.ResumeAB("elsewhere"));
+  EXPECT_EQ(0u, db.GetABState());
+}
+
+TEST_F(ABStore, TheKeptSignInGoesWithTheCalendars)
+{
+  ASSERT_EQ(1, Connect());
+  db.SuspendAB();
+  EXPECT_EQ(0u, db.GetABState());
+  SignOut();
+  SignIn(kAlice, "wonder");
+  EXPECT_EQ(0, db.ResumeAB(server.host.c_str())) << "signed out meanwhile";
+  EXPECT_EQ(0u, db.GetABState());
+  ASSERT_EQ(1, Connect());
+  db.SuspendAB();
+  EXPECT_EQ(1, db.ResumeAB(server.host.c_str()));
+  EXPECT_EQ(3u, db.GetABState());
+  db.HostDisconnectAB();
+  EXPECT_EQ(0, db.ResumeAB(server.host.c_str())) << "resumed once, and closed since";
 }
 
 TEST_F(ABStore, TheBooksFollowTheConnectionOffLineAndBack)

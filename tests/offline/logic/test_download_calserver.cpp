@@ -2,8 +2,10 @@
 ** and the people it takes, the records it stores, a second download of an
 ** unchanged agenda that writes nothing, another user's entry stored
 ** without its texts, the real store files left byte for byte as they
-** were by a cancel and by a server that stops in the middle, and the
-** owner's password hash made beside the steps. */
+** were by a cancel and by a server that stops in the middle, the store of
+** the address books (the first sign-in's) filled with the bytes of a
+** download that looks every record up, and the owner's password hash made
+** beside the steps. */
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +21,7 @@
 
 #include "VRX_Download.h"
 #include "VRX_OfflinePrefs.h"
+#include "VRX_UserStore.h"
 #include "apievent.h"
 #include "apiinst.h"
 #include "apiitem.h"
@@ -485,6 +488,45 @@ TEST_F(BusyAgenda, TheRequestThreadStoresTheSameBytesAsRequestsOneAfterAnother)
     EXPECT_TRUE(RealFiles() == one) << "the store's bytes differ";
   }
   BaseAccess *ba = Store();
+  OVIAPI_Event stored;
+  ASSERT_EQ(LST_EventRecGetById(ba, &secret, &stored), 0u);
+  EXPECT_STREQ(stored.EventTitle, "") << "checked with every attendance in";
+  DisconnectFromLst(&ba);
+}
+
+TEST_F(BusyAgenda, TheBooksStoreOfTheFirstSignInGetsTheBytesOfADownloadLookingEveryRecordUp)
+{
+  AddBob();
+  RemoveStore();
+  VRX_UserStore::Create(db, files);
+  {
+    BaseAccess *ba = Store();
+    ASSERT_EQ(LST_BooksOnlySet(ba, 1), 0u);
+    EXPECT_EQ(LST_AgendaEmpty(ba), 1);
+    DisconnectFromLst(&ba);
+  }
+  const StoreFiles books = RealFiles();
+  StoreFiles result[2];
+  for (int lookUp = 0; lookUp < 2; lookUp++) {
+    SCOPED_TRACE(lookUp ? "every record looked up" : "none looked up");
+    std::ofstream(files.Path("OfflineData"), std::ios::binary) << books.data;
+    std::ofstream(files.Path("OfflineIndex"), std::ios::binary) << books.index;
+    Engine engine(db, files);
+    engine.SetPasswordHashProc(FixedHash);
+    engine.SetLookUpAlways(lookUp != 0);
+    engine.InitForDownload(Flags());
+    ASSERT_TRUE(engine.FilesChecked()) << "the download merges into the existing store";
+    ASSERT_EQ(Finish(engine), 2);
+    EXPECT_TRUE(engine.errors.empty());
+    EXPECT_EQ(engine.Written().events, 6u);
+    EXPECT_EQ(engine.Written().instances, 606u);
+    EXPECT_EQ(engine.Written().attendances, 1211u);
+    result[lookUp] = RealFiles();
+  }
+  EXPECT_TRUE(result[0] == result[1]) << "the store's bytes differ";
+  BaseAccess *ba = Store();
+  EXPECT_EQ(LST_AgendaEmpty(ba), 0);
+  EXPECT_EQ(LST_BooksOnlyGet(ba), 0);
   OVIAPI_Event stored;
   ASSERT_EQ(LST_EventRecGetById(ba, &secret, &stored), 0u);
   EXPECT_STREQ(stored.EventTitle, "") << "checked with every attendance in";
