@@ -4,11 +4,14 @@
 #include "CWindow.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include <Xm/Form.h>
 #include <X11/Shell.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "BxConverters.h"
 #include "BxClosingShell.h"
@@ -31,6 +34,32 @@ CWindow *CWindow::mSelectionWindow = nullptr;
 namespace {
 
 CWindowHooks *sHooks = nullptr;
+
+// The windows made and not yet deleted.
+std::vector<CWindow *> &Windows() {
+  static std::vector<CWindow *> windows;
+  return windows;
+}
+
+// Those of them shown once: placed.
+std::vector<CWindow *> &Placed() {
+  static std::vector<CWindow *> placed;
+  return placed;
+}
+
+/* Another shown window of the window's kind at about that place. */
+Widget ShellOfItsKindAt(CWindow *self, int x, int y) {
+  for (CWindow *other : Windows()) {
+    Widget shell = other == self ? nullptr : other->GetShell();
+    if (!shell || !XtIsRealized(shell) || typeid(*other) != typeid(*self)) continue;
+    XWindowAttributes at;
+    if (!XGetWindowAttributes(XtDisplay(shell), XtWindow(shell), &at) || at.map_state == IsUnmapped) continue;
+    Position ox = 0, oy = 0;
+    XtVaGetValues(shell, XmNx, &ox, XmNy, &oy, nullptr);
+    if (std::abs(ox - x) < 16 && std::abs(oy - y) < 16) return shell;
+  }
+  return nullptr;
+}
 
 /* The two window resources, read into this record and copied. */
 struct WindowResources {
@@ -92,9 +121,12 @@ CWindow::CWindow(const char *name)
       mDeleteTimer(0),
       mCounted(false) {
   mSelection = nullptr;
+  Windows().push_back(this);
 }
 
 CWindow::~CWindow() {
+  Windows().erase(std::remove(Windows().begin(), Windows().end(), this), Windows().end());
+  Placed().erase(std::remove(Placed().begin(), Placed().end(), this), Placed().end());
   StopListening();
   // The menu's and the bars' widgets go with the shell, not before it.
   BxSetShellClosing(mShell, true);
@@ -220,6 +252,30 @@ void CWindow::create(Widget parent) {
 
 void CWindow::Show() {
   manage();
+  if (mShell && std::find(Placed().begin(), Placed().end(), this) == Placed().end()) {
+    // Opened where another of its kind is shown: beside it, within the screen.
+    Placed().push_back(this);
+    if (!XtIsRealized(mShell)) XtRealizeWidget(mShell);
+    Position x = 0, y = 0;
+    Dimension width = 0, height = 0;
+    XtVaGetValues(mShell, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height, nullptr);
+    const int screenWidth = WidthOfScreen(XtScreen(mShell)), screenHeight = HeightOfScreen(XtScreen(mShell));
+    bool moved = false;
+    for (int tries = 0; tries < 32; tries++) {
+      Widget other = ShellOfItsKindAt(this, x, y);
+      if (!other) break;
+      Position ox = 0, oy = 0;
+      Dimension ow = 0, oh = 0;
+      XtVaGetValues(other, XmNx, &ox, XmNy, &oy, XmNwidth, &ow, XmNheight, &oh, nullptr);
+      XRectangle place = {static_cast<short>(ox + 24), static_cast<short>(oy + 24), width, height};
+      if (ox + ow + width <= screenWidth) place.x = static_cast<short>(ox + ow), place.y = oy;
+      KeepOnScreen(place, screenWidth, screenHeight);
+      if (place.x == x && place.y == y) break;
+      x = place.x, y = place.y;
+      moved = true;
+    }
+    if (moved) XtVaSetValues(mShell, XmNx, x, XmNy, y, nullptr);
+  }
   if (mShell) XtPopup(mShell, XtGrabNone);
 }
 

@@ -98,6 +98,9 @@ void CFolderListBox::TreeInitialization()
   XtVaSetValues(mGrid, XmNselectBackground, Colour(4), XmNselectForeground, Colour(14), XmNblankBackground,
                 Colour(14), XmNhorizontalSizePolicy, XmCONSTANT, XmNhighlightRowMode, True, XmNuserData, this,
                 XmNlevelSpacing, (Dimension)mLevelSpacing, nullptr);
+  // A frame of a pixel and the scroll bar against it: the columns' width
+  // below is the grid's area.
+  XtVaSetValues(mGrid, XmNshadowThickness, (Dimension)1, XmNscrollBarMargin, (Dimension)0, nullptr);
   if (mGridLines) {
     // The cells' bottom borders are the rows' lines.
     XtVaSetValues(mGrid, XmNcellDefaults, True, XmNcolumnRangeStart, 0, XmNcolumnRangeEnd, 2, XmNcellBackground,
@@ -480,16 +483,30 @@ void CFolderListBox::SetColumnTitle(U16 column, const VRX_String &title)
   XmStringFree(s);
 }
 
+U32 CFolderListBox::WidthToHold(int column, U16 percent, const char *text)
+{
+  if (!mGrid || percent == 0) return 0;
+  XmFontList fonts = nullptr;
+  XtVaGetValues(mGrid, XmNfontList, &fonts, nullptr);
+  if (!fonts) return 0;
+  Dimension left = 0, right = 0;
+  XtVaGetValues(mGrid, XmNcellDefaults, True, XmNcolumn, column, XmNcellMarginLeft, &left, XmNcellMarginRight,
+                &right, nullptr);
+  XmString s = XmStringCreate((char *)text, (char *)"NORMAL");
+  const U32 needed = XmStringWidth(fonts, s) + left + right;
+  XmStringFree(s);
+  // The smallest total whose share is that wide (the shares' rounding).
+  U32 total = needed * 100 / percent;
+  while (total * percent / 100 < needed + 1) total++;
+  return total + mScrollBarWidth + 2;
+}
+
 void CFolderListBox::SetColumnsWidth(U32 width)
 {
   if (!mGrid) return;
   const bool shown = mVerticalScrollBar && XtIsManaged(mVerticalScrollBar) && XtIsRealized(mVerticalScrollBar) &&
                      XtWindow(mVerticalScrollBar) != 0;
-  // Less the grid's own frame, so that the columns never need the
-  // horizontal scroll bar.
-  Dimension shadow = 0;
-  XtVaGetValues(mGrid, XmNshadowThickness, &shadow, nullptr);
-  const int usable = (shown ? (int)width - (mScrollBarWidth + 2) : (int)width - 2) - 2 * shadow;
+  const int usable = shown ? (int)width - (mScrollBarWidth + 2) : (int)width - 2;
   const U32 w = usable > 0 ? (U32)usable : 0;
   if (mFirstLayout)
     InitializeColumns(w);

@@ -83,6 +83,10 @@ public:
   VRX_Folder *GetCurrentFolder();
   void SelectColumn(int column);
   void SetColumnsWidth(U32 width);
+  /* The list's width at which a column of that share of the columns'
+  ** width holds the text whole in the list's normal font, with the vertical
+  ** scroll bar shown. */
+  U32 WidthToHold(int column, U16 percent, const char *text);
   void SetCell(U16 row, U16 column);
   void UpdateMenuForSelection();
   int IsTree() const { return mIsTree; }

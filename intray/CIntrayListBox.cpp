@@ -2,6 +2,7 @@
 #include "CTreeDragDrop.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "CApplication.h"
@@ -17,6 +18,7 @@
 #include "VRX_DataFrame.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_IntrayEvent.h"
 #include "VRX_SharedData.h"
 
@@ -52,13 +54,29 @@ CIntrayListBox::~CIntrayListBox()
   VRX_Folder::DeleteTree(std::exchange(mRoot, nullptr));
 }
 
+namespace {
+// The columns' shares of the width: the entry, its owner, its date and times.
+const U16 kPercent[3] = {40, 25, 35};
+}  // namespace
+
 void CIntrayListBox::InitializeColumns(U32 width)
 {
   SetColumnsMinimumWidth(550);
   VRX_FolderListBox::SetColumnsWidth(width);
-  SetColumn(0, VRX_String(""), 40, FLB_LEFT);
-  SetColumn(1, VRX_String(""), 25, FLB_LEFT);
-  SetColumn(2, VRX_String(""), 35, FLB_LEFT);
+  for (U16 c = 0; c < 3; c++) SetColumn(c, VRX_String(""), kPercent[c], FLB_LEFT);
+}
+
+U32 CIntrayListBox::WidthForDates()
+{
+  // A Wednesday in December, from 10:30 pm to 11:45 pm: the widest of the texts.
+  struct tm day = {};
+  day.tm_year = 126, day.tm_mon = 11, day.tm_mday = 23, day.tm_wday = 3, day.tm_yday = 356;
+  VRX_String date, from, to;
+  VRX_GenPrefs::FormatLongDate(day, date);
+  VRX_GenPrefs::FormatLocalTime(22 * 60 + 30, from);
+  VRX_GenPrefs::FormatLocalTime(23 * 60 + 45, to);
+  const std::string text = std::string(date.GetText()) + " " + from.GetText() + "-" + to.GetText();
+  return WidthToHold(2, kPercent[2], text.c_str());
 }
 
 VRX_IntrayUser *CIntrayListBox::AddIntrayUser(VRX_Database &database, const OVIAPI_xItemId &user)

@@ -15,6 +15,9 @@ public:
 
   VRX_FolderListBox &GetListBox() override { return *this; }
   void InitializeColumns(U32 width) override;
+  /* The list's width whose date column holds a meeting's widest date and
+  ** times whole. */
+  U32 WidthForDates();
   void OnSelectionChanged() override {}
   void CmdDelete() override;
   void CmdDuplicate() override;

@@ -43,13 +43,19 @@ CIntrayWindow::CIntrayWindow(const char *name, char iconic, char show, const XRe
       mList(nullptr)
 {
   XRectangle g = geometry;
-  if (g.width == 0 || g.height == 0) g.width = 700, g.height = 460;
+  const bool defaulted = g.width == 0 || g.height == 0;
+  if (defaulted) g.width = 700, g.height = 460;
   CWindow::Initialise(iconic, g);
   create(CApplication::GetAppShell());
   mContextItemId = mItemId;
   mContextWorkMode = VRD_WORK_AS_SELF;
   mContextViewType = VRD_VIEW_INTRAY;
   VRX_DataFrame::Initialise();
+  // At its first width the dates and times show whole in the list's font.
+  if (defaulted && mList) {
+    const U32 wide = mList->WidthForDates();
+    if (wide > g.width) XtVaSetValues(GetShell(), XmNwidth, (Dimension)wide, nullptr);
+  }
   SetupTranslations(GetShell(), nullptr);
   if (show) Show();
 }

@@ -1,0 +1,147 @@
+/* A new user's first hour: the in-tray at its first width shows a
+** meeting's times whole, and its tree's columns share the tree's width less
+** the scroll bar. */
+#include "e2e/tour/first_hour_fixture.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using e2e::Shot;
+
+// the font the tree's row texts are drawn in
+constexpr const char *kRowFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
+
+class IntrayColumns : public e2e::FirstHourFixture {
+protected:
+  /* Per pixel column, whether the text drawn in the font has ink there,
+  ** from its first inked column to its last. */
+  std::vector<bool> InkOfText(const char *text)
+  {
+    std::vector<bool> ink;
+    XFontStruct *font = XLoadQueryFont(dpy, kRowFont);
+    if (!font) return ink;
+    const int width = XTextWidth(font, text, (int)strlen(text)) + 8, height = font->ascent + font->descent;
+    Window root = DefaultRootWindow(dpy);
+    Pixmap pixmap = XCreatePixmap(dpy, root, (unsigned)width, (unsigned)height, (unsigned)DefaultDepth(dpy, 0));
+    GC gc = XCreateGC(dpy, pixmap, 0, nullptr);
+    XSetForeground(dpy, gc, WhitePixel(dpy, 0));
+    XFillRectangle(dpy, pixmap, gc, 0, 0, (unsigned)width, (unsigned)height);
+    XSetForeground(dpy, gc, BlackPixel(dpy, 0));
+    XSetFont(dpy, gc, font->fid);
+    XDrawString(dpy, pixmap, gc, 4, font->ascent, text, (int)strlen(text));
+    XImage *image = XGetImage(dpy, pixmap, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+    if (image) {
+      for (int x = 0; x < width; x++) {
+        bool any = false;
+        for (int y = 0; y < height; y++) any = any || XGetPixel(image, x, y) != WhitePixel(dpy, 0);
+        ink.push_back(any);
+      }
+      XDestroyImage(image);
+    }
+    XFreeGC(dpy, gc);
+    XFreePixmap(dpy, pixmap);
+    XFreeFont(dpy, font);
+    return Trimmed(ink);
+  }
+  static std::vector<bool> Trimmed(std::vector<bool> ink)
+  {
+    while (!ink.empty() && !ink.back()) ink.pop_back();
+    size_t first = 0;
+    while (first < ink.size() && !ink[first]) first++;
+    return std::vector<bool>(ink.begin() + (long)first, ink.end());
+  }
+};
+
+TEST_F(IntrayColumns, TimesShowWholeAndColumnsFillTheTree)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_openInTray"));
+  Window intray = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (w != main && !Find(w, "CIntrayWindow").path.empty()) intray = w;
+    return intray != 0;
+  }, 30)) << "no in-tray";
+  XRaiseWindow(dpy, intray);
+  hvtest::WaitUntilSettled(dpy, intray);
+  const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
+  ASSERT_TRUE(tree.mapped);
+  const std::vector<bool> times = InkOfText("2:30 pm-3:15 pm");
+  ASSERT_FALSE(times.empty()) << "no font " << kRowFont;
+
+  // the rows with a text right of the tree's middle: the entries' dates
+  XImage *image = nullptr;
+  struct Band {
+    int top, bottom;
+  };
+  std::vector<Band> bands;
+  unsigned long white = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (image) XDestroyImage(image);
+    bands.clear();
+    image = XGetImage(dpy, DefaultRootWindow(dpy), tree.x, tree.y, (unsigned)tree.width, (unsigned)tree.height, AllPlanes,
+                      ZPixmap);
+    if (!image) return false;
+    white = XGetPixel(image, tree.width / 2, tree.height - 6);
+    // inside the tree's frame
+    for (int y = 4; y < tree.height - 4; y++) {
+      bool ink = false;
+      for (int x = tree.width * 3 / 5; x < tree.width - 4 && !ink; x++) ink = XGetPixel(image, x, y) != white;
+      if (!ink) continue;
+      if (!bands.empty() && bands.back().bottom == y - 1)
+        bands.back().bottom = y;
+      else
+        bands.push_back({y, y});
+    }
+    return bands.size() >= 3;
+  }, 30)) << "no dates in the in-tray";
+  Shot(dpy, "tour_intray_columns");
+  // some row's date ends in the meeting's times, whole
+  bool whole = false;
+  for (const Band &b : bands) {
+    std::vector<bool> ink;
+    for (int x = tree.width / 2; x < tree.width - 4; x++) {
+      bool any = false;
+      for (int y = b.top; y <= b.bottom; y++) any = any || XGetPixel(image, x, y) != white;
+      ink.push_back(any);
+    }
+    while (!ink.empty() && !ink.back()) ink.pop_back();
+    whole = whole || (ink.size() >= times.size() && std::equal(times.begin(), times.end(), ink.end() - (long)times.size()));
+  }
+  XDestroyImage(image);
+  EXPECT_TRUE(whole) << "no row's date ends in \"2:30 pm-3:15 pm\" whole at the in-tray's first width " << tree.width;
+
+  // a selected row is coloured over its columns: their widths' sum
+  const Band row = bands.front();
+  ClickAt(tree.x + tree.width / 2, tree.y + (row.top + row.bottom) / 2);
+  int sum = 0;
+  const bool selected = hvtest::WaitFor([&] {
+    XImage *line = XGetImage(dpy, DefaultRootWindow(dpy), tree.x, tree.y + row.top, (unsigned)tree.width, 1, AllPlanes,
+                             ZPixmap);
+    if (!line) return false;
+    std::map<unsigned long, int> count;
+    for (int x = 0; x < tree.width; x++) count[XGetPixel(line, x, 0)]++;
+    unsigned long mode = white;
+    for (const auto &c : count)
+      if (c.second > count[mode]) mode = c.first;
+    int left = -1, right = -1;
+    for (int x = 0; x < tree.width; x++)
+      if (XGetPixel(line, x, 0) == mode) right = x, left = left < 0 ? x : left;
+    XDestroyImage(line);
+    sum = right - left + 1;
+    return mode != white;
+  }, 20);
+  ASSERT_TRUE(selected) << "the row did not show selected";
+  hvtest::WaitUntilSettled(dpy, intray);
+  Shot(dpy, "tour_intray_selected");
+  const e2e::Geometry bar = editres->GeometryOf(Find(intray, "vsb", "IntrayTree"));
+  const int expected = tree.width - (bar.mapped ? bar.width + 2 : 2);
+  EXPECT_EQ(sum, expected) << "the columns' widths do not add up to the tree's width less the scroll bar";
+  EXPECT_FALSE(editres->GeometryOf(Find(intray, "hsb", "IntrayTree")).mapped) << "the columns need the horizontal scroll bar";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+}  // namespace
