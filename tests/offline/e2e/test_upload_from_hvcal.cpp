@@ -204,16 +204,7 @@ TEST_F(UploadFromHvcal, AServerStoppedMidUploadEndsItWithItsWindowClosedAndHvcal
   MakeStore({review, lunch});
   VRX_LSTFiles files(*hooks);
   Switch sw(db, *hooks, files);
-  sw.SwitchConnectionState(1);
-  ASSERT_FALSE(db.IsOnline());
-  const OVIAPI_xInstanceId reviewInstance = {review, 1}, lunchInstance = {lunch, 1};
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 120, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1500, 60);
-  sw.SwitchConnectionState(0);
-  ASSERT_TRUE(db.IsOnline());
-  // both moved on the server meanwhile: the upload asks about the first
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 300, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1800, 60);
+  ASSERT_NO_FATAL_FAILURE(hvtest::MovedOfflineAndOnTheServer(db, sw, review, lunch, kStart));
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
 
   StartSignedIn();

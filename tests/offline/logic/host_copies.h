@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "VRX_ConnectionSwitch.h"
 #include "apievent.h"
 #include "apiinst.h"
 #include "apiselect.h"
 #include "apitask.h"
+#include "dbtest.h"
 #include "lststore.h"
 #include "ovicmp.h"
 
@@ -97,6 +99,22 @@ inline std::vector<std::string> HostTasks(BaseAccess *host, const OVIAPI_xItemId
   if (tasks) MV_ListDestroy(&tasks);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+/* The two meetings of start and a day on moved off line through sw, then
+** otherwise on the server meanwhile: the upload asks about the first. */
+inline void MovedOfflineAndOnTheServer(TestDatabase &db, VRX_ConnectionSwitch &sw, const OVIAPI_xEvendId &review,
+                                       const OVIAPI_xEvendId &lunch, U32 start)
+{
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  const OVIAPI_xInstanceId reviewInstance = {review, 1}, lunchInstance = {lunch, 1};
+  db.EvInstSimpleTimeChg(0, reviewInstance, start + 120, 60);
+  db.EvInstSimpleTimeChg(0, lunchInstance, start + 1500, 60);
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  db.EvInstSimpleTimeChg(0, reviewInstance, start + 300, 60);
+  db.EvInstSimpleTimeChg(0, lunchInstance, start + 1800, 60);
 }
 
 }  // namespace hvtest

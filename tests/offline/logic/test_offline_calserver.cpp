@@ -581,16 +581,7 @@ TEST_F(OfflineServer, AServerStoppedMidUploadEndsTheUploadCleanlyAndLosesNothing
   const OVIAPI_xEvendId review = NewMeeting("Review", kStart), lunch = NewMeeting("Lunch", kStart + 1440);
   MakeStore(kAlice, {review, lunch});
   Switch sw(db, hooks, files);
-  sw.SwitchConnectionState(1);
-  ASSERT_FALSE(db.IsOnline());
-  const OVIAPI_xInstanceId reviewInstance = {review, 1}, lunchInstance = {lunch, 1};
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 120, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1500, 60);
-  sw.SwitchConnectionState(0);
-  ASSERT_TRUE(db.IsOnline());
-  // both moved on the server meanwhile: the upload asks about the first
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 300, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1800, 60);
+  ASSERT_NO_FATAL_FAILURE(hvtest::MovedOfflineAndOnTheServer(db, sw, review, lunch, kStart));
   alerts.texts.clear();
   VRX_Except::ResetFatalErrorReported();
 
