@@ -70,6 +70,20 @@ int AppendDay(VRX_TextJob &text, const U32 *o, U16 day, VRX_OneDayEventList *eve
   return rc;
 }
 
+/* A day's heading up to its date: a line apart from an earlier day's
+** entries, then the date in the format, in bold. */
+int AppendDayDate(VRX_TextJob &text, bool apart, U16 day, U16 format)
+{
+  int rc = text.mText.FirstIndent();
+  if (rc == 0 && apart)
+    rc = text.mText.Append((U8)0, "\n");
+  char date[128] = "";
+  DayIdToString(day, format, date, sizeof date);
+  if (rc == 0)
+    rc = text.mText.Append((U8)2, date);
+  return rc;
+}
+
 }   // namespace
 
 int PR_PrintTextPage(VRX_PrintingJob *job, VRX_PrintingContext *ctx, VRX_PrintingArea *area, VRX_TextJob *text)
@@ -143,13 +157,7 @@ int VRX_PrintingJobDayList::PrepareForPrinting(VRX_PrintingContext *ctx)
         hooks.BusyTick();
         const U16 n = events ? events->GetDayId() : 0;
         if (!IsEmptyDay(o, events, dayEvents, tasks) || o[8]) {
-          rc = mText.mText.FirstIndent();
-          if (rc == 0 && heading)
-            rc = mText.mText.Append((U8)0, "\n");
-          char date[128] = "";
-          DayIdToString(n, (U16)20100, date, sizeof date);
-          if (rc == 0)
-            rc = mText.mText.Append((U8)2, date);
+          rc = AppendDayDate(mText, heading, n, (U16)20100);
           if (rc == 0)
             rc = mText.mText.Append((U8)0, "\n\n");
           heading = true;
@@ -227,13 +235,7 @@ int VRX_PrintingJobCombinedDayList::PrepareForPrinting(VRX_PrintingContext *ctx)
       OVIAPI_xItemId owner;
       agenda->GetOwnerId(&owner);
       if (!IsEmptyDay(o, events, dayEvents, tasks) || o[8]) {
-        rc = mText.mText.FirstIndent();
-        if (rc == 0 && heading)
-          rc = mText.mText.Append((U8)0, "\n");
-        char date[128] = "";
-        DayIdToString(n, (U16)20102, date, sizeof date);
-        if (rc == 0)
-          rc = mText.mText.Append((U8)2, date);
+        rc = AppendDayDate(mText, heading, n, (U16)20102);
         if (rc == 0)
           rc = mText.mText.Append((U8)2, ",  ");
         if (rc == 0)

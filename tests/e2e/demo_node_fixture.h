@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include <fstream>
@@ -65,6 +66,15 @@ constexpr const char *kExportWeekFromToday =
     "ExportNextCount = 6\n";
 
 inline void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
+
+/* The PostScript files in the directory. */
+inline std::vector<std::string> PostScriptFiles(const std::string &dir)
+{
+  std::vector<std::string> out;
+  for (const auto &e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".ps") out.push_back(e.path().string());
+  return out;
+}
 
 inline std::string Title(Display *dpy, Window w)
 {
@@ -191,6 +201,26 @@ protected:
     if (!g.mapped) return false;
     ClickAt(g.x + g.width / 2, g.y + g.height / 2);
     return true;
+  }
+  /* File > Address Book > Open..., the chooser's row, OK: the book's window;
+  ** with a prefix, the chooser shot as the prefix and the row. */
+  Window OpenBook(int row, const char *title, const char *shotPrefix = nullptr)
+  {
+    if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
+    const Geometry grid = WaitMapped(main, "grid", "CChooseAdBook");
+    if (!grid.mapped) return 0;
+    hvtest::WaitUntilSettled(dpy, main);
+    ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20 * row);
+    hvtest::WaitUntilSettled(dpy, main);
+    if (shotPrefix) {
+      usleep(300000);
+      Shot(dpy, (shotPrefix + std::to_string(row)).c_str());
+    }
+    if (!ClickWidget(main, "btn_ok", "CChooseAdBook")) return 0;
+    Window w = 0;
+    hvtest::WaitFor([&] { return (w = hvtest::FindTopLevel(dpy, title)) != 0; }, 30);
+    if (w) hvtest::WaitUntilSettled(dpy, w);
+    return w;
   }
   /* The day view that many days on (Forward in the tool bar); not mapped
   ** when it does not come. Two days on no entry of the night (the seeded

@@ -279,23 +279,6 @@ protected:
     TypeText(text);
     return true;
   }
-  /* File > Address Book > Open..., the chooser's row, OK: the book's window. */
-  Window OpenBook(int row, const char *title)
-  {
-    if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
-    const e2e::Geometry grid = WaitMapped(main, "grid", "CChooseAdBook");
-    if (!grid.mapped) return 0;
-    hvtest::WaitUntilSettled(dpy, main);
-    ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20 * row);
-    hvtest::WaitUntilSettled(dpy, main);
-    usleep(300000);
-    Shot(dpy, (std::string("e2e_books_open_") + std::to_string(row)).c_str());
-    if (!ClickWidget(main, "btn_ok", "CChooseAdBook")) return 0;
-    Window w = 0;
-    hvtest::WaitFor([&] { return (w = hvtest::FindTopLevel(dpy, title)) != 0; }, 30);
-    if (w) hvtest::WaitUntilSettled(dpy, w);
-    return w;
-  }
 };
 
 TEST_F(OfficeBooks, TheCompanyBookEditedOnLineIsPastedAsVCardIntoHisContacts)
@@ -324,7 +307,7 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOnLineIsPastedAsVCardIntoHisContacts)
   }
   SignIn();
   if (HasFatalFailure()) return;
-  const Window company = OpenBook(0, "Harvelin Company");
+  const Window company = OpenBook(0, "Harvelin Company", "e2e_books_open_");
   ASSERT_NE(company, 0u) << "no window of the company book; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
   hvtest::WaitUntilSettled(dpy, company);
@@ -447,7 +430,7 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOnLineIsPastedAsVCardIntoHisContacts)
   EXPECT_EQ(Count(byName["Carter;Dana"], bdayLine), 1u) << bdayLine << " in\n" << byName["Carter;Dana"];
 
   // pasted into his contacts
-  const Window contacts = OpenBook(1, "Demo's contacts");
+  const Window contacts = OpenBook(1, "Demo's contacts", "e2e_books_open_");
   ASSERT_NE(contacts, 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
   hvtest::WaitUntilSettled(dpy, contacts);

@@ -18,15 +18,8 @@
 
 namespace {
 
+using e2e::PostScriptFiles;
 using e2e::Shot;
-
-std::vector<std::string> PostScriptFiles(const std::string &dir)
-{
-  std::vector<std::string> out;
-  for (const auto &e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".ps") out.push_back(e.path().string());
-  return out;
-}
 
 /* The text of the PostScript file as Ghostscript renders it. */
 std::string RenderedText(const std::string &path)
@@ -63,21 +56,6 @@ protected:
     for (const std::string &f : printed) std::filesystem::remove(f);
     if (!home.empty() && chdir(home.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << home;
     DemoNodeFixture::TearDown();
-  }
-  /* File > Address Book > Open..., the chooser's row, OK: the book's window. */
-  Window OpenBook(int row, const char *title)
-  {
-    if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
-    const e2e::Geometry grid = WaitMapped(main, "grid", "CChooseAdBook");
-    if (!grid.mapped) return 0;
-    hvtest::WaitUntilSettled(dpy, main);
-    ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20 * row);
-    hvtest::WaitUntilSettled(dpy, main);
-    if (!ClickWidget(main, "btn_ok", "CChooseAdBook")) return 0;
-    Window w = 0;
-    hvtest::WaitFor([&] { return (w = hvtest::FindTopLevel(dpy, title)) != 0; }, 30);
-    if (w) hvtest::WaitUntilSettled(dpy, w);
-    return w;
   }
   /* OK of the print dialog, then of the print-to-file dialog: the whole
   ** file written; empty when none comes. */

@@ -14,15 +14,8 @@
 
 namespace {
 
+using e2e::PostScriptFiles;
 using e2e::Shot;
-
-std::vector<std::string> PostScriptFiles(const std::string &dir)
-{
-  std::vector<std::string> out;
-  for (const auto &e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".ps") out.push_back(e.path().string());
-  return out;
-}
 
 std::string FileText(const std::string &path)
 {

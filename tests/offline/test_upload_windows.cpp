@@ -14,20 +14,13 @@
 #include "XmL.h"
 #include "controls_input.h"
 #include "dialog_env.h"
+#include "offline/logic/upload_stubs.h"
 
 using namespace ctltest;
 
 namespace {
 
-struct NoSteps : VRX_UploadSteps {
-  void EnableRefresh(int) override {}
-  bool VerifyFiles() override { return true; }
-  bool Connect() override { return true; }
-  void Disconnect() override {}
-  VRX_UploadReplay *Replay() override { return nullptr; }
-  int DownloadOnUploadPreferred() override { return 0; }
-  void StartDownload() override {}
-};
+using hvtest::NoSteps;
 
 /* Answers the next alert with the button from a timer; its text kept. */
 struct Answer {

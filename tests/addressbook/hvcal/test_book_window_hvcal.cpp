@@ -279,6 +279,19 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     return main;
   }
+  /* The company book's window opened from the agenda's, its details
+  ** shown and settled; its tree in tree. */
+  void OpenBookDetails(Window &book, e2e::Geometry &tree)
+  {
+    const Window main = AgendaAtHand();
+    ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+    book = OpenCompanyBook(main);
+    ASSERT_NE(book, 0u) << "no window of the company book; windows: " << hvtest::TopLevelTitles(dpy);
+    ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Entry Details";
+    tree = Where(book, "AddBookTree");
+    ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
+    hvtest::WaitUntilSettled(dpy, book);
+  }
 };
 
 TEST_F(BookWindowFromHvcal, TheCompanyBookOpensShowsItsDetailsAndComesBack)
@@ -355,14 +368,9 @@ TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
 
 TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
 {
-  const Window main = AgendaAtHand();
-  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
-  const Window book = OpenCompanyBook(main);
-  ASSERT_NE(book, 0u) << "no window of the company book; windows: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Entry Details";
-  e2e::Geometry tree = Where(book, "AddBookTree");
-  ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
-  hvtest::WaitUntilSettled(dpy, book);
+  Window book = 0;
+  e2e::Geometry tree;
+  ASSERT_NO_FATAL_FAILURE(OpenBookDetails(book, tree));
 
   // the first letter folder opened by its box: Abbott, Adams, ...; the box
   // shows a plus, then a minus
@@ -447,14 +455,9 @@ TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialing
     profile << "\n[AdBook Prefs]\nCurLocation = 4\nLocation4ID = 4\nLocation4Name = Home office\n"
                "Location4AreaCode = 0207\n";
   }
-  const Window main = AgendaAtHand();
-  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
-  const Window book = OpenCompanyBook(main);
-  ASSERT_NE(book, 0u) << "no window of the company book; windows: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Entry Details";
-  e2e::Geometry tree = Where(book, "AddBookTree");
-  ASSERT_TRUE(tree.mapped) << "no tree in the book's window";
-  hvtest::WaitUntilSettled(dpy, book);
+  Window book = 0;
+  e2e::Geometry tree;
+  ASSERT_NO_FATAL_FAILURE(OpenBookDetails(book, tree));
 
   // Anna Abbott's number typed over, no phone kind chosen; Brian Adams
   // chosen, which writes hers

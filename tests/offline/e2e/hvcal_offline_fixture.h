@@ -16,6 +16,7 @@
 #include "apievent.h"
 #include "apiinst.h"
 #include "apiselect.h"
+#include "host_copies.h"
 #include "lst_fakes.h"
 #include "oviapi33.h"
 
@@ -92,14 +93,7 @@ protected:
     OVIAPI_Event e;
     db.EventSetNull(&e);
     strncpy(e.EventTitle, title, sizeof e.EventTitle - 1);
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    OVIAPI_Item none = {};
-    MV_ListAddLast(atts, &kDemo, &none);
-    if (withBob) MV_ListAddLast(atts, &kBob, &none);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace when = {start, 60, {}};
-    MV_ListAddLast(times, &when, nullptr);
+    HLIST atts = withBob ? hvtest::People({kDemo, kBob}) : hvtest::People({kDemo}), times = hvtest::Times({start});
     OVIAPI_xEvendId id = {};
     db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
     MV_ListDestroy(&atts);
@@ -124,43 +118,13 @@ protected:
       }
       ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &person), 0u);
     }
-    for (const OVIAPI_xEvendId &id : events) {
-      OVIAPI_Event e;
-      HLIST instances = nullptr, atts = nullptr;
-      ASSERT_EQ(EventGetById(db.GetSession(), &id, &e, &instances, &atts), 0u);
-      ASSERT_EQ(LST_EventAddOrUpdate(ba, 0, &e), 0u);
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance inst;
-      for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
-        ASSERT_EQ(LST_InstanceAddOrUpdate(ba, 0, &inst), 0u);
-      OVIAPI_xEvInstAttId aid;
-      OVIAPI_EventAttendance att;
-      for (ERRCODE rc = MV_ListGetFirst(atts, &aid, &att); rc == 0; rc = MV_ListGetNext(atts, &aid, &att))
-        ASSERT_EQ(LST_AttendAddOrUpdate(ba, 0, &att), 0u);
-      MV_ListDestroy(&instances);
-      MV_ListDestroy(&atts);
-    }
+    ASSERT_NO_FATAL_FAILURE(hvtest::CopyEvents(db.GetSession(), ba, events));
     ASSERT_EQ(LST_FileStampValid(ba), 0u);
     DisconnectFromLst(&ba);
   }
 
   /* demo's events on the server by title, with how many there are. */
-  std::map<std::string, int> HostTitles()
-  {
-    std::map<std::string, int> out;
-    U32 setId = 0, count = 0;
-    if (EventSelectForOwner(db.GetSession(), 0, 0, 0, &kDemo, &setId, &count) != 0 || count == 0) return out;
-    HLIST events = nullptr;
-    U8 end = 0;
-    if (EventEnum(db.GetSession(), 1, 0, setId, 50, &events, nullptr, nullptr, &end) == 0) {
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      for (ERRCODE rc = MV_ListGetFirst(events, &id, &ev); rc == 0; rc = MV_ListGetNext(events, &id, &ev))
-        out[ev.EventTitle]++;
-    }
-    if (events) MV_ListDestroy(&events);
-    return out;
-  }
+  std::map<std::string, int> HostTitles() { return hvtest::HostTitles(db.GetSession(), kDemo); }
   OVIAPI_EventInstance HostInstance(const OVIAPI_xEvendId &id)
   {
     OVIAPI_xInstanceId iid = {id, 1};

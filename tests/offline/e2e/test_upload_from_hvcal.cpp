@@ -112,23 +112,7 @@ TEST_F(UploadFromHvcal, WorkOfflineAndBackFromTheFileMenu)
 }
 
 /* demo's tasks on the server by title. */
-std::vector<std::string> HostTasks(BaseAccess *host)
-{
-  std::vector<std::string> out;
-  U32 setId = 0, count = 0;
-  if (TaskSelectForOwner(host, 0, 0, 0, &kDemo, &setId, &count) != 0 || count == 0) return out;
-  HLIST tasks = nullptr;
-  U8 end = 0;
-  if (TaskEnum(host, 1, 0, setId, 50, &tasks, &end) == 0) {
-    OVIAPI_xTaskId id;
-    OVIAPI_Task t;
-    for (ERRCODE rc = MV_ListGetFirst(tasks, &id, &t); rc == 0; rc = MV_ListGetNext(tasks, &id, &t))
-      out.push_back(t.Description);
-  }
-  if (tasks) MV_ListDestroy(&tasks);
-  std::sort(out.begin(), out.end());
-  return out;
-}
+std::vector<std::string> HostTasks(BaseAccess *host) { return hvtest::HostTasks(host, kDemo); }
 
 TEST_F(UploadFromHvcal, AChangeTheServerRefusesIsToldInWordsAndTheTasksBehindItReachTheServer)
 {
@@ -143,14 +127,7 @@ TEST_F(UploadFromHvcal, AChangeTheServerRefusesIsToldInWordsAndTheTasksBehindItR
     bob.EventSetNull(&e);
     strcpy(e.EventTitle, "Budget");
     e.Security = 3;   // public: still seen by whom Bob takes off it
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    OVIAPI_Item none = {};
-    MV_ListAddLast(atts, &kBob, &none);
-    MV_ListAddLast(atts, &kDemo, &none);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace when = {kStart, 60, {}};
-    MV_ListAddLast(times, &when, nullptr);
+    HLIST atts = hvtest::People({kBob, kDemo}), times = hvtest::Times({kStart});
     bob.EventCreate(0, &e, atts, times, nullptr, nullptr, &budget, nullptr);
     MV_ListDestroy(&atts);
     MV_ListDestroy(&times);
@@ -227,16 +204,7 @@ TEST_F(UploadFromHvcal, AServerStoppedMidUploadEndsItWithItsWindowClosedAndHvcal
   MakeStore({review, lunch});
   VRX_LSTFiles files(*hooks);
   Switch sw(db, *hooks, files);
-  sw.SwitchConnectionState(1);
-  ASSERT_FALSE(db.IsOnline());
-  const OVIAPI_xInstanceId reviewInstance = {review, 1}, lunchInstance = {lunch, 1};
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 120, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1500, 60);
-  sw.SwitchConnectionState(0);
-  ASSERT_TRUE(db.IsOnline());
-  // both moved on the server meanwhile: the upload asks about the first
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 300, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1800, 60);
+  ASSERT_NO_FATAL_FAILURE(hvtest::MovedOfflineAndOnTheServer(db, sw, review, lunch, kStart));
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
 
   StartSignedIn();

@@ -35,7 +35,9 @@
 #include "lststore.h"
 #include "ovicmp.h"
 #include "oviapi33.h"
+#include "host_copies.h"
 #include "support/calserver_node.h"
+#include "upload_stubs.h"
 
 namespace {
 
@@ -46,6 +48,30 @@ const char kSeed[] =
     "[user carol]\nitem = 302\npassword = singer\nsurname = King\n";
 const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kCarol = {302, 12};
 const U32 kStart = 60000000;   // UTC minutes
+
+using hvtest::People;
+using hvtest::Times;
+
+/* e made through on with the attendees and dates, the lists then freed;
+** what it threw. */
+Failure CreateEvent(TestDatabase &on, OVIAPI_Event &e, HLIST atts, HLIST times, OVIAPI_xEvendId &id)
+{
+  Failure made = Catch([&] { on.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr); });
+  MV_ListDestroy(&atts);
+  MV_ListDestroy(&times);
+  return made;
+}
+
+/* The start times of the dates in the list. */
+std::vector<U32> StartsOf(HLIST instances)
+{
+  std::vector<U32> starts;
+  OVIAPI_xInstanceId iid;
+  OVIAPI_EventInstance inst;
+  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
+    starts.push_back(inst.StartTime);
+  return starts;
+}
 
 struct Switch : VRX_ConnectionSwitch {
   using VRX_ConnectionSwitch::VRX_ConnectionSwitch;
@@ -80,24 +106,8 @@ struct KillingApply : Apply {
   }
 };
 
-struct Upload : VRX_Upload {
-  using VRX_Upload::VRX_Upload;
-  void ShowError(VRX_String &) override {}
-  void DisplayProgressDialog(unsigned short) override {}
-  void KillProgressWindow() override {}
-  void InitProgress(unsigned long, unsigned long, VRX_String &, unsigned long, unsigned long, VRX_String &) override {}
-  void UpdateProgress(unsigned long, unsigned long, unsigned long, unsigned long) override {}
-};
-
-struct NoSteps : VRX_UploadSteps {
-  void EnableRefresh(int) override {}
-  bool VerifyFiles() override { return true; }
-  bool Connect() override { return true; }
-  void Disconnect() override {}
-  VRX_UploadReplay *Replay() override { return nullptr; }
-  int DownloadOnUploadPreferred() override { return 0; }
-  void StartDownload() override {}
-};
+using Upload = hvtest::QuietUpload;
+using hvtest::NoSteps;
 
 struct OfflineServer : ::testing::Test {
   TempDir dir;
@@ -134,17 +144,9 @@ struct OfflineServer : ::testing::Test {
     OVIAPI_Event e;
     db.EventSetNull(&e);
     strncpy(e.EventTitle, title, sizeof e.EventTitle - 1);
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    OVIAPI_Item none = {};
-    MV_ListAddLast(atts, &kAlice, &none);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace when = {start, 60, {}};
-    MV_ListAddLast(times, &when, nullptr);
     OVIAPI_xEvendId id = {};
-    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&times);
+    Failure made = CreateEvent(db, e, People({kAlice}), Times({start}), id);
+    EXPECT_EQ(made.thrown, 0) << made.module << " " << made.label << " " << std::hex << made.code;
     return id;
   }
 
@@ -167,22 +169,7 @@ struct OfflineServer : ::testing::Test {
       ASSERT_EQ(ItemGetById(db.GetSession(), &other, &person), 0u);
       ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &person), 0u);
     }
-    for (const OVIAPI_xEvendId &id : events) {
-      OVIAPI_Event e;
-      HLIST instances = nullptr, atts = nullptr;
-      ASSERT_EQ(EventGetById(db.GetSession(), &id, &e, &instances, &atts), 0u);
-      ASSERT_EQ(LST_EventAddOrUpdate(ba, 0, &e), 0u);
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance inst;
-      for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
-        ASSERT_EQ(LST_InstanceAddOrUpdate(ba, 0, &inst), 0u);
-      OVIAPI_xEvInstAttId aid;
-      OVIAPI_EventAttendance att;
-      for (ERRCODE rc = MV_ListGetFirst(atts, &aid, &att); rc == 0; rc = MV_ListGetNext(atts, &aid, &att))
-        ASSERT_EQ(LST_AttendAddOrUpdate(ba, 0, &att), 0u);
-      MV_ListDestroy(&instances);
-      MV_ListDestroy(&atts);
-    }
+    ASSERT_NO_FATAL_FAILURE(hvtest::CopyEvents(db.GetSession(), ba, events));
     ASSERT_EQ(LST_FileStampValid(ba), 0u);
     DisconnectFromLst(&ba);
   }
@@ -196,29 +183,14 @@ struct OfflineServer : ::testing::Test {
   }
 
   /* Alice's events on the server by title, with how many there are. */
-  std::map<std::string, int> HostTitles()
-  {
-    std::map<std::string, int> out;
-    U32 setId = 0, count = 0;
-    if (EventSelectForOwner(db.GetSession(), 0, 0, 0, &kAlice, &setId, &count) != 0 || count == 0) return out;
-    HLIST events = nullptr;
-    U8 end = 0;
-    if (EventEnum(db.GetSession(), 1, 0, setId, 50, &events, nullptr, nullptr, &end) == 0) {
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      for (ERRCODE rc = MV_ListGetFirst(events, &id, &ev); rc == 0; rc = MV_ListGetNext(events, &id, &ev))
-        out[ev.EventTitle]++;
-    }
-    if (events) MV_ListDestroy(&events);
-    return out;
-  }
+  std::map<std::string, int> HostTitles() { return hvtest::HostTitles(db.GetSession(), kAlice); }
 
   /* The replay over the store onto the server the database is on. */
-  bool Replay(Apply *&apply, bool answer)
+  bool Replay(std::unique_ptr<Apply> &apply, bool answer)
   {
     BaseAccess *ba = nullptr;
     EXPECT_EQ(ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
-    apply = new Apply(db.GetSession(), ba, kAlice, false, true);
+    apply.reset(new Apply(db.GetSession(), ba, kAlice, false, true));
     apply->answer = answer;
     VRX_UploadReplay replay(ba, *apply);
     replay.LoadCounts();
@@ -229,6 +201,17 @@ struct OfflineServer : ::testing::Test {
     EXPECT_FALSE(replay.AnyQueued());
     DisconnectFromLst(&ba);
     return whole;
+  }
+
+  /* Signed in apart as who, what is done on the server meanwhile. */
+  void Meanwhile(const OVIAPI_xItemId &who, const char *password, const std::function<void(TestDatabase &)> &what)
+  {
+    TestDatabase other(&profile);
+    VRX_String node("12");
+    other.HostConnect(server.host.c_str(), node, 1);
+    other.Login(who, password);
+    what(other);
+    other.HostDisconnect();
   }
 };
 
@@ -289,37 +272,21 @@ TEST_F(OfflineServer, OfflineChangesReachTheServerAndAHostChangeIsAskedAbout)
   OVIAPI_Event e;
   db.EventSetNull(&e);
   strcpy(e.EventTitle, "Planning");
-  HLIST atts = nullptr, times = nullptr;
-  ItemListCreate(&atts);
-  OVIAPI_Item none = {};
-  MV_ListAddLast(atts, &kAlice, &none);
-  MV_ListAddLast(atts, &kBob, &none);
-  TimePlaceListCreate(&times);
-  OVIAPI_TimePlace when = {kStart + 2880, 30, {}};
-  MV_ListAddLast(times, &when, nullptr);
   OVIAPI_xEvendId created = {};
-  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&times);
+  Failure made = CreateEvent(db, e, People({kAlice, kBob}), Times({kStart + 2880}, 30), created);
   ASSERT_EQ(made.thrown, 0) << made.module << " " << made.label << " " << std::hex << made.code;
   // Meanwhile on the server: the moved meeting's title changed.
-  {
-    TestDatabase other(&profile);
-    VRX_String node("12");
-    other.HostConnect(server.host.c_str(), node, 1);
-    other.Login(kAlice, "wonder");
+  Meanwhile(kAlice, "wonder", [&](TestDatabase &other) {
     OVIAPI_EventInstance inst;
     other.EvInstGetById(&movedInstance, nullptr, &inst, nullptr);
     strcpy(inst.Title, "Review (room changed)");
     other.EvInstWrite(0, inst);
-    other.HostDisconnect();
-  }
+  });
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
   ASSERT_EQ(db.GetState(), 3u);
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));
-  std::unique_ptr<Apply> owned(apply);
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
   EXPECT_EQ(apply->asked, 1);                     // only the entry changed on both sides
   EXPECT_EQ(HostStart(moved), kStart + 120);      // Yes: moved
@@ -345,19 +312,12 @@ TEST_F(OfflineServer, AnsweringNoKeepsTheServersChange)
   ASSERT_FALSE(db.IsOnline());
   const OVIAPI_xInstanceId movedInstance = {moved, 1};
   db.EvInstSimpleTimeChg(0, movedInstance, kStart + 120, 60);
-  {
-    TestDatabase other(&profile);
-    VRX_String node("12");
-    other.HostConnect(server.host.c_str(), node, 1);
-    other.Login(kAlice, "wonder");
-    other.EvInstSimpleTimeChg(0, movedInstance, kStart + 300, 60);
-    other.HostDisconnect();
-  }
+  Meanwhile(kAlice, "wonder",
+            [&](TestDatabase &other) { other.EvInstSimpleTimeChg(0, movedInstance, kStart + 300, 60); });
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, false));
-  std::unique_ptr<Apply> owned(apply);
   EXPECT_EQ(apply->asked, 1);
   EXPECT_EQ(HostStart(moved), kStart + 300);   // the server's change stays
 }
@@ -371,25 +331,14 @@ TEST_F(OfflineServer, ARepeatingMeetingCreatedOfflineReachesTheServerWithEveryAt
   OVIAPI_Event e;
   db.EventSetNull(&e);
   strcpy(e.EventTitle, "Weekly");
-  HLIST atts = nullptr, times = nullptr;
-  ItemListCreate(&atts);
-  OVIAPI_Item none = {};
-  for (const OVIAPI_xItemId &who : {kAlice, kBob, kCarol}) MV_ListAddLast(atts, &who, &none);
-  TimePlaceListCreate(&times);
-  for (U32 week = 0; week < 3; week++) {
-    OVIAPI_TimePlace when = {kStart + week * 10080, 45, {}};
-    MV_ListAddLast(times, &when, nullptr);
-  }
   OVIAPI_xEvendId created = {};
-  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&times);
+  Failure made = CreateEvent(db, e, People({kAlice, kBob, kCarol}),
+                             Times({kStart, kStart + 10080, kStart + 2 * 10080}, 45), created);
   ASSERT_EQ(made.thrown, 0);
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));
-  std::unique_ptr<Apply> owned(apply);
   EXPECT_EQ(HostTitles()["Weekly"], 1);   // one event on the host
   HLIST instances = nullptr, attendances = nullptr;
   OVIAPI_Event host;
@@ -399,12 +348,7 @@ TEST_F(OfflineServer, ARepeatingMeetingCreatedOfflineReachesTheServerWithEveryAt
   MV_ListGetElemNum(attendances, &attendanceCount);
   EXPECT_EQ(instanceCount, 3u);
   EXPECT_EQ(attendanceCount, 9u);   // Alice, Bob and Carol on each instance
-  std::vector<U32> starts;
-  OVIAPI_xInstanceId iid;
-  OVIAPI_EventInstance inst;
-  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
-    starts.push_back(inst.StartTime);
-  EXPECT_EQ(starts, (std::vector<U32>{kStart, kStart + 10080, kStart + 20160}));
+  EXPECT_EQ(StartsOf(instances), (std::vector<U32>{kStart, kStart + 10080, kStart + 20160}));
   MV_ListDestroy(&instances);
   MV_ListDestroy(&attendances);
 }
@@ -428,9 +372,8 @@ TEST_F(OfflineServer, AttendanceChangesMadeOfflineReachTheServer)
   ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));
-  std::unique_ptr<Apply> owned(apply);
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
   const OVIAPI_xEvInstAttId carolId = {instance, kCarol};
   OVIAPI_EventAttendance carol;
@@ -453,9 +396,8 @@ TEST_F(OfflineServer, ADescriptionWrittenOfflineReachesTheServer)
   ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));
-  std::unique_ptr<Apply> owned(apply);
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
   char text[256] = {0};
   U32 length = 0;
@@ -473,18 +415,8 @@ TEST_F(OfflineServer, AnUploadKilledAfterACreationMakesNoDuplicate)
   OVIAPI_Event e;
   db.EventSetNull(&e);
   strcpy(e.EventTitle, "Planning");
-  HLIST atts = nullptr, times = nullptr;
-  ItemListCreate(&atts);
-  OVIAPI_Item none = {};
-  MV_ListAddLast(atts, &kAlice, &none);
-  MV_ListAddLast(atts, &kBob, &none);
-  TimePlaceListCreate(&times);
-  OVIAPI_TimePlace when = {kStart + 2880, 30, {}};
-  MV_ListAddLast(times, &when, nullptr);
   OVIAPI_xEvendId created = {};
-  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &created, nullptr); });
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&times);
+  Failure made = CreateEvent(db, e, People({kAlice, kBob}), Times({kStart + 2880}, 30), created);
   ASSERT_EQ(made.thrown, 0);
   const OVIAPI_xInstanceId movedInstance = {moved, 1};
   db.EvInstSimpleTimeChg(0, movedInstance, kStart + 120, 60);
@@ -588,50 +520,19 @@ OVIAPI_xTaskId NewTask(TestDatabase &db, const char *title, U32 due)
   return id;
 }
 
-std::vector<std::string> HostTasks(BaseAccess *host)
-{
-  std::vector<std::string> out;
-  U32 setId = 0, count = 0;
-  if (TaskSelectForOwner(host, 0, 0, 0, &kAlice, &setId, &count) != 0 || count == 0) return out;
-  HLIST tasks = nullptr;
-  U8 end = 0;
-  if (TaskEnum(host, 1, 0, setId, 50, &tasks, &end) == 0) {
-    OVIAPI_xTaskId id;
-    OVIAPI_Task t;
-    for (ERRCODE rc = MV_ListGetFirst(tasks, &id, &t); rc == 0; rc = MV_ListGetNext(tasks, &id, &t))
-      out.push_back(t.Description);
-  }
-  if (tasks) MV_ListDestroy(&tasks);
-  std::sort(out.begin(), out.end());
-  return out;
-}
+std::vector<std::string> HostTasks(BaseAccess *host) { return hvtest::HostTasks(host, kAlice); }
 
 TEST_F(OfflineServer, AChangeTheServerRefusesIsToldInWordsAndTheRestOfTheQueueGoesOn)
 {
   // Bob's meeting with Alice, in Alice's store as a download leaves it
   OVIAPI_xEvendId meeting = {};
-  {
-    TestDatabase bob(&profile);
-    VRX_String node("12");
-    bob.HostConnect(server.host.c_str(), node, 1);
-    bob.Login(kBob, "builder");
+  Meanwhile(kBob, "builder", [&](TestDatabase &bob) {
     OVIAPI_Event e;
     bob.EventSetNull(&e);
     strcpy(e.EventTitle, "Budget");
     e.Security = 3;   // public: still seen by whom Bob takes off it
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    OVIAPI_Item none = {};
-    MV_ListAddLast(atts, &kBob, &none);
-    MV_ListAddLast(atts, &kAlice, &none);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace when = {kStart, 60, {}};
-    MV_ListAddLast(times, &when, nullptr);
-    bob.EventCreate(0, &e, atts, times, nullptr, nullptr, &meeting, nullptr);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&times);
-    bob.HostDisconnect();
-  }
+    EXPECT_EQ(CreateEvent(bob, e, People({kBob, kAlice}), Times({kStart}), meeting).thrown, 0);
+  });
   ASSERT_NE(meeting.EventId, 0u);
   MakeStore(kAlice, {meeting});
   Switch sw(db, hooks, files);
@@ -649,14 +550,9 @@ TEST_F(OfflineServer, AChangeTheServerRefusesIsToldInWordsAndTheRestOfTheQueueGo
   NewTask(db, "Agenda notes", kStart + 1440);
   NewTask(db, "Figures", kStart + 2880);
   // Meanwhile Bob removes Alice from his meeting
-  {
-    TestDatabase bob(&profile);
-    VRX_String node("12");
-    bob.HostConnect(server.host.c_str(), node, 1);
-    bob.Login(kBob, "builder");
+  ASSERT_NO_FATAL_FAILURE(Meanwhile(kBob, "builder", [&](TestDatabase &bob) {
     ASSERT_EQ(EventDeleteById(bob.GetSession(), 0, &meeting, &instance.InstId, &kAlice), 0u);
-    bob.HostDisconnect();
-  }
+  }));
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
   VRX_SetDatabaseLink(&db);   // Bob's sessions were the last made
@@ -664,9 +560,8 @@ TEST_F(OfflineServer, AChangeTheServerRefusesIsToldInWordsAndTheRestOfTheQueueGo
   ASSERT_EQ(zones.thrown, 0);
   alerts.texts.clear();
 
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));   // every queue empty
-  std::unique_ptr<Apply> owned(apply);
   ASSERT_EQ(alerts.texts.size(), 1u) << (alerts.texts.empty() ? "" : alerts.texts[0]);
   const std::string &text = alerts.texts[0];
   EXPECT_NE(text.find("The server refused a change made off line; it was taken out of the upload."), std::string::npos)
@@ -686,16 +581,7 @@ TEST_F(OfflineServer, AServerStoppedMidUploadEndsTheUploadCleanlyAndLosesNothing
   const OVIAPI_xEvendId review = NewMeeting("Review", kStart), lunch = NewMeeting("Lunch", kStart + 1440);
   MakeStore(kAlice, {review, lunch});
   Switch sw(db, hooks, files);
-  sw.SwitchConnectionState(1);
-  ASSERT_FALSE(db.IsOnline());
-  const OVIAPI_xInstanceId reviewInstance = {review, 1}, lunchInstance = {lunch, 1};
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 120, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1500, 60);
-  sw.SwitchConnectionState(0);
-  ASSERT_TRUE(db.IsOnline());
-  // both moved on the server meanwhile: the upload asks about the first
-  db.EvInstSimpleTimeChg(0, reviewInstance, kStart + 300, 60);
-  db.EvInstSimpleTimeChg(0, lunchInstance, kStart + 1800, 60);
+  ASSERT_NO_FATAL_FAILURE(hvtest::MovedOfflineAndOnTheServer(db, sw, review, lunch, kStart));
   alerts.texts.clear();
   VRX_Except::ResetFatalErrorReported();
 
@@ -738,19 +624,8 @@ TEST_F(OfflineServer, TasksLinkedOfflineAreLinkedToTheUsersAttendanceOnTheServer
   OVIAPI_Event e;
   db.EventSetNull(&e);
   strcpy(e.EventTitle, "Planning");
-  HLIST atts = nullptr, times = nullptr;
-  ItemListCreate(&atts);
-  OVIAPI_Item none = {};
-  MV_ListAddLast(atts, &kAlice, &none);
-  TimePlaceListCreate(&times);
-  for (U32 day = 1; day <= 2; day++) {
-    OVIAPI_TimePlace when = {kStart + day * 1440, 30, {}};
-    MV_ListAddLast(times, &when, nullptr);
-  }
   OVIAPI_xEvendId planning = {};
-  Failure made = Catch([&] { db.EventCreate(0, &e, atts, times, nullptr, nullptr, &planning, nullptr); });
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&times);
+  Failure made = CreateEvent(db, e, People({kAlice}), Times({kStart + 1440, kStart + 2 * 1440}, 30), planning);
   ASSERT_EQ(made.thrown, 0);
   struct {
     const char *title;
@@ -774,9 +649,8 @@ TEST_F(OfflineServer, TasksLinkedOfflineAreLinkedToTheUsersAttendanceOnTheServer
   }
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));
-  std::unique_ptr<Apply> owned(apply);
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
   const OVIAPI_xEvendId hostPlanning = apply->LastCreated();
   ASSERT_NE(hostPlanning.EventId, 0u);
@@ -846,9 +720,8 @@ TEST_F(OfflineServer, ATaskRewrittenOfflineLosesItsLinkToAMeetingGoneFromTheServ
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
   ASSERT_EQ(EventDeleteById(db.GetSession(), 0, &review, nullptr, nullptr), 0u);   // meanwhile on the server
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));
-  std::unique_ptr<Apply> owned(apply);
   for (const std::string &text : alerts.texts) ADD_FAILURE() << text;
   OVIAPI_Task host;
   ASSERT_EQ(TaskGetById(db.GetSession(), 0, &id, &host), 0u);
@@ -865,17 +738,7 @@ TEST_F(OfflineServer, ADateAddedOfflineToAMeetingOnTheServerBecomesANewInstanceO
     OVIAPI_Event e;
     db.EventSetNull(&e);
     strcpy(e.EventTitle, "Review");
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    OVIAPI_Item none = {};
-    MV_ListAddLast(atts, &kAlice, &none);
-    MV_ListAddLast(atts, &kBob, &none);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace when = {kStart, 60, {}};
-    MV_ListAddLast(times, &when, nullptr);
-    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &review, nullptr);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&times);
+    ASSERT_EQ(CreateEvent(db, e, People({kAlice, kBob}), Times({kStart}), review).thrown, 0);
   }
   MakeStore(kAlice, {review});
   Switch sw(db, hooks, files);
@@ -885,29 +748,20 @@ TEST_F(OfflineServer, ADateAddedOfflineToAMeetingOnTheServerBecomesANewInstanceO
   const OVIAPI_xInstanceId first = {review, 1};
   ASSERT_EQ(EvInstGetById(db.GetSession(), &first, nullptr, &date, nullptr), 0u);
   date.StartTime = kStart + 10080;
-  HLIST who = nullptr;
-  ItemListCreate(&who);
-  OVIAPI_Item none = {};
-  MV_ListAddLast(who, &kAlice, &none);
-  MV_ListAddLast(who, &kBob, &none);
+  HLIST who = People({kAlice, kBob});
   OVIAPI_xInstanceId added = {};
   Failure made = Catch([&] { db.EvInstAdd(0, review, date, who, added); });
   MV_ListDestroy(&who);
   ASSERT_EQ(made.thrown, 0) << made.label << " " << std::hex << made.code;
   sw.SwitchConnectionState(0);
   ASSERT_TRUE(db.IsOnline());
-  Apply *apply = nullptr;
+  std::unique_ptr<Apply> apply;
   EXPECT_TRUE(Replay(apply, true));
-  std::unique_ptr<Apply> owned(apply);
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
   EXPECT_EQ(HostTitles()["Review"], 1);   // no second meeting
   HLIST instances = nullptr, attendances = nullptr;
   ASSERT_EQ(EventGetById(db.GetSession(), &review, nullptr, &instances, &attendances), 0u);
-  std::vector<U32> starts;
-  OVIAPI_xInstanceId iid;
-  OVIAPI_EventInstance inst;
-  for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
-    starts.push_back(inst.StartTime);
+  std::vector<U32> starts = StartsOf(instances);
   std::sort(starts.begin(), starts.end());
   EXPECT_EQ(starts, (std::vector<U32>{kStart, kStart + 10080}));
   U32 count = 0;
@@ -971,18 +825,7 @@ TEST_F(OfflineServer, TheReconcileQuestionDescribesTheOfflineAndTheHostCopy)
     OVIAPI_Event e;
     db.EventSetNull(&e);
     strcpy(e.EventTitle, "Weekly");
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    OVIAPI_Item none = {};
-    MV_ListAddLast(atts, &kAlice, &none);
-    TimePlaceListCreate(&times);
-    for (U32 week = 0; week < 2; week++) {
-      OVIAPI_TimePlace when = {kStart + week * 10080, 45, {}};
-      MV_ListAddLast(times, &when, nullptr);
-    }
-    db.EventCreate(0, &e, atts, times, nullptr, nullptr, &weekly, nullptr);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&times);
+    ASSERT_EQ(CreateEvent(db, e, People({kAlice}), Times({kStart, kStart + 10080}, 45), weekly).thrown, 0);
   }
   OVIAPI_Task t;
   ASSERT_EQ(TaskSetNull(db.GetSession(), &t), 0u);

@@ -33,7 +33,9 @@
 #include "lstcreate.h"
 #include "oviapi2.h"
 #include "oviapi33.h"
+#include "host_copies.h"
 #include "support/calserver_node.h"
+#include "upload_stubs.h"
 
 namespace {
 
@@ -49,24 +51,8 @@ struct Apply : VRX_HostApply {
   bool Reconcile(U16, U16, U16, const VRX_ReconcileSubject &) override { return true; }
 };
 
-struct Upload : VRX_Upload {
-  using VRX_Upload::VRX_Upload;
-  void ShowError(VRX_String &) override {}
-  void DisplayProgressDialog(unsigned short) override {}
-  void KillProgressWindow() override {}
-  void InitProgress(unsigned long, unsigned long, VRX_String &, unsigned long, unsigned long, VRX_String &) override {}
-  void UpdateProgress(unsigned long, unsigned long, unsigned long, unsigned long) override {}
-};
-
-struct NoSteps : VRX_UploadSteps {
-  void EnableRefresh(int) override {}
-  bool VerifyFiles() override { return true; }
-  bool Connect() override { return true; }
-  void Disconnect() override {}
-  VRX_UploadReplay *Replay() override { return nullptr; }
-  int DownloadOnUploadPreferred() override { return 0; }
-  void StartDownload() override {}
-};
+using Upload = hvtest::QuietUpload;
+using hvtest::NoSteps;
 
 unsigned EnvNumber(const char *name, unsigned fallback)
 {
@@ -74,25 +60,8 @@ unsigned EnvNumber(const char *name, unsigned fallback)
   return v && *v ? (unsigned)strtoul(v, nullptr, 10) : fallback;
 }
 
-HLIST People(std::initializer_list<OVIAPI_xItemId> who)
-{
-  HLIST list = nullptr;
-  ItemListCreate(&list);
-  OVIAPI_Item none = {};
-  for (const OVIAPI_xItemId &p : who) MV_ListAddLast(list, &p, &none);
-  return list;
-}
-
-HLIST Times(std::initializer_list<U32> starts)
-{
-  HLIST list = nullptr;
-  TimePlaceListCreate(&list);
-  for (U32 s : starts) {
-    OVIAPI_TimePlace when = {s, 60, {}};
-    MV_ListAddLast(list, &when, nullptr);
-  }
-  return list;
-}
+using hvtest::People;
+using hvtest::Times;
 
 /* What one run put on the server, read back by title. */
 struct HostState {
@@ -162,22 +131,7 @@ struct UploadKill : ::testing::Test {
       ASSERT_EQ(ItemGetById(db.GetSession(), &who, &person), 0u);
       ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &person), 0u);
     }
-    for (const OVIAPI_xEvendId &id : downloaded) {
-      OVIAPI_Event e;
-      HLIST instances = nullptr, atts = nullptr;
-      ASSERT_EQ(EventGetById(db.GetSession(), &id, &e, &instances, &atts), 0u);
-      ASSERT_EQ(LST_EventAddOrUpdate(ba, 0, &e), 0u);
-      OVIAPI_xInstanceId iid;
-      OVIAPI_EventInstance inst;
-      for (ERRCODE rc = MV_ListGetFirst(instances, &iid, &inst); rc == 0; rc = MV_ListGetNext(instances, &iid, &inst))
-        ASSERT_EQ(LST_InstanceAddOrUpdate(ba, 0, &inst), 0u);
-      OVIAPI_xEvInstAttId aid;
-      OVIAPI_EventAttendance att;
-      for (ERRCODE rc = MV_ListGetFirst(atts, &aid, &att); rc == 0; rc = MV_ListGetNext(atts, &aid, &att))
-        ASSERT_EQ(LST_AttendAddOrUpdate(ba, 0, &att), 0u);
-      MV_ListDestroy(&instances);
-      MV_ListDestroy(&atts);
-    }
+    ASSERT_NO_FATAL_FAILURE(hvtest::CopyEvents(db.GetSession(), ba, downloaded));
     ASSERT_EQ(LST_FileStampValid(ba), 0u);
     DisconnectFromLst(&ba);
 

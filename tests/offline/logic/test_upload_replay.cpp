@@ -11,6 +11,7 @@
 #include "VRX_UploadReplay.h"
 #include "lst_fakes.h"
 #include "oviapi33.h"
+#include "upload_stubs.h"
 
 namespace {
 
@@ -60,15 +61,7 @@ struct FakeUpload : VRX_Upload {
   }
 };
 
-struct NoSteps : VRX_UploadSteps {
-  void EnableRefresh(int) override {}
-  bool VerifyFiles() override { return true; }
-  bool Connect() override { return true; }
-  void Disconnect() override {}
-  VRX_UploadReplay *Replay() override { return nullptr; }
-  int DownloadOnUploadPreferred() override { return 0; }
-  void StartDownload() override {}
-};
+using hvtest::NoSteps;
 
 struct ReplayTest : ::testing::Test {
   Store store;
