@@ -18,6 +18,9 @@ PACKAGES += libical-dev
 PACKAGES += python3
 # python3-vobject reads the vCalendar and vCard exports back in the tests.
 PACKAGES += python3-vobject
+# twm, a window manager that puts each window into a frame of its own: the
+# tests of where windows open under a window manager.
+PACKAGES += twm
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run
