@@ -47,18 +47,26 @@ std::vector<CWindow *> &Placed() {
   return placed;
 }
 
-/* Another shown window of the window's kind at about that place. */
-Widget ShellOfItsKindAt(CWindow *self, int x, int y) {
-  for (CWindow *other : Windows()) {
-    Widget shell = other == self ? nullptr : other->GetShell();
-    if (!shell || !XtIsRealized(shell) || typeid(*other) != typeid(*self)) continue;
-    XWindowAttributes at;
-    if (!XGetWindowAttributes(XtDisplay(shell), XtWindow(shell), &at) || at.map_state == IsUnmapped) continue;
-    Position ox = 0, oy = 0;
-    XtVaGetValues(shell, XmNx, &ox, XmNy, &oy, nullptr);
-    if (std::abs(ox - x) < 16 && std::abs(oy - y) < 16) return shell;
+/* The rectangle the shown shell takes on the screen, border included: that
+** of the window manager's frame around it (the root's child that holds it),
+** the shell's own without one; false when the shell is not shown. */
+bool OuterPlace(Widget shell, XRectangle &outer) {
+  Display *display = XtDisplay(shell);
+  Window w = XtWindow(shell);
+  XWindowAttributes at;
+  if (!XGetWindowAttributes(display, w, &at) || at.map_state == IsUnmapped) return false;
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, w, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    w = parent;
   }
-  return nullptr;
+  if (!XGetWindowAttributes(display, w, &at)) return false;
+  outer = {static_cast<short>(at.x), static_cast<short>(at.y), static_cast<unsigned short>(at.width + 2 * at.border_width),
+           static_cast<unsigned short>(at.height + 2 * at.border_width)};
+  return true;
 }
 
 /* The two window resources, read into this record and copied. */
@@ -173,6 +181,22 @@ void CWindow::KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeig
   geometry.y = static_cast<short>(y);
 }
 
+XRectangle CWindow::PlaceBeside(XRectangle place, const std::vector<XRectangle> &others, int screenWidth,
+                                int screenHeight) {
+  for (size_t tries = 0; tries <= others.size(); tries++) {
+    const XRectangle *at = nullptr;
+    for (const XRectangle &o : others)
+      if (std::abs(o.x - place.x) < 16 && std::abs(o.y - place.y) < 16) at = &o;
+    if (!at) break;
+    XRectangle next = {static_cast<short>(at->x + 24), static_cast<short>(at->y + 24), place.width, place.height};
+    if (at->x + at->width + place.width <= screenWidth) next.x = static_cast<short>(at->x + at->width), next.y = at->y;
+    KeepOnScreen(next, screenWidth, screenHeight);
+    if (next.x == place.x && next.y == place.y) break;
+    place.x = next.x, place.y = next.y;
+  }
+  return place;
+}
+
 void CWindow::Initialise(char iconic, const XRectangle &geometry) {
   mIconic = iconic;
   mGeometry = geometry;
@@ -254,27 +278,30 @@ void CWindow::Show() {
   manage();
   if (mShell && std::find(Placed().begin(), Placed().end(), this) == Placed().end()) {
     // Opened where another of its kind is shown: beside it, within the screen.
+    // A window manager puts the frame's corner at the place asked for; the
+    // new frame is as much larger than the window as the others' are.
     Placed().push_back(this);
     if (!XtIsRealized(mShell)) XtRealizeWidget(mShell);
     Position x = 0, y = 0;
     Dimension width = 0, height = 0;
     XtVaGetValues(mShell, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height, nullptr);
-    const int screenWidth = WidthOfScreen(XtScreen(mShell)), screenHeight = HeightOfScreen(XtScreen(mShell));
-    bool moved = false;
-    for (int tries = 0; tries < 32; tries++) {
-      Widget other = ShellOfItsKindAt(this, x, y);
-      if (!other) break;
-      Position ox = 0, oy = 0;
+    std::vector<XRectangle> others;
+    int frameWidth = 0, frameHeight = 0;
+    for (CWindow *other : Windows()) {
+      Widget shell = other == this ? nullptr : other->GetShell();
+      XRectangle outer;
+      if (!shell || !XtIsRealized(shell) || typeid(*other) != typeid(*this) || !OuterPlace(shell, outer)) continue;
       Dimension ow = 0, oh = 0;
-      XtVaGetValues(other, XmNx, &ox, XmNy, &oy, XmNwidth, &ow, XmNheight, &oh, nullptr);
-      XRectangle place = {static_cast<short>(ox + 24), static_cast<short>(oy + 24), width, height};
-      if (ox + ow + width <= screenWidth) place.x = static_cast<short>(ox + ow), place.y = oy;
-      KeepOnScreen(place, screenWidth, screenHeight);
-      if (place.x == x && place.y == y) break;
-      x = place.x, y = place.y;
-      moved = true;
+      XtVaGetValues(shell, XmNwidth, &ow, XmNheight, &oh, nullptr);
+      frameWidth = std::max(frameWidth, outer.width - ow);
+      frameHeight = std::max(frameHeight, outer.height - oh);
+      others.push_back(outer);
     }
-    if (moved) XtVaSetValues(mShell, XmNx, x, XmNy, y, nullptr);
+    const XRectangle asked = {x, y, static_cast<unsigned short>(width + frameWidth),
+                              static_cast<unsigned short>(height + frameHeight)};
+    const XRectangle place =
+        PlaceBeside(asked, others, WidthOfScreen(XtScreen(mShell)), HeightOfScreen(XtScreen(mShell)));
+    if (place.x != x || place.y != y) XtVaSetValues(mShell, XmNx, place.x, XmNy, place.y, nullptr);
   }
   if (mShell) XtPopup(mShell, XtGrabNone);
 }

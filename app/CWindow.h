@@ -55,6 +55,8 @@
 
 #include <Xm/Xm.h>
 
+#include <vector>
+
 #include "CPopupOwner.h"
 #include "VRX_String.h"
 #include "VRX_ViewingContext.h"
@@ -99,6 +101,12 @@ public:
   /* Moves the rectangle onto a screen of that size, cut to it when larger;
   ** an offset of up to 32 pixels off the left or top edge stays. */
   static void KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeight);
+  /* Where a window asking for that place opens among the others of its kind
+  ** (all as rectangles on the screen, frames included): while another is
+  ** at about the place (16 pixels), right beside that one, or 24 pixels down
+  ** and right of it when the screen has no room there, kept on the screen. */
+  static XRectangle PlaceBeside(XRectangle place, const std::vector<XRectangle> &others, int screenWidth,
+                                int screenHeight);
 
   const char *className() override;
   void create(Widget parent) override;

@@ -295,6 +295,33 @@ TEST(RestoredPlace, KeptOnTheScreen)
   delete w;
 }
 
+TEST(PlaceBeside, AWindowAtAnothersPlaceOfItsKindOpensBesideItOnTheScreen)
+{
+  struct Case {
+    const char *name;
+    XRectangle asked;
+    std::vector<XRectangle> others;
+    XRectangle out;
+  } cases[] = {
+      {"alone", {0, 0, 600, 400}, {}, {0, 0, 600, 400}},
+      {"another elsewhere", {0, 0, 600, 400}, {{300, 200, 600, 400}}, {0, 0, 600, 400}},
+      {"another at the place: right of it", {0, 0, 600, 400}, {{0, 0, 400, 300}}, {400, 0, 600, 400}},
+      {"another at about the place", {0, 0, 600, 400}, {{10, 12, 400, 300}}, {410, 12, 600, 400}},
+      {"16 pixels off is another place", {0, 0, 600, 400}, {{16, 0, 500, 300}}, {0, 0, 600, 400}},
+      {"no room at the right: down and right", {300, 0, 600, 400}, {{300, 0, 600, 400}}, {324, 24, 600, 400}},
+      {"two in a row: beside the second", {0, 0, 300, 300}, {{0, 0, 300, 300}, {300, 0, 300, 300}}, {600, 0, 300, 300}},
+      {"down and right, kept on the screen", {600, 500, 600, 400}, {{600, 500, 500, 300}}, {424, 368, 600, 400}},
+      {"just room at the right", {0, 0, 600, 400}, {{0, 0, 424, 300}}, {424, 0, 600, 400}},
+      {"a pixel short of room at the right", {0, 0, 600, 400}, {{0, 0, 425, 300}}, {24, 24, 600, 400}},
+  };
+  for (const Case &c : cases) {
+    const XRectangle r = CWindow::PlaceBeside(c.asked, c.others, 1024, 768);
+    EXPECT_EQ(std::vector<int>({r.x, r.y, r.width, r.height}),
+              std::vector<int>({c.out.x, c.out.y, c.out.width, c.out.height}))
+        << c.name;
+  }
+}
+
 TEST_F(ChromeTest, CollapsingAndExpandingKeepsTheButtonsAndTheirStates)
 {
   Widget box = window->GetToolbox()->baseWidget();

@@ -271,19 +271,23 @@ inline RemoteWidget FindWidget(EditresClient &editres, Window shell, const std::
   return RemoteWidget();
 }
 
-/* Whether the shell of that window holds the agenda window (and not the
-** reminder window, whose shell is of the same kind). */
-inline bool HoldsAgenda(EditresClient &editres, Window shell)
+/* Whether the shell of that window holds the window of that kind (its
+** form, named after the kind) itself. */
+inline bool HoldsWindow(EditresClient &editres, Window shell, const std::string &kind)
 {
   std::vector<RemoteWidget> tree = editres.Tree(shell);
   for (const RemoteWidget &s : tree)
     if (s.window == shell)
       for (const RemoteWidget &w : tree)
-        if (w.name == "CAgendaWindow" && w.path.size() == s.path.size() + 1 &&
+        if (w.name == kind && w.path.size() == s.path.size() + 1 &&
             std::equal(s.path.begin(), s.path.end(), w.path.begin()))
           return true;
   return false;
 }
+
+/* Whether the shell of that window holds the agenda window (and not the
+** reminder window, whose shell is of the same kind). */
+inline bool HoldsAgenda(EditresClient &editres, Window shell) { return HoldsWindow(editres, shell, "CAgendaWindow"); }
 
 }  // namespace e2e
 

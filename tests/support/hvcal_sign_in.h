@@ -45,43 +45,72 @@ inline void WriteSignInProfile(const std::string &home, const std::string &serve
 /* Windows of another process may go while they are looked at. */
 inline int IgnoreXErrors(Display *, XErrorEvent *) { return 0; }
 
+/* Whether the window has the property. */
+inline bool HasProperty(Display *dpy, Window w, const char *name)
+{
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, left = 0;
+  unsigned char *data = nullptr;
+  const Atom property = XInternAtom(dpy, name, True);
+  const bool has = property != None &&
+                   XGetWindowProperty(dpy, w, property, 0, 0, False, AnyPropertyType, &type, &format, &items, &left,
+                                      &data) == Success &&
+                   type != None;
+  if (data) XFree(data);
+  return has;
+}
+
+/* The windows of the programs' top-level shells, bottom to top: the root's
+** children; under a window manager (it redirects them) those of its
+** frames' windows that it manages instead, two levels down at most. */
+inline std::vector<Window> TopLevels(Display *dpy)
+{
+  std::vector<Window> found;
+  XWindowAttributes rootAt;
+  const bool managed = XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &rootAt) &&
+                       (rootAt.all_event_masks & SubstructureRedirectMask);
+  std::function<void(Window, int)> visit = [&](Window w, int depth) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; i++) {
+      XWindowAttributes at;
+      if (!managed || HasProperty(dpy, children[i], depth == 0 ? "WM_CLASS" : "WM_STATE"))
+        found.push_back(children[i]);
+      else if (depth < 2 && XGetWindowAttributes(dpy, children[i], &at) && !at.override_redirect)
+        visit(children[i], depth + 1);
+    }
+    if (children) XFree(children);
+  };
+  visit(DefaultRootWindow(dpy), 0);
+  return found;
+}
+
 /* A viewable top-level window with that title, or 0. */
 inline Window FindTopLevel(Display *dpy, const char *title)
 {
-  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && found == 0; i++) {
+  for (Window w : TopLevels(dpy)) {
     char *name = nullptr;
     XWindowAttributes at;
-    if (XFetchName(dpy, children[i], &name) && name != nullptr) {
-      if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable)
-        found = children[i];
-      XFree(name);
-    }
+    const bool named = XFetchName(dpy, w, &name) && name != nullptr && strcmp(name, title) == 0;
+    if (name) XFree(name);
+    if (named && XGetWindowAttributes(dpy, w, &at) && at.map_state == IsViewable) return w;
   }
-  if (children) XFree(children);
-  return found;
+  return 0;
 }
 
 /* The titles of the viewable top-level windows, for a failure's message. */
 inline std::string TopLevelTitles(Display *dpy)
 {
-  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
-  unsigned count = 0;
   std::string titles;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return titles;
-  for (unsigned i = 0; i < count; i++) {
+  for (Window w : TopLevels(dpy)) {
     char *name = nullptr;
     XWindowAttributes at;
-    if (XGetWindowAttributes(dpy, children[i], &at) && at.map_state == IsViewable && XFetchName(dpy, children[i], &name) &&
-        name != nullptr) {
+    if (XGetWindowAttributes(dpy, w, &at) && at.map_state == IsViewable && XFetchName(dpy, w, &name) && name != nullptr)
       titles += std::string(titles.empty() ? "" : ", ") + "\"" + name + "\"";
-      XFree(name);
-    }
+    if (name) XFree(name);
   }
-  if (children) XFree(children);
   return titles;
 }
 
@@ -89,22 +118,18 @@ inline std::string TopLevelTitles(Display *dpy)
 ** window, the empty start window, the reminder window). */
 inline std::vector<Window> MainWindows(Display *dpy)
 {
-  Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
-  unsigned count = 0;
   std::vector<Window> found;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return found;
-  for (unsigned i = 0; i < count; i++) {
+  for (Window w : TopLevels(dpy)) {
     XClassHint hint = {nullptr, nullptr};
     XWindowAttributes at;
-    if (XGetClassHint(dpy, children[i], &hint)) {
-      if (hint.res_name && strcmp(hint.res_name, "CWindow") == 0 && XGetWindowAttributes(dpy, children[i], &at) &&
+    if (XGetClassHint(dpy, w, &hint)) {
+      if (hint.res_name && strcmp(hint.res_name, "CWindow") == 0 && XGetWindowAttributes(dpy, w, &at) &&
           at.map_state == IsViewable)
-        found.push_back(children[i]);
+        found.push_back(w);
       if (hint.res_name) XFree(hint.res_name);
       if (hint.res_class) XFree(hint.res_class);
     }
   }
-  if (children) XFree(children);
   return found;
 }
 
