@@ -11,6 +11,7 @@
 #include "CCommandHooks.h"
 #include "CDayWeekFrames.h"
 #include "CMonthFrame.h"
+#include "CNoteListBox.h"
 #include "CIconTable.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
@@ -314,8 +315,25 @@ void CAgendaWindow::ListenToMessage(mID message, void *data)
 {
   switch (message) {
   case 10:
-    if (mCanBook && mCurrentFrame)
-      CreateNewEntry(0, 0, kKindDailyNote);
+    // A double click on a list's empty place: a new entry on its day, a
+    // meeting at the present time of day in a month cell, else a daily note.
+    if (mCanBook && mCurrentFrame && data) {
+      CNoteListBox *list = static_cast<CNoteListBox *>(data);
+      U32 start = 0;
+      if (DateToLocalTime(list->GetDate(), start) != MV_OK)
+        return;
+      if (list->IsMonthCell()) {
+        MV_DATE today;
+        U32 midnight = 0;
+        const U32 now = MV_FastGetCurrentHostLocalTime();
+        if (GetTodayDate(today) == MV_OK && DateToLocalTime(today, midnight) == MV_OK && now > midnight)
+          start += now - midnight;
+        CreateNewEntry(start, 0, kKindMeeting);
+      } else {
+        ItemSelected(nullptr);
+        CreateNewEntry(start, 0, kKindDailyNote);
+      }
+    }
     return;
   case 11:
     if (mCanCreateTasks)

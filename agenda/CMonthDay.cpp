@@ -115,7 +115,7 @@ void CMonthDay::create(Widget parent)
   XtAddCallback(mStretch, XmNresizeCallback, DoResizeCallback, this);
   char name[32];
   snprintf(name, sizeof name, "grid(%d,%d)", (int)mRow, (int)mCol);
-  mList = new CMonthDayList(name);
+  mList = new CMonthDayList(name, this);
   mList->create(mStretch);
   mList->AddListener(this);
   mList->manage();
@@ -227,20 +227,11 @@ void CMonthDay::ListenToMessage(mID message, void *)
     return;
   case 21:
     ShowSelectedTime();
-    BroadcastMessage(22, nullptr);
+    mList->UpdateMenuForSelection(21);
     return;
-  case 22:
-    BroadcastMessage(22, nullptr);
-    return;
-  case 45: {
-    VRX_NoteListData *data = mList->GetSelectedData();
-    if (data)
-      data->Open();
-    else if (MV_DateValid(mDate) && mMonthView)
-      mMonthView->ChangeFocus(this), BroadcastMessage(10, mList);
-    return;
-  }
   default:
+    // the selection to the window, a row opened, a new meeting on the day
+    mList->UpdateMenuForSelection((int)message);
     return;
   }
 }

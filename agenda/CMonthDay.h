@@ -12,9 +12,11 @@
 ** smaller than 30 x 30 pixels.
 **
 ** The cell listens to its list: a release gives it the focus in the month
-** view, a selected meeting shows its time and title in the status bar, a
-** double click opens the row's entry (or, on no row, asks the window for a
-** new daily note with message 10).
+** view, a selected meeting shows its time and title in the status bar; the
+** list's other messages go to the window through the cell's broadcaster
+** (the list's UpdateMenuForSelection): a row selected or none, a double
+** click on a row opens its entry, on the day number shows the day (13), on
+** no row asks for a new meeting on the day (10 with the list).
 */
 #ifndef CMONTHDAY_H
 #define CMONTHDAY_H
@@ -40,8 +42,10 @@ class CMonthView;
 class CMonthDayList : public CNoteListBox {
 public:
   enum { kTitleColumns = 3 };
-  explicit CMonthDayList(const char *name) : CNoteListBox(name) {}
+  /* broadcaster: the cell's, hears the list's re-broadcasts. */
+  CMonthDayList(const char *name, CBroadcaster *broadcaster) : CNoteListBox(name, broadcaster) {}
   void create(Widget parent) override;
+  bool IsMonthCell() const override { return true; }
   void SetTitle(int column, const VRX_String &text, Pixel foreground, const char *tag);
   void SetBackground(Pixel pixel);
   void ViewFocus(int focused);

@@ -83,6 +83,8 @@ public:
   bool IsSelected() const { return HasFocus() != 0; }
   /* The agenda object of the selected row, or null. */
   CAgendaObject *GetSelectedObject() const;
+  /* Whether the list is a day cell of the month grid. */
+  virtual bool IsMonthCell() const { return false; }
   void SetBroadcaster(CBroadcaster *broadcaster) { mBroadcaster = broadcaster; }
   CBroadcaster *GetBroadcaster() const { return mBroadcaster; }
 

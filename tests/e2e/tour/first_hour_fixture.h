@@ -1,6 +1,7 @@
 /* A new user's first hour on the demo node: the steps of the tour that more
 ** than one of its tests take (a meeting sent from its window, the day a
-** window's title names, the tool bar's Select Date). */
+** window's title names, the tool bar's Select Date, the month view's day
+** cells and their rows of text). */
 #ifndef HV_TESTS_E2E_TOUR_FIRST_HOUR_FIXTURE_H
 #define HV_TESTS_E2E_TOUR_FIRST_HOUR_FIXTURE_H
 
@@ -14,6 +15,7 @@
 #include <time.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -83,6 +85,72 @@ protected:
     hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30);
     if (event) hvtest::WaitUntilSettled(dpy, event);
     return event;
+  }
+  /* The month's day cells, row by row. */
+  std::vector<Geometry> Cells()
+  {
+    std::vector<Geometry> out;
+    for (const e2e::RemoteWidget &w : editres->Tree(main))
+      if (w.name == "grid" && w.fullName.find("CMonthView") != std::string::npos &&
+          w.fullName.find("CMonthDay") != std::string::npos) {
+        const Geometry g = editres->GeometryOf(w);
+        if (g.mapped) out.push_back(g);
+      }
+    return out;
+  }
+  /* The bands of text of a cell, top to bottom (the day's number first),
+  ** each as its pixels. */
+  std::vector<std::vector<unsigned long>> Bands(const Geometry &cell)
+  {
+    Geometry inner = cell;
+    inner.x += 3, inner.y += 3, inner.width -= 6, inner.height -= 6;
+    const std::vector<unsigned long> p = Pixels(inner);
+    std::vector<std::vector<unsigned long>> bands;
+    if (p.empty()) return bands;
+    auto dark = [&](int y) {
+      for (int x = 0; x < inner.width; x++) {
+        const unsigned long c = p[(size_t)(y * inner.width + x)];
+        if (((c >> 16) & 0xff) < 0x60 && ((c >> 8) & 0xff) < 0x60 && (c & 0xff) < 0x60) return true;
+      }
+      return false;
+    };
+    for (int y = 0; y < inner.height;) {
+      if (!dark(y)) {
+        y++;
+        continue;
+      }
+      const int top = y;
+      while (y < inner.height && dark(y)) y++;
+      bands.emplace_back(p.begin() + top * inner.width, p.begin() + y * inner.width);
+    }
+    return bands;
+  }
+  /* The middle of the cell's text band (from 0, the day's number). */
+  int BandMiddle(const Geometry &cell, size_t band)
+  {
+    Geometry inner = cell;
+    inner.x += 3, inner.y += 3, inner.width -= 6, inner.height -= 6;
+    const std::vector<unsigned long> p = Pixels(inner);
+    size_t seen = 0;
+    bool in = false;
+    int top = 0;
+    for (int y = 0; y < inner.height; y++) {
+      bool dark = false;
+      for (int x = 0; x < inner.width && !dark; x++) {
+        const unsigned long c = p[(size_t)(y * inner.width + x)];
+        dark = ((c >> 16) & 0xff) < 0x60 && ((c >> 8) & 0xff) < 0x60 && (c & 0xff) < 0x60;
+      }
+      if (dark && !in) top = y;
+      if (!dark && in && seen++ == band) return inner.y + (top + y) / 2;
+      in = dark;
+    }
+    return 0;
+  }
+  /* A click on the cell's empty foot: the day chosen, no row selected. */
+  void ChooseDay(const Geometry &cell)
+  {
+    ClickAt(cell.x + cell.width / 2, cell.y + cell.height - 6);
+    hvtest::WaitUntilSettled(dpy, main);
   }
   /* The navigation tool bar's Select Date, the next month in the picker
   ** (its Forward), the day in its grid at that week row (1-6) and weekday
