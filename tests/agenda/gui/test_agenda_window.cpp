@@ -13,6 +13,7 @@
 #include "CDayWeekFrames.h"
 #include "CMenu.h"
 #include "CMenuCommand.h"
+#include "CMonthDay.h"
 #include "CNoteView.h"
 #include "CToolbar.h"
 #include "VRX_CDate.h"
@@ -381,6 +382,49 @@ TEST_F(AgendaWindowTest, TheDayFramesTaskPaneFollowsTheDay)
   w.GetDayFrame()->GetUserData(notes, tasks);
   EXPECT_EQ(tasks, 150);
   Screenshot(w.GetShell(), "agenda_day_task_pane");
+}
+
+TEST_F(AgendaWindowTest, ADoubleClickOnAListsEmptyPlaceMakesAnEntryOnItsDay)
+{
+  if (!Up())
+    GTEST_SKIP() << "no stand-in server";
+  CAgendaWindow &w = Open(VRD_VIEW_DAY);
+  const MV_DATE day = Date(14, 1, 2027);
+  U32 midnight = 0, todayMidnight = 0;
+  ASSERT_EQ(DateToLocalTime(day, midnight), MV_OK);
+  MV_DATE today;
+  ASSERT_EQ(GetTodayDate(today), MV_OK);
+  ASSERT_EQ(DateToLocalTime(today, todayMidnight), MV_OK);
+  CNoteListBox strip("stripList");
+  CMonthDayList cell("grid(2,3)", nullptr);
+  struct Case {
+    const char *name;
+    CNoteListBox *list;
+    U16 kind;
+    bool atTimeOfDay;
+  } cases[] = {
+      {"a list of the notes strip: a daily note at the day's start", &strip, CAgendaWindow::kKindDailyNote, false},
+      {"a day cell of the month: a meeting at the present time of day", &cell, CAgendaWindow::kKindMeeting, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    c.list->SetDate(day);
+    const U32 before = MV_FastGetCurrentHostLocalTime() - todayMidnight;
+    w.ListenToMessage(10, c.list);
+    const U32 after = MV_FastGetCurrentHostLocalTime() - todayMidnight;
+    Flush();
+    EXPECT_EQ(w.GetLastNewEntry().kind, c.kind);
+    const U32 start = w.GetLastNewEntry().start;
+    if (c.atTimeOfDay) {
+      EXPECT_GE(start, midnight + before);
+      EXPECT_LE(start, midnight + after);
+    } else {
+      EXPECT_EQ(start, midnight);
+    }
+  }
+  window->DoClose();
+  window = nullptr;
+  Flush();
 }
 
 }  // namespace
