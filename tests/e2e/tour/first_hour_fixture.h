@@ -86,6 +86,17 @@ protected:
     if (event) hvtest::WaitUntilSettled(dpy, event);
     return event;
   }
+  /* View > Month, the tool bar's Forward: the next month's day cells (every
+  ** day to come), row by row; fewer than 30 when the view does not come. */
+  std::vector<Geometry> NextMonthCells()
+  {
+    std::vector<Geometry> cells;
+    if (!FromMenu(main, "View", "", "cmd_viewMonth") || !WaitMapped(main, "CMonthView").mapped) return cells;
+    if (!ClickWidget(main, "Forward", "AgendaToolbar")) return cells;
+    hvtest::WaitUntilSettled(dpy, main);
+    hvtest::WaitFor([&] { return (cells = Cells()).size() >= 30; }, 20);
+    return cells;
+  }
   /* The month's day cells, row by row. */
   std::vector<Geometry> Cells()
   {

@@ -42,12 +42,8 @@ TEST_F(MonthEntries, ADaysNumberOpensItsDayItsEmptyPlaceANewMeetingAndARowItsEnt
 {
   SignIn();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewMonth"));
-  ASSERT_TRUE(WaitMapped(main, "CMonthView").mapped) << "no month view";
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));   // the next month: every day to come
-  hvtest::WaitUntilSettled(dpy, main);
-  std::vector<Geometry> cells;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return (cells = Cells()).size() >= 30; }, 20)) << cells.size() << " cells";
+  const std::vector<Geometry> cells = NextMonthCells();
+  ASSERT_GE(cells.size(), 30u) << cells.size() << " cells";
   // a day of the third week row, never the month's first: its date from its
   // day view, which a double click on its number opens
   const Geometry cell = cells[2 * (cells.size() / 6) + 3];

@@ -32,12 +32,8 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewMonth"));
-  ASSERT_TRUE(WaitMapped(main, "CMonthView").mapped) << "no month view";
-  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));   // the next month: every day to come
-  hvtest::WaitUntilSettled(dpy, main);
-  std::vector<Geometry> cells;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return (cells = Cells()).size() >= 30; }, 20)) << cells.size() << " cells";
+  const std::vector<Geometry> cells = NextMonthCells();
+  ASSERT_GE(cells.size(), 30u) << cells.size() << " cells";
   const Geometry other = cells[4 * (cells.size() / 6)];
   std::vector<size_t> counts;
   for (const Geometry &cell : cells) counts.push_back(Bands(cell).size());

@@ -125,6 +125,13 @@ protected:
     hvtest::WaitUntilSettled(dpy, entry);
     return entry;
   }
+  /* The event windows of an entry of the in-tray and of a new meeting
+  ** opened after it (0 and a failure for each that does not come). */
+  void EntryAndNewMeeting(Window &intray, Window &entry, Window &meeting)
+  {
+    entry = OpenInTrayEntry(intray);
+    meeting = entry ? NewMeetingBeside(entry) : 0;
+  }
   /* The agenda window raised, its New Meeting: the new meeting's event
   ** window, not the entry's, settled (0 and a failure when it does not
   ** come). */
@@ -148,11 +155,9 @@ TEST_F(WindowPlaces, ANewMeetingOpensBesideAnOpenEntry)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  Window intray = 0;
-  const Window entry = OpenInTrayEntry(intray);
-  ASSERT_NE(entry, 0u);
-  const Window meeting = NewMeetingBeside(entry);
-  ASSERT_NE(meeting, 0u);
+  Window intray = 0, entry = 0, meeting = 0;
+  EntryAndNewMeeting(intray, entry, meeting);
+  ASSERT_TRUE(entry && meeting);
   Shot(dpy, "tour_two_event_windows");
   ExpectApart(entry, meeting, "event windows");
   ExpectOnScreen(meeting, "the new meeting's window");
@@ -182,11 +187,9 @@ TEST_F(WindowPlacesUnderTwm, WindowsOfAKindOpenApartWithinTheScreen)
   ASSERT_NE(company, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
   const Window contacts = OpenBook(1, "Demo's contacts");
   ASSERT_NE(contacts, 0u) << "no contacts book: " << hvtest::TopLevelTitles(dpy);
-  Window intray = 0;
-  const Window entry = OpenInTrayEntry(intray);
-  ASSERT_NE(entry, 0u);
-  const Window meeting = NewMeetingBeside(entry);
-  ASSERT_NE(meeting, 0u);
+  Window intray = 0, entry = 0, meeting = 0;
+  EntryAndNewMeeting(intray, entry, meeting);
+  ASSERT_TRUE(entry && meeting);
   Shot(dpy, "tour_windows_under_twm");
   ExpectApart(company, contacts, "address books");
   ExpectApart(entry, meeting, "event windows");
