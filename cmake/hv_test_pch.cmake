@@ -1,9 +1,12 @@
 # One precompiled header of GoogleTest and the standard library for every
 # test program (HV_TEST_PCH), made with the test programs' own flags.
 #   g++:   an executable whose header the test programs reuse (REUSE_FROM).
-#   clang: the header compiled by cmake/make_pch.sh, which keeps the tree's
-#          paths out of it, and taken with -include-pch (CMake's own would
-#          record the tree's paths, and no clone could use another's cache).
+#   clang: GoogleTest's header (which includes the standard library's
+#          containers and strings) compiled by cmake/make_pch.sh, which keeps
+#          the tree's paths out of it, and taken with -include-pch (CMake's
+#          own would record the tree's paths, and no clone could use
+#          another's cache; the cache's preprocessor includes the header by
+#          the path the precompiled one names, outside the tree).
 # hv_test() gives it to each test program (hv_test_use_pch).
 set(HV_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <functional> <map> <memory> <set> <string> <vector>)
 
@@ -12,13 +15,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_link_libraries(hv_test_pch PRIVATE GTest::gtest)
   target_precompile_headers(hv_test_pch PRIVATE ${HV_TEST_PCH_HEADERS})
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  set(header ${CMAKE_BINARY_DIR}/tests/hv_test_pch.h)
+  find_file(HV_GTEST_HEADER gtest/gtest.h HINTS ${GTEST_INCLUDE_DIRS} REQUIRED)
+  set(header ${HV_GTEST_HEADER})
   set(HV_TEST_CLANG_PCH ${CMAKE_BINARY_DIR}/tests/hv_test_pch.pch CACHE INTERNAL "")
-  set(text "")
-  foreach(h IN LISTS HV_TEST_PCH_HEADERS)
-    string(APPEND text "#include ${h}\n")
-  endforeach()
-  file(CONFIGURE OUTPUT ${header} CONTENT "${text}")
   # the flags a test program's source is compiled with: the build type's,
   # the top directory's options (warnings, sanitizers, HV_TEST_CODE_FLAGS),
   # position-independent executables, the standard, GoogleTest's own

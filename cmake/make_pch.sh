@@ -1,10 +1,10 @@
 #!/bin/sh
-# Compiles a precompiled header the same in every checkout: clang reads it
-# from standard input and writes it to standard output from the root
-# directory, so no path of the tree is recorded in it (the compiler cache
-# then shares what includes it between clones).
+# Compiles a precompiled header the same in every checkout: clang compiles
+# a header outside the tree from the root directory and writes it to
+# standard output, so no path of the tree is recorded in it (the compiler
+# cache then shares what includes it between clones).
 #   make_pch.sh <header> <output> <compiler> <flags...>
 header=$1 out=$2 cc=$3
 shift 3
 "$cc" -working-directory / "$@" -Xclang -fno-pch-timestamp -fpch-instantiate-templates \
-  -x c++-header - -o - < "$header" > "$out.tmp" && mv "$out.tmp" "$out"
+  -x c++-header "$header" -o - > "$out.tmp" && mv "$out.tmp" "$out"
