@@ -110,7 +110,7 @@ run: build-run
 # Line tables are the debugging information the sanitizers' reports use.
 TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
               -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
-              -DHV_SANITIZE=ON -DHV_FUZZ=ON
+              -DHV_SANITIZE=ON -DHV_FUZZ=ON -DHV_TEST_PCH=ON
 
 build-test: deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null

@@ -5,8 +5,7 @@
 #          containers and strings) compiled by cmake/make_pch.sh, which keeps
 #          the tree's paths out of it, and taken with -include-pch (CMake's
 #          own would record the tree's paths, and no clone could use
-#          another's cache; the cache's preprocessor includes the header by
-#          the path the precompiled one names, outside the tree).
+#          another's cache).
 # hv_test() gives it to each test program (hv_test_use_pch).
 set(HV_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <functional> <map> <memory> <set> <string> <vector>)
 
@@ -16,7 +15,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_precompile_headers(hv_test_pch PRIVATE ${HV_TEST_PCH_HEADERS})
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   find_file(HV_GTEST_HEADER gtest/gtest.h HINTS ${GTEST_INCLUDE_DIRS} REQUIRED)
-  set(header ${HV_GTEST_HEADER})
+  set(header gtest/gtest.h)
   set(HV_TEST_CLANG_PCH ${CMAKE_BINARY_DIR}/tests/hv_test_pch.pch CACHE INTERNAL "")
   # the flags a test program's source is compiled with: the build type's,
   # the top directory's options (warnings, sanitizers, HV_TEST_CODE_FLAGS),
@@ -39,7 +38,7 @@ elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   endforeach()
   add_custom_command(OUTPUT ${HV_TEST_CLANG_PCH}
     COMMAND /bin/sh ${CMAKE_SOURCE_DIR}/cmake/make_pch.sh ${header} ${HV_TEST_CLANG_PCH} ${CMAKE_CXX_COMPILER} ${flags}
-    DEPENDS ${header} ${CMAKE_SOURCE_DIR}/cmake/make_pch.sh
+    DEPENDS ${HV_GTEST_HEADER} ${CMAKE_SOURCE_DIR}/cmake/make_pch.sh
     COMMENT "Precompiling the test programs' header" VERBATIM)
   add_custom_target(hv_test_pch DEPENDS ${HV_TEST_CLANG_PCH})
 endif()
