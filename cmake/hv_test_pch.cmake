@@ -1,11 +1,14 @@
 # One precompiled header of GoogleTest and the standard library for every
 # test program (HV_TEST_PCH), made with the test programs' own flags.
 #   g++:   an executable whose header the test programs reuse (REUSE_FROM).
-#   clang: GoogleTest's header (which includes the standard library's
-#          containers and strings) compiled by cmake/make_pch.sh, which keeps
-#          the tree's paths out of it, and taken with -include-pch (CMake's
-#          own would record the tree's paths, and no clone could use
-#          another's cache).
+#   clang: GoogleMock's header (which includes GoogleTest's, and they the
+#          standard library's containers and strings) compiled by
+#          cmake/make_pch.sh, which keeps the tree's paths out of it, and
+#          taken with -include-pch (CMake's own would record the tree's
+#          paths, and no clone could use another's cache). GoogleMock's
+#          top header, not GoogleTest's: what it includes stays a system
+#          header, without warnings, and the compiler cache's direct mode
+#          wants a regular file where it starts.
 # hv_test() gives it to each test program (hv_test_use_pch).
 set(HV_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <functional> <map> <memory> <set> <string> <vector>)
 
@@ -14,8 +17,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_link_libraries(hv_test_pch PRIVATE GTest::gtest)
   target_precompile_headers(hv_test_pch PRIVATE ${HV_TEST_PCH_HEADERS})
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  find_file(HV_GTEST_HEADER gtest/gtest.h HINTS ${GTEST_INCLUDE_DIRS} REQUIRED)
-  set(header gtest/gtest.h)
+  find_file(HV_GMOCK_HEADER gmock/gmock.h HINTS ${GTEST_INCLUDE_DIRS} REQUIRED)
   set(HV_TEST_CLANG_PCH ${CMAKE_BINARY_DIR}/tests/hv_test_pch.pch CACHE INTERNAL "")
   # the flags a test program's source is compiled with: the build type's,
   # the top directory's options (warnings, sanitizers, HV_TEST_CODE_FLAGS),
@@ -37,8 +39,8 @@ elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     endif()
   endforeach()
   add_custom_command(OUTPUT ${HV_TEST_CLANG_PCH}
-    COMMAND /bin/sh ${CMAKE_SOURCE_DIR}/cmake/make_pch.sh ${header} ${HV_TEST_CLANG_PCH} ${CMAKE_CXX_COMPILER} ${flags}
-    DEPENDS ${HV_GTEST_HEADER} ${CMAKE_SOURCE_DIR}/cmake/make_pch.sh
+    COMMAND /bin/sh ${CMAKE_SOURCE_DIR}/cmake/make_pch.sh ${HV_GMOCK_HEADER} ${HV_TEST_CLANG_PCH} ${CMAKE_CXX_COMPILER} ${flags}
+    DEPENDS ${HV_GMOCK_HEADER} ${CMAKE_SOURCE_DIR}/cmake/make_pch.sh
     COMMENT "Precompiling the test programs' header" VERBATIM)
   add_custom_target(hv_test_pch DEPENDS ${HV_TEST_CLANG_PCH})
 endif()
