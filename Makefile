@@ -34,6 +34,10 @@ export CCACHE_MAXSIZE ?= 10G
 # The optimised tree's test programs share a precompiled header, which the
 # cache takes only so.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+# The cache takes the headers a source includes from the compiler's own
+# dependency file, not from a run of the preprocessor before each compile
+# it does not have (a tenth of a compile, paid on every miss of a cold run).
+export CCACHE_DEPEND ?= 1
 
 .DEFAULT_GOAL := build-run
 
@@ -108,6 +112,7 @@ run: build-run
 # the fuzz targets built in the same tree (the libraries they read through get
 # libFuzzer's coverage), so make test and make fuzz compile the libraries once.
 # Line tables are the debugging information the sanitizers' reports use.
+# The test programs share one precompiled header (cmake/hv_test_pch.cmake).
 TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
               -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
               -DHV_SANITIZE=ON -DHV_FUZZ=ON -DHV_TEST_PCH=ON
