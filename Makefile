@@ -142,13 +142,20 @@ build-rel: deps
 # names what is left alone inside the X libraries.
 # Twelve frames an allocation (valgrind's default): every allocation records
 # its stack, and the suppressions name at most four.
-MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=12 \
+# Superblocks end at a branch instead of chasing through it: a tenth less of
+# memcheck's time (mostly translating code each new process runs), the same
+# checks.
+MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=12 --vex-guest-chase=no \
             --suppressions=$(CURDIR)/tests/valgrind.supp
 MEMCHECK_PROGRAMS ?= all
 # The programs make test runs under memcheck (all of them take longer than
 # CI's time; these about 18 minutes of test processes, README).
 CI_MEMCHECK_PROGRAMS ?= hv_dialogs_tests hv_controls_tests hv_app_tests hv_dnd_tests hv_dnd_tree_tests
-REL_CTEST = ctest --test-dir $(REL_DIR) --output-on-failure -j $(JOBS) --timeout 3000
+# Twice as many tests at a time as processors: the GUI tests and the ones
+# that drive hvcal spend much of their time waiting on the X server, hvcal
+# and calserver, which the other tests' work fills.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+REL_CTEST = ctest --test-dir $(REL_DIR) --output-on-failure -j $(TEST_JOBS) --timeout 3000
 
 memcheck: build-rel
 	@HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(MEMCHECK_PROGRAMS)" $(REL_CTEST) -L gui
@@ -163,7 +170,7 @@ memcheck: build-rel
 SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300
+SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS) --timeout 300
 
 test: build-test build-rel
 	@$(MAKE) --no-print-directory fuzz-short FUZZ_FLAGS=-seed=1
