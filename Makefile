@@ -37,6 +37,10 @@ export CCACHE_MAXSIZE ?= 10G
 # The optimised tree's test programs share a precompiled header, which the
 # cache takes only so.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+# The cache takes the headers a source includes from the compiler's own
+# dependency file, not from a run of the preprocessor before each compile
+# it does not have (a tenth of a compile, paid on every miss of a cold run).
+export CCACHE_DEPEND ?= 1
 
 .DEFAULT_GOAL := build-run
 
@@ -111,9 +115,10 @@ run: build-run
 # the fuzz targets built in the same tree (the libraries they read through get
 # libFuzzer's coverage), so make test and make fuzz compile the libraries once.
 # Line tables are the debugging information the sanitizers' reports use.
+# The test programs share one precompiled header (cmake/hv_test_pch.cmake).
 TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
               -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
-              -DHV_SANITIZE=ON -DHV_FUZZ=ON
+              -DHV_SANITIZE=ON -DHV_FUZZ=ON -DHV_TEST_PCH=ON
 
 build-test: deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
@@ -140,13 +145,20 @@ build-rel: deps
 # names what is left alone inside the X libraries.
 # Twelve frames an allocation (valgrind's default): every allocation records
 # its stack, and the suppressions name at most four.
-MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=12 \
+# Superblocks end at a branch instead of chasing through it: a tenth less of
+# memcheck's time (mostly translating code each new process runs), the same
+# checks.
+MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=12 --vex-guest-chase=no \
             --suppressions=$(CURDIR)/tests/valgrind.supp
 MEMCHECK_PROGRAMS ?= all
 # The programs make test runs under memcheck (all of them take longer than
 # CI's time; these about 18 minutes of test processes, README).
 CI_MEMCHECK_PROGRAMS ?= hv_dialogs_tests hv_controls_tests hv_app_tests hv_dnd_tests hv_dnd_tree_tests
-REL_CTEST = ctest --test-dir $(REL_DIR) --output-on-failure -j $(JOBS) --timeout 3000
+# Twice as many tests at a time as processors: the GUI tests and the ones
+# that drive hvcal spend much of their time waiting on the X server, hvcal
+# and calserver, which the other tests' work fills.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+REL_CTEST = ctest --test-dir $(REL_DIR) --output-on-failure -j $(TEST_JOBS) --timeout 3000
 
 memcheck: build-rel
 	@HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(MEMCHECK_PROGRAMS)" $(REL_CTEST) -L gui
@@ -161,7 +173,7 @@ memcheck: build-rel
 SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 300
+SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS) --timeout 300
 
 test: build-test build-rel
 	@$(MAKE) --no-print-directory fuzz-short FUZZ_FLAGS=-seed=1
