@@ -400,6 +400,10 @@ public:
   ** that user on host: 1. Otherwise nothing is left open: 0. The kept
   ** sign-in is forgotten either way, and when the calendar's is. */
   int ResumeAB(const VRX_String &host);
+  /* True when hash is the store's password hash that the last address-book
+  ** sign-in checked password against: a hash known to be of that password
+  ** without making or checking one again. */
+  bool IsCheckedStoreHash(const char *hash, const char *password) const;
   int IsPasswordRequiredAB(const OVIAPI_xItemId &user);
   void AddressBookGetById(U32 flags, const OVIAPI_xAddressBookId &id, OVIAPI_AddressBook &book);
   void AddressBookCreate(U32 flags, OVIAPI_AddressBook &book, OVIAPI_xAddressBookId &newId);
@@ -482,6 +486,7 @@ protected:
   OVIAPI_Item mCurrentItem;          // PassWord always empty
   VRX_String mPassword;              // held while signed in
   VRX_String mABPassword;            // last address-book sign-in that needed one
+  VRX_String mABCheckedHash;         // the store's hash mABPassword was checked against
   VRX_Profile *mProfile;             // user's profile, not owned
   VRX_ProfileBase *mServerProfile;   // owned
   VRX_ProfileBase *mTimeZoneProfile; // owned

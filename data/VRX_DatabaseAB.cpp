@@ -117,13 +117,22 @@ void VRX_Database::LoginAB(const OVIAPI_xItemId &user, const VRX_String &passwor
 {
   BeginBusy();
   struct End { VRX_Database *db; ~End() { db->EndBusy(); } } end{this};
+  mABCheckedHash = "";
   if (IsPasswordRequiredAB(user) != 1) {
     CheckAB(300, SchedBaseOpenForItem(mABSession, &user, "", 1));
   } else {
     CheckAB(300, SchedBaseOpenForItem(mABSession, &user, password.GetText(), 1));
     mABPassword = password;
+    char hash[LST_PASSHASH_SIZE];
+    if (LST_OwnerPasswordHashGet(mABSession, hash) == 0) mABCheckedHash = hash;
   }
   mABState = 3;
+}
+
+bool VRX_Database::IsCheckedStoreHash(const char *hash, const char *password) const
+{
+  const char *kept = mABCheckedHash.GetText(), *checked = mABPassword.GetText();
+  return hash && password && kept && kept[0] && checked && strcmp(kept, hash) == 0 && strcmp(checked, password) == 0;
 }
 
 void VRX_Database::GetABLoginPassword(char *buffer)
