@@ -129,6 +129,7 @@ void VRX_Database::ForgetPassword()
   if (mPassword.GetSize() > 0) memset(const_cast<char *>(mPassword.GetText()), 0, mPassword.GetSize());
   mPassword = "";
   mABSuspended = false;   // the books' kept sign-in goes with the calendar's
+  mABCheckedHash.clear();
 }
 
 void VRX_Database::GetLoginPassword(char *buffer)

@@ -29,6 +29,8 @@
 #ifndef VRX_DATABASE_H
 #define VRX_DATABASE_H
 
+#include <string>
+
 #include "VRX_DatabaseLink.h"
 #include "VRX_IdMaps.h"
 #include "VRX_ProfileBase.h"
@@ -400,6 +402,10 @@ public:
   ** that user on host: 1. Otherwise nothing is left open: 0. The kept
   ** sign-in is forgotten either way, and when the calendar's is. */
   int ResumeAB(const VRX_String &host);
+  /* True when hash is the store's password hash that the last address-book
+  ** sign-in checked the calendar's password against, and password that
+  ** password: a hash known to be of it without making or checking one. */
+  bool IsCheckedStoreHash(const char *hash, const char *password) const;
   int IsPasswordRequiredAB(const OVIAPI_xItemId &user);
   void AddressBookGetById(U32 flags, const OVIAPI_xAddressBookId &id, OVIAPI_AddressBook &book);
   void AddressBookCreate(U32 flags, OVIAPI_AddressBook &book, OVIAPI_xAddressBookId &newId);
@@ -482,6 +488,7 @@ protected:
   OVIAPI_Item mCurrentItem;          // PassWord always empty
   VRX_String mPassword;              // held while signed in
   VRX_String mABPassword;            // last address-book sign-in that needed one
+  std::string mABCheckedHash;        // the store's hash the books' sign-in checked mPassword against
   VRX_Profile *mProfile;             // user's profile, not owned
   VRX_ProfileBase *mServerProfile;   // owned
   VRX_ProfileBase *mTimeZoneProfile; // owned

@@ -67,6 +67,10 @@ void VRX_Database::HostDisconnectAB()
   }
 }
 
+namespace {
+bool SamePassword(const char *a, const char *b) { return a && b && a[0] && strcmp(a, b) == 0; }
+}  // namespace
+
 void VRX_Database::SuspendAB()
 {
   const bool signedIn = !mABShared && mABState == 3 && mABSession != nullptr;
@@ -117,13 +121,24 @@ void VRX_Database::LoginAB(const OVIAPI_xItemId &user, const VRX_String &passwor
 {
   BeginBusy();
   struct End { VRX_Database *db; ~End() { db->EndBusy(); } } end{this};
+  mABCheckedHash.clear();
   if (IsPasswordRequiredAB(user) != 1) {
     CheckAB(300, SchedBaseOpenForItem(mABSession, &user, "", 1));
   } else {
     CheckAB(300, SchedBaseOpenForItem(mABSession, &user, password.GetText(), 1));
     mABPassword = password;
+    // the store's hash is of the calendar's password (ForgetPassword forgets it with that)
+    char hash[LST_PASSHASH_SIZE];
+    if (SamePassword(password.GetText(), mPassword.GetText()) && LST_OwnerPasswordHashGet(mABSession, hash) == 0)
+      mABCheckedHash = hash;
+    memset(hash, 0, sizeof hash);
   }
   mABState = 3;
+}
+
+bool VRX_Database::IsCheckedStoreHash(const char *hash, const char *password) const
+{
+  return hash && !mABCheckedHash.empty() && mABCheckedHash == hash && SamePassword(password, mPassword.GetText());
 }
 
 void VRX_Database::GetABLoginPassword(char *buffer)

@@ -401,9 +401,10 @@ void CMotifDownload::MoveLSTFromTemp()
   VRX_LSTMove::Moves moves;
   for (const auto &m : FileMoves(mHooks, false))
     if (CFile::DoesFileExist(m.first.c_str())) moves.push_back(m);
-  // the journal of an earlier upload names records of the store replaced
+  // the journal of an earlier upload names records of the store replaced;
+  // the copies, deleted after the move, are moved into place when they can be
   const VRX_String data = mHooks.DataFileName(0);
-  const int error = VRX_LSTMove::ReplaceWhole(moves, {LST_AddJournalName(data.GetText())});
+  const int error = VRX_LSTMove::MoveWhole(moves, {LST_AddJournalName(data.GetText())});
   if (error == 0) return;
   VRX_String message("The downloaded files could not be moved into the off-line directory: ");
   message += strerror(error);

@@ -290,7 +290,22 @@ void VRX_Download::OpenStore()
   if (rc) Fail(1224, rc);
   // a store of the address books only (the first sign-in's) holds no agenda yet
   mAgendaEmpty = !mLookUpAlways && (mCreateStore || LST_AgendaEmpty(mStore));
+  KeepCheckedHash();
   if ((rc = LsBulkBegin(mStore))) Fail(1226, rc);
+}
+
+/* The copy of the user's own store keeps its password hash when the books'
+** sign-in checked this sign-in's password against that very hash: it is
+** then the hash of the password, and none is made again. */
+void VRX_Download::KeepCheckedHash()
+{
+  if (mCreateStore || !mHashWanted) return;
+  char kept[LST_PASSHASH_SIZE];
+  if (LST_OwnerPasswordHashGet(mStore, kept) == 0 && mDatabase.IsCheckedStoreHash(kept, mPassword.GetText())) {
+    mHashWanted = false;
+    mPassword.SetSize(mPassword.GetSize(), '\0');
+  }
+  memset(kept, 0, sizeof kept);
 }
 
 void VRX_Download::CloseStore()

@@ -213,6 +213,7 @@ private:
   // the store
   void CreateStoreFiles();
   void OpenStore();
+  void KeepCheckedHash();
   void CloseStore();
   void StoreItem(const OVIAPI_Item &item);
   void StoreSecurity(const OVIAPI_xItemId &grantor, U32 type);

@@ -108,6 +108,14 @@ void VRX_Download::DownloadEvents()
   }
   switch (mPhase6) {
   case 2:   // events against the store's
+    if (!mServerEvents.empty() && mLocalEvents.empty() && mEventsToStore.empty()) {
+      // nothing of the store's to compare with: every one is written, in one unit
+      for (const auto &e : mServerEvents)
+        if (!SameItem(e.second.xOwner, me)) mEventsToCheck.insert(mEventsToCheck.end(), e.first);
+      mSubValue += (U32)mServerEvents.size();
+      mEventsToStore.swap(mServerEvents);
+      return;
+    }
     if (!mServerEvents.empty()) {
       auto it = mServerEvents.begin();
       auto local = mLocalEvents.find(it->first);
@@ -131,6 +139,19 @@ void VRX_Download::DownloadEvents()
     mCurrentValue++;
     return;
   case 3:   // instances against the store's
+    if (!mServerInstances.empty() && mLocalInstances.empty() && mInstancesToStore.empty()) {
+      // all written, in one unit; their events in the same order beside them
+      auto event = mEventsToStore.begin();
+      for (const auto &i : mServerInstances) {
+        while (event != mEventsToStore.end() && VRX_EventIdLess()(event->first, i.first.xEventId)) ++event;
+        const bool mine = event != mEventsToStore.end() && !VRX_EventIdLess()(i.first.xEventId, event->first) &&
+                          SameItem(event->second.xOwner, me);
+        if (!mine) mInstancesToCheck.insert(mInstancesToCheck.end(), i.first);
+      }
+      mSubValue += (U32)mServerInstances.size();
+      mInstancesToStore.swap(mServerInstances);
+      return;
+    }
     if (!mServerInstances.empty()) {
       auto it = mServerInstances.begin();
       auto local = mLocalInstances.find(it->first);

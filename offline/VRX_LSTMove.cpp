@@ -57,6 +57,23 @@ int CopySynced(const std::string &from, const std::string &to)
   close(in);
   return rc;
 }
+/* The source synced and renamed to the new name, or copied when it is on
+** another file system; 0 or errno. */
+int MoveSynced(const std::string &from, const std::string &to, bool &renamed)
+{
+  renamed = false;
+  const int fd = open(from.c_str(), O_RDONLY);
+  if (fd < 0) return errno;
+  const int rc = fsync(fd) == 0 ? 0 : errno;
+  close(fd);
+  if (rc) return rc;
+  if (rename(from.c_str(), to.c_str()) == 0) {
+    renamed = true;
+    return 0;
+  }
+  return errno == EXDEV ? CopySynced(from, to) : errno;
+}
+
 bool WriteAll(int fd, const std::string &text)
 {
   for (size_t done = 0; done < text.size();) {
@@ -83,6 +100,9 @@ std::vector<std::string> Listed(const std::string &mark)
   fclose(f);
   return out;
 }
+
+int Replace(const VRX_LSTMove::Moves &moves, const std::vector<std::string> &removed,
+            const std::function<void(int)> &probe, bool moveSources);
 }  // namespace
 
 std::string VRX_LSTMove::MarkName(const std::vector<std::string> &targets)
@@ -100,6 +120,21 @@ int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::function<void(int)>
 int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::vector<std::string> &removed,
                               const std::function<void(int)> &probe)
 {
+  return Replace(moves, removed, probe, false);
+}
+
+int VRX_LSTMove::MoveWhole(const Moves &moves, const std::vector<std::string> &removed,
+                           const std::function<void(int)> &probe)
+{
+  return Replace(moves, removed, probe, true);
+}
+
+namespace {
+int Replace(const VRX_LSTMove::Moves &moves, const std::vector<std::string> &removed,
+            const std::function<void(int)> &probe, bool moveSources)
+{
+  using VRX_LSTMove::MarkName;
+  using VRX_LSTMove::Recover;
   int stage = 0;
   auto reached = [&] {
     ++stage;
@@ -109,13 +144,17 @@ int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::vector<std::string>
   for (const auto &m : moves) targets.push_back(m.second);
   Recover(targets);
   int rc = 0;
-  for (const auto &m : moves)
-    if ((rc = CopySynced(m.first, CopyName(m.second))) != 0) {
-      break;
-    } else {
-      reached();
-    }
+  bool renamed = false;
+  for (const auto &m : moves) {
+    bool moved = false;
+    rc = moveSources ? MoveSynced(m.first, CopyName(m.second), moved) : CopySynced(m.first, CopyName(m.second));
+    if (rc != 0) break;
+    renamed = renamed || moved;
+    reached();
+  }
   const std::string mark = MarkName(targets);
+  // the names of the files moved in are kept before the mark can be
+  if (rc == 0 && renamed) rc = SyncDirectoryOf(mark);
   if (rc == 0) {
     const int fd = open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::string list;
@@ -140,6 +179,7 @@ int VRX_LSTMove::ReplaceWhole(const Moves &moves, const std::vector<std::string>
   SyncDirectoryOf(mark);
   return 0;
 }
+}  // namespace
 
 void VRX_LSTMove::Recover(const std::vector<std::string> &targets)
 {

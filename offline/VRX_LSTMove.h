@@ -25,6 +25,11 @@ int ReplaceWhole(const Moves &moves, const std::function<void(int stage)> &probe
 /* The same, removing the files of removed with the old store. */
 int ReplaceWhole(const Moves &moves, const std::vector<std::string> &removed,
                  const std::function<void(int stage)> &probe = nullptr);
+/* The same, each source renamed beside its target instead of copied when
+** both are on one file system (synced first): a source so placed does not
+** stay, also when the replacement fails. Sources elsewhere are copied. */
+int MoveWhole(const Moves &moves, const std::vector<std::string> &removed,
+              const std::function<void(int stage)> &probe = nullptr);
 /* Finishes or undoes a replacement that a stopped process left: with the
 ** mark every remaining copy is renamed over its target and the files it
 ** lists are removed, without it every copy is removed. */

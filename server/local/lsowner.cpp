@@ -242,6 +242,20 @@ ERRCODE LST_OwnerPasswordHashSet(BaseAccess *s, const char *hash)
   });
 }
 
+ERRCODE LST_OwnerPasswordHashGet(BaseAccess *s, char *hash)
+{
+  if (!hash) return LST_E_BADARG;
+  memset(hash, 0, LST_PASSHASH_SIZE);
+  return ls_Call(s, [&]() -> ERRCODE {
+    if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordHashGet: No Connected to LST.");
+    ERRCODE rc = LsReadMiscData(s->lsfh, LST_MISC_PASSWORD, hash, LST_PASSHASH_SIZE);
+    /* only a text that ends within the cell */
+    if (!rc && memchr(hash, 0, LST_PASSHASH_SIZE) == nullptr) rc = LST_E_BADARG;
+    if (rc) memset(hash, 0, LST_PASSHASH_SIZE);
+    return rc;
+  });
+}
+
 ERRCODE LST_OwnerPasswordSet(BaseAccess *s, const char *password)
 {
   if (!s || !s->UseLst) return logged(LST_E_NOTLOCAL, "LST_OwnerPasswordSet: No Connected to LST.");

@@ -54,6 +54,9 @@ int LST_BooksOnlyGet(struct BaseAccess *s);
 ** refused with LST_E_BADARG). */
 ERRCODE LST_OwnerPasswordHash(const char *password, char *hash);
 ERRCODE LST_OwnerPasswordHashSet(struct BaseAccess *s, const char *hash);
+/* The owner's password hash the store keeps, NUL-padded into
+** LST_PASSHASH_SIZE bytes (all zeros on a failure). */
+ERRCODE LST_OwnerPasswordHashGet(struct BaseAccess *s, char *hash);
 
 /* Off-line sign-in: only the owner, and when the owner's item requires a
 ** password, only with exactly the password whose hash the store keeps. */

@@ -9,12 +9,15 @@
 ** download's offer) and back (their own). The download's hold keeps the
 ** books' sign-in: they are back on the new store without a second check
 ** of the password, never on a store of someone else, and the kept sign-in
-** goes with the calendar's. */
+** goes with the calendar's. A download keeps the store's password hash
+** that the books' sign-in checked, and makes one for any other. */
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <set>
+
+#include <sodium.h>
 
 #include "VRX_ABStoreConnect.h"
 #include "VRX_ConnectionSwitch.h"
@@ -336,6 +339,71 @@ TEST_F(ABStore, TheDownloadsHoldResumesTheBooksWithoutCheckingThePasswordAgain)
   ASSERT_EQ(0u, ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()));
   EXPECT_EQ(0, LST_BooksOnlyGet(ba)) << "the downloaded store";
   DisconnectFromLst(&ba);
+}
+
+/* The password hashes a download made, counted. */
+int madeHashes = 0;
+ERRCODE CountedHash(const char *password, char *hash)
+{
+  madeHashes++;
+  return LST_OwnerPasswordHash(password, hash);
+}
+
+TEST_F(ABStore, TheDownloadKeepsTheHashTheBooksSignInCheckedAndMakesOneForAnother)
+{
+  ASSERT_EQ(1, Connect());
+  ASSERT_GE(sodium_init(), 0);
+  auto storedHash = [&] {
+    BaseAccess *ba = nullptr;
+    EXPECT_EQ(0u, ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()));
+    char hash[LST_PASSHASH_SIZE] = {0};
+    EXPECT_EQ(0u, LST_OwnerPasswordHashGet(ba, hash));
+    DisconnectFromLst(&ba);
+    return std::string(hash);
+  };
+  auto download = [&] {
+    madeHashes = 0;
+    Engine engine(db, files);
+    engine.SetPasswordHashProc(CountedHash);
+    engine.InitForDownload({1, 0, 0, 0});
+    EXPECT_TRUE(engine.FilesChecked()) << "into the user's own store";
+    EXPECT_EQ(2, engine.RunTo());
+    EXPECT_EQ(1, engine.moves);
+    EXPECT_TRUE(engine.errors.empty());
+  };
+  std::string checked;
+  {
+    VRX_ABStoreHold held(db, Resume, true);
+    checked = storedHash();
+    ASSERT_EQ(0, crypto_pwhash_str_verify(checked.c_str(), "wonder", 6));
+    download();
+    EXPECT_EQ(0, madeHashes) << "the hash the sign-in checked is the password's";
+    EXPECT_EQ(checked, storedHash());
+  }
+  ASSERT_EQ(1, db.ABFunctionsEnabled());
+  {
+    // another hash of the password, put in behind the books' back: not the one checked
+    VRX_ABStoreHold held(db, Resume, true);
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(0u, ConnectToLst(&ba, 0x80000001, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()));
+    ASSERT_EQ(0u, LST_OwnerPasswordSet(ba, "wonder"));
+    DisconnectFromLst(&ba);
+    const std::string other = storedHash();
+    ASSERT_NE(checked, other);
+    download();
+    EXPECT_EQ(1, madeHashes);
+    const std::string made = storedHash();
+    EXPECT_NE(other, made);
+    EXPECT_EQ(0, crypto_pwhash_str_verify(made.c_str(), "wonder", 6));
+    EXPECT_NE(0, crypto_pwhash_str_verify(made.c_str(), "builder", 7));
+  }
+  // a sign-in of the calendar again forgets what the books' sign-in checked
+  const std::string kept = storedHash();
+  SignOut();
+  SignIn(kAlice, "wonder");
+  download();
+  EXPECT_EQ(1, madeHashes);
+  EXPECT_NE(kept, storedHash());
 }
 
 TEST_F(ABStore, AKeptSignInOpensNoStoreOfSomeoneElse)

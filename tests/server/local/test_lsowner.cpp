@@ -145,6 +145,28 @@ TEST_F(OwnerTest, AHashMadeApartIsKeptAsGivenAndOnlyAStoreHash)
   EXPECT_EQ(LST_OwnerPasswordHash(nullptr, hash), LST_E_BADARG);
 }
 
+TEST_F(OwnerTest, TheKeptHashIsReadBackWholeAndNothingElse)
+{
+  char out[LST_PASSHASH_SIZE];
+  memset(out, 'x', sizeof out);
+  EXPECT_NE(LST_OwnerPasswordHashGet(&s, out), 0u) << "a new store keeps none";
+  EXPECT_EQ(std::count(out, out + sizeof out, 0), (long)sizeof out);
+  StoreOwner(1, "");
+  char hash[LST_PASSHASH_SIZE];
+  ASSERT_EQ(LST_OwnerPasswordHash("Secret9", hash), 0u);
+  ASSERT_EQ(LST_OwnerPasswordHashSet(&s, hash), 0u);
+  ASSERT_EQ(LST_OwnerPasswordHashGet(&s, out), 0u);
+  EXPECT_EQ(memcmp(out, hash, sizeof hash), 0);
+  // a cell 3 whose text does not end within it is no hash
+  char unended[LST_PASSHASH_SIZE];
+  memset(unended, 'a', sizeof unended);
+  ASSERT_EQ(LsDeleteMiscData(s.lsfh, LST_MISC_PASSWORD), 0u);
+  ASSERT_EQ(LsWriteMiscData(s.lsfh, LST_MISC_PASSWORD, unended, sizeof unended), 0u);
+  EXPECT_EQ(LST_OwnerPasswordHashGet(&s, out), LST_E_BADARG);
+  EXPECT_EQ(std::count(out, out + sizeof out, 0), (long)sizeof out);
+  EXPECT_EQ(LST_OwnerPasswordHashGet(&s, nullptr), LST_E_BADARG);
+}
+
 TEST_F(OwnerTest, NoPasswordRequiredAndNoItem)
 {
   OVIAPI_xItemId owner = Owner();
