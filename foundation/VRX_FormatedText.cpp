@@ -112,14 +112,14 @@ S32 VRX_FormatedText::Append(const char *text, U16 flags)
   const char *p = text ? text : "";
   // Leading break characters join the word appended last.
   if (!(flags & CFT_NO_JOIN) && !mPending.empty() && mPending.back().style != 3 && IsBreak(*p) &&
-      mPending.back().text.GetSize() < (unsigned long)kMaxWord) {
-    VRX_String &text = mPending.back().text;
+      mPending.back().text.size() < (size_t)kMaxWord) {
+    std::string &text = mPending.back().text;
     WordText last;
-    last.size = text.GetSize();
-    std::memcpy(last.text, text.GetText(), last.size);
+    last.size = text.size();
+    std::memcpy(last.text, text.data(), last.size);
     while (IsBreak(*p) && !last.Full())
       AddBreak(last, *p++);
-    text = VRX_String(last.text, last.size);
+    text.assign(last.text, last.size);
   }
   while (*p) {
     Word w = NewWord();
@@ -151,7 +151,7 @@ S32 VRX_FormatedText::Append(const char *text, U16 flags)
     if ((flags & CFT_TRIM_END) && *p == '\0')
       while (body.size > 1 && IsBlank(body.Back()))
         body.size--;
-    w.text = VRX_String(body.text, body.size);
+    w.text.assign(body.text, body.size);
     Store(std::move(w));
   }
   return 0;
@@ -210,7 +210,7 @@ void VRX_FormatedText::CopyOut(const Word &w, cft_word *out) const
     return;
   std::memset(out, 0, sizeof *out);
   // as strncpy: the rest of the field stays zero
-  std::memcpy(out->text, w.text.GetText(), std::min<size_t>(w.text.GetSize(), kMaxWord));
+  std::memcpy(out->text, w.text.data(), std::min<size_t>(w.text.size(), kMaxWord));
   out->style = w.style;
   out->symbol = w.symbol;
   out->level = w.level;
@@ -258,7 +258,7 @@ S32 VRX_FormatedText::SplitCurrentWordIntoLetters()
   mWords.pop_front();
   mRead = 0;
   WordsChanged();
-  const unsigned long n = w.text.GetSize();
+  const unsigned long n = w.text.size();
   if (n < 2)
     return 0;
   for (unsigned long i = n; i-- > 0;) {
@@ -298,7 +298,7 @@ S32 VRX_FormatedText::AsString(VRX_String &out)
       continue;
     for (; tabs < w.level; tabs++)
       s += '\t';
-    s += w.text.GetText();
+    s += w.text;
     if (w.lineBreaks) {
       s.append(w.lineBreaks, '\n');
       tabs = 0;

@@ -21,6 +21,7 @@
 #define VRX_FORMATEDTEXT_H
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "VRX_String.h"
@@ -119,7 +120,7 @@ public:
 
 private:
   struct Word {
-    VRX_String text;
+    std::string text;   // short words need no block of their own
     U8 style;
     U32 symbol;
     U8 level;
