@@ -198,8 +198,12 @@ S32 VRX_FormatedText::Append(const cft_word *word)
 S32 VRX_FormatedText::MoveAppendedWordsToReadList()
 {
   if (!mPending.empty()) WordsChanged();
-  for (Word &w : mPending)
-    mWords.push_back(std::move(w));
+  if (mWords.empty()) {
+    mWords.swap(mPending);   // the same words in the same order, none moved
+  } else {
+    for (Word &w : mPending)
+      mWords.push_back(std::move(w));
+  }
   mPending.clear();
   return 0;
 }

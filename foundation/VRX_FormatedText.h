@@ -135,7 +135,7 @@ private:
   S32 mIndent[kLevels + 1];          // indent positions 0-8
   U8 mStyle;                         // style of words appended from now on
   S32 mLevel;                        // level of words appended from now on
-  std::vector<Word> mPending;        // appended since the last move, oldest first
+  std::deque<Word> mPending;         // appended since the last move, oldest first
   std::deque<Word> mWords;           // readable, in reading order
   size_t mRead;                      // index of the word GetNextWord reads
   U32 mSequence;                     // next sequence number
