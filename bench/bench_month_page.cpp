@@ -253,7 +253,9 @@ void BM_MonthPageWritten(benchmark::State &state)
     std::filesystem::copy_file(a.ps, keep, std::filesystem::copy_options::overwrite_existing, ec);
   }
 }
-BENCHMARK(BM_MonthPageWritten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+// five repetitions each: the summary compares the medians, which a loaded
+// machine moves less than single runs
+BENCHMARK(BM_MonthPageWritten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void BM_GhostscriptRenders(benchmark::State &state)
 {
@@ -269,7 +271,7 @@ void BM_GhostscriptRenders(benchmark::State &state)
       break;
     }
 }
-BENCHMARK(BM_GhostscriptRenders)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_GhostscriptRenders)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void Summarise(const hvbench::Results &r)
 {
