@@ -8,6 +8,7 @@
 #include "listint.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 #include <vector>
 
@@ -108,14 +109,19 @@ ERRCODE BubbleSort(const LL_problem *Problem, HLIST hList, void *IdPtr, void *Da
 ** equal (their order is the quick sort's own) or there is no memory. */
 static bool ls_SortDistinct(HLIST hList, const ListStruct *l)
 {
-    const size_t n = l->NumElements, data = l->DataSize, cell = data + l->IdSize;
+    // each copy's data and id aligned as a block of their own would be:
+    // compares read them as the values they hold
+    const size_t align = alignof(std::max_align_t);
+    const size_t n = l->NumElements, data = (l->DataSize + align - 1) / align * align;
+    const size_t cell = data + (l->IdSize + align - 1) / align * align;
     try {
-        std::vector<U8> copies(n * cell);
+        std::vector<std::max_align_t> blocks(n * cell / align);
+        U8 *const copies = reinterpret_cast<U8 *>(blocks.data());
         std::vector<U32> order(n);
         size_t i = 0;
         for (HLISTELE e = l->hList; e && i < n; e = e->hNext, i++) {
-            if (data)
-                memcpy(&copies[i * cell], ls_Data(e), data);
+            if (l->DataSize)
+                memcpy(&copies[i * cell], ls_Data(e), l->DataSize);
             memcpy(&copies[i * cell + data], ls_Id(l, e), l->IdSize);
             order[i] = (U32)i;
         }
@@ -131,8 +137,8 @@ static bool ls_SortDistinct(HLIST hList, const ListStruct *l)
                 return false;
         i = 0;
         for (HLISTELE e = l->hList; i < n; e = e->hNext, i++) {
-            if (data)
-                memcpy(ls_Data(e), &copies[order[i] * cell], data);
+            if (l->DataSize)
+                memcpy(ls_Data(e), &copies[order[i] * cell], l->DataSize);
             memcpy(ls_Id(l, e), &copies[order[i] * cell + data], l->IdSize);
         }
         return true;
