@@ -9,7 +9,9 @@
 ** BM_GhostscriptRenders: Ghostscript's own run over that file (to the null
 ** device), the yardstick: the summary states our writing as a share of it;
 ** the goal is at most a tenth. Needs gs on the path; without it that
-** benchmark is skipped. Real time is measured. */
+** benchmark is skipped. Real time is measured.
+**
+** With HV_BENCH_MONTH_PS set to a path, the written page is copied there. */
 #include "benchmain.h"
 
 #include <stdio.h>
@@ -245,8 +247,15 @@ void BM_MonthPageWritten(benchmark::State &state)
       break;
     }
   state.counters["bytes"] = (double)std::filesystem::file_size(a.ps);
+  /* HV_BENCH_MONTH_PS=path keeps a copy of the page, to compare builds */
+  if (const char *keep = getenv("HV_BENCH_MONTH_PS")) {
+    std::error_code ec;
+    std::filesystem::copy_file(a.ps, keep, std::filesystem::copy_options::overwrite_existing, ec);
+  }
 }
-BENCHMARK(BM_MonthPageWritten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+// five repetitions each: the summary compares the medians, which a loaded
+// machine moves less than single runs
+BENCHMARK(BM_MonthPageWritten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void BM_GhostscriptRenders(benchmark::State &state)
 {
@@ -262,7 +271,7 @@ void BM_GhostscriptRenders(benchmark::State &state)
       break;
     }
 }
-BENCHMARK(BM_GhostscriptRenders)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_GhostscriptRenders)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void Summarise(const hvbench::Results &r)
 {

@@ -21,6 +21,9 @@ ERRCODE DropUnheld(VRX_HashList &table)
   // Deleted where the walk stands: a delete by id walks its bucket from
   // the head, which made a full collection quadratic.
   std::vector<Holder *> drop;
+  U32 count = 0;
+  table.GetElemNum(&count);
+  drop.reserve(count);   // at most every one: no growing on the way
   Id id;
   Holder *h = nullptr;
   ERRCODE rc;
@@ -479,6 +482,9 @@ ERRCODE VRX_SharedData::EventGarbageCollect()
     return MV_OK;
   // Deleted where the walk stands (see DropUnheld); let go once the walk is over.
   std::vector<VRX_Event *> drop;
+  U32 count = 0;
+  mOccurrences.GetElemNum(&count);
+  drop.reserve(count);
   OVIAPI_xEvInstAttId attId;
   VRX_Event *ev = nullptr;
   ERRCODE rc;

@@ -10,7 +10,13 @@ namespace {
 
 bool IsBreak(char c)
 {
-  return c != '\0' && std::strchr(" \t,.:;!?/\\)}]", c) != nullptr;
+  switch (c) {
+  case ' ': case '\t': case ',': case '.': case ':': case ';': case '!':
+  case '?': case '/': case '\\': case ')': case '}': case ']':
+    return true;
+  default:
+    return false;
+  }
 }
 
 bool IsBlank(char c)
@@ -23,14 +29,26 @@ bool IsNewline(char c)
   return c == '\n' || c == '\r';
 }
 
+/* A word being built: at most kMaxWord characters, no terminator. */
+struct WordText {
+  char text[VRX_FormatedText::kMaxWord];
+  size_t size = 0;
+  bool Full() const { return size >= (size_t)VRX_FormatedText::kMaxWord; }
+  bool Empty() const { return size == 0; }
+  char Back() const { return text[size - 1]; }
+  void Push(char c) { text[size++] = c; }
+};
+
 /* Appends one break character (a tab as eight spaces) within the word's
 ** limit; a tab that does not fit whole is cut at the limit. */
-void AddBreak(std::string &word, char c)
+void AddBreak(WordText &word, char c)
 {
-  if (c == '\t')
-    word.append(std::min<size_t>(8, VRX_FormatedText::kMaxWord - word.size()), ' ');
-  else
-    word += c;
+  if (c == '\t') {
+    for (size_t n = std::min<size_t>(8, VRX_FormatedText::kMaxWord - word.size); n > 0; n--)
+      word.Push(' ');
+  } else {
+    word.Push(c);
+  }
 }
 
 }  // namespace
@@ -80,7 +98,7 @@ VRX_FormatedText::Word VRX_FormatedText::NewWord()
 void VRX_FormatedText::Store(Word w)
 {
   w.sequence = mSequence++;
-  mPending.push_back(w);
+  mPending.push_back(std::move(w));
 }
 
 S32 VRX_FormatedText::Append(U8 style, const char *text, U16 flags)
@@ -94,19 +112,22 @@ S32 VRX_FormatedText::Append(const char *text, U16 flags)
   const char *p = text ? text : "";
   // Leading break characters join the word appended last.
   if (!(flags & CFT_NO_JOIN) && !mPending.empty() && mPending.back().style != 3 && IsBreak(*p) &&
-      mPending.back().text.GetSize() < (unsigned long)kMaxWord) {
-    std::string last = mPending.back().text.GetText();
-    while (IsBreak(*p) && last.size() < (size_t)kMaxWord)
+      mPending.back().text.size() < (size_t)kMaxWord) {
+    std::string &text = mPending.back().text;
+    WordText last;
+    last.size = text.size();
+    std::memcpy(last.text, text.data(), last.size);
+    while (IsBreak(*p) && !last.Full())
       AddBreak(last, *p++);
-    mPending.back().text = last.c_str();
+    text.assign(last.text, last.size);
   }
   while (*p) {
     Word w = NewWord();
-    std::string body;
-    while (*p && !IsBreak(*p) && !IsNewline(*p) && body.size() < (size_t)kMaxWord)
-      body += *p++;
-    while (IsBreak(*p) && body.size() < (size_t)kMaxWord) {
-      if ((flags & CFT_ONE_LINE) && IsBlank(*p) && !body.empty() && body.back() == ' ') {
+    WordText body;
+    while (*p && !IsBreak(*p) && !IsNewline(*p) && !body.Full())
+      body.Push(*p++);
+    while (IsBreak(*p) && !body.Full()) {
+      if ((flags & CFT_ONE_LINE) && IsBlank(*p) && !body.Empty() && body.Back() == ' ') {
         p++;
         continue;
       }
@@ -124,14 +145,14 @@ S32 VRX_FormatedText::Append(const char *text, U16 flags)
     if (flags & CFT_ONE_LINE) {
       w.lineBreaks = 0;
       // one blank between words, whether a line break or blanks ended this one
-      if (body.size() < (size_t)kMaxWord && (body.empty() || body.back() != ' '))
-        body += ' ';
+      if (!body.Full() && (body.Empty() || body.Back() != ' '))
+        body.Push(' ');
     }
     if ((flags & CFT_TRIM_END) && *p == '\0')
-      while (body.size() > 1 && IsBlank(body.back()))
-        body.pop_back();
-    w.text = body.c_str();
-    Store(w);
+      while (body.size > 1 && IsBlank(body.Back()))
+        body.size--;
+    w.text.assign(body.text, body.size);
+    Store(std::move(w));
   }
   return 0;
 }
@@ -141,7 +162,7 @@ S32 VRX_FormatedText::AppendSymbol(CFT_SYMBOL symbol)
   Word w = NewWord();
   w.style = 3;
   w.symbol = symbol;
-  Store(w);
+  Store(std::move(w));
   return 0;
 }
 
@@ -153,7 +174,7 @@ S32 VRX_FormatedText::Append(VRX_FormatedText *other)
   for (const Word &o : other->mWords) {
     Word w = o;
     w.level = (U8)std::min<S32>(kLevels - 1, o.level + mLevel);
-    Store(w);
+    Store(std::move(w));
   }
   return 0;
 }
@@ -170,15 +191,19 @@ S32 VRX_FormatedText::Append(const cft_word *word)
   w.style = word->style;
   w.symbol = word->symbol;
   w.lineBreaks = word->lineBreaks;
-  Store(w);
+  Store(std::move(w));
   return 0;
 }
 
 S32 VRX_FormatedText::MoveAppendedWordsToReadList()
 {
   if (!mPending.empty()) WordsChanged();
-  for (Word &w : mPending)
-    mWords.push_back(w);
+  if (mWords.empty()) {
+    mWords.swap(mPending);   // the same words in the same order, none moved
+  } else {
+    for (Word &w : mPending)
+      mWords.push_back(std::move(w));
+  }
   mPending.clear();
   return 0;
 }
@@ -188,7 +213,8 @@ void VRX_FormatedText::CopyOut(const Word &w, cft_word *out) const
   if (!out)
     return;
   std::memset(out, 0, sizeof *out);
-  std::strncpy(out->text, w.text.GetText(), kMaxWord);
+  // as strncpy: the rest of the field stays zero
+  std::memcpy(out->text, w.text.data(), std::min<size_t>(w.text.size(), kMaxWord));
   out->style = w.style;
   out->symbol = w.symbol;
   out->level = w.level;
@@ -236,7 +262,7 @@ S32 VRX_FormatedText::SplitCurrentWordIntoLetters()
   mWords.pop_front();
   mRead = 0;
   WordsChanged();
-  const unsigned long n = w.text.GetSize();
+  const unsigned long n = w.text.size();
   if (n < 2)
     return 0;
   for (unsigned long i = n; i-- > 0;) {
@@ -276,7 +302,7 @@ S32 VRX_FormatedText::AsString(VRX_String &out)
       continue;
     for (; tabs < w.level; tabs++)
       s += '\t';
-    s += w.text.GetText();
+    s += w.text;
     if (w.lineBreaks) {
       s.append(w.lineBreaks, '\n');
       tabs = 0;

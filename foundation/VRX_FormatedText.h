@@ -21,6 +21,7 @@
 #define VRX_FORMATEDTEXT_H
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "VRX_String.h"
@@ -119,7 +120,7 @@ public:
 
 private:
   struct Word {
-    VRX_String text;
+    std::string text;   // short words need no block of their own
     U8 style;
     U32 symbol;
     U8 level;
@@ -134,7 +135,7 @@ private:
   S32 mIndent[kLevels + 1];          // indent positions 0-8
   U8 mStyle;                         // style of words appended from now on
   S32 mLevel;                        // level of words appended from now on
-  std::vector<Word> mPending;        // appended since the last move, oldest first
+  std::deque<Word> mPending;         // appended since the last move, oldest first
   std::deque<Word> mWords;           // readable, in reading order
   size_t mRead;                      // index of the word GetNextWord reads
   U32 mSequence;                     // next sequence number

@@ -90,6 +90,26 @@ private:
 
 const size_t kMaxWidthDigits = 2;
 
+/* value in decimal with at least minDigits digits, zeros in front, as
+** printf's %0<minDigits>d writes it. */
+void ZeroPadded(int value, int minDigits, char *out, size_t size) {
+  if (value < 0) {
+    std::snprintf(out, size, "%0*d", minDigits, value);
+    return;
+  }
+  char digits[16];
+  int n = 0;
+  unsigned v = static_cast<unsigned>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (n < minDigits) digits[n++] = '0';
+  size_t k = 0;
+  while (n > 0) out[k++] = digits[--n];
+  out[k] = 0;
+}
+
 }  // namespace
 
 U32 MV_strftime(char *buffer, size_t size, const char *format, const struct tm *time) {
@@ -115,7 +135,7 @@ U32 MV_strftime(char *buffer, size_t size, const char *format, const struct tm *
     if (!letter) break;   // a % at the end produces nothing
     p++;
     int value = 0;
-    const char *plain = "%02d";
+    int plain = 2;   // digits at least, without a width
     bool numeric = true;
     switch (letter) {
       case 'a': out.Text(Name(t.shortDays, 7, time->tm_wday)); numeric = false; break;
@@ -137,10 +157,10 @@ U32 MV_strftime(char *buffer, size_t size, const char *format, const struct tm *
       case 'Y': value = time->tm_year + 1900; break;
       case 'y': value = time->tm_year % 100; break;
       case 'H': value = time->tm_hour; break;
-      case 'I': value = TwelveHour(time->tm_hour); plain = "%d"; break;
+      case 'I': value = TwelveHour(time->tm_hour); plain = 1; break;
       case 'M': value = time->tm_min; break;
       case 'S': value = time->tm_sec; break;
-      case 'j': value = time->tm_yday; plain = "%03d"; break;
+      case 'j': value = time->tm_yday; plain = 3; break;
       default: out.Char(letter); numeric = false; break;
     }
     if (!numeric) continue;
@@ -151,7 +171,7 @@ U32 MV_strftime(char *buffer, size_t size, const char *format, const struct tm *
       printfFormat[digits + 2] = 0;
       std::snprintf(number, sizeof number, printfFormat, value);
     } else {
-      std::snprintf(number, sizeof number, plain, value);
+      ZeroPadded(value, plain, number, sizeof number);
     }
     out.Text(number);
   }

@@ -107,6 +107,7 @@ void VRX_TimeZones::SetSessionTimeZone(const char *name) {
   DestroyRules();
   mRules = rules;
   mSessionZone = name;
+  mSteady.valid = false;
 }
 
 void VRX_TimeZones::InitUserTimeZone(const char *name) {
@@ -128,6 +129,7 @@ void VRX_TimeZones::SetPermTimeZone(const char *name) {
 void VRX_TimeZones::DestroyRules() {
   if (mRules) MV_TZRulesDestroy(&mRules);
   mRules = nullptr;
+  mSteady.valid = false;
 }
 
 TZ_TYPE VRX_TimeZones::GetLocalType(U32 local, TZ_TYPE type) {
@@ -161,11 +163,23 @@ U32 VRX_TimeZones::LocalTimeToUTC(U32 local, TZ_TYPE type) {
 }
 
 U32 VRX_TimeZones::UTCToLocalTime(U32 utc, TZ_TYPE *type) {
+  if (mSteady.valid && mSteady.first <= utc && utc <= mSteady.last) {
+    if (type) *type = mSteady.type;
+    return utc + mSteady.offset;
+  }
   U32 local = 0;
   TZ_TYPE found = 0;
   ERRCODE rc = MV_TZFromUTCToLocalTime(mRules, mSessionZone.GetText(), &local, &found, utc,
                                        nullptr, 0);
   if (rc != MV_OK) VRX_Except::ThrowServiceError(kModule, 140, rc);
+  U32 first = utc, last = utc;
+  if (MV_TZSteadyUTCSpan(mRules, mSessionZone.GetText(), utc, &first, &last) == MV_OK) {
+    mSteady.valid = true;
+    mSteady.first = first;
+    mSteady.last = last;
+    mSteady.offset = local - utc;
+    mSteady.type = found;
+  }
   if (type) *type = found;
   return local;
 }

@@ -87,6 +87,14 @@ private:
   VRX_String mUserZone;          // the user's permanent zone
   VRX_String mSessionZone;       // the session zone, the rule engine's zone text
   VRX_List mZoneNames;           // every zone of the profile (text ids, no data)
+  // The UTC minutes of the last conversion that share its type and offset
+  // (local minus UTC); forgotten when the rules change.
+  struct Steady {
+    bool valid = false;
+    U32 first = 0, last = 0;
+    U32 offset = 0;
+    TZ_TYPE type = 0;
+  } mSteady;
 };
 
 #endif

@@ -7,6 +7,11 @@
 ** list used as a stack; the pivot of a range is its first element. */
 #include "listint.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <vector>
+
 /* Exchanges the contents of two elements through the scratch buffers. */
 static void ls_Exchange(const ListStruct *l, HLISTELE a, HLISTELE b, void *id, void *data)
 {
@@ -98,6 +103,50 @@ ERRCODE BubbleSort(const LL_problem *Problem, HLIST hList, void *IdPtr, void *Da
     return MV_OK;
 }
 
+/* With no two cells equal to the compare, the sorted order is the only
+** one: the cells are copied out, their order sorted and the copies written
+** back in chain order. False, and the list unchanged, when two cells compare
+** equal (their order is the quick sort's own) or there is no memory. */
+static bool ls_SortDistinct(HLIST hList, const ListStruct *l)
+{
+    // each copy's data and id aligned as a block of their own would be:
+    // compares read them as the values they hold
+    const size_t align = alignof(std::max_align_t);
+    const size_t n = l->NumElements, data = (l->DataSize + align - 1) / align * align;
+    const size_t cell = data + (l->IdSize + align - 1) / align * align;
+    try {
+        std::vector<std::max_align_t> blocks(n * cell / align);
+        U8 *const copies = reinterpret_cast<U8 *>(blocks.data());
+        std::vector<U32> order(n);
+        size_t i = 0;
+        for (HLISTELE e = l->hList; e && i < n; e = e->hNext, i++) {
+            if (l->DataSize)
+                memcpy(&copies[i * cell], ls_Data(e), l->DataSize);
+            memcpy(&copies[i * cell + data], ls_Id(l, e), l->IdSize);
+            order[i] = (U32)i;
+        }
+        if (i != n)
+            return false;
+        auto cmp = [&](U32 a, U32 b) {
+            return MV_ListCmpCell(hList, &copies[a * cell + data], &copies[a * cell], &copies[b * cell + data],
+                                  &copies[b * cell], nullptr);
+        };
+        std::stable_sort(order.begin(), order.end(), [&](U32 a, U32 b) { return cmp(a, b) < 0; });
+        for (size_t k = 1; k < n; k++)
+            if (cmp(order[k - 1], order[k]) >= 0)
+                return false;
+        i = 0;
+        for (HLISTELE e = l->hList; i < n; e = e->hNext, i++) {
+            if (l->DataSize)
+                memcpy(ls_Data(e), &copies[order[i] * cell], l->DataSize);
+            memcpy(ls_Id(l, e), &copies[order[i] * cell + data], l->IdSize);
+        }
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
 static ERRCODE ls_Push(HLIST work, const LL_problem *p)
 {
     return MV_ListAddTo(work, p, nullptr);
@@ -135,7 +184,8 @@ ERRCODE MV_ListQuickSort(HLIST hList, IDCMPPROCPTR IdCmpFct, DATACMPPROCPTR Data
     cur.last = l->hLast;
     if (rc == MV_OK)
         rc = ls_Push(work, &cur);
-    while (rc == MV_OK) {
+    const bool sorted = rc == MV_OK && cur.size >= 2 && ls_SortDistinct(hList, l);
+    while (rc == MV_OK && !sorted) {
         rc = MV_ListGetFirst(work, &cur, nullptr);
         if (rc == MV_LIST_EEND) {
             rc = MV_OK;   /* no range left */

@@ -240,6 +240,14 @@ ZoneText parseZone(const char *zone)
   return z;
 }
 
+/* The offset of a zone text alone (its standard name skipped). */
+S32 zoneOffset(const char *zone)
+{
+  const char *p = zone ? zone : "";
+  while (*p >= 'A' && *p <= 'Z') p++;
+  return offset(p);
+}
+
 /* Whether the zone has no begin and no end line at all: such a zone keeps
 ** its standard time, the offset of its zone text, the whole year. */
 bool withoutTransitions(mv_tzrules *rules, const char *zone)
@@ -264,7 +272,7 @@ ERRCODE typeOf(mv_tzrules *rules, const char *zone, U32 t, TZ_TYPE *type, Interv
   if (withoutTransitions(rules, zone)) {
     memset(&iv, 0, sizeof iv);
     iv.flag = 1;
-    iv.daylight = iv.standard = parseZone(zone).offset;
+    iv.daylight = iv.standard = zoneOffset(zone);
     if (ivOut) *ivOut = iv;
     *type = TZ_TYPE_STANDARD;
     return MV_OK;
@@ -419,7 +427,7 @@ ERRCODE MV_TZFromUTCToLocalTime(mv_tzrules *rules, const char *zone, U32 *local,
                                 U32 utc, char *typeNameOut, U32 typeNameSize)
 {
   copyText(typeNameOut, typeNameSize, "");
-  S32 s = parseZone(zone).offset;
+  S32 s = zoneOffset(zone);
   TZ_TYPE t = 0;
   ERRCODE rc = typeOf(rules, zone, utc - static_cast<U32>(s), &t, nullptr);
   if (rc == TZ_ERR_SKIPPED) {
@@ -438,5 +446,26 @@ ERRCODE MV_TZFromUTCToLocalTime(mv_tzrules *rules, const char *zone, U32 *local,
   if (local) *local = utc - static_cast<U32>(adjust);
   if (type) *type = got;
   typeName(zone, got, typeNameOut, typeNameSize);
+  return MV_OK;
+}
+
+ERRCODE MV_TZSteadyUTCSpan(mv_tzrules *rules, const char *zone, U32 utc, U32 *first, U32 *last)
+{
+  /* The conversion reads the local day of utc less the zone text's offset;
+  ** on a day no transition falls on, every minute has that day's type. */
+  *first = *last = utc;
+  const U32 s = static_cast<U32>(zoneOffset(zone));
+  const U32 day = (utc - s) / kDay;
+  if (!withoutTransitions(rules, zone)) {
+    Interval iv;
+    ERRCODE rc = findInterval(rules, zone, yearOfIndex(day), &iv);
+    if (rc != MV_OK) return rc;
+    if (day == iv.beginDay || day == iv.endDay) return MV_OK;
+  }
+  const U32 lo = day * kDay + s, hi = lo + (kDay - 1);
+  if (lo <= utc && utc <= hi) {   // no wrap around the ends of the minutes
+    *first = lo;
+    *last = hi;
+  }
   return MV_OK;
 }

@@ -112,6 +112,25 @@ const char *Token(const char *p, char *out, size_t size)
 
 bool StartsWith(const char *text, const char *prefix) { return strncmp(text, prefix, strlen(prefix)) == 0; }
 
+/* v in decimal as %ld writes it, at p; the end of what was written. */
+char *PutLong(char *p, long v)
+{
+  unsigned long u = (unsigned long)v;
+  if (v < 0) {
+    *p++ = '-';
+    u = 0UL - u;
+  }
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = (char)('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  while (n > 0)
+    *p++ = digits[--n];
+  return p;
+}
+
 }   // namespace
 
 CPostScriptDeviceContext::CPostScriptDeviceContext(CFile *file, const char *typeName, int landscape, long width,
@@ -129,11 +148,12 @@ int CPostScriptDeviceContext::Line(const char *format, ...)
   char buffer[1024];
   va_list args;
   va_start(args, format);
-  int n = vsnprintf(buffer, sizeof buffer, format, args);
+  // room is left for the line end
+  int n = vsnprintf(buffer, sizeof buffer - 1, format, args);
   va_end(args);
   if (n < 0)
     return kWriteError;
-  if ((size_t)n >= sizeof buffer) {
+  if ((size_t)n >= sizeof buffer - 1) {
     // long texts: format once more into a buffer of the right size
     std::string big((size_t)n + 1, '\0');
     va_start(args, format);
@@ -142,14 +162,18 @@ int CPostScriptDeviceContext::Line(const char *format, ...)
     big.resize((size_t)n);
     return PutLine(big);
   }
-  return PutLine(std::string(buffer, (size_t)n));
+  buffer[n] = '\n';
+  buffer[n + 1] = '\0';
+  return PutText(buffer);
 }
 
 int CPostScriptDeviceContext::PutLine(std::string text)
 {
   text += '\n';
-  return mFile->PutString(text.c_str()) ? kWriteError : 0;
+  return PutText(text.c_str());
 }
+
+int CPostScriptDeviceContext::PutText(const char *text) { return mFile->PutString(text) ? kWriteError : 0; }
 
 int CPostScriptDeviceContext::OpenDevice()
 {
@@ -197,6 +221,22 @@ int CPostScriptDeviceContext::CloseDevice()
 
 int CPostScriptDeviceContext::Points(const long *values, int count, const char *command)
 {
+  char line[256];
+  const size_t commandSize = strlen(command);
+  if ((size_t)count * 22 + commandSize + 2 <= sizeof line) {   // 21 characters at most a number
+    char *p = line;
+    for (int i = 0; i < count; i += 2) {
+      p = PutLong(p, ToPrinterCoordinateX(values[i]));
+      *p++ = ' ';
+      p = PutLong(p, ToPrinterCoordinateY(values[i + 1]));
+      *p++ = ' ';
+    }
+    memcpy(p, command, commandSize);
+    p += commandSize;
+    *p++ = '\n';
+    *p = '\0';
+    return PutText(line);
+  }
   std::string text;
   char number[24];
   for (int i = 0; i < count; i += 2) {
@@ -249,11 +289,30 @@ int CPostScriptDeviceContext::DrawOverflowSign(long left, long top, long right, 
 
 int CPostScriptDeviceContext::DrawText(long x, long y, const char *text)
 {
-  int rc = Line("%ld %ld M", ToPrinterCoordinateX(x), ToPrinterCoordinateY(y + GetCurrentFontAscent()));
+  char move[64];
+  char *m = PutLong(move, ToPrinterCoordinateX(x));
+  *m++ = ' ';
+  m = PutLong(m, ToPrinterCoordinateY(y + GetCurrentFontAscent()));
+  memcpy(m, " M\n", 4);
+  int rc = PutText(move);
   if (rc != 0)
     return rc;
+  if (!text)
+    text = "";
+  char line[512];
+  if (2 * strlen(text) + 6 <= sizeof line) {   // every character escaped, "(", ") S", line end
+    char *p = line;
+    *p++ = '(';
+    for (const char *t = text; *t; t++) {
+      if (*t == '(' || *t == ')' || *t == '\\')
+        *p++ = '\\';
+      *p++ = *t;
+    }
+    memcpy(p, ") S\n", 5);
+    return PutText(line);
+  }
   std::string shown = "(";
-  for (const char *p = text ? text : ""; *p; p++) {
+  for (const char *p = text; *p; p++) {
     if (*p == '(' || *p == ')' || *p == '\\')
       shown += '\\';
     shown += *p;
@@ -356,13 +415,14 @@ int GlyphCode(const char *glyph)
 
 }  // namespace
 
-int CPostScriptDeviceContext::AFM_Parse(CFile *file, const char *const *lines, int count, PR_FONTNAME name,
-                                        PR_FONTSTYLE style, PR_FontMetrics *metrics)
+void CPostScriptDeviceContext::AFM_Read(CFile *file, const char *const *lines, int count, AfmFigures *out)
 {
-  const int family = name ? 1 : 0;
-  long ascender = 0, descent = 0, fixedWidth = 0;
-  int fixedPitch = -1;   // -1 undecided, 1 fixed, 0 proportional
-  bool fixedKnown = false;
+  AfmFigures &a = *out;
+  memset(a.width, 0, sizeof a.width);
+  memset(a.given, 0, sizeof a.given);
+  a.ascender = a.descent = a.fixedWidth = 0;
+  a.fixedPitch = -1;
+  a.fixedKnown = false;
   char line[200];
   int next = 0, rc = 0;
   auto read = [&]() -> int {
@@ -375,17 +435,17 @@ int CPostScriptDeviceContext::AFM_Parse(CFile *file, const char *const *lines, i
   };
   for (rc = read(); rc == 0 && !StartsWith(line, "EndCharMetrics"); rc = read()) {
     if (StartsWith(line, "Ascender")) {
-      ascender = atoi(SkipBlanks(line + 8));
+      a.ascender = atoi(SkipBlanks(line + 8));
     } else if (StartsWith(line, "Descender")) {
-      descent = -atoi(SkipBlanks(line + 9));
+      a.descent = -atoi(SkipBlanks(line + 9));
     } else if (StartsWith(line, "IsFixedPitch")) {
-      fixedPitch = StartsWith(SkipBlanks(line + 12), "true") ? 1 : 0;
+      a.fixedPitch = StartsWith(SkipBlanks(line + 12), "true") ? 1 : 0;
     } else if (StartsWith(line, "CharWidth")) {
       char x[32], y[32];
       const char *p = Token(SkipBlanks(line + 9), x, sizeof x);
       Token(SkipBlanks(p), y, sizeof y);
-      fixedWidth = atoi(x) + atoi(y);
-      fixedKnown = true;
+      a.fixedWidth = atoi(x) + atoi(y);
+      a.fixedKnown = true;
     } else if (line[0] == 'C' && line[1] == ' ') {
       const char *wx = strstr(line, "WX");
       if (!wx)
@@ -398,29 +458,49 @@ int CPostScriptDeviceContext::AFM_Parse(CFile *file, const char *const *lines, i
       Token(SkipBlanks(n + 1), glyph, sizeof glyph);
       long w = atoi(width);
       const int code = GlyphCode(glyph);
-      if (code >= 0)
-        mWidths[family][style][code] = (S32)w;
-      if (fixedPitch == 1 && !fixedKnown) {
-        fixedWidth = w;
-        fixedKnown = true;
+      if (code >= 0) {
+        a.width[code] = (S32)w;
+        a.given[code] = true;
+      }
+      if (a.fixedPitch == 1 && !a.fixedKnown) {
+        a.fixedWidth = w;
+        a.fixedKnown = true;
       }
     }
   }
-  if (rc != 0)
-    return rc;
-  if (fixedPitch != 0 && fixedKnown)
+  a.rc = rc;
+}
+
+int CPostScriptDeviceContext::AFM_Apply(const AfmFigures &a, PR_FONTNAME name, PR_FONTSTYLE style,
+                                        PR_FontMetrics *metrics)
+{
+  const int family = name ? 1 : 0;
+  for (int code = 0; code < 256; code++)
+    if (a.given[code])
+      mWidths[family][style][code] = a.width[code];
+  if (a.rc != 0)
+    return a.rc;
+  if (a.fixedPitch != 0 && a.fixedKnown)
     for (int code = 0; code < 256; code++)
       if (mWidths[family][style][code] == 0)
-        mWidths[family][style][code] = (S32)fixedWidth;
+        mWidths[family][style][code] = (S32)a.fixedWidth;
   for (int s = 0; s < 3; s++) {
     long h = GetExpectedFontHeight(name, (PR_SIZE)s);
     PR_FontMetric &m = metrics->m[family][style][s];
     m.height = (S32)h;
-    m.ascent = (S32)(ascender * h / 1000);
-    m.descent = (S32)(descent * h / 1000);
+    m.ascent = (S32)(a.ascender * h / 1000);
+    m.descent = (S32)(a.descent * h / 1000);
     m.extra = 0;
   }
   return 0;
+}
+
+int CPostScriptDeviceContext::AFM_Parse(CFile *file, const char *const *lines, int count, PR_FONTNAME name,
+                                        PR_FONTSTYLE style, PR_FontMetrics *metrics)
+{
+  AfmFigures afm;
+  AFM_Read(file, lines, count, &afm);
+  return AFM_Apply(afm, name, style, metrics);
 }
 
 void CPostScriptDeviceContext::SetFontName(int family, int style, const char *name)
@@ -523,10 +603,16 @@ int CPostScriptDeviceContext::vInitializeResources(const char *body, const char 
         if (afm.Close() != 0)
           rc = kCloseError;
       } else {
+        // the built-in files never change: each is read once
+        static const std::vector<AfmFigures> builtin = [] {
+          std::vector<AfmFigures> all((size_t)kBuiltinAfmCount);
+          for (int i = 0; i < kBuiltinAfmCount; i++)
+            AFM_Read(nullptr, kBuiltinAfm[i].lines, kBuiltinAfm[i].count, &all[(size_t)i]);
+          return all;
+        }();
         for (int i = 0; i < kBuiltinAfmCount; i++)
           if (strcmp(kBuiltinAfm[i].fontName, ps) == 0)
-            AFM_Parse(nullptr, kBuiltinAfm[i].lines, kBuiltinAfm[i].count, (PR_FONTNAME)f, (PR_FONTSTYLE)s,
-                      metrics);
+            AFM_Apply(builtin[(size_t)i], (PR_FONTNAME)f, (PR_FONTSTYLE)s, metrics);
       }
     }
   for (int f = 0; rc == 0 && f < 2; f++)

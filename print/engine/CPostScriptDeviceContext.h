@@ -76,10 +76,26 @@ public:
   /* Reads the flag again; for the tests (the constructor reads it once). */
   void SetExternalFiles(int external) { mExternalFiles = external; }
 
+  /* What one AFM file gives: the widths by code and the figures of the
+  ** metrics, as read up to "EndCharMetrics" (rc: the read's failure). */
+  struct AfmFigures {
+    S32 width[256];
+    bool given[256];
+    long ascender, descent, fixedWidth;
+    int fixedPitch;   // -1 undecided, 1 fixed, 0 proportional
+    bool fixedKnown;
+    int rc;
+  };
+
 private:
   int Line(const char *format, ...) __attribute__((format(printf, 2, 3)));
   /* The text and a line end, written as they are. */
   int PutLine(std::string text);
+  /* The text, already ending with its line end. */
+  int PutText(const char *text);
+  static void AFM_Read(CFile *file, const char *const *lines, int count, AfmFigures *out);
+  /* The widths and metrics of one font from what its AFM file gives. */
+  int AFM_Apply(const AfmFigures &afm, PR_FONTNAME name, PR_FONTSTYLE style, PR_FontMetrics *metrics);
   int Points(const long *values, int count, const char *command);
   void SetFontName(int family, int style, const char *name);
 

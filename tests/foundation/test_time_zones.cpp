@@ -193,6 +193,48 @@ TEST_F(DateTimeZones, RetryBeforeTheRulesFails) {
   EXPECT_EQ(LastFailure(), "VRX_TimeZones/120/0x15709");
 }
 
+// Minute by minute over both changes of 1997, in order and backwards: a
+// conversion never keeps the offset of the one before past a change.
+TEST_F(DateTimeZones, ConversionsInARowFollowEveryChange) {
+  VRX_TimeZones &zones = Make();
+  zones.InitUserTimeZone("EST5EDT");
+  struct Change {
+    const char *name;
+    U32 at;                     // the first UTC minute of the new offset
+    U32 before, after;          // UTC less local
+    TZ_TYPE typeBefore, typeAfter;
+  } changes[] = {
+      {"forward", Minutes(6, 4, 1997, 7), 300, 240, TZ_TYPE_STANDARD, TZ_TYPE_DAYLIGHT},
+      {"back", Minutes(26, 10, 1997, 6), 240, 300, TZ_TYPE_DAYLIGHT, TZ_TYPE_STANDARD},
+  };
+  for (const Change &c : changes) {
+    SCOPED_TRACE(c.name);
+    const U32 from = c.at - 2 * 1440, to = c.at + 2 * 1440;
+    for (int backwards = 0; backwards < 2; backwards++)
+      for (U32 i = 0; i < to - from; i++) {
+        const U32 utc = backwards ? to - 1 - i : from + i;
+        TZ_TYPE type = 0;
+        const U32 local = zones.UTCToLocalTime(utc, &type);
+        ASSERT_EQ(utc - local, utc < c.at ? c.before : c.after) << utc;
+        ASSERT_EQ(type, utc < c.at ? c.typeBefore : c.typeAfter) << utc;
+      }
+  }
+}
+
+// A new session zone, or none, is not answered from the old zone's rules.
+TEST_F(DateTimeZones, AChangeOfZoneConvertsAfresh) {
+  VRX_TimeZones &zones = Make();
+  zones.InitUserTimeZone("EST5EDT");
+  const U32 noon = Minutes(15, 7, 1997, 12);
+  EXPECT_EQ(zones.UTCToLocalTime(noon, nullptr), Minutes(15, 7, 1997, 8));
+  zones.SetSessionTimeZone("CET-1CEST");
+  EXPECT_EQ(zones.UTCToLocalTime(noon, nullptr), Minutes(15, 7, 1997, 14));
+  zones.SetSessionTimeZone("UCT");
+  EXPECT_EQ(zones.UTCToLocalTime(noon + 1, nullptr), noon + 1);
+  zones.DestroyRules();
+  EXPECT_THROW(zones.UTCToLocalTime(noon + 1, nullptr), int);
+}
+
 TEST_F(DateTimeZones, NoSessionZoneYet) {
   VRX_TimeZones &zones = Make();
   EXPECT_THROW(zones.UTCToLocalTime(1000, nullptr), int);

@@ -79,6 +79,23 @@ TEST(ListSort, DataDecidesForEqualIds)
     EXPECT_EQ((std::vector<std::pair<U32, U32>>{{1, 3}, {1, 4}, {2, 1}, {2, 5}, {2, 9}}), Cells(l));
 }
 
+// Cells that the compare finds equal though their bytes differ keep the
+// order the quick sort itself leaves them in.
+static int LowByte(const void *a, const void *b, U32)
+{
+    return (int)(*static_cast<const U32 *>(a) & 0xFF) - (int)(*static_cast<const U32 *>(b) & 0xFF);
+}
+
+TEST(ListSort, CellsEqualToTheCompareKeepTheQuickSortsOrder)
+{
+    Owned l(Make(4, 0, MV_LIST_PLAIN));
+    for (U32 id : {0x302, 0x101, 0x202, 0x401, 0x103, 0x201, 0x502})
+        ASSERT_EQ(MV_OK, MV_ListAddLast(l, &id, nullptr));
+    ASSERT_EQ(MV_OK, MV_ListQuickSort(l, LowByte, nullptr));
+    EXPECT_EQ((std::vector<U32>{0x101, 0x401, 0x201, 0x202, 0x502, 0x302, 0x103}), Ids(l));
+    EXPECT_TRUE(Consistent(l));
+}
+
 TEST(ListSort, RandomAndOrderedListsAgainstStdSort)
 {
     std::mt19937 rng(7);

@@ -263,4 +263,69 @@ TEST_F(TimeZone, MalformedRulesFailTheWholeRuleSet)
   }
 }
 
+// Every minute of a steady span converts as the minute it was asked for; a
+// transition day has a span of one minute; every zone kind, both years' ends.
+TEST_F(TimeZone, SteadySpansConvertAlike)
+{
+  struct Case { const char *zone; U32 utc; U32 span; } cases[] = {
+    {"EST5EDT", minutes(15, 6, 1997, 16, 0), 1440},
+    {"EST5EDT", minutes(15, 0, 1997, 4, 59), 1440},          // the local day before, in UTC
+    {"EST5EDT", minutes(6, 3, 1997, 7, 30), 1},              // the day clocks go forward
+    {"EST5EDT", minutes(26, 9, 1997, 5, 30), 1},             // the day they go back
+    {"EST5EDT", minutes(31, 11, 1997, 23, 0), 1440},         // over the turn of the year
+    {"AEST-10AEDT", minutes(10, 6, 2003, 3, 0), 1440},
+    {"AEST-10AEDT", minutes(4, 9, 1997, 20, 0), 1},           // 5 October there
+    {"ANY3ANYD", minutes(15, 2, 1999, 4, 0), 1},
+    {"GMT0", minutes(1, 0, 1991, 0, 0), 1440},
+    {"JST-9", minutes(20, 7, 2020, 22, 15), 1440},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.utc));
+    U32 first = 0, last = 0;
+    ASSERT_EQ(MV_TZSteadyUTCSpan(rules_, c.zone, c.utc, &first, &last), MV_OK);
+    EXPECT_LE(first, c.utc);
+    EXPECT_GE(last, c.utc);
+    EXPECT_EQ(last - first + 1, c.span);
+    U32 local = 0;
+    TZ_TYPE type = 0;
+    ASSERT_EQ(MV_TZFromUTCToLocalTime(rules_, c.zone, &local, &type, c.utc, nullptr, 0), MV_OK);
+    for (U32 t = first; t <= last; t++) {
+      U32 l = 0;
+      TZ_TYPE ty = 0;
+      ASSERT_EQ(MV_TZFromUTCToLocalTime(rules_, c.zone, &l, &ty, t, nullptr, 0), MV_OK);
+      ASSERT_EQ(l - t, local - c.utc) << t;
+      ASSERT_EQ(ty, type) << t;
+    }
+  }
+  // a year the lines do not hold: the failure, and utc alone
+  U32 first = 1, last = 1;
+  EXPECT_EQ(MV_TZSteadyUTCSpan(rules_, "EST5EDT", minutes(1, 6, 2040, 12, 0), &first, &last), TZ_ERR_NOYEAR);
+  EXPECT_EQ(first, minutes(1, 6, 2040, 12, 0));
+  EXPECT_EQ(last, first);
+  EXPECT_NE(MV_TZSteadyUTCSpan(rules_, "NOSUCH5", minutes(1, 6, 2000, 12, 0), &first, &last), MV_OK);
+}
+
+// Over two whole years, hour by hour: each span holds no change of offset
+// or type, and the spans leave out exactly the four transition days.
+TEST_F(TimeZone, SteadySpansHoldNoChange)
+{
+  U32 oneMinute = 0;
+  const U32 from = minutes(1, 0, 1997, 0, 0), to = minutes(1, 0, 1999, 0, 0);
+  for (U32 utc = from; utc < to; utc += 60) {
+    U32 first = 0, last = 0;
+    ASSERT_EQ(MV_TZSteadyUTCSpan(rules_, "EST5EDT", utc, &first, &last), MV_OK);
+    if (first == last) {
+      oneMinute++;
+      continue;
+    }
+    U32 a = 0, b = 0;
+    TZ_TYPE ta = 0, tb = 0;
+    ASSERT_EQ(MV_TZFromUTCToLocalTime(rules_, "EST5EDT", &a, &ta, first, nullptr, 0), MV_OK);
+    ASSERT_EQ(MV_TZFromUTCToLocalTime(rules_, "EST5EDT", &b, &tb, last, nullptr, 0), MV_OK);
+    ASSERT_EQ(a - first, b - last) << utc;
+    ASSERT_EQ(ta, tb) << utc;
+  }
+  EXPECT_EQ(oneMinute, 4u * 24u);
+}
+
 } // namespace

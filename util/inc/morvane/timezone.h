@@ -86,5 +86,10 @@ ERRCODE MV_TZGetLocalType(mv_tzrules *rules, const char *zone, TZ_TYPE *type, U3
 ERRCODE MV_TZFromLocalTimeToUTC(mv_tzrules *rules, const char *zone, U32 *utc, U32 local, TZ_TYPE type);
 ERRCODE MV_TZFromUTCToLocalTime(mv_tzrules *rules, const char *zone, U32 *local, TZ_TYPE *type,
                                 U32 utc, char *typeName, U32 typeNameSize);
+/* The UTC minutes first..last around utc that MV_TZFromUTCToLocalTime
+** converts with utc's type and adjustment: the day of utc less the zone
+** text's offset when no transition falls on it, else utc alone. The rules'
+** failures are returned (first and last then utc). */
+ERRCODE MV_TZSteadyUTCSpan(mv_tzrules *rules, const char *zone, U32 utc, U32 *first, U32 *last);
 
 #endif
