@@ -140,7 +140,8 @@ ERRCODE CalServerSetLimits(struct CalServer *srv, const CalServerLimits *limits)
 /* The log goes to path (appended), or to stderr for "-". */
 ERRCODE CalServerSetLog(struct CalServer *srv, const char *path);
 
-/* Open connections (for tests). */
+/* Open connections (for tests; from any thread). A connection counts
+** until the server has served what it read and closed it. */
 U32 CalServerConnections(struct CalServer *srv);
 /* Turns of the event loop so far (for tests). */
 unsigned long long CalServerLoopTurns(struct CalServer *srv);

@@ -56,6 +56,7 @@ CsConn *CsConnAdd(CalServer *srv, int fd, U32 protocol)
     c->lastActive = CsMonoMs();
     c->deadline = c->lastActive + srv->limits.requestMs;
     srv->conns.push_back(c);
+    srv->open = (U32)srv->conns.size();
     return c;
 }
 
@@ -67,6 +68,7 @@ void CsConnDrop(CalServer *srv, CsConn *c)
     if (c->fd >= 0) close(c->fd);
     if (!c->signin.password.empty()) std::fill(c->signin.password.begin(), c->signin.password.end(), '\0');
     delete c;
+    srv->open = (U32)srv->conns.size();   /* once the connection is closed */
 }
 
 short CsConnEvents(const CsConn *c)

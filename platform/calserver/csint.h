@@ -124,6 +124,7 @@ struct CalServer {
     BaseAccess *ba = nullptr;        /* the store, shared by every connection */
     std::vector<CsUser> users;
     std::vector<CsConn *> conns;
+    std::atomic<U32> open{0};   /* conns.size(), read from other threads */
     TrnDesc *tcp = nullptr;
     TrnDesc *unix_ = nullptr;
     std::string unixPath;

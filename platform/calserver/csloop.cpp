@@ -347,7 +347,7 @@ void CalServerStop(CalServer *srv)
     }
 }
 
-U32 CalServerConnections(CalServer *srv) { return srv != NULL ? (U32)srv->conns.size() : 0; }
+U32 CalServerConnections(CalServer *srv) { return srv != NULL ? srv->open.load() : 0; }
 
 void CalServerClose(CalServer **ppSrv)
 {

@@ -100,6 +100,8 @@ public:
     if (loop_.joinable()) loop_.join();
     if (srv_) CalServerClose(&srv_);
   }
+  /* The connections the server holds open. */
+  unsigned Connections() const { return srv_ ? CalServerConnections(srv_) : 0; }
   /* The paths of the messages the node holds, as posted. */
   std::vector<std::string> MailFiles() const
   {

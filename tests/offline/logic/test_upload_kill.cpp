@@ -77,6 +77,7 @@ struct UploadKill : ::testing::Test {
   TestDatabase db{&profile};
   std::string data, index, journal;
   unsigned inFlight = 0;
+  unsigned lingered = 0;   // runs whose child's connection outlived it
 
   void SetUp() override
   {
@@ -284,6 +285,18 @@ struct UploadKill : ::testing::Test {
       for (const OVIAPI_Task &task : t.second) TaskDeleteById(db.GetSession(), 0, &task.xTaskId);
   }
 
+  /* Waits until the server holds no more than held connections (a minute
+  ** at most); whether it does. */
+  bool ServerLetGo(unsigned held)
+  {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (server.Connections() > held && std::chrono::steady_clock::now() < until) {
+      struct timespec t = {0, 1000000};
+      nanosleep(&t, nullptr);
+    }
+    return server.Connections() <= held;
+  }
+
   /* One run: its store, the child killed after delay microseconds (never
   ** when delay is 0), the finishing upload and the checks. Returns how long
   ** the child's upload took when it was not killed. */
@@ -294,6 +307,7 @@ struct UploadKill : ::testing::Test {
                           gone = HostMeeting(tag + " gone", kStart + 180);
     MakeStore(tag, {keep, move, gone});
     if (HasFatalFailure()) return 0;
+    const unsigned held = server.Connections();
     int ready[2];
     if (pipe(ready) != 0) return ADD_FAILURE(), 0;
     const pid_t child = fork();
@@ -326,6 +340,12 @@ struct UploadKill : ::testing::Test {
     const long took = (long)std::chrono::duration_cast<std::chrono::microseconds>(
                           std::chrono::steady_clock::now() - began).count();
     killed = WIFSIGNALED(status);
+    // What the child sent before it died may still wait at the server: a
+    // replay searching the host before it is served finds nothing and sends
+    // the change again. The server closes the child's connection once it has
+    // served all it read; a program started again comes no sooner.
+    lingered += server.Connections() > held;
+    if (!ServerLetGo(held)) return ADD_FAILURE() << tag << ": the server kept the killed child's connection", 0;
     // Creations the kill caught between their mark and the server's answer.
     VRX_UploadJournal j;
     j.SetPath(journal.c_str());
@@ -349,7 +369,9 @@ struct UploadKill : ::testing::Test {
 TEST_F(UploadKill, AnUploadKilledAtAnyMomentLeavesEveryChangeOnTheServerOnce)
 {
   const unsigned runs = EnvNumber("HV_UPLOAD_KILLS", 300);
-  std::mt19937 random(EnvNumber("HV_UPLOAD_KILL_SEED", 1));
+  const unsigned seed = EnvNumber("HV_UPLOAD_KILL_SEED", 1);
+  SCOPED_TRACE("HV_UPLOAD_KILL_SEED=" + std::to_string(seed));
+  std::mt19937 random(seed);
   bool killed = false;
   // A whole upload first: how long one takes bounds the delays; an upload
   // that ended before its kill narrows the bound to its own length.
@@ -366,7 +388,8 @@ TEST_F(UploadKill, AnUploadKilledAtAnyMomentLeavesEveryChangeOnTheServerOnce)
   }
   for (const std::string &t : alerts.texts) ADD_FAILURE() << t;
   RecordProperty("kills", (int)kills);
-  printf("%u runs, %u killed, %u creations caught in flight\n", runs, kills, inFlight);
+  printf("%u runs, %u killed, %u creations caught in flight, %u children's connections served after their end\n", runs,
+         kills, inFlight, lingered);
   EXPECT_GT(kills, 0u);
 }
 
