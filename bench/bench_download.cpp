@@ -31,6 +31,12 @@
 ** each record written into a new store with the ordinary store calls
 ** (each record in the files when its call returns).
 **
+** With HV_BENCH_STEPS set, each download prints its wall time (and the
+** steady clock's reading at its start, to line it up with a trace) and its
+** processor time split between the calling thread, the server's and the
+** others (the request thread, the password hash), besides the engine's
+** steps and the per-call road's phases.
+**
 ** Real time is measured (the server answers from another thread); the
 ** median of three repetitions. The targets: the download on the program's
 ** road at least 3 times faster than the baseline, and the engine's longest
@@ -89,6 +95,13 @@ const OVIAPI_xItemId kUser = {300, 12};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double ClockSeconds(clockid_t id)
+{
+  timespec ts;
+  if (clock_gettime(id, &ts) != 0) return 0;
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
 /* The processor time of the engine's thread and the server's (not the
 ** thread that hashes the password meanwhile): what a call costs whatever
 ** else the machine runs. */
@@ -96,12 +109,28 @@ clockid_t serverClock;
 bool haveServerClock = false;
 double StepCpu()
 {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  double s = ts.tv_sec + ts.tv_nsec / 1e9;
-  if (haveServerClock && clock_gettime(serverClock, &ts) == 0) s += ts.tv_sec + ts.tv_nsec / 1e9;
-  return s;
+  return ClockSeconds(CLOCK_THREAD_CPUTIME_ID) + (haveServerClock ? ClockSeconds(serverClock) : 0);
 }
+
+/* With HV_BENCH_STEPS: a download's processor time split between the
+** caller's thread, the server's and the others (the request thread, the
+** password hash), against its wall time. */
+struct CpuSplit {
+  double wall, process, self, server;
+  CpuSplit()
+      : wall(Seconds(Clock::now().time_since_epoch())), process(ClockSeconds(CLOCK_PROCESS_CPUTIME_ID)),
+        self(ClockSeconds(CLOCK_THREAD_CPUTIME_ID)), server(haveServerClock ? ClockSeconds(serverClock) : 0)
+  {
+  }
+  void Print(const char *what) const
+  {
+    if (!getenv("HV_BENCH_STEPS")) return;
+    const CpuSplit now;
+    const double all = now.process - process, mine = now.self - self, srv = now.server - server;
+    fprintf(stderr, "%s: %.1f ms (from %.6f s), processor %.1f ms: this thread %.1f, the server %.1f, the others %.1f\n",
+            what, (now.wall - wall) * 1000, wall, all * 1000, mine * 1000, srv * 1000, (all - mine - srv) * 1000);
+  }
+};
 
 /* The seeded node, served from a thread for the whole program. */
 struct Node {
@@ -419,9 +448,11 @@ void BM_DownloadWindow(benchmark::State &state)
     }
     std::error_code ec;
     const auto before = std::filesystem::file_size(s.offline + "OfflineData", ec);
+    const CpuSplit split;
     const Clock::time_point start = Clock::now();
     const int done = CMotifDownload::Display(toolkit.shell, VRX_DownloadFlags{1, 1, 0, 1});
     state.SetIterationTime(Seconds(Clock::now() - start));
+    split.Print("the program's road");
     const auto after = std::filesystem::file_size(s.offline + "OfflineData", ec);
     if (!s.db->ABFunctionsEnabled() || s.db->GetABSession() == s.db->GetSession()) {
       state.SkipWithError("the books were not connected again after the download");
@@ -448,10 +479,12 @@ void BM_Download(benchmark::State &state)
     }
     Files files(s.dir);
     Engine engine(*s.db, files);
+    const CpuSplit split;
     const Clock::time_point start = Clock::now();
     engine.InitForDownload({1, 0, 0, 0});
     const int r = engine.RunAll();
     state.SetIterationTime(Seconds(Clock::now() - start));
+    split.Print("the engine");
     if (r != 2 || engine.Written().events != (U32)kEvents) state.SkipWithError("the download did not finish");
     if (engine.longest > longest) longest = engine.longest, step = engine.longestStep;
     records = std::max(records, engine.longestRecords);
@@ -478,6 +511,7 @@ void BM_PerCall(benchmark::State &state)
       return;
     }
     const std::string data = s.dir + "/OfflineData", index = s.dir + "/OfflineIndex";
+    const CpuSplit split;
     const Clock::time_point start = Clock::now();
     BaseAccess *store = nullptr;
     if (LST_Create(data.c_str(), index.c_str()) != 0 ||
@@ -529,6 +563,7 @@ void BM_PerCall(benchmark::State &state)
     VRX_DownloadLists::Destroy(items);
     DisconnectFromLst(&store);
     state.SetIterationTime(Seconds(Clock::now() - start));
+    split.Print("per call");
     if (getenv("HV_BENCH_STEPS"))
       fprintf(stderr, "per call: agenda selection %.1f ms, with the attendances %.1f ms, all %.1f ms\n",
               selected * 1000, fetched * 1000, Seconds(Clock::now() - start) * 1000);
