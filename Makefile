@@ -48,7 +48,7 @@ export CCACHE_DEPEND ?= 1
 include bench/bench.mk
 include fuzz/fuzz.mk
 
-.PHONY: run test memcheck docs deps build-run build-test build-rel clean
+.PHONY: run test test-suites test-at test-dates memcheck docs deps build-run build-test build-rel clean
 
 deps:
 	@missing=""; \
@@ -177,6 +177,10 @@ SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS) --t
 
 test: build-test build-rel
 	@$(MAKE) --no-print-directory fuzz-short FUZZ_FLAGS=-seed=1
+	@$(MAKE) --no-print-directory test-suites
+
+# Both suites on the trees as they are built.
+test-suites:
 	@echo "the sanitizer build's tests and, beside them, the optimised build's$(if $(CI_MEMCHECK_PROGRAMS), ($(CI_MEMCHECK_PROGRAMS) under memcheck))"; \
 	( $(SAN_ENV) $(SAN_CTEST) > $(TEST_DIR)/ctest.log 2>&1 ) & san=$$!; \
 	( $(if $(CI_MEMCHECK_PROGRAMS),HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(CI_MEMCHECK_PROGRAMS)") \
@@ -185,6 +189,36 @@ test: build-test build-rel
 	echo "== the sanitizer build's tests ($(TEST_DIR)/ctest.log)"; cat $(TEST_DIR)/ctest.log; \
 	echo "== the optimised build's tests ($(REL_DIR)/ctest.log)"; cat $(REL_DIR)/ctest.log; \
 	[ $$sanrc = 0 ] || echo "the sanitizer build's tests failed (above)"; \
+	exit $$rc
+
+# make test-at DATE='2027-12-31 23:40' [TZ=Europe/Berlin]: both suites with
+# the clock of every test process (hvcal, calserver and Xvfb among them) moved
+# to DATE, in TZ when given, by libfaketime. The clock is moved by one offset
+# from the real time, so all processes agree and the time goes on from DATE;
+# the monotonic clock, which timed waits use, is left alone.
+FAKETIME_LIB := /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+test-at: build-test build-rel
+	@[ -n "$(DATE)" ] || { echo "usage: make test-at DATE='YYYY-MM-DD HH:MM' [TZ=Zone/City]"; exit 2; }
+	@[ -f $(FAKETIME_LIB) ] || { echo "$(FAKETIME_LIB) is missing: apt-get install faketime"; exit 1; }
+	@$(if $(TZ),TZ='$(TZ)'; export TZ;) \
+	target=$$(date -d '$(DATE)' +%s) || exit 2; \
+	off=$$(( target - $$(date +%s) )); \
+	echo "== the tests at $$(date -d @$$target '+%a %Y-%m-%d %H:%M %Z')$(if $(TZ), ($(TZ)))"; \
+	FAKETIME="$$( [ $$off -ge 0 ] && echo "+$$off" || echo "$$off" )" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+	FAKETIME_NO_CACHE=1 LD_PRELOAD=$(FAKETIME_LIB) \
+	  $(MAKE) --no-print-directory test-suites
+
+# make test-dates: make test-at at each date of tests/dates.txt, a summary at
+# the end (build/dates.log); fails when any date failed.
+test-dates: build-test build-rel
+	@rm -f build/dates.log; rc=0; \
+	while read -r day time zone; do \
+	  case "$$day" in ''|'#'*) continue ;; esac; \
+	  if $(MAKE) --no-print-directory test-at DATE="$$day $$time" $${zone:+TZ=$$zone} \
+	       > build/dates-$$day.log 2>&1; then r=passed; else r=FAILED; rc=1; fi; \
+	  echo "$$day $$time $${zone:-$${TZ:-local}}: $$r (build/dates-$$day.log)" | tee -a build/dates.log; \
+	done < tests/dates.txt; \
 	exit $$rc
 
 # make docs: the end-to-end tests run again, their screenshots written to
