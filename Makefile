@@ -170,7 +170,7 @@ memcheck: build-rel
 # the other suite's tests use the processors meanwhile. Each suite's output
 # goes to its tree's ctest.log and is printed when both have ended; GUI tests
 # run on the Xvfb display their CTest fixture starts (one for each tree).
-SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1$(SAN_EXTRA_ASAN) \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS) --timeout 300
@@ -195,7 +195,10 @@ test-suites:
 # the clock of every test process (hvcal, calserver and Xvfb among them) moved
 # to DATE, in TZ when given, by libfaketime. The clock is moved by one offset
 # from the real time, so all processes agree and the time goes on from DATE;
-# the monotonic clock, which timed waits use, is left alone.
+# the monotonic clock, which timed waits use, is left alone. ASan's allocator
+# does not give memory back to the system on a timer there: it reads the
+# clock holding its lock, and libfaketime's first clock call allocates (its
+# look-up of the real functions), so the process would wait on that lock.
 FAKETIME_LIB := /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
 test-at: build-test build-rel
@@ -207,7 +210,7 @@ test-at: build-test build-rel
 	echo "== the tests at $$(date -d @$$target '+%a %Y-%m-%d %H:%M %Z')$(if $(TZ), ($(TZ)))"; \
 	FAKETIME="$$( [ $$off -ge 0 ] && echo "+$$off" || echo "$$off" )" FAKETIME_DONT_FAKE_MONOTONIC=1 \
 	FAKETIME_NO_CACHE=1 LD_PRELOAD=$(FAKETIME_LIB) \
-	  $(MAKE) --no-print-directory test-suites
+	  $(MAKE) --no-print-directory test-suites SAN_EXTRA_ASAN=:allocator_release_to_os_interval_ms=-1
 
 # make test-dates: make test-at at each date of tests/dates.txt, a summary at
 # the end (build/dates.log); fails when any date failed.
