@@ -209,7 +209,7 @@ test-at: build-test build-rel
 	off=$$(( target - $$(date +%s) )); \
 	echo "== the tests at $$(date -d @$$target '+%a %Y-%m-%d %H:%M %Z')$(if $(TZ), ($(TZ)))"; \
 	FAKETIME="$$( [ $$off -ge 0 ] && echo "+$$off" || echo "$$off" )" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-	FAKETIME_NO_CACHE=1 LD_PRELOAD=$(FAKETIME_LIB) \
+	LD_PRELOAD=$(FAKETIME_LIB) \
 	  $(MAKE) --no-print-directory test-suites SAN_EXTRA_ASAN=:allocator_release_to_os_interval_ms=-1
 
 # make test-dates: make test-at at each date of tests/dates.txt, a summary at
