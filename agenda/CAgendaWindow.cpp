@@ -168,6 +168,13 @@ void CAgendaWindow::SetIconName(U16 stringId)
     XtVaSetValues(GetShell(), XmNiconName, name.GetText(), nullptr);
 }
 
+void CAgendaWindow::SetFrameTitle(const VRX_AgendaFrame *frame, const VRX_String &caption, U16 iconName)
+{
+  if (mCurrentFrame != nullptr && mCurrentFrame != frame) return;
+  SetTitle(caption);
+  SetIconName(iconName);
+}
+
 int CAgendaWindow::CreateFrame(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode,
                                const MV_DATE &date, int notesHeight, int taskWidth)
 {

@@ -103,6 +103,10 @@ public:
   CMonthFrame *GetMonthFrame() const { return mMonthFrameParts; }
   /* The shell's icon name from the string table. */
   void SetIconName(U16 stringId);
+  /* The title and icon name of a frame's view: only the frame shown (or a
+  ** group window's one frame) writes them, a frame kept behind it leaves
+  ** them alone. */
+  void SetFrameTitle(const VRX_AgendaFrame *frame, const VRX_String &caption, U16 iconName);
   /* Every agenda window, the newest first. */
   static const std::vector<CAgendaWindow *> &GetAgendaWindows() { return sAgendaWindows; }
 

@@ -150,8 +150,7 @@ void CDayFrame::SetUpGrid()
 void CDayFrame::SetFrameCaption()
 {
   VRX_DayFrame::SetFrameCaption();
-  mWindow->SetTitle(mCaption);
-  mWindow->SetIconName(18010);
+  mWindow->SetFrameTitle(this, mCaption, 18010);
 }
 
 void CDayFrame::SetBarCaptionSelf(const VRX_String &caption)
@@ -264,8 +263,7 @@ void CWeekFrame::SetUpGrid()
 void CWeekFrame::SetFrameCaption()
 {
   VRX_WeekFrame::SetFrameCaption();
-  mWindow->SetTitle(mCaption);
-  mWindow->SetIconName(18020);
+  mWindow->SetFrameTitle(this, mCaption, 18020);
 }
 
 void CWeekFrame::SetBarCaptionSelf(const VRX_String &caption)

@@ -73,8 +73,7 @@ void CGroupFrame::SetUpGrid()
 void CGroupFrame::SetFrameCaption()
 {
   VRX_GroupFrame::SetFrameCaption();
-  mWindow->SetTitle(mCaption);
-  mWindow->SetIconName(18012);
+  mWindow->SetFrameTitle(this, mCaption, 18012);
 }
 
 void CGroupFrame::SetBarCaptionSelf(const VRX_String &caption) { mWindow->SetBarCaptionSelf(caption); }

@@ -76,8 +76,7 @@ void CMonthFrame::RestoreGrid() { mView->RestoreGrid(1); }
 void CMonthFrame::SetFrameCaption()
 {
   VRX_MonthFrame::SetFrameCaption();
-  mWindow->SetTitle(mCaption);
-  mWindow->SetIconName(18016);
+  mWindow->SetFrameTitle(this, mCaption, 18016);
 }
 
 void CMonthFrame::SetBarCaptionSelf(const VRX_String &caption)

@@ -4,7 +4,6 @@
 #include "CWindow.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 #include <Xm/Form.h>
@@ -277,7 +276,7 @@ void CWindow::create(Widget parent) {
 void CWindow::Show() {
   manage();
   if (mShell && std::find(Placed().begin(), Placed().end(), this) == Placed().end()) {
-    // Opened where another of its kind is shown: beside it, within the screen.
+    // Opened where another window is shown: beside it, within the screen.
     // A window manager puts the frame's corner at the place asked for; the
     // new frame is as much larger than the window as the others' are.
     Placed().push_back(this);
@@ -290,7 +289,7 @@ void CWindow::Show() {
     for (CWindow *other : Windows()) {
       Widget shell = other == this ? nullptr : other->GetShell();
       XRectangle outer;
-      if (!shell || !XtIsRealized(shell) || typeid(*other) != typeid(*this) || !OuterPlace(shell, outer)) continue;
+      if (!shell || !XtIsRealized(shell) || !OuterPlace(shell, outer)) continue;
       Dimension ow = 0, oh = 0;
       XtVaGetValues(shell, XmNwidth, &ow, XmNheight, &oh, nullptr);
       frameWidth = std::max(frameWidth, outer.width - ow);

@@ -101,7 +101,7 @@ public:
   /* Moves the rectangle onto a screen of that size, cut to it when larger;
   ** an offset of up to 32 pixels off the left or top edge stays. */
   static void KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeight);
-  /* Where a window asking for that place opens among the others of its kind
+  /* Where a window asking for that place opens among the others shown
   ** (all as rectangles on the screen, frames included): while another is
   ** at about the place (16 pixels), right beside that one, or 24 pixels down
   ** and right of it when the screen has no room there, kept on the screen. */

@@ -289,8 +289,10 @@ void CSignIn::SetEditFocus(EField field)
                   : field == ePassword ? mPassword->GetTextWidget()
                                        : mServerCombo->GetTextWidget();
   if (target == nullptr) return;
-  // Before the dialog shows, traversal does not hold: the form's initial focus does.
-  XtVaSetValues(mForm, XmNinitialFocus, field == eUserName ? mNameCtrl->baseWidget() : target, nullptr);
+  // Before the dialog shows, traversal does not hold: the initial focus of
+  // each manager from the form down to the field does.
+  for (Widget w = target; w != mForm && XtParent(w) != nullptr; w = XtParent(w))
+    if (XmIsManager(XtParent(w))) XtVaSetValues(XtParent(w), XmNinitialFocus, w, nullptr);
   XmProcessTraversal(target, XmTRAVERSE_CURRENT);
   XmProcessTraversal(target, XmTRAVERSE_CURRENT);
   if (field == eUserName) mNameCtrl->FocusOnEditField();

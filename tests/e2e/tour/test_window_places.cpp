@@ -1,7 +1,8 @@
 /* A new user's first hour, with and without a window manager: a second
 ** window of a kind opens beside the first, not over it, and within the
 ** screen: the event window of a new meeting beside that of an entry of the
-** in-tray, under twm the second address book beside the first too. */
+** in-tray, under twm the second address book beside the first too; and
+** every window opened where another is shown, whatever its kind. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "support/private_twm.h"
@@ -72,6 +73,32 @@ protected:
   {
     const XWindowAttributes a = Place(first), b = Place(second);
     EXPECT_FALSE(a.x == b.x && a.y == b.y) << "both " << what << " opened at " << a.x << "," << a.y;
+  }
+  /* No two of the windows at one place, each within the screen. */
+  void ExpectAllApart(const std::vector<std::pair<Window, const char *>> &windows)
+  {
+    for (size_t i = 0; i < windows.size(); i++) {
+      ExpectOnScreen(windows[i].first, windows[i].second);
+      for (size_t j = i + 1; j < windows.size(); j++) {
+        const XWindowAttributes a = Place(windows[i].first), b = Place(windows[j].first);
+        EXPECT_FALSE(a.x == b.x && a.y == b.y)
+            << windows[i].second << " and " << windows[j].second << " both opened at " << a.x << "," << a.y;
+      }
+    }
+  }
+  /* The agenda window, then the in-tray, an address book, the in-tray's
+  ** first entry and New Mtg, each opened while the others are shown: no
+  ** two at one place. */
+  void EveryWindowApart(const char *shot)
+  {
+    const Window book = OpenBook(0, "Harvelin Company");
+    ASSERT_NE(book, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
+    Window intray = 0, entry = 0, meeting = 0;
+    EntryAndNewMeeting(intray, entry, meeting);
+    ASSERT_TRUE(entry && meeting);
+    Shot(dpy, shot);
+    ExpectAllApart({{main, "the agenda window"}, {intray, "the in-tray"}, {book, "the company book"},
+                    {entry, "the entry's window"}, {meeting, "the new meeting's window"}});
   }
   /* The window lies within the screen. */
   void ExpectOnScreen(Window w, const char *what)
@@ -164,6 +191,14 @@ TEST_F(WindowPlaces, ANewMeetingOpensBesideAnOpenEntry)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
+TEST_F(WindowPlaces, WindowsOfEveryKindOpenApart)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  EveryWindowApart("tour_every_window_apart");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
 /* The same under twm, which frames each window and places those without a
 ** place of their own. */
 class WindowPlacesUnderTwm : public WindowPlaces {
@@ -197,6 +232,15 @@ TEST_F(WindowPlacesUnderTwm, WindowsOfAKindOpenApartWithinTheScreen)
                                                      {contacts, "the contacts book"}, {intray, "the in-tray"},
                                                      {entry, "the entry's window"}, {meeting, "the new meeting's window"}};
   for (const auto &w : windows) ExpectOnScreen(w.first, w.second);
+  EXPECT_TRUE(twm->Running()) << "twm ended";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(WindowPlacesUnderTwm, WindowsOfEveryKindOpenApart)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  EveryWindowApart("tour_every_window_apart_under_twm");
   EXPECT_TRUE(twm->Running()) << "twm ended";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
