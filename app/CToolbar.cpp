@@ -84,6 +84,9 @@ void CToolbarComponent::CreateButton(unsigned char buttonType)
   XtManageChild(mWidget);
   XtAddCallback(mWidget, XmNdestroyCallback, FreePixmaps, new std::vector<Pixmap>);
   SetPixmaps(0, false);
+  // A press ends the tip: the dialog the click opens grabs the pointer, so
+  // the button's leave, which ends it otherwise, comes only after that.
+  XtAddCallback(mWidget, XmNarmCallback, CMenu::TooltipClearCallback, mRecord);
   if (mActivate) XtAddCallback(mWidget, XmNactivateCallback, mActivate, mRecord);
   XtAddCallback(mWidget, XmNraiseCallback, CMenu::UpdateStatusTextCallback, mRecord);
   XtAddCallback(mWidget, XmNraiseCallback, CMenu::TooltipStartCallback, mRecord);

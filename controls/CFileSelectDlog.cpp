@@ -115,9 +115,12 @@ CFileSelectDlog::~CFileSelectDlog()
 
 void CFileSelectDlog::create(Widget parent)
 {
-  Arg args[6];
+  Arg args[7];
   Cardinal n = 0;
   XtSetArg(args[n], XmNwidth, 506); n++;
+  // The directory apart from the pattern, so that the Directories list
+  // shows names, not whole paths that squeeze the Files list beside it.
+  XtSetArg(args[n], XmNpathMode, XmPATH_MODE_RELATIVE); n++;
   XtSetArg(args[n], XmNheight, 514); n++;
   XtSetArg(args[n], XmNautoUnmanage, False); n++;
   XtSetArg(args[n], XmNminimizeButtons, False); n++;

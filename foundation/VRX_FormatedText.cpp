@@ -2,6 +2,7 @@
 #include "VRX_FormatedText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -17,6 +18,18 @@ bool IsBreak(char c)
   default:
     return false;
   }
+}
+
+/* Whether the text breaks at p, the body of the word so far before it: a
+** mark between two digits ("9:00", "1,000.50") keeps a time or a number
+** whole. */
+bool BreaksAt(const char *p, const char *body, size_t size)
+{
+  if (!IsBreak(*p))
+    return false;
+  const bool inNumber = (*p == ':' || *p == '.' || *p == ',') && size > 0 &&
+                        std::isdigit((unsigned char)body[size - 1]) && std::isdigit((unsigned char)p[1]);
+  return !inNumber;
 }
 
 bool IsBlank(char c)
@@ -124,7 +137,7 @@ S32 VRX_FormatedText::Append(const char *text, U16 flags)
   while (*p) {
     Word w = NewWord();
     WordText body;
-    while (*p && !IsBreak(*p) && !IsNewline(*p) && !body.Full())
+    while (*p && !BreaksAt(p, body.text, body.size) && !IsNewline(*p) && !body.Full())
       body.Push(*p++);
     while (IsBreak(*p) && !body.Full()) {
       if ((flags & CFT_ONE_LINE) && IsBlank(*p) && !body.Empty() && body.Back() == ' ') {

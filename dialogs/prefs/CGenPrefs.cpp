@@ -81,7 +81,7 @@ CGenPrefs::~CGenPrefs()
 
 void CGenPrefs::create(Widget parent)
 {
-  mForm = DialogParts::NewForm(parent, "CGenPrefs", 600, 420);
+  mForm = DialogParts::NewForm(parent, "CGenPrefs", 600, 450);
   _w = mForm;
   installDestroyHandler();
   XtVaSetValues(mForm, XmNfractionBase, 100, nullptr);

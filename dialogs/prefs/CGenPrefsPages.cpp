@@ -23,7 +23,7 @@ enum { kTextChanged = 27 };
 
 Widget PageForm(Widget parent, const char *name)
 {
-  return XtVaCreateWidget(name, xmFormWidgetClass, parent, XmNwidth, 560, XmNheight, 330, XmNfractionBase, 100,
+  return XtVaCreateWidget(name, xmFormWidgetClass, parent, XmNwidth, 560, XmNheight, 360, XmNfractionBase, 100,
                           nullptr);
 }
 
@@ -85,7 +85,7 @@ void CGenPrefsName::create(Widget parent)
   Widget page = PageForm(parent, _name);
   _w = page;
   installDestroyHandler();
-  Widget form = PlacedFrame(page, "frame", "s_name_fmt", "Name Format:", "bb_nameFormat", 0, 55, 0, 100);
+  Widget form = PlacedFrame(page, "frame", "s_name_fmt", "Name Format:", "bb_nameFormat", 0, 60, 0, 100);
   mCombo = NewCombo("combo_name", form, 5, 16);
   PutBelow(mCombo->baseWidget(), nullptr, 5);
   AtLeft(mCombo->baseWidget(), 5);
@@ -117,13 +117,14 @@ void CGenPrefsName::create(Widget parent)
   PutBelow(mUnits[4], rows, 5);
   AtLeft(mUnits[4], 8);
   Widget radio = RadioBox(form, "radioBox", XmHORIZONTAL);
-  PutBelow(radio, rows, 2);
-  PutRightOf(radio, mUnits[4], 20);
+  // On a row of its own: beside Generation the second choice left the frame.
+  PutBelow(radio, mUnits[4], 2);
+  AtLeft(radio, 5);
   XtCallbackProc separatorChanged = Forward<CGenPrefsName, &CGenPrefsName::DoUseSeparator>;
   mSeparator = Toggle(radio, "btn_separator", "Use Separator (OU1/OU2/OU3...)", true, separatorChanged, this);
   mOrgField = Toggle(radio, "btn_orgField", "Print Org. Field (OU1=,OU2=,OU3=...)", true, separatorChanged, this);
 
-  Widget form2 = PlacedFrame(page, "frame1", "s_resourceFormat", "Resource Format", "form2", 55, 100, 0, 100);
+  Widget form2 = PlacedFrame(page, "frame1", "s_resourceFormat", "Resource Format", "form2", 60, 100, 0, 100);
   Widget radio1 = RadioBox(form2, "radioBox1", XmVERTICAL);
   PutBelow(radio1, nullptr, 2);
   AtLeft(radio1, 5);

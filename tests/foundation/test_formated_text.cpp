@@ -38,6 +38,11 @@ const SplitCase kSplits[] = {
     {"trim_end", "note  ", CFT_TRIM_END, "note|0|0"},
     {"trim_keeps_one_blank", "  ", CFT_TRIM_END, " |0|0"},
     {"brackets_open_no_word", "(a-b)c", 0, "(a-b)|0|0;c|0|0"},
+    // a time or a number stays one word; the same marks after a letter break
+    {"time_is_one_word", "stand-up 9:00 am-9:30 am", 0, "stand-up |0|0;9:00 |0|0;am-9:30 |0|0;am|0|0"},
+    {"numbers_are_one_word", "1,000.50 or 2.5", 0, "1,000.50 |0|0;or |0|0;2.5|0|0"},
+    {"marks_after_digits_at_the_end", "at 9: now 5.", 0, "at |0|0;9: |0|0;now |0|0;5.|0|0"},
+    {"marks_after_letters", "a:b,c", 0, "a:|0|0;b,|0|0;c|0|0"},
 };
 
 TEST(FormatedText, SplitsIntoWords)
