@@ -86,6 +86,37 @@ protected:
     if (event) hvtest::WaitUntilSettled(dpy, event);
     return event;
   }
+  /* Edit > Preferences > General..., the Date and Time tab (right of
+  ** Name), short dates day first, OK; true once the dialog is gone. */
+  bool ShortDatesDayFirst()
+  {
+    if (!FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs")) return false;
+    const Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
+    if (!tabs.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    ClickAt(tabs.x + 150, tabs.y + 12);
+    hvtest::WaitUntilSettled(dpy, main);
+    if (!ClickWidget(main, "sl_short_dmy", "CGenPrefs")) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    if (!ClickWidget(main, "btn_ok", "CGenPrefs")) return false;
+    if (!Gone(main, "btn_ok", "CGenPrefs")) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    return true;
+  }
+  /* A double click on the top row of a day view's grid: the new meeting's
+  ** event window, settled; 0 when none comes. */
+  Window NewMeetingOnTopRow(const Geometry &grid)
+  {
+    const std::vector<int> rows = RowLines(grid);
+    if (rows.size() < 2) return 0;
+    XTestFakeMotionEvent(dpy, -1, grid.x + 300, grid.y + (rows[0] + rows[1]) / 2, 0);
+    for (int i = 0; i < 2; i++) {
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+    }
+    XSync(dpy, False);
+    return WaitNewMeeting();
+  }
   /* View > Month, the tool bar's Forward: the next month's day cells (every
   ** day to come), row by row; fewer than 30 when the view does not come. */
   std::vector<Geometry> NextMonthCells()

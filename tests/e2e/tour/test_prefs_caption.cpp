@@ -27,18 +27,7 @@ TEST_F(PrefsCaption, GeneralPreferencesOkInTheMonthViewKeepsTheMonthsCaption)
   ASSERT_TRUE(caption.mapped) << "no caption in the navigation bar";
   const std::vector<unsigned long> month = Pixels(caption);
 
-  ASSERT_TRUE(FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs"));
-  const Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
-  ASSERT_TRUE(tabs.mapped) << "no general preferences";
-  hvtest::WaitUntilSettled(dpy, main);
-  // the Date and Time tab (right of Name): short dates day first
-  ClickAt(tabs.x + 150, tabs.y + 12);
-  hvtest::WaitUntilSettled(dpy, main);
-  ASSERT_TRUE(ClickWidget(main, "sl_short_dmy", "CGenPrefs")) << "no short date order";
-  hvtest::WaitUntilSettled(dpy, main);
-  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CGenPrefs"));
-  ASSERT_TRUE(Gone(main, "btn_ok", "CGenPrefs")) << "the preferences stayed";
-  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ShortDatesDayFirst()) << "general preferences: short dates day first, OK";
   Shot(dpy, "tour_month_after_general_prefs");
   EXPECT_EQ(Pixels(caption), month) << "the navigation bar no longer reads the month";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;

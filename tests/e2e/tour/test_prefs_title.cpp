@@ -33,18 +33,7 @@ TEST_F(PrefsTitle, GeneralPreferencesOkInTheMonthViewKeepsTheMonthsTitle)
   const std::string month = Title(dpy, main);
   ASSERT_NE(month, week);
 
-  ASSERT_TRUE(FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs"));
-  const e2e::Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
-  ASSERT_TRUE(tabs.mapped) << "no general preferences";
-  hvtest::WaitUntilSettled(dpy, main);
-  // the Date and Time tab (right of Name): short dates day first
-  ClickAt(tabs.x + 150, tabs.y + 12);
-  hvtest::WaitUntilSettled(dpy, main);
-  ASSERT_TRUE(ClickWidget(main, "sl_short_dmy", "CGenPrefs")) << "no short date order";
-  hvtest::WaitUntilSettled(dpy, main);
-  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CGenPrefs"));
-  ASSERT_TRUE(Gone(main, "btn_ok", "CGenPrefs")) << "the preferences stayed";
-  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ShortDatesDayFirst()) << "general preferences: short dates day first, OK";
   Shot(dpy, "tour_month_title_after_general_prefs");
   EXPECT_EQ(Title(dpy, main), month) << "the week's title was " << week;
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;

@@ -30,16 +30,8 @@ TEST_F(TypedTimes, StartAndEndTypedInOneGoComeOutAsTyped)
   ASSERT_TRUE(grid.mapped) << "no day view";
   int day = 0, month = 0, year = 0;
   ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
-  const std::vector<int> rows = RowLines(grid);
-  ASSERT_GE(rows.size(), 4u);
   // a double click on the grid's top row: a new meeting of that day
-  XTestFakeMotionEvent(dpy, -1, grid.x + 300, grid.y + (rows[0] + rows[1]) / 2, 0);
-  for (int i = 0; i < 2; i++) {
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-  }
-  XSync(dpy, False);
-  const Window event = WaitNewMeeting();
+  const Window event = NewMeetingOnTopRow(grid);
   ASSERT_NE(event, 0u) << "no event window";
   ASSERT_TRUE(TypeTime(event, "time_start", "0430pm")) << "no start time";
   ASSERT_TRUE(TypeTime(event, "time_end", "0530pm")) << "no end time";

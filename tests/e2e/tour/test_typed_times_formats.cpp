@@ -63,17 +63,9 @@ protected:
   void MeetingTyped(const Geometry &grid, int day, int month, int year, const TypedCase &c)
   {
     SCOPED_TRACE(c.title);
-    const std::vector<int> rows = RowLines(grid);
-    ASSERT_GE(rows.size(), 4u);
     XRaiseWindow(dpy, main);
     hvtest::WaitUntilSettled(dpy, main);
-    XTestFakeMotionEvent(dpy, -1, grid.x + 300, grid.y + (rows[0] + rows[1]) / 2, 0);
-    for (int i = 0; i < 2; i++) {
-      XTestFakeButtonEvent(dpy, 1, True, 0);
-      XTestFakeButtonEvent(dpy, 1, False, 0);
-    }
-    XSync(dpy, False);
-    const Window event = WaitNewMeeting();
+    const Window event = NewMeetingOnTopRow(grid);
     ASSERT_NE(event, 0u) << "no event window";
     ASSERT_TRUE(TypeTime(event, "time_start", c.start)) << "no start time";
     ASSERT_TRUE(TypeTime(event, "time_end", c.end)) << "no end time";
