@@ -1,10 +1,11 @@
 /* Toggles made without resources of their own (as the print and export
 ** dialogs make them) show their state under the built-in resource lines:
-** a check box draws a tick, a radio button a round filled in the highlight
-** colour, both dark against the dialogs' grey. */
+** Motif's toggle visuals are on (a check box draws a tick), and a radio
+** button is filled in the highlight colour, not in a shade of the grey.
+** The pictures are compared by the end-to-end tests, on a display of
+** their own. */
 #include "test_application_env.h"
 
-#include <X11/Xutil.h>
 #include <Xm/Display.h>
 #include <Xm/Form.h>
 #include <Xm/ToggleB.h>
@@ -27,39 +28,11 @@ protected:
                                             (i % 2) ? True : False, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset,
                                             4 + 28 * i, XmNleftAttachment, XmATTACH_FORM, nullptr);
     XmStringFree(label);
-    XtPopup(mShell, XtGrabNone);
-    Display *dpy = mSession.GetDisplay();
-    ASSERT_TRUE(mSession.ProcessUntil([&] {
-      XWindowAttributes at;
-      return XtIsRealized(mToggles[3]) && XGetWindowAttributes(dpy, XtWindow(mToggles[3]), &at) &&
-             at.map_state == IsViewable;
-    }));
-    // the exposures drawn
-    mSession.ProcessUntil([] { return false; }, 400);
   }
   void TearDown() override
   {
     if (mShell) XtDestroyWidget(mShell);
   }
-  /* The near-black pixels of a toggle's window. */
-  int DarkPixels(Widget toggle)
-  {
-    Display *dpy = mSession.GetDisplay();
-    XWindowAttributes at;
-    if (!XGetWindowAttributes(dpy, XtWindow(toggle), &at)) return -1;
-    XImage *image = XGetImage(dpy, XtWindow(toggle), 0, 0, (unsigned)at.width, (unsigned)at.height, AllPlanes,
-                              ZPixmap);
-    if (!image) return -1;
-    int dark = 0;
-    for (int y = 0; y < at.height; y++)
-      for (int x = 0; x < at.width; x++) {
-        const unsigned long c = XGetPixel(image, x, y) & 0xffffff;
-        dark += ((c >> 16) & 0xff) < 0x40 && ((c >> 8) & 0xff) < 0x40 && (c & 0xff) < 0x40;
-      }
-    XDestroyImage(image);
-    return dark;
-  }
-
   TempHome mHome;
   XtSession mSession{CApplication::FallbackResources()};
   Widget mShell = nullptr;
@@ -79,13 +52,6 @@ TEST_F(ToggleLookTest, TheBuiltInLinesTurnOnMotifsToggleVisuals)
                 nullptr);
   EXPECT_EQ(select, highlight);
   EXPECT_NE(select, background);
-}
-
-TEST_F(ToggleLookTest, TickedAndUntickedDifferPlainly)
-{
-  // the same label on each: the difference is the indicator's
-  EXPECT_GE(DarkPixels(mToggles[1]) - DarkPixels(mToggles[0]), 8) << "check box";
-  EXPECT_GE(DarkPixels(mToggles[3]) - DarkPixels(mToggles[2]), 8) << "radio button";
 }
 
 }  // namespace
