@@ -459,6 +459,11 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*XmTextField.background: #FFFFFF"),
     const_cast<String>("HarvelinCalendar*XmList.background: #FFFFFF"),
     const_cast<String>("HarvelinCalendar*highlightThickness: 1"),
+    // every toggle shows its state: check boxes a tick, radio buttons a
+    // round indicator filled in the highlight colour (Motif's own fill is a
+    // shade of the background that the grey dialogs hide)
+    const_cast<String>("HarvelinCalendar*enableToggleVisual: True"),
+    const_cast<String>("HarvelinCalendar*enableToggleColor: True"),
     const_cast<String>("HarvelinCalendar*CWindow.title: Harvelin Calendar"),
     const_cast<String>("HarvelinCalendar*CWindow.iconName: Harvelin Calendar"),
 

@@ -1,0 +1,95 @@
+/* A new user's first hour: File > Print, Options... and the Fonts tab,
+** which shows Helvetica for the text and the headings of the built-in
+** layout; OK there, OK to print to a file: the page sets its text in the
+** fonts the tab showed. The PostScript's font definitions are read as
+** bytes, and Ghostscript renders the file. */
+#include "e2e/tour/first_hour_fixture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using e2e::Geometry;
+using e2e::PostScriptFiles;
+using e2e::Shot;
+
+class PrintFonts : public e2e::FirstHourFixture {
+protected:
+  PrintFonts() { profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n"; }   // File(Letter)
+  void SetUp() override
+  {
+    FirstHourFixture::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    // hvcal prints into its working folder: one of the test's own
+    back = std::filesystem::current_path().string();
+    cwd = dir.path + "/prints";
+    std::filesystem::create_directories(cwd);
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+  }
+  void TearDown() override
+  {
+    if (!back.empty() && chdir(back.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << back;
+    FirstHourFixture::TearDown();
+  }
+  /* OK of the print dialog, then of the print-to-file dialog: the whole
+  ** file written; empty when none comes. */
+  std::string PrintToFile(Window shell, const char *dialog)
+  {
+    if (!ClickWidget(shell, "btn_ok", dialog)) return "";
+    if (!ClickWidget(shell, "btn_ok", "CPrintToFile")) return "";
+    std::string written;
+    hvtest::WaitFor([&] {
+      for (const std::string &f : PostScriptFiles(cwd)) written = f;
+      return !written.empty() && e2e::SeedText(written).find("%%Trailer") != std::string::npos;
+    }, 30);
+    if (WaitMapped(shell, "btn_ok", "CPrintStatus").mapped) ClickWidget(shell, "btn_ok", "CPrintStatus");
+    return written;
+  }
+  std::string cwd, back;
+};
+
+/* The PostScript font that the file defines as /C<n>. */
+std::string DefinedFont(const std::string &ps, int n)
+{
+  const std::string end = "/C" + std::to_string(n) + " exch definefont pop ";
+  const size_t at = ps.find(end);
+  if (at == std::string::npos) return "";
+  const size_t find = ps.rfind(" findfont\n", at);
+  const size_t slash = find == std::string::npos ? std::string::npos : ps.rfind('/', find);
+  return slash == std::string::npos ? "" : ps.substr(slash + 1, find - slash - 1);
+}
+
+TEST_F(PrintFonts, TheLayoutSavedFromOptionsPrintsInTheFontsItsTabShows)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_print")) << "no Print... in the File menu";
+  ASSERT_TRUE(ClickWidget(main, "btn_options", "CAgendaPrint")) << "no Options... in the print dialog";
+  const Geometry tabs = WaitMapped(main, "tabStack", "CPrintingOptionsDialog");
+  ASSERT_TRUE(tabs.mapped) << "no Layout Options";
+  hvtest::WaitUntilSettled(dpy, main);
+  // the Fonts tab, seventh of the row
+  ClickAt(tabs.x + 500, tabs.y + 12);
+  ASSERT_TRUE(WaitMapped(main, "cmbTextFontName", "CPrintingOptionsDialog").mapped) << "no Fonts tab";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "tour_print_fonts_tab");
+  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CPrintingOptionsDialog"));
+  ASSERT_TRUE(Gone(main, "btn_ok", "CPrintingOptionsDialog")) << "Layout Options stayed";
+  hvtest::WaitUntilSettled(dpy, main);
+
+  const std::string written = PrintToFile(main, "CAgendaPrint");
+  ASSERT_FALSE(written.empty()) << "no PostScript file in " << cwd;
+  const std::string ps = e2e::SeedText(written);
+  // the text's regular, oblique and bold fonts, then the headings'
+  const char *shown[] = {"Helvetica", "Helvetica-Oblique", "Helvetica-Bold",
+                         "Helvetica", "Helvetica-Oblique", "Helvetica-Bold"};
+  for (int n = 0; n < 6; n++) EXPECT_EQ(DefinedFont(ps, n), shown[n]) << "/C" << n;
+  EXPECT_EQ(std::string::npos, ps.find("Times")) << "a Times font in the file";
+  EXPECT_NE(std::string::npos, ps.find(" /C0 F\n")) << "no text set in the text font";
+  ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
+}
+
+}  // namespace
