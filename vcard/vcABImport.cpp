@@ -42,10 +42,6 @@ struct Values {
     }
 };
 
-void put(char *field, size_t size, char *value)
-{
-    StrCatMax(field, (U16)(size - 1), ZapSlashes(value));
-}
 #define PUT(field, value) put(field, sizeof(field), value)
 
 struct Importer {
@@ -56,6 +52,14 @@ struct Importer {
     U32 found[VCX_FOUND_SLOTS] = {};
     U16 foundCount = 0;
     bool overflow = false;
+    bool later = false;         /* a 3.0 or 4.0 card: escapes of its own */
+
+    /* A value with its escapes undone, as its card's version writes them. */
+    char *unescape(char *value) const { return later ? VCARD_unescapeLaterText(value) : ZapSlashes(value); }
+    void put(char *field, size_t size, char *value) const
+    {
+        StrCatMax(field, (U16)(size - 1), unescape(value));
+    }
 
     /* Result of one lookup: true when it found something. */
     bool counted(ERRCODE rc)
@@ -84,6 +88,22 @@ struct Importer {
     /* Field entries of value; nothing with more than 10 parts. */
     template <typename F> void fields(char *value, F take)
     {
+        if (later) {
+            /* split at each ';' that no backslash escapes ("a\\;b" is "a\" and "b") */
+            char *parts[11];
+            U32 n = 1;
+            parts[0] = value;
+            for (char *s = value; *s && n <= 10; s++) {
+                if (*s == '\\' && s[1]) {
+                    s++;
+                } else if (*s == ';') {
+                    *s = '\0';
+                    parts[n++] = s + 1;
+                }
+            }
+            if (n <= 10) take(parts, n);
+            return;
+        }
         char **parts = nullptr;
         U32 n = 0;
         if (VCARD_getFieldEntriesFromCopy(context, value, &parts, &n)) return;
@@ -99,7 +119,7 @@ struct Importer {
         if (rc == VCARD_ERR_NOT_FOUND) {
             Values fn;
             if (!lookup(VCARD_PROP_FN, fn)) return;
-            char *v = ZapSlashes(fn.v[0]);
+            char *v = unescape(fn.v[0]);
             char *blank = strchr(v, ' ');
             if (!blank) {
                 StrCatMax(e.FirstName, sizeof e.FirstName - 1, v);
@@ -226,7 +246,7 @@ struct Importer {
             if (VCARD_getSinglePropertyValue(context, tels[i], &data, &size) || !data || !data[0]) continue;
             char number[256];
             snprintf(number, sizeof number, "%s", data);
-            ZapSlashes(number);
+            unescape(number);
             bool placed = false;
             for (char *f : all) placed = placed || strcmp(f, number) == 0;
             if (placed) continue;                       /* the table took it */
@@ -243,6 +263,37 @@ struct Importer {
         }
     }
 
+    /* Every EMAIL line, whatever its type, in file order; a preferred one
+    ** (TYPE PREF) first. */
+    void mail()
+    {
+        vProperty *all[kMaxValues];
+        U32 n = 0;
+        ERRCODE rc = VCARD_getProperty(context, card, VCARD_PROP_EMAIL, all, kMaxValues, &n);
+        if (!counted(rc) || !slotsClear(33, 34)) return;
+        std::string taken[2];
+        U32 k = 0;
+        for (int pass = 0; pass < 2; pass++) {
+            for (U32 i = n; i-- > 0 && k < 2;) {        /* the list holds the last line first */
+                U32 codes[8], m = 0;
+                VCARD_getParameterValueId(context, all[i], VCARD_PARM_TYPE, codes, 8, &m);
+                bool pref = false;
+                for (U32 j = 0; j < m && j < 8; j++) pref = pref || codes[j] == VCARD_PV_PREF;
+                if (pref != (pass == 0)) continue;
+                const char *data = nullptr;
+                S32 size = 0;
+                if (VCARD_getSinglePropertyValue(context, all[i], &data, &size) || !data || !data[0]) continue;
+                taken[k++] = data;
+            }
+        }
+        char *fields[2] = {entry->EMAddress1, entry->EMAddress2};
+        for (U32 i = 0; i < k; i++) {
+            std::string v = taken[i];
+            put(fields[i], sizeof entry->EMAddress1, &v[0]);
+        }
+        if (k) entry->MailType = 3;
+    }
+
     void standardRows()
     {
         OVIAPI_AddressBookEntry &e = *entry;
@@ -252,12 +303,7 @@ struct Importer {
         address(VCARD_PV_HOME, e.HomeAddress);
         address(VCARD_PV_WORK, e.BusinessAddress);
         phones();
-        Values mail;
-        if (lookupTyped(VCARD_PROP_EMAIL, {VCARD_PV_INTERNET}, mail) && slotsClear(33, 34)) {
-            PUT(e.EMAddress1, mail.v[0]);
-            if (mail.n > 1) PUT(e.EMAddress2, mail.v[1]);
-            e.MailType = 3;
-        }
+        mail();
         Values tz, title, org, rev, url;
         if (lookup(VCARD_PROP_TZ, tz)) PUT(e.ISO8601_TimeZone, tz.v[0]);
         if (lookup(VCARD_PROP_TITLE, title)) PUT(e.BusinessInfo.JobTitle, title.v[0]);
@@ -343,11 +389,12 @@ struct Importer {
         return out;
     }
 
-    bool versionThree()
+    bool versionLater()
     {
         Values v;
         ERRCODE rc = VCARD_getPropertyValueCopy(context, card, VCARD_PROP_VERSION, v.v, v.size, kMaxValues, &v.n);
-        return (!rc || rc == VCARD_ERR_CAPACITY) && v.n && strncmp(v.v[0], "3.", 2) == 0;
+        return (!rc || rc == VCARD_ERR_CAPACITY) && v.n &&
+               (strncmp(v.v[0], "3.", 2) == 0 || strncmp(v.v[0], "4.", 2) == 0);
     }
 
     /* The first NOTE without our note type, as other programs write a
@@ -364,7 +411,7 @@ struct Importer {
             const char *data = nullptr;
             S32 size = 0;
             if (!VCARD_getSinglePropertyValue(context, all[i], &data, &size) && data && data[0])
-                return versionThree() ? unescaped(data) : std::string(data);
+                return later ? unescaped(data) : std::string(data);
         }
         return std::string();
     }
@@ -426,6 +473,14 @@ ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBook
     }
     if (!card) return VCARD_ERR_NULL_ARG;
     Importer im = {session, context, card, entry};
+    im.later = im.versionLater();
+    if (im.later) {
+        rc = VCARD_modernCardToClassic(context, card);
+        if (rc) {
+            VCARD_destroyCard(context, &card);
+            return rc;
+        }
+    }
     U32 xcount = 0;
     ReadVCXPropsFromVCard(entry, context, card, &xcount, im.found);
     im.standardRows();

@@ -78,6 +78,13 @@ ERRCODE ReadXPropsTelephone(OVIAPI_Telephone *telephone, char *extension, U32 co
 U16 escaped_strcat(char *target, const char *source);
 /* Unescapes in place: backslash before TAB, ':', ';' or backslash dropped. */
 char *ZapSlashes(char *text);
+/* A 3.0 or 4.0 text unescaped in place: backslash and a character that
+** character, backslash n ", " (the fields it fills hold one line). */
+char *VCARD_unescapeLaterText(char *text);
+/* A card read from 3.0 or 4.0 text in the shape of 2.1: each TYPE value a
+** parameter of its own, a PREF parameter the TYPE value PREF, a TEL's
+** tel: URI its number. */
+ERRCODE VCARD_modernCardToClassic(VCARD_CONTEXT *context, vComponent *card);
 /* Appends what fits below maximum (see the contract in vcImpExp.cpp). */
 void StrCatMax(char *target, U16 maximum, const char *source);
 ERRCODE vStringToOVIAPI_Date(const char *text, OVIAPI_Date *date);

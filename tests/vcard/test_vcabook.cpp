@@ -424,9 +424,9 @@ TEST_F(VCardAddressBook, ImportTelephonesAndMail)
     EXPECT_STREQ("5", e.PhoneNumbers.Mobile.Phone);
     EXPECT_STREQ("6", e.PhoneNumbers.Pager.Phone);
     EXPECT_STREQ("", e.PhoneNumbers.Home.Phone);
-    e = importOne("EMAIL;INTERNET:a\nEMAIL;TYPE=INTERNET:b\n");
-    EXPECT_STREQ("b", e.EMAddress1);
-    EXPECT_STREQ("a", e.EMAddress2);
+    e = importOne("EMAIL;INTERNET:a\nEMAIL;TYPE=INTERNET:b\n");   /* the card's first is E-Mail 1 */
+    EXPECT_STREQ("a", e.EMAddress1);
+    EXPECT_STREQ("b", e.EMAddress2);
     EXPECT_EQ(3u, e.MailType);
     e = importOne("EMAIL:c\n");                            /* INTERNET by default */
     EXPECT_STREQ("c", e.EMAddress1);
