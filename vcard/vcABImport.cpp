@@ -53,6 +53,14 @@ struct Importer {
     U16 foundCount = 0;
     bool overflow = false;
     bool later = false;         /* a 3.0 or 4.0 card: escapes of its own */
+    ERRCODE refused = 0;        /* the first store call that failed */
+
+    /* A store call's result, kept when it is the first failure. */
+    ERRCODE stored(ERRCODE rc)
+    {
+        if (rc && !refused) refused = rc;
+        return rc;
+    }
 
     /* A value with its escapes undone, as its card's version writes them. */
     char *unescape(char *value) const { return later ? VCARD_unescapeLaterText(value) : ZapSlashes(value); }
@@ -333,13 +341,16 @@ struct Importer {
     {
         const VCARD_ABServices *svc = VCARD_GetABServices();
         if (!svc || !svc->ABEntryStreamReplace) return VCARD_AB_E_NOSERVICE;
-        return svc->ABEntryStreamReplace(session, 0, kind, &id, text, stream);
+        return stored(svc->ABEntryStreamReplace(session, 0, kind, &id, text, stream));
     }
+    /* The whole entry rewritten, with the stream ids and picture kind set
+    ** since its creation (options 0: the store takes no others but the
+    ** partial update's 1). */
     ERRCODE update()
     {
         const VCARD_ABServices *svc = VCARD_GetABServices();
-        if (!svc || !svc->ABEntryUpdate) return VCARD_AB_E_NOSERVICE;
-        return svc->ABEntryUpdate(session, 2, entry, nullptr);
+        if (!svc || !svc->ABEntryUpdate) return stored(VCARD_AB_E_NOSERVICE);
+        return stored(svc->ABEntryUpdate(session, 0, entry, nullptr));
     }
 
     /* The first PHOTO that has a TYPE value; 0 or the failure. */
@@ -367,8 +378,7 @@ struct Importer {
             free(text);
             if (rc) return rc;
             entry->BitmapType = kind;
-            update();
-            return 0;
+            return update();
         }
         return VCARD_ERR_NOT_FOUND;
     }
@@ -436,8 +446,7 @@ struct Importer {
         rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,
                                                VCARD_MATCH_EXACT, &pers, 1, data, sizes, kMaxValues, &n);
         if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0]) {
-            personal = true;
-            replace(VCARD_AB_STREAM_PERSONAL, id, data[0], &entry->PersonalInfo.Notes);
+            personal = replace(VCARD_AB_STREAM_PERSONAL, id, data[0], &entry->PersonalInfo.Notes) == 0;
         }
         if (stored || personal) update();
     }
@@ -451,12 +460,13 @@ bool tolerated(ERRCODE rc)
            rc == VCARD_ERR_NO_PROP_NAME || rc == VCARD_ERR_UNKNOWN_PROP;
 }
 
-} // namespace
-
-ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
-                           const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
-                           OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position)
+/* One card into one entry; *refused the first store call that failed (the
+** card then lacks the entry, or the entry its picture or notes). */
+ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book, const char *text, U32 length,
+                   OVIAPI_AddressBookEntry *entry, OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position,
+                   ERRCODE *refused)
 {
+    *refused = 0;
     if (!context) return VCARD_ERR_NO_CONTEXT;
     if (!book || !text || !entry || !newId || !position) return VCARD_ERR_NULL_ARG;
     memset(entry, 0, sizeof *entry);
@@ -492,16 +502,29 @@ ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBook
         if (!entry->LastName[0]) strcpy(entry->LastName, " ");
         if (!entry->FirstName[0]) strcpy(entry->FirstName, " ");
         const VCARD_ABServices *svc = VCARD_GetABServices();
-        ERRCODE created = svc && svc->ABEntryCreate ? svc->ABEntryCreate(session, 0, entry, nullptr, newId)
-                                                    : VCARD_AB_E_NOSERVICE;
+        ERRCODE created = im.stored(svc && svc->ABEntryCreate ? svc->ABEntryCreate(session, 0, entry, nullptr, newId)
+                                                              : VCARD_AB_E_NOSERVICE);
         if (!created) {
+            /* a picture the store refused leaves the notes to be stored */
             ERRCODE pic = im.picture(*newId);
-            if (!pic || pic == VCARD_ERR_NOT_FOUND) im.notes(*newId);
+            if (!pic || pic == VCARD_ERR_NOT_FOUND || pic == im.refused) im.notes(*newId);
         }
     }
+    *refused = im.refused;
     rc = VCARD_destroyCard(context, &card);
     if (!rc && im.overflow) rc = VCARD_ERR_CAPACITY;
     return rc;
+}
+
+} // namespace
+
+ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
+                           const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
+                           OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position)
+{
+    ERRCODE refused = 0;
+    ERRCODE rc = cardToBook(session, book, text, length, entry, newId, context, position, &refused);
+    return rc == 0 || rc == VCARD_ERR_CAPACITY ? (refused ? refused : rc) : rc;
 }
 
 ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT *context,
@@ -533,9 +556,12 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
         free(copy);
         return VCARD_ERR_NO_MEMORY;
     }
+    ERRCODE refusedFirst = 0;   /* the cards after a refusal still come in */
     do {
         OVIAPI_xFHId id = {};
-        rc = VCardToAddressBook(session, book, text, length, entry, &id, context, &position);
+        ERRCODE refused = 0;
+        rc = cardToBook(session, book, text, length, entry, &id, context, &position, &refused);
+        if (refused && !refusedFirst) refusedFirst = refused;
         if (rc == VLIB_ERR_NO_BEGIN || rc == VCARD_ERR_CAPACITY) rc = 0;
         if (!rc && isSet(id)) {
             rc = MV_ListAddLast(*list, &id, nullptr);   /* in card order */
@@ -547,5 +573,6 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
     } while (position != 0 && rc == 0 && --(*quota) != 0);
     free(entry);
     free(copy);
-    return rc == VCARD_ERR_NO_MORE_CARDS ? 0 : rc;
+    if (rc == VCARD_ERR_NO_MORE_CARDS) rc = 0;
+    return rc ? rc : refusedFirst;
 }

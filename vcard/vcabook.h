@@ -98,11 +98,14 @@ ERRCODE MVDATE_To_OVIAPI_TIME(MV_DATE *mvdate, OVIAPI_TIME *time);
 ERRCODE GetVCardStreamFromABRecID(struct BaseAccess *session, VCARD_CONTEXT *context,
                                   const OVIAPI_AddressBookEntry *entry, char **text, U32 *length);
 /* New entries of book from the cards of text (length bytes), up to *quota;
-** *list (created when NULL, else emptied) receives their 12-byte ids. */
+** *list (created when NULL, else emptied) receives their 12-byte ids. A
+** store call that failed does not stop the walk: its code is the result
+** when the walk itself succeeded. */
 ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT *context,
                                       const char *text, const OVIAPI_xAddressBookId *book,
                                       U32 length, HLIST *list, U16 *skipped, U32 *quota);
-/* One card at *position of text into one new entry. */
+/* One card at *position of text into one new entry; a store call that
+** failed gives its code (*newId set when the entry itself was created). */
 ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
                            const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
                            OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position);

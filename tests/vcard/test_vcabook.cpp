@@ -520,11 +520,15 @@ TEST_F(VCardAddressBook, ImportNotes)
     e = importOne("FN:A\nNOTE;X-VRX-TYPE=General:g\n");
     ASSERT_NE(0u, e.GeneralNotes);
     EXPECT_EQ("g", book.streams.at(e.GeneralNotes));
-    /* A server session stores neither pictures nor notes. */
+    /* A server session stores neither pictures nor notes: the entry comes
+    ** in and the refusal is the result. */
     book.local = false;
-    e = importOne("FN:A\nNOTE;X-VRX-TYPE=General:g\nPHOTO;GIF;ENCODING=BASE64:R0lG\n");
-    EXPECT_EQ(0u, e.GeneralNotes);
-    EXPECT_EQ(0u, e.BitmapStream);
+    Result r = importText(crlf("BEGIN:VCARD\nFN:A\nNOTE;X-VRX-TYPE=General:g\nPHOTO;GIF;ENCODING=BASE64:R0lG\n"
+                               "END:VCARD\n"));
+    EXPECT_EQ(78449u, r.rc);
+    ASSERT_EQ(1u, r.entries.size());
+    EXPECT_EQ(0u, r.entries[0].GeneralNotes);
+    EXPECT_EQ(0u, r.entries[0].BitmapStream);
 }
 
 TEST_F(VCardAddressBook, QuotaAndSkippedCards)
@@ -546,10 +550,11 @@ TEST_F(VCardAddressBook, QuotaAndSkippedCards)
     EXPECT_EQ(1u, r.skipped);
     ASSERT_EQ(1u, r.entries.size());
     EXPECT_STREQ("Three", r.entries[0].FirstName);
-    /* A failed create counts as skipped and the walk goes on. */
+    /* A failed create counts as skipped, the walk goes on, and the
+    ** store's code is the result. */
     book.failCreate = true;
     r = importText(two);
-    EXPECT_EQ(0u, r.rc);
+    EXPECT_EQ(0x13299u, r.rc);
     EXPECT_EQ(2u, r.skipped);
     EXPECT_TRUE(r.entries.empty());
 }
