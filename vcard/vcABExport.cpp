@@ -193,15 +193,16 @@ struct Exporter {
             size_t length = strlen(p->name) + 1;
             for (vParameter *q = p->parameterList; q; q = q->next)
                 length += strlen(q->name) + 2 + (q->valueList ? strlen(q->valueList->data) : 0);
-            for (vValue *v = p->valueList; v; v = v->next)
+            for (vValue *v = p->valueList; v; v = v->next, length += v ? 1 : 0)   /* "," between */
                 for (const char *c = v->data; c && *c; c++, length++) {
                     breaks = breaks || *c == '\r' || *c == '\n';
                     high = high || (unsigned char)*c > 127;
                 }
             /* a line too long for one line is written quoted-printable too:
             ** its soft line breaks read alike by every reader, where folding
-            ** plain text reads one way by 2.1's rule, another by 3.0's */
-            if ((breaks || length > 75) && enc != VLIB_ENC_QP) {
+            ** plain text reads one way by 2.1's rule, another by 3.0's; the
+            ** writer folds before a line's 75th character */
+            if ((breaks || length > 74) && enc != VLIB_ENC_QP) {
                 parm(p, VCARD_PARM_ENCODING, "QUOTED-PRINTABLE");
                 p->encoding = VLIB_ENC_NOT_LOOKED;
             }

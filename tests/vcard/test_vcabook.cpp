@@ -254,6 +254,50 @@ TEST_F(VCardAddressBook, AnOutsideReaderReadsTheAwkwardTexts)
     EXPECT_TRUE(has("VCARD.TEL|0221 1")) << output;
 }
 
+/* Long values without a blank, at every length about the line's end: no
+** line is longer than 75 characters, none is folded inside a plain value
+** (our 2.1 reader keeps the blank of such a fold), and each comes back
+** whole; python3-vobject reads the longest the same. */
+TEST_F(VCardAddressBook, LongValuesAreNeverFoldedInsideAWord)
+{
+    std::string last;
+    for (size_t n = 60; n < 128; n++) {
+        OVIAPI_AddressBookEntry e = blank();
+        strcpy(e.LastName, "Lang");
+        const std::string url = "http://example.com/" + std::string(n - 19, 'a');
+        strcpy(e.WebPage1, url.c_str());
+        const std::string text = exportEntry(e);
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find("\r\n", at);
+            ASSERT_NE(std::string::npos, end);
+            EXPECT_LE(end - at, 75u) << n << ": " << text.substr(at, end - at);
+            EXPECT_TRUE(end == at || text[at] != ' ') << n << ": a plain value folded:\n" << text;
+            at = end + 2;
+        }
+        Result r = importText(text);
+        ASSERT_EQ(1u, r.entries.size());
+        EXPECT_EQ(url, r.entries[0].WebPage1) << n;
+        last = text;
+    }
+    /* the bytes of one at the line's end: URL: and 71 characters */
+    OVIAPI_AddressBookEntry e = blank();
+    strcpy(e.LastName, "Lang");
+    strcpy(e.WebPage1, ("http://example.com/" + std::string(52, 'a')).c_str());
+    EXPECT_NE(std::string::npos, exportEntry(e).find("\r\nURL;ENCODING=QUOTED-PRINTABLE:http://example.com/" +
+                                                     std::string(23, 'a') + "=\r\n" + std::string(29, 'a') +
+                                                     "\r\n"));
+    const std::string file = ::testing::TempDir() + "long.vcf";
+    std::ofstream(file, std::ios::binary) << last;
+    std::vector<std::string> lines;
+    std::string output;
+    vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    SKIP_WITHOUT_VOBJECT(read);
+    ASSERT_EQ(vobjecttest::kRead, read) << output;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "VCARD.URL|http://example.com/" + std::string(108, 'a')),
+              lines.end()) << output;
+}
+
 TEST_F(VCardAddressBook, ExportNames)
 {
     OVIAPI_AddressBookEntry e = blank();
