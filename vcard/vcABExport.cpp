@@ -10,10 +10,10 @@
 namespace {
 
 /* TYPE value of each picture kind 1-16; the import maps them back. */
-const U32 kPictureTypes[17] = {
+const U32 kPictureTypes[18] = {
     VCARD_PV_NONE, VCARD_PV_GIF, VCARD_PV_DIB, VCARD_PV_CGM, VCARD_PV_WMF, VCARD_PV_BMP,
     VCARD_PV_MET, VCARD_PV_PMB, VCARD_PV_PICT, VCARD_PV_TIFF, VCARD_PV_PDF, VCARD_PV_PS,
-    VCARD_PV_JPEG, VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME,
+    VCARD_PV_JPEG, VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME, VCX_PV_PNG,
 };
 
 void esc(std::string &out, const char *s, size_t max)
@@ -115,7 +115,7 @@ struct Exporter {
         if (!status) {
             vProperty *p = add(VCARD_PROP_PHOTO, bytes, n);
             parm(p, VCARD_PARM_ENCODING, "BASE64");
-            U32 type = e.BitmapType < 17 ? kPictureTypes[e.BitmapType] : VCARD_PV_NONE;
+            U32 type = e.BitmapType < 18 ? kPictureTypes[e.BitmapType] : VCARD_PV_NONE;
             parmId(p, VCARD_PARM_TYPE, type);
         }
         free(bytes);

@@ -20,7 +20,7 @@ U16 pictureKind(U32 code)
     static const U32 kTypes[] = {
         VCARD_PV_GIF, VCARD_PV_DIB, VCARD_PV_CGM, VCARD_PV_WMF, VCARD_PV_BMP, VCARD_PV_MET,
         VCARD_PV_PMB, VCARD_PV_PICT, VCARD_PV_TIFF, VCARD_PV_PDF, VCARD_PV_PS, VCARD_PV_JPEG,
-        VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME,
+        VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME, VCX_PV_PNG,
     };
     if (code == VCARD_PV_NONE || code == VCARD_NO_TOKEN) return 0;
     for (U16 i = 0; i < sizeof kTypes / sizeof kTypes[0]; i++)

@@ -40,7 +40,8 @@
 **
 ** Picture kinds (BitmapType) and their TYPE values, the same both ways:
 **   1 GIF  2 DIB  3 CGM  4 WMF  5 BMP  6 MET  7 PMB  8 PICT
-**   9 TIFF 10 PDF 11 PS  12 JPEG 13 MPEG 14 MPEG2 15 AVI 16 QTIME */
+**   9 TIFF 10 PDF 11 PS  12 JPEG 13 MPEG 14 MPEG2 15 AVI 16 QTIME
+**   17 PNG (the phones' other kind, which 2.1 does not name) */
 #ifndef VCABOOK_H
 #define VCABOOK_H
 
@@ -56,6 +57,7 @@ struct BaseAccess;
 #define VCX_PARM_TYPE       13156u   /* "X-VRX-TYPE" */
 #define VCX_PV_GENERAL      13924u   /* "General" */
 #define VCX_PV_PERSONAL     13925u   /* "Personal" */
+#define VCX_PV_PNG          13926u   /* "PNG", a picture kind 2.1 lacks */
 #define VCX_FOUND_SLOTS     40
 
 /* ---- Extension properties ---- */

@@ -348,7 +348,7 @@ TEST_F(VCardAddressBook, ExportPictureAllBytesAndUnknownKind)
     EXPECT_NE(std::string::npos, exportEntry(e).find("\r\nPHOTO;JPEG;ENCODING=BASE64:AAEAAgA=\r\n\r\n"));
     /* A kind without a name: the PHOTO stays without TYPE; later rows
     ** succeed, so the export does too. */
-    e.BitmapType = 17;
+    e.BitmapType = 18;
     std::string t = exportEntry(e);
     EXPECT_NE(std::string::npos, t.find("\r\nPHOTO;ENCODING=BASE64:AAEAAgA=\r\n\r\n"));
     /* A picture that is not Base64 is left out. */
@@ -359,7 +359,7 @@ TEST_F(VCardAddressBook, ExportPictureAllBytesAndUnknownKind)
     e.EMAddress1[0] = '\0';
     exportEntry(e, 99712);
     e.BitmapStream = book.addStream("AAEAAgA=");
-    e.BitmapType = 17;
+    e.BitmapType = 18;
     exportEntry(e, 101658);
 }
 
@@ -426,11 +426,12 @@ INSTANTIATE_TEST_SUITE_P(Table, VCardPhotoImport, ::testing::Values(
     PhotoCase{"QuickTime", "PHOTO;QTIME;ENCODING=BASE64:R0lG", 16},
     PhotoCase{"Extension", "PHOTO;TYPE=X-PNG;ENCODING=BASE64:R0lG", 1},
     PhotoCase{"NoType", "PHOTO;ENCODING=BASE64:R0lG", 0},
-    PhotoCase{"TypeWithoutCode", "PHOTO;TYPE=PNG;ENCODING=BASE64:R0lG", 0},
+    PhotoCase{"TypeWithoutCode", "PHOTO;TYPE=WEBP;ENCODING=BASE64:R0lG", 0},
+    PhotoCase{"Png", "PHOTO;TYPE=PNG;ENCODING=BASE64:R0lG", 17},
     /* Lines come in reverse: the JPEG line is the first PHOTO with a TYPE. */
     PhotoCase{"FirstWithTypeDecides", "PHOTO;ENCODING=BASE64:R0lG\nPHOTO;GIF;ENCODING=BASE64:R0lG\n"
                                       "PHOTO;JPEG;ENCODING=BASE64:R0lG", 12},
-    PhotoCase{"FirstWithTypeUnknown", "PHOTO;GIF;ENCODING=BASE64:R0lG\nPHOTO;PNG;ENCODING=BASE64:R0lG", 0}),
+    PhotoCase{"FirstWithTypeUnknown", "PHOTO;GIF;ENCODING=BASE64:R0lG\nPHOTO;WEBP;ENCODING=BASE64:R0lG", 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(VCardAddressBook, ImportNames)

@@ -178,4 +178,26 @@ TEST_F(ForeignCards, TelUrisGiveTheirNumberInTheKindTheirTypeNames)
     EXPECT_STREQ("+1 555 0110", e.PhoneNumbers.Business.Phone);
 }
 
+/* A phone's 3.0 card with a PNG photo: the picture comes in with a kind
+** of its own and goes out again as PNG. */
+TEST_F(ForeignCards, APngPhotoKeepsItsKind)
+{
+    const std::string png = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
+    OVIAPI_AddressBookEntry e = importOne("VERSION:3.0\nN:Meier;Anna;;;\nPHOTO;ENCODING=b;TYPE=PNG:" + png + "\n");
+    EXPECT_EQ(17u, e.BitmapType);
+    ASSERT_NE(0u, e.BitmapStream);
+    EXPECT_EQ(png, book.streams.at(e.BitmapStream));
+    char *text = nullptr;
+    U32 length = 0;
+    ASSERT_EQ(0u, GetVCardStreamFromABRecID(book.session(), ctx, &e, &text, &length));
+    const std::string out = text ? text : "";
+    free(text);
+    EXPECT_NE(std::string::npos, out.find("\r\nPHOTO;PNG;ENCODING=BASE64:iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA\r\n"
+                                           " DUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==\r\n\r\n")) << out;
+    Result again = importText(out);
+    ASSERT_EQ(1u, again.entries.size());
+    EXPECT_EQ(17u, again.entries[0].BitmapType);
+    EXPECT_EQ(png, book.streams.at(again.entries[0].BitmapStream));
+}
+
 } // namespace
