@@ -340,7 +340,7 @@ struct Importer {
     ERRCODE replace(U8 kind, const OVIAPI_xFHId &id, const char *text, OVIAPI_STREAMID *stream)
     {
         const VCARD_ABServices *svc = VCARD_GetABServices();
-        if (!svc || !svc->ABEntryStreamReplace) return VCARD_AB_E_NOSERVICE;
+        if (!svc || !svc->ABEntryStreamReplace) return stored(VCARD_AB_E_NOSERVICE);
         return stored(svc->ABEntryStreamReplace(session, 0, kind, &id, text, stream));
     }
     /* The whole entry rewritten, with the stream ids and picture kind set
