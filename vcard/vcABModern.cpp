@@ -1,6 +1,8 @@
 /* Cards of 3.0 and 4.0 brought to the shape the import's lookups read:
 ** one TYPE value a parameter, 4.0's PREF parameter as the TYPE value PREF,
-** a tel: URI as its number; and 3.0's escapes undone. */
+** a tel: URI as its number, a data: URI photo as its bytes and kind; and
+** 3.0's escapes undone. */
+#include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -52,6 +54,36 @@ ERRCODE splitTypes(vProperty *p, vParameter *q)
     return 0;
 }
 
+/* 4.0's PHOTO:data:image/jpeg;base64,... as 2.1's: the bytes as the
+** value, the media type's kind as a TYPE value. */
+ERRCODE photoFromDataUri(vProperty *p)
+{
+    const char *v = p->valueList->data;
+    if (strncasecmp(v, "data:image/", 11) != 0) return 0;
+    const char *kind = v + 11;
+    const char *comma = strchr(kind, ',');
+    if (!comma) return 0;
+    const size_t n = strcspn(kind, ";,");
+    if (comma - kind < 7 || strncasecmp(comma - 7, ";base64", 7) != 0) return 0;
+    std::string type(kind, n);
+    for (char &c : type) c = (char)toupper((unsigned char)c);
+    char *bytes = nullptr;
+    S32 size = 0;
+    ERRCODE rc = VLIB_convertFromBase64(comma + 1, &size, &bytes);
+    if (rc && rc != VLIB_WARN_BASE64_SKIPPED) return rc;
+    vValue *value = VLIB_new_vValue(VCARD_TYPE_UNKNOWN, bytes, size, nullptr);
+    free(bytes);
+    if (!value) return VCARD_ERR_NO_MEMORY;
+    value->encoding = VLIB_ENC_BASE64;
+    VLIB_set_vProperty_valueList(p, value);
+    vParameter *q = typeParameter("TYPE", type.c_str());
+    if (!q) return VCARD_ERR_NO_MEMORY;
+    q->parentProperty = p;
+    q->next = p->parameterList;
+    p->parameterList = q;
+    return 0;
+}
+
 } // namespace
 
 ERRCODE VCARD_modernCardToClassic(VCARD_CONTEXT *context, vComponent *card)
@@ -73,7 +105,13 @@ ERRCODE VCARD_modernCardToClassic(VCARD_CONTEXT *context, vComponent *card)
             ERRCODE rc = splitTypes(p, q);
             if (rc) return rc;
         }
-        if (p->propertyType != VCARD_PROP_TEL || !p->valueList || !p->valueList->data) continue;
+        if (!p->valueList || !p->valueList->data) continue;
+        if (p->propertyType == VCARD_PROP_PHOTO) {
+            ERRCODE rc = photoFromDataUri(p);
+            if (rc) return rc;
+            continue;
+        }
+        if (p->propertyType != VCARD_PROP_TEL) continue;
         const char *v = p->valueList->data;
         if (strncasecmp(v, "tel:", 4) != 0) continue;
         /* tel:+1-555-0100;ext=12: the number before its parameters */

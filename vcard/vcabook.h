@@ -85,7 +85,7 @@ char *ZapSlashes(char *text);
 char *VCARD_unescapeLaterText(char *text);
 /* A card read from 3.0 or 4.0 text in the shape of 2.1: each TYPE value a
 ** parameter of its own, a PREF parameter the TYPE value PREF, a TEL's
-** tel: URI its number. */
+** tel: URI its number, a PHOTO's data: URI its bytes and a TYPE value. */
 ERRCODE VCARD_modernCardToClassic(VCARD_CONTEXT *context, vComponent *card);
 /* Appends what fits below maximum (see the contract in vcImpExp.cpp). */
 void StrCatMax(char *target, U16 maximum, const char *source);

@@ -200,4 +200,20 @@ TEST_F(ForeignCards, APngPhotoKeepsItsKind)
     EXPECT_EQ(png, book.streams.at(again.entries[0].BitmapStream));
 }
 
+/* 4.0 writes a photo as a data: URI, its kind in the media type. */
+TEST_F(ForeignCards, APhotoAsADataUriComesInWithItsKind)
+{
+    const std::string jpeg = "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U";
+    OVIAPI_AddressBookEntry e = importOne("VERSION:4.0\nFN:Anna Meier\nPHOTO:data:image/jpeg;base64," + jpeg + "\n");
+    EXPECT_EQ(12u, e.BitmapType);
+    ASSERT_NE(0u, e.BitmapStream);
+    EXPECT_EQ(jpeg, book.streams.at(e.BitmapStream));
+    e = importOne("VERSION:4.0\nFN:Anna Meier\nPHOTO;MEDIATYPE=image/png:data:image/png;base64,iVBORw0K\n");
+    EXPECT_EQ(17u, e.BitmapType);
+    EXPECT_EQ("iVBORw0K", book.streams.at(e.BitmapStream));
+    /* a photo that is only an address to fetch is not ours to store */
+    e = importOne("VERSION:4.0\nFN:Anna Meier\nPHOTO:http://example.com/anna.jpg\n");
+    EXPECT_EQ(0u, e.BitmapStream);
+}
+
 } // namespace
