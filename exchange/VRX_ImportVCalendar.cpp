@@ -269,7 +269,7 @@ int VRX_ImportVCalendar::InputEntries()
                                               "vCalendar 1.0 files (VERSION:1.0) are what can be imported."));
     result = 1;
   } else {
-    if (!mReviewCancelled) VRX_ImportPrompts::ErrorOf(kNoValidEntries);
+    if (!mReviewCancelled) TellNoValidEntries();
     result = 1;
   }
   CloseConnection();
@@ -287,11 +287,11 @@ int VRX_ImportVCalendar::ReadEntries()
     mLeftOut = 0;
     mLeftOutWhy.clear();
     // entries the reader could not take are left out; the others come in
+    if (rc == VCAL_ERR_TEXT_ERRORS && errors) mLeftOutWhy = errors;
     if (rc == VCAL_ERR_TEXT_ERRORS && mParseTree != nullptr &&
         mParseTree->TotalvEventgood + mParseTree->TotalvTodogood > 0) {
       mLeftOut = static_cast<U32>(mParseTree->TotalvEventRead - mParseTree->TotalvEventgood) +
                  static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
-      if (errors) mLeftOutWhy = errors;
       rc = 0;
     }
     free(errors);
@@ -336,6 +336,19 @@ int VRX_ImportVCalendar::ReadEntries()
     mLastError = 1;
     return 0;
   }
+}
+
+void VRX_ImportVCalendar::TellNoValidEntries()
+{
+  VRX_String text;
+  text.Load(kNoValidEntries);
+  // the reason of the first entry refused
+  const std::string first = mLeftOutWhy.substr(0, mLeftOutWhy.find('\n'));
+  if (first.empty()) {
+    VRX_ImportPrompts::Get().Error(text);
+    return;
+  }
+  VRX_ImportPrompts::Get().Error(VRX_String((std::string(text.GetText()) + ":\n" + first).c_str()));
 }
 
 void VRX_ImportVCalendar::TellLeftOut()

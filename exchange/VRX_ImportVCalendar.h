@@ -99,6 +99,8 @@ protected:
 private:
   /* Tells the user how many entries were left out and why. */
   void TellLeftOut();
+  /* 22750, with the reader's reason for the first entry it refused. */
+  void TellNoValidEntries();
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
   /* The title of an entry for a message: its SUMMARY, or the library's
   ** title of an untitled entry. */

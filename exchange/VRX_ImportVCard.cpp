@@ -1,6 +1,7 @@
 #include "VRX_ImportVCard.h"
 
 #include <ctype.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -17,6 +18,7 @@ const U16 kTooMany = 22741;
 const U16 kNoRoom = 22742;
 const U16 kPersonal = 22744;
 const U16 kPublic = 22745;
+const U16 kImportError = 22454;
 const U32 kPersonalBook = 2;
 const ERRCODE kEndOfList = 0x15020;
 const int kLinesBeforeBegin = 26;
@@ -79,6 +81,7 @@ int VRX_ImportVCard::CreateEntries()
     if (!AskYesNo(question)) accepted = 0;
   }
   HLIST made = nullptr;
+  bool refreshed = false;
   if (accepted) {
     U16 skipped = 0;
     code = mDatabase.GetNewABRecIDsFromVCardStream(&text[0], &mBook, static_cast<U32>(text.size()), &made, &skipped,
@@ -94,16 +97,30 @@ int VRX_ImportVCard::CreateEntries()
         if (walk == 0) walk = MV_ListGetNext(made, &id, nullptr);
       }
       // a creation that failed part-way still has its entries refreshed
+      refreshed = walk == kEndOfList;
       if (code == 0 || walk != kEndOfList) code = walk;
     }
   }
   if (made) MV_ListDestroy(&made);
-  if (code == 0 || code == kEndOfList) {
+  if (code == 0 || code == kEndOfList || refreshed) {
     if (VRX_SharedData *cache = mDatabase.GetSharedData())
       cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 0);
-    code = 0;
+    if (code == kEndOfList) code = 0;
   }
+  if (accepted && code != 0) TellRefused(code, count < room ? count : room);
   return accepted && code == 0 ? 1 : 0;
+}
+
+void VRX_ImportVCard::TellRefused(ERRCODE code, U32 cards)
+{
+  VRX_String head;
+  head.Load(kImportError);
+  char text[320];
+  snprintf(text, sizeof(text),
+           "%s\n%u of the %u cards were added; a card, a picture or a note was not stored (error %lu).",
+           head.GetText(), static_cast<unsigned>(mCreated), static_cast<unsigned>(cards),
+           static_cast<unsigned long>(code));
+  ShowError(VRX_String(text));
 }
 
 int VRX_ImportVCard::CheckForVCardMarker(char *line, int begin)

@@ -35,10 +35,13 @@ public:
 protected:
   /* The question 22741; true for Yes. */
   virtual int AskYesNo(const VRX_String &question);
-  /* The error alert 22742. */
+  /* The error alerts: 22742, and 22454 when the store refused data. */
   virtual void ShowError(const VRX_String &message);
 
 private:
+  /* Error 22454 with what the store did not take. */
+  void TellRefused(ERRCODE code, U32 cards);
+
   VRX_String mText;
   OVIAPI_xAddressBookId &mBook;
   U32 mCreated = 0;

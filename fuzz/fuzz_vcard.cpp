@@ -1,6 +1,7 @@
 /* vCard and versit text: a pasted or imported address card goes through the
 ** versit reader (every option), the card layer (import of every card of the
-** text, checks, typed values, export) and the encodings. The text is handed
+** text, checks, typed values, the shape of 2.1 given to 3.0 and 4.0 cards,
+** export) and the encodings. The text is handed
 ** over with its length and no terminating NUL, as the readers take a count. */
 #include <stdint.h>
 #include <stdlib.h>
@@ -8,6 +9,7 @@
 
 #include <vector>
 
+#include "vcabook.h"
 #include "vcard.h"
 #include "vgen.h"
 #include "vobject.h"
@@ -76,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             VCARD_verify(gCtx, card);
             VCARD_verifyLevel2(gCtx, card);
             VCARD_addDefaultTYPEparms(gCtx, card);
+            /* a 3.0 or 4.0 card brought to 2.1's shape, as the import does */
+            VCARD_modernCardToClassic(gCtx, card);
             char *out = nullptr;
             if (VCARD_exportObjectToBuffer(gCtx, card, &out) == 0) {
                 /* what was written reads again */
@@ -104,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     char *plain = nullptr;
     VLIB_convertFromQuotedPrintable(z.data(), &plain);
     free(plain);
+    VCARD_unescapeLaterText(z.data());
     return 0;
 }

@@ -362,6 +362,12 @@ const char *const kCards[] = {
     "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE;ENCODING=b:SGVsbG8=\r\nX-BOOL;VALUE=BOOLEAN:TRUE\r\n"
     "X-INT;VALUE=INTEGER:-12\r\nX-FLOAT;VALUE=FLOAT:1.5\r\nX-TIME;VALUE=TIME:123000-0500\r\n"
     "X-PER;VALUE=PERIOD:19970101T180000Z/PT5H30M\r\nX-OFF;VALUE=UTC-OFFSET:+0130\r\nEND:VCARD\r\n",
+    /* a phone's 3.0 and a service's 4.0 card */
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lind;Eva;;;\r\nORG:Lind\\, Berg & Co;Sales\\; East\r\n"
+    "ADR;TYPE=HOME:;;Flat 2\\nHigh St;Back\\\\;;;\r\nEMAIL;TYPE=INTERNET;TYPE=WORK;TYPE=pref:e@w.example\r\n"
+    "EMAIL;TYPE=internet,home:e@h.example\r\nTEL;TYPE=CELL:+46 70 1\r\nPHOTO;ENCODING=b;TYPE=PNG:iVBORw0K\r\n"
+    "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:Olle Holm\r\nTEL;VALUE=uri;TYPE=\"work,voice\":tel:+1-555-0100;ext=1\r\n"
+    "EMAIL;PREF=1;TYPE=work:o@w.example\r\nEND:VCARD\r\n",
 };
 
 const char *const kConditions[] = {

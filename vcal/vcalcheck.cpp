@@ -368,7 +368,7 @@ static const TokenCheck sChecks[VCAL_TOK_COUNT] = {
     { F(vFlag_Due),           F(vFlag_Due),           vCal_VerifySingleDate },
     { F(vFlag_Dtend),         F(vFlag_Dtend),         vCal_VerifySingleDate },
     { F(vFlag_Dtstart),       F(vFlag_Dtstart),       vCal_VerifySingleDate },
-    { F(vFlag_Exdate),        F(vFlag_Exdate),        vCal_VerifyMultiDate },
+    { F(vFlag_Exdate),        NULL,                   vCal_VerifyMultiDate },   /* lines add dates */
     { NULL,                   NULL,                   NULL },                 /* EXNUM */
     { F(vFlag_Geo),           F(vFlag_Geo),           NULL },
     { F(vFlag_Last_Modified), F(vFlag_Last_Modified), NULL },
@@ -377,7 +377,7 @@ static const TokenCheck sChecks[VCAL_TOK_COUNT] = {
     { F(vFlag_Palarm),        F(vFlag_Palarm),        NULL },
     { F(vFlag_Priority),      F(vFlag_Priority),      vCal_VerifyPriority },
     { F(vFlag_ProdId),        F(vFlag_ProdId),        vCal_VerifyString },
-    { F(vFlag_Rdate),         F(vFlag_Rdate),         vCal_VerifyMultiDate },
+    { F(vFlag_Rdate),         NULL,                   vCal_VerifyMultiDate },
     { F(vFlag_Related_To),    F(vFlag_Related_To),    NULL },
     { F(vFlag_Resource),      F(vFlag_Resource),      vCal_VerifyString },
     { F(vFlag_Rnum),          F(vFlag_Rnum),          vCal_VerifySingleNum },

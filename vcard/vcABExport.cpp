@@ -10,10 +10,10 @@
 namespace {
 
 /* TYPE value of each picture kind 1-16; the import maps them back. */
-const U32 kPictureTypes[17] = {
+const U32 kPictureTypes[18] = {
     VCARD_PV_NONE, VCARD_PV_GIF, VCARD_PV_DIB, VCARD_PV_CGM, VCARD_PV_WMF, VCARD_PV_BMP,
     VCARD_PV_MET, VCARD_PV_PMB, VCARD_PV_PICT, VCARD_PV_TIFF, VCARD_PV_PDF, VCARD_PV_PS,
-    VCARD_PV_JPEG, VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME,
+    VCARD_PV_JPEG, VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME, VCX_PV_PNG,
 };
 
 void esc(std::string &out, const char *s, size_t max)
@@ -115,7 +115,7 @@ struct Exporter {
         if (!status) {
             vProperty *p = add(VCARD_PROP_PHOTO, bytes, n);
             parm(p, VCARD_PARM_ENCODING, "BASE64");
-            U32 type = e.BitmapType < 17 ? kPictureTypes[e.BitmapType] : VCARD_PV_NONE;
+            U32 type = e.BitmapType < 18 ? kPictureTypes[e.BitmapType] : VCARD_PV_NONE;
             parmId(p, VCARD_PARM_TYPE, type);
         }
         free(bytes);
@@ -193,15 +193,16 @@ struct Exporter {
             size_t length = strlen(p->name) + 1;
             for (vParameter *q = p->parameterList; q; q = q->next)
                 length += strlen(q->name) + 2 + (q->valueList ? strlen(q->valueList->data) : 0);
-            for (vValue *v = p->valueList; v; v = v->next)
+            for (vValue *v = p->valueList; v; v = v->next, length += v ? 1 : 0)   /* "," between */
                 for (const char *c = v->data; c && *c; c++, length++) {
                     breaks = breaks || *c == '\r' || *c == '\n';
                     high = high || (unsigned char)*c > 127;
                 }
             /* a line too long for one line is written quoted-printable too:
             ** its soft line breaks read alike by every reader, where folding
-            ** plain text reads one way by 2.1's rule, another by 3.0's */
-            if ((breaks || length > 75) && enc != VLIB_ENC_QP) {
+            ** plain text reads one way by 2.1's rule, another by 3.0's; the
+            ** writer folds before a line's 75th character */
+            if ((breaks || length > 74) && enc != VLIB_ENC_QP) {
                 parm(p, VCARD_PARM_ENCODING, "QUOTED-PRINTABLE");
                 p->encoding = VLIB_ENC_NOT_LOOKED;
             }

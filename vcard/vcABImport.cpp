@@ -20,7 +20,7 @@ U16 pictureKind(U32 code)
     static const U32 kTypes[] = {
         VCARD_PV_GIF, VCARD_PV_DIB, VCARD_PV_CGM, VCARD_PV_WMF, VCARD_PV_BMP, VCARD_PV_MET,
         VCARD_PV_PMB, VCARD_PV_PICT, VCARD_PV_TIFF, VCARD_PV_PDF, VCARD_PV_PS, VCARD_PV_JPEG,
-        VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME,
+        VCARD_PV_MPEG, VCARD_PV_MPEG2, VCARD_PV_AVI, VCARD_PV_QTIME, VCX_PV_PNG,
     };
     if (code == VCARD_PV_NONE || code == VCARD_NO_TOKEN) return 0;
     for (U16 i = 0; i < sizeof kTypes / sizeof kTypes[0]; i++)
@@ -42,10 +42,6 @@ struct Values {
     }
 };
 
-void put(char *field, size_t size, char *value)
-{
-    StrCatMax(field, (U16)(size - 1), ZapSlashes(value));
-}
 #define PUT(field, value) put(field, sizeof(field), value)
 
 struct Importer {
@@ -56,6 +52,22 @@ struct Importer {
     U32 found[VCX_FOUND_SLOTS] = {};
     U16 foundCount = 0;
     bool overflow = false;
+    bool later = false;         /* a 3.0 or 4.0 card: escapes of its own */
+    ERRCODE refused = 0;        /* the first store call that failed */
+
+    /* A store call's result, kept when it is the first failure. */
+    ERRCODE stored(ERRCODE rc)
+    {
+        if (rc && !refused) refused = rc;
+        return rc;
+    }
+
+    /* A value with its escapes undone, as its card's version writes them. */
+    char *unescape(char *value) const { return later ? VCARD_unescapeLaterText(value) : ZapSlashes(value); }
+    void put(char *field, size_t size, char *value) const
+    {
+        StrCatMax(field, (U16)(size - 1), unescape(value));
+    }
 
     /* Result of one lookup: true when it found something. */
     bool counted(ERRCODE rc)
@@ -84,6 +96,22 @@ struct Importer {
     /* Field entries of value; nothing with more than 10 parts. */
     template <typename F> void fields(char *value, F take)
     {
+        if (later) {
+            /* split at each ';' that no backslash escapes ("a\\;b" is "a\" and "b") */
+            char *parts[11];
+            U32 n = 1;
+            parts[0] = value;
+            for (char *s = value; *s && n <= 10; s++) {
+                if (*s == '\\' && s[1]) {
+                    s++;
+                } else if (*s == ';') {
+                    *s = '\0';
+                    parts[n++] = s + 1;
+                }
+            }
+            if (n <= 10) take(parts, n);
+            return;
+        }
         char **parts = nullptr;
         U32 n = 0;
         if (VCARD_getFieldEntriesFromCopy(context, value, &parts, &n)) return;
@@ -99,7 +127,7 @@ struct Importer {
         if (rc == VCARD_ERR_NOT_FOUND) {
             Values fn;
             if (!lookup(VCARD_PROP_FN, fn)) return;
-            char *v = ZapSlashes(fn.v[0]);
+            char *v = unescape(fn.v[0]);
             char *blank = strchr(v, ' ');
             if (!blank) {
                 StrCatMax(e.FirstName, sizeof e.FirstName - 1, v);
@@ -226,7 +254,7 @@ struct Importer {
             if (VCARD_getSinglePropertyValue(context, tels[i], &data, &size) || !data || !data[0]) continue;
             char number[256];
             snprintf(number, sizeof number, "%s", data);
-            ZapSlashes(number);
+            unescape(number);
             bool placed = false;
             for (char *f : all) placed = placed || strcmp(f, number) == 0;
             if (placed) continue;                       /* the table took it */
@@ -243,6 +271,37 @@ struct Importer {
         }
     }
 
+    /* Every EMAIL line, whatever its type, in file order; a preferred one
+    ** (TYPE PREF) first. */
+    void mail()
+    {
+        vProperty *all[kMaxValues];
+        U32 n = 0;
+        ERRCODE rc = VCARD_getProperty(context, card, VCARD_PROP_EMAIL, all, kMaxValues, &n);
+        if (!counted(rc) || !slotsClear(33, 34)) return;
+        std::string taken[2];
+        U32 k = 0;
+        for (int pass = 0; pass < 2; pass++) {
+            for (U32 i = n; i-- > 0 && k < 2;) {        /* the list holds the last line first */
+                U32 codes[8], m = 0;
+                VCARD_getParameterValueId(context, all[i], VCARD_PARM_TYPE, codes, 8, &m);
+                bool pref = false;
+                for (U32 j = 0; j < m && j < 8; j++) pref = pref || codes[j] == VCARD_PV_PREF;
+                if (pref != (pass == 0)) continue;
+                const char *data = nullptr;
+                S32 size = 0;
+                if (VCARD_getSinglePropertyValue(context, all[i], &data, &size) || !data || !data[0]) continue;
+                taken[k++] = data;
+            }
+        }
+        char *fields[2] = {entry->EMAddress1, entry->EMAddress2};
+        for (U32 i = 0; i < k; i++) {
+            std::string v = taken[i];
+            put(fields[i], sizeof entry->EMAddress1, &v[0]);
+        }
+        if (k) entry->MailType = 3;
+    }
+
     void standardRows()
     {
         OVIAPI_AddressBookEntry &e = *entry;
@@ -252,12 +311,7 @@ struct Importer {
         address(VCARD_PV_HOME, e.HomeAddress);
         address(VCARD_PV_WORK, e.BusinessAddress);
         phones();
-        Values mail;
-        if (lookupTyped(VCARD_PROP_EMAIL, {VCARD_PV_INTERNET}, mail) && slotsClear(33, 34)) {
-            PUT(e.EMAddress1, mail.v[0]);
-            if (mail.n > 1) PUT(e.EMAddress2, mail.v[1]);
-            e.MailType = 3;
-        }
+        mail();
         Values tz, title, org, rev, url;
         if (lookup(VCARD_PROP_TZ, tz)) PUT(e.ISO8601_TimeZone, tz.v[0]);
         if (lookup(VCARD_PROP_TITLE, title)) PUT(e.BusinessInfo.JobTitle, title.v[0]);
@@ -286,14 +340,17 @@ struct Importer {
     ERRCODE replace(U8 kind, const OVIAPI_xFHId &id, const char *text, OVIAPI_STREAMID *stream)
     {
         const VCARD_ABServices *svc = VCARD_GetABServices();
-        if (!svc || !svc->ABEntryStreamReplace) return VCARD_AB_E_NOSERVICE;
-        return svc->ABEntryStreamReplace(session, 0, kind, &id, text, stream);
+        if (!svc || !svc->ABEntryStreamReplace) return stored(VCARD_AB_E_NOSERVICE);
+        return stored(svc->ABEntryStreamReplace(session, 0, kind, &id, text, stream));
     }
+    /* The whole entry rewritten, with the stream ids and picture kind set
+    ** since its creation (options 0: the store takes no others but the
+    ** partial update's 1). */
     ERRCODE update()
     {
         const VCARD_ABServices *svc = VCARD_GetABServices();
-        if (!svc || !svc->ABEntryUpdate) return VCARD_AB_E_NOSERVICE;
-        return svc->ABEntryUpdate(session, 2, entry, nullptr);
+        if (!svc || !svc->ABEntryUpdate) return stored(VCARD_AB_E_NOSERVICE);
+        return stored(svc->ABEntryUpdate(session, 0, entry, nullptr));
     }
 
     /* The first PHOTO that has a TYPE value; 0 or the failure. */
@@ -321,8 +378,7 @@ struct Importer {
             free(text);
             if (rc) return rc;
             entry->BitmapType = kind;
-            update();
-            return 0;
+            return update();
         }
         return VCARD_ERR_NOT_FOUND;
     }
@@ -343,11 +399,12 @@ struct Importer {
         return out;
     }
 
-    bool versionThree()
+    bool versionLater()
     {
         Values v;
         ERRCODE rc = VCARD_getPropertyValueCopy(context, card, VCARD_PROP_VERSION, v.v, v.size, kMaxValues, &v.n);
-        return (!rc || rc == VCARD_ERR_CAPACITY) && v.n && strncmp(v.v[0], "3.", 2) == 0;
+        return (!rc || rc == VCARD_ERR_CAPACITY) && v.n &&
+               (strncmp(v.v[0], "3.", 2) == 0 || strncmp(v.v[0], "4.", 2) == 0);
     }
 
     /* The first NOTE without our note type, as other programs write a
@@ -364,7 +421,7 @@ struct Importer {
             const char *data = nullptr;
             S32 size = 0;
             if (!VCARD_getSinglePropertyValue(context, all[i], &data, &size) && data && data[0])
-                return versionThree() ? unescaped(data) : std::string(data);
+                return later ? unescaped(data) : std::string(data);
         }
         return std::string();
     }
@@ -389,8 +446,7 @@ struct Importer {
         rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,
                                                VCARD_MATCH_EXACT, &pers, 1, data, sizes, kMaxValues, &n);
         if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0]) {
-            personal = true;
-            replace(VCARD_AB_STREAM_PERSONAL, id, data[0], &entry->PersonalInfo.Notes);
+            personal = replace(VCARD_AB_STREAM_PERSONAL, id, data[0], &entry->PersonalInfo.Notes) == 0;
         }
         if (stored || personal) update();
     }
@@ -404,12 +460,13 @@ bool tolerated(ERRCODE rc)
            rc == VCARD_ERR_NO_PROP_NAME || rc == VCARD_ERR_UNKNOWN_PROP;
 }
 
-} // namespace
-
-ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
-                           const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
-                           OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position)
+/* One card into one entry; *refused the first store call that failed (the
+** card then lacks the entry, or the entry its picture or notes). */
+ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book, const char *text, U32 length,
+                   OVIAPI_AddressBookEntry *entry, OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position,
+                   ERRCODE *refused)
 {
+    *refused = 0;
     if (!context) return VCARD_ERR_NO_CONTEXT;
     if (!book || !text || !entry || !newId || !position) return VCARD_ERR_NULL_ARG;
     memset(entry, 0, sizeof *entry);
@@ -426,6 +483,14 @@ ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBook
     }
     if (!card) return VCARD_ERR_NULL_ARG;
     Importer im = {session, context, card, entry};
+    im.later = im.versionLater();
+    if (im.later) {
+        rc = VCARD_modernCardToClassic(context, card);
+        if (rc) {
+            VCARD_destroyCard(context, &card);
+            return rc;
+        }
+    }
     U32 xcount = 0;
     ReadVCXPropsFromVCard(entry, context, card, &xcount, im.found);
     im.standardRows();
@@ -437,16 +502,29 @@ ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBook
         if (!entry->LastName[0]) strcpy(entry->LastName, " ");
         if (!entry->FirstName[0]) strcpy(entry->FirstName, " ");
         const VCARD_ABServices *svc = VCARD_GetABServices();
-        ERRCODE created = svc && svc->ABEntryCreate ? svc->ABEntryCreate(session, 0, entry, nullptr, newId)
-                                                    : VCARD_AB_E_NOSERVICE;
+        ERRCODE created = im.stored(svc && svc->ABEntryCreate ? svc->ABEntryCreate(session, 0, entry, nullptr, newId)
+                                                              : VCARD_AB_E_NOSERVICE);
         if (!created) {
+            /* a picture the store refused leaves the notes to be stored */
             ERRCODE pic = im.picture(*newId);
-            if (!pic || pic == VCARD_ERR_NOT_FOUND) im.notes(*newId);
+            if (!pic || pic == VCARD_ERR_NOT_FOUND || pic == im.refused) im.notes(*newId);
         }
     }
+    *refused = im.refused;
     rc = VCARD_destroyCard(context, &card);
     if (!rc && im.overflow) rc = VCARD_ERR_CAPACITY;
     return rc;
+}
+
+} // namespace
+
+ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
+                           const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
+                           OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position)
+{
+    ERRCODE refused = 0;
+    ERRCODE rc = cardToBook(session, book, text, length, entry, newId, context, position, &refused);
+    return rc == 0 || rc == VCARD_ERR_CAPACITY ? (refused ? refused : rc) : rc;
 }
 
 ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT *context,
@@ -478,9 +556,12 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
         free(copy);
         return VCARD_ERR_NO_MEMORY;
     }
+    ERRCODE refusedFirst = 0;   /* the cards after a refusal still come in */
     do {
         OVIAPI_xFHId id = {};
-        rc = VCardToAddressBook(session, book, text, length, entry, &id, context, &position);
+        ERRCODE refused = 0;
+        rc = cardToBook(session, book, text, length, entry, &id, context, &position, &refused);
+        if (refused && !refusedFirst) refusedFirst = refused;
         if (rc == VLIB_ERR_NO_BEGIN || rc == VCARD_ERR_CAPACITY) rc = 0;
         if (!rc && isSet(id)) {
             rc = MV_ListAddLast(*list, &id, nullptr);   /* in card order */
@@ -492,5 +573,6 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
     } while (position != 0 && rc == 0 && --(*quota) != 0);
     free(entry);
     free(copy);
-    return rc == VCARD_ERR_NO_MORE_CARDS ? 0 : rc;
+    if (rc == VCARD_ERR_NO_MORE_CARDS) rc = 0;
+    return rc ? rc : refusedFirst;
 }

@@ -186,6 +186,7 @@ ERRCODE RegisterVCXProperties(VCARD_CONTEXT *context)
     ERRCODE rc = VCARD_registerToken(context, "X-VRX-TYPE", VCX_PARM_TYPE);
     if (!rc) rc = VCARD_registerToken(context, "General", VCX_PV_GENERAL);
     if (!rc) rc = VCARD_registerToken(context, "Personal", VCX_PV_PERSONAL);
+    if (!rc) rc = VCARD_registerToken(context, "PNG", VCX_PV_PNG);
     return rc;
 }
 

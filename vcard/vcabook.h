@@ -40,7 +40,8 @@
 **
 ** Picture kinds (BitmapType) and their TYPE values, the same both ways:
 **   1 GIF  2 DIB  3 CGM  4 WMF  5 BMP  6 MET  7 PMB  8 PICT
-**   9 TIFF 10 PDF 11 PS  12 JPEG 13 MPEG 14 MPEG2 15 AVI 16 QTIME */
+**   9 TIFF 10 PDF 11 PS  12 JPEG 13 MPEG 14 MPEG2 15 AVI 16 QTIME
+**   17 PNG (the phones' other kind, which 2.1 does not name) */
 #ifndef VCABOOK_H
 #define VCABOOK_H
 
@@ -56,6 +57,7 @@ struct BaseAccess;
 #define VCX_PARM_TYPE       13156u   /* "X-VRX-TYPE" */
 #define VCX_PV_GENERAL      13924u   /* "General" */
 #define VCX_PV_PERSONAL     13925u   /* "Personal" */
+#define VCX_PV_PNG          13926u   /* "PNG", a picture kind 2.1 lacks */
 #define VCX_FOUND_SLOTS     40
 
 /* ---- Extension properties ---- */
@@ -78,6 +80,13 @@ ERRCODE ReadXPropsTelephone(OVIAPI_Telephone *telephone, char *extension, U32 co
 U16 escaped_strcat(char *target, const char *source);
 /* Unescapes in place: backslash before TAB, ':', ';' or backslash dropped. */
 char *ZapSlashes(char *text);
+/* A 3.0 or 4.0 text unescaped in place: backslash and a character that
+** character, backslash n ", " (the fields it fills hold one line). */
+char *VCARD_unescapeLaterText(char *text);
+/* A card read from 3.0 or 4.0 text in the shape of 2.1: each TYPE value a
+** parameter of its own, a PREF parameter the TYPE value PREF, a TEL's
+** tel: URI its number, a PHOTO's data: URI its bytes and a TYPE value. */
+ERRCODE VCARD_modernCardToClassic(VCARD_CONTEXT *context, vComponent *card);
 /* Appends what fits below maximum (see the contract in vcImpExp.cpp). */
 void StrCatMax(char *target, U16 maximum, const char *source);
 ERRCODE vStringToOVIAPI_Date(const char *text, OVIAPI_Date *date);
@@ -91,11 +100,14 @@ ERRCODE MVDATE_To_OVIAPI_TIME(MV_DATE *mvdate, OVIAPI_TIME *time);
 ERRCODE GetVCardStreamFromABRecID(struct BaseAccess *session, VCARD_CONTEXT *context,
                                   const OVIAPI_AddressBookEntry *entry, char **text, U32 *length);
 /* New entries of book from the cards of text (length bytes), up to *quota;
-** *list (created when NULL, else emptied) receives their 12-byte ids. */
+** *list (created when NULL, else emptied) receives their 12-byte ids. A
+** store call that failed does not stop the walk: its code is the result
+** when the walk itself succeeded. */
 ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT *context,
                                       const char *text, const OVIAPI_xAddressBookId *book,
                                       U32 length, HLIST *list, U16 *skipped, U32 *quota);
-/* One card at *position of text into one new entry. */
+/* One card at *position of text into one new entry; a store call that
+** failed gives its code (*newId set when the entry itself was created). */
 ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
                            const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
                            OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position);

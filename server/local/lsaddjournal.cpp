@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "baseaccess.h"
+#include "lsbulk.h"
 #include "lsdata.h"
 
 namespace {
@@ -17,21 +20,53 @@ void put16(unsigned char *p, U16 v) { p[0] = (unsigned char)(v >> 8), p[1] = (un
 U32 get32(const unsigned char *p) { return (U32)p[0] << 24 | (U32)p[1] << 16 | (U32)p[2] << 8 | p[3]; }
 U16 get16(const unsigned char *p) { return (U16)(p[0] << 8 | p[1]); }
 
+/* The journal's records as read in the current bulk (lsbulk.h): nothing
+** uploads from a store while it is loaded in bulk, so its journal is read
+** once a bulk instead of at every number drawn. */
+struct BulkRead {
+  bool valid = false;
+  std::string path;
+  std::vector<LST_JournalRecord> records;
+};
+BulkRead &bulkRead()
+{
+  static BulkRead read;
+  return read;
+}
+
+std::vector<LST_JournalRecord> readJournal(const std::string &path)
+{
+  std::vector<LST_JournalRecord> out;
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return out;
+  unsigned char bytes[LST_JOURNAL_RECORD_SIZE];
+  while (read(fd, bytes, sizeof bytes) == (ssize_t)sizeof bytes) out.push_back(LST_JournalUnpack(bytes));
+  close(fd);
+  return out;
+}
+
 /* 1 when a record of one of the two kinds names the off-line number. */
 int holds(const BaseAccess *s, U32 mark, U32 made, U32 number, U16 node)
 {
   const std::string path = ls_AddJournalPath(s);
   if (path.empty()) return 0;
-  const int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) return 0;
-  unsigned char bytes[LST_JOURNAL_RECORD_SIZE];
-  int held = 0;
-  while (!held && read(fd, bytes, sizeof bytes) == (ssize_t)sizeof bytes) {
-    const LST_JournalRecord r = LST_JournalUnpack(bytes);
-    held = (r.kind == mark || r.kind == made) && r.offline == number && r.offlineNode == node;
+  BulkRead &cached = bulkRead();
+  std::vector<LST_JournalRecord> fresh;
+  const std::vector<LST_JournalRecord> *records = &fresh;
+  if (LsBulkActive(const_cast<BaseAccess *>(s))) {
+    if (!cached.valid || cached.path != path) {
+      cached.records = readJournal(path);
+      cached.path = path;
+      cached.valid = true;
+    }
+    records = &cached.records;
+  } else {
+    cached.valid = false;
+    fresh = readJournal(path);
   }
-  close(fd);
-  return held;
+  for (const LST_JournalRecord &r : *records)
+    if ((r.kind == mark || r.kind == made) && r.offline == number && r.offlineNode == node) return 1;
+  return 0;
 }
 }  // namespace
 
@@ -78,3 +113,5 @@ int ls_AddJournalHoldsTask(const BaseAccess *s, const OVIAPI_xTaskId *offline)
 {
   return holds(s, LST_JOURNAL_TASK_MARK, LST_JOURNAL_TASK_MADE, offline->TaskId, offline->NodeId);
 }
+
+void ls_AddJournalForget(void) { bulkRead().valid = false; }

@@ -57,5 +57,8 @@ std::string ls_AddJournalPath(const struct BaseAccess *s);
 int ls_AddJournalHolds(const struct BaseAccess *s, const OVIAPI_xEvendId *offline);
 /* 1 when the store's journal holds the off-line task identifier. */
 int ls_AddJournalHoldsTask(const struct BaseAccess *s, const OVIAPI_xTaskId *offline);
+/* Forgets the journal read in a bulk (LsBulkBegin): inside a bulk it is
+** read once, as nothing uploads from a store being loaded. */
+void ls_AddJournalForget(void);
 
 #endif

@@ -2,6 +2,7 @@
 #include "lsbulk.h"
 
 #include "baseaccess.h"
+#include "lsaddjournal.h"
 #include "lsdata.h"
 #include "lsjournal.h"
 #include "lspage.h"
@@ -26,6 +27,7 @@ ERRCODE LsBulkBegin(BaseAccess *s)
 {
   if (!local(s)) return LST_E_NOTLOCAL;
   if (LsBulkActive(s)) return 0;
+  ls_AddJournalForget();
   ERRCODE rc = s->lsfh->Journal ? LsJournalBulkSet(s, 1) : 0;
   if (rc) return rc;
   /* without a page cache the cells go to the file at once, as before */

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -107,12 +108,24 @@ void ls_RandomSourceSet(LSRANDFCT source) { g_random = source; }
 int ls_RandomSourceScripted(void) { return g_random != nullptr; }
 int ls_Rand(void) { return g_random ? g_random() : rand(); }
 
+/* each thread's own (the server's store runs on threads of its own) */
+static thread_local U32 g_pool[64];
+static thread_local size_t g_poolLeft = 0;
+
 U32 ls_RandomSystem(void)
 {
   static const bool ready = sodium_init() >= 0;
   U32 v = 0;
   if (ready) {
-    randombytes_buf(&v, sizeof v);
+    /* drawn 64 at a time (a system call each), thrown away in a child of
+    ** a fork, which must not give its parent's numbers again */
+    static const bool forkWatched = pthread_atfork(nullptr, nullptr, [] { g_poolLeft = 0; }) == 0;
+    if (g_poolLeft == 0 || !forkWatched) {
+      randombytes_buf(g_pool, sizeof g_pool);
+      g_poolLeft = sizeof g_pool / sizeof g_pool[0];
+    }
+    v = g_pool[--g_poolLeft];
+    g_pool[g_poolLeft] = 0;
   } else {
     /* no system source: at least a sequence of this process's own */
     static bool seeded = false;

@@ -254,6 +254,50 @@ TEST_F(VCardAddressBook, AnOutsideReaderReadsTheAwkwardTexts)
     EXPECT_TRUE(has("VCARD.TEL|0221 1")) << output;
 }
 
+/* Long values without a blank, at every length about the line's end: no
+** line is longer than 75 characters, none is folded inside a plain value
+** (our 2.1 reader keeps the blank of such a fold), and each comes back
+** whole; python3-vobject reads the longest the same. */
+TEST_F(VCardAddressBook, LongValuesAreNeverFoldedInsideAWord)
+{
+    std::string last;
+    for (size_t n = 60; n < 128; n++) {
+        OVIAPI_AddressBookEntry e = blank();
+        strcpy(e.LastName, "Lang");
+        const std::string url = "http://example.com/" + std::string(n - 19, 'a');
+        strcpy(e.WebPage1, url.c_str());
+        const std::string text = exportEntry(e);
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find("\r\n", at);
+            ASSERT_NE(std::string::npos, end);
+            EXPECT_LE(end - at, 75u) << n << ": " << text.substr(at, end - at);
+            EXPECT_TRUE(end == at || text[at] != ' ') << n << ": a plain value folded:\n" << text;
+            at = end + 2;
+        }
+        Result r = importText(text);
+        ASSERT_EQ(1u, r.entries.size());
+        EXPECT_EQ(url, r.entries[0].WebPage1) << n;
+        last = text;
+    }
+    /* the bytes of one at the line's end: URL: and 71 characters */
+    OVIAPI_AddressBookEntry e = blank();
+    strcpy(e.LastName, "Lang");
+    strcpy(e.WebPage1, ("http://example.com/" + std::string(52, 'a')).c_str());
+    EXPECT_NE(std::string::npos, exportEntry(e).find("\r\nURL;ENCODING=QUOTED-PRINTABLE:http://example.com/" +
+                                                     std::string(23, 'a') + "=\r\n" + std::string(29, 'a') +
+                                                     "\r\n"));
+    const std::string file = ::testing::TempDir() + "long.vcf";
+    std::ofstream(file, std::ios::binary) << last;
+    std::vector<std::string> lines;
+    std::string output;
+    vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    SKIP_WITHOUT_VOBJECT(read);
+    ASSERT_EQ(vobjecttest::kRead, read) << output;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "VCARD.URL|http://example.com/" + std::string(108, 'a')),
+              lines.end()) << output;
+}
+
 TEST_F(VCardAddressBook, ExportNames)
 {
     OVIAPI_AddressBookEntry e = blank();
@@ -304,7 +348,7 @@ TEST_F(VCardAddressBook, ExportPictureAllBytesAndUnknownKind)
     EXPECT_NE(std::string::npos, exportEntry(e).find("\r\nPHOTO;JPEG;ENCODING=BASE64:AAEAAgA=\r\n\r\n"));
     /* A kind without a name: the PHOTO stays without TYPE; later rows
     ** succeed, so the export does too. */
-    e.BitmapType = 17;
+    e.BitmapType = 18;
     std::string t = exportEntry(e);
     EXPECT_NE(std::string::npos, t.find("\r\nPHOTO;ENCODING=BASE64:AAEAAgA=\r\n\r\n"));
     /* A picture that is not Base64 is left out. */
@@ -315,7 +359,7 @@ TEST_F(VCardAddressBook, ExportPictureAllBytesAndUnknownKind)
     e.EMAddress1[0] = '\0';
     exportEntry(e, 99712);
     e.BitmapStream = book.addStream("AAEAAgA=");
-    e.BitmapType = 17;
+    e.BitmapType = 18;
     exportEntry(e, 101658);
 }
 
@@ -382,11 +426,12 @@ INSTANTIATE_TEST_SUITE_P(Table, VCardPhotoImport, ::testing::Values(
     PhotoCase{"QuickTime", "PHOTO;QTIME;ENCODING=BASE64:R0lG", 16},
     PhotoCase{"Extension", "PHOTO;TYPE=X-PNG;ENCODING=BASE64:R0lG", 1},
     PhotoCase{"NoType", "PHOTO;ENCODING=BASE64:R0lG", 0},
-    PhotoCase{"TypeWithoutCode", "PHOTO;TYPE=PNG;ENCODING=BASE64:R0lG", 0},
+    PhotoCase{"TypeWithoutCode", "PHOTO;TYPE=WEBP;ENCODING=BASE64:R0lG", 0},
+    PhotoCase{"Png", "PHOTO;TYPE=PNG;ENCODING=BASE64:R0lG", 17},
     /* Lines come in reverse: the JPEG line is the first PHOTO with a TYPE. */
     PhotoCase{"FirstWithTypeDecides", "PHOTO;ENCODING=BASE64:R0lG\nPHOTO;GIF;ENCODING=BASE64:R0lG\n"
                                       "PHOTO;JPEG;ENCODING=BASE64:R0lG", 12},
-    PhotoCase{"FirstWithTypeUnknown", "PHOTO;GIF;ENCODING=BASE64:R0lG\nPHOTO;PNG;ENCODING=BASE64:R0lG", 0}),
+    PhotoCase{"FirstWithTypeUnknown", "PHOTO;GIF;ENCODING=BASE64:R0lG\nPHOTO;WEBP;ENCODING=BASE64:R0lG", 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(VCardAddressBook, ImportNames)
@@ -424,9 +469,9 @@ TEST_F(VCardAddressBook, ImportTelephonesAndMail)
     EXPECT_STREQ("5", e.PhoneNumbers.Mobile.Phone);
     EXPECT_STREQ("6", e.PhoneNumbers.Pager.Phone);
     EXPECT_STREQ("", e.PhoneNumbers.Home.Phone);
-    e = importOne("EMAIL;INTERNET:a\nEMAIL;TYPE=INTERNET:b\n");
-    EXPECT_STREQ("b", e.EMAddress1);
-    EXPECT_STREQ("a", e.EMAddress2);
+    e = importOne("EMAIL;INTERNET:a\nEMAIL;TYPE=INTERNET:b\n");   /* the card's first is E-Mail 1 */
+    EXPECT_STREQ("a", e.EMAddress1);
+    EXPECT_STREQ("b", e.EMAddress2);
     EXPECT_EQ(3u, e.MailType);
     e = importOne("EMAIL:c\n");                            /* INTERNET by default */
     EXPECT_STREQ("c", e.EMAddress1);
@@ -520,11 +565,15 @@ TEST_F(VCardAddressBook, ImportNotes)
     e = importOne("FN:A\nNOTE;X-VRX-TYPE=General:g\n");
     ASSERT_NE(0u, e.GeneralNotes);
     EXPECT_EQ("g", book.streams.at(e.GeneralNotes));
-    /* A server session stores neither pictures nor notes. */
+    /* A server session stores neither pictures nor notes: the entry comes
+    ** in and the refusal is the result. */
     book.local = false;
-    e = importOne("FN:A\nNOTE;X-VRX-TYPE=General:g\nPHOTO;GIF;ENCODING=BASE64:R0lG\n");
-    EXPECT_EQ(0u, e.GeneralNotes);
-    EXPECT_EQ(0u, e.BitmapStream);
+    Result r = importText(crlf("BEGIN:VCARD\nFN:A\nNOTE;X-VRX-TYPE=General:g\nPHOTO;GIF;ENCODING=BASE64:R0lG\n"
+                               "END:VCARD\n"));
+    EXPECT_EQ(78449u, r.rc);
+    ASSERT_EQ(1u, r.entries.size());
+    EXPECT_EQ(0u, r.entries[0].GeneralNotes);
+    EXPECT_EQ(0u, r.entries[0].BitmapStream);
 }
 
 TEST_F(VCardAddressBook, QuotaAndSkippedCards)
@@ -546,10 +595,11 @@ TEST_F(VCardAddressBook, QuotaAndSkippedCards)
     EXPECT_EQ(1u, r.skipped);
     ASSERT_EQ(1u, r.entries.size());
     EXPECT_STREQ("Three", r.entries[0].FirstName);
-    /* A failed create counts as skipped and the walk goes on. */
+    /* A failed create counts as skipped, the walk goes on, and the
+    ** store's code is the result. */
     book.failCreate = true;
     r = importText(two);
-    EXPECT_EQ(0u, r.rc);
+    EXPECT_EQ(0x13299u, r.rc);
     EXPECT_EQ(2u, r.skipped);
     EXPECT_TRUE(r.entries.empty());
 }

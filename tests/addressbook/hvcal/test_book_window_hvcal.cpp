@@ -11,7 +11,9 @@
 ** the names' labels whole at the window's first and smallest sizes; a
 ** number typed in with no phone kind chosen stored as the business number,
 ** and the settings dialog's OK writing the dialing location read at the
-** start back into the profile.
+** start back into the profile; a phone's 3.0 card and a 4.0 card copied by
+** another program and pasted into demo's contacts, their e-mail addresses,
+** escaped texts, tel: number and photo kept in his store.
 ** Driven only through the X server (XTest, widgets by name through
 ** Editres). */
 #include <gtest/gtest.h>
@@ -30,8 +32,10 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <regex>
@@ -244,6 +248,34 @@ protected:
     if (book) hvtest::WaitUntilSettled(dpy, book);
     return book;
   }
+  /* The book of a row of the chooser (the store's order: the company
+  ** book, then demo's contacts), its window by title. */
+  Window OpenBook(Window main, int row, const char *title)
+  {
+    if (!FromMenu(main, "File", "Address Book", "cmd_openAddressBook")) return 0;
+    e2e::Geometry grid = Where(main, "grid", "CChooseAdBook");
+    if (!grid.mapped) return 0;
+    usleep(300000);
+    ClickAt(grid.x + grid.width / 2, grid.y + 10 + 20 * row);
+    if (!Click(main, "btn_ok", "CChooseAdBook")) return 0;
+    Window book = 0;
+    hvtest::WaitFor([&] { return (book = hvtest::FindTopLevel(dpy, title)) != 0; }, 60);
+    if (book) hvtest::WaitUntilSettled(dpy, book);
+    return book;
+  }
+  /* Another program copies text to the clipboard (hv_clip_tool), as its
+  ** STRING. */
+  bool OtherProgramCopies(const std::string &text)
+  {
+    const std::string display = "DISPLAY=" + xvfb->Name();
+    char *argv[] = {const_cast<char *>(HV_CLIP_TOOL), const_cast<char *>("put"), const_cast<char *>(text.c_str()),
+                    nullptr};
+    char *envp[] = {const_cast<char *>(display.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, HV_CLIP_TOOL, nullptr, nullptr, argv, envp) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
   Window SignIn(bool again = false)
   {
     child.Start(hvtest::HvcalPath(), home, xvfb->Name());
@@ -444,6 +476,59 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
   const OVIAPI_TelephoneNumbers &abbott = entries.find("Abbott")->second.PhoneNumbers;
   EXPECT_STREQ("555-0299", abbott.Business.Phone) << e2e::Phone(abbott.Business);
   EXPECT_STREQ("555-0202", entries.find("Adams")->second.PhoneNumbers.Business.Phone);
+}
+
+/* Cards as a phone (3.0) and an address-book service (4.0) write them,
+** copied by another program and pasted into demo's contacts. */
+TEST_F(BookWindowFromHvcal, CardsOfOtherProgramsPastedIntoHisContactsKeepWhatTheyHold)
+{
+  const std::string cards =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lind;Eva;;;\r\nFN:Eva Lind\r\n"
+      "ORG:Lind\\, Berg & Co;Sales\r\nTITLE:Head\\, Sales\r\n"
+      "EMAIL;TYPE=INTERNET;TYPE=HOME:eva@home.example\r\n"
+      "EMAIL;TYPE=INTERNET;TYPE=WORK;TYPE=pref:eva@work.example\r\n"
+      "TEL;TYPE=CELL:+46 70 123 45 67\r\n"
+      "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U\r\n"
+      " HRofHh0aHBwg\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Olle Holm\r\nN:Holm;Olle;;;\r\n"
+      "TEL;VALUE=uri;TYPE=\"work,voice\":tel:+46-8-555-0100\r\n"
+      "EMAIL;TYPE=work:olle@work.example\r\nEND:VCARD\r\n";
+  const Window main = AgendaAtHand();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  const Window contacts = OpenBook(main, 1, "Demo's contacts");
+  ASSERT_NE(contacts, 0u) << "no window of his contacts; windows: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(OtherProgramCopies(cards)) << "the other program did not copy";
+  ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
+  hvtest::WaitUntilSettled(dpy, contacts);
+  Shot("addressbook_foreign_before");
+  ASSERT_TRUE(FromMenu(contacts, "Edit", "", "cmd_paste")) << "no Paste";
+  hvtest::WaitUntilSettled(dpy, contacts);
+  ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
+  hvtest::WaitUntilSettled(dpy, contacts);
+  Shot("addressbook_foreign_pasted");
+  ASSERT_TRUE(FromMenu(contacts, "File", "", "cmd_exit"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+
+  const std::string dir = home + "/.HarvelinCalendar/";
+  e2e::StoreSession store(dir + "OfflineData", dir + "OfflineIndex", OVIAPI_xItemId{300, 12}, "demo");
+  ASSERT_EQ(0u, store.rc) << "demo's store made at his sign-in";
+  std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
+  ASSERT_EQ(1u, books.count("Demo's contacts"));
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries = store.Entries(books["Demo's contacts"]);
+  ASSERT_EQ(1u, entries.count("Lind")) << "the phone's card not pasted";
+  ASSERT_EQ(1u, entries.count("Holm")) << "the 4.0 card not pasted";
+  const OVIAPI_AddressBookEntry &eva = entries.find("Lind")->second, &olle = entries.find("Holm")->second;
+  EXPECT_STREQ("Eva", eva.FirstName);
+  EXPECT_STREQ("Lind, Berg & Co", eva.BusinessInfo.Company);
+  EXPECT_STREQ("Sales", eva.BusinessInfo.Department);
+  EXPECT_STREQ("Head, Sales", eva.BusinessInfo.JobTitle);
+  EXPECT_STREQ("eva@work.example", eva.EMAddress1) << "the preferred address first";
+  EXPECT_STREQ("eva@home.example", eva.EMAddress2);
+  EXPECT_STREQ("+46 70 123 45 67", eva.PhoneNumbers.Mobile.Phone);
+  EXPECT_EQ(12u, eva.BitmapType) << "the photo's kind, JPEG";
+  EXPECT_NE(0u, eva.BitmapStream);
+  EXPECT_STREQ("+46-8-555-0100", olle.PhoneNumbers.Business.Phone);
+  EXPECT_STREQ("olle@work.example", olle.EMAddress1);
 }
 
 TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)

@@ -71,14 +71,14 @@ protected:
     editres.reset();
     if (dpy) XCloseDisplay(dpy);
   }
-  e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
+  e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "", int seconds = 30)
   {
     e2e::Geometry g;
     hvtest::WaitFor([&] {
       e2e::RemoteWidget w = e2e::FindWidget(*editres, shell, name, under);
       if (!w.path.empty()) g = editres->GeometryOf(w);
       return g.ok && g.mapped && g.width > 0;
-    }, 30);
+    }, seconds);
     return g;
   }
   bool Gone(Window shell, const std::string &name, const std::string &under)
@@ -128,6 +128,47 @@ protected:
     XSync(dpy, False);
     return i.mapped;
   }
+  /* demo signed in; File > Import Data, the chooser's OK, the file's path
+  ** typed into the file selection dialog, the import dialog's OK. */
+  void ImportThroughTheDialogs(const std::string &file)
+  {
+    const std::string home = out.path + "/demo";
+    hvtest::WriteSignInProfile(home, node.server.profilePath, node.server.host);
+    child.Start(hvtest::HvcalPath(), home, xvfb->Name());
+    Window signIn = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
+    })) << "no sign-in dialog";
+    ASSERT_NE(signIn, 0u);
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (e2e::HoldsAgenda(*editres, w)) main = w;
+      return main != 0 || child.Exited();
+    })) << "no agenda window";
+    ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+    if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
+    XRaiseWindow(dpy, main);
+    hvtest::WaitUntilSettled(dpy, main);
+
+    ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
+    ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
+
+    e2e::Geometry text = WaitMapped(main, "Text", "CFileSelectDialog");
+    ASSERT_TRUE(text.mapped) << "no file selection dialog";
+    ClickAt(text.x + text.width / 2, text.y + text.height / 2);
+    PressKey(XK_End);
+    for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
+    hvtest::TypeKeys(dpy, file.c_str());
+    Shot(dpy, "e2e_import_file");
+    PressKey(XK_Return);
+
+    e2e::Geometry ok = WaitMapped(main, "btn_ok", "CImport");
+    ASSERT_TRUE(ok.mapped) << "no import dialog";
+    usleep(300000);
+    Shot(dpy, "e2e_import_dialog");
+    ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+  }
 };
 
 TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
@@ -141,42 +182,7 @@ TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
        "BEGIN:VEVENT", "SUMMARY:Imported lunch", ("DTSTART:" + Stamp(today + 12 * 3600)).c_str(),
        ("DTEND:" + Stamp(today + 13 * 3600)).c_str(), "END:VEVENT", "END:VCALENDAR"});
 
-  const std::string home = out.path + "/demo";
-  hvtest::WriteSignInProfile(home, node.server.profilePath, node.server.host);
-  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
-  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    for (Window w : hvtest::MainWindows(dpy))
-      if (e2e::HoldsAgenda(*editres, w)) main = w;
-    return main != 0 || child.Exited();
-  })) << "no agenda window";
-  ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
-  if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
-  XRaiseWindow(dpy, main);
-  hvtest::WaitUntilSettled(dpy, main);
-
-  ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
-  ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
-
-  e2e::Geometry text = WaitMapped(main, "Text", "CFileSelectDialog");
-  ASSERT_TRUE(text.mapped) << "no file selection dialog";
-  ClickAt(text.x + text.width / 2, text.y + text.height / 2);
-  PressKey(XK_End);
-  for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
-  hvtest::TypeKeys(dpy, file.c_str());
-  Shot(dpy, "e2e_import_file");
-  PressKey(XK_Return);
-
-  e2e::Geometry ok = WaitMapped(main, "btn_ok", "CImport");
-  ASSERT_TRUE(ok.mapped) << "no import dialog";
-  usleep(300000);
-  Shot(dpy, "e2e_import_dialog");
-  ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
 
   e2e::Geometry all = WaitMapped(main, "btn_addAll", "CImportVCalDialog");
   ASSERT_TRUE(all.mapped) << "no review";
@@ -195,6 +201,54 @@ TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
   node.SignIn(300, "demo");
   EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")),
             (std::vector<std::string>{"Imported review", "Imported lunch"}));
+}
+
+/* A phone's file whose only event has no end: the import says that there
+** is nothing to import, and why. */
+TEST_F(ImportFromHvcal, AFileOfNoValidEntryTellsWhy)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const std::string file = out.path + "/noend.vcs";
+  std::ofstream(file, std::ios::binary) << Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN",
+                                                "BEGIN:VEVENT", "SUMMARY:Imported without end",
+                                                ("DTSTART:" + Stamp(today + 10 * 3600)).c_str(), "END:VEVENT",
+                                                "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
+  e2e::Geometry ok = WaitMapped(main, "btn1", "CAlert");
+  ASSERT_TRUE(ok.mapped) << "no alert";
+  usleep(300000);
+  Shot(dpy, "e2e_import_no_valid_entry");
+  ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+  EXPECT_TRUE(Gone(main, "btn1", "CAlert")) << "the alert stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  node.SignIn(300, "demo");
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imported").empty());
+}
+
+/* A phone's weekly meeting whose exceptions stand on EXDATE lines of
+** their own: it comes in through the review without the excluded days. */
+TEST_F(ImportFromHvcal, AWeeklyMeetingWithTwoExdateLinesComesInWithoutTheirDays)
+{
+  const time_t now = time(nullptr), today = now - now % 86400, week = 7 * 86400;
+  const time_t first = today + 14 * 86400 + 10 * 3600;
+  const std::string file = out.path + "/weekly.vcs";
+  std::ofstream(file, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "SUMMARY:Imported weekly",
+       ("DTSTART:" + Stamp(first)).c_str(), ("DTEND:" + Stamp(first + 3600)).c_str(), "RRULE:W1 #4",
+       ("EXDATE:" + Stamp(first + week)).c_str(), ("EXDATE:" + Stamp(first + 2 * week)).c_str(), "END:VEVENT",
+       "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
+  // one entry comes in without the review of several
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  usleep(300000);
+  Shot(dpy, "e2e_import_exdates");
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert instead of the meeting";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  node.SignIn(300, "demo");
+  std::vector<U32> starts;
+  for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported weekly")) starts.push_back(o.start);
+  const U32 at = static_cast<U32>((first - k1991) / 60);
+  EXPECT_EQ(starts, (std::vector<U32>{at, at + 3 * 7 * 1440}));
 }
 
 }  // namespace

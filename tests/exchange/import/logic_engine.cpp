@@ -118,6 +118,55 @@ TEST_F(EngineTest, AnEntryTheReaderCannotTakeIsLeftOutAndTheUserTold)
   EXPECT_TRUE(prompts.warnings.empty());
 }
 
+/* A UTC stamp of the day days from today at hour. */
+std::string Stamp(int days, int hour, U32 *minutes = nullptr)
+{
+  time_t t = time(nullptr) / 86400 * 86400 + static_cast<time_t>(days) * 86400 + hour * 3600;
+  struct tm tm;
+  gmtime_r(&t, &tm);
+  char text[32];
+  strftime(text, sizeof(text), "%Y%m%dT%H%M%SZ", &tm);
+  if (minutes) *minutes = static_cast<U32>((t - k1991) / 60);
+  return text;
+}
+
+/* A phone's weekly event with its exceptions, each date on an EXDATE line
+** of its own, as the only entry of the file. */
+TEST_F(EngineTest, EveryExdateLineExcludesItsDates)
+{
+  U32 first = 0, third = 0, fifth = 0, sixth = 0;
+  const std::string start = Stamp(30, 9, &first), end = Stamp(30, 10);
+  Stamp(44, 9, &third);
+  Stamp(58, 9, &fifth);
+  Stamp(65, 9, &sixth);
+  const std::string ex1 = "EXDATE:" + Stamp(37, 9), ex2 = "EXDATE:" + Stamp(51, 9) + ";" + Stamp(72, 9);
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Weekly", ("DTSTART:" + start).c_str(), ("DTEND:" + end).c_str(),
+                                "RRULE:W1 #7", ex1.c_str(), ex2.c_str(), "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
+  std::vector<U32> starts;
+  for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imp-Weekly")) starts.push_back(o.start);
+  EXPECT_EQ(starts, (std::vector<U32>{first, third, fifth, sixth}));
+}
+
+/* When no entry of a file can be taken, the user is told why. */
+TEST_F(EngineTest, AFileOfRefusedEntriesSaysWhy)
+{
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-NoEnd",
+                                ("DTSTART:" + Stamp(30, 9)).c_str(), "END:VEVENT", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  const std::string &said = prompts.errors[0];
+  EXPECT_EQ(said.find(kNoValid), 0u) << said;
+  EXPECT_NE(said.find("line 6: end date and time is missing"), std::string::npos) << said;
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
+}
+
 TEST_F(EngineTest, AnICalendarFileIsToldForWhatItIs)
 {
   // as other calendar programs write it

@@ -210,6 +210,46 @@ TEST_F(VCardImportTest, QuotedPrintableSoftBreaksJoinTheNoteAndTheFieldsAfterIt)
   EXPECT_EQ(t[25001], "Gumm");
 }
 
+/* A phone's 3.0 card and a mail program's 2.1 card, each with a JPEG
+** photo: the picture and its kind reach the stored entry. */
+TEST_F(VCardImportTest, APhotoKeepsItsKindInTheStore)
+{
+  Room(10);
+  const std::string jpeg = "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8UHRofHh0aHBwg";
+  const std::string phone = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ann;;;\r\nFN:Ann Berg\r\n"
+                            "PHOTO;ENCODING=b;TYPE=JPEG:" + jpeg.substr(0, 60) + "\r\n " + jpeg.substr(60) +
+                            "\r\nEND:VCARD\r\n";
+  const std::string mail = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Holm;Ola\r\nPHOTO;TYPE=JPEG;ENCODING=BASE64:\r\n"
+                           "    " + jpeg + "\r\n\r\nEND:VCARD\r\n";
+  Import imp(s.db, book, (phone + mail).c_str());
+  EXPECT_EQ(1, imp.InputEntries());
+  EXPECT_TRUE(imp.errors.empty()) << imp.errors[0];
+  const std::vector<OVIAPI_AddressBookEntry> got = Entries();
+  ASSERT_EQ(got.size(), 2u);
+  for (const OVIAPI_AddressBookEntry &e : got) {
+    EXPECT_NE(e.BitmapStream, 0u) << e.LastName;
+    EXPECT_EQ(e.BitmapType, 12u) << e.LastName << ": JPEG";
+  }
+}
+
+/* A phone's photo of 30,000 bytes is more than the store keeps for an
+** entry's picture: the entry and the cards after it come in, and the user
+** is told what was not stored. */
+TEST_F(VCardImportTest, WhatTheStoreRefusesIsTold)
+{
+  Room(10);
+  std::string big = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ann;;;\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/";
+  for (int i = 0; i < 40000 / 72; i++) big += std::string(72, 'A') + "\r\n ";
+  big += "AAAA\r\nEND:VCARD\r\n";
+  Import imp(s.db, book, (big + Card("Holm", "Ola")).c_str());
+  EXPECT_EQ(0, imp.InputEntries());
+  ASSERT_EQ(imp.errors.size(), 1u);
+  EXPECT_NE(imp.errors[0].find("An error has occured while importing."), std::string::npos) << imp.errors[0];
+  EXPECT_NE(imp.errors[0].find("2 of the 2 cards were added"), std::string::npos) << imp.errors[0];
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Berg,Ann", "Holm,Ola"}));
+  EXPECT_EQ(Entries()[0].BitmapStream, 0u);
+}
+
 TEST(VCardText, MarkersAreFoundAsTheLineSays)
 {
   const struct {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "lsbulk.h"
 #include "lstevcreate.h"
 #include "lsthelp.h"
 #include "lsttask.h"
@@ -389,6 +390,35 @@ TEST_F(EventCreate, ANumberInTheUploadsAddJournalIsNeverDrawn)
   ScriptedNumbers third({pending});
   ASSERT_EQ(EventIdxGetNext(&s, &drawn, kNode), 0u);
   EXPECT_EQ(drawn, pending);
+}
+
+/* A bulk load reads the journal once: what it held when the bulk began
+** holds for every draw of the bulk; one written before the next bulk is
+** read again then. */
+TEST_F(EventCreate, InABulkTheJournalHoldsItsNumbersAtEveryDraw)
+{
+  const U32 pending = 0xBEDA0792u, marked = 0x0A1B2C3Du, other = 448224368u;
+  const unsigned char n = (unsigned char)kNode;
+  WriteJournal(dataPath + ".upload",
+               {{0, 0, 0, 2, 0xBE, 0xDA, 0x07, 0x92, 0, n, 0, 0, 0, 0, 0, 77, 0, n, 0, 0, 0, 0, 0, 0}});
+  ASSERT_EQ(LsBulkBegin(&s), 0u);
+  for (U32 i = 0; i < 3; i++) {
+    ScriptedNumbers numbers({pending, other + i});
+    U32 drawn = 0;
+    ASSERT_EQ(EventIdxGetNext(&s, &drawn, kNode), 0u);
+    EXPECT_EQ(drawn, other + i) << "draw " << i;
+  }
+  ASSERT_EQ(LsBulkEnd(&s), 0u);
+  WriteJournal(dataPath + ".upload",
+               {{0, 0, 0, 1, 0x0A, 0x1B, 0x2C, 0x3D, 0, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0x86, 0xA0}});
+  ASSERT_EQ(LsBulkBegin(&s), 0u);
+  {
+    ScriptedNumbers numbers({marked, pending});
+    U32 drawn = 0;
+    ASSERT_EQ(EventIdxGetNext(&s, &drawn, kNode), 0u);
+    EXPECT_EQ(drawn, pending) << "the new journal's mark holds, the old creation no longer";
+  }
+  ASSERT_EQ(LsBulkEnd(&s), 0u);
 }
 
 TEST_F(EventCreate, ATaskNumberInTheUploadsAddJournalIsNeverDrawn)
