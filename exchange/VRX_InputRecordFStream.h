@@ -45,7 +45,8 @@ public:
 
   /* Splits the record into a new array of kMaxFields texts (an empty
   ** unquoted field stays null) and gives the number of fields; an empty
-  ** record gives 0 and a null array. Every LF of the record becomes CR LF.
+  ** record gives 0 and a null array. Every line break of the record (LF,
+  ** CR LF or CR) becomes one CR LF.
   ** The caller frees the array with FreeFields. */
   U16 ParseRecord(VRX_String &record, char **&fields);
   static void FreeFields(char **&fields);
