@@ -68,6 +68,8 @@ TEST_F(RecordsTest, UtfEightFromASpreadsheetComesInAsLatin1)
        "Name,Note\n\"Fr\xC3\xBChst\xC3\xBC" "ck\",5 \xE2\x82\xAC\n",
        {T("Name"), T("Note")}, {T("Fr\xFChst\xFC" "ck"), T("5 ?")}},
       {"Latin-1 bytes stay", "Name\nK\xE4se\n", {T("Name")}, {T("K\xE4se")}},
+      {"Windows-1252 from a spreadsheet on Windows", "Name,Note\r\nO\x92" "Brien,\"5 \x80 \x96 \x93net\x94\"\r\n",
+       {T("Name"), T("Note")}, {T("O'Brien"), T("5 ? - \"net\"")}},
       {"a mark alone", "\xEF\xBB\xBF", {T("")}, {}},
       {"a mark, then a NUL", std::string("\xEF\xBB\xBF\0x\n", 6), {T("")}, {}},
   };
