@@ -20,42 +20,83 @@ std::string Key(const char *text)
   return out;
 }
 
-/* Names other programs give the fields, keyed as above. */
+/* The text without blanks around it, in lower case. */
+std::string Exact(const char *text)
+{
+  std::string out;
+  for (const char *p = text; p && *p; p++) out += static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+  const size_t from = out.find_first_not_of(" \t");
+  if (from == std::string::npos) return "";
+  return out.substr(from, out.find_last_not_of(" \t") - from + 1);
+}
+
+/* Names other programs give the fields, as they write them. */
 const struct {
-  const char *key;
+  const char *name;
   U32 field;
 } kOtherNames[] = {
-    {"surname", 25001},          {"familyname", 25001},      {"givenname", 25002},
-    {"businessphone", 25005},    {"workphone", 25005},       {"phone", 25005},
-    {"businessphone2", 25009},   {"businessfax", 25013},     {"fax", 25013},
-    {"homephone", 25019},        {"homephone2", 25022},      {"mobilephone", 25025},
-    {"mobile", 25025},           {"cellphone", 25025},       {"pager", 25031},
-    {"assistantsphone", 25034},  {"webpage", 25036},         {"website", 25036},
-    {"url", 25036},              {"email", 25038},           {"emailaddress", 25038},
-    {"email1address", 25038},    {"email2address", 25039},   {"homestate", 25042},
-    {"homepostalcode", 25043},   {"homezip", 25043},         {"homecountryregion", 25044},
-    {"businessstreet", 25045},   {"businessstate", 25047},   {"businesspostalcode", 25048},
-    {"businesszip", 25048},      {"businesscountryregion", 25049}, {"jobtitle", 25051},
-    {"organization", 25052},     {"organisation", 25052},    {"notes", 25073},
-    {"note", 25073},
+    {"Surname", 25001},          {"Family Name", 25001},      {"Given Name", 25002},
+    {"Business Phone", 25005},   {"Work Phone", 25005},       {"Phone", 25005},
+    {"Business Phone 2", 25009}, {"Business Fax", 25013},     {"Fax", 25013},
+    {"Home Phone", 25019},       {"Home Phone 2", 25022},     {"Mobile Phone", 25025},
+    {"Mobile", 25025},           {"Cell Phone", 25025},       {"Pager", 25031},
+    {"Assistant's Phone", 25034}, {"Web Page", 25036},        {"Web Site", 25036},
+    {"URL", 25036},              {"E-mail", 25038},           {"E-mail Address", 25038},
+    {"E-mail 1 Address", 25038}, {"E-mail 2 Address", 25039}, {"Home State", 25042},
+    {"Home Postal Code", 25043}, {"Home ZIP", 25043},         {"Home Country/Region", 25044},
+    {"Business Street", 25045},  {"Business State", 25047},   {"Business Postal Code", 25048},
+    {"Business ZIP", 25048},     {"Business Country/Region", 25049}, {"Job Title", 25051},
+    {"Organization", 25052},     {"Organisation", 25052},     {"Notes", 25073},
+    {"Note", 25073},
 };
 
-}  // namespace
+/* Labels that other programs give to something else: a mail program's
+** "Title" is the person's (Mr, Dr), so it names the job title only loosely. */
+const char *const kLooseLabels[] = {"title"};
 
-U32 ABFieldOfHeader(const char *header)
+bool LooseLabel(const std::string &exact)
 {
-  const std::string key = Key(header);
-  if (key.empty()) return 0;
+  for (const char *l : kLooseLabels)
+    if (exact == l) return true;
+  return false;
+}
+
+/* The first field whose label or other name matches, 0 for none. */
+template <class Match>
+U32 FieldNamed(Match match, bool looseLabels)
+{
   for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++) {
     const U32 id = VRX_ABRec::GetIndexedFieldId(row);
     if (id == 0) continue;
     VRX_String label;
     VRX_ABRec::GetFieldName(id, label, 1);
-    if (Key(label.GetText()) == key) return id;
+    if ((looseLabels || !LooseLabel(Exact(label.GetText()))) && match(label.GetText())) return id;
   }
   for (const auto &n : kOtherNames)
-    if (key == n.key) return n.field;
+    if (match(n.name)) return n.field;
   return 0;
+}
+
+U32 ExactField(const char *header)
+{
+  const std::string text = Exact(header);
+  if (text.empty()) return 0;
+  return FieldNamed([&text](const char *name) { return Exact(name) == text; }, false);
+}
+
+U32 LooseField(const char *header)
+{
+  const std::string key = Key(header);
+  if (key.empty()) return 0;
+  return FieldNamed([&key](const char *name) { return Key(name) == key; }, true);
+}
+
+}  // namespace
+
+U32 ABFieldOfHeader(const char *header)
+{
+  const U32 exact = ExactField(header);
+  return exact != 0 ? exact : LooseField(header);
 }
 
 U16 MapABHeader(char *const *texts, U16 count, U32 *fieldIds, U16 capacity)
@@ -64,15 +105,18 @@ U16 MapABHeader(char *const *texts, U16 count, U32 *fieldIds, U16 capacity)
   const U16 n = count < capacity ? count : capacity;
   std::vector<U32> found(n, 0);
   U16 named = 0;
-  for (U16 i = 0; i < n; i++) {
-    const U32 id = texts[i] ? ABFieldOfHeader(texts[i]) : 0;
-    bool taken = false;
-    for (U16 j = 0; j < i && !taken; j++) taken = found[j] == id;
-    if (id != 0 && !taken) {
-      found[i] = id;
-      named++;
+  // the columns named exactly first, then the others by the looser rule
+  for (int pass = 0; pass < 2; pass++)
+    for (U16 i = 0; i < n; i++) {
+      if (found[i] != 0 || texts[i] == nullptr) continue;
+      const U32 id = pass == 0 ? ExactField(texts[i]) : LooseField(texts[i]);
+      bool taken = false;
+      for (U16 j = 0; j < n && !taken; j++) taken = found[j] == id;
+      if (id != 0 && !taken) {
+        found[i] = id;
+        named++;
+      }
     }
-  }
   if (named < 2) return 0;
   for (U16 i = 0; i < capacity; i++) fieldIds[i] = i < n ? found[i] : 0;
   return named;

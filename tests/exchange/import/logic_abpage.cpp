@@ -154,6 +154,31 @@ TEST_F(ABPageTest, AHeaderLineMapsEachColumnToTheFieldItNames)
   EXPECT_EQ(page.rows[7].text, "K\xF6ln");
 }
 
+TEST_F(ABPageTest, AHeaderNamedExactlyWinsOverALooserMatch)
+{
+  // a mail program's export: "Title" is the person's (Mr, Dr), "Job Title"
+  // the job; a column named loosely gets a field no other column names exactly
+  const struct {
+    const char *name, *header;
+    std::vector<U32> want;
+  } rows[] = {
+      {"a mail program's contacts",
+       "\"Title\",\"First Name\",\"Middle Name\",\"Last Name\",\"Suffix\",\"Company\",\"Department\","
+       "\"Job Title\",\"Business Street\",\"E-mail Address\"\r\n",
+       {0, 25002, 0, 25001, 0, 25052, 25053, 25051, 25045, 25038}},
+      {"the job title before the title", "Job Title,Title,Last Name\r\n", {25051, 0, 25001}},
+      {"a title alone is the job title", "Last Name,Title,Company\r\n", {25001, 25051, 25052}},
+      {"an exact name after a loose one", "e_mail,Last Name,E-Mail 1\r\n", {0, 25001, 25038}},
+  };
+  for (const auto &r : rows) {
+    Page page(s.db);
+    page.SetInput(File(std::string(r.header) + "\"Dr\",\"Ann\",\"B\",\"Cole\",\"\",\"Acme\",\"R&D\",\"Chemist\","
+                                                "\"Hof 2\",\"ann@acme.example\"\r\n"));
+    ASSERT_EQ(page.rows.size(), r.want.size()) << r.name;
+    for (size_t i = 0; i < r.want.size(); i++) EXPECT_EQ(page.rows[i].field, r.want[i]) << r.name << ": " << page.rows[i].text;
+  }
+}
+
 TEST_F(ABPageTest, AFirstImportMapsTheColumnsInFieldTableOrder)
 {
   Page page(s.db);
