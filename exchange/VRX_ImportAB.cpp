@@ -152,6 +152,8 @@ int VRX_ImportAB::ReadFirstRecord()
   if (mReader == nullptr) return 0;
   VRX_String record;
   if (!mReader->ReadFirstRecord(record)) return 0;
+  // a header line names the columns; it is no entry
+  if (mSettings.headerLine && !mReader->ReadNextRecord(record)) return 0;
   mFieldCount = mReader->ParseRecord(record, mFields);
   return mFieldCount > 0;
 }

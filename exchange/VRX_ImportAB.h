@@ -1,5 +1,6 @@
 /* The delimited address-book import: every record of a comma- or
-** tab-delimited file becomes one entry of the book, its columns mapped to
+** tab-delimited file but a header line (the settings tell) becomes one
+** entry of the book, its columns mapped to
 ** address-book fields by the transfer settings, under a progress dialog
 ** and within the room the book has left.
 **

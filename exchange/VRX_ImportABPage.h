@@ -87,6 +87,8 @@ public:
 
   const VRX_TransferABSettings &Settings() const { return mSettings; }
   U32 RecordCount();
+  /* The records that become entries: all but a header line. */
+  U32 EntryCount();
   U32 CurrentRecord() const;
 
 protected:

@@ -43,12 +43,15 @@ struct VRX_TransferCalSettings {
 };
 
 /* The column mapping of an address-book transfer; fieldIds has one entry
-** per address-book field, entry i the field id of column i (0: none). */
+** per address-book field, entry i the field id of column i (0: none).
+** headerLine is 1 when the file's first record names its columns: it is
+** then no entry. */
 struct VRX_TransferABSettings {
   OVIAPI_xAddressBookId book;
   OVIAPI_xItemId owner;
   U16 columns;
   U32 *fieldIds;
+  U16 headerLine;
 };
 
 /* The kind of one transfer; the caller owns it. */

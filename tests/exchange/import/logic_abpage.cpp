@@ -15,6 +15,7 @@
 #include "VRX_ImportAB.h"
 #include "VRX_ImportABPage.h"
 #include "VRX_Profile.h"
+#include "book_entries.h"
 #include "dbtest.h"
 
 namespace {
@@ -177,6 +178,43 @@ TEST_F(ABPageTest, AHeaderNamedExactlyWinsOverALooserMatch)
     ASSERT_EQ(page.rows.size(), r.want.size()) << r.name;
     for (size_t i = 0; i < r.want.size(); i++) EXPECT_EQ(page.rows[i].field, r.want[i]) << r.name << ": " << page.rows[i].text;
   }
+}
+
+TEST_F(ABPageTest, AHeaderLineThatNamesTheColumnsIsNoEntry)
+{
+  // a spreadsheet's export with its header line, into a book with room for
+  // its three people; then the same file again with the mapping saved
+  s.db.mMaxPersABEntries = 6;
+  const std::string sheet = "\"First Name\",\"Last Name\",\"E-mail Address\"\r\n"
+                            "\"Ann\",\"Adams\",\"ann@a.example\"\r\n"
+                            "\"Bob\",\"Baker\",\"bob@b.example\"\r\n"
+                            "\"Cy\",\"Cole\",\"cy@c.example\"\r\n";
+  for (int round = 1; round <= 2; round++) {
+    Page page(s.db);
+    page.SetInput(File(sheet));
+    page.NotifyAdBookChanged();
+    EXPECT_EQ(page.warning, "") << "round " << round;
+    EXPECT_EQ(page.caption, "Record 1 of 4 (column names, not imported)") << "round " << round;
+    ASSERT_EQ(page.OKToProceed(), 1);
+    EXPECT_TRUE(page.questions.empty()) << "round " << round << ": " << page.questions[0];
+    EXPECT_EQ(page.GetImportLimit(), 3u) << "round " << round;
+    page.OnNextButton();
+    EXPECT_EQ(page.caption, "Record 2 of 4");
+    VRX_TransferABSettings *settings = page.GetOutput();
+    const VRX_String path(s.store.dir.File("in.csv").c_str());
+    VRX_ImportAB import(s.db, path, ',', *settings);
+    import.SetImportLimit(page.GetImportLimit());
+    ASSERT_EQ(import.OpenConnection(), 1);
+    while (import.ImportOneEntry(nullptr)) {
+    }
+    import.CloseConnection();
+    EXPECT_EQ(import.GetImported(), 3u) << "round " << round;
+    page.SaveSettingsToProfile();
+  }
+  std::vector<std::string> names;
+  for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book))
+    names.push_back(std::string(e.FirstName) + " " + e.LastName);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann Adams", "Ann Adams", "Bob Baker", "Bob Baker", "Cy Cole", "Cy Cole"}));
 }
 
 TEST_F(ABPageTest, AFirstImportMapsTheColumnsInFieldTableOrder)
