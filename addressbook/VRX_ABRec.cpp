@@ -375,7 +375,11 @@ void VRX_ABRec::StuffABRec(char **fields)
         char s1, s2;
         OVIAPI_Date d;
         memset(&d, 0, sizeof d);
-        if (sscanf(text, "%hu%c%hu%c%hu", &month, &s1, &day, &s2, &year) == 5) {
+        // month, day, year; or year-month-day (ISO 8601, as web-mail services write it)
+        const char *iso = text + strspn(text, " ");
+        const bool isIso = strspn(iso, "0123456789") == 4 && iso[4] == '-';
+        if (isIso ? sscanf(iso, "%4hu-%2hu-%2hu", &year, &month, &day) == 3
+                  : sscanf(text, "%hu%c%hu%c%hu", &month, &s1, &day, &s2, &year) == 5) {
           if (year < 100) year = (unsigned short)(year < 38 ? 2000 + year : 1900 + year);
           CX_Date1901 check;
           // month 0 (a text "0/..") is no month: keep it from wrapping

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VRX_ABRec.h"
+#include "VRX_ABTypedColumns.h"
 #include "VRX_String.h"
 
 namespace {
@@ -47,8 +48,39 @@ const struct {
     {"Business Street", 25045},  {"Business State", 25047},   {"Business Postal Code", 25048},
     {"Business ZIP", 25048},     {"Business Country/Region", 25049}, {"Job Title", 25051},
     {"Organization", 25052},     {"Organisation", 25052},     {"Notes", 25073},
-    {"Note", 25073},
+    {"Note", 25073},             {"Organization Name", 25052}, {"Organization Title", 25051},
+    {"Organization Department", 25053},
 };
+
+/* A web-mail service's numbered column ("E-mail 1 - Value", "Phone 2 -
+** Value", "Address 1 - City", "Organization 1 - Title"); phones and
+** addresses as their number gives them, until a record's type moves them
+** (VRX_ABTypedColumns). */
+U32 NumberedField(const char *header)
+{
+  std::string kind, part;
+  int n = 0;
+  if (!SplitNumberedColumn(header, kind, n, part)) return 0;
+  static const U32 kMails[] = {25038, 25039};
+  static const U32 kWebs[] = {25036, 25037};
+  static const U32 kPhones[] = {25005, 25019, 25025, 25009, 25022, 25028, 25013, 25016, 25031};
+  static const char *const kParts[] = {"street", "city", "region", "postal code", "country"};
+  static const U32 kAddresses[2][5] = {{25040, 25041, 25042, 25043, 25044}, {25045, 25046, 25047, 25048, 25049}};
+  if (n < 1) return 0;
+  const size_t i = static_cast<size_t>(n - 1);
+  if ((kind == "e-mail" || kind == "email") && part == "value") return i < 2 ? kMails[i] : 0;
+  if (kind == "website" && part == "value") return i < 2 ? kWebs[i] : 0;
+  if (kind == "phone" && part == "value") return i < sizeof kPhones / sizeof kPhones[0] ? kPhones[i] : 0;
+  if (kind == "address" && i < 2)
+    for (size_t p = 0; p < 5; p++)
+      if (part == kParts[p]) return kAddresses[i][p];
+  if (kind == "organization" && n == 1) {
+    if (part == "name") return 25052;
+    if (part == "title") return 25051;
+    if (part == "department") return 25053;
+  }
+  return 0;
+}
 
 /* Labels that other programs give to something else: a mail program's
 ** "Title" is the person's (Mr, Dr), so it names the job title only loosely. */
@@ -81,6 +113,7 @@ U32 ExactField(const char *header)
 {
   const std::string text = Exact(header);
   if (text.empty()) return 0;
+  if (const U32 numbered = NumberedField(header)) return numbered;
   return FieldNamed([&text](const char *name) { return Exact(name) == text; }, false);
 }
 

@@ -11,6 +11,7 @@
 #ifndef VRX_IMPORTAB_H
 #define VRX_IMPORTAB_H
 
+#include "VRX_ABTypedColumns.h"
 #include "VRX_ImportBase.h"
 #include "VRX_String.h"
 #include "VRX_TransferSettings.h"
@@ -76,6 +77,7 @@ private:
   VRX_TransferABSettings &mSettings;
   S32 mFieldCount = 0;
   char **mFields = nullptr;
+  VRX_ABTypedColumns mTyped;   // of the header line
   int mRefreshOff = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "VRX_ABFieldLines.h"
 #include "VRX_ABHeaderMap.h"
 #include "VRX_ABRec.h"
+#include "VRX_ABTypedColumns.h"
 #include "VRX_Database.h"
 #include "VRX_ImportBook.h"
 #include "VRX_InputRecordFStream.h"
@@ -104,11 +105,27 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   if (mSettings.headerLine && mDefaultMapping) {
     mFieldIds = named;
     mSettings.columns = Rows();
+    MapTypedColumns();
   }
   FillTable();
   UpdateDataRecord();
   FillBooks();
   UpdateButtons();
+}
+
+/* Phones and addresses whose type a column gives go where the first
+** entry's types say. */
+void VRX_ImportABPage::MapTypedColumns()
+{
+  VRX_ABTypedColumns typed;
+  typed.Find(mFields, mFieldCount);
+  VRX_String record;
+  if (typed.Empty() || !mReader->ReadRecord(2, record)) return;
+  char **first = nullptr;
+  const U16 count = mReader->ParseRecord(record, first);
+  typed.Apply(first, count, mFieldIds.data(), Rows(), 1);
+  VRX_InputRecordFStream::FreeFields(first);
+  mReader->ReadFirstRecord(record);
 }
 
 void VRX_ImportABPage::FillBooks()

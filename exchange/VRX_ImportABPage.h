@@ -96,6 +96,7 @@ protected:
   ** limit and the word for the book's kind. */
   U32 Room(U32 &limit, VRX_String &kind);
   void ShowRecord();
+  void MapTypedColumns();
 
   VRX_TransferABSettings mSettings = {};
   std::vector<U32> mFieldIds;   // one per address-book field

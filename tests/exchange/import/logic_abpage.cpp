@@ -217,6 +217,113 @@ TEST_F(ABPageTest, AHeaderLineThatNamesTheColumnsIsNoEntry)
   EXPECT_EQ(names, (std::vector<std::string>{"Ann Adams", "Ann Adams", "Bob Baker", "Bob Baker", "Cy Cole", "Cy Cole"}));
 }
 
+/* A web-mail service's contacts export: every column of its header, a
+** field quoted only when it holds a comma, a quote or a line break. */
+const char *const kWebMailColumns[] = {
+    "Name", "Given Name", "Additional Name", "Family Name", "Yomi Name", "Given Name Yomi",
+    "Additional Name Yomi", "Family Name Yomi", "Name Prefix", "Name Suffix", "Initials", "Nickname",
+    "Short Name", "Maiden Name", "Birthday", "Gender", "Location", "Billing Information", "Directory Server",
+    "Mileage", "Occupation", "Hobby", "Sensitivity", "Priority", "Subject", "Notes", "Language", "Photo",
+    "Group Membership", "E-mail 1 - Type", "E-mail 1 - Value", "E-mail 2 - Type", "E-mail 2 - Value",
+    "Phone 1 - Type", "Phone 1 - Value", "Phone 2 - Type", "Phone 2 - Value", "Address 1 - Type",
+    "Address 1 - Formatted", "Address 1 - Street", "Address 1 - City", "Address 1 - PO Box",
+    "Address 1 - Region", "Address 1 - Postal Code", "Address 1 - Country", "Address 1 - Extended Address",
+    "Organization 1 - Type", "Organization 1 - Name", "Organization 1 - Yomi Name", "Organization 1 - Title",
+    "Organization 1 - Department", "Organization 1 - Symbol", "Organization 1 - Location",
+    "Organization 1 - Job Description", "Website 1 - Type", "Website 1 - Value"};
+
+std::string WebMailLine(const std::map<std::string, std::string> &values)
+{
+  std::string line;
+  for (const char *column : kWebMailColumns) {
+    if (!line.empty()) line += ',';
+    if (values.empty()) {
+      line += column;
+      continue;
+    }
+    auto it = values.find(column);
+    const std::string v = it == values.end() ? "" : it->second;
+    if (v.find_first_of(",\"\n") == std::string::npos) {
+      line += v;
+      continue;
+    }
+    line += '"';
+    for (char c : v) line += c == '"' ? std::string("\"\"") : std::string(1, c);
+    line += '"';
+  }
+  return line + "\n";
+}
+
+TEST_F(ABPageTest, AWebMailServicesContactsComeInWithTheirPhonesByType)
+{
+  const std::string file =
+      WebMailLine({}) +
+      WebMailLine({{"Name", "Ann Cole"}, {"Given Name", "Ann"}, {"Family Name", "Cole"}, {"Nickname", "Annie"},
+                   {"Birthday", "1980-04-17"}, {"Notes", "likes tea"}, {"Group Membership", "* myContacts"},
+                   {"E-mail 1 - Type", "* Work"}, {"E-mail 1 - Value", "ann@acme.example"},
+                   {"E-mail 2 - Type", "Home"}, {"E-mail 2 - Value", "ann@home.example"},
+                   {"Phone 1 - Type", "Mobile"}, {"Phone 1 - Value", "+49 170 1234"},
+                   {"Phone 2 - Type", "Work"}, {"Phone 2 - Value", "+49 30 555"},
+                   {"Address 1 - Type", "Work"}, {"Address 1 - Formatted", "Hof 2\nBerlin 10115\nGermany"},
+                   {"Address 1 - Street", "Hof 2"}, {"Address 1 - City", "Berlin"},
+                   {"Address 1 - Postal Code", "10115"}, {"Address 1 - Country", "Germany"},
+                   {"Organization 1 - Name", "Acme, Inc."}, {"Organization 1 - Title", "Chemist"},
+                   {"Organization 1 - Department", "R&D"}, {"Website 1 - Type", "Profile"},
+                   {"Website 1 - Value", "http://ann.example"}}) +
+      WebMailLine({{"Name", "Bob Baker"}, {"Given Name", "Bob"}, {"Family Name", "Baker"},
+                   {"Birthday", "1975-12-01"}, {"E-mail 1 - Type", "* Home"}, {"E-mail 1 - Value", "bob@b.example"},
+                   {"Phone 1 - Type", "Home"}, {"Phone 1 - Value", "555 1"}, {"Phone 2 - Type", "Mobile"},
+                   {"Phone 2 - Value", "555 2"}, {"Address 1 - Type", "Home"}, {"Address 1 - Street", "Elm 5"},
+                   {"Address 1 - City", "Bonn"}, {"Organization 1 - Name", "Beta"}}) +
+      WebMailLine({{"Name", "Cy Dunn"}, {"Given Name", "Cy"}, {"Family Name", "Dunn"}, {"Birthday", "2001-02-30"},
+                   {"Phone 1 - Type", "Work Fax"}, {"Phone 1 - Value", "555 9"}, {"Phone 2 - Type", "Other"},
+                   {"Phone 2 - Value", "555 8"}});
+  Page page(s.db);
+  page.SetInput(File(file));
+  const size_t columns = sizeof kWebMailColumns / sizeof kWebMailColumns[0];
+  ASSERT_EQ(page.rows.size(), columns);
+  // the columns named, the phones and the address where the first entry's types put them
+  const std::map<std::string, U32> want = {
+      {"Given Name", 25002}, {"Family Name", 25001}, {"Nickname", 25074}, {"Birthday", 25060},
+      {"Notes", 25073}, {"E-mail 1 - Value", 25038}, {"E-mail 2 - Value", 25039}, {"Phone 1 - Value", 25025},
+      {"Phone 2 - Value", 25005}, {"Address 1 - Street", 25045}, {"Address 1 - City", 25046},
+      {"Address 1 - Region", 25047}, {"Address 1 - Postal Code", 25048}, {"Address 1 - Country", 25049},
+      {"Organization 1 - Name", 25052}, {"Organization 1 - Title", 25051},
+      {"Organization 1 - Department", 25053}, {"Website 1 - Value", 25036}};
+  for (size_t i = 0; i < columns; i++) {
+    auto it = want.find(kWebMailColumns[i]);
+    EXPECT_EQ(page.rows[i].field, it == want.end() ? 0u : it->second) << kWebMailColumns[i];
+  }
+  page.NotifyAdBookChanged();
+  ASSERT_EQ(page.OKToProceed(), 1);
+  EXPECT_EQ(page.GetImportLimit(), 3u);
+  VRX_TransferABSettings *settings = page.GetOutput();
+  const VRX_String path(s.store.dir.File("in.csv").c_str());
+  VRX_ImportAB import(s.db, path, ',', *settings);
+  import.SetImportLimit(page.GetImportLimit());
+  ASSERT_EQ(import.OpenConnection(), 1);
+  while (import.ImportOneEntry(nullptr)) {
+  }
+  import.CloseConnection();
+  const std::vector<OVIAPI_AddressBookEntry> got = BookEntries(s.db, book);
+  ASSERT_EQ(got.size(), 3u);
+  std::map<U32, std::string> bob = EntryTexts(s.db, book, got[0]), ann = EntryTexts(s.db, book, got[1]),
+                             cy = EntryTexts(s.db, book, got[2]);
+  EXPECT_EQ(ann, (std::map<U32, std::string>{
+                     {25001, "Cole"}, {25002, "Ann"}, {25074, "Annie"}, {25060, "04/17/1980"},
+                     {25073, "likes tea"}, {25038, "ann@acme.example"}, {25039, "ann@home.example"},
+                     {25025, "+49 170 1234"}, {25005, "+49 30 555"}, {25045, "Hof 2"}, {25046, "Berlin"},
+                     {25048, "10115"}, {25049, "Germany"}, {25052, "Acme, Inc."}, {25051, "Chemist"},
+                     {25053, "R&D"}, {25036, "http://ann.example"}}));
+  // each record's types: the home phone and the home address, a fax, and
+  // a type the book has no field for keeping the column's field
+  EXPECT_EQ(bob, (std::map<U32, std::string>{{25001, "Baker"}, {25002, "Bob"}, {25060, "12/01/1975"},
+                                             {25038, "bob@b.example"}, {25019, "555 1"}, {25025, "555 2"},
+                                             {25040, "Elm 5"}, {25041, "Bonn"}, {25052, "Beta"}}));
+  EXPECT_EQ(cy, (std::map<U32, std::string>{{25001, "Dunn"}, {25002, "Cy"}, {25013, "555 9"}, {25005, "555 8"}}))
+      << "30 February is no date";
+}
+
 TEST_F(ABPageTest, AFirstImportMapsTheColumnsInFieldTableOrder)
 {
   Page page(s.db);
