@@ -210,3 +210,17 @@ U32 VRX_ImportAB::CountRecords(const VRX_String &file, char delimiter)
   VRX_InputRecordFStream reader(file, delimiter);
   return reader.CountRecords();
 }
+
+int VRX_ImportAB::SemicolonsSeparate(const VRX_String &file, char delimiter)
+{
+  if (delimiter == ';') return 0;
+  VRX_InputRecordFStream reader(file, delimiter), bySemicolons(file, ';');
+  VRX_String record, again;
+  if (!reader.ReadFirstRecord(record) || !bySemicolons.ReadFirstRecord(again)) return 0;
+  char **fields = nullptr;
+  const U16 count = reader.ParseRecord(record, fields);
+  VRX_InputRecordFStream::FreeFields(fields);
+  const U16 parts = bySemicolons.ParseRecord(again, fields);
+  VRX_InputRecordFStream::FreeFields(fields);
+  return count == 1 && parts >= 2;
+}

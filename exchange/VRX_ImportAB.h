@@ -69,6 +69,10 @@ public:
 
   /* The records of the file; the import dialog refuses an empty one. */
   static U32 CountRecords(const VRX_String &file, char delimiter);
+  /* 1 when the file's first record holds one field by the delimiter and
+  ** semicolons split it in two or more: a file of semicolons read with
+  ** another delimiter. */
+  static int SemicolonsSeparate(const VRX_String &file, char delimiter);
 
 private:
   const VRX_String &mFileName;

@@ -94,7 +94,7 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   mTransfer.path = type.path;
   FreeDataRecord();
   delete mReader;
-  mReader = new VRX_InputRecordFStream(mTransfer.path, type.kind == kTransferTabAddressBook ? '\t' : ',');
+  mReader = new VRX_InputRecordFStream(mTransfer.path, AddressBookDelimiter(type.kind));
   if (mReader->CountRecords() == 0) return;
   VRX_String record;
   if (mReader->ReadFirstRecord(record)) mFieldCount = mReader->ParseRecord(record, mFields);

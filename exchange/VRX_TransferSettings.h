@@ -18,8 +18,21 @@ enum {
   kTransferCommaAddressBook = 22549,
   kTransferTabAddressBook = 22551,
   kTransferActivityByDate = 22557,
-  kTransferActivityByPerson = 22559
+  kTransferActivityByPerson = 22559,
+  kTransferSemicolonAddressBook = 22561   // imported only: spreadsheets of much of Europe
 };
+
+/* The address-book files: comma-, tab- or semicolon-delimited. */
+inline bool IsDelimitedAddressBook(U32 kind)
+{
+  return kind == kTransferCommaAddressBook || kind == kTransferTabAddressBook || kind == kTransferSemicolonAddressBook;
+}
+
+/* The delimiter of an address-book file's kind. */
+inline char AddressBookDelimiter(U32 kind)
+{
+  return kind == kTransferTabAddressBook ? '\t' : kind == kTransferSemicolonAddressBook ? ';' : ',';
+}
 
 /* The time range that stands for all entries (UTC minutes from 1991). */
 const U32 kTransferAllFrom = 44940;
