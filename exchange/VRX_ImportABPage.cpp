@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include "VRX_ABFieldLines.h"
@@ -95,6 +96,7 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   FreeDataRecord();
   delete mReader;
   mReader = new VRX_InputRecordFStream(mTransfer.path, AddressBookDelimiter(type.kind));
+  mSettings.headerLine = 0;
   if (mReader->CountRecords() == 0) return;
   VRX_String record;
   if (mReader->ReadFirstRecord(record)) mFieldCount = mReader->ParseRecord(record, mFields);
@@ -103,7 +105,7 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   std::vector<U32> named(Rows(), 0);
   mSettings.headerLine = MapABHeader(mFields, mFieldCount, named.data(), Rows()) != 0 ? 1 : 0;
   if (mSettings.headerLine && mDefaultMapping) {
-    mFieldIds = named;
+    std::copy(named.begin(), named.end(), mFieldIds.begin());   // the settings point into mFieldIds
     mSettings.columns = Rows();
     MapTypedColumns();
   }
