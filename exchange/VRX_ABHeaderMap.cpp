@@ -50,6 +50,16 @@ const struct {
     {"Organization", 25052},     {"Organisation", 25052},     {"Notes", 25073},
     {"Note", 25073},             {"Organization Name", 25052}, {"Organization Title", 25051},
     {"Organization Department", 25053},
+    // spreadsheets in German and French (ISO 8859-1 bytes, as the reader gives them)
+    {"Nachname", 25001},         {"Vorname", 25002},          {"Firma", 25052},
+    {"E-Mail-Adresse", 25038},   {"Telefon", 25005},          {"Mobiltelefon", 25025},
+    {"Handy", 25025},            {"Stra\xDF" "e", 25040},      {"Ort", 25041},
+    {"PLZ", 25043},              {"Postleitzahl", 25043},     {"Land", 25044},
+    {"Geburtstag", 25060},       {"Notizen", 25073},          {"Nom", 25001},
+    {"Pr\xE9nom", 25002},        {"Soci\xE9t\xE9", 25052},    {"Courriel", 25038},
+    {"T\xE9l\xE9phone", 25005},  {"Portable", 25025},         {"Adresse", 25040},
+    {"Ville", 25041},            {"Code postal", 25043},      {"Pays", 25044},
+    {"Anniversaire", 25060},
 };
 
 /* A web-mail service's numbered column ("E-mail 1 - Value", "Phone 2 -

@@ -180,6 +180,29 @@ TEST_F(ABPageTest, AHeaderNamedExactlyWinsOverALooserMatch)
   }
 }
 
+TEST_F(ABPageTest, ASpreadsheetsHeaderInGermanOrFrenchNamesItsColumns)
+{
+  // spreadsheets of much of Europe: semicolons, Windows-1252 headers
+  const struct {
+    const char *name, *file;
+    std::vector<U32> want;
+  } rows[] = {
+      {"German", "Nachname;Vorname;Firma;E-Mail-Adresse;Telefon;Mobiltelefon;Stra\xDF" "e;Ort;PLZ;Land;Geburtstag;Notizen\r\n"
+                 "M\xFCller;Hans;Acme;h@acme.example;030 1;0170 2;Hof 2;Berlin;10115;DE;17.04.1980;hi\r\n",
+       {25001, 25002, 25052, 25038, 25005, 25025, 25040, 25041, 25043, 25044, 25060, 25073}},
+      {"French", "Nom;Pr\xE9nom;Soci\xE9t\xE9;Courriel;T\xE9l\xE9phone;Portable;Adresse;Ville;Code postal;Pays\r\n"
+                 "Dupont;Jean;Beta;j@beta.example;01 2;06 3;1 rue X;Paris;75001;FR\r\n",
+       {25001, 25002, 25052, 25038, 25005, 25025, 25040, 25041, 25043, 25044}},
+  };
+  for (const auto &r : rows) {
+    Page page(s.db);
+    page.SetInput(File(r.file, kTransferSemicolonAddressBook));
+    ASSERT_EQ(page.rows.size(), r.want.size()) << r.name;
+    for (size_t i = 0; i < r.want.size(); i++) EXPECT_EQ(page.rows[i].field, r.want[i]) << r.name << ": " << page.rows[i].text;
+    EXPECT_EQ(page.Settings().headerLine, 1) << r.name;
+  }
+}
+
 TEST_F(ABPageTest, AHeaderLineThatNamesTheColumnsIsNoEntry)
 {
   // a spreadsheet's export with its header line, into a book with room for
