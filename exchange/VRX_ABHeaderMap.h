@@ -1,6 +1,7 @@
 /* The columns of a delimited file's header line (as spreadsheets and mail
-** programs write it: "First Name","Last Name","Company","E-mail Address")
-** mapped to the address-book fields they name. */
+** programs write it: "First Name","Last Name","Company","E-mail Address";
+** a web-mail service's "E-mail 1 - Value", "Phone 1 - Value"; spreadsheets'
+** German and French names) mapped to the address-book fields they name. */
 #ifndef VRX_ABHEADERMAP_H
 #define VRX_ABHEADERMAP_H
 

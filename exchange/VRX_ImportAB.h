@@ -1,8 +1,9 @@
-/* The delimited address-book import: every record of a comma- or
-** tab-delimited file but a header line (the settings tell) becomes one
-** entry of the book, its columns mapped to
-** address-book fields by the transfer settings, under a progress dialog
-** and within the room the book has left.
+/* The delimited address-book import: every record of a comma-, tab- or
+** semicolon-delimited file but a header line (the settings tell) becomes
+** one entry of the book, its columns mapped to address-book fields by the
+** transfer settings (a header line's type columns moving phones and
+** addresses record by record), under a progress dialog and within the room
+** the book has left.
 **
 ** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
 ** with VRX_InputRecordFStream and builds each entry. The global view

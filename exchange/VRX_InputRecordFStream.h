@@ -1,6 +1,7 @@
-/* VRX_InputRecordFStream: reads a comma- or tab-delimited text file one
-** record (line) at a time, by record number, holding one 64 KB block of the
-** file (or a block of the size given) at a time and remembering where each block read so far begins.
+/* VRX_InputRecordFStream: reads a comma-, tab- or semicolon-delimited text
+** file one record (line) at a time, by record number, holding one 64 KB
+** block of the file (or a block of the size given) at a time and
+** remembering where each block read so far begins.
 **
 ** A run of CR and LF outside double quotes ends a record; inside quotes they
 ** belong to the record. ParseRecord splits a record into at most 100 fields
