@@ -2,8 +2,11 @@
 
 #include <ctype.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
+
+#include "VRX_ABRec.h"
 
 namespace {
 
@@ -158,4 +161,24 @@ void VRX_ABTypedColumns::Apply(char *const *fields, U16 count, U32 *ids, U16 col
     for (const Move &m : moves)
       for (U16 c = 0; c < n; c++)
         if (c != m.column && !hasText(c) && ids[c] == ids[m.column]) ids[c] = 0;
+}
+
+void VRX_ABTypedColumns::SplitValues(char **texts)
+{
+  if (texts == nullptr) return;
+  // the first and the second of each kind
+  static const U32 kPairs[][2] = {{25038, 25039}, {25036, 25037}, {25005, 25009},
+                                  {25019, 25022}, {25025, 25028}, {25013, 25016}};
+  for (const auto &pair : kPairs) {
+    const U16 first = VRX_ABRec::FieldIdToArrayIndex(pair[0]), second = VRX_ABRec::FieldIdToArrayIndex(pair[1]);
+    if (first == 0 || second == 0) continue;
+    char *text = texts[first - 1];
+    char *cut = text ? strstr(text, ":::") : nullptr;
+    if (cut == nullptr || (texts[second - 1] && texts[second - 1][0])) continue;
+    char *rest = cut + 3;
+    while (*rest == ' ') rest++;
+    while (cut > text && cut[-1] == ' ') cut--;
+    *cut = '\0';
+    if (*rest) texts[second - 1] = rest;
+  }
 }

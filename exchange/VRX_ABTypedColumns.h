@@ -30,6 +30,12 @@ public:
   ** columns move too, and every field stays on one column. */
   void Apply(char *const *fields, U16 count, U32 *ids, U16 columns, int mapping) const;
 
+  /* texts holds an entry's texts in field-table order; a text of several
+  ** values ("a@x.example ::: b@y.example") in the first e-mail, web page or
+  ** phone of a kind is cut in place, the values after the first going to the
+  ** second of the kind when the entry has none there. */
+  static void SplitValues(char **texts);
+
 private:
   struct Group {
     int phone;                  // 1 a phone, 0 an address

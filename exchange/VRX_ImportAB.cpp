@@ -196,6 +196,7 @@ void VRX_ImportAB::CreateABRecord()
       if (row < 1 || row > rows) continue;
       texts[row - 1] = mFields[i];
     }
+  VRX_ABTypedColumns::SplitValues(texts);
   try {
     VRX_ABRec entry(mBook, mSettings.owner, mDatabase, texts);
   } catch (...) {

@@ -294,8 +294,9 @@ TEST_F(ABPageTest, AWebMailServicesContactsComeInWithTheirPhonesByType)
                    {"Organization 1 - Department", "R&D"}, {"Website 1 - Type", "Profile"},
                    {"Website 1 - Value", "http://ann.example"}}) +
       WebMailLine({{"Name", "Bob Baker"}, {"Given Name", "Bob"}, {"Family Name", "Baker"},
-                   {"Birthday", "1975-12-01"}, {"E-mail 1 - Type", "* Home"}, {"E-mail 1 - Value", "bob@b.example"},
-                   {"Phone 1 - Type", "Home"}, {"Phone 1 - Value", "555 1"}, {"Phone 2 - Type", "Mobile"},
+                   {"Birthday", "1975-12-01"}, {"E-mail 1 - Type", "* Home ::: Work"},
+                   {"E-mail 1 - Value", "bob@b.example ::: bob@work.example"},
+                   {"Phone 1 - Type", "Home"}, {"Phone 1 - Value", "555 1 ::: 555 3"}, {"Phone 2 - Type", "Mobile"},
                    {"Phone 2 - Value", "555 2"}, {"Address 1 - Type", "Home"}, {"Address 1 - Street", "Elm 5"},
                    {"Address 1 - City", "Bonn"}, {"Organization 1 - Name", "Beta"}}) +
       WebMailLine({{"Name", "Cy Dunn"}, {"Given Name", "Cy"}, {"Family Name", "Dunn"}, {"Birthday", "2001-02-30"},
@@ -339,9 +340,11 @@ TEST_F(ABPageTest, AWebMailServicesContactsComeInWithTheirPhonesByType)
                      {25048, "10115"}, {25049, "Germany"}, {25052, "Acme, Inc."}, {25051, "Chemist"},
                      {25053, "R&D"}, {25036, "http://ann.example"}}));
   // each record's types: the home phone and the home address, a fax, and
-  // a type the book has no field for keeping the column's field
+  // a type the book has no field for keeping the column's field; two values
+  // of one column (" ::: ") in the first and the second field of their kind
   EXPECT_EQ(bob, (std::map<U32, std::string>{{25001, "Baker"}, {25002, "Bob"}, {25060, "12/01/1975"},
-                                             {25038, "bob@b.example"}, {25019, "555 1"}, {25025, "555 2"},
+                                             {25038, "bob@b.example"}, {25039, "bob@work.example"},
+                                             {25019, "555 1"}, {25022, "555 3"}, {25025, "555 2"},
                                              {25040, "Elm 5"}, {25041, "Bonn"}, {25052, "Beta"}}));
   EXPECT_EQ(cy, (std::map<U32, std::string>{{25001, "Dunn"}, {25002, "Cy"}, {25013, "555 9"}, {25005, "555 8"}}))
       << "30 February is no date";
