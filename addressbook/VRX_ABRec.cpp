@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <new>
+#include <utility>
 
 #include "VRX_Database.h"
 #include "VRX_Except.h"
@@ -375,11 +376,22 @@ void VRX_ABRec::StuffABRec(char **fields)
         char s1, s2;
         OVIAPI_Date d;
         memset(&d, 0, sizeof d);
-        if (sscanf(text, "%hu%c%hu%c%hu", &month, &s1, &day, &s2, &year) == 5) {
+        // month, day, year; year-month-day (ISO 8601, as web-mail services
+        // write it); with dots, day.month.year (as much of Europe writes it)
+        // when that is a date, else month first
+        const char *iso = text + strspn(text, " ");
+        const bool isIso = strspn(iso, "0123456789") == 4 && iso[4] == '-';
+        bool read = isIso ? sscanf(iso, "%4hu-%2hu-%2hu", &year, &month, &day) == 3
+                          : sscanf(text, "%hu%c%hu%c%hu", &month, &s1, &day, &s2, &year) == 5;
+        CX_Date1901 check;
+        // month 0 (a text "0/..") is no month: keep it from wrapping
+        auto valid = [&check](unsigned short m, unsigned short dd, unsigned short y) {
+          return m >= 1 && m <= 12 && dd <= 255 && check.IsDateValid(dd, (U16)(m - 1), y);
+        };
+        if (read) {
           if (year < 100) year = (unsigned short)(year < 38 ? 2000 + year : 1900 + year);
-          CX_Date1901 check;
-          // month 0 (a text "0/..") is no month: keep it from wrapping
-          if (month >= 1 && month <= 12 && day <= 255 && check.IsDateValid(day, (U16)(month - 1), year)) {
+          if (!isIso && s1 == '.' && s2 == '.' && valid(day, month, year)) std::swap(month, day);
+          if (valid(month, day, year)) {
             d.Day = (U8)day;
             d.Month = (U8)(month - 1);
             d.Year = year;

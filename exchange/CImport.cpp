@@ -31,6 +31,7 @@ const U16 kBadPath = 3588;
 const U16 kInvalidType = 4832;
 const U16 kCannotRead = 3584;
 const U16 kEmptyFile = 22826;
+const U16 kSemicolons = 22835;   // read the file with semicolons?
 
 template <void (CImport::*Handler)()>
 void Call(Widget, XtPointer client, XtPointer)
@@ -89,13 +90,19 @@ int CImport::Display(Widget parent, VRX_XItemMap &agendas, OVIAPI_xAddressBookId
   if (!CTransferDialog::Display(parent, db, transfer)) return 0;
   if (!GetImportPath(parent, transfer.path)) return 0;
   if (transfer.kind == kTransferVCalendar && !VRX_ImportVCalendar::CheckForPossibleVCalFile(transfer.path)) return 0;
-  if (transfer.kind == kTransferCommaAddressBook || transfer.kind == kTransferTabAddressBook) {
-    const char delimiter = transfer.kind == kTransferTabAddressBook ? '\t' : ',';
+  if (IsDelimitedAddressBook(transfer.kind)) {
+    const char delimiter = AddressBookDelimiter(transfer.kind);
     if (VRX_ImportAB::CountRecords(transfer.path, delimiter) == 0) {
       VRX_String message;
       message.Format(kEmptyFile, transfer.path.GetText());
       VRX_ImportPrompts::Get().Error(message);
       return 0;
+    }
+    // a spreadsheet's file of semicolons, chosen as commas or tabs
+    if (VRX_ImportAB::SemicolonsSeparate(transfer.path, delimiter)) {
+      VRX_String question;
+      question.Format(kSemicolons, transfer.path.GetText());
+      if (VRX_ImportPrompts::Get().Ask(question)) transfer.kind = kTransferSemicolonAddressBook;
     }
   }
 

@@ -1,6 +1,7 @@
 #include "VRX_ImportAB.h"
 
 #include <new>
+#include <vector>
 
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
@@ -152,6 +153,15 @@ int VRX_ImportAB::ReadFirstRecord()
   if (mReader == nullptr) return 0;
   VRX_String record;
   if (!mReader->ReadFirstRecord(record)) return 0;
+  // a header line names the columns, and which of them give types; it is
+  // no entry
+  if (mSettings.headerLine) {
+    char **header = nullptr;
+    const U16 count = mReader->ParseRecord(record, header);
+    mTyped.Find(header, count);
+    VRX_InputRecordFStream::FreeFields(header);
+    if (!mReader->ReadNextRecord(record)) return 0;
+  }
   mFieldCount = mReader->ParseRecord(record, mFields);
   return mFieldCount > 0;
 }
@@ -169,19 +179,24 @@ int VRX_ImportAB::ReadNextRecord()
 void VRX_ImportAB::CreateABRecord()
 {
   const U16 rows = VRX_ABRec::GetNumABFields();
-  char **texts = new char *[rows]();
   // the record's fields, the mapped columns and the field-id array bound the columns read
   S32 columns = mFieldCount;
   if (columns > mSettings.columns) columns = mSettings.columns;
   if (columns > rows) columns = rows;
-  if (mFields != nullptr && mSettings.fieldIds != nullptr)
+  // the record's types may move its phones and addresses
+  std::vector<U32> ids;
+  if (mSettings.fieldIds != nullptr && columns > 0) ids.assign(mSettings.fieldIds, mSettings.fieldIds + columns);
+  if (!ids.empty()) mTyped.Apply(mFields, static_cast<U16>(mFieldCount), ids.data(), static_cast<U16>(columns), 0);
+  char **texts = new char *[rows]();
+  if (mFields != nullptr && !ids.empty())
     for (S32 i = 0; i < columns; i++) {
-      const U32 id = mSettings.fieldIds[i];
+      const U32 id = ids[static_cast<size_t>(i)];
       if (id == 0 || mFields[i] == nullptr) continue;
       const U16 row = VRX_ABRec::FieldIdToArrayIndex(id);
       if (row < 1 || row > rows) continue;
       texts[row - 1] = mFields[i];
     }
+  VRX_ABTypedColumns::SplitValues(texts);
   try {
     VRX_ABRec entry(mBook, mSettings.owner, mDatabase, texts);
   } catch (...) {
@@ -195,4 +210,18 @@ U32 VRX_ImportAB::CountRecords(const VRX_String &file, char delimiter)
 {
   VRX_InputRecordFStream reader(file, delimiter);
   return reader.CountRecords();
+}
+
+int VRX_ImportAB::SemicolonsSeparate(const VRX_String &file, char delimiter)
+{
+  if (delimiter == ';') return 0;
+  VRX_InputRecordFStream reader(file, delimiter), bySemicolons(file, ';');
+  VRX_String record, again;
+  if (!reader.ReadFirstRecord(record) || !bySemicolons.ReadFirstRecord(again)) return 0;
+  char **fields = nullptr;
+  const U16 count = reader.ParseRecord(record, fields);
+  VRX_InputRecordFStream::FreeFields(fields);
+  const U16 parts = bySemicolons.ParseRecord(again, fields);
+  VRX_InputRecordFStream::FreeFields(fields);
+  return count == 1 && parts >= 2;
 }

@@ -1,7 +1,9 @@
-/* The delimited address-book import: every record of a comma- or
-** tab-delimited file becomes one entry of the book, its columns mapped to
-** address-book fields by the transfer settings, under a progress dialog
-** and within the room the book has left.
+/* The delimited address-book import: every record of a comma-, tab- or
+** semicolon-delimited file but a header line (the settings tell) becomes
+** one entry of the book, its columns mapped to address-book fields by the
+** transfer settings (a header line's type columns moving phones and
+** addresses record by record), under a progress dialog and within the room
+** the book has left.
 **
 ** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
 ** with VRX_InputRecordFStream and builds each entry. The global view
@@ -10,6 +12,7 @@
 #ifndef VRX_IMPORTAB_H
 #define VRX_IMPORTAB_H
 
+#include "VRX_ABTypedColumns.h"
 #include "VRX_ImportBase.h"
 #include "VRX_String.h"
 #include "VRX_TransferSettings.h"
@@ -67,6 +70,10 @@ public:
 
   /* The records of the file; the import dialog refuses an empty one. */
   static U32 CountRecords(const VRX_String &file, char delimiter);
+  /* 1 when the file's first record holds one field by the delimiter and
+  ** semicolons split it in two or more: a file of semicolons read with
+  ** another delimiter. */
+  static int SemicolonsSeparate(const VRX_String &file, char delimiter);
 
 private:
   const VRX_String &mFileName;
@@ -75,6 +82,7 @@ private:
   VRX_TransferABSettings &mSettings;
   S32 mFieldCount = 0;
   char **mFields = nullptr;
+  VRX_ABTypedColumns mTyped;   // of the header line
   int mRefreshOff = 0;
 };
 

@@ -3,11 +3,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include "VRX_ABFieldLines.h"
 #include "VRX_ABHeaderMap.h"
 #include "VRX_ABRec.h"
+#include "VRX_ABTypedColumns.h"
 #include "VRX_Database.h"
 #include "VRX_ImportBook.h"
 #include "VRX_InputRecordFStream.h"
@@ -18,6 +20,7 @@ namespace {
 
 const char kSection[] = "IMPORTABOPTIONS";
 const U16 kRecordCaption = 22740;   // "Record %1!d! of %2!d!"
+const U16 kHeaderCaption = 22836;   // the same, of the header line
 const U16 kTooMany = 22741;
 const U16 kNoRoom = 22742;
 const U16 kSomeRoom = 22743;
@@ -92,17 +95,39 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   mTransfer.path = type.path;
   FreeDataRecord();
   delete mReader;
-  mReader = new VRX_InputRecordFStream(mTransfer.path, type.kind == kTransferTabAddressBook ? '\t' : ',');
+  mReader = new VRX_InputRecordFStream(mTransfer.path, AddressBookDelimiter(type.kind));
+  mSettings.headerLine = 0;
   if (mReader->CountRecords() == 0) return;
   VRX_String record;
   if (mReader->ReadFirstRecord(record)) mFieldCount = mReader->ParseRecord(record, mFields);
-  // without a saved mapping, a header line's columns go to the fields they name
-  if (mDefaultMapping && MapABHeader(mFields, mFieldCount, mFieldIds.data(), Rows()) != 0)
+  // a first record naming the columns is a header line, no entry; without a
+  // saved mapping, its columns go to the fields they name
+  std::vector<U32> named(Rows(), 0);
+  mSettings.headerLine = MapABHeader(mFields, mFieldCount, named.data(), Rows()) != 0 ? 1 : 0;
+  if (mSettings.headerLine && mDefaultMapping) {
+    std::copy(named.begin(), named.end(), mFieldIds.begin());   // the settings point into mFieldIds
     mSettings.columns = Rows();
+    MapTypedColumns();
+  }
   FillTable();
   UpdateDataRecord();
   FillBooks();
   UpdateButtons();
+}
+
+/* Phones and addresses whose type a column gives go where the first
+** entry's types say. */
+void VRX_ImportABPage::MapTypedColumns()
+{
+  VRX_ABTypedColumns typed;
+  typed.Find(mFields, mFieldCount);
+  VRX_String record;
+  if (typed.Empty() || !mReader->ReadRecord(2, record)) return;
+  char **first = nullptr;
+  const U16 count = mReader->ParseRecord(record, first);
+  typed.Apply(first, count, mFieldIds.data(), Rows(), 1);
+  VRX_InputRecordFStream::FreeFields(first);
+  mReader->ReadFirstRecord(record);
 }
 
 void VRX_ImportABPage::FillBooks()
@@ -156,7 +181,8 @@ void VRX_ImportABPage::ShowRecord()
   for (U16 i = 0; i < rows; i++)
     TableSetCell(i, 0, VRX_String(i < mFieldCount && mFields && mFields[i] ? mFields[i] : ""));
   VRX_String caption;
-  caption.Format(kRecordCaption, static_cast<int>(CurrentRecord()), static_cast<int>(RecordCount()));
+  caption.Format(mSettings.headerLine && CurrentRecord() == 1 ? kHeaderCaption : kRecordCaption,
+                 static_cast<int>(CurrentRecord()), static_cast<int>(RecordCount()));
   UpdateRecordCaption(caption);
 }
 
@@ -169,6 +195,12 @@ void VRX_ImportABPage::FreeDataRecord()
 }
 
 U32 VRX_ImportABPage::RecordCount() { return mReader ? mReader->CountRecords() : 0; }
+
+U32 VRX_ImportABPage::EntryCount()
+{
+  const U32 records = RecordCount();
+  return mSettings.headerLine && records != 0 ? records - 1 : records;
+}
 
 U32 VRX_ImportABPage::CurrentRecord() const { return mReader ? mReader->GetCurrentRecord() : 0; }
 
@@ -312,7 +344,7 @@ void VRX_ImportABPage::CheckABLimits()
   const U32 room = Room(limit, kind);
   mImportLimit = room;
   VRX_String warning;
-  if (RecordCount() > room) {
+  if (EntryCount() > room) {
     if (room == 0)
       warning.Format(kNoRoom, kind.GetText(), static_cast<int>(limit));
     else
@@ -324,7 +356,7 @@ void VRX_ImportABPage::CheckABLimits()
 
 int VRX_ImportABPage::GetOKStatus()
 {
-  if (mImportLimit == 0) return 0;
+  if (mImportLimit == 0 || EntryCount() == 0) return 0;
   GetInputMapping();
   bool mapped = false;
   for (U16 i = 0; i < mSettings.columns; i++) mapped = mapped || mFieldIds[i] != 0;
@@ -340,7 +372,7 @@ int VRX_ImportABPage::GetOKStatus()
 
 int VRX_ImportABPage::OKToProceed()
 {
-  const U32 records = RecordCount();
+  const U32 records = EntryCount();
   U32 limit = 0;
   VRX_String kind;
   const U32 room = Room(limit, kind);

@@ -87,6 +87,8 @@ public:
 
   const VRX_TransferABSettings &Settings() const { return mSettings; }
   U32 RecordCount();
+  /* The records that become entries: all but a header line. */
+  U32 EntryCount();
   U32 CurrentRecord() const;
 
 protected:
@@ -94,6 +96,7 @@ protected:
   ** limit and the word for the book's kind. */
   U32 Room(U32 &limit, VRX_String &kind);
   void ShowRecord();
+  void MapTypedColumns();
 
   VRX_TransferABSettings mSettings = {};
   std::vector<U32> mFieldIds;   // one per address-book field

@@ -66,9 +66,8 @@ int VRX_Import_Book::ReturnImportBase(VRX_TransferCalSettings &cal, VRX_Transfer
   engine = nullptr;
   if (mTransfer == nullptr) return 0;
   if (mTransfer->kind == kTransferVCalendar) return ReturnVCalImportObject(cal, path, engine);
-  if (mTransfer->kind == kTransferCommaAddressBook || mTransfer->kind == kTransferTabAddressBook) {
-    VRX_ImportAB *import =
-        new VRX_ImportAB(mDatabase, path, mTransfer->kind == kTransferTabAddressBook ? '\t' : ',', ab);
+  if (IsDelimitedAddressBook(mTransfer->kind)) {
+    VRX_ImportAB *import = new VRX_ImportAB(mDatabase, path, AddressBookDelimiter(mTransfer->kind), ab);
     VRX_ImportABPage *page = nullptr;
     if (ReturnABPage(page) && page) import->SetImportLimit(page->GetImportLimit());
     engine = import;

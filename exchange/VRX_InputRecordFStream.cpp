@@ -270,10 +270,17 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
 {
   fields = nullptr;
   if (record.GetSize() == 0) return 0;
+  // each line break (LF, CR LF or a lone CR) becomes the client's CR LF
   std::string text;
   for (const char *p = record.GetText(); *p; p++) {
-    if (*p == '\n') text += '\r';
-    text += *p;
+    if (*p == '\r') {
+      text += "\r\n";
+      if (p[1] == '\n') p++;
+    } else if (*p == '\n') {
+      text += "\r\n";
+    } else {
+      text += *p;
+    }
   }
   record = text.c_str();
   fields = new char *[kMaxFields]();

@@ -1,6 +1,7 @@
-/* VRX_InputRecordFStream: reads a comma- or tab-delimited text file one
-** record (line) at a time, by record number, holding one 64 KB block of the
-** file (or a block of the size given) at a time and remembering where each block read so far begins.
+/* VRX_InputRecordFStream: reads a comma-, tab- or semicolon-delimited text
+** file one record (line) at a time, by record number, holding one 64 KB
+** block of the file (or a block of the size given) at a time and
+** remembering where each block read so far begins.
 **
 ** A run of CR and LF outside double quotes ends a record; inside quotes they
 ** belong to the record. ParseRecord splits a record into at most 100 fields
@@ -45,7 +46,8 @@ public:
 
   /* Splits the record into a new array of kMaxFields texts (an empty
   ** unquoted field stays null) and gives the number of fields; an empty
-  ** record gives 0 and a null array. Every LF of the record becomes CR LF.
+  ** record gives 0 and a null array. Every line break of the record (LF,
+  ** CR LF or CR) becomes one CR LF.
   ** The caller frees the array with FreeFields. */
   U16 ParseRecord(VRX_String &record, char **&fields);
   static void FreeFields(char **&fields);

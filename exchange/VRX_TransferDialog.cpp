@@ -10,11 +10,12 @@ struct Kind {
   int calendar;
 };
 
-const Kind kKinds[] = {{22543, 1}, {22545, 1}, {22547, 1}, {22549, 0}, {22551, 0}, {22557, 1}, {22559, 1}};
+const Kind kKinds[] = {{22543, 1}, {22545, 1}, {22547, 1}, {22549, 0}, {22551, 0}, {22557, 1}, {22559, 1}, {22561, 0}};
 // the delimited address-book files after the agenda kinds
 const U32 kExportRows[] = {22557, 22559, 22547, 22545, 22543, 22549, 22551};
-// the delimited address-book files are imported from here too
-const U32 kImportRows[] = {22543, 22549, 22551};
+// the delimited address-book files are imported from here too, semicolons
+// as spreadsheets in much of Europe separate them
+const U32 kImportRows[] = {22543, 22549, 22551, 22561};
 
 const char kImportSection[] = "IMPORTTYPE";
 const char kExportSection[] = "EXPORTTYPE";

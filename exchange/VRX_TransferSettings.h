@@ -18,8 +18,21 @@ enum {
   kTransferCommaAddressBook = 22549,
   kTransferTabAddressBook = 22551,
   kTransferActivityByDate = 22557,
-  kTransferActivityByPerson = 22559
+  kTransferActivityByPerson = 22559,
+  kTransferSemicolonAddressBook = 22561   // imported only: spreadsheets of much of Europe
 };
+
+/* The address-book files: comma-, tab- or semicolon-delimited. */
+inline bool IsDelimitedAddressBook(U32 kind)
+{
+  return kind == kTransferCommaAddressBook || kind == kTransferTabAddressBook || kind == kTransferSemicolonAddressBook;
+}
+
+/* The delimiter of an address-book file's kind. */
+inline char AddressBookDelimiter(U32 kind)
+{
+  return kind == kTransferTabAddressBook ? '\t' : kind == kTransferSemicolonAddressBook ? ';' : ',';
+}
 
 /* The time range that stands for all entries (UTC minutes from 1991). */
 const U32 kTransferAllFrom = 44940;
@@ -43,12 +56,15 @@ struct VRX_TransferCalSettings {
 };
 
 /* The column mapping of an address-book transfer; fieldIds has one entry
-** per address-book field, entry i the field id of column i (0: none). */
+** per address-book field, entry i the field id of column i (0: none).
+** headerLine is 1 when the file's first record names its columns: it is
+** then no entry. */
 struct VRX_TransferABSettings {
   OVIAPI_xAddressBookId book;
   OVIAPI_xItemId owner;
   U16 columns;
   U32 *fieldIds;
+  U16 headerLine;
 };
 
 /* The kind of one transfer; the caller owns it. */

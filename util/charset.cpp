@@ -1,4 +1,5 @@
-/* UTF-8 text from other programs converted to ISO 8859-1 with iconv. */
+/* UTF-8 text from other programs converted to ISO 8859-1 with iconv;
+** Windows-1252 text by a table. */
 #include "morvane/charset.h"
 
 #include <errno.h>
@@ -38,6 +39,37 @@ static size_t sequenceLength(const unsigned char *p, size_t left)
     return n;
 }
 
+/* Windows-1252's bytes 0x80 to 0x9F (the bytes above agree with ISO 8859-1)
+** as the nearest ISO 8859-1 character: quotes become ' and ", dashes -,
+** letters lose their marks (S for S-caron), the bullet the middle dot; what
+** has no one-character form (euro, trade mark, the ligatures) and the five
+** undefined bytes become '?'. A fixed table, since the conversion is in place
+** and may not grow, and iconv's //TRANSLIT gives other forms in other
+** locales. */
+static const char cp1252Nearest[32] = {
+    '?', '?', '\'', 'f', '"', '.', '+', '+', '^', '%', 'S', '<', '?', '?', 'Z', '?',
+    '?', '\'', '\'', '"', '"', (char)0xB7, '-', '-', '~', '?', 's', '>', '?', '?', 'z', 'Y',
+};
+
+static bool isCp1252Byte(unsigned char c) { return c >= 0x80 && c <= 0x9F; }
+
+static char fromCp1252(char c)
+{
+    unsigned char u = (unsigned char)c;
+    return isCp1252Byte(u) ? cp1252Nearest[u - 0x80] : c;
+}
+
+/* Text that is not UTF-8 but holds bytes 0x80 to 0x9F is Windows-1252. */
+static bool convertCp1252(char *text, size_t len)
+{
+    bool any = false;
+    for (size_t i = 0; i < len && !any; i++)
+        any = isCp1252Byte((unsigned char)text[i]);
+    for (size_t i = 0; any && i < len; i++)
+        text[i] = fromCp1252(text[i]);
+    return any;
+}
+
 MVBOOL MV_IsUtf8Text(const char *text, U32 len)
 {
     if (text == nullptr)
@@ -66,8 +98,12 @@ U32 MV_TextToLatin1(char *text, MVBOOL isUtf8)
     bool high = false;
     for (size_t i = 0; i < len && !high; i++)
         high = (unsigned char)text[i] > 127;
-    if (!high || (!isUtf8 && !MV_IsUtf8Text(text, (U32)len)))
+    if (!high)
         return (U32)len;
+    if (!isUtf8 && !MV_IsUtf8Text(text, (U32)len)) {
+        convertCp1252(text, len);
+        return (U32)len;
+    }
     iconv_t cd = iconv_open("ISO-8859-1", "UTF-8");
     if (cd == (iconv_t)-1)
         return (U32)len;
@@ -79,9 +115,10 @@ U32 MV_TextToLatin1(char *text, MVBOOL isUtf8)
             break;
         if (errno != EILSEQ && errno != EINVAL)
             break;
-        /* a character the set lacks, or a byte that starts no sequence */
+        /* a character the set lacks, or a byte that starts no sequence
+        ** (kept, a Windows-1252 byte as its nearest) */
         size_t n = sequenceLength(reinterpret_cast<unsigned char *>(in), inLeft);
-        *to++ = n != 0 ? '?' : *in;
+        *to++ = n != 0 ? '?' : fromCp1252(*in);
         outLeft--;
         n = n != 0 ? n : 1;
         in += n;

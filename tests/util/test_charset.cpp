@@ -28,7 +28,27 @@ TEST(Charset, Utf8BecomesLatin1AndMissingCharactersAQuestionMark)
         { "mixed is not UTF-8", "K\xE4se \xC3\xA9", "K\xE4se \xC3\xA9", MV_FALSE },
         { "cut sequence at the end", "ab\xC3", "ab\xC3", MV_TRUE },
         { "overlong is no sequence", "\xC0\xAF", "\xC0\xAF", MV_FALSE },
-        { "surrogate is no sequence", "\xED\xA0\x80", "\xED\xA0\x80", MV_FALSE },
+        { "surrogate is no sequence: Windows-1252 then", "\xED\xA0\x80", "\xED\xA0?", MV_FALSE },
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(convert(r.in, r.declared), r.out) << r.name;
+}
+
+TEST(Charset, Windows1252BecomesItsNearestLatin1)
+{
+    // what a spreadsheet on Windows writes: bytes 0x80 to 0x9F are
+    // Windows-1252's, the bytes above are Latin-1's
+    struct { const char *name, *in, *out; MVBOOL declared; } rows[] = {
+        { "quotes and dashes", "Don\x92t \x93go\x94 \x96 now \x97 \x91ok\x92",
+          "Don't \"go\" - now - 'ok'", MV_FALSE },
+        { "low quotes", "\x84Hallo\x93 \x82x\x91", "\"Hallo\" 'x'", MV_FALSE },
+        { "euro, trade mark, ligatures: no one-character form", "5 \x80 \x99 \x8C\x9C", "5 ? ? ??", MV_FALSE },
+        { "letters lose their marks", "\x8A\x9A\x8E\x9E\x9F\x83", "SsZzYf", MV_FALSE },
+        { "signs", "\x85\x86\x87\x88\x89\x8B\x9B\x98\x95", ".++^%<>~\xB7", MV_FALSE },
+        { "bytes the set leaves undefined", "a\x81\x8D\x8F\x90\x9D" "b", "a?????b", MV_FALSE },
+        { "with Latin-1 letters", "Caf\xE9 \x96 M\xFCller\x92s", "Caf\xE9 - M\xFCller's", MV_FALSE },
+        { "a stray byte in declared UTF-8", "\xC3\xA9t\xC3\xA9 \x96 x", "\xE9t\xE9 - x", MV_TRUE },
+        { "UTF-8 of the same characters", "\xE2\x80\x99 \xE2\x80\x93", "? ?", MV_FALSE },
     };
     for (const auto &r : rows)
         EXPECT_EQ(convert(r.in, r.declared), r.out) << r.name;

@@ -13,7 +13,9 @@
 ** and the settings dialog's OK writing the dialing location read at the
 ** start back into the profile; a phone's 3.0 card and a 4.0 card copied by
 ** another program and pasted into demo's contacts, their e-mail addresses,
-** escaped texts, tel: number and photo kept in his store.
+** escaped texts, tel: number and photo kept in his store; File > Import
+** Data of a spreadsheet's semicolon file chosen as commas: the question,
+** the page, the two people in the book.
 ** Driven only through the X server (XTest, widgets by name through
 ** Editres). */
 #include <gtest/gtest.h>
@@ -396,6 +398,70 @@ TEST_F(BookWindowFromHvcal, ExportDataFromTheBooksWindowOffersItsBook)
       << "the dialog stayed";
   ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+}
+
+TEST_F(BookWindowFromHvcal, ImportDataOfASpreadsheetsSemicolonFileAsksAndFillsTheBook)
+{
+  // what a spreadsheet in much of Europe writes: a header line, semicolons,
+  // Windows-1252 text, CR LF
+  const std::string file = out.path + "/semi.csv";
+  std::ofstream(file, std::ios::binary) << "Last Name;First Name;Company;E-mail Address\r\n"
+                                           "M\xFCller;Hans;\"Acme; Berlin\";h@acme.example\r\n"
+                                           "O\x92Neil;Sean;Beta;s@beta.example\r\n";
+  const Window main = AgendaAtHand();
+  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+  const Window book = OpenCompanyBook(main);
+  ASSERT_NE(book, 0u) << "no window of the company book";
+
+  // File > Import Data: the chooser's second row, the comma-delimited file
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_importData")) << "no Import Data";
+  e2e::Geometry kinds = Where(book, "grid", "Import");
+  ASSERT_TRUE(kinds.mapped) << "no chooser; windows: " << hvtest::TopLevelTitles(dpy);
+  hvtest::WaitUntilSettled(dpy, book);
+  ClickAt(kinds.x + kinds.width / 2, kinds.y + 10 + 1 * 20);
+  Shot("addressbook_import_chooser");
+  ASSERT_TRUE(Click(book, "btn_Ok", "Import"));
+  // the file typed into the file selection dialog
+  e2e::Geometry text = Where(book, "Text", "CFileSelectDialog");
+  ASSERT_TRUE(text.mapped) << "no file selection dialog";
+  ClickAt(text.x + text.width / 2, text.y + text.height / 2);
+  PressKey(XK_End);
+  for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
+  hvtest::TypeKeys(dpy, file.c_str());
+  PressKey(XK_Return);
+  // the question: read with semicolons? Yes
+  e2e::Geometry yes = Where(book, "btn1", "CAlert");
+  ASSERT_TRUE(yes.mapped) << "no question; windows: " << hvtest::TopLevelTitles(dpy);
+  usleep(300000);
+  Shot("addressbook_import_semicolon_question");
+  ClickAt(yes.x + yes.width / 2, yes.y + yes.height / 2);
+  // the import dialog's page, its rows the header's four columns; OK
+  ASSERT_TRUE(Where(book, "importAddressBookPage", "CImport", 60).mapped) << "no import dialog";
+  e2e::Geometry ok = Where(book, "btn_ok", "CImport");
+  ASSERT_TRUE(ok.mapped);
+  usleep(500000);
+  Shot("addressbook_import_semicolon_page");
+  ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Where(book, "btn_ok", "CImport", 1).mapped; }, 60))
+      << "the dialog stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ASSERT_TRUE(FromMenu(book, "File", "", "cmd_exit"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+
+  // the two people in the book, the header line no entry
+  const std::string dir = home + "/.HarvelinCalendar/";
+  e2e::StoreSession store(dir + "OfflineData", dir + "OfflineIndex", OVIAPI_xItemId{300, 12}, "demo");
+  ASSERT_EQ(0u, store.rc);
+  std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
+  ASSERT_EQ(1u, books.count("Harvelin Company"));
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries = store.Entries(books["Harvelin Company"]);
+  EXPECT_EQ(35u, entries.size()) << "the company's 33 and the file's two";
+  EXPECT_EQ(0u, entries.count("Last Name")) << "the header line became an entry";
+  ASSERT_EQ(1u, entries.count("M\xFCller"));
+  ASSERT_EQ(1u, entries.count("O'Neil"));
+  EXPECT_STREQ("Hans", entries.find("M\xFCller")->second.FirstName);
+  EXPECT_STREQ("Acme; Berlin", entries.find("M\xFCller")->second.BusinessInfo.Company);
+  EXPECT_STREQ("s@beta.example", entries.find("O'Neil")->second.EMAddress1);
 }
 
 TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)

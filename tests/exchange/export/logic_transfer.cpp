@@ -79,7 +79,8 @@ TEST_F(ChooserTest, ImportOffersTheVCalendarFileFirstThenTheAddressBookFiles)
   chooser.Open(1);
   EXPECT_EQ(chooser.list.Texts(),
             (std::vector<std::string>{"vCalendar File", "Comma Delimited Text File for Address Books",
-                                      "Tab Delimited Text File for Address Books"}));
+                                      "Tab Delimited Text File for Address Books",
+                                      "Semicolon Delimited Text File for Address Books"}));
   VRX_TransferType out;
   out.import = 1;
   out.addressBookData = 1;   // asked for, never given on import
@@ -124,17 +125,28 @@ TEST_F(ChooserTest, KindNotOfferedSelectsTheFirstRowAndOkSavesTheVCalendarFile)
 
 TEST_F(ChooserTest, ARememberedAddressBookImportIsSelectedAgainAndCarriesAddressBookData)
 {
-  Write("[IMPORTTYPE]\nImportType = 22551\n");
-  FakeChooser chooser(*db);
-  chooser.Open(1);
-  unsigned short row = 99;
-  ASSERT_TRUE(chooser.list.GetCurrentSelection(row));
-  EXPECT_EQ(row, 2);
-  VRX_TransferType out;
-  chooser.GetOutput(out);
-  EXPECT_EQ(out.kind, 22551u);
-  EXPECT_EQ(out.calendarData, 0u);
-  EXPECT_EQ(out.addressBookData, 1u);
+  const struct {
+    U32 kind;
+    unsigned short row;
+    U32 description;
+  } kinds[] = {{22551, 2, 22552}, {22561, 3, 22562}};
+  for (const auto &k : kinds) {
+    Write("[IMPORTTYPE]\nImportType = " + std::to_string(k.kind) + "\n");
+    FakeChooser chooser(*db);
+    chooser.Open(1);
+    unsigned short row = 99;
+    ASSERT_TRUE(chooser.list.GetCurrentSelection(row));
+    EXPECT_EQ(row, k.row);
+    VRX_TransferType out;
+    chooser.GetOutput(out);
+    EXPECT_EQ(out.kind, k.kind);
+    EXPECT_EQ(out.calendarData, 0u);
+    EXPECT_EQ(out.addressBookData, 1u);
+    int calendar = -1;
+    U32 description = 0;
+    EXPECT_TRUE(chooser.GetOptions(calendar, description));
+    EXPECT_EQ(description, k.description);
+  }
 }
 
 TEST_F(ChooserTest, EveryOfferedKindSavesCalendarDataTrue)

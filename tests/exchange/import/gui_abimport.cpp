@@ -23,6 +23,7 @@
 #include "dialog_env.h"
 
 #include <Xm/PushB.h>
+#include <Xm/Text.h>
 #include <Xm/TextF.h>
 
 using namespace ctltest;
@@ -189,7 +190,8 @@ TEST_F(ABImportGui, ASpreadsheetsFileMappedOnThePageBecomesEntries)
   ASSERT_TRUE(chooser);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(rows, (std::vector<std::string>{"vCalendar File", "Comma Delimited Text File for Address Books",
-                                            "Tab Delimited Text File for Address Books"}));
+                                            "Tab Delimited Text File for Address Books",
+                                            "Semicolon Delimited Text File for Address Books"}));
   EXPECT_FALSE(calendarShown);
   EXPECT_TRUE(pageShown);
   EXPECT_EQ(texts, (std::vector<std::string>{"Zephyr", "Ann", "Acme, \"Tools\"", "ann@acme.example"}));
@@ -251,6 +253,96 @@ TEST_F(ABImportGui, AnEmptyFileIsRefusedBeforeTheDialog)
   EXPECT_FALSE(dialog);
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_NE(prompts.errors[0].find("is empty"), std::string::npos) << prompts.errors[0];
+}
+
+/* What a spreadsheet in much of Europe writes: semicolons between the
+** fields, Windows-1252 text (0xFC, 0x92), CR LF. */
+const char kSemicolonSheet[] = "Last Name;First Name;Company;E-mail Address\r\n"
+                               "M\xFCller;Hans;\"Acme; Berlin\";h@acme.example\r\n"
+                               "O\x92Neil;Sean;Beta;s@beta.example\r\n";
+
+/* The question alert's text, and Yes or No (btn1, btn2) clicked. */
+void AnswerQuestion(const char *button, std::string &message, bool &shown)
+{
+  WhenShown(AppShell(), "*CAlert", [&message, button](Widget alert) {
+    if (Widget text = Child(alert, "*data_message")) {
+      char *t = XmTextGetString(text);
+      message = t ? t : "";
+      XtFree(t);
+    }
+    ShotOf(alert, "import_semicolon_question");
+    Click(Child(alert, button));
+  }, &shown);
+}
+
+TEST_F(ABImportGui, ASemicolonFileReadAsCommasIsToldAndTakenWithSemicolons)
+{
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << kSemicolonSheet;
+  prompts.files = {file};
+  bool chooser = false, asked = false, dialog = false;
+  std::string question, caption;
+  std::vector<std::string> texts;
+  OVIAPI_xAddressBookId book = {0, 0};
+  WhenShown(AppShell(), "Import", [&](Widget shell) {
+    // the comma file, as the user usually takes
+    EXPECT_TRUE(ClickChooserRow(shell, 1));
+    AnswerQuestion("*btn1", question, asked);
+    WhenShown(AppShell(), "CImport", [&](Widget import) {
+      CImportAddressBook *page = sBuilt->AddressBookPage();
+      page->ChooserSelected(book);
+      texts = GridTexts(page->Table()->baseWidget(), 0);
+      caption = FieldText(Child(import, "*recordCount"));
+      ShotOf(import, "import_semicolon_page");
+      Click(Child(import, "*btn_ok"));
+    }, &dialog);
+    Click(Child(shell, "*btn_Ok"));
+  }, &chooser);
+  const int result = CImport::Display(AppShell(), agendas, nullptr);
+  ASSERT_TRUE(chooser);
+  ASSERT_TRUE(asked) << "no question";
+  EXPECT_EQ(question, "Each record of the file " + file +
+                          " holds one field, and semicolons separate its parts.  Read the file with "
+                          "semicolons as separators?");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Last Name", "First Name", "Company", "E-mail Address"}));
+  EXPECT_EQ(caption, "Record 1 of 3 (column names, not imported)");
+  EXPECT_EQ(result, 1);
+  std::map<std::string, std::string> companies;
+  for (const OVIAPI_AddressBookEntry &e : Entries(book))
+    companies[std::string(e.FirstName) + " " + e.LastName] = e.BusinessInfo.Company;
+  EXPECT_EQ(companies, (std::map<std::string, std::string>{{"Hans M\xFCller", "Acme; Berlin"}, {"Sean O'Neil", "Beta"}}));
+}
+
+TEST_F(ABImportGui, TheSemicolonRowOrAnAnswerOfNoAsksNothingMore)
+{
+  // the semicolon row chosen: no question, the fields split; the comma row
+  // and No: the user's word holds, each line one field
+  const struct {
+    unsigned short row;
+    const char *answer;
+    size_t fields;
+  } cases[] = {{3, nullptr, 4}, {1, "*btn2", 1}};
+  for (const auto &c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << kSemicolonSheet;
+    prompts.files = {file};
+    bool asked = false, dialog = false;
+    std::string question;
+    std::vector<std::string> texts;
+    WhenShown(AppShell(), "Import", [&](Widget shell) {
+      EXPECT_TRUE(ClickChooserRow(shell, c.row));
+      if (c.answer) AnswerQuestion(c.answer, question, asked);
+      WhenShown(AppShell(), "CImport", [&](Widget import) {
+        texts = GridTexts(sBuilt->AddressBookPage()->Table()->baseWidget(), 0);
+        Click(Child(import, "*btn_cancel"));
+      }, &dialog);
+      Click(Child(shell, "*btn_Ok"));
+    });
+    EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0) << "row " << c.row;
+    EXPECT_EQ(asked, c.answer != nullptr) << "row " << c.row;
+    ASSERT_TRUE(dialog) << "row " << c.row;
+    EXPECT_EQ(texts.size(), c.fields) << "row " << c.row;
+    EXPECT_EQ(texts[0], c.fields == 1 ? "Last Name;First Name;Company;E-mail Address" : "Last Name");
+  }
 }
 
 }  // namespace

@@ -115,6 +115,29 @@ TEST_F(ABImportTest, DatesAndRelationshipsAreConverted)
   EXPECT_EQ(byName["C"][kRelation], "Family");
 }
 
+TEST_F(ABImportTest, DatesAsOtherProgramsWriteThemAreRead)
+{
+  // month first (the file's own rule), a web-mail service's ISO dates, and
+  // the day first with dots, as spreadsheets in much of Europe write dates
+  const struct {
+    const char *text, *want;
+  } rows[] = {
+      {"4/5/1980", "04/05/1980"},  {"1980-04-17", "04/17/1980"}, {"1980-05-04", "05/04/1980"},
+      {"04.05.1980", "05/04/1980"}, {"17.4.80", "04/17/1980"},    {"31.12.2001", "12/31/2001"},
+      {"2001-02-30", ""},           {"30.02.2001", ""},           {"--04-17", ""},
+  };
+  std::string file;
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) file += "N" + std::to_string(i) + ";" + rows[i].text + "\r\n";
+  Map({kLast, kBirthday});
+  VRX_String path(File(file).c_str());
+  Import imp(s.db, path, ';', settings);
+  ASSERT_EQ(Run(imp), 1);
+  std::map<std::string, std::map<U32, std::string>> byName;
+  for (const OVIAPI_AddressBookEntry &e : Entries()) byName[e.LastName] = Texts(e);
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++)
+    EXPECT_EQ(byName["N" + std::to_string(i)][kBirthday], rows[i].want) << rows[i].text;
+}
+
 TEST_F(ABImportTest, TheLimitTakesTheFirstRecords)
 {
   Map({kLast});

@@ -15,6 +15,7 @@
 #include "VRX_ImportAB.h"
 #include "VRX_ImportABPage.h"
 #include "VRX_Profile.h"
+#include "book_entries.h"
 #include "dbtest.h"
 
 namespace {
@@ -152,6 +153,201 @@ TEST_F(ABPageTest, AHeaderLineMapsEachColumnToTheFieldItNames)
   page.OnNextButton();
   EXPECT_EQ(page.rows[0].text, "J\xFCrgen");
   EXPECT_EQ(page.rows[7].text, "K\xF6ln");
+}
+
+TEST_F(ABPageTest, AHeaderNamedExactlyWinsOverALooserMatch)
+{
+  // a mail program's export: "Title" is the person's (Mr, Dr), "Job Title"
+  // the job; a column named loosely gets a field no other column names exactly
+  const struct {
+    const char *name, *header;
+    std::vector<U32> want;
+  } rows[] = {
+      {"a mail program's contacts",
+       "\"Title\",\"First Name\",\"Middle Name\",\"Last Name\",\"Suffix\",\"Company\",\"Department\","
+       "\"Job Title\",\"Business Street\",\"E-mail Address\"\r\n",
+       {0, 25002, 0, 25001, 0, 25052, 25053, 25051, 25045, 25038}},
+      {"the job title before the title", "Job Title,Title,Last Name\r\n", {25051, 0, 25001}},
+      {"a title alone is the job title", "Last Name,Title,Company\r\n", {25001, 25051, 25052}},
+      {"an exact name after a loose one", "e_mail,Last Name,E-Mail 1\r\n", {0, 25001, 25038}},
+  };
+  for (const auto &r : rows) {
+    Page page(s.db);
+    page.SetInput(File(std::string(r.header) + "\"Dr\",\"Ann\",\"B\",\"Cole\",\"\",\"Acme\",\"R&D\",\"Chemist\","
+                                                "\"Hof 2\",\"ann@acme.example\"\r\n"));
+    ASSERT_EQ(page.rows.size(), r.want.size()) << r.name;
+    for (size_t i = 0; i < r.want.size(); i++) EXPECT_EQ(page.rows[i].field, r.want[i]) << r.name << ": " << page.rows[i].text;
+  }
+}
+
+TEST_F(ABPageTest, ASpreadsheetsHeaderInGermanOrFrenchNamesItsColumns)
+{
+  // spreadsheets of much of Europe: semicolons, Windows-1252 headers
+  const struct {
+    const char *name, *file;
+    std::vector<U32> want;
+  } rows[] = {
+      {"German", "Nachname;Vorname;Firma;E-Mail-Adresse;Telefon;Mobiltelefon;Stra\xDF" "e;Ort;PLZ;Land;Geburtstag;Notizen\r\n"
+                 "M\xFCller;Hans;Acme;h@acme.example;030 1;0170 2;Hof 2;Berlin;10115;DE;17.04.1980;hi\r\n",
+       {25001, 25002, 25052, 25038, 25005, 25025, 25040, 25041, 25043, 25044, 25060, 25073}},
+      {"French", "Nom;Pr\xE9nom;Soci\xE9t\xE9;Courriel;T\xE9l\xE9phone;Portable;Adresse;Ville;Code postal;Pays\r\n"
+                 "Dupont;Jean;Beta;j@beta.example;01 2;06 3;1 rue X;Paris;75001;FR\r\n",
+       {25001, 25002, 25052, 25038, 25005, 25025, 25040, 25041, 25043, 25044}},
+  };
+  for (const auto &r : rows) {
+    Page page(s.db);
+    page.SetInput(File(r.file, kTransferSemicolonAddressBook));
+    ASSERT_EQ(page.rows.size(), r.want.size()) << r.name;
+    for (size_t i = 0; i < r.want.size(); i++) EXPECT_EQ(page.rows[i].field, r.want[i]) << r.name << ": " << page.rows[i].text;
+    EXPECT_EQ(page.Settings().headerLine, 1) << r.name;
+  }
+}
+
+TEST_F(ABPageTest, AHeaderLineThatNamesTheColumnsIsNoEntry)
+{
+  // a spreadsheet's export with its header line, into a book with room for
+  // its three people; then the same file again with the mapping saved
+  s.db.mMaxPersABEntries = 6;
+  const std::string sheet = "\"First Name\",\"Last Name\",\"E-mail Address\"\r\n"
+                            "\"Ann\",\"Adams\",\"ann@a.example\"\r\n"
+                            "\"Bob\",\"Baker\",\"bob@b.example\"\r\n"
+                            "\"Cy\",\"Cole\",\"cy@c.example\"\r\n";
+  for (int round = 1; round <= 2; round++) {
+    Page page(s.db);
+    page.SetInput(File(sheet));
+    page.NotifyAdBookChanged();
+    EXPECT_EQ(page.warning, "") << "round " << round;
+    EXPECT_EQ(page.caption, "Record 1 of 4 (column names, not imported)") << "round " << round;
+    ASSERT_EQ(page.OKToProceed(), 1);
+    EXPECT_TRUE(page.questions.empty()) << "round " << round << ": " << page.questions[0];
+    EXPECT_EQ(page.GetImportLimit(), 3u) << "round " << round;
+    page.OnNextButton();
+    EXPECT_EQ(page.caption, "Record 2 of 4");
+    VRX_TransferABSettings *settings = page.GetOutput();
+    const VRX_String path(s.store.dir.File("in.csv").c_str());
+    VRX_ImportAB import(s.db, path, ',', *settings);
+    import.SetImportLimit(page.GetImportLimit());
+    ASSERT_EQ(import.OpenConnection(), 1);
+    while (import.ImportOneEntry(nullptr)) {
+    }
+    import.CloseConnection();
+    EXPECT_EQ(import.GetImported(), 3u) << "round " << round;
+    page.SaveSettingsToProfile();
+  }
+  std::vector<std::string> names;
+  for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book))
+    names.push_back(std::string(e.FirstName) + " " + e.LastName);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann Adams", "Ann Adams", "Bob Baker", "Bob Baker", "Cy Cole", "Cy Cole"}));
+}
+
+/* A web-mail service's contacts export: every column of its header, a
+** field quoted only when it holds a comma, a quote or a line break. */
+const char *const kWebMailColumns[] = {
+    "Name", "Given Name", "Additional Name", "Family Name", "Yomi Name", "Given Name Yomi",
+    "Additional Name Yomi", "Family Name Yomi", "Name Prefix", "Name Suffix", "Initials", "Nickname",
+    "Short Name", "Maiden Name", "Birthday", "Gender", "Location", "Billing Information", "Directory Server",
+    "Mileage", "Occupation", "Hobby", "Sensitivity", "Priority", "Subject", "Notes", "Language", "Photo",
+    "Group Membership", "E-mail 1 - Type", "E-mail 1 - Value", "E-mail 2 - Type", "E-mail 2 - Value",
+    "Phone 1 - Type", "Phone 1 - Value", "Phone 2 - Type", "Phone 2 - Value", "Address 1 - Type",
+    "Address 1 - Formatted", "Address 1 - Street", "Address 1 - City", "Address 1 - PO Box",
+    "Address 1 - Region", "Address 1 - Postal Code", "Address 1 - Country", "Address 1 - Extended Address",
+    "Organization 1 - Type", "Organization 1 - Name", "Organization 1 - Yomi Name", "Organization 1 - Title",
+    "Organization 1 - Department", "Organization 1 - Symbol", "Organization 1 - Location",
+    "Organization 1 - Job Description", "Website 1 - Type", "Website 1 - Value"};
+
+std::string WebMailLine(const std::map<std::string, std::string> &values)
+{
+  std::string line;
+  for (const char *column : kWebMailColumns) {
+    if (!line.empty()) line += ',';
+    if (values.empty()) {
+      line += column;
+      continue;
+    }
+    auto it = values.find(column);
+    const std::string v = it == values.end() ? "" : it->second;
+    if (v.find_first_of(",\"\n") == std::string::npos) {
+      line += v;
+      continue;
+    }
+    line += '"';
+    for (char c : v) line += c == '"' ? std::string("\"\"") : std::string(1, c);
+    line += '"';
+  }
+  return line + "\n";
+}
+
+TEST_F(ABPageTest, AWebMailServicesContactsComeInWithTheirPhonesByType)
+{
+  const std::string file =
+      WebMailLine({}) +
+      WebMailLine({{"Name", "Ann Cole"}, {"Given Name", "Ann"}, {"Family Name", "Cole"}, {"Nickname", "Annie"},
+                   {"Birthday", "1980-04-17"}, {"Notes", "likes tea"}, {"Group Membership", "* myContacts"},
+                   {"E-mail 1 - Type", "* Work"}, {"E-mail 1 - Value", "ann@acme.example"},
+                   {"E-mail 2 - Type", "Home"}, {"E-mail 2 - Value", "ann@home.example"},
+                   {"Phone 1 - Type", "Mobile"}, {"Phone 1 - Value", "+49 170 1234"},
+                   {"Phone 2 - Type", "Work"}, {"Phone 2 - Value", "+49 30 555"},
+                   {"Address 1 - Type", "Work"}, {"Address 1 - Formatted", "Hof 2\nBerlin 10115\nGermany"},
+                   {"Address 1 - Street", "Hof 2"}, {"Address 1 - City", "Berlin"},
+                   {"Address 1 - Postal Code", "10115"}, {"Address 1 - Country", "Germany"},
+                   {"Organization 1 - Name", "Acme, Inc."}, {"Organization 1 - Title", "Chemist"},
+                   {"Organization 1 - Department", "R&D"}, {"Website 1 - Type", "Profile"},
+                   {"Website 1 - Value", "http://ann.example"}}) +
+      WebMailLine({{"Name", "Bob Baker"}, {"Given Name", "Bob"}, {"Family Name", "Baker"},
+                   {"Birthday", "1975-12-01"}, {"E-mail 1 - Type", "* Home ::: Work"},
+                   {"E-mail 1 - Value", "bob@b.example ::: bob@work.example"},
+                   {"Phone 1 - Type", "Home"}, {"Phone 1 - Value", "555 1 ::: 555 3"}, {"Phone 2 - Type", "Mobile"},
+                   {"Phone 2 - Value", "555 2"}, {"Address 1 - Type", "Home"}, {"Address 1 - Street", "Elm 5"},
+                   {"Address 1 - City", "Bonn"}, {"Organization 1 - Name", "Beta"}}) +
+      WebMailLine({{"Name", "Cy Dunn"}, {"Given Name", "Cy"}, {"Family Name", "Dunn"}, {"Birthday", "2001-02-30"},
+                   {"Phone 1 - Type", "Work Fax"}, {"Phone 1 - Value", "555 9"}, {"Phone 2 - Type", "Other"},
+                   {"Phone 2 - Value", "555 8"}});
+  Page page(s.db);
+  page.SetInput(File(file));
+  const size_t columns = sizeof kWebMailColumns / sizeof kWebMailColumns[0];
+  ASSERT_EQ(page.rows.size(), columns);
+  // the columns named, the phones and the address where the first entry's types put them
+  const std::map<std::string, U32> want = {
+      {"Given Name", 25002}, {"Family Name", 25001}, {"Nickname", 25074}, {"Birthday", 25060},
+      {"Notes", 25073}, {"E-mail 1 - Value", 25038}, {"E-mail 2 - Value", 25039}, {"Phone 1 - Value", 25025},
+      {"Phone 2 - Value", 25005}, {"Address 1 - Street", 25045}, {"Address 1 - City", 25046},
+      {"Address 1 - Region", 25047}, {"Address 1 - Postal Code", 25048}, {"Address 1 - Country", 25049},
+      {"Organization 1 - Name", 25052}, {"Organization 1 - Title", 25051},
+      {"Organization 1 - Department", 25053}, {"Website 1 - Value", 25036}};
+  for (size_t i = 0; i < columns; i++) {
+    auto it = want.find(kWebMailColumns[i]);
+    EXPECT_EQ(page.rows[i].field, it == want.end() ? 0u : it->second) << kWebMailColumns[i];
+  }
+  page.NotifyAdBookChanged();
+  ASSERT_EQ(page.OKToProceed(), 1);
+  EXPECT_EQ(page.GetImportLimit(), 3u);
+  VRX_TransferABSettings *settings = page.GetOutput();
+  const VRX_String path(s.store.dir.File("in.csv").c_str());
+  VRX_ImportAB import(s.db, path, ',', *settings);
+  import.SetImportLimit(page.GetImportLimit());
+  ASSERT_EQ(import.OpenConnection(), 1);
+  while (import.ImportOneEntry(nullptr)) {
+  }
+  import.CloseConnection();
+  const std::vector<OVIAPI_AddressBookEntry> got = BookEntries(s.db, book);
+  ASSERT_EQ(got.size(), 3u);
+  std::map<U32, std::string> bob = EntryTexts(s.db, book, got[0]), ann = EntryTexts(s.db, book, got[1]),
+                             cy = EntryTexts(s.db, book, got[2]);
+  EXPECT_EQ(ann, (std::map<U32, std::string>{
+                     {25001, "Cole"}, {25002, "Ann"}, {25074, "Annie"}, {25060, "04/17/1980"},
+                     {25073, "likes tea"}, {25038, "ann@acme.example"}, {25039, "ann@home.example"},
+                     {25025, "+49 170 1234"}, {25005, "+49 30 555"}, {25045, "Hof 2"}, {25046, "Berlin"},
+                     {25048, "10115"}, {25049, "Germany"}, {25052, "Acme, Inc."}, {25051, "Chemist"},
+                     {25053, "R&D"}, {25036, "http://ann.example"}}));
+  // each record's types: the home phone and the home address, a fax, and
+  // a type the book has no field for keeping the column's field; two values
+  // of one column (" ::: ") in the first and the second field of their kind
+  EXPECT_EQ(bob, (std::map<U32, std::string>{{25001, "Baker"}, {25002, "Bob"}, {25060, "12/01/1975"},
+                                             {25038, "bob@b.example"}, {25039, "bob@work.example"},
+                                             {25019, "555 1"}, {25022, "555 3"}, {25025, "555 2"},
+                                             {25040, "Elm 5"}, {25041, "Bonn"}, {25052, "Beta"}}));
+  EXPECT_EQ(cy, (std::map<U32, std::string>{{25001, "Dunn"}, {25002, "Cy"}, {25013, "555 9"}, {25005, "555 8"}}))
+      << "30 February is no date";
 }
 
 TEST_F(ABPageTest, AFirstImportMapsTheColumnsInFieldTableOrder)

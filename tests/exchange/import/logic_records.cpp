@@ -68,6 +68,8 @@ TEST_F(RecordsTest, UtfEightFromASpreadsheetComesInAsLatin1)
        "Name,Note\n\"Fr\xC3\xBChst\xC3\xBC" "ck\",5 \xE2\x82\xAC\n",
        {T("Name"), T("Note")}, {T("Fr\xFChst\xFC" "ck"), T("5 ?")}},
       {"Latin-1 bytes stay", "Name\nK\xE4se\n", {T("Name")}, {T("K\xE4se")}},
+      {"Windows-1252 from a spreadsheet on Windows", "Name,Note\r\nO\x92" "Brien,\"5 \x80 \x96 \x93net\x94\"\r\n",
+       {T("Name"), T("Note")}, {T("O'Brien"), T("5 ? - \"net\"")}},
       {"a mark alone", "\xEF\xBB\xBF", {T("")}, {}},
       {"a mark, then a NUL", std::string("\xEF\xBB\xBF\0x\n", 6), {T("")}, {}},
   };
@@ -137,9 +139,31 @@ TEST_F(RecordsTest, LineBreaksInQuotesStayInTheFieldAsCrLf)
   ASSERT_EQ(reader.ReadFirstRecord(rec), 1);
   EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("name"), T("1 Main St\r\nFlat 2")}));
   ASSERT_EQ(reader.ReadNextRecord(rec), 1);
-  EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("x\r\r\ny"), T("z")}));
+  EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("x\r\ny"), T("z")}));
   EXPECT_EQ(reader.ReadNextRecord(rec), 0);
   EXPECT_EQ(reader.GetCurrentRecord(), 2u);
+}
+
+TEST_F(RecordsTest, ALineBreakInQuotesOfAnyProgramComesInAsOneCrLf)
+{
+  // a two-line street as a mail program on Unix (LF), a spreadsheet on
+  // Windows (CR LF) and an old Mac program (CR) write it
+  const struct {
+    const char *name, *bytes;
+  } rows[] = {
+      {"LF", "Ann,\"1 Main St\nFlat 2\",x\n"},
+      {"CR LF", "Ann,\"1 Main St\r\nFlat 2\",x\r\n"},
+      {"CR", "Ann,\"1 Main St\rFlat 2\",x\r"},
+      {"two CR LF in a row", "Ann,\"1 Main St\r\n\r\nFlat 2\",x\r\n"},
+  };
+  for (const auto &r : rows) {
+    VRX_InputRecordFStream reader(VRX_String(Write(r.bytes).c_str()), ',');
+    VRX_String rec;
+    ASSERT_EQ(reader.ReadFirstRecord(rec), 1) << r.name;
+    const std::string street = std::string(r.name) == "two CR LF in a row" ? "1 Main St\r\n\r\nFlat 2"
+                                                                          : "1 Main St\r\nFlat 2";
+    EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("Ann"), T(street), T("x")})) << r.name;
+  }
 }
 
 TEST_F(RecordsTest, EveryKindOfLineEndGivesTheSameRecords)
