@@ -43,8 +43,9 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   std::vector<std::vector<std::vector<unsigned long>>> was;
   for (const Geometry &cell : cells) was.push_back(Bands(cell));
 
-  // two meetings of the month shown, at 10:00 and 11:00, from the tool bar's New Mtg
-  const char *made[][3] = {{"first of two", "1000am", "1030am"}, {"second of two", "1100am", "1130am"}};
+  // two meetings of the month shown, at 10:30 and 11:00, from the tool bar's New Mtg
+  // (10:30 to 12:00 in London holds none of the demo's entries, summer or winter)
+  const char *made[][3] = {{"first of two", "1030am", "1100am"}, {"second of two", "1100am", "1130am"}};
   for (const auto &m : made) {
     const Window event = NewMeetingWindow();
     ASSERT_NE(event, 0u) << "no event window";
@@ -67,7 +68,7 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   const std::vector<std::vector<unsigned long>> first = Bands(day);
   Shot(dpy, "tour_month_two_meetings");
   auto isOld = [&](const std::vector<unsigned long> &band) { return std::find(old.begin(), old.end(), band) != old.end(); };
-  // the two new rows, at 10:00 and 11:00, next to each other after the day's
+  // the two new rows, at 10:30 and 11:00, next to each other after the day's
   // number (band 0, which may now carry the mark of a cell too full to show
   // every row)
   size_t newRow = 1;
@@ -91,10 +92,12 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
     const std::vector<unsigned long> p = Strip(grid.x + 300, middle(row), 1);
     return !p.empty() && p[0] != 0xFFFFFF;
   };
+  // the two meetings: the first two rows drawn with a free half hour after
+  // them (an entry of the day before them ends with a free row or runs on)
   size_t top = 0;
-  while (top + 4 < rows.size() && !drawn(top)) top++;
-  ASSERT_TRUE(top + 4 < rows.size() && drawn(top + 2)) << (Shot(dpy, "tour_month_day_view"), "no meetings drawn");
-  ASSERT_TRUE(Drag(grid.x + 300, middle(top), middle(top + 3), rows[1] - rows[0])) << "no feedback of the move";
+  while (top + 3 < rows.size() && !(drawn(top) && drawn(top + 1) && !drawn(top + 2))) top++;
+  ASSERT_TRUE(top + 3 < rows.size()) << (Shot(dpy, "tour_month_day_view"), "no meetings drawn");
+  ASSERT_TRUE(Drag(grid.x + 300, middle(top), middle(top + 2), rows[1] - rows[0])) << "no feedback of the move";
   ASSERT_TRUE(hvtest::WaitFor([&] { return !drawn(top); }, 20)) << (Shot(dpy, "tour_month_not_moved"), "not moved");
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_month_day_moved");
