@@ -1,6 +1,7 @@
 #include "CIntrayListBox.h"
 #include "CTreeDragDrop.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,15 +69,22 @@ void CIntrayListBox::InitializeColumns(U32 width)
 
 U32 CIntrayListBox::WidthForDates()
 {
-  // A Wednesday in December, from 10:30 pm to 11:45 pm: the widest of the texts.
-  struct tm day = {};
-  day.tm_year = 126, day.tm_mon = 11, day.tm_mday = 23, day.tm_wday = 3, day.tm_yday = 356;
-  VRX_String date, from, to;
-  VRX_GenPrefs::FormatLongDate(day, date);
+  // From 10:30 pm to 11:45 pm on the 23rd, in the month and on the weekday
+  // whose names are the widest in the font: the widest of the texts.
+  VRX_String from, to;
   VRX_GenPrefs::FormatLocalTime(22 * 60 + 30, from);
   VRX_GenPrefs::FormatLocalTime(23 * 60 + 45, to);
-  const std::string text = std::string(date.GetText()) + " " + from.GetText() + "-" + to.GetText();
-  return WidthToHold(2, kPercent[2], text.c_str());
+  const std::string times = std::string(" ") + from.GetText() + "-" + to.GetText();
+  U32 widest = 0;
+  for (int month = 0; month < 12; month++)
+    for (int weekday = 0; weekday < 7; weekday++) {
+      struct tm day = {};
+      day.tm_year = 126, day.tm_mon = month, day.tm_mday = 23, day.tm_wday = weekday;
+      VRX_String date;
+      VRX_GenPrefs::FormatLongDate(day, date);
+      widest = std::max(widest, WidthToHold(2, kPercent[2], (std::string(date.GetText()) + times).c_str()));
+    }
+  return widest;
 }
 
 VRX_IntrayUser *CIntrayListBox::AddIntrayUser(VRX_Database &database, const OVIAPI_xItemId &user)

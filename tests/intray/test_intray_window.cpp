@@ -347,4 +347,40 @@ TEST(IntrayWindow, EachFolderPopulatedAndQuickReplyFromTheMenu)
   Flush();
 }
 
+/* The in-tray's first width holds a meeting's date and times whole on any
+** day: the names of the months and weekdays differ in width in the font
+** ("May" is wider than "Dec"). */
+TEST(IntrayWindow, FirstWidthHoldsTheDatesOfEveryMonthAndWeekday)
+{
+  IntraySession s;
+  NEED_SERVER(s);
+  AppShell();
+  VRX_SetApplicationShell(AppShell());
+  VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
+  s.SignIn(kBob, "builder");
+  CIntrayWindow *window = new CIntrayWindow("CIntrayWindow", 0, 1, XRectangle{0, 0, 0, 0});
+  Flush();
+  CIntrayListBox *list = window->GetList();
+  ASSERT_NE(nullptr, list);
+  Dimension shown = 0;
+  XtVaGetValues(window->GetShell(), XmNwidth, &shown, nullptr);
+  const U32 first = list->WidthForDates();
+  EXPECT_GE(shown, first);
+  VRX_String from, to;
+  VRX_GenPrefs::FormatLocalTime(22 * 60 + 30, from);
+  VRX_GenPrefs::FormatLocalTime(23 * 60 + 45, to);
+  for (int month = 0; month < 12; month++)
+    for (int weekday = 0; weekday < 7; weekday++) {
+      struct tm day = {};
+      day.tm_year = 127, day.tm_mon = month, day.tm_mday = 23, day.tm_wday = weekday;
+      VRX_String date;
+      VRX_GenPrefs::FormatLongDate(day, date);
+      const std::string text = std::string(date.GetText()) + " " + from.GetText() + "-" + to.GetText();
+      // the date column's share of the width: 35 in a hundred
+      EXPECT_LE(list->WidthToHold(2, 35, text.c_str()), first) << text;
+    }
+  window->DoClose();
+  Flush();
+}
+
 }  // namespace

@@ -228,12 +228,15 @@ struct HvcalChild {
   ** what these tests look at. */
   void Start(const std::string &hvcal, const std::string &home, const std::string &display = "")
   {
+    // the test's own sanitizer options kept, the leak check turned off after them
+    const char *inherited = getenv("ASAN_OPTIONS");
+    const std::string asan = (inherited && *inherited ? std::string(inherited) + ":" : std::string()) + "detect_leaks=0";
     pid = fork();
     if (pid != 0) return;
     prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the test
     setenv("HOME", home.c_str(), 1);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
     execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
     _exit(127);
   }

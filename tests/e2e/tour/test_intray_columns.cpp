@@ -45,6 +45,26 @@ protected:
     XFreeFont(dpy, font);
     return Trimmed(ink);
   }
+  /* The interview's times as the in-tray shows them: the demo node seeds it
+  ** on day 10 (day 1 the Monday, UTC, of the seeding week) from 14:30 to
+  ** 15:15 UTC, shown in London's time. */
+  static std::string InterviewTimes()
+  {
+    const time_t now = time(nullptr);
+    const long days = (long)(now / 86400);
+    const time_t start = (time_t)(days - (days + 3) % 7 + 9) * 86400 + (14 * 60 + 30) * 60;
+    setenv("TZ", "Europe/London", 1);
+    tzset();
+    auto clock = [](time_t t) {
+      struct tm local;
+      localtime_r(&t, &local);
+      char text[16];
+      snprintf(text, sizeof text, "%d:%02d %s", local.tm_hour % 12 ? local.tm_hour % 12 : 12, local.tm_min,
+               local.tm_hour < 12 ? "am" : "pm");
+      return std::string(text);
+    };
+    return clock(start) + "-" + clock(start + 45 * 60);
+  }
   static std::vector<bool> Trimmed(std::vector<bool> ink)
   {
     while (!ink.empty() && !ink.back()) ink.pop_back();
@@ -69,7 +89,8 @@ TEST_F(IntrayColumns, TimesShowWholeAndColumnsFillTheTree)
   hvtest::WaitUntilSettled(dpy, intray);
   const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
   ASSERT_TRUE(tree.mapped);
-  const std::vector<bool> times = InkOfText("2:30 pm-3:15 pm");
+  const std::string interview = InterviewTimes();
+  const std::vector<bool> times = InkOfText(interview.c_str());
   ASSERT_FALSE(times.empty()) << "no font " << kRowFont;
 
   // the rows with a text right of the tree's middle: the entries' dates
@@ -112,7 +133,7 @@ TEST_F(IntrayColumns, TimesShowWholeAndColumnsFillTheTree)
     whole = whole || (ink.size() >= times.size() && std::equal(times.begin(), times.end(), ink.end() - (long)times.size()));
   }
   XDestroyImage(image);
-  EXPECT_TRUE(whole) << "no row's date ends in \"2:30 pm-3:15 pm\" whole at the in-tray's first width " << tree.width;
+  EXPECT_TRUE(whole) << "no row's date ends in \"" << interview << "\" whole at the in-tray's first width " << tree.width;
 
   // a selected row is coloured over its columns: their widths' sum
   const Band row = bands.front();

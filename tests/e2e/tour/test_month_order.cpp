@@ -32,14 +32,20 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
 {
   SignIn();
   if (HasFatalFailure()) return;
+  // the whole screen, so that every row of a day shows in its cell (the
+  // Friday's cell holds the weekend's entries too)
+  XMoveResizeWindow(dpy, main, 0, 0, 1580, 980);
+  hvtest::WaitUntilSettled(dpy, main);
   const std::vector<Geometry> cells = NextMonthCells();
   ASSERT_GE(cells.size(), 30u) << cells.size() << " cells";
   const Geometry other = cells[4 * (cells.size() / 6)];
-  std::vector<size_t> counts;
-  for (const Geometry &cell : cells) counts.push_back(Bands(cell).size());
+  // each cell's rows before: the demo's entries of the day stand among the two made
+  std::vector<std::vector<std::vector<unsigned long>>> was;
+  for (const Geometry &cell : cells) was.push_back(Bands(cell));
 
-  // two meetings of the month shown, at 10:00 and 11:00, from the tool bar's New Mtg
-  const char *made[][3] = {{"first of two", "1000am", "1030am"}, {"second of two", "1100am", "1130am"}};
+  // two meetings of the month shown, at 10:30 and 11:00, from the tool bar's New Mtg
+  // (10:30 to 12:00 in London holds none of the demo's entries, summer or winter)
+  const char *made[][3] = {{"first of two", "1030am", "1100am"}, {"second of two", "1100am", "1130am"}};
   for (const auto &m : made) {
     const Window event = NewMeetingWindow();
     ASSERT_NE(event, 0u) << "no event window";
@@ -52,15 +58,22 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   // their day: the cell showing two rows more
   ChooseDay(other);
   Geometry day;
-  size_t before = 0;
+  std::vector<std::vector<unsigned long>> old;
   hvtest::WaitFor([&] {
     for (size_t i = 0; i < cells.size(); i++)
-      if (Bands(cells[i]).size() == counts[i] + 2) day = cells[i], before = counts[i];
+      if (Bands(cells[i]).size() == was[i].size() + 2) day = cells[i], old = was[i];
     return day.mapped;
   }, 20);
   ASSERT_TRUE(day.mapped) << (Shot(dpy, "tour_month_two_missing"), "the two meetings are not shown");
   const std::vector<std::vector<unsigned long>> first = Bands(day);
   Shot(dpy, "tour_month_two_meetings");
+  auto isOld = [&](const std::vector<unsigned long> &band) { return std::find(old.begin(), old.end(), band) != old.end(); };
+  // the two new rows, at 10:30 and 11:00, next to each other after the day's
+  // number (band 0, which may now carry the mark of a cell too full to show
+  // every row)
+  size_t newRow = 1;
+  while (newRow < first.size() && isOld(first[newRow])) newRow++;
+  ASSERT_TRUE(newRow + 1 < first.size() && !isOld(first[newRow + 1])) << "the two meetings' rows are not together";
 
   // the first one dragged to 11:30 in the day view of their day, then the month again
   // (the month view made them on the next month's first day)
@@ -79,10 +92,12 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
     const std::vector<unsigned long> p = Strip(grid.x + 300, middle(row), 1);
     return !p.empty() && p[0] != 0xFFFFFF;
   };
+  // the two meetings: the first two rows drawn with a free half hour after
+  // them (an entry of the day before them ends with a free row or runs on)
   size_t top = 0;
-  while (top + 4 < rows.size() && !drawn(top)) top++;
-  ASSERT_TRUE(top + 4 < rows.size() && drawn(top + 2)) << (Shot(dpy, "tour_month_day_view"), "no meetings drawn");
-  ASSERT_TRUE(Drag(grid.x + 300, middle(top), middle(top + 3), rows[1] - rows[0])) << "no feedback of the move";
+  while (top + 3 < rows.size() && !(drawn(top) && drawn(top + 1) && !drawn(top + 2))) top++;
+  ASSERT_TRUE(top + 3 < rows.size()) << (Shot(dpy, "tour_month_day_view"), "no meetings drawn");
+  ASSERT_TRUE(Drag(grid.x + 300, middle(top), middle(top + 2), rows[1] - rows[0])) << "no feedback of the move";
   ASSERT_TRUE(hvtest::WaitFor([&] { return !drawn(top); }, 20)) << (Shot(dpy, "tour_month_not_moved"), "not moved");
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_month_day_moved");
@@ -91,10 +106,16 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   hvtest::WaitUntilSettled(dpy, main);
   ChooseDay(other);
   std::vector<std::vector<unsigned long>> after;
-  // the second meeting's row, unchanged, now stands first of the two
+  // the second meeting's row, unchanged, now stands first of the two, the
+  // first one's changed row right after it, the day's other rows as they were
   const bool ordered = hvtest::WaitFor([&] {
     after = Bands(day);
-    return after.size() == before + 2 && after[before] == first[before + 1] && after[before + 1] != first[before];
+    if (after.size() != first.size() || after[newRow] != first[newRow + 1] || after[newRow + 1] == first[newRow] ||
+        isOld(after[newRow + 1]))
+      return false;
+    for (size_t i = 0; i < after.size(); i++)
+      if (i != newRow && i != newRow + 1 && after[i] != first[i]) return false;
+    return true;
   }, 20);
   Shot(dpy, "tour_month_after_change");
   EXPECT_TRUE(ordered) << "the day's rows are not in time order";

@@ -6,6 +6,8 @@
 ** period's dates typed, at first and when the dialog is shown again. */
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include "CExport.h"
 #include "CExportCalendar.h"
 #include "CTransferDialog.h"
@@ -218,6 +220,15 @@ std::string TypeIntoDate(Widget text, const char *keys, int pos = 0)
 
 TEST_F(ExportGui, ThePeriodsDatesTakeTypingAtFirstAndWhenTheDialogIsShownAgain)
 {
+  // The dates keep today's day, so the months typed are months of 31 days
+  // (a month that lacks the day is refused); the years, one before and one
+  // after this year, hold the demo's weeks whatever today is.
+  const time_t now = time(nullptr);
+  struct tm local;
+  localtime_r(&now, &local);
+  const std::string lastYear = std::to_string(local.tm_year + 1900 - 1),
+                    nextYear = std::to_string(local.tm_year + 1900 + 1);
+  const char *toMonth[] = {"10", "12"}, *fromMonth[] = {"01", "03"};
   prompts.files = {dir.File("week1.vcs"), dir.File("week2.vcs")};
   for (int round = 0; round < 2; round++) {
     bool dialog = false;
@@ -231,9 +242,10 @@ TEST_F(ExportGui, ThePeriodsDatesTakeTypingAtFirstAndWhenTheDialogIsShownAgain)
         toBefore = TextOf(to);
         // the first field of each date (the month, by the demo's preferences)
         // the To date first; into the first field, then the year
-        toAfter = TypeIntoDate(to, round == 0 ? "10" : "09");
-        toAfter = TypeIntoDate(to, "2027", 7);
-        fromAfter = TypeIntoDate(from, round == 0 ? "01" : "02");
+        toAfter = TypeIntoDate(to, toMonth[round]);
+        toAfter = TypeIntoDate(to, nextYear.c_str(), 7);
+        fromAfter = TypeIntoDate(from, fromMonth[round]);
+        fromAfter = TypeIntoDate(from, lastYear.c_str(), 7);
         if (round == 1) ShotOf(export_, "export_dialog_typed_dates");
         Click(Child(export_, "*btn_ok"));
         Flush();
@@ -247,9 +259,10 @@ TEST_F(ExportGui, ThePeriodsDatesTakeTypingAtFirstAndWhenTheDialogIsShownAgain)
     EXPECT_EQ(CExport::Display(AppShell(), nullptr), 1) << round;
     CExport::sOnBuilt = nullptr;
     ASSERT_TRUE(dialog) << round;
-    EXPECT_EQ(toAfter.substr(0, 2), round == 0 ? "10" : "09") << round << ": " << toBefore << " -> " << toAfter;
-    EXPECT_EQ(toAfter.substr(6), "2027") << round << ": " << toBefore << " -> " << toAfter;
-    EXPECT_EQ(fromAfter.substr(0, 2), round == 0 ? "01" : "02") << round << ": " << fromBefore << " -> " << fromAfter;
+    EXPECT_EQ(toAfter.substr(0, 2), toMonth[round]) << round << ": " << toBefore << " -> " << toAfter;
+    EXPECT_EQ(toAfter.substr(6), nextYear) << round << ": " << toBefore << " -> " << toAfter;
+    EXPECT_EQ(fromAfter.substr(0, 2), fromMonth[round]) << round << ": " << fromBefore << " -> " << fromAfter;
+    EXPECT_EQ(fromAfter.substr(6), lastYear) << round << ": " << fromBefore << " -> " << fromAfter;
     EXPECT_TRUE(prompts.alerts.empty()) << prompts.alerts[0];
     // the period's entries written: libical reads more than one
     const icaltest::ReadCalendar read = icaltest::ReadVcs(FileText(dir.File(round == 0 ? "week1.vcs" : "week2.vcs")));
