@@ -518,9 +518,13 @@ TEST_F(BookWindowFromHvcal, OnLineAPhoneChangedInTheFormIsKeptInDemosStore)
   EXPECT_LE(hints.min_height, 600);
   XResizeWindow(dpy, book, hints.min_width, hints.min_height);
   XSync(dpy, False);
+  // the pane's place on the screen against the window's, which opens beside the agenda's
+  int bookX = 0, bookY = 0;
+  Window ignored = 0;
+  XTranslateCoordinates(dpy, book, DefaultRootWindow(dpy), 0, 0, &bookX, &bookY, &ignored);
   ASSERT_TRUE(hvtest::WaitFor([&] {
     const e2e::Geometry pane = Where(book, "addBookEntryForm", "", 1);
-    return pane.mapped && pane.x + pane.width <= hints.min_width + 10;
+    return pane.mapped && pane.x + pane.width <= bookX + hints.min_width + 10;
   }, 30)) << "the window did not take its smallest size";
   hvtest::WaitUntilSettled(dpy, book);
   Shot("addressbook_online_smallest");
