@@ -152,7 +152,8 @@ MEMCHECK := valgrind --tool=memcheck --error-exitcode=1 --num-callers=12 --vex-g
             --suppressions=$(CURDIR)/tests/valgrind.supp
 MEMCHECK_PROGRAMS ?= all
 # The programs make test runs under memcheck (all of them take longer than
-# CI's time; these about 18 minutes of test processes, README).
+# CI's time; these about 32 minutes of test processes on two cores,
+# docs/TESTING.md).
 CI_MEMCHECK_PROGRAMS ?= hv_dialogs_tests hv_controls_tests hv_app_tests hv_dnd_tests hv_dnd_tree_tests
 # Twice as many tests at a time as processors: the GUI tests and the ones
 # that drive hvcal spend much of their time waiting on the X server, hvcal

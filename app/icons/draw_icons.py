@@ -6,7 +6,8 @@ some composed with a small badge; the rest (calendar views, ticks, crosses,
 balloons, notes, task boxes, bells, arrows) are drawn here in the same style.
 Needs python3-pil, tango-icon-theme and librsvg2-bin (for the 50 by 50 shell
 icons, rendered from Tango's scalable pictures). The build does not run this:
-icon_pictures.py is kept in the repository and gen_icons.py reads it.
+icon_pictures.py is kept in the repository, and the build makes icon_data.h
+from it with gen_icons.py.
 Run:  /usr/bin/python3 draw_icons.py > icon_pictures.py
 """
 import glob

@@ -3,9 +3,11 @@
 
 The pictures come from icon_pictures.py (written by draw_icons.py from Tango
 and our own drawings); the tool box's small marks are arrows and bars drawn
-here; 214 is the logo and 215 the splash picture.
-Run:  python3 gen_icons.py > icon_data.h
+here; 214 is the logo and 215 the splash picture. The build runs this
+(app/CMakeLists.txt); the header is not kept in the repository.
+Run:  python3 gen_icons.py OUTPUT      (or with no argument, to standard output)
 """
+import os
 import sys
 
 from icon_pictures import PICTURES
@@ -181,8 +183,7 @@ def xpm(icon_id):
         lines.append('"%s"' % ''.join(row))
     return lines
 
-def main():
-    out = sys.stdout
+def write(out):
     out.write("/* Built-in icon images, written by gen_icons.py; do not edit. */\n")
     out.write("#ifndef ICON_DATA_H\n#define ICON_DATA_H\n\nnamespace icon_data {\n\n")
     for i in ORDER:
@@ -201,6 +202,17 @@ def main():
     for k in range(0, len(ORDER), 8):
         out.write("  " + ", ".join("{%d, %d}" % SIZES[i] for i in ORDER[k:k + 8]) + ",\n")
     out.write("};\n\n}  // namespace icon_data\n\n#endif\n")
+
+def main():
+    if len(sys.argv) < 2:
+        write(sys.stdout)
+        return
+    # Written beside the target and renamed over it: never half a header.
+    path = sys.argv[1]
+    tmp = path + ".tmp"
+    with open(tmp, "w") as out:
+        write(out)
+    os.replace(tmp, path)
 
 if __name__ == "__main__":
     main()

@@ -5,8 +5,8 @@
 ** random delay; the next upload, in this process, finishes the work. Whatever the moment,
 ** the server then holds every change once: nothing lost, nothing doubled.
 **
-** HV_UPLOAD_KILLS sets the number of runs (default 300; the README names
-** a long run), HV_UPLOAD_KILL_SEED the seed of the delays. */
+** HV_UPLOAD_KILLS sets the number of runs (default 300; docs/TESTING.md
+** names a long run), HV_UPLOAD_KILL_SEED the seed of the delays. */
 #include <gtest/gtest.h>
 
 #include <signal.h>
