@@ -1,6 +1,7 @@
 /* Where a server instant shows in the demo users' agenda: they live in
-** London, the seed's times are UTC, so a seeded hour moves by one row pair
-** in summer and near midnight even by a day. */
+** London and the seed's times are UTC, so a seeded hour stands an hour
+** later in summer, and in the first hour of a summer day (UTC still on
+** the day before) the seed's days count from London's yesterday. */
 #ifndef HV_TESTS_E2E_LONDON_SLOT_H
 #define HV_TESTS_E2E_LONDON_SLOT_H
 

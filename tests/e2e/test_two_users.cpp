@@ -686,7 +686,9 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn1", "CAlert"))); }, 20));
   made = ReadMeeting(*server, 300, "demo", "planning with alice");
   EXPECT_EQ(made.starts, std::vector<U32>{at11});
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Drawn(grid, row, slot11.row) && Drawn(grid, row, slot12.row) == drawnAt12; }, 20));
+  EXPECT_TRUE(hvtest::WaitFor([&] {
+    return Drawn(grid, row, slot11.row) && Drawn(grid, row, slot12.row) == drawnAt12;
+  }, 20));
 
   // demo deletes it: gone from the server and from both agendas
   ClickAt(grid.x + 300, grid.y + slot11.row * row + row / 2);
