@@ -10,6 +10,7 @@
 #include "e2e/server_agenda.h"
 
 #include "e2e/demo_node_fixture.h"
+#include "e2e/london_slot.h"
 
 #include "exchange/export/ical_reader.h"
 
@@ -145,6 +146,15 @@ protected:
   {
     const std::vector<unsigned long> p = Strip(grid.x + 300, y, 1);
     return !p.empty() && p[0] != 0xFFFFFF;
+  }
+  /* The agenda window tall enough that its day grid shows the afternoon. */
+  void TallMain()
+  {
+    XWindowAttributes at;
+    if (!XGetWindowAttributes(dpy, main, &at)) return;
+    XMoveResizeWindow(dpy, main, 0, 0, at.width, 980);
+    XSync(dpy, False);
+    hvtest::WaitUntilSettled(dpy, main);
   }
   /* Edit > Preferences > General..., the Date and Time tab, the short
   ** date's order chosen, OK; true once the dialog is gone. */
@@ -314,13 +324,19 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
 {
   SignIn();
   if (HasFatalFailure()) return;
-  // tomorrow's day view: half hours from 08:00, a meeting with alice at 10:00
+  TallMain();
+  // tomorrow's day view: half hours from 08:00 (London), a meeting with
+  // alice at 10:00 UTC (the seed keeps 10:00 to 12:00 UTC free for
+  // everybody: in summer an hour later in London)
+  const U32 at10 = e2e::LondonDayAtUtc(1, 10), at11 = e2e::LondonDayAtUtc(1, 11);
+  const int row10 = e2e::InLondon(at10).row, row11 = e2e::InLondon(at11).row,
+            row12 = e2e::InLondon(e2e::LondonDayAtUtc(1, 12)).row;
   e2e::Geometry grid = DayViewDaysOn(1);
   ASSERT_TRUE(grid.mapped) << "no day view";
   std::vector<int> rows = RowLines(grid);
-  ASSERT_GE(rows.size(), 10u);
+  ASSERT_GE(rows.size(), static_cast<size_t>(row12 + 6));
   auto middle = [&](int row) { return grid.y + (rows[row] + rows[row + 1]) / 2; };
-  ASSERT_TRUE(NewMeetingAt(grid, middle(4), "review with alice", true)) << "the meeting was not made";
+  ASSERT_TRUE(NewMeetingAt(grid, middle(row10), "review with alice", true)) << "the meeting was not made";
   ASSERT_TRUE(hvtest::WaitFor([&] { return ReadAgenda(*server, 300, "demo").titles.count("review with alice") == 1; },
                               30)) << "the meeting is not on the server";
   std::vector<unsigned long> online;
@@ -339,30 +355,34 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || Indicator() == offline; }, 60)) << "not off line";
   hvtest::WaitFor([&] { return ClickIfShown(main, "btn_clear", ""); }, 5);   // the reminder, if it rings again
   XRaiseWindow(dpy, main);
-  hvtest::WaitUntilSettled(dpy, main);
+  TallMain();
 
-  // off line: the meeting moved to 11:00
+  // off line: the meeting moved to 11:00 UTC
   grid = DayViewDaysOn(1);
   ASSERT_TRUE(grid.mapped);
   rows = RowLines(grid);
-  ASSERT_GE(rows.size(), 10u);
-  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(4)); }, 20)) << "the meeting is not in the store";
+  ASSERT_GE(rows.size(), static_cast<size_t>(row12 + 6));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(row10)); }, 20)) << "the meeting is not in the store";
   const int row = rows[1] - rows[0];
-  ASSERT_TRUE(Drag(grid.x + 300, middle(4), middle(6), row)) << "no feedback of the move";
+  ASSERT_TRUE(Drag(grid.x + 300, middle(row10), middle(row11), row)) << "no feedback of the move";
   // the move offers a message to the attendees: Cancel
   if (WaitMapped(main, "btn_cancel", "CMailMessage").mapped) ClickWidget(main, "btn_cancel", "CMailMessage");
-  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(6)) && !DrawnAt(grid, middle(4)); }, 20))
+  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(row11)) && !DrawnAt(grid, middle(row10)); }, 20))
       << (Shot(dpy, "e2e_office_not_moved"), "the meeting did not move");
   hvtest::WaitUntilSettled(dpy, main);
-  // and a meeting made off line, its subject typed
-  ASSERT_TRUE(NewMeetingAt(grid, middle(8), "written off line", false)) << "no meeting made off line";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(8)); }, 20)) << "the new meeting is not drawn";
+  // and a meeting made off line, its subject typed, on the first empty row
+  // from 12:00 UTC (a seeded lunch may stand there)
+  int free = row12;
+  while (free < row12 + 4 && DrawnAt(grid, middle(free))) free++;
+  ASSERT_LT(free, row12 + 4) << "no empty row in the afternoon";
+  ASSERT_TRUE(NewMeetingAt(grid, middle(free), "written off line", false)) << "no meeting made off line";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return DrawnAt(grid, middle(free)); }, 20)) << "the new meeting is not drawn";
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "e2e_office_offline_day");
   Agenda onServer = ReadAgenda(*server, 300, "demo");
   EXPECT_EQ(onServer.titles.count("written off line"), 0u) << "off line wrote to the server";
   ASSERT_EQ(onServer.instances.count("review with alice"), 1u);
-  EXPECT_EQ(onServer.starts.find("review with alice")->second, DayAt(1, 10));
+  EXPECT_EQ(onServer.starts.find("review with alice")->second, at10);
 
   // meanwhile the meeting's place changes on the server: alice may not
   // write demo's meeting, so it is changed through a session as demo
@@ -397,7 +417,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
     if (child.Exited()) return true;
     const Agenda now = ReadAgenda(*server, 300, "demo");
     if (asked > 0 && now.starts.count("review with alice") == 1 &&
-        now.starts.find("review with alice")->second == DayAt(1, 11))
+        now.starts.find("review with alice")->second == at11)
       return true;
     if (const Window w = reconcile()) {
       hvtest::WaitUntilSettled(dpy, w);
@@ -429,7 +449,7 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   EXPECT_EQ(after.titles.count("review with alice"), 1u) << "a duplicate of the moved meeting";
   EXPECT_EQ(after.titles.count("written off line"), 1u) << "the meeting made off line, by its subject";
   ASSERT_EQ(after.starts.count("review with alice"), 1u);
-  EXPECT_EQ(after.starts.find("review with alice")->second, DayAt(1, 11));
+  EXPECT_EQ(after.starts.find("review with alice")->second, at11);
   // his version is his move: the place, changed only on the server, stays
   EXPECT_STREQ(after.instances.find("review with alice")->second.Location, "room two");
   hvtest::WaitUntilSettled(dpy, main);

@@ -18,6 +18,7 @@
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
+#include "e2e/london_slot.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -106,22 +107,6 @@ Kept ReadMeeting(const hvtest::CalServerNode &server, U16 owner, const char *pas
   }
   SchedBaseClose(&ba);
   return k;
-}
-
-/* Tomorrow at the local hour (the demo users live in London) as UTC
-** minutes from 1991. */
-U32 TomorrowAt(int hour)
-{
-  setenv("TZ", "Europe/London", 1);
-  tzset();
-  time_t now = time(nullptr);
-  struct tm t;
-  localtime_r(&now, &t);
-  t.tm_mday += 1;
-  t.tm_hour = hour;
-  t.tm_min = t.tm_sec = 0;
-  t.tm_isdst = -1;
-  return static_cast<U32>((mktime(&t) - 662688000) / 60);
 }
 
 /* One user's hvcal: its child process, its main window and its widgets. */
@@ -540,17 +525,33 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   EXPECT_TRUE(WaitMapped(demo.main, "CMonthView").mapped);
   hvtest::WaitUntilSettled(dpy, demo.main);
   Shot(dpy, "e2e_month_view");
+  // the day of the seeded booking of Meeting room 1 at 12:00 UTC (the day
+  // after the seeding): tomorrow in London but in the first hour of a
+  // summer day, its hours there an hour later in summer; the hours from
+  // 10:00 UTC before it are free for everybody
+  const Kept walk = ReadMeeting(*server, 302, "bob", "Facilities walk-through");
+  ASSERT_EQ(walk.starts.size(), 1u) << "no seeded booking of the room";
+  const U32 at10 = walk.starts[0] - 120, at11 = walk.starts[0] - 60;
+  const e2e::LondonSlot slot10 = e2e::InLondon(at10), slot11 = e2e::InLondon(at11),
+                        slot12 = e2e::InLondon(walk.starts[0]);
+  ASSERT_TRUE(slot10.daysOn >= 0 && slot10.daysOn == slot12.daysOn) << "the booking is not on one day ahead";
+  // tall enough that the grid shows the afternoon
+  XWindowAttributes demoAt;
+  ASSERT_TRUE(XGetWindowAttributes(dpy, demo.main, &demoAt));
+  XMoveResizeWindow(dpy, demo.main, 0, 0, demoAt.width, 1040);
+  XSync(dpy, False);
   ASSERT_TRUE(ClickWidget(demo.main, "DayView", "MainToolbar"));
-  ASSERT_TRUE(ClickWidget(demo.main, "Forward", "AgendaToolbar"));
+  for (int i = 0; i < slot10.daysOn; i++) ASSERT_TRUE(ClickAndSettle(demo, "Forward", "AgendaToolbar"));
   hvtest::WaitUntilSettled(dpy, demo.main);
 
-  // a meeting tomorrow at 10:00 from a double click on the grid: the rows
-  // are half hours from 8:00 at the top
+  // a meeting at 10:00 UTC from a double click on the grid: the rows are
+  // half hours from 8:00 at the top
   e2e::Geometry grid = WaitMapped(demo.main, "drawing_a", "CDayView");
   ASSERT_TRUE(grid.mapped);
   const int row = RowHeight(grid);
   ASSERT_GT(row, 10);
-  ClickAt(grid.x + 300, grid.y + 4 * row + row / 2, 2);
+  ASSERT_LT(slot12.row * row + row, grid.height) << "the booking's row is not shown";
+  ClickAt(grid.x + 300, grid.y + slot10.row * row + row / 2, 2);
   Window event = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30))
       << "no event window";
@@ -585,15 +586,15 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
     made = ReadMeeting(*server, 300, "demo", "planning with alice");
     return made.found;
   }, 30)) << "the meeting is not on the server";
-  EXPECT_EQ(made.starts, (std::vector<U32>{TomorrowAt(10)}));
+  EXPECT_EQ(made.starts, (std::vector<U32>{at10}));
   EXPECT_EQ(made.attendees, (std::vector<U16>{300, 301, 400}));   // demo, alice, Meeting room 1
   EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "New Meeting") == 0; }, 20));
 
-  // alice's agenda of tomorrow holds the invitation at 10:00
-  ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
+  // alice's agenda of that day holds the invitation at 10:00 UTC
+  for (int i = 0; i < slot10.daysOn; i++) ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
   e2e::Geometry hers = WaitMapped(alice.main, "drawing_a", "CDayView");
   ASSERT_TRUE(hers.mapped);
-  EXPECT_TRUE(Drawn(hers, row, 4) && !Drawn(hers, row, 6));
+  EXPECT_TRUE(Drawn(hers, row, slot10.row) && !Drawn(hers, row, slot11.row));
 
   Shot(dpy, "e2e_alice_invited");
 
@@ -644,7 +645,7 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   // demo opens the meeting: its attendee page shows alice's acceptance, the
   // same reply icon as the owner's own (rows by name: alice, the room, demo;
   // the room has not answered)
-  ClickAt(grid.x + 300, grid.y + 4 * row + row / 2, 2);
+  ClickAt(grid.x + 300, grid.y + slot10.row * row + row / 2, 2);
   e2e::Geometry people = WaitMapped(demo.main, "grid", "list_people");
   ASSERT_TRUE(people.mapped) << "the meeting did not open";
   e2e::RemoteWidget table = Find(demo.main, "grid", "list_people");
@@ -658,33 +659,39 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   ASSERT_TRUE(ChooseFromMenu(opened, "File", "cmd_closeWindow"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "grid", "list_people"))); }, 20));
 
-  // demo drags it to 11:00; alice sees it there once she looks again
-  ASSERT_TRUE(Drag(grid.x + 300, grid.y + 4 * row + row / 2, grid.y + 6 * row + row / 2, row)) << "no feedback of the move";
+  // demo drags it to 11:00 UTC; alice sees it there once she looks again
+  ASSERT_TRUE(Drag(grid.x + 300, grid.y + slot10.row * row + row / 2, grid.y + slot11.row * row + row / 2, row))
+      << "no feedback of the move";
   // the move offers a message to the attendees: Cancel
   ASSERT_TRUE(ClickWidget(demo.main, "btn_cancel", "CMailMessage")) << "no mail offered after the move";
   ASSERT_TRUE(hvtest::WaitFor([&] {
     made = ReadMeeting(*server, 300, "demo", "planning with alice");
-    return made.found && made.starts == std::vector<U32>{TomorrowAt(11)};
+    return made.found && made.starts == std::vector<U32>{at11};
   }, 30)) << "the meeting did not move on the server";
   ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
   ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
-  EXPECT_TRUE(Drawn(hers, row, 6) && !Drawn(hers, row, 4));
+  EXPECT_TRUE(Drawn(hers, row, slot11.row) && !Drawn(hers, row, slot10.row));
   Shot(dpy, "e2e_moved");
 
-  // a second booking of Meeting room 1: at 12:00 it is booked (seeded) and
-  // the demo node refuses a room booked twice, so the move there is refused
-  // with a warning and the meeting stays at 11:00
-  ASSERT_TRUE(Drag(grid.x + 300, grid.y + 6 * row + row / 2, grid.y + 8 * row + row / 2, row)) << "no feedback of the move";
+  // a second booking of Meeting room 1: at 12:00 UTC it is booked (seeded)
+  // and the demo node refuses a room booked twice, so the move there is
+  // refused with a warning and the meeting stays at 11:00 UTC (an entry of
+  // demo's own may be drawn at 12:00 UTC: that row stays as it was)
+  const bool drawnAt12 = Drawn(grid, row, slot12.row);
+  ASSERT_TRUE(Drag(grid.x + 300, grid.y + slot11.row * row + row / 2, grid.y + slot12.row * row + row / 2, row))
+      << "no feedback of the move";
   ASSERT_TRUE(WaitMapped(demo.main, "btn1", "CAlert").mapped) << "the room's second booking was not refused";
   Shot(dpy, "e2e_room_refused");
   ASSERT_TRUE(ClickWidget(demo.main, "btn1", "CAlert"));
   EXPECT_TRUE(hvtest::WaitFor([&] { return Gone(editres->GeometryOf(Find(demo.main, "btn1", "CAlert"))); }, 20));
   made = ReadMeeting(*server, 300, "demo", "planning with alice");
-  EXPECT_EQ(made.starts, std::vector<U32>{TomorrowAt(11)});
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Drawn(grid, row, 6) && !Drawn(grid, row, 8); }, 20));
+  EXPECT_EQ(made.starts, std::vector<U32>{at11});
+  EXPECT_TRUE(hvtest::WaitFor([&] {
+    return Drawn(grid, row, slot11.row) && Drawn(grid, row, slot12.row) == drawnAt12;
+  }, 20));
 
   // demo deletes it: gone from the server and from both agendas
-  ClickAt(grid.x + 300, grid.y + 6 * row + row / 2);
+  ClickAt(grid.x + 300, grid.y + slot11.row * row + row / 2);
   PressKey(XK_Delete);
   ASSERT_TRUE(WaitMapped(demo.main, "btn1", "CAlert").mapped) << "no question before the delete";
   Shot(dpy, "e2e_delete_question");
@@ -701,8 +708,8 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
       << "the message did not reach the server";
   ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
   ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
-  EXPECT_FALSE(Drawn(hers, row, 6));
-  EXPECT_TRUE(hvtest::WaitFor([&] { return !Drawn(grid, row, 6); }, 20));
+  EXPECT_FALSE(Drawn(hers, row, slot11.row));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Drawn(grid, row, slot11.row); }, 20));
   Shot(dpy, "e2e_deleted");
 }
 

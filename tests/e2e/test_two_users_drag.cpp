@@ -146,17 +146,27 @@ TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnTheDayDroppedOn
 {
   SignInBoth();
   if (HasFatalFailure()) return;
-  // demo's month of the seeding week's Monday (the week view's first day),
-  // its stand-up there the only entry of the day, in the row below the
-  // day's title; dropped onto alice's Tuesday it is hers there at 9:00
+  // demo's month (today's) shows the seeding week's Monday (the week
+  // view's first day), its stand-up there the only entry of the day, in
+  // the row below the day's title; dropped onto alice's Tuesday it is hers
+  // there at 9:00
   const e2e::SeededTime standup = e2e::SeededAt(hvtest::DemoSeedMoment(), 1, 9);
   ASSERT_TRUE(ClickWidget(main, "MonthView", "MainToolbar"));
   hvtest::WaitUntilSettled(dpy, main);
-  const time_t monday = 662688000 + static_cast<time_t>(standup.start) * 60;
-  struct tm m;
+  const time_t monday = 662688000 + static_cast<time_t>(standup.start) * 60, now = time(nullptr);
+  struct tm m, today;
   localtime_r(&monday, &m);   // London, as SeededAt left TZ
-  const int firstColumn = (m.tm_wday - (m.tm_mday - 1) % 7 + 13) % 7;   // of the month's first day, Monday 0
-  const int week = (firstColumn + m.tm_mday - 1) / 7;
+  localtime_r(&now, &today);
+  // the grid's rows are weeks from the one of the month's first day (which
+  // may start in the month before, as the seeding week's Monday may)
+  auto dayNumber = [](int year, int month, int mday) {
+    struct tm d = {};
+    d.tm_year = year, d.tm_mon = month, d.tm_mday = mday, d.tm_hour = 12;
+    return static_cast<long>(timegm(&d) / 86400);
+  };
+  const long first = dayNumber(today.tm_year, today.tm_mon, 1);
+  const long gridStart = first - (first + 3) % 7;   // its Monday (day 0 of 1970 a Thursday)
+  const int week = static_cast<int>((dayNumber(m.tm_year, m.tm_mon, m.tm_mday) - gridStart) / 7);
   const e2e::Geometry cell = Nth(main, "grid", "CMonthDay", week * 5);   // five days a week shown
   ASSERT_TRUE(cell.mapped) << "no day " << m.tm_mday << " in demo's month";
   DragToAlice("Team stand-up", cell.x + 80, cell.y + 24, 1, e2e::SeededAt(hvtest::DemoSeedMoment(), 2, 9).start, kGrid,

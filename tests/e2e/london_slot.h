@@ -1,0 +1,64 @@
+/* Where a server instant shows in the demo users' agenda: they live in
+** London and the seed's times are UTC, so a seeded hour stands an hour
+** later in summer, and in the first hour of a summer day (UTC still on
+** the day before) the seed's days count from London's yesterday. */
+#ifndef HV_TESTS_E2E_LONDON_SLOT_H
+#define HV_TESTS_E2E_LONDON_SLOT_H
+
+#include "morvane/defs.h"
+
+#include <stdlib.h>
+#include <time.h>
+
+namespace e2e {
+
+/* The day in London (days after today) and the half-hour row of the day
+** view (0 the 8:00 row at its top) of an instant, UTC minutes from 1991. */
+struct LondonSlot {
+  int daysOn = 0;
+  int row = 0;
+};
+
+inline LondonSlot InLondon(U32 instant, time_t now = time(nullptr))
+{
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  const time_t at = 662688000 + static_cast<time_t>(instant) * 60;
+  struct tm a, t;
+  localtime_r(&at, &a);
+  localtime_r(&now, &t);
+  // the local dates counted as days of a clock without zones
+  auto day = [](const struct tm &local) {
+    struct tm d = {};
+    d.tm_year = local.tm_year;
+    d.tm_mon = local.tm_mon;
+    d.tm_mday = local.tm_mday;
+    d.tm_hour = 12;
+    return static_cast<long>(timegm(&d) / 86400);
+  };
+  LondonSlot s;
+  s.daysOn = static_cast<int>(day(a) - day(t));
+  s.row = (a.tm_hour * 60 + a.tm_min - 8 * 60) / 30;
+  return s;
+}
+
+/* The instant (UTC minutes from 1991) at a UTC hour of the day that many
+** days after today in London. */
+inline U32 LondonDayAtUtc(int days, int hour, int minute = 0, time_t now = time(nullptr))
+{
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  struct tm t;
+  localtime_r(&now, &t);
+  struct tm d = {};
+  d.tm_year = t.tm_year;
+  d.tm_mon = t.tm_mon;
+  d.tm_mday = t.tm_mday + days;
+  d.tm_hour = hour;
+  d.tm_min = minute;
+  return static_cast<U32>((timegm(&d) - 662688000) / 60);
+}
+
+}  // namespace e2e
+
+#endif
