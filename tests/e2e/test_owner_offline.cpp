@@ -10,7 +10,6 @@
 #include "e2e/demo_node_fixture.h"
 
 #include <X11/Xatom.h>
-#include <stdio.h>
 #include <time.h>
 
 namespace {
@@ -71,7 +70,7 @@ bool MakeMeeting(const hvtest::CalServerNode &server, U32 start)
 }
 
 /* alice's attendance on the meeting: 0 no answer, 1 attends, 2 declines,
-** -1 none (not invited any more). */
+** -1 none (not invited any more), -2 not read. */
 int AliceAnswer(const hvtest::CalServerNode &server)
 {
   const e2e::Agenda agenda = e2e::ReadAgenda(server, 300, "demo");
