@@ -197,7 +197,8 @@ protected:
 
 TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndOutlivesHisUpload)
 {
-  ASSERT_TRUE(MakeMeeting(*server, TomorrowAt(10)));
+  const U32 start = TomorrowAt(10);
+  ASSERT_TRUE(MakeMeeting(*server, start));
   SignIn();
   if (HasFatalFailure()) return;
   std::vector<unsigned long> online;
@@ -249,7 +250,10 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   // demo, off line, gives the meeting a room: his window, the location, Update
   main = demoOffline;
   XRaiseWindow(dpy, demoOffline);
-  ASSERT_TRUE(DoubleClickTomorrow(demoOffline, 10));
+  // off line his window shows the store's zone: in summer GMT0 is an hour
+  // behind London
+  const int hour = TitleZone(demoOffline) == "GMT0" ? (int)(start % 1440) / 60 : 10;
+  ASSERT_TRUE(DoubleClickTomorrow(demoOffline, hour)) << e2e::Title(dpy, demoOffline);
   Window mine = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (mine = hvtest::FindTopLevel(dpy, kTitle)) != 0; }, 30))
       << "demo's meeting did not open; windows " << hvtest::TopLevelTitles(dpy);
