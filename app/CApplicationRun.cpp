@@ -9,6 +9,7 @@
 
 #include "CAlert.h"
 #include "CAppHooks.h"
+#include "CStatusNotice.h"
 #include "CMotifProfile.h"
 #include "VRX_Error.h"
 #include "VRX_Except.h"
@@ -91,6 +92,7 @@ int CApplication::RunSteps()
     hooks.OpenResourceAgenda(mDatabase->GetCurrentItemIdx());
   }
   hooks.OpenFirstWindow(mAppShell);
+  CStatusNotice::TellKept("");   // the upload at sign-in
   MainLoop();
   return kExitSuccess;
 }

@@ -19,6 +19,7 @@
 #include "CBaseMenu.h"
 #include "CCommandHooks.h"
 #include "CTimer.h"
+#include "CStatusNotice.h"
 #include "CWindow.h"
 #include "VRX_DataFrame.h"
 #include "VRX_Except.h"
@@ -301,6 +302,8 @@ void CMenu::WorkOffline()
 {
   VRX_Database *db = Database();
   if (db == nullptr) return;
+  const bool wasOnline = SignedIn(db) && db->IsOnline();
+  CStatusNotice::Forget();
   SaveAndCloseWindows();
   FlushDisplay();
   bool remindersPaused = sRemindersOn != 0;
@@ -334,4 +337,11 @@ void CMenu::WorkOffline()
   // On the new connection, or the old one when the switch failed.
   RestoreWindows(0);
   if (CWindow::GetWindowCount() == 0) CApplication::GetStartupHooks().OpenFirstWindow(VRX_GetApplicationShell());
+  // Where the switch left the user, and what the upload on the way did.
+  const bool online = SignedIn(db) && db->IsOnline();
+  if (online != wasOnline)
+    CStatusNotice::TellKept(online ? "Working on line again." :
+                                     "Working off line: your changes stay on this workstation until you go on line.");
+  else
+    CStatusNotice::TellKept("");
 }

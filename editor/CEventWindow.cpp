@@ -283,6 +283,13 @@ void CEventWindow::create(Widget parent)
   }
   SetCommandText(this, WINEVENTSEND, mMode == eEventNew ? "Schedule" : "Update");
   if (mMode == eEventView) CMenu::SetCommandVisibility(this, WINEVENTSEND, 0, CMenu::kTargetBoth);
+  // An entry answered or viewed is the owner's: nothing of it is deleted
+  // or pasted here.
+  if (AnswersOrViews()) {
+    CMenu::SetCommandVisibility(this, WINEVENTDELETE, 0, CMenu::kTargetBoth);
+    CMenu::SetCommandStatus(this, DELETESELECTION, 0);
+    CMenu::SetCommandStatus(this, PASTE, 0);
+  }
   // Free rooms while the entry is made or changed; a message about it to
   // its attendees while it is answered or viewed; neither for a holiday.
   bool holiday = eventClass == 1 || eventClass == 2;
@@ -571,6 +578,7 @@ int CEventWindow::OnSend()
 
 void CEventWindow::DoDelete()
 {
+  if (AnswersOrViews()) return;   // the Delete key of the date list too
   mLastSend = -1;
   OnDelete();
   U32 rows = GetDateRowCount();
@@ -788,7 +796,7 @@ void CEventWindow::SetWinData()
     }
     if (mDateControl) XtSetSensitive(mDateControl->baseWidget(), several ? False : True);
     U32 rows = GetDateRowCount(), selected = (U32)GetSelectedDateRows().size();
-    bool some = mMode != eEventNew && selected > 0 && selected < rows;
+    bool some = mMode != eEventNew && !AnswersOrViews() && selected > 0 && selected < rows;
     VRX_String word;
     word.Load(some ? (selected == 1 ? 4790 : 4796) : 4802);
     CMenu::SetCommandString(4773, word, DELETESELECTION, this, CMenu::kTargetBoth);

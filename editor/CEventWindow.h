@@ -125,6 +125,8 @@ public:
   CDateControl *GetStartDateCtrl() const { return mDateControl; }
 
 private:
+  /* Answering or viewing someone's entry (reply and view modes). */
+  bool AnswersOrViews() const { return mMode == eEventReply || mMode == eEventView; }
   /* Widens the realised shell by what its tool bar lacks, within the screen. */
   void WidenForToolbar();
   void CreateGeneralArea(Widget parent);

@@ -6,10 +6,18 @@
 #include "CMenu.h"
 #include "CMotifDownload.h"
 #include "COffline.h"
+#include "CStatusNotice.h"
 
 namespace {
 
-int Download(MENU_COMMAND, Widget, Widget shell) { return CMotifDownload::Display(shell); }
+int Download(MENU_COMMAND, Widget, Widget shell)
+{
+  const int done = CMotifDownload::Display(shell);
+  if (done == 1)
+    CStatusNotice::Tell("Download finished: your agenda, tasks and address books are ready for off-line work "
+                        "(File > Go Off-line).");
+  return done;
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "CMotifUpload.h"
 
+#include <stdio.h>
 #include <string.h>
 #include <strings.h>
 
@@ -17,6 +18,8 @@
 #include "oviapi2.h"
 #include "ovicmp.h"
 #include "COffline.h"
+#include "CStatusNotice.h"
+#include "CWindow.h"
 #include "CWindowCore.h"
 #include "VRX_ABStoreConnect.h"
 #include "VRX_Except.h"
@@ -234,5 +237,25 @@ void CMotifUpload::Run(CDatabase &db, U32 downloadIfPreferred, U32 downloadAlway
   VRX_ABStoreHold books(db, COffline::ConnectAddressBooks);
   ProgramSteps steps(db);
   CMotifUpload upload(steps);
-  upload.Begin(VRX_UploadFlags{downloadIfPreferred, downloadAlways});
+  const bool whole = upload.Begin(VRX_UploadFlags{downloadIfPreferred, downloadAlways});
+  TellOutcome(whole, upload.mRecordsDone, upload.mRecordsToDo);
+}
+
+void CMotifUpload::TellOutcome(bool whole, U32 done, U32 total)
+{
+  if (total == 0) return;   // nothing was replayed: what stopped it was said
+  char text[200];
+  if (whole && total == 1)
+    snprintf(text, sizeof text, "Upload finished: the off-line change was handled.");
+  else if (whole)
+    snprintf(text, sizeof text, "Upload finished: all %lu off-line changes were handled.", (unsigned long)total);
+  else
+    snprintf(text, sizeof text,
+             "Upload stopped: %lu of %lu off-line changes were handled; the others wait for the next upload.",
+             (unsigned long)done, (unsigned long)total);
+  // While the connection switches the main windows are made anew: told there.
+  if (CWindow::GetWindowCount() == 0)
+    CStatusNotice::Keep(text);
+  else
+    CStatusNotice::Tell(text);
 }

@@ -27,6 +27,8 @@ public:
 
   /* The whole upload over the database with the two flags. */
   static void Run(CDatabase &db, U32 downloadIfPreferred, U32 downloadAlways);
+  /* How the upload ended, on the status line (done of total changes). */
+  static void TellOutcome(bool whole, U32 done, U32 total);
 
 private:
   std::unique_ptr<CDualProgressWindow> mWindow;

@@ -53,6 +53,23 @@ void SetOfflineSessionZone(VRX_Database &db, VRX_LSTHooks &hooks, U16 node)
   }
 }
 
+/* Back on line: the session's zone is the user's own again, as at
+** sign-in (off line it was the store's). */
+void SetUserSessionZone(VRX_Database &db)
+{
+  VRX_TimeZones *zones = db.GetTZ();
+  if (zones == nullptr || db.GetState() < 3 || !db.IsOnline()) return;
+  try {
+    VRX_String zone;
+    db.GetItemTimeZone(db.GetCurrentItem(), zone);
+    char name[128] = {0};   // padded: the zone lists compare whole ids
+    strncpy(name, zone.GetText(), sizeof name - 1);
+    if (name[0]) zones->SetSessionTimeZone(name);
+  } catch (int) {
+    // the zone cannot be built: the old one stays
+  }
+}
+
 void SaveFailure(const char *&module, long &label, unsigned long &code)
 {
   module = VRX_Except::sLastServiceModule;
@@ -165,6 +182,10 @@ void VRX_ConnectionSwitch::SwitchConnectionState(int toOffline)
     SetOfflineSessionZone(mDB, mHooks, user.NodeId);
     return;
   }
+  struct ZoneBack {
+    VRX_Database &db;
+    ~ZoneBack() { SetUserSessionZone(db); }
+  } zoneBack{mDB};
   OVIAPI_xItemId owner;
   VRX_String ownerHost;
   if (!GetLSTOwner(owner, ownerHost)) owner = user;

@@ -476,32 +476,39 @@ VRX_UploadApply::EOutcome VRX_HostApply::ApplyAttendances(HLIST attendances)
   std::vector<LST_QAPI_EVINSTATT> entries;
   ERRCODE rc = Elements<OVIAPI_xEvInstAttId>(attendances, entries);
   if (rc) return Failed(80, rc);
+  for (const LST_QAPI_EVINSTATT &a : entries)
+    if (ApplyAttendance(a) == kKept) return kKept;
+  return kApplied;
+}
+
+/* One attendance change; a refusal of it leaves the others to go on. */
+VRX_UploadApply::EOutcome VRX_HostApply::ApplyAttendance(const LST_QAPI_EVINSTATT &a)
+{
   const ERRCODE kNoAttendance = 0x1321c;
-  for (const LST_QAPI_EVINSTATT &a : entries) {
-    const OVIAPI_xEvInstAttId &id = a.xEvInstAttId;
-    OVIAPI_EventAttendance host;
-    const ERRCODE found = EvInstAttGetById(mHost, &id, nullptr, nullptr, &host);
-    if (found && found != kNoAttendance) return Failed(84, found);
-    if (a.OpCode & LST_QOP_ATT_DEL) {
-      if (found == kNoAttendance) continue;
-      if ((rc = EventDeleteById(mHost, 0, &id.xEvInstId.xEventId, &id.xEvInstId.InstId, &id.xItemId)))
-        return Failed(86, rc);
-      continue;
-    }
-    if (!(a.OpCode & (LST_QOP_ATT_ADD | LST_QOP_ATT_WRITE))) continue;
-    if (found == kNoAttendance && (rc = EvInstAttAdd(mHost, 0x80000000u, &id.xEvInstId, &id.xItemId)))
-      return Failed(82, rc);
-    OVIAPI_EventAttendance offline;
-    if ((rc = EvInstAttGetById(mStore, &id, nullptr, nullptr, &offline))) return Failed(87, rc);
-    if (found == 0 && a.OpCode & LST_QOP_ATT_WRITE) {
-      U32 sum = 0;
-      EvInstAttcksum32(&host, &sum);
-      if (sum != a.CheckSum && memcmp(&host, &offline, sizeof host) != 0 && mAskModifications &&
-          !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_ReconcileSubject::Instance(id.xEvInstId)))
-        continue;
-    }
-    if ((rc = EvInstAttWrite(mHost, 0, &offline))) return Failed(88, rc);
+  const OVIAPI_xEvInstAttId &id = a.xEvInstAttId;
+  OVIAPI_EventAttendance host;
+  ERRCODE rc = 0;
+  const ERRCODE found = EvInstAttGetById(mHost, &id, nullptr, nullptr, &host);
+  if (found && found != kNoAttendance) return Failed(84, found);
+  if (a.OpCode & LST_QOP_ATT_DEL) {
+    if (found == kNoAttendance) return kApplied;
+    if ((rc = EventDeleteById(mHost, 0, &id.xEvInstId.xEventId, &id.xEvInstId.InstId, &id.xItemId)))
+      return Failed(86, rc);
+    return kApplied;
   }
+  if (!(a.OpCode & (LST_QOP_ATT_ADD | LST_QOP_ATT_WRITE))) return kApplied;
+  if (found == kNoAttendance && (rc = EvInstAttAdd(mHost, 0x80000000u, &id.xEvInstId, &id.xItemId)))
+    return Failed(82, rc);
+  OVIAPI_EventAttendance offline;
+  if ((rc = EvInstAttGetById(mStore, &id, nullptr, nullptr, &offline))) return Failed(87, rc);
+  if (found == 0 && a.OpCode & LST_QOP_ATT_WRITE) {
+    U32 sum = 0;
+    EvInstAttcksum32(&host, &sum);
+    if (sum != a.CheckSum && memcmp(&host, &offline, sizeof host) != 0 && mAskModifications &&
+        !Reconcile(kOfflineModified, kHostModified, kAskUpdate, VRX_ReconcileSubject::Instance(id.xEvInstId)))
+      return kRefused;
+  }
+  if ((rc = EvInstAttWrite(mHost, 0, &offline))) return Failed(88, rc);
   return kApplied;
 }
 

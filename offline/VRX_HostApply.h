@@ -145,8 +145,10 @@ private:
   /* The host attendance a task linked off line to link is linked to; false
   ** when it could not be found out. */
   bool LinkTarget(const OVIAPI_xEvInstAttId &link, OVIAPI_xEvInstAttId &target);
-  /* The queued attendance changes of an instance that exists on the host. */
+  /* The queued attendance changes of an instance that exists on the host,
+  ** each applied or told: kKept only when one must wait for the next upload. */
   EOutcome ApplyAttendances(HLIST attendances);
+  EOutcome ApplyAttendance(const LST_QAPI_EVINSTATT &change);
 
   BaseAccess *mHost, *mStore;
   OVIAPI_xItemId mUser;

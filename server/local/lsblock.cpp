@@ -3,6 +3,7 @@
 #include "lstkeys.h"
 #include "baseaccess.h"
 #include "lspage.h"
+#include "lsthelp.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -92,8 +93,8 @@ ERRCODE LST_StreamIdFreeGet(BaseAccess *session, U32 *streamId)
     WriteErrLog(LST_LOG, rc, "LST_StreamIdFreeGet: stream index");
     return rc;
   }
-  U32 id = 0;
-  while (id == 0) id = (U32)rand();
+  U32 id = ls_RandomNumber();
+  if (id == 0) id = 1;
   for (;;) {
     U8 key[4];
     StreamKeySet(key, id);

@@ -35,16 +35,6 @@ static ERRCODE fail_pos(ERRCODE rc, const char *who, const char *step)
   return rc;
 }
 
-U32 ls_RandomNumber(void)
-{
-  if (ls_RandomSourceScripted()) {
-    U32 v = 0;
-    for (int i = 0; i < 4; i++) v = (v << 8) | ((U32)ls_Rand() & 0xFFu);
-    return v;
-  }
-  return ls_RandomSystem();
-}
-
 ERRCODE EventIdxGetNext(BaseAccess *s, U32 *number, U16 node)
 {
   static const char who[] = "EventIdxGetNext";

@@ -40,9 +40,5 @@ ERRCODE ListOfAttendeesGet(struct BaseAccess *s, const OVIAPI_xInstanceId *insta
                            U32 *count);
 ERRCODE XItemIdAttending(struct BaseAccess *s, const OVIAPI_xInstanceId *instance,
                          const OVIAPI_xItemId *item, int *attending);
-/* A random 32-bit number from the operating system's random source, which
-** differs per process and per run; from the low bytes of four draws of a
-** test's source when one is installed (ls_RandomSourceSet). */
-U32 ls_RandomNumber(void);
 
 #endif

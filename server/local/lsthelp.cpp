@@ -135,6 +135,15 @@ U32 ls_RandomSystem(void)
   }
   return v;
 }
+U32 ls_RandomNumber(void)
+{
+  if (ls_RandomSourceScripted()) {
+    U32 v = 0;
+    for (int i = 0; i < 4; i++) v = (v << 8) | ((U32)ls_Rand() & 0xFFu);
+    return v;
+  }
+  return ls_RandomSystem();
+}
 void ls_SRand(unsigned seed)
 {
   if (!g_random) srand(seed);

@@ -46,9 +46,10 @@ ERRCODE ls_LookupRef(BaseAccess *s, U16 code, const void *key, U32 keyLength, U3
 
 /* The random source of the identifier draws (rand by default); tests
 ** install their own. A null source restores rand. The numbers of new
-** events and tasks (ls_RandomNumber) come from the operating system's
-** source (ls_RandomSystem: libsodium's randombytes, never the same
-** sequence in two processes) unless a test's source is installed. */
+** items, events, tasks, address-book entries and streams
+** (ls_RandomNumber) come from the operating system's source
+** (ls_RandomSystem: libsodium's randombytes, never the same sequence in
+** two processes) unless a test's source is installed. */
 typedef int (*LSRANDFCT)(void);
 void ls_RandomSourceSet(LSRANDFCT source);
 int  ls_RandomSourceScripted(void);
@@ -56,6 +57,10 @@ int  ls_Rand(void);
 void ls_SRand(unsigned seed);
 /* 32 bits of the operating system's random source. */
 U32  ls_RandomSystem(void);
+/* A random 32-bit number from the operating system's random source, which
+** differs per process and per run; from the low bytes of four draws of a
+** test's source when one is installed (ls_RandomSourceSet). */
+U32  ls_RandomNumber(void);
 
 /* Upper bound of the draws of one free identifier. */
 #define LS_MAX_DRAWS 65536u

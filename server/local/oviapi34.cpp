@@ -29,6 +29,17 @@ void ls_GroupCounterReset(void) { g_groupCounter = LST_FIRST_GROUP_ID; }
 
 /* ---- fresh item numbers ---- */
 
+/* A candidate item number: 16 bits of the system's random source; a
+** test's scripted source gives its two bytes one draw each. */
+static OVIAPI_ITEMID DrawItemNumber(void)
+{
+  if (ls_RandomSourceScripted()) {
+    U32 hi = (U32)ls_Rand() & 0xFFu, lo = (U32)ls_Rand() & 0xFFu;
+    return (OVIAPI_ITEMID)(hi * 256u + lo);
+  }
+  return (OVIAPI_ITEMID)(ls_RandomNumber() & 0xFFFFu);
+}
+
 ERRCODE ItemIdxGetNext(BaseAccess *s, OVIAPI_xItemId *id, OVIAPI_NODEID node)
 {
   static const char who[] = "ItemIdxGetNext";
@@ -43,8 +54,7 @@ ERRCODE ItemIdxGetNext(BaseAccess *s, OVIAPI_xItemId *id, OVIAPI_NODEID node)
       break;
     }
     OVIAPI_xItemId cand;
-    U32 hi = (U32)ls_Rand() & 0xFFu, lo = (U32)ls_Rand() & 0xFFu;
-    ItemIdxSet(&cand, node, (OVIAPI_ITEMID)(hi * 256u + lo));
+    ItemIdxSet(&cand, node, DrawItemNumber());
     U32 found = 0;
     CellHeader ref;
     if ((rc = ls_PositionFirst(s, number, NDX_ITEM_KEY, &cand, sizeof cand, &found, &ref))) break;

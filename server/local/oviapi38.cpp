@@ -142,8 +142,7 @@ ERRCODE ABEntryIdGetNext(BaseAccess *s, U32 *out, OVIAPI_NODEID node, const OVIA
   U16 number = 0;
   if ((rc = IndexGet(s->nxfh, NDX_AB_RECID_KEY, &number))) return ls_LogStep(rc, who, "IndexGet");
   for (U32 draw = 0; draw < LS_MAX_DRAWS; draw++) {
-    U32 holder = 0;
-    for (int i = 0; i < 4; i++) holder = (holder << 8) | ((U32)ls_Rand() % 256u);
+    const U32 holder = ls_RandomNumber();
     OVIAPI_xFHId cand;
     memset(&cand, 0, sizeof cand);
     cand.NodeId = node;

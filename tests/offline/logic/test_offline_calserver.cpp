@@ -576,6 +576,71 @@ TEST_F(OfflineServer, AChangeTheServerRefusesIsToldInWordsAndTheRestOfTheQueueGo
   EXPECT_EQ(EvInstAttGetById(db.GetSession(), &mine, nullptr, nullptr, &gone), 0x1321cu) << "Bob's removal stays";
 }
 
+TEST_F(OfflineServer, ARefusedAttendanceOfADateLeavesItsOtherAttendanceChangesToReachTheServer)
+{
+  // Alice's meeting with Bob; her store also knows Gil, whom the server
+  // no longer has (his change comes first in the store's order)
+  const OVIAPI_xEvendId meeting = [&] {
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    strcpy(e.EventTitle, "Review");
+    OVIAPI_xEvendId id = {};
+    EXPECT_EQ(CreateEvent(db, e, People({kAlice, kBob}), Times({kStart}), id).thrown, 0);
+    return id;
+  }();
+  MakeStore(kAlice, {meeting});
+  const OVIAPI_xItemId kGil = {260, 12};
+  {
+    BaseAccess *ba = nullptr;
+    ASSERT_EQ(ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, db.mData.c_str(), db.mIndex.c_str()), 0u);
+    OVIAPI_Item gil;
+    ASSERT_EQ(ItemGetById(db.GetSession(), &kBob, &gil), 0u);
+    gil.ItemKey = kGil;
+    strcpy(gil.X400_Name.SurName, "Gone");
+    ASSERT_EQ(LST_ItemAddOrUpdate(ba, 0, &gil), 0u);
+    DisconnectFromLst(&ba);
+  }
+  Switch sw(db, hooks, files);
+  sw.SwitchConnectionState(1);
+  ASSERT_FALSE(db.IsOnline());
+  // off line, on the one date: Gil and Carol invited, Bob taken off, her
+  // own reminder set
+  const OVIAPI_xInstanceId instance = {meeting, 1};
+  for (const OVIAPI_xItemId &who : {kGil, kCarol}) {
+    Failure added = Catch([&] { db.EvInstAttAdd(0, instance, who); });
+    ASSERT_EQ(added.thrown, 0) << added.module << " " << added.label << " " << std::hex << added.code;
+  }
+  Failure removed = Catch([&] { db.EvInstAttDelete(meeting, instance.InstId, kBob); });
+  ASSERT_EQ(removed.thrown, 0) << removed.module << " " << removed.label << " " << std::hex << removed.code;
+  const OVIAPI_xEvInstAttId myId = {instance, kAlice};
+  OVIAPI_EventAttendance mine;
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &myId, nullptr, nullptr, &mine), 0u);
+  mine.Reminder.ReminderType = 1;
+  mine.Reminder.ReminderLen = 2880;
+  Failure written = Catch([&] { db.EvInstAttWrite(0, mine); });
+  ASSERT_EQ(written.thrown, 0) << written.module << " " << written.label << " " << std::hex << written.code;
+  sw.SwitchConnectionState(0);
+  ASSERT_TRUE(db.IsOnline());
+  Failure zones = Catch([&] { db.BuildTimeZones(); });   // the entry's date in the message
+  ASSERT_EQ(zones.thrown, 0);
+  alerts.texts.clear();
+
+  std::unique_ptr<Apply> apply;
+  EXPECT_TRUE(Replay(apply, true));   // every queue empty
+  // Gil's invitation refused, told once; the other three changes applied
+  ASSERT_EQ(alerts.texts.size(), 1u) << (alerts.texts.empty() ? "" : alerts.texts[0]);
+  EXPECT_NE(alerts.texts[0].find("Refused: adding an attendee to the meeting's date"), std::string::npos)
+      << alerts.texts[0];
+  EXPECT_NE(alerts.texts[0].find("Why: the server does not know one of the people named."), std::string::npos)
+      << alerts.texts[0];
+  OVIAPI_EventAttendance onHost;
+  const OVIAPI_xEvInstAttId carolId = {instance, kCarol}, bobId = {instance, kBob};
+  EXPECT_EQ(EvInstAttGetById(db.GetSession(), &carolId, nullptr, nullptr, &onHost), 0u) << "Carol not invited";
+  EXPECT_EQ(EvInstAttGetById(db.GetSession(), &bobId, nullptr, nullptr, &onHost), 0x1321cu) << "Bob still invited";
+  ASSERT_EQ(EvInstAttGetById(db.GetSession(), &myId, nullptr, nullptr, &onHost), 0u);
+  EXPECT_EQ(onHost.Reminder.ReminderLen, 2880u) << "her reminder lost";
+}
+
 TEST_F(OfflineServer, AServerStoppedMidUploadEndsTheUploadCleanlyAndLosesNothing)
 {
   const OVIAPI_xEvendId review = NewMeeting("Review", kStart), lunch = NewMeeting("Lunch", kStart + 1440);

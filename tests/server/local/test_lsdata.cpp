@@ -1,6 +1,7 @@
 /* Data file: header and cell bytes, read-back, free-cell reuse, batch read. */
 #include "store_fixture.h"
 
+#include "lsthelp.h"
 #include "morvane/cksum.h"
 
 #include <fcntl.h>
@@ -300,21 +301,22 @@ TEST_F(CellTest, BatchReadGroupsNeighbouringCells)
 
 TEST_F(CellTest, FreeStreamIdsAreNotInUse)
 {
-  srand(12345);
   U32 id = 0;
   ASSERT_EQ(LST_StreamIdFreeGet(&s, &id), 0u);
   EXPECT_NE(id, 0u);
   ASSERT_EQ(LST_StreamAddOrUpdate(&s, 2, &id, "text"), 0u);
-  srand(1);
-  U32 a = 0;
-  ASSERT_EQ(LST_StreamIdFreeGet(&s, &a), 0u);
-  srand(1);
+  // a scripted source draws 0x12345678 each time: once taken, the next
+  // number is given
+  static int byte;
+  byte = 0;
+  ls_RandomSourceSet([]() { return 0x12 + 0x22 * (byte++ % 4); });
   U32 first = 0;
-  while (first == 0) first = (U32)rand();
+  ASSERT_EQ(LST_StreamIdFreeGet(&s, &first), 0u);
+  EXPECT_EQ(first, 0x12345678u);
   ASSERT_EQ(LST_StreamAddOrUpdate(&s, 2, &first, "taken"), 0u);
-  srand(1);
   U32 b = 0;
   ASSERT_EQ(LST_StreamIdFreeGet(&s, &b), 0u);
+  ls_RandomSourceSet(nullptr);
   EXPECT_EQ(b, first + 1);
 }
 

@@ -1,0 +1,300 @@
+/* An attendee answers while the owner works off line: demo downloads his
+** agenda for off-line work and goes off line; alice, on line in an hvcal of
+** her own, opens demo's meeting and answers it; demo goes on line again
+** and uploads. Driven only through the X server (XTest, widgets by name
+** through Editres); the server read back through a session of the
+** test's own. */
+#include "e2e/server_agenda.h"
+#include "ovicmp.h"
+
+#include "e2e/demo_node_fixture.h"
+
+#include <X11/Xatom.h>
+#include <time.h>
+
+namespace {
+
+using e2e::Geometry;
+using e2e::Shot;
+
+/* Tomorrow at the local hour in London (demo's zone) as UTC minutes from
+** 1991, the server's instants. */
+U32 TomorrowAt(int hour)
+{
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  time_t now = time(nullptr);
+  struct tm t;
+  localtime_r(&now, &t);
+  t.tm_mday += 1;
+  t.tm_hour = hour;
+  t.tm_min = t.tm_sec = 0;
+  t.tm_isdst = -1;
+  return static_cast<U32>((mktime(&t) - 662688000) / 60);
+}
+
+const char kTitle[] = "Budget review";
+
+/* demo's meeting with alice, made through a session of the test's own. */
+bool MakeMeeting(const hvtest::CalServerNode &server, U32 start)
+{
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+    return false;
+  const OVIAPI_xItemId demo = {300, 12}, alice = {301, 12};
+  bool made = false;
+  if (SchedBaseOpenForItem(ba, &demo, "demo", 0) == 0) {
+    OVIAPI_Event e;
+    ::EventSetNull(ba, &e);
+    strcpy(e.EventTitle, kTitle);
+    HLIST people = nullptr, times = nullptr;
+    ItemListCreate(&people);
+    OVIAPI_Item none;
+    memset(&none, 0, sizeof none);
+    MV_ListAddLast(people, &demo, &none);
+    MV_ListAddLast(people, &alice, &none);
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace when;
+    memset(&when, 0, sizeof when);
+    when.StartTime = start;
+    when.Duration = 60;
+    MV_ListAddLast(times, &when, nullptr);
+    OVIAPI_xEvendId id;
+    made = EventCreate(ba, 0, 0, &e, people, times, nullptr, nullptr, &id, nullptr) == 0;
+    MV_ListDestroy(&people);
+    MV_ListDestroy(&times);
+  }
+  SchedBaseClose(&ba);
+  return made;
+}
+
+/* alice's attendance on the meeting: 0 no answer, 1 attends, 2 declines,
+** -1 none (not invited any more), -2 not read. */
+int AliceAnswer(const hvtest::CalServerNode &server)
+{
+  const e2e::Agenda agenda = e2e::ReadAgenda(server, 300, "demo");
+  auto it = agenda.instances.find(kTitle);
+  if (it == agenda.instances.end()) return -2;
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+    return -2;
+  const OVIAPI_xItemId alice = {301, 12};
+  int answer = -2;
+  if (SchedBaseOpenForItem(ba, &alice, "alice", 0) == 0) {
+    OVIAPI_xEvInstAttId id;
+    memset(&id, 0, sizeof id);
+    id.xEvInstId = it->second.xEvInstId;
+    id.xItemId = alice;
+    OVIAPI_EventAttendance a;
+    const ERRCODE rc = EvInstAttGetById(ba, &id, nullptr, nullptr, &a);
+    answer = rc == 0x1321c ? -1 : rc ? -2 : a.Confirmed == 0 ? 0 : a.Attending == 1 ? 1 : 2;
+  }
+  SchedBaseClose(&ba);
+  return answer;
+}
+
+class OwnerOffline : public e2e::DemoNodeFixture {
+protected:
+  hvtest::HvcalChild alice;
+  Window aliceMain = 0;
+
+  /* The text of the alert shown over shell, read from the primary
+  ** selection after dragging across its message; empty when none. */
+  std::string AlertText(Window shell)
+  {
+    Geometry g = WaitMapped(shell, "data_message", "CAlert");
+    if (!g.mapped) return "";
+    Geometry last;
+    hvtest::WaitFor([&] {
+      last = g;
+      g = editres->GeometryOf(Find(shell, "data_message", "CAlert"));
+      return g.mapped && g.width == last.width && g.height == last.height;
+    }, 10);
+    XTestFakeMotionEvent(dpy, -1, g.x + 2, g.y + 2, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XSync(dpy, False);
+    for (int step = 1; step <= 20; step++) {
+      XTestFakeMotionEvent(dpy, -1, g.x + 2 + (g.width - 4) * step / 20, g.y + 2 + (g.height - 4) * step / 20, 0);
+      XSync(dpy, False);
+      usleep(20000);
+    }
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    const Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = XInternAtom(dpy, "HV_ALERT_TEXT", False);
+    std::string text;
+    hvtest::WaitFor([&] {
+      if (XGetSelectionOwner(dpy, XA_PRIMARY) == None) return false;
+      XConvertSelection(dpy, XA_PRIMARY, XA_STRING, property, w, CurrentTime);
+      XFlush(dpy);
+      XEvent e;
+      const bool answered =
+          hvtest::WaitFor([&] { return XCheckTypedWindowEvent(dpy, w, SelectionNotify, &e) == True; }, 5);
+      if (!answered || e.xselection.property == None) return false;
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, left = 0;
+      unsigned char *data = nullptr;
+      if (XGetWindowProperty(dpy, w, property, 0, 65536, True, AnyPropertyType, &type, &format, &count, &left,
+                             &data) == Success &&
+          data) {
+        text.assign(reinterpret_cast<char *>(data), count);
+        XFree(data);
+      }
+      return !text.empty();
+    }, 20);
+    XDestroyWindow(dpy, w);
+    return text;
+  }
+  /* alice's day view of tomorrow: the middle of its half-hour row (from
+  ** 8:00 at the top) that holds the hour. */
+  bool DoubleClickTomorrow(Window shell, int hour)
+  {
+    if (!ClickWidget(shell, "Forward", "AgendaToolbar")) return false;
+    hvtest::WaitUntilSettled(dpy, shell);
+    const Geometry grid = WaitMapped(shell, "drawing_a", "CDayView");
+    if (!grid.mapped) return false;
+    const std::vector<int> lines = RowLines(grid);
+    const int row = (hour - 8) * 2;
+    if ((int)lines.size() < row + 2) return false;
+    const int y = grid.y + (lines[row] + lines[row + 1]) / 2;
+    XTestFakeMotionEvent(dpy, -1, grid.x + grid.width / 2, y, 0);
+    for (int i = 0; i < 2; i++) {
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+    }
+    XSync(dpy, False);
+    return true;
+  }
+  /* Whether the status line of the window shows a text: dark pixels in
+  ** its pane. */
+  bool StatusTextShown(Window shell)
+  {
+    const Geometry g = editres->GeometryOf(Find(shell, "statusText"));
+    if (!g.mapped || g.width <= 0) return false;
+    int dark = 0;
+    for (unsigned long p : Pixels(g))
+      if (((p >> 16) & 0xff) < 0x60 && ((p >> 8) & 0xff) < 0x60 && (p & 0xff) < 0x60) dark++;
+    return dark > 30;
+  }
+  /* demo's agenda window (alice's is there too), as main. */
+  bool FindDemoMain()
+  {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (e2e::Title(dpy, w).find("User, Demo") == 0 && e2e::HoldsAgenda(*editres, w)) return (main = w) != 0;
+    return false;
+  }
+  /* The zone a main window's title ends with. */
+  std::string TitleZone(Window w)
+  {
+    const std::string t = e2e::Title(dpy, w);
+    const size_t at = t.rfind(" - ");
+    return at == std::string::npos ? "" : t.substr(at + 3);
+  }
+};
+
+TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndOutlivesHisUpload)
+{
+  const U32 start = TomorrowAt(10);
+  ASSERT_TRUE(MakeMeeting(*server, start));
+  SignIn();
+  if (HasFatalFailure()) return;
+  std::vector<unsigned long> online;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
+  const std::string zone = TitleZone(main);
+  ASSERT_FALSE(zone.empty()) << e2e::Title(dpy, main);
+
+  // demo: File > Download for Off-line Work, Yes; its end is told
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_downloadDatabase")) << "no Download in the File menu";
+  ASSERT_TRUE(ClickWidget(main, "btn1", "CAlert")) << "no question before the download";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Download Status") == 0 && FindMainNow(); }, 120))
+      << "the download did not end; windows " << hvtest::TopLevelTitles(dpy);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return StatusTextShown(main); }, 20)) << "the download's end is not told";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_owner_offline_downloaded");
+  // then File > Go Off-line, told too
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (child.Exited() || !FindMain()) return child.Exited();
+    const std::vector<unsigned long> now = Indicator();
+    return !now.empty() && now != online;
+  }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
+  const Window demoOffline = main;
+  EXPECT_TRUE(hvtest::WaitFor([&] { return StatusTextShown(demoOffline); }, 20)) << "going off line is not told";
+  hvtest::WaitUntilSettled(dpy, demoOffline);
+  Shot(dpy, "e2e_owner_offline_off_line");
+  XMoveWindow(dpy, demoOffline, 800, 0);
+
+  // alice, on line, opens the meeting: it is demo's, so her window offers
+  // her answer and no Delete
+  SignInUser("alice", alice, aliceMain);
+  if (HasFatalFailure()) return;
+  XRaiseWindow(dpy, aliceMain);
+  ASSERT_TRUE(DoubleClickTomorrow(aliceMain, 10));
+  Window event = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "RE: Budget review")) != 0; }, 30))
+      << "the meeting did not open; windows " << hvtest::TopLevelTitles(dpy);
+  hvtest::WaitUntilSettled(dpy, event);
+  Shot(dpy, "e2e_owner_offline_reply_window");
+  EXPECT_FALSE(editres->GeometryOf(Find(event, "Delete", "CEventWindow")).mapped) << "Delete offered to an attendee";
+  // I will not attend, Update: no error, the answer on the server
+  ASSERT_TRUE(ClickWidget(event, "btn_notAttend", "CEventWindow"));
+  ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return AliceAnswer(*server) == 2; }, 30)) << "her answer is not on the server";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "RE: Budget review") == 0; }, 30))
+      << "the window stayed: " << AlertText(event);
+  XMoveWindow(dpy, aliceMain, 0, 500);
+
+  // demo, off line, gives the meeting a room: his window, the location, Update
+  main = demoOffline;
+  XRaiseWindow(dpy, demoOffline);
+  // off line his window shows the store's zone: in summer GMT0 is an hour
+  // behind London
+  const int hour = TitleZone(demoOffline) == "GMT0" ? (int)(start % 1440) / 60 : 10;
+  ASSERT_TRUE(DoubleClickTomorrow(demoOffline, hour)) << e2e::Title(dpy, demoOffline);
+  Window mine = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (mine = hvtest::FindTopLevel(dpy, kTitle)) != 0; }, 30))
+      << "demo's meeting did not open; windows " << hvtest::TopLevelTitles(dpy);
+  hvtest::WaitUntilSettled(dpy, mine);
+  const Geometry where = WaitMapped(mine, "edit_location", "CEventWindow");
+  ASSERT_TRUE(where.mapped);
+  ClickAt(where.x + 20, where.y + where.height / 2);
+  hvtest::TypeKeys(dpy, "room 7");
+  ASSERT_TRUE(ClickWidget(mine, "Send", "CEventWindow"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, kTitle) == 0; }, 30)) << "his window stayed";
+
+  // on line again: the upload question (its blank-titled shell; Yes is the
+  // left button), and nothing else asked
+  ASSERT_TRUE(FromMenu(demoOffline, "File", "", "cmd_workOffline")) << "no Go On-line in the File menu";
+  int asked = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    if (child.Exited()) return true;
+    if (Window q = hvtest::FindTopLevel(dpy, " ")) {
+      hvtest::WaitUntilSettled(dpy, q);
+      if (asked == 0) Shot(dpy, "e2e_owner_offline_upload_question");
+      XWindowAttributes at;
+      if (XGetWindowAttributes(dpy, q, &at)) hvtest::ClickIn(dpy, q, at.width * 143 / 450, at.height - 30);
+      asked++;
+      hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, " ") != q; }, 20);
+    }
+    return asked > 0 && FindDemoMain() && Indicator() == online && hvtest::FindTopLevel(dpy, "Upload Status") == 0;
+  }, 120)) << "never on line; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  EXPECT_EQ(asked, 1) << "asked more than whether to upload";
+  // his room reached the server, her answer stayed
+  EXPECT_TRUE(hvtest::WaitFor([&] {
+    const e2e::Agenda agenda = e2e::ReadAgenda(*server, 300, "demo");
+    auto it = agenda.instances.find(kTitle);
+    return it != agenda.instances.end() && strcmp(it->second.Location, "room 7") == 0;
+  }, 30)) << "the off-line room is not on the server";
+  EXPECT_EQ(AliceAnswer(*server), 2) << "alice's answer was lost to the upload";
+  // told, and the titles name the user's zone again
+  EXPECT_TRUE(hvtest::WaitFor([&] { return StatusTextShown(main); }, 20)) << "going on line and the upload not told";
+  EXPECT_EQ(TitleZone(main), zone) << e2e::Title(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_owner_offline_on_line_again");
+}
+
+}  // namespace
