@@ -912,7 +912,7 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
     if (tw > 0) {
       Foreground(d, gc, sensitive ? fg : g->manager.bottom_shadow_color);
       // The text's own clip (Motif leaves its clip in the GC) is not the cell's.
-      if (DrawText(w, text, c.a.alignment, gc, &inner, &clip)) reclip();
+      if (DrawCellText(w, text, c.a.alignment, gc, &inner, &clip)) reclip();
     }
   }
   // Borders: left, right, top, bottom.

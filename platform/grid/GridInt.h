@@ -68,6 +68,9 @@ XmLText CellText(GridCell &c, XmFontList fontList);
 
 // XmLTextDraw; true when it changed the GC's clip.
 bool DrawText(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+// A cell's text: one wider than rect shows as much of it as fits with
+// "..." after it, from the left; true when it changed the GC's clip.
+bool DrawCellText(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
 
 // A pixmap's size and depth, asked of the server once per pixmap.
 bool PixmapSize(Display *d, Pixmap pixmap, unsigned &width, unsigned &height, unsigned &depth);

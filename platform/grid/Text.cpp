@@ -227,3 +227,44 @@ bool grid::DrawText(Widget w, XmLText text, unsigned char alignment, GC gc, XRec
   XDrawString(d, XtWindow(w), gc, x, baseline, text->plain, text->length);
   return clipped;
 }
+
+namespace {
+
+const char kEllipsis[] = "...";
+
+/* Whether the plain text's ink reaches past the right of a rectangle that
+** wide, drawn from its left. */
+bool Overflows(XmLText text, int width) { return std::max<int>(text->width, text->inkRight) > width; }
+
+/* The longest start of the text that "..." still follows within width,
+** without the blanks it ends in, and the "...". */
+std::string Shortened(XmLText text, int width)
+{
+  const int dots = XTextWidth(text->font, kEllipsis, (int)sizeof kEllipsis - 1);
+  int n = text->length;
+  while (n > 0 && XTextWidth(text->font, text->plain, n) + dots > width) n--;
+  while (n > 0 && text->plain[n - 1] == ' ') n--;
+  return std::string(text->plain, (size_t)n) + kEllipsis;
+}
+
+}  // namespace
+
+bool grid::DrawCellText(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect,
+                        XRectangle *clipRect)
+{
+  if (!w || !text || !rect || !XtIsRealized(w) || !text->plain || !Overflows(text, rect->width))
+    return DrawText(w, text, alignment, gc, rect, clipRect);
+  XRectangle clip = clipRect ? *clipRect : *rect;
+  int x1 = std::max<int>(clip.x, rect->x), y1 = std::max<int>(clip.y, rect->y);
+  int x2 = std::min<int>(clip.x + clip.width, rect->x + rect->width);
+  int y2 = std::min<int>(clip.y + clip.height, rect->y + rect->height);
+  if (x2 <= x1 || y2 <= y1) return false;
+  const std::string shown = Shortened(text, rect->width);
+  Display *d = XtDisplay(w);
+  XRectangle r = {(short)x1, (short)y1, (unsigned short)(x2 - x1), (unsigned short)(y2 - y1)};
+  XSetClipRectangles(d, gc, 0, 0, &r, 1, Unsorted);
+  XSetFont(d, gc, text->font->fid);
+  const int y = rect->y + ((int)rect->height - (int)text->height) / 2 + text->font->ascent;
+  XDrawString(d, XtWindow(w), gc, rect->x, y, shown.data(), (int)shown.size());
+  return true;
+}

@@ -2,38 +2,12 @@
 ** word from the toolkit on hvcal's standard error (no form that gives up
 ** placing its children, no missing resource). */
 #include "e2e/tour/first_hour_fixture.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "e2e/tour/stderr_to_file.h"
 
 namespace {
 
 using e2e::Shot;
-
-/* The test's standard error, which hvcal inherits, sent to a file while
-** the object lives. */
-class StderrToFile {
-public:
-  explicit StderrToFile(const std::string &path) : mPath(path)
-  {
-    fflush(stderr);
-    mSaved = dup(2);
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(fd, 2);
-    close(fd);
-  }
-  ~StderrToFile()
-  {
-    fflush(stderr);
-    dup2(mSaved, 2);
-    close(mSaved);
-  }
-  std::string Text() const { return e2e::SeedText(mPath); }
-
-private:
-  std::string mPath;
-  int mSaved = -1;
-};
+using e2e::StderrToFile;
 
 class QuietStderr : public e2e::FirstHourFixture {};
 

@@ -1,6 +1,6 @@
 // What the grid draws, read back as pixels: pictures through their masks on
 // every kind of row background, the tree's lines, copies that make no
-// exposure events, and rows scrolled into view.
+// exposure events, rows scrolled into view, and texts cut at a cell's edge.
 #include <gtest/gtest.h>
 
 #include "XmL.h"
@@ -10,6 +10,7 @@
 #include <Xm/Xm.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,77 @@ TEST_F(GridDrawingTest, RowsScrolledIntoViewLookAsAFullRedrawDrawsThem)
   }
   gui::Screenshot(grid, "grid_drawing_scrolled");
   FreeIcon(icon);
+}
+
+// A text wider than its cell shows as much of it as fits, from the cell's
+// left whatever its alignment, with "..." after it (and no blank before the
+// dots); one that fits is drawn as it is. Each case's row is drawn as the
+// row below it, which holds the text expected, left aligned.
+TEST_F(GridDrawingTest, ATextWiderThanItsCellEndsInDots)
+{
+  Make(false, 300, 200);
+  const char *fontName = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
+  // kept loaded: the grid's texts keep its measures
+  XFontStruct *font = XLoadQueryFont(gui::Dpy(), fontName);
+  ASSERT_NE(font, nullptr) << fontName;
+  Arg args[2];
+  XtSetArg(args[0], XmNfontType, XmFONT_IS_FONT);
+  XtSetArg(args[1], XmNfont, font);
+  XmRendition rendition = XmRenditionCreate(grid, const_cast<char *>(XmFONTLIST_DEFAULT_TAG), args, 2);
+  XmFontList fonts = XmRenderTableAddRenditions(nullptr, &rendition, 1, XmMERGE_REPLACE);
+  XmRenditionFree(rendition);
+  XtVaSetValues(grid, XmNfontList, fonts, nullptr);
+  const int margin = 2, inner = 80 - 2 * margin;
+  XtVaSetValues(grid, XmNcellDefaults, True, XmNcellMarginLeft, margin, XmNcellMarginRight, margin, nullptr);
+  auto width = [&](const std::string &t) { return XTextWidth(font, t.c_str(), (int)t.size()); };
+  // the longest start that "..." follows within the cell, its blanks dropped
+  auto cut = [&](const std::string &t) {
+    size_t n = t.size();
+    while (n > 0 && width(t.substr(0, n)) + width("...") > inner) n--;
+    while (n > 0 && t[n - 1] == ' ') n--;
+    return t.substr(0, n) + "...";
+  };
+  struct Case {
+    const char *text;
+    unsigned char alignment;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"Renew the parking permit", XmALIGNMENT_LEFT, false},
+      {"Renew the parking permit", XmALIGNMENT_CENTER, false},
+      {"Renew the parking permit", XmALIGNMENT_RIGHT, false},
+      {"Water the plants every day", XmALIGNMENT_LEFT, false},
+      {"Renew", XmALIGNMENT_LEFT, true},
+  };
+  const int count = (int)(sizeof cases / sizeof cases[0]);
+  XmLGridAddRows(grid, XmCONTENT, -1, 2 * count);
+  for (int i = 0; i < count; i++) {
+    ASSERT_EQ(width(cases[i].text) <= inner, cases[i].fits) << cases[i].text;
+    const std::string expected = cases[i].fits ? cases[i].text : cut(cases[i].text);
+    ASSERT_LE(width(expected), inner) << expected;
+    XmString s = XmStringCreate(const_cast<char *>(cases[i].text), const_cast<char *>(XmFONTLIST_DEFAULT_TAG));
+    XmLGridSetCellString(grid, XmCONTENT, 2 * i, 1, s);
+    XmStringFree(s);
+    s = XmStringCreate(const_cast<char *>(expected.c_str()), const_cast<char *>(XmFONTLIST_DEFAULT_TAG));
+    XmLGridSetCellString(grid, XmCONTENT, 2 * i + 1, 1, s);
+    XmStringFree(s);
+    XtVaSetValues(grid, XmNrow, 2 * i, XmNcolumn, 1, XmNcellAlignment, cases[i].alignment, nullptr);
+    XtVaSetValues(grid, XmNrow, 2 * i + 1, XmNcolumn, 1, XmNcellAlignment, XmALIGNMENT_LEFT, nullptr);
+  }
+  gui::Realize(shell);
+  gui::Flush();
+  const int h = RowHeight();
+  for (int i = 0; i < count; i++) {
+    SCOPED_TRACE(std::string(cases[i].text) + ", alignment " + std::to_string(cases[i].alignment));
+    const XRectangle shown = {90, (short)(2 * i * h), 80, (unsigned short)h};
+    const XRectangle below = {90, (short)((2 * i + 1) * h), 80, (unsigned short)h};
+    const std::vector<unsigned long> a = gui::Pixels(grid, shown), b = gui::Pixels(grid, below);
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(std::count(a.begin(), a.end(), (unsigned long)text), 0) << "the text is drawn";
+    EXPECT_EQ(a, b) << "drawn unlike the text expected";
+  }
+  gui::Screenshot(grid, "grid_drawing_cut_texts");
+  XmRenderTableFree(fonts);
 }
 
 }  // namespace
