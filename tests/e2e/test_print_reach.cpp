@@ -6,6 +6,7 @@
 ** Ghostscript's text device. Driven only through the X server (XTest,
 ** windows by title, widgets by name through Editres). */
 #include "e2e/demo_node_fixture.h"
+#include "e2e/prints_in_own_folder.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -19,21 +20,8 @@
 namespace {
 
 using e2e::PostScriptFiles;
+using e2e::RenderedText;
 using e2e::Shot;
-
-/* The text of the PostScript file as Ghostscript renders it. */
-std::string RenderedText(const std::string &path)
-{
-  const std::string command = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- '" + path + "' 2>&1";
-  std::string out;
-  if (FILE *p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
 
 class PrintReach : public e2e::DemoNodeFixture {
 protected:

@@ -4,6 +4,7 @@
 ** entries of a folder only once the folder is open. Ghostscript's text
 ** device reads the PostScript back. */
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/prints_in_own_folder.h"
 
 #include <unistd.h>
 
@@ -13,39 +14,11 @@ namespace {
 
 using e2e::Geometry;
 using e2e::PostScriptFiles;
+using e2e::RenderedText;
 using e2e::Shot;
 
-/* The text of the PostScript file as Ghostscript renders it. */
-std::string RenderedText(const std::string &path)
-{
-  const std::string command = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- '" + path + "' 2>&1";
-  std::string out;
-  if (FILE *p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
-class PrintBookFolders : public e2e::FirstHourFixture {
+class PrintBookFolders : public e2e::PrintsInOwnFolder<e2e::FirstHourFixture> {
 protected:
-  PrintBookFolders() { profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n"; }   // File(Letter)
-  void SetUp() override
-  {
-    FirstHourFixture::SetUp();
-    if (HasFatalFailure() || IsSkipped()) return;
-    back = std::filesystem::current_path().string();
-    cwd = dir.path + "/prints";
-    std::filesystem::create_directories(cwd);
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
-  }
-  void TearDown() override
-  {
-    if (!back.empty() && chdir(back.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << back;
-    FirstHourFixture::TearDown();
-  }
   /* File > Print in the book's window, OK, OK to the file: the text
   ** printed; empty when no file comes. */
   std::string PrintBook(Window book, const char *shot)
@@ -56,15 +29,9 @@ protected:
     hvtest::WaitUntilSettled(dpy, book);
     Shot(dpy, shot);
     if (!ClickWidget(book, "btn_ok", "CAddrBookPrint") || !ClickWidget(book, "btn_ok", "CPrintToFile")) return "";
-    std::string written;
-    hvtest::WaitFor([&] {
-      for (const std::string &f : PostScriptFiles(cwd)) written = f;
-      return !written.empty() && e2e::SeedText(written).find("%%Trailer") != std::string::npos;
-    }, 30);
-    if (WaitMapped(book, "btn_ok", "CPrintStatus").mapped) ClickWidget(book, "btn_ok", "CPrintStatus");
+    const std::string written = WaitPrinted(book);
     return written.empty() ? "" : RenderedText(written);
   }
-  std::string cwd, back;
 };
 
 TEST_F(PrintBookFolders, ClosedFoldersPrintTheirHeadingsAndAnOpenFolderItsEntries)

@@ -4,6 +4,7 @@
 ** fonts the tab showed. The PostScript's font definitions are read as
 ** bytes, and Ghostscript renders the file. */
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/prints_in_own_folder.h"
 
 #include <unistd.h>
 
@@ -16,39 +17,16 @@ using e2e::Geometry;
 using e2e::PostScriptFiles;
 using e2e::Shot;
 
-class PrintFonts : public e2e::FirstHourFixture {
+class PrintFonts : public e2e::PrintsInOwnFolder<e2e::FirstHourFixture> {
 protected:
-  PrintFonts() { profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n"; }   // File(Letter)
-  void SetUp() override
-  {
-    FirstHourFixture::SetUp();
-    if (HasFatalFailure() || IsSkipped()) return;
-    // hvcal prints into its working folder: one of the test's own
-    back = std::filesystem::current_path().string();
-    cwd = dir.path + "/prints";
-    std::filesystem::create_directories(cwd);
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
-  }
-  void TearDown() override
-  {
-    if (!back.empty() && chdir(back.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << back;
-    FirstHourFixture::TearDown();
-  }
   /* OK of the print dialog, then of the print-to-file dialog: the whole
   ** file written; empty when none comes. */
   std::string PrintToFile(Window shell, const char *dialog)
   {
     if (!ClickWidget(shell, "btn_ok", dialog)) return "";
     if (!ClickWidget(shell, "btn_ok", "CPrintToFile")) return "";
-    std::string written;
-    hvtest::WaitFor([&] {
-      for (const std::string &f : PostScriptFiles(cwd)) written = f;
-      return !written.empty() && e2e::SeedText(written).find("%%Trailer") != std::string::npos;
-    }, 30);
-    if (WaitMapped(shell, "btn_ok", "CPrintStatus").mapped) ClickWidget(shell, "btn_ok", "CPrintStatus");
-    return written;
+    return WaitPrinted(shell);
   }
-  std::string cwd, back;
 };
 
 /* The PostScript font that the file defines as /C<n>. */

@@ -4,6 +4,7 @@
 ** File > Exit; hvcal again, File > Print, OK: the page sets its text in
 ** Courier. */
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/prints_in_own_folder.h"
 
 #include <unistd.h>
 
@@ -15,23 +16,8 @@ using e2e::Geometry;
 using e2e::PostScriptFiles;
 using e2e::Shot;
 
-class PrintRestart : public e2e::FirstHourFixture {
+class PrintRestart : public e2e::PrintsInOwnFolder<e2e::FirstHourFixture> {
 protected:
-  PrintRestart() { profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n"; }   // File(Letter)
-  void SetUp() override
-  {
-    FirstHourFixture::SetUp();
-    if (HasFatalFailure() || IsSkipped()) return;
-    back = std::filesystem::current_path().string();
-    cwd = dir.path + "/prints";
-    std::filesystem::create_directories(cwd);
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
-  }
-  void TearDown() override
-  {
-    if (!back.empty() && chdir(back.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << back;
-    FirstHourFixture::TearDown();
-  }
   /* demo's hvcal started again on its own home and signed in. */
   void SignInAgain()
   {
@@ -54,7 +40,6 @@ protected:
     XRaiseWindow(dpy, main);
     hvtest::WaitUntilSettled(dpy, main);
   }
-  std::string cwd, back;
 };
 
 TEST_F(PrintRestart, TheLayoutsFontsChosenInOneSessionPrintInTheNext)
