@@ -42,12 +42,12 @@ struct LocalBackend : Backend {
 };
 
 const char kServerSeed[] = "[node]\nid = 12\nname = demo\n"
-                          "[user lee]\nitem = 300\npassword = secret\nsurname = Lee\ntimezone = 2\n"
+                          "[user lee]\nitem = 300\npassword = secret\nsurname = Lee\ntimezone = 1\n"
                           "[user moss]\nitem = 301\npassword = moss\nsurname = Moss\n"
                           "[resource room]\nitem = 400\nname = Room\n";
 
-/* A seeded node served from a thread; user 300 signed in (London time,
-** which is UTC in November). */
+/* A seeded node served from a thread; user 300 signed in (GMT, UTC all
+** year, so that the seeded hours show as they are on every date). */
 struct ServerBackend : Backend {
   TempDir dir;
   hvtest::CalServerNode server;
