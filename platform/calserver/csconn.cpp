@@ -54,7 +54,8 @@ CsConn *CsConnAdd(CalServer *srv, int fd, U32 protocol)
     srv->nextSession += 0x01010101u;
     /* the handshake is bounded as a request is */
     c->lastActive = CsMonoMs();
-    c->deadline = c->lastActive + srv->limits.requestMs;
+    /* one millisecond more: the clock's whole milliseconds would cut the bound short by a part of one */
+    c->deadline = c->lastActive + srv->limits.requestMs + 1;
     srv->conns.push_back(c);
     srv->open = (U32)srv->conns.size();
     return c;
@@ -229,7 +230,7 @@ static bool step(CalServer *srv, CsConn *c, bool *more)
     }
     case CS_HEADER: {
         if (c->in.empty()) return true;
-        if (c->deadline == 0) c->deadline = CsMonoMs() + srv->limits.requestMs;
+        if (c->deadline == 0) c->deadline = CsMonoMs() + srv->limits.requestMs + 1;
         if (!take(c, TR_HEADER_SIZE, b)) return true;
         c->req = TrHeader{be32(b), be32(b + 4), be32(b + 8)};
         if (c->req.code <= TRCODE_CLOSE) return false;   /* a close, or no request */
