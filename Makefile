@@ -200,6 +200,8 @@ test-suites:
 # does not give memory back to the system on a timer there: it reads the
 # clock holding its lock, and libfaketime's first clock call allocates (its
 # look-up of the real functions), so the process would wait on that lock.
+# All the processes share a lock of libfaketime's, which one killed while it
+# holds it leaves taken: tests/dates/faketime_watchdog.py gives it back.
 FAKETIME_LIB := /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
 test-at: build-test build-rel
@@ -209,11 +211,13 @@ test-at: build-test build-rel
 	target=$$(date -d '$(DATE)' +%s) || exit 2; \
 	off=$$(( target - $$(date +%s) )); \
 	echo "== the tests at $$(date -d @$$target '+%a %Y-%m-%d %H:%M %Z')$(if $(TZ), ($(TZ)))"; \
+	python3 tests/dates/faketime_watchdog.py $$$$ & dog=$$!; \
 	FAKETIME="$$( [ $$off -ge 0 ] && echo "+$$off" || echo "$$off" )" FAKETIME_DONT_FAKE_MONOTONIC=1 \
 	LD_PRELOAD=$(FAKETIME_LIB) \
-	  $(MAKE) --no-print-directory test-suites SAN_EXTRA_ASAN=:allocator_release_to_os_interval_ms=-1
+	  $(MAKE) --no-print-directory test-suites SAN_EXTRA_ASAN=:allocator_release_to_os_interval_ms=-1; \
+	rc=$$?; kill $$dog 2>/dev/null; exit $$rc
 
-# make test-dates: make test-at at each date of tests/dates.txt, a summary at
+# make test-dates: make test-at at each date of tests/dates/dates.txt, a summary at
 # the end (build/dates.log); fails when any date failed.
 test-dates: build-test build-rel
 	@rm -f build/dates.log; rc=0; \
@@ -222,7 +226,7 @@ test-dates: build-test build-rel
 	  if $(MAKE) --no-print-directory test-at DATE="$$day $$time" $${zone:+TZ=$$zone} \
 	       > build/dates-$$day.log 2>&1; then r=passed; else r=FAILED; rc=1; fi; \
 	  echo "$$day $$time $${zone:-$${TZ:-local}}: $$r (build/dates-$$day.log)" | tee -a build/dates.log; \
-	done < tests/dates.txt; \
+	done < tests/dates/dates.txt; \
 	exit $$rc
 
 # make docs: the end-to-end tests run again, their screenshots written to
