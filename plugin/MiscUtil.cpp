@@ -32,11 +32,12 @@ char *UMisc::FormatDateTimeTogether(unsigned long time, int mode)
   if ((mode & 3) == 0) return nullptr;
   char *out = static_cast<char *>(malloc(256));
   if (out == nullptr) return nullptr;
-  time_t seconds = static_cast<time_t>((static_cast<long long>(time) + CalcSystemTimeToUTCOffsetInMinutes()) * 60 +
-                                       kSeconds1970To1991);
+  // The wall clock at that moment, with the offset of its own date: today's
+  // would put a time across a change to or from summer time an hour out.
+  time_t seconds = static_cast<time_t>(static_cast<long long>(time) * 60 + kSeconds1970To1991);
   struct tm wall;
   const char *format = (mode & 3) == 3 ? "%X , %x" : (mode & 2) ? "%X" : "%x";
-  if (gmtime_r(&seconds, &wall) == nullptr || strftime(out, 256, format, &wall) == 0) out[0] = 0;
+  if (localtime_r(&seconds, &wall) == nullptr || strftime(out, 256, format, &wall) == 0) out[0] = 0;
   return out;
 }
 

@@ -143,6 +143,29 @@ TEST(ViewerText, FormatsInLocalTime)
   free(both), free(date), free(time);
 }
 
+/* A time shown with the offset of its own date, whatever the offset of the
+** day it is shown on: summer and winter times of Berlin, in either season. */
+TEST(ViewerText, FormatsEachTimeWithItsOwnDatesOffset)
+{
+  Zone z("CET-1CEST,M3.5.0,M10.5.0/3");
+  setlocale(LC_TIME, "C");
+  const struct {
+    unsigned long at;
+    const char *want;
+  } cases[] = {
+      {Minutes(2027, 1, 15, 9, 0), "10:00:00 , 01/15/27"},
+      {Minutes(2027, 7, 15, 9, 0), "11:00:00 , 07/15/27"},
+      {Minutes(2027, 3, 28, 0, 59), "01:59:00 , 03/28/27"},   // just before the change
+      {Minutes(2027, 3, 28, 1, 0), "03:00:00 , 03/28/27"},    // the hour after it
+  };
+  for (const auto &c : cases) {
+    char *text = UMisc::FormatDateTimeTogether(c.at, 3);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, c.want);
+    free(text);
+  }
+}
+
 /* A decoded record of the kind given, with the fields of the test. */
 struct Param {
   vcal_param p;
