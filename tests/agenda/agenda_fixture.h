@@ -20,6 +20,7 @@
 #include "VRX_SchedPrefs.h"
 #include "VRX_SharedData.h"
 #include "agenda_test_support.h"
+#include "support/write_meeting.h"
 #include "data/dbtest.h"
 
 /* A UTC (and, with UCT or winter London, local) midnight: Thursday 9
@@ -138,32 +139,6 @@ private:
 };
 typedef TestFrame<TestDayView> DayFrame;
 typedef TestFrame<TestWeekView> WeekFrame;
-
-/* An entry of the class (a meeting by default) of the attendees at utc for
-** duration minutes; its id. */
-inline OVIAPI_xEvendId WriteMeeting(VRX_Database &db, const char *title, U32 utc, U32 duration,
-                                    std::vector<OVIAPI_xItemId> who, U16 classId = 0)
-{
-  OVIAPI_Event e;
-  db.EventSetNull(&e);
-  strcpy(e.EventTitle, title);
-  e.ClassId = classId;
-  HLIST atts = nullptr, times = nullptr;
-  ItemListCreate(&atts);
-  for (auto &w : who)
-    MV_ListAddLast(atts, &w, nullptr);
-  TimePlaceListCreate(&times);
-  OVIAPI_TimePlace tp;
-  memset(&tp, 0, sizeof tp);
-  tp.StartTime = utc;
-  tp.Duration = duration;
-  MV_ListAddLast(times, &tp, nullptr);
-  OVIAPI_xEvendId id = {};
-  db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
-  MV_ListDestroy(&atts);
-  MV_ListDestroy(&times);
-  return id;
-}
 
 /* Signed in on a local store of node 12 (owner 300, UCT), with the views'
 ** notices installed and the agenda preferences set. */

@@ -16,6 +16,7 @@
 #include "VRX_ExportKinds.h"
 #include "VRX_ExportReports.h"
 #include "VRX_SharedData.h"
+#include "support/write_meeting.h"
 #include "apirights.h"
 #include "exchange/export/export_env.h"
 #include "morvane/mvdate.h"
@@ -301,6 +302,10 @@ TEST_F(DelimitedTest, ByDateGroupsTheDaysThenThePeople)
   times.Key.Type = 1;
   times.Field1 = 0x55;
   ASSERT_EQ(SecurityCreate(node.db->GetSession(), 0, &times), 0u);
+  // a day of bob's own, a month on, whatever day the seed laid the others on
+  const U32 month = (U32)((time(nullptr) - 662688000) / 86400 + 30) * 1440 + 600;
+  OVIAPI_xEvendId own = WriteMeeting(*node.db, "Bob's dentist", month, 45, {kBob});
+  ASSERT_NE(own.EventId, 0u) << "bob's own entry not written";
   node.SignIn(300, "demo");
   VRX_XItemSet set;
   set.Add(kBob);
