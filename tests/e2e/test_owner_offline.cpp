@@ -8,6 +8,7 @@
 #include "ovicmp.h"
 
 #include "e2e/demo_node_fixture.h"
+#include "e2e/alert_text.h"
 
 #include <X11/Xatom.h>
 #include <time.h>
@@ -104,49 +105,8 @@ protected:
   ** selection after dragging across its message; empty when none. */
   std::string AlertText(Window shell)
   {
-    Geometry g = WaitMapped(shell, "data_message", "CAlert");
-    if (!g.mapped) return "";
-    Geometry last;
-    hvtest::WaitFor([&] {
-      last = g;
-      g = editres->GeometryOf(Find(shell, "data_message", "CAlert"));
-      return g.mapped && g.width == last.width && g.height == last.height;
-    }, 10);
-    XTestFakeMotionEvent(dpy, -1, g.x + 2, g.y + 2, 0);
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XSync(dpy, False);
-    for (int step = 1; step <= 20; step++) {
-      XTestFakeMotionEvent(dpy, -1, g.x + 2 + (g.width - 4) * step / 20, g.y + 2 + (g.height - 4) * step / 20, 0);
-      XSync(dpy, False);
-      usleep(20000);
-    }
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
-    const Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
-    const Atom property = XInternAtom(dpy, "HV_ALERT_TEXT", False);
-    std::string text;
-    hvtest::WaitFor([&] {
-      if (XGetSelectionOwner(dpy, XA_PRIMARY) == None) return false;
-      XConvertSelection(dpy, XA_PRIMARY, XA_STRING, property, w, CurrentTime);
-      XFlush(dpy);
-      XEvent e;
-      const bool answered =
-          hvtest::WaitFor([&] { return XCheckTypedWindowEvent(dpy, w, SelectionNotify, &e) == True; }, 5);
-      if (!answered || e.xselection.property == None) return false;
-      Atom type = None;
-      int format = 0;
-      unsigned long count = 0, left = 0;
-      unsigned char *data = nullptr;
-      if (XGetWindowProperty(dpy, w, property, 0, 65536, True, AnyPropertyType, &type, &format, &count, &left,
-                             &data) == Success &&
-          data) {
-        text.assign(reinterpret_cast<char *>(data), count);
-        XFree(data);
-      }
-      return !text.empty();
-    }, 20);
-    XDestroyWindow(dpy, w);
-    return text;
+    if (!WaitMapped(shell, "data_message", "CAlert").mapped) return "";
+    return e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(shell, "data_message", "CAlert")); });
   }
   /* alice's day view of tomorrow: the middle of its half-hour row (from
   ** 8:00 at the top) that holds the hour. */

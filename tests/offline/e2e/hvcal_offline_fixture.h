@@ -31,6 +31,7 @@
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
+#include "e2e/alert_text.h"
 
 namespace {
 
@@ -210,48 +211,7 @@ protected:
   std::string AlertText()
   {
     if (!WaitMapped("data_message", "CAlert", 30).mapped) return "";
-    // the message grows to its text once laid out: the same size twice
-    e2e::Geometry g, last;
-    hvtest::WaitFor([&] {
-      last = g;
-      g = editres->GeometryOf(Find("data_message", "CAlert"));
-      return g.mapped && g.width == last.width && g.height == last.height;
-    }, 10);
-    XTestFakeMotionEvent(dpy, -1, g.x + 2, g.y + 2, 0);
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XSync(dpy, False);
-    // down its lines to its bottom right corner, where the last character is
-    for (int step = 1; step <= 20; step++) {
-      XTestFakeMotionEvent(dpy, -1, g.x + 2 + (g.width - 4) * step / 20, g.y + 2 + (g.height - 4) * step / 20, 0);
-      XSync(dpy, False);
-      usleep(20000);
-    }
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
-    const Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
-    const Atom property = XInternAtom(dpy, "HV_ALERT_TEXT", False);
-    std::string text;
-    hvtest::WaitFor([&] {
-      if (XGetSelectionOwner(dpy, XA_PRIMARY) == None) return false;
-      XConvertSelection(dpy, XA_PRIMARY, XA_STRING, property, w, CurrentTime);
-      XFlush(dpy);
-      XEvent e;
-      const bool answered = hvtest::WaitFor([&] { return XCheckTypedWindowEvent(dpy, w, SelectionNotify, &e) == True; }, 5);
-      if (!answered || e.xselection.property == None) return false;
-      Atom type = None;
-      int format = 0;
-      unsigned long count = 0, left = 0;
-      unsigned char *data = nullptr;
-      if (XGetWindowProperty(dpy, w, property, 0, 65536, True, AnyPropertyType, &type, &format, &count, &left, &data) ==
-              Success &&
-          data) {
-        text.assign(reinterpret_cast<char *>(data), count);
-        XFree(data);
-      }
-      return !text.empty();
-    }, 20);
-    XDestroyWindow(dpy, w);
-    return text;
+    return e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find("data_message", "CAlert")); });
   }
   /* The text of an alert that holds marker, as soon as one is shown. */
   std::string AlertHolding(const std::string &marker, int seconds = 60)

@@ -1,0 +1,69 @@
+/* The text of an alert on the screen: its message, once laid out (the same
+** size twice), selected by a drag from its top left to its bottom right
+** corner and read back as the primary selection. */
+#ifndef HV_TESTS_E2E_ALERT_TEXT_H
+#define HV_TESTS_E2E_ALERT_TEXT_H
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include "e2e/editres_client.h"
+#include "support/hvcal_sign_in.h"
+
+namespace e2e {
+
+/* where gives the message's place now; empty when no text comes. */
+inline std::string AlertTextAt(Display *dpy, const std::function<Geometry()> &where)
+{
+  Geometry g = where(), last;
+  if (!g.mapped) return "";
+  hvtest::WaitFor([&] {
+    last = g;
+    g = where();
+    return g.mapped && g.width == last.width && g.height == last.height;
+  }, 10);
+  XTestFakeMotionEvent(dpy, -1, g.x + 2, g.y + 2, 0);
+  XTestFakeButtonEvent(dpy, 1, True, 0);
+  XSync(dpy, False);
+  // down its lines to its bottom right corner, where the last character is
+  for (int step = 1; step <= 20; step++) {
+    XTestFakeMotionEvent(dpy, -1, g.x + 2 + (g.width - 4) * step / 20, g.y + 2 + (g.height - 4) * step / 20, 0);
+    XSync(dpy, False);
+    usleep(20000);
+  }
+  XTestFakeButtonEvent(dpy, 1, False, 0);
+  XSync(dpy, False);
+  const Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  const Atom property = XInternAtom(dpy, "HV_ALERT_TEXT", False);
+  std::string text;
+  hvtest::WaitFor([&] {
+    if (XGetSelectionOwner(dpy, XA_PRIMARY) == None) return false;
+    XConvertSelection(dpy, XA_PRIMARY, XA_STRING, property, w, CurrentTime);
+    XFlush(dpy);
+    XEvent e;
+    const bool answered = hvtest::WaitFor([&] { return XCheckTypedWindowEvent(dpy, w, SelectionNotify, &e) == True; }, 5);
+    if (!answered || e.xselection.property == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(dpy, w, property, 0, 65536, True, AnyPropertyType, &type, &format, &count, &left, &data) ==
+            Success &&
+        data) {
+      text.assign(reinterpret_cast<char *>(data), count);
+      XFree(data);
+    }
+    return !text.empty();
+  }, 20);
+  XDestroyWindow(dpy, w);
+  return text;
+}
+
+}  // namespace e2e
+
+#endif
