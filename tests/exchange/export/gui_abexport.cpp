@@ -170,7 +170,11 @@ TEST_F(ABExportGui, ABooksFieldsChosenOnThePageAreWrittenToTheFile)
   EXPECT_EQ(after, (std::vector<std::string>{last.GetText(), first.GetText(), company.GetText()}));
   EXPECT_TRUE(okOn);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(FileText(path), "Adams,Ann,\"Acme, Inc.\"\nBaker,Bob,\n");
+  // one line an entry, in the store's order of the entries' numbers (drawn
+  // from the system's random source, so either may come first)
+  const std::string text = FileText(path);
+  EXPECT_TRUE(text == "Adams,Ann,\"Acme, Inc.\"\nBaker,Bob,\n" || text == "Baker,Bob,\nAdams,Ann,\"Acme, Inc.\"\n")
+      << text;
   EXPECT_TRUE(prompts.alerts.empty());
   // the choice is remembered
   VRX_Profile *profile = s.db.GetProfile();
