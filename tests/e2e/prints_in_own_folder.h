@@ -30,6 +30,25 @@ inline std::string RenderedText(const std::string &path)
   return out;
 }
 
+/* The working folder moved to a new folder for the object's life: hvcal
+** started meanwhile prints there. */
+class WorkingFolder {
+public:
+  explicit WorkingFolder(const std::string &dir) : path(dir), mBack(std::filesystem::current_path().string())
+  {
+    std::filesystem::create_directories(path);
+    if (chdir(path.c_str()) != 0) ADD_FAILURE() << "cannot work in " << path;
+  }
+  ~WorkingFolder()
+  {
+    if (chdir(mBack.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << mBack;
+  }
+  const std::string path;
+
+private:
+  std::string mBack;
+};
+
 template <class Fixture>
 class PrintsInOwnFolder : public Fixture {
 protected:

@@ -18,6 +18,7 @@
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
+#include "e2e/prints_in_own_folder.h"
 #include "e2e/london_slot.h"
 
 #include <X11/Xlib.h>
@@ -726,10 +727,11 @@ std::vector<std::string> PostScriptFiles(const std::string &dir)
 
 TEST_F(TwoUsers, FilePrintToAFileShowsThePrintStatusAndWritesPostScriptGhostscriptRenders)
 {
+  const e2e::WorkingFolder folder(dir.path + "/prints");   // the other tests print beside theirs
+  const std::string &cwd = folder.path;
   User alice("alice");
   alice.profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n";   // File(Letter)
   SignIn(alice);
-  const std::string cwd = std::filesystem::current_path().string();
   const std::vector<std::string> before = PostScriptFiles(cwd);
   ASSERT_TRUE(ChooseFromMenu(alice.main, "File", "cmd_print"));
   ASSERT_TRUE(ClickWidget(alice.main, "btn_ok", "CAgendaPrint")) << "no print dialog";
@@ -808,6 +810,8 @@ TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
 
 TEST_F(TwoUsers, TheTaskWindowsPrintWritesTheTaskListWithItsColumnsToAFile)
 {
+  const e2e::WorkingFolder folder(dir.path + "/prints");   // the other tests print beside theirs
+  const std::string &cwd = folder.path;
   User demo("demo");
   demo.profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n";   // File(Letter)
   SignIn(demo);
@@ -825,7 +829,6 @@ TEST_F(TwoUsers, TheTaskWindowsPrintWritesTheTaskListWithItsColumnsToAFile)
     return tasks != 0;
   }, 20)) << "no task window";
   hvtest::WaitUntilSettled(dpy, tasks);
-  const std::string cwd = std::filesystem::current_path().string();
   const std::vector<std::string> before = PostScriptFiles(cwd);
   ASSERT_TRUE(ChooseFromMenu(tasks, "File", "cmd_print"));
   ASSERT_TRUE(ClickWidget(tasks, "btn_ok", "CDefaultPrint")) << "no print dialog";

@@ -5,6 +5,7 @@
 ** through the X server (XTest, windows by title, widgets by name through
 ** Editres). */
 #include "e2e/demo_node_fixture.h"
+#include "e2e/prints_in_own_folder.h"
 
 #include <X11/keysym.h>
 
@@ -49,6 +50,7 @@ protected:
 
 TEST_F(WindowTour, TheGroupWindowsFilePrintWritesItsPageToAFile)
 {
+  const e2e::WorkingFolder folder(dir.path + "/prints");   // the other tests print beside theirs
   profileExtra = "[CONFIG]\nPR_CONFIG = 4172\n";   // File(Letter)
   SignIn();
   if (HasFatalFailure()) return;
@@ -73,7 +75,7 @@ TEST_F(WindowTour, TheGroupWindowsFilePrintWritesItsPageToAFile)
   hvtest::WaitUntilSettled(dpy, group);
   Shot(dpy, "e2e_group_window");
 
-  const std::string cwd = std::filesystem::current_path().string();
+  const std::string &cwd = folder.path;
   const std::vector<std::string> old = PostScriptFiles(cwd);
   ASSERT_TRUE(ChooseFromMenu(group, "File", "", "cmd_print"));
   ASSERT_TRUE(WaitMapped(group, "btn_ok", "CAgendaPrint").mapped) << "no agenda print dialog from the group window";
