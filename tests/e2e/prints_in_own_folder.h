@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace e2e {
@@ -57,14 +58,12 @@ protected:
   {
     Fixture::SetUp();
     if (this->HasFatalFailure() || this->IsSkipped()) return;
-    back = std::filesystem::current_path().string();
-    cwd = this->dir.path + "/prints";
-    std::filesystem::create_directories(cwd);
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    folder.reset(new WorkingFolder(this->dir.path + "/prints"));
+    cwd = folder->path;
   }
   void TearDown() override
   {
-    if (!back.empty() && chdir(back.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << back;
+    folder.reset();
     Fixture::TearDown();
   }
   /* The last file printed into the folder, once whole; empty when none
@@ -79,7 +78,8 @@ protected:
     if (this->WaitMapped(shell, "btn_ok", "CPrintStatus").mapped) this->ClickWidget(shell, "btn_ok", "CPrintStatus");
     return written;
   }
-  std::string cwd, back;
+  std::unique_ptr<WorkingFolder> folder;
+  std::string cwd;
 };
 
 }  // namespace e2e
