@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "book_cards_fixture.h"
 #include "fakebook.h"
 #include "support/vobject_reader.h"
 #include "vcabook.h"
@@ -34,22 +35,8 @@ std::string fixRev(const std::string &text)
     return std::regex_replace(text, std::regex("REV:\\d{8}T\\d{6}Z\r\n"), "REV:<now>\r\n");
 }
 
-class VCardAddressBook : public ::testing::Test {
+class VCardAddressBook : public BookCardsFixture {
 protected:
-    VCARD_CONTEXT *ctx = nullptr;
-    FakeBook book;
-    OVIAPI_xAddressBookId abId = {55, 7};
-
-    void SetUp() override
-    {
-        ASSERT_EQ(0u, VCARD_createContext(&ctx));
-        book.install();
-    }
-    void TearDown() override
-    {
-        FakeBook::uninstall();
-        VCARD_destroyContext(&ctx);
-    }
 
     static OVIAPI_AddressBookEntry blank()
     {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "book_cards_fixture.h"
 #include "fakebook.h"
 #include "vcabook.h"
 
@@ -24,23 +25,8 @@ std::string crlf(const std::string &lf)
     return out;
 }
 
-class ForeignCards : public ::testing::Test {
+class ForeignCards : public BookCardsFixture {
 protected:
-    VCARD_CONTEXT *ctx = nullptr;
-    FakeBook book;
-    OVIAPI_xAddressBookId abId = {55, 7};
-
-    void SetUp() override
-    {
-        ASSERT_EQ(0u, VCARD_createContext(&ctx));
-        book.install();
-    }
-    void TearDown() override
-    {
-        FakeBook::uninstall();
-        VCARD_destroyContext(&ctx);
-    }
-
     struct Result {
         ERRCODE rc = 0;
         U16 skipped = 0;
