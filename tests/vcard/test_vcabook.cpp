@@ -37,7 +37,6 @@ std::string fixRev(const std::string &text)
 
 class VCardAddressBook : public BookCardsFixture {
 protected:
-
     static OVIAPI_AddressBookEntry blank()
     {
         OVIAPI_AddressBookEntry e;
