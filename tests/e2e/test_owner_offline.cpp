@@ -35,6 +35,10 @@ U32 TomorrowAt(int hour)
 }
 
 const char kTitle[] = "Budget review";
+/* The meeting's London hour: the node keeps 10:00 to 12:00 UTC free, and
+** 11:00 in London is within them in summer and winter alike (10:00 there
+** is the Monday stand-up's 09:00 UTC in summer). */
+const int kHour = 11;
 
 /* demo's meeting with alice, made through a session of the test's own. */
 bool MakeMeeting(const hvtest::CalServerNode &server, U32 start)
@@ -157,7 +161,7 @@ protected:
 
 TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndOutlivesHisUpload)
 {
-  const U32 start = TomorrowAt(10);
+  const U32 start = TomorrowAt(kHour);
   ASSERT_TRUE(MakeMeeting(*server, start));
   SignIn();
   if (HasFatalFailure()) return;
@@ -192,7 +196,7 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   SignInUser("alice", alice, aliceMain);
   if (HasFatalFailure()) return;
   XRaiseWindow(dpy, aliceMain);
-  ASSERT_TRUE(DoubleClickTomorrow(aliceMain, 10));
+  ASSERT_TRUE(DoubleClickTomorrow(aliceMain, kHour));
   Window event = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "RE: Budget review")) != 0; }, 30))
       << "the meeting did not open; windows " << hvtest::TopLevelTitles(dpy);
@@ -212,7 +216,7 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   XRaiseWindow(dpy, demoOffline);
   // off line his window shows the store's zone: in summer GMT0 is an hour
   // behind London
-  const int hour = TitleZone(demoOffline) == "GMT0" ? (int)(start % 1440) / 60 : 10;
+  const int hour = TitleZone(demoOffline) == "GMT0" ? (int)(start % 1440) / 60 : kHour;
   ASSERT_TRUE(DoubleClickTomorrow(demoOffline, hour)) << e2e::Title(dpy, demoOffline);
   Window mine = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (mine = hvtest::FindTopLevel(dpy, kTitle)) != 0; }, 30))
