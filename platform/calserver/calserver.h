@@ -32,7 +32,8 @@
 **   [group NAME]     owner = USER, kind = public | private | members,
 **                    members = NAME NAME ... (users or resources), title
 **   [entry NAME]     owner = USER, day = 1..14 (1 the Monday of the week
-**                    of the seeding, 8 the next Monday) or day = +N (N
+**                    of the seeding, 8 the next Monday, the dates being
+**                    those of the first user's zone) or day = +N (N
 **                    days after the seeding day, 1..7), start = hh:mm
 **                    (UTC) or start = +M (M minutes after the seeding, on
 **                    the next five, without a day), duration (minutes),

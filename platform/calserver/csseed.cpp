@@ -11,6 +11,7 @@
 #include "apisession.h"
 #include "lstcreate.h"
 #include "ovicmp.h"
+#include "morvane/timezone.h"
 
 #include <string.h>
 #include <sys/stat.h>
@@ -126,10 +127,13 @@ bool clock_time(const std::string &text, unsigned &minutes)
     return true;
 }
 
-/* The seed's clock: minutes since 1991 of the seeding moment, and of the
-** Monday 00:00 (UTC) of its week. */
+/* The seed's clock: minutes since 1991 of the seeding moment (UTC), and of
+** 00:00 UTC of its day and of its week's Monday, the days being those of
+** the store owner's zone (in London's first summer hour UTC is still on
+** the day before). */
 struct SeedClock {
     U32 now = 0;
+    U32 today = 0;
     U32 monday = 0;
 };
 
@@ -158,12 +162,35 @@ void seed_operating_prefs(OVIAPI_OperPref &p)
     }
 }
 
-bool seed_clock(time_t now, SeedClock &c)
+/* The section of the node's zones whose index is zone; empty for none. */
+std::string zone_section(unsigned zone)
+{
+    std::istringstream in(kTimeZones);
+    std::string line, section;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
+        else if (line == "index = " + std::to_string(zone)) return section;
+    return "";
+}
+
+/* The clock of a seeding at now, its days counted in the zone of that
+** index of the node's zone file tzFile (UTC for a zone it lacks). */
+bool seed_clock(time_t now, const std::string &tzFile, unsigned zone, SeedClock &c)
 {
     const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
     if (now < k1991) return false;
     c.now = (U32)((now - k1991) / 60);
-    U32 days = c.now / 1440;
+    U32 local = c.now;
+    const std::string section = zone_section(zone);
+    if (!section.empty()) {
+        mv_tzrules *rules = NULL;
+        ERRCODE rc = MV_TZRulesCreate(&rules, tzFile.c_str(), section.c_str());
+        if (rc == MV_OK) rc = MV_TZFromUTCToLocalTime(rules, section.c_str(), &local, NULL, c.now, NULL, 0);
+        MV_TZRulesDestroy(&rules);
+        if (rc != MV_OK) return false;
+    }
+    U32 days = local / 1440;
+    c.today = days * 1440;
     c.monday = (days - (days + 1) % 7) * 1440;   /* 1 January 1991 was a Tuesday */
     return true;
 }
@@ -223,7 +250,7 @@ bool seed_start(const SeedSection &s, const SeedClock &c, bool timed, U32 &start
     U32 midnight = 0;
     if (!d.empty() && d[0] == '+') {
         if (!number(d.substr(1), 7, day)) return false;
-        midnight = (c.now / 1440 + day) * 1440;
+        midnight = c.today + day * 1440;
     } else {
         if (!number(d, 14, day)) return false;
         midnight = c.monday + (day - 1) * 1440;
@@ -668,8 +695,17 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
         items.push_back(rec);
     }
     if (users.empty() || items[0].Type != 2) return CS_E_SEED;
+    std::string d = dir;
+    mkdir(d.c_str(), 0700);
+    std::string data = d + "/" + CS_STORE_DATA, index = d + "/" + CS_STORE_INDEX;
+    struct stat st;
+    if (stat(data.c_str(), &st) == 0) return CS_E_EXISTS;
+    /* the zones first: the seed's days are those of the owner's zone */
+    const std::string tzFile = d + "/" + CS_TZFILE;
+    ERRCODE rc = CsWriteFile(tzFile, kTimeZones);
+    if (rc != 0) return rc;
     SeedClock clock;
-    if (!seed_clock(now, clock)) return CS_E_SEED;
+    if (!seed_clock(now, tzFile, items[0].TimeZone, clock)) return CS_E_SEED;
     std::vector<SeedEntry> entries, holidays;
     std::vector<SeedGroup> groups;
     std::vector<SeedTask> tasks;
@@ -701,13 +737,8 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
         }
     }
 
-    std::string d = dir;
-    mkdir(d.c_str(), 0700);
-    std::string data = d + "/" + CS_STORE_DATA, index = d + "/" + CS_STORE_INDEX;
-    struct stat st;
-    if (stat(data.c_str(), &st) == 0) return CS_E_EXISTS;
     if (mkdir((d + "/" + CS_MAILDIR).c_str(), 0700) != 0 && errno != EEXIST) return CS_E_FILE;
-    ERRCODE rc = LST_Create(data.c_str(), index.c_str());
+    rc = LST_Create(data.c_str(), index.c_str());
     if (rc != 0) return rc;
     BaseAccess *ba = NULL;
     rc = ConnectToLst(&ba, OVI_MODE_KEEPLOG, NULL, NULL, data.c_str(), index.c_str());
@@ -740,7 +771,6 @@ ERRCODE CalServerInitAt(const char *dir, const char *seedPath, time_t now)
     profile += "nodes = " + std::to_string(node) + "\n[" + std::to_string(node) + "]\naliases = " + nodeName +
                "\nlocalnodes = " + std::to_string(node) + "\n";
     if (rc == 0) rc = CsWriteFile(d + "/" + CS_PROFILE, profile);
-    if (rc == 0) rc = CsWriteFile(d + "/" + CS_TZFILE, kTimeZones);
     if (rc == 0 && !rights.empty()) rc = CsWriteFile(d + "/" + CS_RIGHTS, rights);
     return rc;
 }

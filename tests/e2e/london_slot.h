@@ -1,7 +1,6 @@
 /* Where a server instant shows in the demo users' agenda: they live in
-** London and the seed's times are UTC, so a seeded hour stands an hour
-** later in summer, and in the first hour of a summer day (UTC still on
-** the day before) the seed's days count from London's yesterday. */
+** London and the seed's times are UTC on London's dates, so a seeded hour
+** stands an hour later in summer. */
 #ifndef HV_TESTS_E2E_LONDON_SLOT_H
 #define HV_TESTS_E2E_LONDON_SLOT_H
 
@@ -11,6 +10,17 @@
 #include <time.h>
 
 namespace e2e {
+
+/* The date in London of an instant (seconds from 1970), as days from
+** 1 January 1970: the days the demo node's seed counts. */
+inline long LondonDate(time_t at)
+{
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  struct tm t;
+  localtime_r(&at, &t);
+  return static_cast<long>((at + t.tm_gmtoff) / 86400);
+}
 
 /* The day in London (days after today) and the half-hour row of the day
 ** view (0 the 8:00 row at its top) of an instant, UTC minutes from 1991. */

@@ -4,6 +4,7 @@
 #ifndef HV_TESTS_E2E_OWNED_ENTRIES_H
 #define HV_TESTS_E2E_OWNED_ENTRIES_H
 
+#include "e2e/london_slot.h"
 #include "e2e/server_agenda.h"
 
 #include <stdlib.h>
@@ -37,7 +38,7 @@ struct SeededTime {
 inline SeededTime SeededAt(time_t seeded, int day, int hour, int minute = 0)
 {
   SeededTime s;
-  const long days = static_cast<long>((seeded - 662688000) / 86400);
+  const long days = LondonDate(seeded) - 662688000 / 86400;
   const long monday = days - (days + 1) % 7;   // 1 January 1991 was a Tuesday
   s.start = static_cast<U32>((monday + day - 1) * 1440 + hour * 60 + minute);
   setenv("TZ", "Europe/London", 1);

@@ -12,6 +12,7 @@
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
+#include "e2e/london_slot.h"
 // libical's reader, built into this program too
 #include "exchange/export/ical_reader.cpp"
 
@@ -227,9 +228,10 @@ TEST_F(ExportFromHvcal, AWeekOfDemosAgendaThroughTheDialogsIsReadByLibical)
   Shot(dpy, "e2e_export_done");
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 
-  // the week from the start of today (UTC, demo's London in winter) to the end of the sixth day on
-  const long long today = before - before % 86400, end = today + 7 * 86400;
-  const long long days1991 = (before - 662688000) / 86400;
+  // the week from the start of today (London's date at 00:00 UTC, where
+  // the seed's entries are) to the end of the sixth day on
+  const long long today = e2e::LondonDate(before) * 86400LL, end = today + 7 * 86400;
+  const long long days1991 = (today - 662688000) / 86400;
   const long long monday = 662688000 + (days1991 - (days1991 + 1) % 7) * 86400;
   std::multiset<std::string> expected;
   for (const auto &e : SeededEntries(seed, monday))

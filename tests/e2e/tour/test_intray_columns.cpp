@@ -2,6 +2,7 @@
 ** meeting's times whole, and its tree's columns share the tree's width less
 ** the scroll bar. */
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/london_slot.h"
 
 #include <map>
 #include <vector>
@@ -46,12 +47,11 @@ protected:
     return Trimmed(ink);
   }
   /* The interview's times as the in-tray shows them: the demo node seeds it
-  ** on day 10 (day 1 the Monday, UTC, of the seeding week) from 14:30 to
-  ** 15:15 UTC, shown in London's time. */
+  ** on day 10 (day 1 the Monday of the seeding week in London) from 14:30
+  ** to 15:15 UTC, shown in London's time. */
   static std::string InterviewTimes()
   {
-    const time_t now = time(nullptr);
-    const long days = (long)(now / 86400);
+    const long days = e2e::LondonDate(time(nullptr));
     const time_t start = (time_t)(days - (days + 3) % 7 + 9) * 86400 + (14 * 60 + 30) * 60;
     setenv("TZ", "Europe/London", 1);
     tzset();

@@ -43,11 +43,11 @@ struct Store {
     CsTempDir tmp;
     BaseAccess *ba = nullptr;
     ERRCODE made = 1;
-    Store()
+    explicit Store(const std::string &seed = kLivedIn, time_t at = kSeeded)
     {
-        WriteText(tmp.File("seed.ini"), kLivedIn);
+        WriteText(tmp.File("seed.ini"), seed);
         std::string dir = tmp.File("node");
-        made = CalServerInitAt(dir.c_str(), tmp.File("seed.ini").c_str(), kSeeded);
+        made = CalServerInitAt(dir.c_str(), tmp.File("seed.ini").c_str(), at);
         if (made == 0)
             made = ConnectToLst(&ba, OVI_MODE_KEEPLOG, nullptr, nullptr, (dir + "/store.dat").c_str(),
                                 (dir + "/store.ndx").c_str());
@@ -130,6 +130,36 @@ TEST(Seed, EntriesArePlacedInTheWeeksOfTheSeeding)
     EXPECT_EQ(s.Events(301), (std::map<std::string, std::vector<U32>>{{"booked", {kMonday + 4 * 1440 + 720}},
                                                                        {"review", {kMonday + 8 * 1440 + 840}}}));
     EXPECT_EQ(s.Events(6, 2), (std::map<std::string, std::vector<U32>>{{"Christmas Day", {kMonday + 11 * 1440}}}));
+}
+
+/* The seed's days are the dates of the store owner's zone: in London's
+** first summer hour UTC is still on the day before. */
+TEST(Seed, DaysAreTheDatesOfTheOwnersZone)
+{
+    const time_t summerSunday = 1814139000;   // Sunday 27 June 2027, 23:30 UTC: Monday 00:30 in London
+    const time_t winterSunday = 1799623800;   // Sunday 10 January 2027, 23:30 UTC and in London
+    const U32 june28 = 19190880, jan4 = 18938880;   // Mondays 00:00 UTC, minutes since 1991
+    struct Case {
+        const char *zone;
+        time_t at;
+        U32 monday, today;
+    } cases[] = {
+        {"2", summerSunday, june28, june28},
+        {"1", summerSunday, june28 - 7 * 1440, june28 - 1440},
+        {"", summerSunday, june28 - 7 * 1440, june28 - 1440},
+        {"2", winterSunday, jan4, jan4 + 6 * 1440},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("zone '") + c.zone + "' at " + std::to_string(c.at));
+        Store s(std::string("[node]\nid = 12\nname = demo\n[user demo]\nitem = 300\npassword = demo\n") +
+                    (*c.zone ? std::string("timezone = ") + c.zone + "\n" : "") +
+                    "[entry first]\nowner = demo\nday = 1\nstart = 09:00\nduration = 30\n"
+                    "[entry next]\nowner = demo\nday = +1\nstart = 12:00\nduration = 30\n",
+                c.at);
+        ASSERT_EQ(0u, s.made);
+        EXPECT_EQ(s.Events(300), (std::map<std::string, std::vector<U32>>{{"first", {c.monday + 540}},
+                                                                           {"next", {c.today + 1440 + 720}}}));
+    }
 }
 
 TEST(Seed, InvitationsWaitAndTheOwnersReminderIsSet)
