@@ -112,12 +112,14 @@ protected:
     if (!WaitMapped(shell, "data_message", "CAlert").mapped) return "";
     return e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(shell, "data_message", "CAlert")); });
   }
-  /* alice's day view of tomorrow: the middle of its half-hour row (from
-  ** 8:00 at the top) that holds the hour. */
-  bool DoubleClickTomorrow(Window shell, int hour)
+  /* The day view that many days on: the middle of its half-hour row
+  ** (from 8:00 at the top) that holds the hour. */
+  bool DoubleClickDaysOn(Window shell, int days, int hour)
   {
-    if (!ClickWidget(shell, "Forward", "AgendaToolbar")) return false;
-    hvtest::WaitUntilSettled(dpy, shell);
+    for (int i = 0; i < days; i++) {
+      if (!ClickWidget(shell, "Forward", "AgendaToolbar")) return false;
+      hvtest::WaitUntilSettled(dpy, shell);
+    }
     const Geometry grid = WaitMapped(shell, "drawing_a", "CDayView");
     if (!grid.mapped) return false;
     const std::vector<int> lines = RowLines(grid);
@@ -196,7 +198,7 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   SignInUser("alice", alice, aliceMain);
   if (HasFatalFailure()) return;
   XRaiseWindow(dpy, aliceMain);
-  ASSERT_TRUE(DoubleClickTomorrow(aliceMain, kHour));
+  ASSERT_TRUE(DoubleClickDaysOn(aliceMain, 1, kHour));
   Window event = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "RE: Budget review")) != 0; }, 30))
       << "the meeting did not open; windows " << hvtest::TopLevelTitles(dpy);
@@ -215,9 +217,12 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   main = demoOffline;
   XRaiseWindow(dpy, demoOffline);
   // off line his window shows the store's zone: in summer GMT0 is an hour
-  // behind London
-  const int hour = TitleZone(demoOffline) == "GMT0" ? (int)(start % 1440) / 60 : kHour;
-  ASSERT_TRUE(DoubleClickTomorrow(demoOffline, hour)) << e2e::Title(dpy, demoOffline);
+  // behind London, and in London's first hour of a summer day still on
+  // the day before
+  const bool utc = TitleZone(demoOffline) == "GMT0";
+  const int days = utc ? (int)(start / 1440 - (U32)((time(nullptr) - 662688000) / 86400)) : 1;
+  const int hour = utc ? (int)(start % 1440) / 60 : kHour;
+  ASSERT_TRUE(DoubleClickDaysOn(demoOffline, days, hour)) << e2e::Title(dpy, demoOffline);
   Window mine = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (mine = hvtest::FindTopLevel(dpy, kTitle)) != 0; }, 30))
       << "demo's meeting did not open; windows " << hvtest::TopLevelTitles(dpy);

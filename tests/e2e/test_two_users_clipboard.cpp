@@ -39,6 +39,15 @@ protected:
     })) << "no agenda window of alice's";
     ASSERT_NE(aliceMain, 0u) << "alice's hvcal ended with status " << alice.status;
   }
+  /* The day view's day that many days back (forward when negative). */
+  bool GoToDay(Window shell, int daysBack)
+  {
+    for (int i = 0; i < (daysBack < 0 ? -daysBack : daysBack); i++) {
+      if (!ClickWidget(shell, daysBack < 0 ? "Forward" : "Back", "AgendaToolbar")) return false;
+      hvtest::WaitUntilSettled(dpy, shell);
+    }
+    return true;
+  }
   /* The height of the day grid's rows: the distance between the first two
   ** row lines of its time column. */
   int RowHeight(const e2e::Geometry &grid)
@@ -63,21 +72,20 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  const e2e::SeededTime standup = e2e::SeededAt(hvtest::DemoSeedMoment(), 1, 9);
+  // the stand-up of the next Monday (day 8): the seeding week's Monday may
+  // hold the vendor call seeded ten minutes after the seeding, which in
+  // the night makes the day's grid start at midnight
+  const e2e::SeededTime standup = e2e::SeededAt(seeded, 8, 9);
   SignInAlice();
   if (HasFatalFailure()) return;
   XMoveWindow(dpy, aliceMain, 800, 0);   // side by side: no window manager places them
   XSync(dpy, False);
   ASSERT_TRUE(e2e::OwnedStarts(*server, 301, "alice", "Team stand-up").empty());
 
-  // demo: the day view of the seeding week's Monday, the stand-up clicked,
-  // Edit > Copy
+  // demo: the day view of that Monday, the stand-up clicked, Edit > Copy
   XRaiseWindow(dpy, main);
   ASSERT_TRUE(ClickWidget(main, "DayView", "MainToolbar"));
-  for (int i = 0; i < standup.daysBack; i++) {
-    ASSERT_TRUE(ClickWidget(main, "Back", "AgendaToolbar"));
-    hvtest::WaitUntilSettled(dpy, main);
-  }
+  ASSERT_TRUE(GoToDay(main, standup.daysBack));
   e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
   ASSERT_TRUE(grid.mapped);
   hvtest::WaitUntilSettled(dpy, main);
@@ -101,10 +109,7 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
   }, 30)) << "no stand-up of alice's on the server";
   EXPECT_EQ(starts.front(), standup.start);
   // her Monday: the invitation to demo's stand-up and her own copy beside it
-  for (int i = 0; i < standup.daysBack; i++) {
-    ASSERT_TRUE(ClickWidget(aliceMain, "Back", "AgendaToolbar"));
-    hvtest::WaitUntilSettled(dpy, aliceMain);
-  }
+  ASSERT_TRUE(GoToDay(aliceMain, standup.daysBack));
   hvtest::WaitUntilSettled(dpy, aliceMain);
   e2e::Shot(dpy, "e2e_clipboard_pasted");
   EXPECT_FALSE(child.Exited());

@@ -18,6 +18,7 @@
 namespace {
 
 const U16 kAlice = 301;
+const int kMonthRow = 16;   // the height of a row of a month cell
 
 class TwoUsersDrag : public e2e::DemoNodeFixture {
 protected:
@@ -138,7 +139,7 @@ TEST_F(TwoUsersDrag, ADailyNoteDraggedFromDemosWeekBecomesAlicesOnTheDayDroppedO
   // 3), onto alice's Thursday: hers there at the same time of day
   const e2e::Geometry source = DayList(main, 2);
   ASSERT_TRUE(source.mapped) << "no notes strip in demo's week";
-  DragToAlice("Water the plants", source.x + 30, source.y + 8, 3, e2e::SeededAt(hvtest::DemoSeedMoment(), 4, 0).start,
+  DragToAlice("Water the plants", source.x + 30, source.y + 8, 3, e2e::SeededAt(seeded, 4, 0).start,
               kNotes, "e2e_drag_note");
 }
 
@@ -147,10 +148,14 @@ TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnTheDayDroppedOn
   SignInBoth();
   if (HasFatalFailure()) return;
   // demo's month (today's) shows the seeding week's Monday (the week
-  // view's first day), its stand-up there the only entry of the day, in
-  // the row below the day's title; dropped onto alice's Tuesday it is hers
-  // there at 9:00
-  const e2e::SeededTime standup = e2e::SeededAt(hvtest::DemoSeedMoment(), 1, 9);
+  // view's first day), its stand-up there in the row below the day's title
+  // (the second when the seeded vendor call, ten minutes after the
+  // seeding, comes before it that day); dropped onto alice's Tuesday it is
+  // hers there at 9:00
+  const e2e::SeededTime standup = e2e::SeededAt(seeded, 1, 9);
+  const U32 vendor = (static_cast<U32>((seeded - 662688000) / 60) + 10 + 4) / 5 * 5;
+  const bool vendorFirst = vendor < standup.start && e2e::LondonDate(662688000 + static_cast<time_t>(vendor) * 60) ==
+                                                         e2e::LondonDate(662688000 + static_cast<time_t>(standup.start) * 60);
   ASSERT_TRUE(ClickWidget(main, "MonthView", "MainToolbar"));
   hvtest::WaitUntilSettled(dpy, main);
   const time_t monday = 662688000 + static_cast<time_t>(standup.start) * 60, now = time(nullptr);
@@ -169,8 +174,8 @@ TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnTheDayDroppedOn
   const int week = static_cast<int>((dayNumber(m.tm_year, m.tm_mon, m.tm_mday) - gridStart) / 7);
   const e2e::Geometry cell = Nth(main, "grid", "CMonthDay", week * 5);   // five days a week shown
   ASSERT_TRUE(cell.mapped) << "no day " << m.tm_mday << " in demo's month";
-  DragToAlice("Team stand-up", cell.x + 80, cell.y + 24, 1, e2e::SeededAt(hvtest::DemoSeedMoment(), 2, 9).start, kGrid,
-              "e2e_drag_meeting");
+  DragToAlice("Team stand-up", cell.x + 80, cell.y + 24 + (vendorFirst ? kMonthRow : 0), 1, e2e::SeededAt(seeded, 2, 9).start,
+              kGrid, "e2e_drag_meeting");
 }
 
 }  // namespace
