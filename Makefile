@@ -21,6 +21,8 @@ PACKAGES += python3-vobject
 # twm, a window manager that puts each window into a frame of its own: the
 # tests of where windows open under a window manager.
 PACKAGES += twm
+# libfaketime moves the tests' clock for make test-at and make test-dates.
+PACKAGES += faketime
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run
