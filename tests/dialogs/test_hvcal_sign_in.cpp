@@ -77,11 +77,8 @@ TEST(HvcalSignIn, SignsInThroughTheDialogAndEndsWithZero)
   child.Start(hvcal, home);
   ASSERT_GT(child.pid, 0);
 
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u) << "hvcal ended with status " << child.status;
+  const Window signIn = hvtest::SignInDialog(dpy, child);
+  ASSERT_NE(signIn, 0u) << "no sign-in dialog; hvcal ended with status " << child.status;
   hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
 
   Window main = 0;
@@ -138,11 +135,8 @@ TEST(HvcalSignIn, CancelEndsHvcalWithZero)
   hvtest::HvcalChild child;
   child.Start(hvcal, home);
   ASSERT_GT(child.pid, 0);
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
+  const Window signIn = hvtest::SignInDialog(dpy, child);
+  ASSERT_NE(signIn, 0u) << "no sign-in dialog";
   hvtest::ClickIn(dpy, signIn, 440, 61);   // Cancel, below OK in the right column
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); })) << "hvcal did not end";
   EXPECT_TRUE(WIFEXITED(child.status));

@@ -137,11 +137,8 @@ protected:
     if (!extra.empty()) std::ofstream(home + "/.HarvelinCalendar/profile", std::ios::app) << extra;
     const std::vector<Window> before = hvtest::MainWindows(dpy);
     process.Start(hvtest::HvcalPath(), home, display);
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return process.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog";
-    ASSERT_NE(signIn, 0u);
+    const Window signIn = hvtest::SignInDialog(dpy, process);
+    ASSERT_NE(signIn, 0u) << "no sign-in dialog";
     hvtest::SignInThroughDialog(dpy, signIn, user, user);
     window = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] {
@@ -337,11 +334,8 @@ protected:
   void SignInOffLine()
   {
     child.Start(hvtest::HvcalPath(), dir.path + "/demo", xvfb->Name());
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog the second time";
-    ASSERT_NE(signIn, 0u);
+    const Window signIn = hvtest::SignInDialog(dpy, child);
+    ASSERT_NE(signIn, 0u) << "no sign-in dialog the second time";
     hvtest::WaitUntilSettled(dpy, signIn);
     auto clear = [&](const char *name) {
       const Geometry g = editres->GeometryOf(FindWidget(*editres, signIn, name));

@@ -289,6 +289,18 @@ inline bool HoldsWindow(EditresClient &editres, Window shell, const std::string 
 ** reminder window, whose shell is of the same kind). */
 inline bool HoldsAgenda(EditresClient &editres, Window shell) { return HoldsWindow(editres, shell, "CAgendaWindow"); }
 
+/* main set to a main window holding an agenda, waited for; false when
+** hvcal ended first. */
+inline bool WaitForAgenda(Display *dpy, EditresClient &editres, hvtest::HvcalChild &child, Window &main)
+{
+  hvtest::WaitFor([&] {
+    for (Window w : hvtest::MainWindows(dpy))
+      if (HoldsAgenda(editres, w)) main = w;
+    return main != 0 || child.Exited();
+  });
+  return main != 0;
+}
+
 }  // namespace e2e
 
 #endif

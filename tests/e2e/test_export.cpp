@@ -117,7 +117,6 @@ protected:
   {
     return e2e::FindWidget(*editres, shell, name, under);
   }
-  bool HoldsAgenda(Window shell) { return e2e::HoldsAgenda(*editres, shell); }
   e2e::Geometry WaitMapped(Window shell, const std::string &name, const std::string &under = "")
   {
     e2e::Geometry g;
@@ -180,19 +179,8 @@ TEST_F(ExportFromHvcal, AWeekOfDemosAgendaThroughTheDialogsIsReadByLibical)
       << "[EXPORTCALOPTIONS]\nExportCalEvents = TRUE\nExportCalTasks = FALSE\nExportABSRange = FALSE\n"
          "ExportRelRange = TRUE\nExportPrevUnits = 0\nExportPrevCount = 0\nExportNextUnits = 0\n"
          "ExportNextCount = 6\n";
-  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
-  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    for (Window w : hvtest::MainWindows(dpy))
-      if (HoldsAgenda(w)) main = w;
-    return main != 0 || child.Exited();
-  })) << "no agenda window";
-  ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+  ASSERT_TRUE(hvtest::StartAndSignIn(dpy, child, home, xvfb->Name(), "demo")) << "no sign-in dialog";
+  ASSERT_TRUE(e2e::WaitForAgenda(dpy, *editres, child, main)) << "no agenda window; hvcal ended with status " << child.status;
   // the vendor call's reminder rings at once: cleared first
   if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
   XRaiseWindow(dpy, main);

@@ -203,13 +203,7 @@ TEST_F(GeneralPrefsFromHvcal, DayFirstDatesAndTheClockReachTheAgenda)
 {
   const std::string home = dir.path + "/demo";
   hvtest::WriteSignInProfile(home, server->profilePath, server->host);
-  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
-  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+  ASSERT_TRUE(hvtest::StartAndSignIn(dpy, child, home, xvfb->Name(), "demo")) << "no sign-in dialog";
   ASSERT_TRUE(hvtest::WaitFor([&] {
     for (Window w : hvtest::MainWindows(dpy))
       if (e2e::HoldsAgenda(*editres, w) && Title(dpy, w).find("In-tray") == std::string::npos) main = w;

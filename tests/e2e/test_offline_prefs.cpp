@@ -175,19 +175,8 @@ TEST_F(OfflinePrefsFromHvcal, PeopleByNameAndSearchAndAllGroupsReachTheProfile)
 {
   const std::string home = dir.path + "/demo";
   hvtest::WriteSignInProfile(home, server->profilePath, server->host);
-  child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
-  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    for (Window w : hvtest::MainWindows(dpy))
-      if (e2e::HoldsAgenda(*editres, w)) main = w;
-    return main != 0 || child.Exited();
-  })) << "no agenda window";
-  ASSERT_NE(main, 0u) << "hvcal ended with status " << child.status;
+  ASSERT_TRUE(hvtest::StartAndSignIn(dpy, child, home, xvfb->Name(), "demo")) << "no sign-in dialog";
+  ASSERT_TRUE(e2e::WaitForAgenda(dpy, *editres, child, main)) << "no agenda window; hvcal ended with status " << child.status;
   if (WaitMapped("btn_clear").mapped) ClickWidget("btn_clear");
   XRaiseWindow(dpy, main);
   hvtest::WaitUntilSettled(dpy, main);

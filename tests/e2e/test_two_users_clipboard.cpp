@@ -23,11 +23,8 @@ protected:
     hvtest::WriteSignInProfile(home, server->profilePath, server->host);
     const std::vector<Window> before = hvtest::MainWindows(dpy);
     alice.Start(hvtest::HvcalPath(), home, xvfb->Name());
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return alice.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog";
-    ASSERT_NE(signIn, 0u) << "alice's hvcal ended with status " << alice.status;
+    const Window signIn = hvtest::SignInDialog(dpy, alice);
+    ASSERT_NE(signIn, 0u) << "no sign-in dialog; alice's hvcal ended with status " << alice.status;
     hvtest::WaitUntilSettled(dpy, signIn);
     hvtest::SignInThroughDialog(dpy, signIn, "alice", "alice");
     ASSERT_TRUE(hvtest::WaitFor([&] {

@@ -255,6 +255,28 @@ struct HvcalChild {
   }
 };
 
+/* The sign-in dialog of a started hvcal, waited for; 0 when hvcal ended
+** first. */
+inline Window SignInDialog(Display *dpy, HvcalChild &child)
+{
+  Window signIn = 0;
+  WaitFor([&] { return child.Exited() || (signIn = FindTopLevel(dpy, "Harvelin Calendar Sign-In")); });
+  return signIn;
+}
+
+/* hvcal started in home on the display and signed in as user (whose
+** password is the name) through its sign-in dialog; false when no dialog
+** came (hvcal ended first). */
+inline bool StartAndSignIn(Display *dpy, HvcalChild &child, const std::string &home, const std::string &display,
+                           const char *user)
+{
+  child.Start(HvcalPath(), home, display);
+  const Window signIn = SignInDialog(dpy, child);
+  if (signIn == 0) return false;
+  SignInThroughDialog(dpy, signIn, user, user);
+  return true;
+}
+
 }  // namespace hvtest
 
 #endif

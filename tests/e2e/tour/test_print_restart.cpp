@@ -22,11 +22,8 @@ protected:
   void SignInAgain()
   {
     child.Start(hvtest::HvcalPath(), dir.path + "/demo", display);
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog the second time";
-    ASSERT_NE(signIn, 0u);
+    const Window signIn = hvtest::SignInDialog(dpy, child);
+    ASSERT_NE(signIn, 0u) << "no sign-in dialog the second time";
     hvtest::WaitUntilSettled(dpy, signIn);
     // the name of the last sign-in stands in its field
     const Geometry name = editres->GeometryOf(e2e::FindWidget(*editres, signIn, "edit_name"));

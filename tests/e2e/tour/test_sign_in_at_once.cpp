@@ -18,11 +18,8 @@ TEST_F(SignInAtOnce, KeysTypedAsTheDialogShowsSignInOnEveryStart)
     SCOPED_TRACE("start " + std::to_string(start));
     hvtest::HvcalChild run;
     run.Start(hvtest::HvcalPath(), home, display);
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return run.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog";
-    ASSERT_NE(signIn, 0u) << "hvcal ended with status " << run.status;
+    const Window signIn = hvtest::SignInDialog(dpy, run);
+    ASSERT_NE(signIn, 0u) << "no sign-in dialog; hvcal ended with status " << run.status;
     hvtest::TypeKeys(dpy, "demo");
     Key(XK_Tab);
     hvtest::TypeKeys(dpy, "demo");

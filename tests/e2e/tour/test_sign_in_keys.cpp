@@ -14,11 +14,8 @@ TEST_F(SignInKeys, UserNameTabPasswordReturnSignsIn)
   const std::string home = dir.path + "/demo";
   hvtest::WriteSignInProfile(home, server->profilePath, server->host);
   child.Start(hvtest::HvcalPath(), home, display);
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
+  const Window signIn = hvtest::SignInDialog(dpy, child);
+  ASSERT_NE(signIn, 0u) << "no sign-in dialog";
   hvtest::WaitUntilSettled(dpy, signIn);
   // a click into the user name, then the keys
   hvtest::ClickIn(dpy, signIn, 180, 36);

@@ -171,13 +171,7 @@ protected:
     ASSERT_NE(dpy, nullptr);
     XSetErrorHandler(hvtest::IgnoreXErrors);
     editres.reset(new e2e::EditresClient(dpy));
-    child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-    Window signIn = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-    })) << "no sign-in dialog";
-    ASSERT_NE(signIn, 0u);
-    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    ASSERT_TRUE(hvtest::StartAndSignIn(dpy, child, home, xvfb->Name(), "demo")) << "no sign-in dialog";
     ASSERT_TRUE(FindMain()) << "no agenda window";
   }
   /* The agenda window, found again after the windows were made anew. */

@@ -150,11 +150,8 @@ TEST_F(DownloadFromHvcal, GoingOfflineWithoutAStoreDownloadsTheAgendaAndWorksOnI
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60))
       << "hvcal did not exit; windows " << hvtest::TopLevelTitles(dpy);
   child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog the second time";
-  ASSERT_NE(signIn, 0u);
+  const Window signIn = hvtest::SignInDialog(dpy, child);
+  ASSERT_NE(signIn, 0u) << "no sign-in dialog the second time";
   hvtest::WaitUntilSettled(dpy, signIn);
   // A field's text removed as a person would: the caret at its end, then
   // backspaces.

@@ -67,11 +67,8 @@ TEST_F(LocalConfigFromHvcal, SigningInOfflineWithoutAStoreConfiguresOneAndWorksO
   XSetErrorHandler(hvtest::IgnoreXErrors);
   editres.reset(new e2e::EditresClient(dpy));
   child.Start(hvtest::HvcalPath(), home, xvfb->Name());
-  Window signIn = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (signIn = hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In"));
-  })) << "no sign-in dialog";
-  ASSERT_NE(signIn, 0u);
+  const Window signIn = hvtest::SignInDialog(dpy, child);
+  ASSERT_NE(signIn, 0u) << "no sign-in dialog";
   hvtest::WaitUntilSettled(dpy, signIn);
   ASSERT_TRUE(Clear(signIn, "combo_server")) << "no server field";
   hvtest::TypeKeys(dpy, "off-line");   // the off-line entry, in any case
