@@ -2,6 +2,8 @@
 ** fixture, line ends, folding, soft line breaks, progress and arguments. */
 #include <gtest/gtest.h>
 
+#include "support/crlf.h"
+
 #include <string.h>
 
 #include <string>
@@ -13,18 +15,6 @@
 #include "vcaltest.h"
 
 namespace {
-
-std::string crlf(const std::string &lf)
-{
-    std::string out;
-    for (char c : lf) {
-        if (c == '\n')
-            out += "\r\n";
-        else
-            out += c;
-    }
-    return out;
-}
 
 const char *kOffice =
     "BEGIN:VCALENDAR\n"
@@ -74,7 +64,7 @@ const char *kOffice =
 TEST(VcalReadFile, OfficeCalendarWithCrLfLines)
 {
     ReadResult r;
-    readText(crlf(kOffice), r);
+    readText(hvtest::Crlf(kOffice), r);
     ASSERT_EQ(r.rc, 0u) << r.errors << r.warnings;
     EXPECT_FALSE(r.hadErrors);
     EXPECT_FALSE(r.hadWarnings);
@@ -158,7 +148,7 @@ TEST(VcalReadFile, SameTreeFromLfAndLoneCrLines)
     ReadResult a, b, c;
     readText(lf, a);
     readText(cr, b);
-    readText(crlf(kOffice), c);
+    readText(hvtest::Crlf(kOffice), c);
     ASSERT_EQ(a.rc, 0u);
     ASSERT_EQ(b.rc, 0u);
     ASSERT_NE(a.tree, nullptr);
@@ -342,7 +332,7 @@ TEST(VcalReadLines, LoneCrLinesAreCounted)
 TEST(VcalReadLines, BlankLinesInCrLfTextAreSkipped)
 {
     ReadResult r;
-    readText(crlf(std::string(kHead) + kEvent + "\n  \n" + kEvent + "\t\n" + kTail), r);
+    readText(hvtest::Crlf(std::string(kHead) + kEvent + "\n  \n" + kEvent + "\t\n" + kTail), r);
     EXPECT_EQ(r.rc, 0u) << r.errors << r.warnings;
     EXPECT_FALSE(r.hadWarnings);
     ASSERT_NE(r.tree, nullptr);

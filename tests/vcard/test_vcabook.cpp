@@ -2,6 +2,8 @@
 ** an address book held by a fake of the API's address-book calls. */
 #include <gtest/gtest.h>
 
+#include "support/crlf.h"
+
 #include <stdlib.h>
 #include <string.h>
 
@@ -18,16 +20,6 @@
 #include "vcabook.h"
 
 namespace {
-
-std::string crlf(const std::string &lf)
-{
-    std::string out;
-    for (char c : lf) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 /* The REV line's time varies: replace it by a fixed mark. */
 std::string fixRev(const std::string &text)
@@ -81,7 +73,7 @@ protected:
 
     OVIAPI_AddressBookEntry importOne(const std::string &lf)
     {
-        Result r = importText(crlf("BEGIN:VCARD\n" + lf + "END:VCARD\n"));
+        Result r = importText(hvtest::Crlf("BEGIN:VCARD\n" + lf + "END:VCARD\n"));
         EXPECT_EQ(0u, r.rc);
         EXPECT_EQ(1u, r.entries.size());
         return r.entries.empty() ? blank() : r.entries[0];
@@ -146,7 +138,7 @@ const char *kRichCard =
 
 TEST_F(VCardAddressBook, ExportBytes)
 {
-    EXPECT_EQ(crlf(kRichCard), fixRev(exportEntry(rich())));
+    EXPECT_EQ(hvtest::Crlf(kRichCard), fixRev(exportEntry(rich())));
 }
 
 TEST_F(VCardAddressBook, ExportImportExportRoundTrip)
@@ -554,7 +546,7 @@ TEST_F(VCardAddressBook, ImportNotes)
     /* A server session stores neither pictures nor notes: the entry comes
     ** in and the refusal is the result. */
     book.local = false;
-    Result r = importText(crlf("BEGIN:VCARD\nFN:A\nNOTE;X-VRX-TYPE=General:g\nPHOTO;GIF;ENCODING=BASE64:R0lG\n"
+    Result r = importText(hvtest::Crlf("BEGIN:VCARD\nFN:A\nNOTE;X-VRX-TYPE=General:g\nPHOTO;GIF;ENCODING=BASE64:R0lG\n"
                                "END:VCARD\n"));
     EXPECT_EQ(78449u, r.rc);
     ASSERT_EQ(1u, r.entries.size());
@@ -564,7 +556,7 @@ TEST_F(VCardAddressBook, ImportNotes)
 
 TEST_F(VCardAddressBook, QuotaAndSkippedCards)
 {
-    std::string two = crlf("BEGIN:VCARD\nFN:One\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nEND:VCARD\n");
+    std::string two = hvtest::Crlf("BEGIN:VCARD\nFN:One\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nEND:VCARD\n");
     Result r = importText(two, 1);
     EXPECT_EQ(0u, r.rc);
     ASSERT_EQ(1u, r.entries.size());
@@ -576,7 +568,7 @@ TEST_F(VCardAddressBook, QuotaAndSkippedCards)
     EXPECT_STREQ("Two", r.entries[1].FirstName);
     EXPECT_EQ(3u, r.quota);
     /* A card with only VERSION gives no entry and does not use the quota. */
-    r = importText(crlf("BEGIN:VCARD\nVERSION:2.1\nEND:VCARD\nBEGIN:VCARD\nFN:Three\nEND:VCARD\n"), 1);
+    r = importText(hvtest::Crlf("BEGIN:VCARD\nVERSION:2.1\nEND:VCARD\nBEGIN:VCARD\nFN:Three\nEND:VCARD\n"), 1);
     EXPECT_EQ(0u, r.rc);
     EXPECT_EQ(1u, r.skipped);
     ASSERT_EQ(1u, r.entries.size());
@@ -648,7 +640,7 @@ class VCardDamagedCards : public VCardAddressBook, public ::testing::WithParamIn
 TEST_P(VCardDamagedCards, EarlierCardsStay)
 {
     const DamageCase &c = GetParam();
-    Result r = importText(crlf(std::string("BEGIN:VCARD\nFN:Good\nEND:VCARD\n") + c.second));
+    Result r = importText(hvtest::Crlf(std::string("BEGIN:VCARD\nFN:Good\nEND:VCARD\n") + c.second));
     EXPECT_EQ(c.rc, r.rc);
     ASSERT_EQ(c.entries, r.entries.size());
     EXPECT_STREQ("Good", r.entries[0].FirstName);

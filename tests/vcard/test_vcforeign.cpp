@@ -4,6 +4,8 @@
 ** every text, tel: URIs, and store calls that fail. */
 #include <gtest/gtest.h>
 
+#include "support/crlf.h"
+
 #include <string.h>
 
 #include <string>
@@ -14,16 +16,6 @@
 #include "vcabook.h"
 
 namespace {
-
-std::string crlf(const std::string &lf)
-{
-    std::string out;
-    for (char c : lf) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 class ForeignCards : public BookCardsFixture {
 protected:
@@ -47,7 +39,7 @@ protected:
     }
     OVIAPI_AddressBookEntry importOne(const std::string &lf)
     {
-        Result r = importText(crlf("BEGIN:VCARD\n" + lf + "END:VCARD\n"));
+        Result r = importText(hvtest::Crlf("BEGIN:VCARD\n" + lf + "END:VCARD\n"));
         EXPECT_EQ(0u, r.rc);
         EXPECT_EQ(1u, r.entries.size());
         OVIAPI_AddressBookEntry e;

@@ -86,6 +86,19 @@ protected:
     if (event) hvtest::WaitUntilSettled(dpy, event);
     return event;
   }
+  /* File > Print..., its Options..., the Layout Options' Fonts tab
+  ** (seventh of the row); true once its text typeface list shows. */
+  bool ShowPrintFontsTab()
+  {
+    if (!FromMenu(main, "File", "", "cmd_print") || !ClickWidget(main, "btn_options", "CAgendaPrint")) return false;
+    const Geometry tabs = WaitMapped(main, "tabStack", "CPrintingOptionsDialog");
+    if (!tabs.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    ClickAt(tabs.x + 500, tabs.y + 12);
+    if (!WaitMapped(main, "cmbTextFontName", "CPrintingOptionsDialog").mapped) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    return true;
+  }
   /* Edit > Preferences > General..., the Date and Time tab (right of
   ** Name), short dates day first, OK; true once the dialog is gone. */
   bool ShortDatesDayFirst()

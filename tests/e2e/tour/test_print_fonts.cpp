@@ -13,7 +13,6 @@
 
 namespace {
 
-using e2e::Geometry;
 using e2e::PostScriptFiles;
 using e2e::Shot;
 
@@ -44,15 +43,7 @@ TEST_F(PrintFonts, TheLayoutSavedFromOptionsPrintsInTheFontsItsTabShows)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_print")) << "no Print... in the File menu";
-  ASSERT_TRUE(ClickWidget(main, "btn_options", "CAgendaPrint")) << "no Options... in the print dialog";
-  const Geometry tabs = WaitMapped(main, "tabStack", "CPrintingOptionsDialog");
-  ASSERT_TRUE(tabs.mapped) << "no Layout Options";
-  hvtest::WaitUntilSettled(dpy, main);
-  // the Fonts tab, seventh of the row
-  ClickAt(tabs.x + 500, tabs.y + 12);
-  ASSERT_TRUE(WaitMapped(main, "cmbTextFontName", "CPrintingOptionsDialog").mapped) << "no Fonts tab";
-  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ShowPrintFontsTab()) << "no Fonts tab of File > Print's Layout Options";
   Shot(dpy, "tour_print_fonts_tab");
   ASSERT_TRUE(ClickWidget(main, "btn_ok", "CPrintingOptionsDialog"));
   ASSERT_TRUE(Gone(main, "btn_ok", "CPrintingOptionsDialog")) << "Layout Options stayed";

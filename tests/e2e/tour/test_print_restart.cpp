@@ -43,14 +43,7 @@ TEST_F(PrintRestart, TheLayoutsFontsChosenInOneSessionPrintInTheNext)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_print")) << "no Print... in the File menu";
-  ASSERT_TRUE(ClickWidget(main, "btn_options", "CAgendaPrint")) << "no Options... in the print dialog";
-  const Geometry tabs = WaitMapped(main, "tabStack", "CPrintingOptionsDialog");
-  ASSERT_TRUE(tabs.mapped) << "no Layout Options";
-  hvtest::WaitUntilSettled(dpy, main);
-  ClickAt(tabs.x + 500, tabs.y + 12);   // the Fonts tab
-  ASSERT_TRUE(WaitMapped(main, "cmbTextFontName", "CPrintingOptionsDialog").mapped) << "no Fonts tab";
-  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(ShowPrintFontsTab()) << "no Fonts tab of File > Print's Layout Options";
   // Courier, Helvetica, Times
   ASSERT_TRUE(ChooseRow(main, "cmbTextFontName", 0, 3)) << "no typeface list";
   hvtest::WaitUntilSettled(dpy, main);

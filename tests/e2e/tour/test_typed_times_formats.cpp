@@ -93,27 +93,31 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     return ClickWidget(main, "btn_ok", "CGenPrefs") && Gone(main, "btn_ok", "CGenPrefs");
   }
+  /* Signed in, the clock of General Preferences 24-hour when asked, each
+  ** case's meeting typed in the day view two days on and read back. */
+  template <size_t N>
+  void TypeAll(const TypedCase (&cases)[N], bool twentyFour)
+  {
+    SignIn();
+    if (HasFatalFailure()) return;
+    if (twentyFour) {
+      ASSERT_TRUE(TwentyFourHourClock()) << "no 24-hour clock from General Preferences";
+      hvtest::WaitUntilSettled(dpy, main);
+    }
+    const Geometry grid = DayViewDaysOn(2);
+    ASSERT_TRUE(grid.mapped) << "no day view";
+    int day = 0, month = 0, year = 0;
+    ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
+    for (const TypedCase &c : cases) {
+      MeetingTyped(grid, day, month, year, c);
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
 };
 
-TEST_F(TypedTimeFormats, TimesTypedWholeInTheUsersFormatComeOutAsTyped)
-{
-  SignIn();
-  if (HasFatalFailure()) return;
-  const Geometry grid = DayViewDaysOn(2);
-  ASSERT_TRUE(grid.mapped) << "no day view";
-  int day = 0, month = 0, year = 0;
-  ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
-  for (const TypedCase &c : kTwelveHours) {
-    MeetingTyped(grid, day, month, year, c);
-    if (HasFatalFailure()) return;
-  }
-  ASSERT_TRUE(TwentyFourHourClock()) << "no 24-hour clock from General Preferences";
-  hvtest::WaitUntilSettled(dpy, main);
-  for (const TypedCase &c : kTwentyFourHours) {
-    MeetingTyped(grid, day, month, year, c);
-    if (HasFatalFailure()) return;
-  }
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
-}
+TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwelveHourClockComeOutAsTyped) { TypeAll(kTwelveHours, false); }
+
+TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwentyFourHourClockComeOutAsTyped) { TypeAll(kTwentyFourHours, true); }
 
 }  // namespace
