@@ -196,14 +196,17 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
 {
   SignIn();
   if (HasFatalFailure()) return;
-  const e2e::Geometry grid = DayViewDaysOn(2);
+  // two days on, or three when that day's number is its month's (1 January
+  // reads the same in either order)
+  const int on = Day(2, "%d") == Day(2, "%m") ? 3 : 2;
+  const e2e::Geometry grid = DayViewDaysOn(on);
   ASSERT_TRUE(grid.mapped) << "no day view";
   // half hours from 08:00 at the top, the day's date month first
   const std::vector<int> before = RowLines(grid);
   ASSERT_GE(before.size(), 6u);
   ASSERT_GT(before[1] - before[0], 8);
   const std::vector<unsigned long> eight = Label(grid, before[0], before[1]);
-  EXPECT_NE(Title(dpy, main).find(Day(2, "%m-%d-%y")), std::string::npos) << Title(dpy, main);
+  EXPECT_NE(Title(dpy, main).find(Day(on, "%m-%d-%y")), std::string::npos) << Title(dpy, main);
   const std::vector<unsigned long> monthFirst = NewMeetingDate(grid, before);
   ASSERT_FALSE(monthFirst.empty()) << "no event window";
   ASSERT_TRUE(ChooseFromMenu(event, "File", "", "cmd_closeWindow"));
@@ -218,7 +221,7 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
   ASSERT_TRUE(ChooseDayStart("07", "e2e_office_agenda_prefs")) << "the agenda preferences refused";
 
   // the title reads the day day first; 8:00's label stands two rows lower
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Title(dpy, main).find(Day(2, "%d-%m-%y")) != std::string::npos; }, 20))
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Title(dpy, main).find(Day(on, "%d-%m-%y")) != std::string::npos; }, 20))
       << Title(dpy, main);
   std::vector<int> after;
   ASSERT_TRUE(hvtest::WaitFor([&] {
@@ -248,7 +251,7 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
     starts = ReadAgenda(*server, 300, "demo").starts;
     return starts.count("early start") > 0;
   }, 30)) << "the meeting is not on the server";
-  EXPECT_EQ(starts.find("early start")->second, DayAt(2, 7));
+  EXPECT_EQ(starts.find("early start")->second, DayAt(on, 7));
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
