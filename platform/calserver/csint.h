@@ -178,6 +178,10 @@ U32 CsNow(void);
 
 /* Writes text to dir/name through a temporary file and a rename. */
 ERRCODE CsWriteFile(const std::string &path, const std::string &text);
+/* The local time (minutes since 1991) of a UTC time in the zone of that
+** number of the time-zone file tzFile: the UTC time itself for 0 or a
+** number the file lacks; false when the file or its rules fail. */
+bool CsZoneLocalTime(const std::string &tzFile, U32 zone, U32 utc, U32 &local);
 
 /* ---- the request queue, kept in dir/requests ---- */
 ERRCODE CsReadRequests(CalServer *srv);

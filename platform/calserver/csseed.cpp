@@ -11,7 +11,6 @@
 #include "apisession.h"
 #include "lstcreate.h"
 #include "ovicmp.h"
-#include "morvane/timezone.h"
 
 #include <string.h>
 #include <sys/stat.h>
@@ -162,33 +161,15 @@ void seed_operating_prefs(OVIAPI_OperPref &p)
     }
 }
 
-/* The section of the node's zones whose index is zone; empty for none. */
-std::string zone_section(unsigned zone)
-{
-    std::istringstream in(kTimeZones);
-    std::string line, section;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == '[') section = line.substr(1, line.size() - 2);
-        else if (line == "index = " + std::to_string(zone)) return section;
-    return "";
-}
-
 /* The clock of a seeding at now, its days counted in the zone of that
-** index of the node's zone file tzFile (UTC for a zone it lacks). */
+** number of the node's zone file tzFile (UTC for a zone it lacks). */
 bool seed_clock(time_t now, const std::string &tzFile, unsigned zone, SeedClock &c)
 {
     const time_t k1991 = 662688000;      /* 1 January 1991 in seconds since 1970 */
     if (now < k1991) return false;
     c.now = (U32)((now - k1991) / 60);
     U32 local = c.now;
-    const std::string section = zone_section(zone);
-    if (!section.empty()) {
-        mv_tzrules *rules = NULL;
-        ERRCODE rc = MV_TZRulesCreate(&rules, tzFile.c_str(), section.c_str());
-        if (rc == MV_OK) rc = MV_TZFromUTCToLocalTime(rules, section.c_str(), &local, NULL, c.now, NULL, 0);
-        MV_TZRulesDestroy(&rules);
-        if (rc != MV_OK) return false;
-    }
+    if (!CsZoneLocalTime(tzFile, zone, c.now, local)) return false;
     U32 days = local / 1440;
     c.today = days * 1440;
     c.monday = (days - (days + 1) % 7) * 1440;   /* 1 January 1991 was a Tuesday */

@@ -59,10 +59,9 @@ struct Zone {
     U32 number;
 };
 
-bool zones(Call &k, std::vector<Zone> &out)
+bool zones(const std::string &path, std::vector<Zone> &out)
 {
     Rules r;
-    std::string path = tz_file(k);
     if (MV_TZRulesCreate(&r.rules, path.c_str(), nullptr) != 0) return false;
     char key[TZ_SECTION_SIZE + 1];
     TZ_RULE rule;
@@ -78,6 +77,20 @@ bool zones(Call &k, std::vector<Zone> &out)
 }
 
 }  // namespace
+
+bool CsZoneLocalTime(const std::string &tzFile, U32 zone, U32 utc, U32 &local)
+{
+    local = utc;
+    std::vector<Zone> all;
+    if (!zones(tzFile, all)) return false;
+    for (const Zone &z : all) {
+        if (zone == 0 || z.number != zone) continue;
+        Rules r;
+        return MV_TZRulesCreate(&r.rules, tzFile.c_str(), z.key.c_str()) == 0 &&
+               MV_TZFromUTCToLocalTime(r.rules, z.key.c_str(), &local, nullptr, utc, nullptr, 0) == 0;
+    }
+    return true;
+}
 
 void CsTzRules(Call &k)
 {
@@ -114,7 +127,7 @@ void CsTzTable(Call &k)
     U32 mode = 0;
     if (!decode(k, OVI_SID_MODE, &mode)) return result_only(k, OVI_E_BADARG);
     std::vector<Zone> all;
-    if (!zones(k, all)) return result_only(k, CS_E_FILE);
+    if (!zones(tz_file(k), all)) return result_only(k, CS_E_FILE);
     ReplyBuilder b;
     U32 n = (U32)all.size();
     b.Add(kLong, &n, sizeof n);
@@ -137,7 +150,7 @@ static void item_zone(Call &k, bool two)
     ERRCODE rc = ItemGetById(session(k), &id, &item);
     if (rc != 0) return result_only(k, rc);
     std::vector<Zone> all;
-    zones(k, all);
+    zones(tz_file(k), all);
     std::string zone, name;
     for (const Zone &z : all)
         if (item.TimeZone != 0 && z.number == item.TimeZone) zone = z.key;

@@ -225,13 +225,16 @@ protected:
   ** when it does not come. Two days on no entry of the night (the seeded
   ** vendor call rings ten minutes after the seeding, today or past
   ** midnight) makes the grid start before the day's start. */
-  Geometry DayViewDaysOn(int days)
+  Geometry DayViewDaysOn(int days) { return StepDays(main, days) ? WaitMapped(main, "drawing_a", "CDayView") : Geometry(); }
+  /* The agenda of shell that many days on (Forward in its tool bar), or
+  ** back (Back) when negative; false when the button does not come. */
+  bool StepDays(Window shell, int days)
   {
-    for (int i = 0; i < days; i++) {
-      if (!ClickWidget(main, "Forward", "AgendaToolbar")) return Geometry();
-      hvtest::WaitUntilSettled(dpy, main);
+    for (int i = 0; i < (days < 0 ? -days : days); i++) {
+      if (!ClickWidget(shell, days < 0 ? "Back" : "Forward", "AgendaToolbar")) return false;
+      hvtest::WaitUntilSettled(dpy, shell);
     }
-    return WaitMapped(main, "drawing_a", "CDayView");
+    return true;
   }
   void MoveTo(const Geometry &g)
   {

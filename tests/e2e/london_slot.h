@@ -34,20 +34,10 @@ inline LondonSlot InLondon(U32 instant, time_t now = time(nullptr))
   setenv("TZ", "Europe/London", 1);
   tzset();
   const time_t at = 662688000 + static_cast<time_t>(instant) * 60;
-  struct tm a, t;
+  struct tm a;
   localtime_r(&at, &a);
-  localtime_r(&now, &t);
-  // the local dates counted as days of a clock without zones
-  auto day = [](const struct tm &local) {
-    struct tm d = {};
-    d.tm_year = local.tm_year;
-    d.tm_mon = local.tm_mon;
-    d.tm_mday = local.tm_mday;
-    d.tm_hour = 12;
-    return static_cast<long>(timegm(&d) / 86400);
-  };
   LondonSlot s;
-  s.daysOn = static_cast<int>(day(a) - day(t));
+  s.daysOn = static_cast<int>(LondonDate(at) - LondonDate(now));
   s.row = (a.tm_hour * 60 + a.tm_min - 8 * 60) / 30;
   return s;
 }

@@ -116,10 +116,7 @@ protected:
   ** (from 8:00 at the top) that holds the hour. */
   bool DoubleClickDaysOn(Window shell, int days, int hour)
   {
-    for (int i = 0; i < days; i++) {
-      if (!ClickWidget(shell, "Forward", "AgendaToolbar")) return false;
-      hvtest::WaitUntilSettled(dpy, shell);
-    }
+    if (!StepDays(shell, days)) return false;
     const Geometry grid = WaitMapped(shell, "drawing_a", "CDayView");
     if (!grid.mapped) return false;
     const std::vector<int> lines = RowLines(grid);

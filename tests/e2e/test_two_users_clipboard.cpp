@@ -36,15 +36,6 @@ protected:
     })) << "no agenda window of alice's";
     ASSERT_NE(aliceMain, 0u) << "alice's hvcal ended with status " << alice.status;
   }
-  /* The day view's day that many days back (forward when negative). */
-  bool GoToDay(Window shell, int daysBack)
-  {
-    for (int i = 0; i < (daysBack < 0 ? -daysBack : daysBack); i++) {
-      if (!ClickWidget(shell, daysBack < 0 ? "Forward" : "Back", "AgendaToolbar")) return false;
-      hvtest::WaitUntilSettled(dpy, shell);
-    }
-    return true;
-  }
   /* The height of the day grid's rows: the distance between the first two
   ** row lines of its time column. */
   int RowHeight(const e2e::Geometry &grid)
@@ -82,7 +73,7 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
   // demo: the day view of that Monday, the stand-up clicked, Edit > Copy
   XRaiseWindow(dpy, main);
   ASSERT_TRUE(ClickWidget(main, "DayView", "MainToolbar"));
-  ASSERT_TRUE(GoToDay(main, standup.daysBack));
+  ASSERT_TRUE(StepDays(main, -standup.daysBack));
   e2e::Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
   ASSERT_TRUE(grid.mapped);
   hvtest::WaitUntilSettled(dpy, main);
@@ -106,7 +97,7 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
   }, 30)) << "no stand-up of alice's on the server";
   EXPECT_EQ(starts.front(), standup.start);
   // her Monday: the invitation to demo's stand-up and her own copy beside it
-  ASSERT_TRUE(GoToDay(aliceMain, standup.daysBack));
+  ASSERT_TRUE(StepDays(aliceMain, -standup.daysBack));
   hvtest::WaitUntilSettled(dpy, aliceMain);
   e2e::Shot(dpy, "e2e_clipboard_pasted");
   EXPECT_FALSE(child.Exited());
