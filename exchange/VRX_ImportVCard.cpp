@@ -10,6 +10,7 @@
 #include "VRX_ImportPrompts.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
+#include "morvane/charset.h"
 #include "morvane/list.h"
 
 namespace {
@@ -27,7 +28,7 @@ const size_t kLineMax = 255;
 }  // namespace
 
 VRX_ImportVCard::VRX_ImportVCard(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text)
-    : VRX_ImportBase(db), mText(text ? text : ""), mBook(book)
+    : VRX_ImportBase(db), mText(text ? MV_FileText(text, strlen(text)).text.c_str() : ""), mBook(book)
 {
 }
 
@@ -134,10 +135,11 @@ int VRX_ImportVCard::CheckForVCardMarker(char *line, int begin)
   return strstr(at, "VCARD") != nullptr;
 }
 
-int VRX_ImportVCard::CheckForPossibleVCardInBuffer(const char *text, U32 length, int beginOnly)
+int VRX_ImportVCard::CheckForPossibleVCardInBuffer(const char *bytes, U32 size, int beginOnly)
 {
-  if (text == nullptr || length == 0) return 0;
-  const char *p = text, *end = text + length;
+  if (bytes == nullptr || size == 0) return 0;
+  const MV_FileText decoded(bytes, size);
+  const char *p = decoded.text.data(), *end = p + decoded.text.size();
   int seen = 0, begun = 0;
   while (p < end) {
     const char *eol = p;
