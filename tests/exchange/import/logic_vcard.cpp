@@ -123,7 +123,8 @@ TEST_F(VCardImportTest, TextWithoutCardsAddsNothingAndAsksNothing)
     Import imp(s.db, book, text);
     EXPECT_EQ(0, imp.InputEntries()) << text;
     EXPECT_TRUE(imp.questions.empty());
-    EXPECT_TRUE(imp.errors.empty());
+    // a card begun and not ended is told
+    EXPECT_EQ(imp.errors.size(), strstr(text, "BEGIN") ? 1u : 0u) << text;
   }
   EXPECT_TRUE(Entries().empty());
 }
