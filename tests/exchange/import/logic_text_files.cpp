@@ -6,19 +6,15 @@
 ** first date. */
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <string>
+#include <vector>
 
-#include "VRX_ImportVCalendar.h"
+#include "exchange/import/files_fixture.h"
 #include "exchange/import/import_env.h"
 
 using namespace importtest;
 
 namespace {
-
-struct Engine : VRX_ImportVCalendar {
-  using VRX_ImportVCalendar::VRX_ImportVCalendar;
-  int FilterEntries() override { return 1; }
-};
 
 /* The bytes of the text in UTF-16 of the order given, after its mark; the
 ** text's bytes above 127 are UTF-8 of at most three bytes. */
@@ -44,28 +40,10 @@ std::string Utf16(const std::string &utf8, bool little)
   return out;
 }
 
-struct TextFilesTest : ::testing::Test {
-  DemoNode node;
-  Prompts prompts;
-  TempDir dir;
-  void SetUp() override
-  {
-    SKIP_WITHOUT_NODE(node);
-    node.SignIn(300, "demo");
-  }
-  /* The file through the import's check and engine, as File > Import Data. */
+struct TextFilesTest : FilesTest {
   int Import(const std::string &bytes, const char *name = "in.vcs")
   {
-    const std::string path = dir.File(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    VRX_XItemMap agendas;
-    OVIAPI_Item none = {};
-    agendas.Add(exporttest::kDemo, none);
-    prompts.errors.clear();
-    prompts.warnings.clear();
-    if (!VRX_ImportVCalendar::CheckForPossibleVCalFile(VRX_String(path.c_str()))) return -1;
-    Engine engine(*node.db, VRX_String(path.c_str()), agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
-    return engine.InputEntries();
+    return ImportFile(Write(name, bytes), exporttest::kDemo);
   }
   std::vector<U32> Starts(const std::string &title)
   {

@@ -43,13 +43,7 @@ struct VCardImportTest : ::testing::Test {
   {
     VRX_SetAppHooks(&hooks);
     s.BuildZones();
-    s.db.HostConnectABFromLST();
-    OVIAPI_AddressBook b;
-    memset(&b, 0, sizeof b);
-    strcpy(b.Name, "Cards");
-    b.Security = 2;
-    b.xOwner = s.store.owner;
-    s.db.AddressBookCreate(0, b, book);
+    book = PersonalBook(s.db, s.store.owner, "Cards");
   }
   ~VCardImportTest() override { VRX_SetAppHooks(nullptr); }
   /* Room for n more personal entries. */

@@ -53,13 +53,7 @@ struct VCardTextTest : ::testing::Test {
   {
     VRX_SetAppHooks(&hooks);
     s.BuildZones();
-    s.db.HostConnectABFromLST();
-    OVIAPI_AddressBook b;
-    memset(&b, 0, sizeof b);
-    strcpy(b.Name, "Cards");
-    b.Security = 2;
-    b.xOwner = s.store.owner;
-    s.db.AddressBookCreate(0, b, book);
+    book = PersonalBook(s.db, s.store.owner, "Cards");
     s.db.mMaxPersABEntries = 100;
     VRX_VCardExchange::Install();
   }
