@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "DialogParts.h"
 
@@ -77,7 +78,7 @@ int CChooseGroup::GetOutput(OVIAPI_xGroupId &chosen)
   return 1;
 }
 
-void CChooseGroup::DoHelp(Widget, XtPointer, XtPointer) {}
+void CChooseGroup::DoHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, 10014); }   // "HIDD_GROUP_SELECT"
 void CChooseGroup::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CChooseGroup::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CChooseGroup::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }

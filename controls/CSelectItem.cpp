@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "DialogParts.h"
 #include "VRX_Except.h"
@@ -71,7 +72,7 @@ int CSelectItem::GetOutput(OVIAPI_xItemId &chosen)
   return 1;
 }
 
-void CSelectItem::DoHelp(Widget, XtPointer, XtPointer) {}
+void CSelectItem::DoHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, 10212); }   // "HIDD_SELECTION"
 void CSelectItem::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CSelectItem::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CSelectItem::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "DialogParts.h"
 
@@ -71,7 +72,7 @@ int CSelectNode::GetOutput(VRX_String &alias, unsigned short &node)
   return 1;
 }
 
-void CSelectNode::DoHelp(Widget, XtPointer, XtPointer) {}
+void CSelectNode::DoHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, 10213); }   // "HIDD_NODEALIAS"
 void CSelectNode::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CSelectNode::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CSelectNode::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }
