@@ -1,7 +1,8 @@
 /* A new user's first hour: what the status line tells reaches the user.
 ** File > Export Data ends with the file written named on the status line;
-** a tool bar button's hover help covers that sentence only while the
-** pointer is on the button; the clock turns with the minute. */
+** a tool bar button's hover help covers that sentence, or the download's
+** end, only while the pointer is on the button; the clock turns with the
+** minute. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include <sys/time.h>
@@ -32,6 +33,24 @@ protected:
     MoveTo(editres->GeometryOf(Find(main, "data_date")));
     hvtest::WaitUntilSettled(dpy, main);
   }
+  /* The sentence the status line shows: once the pointer is on a tool bar
+  ** button its hover help takes the line, and once it left the sentence
+  ** is there again. */
+  void HoverHelpGivesBack(const std::vector<unsigned long> &told, const char *shotPrefix)
+  {
+    const Geometry week = WaitMapped(main, "WeekView", "MainToolbar");
+    ASSERT_TRUE(week.mapped);
+    MoveTo(week);
+    std::vector<unsigned long> hover;
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (hover = Pane("statusText")) != told && Dark(hover) > 30; }, 10))
+        << "no hover help on the status line";
+    Shot(dpy, (std::string(shotPrefix) + "_hover").c_str());
+    PointerAway();
+    std::vector<unsigned long> after;
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (after = Pane("statusText")) == told; }, 10))
+        << "the sentence did not come back when the hover help left (" << Dark(after) << " dark pixels)";
+    Shot(dpy, (std::string(shotPrefix) + "_back").c_str());
+  }
   /* The wall clock's seconds, milliseconds as the fraction. */
   static double Now()
   {
@@ -57,18 +76,26 @@ TEST_F(StatusLine, TheExportIsToldAndTheHoverHelpGivesTheSentenceBack)
   ASSERT_GT(Dark(told), 30) << "the export ended with nothing on the status line";
 
   // the hover help of a tool bar button takes the line while the pointer is on it
-  const Geometry week = WaitMapped(main, "WeekView", "MainToolbar");
-  ASSERT_TRUE(week.mapped);
-  MoveTo(week);
-  std::vector<unsigned long> hover;
-  EXPECT_TRUE(hvtest::WaitFor([&] { return (hover = Pane("statusText")) != told && Dark(hover) > 30; }, 10))
-      << "no hover help on the status line";
-  Shot(dpy, "tour_status_export_hover");
+  HoverHelpGivesBack(told, "tour_status_export");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(StatusLine, TheDownloadsEndStaysPastAHoverHelp)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_downloadDatabase")) << "no Download in the File menu";
+  ASSERT_TRUE(ClickWidget(main, "btn1", "CAlert")) << "no question before the download";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Download Status") == 0 && FindMainNow(); }, 120))
+      << "the download did not end; windows " << hvtest::TopLevelTitles(dpy);
   PointerAway();
-  std::vector<unsigned long> after;
-  EXPECT_TRUE(hvtest::WaitFor([&] { return (after = Pane("statusText")) == told; }, 10))
-      << "the export's sentence did not come back when the hover help left (" << Dark(after) << " dark pixels)";
-  Shot(dpy, "tour_status_export_back");
+  std::vector<unsigned long> told;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Dark(told = Pane("statusText")) > 30; }, 20))
+      << "the download's end is not told";
+  hvtest::WaitUntilSettled(dpy, main);
+  told = Pane("statusText");
+  Shot(dpy, "tour_status_download_told");
+  HoverHelpGivesBack(told, "tour_status_download");
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
