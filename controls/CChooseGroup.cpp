@@ -44,7 +44,6 @@ void CChooseGroup::create(Widget parent)
                                    DialogParts::Forward<CChooseGroup, &CChooseGroup::DoCancel>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 97, 10,
                                  DialogParts::Forward<CChooseGroup, &CChooseGroup::DoHelp>, this);
-  XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = DialogParts::NewList<OVIAPI_xGroupId>("list_groups", mForm, mMessage, 2, mOK, 7, 10, 1, LB::kSingleRow);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoContextHelp>, this);

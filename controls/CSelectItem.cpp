@@ -49,7 +49,6 @@ void CSelectItem::create(Widget parent)
                                    DialogParts::Forward<CSelectItem, &CSelectItem::DoCancel>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 96, 13,
                                  DialogParts::Forward<CSelectItem, &CSelectItem::DoHelp>, this);
-  XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = DialogParts::NewList<OVIAPI_xItemId>("list_names", mForm, mMessage, 10, mOK, 10, 5, 1, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectItem, &CSelectItem::DoContextHelp>, this);

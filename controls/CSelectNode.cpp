@@ -42,7 +42,6 @@ void CSelectNode::create(Widget parent)
                                    DialogParts::Forward<CSelectNode, &CSelectNode::DoCancel>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 67, 97, 10,
                                  DialogParts::Forward<CSelectNode, &CSelectNode::DoHelp>, this);
-  XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = DialogParts::NewList<unsigned long>("list_SelectNode", mForm, nullptr, 5, mOK, 10, 5, 0, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectNode, &CSelectNode::DoContextHelp>, this);
