@@ -119,7 +119,24 @@ void CDialog::DoNotifyHandler(Widget, XtPointer client, XEvent *event, Boolean *
   }
 }
 
+void CDialog::FocusWhenShown(Widget w) {
+  mFirstFocus = nullptr;
+  if (!w || !mShell) return;
+  XWindowAttributes at;
+  if (XtIsRealized(mShell) && XGetWindowAttributes(XtDisplay(mShell), XtWindow(mShell), &at) &&
+      at.map_state == IsViewable)
+    XmProcessTraversal(w, XmTRAVERSE_CURRENT);
+  else
+    mFirstFocus = w;
+}
+
 void CDialog::DoNotify(XEvent *event) {
+  if (event && event->type == MapNotify && mFirstFocus) {
+    Widget w = mFirstFocus;
+    mFirstFocus = nullptr;
+    XmProcessTraversal(w, XmTRAVERSE_CURRENT);
+    return;
+  }
   if (!event || event->type != ConfigureNotify) return;
   U16 width = static_cast<U16>(event->xconfigure.width);
   U16 height = static_cast<U16>(event->xconfigure.height);

@@ -47,6 +47,11 @@ public:
   ** at and below w (gadgets and menu bars skipped). */
   static void SetupTranslations(Widget w);
 
+  /* Gives w the keyboard focus now when the dialog is shown, else once its
+  ** shell is mapped. Unlike a manager's initial focus it leaves the Tab
+  ** order of the fields as they stand. */
+  void FocusWhenShown(Widget w);
+
   int GetResult() const { return mResult; }
   void SetResult(int result) { mResult = result; }
 
@@ -62,6 +67,7 @@ protected:
   S32 mResult;               // 0 while running; 1 closed, 2 OK, 3 Cancel
   U16 mLastWidth;            // shell size last given to ResizeDialog
   U16 mLastHeight;
+  Widget mFirstFocus = nullptr;   // the field FocusWhenShown waits to focus; null when none
 };
 
 #endif

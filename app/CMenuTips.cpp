@@ -10,6 +10,7 @@
 
 #include "CApplication.h"
 #include "CCommandHooks.h"
+#include "CStatusNotice.h"
 #include "VRX_CalPrefs.h"
 #include "CWindow.h"
 
@@ -62,8 +63,9 @@ void CMenu::UpdateStatusText(MENU_COMMAND command, Widget w)
 
 void CMenu::ClearStatusText(MENU_COMMAND, Widget w)
 {
-  VRX_String empty("");
-  SetCommandLabel(CWindow::GetWindow(w), STATUSTEXT, empty, kTargetBoth);
+  // the sentence the hover help covered comes back
+  VRX_String standing(CStatusNotice::Standing());
+  SetCommandLabel(CWindow::GetWindow(w), STATUSTEXT, standing, kTargetBoth);
 }
 
 void CMenu::TooltipStart(MENU_COMMAND command, Widget w)

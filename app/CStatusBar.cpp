@@ -8,6 +8,8 @@
 #include <Xm/Frame.h>
 #include <Xm/Label.h>
 
+#include <sys/time.h>
+
 #include <initializer_list>
 
 #include "CApplication.h"
@@ -30,6 +32,16 @@ bool OnLine()
 {
   VRX_Database *db = VRX_Database::sDB;
   return db && db->GetState() >= kSignedIn && db->IsOnline();
+}
+
+/* Milliseconds from now to just past the next minute of the wall clock, so
+** that the time shown turns with the minute. */
+unsigned long ToNextMinute()
+{
+  struct timeval now;
+  if (gettimeofday(&now, nullptr) != 0) return CStatusBar::kClockInterval;
+  const unsigned long into = static_cast<unsigned long>(now.tv_sec % 60) * 1000 + now.tv_usec / 1000;
+  return CStatusBar::kClockInterval - into + 20;
 }
 
 bool IsOwned(Pixmap p) { return p != 0 && p != XmUNSPECIFIED_PIXMAP; }
@@ -227,5 +239,5 @@ void CStatusBar::RefreshTimeDisplay(XtPointer, XtIntervalId *)
   CApplication *app = CApplication::GetApp();
   XtAppContext context = app ? app->GetAppContext() : nullptr;
   if (!context && CApplication::GetAppShell()) context = XtWidgetToApplicationContext(CApplication::GetAppShell());
-  if (context) sTimerId = XtAppAddTimeOut(context, kClockInterval, RefreshTimeDisplay, nullptr);
+  if (context) sTimerId = XtAppAddTimeOut(context, ToNextMinute(), RefreshTimeDisplay, nullptr);
 }

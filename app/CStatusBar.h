@@ -12,7 +12,7 @@
 ** The panes are the widgets of their commands: texts arrive as labels (71),
 ** the indicators as sensitivity (70) for every status bar whatever window
 ** the message names. One clock for the process sends the date and time to
-** every window each minute.
+** every window as each minute of the wall clock begins.
 */
 #ifndef CSTATUSBAR_H
 #define CSTATUSBAR_H

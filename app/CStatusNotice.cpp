@@ -8,10 +8,17 @@ VRX_String &Kept()
   static VRX_String kept;
   return kept;
 }
+
+VRX_String &Told()
+{
+  static VRX_String told;
+  return told;
+}
 }  // namespace
 
 void CStatusNotice::Tell(const VRX_String &text)
 {
+  Told() = text;
   VRX_String label(text);
   CMenu::SetCommandLabel(STATUSTEXT, label);
 }
@@ -31,4 +38,10 @@ void CStatusNotice::TellKept(const VRX_String &lead)
   if (text.GetSize()) Tell(text);
 }
 
-void CStatusNotice::Forget() { Kept() = ""; }
+void CStatusNotice::Forget()
+{
+  Kept() = "";
+  Told() = "";
+}
+
+const VRX_String &CStatusNotice::Standing() { return Told(); }

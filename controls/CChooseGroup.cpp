@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "DialogParts.h"
 
@@ -43,7 +44,6 @@ void CChooseGroup::create(Widget parent)
                                    DialogParts::Forward<CChooseGroup, &CChooseGroup::DoCancel>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 97, 10,
                                  DialogParts::Forward<CChooseGroup, &CChooseGroup::DoHelp>, this);
-  XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = DialogParts::NewList<OVIAPI_xGroupId>("list_groups", mForm, mMessage, 2, mOK, 7, 10, 1, LB::kSingleRow);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CChooseGroup, &CChooseGroup::DoContextHelp>, this);
@@ -77,7 +77,7 @@ int CChooseGroup::GetOutput(OVIAPI_xGroupId &chosen)
   return 1;
 }
 
-void CChooseGroup::DoHelp(Widget, XtPointer, XtPointer) {}
+void CChooseGroup::DoHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, 10014); }   // "HIDD_GROUP_SELECT"
 void CChooseGroup::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CChooseGroup::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CChooseGroup::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }

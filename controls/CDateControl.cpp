@@ -6,6 +6,7 @@
 #include <Xm/Xm.h>
 
 #include "BxConverters.h"
+#include "CAlert.h"
 #include "CApplication.h"
 #include "CCalendar.h"
 #include "EntryWidgets.h"
@@ -122,6 +123,8 @@ void CDateControl::GetMyPrefs()
   // need it, and an empty preference reads as the default "-".
   char sep[2] = {prefs.DateSeperator[0] ? prefs.DateSeperator[0] : '-', 0};
   mSeparator = sep;
+  mTyping.order = mOrder;
+  mTyping.separator = sep[0];
   mFourDigitYear = 1;
   mSpans = DateSpansForOrder(mOrder);
 }
@@ -188,6 +191,7 @@ void CDateControl::DoTextClick(Widget, XtPointer, XtPointer call)
 {
   if (mSettingText || !mModifiable || !mShown) return;
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
+  if (cbs->event) DateTypingBreak(mTyping);   // the user moved the cursor, not the control
   int previous = mTyping.field;
   DateField field = DateFieldAt(mSpans, static_cast<int>(cbs->newInsert));
   if (field != kDateFieldYear) mTyping.yearDigits = 0;
@@ -220,6 +224,14 @@ void CDateControl::DoVerify(Widget, XtPointer, XtPointer call)
   DateKeyOutcome out = DateTypeText(mTyping, *mValue, d, m, y, text, length, mExtended != 0);
   if (out.result == kDateKeyReprint) {
     DoPrintDate();
+  } else if (out.result == kDateKeyNextField) {
+    SetHighlight(static_cast<Field>(mTyping.field), 1, 0);
+  } else if (out.result == kDateKeyNotADate) {
+    VRX_DateControl::SetDate(out.day, out.month, out.year);
+    SetHighlight(static_cast<Field>(mTyping.field), 1, 0);
+    mNotADate = out.message.c_str();
+    if (!mNotADateTimer)
+      mNotADateTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowNotADateCallback, this);
   } else if (out.result == kDateKeySet) {
     VRX_DateControl::SetDate(out.day, out.month, out.year);
     if (out.yearSkip >= 0) SetHighlight(kYear, 1, out.yearSkip);
@@ -247,6 +259,21 @@ void CDateControl::StopTimers()
   StopYearTimer();
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
+  if (mNotADateTimer) XtRemoveTimeOut(mNotADateTimer);
+  mNotADateTimer = 0;
+}
+
+void CDateControl::ShowNotADateCallback(XtPointer client, XtIntervalId *)
+{
+  CDateControl *control = static_cast<CDateControl *>(client);
+  control->mNotADateTimer = 0;
+  if (!control->mToolbar) return;
+  try {
+    VRX_String message(control->mNotADate);
+    CAlert::DisplayWarning(control->mToolbar, message, 1131);
+  } catch (int thrown) {
+    CApplication::ReportCallbackException(kModule, thrown);
+  }
 }
 
 void CDateControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
@@ -267,6 +294,7 @@ void CDateControl::DoIncrement(Widget, XtPointer arg, XtPointer)
 {
   XmProcessTraversal(mText, XmTRAVERSE_CURRENT);
   mTyping.yearDigits = 0;
+  DateTypingBreak(mTyping);
   MV_DATE date;
   DoGetDate(date);
   DateSpin(date, mTyping.field, arg != nullptr, mExtended != 0);
@@ -287,6 +315,7 @@ void CDateControl::DoCalendar(Widget, XtPointer, XtPointer)
 void CDateControl::DoGainFocus(Widget, XtPointer, XtPointer)
 {
   mTyping.yearDigits = 0;
+  DateTypingBreak(mTyping);
   // Typing goes in from the focus on, into the field at the insertion point:
   // a click that gives the focus without moving the insertion point (the
   // first field of a date shown afresh) calls no motion verify.
@@ -309,6 +338,7 @@ void CDateControl::DoLosingFocus(Widget, XtPointer, XtPointer)
   // left for another widget.
   Unhighlight();
   mTyping.field = kDay;
+  DateTypingBreak(mTyping);
   BroadcastMessage(kMsgLostFocus, this);
   mTyping.yearDigits = 0;
 }

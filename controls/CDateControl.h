@@ -67,6 +67,7 @@ protected:
   typedef EntryCallbackArg<CDateControl> CallbackArg;
   static void DoSetYearFieldTimerCallback(XtPointer client, XtIntervalId *id);
   static void ShowClickHighlightCallback(XtPointer client, XtIntervalId *id);
+  static void ShowNotADateCallback(XtPointer client, XtIntervalId *id);
 
   void ResetSpin();
   void StopYearTimer();
@@ -97,6 +98,10 @@ protected:
   XtIntervalId mClickTimer;
   int mClickStart, mClickEnd;
   DateFieldSpans mSpans;
+  // Why a whole date typed or pasted was not taken, told once the verify
+  // callback has returned; 0: nothing to tell.
+  XtIntervalId mNotADateTimer = 0;
+  VRX_String mNotADate;
 };
 
 #endif

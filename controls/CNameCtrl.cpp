@@ -10,6 +10,7 @@
 #include "CApplication.h"
 #include "CChooseGroup.h"
 #include "CIconTable.h"
+#include "CRemoteUtils.h"
 #include "CSelectItem.h"
 #include "CWindowCore.h"
 #include "VRX_Error.h"
@@ -215,7 +216,7 @@ void CNameCtrl::DoCheck(Widget, XtPointer, XtPointer)
 
 void CNameCtrl::DoHelp(Widget, XtPointer, XtPointer)
 {
-  // The topic "Name_Control" once a help viewer is there.
+  CRemoteUtils::ShowHelp(mForm, 10160);   // "Name_Control"
 }
 
 void CNameCtrl::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }

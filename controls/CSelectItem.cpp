@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "DialogParts.h"
 #include "VRX_Except.h"
@@ -48,7 +49,6 @@ void CSelectItem::create(Widget parent)
                                    DialogParts::Forward<CSelectItem, &CSelectItem::DoCancel>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 68, 96, 13,
                                  DialogParts::Forward<CSelectItem, &CSelectItem::DoHelp>, this);
-  XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = DialogParts::NewList<OVIAPI_xItemId>("list_names", mForm, mMessage, 10, mOK, 10, 5, 1, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectItem, &CSelectItem::DoContextHelp>, this);
@@ -71,7 +71,7 @@ int CSelectItem::GetOutput(OVIAPI_xItemId &chosen)
   return 1;
 }
 
-void CSelectItem::DoHelp(Widget, XtPointer, XtPointer) {}
+void CSelectItem::DoHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, 10212); }   // "HIDD_SELECTION"
 void CSelectItem::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CSelectItem::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CSelectItem::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }

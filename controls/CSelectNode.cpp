@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "DialogParts.h"
 
@@ -41,7 +42,6 @@ void CSelectNode::create(Widget parent)
                                    DialogParts::Forward<CSelectNode, &CSelectNode::DoCancel>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 67, 97, 10,
                                  DialogParts::Forward<CSelectNode, &CSelectNode::DoHelp>, this);
-  XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = DialogParts::NewList<unsigned long>("list_SelectNode", mForm, nullptr, 5, mOK, 10, 5, 0, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CSelectNode, &CSelectNode::DoContextHelp>, this);
@@ -71,7 +71,7 @@ int CSelectNode::GetOutput(VRX_String &alias, unsigned short &node)
   return 1;
 }
 
-void CSelectNode::DoHelp(Widget, XtPointer, XtPointer) {}
+void CSelectNode::DoHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, 10213); }   // "HIDD_NODEALIAS"
 void CSelectNode::DoCancel(Widget, XtPointer, XtPointer) { SetResult(kDialogCancel); }
 void CSelectNode::DoOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CSelectNode::DoContextHelp(Widget w, XtPointer client, XtPointer call) { DoHelp(w, client, call); }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "CRemoteUtils.h"
 #include "CUtils.h"
 #include "CWindowCore.h"
 #include "DialogParts.h"
@@ -59,7 +60,6 @@ void CShowUsers::create(Widget parent)
                                DialogParts::Forward<CShowUsers, &CShowUsers::doOK>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 52, 86, 10,
                                  DialogParts::Forward<CShowUsers, &CShowUsers::doHelp>, this);
-  XtSetSensitive(mHelp, False);   // no help viewer in this build
   mList = DialogParts::NewList<OVIAPI_xItemId>("list_names", mForm, mCaption, 10, mOK, 10, 5, 1, LB::kBrowse);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, nullptr);
   XtAddCallback(mForm, XmNhelpCallback, DialogParts::Forward<CShowUsers, &CShowUsers::DoContextHelp>, this);
@@ -75,6 +75,6 @@ void CShowUsers::PrepareDialog(unsigned short title, unsigned short message)
   DialogParts::SetMessage(mCaption, messageText);
 }
 
-void CShowUsers::doHelp(Widget, XtPointer, XtPointer) {}
+void CShowUsers::doHelp(Widget, XtPointer, XtPointer) { CRemoteUtils::ShowHelp(mShell, 10214); }   // "HIDD_CANT_BOOK"
 void CShowUsers::doOK(Widget, XtPointer, XtPointer) { SetResult(kDialogOK); }
 void CShowUsers::DoContextHelp(Widget w, XtPointer client, XtPointer call) { doHelp(w, client, call); }

@@ -90,7 +90,7 @@ void CTimeSlice::create(Widget parent)
   mCancel = XtVaCreateManagedWidget("btn_cancel", xmPushButtonWidgetClass, mBoard, XmNx, 270, XmNy, 75, XmNwidth,
                                     100, nullptr);
   XtVaSetValues(mBoard, XmNdefaultButton, mOk, XmNcancelButton, mCancel, nullptr);
-  // No help viewer link in the program yet: the button waits for it.
+  // Its topic, 10235, has no name in the string table: greyed.
   XtSetSensitive(mHelp, False);
   for (Widget b : {mLeft, mRight, mOk, mHelp, mCancel}) XtAddCallback(b, XmNactivateCallback, ButtonCallback, this);
   XtAddCallback(mRuler, XmNexposeCallback, ExposeCallback, this);
@@ -273,8 +273,7 @@ void CTimeSlice::Shift_Scale(Direction direction)
 
 void CTimeSlice::DoHelp()
 {
-  // Topic 10235 of the help viewer, once the program has its link; the
-  // button is insensitive until then.
+  // Topic 10235 has no name to send to the help viewer; the button is greyed.
 }
 
 void CTimeSlice::DoCancel() { SetResult(kDialogCancel); }

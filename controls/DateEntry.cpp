@@ -59,14 +59,47 @@ DateField DateFieldAt(const DateFieldSpans &spans, int p)
   return kDateFieldYear;
 }
 
-DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 day, U16 month, U16 year,
-                            const char *text, int length, bool extended)
+namespace {
+
+/* The fields of the text from left to right. */
+const int kFieldOrder[3][3] = {{kDateFieldMonth, kDateFieldDay, kDateFieldYear},
+                               {kDateFieldDay, kDateFieldMonth, kDateFieldYear},
+                               {kDateFieldYear, kDateFieldMonth, kDateFieldDay}};
+
+const int *FieldsOf(int order) { return kFieldOrder[order >= 0 && order <= 2 ? order : 0]; }
+
+bool IsSeparator(char c, char separator) { return c == separator || c == '.' || c == '/' || c == '-'; }
+
+/* The text's form in words, "dd.mm.yyyy" for day first. */
+std::string FormOf(int order, char separator)
 {
-  DateKeyOutcome out{kDateKeyRefused, day, month, year, -1};
-  // A paste of several characters is refused as a whole: letting it in
-  // would show a text that is not the date held.
-  if (length != 1 || text == nullptr || !IsDigit(text[0])) return out;
-  int d = text[0] - '0';
+  const char *names[3] = {"dd", "mm", "yyyy"};
+  const int *fields = FieldsOf(order);
+  std::string form;
+  for (int i = 0; i < 3; i++) {
+    if (i) form += separator;
+    form += names[fields[i]];
+  }
+  return form;
+}
+
+/* Whether the typed keys hold the whole date: three numbers, the last of
+** its full width. */
+bool RunComplete(int order, char separator, const std::string &run)
+{
+  int parts = 1;
+  size_t last = 0;
+  for (size_t i = 0; i < run.size(); i++)
+    if (IsSeparator(run[i], separator)) parts++, last = i + 1;
+  const size_t width = FieldsOf(order)[2] == kDateFieldYear ? 4 : 2;
+  return parts == 3 && run.size() - last == width;
+}
+
+/* One digit typed into the current field, as the fields are typed one by one. */
+DateKeyOutcome TypeDigit(DateTyping &typing, const CX_Date1991 &value, U16 day, U16 month, U16 year, int d,
+                         bool extended)
+{
+  DateKeyOutcome out{kDateKeyRefused, day, month, year, -1, std::string()};
   switch (typing.field) {
     case kDateFieldDay:
     case kDateFieldMonth: {
@@ -124,6 +157,118 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
     }
   }
   typing.pendingTens = 10 * d;
+  return out;
+}
+
+/* The whole date of the text as the outcome: the date, or the date before
+** with the reason. */
+DateKeyOutcome WholeDate(const DateTyping &typing, const CX_Date1991 &value, const std::string &text, U16 day,
+                         U16 month, U16 year, bool extended)
+{
+  DateKeyOutcome out{kDateKeyNotADate, day, month, year, -1, std::string()};
+  int d = 0, m = 0, y = 0;
+  if (!DateParseWhole(typing.order, typing.separator, text, d, m, y)) {
+    out.message = "\"" + text + "\" is not a date: type the day, month and year as " +
+                  FormOf(typing.order, typing.separator) + ".";
+    return out;
+  }
+  if (d >= 1 && d <= 31 && m >= 0 && m <= 11 && y >= 1 && y <= 9999 &&
+      value.IsDateValid(static_cast<U16>(d), static_cast<U16>(m), static_cast<U16>(y))) {
+    out.result = kDateKeySet;
+    out.day = static_cast<U16>(d), out.month = static_cast<U16>(m), out.year = static_cast<U16>(y);
+    return out;
+  }
+  const char sep[2] = {typing.separator, 0};
+  const int o = typing.order;
+  out.message = text + " is not a date between " + FormatDateText(o, sep, 1, 1, FirstYear(extended), false) +
+                " and " + FormatDateText(o, sep, kLastDay, kLastMonth, kLastYear, false) + ": the date stays " +
+                FormatDateText(o, sep, day, month, year, false) + ".";
+  return out;
+}
+
+}  // namespace
+
+void DateTypingBreak(DateTyping &typing)
+{
+  typing.inRun = false;
+  typing.run.clear();
+}
+
+bool DateParseWhole(int order, char separator, const std::string &text, int &day, int &month, int &year)
+{
+  size_t from = text.find_first_not_of(' '), to = text.find_last_not_of(' ');
+  if (from == std::string::npos) return false;
+  int numbers[3] = {0, 0, 0}, digits[3] = {0, 0, 0}, part = 0;
+  for (size_t i = from; i <= to; i++) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      if (++digits[part] > 4) return false;
+      numbers[part] = numbers[part] * 10 + (c - '0');
+    } else if (IsSeparator(c, separator) && part < 2 && digits[part] > 0) {
+      part++;
+    } else {
+      return false;
+    }
+  }
+  if (part != 2) return false;
+  const int *fields = FieldsOf(order);
+  int values[3] = {0, 0, 0};
+  for (int i = 0; i < 3; i++) {
+    const bool isYear = fields[i] == kDateFieldYear;
+    if (isYear ? digits[i] != 4 : digits[i] < 1 || digits[i] > 2) return false;
+    values[fields[i]] = numbers[i];
+  }
+  day = values[kDateFieldDay];
+  month = values[kDateFieldMonth] - 1;
+  year = values[kDateFieldYear];
+  return true;
+}
+
+DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 day, U16 month, U16 year,
+                            const char *text, int length, bool extended)
+{
+  DateKeyOutcome out{kDateKeyRefused, day, month, year, -1, std::string()};
+  if (text == nullptr || length <= 0) return out;
+  if (length > 1) {
+    // pasted: the whole text is the date, or nothing of it is
+    DateTypingBreak(typing);
+    typing.pendingTens = 0;
+    return WholeDate(typing, value, std::string(text, static_cast<size_t>(length)), day, month, year, extended);
+  }
+  const char c = text[0];
+  const int *fields = FieldsOf(typing.order);
+  if (!typing.inRun && IsDigit(c) && typing.field == fields[0]) {
+    typing.inRun = true;
+    typing.run.clear();
+    typing.runDay = day, typing.runMonth = month, typing.runYear = year;
+  }
+  if (typing.inRun) {
+    typing.run += c;
+    if (typing.run.size() > 12 || (!IsDigit(c) && !IsSeparator(c, typing.separator))) DateTypingBreak(typing);
+  }
+  if (IsSeparator(c, typing.separator)) {
+    int at = 0;
+    while (at < 2 && fields[at] != typing.field) at++;
+    if (at >= 2) {
+      DateTypingBreak(typing);
+      return out;
+    }
+    typing.field = fields[at + 1];
+    typing.pendingTens = 0;
+    typing.yearDigits = 0;
+    out.result = kDateKeyNextField;
+    return out;
+  }
+  if (!IsDigit(c)) return out;
+  out = TypeDigit(typing, value, day, month, year, c - '0', extended);
+  if (typing.inRun && RunComplete(typing.order, typing.separator, typing.run)) {
+    const std::string run = typing.run;
+    DateTypingBreak(typing);
+    DateKeyOutcome whole =
+        WholeDate(typing, value, run, typing.runDay, typing.runMonth, typing.runYear, extended);
+    whole.yearSkip = out.yearSkip;
+    return whole;
+  }
   return out;
 }
 

@@ -11,8 +11,15 @@
 ** the last digit alone; the year is typed digit by digit from its first one
 ** (1 or 2 starts it at 1991 / 1901 or 2000); a year that the day and month
 ** do not allow becomes the first one with the digits typed that they do
-** allow (1 on 5 January gives 1992). A spin steps the field by one
-** day, month or year and is held to the range of the control.
+** allow (1 on 5 January gives 1992). A separator (the preference's, or
+** one of . / -) moves on to the next field of the text.
+**
+** A whole date typed from the first field of the text, or pasted, is taken
+** as a whole: its three numbers in the text's order, split by separators,
+** the year of four digits. When they make a date of the control's range it
+** is the date; otherwise the control keeps the date it had before and says
+** why (never another date made of some of the digits). A spin steps the
+** field by one day, month or year and is held to the range of the control.
 */
 #ifndef DATEENTRY_H
 #define DATEENTRY_H
@@ -52,22 +59,41 @@ struct DateTyping {
   int field = kDateFieldDay;   // the current field
   int pendingTens = 0;         // ten times the last digit typed, 0 after a change of field
   int yearDigits = 0;          // year digits typed, 0-3
+  int order = 0;               // the text's order of the fields (the preference)
+  char separator = '-';        // the preference's separator
+  // A whole date being typed: the keys from the text's first field on, and
+  // the date before them; inRun false when none is.
+  bool inRun = false;
+  std::string run;
+  U16 runDay = 0, runMonth = 0, runYear = 0;
 };
+
+/* Ends a whole date being typed (a click, the focus, a spin). */
+void DateTypingBreak(DateTyping &typing);
 
 enum DateKeyResult {
   kDateKeyRefused,   // the key changes nothing
   kDateKeyReprint,   // the text is printed again, the date unchanged
-  kDateKeySet        // the date becomes day, month, year
+  kDateKeySet,       // the date becomes day, month, year
+  kDateKeyNextField, // a separator: typing goes on in typing.field
+  kDateKeyNotADate   // a whole date that is none: the date is day, month, year again; message says why
 };
 
 struct DateKeyOutcome {
   DateKeyResult result;
   U16 day, month, year;
   int yearSkip;   // for an accepted year digit: characters of the year to leave unhighlighted, else -1
+  std::string message;   // kDateKeyNotADate: what the user is told
 };
 
+/* A whole date in the text's order: three numbers split by separators (a
+** separator of the preference, . / - or blanks at the ends), the day and
+** month of one or two digits, the year of four. False when the text is not
+** of that shape; otherwise the numbers (month 0-11), not checked. */
+bool DateParseWhole(int order, char separator, const std::string &text, int &day, int &month, int &year);
+
 /* A key typed into the date control: the inserted text (one character
-** when typed; more when pasted, which is refused like any non-digit).
+** when typed; more when pasted, taken as a whole date).
 ** value is the control's date object, whose IsDateValid holds the range;
 ** typing updates its pending tens and year count. */
 DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 day, U16 month, U16 year,

@@ -57,6 +57,7 @@ void CAvailableRoomsDialog::create(Widget parent)
   mCancel = DialogParts::NewButton(mForm, "btn_cancel", "Cancel", 39, 61, 10, DialogParts::Forward<D, &D::DoCancel>,
                                    this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 72, 94, 10, DialogParts::Forward<D, &D::DoHelp>, this);
+  XtSetSensitive(mHelp, False);   // no help topic of its own
   mResources = DialogParts::NewList<OVIAPI_xItemId>("list_resources", mForm, caption, 8, mOK, 10, 5, 1,
                                                     LB::kMultipleRows);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, nullptr);

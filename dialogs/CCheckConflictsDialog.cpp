@@ -79,6 +79,7 @@ void CCheckConflictsDialog::create(Widget parent)
                                DialogParts::Forward<CCheckConflictsDialog, &CCheckConflictsDialog::DoOK>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 70, 90, 10,
                                  DialogParts::Forward<CCheckConflictsDialog, &CCheckConflictsDialog::DoHelp>, this);
+  XtSetSensitive(mHelp, False);   // no help topic of its own
   mDates = NewColumnList<OVIAPI_xInstanceId>("cEvInstIdListBox", mForm, found, mOK, 0, 50);
   mDetails = NewColumnList<unsigned long>("cU32ListBox", mForm, details, mOK, 50, 100);
   XtVaSetValues(mForm, XmNdefaultButton, mOK, nullptr);

@@ -289,12 +289,10 @@ void CSignIn::SetEditFocus(EField field)
                   : field == ePassword ? mPassword->GetTextWidget()
                                        : mServerCombo->GetTextWidget();
   if (target == nullptr) return;
-  // Before the dialog shows, traversal does not hold: the initial focus of
-  // each manager from the form down to the field does.
-  for (Widget w = target; w != mForm && XtParent(w) != nullptr; w = XtParent(w))
-    if (XmIsManager(XtParent(w))) XtVaSetValues(XtParent(w), XmNinitialFocus, w, nullptr);
-  XmProcessTraversal(target, XmTRAVERSE_CURRENT);
-  XmProcessTraversal(target, XmTRAVERSE_CURRENT);
+  // Before the dialog shows, traversal does not hold: the focus comes once
+  // it is mapped (an initial focus of the managers would turn the Tab order
+  // round to begin at the field).
+  FocusWhenShown(target);
   if (field == eUserName) mNameCtrl->FocusOnEditField();
   if (field == ePassword) mPassword->SetSelection(0, 15);
 }

@@ -19,6 +19,15 @@ const char kNotAvailable[] = "Files of this kind cannot be written by this versi
 
 VRX_ExportWriters *sWriters = nullptr;
 
+/* The file written named on the status line: the dialog closes on it. */
+void TellDone(VRX_ExportPrompts &prompts, const VRX_ExportBase &writer)
+{
+  VRX_String message("Export finished: ");
+  message += writer.GetOutputFile();
+  message += " written.";
+  prompts.Done(message);
+}
+
 void Move(U32 &time, U32 units, S16 count)
 {
   switch (units) {
@@ -141,6 +150,7 @@ int VRX_ExportBook::OnOk()
       return 0;
     }
     abPage->SaveSettingsToProfile();
+    TellDone(prompts, *writer);
   }
 
   if (mTransfer->calendarData) {
@@ -163,6 +173,7 @@ int VRX_ExportBook::OnOk()
     }
     if (!error) {
       page->SaveSettingsToProfile();
+      TellDone(prompts, *writer);
     } else {
       if (status == VRX_ExportBase::eNothing) prompts.Alert(2, VRX_String().Load(kNothingToExport));
       writer->DeleteOutputFile();

@@ -4,6 +4,7 @@
 
 #include "CAlert.h"
 #include "CFileSelectDlog.h"
+#include "CStatusNotice.h"
 #include "CWindowCore.h"
 #include "VRX_Alert.h"
 
@@ -39,6 +40,7 @@ public:
     VRX_String text(message);
     VRX_Alert::ShowAlert(static_cast<VRX_Alert::EType>(type), text, kBlankTitle);
   }
+  void Done(const VRX_String &message) override { CStatusNotice::Tell(message); }
 };
 
 ProgramPrompts sProgram;

@@ -19,6 +19,8 @@ public:
   virtual bool Ask(const VRX_String &message) = 0;
   /* VRX_Alert::ShowAlert of the type with the title 1131. */
   virtual void Alert(int type, const VRX_String &message) = 0;
+  /* Tells that the export is done (the status line of the main windows). */
+  virtual void Done(const VRX_String &message) = 0;
 
   /* The prompts in use; null installs the program's again. */
   static VRX_ExportPrompts &Get();

@@ -3,6 +3,8 @@
 // the conversions of the portable class over a fake.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -159,11 +161,88 @@ TEST(DateTyping, BirthdaysTypedFieldByField)
   }
 }
 
-TEST(DateTyping, APasteOrALetterOrADeletionIsRefused)
+/* A whole date typed from the first field of the text, its separators
+** included, or pasted: that date, or the date before and why. */
+struct WholeCase {
+  const char *name;
+  int order;
+  char separator;
+  U16 day, month, year;             // the date before
+  const char *keys;                 // typed one at a time, or pasted
+  bool pasted;
+  U16 wantDay, wantMonth, wantYear; // the date after
+  const char *told;                 // the start of what the user is told; "" when nothing
+};
+
+class WholeDates : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeDates, AreThatDateOrNone)
+{
+  const WholeCase &c = GetParam();
+  CX_Date1991 value;
+  ::DateTyping typing;
+  typing.order = c.order;
+  typing.separator = c.separator;
+  typing.field = c.order == 0 ? kDateFieldMonth : c.order == 1 ? kDateFieldDay : kDateFieldYear;
+  U16 d = c.day, m = c.month, y = c.year;
+  std::string told;
+  auto take = [&](const DateKeyOutcome &out) {
+    if (out.result == kDateKeySet || out.result == kDateKeyNotADate) d = out.day, m = out.month, y = out.year;
+    if (out.result == kDateKeyNotADate) told = out.message;
+  };
+  if (c.pasted)
+    take(DateTypeText(typing, value, d, m, y, c.keys, static_cast<int>(strlen(c.keys)), false));
+  else
+    for (const char *k = c.keys; *k; k++) take(DateTypeText(typing, value, d, m, y, k, 1, false));
+  EXPECT_EQ(std::vector<int>({d, m, y}), std::vector<int>({c.wantDay, c.wantMonth, c.wantYear}));
+  EXPECT_EQ(told.substr(0, strlen(c.told)), c.told) << told;
+  EXPECT_EQ(told.empty(), *c.told == 0) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Date, WholeDates,
+    ::testing::Values(
+        WholeCase{"DayFirstTyped", 1, '.', 30, 11, 2026, "02.01.2027", false, 2, 0, 2027, ""},
+        WholeCase{"OneDigitDayAndMonth", 1, '.', 30, 11, 2026, "2.1.2027", false, 2, 0, 2027, ""},
+        WholeCase{"TheDashOfThePreferenceOrASlash", 1, '-', 30, 11, 2026, "02/01-2027", false, 2, 0, 2027, ""},
+        WholeCase{"The31stFromFebruary", 1, '.', 15, 1, 2027, "31.01.2027", false, 31, 0, 2027, ""},
+        WholeCase{"ALeapDayFromACommonYear", 1, '.', 30, 11, 2026, "29.02.2028", false, 29, 1, 2028, ""},
+        WholeCase{"MonthFirst", 0, '/', 30, 11, 2026, "01/02/2027", false, 2, 0, 2027, ""},
+        WholeCase{"YearFirst", 2, '-', 30, 11, 2026, "2027-01-02", false, 2, 0, 2027, ""},
+        WholeCase{"NoSuchDayKeepsTheDateBefore", 1, '.', 30, 11, 2026, "31.02.2027", false, 30, 11, 2026,
+                  "31.02.2027 is not a date between 01.02.1991 and 30.11.2037: the date stays 30.12.2026."},
+        WholeCase{"BeforeTheRange", 1, '.', 30, 11, 2026, "01.01.1991", false, 30, 11, 2026,
+                  "01.01.1991 is not a date between 01.02.1991"},
+        WholeCase{"Pasted", 1, '.', 30, 11, 2026, "02.01.2027", true, 2, 0, 2027, ""},
+        WholeCase{"PastedWithBlanks", 0, '-', 30, 11, 2026, " 01-02-2027 ", true, 2, 0, 2027, ""},
+        WholeCase{"PastedNoSuchDay", 1, '.', 30, 11, 2026, "30.02.2027", true, 30, 11, 2026,
+                  "30.02.2027 is not a date between"},
+        WholeCase{"PastedNotADate", 1, '.', 30, 11, 2026, "12", true, 30, 11, 2026,
+                  "\"12\" is not a date: type the day, month and year as dd.mm.yyyy."},
+        WholeCase{"PastedTwoDigitYear", 0, '-', 30, 11, 2026, "01-02-27", true, 30, 11, 2026,
+                  "\"01-02-27\" is not a date: type the day, month and year as mm-dd-yyyy."}),
+    [](const ::testing::TestParamInfo<WholeCase> &i) { return std::string(i.param.name); });
+
+TEST(DateTyping, ASeparatorMovesOnToTheNextFieldOfTheText)
 {
   CX_Date1991 value;
   ::DateTyping typing;
-  EXPECT_EQ(DateTypeText(typing, value, 5, 4, 1997, "12", 2, false).result, kDateKeyRefused);
+  typing.order = 1;
+  typing.separator = '.';
+  typing.field = kDateFieldDay;
+  EXPECT_EQ(DateTypeText(typing, value, 5, 4, 1997, ".", 1, false).result, kDateKeyNextField);
+  EXPECT_EQ(typing.field, kDateFieldMonth);
+  EXPECT_EQ(DateTypeText(typing, value, 5, 4, 1997, "-", 1, false).result, kDateKeyNextField);
+  EXPECT_EQ(typing.field, kDateFieldYear);
+  // the year is the last field
+  EXPECT_EQ(DateTypeText(typing, value, 5, 4, 1997, ".", 1, false).result, kDateKeyRefused);
+  EXPECT_EQ(typing.field, kDateFieldYear);
+}
+
+TEST(DateTyping, ALetterOrADeletionIsRefused)
+{
+  CX_Date1991 value;
+  ::DateTyping typing;
   EXPECT_EQ(DateTypeText(typing, value, 5, 4, 1997, "x", 1, false).result, kDateKeyRefused);
   EXPECT_EQ(DateTypeText(typing, value, 5, 4, 1997, "", 0, false).result, kDateKeyRefused);
   EXPECT_EQ(typing.pendingTens, 0);

@@ -11,6 +11,7 @@
 #include "CSelectItem.h"
 #include "XmL.h"
 #include "dialog_env.h"
+#include "help_viewer_fake.h"
 
 using namespace ctltest;
 using namespace nametest;
@@ -106,6 +107,33 @@ TEST(NameChoosers, ResourceModeTextsAndCancel)
   WhenShown(AppShell(), "CSelectItem", [&](Widget shell) { Click(Child(shell, "*btn_ok")); });
   EXPECT_EQ(CSelectItem::Display(AppShell(), 1, matches, chosen), 1);
   EXPECT_EQ(chosen.ItemId, 601);
+}
+
+TEST(NameChoosers, HelpShowsEachChoosersTopic)
+{
+  Offline off;
+  HelpViewer help;
+  VRX_XItemMap people;
+  for (OVIAPI_Item r : {Resource(601, "Room A", "1"), Resource(602, "Room B", "2")}) people.Add(r.ItemKey, r);
+  WhenShown(AppShell(), "CSelectItem", [&](Widget shell) {
+    Click(Child(shell, "*btn_help"));
+    RunUntil([&] { return help.Asked("HIDD_SELECTION"); });
+    Click(Child(shell, "*btn_cancel"));
+  });
+  OVIAPI_xItemId chosen = {0, 0};
+  CSelectItem::Display(AppShell(), 1, people, chosen);
+  EXPECT_TRUE(help.Asked("HIDD_SELECTION")) << "the name chooser's Help; the viewer got " << help.Received();
+
+  VRX_XGroupMap groups;
+  for (OVIAPI_Group g : {Group(9, "Sales north"), Group(8, "Sales")}) groups.Add(g.xGroupId, g);
+  WhenShown(AppShell(), "CChooseGroup", [&](Widget shell) {
+    Click(Child(shell, "*btn_help"));
+    RunUntil([&] { return help.Asked("HIDD_GROUP_SELECT"); });
+    Click(Child(shell, "*btn_cancel"));
+  });
+  OVIAPI_xGroupId group = {0, 0};
+  CChooseGroup::Display(AppShell(), off.db, groups, group);
+  EXPECT_TRUE(help.Asked("HIDD_GROUP_SELECT")) << "the group chooser's Help; the viewer got " << help.Received();
 }
 
 TEST(NameChoosers, GroupChooserOkCloseAndNoSelection)

@@ -13,6 +13,7 @@
 #include "CShowUsers.h"
 #include "VRX_SelectNodeDialog.h"
 #include "dialog_env.h"
+#include "help_viewer_fake.h"
 #include "fake_models.h"
 
 using namespace ctltest;
@@ -153,6 +154,31 @@ std::string TextOf(Widget text)
   std::string out = s ? s : "";
   XtFree(s);
   return out;
+}
+
+TEST(NodeChooserAndUserList, HelpShowsTheirTopics)
+{
+  Offline off;
+  HelpViewer help;
+  Nodes nodes({{"south", 13}, {"north", 12}});
+  WhenShown(AppShell(), "CSelectNode", [&](Widget shell) {
+    Click(Child(shell, "*btn_help"));
+    RunUntil([&] { return help.Asked("HIDD_NODEALIAS"); });
+    Click(Child(shell, "*btn_cancel"));
+  });
+  VRX_String alias("old");
+  unsigned short node = 1;
+  EXPECT_EQ(CSelectNode::Display(AppShell(), nodes.list, alias, node), 0);
+  EXPECT_TRUE(help.Asked("HIDD_NODEALIAS")) << "the node chooser's Help; the viewer got " << help.Received();
+
+  VRX_XItemSet none;
+  WhenShown(AppShell(), "CShowUsers", [&](Widget shell) {
+    Click(Child(shell, "*btn_help"));
+    RunUntil([&] { return help.Asked("HIDD_CANT_BOOK"); });
+    Click(Child(shell, "*btn_ok"));
+  });
+  EXPECT_EQ(CShowUsers::Display(AppShell(), none, 0, 0), kDialogOK);
+  EXPECT_TRUE(help.Asked("HIDD_CANT_BOOK")) << "the user list's Help; the viewer got " << help.Received();
 }
 
 TEST(UserList, NamesOfTheIdsUnderTheMessage)

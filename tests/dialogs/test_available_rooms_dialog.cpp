@@ -52,12 +52,13 @@ TEST(AvailableRoomsDialog, TheFreeRoomsAreOfferedAndADoubleClickTakesThem)
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
   VRX_Database::sDB = s.db.get();
   Dates dates(kMon + 600, 60);
-  bool shown = false, okAtFirst = false, okWithout = true;
+  bool shown = false, okAtFirst = false, okWithout = true, help = true;
   std::vector<std::string> rows;
   WhenShown(AppShell(), "CAvailableRoomsDialog", [&](Widget shell) {
     Widget grid = Child(shell, "*grid");
     rows = GridTexts(grid);
     okAtFirst = Sensitive(Child(shell, "*btn_ok"));
+    help = Sensitive(Child(shell, "*btn_help"));
     Screenshot(shell, "dialogs_available_rooms");
     int x = 0, y = 0;
     // Row 0 starts selected: a click with Ctrl takes it away.
@@ -78,6 +79,7 @@ TEST(AvailableRoomsDialog, TheFreeRoomsAreOfferedAndADoubleClickTakesThem)
   EXPECT_TRUE(shown);
   EXPECT_EQ(rows.size(), 2u);
   EXPECT_TRUE(okAtFirst);
+  EXPECT_FALSE(help) << "a Help button without a topic is greyed";
   EXPECT_FALSE(okWithout);
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(Ids(result), std::vector<U32>({401}));

@@ -78,10 +78,11 @@ TEST(CheckConflictsDialog, TheDatesWithConflictsAndTheDetailsOfTheOneClicked)
   s.NewEntry("Budget review with the whole finance team", kMon + 600, 60, {kBob});
   s.NewEntry("Lunch", kMon + 2 * 1440 + 630, 60, {kCarol});
   Dates dates({kMon + 600, kMon + 1440 + 600, kMon + 2 * 1440 + 600});
-  bool shown = false;
+  bool shown = false, help = true;
   std::vector<std::string> dateRows, first, second;
   WhenShown(AppShell(), "CCheckConflictsDialog", [&](Widget shell) {
     dateRows = GridTexts(Grid(shell, 0));
+    help = Sensitive(Child(shell, "*btn_help"));
     first = GridTexts(Grid(shell, 1));
     Screenshot(shell, "dialogs_check_conflicts");
     Widget grid = Grid(shell, 0);
@@ -95,6 +96,7 @@ TEST(CheckConflictsDialog, TheDatesWithConflictsAndTheDetailsOfTheOneClicked)
             1);
   EXPECT_TRUE(shown);
   EXPECT_EQ(dateRows.size(), 2u);
+  EXPECT_FALSE(help) << "a Help button without a topic is greyed";
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[1], "     Budget review with the whole finance team");
   ASSERT_EQ(second.size(), 2u);

@@ -34,7 +34,7 @@ inline bool Exists(const std::string &path) { return access(path.c_str(), F_OK) 
 /* The answers of the file dialogs, in turn ("" cancels); what was shown. */
 struct Prompts : VRX_ExportPrompts {
   std::deque<std::string> files;
-  std::vector<std::string> initials, errors, questions, alerts;
+  std::vector<std::string> initials, errors, questions, alerts, done;
   std::vector<int> alertTypes;
   bool answer = false;
   Prompts() { VRX_ExportPrompts::Set(this); }
@@ -64,6 +64,7 @@ struct Prompts : VRX_ExportPrompts {
     alertTypes.push_back(type);
     alerts.push_back(message.GetText());
   }
+  void Done(const VRX_String &message) override { done.push_back(message.GetText()); }
 };
 
 const OVIAPI_xItemId kDemo = {300, 12}, kAlice = {301, 12}, kBob = {302, 12};

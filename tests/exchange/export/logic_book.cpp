@@ -160,6 +160,8 @@ TEST_F(BookTest, EqualFromAndToExportTheWholeDayInUTC)
   EXPECT_EQ(book->runs[0].first, LocalToUTC(Day(3), 0));
   EXPECT_EQ(book->runs[0].second, LocalToUTC(Day(3) + 1439, 0));
   EXPECT_EQ(book->deleted, 0);
+  ASSERT_EQ(prompts.done.size(), 1u) << "the export that worked is told";
+  EXPECT_EQ(prompts.done[0].rfind("Export finished: ", 0), 0u) << prompts.done[0];
   // the page's settings are remembered after the export that worked
   node.db->GetProfile()->mSection = "EXPORTCALOPTIONS";
   EXPECT_TRUE(node.db->GetProfile()->GetBOOL("ExportABSRange", MV_FALSE));
@@ -205,6 +207,7 @@ TEST_F(BookTest, AFailedRunRemovesItsFileAndSavesNothing)
   EXPECT_EQ(book->OnOk(), 0);
   EXPECT_EQ(book->deleted, 1);
   EXPECT_TRUE(prompts.alerts.empty()) << "the writer has said what failed";
+  EXPECT_TRUE(prompts.done.empty()) << "a failed export is not told as finished";
   node.db->GetProfile()->mSection = "EXPORTCALOPTIONS";
   EXPECT_FALSE(node.db->GetProfile()->GetBOOL("ExportRelRange", MV_FALSE));
 }

@@ -1,0 +1,126 @@
+/* A new user's first hour: what the status line tells reaches the user.
+** File > Export Data ends with the file written named on the status line;
+** a tool bar button's hover help covers that sentence, or the download's
+** end, only while the pointer is on the button; the clock turns with the
+** minute. */
+#include "e2e/tour/first_hour_fixture.h"
+
+#include <sys/time.h>
+
+namespace {
+
+using e2e::Geometry;
+using e2e::Shot;
+
+class StatusLine : public e2e::FirstHourFixture {
+protected:
+  /* The pixels of a pane of the status bar. */
+  std::vector<unsigned long> Pane(const char *name)
+  {
+    const Geometry g = editres->GeometryOf(Find(main, name));
+    return g.mapped && g.width > 0 ? Pixels(g) : std::vector<unsigned long>();
+  }
+  static int Dark(const std::vector<unsigned long> &pixels)
+  {
+    int dark = 0;
+    for (unsigned long p : pixels)
+      dark += ((p >> 16) & 0xff) < 0x60 && ((p >> 8) & 0xff) < 0x60 && (p & 0xff) < 0x60;
+    return dark;
+  }
+  /* The pointer on the status bar's date, over no command. */
+  void PointerAway()
+  {
+    MoveTo(editres->GeometryOf(Find(main, "data_date")));
+    hvtest::WaitUntilSettled(dpy, main);
+  }
+  /* The sentence the status line shows: once the pointer is on a tool bar
+  ** button its hover help takes the line, and once it left the sentence
+  ** is there again. */
+  void HoverHelpGivesBack(const std::vector<unsigned long> &told, const char *shotPrefix)
+  {
+    const Geometry week = WaitMapped(main, "WeekView", "MainToolbar");
+    ASSERT_TRUE(week.mapped);
+    MoveTo(week);
+    std::vector<unsigned long> hover;
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (hover = Pane("statusText")) != told && Dark(hover) > 30; }, 10))
+        << "no hover help on the status line";
+    Shot(dpy, (std::string(shotPrefix) + "_hover").c_str());
+    PointerAway();
+    std::vector<unsigned long> after;
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (after = Pane("statusText")) == told; }, 10))
+        << "the sentence did not come back when the hover help left (" << Dark(after) << " dark pixels)";
+    Shot(dpy, (std::string(shotPrefix) + "_back").c_str());
+  }
+  /* The wall clock's seconds, milliseconds as the fraction. */
+  static double Now()
+  {
+    struct timeval t;
+    gettimeofday(&t, nullptr);
+    return t.tv_sec + t.tv_usec / 1e6;
+  }
+};
+
+TEST_F(StatusLine, TheExportIsToldAndTheHoverHelpGivesTheSentenceBack)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  PointerAway();
+  ASSERT_EQ(Dark(Pane("statusText")), 0) << "the status line is not empty before the export";
+  e2e::TypedDir typed{"/tmp/hvexportsaid"};   // a name the keys type
+  ExportWeek(main, typed.path + "/week.vcs");
+  if (HasFatalFailure()) return;
+  PointerAway();
+  std::vector<unsigned long> told;
+  hvtest::WaitFor([&] { return Dark(told = Pane("statusText")) > 30; }, 10);
+  Shot(dpy, "tour_status_export_told");
+  ASSERT_GT(Dark(told), 30) << "the export ended with nothing on the status line";
+
+  // the hover help of a tool bar button takes the line while the pointer is on it
+  HoverHelpGivesBack(told, "tour_status_export");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(StatusLine, TheDownloadsEndStaysPastAHoverHelp)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_downloadDatabase")) << "no Download in the File menu";
+  ASSERT_TRUE(ClickWidget(main, "btn1", "CAlert")) << "no question before the download";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Download Status") == 0 && FindMainNow(); }, 120))
+      << "the download did not end; windows " << hvtest::TopLevelTitles(dpy);
+  PointerAway();
+  std::vector<unsigned long> told;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Dark(told = Pane("statusText")) > 30; }, 20))
+      << "the download's end is not told";
+  hvtest::WaitUntilSettled(dpy, main);
+  told = Pane("statusText");
+  Shot(dpy, "tour_status_download_told");
+  HoverHelpGivesBack(told, "tour_status_download");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(StatusLine, TheClockTurnsWithTheMinute)
+{
+  // started from the 12th to the 40th second of a minute, so that a clock
+  // counted from the sign-in would turn well away from the minute
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    const int s = static_cast<long>(Now()) % 60;
+    return s >= 12 && s <= 40;
+  }, 70));
+  SignIn();
+  if (HasFatalFailure()) return;
+  PointerAway();
+  // a second and a half before the next minute, then up to eight seconds past it
+  const double next = (static_cast<long>(Now()) / 60 + 1) * 60.0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Now() >= next - 1.5; }, 70));
+  const std::vector<unsigned long> before = Pane("data_time");
+  ASSERT_GT(Dark(before), 10) << "no time on the status bar";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return Now() >= next; }, 5));
+  std::vector<unsigned long> now = before;
+  hvtest::WaitFor([&] { return (now = Pane("data_time")) != before || Now() > next + 8; }, 20);
+  Shot(dpy, "tour_status_clock_turned");
+  EXPECT_NE(now, before) << "the clock did not turn with the minute (" << Now() - next << " s past it)";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+}  // namespace

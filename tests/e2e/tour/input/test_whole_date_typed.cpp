@@ -1,0 +1,76 @@
+/* A new user's first hour: short dates day first, a new meeting's date
+** typed whole into its day part as "02.01.2031" is that date on the
+** server; "31.02.2031", no date, leaves the date as it was and the user is
+** told why. */
+#include "e2e/tour/first_hour_fixture.h"
+
+#include "e2e/alert_text.h"
+#include "e2e/london_slot.h"
+
+namespace {
+
+using e2e::Geometry;
+using e2e::Shot;
+
+class WholeDate : public e2e::FirstHourFixture {
+protected:
+  /* The tool bar's New Meeting with short dates day first, the keys typed
+  ** into the day part of its date; the event window, 0 when none. */
+  Window TypedIntoTheDay(const char *keys)
+  {
+    SignIn();
+    if (HasFatalFailure() || !ShortDatesDayFirst()) return 0;
+    const Window event = NewMeetingWindow();
+    if (!event) return 0;
+    const Geometry date = WaitMapped(event, "edit_date", "date");
+    if (!date.mapped) return 0;
+    ClickAt(date.x + 8, date.y + date.height / 2);   // on the day, first in the text
+    hvtest::WaitUntilSettled(dpy, event);
+    hvtest::TypeKeys(dpy, keys);
+    hvtest::WaitUntilSettled(dpy, event);
+    return event;
+  }
+  /* The London date of the meeting's start on the server, days from 1970. */
+  long ServerDate(const char *title)
+  {
+    const U32 start = ServerStart(title);
+    return start ? e2e::LondonDate(662688000 + static_cast<time_t>(start) * 60) : 0;
+  }
+  static long Days(int year, int month, int day)
+  {
+    struct tm t = {};
+    t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = day;
+    return static_cast<long>(timegm(&t) / 86400);
+  }
+};
+
+TEST_F(WholeDate, ADateTypedWholeIsThatDate)
+{
+  const Window event = TypedIntoTheDay("02.01.2031");
+  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+  Shot(dpy, "tour_whole_date_typed");
+  ASSERT_TRUE(SendMeeting(event, "whole date typed")) << "the meeting was not sent";
+  EXPECT_EQ(ServerDate("whole date typed"), Days(2031, 1, 2)) << "another date than the one typed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(WholeDate, NoSuchDateKeepsTheDateAndSaysWhy)
+{
+  const long before = e2e::LondonDate(time(nullptr));
+  const Window event = TypedIntoTheDay("31.02.2031");
+  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+  ASSERT_TRUE(WaitMapped(event, "data_message", "CAlert").mapped) << "nothing told; windows "
+                                                                    << hvtest::TopLevelTitles(dpy);
+  hvtest::WaitUntilSettled(dpy, event);
+  Shot(dpy, "tour_whole_date_refused");
+  const std::string told =
+      e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(event, "data_message", "CAlert")); });
+  EXPECT_EQ(told.rfind("31.02.2031 is not a date", 0), 0u) << told;
+  ASSERT_TRUE(ClickWidget(event, "btn1", "CAlert"));
+  ASSERT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
+  ASSERT_TRUE(SendMeeting(event, "no such date")) << "the meeting was not sent";
+  EXPECT_EQ(ServerDate("no such date"), before) << "the date changed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+}  // namespace
