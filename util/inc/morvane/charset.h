@@ -31,6 +31,9 @@ U32 MV_TextToLatin1(char *text, MVBOOL isUtf8);
 ** name CHARSET=UTF-8, in any case. */
 MVBOOL MV_ParamsNameUtf8(const char *line);
 
+/* MV_TRUE when they name CHARSET=ISO-8859-1: the text is taken as it is. */
+MVBOOL MV_ParamsNameLatin1(const char *line);
+
 #ifdef __cplusplus
 }
 #endif
