@@ -18,6 +18,7 @@
 
 #include "book_cards_fixture.h"
 #include "fakebook.h"
+#include "support/value_texts.h"
 #include "support/vobject_reader.h"
 #include "vcabook.h"
 #include "vgen.h"
@@ -61,23 +62,7 @@ protected:
     }
 };
 
-/* A text of n characters: letters, a blank every ninth (never first or
-** last) when blanks, every fifth a byte above 127 when high (among them
-** the pair that UTF-8 would read as one letter). */
-std::string Text(size_t n, bool blanks, bool high)
-{
-    static const char kHigh[] = "\xE4\xC3\xBC\xDF\xFC\xE9";
-    std::string s;
-    for (size_t i = 0; i < n; i++) {
-        if (blanks && i % 9 == 8 && i + 1 < n)
-            s += ' ';
-        else if (high && i % 5 == 4)
-            s += kHigh[(i / 5) % 6];
-        else
-            s += (char)('a' + i % 26);
-    }
-    return s;
-}
+std::string Text(size_t n, bool blanks, bool high) { return hvtest::ValueText(n, blanks, high); }
 
 /* Each physical line of text, without its CR LF. */
 std::vector<std::string> Lines(const std::string &text)
@@ -162,9 +147,9 @@ TEST(CardLibraryValues, EveryValueTheWriterWritesReadsBackTheSame)
     int checked = 0;
     for (const auto &shape : shapes)
         for (size_t n = 1; n <= 300; n++)
-            for (int kind = 0; kind < 4; kind++) {
-                const bool blanks = kind & 1, high = kind & 2;
-                const std::string value = Text(n, blanks, high);
+            for (int kind = 0; kind < 5; kind++) {
+                const bool blanks = kind & 1, high = kind & 2 || kind == 4;
+                const std::string value = kind == 4 ? hvtest::Utf8LookingText(n) : Text(n, blanks, high);
                 const std::string in = std::string(shape.begin) + (high ? "NOTE;CHARSET=ISO-8859-1:" : "NOTE:") +
                                        value + "\r\n" + shape.end;
                 vComponent *c = nullptr;
@@ -191,7 +176,7 @@ TEST(CardLibraryValues, EveryValueTheWriterWritesReadsBackTheSame)
                 VLIB_destroy_vComponent(&c);
                 checked++;
             }
-    EXPECT_EQ(3 * 300 * 4, checked);
+    EXPECT_EQ(3 * 300 * 5, checked);
 }
 
 /* The card export and import (copy and paste, export and import) over
@@ -200,13 +185,14 @@ TEST_F(CardValues, EveryTextTheCardExportWritesTheImportReadsBackTheSame)
 {
     std::string longest;
     for (size_t n = 0; n <= 300; n++)
-        for (int kind = 0; kind < 4; kind++) {
+        for (int kind = 0; kind < 5; kind++) {
             const bool blanks = kind & 1, high = kind & 2;
             OVIAPI_AddressBookEntry e;
             memset(&e, 0, sizeof e);
             strcpy(e.LastName, "Kern");
-            const std::string note = Text(n, blanks, high), company = Text(n % 65, blanks, high),
-                              title = Text(n % 33, !blanks, high);
+            const std::string note = kind == 4 ? hvtest::Utf8LookingText(n) : Text(n, blanks, high),
+                              company = kind == 4 ? hvtest::Utf8LookingText(n % 65) : Text(n % 65, blanks, high),
+                              title = kind == 4 ? hvtest::Utf8LookingText(n % 33) : Text(n % 33, !blanks, high);
             if (!note.empty()) e.GeneralNotes = book.addStream(note);
             strcpy(e.BusinessInfo.Company, company.c_str());
             strcpy(e.BusinessInfo.JobTitle, title.c_str());
