@@ -143,19 +143,6 @@ static bool sameBlind(const char *p, const char *word, size_t n)
     return true;
 }
 
-MVBOOL MV_ParamsNameUtf8(const char *line)
-{
-    if (line == nullptr)
-        return MV_FALSE;
-    const char *colon = strchr(line, ':');
-    size_t end = colon != nullptr ? (size_t)(colon - line) : strlen(line);
-    for (size_t i = 0; i + 12 <= end; i++)
-        if (sameBlind(line + i, "CHARSET=UTF", 11) &&
-            (line[i + 11] == '8' || (line[i + 11] == '-' && i + 13 <= end && line[i + 12] == '8')))
-            return MV_TRUE;
-    return MV_FALSE;
-}
-
 MVBOOL MV_ParamsNameLatin1(const char *line)
 {
     if (line == nullptr)
@@ -166,6 +153,19 @@ MVBOOL MV_ParamsNameLatin1(const char *line)
     size_t end = colon != nullptr ? (size_t)(colon - line) : strlen(line);
     for (size_t i = 0; i + n <= end; i++)
         if (sameBlind(line + i, kName, n) && (i + n == end || line[i + n] == ';'))
+            return MV_TRUE;
+    return MV_FALSE;
+}
+
+MVBOOL MV_ParamsNameUtf8(const char *line)
+{
+    if (line == nullptr)
+        return MV_FALSE;
+    const char *colon = strchr(line, ':');
+    size_t end = colon != nullptr ? (size_t)(colon - line) : strlen(line);
+    for (size_t i = 0; i + 12 <= end; i++)
+        if (sameBlind(line + i, "CHARSET=UTF", 11) &&
+            (line[i + 11] == '8' || (line[i + 11] == '-' && i + 13 <= end && line[i + 12] == '8')))
             return MV_TRUE;
     return MV_FALSE;
 }
