@@ -10,6 +10,7 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_SharedData.h"
 #include "VRX_String.h"
+#include "morvane/charset.h"
 #include "morvane/list.h"
 #include "vcalgen.h"
 #include "vcalin.h"
@@ -85,7 +86,9 @@ const char *VRX_AgendaDrop::UnusableTextMessage(bool importsVCal, bool importsVC
 
 int VRX_AgendaDrop::ImportText(VRX_Database &db, const OVIAPI_xItemId &item, const char *data, size_t length)
 {
-  VCAL_MEMSTREAM stream = {data, length, 0};
+  // the text without its byte-order mark, UTF-16 made UTF-8
+  const MV_FileText text(data, length);
+  VCAL_MEMSTREAM stream = {text.text.data(), text.text.size(), 0};
   char *errors = nullptr, *warnings = nullptr;
   MVBOOL hasVersion = MV_FALSE;
   char version[16] = {};

@@ -225,6 +225,7 @@ int VRX_ImportAB::SemicolonsSeparate(const VRX_String &file, char delimiter)
 {
   if (delimiter == ';') return 0;
   VRX_InputRecordFStream reader(file, delimiter), bySemicolons(file, ';');
+  if (reader.NamesDelimiter()) return 0;   // the file's own "sep=" line decides
   VRX_String record, again;
   if (!reader.ReadFirstRecord(record) || !bySemicolons.ReadFirstRecord(again)) return 0;
   char **fields = nullptr;

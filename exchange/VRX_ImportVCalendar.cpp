@@ -6,6 +6,8 @@
 #include <string.h>
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,14 @@
 #include "VRX_ImportPrompts.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
+#include "morvane/charset.h"
 #include "morvane/list.h"
 #include "ovicmp.h"
 #include "vcaldecode.h"
 #include "vcalgen.h"
 #include "vcalin.h"
 #include "vcalintext.h"
+#include "vcalmsg.h"
 #include "vcalptin.h"
 
 namespace {
@@ -169,7 +173,7 @@ int VRX_ImportVCalendar::CheckForVCalMarker(char *line, int begin)
 
 int VRX_ImportVCalendar::CheckForPossibleVCalFile(const VRX_String &path)
 {
-  FILE *file = fopen(path.GetText(), "r");
+  FILE *file = MV_OpenTextFile(path.GetText(), nullptr);
   if (file == nullptr || ferror(file)) {
     if (file) fclose(file);
     VRX_ImportPrompts::ErrorOf(kImportError);
@@ -204,9 +208,12 @@ int VRX_ImportVCalendar::CheckForPossibleVCalFile(const VRX_String &path)
   return 1;
 }
 
-int VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(const char *text, int length, int beginOnly)
+int VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(const char *bytes, int size, int beginOnly)
 {
-  if (!text || length <= 0) return 0;
+  if (!bytes || size <= 0) return 0;
+  const MV_FileText decoded(bytes, static_cast<size_t>(size));
+  const char *text = decoded.text.data();
+  const int length = static_cast<int>(decoded.text.size());
   int at = 0, tested = 0;
   bool opened = false;
   char line[256];
@@ -235,10 +242,17 @@ int VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(const char *text, int leng
 int VRX_ImportVCalendar::OpenConnection()
 {
   mParseTree = nullptr;
-  if (!mOwnsStream) return 1;
-  delete mStream;
-  mStream = new std::ifstream(mFileName.GetText(), GetOpenMode());
-  return mStream != nullptr;
+  if (mOwnsStream) {
+    delete mStream;
+    mStream = new std::ifstream(mFileName.GetText(), GetOpenMode());
+  }
+  // the reader takes the text: without a byte-order mark, UTF-16 made UTF-8
+  mText.reset();
+  if (mStream == nullptr) return 0;
+  const std::string bytes((std::istreambuf_iterator<char>(*mStream)), std::istreambuf_iterator<char>());
+  mText.reset(new std::istringstream(MV_FileText(bytes.data(), bytes.size()).text,
+                                     std::ios_base::in | std::ios_base::binary));
+  return 1;
 }
 
 void VRX_ImportVCalendar::CloseConnection()
@@ -247,6 +261,7 @@ void VRX_ImportVCalendar::CloseConnection()
     DestroyParseTree(&mParseTree);
     mParseTree = nullptr;
   }
+  mText.reset();
   if (mOwnsStream) {
     delete mStream;
     mStream = nullptr;
@@ -282,7 +297,8 @@ int VRX_ImportVCalendar::ReadEntries()
     char *errors = nullptr, *warnings = nullptr;
     MVBOOL hasVersion = MV_FALSE;
     mVersion[0] = '\0';
-    ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, mStream, VRX_ImportVCalendar_Get, &errors, &warnings,
+    std::istream *text = mText ? static_cast<std::istream *>(mText.get()) : mStream;
+    ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, text, VRX_ImportVCalendar_Get, &errors, &warnings,
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
     mLeftOut = 0;
     mLeftOutWhy.clear();
@@ -294,11 +310,23 @@ int VRX_ImportVCalendar::ReadEntries()
                  static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
       rc = 0;
     }
+    // a repeat rule left out is told; the reader's other warnings are not
+    for (const char *w = warnings; w && *w;) {
+      const char *end = strchr(w, '\n');
+      const std::string one(w, end ? static_cast<size_t>(end - w) : strlen(w));
+      if (one.find(vCal_RuleLeftOutText) != std::string::npos) mLeftOutWhy += one + "\n";
+      w = end ? end + 1 : w + one.size();
+    }
     free(errors);
     free(warnings);
     mLastError = rc;
     if (rc != 0 || mParseTree == nullptr) {
       if (mLastError == 0) mLastError = 1;
+      return 0;
+    }
+    // the calendar would skip an event that ends before it starts: left out here, and told
+    if (LeaveOutBackwardEvents() != 0 && mParseTree->TotalvEventgood + mParseTree->TotalvTodogood == 0) {
+      mLastError = 1;
       return 0;
     }
     mEventCount = mParseTree->TotalvEventgood;
@@ -336,6 +364,34 @@ int VRX_ImportVCalendar::ReadEntries()
     mLastError = 1;
     return 0;
   }
+}
+
+U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
+{
+  U32 dropped = 0;
+  for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr) {
+    for (vEventPTree **at = &cal->vEventPtr; *at;) {
+      vEventPTree *ev = *at;
+      vcal_param record;
+      const bool backward = Decode(ev, VCAL_TYPE_EVENT, record) == 0 && record.Pflag.vFlag_Dtstart &&
+                            record.Pflag.vFlag_Dtend && record.Dtend <= record.Dtstart;
+      const std::string title = backward ? TitleOf(ev, VCAL_TYPE_EVENT).GetText() : "";
+      FreeEventParam(record);
+      if (!backward) {
+        at = &ev->NextvEventNode;
+        continue;
+      }
+      *at = ev->NextvEventNode;
+      ev->NextvEventNode = nullptr;
+      vCal_DestroyVEventList(&ev);
+      if (cal->TotalvEvent > 0) cal->TotalvEvent--;
+      if (mParseTree->TotalvEventgood > 0) mParseTree->TotalvEventgood--;
+      mLeftOutWhy += "\"" + title + "\": its end is not after its start\n";
+      dropped++;
+    }
+  }
+  mLeftOut += dropped;
+  return dropped;
 }
 
 void VRX_ImportVCalendar::TellNoValidEntries()

@@ -13,6 +13,8 @@
 #define VRX_IMPORTVCALENDAR_H
 
 #include <istream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,7 @@ public:
 
 protected:
   std::istream *mStream = nullptr;
+  std::unique_ptr<std::istringstream> mText;   // the stream's text, as the reader takes it
   VRX_XItemMap mItems;
   int mOwnsStream = 0;
   VRX_String mFileName;
@@ -97,6 +100,9 @@ protected:
   std::string mLeftOutWhy;
 
 private:
+  /* Takes the events whose end is not after their start out of the tree,
+  ** counted in mLeftOut with their reason; gives their number. */
+  U32 LeaveOutBackwardEvents();
   /* Tells the user how many entries were left out and why. */
   void TellLeftOut();
   /* 22750, with the reader's reason for the first entry it refused. */

@@ -3,6 +3,7 @@
 #include <ctype.h>
 #include <stdio.h>
 #include <string.h>
+#include <strings.h>
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "VRX_ImportPrompts.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
+#include "morvane/charset.h"
 #include "morvane/list.h"
 
 namespace {
@@ -27,7 +29,7 @@ const size_t kLineMax = 255;
 }  // namespace
 
 VRX_ImportVCard::VRX_ImportVCard(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text)
-    : VRX_ImportBase(db), mText(text ? text : ""), mBook(book)
+    : VRX_ImportBase(db), mText(text ? MV_FileText(text, strlen(text)).text.c_str() : ""), mBook(book)
 {
 }
 
@@ -73,7 +75,12 @@ int VRX_ImportVCard::CreateEntries()
   std::string text(mText.GetText(), mText.GetSize());
   U32 count = 0;
   code = mDatabase.CountVCardsInStream(&text[0], static_cast<U32>(text.size()), count);
-  if (code != 0 || count == 0) return 0;
+  const bool cut = EndsInsideACard(text.c_str()) != 0;
+  if (code != 0 || count == 0) {
+    // text without a card's lines is no card text: nothing to say
+    if (cut) ShowError(VRX_String("The text ends inside a card: its card has no END:VCARD line. No card was added."));
+    return 0;
+  }
   if (room < count) {
     VRX_String question;
     question.Format(kTooMany, static_cast<int>(count), static_cast<int>(limit), word.GetText(),
@@ -108,6 +115,14 @@ int VRX_ImportVCard::CreateEntries()
     if (code == kEndOfList) code = 0;
   }
   if (accepted && code != 0) TellRefused(code, count < room ? count : room);
+  if (accepted && cut) {
+    char told[200];
+    snprintf(told, sizeof(told),
+             "The text ends inside a card: its last card has no END:VCARD line and was not added. "
+             "%u whole card%s added.",
+             static_cast<unsigned>(mCreated), mCreated == 1 ? " was" : "s were");
+    ShowError(VRX_String(told));
+  }
   return accepted && code == 0 ? 1 : 0;
 }
 
@@ -123,6 +138,37 @@ void VRX_ImportVCard::TellRefused(ERRCODE code, U32 cards)
   ShowError(VRX_String(text));
 }
 
+/* The line is "BEGIN:VCARD" (begin) or "END:VCARD", in any case, blanks around the colon. */
+static bool IsCardLine(const char *line, const char *word)
+{
+  while (*line == ' ' || *line == '\t') line++;
+  const size_t n = strlen(word);
+  if (strncasecmp(line, word, n) != 0) return false;
+  line += n;
+  while (*line == ' ' || *line == '\t') line++;
+  if (*line++ != ':') return false;
+  while (*line == ' ' || *line == '\t') line++;
+  if (strncasecmp(line, "VCARD", 5) != 0) return false;
+  line += 5;
+  while (*line == ' ' || *line == '\t') line++;
+  return *line == '\0' || *line == '\r' || *line == '\n';
+}
+
+int VRX_ImportVCard::EndsInsideACard(const char *text)
+{
+  int depth = 0;
+  for (const char *p = text ? text : ""; *p;) {
+    const char *eol = p + strcspn(p, "\r\n");
+    const std::string line(p, static_cast<size_t>(eol - p));
+    if (IsCardLine(line.c_str(), "BEGIN"))
+      depth++;
+    else if (depth > 0 && IsCardLine(line.c_str(), "END"))
+      depth--;
+    p = eol + strspn(eol, "\r\n");
+  }
+  return depth > 0 ? 1 : 0;
+}
+
 int VRX_ImportVCard::CheckForVCardMarker(char *line, int begin)
 {
   if (line == nullptr) return 0;
@@ -134,10 +180,11 @@ int VRX_ImportVCard::CheckForVCardMarker(char *line, int begin)
   return strstr(at, "VCARD") != nullptr;
 }
 
-int VRX_ImportVCard::CheckForPossibleVCardInBuffer(const char *text, U32 length, int beginOnly)
+int VRX_ImportVCard::CheckForPossibleVCardInBuffer(const char *bytes, U32 size, int beginOnly)
 {
-  if (text == nullptr || length == 0) return 0;
-  const char *p = text, *end = text + length;
+  if (bytes == nullptr || size == 0) return 0;
+  const MV_FileText decoded(bytes, size);
+  const char *p = decoded.text.data(), *end = p + decoded.text.size();
   int seen = 0, begun = 0;
   while (p < end) {
     const char *eol = p;

@@ -29,6 +29,8 @@ public:
   static int CheckForPossibleVCardInBuffer(const char *text, U32 length, int beginOnly);
   /* Upper-cases line in place. */
   static int CheckForVCardMarker(char *line, int begin);
+  /* 1 when the text ends inside a card: a BEGIN:VCARD line without its END:VCARD. */
+  static int EndsInsideACard(const char *text);
 
   U32 GetCreated() const { return mCreated; }
 

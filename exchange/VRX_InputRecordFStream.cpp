@@ -1,6 +1,7 @@
 #include "VRX_InputRecordFStream.h"
 
 #include <string.h>
+#include <strings.h>
 
 #include <string>
 
@@ -68,11 +69,36 @@ void VRX_InputRecordFStream::OpenFile(const VRX_String &file)
 {
   if (mFile) fclose(mFile);
   mFileName = file;
-  mFile = fopen(file.GetText(), "r");
+  // the text without its byte-order mark, UTF-16 made UTF-8
+  MVBOOL marked = MV_FALSE;
+  mFile = MV_OpenTextFile(file.GetText(), &marked);
+  mUtf8 = marked ? 1 : 0;
+  mTextStart = 0;
+  TakeDelimiterLine();
   mBlocks.clear();
   mCountFinal = 0;
   mRecordCount = 0;
   mCurrent = mFirstInBuffer = mLastInBuffer = 0;
+}
+
+void VRX_InputRecordFStream::TakeDelimiterLine()
+{
+  if (mFile == nullptr) return;
+  char head[9] = {};
+  const size_t n = fread(head, 1, 8, mFile);
+  fseek(mFile, 0, SEEK_SET);
+  if (n < 5 || strncasecmp(head, "sep=", 4) != 0 || IsBreak(head[4])) return;
+  char delimiter = head[4];
+  size_t at = 5;
+  if (delimiter == '\\' && head[5] == 't') {
+    delimiter = '\t';
+    at = 6;
+  }
+  if (at < n && !IsBreak(head[at])) return;
+  if (at < n && head[at] == '\r') at++;
+  if (at < n && head[at] == '\n') at++;
+  mDelimiter = delimiter;
+  mTextStart = static_cast<long>(at);
 }
 
 U32 VRX_InputRecordFStream::CountRecords()
@@ -82,18 +108,14 @@ U32 VRX_InputRecordFStream::CountRecords()
   const long at = ftell(mFile);
   U32 count = 0;
   bool inQuotes = false, afterEnd = false, ended = false, any = false, begun = false;
-  if (fseek(mFile, 0, SEEK_SET) == 0) {
+  if (fseek(mFile, mTextStart, SEEK_SET) == 0) {
     std::vector<char> chunk(kCountChunk + 1);
     for (;;) {
       memset(chunk.data(), 0, chunk.size());
       const size_t n = ended ? 0 : fread(chunk.data(), 1, kCountChunk, mFile);
       if (n == 0) break;
-      // the byte-order mark at the start is no record, as it is no field
-      size_t i = 0;
-      if (!any && n >= 3 && memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) i = 3;
-      if (i == n) break;
       any = true;
-      for (; i < n && !ended; i++) {
+      for (size_t i = 0; i < n && !ended; i++) {
         const char c = chunk[i];
         if (c == '\0') {
           // a NUL ends the data, inside quotes too, as it ends the reading;
@@ -171,11 +193,6 @@ int VRX_InputRecordFStream::LoadBlock(long offset, int skipBreaks, U32 &lines, l
   const size_t n = fread(mBuffer.data(), 1, mBufferSize, mFile);
   if (n == 0) return 0;
   U32 from = 0;
-  if (offset == 0) {
-    // a byte-order mark says UTF-8; it is no part of the first field
-    mUtf8 = n >= 3 && memcmp(mBuffer.data(), "\xEF\xBB\xBF", 3) == 0;
-    if (mUtf8) from = 3;
-  }
   if (skipBreaks)
     while (from < n && IsBreak(mBuffer[from])) from++;
   if (from >= n) return 0;
@@ -192,11 +209,11 @@ int VRX_InputRecordFStream::FillBuffer(int number)
   U32 lines = 0;
   long end = 0;
   if (mBlocks.empty()) {
-    if (!LoadBlock(0, 0, lines, end)) {
+    if (!LoadBlock(mTextStart, 0, lines, end)) {
       EndOfFile();
       return 0;
     }
-    mBlocks.push_back({1, lines, 0, end, mStoppedAtNul});
+    mBlocks.push_back({1, lines, mTextStart, end, mStoppedAtNul});
     if (!mCountFinal) mRecordCount = lines;
     mFirstInBuffer = 1;
     mLastInBuffer = lines;

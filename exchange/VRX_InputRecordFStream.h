@@ -5,7 +5,11 @@
 **
 ** A run of CR and LF outside double quotes ends a record; inside quotes they
 ** belong to the record. ParseRecord splits a record into at most 100 fields
-** (fields after the 100th are dropped). */
+** (fields after the 100th are dropped).
+**
+** A first line "sep=X" (a spreadsheet's way of naming its delimiter; X one
+** character, or "\t" for the tab) is no record: X becomes the delimiter and
+** the records start after that line. */
 #ifndef VRX_INPUTRECORDFSTREAM_H
 #define VRX_INPUTRECORDFSTREAM_H
 
@@ -31,6 +35,9 @@ public:
   void Init();
   void OpenFile(const VRX_String &file);
   bool IsOpen() const { return mFile != nullptr; }
+  char GetDelimiter() const { return mDelimiter; }
+  /* 1 when the file's first line named its delimiter. */
+  int NamesDelimiter() const { return mTextStart != 0; }
 
   /* The records of the file, scanned once and then kept. */
   U32 CountRecords();
@@ -66,10 +73,12 @@ private:
   U32 CalcBufferLineStarts(U32 from);
   void AdvanceToEOL(char *&pos, char *end);
   void EndOfFile();
+  void TakeDelimiterLine();
 
   VRX_String mFileName;
   FILE *mFile = nullptr;
   char mDelimiter = ',';
+  long mTextStart = 0;      // file offset of the first record: after a "sep=" line
   std::vector<Block> mBlocks;
   int mCountFinal = 0;
   U32 mCurrent = 0;
@@ -79,7 +88,7 @@ private:
   U32 mLinesInBuffer = 0;
   long mLastBreak = 0;      // buffer offset of the break after the last complete line
   int mStoppedAtNul = 0;    // the last line scanned ended at a NUL byte
-  int mUtf8 = 0;            // the file began with UTF-8's byte-order mark
+  int mUtf8 = 0;            // the file began with a byte-order mark: its text is UTF-8
   U32 mBufferSize = kBufferSize;
   std::vector<char> mBuffer;
   std::vector<char *> mLineStarts;

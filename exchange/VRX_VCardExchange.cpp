@@ -6,6 +6,7 @@
 
 #include "VRX_ExportVCard.h"
 #include "VRX_ImportVCard.h"
+#include "morvane/charset.h"
 
 int VRX_VCardExchange::CheckForPossibleVCardInBuffer(const char *text, int length, int beginOnly)
 {
@@ -23,8 +24,10 @@ void VRX_VCardExchange::Import(VRX_Database &db, const OVIAPI_xAddressBookId &bo
                                unsigned long length)
 {
   if (text == nullptr || length == 0) return;
-  // the text may come without its final zero byte
-  const std::string card(text, strnlen(text, length));
+  // the text as the reader takes it (UTF-16 holds zero bytes); it may come
+  // without its final zero byte
+  const MV_FileText decoded(text, length);
+  const std::string card(decoded.text.c_str(), strnlen(decoded.text.c_str(), decoded.text.size()));
   OVIAPI_xAddressBookId target = book;
   VRX_ImportVCardText(db, target, card.c_str());
 }

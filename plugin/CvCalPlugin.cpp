@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <new>
+#include <string>
 
 #include "BStream.h"
 #include "CEventsTableView.h"
@@ -12,6 +13,7 @@
 #include "CvCalStream.h"
 #include "MiscUtil.h"
 #include "UTreeUtil.h"
+#include "morvane/charset.h"
 #include "vcaldecode.h"
 #include "vcalgen.h"
 #include "vcalptin.h"
@@ -124,7 +126,9 @@ ERRCODE CvCalPlugin::StreamFinished(const char *url)
 ERRCODE CvCalPlugin::ParsevCalData()
 {
   if (mTree != nullptr) DestroyParseTree(&mTree);
-  BStream stream(mData, mDataLength, kStreamRead, 1024);
+  // the stream's text without its byte-order mark, UTF-16 made UTF-8
+  std::string text = MV_FileText(mData, static_cast<size_t>(mDataLength)).text;
+  BStream stream(&text[0], static_cast<long>(text.size()), kStreamRead, 1024);
   char *errors = nullptr, *warnings = nullptr;
   ERRCODE rc = vCal_ParseTreeFromStreamGet(&mTree, &stream, BStream::GetCharFromStream, &errors, &warnings, nullptr,
                                            nullptr, &mHasVersion, mVersion, nullptr);

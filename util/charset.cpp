@@ -1,9 +1,10 @@
 /* UTF-8 text from other programs converted to ISO 8859-1 with iconv;
-** Windows-1252 text by a table. */
+** Windows-1252 text by a table; byte-order marks and UTF-16 read. */
 #include "morvane/charset.h"
 
 #include <errno.h>
 #include <iconv.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -168,4 +169,127 @@ MVBOOL MV_ParamsNameUtf8(const char *line)
             (line[i + 11] == '8' || (line[i + 11] == '-' && i + 13 <= end && line[i + 12] == '8')))
             return MV_TRUE;
     return MV_FALSE;
+}
+
+MV_TEXTMARK MV_TextMarkOf(const char *bytes, U32 len, U32 *pMarkLen)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes);
+    MV_TEXTMARK mark = MV_MARK_NONE;
+    U32 n = 0;
+    if (p != nullptr && len >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        mark = MV_MARK_UTF8, n = 3;
+    else if (p != nullptr && len >= 2 && p[0] == 0xFF && p[1] == 0xFE)
+        mark = MV_MARK_UTF16LE, n = 2;
+    else if (p != nullptr && len >= 2 && p[0] == 0xFE && p[1] == 0xFF)
+        mark = MV_MARK_UTF16BE, n = 2;
+    if (pMarkLen != nullptr)
+        *pMarkLen = n;
+    return mark;
+}
+
+static void putUtf8(std::string &out, U32 c)
+{
+    if (c < 0x80) {
+        out += (char)c;
+    } else if (c < 0x800) {
+        out += (char)(0xC0 | (c >> 6));
+        out += (char)(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += (char)(0xE0 | (c >> 12));
+        out += (char)(0x80 | ((c >> 6) & 0x3F));
+        out += (char)(0x80 | (c & 0x3F));
+    } else {
+        out += (char)(0xF0 | (c >> 18));
+        out += (char)(0x80 | ((c >> 12) & 0x3F));
+        out += (char)(0x80 | ((c >> 6) & 0x3F));
+        out += (char)(0x80 | (c & 0x3F));
+    }
+}
+
+/* The 16-bit units from p on (n bytes) in UTF-8. */
+static std::string utf16ToUtf8(const unsigned char *p, size_t n, bool little)
+{
+    std::string out;
+    out.reserve(n);
+    auto unit = [&](size_t i) -> U32 { return little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1]; };
+    size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        U32 c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < n) {
+            U32 low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                putUtf8(out, 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        putUtf8(out, c >= 0xD800 && c <= 0xDFFF ? '?' : c);
+    }
+    if (i < n)
+        out += '?';                                  /* half a unit at the end */
+    return out;
+}
+
+char *MV_TextOfFile(const char *bytes, U32 len, U32 *pLen, MVBOOL *pMarked)
+{
+    if (bytes == nullptr)
+        len = 0;
+    U32 skip = 0;
+    const MV_TEXTMARK mark = MV_TextMarkOf(bytes, len, &skip);
+    std::string utf8;
+    const char *from = bytes + skip;
+    size_t n = len - skip;
+    if (mark == MV_MARK_UTF16LE || mark == MV_MARK_UTF16BE) {
+        utf8 = utf16ToUtf8(reinterpret_cast<const unsigned char *>(from), n, mark == MV_MARK_UTF16LE);
+        from = utf8.data();
+        n = utf8.size();
+    }
+    char *out = static_cast<char *>(malloc(n + 1));
+    if (out == nullptr)
+        return nullptr;
+    if (n != 0)
+        memcpy(out, from, n);
+    out[n] = '\0';
+    if (pLen != nullptr)
+        *pLen = (U32)n;
+    if (pMarked != nullptr)
+        *pMarked = mark != MV_MARK_NONE ? MV_TRUE : MV_FALSE;
+    return out;
+}
+
+FILE *MV_OpenTextFile(const char *path, MVBOOL *pMarked)
+{
+    if (pMarked != nullptr)
+        *pMarked = MV_FALSE;
+    FILE *file = path != nullptr ? fopen(path, "r") : nullptr;
+    if (file == nullptr)
+        return nullptr;
+    char head[3];
+    const size_t got = fread(head, 1, sizeof head, file);
+    if (MV_TextMarkOf(head, (U32)got, nullptr) == MV_MARK_NONE) {
+        if (fseek(file, 0, SEEK_SET) == 0)
+            return file;
+        fclose(file);
+        return nullptr;
+    }
+    std::string bytes(head, got);
+    char chunk[8192];
+    for (size_t k; (k = fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.append(chunk, k);
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed)
+        return nullptr;
+    U32 n = 0;
+    char *text = MV_TextOfFile(bytes.data(), (U32)bytes.size(), &n, pMarked);
+    if (text == nullptr)
+        return nullptr;
+    // a stream that owns its buffer: written, then read from the start
+    FILE *memory = fmemopen(nullptr, (size_t)n + 1, "w+");
+    if (memory != nullptr && (fwrite(text, 1, n, memory) != n || fseek(memory, 0, SEEK_SET) != 0)) {
+        fclose(memory);
+        memory = nullptr;
+    }
+    free(text);
+    return memory;
 }

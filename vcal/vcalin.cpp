@@ -129,7 +129,15 @@ ERRCODE vcalin_DayChunks(const char *who, const vcal_param *p, HLIST *pTimes)
 ERRCODE vcalin_RecurTimes(const char *who, BaseAccess *ba, const vcal_param *p, U32 timeOfDay, U32 duration,
                           HLIST *pTimes)
 {
-    ERRCODE rc = GetRecurTimeList(pTimes, &p->Pflag, p->Rrule, p->Xrule, p->Rdate.NextDate, p->Exdate.NextDate,
+    /* Without a rule the start is the first date of the set, besides the RDATE dates. */
+    VCAL_MULTI_DATE start = { p->Dtstart, p->Rdate.NextDate };
+    const VCAL_MULTI_DATE *rdates = p->Rdate.NextDate;
+    bool listed = false;
+    for (const VCAL_MULTI_DATE *d = rdates; d != NULL && !listed; d = d->NextDate)
+        listed = d->ThisDate == p->Dtstart;
+    if (p->Pflag.vFlag_Rdate && !p->Pflag.vFlag_Rrule && p->Pflag.vFlag_Dtstart && !listed)
+        rdates = &start;
+    ERRCODE rc = GetRecurTimeList(pTimes, &p->Pflag, p->Rrule, p->Xrule, rdates, p->Exdate.NextDate,
                                   timeOfDay, duration, ba != NULL ? ba->CurrentNodeId : 0);
     return rc == MV_OK ? rc : vcalin_Fail(rc, who, "GetRecurTimeList");
 }

@@ -37,6 +37,9 @@ static const char *const sMessages[VCAL_MSG_COUNT] = {
     "year is outside of system range (1991-2037)",
 };
 
+const char vCal_RuleLeftOutText[] =
+    "this repeat rule cannot be read, the entry comes in on its first date only:";
+
 static bool hasPosition(U32 msgNo)
 {
     return msgNo == VCAL_MSG_MISSING_DATE || msgNo == VCAL_MSG_ILLEGAL_CHAR ||

@@ -47,6 +47,10 @@ enum {
     VCAL_MSG_COUNT = VCAL_MSG_YEAR_RANGE
 };
 
+/* The start of the warning for a repeat rule (RRULE or EXRULE) that fails
+** the rule grammar: the entry keeps its first date; the rule follows. */
+extern const char vCal_RuleLeftOutText[];
+
 /* Writes message number msgNo into buf (VCAL_MSG_SIZE bytes); a number
 ** outside 1-26 leaves buf untouched. pos is used by the forms with a position. */
 void vCal_GetErrMessage(U32 msgNo, U32 lineNo, S32 pos, char *buf);

@@ -13,6 +13,7 @@
 **     variable, a property node. */
 #include "vcalptin.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -295,6 +296,47 @@ static ERRCODE takeProperty(char **pLine, vCalPropertyNode **ppNode)
     return MV_OK;
 }
 
+/* An RRULE or EXRULE line that failed the rule grammar (message 18). */
+static bool isUnreadRule(const Reader *r, const vCalPropertyNode *node)
+{
+    if (node->TokenId != VCAL_TOK_RRULE && node->TokenId != VCAL_TOK_EXRULE)
+        return false;
+    char bad[VCAL_MSG_SIZE];
+    vCal_GetErrMessage(VCAL_MSG_BAD_RULE, r->LineNo, 0, bad);
+    return strcmp(bad, r->Msg) == 0;
+}
+
+/* The warning that names the rule left out; the entry keeps its first date. */
+static ERRCODE ruleLeftOut(Reader *r, const vCalPropertyNode *node, bool *pRulesOut)
+{
+    *pRulesOut = true;
+    const char *value = strchr(node->PropertyStr, ':');
+    value = value != NULL ? value + 1 : node->PropertyStr;
+    int n = 0;
+    while (value[n] != '\0' && value[n] != '\r' && value[n] != '\n' && n < 40)
+        n++;
+    snprintf(r->Msg, VCAL_MSG_SIZE, " %lu: %s \"%.*s\"", (unsigned long)r->LineNo, vCal_RuleLeftOutText, n,
+             value);
+    return report(r, VCAL_CLASS_PROPERTY);
+}
+
+/* Every RRULE and EXRULE line out of the list: the entry comes in on its
+** first date only. */
+static void dropRules(vCalPropertyNode **ppProps, VCAL_PROPERTY_FLAGS *pFlags)
+{
+    for (vCalPropertyNode **at = ppProps; *at != NULL;) {
+        vCalPropertyNode *p = *at;
+        if (p->TokenId != VCAL_TOK_RRULE && p->TokenId != VCAL_TOK_EXRULE) {
+            at = &p->NextPropertyPtr;
+            continue;
+        }
+        *at = p->NextPropertyPtr;
+        p->NextPropertyPtr = NULL;
+        vCal_DestroyPropertyList(&p);
+    }
+    pFlags->vFlag_Rrule = pFlags->vFlag_Xrule = MV_FALSE;
+}
+
 /* The lines of one VEVENT (event) or VTODO block after its BEGIN line, up to
 ** and with its END line. */
 static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_FLAGS *pFlags,
@@ -302,6 +344,7 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
 {
     vCalPropertyNode **tail = ppProps;
     char *line = NULL;
+    bool rulesOut = false;                         /* a repeat rule could not be read */
     ERRCODE rc;
     for (;;) {
         rc = getLine(r, &line);
@@ -318,7 +361,7 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
             *tail = node;
             tail = &node->NextPropertyPtr;
             if (!vCal_VerifyProperty(node, pFlags, r->Msg, r->LineNo))
-                rc2 = report(r, node->TokenId);
+                rc2 = isUnreadRule(r, node) ? ruleLeftOut(r, node, &rulesOut) : report(r, node->TokenId);
             r->Msg[0] = '\0';
         } else if (rc2 == MV_OK) {
             rc2 = message(r, VCAL_MSG_UNKNOWN_PROPERTY, VCAL_CLASS_PROPERTY, false);
@@ -331,6 +374,8 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
             return rc;
     }
     rc = MV_OK;
+    if (rulesOut)
+        dropRules(ppProps, pFlags);
     const char *name = event ? "VEVENT" : "VTODO";
     if (vCal_IsWordInTheString(line, "END", name)) {
         if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))

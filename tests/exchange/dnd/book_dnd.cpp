@@ -3,7 +3,9 @@
 ** of that book, field for field, and the source keeps its own; the drag
 ** offers "VCARD" and STRING only. An entry copied from the tree is one
 ** vCard of "STRING" text padded to 4 that another X client reads, and
-** pasted into another book it is that book's entry, field for field. */
+** pasted into another book it is that book's entry, field for field. Text
+** another program copied, behind a UTF-8 byte-order mark and cut inside its
+** last card, pastes its whole cards and says where it ends. */
 #include "exchange/dnd/book_trees.h"
 
 #include <X11/Shell.h>
@@ -12,6 +14,7 @@
 #include <Xm/DragDrop.h>
 
 #include "CClipboard.h"
+#include "VRX_ImportPrompts.h"
 #include "exchange/import/book_entries.h"
 #include "support/window_png.h"
 
@@ -191,6 +194,46 @@ TEST_F(BookDnd, ACopiedEntryIsOneVCardOfStringTextAndPastesIntoAnotherBook)
   EXPECT_EQ(EntryTexts(st.s.db, work, pasted[0]), EntryTexts(st.s.db, st.book, kept[0]));
   EXPECT_STREQ(pasted[0].BusinessInfo.Department, "Roofs");
   EXPECT_STREQ(pasted[0].PhoneNumbers.Business.Phone, "555-0199");
+
+  CClipboard::Initialise(nullptr);
+  CAgendaObject::SetClipboard(nullptr);
+  XtDestroyWidget(owner);
+}
+
+/* What the import shows, recorded. */
+struct ShownErrors : VRX_ImportPrompts {
+  std::vector<std::string> errors;
+  ShownErrors() { VRX_ImportPrompts::Set(this); }
+  ~ShownErrors() override { VRX_ImportPrompts::Set(nullptr); }
+  bool ChooseFile(const VRX_String &, VRX_String &) override { return false; }
+  void Error(const VRX_String &m) override { errors.push_back(m.GetText()); }
+  void Warn(const VRX_String &m) override { errors.push_back(m.GetText()); }
+};
+
+TEST_F(BookDnd, TextOfAnotherProgramBehindAMarkAndCutShortPastesItsWholeCards)
+{
+  ABStore st;
+  ShownErrors shown;
+  st.s.db.mMaxPersABEntries = 100;
+  Widget owner = XtCreatePopupShell("clipboardOwner", topLevelShellWidgetClass, AppShell(), nullptr, 0);
+  XtRealizeWidget(owner);
+  CClipboard::Initialise(owner);
+  CClipboard::Install();
+  const std::string text = "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:2.1\r\nN:M\xC3\xBCller;Ann\r\nEND:VCARD\r\n"
+                           "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Lind;Per\r\nTEL:555";
+  const std::string command = std::string("DISPLAY='") + DisplayString(Dpy()) + "' '" HV_CLIP_TOOL "' put '" + text + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_TRUE(RunUntil([] { return CClipboard::HasFormat(CLIP_VCARD); })) << "not taken as card text";
+
+  OVIAPI_xAddressBookId into = st.book;
+  CAgendaObject::GetClipboard()->PasteABEntries(&into);
+  const std::vector<OVIAPI_AddressBookEntry> pasted = BookEntries(st.s.db, st.book);
+  ASSERT_EQ(pasted.size(), 1u);
+  EXPECT_STREQ(pasted[0].LastName, "M\xFCller");
+  EXPECT_STREQ(pasted[0].FirstName, "Ann");
+  ASSERT_EQ(shown.errors.size(), 1u);
+  EXPECT_EQ(shown.errors[0], "The text ends inside a card: its last card has no END:VCARD line and was not added. "
+                             "1 whole card was added.");
 
   CClipboard::Initialise(nullptr);
   CAgendaObject::SetClipboard(nullptr);

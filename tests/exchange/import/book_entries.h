@@ -1,5 +1,5 @@
-/* The import tests' view of a book in the store: its entries sorted by last
-** name, and one entry's texts by field id. */
+/* The import tests' view of a book in the store: a personal book made for
+** them, its entries sorted by last name, and one entry's texts by field id. */
 #ifndef HV_TESTS_EXCHANGE_IMPORT_BOOK_ENTRIES_H
 #define HV_TESTS_EXCHANGE_IMPORT_BOOK_ENTRIES_H
 
@@ -12,6 +12,21 @@
 
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
+
+/* A personal book of the owner, named name, in the store of the signed-in
+** database, which is also the address-book store. */
+inline OVIAPI_xAddressBookId PersonalBook(VRX_Database &db, const OVIAPI_xItemId &owner, const char *name)
+{
+  db.HostConnectABFromLST();
+  OVIAPI_AddressBook b;
+  memset(&b, 0, sizeof b);
+  strcpy(b.Name, name);
+  b.Security = 2;
+  b.xOwner = owner;
+  OVIAPI_xAddressBookId book = {0, 0};
+  db.AddressBookCreate(0, b, book);
+  return book;
+}
 
 inline std::vector<OVIAPI_AddressBookEntry> BookEntries(VRX_Database &db, const OVIAPI_xAddressBookId &book)
 {

@@ -17,6 +17,7 @@
 #include "support/private_xvfb.h"
 #include "support/window_png.h"
 
+#include "e2e/alert_text.h"
 #include "e2e/editres_client.h"
 
 #include <X11/Xlib.h>
@@ -148,17 +149,27 @@ protected:
   void ImportThroughTheDialogs(const std::string &file)
   {
     ASSERT_NO_FATAL_FAILURE(SignInDemo());
-    ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
-    ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
-
+    ImportAgain(file);
+  }
+  /* The path typed over the file selection dialog's text, then Return. */
+  void TypeFilePath(const std::string &file, const char *shot)
+  {
     e2e::Geometry text = WaitMapped(main, "Text", "CFileSelectDialog");
     ASSERT_TRUE(text.mapped) << "no file selection dialog";
     ClickAt(text.x + text.width / 2, text.y + text.height / 2);
     PressKey(XK_End);
     for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
     hvtest::TypeKeys(dpy, file.c_str());
-    Shot(dpy, "e2e_import_file");
+    if (shot) Shot(dpy, shot);
     PressKey(XK_Return);
+  }
+  /* File > Import Data of the signed-in hvcal, the file typed, the import
+  ** dialog's OK. */
+  void ImportAgain(const std::string &file)
+  {
+    ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
+    ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
+    ASSERT_NO_FATAL_FAILURE(TypeFilePath(file, "e2e_import_file"));
 
     e2e::Geometry ok = WaitMapped(main, "btn_ok", "CImport");
     ASSERT_TRUE(ok.mapped) << "no import dialog";
@@ -217,13 +228,7 @@ protected:
     }, 20)) << "the comma row was not selected";
     Shot(dpy, "e2e_import_chooser_comma");
     ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
-    e2e::Geometry text = WaitMapped(main, "Text", "CFileSelectDialog");
-    ASSERT_TRUE(text.mapped) << "no file selection dialog";
-    ClickAt(text.x + text.width / 2, text.y + text.height / 2);
-    PressKey(XK_End);
-    for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
-    hvtest::TypeKeys(dpy, file.c_str());
-    PressKey(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(TypeFilePath(file, nullptr));
     e2e::Geometry page = WaitMapped(main, "importAddressBookPage", "CImport");
     Shot(dpy, "e2e_import_after_file");
     ASSERT_TRUE(page.mapped) << "no address-book page";
@@ -375,6 +380,51 @@ TEST_F(ImportFromHvcal, AWeeklyMeetingWithTwoExdateLinesComesInWithoutTheirDays)
   for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported weekly")) starts.push_back(o.start);
   const U32 at = static_cast<U32>((first - k1991) / 60);
   EXPECT_EQ(starts, (std::vector<U32>{at, at + 3 * 7 * 1440}));
+}
+
+/* The text in UTF-16LE after its byte-order mark, as a phone's or a
+** spreadsheet's "Unicode" export writes it; the text is ASCII. */
+std::string Utf16LE(const std::string &ascii)
+{
+  std::string out = "\xFF\xFE";
+  for (char c : ascii) out += std::string(1, c) + '\0';
+  return out;
+}
+
+/* A vCalendar file in UTF-16 with its mark comes in through the dialogs;
+** an iCalendar file behind a UTF-8 mark gets the message that says what it
+** is. */
+TEST_F(ImportFromHvcal, AUtf16FileComesInAndAMarkedICalendarFileIsToldSo)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const std::string unicode = out.path + "/unicode.vcs", ics = out.path + "/mail.ics";
+  std::ofstream(unicode, std::ios::binary) << Utf16LE(Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "SUMMARY:Imported unicode",
+       ("DTSTART:" + Stamp(today + 14 * 86400 + 10 * 3600)).c_str(),
+       ("DTEND:" + Stamp(today + 14 * 86400 + 11 * 3600)).c_str(), "END:VEVENT", "END:VCALENDAR"}));
+  std::ofstream(ics, std::ios::binary) << "\xEF\xBB\xBF" + Vcs({"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Mail//EN",
+                                                                 "BEGIN:VEVENT", "SUMMARY:Imported two",
+                                                                 ("DTSTART:" + Stamp(today + 10 * 3600)).c_str(),
+                                                                 ("DTEND:" + Stamp(today + 11 * 3600)).c_str(),
+                                                                 "END:VEVENT", "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(unicode));
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert instead of the meeting";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+
+  // File > Import Data again, the iCalendar file
+  ASSERT_NO_FATAL_FAILURE(ImportAgain(ics));
+  ASSERT_TRUE(WaitMapped(main, "data_message", "CAlert").mapped) << "no alert";
+  Shot(dpy, "e2e_import_marked_icalendar");
+  const std::string told =
+      e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(e2e::FindWidget(*editres, main, "data_message", "CAlert")); });
+  EXPECT_NE(told.find("iCalendar 2.0"), std::string::npos) << told;
+  EXPECT_TRUE(ClickWidget(main, "btn1", "CAlert"));
+  EXPECT_TRUE(Gone(main, "btn1", "CAlert")) << "the alert stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+
+  node.SignIn(300, "demo");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")), (std::vector<std::string>{"Imported unicode"}));
 }
 
 }  // namespace

@@ -345,4 +345,65 @@ TEST_F(ABImportGui, TheSemicolonRowOrAnAnswerOfNoAsksNothingMore)
   }
 }
 
+/* A spreadsheet's "Unicode text" (UTF-16LE with its mark, tabs, CR LF),
+** and a comma file whose first line names semicolons ("sep=;"): no
+** question, the header's columns on the page, each record's columns there,
+** the entries in the client's character set. */
+TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
+{
+  const std::string sheet = "Last Name\tFirst Name\tCompany\r\nM\xFCller\tJ\xFCrgen\tAcme \x80\r\nNord\tAnn\tBeta\r\n";
+  std::string unicode = "\xFF\xFE";
+  for (char c : sheet) {
+    // each byte of the sheet a character of Latin-1, but 0x80 the euro sign
+    const unsigned u = static_cast<unsigned char>(c) == 0x80 ? 0x20AC : static_cast<unsigned char>(c);
+    unicode += static_cast<char>(u & 0xFF);
+    unicode += static_cast<char>(u >> 8);
+  }
+  const struct {
+    const char *name;
+    std::string bytes;
+    unsigned short row;
+  } cases[] = {
+      {"Unicode text", unicode, 2},
+      {"sep=;", "sep=;\r\nLast Name;First Name;Company\r\nM\xFCller;J\xFCrgen;Acme ?\r\nNord;Ann;Beta\r\n", 1},
+  };
+  for (const auto &c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+    prompts.files = {file};
+    bool asked = false, dialog = false;
+    std::string question, caption;
+    std::vector<std::string> header, second;
+    OVIAPI_xAddressBookId book = {0, 0};
+    WhenShown(AppShell(), "Import", [&](Widget shell) {
+      EXPECT_TRUE(ClickChooserRow(shell, c.row));
+      AnswerQuestion("*btn2", question, asked);
+      WhenShown(AppShell(), "CImport", [&](Widget import) {
+        CImportAddressBook *page = sBuilt->AddressBookPage();
+        page->ChooserSelected(book);
+        Widget grid = page->Table()->baseWidget();
+        header = GridTexts(grid, 0);
+        caption = FieldText(Child(import, "*recordCount"));
+        Click(Child(import, "*btn_Next"));
+        RunUntil([&] { return FieldText(Child(import, "*recordCount")) == "Record 2 of 3"; });
+        second = GridTexts(grid, 0);
+        ShotOf(import, c.row == 2 ? "import_unicode_text" : "import_sep_line");
+        Click(Child(import, "*btn_ok"));
+      }, &dialog);
+      Click(Child(shell, "*btn_Ok"));
+    });
+    EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 1) << c.name;
+    EXPECT_FALSE(asked) << c.name << ": " << question;
+    ASSERT_TRUE(dialog) << c.name;
+    EXPECT_EQ(header, (std::vector<std::string>{"Last Name", "First Name", "Company"})) << c.name;
+    EXPECT_EQ(caption, "Record 1 of 3 (column names, not imported)") << c.name;
+    EXPECT_EQ(second, (std::vector<std::string>{"M\xFCller", "J\xFCrgen", "Acme ?"})) << c.name;
+    std::map<std::string, std::string> companies;
+    for (const OVIAPI_AddressBookEntry &e : Entries(book))
+      companies[std::string(e.FirstName) + " " + e.LastName] = e.BusinessInfo.Company;
+    EXPECT_EQ(companies["J\xFCrgen M\xFCller"], "Acme ?") << c.name;
+    EXPECT_EQ(companies["Ann Nord"], "Beta") << c.name;
+    EXPECT_TRUE(prompts.errors.empty()) << c.name << ": " << prompts.errors[0];
+  }
+}
+
 }  // namespace

@@ -19,45 +19,13 @@
 #include "VRX_ExportVCalendar.h"
 #include "VRX_ImportVCalendar.h"
 #include "exchange/export/ical_reader.h"
+#include "exchange/import/files_fixture.h"
 #include "exchange/import/import_env.h"
 #include "support/vobject_reader.h"
 
 using namespace importtest;
 
 namespace {
-
-/* The engine with every entry taken, as after Add All. */
-struct Engine : VRX_ImportVCalendar {
-  using VRX_ImportVCalendar::VRX_ImportVCalendar;
-  int FilterEntries() override { return 1; }
-};
-
-struct FilesTest : ::testing::Test {
-  DemoNode node;
-  Prompts prompts;
-  TempDir dir;
-  void SetUp() override
-  {
-    SKIP_WITHOUT_NODE(node);
-    node.SignIn(300, "demo");
-  }
-  int ImportFile(const std::string &path, const OVIAPI_xItemId &into)
-  {
-    VRX_XItemMap agendas;
-    OVIAPI_Item none = {};
-    agendas.Add(into, none);
-    prompts.errors.clear();
-    EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalFile(VRX_String(path.c_str())), 1);
-    Engine engine(*node.db, VRX_String(path.c_str()), agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
-    return engine.InputEntries();
-  }
-  std::string Write(const char *name, const std::string &text)
-  {
-    const std::string path = dir.File(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-};
 
 VObject *Event(VObject *cal, const char *summary, const char *start, const char *end)
 {

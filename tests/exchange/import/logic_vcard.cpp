@@ -44,13 +44,7 @@ struct VCardImportTest : ::testing::Test {
   {
     VRX_SetAppHooks(&hooks);
     s.BuildZones();
-    s.db.HostConnectABFromLST();
-    OVIAPI_AddressBook b;
-    memset(&b, 0, sizeof b);
-    strcpy(b.Name, "Cards");
-    b.Security = 2;
-    b.xOwner = s.store.owner;
-    s.db.AddressBookCreate(0, b, book);
+    book = PersonalBook(s.db, s.store.owner, "Cards");
   }
   ~VCardImportTest() override { VRX_SetAppHooks(nullptr); }
   /* Room for n more personal entries. */
@@ -124,7 +118,8 @@ TEST_F(VCardImportTest, TextWithoutCardsAddsNothingAndAsksNothing)
     Import imp(s.db, book, text);
     EXPECT_EQ(0, imp.InputEntries()) << text;
     EXPECT_TRUE(imp.questions.empty());
-    EXPECT_TRUE(imp.errors.empty());
+    // a card begun and not ended is told
+    EXPECT_EQ(imp.errors.size(), strstr(text, "BEGIN") ? 1u : 0u) << text;
   }
   EXPECT_TRUE(Entries().empty());
 }

@@ -7,9 +7,16 @@
 ** is Windows-1252 (what spreadsheets on Windows write): those bytes become
 ** their nearest ISO 8859-1 character (' " - for the quotes and dashes, '?'
 ** where there is no one-character form). Other text is left as it is.
+**
+** A file's bytes reach the readers through MV_TextOfFile (or MV_OpenTextFile):
+** a UTF-8 byte-order mark at the start is dropped, and text that starts with
+** a UTF-16 byte-order mark (either byte order) becomes UTF-8, which
+** MV_TextToLatin1 then converts as any other UTF-8.
 */
 #ifndef MORVANE_CHARSET_H
 #define MORVANE_CHARSET_H
+
+#include <stdio.h>
 
 #include "defs.h"
 
@@ -35,8 +42,54 @@ MVBOOL MV_ParamsNameLatin1(const char *line);
 ** name CHARSET=UTF-8, in any case. */
 MVBOOL MV_ParamsNameUtf8(const char *line);
 
+/* The byte-order marks a text may start with. */
+typedef enum MV_TEXTMARK {
+    MV_MARK_NONE = 0,
+    MV_MARK_UTF8,       /* EF BB BF */
+    MV_MARK_UTF16LE,    /* FF FE */
+    MV_MARK_UTF16BE     /* FE FF */
+} MV_TEXTMARK;
+
+/* The mark the len bytes start with; *pMarkLen (may be null) gets its
+** length, 0 for none. */
+MV_TEXTMARK MV_TextMarkOf(const char *bytes, U32 len, U32 *pMarkLen);
+
+/* The text of the len bytes as every reader takes it: a UTF-8 mark dropped;
+** after a UTF-16 mark the 16-bit units in its order converted to UTF-8 (an
+** unpaired surrogate, or an odd last byte, becoming '?'); other bytes as they
+** are. Returns a NUL-terminated copy to free(), or null when memory fails;
+** *pLen (may be null) gets its length, *pMarked (may be null) MV_TRUE when
+** there was a mark, and so the text is UTF-8. */
+char *MV_TextOfFile(const char *bytes, U32 len, U32 *pLen, MVBOOL *pMarked);
+
+/* Opens the file for reading its text as MV_TextOfFile gives it: a file
+** without a mark is opened as it is, one with a mark read whole and its
+** text given as a stream in memory (seekable, freed by fclose). Null when
+** the file cannot be read; *pMarked (may be null) as for MV_TextOfFile. */
+FILE *MV_OpenTextFile(const char *path, MVBOOL *pMarked);
+
 #ifdef __cplusplus
 }
+
+#include <stdlib.h>
+
+#include <string>
+
+/* MV_TextOfFile's text of a buffer, as a string (empty when memory fails). */
+struct MV_FileText {
+    std::string text;
+    bool marked = false;
+    MV_FileText(const char *bytes, size_t len)
+    {
+        U32 n = 0;
+        MVBOOL mark = MV_FALSE;
+        if (char *t = MV_TextOfFile(bytes, (U32)len, &n, &mark)) {
+            text.assign(t, n);
+            marked = mark == MV_TRUE;
+            free(t);
+        }
+    }
+};
 #endif
 
 #endif

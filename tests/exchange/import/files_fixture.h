@@ -1,0 +1,54 @@
+/* Files imported into an agenda of the demo node, demo signed in: written
+** into the test's folder, then through the import's check and its engine
+** with every entry taken, as after Add All. */
+#ifndef HV_TESTS_EXCHANGE_IMPORT_FILES_FIXTURE_H
+#define HV_TESTS_EXCHANGE_IMPORT_FILES_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "VRX_ImportVCalendar.h"
+#include "exchange/import/import_env.h"
+
+namespace importtest {
+
+/* The engine with every entry taken, as after Add All. */
+struct Engine : VRX_ImportVCalendar {
+  using VRX_ImportVCalendar::VRX_ImportVCalendar;
+  int FilterEntries() override { return 1; }
+};
+
+struct FilesTest : ::testing::Test {
+  DemoNode node;
+  Prompts prompts;
+  TempDir dir;
+  void SetUp() override
+  {
+    SKIP_WITHOUT_NODE(node);
+    node.SignIn(300, "demo");
+  }
+  /* The engine's result; what it showed is in prompts, from this import on. */
+  int ImportFile(const std::string &path, const OVIAPI_xItemId &into)
+  {
+    VRX_XItemMap agendas;
+    OVIAPI_Item none = {};
+    agendas.Add(into, none);
+    prompts.errors.clear();
+    prompts.warnings.clear();
+    EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalFile(VRX_String(path.c_str())), 1);
+    Engine engine(*node.db, VRX_String(path.c_str()), agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
+    return engine.InputEntries();
+  }
+  std::string Write(const char *name, const std::string &text)
+  {
+    const std::string path = dir.File(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+};
+
+}  // namespace importtest
+
+#endif
