@@ -171,8 +171,9 @@ TEST(CardLibraryValues, EveryValueTheWriterWritesReadsBackTheSame)
                 EXPECT_EQ(value, note->valueList->data) << shape.version << ", " << n << " characters"
                                                         << (blanks ? ", blanks" : "") << (high ? ", high" : "")
                                                         << ":\n" << out;
-                if (std::string(shape.version) == "3.0")
+                if (std::string(shape.version) == "3.0") {
                     for (const std::string &line : Lines(out)) EXPECT_LE(line.size(), 75u) << line;
+                }
                 VLIB_destroy_vComponent(&c);
                 checked++;
             }
