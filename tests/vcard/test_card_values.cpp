@@ -29,40 +29,41 @@ namespace {
 
 class CardValues : public BookCardsFixture {
 protected:
-    std::vector<OVIAPI_AddressBookEntry> importText(const std::string &text)
-    {
-        std::vector<OVIAPI_AddressBookEntry> out;
-        HLIST list = nullptr;
-        U16 skipped = 0;
-        U32 quota = 50;
-        EXPECT_EQ(0u, GetNewABRecIDsFromVCardStream(book.session(), ctx, text.data(), &abId, (U32)text.size(),
-                                                    &list, &skipped, &quota));
-        OVIAPI_xFHId id;
-        for (ERRCODE rc = MV_ListGetFirst(list, &id, nullptr); list && rc == 0; rc = MV_ListGetNext(list, &id, nullptr))
-            out.push_back(book.entries.at(id.HolderNumber));
-        if (list) MV_ListDestroy(&list);
-        return out;
-    }
     OVIAPI_AddressBookEntry importOne(const std::string &lf)
     {
-        std::vector<OVIAPI_AddressBookEntry> got = importText(hvtest::Crlf("BEGIN:VCARD\n" + lf + "END:VCARD\n"));
+        std::vector<OVIAPI_AddressBookEntry> got = entriesOf(hvtest::Crlf("BEGIN:VCARD\n" + lf + "END:VCARD\n"));
         EXPECT_EQ(1u, got.size());
         OVIAPI_AddressBookEntry e;
         memset(&e, 0, sizeof e);
         return got.empty() ? e : got[0];
     }
-    std::string exportEntry(const OVIAPI_AddressBookEntry &e)
-    {
-        char *text = nullptr;
-        U32 length = 0;
-        EXPECT_EQ(0u, GetVCardStreamFromABRecID(book.session(), ctx, &e, &text, &length));
-        std::string out = text ? text : "";
-        free(text);
-        return out;
-    }
 };
 
+/* The text read by the library and written again. */
+std::string Rewritten(const std::string &in)
+{
+    vComponent *c = nullptr;
+    S32 left = (S32)in.size();
+    VLIB_buildComponentFromBuffer(&c, in.c_str(), 0, &left, nullptr);
+    if (!c) return "";
+    S32 size = VLIB_length_vComponent(c, VLIB_PO_NOFOLD_NAME);
+    std::string out((size_t)size + 1, '\0');
+    VLIB_sprint_vComponent(&out[0], c, VLIB_PO_NOFOLD_NAME);
+    out.resize((size_t)size);
+    VLIB_destroy_vComponent(&c);
+    return out;
+}
+
 std::string Text(size_t n, bool blanks, bool high) { return hvtest::ValueText(n, blanks, high); }
+
+/* What python3-vobject reads of the text, written to a file of that name. */
+vobjecttest::Result ReadByVobject(const std::string &text, const char *name, std::vector<std::string> &lines,
+                                  std::string &output)
+{
+    const std::string file = ::testing::TempDir() + name;
+    std::ofstream(file, std::ios::binary) << text;
+    return vobjecttest::Read("vcard", file, lines, output);
+}
 
 /* Each physical line of text, without its CR LF. */
 std::vector<std::string> Lines(const std::string &text)
@@ -119,13 +120,13 @@ TEST_F(CardValues, ACompanyThatOnlyItsCharacterSetPushesPastTheLineComesBackWhol
     ASSERT_EQ(50u, company.size());
     strcpy(e.BusinessInfo.Company, company.c_str());
     strcpy(e.BusinessInfo.Office, "Halle 3");
-    const std::string text = exportEntry(e);
+    const std::string text = cardOf(e);
     for (const std::string &line : Lines(text)) {
         EXPECT_LE(line.size(), 75u) << line;
         EXPECT_TRUE(line.empty() || line[0] != ' ') << "a plain value folded:\n" << text;
     }
     EXPECT_NE(std::string::npos, text.find("\r\nORG;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller & S=F6hne")) << text;
-    const std::vector<OVIAPI_AddressBookEntry> back = importText(text);
+    const std::vector<OVIAPI_AddressBookEntry> back = entriesOf(text);
     ASSERT_EQ(1u, back.size());
     EXPECT_EQ(company, back[0].BusinessInfo.Company);
     EXPECT_STREQ("", back[0].BusinessInfo.Department) << "an empty department stays empty";
@@ -152,16 +153,10 @@ TEST(CardLibraryValues, EveryValueTheWriterWritesReadsBackTheSame)
                 const std::string value = kind == 4 ? hvtest::Utf8LookingText(n) : Text(n, blanks, high);
                 const std::string in = std::string(shape.begin) + (high ? "NOTE;CHARSET=ISO-8859-1:" : "NOTE:") +
                                        value + "\r\n" + shape.end;
+                const std::string out = Rewritten(in);
+                ASSERT_FALSE(out.empty()) << in;
                 vComponent *c = nullptr;
-                S32 left = (S32)in.size();
-                VLIB_buildComponentFromBuffer(&c, in.c_str(), 0, &left, nullptr);
-                ASSERT_TRUE(c);
-                S32 size = VLIB_length_vComponent(c, VLIB_PO_NOFOLD_NAME);
-                std::string out((size_t)size + 1, '\0');
-                VLIB_sprint_vComponent(&out[0], c, VLIB_PO_NOFOLD_NAME);
-                out.resize((size_t)size);
-                VLIB_destroy_vComponent(&c);
-                left = (S32)out.size();
+                S32 left = (S32)out.size();
                 VLIB_buildComponentFromBuffer(&c, out.c_str(), 0, &left, nullptr);
                 ASSERT_TRUE(c);
                 const vComponent *at = c->subComponent ? c->subComponent : c;
@@ -197,9 +192,9 @@ TEST_F(CardValues, EveryTextTheCardExportWritesTheImportReadsBackTheSame)
             if (!note.empty()) e.GeneralNotes = book.addStream(note);
             strcpy(e.BusinessInfo.Company, company.c_str());
             strcpy(e.BusinessInfo.JobTitle, title.c_str());
-            const std::string text = exportEntry(e);
+            const std::string text = cardOf(e);
             for (const std::string &line : Lines(text)) ASSERT_LE(line.size(), 75u) << line;
-            const std::vector<OVIAPI_AddressBookEntry> back = importText(text);
+            const std::vector<OVIAPI_AddressBookEntry> back = entriesOf(text);
             ASSERT_EQ(1u, back.size()) << text;
             const OVIAPI_AddressBookEntry &b = back[0];
             const std::string got = b.GeneralNotes ? book.streams.at(b.GeneralNotes) : "";
@@ -209,11 +204,9 @@ TEST_F(CardValues, EveryTextTheCardExportWritesTheImportReadsBackTheSame)
             if (n == 300 && kind == 3) longest = text;
         }
     // python3-vobject reads the longest folded note the same
-    const std::string file = ::testing::TempDir() + "card_values.vcf";
-    std::ofstream(file, std::ios::binary) << longest;
     std::vector<std::string> lines;
     std::string output;
-    vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    vobjecttest::Result read = ReadByVobject(longest, "card_values.vcf", lines, output);
     SKIP_WITHOUT_VOBJECT(read);
     ASSERT_EQ(vobjecttest::kRead, read) << output;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "VCARD.NOTE|" + Text(300, true, true)), lines.end()) << output;
@@ -228,23 +221,12 @@ TEST(CardLibraryValues, AnOutsideReaderReadsTheLibrarysLongValues)
     for (const char *version : {"2.1", "3.0"}) {
         const std::string in = std::string("BEGIN:VCARD\r\nVERSION:") + version + "\r\nN:Kern;Ann\r\nFN:Ann Kern\r\nNOTE:" +
                                value + "\r\nEND:VCARD\r\n";
-        vComponent *c = nullptr;
-        S32 left = (S32)in.size();
-        VLIB_buildComponentFromBuffer(&c, in.c_str(), 0, &left, nullptr);
-        ASSERT_TRUE(c);
-        S32 size = VLIB_length_vComponent(c, VLIB_PO_NOFOLD_NAME);
-        std::string out((size_t)size + 1, '\0');
-        VLIB_sprint_vComponent(&out[0], c, VLIB_PO_NOFOLD_NAME);
-        out.resize((size_t)size);
-        VLIB_destroy_vComponent(&c);
-        both += out;
+        both += Rewritten(in);
     }
     EXPECT_NE(std::string::npos, both.find("\r\n ")) << "the 3.0 card is folded:\n" << both;
-    const std::string file = ::testing::TempDir() + "library_values.vcf";
-    std::ofstream(file, std::ios::binary) << both;
     std::vector<std::string> lines;
     std::string output;
-    vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    vobjecttest::Result read = ReadByVobject(both, "library_values.vcf", lines, output);
     SKIP_WITHOUT_VOBJECT(read);
     ASSERT_EQ(vobjecttest::kRead, read) << output;
     EXPECT_EQ(2, std::count(lines.begin(), lines.end(), "VCARD.NOTE|" + value)) << output;
