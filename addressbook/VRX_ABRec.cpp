@@ -11,6 +11,7 @@
 
 #include "VRX_Database.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_SharedData.h"
 #include "morvane/cxdate.h"
 
@@ -305,7 +306,7 @@ void VRX_ABRec::Get(char **&fields) const
           memcpy(&d, FieldText(mEntry, f), sizeof d);
           if (d.Day == 0 && d.Month == 0 && d.Year == 0) break;
           out = new char[11];
-          snprintf(out, 11, "%02d/%02d/%04d", (d.Month + 1) % 100, d.Day % 100, d.Year % 10000);
+          WriteDateText(d, out, 11, 0);
           break;
         }
         case kABKindStream: {
@@ -348,10 +349,72 @@ void VRX_ABRec::FreeFieldArray(char **fields)
   delete[] fields;
 }
 
+/* Whether a date text names no date: blanks, or numbers that are all 0
+** ("0.0.00", as a mail program writes an empty birthday). */
+static bool IsNoDate(const char *text)
+{
+  for (const char *p = text; *p; p++)
+    if (*p >= '1' && *p <= '9') return false;
+  return true;
+}
+
+bool VRX_ABRec::ReadDateText(const char *text, OVIAPI_Date &d)
+{
+  memset(&d, 0, sizeof d);
+  unsigned short a = 0, b = 0, c = 0;
+  char s1 = 0, s2 = 0;
+  int width = 0;
+  const char *at = text + strspn(text, " ");
+  // year-month-day (ISO 8601, as web-mail services write it)
+  const bool iso = strspn(at, "0123456789") == 4 && at[4] == '-';
+  if (iso ? sscanf(at, "%4hu-%2hu-%2hu", &a, &b, &c) != 3
+          : sscanf(at, "%hu%n%c%hu%c%hu", &a, &width, &s1, &b, &s2, &c) != 5)
+    return false;
+  unsigned short year = c, month = a, day = b;
+  if (iso || width == 4) {
+    year = a;   // year first: 1980-04-17, 1980/04/17
+    month = b;
+    day = c;
+  } else if (s1 == '.' && s2 == '.') {
+    // day.month.year, as much of Europe writes it, when that is a date
+    month = b;
+    day = a;
+  } else if (a > 12 && b <= 12) {
+    month = b;   // 17/04/1980 can only be day first
+    day = a;
+  } else if (a <= 12 && b <= 12 && VRX_GenPrefs::Get()->ShortDateOrder == 1) {
+    month = b;   // either way a date: the order the user's short dates have
+    day = a;
+  }
+  if (year < 100) year = (unsigned short)(year < 38 ? 2000 + year : 1900 + year);
+  CX_Date1901 check;
+  auto valid = [&check](unsigned short m, unsigned short dd, unsigned short y) {
+    return m >= 1 && m <= 12 && dd >= 1 && dd <= 31 && check.IsDateValid(dd, (U16)(m - 1), y);
+  };
+  // a dotted date that is none day first is read month first
+  if (!iso && width != 4 && s1 == '.' && s2 == '.' && !valid(month, day, year)) std::swap(month, day);
+  if (!valid(month, day, year)) return false;
+  d.Day = (U8)day;
+  d.Month = (U8)(month - 1);
+  d.Year = year;
+  return true;
+}
+
+void VRX_ABRec::WriteDateText(const OVIAPI_Date &d, char *out, size_t size, int order)
+{
+  const int month = (d.Month + 1) % 100, day = d.Day % 100, year = d.Year % 10000;
+  if (order == 1)
+    snprintf(out, size, "%02d/%02d/%04d", day, month, year);
+  else if (order == 2)
+    snprintf(out, size, "%04d/%02d/%02d", year, month, day);
+  else
+    snprintf(out, size, "%02d/%02d/%04d", month, day, year);
+}
+
 void VRX_ABRec::StuffABRec(char **fields)
 {
   Blank(mEntry, mBook, mOwner);
-  VRX_String notes, personalNotes;
+  VRX_String notes, personalNotes, unreadDates;
   for (U16 row = 1; row <= kNumFields; row++) {
     const char *text = fields[row - 1];
     if (text == nullptr) continue;
@@ -372,30 +435,13 @@ void VRX_ABRec::StuffABRec(char **fields)
         break;
       }
       case kABKindDate: {
-        unsigned short month = 0, day = 0, year = 0;
-        char s1, s2;
         OVIAPI_Date d;
         memset(&d, 0, sizeof d);
-        // month, day, year; year-month-day (ISO 8601, as web-mail services
-        // write it); with dots, day.month.year (as much of Europe writes it)
-        // when that is a date, else month first
-        const char *iso = text + strspn(text, " ");
-        const bool isIso = strspn(iso, "0123456789") == 4 && iso[4] == '-';
-        bool read = isIso ? sscanf(iso, "%4hu-%2hu-%2hu", &year, &month, &day) == 3
-                          : sscanf(text, "%hu%c%hu%c%hu", &month, &s1, &day, &s2, &year) == 5;
-        CX_Date1901 check;
-        // month 0 (a text "0/..") is no month: keep it from wrapping
-        auto valid = [&check](unsigned short m, unsigned short dd, unsigned short y) {
-          return m >= 1 && m <= 12 && dd <= 255 && check.IsDateValid(dd, (U16)(m - 1), y);
-        };
-        if (read) {
-          if (year < 100) year = (unsigned short)(year < 38 ? 2000 + year : 1900 + year);
-          if (!isIso && s1 == '.' && s2 == '.' && valid(day, month, year)) std::swap(month, day);
-          if (valid(month, day, year)) {
-            d.Day = (U8)day;
-            d.Month = (U8)(month - 1);
-            d.Year = year;
-          }
+        // a date that cannot be read is kept in the notes, with its field's name
+        if (!ReadDateText(text, d) && !IsNoDate(text)) {
+          VRX_String label;
+          GetFieldName(f.fieldId, label, 1);
+          unreadDates += VRX_String(unreadDates.GetSize() != 0 ? "\r\n" : "") + label + ": " + text;
         }
         memcpy(at, &d, sizeof d);
         break;
@@ -409,6 +455,7 @@ void VRX_ABRec::StuffABRec(char **fields)
       default: break;
     }
   }
+  if (unreadDates.GetSize() != 0) notes = notes.GetSize() != 0 ? notes + "\r\n" + unreadDates : unreadDates;
   OVIAPI_xFHId id;
   memset(&id, 0, sizeof id);
   mDatabase.ABEntryCreate(0, mEntry, id, nullptr);

@@ -68,6 +68,16 @@ public:
   static void GetFieldName(U32 fieldId, VRX_String &name, int bare);
   static void GetFieldName(U32 fieldId, VRX_String &name, const OVIAPI_AddressBook &book, int bare);
   static void GetFieldName(U32 fieldId, VRX_String &name, const OVIAPI_AddressBookEntry &entry, int bare);
+  /* Reads a date text of three numbers: year first when the first has four
+  ** digits (1980-04-17, 1980/04/17); day first with dots (17.04.1980, month
+  ** first when that is no date) or when the first number is above 12
+  ** (17/04/1980); an ambiguous one (05/04/1975) in the order of the user's
+  ** short dates; two-digit years below 38 as 20xx. False, d empty, for a
+  ** text that is no date. */
+  static bool ReadDateText(const char *text, OVIAPI_Date &d);
+  /* A date as "%02d/%02d/%04d" in short-date order (0 month, 1 day, 2 year
+  ** first), as ReadDateText reads it back. */
+  static void WriteDateText(const OVIAPI_Date &d, char *out, size_t size, int order);
   /* The name of relationship 1-10; empty for any other value. */
   static const VRX_String &GetRelationName(U16 relation);
   static void FreeFieldArray(char **fields);

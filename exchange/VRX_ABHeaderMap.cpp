@@ -60,6 +60,21 @@ const struct {
     {"T\xE9l\xE9phone", 25005},  {"Portable", 25025},         {"Adresse", 25040},
     {"Ville", 25041},            {"Code postal", 25043},      {"Pays", 25044},
     {"Anniversaire", 25060},
+    // a mail program's contacts export in German (its own column names)
+    {"Abteilung", 25053},        {"Position", 25051},         {"B\xFCro", 25054},
+    {"Stra\xDF" "e gesch\xE4" "ftlich", 25045}, {"Ort gesch\xE4" "ftlich", 25046},
+    {"Region gesch\xE4" "ftlich", 25047}, {"Bundesland gesch\xE4" "ftlich", 25047},
+    {"Postleitzahl gesch\xE4" "ftlich", 25048}, {"Land gesch\xE4" "ftlich", 25049},
+    {"Land/Region gesch\xE4" "ftlich", 25049}, {"Stra\xDF" "e privat", 25040}, {"Ort privat", 25041},
+    {"Region privat", 25042},    {"Bundesland privat", 25042}, {"Postleitzahl privat", 25043},
+    {"Land privat", 25044},      {"Land/Region privat", 25044}, {"Telefon gesch\xE4" "ftlich", 25005},
+    {"Telefon gesch\xE4" "ftlich 2", 25009}, {"Fax gesch\xE4" "ftlich", 25013}, {"Fax privat", 25016},
+    {"Telefon privat", 25019},   {"Telefon privat 2", 25022}, {"Mobiltelefon 2", 25028},
+    {"Telefon Assistent", 25034}, {"Name Assistent", 25055},  {"E-Mail 2: Adresse", 25039},
+    {"Webseite", 25036},         {"Jahrestag", 25061},        {"Partner", 25067},
+    {"Benutzer 1", 25069},       {"Benutzer 2", 25070},       {"Benutzer 3", 25071},
+    {"Benutzer 4", 25072},       {"Konto", 25057},            {"Bundesland/Kanton gesch\xE4" "ftlich", 25047},
+    {"Bundesland/Kanton privat", 25042},
 };
 
 /* A web-mail service's numbered column ("E-mail 1 - Value", "Phone 2 -

@@ -163,7 +163,29 @@ void VRX_ABTypedColumns::Apply(char *const *fields, U16 count, U32 *ids, U16 col
         if (c != m.column && !hasText(c) && ids[c] == ids[m.column]) ids[c] = 0;
 }
 
-void VRX_ABTypedColumns::SplitValues(char **texts)
+namespace {
+
+/* Cuts a text of several values ("a ::: b") in place; its values in order. */
+std::vector<char *> CutValues(char *text)
+{
+  std::vector<char *> out;
+  if (text == nullptr || text[0] == '\0') return out;
+  for (char *at = text;;) {
+    char *cut = strstr(at, ":::");
+    char *end = cut ? cut : at + strlen(at);
+    while (end > at && end[-1] == ' ') end--;
+    while (*at == ' ') at++;
+    if (cut) *end = '\0';
+    if (*at) out.push_back(at);
+    if (!cut) break;
+    at = cut + 3;
+  }
+  return out;
+}
+
+}  // namespace
+
+void VRX_ABTypedColumns::SplitValues(char **texts, std::string &spilt)
 {
   if (texts == nullptr) return;
   // the first and the second of each kind
@@ -172,13 +194,32 @@ void VRX_ABTypedColumns::SplitValues(char **texts)
   for (const auto &pair : kPairs) {
     const U16 first = VRX_ABRec::FieldIdToArrayIndex(pair[0]), second = VRX_ABRec::FieldIdToArrayIndex(pair[1]);
     if (first == 0 || second == 0) continue;
-    char *text = texts[first - 1];
-    char *cut = text ? strstr(text, ":::") : nullptr;
-    if (cut == nullptr || (texts[second - 1] && texts[second - 1][0])) continue;
-    char *rest = cut + 3;
-    while (*rest == ' ') rest++;
-    while (cut > text && cut[-1] == ' ') cut--;
-    *cut = '\0';
-    if (*rest) texts[second - 1] = rest;
+    if (!(texts[first - 1] && strstr(texts[first - 1], ":::")) && !(texts[second - 1] && strstr(texts[second - 1], ":::")))
+      continue;
+    std::vector<char *> mine = CutValues(texts[first - 1]), theirs = CutValues(texts[second - 1]);
+    // each field keeps its own first value; a free one takes the next left
+    std::vector<char *> rest;
+    char *one = nullptr, *two = nullptr;
+    if (!mine.empty()) {
+      one = mine[0];
+      rest.assign(mine.begin() + 1, mine.end());
+    }
+    if (!theirs.empty()) {
+      two = theirs[0];
+      rest.insert(rest.end(), theirs.begin() + 1, theirs.end());
+    }
+    for (char **free : {&two, &one})
+      if (*free == nullptr && !rest.empty()) {
+        *free = rest.front();
+        rest.erase(rest.begin());
+      }
+    if (one) texts[first - 1] = one;
+    if (two) texts[second - 1] = two;
+    if (rest.empty()) continue;
+    VRX_String label;
+    VRX_ABRec::GetFieldName(pair[0], label, 1);
+    if (!spilt.empty()) spilt += "\r\n";
+    spilt += std::string(label.GetText()) + ":";
+    for (size_t i = 0; i < rest.size(); i++) spilt += std::string(i ? ", " : " ") + rest[i];
   }
 }

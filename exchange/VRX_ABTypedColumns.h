@@ -31,10 +31,11 @@ public:
   void Apply(char *const *fields, U16 count, U32 *ids, U16 columns, int mapping) const;
 
   /* texts holds an entry's texts in field-table order; a text of several
-  ** values ("a@x.example ::: b@y.example") in the first e-mail, web page or
-  ** phone of a kind is cut in place, the values after the first going to the
-  ** second of the kind when the entry has none there. */
-  static void SplitValues(char **texts);
+  ** values ("a@x.example ::: b@y.example") in the first or second e-mail,
+  ** web page or phone of a kind is cut in place, each value going to the
+  ** next free field of its kind (the second's own value keeps it); the
+  ** values no field is left for are added to spilt as "<field>: a, b". */
+  static void SplitValues(char **texts, std::string &spilt);
 
 private:
   struct Group {

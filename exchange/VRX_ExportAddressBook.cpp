@@ -8,6 +8,7 @@
 #include "VRX_Database.h"
 #include "VRX_Except.h"
 #include "VRX_ExportPrompts.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_ProgressDlog.h"
 #include "oviapi2.h"
 
@@ -149,6 +150,17 @@ void VRX_ExportAB::QuoteField(const char *text, char delimiter, std::string &out
   out += '"';
 }
 
+/* A date field's text in the order of the user's short dates, so that the
+** import, which reads an ambiguous date so, gives it back. */
+static void DateInUserOrder(const VRX_ABRec &entry, U16 row, char *out, size_t size)
+{
+  const OVIAPI_AddressBookEntry *e = nullptr;
+  entry.Get(e);
+  OVIAPI_Date d;
+  memcpy(&d, reinterpret_cast<const char *>(e) + VRX_ABRec::GetFieldInfo(row).offset, sizeof d);
+  VRX_ABRec::WriteDateText(d, out, size, VRX_GenPrefs::Get()->ShortDateOrder);
+}
+
 int VRX_ExportAB::PutAddressBookRecord(VRX_ABRec &entry)
 {
   if (mStream == nullptr) return 0;
@@ -163,7 +175,13 @@ int VRX_ExportAB::PutAddressBookRecord(VRX_ABRec &entry)
       if (id == 0) continue;
       // an id the field table does not hold gives an empty field
       const U16 row = VRX_ABRec::FieldIdToArrayIndex(id);
-      if (row >= 1 && row <= rows) QuoteField(texts[row - 1], mDelimiter, line);
+      const char *text = row >= 1 && row <= rows ? texts[row - 1] : nullptr;
+      char date[16];
+      if (text != nullptr && VRX_ABRec::GetFieldKind(row) == kABKindDate) {
+        DateInUserOrder(entry, row, date, sizeof date);
+        text = date;
+      }
+      QuoteField(text, mDelimiter, line);
       if (i + 1 < mSettings.columns) line += mDelimiter;
     }
     line += '\n';

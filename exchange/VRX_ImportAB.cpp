@@ -1,6 +1,7 @@
 #include "VRX_ImportAB.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
 #include "VRX_ABRec.h"
@@ -16,6 +17,7 @@ const U16 kStopQuestion = 22748;   // "Are you sure you want to stop importing?"
 const U16 kStop = 22784;
 const U16 kAdded = 22818;          // "%1!d! entries added"
 const int kEntriesPerStep = 5;
+const U32 kNotesId = 25073;
 
 }  // namespace
 
@@ -182,7 +184,7 @@ void VRX_ImportAB::CreateABRecord()
   // the record's fields, the mapped columns and the field-id array bound the columns read
   S32 columns = mFieldCount;
   if (columns > mSettings.columns) columns = mSettings.columns;
-  if (columns > rows) columns = rows;
+  if (columns > kABImportColumns) columns = kABImportColumns;
   // the record's types may move its phones and addresses
   std::vector<U32> ids;
   if (mSettings.fieldIds != nullptr && columns > 0) ids.assign(mSettings.fieldIds, mSettings.fieldIds + columns);
@@ -196,7 +198,14 @@ void VRX_ImportAB::CreateABRecord()
       if (row < 1 || row > rows) continue;
       texts[row - 1] = mFields[i];
     }
-  VRX_ABTypedColumns::SplitValues(texts);
+  // values no field is left for go to the notes, after the file's own
+  std::string spilt, notes;
+  VRX_ABTypedColumns::SplitValues(texts, spilt);
+  if (!spilt.empty()) {
+    const U16 row = VRX_ABRec::FieldIdToArrayIndex(kNotesId);
+    notes = texts[row - 1] && texts[row - 1][0] ? std::string(texts[row - 1]) + "\r\n" + spilt : spilt;
+    texts[row - 1] = &notes[0];
+  }
   try {
     VRX_ABRec entry(mBook, mSettings.owner, mDatabase, texts);
   } catch (...) {

@@ -30,10 +30,12 @@ const U16 kFirstLineIds = 32;   // ids on the first profile line, 31 on the othe
 const U32 kPersonalBook = 2;
 
 U16 Rows() { return VRX_ABRec::GetNumABFields(); }
+// a file may have more columns than the book has fields
+U16 Columns() { return kABImportColumns; }
 
 }  // namespace
 
-VRX_ImportABPage::VRX_ImportABPage(VRX_Database &db) : VRX_ImportPageBase(db), mFieldIds(Rows(), 0)
+VRX_ImportABPage::VRX_ImportABPage(VRX_Database &db) : VRX_ImportPageBase(db), mFieldIds(Columns(), 0)
 {
   mSettings.fieldIds = mFieldIds.data();
   LoadProfileSettings();
@@ -61,7 +63,6 @@ void VRX_ImportABPage::LoadProfileSettings()
     mSettings.book.NodeId = static_cast<U16>(profile->GetU32("ImportABNodeId", 0));
     lines = profile->GetU16("ImportABFieldsNumLines", 0);
   }
-  mDefaultMapping = lines == 0;
   if (lines == 0) {
     // the field table's order
     U16 column = 0;
@@ -70,7 +71,7 @@ void VRX_ImportABPage::LoadProfileSettings()
     mSettings.columns = Rows();
     return;
   }
-  mSettings.columns = ReadABFieldLines(*profile, "ImportABFields", lines, mFieldIds.data(), Rows());
+  mSettings.columns = ReadABFieldLines(*profile, "ImportABFields", lines, mFieldIds.data(), Columns());
 }
 
 void VRX_ImportABPage::SaveSettingsToProfile()
@@ -82,7 +83,7 @@ void VRX_ImportABPage::SaveSettingsToProfile()
   profile->mSection = kSection;
   profile->PutU32("ImportABId", mSettings.book.ABId);
   profile->PutU32("ImportABNodeId", mSettings.book.NodeId);
-  WriteABFieldLines(*profile, "ImportABFields", mFieldIds.data(), std::min<U16>(mSettings.columns, Rows()),
+  WriteABFieldLines(*profile, "ImportABFields", mFieldIds.data(), std::min<U16>(mSettings.columns, Columns()),
                     kFirstLineIds);
 }
 
@@ -100,13 +101,13 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   if (mReader->CountRecords() == 0) return;
   VRX_String record;
   if (mReader->ReadFirstRecord(record)) mFieldCount = mReader->ParseRecord(record, mFields);
-  // a first record naming the columns is a header line, no entry; without a
-  // saved mapping, its columns go to the fields they name
-  std::vector<U32> named(Rows(), 0);
-  mSettings.headerLine = MapABHeader(mFields, mFieldCount, named.data(), Rows()) != 0 ? 1 : 0;
-  if (mSettings.headerLine && mDefaultMapping) {
+  // a first record naming the columns is a header line, no entry; its
+  // columns go to the fields they name, whatever an earlier file's mapping
+  std::vector<U32> named(Columns(), 0);
+  mSettings.headerLine = MapABHeader(mFields, mFieldCount, named.data(), Columns()) != 0 ? 1 : 0;
+  if (mSettings.headerLine) {
     std::copy(named.begin(), named.end(), mFieldIds.begin());   // the settings point into mFieldIds
-    mSettings.columns = Rows();
+    mSettings.columns = Columns();
     MapTypedColumns();
   }
   FillTable();
@@ -125,7 +126,7 @@ void VRX_ImportABPage::MapTypedColumns()
   if (typed.Empty() || !mReader->ReadRecord(2, record)) return;
   char **first = nullptr;
   const U16 count = mReader->ParseRecord(record, first);
-  typed.Apply(first, count, mFieldIds.data(), Rows(), 1);
+  typed.Apply(first, count, mFieldIds.data(), Columns(), 1);
   VRX_InputRecordFStream::FreeFields(first);
   mReader->ReadFirstRecord(record);
 }
@@ -164,8 +165,8 @@ void VRX_ImportABPage::FillBooks()
 void VRX_ImportABPage::FillTable()
 {
   TableClear();
-  // the table's rows are fixed by the first record, one per field at most
-  const U16 rows = std::min<U16>(mFieldCount, Rows());
+  // the table's rows are fixed by the first record
+  const U16 rows = std::min<U16>(mFieldCount, Columns());
   for (U16 i = 0; i < rows; i++) {
     TableAddRow(VRX_String(mFields && mFields[i] ? mFields[i] : ""));
     SetTableRowField(i, 0);
@@ -238,7 +239,7 @@ void VRX_ImportABPage::MapRow(U16 row, U32 fieldId)
   if (row >= TableRows()) return;
   const U32 before = TableRowField(row);
   if (before != 0) EnableABFieldInMenu(before, 1);
-  if (row < Rows()) mFieldIds[row] = fieldId;
+  if (row < Columns()) mFieldIds[row] = fieldId;
   VRX_String label;
   if (fieldId != 0) FieldLabel(fieldId, label);
   TableSetCell(row, 1, label);
@@ -282,9 +283,9 @@ void VRX_ImportABPage::UpdateButtons()
 
 void VRX_ImportABPage::GetInputMapping()
 {
-  const U16 rows = std::min<U16>(TableRows(), Rows());
+  const U16 rows = std::min<U16>(TableRows(), Columns());
   for (U16 i = 0; i < rows; i++) mFieldIds[i] = TableRowField(i);
-  for (U16 i = rows; i < Rows(); i++) mFieldIds[i] = 0;
+  for (U16 i = rows; i < Columns(); i++) mFieldIds[i] = 0;
   mSettings.columns = rows;
 }
 

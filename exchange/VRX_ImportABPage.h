@@ -105,7 +105,6 @@ protected:
   char **mFields = nullptr;
   VRX_InputRecordFStream *mReader = nullptr;
   int mProfileLoaded = 0;
-  int mDefaultMapping = 0;   // no mapping was saved: a header line may give one
   U32 mImportLimit = kNoLimit;
 };
 

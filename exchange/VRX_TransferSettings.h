@@ -56,9 +56,13 @@ struct VRX_TransferCalSettings {
 };
 
 /* The column mapping of an address-book transfer; fieldIds has one entry
-** per address-book field, entry i the field id of column i (0: none).
+** per address-book field (an import's kABImportColumns: a file may have
+** more columns than the book has fields), entry i the field id of column i
+** (0: none).
 ** headerLine is 1 when the file's first record names its columns: it is
 ** then no entry. */
+const U16 kABImportColumns = 255;
+
 struct VRX_TransferABSettings {
   OVIAPI_xAddressBookId book;
   OVIAPI_xItemId owner;

@@ -144,6 +144,20 @@ static bool sameBlind(const char *p, const char *word, size_t n)
     return true;
 }
 
+MVBOOL MV_ParamsNameLatin1(const char *line)
+{
+    if (line == nullptr)
+        return MV_FALSE;
+    static const char kName[] = "CHARSET=ISO-8859-1";
+    const size_t n = sizeof kName - 1;
+    const char *colon = strchr(line, ':');
+    size_t end = colon != nullptr ? (size_t)(colon - line) : strlen(line);
+    for (size_t i = 0; i + n <= end; i++)
+        if (sameBlind(line + i, kName, n) && (i + n == end || line[i + n] == ';'))
+            return MV_TRUE;
+    return MV_FALSE;
+}
+
 MVBOOL MV_ParamsNameUtf8(const char *line)
 {
     if (line == nullptr)

@@ -128,7 +128,9 @@ static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *l
     vCal_CheckEncoding(&enc, line);
     if (enc == VCAL_ENC_QUOTED_PRINTABLE)
         vcal_ConvertQPrintableChar(value);          /* the new value only */
-    MV_TextToLatin1(value, MV_ParamsNameUtf8(line));
+    /* text declared ISO 8859-1 is the client's own: no guess at UTF-8 */
+    if (!MV_ParamsNameLatin1(line) || MV_ParamsNameUtf8(line))
+        MV_TextToLatin1(value, MV_ParamsNameUtf8(line));
     if (*pField == NULL) {
         *pField = value;
         return MV_OK;

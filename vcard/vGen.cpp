@@ -1,6 +1,7 @@
 /* The versit writer: components, properties, parameters and values as
 ** folded text with CR LF line ends, to one of four targets. */
 #include <ctype.h>
+#include <strings.h>
 
 #include "vgen.h"
 #include "vlibint.h"
@@ -70,7 +71,12 @@ void VLIB__outputString(U32 flags, VLIB_OUTPUT *out, const char *text, S32 *colu
             text = encoded;
         }
     }
-    bool fold = (flags & VLIB_WF_VALUE) || !(options & VLIB_PO_NOFOLD_NAME);
+    /* 3.0's folding inserts a blank that its readers take out; 2.1's folds
+    ** only before white space of the value, which readers of 2.1 keep and
+    ** others drop: a plain text of 2.1 is left unfolded (a long value is
+    ** quoted-printable where its line must stay short), Base64 folded */
+    bool fold = ((flags & VLIB_WF_VALUE) || !(options & VLIB_PO_NOFOLD_NAME)) &&
+                ((options & VLIB_PO_FOLD_INSERT) || (flags & VLIB_WF_BASE64));
     const char *start = text;
     const char *s = text;
     while (*s) {
@@ -159,10 +165,22 @@ void VLIB__print_vProperty(U32 flags, VLIB_OUTPUT *out, const vProperty *p, S32 
     }
 }
 
+/* The value of the component's own VERSION line, null for none. */
+static const char *versionOf(const vComponent *c)
+{
+    for (const vProperty *p = c->propertyList; p; p = p->next)
+        if (p->name && strcasecmp(p->name, "VERSION") == 0 && p->valueList && p->valueList->data)
+            return p->valueList->data + strspn(p->valueList->data, " \t");
+    return nullptr;
+}
+
 void VLIB__print_vComponent(U32 flags, VLIB_OUTPUT *out, const vComponent *c, S32 *column,
                             S32 *count, U32 options)
 {
     for (; c; c = c->next) {
+        if (const char *version = versionOf(c))
+            options = *version >= '3' && *version <= '9' ? options | VLIB_PO_FOLD_INSERT
+                                                          : options & ~VLIB_PO_FOLD_INSERT;
         put(out, "BEGIN:", column, count, options);
         put(out, c->name ? c->name : "", column, count, options, VLIB_WF_UPPER);
         newline(out, column, count);

@@ -198,6 +198,9 @@ struct Exporter {
                     breaks = breaks || *c == '\r' || *c == '\n';
                     high = high || (unsigned char)*c > 127;
                 }
+            /* the character set's parameter is on the line too */
+            static const char kCharset[] = ";CHARSET=ISO-8859-1";
+            if (high) length += sizeof kCharset - 1;
             /* a line too long for one line is written quoted-printable too:
             ** its soft line breaks read alike by every reader, where folding
             ** plain text reads one way by 2.1's rule, another by 3.0's; the

@@ -2,6 +2,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 #include <string>
 
@@ -128,6 +129,11 @@ struct Importer {
             Values fn;
             if (!lookup(VCARD_PROP_FN, fn)) return;
             char *v = unescape(fn.v[0]);
+            /* a company's card (4.0's KIND:org, or FN its ORG's name) names no person */
+            if (isCompanyCard(v)) {
+                if (!companyName(nullptr)) StrCatMax(e.BusinessInfo.Company, sizeof e.BusinessInfo.Company - 1, v);
+                return;
+            }
             char *blank = strchr(v, ' ');
             if (!blank) {
                 StrCatMax(e.FirstName, sizeof e.FirstName - 1, v);
@@ -146,6 +152,30 @@ struct Importer {
             if (k > 1) PUT(e.FirstName, p[1]);
             if (k > 2) PUT(e.AliasName, p[2]);
         });
+    }
+
+    /* Whether the card is a company's: KIND:org, or its FN is the company's
+    ** name of its ORG line. */
+    bool isCompanyCard(const char *fn)
+    {
+        for (vProperty *p = card->propertyList; p; p = p->next)
+            if (p->name && strcasecmp(p->name, "KIND") == 0 && p->valueList && p->valueList->data)
+                return strcasecmp(p->valueList->data, "org") == 0;
+        std::string company;
+        return companyName(&company) && company == fn;
+    }
+
+    /* The company of the ORG line, true when it names one. */
+    bool companyName(std::string *company)
+    {
+        Values org;
+        if (VCARD_getPropertyValueCopy(context, card, VCARD_PROP_ORG, org.v, org.size, kMaxValues, &org.n) ||
+            !org.n)
+            return false;
+        std::string name;
+        fields(org.v[0], [&](char **p, U32) { name = unescape(p[0]); });
+        if (company) *company = name;
+        return !name.empty();
     }
 
     void address(U32 type, OVIAPI_StreetAddress &a)

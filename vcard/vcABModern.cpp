@@ -114,8 +114,12 @@ ERRCODE VCARD_modernCardToClassic(VCARD_CONTEXT *context, vComponent *card)
         if (p->propertyType != VCARD_PROP_TEL) continue;
         const char *v = p->valueList->data;
         if (strncasecmp(v, "tel:", 4) != 0) continue;
-        /* tel:+1-555-0100;ext=12: the number before its parameters */
+        /* tel:+1-555-0100;ext=12: the number before its parameters, its
+        ** extension kept after it ("+1-555-0100 x12") */
         std::string number(v + 4, strcspn(v + 4, ";"));
+        for (const char *q = strchr(v + 4, ';'); q; q = strchr(q + 1, ';'))
+            if (strncasecmp(q + 1, "ext=", 4) == 0 && q[5] && q[5] != ';')
+                number += " x" + std::string(q + 5, strcspn(q + 5, ";"));
         VLIB_set_vValue_value(p->valueList, number.c_str());
         p->valueList->dataSize = (S32)number.size() + 1;
     }

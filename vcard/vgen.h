@@ -61,6 +61,7 @@ ERRCODE VLIB_convertToEscapedString(const char *text, char **result, S32 *column
 #define VLIB_PO_BASE64_GAP  4u   /* empty line after a Base64 property */
 #define VLIB_PO_NOFOLD_NAME 8u   /* names and parameters are not folded */
 #define VLIB_PO_ONE         16u  /* only the given component, not its followers */
+#define VLIB_PO_FOLD_INSERT 32u  /* fold by inserting a blank (3.0 and later; set per component) */
 
 /* Callback target: called per written text with its length; its result is kept. */
 typedef ERRCODE (*VLIB_OUTPUTFCT)(void *context, const char *text, S32 n, S32 *count);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "vgen.h"
+#include "vobject.h"
 #include "vparse.h"
 
 namespace {
@@ -193,23 +194,41 @@ TEST(VersitWriter, FollowingComponentsUnlessOne)
     VLIB_destroy_vComponent(&a);
 }
 
-TEST(VersitWriter, LongValueFoldsAt74)
+/* 2.1's folding stands before white space, which its readers keep and 3.0's
+** drop: a plain value of 2.1 is left whole; a 3.0 card's is folded at 74 by
+** an inserted blank, which the reader of a 3.0 card takes out again. */
+TEST(VersitWriter, ALongValueIsFoldedOnlyByThreePointZerosRule)
 {
     std::string value(200, 'x');
     vProperty *p = VLIB_new_vProperty(0x200, "NOTE", VLIB_new_vValue(0x100, value.c_str(), -1, nullptr),
                                       nullptr, nullptr);
-    std::string out = sprintProperty(p, 8);
-    std::string expected = "NOTE:" + value.substr(0, 69) + "\r\n " + value.substr(69, 73) + "\r\n " +
-                           value.substr(142) + "\r\n";
-    EXPECT_EQ(expected, out);
-    /* Reading it back joins the lines again. */
-    const char *pos = out.c_str();
-    S32 left = (S32)out.size();
-    char *line = VLIB_getLineFromBuffer(&pos, &left);
-    ASSERT_TRUE(line);
-    EXPECT_EQ("NOTE:" + value, std::string(line));
-    free(line);
+    EXPECT_EQ("NOTE:" + value + "\r\n", sprintProperty(p, 8));
     VLIB_destroy_vProperty(&p);
+
+    const std::string text = "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:" + value + "\r\nEND:VCARD\r\n";
+    for (const char *version : {"2.1", "3.0"}) {
+        std::string card = text;
+        card.replace(card.find("3.0"), 3, version);
+        vComponent *c = nullptr;
+        S32 left = (S32)card.size();
+        VLIB_buildComponentFromBuffer(&c, card.c_str(), 0, &left, nullptr);
+        ASSERT_TRUE(c) << version;
+        const std::string out = sprintComponent(c, 8);
+        const std::string folded = std::string(version) == "3.0"
+                                       ? "NOTE:" + value.substr(0, 69) + "\r\n " + value.substr(69, 73) + "\r\n " +
+                                             value.substr(142) + "\r\n"
+                                       : "NOTE:" + value + "\r\n";
+        EXPECT_NE(std::string::npos, out.find(folded)) << version << ":\n" << out;
+        VLIB_destroy_vComponent(&c);
+        left = (S32)out.size();
+        VLIB_buildComponentFromBuffer(&c, out.c_str(), 0, &left, nullptr);
+        ASSERT_TRUE(c) << version;
+        const vProperty *note = VLIB_get_vComponent_propertyList(c);
+        while (note && strcmp(note->name, "NOTE") != 0) note = note->next;
+        ASSERT_TRUE(note && note->valueList) << version;
+        EXPECT_EQ(value, note->valueList->data) << version << ": read back";
+        VLIB_destroy_vComponent(&c);
+    }
 }
 
 TEST(VersitWriter, QuotedPrintableAndBase64Values)

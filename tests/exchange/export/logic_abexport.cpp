@@ -15,6 +15,7 @@
 #include "VRX_Database.h"
 #include "VRX_ExportAddressBook.h"
 #include "VRX_ExportVCard.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_ProgressDlog.h"
 #include "exchange/export/export_env.h"
 
@@ -110,6 +111,26 @@ TEST_F(ABExportTest, EmptyFieldsDatesRelationsAndColumnsOfNoField)
   // the empty company gives two commas in a row; the column of id 0 writes
   // neither text nor comma; the empty last column no trailing comma
   EXPECT_EQ(Run(','), "Baker,,03/07/1965,Supplier,\n");
+}
+
+TEST_F(ABExportTest, DatesAreWrittenInTheOrderOfTheUsersShortDates)
+{
+  // as the import reads an ambiguous date back: 3 July 1965 in each order
+  Columns({kLast, kBirthday});
+  Add({{kLast, "Baker"}, {kBirthday, "7/3/1965"}});
+  VRX_GEN_PREFS &prefs = *VRX_GenPrefs::Get();
+  const S32 was = prefs.ShortDateOrder;
+  const char *const want[] = {"Baker,07/03/1965\n", "Baker,03/07/1965\n", "Baker,1965/07/03\n"};
+  for (S32 order = 0; order < 3; order++) {
+    prefs.ShortDateOrder = order;
+    const std::string line = Run(',');
+    EXPECT_EQ(line, want[order]) << "order " << order;
+    OVIAPI_Date d;
+    EXPECT_TRUE(VRX_ABRec::ReadDateText(line.substr(6, line.size() - 7).c_str(), d));
+    EXPECT_EQ(d.Day, 3) << "order " << order;
+    EXPECT_EQ(d.Month, 6) << "order " << order;
+  }
+  prefs.ShortDateOrder = was;
 }
 
 TEST_F(ABExportTest, AnEmptyBookGivesAnEmptyFile)

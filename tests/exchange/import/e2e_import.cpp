@@ -1,12 +1,17 @@
 /* A vCalendar file imported from the running hvcal: File > Import Data,
 ** the chooser, the file selection dialog, the import dialog and its review
 ** (Add All); the entries are then in demo's agenda on the node and in the
-** week view. Driven only through the X server (XTest, windows by title,
-** widgets by name through Editres). */
+** week view. Contacts files of other programs through the chooser's comma
+** row and the import dialog's address-book page, one after another in one
+** running hvcal; their entries are then in demo's book on the node. Driven
+** only through the X server (XTest, windows by title, widgets by name
+** through Editres). */
 #include <gtest/gtest.h>
 
 // The records before the X headers, which define Status.
 #include "exchange/import/import_env.h"
+#include "exchange/import/book_entries.h"
+#include "exchange/import/contacts_files.h"
 
 #include "support/hvcal_sign_in.h"
 #include "support/private_xvfb.h"
@@ -129,9 +134,7 @@ protected:
     XSync(dpy, False);
     return i.mapped;
   }
-  /* demo signed in; File > Import Data, the chooser's OK, the file's path
-  ** typed into the file selection dialog, the import dialog's OK. */
-  void ImportThroughTheDialogs(const std::string &file)
+  void SignInDemo()
   {
     const std::string home = out.path + "/demo";
     hvtest::WriteSignInProfile(home, node.server.profilePath, node.server.host);
@@ -140,7 +143,25 @@ protected:
     if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
     XRaiseWindow(dpy, main);
     hvtest::WaitUntilSettled(dpy, main);
+  }
+  /* demo signed in; File > Import Data, the chooser's OK, the file's path
+  ** typed into the file selection dialog, the import dialog's OK. */
+  void ImportThroughTheDialogs(const std::string &file)
+  {
+    ASSERT_NO_FATAL_FAILURE(SignInDemo());
     ImportAgain(file);
+  }
+  /* The path typed over the file selection dialog's text, then Return. */
+  void TypeFilePath(const std::string &file, const char *shot)
+  {
+    e2e::Geometry text = WaitMapped(main, "Text", "CFileSelectDialog");
+    ASSERT_TRUE(text.mapped) << "no file selection dialog";
+    ClickAt(text.x + text.width / 2, text.y + text.height / 2);
+    PressKey(XK_End);
+    for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
+    hvtest::TypeKeys(dpy, file.c_str());
+    if (shot) Shot(dpy, shot);
+    PressKey(XK_Return);
   }
   /* File > Import Data of the signed-in hvcal, the file typed, the import
   ** dialog's OK. */
@@ -148,15 +169,7 @@ protected:
   {
     ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
     ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
-
-    e2e::Geometry text = WaitMapped(main, "Text", "CFileSelectDialog");
-    ASSERT_TRUE(text.mapped) << "no file selection dialog";
-    ClickAt(text.x + text.width / 2, text.y + text.height / 2);
-    PressKey(XK_End);
-    for (int i = 0; i < 80; i++) PressKey(XK_BackSpace);
-    hvtest::TypeKeys(dpy, file.c_str());
-    Shot(dpy, "e2e_import_file");
-    PressKey(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(TypeFilePath(file, "e2e_import_file"));
 
     e2e::Geometry ok = WaitMapped(main, "btn_ok", "CImport");
     ASSERT_TRUE(ok.mapped) << "no import dialog";
@@ -164,7 +177,130 @@ protected:
     Shot(dpy, "e2e_import_dialog");
     ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
   }
+
+  /* The first run of dark pixels down the grid near its right edge, right
+  ** of the rows' texts (a selected row): its top within the grid and its
+  ** height; height 0 for none. */
+  void SelectedBand(const e2e::Geometry &grid, int &top, int &height)
+  {
+    top = -1;
+    height = 0;
+    XSync(dpy, False);
+    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), grid.x + grid.width - 12, grid.y, 1, (unsigned)grid.height, AllPlanes,
+                              ZPixmap);
+    if (!image) return;
+    for (int y = 0; y < grid.height; y++) {
+      const bool dark = (XGetPixel(image, 0, y) & 0xFFFFFF) < 0x303030;
+      if (dark && top < 0) top = y;
+      if (!dark && top >= 0) {
+        height = y - top;
+        break;
+      }
+    }
+    XDestroyImage(image);
+  }
+  /* File > Import Data in the running hvcal; the chooser's comma row for
+  ** address books (clicked: the row after the first, selected), the
+  ** file typed, the import dialog's address-book page and its OK; waits
+  ** until the dialog is gone. */
+  void ImportContacts(const std::string &file, const char *shot)
+  {
+    ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
+    ASSERT_TRUE(WaitMapped(main, "btn_Ok", "Import").mapped) << "no chooser";
+    e2e::Geometry grid = WaitMapped(main, "grid", "Import");
+    ASSERT_TRUE(grid.mapped) << "no chooser list";
+    hvtest::WaitUntilSettled(dpy, main);
+    // the selected row is drawn dark, the rows as high as it from the
+    // grid's top: the second is the comma row
+    int top = -1, height = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      SelectedBand(grid, top, height);
+      return height > 4;
+    }, 20)) << "no row selected in the chooser";
+    // pressed a double click's time after the pointer came: one click
+    XTestFakeMotionEvent(dpy, -1, grid.x + grid.width / 2, grid.y + height + height / 2, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 600);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      SelectedBand(grid, top, height);
+      return top == height;
+    }, 20)) << "the comma row was not selected";
+    Shot(dpy, "e2e_import_chooser_comma");
+    ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
+    ASSERT_NO_FATAL_FAILURE(TypeFilePath(file, nullptr));
+    e2e::Geometry page = WaitMapped(main, "importAddressBookPage", "CImport");
+    Shot(dpy, "e2e_import_after_file");
+    ASSERT_TRUE(page.mapped) << "no address-book page";
+    e2e::Geometry ok = WaitMapped(main, "btn_ok", "CImport");
+    ASSERT_TRUE(ok.mapped) << "no import dialog";
+    hvtest::WaitUntilSettled(dpy, main);
+    Shot(dpy, shot);
+    ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
+  /* demo's entries of that last name in his store, in every book of it,
+  ** each entry's texts by field id; read once hvcal has ended. */
+  std::vector<std::map<U32, std::string>> StoredEntries(const std::string &last)
+  {
+    std::vector<std::map<U32, std::string>> found;
+    const std::string settings = out.path + "/demo/.HarvelinCalendar/";
+    VRX_Database &db = *node.db;
+    if (db.GetState() > 0) db.HostDisconnect();
+    db.HostConnectLocal((settings + "OfflineData").c_str(), (settings + "OfflineIndex").c_str());
+    VRX_String node12("12");
+    db.ConnectToNode(node12);
+    db.Login(exporttest::kDemo, "demo");
+    db.HostConnectABFromLST();
+    VRX_ABAutoSet set(db.GetABSession());
+    U32 count = 0;
+    int more = 0;
+    VRX_String all("*");
+    db.AddressBookSelect(0, db.GetCurrentItemIdx().NodeId, all, 3, 0, 100, set, count, more);
+    if (count == 0) return found;
+    VRX_XAddressBookMap books;
+    int end = 0;
+    db.EnumerateAddressBooks(set, 1, books, end, count);
+    OVIAPI_xAddressBookId id;
+    OVIAPI_AddressBook book;
+    for (bool go = books.GetFirst(id, book); go; go = books.GetNext(id, book))
+      for (const OVIAPI_AddressBookEntry &e : BookEntries(db, id))
+        if (last == e.LastName) found.push_back(EntryTexts(db, id, e));
+    return found;
+  }
 };
+
+/* A mail program's German contacts export (ISO 8859-1, CR LF, 92 columns,
+** every field quoted), then a spreadsheet's file whose columns stand in
+** another order, imported one after the other in one running hvcal: every
+** value of the first in its field, the second mapped by its own header. */
+TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
+{
+  using namespace contactsfiles;
+  const std::string german = out.path + "/kontakte.csv", sheet = out.path + "/people.csv",
+                    other = out.path + "/others.csv";
+  std::ofstream(german, std::ios::binary) << GermanFile({GermanContact()});
+  std::ofstream(sheet, std::ios::binary) << "First Name,Last Name,Company,E-mail Address\r\n"
+                                            "Ann,Zweig,Acme,ann@acme.example\r\n";
+  std::ofstream(other, std::ios::binary) << "Last Name,First Name,E-mail Address,Company\r\n"
+                                            "Yates,Bob,bob@beta.example,Beta\r\n";
+  ASSERT_NO_FATAL_FAILURE(SignInDemo());
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(german, "e2e_import_german_contacts"));
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_sheet"));
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(other, "e2e_import_other_order"));
+
+  ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+  const std::vector<std::map<U32, std::string>> got = StoredEntries("M\xFCller");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], GermanEntry());
+  EXPECT_EQ(StoredEntries("Zweig"), (std::vector<std::map<U32, std::string>>{
+                                      {{25001, "Zweig"}, {25002, "Ann"}, {25052, "Acme"}, {25038, "ann@acme.example"}}}));
+  EXPECT_EQ(StoredEntries("Yates"), (std::vector<std::map<U32, std::string>>{
+                                      {{25001, "Yates"}, {25002, "Bob"}, {25052, "Beta"}, {25038, "bob@beta.example"}}}))
+      << "the third file mapped by its own header";
+}
 
 TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
 {

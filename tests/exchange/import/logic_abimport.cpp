@@ -59,7 +59,7 @@ struct ABImportTest : ::testing::Test {
   void Map(std::vector<U32> columns)
   {
     ids = columns;
-    ids.resize(VRX_ABRec::GetNumABFields(), 0);
+    ids.resize(kABImportColumns, 0);
     settings.columns = static_cast<U16>(columns.size());
     settings.fieldIds = ids.data();
   }
@@ -112,6 +112,7 @@ TEST_F(ABImportTest, DatesAndRelationshipsAreConverted)
   EXPECT_EQ(byName["B"][kBirthday], "01/02/2003");
   EXPECT_EQ(byName["B"].count(kRelation), 0u) << "cousin is no relationship";
   EXPECT_EQ(byName["C"].count(kBirthday), 0u) << "30 February";
+  EXPECT_EQ(byName["C"][kNotes], "Birthday: 2/30/1999") << "kept in the notes";
   EXPECT_EQ(byName["C"][kRelation], "Family");
 }
 
@@ -125,6 +126,7 @@ TEST_F(ABImportTest, DatesAsOtherProgramsWriteThemAreRead)
       {"4/5/1980", "04/05/1980"},  {"1980-04-17", "04/17/1980"}, {"1980-05-04", "05/04/1980"},
       {"04.05.1980", "05/04/1980"}, {"17.4.80", "04/17/1980"},    {"31.12.2001", "12/31/2001"},
       {"2001-02-30", ""},           {"30.02.2001", ""},           {"--04-17", ""},
+      {"17/04/1980", "04/17/1980"}, {"1980/04/17", "04/17/1980"}, {"0.0.00", ""},
   };
   std::string file;
   for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) file += "N" + std::to_string(i) + ";" + rows[i].text + "\r\n";
@@ -174,8 +176,8 @@ TEST_F(ABImportTest, AnEmptyFirstLineOrAMissingFileImportsNothing)
 
 TEST_F(ABImportTest, WideRecordsAndMappingsStayWithinTheFieldTable)
 {
-  // 150 fields in the file and a mapping of every row: only the field
-  // table's 81 columns are read
+  // 150 fields in the file and a mapping of every row: the mapped
+  // columns are read, the others left
   std::vector<U32> all;
   for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++) all.push_back(VRX_ABRec::GetIndexedFieldId(row));
   Map(all);

@@ -15,7 +15,9 @@
 #include "VRX_ImportAB.h"
 #include "VRX_ImportABPage.h"
 #include "VRX_Profile.h"
+#include "VRX_GenPrefs.h"
 #include "book_entries.h"
+#include "contacts_files.h"
 #include "dbtest.h"
 
 namespace {
@@ -128,6 +130,21 @@ struct ABPageTest : ::testing::Test {
     VRX_String l;
     VRX_ABRec::GetFieldName(id, l, 1);
     return l.GetText();
+  }
+  /* The page's file imported with the page's mapping; the book's entries. */
+  std::vector<OVIAPI_AddressBookEntry> ImportPage(Page &page, char delimiter = ',')
+  {
+    page.NotifyAdBookChanged();
+    EXPECT_EQ(page.OKToProceed(), 1);
+    VRX_TransferABSettings *settings = page.GetOutput();
+    const VRX_String path(s.store.dir.File("in.csv").c_str());
+    VRX_ImportAB import(s.db, path, delimiter, *settings);
+    import.SetImportLimit(page.GetImportLimit());
+    EXPECT_EQ(import.OpenConnection(), 1);
+    while (import.ImportOneEntry(nullptr)) {
+    }
+    import.CloseConnection();
+    return BookEntries(s.db, book);
   }
   std::string Records(int n)
   {
@@ -346,8 +363,9 @@ TEST_F(ABPageTest, AWebMailServicesContactsComeInWithTheirPhonesByType)
                                              {25038, "bob@b.example"}, {25039, "bob@work.example"},
                                              {25019, "555 1"}, {25022, "555 3"}, {25025, "555 2"},
                                              {25040, "Elm 5"}, {25041, "Bonn"}, {25052, "Beta"}}));
-  EXPECT_EQ(cy, (std::map<U32, std::string>{{25001, "Dunn"}, {25002, "Cy"}, {25013, "555 9"}, {25005, "555 8"}}))
-      << "30 February is no date";
+  EXPECT_EQ(cy, (std::map<U32, std::string>{{25001, "Dunn"}, {25002, "Cy"}, {25013, "555 9"}, {25005, "555 8"},
+                                            {25073, "Birthday: 2001-02-30"}}))
+      << "30 February is no date: kept in the notes";
 }
 
 TEST_F(ABPageTest, AFirstImportMapsTheColumnsInFieldTableOrder)
@@ -507,6 +525,121 @@ TEST_F(ABPageTest, AnEmptyFileLeavesThePageEmpty)
   page.UpdateButtons();
   EXPECT_EQ(page.next, 0);
   EXPECT_EQ(page.prev, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ABPageTest, AMailProgramsGermanContactsComeInWithEveryValue)
+{
+  using namespace contactsfiles;
+  Page page(s.db);
+  page.SetInput(File(GermanFile({GermanContact()})));
+  EXPECT_EQ(page.Settings().headerLine, 1);
+  const std::vector<OVIAPI_AddressBookEntry> got = ImportPage(page);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(EntryTexts(s.db, book, got[0]), GermanEntry());
+}
+
+/* Slashed dates: day first where the first number is above 12, else in the
+** order of the user's short dates; the export writes them so. */
+TEST_F(ABPageTest, SlashedDatesAreReadInTheOrderThatCanBeOrTheUsersOrder)
+{
+  const struct {
+    int order;
+    const char *text, *want;
+  } rows[] = {
+      {0, "17/04/1980", "04/17/1980"}, {1, "17/04/1980", "04/17/1980"}, {0, "04/17/1980", "04/17/1980"},
+      {1, "04/17/1980", "04/17/1980"}, {0, "05/04/1975", "05/04/1975"}, {1, "05/04/1975", "04/05/1975"},
+      {2, "05/04/1975", "05/04/1975"}, {1, "1975/04/05", "04/05/1975"}, {1, "5.4.1975", "04/05/1975"},
+  };
+  VRX_GEN_PREFS &prefs = *VRX_GenPrefs::Get();
+  const S32 was = prefs.ShortDateOrder;
+  for (const auto &r : rows) {
+    prefs.ShortDateOrder = r.order;
+    OVIAPI_Date d;
+    ASSERT_TRUE(VRX_ABRec::ReadDateText(r.text, d)) << r.text;
+    char text[16];
+    VRX_ABRec::WriteDateText(d, text, sizeof text, 0);
+    EXPECT_STREQ(text, r.want) << r.text << " in order " << r.order;
+    // what the export writes in the user's order reads back as the same date
+    VRX_ABRec::WriteDateText(d, text, sizeof text, r.order);
+    OVIAPI_Date back;
+    ASSERT_TRUE(VRX_ABRec::ReadDateText(text, back)) << text;
+    EXPECT_EQ(memcmp(&d, &back, sizeof d), 0) << text << " in order " << r.order;
+  }
+  // a French file, read by a user whose short dates are day first
+  prefs.ShortDateOrder = 1;
+  Page page(s.db);
+  page.SetInput(File("Nom;Pr\xE9nom;Anniversaire\r\nDupont;Jean;17/04/1980\r\nMartin;Anne;05/04/1975\r\n"
+                     "Petit;Luc;31/02/1980\r\n",
+                     kTransferSemicolonAddressBook));
+  const std::vector<OVIAPI_AddressBookEntry> got = ImportPage(page, ';');
+  prefs.ShortDateOrder = was;
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(EntryTexts(s.db, book, got[0])[25060], "04/17/1980");
+  EXPECT_EQ(EntryTexts(s.db, book, got[1])[25060], "04/05/1975") << "5 April, as the user writes dates";
+  EXPECT_EQ(EntryTexts(s.db, book, got[2])[25073], "Birthday: 31/02/1980") << "no date, but not dropped";
+}
+
+/* A web-mail export's " ::: " values: each to the next free field of its
+** kind; what finds none goes to the notes. */
+TEST_F(ABPageTest, SeveralAddressesInOneColumnTakeTheNextFreeFields)
+{
+  const std::string file = WebMailLine({}) +
+                           WebMailLine({{"Name", "Ann Adams"}, {"Given Name", "Ann"}, {"Family Name", "Adams"},
+                                        {"E-mail 1 - Type", "* Work ::: Home"},
+                                        {"E-mail 1 - Value", "ann@work.example ::: ann@home.example"}}) +
+                           WebMailLine({{"Name", "Bob Baker"}, {"Given Name", "Bob"}, {"Family Name", "Baker"}, {"Notes", "tall"},
+                                        {"E-mail 1 - Value", "bob@work.example ::: bob@home.example"},
+                                        {"E-mail 2 - Value", "bob@club.example"}}) +
+                           WebMailLine({{"Name", "Cy Cole"}, {"Given Name", "Cy"}, {"Family Name", "Cole"},
+                                        {"E-mail 2 - Value", "cy@a.example ::: cy@b.example"}});
+  Page page(s.db);
+  page.SetInput(File(file));
+  const std::vector<OVIAPI_AddressBookEntry> got = ImportPage(page);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(EntryTexts(s.db, book, got[0]), (std::map<U32, std::string>{{25001, "Adams"}, {25002, "Ann"},
+                                                                         {25038, "ann@work.example"},
+                                                                         {25039, "ann@home.example"}}));
+  EXPECT_EQ(EntryTexts(s.db, book, got[1]),
+            (std::map<U32, std::string>{{25001, "Baker"}, {25002, "Bob"}, {25038, "bob@work.example"},
+                                        {25039, "bob@club.example"}, {25073, "tall\r\nE-Mail 1: bob@home.example"}}));
+  EXPECT_EQ(EntryTexts(s.db, book, got[2]), (std::map<U32, std::string>{{25001, "Cole"}, {25002, "Cy"},
+                                                                         {25038, "cy@b.example"},
+                                                                         {25039, "cy@a.example"}}));
+}
+
+/* Two files of other column orders, one after the other on one page and
+** on a new page after the first's mapping was saved: each by its header. */
+TEST_F(ABPageTest, EachFileIsMappedByItsOwnHeader)
+{
+  const std::string first = "First Name,Last Name,Company,E-mail Address\r\nAnn,Adams,Acme,ann@a.example\r\n";
+  const std::string second = "Last Name,First Name,E-mail Address,Company\r\nBaker,Bob,bob@b.example,Beta\r\n";
+  const std::vector<U32> firstIds = {25002, 25001, 25052, 25038}, secondIds = {25001, 25002, 25038, 25052};
+  for (int fresh = 0; fresh < 2; fresh++) {
+    Page page(s.db);
+    page.SetInput(File(first));
+    for (size_t i = 0; i < firstIds.size(); i++) EXPECT_EQ(page.rows.at(i).field, firstIds[i]) << i;
+    ImportPage(page);
+    page.SaveSettingsToProfile();
+    Page again(s.db);
+    Page &next = fresh ? again : page;
+    next.SetInput(File(second));
+    for (size_t i = 0; i < secondIds.size(); i++)
+      EXPECT_EQ(next.rows.at(i).field, secondIds[i]) << (fresh ? "a new page: " : "the same page: ") << i;
+  }
+  Page page(s.db);
+  page.SetInput(File(second));
+  ImportPage(page);
+  std::vector<std::string> got;
+  for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book)) {
+    std::map<U32, std::string> t = EntryTexts(s.db, book, e);
+    got.push_back(t[25002] + " " + t[25001] + " " + t[25052] + " " + t[25038]);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"Ann Adams Acme ann@a.example", "Ann Adams Acme ann@a.example",
+                                           "Bob Baker Beta bob@b.example"}));
 }
 
 }  // namespace

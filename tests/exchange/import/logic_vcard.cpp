@@ -11,6 +11,7 @@
 
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
+#include "VRX_ExportVCard.h"
 #include "VRX_ImportVCard.h"
 #include "VRX_VCardExchange.h"
 #include "book_entries.h"
@@ -322,6 +323,36 @@ TEST_F(VCardImportTest, TheInstalledExchangeRecognisesImportsAndWritesCards)
   EXPECT_EQ(0u, out.str().find("BEGIN:VCARD"));
   EXPECT_NE(std::string::npos, out.str().find("Berg"));
   VRX_CardExchange::Set(nullptr);
+}
+
+/* The paste of a 4.0 company's card, and an entry copied and pasted back
+** whose company only its character set's parameter pushes past the line's
+** end: the company's entry, every part as it was. */
+TEST_F(VCardImportTest, ACompanysCardAndACopiedCompanyArePastedWhole)
+{
+  Room(10);
+  ASSERT_EQ(1, VRX_ImportVCardText(s.db, book,
+                                   "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:org\r\nFN:Acme Tools International\r\n"
+                                   "TEL;VALUE=uri;TYPE=work:tel:+49-30-1234567;ext=12\r\nEND:VCARD\r\n"));
+  ASSERT_EQ(Entries().size(), 1u);
+  EXPECT_EQ(Texts(Entries()[0]), (std::map<U32, std::string>{{25052, "Acme Tools International"},
+                                                             {25005, "+49-30-1234567 x12"}}))
+      << "no person's name made up from the company";
+
+  OVIAPI_AddressBookEntry e = Entries()[0];
+  const std::string company = "M\xFCller & S\xF6hne Maschinenbau Gesellschaft Gr\xFCnwalde";
+  strcpy(e.BusinessInfo.Company, company.c_str());
+  strcpy(e.BusinessInfo.Office, "Halle 3");
+  strcpy(e.LastName, "Kern");
+  std::string copied;
+  ASSERT_EQ(1, VRX_EntryToVCardText(s.db, e, copied));
+  ASSERT_EQ(1, VRX_ImportVCardText(s.db, book, copied.c_str()));
+  std::map<U32, std::string> pasted;
+  for (const OVIAPI_AddressBookEntry &b : Entries())
+    if (std::string(b.LastName) == "Kern") pasted = Texts(b);
+  EXPECT_EQ(pasted[25052], company) << copied;
+  EXPECT_EQ(pasted.count(25053), 0u) << "an empty department stays empty: " << pasted[25053];
+  EXPECT_EQ(pasted[25054], "Halle 3");
 }
 
 }  // namespace

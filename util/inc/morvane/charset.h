@@ -35,6 +35,10 @@ MVBOOL MV_IsUtf8Text(const char *text, U32 len);
 U32 MV_TextToLatin1(char *text, MVBOOL isUtf8);
 
 /* MV_TRUE when the parameters of a property line (the part before its ':')
+** name CHARSET=ISO-8859-1, in any case: the text is taken as it is. */
+MVBOOL MV_ParamsNameLatin1(const char *line);
+
+/* MV_TRUE when the parameters of a property line (the part before its ':')
 ** name CHARSET=UTF-8, in any case. */
 MVBOOL MV_ParamsNameUtf8(const char *line);
 
