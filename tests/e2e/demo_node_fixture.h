@@ -305,13 +305,13 @@ protected:
     return false;
   }
   /* Go Off-line without a store: the download it offers, Yes (the left
-  ** button of the question, whose shell has a blank title); returns once
+  ** button of the question, whose shell its kind titles); returns once
   ** the connection indicator changed from the on-line picture. */
   void GoOffLineWithDownload(const std::vector<unsigned long> &online, const char *shot)
   {
     ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
     Window offer = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindAlertShell(dpy)) != 0; }, 60))
         << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
     ASSERT_NE(offer, 0u);
     hvtest::WaitUntilSettled(dpy, offer);
