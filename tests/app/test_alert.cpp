@@ -310,7 +310,7 @@ TEST_P(ThreeButtonAlert, AnswersTheButtonIndex) {
   EXPECT_EQ(seen.labels[0], "Yes");
   EXPECT_EQ(seen.labels[1], "Cancel");
   EXPECT_EQ(seen.labels[2], "No");
-  EXPECT_EQ(seen.title, " ");
+  EXPECT_EQ(seen.title, "Warning");   // the blank title of its icon's kind
 }
 
 INSTANTIATE_TEST_SUITE_P(Alert, ThreeButtonAlert,

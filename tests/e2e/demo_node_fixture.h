@@ -258,13 +258,16 @@ protected:
   }
   /* The tool bar's New Meeting: the event window of a new meeting,
   ** settled; 0 when it does not come. */
-  Window NewMeetingWindow()
+  Window NewMeetingWindow() { return ToolBarWindow("NewEvent", "New Meeting"); }
+  /* The main tool bar's button: the window of that title it opens,
+  ** settled; 0 when it does not come. */
+  Window ToolBarWindow(const char *button, const char *title)
   {
-    if (!ClickWidget(main, "NewEvent", "MainToolbar")) return 0;
-    Window event = 0;
-    hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30);
-    if (event) hvtest::WaitUntilSettled(dpy, event);
-    return event;
+    if (!ClickWidget(main, button, "MainToolbar")) return 0;
+    Window w = 0;
+    hvtest::WaitFor([&] { return (w = hvtest::FindTopLevel(dpy, title)) != 0; }, 30);
+    if (w) hvtest::WaitUntilSettled(dpy, w);
+    return w;
   }
   /* The agenda window, found again after hvcal made its windows anew. */
   bool FindMain()

@@ -13,6 +13,7 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
 
 #include <algorithm>
@@ -167,6 +168,48 @@ protected:
     hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30);
     if (event) hvtest::WaitUntilSettled(dpy, event);
     return event;
+  }
+  /* The text's pixels in the font, dark or not, as it is drawn from the
+  ** left of a box its advance wide and its line high. */
+  std::vector<bool> TextMask(const char *fontName, const char *text, int &width, int &height)
+  {
+    std::vector<bool> mask;
+    XFontStruct *font = XLoadQueryFont(dpy, fontName);
+    if (!font) return mask;
+    width = XTextWidth(font, text, (int)strlen(text)), height = font->ascent + font->descent;
+    Window root = DefaultRootWindow(dpy);
+    Pixmap pixmap = XCreatePixmap(dpy, root, (unsigned)width, (unsigned)height, (unsigned)DefaultDepth(dpy, 0));
+    GC gc = XCreateGC(dpy, pixmap, 0, nullptr);
+    XSetForeground(dpy, gc, WhitePixel(dpy, 0));
+    XFillRectangle(dpy, pixmap, gc, 0, 0, (unsigned)width, (unsigned)height);
+    XSetForeground(dpy, gc, BlackPixel(dpy, 0));
+    XSetFont(dpy, gc, font->fid);
+    XDrawString(dpy, pixmap, gc, 0, font->ascent, text, (int)strlen(text));
+    if (XImage *image = XGetImage(dpy, pixmap, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap)) {
+      for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) mask.push_back(XGetPixel(image, x, y) == BlackPixel(dpy, 0));
+      XDestroyImage(image);
+    }
+    XFreeGC(dpy, gc);
+    XFreePixmap(dpy, pixmap);
+    XFreeFont(dpy, font);
+    return mask;
+  }
+  /* File > Open In-tray: the in-tray's window, raised and settled; 0 when
+  ** it does not come. */
+  Window OpenInTray()
+  {
+    if (!FromMenu(main, "File", "", "cmd_openInTray")) return 0;
+    Window intray = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (w != main && !Find(w, "CIntrayWindow").path.empty()) intray = w;
+      return intray != 0;
+    }, 30);
+    if (!intray) return 0;
+    XRaiseWindow(dpy, intray);
+    hvtest::WaitUntilSettled(dpy, intray);
+    return intray;
   }
   /* File > Print..., its Options..., the Layout Options' Fonts tab
   ** (seventh of the row); true once its text typeface list shows. */

@@ -70,32 +70,6 @@ protected:
     EXPECT_LT(dark, 0.15) << "a dark block";
     EXPECT_GT(drawn, 20) << "no arrows";
   }
-  /* The text's pixels in the font, dark or not, as it is drawn from the
-  ** left of a box its advance wide and its line high. */
-  std::vector<bool> TextMask(const char *fontName, const char *text, int &width, int &height)
-  {
-    std::vector<bool> mask;
-    XFontStruct *font = XLoadQueryFont(dpy, fontName);
-    if (!font) return mask;
-    width = XTextWidth(font, text, (int)strlen(text)), height = font->ascent + font->descent;
-    Window root = DefaultRootWindow(dpy);
-    Pixmap pixmap = XCreatePixmap(dpy, root, (unsigned)width, (unsigned)height, (unsigned)DefaultDepth(dpy, 0));
-    GC gc = XCreateGC(dpy, pixmap, 0, nullptr);
-    XSetForeground(dpy, gc, WhitePixel(dpy, 0));
-    XFillRectangle(dpy, pixmap, gc, 0, 0, (unsigned)width, (unsigned)height);
-    XSetForeground(dpy, gc, BlackPixel(dpy, 0));
-    XSetFont(dpy, gc, font->fid);
-    XDrawString(dpy, pixmap, gc, 0, font->ascent, text, (int)strlen(text));
-    if (XImage *image = XGetImage(dpy, pixmap, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap)) {
-      for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) mask.push_back(XGetPixel(image, x, y) == BlackPixel(dpy, 0));
-      XDestroyImage(image);
-    }
-    XFreeGC(dpy, gc);
-    XFreePixmap(dpy, pixmap);
-    XFreeFont(dpy, font);
-    return mask;
-  }
   /* Whether the text shows whole somewhere in the area: a place where its
   ** ink is dark and the rest of its box is not. */
   bool Shows(const Geometry &area, const char *font, const char *text)
@@ -140,15 +114,6 @@ protected:
     if (!WaitMapped(main, "btn_ok", "CExport").mapped) return false;
     hvtest::WaitUntilSettled(dpy, main);
     return true;
-  }
-  /* The tool bar's New Task: its window, settled; 0 when none. */
-  Window NewTask()
-  {
-    if (!ClickWidget(main, "NewTask", "MainToolbar")) return 0;
-    Window task = 0;
-    hvtest::WaitFor([&] { return (task = hvtest::FindTopLevel(dpy, "New Task")) != 0; }, 30);
-    if (task) hvtest::WaitUntilSettled(dpy, task);
-    return task;
   }
 };
 
@@ -205,7 +170,7 @@ TEST_F(Looks, NewTaskGreysItsUnsetDatesSpinAndShowsItsAccessLevelWhole)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  const Window task = NewTask();
+  const Window task = ToolBarWindow("NewTask", "New Task");
   ASSERT_NE(task, 0u) << "no New Task window";
   Shot(dpy, "tour_looks_new_task");
   ExpectGreyedSpin(task, "date_completed");   // no completion date
@@ -258,15 +223,8 @@ TEST_F(Looks, TheReplysChosenRadioButtonIsFilled)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_openInTray"));
-  Window intray = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    for (Window w : hvtest::MainWindows(dpy))
-      if (w != main && !Find(w, "CIntrayWindow").path.empty()) intray = w;
-    return intray != 0;
-  }, 30)) << "no in-tray";
-  XRaiseWindow(dpy, intray);
-  hvtest::WaitUntilSettled(dpy, intray);
+  const Window intray = OpenInTray();
+  ASSERT_NE(intray, 0u) << "no in-tray";
   const Geometry tree = WaitMapped(intray, "IntrayTree");
   ASSERT_TRUE(tree.mapped);
   // the first waiting invitation, Budget check (under the user and New Entries)
