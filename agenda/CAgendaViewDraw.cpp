@@ -538,14 +538,15 @@ void CAgendaView::DrawEventText(const XRectangle &r, XRectangle T, int clip, VRX
         word.pop_back();
       width = XTextWidth(mAgendaFont, word.c_str(), (int)word.size());
     }
-    // Only a word wider than a full line is broken into letters; one that
-    // only misses the first line beside the icons goes to the next line.
+    // Only a word wider than a full line is broken, between its letters or
+    // after a dash, never inside a number ("16:30-17:45" breaks after the
+    // dash); one that only misses the first line beside the icons goes to
+    // the next line.
     if (width > (S32)T.width && word.size() > 1) {
-      // Not even its first letter fits a full line: the text stops here, as
-      // it would once the letters were split (narrow boxes of a full day).
-      if (XTextWidth(mAgendaFont, word.c_str(), 1) > (S32)T.width)
+      // A number wider than a full line, or a first letter that is (narrow
+      // boxes of a full day): the text stops here.
+      if (XTextWidth(mAgendaFont, word.c_str(), 1) > (S32)T.width || words.SplitCurrentWordAtBreaks() != 0)
         break;
-      words.SplitCurrentWordIntoLetters();
       continue;
     }
     if (width > remaining && x != lineX) {

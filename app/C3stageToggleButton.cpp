@@ -8,6 +8,10 @@
 namespace {
 const char kSetColour[] = "Grey65";
 const char kUndeterminedColour[] = "Black";
+// A radio button has no tick: its fill alone shows it chosen, which Grey65
+// on the dialogs' grey does not; black shows it, a grey one undecided.
+const char kRadioSetColour[] = "Black";
+const char kRadioUndeterminedColour[] = "Grey65";
 }  // namespace
 
 C3stageToggleButton::C3stageToggleButton(const char *name) : BxUIComponent(name) {}
@@ -44,9 +48,9 @@ void C3stageToggleButton::SetState(int state)
 {
   mState = state;
   if (state < 0)
-    Show(kUndeterminedColour, 1);
+    Show(mRadio ? kRadioUndeterminedColour : kUndeterminedColour, 1);
   else
-    Show(kSetColour, state != 0);
+    Show(mRadio ? kRadioSetColour : kSetColour, state != 0);
 }
 
 void C3stageToggleButton::SetSensitive(int sensitive)
@@ -56,11 +60,13 @@ void C3stageToggleButton::SetSensitive(int sensitive)
 
 void C3stageToggleButton::AsCheckBox()
 {
+  mRadio = false;
   if (mToggle) XtVaSetValues(mToggle, XmNindicatorType, XmN_OF_MANY, nullptr);
 }
 
 void C3stageToggleButton::AsRadioBox()
 {
+  mRadio = true;
   if (mToggle) XtVaSetValues(mToggle, XmNindicatorType, XmONE_OF_MANY, nullptr);
 }
 
@@ -77,6 +83,6 @@ void C3stageToggleButton::DoValueChange(Widget w, long, XtPointer)
   } else {
     mState = XmToggleButtonGetState(w) ? 1 : 0;
   }
-  Show(kSetColour, mState);
+  Show(mRadio ? kRadioSetColour : kSetColour, mState);
   BroadcastMessage(kMsgClicked, this);
 }

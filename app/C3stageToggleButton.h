@@ -46,6 +46,7 @@ private:
   Widget mToggle = nullptr;
   CallbackRecord *mRecord = nullptr;
   int mState = 0;
+  bool mRadio = false;   // shown as a radio button: its fill tells it chosen
 };
 
 #endif

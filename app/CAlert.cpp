@@ -25,6 +25,23 @@ const U16 kTextCancel = 4141;
 const U16 kTextNo = 4143;
 const U16 kTextYes = 4144;
 
+/* The title of an alert whose caller gives a blank one: its kind, so the
+** window manager's title bar names it. */
+VRX_String KindTitle(const VRX_String *title, int iconType)
+{
+  const char *text = title ? title->GetText() : "";
+  while (*text == ' ') text++;
+  if (*text) return *title;
+  const U16 id = iconType == CAlert::kIconQuestion      ? 4324
+                 : iconType == CAlert::kIconError       ? 4322
+                 : iconType == CAlert::kIconWarning     ? 4323
+                 : iconType == CAlert::kIconInformation ? 21286
+                                                        : 0;
+  VRX_String kind;
+  if (id) kind.Load(id);
+  return id ? kind : (title ? *title : VRX_String());
+}
+
 #define ALERT_DEFAULTS(widget)                                               \
   {kClass, widget, nullptr, "background", nullptr},                          \
       {kClass, widget, nullptr, "foreground", nullptr},                      \
@@ -241,7 +258,13 @@ void CAlert::InitDialog(VRX_String *title, VRX_String *message, VRX_String *labe
   // A hidden first or second button still anchors the next one: the row
   // keeps its place whatever buttons are shown.
 
-  CUtils::SetWindowTitle(mShell, title ? *title : VRX_String());
+  CUtils::SetWindowTitle(mShell, KindTitle(title, iconType));
+  // The button box gives the message the width the text prefers (its
+  // columns): wrapped at that width, its lines are all counted in its height.
+  XtWidgetGeometry preferred = {};
+  XtQueryGeometry(data_message, nullptr, &preferred);
+  if (preferred.request_mode & CWWidth)
+    XtVaSetValues(data_message, XmNwidth, preferred.width, nullptr);
   XmTextSetInsertionPosition(data_message, 0);
   XmTextSetString(data_message, const_cast<char *>(message ? message->GetText() : ""));
 

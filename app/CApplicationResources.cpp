@@ -464,6 +464,9 @@ String sFallback[] = {
     // shade of the background that the grey dialogs hide)
     const_cast<String>("HarvelinCalendar*enableToggleVisual: True"),
     const_cast<String>("HarvelinCalendar*enableToggleColor: True"),
+    // the indicator of the dialogs' 12-pixel labels, also for a toggle
+    // without text (Motif sizes that one's from the empty label: 4 pixels)
+    const_cast<String>("HarvelinCalendar*XmToggleButton.indicatorSize: 14"),
     const_cast<String>("HarvelinCalendar*CWindow.title: Harvelin Calendar"),
     const_cast<String>("HarvelinCalendar*CWindow.iconName: Harvelin Calendar"),
 

@@ -86,7 +86,7 @@ void CDateControl::create(Widget parent)
   EntryTextClicksSelectNothing(mText);
   XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
 
-  mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
+  mSpin = XtVaCreateManagedWidget("scrollBar", xiSpinWidgetClass, mToolbar, XmNtraversalOn, False,
                                   XmNminimum, -50, XmNmaximum, 50, XmNprocessingDirection, XmMAX_ON_TOP,
                                   XmNwidth, 25, XmNheight, 28, XmNgroupPosition, 1, nullptr);
   XtAddCallback(mSpin, XmNincrementCallback, EntryForward<CDateControl, &CDateControl::DoIncrement>, &mArgs[5]);

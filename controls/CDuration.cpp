@@ -64,7 +64,7 @@ void CDuration::create(Widget parent)
   for (int i = 0; i < 5; i++) mCallbackArgs[i] = CallbackArg{this, i};
   _w = mToolbar = XtVaCreateWidget(_name, xiToolbarWidgetClass, parent, XmNwidth, 123, XmNheight, 32, nullptr);
   installDestroyHandler();
-  mScrollBar = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNx, 0, XmNy, 3, XmNwidth,
+  mScrollBar = XtVaCreateManagedWidget("scrollBar", xiSpinWidgetClass, mToolbar, XmNx, 0, XmNy, 3, XmNwidth,
                                        25, XmNheight, 28, XmNminimum, -50, XmNmaximum, 50, XmNprocessingDirection,
                                        XmMAX_ON_TOP, XmNtraversalOn, False, XmNgroupPosition, 0, nullptr);
   mTimeText = XtVaCreateManagedWidget("edit_time", xmTextFieldWidgetClass, mToolbar, XmNx, 25, XmNy, 0,

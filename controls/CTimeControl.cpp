@@ -88,7 +88,7 @@ void CTimeControl::create(Widget parent)
   EntryTextClicksSelectNothing(mText);
   XtVaSetValues(mToolbar, XmNinitialFocus, mText, nullptr);
 
-  mSpin = XtVaCreateManagedWidget("scrollBar", xmScrollBarWidgetClass, mToolbar, XmNtraversalOn, False,
+  mSpin = XtVaCreateManagedWidget("scrollBar", xiSpinWidgetClass, mToolbar, XmNtraversalOn, False,
                                   XmNminimum, -5000, XmNmaximum, 5000, XmNsliderSize, 1, XmNprocessingDirection,
                                   XmMAX_ON_TOP, XmNwidth, 25, XmNheight, 28, XmNgroupPosition, 1, nullptr);
   XtAddCallback(mSpin, XmNincrementCallback, EntryForward<CTimeControl, &CTimeControl::DoIncrement>, &mArgs[5]);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -285,6 +286,55 @@ S32 VRX_FormatedText::SplitCurrentWordIntoLetters()
     letter.lineBreaks = i == n - 1 ? w.lineBreaks : 0;
     letter.sequence = mSequence++;
     mWords.push_front(letter);
+  }
+  return 0;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/* Whether a line may break between text[i - 1] and text[i]. */
+bool BreaksBefore(const std::string &text, size_t i)
+{
+  const char before = text[i - 1], after = text[i];
+  if (before == '-') return true;
+  if (IsDigit(before) && IsDigit(after)) return false;
+  // the separator inside a number: "16:30", "1.5", "1,000"
+  const bool separator = after == ':' || after == '.' || after == ',';
+  if (IsDigit(before) && separator && i + 1 < text.size() && IsDigit(text[i + 1])) return false;
+  const bool previous = before == ':' || before == '.' || before == ',';
+  if (previous && IsDigit(after) && i >= 2 && IsDigit(text[i - 2])) return false;
+  return true;
+}
+
+}  // namespace
+
+S32 VRX_FormatedText::SplitCurrentWordAtBreaks()
+{
+  MoveAppendedWordsToReadList();
+  if (mWords.empty())
+    return kNoWord;
+  const Word w = mWords.front();
+  if (w.text.size() < 2)
+    return 1;
+  std::vector<std::string> pieces(1, std::string(1, w.text[0]));
+  for (size_t i = 1; i < w.text.size(); i++) {
+    if (BreaksBefore(w.text, i))
+      pieces.emplace_back();
+    pieces.back() += w.text[i];
+  }
+  if (pieces.size() < 2)
+    return 1;
+  mWords.pop_front();
+  mRead = 0;
+  WordsChanged();
+  for (size_t i = pieces.size(); i-- > 0;) {
+    Word piece = w;
+    piece.text = pieces[i];
+    piece.lineBreaks = i == pieces.size() - 1 ? w.lineBreaks : 0;
+    piece.sequence = mSequence++;
+    mWords.push_front(piece);
   }
   return 0;
 }

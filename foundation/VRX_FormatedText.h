@@ -107,6 +107,10 @@ public:
   S32 GetNextWord(cft_word *word);
   S32 DeleteFirstWord();
   S32 SplitCurrentWordIntoLetters();
+  /* The first word in pieces where a line may break inside it: after a dash
+  ** and between letters, never inside a number (digits and the ':', '.' or
+  ** ',' between them, as in "16:30"). 1 when it is one piece, left as it is. */
+  S32 SplitCurrentWordAtBreaks();
   S32 RemoveHeadingCR();
   S32 RemoveTrailingCR();
   S32 AsString(VRX_String &out);

@@ -812,5 +812,5 @@ void CFolderListBox::DrawCell(XmLGridCallbackStruct *cbs)
     }
   }
   XSetForeground(d, info->gc, fg);
-  XmLTextDraw(mGrid, text.text, XmALIGNMENT_LEFT, info->gc, &area, cbs->clipRect);
+  XmLTextDrawCut(mGrid, text.text, XmALIGNMENT_LEFT, info->gc, &area, cbs->clipRect);
 }

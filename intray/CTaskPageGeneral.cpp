@@ -114,7 +114,7 @@ void CTaskPageGeneral::create(Widget parent)
   mAccess = new CU32ComboBox("combo_accessLevel");
   mAccess->create(_w);
   mAccess->set_text_columns(reinterpret_cast<void *>(12));
-  At(mAccess->baseWidget(), 440, 192);
+  At(mAccess->baseWidget(), 420, 192);   // under the time controls: its arrow inside the page
   for (unsigned long i = 0; i < 4; i++) mAccess->Add(VRX_String(kAccessRows[i]), i);
   mAccess->manage();
 }

@@ -194,6 +194,11 @@ void XmLTextDraw(Widget w, XmLText text, unsigned char alignment, GC gc, XRectan
   grid::DrawText(w, text, alignment, gc, rect, clipRect);
 }
 
+void XmLTextDrawCut(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
+{
+  grid::DrawCellText(w, text, alignment, gc, rect, clipRect);
+}
+
 bool grid::DrawText(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect)
 {
   if (!w || !text || !rect || !XtIsRealized(w) || text->width == 0) return false;

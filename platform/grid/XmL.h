@@ -483,6 +483,9 @@ Boolean XmLTextIsCurrent(XmLText text, XmFontList fontList);
 Boolean XmLTextIsPlain(XmLText text);
 /* As XmLStringDraw; may leave a clip in the GC, as XmStringDraw does. */
 void XmLTextDraw(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
+/* As a grid cell draws its text: one wider than rect shows as much of it as
+** fits with "..." after it. */
+void XmLTextDrawCut(Widget w, XmLText text, unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
 void XmLPixmapDraw(Widget w, Pixmap pixmap, Pixmap pixmask, int pixmapWidth, int pixmapHeight,
                    unsigned char alignment, GC gc, XRectangle *rect, XRectangle *clipRect);
 

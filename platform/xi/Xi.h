@@ -41,6 +41,8 @@ extern WidgetClass xiToolbarWidgetClass;
 extern WidgetClass xiStretchWidgetClass;
 extern WidgetClass xiPortholeWidgetClass;
 extern WidgetClass xiPannerWidgetClass;
+/* A scroll bar of arrows only whose insensitive look is greyed arrows. */
+extern WidgetClass xiSpinWidgetClass;
 
 #ifndef XmNentryLabelString
 #define XmNentryLabelString   ((char *)"entryLabelString")

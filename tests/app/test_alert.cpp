@@ -178,6 +178,29 @@ TEST(Alert, ErrorWithoutSecondButtonShowsOnlyOK) {
   EXPECT_EQ(seen.labels[0], "OK");
 }
 
+TEST(Alert, ABlankTitleGivesWayToTheAlertsKind) {
+  AppShell();
+  struct Case {
+    int icon;
+    const char *given, *shown;
+  } cases[] = {{CAlert::kIconQuestion, " ", "Question"},        {CAlert::kIconError, "", "Error"},
+               {CAlert::kIconWarning, "  ", "Warning"},         {CAlert::kIconInformation, " ", "Information"},
+               {CAlert::kIconQuestion, "Delete...", "Delete..."}, {CAlert::kIconWorking, " ", " "}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.given + std::string(" / ") + std::to_string(c.icon));
+    VRX_String title(c.given), message("Sure?"), ok("OK");
+    Seen seen;
+    Answer(kPress1, &seen);
+    CAlert::DisplayAlert(nullptr, &title, &message, &ok, nullptr, nullptr, c.icon, 1, 1);
+    EXPECT_EQ(seen.title, c.shown);
+  }
+  Seen none;
+  VRX_String message("Sure?"), ok("OK");
+  Answer(kPress1, &none);
+  CAlert::DisplayAlert(nullptr, nullptr, &message, &ok, nullptr, nullptr, CAlert::kIconQuestion, 1, 1);
+  EXPECT_EQ(none.title, "Question");
+}
+
 TEST(Alert, LongLabelWidensItsButton) {
   AppShell();
   VRX_String title(" "), message("Choose"), first("OK"), shortLabel("No"),
@@ -253,13 +276,13 @@ TEST(PortableAlert, UnknownKindShowsNothing) {
   EXPECT_EQ(CAlert::GetShownAlert(), nullptr);
 }
 
-TEST(PortableAlert, TitleIdZeroIsABlankTitleAndTheParameterFillsTheMessage) {
+TEST(PortableAlert, TitleIdZeroIsTheKindsTitleAndTheParameterFillsTheMessage) {
   AppShell();
   VRX_String message("Cannot open %1."), parameter("the agenda");
   Seen seen;
   Answer(kPress1, &seen);
   VRX_Alert::ShowAlert(VRX_Alert::eWarning, message, 0, &parameter);
-  EXPECT_EQ(seen.title, " ");
+  EXPECT_EQ(seen.title, "Warning");
   EXPECT_EQ(seen.message, "Cannot open the agenda.");
   EXPECT_STREQ(message.GetText(), "Cannot open %1.");   // the caller's text stays
 }
@@ -287,7 +310,7 @@ TEST_P(ThreeButtonAlert, AnswersTheButtonIndex) {
   EXPECT_EQ(seen.labels[0], "Yes");
   EXPECT_EQ(seen.labels[1], "Cancel");
   EXPECT_EQ(seen.labels[2], "No");
-  EXPECT_EQ(seen.title, " ");
+  EXPECT_EQ(seen.title, "Warning");   // the blank title of its icon's kind
 }
 
 INSTANTIATE_TEST_SUITE_P(Alert, ThreeButtonAlert,

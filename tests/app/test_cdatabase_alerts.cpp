@@ -75,7 +75,7 @@ TEST_P(CDatabaseQuestionTest, TimeZoneQuestionAnswersOneForYes)
   Shown shown;
   AnswerWith(GetParam().button, &shown);
   EXPECT_EQ(GetParam().expected, db->UpdateTZHost(22391));
-  EXPECT_EQ(" ", shown.title);
+  EXPECT_EQ("Question", shown.title);   // no title given: the kind's
   EXPECT_EQ("The time zones for your off-line and host Agendas are different.\nDo you want to update your host "
             "Agenda's time zone?",
             shown.message);
@@ -96,13 +96,13 @@ TEST_F(CDatabaseAlertTest, DataErrorsShowTheirMessageUnderInvalidData)
   EXPECT_FALSE(shown.second);
 }
 
-TEST_F(CDatabaseAlertTest, WarningsHaveABlankTitle)
+TEST_F(CDatabaseAlertTest, WarningsWithoutATitleAreTitledWarning)
 {
   Shown shown;
   AnswerWith(1, &shown);
   VRX_String text("Careful.");
   db->WarnUser(text);
-  EXPECT_EQ(" ", shown.title);
+  EXPECT_EQ("Warning", shown.title);
   EXPECT_EQ("Careful.", shown.message);
 }
 

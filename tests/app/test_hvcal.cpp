@@ -441,11 +441,11 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   // Asked whether to mail the attendees: Yes (the default) opens the mail
   // dialog, which Escape cancels.
   // From 1:00 pm on the meeting of today has passed: hvcal warns first (a
-  // dialog without a title, its OK the default) and sends on after the OK.
+  // dialog titled by its kind, its OK the default) and sends on after the OK.
   Window question = 0, warning = 0;
   hvtest::WaitFor([&] {
     if ((question = hvtest::FindTopLevel(mDisplay, "New Meeting")) != 0) return true;
-    if (!warning && (warning = hvtest::FindTopLevel(mDisplay, " ")) != 0) {
+    if (!warning && (warning = hvtest::FindAlertShell(mDisplay)) != 0) {
       hvtest::WaitUntilSettled(mDisplay, warning);
       PointerInto(mDisplay, warning, 20, 20);
       Key(mDisplay, XK_Return);

@@ -184,6 +184,23 @@ TEST_F(ComponentTest, ToggleCycle)
   EXPECT_EQ(mHeard.mMessages, std::vector<mID>(3, C3stageToggleButton::kMsgClicked));
 }
 
+TEST_F(ComponentTest, ARadioTogglesFillShowsItChosen)
+{
+  // no tick shows a radio button set: black shows it, grey undecided
+  Widget w = mToggle.baseWidget();
+  mToggle.AsRadioBox();
+  mToggle.SetState(1);
+  EXPECT_EQ(SelectColour(), Named("Black"));
+  mToggle.SetState(-1);
+  EXPECT_EQ(SelectColour(), Named("Grey65"));
+  Click(w);
+  EXPECT_EQ(mToggle.GetState(), 1);
+  EXPECT_EQ(SelectColour(), Named("Black"));
+  mToggle.AsCheckBox();
+  mToggle.SetState(1);
+  EXPECT_EQ(SelectColour(), Named("Grey65"));
+}
+
 /* Runs the prompt; steps run inside its modal loop. */
 int RunPrompt(Widget parent, VRX_String &result, const char *initial, std::function<void(CAskForText *)> steps)
 {

@@ -258,13 +258,16 @@ protected:
   }
   /* The tool bar's New Meeting: the event window of a new meeting,
   ** settled; 0 when it does not come. */
-  Window NewMeetingWindow()
+  Window NewMeetingWindow() { return ToolBarWindow("NewEvent", "New Meeting"); }
+  /* The main tool bar's button: the window of that title it opens,
+  ** settled; 0 when it does not come. */
+  Window ToolBarWindow(const char *button, const char *title)
   {
-    if (!ClickWidget(main, "NewEvent", "MainToolbar")) return 0;
-    Window event = 0;
-    hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30);
-    if (event) hvtest::WaitUntilSettled(dpy, event);
-    return event;
+    if (!ClickWidget(main, button, "MainToolbar")) return 0;
+    Window w = 0;
+    hvtest::WaitFor([&] { return (w = hvtest::FindTopLevel(dpy, title)) != 0; }, 30);
+    if (w) hvtest::WaitUntilSettled(dpy, w);
+    return w;
   }
   /* The agenda window, found again after hvcal made its windows anew. */
   bool FindMain()
@@ -305,13 +308,13 @@ protected:
     return false;
   }
   /* Go Off-line without a store: the download it offers, Yes (the left
-  ** button of the question, whose shell has a blank title); returns once
+  ** button of the question, whose shell its kind titles); returns once
   ** the connection indicator changed from the on-line picture. */
   void GoOffLineWithDownload(const std::vector<unsigned long> &online, const char *shot)
   {
     ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
     Window offer = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindAlertShell(dpy)) != 0; }, 60))
         << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
     ASSERT_NE(offer, 0u);
     hvtest::WaitUntilSettled(dpy, offer);

@@ -128,13 +128,13 @@ protected:
     XWindowAttributes at;
     if (!XGetWindowAttributes(dpy, alert, &at)) return false;
     hvtest::ClickIn(dpy, alert, at.width / 2, at.height - 30);
-    return hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, " ") == 0; }, 20);
+    return hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) == 0; }, 20);
   }
-  /* The alert or question of blank caption, once it is shown. */
-  Window BlankCaptionShell()
+  /* The alert or question, once it is shown. */
+  Window AlertShell()
   {
     Window shell = 0;
-    hvtest::WaitFor([&] { return child.Exited() || (shell = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60);
+    hvtest::WaitFor([&] { return child.Exited() || (shell = hvtest::FindAlertShell(dpy)) != 0; }, 60);
     if (shell) hvtest::WaitUntilSettled(dpy, shell);
     return shell;
   }
@@ -314,7 +314,7 @@ TEST_F(MenuReach, TheTasksOfAnotherAsDesignateTellWhenNobodyGrantedIt)
   if (HasFatalFailure()) return;
   ASSERT_TRUE(FromMenu(main, "File", "Open Tasks", "cmd_openTasksDesignate"));
   // The seed grants demo no designate rights: the error alert.
-  const Window alert = BlankCaptionShell();
+  const Window alert = AlertShell();
   ASSERT_NE(alert, 0u) << "no alert; windows " << hvtest::TopLevelTitles(dpy);
   Shot(dpy, "menus_no_designators");
   EXPECT_TRUE(DismissAlert(alert)) << "the alert stayed";
@@ -328,7 +328,7 @@ TEST_F(MenuReach, DownloadFromTheFileMenuThenOffLineTheServersCommandsGreyOut)
   std::vector<unsigned long> online;
   ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_downloadDatabase"));
-  const Window ask = BlankCaptionShell();
+  const Window ask = AlertShell();
   ASSERT_NE(ask, 0u) << "no question before the download; windows " << hvtest::TopLevelTitles(dpy);
   Shot(dpy, "menus_download_question");
   XWindowAttributes at;
@@ -345,11 +345,11 @@ TEST_F(MenuReach, DownloadFromTheFileMenuThenOffLineTheServersCommandsGreyOut)
   // A store that a download wrote: Go Off-line switches without offering one.
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline"));
   ASSERT_TRUE(hvtest::WaitFor([&] {
-    if (child.Exited() || hvtest::FindTopLevel(dpy, " ") != 0) return true;
+    if (child.Exited() || hvtest::FindAlertShell(dpy) != 0) return true;
     const std::vector<unsigned long> now = FindMainNow() ? Indicator() : std::vector<unsigned long>();
     return !now.empty() && now != online;
   }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_EQ(hvtest::FindTopLevel(dpy, " "), 0u) << "a download was offered again: the first wrote no store";
+  ASSERT_EQ(hvtest::FindAlertShell(dpy), 0u) << "a download was offered again: the first wrote no store";
   ASSERT_TRUE(FindMain());
   // Off line the server's own services are greyed out: the download and the
   // upload (the upload runs from going on line), what needs other users'

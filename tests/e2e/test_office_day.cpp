@@ -396,10 +396,10 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   // Go On-line: upload? Yes; the meeting changed on both sides: his version
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go On-line in the File menu";
   // hvcal's main windows are closed while it switches: the question's
-  // shell has a blank title, the dialogs of the upload their own
+  // shell is titled by its kind, the dialogs of the upload their own
   Window question = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
-    return child.Exited() || (question = hvtest::FindTopLevel(dpy, " ")) != 0;
+    return child.Exited() || (question = hvtest::FindAlertShell(dpy)) != 0;
   }, 60)) << "no upload question; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_NE(question, 0u);
   hvtest::WaitUntilSettled(dpy, question);

@@ -237,13 +237,13 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   int asked = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     if (child.Exited()) return true;
-    if (Window q = hvtest::FindTopLevel(dpy, " ")) {
+    if (Window q = hvtest::FindAlertShell(dpy)) {
       hvtest::WaitUntilSettled(dpy, q);
       if (asked == 0) Shot(dpy, "e2e_owner_offline_upload_question");
       XWindowAttributes at;
       if (XGetWindowAttributes(dpy, q, &at)) hvtest::ClickIn(dpy, q, at.width * 143 / 450, at.height - 30);
       asked++;
-      hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, " ") != q; }, 20);
+      hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) != q; }, 20);
     }
     return asked > 0 && FindDemoMain() && Indicator() == online && hvtest::FindTopLevel(dpy, "Upload Status") == 0;
   }, 120)) << "never on line; windows " << hvtest::TopLevelTitles(dpy);

@@ -236,7 +236,7 @@ TEST_F(TimesOnlyView, AliceSeesDemosTimesOnlyAndNoTitleLeavesHvcal)
   // and goes; File > Exit
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_downloadDatabase"));
   Window ask = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (ask = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (ask = hvtest::FindAlertShell(dpy)) != 0; }, 60))
       << "no question before the download; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_NE(ask, 0u);
   hvtest::WaitUntilSettled(dpy, ask);

@@ -110,6 +110,32 @@ TEST(FormatedText, LevelsAndIndents)
   EXPECT_EQ("deep|0|7", Words(outer));
 }
 
+TEST(FormatedText, AWordBreaksAfterADashAndBetweenLettersNeverInsideANumber)
+{
+  struct Case {
+    const char *word, *pieces;
+    S32 result;
+  } cases[] = {
+      {"16:30-17:45", "16:30|0|0;-|0|0;17:45|0|0", 0},
+      {"10:00-11:30\n", "10:00|0|0;-|0|0;11:30|1|0", 0},
+      {"ab1.5", "a|0|0;b|0|0;1.5|0|0", 0},
+      {"1,000x", "1,000|0|0;x|0|0", 0},
+      {"12:", "12|0|0;:|0|0", 0},
+      {"2027", "2027|0|0", 1},
+      {"17:45", "17:45|0|0", 1},
+      {"x", "x|0|0", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.word);
+    VRX_FormatedText t;
+    t.Append(c.word);
+    EXPECT_EQ(c.result, t.SplitCurrentWordAtBreaks());
+    EXPECT_EQ(c.pieces, Words(t));
+  }
+  VRX_FormatedText none;
+  EXPECT_EQ(VRX_FormatedText::kNoWord, none.SplitCurrentWordAtBreaks());
+}
+
 TEST(FormatedText, LettersAndPlainText)
 {
   VRX_FormatedText t;

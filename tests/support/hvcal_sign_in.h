@@ -100,6 +100,15 @@ inline Window FindTopLevel(Display *dpy, const char *title)
   return 0;
 }
 
+/* A viewable alert's shell, or 0: alerts whose caller gives no title are
+** titled by their kind. */
+inline Window FindAlertShell(Display *dpy)
+{
+  for (const char *kind : {"Question", "Error", "Warning", "Information"})
+    if (Window w = FindTopLevel(dpy, kind)) return w;
+  return 0;
+}
+
 /* The titles of the viewable top-level windows, for a failure's message. */
 inline std::string TopLevelTitles(Display *dpy)
 {

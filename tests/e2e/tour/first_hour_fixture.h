@@ -10,10 +10,13 @@
 
 #include "e2e/demo_node_fixture.h"
 
+#include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,88 @@ inline bool TitleDate(const std::string &title, int &day, int &month, int &year)
   return false;
 }
 
+/* A pixel of text ink: dark in every channel. */
+inline bool Dark(unsigned long c) { return ((c >> 16) & 0xff) < 0x60 && ((c >> 8) & 0xff) < 0x60 && (c & 0xff) < 0x60; }
+
+/* The runs of inked pixel columns of a band of text, left to right, each
+** with the topmost and lowest rows it has ink in. */
+struct InkRun {
+  int left, right, top, bottom;
+};
+inline std::vector<InkRun> InkRuns(const std::vector<unsigned long> &band, int width)
+{
+  const int height = (int)(band.size() / (size_t)width);
+  std::vector<InkRun> runs;
+  bool in = false;
+  for (int x = 0; x < width; x++) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < height; y++)
+      if (Dark(band[(size_t)(y * width + x)])) bottom = y, top = top < 0 ? y : top;
+    if (top >= 0 && !in) runs.push_back(InkRun{x, x, top, bottom});
+    if (top >= 0) {
+      InkRun &r = runs.back();
+      r.right = x, r.top = std::min(r.top, top), r.bottom = std::max(r.bottom, bottom);
+    }
+    in = top >= 0;
+  }
+  return runs;
+}
+
+/* Whether a band of text that high ends in "...": its last three marks
+** small, side by side on the line's foot (the lower half: the band holds
+** the descenders too). */
+inline bool EndsInDots(const std::vector<InkRun> &runs, int height)
+{
+  if (runs.size() < 4) return false;
+  const InkRun &last = runs.back();
+  for (size_t i = runs.size() - 3; i < runs.size(); i++)
+    if (runs[i].right - runs[i].left > 2 || runs[i].bottom - runs[i].top > 2 || runs[i].top <= height / 2 ||
+        runs[i].top != last.top)
+      return false;
+  return true;
+}
+
 class FirstHourFixture : public DemoNodeFixture {
 protected:
+  /* The text typed as a person types it, Shift held for ':'. */
+  void TypeText(const char *text)
+  {
+    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+    for (const char *p = text; *p; p++) {
+      const KeySym sym = static_cast<KeySym>(static_cast<unsigned char>(*p));
+      const KeyCode code = XKeysymToKeycode(dpy, sym);
+      const bool shifted = XkbKeycodeToKeysym(dpy, code, 0, 0) != sym;
+      if (shifted) XTestFakeKeyEvent(dpy, shift, True, 0);
+      XTestFakeKeyEvent(dpy, code, True, 0);
+      XTestFakeKeyEvent(dpy, code, False, 0);
+      if (shifted) XTestFakeKeyEvent(dpy, shift, False, 0);
+    }
+    XSync(dpy, False);
+  }
+  /* A click on the hours of the time control, then the keys. */
+  bool TypeTime(Window event, const char *control, const char *keys)
+  {
+    const Geometry text = WaitMapped(event, "edit_time", control);
+    if (!text.mapped) return false;
+    ClickAt(text.x + 6, text.y + text.height / 2);
+    hvtest::WaitUntilSettled(dpy, event);
+    TypeText(keys);
+    return true;
+  }
+  /* Edit > Preferences > General..., the Date and Time tab, the 24-hour
+  ** clock, OK; true once the dialog is gone. */
+  bool TwentyFourHourClock()
+  {
+    if (!FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs")) return false;
+    const Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
+    if (!tabs.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    ClickAt(tabs.x + 150, tabs.y + 12);   // Date and Time, right of Name
+    hvtest::WaitUntilSettled(dpy, main);
+    if (!ClickWidget(main, "btn_24Hour", "CGenPrefs")) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    return ClickWidget(main, "btn_ok", "CGenPrefs") && Gone(main, "btn_ok", "CGenPrefs");
+  }
   /* The event window's title typed over "Untitled", Send, no mail to the
   ** attendees; true once the window is gone. */
   bool SendMeeting(Window event, const char *title)
@@ -85,6 +168,48 @@ protected:
     hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "New Meeting")) != 0; }, 30);
     if (event) hvtest::WaitUntilSettled(dpy, event);
     return event;
+  }
+  /* The text's pixels in the font, dark or not, as it is drawn from the
+  ** left of a box its advance wide and its line high. */
+  std::vector<bool> TextMask(const char *fontName, const char *text, int &width, int &height)
+  {
+    std::vector<bool> mask;
+    XFontStruct *font = XLoadQueryFont(dpy, fontName);
+    if (!font) return mask;
+    width = XTextWidth(font, text, (int)strlen(text)), height = font->ascent + font->descent;
+    Window root = DefaultRootWindow(dpy);
+    Pixmap pixmap = XCreatePixmap(dpy, root, (unsigned)width, (unsigned)height, (unsigned)DefaultDepth(dpy, 0));
+    GC gc = XCreateGC(dpy, pixmap, 0, nullptr);
+    XSetForeground(dpy, gc, WhitePixel(dpy, 0));
+    XFillRectangle(dpy, pixmap, gc, 0, 0, (unsigned)width, (unsigned)height);
+    XSetForeground(dpy, gc, BlackPixel(dpy, 0));
+    XSetFont(dpy, gc, font->fid);
+    XDrawString(dpy, pixmap, gc, 0, font->ascent, text, (int)strlen(text));
+    if (XImage *image = XGetImage(dpy, pixmap, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap)) {
+      for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) mask.push_back(XGetPixel(image, x, y) == BlackPixel(dpy, 0));
+      XDestroyImage(image);
+    }
+    XFreeGC(dpy, gc);
+    XFreePixmap(dpy, pixmap);
+    XFreeFont(dpy, font);
+    return mask;
+  }
+  /* File > Open In-tray: the in-tray's window, raised and settled; 0 when
+  ** it does not come. */
+  Window OpenInTray()
+  {
+    if (!FromMenu(main, "File", "", "cmd_openInTray")) return 0;
+    Window intray = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (w != main && !Find(w, "CIntrayWindow").path.empty()) intray = w;
+      return intray != 0;
+    }, 30);
+    if (!intray) return 0;
+    XRaiseWindow(dpy, intray);
+    hvtest::WaitUntilSettled(dpy, intray);
+    return intray;
   }
   /* File > Print..., its Options..., the Layout Options' Fonts tab
   ** (seventh of the row); true once its text typeface list shows. */

@@ -20,30 +20,14 @@ protected:
   ** from its first inked column to its last. */
   std::vector<bool> InkOfText(const char *text)
   {
+    int width = 0, height = 0;
+    const std::vector<bool> mask = TextMask(kRowFont, text, width, height);
     std::vector<bool> ink;
-    XFontStruct *font = XLoadQueryFont(dpy, kRowFont);
-    if (!font) return ink;
-    const int width = XTextWidth(font, text, (int)strlen(text)) + 8, height = font->ascent + font->descent;
-    Window root = DefaultRootWindow(dpy);
-    Pixmap pixmap = XCreatePixmap(dpy, root, (unsigned)width, (unsigned)height, (unsigned)DefaultDepth(dpy, 0));
-    GC gc = XCreateGC(dpy, pixmap, 0, nullptr);
-    XSetForeground(dpy, gc, WhitePixel(dpy, 0));
-    XFillRectangle(dpy, pixmap, gc, 0, 0, (unsigned)width, (unsigned)height);
-    XSetForeground(dpy, gc, BlackPixel(dpy, 0));
-    XSetFont(dpy, gc, font->fid);
-    XDrawString(dpy, pixmap, gc, 4, font->ascent, text, (int)strlen(text));
-    XImage *image = XGetImage(dpy, pixmap, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
-    if (image) {
-      for (int x = 0; x < width; x++) {
-        bool any = false;
-        for (int y = 0; y < height; y++) any = any || XGetPixel(image, x, y) != WhitePixel(dpy, 0);
-        ink.push_back(any);
-      }
-      XDestroyImage(image);
+    for (int x = 0; x < width; x++) {
+      bool any = false;
+      for (int y = 0; y < height; y++) any = any || mask[(size_t)(y * width + x)];
+      ink.push_back(any);
     }
-    XFreeGC(dpy, gc);
-    XFreePixmap(dpy, pixmap);
-    XFreeFont(dpy, font);
     return Trimmed(ink);
   }
   /* The interview's times as the in-tray shows them: the demo node seeds it
@@ -78,15 +62,8 @@ TEST_F(IntrayColumns, TimesShowWholeAndColumnsFillTheTree)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_openInTray"));
-  Window intray = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    for (Window w : hvtest::MainWindows(dpy))
-      if (w != main && !Find(w, "CIntrayWindow").path.empty()) intray = w;
-    return intray != 0;
-  }, 30)) << "no in-tray";
-  XRaiseWindow(dpy, intray);
-  hvtest::WaitUntilSettled(dpy, intray);
+  const Window intray = OpenInTray();
+  ASSERT_NE(intray, 0u) << "no in-tray";
   const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
   ASSERT_TRUE(tree.mapped);
   const std::string interview = InterviewTimes();

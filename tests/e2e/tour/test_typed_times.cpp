@@ -8,19 +8,7 @@ namespace {
 using e2e::Geometry;
 using e2e::Shot;
 
-class TypedTimes : public e2e::FirstHourFixture {
-protected:
-  /* A click on the hours of the time control, then the keys. */
-  bool TypeTime(Window event, const char *control, const char *keys)
-  {
-    const Geometry text = WaitMapped(event, "edit_time", control);
-    if (!text.mapped) return false;
-    ClickAt(text.x + 6, text.y + text.height / 2);
-    hvtest::WaitUntilSettled(dpy, event);
-    hvtest::TypeKeys(dpy, keys);
-    return true;
-  }
-};
+using TypedTimes = e2e::FirstHourFixture;
 
 TEST_F(TypedTimes, StartAndEndTypedInOneGoComeOutAsTyped)
 {

@@ -5,8 +5,6 @@
 ** typed. */
 #include "e2e/tour/first_hour_fixture.h"
 
-#include <X11/XKBlib.h>
-
 namespace {
 
 using e2e::Geometry;
@@ -32,31 +30,6 @@ const TypedCase kTwentyFourHours[] = {
 
 class TypedTimeFormats : public e2e::FirstHourFixture {
 protected:
-  /* The text typed as a person types it, Shift held for ':'. */
-  void TypeText(const char *text)
-  {
-    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
-    for (const char *p = text; *p; p++) {
-      const KeySym sym = static_cast<KeySym>(static_cast<unsigned char>(*p));
-      const KeyCode code = XKeysymToKeycode(dpy, sym);
-      const bool shifted = XkbKeycodeToKeysym(dpy, code, 0, 0) != sym;
-      if (shifted) XTestFakeKeyEvent(dpy, shift, True, 0);
-      XTestFakeKeyEvent(dpy, code, True, 0);
-      XTestFakeKeyEvent(dpy, code, False, 0);
-      if (shifted) XTestFakeKeyEvent(dpy, shift, False, 0);
-    }
-    XSync(dpy, False);
-  }
-  /* A click on the hours of the time control, then the keys. */
-  bool TypeTime(Window event, const char *control, const char *keys)
-  {
-    const Geometry text = WaitMapped(event, "edit_time", control);
-    if (!text.mapped) return false;
-    ClickAt(text.x + 6, text.y + text.height / 2);
-    hvtest::WaitUntilSettled(dpy, event);
-    TypeText(keys);
-    return true;
-  }
   /* A double click on the day view's top row: a new meeting of the day
   ** shown; the times typed, the meeting sent; its start and length on the
   ** server checked. */
@@ -78,20 +51,6 @@ protected:
     EXPECT_EQ(made.StartTime, e2e::LondonAt(day, month, year, c.hour, c.minute))
         << "not from " << c.hour << ":" << c.minute;
     EXPECT_EQ(made.Duration, c.duration);
-  }
-  /* Edit > Preferences > General..., the Date and Time tab, the 24-hour
-  ** clock, OK; true once the dialog is gone. */
-  bool TwentyFourHourClock()
-  {
-    if (!FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs")) return false;
-    const Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
-    if (!tabs.mapped) return false;
-    hvtest::WaitUntilSettled(dpy, main);
-    ClickAt(tabs.x + 150, tabs.y + 12);   // Date and Time, right of Name
-    hvtest::WaitUntilSettled(dpy, main);
-    if (!ClickWidget(main, "btn_24Hour", "CGenPrefs")) return false;
-    hvtest::WaitUntilSettled(dpy, main);
-    return ClickWidget(main, "btn_ok", "CGenPrefs") && Gone(main, "btn_ok", "CGenPrefs");
   }
   /* Signed in, the clock of General Preferences 24-hour when asked, each
   ** case's meeting typed in the day view two days on and read back. */

@@ -10,6 +10,8 @@
 namespace {
 
 using e2e::Geometry;
+using e2e::InkRun;
+using e2e::InkRuns;
 using e2e::Shot;
 
 class WeekNoteCut : public e2e::FirstHourFixture {
@@ -45,33 +47,6 @@ protected:
   }
 };
 
-/* The runs of inked pixel columns of a band of text, left to right, each
-** with the topmost and lowest rows it has ink in. */
-struct InkRun {
-  int left, right, top, bottom;
-};
-std::vector<InkRun> InkRuns(const std::vector<unsigned long> &band, int width)
-{
-  const int height = (int)(band.size() / (size_t)width);
-  auto dark = [](unsigned long c) {
-    return ((c >> 16) & 0xff) < 0x60 && ((c >> 8) & 0xff) < 0x60 && (c & 0xff) < 0x60;
-  };
-  std::vector<InkRun> runs;
-  bool in = false;
-  for (int x = 0; x < width; x++) {
-    int top = -1, bottom = -1;
-    for (int y = 0; y < height; y++)
-      if (dark(band[(size_t)(y * width + x)])) bottom = y, top = top < 0 ? y : top;
-    if (top >= 0 && !in) runs.push_back(InkRun{x, x, top, bottom});
-    if (top >= 0) {
-      InkRun &r = runs.back();
-      r.right = x, r.top = std::min(r.top, top), r.bottom = std::max(r.bottom, bottom);
-    }
-    in = top >= 0;
-  }
-  return runs;
-}
-
 TEST_F(WeekNoteCut, ACutNoteEndsInDotsAndItsTipShowsItWhole)
 {
   SignIn();
@@ -101,16 +76,7 @@ TEST_F(WeekNoteCut, ACutNoteEndsInDotsAndItsTipShowsItWhole)
   const std::vector<InkRun> runs = InkRuns(row, width);
   ASSERT_GE(runs.size(), 4u);
   EXPECT_GT(runs.back().right, width - 16) << "the text does not reach the column's edge: not cut";
-  // the last three marks are dots: small, side by side on the line's foot
-  // (the lower half: the band holds the descenders too)
-  const InkRun &last = runs.back();
-  for (size_t i = runs.size() - 3; i < runs.size(); i++) {
-    SCOPED_TRACE("mark " + std::to_string(i) + " of " + std::to_string(runs.size()));
-    EXPECT_LE(runs[i].right - runs[i].left, 2) << "not a dot";
-    EXPECT_LE(runs[i].bottom - runs[i].top, 2) << "not a dot";
-    EXPECT_GT(runs[i].top, height / 2) << "not on the line's foot";
-    EXPECT_EQ(runs[i].top, last.top) << "not in a row";
-  }
+  EXPECT_TRUE(e2e::EndsInDots(runs, height)) << "the cut row does not end in \"...\"";
 
   // the pointer on the row: its tip, wider than the column, shows the whole title
   const int y = BandMiddle(list, 0);

@@ -100,10 +100,10 @@ TEST_F(DownloadFromHvcal, GoingOfflineWithoutAStoreDownloadsTheAgendaAndWorksOnI
   ASSERT_TRUE(FromFileMenu("cmd_workOffline")) << "no Go Off-line in the File menu";
   // "There is currently no Off-line database... download?" Yes
   // hvcal's main windows are closed while it switches, so the question's
-  // shell is found by its blank title and its Yes (the left button, at the
+  // shell is found by its title, its kind, and its Yes (the left button, at the
   // middle of the left half of the button row) clicked there.
   Window offer = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindTopLevel(dpy, " ")) != 0; }, 60))
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindAlertShell(dpy)) != 0; }, 60))
       << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_NE(offer, 0u);
   hvtest::WaitUntilSettled(dpy, offer);
