@@ -1,6 +1,8 @@
 /* The day grid: box texts, rows, boxes, the strip and the time labels. */
 #include "VRX_DayGridJob.h"
 
+#include <algorithm>
+
 #include <stdio.h>
 
 #include "PR_AgendaRules.h"
@@ -162,8 +164,12 @@ int VRX_DayGridJob::PrepareGridForPrinting(VRX_PrintingContext *ctx, VRX_OneDayE
 
 int VRX_DayGridJob::GetGridUnits(VRX_PrintingArea *area, U32 *minutesPerRow, U32 *minutesPerMajor, S32 *rowHeight)
 {
+  // The rows fit the hour labels and the minute labels between them: the
+  // preview's smallest screen fonts can be taller than the bold ones.
   area->SetFont(PR_FONT_HEADLINE, PR_STYLE_BOLD, PR_SIZE_LARGE);
-  const S32 h = static_cast<S32>(area->RelativeY(area->GetCurrentFontHeight()));
+  const long hours = area->GetCurrentFontHeight();
+  area->SetFont(PR_FONT_HEADLINE, PR_STYLE_REGULAR, PR_SIZE_SMALL);
+  const S32 h = static_cast<S32>(area->RelativeY(std::max(hours, area->GetCurrentFontHeight())));
   U32 perRow, perMajor;
   S32 height;
   PR_GridUnits(mGridStart, mGridEnd, h, perRow, perMajor, height);
@@ -314,8 +320,11 @@ int VRX_DayGridJob::PrintTimes(VRX_PrintingContext *ctx, VRX_PrintingArea *area,
                : copy.SetFont(PR_FONT_HEADLINE, PR_STYLE_REGULAR, PR_SIZE_SMALL);
     if (rc != 0)
       break;
-    const long h = copy.RelativeY(copy.GetCurrentFontHeight());
-    VRX_PrintingArea label(&copy, -2 * w, y - h / 2, 2 * w, h);
+    // Centred on its line even at the grid's top and bottom: a label moved
+    // inside the copy there would stand on the next row's label.
+    const long h = copy.GetCurrentFontHeight(), middle = copy.AbsoluteY(y);
+    VRX_PrintingArea label(&copy, -2 * w, 0, 2 * w, 0);
+    label.SetRect(label.Left(), middle - h / 2, label.Right(), middle - h / 2 + h);
     if (major || m % 60 == 0)
       LocalTimeFormat(m + kSampleMidnight, hourFormat, text, sizeof text);
     else

@@ -5,6 +5,8 @@
 ** stand clear of the quarter-hour labels below them. */
 #include "e2e/tour/first_hour_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using e2e::Geometry;
@@ -69,7 +71,74 @@ protected:
     g.x = left, g.y = top, g.width = right - left + 1, g.height = bottom - top + 1;
     return g;
   }
+  /* The time column's labels at the fit: the bands of ink rows left of
+  ** the grid (the second long upright line of the picture, after the
+  ** sheet's edge), over the grid's height. */
+  std::vector<std::pair<int, int>> LabelBands(const Geometry &picture)
+  {
+    const std::vector<unsigned long> p = Pixels(picture);
+    auto dark = [&](int x, int y) {
+      const unsigned long c = p[(size_t)(y * picture.width + x)];
+      return ((c >> 16) & 0xff) < 0x80 && ((c >> 8) & 0xff) < 0x80 && (c & 0xff) < 0x80;
+    };
+    std::vector<std::pair<int, int>> bands;
+    int lines = 0, gridX = -1, top = 0, bottom = 0, last = -2;
+    for (int x = 0; x < picture.width && gridX < 0; x++) {
+      int run = 0, start = 0;
+      bool line = false;
+      for (int y = 0; y < picture.height && !line; y++) {
+        run = dark(x, y) ? run + 1 : 0;
+        if (run == 1) start = y;
+        line = run >= picture.height / 2;
+      }
+      if (line && x != last + 1 && ++lines == 2) gridX = x, top = start;
+      if (line) last = x;   // a line's columns side by side count once
+    }
+    if (gridX < 0) return bands;
+    for (bottom = top; bottom + 1 < picture.height && dark(gridX, bottom + 1);) bottom++;
+    bool in = false;
+    for (int y = top + 2; y < bottom; y++) {
+      bool ink = false;
+      for (int x = std::max(0, gridX - 45); x < gridX - 1 && !ink; x++) ink = dark(x, y);
+      if (ink && !in) bands.push_back({y, y});
+      if (ink) bands.back().second = y;
+      in = ink;
+    }
+    return bands;
+  }
 };
+
+/* On a smaller screen the fitted sheet's rows are closest. */
+class PreviewLabels : public PreviewPanner {
+protected:
+  PreviewLabels() { screen = "1280x1024x24"; }
+};
+
+TEST_F(PreviewLabels, AtTheFitTheHourLabelsStandClearOfTheQuarterLabels)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  // the 24-hour clock prints its hours in the larger bold size
+  ASSERT_TRUE(TwentyFourHourClock()) << "no 24-hour clock from General Preferences";
+  ASSERT_TRUE(WeeklyPreview()) << "no weekly preview: " << hvtest::TopLevelTitles(dpy);
+  Shot(dpy, "tour_preview_fit");
+  // the layout's 08:00 to 17:00: at least a label an hour, each a band of
+  // its own (two run together make a band of twice the height)
+  std::vector<std::pair<int, int>> bands;
+  hvtest::WaitFor([&] { return (bands = LabelBands(Picture())).size() >= 9; }, 10);
+  ASSERT_GE(bands.size(), 9u) << "no time labels";
+  std::vector<int> heights;
+  for (const auto &b : bands) heights.push_back(b.second - b.first + 1);
+  std::vector<int> sorted = heights;
+  std::sort(sorted.begin(), sorted.end());
+  const int usual = sorted[sorted.size() / 2];
+  for (size_t i = 0; i < bands.size(); i++)
+    EXPECT_LE(heights[i], usual * 3 / 2 + 1) << "label " << i << " at " << bands[i].first << " runs into the next one ("
+                                             << heights[i] << " rows of ink, " << usual << " for one label)";
+  ASSERT_TRUE(ClickWidget(main, "butClose", "CPrintPreview"));
+  ASSERT_TRUE(Gone(main, "butClose", "CPrintPreview")) << "the preview stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
 
 TEST_F(PreviewPanner, ZoomedInThePannerShowsTheVisiblePartAndMovesIt)
 {
@@ -77,7 +146,6 @@ TEST_F(PreviewPanner, ZoomedInThePannerShowsTheVisiblePartAndMovesIt)
   if (HasFatalFailure()) return;
   ASSERT_TRUE(WeeklyPreview()) << "no weekly preview: " << hvtest::TopLevelTitles(dpy);
   const Geometry port = WaitMapped(main, "porthole", "CPrintPreview");
-  Shot(dpy, "tour_preview_fit");
   for (int i = 0; i < 3; i++) ASSERT_TRUE(ZoomIn()) << "Zoom In " << i + 1 << " did not grow the sheet";
   const Geometry panner = WaitMapped(main, "panPreview", "CPrintPreview");
   ASSERT_TRUE(panner.mapped) << "no panner";

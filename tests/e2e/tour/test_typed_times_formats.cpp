@@ -79,20 +79,6 @@ protected:
         << "not from " << c.hour << ":" << c.minute;
     EXPECT_EQ(made.Duration, c.duration);
   }
-  /* Edit > Preferences > General..., the Date and Time tab, the 24-hour
-  ** clock, OK; true once the dialog is gone. */
-  bool TwentyFourHourClock()
-  {
-    if (!FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs")) return false;
-    const Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
-    if (!tabs.mapped) return false;
-    hvtest::WaitUntilSettled(dpy, main);
-    ClickAt(tabs.x + 150, tabs.y + 12);   // Date and Time, right of Name
-    hvtest::WaitUntilSettled(dpy, main);
-    if (!ClickWidget(main, "btn_24Hour", "CGenPrefs")) return false;
-    hvtest::WaitUntilSettled(dpy, main);
-    return ClickWidget(main, "btn_ok", "CGenPrefs") && Gone(main, "btn_ok", "CGenPrefs");
-  }
   /* Signed in, the clock of General Preferences 24-hour when asked, each
   ** case's meeting typed in the day view two days on and read back. */
   template <size_t N>
