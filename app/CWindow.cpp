@@ -186,14 +186,14 @@ bool CWindow::SetMinimumSize(int frameWidth, int frameHeight) {
 
 void CWindow::KeepMinimumSize(Widget w, XtPointer, XEvent *event, Boolean *) {
   if (!event || event->type != ConfigureNotify || event->xconfigure.window != XtWindow(w)) return;
-  Dimension minWidth = 0, minHeight = 0;
+  int minWidth = 0, minHeight = 0;   // the shell's hints are ints
   XtVaGetValues(w, XmNminWidth, &minWidth, XmNminHeight, &minHeight, nullptr);
   XConfigureEvent &c = event->xconfigure;
   if (c.width >= minWidth && c.height >= minHeight) return;
   // The window manager, which holds the hints, did not: the window gets
   // its minimum back, and the shell reads this event as that size.
-  c.width = std::max<int>(c.width, minWidth);
-  c.height = std::max<int>(c.height, minHeight);
+  c.width = std::max(c.width, minWidth);
+  c.height = std::max(c.height, minHeight);
   XResizeWindow(XtDisplay(w), XtWindow(w), (unsigned)c.width, (unsigned)c.height);
 }
 
