@@ -1,8 +1,6 @@
 /* The day grid: box texts, rows, boxes, the strip and the time labels. */
 #include "VRX_DayGridJob.h"
 
-#include <algorithm>
-
 #include <stdio.h>
 
 #include "PR_AgendaRules.h"
@@ -164,12 +162,8 @@ int VRX_DayGridJob::PrepareGridForPrinting(VRX_PrintingContext *ctx, VRX_OneDayE
 
 int VRX_DayGridJob::GetGridUnits(VRX_PrintingArea *area, U32 *minutesPerRow, U32 *minutesPerMajor, S32 *rowHeight)
 {
-  // The rows fit the hour labels and the minute labels between them: the
-  // preview's smallest screen fonts can be taller than the bold ones.
   area->SetFont(PR_FONT_HEADLINE, PR_STYLE_BOLD, PR_SIZE_LARGE);
-  const long hours = area->GetCurrentFontHeight();
-  area->SetFont(PR_FONT_HEADLINE, PR_STYLE_REGULAR, PR_SIZE_SMALL);
-  const S32 h = static_cast<S32>(area->RelativeY(std::max(hours, area->GetCurrentFontHeight())));
+  const S32 h = static_cast<S32>(area->RelativeY(area->GetCurrentFontHeight()));
   U32 perRow, perMajor;
   S32 height;
   PR_GridUnits(mGridStart, mGridEnd, h, perRow, perMajor, height);

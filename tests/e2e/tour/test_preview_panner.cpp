@@ -108,11 +108,8 @@ protected:
   }
 };
 
-/* On a smaller screen the fitted sheet's rows are closest. */
-class PreviewLabels : public PreviewPanner {
-protected:
-  PreviewLabels() { screen = "1280x1024x24"; }
-};
+/* The fit of make run's screen, hours on the 24-hour clock. */
+class PreviewLabels : public PreviewPanner {};
 
 TEST_F(PreviewLabels, AtTheFitTheHourLabelsStandClearOfTheQuarterLabels)
 {
