@@ -4,6 +4,7 @@
 ** size at which its navigation date reads whole, and made large again it
 ** shows its day view's notes strip as before. */
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/tour/under_twm.h"
 
 #include <X11/Xutil.h>
 
@@ -29,6 +30,9 @@ protected:
     XSync(dpy, False);
     hvtest::WaitUntilSettled(dpy, w);
   }
+  /* Made 200x150 and 420x320, the agenda window keeps its minimum, its
+  ** navigation date whole and rows of its day view. */
+  void ExpectReadableWhenSmall();
   /* The columns from the left edge of the widget to the right end of its
   ** dark text, 0 when none. */
   int TextExtent(const Geometry &g)
@@ -89,6 +93,22 @@ TEST_F(WindowSizes, TheAgendaWindowMadeSmallKeepsItsPartsReadable)
 {
   SignIn();
   if (HasFatalFailure()) return;
+  ExpectReadableWhenSmall();
+}
+
+/* The same under twm, which reads the window's minimum from its hints. */
+class WindowSizesUnderTwm : public e2e::UnderTwm<WindowSizes> {};
+
+TEST_F(WindowSizesUnderTwm, TheAgendaWindowMadeSmallKeepsItsPartsReadable)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ExpectReadableWhenSmall();
+  EXPECT_TRUE(twm->Running()) << "twm ended";
+}
+
+void WindowSizes::ExpectReadableWhenSmall()
+{
   const Geometry caption = WaitMapped(main, "agendaTextCaption");
   ASSERT_TRUE(caption.mapped) << "no navigation date";
   const int text = TextExtent(caption);
