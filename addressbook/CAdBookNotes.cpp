@@ -43,7 +43,11 @@ CAdBookNotes::~CAdBookNotes()
 
 void CAdBookNotes::create(Widget parent)
 {
-  _w = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNfractionBase, 100, nullptr);
+  // Its children stand at fractions of it: the page takes the size its tab
+  // stack gives it, never one its children ask for (a form that grows to
+  // what they ask gives up settling their edges).
+  _w = XtVaCreateWidget(_name, xmFormWidgetClass, parent, XmNfractionBase, 100, XmNresizePolicy, XmRESIZE_NONE,
+                        nullptr);
   installDestroyHandler();
   Widget notesLabel = Label(_w, "s_notes", "Notes:");
   Place(notesLabel, 2, 8, 2, 50);
@@ -56,15 +60,15 @@ void CAdBookNotes::create(Widget parent)
   Widget form = nullptr;
   Widget frame = Frame(_w, "frame_userInfo", nullptr, nullptr, "form_userInfo", form);
   Place(frame, 55, 98, 2, 98);
+  XtVaSetValues(form, XmNresizePolicy, XmRESIZE_NONE, nullptr);
   Widget rows = XtVaCreateManagedWidget("rowColumn", xmRowColumnWidgetClass, form, XmNpacking, XmPACK_COLUMN,
                                         XmNnumColumns, 4, XmNorientation, XmHORIZONTAL, XmNisAligned, True,
-                                        XmNentryAlignment, XmALIGNMENT_END, nullptr);
+                                        XmNentryAlignment, XmALIGNMENT_END, XmNadjustLast, False, nullptr);
   Place(rows, 2, 98, 2, 98);
   for (int i = 0; i < 4; i++) {
-    char name[32], caption[16];
+    char name[32];
     snprintf(name, sizeof name, "s_userInfo%d", i + 1);
-    snprintf(caption, sizeof caption, "User %d:", i + 1);
-    mUserLabel[i] = Label(rows, name, caption);
+    mUserLabel[i] = Label(rows, name, ShownCaption(i).GetText());
     snprintf(name, sizeof name, "edit_userInfo%d", i + 1);
     mUser[i] = Field(rows, name, 64, this);
   }
@@ -79,7 +83,7 @@ void CAdBookNotes::SetData(OVIAPI_AddressBookEntry &entry)
     memset(text, 0, sizeof text);
     strncpy(text, UserField(entry, i), 32);
     mUser[i]->SetString(text);
-    SetLabel(mUserLabel[i], mCaptions[i].GetText());
+    SetLabel(mUserLabel[i], ShownCaption(i).GetText());
   }
   // Shown with LF line ends; the page keeps that form until the next GetData.
   mNotesText->SetString(mNotes);

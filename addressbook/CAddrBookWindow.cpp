@@ -59,7 +59,7 @@ CAddrBookWindow::CAddrBookWindow(const char *name, const OVIAPI_xItemId &item, c
     XtVaSetValues(mABFrame->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM,
                   XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
     mABFrame->manage();
-    SetMinimumSize();
+    SetMinimumSize(CAddrBookView::kMinimumWidth, CAddrBookView::kMinimumHeight);
     SetShellIconPixmap(GetShell(), kIcon);
     SetupTranslations(mABFrame->baseWidget(), nullptr);
     if (CMenu::sABDetailsOn) ShowAddressBookDetails();
@@ -75,19 +75,6 @@ CAddrBookWindow::~CAddrBookWindow()
   if (mSelectionWindow == this) ItemSelected(nullptr);
   delete mABFrame;
   mABFrame = nullptr;
-}
-
-void CAddrBookWindow::SetMinimumSize()
-{
-  Widget shell = GetShell(), work = GetFrame();
-  if (shell == nullptr || work == nullptr) return;
-  Dimension shellWidth = 0, shellHeight = 0, workWidth = 0, workHeight = 0;
-  XtVaGetValues(shell, XmNwidth, &shellWidth, XmNheight, &shellHeight, nullptr);
-  XtVaGetValues(work, XmNwidth, &workWidth, XmNheight, &workHeight, nullptr);
-  if (workWidth == 0 || workHeight == 0 || workWidth > shellWidth || workHeight > shellHeight) return;
-  // the menus, tool bar and status line keep their room around the work area
-  XtVaSetValues(shell, XmNminWidth, shellWidth - workWidth + CAddrBookView::kMinimumWidth, XmNminHeight,
-                shellHeight - workHeight + CAddrBookView::kMinimumHeight, nullptr);
 }
 
 void CAddrBookWindow::create(Widget parent)

@@ -68,8 +68,6 @@ public:
   int AreDetailsShown() const { return mDetailsShown; }
 
 private:
-  /* The shell no smaller than the work area the view needs. */
-  void SetMinimumSize();
   void SaveDetails();
 
   OVIAPI_xAddressBookId mBook;

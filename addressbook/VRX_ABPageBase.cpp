@@ -1,5 +1,6 @@
 #include "VRX_ABPageBase.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "VRX_Database.h"
@@ -47,6 +48,17 @@ void VRX_ABPageNotes::SetLabelCaptions(VRX_String c1, VRX_String c2, VRX_String 
   mCaptions[1] = c2;
   mCaptions[2] = c3;
   mCaptions[3] = c4;
+}
+
+VRX_String VRX_ABPageNotes::ShownCaption(int i) const
+{
+  if (i < 0 || i > 3)
+    return VRX_String();
+  if (mCaptions[i].GetSize() > 0)
+    return mCaptions[i];
+  char name[16];
+  snprintf(name, sizeof name, "User %d:", i + 1);
+  return VRX_String(name);
 }
 
 void VRX_ABPageNotes::SetNotes(OVIAPI_AddressBookEntry &entry)

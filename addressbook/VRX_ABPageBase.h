@@ -72,6 +72,9 @@ public:
   void SetNotesText(const VRX_String &text) { mNotes = text; }
   void SetNotesChanged(int changed) { mNotesChanged = changed; }
   const VRX_String &GetCaption(int i) const { return mCaptions[i]; }
+  /* The label before user field i (0-3): the book's caption, or the
+  ** field's own name "User 1:" to "User 4:" when the book gives none. */
+  VRX_String ShownCaption(int i) const;
 
 protected:
   VRX_String mCaptions[4];

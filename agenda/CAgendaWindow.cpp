@@ -145,7 +145,10 @@ int CAgendaWindow::CustomizeWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId 
     VRX_Except::ThrowServiceError(kModule, 20, rc);
   mViewType = viewType;
   SetShellIcon();
-  return CreateFrame(viewType, item, mode, today, notesHeight, taskWidth);
+  const int created = CreateFrame(viewType, item, mode, today, notesHeight, taskWidth);
+  // the navigation date whole, the notes strip and some rows of the grid
+  SetMinimumSize(kMinimumFrameWidth, kMinimumFrameHeight);
+  return created;
 }
 
 void CAgendaWindow::SetShellIcon()

@@ -51,6 +51,9 @@ public:
   enum { kFocusNone = 0, kFocusTimeGrid = 1, kFocusNotes = 3 };
   /* Kinds of a new entry. */
   enum { kKindMeeting = 0, kKindDailyNote = 3, kKindDayEvent = 4 };
+  /* The smallest content area: the navigation bar's date whole beside its
+  ** buttons, the notes strip and a few rows of the grid. */
+  enum { kMinimumFrameWidth = 620, kMinimumFrameHeight = 300 };
 
   /* Only the empty fields: no widgets, no frame (tests, derived windows). */
   explicit CAgendaWindow(const char *name);

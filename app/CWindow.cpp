@@ -126,7 +126,7 @@ CWindow::CWindow(const char *name)
       mTextTarget(nullptr),
       mCloseTimer(0),
       mDeleteTimer(0),
-      mCounted(false) {
+      mCounted(false), mKeepsMinimum(false) {
   mSelection = nullptr;
   Windows().push_back(this);
 }
@@ -163,7 +163,38 @@ CWindow::~CWindow() {
 
 void CWindow::RemoveShellHandlers() {
   XtRemoveEventHandler(mShell, FocusChangeMask, True, FocusChangeHandler, this);
+  if (mKeepsMinimum) XtRemoveEventHandler(mShell, StructureNotifyMask, False, KeepMinimumSize, this);
+  mKeepsMinimum = false;
   RemoveCoreHandlers();
+}
+
+bool CWindow::SetMinimumSize(int frameWidth, int frameHeight) {
+  if (!mShell || !mFrame) return false;
+  Dimension shellWidth = 0, shellHeight = 0, workWidth = 0, workHeight = 0;
+  XtVaGetValues(mShell, XmNwidth, &shellWidth, XmNheight, &shellHeight, nullptr);
+  XtVaGetValues(mFrame, XmNwidth, &workWidth, XmNheight, &workHeight, nullptr);
+  if (workWidth == 0 || workHeight == 0 || workWidth > shellWidth || workHeight > shellHeight) return false;
+  XtVaSetValues(mShell, XmNminWidth, shellWidth - workWidth + frameWidth, XmNminHeight,
+                shellHeight - workHeight + frameHeight, nullptr);
+  if (!mKeepsMinimum) {
+    // first in the list: the shell's own handler then sizes its child
+    XtInsertEventHandler(mShell, StructureNotifyMask, False, KeepMinimumSize, this, XtListHead);
+    mKeepsMinimum = true;
+  }
+  return true;
+}
+
+void CWindow::KeepMinimumSize(Widget w, XtPointer, XEvent *event, Boolean *) {
+  if (!event || event->type != ConfigureNotify || event->xconfigure.window != XtWindow(w)) return;
+  int minWidth = 0, minHeight = 0;   // the shell's hints are ints
+  XtVaGetValues(w, XmNminWidth, &minWidth, XmNminHeight, &minHeight, nullptr);
+  XConfigureEvent &c = event->xconfigure;
+  if (c.width >= minWidth && c.height >= minHeight) return;
+  // The window manager, which holds the hints, did not: the window gets
+  // its minimum back, and the shell reads this event as that size.
+  c.width = std::max(c.width, minWidth);
+  c.height = std::max(c.height, minHeight);
+  XResizeWindow(XtDisplay(w), XtWindow(w), (unsigned)c.width, (unsigned)c.height);
 }
 
 void CWindow::KeepOnScreen(XRectangle &geometry, int screenWidth, int screenHeight) {

@@ -257,6 +257,12 @@ protected:
   /* The menu bar, the status-bar form and the Window menu. */
   virtual void SetupMenus();
   void DeleteBars();   // the tool bars, tool box and status bar objects
+  /* The shell's minimum size (the window manager's hints) for a content
+  ** area of at least that size, the bars around it keeping the room they
+  ** have now. Without a window manager to hold the hints the shell holds
+  ** them: a smaller size given to its window is put back before its
+  ** children see it. False while the content area has no size yet. */
+  bool SetMinimumSize(int frameWidth, int frameHeight);
   /* The date bar as the second item of the tool box: "toolBarFrame"
   ** (this window in its user data) holding "toolBarForm" with the icons-
   ** only tool bar "AgendaToolbar" attached at the top, bottom and left;
@@ -301,10 +307,12 @@ private:
   /* The labels of the selection commands for the selection (or none). */
   void LabelSelectionCommands(CAgendaObject *selection);
   void RemoveShellHandlers();
+  static void KeepMinimumSize(Widget w, XtPointer client, XEvent *event, Boolean *cont);
 
   XtIntervalId mCloseTimer;     // the pending deferred close, or 0
   XtIntervalId mDeleteTimer;    // the pending deferred delete, or 0
   bool mCounted;                // counted in sWindowCount
+  bool mKeepsMinimum;           // KeepMinimumSize is on the shell
 
   static U32 sWindowCount;      // windows with a menu bar
   static U32 sModalDialogCount; // modal dialogs running

@@ -53,6 +53,9 @@ public:
   /* The shell of the current core, else the application shell. */
   static Widget GetCurrentShell();
   static CWindowCore *GetCurrentCore() { return sCurrentCore; }
+  /* Makes this core the current one: the window the user works in asks
+  ** for a dialog, which a window manager's focus may not have told. */
+  void MakeCurrent() { sCurrentCore = this; }
 
   Widget mShell;   // the top-level shell; null until the owner creates it
   S32 mBusy;       // 1 while the busy cursor is shown (message 48), else 0

@@ -78,7 +78,10 @@ CRepeatingDateDialog::~CRepeatingDateDialog()
 void CRepeatingDateDialog::create(Widget parent)
 {
   StopListening();
-  mForm = DialogParts::NewForm(parent, name(), 653, 435);
+  // no size of its own: the dialog takes the size of the parts shown
+  XtVaSetValues(parent, XmNallowShellResize, True, nullptr);
+  mForm = XtVaCreateWidget(name(), xmFormWidgetClass, parent, XmNresizePolicy, XmRESIZE_ANY, XmNdialogStyle,
+                           XmDIALOG_FULL_APPLICATION_MODAL, XmNautoUnmanage, False, nullptr);
   _w = mForm;
   installDestroyHandler();
   CUtils::SetWindowTitle(mShell, VRX_String("Repeating Event"));
@@ -91,12 +94,12 @@ void CRepeatingDateDialog::create(Widget parent)
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 70, 90, 10,
                                  DialogParts::Forward<CRepeatingDateDialog, &CRepeatingDateDialog::DoHelp>, this);
 
-  // The frequency, on the left.
+  // The frequency at the top left, as large as the form shown in it, the
+  // include options below it, the dates on the right: the dialog follows
+  // the size of the form shown.
   Widget frame = XtVaCreateManagedWidget("frame", xmFrameWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
                                          XmNtopOffset, 10, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10,
-                                         XmNrightAttachment, XmATTACH_POSITION, XmNrightPosition, 58,
-                                         XmNbottomAttachment, XmATTACH_WIDGET, XmNbottomWidget, mOK,
-                                         XmNbottomOffset, 10, nullptr);
+                                         nullptr);
   Widget freqLabel = XtVaCreateManagedWidget("freqlblForm", xmRowColumnWidgetClass, frame, XmNorientation,
                                              XmHORIZONTAL, XmNchildType, XmFRAME_TITLE_CHILD,
                                              XmNentryVerticalAlignment, XmALIGNMENT_CENTER, nullptr);
@@ -127,7 +130,7 @@ void CRepeatingDateDialog::create(Widget parent)
   Widget frame1 = XtParent(dates);
   XtVaSetValues(frame1, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 10, XmNleftAttachment, XmATTACH_WIDGET,
                 XmNleftWidget, frame, XmNleftOffset, 10, XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, 10,
-                nullptr);
+                XmNbottomAttachment, XmATTACH_WIDGET, XmNbottomWidget, mOK, XmNbottomOffset, 10, nullptr);
   Widget lblStart = Label(dates, "lblStart", "Start:");
   AttachTopLeft(lblStart, nullptr, 0);
   mStartControl = new CDateControl("start_date");
@@ -149,9 +152,10 @@ void CRepeatingDateDialog::create(Widget parent)
 
   // What may carry a date.
   Widget form2 = FramedForm(mForm, "frame2", "lblInclude", "Include", "form2");
-  XtVaSetValues(XtParent(form2), XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, frame1, XmNtopOffset, 10,
-                XmNleftAttachment, XmATTACH_OPPOSITE_WIDGET, XmNleftWidget, frame1, XmNrightAttachment,
-                XmATTACH_FORM, XmNrightOffset, 10, nullptr);
+  XtVaSetValues(XtParent(form2), XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, frame, XmNtopOffset, 10,
+                XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10, XmNrightAttachment, XmATTACH_OPPOSITE_WIDGET,
+                XmNrightWidget, frame, XmNbottomAttachment, XmATTACH_WIDGET, XmNbottomWidget, mOK,
+                XmNbottomOffset, 10, nullptr);
   mHoliday = Toggle(form2, "btn_holiday", "Holidays", 0);
   AttachTopLeft(mHoliday, nullptr, 0);
   mSunday = Toggle(form2, "btn_sunday", "Sundays", 0);

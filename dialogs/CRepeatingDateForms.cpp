@@ -31,6 +31,20 @@ Widget Toggle(Widget parent, const char *name, const char *text, int radio)
   return w;
 }
 
+/* A form of a fixed size for a list: the list scrolls its rows instead of
+** growing the row column to all of them. */
+static Widget ListHolder(Widget parent, const char *name, int width, int height)
+{
+  return XtVaCreateManagedWidget(name, xmFormWidgetClass, parent, XmNwidth, width, XmNheight, height,
+                                 XmNresizePolicy, XmRESIZE_NONE, XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
+}
+
+static void FillHolder(Widget list)
+{
+  XtVaSetValues(list, XmNtopAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM, XmNleftAttachment,
+                XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, nullptr);
+}
+
 Widget Row(Widget parent, const char *name)
 {
   return XtVaCreateManagedWidget(name, xmRowColumnWidgetClass, parent, XmNorientation, XmHORIZONTAL, XmNpacking,
@@ -214,9 +228,9 @@ void CFreqMonthOnDate::create(Widget parent)
   XtVaSetValues(row6, XmNentryVerticalAlignment, XmALIGNMENT_BEGINNING, nullptr);
   mOnList = Toggle(row6, "btn_onList", "On the", 1);
   mList = new TListBox<unsigned long>("list_monthDates");
-  mList->create(row6);
+  mList->create(ListHolder(row6, "form_monthDates", 110, 150));
   mList->manage();
-  XtVaSetValues(mList->baseWidget(), XmNwidth, 110, XmNheight, 150, nullptr);
+  FillHolder(mList->baseWidget());
   mList->Initialize();
   mList->SetSelectionPolicy(LB::kMultipleRows);
   Label(row6, "s_OfEvery", "of every");
@@ -302,16 +316,17 @@ CFreqMonthly::~CFreqMonthly()
 
 void CFreqMonthly::create(Widget parent)
 {
-  _w = XtVaCreateWidget(name(), xmRowColumnWidgetClass, parent, XmNorientation, XmHORIZONTAL,
-                        XmNentryVerticalAlignment, XmALIGNMENT_BEGINNING, nullptr);
+  // the step under the list: beside it the row would stretch its field
+  // to the list's height
+  _w = XtVaCreateWidget(name(), xmRowColumnWidgetClass, parent, XmNorientation, XmVERTICAL, nullptr);
   installDestroyHandler();
   Widget row4 = Row(_w, "rowColumn4");
   XtVaSetValues(row4, XmNentryVerticalAlignment, XmALIGNMENT_BEGINNING, nullptr);
   Label(row4, "lblOnThe", "On the");
   mList = new TListBox<unsigned long>("list_monthDays");
-  mList->create(row4);
+  mList->create(ListHolder(row4, "form_monthDays", 150, 150));
   mList->manage();
-  XtVaSetValues(mList->baseWidget(), XmNwidth, 150, XmNheight, 150, nullptr);
+  FillHolder(mList->baseWidget());
   mList->Initialize();
   mList->SetSelectionPolicy(LB::kMultipleRows);
   Widget row3 = Row(_w, "rowColumn3");

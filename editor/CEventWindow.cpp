@@ -484,6 +484,7 @@ void CEventWindow::RepeatingCallback(Widget, XtPointer client, XtPointer)
   CEventWindow *self = static_cast<CEventWindow *>(client);
   self->StopListening();
   try {
+    self->MakeCurrent();   // the dialog opens over this window
     self->OnRepeating();
     bool one = self->GetDateRowCount() == 1;
     if (one) self->ShowOrHideListDate(0);

@@ -1,112 +1,84 @@
-// XiPorthole clips one child placed by its own x and y; XiPanner shows
-// which part of that child is visible and moves it when dragged.
+// XiPorthole is a scrolled window that scrolls its one child itself, with
+// scroll bars as needed; XiPanner shows which part of that child the port
+// shows and moves it when dragged.
 #include "Xi.h"
 
-#include <Xm/ManagerP.h>
+#include <Xm/DrawP.h>
 #include <Xm/PrimitiveP.h>
+#include <Xm/ScrollBar.h>
+#include <Xm/ScrolledW.h>
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
 
 /* ---- porthole ----------------------------------------------------------- */
 
-typedef struct {
-  Widget panner;   /* connected panner, or null */
-} XiPortholePart;
+WidgetClass xiPortholeWidgetClass = xmScrolledWindowWidgetClass;
 
-typedef struct {
-  CorePart core;
-  CompositePart composite;
-  ConstraintPart constraint;
-  XmManagerPart manager;
-  XiPortholePart porthole;
-} XiPortholeRec, *XiPortholeWidget;
+static bool IsPorthole(Widget w) { return w && XmIsScrolledWindow(w); }
 
-typedef struct {
-  CoreClassPart core_class;
-  CompositeClassPart composite_class;
-  ConstraintClassPart constraint_class;
-  XmManagerClassPart manager_class;
-  struct {
-    XtPointer extension;
-  } porthole_class;
-} XiPortholeClassRec;
+static Widget Clip(Widget porthole)
+{
+  Widget clip = nullptr;
+  if (IsPorthole(porthole)) XtVaGetValues(porthole, XmNclipWindow, &clip, nullptr);
+  return clip;
+}
 
+/* The child the porthole scrolls: its work window, else the clip window's
+** first managed child. */
 static Widget Child(Widget porthole)
 {
-  CompositeWidget c = (CompositeWidget)porthole;
+  Widget work = nullptr;
+  if (!IsPorthole(porthole)) return nullptr;
+  XtVaGetValues(porthole, XmNworkWindow, &work, nullptr);
+  if (work && XtIsManaged(work)) return work;
+  Widget clip = Clip(porthole);
+  if (!clip || !XtIsComposite(clip)) return nullptr;
+  CompositeWidget c = (CompositeWidget)clip;
   for (Cardinal i = 0; i < c->composite.num_children; i++)
     if (XtIsManaged(c->composite.children[i])) return c->composite.children[i];
   return nullptr;
 }
 
-static void PannerUpdate(Widget panner);
-
-static void Tell(Widget porthole)
-{
-  Widget p = ((XiPortholeWidget)porthole)->porthole.panner;
-  if (p) PannerUpdate(p);
-}
-
-static void PortInitialize(Widget, Widget nw, ArgList, Cardinal *)
-{
-  ((XiPortholeWidget)nw)->porthole.panner = nullptr;
-  if (nw->core.width == 0) nw->core.width = 100;
-  if (nw->core.height == 0) nw->core.height = 100;
-}
-
-static XtGeometryResult PortGeometry(Widget child, XtWidgetGeometry *request, XtWidgetGeometry *)
-{
-  if (request->request_mode & XtCWQueryOnly) return XtGeometryYes;
-  if (request->request_mode & CWX) child->core.x = request->x;
-  if (request->request_mode & CWY) child->core.y = request->y;
-  if (request->request_mode & CWWidth) child->core.width = request->width;
-  if (request->request_mode & CWHeight) child->core.height = request->height;
-  if (request->request_mode & CWBorderWidth) child->core.border_width = request->border_width;
-  Tell(XtParent(child));
-  return XtGeometryYes;
-}
-
-static void PortChangeManaged(Widget w) { Tell(w); }
-
-struct _XiPannerRec;
-static void ForgetPorthole(Widget panner);
-
-static void PortDestroy(Widget w)
-{
-  Widget p = ((XiPortholeWidget)w)->porthole.panner;
-  if (p) ForgetPorthole(p);
-}
-static void PortResize(Widget w) { Tell(w); }
-
-static XiPortholeClassRec xiPortholeClassRec = {
-    {(WidgetClass)&xmManagerClassRec, (char *)"XiPorthole", sizeof(XiPortholeRec), nullptr, nullptr, False,
-     PortInitialize, nullptr, XtInheritRealize, nullptr, 0, nullptr, 0, NULLQUARK, True, True, True, False,
-     PortDestroy, PortResize, XtInheritExpose, nullptr, nullptr, XtInheritSetValuesAlmost, nullptr,
-     XtInheritAcceptFocus, XtVersion, nullptr, XtInheritTranslations, XtInheritQueryGeometry,
-     XtInheritDisplayAccelerator, nullptr},
-    {PortGeometry, PortChangeManaged, XtInheritInsertChild, XtInheritDeleteChild, nullptr},
-    {nullptr, 0, sizeof(XmManagerConstraintRec), nullptr, nullptr, nullptr, nullptr},
-    {XtInheritTranslations, nullptr, 0, nullptr, 0, XmInheritParentProcess, nullptr},
-    {nullptr},
-};
-
-WidgetClass xiPortholeWidgetClass = (WidgetClass)&xiPortholeClassRec;
-
 Widget XiCreatePorthole(Widget parent, char *name, ArgList args, Cardinal count)
 {
-  return XtCreateWidget(name, xiPortholeWidgetClass, parent, args, count);
+  std::vector<Arg> all(3 + count);
+  XtSetArg(all[0], XmNscrollingPolicy, XmAUTOMATIC);
+  XtSetArg(all[1], XmNscrollBarDisplayPolicy, XmAS_NEEDED);
+  XtSetArg(all[2], XmNvisualPolicy, XmCONSTANT);
+  std::copy(args, args + count, all.begin() + 3);
+  return XtCreateWidget(name, xmScrolledWindowWidgetClass, parent, all.data(), (Cardinal)all.size());
+}
+
+void XiPortholeGetPortSize(Widget porthole, Dimension *width, Dimension *height)
+{
+  Widget clip = Clip(porthole);
+  *width = clip ? clip->core.width : 0;
+  *height = clip ? clip->core.height : 0;
+}
+
+/* The bar's value set and told to the scrolled window, which moves the
+** child; a bar not shown has nothing to move. */
+static void SetBar(Widget bar, int value)
+{
+  if (!bar || !XtIsManaged(bar)) return;
+  int current = 0, slider = 0, increment = 0, page = 0, minimum = 0, maximum = 0;
+  XmScrollBarGetValues(bar, &current, &slider, &increment, &page);
+  XtVaGetValues(bar, XmNminimum, &minimum, XmNmaximum, &maximum, nullptr);
+  value = std::max(minimum, std::min(value, maximum - slider));
+  if (value != current) XmScrollBarSetValues(bar, value, slider, increment, page, True);
 }
 
 void XiPortholeScrollTo(Widget porthole, int x, int y)
 {
-  if (!porthole || !XtIsSubclass(porthole, xiPortholeWidgetClass)) return;
-  Widget child = Child(porthole);
-  if (!child) return;
-  x = std::max(0, std::min(x, (int)child->core.width - (int)porthole->core.width));
-  y = std::max(0, std::min(y, (int)child->core.height - (int)porthole->core.height));
-  XtMoveWidget(child, (Position)-x, (Position)-y);
-  Tell(porthole);
+  Widget child = Child(porthole), clip = Clip(porthole);
+  if (!child || !clip) return;
+  x = std::max(0, std::min(x, (int)child->core.width - (int)clip->core.width));
+  y = std::max(0, std::min(y, (int)child->core.height - (int)clip->core.height));
+  Widget hsb = nullptr, vsb = nullptr;
+  XtVaGetValues(porthole, XmNhorizontalScrollBar, &hsb, XmNverticalScrollBar, &vsb, nullptr);
+  SetBar(hsb, x);
+  SetBar(vsb, y);
 }
 
 /* ---- panner ------------------------------------------------------------- */
@@ -140,17 +112,31 @@ static XtResource pannerResources[] = {
 
 static XiPannerWidget PN(Widget w) { return (XiPannerWidget)w; }
 
-/* The slider in panner coordinates. */
+/* The sheet: the panner less its frame. */
+static XRectangle Sheet(Widget w)
+{
+  const int inset = PN(w)->primitive.shadow_thickness;
+  XRectangle r;
+  r.x = r.y = (short)inset;
+  r.width = (unsigned short)std::max(2, (int)w->core.width - 2 * inset);
+  r.height = (unsigned short)std::max(2, (int)w->core.height - 2 * inset);
+  return r;
+}
+
+/* The slider, the part of the sheet the port shows, in panner coordinates. */
 static bool Slider(Widget w, XRectangle *r)
 {
   Widget port = PN(w)->panner.porthole;
-  Widget child = port ? Child(port) : nullptr;
-  if (!child || child->core.width == 0 || child->core.height == 0) return false;
-  double sx = (double)w->core.width / child->core.width, sy = (double)w->core.height / child->core.height;
-  r->x = (short)(-child->core.x * sx);
-  r->y = (short)(-child->core.y * sy);
-  r->width = (unsigned short)std::max(2.0, std::min<double>(w->core.width, port->core.width * sx));
-  r->height = (unsigned short)std::max(2.0, std::min<double>(w->core.height, port->core.height * sy));
+  Widget child = Child(port), clip = Clip(port);
+  if (!child || !clip || child->core.width == 0 || child->core.height == 0) return false;
+  const XRectangle sheet = Sheet(w);
+  const double sx = (double)sheet.width / child->core.width, sy = (double)sheet.height / child->core.height;
+  const int width = std::max(4, std::min<int>(sheet.width, (int)(clip->core.width * sx + 0.5)));
+  const int height = std::max(4, std::min<int>(sheet.height, (int)(clip->core.height * sy + 0.5)));
+  r->x = (short)(sheet.x + std::min<int>(sheet.width - width, (int)(-child->core.x * sx + 0.5)));
+  r->y = (short)(sheet.y + std::min<int>(sheet.height - height, (int)(-child->core.y * sy + 0.5)));
+  r->width = (unsigned short)width;
+  r->height = (unsigned short)height;
   return true;
 }
 
@@ -158,15 +144,29 @@ static void PannerExpose(Widget w, XEvent *, Region)
 {
   XiPannerPart &p = PN(w)->panner;
   if (!XtIsRealized(w)) return;
-  if (!p.gc) p.gc = XCreateGC(XtDisplay(w), XtWindow(w), 0, nullptr);
-  XClearWindow(XtDisplay(w), XtWindow(w));
+  Display *dpy = XtDisplay(w);
+  Window win = XtWindow(w);
+  if (!p.gc) p.gc = XCreateGC(dpy, win, 0, nullptr);
+  XmPrimitivePart &prim = PN(w)->primitive;
+  // the sheet white in a sunken frame, the visible part a grey slider
+  // with a dark edge
+  const XRectangle sheet = Sheet(w);
+  XSetForeground(dpy, p.gc, WhitePixelOfScreen(XtScreen(w)));
+  XFillRectangle(dpy, win, p.gc, sheet.x, sheet.y, sheet.width, sheet.height);
+  XmeDrawShadows(dpy, win, prim.top_shadow_GC, prim.bottom_shadow_GC, 0, 0, w->core.width, w->core.height,
+                 prim.shadow_thickness, XmSHADOW_IN);
   XRectangle r;
   if (!Slider(w, &r)) return;
-  XSetForeground(XtDisplay(w), p.gc, PN(w)->primitive.foreground);
-  XDrawRectangle(XtDisplay(w), XtWindow(w), p.gc, r.x, r.y, r.width - 1, r.height - 1);
+  XSetForeground(dpy, p.gc, prim.bottom_shadow_color);
+  XFillRectangle(dpy, win, p.gc, r.x, r.y, r.width, r.height);
+  XSetForeground(dpy, p.gc, prim.foreground);
+  XDrawRectangle(dpy, win, p.gc, r.x, r.y, r.width - 1, r.height - 1);
 }
 
-static void PannerUpdate(Widget panner) { PannerExpose(panner, nullptr, nullptr); }
+static void PannerUpdate(Widget panner)
+{
+  if (XtIsRealized(panner)) PannerExpose(panner, nullptr, nullptr);
+}
 
 static void PannerInitialize(Widget, Widget nw, ArgList, Cardinal *)
 {
@@ -178,24 +178,46 @@ static void PannerInitialize(Widget, Widget nw, ArgList, Cardinal *)
   if (nw->core.height == 0) nw->core.height = 60;
 }
 
+/* The port or its child moved or changed size. */
+static void PortChanged(Widget, XtPointer client, XEvent *event, Boolean *)
+{
+  if (event->type == ConfigureNotify || event->type == MapNotify) PannerUpdate((Widget)client);
+}
+
+static void Watch(Widget panner, Widget porthole, bool on)
+{
+  Widget clip = Clip(porthole);
+  if (!clip) return;
+  if (on) XtAddEventHandler(clip, StructureNotifyMask | SubstructureNotifyMask, False, PortChanged, panner);
+  else XtRemoveEventHandler(clip, StructureNotifyMask | SubstructureNotifyMask, False, PortChanged, panner);
+}
+
+static void PortholeGone(Widget, XtPointer client, XtPointer)
+{
+  PN((Widget)client)->panner.porthole = nullptr;
+}
+
 static void PannerDestroy(Widget w)
 {
   XiPannerPart &p = PN(w)->panner;
   if (p.gc) XFreeGC(XtDisplay(w), p.gc);
   // Whichever of the pair goes first unlinks the other.
-  if (p.porthole) ((XiPortholeWidget)p.porthole)->porthole.panner = nullptr;
+  if (p.porthole) {
+    Watch(w, p.porthole, false);
+    XtRemoveCallback(p.porthole, XmNdestroyCallback, PortholeGone, w);
+  }
 }
-
-static void ForgetPorthole(Widget panner) { PN(panner)->panner.porthole = nullptr; }
 
 static void MoveTo(Widget w, XEvent *event, int sliderX, int sliderY)
 {
   Widget port = PN(w)->panner.porthole;
-  Widget child = port ? Child(port) : nullptr;
-  if (!child || w->core.width == 0 || w->core.height == 0) return;
-  int x = (int)((double)sliderX * child->core.width / w->core.width);
-  int y = (int)((double)sliderY * child->core.height / w->core.height);
+  Widget child = Child(port);
+  const XRectangle sheet = Sheet(w);
+  if (!child) return;
+  int x = (int)((double)(sliderX - sheet.x) * child->core.width / sheet.width);
+  int y = (int)((double)(sliderY - sheet.y) * child->core.height / sheet.height);
   XiPortholeScrollTo(port, x, y);
+  PannerUpdate(w);
   XmAnyCallbackStruct cb;
   cb.reason = XiCR_PANNER_MOVE;
   cb.event = event;
@@ -253,10 +275,14 @@ Widget XiCreatePanner(Widget parent, char *name, ArgList args, Cardinal count)
 
 void XiPortholeConnectPanner(Widget porthole, Widget panner)
 {
-  if (!porthole || !panner || !XtIsSubclass(porthole, xiPortholeWidgetClass) ||
-      !XtIsSubclass(panner, xiPannerWidgetClass))
-    return;
-  ((XiPortholeWidget)porthole)->porthole.panner = panner;
-  PN(panner)->panner.porthole = porthole;
+  if (!IsPorthole(porthole) || !panner || !XtIsSubclass(panner, xiPannerWidgetClass)) return;
+  XiPannerPart &p = PN(panner)->panner;
+  if (p.porthole) {
+    Watch(panner, p.porthole, false);
+    XtRemoveCallback(p.porthole, XmNdestroyCallback, PortholeGone, panner);
+  }
+  p.porthole = porthole;
+  Watch(panner, porthole, true);
+  XtAddCallback(porthole, XmNdestroyCallback, PortholeGone, panner);
   PannerUpdate(panner);
 }

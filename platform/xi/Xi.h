@@ -21,10 +21,13 @@
 **   XiCreateStretch          class "XiStretch": one child filling it; the
 **                            user drags an edge with button 1 and
 **                            "resizeCallback" reports the new geometry
-**   XiCreatePorthole         class "XiPorthole": clips one child that
-**                            keeps its own size and is placed by its x, y
-**   XiCreatePanner           class "XiPanner": a slider over the whole of
-**                            the porthole's child that moves it
+**   XiCreatePorthole         an XmScrolledWindow that scrolls its one
+**                            child itself (scroll bars as needed); the
+**                            child keeps its own size
+**   XiCreatePanner           class "XiPanner": the porthole's child as a
+**                            white sheet, the part the port shows a grey
+**                            slider on it that moves the child when
+**                            dragged
 */
 #ifndef HV_XI_H
 #define HV_XI_H
@@ -125,6 +128,9 @@ void XiPortholeConnectPanner(Widget porthole, Widget panner);
 /* Moves the porthole's child so that x, y of it is at the top left,
 ** within the child's limits. */
 void XiPortholeScrollTo(Widget porthole, int x, int y);
+/* The size of the port: the part of the porthole that shows its child,
+** without the scroll bars. */
+void XiPortholeGetPortSize(Widget porthole, Dimension *width, Dimension *height);
 
 #ifdef __cplusplus
 }

@@ -314,8 +314,11 @@ int VRX_DayGridJob::PrintTimes(VRX_PrintingContext *ctx, VRX_PrintingArea *area,
                : copy.SetFont(PR_FONT_HEADLINE, PR_STYLE_REGULAR, PR_SIZE_SMALL);
     if (rc != 0)
       break;
-    const long h = copy.RelativeY(copy.GetCurrentFontHeight());
-    VRX_PrintingArea label(&copy, -2 * w, y - h / 2, 2 * w, h);
+    // Centred on its line even at the grid's top and bottom: a label moved
+    // inside the copy there would stand on the next row's label.
+    const long h = copy.GetCurrentFontHeight(), middle = copy.AbsoluteY(y);
+    VRX_PrintingArea label(&copy, -2 * w, 0, 2 * w, 0);
+    label.SetRect(label.Left(), middle - h / 2, label.Right(), middle - h / 2 + h);
     if (major || m % 60 == 0)
       LocalTimeFormat(m + kSampleMidnight, hourFormat, text, sizeof text);
     else

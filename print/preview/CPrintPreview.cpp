@@ -153,13 +153,15 @@ void CPrintPreview::create(Widget parent)
   XmStringFree(close);
   XtAddCallback(mClose, XmNactivateCallback, DoCloseCallback, this);
 
+  // the panner taller than the tool bar: the porthole starts below it
   mPanner = XiCreatePanner(mForm, const_cast<char *>("panPreview"), nullptr, 0);
-  XtVaSetValues(mPanner, XmNwidth, 48, XmNheight, 30, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 4,
-                XmNrightAttachment, XmATTACH_WIDGET, XmNrightWidget, mClose, XmNrightOffset, 10, nullptr);
+  XtVaSetValues(mPanner, XmNwidth, 64, XmNheight, 40, XmNshadowThickness, 2, XmNtopAttachment, XmATTACH_FORM,
+                XmNtopOffset, 4, XmNrightAttachment, XmATTACH_WIDGET, XmNrightWidget, mClose, XmNrightOffset, 10,
+                nullptr);
   XtManageChild(mPanner);
 
   mPorthole = XiCreatePorthole(mForm, const_cast<char *>("porthole"), nullptr, 0);
-  XtVaSetValues(mPorthole, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mToolbar, XmNtopOffset, 6,
+  XtVaSetValues(mPorthole, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mPanner, XmNtopOffset, 4,
                 XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 4, XmNrightAttachment, XmATTACH_FORM,
                 XmNrightOffset, 4, XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, 4, nullptr);
   XtManageChild(mPorthole);
@@ -170,7 +172,7 @@ void CPrintPreview::PortSize(long *w, long *h) const
 {
   Dimension pw = 0, ph = 0;
   if (mPorthole)
-    XtVaGetValues(mPorthole, XmNwidth, &pw, XmNheight, &ph, nullptr);
+    XiPortholeGetPortSize(mPorthole, &pw, &ph);
   *w = pw;
   *h = ph;
 }

@@ -783,20 +783,23 @@ TEST_F(TwoUsers, ThePrintDialogsPreviewShowsDemosWeekZoomedAndPaged)
   ASSERT_TRUE(fit.mapped) << "no preview window";
   hvtest::WaitUntilSettled(dpy, demo.main);
   ASSERT_TRUE(hvtest::WaitFor([&] { return PreviewShowsPage(demo.main); }, 30)) << "the preview's sheet stayed empty";
+  fit = editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview"));   // the picture fitted to the port
   Shot(dpy, "e2e_preview_fit");
-  // zoomed in the picture grows beyond the port, zoomed out it fits again
+  // zoomed in the picture grows beyond the port (on a wide screen first in
+  // height), zoomed out it fits again
   ASSERT_TRUE(ClickWidget(demo.main, "butZoomIn", "CPrintPreview"));
   e2e::Geometry in;
   EXPECT_TRUE(hvtest::WaitFor([&] {
     in = editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview"));
-    return in.width > fit.width;
-  }, 20)) << fit.width;
+    return in.width > fit.width || in.height > fit.height;
+  }, 20)) << fit.width << "x" << fit.height;
   hvtest::WaitUntilSettled(dpy, demo.main);
   ASSERT_TRUE(hvtest::WaitFor([&] { return PreviewShowsPage(demo.main); }, 30)) << "the zoomed sheet stayed empty";
   Shot(dpy, "e2e_preview_zoomed_in");
   ASSERT_TRUE(ClickWidget(demo.main, "butZoomOut", "CPrintPreview"));
   EXPECT_TRUE(hvtest::WaitFor([&] {
-    return editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview")).width == fit.width;
+    const e2e::Geometry out = editres->GeometryOf(Find(demo.main, "drawPreview", "CPrintPreview"));
+    return out.width == fit.width && out.height == fit.height;
   }, 20));
   // the sheets of the week, one after another (Next Page does nothing after the last)
   ASSERT_TRUE(ClickWidget(demo.main, "butNextPage", "CPrintPreview"));

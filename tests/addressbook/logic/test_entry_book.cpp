@@ -409,3 +409,18 @@ TEST(ABEntryBook, FindMovesAnEditedLinkedNoteOnce)
   t.personal.OnAnniversaryDateChanged();
   EXPECT_EQ(0, t.personal.mChangedLinkedEvents);
 }
+
+TEST(ABPageNotes, AUserFieldWithoutTheBooksCaptionShowsItsOwnName)
+{
+  FakeNotes page;
+  struct Case {
+    const char *name;
+    int field;
+    const char *shown;
+  } cases[] = {{"before any book", 0, "User 1:"}, {"before any book, last", 3, "User 4:"}};
+  for (const Case &c : cases) EXPECT_STREQ(page.ShownCaption(c.field).GetText(), c.shown) << c.name;
+  page.SetLabelCaptions("Badge", "", "Desk phone", "");
+  const char *const shown[] = {"Badge", "User 2:", "Desk phone", "User 4:"};
+  for (int i = 0; i < 4; i++) EXPECT_STREQ(page.ShownCaption(i).GetText(), shown[i]) << "field " << i + 1;
+  EXPECT_STREQ(page.ShownCaption(4).GetText(), "") << "no fifth field";
+}

@@ -225,8 +225,8 @@ protected:
     return true;
   }
   /* Edit > Preferences > General..., the Date and Time tab (right of
-  ** Name), short dates day first, OK; true once the dialog is gone. */
-  bool ShortDatesDayFirst()
+  ** Name), the toggle of that name, OK; true once the dialog is gone. */
+  bool DateAndTimeChoice(const char *toggle)
   {
     if (!FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs")) return false;
     const Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
@@ -234,13 +234,17 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     ClickAt(tabs.x + 150, tabs.y + 12);
     hvtest::WaitUntilSettled(dpy, main);
-    if (!ClickWidget(main, "sl_short_dmy", "CGenPrefs")) return false;
+    if (!ClickWidget(main, toggle, "CGenPrefs")) return false;
     hvtest::WaitUntilSettled(dpy, main);
     if (!ClickWidget(main, "btn_ok", "CGenPrefs")) return false;
     if (!Gone(main, "btn_ok", "CGenPrefs")) return false;
     hvtest::WaitUntilSettled(dpy, main);
     return true;
   }
+  /* Short dates day first in General Preferences. */
+  bool ShortDatesDayFirst() { return DateAndTimeChoice("sl_short_dmy"); }
+  /* The 24-hour clock in General Preferences. */
+  bool TwentyFourHourClock() { return DateAndTimeChoice("btn_24Hour"); }
   /* A double click on the top row of a day view's grid: the new meeting's
   ** event window, settled; 0 when none comes. */
   Window NewMeetingOnTopRow(const Geometry &grid)

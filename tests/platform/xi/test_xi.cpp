@@ -220,7 +220,7 @@ TEST(XiPaned, ClassNameCarriesTheResourceFileDefaults)
   EXPECT_EQ(orientation, XmVERTICAL);
 }
 
-TEST(XiPorthole, PannerMovesTheChildWithinItsLimits)
+TEST(XiPorthole, ScrollBarsAndThePannerMoveTheChildWithinItsLimits)
 {
   Widget shell = gui::NewShell("preview", 400, 300);
   Widget form = XtCreateManagedWidget("form", xmFormWidgetClass, shell, nullptr, 0);
@@ -238,11 +238,18 @@ TEST(XiPorthole, PannerMovesTheChildWithinItsLimits)
   XtManageChild(pan);
   XiPortholeConnectPanner(port, pan);
   gui::Realize(shell);
+  // the port is the porthole less its scroll bars
+  Dimension portWidth = 0, portHeight = 0;
+  XiPortholeGetPortSize(port, &portWidth, &portHeight);
+  EXPECT_TRUE(portWidth > 100 && portWidth < 200 && portHeight > 40 && portHeight < 100)
+      << portWidth << "x" << portHeight;
   struct Case {
     const char *name;
     int x, y;
     Position wantX, wantY;
-  } cases[] = {{"inside", 100, 50, -100, -50}, {"beyond the right", 5000, 0, -600, 0}, {"negative", -20, -20, 0, 0}};
+  } cases[] = {{"inside", 100, 50, -100, -50},
+               {"beyond the right", 5000, 0, (Position)(portWidth - 800), 0},
+               {"negative", -20, -20, 0, 0}};
   for (const Case &c : cases) {
     XiPortholeScrollTo(port, c.x, c.y);
     Position x, y;
@@ -268,7 +275,7 @@ TEST(XiPorthole, PannerMovesTheChildWithinItsLimits)
   XtDispatchEvent(&e);
   Position x;
   XtVaGetValues(draw, XmNx, &x, nullptr);
-  EXPECT_EQ(x, -192);
+  EXPECT_TRUE(x <= -180 && x >= -220) << x;   // a quarter of the sheet inside the panner's frame
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "CFile.h"
 #include "CPostScriptDeviceContext.h"
@@ -445,6 +446,50 @@ TEST_F(AgendaPages, CalendarPageStartsWithTheFirstDaysMonth)
   ASSERT_NE(t.end(), month);
   EXPECT_EQ("January 2024", *month);
   EXPECT_TRUE(Has(t, "February 2024"));
+}
+
+/* The time column's labels of a PostScript page, top to bottom: the text
+** and the baseline of each "x y M" before "(text) S". */
+std::vector<std::pair<std::string, long>> TimeLabels(const std::string &ps)
+{
+  std::vector<std::pair<std::string, long>> out;
+  std::istringstream in(ps);
+  std::string line;
+  long y = 0;
+  while (std::getline(in, line)) {
+    long x = 0, at = 0;
+    char text[8] = "";
+    if (sscanf(line.c_str(), "%ld %ld M", &x, &at) == 2 && line.size() > 2 && line.substr(line.size() - 2) == " M")
+      y = at;
+    else if (sscanf(line.c_str(), "(%2[0-9] ) S", text) == 1 && line == std::string("(") + text + " ) S")
+      out.push_back({text, y});
+  }
+  return out;
+}
+
+TEST_F(AgendaPages, WeeklyHourLabelsStandOnTheirLinesAtTheTopOfTheGridToo)
+{
+  // 24-hour clock: the hours in the larger bold size, the quarters small
+  const std::string ps = PostScript(Request(PR_FLAG_WEEKLY, (U16)(kPrintDay - 3), (U16)(kPrintDay + 3)), "weekly_labels");
+  const std::vector<std::pair<std::string, long>> labels = TimeLabels(ps);
+  ASSERT_GE(labels.size(), 36u) << ps.substr(0, 2000);
+  EXPECT_EQ(labels[0].first, "08");
+  EXPECT_EQ(labels[1].first, "15");
+  // each hour's baseline stands as far above its "15" as the first one's:
+  // the first label is not pushed down onto the row below the grid's top
+  long first = 0;
+  int hours = 0;
+  for (size_t i = 0; i + 1 < labels.size(); i += 4) {   // rows of a quarter hour
+    ASSERT_EQ(labels[i + 1].first, "15") << "after " << labels[i].first;
+    const long above = labels[i].second - labels[i + 1].second;   // PostScript's y grows upwards
+    if (hours++ == 0) first = above;
+    EXPECT_NEAR(above, first, 1) << labels[i].first << " stands " << above << " above its 15, 08 stands " << first;
+  }
+  EXPECT_EQ(hours, 9);
+  // the quarters a row apart, and the hour's baseline more than half a row
+  // above the next label's: the bold digits clear it
+  const long row = labels[1].second - labels[2].second;
+  EXPECT_GT(first, row / 2) << "a row of " << row;
 }
 
 TEST_F(AgendaPages, EveryKindRendersInPostScript)
