@@ -6,21 +6,14 @@
 #include "VRX_AgendaFrame.h"
 #include "VRX_DateAndTime.h"
 #include "agenda_backends.h"
+#include "support/utc_minutes.h"
 
 namespace {
 
+using hvtest::UtcMinutes;
+
 const char kLondonSeed[] = "[node]\nid = 12\nname = demo\n"
                            "[user lee]\nitem = 300\npassword = secret\nsurname = Lee\ntimezone = 2\n";
-
-/* UTC minutes from 1991 of a UTC date (month 1-12) and time. */
-U32 Utc(U16 day, U16 month, U16 year, U32 hour = 0)
-{
-  MV_DATE date;
-  MV_DateSet(&date, day, static_cast<U16>(month - 1), year);
-  U16 id = 0;
-  MV_DateGetDayId(&date, &id);
-  return (static_cast<U32>(id) - 1) * 1440 + hour * 60;
-}
 
 MV_DATE Date(U16 day, U16 month, U16 year)
 {
@@ -33,19 +26,20 @@ TEST(NewTaskTimes, TheGridsHoursOnTheLocalClockAcrossLondonsChanges)
 {
   ServerBackend server(kLondonSeed);
   if (!server.Up()) GTEST_SKIP() << "no local host name for the stand-in server";
-  ASSERT_EQ(UTCToLocal(Utc(1, 7, 2027, 12)), Utc(1, 7, 2027, 13)) << "lee is not in London's zone";
+  ASSERT_EQ(UTCToLocal(UtcMinutes(1, 7, 2027, 12)), UtcMinutes(1, 7, 2027, 13)) << "lee is not in London's zone";
   struct Case {
     const char *name;
     U32 today;
     MV_DATE focus;
     U32 wantStart, wantEnd;
   } cases[] = {
-      {"today the change to summer time, 08:00 to 18:00 summer time", Utc(28, 3, 2027), Date(28, 3, 2027),
-       Utc(28, 3, 2027, 7), Utc(28, 3, 2027, 17)},
-      {"today the return, a day after it focused", Utc(30, 10, 2027, 23), Date(1, 11, 2027), Utc(31, 10, 2027, 8),
-       Utc(1, 11, 2027, 18)},
-      {"a summer day focused before today", Utc(14, 7, 2027, 23), Date(10, 7, 2027), Utc(10, 7, 2027, 7),
-       Utc(15, 7, 2027, 17)},
+      {"today the change to summer time, 08:00 to 18:00 summer time", UtcMinutes(28, 3, 2027), Date(28, 3, 2027),
+       UtcMinutes(28, 3, 2027, 7), UtcMinutes(28, 3, 2027, 17)},
+      {"today the return, a day after it focused", UtcMinutes(30, 10, 2027, 23), Date(1, 11, 2027),
+       UtcMinutes(31, 10, 2027, 8),
+       UtcMinutes(1, 11, 2027, 18)},
+      {"a summer day focused before today", UtcMinutes(14, 7, 2027, 23), Date(10, 7, 2027), UtcMinutes(10, 7, 2027, 7),
+       UtcMinutes(15, 7, 2027, 17)},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,18 +11,11 @@
 #include "VRX_Event.h"
 #include "VRX_SharedData.h"
 #include "dbtest.h"
+#include "support/utc_minutes.h"
 
 namespace {
 
-/* UTC minutes from 1991 of a UTC date (month 1-12) and time. */
-U32 Utc(U16 day, U16 month, U16 year, U32 hour = 0)
-{
-  MV_DATE date;
-  MV_DateSet(&date, day, static_cast<U16>(month - 1), year);
-  U16 id = 0;
-  MV_DateGetDayId(&date, &id);
-  return (static_cast<U32>(id) - 1) * 1440 + hour * 60;
-}
+using hvtest::UtcMinutes;
 
 TEST(HolidayMidnight, TheNearestLocalMidnightAcrossLondonsChanges)
 {
@@ -37,8 +30,8 @@ TEST(HolidayMidnight, TheNearestLocalMidnightAcrossLondonsChanges)
                           "begin1 = 0 2 25 3 1991-2037 0 BST -1\nend1 = 0 1 25 10 1991-2037 0 GMT 0\n";
   s.db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
   s.db.BuildTimeZones();
-  ASSERT_EQ(UTCToLocal(Utc(28, 3, 2027, 1)), Utc(28, 3, 2027, 2)) << "summer time not from 28 March 2027";
-  ASSERT_EQ(UTCToLocal(Utc(31, 10, 2027, 1)), Utc(31, 10, 2027, 1)) << "winter time not from 31 October 2027";
+  ASSERT_EQ(UTCToLocal(UtcMinutes(28, 3, 2027, 1)), UtcMinutes(28, 3, 2027, 2)) << "summer time not from 28 March 2027";
+  ASSERT_EQ(UTCToLocal(UtcMinutes(31, 10, 2027, 1)), UtcMinutes(31, 10, 2027, 1)) << "no winter time from 31 October";
   BaseAccess *session = s.db.GetSession();
   VRX_SharedData cache(s.db, session, session);
   ASSERT_EQ(0u, cache.Initialize());
@@ -47,10 +40,13 @@ TEST(HolidayMidnight, TheNearestLocalMidnightAcrossLondonsChanges)
     const char *name;
     U32 start, want;
   } cases[] = {
-      {"New York's midnight of the day of the change to summer time", Utc(28, 3, 2027, 5), Utc(28, 3, 2027)},
-      {"New York's midnight of the day of the return", Utc(31, 10, 2027, 4), Utc(30, 10, 2027, 23)},
-      {"Berlin's midnight the day after the return, the next day nearer", Utc(31, 10, 2027, 23), Utc(1, 11, 2027)},
-      {"a summer evening: the next midnight", Utc(14, 7, 2027, 20), Utc(14, 7, 2027, 23)},
+      {"New York's midnight of the day of the change to summer time", UtcMinutes(28, 3, 2027, 5),
+       UtcMinutes(28, 3, 2027)},
+      {"New York's midnight of the day of the return", UtcMinutes(31, 10, 2027, 4),
+       UtcMinutes(30, 10, 2027, 23)},
+      {"Berlin's midnight the day after the return, the next day nearer", UtcMinutes(31, 10, 2027, 23),
+       UtcMinutes(1, 11, 2027)},
+      {"a summer evening: the next midnight", UtcMinutes(14, 7, 2027, 20), UtcMinutes(14, 7, 2027, 23)},
   };
   U32 id = 1;
   for (const Case &c : cases) {

@@ -7,23 +7,16 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_TransferSettings.h"
 #include "exchange/export/export_env.h"
+#include "support/utc_minutes.h"
 
 using namespace exporttest;
 
 namespace {
 
-/* UTC minutes from 1991 of a UTC date (month 1-12) and time. */
-U32 Utc(U16 day, U16 month, U16 year, U32 hour, U32 minute)
-{
-  MV_DATE date;
-  MV_DateSet(&date, day, static_cast<U16>(month - 1), year);
-  U16 id = 0;
-  MV_DateGetDayId(&date, &id);
-  return (static_cast<U32>(id) - 1) * 1440 + hour * 60 + minute;
-}
+using hvtest::UtcMinutes;
 
 /* Local minutes of the start of a date: what a page holds. */
-U32 Local(U16 day, U16 month, U16 year) { return Utc(day, month, year, 0, 0); }
+U32 Local(U16 day, U16 month, U16 year) { return UtcMinutes(day, month, year, 0, 0); }
 
 struct PeriodTest : ::testing::Test {
   DemoNode node;
@@ -31,7 +24,7 @@ struct PeriodTest : ::testing::Test {
   {
     SKIP_WITHOUT_NODE(node);
     node.SignIn(300, "demo");
-    ASSERT_EQ(UTCToLocal(Utc(1, 7, 2027, 12, 0)), Utc(1, 7, 2027, 13, 0)) << "demo is not in London's zone";
+    ASSERT_EQ(UTCToLocal(UtcMinutes(1, 7, 2027, 12)), UtcMinutes(1, 7, 2027, 13)) << "demo is not in London's zone";
   }
 };
 
@@ -44,19 +37,19 @@ TEST_F(PeriodTest, ADaysCountAndItsLastMinuteAcrossLondonsChanges)
     U32 today, wantFrom, wantTo;
   } cases[] = {
       {"today and the next six days, the last the 23-hour day of the change to summer time", 0, 1, 0, 0, 0, 0, 6, 0,
-       Utc(22, 3, 2027, 0, 0), Utc(22, 3, 2027, 0, 0), Utc(28, 3, 2027, 22, 59)},
+       UtcMinutes(22, 3, 2027, 0, 0), UtcMinutes(22, 3, 2027, 0, 0), UtcMinutes(28, 3, 2027, 22, 59)},
       {"today and the next six days, the last the 25-hour day of the return", 0, 1, 0, 0, 0, 0, 6, 0,
-       Utc(24, 10, 2027, 23, 0), Utc(24, 10, 2027, 23, 0), Utc(31, 10, 2027, 23, 59)},
+       UtcMinutes(24, 10, 2027, 23, 0), UtcMinutes(24, 10, 2027, 23, 0), UtcMinutes(31, 10, 2027, 23, 59)},
       {"a week back from summer time into winter time, a week on", 0, 1, 0, 0, 1, 1, 1, 1,
-       Utc(30, 3, 2027, 23, 0), Utc(24, 3, 2027, 0, 0), Utc(7, 4, 2027, 22, 59)},
+       UtcMinutes(30, 3, 2027, 23, 0), UtcMinutes(24, 3, 2027, 0, 0), UtcMinutes(7, 4, 2027, 22, 59)},
       {"two days back across the return", 0, 1, 0, 0, 2, 0, 0, 0,
-       Utc(1, 11, 2027, 0, 0), Utc(29, 10, 2027, 23, 0), Utc(1, 11, 2027, 23, 59)},
+       UtcMinutes(1, 11, 2027, 0, 0), UtcMinutes(29, 10, 2027, 23, 0), UtcMinutes(1, 11, 2027, 23, 59)},
       {"a month on from the last day of February", 0, 1, 0, 0, 0, 0, 1, 2,
-       Utc(28, 2, 2027, 0, 0), Utc(28, 2, 2027, 0, 0), Utc(28, 3, 2027, 22, 59)},
+       UtcMinutes(28, 2, 2027, 0, 0), UtcMinutes(28, 2, 2027, 0, 0), UtcMinutes(28, 3, 2027, 22, 59)},
       {"the day of the change to summer time alone", 1, 0, Local(28, 3, 2027), Local(28, 3, 2027), 0, 0, 0, 0,
-       0, Utc(28, 3, 2027, 0, 0), Utc(28, 3, 2027, 22, 59)},
+       0, UtcMinutes(28, 3, 2027, 0, 0), UtcMinutes(28, 3, 2027, 22, 59)},
       {"the day of the return alone", 1, 0, Local(31, 10, 2027), Local(31, 10, 2027), 0, 0, 0, 0,
-       0, Utc(30, 10, 2027, 23, 0), Utc(31, 10, 2027, 23, 59)},
+       0, UtcMinutes(30, 10, 2027, 23, 0), UtcMinutes(31, 10, 2027, 23, 59)},
       {"all entries", 0, 0, Local(5, 5, 2027), Local(1, 5, 2027), 0, 0, 0, 0,
        0, kTransferAllFrom, kTransferAllTo},
   };

@@ -5,36 +5,29 @@
 
 #include "VRX_IntrayEntries.h"
 #include "intray_session.h"
+#include "support/utc_minutes.h"
 
 namespace {
 
-/* UTC minutes from 1991 of a UTC date (month 1-12) and time. */
-U32 Utc(U16 day, U16 month, U16 year, U32 hour = 0)
-{
-  MV_DATE date;
-  MV_DateSet(&date, day, static_cast<U16>(month - 1), year);
-  U16 id = 0;
-  MV_DateGetDayId(&date, &id);
-  return (static_cast<U32>(id) - 1) * 1440 + hour * 60;
-}
+using hvtest::UtcMinutes;
 
 TEST(IntrayWindow, DaysBackAndOnAreDatesAcrossLondonsChanges)
 {
   ServerSession s;
   if (!s.up) GTEST_SKIP() << "no local host name for the stand-in server";
-  ASSERT_EQ(UTCToLocal(Utc(1, 7, 2027, 12)), Utc(1, 7, 2027, 13)) << "alice is not in London's zone";
+  ASSERT_EQ(UTCToLocal(UtcMinutes(1, 7, 2027, 12)), UtcMinutes(1, 7, 2027, 13)) << "alice is not in London's zone";
   const U32 open = 0xFFFFFFFFu;
   struct Case {
     const char *name;
     U32 today, before, after, wantStart, wantEnd;
   } cases[] = {
-      {"accepted for six days on, the last the day of the change to summer time", Utc(22, 3, 2027), 1, 6 * 1440,
-       Utc(22, 3, 2027) - 1, Utc(28, 3, 2027, 23)},
-      {"sent out a week back and a week on across the return", Utc(27, 10, 2027, 23), 10080, 10080,
-       Utc(20, 10, 2027, 23), Utc(5, 11, 2027)},
-      {"new: a week back across the change to summer time, no end", Utc(1, 4, 2027, 23), 10080, open,
-       Utc(26, 3, 2027), open},
-      {"no bounds", Utc(1, 4, 2027, 23), open, open, Utc(1, 4, 2027, 23), open},
+      {"accepted for six days on, the last the day of the change to summer time", UtcMinutes(22, 3, 2027), 1, 6 * 1440,
+       UtcMinutes(22, 3, 2027) - 1, UtcMinutes(28, 3, 2027, 23)},
+      {"sent out a week back and a week on across the return", UtcMinutes(27, 10, 2027, 23), 10080, 10080,
+       UtcMinutes(20, 10, 2027, 23), UtcMinutes(5, 11, 2027)},
+      {"new: a week back across the change to summer time, no end", UtcMinutes(1, 4, 2027, 23), 10080, open,
+       UtcMinutes(26, 3, 2027), open},
+      {"no bounds", UtcMinutes(1, 4, 2027, 23), open, open, UtcMinutes(1, 4, 2027, 23), open},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

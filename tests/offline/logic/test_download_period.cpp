@@ -11,22 +11,15 @@
 #include "VRX_OfflinePrefs.h"
 #include "dbtest.h"
 #include "support/calserver_node.h"
+#include "support/utc_minutes.h"
 
 namespace {
+
+using hvtest::UtcMinutes;
 
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
     "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\ntimezone = 2\n";
-
-/* UTC minutes from 1991 of a UTC date (month 1-12) and time. */
-U32 Utc(U16 day, U16 month, U16 year, U32 hour = 0, U32 minute = 0)
-{
-  MV_DATE date;
-  MV_DateSet(&date, day, static_cast<U16>(month - 1), year);
-  U16 id = 0;
-  MV_DateGetDayId(&date, &id);
-  return (static_cast<U32>(id) - 1) * 1440 + hour * 60 + minute;
-}
 
 struct DownloadPeriod : ::testing::Test {
   TempDir dir;
@@ -40,7 +33,7 @@ struct DownloadPeriod : ::testing::Test {
     db.HostConnect(server.host.c_str(), node, 1);
     db.Login(OVIAPI_xItemId{300, 12}, "wonder");
     db.BuildTimeZones();
-    ASSERT_EQ(UTCToLocal(Utc(1, 7, 2027, 12)), Utc(1, 7, 2027, 13)) << "alice is not in London's zone";
+    ASSERT_EQ(UTCToLocal(UtcMinutes(1, 7, 2027, 12)), UtcMinutes(1, 7, 2027, 13)) << "alice is not in London's zone";
   }
   void TearDown() override
   {
@@ -58,13 +51,14 @@ TEST_F(DownloadPeriod, DaysBackAndOnAreDatesAcrossLondonsChanges)
     const char *name;
     U32 today, back, on, wantStart, wantEnd;
   } cases[] = {
-      {"a week on, its last day the 23-hour day of the change to summer time", Utc(22, 3, 2027), 0, 6 * 1440,
-       Utc(22, 3, 2027), Utc(28, 3, 2027, 23)},
-      {"a week on, its last day the 25-hour day of the return", Utc(24, 10, 2027, 23), 0, 6 * 1440,
-       Utc(24, 10, 2027, 23), Utc(1, 11, 2027)},
-      {"a week back from summer time", Utc(1, 4, 2027, 23), 10080, 0, Utc(26, 3, 2027), Utc(2, 4, 2027, 23)},
-      {"three days back from winter time into summer time", Utc(1, 11, 2027), 3 * 1440, 1440,
-       Utc(28, 10, 2027, 23), Utc(3, 11, 2027)},
+      {"a week on, its last day the 23-hour day of the change to summer time", UtcMinutes(22, 3, 2027), 0, 6 * 1440,
+       UtcMinutes(22, 3, 2027), UtcMinutes(28, 3, 2027, 23)},
+      {"a week on, its last day the 25-hour day of the return", UtcMinutes(24, 10, 2027, 23), 0, 6 * 1440,
+       UtcMinutes(24, 10, 2027, 23), UtcMinutes(1, 11, 2027)},
+      {"a week back from summer time", UtcMinutes(1, 4, 2027, 23), 10080, 0, UtcMinutes(26, 3, 2027),
+       UtcMinutes(2, 4, 2027, 23)},
+      {"three days back from winter time into summer time", UtcMinutes(1, 11, 2027), 3 * 1440, 1440,
+       UtcMinutes(28, 10, 2027, 23), UtcMinutes(3, 11, 2027)},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,22 +79,22 @@ TEST_F(DownloadPeriod, WithoutACustomPeriodOrBeyondTheDatesTheWholeRange)
   VRX_LST_PREFS prefs;
   std::memset(&prefs, 0, sizeof prefs);
   U32 start = 0, end = 0;
-  VRX_Download::Period(&prefs, Utc(22, 3, 2027), start, end);
+  VRX_Download::Period(&prefs, UtcMinutes(22, 3, 2027), start, end);
   EXPECT_EQ(start, U32(VRX_Download::kRangeStart));
   EXPECT_EQ(end, U32(VRX_Download::kRangeEnd));
-  VRX_Download::Period(nullptr, Utc(22, 3, 2027), start, end);
+  VRX_Download::Period(nullptr, UtcMinutes(22, 3, 2027), start, end);
   EXPECT_EQ(end, U32(VRX_Download::kRangeEnd));
   // a length past the supported dates leaves that bound open
   prefs.DownloadCustom = 1;
   prefs.DownloadFromMinutes = 100 * 525600;
   prefs.DownloadToMinutes = 1440;
-  VRX_Download::Period(&prefs, Utc(22, 3, 2027), start, end);
+  VRX_Download::Period(&prefs, UtcMinutes(22, 3, 2027), start, end);
   EXPECT_EQ(start, U32(VRX_Download::kRangeStart));
-  EXPECT_EQ(end, Utc(24, 3, 2027));
+  EXPECT_EQ(end, UtcMinutes(24, 3, 2027));
   prefs.DownloadFromMinutes = 0;
   prefs.DownloadToMinutes = 0xFFFFFFFFu;
-  VRX_Download::Period(&prefs, Utc(22, 3, 2027), start, end);
-  EXPECT_EQ(start, Utc(22, 3, 2027));
+  VRX_Download::Period(&prefs, UtcMinutes(22, 3, 2027), start, end);
+  EXPECT_EQ(start, UtcMinutes(22, 3, 2027));
   EXPECT_EQ(end, U32(VRX_Download::kRangeEnd));
 }
 
