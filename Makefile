@@ -220,14 +220,16 @@ test-at: build-test build-rel
 	rc=$$?; kill $$dog 2>/dev/null; exit $$rc
 
 # make test-dates: make test-at at each date of tests/dates/dates.txt, a summary at
-# the end (build/dates.log); fails when any date failed.
+# the end (build/dates.log), a log a line (its day, time and zone in the name:
+# a day may stand in the table more than once); fails when any date failed.
 test-dates: build-test build-rel
 	@rm -f build/dates.log; rc=0; \
 	while read -r day time zone; do \
 	  case "$$day" in ''|'#'*) continue ;; esac; \
+	  log="build/dates-$$day-$$(printf '%s' "$$time$${zone:+-$$zone}" | tr ':/+' '._p').log"; \
 	  if $(MAKE) --no-print-directory test-at DATE="$$day $$time" $${zone:+TZ=$$zone} \
-	       > build/dates-$$day.log 2>&1; then r=passed; else r=FAILED; rc=1; fi; \
-	  echo "$$day $$time $${zone:-$${TZ:-local}}: $$r (build/dates-$$day.log)" | tee -a build/dates.log; \
+	       > "$$log" 2>&1; then r=passed; else r=FAILED; rc=1; fi; \
+	  echo "$$day $$time $${zone:-$${TZ:-local}}: $$r ($$log)" | tee -a build/dates.log; \
 	done < tests/dates/dates.txt; \
 	exit $$rc
 

@@ -305,14 +305,17 @@ int VRX_AgendaFrame::FocusOnDate(const MV_DATE *date)
 
 void VRX_AgendaFrame::CalculateNewTaskTimes(U32 &start, U32 &end)
 {
-  const U32 utcNow = MV_GetCurrentHostUTCTime();
-  const U32 localNow = MV_FastGetCurrentHostLocalTime();
-  const U32 a = utcNow - localNow % kMinutesPerDay;
-  U32 b = 0;
-  Check(170, DateToUTCTime(mFocusDate, b));
   const VRX_CAL_PREFS *prefs = VRX_CalPrefs::Get();
-  start = (a < b ? a : b) + prefs->StartDay;
-  end = (a < b ? b : a) + prefs->EndDay;
+  NewTaskTimes(GetTodayStartTime(), mFocusDate, prefs->StartDay, prefs->EndDay, start, end);
+}
+
+void VRX_AgendaFrame::NewTaskTimes(U32 today, const MV_DATE &focus, U32 startDay, U32 endDay, U32 &start, U32 &end)
+{
+  U32 day = 0;
+  Check(170, DateToUTCTime(focus, day));
+  // the hours of the grid on the local clock: a change of clock may fall before them
+  start = LocalToUTC(UTCToLocal(today < day ? today : day) + startDay);
+  end = LocalToUTC(UTCToLocal(today < day ? day : today) + endDay);
 }
 
 // ---- the time-slot command ----

@@ -96,6 +96,9 @@ public:
   /* UTC minutes of a new task: from the earlier of today and the focus
   ** date at the day start to the later at the day end. */
   void CalculateNewTaskTimes(U32 &start, U32 &end);
+  /* The same for today, the UTC start of today's local day, and a day
+  ** grid from startDay to endDay (local minutes of a day). */
+  static void NewTaskTimes(U32 today, const MV_DATE &focus, U32 startDay, U32 endDay, U32 &start, U32 &end);
 
   // ---- the time-slot command ("TIMEEXPAND", "TIMECOMPRESS") ----
   static bool stCanIncreaseTimeSlot();

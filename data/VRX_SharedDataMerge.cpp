@@ -156,13 +156,12 @@ void VRX_SharedData::IfHolidayAdjustTime(const OVIAPI_Event &event, OVIAPI_Event
 {
   if (event.ClassId != 1 && event.ClassId != 2)
     return;
-  const U32 r = UTCToLocal(instance.StartTime) % 1440;
+  // to the nearest local midnight on the local clock: a change of clock may
+  // lie between the start and that midnight
+  const U32 local = UTCToLocal(instance.StartTime), r = local % 1440;
   if (r == 0)
     return;
-  if (r <= 720)
-    instance.StartTime -= r;
-  else
-    instance.StartTime += 1440 - r;
+  instance.StartTime = LocalToUTC(r <= 720 ? local - r : local + 1440 - r);
 }
 
 ERRCODE VRX_SharedData::AddOrUpdate(OVIAPI_Event *event, OVIAPI_EventInstance *instance,

@@ -76,9 +76,8 @@ int VRX_Task::IsTaskReminderOnAt(unsigned long now) const
          ReminderOn(mTask.TimeDue, mTask.ReminderDue, now);
 }
 
-int VRX_Task::IsActive(unsigned long day, unsigned long now) const
+int VRX_Task::IsActive(unsigned long day, unsigned long end, unsigned long now) const
 {
-  const unsigned long end = day + 1439;
   const unsigned long start = mTask.TimeMustStart, due = mTask.TimeDue;
   if (mTask.CompletionLevel == 100)
     return IsBetween(due, day, end) || IsBetween(mTask.TimeStarted, day, end);

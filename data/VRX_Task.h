@@ -52,8 +52,9 @@ public:
   int IsTaskReminderOn() const;
   int IsTaskReminderOnAt(unsigned long now) const;
 
-  /* The task shows on the day that starts at the UTC minute day. */
-  int IsActive(unsigned long day, unsigned long now) const;
+  /* The task shows on the local day from the UTC minute day to its last
+  ** minute dayEnd (a day of a clock change is 23 or 25 hours long). */
+  int IsActive(unsigned long day, unsigned long dayEnd, unsigned long now) const;
 
   /* The comment in a buffer the caller frees with free(); empty when there
   ** is none or it is longer than maximum; null after a failed read (shown). */

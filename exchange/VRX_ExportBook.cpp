@@ -28,17 +28,6 @@ void TellDone(VRX_ExportPrompts &prompts, const VRX_ExportBase &writer)
   prompts.Done(message);
 }
 
-void Move(U32 &time, U32 units, S16 count)
-{
-  switch (units) {
-    case 0: ChangeTimeByDays(time, count); break;
-    case 1: ChangeTimeByWeeks(time, count); break;
-    case 2: ChangeTimeByMonths(time, count); break;
-    case 3: ChangeTimeByYears(time, count); break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 VRX_ExportWriters *VRX_ExportWriters::Get() { return sWriters; }
@@ -84,27 +73,6 @@ void VRX_ExportBook::UpdateOKButton()
     DisableOKButton();
 }
 
-bool VRX_ExportBook::TimeRange(const VRX_TransferCalSettings &s, U32 &start, U32 &end)
-{
-  if (s.absoluteRange) {
-    end = s.to + 1439;
-    if (end < s.from) return false;
-    start = LocalToUTC(s.from, 0);
-    end = LocalToUTC(end, 0);
-    return true;
-  }
-  if (s.relativeRange) {
-    start = end = GetTodayStartTime();
-    Move(start, s.previousUnits, static_cast<S16>(-static_cast<S16>(static_cast<U16>(s.previousCount))));
-    Move(end, s.nextUnits, static_cast<S16>(static_cast<U16>(s.nextCount)));
-    end += 1439;
-    return true;
-  }
-  start = kTransferAllFrom;
-  end = kTransferAllTo;
-  return true;
-}
-
 int VRX_ExportBook::OnOk()
 {
   if (mTransfer == nullptr) return 0;
@@ -116,7 +84,7 @@ int VRX_ExportBook::OnOk()
   if (mTransfer->calendarData) {
     if (!ReturnCalPage(page) || page == nullptr) return 0;
     settings = *page->GetOutput();
-    if (!TimeRange(settings, start, end)) {
+    if (!TransferPeriod(settings, settings.relativeRange ? GetTodayStartTime() : 0, start, end)) {
       HandleError(eInvalidRange);
       error = true;
     }

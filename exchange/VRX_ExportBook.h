@@ -35,10 +35,6 @@ public:
   /* 1 when the export succeeded (the dialog closes). */
   int OnOk();
 
-  /* The UTC range the writer gets for the page's settings; false for an
-  ** inverted date range. */
-  static bool TimeRange(const VRX_TransferCalSettings &settings, U32 &start, U32 &end);
-
   void SetTransferType(VRX_TransferType *transfer) { mTransfer = transfer; }
 
 protected:

@@ -10,21 +10,6 @@
 #include "VRX_ImportCalendarPage.h"
 #include "VRX_TicTac.h"
 
-namespace {
-
-void Move(U32 &time, U32 units, S16 count)
-{
-  switch (units) {
-    case 0: ChangeTimeByDays(time, count); break;
-    case 1: ChangeTimeByWeeks(time, count); break;
-    case 2: ChangeTimeByMonths(time, count); break;
-    case 3: ChangeTimeByYears(time, count); break;
-    default: break;
-  }
-}
-
-}  // namespace
-
 VRX_Import_Book::VRX_Import_Book(VRX_Database &db) : mTargets(1), mDatabase(db) {}
 
 VRX_Import_Book::~VRX_Import_Book() {}
@@ -78,23 +63,13 @@ int VRX_Import_Book::ReturnImportBase(VRX_TransferCalSettings &cal, VRX_Transfer
 int VRX_Import_Book::GetCalSettings(VRX_ImportCalendarPage *page, VRX_TransferCalSettings &s)
 {
   s = *page->GetOutput();
-  if (s.absoluteRange) {
-    s.to = s.to + 1439;
-    if (s.to < s.from) {
-      HandleError(eInvalidRange);
-      return 0;
-    }
-    s.from = LocalToUTC(s.from, 0);
-    s.to = LocalToUTC(s.to, 0);
-  } else if (s.relativeRange) {
-    s.from = s.to = GetTodayStartTime();
-    Move(s.from, s.previousUnits, static_cast<S16>(-static_cast<S16>(static_cast<U16>(s.previousCount))));
-    Move(s.to, s.nextUnits, static_cast<S16>(static_cast<U16>(s.nextCount)));
-    s.to += 1439;
-  } else {
-    s.from = kTransferAllFrom;
-    s.to = kTransferAllTo;
+  U32 from = 0, to = 0;
+  if (!TransferPeriod(s, s.relativeRange ? GetTodayStartTime() : 0, from, to)) {
+    HandleError(eInvalidRange);
+    return 0;
   }
+  s.from = from;
+  s.to = to;
   return 1;
 }
 

@@ -55,6 +55,12 @@ struct VRX_TransferCalSettings {
   VRX_XItemSet *agendas;   // not owned; null on import
 };
 
+/* The UTC period of calendar settings whose from and to are local minutes
+** (a page's): the whole local days from the first to the last; a relative
+** period is counted in dates from today, the UTC start of today's local day.
+** False for a last day before the first. */
+bool TransferPeriod(const VRX_TransferCalSettings &settings, U32 today, U32 &from, U32 &to);
+
 /* The column mapping of an address-book transfer; fieldIds has one entry
 ** per address-book field (an import's kABImportColumns: a file may have
 ** more columns than the book has fields), entry i the field id of column i

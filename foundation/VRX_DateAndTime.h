@@ -24,6 +24,7 @@
 **   ChangeTimeByDays / Weeks 720 local date, 721 UTC result
 **   ChangeTimeByMonths 723 local date, 724 UTC result
 **   ChangeTimeByYears 726 local date, 727 UTC result
+**   LocalDayLastMinute 728 local date, 729 UTC result
 **   operator==, >, < 1500
 */
 #ifndef VRX_DATEANDTIME_H
@@ -128,6 +129,18 @@ void ChangeTimeByDays(U32 &time, S16 days);
 void ChangeTimeByWeeks(U32 &time, S16 weeks);     // days = weeks * 7, to 16 bits
 void ChangeTimeByMonths(U32 &time, S16 months);   // day clamped at every month
 void ChangeTimeByYears(U32 &time, S16 years);     // day clamped (29 Feb -> 28 Feb)
+
+/* Days counted as dates, never as 1440 minutes of UTC (a day with a change
+** of clock is 23 or 25 hours long). The UTC start of the local day that many
+** days after (before, when negative) the local day of utc into out; false,
+** out untouched, when that date is not a supported one. */
+bool DayStartDaysOn(U32 utc, S32 days, U32 &out);
+/* The last minute (UTC) of the local day of utc: the next day's start - 1. */
+U32 LocalDayLastMinute(U32 utc);
+/* dayStart, the UTC start of a local day, moved on (back when back is true)
+** by a length of minutes: its whole days as dates (DayStartDaysOn), a rest
+** below a day as minutes. False, out untouched, outside the supported dates. */
+bool MoveByDaysOfMinutes(U32 dayStart, U32 minutes, bool back, U32 &out);
 
 // ---- Steps on a date that stay in the supported range ----
 // Each returns 1 and writes the date back when the step succeeded and its

@@ -63,6 +63,31 @@ void ChangeTimeByYears(U32 &time, S16 years) {
   Check(DateToUTCTime(date, time), 727);
 }
 
+bool DayStartDaysOn(U32 utc, S32 days, U32 &out) {
+  MV_DATE date;
+  std::memset(&date, 0, sizeof date);
+  if (UTCTimeToDate(utc, date) != MV_OK || MV_DateOffsetFar(&date, days) != MV_OK || !MV_DateValid(date)) return false;
+  return DateToUTCTime(date, out) == MV_OK;
+}
+
+U32 LocalDayLastMinute(U32 utc) {
+  MV_DATE date = LocalDateOf(utc, 728);
+  Check(MV_DateOffset(&date, 1), 728);
+  U32 next = 0;
+  Check(DateToUTCTime(date, next), 729);
+  return next - 1;
+}
+
+bool MoveByDaysOfMinutes(U32 dayStart, U32 minutes, bool back, U32 &out) {
+  const U32 days = minutes / kMinutesPerDay, rest = minutes % kMinutesPerDay;
+  U32 day = 0;
+  if (days > 0xFFFFu || !DayStartDaysOn(dayStart, back ? -static_cast<S32>(days) : static_cast<S32>(days), day))
+    return false;
+  if (back ? day < rest : day > 0xFFFFFFFFu - rest) return false;
+  out = back ? day - rest : day + rest;
+  return true;
+}
+
 int MV_DateTomorrowValidated(MV_DATE &date) { return Validated(date, MV_DateTomorrow); }
 int MV_DateYesterdayValidated(MV_DATE &date) { return Validated(date, MV_DateYesterday); }
 int MV_DateNextMonthValidated(MV_DATE &date) { return Validated(date, MV_DateNextMonth); }

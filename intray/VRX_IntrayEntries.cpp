@@ -71,11 +71,18 @@ void VRX_IntrayEntries::DoRefreshText()
 
 void VRX_IntrayEntries::GetSearchStartAndEndTime(U32 *start, U32 *end) const
 {
-  const U32 today = GetTodayStartTime();
   U32 before, after;
   Window(mType, *mPrefs, before, after);
-  *start = before == kOpen ? today : (before > today ? 0 : today - before);
-  *end = after == kOpen ? kOpen : today + after + 1440;
+  SearchWindow(GetTodayStartTime(), before, after, *start, *end);
+}
+
+void VRX_IntrayEntries::SearchWindow(U32 today, U32 before, U32 after, U32 &start, U32 &end)
+{
+  // a bound that leaves the supported dates is open (out untouched)
+  start = before == kOpen ? today : 0;
+  if (before != kOpen) MoveByDaysOfMinutes(today, before, true, start);
+  end = kOpen;
+  if (after <= kOpen - kMinutesPerDay) MoveByDaysOfMinutes(today, after + kMinutesPerDay, false, end);
 }
 
 int VRX_IntrayEntries::ShouldBeAnImmediateDescendant(VRX_Event *event)

@@ -32,6 +32,10 @@ public:
 
   /* The window of instance times the folder shows (UTC minutes). */
   void GetSearchStartAndEndTime(U32 *start, U32 *end) const;
+  /* The window from today, the UTC start of today's local day, before
+  ** minutes back to the midnight after the day after minutes on (their
+  ** whole days counted as dates); 0xFFFFFFFF as either: no bound. */
+  static void SearchWindow(U32 today, U32 before, U32 after, U32 &start, U32 &end);
   /* Whether the occurrence belongs directly in this folder. */
   int ShouldBeAnImmediateDescendant(VRX_Event *event);
   /* A node for the occurrence; 1 when it is a series node. */

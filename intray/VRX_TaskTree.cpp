@@ -195,8 +195,14 @@ int VRX_TaskRoot::ShouldBeAnImmediateDescendant(VRX_Task *task)
     case TASK_SHOW_ALL: pass = true; break;
     case TASK_SHOW_COMPLETED: pass = t.CompletionLevel == 100; break;
     case TASK_SHOW_UNCOMPLETED: pass = t.CompletionLevel < 100; break;
-    case TASK_SHOW_ACTIVE: pass = task->IsActive(GetTodayStartTime(), now) != 0; break;
-    case TASK_SHOW_DAILY: pass = task->IsActive(LocalToUTC((U32)(mDay - 1) * 1440, 0), now) != 0; break;
+    case TASK_SHOW_ACTIVE: {
+      const U32 today = GetTodayStartTime();
+      pass = task->IsActive(today, LocalDayLastMinute(today), now) != 0;
+      break;
+    }
+    case TASK_SHOW_DAILY:
+      pass = task->IsActive(LocalToUTC((U32)(mDay - 1) * 1440, 0), LocalToUTC((U32)mDay * 1440, 0) - 1, now) != 0;
+      break;
   }
   if (!pass || !mSharedData) return 0;
   Focus focus(*this);

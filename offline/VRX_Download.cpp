@@ -347,16 +347,23 @@ void VRX_Download::StoreItem(const OVIAPI_Item &item)
 void VRX_Download::GetTimes()
 {
   SetCurrentCaption(kWorking);
-  mRangeStart = kRangeStart;
-  mRangeEnd = kRangeEnd;
   const VRX_LST_PREFS *prefs = VRX_OfflinePrefs::Get();
-  if (prefs && prefs->DownloadCustom) {
-    const U32 today = GetTodayStartTime();
-    const U32 before = prefs->DownloadFromMinutes, after = prefs->DownloadToMinutes;
-    if (today > kRangeStart && before < today - kRangeStart) mRangeStart = today - before;
-    if (today < 24673260 && after < 24673260 - today) mRangeEnd = today + after + 1440;
-  }
+  Period(prefs, prefs && prefs->DownloadCustom ? GetTodayStartTime() : 0, mRangeStart, mRangeEnd);
   mCurrentValue = mCurrentMax;
+}
+
+void VRX_Download::Period(const VRX_LST_PREFS *prefs, U32 today, U32 &start, U32 &end)
+{
+  start = kRangeStart;
+  end = kRangeEnd;
+  if (!prefs || !prefs->DownloadCustom) return;
+  U32 from = 0, to = 0;
+  if (MoveByDaysOfMinutes(today, prefs->DownloadFromMinutes, true, from) && from > kRangeStart) start = from;
+  // the start of the day after the last one
+  const U32 after = prefs->DownloadToMinutes;
+  if (after <= 0xFFFFFFFFu - kMinutesPerDay && MoveByDaysOfMinutes(today, after + kMinutesPerDay, false, to) &&
+      to <= kRangeEnd)
+    end = to;
 }
 
 // ---- step 2 ----

@@ -82,6 +82,8 @@ struct VRX_TaskIdLess {
   }
 };
 
+struct VRX_LST_PREFS;
+
 typedef std::set<OVIAPI_xItemId, VRX_ItemIdLess> VRX_DlItemSet;
 
 class VRX_Download : public VRX_ProgressDlog {
@@ -134,6 +136,11 @@ public:
         deletions = 0;
   };
   const Counts &Written() const { return mWritten; }
+  /* The period the off-line preferences download from today, the UTC start
+  ** of today's local day: their look-back and look-ahead are whole days
+  ** counted as dates, to the end of the last day; the whole range without
+  ** a custom period or where a bound leaves the supported dates. */
+  static void Period(const VRX_LST_PREFS *prefs, U32 today, U32 &start, U32 &end);
   U32 RangeStart() const { return mRangeStart; }
   U32 RangeEnd() const { return mRangeEnd; }
   const VRX_DlItemSet &Users() const { return mUsers; }

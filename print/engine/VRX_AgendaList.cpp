@@ -480,7 +480,8 @@ ERRCODE VRX_Agenda::AddOrUpdateTask(VRX_Task *task)
   ERRCODE rc = 0;
   for (VRX_OneDayTaskList *d : mTaskDays) {
     const U32 dayStart = LocalToUTC(LocalDayIdToLocalTime(static_cast<U16>(d->GetDayId() - 1)), 0);
-    if (rc == 0 && task->IsActive(dayStart, now))
+    const U32 dayEnd = LocalToUTC(LocalDayIdToLocalTime(d->GetDayId()), 0) - 1;
+    if (rc == 0 && task->IsActive(dayStart, dayEnd, now))
       rc = d->Add(task);
   }
   return rc;

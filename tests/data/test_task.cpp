@@ -55,12 +55,25 @@ TEST(TaskDays, WhichDaysATaskShowsOn)
   };
   for (const ActiveCase &c : cases) {
     TestTask t(c.mustStart, c.due, c.completion, c.started);
-    EXPECT_EQ(c.yesterday, t.IsActive(kToday - kDay, kNow)) << c.name;
-    EXPECT_EQ(c.today, t.IsActive(kToday, kNow)) << c.name;
-    EXPECT_EQ(c.tomorrow, t.IsActive(kToday + kDay, kNow)) << c.name;
-    EXPECT_EQ(c.inTwoDays, t.IsActive(kToday + 2 * kDay, kNow)) << c.name;
-    EXPECT_EQ(c.inThreeDays, t.IsActive(kToday + 3 * kDay, kNow)) << c.name;
+    auto on = [&](int days) { return t.IsActive(kToday + days * kDay, kToday + (days + 1) * kDay - 1, kNow); };
+    EXPECT_EQ(c.yesterday, on(-1)) << c.name;
+    EXPECT_EQ(c.today, on(0)) << c.name;
+    EXPECT_EQ(c.tomorrow, on(1)) << c.name;
+    EXPECT_EQ(c.inTwoDays, on(2)) << c.name;
+    EXPECT_EQ(c.inThreeDays, on(3)) << c.name;
   }
+}
+
+TEST(TaskDays, ADayOfAClockChangeHasItsOwnLength)
+{
+  // a day of 25 hours (the return to winter time in London: 23:00 UTC to
+  // midnight UTC the day after) and one of 23 hours (midnight to 23:00 UTC)
+  const U32 longDay = kToday - 60, longEnd = kToday + kDay - 1, shortEnd = kToday + kDay - 61;
+  TestTask doneLate(0, kToday + kDay - 30, 100, 0);   // completed, due 23:30 UTC
+  EXPECT_EQ(1, doneLate.IsActive(longDay, longEnd, kNow)) << "due in the long day's last hour";
+  EXPECT_EQ(0, doneLate.IsActive(kToday, shortEnd, kNow)) << "due after the short day's midnight";
+  TestTask startsAfter(kToday + kDay - 30, kToday + 3 * kDay, 0, 0);
+  EXPECT_EQ(0, startsAfter.IsActive(kToday, shortEnd, kNow)) << "must start after the short day";
 }
 
 TEST(TaskOrder, DueThenPriorityThenCompletion)

@@ -22,6 +22,16 @@ inline long LondonDate(time_t at)
   return static_cast<long>((at + t.tm_gmtoff) / 86400);
 }
 
+/* A date (month 1-12) as days from 1 January 1970, the numbers LondonDate
+** gives: the difference of two is their distance in days, whatever clock
+** change lies between them. */
+inline long DateNumber(int day, int month, int year)
+{
+  struct tm d = {};
+  d.tm_mday = day, d.tm_mon = month - 1, d.tm_year = year - 1900;
+  return static_cast<long>(timegm(&d) / 86400);   // a UTC midnight: whole days
+}
+
 /* The day in London (days after today) and the half-hour row of the day
 ** view (0 the 8:00 row at its top) of an instant, UTC minutes from 1991. */
 struct LondonSlot {

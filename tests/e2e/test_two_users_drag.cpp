@@ -164,14 +164,9 @@ TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnTheDayDroppedOn
   localtime_r(&now, &today);
   // the grid's rows are weeks from the one of the month's first day (which
   // may start in the month before, as the seeding week's Monday may)
-  auto dayNumber = [](int year, int month, int mday) {
-    struct tm d = {};
-    d.tm_year = year, d.tm_mon = month, d.tm_mday = mday, d.tm_hour = 12;
-    return static_cast<long>(timegm(&d) / 86400);
-  };
-  const long first = dayNumber(today.tm_year, today.tm_mon, 1);
+  const long first = e2e::DateNumber(1, today.tm_mon + 1, today.tm_year + 1900);
   const long gridStart = first - (first + 3) % 7;   // its Monday (day 0 of 1970 a Thursday)
-  const int week = static_cast<int>((dayNumber(m.tm_year, m.tm_mon, m.tm_mday) - gridStart) / 7);
+  const int week = static_cast<int>((e2e::DateNumber(m.tm_mday, m.tm_mon + 1, m.tm_year + 1900) - gridStart) / 7);
   const e2e::Geometry cell = Nth(main, "grid", "CMonthDay", week * 5);   // five days a week shown
   ASSERT_TRUE(cell.mapped) << "no day " << m.tm_mday << " in demo's month";
   DragToAlice("Team stand-up", cell.x + 80, cell.y + 24 + (vendorFirst ? kMonthRow : 0), 1, e2e::SeededAt(seeded, 2, 9).start,

@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 
 #include "VRX_DataNotifier.h"
+#include "VRX_DateAndTime.h"
 #include "support/calserver_node.h"
 
 namespace {
@@ -20,6 +21,16 @@ const char kSeed[] =
     "[user carol]\nitem = 302\npassword = singer\nsurname = King\n";
 const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kCarol = {302, 12};
 const U32 kD1 = kDay + 540, kD2 = kDay + 1440 + 540;
+
+/* The UTC start of the local day that many days from today, counted as
+** dates: alice lives in London, where a day of a clock change is 23 or 25
+** hours long. */
+inline U32 DayStartFromToday(int days)
+{
+  U32 start = GetTodayStartTime();
+  EXPECT_TRUE(DayStartDaysOn(start, days, start)) << days << " days from today";
+  return start;
+}
 
 struct Notices : VRX_DataNotifier {
   std::vector<U32> masks;

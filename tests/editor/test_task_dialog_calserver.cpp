@@ -57,7 +57,7 @@ struct TaskServer : ServerSession {
   TaskServer()
   {
     SetTaskDefaults();
-    future = GetTodayStartTime() + 7 * 1440;
+    future = DayStartFromToday(7);
   }
   /* A task made through the dialog in mode new, left on the page given. */
   OVIAPI_xTaskId Create(const char *description, const char *comment)

@@ -466,6 +466,45 @@ TEST_F(DateTimeZone, StepsLandOnTheStartOfALocalDay) {
   }
 }
 
+TEST_F(DateTimeZone, DaysCountedAsDatesAcrossBothChanges) {
+  database->Zones("EST5EDT");
+  U32 out = 0;
+  struct Case {
+    const char *name;
+    U32 from;
+    S32 days;
+    U32 to;
+  } on[] = {
+      {"a day into the 23-hour day", Minutes(5, 4, 1997, 17), 1, Minutes(6, 4, 1997, 5)},
+      {"over the 23-hour day", Minutes(5, 4, 1997, 17), 2, Minutes(7, 4, 1997, 4)},
+      {"back over the 25-hour day", Minutes(28, 10, 1997, 5), -3, Minutes(25, 10, 1997, 4)},
+      {"a year on, far", Minutes(1, 1, 1997, 5), 365, Minutes(1, 1, 1998, 5)},
+  };
+  for (const Case &c : on) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(DayStartDaysOn(c.from, c.days, out));
+    EXPECT_EQ(out, c.to);
+  }
+  out = 7;
+  EXPECT_FALSE(DayStartDaysOn(Minutes(15, 11, 2037, 12), 30, out)) << "December 2037 is not supported";
+  EXPECT_EQ(out, 7u);
+
+  EXPECT_EQ(LocalDayLastMinute(Minutes(6, 4, 1997, 12)), Minutes(7, 4, 1997, 3, 59)) << "the 23-hour day";
+  EXPECT_EQ(LocalDayLastMinute(Minutes(26, 10, 1997, 4)), Minutes(27, 10, 1997, 4, 59)) << "the 25-hour day";
+  EXPECT_EQ(LocalDayLastMinute(Minutes(15, 7, 1997, 4)), Minutes(16, 7, 1997, 3, 59));
+
+  ASSERT_TRUE(MoveByDaysOfMinutes(Minutes(5, 4, 1997, 5), 1441, false, out));
+  EXPECT_EQ(out, Minutes(6, 4, 1997, 5, 1)) << "a day as a date, a minute as a minute";
+  ASSERT_TRUE(MoveByDaysOfMinutes(Minutes(7, 4, 1997, 4), 2 * 1440 + 1, true, out));
+  EXPECT_EQ(out, Minutes(5, 4, 1997, 4, 59));
+  ASSERT_TRUE(MoveByDaysOfMinutes(Minutes(27, 10, 1997, 5), 7 * 1440, true, out));
+  EXPECT_EQ(out, Minutes(20, 10, 1997, 4)) << "a week back into summer time";
+  out = 7;
+  EXPECT_FALSE(MoveByDaysOfMinutes(Minutes(1, 1, 1997, 5), 0xFFFFFFFFu, false, out));
+  EXPECT_FALSE(MoveByDaysOfMinutes(Minutes(1, 1, 1997, 5), 10 * 525600, true, out)) << "before 1991";
+  EXPECT_EQ(out, 7u);
+}
+
 TEST_F(DateTimeZone, StepOutsideTheRulesThrows) {
   database->Zones("EST5EDT");
   U32 time = Minutes(15, 6, 2037, 12);

@@ -48,7 +48,7 @@ OVIAPI_xTaskId NewTask(TestDatabase &db, const char *description, int startDay =
   OVIAPI_Task task;
   db.TaskSetToNull(&task);
   strcpy(task.Description, description);
-  task.TimeMustStart = GetTodayStartTime() + startDay * 1440 + 540;
+  task.TimeMustStart = DayStartFromToday(startDay) + 540;
   task.TimeDue = task.TimeMustStart + 120;
   task.Priority = 4;
   task.xTaskId.NodeId = 12;
@@ -62,7 +62,7 @@ TEST(TaskDialogWindow, NewTaskTypedOnEachPageIsCreated)
 {
   ServerSession s;
   NEED_SERVER(s);
-  const U32 start = GetTodayStartTime() + 2 * 1440 + 600;
+  const U32 start = DayStartFromToday(2) + 600;
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
   bool shown = false;
   WhenShown(AppShell(), "CTaskDialog", [&](Widget shell) {

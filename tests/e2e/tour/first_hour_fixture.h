@@ -115,20 +115,6 @@ protected:
     TypeText(keys);
     return true;
   }
-  /* Edit > Preferences > General..., the Date and Time tab, the 24-hour
-  ** clock, OK; true once the dialog is gone. */
-  bool TwentyFourHourClock()
-  {
-    if (!FromMenu(main, "Edit", "Preferences", "cmd_generalPrefs")) return false;
-    const Geometry tabs = WaitMapped(main, "tabstack", "CGenPrefs");
-    if (!tabs.mapped) return false;
-    hvtest::WaitUntilSettled(dpy, main);
-    ClickAt(tabs.x + 150, tabs.y + 12);   // Date and Time, right of Name
-    hvtest::WaitUntilSettled(dpy, main);
-    if (!ClickWidget(main, "btn_24Hour", "CGenPrefs")) return false;
-    hvtest::WaitUntilSettled(dpy, main);
-    return ClickWidget(main, "btn_ok", "CGenPrefs") && Gone(main, "btn_ok", "CGenPrefs");
-  }
   /* The event window's title typed over "Untitled", Send, no mail to the
   ** attendees; true once the window is gone. */
   bool SendMeeting(Window event, const char *title)

@@ -3,6 +3,7 @@
 ** back in the month view, the day's rows stay in time order. Read from the
 ** screen: each row of the day is a band of text in its cell. */
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/london_slot.h"
 
 #include <algorithm>
 
@@ -80,8 +81,7 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewDay"));
   int today = 0, month = 0, year = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return e2e::TitleDate(e2e::Title(dpy, main), today, month, year); }, 20));
-  const int days = (int)((e2e::LondonAt(1, month % 12 + 1, year + month / 12, 12, 0) -
-                          e2e::LondonAt(today, month, year, 12, 0)) / 1440);
+  const int days = (int)(e2e::DateNumber(1, month % 12 + 1, year + month / 12) - e2e::DateNumber(today, month, year));
   const Geometry grid = DayViewDaysOn(days);
   ASSERT_TRUE(grid.mapped) << "no day view";
   hvtest::WaitUntilSettled(dpy, main);

@@ -191,7 +191,7 @@ TEST_F(BookTest, RelativeYearBackAndAheadAndAllEntries)
   ChangeTimeByYears(start, -1);
   ChangeTimeByYears(end, 1);
   ASSERT_EQ(book->runs.size(), 1u);
-  EXPECT_EQ(book->runs[0], std::make_pair(start, end + 1439));
+  EXPECT_EQ(book->runs[0], std::make_pair(start, LocalDayLastMinute(end)));
 
   book->page.Range(0, 0);
   book->page.shown.from = Day(5);   // not looked at

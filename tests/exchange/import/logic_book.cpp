@@ -207,7 +207,7 @@ TEST_F(BookTest, APeriodRelativeToToday)
   ChangeTimeByDays(from, -14);
   ChangeTimeByMonths(to, 1);
   EXPECT_EQ(out.from, from);
-  EXPECT_EQ(out.to, to + 1439);
+  EXPECT_EQ(out.to, LocalDayLastMinute(to));
 }
 
 TEST_F(BookTest, OkFollowsTheKindsAndTheCounts)

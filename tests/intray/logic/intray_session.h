@@ -18,11 +18,11 @@
 namespace {
 
 struct IntraySession : ServerSession {
-  U32 start = 0;   // two days ahead, 10:00 UTC
+  U32 start = 0;   // two days ahead, 600 minutes after that day began
   explicit IntraySession(const char *seed = kSeed) : ServerSession(seed)
   {
     VRX_DataView::InstallDataNotifier();
-    start = GetTodayStartTime() + 2 * 1440 + 600;
+    start = DayStartFromToday(2) + 600;
   }
   /* Signs in again as the user. */
   void SignIn(const OVIAPI_xItemId &user, const char *password)

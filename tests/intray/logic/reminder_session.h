@@ -107,7 +107,7 @@ struct ReminderSession : ServerSession {
   {
     VRX_DataView::InstallDataNotifier();
     VRX_ReminderFrame::sNow = TestNow;
-    meetingStart = GetTodayStartTime() + 2 * 1440 + 600;
+    meetingStart = DayStartFromToday(2) + 600;
   }
   ~ReminderSession() { VRX_ReminderFrame::sNow = [] { return LocalToUTC(MV_FastGetCurrentHostLocalTime(), 0); }; }
 
