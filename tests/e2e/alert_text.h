@@ -17,20 +17,14 @@
 
 namespace e2e {
 
-/* where gives the message's place now; empty when no text comes. */
-inline std::string AlertTextAt(Display *dpy, const std::function<Geometry()> &where)
+/* A drag over the message from its top left to its bottom right corner,
+** where the last character is; true once some client owns the primary
+** selection (a loaded machine can let a first drag pass unseen). */
+inline bool SelectAlertText(Display *dpy, const Geometry &g)
 {
-  Geometry g = where(), last;
-  if (!g.mapped) return "";
-  hvtest::WaitFor([&] {
-    last = g;
-    g = where();
-    return g.mapped && g.width == last.width && g.height == last.height;
-  }, 10);
   XTestFakeMotionEvent(dpy, -1, g.x + 2, g.y + 2, 0);
   XTestFakeButtonEvent(dpy, 1, True, 0);
   XSync(dpy, False);
-  // down its lines to its bottom right corner, where the last character is
   for (int step = 1; step <= 20; step++) {
     XTestFakeMotionEvent(dpy, -1, g.x + 2 + (g.width - 4) * step / 20, g.y + 2 + (g.height - 4) * step / 20, 0);
     XSync(dpy, False);
@@ -38,6 +32,12 @@ inline std::string AlertTextAt(Display *dpy, const std::function<Geometry()> &wh
   }
   XTestFakeButtonEvent(dpy, 1, False, 0);
   XSync(dpy, False);
+  return hvtest::WaitFor([&] { return XGetSelectionOwner(dpy, XA_PRIMARY) != None; }, 5);
+}
+
+/* The primary selection's text as STRING, empty when none comes. */
+inline std::string PrimaryText(Display *dpy)
+{
   const Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
   const Atom property = XInternAtom(dpy, "HV_ALERT_TEXT", False);
   std::string text;
@@ -59,9 +59,32 @@ inline std::string AlertTextAt(Display *dpy, const std::function<Geometry()> &wh
       XFree(data);
     }
     return !text.empty();
-  }, 20);
+  }, 10);
   XDestroyWindow(dpy, w);
   return text;
+}
+
+/* where gives the message's place now; empty when no text comes. The drag
+** is made again, on the message's place then, while nothing is selected. */
+inline std::string AlertTextAt(Display *dpy, const std::function<Geometry()> &where)
+{
+  Geometry g = where(), last;
+  if (!g.mapped) return "";
+  hvtest::WaitFor([&] {
+    last = g;
+    g = where();
+    return g.mapped && g.width == last.width && g.height == last.height;
+  }, 10);
+  for (int attempt = 0; attempt < 4; attempt++) {
+    if (attempt > 0) {
+      g = where();
+      if (!g.mapped) return "";
+    }
+    if (!SelectAlertText(dpy, g)) continue;
+    const std::string text = PrimaryText(dpy);
+    if (!text.empty()) return text;
+  }
+  return "";
 }
 
 }  // namespace e2e
