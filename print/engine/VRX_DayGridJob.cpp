@@ -232,6 +232,7 @@ int VRX_DayGridJob::DrawBox(VRX_PrintingContext *ctx, VRX_PrintingArea *grid, CD
     }
     box.SetPen(PR_PEN_SOLID);
   }
+  box.SetNumbers(CPA_WHOLE_NUMBERS);
   if (rc == 0)
     rc = text->PrintText(ctx, &box, CPA_INNER_MARGIN);
   return rc;
@@ -244,6 +245,7 @@ int VRX_DayGridJob::PrintGrid(VRX_PrintingContext *ctx, VRX_PrintingArea *area, 
   VRX_PrintingArea grid(area, 0, 0, 1000, mStrip ? 875 : 1000);
   if (rc == 0 && mStrip) {
     VRX_PrintingArea strip(area, 0, 875, 1000, 125);
+    strip.SetNumbers(CPA_WHOLE_NUMBERS);
     rc = strip.SetPen(PR_SIZE_MEDIUM);
     if (rc == 0)
       rc = strip.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, textSize);

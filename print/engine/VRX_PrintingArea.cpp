@@ -22,7 +22,7 @@ void VRX_PrintingArea::ResetBoxState()
 VRX_PrintingArea::VRX_PrintingArea()
     : mDevice(nullptr), mCurrentX(0), mCurrentY(0), mLeft(0), mTop(0), mRight(0), mBottom(0),
       mFontName(PR_FONT_BODY), mFontStyle(PR_STYLE_REGULAR), mFontSize(PR_SIZE_MEDIUM), mPenSize(PR_SIZE_MEDIUM),
-      mPenStyle(PR_PEN_SOLID)
+      mPenStyle(PR_PEN_SOLID), mNumbers(CPA_BREAK_NUMBERS)
 {
 }
 
@@ -48,6 +48,7 @@ int VRX_PrintingArea::Set(VRX_PrintingArea *parent, long x, long y, long w, long
   mFontSize = parent->mFontSize;
   mPenSize = parent->mPenSize;
   mPenStyle = parent->mPenStyle;
+  mNumbers = parent->mNumbers;
   mLeft = left;
   mTop = top;
   mRight = right;
@@ -309,7 +310,15 @@ int VRX_PrintingArea::DrawText(VRX_FormatedText *text, CPA_MARGINS margins)
     // splitting it again would never end
     bool single = strlen(word.text) <= 1;
     if (w > W - 2 * m - indent && !single) {
-      text->SplitCurrentWordIntoLetters();
+      if (text->SplitCurrentWordAtBreaks() != 0) {
+        // a number wider than a line
+        if (mNumbers == CPA_WHOLE_NUMBERS) {
+          if (sBoxOpen || sBoxStartsHere)
+            rc = DrawBoxPart(indent, m, h);
+          return rc;
+        }
+        text->SplitCurrentWordIntoLetters();
+      }
     } else if (w > avail && mCurrentX > indent + m) {
       mCurrentY += h + gap;
       mCurrentX = m;

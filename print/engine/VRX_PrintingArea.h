@@ -22,6 +22,10 @@ class VRX_FormatedText;
 
 enum CPA_ALIGN : S32 { CPA_LEFT = 0, CPA_CENTER = 1, CPA_RIGHT = 2 };
 enum CPA_MARGINS : S32 { CPA_INNER_MARGIN = 0, CPA_NO_MARGIN = 1 };
+/* A number wider than a whole line: broken between its digits (running
+** text, which must move on to its next area), or kept whole, ending the
+** text in this area (a box or cell, whose rest is its overflow). */
+enum CPA_NUMBERS : S32 { CPA_BREAK_NUMBERS = 0, CPA_WHOLE_NUMBERS = 1 };
 
 class VRX_PrintingArea {
 public:
@@ -43,6 +47,7 @@ public:
   int SetFont(PR_SIZE size);
   int SetPen(PR_SIZE size);
   int SetPen(PR_PENSTYLE style);
+  void SetNumbers(CPA_NUMBERS numbers) { mNumbers = numbers; }
 
   /* n half lines of the current font off the top or the bottom. */
   int SetTopMargin(unsigned short n);
@@ -70,7 +75,10 @@ public:
 
   int DrawTextLine(const char *text, CPA_ALIGN align, CPA_MARGINS margins);
   /* As much of the text as fits, word-wrapped from the current position;
-  ** the words drawn are removed from the text. */
+  ** the words drawn are removed from the text. A word wider than a whole
+  ** line breaks after a dash or between letters, never inside a number
+  ** ("16:30-17:45" gives "16:30-" and "17:45"); a number wider than a line
+  ** is dealt with as SetNumbers says. */
   int DrawText(VRX_FormatedText *text, CPA_MARGINS margins);
   static int InitializeIndents(VRX_DeviceContext *device, VRX_FormatedText *text);
 
@@ -108,6 +116,7 @@ private:
   PR_SIZE mFontSize;
   PR_SIZE mPenSize;
   PR_PENSTYLE mPenStyle;
+  CPA_NUMBERS mNumbers;
 
   static int sBoxOpen;         // a box was started and not yet closed
   static int sBoxStartsHere;   // the open box started in the area now drawing

@@ -66,6 +66,7 @@ int PR_DrawDayCell(VRX_PrintingContext *ctx, VRX_PrintingArea *cell, const char 
   if (rc == 0)
     rc = cell->SetFont(PR_SIZE_SMALL);
   if (rc == 0 && text) {
+    cell->SetNumbers(CPA_WHOLE_NUMBERS);
     rc = text->PrintText(ctx, cell, CPA_INNER_MARGIN);
     if (rc == 0 && !text->IsDone()) {
       *overflow = 1;

@@ -295,6 +295,7 @@ int VRX_PrintingJobDaily::Print(VRX_PrintingContext *ctx, VRX_PrintingArea *area
     rc = part.SetFont(PR_FONT_BODY);
   if (rc == 0)
     rc = part.SetFont(PR_SIZE_MEDIUM);
+  part.SetNumbers(CPA_WHOLE_NUMBERS);
   if (rc == 0)
     rc = text->PrintText(ctx, &part, CPA_INNER_MARGIN);
   if (rc == 0 && text->IsOverflow()) {

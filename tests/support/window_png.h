@@ -17,18 +17,23 @@
 
 namespace hvtest {
 
-/* Writes the window's contents to path; false when it cannot. */
-inline bool WriteWindowPng(Display *dpy, Window w, const std::string &path)
+/* Writes width x height of the drawable (a window or a pixmap) from its
+** top-left corner to path; false when it cannot. */
+inline bool WriteDrawablePng(Display *dpy, Drawable d, int width, int height, const std::string &path)
 {
 #ifndef HV_HAVE_PNG
-  (void)dpy, (void)w;
+  (void)dpy, (void)d, (void)width, (void)height;
   fprintf(stderr, "no picture %s: built without libpng\n", path.c_str());
   return false;
 #else
-  XWindowAttributes at;
-  if (!XGetWindowAttributes(dpy, w, &at)) return false;
-  XImage *image = XGetImage(dpy, w, 0, 0, at.width, at.height, AllPlanes, ZPixmap);
+  XImage *image = XGetImage(dpy, d, 0, 0, width, height, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
+  if (image->red_mask == 0) {   // a pixmap's image: the default visual's colours
+    const Visual *v = DefaultVisual(dpy, DefaultScreen(dpy));
+    image->red_mask = v->red_mask;
+    image->green_mask = v->green_mask;
+    image->blue_mask = v->blue_mask;
+  }
   FILE *f = fopen(path.c_str(), "wb");
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -39,12 +44,12 @@ inline bool WriteWindowPng(Display *dpy, Window w, const std::string &path)
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, at.width, at.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(at.width) * 3);
-  for (int y = 0; y < at.height; y++) {
-    for (int x = 0; x < at.width; x++) {
+  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  for (int y = 0; y < height; y++) {
+    for (int x = 0; x < width; x++) {
       unsigned long p = XGetPixel(image, x, y);
       row[x * 3] = static_cast<png_byte>((p & image->red_mask) >> 16);
       row[x * 3 + 1] = static_cast<png_byte>((p & image->green_mask) >> 8);
@@ -58,6 +63,14 @@ inline bool WriteWindowPng(Display *dpy, Window w, const std::string &path)
   XDestroyImage(image);
   return true;
 #endif
+}
+
+/* Writes the window's contents to path; false when it cannot. */
+inline bool WriteWindowPng(Display *dpy, Window w, const std::string &path)
+{
+  XWindowAttributes at;
+  if (!XGetWindowAttributes(dpy, w, &at)) return false;
+  return WriteDrawablePng(dpy, w, at.width, at.height, path);
 }
 
 /* A picture of the whole screen, HV_SCREENSHOT_DIR/<name>.png, when that

@@ -520,3 +520,110 @@ TEST_F(AgendaPages, EveryKindRendersInPostScript)
 }
 
 }  // namespace
+
+/* The texts of the PostScript's show operators ("(text) S", unescaped),
+** each with the baseline of its move. */
+std::vector<std::pair<long, std::string>> Shows(const std::string &ps)
+{
+  std::vector<std::pair<long, std::string>> shows;
+  std::istringstream in(ps);
+  std::string line;
+  long x = 0, y = 0;
+  while (std::getline(in, line)) {
+    char op[3] = "";
+    if (sscanf(line.c_str(), "%ld %ld %2s", &x, &y, op) == 3 && std::string(op) == "M")
+      continue;
+    if (line.size() < 4 || line[0] != '(' || line.compare(line.size() - 3, 3, ") S") != 0)
+      continue;
+    std::string text;
+    for (size_t i = 1; i + 3 < line.size(); i++) {
+      if (line[i] == '\\')
+        i++;
+      text += line[i];
+    }
+    shows.emplace_back(y, text);
+  }
+  return shows;
+}
+
+/* The shows from the one after the text from to the one before to (to the
+** end when to is empty), as lines:
+** the shows of one baseline drawn one after another joined, the blanks at
+** their ends cut. */
+std::vector<std::string> ShownLines(const std::string &ps, const std::string &from, const std::string &to)
+{
+  const std::vector<std::pair<long, std::string>> shows = Shows(ps);
+  auto is = [](const std::string &t) { return [&t](const std::pair<long, std::string> &s) { return s.second == t; }; };
+  auto first = std::find_if(shows.begin(), shows.end(), is(from));
+  auto last = to.empty() ? shows.end() : std::find_if(first, shows.end(), is(to));
+  EXPECT_TRUE(first != shows.end() && (to.empty() || last != shows.end())) << from << " before " << to;
+  std::vector<std::string> lines;
+  for (auto s = first == last ? last : first + 1; s < last; s++) {
+    if (s == first + 1 || s->first != (s - 1)->first)
+      lines.emplace_back();
+    lines.back() += s->second;
+  }
+  for (std::string &l : lines) {
+    l.erase(0, l.find_first_not_of(' '));
+    l.erase(l.find_last_not_of(' ') + 1);
+  }
+  return lines;
+}
+
+TEST_F(AgendaPages, NarrowWeeklyBoxesBreakTheirTextsOutsideTimes)
+{
+  const U16 sunday = (U16)(kPrintDay - 3);
+  // Wednesday 16:30 to 17:45 beside meetings "Call" of the same times, in
+  // boxes of a third or a fifth of the day's column
+  struct Case {
+    const char *title;
+    U32 gridEnd, times, boxes;
+    std::vector<std::string> lines;   // of the boxes; two boxes' lines on one baseline run together
+  } cases[] = {
+      // the grid ends at 17:00: "Review (17:45)"
+      {"Review", 1020, 0, 3, {"Review", "(17:45)", "Call (", "17:45)", "Call (", "17:45)"}},
+      {"16:30-17:45 Review", 1080, 0, 3, {"16:30-", "17:45", "Review", "CallCall"}},
+      {"Review", 1080, 1, 3, {"16:30 -", "17:45", "Review", "16:30 -", "17:45", "Call", "16:30 -", "17:45", "Call"}},
+      // boxes narrower than a time show no part of one
+      {"Review", 1080, 1, 5, {}},
+  };
+  // each case a week later, on the Wednesday of November 8 + 7k
+  U32 k = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.title) + ", " + std::to_string(c.boxes) + " boxes");
+    const U32 start = kPrintDayStart + 7 * k * 1440 + 16 * kHour + 30;
+    options.mWeekOptions[1] = c.gridEnd;
+    options.mWeekOptions[3] = options.mWeekOptions[4] = c.times;
+    StoreEvent(100 * k + 60, start, 75, c.title);
+    for (U32 n = 1; n < c.boxes; n++)
+      StoreEvent(100 * k + 60 + n, start, 75, "Call");
+    const U16 week = (U16)(sunday + 7 * k);
+    const std::string ps = PostScript(Request(PR_FLAG_WEEKLY, week, (U16)(week + 6)), ("narrow_" + std::to_string(k)).c_str());
+    const U32 wednesday = 8 + 7 * k;
+    EXPECT_EQ(c.lines, ShownLines(ps, "Wed " + std::to_string(wednesday), "Thu " + std::to_string(wednesday + 1)));
+    k++;
+  }
+}
+
+TEST_F(AgendaPages, ANumberWiderThanAnOverflowColumnIsBrokenThereAndThePrintEnds)
+{
+  const std::string digits(64, '7');
+  StoreEvent(70, kPrintDayStart + 9 * kHour, 60, digits.c_str());
+  const U16 first = (U16)(kPrintDay - 7);
+  options.mMonthOptions[3] = 1;
+  const std::string ps = PostScript(Request(PR_FLAG_MONTHLY, first, first), "long_number");
+  // the month, then its overflow page
+  size_t sheets = 0;
+  for (size_t i = ps.find("\nshowpage\n"); i != std::string::npos; i = ps.find("\nshowpage\n", i + 1))
+    sheets++;
+  EXPECT_EQ(2u, sheets);
+  std::string shown;
+  // the cell keeps it whole and ends; the overflow page's column breaks it
+  std::vector<std::string> lines = ShownLines(ps, "page 2", "");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ("November 8, 2023", lines[0]);
+  for (const std::string &l : lines)
+    if (!l.empty() && l.find_first_not_of('7') == std::string::npos)
+      shown += l;
+  EXPECT_EQ(digits, shown);
+}

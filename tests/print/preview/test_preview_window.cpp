@@ -12,8 +12,11 @@
 #include "CFile.h"
 #include "CPostScriptDeviceContext.h"
 #include "CPrintPreview.h"
+#include "VRX_FormatedText.h"
+#include "VRX_PrintingArea.h"
 #include "controls_input.h"
 #include "dialog_env.h"
+#include "support/window_png.h"
 
 #include <Xm/Xm.h>
 
@@ -49,11 +52,13 @@ std::vector<std::string> Fields(const std::string &name)
   return out;
 }
 
-/* The preview device on the test's display, drawing into a pixmap. */
-struct DeviceOnPixmap {
-  CPreviewDeviceContext device{0, 8500, 11000, 200};
+/* The preview device (or one derived from it) on the test's display,
+** drawing into a pixmap. */
+template <class Device = CPreviewDeviceContext>
+struct DeviceOnPixmapOf {
+  Device device{0, 8500, 11000, 200};
   Pixmap pixmap = 0;
-  DeviceOnPixmap(const char *body = "Times", const char *headline = "Helvetica")
+  DeviceOnPixmapOf(const char *body = "Times", const char *headline = "Helvetica")
   {
     const int screen = DefaultScreen(Dpy());
     device.SetDisplay(Dpy(), screen);
@@ -67,7 +72,7 @@ struct DeviceOnPixmap {
     XFreeGC(Dpy(), gc);
     device.SetDrawable(pixmap);
   }
-  ~DeviceOnPixmap()
+  ~DeviceOnPixmapOf()
   {
     device.DestroyGCs();
     device.DestroyFonts();
@@ -83,6 +88,18 @@ struct DeviceOnPixmap {
   }
   unsigned long White() { return WhitePixel(Dpy(), DefaultScreen(Dpy())); }
   unsigned long Black() { return BlackPixel(Dpy(), DefaultScreen(Dpy())); }
+};
+using DeviceOnPixmap = DeviceOnPixmapOf<>;
+
+/* The preview device keeping the texts it draws, each with its y. */
+struct RecordingPreview : CPreviewDeviceContext {
+  using CPreviewDeviceContext::CPreviewDeviceContext;
+  std::vector<std::pair<long, std::string>> texts;
+  int DrawText(long x, long y, const char *text) override
+  {
+    texts.emplace_back(y, text);
+    return CPreviewDeviceContext::DrawText(x, y, text);
+  }
 };
 
 }  // namespace
@@ -252,6 +269,42 @@ TEST(PreviewDrawing, LinesWaitInTheBufferAndBoxesCoverThoseBefore)
     for (int x = 0; x < 60; x++) dark += XGetPixel(image, x, y) == d.Black();
   XDestroyImage(image);
   EXPECT_GT(dark, 20);
+}
+
+TEST(PreviewDrawing, ANarrowBoxBreaksItsTextAfterTheDashNeverInsideATime)
+{
+  DeviceOnPixmapOf<RecordingPreview> d;
+  ASSERT_EQ(0, d.device.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, PR_SIZE_MEDIUM, 0));
+  // boxes of a grid: wider than "16:30-", and narrower than a time
+  struct Case {
+    const char *widthOf;
+    std::vector<std::string> lines;
+  } cases[] = {{"16:30-17:4", {"16:30-", "17:45", "Review"}}, {"17:4", {}}};
+  long top = 1000;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.widthOf);
+    VRX_PrintingArea box(&d.device);
+    box.SetRect(1000, top, 1000 + d.device.GetStringLength(c.widthOf), top + 1500);
+    box.SetNumbers(CPA_WHOLE_NUMBERS);
+    ASSERT_EQ(0, box.DrawRectangle(0, 0, 1000, 1000));
+    VRX_FormatedText text;
+    text.Append("16:30-17:45 Review");
+    d.device.texts.clear();
+    ASSERT_EQ(0, box.DrawText(&text, CPA_NO_MARGIN));
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < d.device.texts.size(); i++) {
+      if (i == 0 || d.device.texts[i].first != d.device.texts[i - 1].first)
+        lines.emplace_back();
+      lines.back() += d.device.texts[i].second;
+    }
+    for (std::string &l : lines)
+      l.erase(l.find_last_not_of(' ') + 1);
+    EXPECT_EQ(c.lines, lines);
+    top += 2000;
+  }
+  d.device.DrawOnSheet();
+  if (const char *shots = getenv("HV_SCREENSHOT_DIR"))
+    hvtest::WriteDrawablePng(Dpy(), d.pixmap, 300, 400, std::string(shots) + "/print_preview_narrow_boxes.png");
 }
 
 namespace {
