@@ -32,6 +32,15 @@ inline long DateNumber(int day, int month, int year)
   return static_cast<long>(timegm(&d) / 86400);   // a UTC midnight: whole days
 }
 
+/* The days from today in London to the first Monday-to-Friday date at
+** least that many days on: the days a work week's view shows. */
+inline int WeekdayDaysOn(int days, time_t now = time(nullptr))
+{
+  const long date = LondonDate(now);
+  while ((date + days + 4) % 7 == 0 || (date + days + 4) % 7 == 6) days++;   // 1 January 1970 a Thursday
+  return days;
+}
+
 /* The day in London (days after today) and the half-hour row of the day
 ** view (0 the 8:00 row at its top) of an instant, UTC minutes from 1991. */
 struct LondonSlot {

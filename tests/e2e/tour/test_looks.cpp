@@ -7,6 +7,7 @@
 ** Task's Access Level shows inside its page; the task window's title has one
 ** blank before its zone. */
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/london_slot.h"
 
 #include <map>
 
@@ -303,9 +304,10 @@ TEST_F(Looks, TheWeeksNarrowBoxesBreakATimeAfterItsDashNeverInsideIt)
   if (HasFatalFailure()) return;
   ASSERT_TRUE(TwentyFourHourClock()) << "no 24-hour clock from General Preferences";
   hvtest::WaitUntilSettled(dpy, main);
-  // three meetings side by side two days on, in the night (the week's grid
-  // starts at its first entry): boxes a third of the day wide
-  const Geometry day = DayViewDaysOn(2);
+  // three meetings side by side two days on (or on the next Monday: the
+  // week view shows Monday to Friday), in the night (the week's grid starts
+  // at its first entry): boxes a third of the day wide
+  const Geometry day = DayViewDaysOn(e2e::WeekdayDaysOn(2));
   ASSERT_TRUE(day.mapped) << "no day view";
   for (const char *title : {"a", "b", "c"}) {
     SCOPED_TRACE(title);
