@@ -172,6 +172,18 @@ struct SignedIn {
     db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
     db.BuildTimeZones();
   }
+  /* The same with London's zone: summer time from 01:00 UTC on the last
+  ** Sunday of March to 01:00 UTC on the last Sunday of October. */
+  void BuildLondonZones()
+  {
+    std::string params = store.dir.File("OfflineParameters");
+    std::string zones = store.dir.File("OfflineTimeZones");
+    std::ofstream(params) << "[TIMEZONE]\ndefault = GMT0BST\n";
+    std::ofstream(zones) << "[GMT0BST]\nindex = 2\nname = London\n"
+                            "begin1 = 0 2 25 3 1991-2037 0 BST -1\nend1 = 0 1 25 10 1991-2037 0 GMT 0\n";
+    db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
+    db.BuildTimeZones();
+  }
   ~SignedIn()
   {
     try {
