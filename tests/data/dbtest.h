@@ -108,6 +108,13 @@ public:
   void FileDelete(const VRX_String &) override {}
   int FileReadOnly(const VRX_String &) override { return 0; }
 
+  /* The server's clock (seconds from 1991) when not 0, else the store's. */
+  U32 GetHostUTCTimeInSeconds() const override
+  {
+    return serverSeconds ? serverSeconds : VRX_Database::GetHostUTCTimeInSeconds();
+  }
+  U32 serverSeconds = 0;
+
   void SetServerVersion(const char *v) { mServerVersion = v; }
   void SetOnline(int online) { mOnline = online; }
   void SetApiLevel(U32 level) { mApiLevel = level; }
