@@ -54,13 +54,7 @@ protected:
     for (U16 sheet = 1; run.GetContinuePrintingFlag() && sheet < 10; sheet++)
       EXPECT_EQ(0, VRX_OnPrint(&run, sheet));
     EXPECT_EQ(0, VRX_OnEndPrinting(&run));
-    std::vector<std::string> out;
-    for (const std::string &c : dev.calls)
-      if (c.compare(0, 5, "text ") == 0) {
-        size_t a = c.find(' ', 5), b = c.find(' ', a + 1);
-        out.push_back(c.substr(b + 1));
-      }
-    return out;
+    return dev.Texts();
   }
   /* The day numbers of the cells that hold a text with title: a cell's
   ** number is the last number drawn before its texts. */
