@@ -4,11 +4,39 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 #include "VRX_TimeZones.h"
 #include "apiitem.h"
 #include "apistamp.h"
 #include "apitz.h"
+#include "vcaldecode.h"
+
+namespace {
+
+// The session zone for the vCalendar reader's day events; without a zone
+// (1003) the reader keeps its own offset.
+MVBOOL ReaderToUtc(OVIAPI_TIME local, OVIAPI_TIME *utc)
+{
+  try {
+    *utc = LocalToUTC(local, 0);
+    return MV_TRUE;
+  } catch (int) {
+    return MV_FALSE;
+  }
+}
+
+MVBOOL ReaderToLocal(OVIAPI_TIME utc, OVIAPI_TIME *local)
+{
+  try {
+    *local = UTCToLocal(utc);
+    return MV_TRUE;
+  } catch (int) {
+    return MV_FALSE;
+  }
+}
+
+}  // namespace
 
 void VRX_Database::InstallLocalProfiles(VRX_ProfileBase *params, VRX_ProfileBase *timeZones)
 {
@@ -32,6 +60,8 @@ void VRX_Database::BuildTimeZones()
   memset(name, 0, sizeof name);
   strncpy(name, zone.GetText(), sizeof name - 1);
   mTimeZones->InitUserTimeZone(name);
+  const VCAL_LOCAL_ZONE reader = {&ReaderToUtc, &ReaderToLocal};
+  vCal_SetLocalZone(&reader);
 }
 
 void VRX_Database::GetItemTimeZone(const OVIAPI_Item &item, VRX_String &zoneName)

@@ -186,12 +186,22 @@ ERRCODE VRX_SharedData::RefreshAddressBooks()
 
 namespace {
 const U32 kSelectEnd = 24676139;
+
+/* The start of the local day seven dates before today, as the in-tray's
+** new folder counts them (a week with a change of clock is not 10080
+** minutes long). */
+U32 NewEntriesFrom()
+{
+  const U32 today = GetTodayStartTime();
+  U32 from = 0;
+  return DayStartDaysOn(today, -7, from) ? from : 0;
 }
+}  // namespace
 
 ERRCODE VRX_SharedData::CheckForNewEntries(int *hasNew, HLIST items)
 {
   *hasNew = 0;
-  const U32 from = GetTodayStartTime() - 10080;
+  const U32 from = NewEntriesFrom();
   U32 set = 0, count = 0;
   const ERRCODE rc = AttendSelect(mSession, 1, 1, 2, 4, from, kSelectEnd, items, &set, &count);
   if (rc != MV_OK)
@@ -203,7 +213,7 @@ ERRCODE VRX_SharedData::CheckForNewEntries(int *hasNew, HLIST items)
 ERRCODE VRX_SharedData::CheckForNewEntries(int *hasNew, HLIST items, unsigned long since)
 {
   *hasNew = 0;
-  const U32 from = GetTodayStartTime() - 10080;
+  const U32 from = NewEntriesFrom();
   SetHolder set(mSession);
   U32 count = 0;
   ERRCODE rc = AttendSelect(mSession, 0, 1, 2, 4, from, kSelectEnd, items, &set.id, &count);

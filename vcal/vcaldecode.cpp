@@ -254,6 +254,39 @@ static ERRCODE FormatMultiValueProperty(char **pField, const char *line)
     return rc;
 }
 
+static VCAL_LOCAL_ZONE sZone = { NULL, NULL };
+
+void vCal_SetLocalZone(const VCAL_LOCAL_ZONE *zone)
+{
+    sZone.ToUtc = zone != NULL ? zone->ToUtc : NULL;
+    sZone.ToLocal = zone != NULL ? zone->ToLocal : NULL;
+}
+
+MVBOOL vCal_NextLocalMidnight(OVIAPI_TIME utc, OVIAPI_TIME *pNext)
+{
+    OVIAPI_TIME local = 0;
+    if (sZone.ToUtc == NULL || sZone.ToLocal == NULL || !sZone.ToLocal(utc, &local) || local % 1440 != 0 ||
+        local > 0xFFFFFFFFu - 1440)
+        return MV_FALSE;
+    return sZone.ToUtc(local + 1440, pNext);
+}
+
+/* The days from the file's local midnight start to its local midnight end
+** (at the file's offset) as the user's local days, when the zone is known:
+** a date names the same day in every zone, and a day of a clock change is
+** 23 or 25 hours long. */
+static void onLocalDays(VCAL_PROPERTY_HANDLE rec, S16 offset)
+{
+    long long first = (long long)rec->Dtstart + offset, end = (long long)rec->Dtend + offset;
+    OVIAPI_TIME start = 0, stop = 0;
+    if (sZone.ToUtc == NULL || first < 0 || first % 1440 != 0 || end % 1440 != 0 || end <= first ||
+        end > 0xFFFFFFFFll || !sZone.ToUtc((OVIAPI_TIME)first, &start) || !sZone.ToUtc((OVIAPI_TIME)end, &stop) ||
+        stop <= start)
+        return;
+    rec->Dtstart = start;
+    rec->Dtend = stop;
+}
+
 /* A day event as other programs write it: a start that is a date without a
 ** time (its end, when missing or not after it, the next midnight), or a span
 ** from midnight to midnight, local time, of an event that names no class. */
@@ -269,12 +302,12 @@ static void takeDayEvent(VCAL_PROPERTY_HANDLE rec, const char *start, const char
     }
     bool unclassed = !rec->Pflag.vFlag_Categories ||
                      (rec->Categories == 0 && !vCal_IsWordInTheString(categories, "CATEGORIES", "APPOINTMENT"));
-    if (!unclassed)
-        return;
     long long local = (long long)rec->Dtstart + offset;
-    bool midnights = local % 1440 == 0 && rec->Pflag.vFlag_Dtend && rec->Dtend > rec->Dtstart &&
+    bool midnights = unclassed && local % 1440 == 0 && rec->Pflag.vFlag_Dtend && rec->Dtend > rec->Dtstart &&
                      (rec->Dtend - rec->Dtstart) % 1440 == 0;
-    if (onADate || midnights) {
+    if (onADate || midnights)
+        onLocalDays(rec, offset);
+    if (unclassed && (onADate || midnights)) {
         rec->Categories = 4;
         rec->Pflag.vFlag_Categories = MV_TRUE;
     }

@@ -13,13 +13,30 @@ extern "C" {
 ** time is ahead of UTC, used for values without Z), CLASS into the access
 ** level, CATEGORIES into the event class, PRIORITY into a number, texts
 ** copied (quoted-printable decoded), date lists into chains, RRULE/EXRULE
-** expanded (a rule that cannot be expanded only clears its flags).
+** expanded (a rule that cannot be expanded only clears its flags). A day
+** event (a start that is a date, or midnight to midnight) spans the user's
+** local days of its dates when a zone is installed (vCal_SetLocalZone).
 ** daylight is passed on and not read. The first failing line ends the
 ** decoding: 95764 (kind), 95776 (no ':' or no value), 95748 (class), 95768,
 ** the date-time codes; the record keeps what was decoded (free it with
 ** vCal_FreePropertyParam; Rrule and Xrule with MV_ListDestroy). */
 ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE pParam,
                                  char *daylight, S16 offset);
+
+/* The user's zone, for the day events the reader takes (a date is the
+** user's local day, 23 or 25 hours long on a day of a clock change): the
+** UTC minutes of a local time (minutes from 1991 on the local clock) and
+** back, MV_FALSE when the zone cannot tell. The layer that knows the zone
+** installs it; without it a day is 1440 minutes at the file's offset. */
+typedef struct VCAL_LOCAL_ZONE {
+    MVBOOL (*ToUtc)(OVIAPI_TIME local, OVIAPI_TIME *pUtc);
+    MVBOOL (*ToLocal)(OVIAPI_TIME utc, OVIAPI_TIME *pLocal);
+} VCAL_LOCAL_ZONE;
+/* Installs zone (copied; null: none) for every later decoding. */
+void vCal_SetLocalZone(const VCAL_LOCAL_ZONE *zone);
+/* The UTC start of the local day after the one that holds utc, into
+** *pNext; MV_FALSE without a zone, or when utc is not a local midnight. */
+MVBOOL vCal_NextLocalMidnight(OVIAPI_TIME utc, OVIAPI_TIME *pNext);
 
 /* The TZ offset of a calendar from its property lines (the last TZ line),
 ** 0 without one; a DAYLIGHT:TRUE line that passes its check hands out a

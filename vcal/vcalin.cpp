@@ -113,16 +113,22 @@ ERRCODE vcalin_DayChunks(const char *who, const vcal_param *p, HLIST *pTimes)
         *pTimes = NULL;
         return vcalin_Fail(rc, who, "TimeAndMiscListCreate");
     }
-    OVIAPI_TIME start = p->Dtstart;
+    OVIAPI_TIME start = p->Dtstart, next = 0;
     U32 rest = p->Dtend > p->Dtstart ? p->Dtend - p->Dtstart : 0;
+    /* whole local days (from a local midnight to one): an instance a local
+       day, of the day's own length */
+    bool localDays = vCal_NextLocalMidnight(p->Dtstart, &next) && vCal_NextLocalMidnight(p->Dtend, &next);
     for (;;) {
-        OVIAPI_TimeAndMisc tm = { start, rest > DAY_MINUTES ? DAY_MINUTES : rest, 0 };
+        U32 day = DAY_MINUTES;
+        if (localDays && vCal_NextLocalMidnight(start, &next) && next > start)
+            day = next - start;
+        OVIAPI_TimeAndMisc tm = { start, rest > day ? day : rest, 0 };
         if ((rc = MV_ListAddLast(*pTimes, &tm, NULL)) != MV_OK)
             return vcalin_Fail(rc, who, "MV_ListAddTo");
-        if (rest <= DAY_MINUTES)
+        if (rest <= day)
             return MV_OK;
-        start += DAY_MINUTES;
-        rest -= DAY_MINUTES;
+        start += day;
+        rest -= day;
     }
 }
 

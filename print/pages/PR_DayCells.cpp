@@ -2,6 +2,7 @@
 
 #include "PR_PageDays.h"
 #include "VRX_AgendaList.h"
+#include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
 #include "VRX_Strftime.h"
@@ -23,9 +24,12 @@ int PR_FillDayTexts(VRX_AgendaList &list, U16 first, int base, VRX_TextJob **tex
     if (events)
       for (ERRCODE e = events->GetFirst(&ev); rc == 0 && e == 0; e = events->GetNext(&ev))
         rc = texts[k]->AppendEvent(ev);
+    // an event that stands on the day only because its reminder announces
+    // it is upcoming at the day's end: the next local midnight, in UTC
+    const U32 dayEnd = dayEvents ? LocalToUTC(LocalDayIdToLocalTime(n), 0) : 0;
     if (dayEvents)
       for (ERRCODE e = dayEvents->GetFirst(&ev); rc == 0 && e == 0; e = dayEvents->GetNext(&ev))
-        if (!ev->IsUpcoming((U32)n * 1440u))
+        if (!ev->IsUpcoming(dayEnd))
           rc = texts[k]->AppendDayEvent(ev, n);
   }
   return rc;

@@ -108,6 +108,13 @@ public:
   void FileDelete(const VRX_String &) override {}
   int FileReadOnly(const VRX_String &) override { return 0; }
 
+  /* The server's clock (seconds from 1991) when not 0, else the store's. */
+  U32 GetHostUTCTimeInSeconds() const override
+  {
+    return serverSeconds ? serverSeconds : VRX_Database::GetHostUTCTimeInSeconds();
+  }
+  U32 serverSeconds = 0;
+
   void SetServerVersion(const char *v) { mServerVersion = v; }
   void SetOnline(int online) { mOnline = online; }
   void SetApiLevel(U32 level) { mApiLevel = level; }
@@ -164,11 +171,23 @@ struct SignedIn {
   /* Off-line parameter and time-zone files: the node's default zone UCT. */
   void BuildZones()
   {
+    InstallZone("UCT", "index = 0\nname = Universal\n"
+                       "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n");
+  }
+  /* The same with London's zone: summer time from 01:00 UTC on the last
+  ** Sunday of March to 01:00 UTC on the last Sunday of October. */
+  void BuildLondonZones()
+  {
+    InstallZone("GMT0BST", "index = 2\nname = London\n"
+                           "begin1 = 0 2 25 3 1991-2037 0 BST -1\nend1 = 0 1 25 10 1991-2037 0 GMT 0\n");
+  }
+  /* The node's default zone name, its section's lines the zone file's only. */
+  void InstallZone(const char *name, const char *lines)
+  {
     std::string params = store.dir.File("OfflineParameters");
     std::string zones = store.dir.File("OfflineTimeZones");
-    std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
-    std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
-                            "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
+    std::ofstream(params) << "[TIMEZONE]\ndefault = " << name << "\n";
+    std::ofstream(zones) << "[" << name << "]\n" << lines;
     db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
     db.BuildTimeZones();
   }

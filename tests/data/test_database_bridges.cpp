@@ -1,10 +1,15 @@
 /* The vCalendar and vCard bridges of the database on a real local store:
 ** an instance and a task written as calendar text with the attendees read
 ** through the database, calendar text read into the agenda, address-book
-** entries written as cards with their notes, and cards read into a book. */
+** entries written as cards with their notes, cards read into a book, and
+** day events read as the local days of London across its clock changes. */
 #include "dbtest.h"
 
+#include <algorithm>
+
+#include "VRX_DateAndTime.h"
 #include "VRX_SharedData.h"
+#include "support/utc_minutes.h"
 
 #include "apievent.h"
 #include "apiinst.h"
@@ -270,4 +275,58 @@ TEST(DataDatabaseBridges, EntriesAsCardsAndCardsIntoABook)
   MV_ListGetElemNum(page, &inPage);
   EXPECT_EQ(n, inPage);
   MV_ListDestroy(&page);
+}
+
+TEST(DataDatabaseBridges, DayEventsAreTheirLocalDaysInLondonAcrossItsChanges)
+{
+  Calendar s;
+  s.BuildLondonZones();
+  using hvtest::UtcMinutes;
+  // the store keeps a day event as one instance a day, at its local midnight
+  struct Row {
+    const char *name, *lines;
+    std::vector<U32> days;   // UTC minutes
+  } rows[] = {
+      {"a phone's date, the day of the change to summer time (23 hours)", "DTSTART:20270328\r\n",
+       {UtcMinutes(28, 3, 2027)}},
+      {"dates, the day of the return (25 hours)", "DTSTART;VALUE=DATE:20271031\r\nDTEND;VALUE=DATE:20271101\r\n",
+       {UtcMinutes(30, 10, 2027, 23)}},
+      {"local midnight to midnight on the day of the change",
+       "DTSTART:20270328T000000\r\nDTEND:20270329T000000\r\n", {UtcMinutes(28, 3, 2027)}},
+      {"local midnight to midnight on the day after it", "DTSTART:20270329T000000\r\nDTEND:20270330T000000\r\n",
+       {UtcMinutes(28, 3, 2027, 23)}},
+      {"three dates across the change", "DTSTART;VALUE=DATE:20270327\r\nDTEND;VALUE=DATE:20270330\r\n",
+       {UtcMinutes(27, 3, 2027), UtcMinutes(28, 3, 2027), UtcMinutes(28, 3, 2027, 23)}},
+      {"two dates across the return", "DTSTART;VALUE=DATE:20271031\r\nDTEND;VALUE=DATE:20271102\r\n",
+       {UtcMinutes(30, 10, 2027, 23), UtcMinutes(1, 11, 2027)}},
+      {"a summer date", "DTSTART:20270714\r\n", {UtcMinutes(13, 7, 2027, 23)}},
+  };
+  OVIAPI_xItemId owner = s.store.owner;
+  // the workstation's offset on the day of the import, winter or summer:
+  // neither moves a date
+  for (S16 offset : {0, 60})
+    for (const Row &r : rows) {
+      SCOPED_TRACE(std::string(r.name) + (offset ? ", imported in summer" : ", imported in winter"));
+      VCAL_PARSETREE_HANDLE tree = Read(std::string("BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\n") + r.lines +
+                                        "SUMMARY:Away\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+      ASSERT_NE(nullptr, tree);
+      VCAL_HLIST_STRUCT lists = {nullptr, nullptr, nullptr, nullptr};
+      s.db.vCalAgendaForXItemIdAddExt(tree, 0, owner, offset, lists, "1.0");
+      DestroyParseTree(&tree);
+      ASSERT_NE(nullptr, lists.hInstanceIdList);
+      std::vector<U32> days;
+      OVIAPI_xInstanceId id;
+      for (ERRCODE rc = MV_ListGetFirst(lists.hInstanceIdList, &id, nullptr); rc == 0;
+           rc = MV_ListGetNext(lists.hInstanceIdList, &id, nullptr)) {
+        OVIAPI_Event event;
+        OVIAPI_EventInstance inst;
+        s.db.EvInstGetById(&id, &event, &inst, nullptr);
+        EXPECT_EQ(4u, event.ClassId) << "a day event";
+        days.push_back(inst.StartTime);
+      }
+      for (HLIST *l : {&lists.hTaskIdList, &lists.hInstanceIdList, &lists.hAttendeeList})
+        if (*l) MV_ListDestroy(l);
+      std::sort(days.begin(), days.end());
+      EXPECT_EQ(r.days, days);
+    }
 }

@@ -5,8 +5,6 @@
 
 #include <string.h>
 
-#include <fstream>
-
 #include "VRX_DateAndTime.h"
 #include "VRX_Event.h"
 #include "VRX_SharedData.h"
@@ -22,14 +20,7 @@ TEST(HolidayMidnight, TheNearestLocalMidnightAcrossLondonsChanges)
   CountingHooks hooks;
   VRX_SetAppHooks(&hooks);
   SignedIn s;
-  // London: summer time from 01:00 UTC on the last Sunday of March to
-  // 01:00 UTC on the last Sunday of October
-  const std::string params = s.store.dir.File("OfflineParameters"), zones = s.store.dir.File("OfflineTimeZones");
-  std::ofstream(params) << "[TIMEZONE]\ndefault = GMT0BST\n";
-  std::ofstream(zones) << "[GMT0BST]\nindex = 2\nname = London\n"
-                          "begin1 = 0 2 25 3 1991-2037 0 BST -1\nend1 = 0 1 25 10 1991-2037 0 GMT 0\n";
-  s.db.InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
-  s.db.BuildTimeZones();
+  s.BuildLondonZones();
   ASSERT_EQ(UTCToLocal(UtcMinutes(28, 3, 2027, 1)), UtcMinutes(28, 3, 2027, 2)) << "summer time not from 28 March 2027";
   ASSERT_EQ(UTCToLocal(UtcMinutes(31, 10, 2027, 1)), UtcMinutes(31, 10, 2027, 1)) << "no winter time from 31 October";
   BaseAccess *session = s.db.GetSession();

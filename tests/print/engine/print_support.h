@@ -109,6 +109,17 @@ public:
     mFamilySize[0] = body;
     mFamilySize[1] = headline;
   }
+  /* The texts drawn, in order. */
+  std::vector<std::string> Texts() const
+  {
+    std::vector<std::string> out;
+    for (const std::string &c : calls)
+      if (c.compare(0, 5, "text ") == 0) {
+        size_t a = c.find(' ', 5), b = c.find(' ', a + 1);
+        out.push_back(c.substr(b + 1));
+      }
+    return out;
+  }
   size_t Count(const std::string &prefix) const
   {
     size_t n = 0;

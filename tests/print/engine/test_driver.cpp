@@ -364,13 +364,7 @@ struct HeaderFixture : DriverFixture {
     job->Set(21001, item, day);
     ctx->AddPrintingJobLast(1, job);
     EXPECT_EQ(0, VRX_OnPrint(ctx.get(), 1));
-    std::vector<std::string> out;
-    for (const std::string &c : dc.calls)
-      if (c.compare(0, 5, "text ") == 0) {
-        size_t a = c.find(' ', 5), b = c.find(' ', a + 1);
-        out.push_back(c.substr(b + 1));
-      }
-    return out;
+    return dc.Texts();
   }
 };
 

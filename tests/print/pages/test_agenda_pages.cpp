@@ -60,16 +60,7 @@ protected:
     return sheets;
   }
   /* The texts drawn, in order. */
-  std::vector<std::string> Texts(const FakeDevice &dev) const
-  {
-    std::vector<std::string> out;
-    for (const std::string &c : dev.calls)
-      if (c.compare(0, 5, "text ") == 0) {
-        size_t a = c.find(' ', 5), b = c.find(' ', a + 1);
-        out.push_back(c.substr(b + 1));
-      }
-    return out;
-  }
+  std::vector<std::string> Texts(const FakeDevice &dev) const { return dev.Texts(); }
   static bool Has(const std::vector<std::string> &texts, const std::string &t)
   {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
