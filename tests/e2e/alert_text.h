@@ -65,7 +65,8 @@ inline std::string PrimaryText(Display *dpy)
 }
 
 /* where gives the message's place now; empty when no text comes. The drag
-** is made again, on the message's place then, while nothing is selected. */
+** is made again, on the message's place then, until two drags read the
+** same text: a layout still settling lets a drag start inside the text. */
 inline std::string AlertTextAt(Display *dpy, const std::function<Geometry()> &where)
 {
   Geometry g = where(), last;
@@ -75,16 +76,18 @@ inline std::string AlertTextAt(Display *dpy, const std::function<Geometry()> &wh
     g = where();
     return g.mapped && g.width == last.width && g.height == last.height;
   }, 10);
-  for (int attempt = 0; attempt < 4; attempt++) {
+  std::string read;
+  for (int attempt = 0; attempt < 6; attempt++) {
     if (attempt > 0) {
       g = where();
-      if (!g.mapped) return "";
+      if (!g.mapped) break;
     }
     if (!SelectAlertText(dpy, g)) continue;
     const std::string text = PrimaryText(dpy);
-    if (!text.empty()) return text;
+    if (!text.empty() && text == read) return text;
+    if (!text.empty()) read = text;
   }
-  return "";
+  return read;
 }
 
 }  // namespace e2e

@@ -36,6 +36,13 @@ protected:
     const U32 start = ServerStart(title);
     return start ? e2e::LondonDate(662688000 + static_cast<time_t>(start) * 60) : 0;
   }
+  /* demo's titles on the server, for a failure's message. */
+  std::string ServerTitles()
+  {
+    std::string out;
+    for (const std::string &t : e2e::ReadAgenda(*server, 300, "demo").titles) out += "\"" + t + "\" ";
+    return out;
+  }
   static long Days(int year, int month, int day)
   {
     struct tm t = {};
@@ -50,7 +57,8 @@ TEST_F(WholeDate, ADateTypedWholeIsThatDate)
   ASSERT_NE(event, 0u) << "no new meeting's date to type into";
   Shot(dpy, "tour_whole_date_typed");
   ASSERT_TRUE(SendMeeting(event, "whole date typed")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("whole date typed"), Days(2031, 1, 2)) << "another date than the one typed";
+  EXPECT_EQ(ServerDate("whole date typed"), Days(2031, 1, 2)) << "another date than the one typed; on the server: "
+                                                              << ServerTitles();
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
@@ -69,7 +77,7 @@ TEST_F(WholeDate, NoSuchDateKeepsTheDateAndSaysWhy)
   ASSERT_TRUE(ClickWidget(event, "btn1", "CAlert"));
   ASSERT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
   ASSERT_TRUE(SendMeeting(event, "no such date")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("no such date"), before) << "the date changed";
+  EXPECT_EQ(ServerDate("no such date"), before) << "the date changed; on the server: " << ServerTitles();
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
