@@ -243,8 +243,11 @@ void CDateControl::DoSetYearFieldTimer()
 {
   StopYearTimer();   // when called before the timer ran
   mTyping.yearDigits = 0;
-  SetHighlight(kYear, 1, 0);
   mTyping.pendingTens = 0;
+  // the user has moved on to another field: the year starts over there
+  // without the focus taken back (it pulled the keys typed there into the date)
+  if (XmGetFocusWidget(mText) != mText) return;
+  SetHighlight(kYear, 1, 0);
   XmTextFieldSetInsertionPosition(mText, mSpans.yearStart + 1);
 }
 

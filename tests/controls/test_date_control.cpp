@@ -136,6 +136,22 @@ TEST_F(DateControlTest, TheYearStartsOverAfterThePause)
   EXPECT_EQ(TextOf(text), "05/03/1995");
 }
 
+TEST_F(DateControlTest, TheYearsPauseLeavesTheFocusInTheFieldTheUserMovedTo)
+{
+  Widget other = XmCreateTextField(form, const_cast<char *>("other"), nullptr, 0);
+  XtVaSetValues(other, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, control->baseWidget(), nullptr);
+  XtManageChild(other);
+  control->SetDate(5, 2, 1997);
+  FocusOn(text);
+  ClickChar(text, 8);
+  Type(text, "2");
+  FocusOn(other);
+  ASSERT_EQ(XmGetFocusWidget(text), other);
+  control->DoSetYearFieldTimer();   // the 2-second timer, run after the user moved on
+  EXPECT_EQ(XmGetFocusWidget(text), other) << "the date took the focus back";
+  EXPECT_EQ(TextOf(text), "05/03/2000");
+}
+
 TEST_F(DateControlTest, SpinsStopAtTheEndsOfTheRange)
 {
   control->SetDate(30, 10, 2037);
