@@ -7,6 +7,7 @@
 #include "VRX_Except.h"
 
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -83,16 +84,25 @@ std::string FormOf(int order, char separator)
   return form;
 }
 
-/* Whether the typed keys hold the whole date: three numbers, the last of
-** its full width. */
-bool RunComplete(int order, char separator, const std::string &run)
+/* The numbers of the typed keys, split by separators, with their digits. */
+std::vector<size_t> RunParts(char separator, const std::string &run)
 {
-  int parts = 1;
-  size_t last = 0;
-  for (size_t i = 0; i < run.size(); i++)
-    if (IsSeparator(run[i], separator)) parts++, last = i + 1;
-  const size_t width = FieldsOf(order)[2] == kDateFieldYear ? 4 : 2;
-  return parts == 3 && run.size() - last == width;
+  std::vector<size_t> digits(1, 0);
+  for (char c : run)
+    if (IsSeparator(c, separator))
+      digits.push_back(0);
+    else
+      digits.back()++;
+  return digits;
+}
+
+/* Whether the typed keys hold the whole date: three numbers, the last of
+** four digits, or of two when an earlier one had four (the year). */
+bool RunComplete(char separator, const std::string &run)
+{
+  const std::vector<size_t> parts = RunParts(separator, run);
+  if (parts.size() != 3) return false;
+  return parts[2] == 4 || (parts[2] == 2 && (parts[0] == 4 || parts[1] == 4));
 }
 
 /* One digit typed into the current field, as the fields are typed one by one. */
@@ -237,7 +247,9 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
   }
   const char c = text[0];
   const int *fields = FieldsOf(typing.order);
-  if (!typing.inRun && IsDigit(c) && typing.field == fields[0]) {
+  // A whole date may be typed from any field: from a later one than the
+  // first, its numbers go on past the text's last field.
+  if (!typing.inRun && IsDigit(c)) {
     typing.inRun = true;
     typing.run.clear();
     typing.runDay = day, typing.runMonth = month, typing.runYear = year;
@@ -250,6 +262,11 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
     int at = 0;
     while (at < 2 && fields[at] != typing.field) at++;
     if (at >= 2) {
+      if (typing.inRun && RunParts(typing.separator, typing.run).size() <= 3) {
+        typing.pendingTens = 0;
+        typing.yearDigits = 0;
+        return out;
+      }
       DateTypingBreak(typing);
       return out;
     }
@@ -261,7 +278,7 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
   }
   if (!IsDigit(c)) return out;
   out = TypeDigit(typing, value, day, month, year, c - '0', extended);
-  if (typing.inRun && RunComplete(typing.order, typing.separator, typing.run)) {
+  if (typing.inRun && RunComplete(typing.separator, typing.run)) {
     const std::string run = typing.run;
     DateTypingBreak(typing);
     DateKeyOutcome whole =

@@ -14,9 +14,10 @@
 ** allow (1 on 5 January gives 1992). A separator (the preference's, or
 ** one of . / -) moves on to the next field of the text.
 **
-** A whole date typed from the first field of the text, or pasted, is taken
-** as a whole: its three numbers in the text's order, split by separators,
-** the year of four digits. When they make a date of the control's range it
+** A whole date typed from any field of the text, or pasted, is taken as a
+** whole: its three numbers in the text's order, split by separators, the
+** year of four digits (typed from a later field than the first, the keys go
+** on past the last field until the third number is complete). When they make a date of the control's range it
 ** is the date; otherwise the control keeps the date it had before and says
 ** why (never another date made of some of the digits). A spin steps the
 ** field by one day, month or year and is held to the range of the control.
@@ -61,7 +62,7 @@ struct DateTyping {
   int yearDigits = 0;          // year digits typed, 0-3
   int order = 0;               // the text's order of the fields (the preference)
   char separator = '-';        // the preference's separator
-  // A whole date being typed: the keys from the text's first field on, and
+  // A whole date being typed: the keys from the first digit on, and
   // the date before them; inRun false when none is.
   bool inRun = false;
   std::string run;

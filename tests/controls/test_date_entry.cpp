@@ -161,8 +161,9 @@ TEST(DateTyping, BirthdaysTypedFieldByField)
   }
 }
 
-/* A whole date typed from the first field of the text, its separators
-** included, or pasted: that date, or the date before and why. */
+/* A whole date typed from a field of the text (the first unless named),
+** its separators included, or pasted: that date, or the date before and
+** why. */
 struct WholeCase {
   const char *name;
   int order;
@@ -172,7 +173,10 @@ struct WholeCase {
   bool pasted;
   U16 wantDay, wantMonth, wantYear; // the date after
   const char *told;                 // the start of what the user is told; "" when nothing
+  int field = -1;                   // the field typed into; -1: the text's first
 };
+
+void PrintTo(const WholeCase &c, std::ostream *out) { *out << c.name; }
 
 class WholeDates : public ::testing::TestWithParam<WholeCase> {};
 
@@ -183,7 +187,7 @@ TEST_P(WholeDates, AreThatDateOrNone)
   ::DateTyping typing;
   typing.order = c.order;
   typing.separator = c.separator;
-  typing.field = c.order == 0 ? kDateFieldMonth : c.order == 1 ? kDateFieldDay : kDateFieldYear;
+  typing.field = c.field >= 0 ? c.field : c.order == 0 ? kDateFieldMonth : c.order == 1 ? kDateFieldDay : kDateFieldYear;
   U16 d = c.day, m = c.month, y = c.year;
   std::string told;
   auto take = [&](const DateKeyOutcome &out) {
@@ -220,7 +224,22 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"PastedNotADate", 1, '.', 30, 11, 2026, "12", true, 30, 11, 2026,
                   "\"12\" is not a date: type the day, month and year as dd.mm.yyyy."},
         WholeCase{"PastedTwoDigitYear", 0, '-', 30, 11, 2026, "01-02-27", true, 30, 11, 2026,
-                  "\"01-02-27\" is not a date: type the day, month and year as mm-dd-yyyy."}),
+                  "\"01-02-27\" is not a date: type the day, month and year as mm-dd-yyyy."},
+        WholeCase{"IntoTheDayMonthFirst", 0, '-', 30, 11, 2026, "02.01.2027", false, 1, 1, 2027, "",
+                  kDateFieldDay},
+        WholeCase{"IntoTheDayYearFirstTextMonthFirst", 0, '-', 30, 11, 2026, "2027-01-02", false, 30, 11, 2026,
+                  "\"2027-01-02\" is not a date: type the day, month and year as mm-dd-yyyy.", kDateFieldDay},
+        WholeCase{"IntoTheMonthDayFirst", 1, '.', 30, 11, 2026, "02.01.2027", false, 2, 0, 2027, "",
+                  kDateFieldMonth},
+        WholeCase{"IntoTheYearDayFirst", 1, '.', 30, 11, 2026, "2.1.2027", false, 2, 0, 2027, "", kDateFieldYear},
+        WholeCase{"IntoTheMonthYearFirst", 2, '-', 30, 11, 2026, "2027-01-02", false, 2, 0, 2027, "",
+                  kDateFieldMonth},
+        WholeCase{"IntoTheDayYearFirst", 2, '-', 30, 11, 2026, "2027/01/02", false, 2, 0, 2027, "", kDateFieldDay},
+        WholeCase{"IntoTheDayNoSuchDay", 0, '-', 30, 11, 2026, "02-30-2027", false, 30, 11, 2026,
+                  "02-30-2027 is not a date between 02-01-1991 and 11-30-2037: the date stays 12-30-2026.",
+                  kDateFieldDay},
+        WholeCase{"IntoTheMonthDayFirstTextYearFirst", 2, '-', 30, 11, 2026, "02.01.2027", false, 30, 11, 2026,
+                  "\"02.01.2027\" is not a date: type the day, month and year as yyyy-mm-dd.", kDateFieldMonth}),
     [](const ::testing::TestParamInfo<WholeCase> &i) { return std::string(i.param.name); });
 
 TEST(DateTyping, ASeparatorMovesOnToTheNextFieldOfTheText)
