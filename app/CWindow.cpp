@@ -126,6 +126,7 @@ CWindow::CWindow(const char *name)
       mTextTarget(nullptr),
       mCloseTimer(0),
       mDeleteTimer(0),
+      mTextTargetTimer(0),
       mCounted(false), mKeepsMinimum(false) {
   mSelection = nullptr;
   Windows().push_back(this);
@@ -141,6 +142,8 @@ CWindow::~CWindow() {
   if (mSelectionWindow == this) mSelectionWindow = nullptr;
   if (mCloseTimer) XtRemoveTimeOut(mCloseTimer);
   if (mDeleteTimer) XtRemoveTimeOut(mDeleteTimer);
+  if (mTextTargetTimer) XtRemoveTimeOut(mTextTargetTimer);
+  SetTextTarget(nullptr);
   delete mMenu;
   mMenu = nullptr;
   DeleteBars();

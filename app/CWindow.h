@@ -198,6 +198,10 @@ public:
 
   /* Edit commands go to the text widget (null: back to the window). */
   void RedirectClipboardToWidget(Widget w);
+  /* The text target, forgotten when its widget is destroyed. */
+  void SetTextTarget(Widget w);
+  static void TextTargetDestroyedCallback(Widget w, XtPointer client, XtPointer call);
+  static void TextTargetGoneTimerCallback(XtPointer client, XtIntervalId *id);
   /* Cut, Copy and Paste as the text target or the selection allow. */
   void UpdateEditMenuForText();
   /* Paste as the clipboard holds now: another program may have copied
@@ -311,6 +315,7 @@ private:
 
   XtIntervalId mCloseTimer;     // the pending deferred close, or 0
   XtIntervalId mDeleteTimer;    // the pending deferred delete, or 0
+  XtIntervalId mTextTargetTimer;  // the commands' update after the text target went, or 0
   bool mCounted;                // counted in sWindowCount
   bool mKeepsMinimum;           // KeepMinimumSize is on the shell
 

@@ -295,7 +295,7 @@ void CWindow::RedirectClipboardToWidget(Widget w)
 {
   if (w) {
     if (w != mTextTarget) {
-      mTextTarget = w;
+      SetTextTarget(w);
       VRX_String noun = Text(kNounText);
       Verb(this, kCut, noun, CUT);
       Verb(this, kCopy, noun, COPY);
@@ -305,8 +305,39 @@ void CWindow::RedirectClipboardToWidget(Widget w)
     return;
   }
   if (mTextTarget) {
-    mTextTarget = nullptr;
+    SetTextTarget(nullptr);
     ItemSelected(GetSelection());
+  }
+}
+
+void CWindow::SetTextTarget(Widget w)
+{
+  if (mTextTarget) XtRemoveCallback(mTextTarget, XmNdestroyCallback, TextTargetDestroyedCallback, this);
+  mTextTarget = w;
+  if (w) XtAddCallback(w, XmNdestroyCallback, TextTargetDestroyedCallback, this);
+}
+
+void CWindow::TextTargetDestroyedCallback(Widget w, XtPointer client, XtPointer)
+{
+  // A field of a closed dialog, a tab page or a view. The window's commands
+  // follow its selection again once the destruction is over: the view that
+  // holds the selection may be the one going.
+  auto *window = static_cast<CWindow *>(client);
+  if (window->mTextTarget != w) return;
+  window->mTextTarget = nullptr;
+  if (window->_w && !window->_w->core.being_destroyed && !window->mTextTargetTimer)
+    window->mTextTargetTimer =
+        XtAppAddTimeOut(XtWidgetToApplicationContext(window->_w), 0, TextTargetGoneTimerCallback, window);
+}
+
+void CWindow::TextTargetGoneTimerCallback(XtPointer client, XtIntervalId *)
+{
+  auto *window = static_cast<CWindow *>(client);
+  window->mTextTargetTimer = 0;
+  try {
+    if (!window->mTextTarget) window->ItemSelected(window->GetSelection());
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CWindow", thrown);
   }
 }
 

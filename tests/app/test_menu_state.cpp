@@ -13,6 +13,8 @@
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
 #include <X11/Xatom.h>
+#include <Xm/DialogS.h>
+#include <Xm/Form.h>
 #include <Xm/PushB.h>
 #include <Xm/RowColumn.h>
 #include <Xm/SeparatoG.h>
@@ -454,6 +456,47 @@ TEST_F(MenuStateTest, ATextFieldTakesTheEditCommands)
   w->RedirectClipboardToWidget(nullptr);
   EXPECT_EQ(w->GetTextTarget(), nullptr);
   EXPECT_EQ(w->LabelOf(CUT), "Cut Selection");
+}
+
+/* A text target destroyed with what holds it, a view of the window or a
+** dialog over it: the window forgets it, its Edit commands follow the
+** selection again, and the Edit menu posts without reading the widget. */
+TEST_F(MenuStateTest, ATextTargetDestroyedGivesTheEditCommandsBack)
+{
+  for (bool inDialog : {false, true}) {
+    SCOPED_TRACE(inDialog ? "a field of a dialog" : "a field of the window");
+    KindWindow *w = Window(kAgenda);
+    Widget holder = inDialog ? XmCreateFormDialog(w->GetFrame(), const_cast<char *>("dialog"), nullptr, 0)
+                             : XtVaCreateManagedWidget("page", xmFormWidgetClass, w->GetFrame(), nullptr);
+    Widget text = XtVaCreateManagedWidget("text", xmTextFieldWidgetClass, holder, nullptr);
+    if (inDialog) XtManageChild(holder);
+    Flush();
+    ASSERT_EQ(CWindow::GetWindow(text), w);
+    w->RedirectClipboardToWidget(text);
+    ASSERT_EQ(w->LabelOf(CUT), "Cut Text");
+    XtDestroyWidget(inDialog ? XtParent(holder) : holder);
+    Flush();
+    EXPECT_EQ(w->GetTextTarget(), nullptr);
+    EXPECT_EQ(w->LabelOf(CUT), "Cut Selection");
+    CWindow::EditMenuCascadingCallback(w->GetFrame(), nullptr, nullptr);
+    EXPECT_FALSE(w->Sensitive(CUT));
+    Close(w);
+  }
+}
+
+/* The window closed first: its text target, in a shell of its own, goes
+** later without calling back into the window. */
+TEST_F(MenuStateTest, AWindowClosedBeforeItsTextTargetLeavesItAlone)
+{
+  KindWindow *w = Window(kAgenda);
+  Widget shell = XtVaAppCreateShell("other", "Other", topLevelShellWidgetClass, XtDisplay(w->GetFrame()), nullptr);
+  Widget text = XtVaCreateManagedWidget("text", xmTextFieldWidgetClass, shell, nullptr);
+  XtRealizeWidget(shell);
+  Flush();
+  w->RedirectClipboardToWidget(text);
+  Close(w);
+  XtDestroyWidget(shell);
+  Flush();
 }
 
 TEST_F(MenuStateTest, CleanupHidesSeparatorsWithNothingBefore)
