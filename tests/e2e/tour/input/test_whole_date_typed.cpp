@@ -1,7 +1,9 @@
 /* A new user's first hour: short dates day first, a new meeting's date
 ** typed whole into its day part as "02.01.2031" is that date on the
 ** server; "31.02.2031", no date, leaves the date as it was and the user is
-** told why. */
+** told why. With the short dates as they come, month first, a date typed
+** whole into the day part, the second of the text, is that date too, and
+** one of another order is refused with the form to type. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "e2e/alert_text.h"
@@ -16,15 +18,19 @@ class WholeDate : public e2e::FirstHourFixture {
 protected:
   /* The tool bar's New Meeting with short dates day first, the keys typed
   ** into the day part of its date; the event window, 0 when none. */
-  Window TypedIntoTheDay(const char *keys)
+  Window TypedIntoTheDay(const char *keys, bool dayFirst = true)
   {
     SignIn();
-    if (HasFatalFailure() || !ShortDatesDayFirst()) return 0;
+    if (HasFatalFailure() || (dayFirst && !ShortDatesDayFirst())) return 0;
     const Window event = NewMeetingWindow();
     if (!event) return 0;
     const Geometry date = WaitMapped(event, "edit_date", "date");
     if (!date.mapped) return 0;
-    ClickAt(date.x + 8, date.y + date.height / 2);   // on the day, first in the text
+    // Day first it is the text's first part; month first, "12-30-2026", its
+    // characters 3 and 4: the field is 11 characters wide within a border
+    // of 9 pixels on each side (margin, shadow and highlight).
+    const int character = (date.width - 18) / 11;
+    ClickAt(date.x + (dayFirst ? 8 : 9 + character * 9 / 2), date.y + date.height / 2);
     hvtest::WaitUntilSettled(dpy, event);
     hvtest::TypeKeys(dpy, keys);
     hvtest::WaitUntilSettled(dpy, event);
@@ -49,6 +55,23 @@ protected:
     t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = day;
     return static_cast<long>(timegm(&t) / 86400);
   }
+  /* The refusal of what was typed: its alert told, read and closed, the
+  ** meeting sent under the title still on the date it had before. */
+  void ExpectRefused(Window event, long before, const char *shot, const std::string &told, const char *title)
+  {
+    ASSERT_TRUE(WaitMapped(event, "data_message", "CAlert").mapped) << "nothing told; windows "
+                                                                      << hvtest::TopLevelTitles(dpy);
+    hvtest::WaitUntilSettled(dpy, event);
+    Shot(dpy, shot);
+    const std::string read =
+        e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(event, "data_message", "CAlert")); });
+    EXPECT_EQ(read.rfind(told, 0), 0u) << read;
+    ASSERT_TRUE(ClickWidget(event, "btn1", "CAlert"));
+    ASSERT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
+    ASSERT_TRUE(SendMeeting(event, title)) << "the meeting was not sent";
+    EXPECT_EQ(ServerDate(title), before) << "the date changed; on the server: " << ServerTitles();
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
 };
 
 TEST_F(WholeDate, ADateTypedWholeIsThatDate)
@@ -62,23 +85,33 @@ TEST_F(WholeDate, ADateTypedWholeIsThatDate)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
+
 TEST_F(WholeDate, NoSuchDateKeepsTheDateAndSaysWhy)
 {
   const long before = e2e::LondonDate(time(nullptr));
   const Window event = TypedIntoTheDay("31.02.2031");
   ASSERT_NE(event, 0u) << "no new meeting's date to type into";
-  ASSERT_TRUE(WaitMapped(event, "data_message", "CAlert").mapped) << "nothing told; windows "
-                                                                    << hvtest::TopLevelTitles(dpy);
-  hvtest::WaitUntilSettled(dpy, event);
-  Shot(dpy, "tour_whole_date_refused");
-  const std::string told =
-      e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(event, "data_message", "CAlert")); });
-  EXPECT_EQ(told.rfind("31.02.2031 is not a date", 0), 0u) << told;
-  ASSERT_TRUE(ClickWidget(event, "btn1", "CAlert"));
-  ASSERT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
-  ASSERT_TRUE(SendMeeting(event, "no such date")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("no such date"), before) << "the date changed; on the server: " << ServerTitles();
+  ExpectRefused(event, before, "tour_whole_date_refused", "31.02.2031 is not a date", "no such date");
+}
+
+TEST_F(WholeDate, ADateTypedWholeIntoTheSecondPartIsThatDate)
+{
+  const Window event = TypedIntoTheDay("02.01.2027", false);
+  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+  Shot(dpy, "tour_whole_date_typed_into_day");
+  ASSERT_TRUE(SendMeeting(event, "typed into the day")) << "the meeting was not sent";
+  EXPECT_EQ(ServerDate("typed into the day"), Days(2027, 2, 1)) << "another date than the one typed; on the server: "
+                                                                << ServerTitles();
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(WholeDate, ADateOfAnotherOrderIntoTheSecondPartKeepsTheDateAndSaysWhy)
+{
+  const long before = e2e::LondonDate(time(nullptr));
+  const Window event = TypedIntoTheDay("2027-01-02", false);
+  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+  ExpectRefused(event, before, "tour_whole_date_order_refused",
+                "\"2027-01-02\" is not a date: type the day, month and year as mm-dd-yyyy.", "another order");
 }
 
 }  // namespace
