@@ -233,6 +233,7 @@ inline bool WaitFor(const std::function<bool()> &done, int seconds = 90)
 struct HvcalChild {
   pid_t pid = -1;
   int status = -1;
+  std::string wrapper;   // a command line hvcal runs under (valgrind's), or empty
   /* hvcal on the test's display with its own home; its leaks are not
   ** what these tests look at. */
   void Start(const std::string &hvcal, const std::string &home, const std::string &display = "")
@@ -246,7 +247,10 @@ struct HvcalChild {
     setenv("HOME", home.c_str(), 1);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     setenv("ASAN_OPTIONS", asan.c_str(), 1);
-    execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
+    if (!wrapper.empty())
+      execl("/bin/sh", "sh", "-c", ("exec " + wrapper + " \"$0\"").c_str(), hvcal.c_str(), static_cast<char *>(nullptr));
+    else
+      execl(hvcal.c_str(), "hvcal", static_cast<char *>(nullptr));
     _exit(127);
   }
   bool Exited()
