@@ -3,8 +3,8 @@
 ** cancelled, a printer named in Printer Setup's New, New Task cancelled):
 ** a field of a dialog over the window takes the window's Edit commands
 ** when the pointer leaves it for a button. The menu posts, Exit ends hvcal
-** cleanly; with HV_MEMCHECK set (make memcheck) hvcal itself runs under
-** it, and an error it finds ends hvcal with another status. */
+** cleanly; with HV_MEMCHECK set (docs/TESTING.md) hvcal runs under
+** memcheck, and an error it finds ends hvcal with another status. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include <sys/wait.h>
