@@ -93,7 +93,7 @@ bool HeldAsHoliday(VRX_SharedData *cache, VRX_XItemMap &targets, const vcal_para
   char title[VCAL_EVENT_TITLE_SIZE + 8];
   GetVcalTitle(title, p.Summary != nullptr ? p.Summary : p.Description != nullptr ? p.Description
                                                                                  : VCAL_UNTITLED_EVENT,
-               VCAL_EVENT_TITLE_SIZE);
+               VCAL_EVENT_TITLE_SIZE + 1);
   const U16 day = static_cast<U16>(p.Dtstart / 1440 + 1);
   OVIAPI_xItemId target;
   OVIAPI_Item item;
