@@ -403,7 +403,9 @@ void VRX_ImportVCalendar::TellNoValidEntries()
     VRX_ImportPrompts::Get().Error(text);
     return;
   }
-  VRX_ImportPrompts::Get().Error(VRX_String((std::string(text.GetText()) + ":\n" + LeftOutLines()).c_str()));
+  std::string lines = LeftOutLines();
+  lines.pop_back();   // the last line's LF
+  VRX_ImportPrompts::Get().Error(VRX_String((std::string(text.GetText()) + ":\n" + lines).c_str()));
 }
 
 void VRX_ImportVCalendar::TellLeftOut()

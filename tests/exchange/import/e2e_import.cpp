@@ -403,17 +403,9 @@ TEST_F(ImportFromHvcal, EveryReasonIsToldAndTitlesThatFillTheirFieldComeInWhole)
 
   node.SignIn(300, "demo");
   EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")), (std::vector<std::string>{title}));
-  U32 setId = 0, count = 0;
-  ASSERT_EQ(TaskSelectForOwner(node.db->GetSession(), 0, 0, 0, &exporttest::kDemo, &setId, &count), 0u);
-  HLIST tasks = nullptr;
-  U8 end = 0;
-  ASSERT_EQ(TaskEnum(node.db->GetSession(), 1, 0, setId, count + 1, &tasks, &end), 0u);
   std::vector<std::string> taskTitles;
-  OVIAPI_xTaskId tid;
-  OVIAPI_Task t;
-  for (ERRCODE rc = MV_ListGetFirst(tasks, &tid, &t); rc == 0; rc = MV_ListGetNext(tasks, &tid, &t))
-    if (std::string(t.Description).rfind("Imported", 0) == 0) taskTitles.push_back(t.Description);
-  if (tasks) MV_ListDestroy(&tasks);
+  for (const auto &t : TasksOf(node, exporttest::kDemo))
+    if (std::string(t.second.Description).rfind("Imported", 0) == 0) taskTitles.push_back(t.second.Description);
   EXPECT_EQ(taskTitles, std::vector<std::string>{task});
 }
 

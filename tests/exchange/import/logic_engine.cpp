@@ -155,34 +155,35 @@ TEST_F(EngineTest, EveryExdateLineExcludesItsDates)
   EXPECT_EQ(starts, (std::vector<U32>{first, third, fifth, sixth}));
 }
 
-/* When no entry of a file can be taken, the user is told why. */
-TEST_F(EngineTest, AFileOfRefusedEntriesSaysWhy)
+/* When no entry of a file can be taken, the user is told why: the reason
+** of each entry, also when they are bad for different reasons. */
+TEST_F(EngineTest, AFileOfRefusedEntriesSaysWhyForEach)
 {
-  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-NoEnd",
-                                ("DTSTART:" + Stamp(30, 9)).c_str(), "END:VEVENT", "BEGIN:VEVENT",
-                                "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT", "END:VCALENDAR"});
-  Engine *e = nullptr;
-  EXPECT_EQ(Import(text, e), 1);
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  const std::string &said = prompts.errors[0];
-  EXPECT_EQ(said.find(kNoValid), 0u) << said;
-  EXPECT_NE(said.find("line 6: end date and time is missing"), std::string::npos) << said;
-  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
-}
-
-/* Every entry bad, each for its own reason: each reason is told. */
-TEST_F(EngineTest, AFileOfEntriesBadForTwoReasonsTellsBoth)
-{
-  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-Backward",
-                                "DTSTART:20270301T100000Z", "DTEND:20270301T090000Z", "END:VEVENT", "BEGIN:VEVENT",
-                                "SUMMARY:Imp-NoStart", "DTEND:20270302T100000Z", "END:VEVENT", "END:VCALENDAR"});
-  Engine *e = nullptr;
-  EXPECT_EQ(Import(text, e), 1);
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  const std::string &said = prompts.errors[0];
-  EXPECT_EQ(said.find(kNoValid), 0u) << said;
-  EXPECT_NE(said.find("\"Imp-Backward\": its end is not after its start"), std::string::npos) << said;
-  EXPECT_NE(said.find("line 11: start date and time is missing"), std::string::npos) << said;
+  const struct {
+    const char *name;
+    std::string text;
+    std::vector<std::string> reasons;
+  } rows[] = {
+      {"no end, a start that does not read",
+       Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-NoEnd", ("DTSTART:" + Stamp(30, 9)).c_str(),
+            "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT",
+            "END:VCALENDAR"}),
+       {"line 6: end date and time is missing"}},
+      {"an end before the start, no start",
+       Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-Backward", "DTSTART:20270301T100000Z",
+            "DTEND:20270301T090000Z", "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Imp-NoStart", "DTEND:20270302T100000Z",
+            "END:VEVENT", "END:VCALENDAR"}),
+       {"\"Imp-Backward\": its end is not after its start", "line 11: start date and time is missing"}},
+  };
+  for (const auto &r : rows) {
+    prompts.errors.clear();
+    Engine *e = nullptr;
+    EXPECT_EQ(Import(r.text, e), 1) << r.name;
+    ASSERT_EQ(prompts.errors.size(), 1u) << r.name;
+    const std::string &said = prompts.errors[0];
+    EXPECT_EQ(said.find(kNoValid), 0u) << said;
+    for (const std::string &reason : r.reasons) EXPECT_NE(said.find(reason), std::string::npos) << r.name << ": " << said;
+  }
   EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
 }
 

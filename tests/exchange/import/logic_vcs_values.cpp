@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-#include "VRX_ExportVCalendar.h"
 #include "exchange/import/files_fixture.h"
 #include "support/value_texts.h"
 
@@ -102,49 +101,32 @@ struct VcsValuesTest : FilesTest {
     if (!t.description.empty()) db.TaskCommentReplace(&id, VRX_String(t.description.c_str()));
     tasks[t.title] = t;
   }
-  /* The agenda's events in the days written, by title. */
+  /* The agenda's events in the days written, by title; the import names
+  ** the file's attendees after the description, left out here. */
   std::map<std::string, Texts> EventsOf(const OVIAPI_xItemId &who)
   {
     std::map<std::string, Texts> out;
-    VRX_XEventMap map(0);
-    node.db->GetSharedData()->Download(who, kFirstDay, kFirstDay + 400, map, 1);
-    OVIAPI_xEvInstAttId id;
-    VRX_Event *e = nullptr;
-    for (bool more = map.GetFirst(id, e); more; more = map.GetNext(id, e)) {
-      OVIAPI_Event ev;
-      OVIAPI_EventInstance in;
-      OVIAPI_EventAttendance at;
-      e->Get(&ev, &in, &at);
+    EachOccurrence(node, who, kFirstDay, kFirstDay + 400, [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
+                                                               const OVIAPI_EventAttendance &) {
+      if (!isdigit(static_cast<unsigned char>(ev.EventTitle[0]))) return;   // not written here
       VRX_String comment;
       node.db->LorR_EvInstCommentGet(in.xEvInstId, comment);
-      // the import names the file's attendees after the description
-      std::string description = comment.GetText();
-      description = description.substr(0, description.find("\n\nThe attendees of this event are:\n"));
-      if (isdigit(static_cast<unsigned char>(ev.EventTitle[0])))
-        out[ev.EventTitle] = {ev.EventTitle, in.Location, description};
-    }
+      const std::string description = comment.GetText();
+      out[ev.EventTitle] = {ev.EventTitle, in.Location,
+                            description.substr(0, description.find("\n\nThe attendees of this event are:\n"))};
+    });
     return out;
   }
+  /* The tasks written here (their titles start with their length). */
   std::map<std::string, Texts> TasksOf(const OVIAPI_xItemId &who)
   {
     std::map<std::string, Texts> out;
-    U32 setId = 0, count = 0;
-    EXPECT_EQ(TaskSelectForOwner(node.db->GetSession(), 0, 0, 0, &who, &setId, &count), 0u);
-    HLIST list = nullptr;
-    U8 end = 0;
-    if (count) {
-      EXPECT_EQ(TaskEnum(node.db->GetSession(), 1, 0, setId, count + 1, &list, &end), 0u);
-    }
-    OVIAPI_xTaskId tid;
-    OVIAPI_Task task;
-    for (ERRCODE rc = list ? MV_ListGetFirst(list, &tid, &task) : 1; rc == 0; rc = MV_ListGetNext(list, &tid, &task)) {
+    for (auto &t : importtest::TasksOf(node, who)) {
+      if (!isdigit(static_cast<unsigned char>(t.second.Description[0]))) continue;
       VRX_String comment;
-      node.db->TaskCommentGetAndRetry(&tid, comment);
-      // the tasks written here: their titles start with their length
-      if (isdigit(static_cast<unsigned char>(task.Description[0])))
-        out[task.Description] = {task.Description, "", comment.GetText()};
+      node.db->TaskCommentGetAndRetry(&t.first, comment);
+      out[t.second.Description] = {t.second.Description, "", comment.GetText()};
     }
-    if (list) MV_ListDestroy(&list);
     return out;
   }
 };
@@ -166,14 +148,7 @@ TEST_F(VcsValuesTest, EveryLengthUpToItsFieldComesBackTheSame)
   ASSERT_EQ(TasksOf(exporttest::kDemo), tasks);
 
   const std::string file = dir.File("values.vcs");
-  {
-    exporttest::Prompts exportPrompts;
-    exportPrompts.files.push_back(file);
-    CExportVCalendar writer(*node.db);
-    VRX_XItemSet one;
-    one.Add(exporttest::kDemo);
-    ASSERT_EQ(writer.OutputEventsAndOrTasks(kFirstDay * 1440, (kFirstDay + 400) * 1440, one, 1, 1), 0u);
-  }
+  ASSERT_EQ(ExportAgenda(file, exporttest::kDemo, kFirstDay * 1440, (kFirstDay + 400) * 1440, 1, 1), 0u);
   node.SignIn(302, "bob");
   ASSERT_EQ(ImportFile(file, exporttest::kBob), 1);
   EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
