@@ -194,6 +194,21 @@ TEST_F(VCardTextTest, ATelUrisExtensionFillsTheExtensionField)
   }
 }
 
+/* An N of seven parts: family name, given names and the additional name
+** go to the last name, first name and the entry's alias (where our own
+** cards write it); the further parts have no field. */
+TEST_F(VCardTextTest, AnNOfSevenPartsFillsTheNameFieldsOfItsFirstThree)
+{
+  ASSERT_TRUE(Paste("BEGIN:VCARD\r\nVERSION:3.0\r\n"
+                    "N:van der Berg\\, Jr.;Anna,Maria;Louise;Dr.,Prof.;PhD;Extra6;Extra7\r\nEND:VCARD\r\n"));
+  const std::vector<OVIAPI_AddressBookEntry> entries = BookEntries(s.db, book);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_STREQ(entries[0].LastName, "van der Berg, Jr.");
+  EXPECT_STREQ(entries[0].FirstName, "Anna,Maria");
+  EXPECT_STREQ(entries[0].AliasName, "Louise");
+  EXPECT_TRUE(shown.errors.empty()) << shown.errors[0];
+}
+
 TEST(VCardCut, EndsInsideACardByItsBeginAndEndLines)
 {
   const struct {
