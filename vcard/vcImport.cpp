@@ -68,7 +68,8 @@ ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, 
     const char *after = nullptr;
     ERRCODE read = VLIB_buildComponentFromBuffer(card, text, VLIB_RO_NOCOMMA, &left, &after);
     /* lines of other text before the card are passed over */
-    for (const char *at = text; (read == VLIB_ERR_NO_BEGIN || read == VLIB_ERR_NO_NAME) && !*card && at && remaining > 0;) {
+    const char *at = text;
+    while (text && remaining > 0 && (read == VLIB_ERR_NO_BEGIN || read == VLIB_ERR_NO_NAME) && !*card) {
         S32 from = remaining - (S32)(at - text);
         at = nextBeginLine(at, &from);
         if (!at) break;
