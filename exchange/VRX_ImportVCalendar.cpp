@@ -93,7 +93,7 @@ bool HeldAsHoliday(VRX_SharedData *cache, VRX_XItemMap &targets, const vcal_para
   char title[VCAL_EVENT_TITLE_SIZE + 8];
   GetVcalTitle(title, p.Summary != nullptr ? p.Summary : p.Description != nullptr ? p.Description
                                                                                  : VCAL_UNTITLED_EVENT,
-               VCAL_EVENT_TITLE_SIZE);
+               VCAL_EVENT_TITLE_SIZE + 1);
   const U16 day = static_cast<U16>(p.Dtstart / 1440 + 1);
   OVIAPI_xItemId target;
   OVIAPI_Item item;
@@ -398,13 +398,14 @@ void VRX_ImportVCalendar::TellNoValidEntries()
 {
   VRX_String text;
   text.Load(kNoValidEntries);
-  // the reason of the first entry refused
-  const std::string first = mLeftOutWhy.substr(0, mLeftOutWhy.find('\n'));
-  if (first.empty()) {
+  // the reason of each entry refused
+  if (mLeftOutWhy.empty()) {
     VRX_ImportPrompts::Get().Error(text);
     return;
   }
-  VRX_ImportPrompts::Get().Error(VRX_String((std::string(text.GetText()) + ":\n" + first).c_str()));
+  std::string lines = LeftOutLines();
+  lines.pop_back();   // the last line's LF
+  VRX_ImportPrompts::Get().Error(VRX_String((std::string(text.GetText()) + ":\n" + lines).c_str()));
 }
 
 void VRX_ImportVCalendar::TellLeftOut()
@@ -415,8 +416,12 @@ void VRX_ImportVCalendar::TellLeftOut()
                                : mLeftOut == 1 ? "1 entry of the file was not imported:\n"
                                                : "%u entries of the file were not imported:\n",
            static_cast<unsigned>(mLeftOut));
-  std::string text = head;
-  // the reader's error lines, at most ten of them
+  VRX_ImportPrompts::Get().Warn(VRX_String((head + LeftOutLines()).c_str()));
+}
+
+std::string VRX_ImportVCalendar::LeftOutLines() const
+{
+  std::string text;
   size_t at = 0;
   for (int n = 0; n < 10 && at < mLeftOutWhy.size(); n++) {
     size_t end = mLeftOutWhy.find('\n', at);
@@ -425,7 +430,7 @@ void VRX_ImportVCalendar::TellLeftOut()
     at = end + 1;
   }
   if (at < mLeftOutWhy.size()) text += "...\n";
-  VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
+  return text;
 }
 
 vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const
@@ -609,7 +614,13 @@ int VRX_ImportVCalendar::CreateEntries()
         failedTitle = TitleOf(e.node, e.kind);
         break;
       }
-      if (instances.size() + tasks.size() > before) made++;
+      if (instances.size() + tasks.size() > before) {
+        made++;
+      } else {
+        // counted but not made: told with the entries left out
+        mLeftOut++;
+        mLeftOutWhy += std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": no entry was made of it\n";
+      }
     }
     for (const Entry &e : selected) mark(e, MV_TRUE);
     mMadeInstances = static_cast<U32>(instances.size());

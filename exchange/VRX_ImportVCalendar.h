@@ -105,8 +105,10 @@ private:
   U32 LeaveOutBackwardEvents();
   /* Tells the user how many entries were left out and why. */
   void TellLeftOut();
-  /* 22750, with the reader's reason for the first entry it refused. */
+  /* 22750, with the reason of each entry refused. */
   void TellNoValidEntries();
+  /* The reasons of mLeftOutWhy, at most ten lines, "..." for more. */
+  std::string LeftOutLines() const;
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
   /* The title of an entry for a message: its SUMMARY, or the library's
   ** title of an untitled entry. */

@@ -114,7 +114,9 @@ int VRX_ImportVCard::CreateEntries()
       cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 0);
     if (code == kEndOfList) code = 0;
   }
-  if (accepted && code != 0) TellRefused(code, count < room ? count : room);
+  const U32 wanted = count < room ? count : room;
+  if (accepted && code != 0) TellRefused(code, wanted);
+  else if (accepted && !cut && mCreated < wanted) TellLeftOut(wanted);
   if (accepted && cut) {
     char told[200];
     snprintf(told, sizeof(told),
@@ -135,6 +137,18 @@ void VRX_ImportVCard::TellRefused(ERRCODE code, U32 cards)
            "%s\n%u of the %u cards were added; a card, a picture or a note was not stored (error %lu).",
            head.GetText(), static_cast<unsigned>(mCreated), static_cast<unsigned>(cards),
            static_cast<unsigned long>(code));
+  ShowError(VRX_String(text));
+}
+
+void VRX_ImportVCard::TellLeftOut(U32 cards)
+{
+  const unsigned left = static_cast<unsigned>(cards - mCreated);
+  char text[240];
+  snprintf(text, sizeof(text),
+           "%u of the %u cards were added; %u card%s no name or other field an address-book entry takes, "
+           "and %s left out.",
+           static_cast<unsigned>(mCreated), static_cast<unsigned>(cards), left, left == 1 ? " had" : "s had",
+           left == 1 ? "was" : "were");
   ShowError(VRX_String(text));
 }
 

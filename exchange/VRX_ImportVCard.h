@@ -43,6 +43,8 @@ protected:
 private:
   /* Error 22454 with what the store did not take. */
   void TellRefused(ERRCODE code, U32 cards);
+  /* Fewer entries made than the cards wanted, none refused. */
+  void TellLeftOut(U32 cards);
 
   VRX_String mText;
   OVIAPI_xAddressBookId &mBook;

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include "VRX_ExportVCard.h"
@@ -25,9 +26,10 @@ void VRX_VCardExchange::Import(VRX_Database &db, const OVIAPI_xAddressBookId &bo
 {
   if (text == nullptr || length == 0) return;
   // the text as the reader takes it (UTF-16 holds zero bytes); it may come
-  // without its final zero byte
+  // without its final zero byte, and a zero byte elsewhere is no text
   const MV_FileText decoded(text, length);
-  const std::string card(decoded.text.c_str(), strnlen(decoded.text.c_str(), decoded.text.size()));
+  std::string card = decoded.text;
+  card.erase(std::remove(card.begin(), card.end(), '\0'), card.end());
   OVIAPI_xAddressBookId target = book;
   VRX_ImportVCardText(db, target, card.c_str());
 }

@@ -199,14 +199,13 @@ ERRCODE ConvertDescriptionInExportForm(char **ExportString, const char *string, 
     size_t column = out.size();
     /* An encoded line break is followed by a soft line break only when more
     ** of the value follows: a line ending in "=" would swallow the next
-    ** property line on reading. */
+    ** property line on reading. A line break at the end is the value's own
+    ** and is written too. */
     bool softPending = false;
     for (size_t i = 0; string[i] != '\0';) {
         size_t br = breakLength(string + i);
         if (br != 0) {
             i += br;
-            if (string[i] == '\0')
-                break;                  /* a line break at the very end ends the value */
             if (softPending)
                 out += "=\r\n";
             out += "=0D=0A";

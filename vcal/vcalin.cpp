@@ -76,7 +76,7 @@ void vcalin_EventFields(VCAL_PROPERTY_HANDLE p, OVIAPI_Event *ev)
 {
     const char *src = p->Summary != NULL ? p->Summary : p->Description != NULL ? p->Description
                                                                                : VCAL_UNTITLED_EVENT;
-    GetVcalTitle(ev->EventTitle, src, VCAL_EVENT_TITLE_SIZE);
+    GetVcalTitle(ev->EventTitle, src, VCAL_EVENT_TITLE_SIZE + 1);
     if (p->Pflag.vFlag_Categories) {
         if (p->Categories == 1) {
             ev->ClassId = 4;
@@ -99,8 +99,8 @@ void vcalin_Location(VCAL_PROPERTY_HANDLE p, char *location)
     location[0] = '\0';
     if (!p->Pflag.vFlag_Location || p->Location == NULL)
         return;
-    GetVcalTitle(location, p->Location, VCAL_LOCATION_SIZE);
-    if (strlen(p->Location) <= VCAL_LOCATION_SIZE - 1) {
+    GetVcalTitle(location, p->Location, VCAL_LOCATION_SIZE + 1);
+    if (strlen(p->Location) <= VCAL_LOCATION_SIZE) {
         free(p->Location);                 /* kept whole: not repeated in the description */
         p->Location = NULL;
     }
@@ -222,7 +222,7 @@ void vcalin_TaskFields(VCAL_PROPERTY_HANDLE p, OVIAPI_Task *t, bool mustStart)
         t->CompletionLevel = 100;
     const char *src = p->Summary != NULL ? p->Summary : p->Description != NULL ? p->Description
                                                                                : VCAL_UNTITLED_TASK;
-    GetVcalTitle(t->Description, src, VCAL_TASK_TITLE_SIZE);
+    GetVcalTitle(t->Description, src, VCAL_TASK_TITLE_SIZE + 1);
 }
 
 ERRCODE vcalin_CreateTask(const char *who, BaseAccess *ba, const OVIAPI_Task *t, const char *text, HLIST *pIds)

@@ -125,18 +125,23 @@ static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, boo
     const std::vector<std::string> heads = headings(event ? "event" : "task");
     const char *const values[] = { p->Attendee, p->Location, p->Resource, p->Attach, p->Related_to };
     std::string joined[5];
-    if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) >= VCAL_EVENT_TITLE_SIZE)) {
+    /* the description as it is; a LF parts it from what follows */
+    size_t alone = std::string::npos;
+    if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) > VCAL_EVENT_TITLE_SIZE)) {
         std::string description = p->Description;
         for (size_t i = 0; i < heads.size(); i++)
             if (values[i] != NULL)
                 joined[i] = joinedValue(takeParagraph(description, heads[i], heads), values[i]);
         out += description;
         out += "\n";
+        alone = out.size();
     }
     for (size_t i = 0; i < heads.size(); i++)
         paragraph(out, heads[i].c_str(), joined[i].empty() ? values[i] : joined[i].c_str());
     if (extra != NULL)
         out += extra;
+    if (out.size() == alone)
+        out.pop_back();
     if (out.empty())
         return MV_OK;
     if (out.size() >= VCAL_MAX_COMMENT)

@@ -20,7 +20,9 @@ extern "C" {
 
 /* The source's characters without CR and LF into dest (size bytes): whole
 ** when at most size - 1 of them, else its first size - 5 characters (CR and
-** LF among them counted, not copied) and "...". A null source gives "". */
+** LF among them counted, not copied) and "...". A null source gives "". A
+** field of VCAL_EVENT_TITLE_SIZE characters takes size
+** VCAL_EVENT_TITLE_SIZE + 1. */
 void GetVcalTitle(char *dest, const char *src, U32 size);
 
 /* "(Holiday) " before the title (a 65-byte field): the whole title of up to

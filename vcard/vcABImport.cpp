@@ -183,9 +183,8 @@ struct Importer {
         Values v;
         if (!lookupTyped(VCARD_PROP_ADR, {type}, v)) return;
         fields(v.v[0], [&](char **p, U32 k) {
-            char street[129] = "";
-            for (U32 i = 0; i < 3 && i < k; i++) StrCatMax(street, 128, p[i]);
-            PUT(a.Address, street);
+            /* each part unescaped before the street is cut to its field */
+            for (U32 i = 0; i < 3 && i < k; i++) StrCatMax(a.Address, sizeof a.Address - 1, unescape(p[i]));
             if (k > 3) PUT(a.City, p[3]);
             if (k > 4) PUT(a.State, p[4]);
             if (k > 5) PUT(a.Zip, p[5]);
@@ -242,6 +241,22 @@ struct Importer {
                 PUT(t.Home2.Phone, home.v[0]);
         }
         otherPhones();
+        extension(t.Business.Phone, t.Extension, sizeof t.Extension);
+        extension(t.Business2.Phone, t.Extension2, sizeof t.Extension2);
+    }
+
+    /* A work number's extension written after it as a tel: URI's ";ext="
+    ** comes ("+46-8-555-0500 x12") moved into the number's extension field
+    ** when that is empty and the digits fit. */
+    static void extension(char *phone, char *ext, size_t size)
+    {
+        if (ext[0]) return;
+        char *x = strstr(phone, " x");
+        if (!x || !x[2]) return;
+        const size_t n = strlen(x + 2);
+        if (n >= size || strspn(x + 2, "0123456789") != n) return;
+        memcpy(ext, x + 2, n + 1);
+        *x = '\0';
     }
 
     /* The kind of phone a TEL line's TYPE values name. */

@@ -28,6 +28,35 @@ static ERRCODE splitParameterLists(vComponent *card)
     return 0;
 }
 
+/* Whether the line at s (of at most n bytes) begins a component: "BEGIN",
+** blanks, ':' (any case). */
+static bool beginsComponent(const char *s, S32 n)
+{
+    if (n < 6 || strncasecmp(s, "BEGIN", 5) != 0) return false;
+    S32 i = 5;
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) i++;
+    return i < n && s[i] == ':';
+}
+
+/* The next line after the first one of text that begins a component, and
+** the bytes left from it; null when none does. Other programs put a line of
+** their own (a banner, "-- exported") between two cards. */
+static const char *nextBeginLine(const char *text, S32 *remaining)
+{
+    const char *end = text + *remaining;
+    const char *s = text;
+    while (s < end && *s && *s != '\r' && *s != '\n') s++;
+    while (s < end && *s) {
+        while (s < end && (*s == '\r' || *s == '\n')) s++;
+        if (beginsComponent(s, (S32)(end - s))) {
+            *remaining = (S32)(end - s);
+            return s;
+        }
+        while (s < end && *s && *s != '\r' && *s != '\n') s++;
+    }
+    return nullptr;
+}
+
 ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, const char *text,
                                      S32 remaining, const char **rest, S32 *remainingAfter)
 {
@@ -38,6 +67,15 @@ ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, 
     S32 left = remaining;
     const char *after = nullptr;
     ERRCODE read = VLIB_buildComponentFromBuffer(card, text, VLIB_RO_NOCOMMA, &left, &after);
+    /* lines of other text before the card are passed over */
+    const char *at = text;
+    while (text && remaining > 0 && (read == VLIB_ERR_NO_BEGIN || read == VLIB_ERR_NO_NAME) && !*card) {
+        S32 from = remaining - (S32)(at - text);
+        at = nextBeginLine(at, &from);
+        if (!at) break;
+        left = from;
+        read = VLIB_buildComponentFromBuffer(card, at, VLIB_RO_NOCOMMA, &left, &after);
+    }
     if (read == VLIB_ERR_NO_BEGIN) {
         VLIB_destroy_vComponent(card);
         if (rest) *rest = nullptr;

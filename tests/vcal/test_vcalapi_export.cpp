@@ -482,11 +482,11 @@ TEST(VcalApiRoundTrip, ExportImportExport)
     replace("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Bring notes=0D=0A=\r\nand =3D signs\r\n",
             "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Bring notes=0D=0A=\r\nand =3D signs=0D=0A=\r\n=0D=0A=\r\n"
             "The attendees of this event are:=0D=0A=\r\nAnn Lee=0D=0A=\r\nBo Dahl=0D=0A=\r\n=0D=0A=\r\n"
-            "The following resources are required for this event:=0D=0A=\r\nBeamer=0D=0A=\r\nVan\r\n");
+            "The following resources are required for this event:=0D=0A=\r\nBeamer=0D=0A=\r\nVan=0D=0A\r\n");
     for (int i = 0; i < 2; i++)
         replace("SUMMARY:Trip\r\nPRIORITY:1\r\n",
                 "SUMMARY:Trip\r\nDESCRIPTION;ENCODING=QUOTED-PRINTABLE:=0D=0A=\r\n"
-                "The attendees of this event are:=0D=0A=\r\nAnn Lee\r\nPRIORITY:1\r\n");
+                "The attendees of this event are:=0D=0A=\r\nAnn Lee=0D=0A\r\nPRIORITY:1\r\n");
     EXPECT_EQ(sortedBlocks(maskUids(second)), sortedBlocks(maskUids(expected)));
 
     /* a second round changes the tasks no more */

@@ -52,7 +52,8 @@ TEST(VcalApiImport, TitlesClassesAndImportance)
     } cases[] = {
         {"holiday", "CATEGORIES:HOLIDAY\r\nSUMMARY:Christmas\r\n", "(Holiday) Christmas", 4, 0, 0},
         {"untitled", "", "Untitled Imported Event", 0, 0, 0},
-        {"long summary", "SUMMARY:" + s70 + "\r\n", std::string(59, 's') + "...", 0, 0, 0},
+        {"long summary", "SUMMARY:" + s70 + "\r\n", std::string(60, 's') + "...", 0, 0, 0},
+        {"a summary of 64 characters whole", "SUMMARY:" + s70.substr(0, 64) + "\r\n", s70.substr(0, 64), 0, 0, 0},
         {"description as title", "DESCRIPTION:" + std::string(40, 'd') + "\r\n", std::string(40, 'd'), 0, 0, 0},
         {"class and priority", "SUMMARY:x\r\nCLASS:CONFIDENTIAL\r\nPRIORITY:3\r\n", "x", 0, 1, 2},
         {"priority 7 becomes importance 4", "SUMMARY:x\r\nPRIORITY:7\r\n", "x", 0, 0, 4},
@@ -78,11 +79,13 @@ TEST(VcalApiImport, DescriptionTextsAndLocations)
     const struct { const char *name; std::string lines; std::string comment; std::string location; } cases[] = {
         {"short description without summary is only the title", "DESCRIPTION:" + std::string(40, 'd') + "\r\n",
          "<none>", ""},
-        {"description under a summary", "SUMMARY:Plan\r\nDESCRIPTION:Bring notes\r\n", "Bring notes\n", ""},
+        {"description under a summary", "SUMMARY:Plan\r\nDESCRIPTION:Bring notes\r\n", "Bring notes", ""},
         {"short location into the instances only", "SUMMARY:x\r\nLOCATION:" + std::string(20, 'l') + "\r\n",
          "<none>", std::string(20, 'l')},
         {"long location cut, whole in the text", "SUMMARY:x\r\nLOCATION:" + loc40 + "\r\n",
-         "\nThe event will held at location:\n" + loc40 + "\n", std::string(27, 'l') + "..."},
+         "\nThe event will held at location:\n" + loc40 + "\n", std::string(28, 'l') + "..."},
+        {"a location of 32 characters whole", "SUMMARY:x\r\nLOCATION:" + loc40.substr(0, 32) + "\r\n", "<none>",
+         loc40.substr(0, 32)},
         {"attendees go into the text", "SUMMARY:x\r\nATTENDEE;ROLE=OWNER:Ann Lee\r\n",
          "\nThe attendees of this event are:\nAnn Lee\n", ""},
     };
@@ -195,7 +198,7 @@ TEST(VcalApiImport, ToDos)
     EXPECT_EQ(r.Security, 3u);
     EXPECT_EQ(r.ReminderMustStart.ReminderType, 3);
     EXPECT_EQ(r.ReminderMustStart.ReminderLen, 60u);
-    EXPECT_EQ(s.taskComment(r.xTaskId), "Quarterly figures\n");
+    EXPECT_EQ(s.taskComment(r.xTaskId), "Quarterly figures") << "no line break added";
     const OVIAPI_Task &u = tasks[1];
     EXPECT_STREQ(u.Description, "Untitled Imported Task");
     EXPECT_EQ(u.CompletionLevel, 100);

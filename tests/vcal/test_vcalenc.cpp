@@ -187,8 +187,8 @@ TEST(VcalEnc, QuotedPrintableDescription)
     const struct { const char *name; std::string value; std::string line; } cases[] = {
         {"line break", "x\ny", p + "x=0D=0A=\r\ny"},
         {"CR LF and lone CR", "x\r\ny\rz", p + "x=0D=0A=\r\ny=0D=0A=\r\nz"},
-        {"break at the very end", "x\n", p + "x"},
-        {"two breaks at the end: no soft break before the next line", "x\n\n", p + "x=0D=0A"},
+        {"a break at the very end is the value's own", "x\n", p + "x=0D=0A"},
+        {"two breaks at the end: no soft break before the next line", "x\n\n", p + "x=0D=0A=\r\n=0D=0A"},
         {"equals sign escaped", "a=41", p + "a=3D41"},
         {"40 characters", std::string(40, 'd'), p + std::string(29, 'd') + "=\r\n" + std::string(11, 'd')},
     };

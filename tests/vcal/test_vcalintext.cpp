@@ -82,9 +82,13 @@ TEST(VcalInText, DescriptionTexts)
     shortDesc.p.Description = strdup(std::string(40, 'd').c_str());
     EXPECT_EQ(comment(shortDesc.p, true), "<null>") << "a short description is the title";
 
+    Rec titleDesc;
+    titleDesc.p.Description = strdup(std::string(64, 'd').c_str());
+    EXPECT_EQ(comment(titleDesc.p, true), "<null>") << "the title takes 64 characters whole";
+
     Rec longDesc;
-    longDesc.p.Description = strdup(std::string(64, 'd').c_str());
-    EXPECT_EQ(comment(longDesc.p, true), std::string(64, 'd') + "\n");
+    longDesc.p.Description = strdup(std::string(65, 'd').c_str());
+    EXPECT_EQ(comment(longDesc.p, true), std::string(65, 'd')) << "nothing after it: no line break added";
 
     Rec all;
     all.p.Summary = strdup("Plan");

@@ -99,12 +99,15 @@ TEST_F(CardValues, ACompanysCardIsTheCompanysEntryWithoutAPersonsName)
     EXPECT_STREQ("Acme", ann.BusinessInfo.Company);
 }
 
-TEST_F(CardValues, ATelUrisExtensionStaysWithTheNumber)
+/* A work number's extension goes to its extension field; a home number has
+** none, and keeps it after the number. */
+TEST_F(CardValues, ATelUrisExtensionGoesToTheExtensionFieldOrStaysWithTheNumber)
 {
     const OVIAPI_AddressBookEntry e =
         importOne("VERSION:4.0\nKIND:org\nFN:Acme\nTEL;VALUE=uri;TYPE=work:tel:+49-30-1234567;ext=12\n"
                   "TEL;VALUE=uri;TYPE=home:tel:+49-30-7654321;phone-context=x;ext=3\n");
-    EXPECT_STREQ("+49-30-1234567 x12", e.PhoneNumbers.Business.Phone);
+    EXPECT_STREQ("+49-30-1234567", e.PhoneNumbers.Business.Phone);
+    EXPECT_STREQ("12", e.PhoneNumbers.Extension);
     EXPECT_STREQ("+49-30-7654321 x3", e.PhoneNumbers.Home.Phone);
 }
 

@@ -146,7 +146,8 @@ TEST_F(ForeignCards, TelUrisGiveTheirNumberInTheKindTheirTypeNames)
         "TEL;VALUE=uri;PREF=1:tel:+1-555-0103\n");
     const auto &t = e.PhoneNumbers;
     EXPECT_STREQ("+49-170-1", t.Mobile.Phone);
-    EXPECT_STREQ("+1-555-0100 x12", t.Business.Phone) << "the extension stays with the number";
+    EXPECT_STREQ("+1-555-0100", t.Business.Phone);
+    EXPECT_STREQ("12", t.Extension) << "the extension in its field";
     EXPECT_STREQ("+1-555-0101", t.Home.Phone);
     EXPECT_STREQ("+1-555-0102", t.Fax.Phone);
     EXPECT_STREQ("+1-555-0103", t.Business2.Phone) << "an untyped number is a business one";

@@ -313,6 +313,36 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     return main;
   }
+  /* Cards that another program copied, pasted into demo's contacts with
+  ** their folders open (shot before and after), hvcal ended; the contacts'
+  ** entries in his store, by last name. */
+  void PasteIntoContacts(const std::string &cards, const char *before, const char *after,
+                         std::multimap<std::string, OVIAPI_AddressBookEntry> &entries)
+  {
+    const Window main = AgendaAtHand();
+    ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
+    const Window contacts = OpenBook(main, 1, "Demo's contacts");
+    ASSERT_NE(contacts, 0u) << "no window of his contacts; windows: " << hvtest::TopLevelTitles(dpy);
+    ASSERT_TRUE(OtherProgramCopies(cards)) << "the other program did not copy";
+    ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
+    hvtest::WaitUntilSettled(dpy, contacts);
+    Shot(before);
+    ASSERT_TRUE(FromMenu(contacts, "Edit", "", "cmd_paste")) << "no Paste";
+    hvtest::WaitUntilSettled(dpy, contacts);
+    ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
+    hvtest::WaitUntilSettled(dpy, contacts);
+    Shot(after);
+    EXPECT_FALSE(Where(contacts, "btn1", "CAlert", 2).mapped) << "an alert after the paste";
+    ASSERT_TRUE(FromMenu(contacts, "File", "", "cmd_exit"));
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
+
+    const std::string dir = home + "/.HarvelinCalendar/";
+    e2e::StoreSession store(dir + "OfflineData", dir + "OfflineIndex", OVIAPI_xItemId{300, 12}, "demo");
+    ASSERT_EQ(0u, store.rc) << "demo's store made at his sign-in";
+    std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
+    ASSERT_EQ(1u, books.count("Demo's contacts"));
+    entries = store.Entries(books["Demo's contacts"]);
+  }
   /* The company book's window opened from the agenda's, its details
   ** shown and settled; its tree in tree. */
   void OpenBookDetails(Window &book, e2e::Geometry &tree)
@@ -563,28 +593,8 @@ TEST_F(BookWindowFromHvcal, CardsOfOtherProgramsPastedIntoHisContactsKeepWhatThe
       "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Olle Holm\r\nN:Holm;Olle;;;\r\n"
       "TEL;VALUE=uri;TYPE=\"work,voice\":tel:+46-8-555-0100\r\n"
       "EMAIL;TYPE=work:olle@work.example\r\nEND:VCARD\r\n";
-  const Window main = AgendaAtHand();
-  ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
-  const Window contacts = OpenBook(main, 1, "Demo's contacts");
-  ASSERT_NE(contacts, 0u) << "no window of his contacts; windows: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(OtherProgramCopies(cards)) << "the other program did not copy";
-  ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
-  hvtest::WaitUntilSettled(dpy, contacts);
-  Shot("addressbook_foreign_before");
-  ASSERT_TRUE(FromMenu(contacts, "Edit", "", "cmd_paste")) << "no Paste";
-  hvtest::WaitUntilSettled(dpy, contacts);
-  ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
-  hvtest::WaitUntilSettled(dpy, contacts);
-  Shot("addressbook_foreign_pasted");
-  ASSERT_TRUE(FromMenu(contacts, "File", "", "cmd_exit"));
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
-
-  const std::string dir = home + "/.HarvelinCalendar/";
-  e2e::StoreSession store(dir + "OfflineData", dir + "OfflineIndex", OVIAPI_xItemId{300, 12}, "demo");
-  ASSERT_EQ(0u, store.rc) << "demo's store made at his sign-in";
-  std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
-  ASSERT_EQ(1u, books.count("Demo's contacts"));
-  std::multimap<std::string, OVIAPI_AddressBookEntry> entries = store.Entries(books["Demo's contacts"]);
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(cards, "addressbook_foreign_before", "addressbook_foreign_pasted", entries));
   ASSERT_EQ(1u, entries.count("Lind")) << "the phone's card not pasted";
   ASSERT_EQ(1u, entries.count("Holm")) << "the 4.0 card not pasted";
   const OVIAPI_AddressBookEntry &eva = entries.find("Lind")->second, &olle = entries.find("Holm")->second;
@@ -599,6 +609,34 @@ TEST_F(BookWindowFromHvcal, CardsOfOtherProgramsPastedIntoHisContactsKeepWhatThe
   EXPECT_NE(0u, eva.BitmapStream);
   EXPECT_STREQ("+46-8-555-0100", olle.PhoneNumbers.Business.Phone);
   EXPECT_STREQ("olle@work.example", olle.EMAddress1);
+}
+
+/* Another program's cards with lines of its own between them (a banner, a
+** count), a street whose escapes make it longer than its field before they
+** are undone, a tel: number with its extension: pasted, every card comes
+** in, the street cut only to its field, the extension in its field. */
+TEST_F(BookWindowFromHvcal, CardsWithOtherLinesBetweenThemArePastedWhole)
+{
+  std::string street, plain;
+  for (int i = 0; i < 6; i++) street += "Main St. 1\\, Apt. 2\\; rear", plain += "Main St. 1, Apt. 2; rear";
+  const std::string cards = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ann;;;\r\nADR;TYPE=WORK:;;" + street +
+                            ";Berlin;;;\r\nEND:VCARD\r\n"
+                            "-- exported by Phone Backup 2.0\r\n"
+                            "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Dahl;Per;;;\r\n"
+                            "TEL;VALUE=uri;TYPE=\"work,voice\":tel:+46-8-555-0500;ext=12\r\nEND:VCARD\r\n"
+                            "Contacts: 3\r\n\r\n"
+                            "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Ek;Ola\r\nEND:VCARD\r\n";
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(cards, "addressbook_cards_between_lines_before",
+                                            "addressbook_cards_between_lines_pasted", entries));
+  ASSERT_EQ(1u, entries.count("Berg"));
+  ASSERT_EQ(1u, entries.count("Dahl")) << "the card after the banner not pasted";
+  ASSERT_EQ(1u, entries.count("Ek")) << "the card after the count not pasted";
+  const OVIAPI_AddressBookEntry &ann = entries.find("Berg")->second, &per = entries.find("Dahl")->second;
+  EXPECT_EQ(plain.substr(0, 127), ann.BusinessAddress.Address);
+  EXPECT_STREQ("Berlin", ann.BusinessAddress.City);
+  EXPECT_STREQ("+46-8-555-0500", per.PhoneNumbers.Business.Phone);
+  EXPECT_STREQ("12", per.PhoneNumbers.Extension);
 }
 
 TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)

@@ -356,6 +356,59 @@ TEST_F(ImportFromHvcal, AFileOfNoValidEntryTellsWhy)
   EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imported").empty());
 }
 
+/* A file whose every entry is bad, each for its own reason: the alert
+** tells both. Then a file of an event whose title fills its 64 characters
+** and a task whose title fills its 128: both come in whole. */
+TEST_F(ImportFromHvcal, EveryReasonIsToldAndTitlesThatFillTheirFieldComeInWhole)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const std::string bad = out.path + "/bad.vcs", full = out.path + "/full.vcs";
+  std::ofstream(bad, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "SUMMARY:Imported backward",
+       ("DTSTART:" + Stamp(today + 14 * 86400 + 11 * 3600)).c_str(),
+       ("DTEND:" + Stamp(today + 14 * 86400 + 10 * 3600)).c_str(), "END:VEVENT", "BEGIN:VEVENT",
+       "SUMMARY:Imported without start", ("DTEND:" + Stamp(today + 15 * 86400 + 10 * 3600)).c_str(), "END:VEVENT",
+       "END:VCALENDAR"});
+  const std::string title(std::string("Imported whole ") + std::string(49, 'e'));
+  const std::string task(std::string("Imported task ") + std::string(114, 't'));
+  std::ofstream(full, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", ("SUMMARY:" + title).c_str(),
+       ("DTSTART:" + Stamp(today + 16 * 86400 + 10 * 3600)).c_str(),
+       ("DTEND:" + Stamp(today + 16 * 86400 + 11 * 3600)).c_str(), "END:VEVENT", "BEGIN:VTODO",
+       ("SUMMARY:" + task).c_str(), ("DUE:" + Stamp(today + 16 * 86400 + 17 * 3600)).c_str(), "END:VTODO",
+       "END:VCALENDAR"});
+  ASSERT_EQ(title.size(), 64u);
+  ASSERT_EQ(task.size(), 128u);
+
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(bad));
+  ASSERT_TRUE(WaitMapped(main, "data_message", "CAlert").mapped) << "no alert";
+  Shot(dpy, "e2e_import_two_reasons");
+  const std::string told =
+      e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(e2e::FindWidget(*editres, main, "data_message", "CAlert")); });
+  EXPECT_NE(told.find("Imported backward"), std::string::npos) << told;
+  EXPECT_NE(told.find("start date and time is missing"), std::string::npos) << told;
+  EXPECT_TRUE(ClickWidget(main, "btn1", "CAlert"));
+  EXPECT_TRUE(Gone(main, "btn1", "CAlert")) << "the alert stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+
+  ASSERT_NO_FATAL_FAILURE(ImportAgain(full));
+  e2e::Geometry all = WaitMapped(main, "btn_addAll", "CImportVCalDialog");
+  ASSERT_TRUE(all.mapped) << "no review";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_import_full_titles");
+  ClickAt(all.x + all.width / 2, all.y + all.height / 2);
+  EXPECT_TRUE(Gone(main, "btn_addAll", "CImportVCalDialog")) << "the review stayed";
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the import";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+
+  node.SignIn(300, "demo");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")), (std::vector<std::string>{title}));
+  std::vector<std::string> taskTitles;
+  for (const auto &t : TasksOf(node, exporttest::kDemo))
+    if (std::string(t.second.Description).rfind("Imported", 0) == 0) taskTitles.push_back(t.second.Description);
+  EXPECT_EQ(taskTitles, std::vector<std::string>{task});
+}
+
 /* A phone's weekly meeting whose exceptions stand on EXDATE lines of
 ** their own: it comes in through the review without the excluded days. */
 TEST_F(ImportFromHvcal, AWeeklyMeetingWithTwoExdateLinesComesInWithoutTheirDays)

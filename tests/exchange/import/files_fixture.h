@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "VRX_ExportVCalendar.h"
 #include "VRX_ImportVCalendar.h"
 #include "exchange/import/import_env.h"
 
@@ -40,6 +41,18 @@ struct FilesTest : ::testing::Test {
     EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalFile(VRX_String(path.c_str())), 1);
     Engine engine(*node.db, VRX_String(path.c_str()), agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
     return engine.InputEntries();
+  }
+  /* The agenda's entries of the range written to the file by the
+  ** vCalendar export, as File > Export Data writes them; its result. */
+  U32 ExportAgenda(const std::string &file, const OVIAPI_xItemId &who, U32 from, U32 to, int events = 1,
+                   int tasks = 0)
+  {
+    exporttest::Prompts exportPrompts;
+    exportPrompts.files.push_back(file);
+    CExportVCalendar writer(*node.db);
+    VRX_XItemSet one;
+    one.Add(who);
+    return writer.OutputEventsAndOrTasks(from, to, one, events, tasks);
   }
   std::string Write(const char *name, const std::string &text)
   {

@@ -11,11 +11,13 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VRX_Event.h"
 #include "VRX_ImportPrompts.h"
 #include "VRX_SharedData.h"
+#include "apitask.h"
 #include "exchange/export/export_env.h"
 
 namespace importtest {
@@ -71,12 +73,11 @@ struct Occurrence {
   bool operator<(const Occurrence &o) const { return start != o.start ? start < o.start : title < o.title; }
 };
 
-/* The occurrences of the agenda in the days (day numbers from 1 January
-** 1991 = 1) whose title starts with prefix. */
-inline std::vector<Occurrence> Seen(DemoNode &node, const OVIAPI_xItemId &who, const std::string &prefix,
-                                    U16 first = 1, U16 last = 17000)
+/* Each occurrence of the agenda in the days (day numbers from 1 January
+** 1991 = 1), as the item cache gives it. */
+template <typename Visit>
+void EachOccurrence(DemoNode &node, const OVIAPI_xItemId &who, U16 first, U16 last, Visit visit)
 {
-  std::vector<Occurrence> out;
   VRX_XEventMap map(0);
   node.db->GetSharedData()->Download(who, first, last, map, 1);
   OVIAPI_xEvInstAttId id;
@@ -86,12 +87,40 @@ inline std::vector<Occurrence> Seen(DemoNode &node, const OVIAPI_xItemId &who, c
     OVIAPI_EventInstance in;
     OVIAPI_EventAttendance at;
     e->Get(&ev, &in, &at);
+    visit(ev, in, at);
+  }
+}
+
+/* The occurrences of the agenda in the days whose title starts with prefix. */
+inline std::vector<Occurrence> Seen(DemoNode &node, const OVIAPI_xItemId &who, const std::string &prefix,
+                                    U16 first = 1, U16 last = 17000)
+{
+  std::vector<Occurrence> out;
+  EachOccurrence(node, who, first, last, [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
+                                             const OVIAPI_EventAttendance &at) {
     const std::string title = in.Title[0] ? in.Title : ev.EventTitle;
-    if (title.rfind(prefix, 0) != 0) continue;
+    if (title.rfind(prefix, 0) != 0) return;
     out.push_back({title, in.StartTime, in.Duration, at.Reminder.ReminderType ? at.Reminder.ReminderLen : 0});
     out.back().classId = ev.ClassId;
-  }
+  });
   std::sort(out.begin(), out.end());
+  return out;
+}
+
+/* The owner's tasks on the server, with their ids. */
+inline std::vector<std::pair<OVIAPI_xTaskId, OVIAPI_Task>> TasksOf(DemoNode &node, const OVIAPI_xItemId &who)
+{
+  std::vector<std::pair<OVIAPI_xTaskId, OVIAPI_Task>> out;
+  U32 setId = 0, count = 0;
+  if (TaskSelectForOwner(node.db->GetSession(), 0, 0, 0, &who, &setId, &count) != 0 || count == 0) return out;
+  HLIST list = nullptr;
+  U8 end = 0;
+  TaskEnum(node.db->GetSession(), 1, 0, setId, count + 1, &list, &end);
+  OVIAPI_xTaskId id;
+  OVIAPI_Task task;
+  for (ERRCODE rc = list ? MV_ListGetFirst(list, &id, &task) : 1; rc == 0; rc = MV_ListGetNext(list, &id, &task))
+    out.push_back({id, task});
+  if (list) MV_ListDestroy(&list);
   return out;
 }
 

@@ -26,10 +26,12 @@ struct Engine : VRX_ImportVCalendar {
   std::function<int(Engine &)> review = [](Engine &) { return 1; };
   int reviewed = 0;
   int failAt = 0;   // the creation call that fails (from 1), 0 none
+  int skipAt = 0;   // the creation call that makes nothing, 0 none
   int calls = 0;
   void AddToCalendar(OVIAPI_xItemId &target, S16 offset, VCAL_HLIST_STRUCT &lists) override
   {
     if (++calls == failAt) VRX_Except::ThrowServiceError("test", 1, 95768);
+    if (calls == skipAt) return;
     VRX_ImportVCalendar::AddToCalendar(target, offset, lists);
   }
   using VRX_ImportVCalendar::VRX_ImportVCalendar;
@@ -50,7 +52,7 @@ struct EngineTest : ::testing::Test {
     node.SignIn(300, "demo");
     agendas.Add(node.db->GetCurrentItemId(), node.db->GetCurrentItem());
   }
-  int failAt = 0;
+  int failAt = 0, skipAt = 0;
   int Import(const std::string &text, Engine *&out, std::function<int(Engine &)> review = nullptr, int events = 1,
              int tasks = 1, U32 from = kTransferAllFrom, U32 to = kTransferAllTo)
   {
@@ -59,6 +61,7 @@ struct EngineTest : ::testing::Test {
     kept.reset(new Engine(*node.db, in, agendas, events, tasks, from, to));
     if (review) kept->review = review;
     kept->failAt = failAt;
+    kept->skipAt = skipAt;
     out = kept.get();
     return kept->InputEntries();
   }
@@ -152,18 +155,35 @@ TEST_F(EngineTest, EveryExdateLineExcludesItsDates)
   EXPECT_EQ(starts, (std::vector<U32>{first, third, fifth, sixth}));
 }
 
-/* When no entry of a file can be taken, the user is told why. */
-TEST_F(EngineTest, AFileOfRefusedEntriesSaysWhy)
+/* When no entry of a file can be taken, the user is told why: the reason
+** of each entry, also when they are bad for different reasons. */
+TEST_F(EngineTest, AFileOfRefusedEntriesSaysWhyForEach)
 {
-  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-NoEnd",
-                                ("DTSTART:" + Stamp(30, 9)).c_str(), "END:VEVENT", "BEGIN:VEVENT",
-                                "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT", "END:VCALENDAR"});
-  Engine *e = nullptr;
-  EXPECT_EQ(Import(text, e), 1);
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  const std::string &said = prompts.errors[0];
-  EXPECT_EQ(said.find(kNoValid), 0u) << said;
-  EXPECT_NE(said.find("line 6: end date and time is missing"), std::string::npos) << said;
+  const struct {
+    const char *name;
+    std::string text;
+    std::vector<std::string> reasons;
+  } rows[] = {
+      {"no end, a start that does not read",
+       Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-NoEnd", ("DTSTART:" + Stamp(30, 9)).c_str(),
+            "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Imp-Bad", "DTSTART:2027-03-01 nine", "END:VEVENT",
+            "END:VCALENDAR"}),
+       {"line 6: end date and time is missing"}},
+      {"an end before the start, no start",
+       Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-Backward", "DTSTART:20270301T100000Z",
+            "DTEND:20270301T090000Z", "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Imp-NoStart", "DTEND:20270302T100000Z",
+            "END:VEVENT", "END:VCALENDAR"}),
+       {"\"Imp-Backward\": its end is not after its start", "line 11: start date and time is missing"}},
+  };
+  for (const auto &r : rows) {
+    prompts.errors.clear();
+    Engine *e = nullptr;
+    EXPECT_EQ(Import(r.text, e), 1) << r.name;
+    ASSERT_EQ(prompts.errors.size(), 1u) << r.name;
+    const std::string &said = prompts.errors[0];
+    EXPECT_EQ(said.find(kNoValid), 0u) << said;
+    for (const std::string &reason : r.reasons) EXPECT_NE(said.find(reason), std::string::npos) << r.name << ": " << said;
+  }
   EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
 }
 
@@ -302,6 +322,20 @@ TEST_F(EngineTest, TheNodesHolidayIsNotMadeTwice)
   ASSERT_EQ(Titles(made), (std::vector<std::string>{"(Holiday) Founders day", "(Holiday) Company holiday"}));
   EXPECT_EQ(made[1].start, holidays[0].start + 1440);
   EXPECT_EQ(e->MadeInstances(), 2u);
+}
+
+/* An entry the calendar made nothing of, without a failure: the others
+** come in, and the user is told which was left out. */
+TEST_F(EngineTest, AnEntryOfWhichNothingWasMadeIsTold)
+{
+  skipAt = 2;
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(kThree, e), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{"1 entry of the file was not imported:\n"
+                                                       "\"Imp-B\": no entry was made of it\n"});
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imp-")), std::vector<std::string>{"Imp-A"});
+  EXPECT_EQ(e->MadeTasks(), 1u);
 }
 
 TEST_F(EngineTest, ACreationThatMakesNothingFails)

@@ -16,7 +16,6 @@
 #include <iterator>
 #include <set>
 
-#include "VRX_ExportVCalendar.h"
 #include "VRX_ImportVCalendar.h"
 #include "exchange/export/ical_reader.h"
 #include "exchange/import/files_fixture.h"
@@ -164,14 +163,7 @@ TEST_F(FilesTest, AnOrganisersExportOfItsTime)
 TEST_F(FilesTest, AnExportImportedIntoAnotherAgendaGivesTheSameEntries)
 {
   const std::string file = dir.File("demo.vcs");
-  {
-    exporttest::Prompts exportPrompts;
-    exportPrompts.files.push_back(file);
-    CExportVCalendar writer(*node.db);
-    VRX_XItemSet one;
-    one.Add(exporttest::kDemo);
-    ASSERT_EQ(writer.OutputEventsAndOrTasks(kTransferAllFrom, kTransferAllTo, one, 1, 0), 0u);
-  }
+  ASSERT_EQ(ExportAgenda(file, exporttest::kDemo, kTransferAllFrom, kTransferAllTo), 0u);
   const auto exported = Seen(node, exporttest::kDemo, "");
   ASSERT_FALSE(exported.empty());
   node.SignIn(302, "bob");
@@ -267,12 +259,7 @@ TEST_F(FilesTest, APhonesWeekComesInWholeGoesOutAndComesBackEqual)
   const U32 from = Minutes(2027, 6, 7), to = Minutes(2027, 6, 14);
   auto exportWeek = [&](const OVIAPI_xItemId &who, const char *name) {
     const std::string file = dir.File(name);
-    exporttest::Prompts exportPrompts;
-    exportPrompts.files.push_back(file);
-    CExportVCalendar writer(*node.db);
-    VRX_XItemSet one;
-    one.Add(who);
-    EXPECT_EQ(writer.OutputEventsAndOrTasks(from, to, one, 1, 0), 0u);
+    EXPECT_EQ(ExportAgenda(file, who, from, to), 0u);
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };

@@ -336,7 +336,7 @@ TEST_F(VCardImportTest, ACompanysCardAndACopiedCompanyArePastedWhole)
                                    "TEL;VALUE=uri;TYPE=work:tel:+49-30-1234567;ext=12\r\nEND:VCARD\r\n"));
   ASSERT_EQ(Entries().size(), 1u);
   EXPECT_EQ(Texts(Entries()[0]), (std::map<U32, std::string>{{25052, "Acme Tools International"},
-                                                             {25005, "+49-30-1234567 x12"}}))
+                                                             {25005, "+49-30-1234567"}, {25006, "12"}}))
       << "no person's name made up from the company";
 
   OVIAPI_AddressBookEntry e = Entries()[0];

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "VRX_ABRec.h"
@@ -110,6 +111,102 @@ TEST_F(VCardTextTest, TextCutInsideItsLastCardIsToldAndTheWholeCardsComeIn)
   ASSERT_EQ(shown.errors.size(), 1u);
   EXPECT_EQ(shown.errors[0], "The text ends inside a card: its card has no END:VCARD line. No card was added.");
   EXPECT_EQ(Names().size(), 2u);
+}
+
+/* Lines that other programs put between their cards, and zero bytes: every
+** card comes in, and nothing is lost to tell. */
+TEST_F(VCardTextTest, OtherLinesAndZeroBytesBetweenCardsLeaveNoCardOut)
+{
+  const std::string ann = Card("Berg", "Ann"), ola = Card("Holm", "Ola"), per = Card("Lind", "Per");
+  const struct {
+    const char *name;
+    std::string bytes;
+  } rows[] = {
+      {"a banner between", ann + "-- exported by Phone Backup 2.0\r\n" + ola + per},
+      {"lines of text between and after", ann + "Contacts: 3\r\n\r\n" + ola + "\r\n--\r\n" + per + "-- end\r\n"},
+      {"a colon first", ann + ":\r\n" + ola + per},
+      {"zero bytes between", ann + std::string("\0\0", 2) + ola + std::string(1, '\0') + per},
+      {"a zero byte after a line end", ann + "\r\n" + std::string(1, '\0') + "\r\n" + ola + per},
+  };
+  for (const auto &r : rows) {
+    const size_t before = Names().size();
+    ASSERT_TRUE(Paste(r.bytes)) << r.name << ": not taken as vCard text";
+    EXPECT_EQ(Names().size() - before, 3u) << r.name;
+    EXPECT_TRUE(shown.errors.empty()) << r.name << ": " << shown.errors[0];
+    shown.errors.clear();
+  }
+  std::vector<std::string> names = Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Holm,Ola"), 5);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Lind,Per"), 5);
+}
+
+/* A card of nothing an entry takes: the others come in, and the count of
+** what did is told. */
+TEST_F(VCardTextTest, FewerEntriesThanCardsIsToldWithTheCount)
+{
+  ASSERT_TRUE(Paste(Card("Berg", "Ann") + "BEGIN:VCARD\r\nVERSION:2.1\r\nEND:VCARD\r\n" + Card("Holm", "Ola")));
+  ASSERT_EQ(shown.errors.size(), 1u);
+  EXPECT_EQ(shown.errors[0], "2 of the 3 cards were added; 1 card had no name or other field an address-book "
+                             "entry takes, and was left out.");
+  EXPECT_EQ(Names().size(), 2u);
+}
+
+/* Streets with escaped separators fill their field, cut only where the
+** unescaped text is longer than it (127 characters, one short of 128). */
+TEST_F(VCardTextTest, AStreetIsCutAfterItsEscapesAreUndone)
+{
+  const struct {
+    const char *version, *street, *want;
+  } rows[] = {
+      {"2.1", "Hauptstr. 1\\; Hof\\; 3. Stock", "Hauptstr. 1; Hof; 3. Stock"},
+      {"3.0", "Main St. 1\\, Apt. 2\\; rear", "Main St. 1, Apt. 2; rear"},
+  };
+  std::map<std::string, std::string> want;
+  for (const auto &r : rows) {
+    // 168 and 156 bytes escaped, 156 and 144 undone
+    std::string escaped, plain;
+    for (int i = 0; i < 6; i++) escaped += r.street, plain += r.want;
+    ASSERT_TRUE(Paste(std::string("BEGIN:VCARD\r\nVERSION:") + r.version + "\r\nN:Street" + r.version +
+                      "\r\nADR;WORK:;;" + escaped + ";Berlin\r\nEND:VCARD\r\n"));
+    want[std::string("Street") + r.version] = plain.substr(0, 127) + "|Berlin";
+  }
+  std::map<std::string, std::string> streets;
+  for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book))
+    streets[e.LastName] = std::string(e.BusinessAddress.Address) + "|" + e.BusinessAddress.City;
+  EXPECT_EQ(streets, want);
+}
+
+/* A tel: number's ";ext=" goes to the extension field of a work number;
+** a number without such a field keeps it after the number. */
+TEST_F(VCardTextTest, ATelUrisExtensionFillsTheExtensionField)
+{
+  for (const char *version : {"3.0", "4.0"})
+    ASSERT_TRUE(Paste(std::string("BEGIN:VCARD\r\nVERSION:") + version + "\r\nN:Tel" + version +
+                      ";Ann;;;\r\nTEL;TYPE=work,voice;VALUE=uri:tel:+46-8-555-0500;ext=12\r\n"
+                      "TEL;TYPE=home,voice;VALUE=uri:tel:+46-8-555-0600;ext=7\r\nEND:VCARD\r\n"));
+  const std::vector<OVIAPI_AddressBookEntry> entries = BookEntries(s.db, book);
+  ASSERT_EQ(entries.size(), 2u);
+  for (const OVIAPI_AddressBookEntry &e : entries) {
+    const OVIAPI_TelephoneNumbers &t = e.PhoneNumbers;
+    EXPECT_STREQ(t.Business.Phone, "+46-8-555-0500") << e.LastName;
+    EXPECT_STREQ(t.Extension, "12") << e.LastName;
+    EXPECT_STREQ(t.Home2.Phone, "+46-8-555-0600 x7") << e.LastName;
+  }
+}
+
+/* An N of seven parts: family name, given names and the additional name
+** go to the last name, first name and the entry's alias (where our own
+** cards write it); the further parts have no field. */
+TEST_F(VCardTextTest, AnNOfSevenPartsFillsTheNameFieldsOfItsFirstThree)
+{
+  ASSERT_TRUE(Paste("BEGIN:VCARD\r\nVERSION:3.0\r\n"
+                    "N:van der Berg\\, Jr.;Anna,Maria;Louise;Dr.,Prof.;PhD;Extra6;Extra7\r\nEND:VCARD\r\n"));
+  const std::vector<OVIAPI_AddressBookEntry> entries = BookEntries(s.db, book);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_STREQ(entries[0].LastName, "van der Berg, Jr.");
+  EXPECT_STREQ(entries[0].FirstName, "Anna,Maria");
+  EXPECT_STREQ(entries[0].AliasName, "Louise");
+  EXPECT_TRUE(shown.errors.empty()) << shown.errors[0];
 }
 
 TEST(VCardCut, EndsInsideACardByItsBeginAndEndLines)
