@@ -14,6 +14,7 @@
 
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
+#include "VRX_ExportAddressBook.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_ImportAB.h"
 #include "VRX_ProgressDlog.h"
@@ -37,6 +38,16 @@ struct Import : VRX_ImportAB {
   {
     if (failAt != 0 && GetImported() == static_cast<U32>(failAt)) throw 1003;
     VRX_ImportAB::CreateABRecord();
+  }
+};
+
+/* Our own delimited export, its progress dialog's loop without the dialog. */
+struct ExportAB : VRX_ExportAB {
+  using VRX_ExportAB::VRX_ExportAB;
+  bool RunProgress() override
+  {
+    while (ExportOneChunkProc(nullptr, this) == 0) {}
+    return true;
   }
 };
 
@@ -223,6 +234,67 @@ TEST_F(ABImportTest, AnImportThatLeavesSomethingOutSaysWhat)
     EXPECT_EQ(lasts, c.lasts) << c.name;
     EXPECT_EQ(shown.warnings, c.warnings) << c.name;
     EXPECT_TRUE(shown.errors.empty()) << c.name;
+  }
+}
+
+/* A value of every length up to its field's size, in every shape (doubled
+** quotes, before a delimiter too; line breaks; bytes above 127 that are
+** Latin-1 letters, some of them pairs that happen to form UTF-8; the
+** delimiters), written by our export and read by our import into another
+** book, is the same value, in comma and in tab files. */
+TEST_F(ABImportTest, OurOwnExportReadBackGivesEveryValueAsItWas)
+{
+  const struct {
+    const char *name;
+    std::vector<std::string> units;   // repeated to the value's length
+  } shapes[] = {
+      {"quotes", {"a", "\"", "b", "\"\"", ","}},
+      {"line breaks", {"l", "\r\n", "m"}},
+      {"above 127", {"Caf\xC3\xA9", " M\xFCller", "\xE9"}},
+      {"delimiters", {"d", ",", "\t", ";"}},
+      {"all", {"\"", "\xC3\xA9", "\r\n", ",", "\t", "\"\"", "x"}},
+  };
+  const U32 kStreetSize = 128, kCompanySize = 64;
+  // a value of n bytes: the units in turn while they fit, then letters
+  auto value = [](const std::vector<std::string> &units, size_t n, size_t turn) {
+    std::string v;
+    for (size_t i = turn; v.size() + units[i % units.size()].size() <= n; i++) v += units[i % units.size()];
+    return v + std::string(n - v.size(), 'z');
+  };
+  std::map<std::string, std::map<U32, std::string>> want;
+  Map({kLast, kCompany, kStreet, kNotes});
+  const OVIAPI_xAddressBookId from = book;
+  for (size_t k = 0; k < sizeof shapes / sizeof shapes[0]; k++)
+    for (size_t n = 1; n <= kStreetSize; n++) {
+      const std::string last = "S" + std::to_string(k) + "L" + std::to_string(n);
+      std::map<U32, std::string> fields = {{kLast, last}, {kStreet, value(shapes[k].units, n, 0)}};
+      if (n <= kCompanySize) fields[kCompany] = value(shapes[k].units, n, 1);
+      fields[kNotes] = value(shapes[k].units, 3 * n, 2);
+      std::vector<char *> texts(VRX_ABRec::GetNumABFields(), nullptr);
+      for (auto &f : fields) texts.at(VRX_ABRec::FieldIdToArrayIndex(f.first) - 1) = &f.second[0];
+      VRX_ABRec made(book, s.store.owner, s.db, texts.data());
+      want[last] = fields;
+    }
+  ASSERT_EQ(Entries().size(), want.size());
+  for (char delimiter : {',', '\t'}) {
+    const std::string path = s.store.dir.File(delimiter == ',' ? "ours.csv" : "ours.txt");
+    settings.book = from;
+    {
+      exporttest::Prompts chosen;
+      chosen.files = {path};
+      ExportAB out(s.db, settings, delimiter);
+      ASSERT_EQ(0u, out.OutputAddressBook(0));
+    }
+    FreshBook(delimiter == ',' ? "Commas" : "Tabs");
+    shown.warnings.clear();
+    VRX_String file(path.c_str());
+    Import imp(s.db, file, delimiter, settings);
+    ASSERT_EQ(Run(imp), 1);
+    EXPECT_TRUE(shown.warnings.empty()) << shown.warnings[0];
+    std::map<std::string, std::map<U32, std::string>> got;
+    for (const OVIAPI_AddressBookEntry &e : Entries()) got[e.LastName] = Texts(e);
+    ASSERT_EQ(got.size(), want.size()) << "delimiter " << int(delimiter);
+    for (const auto &w : want) EXPECT_EQ(got[w.first], w.second) << w.first << ", delimiter " << int(delimiter);
   }
 }
 
