@@ -199,14 +199,16 @@ void VRX_ImportAB::TellLeftOut()
              static_cast<unsigned>(records));
     text = line;
     const U32 next = mImported + header + 1;   // the file's first record not imported
+    char rest[64];
+    snprintf(rest, sizeof rest, next == all ? "record %u was not imported" : "records %u to %u were not imported",
+             static_cast<unsigned>(next), static_cast<unsigned>(all));
     if (mEmptyAt != 0)
       snprintf(line, sizeof line, "record %u has no field; the import ends there\n", static_cast<unsigned>(mEmptyAt));
     else if (mImported >= mImportLimit)
-      snprintf(line, sizeof line, "the address book takes no more than %u entries; records %u to %u were not imported\n",
-               static_cast<unsigned>(mImportLimit), static_cast<unsigned>(next), static_cast<unsigned>(all));
+      snprintf(line, sizeof line, "the address book takes no more than %u entries; %s\n",
+               static_cast<unsigned>(mImportLimit), rest);
     else
-      snprintf(line, sizeof line, "the import was stopped; records %u to %u were not imported\n",
-               static_cast<unsigned>(next), static_cast<unsigned>(all));
+      snprintf(line, sizeof line, "the import was stopped; %s\n", rest);
     text += line;
   } else {
     text = "The records were imported; the file has these errors:\n";
@@ -216,6 +218,7 @@ void VRX_ImportAB::TellLeftOut()
              static_cast<unsigned>(nuls));
     text += line;
   }
+  text.pop_back();   // the last line's break
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 

@@ -209,14 +209,14 @@ TEST_F(ABImportTest, AnImportThatLeavesSomethingOutSaysWhat)
       {"a record longer than the reader's block", "Long,note," + longNote + "\nNext,x\n", 0, -1, {"Long", "Next"}, {}},
       {"the book's room", "r1\nr2\nr3\n", 2, -1, {"r1", "r2"},
        {"2 of the file's 3 records were imported:\n"
-        "the address book takes no more than 2 entries; records 3 to 3 were not imported\n"}},
+        "the address book takes no more than 2 entries; record 3 was not imported"}},
       {"an empty first line", "\nA\nB\n", 0, -1, {},
-       {"0 of the file's 3 records were imported:\nrecord 1 has no field; the import ends there\n"}},
+       {"0 of the file's 3 records were imported:\nrecord 1 has no field; the import ends there"}},
       {"stopped by the user", "a1\na2\na3\na4\na5\na6\na7\n", 0, 1, {"a1", "a2", "a3", "a4", "a5"},
-       {"5 of the file's 7 records were imported:\nthe import was stopped; records 6 to 7 were not imported\n"}},
+       {"5 of the file's 7 records were imported:\nthe import was stopped; records 6 to 7 were not imported"}},
       {"a zero byte in row 2's first name", std::string("Berg,Ann\r\nSmith,Jo\0hn\r\nCole,Eve\r\nDahl,Max\r\n", 43), 0, -1,
        {"Berg", "Cole", "Dahl", "Smith"},
-       {"The records were imported; the file has these errors:\n1 zero byte in the file was left out\n"}},
+       {"The records were imported; the file has these errors:\n1 zero byte in the file was left out"}},
   };
   Map({kLast, kNotes});
   int n = 0;
