@@ -326,15 +326,26 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
       << "the third file mapped by its own header";
 }
 
-/* Three files from other programs, one after another in one running hvcal:
+/* The text in UTF-16LE after its byte-order mark, as a phone's or a
+** spreadsheet's "Unicode" export writes it; the text is ASCII. */
+std::string Utf16LE(const std::string &ascii)
+{
+  std::string out = "\xFF\xFE";
+  for (char c : ascii) out += std::string(1, c) + '\0';
+  return out;
+}
+
+/* Four files from other programs, one after another in one running hvcal:
 ** a spreadsheet's, whose quoted fields end in doubled quotes before the
 ** comma, a company's and a formula's, with three-line notes after them;
 ** one of 4 contacts with a zero byte inside row 2's first name, which tells
 ** that the byte was left out; a French one whose 25/12/1980 makes the same
-** column's 05/04/1975 the 5th of April. */
+** column's 05/04/1975 the 5th of April; a spreadsheet's "Unicode" one whose
+** first contact is longer than the reader's block, and the contact after. */
 TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
 {
-  const std::string sheet = out.path + "/sheet.csv", nul = out.path + "/nul.csv", french = out.path + "/french.csv";
+  const std::string sheet = out.path + "/sheet.csv", nul = out.path + "/nul.csv", french = out.path + "/french.csv",
+                    unicode = out.path + "/unicode.txt";
   std::ofstream(sheet, std::ios::binary)
       << "First Name,Last Name,Company,E-mail Address,Web Page,Notes\r\n"
          "Anna,Quelle,\"M\xFCller \"\"Die B\xE4" "cker\"\", Berlin\","
@@ -345,14 +356,19 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
   std::ofstream(french, std::ios::binary) << "Nom,Pr\xE9nom,Anniversaire\r\n"
                                              "Dupont,Marie,25/12/1980\r\n"
                                              "Martin,Luc,05/04/1975\r\n";
+  std::ofstream(unicode, std::ios::binary) << Utf16LE("First Name,Last Name,Extra\r\nLong,Longrecord,\"" +
+                                                      std::string(40000, 'x') + "\r\n" + std::string(40000, 'y') +
+                                                      "\"\r\nNext,Afterlong,\r\n");
   ASSERT_NO_FATAL_FAILURE(SignInDemo());
   ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_doubled_quotes"));
-  EXPECT_EQ(AlertTold("e2e_import_doubled_quotes_alert"), "") << "an alert after the spreadsheet's file";
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the spreadsheet's file";
   ASSERT_NO_FATAL_FAILURE(StartContactsImport(nul, "e2e_import_zero_byte"));
   EXPECT_EQ(AlertTold("e2e_import_zero_byte_told"),
             "The records were imported; the file has these errors:\n1 zero byte in the file was left out");
   EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
   ASSERT_NO_FATAL_FAILURE(ImportContacts(french, "e2e_import_day_first"));
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(unicode, "e2e_import_long_record"));
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the long record";
 
   ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
@@ -367,6 +383,8 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
   for (const char *last : {"Nulberg", "Nulcole", "Nuldahl"}) EXPECT_EQ(StoredEntries(last).size(), 1u) << last;
   EXPECT_EQ(StoredField("Dupont", 25060), (std::vector<std::string>{"12/25/1980"}));
   EXPECT_EQ(StoredField("Martin", 25060), (std::vector<std::string>{"04/05/1975"})) << "the 5th of April";
+  EXPECT_EQ(StoredField("Longrecord", 25002), (std::vector<std::string>{"Long"}));
+  EXPECT_EQ(StoredField("Afterlong", 25002), (std::vector<std::string>{"Next"}));
 }
 
 TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
@@ -447,15 +465,6 @@ TEST_F(ImportFromHvcal, AWeeklyMeetingWithTwoExdateLinesComesInWithoutTheirDays)
   for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported weekly")) starts.push_back(o.start);
   const U32 at = static_cast<U32>((first - k1991) / 60);
   EXPECT_EQ(starts, (std::vector<U32>{at, at + 3 * 7 * 1440}));
-}
-
-/* The text in UTF-16LE after its byte-order mark, as a phone's or a
-** spreadsheet's "Unicode" export writes it; the text is ASCII. */
-std::string Utf16LE(const std::string &ascii)
-{
-  std::string out = "\xFF\xFE";
-  for (char c : ascii) out += std::string(1, c) + '\0';
-  return out;
 }
 
 /* A vCalendar file in UTF-16 with its mark comes in through the dialogs;

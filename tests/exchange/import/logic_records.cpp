@@ -323,6 +323,11 @@ TEST_F(RecordsTest, ARecordLongerThanTheBlockIsReadWhole)
       {"first, with a quoted line break", "\"" + longNote + "\n" + longNote + "\",x\nc\n",
        {"\"" + longNote + "\n" + longNote + "\",x", "c"}},
       {"an unbalanced quote: the rest of the file", "a\n" + open, {"a", open}},
+      {"in UTF-16, longer than the block once decoded", [&] {
+         std::string utf16 = "\xFE\xFF";
+         for (char c : "a\n" + longNote + "\nc\n") utf16 += std::string(1, '\0') + c;
+         return utf16;
+       }(), {"a", longNote, "c"}},
   };
   for (const Case &c : cases) {
     const std::string path = Write(c.bytes);
