@@ -185,8 +185,9 @@ U32 VRX_InputRecordFStream::CountRecords()
       for (size_t i = 0; i < n && !ended; i++) {
         const char c = chunk[i];
         if (c == '\0') {
-          // a NUL ends the data, inside quotes too, as it ends the reading;
-          // it ends a record only when one has begun
+          // the text holds no NUL (ScanText left them out): one would end
+          // the data, inside quotes too, as it ends the reading; it ends a
+          // record only when one has begun
           if (begun) count++;
           afterEnd = true;
           ended = true;
@@ -332,7 +333,7 @@ U32 VRX_InputRecordFStream::CalcBufferLineStarts(U32 from)
     lines++;
     mLastBreak = static_cast<long>(pos - buffer);
     if (*pos == '\0') {
-      // a NUL ends the data
+      // the padding after a short read: the data ends
       mStoppedAtNul = 1;
       break;
     }
