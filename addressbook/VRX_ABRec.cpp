@@ -358,20 +358,50 @@ static bool IsNoDate(const char *text)
   return true;
 }
 
-bool VRX_ABRec::ReadDateText(const char *text, OVIAPI_Date &d)
-{
-  memset(&d, 0, sizeof d);
+namespace {
+
+/* A date text's three numbers as written: a, b, c in their order, the two
+** separators, and whether the year comes first (four digits, or ISO). */
+struct DateNumbers {
   unsigned short a = 0, b = 0, c = 0;
   char s1 = 0, s2 = 0;
-  int width = 0;
-  const char *at = text + strspn(text, " ");
-  // year-month-day (ISO 8601, as web-mail services write it)
-  const bool iso = strspn(at, "0123456789") == 4 && at[4] == '-';
-  if (iso ? sscanf(at, "%4hu-%2hu-%2hu", &a, &b, &c) != 3
-          : sscanf(at, "%hu%n%c%hu%c%hu", &a, &width, &s1, &b, &s2, &c) != 5)
-    return false;
+  bool yearFirst = false;
+  bool Read(const char *text)
+  {
+    int width = 0;
+    const char *at = text + strspn(text, " ");
+    // year-month-day (ISO 8601, as web-mail services write it)
+    const bool iso = strspn(at, "0123456789") == 4 && at[4] == '-';
+    if (iso ? sscanf(at, "%4hu-%2hu-%2hu", &a, &b, &c) != 3
+            : sscanf(at, "%hu%n%c%hu%c%hu", &a, &width, &s1, &b, &s2, &c) != 5)
+      return false;
+    yearFirst = iso || width == 4;
+    return true;
+  }
+  bool Dotted() const { return !yearFirst && s1 == '.' && s2 == '.'; }
+};
+
+}  // namespace
+
+int VRX_ABRec::DateOrderOf(const char *text)
+{
+  DateNumbers n;
+  if (text == nullptr || !n.Read(text) || n.yearFirst || n.Dotted()) return -1;
+  if (n.a > 12 && n.b >= 1 && n.b <= 12) return 1;
+  if (n.b > 12 && n.a >= 1 && n.a <= 12) return 0;
+  return -1;
+}
+
+bool VRX_ABRec::ReadDateText(const char *text, OVIAPI_Date &d, int order)
+{
+  memset(&d, 0, sizeof d);
+  DateNumbers n;
+  if (!n.Read(text)) return false;
+  const unsigned short a = n.a, b = n.b, c = n.c;
+  const char s1 = n.s1, s2 = n.s2;
+  if (order != 0 && order != 1) order = VRX_GenPrefs::Get()->ShortDateOrder == 1 ? 1 : 0;
   unsigned short year = c, month = a, day = b;
-  if (iso || width == 4) {
+  if (n.yearFirst) {
     year = a;   // year first: 1980-04-17, 1980/04/17
     month = b;
     day = c;
@@ -382,8 +412,8 @@ bool VRX_ABRec::ReadDateText(const char *text, OVIAPI_Date &d)
   } else if (a > 12 && b <= 12) {
     month = b;   // 17/04/1980 can only be day first
     day = a;
-  } else if (a <= 12 && b <= 12 && VRX_GenPrefs::Get()->ShortDateOrder == 1) {
-    month = b;   // either way a date: the order the user's short dates have
+  } else if (a <= 12 && b <= 12 && order == 1) {
+    month = b;   // either way a date: the column's order, or the user's short dates'
     day = a;
   }
   if (year < 100) year = (unsigned short)(year < 38 ? 2000 + year : 1900 + year);
@@ -392,7 +422,7 @@ bool VRX_ABRec::ReadDateText(const char *text, OVIAPI_Date &d)
     return m >= 1 && m <= 12 && dd >= 1 && dd <= 31 && check.IsDateValid(dd, (U16)(m - 1), y);
   };
   // a dotted date that is none day first is read month first
-  if (!iso && width != 4 && s1 == '.' && s2 == '.' && !valid(month, day, year)) std::swap(month, day);
+  if (n.Dotted() && !valid(month, day, year)) std::swap(month, day);
   if (!valid(month, day, year)) return false;
   d.Day = (U8)day;
   d.Month = (U8)(month - 1);

@@ -71,10 +71,15 @@ public:
   /* Reads a date text of three numbers: year first when the first has four
   ** digits (1980-04-17, 1980/04/17); day first with dots (17.04.1980, month
   ** first when that is no date) or when the first number is above 12
-  ** (17/04/1980); an ambiguous one (05/04/1975) in the order of the user's
-  ** short dates; two-digit years below 38 as 20xx. False, d empty, for a
-  ** text that is no date. */
-  static bool ReadDateText(const char *text, OVIAPI_Date &d);
+  ** (17/04/1980); an ambiguous one (05/04/1975) in the order given (0 month,
+  ** 1 day first), or without one in the order of the user's short dates;
+  ** two-digit years below 38 as 20xx. False, d empty, for a text that is no
+  ** date. */
+  static bool ReadDateText(const char *text, OVIAPI_Date &d, int order = -1);
+  /* The one order a date text of three numbers can be read in: 1 day first
+  ** (17/04/1980), 0 month first (04/17/1980); -1 for either, for a text
+  ** whose year or dots decide, and for one that is no date. */
+  static int DateOrderOf(const char *text);
   /* A date as "%02d/%02d/%04d" in short-date order (0 month, 1 day, 2 year
   ** first), as ReadDateText reads it back. */
   static void WriteDateText(const OVIAPI_Date &d, char *out, size_t size, int order);

@@ -1,11 +1,14 @@
 #include "VRX_ImportAB.h"
 
+#include <stdio.h>
+
 #include <new>
 #include <string>
 #include <vector>
 
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
+#include "VRX_ImportPrompts.h"
 #include "VRX_InputRecordFStream.h"
 #include "VRX_ProgressDlog.h"
 #include "VRX_SharedData.h"
@@ -63,6 +66,7 @@ int VRX_ImportAddressBookBase::ReadEntries()
   RefreshViews();
   // a failure inside the progress dialog's loop, raised once it is closed
   if (mFailed) throw mFailure;
+  TellLeftOut();
   return 1;
 }
 
@@ -130,6 +134,8 @@ int VRX_ImportAB::OpenConnection()
   mRefreshOff = 1;
   delete mReader;
   mReader = new (std::nothrow) VRX_InputRecordFStream(mFileName, mDelimiter);
+  mEmptyAt = 0;
+  if (mReader != nullptr) mDates.Find(mFileName, mReader->GetDelimiter(), mSettings);
   return mReader != nullptr;
 }
 
@@ -165,6 +171,7 @@ int VRX_ImportAB::ReadFirstRecord()
     if (!mReader->ReadNextRecord(record)) return 0;
   }
   mFieldCount = mReader->ParseRecord(record, mFields);
+  if (mFieldCount == 0) mEmptyAt = mReader->GetCurrentRecord();
   return mFieldCount > 0;
 }
 
@@ -175,7 +182,44 @@ int VRX_ImportAB::ReadNextRecord()
   VRX_String record;
   if (!mReader->ReadNextRecord(record)) return 0;
   mFieldCount = mReader->ParseRecord(record, mFields);
+  if (mFieldCount == 0) mEmptyAt = mReader->GetCurrentRecord();
   return mFieldCount > 0;
+}
+
+void VRX_ImportAB::TellLeftOut()
+{
+  if (mReader == nullptr) return;
+  const U32 all = mReader->CountRecords(), header = mSettings.headerLine && all > 0 ? 1 : 0;
+  const U32 records = all - header, nuls = mReader->GetDroppedNuls();
+  if (mImported >= records && nuls == 0) return;
+  char line[160];
+  std::string text;
+  if (mImported < records) {
+    snprintf(line, sizeof line, "%u of the file's %u records were imported:\n", static_cast<unsigned>(mImported),
+             static_cast<unsigned>(records));
+    text = line;
+    const U32 next = mImported + header + 1;   // the file's first record not imported
+    char rest[64];
+    snprintf(rest, sizeof rest, next == all ? "record %u was not imported" : "records %u to %u were not imported",
+             static_cast<unsigned>(next), static_cast<unsigned>(all));
+    if (mEmptyAt != 0)
+      snprintf(line, sizeof line, "record %u has no field; the import ends there\n", static_cast<unsigned>(mEmptyAt));
+    else if (mImported >= mImportLimit)
+      snprintf(line, sizeof line, "the address book takes no more than %u entries; %s\n",
+               static_cast<unsigned>(mImportLimit), rest);
+    else
+      snprintf(line, sizeof line, "the import was stopped; %s\n", rest);
+    text += line;
+  } else {
+    text = "The records were imported; the file has these errors:\n";
+  }
+  if (nuls != 0) {
+    snprintf(line, sizeof line, nuls == 1 ? "%u zero byte in the file was left out\n" : "%u zero bytes in the file were left out\n",
+             static_cast<unsigned>(nuls));
+    text += line;
+  }
+  text.pop_back();   // the last line's break
+  VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 
 void VRX_ImportAB::CreateABRecord()
@@ -188,6 +232,7 @@ void VRX_ImportAB::CreateABRecord()
   // the record's types may move its phones and addresses
   std::vector<U32> ids;
   if (mSettings.fieldIds != nullptr && columns > 0) ids.assign(mSettings.fieldIds, mSettings.fieldIds + columns);
+  mDates.Apply(mFields, static_cast<U16>(mFieldCount));
   if (!ids.empty()) mTyped.Apply(mFields, static_cast<U16>(mFieldCount), ids.data(), static_cast<U16>(columns), 0);
   char **texts = new char *[rows]();
   if (mFields != nullptr && !ids.empty())

@@ -2,8 +2,10 @@
 ** semicolon-delimited file but a header line (the settings tell) becomes
 ** one entry of the book, its columns mapped to address-book fields by the
 ** transfer settings (a header line's type columns moving phones and
-** addresses record by record), under a progress dialog and within the room
-** the book has left.
+** addresses record by record, the dates of a column read in the one order
+** that fits them all), under a progress dialog and within the room the book
+** has left. An import that makes fewer entries than the file has records,
+** or that left bytes of the file out, tells the user why.
 **
 ** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
 ** with VRX_InputRecordFStream and builds each entry. The global view
@@ -12,6 +14,7 @@
 #ifndef VRX_IMPORTAB_H
 #define VRX_IMPORTAB_H
 
+#include "VRX_ABDateColumns.h"
 #include "VRX_ABTypedColumns.h"
 #include "VRX_ImportBase.h"
 #include "VRX_String.h"
@@ -47,6 +50,8 @@ public:
 protected:
   /* Shows the progress dialog over the run until it ends or is stopped. */
   virtual void RunProgress();
+  /* After a run: a warning of what the run left out, when it left any. */
+  virtual void TellLeftOut() {}
   void RefreshViews();
 
   OVIAPI_xAddressBookId &mBook;
@@ -67,6 +72,7 @@ public:
   int ReadNextRecord() override;
   void CreateABRecord() override;
   virtual void FreeDataRecord();
+  void TellLeftOut() override;
 
   /* The records of the file; the import dialog refuses an empty one. */
   static U32 CountRecords(const VRX_String &file, char delimiter);
@@ -83,6 +89,8 @@ private:
   S32 mFieldCount = 0;
   char **mFields = nullptr;
   VRX_ABTypedColumns mTyped;   // of the header line
+  VRX_ABDateColumns mDates;
+  U32 mEmptyAt = 0;            // the record without a field that ended the run
   int mRefreshOff = 0;
 };
 

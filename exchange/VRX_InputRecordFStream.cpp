@@ -24,6 +24,31 @@ char *Unquoted(const char *from, size_t n)
   return out;
 }
 
+/* Whether the bytes above 127 of a piece of the text form UTF-8: multi
+** gains the pieces that hold sequences, valid loses those that do not. */
+void JudgeUtf8(const char *text, size_t n, bool &valid, bool &multi)
+{
+  bool high = false;
+  for (size_t i = 0; i < n && !high; i++) high = static_cast<unsigned char>(text[i]) > 127;
+  if (!high) return;
+  if (MV_IsUtf8Text(text, static_cast<U32>(n)))
+    multi = true;
+  else
+    valid = false;
+}
+
+/* A stream in memory of the text, read from its start; null when memory
+** fails. */
+FILE *StreamOf(const std::string &text)
+{
+  FILE *memory = fmemopen(nullptr, text.size() + 1, "w+");
+  if (memory != nullptr && (fwrite(text.data(), 1, text.size(), memory) != text.size() || fseek(memory, 0, SEEK_SET) != 0)) {
+    fclose(memory);
+    memory = nullptr;
+  }
+  return memory;
+}
+
 char *Copy(const char *from, size_t n)
 {
   char *out = new char[n + 1];
@@ -73,12 +98,54 @@ void VRX_InputRecordFStream::OpenFile(const VRX_String &file)
   MVBOOL marked = MV_FALSE;
   mFile = MV_OpenTextFile(file.GetText(), &marked);
   mUtf8 = marked ? 1 : 0;
+  mDroppedNuls = 0;
+  ScanText();
   mTextStart = 0;
   TakeDelimiterLine();
   mBlocks.clear();
   mCountFinal = 0;
   mRecordCount = 0;
   mCurrent = mFirstInBuffer = mLastInBuffer = 0;
+}
+
+void VRX_InputRecordFStream::ScanText()
+{
+  if (mFile == nullptr) return;
+  // one pass over the text: its NUL bytes, and whether every byte above 127
+  // is part of a UTF-8 sequence, the file as a whole
+  std::vector<char> chunk(kCountChunk);
+  std::string piece;
+  bool valid = true, multi = false;
+  U32 nuls = 0;
+  for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), mFile)) > 0;) {
+    for (size_t i = 0; i < n; i++) nuls += chunk[i] == '\0';
+    piece.append(chunk.data(), n);
+    // a sequence the chunk's end may have cut waits for the next chunk
+    size_t keep = piece.size();
+    for (size_t back = 1; back <= 3 && back <= piece.size(); back++) {
+      const unsigned char c = static_cast<unsigned char>(piece[piece.size() - back]);
+      if (c < 0x80) break;
+      if (c >= 0xC0) {
+        keep = piece.size() - back;
+        break;
+      }
+    }
+    JudgeUtf8(piece.data(), keep, valid, multi);
+    piece.erase(0, keep);
+  }
+  JudgeUtf8(piece.data(), piece.size(), valid, multi);
+  if (!mUtf8) mUtf8 = valid && multi ? 1 : 0;
+  fseek(mFile, 0, SEEK_SET);
+  if (nuls == 0) return;
+  // NUL bytes are no text: the rest of the file is read without them
+  std::string text;
+  for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), mFile)) > 0;)
+    for (size_t i = 0; i < n; i++)
+      if (chunk[i] != '\0') text += chunk[i];
+  FILE *cleaned = StreamOf(text);
+  fclose(mFile);
+  mFile = cleaned;
+  mDroppedNuls = nuls;
 }
 
 void VRX_InputRecordFStream::TakeDelimiterLine()
@@ -118,8 +185,9 @@ U32 VRX_InputRecordFStream::CountRecords()
       for (size_t i = 0; i < n && !ended; i++) {
         const char c = chunk[i];
         if (c == '\0') {
-          // a NUL ends the data, inside quotes too, as it ends the reading;
-          // it ends a record only when one has begun
+          // the text holds no NUL (ScanText left them out): one would end
+          // the data, inside quotes too, as it ends the reading; it ends a
+          // record only when one has begun
           if (begun) count++;
           afterEnd = true;
           ended = true;
@@ -180,24 +248,30 @@ void VRX_InputRecordFStream::EndOfFile()
   mRecordCount = mBlocks.empty() ? 0 : mBlocks.back().last;
 }
 
-/* Reads the block at offset; 0 when nothing but line breaks is left or no
-** complete line fits the buffer. end is the offset of the break after the
-** last complete line. */
+/* Reads the block at offset; 0 when nothing but line breaks is left. A
+** block whose first record is longer than the block size is read larger,
+** twice as large each time, until the record fits or the file ends: a
+** record is never too long to be read. end is the offset of the break
+** after the last complete line. */
 int VRX_InputRecordFStream::LoadBlock(long offset, int skipBreaks, U32 &lines, long &end)
 {
   lines = 0;
   mFirstInBuffer = mLastInBuffer = 0;
   mLineStarts.clear();
-  if (mFile == nullptr || fseek(mFile, offset, SEEK_SET) != 0) return 0;
-  memset(mBuffer.data(), 0, mBuffer.size());
-  const size_t n = fread(mBuffer.data(), 1, mBufferSize, mFile);
-  if (n == 0) return 0;
-  U32 from = 0;
-  if (skipBreaks)
-    while (from < n && IsBreak(mBuffer[from])) from++;
-  if (from >= n) return 0;
-  lines = CalcBufferLineStarts(from);
-  if (lines == 0) return 0;
+  for (size_t size = mBufferSize;; size *= 2) {
+    if (mFile == nullptr || fseek(mFile, offset, SEEK_SET) != 0) return 0;
+    // one guard byte after the block keeps every line NUL-terminated
+    mBuffer.assign(size + 1, '\0');
+    const size_t n = fread(mBuffer.data(), 1, size, mFile);
+    if (n == 0) return 0;
+    U32 from = 0;
+    if (skipBreaks)
+      while (from < n && IsBreak(mBuffer[from])) from++;
+    if (from >= n) return 0;
+    lines = CalcBufferLineStarts(from);
+    if (lines > 0) break;
+    if (n < size) return 0;
+  }
   end = offset + mLastBreak;
   return 1;
 }
@@ -247,7 +321,7 @@ U32 VRX_InputRecordFStream::CalcBufferLineStarts(U32 from)
   mStoppedAtNul = 0;
   mLastBreak = 0;
   char *buffer = mBuffer.data();
-  char *const end = buffer + mBufferSize;   // the guard byte
+  char *const end = buffer + mBuffer.size() - 1;   // the guard byte
   char *pos = buffer + from;
   U32 lines = 0;
   while (pos < end && *pos != '\0') {
@@ -259,7 +333,7 @@ U32 VRX_InputRecordFStream::CalcBufferLineStarts(U32 from)
     lines++;
     mLastBreak = static_cast<long>(pos - buffer);
     if (*pos == '\0') {
-      // a NUL ends the data
+      // the padding after a short read: the data ends
       mStoppedAtNul = 1;
       break;
     }
@@ -311,6 +385,10 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
   while (i < n && count < kMaxFields) {
     const char c = r[i];
     if (quoted) {
+      if (c == '"' && i + 1 < n && r[i + 1] == '"') {
+        i += 2;   // a doubled quote stands for one, whatever follows it
+        continue;
+      }
       if (c == '"' && (i + 1 == n || r[i + 1] == mDelimiter)) {
         fields[count++] = Unquoted(r + start, i - start);
         i++;
@@ -343,10 +421,15 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
     const size_t from = start < n ? start : n;
     fields[count++] = Copy(r + from, n - from);
   }
-  // text in the client's character set: UTF-8 (marked, or valid multi-byte
-  // sequences) converted
-  for (U16 i = 0; i < count; i++)
-    if (fields[i]) MV_TextToLatin1(fields[i], mUtf8 ? MV_TRUE : MV_FALSE);
+  // text in the client's character set: the file's UTF-8 (marked, or all its
+  // bytes above 127 in valid sequences) converted, Windows-1252 otherwise
+  for (U16 i = 0; i < count; i++) {
+    if (fields[i] == nullptr) continue;
+    if (mUtf8)
+      MV_TextToLatin1(fields[i], MV_TRUE);
+    else
+      MV_Cp1252ToLatin1(fields[i]);
+  }
   return count;
 }
 

@@ -4,8 +4,14 @@
 ** remembering where each block read so far begins.
 **
 ** A run of CR and LF outside double quotes ends a record; inside quotes they
-** belong to the record. ParseRecord splits a record into at most 100 fields
-** (fields after the 100th are dropped).
+** belong to the record. A record longer than the block is read whole, in a
+** larger block. ParseRecord splits a record into at most 100 fields (fields
+** after the 100th are dropped); inside a quoted field two quotes in a row
+** stand for one, a delimiter after them included.
+**
+** The file is UTF-8 or not as a whole: marked by a byte-order mark, or
+** every byte above 127 in it part of a valid sequence. NUL bytes are no
+** text: they are left out, and counted.
 **
 ** A first line "sep=X" (a spreadsheet's way of naming its delimiter; X one
 ** character, or "\t" for the tab) is no record: X becomes the delimiter and
@@ -38,6 +44,8 @@ public:
   char GetDelimiter() const { return mDelimiter; }
   /* 1 when the file's first line named its delimiter. */
   int NamesDelimiter() const { return mTextStart != 0; }
+  /* The NUL bytes the file held, left out of its text. */
+  U32 GetDroppedNuls() const { return mDroppedNuls; }
 
   /* The records of the file, scanned once and then kept. */
   U32 CountRecords();
@@ -74,6 +82,7 @@ private:
   void AdvanceToEOL(char *&pos, char *end);
   void EndOfFile();
   void TakeDelimiterLine();
+  void ScanText();
 
   VRX_String mFileName;
   FILE *mFile = nullptr;
@@ -88,7 +97,8 @@ private:
   U32 mLinesInBuffer = 0;
   long mLastBreak = 0;      // buffer offset of the break after the last complete line
   int mStoppedAtNul = 0;    // the last line scanned ended at a NUL byte
-  int mUtf8 = 0;            // the file began with a byte-order mark: its text is UTF-8
+  int mUtf8 = 0;            // the file's text is UTF-8: marked, or by its bytes
+  U32 mDroppedNuls = 0;     // NUL bytes left out of the text
   U32 mBufferSize = kBufferSize;
   std::vector<char> mBuffer;
   std::vector<char *> mLineStarts;

@@ -71,6 +71,12 @@ static bool convertCp1252(char *text, size_t len)
     return any;
 }
 
+void MV_Cp1252ToLatin1(char *text)
+{
+    if (text != nullptr)
+        convertCp1252(text, strlen(text));
+}
+
 MVBOOL MV_IsUtf8Text(const char *text, U32 len)
 {
     if (text == nullptr)

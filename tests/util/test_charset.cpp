@@ -54,6 +54,23 @@ TEST(Charset, Windows1252BecomesItsNearestLatin1)
         EXPECT_EQ(convert(r.in, r.declared), r.out) << r.name;
 }
 
+TEST(Charset, TextKnownNotToBeUtf8KeepsItsSequences)
+{
+    // a file judged not UTF-8 as a whole: a value whose Latin-1 bytes happen
+    // to form UTF-8 stays, Windows-1252's bytes still become Latin-1
+    struct { const char *name, *in, *out; } rows[] = {
+        { "Latin-1 letters that form UTF-8", "Caf\xC3\xA9", "Caf\xC3\xA9" },
+        { "Windows-1252 quotes", "O\x92" "Brien \x93x\x94", "O'Brien \"x\"" },
+        { "plain", "plain", "plain" },
+    };
+    for (const auto &r : rows) {
+        std::string text = r.in;
+        MV_Cp1252ToLatin1(&text[0]);
+        EXPECT_EQ(text, r.out) << r.name;
+    }
+    MV_Cp1252ToLatin1(nullptr);
+}
+
 TEST(Charset, DetectionNeedsAMultiByteSequence)
 {
     EXPECT_FALSE(MV_IsUtf8Text("plain", 5));

@@ -37,7 +37,7 @@ inline std::vector<OVIAPI_AddressBookEntry> BookEntries(VRX_Database &db, const 
   OVIAPI_xFHId last;
   memset(&last, 0, sizeof last);
   OVIAPI_xAddressBookId which = book;
-  db.ABEntrySelect(0, which, 0, nullptr, VRX_String("*"), 100, 14, nullptr, &last, set, count, more);
+  db.ABEntrySelect(0, which, 0, nullptr, VRX_String("*"), 1000, 14, nullptr, &last, set, count, more);
   if (count == 0) return out;
   VRX_XABRecMap map;
   int end = 0;

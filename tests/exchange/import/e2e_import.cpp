@@ -205,6 +205,13 @@ protected:
   ** until the dialog is gone. */
   void ImportContacts(const std::string &file, const char *shot)
   {
+    ASSERT_NO_FATAL_FAILURE(StartContactsImport(file, shot));
+    EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
+  /* As ImportContacts, up to the import dialog's OK clicked. */
+  void StartContactsImport(const std::string &file, const char *shot)
+  {
     ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_importData")) << "no Import Data... in the File menu";
     ASSERT_TRUE(WaitMapped(main, "btn_Ok", "Import").mapped) << "no chooser";
     e2e::Geometry grid = WaitMapped(main, "grid", "Import");
@@ -237,8 +244,25 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     Shot(dpy, shot);
     ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
-    EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
-    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
+  /* The text of the alert shown now, which is then closed; empty when no
+  ** alert comes. */
+  std::string AlertTold(const char *shot)
+  {
+    if (!WaitMapped(main, "data_message", "CAlert").mapped) return "";
+    Shot(dpy, shot);
+    const std::string told =
+        e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(e2e::FindWidget(*editres, main, "data_message", "CAlert")); });
+    EXPECT_TRUE(ClickWidget(main, "btn1", "CAlert"));
+    EXPECT_TRUE(Gone(main, "btn1", "CAlert")) << "the alert stayed";
+    return told;
+  }
+  /* demo's stored entries of that last name: their texts of one field. */
+  std::vector<std::string> StoredField(const std::string &last, U32 field)
+  {
+    std::vector<std::string> out;
+    for (const auto &e : StoredEntries(last)) out.push_back(e.count(field) ? e.at(field) : "<none>");
+    return out;
   }
   /* demo's entries of that last name in his store, in every book of it,
   ** each entry's texts by field id; read once hvcal has ended. */
@@ -300,6 +324,67 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
   EXPECT_EQ(StoredEntries("Yates"), (std::vector<std::map<U32, std::string>>{
                                       {{25001, "Yates"}, {25002, "Bob"}, {25052, "Beta"}, {25038, "bob@beta.example"}}}))
       << "the third file mapped by its own header";
+}
+
+/* The text in UTF-16LE after its byte-order mark, as a phone's or a
+** spreadsheet's "Unicode" export writes it; the text is ASCII. */
+std::string Utf16LE(const std::string &ascii)
+{
+  std::string out = "\xFF\xFE";
+  for (char c : ascii) out += std::string(1, c) + '\0';
+  return out;
+}
+
+/* Four files from other programs, one after another in one running hvcal:
+** a spreadsheet's, whose quoted fields end in doubled quotes before the
+** comma, a company's and a formula's, with three-line notes after them;
+** one of 4 contacts with a zero byte inside row 2's first name, which tells
+** that the byte was left out; a French one whose 25/12/1980 makes the same
+** column's 05/04/1975 the 5th of April; a spreadsheet's "Unicode" one whose
+** first contact is longer than the reader's block, and the contact after. */
+TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
+{
+  const std::string sheet = out.path + "/sheet.csv", nul = out.path + "/nul.csv", french = out.path + "/french.csv",
+                    unicode = out.path + "/unicode.txt";
+  std::ofstream(sheet, std::ios::binary)
+      << "First Name,Last Name,Company,E-mail Address,Web Page,Notes\r\n"
+         "Anna,Quelle,\"M\xFCller \"\"Die B\xE4" "cker\"\", Berlin\","
+         "\"=HYPERLINK(\"\"mailto:ann@berg.example\"\",\"\"ann@berg.example\"\")\",http://berg.example/,"
+         "\"Line one\r\nLine two\r\nLine three\"\r\n";
+  std::ofstream(nul, std::ios::binary) << std::string("First Name,Last Name\r\nAnn,Nulberg\r\nJo\0hn,Nulsmith\r\n"
+                                                      "Eve,Nulcole\r\nMax,Nuldahl\r\n", 77);
+  std::ofstream(french, std::ios::binary) << "Nom,Pr\xE9nom,Anniversaire\r\n"
+                                             "Dupont,Marie,25/12/1980\r\n"
+                                             "Martin,Luc,05/04/1975\r\n";
+  std::ofstream(unicode, std::ios::binary) << Utf16LE("First Name,Last Name,Extra\r\nLong,Longrecord,\"" +
+                                                      std::string(40000, 'x') + "\r\n" + std::string(40000, 'y') +
+                                                      "\"\r\nNext,Afterlong,\r\n");
+  ASSERT_NO_FATAL_FAILURE(SignInDemo());
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_doubled_quotes"));
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the spreadsheet's file";
+  ASSERT_NO_FATAL_FAILURE(StartContactsImport(nul, "e2e_import_zero_byte"));
+  EXPECT_EQ(AlertTold("e2e_import_zero_byte_told"),
+            "The records were imported; the file has these errors:\n1 zero byte in the file was left out");
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(french, "e2e_import_day_first"));
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(unicode, "e2e_import_long_record"));
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the long record";
+
+  ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+  EXPECT_EQ(StoredEntries("Quelle"), (std::vector<std::map<U32, std::string>>{
+                                         {{25001, "Quelle"},
+                                          {25002, "Anna"},
+                                          {25052, "M\xFCller \"Die B\xE4" "cker\", Berlin"},
+                                          {25038, "=HYPERLINK(\"mailto:ann@berg.example\",\"ann@berg.example\")"},
+                                          {25036, "http://berg.example/"},
+                                          {25073, "Line one\r\nLine two\r\nLine three"}}}));
+  EXPECT_EQ(StoredField("Nulsmith", 25002), (std::vector<std::string>{"John"}));
+  for (const char *last : {"Nulberg", "Nulcole", "Nuldahl"}) EXPECT_EQ(StoredEntries(last).size(), 1u) << last;
+  EXPECT_EQ(StoredField("Dupont", 25060), (std::vector<std::string>{"12/25/1980"}));
+  EXPECT_EQ(StoredField("Martin", 25060), (std::vector<std::string>{"04/05/1975"})) << "the 5th of April";
+  EXPECT_EQ(StoredField("Longrecord", 25002), (std::vector<std::string>{"Long"}));
+  EXPECT_EQ(StoredField("Afterlong", 25002), (std::vector<std::string>{"Next"}));
 }
 
 TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
@@ -433,15 +518,6 @@ TEST_F(ImportFromHvcal, AWeeklyMeetingWithTwoExdateLinesComesInWithoutTheirDays)
   for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported weekly")) starts.push_back(o.start);
   const U32 at = static_cast<U32>((first - k1991) / 60);
   EXPECT_EQ(starts, (std::vector<U32>{at, at + 3 * 7 * 1440}));
-}
-
-/* The text in UTF-16LE after its byte-order mark, as a phone's or a
-** spreadsheet's "Unicode" export writes it; the text is ASCII. */
-std::string Utf16LE(const std::string &ascii)
-{
-  std::string out = "\xFF\xFE";
-  for (char c : ascii) out += std::string(1, c) + '\0';
-  return out;
 }
 
 /* A vCalendar file in UTF-16 with its mark comes in through the dialogs;

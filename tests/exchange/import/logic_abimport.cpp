@@ -2,8 +2,10 @@
 ** every record an entry, columns mapped to fields, dates and relationships
 ** converted, the import limit, an empty first line, files with more fields
 ** than the field table, a spreadsheet's comma file (quoted commas, quotes and
-** line breaks, CR LF ends), and a data-layer failure part-way that still
-** switches the view refresh on again and closes the reader. */
+** line breaks, CR LF ends), the dates of a column read in one order, what
+** an import that makes fewer entries than records tells the user, and a
+** data-layer failure part-way that still switches the view refresh on
+** again and closes the reader. */
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +14,13 @@
 
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
+#include "VRX_ExportAddressBook.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_ImportAB.h"
 #include "VRX_ProgressDlog.h"
 #include "book_entries.h"
 #include "dbtest.h"
+#include "exchange/import/import_env.h"
 
 namespace {
 
@@ -24,9 +29,10 @@ struct Import : VRX_ImportAB {
   using VRX_ImportAB::VRX_ImportAB;
   int steps = 0;
   int failAt = 0;   // the entry whose creation fails (0: none)
+  int stopAfter = -1;   // steps before the user stops the run (-1: never)
   void RunProgress() override
   {
-    while (ImportOneEntryProc(nullptr, this) == 0) steps++;
+    while (steps != stopAfter && ImportOneEntryProc(nullptr, this) == 0) steps++;
   }
   void CreateABRecord() override
   {
@@ -35,8 +41,19 @@ struct Import : VRX_ImportAB {
   }
 };
 
+/* Our own delimited export, its progress dialog's loop without the dialog. */
+struct ExportAB : VRX_ExportAB {
+  using VRX_ExportAB::VRX_ExportAB;
+  bool RunProgress() override
+  {
+    while (ExportOneChunkProc(nullptr, this) == 0) {}
+    return true;
+  }
+};
+
 struct ABImportTest : ::testing::Test {
   CountingHooks hooks;
+  importtest::Prompts shown;   // what the imports told
   SignedIn s;
   OVIAPI_xAddressBookId book = {0, 0};
   std::vector<U32> ids;
@@ -46,14 +63,19 @@ struct ABImportTest : ::testing::Test {
     VRX_SetAppHooks(&hooks);
     s.BuildZones();
     s.db.HostConnectABFromLST();
+    FreshBook("Imported");
+    settings.owner = s.store.owner;
+  }
+  /* A new empty book, the one imported into from now on. */
+  void FreshBook(const std::string &name)
+  {
     OVIAPI_AddressBook b;
     memset(&b, 0, sizeof b);
-    strcpy(b.Name, "Imported");
+    snprintf(b.Name, sizeof b.Name, "%s", name.c_str());
     b.Security = 2;
     b.xOwner = s.store.owner;
     s.db.AddressBookCreate(0, b, book);
     settings.book = book;
-    settings.owner = s.store.owner;
   }
   ~ABImportTest() override { VRX_SetAppHooks(nullptr); }
   void Map(std::vector<U32> columns)
@@ -77,7 +99,7 @@ struct ABImportTest : ::testing::Test {
 };
 
 const U32 kLast = 25001, kFirst = 25002, kCompany = 25052, kStreet = 25045, kBirthday = 25060,
-          kRelation = 25050, kNotes = 25073;
+          kRelation = 25050, kNotes = 25073, kAnniversary = 25061, kDate1 = 25062;
 
 TEST_F(ABImportTest, EveryRecordBecomesAnEntryTheFirstIncluded)
 {
@@ -118,12 +140,13 @@ TEST_F(ABImportTest, DatesAndRelationshipsAreConverted)
 
 TEST_F(ABImportTest, DatesAsOtherProgramsWriteThemAreRead)
 {
-  // month first (the file's own rule), a web-mail service's ISO dates, and
-  // the day first with dots, as spreadsheets in much of Europe write dates
+  // a web-mail service's ISO dates, the day first with dots, as spreadsheets
+  // in much of Europe write dates, and slashes: 17/04/1980 day first, and so
+  // the column's 4/5/1980 too
   const struct {
     const char *text, *want;
   } rows[] = {
-      {"4/5/1980", "04/05/1980"},  {"1980-04-17", "04/17/1980"}, {"1980-05-04", "05/04/1980"},
+      {"4/5/1980", "05/04/1980"},  {"1980-04-17", "04/17/1980"}, {"1980-05-04", "05/04/1980"},
       {"04.05.1980", "05/04/1980"}, {"17.4.80", "04/17/1980"},    {"31.12.2001", "12/31/2001"},
       {"2001-02-30", ""},           {"30.02.2001", ""},           {"--04-17", ""},
       {"17/04/1980", "04/17/1980"}, {"1980/04/17", "04/17/1980"}, {"0.0.00", ""},
@@ -138,6 +161,141 @@ TEST_F(ABImportTest, DatesAsOtherProgramsWriteThemAreRead)
   for (const OVIAPI_AddressBookEntry &e : Entries()) byName[e.LastName] = Texts(e);
   for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++)
     EXPECT_EQ(byName["N" + std::to_string(i)][kBirthday], rows[i].want) << rows[i].text;
+}
+
+/* A French file: 25/12/1980 can be read day first only, so the column's
+** 05/04/1975 is the 5th of April whatever the user's short dates; a column
+** whose 12/25/1990 is month first reads its 05/04/1991 as the 4th of May; a
+** column whose dates fit both orders reads them in the user's. */
+TEST_F(ABImportTest, TheDatesOfAColumnAreReadInTheOneOrderThatFitsThemAll)
+{
+  Map({kLast, kBirthday, kAnniversary, kDate1});
+  VRX_String path(File("Dupont,25/12/1980,12/25/1990,01/02/2000\r\n"
+                       "Martin,05/04/1975,05/04/1991,\r\n"
+                       "Petit,3/2/1970,,\r\n").c_str());
+  VRX_GEN_PREFS &prefs = *VRX_GenPrefs::Get();
+  const S32 was = prefs.ShortDateOrder;
+  struct { S32 order; const char *date1; } orders[] = {{0, "01/02/2000"}, {1, "02/01/2000"}};
+  for (const auto &o : orders) {
+    prefs.ShortDateOrder = o.order;
+    FreshBook("Order " + std::to_string(o.order));
+    Import imp(s.db, path, ',', settings);
+    ASSERT_EQ(Run(imp), 1);
+    std::map<std::string, std::map<U32, std::string>> byName;
+    for (const OVIAPI_AddressBookEntry &e : Entries()) byName[e.LastName] = Texts(e);
+    EXPECT_EQ(byName["Dupont"][kBirthday], "12/25/1980") << "order " << o.order;
+    EXPECT_EQ(byName["Martin"][kBirthday], "04/05/1975") << "order " << o.order;
+    EXPECT_EQ(byName["Petit"][kBirthday], "02/03/1970") << "order " << o.order;
+    EXPECT_EQ(byName["Dupont"][kAnniversary], "12/25/1990") << "order " << o.order;
+    EXPECT_EQ(byName["Martin"][kAnniversary], "05/04/1991") << "order " << o.order;
+    EXPECT_EQ(byName["Dupont"][kDate1], o.date1) << "order " << o.order;
+  }
+  prefs.ShortDateOrder = was;
+}
+
+/* Fewer entries than the file has records, or bytes of it left out: the
+** warning says how many came in and why the rest did not. */
+TEST_F(ABImportTest, AnImportThatLeavesSomethingOutSaysWhat)
+{
+  const std::string longNote(70000, 'z');
+  struct Case {
+    const char *name;
+    std::string bytes;
+    U32 limit;
+    int stopAfter;
+    std::vector<std::string> lasts, warnings;
+  } cases[] = {
+      {"every record", "Adams\nBaker\n", 0, -1, {"Adams", "Baker"}, {}},
+      {"a record longer than the reader's block", "Long,note," + longNote + "\nNext,x\n", 0, -1, {"Long", "Next"}, {}},
+      {"the book's room", "r1\nr2\nr3\n", 2, -1, {"r1", "r2"},
+       {"2 of the file's 3 records were imported:\n"
+        "the address book takes no more than 2 entries; record 3 was not imported"}},
+      {"an empty first line", "\nA\nB\n", 0, -1, {},
+       {"0 of the file's 3 records were imported:\nrecord 1 has no field; the import ends there"}},
+      {"stopped by the user", "a1\na2\na3\na4\na5\na6\na7\n", 0, 1, {"a1", "a2", "a3", "a4", "a5"},
+       {"5 of the file's 7 records were imported:\nthe import was stopped; records 6 to 7 were not imported"}},
+      {"a zero byte in row 2's first name", std::string("Berg,Ann\r\nSmith,Jo\0hn\r\nCole,Eve\r\nDahl,Max\r\n", 43), 0, -1,
+       {"Berg", "Cole", "Dahl", "Smith"},
+       {"The records were imported; the file has these errors:\n1 zero byte in the file was left out"}},
+  };
+  Map({kLast, kNotes});
+  int n = 0;
+  for (const Case &c : cases) {
+    FreshBook("Case " + std::to_string(++n));
+    shown.warnings.clear();
+    VRX_String path(File(c.bytes).c_str());
+    Import imp(s.db, path, ',', settings);
+    if (c.limit) imp.SetImportLimit(c.limit);
+    imp.stopAfter = c.stopAfter;
+    EXPECT_EQ(Run(imp), 1) << c.name;
+    std::vector<std::string> lasts;
+    for (const OVIAPI_AddressBookEntry &e : Entries()) lasts.push_back(e.LastName);
+    std::sort(lasts.begin(), lasts.end());
+    EXPECT_EQ(lasts, c.lasts) << c.name;
+    EXPECT_EQ(shown.warnings, c.warnings) << c.name;
+    EXPECT_TRUE(shown.errors.empty()) << c.name;
+  }
+}
+
+/* A value of every length up to its field's size, in every shape (doubled
+** quotes, before a delimiter too; line breaks; bytes above 127 that are
+** Latin-1 letters, some of them pairs that happen to form UTF-8; the
+** delimiters), written by our export and read by our import into another
+** book, is the same value, in comma and in tab files. */
+TEST_F(ABImportTest, OurOwnExportReadBackGivesEveryValueAsItWas)
+{
+  const struct {
+    const char *name;
+    std::vector<std::string> units;   // repeated to the value's length
+  } shapes[] = {
+      {"quotes", {"a", "\"", "b", "\"\"", ","}},
+      {"line breaks", {"l", "\r\n", "m"}},
+      {"above 127", {"Caf\xC3\xA9", " M\xFCller", "\xE9"}},
+      {"delimiters", {"d", ",", "\t", ";"}},
+      {"all", {"\"", "\xC3\xA9", "\r\n", ",", "\t", "\"\"", "x"}},
+  };
+  const U32 kStreetSize = 128, kCompanySize = 64;
+  // a value of n bytes: the units in turn while they fit, then letters
+  auto value = [](const std::vector<std::string> &units, size_t n, size_t turn) {
+    std::string v;
+    for (size_t i = turn; v.size() + units[i % units.size()].size() <= n; i++) v += units[i % units.size()];
+    return v + std::string(n - v.size(), 'z');
+  };
+  std::map<std::string, std::map<U32, std::string>> want;
+  Map({kLast, kCompany, kStreet, kNotes});
+  const OVIAPI_xAddressBookId from = book;
+  for (size_t k = 0; k < sizeof shapes / sizeof shapes[0]; k++)
+    for (size_t n = 1; n <= kStreetSize; n++) {
+      const std::string last = "S" + std::to_string(k) + "L" + std::to_string(n);
+      std::map<U32, std::string> fields = {{kLast, last}, {kStreet, value(shapes[k].units, n, 0)}};
+      if (n <= kCompanySize) fields[kCompany] = value(shapes[k].units, n, 1);
+      fields[kNotes] = value(shapes[k].units, 3 * n, 2);
+      std::vector<char *> texts(VRX_ABRec::GetNumABFields(), nullptr);
+      for (auto &f : fields) texts.at(VRX_ABRec::FieldIdToArrayIndex(f.first) - 1) = &f.second[0];
+      VRX_ABRec made(book, s.store.owner, s.db, texts.data());
+      want[last] = fields;
+    }
+  ASSERT_EQ(Entries().size(), want.size());
+  for (char delimiter : {',', '\t'}) {
+    const std::string path = s.store.dir.File(delimiter == ',' ? "ours.csv" : "ours.txt");
+    settings.book = from;
+    {
+      exporttest::Prompts chosen;
+      chosen.files = {path};
+      ExportAB out(s.db, settings, delimiter);
+      ASSERT_EQ(0u, out.OutputAddressBook(0));
+    }
+    FreshBook(delimiter == ',' ? "Commas" : "Tabs");
+    shown.warnings.clear();
+    VRX_String file(path.c_str());
+    Import imp(s.db, file, delimiter, settings);
+    ASSERT_EQ(Run(imp), 1);
+    EXPECT_TRUE(shown.warnings.empty()) << shown.warnings[0];
+    std::map<std::string, std::map<U32, std::string>> got;
+    for (const OVIAPI_AddressBookEntry &e : Entries()) got[e.LastName] = Texts(e);
+    ASSERT_EQ(got.size(), want.size()) << "delimiter " << int(delimiter);
+    for (const auto &w : want) EXPECT_EQ(got[w.first], w.second) << w.first << ", delimiter " << int(delimiter);
+  }
 }
 
 TEST_F(ABImportTest, TheLimitTakesTheFirstRecords)

@@ -1,8 +1,9 @@
 /* The delimited record reader over files written byte by byte in the test:
 ** records split into fields (quoting, doubled quotes, absent and empty
 ** fields), record ends of every kind, files larger than one block read
-** forwards and back, and damaged input (0 bytes, NUL bytes, a record larger
-** than the block, more than 100 fields, a missing file) never crashing. */
+** forwards and back, a record larger than the block read whole, the file's
+** character set judged as a whole, and damaged input (0 bytes, NUL bytes
+** left out, more than 100 fields, a missing file) never crashing. */
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,10 +69,14 @@ TEST_F(RecordsTest, UtfEightFromASpreadsheetComesInAsLatin1)
        "Name,Note\n\"Fr\xC3\xBChst\xC3\xBC" "ck\",5 \xE2\x82\xAC\n",
        {T("Name"), T("Note")}, {T("Fr\xFChst\xFC" "ck"), T("5 ?")}},
       {"Latin-1 bytes stay", "Name\nK\xE4se\n", {T("Name")}, {T("K\xE4se")}},
+      {"a file not UTF-8 as a whole: Latin-1 bytes that form UTF-8 in one field stay",
+       "Name,Note\nCaf\xC3\xA9,K\xE4se\n", {T("Name"), T("Note")}, {T("Caf\xC3\xA9"), T("K\xE4se")}},
+      {"a sequence across the reader's chunks of a UTF-8 file", "Name\n" + std::string(51194, 'a') + "\xC3\xBC\n",
+       {T("Name")}, {T(std::string(51194, 'a') + "\xFC")}},
       {"Windows-1252 from a spreadsheet on Windows", "Name,Note\r\nO\x92" "Brien,\"5 \x80 \x96 \x93net\x94\"\r\n",
        {T("Name"), T("Note")}, {T("O'Brien"), T("5 ? - \"net\"")}},
       {"a mark alone", "\xEF\xBB\xBF", {T("")}, {}},
-      {"a mark, then a NUL", std::string("\xEF\xBB\xBF\0x\n", 6), {T("")}, {}},
+      {"a mark, then a NUL: left out", std::string("\xEF\xBB\xBF\0x\ny\n", 8), {T("x")}, {T("y")}},
   };
   for (const auto &r : rows) {
     VRX_InputRecordFStream reader(VRX_String(Write(r.bytes).c_str()), ',');
@@ -102,7 +107,12 @@ TEST_F(RecordsTest, RecordsSplitIntoFieldsAsQuotedOrBare)
       {"qaq,qq,c", {T("a"), T(""), T("c")}},
       {"a,b,", {T("a"), T("b"), T("")}},
       {"qsay qqhiqqq,x", {T("say qhiq"), T("x")}},
-      {"qxqq,yq", {T("xq"), T("yq")}},
+      {"qxqq,yq", {T("xq,y")}},
+      {"qxqqq,yq", {T("xq"), T("yq")}},
+      {"qM\xFCller qqDie B\xE4" "ckerqq, Berlinq,Ann", {T("M\xFCller qDie B\xE4" "ckerq, Berlin"), T("Ann")}},
+      {"Ann,q=HYPERLINK(qqmailto:ann@berg.exampleqq,qqann@berg.exampleqq)q,http://berg.example",
+       {T("Ann"), T("=HYPERLINK(qmailto:ann@berg.exampleq,qann@berg.exampleq)"), T("http://berg.example")}},
+      {"qqqq,x", {T("q"), T("x")}},
       {"qaqx,b", {T("aqx,b")}},
       {",a", {kAbsent, T("a")}},
       {"ab\"c,d", {T("abqc"), T("d")}},
@@ -286,34 +296,58 @@ TEST_F(RecordsTest, DamagedInputGivesNoRecordsOrStopsCleanly)
     EXPECT_EQ(reader.CountRecords(), 0u);
     EXPECT_EQ(reader.ReadFirstRecord(rec), 0);
   }
-  {
-    // the data ends at a NUL byte
-    VRX_InputRecordFStream reader(VRX_String(Write(std::string("a\nb\0c\nd\n", 8)).c_str()), ',');
-    EXPECT_EQ(reader.CountRecords(), 2u);
-    EXPECT_EQ(All(reader), (std::vector<std::string>{"a", "b"}));
-  }
-  // the count agrees with what reading gives when a NUL ends the data
-  // inside quotes or before any record
-  struct NulCase { std::string bytes; U32 count; std::vector<std::string> records; } nuls[] = {
-      {std::string("a\n\"b\0c\"\nd\n", 10), 2, {"a", "\"b"}},
-      {std::string("\0a,b\nc\n", 7), 0, {}},
-      {std::string("a\n\0b\n", 5), 1, {"a"}},
+  // NUL bytes are left out, counted, wherever they stand: the rest of the
+  // file comes in, and the count agrees with what reading gives
+  struct NulCase { std::string bytes; U32 count; std::vector<std::string> records; U32 dropped; } nuls[] = {
+      {std::string("a\nb\0c\nd\n", 8), 3, {"a", "bc", "d"}, 1},
+      {std::string("a\n\"b\0c\"\nd\n", 10), 3, {"a", "\"bc\"", "d"}, 1},
+      {std::string("\0a,b\nc\n", 7), 2, {"a,b", "c"}, 1},
+      {std::string("a\n\0\0b\n\0", 7), 2, {"a", "b"}, 3},
+      {"a\nb\n", 2, {"a", "b"}, 0},
   };
   for (const NulCase &c : nuls) {
     VRX_InputRecordFStream reader(VRX_String(Write(c.bytes).c_str()), ',');
     EXPECT_EQ(reader.CountRecords(), c.count);
     EXPECT_EQ(All(reader), c.records);
+    EXPECT_EQ(reader.GetDroppedNuls(), c.dropped);
   }
-  {
-    // a record larger than the block, after two good ones
-    VRX_InputRecordFStream reader(VRX_String(Write("a\nb\n" + std::string(70000, 'z') + "\nc\n").c_str()), ',');
-    EXPECT_EQ(All(reader), (std::vector<std::string>{"a", "b"}));
+}
+
+/* A record longer than the block is read whole, in every block size, and
+** the records after it are read too: the count is what reading gives. */
+TEST_F(RecordsTest, ARecordLongerThanTheBlockIsReadWhole)
+{
+  const std::string longNote = std::string(70000, 'z'), open = "\"" + std::string(80000, 'q') + "\n";
+  struct Case { const char *name; std::string bytes; std::vector<std::string> records; } cases[] = {
+      {"after two short ones", "a\nb\n" + longNote + "\nc\n", {"a", "b", longNote, "c"}},
+      {"first, with a quoted line break", "\"" + longNote + "\n" + longNote + "\",x\nc\n",
+       {"\"" + longNote + "\n" + longNote + "\",x", "c"}},
+      {"an unbalanced quote: the rest of the file", "a\n" + open, {"a", open}},
+      {"in UTF-16, longer than the block once decoded", [&] {
+         std::string utf16 = "\xFE\xFF";
+         for (char c : "a\n" + longNote + "\nc\n") utf16 += std::string(1, '\0') + c;
+         return utf16;
+       }(), {"a", longNote, "c"}},
+  };
+  for (const Case &c : cases) {
+    const std::string path = Write(c.bytes);
+    for (U32 block : {1024u, 65536u}) {
+      VRX_InputRecordFStream reader(VRX_String(path.c_str()), ',', block);
+      EXPECT_EQ(All(reader), c.records) << c.name << ", block " << block;
+      EXPECT_EQ(reader.CountRecords(), c.records.size()) << c.name << ", block " << block;
+      // back and by number as forwards
+      VRX_String rec;
+      for (size_t i = c.records.size(); i >= 1; i--) {
+        ASSERT_EQ(reader.ReadRecord(static_cast<int>(i), rec), 1) << c.name << ", record " << i;
+        EXPECT_EQ(std::string(rec.GetText()), c.records[i - 1]) << c.name << ", record " << i;
+      }
+    }
   }
-  {
-    // an unbalanced quote leaves the rest of a large file one open record
-    VRX_InputRecordFStream reader(VRX_String(Write("a\n\"" + std::string(80000, 'q') + "\n").c_str()), ',');
-    EXPECT_EQ(All(reader), (std::vector<std::string>{"a"}));
-  }
+}
+
+TEST_F(RecordsTest, WideRecordsKeepTheirFirstHundredFields)
+{
+  VRX_String rec;
   {
     // more than 100 fields: the first 100 are kept
     std::string wide;

@@ -34,6 +34,11 @@ MVBOOL MV_IsUtf8Text(const char *text, U32 len);
 ** character). Returns the new length, never more than the old. */
 U32 MV_TextToLatin1(char *text, MVBOOL isUtf8);
 
+/* Converts the NUL-terminated text in place as text known not to be UTF-8:
+** its bytes 0x80 to 0x9F, Windows-1252's, become their nearest ISO 8859-1
+** character; every other byte stays. */
+void MV_Cp1252ToLatin1(char *text);
+
 /* MV_TRUE when the parameters of a property line (the part before its ':')
 ** name CHARSET=ISO-8859-1, in any case: the text is taken as it is. */
 MVBOOL MV_ParamsNameLatin1(const char *line);
