@@ -11,6 +11,8 @@
 #   and are never read again. Log and crashes under <tree>/fuzz-short/.
 # <log directory>/<target>.failed marks a fault.
 tree=$1 limit=$2 timeout=$3 flags=$4 t=$5
+asan=ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+ubsan=UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if [ "$limit" = short ]; then
   dir=$tree/fuzz-short
   mkdir -p "$dir/artifacts"
@@ -29,24 +31,23 @@ if [ "$limit" = short ]; then
   # no rereading of the corpus directory each second
   set -- -runs="$runs" -seed=1 -reload=0 -seed_inputs=@"$dir/$t.seeds" "$dir/corpus/$t"
   # the same addresses in every run (libFuzzer takes compared values, some of
-  # them addresses, into its mutations), where the system allows it
+  # them addresses, into its mutations): no address randomisation where the
+  # system allows it, and the same environment (it lies on the stack)
+  set -- "$tree/fuzz/$t" "$@"
   if setarch "$(uname -m)" -R true 2>/dev/null; then
-    set -- setarch "$(uname -m)" -R "$tree/fuzz/$t" "$@"
-  else
-    set -- "$tree/fuzz/$t" "$@"
+    set -- setarch "$(uname -m)" -R "$@"
   fi
+  set -- env -i PATH=/usr/bin:/bin "$asan" "$ubsan" "$@"
 else
   dir=$tree
   mkdir -p "$tree/corpus/$t" "fuzz/corpus/$t" "$dir/artifacts"
   rm -f "$dir/$t.failed"
-  set -- "$tree/fuzz/$t" -max_total_time="$limit" "$tree/corpus/$t" "fuzz/corpus/$t"
+  set -- env "$asan" "$ubsan" "$tree/fuzz/$t" -max_total_time="$limit" "$tree/corpus/$t" "fuzz/corpus/$t"
 fi
 dict=""
 [ -f "fuzz/dict/$t.dict" ] && dict="-dict=fuzz/dict/$t.dict"
 # shellcheck disable=SC2086
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$@" -timeout="$timeout" -rss_limit_mb=2048 \
+"$@" -timeout="$timeout" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/$t-" $dict $flags \
     > "$dir/$t.log" 2>&1 || touch "$dir/$t.failed"
 exit 0
