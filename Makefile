@@ -166,8 +166,9 @@ REL_CTEST = ctest --test-dir $(REL_DIR) --output-on-failure -j $(TEST_JOBS) --ti
 memcheck: build-rel
 	@HV_MEMCHECK="$(MEMCHECK)" HV_MEMCHECK_PROGRAMS="$(MEMCHECK_PROGRAMS)" $(REL_CTEST) -L gui
 
-# The short fuzz pass first (fixed seed, so CI runs the same inputs), then
-# every test of the sanitizer build and every test of the optimised one
+# The short fuzz pass first (a fixed number of inputs per target with a fixed
+# seed over the repository's corpus, so every machine runs the same inputs),
+# then every test of the sanitizer build and every test of the optimised one
 # (CI_MEMCHECK_PROGRAMS, when set, under memcheck), the two suites side by
 # side: the end-to-end programs mostly wait on hvcal and the X server, and
 # the other suite's tests use the processors meanwhile. Each suite's output
@@ -179,7 +180,7 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1$(
 SAN_CTEST = ctest --test-dir $(TEST_DIR) --output-on-failure -j $(TEST_JOBS) --timeout 300
 
 test: build-test build-rel
-	@$(MAKE) --no-print-directory fuzz-short FUZZ_FLAGS=-seed=1
+	@$(MAKE) --no-print-directory fuzz-short
 	@$(MAKE) --no-print-directory test-suites
 
 # Both suites on the trees as they are built.

@@ -10,6 +10,7 @@
 #include "CDrop.h"
 #include "VRX_ClipText.h"
 #include "VRX_ImportVCalendar.h"
+#include "VRX_VCardExchange.h"
 
 namespace {
 void Check(bool ok)
@@ -20,6 +21,7 @@ void Check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+  VRX_VCardExchange::Install();   // hvcal's vCard test, as it installs it
   const std::string text(reinterpret_cast<const char *>(data), size);
   std::string retrieved = text;
   retrieved.push_back('\0');

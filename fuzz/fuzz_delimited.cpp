@@ -15,6 +15,7 @@
 
 #include "VRX_InputRecordFStream.h"
 #include "fuzzfile.h"
+#include "morvane/charset.h"
 
 namespace {
 const size_t kBlock = 1024;
@@ -46,11 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         VRX_InputRecordFStream::FreeFields(fields);
     }
     /* a record longer than a block is read as nothing (the count still has
-    ** it): the two agree when every record fits */
-    bool fits = text.size() <= kBlock;
-    if (!fits && text.find('"') == std::string::npos) {
+    ** it): the two agree when every record fits, judged on the text the
+    ** reader reads (a byte-order mark dropped, UTF-16 decoded) */
+    const std::string read = MV_FileText(text.data(), text.size()).text;
+    bool fits = read.size() <= kBlock;
+    if (!fits && read.find('"') == std::string::npos) {
         size_t run = 0, longest = 0;
-        for (char c : text) {
+        for (char c : read) {
             run = (c == '\r' || c == '\n') ? 0 : run + 1;
             if (run > longest) longest = run;
         }

@@ -2,7 +2,7 @@
 ** the import dialog and the paste and drop call them: the first byte
 ** chooses the path (bit 0 clear: a vCalendar file imported into the
 ** signed-in owner's agenda, every entry kept by the review; set: vCard text
-** added to the owner's address book), the rest is the file or the text.
+** added to the owner's address book through hvcal's card exchange), the rest is the file or the text.
 ** Every question is answered Yes and every alert is passed over. The store
 ** is made anew once its files pass kStoreBytes, so it does not grow without
 ** end; making it (its caches above all) costs as much as hundreds of
@@ -15,10 +15,11 @@
 #include <memory>
 #include <string>
 
+#include "VRX_CardExchange.h"
 #include "VRX_Except.h"
 #include "VRX_ImportPrompts.h"
 #include "VRX_ImportVCalendar.h"
-#include "VRX_ImportVCard.h"
+#include "VRX_VCardExchange.h"
 #include "VRX_SharedData.h"
 #include "offline_store.h"
 
@@ -69,10 +70,12 @@ void ImportCalendar(Store &s, const uint8_t *data, size_t size)
 
 void ImportCards(Store &s, const uint8_t *data, size_t size)
 {
-  // the text as a paste or a drop hands it over: ended by a zero byte
-  const std::string text(reinterpret_cast<const char *>(data), size);
-  if (!VRX_ImportVCard::CheckForPossibleVCardInBuffer(text.c_str(), (U32)text.size(), 1)) return;
-  VRX_ImportVCardText(*s.db, s.book, text.c_str());
+  // the text as a paste or a drop hands it over, its bytes and their count
+  // (UTF-16 text holds zero bytes), to the card exchange hvcal installs
+  const char *text = reinterpret_cast<const char *>(data);
+  VRX_CardExchange &cards = VRX_CardExchange::Get();
+  if (!cards.CheckForPossibleVCardInBuffer(text, (int)size, 1)) return;
+  cards.Import(*s.db, s.book, text, size);
 }
 
 }  // namespace
@@ -82,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   if (size < 1) return 0;
   VRX_SetAppHooks(&gHooks);
   VRX_ImportPrompts::Set(&gPrompts);
+  VRX_VCardExchange::Install();
   if (!gStore || Grown(*gStore)) {
     gStore.reset();
     gStore.reset(new Store());

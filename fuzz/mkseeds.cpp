@@ -79,6 +79,18 @@ void Word(Bytes &b, U32 v)
     for (int s = 24; s >= 0; s -= 8) b.push_back((unsigned char)(v >> s));
 }
 
+/* The ASCII text as UTF-16 after its byte-order mark, as Windows programs
+   write it; the readers decode it first. */
+std::string Utf16(const std::string &ascii, bool little)
+{
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : ascii) {
+        out += little ? c : '\0';
+        out += little ? '\0' : c;
+    }
+    return out;
+}
+
 /* ---- profile files ---- */
 void Profiles(const std::string &scratch)
 {
@@ -239,6 +251,10 @@ void Calendars()
         Put("fuzz_plugin", "bytes" + std::to_string(i), std::string("\x01\x00", 2) + cal);
         Put("fuzz_plugin", "split" + std::to_string(i), std::string("\x02\x06\x3f", 3) + cal);
     }
+    /* the first one in UTF-16, as a file, a stream and a dropped text */
+    Put("fuzz_import", "cal0_utf16le", std::string(1, '\0') + Utf16(kCalendars[0], true));
+    Put("fuzz_plugin", "whole0_utf16be", std::string(1, '\0') + Utf16(kCalendars[0], false));
+    Put("fuzz_cliptext", "vcal_utf16le", Utf16(kCalendars[0], true));
     /* the first one as the writer puts it out */
     VCAL_MEMSTREAM s = {kCalendars[0], strlen(kCalendars[0]), 0};
     VCAL_PARSETREE_HANDLE tree = nullptr;
@@ -384,6 +400,8 @@ void Cards()
     /* the import of each as pasted vCard text: a first byte with bit 0 set */
     for (size_t i = 0; i < sizeof kCards / sizeof kCards[0]; i++)
         Put("fuzz_import", "card" + std::to_string(i), std::string(1, '\1') + kCards[i]);
+    Put("fuzz_import", "card0_utf16be", std::string(1, '\1') + Utf16(kCards[0], false));
+    Put("fuzz_cliptext", "vcard_utf16le", Utf16(kCards[0], true));
     for (size_t i = 0; i < sizeof kCards / sizeof kCards[0]; i++) {
         for (unsigned char opt : {0, 1, 4, 8, 16}) {
             Put("fuzz_vcard", "card" + std::to_string(i) + "_o" + std::to_string(opt),
@@ -411,6 +429,8 @@ void DelimitedFiles()
         Put("fuzz_delimited", "comma" + std::to_string(i), std::string(1, (char)(i << 2)) + kFiles[i]);
     Put("fuzz_delimited", "tab0", std::string("\x01") + "Smith\tAnn\t\"a\tb\"\nJones\t\tBob\n");
     Put("fuzz_delimited", "repeated0", std::string("\x06") + kFiles[1]);
+    Put("fuzz_delimited", "comma1_utf16le", std::string("\x04") + Utf16(kFiles[1], true));
+    Put("fuzz_delimited", "repeated0_utf16be", std::string("\x06") + Utf16(kFiles[1], false));
 }
 
 /* ---- font files: option byte (bit 0 family, bits 1-2 style, bit 3 dictionary), the text ---- */
