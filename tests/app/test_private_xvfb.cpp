@@ -1,6 +1,10 @@
 /* The tests' own X server ends with the test process, also when that is
-** killed before it could stop the server. */
+** killed before it could stop the server, and keeps running as it is when
+** its last client leaves (programs run one after another on it). */
 #include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -52,6 +56,37 @@ TEST(PrivateXvfbTest, TheServerEndsWhenItsTestProcessIsKilled)
   bool left = Running(server);
   if (left) kill(server, SIGKILL);
   EXPECT_FALSE(left) << "Xvfb " << server << " outlived its test process";
+}
+
+/* One program after another on the server, each its only client: the next
+** one connects and finds what the one before left on the root window. A
+** server that resets when its last client leaves drops a connection made
+** while it resets, and with it the root window's properties. */
+TEST(PrivateXvfbTest, TheServerKeepsItsStateWhenItsLastClientLeaves)
+{
+  PrivateXvfb server;
+  ASSERT_FALSE(server.Name().empty()) << "no Xvfb started";
+  for (int run = 0; run < 5; run++) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    Display *display = XOpenDisplay(server.Name().c_str());
+    ASSERT_NE(display, nullptr) << "no connection to " << server.Name();
+    const Atom mark = XInternAtom(display, "HV_TEST_RUN", False);
+    if (run > 0) {
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char *data = nullptr;
+      XGetWindowProperty(display, DefaultRootWindow(display), mark, 0, 16, False, XA_STRING, &type, &format, &count,
+                         &after, &data);
+      const std::string left = data ? std::string(reinterpret_cast<char *>(data), count) : "";
+      if (data) XFree(data);
+      EXPECT_EQ(left, std::to_string(run - 1));
+    }
+    const std::string text = std::to_string(run);
+    XChangeProperty(display, DefaultRootWindow(display), mark, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(text.data()), static_cast<int>(text.size()));
+    XCloseDisplay(display);
+  }
 }
 
 }  // namespace

@@ -31,12 +31,15 @@ public:
       dup2(fds[1], 3);
       int null = open("/dev/null", O_RDWR);
       dup2(null, 0), dup2(null, 1), dup2(null, 2);
-      // HV_XVFB_DISPLAY (":84") names the display on a shared machine
+      // HV_XVFB_DISPLAY (":84") names the display on a shared machine.
+      // No reset when the last client leaves: a reset drops the connection
+      // of a program started right after the one before ended.
       const char *fixed = getenv("HV_XVFB_DISPLAY");
       if (fixed != nullptr && *fixed == ':')
-        execlp("Xvfb", "Xvfb", fixed, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
+        execlp("Xvfb", "Xvfb", fixed, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
+               nullptr);
       else
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset", nullptr);
       _exit(127);
     }
     close(fds[1]);

@@ -1,5 +1,6 @@
-/* A new user's first hour: in the month view two meetings made in the next
-** month, then the first one dragged to after the second in their day's view:
+/* A new user's first hour: in the month view two meetings made on a day of
+** the next month (a double click on its empty place), then the first one
+** dragged to after the second in their day's view:
 ** back in the month view, the day's rows stay in time order. Read from the
 ** screen: each row of the day is a band of text in its cell. */
 #include "e2e/tour/first_hour_fixture.h"
@@ -39,22 +40,31 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   hvtest::WaitUntilSettled(dpy, main);
   const std::vector<Geometry> cells = NextMonthCells();
   ASSERT_GE(cells.size(), 30u) << cells.size() << " cells";
+  // their day: one of the fifth week row, always of the month and shown
+  // (the tool bar's New Mtg would make them on the month's first day, which
+  // may be a hidden weekend day: its entries stand in the cell of the
+  // Friday before, a day of the month before)
   const Geometry other = cells[4 * (cells.size() / 6)];
   // each cell's rows before: the demo's entries of the day stand among the two made
   std::vector<std::vector<std::vector<unsigned long>>> was;
   for (const Geometry &cell : cells) was.push_back(Bands(cell));
 
-  // two meetings of the month shown, at 10:30 and 11:00, from the tool bar's New Mtg
+  // two meetings of the day, at 10:30 and 11:00, each from a double click on its empty foot
   // (10:30 to 12:00 in London holds none of the demo's entries, summer or winter)
   const char *made[][3] = {{"first of two", "1030am", "1100am"}, {"second of two", "1100am", "1130am"}};
+  U32 start = 0;
   for (const auto &m : made) {
-    const Window event = NewMeetingWindow();
+    ClickAt(other.x + other.width / 2, other.y + other.height - 6);
+    ClickAt(other.x + other.width / 2, other.y + other.height - 6);
+    const Window event = WaitNewMeeting();
     ASSERT_NE(event, 0u) << "no event window";
     ASSERT_TRUE(TypeTimes(event, m[1], m[2]));
     hvtest::WaitUntilSettled(dpy, event);
     Shot(dpy, (std::string("tour_month_typed_") + m[1]).c_str());
     ASSERT_TRUE(SendMeeting(event, m[0])) << "the meeting was not sent";
-    ASSERT_NE(ServerStart(m[0]), 0u) << m[0] << " is not on the server";
+    const U32 at = ServerStart(m[0]);
+    ASSERT_NE(at, 0u) << m[0] << " is not on the server";
+    start = start ? start : at;
   }
   // their day: the cell showing two rows more
   ChooseDay(other);
@@ -76,13 +86,13 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   while (newRow < first.size() && isOld(first[newRow])) newRow++;
   ASSERT_TRUE(newRow + 1 < first.size() && !isOld(first[newRow + 1])) << "the two meetings' rows are not together";
 
-  // the first one dragged to 11:30 in the day view of their day, then the month again
-  // (the month view made them on the next month's first day)
+  // the first one dragged to 11:30 in the day view of their day (its date in
+  // London, from the day the view opens on), then the month again
   ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewDay"));
-  int today = 0, month = 0, year = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return e2e::TitleDate(e2e::Title(dpy, main), today, month, year); }, 20));
-  const int days = (int)(e2e::DateNumber(1, month % 12 + 1, year + month / 12) - e2e::DateNumber(today, month, year));
-  const Geometry grid = DayViewDaysOn(days);
+  int shown = 0, month = 0, year = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return e2e::TitleDate(e2e::Title(dpy, main), shown, month, year); }, 20));
+  const long theirs = e2e::LondonDate(662688000 + static_cast<time_t>(start) * 60);
+  const Geometry grid = DayViewDaysOn((int)(theirs - e2e::DateNumber(shown, month, year)));
   ASSERT_TRUE(grid.mapped) << "no day view";
   hvtest::WaitUntilSettled(dpy, main);
   const std::vector<int> rows = RowLines(grid);
