@@ -68,6 +68,33 @@ inline bool MakeDemosMeeting(const hvtest::CalServerNode &server, const char *ti
   return made;
 }
 
+/* The attendance of a user (item of node 12, signed in with the password)
+** on demo's meeting of that title, read through a session of the test's
+** own: 0 with it in a; the server's code (0x1321c: not invited any more),
+** or 1 when the meeting or the session is not there. */
+inline ERRCODE ReadAttendance(const hvtest::CalServerNode &server, const char *title, U16 item,
+                              const char *password, OVIAPI_EventAttendance &a)
+{
+  const Agenda agenda = ReadAgenda(server, 300, "demo");
+  auto it = agenda.instances.find(title);
+  if (it == agenda.instances.end()) return 1;
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+    return 1;
+  const OVIAPI_xItemId who = {item, 12};
+  ERRCODE rc = 1;
+  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0) {
+    OVIAPI_xEvInstAttId id;
+    memset(&id, 0, sizeof id);
+    id.xEvInstId = it->second.xEvInstId;
+    id.xItemId = who;
+    rc = EvInstAttGetById(ba, &id, nullptr, nullptr, &a);
+  }
+  SchedBaseClose(&ba);
+  return rc;
+}
+
 }  // namespace e2e
 
 #endif

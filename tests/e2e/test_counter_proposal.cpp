@@ -70,25 +70,8 @@ protected:
   /* carol's attendance on the server: TimeOk, or -1 when not read. */
   int CarolsTimeOk()
   {
-    const e2e::Agenda agenda = e2e::ReadAgenda(*server, 300, "demo");
-    auto it = agenda.instances.find(kTitle);
-    if (it == agenda.instances.end()) return -1;
-    BaseAccess *ba = nullptr;
-    U16 node = 12;
-    if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server->profilePath.c_str(), "MVSCHED", nullptr) != 0)
-      return -1;
-    const OVIAPI_xItemId who = {303, 12};
-    int timeOk = -1;
-    if (SchedBaseOpenForItem(ba, &who, "carol", 0) == 0) {
-      OVIAPI_xEvInstAttId id;
-      memset(&id, 0, sizeof id);
-      id.xEvInstId = it->second.xEvInstId;
-      id.xItemId = who;
-      OVIAPI_EventAttendance a;
-      if (EvInstAttGetById(ba, &id, nullptr, nullptr, &a) == 0) timeOk = a.TimeOk;
-    }
-    SchedBaseClose(&ba);
-    return timeOk;
+    OVIAPI_EventAttendance a;
+    return e2e::ReadAttendance(*server, kTitle, 303, "carol", a) == 0 ? a.TimeOk : -1;
   }
   /* Per row of the attendee list (by name: King, Carol, then User, Demo),
   ** whether its another-time column shows a picture: after the answer

@@ -29,26 +29,9 @@ const int kHour = 11;
 ** -1 none (not invited any more), -2 not read. */
 int AliceAnswer(const hvtest::CalServerNode &server)
 {
-  const e2e::Agenda agenda = e2e::ReadAgenda(server, 300, "demo");
-  auto it = agenda.instances.find(kTitle);
-  if (it == agenda.instances.end()) return -2;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return -2;
-  const OVIAPI_xItemId alice = {301, 12};
-  int answer = -2;
-  if (SchedBaseOpenForItem(ba, &alice, "alice", 0) == 0) {
-    OVIAPI_xEvInstAttId id;
-    memset(&id, 0, sizeof id);
-    id.xEvInstId = it->second.xEvInstId;
-    id.xItemId = alice;
-    OVIAPI_EventAttendance a;
-    const ERRCODE rc = EvInstAttGetById(ba, &id, nullptr, nullptr, &a);
-    answer = rc == 0x1321c ? -1 : rc ? -2 : a.Confirmed == 0 ? 0 : a.Attending == 1 ? 1 : 2;
-  }
-  SchedBaseClose(&ba);
-  return answer;
+  OVIAPI_EventAttendance a;
+  const ERRCODE rc = e2e::ReadAttendance(server, kTitle, 301, "alice", a);
+  return rc == 0x1321c ? -1 : rc ? -2 : a.Confirmed == 0 ? 0 : a.Attending == 1 ? 1 : 2;
 }
 
 class OwnerOffline : public e2e::DemoNodeFixture {
