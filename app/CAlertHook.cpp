@@ -22,6 +22,7 @@ public:
     return CAlert::AskQuestion(Shell(parent), text, titleId, CAlert::kYes, 0);
   }
   void RemoveTimers() override { mInner->RemoveTimers(); }
+  void SessionLost() override { mInner->SessionLost(); }
   void Quit(int code) override { mInner->Quit(code); }
   MVBOOL UseExternalStringsFile() override { return mInner->UseExternalStringsFile(); }
   VRX_ProfileBase *GetUserProfile() override { return mInner->GetUserProfile(); }

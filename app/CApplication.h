@@ -66,6 +66,11 @@ public:
   ** cancelled choice (0x19A04) is dropped, anything else shows the
   ** unexpected-error alert of VRX_Except. Never throws. */
   static void ReportCallbackException(const char *module, int thrown);
+  /* The server is lost (VRX_AppHooks::SessionLost): once the main loop is
+  ** back and no modal dialog runs, the session ends (its windows saved and
+  ** closed, its connection let go) and the sign-in dialog is offered again,
+  ** on line or off line; cancelling it ends the program. */
+  static void SessionLost();
 
   void SetBusyCursor();      // message 48 to every listener
   void SetDefaultCursor();   // message 49
@@ -104,6 +109,12 @@ private:
   void PrintPreferences() const;
   void CreateTables();
   int RunSteps();
+  /* After a sign-in: the preferences, nodes and zones of the session. */
+  void BeginSession();
+  /* The session's windows: restored, or the first one. */
+  void OpenSessionWindows(int changedContext);
+  static void LostSessionTimer(XtPointer client, XtIntervalId *id);
+  void EndLostSession();
   int HandleException(int thrown);
   void MainLoop();
 
@@ -115,6 +126,7 @@ private:
   XtAppContext mAppContext;            // from main
   S32 mOwnsDatabase;                   // 1 once Run made the data layer and the registry
   S32 mSignInResult;                   // 0: sign-in cancelled
+  XtIntervalId mLostSessionTimer = 0;  // the lost session's end to come; 0 when none
   CColorTable *mColorTable;            // owned
   CFontTable *mFontTable;              // owned
   CIconTable *mIconTable;              // owned

@@ -26,6 +26,7 @@ public:
     return 1;
   }
   void RemoveTimers() override { CApplication::GetStartupHooks().RemoveTimers(); }
+  void SessionLost() override { CApplication::SessionLost(); }
   void Quit(int code) override { CApplication::Quit(code); }
   MVBOOL UseExternalStringsFile() override
   {

@@ -74,13 +74,25 @@ int CApplication::RunSteps()
   mInvisibleShell = hooks.InitialiseHelp(mAppShell);
   mSignInResult = hooks.SignIn(mAppShell, changedContext);
   if (mSignInResult == 0) return kExitSuccess;
-  hooks.ReadPreferences(mDatabase, mProfile);
-  if (SignedIn(mDatabase)) {
-    if (mDatabase->IsOnline()) mDatabase->BuildRemoteNodeRecordList();
-    mDatabase->BuildTimeZones();
-    if (mDatabase->CheckPasswordAge() == 0) Quit(kExitFailure);
-  }
+  BeginSession();
   hooks.InitialiseClipboard(mInvisibleShell);
+  OpenSessionWindows(changedContext);
+  MainLoop();
+  return kExitSuccess;
+}
+
+void CApplication::BeginSession()
+{
+  GetStartupHooks().ReadPreferences(mDatabase, mProfile);
+  if (!SignedIn(mDatabase)) return;
+  if (mDatabase->IsOnline()) mDatabase->BuildRemoteNodeRecordList();
+  mDatabase->BuildTimeZones();
+  if (mDatabase->CheckPasswordAge() == 0) Quit(kExitFailure);
+}
+
+void CApplication::OpenSessionWindows(int changedContext)
+{
+  CAppStartupHooks &hooks = GetStartupHooks();
   OVIAPI_Item item = {};
   if (SignedIn(mDatabase)) {
     mDatabase->GetItemById(mDatabase->GetCurrentItemIdx(), item);
@@ -93,8 +105,6 @@ int CApplication::RunSteps()
   }
   hooks.OpenFirstWindow(mAppShell);
   CStatusNotice::TellKept("");   // the upload at sign-in
-  MainLoop();
-  return kExitSuccess;
 }
 
 int CApplication::HandleException(int thrown)

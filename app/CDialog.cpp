@@ -119,22 +119,32 @@ void CDialog::DoNotifyHandler(Widget, XtPointer client, XEvent *event, Boolean *
   }
 }
 
-void CDialog::FocusWhenShown(Widget w) {
+namespace {
+void FocusField(Widget w, bool selectText) {
+  XmProcessTraversal(w, XmTRAVERSE_CURRENT);
+  if (selectText && XmIsTextField(w))
+    XmTextFieldSetSelection(w, 0, XmTextFieldGetLastPosition(w), XtLastTimestampProcessed(XtDisplay(w)));
+}
+}  // namespace
+
+void CDialog::FocusWhenShown(Widget w, bool selectText) {
   mFirstFocus = nullptr;
   if (!w || !mShell) return;
   XWindowAttributes at;
   if (XtIsRealized(mShell) && XGetWindowAttributes(XtDisplay(mShell), XtWindow(mShell), &at) &&
-      at.map_state == IsViewable)
-    XmProcessTraversal(w, XmTRAVERSE_CURRENT);
-  else
-    mFirstFocus = w;
+      at.map_state == IsViewable) {
+    FocusField(w, selectText);
+    return;
+  }
+  mFirstFocus = w;
+  mSelectFirstFocus = selectText;
 }
 
 void CDialog::DoNotify(XEvent *event) {
   if (event && event->type == MapNotify && mFirstFocus) {
     Widget w = mFirstFocus;
     mFirstFocus = nullptr;
-    XmProcessTraversal(w, XmTRAVERSE_CURRENT);
+    FocusField(w, mSelectFirstFocus);
     return;
   }
   if (!event || event->type != ConfigureNotify) return;

@@ -49,8 +49,10 @@ public:
 
   /* Gives w the keyboard focus now when the dialog is shown, else once its
   ** shell is mapped. Unlike a manager's initial focus it leaves the Tab
-  ** order of the fields as they stand. */
-  void FocusWhenShown(Widget w);
+  ** order of the fields as they stand. With selectText, a text field's
+  ** text is selected then too, so that what is typed first replaces it
+  ** (a selection can only be owned once the field is realized). */
+  void FocusWhenShown(Widget w, bool selectText = false);
 
   int GetResult() const { return mResult; }
   void SetResult(int result) { mResult = result; }
@@ -68,6 +70,7 @@ protected:
   U16 mLastWidth;            // shell size last given to ResizeDialog
   U16 mLastHeight;
   Widget mFirstFocus = nullptr;   // the field FocusWhenShown waits to focus; null when none
+  bool mSelectFirstFocus = false; // its text selected when it gets the focus
 };
 
 #endif

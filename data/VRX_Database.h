@@ -119,6 +119,10 @@ public:
   U32 CountNodeAliases(U16 nodeId);
   void Login(const OVIAPI_xItemId &user, const VRX_String &password);
   void HostDisconnect();
+  /* The server is gone: the session (and the address books' own) is let go
+  ** without waiting on any answer; the state is 0 afterwards, ready for a
+  ** new sign-in. Never throws. */
+  void DropLostSession();
 
   // ---- server information ----
   int ServerVersionIsAtLeast253() { return ServerVersionIsAtLeast("A.02.53"); }

@@ -295,6 +295,35 @@ void VRX_Database::HostDisconnect()
   }
 }
 
+void VRX_Database::DropLostSession()
+{
+  try {
+    HostDisconnectAB();
+  } catch (int) {
+    // the books' store is local: it closes, or its handle is given up below
+  }
+  ForgetPassword();
+  mServerVersion = "";
+  mApiLevel = 0;
+  // Each step goes on whatever the one before answered: the connection is dead.
+  if (mState >= 2) BaseClose(mSession, 0, 0);
+  mNodeAlias = "";
+  delete mTimeZoneProfile;
+  mTimeZoneProfile = nullptr;
+  delete mServerProfile;
+  mServerProfile = nullptr;
+  if (mState >= 1 && mSession) {
+    if (mOnline)
+      ServiceDisconnect(&mSession);
+    else
+      DisconnectFromLst(&mSession);
+  }
+  if (mABShared) mABSession = nullptr, mABState = 0, mABShared = 0;
+  mSession = nullptr;
+  mHost = "";
+  mState = 0;
+}
+
 int VRX_Database::IsPasswordRequired(const OVIAPI_xItemId &user)
 {
   U8 required = 0;

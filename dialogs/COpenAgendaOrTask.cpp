@@ -74,8 +74,7 @@ void COpenAgendaOrTask::create(Widget parent)
                                    DialogParts::Forward<COpenAgendaOrTask, &COpenAgendaOrTask::DoCancel>, this);
   mHelp = DialogParts::NewButton(mForm, "btn_help", "Help", 70, 96, 10,
                                  DialogParts::Forward<COpenAgendaOrTask, &COpenAgendaOrTask::DoHelp>, this);
-  XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, XmNinitialFocus,
-                mNameField->GetTextWidget(), nullptr);
+  XtVaSetValues(mForm, XmNdefaultButton, mOK, XmNcancelButton, mCancel, nullptr);
   XtAddCallback(mForm, XmNhelpCallback,
                 DialogParts::Forward<COpenAgendaOrTask, &COpenAgendaOrTask::DoContextHelp>, this);
 }
@@ -83,7 +82,10 @@ void COpenAgendaOrTask::create(Widget parent)
 void COpenAgendaOrTask::InitDialog(VRX_NameCtrl *nameCtrl)
 {
   VRX_SelectAgendaDialog::InitDialog(nameCtrl);
-  mNameField->FocusOnEditField();
+  // The name shown, chosen once the dialog is up, so that a name typed at
+  // once replaces it (the form's initial focus does not reach the field
+  // inside the name control, and OK would open the shown name's window).
+  FocusWhenShown(mNameField->GetTextWidget(), true);
 }
 
 void COpenAgendaOrTask::ListenToMessage(mID message, void *param)

@@ -37,7 +37,11 @@ int KindCmp(const void *a, const void *b, U32)
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+U32 NextMinute() { return MV_GetCurrentHostUTCTime() + 1; }
+
 }  // namespace
+
+U32 (*VRX_SuggestTimeDlog::sFirstFreeMinute)() = NextMinute;
 
 namespace {
 
@@ -246,6 +250,7 @@ ERRCODE VRX_SuggestTimeDlog::FindFreeTimes(HLIST attendees, const unsigned long 
   busy.StartNow();
   unsigned long total = 0;
   ERRCODE rc = MV_OK;
+  const unsigned long first = sFirstFreeMinute ? sFirstFreeMinute() : 0;
   for (unsigned long day = from; total < mMaxSuggestions && day < to; day += kDay) {
     MV_DATE date;
     U16 weekday = 0;
@@ -257,6 +262,8 @@ ERRCODE VRX_SuggestTimeDlog::FindFreeTimes(HLIST attendees, const unsigned long 
     }
     unsigned long dayStart = LocalToUTC((U32)(day + starts[weekday]));
     unsigned long dayEnd = LocalToUTC((U32)(day + ends[weekday]));
+    if (dayEnd <= first) continue;   // the day's window is over
+    if (dayStart < first) dayStart = first;
     unsigned long count = 0;
     rc = FindFreeTimesInDay(attendees, dayStart, dayEnd, duration, mMaxSuggestions - total, result, count);
     total += count;

@@ -9,7 +9,8 @@
 ** the window and one after it, then each meeting (class 0) of the day. At
 ** equal times starts sort before ends, so meetings that overlap or only
 ** touch leave no gap between them. Daily notes, day events and holidays
-** block nothing.
+** block nothing. Nothing is suggested before the minute to come: a day's
+** window starts no earlier, and a day whose window is over is skipped.
 **
 ** Dates are local minute counts of a day's 00:00, window bounds minutes
 ** after midnight, busy times UTC. Each day's window is converted on its
@@ -83,6 +84,9 @@ public:
   /* The error alert of a maximum outside 1-15 (text 22819). */
   virtual void ShowSuggestionRangeError();
 
+  /* The first minute a suggestion may start at (UTC): the next whole
+  ** minute. Tests set it to search as of another moment. */
+  static U32 (*sFirstFreeMinute)();
   /* 1 when *a is later than *b, -1 when earlier, 0 when equal. */
   static int OviapiTimeCmp(const void *a, const void *b, U32 size);
   /* The length of a free time: "2 hour(s)", "45 min(s)", "1 h: 30". */

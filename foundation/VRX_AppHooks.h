@@ -36,6 +36,11 @@ public:
   /* Removes the application's periodic timers (first fatal server error). */
   virtual void RemoveTimers() = 0;
 
+  /* The user was told that the server is lost and the session will end:
+  ** the application ends it once the failing call has unwound. Nothing by
+  ** default. */
+  virtual void SessionLost() {}
+
   /* Ends the application with the code (0 a normal end, 1 a failure). The
   ** application's hook does not return; callers still cope with a return
   ** (test hooks record and return). */

@@ -41,6 +41,8 @@ bool VRX_Error::IsServerDownError(unsigned long code) {
   return high == 0x11400 || high == 0x11600 || high == 0x11900;
 }
 
+bool VRX_Error::EndsSession(unsigned long code) { return code == 0x132D5 || IsServerDownError(code); }
+
 bool VRX_Error::IsProfileFileError(unsigned long code) { return (code & 0x15200) == 0x15200; }
 
 bool VRX_Error::IsConnectError(unsigned long code) {

@@ -8,6 +8,9 @@ public:
   static bool IsRemoteServiceError(unsigned long code);
   static bool IsKeyError(unsigned long code);
   static bool IsServerDownError(unsigned long code);   // lost connection: 0x114xx, 0x116xx, 0x119xx
+  // the connection-error alert says the session will be terminated: the
+  // connection lost, or the directory server out of reach (0x132D5)
+  static bool EndsSession(unsigned long code);
   static bool IsProfileFileError(unsigned long code);  // all bits of 0x15200
   static bool IsConnectError(unsigned long code);
   static bool IsNameCtrlError(unsigned long code);

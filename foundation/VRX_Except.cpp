@@ -97,6 +97,7 @@ int VRX_Except::UnexpectedServiceError(const char *module, int label, unsigned l
           sFatalReported = true;
           VRX_GetAppHooks().RemoveTimers();
           if (code != 0x13201) VRX_Error::DisplayConnectError(code);
+          if (VRX_Error::EndsSession(code)) VRX_GetAppHooks().SessionLost();
         }
         ThrowServiceError("VRX_ExceptMotif", 0, code);
       } else {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/logic/entry_server.h"
+#include "dialogs/logic/search_as_of.h"
 
 #include "COperateOnEntry.h"
 #include "COperateOnNote.h"
@@ -130,6 +131,7 @@ TEST(OperateOnEntryDialog, ASuggestedTimeIsTakenAndSent)
 {
   EntryServer s;
   NEED_SERVER(s);
+  suggesttest::SearchAsOf beforeTheWeek(LocalToUTC(kMon - 1440));
   Formats();
   OVIAPI_xInstanceId id = s.NewEntry("Review", kMon + 600, 60, {kAlice, kBob});
   // Bob is busy from 08:00 to 10:00, and the meeting itself books him after.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/logic/entry_server.h"
+#include "dialogs/logic/search_as_of.h"
 
 #include "CSuggestTime.h"
 #include "VRX_GenPrefs.h"
@@ -34,6 +35,7 @@ TEST(SuggestTimeDialog, ListsFreeTimesAndReturnsTheRowDoubleClicked)
 {
   EntryServer s;
   NEED_SERVER(s);
+  suggesttest::SearchAsOf beforeTheWeek(LocalToUTC(kMon - 1440));
   VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
   s.NewEntry("Review", kMon + 9 * 60, 90, {kAlice, kBob});
@@ -86,6 +88,7 @@ TEST(SuggestTimeDialog, CancelLeavesTheCallersValues)
 {
   EntryServer s;
   NEED_SERVER(s);
+  suggesttest::SearchAsOf beforeTheWeek(LocalToUTC(kMon - 1440));
   Attendees who;
   unsigned long start = kMon, end = kMon + 1440, duration = 45, time = 77;
   bool shown = false, okBefore = true;
@@ -113,6 +116,7 @@ TEST(SuggestTimeDialog, NormalHoursOfTheServerFindTheGapFreeForEveryone)
 {
   EntryServer s;
   NEED_SERVER(s);
+  suggesttest::SearchAsOf beforeTheWeek(LocalToUTC(kMon - 1440));
   VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
   VRX_SchedPrefs::Read(*s.db);

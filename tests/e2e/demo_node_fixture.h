@@ -236,6 +236,25 @@ protected:
     }
     return true;
   }
+  /* The day view that many days on: the middle of its half-hour row
+  ** (from 8:00 at the top) that holds the hour. */
+  bool DoubleClickDaysOn(Window shell, int days, int hour)
+  {
+    if (!StepDays(shell, days)) return false;
+    const Geometry grid = WaitMapped(shell, "drawing_a", "CDayView");
+    if (!grid.mapped) return false;
+    const std::vector<int> lines = RowLines(grid);
+    const int row = (hour - 8) * 2;
+    if ((int)lines.size() < row + 2) return false;
+    const int y = grid.y + (lines[row] + lines[row + 1]) / 2;
+    XTestFakeMotionEvent(dpy, -1, grid.x + grid.width / 2, y, 0);
+    for (int i = 0; i < 2; i++) {
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+    }
+    XSync(dpy, False);
+    return true;
+  }
   void MoveTo(const Geometry &g)
   {
     XTestFakeMotionEvent(dpy, -1, g.x + g.width / 2, g.y + g.height / 2, 0);
@@ -335,6 +354,18 @@ protected:
     ASSERT_TRUE(FromMenu(main, "File", "", "cmd_exit")) << "no Exit in the File menu";
     ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
   }
+  /* A click into the sign-in dialog's field (its text, right of what it
+  ** shows), then its text erased; false when the field is not shown. */
+  bool ClearSignInField(Window signIn, const char *name)
+  {
+    const Geometry g = editres->GeometryOf(FindWidget(*editres, signIn, name));
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width - 40, g.y + g.height / 2);
+    usleep(200000);
+    Key(XK_End);
+    for (int i = 0; i < 40; i++) Key(XK_BackSpace);
+    return true;
+  }
   /* demo's hvcal started again and signed in to the server field's
   ** off-line entry; the reminder cleared if it rings again. */
   void SignInOffLine()
@@ -343,18 +374,9 @@ protected:
     const Window signIn = hvtest::SignInDialog(dpy, child);
     ASSERT_NE(signIn, 0u) << "no sign-in dialog the second time";
     hvtest::WaitUntilSettled(dpy, signIn);
-    auto clear = [&](const char *name) {
-      const Geometry g = editres->GeometryOf(FindWidget(*editres, signIn, name));
-      if (!g.mapped) return false;
-      ClickAt(g.x + g.width - 40, g.y + g.height / 2);
-      usleep(200000);
-      Key(XK_End);
-      for (int i = 0; i < 40; i++) Key(XK_BackSpace);
-      return true;
-    };
-    ASSERT_TRUE(clear("combo_server")) << "no server field";
+    ASSERT_TRUE(ClearSignInField(signIn, "combo_server")) << "no server field";
     hvtest::TypeKeys(dpy, "off-line");
-    ASSERT_TRUE(clear("edit_name")) << "no user name field";
+    ASSERT_TRUE(ClearSignInField(signIn, "edit_name")) << "no user name field";
     hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
     ASSERT_TRUE(FindMain()) << "no agenda window off line; windows " << hvtest::TopLevelTitles(dpy);
   }

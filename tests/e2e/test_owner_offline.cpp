@@ -8,6 +8,7 @@
 #include "ovicmp.h"
 
 #include "e2e/demo_node_fixture.h"
+#include "e2e/meeting_by_session.h"
 #include "e2e/alert_text.h"
 
 #include <X11/Xatom.h>
@@ -18,86 +19,19 @@ namespace {
 using e2e::Geometry;
 using e2e::Shot;
 
-/* Tomorrow at the local hour in London (demo's zone) as UTC minutes from
-** 1991, the server's instants. */
-U32 TomorrowAt(int hour)
-{
-  setenv("TZ", "Europe/London", 1);
-  tzset();
-  time_t now = time(nullptr);
-  struct tm t;
-  localtime_r(&now, &t);
-  t.tm_mday += 1;
-  t.tm_hour = hour;
-  t.tm_min = t.tm_sec = 0;
-  t.tm_isdst = -1;
-  return static_cast<U32>((mktime(&t) - 662688000) / 60);
-}
-
 const char kTitle[] = "Budget review";
 /* The meeting's London hour: the node keeps 10:00 to 12:00 UTC free, and
 ** 11:00 in London is within them in summer and winter alike (10:00 there
 ** is the Monday stand-up's 09:00 UTC in summer). */
 const int kHour = 11;
 
-/* demo's meeting with alice, made through a session of the test's own. */
-bool MakeMeeting(const hvtest::CalServerNode &server, U32 start)
-{
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return false;
-  const OVIAPI_xItemId demo = {300, 12}, alice = {301, 12};
-  bool made = false;
-  if (SchedBaseOpenForItem(ba, &demo, "demo", 0) == 0) {
-    OVIAPI_Event e;
-    ::EventSetNull(ba, &e);
-    strcpy(e.EventTitle, kTitle);
-    HLIST people = nullptr, times = nullptr;
-    ItemListCreate(&people);
-    OVIAPI_Item none;
-    memset(&none, 0, sizeof none);
-    MV_ListAddLast(people, &demo, &none);
-    MV_ListAddLast(people, &alice, &none);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace when;
-    memset(&when, 0, sizeof when);
-    when.StartTime = start;
-    when.Duration = 60;
-    MV_ListAddLast(times, &when, nullptr);
-    OVIAPI_xEvendId id;
-    made = EventCreate(ba, 0, 0, &e, people, times, nullptr, nullptr, &id, nullptr) == 0;
-    MV_ListDestroy(&people);
-    MV_ListDestroy(&times);
-  }
-  SchedBaseClose(&ba);
-  return made;
-}
-
 /* alice's attendance on the meeting: 0 no answer, 1 attends, 2 declines,
 ** -1 none (not invited any more), -2 not read. */
 int AliceAnswer(const hvtest::CalServerNode &server)
 {
-  const e2e::Agenda agenda = e2e::ReadAgenda(server, 300, "demo");
-  auto it = agenda.instances.find(kTitle);
-  if (it == agenda.instances.end()) return -2;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return -2;
-  const OVIAPI_xItemId alice = {301, 12};
-  int answer = -2;
-  if (SchedBaseOpenForItem(ba, &alice, "alice", 0) == 0) {
-    OVIAPI_xEvInstAttId id;
-    memset(&id, 0, sizeof id);
-    id.xEvInstId = it->second.xEvInstId;
-    id.xItemId = alice;
-    OVIAPI_EventAttendance a;
-    const ERRCODE rc = EvInstAttGetById(ba, &id, nullptr, nullptr, &a);
-    answer = rc == 0x1321c ? -1 : rc ? -2 : a.Confirmed == 0 ? 0 : a.Attending == 1 ? 1 : 2;
-  }
-  SchedBaseClose(&ba);
-  return answer;
+  OVIAPI_EventAttendance a;
+  const ERRCODE rc = e2e::ReadAttendance(server, kTitle, 301, "alice", a);
+  return rc == 0x1321c ? -1 : rc ? -2 : a.Confirmed == 0 ? 0 : a.Attending == 1 ? 1 : 2;
 }
 
 class OwnerOffline : public e2e::DemoNodeFixture {
@@ -111,25 +45,6 @@ protected:
   {
     if (!WaitMapped(shell, "data_message", "CAlert").mapped) return "";
     return e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(shell, "data_message", "CAlert")); });
-  }
-  /* The day view that many days on: the middle of its half-hour row
-  ** (from 8:00 at the top) that holds the hour. */
-  bool DoubleClickDaysOn(Window shell, int days, int hour)
-  {
-    if (!StepDays(shell, days)) return false;
-    const Geometry grid = WaitMapped(shell, "drawing_a", "CDayView");
-    if (!grid.mapped) return false;
-    const std::vector<int> lines = RowLines(grid);
-    const int row = (hour - 8) * 2;
-    if ((int)lines.size() < row + 2) return false;
-    const int y = grid.y + (lines[row] + lines[row + 1]) / 2;
-    XTestFakeMotionEvent(dpy, -1, grid.x + grid.width / 2, y, 0);
-    for (int i = 0; i < 2; i++) {
-      XTestFakeButtonEvent(dpy, 1, True, 0);
-      XTestFakeButtonEvent(dpy, 1, False, 0);
-    }
-    XSync(dpy, False);
-    return true;
   }
   /* Whether the status line of the window shows a text: dark pixels in
   ** its pane. */
@@ -160,8 +75,8 @@ protected:
 
 TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndOutlivesHisUpload)
 {
-  const U32 start = TomorrowAt(kHour);
-  ASSERT_TRUE(MakeMeeting(*server, start));
+  const U32 start = e2e::TomorrowAt(kHour);
+  ASSERT_TRUE(e2e::MakeDemosMeeting(*server, kTitle, start, {301}));
   SignIn();
   if (HasFatalFailure()) return;
   std::vector<unsigned long> online;

@@ -38,6 +38,11 @@ public:
     return answer;
   }
   void RemoveTimers() override { timersRemoved++; }
+  void SessionLost() override {
+    // told after the alert, which the user has answered by then
+    sessionsLost++;
+    alertsBeforeLoss = alerts.size();
+  }
   void Quit(int code) override { quitCodes.push_back(code); }
   MVBOOL UseExternalStringsFile() override { return MV_FALSE; }
   VRX_ProfileBase *GetUserProfile() override { return profile; }
@@ -46,6 +51,8 @@ public:
   std::vector<RecordedAlert> alerts;
   std::vector<int> quitCodes;
   int timersRemoved = 0;
+  int sessionsLost = 0;            // SessionLost calls
+  size_t alertsBeforeLoss = 0;     // alerts shown before the last of them
   int errorResult = 1;
   int answer = 0;                  // Yes
   VRX_ProfileBase *profile = nullptr;

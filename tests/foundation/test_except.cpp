@@ -134,6 +134,34 @@ TEST_F(ExceptTest, FatalCodesAlertOnceAndAlwaysThrow) {
   EXPECT_TRUE(VRX_Except::FatalErrorReported());
 }
 
+TEST_F(ExceptTest, OnlyTheCodesWhoseAlertEndsTheSessionEndItOnceAfterTheAlert) {
+  struct Case {
+    const char *name;
+    unsigned long code;
+    int lost;   // SessionLost calls after two failures with the code
+  };
+  const Case cases[] = {
+      {"connection lost", 0x11404, 1},
+      {"connection lost in transfer", 0x11603, 1},
+      {"connection lost in the reply", 0x11903, 1},
+      {"directory server out of reach", 0x132D5, 1},
+      {"server unreachable at sign-in", 0x1130B, 0},
+      {"fatal without an alert", 0x13201, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    VRX_Except::ResetFatalErrorReported();
+    hooks.alerts.clear();
+    hooks.sessionsLost = 0;
+    for (int i = 0; i < 2; i++) EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, c.code), int);
+    EXPECT_EQ(hooks.sessionsLost, c.lost);
+    if (c.lost) {
+      EXPECT_EQ(hooks.alertsBeforeLoss, 1u);
+      ASSERT_EQ(hooks.alerts.size(), 1u);
+    }
+  }
+}
+
 TEST_F(ExceptTest, FatalSessionCodeShowsNoConnectionAlert) {
   EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, 0x13201), int);
   EXPECT_EQ(hooks.timersRemoved, 1);

@@ -79,12 +79,11 @@ public:
     std::ofstream(seedFile) << seed;
     if (CalServerInitAt(node.c_str(), seedFile.c_str(), seededAt ? seededAt : time(nullptr)) != 0) return;
     if (prepare) prepare(node);
-    if (CalServerOpen(&srv_, node.c_str()) != 0 || CalServerListenUnix(srv_, (dir + "/cal.sck").c_str()) != 0)
-      return;
+    node_ = node, socket_ = dir + "/cal.sck";
+    if (!Serve()) return;
     profilePath = dir + "/profile";
     std::ofstream(profilePath) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir
                                << "\nsocketfile = cal.sck\ntr_timeout = 5\n";
-    loop_ = std::thread([this] { CalServerRun(srv_); });
     running = true;
   }
   ~CalServerNode()
@@ -99,6 +98,14 @@ public:
     if (srv_) CalServerStop(srv_);
     if (loop_.joinable()) loop_.join();
     if (srv_) CalServerClose(&srv_);
+    running = false;
+  }
+  /* Serves the node again after Stop, as it was left. */
+  bool Start()
+  {
+    if (srv_ || node_.empty()) return running;
+    unlink(socket_.c_str());
+    return running = Serve();
   }
   /* The connections the server holds open. */
   unsigned Connections() const { return srv_ ? CalServerConnections(srv_) : 0; }
@@ -117,7 +124,20 @@ public:
   CalServerNode &operator=(const CalServerNode &) = delete;
 
 private:
+  /* Opens the node, listens on its socket and serves it from a thread. */
+  bool Serve()
+  {
+    if (CalServerOpen(&srv_, node_.c_str()) != 0) return false;
+    if (CalServerListenUnix(srv_, socket_.c_str()) != 0) {
+      CalServerClose(&srv_);
+      return false;
+    }
+    loop_ = std::thread([this] { CalServerRun(srv_); });
+    return true;
+  }
+
   CalServer *srv_ = nullptr;
+  std::string node_, socket_;   // the node's directory, the socket it listens on
   std::string mailDir_;
   std::thread loop_;
 };

@@ -6,6 +6,7 @@
 
 #include "VRX_GenPrefs.h"
 #include "VRX_SchedPrefs.h"
+#include "search_as_of.h"
 #include "suggest_time_fake.h"
 
 using namespace entrytest;
@@ -31,6 +32,7 @@ struct SearchCase {
   unsigned long duration, most;
   std::vector<long> starts;   // minutes after Monday's midnight
   std::vector<std::string> lengths;
+  long now = -1440;   // the search's moment, minutes after Monday's midnight
 };
 
 const SearchCase kCases[] = {
@@ -84,6 +86,30 @@ const SearchCase kCases[] = {
      kMon, kMon, 8 * kH, 17 * kH, 60, 5,
      {},
      {}},
+    {"TodaysSuggestionsStartNoEarlierThanNow",
+     {{kCarol, 14 * kH, 60, 0}},
+     kMon, kMon, 8 * kH, 17 * kH, 60, 5,
+     {12 * kH + 43, 15 * kH},
+     {"1 h: 17", "2 hour(s)"},
+     12 * kH + 42},
+    {"AMeetingUnderWayMovesTheFirstSuggestionPastItsEnd",
+     {{kBob, 12 * kH, 90, 0}},
+     kMon, kMon, 8 * kH, 17 * kH, 60, 5,
+     {13 * kH + 30},
+     {"3 h: 30"},
+     12 * kH + 42},
+    {"ADayWhoseWindowIsOverIsLeftForTheNext",
+     {},
+     kMon, kMon + 1440, 8 * kH, 17 * kH, 60, 5,
+     {1440 + 8 * kH},
+     {"9 hour(s)"},
+     17 * kH + 30},
+    {"TooLittleLeftOfTodaysWindowForTheDuration",
+     {},
+     kMon, kMon + 1440, 8 * kH, 17 * kH, 60, 5,
+     {1440 + 8 * kH},
+     {"9 hour(s)"},
+     16 * kH + 1},
 };
 
 class SuggestSearch : public ::testing::TestWithParam<SearchCase> {};
@@ -102,6 +128,8 @@ TEST_P(SuggestSearch, Finds)
   ItemListCreate(&attendees);
   for (const OVIAPI_xItemId &who : {kAlice, kBob, kCarol}) MV_ListAddLast(attendees, &who, nullptr);
 
+  // the first minute after the moment
+  SearchAsOf asOf(LocalToUTC((U32)(kMon + c.now)) + 1);
   FakeSuggest d(*s.db);
   d.SetInput(&attendees, c.from, c.to, c.duration);
   d.mBetween = 1, d.mNormalHours = 0;
@@ -133,6 +161,7 @@ TEST(SuggestSearchRules, CaptionLimitsAndPreferenceHours)
 {
   EntryServer s;
   NEED_SERVER(s);
+  SearchAsOf beforeTheWeek(LocalToUTC(kMon - 1440));
   HLIST attendees = nullptr;
   ItemListCreate(&attendees);
   MV_ListAddLast(attendees, &kBob, nullptr);
@@ -208,6 +237,7 @@ TEST(SuggestSearchRules, SelectionAndTheLengthTexts)
 
   EntryServer s;
   NEED_SERVER(s);
+  SearchAsOf beforeTheWeek(LocalToUTC(kMon - 1440));
   FakeSuggest d(*s.db);
   d.table.Add(VRX_String("one"), (unsigned long)(kMon + 600));
   d.table.Add(VRX_String("two"), (unsigned long)(kMon + 1440 + 75));

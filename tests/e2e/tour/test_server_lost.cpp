@@ -1,0 +1,72 @@
+/* A new user's first hour: the server stopped in the middle of the
+** session, the next week asked for: the alert says the connection is lost
+** and the session will end; the server started again meanwhile, OK: the
+** session's windows close, the sign-in dialog comes again, and signed in
+** anew the agenda goes on to the next week. */
+#include "e2e/tour/first_hour_fixture.h"
+#include "e2e/alert_text.h"
+
+namespace {
+
+using e2e::Geometry;
+using e2e::Shot;
+
+class ServerLost : public e2e::FirstHourFixture {
+protected:
+  /* The tool bar's Forward: in the week view, the next week. */
+  bool NextWeek(Window shell) { return ClickWidget(shell, "Forward", "AgendaToolbar"); }
+};
+
+TEST_F(ServerLost, AfterTheAlertTheSessionEndsAndASecondSignInGoesOn)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ClickWidget(main, "WeekView", "MainToolbar"));
+  ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
+  hvtest::WaitUntilSettled(dpy, main);
+
+  // the server goes; the next week asks it for the week's entries
+  server->Stop();
+  ASSERT_TRUE(NextWeek(main));
+  Window alert = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (alert = hvtest::FindAlertShell(dpy)) != 0; }, 60))
+      << "no alert; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_NE(alert, 0u) << "hvcal ended with status " << child.status;
+  hvtest::WaitUntilSettled(dpy, alert);
+  Shot(dpy, "tour_server_lost_alert");
+  const std::string text =
+      e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(alert, "data_message", "CAlert")); });
+  EXPECT_NE(text.find("The connection to the server has been lost."), std::string::npos) << text;
+  EXPECT_NE(text.find("This session will be terminated!"), std::string::npos) << text;
+
+  // started again meanwhile; OK
+  ASSERT_TRUE(server->Start()) << "the server did not start again";
+  ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert")) << "no OK in the alert";
+  const Window signIn = hvtest::SignInDialog(dpy, child);
+  ASSERT_NE(signIn, 0u) << "no sign-in dialog after the alert; hvcal ended with status " << child.status;
+  hvtest::WaitUntilSettled(dpy, signIn);
+  Shot(dpy, "tour_server_lost_sign_in");
+  EXPECT_TRUE(hvtest::MainWindows(dpy).empty()) << "the session's windows stayed: " << hvtest::TopLevelTitles(dpy);
+
+  // signed in anew (the dialog remembers the name): the agenda window comes
+  // back and goes on to the next week
+  ASSERT_TRUE(ClearSignInField(signIn, "edit_name")) << "no user name field";
+  hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+  ASSERT_TRUE(FindMain()) << (Shot(dpy, "tour_server_lost_second_sign_in_failed"), "no agenda window after the second sign-in; windows ")
+                          << hvtest::TopLevelTitles(dpy);
+  ClickIfShown(main, "btn_clear", "");   // the vendor call's reminder, if it rings again
+  XRaiseWindow(dpy, main);
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
+  // the week's title names its days: another week, another title
+  const std::string week = e2e::Title(dpy, main);
+  ASSERT_TRUE(NextWeek(main));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return e2e::Title(dpy, main) != week; }, 30))
+      << "the agenda did not go on: " << week;
+  EXPECT_EQ(hvtest::FindAlertShell(dpy), 0u) << "an alert again: " << hvtest::TopLevelTitles(dpy);
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "tour_server_lost_signed_in_again");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+}  // namespace
