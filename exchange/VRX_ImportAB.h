@@ -45,7 +45,9 @@ public:
   U32 GetImportLimit() const { return mImportLimit; }
 
 protected:
-  /* Shows the progress dialog over the run until it ends or is stopped. */
+  /* The entries the file holds; none when unknown. */
+  virtual U32 CountEntries() { return 0; }
+    /* Shows the progress dialog over the run until it ends or is stopped. */
   virtual void RunProgress();
   void RefreshViews();
 
@@ -67,6 +69,8 @@ public:
   int ReadNextRecord() override;
   void CreateABRecord() override;
   virtual void FreeDataRecord();
+  /* The file's records less its header line. */
+  U32 CountEntries() override;
 
   /* The records of the file; the import dialog refuses an empty one. */
   static U32 CountRecords(const VRX_String &file, char delimiter);

@@ -181,6 +181,32 @@ protected:
     XFreeFont(dpy, font);
     return mask;
   }
+  /* Whether the text shows whole somewhere in the area: a place where its
+  ** ink is dark and the rest of its box is not; with ends, the columns
+  ** that many pixels left and right of the box are blank too (the text is
+  ** all there is on its line). */
+  bool Shows(const Geometry &area, const char *font, const char *text, int ends = 0)
+  {
+    int w = 0, h = 0;
+    const std::vector<bool> mask = TextMask(font, text, w, h);
+    const std::vector<unsigned long> p = Pixels(area);
+    if (mask.empty() || p.empty()) return false;
+    auto blank = [&](int x, int y0) {
+      for (int y = 0; y < h; y++)
+        if (x >= 0 && x < area.width && Dark(p[(size_t)((y0 + y) * area.width + x)])) return false;
+      return true;
+    };
+    for (int y0 = 0; y0 + h <= area.height; y0++)
+      for (int x0 = 0; x0 + w <= area.width; x0++) {
+        bool same = true;
+        for (int y = 0; y < h && same; y++)
+          for (int x = 0; x < w && same; x++)
+            same = Dark(p[(size_t)((y0 + y) * area.width + x0 + x)]) == mask[(size_t)(y * w + x)];
+        for (int e = 1; e <= ends && same; e++) same = blank(x0 - e, y0) && blank(x0 + w - 1 + e, y0);
+        if (same) return true;
+      }
+    return false;
+  }
   /* File > Open In-tray: the in-tray's window, raised and settled; 0 when
   ** it does not come. */
   Window OpenInTray()
