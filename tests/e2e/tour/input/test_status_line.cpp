@@ -42,6 +42,7 @@ std::string ManyEvents(int count, int backward)
 
 class StatusLine : public e2e::FirstHourFixture {
 protected:
+  const e2e::TextLook kWhole{4};   // the sentence alone on its line
   /* The pixels of a pane of the status bar. */
   std::vector<unsigned long> Pane(const char *name)
   {
@@ -143,7 +144,7 @@ TEST_F(StatusLine, TheImportTellsWhatItAddedAndWhatItLeftOut)
     PointerAway();
     const Geometry pane = editres->GeometryOf(Find(main, "statusText"));
     ASSERT_TRUE(pane.mapped) << "no status line";
-    const bool told = hvtest::WaitFor([&] { return Shows(pane, kStatusFont, c.told, 4); }, 30);
+    const bool told = hvtest::WaitFor([&] { return Shows(pane, kStatusFont, c.told, kWhole); }, 30);
     Shot(dpy, (std::string("tour_status_import_") + c.name).c_str());
     EXPECT_TRUE(told) << "the status line does not read \"" << c.told << "\"";
   }
@@ -167,7 +168,7 @@ TEST_F(StatusLine, TheDownloadsEndStaysPastAHoverHelp)
   Shot(dpy, "tour_status_download_told");
   // whole in the window's first width, nothing after it cut off
   const Geometry pane = editres->GeometryOf(Find(main, "statusText"));
-  EXPECT_TRUE(Shows(pane, kStatusFont, "Download finished: ready for off-line work (File > Go Off-line).", 4))
+  EXPECT_TRUE(Shows(pane, kStatusFont, "Download finished: ready for off-line work (File > Go Off-line).", kWhole))
       << "the download's end does not read whole in a status line " << pane.width << " pixels wide";
   HoverHelpGivesBack(told, "tour_status_download");
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
