@@ -3,11 +3,15 @@
 
 #include "CDialog.h"
 
+#include <Xm/BulletinB.h>
 #include <Xm/DialogS.h>
 #include <Xm/RowColumn.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 #include <Xm/Xm.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "BxUIComponent.h"
 #include "BxClosingShell.h"
@@ -69,6 +73,7 @@ int CDialog::RunModal(BxUIComponent *content) {
   // taken away again before the popdown.
   BxSetShellClosing(mShell, false);
   XtPopup(mShell, XtGrabNone);
+  PlaceOverOwner(content);
   XtAddGrab(mShell, True, False);
   mResult = 0;
   CWindow::DisableContextSwitch();
@@ -84,6 +89,58 @@ int CDialog::RunModal(BxUIComponent *content) {
     BxSetShellClosing(mShell, true);
   }
   return mResult;
+}
+
+namespace {
+
+/* The shown shell at or above w; null when none is shown. */
+Widget ShownShellAt(Widget w) {
+  for (; w; w = XtParent(w))
+    if (XtIsShell(w) && CWindowCore::IsShown(w)) return w;
+  return nullptr;
+}
+
+/* The window's place on the screen (its own, not a frame's). */
+bool PlaceOf(Widget shell, int &x, int &y, int &width, int &height) {
+  Display *display = XtDisplay(shell);
+  XWindowAttributes at;
+  Window child = 0;
+  if (!XGetWindowAttributes(display, XtWindow(shell), &at)) return false;
+  if (!XTranslateCoordinates(display, XtWindow(shell), RootWindowOfScreen(XtScreen(shell)), 0, 0, &x, &y, &child))
+    return false;
+  width = at.width;
+  height = at.height;
+  return true;
+}
+
+}  // namespace
+
+void CDialog::PlaceOverOwner(BxUIComponent *content) {
+  Widget base = content ? content->baseWidget() : nullptr;
+  if (!mShell || !base || !XmIsBulletinBoard(base) || !XtIsRealized(mShell)) return;
+  Boolean centred = False;
+  XtVaGetValues(base, XmNdefaultPosition, &centred, nullptr);
+  if (!centred) return;   // the dialog places itself
+  Widget owner = ShownShellAt(XtParent(mShell));
+  if (!owner) {
+    Widget current = GetCurrentShell();
+    if (current != mShell) owner = ShownShellAt(current);
+  }
+  int ox = 0, oy = 0, ow = 0, oh = 0;
+  if (!owner || !PlaceOf(owner, ox, oy, ow, oh)) return;
+  // a window manager maps the dialog in its own time: until then, the
+  // place the shell asks for
+  Position px = 0, py = 0;
+  Dimension pw = 0, ph = 0;
+  XtVaGetValues(mShell, XmNx, &px, XmNy, &py, XmNwidth, &pw, XmNheight, &ph, nullptr);
+  int x = px, y = py, w = pw, h = ph;
+  if (IsShown(mShell) && !PlaceOf(mShell, x, y, w, h)) return;
+  // Motif's place stands when it is over the owner
+  if (std::abs(x + w / 2 - (ox + ow / 2)) <= ow / 4 && std::abs(y + h / 2 - (oy + oh / 2)) <= oh / 4) return;
+  const int screenWidth = WidthOfScreen(XtScreen(mShell)), screenHeight = HeightOfScreen(XtScreen(mShell));
+  x = std::max(0, std::min(ox + (ow - w) / 2, screenWidth - w));
+  y = std::max(0, std::min(oy + (oh - h) / 2, screenHeight - h));
+  XtVaSetValues(mShell, XmNx, static_cast<Position>(x), XmNy, static_cast<Position>(y), nullptr);
 }
 
 int CDialog::Show(BxUIComponent *content) {

@@ -61,6 +61,13 @@ protected:
   static void ShellDestroyed(Widget w, XtPointer client, XtPointer call);
   static void DoNotifyHandler(Widget w, XtPointer client, XEvent *event, Boolean *cont);
   void DoNotify(XEvent *event);
+  /* Centres the shown dialog over the shown window it belongs to (its
+  ** parent's shell or the nearest shown one above it, else the current
+  ** shell) when Motif placed it elsewhere: Motif centres over the
+  ** parent's last known place, which for a shell not shown (the
+  ** application's, a dialog still to come) is the screen's corner. A
+  ** content that places itself (defaultPosition off) stays where it is. */
+  void PlaceOverOwner(BxUIComponent *content);
   /* Steps of Show shared with the tabbed dialog. */
   void PrepareShow(BxUIComponent *content);
   int RunModal(BxUIComponent *content);

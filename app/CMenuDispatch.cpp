@@ -207,6 +207,9 @@ void CMenu::ProcessCommand(MENU_COMMAND command, Widget w)
   if (!InRange(command)) return;
   GetHooks().ClearTooltip();
   CWindow *window = CWindow::GetWindow(w);
+  // the window whose menu, tool bar or key ran the command owns what it
+  // opens, whatever focus a window manager gave (or none did)
+  if (window) window->MakeCurrent();
   Widget shell = CWindowCore::GetCurrentShell();
   VRX_Database *db = Database();
   switch (command) {

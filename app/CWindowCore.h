@@ -17,7 +17,8 @@
 ** the owners defer the real close (DoAbnormalClose).
 **
 ** Focus: the core whose shell last received FocusIn is the current core; its
-** shell is the default parent of alerts and dialogs (GetCurrentShell).
+** shell is the default parent of alerts and dialogs (GetCurrentShell). Once
+** the current core is gone, the shown shell focused last stands in for it.
 */
 #ifndef CWINDOWCORE_H
 #define CWINDOWCORE_H
@@ -50,12 +51,16 @@ public:
   ** its ancestors. With null: deletes this object (its owner). */
   void Close(Widget shell);
 
-  /* The shell of the current core, else the application shell. */
+  /* The shell of the current core; without one, the shown shell of the
+  ** core focused last (or of one never focused); else the application
+  ** shell. */
   static Widget GetCurrentShell();
+  /* The shell is realized and viewable. */
+  static bool IsShown(Widget shell);
   static CWindowCore *GetCurrentCore() { return sCurrentCore; }
   /* Makes this core the current one: the window the user works in asks
   ** for a dialog, which a window manager's focus may not have told. */
-  void MakeCurrent() { sCurrentCore = this; }
+  void MakeCurrent();
 
   Widget mShell;   // the top-level shell; null until the owner creates it
   S32 mBusy;       // 1 while the busy cursor is shown (message 48), else 0

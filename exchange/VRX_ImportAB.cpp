@@ -59,11 +59,15 @@ int VRX_ImportAddressBookBase::ReadEntries()
     mDatabase.CanAddABEntriesTo(mBook, mDatabase.GetCurrentItemIdx(), room);
     mImportLimit = room;
   }
+  mAdded = mLeftOutOfFile = 0;
   if (mImportLimit == 0) return 0;
   mImported = 0;
   mFailed = 0;
   RunProgress();
   RefreshViews();
+  mAdded = mImported;
+  const U32 records = CountEntries();
+  mLeftOutOfFile = records > mImported ? records - mImported : 0;
   // a failure inside the progress dialog's loop, raised once it is closed
   if (mFailed) throw mFailure;
   TellLeftOut();
@@ -258,6 +262,12 @@ void VRX_ImportAB::CreateABRecord()
     throw;
   }
   delete[] texts;   // the texts stay with the fields
+}
+
+U32 VRX_ImportAB::CountEntries()
+{
+  const U32 records = CountRecords(mFileName, mDelimiter);
+  return mSettings.headerLine && records > 0 ? records - 1 : records;
 }
 
 U32 VRX_ImportAB::CountRecords(const VRX_String &file, char delimiter)

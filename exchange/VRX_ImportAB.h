@@ -48,6 +48,8 @@ public:
   U32 GetImportLimit() const { return mImportLimit; }
 
 protected:
+  /* The entries the file holds; none when unknown. */
+  virtual U32 CountEntries() { return 0; }
   /* Shows the progress dialog over the run until it ends or is stopped. */
   virtual void RunProgress();
   /* After a run: a warning of what the run left out, when it left any. */
@@ -73,6 +75,8 @@ public:
   void CreateABRecord() override;
   virtual void FreeDataRecord();
   void TellLeftOut() override;
+  /* The file's records less its header line. */
+  U32 CountEntries() override;
 
   /* The records of the file; the import dialog refuses an empty one. */
   static U32 CountRecords(const VRX_String &file, char delimiter);

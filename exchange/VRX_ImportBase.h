@@ -38,12 +38,19 @@ public:
   U16 GetEventCount() const { return mEventCount; }
   U16 GetTaskCount() const { return mTaskCount; }
   U32 GetLastError() const { return mLastError; }
+  /* What the last run brought in, and the entries of the file it left out
+  ** (refused by the reader, outside the range, deselected, or past the
+  ** room left). */
+  U32 GetAdded() const { return mAdded; }
+  U32 GetLeftOut() const { return mLeftOutOfFile; }
 
 protected:
   VRX_Database &mDatabase;
   U16 mEventCount = 0;
   U16 mTaskCount = 0;
   U32 mLastError = 0;
+  U32 mAdded = 0;
+  U32 mLeftOutOfFile = 0;
 };
 
 #endif

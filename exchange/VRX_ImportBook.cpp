@@ -1,5 +1,6 @@
 #include "VRX_ImportBook.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "VRX_DateAndTime.h"
@@ -8,7 +9,29 @@
 #include "VRX_ImportABPage.h"
 #include "VRX_ImportBase.h"
 #include "VRX_ImportCalendarPage.h"
+#include "VRX_ImportPrompts.h"
 #include "VRX_TicTac.h"
+
+namespace {
+
+/* What the import brought in, and what of the file it left out, on the
+** status line; nothing when the file gave no entry (its alert said why). */
+void TellDone(const VRX_ImportBase &engine)
+{
+  const unsigned added = engine.GetAdded(), left = engine.GetLeftOut();
+  if (added == 0 && left == 0) return;
+  char text[96];
+  const char *entries = added == 1 ? "entry" : "entries";
+  if (left == 0)
+    snprintf(text, sizeof(text), "Import finished: %u %s added.", added, entries);
+  else if (added == 0)
+    snprintf(text, sizeof(text), "Import finished: no entries added, %u left out.", left);
+  else
+    snprintf(text, sizeof(text), "Import finished: %u %s added, %u left out.", added, entries, left);
+  VRX_ImportPrompts::Get().Done(VRX_String(text));
+}
+
+}  // namespace
 
 VRX_Import_Book::VRX_Import_Book(VRX_Database &db) : mTargets(1), mDatabase(db) {}
 
@@ -120,6 +143,7 @@ int VRX_Import_Book::OnOK()
       std::unique_ptr<VRX_ImportBase> engine(made);
       if (code != 0) HandleError(code);
       failed = engine ? !engine->InputEntries() : 1;
+      if (!failed) TellDone(*engine);
       // saved whether the import succeeded or not
       if (mTransfer->calendarData && calPage) calPage->SaveSettingsToProfile(*calPage->GetOutput());
       VRX_ImportABPage *abPage = nullptr;

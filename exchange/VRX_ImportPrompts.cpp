@@ -4,6 +4,7 @@
 
 #include "CAlert.h"
 #include "CFileSelectDlog.h"
+#include "CStatusNotice.h"
 #include "CWindowCore.h"
 
 namespace {
@@ -45,6 +46,8 @@ bool VRX_ImportPrompts::Ask(const VRX_String &question)
   VRX_String text(question);
   return CAlert::AskQuestion(CWindowCore::GetCurrentShell(), text, kBlankTitle, CAlert::kYes, 0) == 0;
 }
+
+void VRX_ImportPrompts::Done(const VRX_String &message) { CStatusNotice::Tell(message); }
 
 VRX_ImportPrompts &VRX_ImportPrompts::Get() { return sPrompts ? *sPrompts : sProgram; }
 

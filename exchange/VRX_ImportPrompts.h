@@ -1,5 +1,5 @@
-/* What the import logic asks of the user: the file to read and its error
-** alerts. The program's own (the file selection dialog and the alerts over
+/* What the import logic asks of the user: the file to read, its error
+** alerts and the sentence that tells what it did. The program's own (the file selection dialog and the alerts over
 ** the current shell) serve unless a test installs others. */
 #ifndef VRX_IMPORTPROMPTS_H
 #define VRX_IMPORTPROMPTS_H
@@ -18,6 +18,8 @@ public:
   virtual void Warn(const VRX_String &message);
   /* A question with Yes (true) and No. */
   virtual bool Ask(const VRX_String &question);
+  /* Tells that the import is done (the status line of the main windows). */
+  virtual void Done(const VRX_String &message);
 
   /* The prompts in use; null installs the program's again. */
   static VRX_ImportPrompts &Get();

@@ -275,6 +275,7 @@ int VRX_ImportVCalendar::InputEntries()
   int result = OpenConnection();
   if (!result) return 0;
   mReviewCancelled = 0;
+  mAdded = mLeftOutOfFile = 0;
   if (ReadEntries()) {
     result = CreateEntries();
     TellLeftOut();
@@ -679,6 +680,10 @@ int VRX_ImportVCalendar::CreateEntries()
     if (failure == 0) failure = 1;
   }
   if (attendees) MV_ListDestroy(&attendees);
+  // every entry of the file not made was left out: refused, not chosen or held
+  mAdded = made;
+  const U32 read = mParseTree ? static_cast<U32>(mParseTree->TotalvEventRead) + mParseTree->TotalvTodoRead : 0;
+  mLeftOutOfFile = read > made ? read - made : 0;
 
   if (failure != 0) {
     char text[512];

@@ -14,8 +14,7 @@ int Download(MENU_COMMAND, Widget, Widget shell)
 {
   const int done = CMotifDownload::Display(shell);
   if (done == 1)
-    CStatusNotice::Tell("Download finished: your agenda, tasks and address books are ready for off-line work "
-                        "(File > Go Off-line).");
+    CStatusNotice::Tell("Download finished: ready for off-line work (File > Go Off-line).");
   return done;
 }
 

@@ -88,6 +88,17 @@ inline bool EndsInDots(const std::vector<InkRun> &runs, int height)
   return true;
 }
 
+/* How FirstHourFixture::Shows looks for a text: ends, the columns that
+** many pixels left and right of its box blank too (the text is all there
+** is on its line); ink, darker than inkBelow in every channel (0xa8 takes
+** a greyed-out text's too); aboveBaseline, the rows under the baseline
+** left out (a menu item's mnemonic underlines a letter there). */
+struct TextLook {
+  int ends = 0;
+  unsigned inkBelow = 0x60;
+  bool aboveBaseline = false;
+};
+
 class FirstHourFixture : public DemoNodeFixture {
 protected:
   /* The text typed as a person types it, Shift held for ':'. */
@@ -157,12 +168,13 @@ protected:
   }
   /* The text's pixels in the font, dark or not, as it is drawn from the
   ** left of a box its advance wide and its line high. */
-  std::vector<bool> TextMask(const char *fontName, const char *text, int &width, int &height)
+  std::vector<bool> TextMask(const char *fontName, const char *text, int &width, int &height, int *ascent = nullptr)
   {
     std::vector<bool> mask;
     XFontStruct *font = XLoadQueryFont(dpy, fontName);
     if (!font) return mask;
     width = XTextWidth(font, text, (int)strlen(text)), height = font->ascent + font->descent;
+    if (ascent) *ascent = font->ascent;
     Window root = DefaultRootWindow(dpy);
     Pixmap pixmap = XCreatePixmap(dpy, root, (unsigned)width, (unsigned)height, (unsigned)DefaultDepth(dpy, 0));
     GC gc = XCreateGC(dpy, pixmap, 0, nullptr);
@@ -180,6 +192,35 @@ protected:
     XFreePixmap(dpy, pixmap);
     XFreeFont(dpy, font);
     return mask;
+  }
+  /* Whether the text shows whole somewhere in the area: a place where its
+  ** ink is dark and the rest of its box is not. */
+  bool Shows(const Geometry &area, const char *font, const char *text, const TextLook &look = TextLook())
+  {
+    int w = 0, h = 0, ascent = 0;
+    const std::vector<bool> mask = TextMask(font, text, w, h, &ascent);
+    const std::vector<unsigned long> p = Pixels(area);
+    if (mask.empty() || p.empty()) return false;
+    const int rows = look.aboveBaseline ? ascent : h, ends = look.ends;
+    const unsigned inkBelow = look.inkBelow;
+    auto ink = [&](int x, int y) {
+      const unsigned long c = p[(size_t)(y * area.width + x)];
+      return ((c >> 16) & 0xff) < inkBelow && ((c >> 8) & 0xff) < inkBelow && (c & 0xff) < inkBelow;
+    };
+    auto blank = [&](int x, int y0) {
+      for (int y = 0; y < rows; y++)
+        if (x >= 0 && x < area.width && ink(x, y0 + y)) return false;
+      return true;
+    };
+    for (int y0 = 0; y0 + h <= area.height; y0++)
+      for (int x0 = 0; x0 + w <= area.width; x0++) {
+        bool same = true;
+        for (int y = 0; y < rows && same; y++)
+          for (int x = 0; x < w && same; x++) same = ink(x0 + x, y0 + y) == mask[(size_t)(y * w + x)];
+        for (int e = 1; e <= ends && same; e++) same = blank(x0 - e, y0) && blank(x0 + w - 1 + e, y0);
+        if (same) return true;
+      }
+    return false;
   }
   /* File > Open In-tray: the in-tray's window, raised and settled; 0 when
   ** it does not come. */

@@ -71,24 +71,6 @@ protected:
     EXPECT_LT(dark, 0.15) << "a dark block";
     EXPECT_GT(drawn, 20) << "no arrows";
   }
-  /* Whether the text shows whole somewhere in the area: a place where its
-  ** ink is dark and the rest of its box is not. */
-  bool Shows(const Geometry &area, const char *font, const char *text)
-  {
-    int w = 0, h = 0;
-    const std::vector<bool> mask = TextMask(font, text, w, h);
-    const std::vector<unsigned long> p = Pixels(area);
-    if (mask.empty() || p.empty()) return false;
-    for (int y0 = 0; y0 + h <= area.height; y0++)
-      for (int x0 = 0; x0 + w <= area.width; x0++) {
-        bool same = true;
-        for (int y = 0; y < h && same; y++)
-          for (int x = 0; x < w && same; x++)
-            same = Dark(p[(size_t)((y0 + y) * area.width + x0 + x)]) == mask[(size_t)(y * w + x)];
-        if (same) return true;
-      }
-    return false;
-  }
   /* The number of lines greedy wrapping at blanks gives the text in the
   ** font at that width. */
   int Lines(const char *fontName, const std::string &text, int width)

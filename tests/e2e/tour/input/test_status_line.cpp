@@ -1,19 +1,48 @@
 /* A new user's first hour: what the status line tells reaches the user.
-** File > Export Data ends with the file written named on the status line;
-** a tool bar button's hover help covers that sentence, or the download's
-** end, only while the pointer is on the button; the clock turns with the
+** File > Export... ends with the file written named on the status line,
+** File > Import... of 200 entries with what it added and what it left
+** out; a tool bar button's hover help covers that sentence, or the
+** download's end, only while the pointer is on the button; the download's
+** end reads whole in the window's first width; the clock turns with the
 ** minute. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include <sys/time.h>
+
+#include <fstream>
 
 namespace {
 
 using e2e::Geometry;
 using e2e::Shot;
 
+// the font the status line's text is drawn in
+constexpr const char *kStatusFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
+
+/* A vCalendar file as another program writes it, CR LF ended: events of
+** half an hour from 7 January 2030 on, one a day at 9:00 UTC; the first
+** backward ones end half an hour before they start. */
+std::string ManyEvents(int count, int backward)
+{
+  std::string out = "BEGIN:VCALENDAR\r\nPRODID:-//Velbrook Office//Planner 4.2//EN\r\nVERSION:1.0\r\n";
+  for (int i = 0; i < count; i++) {
+    struct tm day = {};
+    day.tm_year = 130, day.tm_mon = 0, day.tm_mday = 7 + i, day.tm_hour = 12;
+    timegm(&day);   // the month and year the day falls in
+    char date[16], line[256];
+    strftime(date, sizeof date, "%Y%m%d", &day);
+    snprintf(line, sizeof line,
+             "BEGIN:VEVENT\r\nDTSTART:%sT090000Z\r\nDTEND:%sT%s\r\nSUMMARY:Planned visit %d\r\n"
+             "END:VEVENT\r\n",
+             date, date, i < backward ? "083000Z" : "093000Z", i + 1);
+    out += line;
+  }
+  return out + "END:VCALENDAR\r\n";
+}
+
 class StatusLine : public e2e::FirstHourFixture {
 protected:
+  const e2e::TextLook kWhole{4};   // the sentence alone on its line
   /* The pixels of a pane of the status bar. */
   std::vector<unsigned long> Pane(const char *name)
   {
@@ -80,6 +109,48 @@ TEST_F(StatusLine, TheExportIsToldAndTheHoverHelpGivesTheSentenceBack)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
+TEST_F(StatusLine, TheImportTellsWhatItAddedAndWhatItLeftOut)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  const struct {
+    const char *name;
+    int count, backward;
+    const char *told;
+  } kCases[] = {
+      {"all", 200, 0, "Import finished: 200 entries added."},
+      {"leftout", 200, 1, "Import finished: 199 entries added, 1 left out."},
+  };
+  e2e::TypedDir typed{"/tmp/hvimportsaid"};   // a name the keys type
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = typed.path + "/" + c.name + ".vcs";   // typed: small letters only
+    std::ofstream(file, std::ios::binary) << ManyEvents(c.count, c.backward);
+    // File > Import..., vCalendar in the chooser, the file, the import
+    // dialog's OK, the review's Add All
+    ASSERT_TRUE(FromMenu(main, "File", "", "cmd_importData")) << "no Import... in the File menu";
+    ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
+    ASSERT_TRUE(TypeFileName(main, file)) << "no file selection dialog";
+    ASSERT_TRUE(ClickWidget(main, "btn_ok", "CImport")) << "no import dialog";
+    ASSERT_TRUE(ClickWidget(main, "btn_addAll", "CImportVCalDialog")) << "no review";
+    if (c.backward) {
+      // the warning of what was left out, answered
+      Window warning = 0;
+      ASSERT_TRUE(hvtest::WaitFor([&] { return (warning = hvtest::FindAlertShell(dpy)) != 0; }, 60))
+          << "no warning of the entry left out: " << hvtest::TopLevelTitles(dpy);
+      ASSERT_TRUE(ClickWidget(warning, "btn1", "CAlert"));
+    }
+    ASSERT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+    PointerAway();
+    const Geometry pane = editres->GeometryOf(Find(main, "statusText"));
+    ASSERT_TRUE(pane.mapped) << "no status line";
+    const bool told = hvtest::WaitFor([&] { return Shows(pane, kStatusFont, c.told, kWhole); }, 30);
+    Shot(dpy, (std::string("tour_status_import_") + c.name).c_str());
+    EXPECT_TRUE(told) << "the status line does not read \"" << c.told << "\"";
+  }
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
 TEST_F(StatusLine, TheDownloadsEndStaysPastAHoverHelp)
 {
   SignIn();
@@ -95,6 +166,10 @@ TEST_F(StatusLine, TheDownloadsEndStaysPastAHoverHelp)
   hvtest::WaitUntilSettled(dpy, main);
   told = Pane("statusText");
   Shot(dpy, "tour_status_download_told");
+  // whole in the window's first width, nothing after it cut off
+  const Geometry pane = editres->GeometryOf(Find(main, "statusText"));
+  EXPECT_TRUE(Shows(pane, kStatusFont, "Download finished: ready for off-line work (File > Go Off-line).", kWhole))
+      << "the download's end does not read whole in a status line " << pane.width << " pixels wide";
   HoverHelpGivesBack(told, "tour_status_download");
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
