@@ -364,9 +364,11 @@ TEST(Window, CurrentShellFollowsTheFocus) {
   EXPECT_EQ(CWindowCore::GetCurrentShell(), a->GetShell());
   SendFocusIn(b->GetShell());
   EXPECT_EQ(CWindowCore::GetCurrentShell(), b->GetShell());
+  // b gone with nothing focused since: a, focused before it, stands in
   delete b;
-  EXPECT_EQ(CWindowCore::GetCurrentShell(), AppShell());
+  EXPECT_EQ(CWindowCore::GetCurrentShell(), a->GetShell());
   delete a;
+  EXPECT_EQ(CWindowCore::GetCurrentShell(), AppShell());
 }
 
 namespace {

@@ -194,7 +194,7 @@ TEST(OfflinePrefs, PeopleByNameAndSearchGroupsByKindAndOkStoresThem)
     conflictsIgnored = On(shell, "*btn_ignoreConflicts");
     Click(Child(shell, "*btn_checkConflicts"));
     Click(Child(shell, "*btn_allowDelete"));
-    AnswerAlert(AppShell(), alertText, "offline_prefs_alert");
+    AnswerAlert(shell, alertText, "offline_prefs_alert");   // over the dialog it belongs to
     Click(Child(shell, "*btn_redownload"));   // off: the warning
     RunUntil([&] { return !alertText.empty(); });
     Picture(shell, "offline_prefs_reconcile");
@@ -252,7 +252,7 @@ TEST(OfflinePrefs, EmptiedPeopleRefusedAndCancelLeavesStoreAndProfile)
     deleteAfterSelect = Sensitive(shell, "*tab_people*btn_delete");
     Click(Child(shell, "*tab_people*btn_delete"));
     RunUntil([&] { return Rows(people) == 0; });
-    AnswerAlert(AppShell(), alertText);
+    AnswerAlert(shell, alertText);
     Tab(shell, "*tab_groups");   // refused: the people page stays
     RunUntil([&] { return !alertText.empty(); });
     tabAfterRefusal = SelectedTab(shell);

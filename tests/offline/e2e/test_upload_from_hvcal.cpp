@@ -198,7 +198,7 @@ TEST_F(UploadFromHvcal, AChangeTheServerRefusesIsToldInWordsAndTheTasksBehindItR
   EXPECT_FALSE(editres->GeometryOf(Find("btn1", "CAlert")).mapped) << "another message: " << AlertText();
 }
 
-TEST_F(UploadFromHvcal, AServerStoppedMidUploadEndsItWithItsWindowClosedAndHvcalRunning)
+TEST_F(UploadFromHvcal, AServerStoppedMidUploadEndsItAndTheSessionAndOffersTheSignInAgain)
 {
   const OVIAPI_xEvendId review = NewMeeting("Review", kStart, false), lunch = NewMeeting("Lunch", kStart + 1440, false);
   MakeStore({review, lunch});
@@ -220,13 +220,15 @@ TEST_F(UploadFromHvcal, AServerStoppedMidUploadEndsItWithItsWindowClosedAndHvcal
   Shot("e2e_offline_upload_connection_lost");
   EXPECT_NE(text.find("The connection to the server has been lost."), std::string::npos) << text;
   ASSERT_TRUE(Click("btn1", "CAlert"));
-  // the upload ends there: its window goes, no other message, hvcal runs on
+  // the upload ends there and the session with it, as the alert said: its
+  // windows go, no other message, the sign-in is offered again
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || hvtest::FindTopLevel(dpy, "Upload Status") == 0; }, 60))
       << "the upload's window stayed";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
-  hvtest::WaitUntilSettled(dpy, main);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Harvelin Calendar Sign-In") != 0; }, 60))
+      << "no sign-in; windows " << hvtest::TopLevelTitles(dpy);
   EXPECT_FALSE(editres->GeometryOf(Find("btn1", "CAlert")).mapped) << "another message: " << AlertText();
-  EXPECT_TRUE(FindMain()) << "no agenda window; windows " << hvtest::TopLevelTitles(dpy);
+  EXPECT_EQ(hvtest::FindTopLevel(dpy, "Upload Status"), 0u) << "windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   Shot("e2e_offline_upload_after_connection_lost");
 }
