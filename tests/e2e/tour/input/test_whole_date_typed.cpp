@@ -96,11 +96,11 @@ TEST_F(WholeDate, NoSuchDateKeepsTheDateAndSaysWhy)
 
 TEST_F(WholeDate, ADateTypedWholeIntoTheSecondPartIsThatDate)
 {
-  const Window event = TypedIntoTheDay("02.01.2027", false);
+  const Window event = TypedIntoTheDay("02.01.2031", false);
   ASSERT_NE(event, 0u) << "no new meeting's date to type into";
   Shot(dpy, "tour_whole_date_typed_into_day");
   ASSERT_TRUE(SendMeeting(event, "typed into the day")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("typed into the day"), Days(2027, 2, 1)) << "another date than the one typed; on the server: "
+  EXPECT_EQ(ServerDate("typed into the day"), Days(2031, 2, 1)) << "another date than the one typed; on the server: "
                                                                 << ServerTitles();
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
