@@ -15,7 +15,6 @@
 
 #include "VRX_InputRecordFStream.h"
 #include "fuzzfile.h"
-#include "morvane/charset.h"
 
 namespace {
 const size_t kBlock = 1024;
@@ -46,20 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (fields[i]) (void)strlen(fields[i]);
         VRX_InputRecordFStream::FreeFields(fields);
     }
-    /* a record longer than a block is read as nothing (the count still has
-    ** it): the two agree when every record fits, judged on the text the
-    ** reader reads (a byte-order mark dropped, UTF-16 decoded) */
-    const std::string read = MV_FileText(text.data(), text.size()).text;
-    bool fits = read.size() <= kBlock;
-    if (!fits && read.find('"') == std::string::npos) {
-        size_t run = 0, longest = 0;
-        for (char c : read) {
-            run = (c == '\r' || c == '\n') ? 0 : run + 1;
-            if (run > longest) longest = run;
-        }
-        fits = longest < kBlock / 2;
-    }
-    if (fits && seen.size() < 1000 && seen.size() != count) {
+    /* every record counted is read, whatever its length (a record longer
+    ** than a block is read with a larger one), in UTF-16 text as in other */
+    if (seen.size() < 1000 && seen.size() != count) {
         fprintf(stderr, "count %u read %zu\n", (unsigned)count, seen.size());
         abort();
     }
