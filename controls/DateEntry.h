@@ -16,10 +16,11 @@
 **
 ** A whole date typed from any field of the text, or pasted, is taken as a
 ** whole: its three numbers in the text's order, split by separators, the
-** year of four digits (typed from a later field than the first, the keys go
-** on past the last field until the third number is complete). When they make a date of the control's range it
-** is the date; otherwise the control keeps the date it had before and says
-** why (never another date made of some of the digits). A spin steps the
+** year of four digits (typed from a later field than the first, the keys
+** go on past the last field until the third number is complete). When
+** they make a date of the control's range it is the date; otherwise the
+** control keeps the date it had before and says why (never another date
+** made of some of the digits). A spin steps the
 ** field by one day, month or year and is held to the range of the control.
 */
 #ifndef DATEENTRY_H

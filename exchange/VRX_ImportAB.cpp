@@ -193,8 +193,8 @@ int VRX_ImportAB::ReadNextRecord()
 void VRX_ImportAB::TellLeftOut()
 {
   if (mReader == nullptr) return;
-  const U32 all = mReader->CountRecords(), header = mSettings.headerLine && all > 0 ? 1 : 0;
-  const U32 records = all - header, nuls = mReader->GetDroppedNuls();
+  const U32 all = mReader->CountRecords(), records = CountEntries(), header = all - records;
+  const U32 nuls = mReader->GetDroppedNuls();
   if (mImported >= records && nuls == 0) return;
   char line[160];
   std::string text;
@@ -266,7 +266,8 @@ void VRX_ImportAB::CreateABRecord()
 
 U32 VRX_ImportAB::CountEntries()
 {
-  const U32 records = CountRecords(mFileName, mDelimiter);
+  // the open reader's count, made once; the file counted anew when none is open
+  const U32 records = mReader != nullptr ? mReader->CountRecords() : CountRecords(mFileName, mDelimiter);
   return mSettings.headerLine && records > 0 ? records - 1 : records;
 }
 

@@ -1,6 +1,7 @@
 /* What the import logic asks of the user: the file to read, its error
-** alerts and the sentence that tells what it did. The program's own (the file selection dialog and the alerts over
-** the current shell) serve unless a test installs others. */
+** alerts and the sentence that tells what it did. The program's own (the
+** file selection dialog, the alerts over the current shell and the status
+** line) serve unless a test installs others. */
 #ifndef VRX_IMPORTPROMPTS_H
 #define VRX_IMPORTPROMPTS_H
 

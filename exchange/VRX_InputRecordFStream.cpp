@@ -174,24 +174,15 @@ U32 VRX_InputRecordFStream::CountRecords()
   if (mFile == nullptr) return 0;
   const long at = ftell(mFile);
   U32 count = 0;
-  bool inQuotes = false, afterEnd = false, ended = false, any = false, begun = false;
+  // the text holds no NUL byte: ScanText left them out
+  bool inQuotes = false, afterEnd = false, any = false;
   if (fseek(mFile, mTextStart, SEEK_SET) == 0) {
-    std::vector<char> chunk(kCountChunk + 1);
-    for (;;) {
-      memset(chunk.data(), 0, chunk.size());
-      const size_t n = ended ? 0 : fread(chunk.data(), 1, kCountChunk, mFile);
-      if (n == 0) break;
+    std::vector<char> chunk(kCountChunk);
+    for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), mFile)) > 0;) {
       any = true;
-      for (size_t i = 0; i < n && !ended; i++) {
+      for (size_t i = 0; i < n; i++) {
         const char c = chunk[i];
-        if (c == '\0') {
-          // the text holds no NUL (ScanText left them out): one would end
-          // the data, inside quotes too, as it ends the reading; it ends a
-          // record only when one has begun
-          if (begun) count++;
-          afterEnd = true;
-          ended = true;
-        } else if (c == '"') {
+        if (c == '"') {
           inQuotes = !inQuotes;
           afterEnd = false;
         } else if (inQuotes) {
@@ -202,7 +193,6 @@ U32 VRX_InputRecordFStream::CountRecords()
         } else {
           afterEnd = false;
         }
-        begun = !afterEnd;
       }
     }
     if (!afterEnd && any) count++;
