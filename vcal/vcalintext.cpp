@@ -84,7 +84,9 @@ static std::string takeParagraph(std::string &text, const std::string &heading, 
     size_t from = at + heading.size() + 2;
     std::string value = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
     text.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
-    while (!text.empty() && text.back() == '\n')
+    /* one LF went before the next part: the description's own last line
+       break, or one of the paragraph before, stays */
+    if (!text.empty() && text.back() == '\n')
         text.pop_back();
     while (!value.empty() && value.back() == '\n')
         value.pop_back();
@@ -113,14 +115,9 @@ static std::string joinedValue(const std::string &old, const char *value)
     return out;
 }
 
-static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, bool event)
+/* The description text before it is cut. */
+static std::string wholeComment(const vcal_param *p, const char *extra, bool event)
 {
-    const char *fn = event ? "GetAllEventComment" : "GetAllTodoComment";
-    if (pText == NULL || p == NULL) {
-        std::string t = std::string(fn) + " (null)";
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, t.c_str());
-    }
-    *pText = NULL;
     std::string out;
     const std::vector<std::string> heads = headings(event ? "event" : "task");
     const char *const values[] = { p->Attendee, p->Location, p->Resource, p->Attach, p->Related_to };
@@ -132,9 +129,12 @@ static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, boo
         for (size_t i = 0; i < heads.size(); i++)
             if (values[i] != NULL)
                 joined[i] = joinedValue(takeParagraph(description, heads[i], heads), values[i]);
-        out += description;
-        out += "\n";
-        alone = out.size();
+        /* a description that was only paragraphs is none */
+        if (!description.empty()) {
+            out += description;
+            out += "\n";
+            alone = out.size();
+        }
     }
     for (size_t i = 0; i < heads.size(); i++)
         paragraph(out, heads[i].c_str(), joined[i].empty() ? values[i] : joined[i].c_str());
@@ -142,6 +142,18 @@ static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, boo
         out += extra;
     if (out.size() == alone)
         out.pop_back();
+    return out;
+}
+
+static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, bool event)
+{
+    const char *fn = event ? "GetAllEventComment" : "GetAllTodoComment";
+    if (pText == NULL || p == NULL) {
+        std::string t = std::string(fn) + " (null)";
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, t.c_str());
+    }
+    *pText = NULL;
+    std::string out = wholeComment(p, extra, event);
     if (out.empty())
         return MV_OK;
     if (out.size() >= VCAL_MAX_COMMENT)
@@ -164,4 +176,28 @@ ERRCODE GetAllEventComment(const vcal_param *pParam, const char *extra, char **p
 ERRCODE GetAllTodoComment(const vcal_param *pParam, const char *extra, char **pText)
 {
     return comment(pParam, extra, pText, false);
+}
+
+U32 vCal_ImportedCommentLength(const vcal_param *pParam, U16 kind)
+{
+    if (pParam == NULL)
+        return 0;
+    vcal_param p = *pParam;                 /* shallow: the texts stay the caller's */
+    bool event = kind == VCAL_TYPE_EVENT;
+    if (event && p.Location != NULL && strlen(p.Location) <= VCAL_LOCATION_SIZE)
+        p.Location = NULL;                  /* kept whole in the instances */
+    size_t n = wholeComment(&p, NULL, event).size();
+    return n > 0xFFFFFFFFu ? 0xFFFFFFFFu : (U32)n;
+}
+
+U32 vCal_ImportedTitleCut(const vcal_param *p, U16 kind)
+{
+    if (p == NULL || p->Summary == NULL)
+        return 0;
+    U32 field = kind == VCAL_TYPE_EVENT ? VCAL_EVENT_TITLE_SIZE : VCAL_TASK_TITLE_SIZE;
+    size_t visible = 0;
+    for (const char *c = p->Summary; *c != '\0'; c++)
+        if (*c != '\r' && *c != '\n')
+            visible++;
+    return visible > field ? (visible > 0xFFFFFFFFu ? 0xFFFFFFFFu : (U32)visible) : 0;
 }
