@@ -66,31 +66,31 @@ static std::vector<std::string> headings(const char *what)
              "The following is an attachment to this " + w + ":", "This " + w + " is related to:" };
 }
 
+static std::string joinedValue(const std::string &old, const char *value);
+
 /* A description that an earlier import made holds its paragraphs already:
-** the one of heading is taken out (and the line breaks that end what is
-** left), its value handed back, so that the file's value joins it instead
-** of a second paragraph being added at each round trip. */
-static std::string takeParagraph(std::string &text, const std::string &heading, const std::vector<std::string> &all)
+** the file's value joins the one of heading where it stands, instead of a
+** second paragraph being added at each round trip. False when the text
+** holds no such paragraph. */
+static bool joinParagraph(std::string &text, const std::string &heading, const std::vector<std::string> &all,
+                          const char *value)
 {
     size_t at = text.find("\n" + heading + "\n");
     if (at == std::string::npos)
-        return std::string();
-    size_t end = std::string::npos;
+        return false;
+    size_t end = std::string::npos;           /* the LF that ends the value, before the next paragraph */
     for (const std::string &h : all) {
         size_t next = text.find("\n\n" + h + "\n", at + 1);
         if (next != std::string::npos && (end == std::string::npos || next < end))
             end = next;
     }
     size_t from = at + heading.size() + 2;
-    std::string value = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    text.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
-    /* one LF went before the next part: the description's own last line
-       break, or one of the paragraph before, stays */
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    while (!value.empty() && value.back() == '\n')
-        value.pop_back();
-    return value;
+    bool last = end == std::string::npos;
+    std::string old = text.substr(from, last ? std::string::npos : end - from);
+    while (!old.empty() && old.back() == '\n')
+        old.pop_back();
+    text.replace(from, (last ? text.size() : end) - from, joinedValue(old, value) + (last ? "\n" : ""));
+    return true;
 }
 
 /* The lines of the old value, then those of the file's that it lacks. */
@@ -121,23 +121,27 @@ static std::string wholeComment(const vcal_param *p, const char *extra, bool eve
     std::string out;
     const std::vector<std::string> heads = headings(event ? "event" : "task");
     const char *const values[] = { p->Attendee, p->Location, p->Resource, p->Attach, p->Related_to };
-    std::string joined[5];
-    /* the description as it is; a LF parts it from what follows */
+    bool held[5] = { false, false, false, false, false };
+    /* the description as it is; a LF parts it from what follows, unless it
+       ends in a paragraph of its own */
     size_t alone = std::string::npos;
     if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) > VCAL_EVENT_TITLE_SIZE)) {
         std::string description = p->Description;
-        for (size_t i = 0; i < heads.size(); i++)
+        bool paragraphs = false;
+        for (size_t i = 0; i < heads.size(); i++) {
             if (values[i] != NULL)
-                joined[i] = joinedValue(takeParagraph(description, heads[i], heads), values[i]);
-        /* a description that was only paragraphs is none */
-        if (!description.empty()) {
-            out += description;
+                held[i] = joinParagraph(description, heads[i], heads, values[i]);
+            paragraphs = paragraphs || description.find("\n" + heads[i] + "\n") != std::string::npos;
+        }
+        out += description;
+        if (!description.empty() && !(paragraphs && description.back() == '\n')) {
             out += "\n";
             alone = out.size();
         }
     }
     for (size_t i = 0; i < heads.size(); i++)
-        paragraph(out, heads[i].c_str(), joined[i].empty() ? values[i] : joined[i].c_str());
+        if (!held[i])
+            paragraph(out, heads[i].c_str(), values[i]);
     if (extra != NULL)
         out += extra;
     if (out.size() == alone)

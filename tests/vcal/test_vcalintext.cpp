@@ -134,11 +134,7 @@ TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphNorNameOnTheWayBa
     again.p.Summary = strdup("Plan");
     again.p.Description = strdup(first.c_str());
     again.p.Attendee = strdup("Ann Lee\nBo Dahl");
-    EXPECT_EQ(comment(again.p, true),
-              "Agenda\n"
-              "\nThe following resources are required for this event:\nBeamer\n"
-              "\nThis event is related to:\n42\n"
-              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\n");
+    EXPECT_EQ(comment(again.p, true), first) << "each paragraph where it stood";
     /* and once more: the same text */
     Rec third;
     third.p.Summary = strdup("Plan");
@@ -150,9 +146,15 @@ TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphNorNameOnTheWayBa
     third.p.Attendee = strdup("Cy Fox\nBo Dahl");
     EXPECT_EQ(comment(third.p, true),
               "Agenda\n"
+              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\nCy Fox\n"
               "\nThe following resources are required for this event:\nBeamer\n"
-              "\nThis event is related to:\n42\n"
-              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\nCy Fox\n");
+              "\nThis event is related to:\n42\n");
+    /* a value for a paragraph the text lacks follows the last one */
+    Rec more;
+    more.p.Summary = strdup("Plan");
+    more.p.Description = strdup(first.c_str());
+    more.p.Attach = strdup("file.txt");
+    EXPECT_EQ(comment(more.p, true), first + "\nThe following is an attachment to this event:\nfile.txt\n");
 }
 
 /* The description text of an entry as a file gives it (a SUMMARY, empty
@@ -164,32 +166,36 @@ TEST(VcalInText, EveryDescriptionComesBackAsTheFirstImportMadeIt)
     const char *descriptions[] = {nullptr, "", "One line", "First line\nsecond line", "Ends in a break\n",
                                   "Two breaks\n\n", "\nStarts with a break", longOne.c_str()};
     const char *attendees[] = {nullptr, "Ann Berg", "Ann Berg\nDemo User"};
+    // a room booked in the first file is text on the later trips
     for (const char *summary : {"", "Title"})
         for (const char *description : descriptions)
             for (const char *attendee : attendees)
-                for (bool event : {true, false}) {
-                    const std::string name = std::string(summary) + "|" + (description ? description : "<none>") +
-                                             "|" + (attendee ? attendee : "<none>") + (event ? "|event" : "|task");
-                    Rec file;
-                    file.p.Summary = strdup(summary);
-                    if (description) file.p.Description = strdup(description);
-                    if (attendee) file.p.Attendee = strdup(attendee);
-                    const std::string first = comment(file.p, event);
-                    if (description && description[0]) {
-                        EXPECT_EQ(first.rfind(description, 0), 0u) << name << ": " << first;
-                        if (attendee)
-                            EXPECT_EQ(first.find(std::string(description) + "\n\n"), 0u) << name << ": " << first;
+                for (const char *room : {static_cast<const char *>(nullptr), "Meeting room 1"})
+                    for (bool event : {true, false}) {
+                        const std::string name = std::string(summary) + "|" + (description ? description : "<none>") +
+                                                 "|" + (attendee ? attendee : "<none>") + (room ? "|room" : "") +
+                                                 (event ? "|event" : "|task");
+                        Rec file;
+                        file.p.Summary = strdup(summary);
+                        if (description) file.p.Description = strdup(description);
+                        if (attendee) file.p.Attendee = strdup(attendee);
+                        if (room) file.p.Resource = strdup(room);
+                        const std::string first = comment(file.p, event);
+                        if (description && description[0]) {
+                            EXPECT_EQ(first.rfind(description, 0), 0u) << name << ": " << first;
+                            if (attendee)
+                                EXPECT_EQ(first.find(std::string(description) + "\n\n"), 0u) << name << ": " << first;
+                        }
+                        std::string now = first;
+                        for (int trip = 2; trip <= 3 && now != "<null>"; trip++) {
+                            Rec again;
+                            again.p.Summary = strdup(summary);
+                            again.p.Description = strdup(now.c_str());
+                            if (attendee) again.p.Attendee = strdup(attendee);
+                            now = comment(again.p, event);
+                            EXPECT_EQ(now, first) << name << ", trip " << trip;
+                        }
                     }
-                    std::string now = first;
-                    for (int trip = 2; trip <= 3 && now != "<null>"; trip++) {
-                        Rec again;
-                        again.p.Summary = strdup(summary);
-                        again.p.Description = strdup(now.c_str());
-                        if (attendee) again.p.Attendee = strdup(attendee);
-                        now = comment(again.p, event);
-                        EXPECT_EQ(now, first) << name << ", trip " << trip;
-                    }
-                }
 }
 
 /* What the import tells of a cut: the description text's length before its
