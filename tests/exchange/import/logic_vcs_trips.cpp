@@ -5,12 +5,15 @@
 ** imported again, gives the same entries every time. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "exchange/export/ical_reader.h"
 #include "exchange/import/files_fixture.h"
+#include "support/vobject_reader.h"
 #include "vcalintext.h"
 
 using namespace importtest;
@@ -327,6 +330,20 @@ TEST_F(OwnFileTest, OurOwnFileComesBackTheSameOnEveryTrip)
   // an empty title is an empty SUMMARY; the last line break is written
   EXPECT_NE(firstText.find("\r\nSUMMARY:\r\n"), std::string::npos) << firstText;
   EXPECT_NE(firstText.find("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Ends in a break=0D=0A\r\n"), std::string::npos);
+  // which libical's reader and python3-vobject read as empty titles
+  const icaltest::ReadCalendar read = icaltest::ReadVcs(firstText);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.events.size(), 32u);
+  EXPECT_EQ(std::count_if(read.events.begin(), read.events.end(), [](const icaltest::ReadEvent &e) { return e.summary.empty(); }), 8);
+  EXPECT_EQ(std::count(read.todoSummaries.begin(), read.todoSummaries.end(), ""), 4);
+  std::vector<std::string> lines;
+  std::string output;
+  const vobjecttest::Result vread = vobjecttest::Read("vcal", first, lines, output);
+  ASSERT_NE(vread, vobjecttest::kRefused) << output;
+  if (vread == vobjecttest::kRead) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "VEVENT.SUMMARY|"), 8) << output;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "VTODO.SUMMARY|"), 4) << output;
+  }
 
   node.SignIn(302, "bob");
   ASSERT_EQ(ImportFile(first, exporttest::kBob), 1);
