@@ -66,7 +66,27 @@ static std::vector<std::string> headings(const char *what)
              "The following is an attachment to this " + w + ":", "This " + w + " is related to:" };
 }
 
-static std::string joinedValue(const std::string &old, const char *value);
+/* The lines of the old value, then those of the file's that it lacks. */
+static std::string joinedValue(const std::string &old, const char *value)
+{
+    if (old.empty())
+        return value;
+    std::string out = old;
+    std::string lines = std::string("\n") + old + "\n";
+    const char *p = value;
+    while (*p != '\0') {
+        const char *e = strchr(p, '\n');
+        std::string line = e != NULL ? std::string(p, (size_t)(e - p)) : std::string(p);
+        if (!line.empty() && lines.find("\n" + line + "\n") == std::string::npos) {
+            out += "\n" + line;
+            lines += line + "\n";
+        }
+        if (e == NULL)
+            break;
+        p = e + 1;
+    }
+    return out;
+}
 
 /* A description that an earlier import made holds its paragraphs already:
 ** the file's value joins the one of heading where it stands, instead of a
@@ -91,28 +111,6 @@ static bool joinParagraph(std::string &text, const std::string &heading, const s
         old.pop_back();
     text.replace(from, (last ? text.size() : end) - from, joinedValue(old, value) + (last ? "\n" : ""));
     return true;
-}
-
-/* The lines of the old value, then those of the file's that it lacks. */
-static std::string joinedValue(const std::string &old, const char *value)
-{
-    if (old.empty())
-        return value;
-    std::string out = old;
-    std::string lines = std::string("\n") + old + "\n";
-    const char *p = value;
-    while (*p != '\0') {
-        const char *e = strchr(p, '\n');
-        std::string line = e != NULL ? std::string(p, (size_t)(e - p)) : std::string(p);
-        if (!line.empty() && lines.find("\n" + line + "\n") == std::string::npos) {
-            out += "\n" + line;
-            lines += line + "\n";
-        }
-        if (e == NULL)
-            break;
-        p = e + 1;
-    }
-    return out;
 }
 
 /* The description text before it is cut. */

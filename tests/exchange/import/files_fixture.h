@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "VRX_ExportVCalendar.h"
@@ -53,6 +54,46 @@ struct FilesTest : ::testing::Test {
     VRX_XItemSet one;
     one.Add(who);
     return writer.OutputEventsAndOrTasks(from, to, one, events, tasks);
+  }
+  /* demo's event of an hour at start (minutes), attended by those given,
+  ** with its description (none when null). */
+  OVIAPI_xEvendId MakeEvent(U32 start, const std::string &title, const char *description,
+                            std::initializer_list<OVIAPI_xItemId> attendees)
+  {
+    VRX_Database &db = *node.db;
+    OVIAPI_Event e;
+    db.EventSetNull(&e);
+    strcpy(e.EventTitle, title.c_str());
+    HLIST atts = nullptr, times = nullptr;
+    ItemListCreate(&atts);
+    for (const OVIAPI_xItemId &a : attendees) MV_ListAddLast(atts, &a, nullptr);
+    TimePlaceListCreate(&times);
+    OVIAPI_TimePlace tp;
+    memset(&tp, 0, sizeof tp);
+    tp.StartTime = start;
+    tp.Duration = 60;
+    MV_ListAddLast(times, &tp, nullptr);
+    OVIAPI_xEvendId id = {};
+    db.EventCreate(0, &e, atts, times, description, nullptr, &id, nullptr);
+    MV_ListDestroy(&atts);
+    MV_ListDestroy(&times);
+    return id;
+  }
+  /* demo's task from start to due, with its description (none when null). */
+  void MakeTask(U32 start, U32 due, const std::string &title, const char *description)
+  {
+    VRX_Database &db = *node.db;
+    OVIAPI_Task task;
+    db.TaskSetToNull(&task);
+    task.Flags = 1;
+    task.CompletionWeight = 1;
+    task.xOwnerId = exporttest::kDemo;
+    task.TimeMustStart = start;
+    task.TimeDue = due;
+    strcpy(task.Description, title.c_str());
+    OVIAPI_xTaskId id = {};
+    db.TaskCreate(&task, &id);
+    if (description) db.TaskCommentReplace(&id, VRX_String(description));
   }
   std::string Write(const char *name, const std::string &text)
   {

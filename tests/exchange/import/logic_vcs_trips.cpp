@@ -257,41 +257,12 @@ struct OwnFileTest : TripsTest {
   }
   void WriteEvent(U32 at, const std::string &title, const char *description, bool room)
   {
-    VRX_Database &db = *node.db;
-    OVIAPI_Event e;
-    db.EventSetNull(&e);
-    strcpy(e.EventTitle, title.c_str());
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    MV_ListAddLast(atts, &exporttest::kDemo, nullptr);
-    MV_ListAddLast(atts, &exporttest::kBob, nullptr);
-    if (room) MV_ListAddLast(atts, &kRoom1, nullptr);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace tp;
-    memset(&tp, 0, sizeof tp);
-    tp.StartTime = at;
-    tp.Duration = 60;
-    MV_ListAddLast(times, &tp, nullptr);
-    OVIAPI_xEvendId id = {};
-    db.EventCreate(0, &e, atts, times, description, nullptr, &id, nullptr);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&times);
-    originals.push_back(id);
+    originals.push_back(room ? MakeEvent(at, title, description, {exporttest::kDemo, exporttest::kBob, kRoom1})
+                             : MakeEvent(at, title, description, {exporttest::kDemo, exporttest::kBob}));
   }
   void WriteTask(U32 at, const std::string &title, const char *description)
   {
-    VRX_Database &db = *node.db;
-    OVIAPI_Task task;
-    db.TaskSetToNull(&task);
-    task.Flags = 1;
-    task.CompletionWeight = 1;
-    task.xOwnerId = exporttest::kDemo;
-    task.TimeMustStart = at;
-    task.TimeDue = at + 300;
-    strcpy(task.Description, title.c_str());
-    OVIAPI_xTaskId id = {};
-    db.TaskCreate(&task, &id);
-    if (description) db.TaskCommentReplace(&id, VRX_String(description));
+    MakeTask(at, at + 300, title, description);
   }
 };
 
