@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "VRX_ExportVCalendar.h"
 #include "VRX_ImportVCalendar.h"
 #include "exchange/import/import_env.h"
+#include "support/write_meeting.h"
 
 namespace importtest {
 
@@ -58,26 +59,9 @@ struct FilesTest : ::testing::Test {
   /* demo's event of an hour at start (minutes), attended by those given,
   ** with its description (none when null). */
   OVIAPI_xEvendId MakeEvent(U32 start, const std::string &title, const char *description,
-                            std::initializer_list<OVIAPI_xItemId> attendees)
+                            std::vector<OVIAPI_xItemId> attendees)
   {
-    VRX_Database &db = *node.db;
-    OVIAPI_Event e;
-    db.EventSetNull(&e);
-    strcpy(e.EventTitle, title.c_str());
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    for (const OVIAPI_xItemId &a : attendees) MV_ListAddLast(atts, &a, nullptr);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace tp;
-    memset(&tp, 0, sizeof tp);
-    tp.StartTime = start;
-    tp.Duration = 60;
-    MV_ListAddLast(times, &tp, nullptr);
-    OVIAPI_xEvendId id = {};
-    db.EventCreate(0, &e, atts, times, description, nullptr, &id, nullptr);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&times);
-    return id;
+    return WriteMeeting(*node.db, title.c_str(), start, 60, attendees, 0, description);
   }
   /* demo's task from start to due, with its description (none when null). */
   void MakeTask(U32 start, U32 due, const std::string &title, const char *description)
