@@ -303,6 +303,7 @@ int VRX_ImportVCalendar::ReadEntries()
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
     mLeftOut = 0;
     mLeftOutWhy.clear();
+    mCutWhy.clear();
     // entries the reader could not take are left out; the others come in
     if (rc == VCAL_ERR_TEXT_ERRORS && errors) mLeftOutWhy = errors;
     if (rc == VCAL_ERR_TEXT_ERRORS && mParseTree != nullptr &&
@@ -369,30 +370,75 @@ int VRX_ImportVCalendar::ReadEntries()
 
 U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
 {
+  static const char kNoDate[] = "\": every date of its series is excluded (EXDATE)\n";
   U32 dropped = 0;
   for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr) {
     for (vEventPTree **at = &cal->vEventPtr; *at;) {
       vEventPTree *ev = *at;
       vcal_param record;
-      const bool backward = Decode(ev, VCAL_TYPE_EVENT, record) == 0 && record.Pflag.vFlag_Dtstart &&
-                            record.Pflag.vFlag_Dtend && record.Dtend <= record.Dtstart;
-      const std::string title = backward ? TitleOf(ev, VCAL_TYPE_EVENT).GetText() : "";
+      const bool decoded = Decode(ev, VCAL_TYPE_EVENT, record) == 0;
+      const bool backward = decoded && record.Pflag.vFlag_Dtstart && record.Pflag.vFlag_Dtend &&
+                            record.Dtend <= record.Dtstart;
+      const bool noDate = decoded && !backward && vCal_RepeatsOnNoDate(&record);
       FreeEventParam(record);
-      if (!backward) {
+      if (!backward && !noDate) {
         at = &ev->NextvEventNode;
         continue;
       }
+      mLeftOutWhy += "\"" + std::string(TitleOf(ev, VCAL_TYPE_EVENT).GetText()) +
+                     (backward ? "\": its end is not after its start\n" : kNoDate);
       *at = ev->NextvEventNode;
       ev->NextvEventNode = nullptr;
       vCal_DestroyVEventList(&ev);
       if (cal->TotalvEvent > 0) cal->TotalvEvent--;
       if (mParseTree->TotalvEventgood > 0) mParseTree->TotalvEventgood--;
-      mLeftOutWhy += "\"" + title + "\": its end is not after its start\n";
+      dropped++;
+    }
+    for (vTodoPTree **at = &cal->vTodoPtr; *at;) {
+      vTodoPTree *td = *at;
+      vcal_param record;
+      const bool noDate = Decode(td, VCAL_TYPE_TODO, record) == 0 && vCal_RepeatsOnNoDate(&record);
+      FreeEventParam(record);
+      if (!noDate) {
+        at = &td->NextvTodoNode;
+        continue;
+      }
+      mLeftOutWhy += "\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + kNoDate;
+      *at = td->NextvTodoNode;
+      td->NextvTodoNode = nullptr;
+      vCal_DestroyVTodoList(&td);
+      if (cal->TotalvTodo > 0) cal->TotalvTodo--;
+      if (mParseTree->TotalvTodogood > 0) mParseTree->TotalvTodogood--;
       dropped++;
     }
   }
   mLeftOut += dropped;
   return dropped;
+}
+
+void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
+{
+  vcal_param record;
+  if (Decode(node, kind, record) != 0) {
+    FreeEventParam(record);
+    return;
+  }
+  const U32 description = vCal_ImportedCommentLength(&record, kind);
+  const U32 title = vCal_ImportedTitleCut(&record, kind);
+  FreeEventParam(record);
+  if (description < VCAL_MAX_COMMENT && title == 0) return;
+  const std::string name = std::string("\"") + TitleOf(node, kind).GetText() + "\": ";
+  char text[160];
+  if (title != 0) {
+    snprintf(text, sizeof(text), "its title of %u characters was cut to %u\n", static_cast<unsigned>(title),
+             kind == VCAL_TYPE_EVENT ? VCAL_EVENT_TITLE_SIZE : VCAL_TASK_TITLE_SIZE);
+    mCutWhy += name + text;
+  }
+  if (description >= VCAL_MAX_COMMENT) {
+    snprintf(text, sizeof(text), "its description of %u characters was cut to %u\n",
+             static_cast<unsigned>(description), VCAL_MAX_COMMENT);
+    mCutWhy += name + text;
+  }
 }
 
 void VRX_ImportVCalendar::TellNoValidEntries()
@@ -411,26 +457,36 @@ void VRX_ImportVCalendar::TellNoValidEntries()
 
 void VRX_ImportVCalendar::TellLeftOut()
 {
-  if (mLeftOut == 0 && mLeftOutWhy.empty()) return;
-  char head[96];
-  snprintf(head, sizeof(head), mLeftOut == 0   ? "The entries were imported; the file has these errors:\n"
-                               : mLeftOut == 1 ? "1 entry of the file was not imported:\n"
-                                               : "%u entries of the file were not imported:\n",
-           static_cast<unsigned>(mLeftOut));
-  VRX_ImportPrompts::Get().Warn(VRX_String((head + LeftOutLines()).c_str()));
+  if (mLeftOut == 0 && mLeftOutWhy.empty() && mCutWhy.empty()) return;
+  std::string text;
+  if (mLeftOut != 0 || !mLeftOutWhy.empty()) {
+    char head[96];
+    snprintf(head, sizeof(head), mLeftOut == 0   ? "The entries were imported; the file has these errors:\n"
+                                 : mLeftOut == 1 ? "1 entry of the file was not imported:\n"
+                                                 : "%u entries of the file were not imported:\n",
+             static_cast<unsigned>(mLeftOut));
+    text = head + LeftOutLines();
+  }
+  // entries made with less than the file holds
+  if (!mCutWhy.empty())
+    text += std::string(text.empty() ? "" : "\n") + "These entries were imported cut to what the agenda holds:\n" +
+            FirstLines(mCutWhy);
+  VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 
-std::string VRX_ImportVCalendar::LeftOutLines() const
+std::string VRX_ImportVCalendar::LeftOutLines() const { return FirstLines(mLeftOutWhy); }
+
+std::string VRX_ImportVCalendar::FirstLines(const std::string &lines)
 {
   std::string text;
   size_t at = 0;
-  for (int n = 0; n < 10 && at < mLeftOutWhy.size(); n++) {
-    size_t end = mLeftOutWhy.find('\n', at);
-    if (end == std::string::npos) end = mLeftOutWhy.size();
-    text += mLeftOutWhy.substr(at, end - at) + "\n";
+  for (int n = 0; n < 10 && at < lines.size(); n++) {
+    size_t end = lines.find('\n', at);
+    if (end == std::string::npos) end = lines.size();
+    text += lines.substr(at, end - at) + "\n";
     at = end + 1;
   }
-  if (at < mLeftOutWhy.size()) text += "...\n";
+  if (at < lines.size()) text += "...\n";
   return text;
 }
 
@@ -532,11 +588,13 @@ VRX_String VRX_ImportVCalendar::TitleOf(void *node, U16 kind)
 {
   vcal_param record;
   Decode(node, kind, record);
-  VRX_String title(record.Summary && record.Summary[0] ? record.Summary
-                                                       : kind == VCAL_TYPE_EVENT ? VCAL_UNTITLED_EVENT
-                                                                                 : VCAL_UNTITLED_TASK);
+  char title[VCAL_TASK_TITLE_SIZE + 1];
+  GetVcalTitle(title, record.Summary && record.Summary[0] ? record.Summary
+                      : kind == VCAL_TYPE_EVENT           ? VCAL_UNTITLED_EVENT
+                                                          : VCAL_UNTITLED_TASK,
+               (kind == VCAL_TYPE_EVENT ? VCAL_EVENT_TITLE_SIZE : VCAL_TASK_TITLE_SIZE) + 1);
   FreeEventParam(record);
-  return title;
+  return VRX_String(title);
 }
 
 int VRX_ImportVCalendar::CreateEntries()
@@ -617,6 +675,7 @@ int VRX_ImportVCalendar::CreateEntries()
       }
       if (instances.size() + tasks.size() > before) {
         made++;
+        NoteCuts(e.node, e.kind);
       } else {
         // counted but not made: told with the entries left out
         mLeftOut++;

@@ -98,20 +98,26 @@ protected:
   /* Entries of the file that the reader left out, and its error lines. */
   U32 mLeftOut = 0;
   std::string mLeftOutWhy;
+  /* Entries made with a text cut to its field, a line each. */
+  std::string mCutWhy;
 
 private:
-  /* Takes the events whose end is not after their start out of the tree,
-  ** counted in mLeftOut with their reason; gives their number. */
+  /* Takes the events whose end is not after their start, and the series
+  ** whose every date is excluded, out of the tree, counted in mLeftOut with
+  ** their reason; gives their number. */
   U32 LeaveOutBackwardEvents();
+  /* A line in mCutWhy for each text of the made entry cut to its field. */
+  void NoteCuts(void *node, U16 kind);
   /* Tells the user how many entries were left out and why. */
   void TellLeftOut();
   /* 22750, with the reason of each entry refused. */
   void TellNoValidEntries();
   /* The reasons of mLeftOutWhy, at most ten lines, "..." for more. */
   std::string LeftOutLines() const;
+  static std::string FirstLines(const std::string &lines);
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
-  /* The title of an entry for a message: its SUMMARY, or the library's
-  ** title of an untitled entry. */
+  /* The title of an entry for a message: its SUMMARY as its field holds
+  ** it, or the library's title of an untitled entry. */
   VRX_String TitleOf(void *node, U16 kind);
 };
 

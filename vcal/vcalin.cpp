@@ -152,6 +152,10 @@ ERRCODE vcalin_CreateEvent(const char *who, BaseAccess *ba, U32 handed, VCAL_PRO
                            OVIAPI_Event *ev, HLIST attendees, HLIST times, const char *text,
                            const char *location, U32 repeating, VCAL_HLIST_STRUCT *lists)
 {
+    /* a series whose every date is excluded: nothing is made, as of a to-do */
+    union { OVIAPI_TimeAndMisc chunk; OVIAPI_TimePlace date; } first;   /* either list's element */
+    if (times == NULL || MV_ListGetFirst(times, &first, NULL) == MV_LIST_EEND)
+        return MV_OK;
     OVIAPI_xEvendId id;
     memset(&id, 0, sizeof(id));
     ERRCODE rc = EventCreate(ba, 0, 0, ev, attendees, times, text, NULL, &id, NULL);
@@ -354,6 +358,19 @@ ERRCODE GetVEventFromPTree(VCAL_PROPERTY_HANDLE p, BaseAccess *ba, U32 handed, O
     bool r = repeats(p);
     ERRCODE rc = r ? GetRecurEventFromPTree(p, ba, handed, target) : GetSimpleEventFromPTree(p, ba, handed, target);
     return dispatch("GetVEventFromPTree", r, rc, "GetRecurEventFromPTree", "GetSimpleEventFromPTree");
+}
+
+MVBOOL vCal_RepeatsOnNoDate(const vcal_param *p)
+{
+    if (!repeats(p))
+        return MV_FALSE;
+    HLIST times = NULL;
+    if (vcalin_RecurTimes("vCal_RepeatsOnNoDate", NULL, p, p->Dtstart % DAY_MINUTES, 60, &times) != MV_OK)
+        return MV_FALSE;
+    OVIAPI_TimePlace tp;
+    bool none = MV_ListGetFirst(times, &tp, NULL) == MV_LIST_EEND;
+    MV_ListDestroy(&times);
+    return none ? MV_TRUE : MV_FALSE;
 }
 
 /* ---- location, reminder, status ---- */

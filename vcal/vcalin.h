@@ -69,6 +69,10 @@ ERRCODE GetRecurEventFromPTree(VCAL_PROPERTY_HANDLE pParam, BaseAccess *ba, U32 
 ERRCODE GetSimpleTodoFromPTree(VCAL_PROPERTY_HANDLE pParam, BaseAccess *ba, U32 handed, OVIAPI_xItemId target);
 ERRCODE GetRecurTodoFromPTree(VCAL_PROPERTY_HANDLE pParam, BaseAccess *ba, U32 handed, OVIAPI_xItemId target);
 
+/* TRUE for a repeating event or to-do whose every date is excluded (its
+** EXDATE dates or EXRULE take them all): nothing is made of it. */
+MVBOOL vCal_RepeatsOnNoDate(const vcal_param *pParam);
+
 /* Completes the instances of a new event: status mark, location, and the
 ** reminder (every instance when repeating is 1, else the first only). */
 ERRCODE AddLocationReminderStatus(BaseAccess *ba, U32 handed, OVIAPI_xEvendId eventId,

@@ -66,31 +66,6 @@ static std::vector<std::string> headings(const char *what)
              "The following is an attachment to this " + w + ":", "This " + w + " is related to:" };
 }
 
-/* A description that an earlier import made holds its paragraphs already:
-** the one of heading is taken out (and the line breaks that end what is
-** left), its value handed back, so that the file's value joins it instead
-** of a second paragraph being added at each round trip. */
-static std::string takeParagraph(std::string &text, const std::string &heading, const std::vector<std::string> &all)
-{
-    size_t at = text.find("\n" + heading + "\n");
-    if (at == std::string::npos)
-        return std::string();
-    size_t end = std::string::npos;
-    for (const std::string &h : all) {
-        size_t next = text.find("\n\n" + h + "\n", at + 1);
-        if (next != std::string::npos && (end == std::string::npos || next < end))
-            end = next;
-    }
-    size_t from = at + heading.size() + 2;
-    std::string value = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    text.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    while (!value.empty() && value.back() == '\n')
-        value.pop_back();
-    return value;
-}
-
 /* The lines of the old value, then those of the file's that it lacks. */
 static std::string joinedValue(const std::string &old, const char *value)
 {
@@ -113,6 +88,65 @@ static std::string joinedValue(const std::string &old, const char *value)
     return out;
 }
 
+/* A description that an earlier import made holds its paragraphs already:
+** the file's value joins the one of heading where it stands, instead of a
+** second paragraph being added at each round trip. False when the text
+** holds no such paragraph. */
+static bool joinParagraph(std::string &text, const std::string &heading, const std::vector<std::string> &all,
+                          const char *value)
+{
+    size_t at = text.find("\n" + heading + "\n");
+    if (at == std::string::npos)
+        return false;
+    size_t end = std::string::npos;           /* the LF that ends the value, before the next paragraph */
+    for (const std::string &h : all) {
+        size_t next = text.find("\n\n" + h + "\n", at + 1);
+        if (next != std::string::npos && (end == std::string::npos || next < end))
+            end = next;
+    }
+    size_t from = at + heading.size() + 2;
+    bool last = end == std::string::npos;
+    std::string old = text.substr(from, last ? std::string::npos : end - from);
+    while (!old.empty() && old.back() == '\n')
+        old.pop_back();
+    text.replace(from, (last ? text.size() : end) - from, joinedValue(old, value) + (last ? "\n" : ""));
+    return true;
+}
+
+/* The description text before it is cut. */
+static std::string wholeComment(const vcal_param *p, const char *extra, bool event)
+{
+    std::string out;
+    const std::vector<std::string> heads = headings(event ? "event" : "task");
+    const char *const values[] = { p->Attendee, p->Location, p->Resource, p->Attach, p->Related_to };
+    bool held[5] = { false, false, false, false, false };
+    /* the description as it is; a LF parts it from what follows, unless it
+       ends in a paragraph of its own */
+    size_t alone = std::string::npos;
+    if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) > VCAL_EVENT_TITLE_SIZE)) {
+        std::string description = p->Description;
+        bool paragraphs = false;
+        for (size_t i = 0; i < heads.size(); i++) {
+            if (values[i] != NULL)
+                held[i] = joinParagraph(description, heads[i], heads, values[i]);
+            paragraphs = paragraphs || description.find("\n" + heads[i] + "\n") != std::string::npos;
+        }
+        out += description;
+        if (!description.empty() && !(paragraphs && description.back() == '\n')) {
+            out += "\n";
+            alone = out.size();
+        }
+    }
+    for (size_t i = 0; i < heads.size(); i++)
+        if (!held[i])
+            paragraph(out, heads[i].c_str(), values[i]);
+    if (extra != NULL)
+        out += extra;
+    if (out.size() == alone)
+        out.pop_back();
+    return out;
+}
+
 static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, bool event)
 {
     const char *fn = event ? "GetAllEventComment" : "GetAllTodoComment";
@@ -121,27 +155,7 @@ static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, boo
         return vCal_Fail(VCAL_ERR_NULL_POINTER, t.c_str());
     }
     *pText = NULL;
-    std::string out;
-    const std::vector<std::string> heads = headings(event ? "event" : "task");
-    const char *const values[] = { p->Attendee, p->Location, p->Resource, p->Attach, p->Related_to };
-    std::string joined[5];
-    /* the description as it is; a LF parts it from what follows */
-    size_t alone = std::string::npos;
-    if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) > VCAL_EVENT_TITLE_SIZE)) {
-        std::string description = p->Description;
-        for (size_t i = 0; i < heads.size(); i++)
-            if (values[i] != NULL)
-                joined[i] = joinedValue(takeParagraph(description, heads[i], heads), values[i]);
-        out += description;
-        out += "\n";
-        alone = out.size();
-    }
-    for (size_t i = 0; i < heads.size(); i++)
-        paragraph(out, heads[i].c_str(), joined[i].empty() ? values[i] : joined[i].c_str());
-    if (extra != NULL)
-        out += extra;
-    if (out.size() == alone)
-        out.pop_back();
+    std::string out = wholeComment(p, extra, event);
     if (out.empty())
         return MV_OK;
     if (out.size() >= VCAL_MAX_COMMENT)
@@ -164,4 +178,28 @@ ERRCODE GetAllEventComment(const vcal_param *pParam, const char *extra, char **p
 ERRCODE GetAllTodoComment(const vcal_param *pParam, const char *extra, char **pText)
 {
     return comment(pParam, extra, pText, false);
+}
+
+U32 vCal_ImportedCommentLength(const vcal_param *pParam, U16 kind)
+{
+    if (pParam == NULL)
+        return 0;
+    vcal_param p = *pParam;                 /* shallow: the texts stay the caller's */
+    bool event = kind == VCAL_TYPE_EVENT;
+    if (event && p.Location != NULL && strlen(p.Location) <= VCAL_LOCATION_SIZE)
+        p.Location = NULL;                  /* kept whole in the instances */
+    size_t n = wholeComment(&p, NULL, event).size();
+    return n > 0xFFFFFFFFu ? 0xFFFFFFFFu : (U32)n;
+}
+
+U32 vCal_ImportedTitleCut(const vcal_param *p, U16 kind)
+{
+    if (p == NULL || p->Summary == NULL)
+        return 0;
+    U32 field = kind == VCAL_TYPE_EVENT ? VCAL_EVENT_TITLE_SIZE : VCAL_TASK_TITLE_SIZE;
+    size_t visible = 0;
+    for (const char *c = p->Summary; *c != '\0'; c++)
+        if (*c != '\r' && *c != '\n')
+            visible++;
+    return visible > field ? (visible > 0xFFFFFFFFu ? 0xFFFFFFFFu : (U32)visible) : 0;
 }

@@ -37,6 +37,16 @@ void vCal_PutHolidayInTitle(char *title);
 ERRCODE GetAllEventComment(const vcal_param *pParam, const char *extra, char **pText);
 ERRCODE GetAllTodoComment(const vcal_param *pParam, const char *extra, char **pText);
 
+/* The length of the description text the import makes of a decoded event
+** or to-do (kind VCAL_TYPE_EVENT or VCAL_TYPE_TODO) before it is cut: a
+** text of VCAL_MAX_COMMENT characters or more is cut. An event's location
+** that its instances hold whole is not in it. */
+U32 vCal_ImportedCommentLength(const vcal_param *pParam, U16 kind);
+
+/* The characters of the SUMMARY when the title field cannot hold them
+** (the title is then cut), else 0. */
+U32 vCal_ImportedTitleCut(const vcal_param *pParam, U16 kind);
+
 #ifdef __cplusplus
 }
 #endif

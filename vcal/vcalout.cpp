@@ -152,15 +152,15 @@ ERRCODE PutEventDataIntoPropertyParam(vcal_param *p, BaseAccess *ba, const OVIAP
             return failAt(rc, fn, ": (vCal_allocCopy2ndStrInFirst) 2");
         f.vFlag_Location = MV_TRUE;
     }
+    /* an empty title is an empty SUMMARY: without one a reader takes the
+       description for the title */
     if (inst->Title[0] != '\0') {
         if ((rc = vCal_allocCopy2ndStrInFirst(&p->Summary, inst->Title)) != MV_OK)
             return failAt(rc, fn, ": (vCal_allocCopy2ndStrInFirst) 3");
-        f.vFlag_Summary = MV_TRUE;
-    } else if (ev->EventTitle[0] != '\0') {
-        if ((rc = vCal_allocCopy2ndStrInFirst(&p->Summary, ev->EventTitle)) != MV_OK)
-            return failAt(rc, fn, ": (vCal_allocCopy2ndStrInFirst) 4");
-        f.vFlag_Summary = MV_TRUE;
+    } else if ((rc = vCal_allocCopy2ndStrInFirst(&p->Summary, ev->EventTitle)) != MV_OK) {
+        return failAt(rc, fn, ": (vCal_allocCopy2ndStrInFirst) 4");
     }
+    f.vFlag_Summary = MV_TRUE;
     if (ev->Security != 0) {
         p->Class = ev->Security;
         f.vFlag_Class = MV_TRUE;
@@ -220,11 +220,9 @@ ERRCODE vCal_PutTaskDataIntoPropertyParam(vcal_param *p, const OVIAPI_Task *t, c
             f.vFlag_Completed = MV_TRUE;
         }
     }
-    if (t->Description[0] != '\0') {
-        if ((rc = vCal_allocCopy2ndStrInFirst(&p->Summary, t->Description)) != MV_OK)
-            return failAt(rc, fn, ": (vCal_allocCopy2ndStrInFirst) 2");
-        f.vFlag_Summary = MV_TRUE;
-    }
+    if ((rc = vCal_allocCopy2ndStrInFirst(&p->Summary, t->Description)) != MV_OK)   /* empty too */
+        return failAt(rc, fn, ": (vCal_allocCopy2ndStrInFirst) 2");
+    f.vFlag_Summary = MV_TRUE;
     if (t->Security != 0) {
         p->Class = t->Security;
         f.vFlag_Class = MV_TRUE;

@@ -25,7 +25,7 @@
 #include "vcalmsg.h"
 
 #define LINE_FIRST_SIZE 77u
-#define LINE_GROW_SIZE  76u
+#define LINE_GROW_SIZE  76u    /* the step of short lines; a long one grows by half */
 
 typedef struct Reader {
     void *Stream;
@@ -74,8 +74,9 @@ static ERRCODE fetch(Reader *r, U8 *pByte, bool *pEnd)
 static ERRCODE push(LineBuf *b, char c)
 {
     if (b->Length + 2 > b->Capacity) {             /* room for c and the NUL */
-        U32 cap = b->Capacity == 0 ? LINE_FIRST_SIZE : b->Capacity + LINE_GROW_SIZE;
-        if (cap > VCAL_MAX_LINE_BUFFER)
+        U32 grow = b->Capacity / 2 > LINE_GROW_SIZE ? b->Capacity / 2 : LINE_GROW_SIZE;
+        U32 cap = b->Capacity == 0 ? LINE_FIRST_SIZE : b->Capacity + grow;
+        if (cap < b->Capacity)
             return vCal_Fail(VCAL_ERR_LINE, "vCal_ReadLineWithAnyEOL (line too long)");
         char *p = (char *)vCal_Realloc(b->Text, cap);
         if (p == NULL)

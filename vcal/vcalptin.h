@@ -4,8 +4,8 @@
 ** Lines end in CR LF, LF or a lone CR; each adds one to the line number.
 ** A line whose next line begins with a blank or tab continues there
 ** (folding); a quoted-printable line ending in "=" continues on the next
-** line (soft line break). Lines may be up to 65535 bytes long; a longer line
-** stops the reading with 95752. NUL bytes in the stream are dropped; only
+** line (soft line break). A line of any length is read whole (95752 only
+** past 4 GB). NUL bytes in the stream are dropped; only
 ** the callback's VCAL_END_OF_STREAM ends the stream. */
 #ifndef VCALPTIN_H
 #define VCALPTIN_H
@@ -17,9 +17,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* Largest line buffer, its NUL included. */
-#define VCAL_MAX_LINE_BUFFER 65535u
 
 /* ENCODING parameter kinds of vCal_CheckEncoding */
 #define VCAL_ENC_NONE             0u

@@ -10,9 +10,10 @@
 #include "ovicmp.h"
 
 /* An entry of the class (a meeting by default) of the attendees at utc for
-** duration minutes; its id. */
+** duration minutes, with its description (none when null); its id. */
 inline OVIAPI_xEvendId WriteMeeting(VRX_Database &db, const char *title, U32 utc, U32 duration,
-                                    std::vector<OVIAPI_xItemId> who, U16 classId = 0)
+                                    std::vector<OVIAPI_xItemId> who, U16 classId = 0,
+                                    const char *description = nullptr)
 {
   OVIAPI_Event e;
   db.EventSetNull(&e);
@@ -29,7 +30,7 @@ inline OVIAPI_xEvendId WriteMeeting(VRX_Database &db, const char *title, U32 utc
   tp.Duration = duration;
   MV_ListAddLast(times, &tp, nullptr);
   OVIAPI_xEvendId id = {};
-  db.EventCreate(0, &e, atts, times, nullptr, nullptr, &id, nullptr);
+  db.EventCreate(0, &e, atts, times, description, nullptr, &id, nullptr);
   MV_ListDestroy(&atts);
   MV_ListDestroy(&times);
   return id;

@@ -337,7 +337,9 @@ TEST(VcalApiExport, Titles)
     ASSERT_EQ(EvInstWrite(s.ba, 0, &inst), 0u);
     EXPECT_NE(withRecord(s, e).find("|SUMMARY:Review|"), std::string::npos) << "the event's title";
     e.EventTitle[0] = '\0';
-    EXPECT_EQ(withRecord(s, e).find("SUMMARY"), std::string::npos) << "both empty";
+    // both empty: an empty SUMMARY, so that a reader does not take the
+    // description for the title
+    EXPECT_NE(withRecord(s, e).find("|SUMMARY:|"), std::string::npos) << "both empty";
 }
 
 ERRCODE lookupNames(void *ctx, const OVIAPI_xItemId *id, OVIAPI_Item *item)

@@ -134,11 +134,7 @@ TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphNorNameOnTheWayBa
     again.p.Summary = strdup("Plan");
     again.p.Description = strdup(first.c_str());
     again.p.Attendee = strdup("Ann Lee\nBo Dahl");
-    EXPECT_EQ(comment(again.p, true),
-              "Agenda\n"
-              "\nThe following resources are required for this event:\nBeamer\n"
-              "\nThis event is related to:\n42\n"
-              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\n");
+    EXPECT_EQ(comment(again.p, true), first) << "each paragraph where it stood";
     /* and once more: the same text */
     Rec third;
     third.p.Summary = strdup("Plan");
@@ -150,9 +146,86 @@ TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphNorNameOnTheWayBa
     third.p.Attendee = strdup("Cy Fox\nBo Dahl");
     EXPECT_EQ(comment(third.p, true),
               "Agenda\n"
+              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\nCy Fox\n"
               "\nThe following resources are required for this event:\nBeamer\n"
-              "\nThis event is related to:\n42\n"
-              "\nThe attendees of this event are:\nAnn Lee\nBo Dahl\nCy Fox\n");
+              "\nThis event is related to:\n42\n");
+    /* a value for a paragraph the text lacks follows the last one */
+    Rec more;
+    more.p.Summary = strdup("Plan");
+    more.p.Description = strdup(first.c_str());
+    more.p.Attach = strdup("file.txt");
+    EXPECT_EQ(comment(more.p, true), first + "\nThe following is an attachment to this event:\nfile.txt\n");
+}
+
+/* The description text of an entry as a file gives it (a SUMMARY, empty
+** too, always present) and as it comes back on each later trip, when the
+** text made before is the file's DESCRIPTION: the same every time. */
+TEST(VcalInText, EveryDescriptionComesBackAsTheFirstImportMadeIt)
+{
+    const std::string longOne(70, 'l');
+    const char *descriptions[] = {nullptr, "", "One line", "First line\nsecond line", "Ends in a break\n",
+                                  "Two breaks\n\n", "\nStarts with a break", longOne.c_str()};
+    const char *attendees[] = {nullptr, "Ann Berg", "Ann Berg\nDemo User"};
+    // a room booked in the first file is text on the later trips
+    for (const char *summary : {"", "Title"})
+        for (const char *description : descriptions)
+            for (const char *attendee : attendees)
+                for (const char *room : {static_cast<const char *>(nullptr), "Meeting room 1"})
+                    for (bool event : {true, false}) {
+                        const std::string name = std::string(summary) + "|" + (description ? description : "<none>") +
+                                                 "|" + (attendee ? attendee : "<none>") + (room ? "|room" : "") +
+                                                 (event ? "|event" : "|task");
+                        Rec file;
+                        file.p.Summary = strdup(summary);
+                        if (description) file.p.Description = strdup(description);
+                        if (attendee) file.p.Attendee = strdup(attendee);
+                        if (room) file.p.Resource = strdup(room);
+                        const std::string first = comment(file.p, event);
+                        if (description && description[0]) {
+                            EXPECT_EQ(first.rfind(description, 0), 0u) << name << ": " << first;
+                            if (attendee)
+                                EXPECT_EQ(first.find(std::string(description) + "\n\n"), 0u) << name << ": " << first;
+                        }
+                        std::string now = first;
+                        for (int trip = 2; trip <= 3 && now != "<null>"; trip++) {
+                            Rec again;
+                            again.p.Summary = strdup(summary);
+                            again.p.Description = strdup(now.c_str());
+                            if (attendee) again.p.Attendee = strdup(attendee);
+                            now = comment(again.p, event);
+                            EXPECT_EQ(now, first) << name << ", trip " << trip;
+                        }
+                    }
+}
+
+/* What the import tells of a cut: the description text's length before its
+** cut (an event's short location held by its instances, not in it) and a
+** SUMMARY longer than the title field. */
+TEST(VcalInText, TheLengthsBeforeTheCut)
+{
+    Rec r;
+    r.p.Summary = strdup("Plan");
+    r.p.Description = strdup(std::string(40000, 'h').c_str());
+    EXPECT_EQ(vCal_ImportedCommentLength(&r.p, VCAL_TYPE_EVENT), 40000u);
+    r.p.Location = strdup("Main hall");
+    EXPECT_EQ(vCal_ImportedCommentLength(&r.p, VCAL_TYPE_EVENT), 40000u) << "held by the instances";
+    EXPECT_EQ(vCal_ImportedCommentLength(&r.p, VCAL_TYPE_TODO), 40000u + 44) << "a task has no location field";
+    EXPECT_EQ(vCal_ImportedCommentLength(nullptr, VCAL_TYPE_EVENT), 0u);
+    Rec none;
+    EXPECT_EQ(vCal_ImportedCommentLength(&none.p, VCAL_TYPE_TODO), 0u);
+
+    const struct { size_t n; U16 kind; U32 cut; } titles[] = {
+        {0, VCAL_TYPE_EVENT, 0},  {64, VCAL_TYPE_EVENT, 0}, {65, VCAL_TYPE_EVENT, 65},
+        {128, VCAL_TYPE_TODO, 0}, {129, VCAL_TYPE_TODO, 129}, {70000, VCAL_TYPE_TODO, 70000},
+    };
+    for (const auto &t : titles) {
+        Rec title;
+        title.p.Summary = strdup(std::string(t.n, 't').c_str());
+        EXPECT_EQ(vCal_ImportedTitleCut(&title.p, t.kind), t.cut) << t.n;
+    }
+    Rec noSummary;
+    noSummary.p.Description = strdup(std::string(300, 'd').c_str());
+    EXPECT_EQ(vCal_ImportedTitleCut(&noSummary.p, VCAL_TYPE_EVENT), 0u) << "the description is kept whole";
 }
 
 TEST(VcalBreak, FormattedLineBreaks)

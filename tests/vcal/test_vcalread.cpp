@@ -386,27 +386,57 @@ TEST(VcalReadLines, NulAndByte255DoNotEndTheStream)
     EXPECT_STREQ(summary->PropertyStr, "SUMMARY:caf\xff" "e\r\r");
 }
 
-TEST(VcalReadLines, OverlongLineFailsInsteadOfOverrunning)
+/* The description of the second of three events: its value whole, and the
+** events around it kept. */
+std::string secondDescription(const std::string &line, ReadResult &r)
 {
-    std::string fits(VCAL_MAX_LINE_BUFFER - 100, 'x');
-    ReadResult ok;
-    readText(std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n"
-             "DESCRIPTION:" + fits + "\nEND:VEVENT\n" + kTail, ok);
-    EXPECT_EQ(ok.rc, 0u);
+    readText(std::string(kHead) + kEvent +
+             "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n" + line +
+             "\nEND:VEVENT\n" + kEvent + kTail, r);
+    if (r.tree == nullptr || r.tree->vCalPtr->TotalvEvent != 3)
+        return "<not three events>";
+    vcal_param p;
+    memset(&p, 0, sizeof(p));
+    vCal_InitializePropertyParam(&p);
+    ChangeFormatPTreeToOlvek(r.tree->vCalPtr->vEventPtr->NextvEventNode, VCAL_TYPE_EVENT, &p, nullptr, 0);
+    std::string out = p.Description ? p.Description : "<none>";
+    vCal_FreePropertyParam(&p);
+    return out;
+}
 
-    std::string tooLong(VCAL_MAX_LINE_BUFFER + 10, 'x');
-    ReadResult bad;
-    readText(std::string(kHead) + "BEGIN:VEVENT\nDESCRIPTION:" + tooLong + "\nEND:VEVENT\n" + kTail, bad);
-    EXPECT_EQ(bad.rc, VCAL_ERR_LINE);
-    EXPECT_EQ(bad.tree, nullptr);
-
-    /* folded pieces count towards the same line */
-    std::string folded = "DESCRIPTION:";
-    for (int i = 0; i < 70; i++)
-        folded += std::string(1000, 'y') + "\r\n ";
-    ReadResult fold;
-    readText(std::string(kHead) + "BEGIN:VEVENT\n" + folded + "\nEND:VEVENT\n" + kTail, fold);
-    EXPECT_EQ(fold.rc, VCAL_ERR_LINE);
+TEST(VcalReadLines, LinesOfEveryLengthAreReadWhole)
+{
+    // plain, folded every 1000 characters, and quoted-printable with a soft
+    // line break every 70 characters (one logical line), on both sides of
+    // 65,535 bytes
+    for (size_t n : {0u, 1u, 76u, 1000u, 32763u, 65498u, 65535u, 65536u, 70000u, 200000u}) {
+        std::string value;
+        for (size_t i = 0; i < n; i++)
+            value += (char)('a' + i % 26);
+        std::string folded = "DESCRIPTION:", qp = "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:";
+        for (size_t i = 0; i < n; i++) {
+            if (i > 0 && i % 1000 == 0)
+                folded += "\r\n ";
+            folded += value[i];
+            if (i > 0 && i % 70 == 0)
+                qp += "=\r\n";
+            qp += value[i] == 'e' ? std::string("=65") : std::string(1, value[i]);
+        }
+        std::string foldedValue;
+        for (size_t i = 0; i < n; i++) {
+            if (i > 0 && i % 1000 == 0)
+                foldedValue += ' ';
+            foldedValue += value[i];
+        }
+        const std::string want = n == 0 ? "" : value;
+        ReadResult plain, fold, quoted;
+        EXPECT_EQ(secondDescription("DESCRIPTION:" + value, plain), want) << n;
+        EXPECT_EQ(plain.rc, 0u) << n << plain.errors;
+        EXPECT_EQ(secondDescription(folded, fold), foldedValue) << n;
+        EXPECT_EQ(fold.rc, 0u) << n << fold.errors;
+        EXPECT_EQ(secondDescription(qp, quoted), want) << n;
+        EXPECT_EQ(quoted.rc, 0u) << n << quoted.errors;
+    }
 }
 
 /* ---- callbacks ---- */

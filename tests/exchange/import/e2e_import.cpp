@@ -27,6 +27,10 @@
 #include <time.h>
 
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 
 using namespace importtest;
 
@@ -134,10 +138,12 @@ protected:
     XSync(dpy, False);
     return i.mapped;
   }
-  void SignInDemo()
+  /* demo signed in; profile: more of his profile's sections. */
+  void SignInDemo(const std::string &profile = "")
   {
     const std::string home = out.path + "/demo";
     hvtest::WriteSignInProfile(home, node.server.profilePath, node.server.host);
+    if (!profile.empty()) std::ofstream(home + "/.HarvelinCalendar/profile", std::ios::app) << profile;
     ASSERT_TRUE(hvtest::StartAndSignIn(dpy, child, home, xvfb->Name(), "demo")) << "no sign-in dialog";
     ASSERT_TRUE(e2e::WaitForAgenda(dpy, *editres, child, main)) << "no agenda window; hvcal ended with status " << child.status;
     if (WaitMapped(main, "btn_clear").mapped) ClickWidget(main, "btn_clear");
@@ -176,6 +182,39 @@ protected:
     usleep(300000);
     Shot(dpy, "e2e_import_dialog");
     ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+  }
+
+  /* The review's Add All, then no alert (or, with told, the alert's text
+  ** into told, the alert closed). */
+  void AddAll(const char *shot, std::string *told = nullptr)
+  {
+    e2e::Geometry all = WaitMapped(main, "btn_addAll", "CImportVCalDialog");
+    ASSERT_TRUE(all.mapped) << "no review";
+    hvtest::WaitUntilSettled(dpy, main);
+    ClickAt(all.x + all.width / 2, all.y + all.height / 2);
+    EXPECT_TRUE(Gone(main, "btn_addAll", "CImportVCalDialog")) << "the review stayed";
+    if (told)
+      *told = AlertTold(shot);
+    else
+      EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the import";
+    EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
+  /* File > Export Data of the signed-in hvcal with the period of his
+  ** profile, the chooser's and the export dialog's OK, the file typed;
+  ** waits for the file and the dialog's end. */
+  void ExportThroughTheDialogs(const std::string &file)
+  {
+    ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exportData")) << "no Export Data... in the File menu";
+    ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Export")) << "no chooser";
+    e2e::Geometry ok = WaitMapped(main, "btn_ok", "CExport");
+    ASSERT_TRUE(ok.mapped) << "no export dialog";
+    hvtest::WaitUntilSettled(dpy, main);
+    ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    ASSERT_NO_FATAL_FAILURE(TypeFilePath(file, nullptr));
+    ASSERT_TRUE(hvtest::WaitFor([&] { return access(file.c_str(), F_OK) == 0; }, 30)) << "no file written";
+    EXPECT_TRUE(Gone(main, "btn_ok", "CExport")) << "the export dialog stayed";
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   }
 
   /* The first run of dark pixels down the grid near its right edge, right
@@ -518,6 +557,179 @@ TEST_F(ImportFromHvcal, AWeeklyMeetingWithTwoExdateLinesComesInWithoutTheirDays)
   for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported weekly")) starts.push_back(o.start);
   const U32 at = static_cast<U32>((first - k1991) / 60);
   EXPECT_EQ(starts, (std::vector<U32>{at, at + 3 * 7 * 1440}));
+}
+
+/* A phone's event, a series whose every date is cancelled, an event and a
+** to-do: the three come in through the review, and the alert names the
+** series and why it was left out. */
+TEST_F(ImportFromHvcal, ASeriesWhoseEveryDateIsCancelledIsNamedAndTheRestComeIn)
+{
+  const time_t now = time(nullptr), today = now - now % 86400, week = 7 * 86400;
+  const time_t first = today + 14 * 86400 + 10 * 3600;
+  const std::string file = out.path + "/cancelled.vcs";
+  std::ofstream(file, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "SUMMARY:Imported before",
+       ("DTSTART:" + Stamp(first - 86400)).c_str(), ("DTEND:" + Stamp(first - 86400 + 3600)).c_str(), "END:VEVENT",
+       "BEGIN:VEVENT", "SUMMARY:Cancelled course", ("DTSTART:" + Stamp(first)).c_str(),
+       ("DTEND:" + Stamp(first + 5400)).c_str(), "RRULE:W1 #3",
+       ("EXDATE:" + Stamp(first) + ";" + Stamp(first + week) + ";" + Stamp(first + 2 * week)).c_str(), "END:VEVENT",
+       "BEGIN:VEVENT", "SUMMARY:Imported after", ("DTSTART:" + Stamp(first + 86400)).c_str(),
+       ("DTEND:" + Stamp(first + 86400 + 3600)).c_str(), "END:VEVENT", "BEGIN:VTODO", "SUMMARY:Imported to-do",
+       ("DUE:" + Stamp(first + 2 * 86400)).c_str(), "END:VTODO", "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(AddAll("e2e_import_cancelled_series", &told));
+  EXPECT_NE(told.find("\"Cancelled course\": every date of its series is excluded"), std::string::npos) << told;
+  EXPECT_EQ(told.find("could not be created"), std::string::npos) << told;
+
+  node.SignIn(300, "demo");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")),
+            (std::vector<std::string>{"Imported before", "Imported after"}));
+  EXPECT_TRUE(Seen(node, exporttest::kDemo, "Cancelled").empty());
+  std::vector<std::string> tasks;
+  for (const auto &t : TasksOf(node, exporttest::kDemo))
+    if (std::string(t.second.Description).rfind("Imported", 0) == 0) tasks.push_back(t.second.Description);
+  EXPECT_EQ(tasks, std::vector<std::string>{"Imported to-do"});
+}
+
+/* A phone's to-dos whose description of 70,000 characters stands on one
+** line, and on a quoted-printable line whose soft breaks make it one,
+** between two events: all four come in, the descriptions cut to what the
+** agenda holds, and the alert names both to-dos. */
+TEST_F(ImportFromHvcal, ADescriptionLongerThanALineCanHoldComesInCutAndTold)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const time_t at = today + 15 * 86400 + 10 * 3600;
+  std::string notes, qp = "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:";
+  for (int i = 0; i < 70000; i++) notes += static_cast<char>('a' + i % 26);
+  for (int i = 0; i < 70000; i += 70) qp += notes.substr(i, 70) + (i + 70 < 70000 ? "=\r\n" : "");
+  const std::string file = out.path + "/notes.vcs";
+  std::ofstream(file, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "SUMMARY:Imported first",
+       ("DTSTART:" + Stamp(at)).c_str(), ("DTEND:" + Stamp(at + 3600)).c_str(), "END:VEVENT", "BEGIN:VTODO",
+       "SUMMARY:Imported long notes", ("DESCRIPTION:" + notes).c_str(), ("DUE:" + Stamp(at + 7200)).c_str(),
+       "END:VTODO", "BEGIN:VTODO", "SUMMARY:Imported long soft", qp.c_str(), ("DUE:" + Stamp(at + 9000)).c_str(),
+       "END:VTODO", "BEGIN:VEVENT", "SUMMARY:Imported last", ("DTSTART:" + Stamp(at + 86400)).c_str(),
+       ("DTEND:" + Stamp(at + 90000)).c_str(), "END:VEVENT", "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(AddAll("e2e_import_long_notes", &told));
+  for (const char *title : {"Imported long notes", "Imported long soft"})
+    EXPECT_NE(told.find("\"" + std::string(title) + "\": its description of 70000 characters was cut to 32763"),
+              std::string::npos) << told;
+
+  node.SignIn(300, "demo");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")),
+            (std::vector<std::string>{"Imported first", "Imported last"}));
+  std::map<std::string, std::string> kept;
+  for (auto &t : TasksOf(node, exporttest::kDemo)) {
+    if (std::string(t.second.Description).rfind("Imported", 0) != 0) continue;
+    VRX_String comment;
+    node.db->TaskCommentGetAndRetry(&t.first, comment);
+    kept[t.second.Description] = comment.GetText();
+  }
+  const std::string cut = notes.substr(0, 32763) + "...";
+  EXPECT_EQ(kept, (std::map<std::string, std::string>{{"Imported long notes", cut}, {"Imported long soft", cut}}));
+}
+
+/* A .vcs as we write it (titles empty, blank and full, descriptions with
+** and without a last line break, attendees, a room) imported through File
+** > Import Data, exported through File > Export Data, imported and
+** exported again: the second import brings every entry as the first made
+** it, and the last file holds the one before it twice. */
+TEST_F(ImportFromHvcal, OurOwnFileComesBackTheSameOnEveryTrip)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  // every entry at a minute of its own, seven past the hour: none of the seed's
+  std::vector<time_t> starts;
+  for (int i = 0; i < 8; i++) starts.push_back(today + (16 + i) * 86400 + 10 * 3600 + 7 * 60);
+  const std::string full(64, 'F'), fullTask(128, 'T');
+  auto event = [&](int i, const std::string &summary, const char *description, bool room) {
+    std::string text = "BEGIN:VEVENT\r\nATTENDEE;ROLE=OWNER;STATUS=CONFIRMED:Demo User\r\n"
+                       "ATTENDEE;ROLE=ATTENDEE;STATUS=SENT:Ann Berg\r\nCATEGORIES:APPOINTMENT\r\n"
+                       "DTSTART:" + Stamp(starts[i]) + "\r\nDTEND:" + Stamp(starts[i] + 3600) + "\r\n";
+    if (!summary.empty()) text += "SUMMARY:" + summary + "\r\n";
+    if (room) text += "RESOURCES:Meeting room 1\r\n";
+    if (description) text += std::string("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:") + description + "\r\n";
+    if (summary.empty()) text += "SUMMARY:\r\n";   // an empty title after the description
+    return text + "PRIORITY:1\r\nUID:300-12-" + std::to_string(90 + i) + "-1\r\nEND:VEVENT\r\n";
+  };
+  auto task = [&](int i, const std::string &summary, const char *description) {
+    std::string text = "BEGIN:VTODO\r\nDTSTART:" + Stamp(starts[i]) + "\r\nDUE:" + Stamp(starts[i] + 7200) + "\r\n";
+    if (!summary.empty()) text += "SUMMARY:" + summary + "\r\n";
+    if (description) text += std::string("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:") + description + "\r\n";
+    if (summary.empty()) text += "SUMMARY:\r\n";
+    return text + "PRIORITY:3\r\nUID:300-12-" + std::to_string(90 + i) + "\r\nEND:VTODO\r\n";
+  };
+  const std::string file = out.path + "/own.vcs", second = out.path + "/second.vcs", third = out.path + "/third.vcs";
+  std::ofstream(file, std::ios::binary)
+      << "BEGIN:VCALENDAR\r\nPRODID:-//Harvelin Calendar//EN\r\nVERSION:1.0\r\n"
+      << event(0, "", "First line=0D=0A=\r\nsecond line", false) << event(1, "", nullptr, false)
+      << event(2, "", "Ends in a break=0D=0A", false) << event(3, "Ends in a break", "Ends in a break=0D=0A", true)
+      << event(4, "   ", "One line", true) << event(5, full, nullptr, false)
+      << task(6, "", "First line=0D=0A=\r\nsecond line") << task(7, fullTask, "Ends in a break=0D=0A")
+      << "END:VCALENDAR\r\n";
+
+  // the export takes the days from today to six weeks on
+  ASSERT_NO_FATAL_FAILURE(SignInDemo("[EXPORTCALOPTIONS]\nExportCalEvents = TRUE\nExportCalTasks = TRUE\n"
+                                     "ExportABSRange = FALSE\nExportRelRange = TRUE\nExportPrevUnits = 0\n"
+                                     "ExportPrevCount = 0\nExportNextUnits = 1\nExportNextCount = 6\n"));
+  ASSERT_NO_FATAL_FAILURE(ImportAgain(file));
+  ASSERT_NO_FATAL_FAILURE(AddAll(nullptr));
+  ASSERT_NO_FATAL_FAILURE(ExportThroughTheDialogs(second));
+  ASSERT_NO_FATAL_FAILURE(ImportAgain(second));
+  ASSERT_NO_FATAL_FAILURE(AddAll(nullptr));
+  ASSERT_NO_FATAL_FAILURE(ExportThroughTheDialogs(third));
+  Shot(dpy, "e2e_import_own_file_trips");
+
+  // demo's entries at those starts: title and description, twice each
+  node.SignIn(300, "demo");
+  std::map<U32, std::vector<std::pair<std::string, std::string>>> kept;
+  std::set<U32> at;
+  for (time_t t : starts) at.insert(static_cast<U32>((t - k1991) / 60));
+  EachOccurrence(node, exporttest::kDemo, 1, 17000, [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
+                                                         const OVIAPI_EventAttendance &) {
+    if (!at.count(in.StartTime)) return;
+    VRX_String comment;
+    node.db->LorR_EvInstCommentGet(in.xEvInstId, comment);
+    kept[in.StartTime].push_back({in.Title[0] ? in.Title : ev.EventTitle, comment.GetText()});
+  });
+  for (auto &t : TasksOf(node, exporttest::kDemo)) {
+    if (!at.count(t.second.TimeMustStart)) continue;
+    VRX_String comment;
+    node.db->TaskCommentGetAndRetry(&t.first, comment);
+    kept[t.second.TimeMustStart].push_back({t.second.Description, comment.GetText()});
+  }
+  const std::string people = "\nThe attendees of this event are:\nDemo User\nAnn Berg\n";
+  const std::string room = "\nThe following resources are required for this event:\nMeeting room 1\n";
+  const std::pair<std::string, std::string> first[] = {
+      {"", "First line\nsecond line\n" + people}, {"", people},
+      {"", "Ends in a break\n\n" + people},         {"Ends in a break", "Ends in a break\n\n" + people + room},
+      {"", "One line\n" + people + room},          {full, people},
+      {"", "First line\nsecond line"},             {fullTask, "Ends in a break\n"}};
+  for (size_t i = 0; i < starts.size(); i++)
+    EXPECT_EQ(kept[static_cast<U32>((starts[i] - k1991) / 60)],
+              (std::vector<std::pair<std::string, std::string>>{first[i], first[i]})) << "entry " << i;
+
+  // the last file: the one before it, each entry twice
+  auto blocks = [&](const std::string &path) {
+    std::multiset<std::string> out;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), block, line;
+    std::istringstream lines(text);
+    bool ours = false;
+    while (std::getline(lines, line)) {
+      if (line.rfind("BEGIN:V", 0) == 0 && line != "BEGIN:VCALENDAR\r") block.clear(), ours = false;
+      for (time_t t : starts) ours = ours || line == "DTSTART:" + Stamp(t) + "\r";
+      if (line.rfind("UID:", 0) != 0) block += line + "\n";
+      if ((line == "END:VEVENT\r" || line == "END:VTODO\r") && ours) out.insert(block);
+    }
+    return out;
+  };
+  std::multiset<std::string> doubled;
+  for (const std::string &b : blocks(second)) doubled.insert(b), doubled.insert(b);
+  EXPECT_EQ(blocks(second).size(), starts.size());
+  EXPECT_EQ(blocks(third), doubled);
 }
 
 /* A vCalendar file in UTF-16 with its mark comes in through the dialogs;

@@ -8,10 +8,12 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "VRX_ExportVCalendar.h"
 #include "VRX_ImportVCalendar.h"
 #include "exchange/import/import_env.h"
+#include "support/write_meeting.h"
 
 namespace importtest {
 
@@ -53,6 +55,29 @@ struct FilesTest : ::testing::Test {
     VRX_XItemSet one;
     one.Add(who);
     return writer.OutputEventsAndOrTasks(from, to, one, events, tasks);
+  }
+  /* demo's event of an hour at start (minutes), attended by those given,
+  ** with its description (none when null). */
+  OVIAPI_xEvendId MakeEvent(U32 start, const std::string &title, const char *description,
+                            std::vector<OVIAPI_xItemId> attendees)
+  {
+    return WriteMeeting(*node.db, title.c_str(), start, 60, attendees, 0, description);
+  }
+  /* demo's task from start to due, with its description (none when null). */
+  void MakeTask(U32 start, U32 due, const std::string &title, const char *description)
+  {
+    VRX_Database &db = *node.db;
+    OVIAPI_Task task;
+    db.TaskSetToNull(&task);
+    task.Flags = 1;
+    task.CompletionWeight = 1;
+    task.xOwnerId = exporttest::kDemo;
+    task.TimeMustStart = start;
+    task.TimeDue = due;
+    strcpy(task.Description, title.c_str());
+    OVIAPI_xTaskId id = {};
+    db.TaskCreate(&task, &id);
+    if (description) db.TaskCommentReplace(&id, VRX_String(description));
   }
   std::string Write(const char *name, const std::string &text)
   {

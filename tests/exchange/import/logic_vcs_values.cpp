@@ -57,24 +57,9 @@ struct VcsValuesTest : FilesTest {
 
   void WriteEvent(const Texts &t, U32 day)
   {
+    const OVIAPI_xEvendId id = MakeEvent(day * 1440 + 600, t.title,
+                                         t.description.empty() ? nullptr : t.description.c_str(), {exporttest::kDemo});
     VRX_Database &db = *node.db;
-    OVIAPI_Event e;
-    db.EventSetNull(&e);
-    strcpy(e.EventTitle, t.title.c_str());
-    HLIST atts = nullptr, times = nullptr;
-    ItemListCreate(&atts);
-    MV_ListAddLast(atts, &exporttest::kDemo, nullptr);
-    TimePlaceListCreate(&times);
-    OVIAPI_TimePlace tp;
-    memset(&tp, 0, sizeof tp);
-    tp.StartTime = day * 1440 + 600;
-    tp.Duration = 60;
-    MV_ListAddLast(times, &tp, nullptr);
-    OVIAPI_xEvendId id = {};
-    db.EventCreate(0, &e, atts, times, t.description.empty() ? nullptr : t.description.c_str(), nullptr, &id,
-                   nullptr);
-    MV_ListDestroy(&atts);
-    MV_ListDestroy(&times);
     HLIST insts = nullptr;
     db.LorR_EventGetById(id, nullptr, &insts, nullptr);
     OVIAPI_xInstanceId inst;
@@ -87,18 +72,7 @@ struct VcsValuesTest : FilesTest {
   }
   void WriteTask(const Texts &t, U32 day)
   {
-    VRX_Database &db = *node.db;
-    OVIAPI_Task task;
-    db.TaskSetToNull(&task);
-    task.Flags = 1;
-    task.CompletionWeight = 1;
-    task.xOwnerId = exporttest::kDemo;
-    task.TimeMustStart = day * 1440 + 600;
-    task.TimeDue = day * 1440 + 1000;
-    strcpy(task.Description, t.title.c_str());
-    OVIAPI_xTaskId id = {};
-    db.TaskCreate(&task, &id);
-    if (!t.description.empty()) db.TaskCommentReplace(&id, VRX_String(t.description.c_str()));
+    MakeTask(day * 1440 + 600, day * 1440 + 1000, t.title, t.description.empty() ? nullptr : t.description.c_str());
     tasks[t.title] = t;
   }
   /* The agenda's events in the days written, by title; the import names
