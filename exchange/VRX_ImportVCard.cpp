@@ -9,6 +9,7 @@
 
 #include "VRX_Database.h"
 #include "VRX_ImportPrompts.h"
+#include "VRX_ImportTold.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
 #include "morvane/charset.h"
@@ -28,11 +29,6 @@ const ERRCODE kEndOfList = 0x15020;
 const int kLinesBeforeBegin = 26;
 const size_t kLineMax = 255;
 const size_t kCardsNamed = 10;   // the changed cards a warning names, one a line
-
-std::string Plural(U32 n, const char *one, const char *more)
-{
-  return std::to_string(n) + " " + (n == 1 ? one : more);
-}
 
 }  // namespace
 
@@ -163,18 +159,16 @@ void VRX_ImportVCard::TellChanged()
     named++;
     const std::string who = c.name.empty() ? "card " + std::to_string(c.card) : "\"" + c.name + "\"";
     if (c.noteLength != 0)
-      lines += who + ": its note of " + Plural(c.noteLength, "character", "characters") + " was cut to the " +
+      lines += who + ": its note of " + VRX_Counted(c.noteLength, "character", "characters") + " was cut to the " +
                std::to_string(VCARD_AB_STREAM_MAX) + " an entry's note holds\n";
     if (c.pictureBytes != 0)
-      lines += who + ": its picture of " + Plural(c.pictureBytes, "byte", "bytes") +
+      lines += who + ": its picture of " + VRX_Counted(c.pictureBytes, "byte", "bytes") +
                " was left out; an entry's picture holds at most " + std::to_string(VCARD_AB_PICTURE_MAX) + " bytes\n";
   }
-  if (unnamed != 0) lines += Plural(unnamed, "more card", "more cards") + " had a note cut or a picture left out so\n";
-  if (lost != 0)
-    lines += Plural(lost, "character", "characters") + " in " + Plural(lostIn, "card", "cards") +
-             (lost == 1 ? " is" : " are") + " not in the address book's character set (ISO 8859-1) and became \"?\"\n";
+  if (unnamed != 0) lines += VRX_Counted(unnamed, "more card", "more cards") + " had a note cut or a picture left out so\n";
+  if (lost != 0) lines += VRX_LostCharacters(lost, lostIn, "card", "cards", "the address book") + "\n";
   if (mDroppedNuls != 0)
-    lines += Plural(mDroppedNuls, "zero byte in the text was", "zero bytes in the text were") + " left out\n";
+    lines += VRX_Counted(mDroppedNuls, "zero byte in the text was", "zero bytes in the text were") + " left out\n";
   if (lines.empty()) return;
   lines.pop_back();   // the last line's break
   ShowWarning(VRX_String(("The cards were added with these changes:\n" + lines).c_str()));

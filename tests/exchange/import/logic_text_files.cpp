@@ -76,8 +76,8 @@ TEST_F(TextFilesTest, AMarkOrUtf16BeforeVCalendarTextComesIn)
   for (const char *mark : {"Mark8", "MarkLE", "MarkBE"}) {
     const auto seen = Seen(node, exporttest::kDemo, mark);
     ASSERT_EQ(seen.size(), 1u) << mark;
-    // the euro sign, which ISO 8859-1 lacks, as "?"
-    EXPECT_EQ(seen[0].title, std::string(mark) + " Caf\xE9 ?");
+    // the euro sign, which ISO 8859-1 lacks, as its stand-in
+    EXPECT_EQ(seen[0].title, std::string(mark) + " Caf\xE9 EUR");
     EXPECT_EQ(seen[0].start, Minutes(2027, 9, 6, 9)) << mark;
   }
 }
