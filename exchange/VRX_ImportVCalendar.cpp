@@ -18,6 +18,7 @@
 #include "VRX_Except.h"
 #include "VRX_IdMaps.h"
 #include "VRX_ImportPrompts.h"
+#include "VRX_ImportTold.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
 #include "morvane/charset.h"
@@ -303,6 +304,7 @@ int VRX_ImportVCalendar::ReadEntries()
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
     mLeftOut = 0;
     mLeftOutWhy.clear();
+    mLost = mLostIn = 0;
     // entries the reader could not take are left out; the others come in
     if (rc == VCAL_ERR_TEXT_ERRORS && errors) mLeftOutWhy = errors;
     if (rc == VCAL_ERR_TEXT_ERRORS && mParseTree != nullptr &&
@@ -411,13 +413,15 @@ void VRX_ImportVCalendar::TellNoValidEntries()
 
 void VRX_ImportVCalendar::TellLeftOut()
 {
-  if (mLeftOut == 0 && mLeftOutWhy.empty()) return;
+  if (mLeftOut == 0 && mLeftOutWhy.empty() && mLost == 0) return;
   char head[96];
   snprintf(head, sizeof(head), mLeftOut == 0   ? "The entries were imported; the file has these errors:\n"
                                : mLeftOut == 1 ? "1 entry of the file was not imported:\n"
                                                : "%u entries of the file were not imported:\n",
            static_cast<unsigned>(mLeftOut));
-  VRX_ImportPrompts::Get().Warn(VRX_String((head + LeftOutLines()).c_str()));
+  std::string lines = LeftOutLines();
+  if (mLost != 0) lines += VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the agenda") + "\n";
+  VRX_ImportPrompts::Get().Warn(VRX_String((head + lines).c_str()));
 }
 
 std::string VRX_ImportVCalendar::LeftOutLines() const
@@ -539,6 +543,15 @@ VRX_String VRX_ImportVCalendar::TitleOf(void *node, U16 kind)
   return title;
 }
 
+U32 VRX_ImportVCalendar::LostIn(void *node, U16 kind)
+{
+  const U32 before = MV_Latin1LostCount();
+  vcal_param record;
+  Decode(node, kind, record);
+  FreeEventParam(record);
+  return MV_Latin1LostCount() - before;
+}
+
 int VRX_ImportVCalendar::CreateEntries()
 {
   mMadeInstances = mMadeTasks = 0;
@@ -617,6 +630,7 @@ int VRX_ImportVCalendar::CreateEntries()
       }
       if (instances.size() + tasks.size() > before) {
         made++;
+        if (const U32 lost = LostIn(e.node, e.kind)) mLost += lost, mLostIn++;
       } else {
         // counted but not made: told with the entries left out
         mLeftOut++;

@@ -98,6 +98,8 @@ protected:
   /* Entries of the file that the reader left out, and its error lines. */
   U32 mLeftOut = 0;
   std::string mLeftOutWhy;
+  /* Characters of the entries made that ISO 8859-1 lacks, and their entries. */
+  U32 mLost = 0, mLostIn = 0;
 
 private:
   /* Takes the events whose end is not after their start out of the tree,
@@ -113,6 +115,8 @@ private:
   /* The title of an entry for a message: its SUMMARY, or the library's
   ** title of an untitled entry. */
   VRX_String TitleOf(void *node, U16 kind);
+  /* The characters of an entry's texts that ISO 8859-1 lacks. */
+  U32 LostIn(void *node, U16 kind);
 };
 
 /* The reader's get-byte callback over the engine's input stream. */
