@@ -263,7 +263,9 @@ TEST_F(VCardLocalStore, APictureTooLargeIsLeftOutAndTheCardKeepsItsNote)
             EXPECT_EQ("Met at the fair", store.stream(e.GeneralNotes));
             const bool kept = n <= 24573;
             EXPECT_EQ(kept ? 12u : 0u, e.BitmapType);
-            if (kept) EXPECT_EQ((n + 2) / 3 * 4, store.stream(e.BitmapStream).size());
+            if (kept) {
+                EXPECT_EQ((n + 2) / 3 * 4, store.stream(e.BitmapStream).size());
+            }
             const std::vector<VCARD_CardChange> &changes = VCARD_LastImportChanges();
             ASSERT_EQ(kept ? 0u : 1u, changes.size());
             if (!kept) {

@@ -449,13 +449,10 @@ TEST_F(ABImportTest, NotesOfEveryLengthComeInWholeOrCutAndTheEntryIsNamed)
       std::string kept = note;
       if (cut) kept.resize(kept[32766] == '\r' ? 32766 : 32767);
       EXPECT_EQ(got["Berg"].count(kNotes) ? got["Berg"][kNotes] : "", kept);
-      if (cut)
-        EXPECT_EQ(shown.warnings, std::vector<std::string>{"The records were imported; the file has these errors:\n"
-                                                           "record 2 (\"Berg, Ann\"): its notes of " +
-                                                           std::to_string(length) +
-                                                           " characters were cut to the 32767 an entry's notes hold"});
-      else
-        EXPECT_TRUE(shown.warnings.empty()) << shown.warnings[0];
+      const std::vector<std::string> told = {"The records were imported; the file has these errors:\n"
+                                             "record 2 (\"Berg, Ann\"): its notes of " + std::to_string(length) +
+                                             " characters were cut to the 32767 an entry's notes hold"};
+      EXPECT_EQ(shown.warnings, cut ? told : std::vector<std::string>{});
       EXPECT_TRUE(shown.errors.empty());
     }
 }
