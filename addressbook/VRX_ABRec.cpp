@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <new>
+#include <string>
 #include <utility>
 
 #include "VRX_Database.h"
@@ -441,6 +442,19 @@ void VRX_ABRec::WriteDateText(const OVIAPI_Date &d, char *out, size_t size, int 
     snprintf(out, size, "%02d/%02d/%04d", month, day, year);
 }
 
+/* The note cut to what the store keeps (not inside a line break); its
+** length before when it was cut, else 0. */
+static U32 CutNote(VRX_String &note)
+{
+  const U32 n = static_cast<U32>(note.GetSize());
+  if (n <= VRX_ABRec::kNoteMax) return 0;
+  U32 keep = VRX_ABRec::kNoteMax;
+  const char *text = note.GetText();
+  if (text[keep - 1] == '\r' && text[keep] == '\n') keep--;
+  note = std::string(text, keep).c_str();
+  return n;
+}
+
 void VRX_ABRec::StuffABRec(char **fields)
 {
   Blank(mEntry, mBook, mOwner);
@@ -486,6 +500,8 @@ void VRX_ABRec::StuffABRec(char **fields)
     }
   }
   if (unreadDates.GetSize() != 0) notes = notes.GetSize() != 0 ? notes + "\r\n" + unreadDates : unreadDates;
+  mGeneralCut = CutNote(notes);
+  mPersonalCut = CutNote(personalNotes);
   OVIAPI_xFHId id;
   memset(&id, 0, sizeof id);
   mDatabase.ABEntryCreate(0, mEntry, id, nullptr);

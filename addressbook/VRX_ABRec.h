@@ -40,6 +40,9 @@ struct VRX_ABFieldInfo {
 class VRX_ABRec {
 public:
   enum { kNumFields = 81, kGeneralNotesId = 25073, kPersonalNotesId = 25068 };
+  /* The longest note the store keeps: its text stream holds the text and
+  ** its NUL in 32768 bytes. */
+  enum : U32 { kNoteMax = 32767 };
 
   /* A new blank entry created in the store and reported to the cache. */
   VRX_ABRec(const OVIAPI_xAddressBookId &book, const OVIAPI_xItemId &owner, VRX_Database &db);
@@ -57,6 +60,9 @@ public:
   void StuffABRec(char **fields);
   void GetFieldString(U32 fieldId, VRX_String &text) const;
   int IsPageEmpty(U32 tab) const;
+  /* The length of the general (personal) note that StuffABRec cut to
+  ** kNoteMax; 0 when it was kept whole. */
+  U32 GetCutNoteLength(bool personal = false) const { return personal ? mPersonalCut : mGeneralCut; }
 
   static U16 GetNumABFields() { return kNumFields; }
   static U32 GetIndexedFieldId(U16 row) { return sFieldTable[row].fieldId; }
@@ -95,6 +101,7 @@ private:
   OVIAPI_xAddressBookId mBook;
   OVIAPI_xItemId mOwner;
   VRX_Database &mDatabase;
+  U32 mGeneralCut = 0, mPersonalCut = 0;
 
   static const VRX_ABFieldInfo sFieldTable[kNumFields + 1];
   static VRX_String *sRelationNames;   // 10 names once loaded, never freed

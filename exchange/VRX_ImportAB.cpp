@@ -9,9 +9,11 @@
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "VRX_ImportPrompts.h"
+#include "VRX_ImportTold.h"
 #include "VRX_InputRecordFStream.h"
 #include "VRX_ProgressDlog.h"
 #include "VRX_SharedData.h"
+#include "morvane/charset.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ const U16 kStop = 22784;
 const U16 kAdded = 22818;          // "%1!d! entries added"
 const int kEntriesPerStep = 5;
 const U32 kNotesId = 25073;
+const size_t kEntriesNamed = 10;   // the cut entries a warning names, one a line
 
 }  // namespace
 
@@ -126,6 +129,14 @@ VRX_ImportAB::VRX_ImportAB(VRX_Database &db, const VRX_String &file, char delimi
 {
 }
 
+void VRX_ImportAB::ParseDataRecord(VRX_String &record)
+{
+  const U32 before = MV_Latin1LostCount();
+  mFieldCount = mReader->ParseRecord(record, mFields);
+  mRecordLost = MV_Latin1LostCount() - before;
+  if (mFieldCount == 0) mEmptyAt = mReader->GetCurrentRecord();
+}
+
 VRX_ImportAB::~VRX_ImportAB()
 {
   FreeDataRecord();
@@ -139,6 +150,8 @@ int VRX_ImportAB::OpenConnection()
   delete mReader;
   mReader = new (std::nothrow) VRX_InputRecordFStream(mFileName, mDelimiter);
   mEmptyAt = 0;
+  mLost = mLostIn = 0;
+  mCut.clear();
   if (mReader != nullptr) mDates.Find(mFileName, mReader->GetDelimiter(), mSettings);
   return mReader != nullptr;
 }
@@ -174,8 +187,7 @@ int VRX_ImportAB::ReadFirstRecord()
     VRX_InputRecordFStream::FreeFields(header);
     if (!mReader->ReadNextRecord(record)) return 0;
   }
-  mFieldCount = mReader->ParseRecord(record, mFields);
-  if (mFieldCount == 0) mEmptyAt = mReader->GetCurrentRecord();
+  ParseDataRecord(record);
   return mFieldCount > 0;
 }
 
@@ -185,8 +197,7 @@ int VRX_ImportAB::ReadNextRecord()
   if (mReader == nullptr) return 0;
   VRX_String record;
   if (!mReader->ReadNextRecord(record)) return 0;
-  mFieldCount = mReader->ParseRecord(record, mFields);
-  if (mFieldCount == 0) mEmptyAt = mReader->GetCurrentRecord();
+  ParseDataRecord(record);
   return mFieldCount > 0;
 }
 
@@ -195,7 +206,7 @@ void VRX_ImportAB::TellLeftOut()
   if (mReader == nullptr) return;
   const U32 all = mReader->CountRecords(), records = CountEntries(), header = all - records;
   const U32 nuls = mReader->GetDroppedNuls();
-  if (mImported >= records && nuls == 0) return;
+  if (mImported >= records && nuls == 0 && mCut.empty() && mLost == 0) return;
   char line[160];
   std::string text;
   if (mImported < records) {
@@ -217,6 +228,10 @@ void VRX_ImportAB::TellLeftOut()
   } else {
     text = "The records were imported; the file has these errors:\n";
   }
+  for (size_t i = 0; i < mCut.size() && i < kEntriesNamed; i++) text += mCut[i] + "\n";
+  if (mCut.size() > kEntriesNamed)
+    text += VRX_Counted(static_cast<U32>(mCut.size() - kEntriesNamed), "more note was", "more notes were") + " cut so\n";
+  if (mLost != 0) text += VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the address book") + "\n";
   if (nuls != 0) {
     snprintf(line, sizeof line, nuls == 1 ? "%u zero byte in the file was left out\n" : "%u zero bytes in the file were left out\n",
              static_cast<unsigned>(nuls));
@@ -257,11 +272,34 @@ void VRX_ImportAB::CreateABRecord()
   }
   try {
     VRX_ABRec entry(mBook, mSettings.owner, mDatabase, texts);
+    TellCut(entry);
   } catch (...) {
     delete[] texts;
     throw;
   }
   delete[] texts;   // the texts stay with the fields
+  if (mRecordLost != 0) mLost += mRecordLost, mLostIn++;
+}
+
+void VRX_ImportAB::TellCut(const VRX_ABRec &entry)
+{
+  const OVIAPI_AddressBookEntry *e = nullptr;
+  entry.Get(e);
+  std::string name;
+  for (const char *part : {e->LastName, e->FirstName}) {
+    std::string t(part);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!t.empty()) name += (name.empty() ? "" : ", ") + t;
+  }
+  const std::string who = "record " + std::to_string(mReader != nullptr ? mReader->GetCurrentRecord() : 0) +
+                          (name.empty() ? "" : " (\"" + name + "\")");
+  for (bool personal : {false, true}) {
+    const U32 n = entry.GetCutNoteLength(personal);
+    if (n == 0) continue;
+    mCut.push_back(who + ": its " + (personal ? "personal notes" : "notes") + " of " +
+                   VRX_Counted(n, "character", "characters") + " were cut to the " +
+                   std::to_string(VRX_ABRec::kNoteMax) + " an entry's notes hold");
+  }
 }
 
 U32 VRX_ImportAB::CountEntries()

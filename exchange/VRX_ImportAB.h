@@ -4,8 +4,10 @@
 ** transfer settings (a header line's type columns moving phones and
 ** addresses record by record, the dates of a column read in the one order
 ** that fits them all), under a progress dialog and within the room the book
-** has left. An import that makes fewer entries than the file has records,
-** or that left bytes of the file out, tells the user why.
+** has left, its notes cut to what an entry's notes hold. An import that
+** makes fewer entries than the file has records, that left bytes of the
+** file out, cut a note or could not keep characters that ISO 8859-1 lacks
+** tells the user so, naming the entries whose notes were cut.
 **
 ** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
 ** with VRX_InputRecordFStream and builds each entry. The global view
@@ -20,6 +22,10 @@
 #include "VRX_String.h"
 #include "VRX_TransferSettings.h"
 
+#include <string>
+#include <vector>
+
+class VRX_ABRec;
 class VRX_InputRecordFStream;
 class VRX_ProgressDlog;
 
@@ -86,6 +92,12 @@ public:
   static int SemicolonsSeparate(const VRX_String &file, char delimiter);
 
 private:
+  /* ParseRecord of the reader's record into the fields, the characters its
+  ** conversion could not keep counted. */
+  void ParseDataRecord(VRX_String &record);
+  /* Keeps a line for each note of the new entry that was cut. */
+  void TellCut(const VRX_ABRec &entry);
+
   const VRX_String &mFileName;
   char mDelimiter;
   VRX_InputRecordFStream *mReader = nullptr;
@@ -95,6 +107,9 @@ private:
   VRX_ABTypedColumns mTyped;   // of the header line
   VRX_ABDateColumns mDates;
   U32 mEmptyAt = 0;            // the record without a field that ended the run
+  U32 mRecordLost = 0;         // characters the record read last could not keep
+  U32 mLost = 0, mLostIn = 0;  // the run's, and in how many entries
+  std::vector<std::string> mCut;   // a line for each note cut, naming its entry
   int mRefreshOff = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "VRX_Except.h"
 #include "VRX_IdMaps.h"
 #include "VRX_ImportPrompts.h"
+#include "VRX_ImportTold.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
 #include "morvane/charset.h"
@@ -304,6 +305,7 @@ int VRX_ImportVCalendar::ReadEntries()
     mLeftOut = 0;
     mLeftOutWhy.clear();
     mCutWhy.clear();
+    mLost = mLostIn = 0;
     // entries the reader could not take are left out; the others come in
     if (rc == VCAL_ERR_TEXT_ERRORS && errors) mLeftOutWhy = errors;
     if (rc == VCAL_ERR_TEXT_ERRORS && mParseTree != nullptr &&
@@ -457,7 +459,7 @@ void VRX_ImportVCalendar::TellNoValidEntries()
 
 void VRX_ImportVCalendar::TellLeftOut()
 {
-  if (mLeftOut == 0 && mLeftOutWhy.empty() && mCutWhy.empty()) return;
+  if (mLeftOut == 0 && mLeftOutWhy.empty() && mCutWhy.empty() && mLost == 0) return;
   std::string text;
   if (mLeftOut != 0 || !mLeftOutWhy.empty()) {
     char head[96];
@@ -471,6 +473,9 @@ void VRX_ImportVCalendar::TellLeftOut()
   if (!mCutWhy.empty())
     text += std::string(text.empty() ? "" : "\n") + "These entries were imported cut to what the agenda holds:\n" +
             FirstLines(mCutWhy);
+  if (mLost != 0)
+    text += std::string(text.empty() ? "" : "\n") +
+            VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the agenda") + "\n";
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 
@@ -597,6 +602,15 @@ VRX_String VRX_ImportVCalendar::TitleOf(void *node, U16 kind)
   return VRX_String(title);
 }
 
+U32 VRX_ImportVCalendar::LostIn(void *node, U16 kind)
+{
+  const U32 before = MV_Latin1LostCount();
+  vcal_param record;
+  Decode(node, kind, record);
+  FreeEventParam(record);
+  return MV_Latin1LostCount() - before;
+}
+
 int VRX_ImportVCalendar::CreateEntries()
 {
   mMadeInstances = mMadeTasks = 0;
@@ -676,6 +690,7 @@ int VRX_ImportVCalendar::CreateEntries()
       if (instances.size() + tasks.size() > before) {
         made++;
         NoteCuts(e.node, e.kind);
+        if (const U32 lost = LostIn(e.node, e.kind)) mLost += lost, mLostIn++;
       } else {
         // counted but not made: told with the entries left out
         mLeftOut++;

@@ -100,6 +100,8 @@ protected:
   std::string mLeftOutWhy;
   /* Entries made with a text cut to its field, a line each. */
   std::string mCutWhy;
+  /* Characters of the entries made that ISO 8859-1 lacks, and their entries. */
+  U32 mLost = 0, mLostIn = 0;
 
 private:
   /* Takes the events whose end is not after their start, and the series
@@ -119,6 +121,8 @@ private:
   /* The title of an entry for a message: its SUMMARY as its field holds
   ** it, or the library's title of an untitled entry. */
   VRX_String TitleOf(void *node, U16 kind);
+  /* The characters of an entry's texts that ISO 8859-1 lacks. */
+  U32 LostIn(void *node, U16 kind);
 };
 
 /* The reader's get-byte callback over the engine's input stream. */

@@ -9,10 +9,13 @@
 
 #include "VRX_Database.h"
 #include "VRX_ImportPrompts.h"
+#include "VRX_ImportTold.h"
 #include "VRX_SharedData.h"
 #include "VRX_TicTac.h"
 #include "morvane/charset.h"
 #include "morvane/list.h"
+#include "vcabook.h"
+#include "vcabsvc.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ const U32 kPersonalBook = 2;
 const ERRCODE kEndOfList = 0x15020;
 const int kLinesBeforeBegin = 26;
 const size_t kLineMax = 255;
+const size_t kCardsNamed = 10;   // the changed cards a warning names, one a line
 
 }  // namespace
 
@@ -115,6 +119,7 @@ int VRX_ImportVCard::CreateEntries()
     if (code == kEndOfList) code = 0;
   }
   const U32 wanted = count < room ? count : room;
+  if (accepted && mCreated != 0) TellChanged();
   if (accepted && code != 0) TellRefused(code, wanted);
   else if (accepted && !cut && mCreated < wanted) TellLeftOut(wanted);
   if (accepted && cut) {
@@ -139,6 +144,37 @@ void VRX_ImportVCard::TellRefused(ERRCODE code, U32 cards)
            static_cast<unsigned long>(code));
   ShowError(VRX_String(text));
 }
+
+void VRX_ImportVCard::TellChanged()
+{
+  std::string lines;
+  U32 named = 0, unnamed = 0, lost = 0, lostIn = 0;
+  for (const VCARD_CardChange &c : VCARD_LastImportChanges()) {
+    if (c.lost != 0) lost += c.lost, lostIn++;
+    if (c.noteLength == 0 && c.pictureBytes == 0) continue;
+    if (named == kCardsNamed) {
+      unnamed++;
+      continue;
+    }
+    named++;
+    const std::string who = c.name.empty() ? "card " + std::to_string(c.card) : "\"" + c.name + "\"";
+    if (c.noteLength != 0)
+      lines += who + ": its note of " + VRX_Counted(c.noteLength, "character", "characters") + " was cut to the " +
+               std::to_string(VCARD_AB_STREAM_MAX) + " an entry's note holds\n";
+    if (c.pictureBytes != 0)
+      lines += who + ": its picture of " + VRX_Counted(c.pictureBytes, "byte", "bytes") +
+               " was left out; an entry's picture holds at most " + std::to_string(VCARD_AB_PICTURE_MAX) + " bytes\n";
+  }
+  if (unnamed != 0) lines += VRX_Counted(unnamed, "more card", "more cards") + " had a note cut or a picture left out so\n";
+  if (lost != 0) lines += VRX_LostCharacters(lost, lostIn, "card", "cards", "the address book") + "\n";
+  if (mDroppedNuls != 0)
+    lines += VRX_Counted(mDroppedNuls, "zero byte in the text was", "zero bytes in the text were") + " left out\n";
+  if (lines.empty()) return;
+  lines.pop_back();   // the last line's break
+  ShowWarning(VRX_String(("The cards were added with these changes:\n" + lines).c_str()));
+}
+
+void VRX_ImportVCard::ShowWarning(const VRX_String &message) { VRX_ImportPrompts::Get().Warn(message); }
 
 void VRX_ImportVCard::TellLeftOut(U32 cards)
 {
@@ -225,8 +261,9 @@ int VRX_ImportVCard::CheckForPossibleVCardInBuffer(const char *bytes, U32 size, 
   return 0;
 }
 
-int VRX_ImportVCardText(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text)
+int VRX_ImportVCardText(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text, U32 droppedNuls)
 {
   VRX_ImportVCard import(db, book, text);
+  import.SetDroppedNuls(droppedNuls);
   return import.InputEntries();
 }

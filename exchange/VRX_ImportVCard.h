@@ -33,25 +33,34 @@ public:
   static int EndsInsideACard(const char *text);
 
   U32 GetCreated() const { return mCreated; }
+  /* The zero bytes left out of the text before it came: told with the cards. */
+  void SetDroppedNuls(U32 n) { mDroppedNuls = n; }
 
 protected:
   /* The question 22741; true for Yes. */
   virtual int AskYesNo(const VRX_String &question);
   /* The error alerts: 22742, and 22454 when the store refused data. */
   virtual void ShowError(const VRX_String &message);
+  /* The warning of what the added cards could not keep as they stood. */
+  virtual void ShowWarning(const VRX_String &message);
 
 private:
   /* Error 22454 with what the store did not take. */
   void TellRefused(ERRCODE code, U32 cards);
+  /* The notes cut, the pictures left out, the characters and the zero
+  ** bytes lost of the cards added. */
+  void TellChanged();
   /* Fewer entries made than the cards wanted, none refused. */
   void TellLeftOut(U32 cards);
 
   VRX_String mText;
   OVIAPI_xAddressBookId &mBook;
   U32 mCreated = 0;
+  U32 mDroppedNuls = 0;
 };
 
-/* The cards of text added to book as above; 1 when they were added. */
-int VRX_ImportVCardText(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text);
+/* The cards of text added to book as above; 1 when they were added. The
+** zero bytes taken out of the text before are told with the cards. */
+int VRX_ImportVCardText(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text, U32 droppedNuls = 0);
 
 #endif

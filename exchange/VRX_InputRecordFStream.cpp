@@ -415,10 +415,9 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
   // bytes above 127 in valid sequences) converted, Windows-1252 otherwise
   for (U16 i = 0; i < count; i++) {
     if (fields[i] == nullptr) continue;
-    if (mUtf8)
-      MV_TextToLatin1(fields[i], MV_TRUE);
-    else
-      MV_Cp1252ToLatin1(fields[i]);
+    const std::string latin1 = MV_Latin1Of(fields[i], strlen(fields[i]), mUtf8 ? MV_FORM_UTF8 : MV_FORM_CP1252);
+    delete[] fields[i];
+    fields[i] = Copy(latin1.data(), latin1.size());
   }
   return count;
 }

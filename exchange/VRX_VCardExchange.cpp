@@ -29,9 +29,11 @@ void VRX_VCardExchange::Import(VRX_Database &db, const OVIAPI_xAddressBookId &bo
   // without its final zero byte, and a zero byte elsewhere is no text
   const MV_FileText decoded(text, length);
   std::string card = decoded.text;
+  while (!card.empty() && card.back() == '\0') card.pop_back();
+  const size_t whole = card.size();
   card.erase(std::remove(card.begin(), card.end(), '\0'), card.end());
   OVIAPI_xAddressBookId target = book;
-  VRX_ImportVCardText(db, target, card.c_str());
+  VRX_ImportVCardText(db, target, card.c_str(), static_cast<U32>(whole - card.size()));
 }
 
 void VRX_VCardExchange::Install()

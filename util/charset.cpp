@@ -1,9 +1,8 @@
-/* UTF-8 text from other programs converted to ISO 8859-1 with iconv;
-** Windows-1252 text by a table; byte-order marks and UTF-16 read. */
+/* UTF-8 and Windows-1252 text from other programs converted to ISO 8859-1,
+** with stand-ins for what the set lacks; byte-order marks and UTF-16 read. */
 #include "morvane/charset.h"
 
 #include <errno.h>
-#include <iconv.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -41,40 +40,70 @@ static size_t sequenceLength(const unsigned char *p, size_t left)
 }
 
 /* Windows-1252's bytes 0x80 to 0x9F (the bytes above agree with ISO 8859-1)
-** as the nearest ISO 8859-1 character: quotes become ' and ", dashes -,
-** letters lose their marks (S for S-caron), the bullet the middle dot; what
-** has no one-character form (euro, trade mark, the ligatures) and the five
-** undefined bytes become '?'. A fixed table, since the conversion is in place
-** and may not grow, and iconv's //TRANSLIT gives other forms in other
-** locales. */
-static const char cp1252Nearest[32] = {
-    '?', '?', '\'', 'f', '"', '.', '+', '+', '^', '%', 'S', '<', '?', '?', 'Z', '?',
-    '?', '\'', '\'', '"', '"', (char)0xB7, '-', '-', '~', '?', 's', '>', '?', '?', 'z', 'Y',
+** as Unicode code points; 0 for the five bytes the set leaves undefined. */
+static const U32 cp1252Points[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+
+/* The common stand-in of a character ISO 8859-1 lacks: quotes become ' and
+** ", dashes -, letters lose their marks (S for S-caron), the bullet the
+** middle dot, the euro sign "EUR", the trade mark "(TM)"; null for none. A
+** fixed table, since iconv's //TRANSLIT gives other forms in other locales. */
+static const char *standIn(U32 c)
+{
+    static const struct { U32 c; const char *text; } kTable[] = {
+        {0x0152, "OE"}, {0x0153, "oe"}, {0x0160, "S"}, {0x0161, "s"}, {0x0178, "Y"}, {0x017D, "Z"},
+        {0x017E, "z"}, {0x0192, "f"}, {0x02C6, "^"}, {0x02DC, "~"}, {0x2013, "-"}, {0x2014, "-"},
+        {0x2018, "'"}, {0x2019, "'"}, {0x201A, "'"}, {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""},
+        {0x2020, "+"}, {0x2021, "+"}, {0x2022, "\xB7"}, {0x2026, "..."}, {0x2030, "%"}, {0x2039, "<"},
+        {0x203A, ">"}, {0x20AC, "EUR"}, {0x2122, "(TM)"},
+    };
+    for (const auto &e : kTable)
+        if (e.c == c) return e.text;
+    return nullptr;
+}
+
+/* The characters this thread's conversions could not keep. */
+static thread_local U32 lostCount = 0;
+
+U32 MV_Latin1LostCount(void) { return lostCount; }
+
+/* The code point c in ISO 8859-1: itself, its stand-in, or a counted '?'. */
+static void putLatin1(std::string &out, U32 c)
+{
+    if (c <= 0xFF && (c < 0x80 || c > 0x9F)) {
+        out += (char)c;
+        return;
+    }
+    if (const char *s = standIn(c)) {
+        out += s;
+        return;
+    }
+    out += '?';
+    lostCount++;
+}
 
 static bool isCp1252Byte(unsigned char c) { return c >= 0x80 && c <= 0x9F; }
 
-static char fromCp1252(char c)
+/* A byte of text that is not UTF-8: Windows-1252's 0x80 to 0x9F as above. */
+static void putByte(std::string &out, unsigned char c)
 {
-    unsigned char u = (unsigned char)c;
-    return isCp1252Byte(u) ? cp1252Nearest[u - 0x80] : c;
+    if (isCp1252Byte(c))
+        putLatin1(out, cp1252Points[c - 0x80] != 0 ? cp1252Points[c - 0x80] : 0xFFFD);
+    else
+        out += (char)c;
 }
 
-/* Text that is not UTF-8 but holds bytes 0x80 to 0x9F is Windows-1252. */
-static bool convertCp1252(char *text, size_t len)
+/* The code point of the well-formed sequence of n bytes at p. */
+static U32 decodeSequence(const unsigned char *p, size_t n)
 {
-    bool any = false;
-    for (size_t i = 0; i < len && !any; i++)
-        any = isCp1252Byte((unsigned char)text[i]);
-    for (size_t i = 0; any && i < len; i++)
-        text[i] = fromCp1252(text[i]);
-    return any;
-}
-
-void MV_Cp1252ToLatin1(char *text)
-{
-    if (text != nullptr)
-        convertCp1252(text, strlen(text));
+    U32 c = p[0] & (0xFF >> (n + 1));
+    for (size_t i = 1; i < n; i++)
+        c = (c << 6) | (p[i] & 0x3F);
+    return c;
 }
 
 MVBOOL MV_IsUtf8Text(const char *text, U32 len)
@@ -97,46 +126,57 @@ MVBOOL MV_IsUtf8Text(const char *text, U32 len)
     return multi ? MV_TRUE : MV_FALSE;
 }
 
-U32 MV_TextToLatin1(char *text, MVBOOL isUtf8)
+std::string MV_Latin1Of(const char *text, size_t len, MV_TEXTFORM form)
 {
+    std::string out;
     if (text == nullptr)
-        return 0;
-    size_t len = strlen(text);
+        return out;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
     bool high = false;
     for (size_t i = 0; i < len && !high; i++)
-        high = (unsigned char)text[i] > 127;
+        high = p[i] > 127;
     if (!high)
-        return (U32)len;
-    if (!isUtf8 && !MV_IsUtf8Text(text, (U32)len)) {
-        convertCp1252(text, len);
-        return (U32)len;
+        return std::string(text, len);
+    if (form == MV_FORM_GUESS)
+        form = MV_IsUtf8Text(text, (U32)len) ? MV_FORM_UTF8 : MV_FORM_CP1252;
+    out.reserve(len);
+    for (size_t i = 0; i < len;) {
+        const size_t n = form == MV_FORM_UTF8 && p[i] >= 0x80 ? sequenceLength(p + i, len - i) : 0;
+        if (n != 0) {
+            putLatin1(out, decodeSequence(p + i, n));
+            i += n;
+        } else {
+            /* a byte that starts no sequence is kept, a Windows-1252 byte as its stand-in */
+            putByte(out, p[i++]);
+        }
     }
-    iconv_t cd = iconv_open("ISO-8859-1", "UTF-8");
-    if (cd == (iconv_t)-1)
-        return (U32)len;
-    std::string out(len, '\0');
-    char *in = text, *to = &out[0];
-    size_t inLeft = len, outLeft = len;
-    while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &to, &outLeft) != (size_t)-1)
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            break;
-        /* a character the set lacks, or a byte that starts no sequence
-        ** (kept, a Windows-1252 byte as its nearest) */
-        size_t n = sequenceLength(reinterpret_cast<unsigned char *>(in), inLeft);
-        *to++ = n != 0 ? '?' : fromCp1252(*in);
-        outLeft--;
-        n = n != 0 ? n : 1;
-        in += n;
-        inLeft -= n;
-    }
-    iconv_close(cd);
-    size_t outLen = len - outLeft;
-    memcpy(text, out.data(), outLen);
-    text[outLen] = '\0';
-    return (U32)outLen;
+    return out;
 }
+
+/* *text (malloc'd) replaced by its conversion; the new length. */
+static U32 replaceText(char **text, MV_TEXTFORM form)
+{
+    if (text == nullptr || *text == nullptr)
+        return 0;
+    const size_t len = strlen(*text);
+    const std::string out = MV_Latin1Of(*text, len, form);
+    if (out.size() > len) {
+        char *grown = static_cast<char *>(malloc(out.size() + 1));
+        if (grown == nullptr)
+            return (U32)len;                        /* the text as it came */
+        free(*text);
+        *text = grown;
+    }
+    memcpy(*text, out.c_str(), out.size() + 1);
+    return (U32)out.size();
+}
+
+U32 MV_TextToLatin1(char **text, MVBOOL isUtf8)
+{
+    return replaceText(text, isUtf8 ? MV_FORM_UTF8 : MV_FORM_GUESS);
+}
+
+U32 MV_Cp1252ToLatin1(char **text) { return replaceText(text, MV_FORM_CP1252); }
 
 static bool sameBlind(const char *p, const char *word, size_t n)
 {
@@ -229,10 +269,17 @@ static std::string utf16ToUtf8(const unsigned char *p, size_t n, bool little)
                 continue;
             }
         }
-        putUtf8(out, c >= 0xD800 && c <= 0xDFFF ? '?' : c);
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            out += '?';
+            lostCount++;
+        } else {
+            putUtf8(out, c);
+        }
     }
-    if (i < n)
+    if (i < n) {
         out += '?';                                  /* half a unit at the end */
+        lostCount++;
+    }
     return out;
 }
 

@@ -331,7 +331,7 @@ ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *li
         /* a value declared ISO 8859-1 is the client's own: no guess at UTF-8 */
         if (enc != VLIB_ENC_BASE64 && !latin1)
             for (vValue *v = vals; v; v = v->next)
-                v->dataSize = (S32)MV_TextToLatin1(v->data, utf8 ? MV_TRUE : MV_FALSE) + 1;
+                v->dataSize = (S32)MV_TextToLatin1(&v->data, utf8 ? MV_TRUE : MV_FALSE) + 1;
     } else {
         *status = VLIB_ERR_NO_COLON;
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "morvane/charset.h"
 #include "oviapi2.h"
 #include "vcabook.h"
 #include "vcabsvc.h"
@@ -55,6 +56,7 @@ struct Importer {
     bool overflow = false;
     bool later = false;         /* a 3.0 or 4.0 card: escapes of its own */
     ERRCODE refused = 0;        /* the first store call that failed */
+    VCARD_CardChange change = {};   /* what the card brought in other than it stood */
 
     /* A store call's result, kept when it is the first failure. */
     ERRCODE stored(ERRCODE rc)
@@ -416,6 +418,11 @@ struct Importer {
             S32 size = 0;
             rc = VCARD_getSinglePropertyValue(context, photos[i], &data, &size);
             if (rc) return rc;
+            if (size > (S32)VCARD_AB_PICTURE_MAX) {
+                /* larger than the store's stream: the entry goes without it */
+                change.pictureBytes = (U32)size;
+                return VCARD_ERR_NOT_FOUND;
+            }
             char *text = nullptr;
             rc = VLIB_convertToBase64(data, size, &text);
             if (rc) return rc;
@@ -471,6 +478,18 @@ struct Importer {
         return std::string();
     }
 
+    /* A note as the store holds it: cut to VCARD_AB_STREAM_MAX characters
+    ** (not inside a line break), its length then kept in the change. */
+    std::string fitted(const char *text)
+    {
+        const size_t n = strlen(text);
+        if (n <= VCARD_AB_STREAM_MAX) return std::string(text, n);
+        if (n > change.noteLength) change.noteLength = (U32)n;
+        size_t keep = VCARD_AB_STREAM_MAX;
+        if (text[keep - 1] == '\r' && text[keep] == '\n') keep--;
+        return std::string(text, keep);
+    }
+
     void notes(const OVIAPI_xFHId &id)
     {
         bool stored = false, personal = false;
@@ -482,22 +501,40 @@ struct Importer {
         ERRCODE rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,
                                                        VCARD_MATCH_EXACT, &general, 1, data, sizes,
                                                        kMaxValues, &n);
-        if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0])
-            stored = replace(VCARD_AB_STREAM_GENERAL, id, data[0], &entry->GeneralNotes) == 0;
+        if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0] && data[0][0])
+            stored = replace(VCARD_AB_STREAM_GENERAL, id, fitted(data[0]).c_str(), &entry->GeneralNotes) == 0;
         else if (!(plain = untypedNote()).empty())
-            stored = replace(VCARD_AB_STREAM_GENERAL, id, plain.c_str(), &entry->GeneralNotes) == 0;
+            stored = replace(VCARD_AB_STREAM_GENERAL, id, fitted(plain.c_str()).c_str(), &entry->GeneralNotes) == 0;
         U32 pers = VCX_PV_PERSONAL;
         n = 0;
         rc = VCARD_getPropertyValueByParameter(context, card, VCARD_PROP_NOTE, VCX_PARM_TYPE,
                                                VCARD_MATCH_EXACT, &pers, 1, data, sizes, kMaxValues, &n);
-        if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0]) {
-            personal = replace(VCARD_AB_STREAM_PERSONAL, id, data[0], &entry->PersonalInfo.Notes) == 0;
+        if ((!rc || rc == VCARD_ERR_CAPACITY) && n && data[0] && data[0][0]) {
+            personal = replace(VCARD_AB_STREAM_PERSONAL, id, fitted(data[0]).c_str(), &entry->PersonalInfo.Notes) == 0;
         }
         if (stored || personal) update();
     }
 };
 
 bool isSet(const OVIAPI_xFHId &id) { return id.NodeId != 0 && id.HolderNumber != 0; }
+
+/* The changes of this thread's last import call. */
+thread_local std::vector<VCARD_CardChange> lastChanges;
+
+/* The entry's name for the user: "Last, First", either alone, or its company. */
+std::string entryName(const OVIAPI_AddressBookEntry &e)
+{
+    auto trimmed = [](const char *text) {
+        std::string t(text);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        while (!t.empty() && t[0] == ' ') t.erase(0, 1);
+        return t;
+    };
+    const std::string last = trimmed(e.LastName), first = trimmed(e.FirstName);
+    if (!last.empty() && !first.empty()) return last + ", " + first;
+    if (!last.empty() || !first.empty()) return last + first;
+    return trimmed(e.BusinessInfo.Company);
+}
 
 bool tolerated(ERRCODE rc)
 {
@@ -509,7 +546,7 @@ bool tolerated(ERRCODE rc)
 ** card then lacks the entry, or the entry its picture or notes). */
 ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book, const char *text, U32 length,
                    OVIAPI_AddressBookEntry *entry, OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position,
-                   ERRCODE *refused)
+                   ERRCODE *refused, U32 cardNumber)
 {
     *refused = 0;
     if (!context) return VCARD_ERR_NO_CONTEXT;
@@ -519,8 +556,10 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
     vComponent *card = nullptr;
     const char *rest = nullptr;
     S32 left = 0;
+    const U32 lostBefore = MV_Latin1LostCount();
     ERRCODE rc = VCARD_importObjectFromBuffer(context, &card, text + *position,
                                               (S32)(length - *position), &rest, &left);
+    const U32 lost = MV_Latin1LostCount() - lostBefore;
     *position = length - (U32)left;
     if (rc && !tolerated(rc)) {
         if (card) VCARD_destroyCard(context, &card);
@@ -553,6 +592,12 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
             /* a picture the store refused leaves the notes to be stored */
             ERRCODE pic = im.picture(*newId);
             if (!pic || pic == VCARD_ERR_NOT_FOUND || pic == im.refused) im.notes(*newId);
+            im.change.lost = lost;
+            if (im.change.noteLength || im.change.pictureBytes || im.change.lost) {
+                im.change.card = cardNumber;
+                im.change.name = entryName(*entry);
+                lastChanges.push_back(im.change);
+            }
         }
     }
     *refused = im.refused;
@@ -563,12 +608,15 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
 
 } // namespace
 
+const std::vector<VCARD_CardChange> &VCARD_LastImportChanges(void) { return lastChanges; }
+
 ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
                            const char *text, U32 length, OVIAPI_AddressBookEntry *entry,
                            OVIAPI_xFHId *newId, VCARD_CONTEXT *context, U32 *position)
 {
     ERRCODE refused = 0;
-    ERRCODE rc = cardToBook(session, book, text, length, entry, newId, context, position, &refused);
+    lastChanges.clear();
+    ERRCODE rc = cardToBook(session, book, text, length, entry, newId, context, position, &refused, 1);
     return rc == 0 || rc == VCARD_ERR_CAPACITY ? (refused ? refused : rc) : rc;
 }
 
@@ -581,6 +629,7 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
     if (!session || !context || !text || !book || !length || !list || !skipped || !quota || !*quota)
         return VCARD_ERR_WRONG_CLASS;
     *skipped = 0;
+    lastChanges.clear();
     char *copy = nullptr;
     if (text[length - 1] != '\0') {
         copy = (char *)malloc((size_t)length + 1);
@@ -602,10 +651,11 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
         return VCARD_ERR_NO_MEMORY;
     }
     ERRCODE refusedFirst = 0;   /* the cards after a refusal still come in */
+    U32 cards = 0;
     do {
         OVIAPI_xFHId id = {};
         ERRCODE refused = 0;
-        rc = cardToBook(session, book, text, length, entry, &id, context, &position, &refused);
+        rc = cardToBook(session, book, text, length, entry, &id, context, &position, &refused, ++cards);
         if (refused && !refusedFirst) refusedFirst = refused;
         if (rc == VLIB_ERR_NO_BEGIN || rc == VCARD_ERR_CAPACITY) rc = 0;
         if (!rc && isSet(id)) {

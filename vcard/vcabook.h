@@ -50,6 +50,9 @@
 #include "oviabook.h"
 #include "vcard.h"
 
+#include <string>
+#include <vector>
+
 struct BaseAccess;
 
 #define VCX_FIRST_CODE      12900u
@@ -106,6 +109,21 @@ ERRCODE GetVCardStreamFromABRecID(struct BaseAccess *session, VCARD_CONTEXT *con
 ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT *context,
                                       const char *text, const OVIAPI_xAddressBookId *book,
                                       U32 length, HLIST *list, U16 *skipped, U32 *quota);
+/* What a card brought in other than it stood: a note cut to the
+** VCARD_AB_STREAM_MAX characters an entry's note holds, a picture left out
+** as larger than VCARD_AB_PICTURE_MAX bytes, characters ISO 8859-1 lacks. */
+struct VCARD_CardChange {
+    U32 card = 0;              /* its number among the text's cards, from 1 */
+    std::string name;          /* "Last, First", the company, or empty */
+    U32 noteLength = 0;        /* the cut note's length; 0 for none */
+    U32 pictureBytes = 0;      /* the left-out picture's bytes; 0 for none */
+    U32 lost = 0;              /* characters that became '?' */
+};
+/* The changes of the entries that the last import call of this thread
+** (GetNewABRecIDsFromVCardStream or VCardToAddressBook) made, in card
+** order; cards brought in as they stood are not listed. */
+const std::vector<VCARD_CardChange> &VCARD_LastImportChanges(void);
+
 /* One card at *position of text into one new entry; a store call that
 ** failed gives its code (*newId set when the entry itself was created). */
 ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,

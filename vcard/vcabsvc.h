@@ -15,6 +15,12 @@ struct BaseAccess;
 
 #define VCARD_AB_E_NOSERVICE 0x13203u   /* no session services installed */
 
+/* The longest text an entry's stream holds (the store keeps it with its
+** NUL in at most 32768 bytes), and so the largest picture, whose Base64 text
+** is four characters for every three bytes. */
+#define VCARD_AB_STREAM_MAX  32767u
+#define VCARD_AB_PICTURE_MAX (VCARD_AB_STREAM_MAX / 4u * 3u)
+
 /* Stream kinds of an entry */
 #define VCARD_AB_STREAM_GENERAL  0u   /* GeneralNotes */
 #define VCARD_AB_STREAM_PICTURE  2u   /* BitmapStream, Base64 text */

@@ -129,6 +129,18 @@ struct StoreSession {
     for (const auto &b : BooksOn(ba, owner.NodeId)) out[b.first] = b.second.xABId;
     return out;
   }
+  /* An entry's stream of that kind (0 general notes, 2 picture, 3 personal
+  ** notes); empty when it has none. */
+  std::string Stream(const OVIAPI_AddressBookEntry &e, U8 kind)
+  {
+    U32 size = 0;
+    if (ABEntryStreamSizeGet(ba, 0, kind, &e.xFHId, &size) != 0 || size == 0) return "";
+    std::string text(size + 1, '\0');
+    U32 length = 0;
+    if (ABEntryStreamGet(ba, 0, kind, &e.xFHId, &text[0], size + 1, &length) != 0) return "";
+    text.resize(strnlen(text.c_str(), length));
+    return text;
+  }
   /* The entries of a book by last name, as the store's entry search finds them. */
   std::multimap<std::string, OVIAPI_AddressBookEntry> Entries(OVIAPI_xAddressBookId book)
   {

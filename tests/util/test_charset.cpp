@@ -1,18 +1,25 @@
 /* UTF-8 text from other programs in ISO 8859-1. */
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <string>
 
 #include "morvane/charset.h"
 
 namespace {
 
+/* The text through the readers' C form, which replaces a malloc'd text. */
 std::string convert(const std::string &in, MVBOOL isUtf8)
 {
-    std::string buf = in;
-    U32 n = MV_TextToLatin1(&buf[0], isUtf8);
-    EXPECT_EQ(n, strlen(buf.c_str()));
-    return buf.substr(0, n);
+    char *buf = strdup(in.c_str());
+    U32 n = MV_TextToLatin1(&buf, isUtf8);
+    EXPECT_EQ(n, strlen(buf));
+    std::string out(buf, n);
+    free(buf);
+    EXPECT_EQ(out, MV_Latin1Of(in.data(), in.size(), isUtf8 ? MV_FORM_UTF8 : MV_FORM_GUESS));
+    return out;
 }
 
 TEST(Charset, Utf8BecomesLatin1AndMissingCharactersAQuestionMark)
@@ -20,7 +27,7 @@ TEST(Charset, Utf8BecomesLatin1AndMissingCharactersAQuestionMark)
     struct { const char *name, *in, *out; MVBOOL declared; } rows[] = {
         { "accents", "J\xC3\xBCrgen Fr\xC3\xBChst\xC3\xBC" "ck", "J\xFCrgen Fr\xFChst\xFC" "ck", MV_FALSE },
         { "declared", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9", MV_TRUE },
-        { "euro and CJK", "5 \xE2\x82\xAC \xE6\x97\xA5!", "5 ? ?!", MV_FALSE },
+        { "euro and CJK", "5 \xE2\x82\xAC \xE6\x97\xA5!", "5 EUR ?!", MV_FALSE },
         { "four-byte", "a\xF0\x9F\x98\x80" "b", "a?b", MV_FALSE },
         { "plain ASCII", "Lunch at 12", "Lunch at 12", MV_TRUE },
         { "Latin-1 stays", "K\xE4sekuchen", "K\xE4sekuchen", MV_FALSE },
@@ -28,7 +35,7 @@ TEST(Charset, Utf8BecomesLatin1AndMissingCharactersAQuestionMark)
         { "mixed is not UTF-8", "K\xE4se \xC3\xA9", "K\xE4se \xC3\xA9", MV_FALSE },
         { "cut sequence at the end", "ab\xC3", "ab\xC3", MV_TRUE },
         { "overlong is no sequence", "\xC0\xAF", "\xC0\xAF", MV_FALSE },
-        { "surrogate is no sequence: Windows-1252 then", "\xED\xA0\x80", "\xED\xA0?", MV_FALSE },
+        { "surrogate is no sequence: Windows-1252 then", "\xED\xA0\x80", "\xED\xA0" "EUR", MV_FALSE },
     };
     for (const auto &r : rows)
         EXPECT_EQ(convert(r.in, r.declared), r.out) << r.name;
@@ -42,13 +49,13 @@ TEST(Charset, Windows1252BecomesItsNearestLatin1)
         { "quotes and dashes", "Don\x92t \x93go\x94 \x96 now \x97 \x91ok\x92",
           "Don't \"go\" - now - 'ok'", MV_FALSE },
         { "low quotes", "\x84Hallo\x93 \x82x\x91", "\"Hallo\" 'x'", MV_FALSE },
-        { "euro, trade mark, ligatures: no one-character form", "5 \x80 \x99 \x8C\x9C", "5 ? ? ??", MV_FALSE },
+        { "euro, trade mark, ligatures: stand-ins", "5 \x80 \x99 \x8C\x9C", "5 EUR (TM) OEoe", MV_FALSE },
         { "letters lose their marks", "\x8A\x9A\x8E\x9E\x9F\x83", "SsZzYf", MV_FALSE },
-        { "signs", "\x85\x86\x87\x88\x89\x8B\x9B\x98\x95", ".++^%<>~\xB7", MV_FALSE },
+        { "signs", "\x85\x86\x87\x88\x89\x8B\x9B\x98\x95", "...++^%<>~\xB7", MV_FALSE },
         { "bytes the set leaves undefined", "a\x81\x8D\x8F\x90\x9D" "b", "a?????b", MV_FALSE },
         { "with Latin-1 letters", "Caf\xE9 \x96 M\xFCller\x92s", "Caf\xE9 - M\xFCller's", MV_FALSE },
         { "a stray byte in declared UTF-8", "\xC3\xA9t\xC3\xA9 \x96 x", "\xE9t\xE9 - x", MV_TRUE },
-        { "UTF-8 of the same characters", "\xE2\x80\x99 \xE2\x80\x93", "? ?", MV_FALSE },
+        { "UTF-8 of the same characters", "\xE2\x80\x99 \xE2\x80\x93 \xE2\x82\xAC\xE2\x84\xA2", "' - EUR(TM)", MV_FALSE },
     };
     for (const auto &r : rows)
         EXPECT_EQ(convert(r.in, r.declared), r.out) << r.name;
@@ -64,11 +71,32 @@ TEST(Charset, TextKnownNotToBeUtf8KeepsItsSequences)
         { "plain", "plain", "plain" },
     };
     for (const auto &r : rows) {
-        std::string text = r.in;
-        MV_Cp1252ToLatin1(&text[0]);
-        EXPECT_EQ(text, r.out) << r.name;
+        char *text = strdup(r.in);
+        MV_Cp1252ToLatin1(&text);
+        EXPECT_STREQ(text, r.out) << r.name;
+        free(text);
     }
-    MV_Cp1252ToLatin1(nullptr);
+    EXPECT_EQ(MV_Cp1252ToLatin1(nullptr), 0u);
+}
+
+TEST(Charset, WhatTheSetLacksIsCountedAndAStandInIsNot)
+{
+    // Cyrillic, Greek, Japanese, an emoji; a Windows-1252 file's euro sign
+    // and an undefined byte
+    struct { const char *name, *in, *out; MV_TEXTFORM form; U32 lost; } rows[] = {
+        { "Cyrillic name", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "????", MV_FORM_UTF8, 4 },
+        { "Greek with Latin", "\xCE\xB1\xCE\xB2 K\xC3\xA4se", "?? K\xE4se", MV_FORM_GUESS, 2 },
+        { "Japanese", "\xE6\x97\xA5\xE6\x9C\xAC", "??", MV_FORM_UTF8, 2 },
+        { "an emoji in a note", "ok \xF0\x9F\x98\x80", "ok ?", MV_FORM_UTF8, 1 },
+        { "stand-ins only", "\xE2\x82\xAC 5 \xE2\x80\x9Cx\xE2\x80\x9D", "EUR 5 \"x\"", MV_FORM_UTF8, 0 },
+        { "Windows-1252", "\x80 1 \x81", "EUR 1 ?", MV_FORM_CP1252, 1 },
+        { "Latin-1", "\xE9\xFC", "\xE9\xFC", MV_FORM_CP1252, 0 },
+    };
+    for (const auto &r : rows) {
+        const U32 before = MV_Latin1LostCount();
+        EXPECT_EQ(MV_Latin1Of(r.in, strlen(r.in), r.form), r.out) << r.name;
+        EXPECT_EQ(MV_Latin1LostCount() - before, r.lost) << r.name;
+    }
 }
 
 TEST(Charset, DetectionNeedsAMultiByteSequence)

@@ -28,11 +28,7 @@ Taken TextOf(const std::string &bytes)
 }
 
 /* The text in the latin-1 the readers make of it. */
-std::string Latin1(std::string s)
-{
-    s.resize(MV_TextToLatin1(&s[0], MV_TRUE));
-    return s;
-}
+std::string Latin1(const std::string &s) { return MV_Latin1Of(s.data(), s.size(), MV_FORM_UTF8); }
 
 TEST(CharsetMarks, EachMarkIsDroppedAndUtf16BecomesUtf8)
 {
@@ -62,8 +58,11 @@ TEST(CharsetMarks, EachMarkIsDroppedAndUtf16BecomesUtf8)
 TEST(CharsetMarks, Utf16TextEndsInLatin1WithAQuestionMarkForWhatItLacks)
 {
     // a spreadsheet's "Unicode text": UTF-16LE with its mark
-    const std::string bytes("\xFF\xFE" "M\0\xFC\0l\0l\0" "e\0r\0 \0\xAC\x20", 18);
-    EXPECT_EQ(Latin1(TextOf(bytes).text), "M\xFCller ?");
+    // a Cyrillic letter, then the euro sign
+    const std::string bytes("\xFF\xFE" "M\0\xFC\0l\0l\0" "e\0r\0 \0\x16\x04 \0\xAC\x20", 22);
+    const U32 lost = MV_Latin1LostCount();
+    EXPECT_EQ(Latin1(TextOf(bytes).text), "M\xFCller ? EUR");
+    EXPECT_EQ(MV_Latin1LostCount() - lost, 1u);
 }
 
 TEST(CharsetMarks, MarkOfNamesTheOrderAndItsLength)

@@ -187,7 +187,8 @@ TEST(VersitReaderProperty, Utf8TextComesInAsLatin1)
     struct { const char *line, *value; } rows[] = {
         { "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen", "M\xfcller;J\xfcrgen" },
         { "NOTE;ENCODING=QUOTED-PRINTABLE:Fr=C3=BChst=C3=BCck", "Fr\xfchst\xfc" "ck" },
-        { "NOTE;CHARSET=UTF-8:Caf\xc3\xa9 \xe2\x82\xac", "Caf\xe9 ?" },
+        { "NOTE;CHARSET=UTF-8:Caf\xc3\xa9 \xe2\x82\xac", "Caf\xe9 EUR" },
+        { "NOTE;CHARSET=UTF-8:Caf\xc3\xa9 \xe2\x84\xa2 \xd0\x96", "Caf\xe9 (TM) ?" },
         { "NOTE:Caf\xc3\xa9", "Caf\xe9" },
         { "NOTE;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:K=E4se", "K\xe4se" },
     };

@@ -29,6 +29,7 @@
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
+#include "e2e/alert_text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -266,11 +267,12 @@ protected:
     return book;
   }
   /* Another program copies text to the clipboard (hv_clip_tool), as its
-  ** STRING. */
+  ** STRING: every byte of it, zero bytes too. */
   bool OtherProgramCopies(const std::string &text)
   {
-    const std::string display = "DISPLAY=" + xvfb->Name();
-    char *argv[] = {const_cast<char *>(HV_CLIP_TOOL), const_cast<char *>("put"), const_cast<char *>(text.c_str()),
+    const std::string display = "DISPLAY=" + xvfb->Name(), file = out.path + "/copied.txt";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    char *argv[] = {const_cast<char *>(HV_CLIP_TOOL), const_cast<char *>("putfile"), const_cast<char *>(file.c_str()),
                     nullptr};
     char *envp[] = {const_cast<char *>(display.c_str()), nullptr};
     pid_t pid = 0;
@@ -317,7 +319,8 @@ protected:
   ** their folders open (shot before and after), hvcal ended; the contacts'
   ** entries in his store, by last name. */
   void PasteIntoContacts(const std::string &cards, const char *before, const char *after,
-                         std::multimap<std::string, OVIAPI_AddressBookEntry> &entries)
+                         std::multimap<std::string, OVIAPI_AddressBookEntry> &entries, std::string *told = nullptr,
+                         std::map<std::string, std::string> *notes = nullptr)
   {
     const Window main = AgendaAtHand();
     ASSERT_NE(main, 0u) << "no agenda window; hvcal ended with status " << child.status;
@@ -328,10 +331,24 @@ protected:
     hvtest::WaitUntilSettled(dpy, contacts);
     Shot(before);
     ASSERT_TRUE(FromMenu(contacts, "Edit", "", "cmd_paste")) << "no Paste";
+    if (told != nullptr) {
+      // the warning, over the book's window or the agenda's
+      Window over = 0;
+      ASSERT_TRUE(hvtest::WaitFor([&] {
+        for (Window w : {contacts, main})
+          if (editres->GeometryOf(e2e::FindWidget(*editres, w, "data_message", "CAlert")).mapped) over = w;
+        return over != 0;
+      }, 60)) << "no alert after the paste";
+      hvtest::WaitUntilSettled(dpy, over);
+      Shot(after);
+      *told = e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(e2e::FindWidget(*editres, over, "data_message", "CAlert")); });
+      ASSERT_TRUE(Click(over, "btn1", "CAlert"));
+      ASSERT_TRUE(hvtest::WaitFor([&] { return !Where(over, "btn1", "CAlert", 1).mapped; }, 30)) << "the alert stayed";
+    }
     hvtest::WaitUntilSettled(dpy, contacts);
     ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders"));
     hvtest::WaitUntilSettled(dpy, contacts);
-    Shot(after);
+    if (told == nullptr) Shot(after);
     EXPECT_FALSE(Where(contacts, "btn1", "CAlert", 2).mapped) << "an alert after the paste";
     ASSERT_TRUE(FromMenu(contacts, "File", "", "cmd_exit"));
     ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not end";
@@ -342,6 +359,8 @@ protected:
     std::map<std::string, OVIAPI_xAddressBookId> books = store.Books();
     ASSERT_EQ(1u, books.count("Demo's contacts"));
     entries = store.Entries(books["Demo's contacts"]);
+    if (notes != nullptr)
+      for (const auto &e : entries) (*notes)[e.first] = store.Stream(e.second, 0);
   }
   /* The company book's window opened from the agenda's, its details
   ** shown and settled; its tree in tree. */
@@ -637,6 +656,60 @@ TEST_F(BookWindowFromHvcal, CardsWithOtherLinesBetweenThemArePastedWhole)
   EXPECT_STREQ("Berlin", ann.BusinessAddress.City);
   EXPECT_STREQ("+46-8-555-0500", per.PhoneNumbers.Business.Phone);
   EXPECT_STREQ("12", per.PhoneNumbers.Extension);
+}
+
+/* The Base64 of n bytes of a camera picture in lines of 72 characters,
+** each after the fold given. */
+std::string CameraPicture(size_t n, const std::string &fold)
+{
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string b64;
+  for (size_t i = 0; i < n; i += 3) {
+    const unsigned w = ((i * 13) & 0xFF) << 16 | ((i * 5 + 1) & 0xFF) << 8 | ((i * 7 + 2) & 0xFF);
+    b64 += kDigits[w >> 18 & 63];
+    b64 += kDigits[w >> 12 & 63];
+    b64 += i + 1 < n ? kDigits[w >> 6 & 63] : '=';
+    b64 += i + 2 < n ? kDigits[w & 63] : '=';
+  }
+  std::string out;
+  for (size_t at = 0; at < b64.size(); at += 72) out += fold + b64.substr(at, 72) + "\r\n";
+  return out;
+}
+
+/* What other programs copy that the book cannot hold as it stands: a
+** phone's 3.0 card with its camera picture of 30000 bytes, a card whose
+** note is 40000 characters long, an old Mac's card with lines ended by CR
+** only, a Cyrillic name and an emoji, zero bytes between the cards. Every
+** card is pasted; the picture is left out, the note cut to what the book
+** holds, and the warning names both cards, counts the characters and the
+** zero bytes, without an error number. */
+TEST_F(BookWindowFromHvcal, CardsTheBookCannotHoldAsTheyStandArePastedAndTold)
+{
+  const std::string note(40000, 'n');
+  const std::string cards =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lind;Eva;;;\r\nFN:Eva Lind\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n" +
+      CameraPicture(30000 - 6, " ") + "NOTE:Met at the fair\r\nEND:VCARD\r\n" + std::string(2, '\0') +
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Holm;Ola\r\nNOTE:" + note + "\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\rVERSION:2.1\rN:Ek;Per\rTEL;WORK;VOICE:555-0700\rEND:VCARD\r"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2;Ivan;;;\r\n"
+      "NOTE:Caf\xC3\xA9 \xF0\x9F\x98\x80 5 \xE2\x82\xAC\r\nEND:VCARD\r\n";
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  std::map<std::string, std::string> notes;
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(cards, "addressbook_too_large_before", "addressbook_too_large_told",
+                                            entries, &told, &notes));
+  EXPECT_EQ("The cards were added with these changes:\n"
+            "\"Lind, Eva\": its picture of 30000 bytes was left out; an entry's picture holds at most 24573 bytes\n"
+            "\"Holm, Ola\": its note of 40000 characters was cut to the 32767 an entry's note holds\n"
+            "7 characters in 1 card are not in the address book's character set (ISO 8859-1) and became \"?\"\n"
+            "2 zero bytes in the text were left out",
+            told);
+  for (const char *last : {"Lind", "Holm", "Ek", "??????"}) ASSERT_EQ(1u, entries.count(last)) << last << " not pasted";
+  EXPECT_EQ(0u, entries.find("Lind")->second.BitmapType);
+  EXPECT_EQ("Met at the fair", notes["Lind"]);
+  EXPECT_EQ(note.substr(0, 32767), notes["Holm"]);
+  EXPECT_STREQ("555-0700", entries.find("Ek")->second.PhoneNumbers.Business.Phone);
+  EXPECT_EQ("Caf\xE9 ? 5 EUR", notes["??????"]);
 }
 
 TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)

@@ -1,6 +1,7 @@
 /* Another X client of the clipboard, for the tests: "get" prints the
 ** formats of the clipboard's item and its "STRING" bytes in hex, "put TEXT"
-** copies TEXT as "STRING" the way any Motif program would. */
+** copies TEXT as "STRING" the way any Motif program would, "putfile PATH"
+** the bytes of the file (zero bytes and texts too long for an argument). */
 #include <X11/Intrinsic.h>
 #include <X11/Shell.h>
 #include <Xm/CutPaste.h>
@@ -8,6 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -52,17 +55,26 @@ int Get(Display *dpy, Window w)
   return rc;
 }
 
-int Put(Display *dpy, Window w, const char *text)
+int Put(Display *dpy, Window w, const std::string &text)
 {
   long item = 0;
   XmString label = XmStringCreateLocalized((char *)"TEXT");
   const int rc = Retry([&] { return XmClipboardStartCopy(dpy, w, label, CurrentTime, nullptr, nullptr, &item); });
   XmStringFree(label);
   if (rc != ClipboardSuccess) return 2;
-  Retry([&] { return XmClipboardCopy(dpy, w, item, (char *)"STRING", (char *)text, (long)std::strlen(text), 0, nullptr); });
+  Retry([&] { return XmClipboardCopy(dpy, w, item, (char *)"STRING", const_cast<char *>(text.data()), (long)text.size(), 0, nullptr); });
   Retry([&] { return XmClipboardEndCopy(dpy, w, item); });
   XSync(dpy, False);
   return 0;
+}
+
+int PutFile(Display *dpy, Window w, const char *path)
+{
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 3;
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return Put(dpy, w, bytes.str());
 }
 
 }  // namespace
@@ -80,7 +92,8 @@ int main(int argc, char **argv)
   Display *dpy = XtDisplay(shell);
   const int rc = std::strcmp(argv[1], "get") == 0 ? Get(dpy, XtWindow(shell))
                  : std::strcmp(argv[1], "put") == 0 && argc > 2 ? Put(dpy, XtWindow(shell), argv[2])
-                                                                : 1;
+                 : std::strcmp(argv[1], "putfile") == 0 && argc > 2 ? PutFile(dpy, XtWindow(shell), argv[2])
+                                                                    : 1;
   std::fflush(stdout);
   _exit(rc);
 }

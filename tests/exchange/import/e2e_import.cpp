@@ -426,6 +426,92 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
   EXPECT_EQ(StoredField("Afterlong", 25002), (std::vector<std::string>{"Next"}));
 }
 
+/* Files whose entries the book cannot take as they stand, one after
+** another in one running hvcal: a contacts file whose second of three
+** records has notes of 150000 characters (every record comes in, the notes
+** cut, the record named); a Windows-1252 file with curly quotes, the euro
+** sign and the trade mark (their stand-ins, without a word); a UTF-16 file
+** with Cyrillic and Greek names and Japanese notes (the characters the book
+** lacks counted with their entries). */
+TEST_F(ImportFromHvcal, ContactsTheBookCannotHoldAsTheyStandComeInAndAreTold)
+{
+  const std::string longNotes = out.path + "/longnotes.csv", windows = out.path + "/windows.csv",
+                    unicode = out.path + "/names.txt";
+  std::string notes;
+  for (size_t i = 0; notes.size() < 150000; i++) notes += i % 70 == 69 ? "\r\n" : std::string(1, "abcdefg"[i % 7]);
+  notes.resize(150000);
+  std::ofstream(longNotes, std::ios::binary) << "First Name,Last Name,Notes\r\nAnn,Longa,short\r\nBo,Longb,\"" + notes +
+                                                    "\"\r\nCy,Longc,after\r\n";
+  std::ofstream(windows, std::ios::binary)
+      << "First Name,Last Name,Notes\r\nSean,O\x92Standin,\"\x93" "Best\x94 price 5 \x80, Acme\x99\"\r\n";
+  // "First Name,Last Name,Notes", then Ivan Ivanov, Nikos Papas
+  const char16_t names[] = u"First Name,Last Name,Notes\r\nIvan,\u0418\u0432\u0430\u043D\u043E\u0432,ok\r\n"
+                           u"\u039D\u03AF\u03BA\u03BF\u03C2,Papas,\u65E5\u672C\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t *p = names; *p; p++) bytes += std::string(1, static_cast<char>(*p & 0xFF)) + static_cast<char>(*p >> 8);
+  std::ofstream(unicode, std::ios::binary) << bytes;
+
+  ASSERT_NO_FATAL_FAILURE(SignInDemo());
+  ASSERT_NO_FATAL_FAILURE(StartContactsImport(longNotes, "e2e_import_long_notes"));
+  EXPECT_EQ(AlertTold("e2e_import_long_notes_told"),
+            "The records were imported; the file has these errors:\n"
+            "record 3 (\"Longb, Bo\"): its notes of 150000 characters were cut to the 32767 an entry's notes hold");
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(windows, "e2e_import_windows_1252"));
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the stand-ins";
+  ASSERT_NO_FATAL_FAILURE(StartContactsImport(unicode, "e2e_import_unicode_names"));
+  // its last line reaches the message's right edge, where the drag that
+  // reads it may end before the last character
+  const std::string counted = AlertTold("e2e_import_unicode_names_told"),
+                    said = "The records were imported; the file has these errors:\n13 characters in 2 entries are "
+                           "not in the address book's character set (ISO 8859-1) and became \"?\"";
+  EXPECT_GE(counted.size() + 1, said.size()) << counted;
+  EXPECT_EQ(said.substr(0, counted.size()), counted);
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+
+  ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+  EXPECT_EQ(StoredField("Longa", 25073), (std::vector<std::string>{"short"}));
+  const std::vector<std::string> cut = StoredField("Longb", 25073);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0], notes.substr(0, 32767));
+  EXPECT_EQ(StoredField("Longc", 25073), (std::vector<std::string>{"after"}));
+  EXPECT_EQ(StoredField("O'Standin", 25073), (std::vector<std::string>{"\"Best\" price 5 EUR, Acme(TM)"}));
+  EXPECT_EQ(StoredField("??????", 25002), (std::vector<std::string>{"Ivan"}));
+  EXPECT_EQ(StoredField("Papas", 25073), (std::vector<std::string>{"??"}));
+}
+
+/* A vCalendar file with a Cyrillic title and a Greek one whose
+** description is Japanese and an emoji, through File > Import Data and the
+** review's Add All: both come in, and the characters the agenda lacks are
+** counted with their entries. */
+TEST_F(ImportFromHvcal, AVCalendarFileOfLettersTheAgendaLacksComesInAndIsTold)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const std::string file = out.path + "/letters.vcs";
+  std::ofstream(file, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT",
+       "SUMMARY;CHARSET=UTF-8:Imported \xD0\x9C\xD0\xB8\xD1\x80", ("DTSTART:" + Stamp(today + 14 * 86400 + 10 * 3600)).c_str(),
+       ("DTEND:" + Stamp(today + 14 * 86400 + 11 * 3600)).c_str(), "END:VEVENT", "BEGIN:VEVENT",
+       "SUMMARY:Imported \xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1 5 \xE2\x82\xAC",
+       "DESCRIPTION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=E6=97=A5 =F0=9F=98=80",
+       ("DTSTART:" + Stamp(today + 15 * 86400 + 10 * 3600)).c_str(),
+       ("DTEND:" + Stamp(today + 15 * 86400 + 11 * 3600)).c_str(), "END:VEVENT", "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
+  e2e::Geometry all = WaitMapped(main, "btn_addAll", "CImportVCalDialog");
+  ASSERT_TRUE(all.mapped) << "no review";
+  hvtest::WaitUntilSettled(dpy, main);
+  ClickAt(all.x + all.width / 2, all.y + all.height / 2);
+  std::string told = AlertTold("e2e_import_letters_told");
+  while (!told.empty() && told.back() == '\n') told.pop_back();
+  EXPECT_EQ(told, "10 characters in 2 entries are not in the agenda's character set (ISO 8859-1) and became \"?\"");
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  node.SignIn(300, "demo");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")),
+            (std::vector<std::string>{"Imported ???", "Imported ????? 5 EUR"}));
+}
+
 TEST_F(ImportFromHvcal, AFileThroughTheDialogAndItsReviewEndsInTheWeekView)
 {
   // two meetings today, late enough in the UTC day to be after any reminder

@@ -365,7 +365,7 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
     unsigned short row;
   } cases[] = {
       {"Unicode text", unicode, 2},
-      {"sep=;", "sep=;\r\nLast Name;First Name;Company\r\nM\xFCller;J\xFCrgen;Acme ?\r\nNord;Ann;Beta\r\n", 1},
+      {"sep=;", "sep=;\r\nLast Name;First Name;Company\r\nM\xFCller;J\xFCrgen;Acme EUR\r\nNord;Ann;Beta\r\n", 1},
   };
   for (const auto &c : cases) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
@@ -396,11 +396,11 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
     ASSERT_TRUE(dialog) << c.name;
     EXPECT_EQ(header, (std::vector<std::string>{"Last Name", "First Name", "Company"})) << c.name;
     EXPECT_EQ(caption, "Record 1 of 3 (column names, not imported)") << c.name;
-    EXPECT_EQ(second, (std::vector<std::string>{"M\xFCller", "J\xFCrgen", "Acme ?"})) << c.name;
+    EXPECT_EQ(second, (std::vector<std::string>{"M\xFCller", "J\xFCrgen", "Acme EUR"})) << c.name;
     std::map<std::string, std::string> companies;
     for (const OVIAPI_AddressBookEntry &e : Entries(book))
       companies[std::string(e.FirstName) + " " + e.LastName] = e.BusinessInfo.Company;
-    EXPECT_EQ(companies["J\xFCrgen M\xFCller"], "Acme ?") << c.name;
+    EXPECT_EQ(companies["J\xFCrgen M\xFCller"], "Acme EUR") << c.name;
     EXPECT_EQ(companies["Ann Nord"], "Beta") << c.name;
     EXPECT_TRUE(prompts.errors.empty()) << c.name << ": " << prompts.errors[0];
   }

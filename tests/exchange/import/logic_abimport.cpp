@@ -387,3 +387,108 @@ TEST_F(ABImportTest, AFailurePartWayRestoresTheViewRefreshAndKeepsTheEntriesBefo
 }
 
 }  // namespace
+
+namespace {
+
+/* The bytes of an ASCII or Latin-1 text in UTF-16LE after its mark, as a
+** spreadsheet's "Unicode text" export writes it. */
+std::string Utf16LE(const std::string &latin1)
+{
+  std::string out = "\xFF\xFE";
+  for (char c : latin1) out += std::string(1, c) + '\0';
+  return out;
+}
+
+/* A note of n characters: lines of letters ended by CR LF. */
+std::string Note(size_t n)
+{
+  std::string text;
+  for (size_t i = 0; text.size() < n; i++) text += i % 60 == 59 ? std::string("\r\n") : std::string(1, "klmnop"[i % 6]);
+  text.resize(n);
+  if (!text.empty() && text.back() == '\r') text.back() = 'q';
+  return text;
+}
+
+}  // namespace
+
+/* A notes field of every length around the 32767 characters an entry's
+** notes hold and beyond, in the second of three records of a comma file
+** (quoted, with line breaks), a tab file and a UTF-16 file: every record
+** comes in, the notes whole or cut, and the warning names the record cut. */
+TEST_F(ABImportTest, NotesOfEveryLengthComeInWholeOrCutAndTheEntryIsNamed)
+{
+  const size_t lengths[] = {0, 1, 200, 32766, 32767, 32768, 40000, 65536, 70000, 150000};
+  const struct {
+    const char *name;
+    char delimiter;
+    bool quoted, utf16;
+  } forms[] = {{"commas", ',', true, false}, {"tabs", '\t', false, false}, {"UTF-16 tabs", '\t', true, true}};
+  Map({kLast, kFirst, kNotes});
+  int n = 0;
+  for (const auto &form : forms)
+    for (size_t length : lengths) {
+      SCOPED_TRACE(std::string(form.name) + ", " + std::to_string(length) + " characters");
+      const std::string d(1, form.delimiter);
+      std::string note = Note(length);
+      if (!form.quoted) note = std::string(length, 'w');   // no line break outside quotes
+      const std::string field = form.quoted ? "\"" + note + "\"" : note;
+      std::string bytes = "Ahl" + d + "Bo" + d + "short\r\nBerg" + d + "Ann" + d + field + "\r\nCole" + d + "Eve" + d +
+                          "\r\n";
+      if (form.utf16) bytes = Utf16LE(bytes);
+      FreshBook("Notes " + std::to_string(++n));
+      shown.warnings.clear();
+      VRX_String path(File(bytes).c_str());
+      Import imp(s.db, path, form.delimiter, settings);
+      EXPECT_EQ(Run(imp), 1);
+      std::map<std::string, std::map<U32, std::string>> got;
+      for (const OVIAPI_AddressBookEntry &e : Entries()) got[e.LastName] = Texts(e);
+      ASSERT_EQ(got.size(), 3u);
+      EXPECT_EQ(got["Ahl"][kNotes], "short");
+      EXPECT_EQ(got["Cole"][kFirst], "Eve");
+      const bool cut = length > 32767;
+      std::string kept = note;
+      if (cut) kept.resize(kept[32766] == '\r' ? 32766 : 32767);
+      EXPECT_EQ(got["Berg"].count(kNotes) ? got["Berg"][kNotes] : "", kept);
+      const std::vector<std::string> told = {"The records were imported; the file has these errors:\n"
+                                             "record 2 (\"Berg, Ann\"): its notes of " + std::to_string(length) +
+                                             " characters were cut to the 32767 an entry's notes hold"};
+      EXPECT_EQ(shown.warnings, cut ? told : std::vector<std::string>{});
+      EXPECT_TRUE(shown.errors.empty());
+    }
+}
+
+/* A Windows-1252 file with curly quotes, the euro sign and the trade mark,
+** and a UTF-8 file with Cyrillic, Greek and Japanese names and an emoji
+** in a note: the stand-ins kept without a word, what has none told with
+** its count of characters and of entries. */
+TEST_F(ABImportTest, CharactersTheBookLacksAreCountedAndStandInsKept)
+{
+  Map({kLast, kFirst, kNotes});
+  const struct {
+    const char *name;
+    std::string bytes;
+    std::map<std::string, std::string> notes;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"Windows-1252", "O\x92Neil,Sean,\"\x93" "Best\x94 price 5 \x80, Acme\x99\"\r\nM\xFCller,Hans,caf\xE9\r\n",
+       {{"O'Neil", "\"Best\" price 5 EUR, Acme(TM)"}, {"M\xFCller", "caf\xE9"}}, {}},
+      {"UTF-8", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2,Ivan,\r\n"
+                "Papas,\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82,\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80\r\n"
+                "Ek,Ola,5 \xE2\x82\xAC\r\n",
+       {{"??????", ""}, {"Papas", "?? ?"}, {"Ek", "5 EUR"}},
+       {"The records were imported; the file has these errors:\n"
+        "14 characters in 2 entries are not in the address book's character set (ISO 8859-1) and became \"?\""}},
+  };
+  int n = 0;
+  for (const auto &c : cases) {
+    FreshBook("Set " + std::to_string(++n));
+    shown.warnings.clear();
+    VRX_String path(File(c.bytes).c_str());
+    Import imp(s.db, path, ',', settings);
+    EXPECT_EQ(Run(imp), 1) << c.name;
+    std::map<std::string, std::string> notes;
+    for (const OVIAPI_AddressBookEntry &e : Entries()) notes[e.LastName] = Texts(e)[kNotes];
+    EXPECT_EQ(notes, c.notes) << c.name;
+    EXPECT_EQ(shown.warnings, c.warnings) << c.name;
+  }
+}

@@ -81,7 +81,7 @@ TEST_F(RecordsTextTest, UnicodeTextOfASpreadsheetIsReadAsText)
     }
     const std::string path = Write(bytes);
     VRX_InputRecordFStream reader(VRX_String(path.c_str()), '\t');
-    EXPECT_EQ(Records(reader), (std::vector<std::string>{"Last|First", "M\xFCller|Zo\xEB ?"})) << little;
+    EXPECT_EQ(Records(reader), (std::vector<std::string>{"Last|First", "M\xFCller|Zo\xEB EUR"})) << little;
     VRX_InputRecordFStream counted(VRX_String(path.c_str()), '\t');
     EXPECT_EQ(counted.CountRecords(), 2u) << little;
   }

@@ -76,8 +76,8 @@ TEST_F(TextFilesTest, AMarkOrUtf16BeforeVCalendarTextComesIn)
   for (const char *mark : {"Mark8", "MarkLE", "MarkBE"}) {
     const auto seen = Seen(node, exporttest::kDemo, mark);
     ASSERT_EQ(seen.size(), 1u) << mark;
-    // the euro sign, which ISO 8859-1 lacks, as "?"
-    EXPECT_EQ(seen[0].title, std::string(mark) + " Caf\xE9 ?");
+    // the euro sign, which ISO 8859-1 lacks, as its stand-in
+    EXPECT_EQ(seen[0].title, std::string(mark) + " Caf\xE9 EUR");
     EXPECT_EQ(seen[0].start, Minutes(2027, 9, 6, 9)) << mark;
   }
 }
@@ -153,6 +153,42 @@ TEST_F(TextFilesTest, AMonthsLastDayRuleLeavesTheEntryOnItsFirstDateAndSaysSo)
               std::string::npos)
         << prompts.warnings[0];
   }
+}
+
+}  // namespace
+
+namespace {
+
+/* Cyrillic and Greek titles, a Japanese description with an emoji in
+** quoted-printable UTF-8, Windows-1252's euro sign and trade mark in a
+** file not UTF-8: every entry comes in, the stand-ins kept, and the
+** characters that the agenda's character set lacks are counted with their
+** entries. */
+TEST_F(TextFilesTest, CharactersTheAgendaLacksAreCountedWithTheirEntries)
+{
+  const std::string utf8 = Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY;CHARSET=UTF-8:Setlost \xD0\x9C\xD0\xB8\xD1\x80",
+       "DTSTART:20270906T090000Z", "DTEND:20270906T100000Z", "END:VEVENT", "BEGIN:VEVENT",
+       "SUMMARY:Setlost \xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1",
+       "DESCRIPTION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=E6=97=A5 =F0=9F=98=80 =E2=82=AC",
+       "DTSTART:20270907T090000Z", "DTEND:20270907T100000Z", "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Setlost plain",
+       "DTSTART:20270908T090000Z", "DTEND:20270908T100000Z", "END:VEVENT", "END:VCALENDAR"});
+  ASSERT_EQ(Import(utf8, "sets.vcs"), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{"10 characters in 2 entries are not in the agenda's character "
+                                                       "set (ISO 8859-1) and became \"?\"\n"});
+  std::vector<std::string> titles;
+  for (const Occurrence &o : Seen(node, exporttest::kDemo, "Setlost")) titles.push_back(o.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Setlost ???", "Setlost ?????", "Setlost plain"}));
+
+  prompts.warnings.clear();
+  const std::string cp1252 = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT",
+                                  "SUMMARY:Standin \x93" "Acme\x99\x94 5 \x80", "DTSTART:20270909T090000Z",
+                                  "DTEND:20270909T100000Z", "END:VEVENT", "END:VCALENDAR"});
+  ASSERT_EQ(Import(cp1252, "cp.vcs"), 1);
+  EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
+  ASSERT_EQ(Seen(node, exporttest::kDemo, "Standin").size(), 1u);
+  EXPECT_EQ(Seen(node, exporttest::kDemo, "Standin")[0].title, "Standin \"Acme(TM)\" 5 EUR");
 }
 
 }  // namespace

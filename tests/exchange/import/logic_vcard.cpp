@@ -21,7 +21,7 @@ namespace {
 
 struct Import : VRX_ImportVCard {
   using VRX_ImportVCard::VRX_ImportVCard;
-  std::vector<std::string> questions, errors;
+  std::vector<std::string> questions, errors, warnings;
   int answer = 1;
   int AskYesNo(const VRX_String &q) override
   {
@@ -29,6 +29,7 @@ struct Import : VRX_ImportVCard {
     return answer;
   }
   void ShowError(const VRX_String &m) override { errors.push_back(m.GetText()); }
+  void ShowWarning(const VRX_String &m) override { warnings.push_back(m.GetText()); }
 };
 
 std::string Card(const char *last, const char *first)
@@ -231,19 +232,32 @@ TEST_F(VCardImportTest, APhotoKeepsItsKindInTheStore)
 /* A phone's photo of 30,000 bytes is more than the store keeps for an
 ** entry's picture: the entry and the cards after it come in, and the user
 ** is told what was not stored. */
-TEST_F(VCardImportTest, WhatTheStoreRefusesIsTold)
+/* A phone's camera picture larger than an entry's picture stream holds, a
+** note longer than its note stream: every card comes in, the picture left
+** out, the note cut, and the warning names both cards without an error
+** number. */
+TEST_F(VCardImportTest, WhatTheStoreCannotHoldIsLeftOutOrCutAndTold)
 {
   Room(10);
   std::string big = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ann;;;\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/";
-  for (int i = 0; i < 40000 / 72; i++) big += std::string(72, 'A') + "\r\n ";
-  big += "AAAA\r\nEND:VCARD\r\n";
-  Import imp(s.db, book, (big + Card("Holm", "Ola")).c_str());
-  EXPECT_EQ(0, imp.InputEntries());
-  ASSERT_EQ(imp.errors.size(), 1u);
-  EXPECT_NE(imp.errors[0].find("An error has occured while importing."), std::string::npos) << imp.errors[0];
-  EXPECT_NE(imp.errors[0].find("2 of the 2 cards were added"), std::string::npos) << imp.errors[0];
-  EXPECT_EQ(Names(), (std::vector<std::string>{"Berg,Ann", "Holm,Ola"}));
+  size_t digits = 4;
+  for (int i = 0; i < 40000 / 72; i++) big += std::string(72, 'A') + "\r\n ", digits += 72;
+  big += "AAAA\r\nNOTE:Met at the fair\r\nEND:VCARD\r\n";
+  digits += 4;
+  const std::string note(40000, 'n');
+  const std::string longNote = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Holm;Ola\r\nNOTE:" + note + "\r\nEND:VCARD\r\n";
+  Import imp(s.db, book, (big + longNote + Card("Ek", "Per")).c_str());
+  EXPECT_EQ(1, imp.InputEntries());
+  EXPECT_TRUE(imp.errors.empty()) << imp.errors[0];
+  EXPECT_EQ(imp.warnings, std::vector<std::string>{"The cards were added with these changes:\n"
+                                                   "\"Berg, Ann\": its picture of " + std::to_string(digits / 4 * 3) +
+                                                   " bytes was left out; an entry's picture holds at most 24573 bytes\n"
+                                                   "\"Holm, Ola\": its note of 40000 characters was cut to the 32767 "
+                                                   "an entry's note holds"});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Berg,Ann", "Ek,Per", "Holm,Ola"}));
   EXPECT_EQ(Entries()[0].BitmapStream, 0u);
+  EXPECT_EQ(Texts(Entries()[0])[25073], "Met at the fair");
+  EXPECT_EQ(Texts(Entries()[2])[25073], note.substr(0, 32767));
 }
 
 TEST(VCardText, MarkersAreFoundAsTheLineSays)

@@ -114,30 +114,35 @@ TEST_F(VCardTextTest, TextCutInsideItsLastCardIsToldAndTheWholeCardsComeIn)
 }
 
 /* Lines that other programs put between their cards, and zero bytes: every
-** card comes in, and nothing is lost to tell. */
+** card comes in; the zero bytes left out are told, as a delimited file's. */
 TEST_F(VCardTextTest, OtherLinesAndZeroBytesBetweenCardsLeaveNoCardOut)
 {
   const std::string ann = Card("Berg", "Ann"), ola = Card("Holm", "Ola"), per = Card("Lind", "Per");
   const struct {
     const char *name;
     std::string bytes;
+    const char *told;
   } rows[] = {
-      {"a banner between", ann + "-- exported by Phone Backup 2.0\r\n" + ola + per},
-      {"lines of text between and after", ann + "Contacts: 3\r\n\r\n" + ola + "\r\n--\r\n" + per + "-- end\r\n"},
-      {"a colon first", ann + ":\r\n" + ola + per},
-      {"zero bytes between", ann + std::string("\0\0", 2) + ola + std::string(1, '\0') + per},
-      {"a zero byte after a line end", ann + "\r\n" + std::string(1, '\0') + "\r\n" + ola + per},
+      {"a banner between", ann + "-- exported by Phone Backup 2.0\r\n" + ola + per, nullptr},
+      {"lines of text between and after", ann + "Contacts: 3\r\n\r\n" + ola + "\r\n--\r\n" + per + "-- end\r\n",
+       nullptr},
+      {"a colon first", ann + ":\r\n" + ola + per, nullptr},
+      {"zero bytes between", ann + std::string("\0\0", 2) + ola + std::string(1, '\0') + per,
+       "The cards were added with these changes:\n3 zero bytes in the text were left out"},
+      {"a zero byte after a line end", ann + "\r\n" + std::string(1, '\0') + "\r\n" + ola + per,
+       "The cards were added with these changes:\n1 zero byte in the text was left out"},
+      {"zero bytes after the text, as a clipboard pads it", ann + ola + per + std::string(3, '\0'), nullptr},
   };
   for (const auto &r : rows) {
     const size_t before = Names().size();
     ASSERT_TRUE(Paste(r.bytes)) << r.name << ": not taken as vCard text";
     EXPECT_EQ(Names().size() - before, 3u) << r.name;
-    EXPECT_TRUE(shown.errors.empty()) << r.name << ": " << shown.errors[0];
+    EXPECT_EQ(shown.errors, r.told ? std::vector<std::string>{r.told} : std::vector<std::string>{}) << r.name;
     shown.errors.clear();
   }
   std::vector<std::string> names = Names();
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Holm,Ola"), 5);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Lind,Per"), 5);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Holm,Ola"), 6);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Lind,Per"), 6);
 }
 
 /* A card of nothing an entry takes: the others come in, and the count of

@@ -1,12 +1,15 @@
 /* Text from other programs in the client's character set, ISO 8859-1.
 **
 ** Every reader of outside files (vCalendar, vCard, delimited) passes its text
-** values through MV_TextToLatin1. Text declared as UTF-8, or holding bytes
-** above 127 that all form valid UTF-8 sequences, is converted; a character
-** that ISO 8859-1 lacks becomes '?'. Other text holding bytes 0x80 to 0x9F
-** is Windows-1252 (what spreadsheets on Windows write): those bytes become
-** their nearest ISO 8859-1 character (' " - for the quotes and dashes, '?'
-** where there is no one-character form). Other text is left as it is.
+** values through MV_Latin1Of (or its C forms below). Text declared as UTF-8,
+** or holding bytes above 127 that all form valid UTF-8 sequences, is
+** converted. Other text holding bytes 0x80 to 0x9F is Windows-1252 (what
+** spreadsheets on Windows write): those bytes are its characters. A
+** character that ISO 8859-1 lacks becomes its common stand-in (' " - for
+** the quotes and dashes, "EUR" for the euro sign, "(TM)" for the trade mark,
+** "OE" for the ligature, S for S-caron), or '?' where there is none: those
+** are counted (MV_Latin1LostCount), so that an import can say how many
+** characters it could not keep. Other text is left as it is.
 **
 ** A file's bytes reach the readers through MV_TextOfFile (or MV_OpenTextFile):
 ** a UTF-8 byte-order mark at the start is dropped, and text that starts with
@@ -28,16 +31,22 @@ extern "C" {
 ** byte above 127 is part of a valid UTF-8 sequence. */
 MVBOOL MV_IsUtf8Text(const char *text, U32 len);
 
-/* Converts the NUL-terminated text in place to ISO 8859-1 when isUtf8 is
-** MV_TRUE or the text is UTF-8 by MV_IsUtf8Text; a byte that starts no
-** valid sequence is kept as it is (a Windows-1252 byte as its nearest
-** character). Returns the new length, never more than the old. */
-U32 MV_TextToLatin1(char *text, MVBOOL isUtf8);
+/* Replaces the NUL-terminated text *text (from malloc) by its ISO 8859-1
+** form: UTF-8 when isUtf8 is MV_TRUE or the text is UTF-8 by
+** MV_IsUtf8Text (a byte that starts no valid sequence kept, a Windows-1252
+** byte as its character), Windows-1252 otherwise. The text may grow (a
+** stand-in is longer than its character): *text is then a new buffer and
+** the old one freed. Returns the new length. */
+U32 MV_TextToLatin1(char **text, MVBOOL isUtf8);
 
-/* Converts the NUL-terminated text in place as text known not to be UTF-8:
-** its bytes 0x80 to 0x9F, Windows-1252's, become their nearest ISO 8859-1
-** character; every other byte stays. */
-void MV_Cp1252ToLatin1(char *text);
+/* As MV_TextToLatin1 for text known not to be UTF-8: its bytes 0x80 to
+** 0x9F are Windows-1252's characters; every other byte stays. */
+U32 MV_Cp1252ToLatin1(char **text);
+
+/* The characters that the conversions of this thread could not keep (each
+** became '?'), counted from the thread's start: a reader takes the count
+** before and after an entry, and the difference is that entry's. */
+U32 MV_Latin1LostCount(void);
 
 /* MV_TRUE when the parameters of a property line (the part before its ':')
 ** name CHARSET=ISO-8859-1, in any case: the text is taken as it is. */
@@ -79,6 +88,17 @@ FILE *MV_OpenTextFile(const char *path, MVBOOL *pMarked);
 #include <stdlib.h>
 
 #include <string>
+
+/* How a text's bytes above 127 are read. */
+enum MV_TEXTFORM {
+    MV_FORM_GUESS,      /* UTF-8 when they all form valid sequences, else Windows-1252 */
+    MV_FORM_UTF8,       /* UTF-8; a byte that starts no sequence as Windows-1252 */
+    MV_FORM_CP1252      /* Windows-1252 */
+};
+
+/* The len bytes of text in ISO 8859-1, read in that form: the one
+** conversion that every reader's text goes through. */
+std::string MV_Latin1Of(const char *text, size_t len, MV_TEXTFORM form);
 
 /* MV_TextOfFile's text of a buffer, as a string (empty when memory fails). */
 struct MV_FileText {
