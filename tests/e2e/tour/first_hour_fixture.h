@@ -245,18 +245,11 @@ protected:
     int offered = -1;
     hvtest::WaitFor([&] {
       if (child.Exited()) return true;
-      Geometry g = editres->GeometryOf(Find(shell, item, "menuBar"));
+      const Geometry g = editres->GeometryOf(Find(shell, item, "menuBar"));
       if (!g.mapped || g.width <= 0) return false;
-      g.x += 20, g.y += 3, g.width -= 23, g.height -= 6;
-      int black = 0, shadow = 0, light = 0;
-      for (unsigned long p : Pixels(g)) {
-        const unsigned r = (p >> 16) & 0xff, gr = (p >> 8) & 0xff, b = p & 0xff;
-        if (r < 0x40 && gr < 0x40 && b < 0x40) black++;
-        else if (r < 0xa0 && gr < 0xa0 && b < 0xa0) shadow++;
-        else if (r > 0xd8 && gr > 0xd8 && b > 0xd8) light++;
-      }
-      if (black > 0 && shadow == 0) offered = 1;
-      if (black == 0 && shadow > 0 && light > 0) offered = 0;
+      const LabelInk ink = InkOfItem(g);
+      if (ink.black > 0 && ink.shadow == 0) offered = 1;
+      if (ink.black == 0 && ink.shadow > 0 && ink.light > 0) offered = 0;
       return offered >= 0;
     }, 30);
     if (offered < 0) Shot(dpy, (std::string("offered_unread_") + item).c_str());

@@ -15,17 +15,23 @@ class ServerLost : public e2e::FirstHourFixture {
 protected:
   /* The tool bar's Forward: in the week view, the next week. */
   bool NextWeek(Window shell) { return ClickWidget(shell, "Forward", "AgendaToolbar"); }
-  /* The server stopped and the next week asked for: the alert, the server
-  ** started again, OK, and demo signed in anew through the dialog that
-  ** comes; the agenda window found again. */
-  void LoseTheSession(const char *shot)
+  /* The server stopped and the next week asked for: the alert that comes. */
+  void ServerGoes(Window &alert)
   {
     server->Stop();
     ASSERT_TRUE(NextWeek(main));
-    Window alert = 0;
+    alert = 0;
     ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (alert = hvtest::FindAlertShell(dpy)) != 0; }, 60))
         << "no alert; windows " << hvtest::TopLevelTitles(dpy);
     ASSERT_NE(alert, 0u) << "hvcal ended with status " << child.status;
+  }
+  /* The server gone and its alert, the server started again, OK, and demo
+  ** signed in anew through the dialog that comes; the agenda window found
+  ** again. */
+  void LoseTheSession(const char *shot)
+  {
+    Window alert = 0;
+    ASSERT_NO_FATAL_FAILURE(ServerGoes(alert));
     ASSERT_TRUE(server->Start()) << "the server did not start again";
     ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert")) << "no OK in the alert";
     const Window signIn = hvtest::SignInDialog(dpy, child);
@@ -59,12 +65,8 @@ TEST_F(ServerLost, AfterTheAlertTheSessionEndsAndASecondSignInGoesOn)
   hvtest::WaitUntilSettled(dpy, main);
 
   // the server goes; the next week asks it for the week's entries
-  server->Stop();
-  ASSERT_TRUE(NextWeek(main));
   Window alert = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (alert = hvtest::FindAlertShell(dpy)) != 0; }, 60))
-      << "no alert; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_NE(alert, 0u) << "hvcal ended with status " << child.status;
+  ASSERT_NO_FATAL_FAILURE(ServerGoes(alert));
   hvtest::WaitUntilSettled(dpy, alert);
   Shot(dpy, "tour_server_lost_alert");
   const std::string text =
