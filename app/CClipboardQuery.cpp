@@ -63,22 +63,24 @@ public:
   Requestor(const Requestor &) = delete;
   Requestor &operator=(const Requestor &) = delete;
 
-  /* The owner's answer for the target, read whole; false when it refused or
-  ** did not answer in time. */
-  bool Convert(Atom target, int waitMs, Atom &type, std::string &data)
+  enum Answer { kGiven, kRefused, kSilent };
+  /* The owner's answer for the target, read whole within waitMs. */
+  Answer Convert(Atom target, int waitMs, Atom &type, std::string &data)
   {
+    // One wait for the whole answer, however many parts it comes in.
+    const Clock::time_point deadline = After(waitMs);
     XConvertSelection(mDisplay, AtomOf(mDisplay, "CLIPBOARD"), target, mProperty, mWindow, CurrentTime);
     XEvent event;
-    if (!Wait(After(waitMs), SelectionNotify, event) || event.xselection.property == None) return false;
-    if (!Take(type, data)) return false;
-    if (type != AtomOf(mDisplay, "INCR")) return true;
+    if (!Wait(deadline, SelectionNotify, event)) return kSilent;
+    if (event.xselection.property == None || !Take(type, data)) return kRefused;
+    if (type != AtomOf(mDisplay, "INCR")) return kGiven;
     // Given in parts: each part a new value of the property, an empty one last.
     data.clear();
     for (;;) {
       std::string part;
-      if (!Wait(After(waitMs), PropertyNotify, event) || !Take(type, part)) return false;
-      if (part.empty()) return true;
-      if (data.size() + part.size() > kMostText) return false;
+      if (!Wait(deadline, PropertyNotify, event)) return kSilent;
+      if (!Take(type, part) || data.size() + part.size() > kMostText) return kRefused;
+      if (part.empty()) return kGiven;
       data += part;
     }
   }
@@ -148,24 +150,27 @@ bool OwnerHasText(Display *d, Window owner)
   Requestor requestor(d);
   Atom type = None;
   std::string data;
-  if (requestor.Convert(AtomOf(d, "TARGETS"), CClipboardQuery::kStatusWaitMs, type, data) && type == XA_ATOM) {
+  Requestor::Answer answer = requestor.Convert(AtomOf(d, "TARGETS"), CClipboardQuery::kStatusWaitMs, type, data);
+  if (answer == Requestor::kGiven && type == XA_ATOM) {
     std::vector<Atom> targets(data.size() / sizeof(Atom));
     std::copy(data.begin(), data.begin() + (std::ptrdiff_t)(targets.size() * sizeof(Atom)),
               reinterpret_cast<char *>(targets.data()));
     return std::find(targets.begin(), targets.end(), XA_STRING) != targets.end();
   }
-  if (requestor.Convert(XA_STRING, CClipboardQuery::kStatusWaitMs, type, data)) return !data.empty();
-  Silence(owner);
-  return false;
+  if (answer != Requestor::kSilent)
+    answer = requestor.Convert(XA_STRING, CClipboardQuery::kStatusWaitMs, type, data);
+  if (answer == Requestor::kSilent) Silence(owner);
+  return answer == Requestor::kGiven && !data.empty();
 }
 
 bool OwnerText(Display *d, Window owner, std::string &text, int waitMs)
 {
   Requestor requestor(d);
   Atom type = None;
-  if (requestor.Convert(XA_STRING, waitMs, type, text)) return true;
+  const Requestor::Answer answer = requestor.Convert(XA_STRING, waitMs, type, text);
+  if (answer == Requestor::kSilent) Silence(owner);
+  if (answer == Requestor::kGiven) return true;
   text.clear();
-  Silence(owner);
   return false;
 }
 

@@ -2,10 +2,10 @@
 ** loop of the toolkit's own.
 **
 ** Another program that owns the selection is asked through the selection
-** protocol from a window of this class's own (TARGETS, then "STRING"); while
-** it waits, nothing is taken from the event queue but that answer and the
-** requests made to this program's own selections, so no event reaches a
-** window in the middle of being built, changed or torn down. An owner that
+** protocol from a window of this class's own (its TARGETS, or its "STRING"
+** when it gives no list); while it waits, nothing is taken from the event
+** queue but that answer, so no event reaches a window in the middle of being
+** built, changed or torn down, and no command runs meanwhile. An owner that
 ** does not answer within the wait is not asked again for kMuteMs unless
 ** another program takes the selection.
 **
@@ -16,7 +16,7 @@
 **
 ** Every clipboard wait of the program is bounded here:
 **   kStatusWaitMs  whether Paste is offered (menus, new windows, start-up)
-**   kReadWaitMs    the text a Paste the user asked for reads, a step of it
+**   kReadWaitMs    the whole text a Paste the user asked for reads
 **   kMuteMs        how long a silent owner or a held lock is not tried again */
 #ifndef CCLIPBOARDQUERY_H
 #define CCLIPBOARDQUERY_H
