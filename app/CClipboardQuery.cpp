@@ -179,14 +179,16 @@ char kString[] = "STRING";
 bool MotifHasText(Display *d, Window w)
 {
   unsigned long length = 0;
-  const int status = CClipboardQuery::WhileLocked([&] { return XmClipboardInquireLength(d, w, kString, &length); });
+  const int status =
+      CClipboardQuery::WhileLocked([&] { return XmClipboardInquireLength(d, w, kString, &length); }, 0);
   return status == ClipboardSuccess && length > 0;
 }
 
-bool MotifText(Display *d, Window w, std::string &text)
+bool MotifText(Display *d, Window w, std::string &text, int lockWaitMs)
 {
   text.clear();
-  if (CClipboardQuery::WhileLocked([&] { return XmClipboardStartRetrieve(d, w, CurrentTime); }) != ClipboardSuccess)
+  if (CClipboardQuery::WhileLocked([&] { return XmClipboardStartRetrieve(d, w, CurrentTime); }, lockWaitMs) !=
+      ClipboardSuccess)
     return false;
   // The retrieval holds the lock: each call once.
   unsigned long length = 0;
@@ -213,18 +215,21 @@ bool CClipboardQuery::HasText(Display *display, Window window)
   return window && MotifHasText(display, window);
 }
 
-bool CClipboardQuery::ReadText(Display *display, Window window, std::string &text, int waitMs)
+bool CClipboardQuery::ReadText(Display *display, Window window, std::string &text, Purpose purpose)
 {
   text.clear();
   if (!display) return false;
-  if (const Window owner = ForeignOwner(display)) return !Silent(owner) && OwnerText(display, owner, text, waitMs);
-  return window && MotifText(display, window, text);
+  const bool paste = purpose == kForPaste;
+  if (const Window owner = ForeignOwner(display))
+    return !Silent(owner) && OwnerText(display, owner, text, paste ? kReadWaitMs : kStatusWaitMs);
+  return window && MotifText(display, window, text, paste ? kLockWaitMs : 0);
 }
 
-int CClipboardQuery::WhileLocked(const std::function<int()> &call)
+int CClipboardQuery::WhileLocked(const std::function<int()> &call, int waitMs)
 {
+  if (waitMs <= 0) return call();
   if (Clock::now() < sLockedUntil) return ClipboardLocked;
-  const Clock::time_point deadline = After(kStatusWaitMs);
+  const Clock::time_point deadline = After(waitMs);
   int status = call();
   while (status == ClipboardLocked) {
     if (Clock::now() >= deadline) {

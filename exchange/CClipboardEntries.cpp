@@ -148,8 +148,14 @@ void CClipboard::StartCopy(int vcal)
   }
   XmString label = XmStringCreateLocalized(const_cast<char *>(vcal ? "VCAL" : "VCARD"));
   long itemId = 0;
-  WhileLocked([&] { return XmClipboardStartCopy(sDisplay, sWindow, label, CurrentTime, sAppWindow, nullptr, &itemId); });
+  const int started = WhileLocked(
+      [&] { return XmClipboardStartCopy(sDisplay, sWindow, label, CurrentTime, sAppWindow, nullptr, &itemId); });
   XmStringFree(label);
+  if (started != ClipboardSuccess) {
+    // Locked longer than the wait: the clipboard stays as it was.
+    Terminate();
+    return;
+  }
   const std::string data = VRX_ClipText::Padded(sStream->str());
   WhileLocked([&] {
     return XmClipboardCopy(sDisplay, sWindow, itemId, kString, const_cast<char *>(data.data()),
@@ -179,9 +185,9 @@ bool CClipboard::HasFormat(cliptypes kind)
   if (!sDisplay || !sWindow) return false;
   if (kind == CLIP_TEXT) return CClipboardQuery::HasText(sDisplay, sWindow);
   if (kind != CLIP_VCAL && kind != CLIP_VCARD) return false;
-  // Asked for a menu or a window: the short wait.
+  // Asked for a menu or a window: the short wait, the lock taken at once or not at all.
   std::string text;
-  if (!CClipboardQuery::ReadText(sDisplay, sWindow, text, CClipboardQuery::kStatusWaitMs) || text.empty())
+  if (!CClipboardQuery::ReadText(sDisplay, sWindow, text, CClipboardQuery::kForStatus) || text.empty())
     return false;
   text += '\0';
   return VRX_ClipText::IsKind(&text[0], text.size(), kind);

@@ -123,20 +123,25 @@ protected:
     }, 120)) << "never on line; windows " << hvtest::TopLevelTitles(dpy);
     ASSERT_FALSE(child.Exited()) << "hvcal ended going on line with status " << child.status;
   }
-  /* File > Open Agenda > Open an Agenda..., alice: her agenda window. */
+  /* File > Open Agenda > Open an Agenda..., alice typed, OK: her agenda window. */
   Window OpenAlicesAgenda()
   {
     const std::vector<Window> before = hvtest::MainWindows(dpy);
     if (!FromMenu(main, "File", "Open Agenda", "cmd_openAnAgenda")) return 0;
-    Geometry g = WaitMapped(main, "nc_edit_name", "COpenAgenda");
-    if (!g.mapped) g = WaitMapped(main, "nc_nocheck_edit_name", "COpenAgenda");
+    // the dialog laid out: its field at the same place twice
+    Geometry g, last;
+    hvtest::WaitFor([&] {
+      last = g;
+      g = editres->GeometryOf(Find(main, "nc_edit_name", "COpenAgenda"));
+      if (!g.mapped) g = editres->GeometryOf(Find(main, "nc_nocheck_edit_name", "COpenAgenda"));
+      return g.mapped && g.width > 0 && g.x == last.x && g.y == last.y && g.width == last.width;
+    }, 30);
     if (!g.mapped) return 0;
-    hvtest::WaitUntilSettled(dpy, main);
     ClickAt(g.x + g.width / 2, g.y + g.height / 2);
     Key(XK_End);
     for (int i = 0; i < 30; i++) Key(XK_BackSpace);
     hvtest::TypeKeys(dpy, "alice");
-    Key(XK_Return);
+    if (!ClickWidget(main, "btn_ok", "COpenAgenda")) return 0;
     Window found = 0;
     hvtest::WaitFor([&] {
       for (Window w : hvtest::MainWindows(dpy))
@@ -180,7 +185,8 @@ TEST_P(ClipboardOwners, HvcalGoesOffAndOnLineAndOpensWindowsWhateverTheOwnerDoes
 
   // another agenda window, and its Edit menu
   const Window alice = OpenAlicesAgenda();
-  ASSERT_NE(alice, 0u) << "no agenda window of alice's; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_NE(alice, 0u) << (Shot(dpy, (shot + "_no_new_window").c_str()), "no agenda window of alice's; windows ")
+                       << hvtest::TopLevelTitles(dpy);
   EXPECT_EQ(PasteOffered(alice), road.paste ? 1 : 0) << "Paste in alice's agenda";
   Shot(dpy, (shot + "_new_window").c_str());
   if (road.asked) EXPECT_GT(owner.Asked(), 0u) << "hvcal never asked the owner";
