@@ -180,7 +180,8 @@ bool MotifHasText(Display *d, Window w)
 {
   unsigned long length = 0;
   const int status =
-      CClipboardQuery::WhileLocked([&] { return XmClipboardInquireLength(d, w, kString, &length); }, 0);
+      CClipboardQuery::WhileLocked([&] { return XmClipboardInquireLength(d, w, kString, &length); },
+                                   CClipboardQuery::kStatusLockWaitMs);
   return status == ClipboardSuccess && length > 0;
 }
 
@@ -222,12 +223,11 @@ bool CClipboardQuery::ReadText(Display *display, Window window, std::string &tex
   const bool paste = purpose == kForPaste;
   if (const Window owner = ForeignOwner(display))
     return !Silent(owner) && OwnerText(display, owner, text, paste ? kReadWaitMs : kStatusWaitMs);
-  return window && MotifText(display, window, text, paste ? kLockWaitMs : 0);
+  return window && MotifText(display, window, text, paste ? kLockWaitMs : kStatusLockWaitMs);
 }
 
 int CClipboardQuery::WhileLocked(const std::function<int()> &call, int waitMs)
 {
-  if (waitMs <= 0) return call();
   if (Clock::now() < sLockedUntil) return ClipboardLocked;
   const Clock::time_point deadline = After(waitMs);
   int status = call();

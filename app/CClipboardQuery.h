@@ -11,16 +11,17 @@
 **
 ** When no other program owns the selection (it ended, or this program copied)
 ** the text is read from the Motif clipboard's records, as Motif programs leave
-** them. Whether Paste is offered takes the lock at the first try or answers
-** no; a paste or a copy the user asked for waits for the lock, and a lock that
-** outlasts that wait keeps the Motif clipboard untried for kMuteMs.
+** them. Its lock, which another Motif program holds for a moment while it
+** copies, is waited for a short time; a lock that outlasts the wait keeps the
+** Motif clipboard untried for kMuteMs.
 **
 ** Every clipboard wait of the program is bounded here:
-**   kStatusWaitMs  an owner's answer to whether Paste is offered (menus, new
-**                  windows, start-up)
-**   kReadWaitMs    an owner's whole text for a paste the user asked for
-**   kLockWaitMs    the Motif clipboard's lock, for a paste or a copy
-**   kMuteMs        how long a silent owner or a held lock is not tried again */
+**   kStatusWaitMs      an owner's answer to whether Paste is offered (menus,
+**                      new windows, start-up)
+**   kReadWaitMs        an owner's whole text for a paste the user asked for
+**   kStatusLockWaitMs  the Motif clipboard's lock, for whether Paste is offered
+**   kLockWaitMs        the Motif clipboard's lock, for a paste or a copy
+**   kMuteMs            how long a silent owner or a held lock is not tried again */
 #ifndef CCLIPBOARDQUERY_H
 #define CCLIPBOARDQUERY_H
 
@@ -31,7 +32,7 @@
 
 class CClipboardQuery {
 public:
-  enum { kStatusWaitMs = 400, kReadWaitMs = 2000, kLockWaitMs = 400, kMuteMs = 5000 };
+  enum { kStatusWaitMs = 400, kReadWaitMs = 2000, kStatusLockWaitMs = 100, kLockWaitMs = 400, kMuteMs = 5000 };
   /* What a read is for: whether Paste is offered, or a paste. */
   enum Purpose { kForStatus, kForPaste };
 
@@ -42,7 +43,7 @@ public:
   ** come within the purpose's wait. */
   static bool ReadText(Display *display, Window window, std::string &text, Purpose purpose = kForPaste);
   /* A Motif clipboard call repeated while another client holds the lock, for
-  ** at most waitMs (0: tried once); its last status. */
+  ** at most waitMs; its last status. */
   static int WhileLocked(const std::function<int()> &call, int waitMs = kLockWaitMs);
   /* Puts the clipboard's text into an editable text or text-field widget as
   ** typing would: over its selection when it deletes a selection on input,

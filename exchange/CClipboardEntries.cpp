@@ -185,7 +185,7 @@ bool CClipboard::HasFormat(cliptypes kind)
   if (!sDisplay || !sWindow) return false;
   if (kind == CLIP_TEXT) return CClipboardQuery::HasText(sDisplay, sWindow);
   if (kind != CLIP_VCAL && kind != CLIP_VCARD) return false;
-  // Asked for a menu or a window: the short wait, the lock taken at once or not at all.
+  // Asked for a menu or a window: the short waits.
   std::string text;
   if (!CClipboardQuery::ReadText(sDisplay, sWindow, text, CClipboardQuery::kForStatus) || text.empty())
     return false;
