@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BxClosingShell.h"
 #include "CAgendaWindow.h"
 #include "CApplication.h"
 #include "CColorTable.h"
@@ -92,9 +93,10 @@ CMonthView::~CMonthView()
   delete mTitleView;
   mTitleView = nullptr;
   mWeekButtons.clear();
+  // Left to a closing window's shell; else let go of by the form's other children first.
   for (Widget *w : {&mTitleWindow, &mWeekWindow})
     if (*w) {
-      XtDestroyWidget(*w);
+      BxDestroyUnlessClosing(*w);
       *w = nullptr;
     }
 }

@@ -149,7 +149,8 @@ String sFallback[] = {
         "Alt<Key>c: ClipboardTextCopy()\\n"
         "Ctrl<Key>c: ClipboardTextCopy()\\n"
         "Alt<Key>v: ClipboardTextPaste()\\n"
-        "Ctrl<Key>v: ClipboardTextPaste()"),
+        "Ctrl<Key>v: ClipboardTextPaste()\\n"
+        "<Key>osfPaste: ClipboardTextPaste()"),
     // The time grid (CAgendaView): its actions, with the window's delete
     // command first; a right press selects what is under the pointer, then
     // posts the context menu (with Ctrl the entry's summary popup).

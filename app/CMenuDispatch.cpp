@@ -117,6 +117,35 @@ void CloseLater(CWindow *window)
   XtAddCallback(shell, XtNdestroyCallback, PendingShellGone, pending);
 }
 
+/* The command running now and the modal dialogs shown when it began. A
+** command that arrives while it runs, from an event loop other than a dialog
+** it opened, is not run: it would work on windows the first one is building
+** or tearing down. */
+class CommandScope {
+public:
+  CommandScope() : mOuterRunning(sRunning), mOuterModal(sModal)
+  {
+    sRunning = true;
+    sModal = CWindow::GetModalDialogCount();
+  }
+  ~CommandScope()
+  {
+    sRunning = mOuterRunning;
+    sModal = mOuterModal;
+  }
+  CommandScope(const CommandScope &) = delete;
+  CommandScope &operator=(const CommandScope &) = delete;
+  static bool InsideAnother() { return sRunning && CWindow::GetModalDialogCount() <= sModal; }
+
+private:
+  static bool sRunning;
+  static U32 sModal;
+  bool mOuterRunning;
+  U32 mOuterModal;
+};
+bool CommandScope::sRunning = false;
+U32 CommandScope::sModal = 0;
+
 const MENU_COMMAND kSortCommands[] = {SORTBYCOMPLETIONLEVEL, SORTBYDESCRIPTION, SORTBYDUEDATE, SORTBYSTARTDATE,
                                       SORTBYPRIORITY};
 const MENU_COMMAND kShowCommands[] = {SHOWACTIVETASKS, SHOWALLTASKS, SHOWCOMPLETETASKS, SHOWINCOMPLETETASKS};
@@ -204,7 +233,8 @@ void CMenu::ProcessCommandCallback(Widget w, XtPointer client, XtPointer)
 
 void CMenu::ProcessCommand(MENU_COMMAND command, Widget w)
 {
-  if (!InRange(command)) return;
+  if (!InRange(command) || CommandScope::InsideAnother()) return;
+  CommandScope running;
   GetHooks().ClearTooltip();
   CWindow *window = CWindow::GetWindow(w);
   // the window whose menu, tool bar or key ran the command owns what it

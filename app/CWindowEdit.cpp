@@ -12,7 +12,6 @@
 #include <X11/IntrinsicP.h>
 #include <Xm/CascadeB.h>
 #include <Xm/CascadeBG.h>
-#include <Xm/CutPaste.h>
 #include <Xm/MenuShell.h>
 #include <Xm/RowColumn.h>
 #include <Xm/Separator.h>
@@ -27,6 +26,7 @@
 #include <cstring>
 
 #include "CAgendaObject.h"
+#include "CClipboardQuery.h"
 #include "CCommandHooks.h"
 #include "CUtils.h"
 #include "CApplication.h"
@@ -74,13 +74,7 @@ bool TextHasSelection(Widget w)
 bool TextEditable(Widget w) { return XmIsText(w) ? XmTextGetEditable(w) : XmTextFieldGetEditable(w); }
 
 /* The clipboard holds text. */
-bool ClipboardHasText(Widget w)
-{
-  if (!XtIsRealized(w)) return false;
-  unsigned long length = 0;
-  int status = XmClipboardInquireLength(XtDisplay(w), XtWindow(w), const_cast<char *>("STRING"), &length);
-  return status == XmClipboardSuccess && length > 0;
-}
+bool ClipboardHasText(Widget w) { return XtIsRealized(w) && CClipboardQuery::HasText(XtDisplay(w), XtWindow(w)); }
 
 Time LastTime(Widget w) { return XtLastTimestampProcessed(XtDisplay(w)); }
 
@@ -284,11 +278,7 @@ void CWindow::Copy()
 
 void CWindow::Paste()
 {
-  if (!mTextTarget) return;
-  if (XmIsText(mTextTarget))
-    XmTextPaste(mTextTarget);
-  else if (XmIsTextField(mTextTarget))
-    XmTextFieldPaste(mTextTarget);
+  if (mTextTarget) CClipboardQuery::PasteInto(mTextTarget);
 }
 
 void CWindow::RedirectClipboardToWidget(Widget w)

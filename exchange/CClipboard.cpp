@@ -1,5 +1,7 @@
 #include "CClipboard.h"
 
+#include "CClipboardQuery.h"
+
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
@@ -43,5 +45,5 @@ void CClipboard::CutFromTextWidget(Widget w)
 
 void CClipboard::PasteToTextWidget(Widget w)
 {
-  if (IsText(w) && IsEditable(w)) XmTextPaste(w);
+  if (IsText(w) && IsEditable(w)) CClipboardQuery::PasteInto(w);
 }

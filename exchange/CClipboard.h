@@ -12,8 +12,10 @@
 ** Ctrl X, C and V, act on the text or text-field widget of their event; any
 ** other widget is left alone, and cut and paste touch only an editable one.
 **
-** A clipboard locked by another client is waited for by repeating the call,
-** at most kLockedTries times. */
+** The clipboard is asked through CClipboardQuery, never through an event loop
+** of the toolkit's own, and every wait is bounded there: a locked clipboard or
+** an owner that does not answer costs at most that wait, and then nothing is
+** pasted, Paste is not offered, or a copy leaves the clipboard as it was. */
 #ifndef CCLIPBOARD_H
 #define CCLIPBOARD_H
 
@@ -33,8 +35,6 @@ struct OVIAPI_AddressBookEntry;
 
 class CClipboard {
 public:
-  enum { kLockedTries = 10000 };
-
   /* Registers the three actions in the application context. */
   static void AddAppActions(XtAppContext context);
   /* Remembers the owner widget, its display and window. */
@@ -53,7 +53,7 @@ public:
   static void Paste(Widget parent, VRX_XItemMap &agendas);
   /* Creates entries of the book from the clipboard's vCard text. */
   static void Paste(OVIAPI_xAddressBookId *book);
-  /* The clipboard holds "STRING" text of the kind. */
+  /* The clipboard holds "STRING" text of the kind (the short wait of a menu). */
   static bool HasFormat(cliptypes kind);
 
   /* Copies the selection of a text or text-field widget. */

@@ -8,10 +8,15 @@
 #include "CClipboard.h"
 
 #include <Xm/CutPaste.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <Xm/Xm.h>
 
 #include "CAgendaObject.h"
 #include "CAgendaWindow.h"
+#include "CClipboardQuery.h"
 #include "CMenu.h"
 #include "CImportVCalendar.h"
 #include "VRX_CardExchange.h"
@@ -27,13 +32,7 @@ namespace {
 const U32 kAllFrom = 44940, kAllTo = 24674700;
 char kString[] = "STRING";
 
-/* Repeats a clipboard call while another client holds the clipboard. */
-template <typename Call> int WhileLocked(Call call)
-{
-  int status = ClipboardLocked;
-  for (int i = 0; i < CClipboard::kLockedTries && status == ClipboardLocked; i++) status = call();
-  return status;
-}
+int WhileLocked(const std::function<int()> &call) { return CClipboardQuery::WhileLocked(call); }
 
 /* The windows' Copy and Cut of entries. */
 class EntryClipboard : public CAgendaClipboard {
@@ -149,8 +148,14 @@ void CClipboard::StartCopy(int vcal)
   }
   XmString label = XmStringCreateLocalized(const_cast<char *>(vcal ? "VCAL" : "VCARD"));
   long itemId = 0;
-  WhileLocked([&] { return XmClipboardStartCopy(sDisplay, sWindow, label, CurrentTime, sAppWindow, nullptr, &itemId); });
+  const int started = WhileLocked(
+      [&] { return XmClipboardStartCopy(sDisplay, sWindow, label, CurrentTime, sAppWindow, nullptr, &itemId); });
   XmStringFree(label);
+  if (started != ClipboardSuccess) {
+    // Locked longer than the wait: the clipboard stays as it was.
+    Terminate();
+    return;
+  }
   const std::string data = VRX_ClipText::Padded(sStream->str());
   WhileLocked([&] {
     return XmClipboardCopy(sDisplay, sWindow, itemId, kString, const_cast<char *>(data.data()),
@@ -167,49 +172,25 @@ void CClipboard::GetClipboard(char *&buffer, unsigned long &length)
 {
   buffer = nullptr;
   length = 0;
-  if (!sDisplay || !sWindow) return;
-  if (WhileLocked([&] { return XmClipboardStartRetrieve(sDisplay, sWindow, CurrentTime); }) != ClipboardSuccess)
-    return;
-  unsigned long size = 0;
-  if (XmClipboardInquireLength(sDisplay, sWindow, kString, &size) == ClipboardSuccess) {
-    buffer = XtMalloc(size + 1);
-    length = size + 1;
-    unsigned long got = 0;
-    long privateId = 0;
-    if (XmClipboardRetrieve(sDisplay, sWindow, kString, buffer, size, &got, &privateId) != ClipboardSuccess) got = 0;
-    // Bytes the owner did not give are zero, and the text always ends.
-    for (unsigned long i = got; i < size; i++) buffer[i] = '\0';
-    buffer[size] = '\0';
-  }
-  XmClipboardEndRetrieve(sDisplay, sWindow);
+  std::string text;
+  if (!sDisplay || !sWindow || !CClipboardQuery::ReadText(sDisplay, sWindow, text)) return;
+  buffer = XtMalloc((Cardinal)(text.size() + 1));
+  length = text.size() + 1;
+  std::copy(text.begin(), text.end(), buffer);
+  buffer[text.size()] = '\0';
 }
 
 bool CClipboard::HasFormat(cliptypes kind)
 {
   if (!sDisplay || !sWindow) return false;
-  int count = 0;
-  unsigned long longest = 0;
-  if (WhileLocked([&] { return XmClipboardInquireCount(sDisplay, sWindow, &count, &longest); }) != ClipboardSuccess)
-    return false;
-  bool found = false;
-  std::string name(longest + 1, '\0');
-  for (int i = 1; i <= count && !found; i++) {
-    unsigned long got = 0;
-    std::fill(name.begin(), name.end(), '\0');
-    if (WhileLocked([&] { return XmClipboardInquireFormat(sDisplay, sWindow, i, &name[0], longest, &got); }) !=
-        ClipboardSuccess)
-      continue;
-    found = std::string(name.data(), got < longest ? got : longest) == kString;
-  }
-  if (!found) return false;
-  if (kind == CLIP_TEXT) return true;
+  if (kind == CLIP_TEXT) return CClipboardQuery::HasText(sDisplay, sWindow);
   if (kind != CLIP_VCAL && kind != CLIP_VCARD) return false;
-  char *text = nullptr;
-  unsigned long length = 0;
-  GetClipboard(text, length);
-  const bool is = text && VRX_ClipText::IsKind(text, length, kind);
-  XtFree(text);
-  return is;
+  // Asked for a menu or a window: the short waits.
+  std::string text;
+  if (!CClipboardQuery::ReadText(sDisplay, sWindow, text, CClipboardQuery::kForStatus) || text.empty())
+    return false;
+  text += '\0';
+  return VRX_ClipText::IsKind(&text[0], text.size(), kind);
 }
 
 void CClipboard::Paste(Widget parent, VRX_XItemMap &agendas)

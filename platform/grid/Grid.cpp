@@ -680,6 +680,7 @@ static void Idle(XtPointer client, XtIntervalId *)
   Widget w = (Widget)client;
   GridModel &m = M(w);
   m.idle = 0;
+  if (w->core.being_destroyed) return;
   if (m.needLayout) Layout(w);
   if (m.needRedraw) RedrawNow(w);
 }
@@ -988,7 +989,8 @@ static void Redraw(Widget w, bool all)
 {
   XmLGridWidget g = G(w);
   GridModel &m = *g->grid.m;
-  if (g->grid.layoutFrozen || !XtIsRealized(w) || !g->grid.gc) return;
+  // A grid on its way out draws nothing: its owner's callbacks may be gone.
+  if (g->grid.layoutFrozen || !XtIsRealized(w) || !g->grid.gc || w->core.being_destroyed) return;
   if (m.needLayout) all = true;
   if (m.needLayout) Layout(w);
   m.needRedraw = false;
@@ -1061,7 +1063,7 @@ void RedrawNow(Widget w) { Redraw(w, true); }
 void RedrawCell(Widget w, int index, int column)
 {
   XmLGridWidget g = G(w);
-  if (g->grid.layoutFrozen || !XtIsRealized(w) || !g->grid.gc) return;
+  if (g->grid.layoutFrozen || !XtIsRealized(w) || !g->grid.gc || w->core.being_destroyed) return;
   if (M(w).needLayout || M(w).needRedraw) {
     Changed(w, false);
     return;

@@ -679,3 +679,39 @@ TEST_F(MenuStateTest, HandlersRunWithTheStepsAroundThem)
   EXPECT_EQ(sHandled.size(), 3u);
   sHandlerResult = 0;
 }
+
+namespace {
+
+int sInnerRuns = 0;
+int InnerHandler(MENU_COMMAND, Widget, Widget)
+{
+  sInnerRuns++;
+  return 1;
+}
+/* A command whose own event loop hands out another command, then a dialog
+** it opens whose button runs one. */
+int OuterHandler(MENU_COMMAND, Widget w, Widget)
+{
+  CMenu::ProcessCommand(ENTRYDEFAULTS, w);
+  CWindow::DisableContextSwitch();
+  CMenu::ProcessCommand(ENTRYDEFAULTS, w);
+  CWindow::EnableContextSwitch();
+  return 1;
+}
+
+}  // namespace
+
+TEST_F(MenuStateTest, ACommandArrivingWhileAnotherRunsRunsOnlyFromADialogThatOneOpened)
+{
+  CMenu::SetCommandHandler(SCHEDULING, OuterHandler);
+  CMenu::SetCommandHandler(ENTRYDEFAULTS, InnerHandler);
+  KindWindow *a = Window(kAgenda);
+  sInnerRuns = 0;
+  CMenu::ProcessCommand(SCHEDULING, a->GetFrame());
+  EXPECT_EQ(sInnerRuns, 1) << "the command inside the other ran, or the dialog's did not";
+  // once the first is over, the next runs
+  CMenu::ProcessCommand(ENTRYDEFAULTS, a->GetFrame());
+  EXPECT_EQ(sInnerRuns, 2);
+  CMenu::SetCommandHandler(SCHEDULING, nullptr);
+  CMenu::SetCommandHandler(ENTRYDEFAULTS, nullptr);
+}

@@ -450,6 +450,25 @@ protected:
     XDestroyImage(image);
     return out;
   }
+  /* The ink of a menu item's label: inside the frame that marks the item of
+  ** the keyboard focus and right of a toggle's indicator, its black pixels
+  ** (a sensitive label) and its dark and light greys (an etched one). */
+  struct LabelInk {
+    int black = 0, shadow = 0, light = 0;
+  };
+  LabelInk InkOfItem(const Geometry &item)
+  {
+    Geometry inner = item;
+    inner.x += 20, inner.y += 3, inner.width -= 23, inner.height -= 6;
+    LabelInk ink;
+    for (unsigned long p : Pixels(inner)) {
+      const unsigned r = (p >> 16) & 0xff, gr = (p >> 8) & 0xff, b = p & 0xff;
+      if (r < 0x40 && gr < 0x40 && b < 0x40) ink.black++;
+      else if (r < 0xa0 && gr < 0xa0 && b < 0xa0) ink.shadow++;
+      else if (r > 0xd8 && gr > 0xd8 && b > 0xd8) ink.light++;
+    }
+    return ink;
+  }
   /* The tops of the time grid's rows: the grid's top, then the rows of its
   ** time column where a row line is drawn (dark pixels, one line per run). */
   std::vector<int> RowLines(const Geometry &grid)

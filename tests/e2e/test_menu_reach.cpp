@@ -176,18 +176,8 @@ private:
         if (!IsItem(w)) continue;
         const Geometry g = editres->GeometryOf(w);
         if (!g.mapped || g.width <= 0) continue;
-        // Inside the frame that marks the item of the keyboard focus and
-        // right of a toggle's indicator: black, a sensitive label; the
-        // shadows' dark and light greys together, an etched one.
-        Geometry inner = g;
-        inner.x += 20, inner.y += 3, inner.width -= 23, inner.height -= 6;
-        int black = 0, shadow = 0, light = 0;
-        for (unsigned long p : Pixels(inner)) {
-          const unsigned r = (p >> 16) & 0xff, gr = (p >> 8) & 0xff, b = p & 0xff;
-          if (r < 0x40 && gr < 0x40 && b < 0x40) black++;
-          else if (r < 0xa0 && gr < 0xa0 && b < 0xa0) shadow++;
-          else if (r > 0xd8 && gr > 0xd8 && b > 0xd8) light++;
-        }
+        const LabelInk ink = InkOfItem(g);
+        const int black = ink.black, shadow = ink.shadow, light = ink.light;
         if (black == 0 && (shadow == 0 || light == 0)) return false;   // not drawn yet
         if (black > 0 && shadow > 0 && light > 0) return false;        // drawn over: read again
         shown[w.name] = black > 0;

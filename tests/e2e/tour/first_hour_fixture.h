@@ -222,6 +222,45 @@ protected:
       }
     return false;
   }
+  /* Whether the menu bar's item is offered: its cascade clicked (and the
+  ** submenu's, when given), the item's label read (black: sensitive; etched
+  ** in two greys: greyed), Escape; -1 when it was not read. */
+  int Offered(Window shell, const char *cascade, const char *submenu, const char *item)
+  {
+    // a menu bar left in keyboard traversal takes the first click: again
+    bool posted = false;
+    for (int attempt = 0; attempt < 3 && !posted; attempt++) {
+      XRaiseWindow(dpy, shell);
+      hvtest::WaitUntilSettled(dpy, shell);
+      if (!ClickWidget(shell, cascade, "menuBar")) return -1;
+      const char *first = *submenu ? submenu : item;
+      Geometry s;
+      posted = hvtest::WaitFor([&] { return (s = editres->GeometryOf(Find(shell, first, "menuBar"))).mapped; }, 5);
+      if (posted && *submenu) {
+        ClickAt(s.x + s.width / 2, s.y + s.height / 2);
+        posted = hvtest::WaitFor([&] { return editres->GeometryOf(Find(shell, item, "menuBar")).mapped; }, 5);
+      }
+      if (!posted) Key(XK_Escape);
+    }
+    int offered = -1;
+    hvtest::WaitFor([&] {
+      if (child.Exited()) return true;
+      const Geometry g = editres->GeometryOf(Find(shell, item, "menuBar"));
+      if (!g.mapped || g.width <= 0) return false;
+      const LabelInk ink = InkOfItem(g);
+      if (ink.black > 0 && ink.shadow == 0) offered = 1;
+      if (ink.black == 0 && ink.shadow > 0 && ink.light > 0) offered = 0;
+      return offered >= 0;
+    }, 30);
+    if (offered < 0) Shot(dpy, (std::string("offered_unread_") + item).c_str());
+    // Escape until nothing is posted, no more (the bar would keep the next click)
+    auto shown = [&](const char *name) { return *name && editres->GeometryOf(Find(shell, name, "menuBar")).mapped; };
+    for (int i = 0; i < 4 && (shown(item) || shown(submenu)); i++) {
+      Key(XK_Escape);
+      hvtest::WaitFor([&] { return !shown(item); }, 2);
+    }
+    return offered;
+  }
   /* File > Open In-tray: the in-tray's window, raised and settled; 0 when
   ** it does not come. */
   Window OpenInTray()

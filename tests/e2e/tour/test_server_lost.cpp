@@ -15,6 +15,45 @@ class ServerLost : public e2e::FirstHourFixture {
 protected:
   /* The tool bar's Forward: in the week view, the next week. */
   bool NextWeek(Window shell) { return ClickWidget(shell, "Forward", "AgendaToolbar"); }
+  /* The server stopped and the next week asked for: the alert that comes. */
+  void ServerGoes(Window &alert)
+  {
+    server->Stop();
+    ASSERT_TRUE(NextWeek(main));
+    alert = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (alert = hvtest::FindAlertShell(dpy)) != 0; }, 60))
+        << "no alert; windows " << hvtest::TopLevelTitles(dpy);
+    ASSERT_NE(alert, 0u) << "hvcal ended with status " << child.status;
+  }
+  /* The server gone and its alert, the server started again, OK, and demo
+  ** signed in anew through the dialog that comes; the agenda window found
+  ** again. */
+  void LoseTheSession(const char *shot)
+  {
+    Window alert = 0;
+    ASSERT_NO_FATAL_FAILURE(ServerGoes(alert));
+    ASSERT_TRUE(server->Start()) << "the server did not start again";
+    ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert")) << "no OK in the alert";
+    const Window signIn = hvtest::SignInDialog(dpy, child);
+    ASSERT_NE(signIn, 0u) << "no sign-in dialog after the alert; hvcal ended with status " << child.status;
+    hvtest::WaitUntilSettled(dpy, signIn);
+    ASSERT_TRUE(ClearSignInField(signIn, "edit_name")) << "no user name field";
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    ASSERT_TRUE(FindMain()) << (Shot(dpy, shot), "no agenda window after the sign-in; windows ")
+                            << hvtest::TopLevelTitles(dpy);
+    ClickIfShown(main, "btn_clear", "");
+    XRaiseWindow(dpy, main);
+    hvtest::WaitUntilSettled(dpy, main);
+    ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
+  }
+  /* The items of File > Address Book that the agenda window offers. */
+  std::vector<std::string> BookItemsOffered()
+  {
+    std::vector<std::string> offered;
+    for (const char *item : {"cmd_openAddressBook", "cmd_newAddressBook", "cmd_editAddressBook", "cmd_deleteAddressBook"})
+      if (Offered(main, "File", "Address Book", item) == 1) offered.push_back(item);
+    return offered;
+  }
 };
 
 TEST_F(ServerLost, AfterTheAlertTheSessionEndsAndASecondSignInGoesOn)
@@ -26,12 +65,8 @@ TEST_F(ServerLost, AfterTheAlertTheSessionEndsAndASecondSignInGoesOn)
   hvtest::WaitUntilSettled(dpy, main);
 
   // the server goes; the next week asks it for the week's entries
-  server->Stop();
-  ASSERT_TRUE(NextWeek(main));
   Window alert = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (alert = hvtest::FindAlertShell(dpy)) != 0; }, 60))
-      << "no alert; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_NE(alert, 0u) << "hvcal ended with status " << child.status;
+  ASSERT_NO_FATAL_FAILURE(ServerGoes(alert));
   hvtest::WaitUntilSettled(dpy, alert);
   Shot(dpy, "tour_server_lost_alert");
   const std::string text =
@@ -66,6 +101,40 @@ TEST_F(ServerLost, AfterTheAlertTheSessionEndsAndASecondSignInGoesOn)
   EXPECT_EQ(hvtest::FindAlertShell(dpy), 0u) << "an alert again: " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_server_lost_signed_in_again");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(ServerLost, TwoLostSessionsLeaveTheAddressBookCommandsAsTheFirstSignInOffered)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ClickWidget(main, "WeekView", "MainToolbar"));
+  ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
+  const std::vector<std::string> all = {"cmd_openAddressBook", "cmd_newAddressBook", "cmd_editAddressBook",
+                                        "cmd_deleteAddressBook"};
+  ASSERT_EQ(BookItemsOffered(), all) << "not offered at the first sign-in";
+  for (int session = 2; session <= 3; session++) {
+    // his contacts open when the server goes (the next session opens them again)
+    if (hvtest::FindTopLevel(dpy, "Demo's contacts") == 0)
+      ASSERT_NE(OpenBook(1, "Demo's contacts"), 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
+    XRaiseWindow(dpy, main);
+    hvtest::WaitUntilSettled(dpy, main);
+    ASSERT_NO_FATAL_FAILURE(LoseTheSession("tour_server_lost_twice_no_window"));
+    if (session == 3) {
+      ASSERT_TRUE(ClickWidget(main, "File", "menuBar"));
+      ASSERT_TRUE(hvtest::WaitFor([&] { return editres->GeometryOf(Find(main, "Address Book", "menuBar")).mapped; }, 20));
+      const Geometry books = editres->GeometryOf(Find(main, "Address Book", "menuBar"));
+      ClickAt(books.x + books.width / 2, books.y + books.height / 2);
+      hvtest::WaitFor([&] { return editres->GeometryOf(Find(main, "cmd_openAddressBook", "menuBar")).mapped; }, 20);
+      hvtest::WaitUntilSettled(dpy, main);
+      Shot(dpy, "tour_server_lost_twice_books");
+      for (int i = 0; i < 3; i++) Key(XK_Escape);
+    }
+    EXPECT_EQ(BookItemsOffered(), all) << "after lost session " << session - 1;
+  }
+  // and a book opens
+  const Window book = OpenBook(1, "Demo's contacts");
+  EXPECT_NE(book, 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 

@@ -816,3 +816,50 @@ TEST_F(GridTest, RowCountsAsResources)
 }
 
 }  // namespace
+
+namespace {
+
+/* A grid destroyed while an event is dispatched (Xt finishes the
+** destruction once the dispatch is over) and an event loop run before that. */
+struct GoingGrid {
+  Widget grid;
+  DrawCount *count;
+  int drawnMeanwhile;
+};
+
+void DestroyAndPump(Widget, XtPointer client, XEvent *event, Boolean *)
+{
+  if (event->type != ClientMessage) return;
+  GoingGrid *g = static_cast<GoingGrid *>(client);
+  XmLGridAddRows(g->grid, XmCONTENT, -1, 2);   // drawn at the grid's next idle moment
+  XtDestroyWidget(g->grid);
+  const int before = g->count->cells;
+  XtAppContext app = XtWidgetToApplicationContext(g->grid);
+  for (int i = 0; i < 50 && XtAppPending(app); i++) XtAppProcessEvent(app, XtIMAll);
+  g->drawnMeanwhile = g->count->cells - before;
+}
+
+}  // namespace
+
+TEST_F(GridTest, AGridOnItsWayOutDrawsNothingInALoopRunBeforeItIsGone)
+{
+  DrawCount count;
+  XtAddCallback(grid, XmNcellDrawCallback, CountDraw, &count);
+  XmLGridAddRows(grid, XmCONTENT, -1, 2);
+  gui::Realize(shell);
+  gui::Flush();
+  ASSERT_GT(count.cells, 0);
+  GoingGrid going = {grid, &count, -1};
+  XtAddEventHandler(shell, NoEventMask, True, DestroyAndPump, &going);
+  XClientMessageEvent message = {};
+  message.type = ClientMessage;
+  message.display = XtDisplay(shell);
+  message.window = XtWindow(shell);
+  message.message_type = XInternAtom(XtDisplay(shell), "HV_TEST", False);
+  message.format = 32;
+  XSendEvent(XtDisplay(shell), XtWindow(shell), False, NoEventMask, reinterpret_cast<XEvent *>(&message));
+  gui::Flush();
+  EXPECT_EQ(going.drawnMeanwhile, 0);
+  XtRemoveEventHandler(shell, NoEventMask, True, DestroyAndPump, &going);
+  grid = nullptr;
+}

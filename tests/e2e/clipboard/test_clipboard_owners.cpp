@@ -1,0 +1,214 @@
+/* Another program holds the clipboard while demo works under twm: text
+** copied in a terminal, calendar text, an owner that answers only after the
+** screen's windows were exposed, one that never answers, one gone after
+** taking the clipboard, a Motif program keeping the clipboard's lock and one
+** that ended holding it. hvcal signs in, shows its views, posts its Edit
+** menu, goes off line and on line again from different views and opens
+** another agenda window: it never ends on the way, every window comes whole,
+** Paste is offered only for calendar text that came, and File > Exit ends it
+** with its own status (with HV_MEMCHECK set, under memcheck, whose error is
+** another status). */
+#include "e2e/tour/first_hour_fixture.h"
+#include "e2e/tour/under_twm.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using e2e::Geometry;
+using e2e::Shot;
+
+const char kTerminalText[] = "copied in a terminal";
+const char kCalendarText[] =
+    "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nSUMMARY:From the terminal\r\n"
+    "DTSTART:20310105T100000Z\r\nDTEND:20310105T110000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+/* The clipboard's owner of the test: hv_clip_owner in its way, ended with
+** the object (and with the test). */
+class ClipOwner {
+public:
+  ClipOwner(const std::string &display, const std::string &way, const std::string &text, const std::string &log)
+      : mLog(log)
+  {
+    const pid_t parent = getpid();
+    mPid = fork();
+    if (mPid != 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+    setenv("DISPLAY", display.c_str(), 1);
+    execl(HV_CLIP_OWNER, "hv_clip_owner", way.c_str(), log.c_str(), text.c_str(), static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  ~ClipOwner()
+  {
+    if (mPid > 0) {
+      kill(mPid, SIGKILL);
+      waitpid(mPid, nullptr, 0);
+    }
+  }
+  ClipOwner(const ClipOwner &) = delete;
+  ClipOwner &operator=(const ClipOwner &) = delete;
+  /* The lines of its log. */
+  std::vector<std::string> Lines() const
+  {
+    std::vector<std::string> lines;
+    std::ifstream in(mLog);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  bool Ready() const
+  {
+    return hvtest::WaitFor([&] { return !Lines().empty(); }, 30);
+  }
+  /* The requests hvcal made of it. */
+  size_t Asked() const
+  {
+    const std::vector<std::string> lines = Lines();
+    return lines.empty() ? 0 : lines.size() - 1;
+  }
+
+private:
+  std::string mLog;
+  pid_t mPid = -1;
+};
+
+/* One road: the owner's way and text, the views gone off line and on line
+** from, whether hvcal asks it and whether its Paste is offered. */
+struct Road {
+  const char *way;
+  const char *text;
+  const char *offFrom;   // the main tool bar's view button
+  const char *onFrom;
+  bool asked;
+  bool paste;
+};
+
+class ClipboardOwners : public e2e::UnderTwm<e2e::FirstHourFixture>, public ::testing::WithParamInterface<Road> {
+protected:
+  void SetUp() override
+  {
+    UnderTwm::SetUp();
+    if (const char *memcheck = getenv("HV_MEMCHECK")) child.wrapper = memcheck;
+  }
+  int PasteOffered(Window shell) { return Offered(shell, "Edit", "", "cmd_paste"); }
+  /* The view of the main tool bar's button shown in the agenda window. */
+  void ShowView(const char *button)
+  {
+    ASSERT_TRUE(ClickWidget(main, button, "MainToolbar")) << "no " << button << " in the tool bar";
+    const std::string view = std::string("C") + std::string(button).substr(0, std::string(button).size() - 4) + "View";
+    ASSERT_TRUE(WaitMapped(main, view).mapped) << "no " << view << "; windows " << hvtest::TopLevelTitles(dpy);
+    hvtest::WaitUntilSettled(dpy, main);
+  }
+  /* File > Go On-line, any question answered Yes; once the agenda window
+  ** shows the on-line indicator again. */
+  void GoOnLine(const std::vector<unsigned long> &online)
+  {
+    ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go On-line in the File menu";
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      if (child.Exited()) return true;
+      if (Window q = hvtest::FindAlertShell(dpy)) {
+        hvtest::WaitUntilSettled(dpy, q);
+        XWindowAttributes at;
+        if (XGetWindowAttributes(dpy, q, &at)) hvtest::ClickIn(dpy, q, at.width * 143 / 450, at.height - 30);
+        hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) != q; }, 20);
+      }
+      return FindMainNow() && Indicator() == online;
+    }, 120)) << "never on line; windows " << hvtest::TopLevelTitles(dpy);
+    ASSERT_FALSE(child.Exited()) << "hvcal ended going on line with status " << child.status;
+  }
+  /* File > Open Agenda > Open an Agenda..., alice typed, OK: her agenda window. */
+  Window OpenAlicesAgenda()
+  {
+    const std::vector<Window> before = hvtest::MainWindows(dpy);
+    if (!FromMenu(main, "File", "Open Agenda", "cmd_openAnAgenda")) return 0;
+    // the dialog laid out: its field at the same place twice
+    Geometry g, last;
+    hvtest::WaitFor([&] {
+      last = g;
+      g = editres->GeometryOf(Find(main, "nc_edit_name", "COpenAgenda"));
+      if (!g.mapped) g = editres->GeometryOf(Find(main, "nc_nocheck_edit_name", "COpenAgenda"));
+      return g.mapped && g.width > 0 && g.x == last.x && g.y == last.y && g.width == last.width;
+    }, 30);
+    if (!g.mapped) return 0;
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    Key(XK_End);
+    for (int i = 0; i < 30; i++) Key(XK_BackSpace);
+    hvtest::TypeKeys(dpy, "alice");
+    if (!ClickWidget(main, "btn_ok", "COpenAgenda")) return 0;
+    Window found = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (std::find(before.begin(), before.end(), w) == before.end() && e2e::HoldsAgenda(*editres, w)) found = w;
+      return found != 0 || child.Exited();
+    }, 60);
+    if (found) hvtest::WaitUntilSettled(dpy, found);
+    return found;
+  }
+};
+
+TEST_P(ClipboardOwners, HvcalGoesOffAndOnLineAndOpensWindowsWhateverTheOwnerDoes)
+{
+  const Road road = GetParam();
+  const std::string shot = std::string("clipboard_") + road.way;
+  ClipOwner owner(display, road.way, road.text, dir.path + "/owner.log");
+  ASSERT_TRUE(owner.Ready()) << "the owner did not take the clipboard";
+
+  // signed in with the clipboard held: the agenda window comes whole
+  SignIn();
+  if (HasFatalFailure()) return;
+  std::vector<unsigned long> online;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
+  ASSERT_NO_FATAL_FAILURE(ShowView(road.offFrom));
+  EXPECT_EQ(PasteOffered(main), road.paste ? 1 : 0) << "Paste in the " << road.offFrom;
+  ASSERT_FALSE(child.Exited()) << "hvcal ended on the Edit menu with status " << child.status;
+
+  // off line: the windows closed and made again while the clipboard is asked
+  GoOffLineWithDownload(online, (shot + "_download_offer").c_str());
+  if (HasFatalFailure()) return;
+  hvtest::WaitUntilSettled(dpy, main);
+  EXPECT_EQ(PasteOffered(main), road.paste ? 1 : 0) << "Paste off line";
+  ASSERT_NO_FATAL_FAILURE(ShowView(road.onFrom));
+  Shot(dpy, (shot + "_off_line").c_str());
+
+  // on line again from another view
+  ASSERT_NO_FATAL_FAILURE(GoOnLine(online));
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  EXPECT_EQ(PasteOffered(main), road.paste ? 1 : 0) << "Paste on line again";
+
+  // another agenda window, and its Edit menu
+  const Window alice = OpenAlicesAgenda();
+  ASSERT_NE(alice, 0u) << (Shot(dpy, (shot + "_no_new_window").c_str()), "no agenda window of alice's; windows ")
+                       << hvtest::TopLevelTitles(dpy);
+  EXPECT_EQ(PasteOffered(alice), road.paste ? 1 : 0) << "Paste in alice's agenda";
+  Shot(dpy, (shot + "_new_window").c_str());
+  if (road.asked) EXPECT_GT(owner.Asked(), 0u) << "hvcal never asked the owner";
+
+  ExitHvcal();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "hvcal's status " << child.status;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClipboardOwners,
+    ::testing::Values(Road{"answers", kTerminalText, "MonthView", "DayView", true, false},
+                      Road{"answers", kCalendarText, "WeekView", "MonthView", true, true},
+                      Road{"slowly", kCalendarText, "MonthView", "WeekView", true, true},
+                      Road{"never", kTerminalText, "MonthView", "DayView", true, false},
+                      Road{"gone", kTerminalText, "DayView", "MonthView", false, false},
+                      Road{"locked", "", "MonthView", "WeekView", false, false},
+                      Road{"stale", "", "WeekView", "DayView", false, false}),
+    [](const ::testing::TestParamInfo<Road> &info) {
+      std::string name = info.param.way;
+      name[0] = (char)toupper(name[0]);
+      return name + (info.param.paste ? "Calendar" : "") + "From" + info.param.offFrom;
+    });
+
+}  // namespace
