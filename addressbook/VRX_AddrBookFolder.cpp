@@ -632,6 +632,12 @@ int VRX_ABGroupFolder::DoRefreshABRec(VRX_ABSubRec *rec, U32 modification, int &
     return 0;
   }
   if (ShouldBeAnImmediateDescendant(rec)) {
+    // A folder opened for an entry of several just made shows them all
+    // already: the notices of the others find their rows.
+    for (VRX_Folder *c = mFirstChild; c; c = c->GetNextSibling()) {
+      int gone = 0;
+      if (static_cast<VRX_AddrBookFolder *>(c)->DoRefreshABRec(rec, modification, gone)) return 1;
+    }
     VRX_ABEntryFolder *node = list.InsertEntryFolder(mDatabase, mView, *this, rec);
     U16 row;
     if (mView.mCreating && mView.mSelectNewEntries && list.FindFolder(node, row)) {

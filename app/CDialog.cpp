@@ -126,8 +126,10 @@ void CDialog::PlaceOverOwner(BxUIComponent *content) {
     Widget current = GetCurrentShell();
     if (current != mShell) owner = ShownShellAt(current);
   }
-  int ox = 0, oy = 0, ow = 0, oh = 0;
-  if (!owner || !PlaceOf(owner, ox, oy, ow, oh)) return;
+  // no window shown (all closed for a switch of the connection): the
+  // screen's middle, not its corner
+  int ox = 0, oy = 0, ow = WidthOfScreen(XtScreen(mShell)), oh = HeightOfScreen(XtScreen(mShell));
+  if (owner && !PlaceOf(owner, ox, oy, ow, oh)) return;
   // a window manager maps the dialog in its own time: until then, the
   // place the shell asks for
   Position px = 0, py = 0;

@@ -65,8 +65,9 @@ protected:
   ** parent's shell or the nearest shown one above it, else the current
   ** shell) when Motif placed it elsewhere: Motif centres over the
   ** parent's last known place, which for a shell not shown (the
-  ** application's, a dialog still to come) is the screen's corner. A
-  ** content that places itself (defaultPosition off) stays where it is. */
+  ** application's, a dialog still to come) is the screen's corner; with
+  ** no window shown, it is centred on the screen. A content that places
+  ** itself (defaultPosition off) stays where it is. */
   void PlaceOverOwner(BxUIComponent *content);
   /* Steps of Show shared with the tabbed dialog. */
   void PrepareShow(BxUIComponent *content);

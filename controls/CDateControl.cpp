@@ -13,6 +13,7 @@
 #include "VRX_Except.h"
 #include "VRX_GenPrefs.h"
 #include "Xi.h"
+#include "Xmt.h"
 
 namespace {
 
@@ -229,15 +230,40 @@ void CDateControl::DoVerify(Widget, XtPointer, XtPointer call)
   } else if (out.result == kDateKeyNotADate) {
     VRX_DateControl::SetDate(out.day, out.month, out.year);
     SetHighlight(static_cast<Field>(mTyping.field), 1, 0);
-    mNotADate = out.message.c_str();
-    if (!mNotADateTimer)
-      mNotADateTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowNotADateCallback, this);
+    TellNotADate(out.message);
   } else if (out.result == kDateKeySet) {
     VRX_DateControl::SetDate(out.day, out.month, out.year);
     if (out.yearSkip >= 0) SetHighlight(kYear, 1, out.yearSkip);
     else SetHighlight(static_cast<Field>(field), 1, 0);
   }
 }
+
+void CDateControl::TellNotADate(const std::string &why)
+{
+  mNotADate = why.c_str();
+  if (!mNotADateTimer)
+    mNotADateTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowNotADateCallback, this);
+}
+
+void CDateControl::EndTyping()
+{
+  DateKeyOutcome out = DateTypingEnd(mTyping, *mValue, mExtended != 0);
+  if (out.result != kDateKeySet && out.result != kDateKeyNotADate) return;
+  VRX_DateControl::SetDate(out.day, out.month, out.year);
+  if (out.result == kDateKeyNotADate) TellNotADate(out.message);
+}
+
+namespace {
+
+/* Whether the focus callback comes of the window's own focus (the window
+** manager's, or another window's), not of a move within the window. */
+bool WindowFocusChange(XtPointer call)
+{
+  const XmAnyCallbackStruct *cbs = static_cast<XmAnyCallbackStruct *>(call);
+  return cbs && cbs->event && (cbs->event->type == FocusIn || cbs->event->type == FocusOut);
+}
+
+}  // namespace
 
 void CDateControl::DoSetYearFieldTimer()
 {
@@ -272,8 +298,9 @@ void CDateControl::ShowNotADateCallback(XtPointer client, XtIntervalId *)
   control->mNotADateTimer = 0;
   if (!control->mToolbar) return;
   try {
+    // over the control's window: Motif centres an alert over its parent
     VRX_String message(control->mNotADate);
-    CAlert::DisplayWarning(control->mToolbar, message, 1131);
+    CAlert::DisplayWarning(XmtGetShell(control->mToolbar), message, 1131);
   } catch (int thrown) {
     CApplication::ReportCallbackException(kModule, thrown);
   }
@@ -297,7 +324,7 @@ void CDateControl::DoIncrement(Widget, XtPointer arg, XtPointer)
 {
   XmProcessTraversal(mText, XmTRAVERSE_CURRENT);
   mTyping.yearDigits = 0;
-  DateTypingBreak(mTyping);
+  EndTyping();
   MV_DATE date;
   DoGetDate(date);
   DateSpin(date, mTyping.field, arg != nullptr, mExtended != 0);
@@ -315,10 +342,13 @@ void CDateControl::DoCalendar(Widget, XtPointer, XtPointer)
   if (CCalendar::Display(baseWidget(), &date, mVerify)) VRX_DateControl::SetDate(date);
 }
 
-void CDateControl::DoGainFocus(Widget, XtPointer, XtPointer)
+void CDateControl::DoGainFocus(Widget, XtPointer, XtPointer call)
 {
   mTyping.yearDigits = 0;
-  DateTypingBreak(mTyping);
+  // The window's focus back (a window manager takes it away and gives it
+  // back as the control moves its own highlight): a whole date being
+  // typed goes on.
+  if (!WindowFocusChange(call)) DateTypingBreak(mTyping);
   // Typing goes in from the focus on, into the field at the insertion point:
   // a click that gives the focus without moving the insertion point (the
   // first field of a date shown afresh) calls no motion verify.
@@ -335,13 +365,14 @@ void CDateControl::DoGainFocus(Widget, XtPointer, XtPointer)
   BroadcastMessage(kMsgGotFocus, this);
 }
 
-void CDateControl::DoLosingFocus(Widget, XtPointer, XtPointer)
+void CDateControl::DoLosingFocus(Widget, XtPointer, XtPointer call)
 {
-  // The spin takes no keyboard focus (traversal off), so the focus always
-  // left for another widget.
+  // The spin takes no keyboard focus (traversal off), so the focus left
+  // for another widget, or the window's focus went: a whole date being
+  // typed ends with the first, and goes on when the window's comes back.
   Unhighlight();
   mTyping.field = kDay;
-  DateTypingBreak(mTyping);
+  if (!WindowFocusChange(call)) EndTyping();
   BroadcastMessage(kMsgLostFocus, this);
   mTyping.yearDigits = 0;
 }

@@ -70,6 +70,10 @@ protected:
   static void ShowNotADateCallback(XtPointer client, XtIntervalId *id);
 
   void ResetSpin();
+  /* Why a whole date was not taken, told once the callback has returned. */
+  void TellNotADate(const std::string &why);
+  /* The typing ends: a whole date still open taken as it stands. */
+  void EndTyping();
   void StopYearTimer();
   void StopTimers();
   void Unhighlight();

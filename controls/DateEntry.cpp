@@ -96,13 +96,40 @@ std::vector<size_t> RunParts(char separator, const std::string &run)
   return digits;
 }
 
+/* Whether two digits begin a year of the control's range (19 and 20 do):
+** typed as the year, more digits may follow. */
+bool BeginsAYear(int twoDigits, bool extended)
+{
+  return twoDigits >= FirstYear(extended) / 100 && twoDigits <= kLastYear / 100;
+}
+
+enum RunState { kRunOpen, kRunComplete, kRunMayGoOn };
+
 /* Whether the typed keys hold the whole date: three numbers, the last of
-** four digits, or of two when an earlier one had four (the year). */
-bool RunComplete(char separator, const std::string &run)
+** four digits, or of two when an earlier one had four (the year). With
+** three numbers of one or two digits, the last two, the year is of two
+** digits (last, or first when the text begins with the year); when the
+** last two digits begin a year of the range (20 of 2031), the run may go
+** on to a four-digit year (of the text's order or, refused, of another). */
+RunState RunComplete(char separator, const std::string &run, bool extended)
 {
   const std::vector<size_t> parts = RunParts(separator, run);
-  if (parts.size() != 3) return false;
-  return parts[2] == 4 || (parts[2] == 2 && (parts[0] == 4 || parts[1] == 4));
+  if (parts.size() != 3) return kRunOpen;
+  if (parts[2] == 4 || (parts[2] == 2 && (parts[0] == 4 || parts[1] == 4))) return kRunComplete;
+  if (parts[2] != 2 || parts[0] < 1 || parts[0] > 2 || parts[1] < 1 || parts[1] > 2) return kRunOpen;
+  const int last = (run[run.size() - 2] - '0') * 10 + (run.back() - '0');
+  return BeginsAYear(last, extended) ? kRunMayGoOn : kRunComplete;
+}
+
+/* The years of the range (1900 or 2000 and the two digits) that make a
+** date with the day and month: their count, the first of them in year. */
+int YearsOfTwoDigits(const CX_Date1991 &value, int day, int month, int twoDigits, int &year)
+{
+  int found = 0;
+  for (int century = 1900; century <= 2000; century += 100)
+    if (value.IsDateValid(static_cast<U16>(day), static_cast<U16>(month), static_cast<U16>(century + twoDigits)))
+      if (found++ == 0) year = century + twoDigits;
+  return found;
 }
 
 /* One digit typed into the current field, as the fields are typed one by one. */
@@ -177,19 +204,34 @@ DateKeyOutcome WholeDate(const DateTyping &typing, const CX_Date1991 &value, con
 {
   DateKeyOutcome out{kDateKeyNotADate, day, month, year, -1, std::string()};
   int d = 0, m = 0, y = 0;
-  if (!DateParseWhole(typing.order, typing.separator, text, d, m, y)) {
+  bool twoDigitYear = false;
+  if (!DateParseWhole(typing.order, typing.separator, text, d, m, y, &twoDigitYear)) {
     out.message = "\"" + text + "\" is not a date: type the day, month and year as " +
                   FormOf(typing.order, typing.separator) + ".";
     return out;
   }
-  if (d >= 1 && d <= 31 && m >= 0 && m <= 11 && y >= 1 && y <= 9999 &&
+  const char sep[2] = {typing.separator, 0};
+  const int o = typing.order;
+  const bool dayAndMonth = d >= 1 && d <= 31 && m >= 0 && m <= 11;
+  if (twoDigitYear && dayAndMonth) {
+    // the year of the range that ends in the two digits, when only one does
+    int first = 0;
+    const int years = YearsOfTwoDigits(value, d, m, y, first);
+    if (years == 2) {
+      out.message = text + " could be " + FormatDateText(o, sep, d, m, first, false) + " or " +
+                    FormatDateText(o, sep, d, m, first + 100, false) +
+                    ": type the year with four digits. The date stays " +
+                    FormatDateText(o, sep, day, month, year, false) + ".";
+      return out;
+    }
+    if (years == 1) y = first;
+  }
+  if (dayAndMonth && y >= 1 && y <= 9999 &&
       value.IsDateValid(static_cast<U16>(d), static_cast<U16>(m), static_cast<U16>(y))) {
     out.result = kDateKeySet;
     out.day = static_cast<U16>(d), out.month = static_cast<U16>(m), out.year = static_cast<U16>(y);
     return out;
   }
-  const char sep[2] = {typing.separator, 0};
-  const int o = typing.order;
   out.message = text + " is not a date between " + FormatDateText(o, sep, 1, 1, FirstYear(extended), false) +
                 " and " + FormatDateText(o, sep, kLastDay, kLastMonth, kLastYear, false) + ": the date stays " +
                 FormatDateText(o, sep, day, month, year, false) + ".";
@@ -204,7 +246,8 @@ void DateTypingBreak(DateTyping &typing)
   typing.run.clear();
 }
 
-bool DateParseWhole(int order, char separator, const std::string &text, int &day, int &month, int &year)
+bool DateParseWhole(int order, char separator, const std::string &text, int &day, int &month, int &year,
+                    bool *twoDigitYear)
 {
   size_t from = text.find_first_not_of(' '), to = text.find_last_not_of(' ');
   if (from == std::string::npos) return false;
@@ -225,7 +268,8 @@ bool DateParseWhole(int order, char separator, const std::string &text, int &day
   int values[3] = {0, 0, 0};
   for (int i = 0; i < 3; i++) {
     const bool isYear = fields[i] == kDateFieldYear;
-    if (isYear ? digits[i] != 4 : digits[i] < 1 || digits[i] > 2) return false;
+    if (isYear ? digits[i] != 4 && digits[i] != 2 : digits[i] < 1 || digits[i] > 2) return false;
+    if (isYear && twoDigitYear) *twoDigitYear = digits[i] == 2;
     values[fields[i]] = numbers[i];
   }
   day = values[kDateFieldDay];
@@ -278,7 +322,8 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
   }
   if (!IsDigit(c)) return out;
   out = TypeDigit(typing, value, day, month, year, c - '0', extended);
-  if (typing.inRun && RunComplete(typing.separator, typing.run)) {
+  const RunState state = typing.inRun ? RunComplete(typing.separator, typing.run, extended) : kRunOpen;
+  if (state == kRunComplete) {
     const std::string run = typing.run;
     DateTypingBreak(typing);
     DateKeyOutcome whole =
@@ -286,7 +331,27 @@ DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 da
     whole.yearSkip = out.yearSkip;
     return whole;
   }
+  if (state == kRunMayGoOn) {
+    // the date of the two-digit year, until two more digits make the year;
+    // none: the date before, told why when the typing ends here
+    DateKeyOutcome whole =
+        WholeDate(typing, value, typing.run, typing.runDay, typing.runMonth, typing.runYear, extended);
+    whole.result = kDateKeySet;
+    whole.message.clear();
+    whole.yearSkip = out.yearSkip;
+    return whole;
+  }
   return out;
+}
+
+DateKeyOutcome DateTypingEnd(DateTyping &typing, const CX_Date1991 &value, bool extended)
+{
+  const bool pending =
+      typing.inRun && RunComplete(typing.separator, typing.run, extended) == kRunMayGoOn;
+  const std::string run = typing.run;
+  DateTypingBreak(typing);
+  if (!pending) return DateKeyOutcome{kDateKeyRefused, typing.runDay, typing.runMonth, typing.runYear, -1, ""};
+  return WholeDate(typing, value, run, typing.runDay, typing.runMonth, typing.runYear, extended);
 }
 
 namespace {

@@ -16,11 +16,15 @@
 **
 ** A whole date typed from any field of the text, or pasted, is taken as a
 ** whole: its three numbers in the text's order, split by separators, the
-** year of four digits (typed from a later field than the first, the keys
-** go on past the last field until the third number is complete). When
-** they make a date of the control's range it is the date; otherwise the
-** control keeps the date it had before and says why (never another date
-** made of some of the digits). A spin steps the
+** year of four digits or two (typed from a later field than the first,
+** the keys go on past the last field until the third number is complete;
+** a last year of two digits that begin a year of the range, 20 or 19, may
+** go on to four, and stands as typed when the typing ends there). A year
+** of two digits is the one year of the range that ends in them (27 is
+** 2027 from 1991 to 2037). When they make a date of the control's range it
+** is the date; otherwise the control keeps the date it had before and
+** says why (never another date made of some of the digits), also when the
+** two digits could be a year of either century. A spin steps the
 ** field by one day, month or year and is held to the range of the control.
 */
 #ifndef DATEENTRY_H
@@ -90,9 +94,11 @@ struct DateKeyOutcome {
 
 /* A whole date in the text's order: three numbers split by separators (a
 ** separator of the preference, . / - or blanks at the ends), the day and
-** month of one or two digits, the year of four. False when the text is not
-** of that shape; otherwise the numbers (month 0-11), not checked. */
-bool DateParseWhole(int order, char separator, const std::string &text, int &day, int &month, int &year);
+** month of one or two digits, the year of four or two (twoDigitYear, when
+** given, tells which). False when the text is not of that shape; otherwise
+** the numbers as typed (month 0-11), not checked. */
+bool DateParseWhole(int order, char separator, const std::string &text, int &day, int &month, int &year,
+                    bool *twoDigitYear = nullptr);
 
 /* A key typed into the date control: the inserted text (one character
 ** when typed; more when pasted, taken as a whole date).
@@ -100,6 +106,12 @@ bool DateParseWhole(int order, char separator, const std::string &text, int &day
 ** typing updates its pending tens and year count. */
 DateKeyOutcome DateTypeText(DateTyping &typing, const CX_Date1991 &value, U16 day, U16 month, U16 year,
                             const char *text, int length, bool extended);
+
+/* The typing ends (the focus left for another field, a click, a spin): a
+** whole date whose year of two digits might have gone on is taken as it
+** stands, kDateKeySet or kDateKeyNotADate with the date before it; else
+** kDateKeyRefused, nothing to do. The whole date is forgotten. */
+DateKeyOutcome DateTypingEnd(DateTyping &typing, const CX_Date1991 &value, bool extended);
 
 /* A spin of the current field, up or down, from date; the result is held to
 ** 1 February of the first year (1991, or 1901 when extended) .. 30 November

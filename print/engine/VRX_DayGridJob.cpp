@@ -1,6 +1,8 @@
 /* The day grid: box texts, rows, boxes, the strip and the time labels. */
 #include "VRX_DayGridJob.h"
 
+#include <algorithm>
+
 #include <stdio.h>
 
 #include "PR_AgendaRules.h"
@@ -98,6 +100,7 @@ int VRX_DayGridJob::PrepareGridForPrinting(VRX_PrintingContext *ctx, VRX_OneDayE
   mBoxTexts.Create();
   const U16 day = events ? events->GetDayId() : 0;
   VRX_Event *event = nullptr;
+  std::vector<VRX_Event *> outside;   // the events outside the printed hours
   U32 left = 0, right = 0;
   ERRCODE walk = rc == 0 && events ? events->GetFirst(&event, &left, &right) : kAgendaEndOfList;
   for (; rc == 0 && walk == 0; walk = events->GetNext(&event, &left, &right)) {
@@ -118,7 +121,7 @@ int VRX_DayGridJob::PrepareGridForPrinting(VRX_PrintingContext *ctx, VRX_OneDayE
     const bool startsBefore = startDay < day, endsAfter = endDay > day;
     const S32 gs = static_cast<S32>(gridStart), ge = static_cast<S32>(gridEnd);
     if (mStrip && ((eMin < gs && !endsAfter) || (sMin > ge && !startsBefore))) {
-      rc = mOverflow.AppendEvent(event);
+      outside.push_back(event);
       continue;
     }
     if (view != 1 && view != 3)
@@ -150,6 +153,12 @@ int VRX_DayGridJob::PrepareGridForPrinting(VRX_PrintingContext *ctx, VRX_OneDayE
   }
   if (rc == 0 && walk != kAgendaEndOfList && walk != 0)
     rc = static_cast<int>(walk);
+  // the layout's walk is in no time order: the strip lists them by time
+  std::stable_sort(outside.begin(), outside.end(), [](VRX_Event *a, VRX_Event *b) {
+    return VRX_EventTimeCmpFct(&a, &b, sizeof(VRX_Event *)) < 0;
+  });
+  for (size_t i = 0; rc == 0 && i < outside.size(); i++)
+    rc = mOverflow.AppendEvent(outside[i]);
   if (rc == 0 && mStrip) {
     VRX_Event *dayEvent = nullptr;
     for (ERRCODE w = dayEvents->GetFirst(&dayEvent); rc == 0 && w == 0; w = dayEvents->GetNext(&dayEvent))

@@ -150,11 +150,16 @@ void SendFocusIn(Widget shell) {
 void PressAndRelease(Widget w) {
   Dimension width = 0, height = 0;
   XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, nullptr);
+  // where on the screen: a button takes a release over its visible part
+  Position rootX = 0, rootY = 0;
+  XtTranslateCoords(w, static_cast<Position>(width / 2), static_cast<Position>(height / 2), &rootX, &rootY);
   for (int type : {ButtonPress, ButtonRelease}) {
     XEvent ev = Base(w, type);
     ev.xbutton.button = Button1;
     ev.xbutton.x = width / 2;
     ev.xbutton.y = height / 2;
+    ev.xbutton.x_root = rootX;
+    ev.xbutton.y_root = rootY;
     ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
     ev.xbutton.same_screen = True;
     ev.xbutton.root = DefaultRootWindow(XtDisplay(w));

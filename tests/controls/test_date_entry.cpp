@@ -174,6 +174,7 @@ struct WholeCase {
   U16 wantDay, wantMonth, wantYear; // the date after
   const char *told;                 // the start of what the user is told; "" when nothing
   int field = -1;                   // the field typed into; -1: the text's first
+  bool extended = false;            // the range from 1901
 };
 
 void PrintTo(const WholeCase &c, std::ostream *out) { *out << c.name; }
@@ -183,7 +184,9 @@ class WholeDates : public ::testing::TestWithParam<WholeCase> {};
 TEST_P(WholeDates, AreThatDateOrNone)
 {
   const WholeCase &c = GetParam();
-  CX_Date1991 value;
+  CX_Date1991 standard;
+  CX_Date1901 wide;
+  const CX_Date1991 &value = c.extended ? wide : standard;
   ::DateTyping typing;
   typing.order = c.order;
   typing.separator = c.separator;
@@ -195,9 +198,9 @@ TEST_P(WholeDates, AreThatDateOrNone)
     if (out.result == kDateKeyNotADate) told = out.message;
   };
   if (c.pasted)
-    take(DateTypeText(typing, value, d, m, y, c.keys, static_cast<int>(strlen(c.keys)), false));
+    take(DateTypeText(typing, value, d, m, y, c.keys, static_cast<int>(strlen(c.keys)), c.extended));
   else
-    for (const char *k = c.keys; *k; k++) take(DateTypeText(typing, value, d, m, y, k, 1, false));
+    for (const char *k = c.keys; *k; k++) take(DateTypeText(typing, value, d, m, y, k, 1, c.extended));
   EXPECT_EQ(std::vector<int>({d, m, y}), std::vector<int>({c.wantDay, c.wantMonth, c.wantYear}));
   EXPECT_EQ(told.substr(0, strlen(c.told)), c.told) << told;
   EXPECT_EQ(told.empty(), *c.told == 0) << told;
@@ -223,8 +226,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "30.02.2027 is not a date between"},
         WholeCase{"PastedNotADate", 1, '.', 30, 11, 2026, "12", true, 30, 11, 2026,
                   "\"12\" is not a date: type the day, month and year as dd.mm.yyyy."},
-        WholeCase{"PastedTwoDigitYear", 0, '-', 30, 11, 2026, "01-02-27", true, 30, 11, 2026,
-                  "\"01-02-27\" is not a date: type the day, month and year as mm-dd-yyyy."},
+        WholeCase{"PastedTwoDigitYear", 0, '-', 30, 11, 2026, "01-02-27", true, 2, 0, 2027, ""},
+        WholeCase{"PastedThreeDigitYear", 0, '-', 30, 11, 2026, "01-02-027", true, 30, 11, 2026,
+                  "\"01-02-027\" is not a date: type the day, month and year as mm-dd-yyyy."},
+        // a year of two digits is the year of the range that ends in them
+        WholeCase{"TwoDigitYearIntoTheDay", 0, '-', 25, 11, 2027, "1/2/27", false, 2, 0, 2027, "", kDateFieldDay},
+        WholeCase{"TwoDigitYearWithDotsIntoTheDay", 0, '-', 2, 0, 2027, "02.01.27", false, 1, 1, 2027, "",
+                  kDateFieldDay},
+        WholeCase{"TwoDigitYearDayFirst", 1, '.', 30, 11, 2026, "2.1.31", false, 2, 0, 2031, ""},
+        WholeCase{"TwoDigitYearOfTheNineties", 0, '/', 30, 11, 2026, "01/02/95", false, 2, 0, 1995, ""},
+        WholeCase{"TwoDigitYearFirst", 2, '-', 30, 11, 2026, "27-01-02", false, 2, 0, 2027, ""},
+        WholeCase{"TwoDigitYearOutsideTheRange", 0, '-', 25, 11, 2027, "1/2/50", false, 25, 11, 2027,
+                  "1/2/50 is not a date between 02-01-1991 and 11-30-2037: the date stays 12-25-2027.",
+                  kDateFieldDay},
+        WholeCase{"TwoDigitYearBeforeTheRangesFirstDay", 0, '-', 25, 11, 2027, "1/15/91", false, 25, 11, 2027,
+                  "1/15/91 is not a date between 02-01-1991", kDateFieldMonth},
+        // 20 may begin 2031: the date of 2020 until the year goes on
+        WholeCase{"TwoDigitYearThatMayGoOn", 0, '-', 25, 11, 2027, "1/2/20", false, 2, 0, 2020, "", kDateFieldDay},
+        WholeCase{"TwoDigitYearGoneOnToFour", 0, '-', 25, 11, 2027, "1/2/2031", false, 2, 0, 2031, "",
+                  kDateFieldDay},
+        WholeCase{"TwoDigitYearThatMayGoOnMakesNoDate", 0, '-', 25, 11, 2027, "2/30/20", false, 25, 11, 2027, "",
+                  kDateFieldDay},
+        WholeCase{"TwoDigitYearOfEitherCentury", 0, '-', 25, 11, 2027, "1/2/27", false, 25, 11, 2027,
+                  "1/2/27 could be 01-02-1927 or 01-02-2027: type the year with four digits. The date stays "
+                  "12-25-2027.",
+                  kDateFieldMonth, true},
+        WholeCase{"TwoDigitYearOfOneCenturyWide", 0, '-', 25, 11, 2027, "1/2/50", false, 2, 0, 1950, "",
+                  kDateFieldMonth, true},
         WholeCase{"IntoTheDayMonthFirst", 0, '-', 30, 11, 2026, "02.01.2027", false, 1, 1, 2027, "",
                   kDateFieldDay},
         WholeCase{"IntoTheDayYearFirstTextMonthFirst", 0, '-', 30, 11, 2026, "2027-01-02", false, 30, 11, 2026,
@@ -241,6 +269,41 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"IntoTheMonthDayFirstTextYearFirst", 2, '-', 30, 11, 2026, "02.01.2027", false, 30, 11, 2026,
                   "\"02.01.2027\" is not a date: type the day, month and year as yyyy-mm-dd.", kDateFieldMonth}),
     [](const ::testing::TestParamInfo<WholeCase> &i) { return std::string(i.param.name); });
+
+/* A whole date whose two-digit year might have gone on to four, when the
+** typing ends there: its date, or the date before and why; any other
+** typing ends with nothing to do. */
+TEST(DateTyping, TheEndOfTheTypingTakesATwoDigitYearAsItStands)
+{
+  struct EndCase {
+    const char *keys;
+    DateKeyResult result;
+    U16 day, month, year;
+    const char *told;
+  };
+  for (const EndCase &c : {EndCase{"1/2/20", kDateKeySet, 2, 0, 2020, ""},
+                           EndCase{"2/30/20", kDateKeyNotADate, 25, 11, 2027,
+                                   "2/30/20 is not a date between 02-01-1991 and 11-30-2037: the date stays 12-25-2027."},
+                           EndCase{"1/2/202", kDateKeyRefused, 0, 0, 0, ""}, EndCase{"1/2", kDateKeyRefused, 0, 0, 0, ""},
+                           EndCase{"1/2/2031", kDateKeyRefused, 0, 0, 0, ""}}) {
+    SCOPED_TRACE(c.keys);
+    CX_Date1991 value;
+    ::DateTyping typing;
+    typing.order = 0;
+    typing.field = kDateFieldMonth;
+    U16 d = 25, m = 11, y = 2027;
+    for (const char *k = c.keys; *k; k++) {
+      const DateKeyOutcome out = DateTypeText(typing, value, d, m, y, k, 1, false);
+      if (out.result == kDateKeySet || out.result == kDateKeyNotADate) d = out.day, m = out.month, y = out.year;
+    }
+    const DateKeyOutcome end = DateTypingEnd(typing, value, false);
+    EXPECT_EQ(end.result, c.result);
+    if (c.result != kDateKeyRefused)
+      EXPECT_EQ(std::vector<int>({end.day, end.month, end.year}), std::vector<int>({c.day, c.month, c.year}));
+    EXPECT_EQ(end.message, c.told);
+    EXPECT_FALSE(typing.inRun);
+  }
+}
 
 TEST(DateTyping, ASeparatorMovesOnToTheNextFieldOfTheText)
 {

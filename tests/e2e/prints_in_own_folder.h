@@ -17,10 +17,14 @@
 
 namespace e2e {
 
-/* The text of the PostScript file as Ghostscript renders it. */
+/* The text of the PostScript file as Ghostscript renders it (the file
+** named after a book may hold a quote: "Demo's contacts.ps"). */
 inline std::string RenderedText(const std::string &path)
 {
-  const std::string command = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- '" + path + "' 2>&1";
+  std::string quoted = "'";
+  for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  const std::string command = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- " + quoted + " 2>&1";
   std::string out;
   if (FILE *p = popen(command.c_str(), "r")) {
     char buffer[4096];

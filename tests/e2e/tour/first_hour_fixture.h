@@ -137,8 +137,15 @@ protected:
     for (int i = 0; i < 20; i++) Key(XK_BackSpace);
     hvtest::TypeKeys(dpy, title);
     if (!ClickWidget(event, "Send", "CEventWindow")) return false;
+    // a start that passed while the test typed is told in an alert of one
+    // button: OK (the buttons of an alert are shown together)
+    const auto okOfOneButton = [&] {
+      return editres->GeometryOf(Find(event, "btn1", "CAlert")).mapped &&
+             !editres->GeometryOf(Find(event, "btn2", "CAlert")).mapped && ClickIfShown(event, "btn1", "CAlert");
+    };
     const bool gone = hvtest::WaitFor([&] {
-      ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert");   // no mail
+      // no mail
+      ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert") || okOfOneButton();
       XWindowAttributes at;
       return !XGetWindowAttributes(dpy, event, &at) || at.map_state != IsViewable;
     }, 30);

@@ -1,7 +1,9 @@
 /* A new user's first hour, without a window manager and under twm: the
 ** questions and alerts open over the window they belong to, and the Print
 ** dialog over the agenda window at every opening, wherever the user left
-** that window. */
+** that window; a date field's warning over its window, and the question
+** of going off line, asked while the windows are closed for the switch,
+** where they were or in the screen's middle. */
 #include "e2e/london_slot.h"
 #include "e2e/tour/first_hour_fixture.h"
 #include "e2e/tour/under_twm.h"
@@ -37,6 +39,18 @@ protected:
         << what << " opened at " << dialog.x << "," << dialog.y << " " << dialog.width << "x" << dialog.height
         << ", its window at " << o.x << "," << o.y << " " << o.width << "x" << o.height;
   }
+  /* The dialog centred over its window: the centres a tenth of the
+  ** window's size apart at most (a dialog placed over a part of the
+  ** window, as Motif places one over its parent widget, stands further
+  ** off). */
+  void ExpectCentredOver(const Geometry &dialog, const Geometry &o, const std::string &what)
+  {
+    const int cx = dialog.x + dialog.width / 2, cy = dialog.y + dialog.height / 2;
+    EXPECT_TRUE(dialog.mapped && std::abs(cx - (o.x + o.width / 2)) <= o.width / 10 &&
+                std::abs(cy - (o.y + o.height / 2)) <= o.height / 10)
+        << what << " opened at " << dialog.x << "," << dialog.y << " " << dialog.width << "x" << dialog.height
+        << ", its window at " << o.x << "," << o.y << " " << o.width << "x" << o.height;
+  }
   /* The agenda window moved away from the screen's corner, as a user
   ** leaves it. */
   void MoveMain(int x, int y)
@@ -69,7 +83,58 @@ protected:
   ** exist; File > Download for Off-line Work... and its question, answered
   ** No. */
   void DialogsOverTheirWindows(const char *shot);
+  /* A new meeting's window at the screen's left edge, a date of no such
+  ** day typed whole into its date: the warning, over the event window. */
+  void DateWarningOverItsWindow(const char *shot);
+  /* The agenda window moved, File > Go Off-line with a store of the
+  ** address books only: the question whether to download, answered No,
+  ** over where the windows were or centred on the screen. */
+  void OffLineQuestionOverWhereTheWindowsWere(const char *shot);
 };
+
+void DialogPlaces::DateWarningOverItsWindow(const char *shot)
+{
+  const Window event = NewMeetingWindow();
+  ASSERT_NE(event, 0u) << "no new meeting's window: " << hvtest::TopLevelTitles(dpy);
+  XMoveWindow(dpy, event, 0, 200);
+  XSync(dpy, False);
+  hvtest::WaitUntilSettled(dpy, event);
+  ASSERT_TRUE(hvtest::WaitFor([&] { return PlaceOf(event).x < 40; }, 20)) << "the event window stayed right";
+  const Geometry date = WaitMapped(event, "edit_date", "date");
+  ASSERT_TRUE(date.mapped) << "no date in the event window";
+  ClickAt(date.x + 8, date.y + date.height / 2);
+  hvtest::WaitUntilSettled(dpy, event);
+  hvtest::TypeKeys(dpy, "02-30-2031");
+  const Window warning = WaitAlert();
+  ASSERT_NE(warning, 0u) << (Shot(dpy, (std::string(shot) + "_none").c_str()), "no warning of the date: ")
+                         << hvtest::TopLevelTitles(dpy);
+  Shot(dpy, shot);
+  ExpectCentredOver(PlaceOf(warning), PlaceOf(event), "the date's warning");
+  ASSERT_TRUE(ClickWidget(warning, "btn1", "CAlert"));   // OK
+  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) == 0; }, 20)) << "the warning stayed";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+void DialogPlaces::OffLineQuestionOverWhereTheWindowsWere(const char *shot)
+{
+  MoveMain(560, 260);
+  const Geometry was = PlaceOf(main);
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
+  const Window question = WaitAlert();
+  ASSERT_NE(question, 0u) << "no question before going off line: " << hvtest::TopLevelTitles(dpy);
+  Shot(dpy, shot);
+  Geometry screen;
+  screen.width = DisplayWidth(dpy, DefaultScreen(dpy)), screen.height = DisplayHeight(dpy, DefaultScreen(dpy));
+  const Geometry q = PlaceOf(question);
+  const int cx = q.x + q.width / 2, cy = q.y + q.height / 2;
+  const bool overWindows = std::abs(cx - (was.x + was.width / 2)) <= was.width / 4 &&
+                           std::abs(cy - (was.y + was.height / 2)) <= was.height / 4;
+  if (!overWindows) ExpectCentredOver(q, screen, "the question, not over where the windows were,");
+  ASSERT_TRUE(ClickWidget(question, "btn2", "CAlert"));   // No
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || FindMainNow(); }, 60))
+      << "no agenda window again: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
 
 void DialogPlaces::DialogsOverTheirWindows(const char *shot)
 {
@@ -144,7 +209,37 @@ TEST_F(DialogPlaces, AlertsAndThePrintDialogOpenOverTheirWindow)
   DialogsOverTheirWindows("tour_places_nowm");
 }
 
+TEST_F(DialogPlaces, ADateFieldsWarningOpensOverItsWindow)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  DateWarningOverItsWindow("tour_places_nowm_date_warning");
+}
+
+TEST_F(DialogPlaces, TheOffLineQuestionOpensWhereTheWindowsWere)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  OffLineQuestionOverWhereTheWindowsWere("tour_places_nowm_offline_question");
+}
+
 class DialogPlacesUnderTwm : public e2e::UnderTwm<DialogPlaces> {};
+
+TEST_F(DialogPlacesUnderTwm, ADateFieldsWarningOpensOverItsWindow)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  DateWarningOverItsWindow("tour_places_twm_date_warning");
+  EXPECT_TRUE(twm->Running()) << "twm ended";
+}
+
+TEST_F(DialogPlacesUnderTwm, TheOffLineQuestionOpensWhereTheWindowsWere)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  OffLineQuestionOverWhereTheWindowsWere("tour_places_twm_offline_question");
+  EXPECT_TRUE(twm->Running()) << "twm ended";
+}
 
 TEST_F(DialogPlacesUnderTwm, AlertsAndThePrintDialogOpenOverTheirWindow)
 {

@@ -232,6 +232,20 @@ TEST_F(DayGridJob, TheStripListsDayEventsAndMeetingsOutsideTheHours)
   EXPECT_NE(std::string::npos, rest.Dump().find("Fair"));
 }
 
+TEST_F(DayGridJob, TheStripListsTheMeetingsOutsideTheHoursInTimeOrder)
+{
+  const U32 d = kPrintDayStart;
+  StoreEvent(1, d + 20 * kHour + 20, 30, "Call the printer vendor");
+  StoreEvent(2, d + 20 * kHour + 21, 60, "Counter test");
+  StoreEvent(3, d + 6 * kHour, 60, "Breakfast");
+  StoreEvent(4, d + 22 * kHour, 15, "Night");
+  VRX_DayGridJob grid(*cache);
+  Prepare(grid, 480, 1020, true, VRX_TextFormat());
+  EXPECT_EQ("{2}06:00 {0}Breakfast\n{2}20:20 {0}Call the printer vendor\n{2}20:21 {0}Counter test\n"
+            "{2}22:00 {0}Night\n",
+            grid.GetOverflowText().Dump());
+}
+
 TEST_F(DayGridJob, CopiesOwnTheirBoxTexts)
 {
   StoreEvent(1, kPrintDayStart + 9 * kHour, 60, "Nine");

@@ -3,7 +3,8 @@
 ** server; "31.02.2031", no date, leaves the date as it was and the user is
 ** told why. With the short dates as they come, month first, a date typed
 ** whole into the day part, the second of the text, is that date too, and
-** one of another order is refused with the form to type. */
+** one of another order is refused with the form to type. A year of two
+** digits is the year of the range it stands for, or the date stays. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "e2e/alert_text.h"
@@ -103,6 +104,40 @@ TEST_F(WholeDate, ADateTypedWholeIntoTheSecondPartIsThatDate)
   EXPECT_EQ(ServerDate("typed into the day"), Days(2031, 2, 1)) << "another date than the one typed; on the server: "
                                                                 << ServerTitles();
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+/* A year of two digits typed whole into the day part of a month-first
+** date is the one year of the field's range it can stand for; one that no
+** year of the range ends in keeps the date and says why. */
+TEST_F(WholeDate, ATwoDigitYearTypedWholeIsTheYearOfTheRange)
+{
+  const Window event = TypedIntoTheDay("1/2/31", false);
+  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+  Shot(dpy, "tour_whole_date_two_digit_year");
+  ASSERT_TRUE(SendMeeting(event, "two digit year")) << "the meeting was not sent";
+  EXPECT_EQ(ServerDate("two digit year"), Days(2031, 1, 2)) << "another date than the one typed; on the server: "
+                                                            << ServerTitles();
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(WholeDate, ATwoDigitYearWithDotsTypedWholeIsTheYearOfTheRange)
+{
+  const Window event = TypedIntoTheDay("02.01.31", false);
+  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+  Shot(dpy, "tour_whole_date_two_digit_year_dots");
+  ASSERT_TRUE(SendMeeting(event, "two digit year dots")) << "the meeting was not sent";
+  EXPECT_EQ(ServerDate("two digit year dots"), Days(2031, 2, 1)) << "another date than the one typed; on the server: "
+                                                                 << ServerTitles();
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(WholeDate, ATwoDigitYearOutsideTheRangeKeepsTheDateAndSaysWhy)
+{
+  const long before = e2e::LondonDate(time(nullptr));
+  const Window event = TypedIntoTheDay("1/2/50", false);
+  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+  ExpectRefused(event, before, "tour_whole_date_two_digit_year_refused",
+                "1/2/50 is not a date between 02-01-1991 and 11-30-2037: the date stays", "year out of range");
 }
 
 TEST_F(WholeDate, ADateOfAnotherOrderIntoTheSecondPartKeepsTheDateAndSaysWhy)
