@@ -114,8 +114,9 @@ inline std::string RunMoved(const std::string &filter, time_t at, const char *zo
   said << std::ifstream(passed).rdbuf();
   unlink(passed);
   if (!ended) return "the moved run did not end within " + std::to_string(seconds) + " s";
+  if (WIFSIGNALED(status)) return "the moved run ended by signal " + std::to_string(WTERMSIG(status));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "the moved run ended with status " + std::to_string(status) + " (its failures above)";
+    return "the moved run ended with code " + std::to_string(WEXITSTATUS(status)) + " (its failures above)";
   if (said.str() != "passed") return "the moved run did not run " + filter;
   return "";
 }
