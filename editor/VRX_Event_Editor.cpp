@@ -297,7 +297,7 @@ void VRX_Event_Editor::GetDefaultEvent(OVIAPI_Event &event)
 void VRX_Event_Editor::GetDefaultEventInstance(OVIAPI_EventInstance &instance)
 {
   memset(&instance, 0, sizeof instance);
-  instance.StartTime = LocalToUTC(MV_FastGetCurrentHostLocalTime(), 0);
+  instance.StartTime = MV_GetCurrentHostUTCTime();
   instance.Duration = VRX_CalPrefs::GetDefaultDuration();
 }
 

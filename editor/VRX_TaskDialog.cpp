@@ -197,7 +197,7 @@ int VRX_TaskDialog::OnOK()
 
   if (!mLoad) {
     if (mDetailsPage) mDetailsPage->GetDescription(mDetails);
-    if (mMode == eTaskNew) mTask->TimeCreated = LocalToUTC(MV_FastGetCurrentHostLocalTime());
+    if (mMode == eTaskNew) mTask->TimeCreated = MV_GetCurrentHostUTCTime();
     return 1;
   }
   if (mMode == eTaskView) return 1;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "VRX_DatabaseLink.h"
+#include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 #include "VRX_ProfileBase.h"
 
@@ -146,7 +147,17 @@ TZ_TYPE VRX_TimeZones::GetLocalType(U32 local, TZ_TYPE type) {
     }
     if (rc != MV_OK) VRX_Except::ThrowServiceError(kModule, 110, rc);
   }
-  return type == TZ_TYPE_REPEATED ? TZ_TYPE_DAYLIGHT : type;
+  return type == TZ_TYPE_REPEATED ? RepeatedType(local) : type;
+}
+
+TZ_TYPE VRX_TimeZones::RepeatedType(U32 local) {
+  U32 first = 0, second = 0;
+  const char *zone = mSessionZone.GetText();
+  if (MV_TZFromLocalTimeToUTC(mRules, zone, &first, local, TZ_TYPE_DAYLIGHT) != MV_OK ||
+      MV_TZFromLocalTimeToUTC(mRules, zone, &second, local, TZ_TYPE_STANDARD) != MV_OK)
+    return TZ_TYPE_DAYLIGHT;
+  const U32 now = MV_GetCurrentHostUTCTime();
+  return first < now && now <= second ? TZ_TYPE_STANDARD : TZ_TYPE_DAYLIGHT;
 }
 
 U32 VRX_TimeZones::LocalTimeToUTC(U32 local, TZ_TYPE type) {

@@ -10,7 +10,10 @@
 ** Every conversion between UTC and local minutes of the application comes
 ** here (UTCToLocal, LocalToUTC in VRX_DateAndTime.h). A local time in the
 ** skipped spring hour is read as the same clock time one hour earlier in
-** standard time; one in the repeated autumn hour as its daylight reading.
+** standard time. A time of the repeated autumn hour is the reading still to
+** come when its first, daylight reading has passed and its second has not
+** (so the clock's own reading of now converts back to now); otherwise the
+** daylight reading.
 ** The zone named "UCT" has no skipped hour: such a time stays as it is.
 **
 ** Failures of the rule engine record module "VRX_TimeZones", a label and the
@@ -60,8 +63,9 @@ public:
   void SetPermTimeZone(const char *name);
   void DestroyRules();
 
-  /* The type of a local time: a given type stays (12 becomes 11); type 0 is
-  ** looked up, the skipped hour taking the type of the hour before. */
+  /* The type of a local time: a given type stays; type 0 is looked up, the
+  ** skipped hour taking the type of the hour before; the repeated hour (12,
+  ** given or found) becomes the reading of RepeatedType. */
   TZ_TYPE GetLocalType(U32 local, TZ_TYPE type);
   U32 LocalTimeToUTC(U32 local, TZ_TYPE type);
   /* Local minutes of UTC minutes; the local type to *type when not null. */
@@ -76,6 +80,9 @@ public:
   bool IsCached(const char *name, U32 *index = nullptr) const;
 
 private:
+  /* 10 for a repeated local time whose daylight reading is before now and
+  ** whose standard reading is not; 11 otherwise. */
+  TZ_TYPE RepeatedType(U32 local);
   bool IsKnownZone(const char *name) const;
   U32 ReadIndex(const char *name);
   void Cache(const char *name, U32 index);

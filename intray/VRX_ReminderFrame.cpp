@@ -32,7 +32,9 @@ void CopyText(char *to, size_t size, const char *from)
   MV_MemStrnCopy(to, from, static_cast<U32>(size));
 }
 
-U32 DefaultNow() { return LocalToUTC(MV_FastGetCurrentHostLocalTime(), 0); }
+// The clock's UTC minutes as they are: a round trip through the local time
+// would have to tell the two readings of the repeated autumn hour apart.
+U32 DefaultNow() { return MV_GetCurrentHostUTCTime(); }
 
 }  // namespace
 

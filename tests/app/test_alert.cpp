@@ -2,11 +2,13 @@
 ** and Escape; the portable alert calls map the kinds and answers; the
 ** foundation's error alerts appear through the hook. */
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <X11/keysym.h>
 #include <Xm/Text.h>
 #include <Xm/Xm.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "CWindowCore.h"
 #include "VRX_Alert.h"
 #include "VRX_Except.h"
+#include "support/unexpected_alert_watch.h"
 #include "test_window_env.h"
 
 using namespace wintest;
@@ -227,6 +230,26 @@ TEST(Alert, WarningAndInformationEndWithTheirOneButton) {
   EXPECT_FALSE(warning.managed[1]);
   EXPECT_EQ(information.labels[0], "OK");
   EXPECT_NE(warning.icon, information.icon);
+}
+
+// An alert that no test answers fails the test with what it says and is
+// closed by its last button, so its modal loop ends.
+TEST(Alert, AnAlertNobodyAnswersFailsTheTestAndEnds) {
+  AppShell();
+  struct ShortBound {
+    std::chrono::milliseconds old = UnexpectedAlertWatch::Bound();
+    ShortBound() { UnexpectedAlertWatch::Bound() = std::chrono::milliseconds(300); }
+    ~ShortBound() { UnexpectedAlertWatch::Bound() = old; }
+  } bound;
+  VRX_String message("One or more entries have already passed."), title("Entry");
+  EXPECT_NONFATAL_FAILURE(CAlert::DisplayWarning(nullptr, message, title),
+                          "an alert nobody answered: \"Entry\": \"One or more entries have already passed.\"");
+  EXPECT_EQ(CAlert::GetShownAlert(), nullptr);
+  // A question ends with its last button, Cancel.
+  VRX_String question("Delete them all?");
+  int answer = -1;
+  EXPECT_NONFATAL_FAILURE(answer = CAlert::AskQuestion(nullptr, question, title, CAlert::kYes, 1), "Delete them all?");
+  EXPECT_EQ(answer, 2);
 }
 
 TEST(Alert, AlertsAreShownOverTheCurrentShell) {

@@ -17,6 +17,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "CColorTable.h"
 #include "CListener.h"
 #include "support/private_xvfb.h"
+#include "support/unexpected_alert_watch.h"
 
 /* A home directory of its own for the profile; removed with its contents. */
 class TempHome {
@@ -55,7 +57,8 @@ private:
 };
 
 /* A toolkit session: context, display and application shell of the class
-** "HarvelinCalendar", with the fallback lines and -xrm lines given. */
+** "HarvelinCalendar", with the fallback lines and -xrm lines given; an
+** alert nobody answers fails the running test (UnexpectedAlertWatch). */
 class XtSession {
 public:
   explicit XtSession(String *fallback, const std::vector<std::string> &xrm = {})
@@ -77,10 +80,15 @@ public:
     if (mDisplay != nullptr)
       mShell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, mDisplay,
                                   XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
+    mAlerts.reset(new UnexpectedAlertWatch(mContext));
   }
   // The shell goes with the context: converted pixels are freed through
   // the application shell when the display closes.
-  ~XtSession() { XtDestroyApplicationContext(mContext); }
+  ~XtSession()
+  {
+    mAlerts.reset();
+    XtDestroyApplicationContext(mContext);
+  }
   XtSession(const XtSession &) = delete;
   XtSession &operator=(const XtSession &) = delete;
 
@@ -105,6 +113,7 @@ private:
   XtAppContext mContext = nullptr;
   Display *mDisplay = nullptr;
   Widget mShell = nullptr;
+  std::unique_ptr<UnexpectedAlertWatch> mAlerts;
 };
 
 /* Records the messages the application broadcasts. */

@@ -48,6 +48,7 @@ void Open() {
                               XmNwidth, 10, XmNheight, 10, XmNmappedWhenManaged, False, nullptr);
   XtRealizeWidget(sShell);
   VRX_SetApplicationShell(sShell);
+  static UnexpectedAlertWatch alerts(sApp);   // the context lives until the end
 }
 
 }  // namespace

@@ -33,10 +33,12 @@ TEST(WhereIs, TheCommandLocatesATypedName)
   Node node;
   if (!node.up) GTEST_SKIP() << "no stand-in server on this host's name";
   node.SignIn(711, "bob");
-  const U32 now = MV_GetCurrentHostLocalTime();
-  const U32 midnight = now - now % 1440;
-  const U32 start = now - midnight < 31 ? midnight + 1 : now - 30;
-  node.Entry("Planning", 0, 3, start, 60, {711}, "Room 4");
+  // the meeting around now as instants: half an hour ago may be a time of
+  // the hour the autumn change repeats
+  const U32 now = MV_GetCurrentHostUTCTime(), local = UTCToLocal(now);
+  const U32 midnight = local - local % 1440, dayStart = LocalToUTC(midnight);
+  const U32 start = now - dayStart < 31 ? dayStart + 1 : now - 30;
+  node.EntryAt("Planning", 0, 3, start, 60, {711}, "Room 4");
   node.Entry("Conference", 4, 3, midnight, 1, {711});
   node.SignIn(710, "wonder");
 

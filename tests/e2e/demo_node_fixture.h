@@ -98,14 +98,15 @@ protected:
   std::string display;                   // an X server to use instead of one of the fixture's own
   std::string profileExtra;              // lines added to demo's profile
   time_t seeded = 0;                     // the moment the node was seeded at
+  std::string seedText;                  // the node's seed, when not the demo file
 
   void SetUp() override
   {
     struct stat st;
     ASSERT_EQ(stat(hvtest::HvcalPath().c_str(), &st), 0) << "build hvcal first";
     seeded = hvtest::DemoSeedMoment();
-    server.reset(new hvtest::CalServerNode(dir.path, SeedText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str(),
-                                           nullptr, seeded));
+    if (seedText.empty()) seedText = SeedText(HV_SOURCE_DIR "/platform/calserver/demo.ini");
+    server.reset(new hvtest::CalServerNode(dir.path, seedText.c_str(), nullptr, seeded));
     if (!server->running) GTEST_SKIP() << "no stand-in server on this host's name";
     if (display.empty()) {
       xvfb.reset(new PrivateXvfb(screen.c_str()));

@@ -170,7 +170,8 @@ TEST_F(PrintReach, AMeetingTitledWithAnAccentUnderAUtf8LocalePrintsAsTyped)
     ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert");   // no mail
     return hvtest::FindTopLevel(dpy, "New Meeting") == 0;
   }, 30)) << "the meeting was not saved";
-  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_print")) << "no Print... in the File menu";
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_print")) << "no Print... in the File menu; windows "
+                                                       << hvtest::TopLevelTitles(dpy);
   // the day list: every entry of the day in full, whatever its hour
   ASSERT_TRUE(ClickWidget(main, "tbDayList1", "CAgendaPrint")) << "no agenda print dialog";
   ASSERT_TRUE(ClickWidget(main, "tbDaily1", "CAgendaPrint"));

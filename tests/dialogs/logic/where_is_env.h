@@ -68,6 +68,13 @@ struct Node : SeededNode {
   OVIAPI_xEvendId Entry(const char *title, U16 classId, U32 security, U32 localStart, U32 duration,
                         std::initializer_list<U16> attendees, const char *location = "")
   {
+    return EntryAt(title, classId, security, LocalToUTC(localStart), duration, attendees, location);
+  }
+  /* The same at UTC minutes: an instant, which a local time of the hour
+  ** that the autumn change repeats does not name alone. */
+  OVIAPI_xEvendId EntryAt(const char *title, U16 classId, U32 security, U32 utcStart, U32 duration,
+                          std::initializer_list<U16> attendees, const char *location = "")
+  {
     OVIAPI_Event ev;
     db->EventSetNull(&ev);
     strncpy(ev.EventTitle, title, sizeof ev.EventTitle - 1);
@@ -80,7 +87,7 @@ struct Node : SeededNode {
       OVIAPI_xItemId id = {a, 12};
       MV_ListAddLast(people, &id, nullptr);
     }
-    OVIAPI_TimeAndMisc t = {LocalToUTC(localStart), duration, 0};
+    OVIAPI_TimeAndMisc t = {utcStart, duration, 0};
     MV_ListAddLast(times, &t, nullptr);
     OVIAPI_xEvendId id;
     memset(&id, 0, sizeof id);

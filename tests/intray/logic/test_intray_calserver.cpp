@@ -5,6 +5,7 @@
 ** node's own user, and so does deleting. */
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <time.h>
 
 #include "intray_fakes.h"
@@ -105,14 +106,22 @@ TEST(IntrayCalserver, AMeetingTravelsToTheInviteeAndTheRepliesComeBack)
   }
 }
 
-/* The node's holiday today (the seed's days count from Monday in UTC),
-** which every person of the node attends. */
+/* The node's holiday today, which every person of the node attends: the
+** seed's days count from the Monday of the week in its first user's zone
+** (alice's London, a day ahead of UTC in the first hour of a summer day). */
 std::string HolidaySeed()
 {
   const time_t now = time(nullptr);
-  struct tm utc;
-  gmtime_r(&now, &utc);
-  const int dow = utc.tm_wday;
+  const char *old = getenv("TZ");
+  const std::string saved = old ? old : "";
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  struct tm london;
+  localtime_r(&now, &london);
+  if (old) setenv("TZ", saved.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+  const int dow = london.tm_wday;
   return std::string(kSeed) + "[holiday h]\nday = " + std::to_string(dow == 0 ? 7 : dow) + "\ntitle = Founders day\n";
 }
 
