@@ -14,16 +14,18 @@
 #include <Xm/Text.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "CAlert.h"
 
 class UnexpectedAlertWatch {
 public:
-  /* How long an alert may stay up before it counts as unexpected. */
+  /* How long an alert may stay up before it counts as unexpected: ten
+  ** times as long where the programs may run under memcheck. */
   static std::chrono::milliseconds &Bound()
   {
-    static std::chrono::milliseconds bound{60000};
+    static std::chrono::milliseconds bound{UnderMemcheck() ? 600000 : 60000};
     return bound;
   }
 
@@ -39,6 +41,11 @@ public:
   UnexpectedAlertWatch &operator=(const UnexpectedAlertWatch &) = delete;
 
 private:
+  static bool UnderMemcheck()
+  {
+    const char *memcheck = getenv("HV_MEMCHECK");
+    return memcheck && memcheck[0];
+  }
   void Arm() { mTimer = XtAppAddTimeOut(mContext, 100, Poll, this); }
   static void Poll(XtPointer client, XtIntervalId *)
   {
