@@ -396,6 +396,7 @@ Window OtherTopLevel(Display *display, Window besides)
 
 TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
 {
+  const time_t started = time(nullptr);
   HvcalProcess program(mServer.Name(), {});
   Window agenda = WaitForWindow(program);
   ASSERT_NE(agenda, 0u) << "no main window; output: " << program.mOutput;
@@ -480,7 +481,9 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   OVIAPI_xItemId demo = {300, 12}, carol = {301, 12}, room = {400, 12};
   other.Login(demo, "demo");
   other.BuildTimeZones();
-  U32 today = MV_FastGetCurrentHostLocalTime() / 1440 * 1440;
+  // The day hvcal opened on, also when the test ran past midnight.
+  const U32 elapsed = static_cast<U32>((time(nullptr) - started) / 60);
+  U32 today = (MV_FastGetCurrentHostLocalTime() - elapsed) / 1440 * 1440;
   U32 start = LocalToUTC(today + 13 * 60);
   HLIST who = nullptr, found = nullptr;
   ItemListCreate(&who);

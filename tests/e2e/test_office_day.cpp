@@ -201,6 +201,8 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
   const int on = Day(2, "%d") == Day(2, "%m") ? 3 : 2;
   const e2e::Geometry grid = DayViewDaysOn(on);
   ASSERT_TRUE(grid.mapped) << "no day view";
+  // the day the view shows, also when the test runs past midnight
+  const U32 earlyStart = DayAt(on, 7);
   // half hours from 08:00 at the top, the day's date month first
   const std::vector<int> before = RowLines(grid);
   ASSERT_GE(before.size(), 6u);
@@ -251,7 +253,7 @@ TEST_F(OfficeDay, DayFirstDatesAndASevenOClockStartReachTheAgendaAndTheEventWind
     starts = ReadAgenda(*server, 300, "demo").starts;
     return starts.count("early start") > 0;
   }, 30)) << "the meeting is not on the server";
-  EXPECT_EQ(starts.find("early start")->second, DayAt(on, 7));
+  EXPECT_EQ(starts.find("early start")->second, earlyStart);
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 

@@ -201,6 +201,15 @@ TEST(EventWindow, NewMeetingTypedAndScheduledReadsBackWithItsAttendee)
   listtest::Flush();
   EXPECT_STREQ(w->VRX_Event_Window::mTitle.GetText(), "review");
 
+  // A later date (the spin steps its current part), so that the time's step up is ahead of now even
+  // in the day's last minutes (the time spins round within its date).
+  const U32 today = w->mStartDate;
+  Widget dateSpin = w->GetStartDateCtrl()->GetSpinWidget();
+  ASSERT_NE(dateSpin, nullptr);
+  entrytest::ClickSpin(dateSpin, true);
+  ASSERT_TRUE(listtest::RunUntil([&] { return w->mStartDate != today; }));
+  EXPECT_GT(w->mStartDate / 1440, today / 1440);
+
   // A time: the start time's spin one step up; the end follows.
   U32 before = w->mStartTime, duration = w->mDuration;
   Widget spin = w->GetStartTimeCtrl()->GetSpinWidget();

@@ -56,6 +56,17 @@ protected:
     t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = day;
     return static_cast<long>(timegm(&t) / 86400);
   }
+  /* What was typed taken: the meeting sent under the title is on that day
+  ** (days from 1970) on the server. */
+  void ExpectTaken(const char *keys, bool dayFirst, const char *shot, const char *title, long day)
+  {
+    const Window event = TypedIntoTheDay(keys, dayFirst);
+    ASSERT_NE(event, 0u) << "no new meeting's date to type into";
+    Shot(dpy, shot);
+    ASSERT_TRUE(SendMeeting(event, title)) << "the meeting was not sent";
+    EXPECT_EQ(ServerDate(title), day) << "another date than the one typed; on the server: " << ServerTitles();
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
   /* The refusal of what was typed: its alert told, read and closed, the
   ** meeting sent under the title still on the date it had before. */
   void ExpectRefused(Window event, long before, const char *shot, const std::string &told, const char *title)
@@ -77,13 +88,7 @@ protected:
 
 TEST_F(WholeDate, ADateTypedWholeIsThatDate)
 {
-  const Window event = TypedIntoTheDay("02.01.2031");
-  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
-  Shot(dpy, "tour_whole_date_typed");
-  ASSERT_TRUE(SendMeeting(event, "whole date typed")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("whole date typed"), Days(2031, 1, 2)) << "another date than the one typed; on the server: "
-                                                              << ServerTitles();
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ExpectTaken("02.01.2031", true, "tour_whole_date_typed", "whole date typed", Days(2031, 1, 2));
 }
 
 
@@ -97,13 +102,7 @@ TEST_F(WholeDate, NoSuchDateKeepsTheDateAndSaysWhy)
 
 TEST_F(WholeDate, ADateTypedWholeIntoTheSecondPartIsThatDate)
 {
-  const Window event = TypedIntoTheDay("02.01.2031", false);
-  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
-  Shot(dpy, "tour_whole_date_typed_into_day");
-  ASSERT_TRUE(SendMeeting(event, "typed into the day")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("typed into the day"), Days(2031, 2, 1)) << "another date than the one typed; on the server: "
-                                                                << ServerTitles();
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ExpectTaken("02.01.2031", false, "tour_whole_date_typed_into_day", "typed into the day", Days(2031, 2, 1));
 }
 
 /* A year of two digits typed whole into the day part of a month-first
@@ -111,24 +110,12 @@ TEST_F(WholeDate, ADateTypedWholeIntoTheSecondPartIsThatDate)
 ** year of the range ends in keeps the date and says why. */
 TEST_F(WholeDate, ATwoDigitYearTypedWholeIsTheYearOfTheRange)
 {
-  const Window event = TypedIntoTheDay("1/2/31", false);
-  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
-  Shot(dpy, "tour_whole_date_two_digit_year");
-  ASSERT_TRUE(SendMeeting(event, "two digit year")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("two digit year"), Days(2031, 1, 2)) << "another date than the one typed; on the server: "
-                                                            << ServerTitles();
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ExpectTaken("1/2/31", false, "tour_whole_date_two_digit_year", "two digit year", Days(2031, 1, 2));
 }
 
 TEST_F(WholeDate, ATwoDigitYearWithDotsTypedWholeIsTheYearOfTheRange)
 {
-  const Window event = TypedIntoTheDay("02.01.31", false);
-  ASSERT_NE(event, 0u) << "no new meeting's date to type into";
-  Shot(dpy, "tour_whole_date_two_digit_year_dots");
-  ASSERT_TRUE(SendMeeting(event, "two digit year dots")) << "the meeting was not sent";
-  EXPECT_EQ(ServerDate("two digit year dots"), Days(2031, 2, 1)) << "another date than the one typed; on the server: "
-                                                                 << ServerTitles();
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ExpectTaken("02.01.31", false, "tour_whole_date_two_digit_year_dots", "two digit year dots", Days(2031, 2, 1));
 }
 
 TEST_F(WholeDate, ATwoDigitYearOutsideTheRangeKeepsTheDateAndSaysWhy)
