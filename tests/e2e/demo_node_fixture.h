@@ -349,6 +349,23 @@ protected:
     }, 120)) << (Shot(dpy, "e2e_never_off_line"), "never off line; windows ") << hvtest::TopLevelTitles(dpy);
     ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   }
+  /* File > Go On-line, any question answered Yes; once the agenda window
+  ** shows the on-line indicator again. */
+  void GoOnLine(const std::vector<unsigned long> &online)
+  {
+    ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go On-line in the File menu";
+    ASSERT_TRUE(hvtest::WaitFor([&] {
+      if (child.Exited()) return true;
+      if (Window q = hvtest::FindAlertShell(dpy)) {
+        hvtest::WaitUntilSettled(dpy, q);
+        XWindowAttributes at;
+        if (XGetWindowAttributes(dpy, q, &at)) hvtest::ClickIn(dpy, q, at.width * 143 / 450, at.height - 30);
+        hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) != q; }, 20);
+      }
+      return FindMainNow() && Indicator() == online;
+    }, 120)) << "never on line; windows " << hvtest::TopLevelTitles(dpy);
+    ASSERT_FALSE(child.Exited()) << "hvcal ended going on line with status " << child.status;
+  }
   /* File > Exit, and hvcal ended. */
   void ExitHvcal()
   {

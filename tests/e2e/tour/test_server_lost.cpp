@@ -46,6 +46,42 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
   }
+  /* The server gone and its alert, OK; in the sign-in dialog that comes
+  ** demo first fails once (the server still stopped, or a wrong password
+  ** with the server started again), the dialog's alert OK, then signs in
+  ** with the server up; the agenda window found again. */
+  void LoseTheSessionAndFailASignIn(bool serverStillDown, const char *shot)
+  {
+    Window alert = 0;
+    ASSERT_NO_FATAL_FAILURE(ServerGoes(alert));
+    if (!serverStillDown) ASSERT_TRUE(server->Start()) << "the server did not start again";
+    ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert")) << "no OK in the alert";
+    Window signIn = hvtest::SignInDialog(dpy, child);
+    ASSERT_NE(signIn, 0u) << "no sign-in dialog after the alert; hvcal ended with status " << child.status;
+    hvtest::WaitUntilSettled(dpy, signIn);
+    ASSERT_TRUE(ClearSignInField(signIn, "edit_name")) << "no user name field";
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", serverStillDown ? "demo" : "wrong");
+    Window failed = 0;
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (failed = hvtest::FindAlertShell(dpy)) != 0; }, 60))
+        << "the sign-in did not fail; windows " << hvtest::TopLevelTitles(dpy);
+    ASSERT_NE(failed, 0u) << "hvcal ended with status " << child.status;
+    hvtest::WaitUntilSettled(dpy, failed);
+    Shot(dpy, shot);
+    ASSERT_TRUE(ClickWidget(failed, "btn1", "CAlert")) << "no OK in the sign-in's alert";
+    ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) == 0; }, 20));
+    if (serverStillDown) ASSERT_TRUE(server->Start()) << "the server did not start again";
+    signIn = hvtest::SignInDialog(dpy, child);
+    ASSERT_NE(signIn, 0u) << "the sign-in dialog went; hvcal ended with status " << child.status;
+    hvtest::WaitUntilSettled(dpy, signIn);
+    ASSERT_TRUE(ClearSignInField(signIn, "edit_name")) << "no user name field";
+    ASSERT_TRUE(ClearSignInField(signIn, "edit_password")) << "no password field";
+    hvtest::SignInThroughDialog(dpy, signIn, "demo", "demo");
+    ASSERT_TRUE(FindMain()) << "no agenda window after the sign-in; windows " << hvtest::TopLevelTitles(dpy);
+    ClickIfShown(main, "btn_clear", "");
+    XRaiseWindow(dpy, main);
+    hvtest::WaitUntilSettled(dpy, main);
+    ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
+  }
   /* The items of File > Address Book that the agenda window offers. */
   std::vector<std::string> BookItemsOffered()
   {
@@ -133,6 +169,47 @@ TEST_F(ServerLost, TwoLostSessionsLeaveTheAddressBookCommandsAsTheFirstSignInOff
     EXPECT_EQ(BookItemsOffered(), all) << "after lost session " << session - 1;
   }
   // and a book opens
+  const Window book = OpenBook(1, "Demo's contacts");
+  EXPECT_NE(book, 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(ServerLost, LostSessionsAfterASwitchAndFailedSignInsLeaveTheAddressBookCommandsOffered)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> all = {"cmd_openAddressBook", "cmd_newAddressBook", "cmd_editAddressBook",
+                                        "cmd_deleteAddressBook"};
+  std::vector<unsigned long> online;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
+  ASSERT_EQ(BookItemsOffered(), all) << "not offered at the first sign-in";
+
+  // off line through the download, and on line again: the books follow
+  GoOffLineWithDownload(online, "tour_server_lost_download_offer");
+  if (HasFatalFailure()) return;
+  hvtest::WaitUntilSettled(dpy, main);
+  EXPECT_EQ(BookItemsOffered(), all) << "off line";
+  ASSERT_NO_FATAL_FAILURE(GoOnLine(online));
+  ClickIfShown(main, "btn_clear", "");
+  EXPECT_EQ(BookItemsOffered(), all) << "on line again";
+
+  // two sessions lost, his contacts open each time; the first sign-in after
+  // each fails (a wrong password, then the server not back yet)
+  const struct {
+    bool serverStillDown;
+    const char *shot;
+  } losses[] = {{false, "tour_server_lost_wrong_password"}, {true, "tour_server_lost_still_down"}};
+  for (const auto &loss : losses) {
+    ASSERT_TRUE(ClickWidget(main, "WeekView", "MainToolbar"));
+    ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
+    if (hvtest::FindTopLevel(dpy, "Demo's contacts") == 0)
+      ASSERT_NE(OpenBook(1, "Demo's contacts"), 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
+    XRaiseWindow(dpy, main);
+    hvtest::WaitUntilSettled(dpy, main);
+    ASSERT_NO_FATAL_FAILURE(LoseTheSessionAndFailASignIn(loss.serverStillDown, loss.shot));
+    EXPECT_EQ(BookItemsOffered(), all) << "after " << loss.shot;
+  }
+  Shot(dpy, "tour_server_lost_books_after_failed_sign_ins");
   const Window book = OpenBook(1, "Demo's contacts");
   EXPECT_NE(book, 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
