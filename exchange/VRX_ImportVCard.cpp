@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <string>
+#include <vector>
 
 #include "VRX_Database.h"
 #include "VRX_ImportPrompts.h"
@@ -29,6 +30,26 @@ const ERRCODE kEndOfList = 0x15020;
 const int kLinesBeforeBegin = 26;
 const size_t kLineMax = 255;
 const size_t kCardsNamed = 10;   // the changed cards a warning names, one a line
+
+/* "3 phone numbers and 1 e-mail address found no free field in the entry
+** and were left out", or empty when nothing was. */
+std::string LeftOut(const VCARD_CardChange &c)
+{
+  const struct {
+    U32 n;
+    const char *one, *more;
+  } kinds[] = {{c.phonesLeft, "phone number", "phone numbers"}, {c.mailLeft, "e-mail address", "e-mail addresses"},
+               {c.webLeft, "web page", "web pages"}, {c.datesLeft, "date", "dates"},
+               {c.namesLeft, "related name", "related names"}};
+  std::vector<std::string> parts;
+  U32 total = 0;
+  for (const auto &k : kinds)
+    if (k.n != 0) parts.push_back(VRX_Counted(k.n, k.one, k.more)), total += k.n;
+  if (parts.empty()) return std::string();
+  std::string list = parts[0];
+  for (size_t i = 1; i < parts.size(); i++) list += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return list + " found no free field in the entry and " + (total == 1 ? "was" : "were") + " left out";
+}
 
 }  // namespace
 
@@ -151,7 +172,7 @@ void VRX_ImportVCard::TellChanged()
   U32 named = 0, unnamed = 0, lost = 0, lostIn = 0;
   for (const VCARD_CardChange &c : VCARD_LastImportChanges()) {
     if (c.lost != 0) lost += c.lost, lostIn++;
-    if (c.noteLength == 0 && c.pictureBytes == 0) continue;
+    if (c.noteLength == 0 && c.pictureBytes == 0 && !c.leftOut() && c.unknownCharsetValues == 0) continue;
     if (named == kCardsNamed) {
       unnamed++;
       continue;
@@ -164,8 +185,14 @@ void VRX_ImportVCard::TellChanged()
     if (c.pictureBytes != 0)
       lines += who + ": its picture of " + VRX_Counted(c.pictureBytes, "byte", "bytes") +
                " was left out; an entry's picture holds at most " + std::to_string(VCARD_AB_PICTURE_MAX) + " bytes\n";
+    if (c.leftOut()) lines += who + ": " + LeftOut(c) + "\n";
+    if (c.unknownCharsetValues != 0)
+      lines += who + ": the character set \"" + c.unknownCharset + "\" that " +
+               VRX_Counted(c.unknownCharsetValues, "value names", "values name") +
+               " is not known; read as UTF-8 where the bytes are UTF-8, else as Windows-1252\n";
   }
-  if (unnamed != 0) lines += VRX_Counted(unnamed, "more card", "more cards") + " had a note cut or a picture left out so\n";
+  if (unnamed != 0)
+    lines += VRX_Counted(unnamed, "more card", "more cards") + " had a note cut, a picture or other values left out so\n";
   if (lost != 0) lines += VRX_LostCharacters(lost, lostIn, "card", "cards", "the address book") + "\n";
   if (mDroppedNuls != 0)
     lines += VRX_Counted(mDroppedNuls, "zero byte in the text was", "zero bytes in the text were") + " left out\n";

@@ -3,6 +3,7 @@
 #include "morvane/charset.h"
 
 #include <errno.h>
+#include <iconv.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -68,8 +69,12 @@ static const char *standIn(U32 c)
 
 /* The characters this thread's conversions could not keep. */
 static thread_local U32 lostCount = 0;
+/* What this thread writes for such a character: '?', or a reader's mark. */
+static thread_local char lostMark = '?';
 
 U32 MV_Latin1LostCount(void) { return lostCount; }
+
+void MV_SetLostMark(char mark) { lostMark = mark != '\0' ? mark : '?'; }
 
 /* The code point c in ISO 8859-1: itself, its stand-in, or a counted '?'. */
 static void putLatin1(std::string &out, U32 c)
@@ -82,7 +87,7 @@ static void putLatin1(std::string &out, U32 c)
         out += s;
         return;
     }
-    out += '?';
+    out += lostMark;
     lostCount++;
 }
 
@@ -153,13 +158,9 @@ std::string MV_Latin1Of(const char *text, size_t len, MV_TEXTFORM form)
     return out;
 }
 
-/* *text (malloc'd) replaced by its conversion; the new length. */
-static U32 replaceText(char **text, MV_TEXTFORM form)
+/* *text (malloc'd, len bytes) replaced by out; the new length. */
+static U32 replaceBy(char **text, size_t len, const std::string &out)
 {
-    if (text == nullptr || *text == nullptr)
-        return 0;
-    const size_t len = strlen(*text);
-    const std::string out = MV_Latin1Of(*text, len, form);
     if (out.size() > len) {
         char *grown = static_cast<char *>(malloc(out.size() + 1));
         if (grown == nullptr)
@@ -169,6 +170,15 @@ static U32 replaceText(char **text, MV_TEXTFORM form)
     }
     memcpy(*text, out.c_str(), out.size() + 1);
     return (U32)out.size();
+}
+
+/* *text (malloc'd) replaced by its conversion; the new length. */
+static U32 replaceText(char **text, MV_TEXTFORM form)
+{
+    if (text == nullptr || *text == nullptr)
+        return 0;
+    const size_t len = strlen(*text);
+    return replaceBy(text, len, MV_Latin1Of(*text, len, form));
 }
 
 U32 MV_TextToLatin1(char **text, MVBOOL isUtf8)
@@ -215,6 +225,142 @@ MVBOOL MV_ParamsNameUtf8(const char *line)
             (line[i + 11] == '8' || (line[i + 11] == '-' && i + 13 <= end && line[i + 12] == '8')))
             return MV_TRUE;
     return MV_FALSE;
+}
+
+/* The start of the CHARSET parameter in the parameters of line (before
+** its first ':'), with end its limit; null for none. */
+static const char *charsetParam(const char *line, size_t *end)
+{
+    static const char kName[] = "CHARSET=";
+    const size_t n = sizeof kName - 1;
+    const char *colon = strchr(line, ':');
+    *end = colon != nullptr ? (size_t)(colon - line) : strlen(line);
+    for (size_t i = 1; i + n <= *end; i++)
+        if ((line[i - 1] == ';' || line[i - 1] == ' ') && sameBlind(line + i, kName, n))
+            return line + i + n;
+    return nullptr;
+}
+
+std::string MV_CharsetOfParams(const char *line)
+{
+    std::string name;
+    size_t end = 0;
+    const char *p = line != nullptr ? charsetParam(line, &end) : nullptr;
+    if (p == nullptr)
+        return name;
+    for (; p < line + end && *p != ';'; p++)
+        if (*p != '"' && *p != ' ' && *p != '\t')
+            name += *p;
+    return name;
+}
+
+/* The set's name in capitals without '-', '_' and blanks ("ISO88591"). */
+static std::string folded(const std::string &set)
+{
+    std::string f;
+    for (char c : set) {
+        if (c == '-' || c == '_' || c == ' ')
+            continue;
+        f += (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
+    }
+    return f;
+}
+
+/* This thread's converter from the set named last, kept for the next value. */
+namespace {
+struct Converter {
+    std::string name;
+    iconv_t cd = (iconv_t)-1;
+    Converter() = default;
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+    ~Converter()
+    {
+        if (cd != (iconv_t)-1)
+            iconv_close(cd);
+    }
+    /* false when iconv does not know the set */
+    bool open(const std::string &set)
+    {
+        if (set == name)
+            return cd != (iconv_t)-1;
+        if (cd != (iconv_t)-1)
+            iconv_close(cd);
+        name = set;
+        cd = iconv_open("UTF-8", set.c_str());
+        return cd != (iconv_t)-1;
+    }
+};
+thread_local Converter converter;
+thread_local U32 unknownCount = 0;
+thread_local std::string unknownName;
+} // namespace
+
+U32 MV_UnknownCharsetCount(void) { return unknownCount; }
+
+const char *MV_UnknownCharset(void) { return unknownName.c_str(); }
+
+/* The len bytes in the set cd reads from, as UTF-8; a byte that does not
+** read (or ends the text inside a character) as U+FFFD. */
+static std::string toUtf8(iconv_t cd, const char *text, size_t len)
+{
+    std::string out;
+    out.reserve(len * 2);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char *in = const_cast<char *>(text);
+    size_t left = len;
+    char buf[1024];
+    for (;;) {
+        char *o = buf;
+        size_t room = sizeof buf;
+        const size_t r = left > 0 ? iconv(cd, &in, &left, &o, &room) : iconv(cd, nullptr, nullptr, &o, &room);
+        out.append(buf, (size_t)(o - buf));
+        if (r != (size_t)-1) {
+            if (left == 0)
+                break;
+            continue;
+        }
+        if (errno == E2BIG)
+            continue;
+        out += "\xEF\xBF\xBD";
+        in++;
+        left--;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+}
+
+std::string MV_Latin1OfCharset(const char *text, size_t len, const std::string &charset)
+{
+    if (text == nullptr)
+        return std::string();
+    const std::string f = folded(charset);
+    if (f.empty())
+        return MV_Latin1Of(text, len, MV_FORM_GUESS);
+    if (f == "ISO88591" || f == "LATIN1" || f == "L1" || f == "ISOIR100" || f == "CP819" || f == "IBM819")
+        return std::string(text, len);              /* the client's own */
+    if (f == "UTF8")
+        return MV_Latin1Of(text, len, MV_FORM_UTF8);
+    if (!converter.open(charset)) {
+        bool high = false;
+        for (size_t i = 0; i < len && !high; i++)
+            high = (unsigned char)text[i] > 127;
+        if (high) {
+            unknownCount++;
+            unknownName = charset;
+        }
+        return MV_Latin1Of(text, len, MV_FORM_GUESS);
+    }
+    const std::string utf8 = toUtf8(converter.cd, text, len);
+    return MV_Latin1Of(utf8.data(), utf8.size(), MV_FORM_UTF8);
+}
+
+U32 MV_ValueToLatin1(char **value, const char *line)
+{
+    if (value == nullptr || *value == nullptr)
+        return 0;
+    const size_t len = strlen(*value);
+    return replaceBy(value, len, MV_Latin1OfCharset(*value, len, MV_CharsetOfParams(line)));
 }
 
 MV_TEXTMARK MV_TextMarkOf(const char *bytes, U32 len, U32 *pMarkLen)

@@ -128,9 +128,7 @@ static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *l
     vCal_CheckEncoding(&enc, line);
     if (enc == VCAL_ENC_QUOTED_PRINTABLE)
         vcal_ConvertQPrintableChar(value);          /* the new value only */
-    /* text declared ISO 8859-1 is the client's own: no guess at UTF-8 */
-    if (!MV_ParamsNameLatin1(line) || MV_ParamsNameUtf8(line))
-        MV_TextToLatin1(&value, MV_ParamsNameUtf8(line));
+    MV_ValueToLatin1(&value, line);                 /* in the set the line names */
     if (*pField == NULL) {
         *pField = value;
         return MV_OK;

@@ -291,8 +291,6 @@ ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *li
         *status = VLIB_ERR_NULL_ARG;
         return *status;
     }
-    const bool utf8 = MV_ParamsNameUtf8(line) != MV_FALSE;
-    const bool latin1 = !utf8 && MV_ParamsNameLatin1(line) != MV_FALSE;
     std::string name;
     char *p = line;
     while (*p && *p != ':' && *p != ';') {
@@ -328,10 +326,9 @@ ERRCODE VLIB_getPropertyFromLine(vProperty **property, ERRCODE *status, char *li
         S32 used = 0;
         VLIB_getValueList(&vals, status, p, &used, mode, opts);
         prop->valueList = vals;
-        /* a value declared ISO 8859-1 is the client's own: no guess at UTF-8 */
-        if (enc != VLIB_ENC_BASE64 && !latin1)
-            for (vValue *v = vals; v; v = v->next)
-                v->dataSize = (S32)MV_TextToLatin1(&v->data, utf8 ? MV_TRUE : MV_FALSE) + 1;
+        /* in the character set the line names */
+        if (enc != VLIB_ENC_BASE64)
+            for (vValue *v = vals; v; v = v->next) v->dataSize = (S32)MV_ValueToLatin1(&v->data, line) + 1;
     } else {
         *status = VLIB_ERR_NO_COLON;
     }

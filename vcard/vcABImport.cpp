@@ -1,19 +1,67 @@
 /* Import of vCard text into new address-book entries. */
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
 
 #include <string>
+#include <vector>
 
 #include "morvane/charset.h"
 #include "oviapi2.h"
+#include "vcablabel.h"
 #include "vcabook.h"
 #include "vcabsvc.h"
 
 namespace {
 
 const U32 kMaxValues = 16;
+
+/* What the card's reading writes for a character ISO 8859-1 lacks, so that
+** only those the entry keeps are counted (a card's FN, say, is not kept). */
+const char kLostMark = '\x1A';
+
+/* The marks among the n bytes of text made '?'; how many there were. */
+U32 unmarked(char *text, size_t n)
+{
+    U32 marks = 0;
+    for (size_t i = 0; i < n; i++)
+        if (text[i] == kLostMark) text[i] = '?', marks++;
+    return marks;
+}
+
+/* The entry's text members, as runs of character arrays. */
+#define TEXT_RUN(first, last) \
+    {offsetof(OVIAPI_AddressBookEntry, first), \
+     offsetof(OVIAPI_AddressBookEntry, last) + sizeof(((OVIAPI_AddressBookEntry *)nullptr)->last)}
+const struct { size_t from, to; } kTextRuns[] = {
+    TEXT_RUN(LastName, AliasName),
+    TEXT_RUN(Dear, Dear),
+    TEXT_RUN(PersonalInfo.Date1Info, PersonalInfo.Date1Info),
+    TEXT_RUN(PersonalInfo.Date2Info, PersonalInfo.SpouseName),
+    TEXT_RUN(ISO8601_TimeZone, User4),
+    TEXT_RUN(HomeAddress, BusinessAddress),
+    TEXT_RUN(BusinessInfo, BusinessInfo),
+    TEXT_RUN(PhoneNumbers.Business, PhoneNumbers.ExtensionA),
+    TEXT_RUN(WebPage1, MACMailAddress),
+};
+
+/* The marks in the entry's texts made '?'; how many there were. */
+U32 unmarkedEntry(OVIAPI_AddressBookEntry *entry)
+{
+    U32 marks = 0;
+    for (const auto &run : kTextRuns) marks += unmarked((char *)entry + run.from, run.to - run.from);
+    return marks;
+}
+
+/* The lost mark in force while a card is read. */
+struct LostMarked {
+    LostMarked() { MV_SetLostMark(kLostMark); }
+    ~LostMarked() { MV_SetLostMark('\0'); }
+    LostMarked(const LostMarked &) = delete;
+    LostMarked &operator=(const LostMarked &) = delete;
+};
 
 /* Picture kind of a TYPE value code: the inverse of the export's table.
 ** 0 leaves the picture out. */
@@ -202,47 +250,105 @@ struct Importer {
         return vStringToOVIAPI_Date(text, date) == 0;
     }
 
-    /* A birthday as 2.1 and 3.0 cards write it: 19980629, 1998-06-29, or
-    ** either with a time after 'T'. */
-    static bool readBirthday(const char *value, OVIAPI_Date *date)
+    /* The card's properties of a code in file order (the card's list holds
+    ** the last line first), every one of them: none is lost to a count. */
+    std::vector<vProperty *> inFileOrder(U32 code)
     {
-        char text[256];
-        size_t n = 0;
-        for (const char *s = value; *s && *s != 'T' && *s != 't' && n + 1 < sizeof text; s++)
-            if (*s != '-') text[n++] = *s;
-        text[n] = '\0';
-        return n == 8 && vStringToOVIAPI_Date(text, date) == 0;
+        U32 total = 0;
+        if (VCARD_countProperty(context, card, code, &total) || !total) return {};
+        std::vector<vProperty *> all(total);
+        U32 n = 0;
+        ERRCODE rc = VCARD_getProperty(context, card, code, all.data(), total, &n);
+        if (rc && rc != VCARD_ERR_CAPACITY) return {};
+        all.resize(n);
+        if (n > kMaxValues) overflow = true;    /* more than a lookup's values, as the code tells */
+        return std::vector<vProperty *>(all.rbegin(), all.rend());
     }
 
+    /* The value of p with its escapes undone ("" for none), at most 255 characters. */
+    std::string valueOf(vProperty *p)
+    {
+        const char *data = nullptr;
+        S32 size = 0;
+        if (VCARD_getSinglePropertyValue(context, p, &data, &size) || !data || !data[0]) return std::string();
+        char text[256];
+        snprintf(text, sizeof text, "%s", data);
+        return unescape(text);
+    }
+
+    static bool isPreferred(VCARD_CONTEXT *context, vProperty *p)
+    {
+        U32 codes[8], k = 0;
+        VCARD_getParameterValueId(context, p, VCARD_PARM_TYPE, codes, 8, &k);
+        for (U32 j = 0; j < k && j < 8; j++)
+            if (codes[j] == VCARD_PV_PREF) return true;
+        return false;
+    }
+
+    /* The values of lines, the preferred ones (TYPE PREF) first, each in
+    ** file order; empty values and repeats of one left out. */
+    std::vector<std::pair<vProperty *, std::string>> ranked(const std::vector<vProperty *> &lines)
+    {
+        std::vector<std::pair<vProperty *, std::string>> out;
+        for (int pass = 0; pass < 2; pass++)
+            for (vProperty *p : lines) {
+                if (isPreferred(context, p) != (pass == 0)) continue;
+                std::string v = valueOf(p);
+                bool seen = v.empty();
+                for (const auto &o : out) seen = seen || o.second == v;
+                if (!seen) out.emplace_back(p, v);
+            }
+        return out;
+    }
+
+    /* The kind of phone a TEL line's TYPE values name. */
+    enum PhoneKind { kBusiness, kFax, kMobile, kPager, kHome };
+    static PhoneKind phoneKind(const U32 *codes, U32 n)
+    {
+        bool home = false, fax = false, cell = false, pager = false;
+        for (U32 i = 0; i < n; i++) {
+            home = home || codes[i] == VCARD_PV_HOME;
+            fax = fax || codes[i] == VCARD_PV_FAX;
+            cell = cell || codes[i] == VCARD_PV_CELL;
+            pager = pager || codes[i] == VCARD_PV_PAGER;
+        }
+        return fax ? kFax : cell ? kMobile : pager ? kPager : home ? kHome : kBusiness;
+    }
+
+    /* Every TEL line into the first free field of the kind its TYPE values
+    ** name (no kind: business), the preferred numbers of a kind first, each
+    ** in file order: one number fills one field, and a number for which no
+    ** field is left is counted. A kind whose extension properties the card
+    ** carried (our own numbers) takes none. */
     void phones()
     {
         OVIAPI_TelephoneNumbers &t = entry->PhoneNumbers;
-        Values work, fax, cell;
-        if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_VOICE}, work) && slotsClear(24, 25)) {
-            PUT(t.Business.Phone, work.v[0]);
-            if (work.n > 1) PUT(t.Business2.Phone, work.v[1]);
+        struct Slot { char *field; size_t size; int found; };
+        const Slot slots[][2] = {
+            {{t.Business.Phone, sizeof t.Business.Phone, 24}, {t.Business2.Phone, sizeof t.Business2.Phone, 25}},
+            {{t.Fax.Phone, sizeof t.Fax.Phone, 26}, {t.Fax2.Phone, sizeof t.Fax2.Phone, 27}},
+            {{t.Mobile.Phone, sizeof t.Mobile.Phone, 30}, {t.Mobile2.Phone, sizeof t.Mobile2.Phone, 31}},
+            {{t.Pager.Phone, sizeof t.Pager.Phone, 32}, {nullptr, 0, 32}},
+            {{t.Home.Phone, sizeof t.Home.Phone, 28}, {t.Home2.Phone, sizeof t.Home2.Phone, 29}},
+        };
+        const std::vector<vProperty *> tels = inFileOrder(VCARD_PROP_TEL);
+        if (!tels.empty()) foundCount++;
+        for (const auto &tel : ranked(tels)) {
+            U32 codes[8], k = 0;
+            VCARD_getParameterValueId(context, tel.first, VCARD_PARM_TYPE, codes, 8, &k);
+            const Slot *kind = slots[phoneKind(codes, k)];
+            if (found[kind[0].found] || found[kind[1].found]) continue;   /* our own numbers hold it */
+            bool placed = strcmp(t.Assistant.Phone, tel.second.c_str()) == 0;
+            for (const auto &pair : slots)
+                for (const Slot &slot : pair) placed = placed || (slot.field && strcmp(slot.field, tel.second.c_str()) == 0);
+            for (U32 j = 0; j < 2 && !placed; j++) {
+                const Slot &slot = kind[j];
+                if (!slot.field || slot.field[0]) continue;
+                StrCatMax(slot.field, (U16)(slot.size - 1), tel.second.c_str());
+                placed = true;
+            }
+            if (!placed) change.phonesLeft++;
         }
-        if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_FAX}, fax) && slotsClear(26, 27)) {
-            PUT(t.Fax.Phone, fax.v[0]);
-            if (fax.n > 1) PUT(t.Fax2.Phone, fax.v[1]);
-        }
-        if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_CELL}, cell) && slotsClear(30, 31)) {
-            PUT(t.Mobile.Phone, cell.v[0]);
-            if (cell.n > 1) PUT(t.Mobile2.Phone, cell.v[1]);
-        }
-        if (slotsClear(32)) {
-            Values pager;
-            if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_WORK, VCARD_PV_PAGER}, pager))
-                PUT(t.Pager.Phone, pager.v[0]);
-        }
-        if (slotsClear(28, 29)) {
-            Values pref, home;
-            if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_HOME, VCARD_PV_VOICE, VCARD_PV_PREF}, pref))
-                PUT(t.Home.Phone, pref.v[0]);
-            if (lookupTyped(VCARD_PROP_TEL, {VCARD_PV_HOME, VCARD_PV_VOICE}, home))
-                PUT(t.Home2.Phone, home.v[0]);
-        }
-        otherPhones();
         extension(t.Business.Phone, t.Extension, sizeof t.Extension);
         extension(t.Business2.Phone, t.Extension2, sizeof t.Extension2);
     }
@@ -261,92 +367,31 @@ struct Importer {
         *x = '\0';
     }
 
-    /* The kind of phone a TEL line's TYPE values name. */
-    enum PhoneKind { kBusiness, kFax, kMobile, kPager, kHome };
-    static PhoneKind phoneKind(const U32 *codes, U32 n)
+    /* The values of every line of a code, the preferred ones first, into
+    ** the two fields given; what is left over is counted in *left. */
+    void twoFields(U32 code, char *first, char *second, size_t size, U32 *left)
     {
-        bool home = false, fax = false, cell = false, pager = false;
-        for (U32 i = 0; i < n; i++) {
-            home = home || codes[i] == VCARD_PV_HOME;
-            fax = fax || codes[i] == VCARD_PV_FAX;
-            cell = cell || codes[i] == VCARD_PV_CELL;
-            pager = pager || codes[i] == VCARD_PV_PAGER;
-        }
-        return fax ? kFax : cell ? kMobile : pager ? kPager : home ? kHome : kBusiness;
-    }
-
-    /* The numbers that the table above did not place (TEL;CELL, TEL;HOME,
-    ** TEL;WORK without VOICE, 3.0's TYPE= lists, a bare TEL), each in the
-    ** first free field of the kind its TYPE values name, in file order. */
-    void otherPhones()
-    {
-        OVIAPI_TelephoneNumbers &t = entry->PhoneNumbers;
-        char *const all[] = {t.Business.Phone, t.Business2.Phone, t.Fax.Phone, t.Fax2.Phone,
-                             t.Mobile.Phone, t.Mobile2.Phone, t.Pager.Phone, t.Home.Phone, t.Home2.Phone};
-        struct Slot { char *field; size_t size; int found; };
-        const Slot slots[][2] = {
-            {{t.Business.Phone, sizeof t.Business.Phone, 24}, {t.Business2.Phone, sizeof t.Business2.Phone, 25}},
-            {{t.Fax.Phone, sizeof t.Fax.Phone, 26}, {t.Fax2.Phone, sizeof t.Fax2.Phone, 27}},
-            {{t.Mobile.Phone, sizeof t.Mobile.Phone, 30}, {t.Mobile2.Phone, sizeof t.Mobile2.Phone, 31}},
-            {{t.Pager.Phone, sizeof t.Pager.Phone, 32}, {nullptr, 0, 32}},
-            {{t.Home.Phone, sizeof t.Home.Phone, 28}, {t.Home2.Phone, sizeof t.Home2.Phone, 29}},
-        };
-        vProperty *tels[kMaxValues];
-        U32 n = 0;
-        ERRCODE rc = VCARD_getProperty(context, card, VCARD_PROP_TEL, tels, kMaxValues, &n);
-        if (rc && rc != VCARD_ERR_CAPACITY) return;
-        for (U32 i = n; i-- > 0;) {                     /* the list holds the last line first */
-            const char *data = nullptr;
-            S32 size = 0;
-            if (VCARD_getSinglePropertyValue(context, tels[i], &data, &size) || !data || !data[0]) continue;
-            char number[256];
-            snprintf(number, sizeof number, "%s", data);
-            unescape(number);
-            bool placed = false;
-            for (char *f : all) placed = placed || strcmp(f, number) == 0;
-            if (placed) continue;                       /* the table took it */
-            U32 codes[8], k = 0;
-            VCARD_getParameterValueId(context, tels[i], VCARD_PARM_TYPE, codes, 8, &k);
-            const Slot *kind = slots[phoneKind(codes, k)];
-            if (found[kind[0].found] || found[kind[1].found]) continue;   /* our own numbers hold it */
-            for (U32 j = 0; j < 2; j++) {
-                const Slot &slot = kind[j];
-                if (!slot.field || slot.field[0]) continue;
-                StrCatMax(slot.field, (U16)(slot.size - 1), number);
-                break;
+        const auto values = ranked(inFileOrder(code));
+        if (values.empty()) return;
+        foundCount++;
+        char *fields[2] = {first, second};
+        for (size_t i = 0; i < values.size(); i++) {
+            if (i >= 2) {
+                (*left)++;
+                continue;
             }
+            std::string v = values[i].second;
+            StrCatMax(fields[i], (U16)(size - 1), v.c_str());
         }
     }
 
-    /* Every EMAIL line, whatever its type, in file order; a preferred one
-    ** (TYPE PREF) first. */
+    /* Every EMAIL line, whatever its type, a preferred one first, in file
+    ** order. */
     void mail()
     {
-        vProperty *all[kMaxValues];
-        U32 n = 0;
-        ERRCODE rc = VCARD_getProperty(context, card, VCARD_PROP_EMAIL, all, kMaxValues, &n);
-        if (!counted(rc) || !slotsClear(33, 34)) return;
-        std::string taken[2];
-        U32 k = 0;
-        for (int pass = 0; pass < 2; pass++) {
-            for (U32 i = n; i-- > 0 && k < 2;) {        /* the list holds the last line first */
-                U32 codes[8], m = 0;
-                VCARD_getParameterValueId(context, all[i], VCARD_PARM_TYPE, codes, 8, &m);
-                bool pref = false;
-                for (U32 j = 0; j < m && j < 8; j++) pref = pref || codes[j] == VCARD_PV_PREF;
-                if (pref != (pass == 0)) continue;
-                const char *data = nullptr;
-                S32 size = 0;
-                if (VCARD_getSinglePropertyValue(context, all[i], &data, &size) || !data || !data[0]) continue;
-                taken[k++] = data;
-            }
-        }
-        char *fields[2] = {entry->EMAddress1, entry->EMAddress2};
-        for (U32 i = 0; i < k; i++) {
-            std::string v = taken[i];
-            put(fields[i], sizeof entry->EMAddress1, &v[0]);
-        }
-        if (k) entry->MailType = 3;
+        if (!slotsClear(33, 34)) return;
+        twoFields(VCARD_PROP_EMAIL, entry->EMAddress1, entry->EMAddress2, sizeof entry->EMAddress1, &change.mailLeft);
+        if (entry->EMAddress1[0]) entry->MailType = 3;
     }
 
     void standardRows()
@@ -354,12 +399,12 @@ struct Importer {
         OVIAPI_AddressBookEntry &e = *entry;
         names();
         Values bday;
-        if (lookup(VCARD_PROP_BDAY, bday)) readBirthday(bday.v[0], &e.PersonalInfo.BirthDay);
+        if (lookup(VCARD_PROP_BDAY, bday)) VCARD_readCardDate(bday.v[0], &e.PersonalInfo.BirthDay);
         address(VCARD_PV_HOME, e.HomeAddress);
         address(VCARD_PV_WORK, e.BusinessAddress);
         phones();
         mail();
-        Values tz, title, org, rev, url;
+        Values tz, title, org, rev;
         if (lookup(VCARD_PROP_TZ, tz)) PUT(e.ISO8601_TimeZone, tz.v[0]);
         if (lookup(VCARD_PROP_TITLE, title)) PUT(e.BusinessInfo.JobTitle, title.v[0]);
         if (lookup(VCARD_PROP_ORG, org))
@@ -378,10 +423,9 @@ struct Importer {
             }
             e.TimeStamp = t;
         }
-        if (lookup(VCARD_PROP_URL, url) && slotsClear(35, 36)) {
-            PUT(e.WebPage1, url.v[0]);
-            if (url.n > 1) PUT(e.WebPage2, url.v[1]);
-        }
+        if (slotsClear(35, 36))
+            twoFields(VCARD_PROP_URL, e.WebPage1, e.WebPage2, sizeof e.WebPage1, &change.webLeft);
+        foundCount += (U16)VCARD_readLabelledFields(card, entry, found, later, &change.datesLeft, &change.namesLeft);
     }
 
     ERRCODE replace(U8 kind, const OVIAPI_xFHId &id, const char *text, OVIAPI_STREAMID *stream)
@@ -479,15 +523,20 @@ struct Importer {
     }
 
     /* A note as the store holds it: cut to VCARD_AB_STREAM_MAX characters
-    ** (not inside a line break), its length then kept in the change. */
+    ** (not inside a line break), its length then kept in the change; the
+    ** lost characters it keeps counted and made '?'. */
     std::string fitted(const char *text)
     {
         const size_t n = strlen(text);
-        if (n <= VCARD_AB_STREAM_MAX) return std::string(text, n);
-        if (n > change.noteLength) change.noteLength = (U32)n;
-        size_t keep = VCARD_AB_STREAM_MAX;
-        if (text[keep - 1] == '\r' && text[keep] == '\n') keep--;
-        return std::string(text, keep);
+        size_t keep = n;
+        if (n > VCARD_AB_STREAM_MAX) {
+            if (n > change.noteLength) change.noteLength = (U32)n;
+            keep = VCARD_AB_STREAM_MAX;
+            if (text[keep - 1] == '\r' && text[keep] == '\n') keep--;
+        }
+        std::string out(text, keep);
+        change.lost += unmarked(&out[0], out.size());
+        return out;
     }
 
     void notes(const OVIAPI_xFHId &id)
@@ -556,10 +605,13 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
     vComponent *card = nullptr;
     const char *rest = nullptr;
     S32 left = 0;
-    const U32 lostBefore = MV_Latin1LostCount();
-    ERRCODE rc = VCARD_importObjectFromBuffer(context, &card, text + *position,
-                                              (S32)(length - *position), &rest, &left);
-    const U32 lost = MV_Latin1LostCount() - lostBefore;
+    const U32 unknownBefore = MV_UnknownCharsetCount();
+    ERRCODE rc;
+    {
+        LostMarked marked;
+        rc = VCARD_importObjectFromBuffer(context, &card, text + *position, (S32)(length - *position), &rest, &left);
+    }
+    const U32 unknown = MV_UnknownCharsetCount() - unknownBefore;
     *position = length - (U32)left;
     if (rc && !tolerated(rc)) {
         if (card) VCARD_destroyCard(context, &card);
@@ -578,6 +630,7 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
     U32 xcount = 0;
     ReadVCXPropsFromVCard(entry, context, card, &xcount, im.found);
     im.standardRows();
+    im.change.lost = unmarkedEntry(entry);
     if (im.foundCount + xcount == 0) {
         memset(entry, 0, sizeof *entry);
     } else {
@@ -592,8 +645,11 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
             /* a picture the store refused leaves the notes to be stored */
             ERRCODE pic = im.picture(*newId);
             if (!pic || pic == VCARD_ERR_NOT_FOUND || pic == im.refused) im.notes(*newId);
-            im.change.lost = lost;
-            if (im.change.noteLength || im.change.pictureBytes || im.change.lost) {
+            if (unknown) {
+                im.change.unknownCharsetValues = unknown;
+                im.change.unknownCharset = MV_UnknownCharset();
+            }
+            if (im.change.any()) {
                 im.change.card = cardNumber;
                 im.change.name = entryName(*entry);
                 lastChanges.push_back(im.change);

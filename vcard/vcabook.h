@@ -111,13 +111,24 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
                                       U32 length, HLIST *list, U16 *skipped, U32 *quota);
 /* What a card brought in other than it stood: a note cut to the
 ** VCARD_AB_STREAM_MAX characters an entry's note holds, a picture left out
-** as larger than VCARD_AB_PICTURE_MAX bytes, characters ISO 8859-1 lacks. */
+** as larger than VCARD_AB_PICTURE_MAX bytes, characters ISO 8859-1 lacks
+** in what the entry keeps, values that found no field, text in a character
+** set not known. */
 struct VCARD_CardChange {
     U32 card = 0;              /* its number among the text's cards, from 1 */
     std::string name;          /* "Last, First", the company, or empty */
     U32 noteLength = 0;        /* the cut note's length; 0 for none */
     U32 pictureBytes = 0;      /* the left-out picture's bytes; 0 for none */
-    U32 lost = 0;              /* characters that became '?' */
+    U32 lost = 0;              /* characters stored as '?' */
+    U32 phonesLeft = 0;        /* numbers that found no free field */
+    U32 mailLeft = 0;          /* e-mail addresses that found none */
+    U32 webLeft = 0;           /* web pages that found none */
+    U32 datesLeft = 0;         /* labelled dates the entry has no field for */
+    U32 namesLeft = 0;         /* related names the entry has no field for */
+    U32 unknownCharsetValues = 0;   /* values in a character set not known */
+    std::string unknownCharset;     /* the last such set's name */
+    bool leftOut() const { return phonesLeft || mailLeft || webLeft || datesLeft || namesLeft; }
+    bool any() const { return noteLength || pictureBytes || lost || leftOut() || unknownCharsetValues; }
 };
 /* The changes of the entries that the last import call of this thread
 ** (GetNewABRecIDsFromVCardStream or VCardToAddressBook) made, in card

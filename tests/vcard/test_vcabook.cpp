@@ -436,13 +436,19 @@ TEST_F(VCardAddressBook, ImportNames)
 
 TEST_F(VCardAddressBook, ImportTelephonesAndMail)
 {
+    /* one number fills one field: a home number is Home Phone 1 */
     OVIAPI_AddressBookEntry e = importOne("TEL;HOME;VOICE;PREF:123\n");
     EXPECT_STREQ("123", e.PhoneNumbers.Home.Phone);
-    EXPECT_STREQ("123", e.PhoneNumbers.Home2.Phone);
+    EXPECT_STREQ("", e.PhoneNumbers.Home2.Phone);
+    e = importOne("TEL;HOME;VOICE:123\n");
+    EXPECT_STREQ("123", e.PhoneNumbers.Home.Phone);
+    EXPECT_STREQ("", e.PhoneNumbers.Home2.Phone);
     e = importOne("TEL;WORK:1\nTEL;WORK;VOICE:2\nTEL;VOICE;WORK:3\nTEL;FAX;WORK:4\n"
                   "TEL;CELL;WORK:5\nTEL;PAGER;WORK:6\n");
-    EXPECT_STREQ("3", e.PhoneNumbers.Business.Phone);   /* the last matching line first */
+    EXPECT_STREQ("1", e.PhoneNumbers.Business.Phone);   /* the first lines fill the fields */
     EXPECT_STREQ("2", e.PhoneNumbers.Business2.Phone);
+    ASSERT_EQ(1u, VCARD_LastImportChanges().size());
+    EXPECT_EQ(1u, VCARD_LastImportChanges()[0].phonesLeft) << "the third business number is counted";
     EXPECT_STREQ("4", e.PhoneNumbers.Fax.Phone);
     EXPECT_STREQ("5", e.PhoneNumbers.Mobile.Phone);
     EXPECT_STREQ("6", e.PhoneNumbers.Pager.Phone);
@@ -462,8 +468,8 @@ TEST_F(VCardAddressBook, PhonesOfOtherProgramsGoToTheKindTheirParametersName)
                                           "TEL;WORK:+49 30 3\nTEL;FAX:+49 30 4\nTEL;PREF;CELL;VOICE:+49 171 5\n"
                                           "TEL:+49 30 6\n");
     const auto &t = e.PhoneNumbers;
-    EXPECT_STREQ("+49 170 1", t.Mobile.Phone);
-    EXPECT_STREQ("+49 171 5", t.Mobile2.Phone);
+    EXPECT_STREQ("+49 171 5", t.Mobile.Phone) << "the preferred number first";
+    EXPECT_STREQ("+49 170 1", t.Mobile2.Phone);
     EXPECT_STREQ("+49 30 2", t.Home.Phone);
     EXPECT_STREQ("+49 30 3", t.Business.Phone);
     EXPECT_STREQ("+49 30 6", t.Business2.Phone);
@@ -472,7 +478,8 @@ TEST_F(VCardAddressBook, PhonesOfOtherProgramsGoToTheKindTheirParametersName)
     e = importOne("VERSION:3.0\nN:Meier;Anna\nTEL;TYPE=cell,voice:111\nTEL;TYPE=HOME;TYPE=VOICE:222\n"
                   "TEL;TYPE=work:333\nTEL;TYPE=WORK,FAX:444\nTEL;TYPE=pager:555\n");
     EXPECT_STREQ("111", e.PhoneNumbers.Mobile.Phone);
-    EXPECT_STREQ("222", e.PhoneNumbers.Home2.Phone);       /* the table's HOME;VOICE */
+    EXPECT_STREQ("222", e.PhoneNumbers.Home.Phone);
+    EXPECT_STREQ("", e.PhoneNumbers.Home2.Phone);
     EXPECT_STREQ("333", e.PhoneNumbers.Business.Phone);
     EXPECT_STREQ("444", e.PhoneNumbers.Fax.Phone);
     EXPECT_STREQ("555", e.PhoneNumbers.Pager.Phone);
@@ -528,8 +535,8 @@ TEST_F(VCardAddressBook, ImportDatesAddressesAndTexts)
     EXPECT_STREQ("Dev", e.BusinessInfo.Department);
     EXPECT_STREQ("Boss", e.BusinessInfo.JobTitle);
     EXPECT_STREQ("+0100", e.ISO8601_TimeZone);
-    EXPECT_STREQ("u2", e.WebPage1);
-    EXPECT_STREQ("u1", e.WebPage2);
+    EXPECT_STREQ("u1", e.WebPage1);                     /* in file order */
+    EXPECT_STREQ("u2", e.WebPage2);
 }
 
 TEST_F(VCardAddressBook, ImportNotes)
@@ -582,7 +589,7 @@ TEST_F(VCardAddressBook, QuotaAndSkippedCards)
     EXPECT_TRUE(r.entries.empty());
 }
 
-TEST_F(VCardAddressBook, MoreThanSixteenValuesKeepTheFirstSixteen)
+TEST_F(VCardAddressBook, MoreThanSixteenValuesKeepTheFirstAndCountTheRest)
 {
     std::string text = "BEGIN:VCARD\r\nFN:Many\r\n";
     for (int i = 0; i < 17; i++) text += "URL:u" + std::to_string(i) + "\r\n";
@@ -593,8 +600,10 @@ TEST_F(VCardAddressBook, MoreThanSixteenValuesKeepTheFirstSixteen)
     EXPECT_EQ(101655u, VCardToAddressBook(book.session(), &abId, text.c_str(), (U32)text.size(), &e, &id,
                                           ctx, &position));
     EXPECT_EQ(text.size(), (size_t)position);
-    EXPECT_STREQ("u16", e.WebPage1);     /* the last line comes first */
-    EXPECT_STREQ("u15", e.WebPage2);
+    EXPECT_STREQ("u0", e.WebPage1);      /* the card's first lines */
+    EXPECT_STREQ("u1", e.WebPage2);
+    ASSERT_EQ(1u, VCARD_LastImportChanges().size());
+    EXPECT_EQ(15u, VCARD_LastImportChanges()[0].webLeft);
     /* The walk takes the mark as success. */
     Result r = importText(text);
     EXPECT_EQ(0u, r.rc);

@@ -146,11 +146,11 @@ TEST_F(ForeignCards, TelUrisGiveTheirNumberInTheKindTheirTypeNames)
         "TEL;VALUE=uri;PREF=1:tel:+1-555-0103\n");
     const auto &t = e.PhoneNumbers;
     EXPECT_STREQ("+49-170-1", t.Mobile.Phone);
-    EXPECT_STREQ("+1-555-0100", t.Business.Phone);
-    EXPECT_STREQ("12", t.Extension) << "the extension in its field";
+    EXPECT_STREQ("+1-555-0103", t.Business.Phone) << "an untyped number is a business one, the preferred first";
+    EXPECT_STREQ("+1-555-0100", t.Business2.Phone);
+    EXPECT_STREQ("12", t.Extension2) << "the extension in its field";
     EXPECT_STREQ("+1-555-0101", t.Home.Phone);
     EXPECT_STREQ("+1-555-0102", t.Fax.Phone);
-    EXPECT_STREQ("+1-555-0103", t.Business2.Phone) << "an untyped number is a business one";
     /* a 3.0 card's plain number and a tel: value in a 3.0 card */
     e = importOne("VERSION:3.0\nN:M;A\nTEL;TYPE=CELL:tel:+1-555-0109\nTEL;TYPE=WORK:+1 555 0110\n");
     EXPECT_STREQ("+1-555-0109", e.PhoneNumbers.Mobile.Phone);

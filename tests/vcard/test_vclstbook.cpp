@@ -94,8 +94,8 @@ TEST_F(VCardLocalStore, ForeignCardsBecomeStoredEntries)
     EXPECT_STREQ("Bubba Gump Shrimp Co.", e.BusinessInfo.Company);
     EXPECT_STREQ("Shrimp Man", e.BusinessInfo.JobTitle);
     EXPECT_STREQ("(111) 555-1212", e.PhoneNumbers.Business.Phone);
-    EXPECT_STREQ("(404) 555-1212", e.PhoneNumbers.Home2.Phone);
-    EXPECT_STREQ("", e.PhoneNumbers.Home.Phone);        /* no PREF */
+    EXPECT_STREQ("(404) 555-1212", e.PhoneNumbers.Home.Phone);
+    EXPECT_STREQ("", e.PhoneNumbers.Home2.Phone);       /* one number, one field */
     EXPECT_STREQ("100 Waters Edge", e.BusinessAddress.Address);
     EXPECT_STREQ("Baytown", e.BusinessAddress.City);
     EXPECT_STREQ("LA", e.BusinessAddress.State);

@@ -195,7 +195,7 @@ TEST_F(VCardTextTest, ATelUrisExtensionFillsTheExtensionField)
     const OVIAPI_TelephoneNumbers &t = e.PhoneNumbers;
     EXPECT_STREQ(t.Business.Phone, "+46-8-555-0500") << e.LastName;
     EXPECT_STREQ(t.Extension, "12") << e.LastName;
-    EXPECT_STREQ(t.Home2.Phone, "+46-8-555-0600 x7") << e.LastName;
+    EXPECT_STREQ(t.Home.Phone, "+46-8-555-0600 x7") << e.LastName << ": a home number is Home Phone 1";
   }
 }
 

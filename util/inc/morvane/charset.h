@@ -3,7 +3,8 @@
 ** Every reader of outside files (vCalendar, vCard, delimited) passes its text
 ** values through MV_Latin1Of (or its C forms below). Text declared as UTF-8,
 ** or holding bytes above 127 that all form valid UTF-8 sequences, is
-** converted. Other text holding bytes 0x80 to 0x9F is Windows-1252 (what
+** converted; text declared in another character set that iconv knows is
+** read in that set (MV_ValueToLatin1). Other text holding bytes 0x80 to 0x9F is Windows-1252 (what
 ** spreadsheets on Windows write): those bytes are its characters. A
 ** character that ISO 8859-1 lacks becomes its common stand-in (' " - for
 ** the quotes and dashes, "EUR" for the euro sign, "(TM)" for the trade mark,
@@ -47,6 +48,27 @@ U32 MV_Cp1252ToLatin1(char **text);
 ** became '?'), counted from the thread's start: a reader takes the count
 ** before and after an entry, and the difference is that entry's. */
 U32 MV_Latin1LostCount(void);
+
+/* While mark is set (not '\0'), this thread's conversions write it instead
+** of '?' for a character ISO 8859-1 lacks (still counted): a reader that
+** keeps only part of what it converts counts the marks in what it keeps,
+** then makes them '?'. '\0' sets '?' again. */
+void MV_SetLostMark(char mark);
+
+/* Replaces the NUL-terminated value *value (from malloc) of a property line
+** by its ISO 8859-1 form, read in the character set that the line's CHARSET
+** parameter names: ISO-8859-1 as it is, UTF-8 as MV_TextToLatin1 reads it,
+** any other set that iconv knows converted by iconv (a byte that does not
+** read becoming '?'), then with the stand-ins and the count of
+** MV_Latin1Of; a line without the parameter, or naming a set iconv does not
+** know, as MV_TextToLatin1 guesses. Returns the new length. */
+U32 MV_ValueToLatin1(char **value, const char *line);
+
+/* The values holding bytes above 127 whose CHARSET named a set iconv does
+** not know, counted from this thread's start; MV_UnknownCharset gives the
+** name of the last. */
+U32 MV_UnknownCharsetCount(void);
+const char *MV_UnknownCharset(void);
 
 /* MV_TRUE when the parameters of a property line (the part before its ':')
 ** name CHARSET=ISO-8859-1, in any case: the text is taken as it is. */
@@ -99,6 +121,14 @@ enum MV_TEXTFORM {
 /* The len bytes of text in ISO 8859-1, read in that form: the one
 ** conversion that every reader's text goes through. */
 std::string MV_Latin1Of(const char *text, size_t len, MV_TEXTFORM form);
+
+/* The value of the CHARSET parameter among the parameters of a property
+** line (before its ':'), quotes and blanks dropped; empty for none. */
+std::string MV_CharsetOfParams(const char *line);
+
+/* The len bytes of text in ISO 8859-1, read in the character set named
+** (MV_ValueToLatin1's reading; empty: none named). */
+std::string MV_Latin1OfCharset(const char *text, size_t len, const std::string &charset);
 
 /* MV_TextOfFile's text of a buffer, as a string (empty when memory fails). */
 struct MV_FileText {

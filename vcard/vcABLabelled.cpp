@@ -1,0 +1,193 @@
+/* Dates and names that other programs write as properties of their own:
+** Apple's labelled itemN.X-ABDATE and itemN.X-ABRELATEDNAMES (the label
+** in itemN.X-ABLabel), and the X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT of
+** others, into the entry's fields for them. */
+#include <stdio.h>
+#include <string.h>
+#include <strings.h>
+
+#include <string>
+#include <vector>
+
+#include "vcablabel.h"
+#include "vcint.h"
+
+namespace {
+
+typedef OVIAPI_AddressBookEntry Entry;
+
+/* The found slots of ReadVCXPropsFromVCard for these fields. */
+enum { kAnniversarySlot = 6, kDate1Slot = 7, kDate2Slot = 9, kSpouseSlot = 11, kAssistantSlot = 39 };
+
+enum Meaning { kNone, kDate, kAnniversary, kRelated, kSpouse, kAssistant };
+
+/* The property names other programs give a date or name the entry holds. */
+Meaning meaningOf(const char *base)
+{
+    static const struct {
+        const char *name;
+        Meaning meaning;
+    } kNames[] = {
+        {"X-ABDATE", kDate},
+        {"X-ABRELATEDNAMES", kRelated},
+        {"X-ANNIVERSARY", kAnniversary},
+        {"X-EVOLUTION-ANNIVERSARY", kAnniversary},
+        {"X-MS-ANNIVERSARY", kAnniversary},
+        {"X-KADDRESSBOOK-X-Anniversary", kAnniversary},
+        {"X-SPOUSE", kSpouse},
+        {"X-EVOLUTION-SPOUSE", kSpouse},
+        {"X-MS-SPOUSE", kSpouse},
+        {"X-KADDRESSBOOK-X-SpousesName", kSpouse},
+        {"X-ASSISTANT", kAssistant},
+        {"X-EVOLUTION-ASSISTANT", kAssistant},
+        {"X-MS-ASSISTANT", kAssistant},
+        {"X-KADDRESSBOOK-X-AssistantsName", kAssistant},
+    };
+    for (const auto &n : kNames)
+        if (strcasecmp(base, n.name) == 0) return n.meaning;
+    return kNone;
+}
+
+/* The label of p's group (the value of "<group>.X-ABLabel"), Apple's own
+** labels "_$!<Spouse>!$_" as "Spouse"; empty for none. */
+std::string labelOf(vComponent *card, const vProperty *p)
+{
+    const char *dot = strchr(p->name, '.');
+    if (!dot) return std::string();
+    const std::string want = std::string(p->name, (size_t)(dot - p->name)) + ".X-ABLabel";
+    for (vProperty *q = card->propertyList; q; q = q->next) {
+        if (!q->name || strcasecmp(q->name, want.c_str()) != 0 || !q->valueList || !q->valueList->data) continue;
+        std::string label = q->valueList->data;
+        if (label.size() > 8 && label.compare(0, 4, "_$!<") == 0 && label.compare(label.size() - 4, 4, ">!$_") == 0)
+            label = label.substr(4, label.size() - 8);
+        return label;
+    }
+    return std::string();
+}
+
+bool hasParameter(const vProperty *p, const char *name)
+{
+    for (const vParameter *q = p->parameterList; q; q = q->next)
+        if (q->name && strcasecmp(q->name, name) == 0) return true;
+    return false;
+}
+
+bool isDateSet(const OVIAPI_Date &d) { return d.Year != 0 || d.Day != 0; }
+
+struct Reader {
+    vComponent *card;
+    Entry &e;
+    const U32 *found;
+    bool later;
+    U32 taken = 0, datesLeft = 0, namesLeft = 0;
+
+    std::string text(const vProperty *p) const
+    {
+        std::string v = p->valueList && p->valueList->data ? p->valueList->data : "";
+        if (v.empty()) return v;
+        later ? VCARD_unescapeLaterText(&v[0]) : ZapSlashes(&v[0]);
+        return v.c_str();
+    }
+
+    /* A date into the anniversary, or into the first free of Date 1 and
+    ** Date 2 with its label as the date's text. */
+    void date(const vProperty *p, bool anniversary, const std::string &label)
+    {
+        OVIAPI_Date d = {};
+        /* a date without its year (Apple's X-APPLE-OMIT-YEAR) the entry cannot hold */
+        if (hasParameter(p, "X-APPLE-OMIT-YEAR") || !VCARD_readCardDate(text(p).c_str(), &d)) {
+            datesLeft++;
+            return;
+        }
+        OVIAPI_PersonalInfo &pi = e.PersonalInfo;
+        if (anniversary || strcasecmp(label.c_str(), "Anniversary") == 0) {
+            if (!found[kAnniversarySlot] && !isDateSet(pi.Anniversary)) {
+                pi.Anniversary = d;
+                taken++;
+                return;
+            }
+            if (anniversary) {
+                datesLeft++;
+                return;
+            }
+        }
+        struct Free {
+            OVIAPI_Date *date;
+            char *info;
+            size_t size;
+            int slot;
+        } const frees[] = {{&pi.Date1, pi.Date1Info, sizeof pi.Date1Info, kDate1Slot},
+                           {&pi.Date2, pi.Date2Info, sizeof pi.Date2Info, kDate2Slot}};
+        for (const Free &f : frees) {
+            if (found[f.slot] || isDateSet(*f.date)) continue;
+            *f.date = d;
+            if (!f.info[0]) StrCatMax(f.info, (U16)(f.size - 1), label.c_str());
+            taken++;
+            return;
+        }
+        datesLeft++;
+    }
+
+    /* A name into the field given, when it is free. */
+    void name(const vProperty *p, char *field, size_t size, int slot)
+    {
+        const std::string v = text(p);
+        if (v.empty()) return;
+        if (found[slot] || field[0]) {
+            if (strcmp(field, v.substr(0, size - 1).c_str()) != 0) namesLeft++;
+            return;
+        }
+        StrCatMax(field, (U16)(size - 1), v.c_str());
+        taken++;
+    }
+
+    void read(const vProperty *p)
+    {
+        if (!p->name) return;
+        Meaning m = meaningOf(vc_baseName(p->name));
+        if (m == kNone) return;
+        const std::string label = labelOf(card, p);
+        if (m == kRelated) {
+            m = strcasecmp(label.c_str(), "Spouse") == 0      ? kSpouse
+                : strcasecmp(label.c_str(), "Assistant") == 0 ? kAssistant
+                                                               : kNone;
+            if (m == kNone) {
+                if (!text(p).empty()) namesLeft++;
+                return;
+            }
+        }
+        switch (m) {
+        case kDate: date(p, false, label); break;
+        case kAnniversary: date(p, true, label); break;
+        case kSpouse: name(p, e.PersonalInfo.SpouseName, sizeof e.PersonalInfo.SpouseName, kSpouseSlot); break;
+        case kAssistant: name(p, e.BusinessInfo.Assistant, sizeof e.BusinessInfo.Assistant, kAssistantSlot); break;
+        default: break;
+        }
+    }
+};
+
+} // namespace
+
+bool VCARD_readCardDate(const char *value, OVIAPI_Date *date)
+{
+    char text[256];
+    size_t n = 0;
+    for (const char *s = value; *s && *s != 'T' && *s != 't' && n + 1 < sizeof text; s++)
+        if (*s != '-') text[n++] = *s;
+    text[n] = '\0';
+    return n == 8 && vStringToOVIAPI_Date(text, date) == 0;
+}
+
+U32 VCARD_readLabelledFields(vComponent *card, OVIAPI_AddressBookEntry *entry, const U32 *found, bool later,
+                             U32 *datesLeft, U32 *namesLeft)
+{
+    if (!card || !entry || !found) return 0;
+    /* the list holds the last line first: read in file order */
+    std::vector<const vProperty *> lines;
+    for (const vProperty *p = card->propertyList; p; p = p->next) lines.push_back(p);
+    Reader r = {card, *entry, found, later};
+    for (size_t i = lines.size(); i-- > 0;) r.read(lines[i]);
+    if (datesLeft) *datesLeft = r.datesLeft;
+    if (namesLeft) *namesLeft = r.namesLeft;
+    return r.taken;
+}

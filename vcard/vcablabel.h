@@ -1,0 +1,22 @@
+/* Dates and names that other programs write as properties of their own. */
+#ifndef VCABLABEL_H
+#define VCABLABEL_H
+
+#include "vcabook.h"
+
+/* A date as cards write it: 19980629, 1998-06-29, or either with a time
+** after 'T'; false when it does not read. */
+bool VCARD_readCardDate(const char *value, OVIAPI_Date *date);
+
+/* Apple's labelled dates and related names (itemN.X-ABDATE and
+** itemN.X-ABRELATEDNAMES, labelled by itemN.X-ABLabel) and other programs'
+** X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT, in file order, into the entry's
+** anniversary, Date 1 and Date 2 (the label the date's text), spouse and
+** assistant: each where the field is free and the card's extension
+** properties (their found slots) did not fill it. later: a 3.0 or 4.0
+** card's escapes. *datesLeft and *namesLeft (may be null) count what found
+** no field. Returns how many values it took. */
+U32 VCARD_readLabelledFields(vComponent *card, OVIAPI_AddressBookEntry *entry, const U32 *found, bool later,
+                             U32 *datesLeft, U32 *namesLeft);
+
+#endif
