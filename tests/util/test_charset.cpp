@@ -121,4 +121,46 @@ TEST(Charset, CharsetParameterNamesUtf8)
         EXPECT_EQ(MV_ParamsNameUtf8(r.line) != MV_FALSE, r.utf8) << r.line;
 }
 
+TEST(Charset, AValueIsReadInTheSetItsLineNames)
+{
+    struct { const char *line, *value, *out; U32 lost, unknown; } rows[] = {
+        { "N:x", "K\xC3\xA4se", "K\xE4se", 0, 0 },                              /* none: UTF-8 guessed */
+        { "N;CHARSET=ISO-8859-1:x", "K\xC3\xA4se", "K\xC3\xA4se", 0, 0 },         /* the client's own */
+        { "N;charset=latin1:x", "\x80", "\x80", 0, 0 },
+        { "N;CHARSET=UTF-8:x", "\xD0\x96 \xE2\x82\xAC", "? EUR", 1, 0 },
+        { "N;CHARSET=ISO-8859-15:x", "\xA6koda \xA4 \xBD", "Skoda EUR oe", 0, 0 },
+        { "N;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-2:x", "\xAE\xA3\xF3", "Z?\xF3", 1, 0 },
+        { "N;CHARSET=\"KOI8-R\":x", "\xE4\xC1", "??", 2, 0 },
+        { "N;CHARSET=SHIFT_JIS:x", "\x93\x8C a\x5C", "? a\xA5", 1, 0 },
+        { "N;CHARSET=Windows-1252:x", "\x80\x81", "EUR?", 1, 0 },             /* 0x81 is no character */
+        { "N;CHARSET=UTF-8:x", "\xC3", "\xC3", 0, 0 },                           /* a byte of no sequence kept */
+        { "N;CHARSET=ISO-2022-JP:x", "\x1B$B6&\x1B(B!", "?!", 1, 0 },           /* a set with shifts */
+        { "N;CHARSET=X-MAC-ROMAN:x", "Caf\x8E", "CafZ", 0, 1 },                  /* not known: guessed */
+        { "N;CHARSET=X-MAC-ROMAN:x", "plain", "plain", 0, 0 },
+        { "N:CHARSET=KOI8-R", "\xE4", "\xE4", 0, 0 },                             /* in the value */
+    };
+    for (const auto &r : rows) {
+        char *value = strdup(r.value);
+        const U32 lost = MV_Latin1LostCount(), unknown = MV_UnknownCharsetCount();
+        const U32 n = MV_ValueToLatin1(&value, r.line);
+        EXPECT_STREQ(value, r.out) << r.line;
+        EXPECT_EQ(n, strlen(r.out)) << r.line;
+        EXPECT_EQ(MV_Latin1LostCount() - lost, r.lost) << r.line;
+        EXPECT_EQ(MV_UnknownCharsetCount() - unknown, r.unknown) << r.line;
+        free(value);
+    }
+    EXPECT_STREQ(MV_UnknownCharset(), "X-MAC-ROMAN");
+    EXPECT_EQ(MV_CharsetOfParams("TEL;TYPE=HOME;CHARSET=\"utf-8\";ENCODING=QUOTED-PRINTABLE:1"), "utf-8");
+    EXPECT_EQ(MV_CharsetOfParams("item1.X-ABLabel;CHARSET=KOI8-R:x"), "KOI8-R");
+    EXPECT_EQ(MV_CharsetOfParams(nullptr), "");
+}
+
+TEST(Charset, AReadersMarkStandsForWhatIsLostUntilItIsSetBack)
+{
+    MV_SetLostMark('\x1A');
+    EXPECT_EQ(MV_Latin1Of("\xD0\x96 \xE2\x82\xAC", 6, MV_FORM_UTF8), "\x1A EUR");
+    MV_SetLostMark('\0');
+    EXPECT_EQ(MV_Latin1Of("\xD0\x96", 2, MV_FORM_UTF8), "?");
+}
+
 }  // namespace

@@ -136,6 +136,13 @@ TEST(VcalDecode, QuotedPrintableTexts)
         { "DESCRIPTION;CHARSET=UTF-8:Caf\xC3\xA9", "Caf\xE9" },
         { "DESCRIPTION:Caf\xC3\xA9 \xE6\x97\xA5", "Caf\xE9 ?" },
         { "DESCRIPTION;CHARSET=ISO-8859-1:Caf\xE9", "Caf\xE9" },
+        /* every set iconv knows read as named, then the stand-ins */
+        { "DESCRIPTION;CHARSET=ISO-8859-15:\xA6koda \xA4 5", "Skoda EUR 5" },
+        { "DESCRIPTION;CHARSET=ISO-8859-2;ENCODING=QUOTED-PRINTABLE:=AEilina =A3=F3d=BC", "Zilina ?\xF3" "d?" },
+        { "DESCRIPTION;CHARSET=KOI8-R:\xE4\xC9\xD2 1", "??? 1" },
+        { "DESCRIPTION;CHARSET=Shift_JIS:\x93\x8C\x8B\x9E 2", "?? 2" },
+        { "DESCRIPTION;CHARSET=windows-1252:\x93" "Caf\xE9\x94 \x81", "\"Caf\xE9\" ?" },
+        { "DESCRIPTION;CHARSET=X-MAC-ROMAN:Caf\xC3\xA9", "Caf\xE9" },       /* not known: as without one */
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=3Db=09c=7Fd=01e", "a=b\tc\x7F" "d\x01" "e" },
         { "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:1+1=2 =ZZ", "1+1=2 =ZZ" },
         { "DESCRIPTION;encoding=quoted-printable:x=41=4a", "xAJ" },
