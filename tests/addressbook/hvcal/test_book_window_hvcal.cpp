@@ -712,6 +712,44 @@ TEST_F(BookWindowFromHvcal, CardsTheBookCannotHoldAsTheyStandArePastedAndTold)
   EXPECT_EQ("Caf\xE9 ? 5 EUR", notes["??????"]);
 }
 
+/* A phone's card with three home numbers, one preferred, and Apple
+** Contacts' card with its labelled anniversary, spouse and mother, copied
+** by another program and pasted into demo's contacts: one number fills one
+** field, the preferred home number Home Phone 1; the labelled date and
+** name fill the anniversary and the spouse; the warning counts the number
+** and the name that had no field. */
+TEST_F(BookWindowFromHvcal, HomeNumbersAndAppleLabelledFieldsPastedFillAFieldEach)
+{
+  const std::string cards =
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Sand;Mia;;;\r\nFN:Mia Sand\r\n"
+      "TEL;HOME;VOICE:+46 8 222 22 22\r\nTEL;CELL;PREF:+46 70 111 11 11\r\n"
+      "TEL;HOME;VOICE;PREF:+46 8 444 44 44\r\nTEL;HOME:+46 8 666 66 66\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//macOS 14.2//EN\r\nN:Appleseed;John;;;\r\n"
+      "FN:John Appleseed\r\nitem1.X-ABDATE;type=pref:2005-09-10\r\nitem1.X-ABLabel:_$!<Anniversary>!$_\r\n"
+      "item2.X-ABRELATEDNAMES;type=pref:Jane Appleseed\r\nitem2.X-ABLabel:_$!<Spouse>!$_\r\n"
+      "item3.X-ABRELATEDNAMES:Mary Appleseed\r\nitem3.X-ABLabel:_$!<Mother>!$_\r\nEND:VCARD\r\n";
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(cards, "addressbook_labelled_before", "addressbook_labelled_told",
+                                            entries, &told));
+  EXPECT_EQ("The cards were added with these changes:\n"
+            "\"Sand, Mia\": 1 phone number found no free field in the entry and was left out\n"
+            "\"Appleseed, John\": 1 related name found no free field in the entry and was left out",
+            told);
+  ASSERT_EQ(1u, entries.count("Sand"));
+  ASSERT_EQ(1u, entries.count("Appleseed"));
+  const OVIAPI_TelephoneNumbers &mia = entries.find("Sand")->second.PhoneNumbers;
+  EXPECT_STREQ("+46 8 444 44 44", mia.Home.Phone) << "Home Phone 1: the preferred home number";
+  EXPECT_STREQ("+46 8 222 22 22", mia.Home2.Phone) << "Home Phone 2: the first other";
+  EXPECT_STREQ("+46 70 111 11 11", mia.Mobile.Phone);
+  const OVIAPI_PersonalInfo &john = entries.find("Appleseed")->second.PersonalInfo;
+  EXPECT_EQ(2005, john.Anniversary.Year);
+  EXPECT_EQ(8, john.Anniversary.Month) << "September, from 0";
+  EXPECT_EQ(10, john.Anniversary.Day);
+  EXPECT_STREQ("Jane Appleseed", john.SpouseName);
+  EXPECT_STREQ("", john.Date1Info) << "the mother has no field";
+}
+
 TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)
 {
   // a dialing location of an earlier session in demo's profile: its number,
