@@ -322,6 +322,8 @@ static std::string toUtf8(iconv_t cd, const char *text, size_t len)
         }
         if (errno == E2BIG)
             continue;
+        if (left == 0)
+            break;
         out += "\xEF\xBF\xBD";
         in++;
         left--;
