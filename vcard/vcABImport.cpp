@@ -380,8 +380,7 @@ struct Importer {
                 (*left)++;
                 continue;
             }
-            std::string v = values[i].second;
-            StrCatMax(fields[i], (U16)(size - 1), v.c_str());
+            StrCatMax(fields[i], (U16)(size - 1), values[i].second.c_str());
         }
     }
 
