@@ -490,6 +490,43 @@ TEST_F(VCardAddressBook, PhonesOfOtherProgramsGoToTheKindTheirParametersName)
     EXPECT_STREQ("", e.PhoneNumbers.Mobile.Phone);
 }
 
+/* Labelled dates and related names: what the entry holds a field for
+** comes in once, the rest is counted; our own extension properties win. */
+TEST_F(VCardAddressBook, LabelledDatesAndNamesFillTheirFieldsOnceAndTheRestIsCounted)
+{
+    const struct {
+        const char *why, *lines, *spouse;
+        U16 anniversaryYear, date1Year;
+        const char *date1Info;
+        U32 datesLeft, namesLeft;
+    } rows[] = {
+        {"a date without its year", "VERSION:3.0\nN:A;B\nitem1.X-ABDATE;X-APPLE-OMIT-YEAR=1604:1604-09-10\n"
+         "item1.X-ABLabel:_$!<Anniversary>!$_\n", "", 0, 0, "", 1, 0},
+        {"a second anniversary", "VERSION:3.0\nN:A;B\nitem1.X-ABDATE:2005-09-10\nitem1.X-ABLabel:_$!<Anniversary>!$_\n"
+         "X-ANNIVERSARY:2006-01-01\n", "", 2005, 0, "", 1, 0},
+        {"an Apple anniversary after the plain one goes to Date 1", "VERSION:3.0\nN:A;B\nX-ANNIVERSARY:2006-01-01\n"
+         "item1.X-ABDATE:2005-09-10\nitem1.X-ABLabel:_$!<Anniversary>!$_\n", "", 2006, 2005, "Anniversary", 0, 0},
+        {"a date that does not read", "VERSION:3.0\nN:A;B\nX-ANNIVERSARY:soon\n", "", 0, 0, "", 1, 0},
+        {"the same spouse twice", "VERSION:3.0\nN:A;B\nX-SPOUSE:Jane\nitem1.X-ABRELATEDNAMES:Jane\n"
+         "item1.X-ABLabel:_$!<Spouse>!$_\n", "Jane", 0, 0, "", 0, 0},
+        {"two spouses", "VERSION:3.0\nN:A;B\nX-SPOUSE:Jane\nX-EVOLUTION-SPOUSE:Joan\n", "Jane", 0, 0, "", 0, 1},
+        {"a name without a label", "VERSION:3.0\nN:A;B\nitem1.X-ABRELATEDNAMES:Kim\n", "", 0, 0, "", 0, 1},
+        {"our own spouse first", "VERSION:2.1\nN:A;B\nX-VRX-AB_VERSION:1\nX-VRX-AB_SpouseName:Ann\nX-SPOUSE:Eva\n", "Ann", 0, 0, "", 0, 1},
+        {"escapes of 3.0 undone", "VERSION:3.0\nN:A;B\nX-SPOUSE:Berg\\, Jane\n", "Berg, Jane", 0, 0, "", 0, 0},
+    };
+    for (const auto &r : rows) {
+        OVIAPI_AddressBookEntry e = importOne(r.lines);
+        const OVIAPI_PersonalInfo &p = e.PersonalInfo;
+        EXPECT_STREQ(r.spouse, p.SpouseName) << r.why;
+        EXPECT_EQ(r.anniversaryYear, p.Anniversary.Year) << r.why;
+        EXPECT_EQ(r.date1Year, p.Date1.Year) << r.why;
+        EXPECT_STREQ(r.date1Info, p.Date1Info) << r.why;
+        const std::vector<VCARD_CardChange> &changes = VCARD_LastImportChanges();
+        EXPECT_EQ(r.datesLeft, changes.empty() ? 0u : changes[0].datesLeft) << r.why;
+        EXPECT_EQ(r.namesLeft, changes.empty() ? 0u : changes[0].namesLeft) << r.why;
+    }
+}
+
 TEST_F(VCardAddressBook, ThreePointZeroNoteAndBirthday)
 {
     OVIAPI_AddressBookEntry e = importOne("VERSION:3.0\nN:Meier;Anna\nBDAY:1975-04-23\nNOTE:Met at the fair\\, 2026\n");
