@@ -16,6 +16,7 @@
 #include "VRX_VCardExchange.h"
 #include "book_entries.h"
 #include "dbtest.h"
+#include "vcard_import_fixture.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ struct Shown : VRX_ImportPrompts {
   bool Ask(const VRX_String &) override { return true; }
 };
 
-std::string Card(const char *last, const char *first)
-{
-  return std::string("BEGIN:VCARD\r\nVERSION:2.1\r\nN:") + last + ";" + first + "\r\nEND:VCARD\r\n";
-}
-
 /* Latin-1 text in UTF-16 of the order given, after its mark. */
 std::string Utf16(const std::string &latin1, bool little)
 {
@@ -45,26 +41,12 @@ std::string Utf16(const std::string &latin1, bool little)
   return out;
 }
 
-struct VCardTextTest : ::testing::Test {
-  CountingHooks hooks;
-  SignedIn s;
+struct VCardTextTest : VCardImportTest {
   Shown shown;
-  OVIAPI_xAddressBookId book = {0, 0};
   VCardTextTest()
   {
-    VRX_SetAppHooks(&hooks);
-    s.BuildZones();
-    book = PersonalBook(s.db, s.store.owner, "Cards");
     s.db.mMaxPersABEntries = 100;
     VRX_VCardExchange::Install();
-  }
-  ~VCardTextTest() override { VRX_SetAppHooks(nullptr); }
-  std::vector<std::string> Names()
-  {
-    std::vector<std::string> out;
-    for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book))
-      out.push_back(std::string(e.LastName) + "," + e.FirstName);
-    return out;
   }
   /* The text as the paste and the drop hand it over: its bytes and length. */
   bool Paste(const std::string &bytes)
