@@ -734,17 +734,16 @@ TEST_F(ImportFromHvcal, OurOwnFileComesBackTheSameOnEveryTrip)
     std::string text = "BEGIN:VEVENT\r\nATTENDEE;ROLE=OWNER;STATUS=CONFIRMED:Demo User\r\n"
                        "ATTENDEE;ROLE=ATTENDEE;STATUS=SENT:Ann Berg\r\nCATEGORIES:APPOINTMENT\r\n"
                        "DTSTART:" + Stamp(starts[i]) + "\r\nDTEND:" + Stamp(starts[i] + 3600) + "\r\n";
-    if (!summary.empty()) text += "SUMMARY:" + summary + "\r\n";
+    // an empty title folded onto a line of one blank
+    text += "SUMMARY:" + (summary.empty() ? std::string("\r\n ") : summary) + "\r\n";
     if (room) text += "RESOURCES:Meeting room 1\r\n";
     if (description) text += std::string("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:") + description + "\r\n";
-    if (summary.empty()) text += "SUMMARY:\r\n";   // an empty title after the description
     return text + "PRIORITY:1\r\nUID:300-12-" + std::to_string(90 + i) + "-1\r\nEND:VEVENT\r\n";
   };
   auto task = [&](int i, const std::string &summary, const char *description) {
     std::string text = "BEGIN:VTODO\r\nDTSTART:" + Stamp(starts[i]) + "\r\nDUE:" + Stamp(starts[i] + 7200) + "\r\n";
-    if (!summary.empty()) text += "SUMMARY:" + summary + "\r\n";
+    text += "SUMMARY:" + (summary.empty() ? std::string("\r\n ") : summary) + "\r\n";
     if (description) text += std::string("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:") + description + "\r\n";
-    if (summary.empty()) text += "SUMMARY:\r\n";
     return text + "PRIORITY:3\r\nUID:300-12-" + std::to_string(90 + i) + "\r\nEND:VTODO\r\n";
   };
   const std::string file = out.path + "/own.vcs", second = out.path + "/second.vcs", third = out.path + "/third.vcs";

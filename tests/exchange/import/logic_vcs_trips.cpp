@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exchange/export/ical_reader.h"
@@ -302,11 +303,21 @@ TEST_F(OwnFileTest, OurOwnFileComesBackTheSameOnEveryTrip)
   EXPECT_NE(firstText.find("\r\nSUMMARY:\r\n"), std::string::npos) << firstText;
   EXPECT_NE(firstText.find("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Ends in a break=0D=0A\r\n"), std::string::npos);
   // which libical's reader and python3-vobject read as empty titles
+  // (libical drops the blanks of a blank title, as our import does), each
+  // with its priority
   const icaltest::ReadCalendar read = icaltest::ReadVcs(firstText);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.events.size(), 32u);
-  EXPECT_EQ(std::count_if(read.events.begin(), read.events.end(), [](const icaltest::ReadEvent &e) { return e.summary.empty(); }), 8);
-  EXPECT_EQ(std::count(read.todoSummaries.begin(), read.todoSummaries.end(), ""), 4);
+  EXPECT_EQ(read.todoEntries.size(), 16u);
+  std::vector<icaltest::ReadEvent> readEntries = read.events;
+  readEntries.insert(readEntries.end(), read.todoEntries.begin(), read.todoEntries.end());
+  for (const icaltest::ReadEvent &e : readEntries) {
+    const auto w = written.find(static_cast<U32>((e.start - k1991) / 60));
+    ASSERT_NE(w, written.end()) << e.summary;
+    const std::string &title = w->second.title;
+    EXPECT_EQ(e.summary, title.find_first_not_of(' ') == std::string::npos ? "" : title) << firstText;
+    EXPECT_EQ(e.priority, w->second.location == "task" ? -1 : 1) << title;
+  }
   std::vector<std::string> lines;
   std::string output;
   const vobjecttest::Result vread = vobjecttest::Read("vcal", first, lines, output);
@@ -360,6 +371,104 @@ TEST_F(OwnFileTest, OurOwnFileComesBackTheSameOnEveryTrip)
   std::multiset<std::string> doubled;
   for (const std::string &b : Blocks(FileText(second))) doubled.insert(b), doubled.insert(b);
   EXPECT_EQ(Blocks(FileText(third)), doubled);
+}
+
+/* A phone's untitled events and to-dos with their priorities, imported
+** and exported again: libical's reader and python3-vobject read each of our
+** re-exported untitled entries as untitled, with its priority, and our own
+** import reads them so too. */
+TEST_F(OwnFileTest, OurReExportedUntitledEntriesAreUntitledToEveryReader)
+{
+  const U32 at = (kFirstDay + 200) * 1440 + 600, day = 1440;
+  const std::string file = Write("untitled.vcs", Lines({
+      "BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN",
+      "BEGIN:VEVENT", "SUMMARY:", "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Bring the=0D=0Afigures",
+      "DTSTART:" + Stamp(at), "DTEND:" + Stamp(at + 60), "PRIORITY:2", "END:VEVENT",
+      "BEGIN:VEVENT", "SUMMARY:", "DTSTART:" + Stamp(at + day), "DTEND:" + Stamp(at + day + 30), "PRIORITY:1",
+      "END:VEVENT",
+      "BEGIN:VEVENT", "SUMMARY:Titled between", "DTSTART:" + Stamp(at + 2 * day), "DTEND:" + Stamp(at + 2 * day + 90),
+      "PRIORITY:3", "END:VEVENT",
+      "BEGIN:VTODO", "SUMMARY:", "DESCRIPTION:Call back", "DTSTART:" + Stamp(at + 3 * day),
+      "DUE:" + Stamp(at + 3 * day + 120), "PRIORITY:2", "END:VTODO",
+      "BEGIN:VTODO", "SUMMARY:", "DTSTART:" + Stamp(at + 4 * day), "DUE:" + Stamp(at + 4 * day + 120), "PRIORITY:1",
+      "END:VTODO",
+      "END:VCALENDAR"}));
+  // by start: title, priority (an event's importance and one), description,
+  // minutes of an event or to the due time of a task
+  using Entry = std::tuple<std::string, int, std::string, U32>;
+  auto entries = [&](const OVIAPI_xItemId &who) {
+    std::map<U32, Entry> out;
+    EachOccurrence(node, who, kFirstDay + 200, kFirstDay + 206, [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
+                                                                     const OVIAPI_EventAttendance &) {
+      VRX_String comment;
+      node.db->LorR_EvInstCommentGet(in.xEvInstId, comment);
+      out[in.StartTime] = Entry{in.Title[0] ? in.Title : ev.EventTitle, ev.ImportanceLevel + 1, comment.GetText(),
+                                in.Duration};
+    });
+    for (auto &t : TasksOf(node, who)) {
+      if (t.second.TimeMustStart < at) continue;
+      VRX_String comment;
+      node.db->TaskCommentGetAndRetry(&t.first, comment);
+      out[t.second.TimeMustStart] = Entry{t.second.Description, t.second.Priority, comment.GetText(),
+                                          t.second.TimeDue - t.second.TimeMustStart};
+    }
+    return out;
+  };
+  const std::map<U32, Entry> phone = {{at, {"", 2, "Bring the\nfigures", 60}},
+                                      {at + day, {"", 1, "", 30}},
+                                      {at + 2 * day, {"Titled between", 3, "", 90}},
+                                      {at + 3 * day, {"", 2, "Call back", 120}},
+                                      {at + 4 * day, {"", 1, "", 120}}};
+  ASSERT_EQ(ImportFile(file, exporttest::kDemo), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
+  EXPECT_EQ(entries(exporttest::kDemo), phone);
+
+  const std::string again = dir.File("again.vcs");
+  ASSERT_EQ(ExportAgenda(again, exporttest::kDemo, at - day, at + 6 * day, 1, 1), 0u);
+  const std::string text = FileText(again);
+  const icaltest::ReadCalendar read = icaltest::ReadVcs(text);
+  ASSERT_TRUE(read.ok) << read.error << "\n" << text;
+  std::vector<icaltest::ReadEvent> both = read.events;
+  both.insert(both.end(), read.todoEntries.begin(), read.todoEntries.end());
+  ASSERT_EQ(both.size(), phone.size()) << text;
+  for (const icaltest::ReadEvent &e : both) {
+    const auto p = phone.find(static_cast<U32>((e.start - k1991) / 60));
+    ASSERT_NE(p, phone.end()) << e.summary;
+    EXPECT_EQ(e.summary, std::get<0>(p->second)) << text;
+    EXPECT_EQ(e.priority, std::get<1>(p->second)) << text;
+  }
+  std::vector<std::string> lines;
+  std::string output;
+  const vobjecttest::Result vread = vobjecttest::Read("vcal", again, lines, output);
+  SKIP_WITHOUT_VOBJECT(vread);
+  ASSERT_EQ(vread, vobjecttest::kRead) << output;
+  // one component's lines follow one another: its title, then its priority
+  std::multiset<std::pair<std::string, std::string>> titled;   // SUMMARY line, PRIORITY line
+  std::string summary;
+  for (const std::string &l : lines) {
+    if (l.find(".SUMMARY|") != std::string::npos) summary = l;
+    if (l.find(".PRIORITY|") != std::string::npos) titled.insert({summary, l}), summary = "<none>";
+  }
+  EXPECT_EQ(titled, (std::multiset<std::pair<std::string, std::string>>{
+                        {"VEVENT.SUMMARY|", "VEVENT.PRIORITY|2"},
+                        {"VEVENT.SUMMARY|", "VEVENT.PRIORITY|1"},
+                        {"VEVENT.SUMMARY|Titled between", "VEVENT.PRIORITY|3"},
+                        {"VTODO.SUMMARY|", "VTODO.PRIORITY|2"},
+                        {"VTODO.SUMMARY|", "VTODO.PRIORITY|1"}}))
+      << output;
+
+  // and our own import: Bob's agenda gets the same entries, the attendees
+  // of the events added to their descriptions
+  node.SignIn(302, "bob");
+  ASSERT_EQ(ImportFile(again, exporttest::kBob), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  std::map<U32, Entry> bob = phone;
+  for (U32 start : {at, at + day, at + 2 * day}) {
+    std::string &description = std::get<2>(bob[start]);
+    description += std::string(description.empty() ? "" : "\n") + "\nThe attendees of this event are:\nDemo User\n";
+  }
+  EXPECT_EQ(entries(exporttest::kBob), bob);
 }
 
 }  // namespace
