@@ -136,7 +136,8 @@ TEST_F(TripsTest, ASeriesWhoseEveryDateIsExcludedIsLeftOutAndNamed)
 TEST_F(TripsTest, ADescriptionOfEveryLengthComesInWholeOrCutAndTold)
 {
   U16 day = static_cast<U16>(kFirstDay);
-  for (size_t n : {0u, 1u, 64u, 65u, 1000u, 32762u, 32763u, 32764u, 40000u, 65498u, 65535u, 65536u, 70000u}) {
+  for (size_t n : {0u, 1u, 64u, 65u, 1000u, 32762u, 32763u, 32764u, 32766u, 32767u, 40000u, 65498u, 65535u, 65536u,
+                   70000u}) {
     for (bool qp : {false, true}) {
       const std::string tag = std::to_string(n) + (qp ? " qp" : "");
       const std::string text = Long(n, 'a');
@@ -154,10 +155,16 @@ TEST_F(TripsTest, ADescriptionOfEveryLengthComesInWholeOrCutAndTold)
       EXPECT_TRUE(prompts.errors.empty()) << tag << ": " << prompts.errors[0];
       // the value as the file holds it: a line break of the one-line form is a blank
       std::string want = qp ? text : DescriptionLine(text, false).substr(12);
-      const bool cut = want.size() >= VCAL_MAX_COMMENT;
-      if (cut) want = want.substr(0, VCAL_MAX_COMMENT) + "...";
-      EXPECT_EQ(EventComment(exporttest::kDemo, "Long " + tag, day), want) << tag;
-      EXPECT_EQ(TaskComment(exporttest::kDemo, "Long task " + tag), want) << tag;
+      // whole when it fits (32,766 characters, as long as a cut one), else
+      // its first 32,763 and "..."
+      const bool cut = want.size() > 32766;
+      if (cut) want = want.substr(0, 32763) + "...";
+      const std::string event = EventComment(exporttest::kDemo, "Long " + tag, day),
+                        task = TaskComment(exporttest::kDemo, "Long task " + tag);
+      EXPECT_EQ(event.size(), want.size()) << tag;
+      EXPECT_TRUE(event == want) << tag;
+      EXPECT_EQ(task.size(), want.size()) << tag;
+      EXPECT_TRUE(task == want) << tag;
       EXPECT_EQ(Seen(node, exporttest::kDemo, "Before " + tag, day, static_cast<U16>(day + 2)).size(), 1u) << tag;
       EXPECT_EQ(Seen(node, exporttest::kDemo, "After " + tag, day, static_cast<U16>(day + 2)).size(), 1u) << tag;
       if (!cut) {
@@ -167,7 +174,7 @@ TEST_F(TripsTest, ADescriptionOfEveryLengthComesInWholeOrCutAndTold)
       }
       ASSERT_EQ(prompts.warnings.size(), 1u) << tag;
       const std::string &told = prompts.warnings[0];
-      const std::string of = "of " + std::to_string(n) + " characters was cut to 32763";
+      const std::string of = "of " + std::to_string(n) + " characters was cut to 32766: its first 32763 and \"...\"\n";
       EXPECT_NE(told.find("\"Long " + tag + "\": its description " + of), std::string::npos) << told;
       EXPECT_NE(told.find("\"Long task " + tag + "\": its description " + of), std::string::npos) << told;
       EXPECT_EQ(told.find("were not imported"), std::string::npos) << told;
@@ -177,24 +184,122 @@ TEST_F(TripsTest, ADescriptionOfEveryLengthComesInWholeOrCutAndTold)
 }
 
 /* A SUMMARY longer than the title field: the entry comes in under the cut
-** title and is named. */
+** title and is named, with the characters the file holds and those the
+** title keeps; a phone's title of 64 characters of which seven are euro
+** signs is cut by their stand-ins; the entries between come in whole. */
 TEST_F(TripsTest, ATitleLongerThanItsFieldIsCutAndTold)
 {
   const U32 at = (kFirstDay + 3) * 1440 + 600;
-  const std::string title(300, 't');
+  const std::string title(300, 't'), whole = "Whole " + std::string(58, 'w');
+  std::string euros = "Prices";
+  for (int i = 0; i < 7; i++) euros += " 5=E2=82=AC";   // " 5" and the euro sign in UTF-8
+  euros += std::string(64 - 6 - 7 * 3, 'e');
   const std::string file = Write("title.vcs", Lines({
       "BEGIN:VCALENDAR", "VERSION:1.0",
       "BEGIN:VEVENT", "SUMMARY:Cut " + title, "DTSTART:" + Stamp(at), "DTEND:" + Stamp(at + 30), "END:VEVENT",
+      "BEGIN:VEVENT", "SUMMARY:" + whole, "DTSTART:" + Stamp(at + 60), "DTEND:" + Stamp(at + 90), "END:VEVENT",
+      "BEGIN:VEVENT", "SUMMARY;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:" + euros, "DTSTART:" + Stamp(at + 120),
+      "DTEND:" + Stamp(at + 150), "END:VEVENT",
       "BEGIN:VTODO", "SUMMARY:Cut task " + title, "DUE:" + Stamp(at + 120), "END:VTODO",
       "END:VCALENDAR"}));
   ASSERT_EQ(ImportFile(file, exporttest::kDemo), 1);
   ASSERT_EQ(prompts.warnings.size(), 1u);
-  const std::string cutEvent = ("Cut " + title).substr(0, 60) + "...", cutTask = ("Cut task " + title).substr(0, 124) + "...";
-  EXPECT_NE(prompts.warnings[0].find("\"" + cutEvent + "\": its title of 304 characters was cut to 64"),
-            std::string::npos) << prompts.warnings[0];
-  EXPECT_NE(prompts.warnings[0].find("\"" + cutTask + "\": its title of 309 characters was cut to 128"),
-            std::string::npos) << prompts.warnings[0];
-  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Cut")), std::vector<std::string>{cutEvent});
+  std::string stood = "Prices";   // the title with the euro signs' stand-ins
+  for (int i = 0; i < 7; i++) stood += " 5EUR";
+  stood += std::string(64 - 6 - 7 * 3, 'e');
+  ASSERT_EQ(stood.size(), 78u);
+  const std::string cutEvent = ("Cut " + title).substr(0, 60) + "...", cutTask = ("Cut task " + title).substr(0, 124) + "...",
+                    cutEuros = stood.substr(0, 60) + "...";
+  EXPECT_EQ(prompts.warnings[0],
+            "These entries were imported with less than the file holds:\n"
+            "\"" + cutEvent + "\": its title of 304 characters was cut to 63: its first 60 and \"...\"\n"
+            "\"" + cutEuros + "\": its title of 64 characters, 78 with the stand-ins for characters the agenda lacks, "
+            "was cut to 63: its first 60 and \"...\"\n"
+            "\"" + cutTask + "\": its title of 309 characters was cut to 127: its first 124 and \"...\"\n");
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "", kFirstDay + 3, kFirstDay + 6)),
+            (std::vector<std::string>{cutEvent, whole, cutEuros}));
+  std::vector<std::string> tasks;
+  for (auto &t : TasksOf(node, exporttest::kDemo))
+    if (std::string(t.second.Description).rfind("Cut", 0) == 0) tasks.push_back(t.second.Description);
+  EXPECT_EQ(tasks, std::vector<std::string>{cutTask});
+}
+
+/* A phone's description of 32,760 characters of which ten are euro signs
+** becomes 32,780 with their stand-ins: cut, and told with both counts. */
+TEST_F(TripsTest, ADescriptionLongerByItsStandInsIsCutAndTold)
+{
+  const U32 at = (kFirstDay + 9) * 1440 + 600;
+  std::string typed;
+  for (int i = 0; i < 10; i++) typed += "5=E2=82=AC ";   // 3 characters in the file, 5 with "EUR"
+  typed += std::string(32760 - 30, 'd');
+  const std::string file = Write("euros.vcs", Lines({
+      "BEGIN:VCALENDAR", "VERSION:1.0",
+      "BEGIN:VEVENT", "SUMMARY:Price list", "DESCRIPTION;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:" + typed,
+      "DTSTART:" + Stamp(at), "DTEND:" + Stamp(at + 30), "END:VEVENT",
+      "END:VCALENDAR"}));
+  ASSERT_EQ(ImportFile(file, exporttest::kDemo), 1);
+  ASSERT_EQ(prompts.warnings.size(), 1u);
+  EXPECT_EQ(prompts.warnings[0], "These entries were imported with less than the file holds:\n"
+                                 "\"Price list\": its description of 32760 characters, 32780 with the stand-ins for "
+                                 "characters the agenda lacks, was cut to 32766: its first 32763 and \"...\"\n");
+  std::string stood;
+  for (int i = 0; i < 10; i++) stood += "5EUR ";
+  stood += std::string(32760 - 30, 'd');
+  const std::string comment = EventComment(exporttest::kDemo, "Price list", static_cast<U16>(kFirstDay + 9));
+  EXPECT_EQ(comment.size(), 32766u);
+  EXPECT_TRUE(comment == stood.substr(0, 32763) + "...");
+}
+
+/* A phone's series without an end (daily, weekly on two days, monthly,
+** yearly) come in cut to the dates the import makes, each named
+** with the number of its dates that came in; a series whose count the
+** import makes whole, and one whose excluded dates lie in what is cut,
+** between them. */
+TEST_F(TripsTest, ASeriesCutToTheImportsMostIsNamedWithItsDates)
+{
+  const U32 at = (kFirstDay + 12) * 1440 + 600;   // a Wednesday
+  const struct {
+    const char *title, *rule;
+    const char *exdate;   // the excluded date, or null
+    U32 dates;            // made
+    bool cut;
+  } series[] = {
+      {"Daily pills", "D1 #0", nullptr, 60, true},
+      {"Daily with a count", "D1 #45", nullptr, 45, false},
+      {"Daily one off", "D1 #0", "+3", 59, true},
+      {"Gym", "W1 WE FR #0", nullptr, 52, true},
+      {"Rent", "MD1 #0", nullptr, 24, true},
+      // from November 2034: the import makes no date after 2036
+      {"Birthday", "YM1 #0", nullptr, 2, true},
+  };
+  std::vector<std::string> lines = {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN"};
+  for (const auto &s : series) {
+    for (const std::string &l : {std::string("BEGIN:VEVENT"), "SUMMARY:" + std::string(s.title), "DTSTART:" + Stamp(at),
+                                 "DTEND:" + Stamp(at + 30), "RRULE:" + std::string(s.rule)})
+      lines.push_back(l);
+    if (s.exdate) lines.push_back("EXDATE:" + Stamp(at + 3 * 1440));
+    lines.push_back("END:VEVENT");
+  }
+  lines.push_back("END:VCALENDAR");
+  ASSERT_EQ(ImportFile(Write("series.vcs", Lines(lines)), exporttest::kDemo), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  ASSERT_EQ(prompts.warnings.size(), 1u);
+  std::string told = "These entries were imported with less than the file holds:\n";
+  for (const auto &s : series)
+    if (s.cut)
+      told += "\"" + std::string(s.title) + "\": its series goes on past what the import makes of a series: " +
+              std::to_string(s.dates) + " of its dates came in\n";
+  EXPECT_EQ(prompts.warnings[0], told);
+  for (const auto &s : series) {
+    const auto seen = Seen(node, exporttest::kDemo, s.title, kFirstDay + 12, 17000);
+    std::vector<Occurrence> same;
+    for (const Occurrence &o : seen)
+      if (o.title == s.title) same.push_back(o);
+    EXPECT_EQ(same.size(), s.dates) << s.title;
+    ASSERT_FALSE(same.empty()) << s.title;
+    EXPECT_EQ(same.front().start, at) << s.title;
+    for (const Occurrence &o : same) EXPECT_EQ(o.duration, 30u) << s.title;
+  }
 }
 
 /* What a trip keeps of an entry. */
