@@ -239,8 +239,8 @@ static ERRCODE generateWeekly(HLIST *pList, const RuleParams *rp, bool *pValid)
     }
     if (days >= 2) {
         count *= days;
-        if (count > VCAL_MAX_WEEKLY + rp->Raise)
-            count = VCAL_MAX_WEEKLY + rp->Raise;
+        if (count > VCAL_MAX_WEEKLY + rp->Raise * days)
+            count = VCAL_MAX_WEEKLY + rp->Raise * days;   /* raised by a week */
     }
     if (rc == MV_OK && *pValid)
         rc = MV_DateGenRecur(MV_RECUR_CREATE, &parms, pList, count);
