@@ -320,9 +320,9 @@ static ERRCODE addMulti(Chain *chain, const char *input, const char *prefix, con
     return MV_OK;
 }
 
-/* An empty title is folded onto a line of one blank: a reader of libical
-** takes the line after an empty value for the value, and one blank after
-** the colon would be a title of a blank to python3-vobject. */
+/* An empty title is folded onto a line of one blank: libical's reader
+** takes the line after an empty value for its value, and python3-vobject
+** reads one blank after the colon as a title of one blank. */
 static ERRCODE ConvertSummaryInExportForm(char **ExportString, const char *string)
 {
     ERRCODE rc = ConvertPutStrInExportForm(ExportString, string, "SUMMARY:");

@@ -5,6 +5,7 @@
 **   SEEK  -> lines dropped until BEGIN:VCALENDAR          [readStream]
 **   CAL   -> the calendar's own lines until BEGIN or END  [readCalendarLines]
 **   BODY  -> VEVENT / VTODO blocks until END:VCALENDAR    [readCalendarBody]
+**            (or a BEGIN:VCALENDAR: warned, it begins the next calendar)
 **   back to SEEK; the end of the stream in CAL or BODY gives 95785.
 ** (1) An event or to-do is kept only when the error text did not grow while
 **     it was read; the calendar's own lines that are no calendar's (X-,
