@@ -30,6 +30,7 @@
 #include "vcalintext.h"
 #include "vcalmsg.h"
 #include "vcalptin.h"
+#include "vcalrcur.h"
 
 namespace {
 
@@ -83,6 +84,26 @@ bool PickLevel(U32 wanted, Can can, U32 &level)
       return true;
     }
   return false;
+}
+
+/* The property lines of an event or to-do node. */
+const vCalPropertyNode *PropertiesOf(void *node, U16 kind)
+{
+  if (node == nullptr) return nullptr;
+  return kind == VCAL_TYPE_EVENT ? static_cast<vEventPTree *>(node)->PropertyNodePtr
+                                 : static_cast<vTodoPTree *>(node)->PropertyNodePtr;
+}
+
+/* Whether the entry's repeat rule gives more dates than the import makes,
+** from its start as the decoding takes them (the last RRULE and DTSTART). */
+bool SeriesCut(const vCalPropertyNode *lines)
+{
+  const char *rule = nullptr, *start = nullptr;
+  for (const vCalPropertyNode *p = lines; p; p = p->NextPropertyPtr) {
+    if (p->TokenId == VCAL_TOK_RRULE) rule = p->PropertyStr;
+    if (p->TokenId == VCAL_TOK_DTSTART) start = p->PropertyStr;
+  }
+  return rule && start && vCal_RuleCutToMost(rule, start);
 }
 
 /* An exported holiday that every target agenda already shows as a holiday
@@ -425,22 +446,41 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
     FreeEventParam(record);
     return;
   }
+  const vCalPropertyNode *lines = PropertiesOf(node, kind);
   const U32 description = vCal_ImportedCommentLength(&record, kind);
   const U32 title = vCal_ImportedTitleCut(&record, kind);
+  // what the stand-ins of characters the agenda lacks added to the description
+  U32 grown = 0;
+  if (description > VCAL_COMMENT_SIZE && vCal_CommentHoldsDescription(&record)) {
+    const size_t held = strlen(record.Description);
+    const U32 inFile = vCal_FileTextLength(lines, VCAL_TOK_DESCRIPTION, MV_TRUE);
+    grown = held > inFile ? static_cast<U32>(held - inFile) : 0;
+  }
+  const U32 dates = record.Pflag.vFlag_Rrule && SeriesCut(lines) ? vCal_RepeatDates(&record) : 0;
   FreeEventParam(record);
-  if (description < VCAL_MAX_COMMENT && title == 0) return;
-  const std::string name = std::string("\"") + TitleOf(node, kind).GetText() + "\": ";
-  char text[160];
+  if (description <= VCAL_COMMENT_SIZE && title == 0 && dates == 0) return;
+  const VRX_String stored = TitleOf(node, kind);
+  const std::string name = std::string("\"") + stored.GetText() + "\": ";
   if (title != 0) {
-    snprintf(text, sizeof(text), "its title of %u characters was cut to %u\n", static_cast<unsigned>(title),
-             kind == VCAL_TYPE_EVENT ? VCAL_EVENT_TITLE_SIZE : VCAL_TASK_TITLE_SIZE);
-    mCutWhy += name + text;
+    const U32 inFile = vCal_FileTextLength(lines, VCAL_TOK_SUMMARY, MV_FALSE);
+    mCutWhy += name + CutText("title", inFile != 0 ? inFile : title, title, static_cast<U32>(stored.GetSize()));
   }
-  if (description >= VCAL_MAX_COMMENT) {
-    snprintf(text, sizeof(text), "its description of %u characters was cut to %u\n",
-             static_cast<unsigned>(description), VCAL_MAX_COMMENT);
-    mCutWhy += name + text;
-  }
+  if (description > VCAL_COMMENT_SIZE)
+    mCutWhy += name + CutText("description", description - grown, description, VCAL_COMMENT_SIZE);
+  if (dates != 0)
+    mCutWhy += name + "its series goes on past what the import makes of a series: " + std::to_string(dates) +
+               " of its dates came in\n";
+}
+
+std::string VRX_ImportVCalendar::CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored)
+{
+  char text[200], more[80] = "";
+  if (withStandIns != inFile)
+    snprintf(more, sizeof(more), ", %u with the stand-ins for characters the agenda lacks,",
+             static_cast<unsigned>(withStandIns));
+  snprintf(text, sizeof(text), "its %s of %u characters%s was cut to %u: its first %u and \"...\"\n", what,
+           static_cast<unsigned>(inFile), more, static_cast<unsigned>(stored), static_cast<unsigned>(stored - 3));
+  return text;
 }
 
 void VRX_ImportVCalendar::TellNoValidEntries()
@@ -471,7 +511,7 @@ void VRX_ImportVCalendar::TellLeftOut()
   }
   // entries made with less than the file holds
   if (!mCutWhy.empty())
-    text += std::string(text.empty() ? "" : "\n") + "These entries were imported cut to what the agenda holds:\n" +
+    text += std::string(text.empty() ? "" : "\n") + "These entries were imported with less than the file holds:\n" +
             FirstLines(mCutWhy);
   if (mLost != 0)
     text += std::string(text.empty() ? "" : "\n") +

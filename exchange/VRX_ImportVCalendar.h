@@ -108,8 +108,12 @@ private:
   ** whose every date is excluded, out of the tree, counted in mLeftOut with
   ** their reason; gives their number. */
   U32 LeaveOutBackwardEvents();
-  /* A line in mCutWhy for each text of the made entry cut to its field. */
+  /* A line in mCutWhy for each text of the made entry cut to its field,
+  ** and for its series cut to the dates the import makes. */
   void NoteCuts(void *node, U16 kind);
+  /* "its <what> of <inFile> characters ... was cut to <stored>: its first
+  ** <stored - 3> and "..."", the count with the stand-ins when it differs. */
+  static std::string CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored);
   /* Tells the user how many entries were left out and why. */
   void TellLeftOut();
   /* 22750, with the reason of each entry refused. */

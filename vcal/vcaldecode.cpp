@@ -148,6 +148,36 @@ static ERRCODE vCal_mallocCopy2ndStrValueInFirst_QP(char **pField, const char *l
     return MV_OK;
 }
 
+U32 vCal_FileTextLength(const vCalPropertyNode *props, U16 token, MVBOOL breaks)
+{
+    const char *line = NULL;
+    for (const vCalPropertyNode *p = props; p != NULL; p = p->NextPropertyPtr)
+        if (p->TokenId == token)
+            line = p->PropertyStr;
+    U32 pos = 0;
+    if (line == NULL || !vCal_VerifyPropertyName(line, &pos))
+        return 0;
+    while (vcIsBlank(line[pos]))
+        pos++;
+    size_t n = 0;
+    while (!vcIsLineEnd(line[pos + n]))
+        n++;
+    std::string value(line + pos, n);
+    U16 enc;
+    vCal_CheckEncoding(&enc, line);
+    if (enc == VCAL_ENC_QUOTED_PRINTABLE)
+        vcal_ConvertQPrintableChar(&value[0]);
+    value.resize(strlen(value.c_str()));
+    /* UTF-8 as the decoding takes it: a sequence is one character */
+    bool utf8 = (!MV_ParamsNameLatin1(line) || MV_ParamsNameUtf8(line)) &&
+                (MV_ParamsNameUtf8(line) || MV_IsUtf8Text(value.data(), (U32)value.size()));
+    U32 count = 0;
+    for (unsigned char c : value)
+        if (c != '\r' && (breaks || c != '\n') && !(utf8 && (c & 0xC0) == 0x80))
+            count++;
+    return count;
+}
+
 static ERRCODE GetCategories(const char *line, OVIAPI_EVCLASSID *pClass)
 {
     U32 pos;

@@ -23,6 +23,12 @@ extern "C" {
 ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE pParam,
                                  char *daylight, S16 offset);
 
+/* The characters of the value of the last line of the token among props as
+** the file holds them, before the stand-ins of characters ISO 8859-1 lacks:
+** quoted-printable decoded, a UTF-8 sequence one character where the value
+** is read as UTF-8; CR not counted, LF only when breaks. 0 without a line. */
+U32 vCal_FileTextLength(const vCalPropertyNode *props, U16 token, MVBOOL breaks);
+
 /* The user's zone, for the day events the reader takes (a date is the
 ** user's local day, 23 or 25 hours long on a day of a clock change): the
 ** UTC minutes of a local time (minutes from 1991 on the local clock) and

@@ -320,6 +320,20 @@ static ERRCODE addMulti(Chain *chain, const char *input, const char *prefix, con
     return MV_OK;
 }
 
+/* An empty title is folded onto a line of one blank: libical's reader
+** takes the line after an empty value for its value, and python3-vobject
+** reads one blank after the colon as a title of one blank. */
+static ERRCODE ConvertSummaryInExportForm(char **ExportString, const char *string)
+{
+    ERRCODE rc = ConvertPutStrInExportForm(ExportString, string, "SUMMARY:");
+    if (rc != MV_OK || string[strspn(string, "\r\n")] != '\0')
+        return rc;
+    const std::string out = std::string(*ExportString) + "\r\n ";
+    free(*ExportString);
+    *ExportString = NULL;
+    return handOut(ExportString, out, "ConvertPutStrInExportForm (malloc)");
+}
+
 static ERRCODE encodeItem(Chain *c, const VCAL_PROPERTY_FLAGS *f, const vcal_param *r, U16 type)
 {
     ERRCODE rc = MV_OK;
@@ -339,15 +353,10 @@ static ERRCODE encodeItem(Chain *c, const VCAL_PROPERTY_FLAGS *f, const vcal_par
     if (f->vFlag_Dtend)       LINE(ConvertSingleDate(&t, r->Dtend, "DTEND:"), "(ConvertSingleDate) 3", 11);
     if (f->vFlag_Due)         LINE(ConvertSingleDate(&t, r->Due, "DUE:"), "(ConvertSingleDate) 4", 12);
     if (f->vFlag_Completed)   LINE(ConvertSingleDate(&t, r->Completed, "COMPLETED:"), "(ConvertSingleDate) 5", 13);
-    /* An empty title goes after the description: libical's reader takes a
-       line of soft breaks right after an empty value for a syntax error. */
-    bool untitled = f->vFlag_Summary && r->Summary != NULL && r->Summary[strspn(r->Summary, "\r\n")] == '\0';
-    if (f->vFlag_Summary && !untitled)
-        LINE(ConvertPutStrInExportForm(&t, r->Summary, "SUMMARY:"), "(ConvertPutStrInExportForm) 1", 14);
+    if (f->vFlag_Summary)     LINE(ConvertSummaryInExportForm(&t, r->Summary), "(ConvertPutStrInExportForm) 1", 14);
     if (f->vFlag_Location)    LINE(ConvertPutStrInExportForm(&t, r->Location, "LOCATION:"), "(ConvertPutStrInExportForm) 2", 15);
     if (f->vFlag_Resource)    LINE(ConvertPutStrInExportForm(&t, r->Resource, "RESOURCES:"), "(ConvertPutStrInExportForm) 3", 16);
     if (f->vFlag_Description) LINE(ConvertDescriptionInExportForm(&t, r->Description, "DESCRIPTION"), "(ConvertPutStrInExportForm) 4", 17);
-    if (untitled)             LINE(ConvertPutStrInExportForm(&t, r->Summary, "SUMMARY:"), "(ConvertPutStrInExportForm) 1", 14);
     if (f->vFlag_Priority)    LINE(ConvertSingleNumber(&t, r->Priority, "PRIORITY:"), "(ConvertSingleNumber)", 18);
     if (f->vFlag_Status)      LINE(ConvertPutStrInExportForm(&t, r->vStatus, "STATUS:"), "(ConvertPutStrInExportForm) 5", 19);
     if (f->vFlag_Exdate)      LINE(ConvertMultiDate(&t, &r->Exdate, "EXDATE:"), "(ConvertMultiDate) 1", 20);

@@ -360,17 +360,31 @@ ERRCODE GetVEventFromPTree(VCAL_PROPERTY_HANDLE p, BaseAccess *ba, U32 handed, O
     return dispatch("GetVEventFromPTree", r, rc, "GetRecurEventFromPTree", "GetSimpleEventFromPTree");
 }
 
+/* The dates of a repeating entry into *pCount; false when they cannot be made. */
+static bool countRepeatDates(const char *who, const vcal_param *p, U32 *pCount)
+{
+    *pCount = 0;
+    HLIST times = NULL;
+    if (!repeats(p) || vcalin_RecurTimes(who, NULL, p, p->Dtstart % DAY_MINUTES, 60, &times) != MV_OK)
+        return false;
+    OVIAPI_TimePlace tp;
+    for (ERRCODE e = MV_ListGetFirst(times, &tp, NULL); e == MV_OK; e = MV_ListGetNext(times, &tp, NULL))
+        (*pCount)++;
+    MV_ListDestroy(&times);
+    return true;
+}
+
 MVBOOL vCal_RepeatsOnNoDate(const vcal_param *p)
 {
-    if (!repeats(p))
-        return MV_FALSE;
-    HLIST times = NULL;
-    if (vcalin_RecurTimes("vCal_RepeatsOnNoDate", NULL, p, p->Dtstart % DAY_MINUTES, 60, &times) != MV_OK)
-        return MV_FALSE;
-    OVIAPI_TimePlace tp;
-    bool none = MV_ListGetFirst(times, &tp, NULL) == MV_LIST_EEND;
-    MV_ListDestroy(&times);
-    return none ? MV_TRUE : MV_FALSE;
+    U32 n = 0;
+    return countRepeatDates("vCal_RepeatsOnNoDate", p, &n) && n == 0 ? MV_TRUE : MV_FALSE;
+}
+
+U32 vCal_RepeatDates(const vcal_param *p)
+{
+    U32 n = 0;
+    countRepeatDates("vCal_RepeatDates", p, &n);
+    return n;
 }
 
 /* ---- location, reminder, status ---- */

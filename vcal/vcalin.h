@@ -73,6 +73,10 @@ ERRCODE GetRecurTodoFromPTree(VCAL_PROPERTY_HANDLE pParam, BaseAccess *ba, U32 h
 ** EXDATE dates or EXRULE take them all): nothing is made of it. */
 MVBOOL vCal_RepeatsOnNoDate(const vcal_param *pParam);
 
+/* The dates a repeating event or to-do is made on; 0 when it does not
+** repeat or they cannot be made. */
+U32 vCal_RepeatDates(const vcal_param *pParam);
+
 /* Completes the instances of a new event: status mark, location, and the
 ** reminder (every instance when repeating is 1, else the first only). */
 ERRCODE AddLocationReminderStatus(BaseAccess *ba, U32 handed, OVIAPI_xEvendId eventId,

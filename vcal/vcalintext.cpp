@@ -123,7 +123,7 @@ static std::string wholeComment(const vcal_param *p, const char *extra, bool eve
     /* the description as it is; a LF parts it from what follows, unless it
        ends in a paragraph of its own */
     size_t alone = std::string::npos;
-    if (p->Description != NULL && (p->Summary != NULL || strlen(p->Description) > VCAL_EVENT_TITLE_SIZE)) {
+    if (vCal_CommentHoldsDescription(p)) {
         std::string description = p->Description;
         bool paragraphs = false;
         for (size_t i = 0; i < heads.size(); i++) {
@@ -158,7 +158,8 @@ static ERRCODE comment(const vcal_param *p, const char *extra, char **pText, boo
     std::string out = wholeComment(p, extra, event);
     if (out.empty())
         return MV_OK;
-    if (out.size() >= VCAL_MAX_COMMENT)
+    /* a text that fits is kept whole: "..." only where the text was cut */
+    if (out.size() > VCAL_COMMENT_SIZE)
         out = out.substr(0, VCAL_MAX_COMMENT) + "...";
     char *text = (char *)vCal_Malloc(out.size() + 1);
     if (text == NULL) {
@@ -178,6 +179,14 @@ ERRCODE GetAllEventComment(const vcal_param *pParam, const char *extra, char **p
 ERRCODE GetAllTodoComment(const vcal_param *pParam, const char *extra, char **pText)
 {
     return comment(pParam, extra, pText, false);
+}
+
+MVBOOL vCal_CommentHoldsDescription(const vcal_param *p)
+{
+    return p != NULL && p->Description != NULL &&
+                   (p->Summary != NULL || strlen(p->Description) > VCAL_EVENT_TITLE_SIZE)
+               ? MV_TRUE
+               : MV_FALSE;
 }
 
 U32 vCal_ImportedCommentLength(const vcal_param *pParam, U16 kind)

@@ -13,7 +13,8 @@ extern "C" {
 #define VCAL_EVENT_TITLE_SIZE 64u     /* OVIAPI_Event.EventTitle holds 64 characters */
 #define VCAL_TASK_TITLE_SIZE  128u
 #define VCAL_LOCATION_SIZE    32u
-#define VCAL_MAX_COMMENT      32763u  /* longer description texts are cut and get "..." */
+#define VCAL_MAX_COMMENT      32763u  /* a cut description text keeps this many and gets "..." */
+#define VCAL_COMMENT_SIZE     (VCAL_MAX_COMMENT + 3u)   /* longer description texts are cut */
 
 #define VCAL_UNTITLED_EVENT "Untitled Imported Event"
 #define VCAL_UNTITLED_TASK  "Untitled Imported Task"
@@ -39,9 +40,13 @@ ERRCODE GetAllTodoComment(const vcal_param *pParam, const char *extra, char **pT
 
 /* The length of the description text the import makes of a decoded event
 ** or to-do (kind VCAL_TYPE_EVENT or VCAL_TYPE_TODO) before it is cut: a
-** text of VCAL_MAX_COMMENT characters or more is cut. An event's location
-** that its instances hold whole is not in it. */
+** text of more than VCAL_COMMENT_SIZE characters is cut. An event's
+** location that its instances hold whole is not in it. */
 U32 vCal_ImportedCommentLength(const vcal_param *pParam, U16 kind);
+
+/* TRUE when the description text holds the record's DESCRIPTION: there is
+** a SUMMARY, or the description is too long to be the title. */
+MVBOOL vCal_CommentHoldsDescription(const vcal_param *pParam);
 
 /* The characters of the SUMMARY when the title field cannot hold them
 ** (the title is then cut), else 0. */

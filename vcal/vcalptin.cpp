@@ -5,6 +5,7 @@
 **   SEEK  -> lines dropped until BEGIN:VCALENDAR          [readStream]
 **   CAL   -> the calendar's own lines until BEGIN or END  [readCalendarLines]
 **   BODY  -> VEVENT / VTODO blocks until END:VCALENDAR    [readCalendarBody]
+**            (or a BEGIN:VCALENDAR: warned, it begins the next calendar)
 **   back to SEEK; the end of the stream in CAL or BODY gives 95785.
 ** (1) An event or to-do is kept only when the error text did not grow while
 **     it was read; the calendar's own lines that are no calendar's (X-,
@@ -500,13 +501,28 @@ static ERRCODE readCalendarLines(Reader *r, vCalPTree *cal, char **pLine)
     }
 }
 
-/* From the line that ended the calendar's own lines up to END:VCALENDAR. */
-static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char *line)
+/* A calendar whose END:VCALENDAR is missing before the next BEGIN:VCALENDAR
+** (one file pasted into another): it ends there, with a warning. */
+static ERRCODE calendarUnclosed(Reader *r, rootPTree *root)
+{
+    snprintf(r->Msg, VCAL_MSG_SIZE, " %lu: \"END:VCALENDAR\" expected before this BEGIN:VCALENDAR",
+             (unsigned long)r->LineNo);
+    root->TotalvCalgood = inc16(root->TotalvCalgood);
+    return report(r, VCAL_CLASS_VCAL);
+}
+
+/* From the line that ended the calendar's own lines up to END:VCALENDAR;
+** *pNext receives a BEGIN:VCALENDAR line that ends it instead. */
+static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char *line, char **pNext)
 {
     CalendarTails tails = { &cal->vEventPtr, &cal->vTodoPtr };
     ERRCODE rc = MV_OK;
     for (;;) {
         bool last = r->Ended;
+        if (vCal_IsWordInTheString(line, "BEGIN", "VCALENDAR")) {
+            *pNext = line;
+            return calendarUnclosed(r, root);
+        }
         if (vCal_IsWordInTheString(line, "END", "VCALENDAR")) {
             if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
                 rc = report(r, VCAL_CLASS_VCAL);
@@ -549,10 +565,12 @@ static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char
 static ERRCODE readStream(Reader *r, rootPTree *root)
 {
     vCalPTree **calTail = &root->vCalPtr;
+    char *next = NULL;                              /* a BEGIN:VCALENDAR that ended the last one */
     for (;;) {
-        char *line = NULL;
+        char *line = next;
         ERRCODE rc;
-        for (;;) {                                  /* SEEK */
+        next = NULL;
+        for (; line == NULL;) {                     /* SEEK */
             rc = getLine(r, &line);
             if (rc == VCAL_END_OF_STREAM && line == NULL)
                 break;
@@ -594,8 +612,10 @@ static ERRCODE readStream(Reader *r, rootPTree *root)
             free(line);
             return rc;
         }
-        if ((rc = readCalendarBody(r, root, cal, line)) != MV_OK)   /* BODY */
+        if ((rc = readCalendarBody(r, root, cal, line, &next)) != MV_OK) {   /* BODY */
+            free(next);
             return rc;
+        }
     }
     if (root->TotalvCalRead == 0)
         return VCAL_ERR_NO_BEGIN;

@@ -19,6 +19,7 @@ typedef struct RuleParams {
     MV_DATE Start;
     MV_DATE End;
     const char *Selection;        /* just after the interval */
+    U32 Raise;                    /* each maximum raised by this (0: the import's own) */
 } RuleParams;
 
 static int cmpDate(const MV_DATE *a, const MV_DATE *b)
@@ -45,11 +46,11 @@ static bool convertStrToMvdate(const char *p, MV_DATE *pDate)
 }
 
 /* The end when the rule gives none: the first of the start's month ten years
-** later, at most in 2036. */
-static void copyStartIntoEndPlus10Years(const MV_DATE *start, MV_DATE *end)
+** later, at most in 2036; raise years more, without that bound, when raised. */
+static void copyStartIntoEndPlus10Years(const MV_DATE *start, MV_DATE *end, U32 raise)
 {
-    U16 year = (U16)(start->dmy.Year + 10);
-    if (year > 2036)
+    U16 year = (U16)(start->dmy.Year + 10 + raise);
+    if (year > 2036 && raise == 0)
         year = 2036;
     memset(end, 0, sizeof(*end));
     MV_DateSet(end, 1, start->dmy.Month, year);
@@ -112,11 +113,11 @@ static bool vCal_PopulateRecurparam(const char *p, U32 maxCount, RuleParams *rp)
         cmpDate(&end, &rp->Start) >= 0) {
         hasEnd = true;
         if (end.dmy.Year - rp->Start.dmy.Year > 10)
-            copyStartIntoEndPlus10Years(&rp->Start, &rp->End);
+            copyStartIntoEndPlus10Years(&rp->Start, &rp->End, rp->Raise);
         else
             rp->End = end;
     } else {
-        copyStartIntoEndPlus10Years(&rp->Start, &rp->End);
+        copyStartIntoEndPlus10Years(&rp->Start, &rp->End, rp->Raise);
     }
     if (!hasCount && !hasEnd)
         rp->Count = 2;                        /* the vCalendar 1.0 default */
@@ -238,8 +239,8 @@ static ERRCODE generateWeekly(HLIST *pList, const RuleParams *rp, bool *pValid)
     }
     if (days >= 2) {
         count *= days;
-        if (count > VCAL_MAX_WEEKLY)
-            count = VCAL_MAX_WEEKLY;
+        if (count > VCAL_MAX_WEEKLY + rp->Raise * days)
+            count = VCAL_MAX_WEEKLY + rp->Raise * days;   /* raised by a week */
     }
     if (rc == MV_OK && *pValid)
         rc = MV_DateGenRecur(MV_RECUR_CREATE, &parms, pList, count);
@@ -434,8 +435,9 @@ static ERRCODE generateYearly(HLIST *pList, const RuleParams *rp, bool byMonth, 
     return rc;
 }
 
-ERRCODE vCal_GenerateDateFromRrule(HLIST *pList, const char *ruleLine, const char *startLine,
-                                   MVBOOL *pValid)
+/* The expansion with each maximum raised by raise (0 for the import's). */
+static ERRCODE generateRule(HLIST *pList, const char *ruleLine, const char *startLine, MVBOOL *pValid,
+                            U32 raise)
 {
     if (pList == NULL || pValid == NULL || ruleLine == NULL || startLine == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_GenerateDateFromRrule (null)");
@@ -459,7 +461,8 @@ ERRCODE vCal_GenerateDateFromRrule(HLIST *pList, const char *ruleLine, const cha
         return MV_OK;
     static const U32 kMax[] = { VCAL_MAX_DAILY, VCAL_MAX_WEEKLY, VCAL_MAX_MONTHLY,
                                 VCAL_MAX_MONTHLY, VCAL_MAX_YEARLY, VCAL_MAX_YEARLY };
-    if (!vCal_PopulateRecurparam(value + len, kMax[freq], &rp))
+    rp.Raise = raise;
+    if (!vCal_PopulateRecurparam(value + len, kMax[freq] + raise, &rp))
         return MV_OK;
 
     bool valid = true;
@@ -505,6 +508,37 @@ ERRCODE vCal_GenerateDateFromRrule(HLIST *pList, const char *ruleLine, const cha
     }
     *pValid = MV_TRUE;
     return MV_OK;
+}
+
+ERRCODE vCal_GenerateDateFromRrule(HLIST *pList, const char *ruleLine, const char *startLine,
+                                   MVBOOL *pValid)
+{
+    return generateRule(pList, ruleLine, startLine, pValid, 0);
+}
+
+static U32 countDates(HLIST list)
+{
+    U32 n = 0;
+    U16 id = 0;
+    MV_DATE d;
+    for (ERRCODE e = list != NULL ? MV_ListGetFirst(list, &id, &d) : MV_LIST_EEND; e == MV_OK;
+         e = MV_ListGetNext(list, &id, &d))
+        n++;
+    return n;
+}
+
+MVBOOL vCal_RuleCutToMost(const char *ruleLine, const char *startLine)
+{
+    HLIST kept = NULL, more = NULL;
+    MVBOOL valid = MV_FALSE, validMore = MV_FALSE;
+    bool cut = generateRule(&kept, ruleLine, startLine, &valid, 0) == MV_OK && valid &&
+               generateRule(&more, ruleLine, startLine, &validMore, 1) == MV_OK && validMore &&
+               countDates(more) > countDates(kept);
+    if (kept != NULL)
+        MV_ListDestroy(&kept);
+    if (more != NULL)
+        MV_ListDestroy(&more);
+    return cut ? MV_TRUE : MV_FALSE;
 }
 
 /* ---- the instance list ---- */

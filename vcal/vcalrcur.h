@@ -37,6 +37,10 @@ MVBOOL vCal_VerifyRecurRule(const char *line, char *msg, U32 lineNo);
 ERRCODE vCal_GenerateDateFromRrule(HLIST *pList, const char *ruleLine, const char *startLine,
                                    MVBOOL *pValid);
 
+/* TRUE when the rule of ruleLine from the date of startLine would give more
+** dates than the maxima above let it: the series is cut. */
+MVBOOL vCal_RuleCutToMost(const char *ruleLine, const char *startLine);
+
 /* Builds the instance list: the RRULE dates (when vFlag_Rrule), the RDATE
 ** chain (when vFlag_Rdate), less one equal entry for each EXRULE date (when
 ** vFlag_Xrule) and EXDATE node (when vFlag_Exdate). Dates of the lists get

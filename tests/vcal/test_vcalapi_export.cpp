@@ -338,8 +338,8 @@ TEST(VcalApiExport, Titles)
     EXPECT_NE(withRecord(s, e).find("|SUMMARY:Review|"), std::string::npos) << "the event's title";
     e.EventTitle[0] = '\0';
     // both empty: an empty SUMMARY, so that a reader does not take the
-    // description for the title
-    EXPECT_NE(withRecord(s, e).find("|SUMMARY:|"), std::string::npos) << "both empty";
+    // description for the title, folded onto a line of one blank
+    EXPECT_NE(withRecord(s, e).find("|SUMMARY:\r\n |"), std::string::npos) << "both empty";
 }
 
 ERRCODE lookupNames(void *ctx, const OVIAPI_xItemId *id, OVIAPI_Item *item)

@@ -194,6 +194,28 @@ TEST(VcalDecode, SecondQuotedPrintableAttendeeLeavesTheFirstValueAlone)
     EXPECT_STREQ(r.rec.Attendee, "a=41\nx=y");
 }
 
+/* The characters of a value as the file holds them, before the stand-ins. */
+TEST(VcalDecode, TheLengthOfAValueInTheFile)
+{
+    const struct { std::vector<std::string> lines; U16 token; bool breaks; U32 length; } cases[] = {
+        {{"SUMMARY:Plain"}, VCAL_TOK_SUMMARY, false, 5},
+        {{"SUMMARY:  Blanks before"}, VCAL_TOK_SUMMARY, false, 13},
+        {{"SUMMARY;CHARSET=UTF-8:5 \xE2\x82\xAC"}, VCAL_TOK_SUMMARY, false, 3},
+        {{"SUMMARY:5 \xE2\x82\xAC"}, VCAL_TOK_SUMMARY, false, 3},                       /* UTF-8 as guessed */
+        {{"SUMMARY;CHARSET=ISO-8859-1:5 \xE2\x82\xAC"}, VCAL_TOK_SUMMARY, false, 5},    /* taken as it is */
+        {{"SUMMARY:Caf\xE9"}, VCAL_TOK_SUMMARY, false, 4},
+        {{"SUMMARY;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:5 =E2=82=AC=0D=0Ab"}, VCAL_TOK_SUMMARY, false, 4},
+        {{"DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=0D=0Ab"}, VCAL_TOK_DESCRIPTION, true, 3},
+        {{"DESCRIPTION:a", "SUMMARY:x"}, VCAL_TOK_SUMMARY, false, 1},
+        {{"SUMMARY:x"}, VCAL_TOK_DESCRIPTION, true, 0},
+    };
+    for (const auto &c : cases) {
+        Node n(c.lines);
+        EXPECT_EQ(vCal_FileTextLength(n.ev.PropertyNodePtr, c.token, c.breaks ? MV_TRUE : MV_FALSE), c.length)
+            << c.lines[0];
+    }
+}
+
 TEST(VcalDecode, DateListsHangFromTheHead)
 {
     Record r({ "EXDATE:19980102T100000Z;19980103T100000Z", "RDATE:19980104T000000Z" }, EV);

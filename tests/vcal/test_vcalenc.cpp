@@ -65,9 +65,9 @@ TEST(VcalEnc, LinesComeInTheFixedOrderWhateverTheFlags)
     EXPECT_EQ(encode(r.p), "DTSTART:19910102T013000Z|SUMMARY:Review|");
 }
 
-/* An empty title is written, after the description: libical's reader
-** fails on a line of soft breaks right after an empty value. */
-TEST(VcalEnc, AnEmptyTitleIsAnEmptySummaryAfterTheDescription)
+/* An empty title is written in its place, folded onto a line of one
+** blank: libical's reader takes the line after an empty value for it. */
+TEST(VcalEnc, AnEmptyTitleIsAnEmptySummaryFoldedOntoABlank)
 {
     for (const char *empty : {"", "\n", "\r\n"}) {
         Rec r;
@@ -75,17 +75,17 @@ TEST(VcalEnc, AnEmptyTitleIsAnEmptySummaryAfterTheDescription)
         r.p.Description = Rec::dup("a\nb");
         r.p.Priority = 1;
         r.p.Pflag.vFlag_Summary = r.p.Pflag.vFlag_Description = r.p.Pflag.vFlag_Priority = MV_TRUE;
-        EXPECT_EQ(encode(r.p), "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=0D=0A=\r\nb|SUMMARY:|PRIORITY:1|");
+        EXPECT_EQ(encode(r.p), "SUMMARY:\r\n |DESCRIPTION;ENCODING=QUOTED-PRINTABLE:a=0D=0A=\r\nb|PRIORITY:1|");
         free(r.p.Description);
         r.p.Description = nullptr;
         r.p.Pflag.vFlag_Description = MV_FALSE;
-        EXPECT_EQ(encode(r.p, VCAL_TYPE_TODO), "SUMMARY:|PRIORITY:1|");
+        EXPECT_EQ(encode(r.p, VCAL_TYPE_TODO), "SUMMARY:\r\n |PRIORITY:1|");
     }
     Rec blank;
     blank.p.Summary = Rec::dup("  ");
     blank.p.Description = Rec::dup("d");
     blank.p.Pflag.vFlag_Summary = blank.p.Pflag.vFlag_Description = MV_TRUE;
-    EXPECT_EQ(encode(blank.p), "SUMMARY:  |DESCRIPTION;ENCODING=QUOTED-PRINTABLE:d|") << "in its place";
+    EXPECT_EQ(encode(blank.p), "SUMMARY:  |DESCRIPTION;ENCODING=QUOTED-PRINTABLE:d|") << "as it is";
 }
 
 TEST(VcalEnc, EveryPropertyOfAnEvent)

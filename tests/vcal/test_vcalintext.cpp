@@ -120,6 +120,14 @@ TEST(VcalInText, DescriptionTexts)
     std::string cut = comment(huge.p, true);
     EXPECT_EQ(cut.size(), 32763u + 3);
     EXPECT_EQ(cut.substr(32763), "...");
+    /* a text as long as a cut one, or shorter, is kept whole */
+    for (size_t n : {32763u, 32766u, 32767u}) {
+        Rec r;
+        r.p.Summary = strdup("x");
+        r.p.Description = strdup(std::string(n, 'h').c_str());
+        const std::string text = comment(r.p, false);
+        EXPECT_TRUE(text == (n <= 32766 ? std::string(n, 'h') : std::string(32763, 'h') + "...")) << n;
+    }
 }
 
 TEST(VcalInText, ADescriptionThatCameInBeforeGathersNoParagraphNorNameOnTheWayBack)

@@ -124,6 +124,35 @@ TEST(VcalRuleLimits, CountZeroOrTooLargeGivesTheMaximum)
     EXPECT_EQ(expand("RRULE:YM1 #0", "19980105T000000Z").dates.size(), 10u);
 }
 
+/* A series is cut when its rule would give more dates than the maxima let
+** it: a count above them, no count, or an end past them. */
+TEST(VcalRuleLimits, ASeriesCutToTheMaximaIsTold)
+{
+    const struct { const char *rule, *start; bool cut; } cases[] = {
+        {"RRULE:D1 #0", "19980101T000000Z", true},
+        {"RRULE:D1 #60", "19980101T000000Z", false},
+        {"RRULE:D1 #61", "19980101T000000Z", true},
+        {"RRULE:D1 #100", "19980101T000000Z", true},
+        {"RRULE:D1", "19980101T000000Z", false},                    /* two dates */
+        {"RRULE:D1 19980301T000000Z", "19980101T000000Z", false},   /* its end is at the 60th */
+        {"RRULE:D1 19980302T000000Z", "19980101T000000Z", true},
+        {"RRULE:W1 MO TU WE #0", "19980105T000000Z", true},
+        {"RRULE:W1 MO #52", "19980105T000000Z", false},
+        {"RRULE:MD1 #0", "19980105T000000Z", true},
+        {"RRULE:MD1 #24", "19980105T000000Z", false},
+        {"RRULE:MP1 1+ MO #0", "19980105T000000Z", true},
+        {"RRULE:YM1 #0", "19980105T000000Z", true},
+        {"RRULE:YM1 #10", "19980105T000000Z", false},
+        {"RRULE:YM1 #0", "20300105T000000Z", true},                 /* no date after 2036 */
+        {"RRULE:YM1 #5", "20300105T000000Z", false},
+        {"RRULE:X1", "19980101T000000Z", false},                    /* no rule */
+    };
+    for (const auto &c : cases) {
+        const std::string rule = std::string(c.rule) + "\r\r", start = std::string("DTSTART:") + c.start + "\r\r";
+        EXPECT_EQ(vCal_RuleCutToMost(rule.c_str(), start.c_str()), c.cut ? MV_TRUE : MV_FALSE) << c.rule << " " << c.start;
+    }
+}
+
 TEST(VcalRuleLimits, EndMoreThanTenYearsAwayBecomesStartMonthTenYearsLater)
 {
     /* every 12 months on the 15th: end 11 years on is cut to 1 January 2008 */

@@ -6,6 +6,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,45 @@ TEST(VcalReadFile, TwoCalendarsAndTextAroundThem)
     EXPECT_EQ(r.tree->vCalPtr->NextVCalPtr->TotalvEvent, 1);
 }
 
+/* A calendar without its END line, and a whole one after it, as pasting
+** one file into another gives: both are read, each with its own lines. */
+TEST(VcalReadFile, ACalendarWithoutItsEndEndsAtTheNextBegin)
+{
+    ReadResult r;
+    readText(hvtest::Crlf("BEGIN:VCALENDAR\nVERSION:1.0\nTZ:+01:00\n"
+                          "BEGIN:VEVENT\nSUMMARY:one\nDTSTART:19980101T100000\nDTEND:19980101T110000\nEND:VEVENT\n"
+                          "BEGIN:VTODO\nSUMMARY:two\nEND:VTODO\n"
+                          "BEGIN:VCALENDAR\nVERSION:1.0\nPRODID:-//Other//EN\n"
+                          "BEGIN:VEVENT\nSUMMARY:three\nDTSTART:19980102T100000Z\nDTEND:19980102T110000Z\nEND:VEVENT\n"
+                          "END:VCALENDAR\n"),
+             r);
+    ASSERT_EQ(r.rc, 0u) << r.errors;
+    EXPECT_EQ(r.warnings, "Warning, line 12: \"END:VCALENDAR\" expected before this BEGIN:VCALENDAR\n");
+    ASSERT_NE(r.tree, nullptr);
+    EXPECT_EQ(r.tree->TotalvCalRead, 2);
+    EXPECT_EQ(r.tree->TotalvCalgood, 2);
+    EXPECT_EQ(r.tree->TotalvEventgood, 2);
+    EXPECT_EQ(r.tree->TotalvTodogood, 1);
+    auto joinProps = [](const vCalPropertyNode *p) {   // without the line ends
+        std::string s = ::joinProps(p);
+        s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+        return s;
+    };
+    const vCalPTree *first = r.tree->vCalPtr, *second = first->NextVCalPtr;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->NextVCalPtr, nullptr);
+    EXPECT_EQ(joinProps(first->PropertyNodePtr), "VERSION:1.0|TZ:+01:00|");
+    EXPECT_EQ(joinProps(second->PropertyNodePtr), "VERSION:1.0|PRODID:-//Other//EN|");
+    ASSERT_NE(first->vEventPtr, nullptr);
+    EXPECT_EQ(joinProps(first->vEventPtr->PropertyNodePtr), "SUMMARY:one|DTSTART:19980101T100000|DTEND:19980101T110000|");
+    ASSERT_NE(first->vTodoPtr, nullptr);
+    EXPECT_EQ(joinProps(first->vTodoPtr->PropertyNodePtr), "SUMMARY:two|");
+    ASSERT_NE(second->vEventPtr, nullptr);
+    EXPECT_EQ(joinProps(second->vEventPtr->PropertyNodePtr),
+              "SUMMARY:three|DTSTART:19980102T100000Z|DTEND:19980102T110000Z|");
+    EXPECT_EQ(second->vTodoPtr, nullptr);
+}
+
 /* A VERSION line, an event with times, and the end. */
 const char *kHead = "BEGIN:VCALENDAR\nVERSION:1.0\n";
 const char *kEvent = "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n";
@@ -264,6 +304,11 @@ const MessageCase kMessages[] = {
     { "BeginVeventMisspelt", std::string(kHead) +
           "BEGIN:VEVENTS\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
       0, "", "Warning, line 3: property value is not valid\n", 1 },
+    /* one file pasted into another: the first calendar ends at the next BEGIN:VCALENDAR */
+    { "CalendarWithoutEndBeforeTheNext", std::string(kHead) + kEvent + kHead + kEvent + kEvent + kTail, 0, "",
+      "Warning, line 7: \"END:VCALENDAR\" expected before this BEGIN:VCALENDAR\n", 1 },
+    { "OwnLinesWithoutEndBeforeTheNext", std::string(kHead) + kHead + kEvent + kTail, 0, "",
+      "Warning, line 3: \"END:VCALENDAR\" expected before this BEGIN:VCALENDAR\n", 0 },
     { "NoComponent", std::string(kHead) + kTail, 0, "", "Warning, line 3: no VEVENT or VTODO in VCALENDAR\n", 0 },
     { "NoBegin", "PRODID:x\nVERSION:1.0\n", VCAL_ERR_NO_BEGIN, "", "", -1 },
     { "EmptyStream", "", VCAL_ERR_NO_BEGIN, "", "", -1 },

@@ -29,6 +29,12 @@ long long Seconds(icalproperty *p, icalproperty_kind kind)
   return static_cast<long long>(icaltime_as_timet_with_zone(t, icaltimezone_get_utc_timezone()));
 }
 
+int PriorityOf(icalcomponent *c)
+{
+  icalproperty *p = icalcomponent_get_first_property(c, ICAL_PRIORITY_PROPERTY);
+  return p ? icalproperty_get_priority(p) : -1;
+}
+
 }  // namespace
 
 ReadCalendar ReadVcs(const std::string &text)
@@ -55,6 +61,7 @@ ReadCalendar ReadVcs(const std::string &text)
       e.summary = icalproperty_get_summary(s);
     e.start = Seconds(icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY), ICAL_DTSTART_PROPERTY);
     e.end = Seconds(icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY), ICAL_DTEND_PROPERTY);
+    e.priority = PriorityOf(c);
     for (icalproperty *a = icalcomponent_get_first_property(c, ICAL_ATTENDEE_PROPERTY); a;
          a = icalcomponent_get_next_property(c, ICAL_ATTENDEE_PROPERTY))
       e.attendees.push_back(icalproperty_get_attendee(a) ? icalproperty_get_attendee(a) : "");
@@ -63,8 +70,14 @@ ReadCalendar ReadVcs(const std::string &text)
   for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_VTODO_COMPONENT)) {
     out.todos++;
-    if (icalproperty *s = icalcomponent_get_first_property(c, ICAL_SUMMARY_PROPERTY))
+    ReadEvent t;
+    if (icalproperty *s = icalcomponent_get_first_property(c, ICAL_SUMMARY_PROPERTY)) {
       out.todoSummaries.push_back(icalproperty_get_summary(s));
+      t.summary = out.todoSummaries.back();
+    }
+    t.start = Seconds(icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY), ICAL_DTSTART_PROPERTY);
+    t.priority = PriorityOf(c);
+    out.todoEntries.push_back(t);
   }
   icalcomponent_free(calendar);
   out.ok = true;

@@ -26,11 +26,13 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 using namespace importtest;
 
@@ -678,6 +680,54 @@ TEST_F(ImportFromHvcal, ASeriesWhoseEveryDateIsCancelledIsNamedAndTheRestComeIn)
   EXPECT_EQ(tasks, std::vector<std::string>{"Imported to-do"});
 }
 
+/* A phone's export pasted into an organiser's file, the phone's calendar
+** without its END:VCALENDAR: through File > Import Data and the review,
+** the entries of both calendars come in, those before the join and after
+** it, each with its times, description and due time, and no alert. */
+TEST_F(ImportFromHvcal, TwoCalendarsJoinedIntoOneFileComeInWhole)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const time_t at = today + 15 * 86400 + 9 * 3600;
+  const std::string file = out.path + "/joined.vcs";
+  std::ofstream(file, std::ios::binary)
+      << Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN", "BEGIN:VEVENT",
+              "SUMMARY:Imported dentist", "DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Bring the=0D=0Acard",
+              ("DTSTART:" + Stamp(at)).c_str(), ("DTEND:" + Stamp(at + 1800)).c_str(), "END:VEVENT", "BEGIN:VTODO",
+              "SUMMARY:Imported call back", ("DUE:" + Stamp(at + 86400)).c_str(), "PRIORITY:2", "END:VTODO"})
+      << Vcs({"BEGIN:VCALENDAR", "PRODID:-//Old Organiser//Desktop 2.1//EN", "VERSION:1.0", "BEGIN:VEVENT",
+              ("DTSTART:" + Stamp(at + 2 * 86400)).c_str(), ("DTEND:" + Stamp(at + 2 * 86400 + 5400)).c_str(),
+              "SUMMARY:Imported planning", "END:VEVENT", "BEGIN:VEVENT", ("DTSTART:" + Stamp(at + 3 * 86400)).c_str(),
+              ("DTEND:" + Stamp(at + 3 * 86400 + 3600)).c_str(), "SUMMARY:Imported review", "END:VEVENT",
+              "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
+  ASSERT_TRUE(WaitMapped(main, "btn_addAll", "CImportVCalDialog").mapped) << "no review";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_import_joined_review");
+  ASSERT_NO_FATAL_FAILURE(AddAll(nullptr));
+
+  node.SignIn(300, "demo");
+  const U32 first = static_cast<U32>((at - k1991) / 60);
+  std::vector<std::tuple<std::string, U32, U32, std::string>> events;   // title, start, minutes, description
+  EachOccurrence(node, exporttest::kDemo, 1, 17000, [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
+                                                         const OVIAPI_EventAttendance &) {
+    const std::string title = in.Title[0] ? in.Title : ev.EventTitle;
+    if (title.rfind("Imported", 0) != 0) return;
+    VRX_String comment;
+    node.db->LorR_EvInstCommentGet(in.xEvInstId, comment);
+    events.emplace_back(title, in.StartTime, in.Duration, comment.GetText());
+  });
+  std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) { return std::get<1>(a) < std::get<1>(b); });
+  EXPECT_EQ(events, (std::vector<std::tuple<std::string, U32, U32, std::string>>{
+                        {"Imported dentist", first, 30, "Bring the\ncard"},
+                        {"Imported planning", first + 2 * 1440, 90, ""},
+                        {"Imported review", first + 3 * 1440, 60, ""}}));
+  std::vector<std::tuple<std::string, U32, int>> tasks;
+  for (const auto &t : TasksOf(node, exporttest::kDemo))
+    if (std::string(t.second.Description).rfind("Imported", 0) == 0)
+      tasks.emplace_back(t.second.Description, t.second.TimeDue, t.second.Priority);
+  EXPECT_EQ(tasks, (std::vector<std::tuple<std::string, U32, int>>{{"Imported call back", first + 1440, 2}}));
+}
+
 /* A phone's to-dos whose description of 70,000 characters stands on one
 ** line, and on a quoted-printable line whose soft breaks make it one,
 ** between two events: all four come in, the descriptions cut to what the
@@ -701,7 +751,8 @@ TEST_F(ImportFromHvcal, ADescriptionLongerThanALineCanHoldComesInCutAndTold)
   std::string told;
   ASSERT_NO_FATAL_FAILURE(AddAll("e2e_import_long_notes", &told));
   for (const char *title : {"Imported long notes", "Imported long soft"})
-    EXPECT_NE(told.find("\"" + std::string(title) + "\": its description of 70000 characters was cut to 32763"),
+    EXPECT_NE(told.find("\"" + std::string(title) +
+                        "\": its description of 70000 characters was cut to 32766: its first 32763 and \"...\""),
               std::string::npos) << told;
 
   node.SignIn(300, "demo");
@@ -734,17 +785,16 @@ TEST_F(ImportFromHvcal, OurOwnFileComesBackTheSameOnEveryTrip)
     std::string text = "BEGIN:VEVENT\r\nATTENDEE;ROLE=OWNER;STATUS=CONFIRMED:Demo User\r\n"
                        "ATTENDEE;ROLE=ATTENDEE;STATUS=SENT:Ann Berg\r\nCATEGORIES:APPOINTMENT\r\n"
                        "DTSTART:" + Stamp(starts[i]) + "\r\nDTEND:" + Stamp(starts[i] + 3600) + "\r\n";
-    if (!summary.empty()) text += "SUMMARY:" + summary + "\r\n";
+    // an empty title folded onto a line of one blank
+    text += "SUMMARY:" + (summary.empty() ? std::string("\r\n ") : summary) + "\r\n";
     if (room) text += "RESOURCES:Meeting room 1\r\n";
     if (description) text += std::string("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:") + description + "\r\n";
-    if (summary.empty()) text += "SUMMARY:\r\n";   // an empty title after the description
     return text + "PRIORITY:1\r\nUID:300-12-" + std::to_string(90 + i) + "-1\r\nEND:VEVENT\r\n";
   };
   auto task = [&](int i, const std::string &summary, const char *description) {
     std::string text = "BEGIN:VTODO\r\nDTSTART:" + Stamp(starts[i]) + "\r\nDUE:" + Stamp(starts[i] + 7200) + "\r\n";
-    if (!summary.empty()) text += "SUMMARY:" + summary + "\r\n";
+    text += "SUMMARY:" + (summary.empty() ? std::string("\r\n ") : summary) + "\r\n";
     if (description) text += std::string("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:") + description + "\r\n";
-    if (summary.empty()) text += "SUMMARY:\r\n";
     return text + "PRIORITY:3\r\nUID:300-12-" + std::to_string(90 + i) + "\r\nEND:VTODO\r\n";
   };
   const std::string file = out.path + "/own.vcs", second = out.path + "/second.vcs", third = out.path + "/third.vcs";
