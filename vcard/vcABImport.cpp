@@ -239,28 +239,51 @@ struct Importer {
         });
     }
 
+    bool isHome(vProperty *p)
+    {
+        U32 codes[8], k = 0;
+        VCARD_getParameterValueId(context, p, VCARD_PARM_TYPE, codes, 8, &k);
+        for (U32 j = 0; j < k && j < 8; j++)
+            if (codes[j] == VCARD_PV_HOME) return true;
+        return false;
+    }
+
     /* Every ADR line, the preferred ones first, each in file order: a HOME
     ** one into the home address, any other (vCard's default kind is work)
     ** into the business address, when that is still empty; an address for
-    ** which no field is left is counted. */
+    ** which no field is left is counted. A LABEL line is an address's
+    ** printed form: only one of a kind no ADR line gave is read, its lines
+    ** as the street. */
     void addresses()
     {
         const std::vector<vProperty *> lines = inFileOrder(VCARD_PROP_ADR);
-        if (lines.empty()) return;
-        foundCount++;
-        bool homeTaken = false, businessTaken = false;
+        bool given[2] = {false, false};   /* business, home */
+        if (!lines.empty()) foundCount++;
         for (auto &adr : ranked(lines, true)) {
-            U32 codes[8], k = 0;
-            VCARD_getParameterValueId(context, adr.first, VCARD_PARM_TYPE, codes, 8, &k);
-            bool home = false;
-            for (U32 j = 0; j < k && j < 8; j++) home = home || codes[j] == VCARD_PV_HOME;
-            bool &taken = home ? homeTaken : businessTaken;
-            if (taken) {
+            const bool home = isHome(adr.first);
+            if (given[home]) {
                 change.addressesLeft++;
                 continue;
             }
-            taken = true;
+            given[home] = true;
             address(&adr.second[0], home ? entry->HomeAddress : entry->BusinessAddress);
+        }
+        const std::vector<vProperty *> labels = inFileOrder(VCARD_PROP_LABEL);
+        if (!labels.empty()) foundCount++;
+        for (const auto &label : ranked(labels)) {
+            const bool home = isHome(label.first);
+            if (given[home]) continue;
+            char *street = home ? entry->HomeAddress.Address : entry->BusinessAddress.Address;
+            if (street[0]) {
+                change.addressesLeft++;
+                continue;
+            }
+            std::string text;
+            for (char c : label.second) {
+                if (c == '\r') continue;
+                text += c == '\n' ? std::string(", ") : std::string(1, c);
+            }
+            StrCatMax(street, (U16)(sizeof entry->HomeAddress.Address - 1), text.c_str());
         }
     }
 

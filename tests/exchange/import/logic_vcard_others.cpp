@@ -417,4 +417,25 @@ TEST_F(OtherCards, OfOneFieldsLinesTheFirstFillsItAndTheOthersAreTold)
   }
 }
 
+/* Cards that give an address only as its printed LABEL: read as the
+** street where no ADR line gave that kind, its lines joined; a second
+** one of a kind told. */
+TEST_F(OtherCards, ALabelWithoutItsAddressIsTheStreet)
+{
+  EXPECT_EQ(ImportText("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Label;Only\r\n"
+                       "LABEL;HOME;ENCODING=QUOTED-PRINTABLE:12 Elm St=0D=0ASeattle, WA 98101\r\n"
+                       "LABEL;WORK:1 Contoso Way\r\nLABEL;WORK:2 Other Rd\r\nEND:VCARD\r\n"
+                       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Later;Label;;;\r\n"
+                       "ADR;TYPE=work:;;1 Contoso Way;Redmond;WA;98052;\r\n"
+                       "LABEL;TYPE=work:1 Contoso Way\\nRedmond\\, WA 98052\r\n"
+                       "LABEL;TYPE=home:12 Elm St\\nSeattle\r\nEND:VCARD\r\n"),
+            std::vector<std::string>{std::string(kWarningHead) +
+                                     "\"Label, Only\": 1 address found no free field in the entry and was left out"});
+  EXPECT_EQ(Of("Label"), (Fields{{kLast, "Label"}, {kFirst, "Only"}, {kHomeStreet, "12 Elm St, Seattle, WA 98101"},
+                                 {kBusinessStreet, "1 Contoso Way"}}));
+  EXPECT_EQ(Of("Later"), (Fields{{kLast, "Later"}, {kFirst, "Label"}, {kHomeStreet, "12 Elm St, Seattle"},
+                                 {kBusinessStreet, "1 Contoso Way"}, {kBusinessCity, "Redmond"},
+                                 {kBusinessState, "WA"}, {kBusinessZip, "98052"}}));
+}
+
 }  // namespace
