@@ -438,4 +438,18 @@ TEST_F(OtherCards, ALabelWithoutItsAddressIsTheStreet)
                                  {kBusinessState, "WA"}, {kBusinessZip, "98052"}}));
 }
 
+/* Evolution's 3.0 card: its assistant's and car's numbers as TEL types
+** of its own; the assistant's fills that phone, the car's is a business
+** number. */
+TEST_F(OtherCards, EvolutionsAssistantNumberFillsTheAssistantsPhone)
+{
+  EXPECT_TRUE(ImportText("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Holm;Eva;;;\r\nFN:Eva Holm\r\n"
+                         "TEL;TYPE=X-EVOLUTION-ASSISTANT:+46 8 100 00 01\r\nTEL;TYPE=CAR:+46 70 100 00 02\r\n"
+                         "TEL;TYPE=WORK;TYPE=VOICE:+46 8 100 00 03\r\nX-EVOLUTION-FILE-AS:Holm\\, Eva\r\n"
+                         "END:VCARD\r\n")
+                  .empty());
+  EXPECT_EQ(Of("Holm"), (Fields{{kLast, "Holm"}, {kFirst, "Eva"}, {kAssistantPhone, "+46 8 100 00 01"},
+                                {kBusiness, "+46 70 100 00 02"}, {kBusiness2, "+46 8 100 00 03"}}));
+}
+
 }  // namespace
