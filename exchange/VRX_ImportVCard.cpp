@@ -39,8 +39,13 @@ std::string LeftOut(const VCARD_CardChange &c)
     U32 n;
     const char *one, *more;
   } kinds[] = {{c.phonesLeft, "phone number", "phone numbers"}, {c.mailLeft, "e-mail address", "e-mail addresses"},
-               {c.webLeft, "web page", "web pages"}, {c.datesLeft, "date", "dates"},
-               {c.namesLeft, "related name", "related names"}};
+               {c.webLeft, "web page", "web pages"}, {c.addressesLeft, "address", "addresses"},
+               {c.datesLeft, "date", "dates"}, {c.namesLeft, "related name", "related names"},
+               {c.nicknamesLeft, "nickname", "nicknames"}, {c.titlesLeft, "title", "titles"},
+               {c.rolesLeft, "role", "roles"}, {c.orgsLeft, "organization", "organizations"},
+               {c.unitsLeft, "organizational unit", "organizational units"},
+               {c.imLeft, "instant-messaging address", "instant-messaging addresses"},
+               {c.categoriesLeft, "category", "categories"}};
   std::vector<std::string> parts;
   U32 total = 0;
   for (const auto &k : kinds)

@@ -218,21 +218,18 @@ struct Importer {
     /* The company of the ORG line, true when it names one. */
     bool companyName(std::string *company)
     {
-        Values org;
-        if (VCARD_getPropertyValueCopy(context, card, VCARD_PROP_ORG, org.v, org.size, kMaxValues, &org.n) ||
-            !org.n)
-            return false;
+        auto org = ranked(inFileOrder(VCARD_PROP_ORG), true);
+        if (org.empty()) return false;
         std::string name;
-        fields(org.v[0], [&](char **p, U32) { name = unescape(p[0]); });
+        fields(&org[0].second[0], [&](char **p, U32) { name = unescape(p[0]); });
         if (company) *company = name;
         return !name.empty();
     }
 
-    void address(U32 type, OVIAPI_StreetAddress &a)
+    /* One ADR value's parts into an address. */
+    void address(char *value, OVIAPI_StreetAddress &a)
     {
-        Values v;
-        if (!lookupTyped(VCARD_PROP_ADR, {type}, v)) return;
-        fields(v.v[0], [&](char **p, U32 k) {
+        fields(value, [&](char **p, U32 k) {
             /* each part unescaped before the street is cut to its field */
             for (U32 i = 0; i < 3 && i < k; i++) StrCatMax(a.Address, sizeof a.Address - 1, unescape(p[i]));
             if (k > 3) PUT(a.City, p[3]);
@@ -240,6 +237,54 @@ struct Importer {
             if (k > 5) PUT(a.Zip, p[5]);
             if (k > 6) PUT(a.Country, p[6]);
         });
+    }
+
+    bool isHome(vProperty *p)
+    {
+        U32 codes[8], k = 0;
+        VCARD_getParameterValueId(context, p, VCARD_PARM_TYPE, codes, 8, &k);
+        for (U32 j = 0; j < k && j < 8; j++)
+            if (codes[j] == VCARD_PV_HOME) return true;
+        return false;
+    }
+
+    /* Every ADR line, the preferred ones first, each in file order: a HOME
+    ** one into the home address, any other (vCard's default kind is work)
+    ** into the business address, when that is still empty; an address for
+    ** which no field is left is counted. A LABEL line is an address's
+    ** printed form: only one of a kind no ADR line gave is read, its lines
+    ** as the street. */
+    void addresses()
+    {
+        const std::vector<vProperty *> lines = inFileOrder(VCARD_PROP_ADR);
+        bool given[2] = {false, false};   /* business, home */
+        if (!lines.empty()) foundCount++;
+        for (auto &adr : ranked(lines, true)) {
+            const bool home = isHome(adr.first);
+            if (given[home]) {
+                change.addressesLeft++;
+                continue;
+            }
+            given[home] = true;
+            address(&adr.second[0], home ? entry->HomeAddress : entry->BusinessAddress);
+        }
+        const std::vector<vProperty *> labels = inFileOrder(VCARD_PROP_LABEL);
+        if (!labels.empty()) foundCount++;
+        for (const auto &label : ranked(labels)) {
+            const bool home = isHome(label.first);
+            if (given[home]) continue;
+            char *street = home ? entry->HomeAddress.Address : entry->BusinessAddress.Address;
+            if (street[0]) {
+                change.addressesLeft++;
+                continue;
+            }
+            std::string text;
+            for (char c : label.second) {
+                if (c == '\r') continue;
+                text += c == '\n' ? std::string(", ") : std::string(1, c);
+            }
+            StrCatMax(street, (U16)(sizeof entry->HomeAddress.Address - 1), text.c_str());
+        }
     }
 
     /* A date of at most 255 characters. */
@@ -265,12 +310,14 @@ struct Importer {
         return std::vector<vProperty *>(all.rbegin(), all.rend());
     }
 
-    /* The value of p with its escapes undone ("" for none), at most 255 characters. */
-    std::string valueOf(vProperty *p)
+    /* The value of p with its escapes undone ("" for none), at most 255
+    ** characters; raw: the whole value as the card holds it. */
+    std::string valueOf(vProperty *p, bool raw = false)
     {
         const char *data = nullptr;
         S32 size = 0;
         if (VCARD_getSinglePropertyValue(context, p, &data, &size) || !data || !data[0]) return std::string();
+        if (raw) return data;
         char text[256];
         snprintf(text, sizeof text, "%s", data);
         return unescape(text);
@@ -287,13 +334,13 @@ struct Importer {
 
     /* The values of lines, the preferred ones (TYPE PREF) first, each in
     ** file order; empty values and repeats of one left out. */
-    std::vector<std::pair<vProperty *, std::string>> ranked(const std::vector<vProperty *> &lines)
+    std::vector<std::pair<vProperty *, std::string>> ranked(const std::vector<vProperty *> &lines, bool raw = false)
     {
         std::vector<std::pair<vProperty *, std::string>> out;
         for (int pass = 0; pass < 2; pass++)
             for (vProperty *p : lines) {
                 if (isPreferred(context, p) != (pass == 0)) continue;
-                std::string v = valueOf(p);
+                std::string v = valueOf(p, raw);
                 bool seen = v.empty();
                 for (const auto &o : out) seen = seen || o.second == v;
                 if (!seen) out.emplace_back(p, v);
@@ -302,7 +349,7 @@ struct Importer {
     }
 
     /* The kind of phone a TEL line's TYPE values name. */
-    enum PhoneKind { kBusiness, kFax, kMobile, kPager, kHome };
+    enum PhoneKind { kBusiness, kFax, kMobile, kPager, kHome, kAssistantPhone };
     static PhoneKind phoneKind(const U32 *codes, U32 n)
     {
         bool home = false, fax = false, cell = false, pager = false;
@@ -315,8 +362,24 @@ struct Importer {
         return fax ? kFax : cell ? kMobile : pager ? kPager : home ? kHome : kBusiness;
     }
 
+    /* Whether a TEL line is an assistant's number: Apple's label
+    ** "Assistant" in its item's X-ABLabel, or the type others give it. */
+    bool isAssistantPhone(const vProperty *p) const
+    {
+        if (strcasecmp(VCARD_itemLabel(card, p).c_str(), "Assistant") == 0) return true;
+        static const char *const kTypes[] = {"X-ASSISTANT", "X-EVOLUTION-ASSISTANT", "ASSISTANT"};
+        for (const vParameter *q = p->parameterList; q; q = q->next) {
+            for (const char *t : kTypes) {
+                if (q->name && strcasecmp(q->name, t) == 0) return true;
+                for (const vValue *v = q->valueList; v; v = v->next)
+                    if (v->data && strcasecmp(v->data, t) == 0) return true;
+            }
+        }
+        return false;
+    }
+
     /* Every TEL line into the first free field of the kind its TYPE values
-    ** name (no kind: business), the preferred numbers of a kind first, each
+    ** or its label name (no kind: business), the preferred numbers of a kind first, each
     ** in file order: one number fills one field, and a number for which no
     ** field is left is counted. A kind whose extension properties the card
     ** carried (our own numbers) takes none. */
@@ -330,15 +393,16 @@ struct Importer {
             {{t.Mobile.Phone, sizeof t.Mobile.Phone, 30}, {t.Mobile2.Phone, sizeof t.Mobile2.Phone, 31}},
             {{t.Pager.Phone, sizeof t.Pager.Phone, 32}, {nullptr, 0, 32}},
             {{t.Home.Phone, sizeof t.Home.Phone, 28}, {t.Home2.Phone, sizeof t.Home2.Phone, 29}},
+            {{t.Assistant.Phone, sizeof t.Assistant.Phone, 37}, {nullptr, 0, 37}},
         };
         const std::vector<vProperty *> tels = inFileOrder(VCARD_PROP_TEL);
         if (!tels.empty()) foundCount++;
         for (const auto &tel : ranked(tels)) {
             U32 codes[8], k = 0;
             VCARD_getParameterValueId(context, tel.first, VCARD_PARM_TYPE, codes, 8, &k);
-            const Slot *kind = slots[phoneKind(codes, k)];
+            const Slot *kind = slots[isAssistantPhone(tel.first) ? kAssistantPhone : phoneKind(codes, k)];
             if (found[kind[0].found] || found[kind[1].found]) continue;   /* our own numbers hold it */
-            bool placed = strcmp(t.Assistant.Phone, tel.second.c_str()) == 0;
+            bool placed = false;
             for (const auto &pair : slots)
                 for (const Slot &slot : pair) placed = placed || (slot.field && strcmp(slot.field, tel.second.c_str()) == 0);
             for (U32 j = 0; j < 2 && !placed; j++) {
@@ -351,6 +415,7 @@ struct Importer {
         }
         extension(t.Business.Phone, t.Extension, sizeof t.Extension);
         extension(t.Business2.Phone, t.Extension2, sizeof t.Extension2);
+        extension(t.Assistant.Phone, t.ExtensionA, sizeof t.ExtensionA);
     }
 
     /* A work number's extension written after it as a tel: URI's ";ext="
@@ -368,7 +433,8 @@ struct Importer {
     }
 
     /* The values of every line of a code, the preferred ones first, into
-    ** the two fields given; what is left over is counted in *left. */
+    ** the two fields given (second may be null: one field); what is left
+    ** over is counted in *left. */
     void twoFields(U32 code, char *first, char *second, size_t size, U32 *left)
     {
         const auto values = ranked(inFileOrder(code));
@@ -376,7 +442,7 @@ struct Importer {
         foundCount++;
         char *fields[2] = {first, second};
         for (size_t i = 0; i < values.size(); i++) {
-            if (i >= 2) {
+            if (i >= (second ? 2u : 1u)) {
                 (*left)++;
                 continue;
             }
@@ -393,25 +459,56 @@ struct Importer {
         if (entry->EMAddress1[0]) entry->MailType = 3;
     }
 
+    /* The first BDAY line that reads as a date with its year into the
+    ** birthday; the others, and one without its year (--0615, Apple's
+    ** X-APPLE-OMIT-YEAR), counted. */
+    void birthday()
+    {
+        const auto values = ranked(inFileOrder(VCARD_PROP_BDAY));
+        if (values.empty()) return;
+        foundCount++;
+        bool set = false;
+        for (const auto &v : values) {
+            bool omitted = false;
+            for (const vParameter *q = v.first->parameterList; q; q = q->next)
+                omitted = omitted || (q->name && strcasecmp(q->name, "X-APPLE-OMIT-YEAR") == 0);
+            if (!set && !omitted && VCARD_readCardDate(v.second.c_str(), &entry->PersonalInfo.BirthDay))
+                set = true;
+            else
+                change.datesLeft++;
+        }
+    }
+
+    /* The first ORG line's company, department and office; the units after
+    ** them and the other ORG lines counted. */
+    void organization()
+    {
+        OVIAPI_BusinessInfo &b = entry->BusinessInfo;
+        auto values = ranked(inFileOrder(VCARD_PROP_ORG), true);
+        if (values.empty()) return;
+        foundCount++;
+        change.orgsLeft += (U32)values.size() - 1;
+        fields(&values[0].second[0], [&](char **p, U32 k) {
+            PUT(b.Company, p[0]);
+            if (k > 1) PUT(b.Department, p[1]);
+            if (k > 2) PUT(b.Office, p[2]);
+            for (U32 i = 3; i < k; i++)
+                if (unescape(p[i])[0]) change.unitsLeft++;
+        });
+    }
+
     void standardRows()
     {
         OVIAPI_AddressBookEntry &e = *entry;
         names();
-        Values bday;
-        if (lookup(VCARD_PROP_BDAY, bday)) VCARD_readCardDate(bday.v[0], &e.PersonalInfo.BirthDay);
-        address(VCARD_PV_HOME, e.HomeAddress);
-        address(VCARD_PV_WORK, e.BusinessAddress);
+        birthday();
+        addresses();
         phones();
         mail();
-        Values tz, title, org, rev;
+        Values tz, rev;
         if (lookup(VCARD_PROP_TZ, tz)) PUT(e.ISO8601_TimeZone, tz.v[0]);
-        if (lookup(VCARD_PROP_TITLE, title)) PUT(e.BusinessInfo.JobTitle, title.v[0]);
-        if (lookup(VCARD_PROP_ORG, org))
-            fields(org.v[0], [&](char **p, U32 k) {
-                PUT(e.BusinessInfo.Company, p[0]);
-                if (k > 1) PUT(e.BusinessInfo.Department, p[1]);
-                if (k > 2) PUT(e.BusinessInfo.Office, p[2]);
-            });
+        twoFields(VCARD_PROP_TITLE, e.BusinessInfo.JobTitle, nullptr, sizeof e.BusinessInfo.JobTitle, &change.titlesLeft);
+        organization();
         if (lookup(VCARD_PROP_REV, rev)) {
             OVIAPI_Date d = {};
             MV_DATE mv;
@@ -425,6 +522,7 @@ struct Importer {
         if (slotsClear(35, 36))
             twoFields(VCARD_PROP_URL, e.WebPage1, e.WebPage2, sizeof e.WebPage1, &change.webLeft);
         foundCount += (U16)VCARD_readLabelledFields(card, entry, found, later, &change.datesLeft, &change.namesLeft);
+        foundCount += (U16)VCARD_readOtherValues(card, entry, later, &change);
     }
 
     ERRCODE replace(U8 kind, const OVIAPI_xFHId &id, const char *text, OVIAPI_STREAMID *stream)

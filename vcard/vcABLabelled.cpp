@@ -48,11 +48,11 @@ Meaning meaningOf(const char *base)
     return kNone;
 }
 
-/* The label of p's group (the value of "<group>.X-ABLabel"), Apple's own
-** labels "_$!<Spouse>!$_" as "Spouse"; empty for none. */
-std::string labelOf(vComponent *card, const vProperty *p)
+} // namespace
+
+std::string VCARD_itemLabel(vComponent *card, const vProperty *p)
 {
-    const char *dot = strchr(p->name, '.');
+    const char *dot = p && p->name ? strchr(p->name, '.') : nullptr;
     if (!dot) return std::string();
     const std::string want = std::string(p->name, (size_t)(dot - p->name)) + ".X-ABLabel";
     for (vProperty *q = card->propertyList; q; q = q->next) {
@@ -64,6 +64,8 @@ std::string labelOf(vComponent *card, const vProperty *p)
     }
     return std::string();
 }
+
+namespace {
 
 bool hasParameter(const vProperty *p, const char *name)
 {
@@ -146,7 +148,7 @@ struct Reader {
         if (!p->name) return;
         Meaning m = meaningOf(vc_baseName(p->name));
         if (m == kNone) return;
-        const std::string label = labelOf(card, p);
+        const std::string label = VCARD_itemLabel(card, p);
         if (m == kRelated) {
             m = strcasecmp(label.c_str(), "Spouse") == 0      ? kSpouse
                 : strcasecmp(label.c_str(), "Assistant") == 0 ? kAssistant
@@ -187,7 +189,7 @@ U32 VCARD_readLabelledFields(vComponent *card, OVIAPI_AddressBookEntry *entry, c
     for (const vProperty *p = card->propertyList; p; p = p->next) lines.push_back(p);
     Reader r = {card, *entry, found, later};
     for (size_t i = lines.size(); i-- > 0;) r.read(lines[i]);
-    if (datesLeft) *datesLeft = r.datesLeft;
-    if (namesLeft) *namesLeft = r.namesLeft;
+    if (datesLeft) *datesLeft += r.datesLeft;
+    if (namesLeft) *namesLeft += r.namesLeft;
     return r.taken;
 }

@@ -125,9 +125,21 @@ struct VCARD_CardChange {
     U32 webLeft = 0;           /* web pages that found none */
     U32 datesLeft = 0;         /* labelled dates the entry has no field for */
     U32 namesLeft = 0;         /* related names the entry has no field for */
+    U32 addressesLeft = 0;     /* addresses that found no free field */
+    U32 nicknamesLeft = 0;     /* nicknames past the one the entry holds */
+    U32 titlesLeft = 0;        /* job titles past the one it holds */
+    U32 rolesLeft = 0;         /* roles, which it has no field for */
+    U32 orgsLeft = 0;          /* organizations past the one it holds */
+    U32 unitsLeft = 0;         /* ORG parts past company, department, office */
+    U32 imLeft = 0;            /* instant-messaging addresses, no field for them */
+    U32 categoriesLeft = 0;    /* categories, no field for them */
     U32 unknownCharsetValues = 0;   /* values in a character set not known */
     std::string unknownCharset;     /* the last such set's name */
-    bool leftOut() const { return phonesLeft || mailLeft || webLeft || datesLeft || namesLeft; }
+    bool leftOut() const
+    {
+        return phonesLeft || mailLeft || webLeft || datesLeft || namesLeft || addressesLeft || nicknamesLeft ||
+               titlesLeft || rolesLeft || orgsLeft || unitsLeft || imLeft || categoriesLeft;
+    }
     bool any() const { return noteLength || pictureBytes || lost || leftOut() || unknownCharsetValues; }
 };
 /* The changes of the entries that the last import call of this thread

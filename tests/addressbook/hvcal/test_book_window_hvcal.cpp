@@ -750,6 +750,41 @@ TEST_F(BookWindowFromHvcal, HomeNumbersAndAppleLabelledFieldsPastedFillAFieldEac
   EXPECT_STREQ("", john.Date1Info) << "the mother has no field";
 }
 
+/* Apple Contacts' card with two home addresses and an "Other" one, its
+** assistant's number under Apple's label and an AIM account written both
+** as X-AIM and IMPP, pasted into demo's contacts: the preferred home
+** address fills the home address, the other one the business address,
+** the labelled number the assistant's phone; the warning counts the
+** second home address and the account once. */
+TEST_F(BookWindowFromHvcal, AppleAddressesAndAssistantsNumberPastedFillAFieldEach)
+{
+  const std::string cards =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//macOS 14.2//EN\r\nN:Doe;Jane;;;\r\nFN:Jane Doe\r\n"
+      "item1.TEL:+1 (555) 010-0101\r\nitem1.X-ABLabel:_$!<Assistant>!$_\r\n"
+      "item2.ADR;type=HOME:;;2 Lake Rd;Tahoe City;CA;96145;United States\r\nitem2.X-ABADR:us\r\n"
+      "item3.ADR;type=HOME;type=pref:;;1 Main St;Cupertino;CA;95014;United States\r\nitem3.X-ABADR:us\r\n"
+      "item4.ADR:;;4 Other Way;Reno;NV;89501;United States\r\nitem4.X-ABLabel:_$!<Other>!$_\r\n"
+      "X-AIM;type=HOME;type=pref:janedoe\r\nIMPP;X-SERVICE-TYPE=AIM;type=HOME;type=pref:aim:janedoe\r\n"
+      "END:VCARD\r\n";
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(cards, "addressbook_addresses_before", "addressbook_addresses_told",
+                                            entries, &told));
+  EXPECT_EQ("The cards were added with these changes:\n"
+            "\"Doe, Jane\": 1 address and 1 instant-messaging address found no free field in the entry and were "
+            "left out",
+            told);
+  ASSERT_EQ(1u, entries.count("Doe"));
+  const OVIAPI_AddressBookEntry &jane = entries.find("Doe")->second;
+  EXPECT_STREQ("1 Main St", jane.HomeAddress.Address) << "the preferred home address";
+  EXPECT_STREQ("Cupertino", jane.HomeAddress.City);
+  EXPECT_STREQ("95014", jane.HomeAddress.Zip);
+  EXPECT_STREQ("4 Other Way", jane.BusinessAddress.Address) << "an address of no home kind";
+  EXPECT_STREQ("Reno", jane.BusinessAddress.City);
+  EXPECT_STREQ("+1 (555) 010-0101", jane.PhoneNumbers.Assistant.Phone);
+  EXPECT_STREQ("", jane.PhoneNumbers.Business.Phone) << "the assistant's number fills one field";
+}
+
 TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)
 {
   // a dialing location of an earlier session in demo's profile: its number,

@@ -24,8 +24,16 @@ enum : U32 {
   kWeb2 = 25037, kMail1 = 25038, kMail2 = 25039, kHomeStreet = 25040, kHomeCity = 25041, kHomeZip = 25043,
   kHomeCountry = 25044, kBusinessStreet = 25045, kBusinessCity = 25046, kTitle = 25051, kCompany = 25052,
   kAssistant = 25055, kBirthday = 25060, kAnniversary = 25061, kDate1Info = 25063, kDate1 = 25062,
-  kDate2Info = 25065, kDate2 = 25064, kSpouse = 25067, kNotes = 25073,
+  kDate2Info = 25065, kDate2 = 25064, kSpouse = 25067, kNotes = 25073, kAssistantPhone = 25034, kHomeState = 25042,
+  kBusinessState = 25047, kBusinessZip = 25048, kBusinessCountry = 25049, kDepartment = 25053, kOffice = 25054,
+  kNickname = 25074,
 };
+
+/* An entry's date as "year-month-day". */
+std::string DateOf(const OVIAPI_Date &d)
+{
+  return std::to_string(d.Year) + "-" + std::to_string(d.Month + 1) + "-" + std::to_string(d.Day);
+}
 
 const char kWarningHead[] = "The cards were added with these changes:\n";
 
@@ -40,12 +48,13 @@ struct OtherCards : VCardImportTest {
     return imp.warnings;
   }
   /* The fields of the entry whose last name is given. */
-  Fields Of(const std::string &last)
+  Fields Of(const std::string &last) { return Texts(Entry(last)); }
+  OVIAPI_AddressBookEntry Entry(const std::string &last)
   {
     for (const OVIAPI_AddressBookEntry &e : Entries())
-      if (last == e.LastName) return Texts(e);
+      if (last == e.LastName) return e;
     ADD_FAILURE() << "no entry " << last;
-    return Fields();
+    return OVIAPI_AddressBookEntry();
   }
 };
 
@@ -226,6 +235,221 @@ TEST_F(OtherCards, EveryCharacterSetIconvKnowsIsReadAsNamed)
                                  {kHomeStreet, "Gr\xFCnweg 3"}, {kHomeCity, "M\xFCnchen"}, {kHomeZip, "80331"},
                                  {kHomeCountry, "Deutschland"}}));
   EXPECT_EQ(Of("Novak"), (Fields{{kLast, "Novak"}, {kFirst, "Petr"}, {kTitle, "Caf\xE9 chef"}, {kNotes, "CafZ"}}));
+}
+
+/* Apple Contacts' 3.0 card: labelled numbers (the assistant's, a car's
+** and a boat's), two home addresses, a work one and an "Other" one, a
+** nickname, four organization parts, the AIM account as X-AIM and IMPP
+** both, a Skype one, a birthday without its year. */
+const char kAppleMany[] =
+    "BEGIN:VCARD\r\n"
+    "VERSION:3.0\r\n"
+    "PRODID:-//Apple Inc.//macOS 14.2//EN\r\n"
+    "N:Doe;Jane;;;\r\n"
+    "FN:Jane Doe\r\n"
+    "NICKNAME:Janie\r\n"
+    "ORG:Example Corp.;Research;Lab 3;Team Blue\r\n"
+    "TITLE:Chief Scientist\r\n"
+    "TEL;type=WORK;type=VOICE;type=pref:+1 (555) 010-0100\r\n"
+    "item1.TEL:+1 (555) 010-0101\r\n"
+    "item1.X-ABLabel:_$!<Assistant>!$_\r\n"
+    "item2.TEL:+1 (555) 010-0102\r\n"
+    "item2.X-ABLabel:Car\r\n"
+    "item3.TEL:+1 (555) 010-0103\r\n"
+    "item3.X-ABLabel:Boat\r\n"
+    "item4.ADR;type=HOME;type=pref:;;1 Main St;Cupertino;CA;95014;United States\r\n"
+    "item4.X-ABADR:us\r\n"
+    "item5.ADR;type=HOME:;;2 Lake Rd;Tahoe City;CA;96145;United States\r\n"
+    "item5.X-ABADR:us\r\n"
+    "item6.ADR;type=WORK:;;3 Office Park;San Jose;CA;95110;United States\r\n"
+    "item6.X-ABADR:us\r\n"
+    "item7.ADR:;;4 Other Way;Reno;NV;89501;United States\r\n"
+    "item7.X-ABLabel:_$!<Other>!$_\r\n"
+    "item7.X-ABADR:us\r\n"
+    "X-AIM;type=HOME;type=pref:janedoe\r\n"
+    "IMPP;X-SERVICE-TYPE=AIM;type=HOME;type=pref:aim:janedoe\r\n"
+    "IMPP;X-SERVICE-TYPE=Skype;type=WORK:skype:jane.doe\r\n"
+    "BDAY;X-APPLE-OMIT-YEAR=1604:1604-02-29\r\n"
+    "X-ABUID:0E8A1C7B-6D3F-4E8B-9C2A-5B1D7F3E9A10:ABPerson\r\n"
+    "END:VCARD\r\n";
+
+/* Outlook's 2.1 card: a car phone, work, home and "Other" (POSTAL)
+** addresses each with its LABEL, a profession as ROLE, an IM address, a
+** leap-day birthday. */
+const char kOutlook[] =
+    "BEGIN:VCARD\r\n"
+    "VERSION:2.1\r\n"
+    "N;LANGUAGE=en-us:Smith;Robert\r\n"
+    "FN:Robert Smith\r\n"
+    "ORG:Contoso;Sales\r\n"
+    "TITLE:Sales Manager\r\n"
+    "ROLE:Account Executive\r\n"
+    "TEL;WORK;VOICE:(425) 555-0100\r\n"
+    "TEL;CAR;VOICE:(425) 555-0101\r\n"
+    "TEL;HOME;VOICE:(425) 555-0102\r\n"
+    "ADR;WORK;PREF:;;1 Contoso Way;Redmond;WA;98052;United States of America\r\n"
+    "LABEL;WORK;PREF;ENCODING=QUOTED-PRINTABLE:1 Contoso Way=0D=0ARedmond, WA 98052=0D=0AUnited States of America\r\n"
+    "ADR;HOME:;;12 Elm St;Seattle;WA;98101;United States of America\r\n"
+    "LABEL;HOME;ENCODING=QUOTED-PRINTABLE:12 Elm St=0D=0ASeattle, WA 98101=0D=0AUnited States of America\r\n"
+    "ADR;POSTAL:;;PO Box 7;Bellevue;WA;98004;United States of America\r\n"
+    "LABEL;POSTAL;ENCODING=QUOTED-PRINTABLE:PO Box 7=0D=0ABellevue, WA 98004=0D=0AUnited States of America\r\n"
+    "X-MS-OL-DEFAULT-POSTAL-ADDRESS:2\r\n"
+    "URL;WORK:http://www.contoso.com/\r\n"
+    "EMAIL;PREF;INTERNET:robert@contoso.com\r\n"
+    "X-MS-IMADDRESS:robert@contoso.com\r\n"
+    "BDAY:19800229\r\n"
+    "REV:20261201T120000Z\r\n"
+    "END:VCARD\r\n";
+
+/* An Android phone's 2.1 card: its nickname as the phone's own line, two
+** home addresses, a work one and an "Other" one (no type), AIM and Skype,
+** a birthday without its year. */
+const char kAndroidMany[] =
+    "BEGIN:VCARD\r\n"
+    "VERSION:2.1\r\n"
+    "N:Lind;Maja;;;\r\n"
+    "FN:Maja Lind\r\n"
+    "X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Mia;1;;;;;;;;;;;;;\r\n"
+    "TEL;CELL:+46 70 123 45 67\r\n"
+    "ADR;HOME:;;Storgatan 1;Uppsala;;75310;Sverige\r\n"
+    "ADR;HOME:;;Strandvagen 9;Visby;;62141;Sverige\r\n"
+    "ADR;WORK:;;Kungsgatan 5;Stockholm;;11143;Sverige\r\n"
+    "ADR:;;Box 12;Lund;;22100;Sverige\r\n"
+    "X-AIM:maja.lind\r\n"
+    "X-SKYPE-USERNAME:maja_lind\r\n"
+    "BDAY:--06-15\r\n"
+    "END:VCARD\r\n";
+
+/* Thunderbird's 4.0 card: two nicknames, a role the same as the title,
+** two categories, an XMPP address, two home addresses. */
+const char kThunderbird[] =
+    "BEGIN:VCARD\r\n"
+    "VERSION:4.0\r\n"
+    "PRODID:-//Mozilla.org/NONSGML Mozilla Contact v1//EN\r\n"
+    "N:Meier;Anna;;;\r\n"
+    "FN:Anna Meier\r\n"
+    "NICKNAME:Anni,Nan\r\n"
+    "EMAIL;PREF=1:anna@example.org\r\n"
+    "TITLE:Engineer\r\n"
+    "ROLE:Engineer\r\n"
+    "ORG:Acme\r\n"
+    "CATEGORIES:Friends,Work\r\n"
+    "IMPP:xmpp:anna@jabber.example\r\n"
+    "BDAY;VALUE=DATE:19850315\r\n"
+    "ADR;TYPE=home:;;Hauptstr. 1;Berlin;;10115;Germany\r\n"
+    "ADR;TYPE=home:;;Ferienweg 2;Sylt;;25980;Germany\r\n"
+    "TEL;TYPE=work;VALUE=TEXT:+49 30 1234567\r\n"
+    "UID:3e6b3c2c-0f5a-4a4e-9d36-0c7c5e2b1a77\r\n"
+    "END:VCARD\r\n";
+
+TEST_F(OtherCards, EveryAddressLabelledNumberAndOtherValueFillsAFieldOrIsTold)
+{
+  EXPECT_EQ(ImportText(std::string(kAppleMany) + kOutlook + kAndroidMany + kThunderbird),
+            std::vector<std::string>{
+                std::string(kWarningHead) +
+                "\"Doe, Jane\": 1 phone number, 2 addresses, 1 date, 1 organizational unit and 2 instant-messaging "
+                "addresses found no free field in the entry and were left out\n"
+                "\"Smith, Robert\": 1 address, 1 role and 1 instant-messaging address found no free field in the "
+                "entry and were left out\n"
+                "\"Lind, Maja\": 2 addresses, 1 date and 2 instant-messaging addresses found no free field in the "
+                "entry and were left out\n"
+                "\"Meier, Anna\": 1 address, 1 nickname, 1 instant-messaging address and 2 categories found no free "
+                "field in the entry and were left out"});
+  EXPECT_EQ(Of("Doe"), (Fields{{kLast, "Doe"}, {kFirst, "Jane"}, {kNickname, "Janie"},
+                               {kCompany, "Example Corp."}, {kDepartment, "Research"}, {kOffice, "Lab 3"},
+                               {kTitle, "Chief Scientist"}, {kBusiness, "+1 (555) 010-0100"},
+                               {kAssistantPhone, "+1 (555) 010-0101"}, {kBusiness2, "+1 (555) 010-0102"},
+                               {kHomeStreet, "1 Main St"}, {kHomeCity, "Cupertino"}, {kHomeState, "CA"},
+                               {kHomeZip, "95014"}, {kHomeCountry, "United States"},
+                               {kBusinessStreet, "3 Office Park"}, {kBusinessCity, "San Jose"},
+                               {kBusinessState, "CA"}, {kBusinessZip, "95110"}, {kBusinessCountry, "United States"}}));
+  EXPECT_EQ(DateOf(Entry("Doe").PersonalInfo.BirthDay), "0-1-0");
+  const Fields robert = Of("Smith");
+  EXPECT_EQ(robert, (Fields{{kLast, "Smith"}, {kFirst, "Robert"}, {kCompany, "Contoso"}, {kDepartment, "Sales"},
+                            {kTitle, "Sales Manager"}, {kBusiness, "(425) 555-0100"}, {kBusiness2, "(425) 555-0101"},
+                            {kHome, "(425) 555-0102"}, {kBusinessStreet, "1 Contoso Way"}, {kBusinessCity, "Redmond"},
+                            {kBusinessState, "WA"}, {kBusinessZip, "98052"},
+                            {kBusinessCountry, "United States of America"}, {kHomeStreet, "12 Elm St"},
+                            {kHomeCity, "Seattle"}, {kHomeState, "WA"}, {kHomeZip, "98101"},
+                            {kHomeCountry, "United States of America"}, {kWeb1, "http://www.contoso.com/"},
+                            {kMail1, "robert@contoso.com"}, {kBirthday, robert.at(kBirthday)}}));
+  EXPECT_EQ(DateOf(Entry("Smith").PersonalInfo.BirthDay), "1980-2-29");
+  EXPECT_EQ(Of("Lind"), (Fields{{kLast, "Lind"}, {kFirst, "Maja"}, {kNickname, "Mia"}, {kMobile, "+46 70 123 45 67"},
+                                {kHomeStreet, "Storgatan 1"}, {kHomeCity, "Uppsala"}, {kHomeZip, "75310"},
+                                {kHomeCountry, "Sverige"}, {kBusinessStreet, "Kungsgatan 5"},
+                                {kBusinessCity, "Stockholm"}, {kBusinessZip, "11143"}, {kBusinessCountry, "Sverige"}}));
+  const Fields anna = Of("Meier");
+  EXPECT_EQ(anna, (Fields{{kLast, "Meier"}, {kFirst, "Anna"}, {kNickname, "Anni"}, {kMail1, "anna@example.org"},
+                          {kTitle, "Engineer"}, {kCompany, "Acme"}, {kBusiness, "+49 30 1234567"},
+                          {kHomeStreet, "Hauptstr. 1"}, {kHomeCity, "Berlin"}, {kHomeZip, "10115"},
+                          {kHomeCountry, "Germany"}, {kBirthday, anna.at(kBirthday)}}));
+  EXPECT_EQ(DateOf(Entry("Meier").PersonalInfo.BirthDay), "1985-3-15");
+}
+
+/* A value of one field that a card gives on several lines: the first line
+** fills the field, each other told once. */
+TEST_F(OtherCards, OfOneFieldsLinesTheFirstFillsItAndTheOthersAreTold)
+{
+  const struct {
+    const char *lines;
+    U32 field;
+    const char *value, *told;
+  } kCases[] = {
+      {"TITLE:Director\r\nTITLE:Board member\r\n", kTitle, "Director", "1 title"},
+      {"ORG:Acme;Sales\r\nORG:Beta Ltd\r\n", kCompany, "Acme", "1 organization"},
+      {"ORG:Acme;Sales\r\nORG:Beta Ltd\r\n", kDepartment, "Sales", "1 organization"},
+      {"BDAY:1970-01-02\r\nBDAY:1971-03-04\r\n", kBirthday, nullptr, "1 date"},
+      {"NICKNAME:Al\r\nNICKNAME:Ally\r\n", kNickname, "Al", "1 nickname"},
+      {"ADR;WORK:;;1 First St;Aston;;;\r\nADR;WORK;PREF:;;2 Second St;Bury;;;\r\n", kBusinessStreet,
+       "2 Second St", "1 address"},
+  };
+  int n = 0;
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.lines);
+    const std::string last = "Lines" + std::to_string(++n);   // each case its own entry
+    const std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + last + ";Many;;;\r\n" + c.lines + "END:VCARD\r\n";
+    EXPECT_EQ(ImportText(card), std::vector<std::string>{std::string(kWarningHead) + "\"" + last + ", Many\": " +
+                                                         c.told + " found no free field in the entry and was left out"});
+    if (c.value)
+      EXPECT_EQ(Of(last)[c.field], c.value);
+    else
+      EXPECT_EQ(DateOf(Entry(last).PersonalInfo.BirthDay), "1970-1-2");
+  }
+}
+
+/* Cards that give an address only as its printed LABEL: read as the
+** street where no ADR line gave that kind, its lines joined; a second
+** one of a kind told. */
+TEST_F(OtherCards, ALabelWithoutItsAddressIsTheStreet)
+{
+  EXPECT_EQ(ImportText("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Label;Only\r\n"
+                       "LABEL;HOME;ENCODING=QUOTED-PRINTABLE:12 Elm St=0D=0ASeattle, WA 98101\r\n"
+                       "LABEL;WORK:1 Contoso Way\r\nLABEL;WORK:2 Other Rd\r\nEND:VCARD\r\n"
+                       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Later;Label;;;\r\n"
+                       "ADR;TYPE=work:;;1 Contoso Way;Redmond;WA;98052;\r\n"
+                       "LABEL;TYPE=work:1 Contoso Way\\nRedmond\\, WA 98052\r\n"
+                       "LABEL;TYPE=home:12 Elm St\\nSeattle\r\nEND:VCARD\r\n"),
+            std::vector<std::string>{std::string(kWarningHead) +
+                                     "\"Label, Only\": 1 address found no free field in the entry and was left out"});
+  EXPECT_EQ(Of("Label"), (Fields{{kLast, "Label"}, {kFirst, "Only"}, {kHomeStreet, "12 Elm St, Seattle, WA 98101"},
+                                 {kBusinessStreet, "1 Contoso Way"}}));
+  EXPECT_EQ(Of("Later"), (Fields{{kLast, "Later"}, {kFirst, "Label"}, {kHomeStreet, "12 Elm St, Seattle"},
+                                 {kBusinessStreet, "1 Contoso Way"}, {kBusinessCity, "Redmond"},
+                                 {kBusinessState, "WA"}, {kBusinessZip, "98052"}}));
+}
+
+/* Evolution's 3.0 card: its assistant's and car's numbers as TEL types
+** of its own; the assistant's fills that phone, the car's is a business
+** number. */
+TEST_F(OtherCards, EvolutionsAssistantNumberFillsTheAssistantsPhone)
+{
+  EXPECT_TRUE(ImportText("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Holm;Eva;;;\r\nFN:Eva Holm\r\n"
+                         "TEL;TYPE=X-EVOLUTION-ASSISTANT:+46 8 100 00 01\r\nTEL;TYPE=CAR:+46 70 100 00 02\r\n"
+                         "TEL;TYPE=WORK;TYPE=VOICE:+46 8 100 00 03\r\nX-EVOLUTION-FILE-AS:Holm\\, Eva\r\n"
+                         "END:VCARD\r\n")
+                  .empty());
+  EXPECT_EQ(Of("Holm"), (Fields{{kLast, "Holm"}, {kFirst, "Eva"}, {kAssistantPhone, "+46 8 100 00 01"},
+                                {kBusiness, "+46 70 100 00 02"}, {kBusiness2, "+46 8 100 00 03"}}));
 }
 
 }  // namespace
