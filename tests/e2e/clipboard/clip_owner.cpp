@@ -1,5 +1,7 @@
 /* A program that holds the clipboard for the tests, in one of its ways:
 **   answers TEXT   owns CLIPBOARD and gives TEXT as "STRING" at once
+**   utf8 TEXT      the same as "UTF8_STRING" only, as xclip does (TEXT in
+**                  UTF-8), refusing "STRING"
 **   slowly TEXT    the same, each answer after the screen's windows were
 **                  exposed (a window over the whole screen mapped and gone)
 **   never TEXT     owns CLIPBOARD, exposes the screen at each request and
@@ -47,7 +49,7 @@ void ExposeScreen(Display *d)
   XSync(d, False);
 }
 
-void Answer(Display *d, const XSelectionRequestEvent &r, const std::string &text)
+void Answer(Display *d, const XSelectionRequestEvent &r, const std::string &text, Atom given)
 {
   const Atom targets = XInternAtom(d, "TARGETS", False);
   XSelectionEvent s = {};
@@ -58,11 +60,11 @@ void Answer(Display *d, const XSelectionRequestEvent &r, const std::string &text
   s.time = r.time;
   s.property = r.property != None ? r.property : r.target;
   if (r.target == targets) {
-    const Atom list[2] = {targets, XA_STRING};
+    const Atom list[2] = {targets, given};
     XChangeProperty(d, r.requestor, s.property, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(list), 2);
-  } else if (r.target == XA_STRING) {
-    XChangeProperty(d, r.requestor, s.property, XA_STRING, 8, PropModeReplace,
+  } else if (r.target == given) {
+    XChangeProperty(d, r.requestor, s.property, given, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(text.data()), (int)text.size());
   } else {
     s.property = None;
@@ -89,8 +91,9 @@ int Own(const std::string &way, const std::string &text)
     char *name = XGetAtomName(d, e.xselectionrequest.target);
     Log(name ? name : "?");
     if (name) XFree(name);
-    if (way != "answers") ExposeScreen(d);
-    if (way != "never") Answer(d, e.xselectionrequest, text);
+    const bool utf8 = way == "utf8";
+    if (way != "answers" && !utf8) ExposeScreen(d);
+    if (way != "never") Answer(d, e.xselectionrequest, text, utf8 ? XInternAtom(d, "UTF8_STRING", False) : XA_STRING);
   }
 }
 
