@@ -65,6 +65,11 @@ void Watch(Display *d)
   int event = 0, error = 0, major = 2, minor = 0;
   if (!XFixesQueryExtension(d, &event, &error) || !XFixesQueryVersion(d, &major, &minor)) return;
   sWatched = d;
+  // another display may come at the same address once this one is closed
+  // (the toolkit's hook object of a display goes with it)
+  XtAddCallback(XtHooksOfDisplay(d), XtNdestroyCallback, [](Widget, XtPointer closed, XtPointer) {
+    if (sWatched == closed) sWatched = nullptr;
+  }, d);
   sFixesEvent = event + XFixesSelectionNotify;
   XtSetEventDispatcher(d, sFixesEvent, Dispatch);
   XFixesSelectSelectionInput(d, DefaultRootWindow(d), AtomOf(d, "CLIPBOARD"), XFixesSetSelectionOwnerNotifyMask);

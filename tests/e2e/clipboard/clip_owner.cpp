@@ -9,8 +9,9 @@
 **   gone TEXT      owns CLIPBOARD and ends at once
 **   locked         holds the Motif clipboard's lock and stays
 **   stale          takes the Motif clipboard's lock and ends holding it
-** Each request is written to the log as a line with its target's name; the
-** log's first line, "ready", once the clipboard is held. */
+** Each request is written to the log as a line with its target's name,
+** once it is answered; the log's first line, "ready", once the clipboard is
+** held. */
 #include <X11/Intrinsic.h>
 #include <X11/Shell.h>
 #include <X11/Xatom.h>
@@ -88,12 +89,12 @@ int Own(const std::string &way, const std::string &text)
     XNextEvent(d, &e);
     if (e.type == SelectionClear) return 0;
     if (e.type != SelectionRequest) continue;
-    char *name = XGetAtomName(d, e.xselectionrequest.target);
-    Log(name ? name : "?");
-    if (name) XFree(name);
     const bool utf8 = way == "utf8";
     if (way != "answers" && !utf8) ExposeScreen(d);
     if (way != "never") Answer(d, e.xselectionrequest, text, utf8 ? XInternAtom(d, "UTF8_STRING", False) : XA_STRING);
+    char *name = XGetAtomName(d, e.xselectionrequest.target);
+    Log(name ? name : "?");
+    if (name) XFree(name);
   }
 }
 
