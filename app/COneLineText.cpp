@@ -4,6 +4,8 @@
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
+#include <algorithm>
+
 #include "CApplication.h"
 
 namespace {
@@ -12,8 +14,11 @@ void Verify(Widget w, XtPointer, XtPointer call)
 {
   try {
     auto *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
-    if (!cbs || !cbs->text || !cbs->text->ptr || cbs->text->length <= 0 || !COneLineText::IsOneLine(w)) return;
-    cbs->text->length = COneLineText::Flatten(cbs->text->ptr, cbs->text->length);
+    if (!cbs || !cbs->text || !cbs->text->ptr || cbs->text->length <= 0) return;
+    const char *text = cbs->text->ptr, *end = text + cbs->text->length;
+    if (std::find_if(text, end, [](char c) { return c == '\r' || c == '\n'; }) == end) return;
+    // the widget's own copy of the text: changed in place
+    if (COneLineText::IsOneLine(w)) cbs->text->length = COneLineText::Flatten(cbs->text->ptr, cbs->text->length);
   } catch (int thrown) {
     CApplication::ReportCallbackException("COneLineText", thrown);
   }
@@ -32,10 +37,11 @@ void Created(Widget, XtPointer, XtPointer call)
 
 void COneLineText::Install(Display *display)
 {
-  static Display *installed = nullptr;
-  if (!display || installed == display) return;
-  installed = display;
-  XtAddCallback(XtHooksOfDisplay(display), XtNcreateHook, Created, nullptr);
+  if (!display) return;
+  // once a display, however often the application is made on it
+  Widget hooks = XtHooksOfDisplay(display);
+  XtRemoveCallback(hooks, XtNcreateHook, Created, nullptr);
+  XtAddCallback(hooks, XtNcreateHook, Created, nullptr);
 }
 
 bool COneLineText::IsOneLine(Widget w)

@@ -116,17 +116,26 @@ protected:
     EXPECT_TRUE(hvtest::WaitFor([&] { return answered() > before; }, 30)) << "hvcal did not ask for the text";
     editres->Tree(shell);
   }
+  /* The field clicked at its end, the keys typed, the text offered by
+  ** another program in its way and pasted with Shift+Insert: the field's
+  ** text then (empty when the field is not shown). */
+  std::string TypedAndPasted(Window shell, const char *name, const char *under, const char *typed, const char *way,
+                             const std::string &text)
+  {
+    if (!ClickEnd(shell, name, under)) return "";
+    TypeText(typed);
+    Offer(way, text);
+    if (HasFatalFailure() || !ClickEnd(shell, name, under)) return "";
+    ShiftInsertFromOwner(shell);
+    return FieldText(shell, name, under);
+  }
   /* demo's hvcal started, its sign-in dialog's name field given "de" and
   ** the clipboard's text with Shift+Insert (checked to read "demo"), then
   ** the password: the agenda window. */
   void SignInPastingName()
   {
-    const std::string home = dir.path + "/demo";
-    hvtest::WriteSignInProfile(home, server->profilePath, server->host);
-    child.Start(hvtest::HvcalPath(), home, display);
-    const Window signIn = hvtest::SignInDialog(dpy, child);
+    const Window signIn = StartDemo();
     ASSERT_NE(signIn, 0u) << "no sign-in dialog";
-    hvtest::WaitUntilSettled(dpy, signIn);
     ASSERT_TRUE(ClearSignInField(signIn, "edit_name")) << "no user name field";
     TypeText("de");
     ShiftInsertFromOwner(signIn);
@@ -172,13 +181,9 @@ TEST_F(PasteOneLine, TheSignInDialogAndTheEventWindowKeepWhatWasTypedAndTakeTheL
   // Shift+Insert; the window's title is the one line
   ASSERT_TRUE(ClickEnd(event, "edit_title", "CEventWindow"));
   for (int i = 0; i < 20; i++) Key(XK_BackSpace);
-  TypeText("Talk in ");
-  Offer("answers", "Hall C\r\nHall D");
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(ClickEnd(event, "edit_title", "CEventWindow"));
-  ShiftInsertFromOwner(event);
   const std::string subject = "Talk in Hall C Hall D";
-  EXPECT_EQ(FieldText(event, "edit_title", "CEventWindow"), subject);
+  EXPECT_EQ(TypedAndPasted(event, "edit_title", "CEventWindow", "Talk in ", "answers", "Hall C\r\nHall D"), subject);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(ClickEnd(event, "edit_location", "CEventWindow"));
   std::string title;
   EXPECT_TRUE(hvtest::WaitFor([&] { return (title = e2e::Title(dpy, event)) == subject; }, 20))
@@ -225,13 +230,8 @@ TEST_F(PasteOneLine, ASearchFieldAndAnAddressBookFieldTakeTheLineAndACopiedEntry
 
   // the directory search's Surname: UTF8_STRING without a line break
   ASSERT_TRUE(FromMenu(main, "Edit", "", "cmd_searchDirectory")) << "no Search Directory...";
-  ASSERT_TRUE(ClickEnd(main, "edit_surname", "CSearchPeople")) << "no search dialog";
-  TypeText("Bu");
-  Offer("utf8", "ilder");
+  EXPECT_EQ(TypedAndPasted(main, "edit_surname", "CSearchPeople", "Bu", "utf8", "ilder"), "Builder");
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(ClickEnd(main, "edit_surname", "CSearchPeople"));
-  ShiftInsertFromOwner(main);
-  EXPECT_EQ(FieldText(main, "edit_surname", "CSearchPeople"), "Builder");
   Shot(dpy, "clipboard_paste_search");
   ASSERT_TRUE(ClickWidget(main, "btn_cancel", "CSearch"));
   ASSERT_TRUE(Gone(main, "edit_surname", "CSearchPeople")) << "the search dialog stayed";
@@ -240,13 +240,8 @@ TEST_F(PasteOneLine, ASearchFieldAndAnAddressBookFieldTakeTheLineAndACopiedEntry
   const Window book = OpenBook(0, "Harvelin Company");
   ASSERT_NE(book, 0u) << "no company book; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(book, "File", "New", "cmd_newAddressBookEntry")) << "no New > Address Book Entry...";
-  ASSERT_TRUE(ClickEnd(book, "edit_lastName", "CAddBookEntryDlg")) << "no entry dialog";
-  TypeText("Car");
-  Offer("answers", "ter\r");
+  EXPECT_EQ(TypedAndPasted(book, "edit_lastName", "CAddBookEntryDlg", "Car", "answers", "ter\r"), "Carter");
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(ClickEnd(book, "edit_lastName", "CAddBookEntryDlg"));
-  ShiftInsertFromOwner(book);
-  EXPECT_EQ(FieldText(book, "edit_lastName", "CAddBookEntryDlg"), "Carter");
   Shot(dpy, "clipboard_paste_book_entry");
   ASSERT_TRUE(ClickWidget(book, "btn_cancel", "CAddBookEntryDlg"));
   ASSERT_TRUE(Gone(book, "btn_cancel", "CAddBookEntryDlg")) << "the entry dialog stayed";
