@@ -2,6 +2,8 @@
 **   answers TEXT   owns CLIPBOARD and gives TEXT as "STRING" at once
 **   utf8 TEXT      the same as "UTF8_STRING" only, as xclip does (TEXT in
 **                  UTF-8), refusing "STRING"
+**   primary TEXT   owns PRIMARY (text selected in a terminal, for the middle
+**                  button) and gives TEXT as "STRING" at once
 **   slowly TEXT    the same, each answer after the screen's windows were
 **                  exposed (a window over the whole screen mapped and gone)
 **   never TEXT     owns CLIPBOARD, exposes the screen at each request and
@@ -80,7 +82,7 @@ int Own(const std::string &way, const std::string &text)
   if (!d) return 2;
   XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });   // a requestor gone before its answer
   const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-  XSetSelectionOwner(d, XInternAtom(d, "CLIPBOARD", False), w, CurrentTime);
+  XSetSelectionOwner(d, way == "primary" ? XA_PRIMARY : XInternAtom(d, "CLIPBOARD", False), w, CurrentTime);
   XSync(d, False);
   Log("ready");
   if (way == "gone") return 0;
@@ -90,7 +92,7 @@ int Own(const std::string &way, const std::string &text)
     if (e.type == SelectionClear) return 0;
     if (e.type != SelectionRequest) continue;
     const bool utf8 = way == "utf8";
-    if (way != "answers" && !utf8) ExposeScreen(d);
+    if (way != "answers" && way != "primary" && !utf8) ExposeScreen(d);
     if (way != "never") Answer(d, e.xselectionrequest, text, utf8 ? XInternAtom(d, "UTF8_STRING", False) : XA_STRING);
     char *name = XGetAtomName(d, e.xselectionrequest.target);
     Log(name ? name : "?");

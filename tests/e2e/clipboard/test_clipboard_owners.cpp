@@ -119,7 +119,9 @@ TEST_P(ClipboardOwners, HvcalGoesOffAndOnLineAndOpensWindowsWhateverTheOwnerDoes
                        << hvtest::TopLevelTitles(dpy);
   EXPECT_EQ(PasteOffered(alice), road.paste ? 1 : 0) << "Paste in alice's agenda";
   Shot(dpy, (shot + "_new_window").c_str());
-  if (road.asked) EXPECT_GT(owner.Asked(), 0u) << "hvcal never asked the owner";
+  if (road.asked) {
+    EXPECT_GT(owner.Asked(), 0u) << "hvcal never asked the owner";
+  }
 
   ExitHvcal();
   if (HasFatalFailure()) return;

@@ -105,20 +105,28 @@ protected:
     XSync(dpy, False);
     return text;
   }
-  /* Shift+Insert, and the owner's answer of the text taken in: the
-  ** owner answered (its log says so once it has), and hvcal answers a
-  ** request sent after that answer reached it. */
-  void ShiftInsertFromOwner(Window shell)
+  /* Shift+Insert (or the middle button where the pointer is), and the
+  ** owner's answer of the text taken in: the owner answered (its log says
+  ** so once it has), and hvcal answers a request sent after that answer
+  ** reached it. */
+  void PasteFromOwner(Window shell, bool middleButton = false)
   {
     const auto answered = [&] { return owner->AskedFor("STRING") + owner->AskedFor("UTF8_STRING"); };
     const size_t before = answered();
-    ShiftInsert();
+    if (middleButton) {
+      XTestFakeButtonEvent(dpy, 2, True, 0);
+      XTestFakeButtonEvent(dpy, 2, False, 0);
+      XSync(dpy, False);
+    } else {
+      ShiftInsert();
+    }
     EXPECT_TRUE(hvtest::WaitFor([&] { return answered() > before; }, 30)) << "hvcal did not ask for the text";
     editres->Tree(shell);
   }
   /* The field clicked at its end, the keys typed, the text offered by
-  ** another program in its way and pasted with Shift+Insert: the field's
-  ** text then (empty when the field is not shown). */
+  ** another program in its way and pasted with Shift+Insert (the middle
+  ** button at the field's end for PRIMARY): the field's text then (empty
+  ** when the field is not shown). */
   std::string TypedAndPasted(Window shell, const char *name, const char *under, const char *typed, const char *way,
                              const std::string &text)
   {
@@ -126,7 +134,7 @@ protected:
     TypeText(typed);
     Offer(way, text);
     if (HasFatalFailure() || !ClickEnd(shell, name, under)) return "";
-    ShiftInsertFromOwner(shell);
+    PasteFromOwner(shell, std::string(way) == "primary");
     return FieldText(shell, name, under);
   }
   /* demo's hvcal started, its sign-in dialog's name field given "de" and
@@ -138,7 +146,7 @@ protected:
     ASSERT_NE(signIn, 0u) << "no sign-in dialog";
     ASSERT_TRUE(ClearSignInField(signIn, "edit_name")) << "no user name field";
     TypeText("de");
-    ShiftInsertFromOwner(signIn);
+    PasteFromOwner(signIn);
     EXPECT_EQ(FieldText(signIn, "nc_nocheck_edit_name", ""), "demo") << "the name after the paste";
     Shot(dpy, "clipboard_paste_sign_in");
     ASSERT_TRUE(ClearSignInField(signIn, "edit_name"));
@@ -236,11 +244,15 @@ TEST_F(PasteOneLine, ASearchFieldAndAnAddressBookFieldTakeTheLineAndACopiedEntry
   ASSERT_TRUE(ClickWidget(main, "btn_cancel", "CSearch"));
   ASSERT_TRUE(Gone(main, "edit_surname", "CSearchPeople")) << "the search dialog stayed";
 
-  // a new entry's Last Name in the company book: STRING ending in CR
+  // a new entry's Last Name in the company book: STRING ending in CR, with
+  // Shift+Insert
   const Window book = OpenBook(0, "Harvelin Company");
   ASSERT_NE(book, 0u) << "no company book; windows " << hvtest::TopLevelTitles(dpy);
   ASSERT_TRUE(FromMenu(book, "File", "New", "cmd_newAddressBookEntry")) << "no New > Address Book Entry...";
   EXPECT_EQ(TypedAndPasted(book, "edit_lastName", "CAddBookEntryDlg", "Car", "answers", "ter\r"), "Carter");
+  if (HasFatalFailure()) return;
+  // its First Name: PRIMARY ending in LF, with the middle button
+  EXPECT_EQ(TypedAndPasted(book, "edit_firstName", "CAddBookEntryDlg", "Da", "primary", "na\n"), "Dana");
   if (HasFatalFailure()) return;
   Shot(dpy, "clipboard_paste_book_entry");
   ASSERT_TRUE(ClickWidget(book, "btn_cancel", "CAddBookEntryDlg"));
@@ -258,7 +270,8 @@ TEST_F(PasteOneLine, ASearchFieldAndAnAddressBookFieldTakeTheLineAndACopiedEntry
     std::string bytes;
     hvtest::WaitFor([&] {
       bytes.clear();
-      const std::string command = "DISPLAY='" + display + "' xclip -o -selection clipboard -t " + target;
+      const std::string command =
+          "DISPLAY='" + display + "' xclip -o -selection clipboard -t " + target + " 2>/dev/null";
       if (FILE *p = popen(command.c_str(), "r")) {
         char buffer[4096];
         for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) bytes.append(buffer, n);
