@@ -1,16 +1,17 @@
 /* Text pasted into hvcal's one-line fields under twm, as a new user pastes
 ** a line copied in a terminal, an editor or a browser (its line break at the
 ** end): another program holds the clipboard (hv_clip_owner) and offers the
-** text as "STRING" or as "UTF8_STRING" only, or hvcal copied it from a
-** description. In the sign-in dialog, the event window's Subject and
-** Location, the directory search and an address-book entry, what was typed
-** stays, the text goes in at the cursor and its line breaks become blanks;
-** the description keeps its lines. Paste Text is offered for text offered as
-** "UTF8_STRING" only, and not once the program that took the clipboard
-** ended. An entry copied in hvcal reaches another program (xclip) as exactly
-** its text. Each field's text is read as another program reads it: the
-** field's whole line selected, the PRIMARY selection's "STRING". With
-** HV_MEMCHECK set, hvcal runs under memcheck. */
+** text as "STRING" or as "UTF8_STRING" only (or selected, as PRIMARY, for
+** the middle button), or hvcal copied it from a description. In the sign-in
+** dialog, the event window's Subject and Location, the directory search and
+** an address-book entry, what was typed stays, the text goes in at the
+** cursor and its line breaks become blanks; the description keeps its
+** lines. Paste Text is offered for text offered as "UTF8_STRING" only, and
+** not once the program that took the clipboard ended. An entry copied in
+** hvcal reaches another program (xclip) as exactly its text. Each field's
+** text is read as another program reads it: the field's whole line
+** selected, the PRIMARY selection's "STRING". With HV_MEMCHECK set, hvcal
+** runs under memcheck. */
 // The fixture first: its server records come before the X headers.
 #include "e2e/tour/first_hour_fixture.h"
 #include "e2e/clipboard/clip_owner.h"
