@@ -7,7 +7,7 @@
 # The Debian packages the build and the tests need, in one place.
 PACKAGES := cmake ninja-build g++ lld ccache pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            libmotif-dev libxt-dev libxmu-dev libxpm-dev libx11-dev libxtst-dev \
+            libmotif-dev libxt-dev libxmu-dev libxpm-dev libx11-dev libxtst-dev libxfixes-dev \
             libsodium-dev xvfb xauth x11-utils \
             xfonts-base xfonts-75dpi xfonts-100dpi \
             valgrind \
@@ -23,6 +23,8 @@ PACKAGES += python3-vobject
 PACKAGES += twm
 # libfaketime moves the tests' clock for make test-at and make test-dates.
 PACKAGES += faketime
+# xclip reads what hvcal copies as another program does, in the tests.
+PACKAGES += xclip
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run

@@ -17,6 +17,7 @@
 #include "CColorTable.h"
 #include "CFontTable.h"
 #include "CIconTable.h"
+#include "COneLineText.h"
 #include "CMotifProfile.h"
 #include "CWindow.h"
 #include "VRX_AppHooks.h"
@@ -80,6 +81,7 @@ CApplication::CApplication(Widget shell, XtAppContext context, int argc, char **
     hooks.ProcessCommandLine(argc, argv);
     hooks.InitialiseDragAndDrop(context, XtDisplay(shell));
     CWindow::AddAppActions(context);
+    COneLineText::Install(XtDisplay(shell));
     hooks.RegisterActions(context);
     CreateTables();
   } catch (...) {

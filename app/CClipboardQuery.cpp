@@ -1,7 +1,10 @@
 #include "CClipboardQuery.h"
 
+#include "COneLineText.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <Xm/CutPaste.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
@@ -14,6 +17,8 @@
 #include <cstdlib>
 #include <chrono>
 #include <vector>
+
+#include "morvane/charset.h"
 
 namespace {
 
@@ -32,11 +37,57 @@ Clock::time_point After(int ms) { return Clock::now() + std::chrono::millisecond
 
 Atom AtomOf(Display *d, const char *name) { return XInternAtom(d, name, False); }
 
-/* The selection's owner is a window of another program. */
-Window ForeignOwner(Display *d)
+/* Whose the selection was last: XFixes tells each new owner. While the
+** selection has none, the Motif clipboard's records count only when this
+** program gave them last (a text widget that copied may be gone since);
+** after another program's, the clipboard is empty. */
+Display *sWatched = nullptr;
+int sFixesEvent = -1;
+bool sOursLast = false;
+
+bool Ours(Display *d, Window w) { return w != None && XtWindowToWidget(d, w) != nullptr; }
+
+void Note(const XEvent &event)
 {
-  const Window owner = XGetSelectionOwner(d, AtomOf(d, "CLIPBOARD"));
-  return owner != None && XtWindowToWidget(d, owner) == nullptr ? owner : None;
+  const auto &notice = reinterpret_cast<const XFixesSelectionNotifyEvent &>(event);
+  if (notice.subtype == XFixesSetSelectionOwnerNotify) sOursLast = Ours(notice.display, notice.owner);
+}
+
+Boolean Dispatch(XEvent *event)
+{
+  Note(*event);
+  return True;
+}
+
+void Watch(Display *d)
+{
+  if (sWatched == d) return;
+  int event = 0, error = 0, major = 2, minor = 0;
+  if (!XFixesQueryExtension(d, &event, &error) || !XFixesQueryVersion(d, &major, &minor)) return;
+  sWatched = d;
+  // another display may come at the same address once this one is closed
+  // (the toolkit's hook object of a display goes with it)
+  XtAddCallback(XtHooksOfDisplay(d), XtNdestroyCallback, [](Widget, XtPointer closed, XtPointer) {
+    if (sWatched == closed) sWatched = nullptr;
+  }, d);
+  sFixesEvent = event + XFixesSelectionNotify;
+  XtSetEventDispatcher(d, sFixesEvent, Dispatch);
+  XFixesSelectSelectionInput(d, DefaultRootWindow(d), AtomOf(d, "CLIPBOARD"), XFixesSetSelectionOwnerNotifyMask);
+  sOursLast = Ours(d, XGetSelectionOwner(d, AtomOf(d, "CLIPBOARD")));
+}
+
+/* Where the clipboard's text is now. */
+enum Source { kNone, kOther, kRecords };
+
+Source SourceOf(Display *d, Window &owner)
+{
+  Watch(d);
+  owner = XGetSelectionOwner(d, AtomOf(d, "CLIPBOARD"));
+  // the owner's notices sent before that answer are in the queue now
+  XEvent event;
+  while (sWatched == d && XCheckTypedEvent(d, sFixesEvent, &event)) Note(event);
+  if (owner == None) return sOursLast || sWatched != d ? kRecords : kNone;
+  return Ours(d, owner) ? kRecords : kOther;
 }
 
 bool Silent(Window owner) { return owner == sSilentOwner && Clock::now() < sSilentUntil; }
@@ -143,8 +194,8 @@ private:
   Atom mProperty;
 };
 
-/* The owner lists "STRING" among its targets; an owner that gives no list
-** is asked for the text itself. */
+/* The owner lists "STRING" or "UTF8_STRING" among its targets; an owner that
+** gives no list is asked for the text itself. */
 bool OwnerHasText(Display *d, Window owner)
 {
   Requestor requestor(d);
@@ -155,7 +206,8 @@ bool OwnerHasText(Display *d, Window owner)
     std::vector<Atom> targets(data.size() / sizeof(Atom));
     std::copy(data.begin(), data.begin() + (std::ptrdiff_t)(targets.size() * sizeof(Atom)),
               reinterpret_cast<char *>(targets.data()));
-    return std::find(targets.begin(), targets.end(), XA_STRING) != targets.end();
+    const Atom utf8 = AtomOf(d, "UTF8_STRING");
+    return std::any_of(targets.begin(), targets.end(), [&](Atom t) { return t == XA_STRING || t == utf8; });
   }
   if (answer != Requestor::kSilent)
     answer = requestor.Convert(XA_STRING, CClipboardQuery::kStatusWaitMs, type, data);
@@ -163,12 +215,21 @@ bool OwnerHasText(Display *d, Window owner)
   return answer == Requestor::kGiven && !data.empty();
 }
 
-bool OwnerText(Display *d, Window owner, std::string &text, int waitMs)
+/* The owner's "STRING", or its "UTF8_STRING" when it refuses that (utf8 then
+** set), within the one wait. */
+bool OwnerText(Display *d, Window owner, std::string &text, int waitMs, bool &utf8)
 {
   Requestor requestor(d);
   Atom type = None;
-  const Requestor::Answer answer = requestor.Convert(XA_STRING, waitMs, type, text);
+  const Atom utf8String = AtomOf(d, "UTF8_STRING");
+  const Clock::time_point start = Clock::now();
+  Requestor::Answer answer = requestor.Convert(XA_STRING, waitMs, type, text);
+  if (answer == Requestor::kRefused) {
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    answer = requestor.Convert(utf8String, std::max(1, waitMs - (int)spent), type, text);
+  }
   if (answer == Requestor::kSilent) Silence(owner);
+  utf8 = answer == Requestor::kGiven && type == utf8String;
   if (answer == Requestor::kGiven) return true;
   text.clear();
   return false;
@@ -212,18 +273,37 @@ bool MotifText(Display *d, Window w, std::string &text, int lockWaitMs)
 bool CClipboardQuery::HasText(Display *display, Window window)
 {
   if (!display) return false;
-  if (const Window owner = ForeignOwner(display)) return !Silent(owner) && OwnerHasText(display, owner);
-  return window && MotifHasText(display, window);
+  Window owner = None;
+  switch (SourceOf(display, owner)) {
+  case kOther:
+    return !Silent(owner) && OwnerHasText(display, owner);
+  case kRecords:
+    return window && MotifHasText(display, window);
+  case kNone:
+    break;
+  }
+  return false;
 }
 
-bool CClipboardQuery::ReadText(Display *display, Window window, std::string &text, Purpose purpose)
+bool CClipboardQuery::ReadText(Display *display, Window window, std::string &text, Purpose purpose, bool *utf8)
 {
   text.clear();
+  if (utf8) *utf8 = false;
   if (!display) return false;
   const bool paste = purpose == kForPaste;
-  if (const Window owner = ForeignOwner(display))
-    return !Silent(owner) && OwnerText(display, owner, text, paste ? kReadWaitMs : kStatusWaitMs);
-  return window && MotifText(display, window, text, paste ? kLockWaitMs : kStatusLockWaitMs);
+  bool isUtf8 = false;
+  Window owner = None;
+  switch (SourceOf(display, owner)) {
+  case kOther:
+    if (Silent(owner) || !OwnerText(display, owner, text, paste ? kReadWaitMs : kStatusWaitMs, isUtf8)) return false;
+    if (utf8) *utf8 = isUtf8;
+    return true;
+  case kRecords:
+    return window && MotifText(display, window, text, paste ? kLockWaitMs : kStatusLockWaitMs);
+  case kNone:
+    break;
+  }
+  return false;
 }
 
 int CClipboardQuery::WhileLocked(const std::function<int()> &call, int waitMs)
@@ -247,9 +327,14 @@ bool CClipboardQuery::PasteInto(Widget w)
   if (!w || !XtIsRealized(w) || !(XmIsText(w) || XmIsTextField(w)) || !XmTextGetEditable(w)) return false;
   Display *display = XtDisplay(w);
   std::string text;
-  if (!ReadText(display, XtWindow(w), text)) return false;
-  // Latin-1 "STRING" bytes up to the first zero byte, in the locale's encoding.
+  bool utf8 = false;
+  if (!ReadText(display, XtWindow(w), text, kForPaste, &utf8)) return false;
+  // Latin-1 "STRING" bytes up to the first zero byte, in the locale's
+  // encoding; "UTF8_STRING" in Latin-1 first; a one-line field's line breaks
+  // as blanks.
   text.resize(std::min(text.size(), text.find('\0')));
+  if (utf8) text = MV_Latin1Of(text.data(), text.size(), MV_FORM_UTF8);
+  if (COneLineText::IsOneLine(w)) text = COneLineText::Flattened(text);
   if (text.empty()) return false;
   XTextProperty property = {reinterpret_cast<unsigned char *>(&text[0]), XA_STRING, 8, text.size()};
   char **list = nullptr;

@@ -2,9 +2,9 @@
 **
 ** Entries: events and tasks are copied as one item labelled "VCAL", address-
 ** book entries as one labelled "VCARD", each with the one format "STRING":
-** the entries' vCalendar objects (or vCards) one after another, padded with
-** zero bytes to a multiple of 4 (VRX_ClipText), private id 1, owned by the
-** application's invisible shell. Paste reads the "STRING" data back and
+** the entries' vCalendar objects (or vCards) one after another, exactly
+** their bytes (VRX_ClipText), private id 1, owned by the application's
+** invisible shell. Paste reads the "STRING" data back and
 ** imports it into agendas (with the review) or into an address book.
 **
 ** Text widgets: the actions "ClipboardTextCut", "ClipboardTextCopy" and

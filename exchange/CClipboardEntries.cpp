@@ -156,7 +156,7 @@ void CClipboard::StartCopy(int vcal)
     Terminate();
     return;
   }
-  const std::string data = VRX_ClipText::Padded(sStream->str());
+  const std::string data = sStream->str();
   WhileLocked([&] {
     return XmClipboardCopy(sDisplay, sWindow, itemId, kString, const_cast<char *>(data.data()),
                            (unsigned long)data.size(), 1, nullptr);

@@ -18,7 +18,6 @@
 
 #include "CClipboard.h"
 #include "VRX_Alert.h"
-#include "VRX_ClipText.h"
 #include "VRX_Except.h"
 #include "VRX_Stream.h"
 #include "oviabook.h"
@@ -229,7 +228,7 @@ std::string CDrag::TextOf(const dragArray &array)
       CClipboard::WriteEventToStream(event, out);
     }
   }
-  return VRX_ClipText::Padded(out.str());
+  return out.str();
 }
 
 std::string CDrag::RecordOf(const dragArray &array)

@@ -1,17 +1,10 @@
-/* Padding and kinds of clipboard text. */
+/* Kinds of clipboard text. */
 #include "VRX_ClipText.h"
 
 #include <climits>
 
 #include "VRX_CardExchange.h"
 #include "VRX_ImportVCalendar.h"
-
-std::string VRX_ClipText::Padded(const std::string &text)
-{
-  std::string out = text;
-  while (out.size() % 4 != 0) out.push_back('\0');
-  return out;
-}
 
 bool VRX_ClipText::IsKind(const char *text, unsigned long length, int kind)
 {

@@ -1,7 +1,8 @@
 /* VRX_ClipText: the bytes of the clipboard's entry items, without the
-** toolkit. An item's "STRING" data is its text followed by 0 to 3 zero
-** bytes, so that its length is a multiple of 4; the text of a kind is told
-** by looking into it (the labels "VCAL" and "VCARD" are not read back). */
+** toolkit. An item's "STRING" data is exactly its text, so that other
+** programs get no zero byte after it (a reader still takes the zero bytes
+** that other writers pad with); the text of a kind is told by looking into
+** it (the labels "VCAL" and "VCARD" are not read back). */
 #ifndef VRX_CLIPTEXT_H
 #define VRX_CLIPTEXT_H
 
@@ -11,8 +12,6 @@ enum cliptypes { CLIP_VCAL = 0, CLIP_VCARD = 1, CLIP_TEXT = 2 };
 
 class VRX_ClipText {
 public:
-  /* The text with its padding. */
-  static std::string Padded(const std::string &text);
   /* Retrieved text (length with its final zero byte) counts as the kind:
   ** any text for CLIP_TEXT; for the other two the vCalendar or vCard test
   ** with its opening and closing lines. */

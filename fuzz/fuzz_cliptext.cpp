@@ -1,7 +1,7 @@
 /* Text another program put on the clipboard, or dropped: the text as the
 ** clipboard read hands it over (a zero byte after the data), told apart by
 ** kind (any text, vCalendar with both lines, vCard), the drop's choice for
-** every type and site, and the padding of a copy. */
+** every type and site. */
 #include <stdint.h>
 #include <string.h>
 
@@ -37,7 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                    flags & 8, flags & 16);
     if (size == 0) Check(action == CDrop::eNothing);
   }
-  const std::string padded = VRX_ClipText::Padded(text);
-  Check(padded.size() % 4 == 0 && padded.size() - size < 4 && padded.compare(0, size, text) == 0);
   return 0;
 }

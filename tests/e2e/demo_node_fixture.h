@@ -127,6 +127,17 @@ protected:
   {
     SignInUser("demo", child, main, profileExtra);
   }
+  /* demo's hvcal started on his own home: its sign-in dialog, settled; 0
+  ** when none comes. */
+  Window StartDemo()
+  {
+    const std::string home = dir.path + "/demo";
+    hvtest::WriteSignInProfile(home, server->profilePath, server->host);
+    child.Start(hvtest::HvcalPath(), home, display);
+    const Window signIn = hvtest::SignInDialog(dpy, child);
+    if (signIn) hvtest::WaitUntilSettled(dpy, signIn);
+    return signIn;
+  }
   /* Starts an hvcal of the user's own home (extra appended to its
   ** profile) and signs it in through its dialog; its window is the agenda
   ** window that was not there before. Only demo's agenda holds the seeded

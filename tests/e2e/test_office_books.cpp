@@ -406,10 +406,8 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOnLineIsPastedAsVCardIntoHisContacts)
   std::ofstream(file, std::ios::binary) << clip;
   const std::string bytes = SeedText(file);
   ASSERT_EQ(bytes, clip);
-  // the text, then zero bytes to a length of a multiple of four
-  const std::string cards = bytes.substr(0, bytes.find_last_not_of('\0') + 1);
-  EXPECT_LT(bytes.size() - cards.size(), 4u);
-  EXPECT_EQ(bytes.size() % 4, 0u);
+  // exactly the text: no zero byte after it
+  const std::string cards = bytes;
   EXPECT_EQ(cards.find('\0'), std::string::npos);
   EXPECT_EQ(VCardFaults(cards), std::vector<std::string>{}) << cards;
   std::map<std::string, std::string> byName = CardsByName(cards);

@@ -1,5 +1,9 @@
 /* A program that holds the clipboard for the tests, in one of its ways:
 **   answers TEXT   owns CLIPBOARD and gives TEXT as "STRING" at once
+**   utf8 TEXT      the same as "UTF8_STRING" only, as xclip does (TEXT in
+**                  UTF-8), refusing "STRING"
+**   primary TEXT   owns PRIMARY (text selected in a terminal, for the middle
+**                  button) and gives TEXT as "STRING" at once
 **   slowly TEXT    the same, each answer after the screen's windows were
 **                  exposed (a window over the whole screen mapped and gone)
 **   never TEXT     owns CLIPBOARD, exposes the screen at each request and
@@ -7,8 +11,9 @@
 **   gone TEXT      owns CLIPBOARD and ends at once
 **   locked         holds the Motif clipboard's lock and stays
 **   stale          takes the Motif clipboard's lock and ends holding it
-** Each request is written to the log as a line with its target's name; the
-** log's first line, "ready", once the clipboard is held. */
+** Each request is written to the log as a line with its target's name,
+** once it is answered; the log's first line, "ready", once the clipboard is
+** held. */
 #include <X11/Intrinsic.h>
 #include <X11/Shell.h>
 #include <X11/Xatom.h>
@@ -47,7 +52,7 @@ void ExposeScreen(Display *d)
   XSync(d, False);
 }
 
-void Answer(Display *d, const XSelectionRequestEvent &r, const std::string &text)
+void Answer(Display *d, const XSelectionRequestEvent &r, const std::string &text, Atom given)
 {
   const Atom targets = XInternAtom(d, "TARGETS", False);
   XSelectionEvent s = {};
@@ -58,11 +63,11 @@ void Answer(Display *d, const XSelectionRequestEvent &r, const std::string &text
   s.time = r.time;
   s.property = r.property != None ? r.property : r.target;
   if (r.target == targets) {
-    const Atom list[2] = {targets, XA_STRING};
+    const Atom list[2] = {targets, given};
     XChangeProperty(d, r.requestor, s.property, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(list), 2);
-  } else if (r.target == XA_STRING) {
-    XChangeProperty(d, r.requestor, s.property, XA_STRING, 8, PropModeReplace,
+  } else if (r.target == given) {
+    XChangeProperty(d, r.requestor, s.property, given, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(text.data()), (int)text.size());
   } else {
     s.property = None;
@@ -77,7 +82,7 @@ int Own(const std::string &way, const std::string &text)
   if (!d) return 2;
   XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });   // a requestor gone before its answer
   const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-  XSetSelectionOwner(d, XInternAtom(d, "CLIPBOARD", False), w, CurrentTime);
+  XSetSelectionOwner(d, way == "primary" ? XA_PRIMARY : XInternAtom(d, "CLIPBOARD", False), w, CurrentTime);
   XSync(d, False);
   Log("ready");
   if (way == "gone") return 0;
@@ -86,11 +91,12 @@ int Own(const std::string &way, const std::string &text)
     XNextEvent(d, &e);
     if (e.type == SelectionClear) return 0;
     if (e.type != SelectionRequest) continue;
+    const bool utf8 = way == "utf8";
+    if (way != "answers" && way != "primary" && !utf8) ExposeScreen(d);
+    if (way != "never") Answer(d, e.xselectionrequest, text, utf8 ? XInternAtom(d, "UTF8_STRING", False) : XA_STRING);
     char *name = XGetAtomName(d, e.xselectionrequest.target);
     Log(name ? name : "?");
     if (name) XFree(name);
-    if (way != "answers") ExposeScreen(d);
-    if (way != "never") Answer(d, e.xselectionrequest, text);
   }
 }
 

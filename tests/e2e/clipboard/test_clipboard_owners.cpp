@@ -8,20 +8,16 @@
 ** Paste is offered only for calendar text that came, and File > Exit ends it
 ** with its own status (with HV_MEMCHECK set, under memcheck, whose error is
 ** another status). */
+// The fixture first: its server records come before the X headers.
 #include "e2e/tour/first_hour_fixture.h"
+#include "e2e/clipboard/clip_owner.h"
 #include "e2e/tour/under_twm.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
+using e2e::ClipOwner;
 using e2e::Geometry;
 using e2e::Shot;
 
@@ -29,55 +25,6 @@ const char kTerminalText[] = "copied in a terminal";
 const char kCalendarText[] =
     "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nSUMMARY:From the terminal\r\n"
     "DTSTART:20310105T100000Z\r\nDTEND:20310105T110000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-
-/* The clipboard's owner of the test: hv_clip_owner in its way, ended with
-** the object (and with the test). */
-class ClipOwner {
-public:
-  ClipOwner(const std::string &display, const std::string &way, const std::string &text, const std::string &log)
-      : mLog(log)
-  {
-    const pid_t parent = getpid();
-    mPid = fork();
-    if (mPid != 0) return;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(127);
-    setenv("DISPLAY", display.c_str(), 1);
-    execl(HV_CLIP_OWNER, "hv_clip_owner", way.c_str(), log.c_str(), text.c_str(), static_cast<char *>(nullptr));
-    _exit(127);
-  }
-  ~ClipOwner()
-  {
-    if (mPid > 0) {
-      kill(mPid, SIGKILL);
-      waitpid(mPid, nullptr, 0);
-    }
-  }
-  ClipOwner(const ClipOwner &) = delete;
-  ClipOwner &operator=(const ClipOwner &) = delete;
-  /* The lines of its log. */
-  std::vector<std::string> Lines() const
-  {
-    std::vector<std::string> lines;
-    std::ifstream in(mLog);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-  bool Ready() const
-  {
-    return hvtest::WaitFor([&] { return !Lines().empty(); }, 30);
-  }
-  /* The requests hvcal made of it. */
-  size_t Asked() const
-  {
-    const std::vector<std::string> lines = Lines();
-    return lines.empty() ? 0 : lines.size() - 1;
-  }
-
-private:
-  std::string mLog;
-  pid_t mPid = -1;
-};
 
 /* One road: the owner's way and text, the views gone off line and on line
 ** from, whether hvcal asks it and whether its Paste is offered. */
@@ -172,7 +119,9 @@ TEST_P(ClipboardOwners, HvcalGoesOffAndOnLineAndOpensWindowsWhateverTheOwnerDoes
                        << hvtest::TopLevelTitles(dpy);
   EXPECT_EQ(PasteOffered(alice), road.paste ? 1 : 0) << "Paste in alice's agenda";
   Shot(dpy, (shot + "_new_window").c_str());
-  if (road.asked) EXPECT_GT(owner.Asked(), 0u) << "hvcal never asked the owner";
+  if (road.asked) {
+    EXPECT_GT(owner.Asked(), 0u) << "hvcal never asked the owner";
+  }
 
   ExitHvcal();
   if (HasFatalFailure()) return;

@@ -11,12 +11,8 @@ class SignInKeys : public e2e::FirstHourFixture {};
 
 TEST_F(SignInKeys, UserNameTabPasswordReturnSignsIn)
 {
-  const std::string home = dir.path + "/demo";
-  hvtest::WriteSignInProfile(home, server->profilePath, server->host);
-  child.Start(hvtest::HvcalPath(), home, display);
-  const Window signIn = hvtest::SignInDialog(dpy, child);
+  const Window signIn = StartDemo();
   ASSERT_NE(signIn, 0u) << "no sign-in dialog";
-  hvtest::WaitUntilSettled(dpy, signIn);
   // a click into the user name, then the keys
   hvtest::ClickIn(dpy, signIn, 180, 36);
   hvtest::TypeKeys(dpy, "demo");

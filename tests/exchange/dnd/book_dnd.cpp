@@ -2,7 +2,7 @@
 ** XTest with the middle button onto another book's tree becomes an entry
 ** of that book, field for field, and the source keeps its own; the drag
 ** offers "VCARD" and STRING only. An entry copied from the tree is one
-** vCard of "STRING" text padded to 4 that another X client reads, and
+** vCard of "STRING" text that another X client reads exactly, and
 ** pasted into another book it is that book's entry, field for field. Text
 ** another program copied, behind a UTF-8 byte-order mark and cut inside its
 ** last card, pastes its whole cards and says where it ends. */
@@ -171,11 +171,8 @@ TEST_F(BookDnd, ACopiedEntryIsOneVCardOfStringTextAndPastesIntoAnotherBook)
   std::string formats, data;
   ASSERT_TRUE(OtherClientReads(formats, data));
   EXPECT_EQ(formats, "formats STRING");
-  EXPECT_EQ(data.size() % 4, 0u);
-  const size_t end = data.find_last_not_of('\0');
-  ASSERT_NE(end, std::string::npos);
-  EXPECT_LT(data.size() - (end + 1), 4u) << "at most three bytes of padding";
-  const std::string text = data.substr(0, end + 1);
+  EXPECT_EQ(data.find('\0'), std::string::npos) << "exactly the text, no zero byte after it";
+  const std::string text = data;
   EXPECT_EQ(text.rfind("BEGIN:VCARD\r\n", 0), 0u) << text;
   EXPECT_EQ(text.find("BEGIN:VCARD", 1), std::string::npos) << "one card";
   EXPECT_NE(text.find("END:VCARD\r\n"), std::string::npos) << text;

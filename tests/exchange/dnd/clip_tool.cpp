@@ -1,7 +1,10 @@
 /* Another X client of the clipboard, for the tests: "get" prints the
 ** formats of the clipboard's item and its "STRING" bytes in hex, "put TEXT"
 ** copies TEXT as "STRING" the way any Motif program would, "putfile PATH"
-** the bytes of the file (zero bytes and texts too long for an argument). */
+** the bytes of the file (zero bytes and texts too long for an argument).
+** After a copy the command ends, and a process of its own keeps holding the
+** clipboard, as the program that copied would, until another client takes
+** it, the X server ends or ten minutes passed. */
 #include <X11/Intrinsic.h>
 #include <X11/Shell.h>
 #include <Xm/CutPaste.h>
@@ -13,7 +16,10 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace {
 
@@ -77,6 +83,30 @@ int PutFile(Display *dpy, Window w, const char *path)
   return Put(dpy, w, bytes.str());
 }
 
+void Due(XtPointer due, XtIntervalId *) { *static_cast<bool *>(due) = true; }
+
+/* The copy's owner lives on in a child of its own, its output let go (a
+** test reading the command's output waits for it to close); the command
+** ends at once. */
+void HoldClipboard(XtAppContext context, Display *dpy, Window w)
+{
+  if (fork() != 0) _exit(0);
+  const int null = open("/dev/null", O_RDWR);
+  for (int fd = 0; fd < 3; fd++) dup2(null, fd);
+  const Atom clipboard = XInternAtom(dpy, "CLIPBOARD", False);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  bool due = false;
+  XtAppAddTimeOut(context, 100, Due, &due);
+  while (std::chrono::steady_clock::now() < end) {
+    XtAppProcessEvent(context, XtIMAll);
+    if (!due) continue;
+    if (XGetSelectionOwner(dpy, clipboard) != w) break;
+    due = false;
+    XtAppAddTimeOut(context, 100, Due, &due);
+  }
+  _exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -95,5 +125,6 @@ int main(int argc, char **argv)
                  : std::strcmp(argv[1], "putfile") == 0 && argc > 2 ? PutFile(dpy, XtWindow(shell), argv[2])
                                                                     : 1;
   std::fflush(stdout);
+  if (rc == 0 && std::strcmp(argv[1], "get") != 0) HoldClipboard(context, dpy, XtWindow(shell));
   _exit(rc);
 }

@@ -1,6 +1,6 @@
 /* Entries between windows and programs under Xvfb, against the stand-in
 ** server: Edit > Copy of a daily note puts one "VCAL" item of "STRING" text
-** on the Motif clipboard, which another X client reads as padded vCalendar
+** on the Motif clipboard, which another X client reads as exactly its vCalendar
 ** text; Edit > Paste makes a new entry read back from the server; and a
 ** note dragged by XTest (middle button) from one day's list of the week
 ** onto the next day's is copied there. */
@@ -151,11 +151,8 @@ TEST_F(DndTest, CopyPutsOneVCalendarItemThatAnotherClientReadsAndPasteMakesANewE
   Flush();
   ASSERT_TRUE(OtherClientReads(formats, data));
   EXPECT_EQ(formats, "formats STRING");
-  EXPECT_EQ(data.size() % 4, 0u);
-  const size_t end = data.find_last_not_of('\0');
-  ASSERT_NE(end, std::string::npos);
-  EXPECT_LT(data.size() - (end + 1), 4u);
-  const std::string text = data.substr(0, end + 1);
+  EXPECT_EQ(data.find('\0'), std::string::npos) << "exactly the text, no zero byte after it";
+  const std::string text = data;
   EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u) << text;
   EXPECT_EQ(Count(text, "BEGIN:VCALENDAR"), 1u);
   EXPECT_EQ(Count(text, "END:VCALENDAR\r\n"), 1u);

@@ -1,7 +1,7 @@
 /* Drag and drop without a display: the drag style of the modifier keys,
 ** the block modes, the drag array, the target a site takes, what a site
 ** does with dropped data, the record the source writes and the site reads,
-** and the padding and kinds of clipboard text. */
+** and the kinds of clipboard text. */
 #include <gtest/gtest.h>
 
 // The record headers first: Xlib defines Status as a macro.
@@ -210,18 +210,6 @@ TEST_F(RecordTest, ADragOfMoreThan255ObjectsSendsTheFirst255)
   EXPECT_EQ((unsigned char)record[0], 255);
   EXPECT_EQ(record.size(), 1u + 255u * 8u);
   CDrag::DestroyDragArray(array);
-}
-
-TEST(ClipText, ItemsArePaddedWithZeroBytesToAMultipleOfFour)
-{
-  const struct {
-    std::string text, padded;
-  } rows[] = {{"", ""},
-              {"a", std::string("a\0\0\0", 4)},
-              {"abc", std::string("abc\0", 4)},
-              {"abcd", "abcd"},
-              {"abcde", std::string("abcde\0\0\0", 8)}};
-  for (const auto &row : rows) EXPECT_EQ(VRX_ClipText::Padded(row.text), row.padded) << row.text;
 }
 
 TEST(ClipText, AnyTextIsTextAndCalendarTextNeedsBothLines)
