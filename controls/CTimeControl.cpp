@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CAlert.h"
 #include "CApplication.h"
 #include "EntryWidgets.h"
 #include "CTimeSlice.h"
 #include "Xi.h"
+#include "Xmt.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ void CTimeControl::StopClickTimer()
 {
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
+  if (mNotAnHourTimer) XtRemoveTimeOut(mNotAnHourTimer);
+  mNotAnHourTimer = 0;
 }
 
 void CTimeControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
@@ -253,7 +257,19 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
   TimeOfDay t{mHours, mMinutes};
   const int field = TimeFieldOfKey(mField, m24Hour != 0, text, length);
   if (field != mField) mPendingTens = mDigits = 0;
-  TimeKeyResult result = TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length);
+  // The hour from before the field's first digit: an hour typed that is
+  // none puts it back.
+  if (field == kTimeFieldHours && mDigits == 0) mHoursBefore = mHours;
+  const int typed = length == 1 && text && text[0] >= '0' && text[0] <= '9' ? mPendingTens + (text[0] - '0') : 0;
+  TimeKeyResult result = TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length, mDigits);
+  if (result == kTimeKeyNotAnHour) {
+    mDigits = 0;
+    mHeld = 0;
+    SetTime(mHoursBefore, mMinutes);
+    SetHighlight(kHours, 1);
+    TellNotAnHour(TimeNotAnHourText(typed));
+    return;
+  }
   if (result == kTimeKeySet) {
     const bool digit = text[0] >= '0' && text[0] <= '9';
     if (digit) mDigits++;
@@ -282,6 +298,27 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
     SetHighlight(static_cast<Field>(field + 1), 1);
   } else if (field != mField) {
     SetHighlight(static_cast<Field>(field), 1);
+  }
+}
+
+void CTimeControl::TellNotAnHour(const std::string &why)
+{
+  mNotAnHour = why.c_str();
+  if (!mNotAnHourTimer)
+    mNotAnHourTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowNotAnHourCallback, this);
+}
+
+void CTimeControl::ShowNotAnHourCallback(XtPointer client, XtIntervalId *)
+{
+  CTimeControl *control = static_cast<CTimeControl *>(client);
+  control->mNotAnHourTimer = 0;
+  if (!control->mToolbar) return;
+  try {
+    // over the control's window: Motif centres an alert over its parent
+    VRX_String message(control->mNotAnHour);
+    CAlert::DisplayWarning(XmtGetShell(control->mToolbar), message, 1131);
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("CTimeControl", thrown);
   }
 }
 

@@ -79,7 +79,11 @@ protected:
   static void ClickReleased(Widget w, XtPointer client, XEvent *event, Boolean *go);
   /* The field at a character position takes the typing and the highlight. */
   void SelectFieldAt(int position);
+  /* Stops the click's highlight and the warning still to come. */
   void StopClickTimer();
+  /* Why an hour typed is none, told once the callback has returned. */
+  void TellNotAnHour(const std::string &why);
+  static void ShowNotAnHourCallback(XtPointer client, XtIntervalId *id);
 
   Widget mToolbar;          // base widget
   Widget mText;             // "edit_time"
@@ -106,6 +110,9 @@ protected:
   // returned (Motif still uses the highlight list it would free); 0: none.
   XtIntervalId mClickTimer = 0;
   int mClickStart = 0;
+  U16 mHoursBefore = 0;              // the hour before the hours' first digit
+  XtIntervalId mNotAnHourTimer = 0;  // the warning still to come
+  VRX_String mNotAnHour;
 };
 
 #endif
