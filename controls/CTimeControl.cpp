@@ -11,12 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CAlert.h"
 #include "CApplication.h"
 #include "EntryWidgets.h"
 #include "CTimeSlice.h"
 #include "Xi.h"
-#include "Xmt.h"
 
 namespace {
 
@@ -55,8 +53,7 @@ void CTimeControl::StopClickTimer()
 {
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
-  if (mNotAnHourTimer) XtRemoveTimeOut(mNotAnHourTimer);
-  mNotAnHourTimer = 0;
+  mNotAnHour.Stop();
 }
 
 void CTimeControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
@@ -267,7 +264,7 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
     mHeld = 0;
     SetTime(mHoursBefore, mMinutes);
     SetHighlight(kHours, 1);
-    TellNotAnHour(TimeNotAnHourText(typed));
+    mNotAnHour.Tell(mToolbar, TimeNotAnHourText(typed));
     return;
   }
   if (result == kTimeKeySet) {
@@ -298,27 +295,6 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
     SetHighlight(static_cast<Field>(field + 1), 1);
   } else if (field != mField) {
     SetHighlight(static_cast<Field>(field), 1);
-  }
-}
-
-void CTimeControl::TellNotAnHour(const std::string &why)
-{
-  mNotAnHour = why.c_str();
-  if (!mNotAnHourTimer)
-    mNotAnHourTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowNotAnHourCallback, this);
-}
-
-void CTimeControl::ShowNotAnHourCallback(XtPointer client, XtIntervalId *)
-{
-  CTimeControl *control = static_cast<CTimeControl *>(client);
-  control->mNotAnHourTimer = 0;
-  if (!control->mToolbar) return;
-  try {
-    // over the control's window: Motif centres an alert over its parent
-    VRX_String message(control->mNotAnHour);
-    CAlert::DisplayWarning(XmtGetShell(control->mToolbar), message, 1131);
-  } catch (int thrown) {
-    CApplication::ReportCallbackException("CTimeControl", thrown);
   }
 }
 

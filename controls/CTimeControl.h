@@ -15,6 +15,7 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
+#include "EntryWarning.h"
 #include "EntryWidgets.h"
 #include "TimeEntry.h"
 #include "VRX_String.h"
@@ -81,9 +82,6 @@ protected:
   void SelectFieldAt(int position);
   /* Stops the click's highlight and the warning still to come. */
   void StopClickTimer();
-  /* Why an hour typed is none, told once the callback has returned. */
-  void TellNotAnHour(const std::string &why);
-  static void ShowNotAnHourCallback(XtPointer client, XtIntervalId *id);
 
   Widget mToolbar;          // base widget
   Widget mText;             // "edit_time"
@@ -110,9 +108,8 @@ protected:
   // returned (Motif still uses the highlight list it would free); 0: none.
   XtIntervalId mClickTimer = 0;
   int mClickStart = 0;
-  U16 mHoursBefore = 0;              // the hour before the hours' first digit
-  XtIntervalId mNotAnHourTimer = 0;  // the warning still to come
-  VRX_String mNotAnHour;
+  U16 mHoursBefore = 0;                       // the hour before the hours' first digit
+  EntryWarning mNotAnHour{"CTimeControl"};   // why an hour typed is none
 };
 
 #endif

@@ -50,9 +50,7 @@ TEST_F(PrefsFollowed, TheMonthsRowsAndThePrintedTimesFollowTheClockAndDayFirstDa
   SignIn();
   if (HasFatalFailure()) return;
   // the whole screen: the cells wide enough for the row's whole text
-  XMoveResizeWindow(dpy, main, 0, 0, 1580, 980);
-  hvtest::WaitUntilSettled(dpy, main);
-  const std::vector<Geometry> cells = NextMonthCells();
+  const std::vector<Geometry> cells = WholeScreenNextMonthCells();
   ASSERT_GE(cells.size(), 30u) << cells.size() << " cells";
   ASSERT_TRUE(hvtest::WaitFor([&] { return MonthShows(cells, "2:05 pm Follow"); }, 20))
       << (Shot(dpy, "tour_prefs_followed_no_row"), "no row of the meeting on the 12-hour clock");

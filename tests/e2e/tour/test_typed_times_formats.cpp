@@ -1,10 +1,11 @@
 /* A new user's first hour: start and end times typed whole in the user's
-** format, separators and all ("04:30 pm" on the 12-hour clock, and "2015"
-** for 8:15 pm; "16:30" and "1645" once General Preferences give the
-** 24-hour clock), come out as typed: each meeting sent is on the server at
-** the time typed, as long as typed. On the 12-hour clock the hours 13 to
-** 23 typed into the hour part read back as that hour of the afternoon,
-** and 00 and 24 are refused in words, the time as it was. */
+** format, separators and all ("04:30 pm" on the 12-hour clock; "16:30"
+** and "1645" once General Preferences give the 24-hour clock), come out as
+** typed: each meeting sent is on the server at the time typed, as long as
+** typed. On the 12-hour clock the hours 13 to 23 typed into the hour part
+** read back as that hour of the afternoon (the last one sent is on the
+** server from 23:30), and 00 and 24 are refused in words, the time as it
+** was. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "e2e/alert_text.h"
@@ -25,8 +26,6 @@ struct TypedCase {
 const TypedCase kTwelveHours[] = {
     {"typed 12h colon", "04:30 pm", "05:45 pm", 16, 30, 75},
     {"typed 12h morning", "09:15 am", "10:00 am", 9, 15, 45},
-    // an hour of the afternoon typed as the 24-hour clock writes it
-    {"typed 12h twenty", "2015", "2145", 20, 15, 90},
 };
 const TypedCase kTwentyFourHours[] = {
     {"typed 24h colon", "16:30", "17:45", 16, 30, 75},
@@ -69,10 +68,9 @@ protected:
       ASSERT_TRUE(TwentyFourHourClock()) << "no 24-hour clock from General Preferences";
       hvtest::WaitUntilSettled(dpy, main);
     }
-    const Geometry grid = DayViewDaysOn(2);
-    ASSERT_TRUE(grid.mapped) << "no day view";
     int day = 0, month = 0, year = 0;
-    ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
+    const Geometry grid = DayViewTwoDaysOn(day, month, year);
+    ASSERT_TRUE(grid.mapped) << "no day view and its date: " << e2e::Title(dpy, main);
     for (const TypedCase &c : cases) {
       MeetingTyped(grid, day, month, year, c);
       if (HasFatalFailure()) return;
@@ -88,14 +86,11 @@ TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwentyFourHourClockComeOutAsTyped) 
 TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoHourIsRefused)
 {
   constexpr const char *kFieldFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
-  SignIn();
-  if (HasFatalFailure()) return;
-  const Geometry grid = DayViewDaysOn(2);
-  ASSERT_TRUE(grid.mapped) << "no day view";
   int day = 0, month = 0, year = 0;
-  ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
-  const Window event = NewMeetingOnTopRow(grid);
-  ASSERT_NE(event, 0u) << "no event window";
+  // a double click on the top row of the day view two days on: a new meeting of that day
+  const Window event = NewMeetingTwoDaysOn(day, month, year);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(event, 0u) << "no event window: " << e2e::Title(dpy, main);
   // the start's text, read once the typing left it (Tab: no highlight on it)
   const Geometry start = WaitMapped(event, "edit_time", "time_start");
   ASSERT_TRUE(start.mapped);

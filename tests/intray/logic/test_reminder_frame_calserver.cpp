@@ -11,6 +11,24 @@
 
 namespace {
 
+/* Alice's meeting with a 15-minute reminder, the frame's first tick one
+** minute into its lead: the window shown once. */
+void RingingAtTheFirstTick(ReminderSession &s, RecordingFrame &frame)
+{
+  s.Meeting(s.meetingStart, 1, 15);
+  gNow = s.meetingStart - 16;
+  frame.Initialise();
+  frame.Tick();
+}
+
+/* The window's Snooze for that many minutes, as the user sets it. */
+void Snoozed(FakeReminderDlog &dlog, U32 minutes)
+{
+  dlog.length = minutes;
+  dlog.unit = 0;
+  dlog.Snooze();
+}
+
 TEST(ReminderFrame, FirstTickAfterOneSecondThenEveryMinuteAndDownloadsEveryLTicks)
 {
   ReminderSession s;
@@ -79,17 +97,12 @@ TEST(ReminderFrame, SnoozeHoldsTheWindowBackForItsMinutes)
 {
   ReminderSession s;
   NEED_REMINDER_SERVER(s);
-  s.Meeting(s.meetingStart, 1, 15);
-  gNow = s.meetingStart - 16;
   RecordingFrame frame(*s.db, kAlice);
-  frame.Initialise();
-  frame.Tick();
+  RingingAtTheFirstTick(s, frame);
   ASSERT_EQ(1, frame.shown);
   FakeReminderDlog dlog(frame);
   ASSERT_EQ(1, dlog.InitDialog());
-  dlog.length = 5;
-  dlog.unit = 0;
-  dlog.Snooze();
+  Snoozed(dlog, 5);
   EXPECT_EQ(1, dlog.closes) << "the timer restarts";
   EXPECT_EQ(5u, *frame.GetSnoozeCountdown());
   EXPECT_NE(0, frame.Alarms()[0].Snoozed);
@@ -125,19 +138,14 @@ TEST(ReminderFrame, AOneMinuteSnoozeRingsAMinuteAfterItWasSet)
 {
   ReminderSession s;
   NEED_REMINDER_SERVER(s);
-  s.Meeting(s.meetingStart, 1, 15);
-  gNow = s.meetingStart - 16;
   RecordingFrame frame(*s.db, kAlice);
-  frame.Initialise();
-  frame.Tick();
+  RingingAtTheFirstTick(s, frame);
   ASSERT_EQ(1, frame.shown);
   // snoozed for a minute 40 s into the minute
   gMsInMinute = 40000;
   FakeReminderDlog dlog(frame);
   ASSERT_EQ(1, dlog.InitDialog());
-  dlog.length = 1;
-  dlog.unit = 0;
-  dlog.Snooze();
+  Snoozed(dlog, 1);
   ASSERT_EQ(1u, *frame.GetSnoozeCountdown());
   EXPECT_EQ(frame.NextTickDelay(), 20050u) << "the next minute of the clock comes first";
   // that tick, 20 s later: the snooze still runs
