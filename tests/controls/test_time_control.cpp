@@ -292,7 +292,7 @@ TEST_F(TimeControlTest, AfternoonHoursTypedOnThe12HourClockAndHoursThatAreNone)
     Type(text, typed.c_str());
     RunUntil([&] { return Minutes() == (unsigned long)hour * 60 + 30; });
     EXPECT_EQ(Minutes(), (unsigned long)hour * 60 + 30);
-    char shown[16];
+    char shown[32];
     snprintf(shown, sizeof shown, "%02d:30 pm", hour - 12);
     EXPECT_EQ(TextOf(text), shown);
     EXPECT_EQ(control->GetCurrentField(), (int)kTimeFieldMinutes) << "the typing goes on in the minutes";

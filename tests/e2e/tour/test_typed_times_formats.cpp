@@ -98,7 +98,7 @@ TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoH
     return hvtest::WaitFor([&] { return Shows(start, kFieldFont, text); }, 10);
   };
   for (int hour = 13; hour <= 23; hour++) {
-    char keys[8], shown[16];
+    char keys[16], shown[32];
     snprintf(keys, sizeof keys, "%d30", hour);
     snprintf(shown, sizeof shown, "%02d:30 pm", hour - 12);
     SCOPED_TRACE(keys);
