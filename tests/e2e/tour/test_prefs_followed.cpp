@@ -6,12 +6,16 @@
 ** clock; the footer's date and the week's window title keep the fixed
 ** month-first form their pages give them ("Dec 31, 2026", "Dec 28 to
 ** Jan 1, 2027"). Read from the screen (the cells' text drawn in their
-** font) and from the PostScript (Ghostscript's text device). */
+** font) and from the PostScript (Ghostscript's text device). File > Exit
+** ends hvcal with its own status 0; with HV_MEMCHECK set (docs/TESTING.md)
+** hvcal runs under memcheck, and an error it finds gives another. */
 // The server's records before the X headers, which define Status.
 #include "e2e/meeting_by_session.h"
 
 #include "e2e/prints_in_own_folder.h"
 #include "e2e/tour/first_hour_fixture.h"
+
+#include <sys/wait.h>
 
 #include <regex>
 
@@ -25,6 +29,11 @@ constexpr const char *kTitle = "Follow";
 
 class PrefsFollowed : public e2e::PrintsInOwnFolder<e2e::FirstHourFixture> {
 protected:
+  void SetUp() override
+  {
+    PrintsInOwnFolder::SetUp();
+    if (const char *memcheck = getenv("HV_MEMCHECK")) child.wrapper = memcheck;
+  }
   /* Whether some cell of the month shows the text whole. */
   bool MonthShows(const std::vector<Geometry> &cells, const char *text)
   {
@@ -89,6 +98,9 @@ TEST_F(PrefsFollowed, TheMonthsRowsAndThePrintedTimesFollowTheClockAndDayFirstDa
     return std::regex_search(title, std::regex(" - [A-Z][a-z]{2} [0-9]{1,2} to [A-Z][a-z]{2} [0-9]{1,2}, [0-9]{4}"));
   }, 20)) << title;
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ExitHvcal();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "hvcal's status " << child.status;
 }
 
 }  // namespace

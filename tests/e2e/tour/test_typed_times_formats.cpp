@@ -5,10 +5,12 @@
 ** typed. On the 12-hour clock the hours 13 to 23 typed into the hour part
 ** read back as that hour of the afternoon (the last one sent is on the
 ** server from 23:30), and 00 and 24 are refused in words, the time as it
-** was. */
+** was; with HV_MEMCHECK set hvcal runs under memcheck (docs/TESTING.md). */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "e2e/alert_text.h"
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -35,6 +37,11 @@ const TypedCase kTwentyFourHours[] = {
 
 class TypedTimeFormats : public e2e::FirstHourFixture {
 protected:
+  void SetUp() override
+  {
+    FirstHourFixture::SetUp();
+    if (const char *memcheck = getenv("HV_MEMCHECK")) child.wrapper = memcheck;
+  }
   /* A double click on the day view's top row: a new meeting of the day
   ** shown; the times typed, the meeting sent; its start and length on the
   ** server checked. */
@@ -130,6 +137,9 @@ TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoH
             e2e::LondonAt(day, month, year, 23, 30))
       << "not from 11:30 pm";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ExitHvcal();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "hvcal's status " << child.status;
 }
 
 }  // namespace
