@@ -225,6 +225,13 @@ void CNoteView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
     l->OnCalPrefsChanged(changed);
 }
 
+void CNoteView::OnGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times)
+{
+  StopUpdates stop(*this);
+  for (CNoteListBox *l : mLists)
+    l->OnGenPrefsChanged(names, resources, shortDates, longDates, times);
+}
+
 void CNoteView::OnTasksModified(VRX_DataView *)
 {
   VRX_SharedData *cache = mAgendaFrame.GetSharedData();

@@ -41,6 +41,7 @@ public:
   void OnGlobalRefresh() override;
   void OnTasksModified(VRX_DataView *origin) override;
   void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed) override;
+  void OnGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times) override;
 
   /* The list that shows the focus look and has the keyboard focus; the
   ** frame focuses on its date and the window on the notes strip. */

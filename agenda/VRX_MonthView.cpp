@@ -229,6 +229,15 @@ void VRX_MonthView::OnEventsModified(VRX_DataView *) { GlobalRefresh(0); }
 void VRX_MonthView::OnGlobalRefresh() { GlobalRefresh(1); }
 void VRX_MonthView::OnPreGlobalRefresh() { mFrame.Download(0); }
 
+void VRX_MonthView::OnGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times)
+{
+  StopUpdates stop(*this);
+  for (auto &row : mListBoxes)
+    for (VRX_NoteListBox *l : row)
+      if (l)
+        l->OnGenPrefsChanged(names, resources, shortDates, longDates, times);
+}
+
 void VRX_MonthView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
   if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday) {

@@ -598,6 +598,14 @@ void VRX_StopNoteListUpdates::ListBoxChanged(VRX_NoteListBox *list, int changed)
       mChanged[i] = changed;
 }
 
+void VRX_NoteListBox::OnGenPrefsChanged(int names, int resources, int, int longDates, int times)
+{
+  if (!names && !resources && !longDates && !times)
+    return;
+  for (unsigned short row = 0, count = CountItems(); row < count; row++)
+    UpdateItem(row);
+}
+
 void VRX_NoteListBox::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
   if (changed.ShowDeclined)

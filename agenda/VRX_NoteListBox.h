@@ -93,6 +93,10 @@ public:
   virtual void PlatformSetDate(int) {}
   /* Declined and unconfirmed meetings as the changed preferences say. */
   virtual void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed);
+  /* Every row worded again when the names, the long dates or the clock of
+  ** the general preferences changed (its times, dates and owners' names
+  ** are in them); the short dates alone change nothing. */
+  virtual void OnGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times);
   /* Moves the occurrence to the start and duration given (a meeting only
   ** when the booking check agrees); nothing when both are unchanged. */
   void UploadEventTimeChanged(VRX_Event *event, U32 start, U32 duration);

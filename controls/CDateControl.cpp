@@ -6,14 +6,12 @@
 #include <Xm/Xm.h>
 
 #include "BxConverters.h"
-#include "CAlert.h"
 #include "CApplication.h"
 #include "CCalendar.h"
 #include "EntryWidgets.h"
 #include "VRX_Except.h"
 #include "VRX_GenPrefs.h"
 #include "Xi.h"
-#include "Xmt.h"
 
 namespace {
 
@@ -238,12 +236,7 @@ void CDateControl::DoVerify(Widget, XtPointer, XtPointer call)
   }
 }
 
-void CDateControl::TellNotADate(const std::string &why)
-{
-  mNotADate = why.c_str();
-  if (!mNotADateTimer)
-    mNotADateTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mText), 0, ShowNotADateCallback, this);
-}
+void CDateControl::TellNotADate(const std::string &why) { mNotADate.Tell(mToolbar, why); }
 
 void CDateControl::EndTyping()
 {
@@ -288,22 +281,7 @@ void CDateControl::StopTimers()
   StopYearTimer();
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
-  if (mNotADateTimer) XtRemoveTimeOut(mNotADateTimer);
-  mNotADateTimer = 0;
-}
-
-void CDateControl::ShowNotADateCallback(XtPointer client, XtIntervalId *)
-{
-  CDateControl *control = static_cast<CDateControl *>(client);
-  control->mNotADateTimer = 0;
-  if (!control->mToolbar) return;
-  try {
-    // over the control's window: Motif centres an alert over its parent
-    VRX_String message(control->mNotADate);
-    CAlert::DisplayWarning(XmtGetShell(control->mToolbar), message, 1131);
-  } catch (int thrown) {
-    CApplication::ReportCallbackException(kModule, thrown);
-  }
+  mNotADate.Stop();
 }
 
 void CDateControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)

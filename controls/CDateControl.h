@@ -18,8 +18,9 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
-#include "EntryWidgets.h"
 #include "DateEntry.h"
+#include "EntryWarning.h"
+#include "EntryWidgets.h"
 #include "VRX_String.h"
 
 class CDateControl : public BxUIComponent, public VRX_DateControl, public CBroadcaster {
@@ -67,7 +68,6 @@ protected:
   typedef EntryCallbackArg<CDateControl> CallbackArg;
   static void DoSetYearFieldTimerCallback(XtPointer client, XtIntervalId *id);
   static void ShowClickHighlightCallback(XtPointer client, XtIntervalId *id);
-  static void ShowNotADateCallback(XtPointer client, XtIntervalId *id);
 
   void ResetSpin();
   /* Why a whole date was not taken, told once the callback has returned. */
@@ -102,10 +102,8 @@ protected:
   XtIntervalId mClickTimer;
   int mClickStart, mClickEnd;
   DateFieldSpans mSpans;
-  // Why a whole date typed or pasted was not taken, told once the verify
-  // callback has returned; 0: nothing to tell.
-  XtIntervalId mNotADateTimer = 0;
-  VRX_String mNotADate;
+  // Why a whole date typed or pasted was not taken.
+  EntryWarning mNotADate{"CDateControl"};
 };
 
 #endif

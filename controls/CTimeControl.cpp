@@ -53,6 +53,7 @@ void CTimeControl::StopClickTimer()
 {
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
+  mNotAnHour.Stop();
 }
 
 void CTimeControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
@@ -253,7 +254,19 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
   TimeOfDay t{mHours, mMinutes};
   const int field = TimeFieldOfKey(mField, m24Hour != 0, text, length);
   if (field != mField) mPendingTens = mDigits = 0;
-  TimeKeyResult result = TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length);
+  // The hour from before the field's first digit: an hour typed that is
+  // none puts it back.
+  if (field == kTimeFieldHours && mDigits == 0) mHoursBefore = mHours;
+  const int typed = length == 1 && text && text[0] >= '0' && text[0] <= '9' ? mPendingTens + (text[0] - '0') : 0;
+  TimeKeyResult result = TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length, mDigits);
+  if (result == kTimeKeyNotAnHour) {
+    mDigits = 0;
+    mHeld = 0;
+    SetTime(mHoursBefore, mMinutes);
+    SetHighlight(kHours, 1);
+    mNotAnHour.Tell(mToolbar, TimeNotAnHourText(typed));
+    return;
+  }
   if (result == kTimeKeySet) {
     const bool digit = text[0] >= '0' && text[0] <= '9';
     if (digit) mDigits++;

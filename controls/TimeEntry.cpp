@@ -31,8 +31,16 @@ TimeField TimeFieldAt(int p)
   return kTimeFieldAmPm;
 }
 
+std::string TimeNotAnHourText(int typed)
+{
+  char text[160];
+  snprintf(text, sizeof text,
+           "%02d is not an hour: type 1 to 12 and am or pm, or 13 to 23 for an hour of the afternoon.", typed);
+  return text;
+}
+
 TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool use24, char ampm, const char *text,
-                           int length)
+                           int length, int digits)
 {
   if (length != 1 || text == nullptr) return kTimeKeyRefused;
   char c = text[0];
@@ -42,9 +50,14 @@ TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool us
     if (field == kTimeFieldHours) {
       if (use24) {
         time.hours = static_cast<U16>(both < 24 ? both : d);
+      } else if (digits == 1 && (both == 0 || both >= 24)) {
+        pendingTens = 0;
+        return kTimeKeyNotAnHour;
+      } else if (digits == 1 && both >= 13) {
+        time.hours = static_cast<U16>(both);
       } else {
-        int offset = time.hours >= 12 ? 12 : 0;
-        int typed = both < 13 ? both : d;
+        const int offset = time.hours >= 12 ? 12 : 0;
+        const int typed = digits == 1 ? both : d;
         time.hours = static_cast<U16>((typed % 12) + offset);
       }
     } else if (field == kTimeFieldMinutes) {
@@ -73,10 +86,10 @@ int TimeFieldOfKey(int field, bool use24, const char *text, int length)
   return text[0] == 'a' || text[0] == 'p' ? kTimeFieldAmPm : field;
 }
 
-bool TimeFieldAwaitsDigit(int field, int digits, char key, bool use24)
+bool TimeFieldAwaitsDigit(int field, int digits, char key, bool)
 {
   if (field == kTimeFieldAmPm || !IsDigit(key) || digits >= 2) return false;
-  const int highestFirst = field == kTimeFieldMinutes ? 5 : use24 ? 2 : 1;
+  const int highestFirst = field == kTimeFieldMinutes ? 5 : 2;
   return key - '0' <= highestFirst;
 }
 

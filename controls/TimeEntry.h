@@ -31,20 +31,28 @@ inline U16 TimeSpanStart(int field)
   return static_cast<U16>(field == kTimeFieldHours ? 0 : field == kTimeFieldMinutes ? 3 : 6);
 }
 
-enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet, kTimeKeyNextField };
+enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet, kTimeKeyNextField, kTimeKeyNotAnHour };
 
 /* A key typed into the time control's current field. pendingTens is ten
-** times the last digit typed. A digit sets hours or minutes (never the
-** am/pm part); 'a' or 'p' in the am/pm field switches the half of the day
-** when the shown half is the other one. In 12-hour mode a typed 12 is the
-** hour 12 of the shown half: 12 am is 0, 12 pm is 12. A paste of several
+** times the last digit typed, digits the digits typed into the field
+** before this key. A digit sets hours or minutes (never the am/pm part);
+** 'a' or 'p' in the am/pm field switches the half of the day when the
+** shown half is the other one. In 12-hour mode a typed hour from 1 to 12
+** is that hour of the shown half (12 am is 0, 12 pm is 12), one from 13 to
+** 23 that hour of the afternoon, as the 24-hour clock writes it; 00 and 24
+** to 29 are no hour there (kTimeKeyNotAnHour, time left as it was given:
+** the caller puts back the hour from before the field's first digit and
+** tells TimeNotAnHourText). A paste of several
 ** characters is refused. The shown half is ampm, the character at position
 ** 6 of the text ('a' or 'p'). A separator moves the typing on to the next
 ** field (kTimeKeyNextField, the pending tens cleared): ':' or '.' in the
 ** hours, a blank in the minutes of the 12-hour form, so that a time typed
 ** as it is shown ("11:00 am") lands in its fields. */
 TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool use24, char ampm, const char *text,
-                           int length);
+                           int length, int digits = 0);
+
+/* Why two digits typed into the hours of the 12-hour form are no hour. */
+std::string TimeNotAnHourText(int typed);
 
 /* The field a key goes to: 'a' or 'p' typed into the hours or the minutes
 ** of the 12-hour form goes to the am/pm part; any other key to the field
@@ -53,16 +61,16 @@ int TimeFieldOfKey(int field, bool use24, const char *text, int length);
 
 /* Whether the field waits for a second digit after the key that it took
 ** (set), with digits the digits typed into it so far, the key among them:
-** a first digit that a second one can follow (up to 2 in the hours of the
-** 24-hour form, 1 in those of the 12-hour form, 5 in the minutes). */
+** a first digit that a second one can follow (up to 2 in the hours, 5 in
+** the minutes). */
 bool TimeFieldAwaitsDigit(int field, int digits, char key, bool use24);
 
 /* The field typing goes on in after a key that the field took (set), with
 ** digits the digits typed into the field so far, the key among them: the
 ** next field once the field holds all it can (two digits, or a first digit
-** that no second can follow: above 2 in the hours of the 24-hour form,
-** above 1 in those of the 12-hour form, above 5 in the minutes), so that a
-** time typed in one go ("0430pm", "430pm", "1630") lands in its fields;
+** that no second can follow: above 2 in the hours, above 5 in the
+** minutes), so that a time typed in one go ("0430pm", "430pm", "1630")
+** lands in its fields;
 ** the same field otherwise, and in the last one (the minutes of the 24-hour
 ** form, the am/pm part). */
 int TimeFieldAfterKey(int field, int digits, char key, bool use24);

@@ -85,12 +85,16 @@ void CFolderListBox::TreeInitialization()
                                                XmFONT_IS_FONT, (char *)"NORMAL");
   XmFontListEntry bold = XmFontListEntryLoad(mDisplay, (char *)"-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1",
                                              XmFONT_IS_FONT, (char *)"BOLD");
-  XmFontList fonts = nullptr;
-  if (normal) fonts = XmFontListAppendEntry(fonts, normal);
-  if (bold) fonts = XmFontListAppendEntry(fonts, bold);
+  // Both in one table made at once: a table that Motif makes for one
+  // entry and then grows reads a field it never set.
+  XmRendition both[2];
+  Cardinal count = 0;
+  if (normal) both[count++] = normal;
+  if (bold) both[count++] = bold;
+  XmRenderTable fonts = count ? XmRenderTableAddRenditions(nullptr, both, count, XmMERGE_REPLACE) : nullptr;
   if (fonts) {
     XtVaSetValues(mGrid, XmNfontList, fonts, nullptr);
-    XmFontListFree(fonts);
+    XmRenderTableFree(fonts);
   }
   if (normal) XmFontListEntryFree(&normal);
   if (bold) XmFontListEntryFree(&bold);

@@ -7,8 +7,6 @@
 
 namespace {
 
-const unsigned long kMinute = 60000;
-
 XtAppContext Context()
 {
   CApplication *app = CApplication::GetApp();
@@ -47,7 +45,7 @@ int CReminderFrame::KillReminderTimer()
 
 int CReminderFrame::RestartReminderTimer()
 {
-  if (KillReminderTimer()) StartReminderTimer(kMinute);
+  if (KillReminderTimer()) StartReminderTimer(NextTickDelay());
   return 1;
 }
 
@@ -69,7 +67,8 @@ void CReminderFrame::DoReminderTimerCallback(XtPointer client, XtIntervalId *)
 
 void CReminderFrame::DoReminderTimer()
 {
-  StartReminderTimer(mInterval);
+  // Re-armed first: a tick that fails still leaves the next one coming.
+  StartReminderTimer(NextTickDelay());
   DoTimerReady();
 }
 

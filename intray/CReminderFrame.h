@@ -1,6 +1,7 @@
 /* CReminderFrame: the reminder frame on the Xt timer. The time-out is
-** re-armed with the same period on every tick; the reminder window shows
-** the ringing alarms. */
+** re-armed on every tick for the start of the clock's next minute (or a
+** snooze's end when that comes first); the reminder window shows the
+** ringing alarms. */
 #ifndef CREMINDERFRAME_H
 #define CREMINDERFRAME_H
 

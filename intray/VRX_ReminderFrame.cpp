@@ -1,6 +1,8 @@
 /* VRX_ReminderFrame: the tick and the alarm list. */
 #include "VRX_ReminderFrame.h"
 
+#include <time.h>
+
 #include <cstring>
 #include <new>
 
@@ -41,6 +43,39 @@ U32 DefaultNow() { return MV_GetCurrentHostUTCTime(); }
 U32 (*VRX_ReminderFrame::sNow)() = DefaultNow;
 
 U32 VRX_ReminderFrame::Now() { return sNow(); }
+
+long long VRX_ReminderFrame::SystemNowMs()
+{
+  struct timespec t;
+  clock_gettime(CLOCK_REALTIME, &t);
+  return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
+long long (*VRX_ReminderFrame::sNowMs)() = VRX_ReminderFrame::SystemNowMs;
+
+long long VRX_ReminderFrame::NowMs() { return sNowMs(); }
+
+namespace {
+const long long kMinuteMs = 60000;
+// A tick lands this far into its minute, so that the clock reads the new
+// minute there; a snooze this close to its end has ended.
+const long long kTickMarginMs = 50;
+}  // namespace
+
+unsigned long VRX_ReminderFrame::NextTickDelay() const
+{
+  const long long now = NowMs();
+  long long wait = kMinuteMs - ((now % kMinuteMs) + kMinuteMs) % kMinuteMs + kTickMarginMs;
+  if (mSnoozeCountdown != 0 && mSnoozeEnd != 0 && mSnoozeEnd - now + kTickMarginMs < wait)
+    wait = mSnoozeEnd - now + kTickMarginMs;
+  return (unsigned long)(wait < kTickMarginMs ? kTickMarginMs : wait);
+}
+
+void VRX_ReminderFrame::SetSnoozeCountdown(U32 minutes)
+{
+  mSnoozeCountdown = minutes;
+  mSnoozeEnd = minutes ? NowMs() + (long long)minutes * kMinuteMs : 0;
+}
 
 bool IsNotRingingOrHasNotRungAt(const VRX_ReminderRec *rec, U32 now)
 {
@@ -97,11 +132,25 @@ void VRX_ReminderFrame::DoTimerReady()
     VRX_DataView::NotifyRefreshReminders();
   }
   if (mDatabase.PopupRemindersAllowed() && GetAlarmCount() != 0 && mSnoozeCountdown == 0) DisplayReminderDialog();
-  if (mSnoozeCountdown != 0) {
-    mSnoozeCountdown--;
-    if (mSnoozeCountdown != 0) return;
+  if (mSnoozeCountdown == 0) {
+    if (GetAlarmCount() != 0) UnSnoozeAll();
+    return;
   }
-  if (GetAlarmCount() != 0) UnSnoozeAll();
+  // The minutes still to go: from the snooze's end when it was set so
+  // (the ticks then fall at minutes of the clock, not of the snooze),
+  // else one tick a minute.
+  if (mSnoozeEnd != 0) {
+    const long long left = mSnoozeEnd - NowMs();
+    mSnoozeCountdown = left <= kTickMarginMs ? 0 : (U32)((left + kMinuteMs - 1) / kMinuteMs);
+  } else {
+    mSnoozeCountdown--;
+  }
+  if (mSnoozeCountdown != 0) return;
+  mSnoozeEnd = 0;
+  if (GetAlarmCount() == 0) return;
+  UnSnoozeAll();
+  // The snooze ends on this tick: its alarms ring now, not a tick later.
+  if (mDatabase.PopupRemindersAllowed()) DisplayReminderDialog();
 }
 
 int VRX_ReminderFrame::DisplayReminderDialog()

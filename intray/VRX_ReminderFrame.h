@@ -58,10 +58,21 @@ public:
   /* Now, the server clock's UTC minutes; tests replace it. */
   static U32 Now();
   static U32 (*sNow)();
+  /* The same clock in milliseconds (since 1970), which places the ticks
+  ** within the minute; tests replace it. */
+  static long long NowMs();
+  static long long SystemNowMs();
+  static long long (*sNowMs)();
+
+  /* The wait before the next tick: to the start of the clock's next minute
+  ** (an alarm rings at the minute it falls due, not up to a minute after),
+  ** or to the end of a running snooze when that comes first. */
+  unsigned long NextTickDelay() const;
 
   HLIST *GetReminderList() { return &mReminderList; }
   U32 *GetSnoozeCountdown() { return &mSnoozeCountdown; }
-  void SetSnoozeCountdown(U32 ticks) { mSnoozeCountdown = ticks; }
+  /* A snooze of that many minutes from now (0 ends it). */
+  void SetSnoozeCountdown(U32 minutes);
   U16 GetTickCount() const { return mTickCount; }
   VRX_ReminderView *GetView() const { return mView; }
 
@@ -69,6 +80,7 @@ protected:
   HLIST mReminderList = nullptr;
   U16 mTickCount = 0;
   U32 mSnoozeCountdown = 0;
+  long long mSnoozeEnd = 0;   // NowMs() at which the snooze ends; 0: counted in ticks
   int mFirstTick = 1;
   VRX_ReminderView *mView = nullptr;
 

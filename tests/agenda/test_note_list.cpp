@@ -106,6 +106,40 @@ TEST_F(NoteListTest, TheRowsFollowTheCache)
   (void)note;
 }
 
+TEST_F(NoteListTest, TheRowsAreWordedAgainWhenTheClockOrTheLongDatesChange)
+{
+  VRX_GEN_PREFS &prefs = *VRX_GenPrefs::Get();
+  const VRX_GEN_PREFS before = prefs;
+  prefs.Use24Hour = 0;
+  VRX_GenPrefs::CalcFormats(prefs);
+  const U32 start = kDay + 14 * 60 + 5;
+  Meeting("Review", start, 30);
+  // a month cell's list: the meetings of the day listed with their times
+  list.Initialise(&Day(), VRX_String(""), 0, 0, 1, 0, s.store.owner);
+  list.SetDate(DateOf(kDay));
+  list.FillFromFrame();
+  VRX_String twelve, twentyFour;
+  VRX_GenPrefs::FormatTime(start, twelve);
+  ASSERT_EQ(list.Texts(), std::string(twelve.GetText()) + " Review");
+  prefs.Use24Hour = 1;
+  VRX_GenPrefs::CalcFormats(prefs);
+  VRX_GenPrefs::FormatTime(start, twentyFour);
+  ASSERT_NE(std::string(twelve.GetText()), std::string(twentyFour.GetText()));
+  // the short dates alone are in no row
+  list.OnGenPrefsChanged(0, 0, 1, 0, 0);
+  EXPECT_EQ(list.Texts(), std::string(twelve.GetText()) + " Review");
+  // the clock changed: the time on the 24-hour clock
+  list.OnGenPrefsChanged(0, 0, 0, 0, 1);
+  EXPECT_EQ(list.Texts(), std::string(twentyFour.GetText()) + " Review");
+  // the long dates changed: worded again too (the rows of days to come hold them)
+  prefs.Use24Hour = 0;
+  VRX_GenPrefs::CalcFormats(prefs);
+  list.OnGenPrefsChanged(0, 0, 0, 1, 0);
+  EXPECT_EQ(list.Texts(), std::string(twelve.GetText()) + " Review");
+  prefs = before;
+  VRX_GenPrefs::CalcFormats(prefs);
+}
+
 TEST_F(NoteListTest, ANoteDroppedOnAnotherDateKeepsItsTime)
 {
   OVIAPI_xEvendId note = WriteMeeting(s.db, "Call home", kDay + 14 * 60 + 25, 0, {kMe}, 3);

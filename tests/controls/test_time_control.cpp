@@ -1,18 +1,22 @@
 // The time control and the time-slice picker under the X server: times
 // typed in 24- and 12-hour form, the am/pm letters, 12 in the afternoon,
-// spins with a minimum time, the picker opened on a time and clicked.
+// spins with a minimum time, the picker opened on a time and clicked; the
+// hours 13 to 23 typed on the 12-hour clock, and 00 and 24 to 29 told.
 #include <gtest/gtest.h>
 
 #include "VRX_GenPrefs.h"
 
 #include <Xm/Form.h>
+#include <Xm/Text.h>
 #include <Xm/TextF.h>
 
 #include <string>
 #include <vector>
 
+#include "CAlert.h"
 #include "CTimeControl.h"
 #include "CTimeSlice.h"
+#include "controls_input.h"
 #include "entry_env.h"
 #include "lists_env.h"
 
@@ -246,6 +250,76 @@ TEST_F(TimeControlTest, ATimeTypedInOneGoIsToldOnceTypedWhole)
   control->TellHeldTime();
   EXPECT_EQ(told.times, std::vector<unsigned long>{9 * 60 + 30});
   control->RemoveListener(&told);
+}
+
+/* The shown alert's text, answered with OK as a person does; polled from
+** a timer, since the alert runs its own loop. */
+struct AlertAnswer {
+  std::string text;
+  XtIntervalId poll = 0;
+  static void Poll(XtPointer client, XtIntervalId *)
+  {
+    AlertAnswer *a = static_cast<AlertAnswer *>(client);
+    a->poll = 0;
+    CAlert *alert = CAlert::GetShownAlert();
+    Widget ok = alert && Viewable(alert->mShell) ? ShownAlertButton("OK") : nullptr;
+    if (ok) {
+      char *t = XmTextGetString(alert->GetMessageWidget());
+      a->text = t ? t : "";
+      XtFree(t);
+      ClickSoon(ok);
+      return;
+    }
+    a->poll = XtAppAddTimeOut(App(), 10, Poll, a);
+  }
+  AlertAnswer() { poll = XtAppAddTimeOut(App(), 10, Poll, this); }
+  ~AlertAnswer()
+  {
+    if (poll) XtRemoveTimeOut(poll);
+  }
+};
+
+TEST_F(TimeControlTest, AfternoonHoursTypedOnThe12HourClockAndHoursThatAreNone)
+{
+  Make(false);
+  // 13 to 23 are the hours of the afternoon, as the 24-hour clock writes them
+  for (int hour = 13; hour <= 23; hour++) {
+    const std::string typed = std::to_string(hour);
+    SCOPED_TRACE(typed);
+    control->SetTime(10ul * 60 + 30);
+    FocusOn(text);
+    ClickChar(text, 0);
+    Type(text, typed.c_str());
+    RunUntil([&] { return Minutes() == (unsigned long)hour * 60 + 30; });
+    EXPECT_EQ(Minutes(), (unsigned long)hour * 60 + 30);
+    char shown[32];
+    snprintf(shown, sizeof shown, "%02d:30 pm", hour - 12);
+    EXPECT_EQ(TextOf(text), shown);
+    EXPECT_EQ(control->GetCurrentField(), (int)kTimeFieldMinutes) << "the typing goes on in the minutes";
+  }
+  // 00 and 24 to 29: no hour, told in words, the time as it was
+  struct Case {
+    const char *typed, *told;
+  } none[] = {{"00", "00 is not an hour"}, {"24", "24 is not an hour"}, {"29", "29 is not an hour"}};
+  for (const Case &c : none) {
+    SCOPED_TRACE(c.typed);
+    control->SetTime(15ul * 60 + 45);
+    FocusOn(text);
+    ClickChar(text, 0);
+    AlertAnswer answer;
+    Type(text, c.typed);
+    RunUntil([&] { return !answer.text.empty() && !CAlert::GetShownAlert(); });
+    EXPECT_NE(answer.text.find(c.told), std::string::npos) << answer.text;
+    EXPECT_EQ(Minutes(), 15ul * 60 + 45);
+    EXPECT_EQ(TextOf(text), "03:45 pm");
+  }
+  // a first 2 waits for a second digit, and stands as typed when the typing
+  // moves on
+  control->SetTime(10ul * 60 + 30);
+  FocusOn(text);
+  ClickChar(text, 0);
+  Type(text, "2:15");
+  EXPECT_EQ(TextOf(text), "02:15 am");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct TimeTypingCase {
   U16 hours, minutes;
   const char *keys;
   U16 wantHours, wantMinutes;
-  const char *results;   // per key: S set, R refused
+  const char *results;   // per key: S set, R refused, N no hour
 };
 
 class TimeTyping : public ::testing::TestWithParam<TimeTypingCase> {};
@@ -60,7 +60,8 @@ TEST_P(TimeTyping, KeyByKey)
   for (const char *k = c.keys; *k; k++) {
     std::string shown = FormatTimeText(t.hours, t.minutes, c.use24, false, "am", "pm");
     char ampm = shown.size() > 6 ? shown[6] : 0;
-    results += TimeTypeText(c.field, pending, t, c.use24, ampm, k, 1) == kTimeKeySet ? 'S' : 'R';
+    const TimeKeyResult r = TimeTypeText(c.field, pending, t, c.use24, ampm, k, 1, (int)(k - c.keys));
+    results += r == kTimeKeySet ? 'S' : r == kTimeKeyNotAnHour ? 'N' : 'R';
   }
   EXPECT_EQ(std::vector<int>({t.hours, t.minutes}), std::vector<int>({c.wantHours, c.wantMinutes}));
   EXPECT_EQ(results, c.results);
@@ -79,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeTypingCase{"TwelveInTheAfternoonIsNoon", kTimeFieldHours, false, 15, 0, "12", 12, 0, "SS"},
                       TimeTypingCase{"TwelveInTheMorningIsMidnight", kTimeFieldHours, false, 9, 0, "12", 0, 0, "SS"},
                       TimeTypingCase{"FiveAtNoonStaysAfternoon", kTimeFieldHours, false, 12, 30, "5", 17, 30, "S"},
-                      TimeTypingCase{"ThirteenIn12HourIsThree", kTimeFieldHours, false, 9, 0, "13", 3, 0, "SS"},
+                      TimeTypingCase{"ThirteenIn12HourIsOneInTheAfternoon", kTimeFieldHours, false, 9, 0, "13", 13, 0, "SS"},
+                      TimeTypingCase{"TwentyIn12HourIsEightInTheEvening", kTimeFieldHours, false, 9, 0, "20", 20, 0, "SS"},
+                      TimeTypingCase{"TwentyThreeIn12HourInThePm", kTimeFieldHours, false, 15, 0, "23", 23, 0, "SS"},
+                      TimeTypingCase{"TenIn12HourStaysInItsHalf", kTimeFieldHours, false, 15, 0, "10", 22, 0, "SS"},
+                      TimeTypingCase{"ZeroZeroIn12HourIsNoHour", kTimeFieldHours, false, 9, 0, "00", 0, 0, "SN"},
+                      TimeTypingCase{"TwentyFourIn12HourIsNoHour", kTimeFieldHours, false, 9, 0, "24", 2, 0, "SN"},
+                      TimeTypingCase{"TwentyNineIn12HourIsNoHour", kTimeFieldHours, false, 9, 0, "29", 2, 0, "SN"},
                       TimeTypingCase{"LetterInHoursIsRefused", kTimeFieldHours, true, 9, 0, "x", 9, 0, "R"}),
     [](const ::testing::TestParamInfo<TimeTypingCase> &i) { return std::string(i.param.name); });
 
@@ -100,11 +107,12 @@ TEST(TimeTyping, SeparatorsMoveOnToTheNextField)
   };
   for (const Case &c : cases) {
     TimeOfDay t{10, 0};
-    int pending = 0, field = kTimeFieldHours;
+    int pending = 0, field = kTimeFieldHours, digits = 0;
     for (const char *k = c.keys; *k; k++) {
       std::string shown = FormatTimeText(t.hours, t.minutes, c.use24, false, "am", "pm");
       char ampm = shown.size() > 6 ? shown[6] : 0;
-      if (TimeTypeText(field, pending, t, c.use24, ampm, k, 1) == kTimeKeyNextField) {
+      if (TimeTypeText(field, pending, t, c.use24, ampm, k, 1, digits++) == kTimeKeyNextField) {
+        digits = 0;
         field++;
         EXPECT_EQ(pending, 0) << c.keys;
       }
@@ -126,6 +134,8 @@ TEST(TimeTyping, AFullFieldHandsTheTypingOn)
       {kTimeFieldHours, 2, '4', false, kTimeFieldMinutes},  // "04"
       {kTimeFieldHours, 1, '4', false, kTimeFieldMinutes},  // no 12-hour hour starts with 4
       {kTimeFieldHours, 1, '1', false, kTimeFieldHours},
+      {kTimeFieldHours, 1, '2', false, kTimeFieldHours},    // 20..23, the afternoon typed as such
+      {kTimeFieldHours, 1, '3', false, kTimeFieldMinutes},
       {kTimeFieldHours, 1, '2', true, kTimeFieldHours},     // 20..23
       {kTimeFieldHours, 1, '3', true, kTimeFieldMinutes},
       {kTimeFieldMinutes, 1, '5', false, kTimeFieldMinutes},
@@ -140,7 +150,8 @@ TEST(TimeTyping, AFullFieldHandsTheTypingOn)
         << c.field << " " << c.digits << " " << c.key << (c.use24 ? " 24" : " 12");
   // a first digit that a second can follow waits for it
   EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '1', false));
-  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '2', false));
+  EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '2', false));
+  EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '3', false));
   EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldHours, 1, '2', true));
   EXPECT_TRUE(TimeFieldAwaitsDigit(kTimeFieldMinutes, 1, '5', true));
   EXPECT_FALSE(TimeFieldAwaitsDigit(kTimeFieldMinutes, 2, '0', true));

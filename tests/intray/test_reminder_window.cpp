@@ -1,7 +1,8 @@
 /* The Motif reminder window over the reminder frame against the stand-in
 ** server: shown by a driven tick, stepped with Next, cleared with Clear
 ** (written back with type 0) and snoozed with Snooze; the longest texts
-** shown whole inside the frame. */
+** shown whole inside the frame; the frame's timer armed for the clock's
+** next minute. */
 #include <gtest/gtest.h>
 
 #include "logic/reminder_session.h"
@@ -148,6 +149,29 @@ TEST(ReminderWindow, NextStepsAndSnoozeHoldsTheAlarmsBack)
   EXPECT_EQ(nullptr, CReminderWindow::GetWindow());
   EXPECT_EQ(15u, *f.frame->GetSnoozeCountdown()) << "15 minutes by default";
   EXPECT_EQ(nullptr, f.Tick()) << "no window while the snooze runs";
+}
+
+TEST(ReminderWindow, TheTimerIsArmedForTheClocksNextMinute)
+{
+  ReminderSession s;
+  NEED_REMINDER_SERVER(s);
+  gNow = s.meetingStart - 600;
+  gMsInMinute = 45000;
+  Frame f(s);
+  // the first tick, 45 s into a minute, and every tick after it: the next
+  // one at the start of the next minute, never a free-running minute later
+  f.frame->DoReminderTimer();
+  EXPECT_EQ(f.frame->GetInterval(), 15050u);
+  EXPECT_NE(0u, (unsigned long)f.frame->GetTimerId());
+  gNow++;
+  gMsInMinute = 50;
+  f.frame->DoReminderTimer();
+  EXPECT_EQ(f.frame->GetInterval(), 60000u);
+  // the window's close restarts it the same way
+  gMsInMinute = 30000;
+  f.frame->RestartReminderTimer();
+  EXPECT_EQ(f.frame->GetInterval(), 30050u);
+  f.frame->KillReminderTimer();
 }
 
 TEST(ReminderWindow, TheFrameShowsTheLongestTextsOfAMeetingAndATask)

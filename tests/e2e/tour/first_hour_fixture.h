@@ -332,6 +332,31 @@ protected:
     XSync(dpy, False);
     return WaitNewMeeting();
   }
+  /* The day view two days on, its date read from the window's title; its
+  ** grid, not mapped when the view or its date does not come. */
+  Geometry DayViewTwoDaysOn(int &day, int &month, int &year)
+  {
+    const Geometry grid = DayViewDaysOn(2);
+    if (!grid.mapped || !TitleDate(Title(dpy, main), day, month, year)) return Geometry();
+    return grid;
+  }
+  /* Signed in, a new meeting from the top row of the day view two days
+  ** on, and that day's date; 0 when either does not come. */
+  Window NewMeetingTwoDaysOn(int &day, int &month, int &year)
+  {
+    SignIn();
+    if (HasFatalFailure()) return 0;
+    const Geometry grid = DayViewTwoDaysOn(day, month, year);
+    return grid.mapped ? NewMeetingOnTopRow(grid) : 0;
+  }
+  /* The window over the whole screen (every row of a day shows in its
+  ** cell, whole), then NextMonthCells. */
+  std::vector<Geometry> WholeScreenNextMonthCells()
+  {
+    XMoveResizeWindow(dpy, main, 0, 0, 1580, 980);
+    hvtest::WaitUntilSettled(dpy, main);
+    return NextMonthCells();
+  }
   /* View > Month, the tool bar's Forward: the next month's day cells (every
   ** day to come), row by row; fewer than 30 when the view does not come. */
   std::vector<Geometry> NextMonthCells()

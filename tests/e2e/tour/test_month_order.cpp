@@ -36,9 +36,7 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   if (HasFatalFailure()) return;
   // the whole screen, so that every row of a day shows in its cell (the
   // Friday's cell holds the weekend's entries too)
-  XMoveResizeWindow(dpy, main, 0, 0, 1580, 980);
-  hvtest::WaitUntilSettled(dpy, main);
-  const std::vector<Geometry> cells = NextMonthCells();
+  const std::vector<Geometry> cells = WholeScreenNextMonthCells();
   ASSERT_GE(cells.size(), 30u) << cells.size() << " cells";
   // their day: one of the fifth week row, always of the month and shown
   // (the tool bar's New Mtg would make them on the month's first day, which

@@ -12,15 +12,11 @@ using TypedTimes = e2e::FirstHourFixture;
 
 TEST_F(TypedTimes, StartAndEndTypedInOneGoComeOutAsTyped)
 {
-  SignIn();
-  if (HasFatalFailure()) return;
-  const Geometry grid = DayViewDaysOn(2);
-  ASSERT_TRUE(grid.mapped) << "no day view";
   int day = 0, month = 0, year = 0;
-  ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
-  // a double click on the grid's top row: a new meeting of that day
-  const Window event = NewMeetingOnTopRow(grid);
-  ASSERT_NE(event, 0u) << "no event window";
+  // a double click on the top row of the day view two days on: a new meeting of that day
+  const Window event = NewMeetingTwoDaysOn(day, month, year);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(event, 0u) << "no event window: " << e2e::Title(dpy, main);
   ASSERT_TRUE(TypeTime(event, "time_start", "0430pm")) << "no start time";
   ASSERT_TRUE(TypeTime(event, "time_end", "0530pm")) << "no end time";
   hvtest::WaitUntilSettled(dpy, event);

@@ -2,8 +2,15 @@
 ** format, separators and all ("04:30 pm" on the 12-hour clock; "16:30"
 ** and "1645" once General Preferences give the 24-hour clock), come out as
 ** typed: each meeting sent is on the server at the time typed, as long as
-** typed. */
+** typed. On the 12-hour clock the hours 13 to 23 typed into the hour part
+** read back as that hour of the afternoon (the last one sent is on the
+** server from 23:30), and 00 and 24 are refused in words, the time as it
+** was; with HV_MEMCHECK set hvcal runs under memcheck (docs/TESTING.md). */
 #include "e2e/tour/first_hour_fixture.h"
+
+#include "e2e/alert_text.h"
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -30,6 +37,11 @@ const TypedCase kTwentyFourHours[] = {
 
 class TypedTimeFormats : public e2e::FirstHourFixture {
 protected:
+  void SetUp() override
+  {
+    FirstHourFixture::SetUp();
+    if (const char *memcheck = getenv("HV_MEMCHECK")) child.wrapper = memcheck;
+  }
   /* A double click on the day view's top row: a new meeting of the day
   ** shown; the times typed, the meeting sent; its start and length on the
   ** server checked. */
@@ -63,10 +75,9 @@ protected:
       ASSERT_TRUE(TwentyFourHourClock()) << "no 24-hour clock from General Preferences";
       hvtest::WaitUntilSettled(dpy, main);
     }
-    const Geometry grid = DayViewDaysOn(2);
-    ASSERT_TRUE(grid.mapped) << "no day view";
     int day = 0, month = 0, year = 0;
-    ASSERT_TRUE(e2e::TitleDate(e2e::Title(dpy, main), day, month, year)) << e2e::Title(dpy, main);
+    const Geometry grid = DayViewTwoDaysOn(day, month, year);
+    ASSERT_TRUE(grid.mapped) << "no day view and its date: " << e2e::Title(dpy, main);
     for (const TypedCase &c : cases) {
       MeetingTyped(grid, day, month, year, c);
       if (HasFatalFailure()) return;
@@ -78,5 +89,57 @@ protected:
 TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwelveHourClockComeOutAsTyped) { TypeAll(kTwelveHours, false); }
 
 TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwentyFourHourClockComeOutAsTyped) { TypeAll(kTwentyFourHours, true); }
+
+TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoHourIsRefused)
+{
+  constexpr const char *kFieldFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
+  int day = 0, month = 0, year = 0;
+  // a double click on the top row of the day view two days on: a new meeting of that day
+  const Window event = NewMeetingTwoDaysOn(day, month, year);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(event, 0u) << "no event window: " << e2e::Title(dpy, main);
+  // the start's text, read once the typing left it (Tab: no highlight on it)
+  const Geometry start = WaitMapped(event, "edit_time", "time_start");
+  ASSERT_TRUE(start.mapped);
+  auto reads = [&](const char *text) {
+    return hvtest::WaitFor([&] { return Shows(start, kFieldFont, text); }, 10);
+  };
+  for (int hour = 13; hour <= 23; hour++) {
+    char keys[16], shown[32];
+    snprintf(keys, sizeof keys, "%d30", hour);
+    snprintf(shown, sizeof shown, "%02d:30 pm", hour - 12);
+    SCOPED_TRACE(keys);
+    ASSERT_TRUE(TypeTime(event, "time_start", keys)) << "no start time";
+    Key(XK_Tab);
+    EXPECT_TRUE(reads(shown)) << (Shot(dpy, "tour_typed_12h_afternoon_unread"), "the start does not read ") << shown;
+  }
+  Shot(dpy, "tour_typed_12h_afternoon");
+  // no hour: told in words, the start as it was (11:30 pm)
+  for (const char *none : {"24", "00"}) {
+    SCOPED_TRACE(none);
+    ASSERT_TRUE(TypeTime(event, "time_start", none)) << "no start time";
+    ASSERT_TRUE(WaitMapped(event, "data_message", "CAlert").mapped) << "nothing told; windows "
+                                                                      << hvtest::TopLevelTitles(dpy);
+    hvtest::WaitUntilSettled(dpy, event);
+    Shot(dpy, "tour_typed_12h_no_hour");
+    const std::string read =
+        e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(event, "data_message", "CAlert")); });
+    EXPECT_EQ(read.rfind(std::string(none) + " is not an hour", 0), 0u) << read;
+    ASSERT_TRUE(ClickWidget(event, "btn1", "CAlert"));
+    ASSERT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
+    Key(XK_Tab);
+    EXPECT_TRUE(reads("11:30 pm")) << "the start changed";
+  }
+  ASSERT_TRUE(SendMeeting(event, "typed afternoon hours")) << "the meeting was not sent";
+  ASSERT_NE(ServerStart("typed afternoon hours"), 0u) << "the meeting is not on the server";
+  const e2e::Agenda agenda = e2e::ReadAgenda(*server, 300, "demo");
+  EXPECT_EQ(agenda.instances.find("typed afternoon hours")->second.StartTime,
+            e2e::LondonAt(day, month, year, 23, 30))
+      << "not from 11:30 pm";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  ExitHvcal();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "hvcal's status " << child.status;
+}
 
 }  // namespace

@@ -23,6 +23,9 @@ namespace {
 
 U32 gNow = 0;
 U32 TestNow() { return gNow; }
+/* The same clock in milliseconds: gNow's minute and gMsInMinute into it. */
+long long gMsInMinute = 0;
+long long TestNowMs() { return (long long)gNow * 60000 + gMsInMinute; }
 
 /* The frame with its timer and window recorded. */
 struct RecordingFrame : VRX_ReminderFrame {
@@ -107,9 +110,15 @@ struct ReminderSession : ServerSession {
   {
     VRX_DataView::InstallDataNotifier();
     VRX_ReminderFrame::sNow = TestNow;
+    VRX_ReminderFrame::sNowMs = TestNowMs;
+    gMsInMinute = 0;
     meetingStart = DayStartFromToday(2) + 600;
   }
-  ~ReminderSession() { VRX_ReminderFrame::sNow = [] { return LocalToUTC(MV_FastGetCurrentHostLocalTime(), 0); }; }
+  ~ReminderSession()
+  {
+    VRX_ReminderFrame::sNow = [] { return LocalToUTC(MV_FastGetCurrentHostLocalTime(), 0); };
+    VRX_ReminderFrame::sNowMs = VRX_ReminderFrame::SystemNowMs;
+  }
 
   /* Alice's meeting with Bob at start for an hour; Alice's reminder set as
   ** given. Returns the instance. */

@@ -11,6 +11,24 @@
 
 namespace {
 
+/* Alice's meeting with a 15-minute reminder, the frame's first tick one
+** minute into its lead: the window shown once. */
+void RingingAtTheFirstTick(ReminderSession &s, RecordingFrame &frame)
+{
+  s.Meeting(s.meetingStart, 1, 15);
+  gNow = s.meetingStart - 16;
+  frame.Initialise();
+  frame.Tick();
+}
+
+/* The window's Snooze for that many minutes, as the user sets it. */
+void Snoozed(FakeReminderDlog &dlog, U32 minutes)
+{
+  dlog.length = minutes;
+  dlog.unit = 0;
+  dlog.Snooze();
+}
+
 TEST(ReminderFrame, FirstTickAfterOneSecondThenEveryMinuteAndDownloadsEveryLTicks)
 {
   ReminderSession s;
@@ -79,27 +97,71 @@ TEST(ReminderFrame, SnoozeHoldsTheWindowBackForItsMinutes)
 {
   ReminderSession s;
   NEED_REMINDER_SERVER(s);
-  s.Meeting(s.meetingStart, 1, 15);
-  gNow = s.meetingStart - 16;
   RecordingFrame frame(*s.db, kAlice);
-  frame.Initialise();
-  frame.Tick();
+  RingingAtTheFirstTick(s, frame);
   ASSERT_EQ(1, frame.shown);
   FakeReminderDlog dlog(frame);
   ASSERT_EQ(1, dlog.InitDialog());
-  dlog.length = 5;
-  dlog.unit = 0;
-  dlog.Snooze();
+  Snoozed(dlog, 5);
   EXPECT_EQ(1, dlog.closes) << "the timer restarts";
   EXPECT_EQ(5u, *frame.GetSnoozeCountdown());
   EXPECT_NE(0, frame.Alarms()[0].Snoozed);
-  for (int i = 1; i <= 5; i++) {
+  for (int i = 1; i <= 4; i++) {
     frame.Tick();
     EXPECT_EQ(1, frame.shown) << "tick " << i << " of the snooze";
   }
-  EXPECT_EQ(0, frame.Alarms()[0].Snoozed) << "the marks go on the 5th tick";
   frame.Tick();
-  EXPECT_EQ(2, frame.shown) << "and the window comes back on the 6th";
+  EXPECT_EQ(0, frame.Alarms()[0].Snoozed) << "the marks go on the 5th tick";
+  EXPECT_EQ(2, frame.shown) << "and the window comes back on it, five minutes after the snooze";
+  frame.Tick();
+  EXPECT_EQ(3, frame.shown) << "and on every tick while it rings";
+}
+
+TEST(ReminderFrame, TheNextTickComesAtTheClocksNextMinute)
+{
+  ReminderSession s;
+  NEED_REMINDER_SERVER(s);
+  gNow = s.meetingStart - 600;
+  RecordingFrame frame(*s.db, kAlice);
+  // the wait to the start of the next minute, a little into it
+  const struct {
+    long long msInMinute;
+    unsigned long wait;
+  } cases[] = {{0, 60050}, {15000, 45050}, {45000, 15050}, {59990, 60}, {59999, 51}};
+  for (const auto &c : cases) {
+    gMsInMinute = c.msInMinute;
+    EXPECT_EQ(frame.NextTickDelay(), c.wait) << c.msInMinute << " ms into the minute";
+  }
+}
+
+TEST(ReminderFrame, AOneMinuteSnoozeRingsAMinuteAfterItWasSet)
+{
+  ReminderSession s;
+  NEED_REMINDER_SERVER(s);
+  RecordingFrame frame(*s.db, kAlice);
+  RingingAtTheFirstTick(s, frame);
+  ASSERT_EQ(1, frame.shown);
+  // snoozed for a minute 40 s into the minute
+  gMsInMinute = 40000;
+  FakeReminderDlog dlog(frame);
+  ASSERT_EQ(1, dlog.InitDialog());
+  Snoozed(dlog, 1);
+  ASSERT_EQ(1u, *frame.GetSnoozeCountdown());
+  EXPECT_EQ(frame.NextTickDelay(), 20050u) << "the next minute of the clock comes first";
+  // that tick, 20 s later: the snooze still runs
+  gNow++;
+  gMsInMinute = 50;
+  frame.DoTimerReady();
+  EXPECT_EQ(1, frame.shown) << "a minute's snooze does not end after 20 s";
+  EXPECT_NE(0, frame.Alarms()[0].Snoozed);
+  EXPECT_EQ(frame.NextTickDelay(), 40000u) << "the next tick at the snooze's end";
+  // the snooze's end, a minute after it was set: the window comes back at once
+  gMsInMinute = 40050;
+  frame.DoTimerReady();
+  EXPECT_EQ(2, frame.shown) << "the snooze rings at its minute, not a tick later";
+  EXPECT_EQ(0, frame.Alarms()[0].Snoozed);
+  EXPECT_EQ(0u, *frame.GetSnoozeCountdown());
+  EXPECT_EQ(frame.NextTickDelay(), 20000u) << "then the clock's minutes again";
 }
 
 TEST(ReminderFrame, SnoozeUnitsAndLengths)
