@@ -386,6 +386,10 @@ int VRX_ImportVCalendar::ReadEntries()
 U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
 {
   static const char kNoDate[] = "\": every date of its series is excluded (EXDATE)\n";
+  static const char kNoRuleDate[] = "\": its repeat rule gives no date that the calendar has\n";
+  auto why = [](const vcal_param &r) {
+    return r.Pflag.vFlag_Exdate || r.Pflag.vFlag_Xrule || r.Pflag.vFlag_Rdate ? kNoDate : kNoRuleDate;
+  };
   U32 dropped = 0;
   for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr) {
     for (vEventPTree **at = &cal->vEventPtr; *at;) {
@@ -395,13 +399,13 @@ U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
       const bool backward = decoded && record.Pflag.vFlag_Dtstart && record.Pflag.vFlag_Dtend &&
                             record.Dtend <= record.Dtstart;
       const bool noDate = decoded && !backward && vCal_RepeatsOnNoDate(&record);
+      const char *reason = backward ? "\": its end is not after its start\n" : why(record);
       FreeEventParam(record);
       if (!backward && !noDate) {
         at = &ev->NextvEventNode;
         continue;
       }
-      mLeftOutWhy += "\"" + std::string(TitleOf(ev, VCAL_TYPE_EVENT).GetText()) +
-                     (backward ? "\": its end is not after its start\n" : kNoDate);
+      mLeftOutWhy += "\"" + std::string(TitleOf(ev, VCAL_TYPE_EVENT).GetText()) + reason;
       *at = ev->NextvEventNode;
       ev->NextvEventNode = nullptr;
       vCal_DestroyVEventList(&ev);
@@ -413,12 +417,13 @@ U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
       vTodoPTree *td = *at;
       vcal_param record;
       const bool noDate = Decode(td, VCAL_TYPE_TODO, record) == 0 && vCal_RepeatsOnNoDate(&record);
+      const char *reason = why(record);
       FreeEventParam(record);
       if (!noDate) {
         at = &td->NextvTodoNode;
         continue;
       }
-      mLeftOutWhy += "\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + kNoDate;
+      mLeftOutWhy += "\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + reason;
       *at = td->NextvTodoNode;
       td->NextvTodoNode = nullptr;
       vCal_DestroyVTodoList(&td);

@@ -408,6 +408,25 @@ TEST_F(EngineTest, APhonesLeapDaySeriesComesInOnTheDatesThatExistWithTheSeriesAr
   EXPECT_EQ(e->MadeInstances(), 11u);
 }
 
+/* A yearly series on the 31st of April and June only has no date at all:
+** it is named with that reason, the entry beside it comes in. */
+TEST_F(EngineTest, ASeriesOnADayItsMonthsNeverHaveIsNamedAndTheOtherComesIn)
+{
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Never", "DTSTART:20280131T090000Z", "DTEND:20280131T100000Z",
+                                "RRULE:YM1 4 6 #2", "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Imp-Kept",
+                                "DTSTART:20280201T090000Z", "DTEND:20280201T100000Z", "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{"1 entry of the file was not imported:\n"
+                                                       "\"Imp-Never\": its repeat rule gives no date that the "
+                                                       "calendar has\n"});
+  const auto seen = Seen(node, exporttest::kDemo, "Imp-");
+  ASSERT_EQ(Titles(seen), std::vector<std::string>{"Imp-Kept"});
+  EXPECT_EQ(seen[0].start, Minutes(2028, 2, 1, 9));
+}
+
 TEST_F(EngineTest, ACreationThatMakesNothingFailsAndNamesEveryEntry)
 {
   failAt = -1;
