@@ -169,42 +169,32 @@ TEST(VcalRuleLimits, EndMoreThanTenYearsAwayBecomesStartMonthTenYearsLater)
     EXPECT_EQ(ten.dates.back(), "20080115");
 }
 
-TEST(VcalRuleLimits, RulesThatCannotBeExpanded)
+/* Rules that cannot be expanded leave no list; a rule of days that never
+** exist is expanded into an empty list. */
+TEST(VcalRuleLimits, RulesThatGiveNoDate)
 {
-    struct { const char *rule; const char *start; } rows[] = {
-        { "RRULE:D10000", "19980101T000000Z" },      /* five-digit interval */
-        { "RRULE:D0 #3", "19980101T000000Z" },       /* an interval that never moves */
-        { "RRULE:Q1", "19980101T000000Z" },
-        { "RRULE:W1 XX", "19980101T000000Z" },
-        { "RRULE D1", "19980101T000000Z" },
-        { "RRULE:D1", "notadate" },
+    struct { const char *rule; const char *start; bool valid; } rows[] = {
+        { "RRULE:D10000", "19980101T000000Z", false },      /* five-digit interval */
+        { "RRULE:D0 #3", "19980101T000000Z", false },       /* an interval that never moves */
+        { "RRULE:Q1", "19980101T000000Z", false },
+        { "RRULE:W1 XX", "19980101T000000Z", false },
+        { "RRULE D1", "19980101T000000Z", false },
+        { "RRULE:D1", "notadate", false },
+        { "RRULE:YM1 4", "19980131T000000Z", true },        /* no 31 April */
+        { "RRULE:YM1 2 4 6 9 11 #0", "19980131T000000Z", true },
+        { "RRULE:MD1 31 #1", "19980430T000000Z", true },
     };
     for (const auto &r : rows) {
         Expansion e = expand(r.rule, r.start);
         EXPECT_EQ(e.rc, 0u) << r.rule;
-        EXPECT_FALSE(e.valid) << r.rule;
-        EXPECT_FALSE(e.hasList) << r.rule;
+        EXPECT_EQ(e.valid, r.valid ? MV_TRUE : MV_FALSE) << r.rule;
+        EXPECT_EQ(e.hasList, r.valid) << r.rule;
+        EXPECT_TRUE(e.dates.empty()) << r.rule;
     }
     HLIST list = nullptr;
     MVBOOL valid = MV_TRUE;
     EXPECT_EQ(vCal_GenerateDateFromRrule(&list, "RRULE:D1\r", "DTSTART 19980101T000000Z\r", &valid), 0u);
     EXPECT_FALSE(valid);
-}
-
-TEST(VcalRuleLimits, ARuleOfDaysThatNeverExistGivesNoDate)
-{
-    struct { const char *rule; const char *start; } rows[] = {
-        { "RRULE:YM1 4", "19980131T000000Z" },               /* no 31 April */
-        { "RRULE:YM1 2 4 6 9 11 #0", "19980131T000000Z" },
-        { "RRULE:MD1 31 #1", "19980430T000000Z" },
-    };
-    for (const auto &r : rows) {
-        Expansion e = expand(r.rule, r.start);
-        EXPECT_EQ(e.rc, 0u) << r.rule;
-        EXPECT_TRUE(e.valid) << r.rule;
-        EXPECT_TRUE(e.hasList) << r.rule;
-        EXPECT_TRUE(e.dates.empty()) << r.rule;
-    }
 }
 
 struct GrammarCase {
