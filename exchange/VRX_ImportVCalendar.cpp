@@ -140,6 +140,19 @@ bool HeldAsHoliday(VRX_SharedData *cache, VRX_XItemMap &targets, const vcal_para
   return true;
 }
 
+/* Why an entry was not made, in words, from the code of its failure. */
+const char *NotCreatedWhy(ERRCODE code)
+{
+  if (code == VCAL_ERR_NO_MEMORY) return "there was not enough memory to create it";
+  if (code >= 0x11200 && code < 0x11a00) return "the connection to the server failed while it was created";
+  const bool readDate = code == VCAL_ERR_DATE_FORMAT || code == VCAL_ERR_DAY || code == VCAL_ERR_HOUR ||
+                        code == VCAL_ERR_MINUTE || code == VCAL_ERR_MONTH || code == VCAL_ERR_YEAR;
+  // the date and time routines of the utility library
+  if (readDate || (code >= 0x15600 && code < 0x15700) || (code >= 0x15c00 && code < 0x15d00))
+    return "one of its dates or times is not valid";
+  return "the agenda did not take it";
+}
+
 }  // namespace
 
 U32 VRX_ImportVCalendar_Get(void *stream, U8 *byte)
@@ -394,6 +407,10 @@ int VRX_ImportVCalendar::ReadEntries()
 U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
 {
   static const char kNoDate[] = "\": every date of its series is excluded (EXDATE)\n";
+  static const char kNoRuleDate[] = "\": its repeat rule gives no date that the calendar has\n";
+  auto why = [](const vcal_param &r) {
+    return r.Pflag.vFlag_Exdate || r.Pflag.vFlag_Xrule || r.Pflag.vFlag_Rdate ? kNoDate : kNoRuleDate;
+  };
   U32 dropped = 0;
   for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr) {
     for (vEventPTree **at = &cal->vEventPtr; *at;) {
@@ -403,13 +420,13 @@ U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
       const bool backward = decoded && record.Pflag.vFlag_Dtstart && record.Pflag.vFlag_Dtend &&
                             record.Dtend <= record.Dtstart;
       const bool noDate = decoded && !backward && vCal_RepeatsOnNoDate(&record);
+      const char *reason = backward ? "\": its end is not after its start\n" : why(record);
       FreeEventParam(record);
       if (!backward && !noDate) {
         at = &ev->NextvEventNode;
         continue;
       }
-      mLeftOutWhy += "\"" + std::string(TitleOf(ev, VCAL_TYPE_EVENT).GetText()) +
-                     (backward ? "\": its end is not after its start\n" : kNoDate);
+      mLeftOutWhy += "\"" + std::string(TitleOf(ev, VCAL_TYPE_EVENT).GetText()) + reason;
       *at = ev->NextvEventNode;
       ev->NextvEventNode = nullptr;
       vCal_DestroyVEventList(&ev);
@@ -421,12 +438,13 @@ U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
       vTodoPTree *td = *at;
       vcal_param record;
       const bool noDate = Decode(td, VCAL_TYPE_TODO, record) == 0 && vCal_RepeatsOnNoDate(&record);
+      const char *reason = why(record);
       FreeEventParam(record);
       if (!noDate) {
         at = &td->NextvTodoNode;
         continue;
       }
-      mLeftOutWhy += "\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + kNoDate;
+      mLeftOutWhy += "\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + reason;
       *at = td->NextvTodoNode;
       td->NextvTodoNode = nullptr;
       vCal_DestroyVTodoList(&td);
@@ -657,8 +675,7 @@ int VRX_ImportVCalendar::CreateEntries()
   mMadeIds.clear();
   std::vector<OVIAPI_xInstanceId> instances;
   std::vector<OVIAPI_xTaskId> tasks;
-  ERRCODE failure = 0;
-  VRX_String failedTitle;
+  ERRCODE failure = 0, stopped = 0;   // an entry not made; the import stopped
   U32 wanted = 0, made = 0;
   HLIST attendees = nullptr;
   try {
@@ -723,9 +740,11 @@ int VRX_ImportVCalendar::CreateEntries()
       TakeIds(lists.hInstanceIdList, instances);
       TakeIds(lists.hTaskIdList, tasks);
       if (code != 0) {
-        failure = code;
-        failedTitle = TitleOf(e.node, e.kind);
-        break;
+        // named with its reason; the entries after it still come in
+        if (failure == 0) failure = code;
+        mLeftOut++;
+        mLeftOutWhy += std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + NotCreatedWhy(code) + "\n";
+        continue;
       }
       if (instances.size() + tasks.size() > before) {
         made++;
@@ -789,9 +808,9 @@ int VRX_ImportVCalendar::CreateEntries()
       if (!instances.empty() || !tasks.empty()) keep(cache->RefreshViews(static_cast<VRX_DataView *>(nullptr), 1));
     }
   } catch (int thrown) {
-    if (failure == 0) failure = CodeOf(thrown);
+    stopped = CodeOf(thrown);
   } catch (...) {
-    if (failure == 0) failure = 1;
+    stopped = 1;
   }
   if (attendees) MV_ListDestroy(&attendees);
   // every entry of the file not made was left out: refused, not chosen or held
@@ -799,16 +818,14 @@ int VRX_ImportVCalendar::CreateEntries()
   const U32 read = mParseTree ? static_cast<U32>(mParseTree->TotalvEventRead) + mParseTree->TotalvTodoRead : 0;
   mLeftOutOfFile = read > made ? read - made : 0;
 
-  if (failure != 0) {
+  if (stopped != 0) {
     char text[512];
-    if (failedTitle.GetSize() == 0)
-      snprintf(text, sizeof(text), "The import stopped after %u of %u entries (error %u).", made, wanted,
-               static_cast<unsigned>(failure));
-    else
-      snprintf(text, sizeof(text), "%u of %u entries were imported. The entry \"%s\" could not be created (error %u).",
-               made, wanted, failedTitle.GetText(), static_cast<unsigned>(failure));
+    snprintf(text, sizeof(text), "The import stopped after %u of %u entries (error %u).", made, wanted,
+             static_cast<unsigned>(stopped));
     VRX_ImportPrompts::Get().Error(VRX_String(text));
-    if (mLastError == 0) mLastError = failure;
+  }
+  if (failure != 0 || stopped != 0) {
+    if (mLastError == 0) mLastError = failure != 0 ? failure : stopped;
     // once entries were made, the import is over: a second run would make them twice
     return made != 0 || !instances.empty() || !tasks.empty() ? 1 : 0;
   }

@@ -5,10 +5,11 @@
 ** range selection, the review hook (FilterEntries) and the creation on the
 ** server through the data layer with the refresh of the item cache.
 **
-** A creation that fails part-way creates the entries one by one, so the
-** alert can say how many were made and which one failed; what was made is
-** refreshed and the views told, and the import then counts as done (a
-** second OK would make the same entries again). */
+** The entries are created one by one: one that cannot be made is named
+** with the reason in words among the entries left out, and the entries
+** after it are still made; what was made is refreshed and the views told,
+** and the import then counts as done (a second OK would make the same
+** entries again). */
 #ifndef VRX_IMPORTVCALENDAR_H
 #define VRX_IMPORTVCALENDAR_H
 

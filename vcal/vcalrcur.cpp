@@ -385,8 +385,31 @@ static ERRCODE generateMonthlyByPos(HLIST *pList, const RuleParams *rp, bool *pV
     return rc;
 }
 
+/* The date of a yearly rule's selection v in a year: by month, the start's
+** day in month v; by day, day v of the year. *pExists is false when the
+** year has no such date (29 February of a common year, the 31st of a short
+** month, day 366), which is then skipped, as other calendars skip it. */
+static ERRCODE yearlyDate(const RuleParams *rp, bool byMonth, U16 v, U16 year, MV_DATE *pDate, bool *pExists)
+{
+    *pExists = false;
+    *pDate = rp->Start;
+    U16 len = 0;
+    int leap = 0;
+    ERRCODE rc = byMonth ? MV_DateGetNumDaysInMonth((U16)(v - 1), year, &len) : MV_DateLeapYear(year, &leap);
+    if (rc != MV_OK || (byMonth ? rp->Start.dmy.Day > len : v > (leap ? 366 : 365)))
+        return rc;
+    if (byMonth)
+        rc = MV_DateSet(pDate, rp->Start.dmy.Day, (U16)(v - 1), year);
+    else if ((rc = MV_DateSet(pDate, 1, 0, year)) == MV_OK)
+        rc = MV_DateOffset(pDate, (S16)(v - 1));
+    *pExists = rc == MV_OK;
+    return rc;
+}
+
 /* Yearly rules: for each year from the start's, every interval years, at
-** most count years, until a year that reached past the end. */
+** most count years that have a selected date, until a year that reached
+** past the end. A rule by day without days takes the start's month and
+** day, so a date keeps its day of the month in every year. */
 static ERRCODE generateYearly(HLIST *pList, const RuleParams *rp, bool byMonth, bool *pValid)
 {
     bool selected[367] = {};
@@ -395,35 +418,24 @@ static ERRCODE generateYearly(HLIST *pList, const RuleParams *rp, bool byMonth, 
         *pValid = false;
         return MV_OK;
     }
-    ERRCODE rc = MV_OK;
-    if (!any && byMonth) {
+    if (!any) {
+        byMonth = true;
         selected[rp->Start.dmy.Month + 1] = true;
-    } else if (!any) {
-        MV_DATE jan1 = rp->Start;
-        U16 idStart = 0, idJan1 = 0;
-        rc = MV_DateSet(&jan1, 1, 0, rp->Start.dmy.Year);
-        MV_DATE start = rp->Start;
-        if (rc == MV_OK && (rc = MV_DateGetDayId(&start, &idStart)) == MV_OK &&
-            (rc = MV_DateGetDayId(&jan1, &idJan1)) == MV_OK)
-            selected[idStart - idJan1 + 1] = true;
     }
-    if (rc == MV_OK)
-        rc = createDateList(pList);
+    ERRCODE rc = createDateList(pList);
     U16 seq = 1;
     U32 year = rp->Start.dmy.Year;
-    for (U32 i = 0; i < rp->Count && rc == MV_OK && year <= rp->End.dmy.Year; i++, year += rp->Interval) {
-        bool pastEnd = false;
+    for (U32 i = 0; i < rp->Count && rc == MV_OK && year <= rp->End.dmy.Year; year += rp->Interval) {
+        bool pastEnd = false, dated = false;
         for (U16 v = 1; v <= (byMonth ? 12 : 366) && rc == MV_OK; v++) {
             if (!selected[v])
                 continue;
-            MV_DATE date = rp->Start;
-            if (byMonth) {
-                rc = MV_DateSet(&date, rp->Start.dmy.Day, (U16)(v - 1), (U16)year);
-            } else if ((rc = MV_DateSet(&date, 1, 0, (U16)year)) == MV_OK) {
-                rc = MV_DateOffset(&date, (S16)(v - 1));
-            }
-            if (rc != MV_OK)
-                break;
+            MV_DATE date;
+            bool exists = false;
+            rc = yearlyDate(rp, byMonth, v, (U16)year, &date, &exists);
+            if (rc != MV_OK || !exists)
+                continue;
+            dated = true;
             if (cmpDate(&date, &rp->End) > 0)
                 pastEnd = true;
             else
@@ -431,6 +443,8 @@ static ERRCODE generateYearly(HLIST *pList, const RuleParams *rp, bool byMonth, 
         }
         if (pastEnd)
             break;
+        if (dated)
+            i++;
     }
     return rc;
 }

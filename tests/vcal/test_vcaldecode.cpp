@@ -260,6 +260,19 @@ TEST(VcalDecode, RulesExpandedOrFlagsCleared)
     Record noStart({ "RRULE:D1 #3" }, EV);
     ASSERT_EQ(noStart.rc, 0u);
     EXPECT_EQ(noStart.rec.Rrule, nullptr);
+
+    /* days a year lacks are skipped, not a failure of the entry */
+    Record leap({ "DTSTART:20280229T000000", "RRULE:YM1 2 #3" }, EV);
+    ASSERT_EQ(leap.rc, 0u);
+    ASSERT_NE(leap.rec.Rrule, nullptr);
+    MV_ListGetElemNum(leap.rec.Rrule, &n);
+    EXPECT_EQ(n, 2u);
+    EXPECT_TRUE(leap.rec.Pflag.vFlag_Rrule);
+    Record never({ "DTSTART:19980131T000000Z", "RRULE:YM1 4" }, EV);
+    ASSERT_EQ(never.rc, 0u);
+    ASSERT_NE(never.rec.Rrule, nullptr);
+    MV_ListGetElemNum(never.rec.Rrule, &n);
+    EXPECT_EQ(n, 0u);
 }
 
 TEST(VcalDecode, FailuresStopTheDecoding)
@@ -271,7 +284,6 @@ TEST(VcalDecode, FailuresStopTheDecoding)
         { "NoNumber", { "RNUM:x" }, TD, VCAL_ERR_NO_VALUE },
         { "BadYear", { "DTSTART:19800101T000000Z" }, EV, VCAL_ERR_YEAR },
         { "BadDateInList", { "EXDATE:19980101T000000Z;19981301T000000Z" }, EV, VCAL_ERR_MONTH },
-        { "MissingDay", { "DTSTART:19980131T000000Z", "RRULE:YM1 4" }, EV, MV_DATE_ERR_DAY_IN_MONTH },
     };
     for (const auto &row : rows) {
         Record r(row.lines, row.kind);

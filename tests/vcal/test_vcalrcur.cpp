@@ -87,9 +87,41 @@ const RuleCase kRules[] = {
     { "YearlyByMonthStartMonth", "RRULE:YM2 #3", "19980110T090000Z", { "19980110", "20000110", "20020110" } },
     { "YearlyByDay", "RRULE:YD1 1 100 #2", "19980101T090000Z",
       { "19980101", "19980410", "19990101", "19990410" } },
-    { "YearlyDay366", "RRULE:YD1 366", "19980105T090000Z", { "19990101", "20000101" } },
+    /* day 366 only in leap years; years without it do not count */
+    { "YearlyDay366", "RRULE:YD1 366", "19980105T090000Z", { "20001231", "20041231" } },
     { "YearlyByDayStartDay", "RRULE:YD1 #2", "19980410T090000Z", { "19980410", "19990410" } },
 };
+
+/* Dates a year or a month does not have are skipped, as other calendars
+** skip them; a yearly count counts the years that have the date. Without
+** an end the series ends on the first of the start's month ten years on. */
+const RuleCase kMissingDays[] = {
+    { "LeapBirthdayByMonth", "RRULE:YM1 2 #3", "20280229T000000", { "20280229", "20320229" } },
+    { "LeapBirthdayByMonthToTheEnd", "RRULE:YM1 2 20370101T000000Z", "20280229T000000",
+      { "20280229", "20320229", "20360229" } },
+    { "LeapBirthdayFrom2024", "RRULE:YM1 2 #3", "20240229T000000", { "20240229", "20280229", "20320229" } },
+    { "LeapBirthdayForever", "RRULE:YM1 #0", "20280229T000000", { "20280229", "20320229" } },
+    { "LeapBirthdayEveryOtherYear", "RRULE:YM2 #2", "20240229T100000Z", { "20240229", "20280229" } },
+    { "LeapBirthdayByDay", "RRULE:YD1 #3", "20240229T000000", { "20240229", "20280229", "20320229" } },
+    { "YearlyByDayAfterALeapFebruaryKeepsItsDay", "RRULE:YD1 #2", "20280301T090000Z",
+      { "20280301", "20290301" } },
+    { "YearlyByDay60IsTheSixtiethDay", "RRULE:YD1 60 #2", "20280101T090000Z", { "20280229", "20290301" } },
+    { "From31JanuaryWithFebruary", "RRULE:YM1 1 2 #3", "20280131T090000Z",
+      { "20280131", "20290131", "20300131" } },
+    { "From31MarchWithApril", "RRULE:YM1 3 4 6 #2", "20280331T090000Z", { "20280331", "20290331" } },
+    { "From30JanuaryWithFebruary", "RRULE:YM1 1 2 3 #2", "20290130T090000Z",
+      { "20290130", "20290330", "20300130", "20300330" } },
+    { "MonthlyOnThe31st", "RRULE:MD1 31 #12", "20280131T090000Z",
+      { "20280131", "20280331", "20280531", "20280731", "20280831", "20281031", "20281231" } },
+    { "MonthlyFrom31JanuaryWithoutDays", "RRULE:MD1 #4", "20280131T090000Z", { "20280131", "20280331" } },
+    { "MonthlyOnThe29thInALeapYear", "RRULE:MD1 29 #3", "20280129T090000Z",
+      { "20280129", "20280229", "20280329" } },
+    { "MonthlyOnThe29thInACommonYear", "RRULE:MD1 29 #3", "20290129T090000Z", { "20290129", "20290329" } },
+    { "MonthlyOnThe30thAnd31st", "RRULE:MD1 30 31 #3", "20280130T090000Z",
+      { "20280130", "20280131", "20280330", "20280331" } },
+};
+
+void PrintTo(const RuleCase &c, std::ostream *os) { *os << c.rule << " from " << c.start; }
 
 class VcalRule : public ::testing::TestWithParam<RuleCase> {};
 
@@ -103,6 +135,8 @@ TEST_P(VcalRule, ExpandsToDates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, VcalRule, ::testing::ValuesIn(kRules),
+                         [](const ::testing::TestParamInfo<RuleCase> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(MissingDays, VcalRule, ::testing::ValuesIn(kMissingDays),
                          [](const ::testing::TestParamInfo<RuleCase> &i) { return std::string(i.param.name); });
 
 TEST(VcalRuleLimits, CountLimitsEndsTheSeriesBeforeTheEndDate)
@@ -164,34 +198,32 @@ TEST(VcalRuleLimits, EndMoreThanTenYearsAwayBecomesStartMonthTenYearsLater)
     EXPECT_EQ(ten.dates.back(), "20080115");
 }
 
-TEST(VcalRuleLimits, RulesThatCannotBeExpanded)
+/* Rules that cannot be expanded leave no list; a rule of days that never
+** exist is expanded into an empty list. */
+TEST(VcalRuleLimits, RulesThatGiveNoDate)
 {
-    struct { const char *rule; const char *start; } rows[] = {
-        { "RRULE:D10000", "19980101T000000Z" },      /* five-digit interval */
-        { "RRULE:D0 #3", "19980101T000000Z" },       /* an interval that never moves */
-        { "RRULE:Q1", "19980101T000000Z" },
-        { "RRULE:W1 XX", "19980101T000000Z" },
-        { "RRULE D1", "19980101T000000Z" },
-        { "RRULE:D1", "notadate" },
+    struct { const char *rule; const char *start; bool valid; } rows[] = {
+        { "RRULE:D10000", "19980101T000000Z", false },      /* five-digit interval */
+        { "RRULE:D0 #3", "19980101T000000Z", false },       /* an interval that never moves */
+        { "RRULE:Q1", "19980101T000000Z", false },
+        { "RRULE:W1 XX", "19980101T000000Z", false },
+        { "RRULE D1", "19980101T000000Z", false },
+        { "RRULE:D1", "notadate", false },
+        { "RRULE:YM1 4", "19980131T000000Z", true },        /* no 31 April */
+        { "RRULE:YM1 2 4 6 9 11 #0", "19980131T000000Z", true },
+        { "RRULE:MD1 31 #1", "19980430T000000Z", true },
     };
     for (const auto &r : rows) {
         Expansion e = expand(r.rule, r.start);
         EXPECT_EQ(e.rc, 0u) << r.rule;
-        EXPECT_FALSE(e.valid) << r.rule;
-        EXPECT_FALSE(e.hasList) << r.rule;
+        EXPECT_EQ(e.valid, r.valid ? MV_TRUE : MV_FALSE) << r.rule;
+        EXPECT_EQ(e.hasList, r.valid) << r.rule;
+        EXPECT_TRUE(e.dates.empty()) << r.rule;
     }
     HLIST list = nullptr;
     MVBOOL valid = MV_TRUE;
     EXPECT_EQ(vCal_GenerateDateFromRrule(&list, "RRULE:D1\r", "DTSTART 19980101T000000Z\r", &valid), 0u);
     EXPECT_FALSE(valid);
-}
-
-TEST(VcalRuleLimits, MissingDayOfMonthFailsWithTheDateLibraryCode)
-{
-    Expansion e = expand("RRULE:YM1 4", "19980131T000000Z");   /* no 31 April */
-    EXPECT_EQ(e.rc, MV_DATE_ERR_DAY_IN_MONTH);
-    EXPECT_FALSE(e.valid);
-    EXPECT_FALSE(e.hasList);
 }
 
 struct GrammarCase {

@@ -728,6 +728,38 @@ TEST_F(ImportFromHvcal, TwoCalendarsJoinedIntoOneFileComeInWhole)
   EXPECT_EQ(tasks, (std::vector<std::tuple<std::string, U32, int>>{{"Imported call back", first + 1440, 2}}));
 }
 
+/* A phone's weekly series, its yearly "Leap birthday" from 29 February
+** 2028 and a monthly series on the 31st: the three come in through the
+** review without a word, the birthday only on 29 February of the leap
+** years before its series' end (2028 and 2032: with no end it ends by 1
+** February 2036), nothing on 28 February or 1 March. */
+TEST_F(ImportFromHvcal, ALeapDayBirthdayComesInOnItsDaysWithTheSeriesAroundIt)
+{
+  const std::string file = out.path + "/leap.vcs";
+  std::ofstream(file, std::ios::binary) << Vcs(
+      {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "UID:20280101-0001",
+       "SUMMARY:Imported standup", "DTSTART:20280207T090000Z", "DTEND:20280207T093000Z", "RRULE:W1 MO #3",
+       "CLASS:PUBLIC", "LAST-MODIFIED:20280101T120000Z", "END:VEVENT", "BEGIN:VEVENT", "UID:20280101-0002",
+       "SUMMARY:Imported leap birthday", "DTSTART:20280229T180000Z", "DTEND:20280229T210000Z", "RRULE:YM1 2 #3",
+       "CLASS:PRIVATE", "LAST-MODIFIED:20280101T120000Z", "END:VEVENT", "BEGIN:VEVENT", "UID:20280101-0003",
+       "SUMMARY:Imported rent", "DTSTART:20280131T080000Z", "DTEND:20280131T081500Z", "RRULE:MD1 31 #5",
+       "LAST-MODIFIED:20280101T120000Z", "END:VEVENT", "END:VCALENDAR"});
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(file));
+  ASSERT_TRUE(WaitMapped(main, "btn_addAll", "CImportVCalDialog").mapped) << "no review";
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "e2e_import_leap_day_review");
+  ASSERT_NO_FATAL_FAILURE(AddAll(nullptr));
+
+  node.SignIn(300, "demo");
+  std::map<std::string, std::vector<U32>> starts;
+  for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported")) starts[o.title].push_back(o.start);
+  EXPECT_EQ(starts, (std::map<std::string, std::vector<U32>>{
+                        {"Imported standup", {Minutes(2028, 2, 7, 9), Minutes(2028, 2, 14, 9), Minutes(2028, 2, 21, 9)}},
+                        {"Imported leap birthday", {Minutes(2028, 2, 29, 18), Minutes(2032, 2, 29, 18)}},
+                        {"Imported rent", {Minutes(2028, 1, 31, 8), Minutes(2028, 3, 31, 8), Minutes(2028, 5, 31, 8)}},
+                    }));
+}
+
 /* A phone's to-dos whose description of 70,000 characters stands on one
 ** line, and on a quoted-printable line whose soft breaks make it one,
 ** between two events: all four come in, the descriptions cut to what the

@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "VRX_Except.h"
@@ -25,12 +26,13 @@ const OVIAPI_xItemId kRoom1 = {400, 12};
 struct Engine : VRX_ImportVCalendar {
   std::function<int(Engine &)> review = [](Engine &) { return 1; };
   int reviewed = 0;
-  int failAt = 0;   // the creation call that fails (from 1), 0 none
+  int failAt = 0;   // the creation call that fails (from 1), 0 none; -1 every call
+  ERRCODE failWith = 95768;
   int skipAt = 0;   // the creation call that makes nothing, 0 none
   int calls = 0;
   void AddToCalendar(OVIAPI_xItemId &target, S16 offset, VCAL_HLIST_STRUCT &lists) override
   {
-    if (++calls == failAt) VRX_Except::ThrowServiceError("test", 1, 95768);
+    if (++calls == failAt || failAt < 0) VRX_Except::ThrowServiceError("test", 1, failWith);
     if (calls == skipAt) return;
     VRX_ImportVCalendar::AddToCalendar(target, offset, lists);
   }
@@ -53,6 +55,7 @@ struct EngineTest : ::testing::Test {
     agendas.Add(node.db->GetCurrentItemId(), node.db->GetCurrentItem());
   }
   int failAt = 0, skipAt = 0;
+  ERRCODE failWith = 95768;
   int Import(const std::string &text, Engine *&out, std::function<int(Engine &)> review = nullptr, int events = 1,
              int tasks = 1, U32 from = kTransferAllFrom, U32 to = kTransferAllTo)
   {
@@ -61,6 +64,7 @@ struct EngineTest : ::testing::Test {
     kept.reset(new Engine(*node.db, in, agendas, events, tasks, from, to));
     if (review) kept->review = review;
     kept->failAt = failAt;
+    kept->failWith = failWith;
     kept->skipAt = skipAt;
     out = kept.get();
     return kept->InputEntries();
@@ -270,25 +274,49 @@ TEST_F(EngineTest, AResourceAsFirstTargetTakesNoToDos)
   EXPECT_EQ(e->GetTaskCount(), 1);
 }
 
-TEST_F(EngineTest, ACreationThatFailsPartWaySaysWhatWasMadeAndRefreshesIt)
+TEST_F(EngineTest, AnEntryThatCannotBeMadeIsNamedInWordsAndTheOthersComeIn)
 {
-  // the server refuses the second of three entries
-  failAt = 2;
-  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Imp-First",
-                                "DTSTART:20270601T090000Z", "DTEND:20270601T100000Z", "END:VEVENT", "BEGIN:VEVENT",
-                                "SUMMARY:Imp-Refused", "DTSTART:20270601T093000Z", "DTEND:20270601T103000Z",
-                                "END:VEVENT", "BEGIN:VTODO", "SUMMARY:Imp-Task", "END:VTODO", "END:VCALENDAR"});
-  Engine *e = nullptr;
-  // made entries end the import: a second OK would make them again
-  EXPECT_EQ(Import(text, e), 1);
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_EQ(prompts.errors[0],
-            "1 of 3 entries were imported. The entry \"Imp-Refused\" could not be created (error 95768).");
-  // what was made is in the cache; nothing after the failure was made
-  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imp-")), std::vector<std::string>{"Imp-First"});
-  EXPECT_EQ(e->MadeInstances(), 1u);
-  EXPECT_EQ(e->MadeTasks(), 0u);
-  EXPECT_EQ(e->GetLastError(), 95768u);
+  // the agenda refuses the second of four entries, each row for its own reason
+  const struct {
+    ERRCODE code;
+    const char *why;
+  } rows[] = {
+      {95768, "there was not enough memory to create it"},
+      {MV_DATE_ERR_DAY_IN_MONTH, "one of its dates or times is not valid"},
+      {0x11401 /* the server closed the connection */, "the connection to the server failed while it was created"},
+      {0x13001, "the agenda did not take it"},
+  };
+  int n = 0;
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.why);
+    const std::string p = "Imp" + std::to_string(n++) + "-";
+    const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", ("SUMMARY:" + p + "First").c_str(),
+                                  "DTSTART:20270601T090000Z", "DTEND:20270601T100000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                  ("SUMMARY:" + p + "Refused").c_str(), "DTSTART:20270601T093000Z",
+                                  "DTEND:20270601T103000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                  ("SUMMARY:" + p + "Last").c_str(), "DTSTART:20270602T090000Z",
+                                  "DTEND:20270602T100000Z", "END:VEVENT", "BEGIN:VTODO",
+                                  ("SUMMARY:" + p + "Task").c_str(), "END:VTODO", "END:VCALENDAR"});
+    prompts.errors.clear();
+    prompts.warnings.clear();
+    failAt = 2;
+    failWith = r.code;
+    Engine *e = nullptr;
+    // made entries end the import: a second OK would make them again
+    EXPECT_EQ(Import(text, e), 1);
+    EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+    EXPECT_EQ(prompts.warnings, std::vector<std::string>{"1 entry of the file was not imported:\n\"" + p +
+                                                         "Refused\": " + r.why + "\n"});
+    // what was made is in the cache, the entries after the failure too
+    const auto seen = Seen(node, exporttest::kDemo, p);
+    ASSERT_EQ(Titles(seen), (std::vector<std::string>{p + "First", p + "Last"}));
+    EXPECT_EQ(seen[0].start, Minutes(2027, 6, 1, 9));
+    EXPECT_EQ(seen[1].start, Minutes(2027, 6, 2, 9));
+    EXPECT_EQ(e->MadeInstances(), 2u);
+    EXPECT_EQ(e->MadeTasks(), 1u);
+    EXPECT_EQ(e->GetAdded(), 3u);
+    EXPECT_EQ(e->GetLastError(), r.code);
+  }
 }
 
 /* A holiday read from a file: the node's own holiday, which the agenda
@@ -338,14 +366,79 @@ TEST_F(EngineTest, AnEntryOfWhichNothingWasMadeIsTold)
   EXPECT_EQ(e->MadeTasks(), 1u);
 }
 
-TEST_F(EngineTest, ACreationThatMakesNothingFails)
+/* A phone's file: a weekly series, the yearly "Leap birthday" from 29
+** February, a yearly series from 31 January with February among its
+** months and a monthly one on the 31st. Every series comes in on the dates
+** that exist, none moved to 28 February or 1 March; with no end, a series
+** ends by the first of its start's month ten years on (1 February 2038
+** becomes 2036: the agenda's years end in 2037), so "#3" of the birthday
+** keeps 2028 and 2032. */
+TEST_F(EngineTest, APhonesLeapDaySeriesComesInOnTheDatesThatExistWithTheSeriesAroundIt)
 {
-  failAt = 1;
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN",
+                                "TZ:+00", "BEGIN:VEVENT", "UID:20280101-0001",
+                                "SUMMARY:Imp-Standup", "DTSTART:20280207T090000Z", "DTEND:20280207T093000Z",
+                                "RRULE:W1 MO #3", "CLASS:PUBLIC", "LAST-MODIFIED:20280101T120000Z", "END:VEVENT",
+                                "BEGIN:VEVENT", "UID:20280101-0002", "SUMMARY:Imp-Leap birthday",
+                                "DTSTART:20280229T180000Z", "DTEND:20280229T210000Z", "RRULE:YM1 2 #3",
+                                "AALARM:20280229T170000Z", "CLASS:PRIVATE", "LAST-MODIFIED:20280101T120000Z",
+                                "END:VEVENT", "BEGIN:VEVENT", "UID:20280101-0003", "SUMMARY:Imp-Month end",
+                                "DTSTART:20280131T160000Z", "DTEND:20280131T170000Z", "RRULE:YM1 1 2 #3",
+                                "LAST-MODIFIED:20280101T120000Z", "END:VEVENT", "BEGIN:VEVENT",
+                                "UID:20280101-0004", "SUMMARY:Imp-Rent", "DTSTART:20280131T080000Z",
+                                "DTEND:20280131T081500Z", "RRULE:MD1 31 #5", "LAST-MODIFIED:20280101T120000Z",
+                                "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
+  std::map<std::string, std::vector<U32>> starts;
+  for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imp-")) {
+    starts[o.title].push_back(o.start);
+    EXPECT_EQ(o.duration, o.title == "Imp-Leap birthday" ? 180u : o.title == "Imp-Rent" ? 15u : o.title == "Imp-Standup" ? 30u : 60u)
+        << o.title;
+  }
+  EXPECT_EQ(starts, (std::map<std::string, std::vector<U32>>{
+                        {"Imp-Standup", {Minutes(2028, 2, 7, 9), Minutes(2028, 2, 14, 9), Minutes(2028, 2, 21, 9)}},
+                        {"Imp-Leap birthday", {Minutes(2028, 2, 29, 18), Minutes(2032, 2, 29, 18)}},
+                        {"Imp-Month end", {Minutes(2028, 1, 31, 16), Minutes(2029, 1, 31, 16), Minutes(2030, 1, 31, 16)}},
+                        {"Imp-Rent", {Minutes(2028, 1, 31, 8), Minutes(2028, 3, 31, 8), Minutes(2028, 5, 31, 8)}},
+                    }));
+  EXPECT_EQ(e->GetAdded(), 4u);
+  EXPECT_EQ(e->MadeInstances(), 11u);
+}
+
+/* A yearly series on the 31st of April and June only has no date at all:
+** it is named with that reason, the entry beside it comes in. */
+TEST_F(EngineTest, ASeriesOnADayItsMonthsNeverHaveIsNamedAndTheOtherComesIn)
+{
+  const std::string text = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT",
+                                "SUMMARY:Imp-Never", "DTSTART:20280131T090000Z", "DTEND:20280131T100000Z",
+                                "RRULE:YM1 4 6 #2", "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Imp-Kept",
+                                "DTSTART:20280201T090000Z", "DTEND:20280201T100000Z", "END:VEVENT", "END:VCALENDAR"});
+  Engine *e = nullptr;
+  EXPECT_EQ(Import(text, e), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{"1 entry of the file was not imported:\n"
+                                                       "\"Imp-Never\": its repeat rule gives no date that the "
+                                                       "calendar has\n"});
+  const auto seen = Seen(node, exporttest::kDemo, "Imp-");
+  ASSERT_EQ(Titles(seen), std::vector<std::string>{"Imp-Kept"});
+  EXPECT_EQ(seen[0].start, Minutes(2028, 2, 1, 9));
+}
+
+TEST_F(EngineTest, ACreationThatMakesNothingFailsAndNamesEveryEntry)
+{
+  failAt = -1;
   Engine *e = nullptr;
   EXPECT_EQ(Import(kThree, e), 0);
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_EQ(prompts.errors[0], "0 of 3 entries were imported. The entry \"Imp-A\" could not be created (error 95768).");
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{"3 entries of the file were not imported:\n"
+                                                       "\"Imp-A\": there was not enough memory to create it\n"
+                                                       "\"Imp-B\": there was not enough memory to create it\n"
+                                                       "\"Imp-T\": there was not enough memory to create it\n"});
   EXPECT_TRUE(Seen(node, exporttest::kDemo, "Imp-").empty());
+  EXPECT_EQ(e->GetLastError(), 95768u);
 }
 
 }  // namespace
