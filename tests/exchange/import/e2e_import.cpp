@@ -730,9 +730,10 @@ TEST_F(ImportFromHvcal, TwoCalendarsJoinedIntoOneFileComeInWhole)
 
 /* A phone's weekly series, its yearly "Leap birthday" from 29 February
 ** 2028 and a monthly series on the 31st: the three come in through the
-** review without a word, the birthday only on 29 February of the leap
-** years before its series' end (2028 and 2032: with no end it ends by 1
-** February 2036), nothing on 28 February or 1 March. */
+** review, the birthday only on 29 February of the leap years before its
+** series' end (2028 and 2032: with no end it ends by 1 February 2036, and
+** the alert names the birthday with its two dates), nothing on 28
+** February or 1 March. */
 TEST_F(ImportFromHvcal, ALeapDayBirthdayComesInOnItsDaysWithTheSeriesAroundIt)
 {
   const std::string file = out.path + "/leap.vcs";
@@ -748,7 +749,13 @@ TEST_F(ImportFromHvcal, ALeapDayBirthdayComesInOnItsDaysWithTheSeriesAroundIt)
   ASSERT_TRUE(WaitMapped(main, "btn_addAll", "CImportVCalDialog").mapped) << "no review";
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "e2e_import_leap_day_review");
-  ASSERT_NO_FATAL_FAILURE(AddAll(nullptr));
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(AddAll("e2e_import_leap_day_told", &told));
+  // The third birthday of "#3" falls past the series' end: only that is told.
+  EXPECT_NE(told.find("\"Imported leap birthday\": its series goes on past what the import makes of a series: "
+                      "2 of its dates came in"),
+            std::string::npos) << told;
+  EXPECT_EQ(told.find("not imported"), std::string::npos) << told;
 
   node.SignIn(300, "demo");
   std::map<std::string, std::vector<U32>> starts;

@@ -391,7 +391,11 @@ TEST_F(EngineTest, APhonesLeapDaySeriesComesInOnTheDatesThatExistWithTheSeriesAr
   Engine *e = nullptr;
   EXPECT_EQ(Import(text, e), 1);
   EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
-  EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
+  // "#3" asks for a third birthday, past the series' end: told, with the two kept.
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{
+                                  "These entries were imported with less than the file holds:\n"
+                                  "\"Imp-Leap birthday\": its series goes on past what the import makes of a "
+                                  "series: 2 of its dates came in\n"});
   std::map<std::string, std::vector<U32>> starts;
   for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imp-")) {
     starts[o.title].push_back(o.start);
