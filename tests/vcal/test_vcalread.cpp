@@ -181,6 +181,14 @@ TEST(VcalReadFile, TwoCalendarsAndTextAroundThem)
     EXPECT_EQ(r.tree->vCalPtr->NextVCalPtr->TotalvEvent, 1);
 }
 
+/* The property lines as joinProps gives them, without their line ends. */
+std::string joinLines(const vCalPropertyNode *p)
+{
+    std::string s = joinProps(p);
+    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+    return s;
+}
+
 /* A calendar without its END line, and a whole one after it, as pasting
 ** one file into another gives: both are read, each with its own lines. */
 TEST(VcalReadFile, ACalendarWithoutItsEndEndsAtTheNextBegin)
@@ -200,11 +208,7 @@ TEST(VcalReadFile, ACalendarWithoutItsEndEndsAtTheNextBegin)
     EXPECT_EQ(r.tree->TotalvCalgood, 2);
     EXPECT_EQ(r.tree->TotalvEventgood, 2);
     EXPECT_EQ(r.tree->TotalvTodogood, 1);
-    auto joinProps = [](const vCalPropertyNode *p) {   // without the line ends
-        std::string s = ::joinProps(p);
-        s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-        return s;
-    };
+    auto joinProps = joinLines;
     const vCalPTree *first = r.tree->vCalPtr, *second = first->NextVCalPtr;
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->NextVCalPtr, nullptr);
@@ -251,11 +255,7 @@ TEST(VcalReadFile, AnAlarmBlockInsideAnEntryIsItsReminderOrPassedOver)
     ASSERT_NE(r.tree, nullptr);
     EXPECT_EQ(r.tree->TotalvEventgood, 3);
     EXPECT_EQ(r.tree->TotalvTodogood, 2);
-    auto lines = [](const vCalPropertyNode *p) {   // without the line ends
-        std::string s = ::joinProps(p);
-        s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-        return s;
-    };
+    auto lines = joinLines;
     const vEventPTree *e = r.tree->vCalPtr->vEventPtr;
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(lines(e->PropertyNodePtr), "DTSTART:19980101T100000|DTEND:19980101T110000|AALARM:19971231T073000|");
