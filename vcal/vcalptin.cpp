@@ -372,7 +372,9 @@ static ERRCODE nestedPassedOver(Reader *r, U32 lineNo, const char *name)
 
 /* The lines of a block named name inside an entry, after its BEGIN line, up
 ** to its END line; an alarm block's lines read into *pAlarm. *pEnd receives
-** the entry's own END line when it comes first (the block then ends there). */
+** a line that ends the entry when it comes first (its END line, or a BEGIN
+** or END of an entry or calendar, which the entry's reader then tells): the
+** block ends there. */
 static ERRCODE skipNested(Reader *r, const char *name, VCAL_BLOCK_ALARM *pAlarm, char **pEnd)
 {
     *pEnd = NULL;
@@ -386,7 +388,12 @@ static ERRCODE skipNested(Reader *r, const char *name, VCAL_BLOCK_ALARM *pAlarm,
             free(line);
             return last ? VCAL_END_OF_STREAM : MV_OK;
         }
-        if (vCal_IsWordInTheString(line, "END", "VEVENT") || vCal_IsWordInTheString(line, "END", "VTODO")) {
+        static const char *const kWords[] = { "BEGIN", "END" }, *const kBlocks[] = { "VEVENT", "VTODO", "VCALENDAR" };
+        bool entryLine = false;
+        for (const char *word : kWords)
+            for (const char *what : kBlocks)
+                entryLine = entryLine || vCal_IsWordInTheString(line, word, what);
+        if (entryLine) {
             *pEnd = line;
             return MV_OK;
         }

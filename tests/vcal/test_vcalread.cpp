@@ -327,6 +327,12 @@ const MessageCase kMessages[] = {
           "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nBEGIN:VALARM\nEND:VALARM\nEND:VEVENT\n" + kEvent + kTail,
       VCAL_ERR_TEXT_ERRORS, "Error, line 11: end date and time is missing; can't create VEVENT\n",
       "Warning, line 9: this block inside the entry is passed over, the entry comes in without it: VALARM\n", 2 },
+    /* a block without its END line ends where the next entry or the calendar's END begins */
+    { "AlarmWithoutItsEnd", std::string(kHead) + kEvent +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nBEGIN:VALARM\nTRIGGER:-PT5M\n" + kEvent +
+          kTail,
+      VCAL_ERR_CANNOT_RECOVER,
+      "Error, line 12: \"END:VEVENT\" expected\nError, line 12: cannot recover from previous errors\n", "", 1 },
     { "TodoEndedByEndVevent", std::string(kHead) + "BEGIN:VTODO\nSUMMARY:x\nEND:VEVENT\n" + kTail,
       VCAL_ERR_CANNOT_RECOVER,
       "Error, line 5: \"END:VTODO\" expected\nError, line 5: cannot recover from previous errors\n", "", 0 },
