@@ -510,7 +510,10 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   U16 holidayToken = VCAL_TOK_SUMMARY;
   if (IsHoliday(record, kind)) {
     const char *source = record.Summary;
-    if (source == nullptr && !vCal_CommentHoldsDescription(&record)) source = record.Description, holidayToken = VCAL_TOK_DESCRIPTION;
+    if (source == nullptr && !vCal_CommentHoldsDescription(&record)) {
+      source = record.Description;
+      holidayToken = VCAL_TOK_DESCRIPTION;
+    }
     char field[VCAL_EVENT_TITLE_SIZE + 1], stored[VCAL_EVENT_TITLE_SIZE + 1];
     GetVcalTitle(field, source, sizeof(field));
     memcpy(stored, field, sizeof(stored));
