@@ -29,6 +29,7 @@
 #include "vcalin.h"
 #include "vcalintext.h"
 #include "vcalmsg.h"
+#include "vcalpassed.h"
 #include "vcalptin.h"
 #include "vcalrcur.h"
 
@@ -84,6 +85,24 @@ bool PickLevel(U32 wanted, Can can, U32 &level)
       return true;
     }
   return false;
+}
+
+/* What vCal_PutHolidayInTitle puts before a holiday's title. */
+const char kHolidayPrefix[] = "(Holiday) ";
+
+/* The decoded event is a holiday, whose title gets kHolidayPrefix. */
+bool IsHoliday(const vcal_param &p, U16 kind)
+{
+  return kind == VCAL_TYPE_EVENT && p.Pflag.vFlag_Categories && p.Categories == 1;
+}
+
+/* The characters of a text without its CR and LF, as a title takes it. */
+U32 VisibleLength(const char *text)
+{
+  U32 n = 0;
+  for (const char *c = text; c && *c; c++)
+    if (*c != '\r' && *c != '\n') n++;
+  return n;
 }
 
 /* The property lines of an event or to-do node. */
@@ -236,7 +255,9 @@ int VRX_ImportVCalendar::CheckForPossibleVCalFile(const VRX_String &path)
     VRX_ImportPrompts::ErrorOf(kImportError);
     return 0;
   }
-  if (!closed) {
+  // a calendar that the file's end cuts off (no END:VCALENDAR) is read for
+  // its whole entries, and the engine tells what it left out
+  if (!opened) {
     VRX_ImportPrompts::ErrorOf(kNotVCalendar);
     return 0;
   }
@@ -339,20 +360,27 @@ int VRX_ImportVCalendar::ReadEntries()
     mLeftOut = 0;
     mLeftOutWhy.clear();
     mCutWhy.clear();
-    mLost = mLostIn = 0;
-    // entries the reader could not take are left out; the others come in
-    if (rc == VCAL_ERR_TEXT_ERRORS && errors) mLeftOutWhy = errors;
-    if (rc == VCAL_ERR_TEXT_ERRORS && mParseTree != nullptr &&
-        mParseTree->TotalvEventgood + mParseTree->TotalvTodogood > 0) {
+    mLost = mLostIn = mUnknown = mUnknownIn = 0;
+    mUnknownSets.clear();
+    mPassed = mPassedIn = VCAL_PASSED_OVER{};
+    // entries the reader could not take are left out; the others come in,
+    // also those of a file that ends without its END:VCALENDAR
+    const bool partly = rc == VCAL_ERR_TEXT_ERRORS || rc == VCAL_ERR_UNEXPECTED_END;
+    if (partly && errors) mLeftOutWhy = errors;
+    if (partly && mParseTree != nullptr && mParseTree->TotalvEventgood + mParseTree->TotalvTodogood > 0) {
       mLeftOut = static_cast<U32>(mParseTree->TotalvEventRead - mParseTree->TotalvEventgood) +
                  static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
       rc = 0;
     }
-    // a repeat rule left out is told; the reader's other warnings are not
+    // a repeat rule left out, a block inside an entry passed over and an
+    // entry the file's end cuts off are told; the reader's other warnings
+    // are not
     for (const char *w = warnings; w && *w;) {
       const char *end = strchr(w, '\n');
       const std::string one(w, end ? static_cast<size_t>(end - w) : strlen(w));
-      if (one.find(vCal_RuleLeftOutText) != std::string::npos) mLeftOutWhy += one + "\n";
+      if (one.find(vCal_RuleLeftOutText) != std::string::npos || one.find(vCal_CutOffText) != std::string::npos ||
+          one.find(vCal_NestedPassedText) != std::string::npos)
+        mLeftOutWhy += one + "\n";
       w = end ? end + 1 : w + one.size();
     }
     free(errors);
@@ -460,9 +488,17 @@ U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
 void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
 {
   vcal_param record;
+  const U32 unknown = MV_UnknownCharsetCount();
   if (Decode(node, kind, record) != 0) {
     FreeEventParam(record);
     return;
+  }
+  // values whose character set iconv does not know
+  if (const U32 n = MV_UnknownCharsetCount() - unknown) {
+    mUnknown += n, mUnknownIn++;
+    const std::string set = std::string("\"") + MV_UnknownCharset() + "\"";
+    if (("," + mUnknownSets + ",").find("," + set + ",") == std::string::npos)
+      mUnknownSets += (mUnknownSets.empty() ? "" : ",") + set;
   }
   const vCalPropertyNode *lines = PropertiesOf(node, kind);
   const U32 description = vCal_ImportedCommentLength(&record, kind);
@@ -475,11 +511,42 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
     grown = held > inFile ? static_cast<U32>(held - inFile) : 0;
   }
   const U32 dates = record.Pflag.vFlag_Rrule && SeriesCut(lines) ? vCal_RepeatDates(&record) : 0;
+  // what the agenda has no field for
+  VCAL_PASSED_OVER passed = {};
+  vCal_CountPassedOver(lines, &record, kind, &passed);
+  U32 *const totals[] = {&mPassed.Categories, &mPassed.OtherAlarms, &mPassed.LateAlarms, &mPassed.FreeTime,
+                         &mPassed.Statuses, &mPassed.Urls};
+  U32 *const entries[] = {&mPassedIn.Categories, &mPassedIn.OtherAlarms, &mPassedIn.LateAlarms,
+                          &mPassedIn.FreeTime, &mPassedIn.Statuses, &mPassedIn.Urls};
+  const U32 counts[] = {passed.Categories, passed.OtherAlarms, passed.LateAlarms, passed.FreeTime, passed.Statuses,
+                        passed.Urls};
+  for (size_t i = 0; i < sizeof(counts) / sizeof(counts[0]); i++)
+    if (counts[i] != 0) *totals[i] += counts[i], ++*entries[i];
+  // a holiday's title that "(Holiday) " before it cuts, unless the
+  // description text holds the description it was taken from
+  U32 holiday = 0;   // its characters, with the stand-ins
+  U16 holidayToken = VCAL_TOK_SUMMARY;
+  if (IsHoliday(record, kind)) {
+    const char *source = record.Summary;
+    if (source == nullptr && !vCal_CommentHoldsDescription(&record)) {
+      source = record.Description;
+      holidayToken = VCAL_TOK_DESCRIPTION;
+    }
+    char field[VCAL_EVENT_TITLE_SIZE + 1], stored[VCAL_EVENT_TITLE_SIZE + 1];
+    GetVcalTitle(field, source, sizeof(field));
+    memcpy(stored, field, sizeof(stored));
+    vCal_PutHolidayInTitle(stored);
+    if (strlen(stored) != strlen(kHolidayPrefix) + strlen(field)) holiday = VisibleLength(source);
+  }
   FreeEventParam(record);
-  if (description <= VCAL_COMMENT_SIZE && title == 0 && dates == 0) return;
+  if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0) return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
-  if (title != 0) {
+  if (holiday != 0) {
+    const U32 inFile = vCal_FileTextLength(lines, holidayToken, MV_FALSE);
+    mCutWhy += name + CutText("title", inFile != 0 ? inFile : holiday, holiday, static_cast<U32>(stored.GetSize()),
+                              kHolidayPrefix);
+  } else if (title != 0) {
     const U32 inFile = vCal_FileTextLength(lines, VCAL_TOK_SUMMARY, MV_FALSE);
     mCutWhy += name + CutText("title", inFile != 0 ? inFile : title, title, static_cast<U32>(stored.GetSize()));
   }
@@ -490,14 +557,17 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
                " of its dates came in\n";
 }
 
-std::string VRX_ImportVCalendar::CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored)
+std::string VRX_ImportVCalendar::CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored,
+                                         const char *before)
 {
-  char text[200], more[80] = "";
+  char text[240], more[80] = "", prefix[40] = "";
   if (withStandIns != inFile)
     snprintf(more, sizeof(more), ", %u with the stand-ins for characters the agenda lacks,",
              static_cast<unsigned>(withStandIns));
-  snprintf(text, sizeof(text), "its %s of %u characters%s was cut to %u: its first %u and \"...\"\n", what,
-           static_cast<unsigned>(inFile), more, static_cast<unsigned>(stored), static_cast<unsigned>(stored - 3));
+  if (before[0] != '\0') snprintf(prefix, sizeof(prefix), " with \"%s\" before it", before);
+  const U32 kept = stored - 3 - static_cast<U32>(strlen(before));
+  snprintf(text, sizeof(text), "its %s of %u characters%s was cut to %u%s: its first %u and \"...\"\n", what,
+           static_cast<unsigned>(inFile), more, static_cast<unsigned>(stored), prefix, static_cast<unsigned>(kept));
   return text;
 }
 
@@ -517,7 +587,22 @@ void VRX_ImportVCalendar::TellNoValidEntries()
 
 void VRX_ImportVCalendar::TellLeftOut()
 {
-  if (mLeftOut == 0 && mLeftOutWhy.empty() && mCutWhy.empty() && mLost == 0) return;
+  std::string passed;   // a line for each kind of value passed over
+  const struct {
+    const char *kind;
+    U32 values, entries;
+  } kinds[] = {{"categories (CATEGORIES)", mPassed.Categories, mPassedIn.Categories},
+               {"mail and program alarms (MALARM, PALARM)", mPassed.OtherAlarms, mPassedIn.OtherAlarms},
+               {"reminders at or after their entry's start (AALARM, DALARM)", mPassed.LateAlarms, mPassedIn.LateAlarms},
+               {"time shown as free (TRANSP)", mPassed.FreeTime, mPassedIn.FreeTime},
+               {"statuses other than tentative or completed (STATUS)", mPassed.Statuses, mPassedIn.Statuses},
+               {"web addresses (URL)", mPassed.Urls, mPassedIn.Urls}};
+  for (const auto &k : kinds)
+    if (k.values != 0)
+      passed += std::string(k.kind) + ": " + std::to_string(k.values) + " in " +
+                VRX_Counted(k.entries, "entry", "entries") + "\n";
+  if (mLeftOut == 0 && mLeftOutWhy.empty() && mCutWhy.empty() && mLost == 0 && mUnknown == 0 && passed.empty())
+    return;
   std::string text;
   if (mLeftOut != 0 || !mLeftOutWhy.empty()) {
     char head[96];
@@ -534,6 +619,17 @@ void VRX_ImportVCalendar::TellLeftOut()
   if (mLost != 0)
     text += std::string(text.empty() ? "" : "\n") +
             VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the agenda") + "\n";
+  if (!passed.empty())
+    text += std::string(text.empty() ? "" : "\n") + "What the agenda has no field for was passed over:\n" + passed;
+  if (mUnknown != 0) {
+    const bool one = mUnknownSets.find(',') == std::string::npos;
+    std::string sets = mUnknownSets;
+    for (size_t at = sets.find(','); at != std::string::npos; at = sets.find(',', at + 2)) sets.replace(at, 1, ", ");
+    text += std::string(text.empty() ? "" : "\n") + (one ? "The character set " : "The character sets ") + sets +
+            " that " + VRX_Counted(mUnknown, "value", "values") + " in " + VRX_Counted(mUnknownIn, "entry", "entries") +
+            (mUnknown == 1 ? " names " : " name ") + (one ? "is" : "are") +
+            " not known; read as UTF-8 where the bytes are UTF-8, else as Windows-1252\n";
+  }
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 
@@ -652,10 +748,13 @@ VRX_String VRX_ImportVCalendar::TitleOf(void *node, U16 kind)
   vcal_param record;
   Decode(node, kind, record);
   char title[VCAL_TASK_TITLE_SIZE + 1];
-  GetVcalTitle(title, record.Summary && record.Summary[0] ? record.Summary
-                      : kind == VCAL_TYPE_EVENT           ? VCAL_UNTITLED_EVENT
-                                                          : VCAL_UNTITLED_TASK,
+  // a description without a SUMMARY is the title, as the import makes it
+  GetVcalTitle(title, record.Summary && record.Summary[0]                ? record.Summary
+                      : record.Summary == nullptr && record.Description ? record.Description
+                      : kind == VCAL_TYPE_EVENT                          ? VCAL_UNTITLED_EVENT
+                                                                         : VCAL_UNTITLED_TASK,
                (kind == VCAL_TYPE_EVENT ? VCAL_EVENT_TITLE_SIZE : VCAL_TASK_TITLE_SIZE) + 1);
+  if (IsHoliday(record, kind)) vCal_PutHolidayInTitle(title);
   FreeEventParam(record);
   return VRX_String(title);
 }

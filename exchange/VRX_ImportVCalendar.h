@@ -25,6 +25,7 @@
 #include "VRX_TransferSettings.h"
 #include "vcaldef.h"
 #include "vcalin.h"
+#include "vcalpassed.h"
 
 class VRX_ImportVCalendar : public VRX_ImportBase {
 public:
@@ -103,6 +104,13 @@ protected:
   std::string mCutWhy;
   /* Characters of the entries made that ISO 8859-1 lacks, and their entries. */
   U32 mLost = 0, mLostIn = 0;
+  /* Values of the entries made whose CHARSET iconv does not know, their
+  ** entries, and the sets' names, quoted and parted by ','. */
+  U32 mUnknown = 0, mUnknownIn = 0;
+  std::string mUnknownSets;
+  /* Values of the entries made that the agenda has no field for, and the
+  ** entries that hold each kind. */
+  VCAL_PASSED_OVER mPassed = {}, mPassedIn = {};
 
 private:
   /* Takes the events whose end is not after their start, and the series
@@ -110,11 +118,14 @@ private:
   ** their reason; gives their number. */
   U32 LeaveOutBackwardEvents();
   /* A line in mCutWhy for each text of the made entry cut to its field,
-  ** and for its series cut to the dates the import makes. */
+  ** and for its series cut to the dates the import makes; its values in a
+  ** character set that is not known and those the agenda has no field for
+  ** counted. */
   void NoteCuts(void *node, U16 kind);
   /* "its <what> of <inFile> characters ... was cut to <stored>: its first
-  ** <stored - 3> and "..."", the count with the stand-ins when it differs. */
-  static std::string CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored);
+  ** <stored - 3> and "..."", the count with the stand-ins when it differs;
+  ** with the text put before what was kept (a holiday's prefix) named. */
+  static std::string CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored, const char *before = "");
   /* Tells the user how many entries were left out and why. */
   void TellLeftOut();
   /* 22750, with the reason of each entry refused. */
@@ -123,8 +134,9 @@ private:
   std::string LeftOutLines() const;
   static std::string FirstLines(const std::string &lines);
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
-  /* The title of an entry for a message: its SUMMARY as its field holds
-  ** it, or the library's title of an untitled entry. */
+  /* The title of an entry for a message as its field holds it: its
+  ** SUMMARY (a holiday's after "(Holiday) "), its DESCRIPTION without a
+  ** SUMMARY line, or the library's title of an untitled entry. */
   VRX_String TitleOf(void *node, U16 kind);
   /* The characters of an entry's texts that ISO 8859-1 lacks. */
   U32 LostIn(void *node, U16 kind);

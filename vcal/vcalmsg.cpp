@@ -40,6 +40,10 @@ static const char *const sMessages[VCAL_MSG_COUNT] = {
 const char vCal_RuleLeftOutText[] =
     "this repeat rule cannot be read, the entry comes in on its first date only:";
 
+const char vCal_NestedPassedText[] = "this block inside the entry is passed over, the entry comes in without it:";
+
+const char vCal_CutOffText[] = "the file ends before the END line of this entry, which is left out:";
+
 static bool hasPosition(U32 msgNo)
 {
     return msgNo == VCAL_MSG_MISSING_DATE || msgNo == VCAL_MSG_ILLEGAL_CHAR ||

@@ -51,6 +51,15 @@ enum {
 ** the rule grammar: the entry keeps its first date; the rule follows. */
 extern const char vCal_RuleLeftOutText[];
 
+/* The start of the warning for a block inside an event or to-do (an
+** iCalendar VALARM the entry's reminder does not take, ...): its name follows. */
+extern const char vCal_NestedPassedText[];
+
+/* The start of the warning for an event or to-do that the end of the file
+** cuts off before its END line: its kind and title follow, then the line the
+** file ends at. */
+extern const char vCal_CutOffText[];
+
 /* Writes message number msgNo into buf (VCAL_MSG_SIZE bytes); a number
 ** outside 1-26 leaves buf untouched. pos is used by the forms with a position. */
 void vCal_GetErrMessage(U32 msgNo, U32 lineNo, S32 pos, char *buf);

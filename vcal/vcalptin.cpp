@@ -6,7 +6,8 @@
 **   CAL   -> the calendar's own lines until BEGIN or END  [readCalendarLines]
 **   BODY  -> VEVENT / VTODO blocks until END:VCALENDAR    [readCalendarBody]
 **            (or a BEGIN:VCALENDAR: warned, it begins the next calendar)
-**   back to SEEK; the end of the stream in CAL or BODY gives 95785.
+**   back to SEEK; the end of the stream in CAL or BODY gives 95785, and an
+**   event or to-do it cuts off is warned with its line and title.
 ** (1) An event or to-do is kept only when the error text did not grow while
 **     it was read; the calendar's own lines that are no calendar's (X-,
 **     DCREATED, ...) only warn.
@@ -20,10 +21,13 @@
 
 #include "vcalchar.h"
 #include "vcalcheck.h"
+#include "vcaldecode.h"
 #include "vcalgen.h"
+#include "vcalintext.h"
 #include "vcallog.h"
 #include "vcalmem.h"
 #include "vcalmsg.h"
+#include "vcalvalarm.h"
 
 #define LINE_FIRST_SIZE 77u
 #define LINE_GROW_SIZE  76u    /* the step of short lines; a long one grows by half */
@@ -339,19 +343,147 @@ static void dropRules(vCalPropertyNode **ppProps, VCAL_PROPERTY_FLAGS *pFlags)
     pFlags->vFlag_Rrule = pFlags->vFlag_Xrule = MV_FALSE;
 }
 
+/* The name of a block that a BEGIN line inside an event or to-do opens
+** (VALARM, ...) into name; false for a line that opens none, or opens an
+** event, to-do or calendar. */
+static bool nestedBegin(const char *line, char *name, size_t size)
+{
+    if (!vCal_IsWordInTheString(line, "BEGIN", NULL) || vCal_IsWordInTheString(line, "BEGIN", "VEVENT") ||
+        vCal_IsWordInTheString(line, "BEGIN", "VTODO") || vCal_IsWordInTheString(line, "BEGIN", "VCALENDAR"))
+        return false;
+    const char *v = strchr(line, ':');
+    if (v == NULL)
+        return false;
+    for (v++; *v == ' ' || *v == '\t'; v++) {
+    }
+    size_t n = 0;
+    for (; v[n] != '\0' && v[n] != '\r' && v[n] != '\n' && v[n] != ' ' && n + 1 < size; n++)
+        name[n] = (char)(v[n] >= 'a' && v[n] <= 'z' ? v[n] - 'a' + 'A' : v[n]);
+    name[n] = '\0';
+    return n > 0;
+}
+
+/* The warning that names a block inside an entry that is passed over. */
+static ERRCODE nestedPassedOver(Reader *r, U32 lineNo, const char *name)
+{
+    snprintf(r->Msg, VCAL_MSG_SIZE, " %lu: %s %.40s", (unsigned long)lineNo, vCal_NestedPassedText, name);
+    return report(r, VCAL_CLASS_PROPERTY);
+}
+
+/* The lines of a block named name inside an entry, after its BEGIN line, up
+** to its END line; an alarm block's lines read into *pAlarm. *pEnd receives
+** a line that ends the entry when it comes first (its END line, or a BEGIN
+** or END of an entry or calendar, which the entry's reader then tells): the
+** block ends there. */
+static ERRCODE skipNested(Reader *r, const char *name, VCAL_BLOCK_ALARM *pAlarm, char **pEnd)
+{
+    *pEnd = NULL;
+    for (;;) {
+        char *line = NULL;
+        ERRCODE rc = getLine(r, &line);
+        if (line == NULL)
+            return rc;
+        bool last = rc == VCAL_END_OF_STREAM;
+        if (vCal_IsWordInTheString(line, "END", name)) {
+            free(line);
+            return last ? VCAL_END_OF_STREAM : MV_OK;
+        }
+        static const char *const kWords[] = { "BEGIN", "END" }, *const kBlocks[] = { "VEVENT", "VTODO", "VCALENDAR" };
+        bool entryLine = false;
+        for (const char *word : kWords)
+            for (const char *what : kBlocks)
+                entryLine = entryLine || vCal_IsWordInTheString(line, word, what);
+        if (entryLine) {
+            *pEnd = line;
+            return MV_OK;
+        }
+        if (pAlarm != NULL)
+            vCal_ReadAlarmLine(line, pAlarm);
+        free(line);
+        if (last)
+            return VCAL_END_OF_STREAM;
+    }
+}
+
+/* The last line of the token among props, or null. */
+static const char *lastLineOf(const vCalPropertyNode *props, U16 token)
+{
+    const char *found = NULL;
+    for (; props != NULL; props = props->NextPropertyPtr)
+        if (props->TokenId == token)
+            found = props->PropertyStr;
+    return found;
+}
+
+/* The entry's first alarm block made its AALARM line, when it has neither
+** an AALARM nor a DALARM; false when it is passed over. */
+static ERRCODE alarmFromBlock(const VCAL_BLOCK_ALARM *alarm, bool event, VCAL_PROPERTY_FLAGS *pFlags,
+                              vCalPropertyNode ***pTail, vCalPropertyNode *props, bool *pMade)
+{
+    *pMade = false;
+    if (!alarm->Trigger || alarm->Silent || pFlags->vFlag_Aalarm || pFlags->vFlag_Dalarm)
+        return MV_OK;
+    const char *base = lastLineOf(props, alarm->FromEnd ? (event ? VCAL_TOK_DTEND : VCAL_TOK_DUE) : VCAL_TOK_DTSTART);
+    char *text = vCal_AlarmLineOf(alarm, base);
+    if (text == NULL)
+        return MV_OK;
+    vCalPropertyNode *node = NULL;
+    ERRCODE rc = vCal_CreatePropertyNode(&node);
+    if (rc != MV_OK) {
+        free(text);
+        return rc;
+    }
+    node->TokenId = VCAL_TOK_AALARM;
+    node->PropertyStr = text;
+    **pTail = node;
+    *pTail = &node->NextPropertyPtr;
+    pFlags->vFlag_Aalarm = MV_TRUE;
+    *pMade = true;
+    return MV_OK;
+}
+
 /* The lines of one VEVENT (event) or VTODO block after its BEGIN line, up to
-** and with its END line. */
+** and with its END line. A block inside it (an iCalendar VALARM, ...) is
+** read to its END line: its first alarm that shows or sounds is the entry's
+** reminder when it has none, the others are warned as passed over. */
 static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_FLAGS *pFlags,
                              vCalPropertyNode **ppProps)
 {
     vCalPropertyNode **tail = ppProps;
     char *line = NULL;
     bool rulesOut = false;                         /* a repeat rule could not be read */
+    VCAL_BLOCK_ALARM alarm;                        /* the first alarm block */
+    memset(&alarm, 0, sizeof(alarm));
+    U32 alarmLine = 0;
     ERRCODE rc;
     for (;;) {
         rc = getLine(r, &line);
         if (line == NULL)
             return rc;                              /* the end, or a failure */
+        char name[48];
+        if (nestedBegin(line, name, sizeof(name))) {
+            U32 at = r->LineNo;
+            bool first = strcmp(name, "VALARM") == 0 && alarmLine == 0;
+            VCAL_BLOCK_ALARM other;
+            memset(&other, 0, sizeof(other));
+            free(line);
+            line = NULL;
+            rc = skipNested(r, name, first ? &alarm : &other, &line);
+            if (first)
+                alarmLine = at;
+            else if (rc == MV_OK || rc == VCAL_END_OF_STREAM) {
+                ERRCODE told = nestedPassedOver(r, at, name);
+                if (told != MV_OK)
+                    rc = told;
+            }
+            if (rc != MV_OK) {
+                free(line);
+                return rc;
+            }
+            if (line != NULL)
+                break;                              /* the entry ended inside the block */
+            continue;
+        }
         if (beginsBlockLine(line))
             break;
         *pLines = inc16(*pLines);
@@ -378,6 +510,18 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
     rc = MV_OK;
     if (rulesOut)
         dropRules(ppProps, pFlags);
+    if (alarmLine != 0) {
+        bool made = false;
+        for (vCalPropertyNode *p = *ppProps; p != NULL; p = p->NextPropertyPtr)
+            tail = &p->NextPropertyPtr;
+        rc = alarmFromBlock(&alarm, event, pFlags, &tail, *ppProps, &made);
+        if (rc == MV_OK && !made)
+            rc = nestedPassedOver(r, alarmLine, "VALARM");
+        if (rc != MV_OK) {
+            free(line);
+            return rc;
+        }
+    }
     const char *name = event ? "VEVENT" : "VTODO";
     if (vCal_IsWordInTheString(line, "END", name)) {
         if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
@@ -398,10 +542,53 @@ typedef struct CalendarTails {
     vTodoPTree **Todo;
 } CalendarTails;
 
+/* The message text back to the length it had. */
+static void dropMessagesFrom(VCAL_MSGTEXT *text, U32 length)
+{
+    if (text->Text != NULL && length < text->Length) {
+        text->Length = length;
+        text->Text[length] = '\0';
+    }
+}
+
+/* The warning for a block that the end of the file cuts off (its BEGIN line
+** at begin): it names the block's title as the import would make it. */
+static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 begin)
+{
+    vCalPropertyNode *summary = NULL;               /* the last SUMMARY line, decoded alone */
+    for (vCalPropertyNode *q = props; q != NULL; q = q->NextPropertyPtr)
+        if (q->TokenId == VCAL_TOK_SUMMARY)
+            summary = q;
+    char title[VCAL_TASK_TITLE_SIZE + 1] = "";
+    if (summary != NULL) {
+        vCalPropertyNode *after = summary->NextPropertyPtr;
+        summary->NextPropertyPtr = NULL;
+        vTodoPTree alone;                           /* the decoder reads the lines of either kind alike */
+        memset(&alone, 0, sizeof(alone));
+        alone.PropertyNodePtr = summary;
+        vcal_param p;
+        memset(&p, 0, sizeof(p));
+        if (ChangeFormatPTreeToOlvek(&alone, VCAL_TYPE_TODO, &p, NULL, 0) == MV_OK && p.Summary != NULL)
+            GetVcalTitle(title, p.Summary, (event ? VCAL_EVENT_TITLE_SIZE : VCAL_TASK_TITLE_SIZE) + 1);
+        vCal_FreePropertyParam(&p);
+        summary->NextPropertyPtr = after;
+    }
+    const char *kind = event ? "VEVENT" : "VTODO";
+    char text[sizeof(title) + 200];                 /* longer than a message of the table */
+    if (title[0] != '\0')
+        snprintf(text, sizeof(text), " %lu: %s %s \"%s\" (the file ends at line %lu)", (unsigned long)begin,
+                 vCal_CutOffText, kind, title, (unsigned long)r->LineNo);
+    else
+        snprintf(text, sizeof(text), " %lu: %s %s without a title (the file ends at line %lu)",
+                 (unsigned long)begin, vCal_CutOffText, kind, (unsigned long)r->LineNo);
+    return vCal_AppendErrMesg(&r->Errors, &r->Warnings, VCAL_CLASS_VCAL, text);
+}
+
 /* An event or to-do block whose BEGIN line was read; kept or dropped by (1). */
 static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTails *tails,
                          bool event)
 {
+    U32 begin = r->LineNo;
     vEventPTree *ev = NULL;
     vTodoPTree *td = NULL;
     ERRCODE rc = event ? vCal_CreateVEventNode(&ev) : vCal_CreateVTodoNode(&td);
@@ -410,7 +597,7 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
     U16 *pLines = event ? &ev->TotalNoProperty : &td->TotalNoProperty;
     VCAL_PROPERTY_FLAGS *pFlags = event ? &ev->Pflag : &td->Pflag;
     vCalPropertyNode **ppProps = event ? &ev->PropertyNodePtr : &td->PropertyNodePtr;
-    U32 errorsBefore = r->Errors.Length;
+    U32 errorsBefore = r->Errors.Length, warningsBefore = r->Warnings.Length;
     rc = readComponent(r, event, pLines, pFlags, ppProps);
     if (event)
         root->TotalvEventRead = inc16(root->TotalvEventRead);
@@ -423,6 +610,14 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
         rc = progress(r);
     }
     bool keep = rc == MV_OK && r->Errors.Length == errorsBefore;
+    if (rc == VCAL_END_OF_STREAM) {
+        /* its own messages (a value the end cut short) give way to the one that tells it cut off */
+        dropMessagesFrom(&r->Errors, errorsBefore);
+        dropMessagesFrom(&r->Warnings, warningsBefore);
+        ERRCODE told = blockCutOff(r, *ppProps, event, begin);
+        if (told != MV_OK)
+            rc = told;
+    }
     if (!keep) {
         vCal_DestroyPropertyList(ppProps);
         free(ev);
@@ -518,7 +713,6 @@ static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char
     CalendarTails tails = { &cal->vEventPtr, &cal->vTodoPtr };
     ERRCODE rc = MV_OK;
     for (;;) {
-        bool last = r->Ended;
         if (vCal_IsWordInTheString(line, "BEGIN", "VCALENDAR")) {
             *pNext = line;
             return calendarUnclosed(r, root);
@@ -535,9 +729,7 @@ static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char
             if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
                 rc = report(r, event ? VCAL_CLASS_VEVENT : VCAL_CLASS_VTODO);
             free(line);
-            if (rc == MV_OK && last)
-                return unexpectedEnd();
-            if (rc == MV_OK)
+            if (rc == MV_OK)   /* at the end of the file too: the block is told as cut off */
                 rc = readBlock(r, root, cal, &tails, event);
             if (rc == VCAL_END_OF_STREAM)
                 return unexpectedEnd();

@@ -6,7 +6,10 @@
 ** (folding); a quoted-printable line ending in "=" continues on the next
 ** line (soft line break). A line of any length is read whole (95752 only
 ** past 4 GB). NUL bytes in the stream are dropped; only
-** the callback's VCAL_END_OF_STREAM ends the stream. */
+** the callback's VCAL_END_OF_STREAM ends the stream. A block inside an
+** event or to-do (an iCalendar VALARM, ...) is read to its END line: the
+** first VALARM that shows or sounds becomes the entry's AALARM when it has
+** none, the others are warned with vCal_NestedPassedText. */
 #ifndef VCALPTIN_H
 #define VCALPTIN_H
 
@@ -36,7 +39,8 @@ extern "C" {
 **   version      at least 9 bytes: the first word of the last VERSION line
 **   Xparam       not used
 ** Results: 0; 95772 (error text not empty); 95747 (stopped, cannot recover);
-** 95785 (the stream ended inside a calendar); 95766 (no BEGIN:VCALENDAR);
+** 95785 (the stream ended inside a calendar; its whole entries are in the
+** tree, one it cut off is warned with vCal_CutOffText); 95766 (no BEGIN:VCALENDAR);
 ** 95765 (no calendar closed); 95794 (VERSION not 1.0, no tree); 95781,
 ** 95782, 95751, 95793, 95774, 95790, 95771 (arguments); 95768; 95752; or the
 ** code of a failing callback. The caller frees the tree (DestroyParseTree)

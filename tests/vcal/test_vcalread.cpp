@@ -181,6 +181,14 @@ TEST(VcalReadFile, TwoCalendarsAndTextAroundThem)
     EXPECT_EQ(r.tree->vCalPtr->NextVCalPtr->TotalvEvent, 1);
 }
 
+/* The property lines as joinProps gives them, without their line ends. */
+std::string joinLines(const vCalPropertyNode *p)
+{
+    std::string s = joinProps(p);
+    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+    return s;
+}
+
 /* A calendar without its END line, and a whole one after it, as pasting
 ** one file into another gives: both are read, each with its own lines. */
 TEST(VcalReadFile, ACalendarWithoutItsEndEndsAtTheNextBegin)
@@ -200,11 +208,7 @@ TEST(VcalReadFile, ACalendarWithoutItsEndEndsAtTheNextBegin)
     EXPECT_EQ(r.tree->TotalvCalgood, 2);
     EXPECT_EQ(r.tree->TotalvEventgood, 2);
     EXPECT_EQ(r.tree->TotalvTodogood, 1);
-    auto joinProps = [](const vCalPropertyNode *p) {   // without the line ends
-        std::string s = ::joinProps(p);
-        s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-        return s;
-    };
+    auto joinProps = joinLines;
     const vCalPTree *first = r.tree->vCalPtr, *second = first->NextVCalPtr;
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->NextVCalPtr, nullptr);
@@ -218,6 +222,56 @@ TEST(VcalReadFile, ACalendarWithoutItsEndEndsAtTheNextBegin)
     EXPECT_EQ(joinProps(second->vEventPtr->PropertyNodePtr),
               "SUMMARY:three|DTSTART:19980102T100000Z|DTEND:19980102T110000Z|");
     EXPECT_EQ(second->vTodoPtr, nullptr);
+}
+
+/* iCalendar alarm blocks inside vCalendar 1.0 entries, as some programs
+** write them: the first that shows or sounds, from a start, an end or at a
+** date-time, is the entry's AALARM when it has none; a mail alarm, a second
+** block and a block of another kind are read to their END and warned. */
+TEST(VcalReadFile, AnAlarmBlockInsideAnEntryIsItsReminderOrPassedOver)
+{
+    ReadResult r;
+    readText(hvtest::Crlf("BEGIN:VCALENDAR\nVERSION:1.0\n"
+                          "BEGIN:VEVENT\nDTSTART:19980101T100000\nBEGIN:VALARM\nTRIGGER:-P1DT2H30M\nACTION:DISPLAY\n"
+                          "END:VALARM\nDTEND:19980101T110000\nBEGIN:VALARM\nTRIGGER:-PT5M\nEND:VALARM\nEND:VEVENT\n"
+                          "BEGIN:VTODO\nSUMMARY:two\nDUE:19980301T000000Z\nBEGIN:VALARM\nTRIGGER;RELATED=END:-PT15M\n"
+                          "END:VALARM\nEND:VTODO\n"
+                          "BEGIN:VTODO\nSUMMARY:three\nDTSTART:19980302\nBEGIN:VALARM\nACTION:EMAIL\nTRIGGER:-PT1H\n"
+                          "END:VALARM\nBEGIN:X-PROGRAM-NOTE\nX-TEXT:a\nEND:X-PROGRAM-NOTE\nEND:VTODO\n"
+                          "BEGIN:VEVENT\nDTSTART:19980303T100000Z\nDTEND:19980303T110000Z\nAALARM:19980303T094000Z\n"
+                          "BEGIN:VALARM\nTRIGGER;VALUE=DATE-TIME:19980303T090000Z\nEND:VALARM\nEND:VEVENT\n"
+                          "BEGIN:VEVENT\nDTSTART:19980304T100000Z\nDTEND:19980304T110000Z\n"
+                          "BEGIN:VALARM\nTRIGGER;VALUE=DATE-TIME:19980304T090000Z\nEND:VEVENT\n"
+                          "END:VCALENDAR\n"),
+             r);
+    ASSERT_EQ(r.rc, 0u) << r.errors;
+    const std::string passed = ": this block inside the entry is passed over, the entry comes in without it: ";
+    // the first alarm block is told at its entry's END, when it is known
+    // that it does not make the reminder
+    EXPECT_EQ(r.warnings, "Warning, line 10" + passed + "VALARM\n"
+                          "Warning, line 28" + passed + "X-PROGRAM-NOTE\n"
+                          "Warning, line 24" + passed + "VALARM\n"
+                          "Warning, line 36" + passed + "VALARM\n");
+    ASSERT_NE(r.tree, nullptr);
+    EXPECT_EQ(r.tree->TotalvEventgood, 3);
+    EXPECT_EQ(r.tree->TotalvTodogood, 2);
+    auto lines = joinLines;
+    const vEventPTree *e = r.tree->vCalPtr->vEventPtr;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(lines(e->PropertyNodePtr), "DTSTART:19980101T100000|DTEND:19980101T110000|AALARM:19971231T073000|");
+    EXPECT_TRUE(e->Pflag.vFlag_Aalarm);
+    ASSERT_NE(e->NextvEventNode, nullptr);
+    EXPECT_EQ(lines(e->NextvEventNode->PropertyNodePtr),
+              "DTSTART:19980303T100000Z|DTEND:19980303T110000Z|AALARM:19980303T094000Z|");
+    ASSERT_NE(e->NextvEventNode->NextvEventNode, nullptr);
+    EXPECT_EQ(lines(e->NextvEventNode->NextvEventNode->PropertyNodePtr),
+              "DTSTART:19980304T100000Z|DTEND:19980304T110000Z|AALARM:19980304T090000Z|");
+    const vTodoPTree *t = r.tree->vCalPtr->vTodoPtr;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(lines(t->PropertyNodePtr), "SUMMARY:two|DUE:19980301T000000Z|AALARM:19980228T234500Z|");
+    ASSERT_NE(t->NextvTodoNode, nullptr);
+    EXPECT_EQ(lines(t->NextvTodoNode->PropertyNodePtr), "SUMMARY:three|DTSTART:19980302|");
+    EXPECT_FALSE(t->NextvTodoNode->Pflag.vFlag_Aalarm);
 }
 
 /* A VERSION line, an event with times, and the end. */
@@ -267,10 +321,18 @@ const MessageCase kMessages[] = {
       VCAL_ERR_TEXT_ERRORS, "Error, line 7: VCALENDAR properties inside VEVENT properties\n", "", 0 },
     { "CalendarPropertyInTodo", std::string(kHead) + "BEGIN:VTODO\nPRODID:x\nEND:VTODO\n" + kTail,
       VCAL_ERR_TEXT_ERRORS, "Error, line 5: VCALENDAR properties inside VTODO properties\n", "", 0 },
+    /* a block inside an event is read to its END and warned, and the event goes on to its own END:
+       the reading does not stop there (the events after it are read) */
     { "AlarmInsideEvent", std::string(kHead) + kEvent +
-          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nBEGIN:VALARM\nEND:VALARM\nEND:VEVENT\n" + kTail,
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nBEGIN:VALARM\nEND:VALARM\nEND:VEVENT\n" + kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS, "Error, line 11: end date and time is missing; can't create VEVENT\n",
+      "Warning, line 9: this block inside the entry is passed over, the entry comes in without it: VALARM\n", 2 },
+    /* a block without its END line ends where the next entry or the calendar's END begins */
+    { "AlarmWithoutItsEnd", std::string(kHead) + kEvent +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nBEGIN:VALARM\nTRIGGER:-PT5M\n" + kEvent +
+          kTail,
       VCAL_ERR_CANNOT_RECOVER,
-      "Error, line 9: \"END:VEVENT\" expected\nError, line 9: cannot recover from previous errors\n", "", 1 },
+      "Error, line 12: \"END:VEVENT\" expected\nError, line 12: cannot recover from previous errors\n", "", 1 },
     { "TodoEndedByEndVevent", std::string(kHead) + "BEGIN:VTODO\nSUMMARY:x\nEND:VEVENT\n" + kTail,
       VCAL_ERR_CANNOT_RECOVER,
       "Error, line 5: \"END:VTODO\" expected\nError, line 5: cannot recover from previous errors\n", "", 0 },
@@ -312,8 +374,20 @@ const MessageCase kMessages[] = {
     { "NoComponent", std::string(kHead) + kTail, 0, "", "Warning, line 3: no VEVENT or VTODO in VCALENDAR\n", 0 },
     { "NoBegin", "PRODID:x\nVERSION:1.0\n", VCAL_ERR_NO_BEGIN, "", "", -1 },
     { "EmptyStream", "", VCAL_ERR_NO_BEGIN, "", "", -1 },
+    /* an entry the end of the file cuts off is warned with its line and title, instead of
+       the value it cuts short */
     { "EndsInsideEvent", std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n",
-      VCAL_ERR_UNEXPECTED_END, "", "", 0 },
+      VCAL_ERR_UNEXPECTED_END, "",
+      "Warning, line 3: the file ends before the END line of this entry, which is left out: VEVENT without a title "
+      "(the file ends at line 5)\n", 0 },
+    { "EndsInsideTitledTodo", std::string(kHead) + kEvent +
+          "BEGIN:VTODO\nSUMMARY;ENCODING=QUOTED-PRINTABLE:Call=20Ann\nDUE:19980101T1000",
+      VCAL_ERR_UNEXPECTED_END, "",
+      "Warning, line 7: the file ends before the END line of this entry, which is left out: VTODO \"Call Ann\" "
+      "(the file ends at line 9)\n", 1 },
+    { "EndsAfterBeginVevent", std::string(kHead) + kEvent + "BEGIN:VEVENT\n", VCAL_ERR_UNEXPECTED_END, "",
+      "Warning, line 7: the file ends before the END line of this entry, which is left out: VEVENT without a title "
+      "(the file ends at line 7)\n", 1 },
     { "EndsInsideCalendar", std::string(kHead) + kEvent, VCAL_ERR_UNEXPECTED_END, "", "", 1 },
     { "EndsAfterOwnLines", kHead, VCAL_ERR_UNEXPECTED_END, "", "", 0 },
     { "EndWithoutLineEnd", std::string(kHead) + kEvent + "END:VCALENDAR", 0, "", "", 1 },

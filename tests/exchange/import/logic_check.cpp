@@ -70,16 +70,21 @@ TEST_F(FileCheck, OpeningLineWithinTheFirst25LinesAndAClosingLine)
   EXPECT_EQ(Check("begin:vcalendar\r\nend : vcalendar\r\n"), 1);
 }
 
-TEST_F(FileCheck, WithoutEndOrWithoutItsLineFeedTheFileIsNotVCalendar)
+/* A file cut off before its END:VCALENDAR, or whose last line has no line
+** feed, is vCalendar text: the engine reads its whole entries and tells
+** what the end cut off. Without an opening line it is not. */
+TEST_F(FileCheck, WithoutEndOrWithoutItsLineFeedTheFileIsStillVCalendar)
 {
-  EXPECT_EQ(Check("BEGIN:VCALENDAR\nBEGIN:VEVENT\nEND:VEVENT\n"), 0);
-  EXPECT_EQ(prompts.errors, std::vector<std::string>{kNotValid});
-  EXPECT_EQ(Check("BEGIN:VCALENDAR\r\nEND:VCALENDAR"), 0);
-  EXPECT_EQ(prompts.errors, std::vector<std::string>{kNotValid});
-  // the opening line is not its own closing line
-  EXPECT_EQ(Check("BEGIN:VCALENDAR END:VCALENDAR\n"), 0);
+  EXPECT_EQ(Check("BEGIN:VCALENDAR\nBEGIN:VEVENT\nEND:VEVENT\n"), 1);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Check("BEGIN:VCALENDAR\r\nEND:VCALENDAR"), 1);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Check("BEGIN:VCALENDAR END:VCALENDAR\n"), 1);
   // no limit after the opening line
   EXPECT_EQ(Check("BEGIN:VCALENDAR\n" + Blank(400) + "END:VCALENDAR\n"), 1);
+  // an opening line without its line feed at the end is not tested
+  EXPECT_EQ(Check(Blank(3) + "BEGIN:VCALENDAR"), 0);
+  EXPECT_EQ(prompts.errors, std::vector<std::string>{kNotValid});
   EXPECT_EQ(Check(""), 0);
   EXPECT_EQ(prompts.errors, std::vector<std::string>{kNotValid});
 }
