@@ -31,6 +31,14 @@ std::unique_ptr<CEventEditor> OpenWritten(LocalAgenda &s, std::vector<OVIAPI_xIt
   return ed;
 }
 
+/* The window of the editor's reply, the answer changed to "decide later". */
+void ChangeTheReply(FakeWindow &w, CEventEditor &ed)
+{
+  w.Open(ed, eEventReply);
+  w.controls = [&w] { w.mUndecided = 1; };
+  w.OnLater();
+}
+
 }  // namespace
 
 TEST(EventWindowClose, TheQuestionAndTheAnswerByMode)
@@ -87,9 +95,7 @@ TEST(EventWindowClose, AChangedReplyAsksAboutTheReply)
   LocalAgenda s;
   auto ed = OpenWritten(s, {}, eEventReply);
   FakeWindow w;
-  w.Open(*ed, eEventReply);
-  w.controls = [&] { w.mUndecided = 1; };
-  w.OnLater();
+  ChangeTheReply(w, *ed);
   w.answers[VRX_Event_Window::eErrAskReply] = 1;
   EXPECT_EQ(w.OnClose(), 1);
   ASSERT_FALSE(w.messages.empty());
@@ -169,9 +175,7 @@ TEST(EventWindowSend, ARefusedAnswerIsToldOnceInWords)
   LocalAgenda s;
   auto ed = OpenWritten(s, {}, eEventReply);
   FakeWindow w;
-  w.Open(*ed, eEventReply);
-  w.controls = [&] { w.mUndecided = 1; };
-  w.OnLater();
+  ChangeTheReply(w, *ed);
   s.installed.calls.failName = "EvInstAttWrite";
   s.installed.calls.failCode = 0x13209;
   const Failure f = Catch([&] { w.OnSend(); });

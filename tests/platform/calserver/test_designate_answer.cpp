@@ -78,30 +78,11 @@ protected:
     /* carol's meeting at the level with alice and the room: its instance. */
     OVIAPI_xInstanceId Invite(U16 level)
     {
-        HLIST people = nullptr, times = nullptr;
-        MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
-        TimeAndMiscListCreate(&times);
-        MV_ListAddLast(people, &kAlice, nullptr);
-        MV_ListAddLast(people, &kRoom, nullptr);
-        OVIAPI_TimeAndMisc t = {1440 * 400 + 600, 30, 0};
-        MV_ListAddLast(times, &t, nullptr);
-        OVIAPI_Event ev;
-        EventSetNull(carol, &ev);
-        strcpy(ev.EventTitle, "Interview");
-        ev.Security = level;
         OVIAPI_xEvendId event;
-        memset(&event, 0, sizeof event);
-        EXPECT_EQ(0u, EventCreate(carol, 0, 0, &ev, people, times, nullptr, nullptr, &event, nullptr));
-        MV_ListDestroy(&people);
-        MV_ListDestroy(&times);
-        HLIST inst = nullptr;
-        OVIAPI_xInstanceId id;
-        memset(&id, 0, sizeof id);
-        OVIAPI_EventInstance first;
-        EXPECT_EQ(0u, EventGetById(carol, &event, nullptr, &inst, nullptr));
-        EXPECT_EQ(0u, MV_ListGetFirst(inst, &id, &first));
-        MV_ListDestroy(&inst);
-        return id;
+        OVIAPI_xInstanceId first;
+        memset(&first, 0, sizeof first);
+        EXPECT_EQ(0u, CreateMeeting(carol, {kAlice, kRoom}, 1440 * 400 + 600, 30, "Interview", level, &event, &first));
+        return first;
     }
     /* The attendance as its event's owner reads it. */
     OVIAPI_EventAttendance Answer(const OVIAPI_xEvInstAttId &id)

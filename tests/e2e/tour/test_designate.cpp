@@ -3,12 +3,14 @@
 ** opens his agenda as designate, finds carol's interview among his new
 ** entries in her in-tray, opens it and answers "I will attend." with
 ** Update. With the right the server records demo's answer; once demo has
-** taken the right back, she is told so once, in words. */
+** taken the right back, she is told so once, in words. A meeting alice
+** deletes in his agenda leaves his week view at its next Today or Week. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "apirights.h"
 
 #include "e2e/alert_text.h"
+#include "e2e/london_slot.h"
 
 #include <string>
 #include <vector>
@@ -22,42 +24,30 @@ const char kInterview[] = "Interview: new tester";
 constexpr const char *kRowFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
 // the tree's expanders: the first level's, and the step to the next
 const int kExpander = 13, kLevel = 22;
+// the font of the entries' texts in the agenda's grids
+constexpr const char *kEntryFont = "-*-helvetica-medium-r-*-*-*-100-*-*-*-*-iso8859-*";
 constexpr const char *kFolderFont = "-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1";
 
 /* demo's answer to carol's meeting of that title on the server: -1 when it
 ** was not read, 0 none yet, 1 attends, 2 declines. */
 int DemosAnswer(const hvtest::CalServerNode &server, const char *title)
 {
-  int answer = -1;
-  BaseAccess *ba = nullptr;
-  U16 node = 12;
-  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return answer;
-  OVIAPI_xItemId carol = {kCarol, 12};
-  U32 set = 0, count = 0;
-  if (SchedBaseOpenForItem(ba, &carol, "carol", 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &carol, &set, &count) == 0) {
-    HLIST events = nullptr, instances = nullptr, attendances = nullptr;
-    U8 end = 0;
-    if (count > 0 && EventEnum(ba, 1, 0, set, 100, &events, &instances, &attendances, &end) == 0) {
-      U32 wanted = 0;
-      OVIAPI_xEvendId id;
-      OVIAPI_Event ev;
-      for (ERRCODE lr = MV_ListGetFirst(events, &id, &ev); lr == 0; lr = MV_ListGetNext(events, &id, &ev))
-        if (strcmp(ev.EventTitle, title) == 0) wanted = id.EventId;
-      OVIAPI_xEvInstAttId aid;
-      OVIAPI_EventAttendance at;
-      for (ERRCODE lr = MV_ListGetFirst(attendances, &aid, &at); wanted && lr == 0;
-           lr = MV_ListGetNext(attendances, &aid, &at))
-        if (aid.xEvInstId.xEventId.EventId == wanted && aid.xItemId.ItemId == kDemo)
-          answer = at.Confirmed == 0 ? 0 : at.Attending == 1 ? 1 : 2;
-    }
-    if (events) MV_ListDestroy(&events);
-    if (instances) MV_ListDestroy(&instances);
-    if (attendances) MV_ListDestroy(&attendances);
-    SetDeleteById(ba, 0, set);
-  }
-  SchedBaseClose(&ba);
-  return answer;
+  const e2e::Agenda carols = e2e::ReadAgenda(server, kCarol, "carol");
+  auto range = carols.attendances.equal_range(title);
+  for (auto it = range.first; it != range.second; ++it)
+    if (it->second.xEvInstAttId.xItemId.ItemId == kDemo)
+      return it->second.Confirmed == 0 ? 0 : it->second.Attending == 1 ? 1 : 2;
+  return -1;
+}
+
+/* The pixels in which two pictures of one place differ; -1 for pictures
+** of other sizes. */
+int Differing(const std::vector<unsigned long> &a, const std::vector<unsigned long> &b)
+{
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
+  return n;
 }
 
 /* Whether demo's designate right for alice is on the server, read as demo. */
@@ -75,12 +65,12 @@ bool AliceIsDemosDesignate(const hvtest::CalServerNode &server)
   return found;
 }
 
-class DesignateAnswers : public e2e::FirstHourFixture {
+class Designate : public e2e::FirstHourFixture {
 protected:
   hvtest::HvcalChild alice;
   Window aliceMain = 0;
 
-  DesignateAnswers() { screen = "1800x1100x24"; }
+  Designate() { screen = "1800x1100x24"; }
 
   /* The tabs of the dialog's tab box clicked from the left until the page
   ** shows (the tab stack moves the pages it hides off to the left). */
@@ -193,6 +183,31 @@ protected:
     hvtest::WaitUntilSettled(dpy, event);
     return event;
   }
+  /* The pixels of demo's week grid, the part on the screen. */
+  std::vector<unsigned long> DemosWeek()
+  {
+    e2e::Geometry grid = WaitMapped(main, "drawing_a", "CWeekView");
+    if (!grid.mapped) return {};
+    grid.width = std::min(grid.width, DisplayWidth(dpy, DefaultScreen(dpy)) - grid.x);
+    grid.height = std::min(grid.height, DisplayHeight(dpy, DefaultScreen(dpy)) - grid.y);
+    hvtest::WaitUntilSettled(dpy, main);
+    return Pixels(grid);
+  }
+  /* demo's tool-bar button (in the bar named), his week redrawn after it:
+  ** its grid's pixels once they stay the same. */
+  std::vector<unsigned long> DemosWeekAfter(const char *button, const char *bar)
+  {
+    XRaiseWindow(dpy, main);
+    if (!ClickWidget(main, button, bar)) return {};
+    hvtest::WaitUntilSettled(dpy, main);
+    std::vector<unsigned long> last, now;
+    hvtest::WaitFor([&] {
+      last.swap(now);
+      now = DemosWeek();
+      return !now.empty() && now == last;
+    }, 20);
+    return now;
+  }
   /* demo: Options > Access Rights, alice's row, Delete, OK. */
   void WithdrawAlicesRights()
   {
@@ -230,7 +245,7 @@ protected:
   }
 };
 
-TEST_F(DesignateAnswers, ADesignateWithTheRightAnswersAndTheServerRecordsTheOwnersAcceptance)
+TEST_F(Designate, ADesignateWithTheRightAnswersAndTheServerRecordsTheOwnersAcceptance)
 {
   const Window event = ReplyAsDesignate();
   if (HasFailure()) return;
@@ -247,7 +262,7 @@ TEST_F(DesignateAnswers, ADesignateWithTheRightAnswersAndTheServerRecordsTheOwne
   ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
 }
 
-TEST_F(DesignateAnswers, ADesignateWithoutTheRightIsToldSoOnceInWords)
+TEST_F(Designate, ADesignateWithoutTheRightIsToldSoOnceInWords)
 {
   const Window event = ReplyAsDesignate();
   if (HasFailure()) return;
@@ -274,6 +289,75 @@ TEST_F(DesignateAnswers, ADesignateWithoutTheRightIsToldSoOnceInWords)
   const std::string asked = AlertText(question);
   EXPECT_EQ(question, hvtest::FindTopLevel(dpy, "Question")) << "not a question: " << hvtest::TopLevelTitles(dpy);
   EXPECT_NE(asked.find("reply"), std::string::npos) << asked;
+  ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
+}
+
+/* alice, as demo's designate, deletes his Friday demo in his agenda; his
+** week view, open since before, then looks after Today, and after Day and
+** Week, as it looks after the next week and back: the meeting is gone. */
+TEST_F(Designate, AMeetingTheDesignateDeletedLeavesTheOwnersWeekAtTodayAndWeek)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  GrantAliceFullRights();
+  if (HasFatalFailure()) return;
+  const std::vector<U32> starts = e2e::StartsOf(e2e::ReadAgenda(*server, kDemo, "demo"), "Friday demo");
+  ASSERT_EQ(starts.size(), 1u) << "no seeded Friday demo";
+  // demo's week, tall enough for the afternoon
+  XMoveResizeWindow(dpy, main, 0, 0, 880, 1080);
+  XSync(dpy, False);
+  ASSERT_TRUE(ClickWidget(main, "WeekView", "MainToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  const std::vector<unsigned long> before = DemosWeekAfter("Today", "AgendaToolbar");
+  ASSERT_FALSE(before.empty()) << "no week view of demo's";
+
+  SignInUser("alice", alice, aliceMain);
+  if (HasFatalFailure()) return;
+  // her own windows out of the way, below the screen's foot
+  for (Window w : hvtest::MainWindows(dpy))
+    if (w != main) XMoveWindow(dpy, w, 900, 1090);
+  const Window his = OpenDemosAgendaAsDesignate();
+  ASSERT_NE(his, 0u) << "no agenda of demo's as designate: " << hvtest::TopLevelTitles(dpy);
+  XMoveResizeWindow(dpy, his, 900, 0, 880, 1080);
+  XSync(dpy, False);
+  hvtest::WaitUntilSettled(dpy, his);
+  ASSERT_TRUE(ClickWidget(his, "DayView", "MainToolbar"));
+  hvtest::WaitUntilSettled(dpy, his);
+  ASSERT_TRUE(StepDays(his, e2e::InLondon(starts[0]).daysOn));
+  const e2e::Geometry grid = WaitMapped(his, "drawing_a", "CDayView");
+  ASSERT_TRUE(grid.mapped);
+  e2e::Geometry entry;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (entry = PlaceOfText(grid, kEntryFont, "Friday demo")).mapped; }, 20))
+      << (Shot(dpy, "tour_designate_no_friday_demo"), "no Friday demo in demo's day as alice sees it");
+  ClickAt(entry.x + entry.width / 2, entry.y + entry.height / 2);
+  hvtest::WaitUntilSettled(dpy, his);
+  Shot(dpy, "tour_designate_delete_chosen");
+  Key(XK_Delete);
+  ASSERT_TRUE(ClickWidget(his, "btn1", "CAlert")) << "no question before the delete";
+  // the message to demo that the designate's delete offers: Cancel
+  ASSERT_TRUE(ClickWidget(his, "btn_cancel", "CMailMessage")) << "no message offered to demo";
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return e2e::StartsOf(e2e::ReadAgenda(*server, kDemo, "demo"), "Friday demo").empty();
+  }, 30)) << (Shot(dpy, "tour_designate_not_deleted"), "the meeting is still on the server");
+  hvtest::WaitUntilSettled(dpy, his);
+  Shot(dpy, "tour_designate_deleted");
+
+  // demo: Today, then Day and Week; the week as after the next week and back
+  const std::vector<unsigned long> afterToday = DemosWeekAfter("Today", "AgendaToolbar");
+  Shot(dpy, "tour_designate_owner_today");
+  EXPECT_EQ(AnyAlert(), 0u) << "an alert came: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(ClickWidget(main, "DayView", "MainToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  const std::vector<unsigned long> afterWeek = DemosWeekAfter("WeekView", "MainToolbar");
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  const std::vector<unsigned long> reference = DemosWeekAfter("Back", "AgendaToolbar");
+  Shot(dpy, "tour_designate_owner_next_and_back");
+  ASSERT_FALSE(reference.empty());
+  EXPECT_GT(Differing(before, reference), 0) << "the Friday demo was not drawn in demo's week";
+  EXPECT_EQ(Differing(afterToday, reference), 0) << "demo's week after Today still shows the deleted meeting";
+  EXPECT_EQ(Differing(afterWeek, reference), 0) << "demo's week after Day and Week still shows the deleted meeting";
+  ASSERT_FALSE(child.Exited()) << "demo's hvcal ended with status " << child.status;
   ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
 }
 
