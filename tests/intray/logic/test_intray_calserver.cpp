@@ -34,6 +34,17 @@ struct Tray {
     return f;
   }
   Texts Titles(int kind, int user = 0) { return list.Titles(Folder(kind, user)); }
+  /* The node of the user worked for as designate, second in the tray;
+  ** when it is a designate's, expanded with its new entries listed. */
+  VRX_IntrayUser *AddDesignateOf(VRX_Database &db, const OVIAPI_xItemId &user)
+  {
+    VRX_IntrayUser *node = list.AddIntrayUser(db, user);
+    if (node->IsDesignate()) {
+      node->Expand();
+      Open(kNew, 1);
+    }
+    return node;
+  }
   void Select(VRX_Folder *f) { list.rows.SelectTheFolder(1, f, 0); }
 };
 
@@ -198,10 +209,7 @@ TEST(IntrayCalserver, QuickReplyAcrossTwoUsersAnswersForEachNodesOwnUser)
   s.SignIn(kCarol, "singer");
   {
     Tray carol(*s.db, kCarol);
-    VRX_IntrayUser *asBob = carol.list.AddIntrayUser(*s.db, kBob);
-    ASSERT_TRUE(asBob->IsDesignate());
-    asBob->Expand();
-    carol.Open(kNew, 1);
+    ASSERT_TRUE(carol.AddDesignateOf(*s.db, kBob)->IsDesignate());
     ASSERT_EQ(Texts{"Carol's meeting"}, carol.Titles(kNew, 0));
     ASSERT_EQ(Texts{"Bob's meeting"}, carol.Titles(kNew, 1));
     carol.Select(carol.Folder(kNew, 0)->GetFirstChild());
@@ -250,10 +258,7 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
     s.SignIn(kCarol, "singer");
     {
       Tray carol(*s.db, kCarol);
-      VRX_IntrayUser *asBob = carol.list.AddIntrayUser(*s.db, kBob);
-      ASSERT_TRUE(asBob->IsDesignate());
-      asBob->Expand();
-      carol.Open(kNew, 1);
+      ASSERT_TRUE(carol.AddDesignateOf(*s.db, kBob)->IsDesignate());
       ASSERT_EQ(Texts{"Bob's meeting"}, carol.Titles(kNew, 1));
       if (c.rightsAtTheReply != 0) {
         BaseAccess *bob = nullptr;
