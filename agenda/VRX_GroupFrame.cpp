@@ -124,9 +124,11 @@ void VRX_GroupFrame::DownloadEvents()
 {
   VRX_TicTac busy(0);
   busy.Start();
+  const std::vector<OVIAPI_xEvInstAttId> before = DownloadedEventIds();
   DeleteDownloadedEvents();
   if (mSharedData)
     Check(210, mSharedData->Download(mMembers, mFirstDay, mLastDay, mEvents, 1));
+  RereadMissingEvents(before);
 }
 
 void VRX_GroupFrame::SetFrameCaption()

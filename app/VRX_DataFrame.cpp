@@ -124,12 +124,30 @@ void VRX_DataFrame::DownloadEvents()
 {
   VRX_TicTac busy(0);
   busy.Start();
+  const std::vector<OVIAPI_xEvInstAttId> before = DownloadedEventIds();
   DeleteDownloadedEvents();
   HLIST list = mEvents.DoGetList();
   ERRCODE rc = mSharedData->Download(&mItemId, mFirstDay, mLastDay, &list, 1);
   if (list != mEvents.DoGetList())
     mEvents.SetList(list, 1);   // the cache made the list: the map takes it over
   Check(210, rc);
+  RereadMissingEvents(before);
+}
+
+std::vector<OVIAPI_xEvInstAttId> VRX_DataFrame::DownloadedEventIds()
+{
+  std::vector<OVIAPI_xEvInstAttId> ids;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  for (bool ok = mEvents.GetFirst(id, ev); ok; ok = mEvents.GetNext(id, ev))
+    ids.push_back(id);
+  return ids;
+}
+
+void VRX_DataFrame::RereadMissingEvents(const std::vector<OVIAPI_xEvInstAttId> &before)
+{
+  if (mSharedData && !before.empty())
+    Check(215, mSharedData->RereadMissing(before, mEvents, mFirstDay, mLastDay));
 }
 
 void VRX_DataFrame::DownloadTasks()

@@ -20,7 +20,8 @@
 ** FAILURES
 **   Failed calls throw 1003 after recording module "VRX_DataFrame", the
 **   call site's label and the code: 100-103 construction, 120 ActivateFrame,
-**   200 Download, 210 DownloadEvents, 220-222 DownloadTasks.
+**   200 Download, 210 DownloadEvents, 215 its re-read of what the read
+**   before gave and it does not, 220-222 DownloadTasks.
 */
 #ifndef VRX_DATAFRAME_H
 #define VRX_DATAFRAME_H
@@ -61,7 +62,9 @@ public:
   virtual void InitialiseViews() = 0;
   /* Builds mCaption and shows it. */
   virtual void SetFrameCaption() = 0;
-  /* The events of mFirstDay to mLastDay (label 210). */
+  /* The events of mFirstDay to mLastDay (label 210); an occurrence the
+  ** read before gave and this one does not is read again by itself, so
+  ** that every view drops it when the server no longer has it (label 215). */
   virtual void DownloadEvents();
   /* The tasks of mFirstDay; a calendar on a remote node keeps the tasks
   ** downloaded before (labels 220-222). */
@@ -80,6 +83,11 @@ public:
   void DeleteAllDownloadedData();
   void DeleteDownloadedEvents();
   void DeleteDownloadedTasks();
+  /* The ids of the occurrences downloaded so far. */
+  std::vector<OVIAPI_xEvInstAttId> DownloadedEventIds();
+  /* After a new read: what the one before gave and this one lacks, read
+  ** again (label 215). */
+  void RereadMissingEvents(const std::vector<OVIAPI_xEvInstAttId> &before);
   void RegisterDesignate();
   void UnregisterDesignate();
 

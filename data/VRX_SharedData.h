@@ -16,6 +16,8 @@
 #ifndef VRX_SHAREDDATA_H
 #define VRX_SHAREDDATA_H
 
+#include <vector>
+
 #include "VRX_DataNotifier.h"
 #include "VRX_Event.h"
 #include "VRX_HashList.h"
@@ -205,6 +207,16 @@ public:
   ERRCODE DownloadConflictingEvents(HLIST items, U32 from, U32 to, HLIST *result);
   ERRCODE DownloadConflictingEvents(VRX_XItemMap &items, U32 from, U32 to, VRX_XEventMap &result);
   static ERRCODE CreateEventResult(HLIST *result);
+  /* After a new read of the local days into after: each occurrence of the
+  ** read before that after lacks and that lies in the days is read again
+  ** by itself; one the server no longer has (or no longer lets the user
+  ** see) is marked deleted, so that every view drops it, and one it still
+  ** has, moved off the days or changed, is merged as modified. */
+  ERRCODE RereadMissing(const std::vector<OVIAPI_xEvInstAttId> &before, VRX_XEventMap &after, U16 firstDay,
+                        U16 lastDay);
+  /* The UTC minutes from the start of the first local day to the last
+  ** minute of the last. */
+  static void DayRange(U16 firstDay, U16 lastDay, U32 &from, U32 &to);
 
   // ---- task downloads: a result list always, a task found twice listed once ----
   /* Extended selection; from a server before "A.02.53" nothing is read. */

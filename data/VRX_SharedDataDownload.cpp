@@ -249,8 +249,8 @@ ERRCODE VRX_SharedData::DownloadRemoteItem(const OVIAPI_xItemId &item, U32 from,
 
 ERRCODE VRX_SharedData::Download(HLIST items, U16 firstDay, U16 lastDay, HLIST *result, U32 flags)
 {
-  const U32 from = LocalToUTC(LocalDayIdToLocalTime(firstDay - 1));
-  const U32 to = LocalToUTC(LocalDayIdToLocalTime(lastDay) - 1);
+  U32 from = 0, to = 0;
+  DayRange(firstDay, lastDay, from, to);
   const U32 exclude = (flags & 2) ? 16 : 0;
   ERRCODE rc = Download(items, from, to, 0, 0, 0, 0, exclude, result);
   if (rc == MV_OK && (flags & 1))

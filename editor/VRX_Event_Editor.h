@@ -180,6 +180,9 @@ public:
   virtual void StrPlatformToStrServer(VRX_String &text) = 0;
 
   // ---- the write steps ----
+  /* Tells the user in words that the server refused the write (whose
+  ** answer or change, by the mode), then throws it on as already told. */
+  [[noreturn]] void TellRefusal();
   virtual void PreProcessOnServer();
   virtual void ProcessEventOnServer();
   virtual void PreProcessInstanceOnServer();

@@ -9,6 +9,10 @@
 **             on unchanged, so that the write stops there
 **   WriteItem one element of a write loop: the tolerated code skips the
 **             element silently (true: go on); else as WriteStep
+**
+** A refusal of the server (not allowed) and a failure already told to the
+** user pass every scope without an alert: the write's outermost scope tells
+** a refusal once, in words (VRX_Event_Editor::DoProcessOnServer).
 */
 #ifndef VRX_EVENT_EDITORSCOPES_H
 #define VRX_EVENT_EDITORSCOPES_H
@@ -22,6 +26,12 @@
 namespace vrx_editor {
 
 extern const char kModule[];
+
+const unsigned long kNotAllowed = 0x13209;   // the server refused the change
+const unsigned long kReported = 0x19A04;     // a failure already told to the user
+
+/* Whether the scopes pass the code on without an alert of their own. */
+inline bool PassedSilently(unsigned long code) { return code == kNotAllowed || code == kReported; }
 
 inline void Check(long label, ERRCODE rc)
 {
@@ -38,7 +48,7 @@ inline bool CheckFound(long label, ERRCODE rc)
 
 [[noreturn]] inline void Rethrow(long label, unsigned long code)
 {
-  VRX_Except::UnexpectedServiceError(kModule, (int)label, code);
+  if (!PassedSilently(code)) VRX_Except::UnexpectedServiceError(kModule, (int)label, code);
   VRX_Except::ThrowServiceError(kModule, label, code);
 }
 

@@ -103,11 +103,31 @@ void VRX_Event_Editor::DoProcessOnServer()
       PostProcessOnServer();
     });
   } catch (int thrown) {
-    // A failure without a service code is reported here once; the caller
-    // sees the write stop in both cases.
-    if (VRX_Except::GetServiceError(thrown) == 0) VRX_Except::UnexpectedError(kModule, 385);
+    // A failure without a service code is reported here once, a refusal in
+    // words; the caller sees the write stop in every case.
+    const unsigned long code = VRX_Except::GetServiceError(thrown);
+    if (code == 0) VRX_Except::UnexpectedError(kModule, 385);
+    if (code == kNotAllowed) TellRefusal();
     throw;
   }
+}
+
+void VRX_Event_Editor::TellRefusal()
+{
+  // [an answer][for another user than the one signed in]
+  static const char *const kTexts[2][2] = {
+      {"You do not have the right to make this change. The server refused it.",
+       "You do not have the right to make this change for %1!s!. The server refused it."},
+      {"You do not have the right to answer this entry. The server did not record the answer.",
+       "You do not have the right to answer for %1!s!. The server did not record the answer."}};
+  const OVIAPI_xItemId me = VRX_GetEditorCalls().GetSignedInItem();
+  const bool forAnother = !ItemIdxIsNull(&mWorkingId) && ItemIdxCmp(&mWorkingId, &me) != 0;
+  VRX_String name, text;
+  if (forAnother) VRX_GetEditorCalls().FormatItemNameForCaption(mWorkingId, name);
+  VRX_String format(kTexts[mMode == eEventReply][forAnother]);
+  text.Format(&format, name.GetText());
+  VRX_GetEditorUi().ShowError(text);
+  VRX_Except::ThrowServiceError(kModule, 385, kReported);
 }
 
 void VRX_Event_Editor::PreProcessOnServer()

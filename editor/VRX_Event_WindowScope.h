@@ -1,8 +1,9 @@
 /* The failure scopes of the event window and its tabs, for a module:
 ** Check records the module, a label and the code and throws 1003; Wrap
-** shows a service failure with its own label and throws 1003 again, any
-** other thrown integer is dropped. AttendanceKey joins an instance and an
-** item into an attendance id; OwnedList destroys the list it holds;
+** shows a service failure with its own label (not one already told to the
+** user) and throws 1003 again, any other thrown integer is dropped.
+** AttendanceKey joins an instance and an item into an attendance id;
+** OwnedList destroys the list it holds;
 ** UpdatesSuspended suspends the redrawing of a window's date list. */
 #ifndef VRX_EVENT_WINDOWSCOPE_H
 #define VRX_EVENT_WINDOWSCOPE_H
@@ -17,6 +18,8 @@ namespace vrx_window {
 
 extern const char kModule[];
 
+const unsigned long kReported = 0x19A04;   // a failure already told to the user
+
 inline void Check(long label, ERRCODE rc, const char *module = kModule)
 {
   if (rc != MV_OK) VRX_Except::ThrowServiceError(module, label, rc);
@@ -30,7 +33,7 @@ void Wrap(long label, F f, const char *module = kModule)
   } catch (int thrown) {
     unsigned long code = VRX_Except::GetServiceError(thrown);
     if (code != 0) {
-      VRX_Except::UnexpectedServiceError(module, (int)label, code);
+      if (code != kReported) VRX_Except::UnexpectedServiceError(module, (int)label, code);
       VRX_Except::ThrowServiceError(module, label, code);
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "CAlert.h"
 #include "CApplication.h"
 #include "CColorTable.h"
 #include "CIntrayUser.h"
@@ -280,10 +281,13 @@ int CIntrayListBox::CanPopupMenu()
   return 1;
 }
 
-void CIntrayListBox::QuickReplySelection(int replied, int attending)
+void CIntrayListBox::QuickReplySelection(int replied, int attending) { QuickReplyTold(replied, attending); }
+
+void CIntrayListBox::TellAnswersRefused()
 {
-  const ERRCODE rc = QuickReply(replied, attending);
-  if (rc != 0) VRX_Except::UnexpectedServiceError("CIntrayListBox", 1090, rc);
+  VRX_String text("You do not have the right to answer one or more of the selected entries. The server did not "
+                  "record those answers.");
+  CAlert::DisplayError(mGrid, text, 1131, 0);   // a blank title: the alert is titled by its kind
 }
 
 // ---- notices ----

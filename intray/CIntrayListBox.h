@@ -34,6 +34,7 @@ public:
   int IsEventHoliday() override;
   int IsNormalEvent() override { return VRX_IntrayListBox::IsNormalEvent(); }
   void QuickReplySelection(int replied, int attending) override;
+  void TellAnswersRefused() override;
   int CanCopy() override;
   int CanReschedule() override;
   int CanFind() override;

@@ -241,6 +241,16 @@ ERRCODE VRX_IntrayListBox::QuickReply(int confirmed, int attending)
   return failed;
 }
 
+void VRX_IntrayListBox::QuickReplyTold(int confirmed, int attending)
+{
+  const ERRCODE kNotAllowed = 0x13209;
+  const ERRCODE rc = QuickReply(confirmed, attending);
+  if (rc == kNotAllowed)
+    TellAnswersRefused();
+  else if (rc != 0)
+    VRX_Except::UnexpectedServiceError("CIntrayListBox", 1090, rc);
+}
+
 int VRX_IntrayListBox::IsNormalEvent()
 {
   U16 count;

@@ -61,6 +61,13 @@ public:
   ** instance in its folder) for that node's own user; the views are told
   ** once. Returns the first failure code, 0 when all were written. */
   ERRCODE QuickReply(int confirmed, int attending);
+  /* QuickReply, then its failure told: a refusal of the server in words,
+  ** any other code as an unexpected service error. */
+  void QuickReplyTold(int confirmed, int attending);
+  /* Tells the user in words that the server refused answers of the
+  ** selection (none of the signed-in user's to give, or no longer for the
+  ** user worked for). */
+  virtual void TellAnswersRefused() = 0;
   /* The occurrences of the selection, each with one reference of the
   ** given kind; null when the first selected node is no entry. The
   ** caller releases the references and deletes the array. firstUser, when

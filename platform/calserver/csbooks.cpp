@@ -61,7 +61,11 @@ void CsInstanceWrite(Call &k)
 
 void CsAttendWrite(Call &k)
 {
-    mode_call<OVIAPI_EventAttendance>(k, OVI_SID_EVATT, EvInstAttWrite);
+    U32 mode = 0;
+    OVIAPI_EventAttendance att;
+    memset(&att, 0, sizeof att);
+    if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVATT, &att)) return result_only(k, OVI_E_BADARG);
+    result_only(k, EvInstAttWrite(CsAnswererSession(k, att.xEvInstAttId), mode, &att));
 }
 
 void CsBookCreate(Call &k)

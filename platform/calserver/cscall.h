@@ -292,6 +292,15 @@ ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id);
 ** as the owner's, whose identity the store's twins ask for. */
 BaseAccess *CsTaskOwnerSession(Call &k, const OVIAPI_xTaskId &id);
 ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id);
+/* Whether a designate right lets its grantee view and answer entries of
+** the event level: public ones always, secret ones never, the others by
+** the level's bit of the right. */
+bool CsDesignateMayAnswer(const OVIAPI_ItemSecurity *right, U32 level);
+/* The store session that writes an answer: the attendee's own when the
+** signed-in user is the attendee's designate with the right to answer the
+** entry's level (the store then takes the answer as the attendee's),
+** otherwise the signed-in user's, whose rights the store tests. */
+BaseAccess *CsAnswererSession(Call &k, const OVIAPI_xEvInstAttId &id);
 /* 0 when the signed-in user owns the address book. */
 ERRCODE CsMayChangeBook(Call &k, const OVIAPI_xAddressBookId &id);
 /* 0 when the signed-in user owns the group. */

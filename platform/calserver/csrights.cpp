@@ -9,6 +9,7 @@
 
 #include "apiabook.h"
 #include "apigroup.h"
+#include "apiinst.h"
 #include "apiitem.h"
 #include "apiselect.h"
 #include "apitask.h"
@@ -348,6 +349,27 @@ ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id)
     U32 level = task.Security;
     if (r != nullptr && level < 4 && (r->Field1 & kTaskNoModify[level]) == 0) return 0;
     return OVI_E_NOTALLOWED;
+}
+
+BaseAccess *CsAnswererSession(Call &k, const OVIAPI_xEvInstAttId &id)
+{
+    const U16 attendee = id.xItemId.ItemId;
+    if (attendee == k.c->user || id.xItemId.NodeId != k.srv->node) return session(k);
+    const OVIAPI_ItemSecurity *r = designate_right(k, attendee);
+    if (r == nullptr) return session(k);
+    OVIAPI_Event ev;
+    OVIAPI_EventInstance inst;
+    OVIAPI_EventAttendance att;
+    if (EvInstAttGetById(session(k), &id, &ev, &inst, &att) != 0) return session(k);
+    return CsDesignateMayAnswer(r, ev.Security) ? session_as(k, attendee) : session(k);
+}
+
+bool CsDesignateMayAnswer(const OVIAPI_ItemSecurity *r, U32 level)
+{
+    static const U32 kNoAnswer[3] = {0x20u, 0x80u, 0x40u};   /* normal, confidential, personal */
+    if (r == nullptr || r->Key.Type != kTypeDesignate) return false;
+    if (level == 3) return true;                             /* public entries */
+    return level < 3 && (r->Field1 & kNoAnswer[level]) == 0;
 }
 
 BaseAccess *CsTaskOwnerSession(Call &k, const OVIAPI_xTaskId &id)

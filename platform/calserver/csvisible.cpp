@@ -52,16 +52,9 @@ U16 viewing(const OVIAPI_ItemSecurity *r, U32 level)
 U16 designate_viewing(const OVIAPI_ItemSecurity *r, U32 level)
 {
     if (r == nullptr) return 0;
-    if (level == kEvPublic) return 3;
-    U32 noTimes = 0, noDetails = 0;
-    switch (level) {
-    case kEvNormal: noTimes = 0x4, noDetails = 0x20; break;
-    case kEvPersonal: noTimes = 0x8, noDetails = 0x40; break;
-    case kEvConfidential: noTimes = 0x10, noDetails = 0x80; break;
-    default: return 0;
-    }
-    if (!(r->Field1 & noDetails)) return 3;
-    return (r->Field1 & noTimes) ? 0 : 1;
+    if (CsDesignateMayAnswer(r, level)) return 3;
+    const U32 noTimes = level == kEvNormal ? 0x4 : level == kEvPersonal ? 0x8 : level == kEvConfidential ? 0x10 : 0;
+    return noTimes != 0 && !(r->Field1 & noTimes) ? 1 : 0;
 }
 
 /* Store reads one filter makes, kept for its records. */

@@ -2,11 +2,14 @@
 ** download of its calendar's events and the notices that follow. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdio.h>
 #include <string.h>
 
 #include "VRX_DateAndTime.h"
 #include "lststore.h"
+#include "oviapi28.h"
 #include "test_frame_fixture.h"
 
 namespace {
@@ -130,6 +133,56 @@ TEST_F(FrameDownloadTest, ADownloadWithNoticesReachesTheFramesViewsThenTheOthers
   f.Download(1);
   EXPECT_EQ("mine:events", log.Joined());
   shown->DeleteReferences(kRefEventRect);
+}
+
+/* An entry the server deleted since the frame's last download (another
+** user deleted it): the new download reads it again by itself and tells
+** every view that it is deleted, so that none keeps it on screen. */
+TEST_F(FrameDownloadTest, AnEntryGoneFromTheServerSinceTheLastDownloadIsToldAsDeleted)
+{
+  Store(1, day, 600, "Deleted meanwhile");
+  Store(2, day, 700, "Stays");
+  LogFrame &f = DayFrame("F");
+  LogView &mine = View(f, "mine", 1);
+  LogFrame &g = Frame("G", s.store.owner);
+  View(g, "theirs", 1);
+  f.Initialise();
+  // the views keep what they show, so the cache does not collect it
+  std::vector<VRX_Event *> shown;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  for (bool more = f.GetEvents().GetFirst(id, ev); more; more = f.GetEvents().GetNext(id, ev)) {
+    ev->AddReferences(kRefEventRect);
+    shown.push_back(ev);
+  }
+  ASSERT_EQ(2u, shown.size());
+  s.db.GetSharedData()->ClearModificationLists(0xF);   // the first download's told
+  OVIAPI_xEvendId gone = {1, 12};
+  ASSERT_EQ(0u, LST_EventDeleteById(s.db.GetSession(), 0, &gone, nullptr, nullptr));
+  // what the frame's own view is told of, as the agenda's views read it
+  std::vector<std::pair<U32, unsigned long>> told;
+  mine.action = [&] {
+    unsigned long code = 0;
+    VRX_Event *changed = nullptr;
+    VRX_SharedData *cache = s.db.GetSharedData();
+    for (ERRCODE rc = cache->GetFirstModification(&code, &changed, 0); rc == 0 && changed;
+         rc = cache->GetNextModification(&code, &changed, 0)) {
+      OVIAPI_xEvendId e;
+      changed->Get(&e);
+      told.push_back({e.EventId, code});
+      if (code & 0x2) {   // the view drops what it showed of a deleted one
+        changed->DeleteReferences(kRefEventRect);
+        shown.erase(std::find(shown.begin(), shown.end(), changed));
+      }
+    }
+  };
+  log.lines.clear();
+  f.Download(1);
+  EXPECT_EQ(std::vector<U32>{2}, EventIds(f));
+  EXPECT_EQ((std::vector<std::pair<U32, unsigned long>>{{1, 0x2}}), told);
+  EXPECT_EQ("mine:events theirs:events", log.Joined()) << "the other frame's view is told too";
+  EXPECT_EQ(0, hooks.errors) << (hooks.texts.empty() ? "" : hooks.texts[0]);
+  for (VRX_Event *e : shown) e->DeleteReferences(kRefEventRect);
 }
 
 TEST_F(FrameDownloadTest, ADayFrameDownloadsTheTasksOfItsDay)

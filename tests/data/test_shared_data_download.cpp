@@ -381,3 +381,60 @@ TEST_F(DownloadTest, DownloadsOfManyPagesListTheOccurrencesInTheStoresOrder)
 }
 
 }  // namespace
+
+namespace {
+
+/* The ids of a map of occurrences, in its order. */
+std::vector<OVIAPI_xEvInstAttId> IdsOf(VRX_XEventMap &map)
+{
+  std::vector<OVIAPI_xEvInstAttId> ids;
+  OVIAPI_xEvInstAttId id;
+  VRX_Event *ev = nullptr;
+  for (bool ok = map.GetFirst(id, ev); ok; ok = map.GetNext(id, ev)) ids.push_back(id);
+  return ids;
+}
+
+}  // namespace
+
+/* A new read of the days no longer gives what the store deleted or moved
+** off them: each is read again by itself; the deleted one is marked
+** deleted (the views drop it), the moved one is merged with its new time,
+** and what stays or lies off the days read is left alone. */
+TEST_F(DownloadTest, WhatANewReadOfTheDaysNoLongerGivesIsReadAgainByItself)
+{
+  Store(1, kDayStart + 600, 60, "Deleted");
+  Store(2, kDayStart + 700, 60, "Moved");
+  Store(3, kDayStart + 800, 60, "Stays");
+  Store(4, kDayStart + 2 * 1440 + 600, 60, "Another day");
+  VRX_XEventMap first;
+  ASSERT_EQ(0u, cache->Download(s.store.owner, kDay, kDay + 2, first, 0));
+  const std::vector<OVIAPI_xEvInstAttId> before = IdsOf(first);
+  ASSERT_EQ(4u, before.size());
+  std::map<U32, VRX_Event *> byEvent;
+  for (OVIAPI_xEvInstAttId id : before) {
+    VRX_Event *ev = nullptr;
+    first.Get(id, ev);
+    byEvent[id.xEvInstId.xEventId.EventId] = ev;
+  }
+  cache->RefreshViews(nullptr, 1);   // the download's codes told and cleared
+
+  OVIAPI_xEvendId gone = EventId(1);
+  ASSERT_EQ(0u, LST_EventDeleteById(s.db.GetSession(), 0, &gone, nullptr, nullptr));
+  Store(2, kDayStart + 5 * 1440 + 700, 60, "Moved", LST_MODE_REPLACE);
+  VRX_XEventMap after;
+  ASSERT_EQ(0u, cache->Download(s.store.owner, kDay, kDay, after, 0));
+  ASSERT_EQ(1u, after.GetSize());
+  ASSERT_EQ(0u, cache->RereadMissing(before, after, kDay, kDay));
+
+  EXPECT_EQ(0x2u, byEvent[1]->GetModificationCode()) << "deleted";
+  EXPECT_NE(0u, byEvent[2]->GetModificationCode() & VRX_MOD_TIME_CHANGED) << "moved";
+  EXPECT_EQ(0u, byEvent[2]->GetModificationCode() & 0x2u);
+  EXPECT_EQ(kDayStart + 5 * 1440 + 700, byEvent[2]->GetStartTime());
+  EXPECT_EQ(0u, byEvent[3]->GetModificationCode()) << "read again with the days";
+  EXPECT_EQ(0u, byEvent[4]->GetModificationCode()) << "off the days read";
+  EXPECT_EQ(0, hooks.errors);
+  // the views are told of the deletion and the move
+  const size_t told = notices.masks.size();
+  EXPECT_EQ(0u, cache->RefreshViews(nullptr, 1));
+  EXPECT_EQ(told + 1, notices.masks.size());
+}

@@ -1,7 +1,7 @@
 /* A user's agenda read from the stand-in server through a session of the
 ** test's own: a title per event, each title with its instances' starts
-** (UTC minutes from 1991) and the instances themselves, and the events by
-** id. The server's headers come before the X headers, which define Status. */
+** (UTC minutes from 1991), the instances and the attendances themselves,
+** and the events by id. The server's headers come before the X headers, which define Status. */
 #ifndef HV_TESTS_E2E_SERVER_AGENDA_H
 #define HV_TESTS_E2E_SERVER_AGENDA_H
 
@@ -25,6 +25,7 @@ struct Agenda {
   std::multiset<std::string> titles;
   std::multimap<std::string, U32> starts;
   std::multimap<std::string, OVIAPI_EventInstance> instances;
+  std::multimap<std::string, OVIAPI_EventAttendance> attendances;   // by the event's title
   std::map<U32, OVIAPI_Event> events;   // by event id
 };
 
@@ -56,6 +57,10 @@ inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const ch
         agenda.starts.insert({titles[in.xEvInstId.xEventId.EventId], in.StartTime});
         agenda.instances.insert({titles[in.xEvInstId.xEventId.EventId], in});
       }
+      OVIAPI_xEvInstAttId aid;
+      OVIAPI_EventAttendance at;
+      for (ERRCODE lr = MV_ListGetFirst(attendances, &aid, &at); lr == 0; lr = MV_ListGetNext(attendances, &aid, &at))
+        agenda.attendances.insert({titles[aid.xEvInstId.xEventId.EventId], at});
     }
     if (events) MV_ListDestroy(&events);
     if (instances) MV_ListDestroy(&instances);

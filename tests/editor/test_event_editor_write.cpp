@@ -388,3 +388,69 @@ TEST(EditorWrite, EmptiedDetailsAreRemovedOnlyWhenThereWereAny)
     EXPECT_EQ(s.installed.calls.calls, c.expected);
   }
 }
+
+/* A refusal of the server is told once, in words that say whose answer or
+** change it was, and passes on as already told; any other failure of a
+** call is still shown by each scope it leaves. */
+TEST(EditorWrite, ARefusalIsToldOnceInWordsAndPassesOnAsTold)
+{
+  struct ActingCalls : RecordingCalls {
+    OVIAPI_xItemId working = kLee;
+    OVIAPI_xItemId GetWorkingItem() override { return working; }
+    void FormatItemNameForCaption(const OVIAPI_xItemId &id, VRX_String &name) override
+    {
+      name = ItemIdxEqual(&id, &kBen) ? "Ben Baker" : "someone else";
+    }
+  };
+  const unsigned long kNotAllowed = 0x13209, kReported = 0x19A04;
+  struct Case {
+    const char *name;
+    EEventDialogMode mode;
+    OVIAPI_xItemId working;   // whose agenda the editor was opened in
+    unsigned long code;       // the failure of the write
+    int alerts;
+    const char *text;         // the first alert's, or null
+    unsigned long passedOn;   // the code the caller sees
+  } cases[] = {
+      {"a designate's answer", eEventReply, kBen, kNotAllowed, 1,
+       "You do not have the right to answer for Ben Baker. The server did not record the answer.", kReported},
+      {"one's own answer", eEventReply, kLee, kNotAllowed, 1,
+       "You do not have the right to answer this entry. The server did not record the answer.", kReported},
+      {"a designate's change", eEventModify, kBen, kNotAllowed, 1,
+       "You do not have the right to make this change for Ben Baker. The server refused it.", kReported},
+      {"one's own change", eEventModify, kLee, kNotAllowed, 1,
+       "You do not have the right to make this change. The server refused it.", kReported},
+      {"another failure: every scope of the write shows it", eEventReply, kBen, 0x13001, 4, nullptr, 0x13001},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalAgenda s;
+    const OVIAPI_xEvendId event = WrittenMeeting({kLee, kBen}, kD1, 60);
+    ActingCalls calls;
+    calls.working = c.working;
+    VRX_SetEditorCalls(&calls);
+    CEventEditor ed;
+    OVIAPI_xInstanceId open = {event, 1};
+    ASSERT_EQ(ed.InitEventEditor(open, kLee, c.working, c.working, c.mode, 0, nullptr, 0, 0, nullptr), 1);
+    if (c.mode == eEventReply) {
+      OVIAPI_EventAttendance rec;
+      ed.GetEventAttendFromEventInstance(Att(open, kBen), rec);
+      rec.Confirmed = 1;
+      rec.Attending = 1;
+      ed.ModifyAttendee(Att(open, kBen), rec);
+      calls.failName = "EvInstAttWrite";
+    } else {
+      ed.GetEvent().ImportanceLevel = 3;
+      calls.failName = "EventWrite";
+    }
+    calls.failCode = c.code;
+    const Failure f = Catch([&] { ed.DoProcessOnServer(); });
+    VRX_SetEditorCalls(&s.installed.calls);
+    EXPECT_EQ(f.thrown, 1003);
+    EXPECT_EQ(f.code, c.passedOn);
+    ASSERT_EQ(s.installed.alerts.errors, c.alerts);
+    if (c.text) EXPECT_EQ(s.installed.alerts.texts[0], c.text);
+    EXPECT_EQ(CountOf(c.mode == eEventReply ? ed.GetModifiedAttendances() : nullptr), c.mode == eEventReply ? 1u : 0u)
+        << "the answer is kept for another send";
+  }
+}

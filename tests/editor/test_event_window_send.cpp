@@ -31,6 +31,14 @@ std::unique_ptr<CEventEditor> OpenWritten(LocalAgenda &s, std::vector<OVIAPI_xIt
   return ed;
 }
 
+/* The window of the editor's reply, the answer changed to "decide later". */
+void ChangeTheReply(FakeWindow &w, CEventEditor &ed)
+{
+  w.Open(ed, eEventReply);
+  w.controls = [&w] { w.mUndecided = 1; };
+  w.OnLater();
+}
+
 }  // namespace
 
 TEST(EventWindowClose, TheQuestionAndTheAnswerByMode)
@@ -87,9 +95,7 @@ TEST(EventWindowClose, AChangedReplyAsksAboutTheReply)
   LocalAgenda s;
   auto ed = OpenWritten(s, {}, eEventReply);
   FakeWindow w;
-  w.Open(*ed, eEventReply);
-  w.controls = [&] { w.mUndecided = 1; };
-  w.OnLater();
+  ChangeTheReply(w, *ed);
   w.answers[VRX_Event_Window::eErrAskReply] = 1;
   EXPECT_EQ(w.OnClose(), 1);
   ASSERT_FALSE(w.messages.empty());
@@ -159,6 +165,27 @@ TEST(EventWindowSend, ABookedResourceStopsTheSend)
   EXPECT_EQ(w.OnSend(), 0);
   EXPECT_EQ(w.messages, std::vector<int>{VRX_Event_Window::eErrResourceConflict});
   EXPECT_EQ(ed->GetAddStatus(), 1) << "nothing written";
+}
+
+/* An answer the server refuses: the one alert in words of the editor, no
+** service-error alert of the window's own, the send stops as already told
+** and the answer waits for another send. */
+TEST(EventWindowSend, ARefusedAnswerIsToldOnceInWords)
+{
+  LocalAgenda s;
+  auto ed = OpenWritten(s, {}, eEventReply);
+  FakeWindow w;
+  ChangeTheReply(w, *ed);
+  s.installed.calls.failName = "EvInstAttWrite";
+  s.installed.calls.failCode = 0x13209;
+  const Failure f = Catch([&] { w.OnSend(); });
+  EXPECT_EQ(f.thrown, 1003);
+  EXPECT_EQ(f.code, 0x19A04u) << "passed on as already told";
+  ASSERT_EQ(s.installed.alerts.errors, 1) << "one alert";
+  EXPECT_EQ(s.installed.alerts.texts[0].find("0x"), std::string::npos) << s.installed.alerts.texts[0];
+  EXPECT_NE(s.installed.alerts.texts[0].find("right to answer"), std::string::npos) << s.installed.alerts.texts[0];
+  EXPECT_TRUE(w.messages.empty());
+  EXPECT_EQ(ed->CheckIfReplyChanged(), 1) << "the answer is kept";
 }
 
 TEST(EventWindowDelete, TheQuestionBySelectionAndTheDeletion)

@@ -204,10 +204,17 @@ protected:
   ** ink is dark and the rest of its box is not. */
   bool Shows(const Geometry &area, const char *font, const char *text, const TextLook &look = TextLook())
   {
+    return PlaceOfText(area, font, text, look).mapped;
+  }
+  /* The box on the screen where the text shows whole in the area (as
+  ** Shows looks for it), the topmost first; not mapped when it does not. */
+  Geometry PlaceOfText(const Geometry &area, const char *font, const char *text, const TextLook &look = TextLook())
+  {
+    Geometry place;
     int w = 0, h = 0, ascent = 0;
     const std::vector<bool> mask = TextMask(font, text, w, h, &ascent);
     const std::vector<unsigned long> p = Pixels(area);
-    if (mask.empty() || p.empty()) return false;
+    if (mask.empty() || p.empty()) return place;
     const int rows = look.aboveBaseline ? ascent : h, ends = look.ends;
     const unsigned inkBelow = look.inkBelow;
     auto ink = [&](int x, int y) {
@@ -225,9 +232,13 @@ protected:
         for (int y = 0; y < rows && same; y++)
           for (int x = 0; x < w && same; x++) same = ink(x0 + x, y0 + y) == mask[(size_t)(y * w + x)];
         for (int e = 1; e <= ends && same; e++) same = blank(x0 - e, y0) && blank(x0 + w - 1 + e, y0);
-        if (same) return true;
+        if (same) {
+          place.ok = place.mapped = true;
+          place.x = area.x + x0, place.y = area.y + y0, place.width = w, place.height = h;
+          return place;
+        }
       }
-    return false;
+    return place;
   }
   /* Whether the menu bar's item is offered: its cascade clicked (and the
   ** submenu's, when given), the item's label read (black: sensitive; etched

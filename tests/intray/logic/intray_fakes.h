@@ -140,6 +140,8 @@ struct FakeIntray : VRX_IntrayListBox {
   }
   void OpenOperateOnNoteDialog(OVIAPI_xInstanceId, int) override {}
   void OpenOperateOnEntryDialog(OVIAPI_xInstanceId, int) override {}
+  int answersRefused = 0;   // times the user was told of refused answers
+  void TellAnswersRefused() override { answersRefused++; }
 
   VRX_IntrayUser *User(int i)
   {

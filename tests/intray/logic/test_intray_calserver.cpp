@@ -13,6 +13,8 @@
 
 #include "VRX_CalPrefs.h"
 #include "VRX_Event.h"
+#include "apirights.h"
+#include "apisession.h"
 
 namespace {
 
@@ -32,6 +34,17 @@ struct Tray {
     return f;
   }
   Texts Titles(int kind, int user = 0) { return list.Titles(Folder(kind, user)); }
+  /* The node of the user worked for as designate, second in the tray;
+  ** when it is a designate's, expanded with its new entries listed. */
+  VRX_IntrayUser *AddDesignateOf(VRX_Database &db, const OVIAPI_xItemId &user)
+  {
+    VRX_IntrayUser *node = list.AddIntrayUser(db, user);
+    if (node->IsDesignate()) {
+      node->Expand();
+      Open(kNew, 1);
+    }
+    return node;
+  }
   void Select(VRX_Folder *f) { list.rows.SelectTheFolder(1, f, 0); }
 };
 
@@ -196,10 +209,7 @@ TEST(IntrayCalserver, QuickReplyAcrossTwoUsersAnswersForEachNodesOwnUser)
   s.SignIn(kCarol, "singer");
   {
     Tray carol(*s.db, kCarol);
-    VRX_IntrayUser *asBob = carol.list.AddIntrayUser(*s.db, kBob);
-    ASSERT_TRUE(asBob->IsDesignate());
-    asBob->Expand();
-    carol.Open(kNew, 1);
+    ASSERT_TRUE(carol.AddDesignateOf(*s.db, kBob)->IsDesignate());
     ASSERT_EQ(Texts{"Carol's meeting"}, carol.Titles(kNew, 0));
     ASSERT_EQ(Texts{"Bob's meeting"}, carol.Titles(kNew, 1));
     carol.Select(carol.Folder(kNew, 0)->GetFirstChild());
@@ -214,6 +224,60 @@ TEST(IntrayCalserver, QuickReplyAcrossTwoUsersAnswersForEachNodesOwnUser)
   EXPECT_EQ(1, c.Attending);
   EXPECT_EQ(1, b.Confirmed) << "Bob's invitation answered for Bob, not for Carol";
   EXPECT_EQ(1, b.Attending);
+}
+
+/* Carol answers Bob's invitation from his node in her in-tray, as his
+** designate who views his entries in full: taken as Bob's while his
+** designate right lets her answer normal entries (the meeting's owner
+** granting her nothing); once Bob has withheld that (through a session of
+** his own, her in-tray open), refused, and she is told so once, in words,
+** with no service-error alert. */
+TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsWithout)
+{
+  struct Case {
+    const char *name;
+    U32 rightsAtTheReply;   // Bob's designate right for Carol when she answers
+    int answered, told;
+  } cases[] = {{"full rights", 0, 1, 0}, {"answering normal entries withheld meanwhile", 0x20, 0, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    IntraySession s;
+    NEED_SERVER(s);
+    const OVIAPI_xInstanceId forBob = s.Meeting("Bob's meeting", s.start, {kAlice, kBob});
+    s.SignIn(kBob, "builder");
+    OVIAPI_ItemSecurity designate, viewing;
+    memset(&designate, 0, sizeof designate);
+    designate.Key.xGrantor = kBob;
+    designate.Key.xGrantee = kCarol;
+    designate.Key.Type = 2;
+    viewing = designate;
+    viewing.Key.Type = 1;
+    viewing.Field1 = 0x3;   // his normal entries in full
+    s.db->SecurityCreate(designate);
+    s.db->SecurityCreate(viewing);
+    s.SignIn(kCarol, "singer");
+    {
+      Tray carol(*s.db, kCarol);
+      ASSERT_TRUE(carol.AddDesignateOf(*s.db, kBob)->IsDesignate());
+      ASSERT_EQ(Texts{"Bob's meeting"}, carol.Titles(kNew, 1));
+      if (c.rightsAtTheReply != 0) {
+        BaseAccess *bob = nullptr;
+        U16 node = 12;
+        ASSERT_EQ(0u, SchedBaseOpenOnHost(&bob, OVI_MODE_KEEPLOG, &node, s.server.profilePath.c_str(), "MVSCHED",
+                                          nullptr));
+        designate.Field1 = c.rightsAtTheReply;
+        EXPECT_EQ(0u, SchedBaseOpenForItem(bob, &kBob, "builder", 0));
+        EXPECT_EQ(0u, SecurityUpdate(bob, 0, &designate));
+        SchedBaseClose(&bob);
+      }
+      carol.Select(carol.Folder(kNew, 1)->GetFirstChild());
+      carol.list.QuickReplyTold(1, 1);
+      EXPECT_EQ(c.told, carol.list.answersRefused);
+      EXPECT_EQ(0, s.installed.alerts.errors) << (s.installed.alerts.texts.empty() ? "" : s.installed.alerts.texts[0]);
+    }
+    s.SignIn(kAlice, "wonder");
+    EXPECT_EQ(c.answered, s.Attendance(forBob, kBob).Confirmed);
+  }
 }
 
 TEST(IntrayCalserver, DeletingOwnEntriesRunsForEachNodesUser)

@@ -2,7 +2,11 @@
 
 #include "morvane/errlog.h"
 
+#include "apievent.h"
+#include "ovicmp.h"
+
 #include <arpa/inet.h>
+#include <stdio.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,6 +34,29 @@ CsTempDir::~CsTempDir()
 {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
+}
+
+ERRCODE CreateMeeting(BaseAccess *owner, const std::vector<OVIAPI_xItemId> &attendees, U32 start, U32 duration,
+                      const char *title, U32 level, OVIAPI_xEvendId *event, OVIAPI_xInstanceId *instance)
+{
+    HLIST people = nullptr, times = nullptr, made = nullptr;
+    MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
+    TimeAndMiscListCreate(&times);
+    for (const OVIAPI_xItemId &who : attendees) MV_ListAddLast(people, &who, nullptr);
+    OVIAPI_TimeAndMisc t = {start, duration, 0};
+    MV_ListAddLast(times, &t, nullptr);
+    OVIAPI_Event ev;
+    EventSetNull(owner, &ev);
+    snprintf(ev.EventTitle, sizeof ev.EventTitle, "%s", title);
+    ev.Security = level;
+    ERRCODE rc = EventCreate(owner, 0, 0, &ev, people, times, nullptr, nullptr, event, nullptr);
+    MV_ListDestroy(&people);
+    MV_ListDestroy(&times);
+    if (rc == 0) rc = EventGetById(owner, event, nullptr, &made, nullptr);
+    OVIAPI_EventInstance first;
+    if (rc == 0) rc = MV_ListGetFirst(made, instance, &first);
+    if (made) MV_ListDestroy(&made);
+    return rc;
 }
 
 void WriteText(const std::string &path, const std::string &text)

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct CsTempDir {
     std::string path;
@@ -27,6 +28,12 @@ struct CsTempDir {
 extern const char kSeed[];
 
 void WriteText(const std::string &path, const std::string &text);
+
+/* A meeting the session's user owns at the level, on one date from start
+** (UTC minutes from 1991) for duration minutes, with the attendees in
+** their order; its first instance. */
+ERRCODE CreateMeeting(BaseAccess *owner, const std::vector<OVIAPI_xItemId> &attendees, U32 start, U32 duration,
+                      const char *title, U32 level, OVIAPI_xEvendId *event, OVIAPI_xInstanceId *instance);
 std::string ReadText(const std::string &path);
 
 class ServerFixture : public ::testing::Test {

@@ -246,24 +246,7 @@ protected:
     void Make(Owned &o)
     {
         memset(&o, 0, sizeof o);
-        HLIST people = nullptr, times = nullptr;
-        MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
-        TimeAndMiscListCreate(&times);
-        MV_ListAddLast(people, &kAlice, nullptr);
-        MV_ListAddLast(people, &kRoom, nullptr);
-        OVIAPI_TimeAndMisc t = {1440 * 400 + 600, 30, 0};
-        MV_ListAddLast(times, &t, nullptr);
-        OVIAPI_Event ev;
-        EventSetNull(alice, &ev);
-        strcpy(ev.EventTitle, "Call");
-        ASSERT_EQ(0u, EventCreate(alice, 0, 0, &ev, people, times, nullptr, nullptr, &o.event, nullptr));
-        MV_ListDestroy(&people);
-        MV_ListDestroy(&times);
-        HLIST inst = nullptr;
-        ASSERT_EQ(0u, EventGetById(alice, &o.event, nullptr, &inst, nullptr));
-        OVIAPI_EventInstance first;
-        ASSERT_EQ(0u, MV_ListGetFirst(inst, &o.instance, &first));
-        MV_ListDestroy(&inst);
+        ASSERT_EQ(0u, CreateMeeting(alice, {kAlice, kRoom}, 1440 * 400 + 600, 30, "Call", 0, &o.event, &o.instance));
         U32 sid = 0;
         ASSERT_EQ(0u, EvInstCommentReplace(alice, 0, &o.instance, "agenda", &sid));
         OVIAPI_File d = File();

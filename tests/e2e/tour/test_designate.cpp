@@ -1,0 +1,364 @@
+/* A new user's first hour as demo's designate: demo gives alice full
+** rights on the access-rights dialog's Designate and Viewing pages; alice
+** opens his agenda as designate, finds carol's interview among his new
+** entries in her in-tray, opens it and answers "I will attend." with
+** Update. With the right the server records demo's answer; once demo has
+** taken the right back, she is told so once, in words. A meeting alice
+** deletes in his agenda leaves his week view at its next Today or Week. */
+#include "e2e/tour/first_hour_fixture.h"
+
+#include "apirights.h"
+
+#include "e2e/alert_text.h"
+#include "e2e/london_slot.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using e2e::Shot;
+
+const U16 kDemo = 300, kAlice = 301, kCarol = 303;
+const char kInterview[] = "Interview: new tester";
+constexpr const char *kRowFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
+// the tree's expanders: the first level's, and the step to the next
+const int kExpander = 13, kLevel = 22;
+// the font of the entries' texts in the agenda's grids
+constexpr const char *kEntryFont = "-*-helvetica-medium-r-*-*-*-100-*-*-*-*-iso8859-*";
+constexpr const char *kFolderFont = "-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1";
+
+/* demo's answer to carol's meeting of that title on the server: -1 when it
+** was not read, 0 none yet, 1 attends, 2 declines. */
+int DemosAnswer(const hvtest::CalServerNode &server, const char *title)
+{
+  const e2e::Agenda carols = e2e::ReadAgenda(server, kCarol, "carol");
+  auto range = carols.attendances.equal_range(title);
+  for (auto it = range.first; it != range.second; ++it)
+    if (it->second.xEvInstAttId.xItemId.ItemId == kDemo)
+      return it->second.Confirmed == 0 ? 0 : it->second.Attending == 1 ? 1 : 2;
+  return -1;
+}
+
+/* The pixels in which two pictures of one place differ; -1 for pictures
+** of other sizes. */
+int Differing(const std::vector<unsigned long> &a, const std::vector<unsigned long> &b)
+{
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
+  return n;
+}
+
+/* Whether demo's designate right for alice is on the server, read as demo. */
+bool AliceIsDemosDesignate(const hvtest::CalServerNode &server)
+{
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+    return false;
+  const OVIAPI_xItemId demo = {kDemo, 12}, alice = {kAlice, 12};
+  OVIAPI_ItemSecurity record;
+  const bool found =
+      SchedBaseOpenForItem(ba, &demo, "demo", 0) == 0 && SecurityGet(ba, 0, &demo, &alice, 2, &record) == 0;
+  SchedBaseClose(&ba);
+  return found;
+}
+
+class Designate : public e2e::FirstHourFixture {
+protected:
+  hvtest::HvcalChild alice;
+  Window aliceMain = 0;
+
+  Designate() { screen = "1800x1100x24"; }
+
+  /* The tabs of the dialog's tab box clicked from the left until the page
+  ** shows (the tab stack moves the pages it hides off to the left). */
+  bool ShowPage(Window shell, const char *dialog, const char *page)
+  {
+    const e2e::Geometry tabs = WaitMapped(shell, "tabBox", dialog);
+    if (!tabs.mapped) return false;
+    for (int dx = 20; dx < tabs.width; dx += 25) {
+      if (editres->GeometryOf(Find(shell, page, dialog)).x >= 0) return true;
+      ClickAt(tabs.x + dx, tabs.y + tabs.height / 2);
+      hvtest::WaitUntilSettled(dpy, shell);
+    }
+    return editres->GeometryOf(Find(shell, page, dialog)).x >= 0;
+  }
+  /* demo: Options > Access Rights, alice added by name, Use Defaults
+  ** unticked and Full Rights on the Designate and Viewing pages, OK. */
+  void GrantAliceFullRights()
+  {
+    XRaiseWindow(dpy, main);
+    ASSERT_TRUE(FromMenu(main, "Options", "", "cmd_accessRights"));
+    ASSERT_TRUE(ClickWidget(main, "nc_edit_name", "nc_addPerson")) << "no access-rights dialog";
+    hvtest::TypeKeys(dpy, "liddell");
+    Key(XK_Return);
+    hvtest::WaitUntilSettled(dpy, main);
+    for (const char *page : {"tab_designate", "tab_viewing"}) {
+      ASSERT_TRUE(ShowPage(main, "CAccRights", page)) << "no page " << page;
+      ASSERT_TRUE(ClickWidget(main, "btn_useDefaults", page));
+      ASSERT_TRUE(ClickWidget(main, "btn_fullRights", page));
+      hvtest::WaitUntilSettled(dpy, main);
+      Shot(dpy, (std::string("tour_designate_rights_") + page).c_str());
+    }
+    ASSERT_TRUE(ClickWidget(main, "btn_ok", "CAccRights"));
+    ASSERT_TRUE(Gone(main, "btn_ok", "CAccRights")) << "the access-rights dialog stayed";
+  }
+  /* alice: File > Open Agenda > Group Agenda as Designate..., OK on "Open
+  ** Demo User's agenda": his agenda window, as her designate's. */
+  Window OpenDemosAgendaAsDesignate()
+  {
+    const std::vector<Window> before = hvtest::MainWindows(dpy);
+    if (!FromMenu(aliceMain, "File", "Open Agenda", "cmd_groupAgendaDesignate")) return 0;
+    const e2e::Geometry ok = WaitMapped(aliceMain, "btn_ok", "COpenGroupOrDesignate");
+    if (!ok.mapped) return 0;
+    hvtest::WaitUntilSettled(dpy, aliceMain);
+    Shot(dpy, "tour_designate_open");
+    ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    Window his = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (std::find(before.begin(), before.end(), w) == before.end() && e2e::HoldsAgenda(*editres, w)) his = w;
+      return his != 0;
+    }, 30);
+    if (his) hvtest::WaitUntilSettled(dpy, his);
+    return his;
+  }
+  /* demo grants alice full designate rights; alice signs in, opens his
+  ** agenda as designate, the in-tray, his new entries, the interview and
+  ** chooses "I will attend.": the reply window, not yet updated. */
+  Window ReplyAsDesignate()
+  {
+    SignIn();
+    if (HasFatalFailure()) return 0;
+    GrantAliceFullRights();
+    if (HasFatalFailure()) return 0;
+    EXPECT_TRUE(hvtest::WaitFor([&] { return AliceIsDemosDesignate(*server); }, 30)) << "no right on the server";
+    EXPECT_EQ(DemosAnswer(*server, kInterview), 0) << "demo has answered carol's interview before";
+    SignInUser("alice", alice, aliceMain);
+    if (HasFatalFailure()) return 0;
+    XMoveWindow(dpy, aliceMain, 900, 0);
+    XSync(dpy, False);
+    const Window his = OpenDemosAgendaAsDesignate();
+    EXPECT_NE(his, 0u) << "no agenda of demo's as designate: " << hvtest::TopLevelTitles(dpy);
+    if (!his) return 0;
+    Shot(dpy, "tour_designate_his_agenda");
+    EXPECT_TRUE(ClickWidget(his, "Intray", "MainToolbar"));
+    Window intray = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (!Find(w, "CIntrayWindow").path.empty()) intray = w;
+      return intray != 0;
+    }, 30);
+    EXPECT_NE(intray, 0u) << "no in-tray";
+    if (!intray) return 0;
+    XRaiseWindow(dpy, intray);
+    hvtest::WaitUntilSettled(dpy, intray);
+    // the user's node, its new entries: each opened by its expander
+    const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
+    e2e::Geometry user, folder, row;
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (user = PlaceOfText(tree, kFolderFont, "(as designate)")).mapped; }, 20))
+        << "no node of demo's in alice's in-tray";
+    if (!user.mapped) return 0;
+    ClickAt(tree.x + kExpander, user.y + user.height / 2);
+    e2e::Geometry below = tree;
+    below.y = user.y + user.height;
+    below.height = tree.y + tree.height - below.y;
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (folder = PlaceOfText(below, kFolderFont, "New Entries")).mapped; }, 20));
+    if (!folder.mapped) return 0;
+    ClickAt(tree.x + kLevel + kExpander, folder.y + folder.height / 2);
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, kRowFont, kInterview)).mapped; }, 20))
+        << "no interview among demo's new entries";
+    if (!row.mapped) return 0;
+    Shot(dpy, "tour_designate_new_entries");
+    ClickAt(row.x + row.width / 2, row.y + row.height / 2);
+    ClickAt(row.x + row.width / 2, row.y + row.height / 2);
+    Window event = 0;
+    hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "RE: Interview: new tester")) != 0; }, 30);
+    EXPECT_NE(event, 0u) << "no reply window: " << hvtest::TopLevelTitles(dpy);
+    if (!event) return 0;
+    hvtest::WaitUntilSettled(dpy, event);
+    EXPECT_TRUE(ClickWidget(event, "btn_attend", "tab_reply"));
+    hvtest::WaitUntilSettled(dpy, event);
+    return event;
+  }
+  /* The pixels of demo's week grid, the part on the screen. */
+  std::vector<unsigned long> DemosWeek()
+  {
+    e2e::Geometry grid = WaitMapped(main, "drawing_a", "CWeekView");
+    if (!grid.mapped) return {};
+    grid.width = std::min(grid.width, DisplayWidth(dpy, DefaultScreen(dpy)) - grid.x);
+    grid.height = std::min(grid.height, DisplayHeight(dpy, DefaultScreen(dpy)) - grid.y);
+    hvtest::WaitUntilSettled(dpy, main);
+    return Pixels(grid);
+  }
+  /* demo's tool-bar button (in the bar named), his week redrawn after it:
+  ** its grid's pixels once they stay the same. */
+  std::vector<unsigned long> DemosWeekAfter(const char *button, const char *bar)
+  {
+    XRaiseWindow(dpy, main);
+    if (!ClickWidget(main, button, bar)) return {};
+    hvtest::WaitUntilSettled(dpy, main);
+    std::vector<unsigned long> last, now;
+    hvtest::WaitFor([&] {
+      last.swap(now);
+      now = DemosWeek();
+      return !now.empty() && now == last;
+    }, 20);
+    return now;
+  }
+  /* demo: Options > Access Rights, alice's row, Delete, OK. */
+  void WithdrawAlicesRights()
+  {
+    XRaiseWindow(dpy, main);
+    ASSERT_TRUE(FromMenu(main, "Options", "", "cmd_accessRights"));
+    const e2e::Geometry grid = WaitMapped(main, "grid", "CAccRights");
+    ASSERT_TRUE(grid.mapped) << "no access-rights dialog";
+    hvtest::WaitUntilSettled(dpy, main);
+    e2e::Geometry row;
+    ASSERT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(grid, kRowFont, "Liddell, Alice")).mapped; }, 20))
+        << "no row of alice's";
+    ClickAt(row.x + row.width / 2, row.y + row.height / 2);
+    ASSERT_TRUE(ClickWidget(main, "btn_delete", "CAccRights"));
+    hvtest::WaitUntilSettled(dpy, main);
+    ASSERT_TRUE(ClickWidget(main, "btn_ok", "CAccRights"));
+    ASSERT_TRUE(Gone(main, "btn_ok", "CAccRights")) << "the access-rights dialog stayed";
+    ASSERT_TRUE(hvtest::WaitFor([&] { return !AliceIsDemosDesignate(*server); }, 30)) << "the right is still there";
+  }
+  /* A viewable alert, titled by its kind or as an unexpected error; 0 when
+  ** none is shown. */
+  Window AnyAlert()
+  {
+    if (Window w = hvtest::FindAlertShell(dpy)) return w;
+    for (const char *title : {"Unexpected Service Error", "Unexpected Error"})
+      if (Window w = hvtest::FindTopLevel(dpy, title)) return w;
+    return 0;
+  }
+  /* The message of the alert that comes; empty when none does. */
+  std::string AlertText(Window &alert)
+  {
+    hvtest::WaitFor([&] { return (alert = AnyAlert()) != 0; }, 30);
+    if (!alert) return "";
+    hvtest::WaitUntilSettled(dpy, alert);
+    return e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(alert, "data_message", "CAlert")); });
+  }
+};
+
+TEST_F(Designate, ADesignateWithTheRightAnswersAndTheServerRecordsTheOwnersAcceptance)
+{
+  const Window event = ReplyAsDesignate();
+  if (HasFailure()) return;
+  Shot(dpy, "tour_designate_reply");
+  ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
+  int answer = -1;
+  EXPECT_TRUE(hvtest::WaitFor([&] { return (answer = DemosAnswer(*server, kInterview)) == 1 || AnyAlert(); }, 30));
+  EXPECT_EQ(answer, 1) << "demo's acceptance is not on the server";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "RE: Interview: new tester") == 0; }, 30))
+      << "the reply window stayed";
+  hvtest::WaitUntilSettled(dpy, aliceMain);
+  Shot(dpy, "tour_designate_answered");
+  EXPECT_EQ(AnyAlert(), 0u) << "an alert came: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
+}
+
+TEST_F(Designate, ADesignateWithoutTheRightIsToldSoOnceInWords)
+{
+  const Window event = ReplyAsDesignate();
+  if (HasFailure()) return;
+  WithdrawAlicesRights();
+  if (HasFatalFailure()) return;
+  XRaiseWindow(dpy, event);
+  hvtest::WaitUntilSettled(dpy, event);
+  ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
+  Window alert = 0;
+  const std::string text = AlertText(alert);
+  ASSERT_NE(alert, 0u) << "nothing told";
+  Shot(dpy, "tour_designate_refused");
+  EXPECT_NE(text.find("You do not have the right to answer for User, Demo."), std::string::npos) << text;
+  EXPECT_EQ(text.find("0x"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Service error"), std::string::npos) << text;
+  ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert"));
+  // the next thing the window asks, on File > Close, is whether to send the
+  // answer that was not recorded: no second error came before it
+  ASSERT_TRUE(hvtest::WaitFor([&] { return AnyAlert() != alert; }, 20)) << "the alert stayed";
+  EXPECT_EQ(AnyAlert(), 0u) << "a second alert came: " << hvtest::TopLevelTitles(dpy);
+  EXPECT_EQ(DemosAnswer(*server, kInterview), 0) << "an answer was recorded without the right";
+  ASSERT_TRUE(FromMenu(event, "File", "", "cmd_closeWindow"));
+  Window question = 0;
+  const std::string asked = AlertText(question);
+  EXPECT_EQ(question, hvtest::FindTopLevel(dpy, "Question")) << "not a question: " << hvtest::TopLevelTitles(dpy);
+  EXPECT_NE(asked.find("reply"), std::string::npos) << asked;
+  ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
+}
+
+/* alice, as demo's designate, deletes his Friday demo in his agenda; his
+** week view, open since before, then looks after Today, and after Day and
+** Week, as it looks after the next week and back: the meeting is gone. */
+TEST_F(Designate, AMeetingTheDesignateDeletedLeavesTheOwnersWeekAtTodayAndWeek)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  GrantAliceFullRights();
+  if (HasFatalFailure()) return;
+  const std::vector<U32> starts = e2e::StartsOf(e2e::ReadAgenda(*server, kDemo, "demo"), "Friday demo");
+  ASSERT_EQ(starts.size(), 1u) << "no seeded Friday demo";
+  // demo's week, tall enough for the afternoon
+  XMoveResizeWindow(dpy, main, 0, 0, 880, 1080);
+  XSync(dpy, False);
+  ASSERT_TRUE(ClickWidget(main, "WeekView", "MainToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  const std::vector<unsigned long> before = DemosWeekAfter("Today", "AgendaToolbar");
+  ASSERT_FALSE(before.empty()) << "no week view of demo's";
+
+  SignInUser("alice", alice, aliceMain);
+  if (HasFatalFailure()) return;
+  // her own windows out of the way, below the screen's foot
+  for (Window w : hvtest::MainWindows(dpy))
+    if (w != main) XMoveWindow(dpy, w, 900, 1090);
+  const Window his = OpenDemosAgendaAsDesignate();
+  ASSERT_NE(his, 0u) << "no agenda of demo's as designate: " << hvtest::TopLevelTitles(dpy);
+  XMoveResizeWindow(dpy, his, 900, 0, 880, 1080);
+  XSync(dpy, False);
+  hvtest::WaitUntilSettled(dpy, his);
+  ASSERT_TRUE(ClickWidget(his, "DayView", "MainToolbar"));
+  hvtest::WaitUntilSettled(dpy, his);
+  ASSERT_TRUE(StepDays(his, e2e::InLondon(starts[0]).daysOn));
+  const e2e::Geometry grid = WaitMapped(his, "drawing_a", "CDayView");
+  ASSERT_TRUE(grid.mapped);
+  e2e::Geometry entry;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (entry = PlaceOfText(grid, kEntryFont, "Friday demo")).mapped; }, 20))
+      << (Shot(dpy, "tour_designate_no_friday_demo"), "no Friday demo in demo's day as alice sees it");
+  ClickAt(entry.x + entry.width / 2, entry.y + entry.height / 2);
+  hvtest::WaitUntilSettled(dpy, his);
+  Shot(dpy, "tour_designate_delete_chosen");
+  Key(XK_Delete);
+  ASSERT_TRUE(ClickWidget(his, "btn1", "CAlert")) << "no question before the delete";
+  // the message to demo that the designate's delete offers: Cancel
+  ASSERT_TRUE(ClickWidget(his, "btn_cancel", "CMailMessage")) << "no message offered to demo";
+  ASSERT_TRUE(hvtest::WaitFor([&] {
+    return e2e::StartsOf(e2e::ReadAgenda(*server, kDemo, "demo"), "Friday demo").empty();
+  }, 30)) << (Shot(dpy, "tour_designate_not_deleted"), "the meeting is still on the server");
+  hvtest::WaitUntilSettled(dpy, his);
+  Shot(dpy, "tour_designate_deleted");
+
+  // demo: Today, then Day and Week; the week as after the next week and back
+  const std::vector<unsigned long> afterToday = DemosWeekAfter("Today", "AgendaToolbar");
+  Shot(dpy, "tour_designate_owner_today");
+  EXPECT_EQ(AnyAlert(), 0u) << "an alert came: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(ClickWidget(main, "DayView", "MainToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  const std::vector<unsigned long> afterWeek = DemosWeekAfter("WeekView", "MainToolbar");
+  ASSERT_TRUE(ClickWidget(main, "Forward", "AgendaToolbar"));
+  hvtest::WaitUntilSettled(dpy, main);
+  const std::vector<unsigned long> reference = DemosWeekAfter("Back", "AgendaToolbar");
+  Shot(dpy, "tour_designate_owner_next_and_back");
+  ASSERT_FALSE(reference.empty());
+  EXPECT_GT(Differing(before, reference), 0) << "the Friday demo was not drawn in demo's week";
+  EXPECT_EQ(Differing(afterToday, reference), 0) << "demo's week after Today still shows the deleted meeting";
+  EXPECT_EQ(Differing(afterWeek, reference), 0) << "demo's week after Day and Week still shows the deleted meeting";
+  ASSERT_FALSE(child.Exited()) << "demo's hvcal ended with status " << child.status;
+  ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
+}
+
+}  // namespace
