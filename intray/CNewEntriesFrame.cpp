@@ -64,7 +64,7 @@ void CNewEntriesFrame::DoNewEntriesTimerCallback(XtPointer client, XtIntervalId 
   try {
     frame->DoNewEntriesTimer();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CNewEntriesFrame", 1, thrown);
+    CApplication::ReportCallbackException("CNewEntriesFrame", thrown);
   }
 }
 
