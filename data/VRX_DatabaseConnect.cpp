@@ -324,6 +324,9 @@ void VRX_Database::DropLostSession()
   mSession = nullptr;
   mHost = "";
   mState = 0;
+  // The item cache views the user's own agenda as himself again, as after a
+  // sign-out; without a session no designate work is cancelled on the server.
+  if (mSharedData) mSharedData->SetViewingContext(&mCurrentItemId, VRD_WORK_AS_SELF, 0);
 }
 
 int VRX_Database::IsPasswordRequired(const OVIAPI_xItemId &user)

@@ -29,7 +29,7 @@ void Guarded(int label, F f)
   try {
     f();
   } catch (int thrown) {
-    if (label) VRX_Except::UnexpectedException(kModule, label, thrown);
+    if (label) CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 }  // namespace
@@ -584,7 +584,7 @@ void CFolderListBox::DoExpandCallback(Widget, XtPointer client, XtPointer call)
   try {
     static_cast<CFolderListBox *>(client)->Expanded(static_cast<XmLGridCallbackStruct *>(call), true);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1100, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -593,7 +593,7 @@ void CFolderListBox::DoCollapseCallback(Widget, XtPointer client, XtPointer call
   try {
     static_cast<CFolderListBox *>(client)->Expanded(static_cast<XmLGridCallbackStruct *>(call), false);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1110, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -636,7 +636,7 @@ void CFolderListBox::DoSelectCallback(Widget, XtPointer client, XtPointer call)
     }
     self->Selected(cbs, cbs->reason == XmCR_SELECT_ROW);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1200, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -658,7 +658,7 @@ void CFolderListBox::DoActivateCallback(Widget, XtPointer client, XtPointer call
   try {
     static_cast<CFolderListBox *>(client)->Activated(static_cast<XmLGridCallbackStruct *>(call));
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1300, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -678,7 +678,7 @@ void CFolderListBox::DoButtonHandler(Widget, XtPointer client, XEvent *event, Bo
   try {
     static_cast<CFolderListBox *>(client)->Button(event);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1400, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -742,7 +742,7 @@ void CFolderListBox::DoStructureHandler(Widget w, XtPointer client, XEvent *even
     else if (w == self->mVerticalScrollBar && (event->type == MapNotify || event->type == UnmapNotify))
       self->Resized();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1500, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -758,7 +758,7 @@ void CFolderListBox::DoCellDrawCallback(Widget, XtPointer client, XtPointer call
   try {
     static_cast<CFolderListBox *>(client)->DrawCell(static_cast<XmLGridCallbackStruct *>(call));
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1600, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
