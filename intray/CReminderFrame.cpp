@@ -3,11 +3,10 @@
 
 #include "CApplication.h"
 #include "CReminderWindow.h"
+#include "CTimerMinute.h"
 #include "VRX_Except.h"
 
 namespace {
-
-const unsigned long kMinute = 60000;
 
 XtAppContext Context()
 {
@@ -47,7 +46,7 @@ int CReminderFrame::KillReminderTimer()
 
 int CReminderFrame::RestartReminderTimer()
 {
-  if (KillReminderTimer()) StartReminderTimer(kMinute);
+  if (KillReminderTimer()) StartReminderTimer(CTimerMinute::Milliseconds());
   return 1;
 }
 

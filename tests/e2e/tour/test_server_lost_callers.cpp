@@ -5,6 +5,10 @@
 #include "e2e/tour/first_hour_fixture.h"
 #include "e2e/alert_text.h"
 
+#include <stdlib.h>
+
+#include <fstream>
+
 namespace {
 
 using e2e::Geometry;
@@ -62,9 +66,42 @@ public:
     hvtest::ClickIn(dpy, offer, at.width * 143 / 450, at.height - 30);
     return hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) != offer; }, 30);
   }
-  /* demo's agenda in a group window, its next day. */
-  bool NextDayOfAGroupAgenda() { return mGroup != 0 && ClickWidget(mGroup, "Forward", "AgendaToolbar"); }
+  /* demo's agenda in a window of its own (a group's, a designate's): its
+  ** next day or week. */
+  bool NextInTheOtherWindow() { return mGroup != 0 && ClickWidget(mGroup, "Forward", "AgendaToolbar"); }
   bool OpenDemosGroupAgenda() { return (mGroup = OpenGroupAgenda("demo")) != 0; }
+  /* File > Open Agenda > Group Agenda as Designate...: demo, who alone
+  ** made alice his designate, is chosen; Open Demo User's agenda, OK: his
+  ** agenda's window, settled. */
+  bool OpenDemosAgendaAsDesignate()
+  {
+    const std::vector<Window> before = hvtest::MainWindows(dpy);
+    if (!FromMenu(main, "File", "Open Agenda", "cmd_groupAgendaDesignate")) return false;
+    if (!WaitMapped(main, "btn_OpenUserOrDesignate", "COpenGroupOrDesignate").mapped) return false;
+    hvtest::WaitUntilSettled(dpy, main);
+    Shot(dpy, "tour_server_lost_designate_dialog");
+    if (!ClickWidget(main, "btn_ok", "COpenGroupOrDesignate")) return false;
+    mGroup = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (std::find(before.begin(), before.end(), w) == before.end() && e2e::Title(dpy, w).find("User, Demo") == 0)
+          mGroup = w;
+      return mGroup != 0;
+    }, 30);
+    if (mGroup) hvtest::WaitUntilSettled(dpy, mGroup);
+    return mGroup != 0;
+  }
+  /* demo's designate and viewing rights, full, for alice, written where
+  ** the server reads them when it starts, as demo's Access Rights dialog
+  ** (Use Defaults off, Full Rights) leaves them. */
+  void GrantAliceDemosRights()
+  {
+    server->Stop();
+    // grantor demo (300), grantee alice (301), node 12: designate (type 2)
+    // all designate rights, viewing (type 1) everything
+    std::ofstream(dir.path + "/node/rights", std::ios::app) << "300 12 301 12 2 2 0 0 0\n300 12 301 12 1 255 0 0 0\n";
+    ASSERT_TRUE(server->Start()) << "the server did not start again";
+  }
   /* File > Open Agenda > Group Agenda... of the user: its window, settled;
   ** 0 when it does not come. */
   Window OpenGroupAgenda(const char *user)
@@ -115,8 +152,11 @@ TEST_F(ServerLostCallers, EveryCallerThatNoticesTheLossTwiceEndsInTheSignIn)
       // a command: Go Off-line's download
       {"offline", nullptr, &ServerLostCallers::GoOffLineAndDownload},
       // another user's agenda in its window
-      {"group", &ServerLostCallers::OpenDemosGroupAgenda, &ServerLostCallers::NextDayOfAGroupAgenda},
+      {"group", &ServerLostCallers::OpenDemosGroupAgenda, &ServerLostCallers::NextInTheOtherWindow},
+      // a designate's window: demo's agenda, alice acting for him
+      {"designate", &ServerLostCallers::OpenDemosAgendaAsDesignate, &ServerLostCallers::NextInTheOtherWindow},
   };
+  ASSERT_NO_FATAL_FAILURE(GrantAliceDemosRights());
   SignInUser("alice", child, main);
   if (HasFatalFailure()) return;
   for (const Caller &caller : callers) {
@@ -132,6 +172,25 @@ TEST_F(ServerLostCallers, EveryCallerThatNoticesTheLossTwiceEndsInTheSignIn)
   ASSERT_NE(OpenGroupAgenda("demo"), 0u) << "no group window; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_server_lost_callers_end");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+/* The reminder's timer notices the loss: nothing asked by alice. Its
+** minute is made short, so that it asks the server (every 15 of its
+** minutes) within seconds; twice in one process. */
+TEST_F(ServerLostCallers, TheRemindersTimerThatNoticesTheLossTwiceEndsInTheSignIn)
+{
+  setenv("HV_TIMER_MINUTE_MS", "200", 1);
+  SignInUser("alice", child, main);
+  unsetenv("HV_TIMER_MINUTE_MS");
+  if (HasFatalFailure()) return;
+  for (int loss = 1; loss <= 2; loss++) {
+    SCOPED_TRACE(loss);
+    const std::string shot = "tour_server_lost_timer_" + std::to_string(loss);
+    ASSERT_NO_FATAL_FAILURE(LoseTheSession([] { return true; }, shot));
+    ASSERT_NO_FATAL_FAILURE(Works());
+  }
+  Shot(dpy, "tour_server_lost_timer_end");
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
