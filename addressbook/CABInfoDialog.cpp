@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "CApplication.h"
 #include "CRemoteUtils.h"
 #include "CTextField.h"
 #include "CUtils.h"
@@ -280,7 +281,7 @@ void CABInfoDialog::DoOK(Widget, XtPointer, XtPointer)
     if (!OnOK()) return;
   } catch (int thrown) {
     // The store refused: shown, and the dialog stays open.
-    VRX_Except::UnexpectedException("CABInfoDialog", 200, thrown);
+    CApplication::ReportCallbackException("CABInfoDialog", thrown);
     return;
   }
   SetResult(kDialogOK);

@@ -545,7 +545,7 @@ void CAgendaView::DoLeaveNotify(Widget, XtPointer, XEvent *event, Boolean *)
   try {                                                                                                      \
     call;                                                                                                    \
   } catch (int thrown) {                                                                                     \
-    VRX_Except::UnexpectedException("CAgendaView", 100, thrown);                                             \
+    CApplication::ReportCallbackException("CAgendaView", thrown);                                             \
   }
 
 void CAgendaView::DoExposeHandler(Widget w, XtPointer c, XEvent *e, Boolean *k)

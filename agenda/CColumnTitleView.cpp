@@ -202,7 +202,7 @@ void CColumnTitleView::ActivateCallback(Widget w, XtPointer client, XtPointer ca
   try {
     static_cast<CallbackRecord *>(client)->view->DoButtonPress(w, client, call);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CColumnTitleView", 100, thrown);
+    CApplication::ReportCallbackException("CColumnTitleView", thrown);
   }
 }
 

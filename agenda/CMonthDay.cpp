@@ -173,7 +173,7 @@ void CMonthDay::DoResizeCallback(Widget w, XtPointer client, XtPointer call)
   try {
     static_cast<CMonthDay *>(client)->DoResize(w, client, call);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CMonthDay", 100, thrown);
+    CApplication::ReportCallbackException("CMonthDay", thrown);
   }
 }
 

@@ -38,7 +38,7 @@ void Guard(F f)
   try {
     f();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 100, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 

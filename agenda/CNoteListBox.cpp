@@ -194,7 +194,7 @@ XmString CNoteListBox::TitleOf(Widget, int row, int, XtPointer client)
     data->FormatTitle(self->mShowOwner, text);
     return XmStringCreateLtoR(const_cast<char *>(text.GetText()), DefaultTag());
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1700, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
   return nullptr;
 }
@@ -414,7 +414,7 @@ void CNoteListBox::DoTrackHandler(Widget, XtPointer client, XEvent *event, Boole
   try {
     static_cast<CNoteListBox *>(client)->TrackPointer(event);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 200, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -426,7 +426,7 @@ void CNoteListBox::DoTipTimer(XtPointer client, XtIntervalId *)
     if (list->mTooltips && list->mTipRow >= 0 && list->mTipRow < kNoTipRow)
       list->ShowTip(list->mTipRow, list->mTipX, list->mTipY);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 210, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 

@@ -129,11 +129,15 @@ void CNoteListDrop::TransferProcCallback(Widget, XtPointer closure, Atom *, Atom
     try {
       Receive(site, *type, static_cast<const char *>(value), n);
     } catch (int thrown) {
-      if (thrown == 1003) {
-        if (VRX_Except::sLastServiceError != 104964)
+      if (thrown != 1003) {
+        CApplication::ReportCallbackException(kModule, thrown);
+      } else if (VRX_Except::sLastServiceError != 104964) {
+        try {
           VRX_Except::UnexpectedServiceError(kModule, 10, VRX_Except::sLastServiceError);
-      } else
-        VRX_Except::UnexpectedException(kModule, thrown, thrown);
+        } catch (int) {
+          // a code that ends the session, told once
+        }
+      }
     }
   }
   XtFree(static_cast<char *>(value));

@@ -74,7 +74,7 @@ void CNoteView::DoContextHelp(Widget, XtPointer client, XtPointer)
       shell = XtParent(shell);
     CMenu::GetHooks().ShowHelp(shell, 10161);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CNoteView", 100, thrown);
+    CApplication::ReportCallbackException("CNoteView", thrown);
   }
 }
 

@@ -127,6 +127,7 @@ private:
   S32 mOwnsDatabase;                   // 1 once Run made the data layer and the registry
   S32 mSignInResult;                   // 0: sign-in cancelled
   XtIntervalId mLostSessionTimer = 0;  // the lost session's end to come; 0 when none
+  U32 mLostSignIn = 0;                 // the data layer's count of sign-ins at the loss
   CColorTable *mColorTable;            // owned
   CFontTable *mFontTable;              // owned
   CIconTable *mIconTable;              // owned

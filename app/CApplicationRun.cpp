@@ -48,8 +48,18 @@ void CApplication::CreateDatabase()
 
 void CApplication::MainLoop()
 {
-  // XtAppMainLoop, ended by XtAppSetExitFlag.
-  while (!XtAppGetExitFlag(mAppContext)) XtAppProcessEvent(mAppContext, XtIMAll);
+  // XtAppMainLoop, ended by XtAppSetExitFlag. A lost server's code that a
+  // callback let through, told already and thrown again, ends that event
+  // only: the lost session's end is on its way.
+  while (!XtAppGetExitFlag(mAppContext)) {
+    try {
+      XtAppProcessEvent(mAppContext, XtIMAll);
+    } catch (int thrown) {
+      if (!VRX_Except::IsServiceException(thrown) || !VRX_Error::IsFatalError(VRX_Except::GetServiceError(thrown)) ||
+          !VRX_Except::FatalErrorReported())
+        throw;
+    }
+  }
 }
 
 int CApplication::Run()

@@ -14,14 +14,15 @@
 namespace {
 const unsigned long kFirstLook = 0;      // ms: at once, when the main loop is back
 const unsigned long kLookAgain = 200;    // ms: while a modal dialog still runs
-const U32 kSignedIn = 3;                 // connection state of a signed-in data layer
 }  // namespace
 
 void CApplication::SessionLost()
 {
-  // A loss during a sign-in is that sign-in's failure, told by its dialog.
   if (sApp == nullptr || sApp->mLostSessionTimer != 0) return;
-  if (sApp->mDatabase == nullptr || sApp->mDatabase->GetState() < kSignedIn) return;
+  // Whatever the connection's state is now (a sign-in on the way, a switch
+  // or a disconnection half done): the session to end is the one of this
+  // count of sign-ins.
+  sApp->mLostSignIn = sApp->mDatabase ? sApp->mDatabase->GetSignInCount() : 0;
   sApp->mLostSessionTimer = XtAppAddTimeOut(sApp->mAppContext, kFirstLook, LostSessionTimer, sApp);
 }
 
@@ -35,7 +36,13 @@ void CApplication::LostSessionTimer(XtPointer client, XtIntervalId *)
     return;
   }
   try {
-    app->EndLostSession();
+    // A sign-in since (the one the loss was the failure of, or the
+    // re-sign-in of a switch that went back to the local store) holds a
+    // connection of its own: the next loss is told again.
+    if (app->mDatabase && app->mDatabase->GetSignInCount() != app->mLostSignIn)
+      VRX_Except::ResetFatalErrorReported();
+    else
+      app->EndLostSession();
   } catch (int thrown) {
     ReportCallbackException("CApplication", thrown);
   }

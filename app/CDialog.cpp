@@ -78,7 +78,18 @@ int CDialog::RunModal(BxUIComponent *content) {
   mResult = 0;
   CWindow::DisableContextSwitch();
   XtAppContext app = XtWidgetToApplicationContext(mShell);
-  while (mResult == 0) XtAppProcessEvent(app, XtIMAll);
+  try {
+    while (mResult == 0) XtAppProcessEvent(app, XtIMAll);
+  } catch (int) {
+    // What escaped a callback in the loop leaves neither the grab nor the
+    // count of modal dialogs behind: a lost session waits for that count.
+    CWindow::EnableContextSwitch();
+    if (mShell) {
+      XtRemoveGrab(mShell);
+      XtPopdown(mShell);
+    }
+    throw;
+  }
   CWindow::EnableContextSwitch();
   if (mShell) {
     XtRemoveGrab(mShell);

@@ -19,6 +19,7 @@
 #include "CBaseMenu.h"
 #include "CCommandHooks.h"
 #include "CTimer.h"
+#include "CTimerMinute.h"
 #include "CStatusNotice.h"
 #include "CWindow.h"
 #include "VRX_DataFrame.h"
@@ -235,7 +236,7 @@ void CMenu::RestartRefreshTimer(int first)
     VRX_Database *db = Database();
     if (db && db->GetSharedData()) db->GetSharedData()->GlobalRefresh();
   }
-  unsigned long period = automatic && prefs->CheckInterval > 0 ? prefs->CheckInterval * 60000ul : kIdleRefreshPeriod;
+  unsigned long period = automatic && prefs->CheckInterval > 0 ? prefs->CheckInterval * CTimerMinute::Milliseconds() : kIdleRefreshPeriod;
   sRefreshPeriod = period;
   XtAppContext context = AppContext();
   if (context) sRefreshTimerId = XtAppAddTimeOut(context, period, RefreshTimerCallback, nullptr);

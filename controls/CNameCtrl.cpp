@@ -33,7 +33,7 @@ void Guarded(F f)
   try {
     f();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CNameCtrl", 0, thrown);
+    CApplication::ReportCallbackException("CNameCtrl", thrown);
   }
 }
 

@@ -6,11 +6,12 @@
 
 #include <cstring>
 
+#include "CApplication.h"
 #include "VRX_Except.h"
 
 namespace DialogParts {
 
-void ReportFailure(long thrown) { VRX_Except::UnexpectedException("controls", 0, thrown); }
+void ReportFailure(long thrown) { CApplication::ReportCallbackException("controls", static_cast<int>(thrown)); }
 
 Widget NewForm(Widget shell, const char *name, int width, int height)
 {

@@ -159,6 +159,8 @@ public:
 
   // ---- small accessors ----
   U32 GetState() const { return mState; }
+  /* How many sign-ins succeeded in this process (Login). */
+  U32 GetSignInCount() const { return mSignIns; }
   int IsOnline() const { return mOnline; }
   /* 0 while the local store is the connection, 2 while a server is. */
   U32 GetConnectionMode() const { return mOnline ? 2u : 0u; }
@@ -511,6 +513,7 @@ protected:
   U32 mCanEditHolidays;
   VCARD_CONTEXT *mVCardContext;      // owned, null until first asked
   U32 mApiLevel = 0;                 // see GetApiLevel
+  U32 mSignIns = 0;                  // see GetSignInCount
 };
 
 #endif

@@ -254,6 +254,7 @@ void VRX_Database::Login(const OVIAPI_xItemId &user, const VRX_String &password)
   mSharedData->FlushSecurityCache();         // and the rights they were read with
   GetItemById(user, mCurrentItem);
   mState = 3;
+  mSignIns++;
   mSyncConnected = 0;
   // The holiday right needs the server's version, which only a server has.
   mCanEditHolidays = mOnline ? (U32)CanEditHolidays(mCurrentItemId) : 0;
@@ -263,14 +264,15 @@ void VRX_Database::Login(const OVIAPI_xItemId &user, const VRX_String &password)
 void VRX_Database::HostDisconnect()
 {
   ForgetPassword();   // also when closing fails below
-  if (mState == 3) mState = 2;
   mServerVersion = "";
   mApiLevel = 0;
-  if (mState == 2) {
+  if (mState >= 2) {
     // Back to the user's own agenda; a failure here must not keep the
-    // session open, so it is only shown.
+    // session open, so it is only shown. It is shown while the state still
+    // tells the session was signed in: a lost server ends that session.
     ERRCODE rc = mSharedData->SetViewingContext(&mCurrentItemId, VRD_WORK_AS_SELF, 0);
     if (rc != MV_OK) VRX_Except::UnexpectedServiceError("VRX_Database", 203, rc);
+    mState = 2;
     Check(200, BaseClose(mSession, 0, 0));
     mNodeAlias = "";
     mState = 1;
@@ -322,6 +324,9 @@ void VRX_Database::DropLostSession()
   mSession = nullptr;
   mHost = "";
   mState = 0;
+  // The item cache views the user's own agenda as himself again, as after a
+  // sign-out; without a session no designate work is cancelled on the server.
+  if (mSharedData) mSharedData->SetViewingContext(&mCurrentItemId, VRD_WORK_AS_SELF, 0);
 }
 
 int VRX_Database::IsPasswordRequired(const OVIAPI_xItemId &user)

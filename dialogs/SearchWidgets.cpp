@@ -82,6 +82,6 @@ void Activate(Widget button) { DialogParts::Press(button); }
 
 void SetLabel(Widget w, const VRX_String &text) { CUtils::SetLabelString(w, text); }
 
-void ReportFailure(const char *module, int thrown) { VRX_Except::UnexpectedException(module, 0, thrown); }
+void ReportFailure(const char *module, int thrown) { CApplication::ReportCallbackException(module, thrown); }
 
 }  // namespace SearchWidgets

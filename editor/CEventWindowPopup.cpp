@@ -202,6 +202,6 @@ void CEventWindowPopup::DoButtonReleaseHandler(Widget, XtPointer client, XEvent 
   try {
     if (event && event->type == ButtonRelease) static_cast<CEventWindowPopup *>(client)->DoButtonRelease();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CEventWindowPopup", 1, thrown);
+    CApplication::ReportCallbackException("CEventWindowPopup", thrown);
   }
 }

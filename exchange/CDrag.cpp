@@ -16,6 +16,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "CApplication.h"
 #include "CClipboard.h"
 #include "VRX_Alert.h"
 #include "VRX_Except.h"
@@ -312,7 +313,7 @@ void CDrag::StartDragCallback(Widget w, XEvent *event, String *, Cardinal *)
     SetRefreshAndReminders(0);
     source->AddDragCallbacks(context);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 10, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -335,11 +336,14 @@ Boolean CDrag::ConvertProcCallback(Widget w, Atom *, Atom *target, Atom *type, X
   try {
     bytes = (*target == XA_STRING || *target == vcal || *target == vcard) ? TextOf(*array) : RecordOf(*array);
   } catch (int thrown) {
-    if (thrown == 1003) {
-      if (VRX_Except::sLastServiceError != 104964)
+    if (thrown != 1003) {
+      CApplication::ReportCallbackException(kModule, thrown);
+    } else if (VRX_Except::sLastServiceError != 104964) {
+      try {
         VRX_Except::UnexpectedServiceError(kModule, 20, VRX_Except::sLastServiceError);
-    } else {
-      VRX_Except::UnexpectedException(kModule, 20, thrown);
+      } catch (int) {
+        // a code that ends the session, told once
+      }
     }
     return False;
   }

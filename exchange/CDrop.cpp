@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "CAlert.h"
+#include "CApplication.h"
 #include "CDrag.h"
 #include "CImportVCalendar.h"
 #include "VRX_Alert.h"
@@ -221,7 +222,7 @@ void CDrop::TransferProcCallback(Widget w, XtPointer closure, Atom *, Atom *type
     try {
       site->Receive(site->mDropWidget ? site->mDropWidget : w, *type, static_cast<const char *>(value), n);
     } catch (int thrown) {
-      VRX_Except::UnexpectedException(kModule, thrown, thrown);
+      CApplication::ReportCallbackException(kModule, thrown);
     }
   }
   XtFree(static_cast<char *>(value));

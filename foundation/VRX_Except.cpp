@@ -6,7 +6,8 @@
 
 namespace {
 
-bool sFatalReported = false;   // the fatal alert has been shown in this run
+bool sFatalReported = false;   // a fatal code has been reported (the timers stopped)
+bool sLossReported = false;    // a code that ends the session has been told
 
 // String ids
 const U16 kTitleUnexpected = 1129;
@@ -93,11 +94,15 @@ int VRX_Except::UnexpectedServiceError(const char *module, int label, unsigned l
       } else if (VRX_Error::IsKeyError(code)) {
         message.Load(2460);
       } else if (VRX_Error::IsFatalError(code)) {
-        if (!sFatalReported) {
+        // A fatal code that leaves the session on does not keep a later
+        // loss of the session from being told and ending it.
+        const bool ends = VRX_Error::EndsSession(code);
+        if (!sFatalReported || (ends && !sLossReported)) {
           sFatalReported = true;
+          sLossReported = sLossReported || ends;
           VRX_GetAppHooks().RemoveTimers();
           if (code != 0x13201) VRX_Error::DisplayConnectError(code);
-          if (VRX_Error::EndsSession(code)) VRX_GetAppHooks().SessionLost();
+          if (ends) VRX_GetAppHooks().SessionLost();
         }
         ThrowServiceError("VRX_ExceptMotif", 0, code);
       } else {
@@ -117,4 +122,4 @@ int VRX_Except::UnexpectedException(const char *, int, long thrown) {
 
 bool VRX_Except::FatalErrorReported() { return sFatalReported; }
 
-void VRX_Except::ResetFatalErrorReported() { sFatalReported = false; }
+void VRX_Except::ResetFatalErrorReported() { sFatalReported = sLossReported = false; }

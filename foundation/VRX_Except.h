@@ -53,7 +53,8 @@ public:
 
   /* Whether a fatal error has already been reported in this run. */
   static bool FatalErrorReported();
-  /* Clears the once-only flag of the fatal alert; for tests only. */
+  /* Clears the once-only flags of the fatal alert: for a new session, and
+  ** for tests. */
   static void ResetFatalErrorReported();
 };
 

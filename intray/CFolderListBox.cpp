@@ -29,7 +29,7 @@ void Guarded(int label, F f)
   try {
     f();
   } catch (int thrown) {
-    if (label) VRX_Except::UnexpectedException(kModule, label, thrown);
+    if (label) CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 }  // namespace
@@ -588,7 +588,7 @@ void CFolderListBox::DoExpandCallback(Widget, XtPointer client, XtPointer call)
   try {
     static_cast<CFolderListBox *>(client)->Expanded(static_cast<XmLGridCallbackStruct *>(call), true);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1100, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -597,7 +597,7 @@ void CFolderListBox::DoCollapseCallback(Widget, XtPointer client, XtPointer call
   try {
     static_cast<CFolderListBox *>(client)->Expanded(static_cast<XmLGridCallbackStruct *>(call), false);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1110, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -640,7 +640,7 @@ void CFolderListBox::DoSelectCallback(Widget, XtPointer client, XtPointer call)
     }
     self->Selected(cbs, cbs->reason == XmCR_SELECT_ROW);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1200, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -662,7 +662,7 @@ void CFolderListBox::DoActivateCallback(Widget, XtPointer client, XtPointer call
   try {
     static_cast<CFolderListBox *>(client)->Activated(static_cast<XmLGridCallbackStruct *>(call));
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1300, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -682,7 +682,7 @@ void CFolderListBox::DoButtonHandler(Widget, XtPointer client, XEvent *event, Bo
   try {
     static_cast<CFolderListBox *>(client)->Button(event);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1400, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -746,7 +746,7 @@ void CFolderListBox::DoStructureHandler(Widget w, XtPointer client, XEvent *even
     else if (w == self->mVerticalScrollBar && (event->type == MapNotify || event->type == UnmapNotify))
       self->Resized();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1500, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 
@@ -762,7 +762,7 @@ void CFolderListBox::DoCellDrawCallback(Widget, XtPointer client, XtPointer call
   try {
     static_cast<CFolderListBox *>(client)->DrawCell(static_cast<XmLGridCallbackStruct *>(call));
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1600, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "CAlert.h"
 #include "CApplication.h"
 #include "CMenu.h"
+#include "CTimerMinute.h"
 #include "CWindowCore.h"
 
 namespace {
@@ -34,7 +35,7 @@ void CNewEntriesFrame::DoDisplayNewEntriesAlert()
   CAlert::DisplayInformation(CWindowCore::GetCurrentShell(), message, title);
 }
 
-void CNewEntriesFrame::SetTimeOut() { mInterval = (unsigned long)VRX_CalPrefs::Get()->CheckInterval * 60000ul; }
+void CNewEntriesFrame::SetTimeOut() { mInterval = (unsigned long)VRX_CalPrefs::Get()->CheckInterval * CTimerMinute::Milliseconds(); }
 
 bool CNewEntriesFrame::StartTimer()
 {
@@ -64,7 +65,7 @@ void CNewEntriesFrame::DoNewEntriesTimerCallback(XtPointer client, XtIntervalId 
   try {
     frame->DoNewEntriesTimer();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CNewEntriesFrame", 1, thrown);
+    CApplication::ReportCallbackException("CNewEntriesFrame", thrown);
   }
 }
 

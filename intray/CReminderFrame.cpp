@@ -3,6 +3,7 @@
 
 #include "CApplication.h"
 #include "CReminderWindow.h"
+#include "CTimerMinute.h"
 #include "VRX_Except.h"
 
 namespace {
@@ -43,9 +44,16 @@ int CReminderFrame::KillReminderTimer()
   return 1;
 }
 
+// The clock's next minute, or the shortened minute a test runs with.
+unsigned long CReminderFrame::TickDelay() const
+{
+  const unsigned long minute = CTimerMinute::Milliseconds();
+  return minute < 60000 ? minute : NextTickDelay();
+}
+
 int CReminderFrame::RestartReminderTimer()
 {
-  if (KillReminderTimer()) StartReminderTimer(NextTickDelay());
+  if (KillReminderTimer()) StartReminderTimer(TickDelay());
   return 1;
 }
 
@@ -68,7 +76,7 @@ void CReminderFrame::DoReminderTimerCallback(XtPointer client, XtIntervalId *)
 void CReminderFrame::DoReminderTimer()
 {
   // Re-armed first: a tick that fails still leaves the next one coming.
-  StartReminderTimer(NextTickDelay());
+  StartReminderTimer(TickDelay());
   DoTimerReady();
 }
 

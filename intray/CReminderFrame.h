@@ -26,6 +26,7 @@ public:
   unsigned long GetInterval() const { return mInterval; }
 
 private:
+  unsigned long TickDelay() const;
   XtIntervalId mTimerId = 0;
   unsigned long mInterval = 0;
 };

@@ -310,7 +310,7 @@ void CTaskWindow::DoQuickEntryCallback(Widget, XtPointer client, XtPointer)
   try {
     static_cast<CTaskWindow *>(client)->QuickCreate();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, 1220, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 

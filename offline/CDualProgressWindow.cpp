@@ -3,6 +3,7 @@
 #include <Xm/Form.h>
 #include <Xm/Label.h>
 
+#include "CApplication.h"
 #include "CAlert.h"
 #include "CUtils.h"
 #include "CWindow.h"
@@ -134,7 +135,7 @@ void CDualProgressWindow::DoCancel(Widget, XtPointer, XtPointer)
   try {
     if (CAlert::AskQuestion(mShell, mQuestionId, kBlankTitle, CAlert::kNo, 0) == 0 && mUpload) mUpload->SetCancel(1);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CDualProgressWindow", 1, thrown);
+    CApplication::ReportCallbackException("CDualProgressWindow", thrown);
   }
 }
 

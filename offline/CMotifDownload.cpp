@@ -284,10 +284,15 @@ int CMotifDownload::AskUser(const VRX_String &question)
 
 void CMotifDownload::ShowServiceError(const char *module, int label, unsigned long code)
 {
-  if (code == 0) {
-    VRX_Except::UnexpectedError(module, label);
-  } else {
-    VRX_Except::UnexpectedServiceError(module, label, code);
+  try {
+    if (code == 0) {
+      VRX_Except::UnexpectedError(module, label);
+    } else {
+      VRX_Except::UnexpectedServiceError(module, label, code);
+    }
+  } catch (int) {
+    // a code that ends the session was told and thrown again: the download
+    // still ends as failed, its store closed
   }
 }
 

@@ -10,6 +10,7 @@
 #include <Xm/PushB.h>
 
 #include "CAlert.h"
+#include "CApplication.h"
 #include "CDatabase.h"
 #include "CLocalConfig.h"
 #include "CMotifDownload.h"
@@ -119,7 +120,7 @@ void CReSignIn::DoOK(Widget, XtPointer, XtPointer)
   try {
     OnOK();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CReSignIn", 10, thrown);
+    CApplication::ReportCallbackException("CReSignIn", thrown);
     CancelDialog();
   }
 }

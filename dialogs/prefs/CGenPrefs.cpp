@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "CApplication.h"
 #include "CGenPrefsPages.h"
 #include "CGenPrefsWidgets.h"
 #include "CMenu.h"
@@ -155,7 +156,7 @@ void CGenPrefs::DoOk(Widget, XtPointer, XtPointer)
     Update();
   } catch (int thrown) {
     // The stores keep what they held; the user may try again or cancel.
-    VRX_Except::UnexpectedException("CGenPrefs", 200, thrown);
+    CApplication::ReportCallbackException("CGenPrefs", thrown);
     return;
   }
   CStatusBar::RestartTimers();

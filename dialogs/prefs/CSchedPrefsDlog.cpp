@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CAlert.h"
+#include "CApplication.h"
 #include "CGenPrefsWidgets.h"
 #include "CRemoteUtils.h"
 #include "CTimeControl.h"
@@ -203,7 +204,7 @@ void CSchedPrefsDlog::DoOk(Widget, XtPointer, XtPointer)
     Update();
   } catch (int thrown) {
     // Nothing stored, nothing remembered: the user may try again or cancel.
-    VRX_Except::UnexpectedException("CSchedPrefsDlog", 200, thrown);
+    CApplication::ReportCallbackException("CSchedPrefsDlog", thrown);
     return;
   }
   if (VRX_Profile *profile = mProfile) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "CAlert.h"
+#include "CApplication.h"
 #include "CComboBoxes.h"
 #include "CFile.h"
 #include "CPrintEngine.h"
@@ -188,7 +189,7 @@ void CDefaultPrint::DoPreview(Widget, XtPointer, XtPointer)
     else
       engine->PrintPreview(mShell, this, mPagesToPrint, width, height, 0);
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CDefaultPrint", 300, thrown);
+    CApplication::ReportCallbackException("CDefaultPrint", thrown);
   }
   if (mPreview) XtSetSensitive(mPreview, True);
 }
@@ -225,7 +226,7 @@ void CDefaultPrint::doOK(Widget, XtPointer, XtPointer)
       Print(&temp);
     }
   } catch (int thrown) {
-    VRX_Except::UnexpectedException("CDefaultPrint", 400, thrown);
+    CApplication::ReportCallbackException("CDefaultPrint", thrown);
   }
   if (!cancelled) SetResult(kDialogOK);
 }

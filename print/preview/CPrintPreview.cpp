@@ -34,7 +34,7 @@ void Guarded(F f, int label)
   try {
     f();
   } catch (int thrown) {
-    VRX_Except::UnexpectedException(kModule, label, thrown);
+    CApplication::ReportCallbackException(kModule, thrown);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CAlert.h"
+#include "CApplication.h"
 #include "CFile.h"
 #include "CScrolledText.h"
 #include "CUtils.h"
@@ -144,7 +145,7 @@ Boolean CPrintStatus::DoContinuePrintingCallback(XtPointer client)
   } catch (int thrown) {
     // the logic removed the work procedure and stopped the run before this
     self->mWorkProcId = 0;
-    VRX_Except::UnexpectedException("CPrintStatus", 200, thrown);
+    CApplication::ReportCallbackException("CPrintStatus", thrown);
     return True;
   }
   if (done)

@@ -474,6 +474,27 @@ TEST(DataDatabase, SignInReadsTheUserThroughTheItemCache)
   EXPECT_STREQ("Ng", s.db.GetCurrentItem().X400_Name.SurName) << "a new sign-in reads the user again";
 }
 
+TEST(DataDatabase, ALostSessionDroppedWhileWorkingAsADesignateLeavesTheUsersOwnAgenda)
+{
+  SignedIn s;
+  VRX_SharedData &cache = *s.db.GetSharedData();
+  OVIAPI_xItemId other = {301, 12};
+  cache.SetViewingContext(&other, VRD_WORK_AS_DESIGNATE, 3);
+  s.db.DropLostSession();
+  EXPECT_EQ(nullptr, cache.GetSession());
+  EXPECT_TRUE(cache.GetViewedItem() == s.store.owner) << "the lost session's designate work is gone";
+  EXPECT_EQ((U32)VRD_WORK_AS_SELF, cache.GetWorkMode());
+  EXPECT_TRUE(cache.IsViewingContextSet());
+
+  s.db.HostConnectLocal(s.store.data.c_str(), s.store.index.c_str());
+  VRX_String node("12");
+  s.db.ConnectToNode(node);
+  s.db.Login(s.store.owner, "Secret");
+  EXPECT_EQ(3u, s.db.GetState());
+  EXPECT_TRUE(cache.GetViewedItem() == s.store.owner);
+  EXPECT_EQ((U32)VRD_WORK_AS_SELF, cache.GetWorkMode());
+}
+
 TEST(DataDatabase, ItemsReadAndWrittenKeepTheCacheCurrent)
 {
   SignedIn s;

@@ -287,6 +287,21 @@ protected:
     ClickAt(g.x + g.width / 2, g.y + g.height / 2);
     return true;
   }
+  /* The dialog's name field: its text replaced by the name, then Return. */
+  bool TypeName(Window shell, const char *dialog, const char *name)
+  {
+    Geometry g = WaitMapped(shell, "nc_edit_name", dialog);
+    if (!g.mapped) g = WaitMapped(shell, "nc_nocheck_edit_name", dialog);
+    if (!g.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, shell);
+    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
+    Key(XK_End);
+    for (int i = 0; i < 30; i++) Key(XK_BackSpace);
+    hvtest::TypeKeys(dpy, name);
+    Key(XK_Return);
+    hvtest::WaitUntilSettled(dpy, shell);
+    return true;
+  }
   /* The tool bar's New Meeting: the event window of a new meeting,
   ** settled; 0 when it does not come. */
   Window NewMeetingWindow() { return ToolBarWindow("NewEvent", "New Meeting"); }

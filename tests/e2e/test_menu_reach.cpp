@@ -83,21 +83,6 @@ protected:
     EXPECT_EQ(Greyed(items), expected) << where;
     EXPECT_GE(items.size(), 40u) << where << ": too few items read";
   }
-  /* The dialog's name field: its text replaced by the name, then Return. */
-  bool TypeName(Window shell, const char *dialog, const char *name)
-  {
-    Geometry g = WaitMapped(shell, "nc_edit_name", dialog);
-    if (!g.mapped) g = WaitMapped(shell, "nc_nocheck_edit_name", dialog);
-    if (!g.mapped) return false;
-    hvtest::WaitUntilSettled(dpy, shell);
-    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
-    Key(XK_End);
-    for (int i = 0; i < 30; i++) Key(XK_BackSpace);
-    hvtest::TypeKeys(dpy, name);
-    Key(XK_Return);
-    hvtest::WaitUntilSettled(dpy, shell);
-    return true;
-  }
   /* The main window whose shell holds a widget of that name, other than
   ** those given; raised and settled. */
   Window WindowHolding(const char *name, const std::vector<Window> &others = {})

@@ -162,6 +162,40 @@ TEST_F(ExceptTest, OnlyTheCodesWhoseAlertEndsTheSessionEndItOnceAfterTheAlert) {
   }
 }
 
+TEST_F(ExceptTest, AFatalCodeThatLeavesTheSessionOnDoesNotSilenceALaterLoss) {
+  struct Case {
+    const char *name;
+    unsigned long first;
+    size_t firstAlerts;   // alerts the first code shows
+  };
+  const Case cases[] = {
+      {"fatal without an alert", 0x13201, 0},
+      {"server unreachable", 0x1130B, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    VRX_Except::ResetFatalErrorReported();
+    hooks.alerts.clear();
+    hooks.sessionsLost = 0;
+    hooks.timersRemoved = 0;
+    EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, c.first), int);
+    EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, c.first), int);
+    EXPECT_EQ(hooks.alerts.size(), c.firstAlerts) << "the same code again shows nothing";
+    EXPECT_EQ(hooks.sessionsLost, 0);
+    // then the server goes: told once, and the session ends once
+    for (int i = 0; i < 2; i++) EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, 0x11404), int);
+    ASSERT_EQ(hooks.alerts.size(), c.firstAlerts + 1);
+    EXPECT_EQ(hooks.alerts.back().text, "The connection to the server has been lost. \nThis session will be terminated!");
+    EXPECT_EQ(hooks.sessionsLost, 1);
+    EXPECT_EQ(hooks.timersRemoved, 2);
+    // and after it nothing fatal is told again
+    EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, 0x1130B), int);
+    EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, 0x132D5), int);
+    EXPECT_EQ(hooks.alerts.size(), c.firstAlerts + 1);
+    EXPECT_EQ(hooks.sessionsLost, 1);
+  }
+}
+
 TEST_F(ExceptTest, FatalSessionCodeShowsNoConnectionAlert) {
   EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, 0x13201), int);
   EXPECT_EQ(hooks.timersRemoved, 1);
