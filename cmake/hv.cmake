@@ -118,7 +118,11 @@ endfunction()
 #   tests still run one process each (entries <Suite>.<Name>).
 #   A program of long processes that mostly wait (the ones that drive hvcal)
 #   says LONG: its shard entries get a high CTest cost, so they start first
-#   and wait beside the others instead of after them.
+#   of the entries outside the Xvfb fixture (CTest starts the fixture's
+#   GUI entries before those) and wait beside the others instead of after
+#   them. Each entry ends within half its TIMEOUT in a cold two-core make
+#   test (docs/TESTING.md): a program that drives hvcal has TIMEOUT 600 and
+#   a shard for every three or four tests.
 function(hv_test name)
   cmake_parse_arguments(A "GUI;SUITES;LONG" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
   if(NOT A_SOURCES)
