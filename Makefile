@@ -27,6 +27,7 @@ PACKAGES += faketime
 PACKAGES += xclip
 
 JOBS     ?= $(shell nproc)
+# make run: the demo node and the home directory (its programs: REL_DIR)
 RUN_DIR  := build/run
 TEST_DIR := build/test
 REL_DIR  := build/rel
@@ -68,9 +69,12 @@ deps:
 	  fi; \
 	fi
 
+# hvcal and calserver of the optimised tree (build/rel, REL_CMAKE below): the
+# programs make test built and tested, so after make test nothing is built
+# again; on a fresh checkout only those two and the libraries they link.
 build-run: deps
-	@cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_TESTS=OFF >/dev/null
-	@cmake --build $(RUN_DIR) -j $(JOBS)
+	@cmake -S . -B $(REL_DIR) -G Ninja $(REL_CMAKE) >/dev/null
+	@cmake --build $(REL_DIR) -j $(JOBS) --target hvcal calserver
 
 # make run: the demo node of platform/calserver/demo.ini, seeded into
 # build/run/demo the first time and again after demo.ini changed, served by calserver on a Unix socket while hvcal runs with
@@ -80,7 +84,7 @@ RUN_SOCK_DIR = /tmp/hvcal-run-$(shell id -u)
 
 run: build-run
 	@demo="$(CURDIR)/$(RUN_DIR)/demo"; home="$(CURDIR)/$(RUN_DIR)/home"; sockdir="$(RUN_SOCK_DIR)"; \
-	server="$(RUN_DIR)/platform/calserver/calserver"; \
+	server="$(REL_DIR)/platform/calserver/calserver"; \
 	mkdir -p -m 700 "$$sockdir" "$$home/.HarvelinCalendar" || exit 1; \
 	if [ -f "$$demo/node" ] && [ platform/calserver/demo.ini -nt "$$demo/node" ]; then \
 	  echo "the demo node's seed changed: seeding it again"; rm -rf "$$demo"; \
@@ -112,7 +116,7 @@ run: build-run
 	  echo "  DISPLAY=$$DISPLAY import -window root shot.png); Ctrl-C ends it"; \
 	fi; \
 	echo "calserver serves the demo node on $$sockdir/calserver.sck (users demo, alice, bob)"; \
-	HOME="$$home" "$(RUN_DIR)/hvcal/hvcal"; rc=$$?; \
+	HOME="$$home" "$(REL_DIR)/hvcal/hvcal"; rc=$$?; \
 	echo "hvcal ended with code $$rc"; exit $$rc
 
 # The sanitizer tree is clang's: ASan and UBSan over every test program, and

@@ -37,7 +37,9 @@ math(EXPR HV_TIMEOUT_300 "300 * ${HV_TEST_TIMEOUT_SCALE}")
 # What every test process gets: cheap password hashes (HV_TEST_CHEAP_HASH,
 # read by the hashing the test programs link, tests/support/cheap_hash.cpp),
 # and failures only in the output (each with
-# its test's name, and the list of failed tests at the end).
+# its test's name, and the list of failed tests at the end), beside each
+# test's name as it starts and a passing test's time
+# (tests/support/test_start_names.cpp).
 set(HV_TEST_ENVIRONMENT HV_TEST_CHEAP_HASH=1 GTEST_BRIEF=1)
 
 # Registers <name>.shard<i>of<shards>: the program's tests in that many
@@ -116,7 +118,11 @@ endfunction()
 #   tests still run one process each (entries <Suite>.<Name>).
 #   A program of long processes that mostly wait (the ones that drive hvcal)
 #   says LONG: its shard entries get a high CTest cost, so they start first
-#   and wait beside the others instead of after them.
+#   of the entries outside the Xvfb fixture (CTest starts the fixture's
+#   GUI entries before those) and wait beside the others instead of after
+#   them. Each entry ends within half its TIMEOUT in a cold two-core make
+#   test (docs/TESTING.md): a program that drives hvcal has TIMEOUT 600 and
+#   a shard for every three or four tests.
 function(hv_test name)
   cmake_parse_arguments(A "GUI;SUITES;LONG" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
   if(NOT A_SOURCES)
@@ -125,8 +131,11 @@ function(hv_test name)
   if(NOT A_SOURCES)
     return()
   endif()
-  # With tests/support/cheap_hash.cpp: cheap password hashes (see there).
-  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/cheap_hash.cpp)
+  # With tests/support/cheap_hash.cpp: cheap password hashes (see there);
+  # with tests/support/test_start_names.cpp: each test's name written as it
+  # starts, so a program that times out or is killed has named its test.
+  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/cheap_hash.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/test_start_names.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(COMMAND hv_test_use_pch)

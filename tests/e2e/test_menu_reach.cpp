@@ -70,16 +70,16 @@ protected:
       if (!i.second) out.insert(i.first);
     return out;
   }
-  /* The shell's greyed-out items are those expected: read again (three
-  ** walks at most) while a window just opened may still be setting its
-  ** commands up. */
+  /* The shell's greyed-out items are those expected: the menus walked
+  ** again (for 60 s at most) while a window just opened may still be
+  ** setting its commands up; then what the last walk saw. */
   void ExpectGreyed(Window shell, const char *shot, const Names &expected, const char *where)
   {
     std::map<std::string, bool> items;
-    for (int walk = 0; walk < 3; walk++) {
+    hvtest::WaitFor([&] {
       items = MenuItems(shell, shot);
-      if (Greyed(items) == expected) break;
-    }
+      return Greyed(items) == expected || child.Exited();
+    }, 60);
     EXPECT_EQ(Greyed(items), expected) << where;
     EXPECT_GE(items.size(), 40u) << where << ": too few items read";
   }

@@ -44,7 +44,7 @@ protected:
     UnderTwm::SetUp();
     if (const char *memcheck = getenv("HV_MEMCHECK")) child.wrapper = memcheck;
   }
-  int PasteOffered(Window shell) { return Offered(shell, "Edit", "", "cmd_paste"); }
+  int PasteOffered(Window shell) { return OfferedWhen(GetParam().paste ? 1 : 0, shell, "Edit", "", "cmd_paste"); }
   /* The view of the main tool bar's button shown in the agenda window. */
   void ShowView(const char *button)
   {

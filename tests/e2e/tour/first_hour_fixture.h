@@ -279,6 +279,19 @@ protected:
     }
     return offered;
   }
+  /* Offered() read again until it is what the test expects (for the given
+  ** seconds at most, while the window may still be setting its commands
+  ** up); the last reading. */
+  int OfferedWhen(int expected, Window shell, const char *cascade, const char *submenu, const char *item,
+                  int seconds = 30)
+  {
+    int offered = -1;
+    hvtest::WaitFor([&] {
+      offered = Offered(shell, cascade, submenu, item);
+      return offered == expected || child.Exited();
+    }, seconds);
+    return offered;
+  }
   /* File > Open In-tray: the in-tray's window, raised and settled; 0 when
   ** it does not come. */
   Window OpenInTray()

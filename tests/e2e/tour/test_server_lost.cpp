@@ -82,12 +82,13 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
   }
-  /* The items of File > Address Book that the agenda window offers. */
+  /* The items of File > Address Book that the agenda window offers, each
+  ** waited for a while. */
   std::vector<std::string> BookItemsOffered()
   {
     std::vector<std::string> offered;
     for (const char *item : {"cmd_openAddressBook", "cmd_newAddressBook", "cmd_editAddressBook", "cmd_deleteAddressBook"})
-      if (Offered(main, "File", "Address Book", item) == 1) offered.push_back(item);
+      if (OfferedWhen(1, main, "File", "Address Book", item) == 1) offered.push_back(item);
     return offered;
   }
 };
