@@ -65,7 +65,7 @@ CAgendaView::CAgendaView(const char *name, Widget parent, CAgendaWindow *window,
       mNewStart(0), mNewDuration(0), mExtendRow(0), mExtendColumn(0), mFeedbackRect(), mFeedbackPoint(),
       mCurrentRow(0), mCurrentColumn(0), mScrollTimer(0), mMovingTimer(0), mStretchingTimer(0),
       mOpenEditFieldTimer(0), mTooltipTimer(0), mDoubleClickTimer(0), mLastScrollInterval(0),
-      mTimeLabelWidth(0), mXIndent(0), mTimeInterval(30), mSelectedRect(nullptr), mHoverRect(nullptr),
+      mTimeLabelWidth(0), mXIndent(0), mTimeInterval(30), mSelectedRect(nullptr), mHoverRect(nullptr), mToldRect(nullptr),
       mWholeRowSelection(0), mEditFieldOpen(0), mMouseDown(0), mPixmap(0), mDoubleBuffered(0),
       mDrawingToPixmap(0), mLastDrawnRect(), mOriginX(0), mOriginY(0)
 {

@@ -20,7 +20,7 @@
 **   pending edit; editing (edit field open). A release returns to idle.
 **
 ** BORROWED ENTRIES
-**   mSelectedRect, mHoverRect, mEditRect and mSelectedRects point at
+**   mSelectedRect, mHoverRect, mEditRect, mToldRect and mSelectedRects point at
 **   rectangles owned by the schedule columns. The logic view announces each
 **   rectangle it removes (AboutToRemoveEventRect), and the view drops every
 **   pointer to it then, so no timer or later event meets a freed one.
@@ -202,6 +202,10 @@ public:
   virtual bool UploadNewEvent(VRX_EventRect *rect, const VRX_String &title);
   virtual bool IsOpenInWindow(VRX_EventRect *rect);
   void CmdDelete() override;
+  /* The base's quick reply in the frame's context (a designate's answer
+  ** for the agenda's owner), a refusal told over the grid. */
+  void QuickReplySelection(int replied, int attending) override;
+  void TellReplyRefused(const VRX_String &text) override;
   int CanCopy() override { return WithClipboard(CAgendaObject::CanCopy()); }
   int CanCut() override { return WithClipboard(CAgendaObject::CanCut()); }
   void CmdDuplicate() override;
@@ -289,7 +293,11 @@ protected:
   bool FocusOnPoint(VRX_ScheduleColumn *column, S32 imageY);
   void SetCommandFlags(int del, int dup, int open, int print, int resched, int cells);
   void BroadcastSelection();
+  /* Any text on the status line; it then tells of no entry. */
   void SetStatusText(const VRX_String &text);
+  /* The entry's time range and title (or that only its time may be seen)
+  ** on the status line, until another text or the entry's removal clears it. */
+  void TellEntryOnStatusLine(VRX_EventRect *rect);
   void SuspendRefresh(int suspend);
   void MakeNewEntryFromCells();
   /* The items of every column (the members of a group view). */
@@ -391,6 +399,7 @@ protected:
   U16 mTimeInterval;               // 30
   VRX_EventRect *mSelectedRect;
   VRX_EventRect *mHoverRect;
+  VRX_EventRect *mToldRect;        // the entry the status line tells of
   std::vector<VRX_EventRect *> mSelectedRects;   // borrowed
   U16 mSelectedCells[4];           // first column, first row, column count, row count
   S32 mWholeRowSelection;

@@ -13,6 +13,7 @@
 #include "CWindow.h"
 #include "VRX_AgendaFrame.h"
 #include "VRX_AgendaServices.h"
+#include "VRX_AutoContext.h"
 #include "VRX_Database.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
@@ -237,6 +238,18 @@ void CAgendaView::CmdDelete()
       RefreshViews(0, 0);
     }
   }
+}
+
+void CAgendaView::QuickReplySelection(int replied, int attending)
+{
+  VRX_AutoContext context(mFrame);
+  CAgendaObject::QuickReplySelection(replied, attending);
+}
+
+void CAgendaView::TellReplyRefused(const VRX_String &text)
+{
+  VRX_String message = text;
+  CAlert::DisplayError(mDrawingArea, message, 1131, 0);   // a blank title: the alert is titled by its kind
 }
 
 void CAgendaView::CmdDuplicate()

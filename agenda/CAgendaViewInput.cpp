@@ -219,10 +219,27 @@ void CAgendaView::BroadcastSelection()
 
 void CAgendaView::SetStatusText(const VRX_String &text)
 {
+  mToldRect = nullptr;
   if (!mWindow)
     return;
   VRX_String copy = text;
   CMenu::SetCommandLabel(mWindow, (MENU_COMMAND)103, copy, 3);
+}
+
+void CAgendaView::TellEntryOnStatusLine(VRX_EventRect *rect)
+{
+  VRX_String status;
+  VRX_GenPrefs::FormatTimeRange(LocalToUTC(rect->GetStart()), LocalToUTC(rect->GetEnd()), status);
+  status += ' ';
+  if (rect->IsTimeOnlyViewable()) {
+    VRX_String denied;
+    denied.Load(4770);
+    status += denied;
+  } else {
+    status += rect->GetTitle();
+  }
+  SetStatusText(status);
+  mToldRect = rect;
 }
 
 void CAgendaView::SuspendRefresh(int suspend)
@@ -259,6 +276,9 @@ void CAgendaView::EventRectRemoved(VRX_EventRect *rect)
     mMoving = mStretching = 0;
     mNewStart = 0;
   }
+  // A deleted entry, or one a re-read no longer has, leaves the status line.
+  if (mToldRect == rect)
+    SetStatusText(VRX_String());
   if (mEditRect == rect) {
     mEditRect = nullptr;
     if (mEditFieldOpen && mEditField) {
@@ -344,17 +364,7 @@ void CAgendaView::HandleButtonDown(XButtonEvent *b)
     }
     if (b->button == Button3)
       return;
-    VRX_String status;
-    VRX_GenPrefs::FormatTimeRange(LocalToUTC(rect->GetStart()), LocalToUTC(rect->GetEnd()), status);
-    status += ' ';
-    if (rect->IsTimeOnlyViewable()) {
-      VRX_String denied;
-      denied.Load(4770);
-      status += denied;
-    } else {
-      status += rect->GetTitle();
-    }
-    SetStatusText(status);
+    TellEntryOnStatusLine(rect);
     if (v->IsDirectlyEditable(rect, column)) {
       if (area == kAreaBody) {
         AddTimer(mMovingTimer, multi, DoMovingTimerCallback);

@@ -1,9 +1,12 @@
 /* The base agenda object: nothing selected, nothing possible. */
 #include "CAgendaObject.h"
 
+#include "CAlert.h"
+#include "CApplication.h"
 #include "VRX_Database.h"
 #include "VRX_Event.h"
 #include "VRX_Except.h"
+#include "VRX_GenPrefs.h"
 #include "VRX_SharedData.h"
 
 namespace {
@@ -11,6 +14,8 @@ CAgendaClipboard *sClipboard = nullptr;
 
 /* Event classes of the event record. */
 enum { kClassMeeting = 0, kClassHoliday = 1, kClassHolidayToo = 2 };
+
+const unsigned long kNotAllowed = 0x13209;   // the server refused the write
 
 /* Gives the events' copy references back, then deletes the array. */
 void ReleaseEvents(VRX_TArray<VRX_Event *> *events)
@@ -132,10 +137,34 @@ void CAgendaObject::QuickReplySelection(int replied, int attending)
   try {
     event->SetReplyTo(*cache, replied, attending, 1, nullptr);
   } catch (int thrown) {
-    if (VRX_Except::IsServiceException(thrown))
+    if (VRX_Except::GetServiceError(thrown) == kNotAllowed)
+      TellReplyRefused(ReplyRefusal(*event, cache->GetDatabase()));
+    else if (VRX_Except::IsServiceException(thrown))
       VRX_Except::UnexpectedException("CAgendaObject", 0, thrown);
     else
       VRX_Except::UnexpectedError("CAgendaObject", 0);
+  }
+}
+
+VRX_String CAgendaObject::ReplyRefusal(VRX_Event &event, VRX_Database &db)
+{
+  OVIAPI_xEvInstAttId id;
+  event.Get(&id);
+  const OVIAPI_xItemId &me = db.GetCurrentItemId();
+  if (ItemIdxEqual(&id.xItemId, &me))
+    return VRX_String("You do not have the right to answer this entry. The server did not record the answer.");
+  VRX_String name, text;
+  VRX_GenPrefs::FormatItemNameForCaption(id.xItemId, db, name);
+  VRX_String format("You do not have the right to answer for %1!s!. The server did not record the answer.");
+  text.Format(&format, name.GetText());
+  return text;
+}
+
+void CAgendaObject::TellReplyRefused(const VRX_String &text)
+{
+  if (Widget shell = CApplication::GetAppShell()) {
+    VRX_String message = text;
+    CAlert::DisplayError(shell, message, 1131, 0);   // a blank title: the alert is titled by its kind
   }
 }
 

@@ -27,6 +27,7 @@
 #include "VRX_TArray.h"
 #include "ovitypes.h"
 
+class VRX_Database;
 class VRX_Event;
 class VRX_EventRect;
 class VRX_Task;
@@ -104,8 +105,15 @@ public:
   /* The selected event's class is 0 (meeting); false with no event. */
   virtual int IsNormalEvent();
   /* Writes the reply (replied, attending) of the selected event and has
-  ** the views told; a failure is shown in an alert, never thrown. */
+  ** the views told; a failure is shown in an alert, never thrown: a
+  ** refusal of the server once, in words (TellReplyRefused). */
   virtual void QuickReplySelection(int replied, int attending);
+  /* Tells the user the text of a refused reply; the base shows an error
+  ** alert over the application's shell. */
+  virtual void TellReplyRefused(const VRX_String &text);
+  /* Why the reply to the event was refused, naming the attendee it was
+  ** for when that is not the signed-in user. */
+  static VRX_String ReplyRefusal(VRX_Event &event, VRX_Database &db);
   virtual void QuickCompletedTask(int completed);
   virtual int CanCopy();   // CanOpen
   virtual int CanCut();    // CanDelete

@@ -4,7 +4,8 @@
 ** entries in her in-tray, opens it and answers "I will attend." with
 ** Update. With the right the server records demo's answer; once demo has
 ** taken the right back, she is told so once, in words. A meeting alice
-** deletes in his agenda leaves his week view at its next Today or Week. */
+** deletes in his agenda leaves his week view at its next Today or Week,
+** and the status line of her window on his agenda. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "apirights.h"
@@ -48,6 +49,15 @@ int Differing(const std::vector<unsigned long> &a, const std::vector<unsigned lo
   int n = 0;
   for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
   return n;
+}
+
+/* The pixels of a picture dark enough to be a text's ink. */
+int Dark(const std::vector<unsigned long> &pixels)
+{
+  int dark = 0;
+  for (unsigned long p : pixels)
+    dark += ((p >> 16) & 0xff) < 0x60 && ((p >> 8) & 0xff) < 0x60 && (p & 0xff) < 0x60;
+  return dark;
 }
 
 /* Whether demo's designate right for alice is on the server, read as demo. */
@@ -331,6 +341,11 @@ TEST_F(Designate, AMeetingTheDesignateDeletedLeavesTheOwnersWeekAtTodayAndWeek)
       << (Shot(dpy, "tour_designate_no_friday_demo"), "no Friday demo in demo's day as alice sees it");
   ClickAt(entry.x + entry.width / 2, entry.y + entry.height / 2);
   hvtest::WaitUntilSettled(dpy, his);
+  // the status line tells of the chosen meeting
+  const e2e::Geometry status = editres->GeometryOf(Find(his, "statusText"));
+  ASSERT_TRUE(status.mapped) << "no status line in demo's agenda window";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Shows(status, kRowFont, "Friday demo"); }, 20))
+      << "the status line does not tell of the chosen meeting";
   Shot(dpy, "tour_designate_delete_chosen");
   Key(XK_Delete);
   ASSERT_TRUE(ClickWidget(his, "btn1", "CAlert")) << "no question before the delete";
@@ -340,6 +355,10 @@ TEST_F(Designate, AMeetingTheDesignateDeletedLeavesTheOwnersWeekAtTodayAndWeek)
     return e2e::StartsOf(e2e::ReadAgenda(*server, kDemo, "demo"), "Friday demo").empty();
   }, 30)) << (Shot(dpy, "tour_designate_not_deleted"), "the meeting is still on the server");
   hvtest::WaitUntilSettled(dpy, his);
+  // the deleted meeting has left the status line: nothing is written there
+  int ink = -1;
+  EXPECT_TRUE(hvtest::WaitFor([&] { return (ink = Dark(Pixels(status))) == 0; }, 20))
+      << "the status line still tells of the deleted meeting (" << ink << " dark pixels)";
   Shot(dpy, "tour_designate_deleted");
 
   // demo: Today, then Day and Week; the week as after the next week and back

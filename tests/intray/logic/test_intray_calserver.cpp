@@ -11,6 +11,7 @@
 #include "intray_fakes.h"
 #include "intray_session.h"
 
+#include "CAgendaObject.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_Event.h"
 #include "apirights.h"
@@ -226,12 +227,21 @@ TEST(IntrayCalserver, QuickReplyAcrossTwoUsersAnswersForEachNodesOwnUser)
   EXPECT_EQ(1, b.Attending);
 }
 
-/* Carol answers Bob's invitation from his node in her in-tray, as his
+/* The agenda views' selection of one event, its refusals counted. */
+struct AgendaSelection : CAgendaObject {
+  VRX_Event *event = nullptr;
+  std::vector<std::string> told;
+  VRX_Event *GetSelectedEvent() override { return event; }
+  void TellReplyRefused(const VRX_String &text) override { told.push_back(text.GetText()); }
+};
+
+/* Carol answers Bob's invitation from his node in her in-tray, and from
+** the agenda views' quick reply on the same occurrence of his, as his
 ** designate who views his entries in full: taken as Bob's while his
 ** designate right lets her answer normal entries (the meeting's owner
 ** granting her nothing); once Bob has withheld that (through a session of
-** his own, her in-tray open), refused, and she is told so once, in words,
-** with no service-error alert. */
+** his own, her in-tray open), refused, and she is told so once, in words
+** naming him, with no service-error alert. */
 TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsWithout)
 {
   struct Case {
@@ -239,7 +249,9 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
     U32 rightsAtTheReply;   // Bob's designate right for Carol when she answers
     int answered, told;
   } cases[] = {{"full rights", 0, 1, 0}, {"answering normal entries withheld meanwhile", 0x20, 0, 1}};
+  for (const bool fromAgenda : {false, true})
   for (const Case &c : cases) {
+    SCOPED_TRACE(fromAgenda ? "the agenda's quick reply" : "the in-tray's quick reply");
     SCOPED_TRACE(c.name);
     IntraySession s;
     NEED_SERVER(s);
@@ -270,9 +282,20 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
         EXPECT_EQ(0u, SecurityUpdate(bob, 0, &designate));
         SchedBaseClose(&bob);
       }
-      carol.Select(carol.Folder(kNew, 1)->GetFirstChild());
-      carol.list.QuickReplyTold(1, 1);
-      EXPECT_EQ(c.told, carol.list.answersRefused);
+      VRX_Folder *entry = carol.Folder(kNew, 1)->GetFirstChild();
+      if (fromAgenda) {
+        AgendaSelection agenda;
+        agenda.event = static_cast<VRX_IntrayCoreEvent *>(entry)->GetEvent();
+        agenda.QuickReplySelection(1, 1);
+        ASSERT_EQ((size_t)c.told, agenda.told.size());
+        if (c.told)
+          EXPECT_EQ("You do not have the right to answer for Builder. The server did not record the answer.",
+                    agenda.told[0]);
+      } else {
+        carol.Select(entry);
+        carol.list.QuickReplyTold(1, 1);
+        EXPECT_EQ(c.told, carol.list.answersRefused);
+      }
       EXPECT_EQ(0, s.installed.alerts.errors) << (s.installed.alerts.texts.empty() ? "" : s.installed.alerts.texts[0]);
     }
     s.SignIn(kAlice, "wonder");
