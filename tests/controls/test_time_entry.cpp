@@ -119,7 +119,9 @@ TEST(TimeTyping, TwoDigitsThatAreNoHourOrMinuteOnThe24HourClock)
       const U16 want = static_cast<U16>(c.result == kTimeKeySet ? n : n / 10);   // no such part: left at the first digit
       EXPECT_EQ(c.field == kTimeFieldHours ? t.hours : t.minutes, want);
       EXPECT_EQ(c.field == kTimeFieldHours ? t.minutes : t.hours, c.field == kTimeFieldHours ? 30 : 9);
-      if (c.result != kTimeKeySet) EXPECT_EQ(pending, 0);
+      if (c.result != kTimeKeySet) {
+        EXPECT_EQ(pending, 0);
+      }
     }
   }
   EXPECT_EQ(TimeNotAnHourText(24, true), "24 is not an hour: type 0 to 23.");
