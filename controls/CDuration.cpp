@@ -44,6 +44,7 @@ void CDuration::StopClickTimer()
 {
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
+  mNotAPart.Stop();
 }
 
 void CDuration::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
@@ -150,7 +151,7 @@ void CDuration::DoTextClick(Widget, XtPointer, XtPointer call)
   if (mUpdatingText || !mModifiable) return;
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
   int field = DurationFieldAt(static_cast<int>(cbs->newInsert));
-  if (field != mField) mPendingTens = 0;
+  if (field != mField) mPendingTens = mDigits = 0;
   mField = field;
   mClickStart = field == kTimeFieldHours ? 0 : 6;
   if (!mClickTimer)
@@ -164,17 +165,31 @@ void CDuration::DoVerify(Widget, XtPointer, XtPointer call)
   XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
   cbs->doit = False;
   TimeOfDay d{mHours, mMinutes};
-  if (DurationTypeText(mField, mPendingTens, d, cbs->text ? cbs->text->ptr : nullptr,
-                       cbs->text ? cbs->text->length : 0) == kTimeKeySet) {
+  const char *text = cbs->text ? cbs->text->ptr : nullptr;
+  const int length = cbs->text ? cbs->text->length : 0;
+  // The field's value from before its first digit: a pair typed that is no
+  // hour or minute puts it back.
+  if (mDigits == 0) mBefore = mField == kTimeFieldHours ? mHours : mMinutes;
+  const int typed = length == 1 && text && text[0] >= '0' && text[0] <= '9' ? mPendingTens + (text[0] - '0') : 0;
+  const TimeKeyResult result = DurationTypeText(mField, mPendingTens, d, text, length, mDigits);
+  const int start = mField == kTimeFieldHours ? 0 : 6;
+  if (result == kTimeKeySet) {
+    mDigits++;
     DoSetTime(d.hours, d.minutes);
-    int start = mField == kTimeFieldHours ? 0 : 6;
     XmTextFieldSetHighlight(mTimeText, start, start + 2, XmHIGHLIGHT_SELECTED);
+  } else if (result == kTimeKeyNotAnHour || result == kTimeKeyNotAMinute) {
+    mDigits = 0;
+    if (result == kTimeKeyNotAnHour) DoSetTime(mBefore, mMinutes);
+    else DoSetTime(mHours, mBefore);
+    XmTextFieldSetHighlight(mTimeText, start, start + 2, XmHIGHLIGHT_SELECTED);
+    mNotAPart.Tell(mToolbar, result == kTimeKeyNotAnHour ? TimeNotAnHourText(typed, true) : TimeNotAMinuteText(typed));
   }
 }
 
 void CDuration::DoIncrement(Widget, XtPointer arg, XtPointer)
 {
   XmProcessTraversal(mTimeText, XmTRAVERSE_CURRENT);
+  mPendingTens = mDigits = 0;   // a spin ends the typing
   TimeOfDay d{mHours, mMinutes};
   if (DurationSpin(mField, d, arg != nullptr, mMinMinutes)) {
     DoSetTime(d.hours, d.minutes);
@@ -190,6 +205,7 @@ void CDuration::DoIncrement(Widget, XtPointer arg, XtPointer)
 void CDuration::DoLosingFocus(Widget, XtPointer, XtPointer)
 {
   XmTextFieldSetHighlight(mTimeText, 0, 8, XmHIGHLIGHT_NORMAL);
+  mPendingTens = mDigits = 0;
 }
 
 void CDuration::Callback(Widget w, XtPointer client, XtPointer call)

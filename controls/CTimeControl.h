@@ -109,7 +109,8 @@ protected:
   XtIntervalId mClickTimer = 0;
   int mClickStart = 0;
   U16 mHoursBefore = 0;                       // the hour before the hours' first digit
-  EntryWarning mNotAnHour{"CTimeControl"};   // why an hour typed is none
+  U16 mMinutesBefore = 0;                     // the minute before the minutes' first digit
+  EntryWarning mNotAnHour{"CTimeControl"};   // why an hour or a minute typed is none
 };
 
 #endif

@@ -31,11 +31,20 @@ TimeField TimeFieldAt(int p)
   return kTimeFieldAmPm;
 }
 
-std::string TimeNotAnHourText(int typed)
+std::string TimeNotAnHourText(int typed, bool use24)
 {
   char text[160];
-  snprintf(text, sizeof text,
-           "%02d is not an hour: type 1 to 12 and am or pm, or 13 to 23 for an hour of the afternoon.", typed);
+  if (use24) snprintf(text, sizeof text, "%02d is not an hour: type 0 to 23.", typed);
+  else
+    snprintf(text, sizeof text,
+             "%02d is not an hour: type 1 to 12 and am or pm, or 13 to 23 for an hour of the afternoon.", typed);
+  return text;
+}
+
+std::string TimeNotAMinuteText(int typed)
+{
+  char text[80];
+  snprintf(text, sizeof text, "%02d is not a minute: type 0 to 59.", typed);
   return text;
 }
 
@@ -49,7 +58,11 @@ TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool us
     int both = pendingTens + d;
     if (field == kTimeFieldHours) {
       if (use24) {
-        time.hours = static_cast<U16>(both < 24 ? both : d);
+        if (digits == 1 && both >= 24) {
+          pendingTens = 0;
+          return kTimeKeyNotAnHour;
+        }
+        time.hours = static_cast<U16>(digits == 1 ? both : d);
       } else if (digits == 1 && (both == 0 || both >= 24)) {
         pendingTens = 0;
         return kTimeKeyNotAnHour;
@@ -61,7 +74,11 @@ TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool us
         time.hours = static_cast<U16>((typed % 12) + offset);
       }
     } else if (field == kTimeFieldMinutes) {
-      time.minutes = static_cast<U16>(both < 60 ? both : d);
+      if (digits >= 1 && both >= 60) {
+        pendingTens = 0;
+        return kTimeKeyNotAMinute;
+      }
+      time.minutes = static_cast<U16>(digits >= 1 ? both : d);
     } else {
       return kTimeKeyRefused;
     }
@@ -142,15 +159,19 @@ TimeOfDay DurationHeld(TimeOfDay d, U16 minMinutes)
   return d;
 }
 
-TimeKeyResult DurationTypeText(int field, int &pendingTens, TimeOfDay &d, const char *text, int length)
+TimeKeyResult DurationTypeText(int field, int &pendingTens, TimeOfDay &d, const char *text, int length, int digits)
 {
   // Only one digit at a time: a paste would show a text that is not the
   // duration held.
   if (length != 1 || text == nullptr || !IsDigit(text[0])) return kTimeKeyRefused;
   int digit = text[0] - '0';
-  int both = pendingTens + digit;
-  if (field == kTimeFieldHours) d.hours = static_cast<U16>(both < 24 ? both : digit);
-  else d.minutes = static_cast<U16>(both < 60 ? both : digit);
+  int both = digits >= 1 ? pendingTens + digit : digit;
+  if (both >= (field == kTimeFieldHours ? 24 : 60)) {
+    pendingTens = 0;
+    return field == kTimeFieldHours ? kTimeKeyNotAnHour : kTimeKeyNotAMinute;
+  }
+  if (field == kTimeFieldHours) d.hours = static_cast<U16>(both);
+  else d.minutes = static_cast<U16>(both);
   pendingTens = 10 * digit;
   return kTimeKeySet;
 }

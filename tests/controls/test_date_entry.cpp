@@ -298,8 +298,9 @@ TEST(DateTyping, TheEndOfTheTypingTakesATwoDigitYearAsItStands)
     }
     const DateKeyOutcome end = DateTypingEnd(typing, value, false);
     EXPECT_EQ(end.result, c.result);
-    if (c.result != kDateKeyRefused)
+    if (c.result != kDateKeyRefused) {
       EXPECT_EQ(std::vector<int>({end.day, end.month, end.year}), std::vector<int>({c.day, c.month, c.year}));
+    }
     EXPECT_EQ(end.message, c.told);
     EXPECT_FALSE(typing.inRun);
   }

@@ -1,5 +1,6 @@
 // The duration and period controls and the small fields under the X
-// server: durations typed and spun, the period's number and unit, digits
+// server: durations typed and spun, pairs that are no hour or minute told
+// in words, the period's number and unit, digits
 // only in a number field that reads what it shows, a password field that
 // keeps every edit at its place; and a picture of a dialog with each
 // control of this folder.
@@ -141,10 +142,10 @@ TEST_F(FieldsTest, DurationTypedAndSpun)
   Type(text, "17");
   EXPECT_EQ(TextOf(text), "17 h: 30");
   ClickChar(text, 7);
-  Type(text, "60");
-  EXPECT_EQ(TextOf(text), "17 h: 00");
+  Type(text, "05");
+  EXPECT_EQ(TextOf(text), "17 h: 05");
   XmTextFieldInsert(text, 0, const_cast<char *>("45"));   // a paste is refused
-  EXPECT_EQ(TextOf(text), "17 h: 00");
+  EXPECT_EQ(TextOf(text), "17 h: 05");
   duration->SetTime(5ul);
   ClickChar(text, 7);
   recorder.Clear();
@@ -158,6 +159,36 @@ TEST_F(FieldsTest, DurationTypedAndSpun)
   unsigned long minutes = 0;
   duration->GetTime(minutes);
   EXPECT_EQ(minutes, 6ul);
+}
+
+// 24 to 29 typed into the hours and 60 to 99 into the minutes are told in
+// words, the duration as it was; the next pair typed is taken.
+TEST_F(FieldsTest, DurationPairsThatAreNoHourOrMinuteAreTold)
+{
+  Widget text = duration->GetTextWidget();
+  struct Case {
+    int click;   // the character clicked: the field typed into
+    const char *typed, *told;
+  } none[] = {{1, "24", "24 is not an hour: type 0 to 23."}, {1, "29", "29 is not an hour: type 0 to 23."},
+              {1, "173", "73 is not an hour: type 0 to 23."}, {7, "60", "60 is not a minute: type 0 to 59."},
+              {7, "75", "75 is not a minute: type 0 to 59."}, {7, "99", "99 is not a minute: type 0 to 59."}};
+  for (const Case &c : none) {
+    SCOPED_TRACE(c.typed);
+    duration->SetTime(90ul);
+    FocusOn(text);
+    ClickChar(text, c.click);
+    AlertAnswerer answerer(App());
+    Type(text, c.typed);
+    RunUntil([&] { return !answerer.mTexts.empty() && !CAlert::GetShownAlert(); });
+    ASSERT_EQ(answerer.mTexts.size(), 1u);
+    EXPECT_EQ(answerer.mTexts[0], c.told);
+    EXPECT_EQ(TextOf(text), "01 h: 30");
+    unsigned long minutes = 0;
+    duration->GetTime(minutes);
+    EXPECT_EQ(minutes, 90ul);
+  }
+  Type(text, "45");
+  EXPECT_EQ(TextOf(text), "01 h: 45");
 }
 
 TEST_F(FieldsTest, PeriodNumberAndUnit)

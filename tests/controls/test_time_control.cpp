@@ -1,7 +1,8 @@
 // The time control and the time-slice picker under the X server: times
 // typed in 24- and 12-hour form, the am/pm letters, 12 in the afternoon,
 // spins with a minimum time, the picker opened on a time and clicked; the
-// hours 13 to 23 typed on the 12-hour clock, and 00 and 24 to 29 told.
+// hours 13 to 23 typed on the 12-hour clock, and 00 and 24 to 29 told; on
+// the 24-hour clock 24 to 29 in the hours and 60 to 99 in the minutes told.
 #include <gtest/gtest.h>
 
 #include "VRX_GenPrefs.h"
@@ -68,11 +69,11 @@ TEST_F(TimeControlTest, TypedOnThe24HourClock)
   Type(text, "15");
   EXPECT_EQ(TextOf(text), "15:30");
   ClickChar(text, 4);
-  Type(text, "72");
-  EXPECT_EQ(TextOf(text), "15:02");
-  EXPECT_EQ(Minutes(), 15ul * 60 + 2);
+  Type(text, "42");
+  EXPECT_EQ(TextOf(text), "15:42");
+  EXPECT_EQ(Minutes(), 15ul * 60 + 42);
   recorder.Clear();
-  control->SetTime(15ul * 60 + 2);   // the time already held: no message
+  control->SetTime(15ul * 60 + 42);   // the time already held: no message
   EXPECT_EQ(recorder.messages, Messages{});
 }
 
@@ -320,6 +321,41 @@ TEST_F(TimeControlTest, AfternoonHoursTypedOnThe12HourClockAndHoursThatAreNone)
   ClickChar(text, 0);
   Type(text, "2:15");
   EXPECT_EQ(TextOf(text), "02:15 am");
+}
+
+
+// On the 24-hour clock 24 to 29 typed into the hours and 60 to 99 into the
+// minutes are told in words, the time as it was, the part typed selected
+// again.
+TEST_F(TimeControlTest, HoursAndMinutesThatAreNoneOnThe24HourClock)
+{
+  Make(true);
+  struct Case {
+    int click;   // the character clicked: the field typed into
+    const char *typed, *told;
+  } none[] = {{0, "24", "24 is not an hour: type 0 to 23."}, {0, "25", "25 is not an hour: type 0 to 23."},
+              {0, "26", "26 is not an hour: type 0 to 23."}, {0, "27", "27 is not an hour: type 0 to 23."},
+              {0, "28", "28 is not an hour: type 0 to 23."}, {0, "29", "29 is not an hour: type 0 to 23."},
+              {4, "60", "60 is not a minute: type 0 to 59."}, {4, "65", "65 is not a minute: type 0 to 59."},
+              {4, "72", "72 is not a minute: type 0 to 59."}, {4, "99", "99 is not a minute: type 0 to 59."}};
+  for (const Case &c : none) {
+    SCOPED_TRACE(c.typed);
+    control->SetTime(15ul * 60 + 45);
+    FocusOn(text);
+    ClickChar(text, c.click);
+    AlertAnswer answer;
+    Type(text, c.typed);
+    RunUntil([&] { return !answer.text.empty() && !CAlert::GetShownAlert(); });
+    EXPECT_EQ(answer.text, c.told);
+    EXPECT_EQ(Minutes(), 15ul * 60 + 45);
+    EXPECT_EQ(TextOf(text), "15:45");
+    EXPECT_EQ(control->GetCurrentField(), c.click == 0 ? (int)kTimeFieldHours : (int)kTimeFieldMinutes);
+  }
+  // the next two digits are taken whole
+  ClickChar(text, 0);
+  Type(text, "2359");
+  RunUntil([&] { return Minutes() == 23ul * 60 + 59; });
+  EXPECT_EQ(TextOf(text), "23:59");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct TimeTypingCase {
   U16 hours, minutes;
   const char *keys;
   U16 wantHours, wantMinutes;
-  const char *results;   // per key: S set, R refused, N no hour
+  const char *results;   // per key: S set, R refused, N no hour, M no minute
 };
 
 class TimeTyping : public ::testing::TestWithParam<TimeTypingCase> {};
@@ -61,7 +61,7 @@ TEST_P(TimeTyping, KeyByKey)
     std::string shown = FormatTimeText(t.hours, t.minutes, c.use24, false, "am", "pm");
     char ampm = shown.size() > 6 ? shown[6] : 0;
     const TimeKeyResult r = TimeTypeText(c.field, pending, t, c.use24, ampm, k, 1, (int)(k - c.keys));
-    results += r == kTimeKeySet ? 'S' : r == kTimeKeyNotAnHour ? 'N' : 'R';
+    results += r == kTimeKeySet ? 'S' : r == kTimeKeyNotAnHour ? 'N' : r == kTimeKeyNotAMinute ? 'M' : 'R';
   }
   EXPECT_EQ(std::vector<int>({t.hours, t.minutes}), std::vector<int>({c.wantHours, c.wantMinutes}));
   EXPECT_EQ(results, c.results);
@@ -70,9 +70,13 @@ TEST_P(TimeTyping, KeyByKey)
 INSTANTIATE_TEST_SUITE_P(
     Time, TimeTyping,
     ::testing::Values(TimeTypingCase{"HoursOneFive24", kTimeFieldHours, true, 9, 30, "15", 15, 30, "SS"},
-                      TimeTypingCase{"HoursTwoFive24", kTimeFieldHours, true, 9, 30, "25", 5, 30, "SS"},
+                      TimeTypingCase{"HoursTwoFive24IsNoHour", kTimeFieldHours, true, 9, 30, "25", 2, 30, "SN"},
+                      TimeTypingCase{"HoursTwoThree24", kTimeFieldHours, true, 9, 30, "23", 23, 30, "SS"},
+                      TimeTypingCase{"HoursZeroZero24IsMidnight", kTimeFieldHours, true, 9, 30, "00", 0, 30, "SS"},
                       TimeTypingCase{"MinutesFourFive", kTimeFieldMinutes, true, 9, 30, "45", 9, 45, "SS"},
-                      TimeTypingCase{"MinutesSevenTwo", kTimeFieldMinutes, true, 9, 30, "72", 9, 2, "SS"},
+                      TimeTypingCase{"MinutesSevenTwoIsNoMinute", kTimeFieldMinutes, true, 9, 30, "72", 9, 7, "SM"},
+                      TimeTypingCase{"MinutesFiveNine", kTimeFieldMinutes, true, 9, 30, "59", 9, 59, "SS"},
+                      TimeTypingCase{"MinutesSixZero12IsNoMinute", kTimeFieldMinutes, false, 9, 30, "60", 9, 6, "SM"},
                       TimeTypingCase{"PInTheMorning", kTimeFieldAmPm, false, 9, 30, "p", 21, 30, "S"},
                       TimeTypingCase{"AInTheMorningIsRefused", kTimeFieldAmPm, false, 9, 30, "a", 9, 30, "R"},
                       TimeTypingCase{"AInTheEvening", kTimeFieldAmPm, false, 21, 30, "a", 9, 30, "S"},
@@ -89,6 +93,46 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeTypingCase{"TwentyNineIn12HourIsNoHour", kTimeFieldHours, false, 9, 0, "29", 2, 0, "SN"},
                       TimeTypingCase{"LetterInHoursIsRefused", kTimeFieldHours, true, 9, 0, "x", 9, 0, "R"}),
     [](const ::testing::TestParamInfo<TimeTypingCase> &i) { return std::string(i.param.name); });
+
+// Two digits typed into the hours of the 24-hour clock or into the minutes:
+// each of 24..29 is no hour and each of 60..99 no minute, told in words,
+// each one below is taken.
+TEST(TimeTyping, TwoDigitsThatAreNoHourOrMinuteOnThe24HourClock)
+{
+  struct Case {
+    int field, first, last;
+    TimeKeyResult result;
+  } cases[] = {
+      {kTimeFieldHours, 0, 23, kTimeKeySet},
+      {kTimeFieldHours, 24, 29, kTimeKeyNotAnHour},
+      {kTimeFieldMinutes, 0, 59, kTimeKeySet},
+      {kTimeFieldMinutes, 60, 99, kTimeKeyNotAMinute},
+  };
+  for (const Case &c : cases) {
+    for (int n = c.first; n <= c.last; n++) {
+      SCOPED_TRACE(std::to_string(c.field) + ": " + std::to_string(n));
+      TimeOfDay t{9, 30};
+      int pending = 0;
+      const char keys[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+      ASSERT_EQ(TimeTypeText(c.field, pending, t, true, 0, keys, 1, 0), kTimeKeySet);
+      EXPECT_EQ(TimeTypeText(c.field, pending, t, true, 0, keys + 1, 1, 1), c.result);
+      const U16 want = static_cast<U16>(c.result == kTimeKeySet ? n : n / 10);   // no such part: left at the first digit
+      EXPECT_EQ(c.field == kTimeFieldHours ? t.hours : t.minutes, want);
+      EXPECT_EQ(c.field == kTimeFieldHours ? t.minutes : t.hours, c.field == kTimeFieldHours ? 30 : 9);
+      if (c.result != kTimeKeySet) {
+        EXPECT_EQ(pending, 0);
+      }
+    }
+  }
+  EXPECT_EQ(TimeNotAnHourText(24, true), "24 is not an hour: type 0 to 23.");
+  EXPECT_EQ(TimeNotAnHourText(0, false).rfind("00 is not an hour: type 1 to 12", 0), 0u);
+  EXPECT_EQ(TimeNotAMinuteText(72), "72 is not a minute: type 0 to 59.");
+  // the minutes' first digit stands alone, whatever tens were pending before
+  TimeOfDay t{9, 30};
+  int pending = 50;
+  EXPECT_EQ(TimeTypeText(kTimeFieldMinutes, pending, t, true, 0, "7", 1, 0), kTimeKeySet);
+  EXPECT_EQ(t.minutes, 7);
+}
 
 TEST(TimeTyping, SeparatorsMoveOnToTheNextField)
 {
@@ -217,17 +261,34 @@ TEST(DurationRules, Typing)
 {
   TimeOfDay d{0, 30};
   int pending = 0;
-  DurationTypeText(kTimeFieldHours, pending, d, "1", 1);
-  DurationTypeText(kTimeFieldHours, pending, d, "7", 1);
+  DurationTypeText(kTimeFieldHours, pending, d, "1", 1, 0);
+  DurationTypeText(kTimeFieldHours, pending, d, "7", 1, 1);
   EXPECT_EQ(d.hours, 17);
-  DurationTypeText(kTimeFieldHours, pending, d, "3", 1);
-  EXPECT_EQ(d.hours, 3);   // 73 is too large
-  pending = 0;
+  EXPECT_EQ(DurationTypeText(kTimeFieldHours, pending, d, "3", 1, 2), kTimeKeyNotAnHour);   // 73 is no hour
+  EXPECT_EQ(d.hours, 17);
+  EXPECT_EQ(DurationTypeText(kTimeFieldHours, pending, d, "3", 1, 0), kTimeKeySet);   // typed again: 3
+  EXPECT_EQ(d.hours, 3);
+  pending = 50;   // the first digit of a field stands alone
   d = TimeOfDay{0, 30};
-  DurationTypeText(kTimeFieldMinutes, pending, d, "6", 1);
-  EXPECT_EQ(d.minutes, 6);
-  DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1);
+  DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1, 0);
+  DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1, 1);
   EXPECT_EQ(DurationHeld(d, kDurationMinMinutes), (TimeOfDay{0, 5}));   // 0 minutes, held to 5
+  for (int n = 24; n <= 29; n++) {
+    pending = 0;
+    d = TimeOfDay{1, 30};
+    const char keys[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    DurationTypeText(kTimeFieldHours, pending, d, keys, 1, 0);
+    EXPECT_EQ(DurationTypeText(kTimeFieldHours, pending, d, keys + 1, 1, 1), kTimeKeyNotAnHour) << n;
+    EXPECT_EQ(pending, 0);
+  }
+  for (int n = 60; n <= 99; n++) {
+    pending = 0;
+    d = TimeOfDay{1, 30};
+    const char keys[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    DurationTypeText(kTimeFieldMinutes, pending, d, keys, 1, 0);
+    EXPECT_EQ(DurationTypeText(kTimeFieldMinutes, pending, d, keys + 1, 1, 1), kTimeKeyNotAMinute) << n;
+    EXPECT_EQ(d.minutes, n / 10) << n;
+  }
   EXPECT_EQ(DurationTypeText(kTimeFieldMinutes, pending, d, "45", 2), kTimeKeyRefused);   // a paste
   EXPECT_EQ(DurationTypeText(kTimeFieldMinutes, pending, d, "a", 1), kTimeKeyRefused);
 }

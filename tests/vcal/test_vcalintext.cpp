@@ -191,8 +191,9 @@ TEST(VcalInText, EveryDescriptionComesBackAsTheFirstImportMadeIt)
                         const std::string first = comment(file.p, event);
                         if (description && description[0]) {
                             EXPECT_EQ(first.rfind(description, 0), 0u) << name << ": " << first;
-                            if (attendee)
+                            if (attendee) {
                                 EXPECT_EQ(first.find(std::string(description) + "\n\n"), 0u) << name << ": " << first;
+                            }
                         }
                         std::string now = first;
                         for (int trip = 2; trip <= 3 && now != "<null>"; trip++) {

@@ -54,7 +54,9 @@ protected:
   {
     Window alert = 0;
     ASSERT_NO_FATAL_FAILURE(ServerGoes(alert));
-    if (!serverStillDown) ASSERT_TRUE(server->Start()) << "the server did not start again";
+    if (!serverStillDown) {
+      ASSERT_TRUE(server->Start()) << "the server did not start again";
+    }
     ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert")) << "no OK in the alert";
     Window signIn = hvtest::SignInDialog(dpy, child);
     ASSERT_NE(signIn, 0u) << "no sign-in dialog after the alert; hvcal ended with status " << child.status;
@@ -69,7 +71,9 @@ protected:
     Shot(dpy, shot);
     ASSERT_TRUE(ClickWidget(failed, "btn1", "CAlert")) << "no OK in the sign-in's alert";
     ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindAlertShell(dpy) == 0; }, 20));
-    if (serverStillDown) ASSERT_TRUE(server->Start()) << "the server did not start again";
+    if (serverStillDown) {
+      ASSERT_TRUE(server->Start()) << "the server did not start again";
+    }
     signIn = hvtest::SignInDialog(dpy, child);
     ASSERT_NE(signIn, 0u) << "the sign-in dialog went; hvcal ended with status " << child.status;
     hvtest::WaitUntilSettled(dpy, signIn);
@@ -152,8 +156,9 @@ TEST_F(ServerLost, TwoLostSessionsLeaveTheAddressBookCommandsAsTheFirstSignInOff
   ASSERT_EQ(BookItemsOffered(), all) << "not offered at the first sign-in";
   for (int session = 2; session <= 3; session++) {
     // his contacts open when the server goes (the next session opens them again)
-    if (hvtest::FindTopLevel(dpy, "Demo's contacts") == 0)
+    if (hvtest::FindTopLevel(dpy, "Demo's contacts") == 0) {
       ASSERT_NE(OpenBook(1, "Demo's contacts"), 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
+    }
     XRaiseWindow(dpy, main);
     hvtest::WaitUntilSettled(dpy, main);
     ASSERT_NO_FATAL_FAILURE(LoseTheSession("tour_server_lost_twice_no_window"));
@@ -203,8 +208,9 @@ TEST_F(ServerLost, LostSessionsAfterASwitchAndFailedSignInsLeaveTheAddressBookCo
   for (const auto &loss : losses) {
     ASSERT_TRUE(ClickWidget(main, "WeekView", "MainToolbar"));
     ASSERT_TRUE(WaitMapped(main, "drawing_a", "CWeekView").mapped) << "no week view";
-    if (hvtest::FindTopLevel(dpy, "Demo's contacts") == 0)
+    if (hvtest::FindTopLevel(dpy, "Demo's contacts") == 0) {
       ASSERT_NE(OpenBook(1, "Demo's contacts"), 0u) << "no window of his contacts; windows " << hvtest::TopLevelTitles(dpy);
+    }
     XRaiseWindow(dpy, main);
     hvtest::WaitUntilSettled(dpy, main);
     ASSERT_NO_FATAL_FAILURE(LoseTheSessionAndFailASignIn(loss.serverStillDown, loss.shot));

@@ -5,7 +5,7 @@
 ** typed. On the 12-hour clock the hours 13 to 23 typed into the hour part
 ** read back as that hour of the afternoon (the last one sent is on the
 ** server from 23:30), and 00 and 24 are refused in words, the time as it
-** was; with HV_MEMCHECK set hvcal runs under memcheck (docs/TESTING.md). */
+** was; so is 25 on the 24-hour clock; with HV_MEMCHECK set hvcal runs under memcheck (docs/TESTING.md). */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "e2e/alert_text.h"
@@ -84,7 +84,31 @@ protected:
     }
     ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   }
+  /* The keys typed into the event window's start, the warning that follows
+  ** read and answered with OK; its text, empty when none came. */
+  std::string TypedAndTold(Window event, const char *keys, const char *shot)
+  {
+    if (!TypeTime(event, "time_start", keys)) return "";
+    if (!WaitMapped(event, "data_message", "CAlert").mapped) return "";
+    hvtest::WaitUntilSettled(dpy, event);
+    Shot(dpy, shot);
+    const std::string read =
+        e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(event, "data_message", "CAlert")); });
+    if (!ClickWidget(event, "btn1", "CAlert")) return "";
+    EXPECT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
+    return read;
+  }
+  /* Signed in, hvcal ended with File > Exit and its own status checked. */
+  void ExitedWell()
+  {
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+    ExitHvcal();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "hvcal's status " << child.status;
+  }
 };
+
+constexpr const char *kFieldFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
 
 TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwelveHourClockComeOutAsTyped) { TypeAll(kTwelveHours, false); }
 
@@ -92,7 +116,6 @@ TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwentyFourHourClockComeOutAsTyped) 
 
 TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoHourIsRefused)
 {
-  constexpr const char *kFieldFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
   int day = 0, month = 0, year = 0;
   // a double click on the top row of the day view two days on: a new meeting of that day
   const Window event = NewMeetingTwoDaysOn(day, month, year);
@@ -117,16 +140,9 @@ TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoH
   // no hour: told in words, the start as it was (11:30 pm)
   for (const char *none : {"24", "00"}) {
     SCOPED_TRACE(none);
-    ASSERT_TRUE(TypeTime(event, "time_start", none)) << "no start time";
-    ASSERT_TRUE(WaitMapped(event, "data_message", "CAlert").mapped) << "nothing told; windows "
-                                                                      << hvtest::TopLevelTitles(dpy);
-    hvtest::WaitUntilSettled(dpy, event);
-    Shot(dpy, "tour_typed_12h_no_hour");
-    const std::string read =
-        e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(event, "data_message", "CAlert")); });
+    const std::string read = TypedAndTold(event, none, "tour_typed_12h_no_hour");
+    ASSERT_FALSE(read.empty()) << "nothing told; windows " << hvtest::TopLevelTitles(dpy);
     EXPECT_EQ(read.rfind(std::string(none) + " is not an hour", 0), 0u) << read;
-    ASSERT_TRUE(ClickWidget(event, "btn1", "CAlert"));
-    ASSERT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
     Key(XK_Tab);
     EXPECT_TRUE(reads("11:30 pm")) << "the start changed";
   }
@@ -136,10 +152,40 @@ TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoH
   EXPECT_EQ(agenda.instances.find("typed afternoon hours")->second.StartTime,
             e2e::LondonAt(day, month, year, 23, 30))
       << "not from 11:30 pm";
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
-  ExitHvcal();
+  ExitedWell();
+}
+
+TEST_F(TypedTimeFormats, TwentyFiveTypedIntoTheHoursOfTheTwentyFourHourClockIsRefusedInWords)
+{
+  SignIn();
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "hvcal's status " << child.status;
+  ASSERT_TRUE(TwentyFourHourClock()) << "no 24-hour clock from General Preferences";
+  hvtest::WaitUntilSettled(dpy, main);
+  int day = 0, month = 0, year = 0;
+  const Geometry grid = DayViewTwoDaysOn(day, month, year);
+  ASSERT_TRUE(grid.mapped) << "no day view and its date: " << e2e::Title(dpy, main);
+  const Window event = NewMeetingOnTopRow(grid);
+  ASSERT_NE(event, 0u) << "no event window";
+  const Geometry start = WaitMapped(event, "edit_time", "time_start");
+  ASSERT_TRUE(start.mapped);
+  auto reads = [&](const char *text) {
+    return hvtest::WaitFor([&] { return Shows(start, kFieldFont, text); }, 10);
+  };
+  ASSERT_TRUE(TypeTime(event, "time_start", "1630")) << "no start time";
+  Key(XK_Tab);
+  ASSERT_TRUE(reads("16:30")) << (Shot(dpy, "tour_typed_24h_unread"), "the start does not read 16:30");
+  // 25: no hour of the 24-hour clock, told in words, the start as it was
+  const std::string read = TypedAndTold(event, "25", "tour_typed_24h_no_hour");
+  ASSERT_FALSE(read.empty()) << "nothing told; windows " << hvtest::TopLevelTitles(dpy);
+  EXPECT_EQ(read.rfind("25 is not an hour: type 0 to 23.", 0), 0u) << read;
+  Key(XK_Tab);
+  EXPECT_TRUE(reads("16:30")) << (Shot(dpy, "tour_typed_24h_changed"), "the start changed");
+  ASSERT_TRUE(SendMeeting(event, "typed twenty-five")) << "the meeting was not sent";
+  ASSERT_NE(ServerStart("typed twenty-five"), 0u) << "the meeting is not on the server";
+  const e2e::Agenda agenda = e2e::ReadAgenda(*server, 300, "demo");
+  EXPECT_EQ(agenda.instances.find("typed twenty-five")->second.StartTime, e2e::LondonAt(day, month, year, 16, 30))
+      << "not from 16:30";
+  ExitedWell();
 }
 
 }  // namespace
