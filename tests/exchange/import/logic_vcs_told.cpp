@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -107,6 +108,56 @@ TEST_F(FilesTest, ACalendarCutOffBeforeItsEndBringsItsWholeEntries)
         << c.tag;
     EXPECT_EQ(prompts.errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
         << c.tag;
+    const std::vector<Event> week = {{tag + " dentist", Minutes(2027, 10, 4, 8), 30, 15, ""},
+                                     {tag + " lunch with Ren\xE9" "e", Minutes(2027, 10, 6, 11), 60, 0, "Canteen"}};
+    EXPECT_EQ(EventsOf(node, tag), std::vector<Event>(week.begin(), week.begin() + c.events)) << c.tag;
+    const std::vector<Task> task = {{tag + " call back", Minutes(2027, 10, 5, 16), 2}};
+    EXPECT_EQ(TaskEntries(node, tag), c.task ? task : std::vector<Task>{}) << c.tag;
+  }
+}
+
+/* The same calendars pasted: the clipboard's text is taken as calendar text
+** as a file is, and the paste (the engine on the text, as Edit > Paste runs
+** it) brings the whole entries and names the one cut off. */
+TEST_F(FilesTest, APastedCalendarCutOffBeforeItsEndBringsItsWholeEntries)
+{
+  const std::string cutOff = "the file ends before the END line of this entry, which is left out: ";
+  const struct {
+    const char *tag;
+    size_t lines;   // the week's first lines the text keeps
+    int events;
+    bool task;
+    std::string warning, error;
+  } cases[] = {
+      {"Clipunended", 21, 2, true, "", ""},
+      {"Clipcut", 19, 1, true,
+       "1 entry of the file was not imported:\nWarning, line 16: " + cutOff +
+           "VEVENT \"Clipcut lunch with Ren\xE9" "e\" (the file ends at line 19)\n",
+       ""},
+      {"Cliplone", 7, 0, false, "",
+       "There are no valid entries to import:\nWarning, line 5: " + cutOff +
+           "VEVENT \"Cliplone dentist\" (the file ends at line 7)"},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> lines = PhoneWeek(c.tag);
+    lines.resize(c.lines);
+    const std::string text = Joined(lines);
+    EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(text.c_str(), static_cast<int>(text.size() + 1), 0),
+              1)
+        << c.tag;
+    VRX_XItemMap agendas;
+    OVIAPI_Item none = {};
+    agendas.Add(exporttest::kDemo, none);
+    prompts.errors.clear();
+    prompts.warnings.clear();
+    std::istringstream in(text, std::ios::in | std::ios::binary);
+    Engine engine(*node.db, in, agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
+    EXPECT_EQ(engine.InputEntries(), 1) << c.tag;
+    EXPECT_EQ(prompts.warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
+        << c.tag;
+    EXPECT_EQ(prompts.errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
+        << c.tag;
+    const std::string tag = c.tag;
     const std::vector<Event> week = {{tag + " dentist", Minutes(2027, 10, 4, 8), 30, 15, ""},
                                      {tag + " lunch with Ren\xE9" "e", Minutes(2027, 10, 6, 11), 60, 0, "Canteen"}};
     EXPECT_EQ(EventsOf(node, tag), std::vector<Event>(week.begin(), week.begin() + c.events)) << c.tag;
