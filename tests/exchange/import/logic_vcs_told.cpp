@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,6 +66,20 @@ std::vector<std::string> PhoneWeek(const std::string &tag)
           "END:VCALENDAR"};
 }
 
+/* What an import of a cut-off phone week told (no warning or error when
+** empty) and made: its first events (of two) and its to-do. */
+void ExpectCutWeek(DemoNode &node, const Prompts &prompts, const std::string &tag, const std::string &warning,
+                   const std::string &error, int events, bool withTask)
+{
+  EXPECT_EQ(prompts.warnings, warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning}) << tag;
+  EXPECT_EQ(prompts.errors, error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error}) << tag;
+  const std::vector<Event> week = {{tag + " dentist", Minutes(2027, 10, 4, 8), 30, 15, ""},
+                                   {tag + " lunch with Ren\xE9" "e", Minutes(2027, 10, 6, 11), 60, 0, "Canteen"}};
+  EXPECT_EQ(EventsOf(node, tag), std::vector<Event>(week.begin(), week.begin() + events)) << tag;
+  const std::vector<Task> task = {{tag + " call back", Minutes(2027, 10, 5, 16), 2}};
+  EXPECT_EQ(TaskEntries(node, tag), withTask ? task : std::vector<Task>{}) << tag;
+}
+
 /* A calendar that the file's end cuts off, with no calendar after it: a
 ** program that left out its last line or its last line feed, a copy cut
 ** inside a value or after an entry's BEGIN line, and one cut inside its
@@ -103,16 +116,7 @@ TEST_F(FilesTest, ACalendarCutOffBeforeItsEndBringsItsWholeEntries)
     lines.resize(c.lines);
     if (c.last) lines.push_back(c.last);
     ASSERT_EQ(ImportFile(Write("cut.vcs", Joined(lines, c.open || c.last)), exporttest::kDemo), 1) << c.tag;
-    const std::string tag = c.tag;
-    EXPECT_EQ(prompts.warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
-        << c.tag;
-    EXPECT_EQ(prompts.errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
-        << c.tag;
-    const std::vector<Event> week = {{tag + " dentist", Minutes(2027, 10, 4, 8), 30, 15, ""},
-                                     {tag + " lunch with Ren\xE9" "e", Minutes(2027, 10, 6, 11), 60, 0, "Canteen"}};
-    EXPECT_EQ(EventsOf(node, tag), std::vector<Event>(week.begin(), week.begin() + c.events)) << c.tag;
-    const std::vector<Task> task = {{tag + " call back", Minutes(2027, 10, 5, 16), 2}};
-    EXPECT_EQ(TaskEntries(node, tag), c.task ? task : std::vector<Task>{}) << c.tag;
+    ExpectCutWeek(node, prompts, c.tag, c.warning, c.error, c.events, c.task);
   }
 }
 
@@ -145,24 +149,8 @@ TEST_F(FilesTest, APastedCalendarCutOffBeforeItsEndBringsItsWholeEntries)
     EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(text.c_str(), static_cast<int>(text.size() + 1), 0),
               1)
         << c.tag;
-    VRX_XItemMap agendas;
-    OVIAPI_Item none = {};
-    agendas.Add(exporttest::kDemo, none);
-    prompts.errors.clear();
-    prompts.warnings.clear();
-    std::istringstream in(text, std::ios::in | std::ios::binary);
-    Engine engine(*node.db, in, agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
-    EXPECT_EQ(engine.InputEntries(), 1) << c.tag;
-    EXPECT_EQ(prompts.warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
-        << c.tag;
-    EXPECT_EQ(prompts.errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
-        << c.tag;
-    const std::string tag = c.tag;
-    const std::vector<Event> week = {{tag + " dentist", Minutes(2027, 10, 4, 8), 30, 15, ""},
-                                     {tag + " lunch with Ren\xE9" "e", Minutes(2027, 10, 6, 11), 60, 0, "Canteen"}};
-    EXPECT_EQ(EventsOf(node, tag), std::vector<Event>(week.begin(), week.begin() + c.events)) << c.tag;
-    const std::vector<Task> task = {{tag + " call back", Minutes(2027, 10, 5, 16), 2}};
-    EXPECT_EQ(TaskEntries(node, tag), c.task ? task : std::vector<Task>{}) << c.tag;
+    EXPECT_EQ(ImportText(text, exporttest::kDemo), 1) << c.tag;
+    ExpectCutWeek(node, prompts, c.tag, c.warning, c.error, c.events, c.task);
   }
 }
 
