@@ -160,6 +160,20 @@ bool HeldAsHoliday(VRX_SharedData *cache, VRX_XItemMap &targets, const vcal_para
 }
 
 /* Why an entry was not made, in words, from the code of its failure. */
+/* What the categories make of a timed event whose times the agenda does
+** not keep (its day events, daily notes and holidays are a minute a day),
+** or null: a span of at most a minute, or whole days from midnight, is kept. */
+const char *LengthNotKept(const vcal_param &p)
+{
+  if (!p.Pflag.vFlag_Categories || p.Categories == 0 || !p.Pflag.vFlag_Dtstart || !p.Pflag.vFlag_Dtend ||
+      p.Dtend <= p.Dtstart + 1)
+    return nullptr;
+  OVIAPI_TIME next = 0;
+  const bool zoned = vCal_NextLocalMidnight(p.Dtstart, &next) && vCal_NextLocalMidnight(p.Dtend, &next);
+  if (zoned || (p.Dtstart % 1440 == 0 && (p.Dtend - p.Dtstart) % 1440 == 0)) return nullptr;
+  return p.Categories == 1 ? "a holiday" : p.Categories == 3 ? "a daily note" : "a day event";
+}
+
 const char *NotCreatedWhy(ERRCODE code)
 {
   if (code == VCAL_ERR_NO_MEMORY) return "there was not enough memory to create it";
@@ -277,7 +291,9 @@ int VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(const char *bytes, int siz
     while (at < length && (text[at] == '\r' || text[at] == '\n')) at++;
     int end = at;
     while (end < length && text[end] != '\r' && text[end] != '\n') end++;
-    if (end >= length) return 0;   // no line end within the length: not tested
+    // a line without its line end within the length is not tested; a
+    // calendar cut off before its END line is taken as the file's is
+    if (end >= length) return opened ? 1 : 0;
     const int n = end - at < 255 ? end - at : 255;
     memcpy(line, text + at, static_cast<size_t>(n));
     line[n] = '\0';
@@ -538,8 +554,10 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
     vCal_PutHolidayInTitle(stored);
     if (strlen(stored) != strlen(kHolidayPrefix) + strlen(field)) holiday = VisibleLength(source);
   }
+  const char *untimed = kind == VCAL_TYPE_EVENT ? LengthNotKept(record) : nullptr;
+  const U32 length = record.Dtend - record.Dtstart;
   FreeEventParam(record);
-  if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0) return;
+  if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr) return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
   if (holiday != 0) {
@@ -555,6 +573,10 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   if (dates != 0)
     mCutWhy += name + "its series goes on past what the import makes of a series: " + std::to_string(dates) +
                " of its dates came in\n";
+  if (untimed != nullptr)
+    mCutWhy += name + "its categories (CATEGORIES) make it " + untimed +
+               ", which keeps the days it covers and its start time, not its length of " +
+               VRX_Counted(length, "minute", "minutes") + "\n";
 }
 
 std::string VRX_ImportVCalendar::CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored,

@@ -56,8 +56,9 @@ public:
 
   /* 1 when the file holds vCalendar text; else 0 after its error alert. */
   static int CheckForPossibleVCalFile(const VRX_String &path);
-  /* 1 when the buffer holds vCalendar text (its opening line with
-  ** beginOnly); silent. */
+  /* 1 when the buffer holds vCalendar text: its opening line (with
+  ** beginOnly, found before the END line is looked for), with or without
+  ** the END line, as in a file; silent. */
   static int CheckForPossibleVCalInBuffer(const char *text, int length, int beginOnly);
   /* The line (upper-cased in place) is a BEGIN (begin set) or END line of a
   ** VCALENDAR. */

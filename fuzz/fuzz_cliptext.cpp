@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   Check(VRX_ClipText::IsKind(retrieved.data(), retrieved.size(), CLIP_TEXT));
   const bool both = VRX_ClipText::IsKind(retrieved.data(), retrieved.size(), CLIP_VCAL);
   VRX_ClipText::IsKind(retrieved.data(), retrieved.size(), CLIP_VCARD);
-  // With both lines the opening one alone is there too.
+  // Calendar text has its opening line.
   if (both) Check(VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(retrieved.data(), (int)retrieved.size(), 1));
   // The bare bytes, without the zero byte, read no further than their length.
   VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(text.data(), (int)text.size(), 0);

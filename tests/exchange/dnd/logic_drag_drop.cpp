@@ -212,7 +212,7 @@ TEST_F(RecordTest, ADragOfMoreThan255ObjectsSendsTheFirst255)
   CDrag::DestroyDragArray(array);
 }
 
-TEST(ClipText, AnyTextIsTextAndCalendarTextNeedsBothLines)
+TEST(ClipText, AnyTextIsTextAndCalendarTextNeedsItsOpeningLine)
 {
   const std::string whole = "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nEND:VCALENDAR\r\n";
   const std::string opening = "BEGIN:VCALENDAR\r\nVERSION:1.0\r\n";
@@ -220,7 +220,8 @@ TEST(ClipText, AnyTextIsTextAndCalendarTextNeedsBothLines)
   for (const std::string *t : {&whole, &opening, &other})
     EXPECT_TRUE(VRX_ClipText::IsKind(t->c_str(), t->size() + 1, CLIP_TEXT));
   EXPECT_TRUE(VRX_ClipText::IsKind(whole.c_str(), whole.size() + 1, CLIP_VCAL));
-  EXPECT_FALSE(VRX_ClipText::IsKind(opening.c_str(), opening.size() + 1, CLIP_VCAL));
+  // a calendar cut off before its END line, as in a file: its whole entries are pasted
+  EXPECT_TRUE(VRX_ClipText::IsKind(opening.c_str(), opening.size() + 1, CLIP_VCAL));
   EXPECT_FALSE(VRX_ClipText::IsKind(other.c_str(), other.size() + 1, CLIP_VCAL));
   EXPECT_FALSE(VRX_ClipText::IsKind(whole.c_str(), whole.size() + 1, 7));
   EXPECT_FALSE(VRX_ClipText::IsKind(nullptr, 0, CLIP_TEXT));

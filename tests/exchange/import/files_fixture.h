@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,19 @@ struct FilesTest : ::testing::Test {
     prompts.warnings.clear();
     EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalFile(VRX_String(path.c_str())), 1);
     Engine engine(*node.db, VRX_String(path.c_str()), agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
+    return engine.InputEntries();
+  }
+  /* The engine on the text, as Edit > Paste runs it on the clipboard's;
+  ** its result. */
+  int ImportText(const std::string &text, const OVIAPI_xItemId &into)
+  {
+    VRX_XItemMap agendas;
+    OVIAPI_Item none = {};
+    agendas.Add(into, none);
+    prompts.errors.clear();
+    prompts.warnings.clear();
+    std::istringstream in(text, std::ios::in | std::ios::binary);
+    Engine engine(*node.db, in, agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
     return engine.InputEntries();
   }
   /* The agenda's entries of the range written to the file by the

@@ -114,12 +114,15 @@ TEST(BufferCheck, TheBufferHolds26LinesBeforeItsOpeningLine)
   EXPECT_EQ(check(Blank(26) + "BEGIN:VCALENDAR\nEND:VCALENDAR\n", 0), 0);
   // blank lines and CR LF runs are skipped, at the start too
   EXPECT_EQ(check("\r\n\r\n\nBEGIN:VCALENDAR\r\n\r\nEND:VCALENDAR\r\n", 0), 1);
-  // begin only: the opening line alone; the full test needs the closing line
+  // the opening line is enough, as in a file: a calendar cut off before
+  // its END line is read for its whole entries
   EXPECT_EQ(check("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n", 1), 1);
-  EXPECT_EQ(check("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n", 0), 0);
-  // a closing line without its line end within the length is not tested
+  EXPECT_EQ(check("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n", 0), 1);
+  // a line without its line end within the length is not tested
   const std::string text = std::string("BEGIN:VCALENDAR\r\nEND:VCALENDAR") + '\0';
-  EXPECT_EQ(check(text, 0), 0);
+  EXPECT_EQ(check(text, 0), 1);
+  EXPECT_EQ(check("BEGIN:VCALENDAR", 0), 0);
+  EXPECT_EQ(check(Blank(3) + "BEGIN:VCARD\r\nEND:VCARD\r\n", 0), 0);
   EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(nullptr, 10, 0), 0);
   EXPECT_EQ(check("BEGIN:VCALENDAR\n", 1), 1);
   EXPECT_EQ(check("", 1), 0);

@@ -66,6 +66,20 @@ std::vector<std::string> PhoneWeek(const std::string &tag)
           "END:VCALENDAR"};
 }
 
+/* What an import of a cut-off phone week told (no warning or error when
+** empty) and made: its first events (of two) and its to-do. */
+void ExpectCutWeek(DemoNode &node, const Prompts &prompts, const std::string &tag, const std::string &warning,
+                   const std::string &error, int events, bool withTask)
+{
+  EXPECT_EQ(prompts.warnings, warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning}) << tag;
+  EXPECT_EQ(prompts.errors, error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error}) << tag;
+  const std::vector<Event> week = {{tag + " dentist", Minutes(2027, 10, 4, 8), 30, 15, ""},
+                                   {tag + " lunch with Ren\xE9" "e", Minutes(2027, 10, 6, 11), 60, 0, "Canteen"}};
+  EXPECT_EQ(EventsOf(node, tag), std::vector<Event>(week.begin(), week.begin() + events)) << tag;
+  const std::vector<Task> task = {{tag + " call back", Minutes(2027, 10, 5, 16), 2}};
+  EXPECT_EQ(TaskEntries(node, tag), withTask ? task : std::vector<Task>{}) << tag;
+}
+
 /* A calendar that the file's end cuts off, with no calendar after it: a
 ** program that left out its last line or its last line feed, a copy cut
 ** inside a value or after an entry's BEGIN line, and one cut inside its
@@ -102,16 +116,41 @@ TEST_F(FilesTest, ACalendarCutOffBeforeItsEndBringsItsWholeEntries)
     lines.resize(c.lines);
     if (c.last) lines.push_back(c.last);
     ASSERT_EQ(ImportFile(Write("cut.vcs", Joined(lines, c.open || c.last)), exporttest::kDemo), 1) << c.tag;
-    const std::string tag = c.tag;
-    EXPECT_EQ(prompts.warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
+    ExpectCutWeek(node, prompts, c.tag, c.warning, c.error, c.events, c.task);
+  }
+}
+
+/* The same calendars pasted: the clipboard's text is taken as calendar text
+** as a file is, and the paste (the engine on the text, as Edit > Paste runs
+** it) brings the whole entries and names the one cut off. */
+TEST_F(FilesTest, APastedCalendarCutOffBeforeItsEndBringsItsWholeEntries)
+{
+  const std::string cutOff = "the file ends before the END line of this entry, which is left out: ";
+  const struct {
+    const char *tag;
+    size_t lines;   // the week's first lines the text keeps
+    int events;
+    bool task;
+    std::string warning, error;
+  } cases[] = {
+      {"Clipunended", 21, 2, true, "", ""},
+      {"Clipcut", 19, 1, true,
+       "1 entry of the file was not imported:\nWarning, line 16: " + cutOff +
+           "VEVENT \"Clipcut lunch with Ren\xE9" "e\" (the file ends at line 19)\n",
+       ""},
+      {"Cliplone", 7, 0, false, "",
+       "There are no valid entries to import:\nWarning, line 5: " + cutOff +
+           "VEVENT \"Cliplone dentist\" (the file ends at line 7)"},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> lines = PhoneWeek(c.tag);
+    lines.resize(c.lines);
+    const std::string text = Joined(lines);
+    EXPECT_EQ(VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(text.c_str(), static_cast<int>(text.size() + 1), 0),
+              1)
         << c.tag;
-    EXPECT_EQ(prompts.errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
-        << c.tag;
-    const std::vector<Event> week = {{tag + " dentist", Minutes(2027, 10, 4, 8), 30, 15, ""},
-                                     {tag + " lunch with Ren\xE9" "e", Minutes(2027, 10, 6, 11), 60, 0, "Canteen"}};
-    EXPECT_EQ(EventsOf(node, tag), std::vector<Event>(week.begin(), week.begin() + c.events)) << c.tag;
-    const std::vector<Task> task = {{tag + " call back", Minutes(2027, 10, 5, 16), 2}};
-    EXPECT_EQ(TaskEntries(node, tag), c.task ? task : std::vector<Task>{}) << c.tag;
+    EXPECT_EQ(ImportText(text, exporttest::kDemo), 1) << c.tag;
+    ExpectCutWeek(node, prompts, c.tag, c.warning, c.error, c.events, c.task);
   }
 }
 
