@@ -56,7 +56,7 @@ CRepeatingDateDialog::CRepeatingDateDialog(const char *name, Widget parent)
     : BxUIComponent(name), CDialog(name, parent, 1), VRX_RepeatingDateDialog(*VRX_Database::sDB),
       mEndControl(nullptr), mStartControl(nullptr), mPeriod(nullptr), mDaily(nullptr), mYearly(nullptr),
       mWeekly(nullptr), mMonthly(nullptr), mMonthOnDate(nullptr), mFrequencyCombo(nullptr), mForm(nullptr),
-      mOK(nullptr), mCancel(nullptr), mHelp(nullptr), mHoliday(nullptr), mSunday(nullptr), mSaturday(nullptr),
+      mToShow(nullptr),      mOK(nullptr), mCancel(nullptr), mHelp(nullptr), mHoliday(nullptr), mSunday(nullptr), mSaturday(nullptr),
       mForToggle(nullptr), mUntilToggle(nullptr)
 {
   create(mShell);
@@ -78,7 +78,8 @@ CRepeatingDateDialog::~CRepeatingDateDialog()
 void CRepeatingDateDialog::create(Widget parent)
 {
   StopListening();
-  // no size of its own: the dialog takes the size of the parts shown
+  // sized by its first layout, with every form managed (see
+  // AfterManageInitialise)
   XtVaSetValues(parent, XmNallowShellResize, True, nullptr);
   mForm = XtVaCreateWidget(name(), xmFormWidgetClass, parent, XmNresizePolicy, XmRESIZE_ANY, XmNdialogStyle,
                            XmDIALOG_FULL_APPLICATION_MODAL, XmNautoUnmanage, False, nullptr);
@@ -95,8 +96,8 @@ void CRepeatingDateDialog::create(Widget parent)
                                  DialogParts::Forward<CRepeatingDateDialog, &CRepeatingDateDialog::DoHelp>, this);
 
   // The frequency at the top left, as large as the form shown in it, the
-  // include options below it, the dates on the right: the dialog follows
-  // the size of the form shown.
+  // include options below it, the dates on the right taking the room the
+  // form shown leaves.
   Widget frame = XtVaCreateManagedWidget("frame", xmFrameWidgetClass, mForm, XmNtopAttachment, XmATTACH_FORM,
                                          XmNtopOffset, 10, XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, 10,
                                          nullptr);
@@ -192,10 +193,20 @@ void CRepeatingDateDialog::create(Widget parent)
 
 void CRepeatingDateDialog::ShowOnly(BxUIComponent *form)
 {
+  mToShow = form;
+  if (!XtIsRealized(mForm)) return;
   BxUIComponent *forms[] = {mDaily, mYearly, mWeekly, mMonthly, mMonthOnDate};
   for (BxUIComponent *f : forms)
     if (f != form) f->unmanage();
   form->manage();
+}
+
+void CRepeatingDateDialog::AfterManageInitialise()
+{
+  // the size that holds the largest form: another form shown changes the
+  // frequency frame, not the dialog
+  XtVaSetValues(mForm, XmNresizePolicy, XmRESIZE_NONE, nullptr);
+  if (mToShow) ShowOnly(mToShow);
 }
 
 void CRepeatingDateDialog::SensitiseEnd(int useUntil)

@@ -3,7 +3,7 @@
 ** place, the start date, the end as an until date or a period, and the
 ** Holidays, Sundays and Saturdays toggles.
 **
-**   form "CRepeatingDateDialog" 653 x 435
+**   form "CRepeatingDateDialog", of the size that holds the largest form
 **     frame:  freqlblForm (lblFrequency, combo_frequency),
 **             form1 (cFreqDaily cFreqYearly cFreqWeekly cFreqMonthly cFreqMonthOnDate)
 **     frame1: lblDates; dates (lblStart start_date btn_until end_date btn_for for_dateperiod)
@@ -74,8 +74,12 @@ public:
   VRX_TListBox<unsigned long> *GetMonthlyDateTable() override { return mMonthOnDate->GetMonthlyDateTable(); }
   VRX_TListBox<unsigned long> *GetMonthlyDayTable() override { return mMonthly->GetMonthlyDayTable(); }
   void OnHelp() override;
+  /* Laid out with all five forms, the dialog keeps that size: then the
+  ** form asked for is the one shown. */
+  void AfterManageInitialise() override;
 
 protected:
+  /* Until the dialog is laid out, only remembers the form. */
   void ShowOnly(BxUIComponent *form);
   /* The until date's three widgets, and the period, by the until choice. */
   void SensitiseEnd(int useUntil);
@@ -90,6 +94,7 @@ protected:
   CFreqMonthOnDate *mMonthOnDate;
   CU32ComboBox *mFrequencyCombo;   // "combo_frequency"
   Widget mForm;
+  BxUIComponent *mToShow;   // the form shown once laid out
   Widget mOK, mCancel, mHelp;
   Widget mHoliday, mSunday, mSaturday;
   Widget mForToggle, mUntilToggle;

@@ -234,9 +234,17 @@ void CFreqMonthOnDate::create(Widget parent)
   mList->Initialize();
   mList->SetSelectionPolicy(LB::kMultipleRows);
   Label(row6, "s_OfEvery", "of every");
-  Widget form4 = XtVaCreateManagedWidget("form4", xmRowColumnWidgetClass, row6, XmNorientation, XmHORIZONTAL, nullptr);
+  // a form, not a row column: the row makes form4 as high as the list,
+  // while the field and its label keep one line at its top
+  Widget form4 = XtVaCreateManagedWidget("form4", xmFormWidgetClass, row6, XmNmarginWidth, 0, XmNmarginHeight, 0,
+                                         nullptr);
   mMonths = Number(form4, "num_months");
-  Label(form4, "s_Months", "months");
+  Widget months = Label(form4, "s_Months", "months");
+  XtVaSetValues(mMonths->baseWidget(), XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, nullptr);
+  XtVaSetValues(months, XmNtopAttachment, XmATTACH_OPPOSITE_WIDGET, XmNtopWidget, mMonths->baseWidget(),
+                XmNbottomAttachment, XmATTACH_OPPOSITE_WIDGET, XmNbottomWidget, mMonths->baseWidget(),
+                XmNleftAttachment, XmATTACH_WIDGET, XmNleftWidget, mMonths->baseWidget(), XmNleftOffset, 3,
+                XmNrightAttachment, XmATTACH_FORM, nullptr);
   XtAddCallback(mOnDate, XmNvalueChangedCallback, ToggleCallback, this);
   XtAddCallback(mOnList, XmNvalueChangedCallback, ToggleCallback, this);
   mDay->AddListener(this);

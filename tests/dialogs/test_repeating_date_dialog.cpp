@@ -1,6 +1,7 @@
 /* The repeating-dates dialog run modally under Xvfb: what it shows for a
 ** Saturday start, the refusal of a rule without dates, the until and for
-** choices, a step field emptied, Saturdays taken in, OK and Cancel. */
+** choices, a step field emptied, Saturdays taken in, OK and Cancel, the
+** size kept when another frequency is chosen. */
 #include <gtest/gtest.h>
 
 #include "dialogs/logic/entry_server.h"
@@ -149,8 +150,10 @@ TEST(RepeatingDateDialog, ChoosingWeeklyShowsTheWeeklyFormAtOnce)
   VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
   HLIST dates = nullptr;
   bool shown = false, weekly = false, daily = true;
+  Dimension width = 0, height = 0, widthAfter = 0, heightAfter = 0;
   WhenShown(AppShell(), "CRepeatingDateDialog", [&](Widget shell) {
     XtSetMultiClickTime(Dpy(), 100);
+    XtVaGetValues(shell, XmNwidth, &width, XmNheight, &height, nullptr);
     Widget combo = Child(shell, "*combo_frequency");
     Widget arrow = Child(combo, "*arrow"), list = Child(combo, "*list");
     Dimension w = 0, h = 0;
@@ -168,6 +171,7 @@ TEST(RepeatingDateDialog, ChoosingWeeklyShowsTheWeeklyFormAtOnce)
     Flush();
     weekly = Managed(shell, "*cFreqWeekly");
     daily = Managed(shell, "*cFreqDaily");
+    XtVaGetValues(shell, XmNwidth, &widthAfter, XmNheight, &heightAfter, nullptr);
     Screenshot(shell, "dialogs_repeating_weekly");
     Click(Child(shell, "*btn_cancel"));
   }, &shown);
@@ -175,6 +179,10 @@ TEST(RepeatingDateDialog, ChoosingWeeklyShowsTheWeeklyFormAtOnce)
   ASSERT_TRUE(shown);
   EXPECT_TRUE(weekly);
   EXPECT_FALSE(daily);
+  // the dialog keeps the size it opened with
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(widthAfter, width);
+  EXPECT_EQ(heightAfter, height);
 }
 
 /* A dialog made and never shown goes again without harm. */

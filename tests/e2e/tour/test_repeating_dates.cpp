@@ -3,7 +3,10 @@
 ** server on 29 February of 2028, 2032 and 2036 only; one on 31 January 2028
 ** made monthly on the 31st, weekends and holidays included, until the end
 ** of 2028 is on the 31st of the seven months that have one. No date falls
-** back to the 28th, the 30th or a first of the month. */
+** back to the 28th, the 30th or a first of the month. Going through the
+** dialog's frequencies, opened from an event window at the screen's right
+** edge, keeps it on the screen at the size it opened with, its number
+** fields one line high. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "e2e/london_slot.h"
@@ -31,12 +34,18 @@ protected:
   }
   /* Short dates day first, a new meeting on the date, its Repeating...
   ** button: the Repeating Event dialog, 0 when it does not come. */
-  Window RepeatingDialogOn(const char *date, Window &event)
+  Window RepeatingDialogOn(const char *date, Window &event, bool atRightEdge = false)
   {
     SignIn();
     if (HasFatalFailure() || !ShortDatesDayFirst()) return 0;
     event = NewMeetingWindow();
     if (!event || !TypeDate(event, "date", date)) return 0;
+    if (atRightEdge) {
+      // the event window against the screen's right edge
+      XMoveWindow(dpy, event, DisplayWidth(dpy, DefaultScreen(dpy)) - WindowOf(event).width, 120);
+      XSync(dpy, False);
+      hvtest::WaitUntilSettled(dpy, event);
+    }
     if (!ClickWidget(event, "btn_repeating", "CEventWindow")) return 0;
     Window dialog = 0;
     hvtest::WaitFor([&] { return (dialog = hvtest::FindTopLevel(dpy, "Repeating Event")) != 0; }, 30);
@@ -88,6 +97,18 @@ protected:
     }, 30);
     return dates;
   }
+  /* The dialog's window in root coordinates. */
+  Geometry WindowOf(Window w)
+  {
+    XWindowAttributes at = {};
+    XGetWindowAttributes(dpy, w, &at);
+    Geometry g;
+    Window under = 0;
+    g.ok = g.mapped = at.map_state == IsViewable;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &g.x, &g.y, &under);
+    g.width = at.width, g.height = at.height;
+    return g;
+  }
   static std::vector<long> Dates(std::initializer_list<std::array<int, 3>> days)
   {
     std::vector<long> out;
@@ -124,6 +145,50 @@ TEST_F(RepeatingDates, AMonthlyMeetingOnThe31stIsOnlyInMonthsOf31Days)
   ASSERT_TRUE(SendMeeting(event, "monthly on the 31st")) << "the meeting was not sent";
   EXPECT_EQ(ServerDates("monthly on the 31st", 7), Dates({{31, 1, 2028}, {31, 3, 2028}, {31, 5, 2028}, {31, 7, 2028},
                                                            {31, 8, 2028}, {31, 10, 2028}, {31, 12, 2028}}));
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+TEST_F(RepeatingDates, EveryFrequencyKeepsTheDialogOnScreenItsFieldsOneLineHigh)
+{
+  Window event = 0;
+  const Window dialog = RepeatingDialogOn("31.01.2028", event, true);
+  ASSERT_NE(dialog, 0u) << "no Repeating Event dialog: " << hvtest::TopLevelTitles(dpy);
+  Shot(dpy, "tour_repeating_pages_daily");
+  const Geometry first = WindowOf(dialog);
+  const int screenWidth = DisplayWidth(dpy, DefaultScreen(dpy)), screenHeight = DisplayHeight(dpy, DefaultScreen(dpy));
+  // each page with one of its one-line number fields
+  struct Page {
+    int row;
+    const char *form, *field, *shot;
+  } pages[] = {{1, "cFreqWeekly", "weekly_value", "tour_repeating_pages_weekly"},
+               {2, "cFreqMonthOnDate", "onDate_value", "tour_repeating_pages_month_on_dates"},
+               {3, "cFreqMonthly", "num_monthDays", "tour_repeating_pages_month_on_days"},
+               {4, "cFreqYearly", "num_years", "tour_repeating_pages_yearly"}};
+  for (const Page &p : pages) {
+    ASSERT_TRUE(ChooseFrequency(dialog, p.row, p.form)) << p.form << " not shown";
+    hvtest::WaitUntilSettled(dpy, dialog);
+    Shot(dpy, p.shot);
+    const Geometry at = WindowOf(dialog), form = WaitMapped(dialog, p.form, "CRepeatingDateDialog");
+    EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + at.width <= screenWidth && at.y + at.height <= screenHeight)
+        << p.form << ": the dialog at " << at.x << "," << at.y << " " << at.width << "x" << at.height
+        << " on a screen of " << screenWidth << "x" << screenHeight;
+    EXPECT_EQ(at.width, first.width) << p.form << ": the dialog is " << at.width << " wide, " << first.width
+                                     << " on the daily page";
+    EXPECT_EQ(at.height, first.height) << p.form << ": the dialog is " << at.height << " high, " << first.height
+                                       << " on the daily page";
+    const Geometry field = WaitMapped(dialog, p.field, p.form);
+    EXPECT_TRUE(form.mapped && field.mapped) << p.form;
+    if (p.row == 2) {
+      // "of every M months" beside the list of days
+      const Geometry months = WaitMapped(dialog, "num_months", p.form);
+      ASSERT_TRUE(months.mapped) << "no months field";
+      EXPECT_EQ(months.height, field.height)
+          << "the months field is " << months.height << " high, the day's field " << field.height;
+      EXPECT_LE(months.x + months.width, form.x + form.width) << "the months field is cut";
+    }
+  }
+  ASSERT_TRUE(ClickWidget(dialog, "btn_cancel", "CRepeatingDateDialog"));
+  ASSERT_TRUE(Gone(dialog, "btn_cancel", "CRepeatingDateDialog")) << "the dialog stayed";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
