@@ -56,8 +56,8 @@ CRepeatingDateDialog::CRepeatingDateDialog(const char *name, Widget parent)
     : BxUIComponent(name), CDialog(name, parent, 1), VRX_RepeatingDateDialog(*VRX_Database::sDB),
       mEndControl(nullptr), mStartControl(nullptr), mPeriod(nullptr), mDaily(nullptr), mYearly(nullptr),
       mWeekly(nullptr), mMonthly(nullptr), mMonthOnDate(nullptr), mFrequencyCombo(nullptr), mForm(nullptr),
-      mToShow(nullptr),      mOK(nullptr), mCancel(nullptr), mHelp(nullptr), mHoliday(nullptr), mSunday(nullptr), mSaturday(nullptr),
-      mForToggle(nullptr), mUntilToggle(nullptr)
+      mToShow(nullptr), mLaidOut(false), mOK(nullptr), mCancel(nullptr), mHelp(nullptr), mHoliday(nullptr),
+      mSunday(nullptr), mSaturday(nullptr), mForToggle(nullptr), mUntilToggle(nullptr)
 {
   create(mShell);
 }
@@ -194,7 +194,7 @@ void CRepeatingDateDialog::create(Widget parent)
 void CRepeatingDateDialog::ShowOnly(BxUIComponent *form)
 {
   mToShow = form;
-  if (!XtIsRealized(mForm)) return;
+  if (!mLaidOut) return;
   BxUIComponent *forms[] = {mDaily, mYearly, mWeekly, mMonthly, mMonthOnDate};
   for (BxUIComponent *f : forms)
     if (f != form) f->unmanage();
@@ -206,7 +206,8 @@ void CRepeatingDateDialog::AfterManageInitialise()
   // the size that holds the largest form: another form shown changes the
   // frequency frame, not the dialog
   XtVaSetValues(mForm, XmNresizePolicy, XmRESIZE_NONE, nullptr);
-  if (mToShow) ShowOnly(mToShow);
+  mLaidOut = true;
+  ShowOnly(mToShow ? mToShow : mDaily);
 }
 
 void CRepeatingDateDialog::SensitiseEnd(int useUntil)

@@ -95,6 +95,7 @@ protected:
   CU32ComboBox *mFrequencyCombo;   // "combo_frequency"
   Widget mForm;
   BxUIComponent *mToShow;   // the form shown once laid out
+  bool mLaidOut;            // sized with all five forms
   Widget mOK, mCancel, mHelp;
   Widget mHoliday, mSunday, mSaturday;
   Widget mForToggle, mUntilToggle;

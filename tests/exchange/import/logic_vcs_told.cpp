@@ -185,7 +185,8 @@ TEST_F(FilesTest, ValuesInACharacterSetNotKnownAreReadAndTold)
 ** and 50 characters (64 with the stand-ins of its euro signs) and from a
 ** description taken for the title, each told with its numbers; a holiday
 ** of 53 and an appointment of 64 stay whole. PERSONAL after HOLIDAY and
-** TRAVEL before it are categories a holiday does not keep. */
+** TRAVEL before it are categories a holiday does not keep; the half hour each
+** is timed in the file is told too. */
 TEST_F(FilesTest, AHolidayTitleCutByItsPrefixIsTold)
 {
   const std::string t53 = "Hol 53 " + std::string(46, 'a'), t54 = "Hol 54 " + std::string(47, 'b'),
@@ -220,13 +221,18 @@ TEST_F(FilesTest, AHolidayTitleCutByItsPrefixIsTold)
   const std::string h = "(Holiday) ", cut54 = h + t54.substr(0, 49) + "...", cut80 = h + t80.substr(0, 49) + "...",
                     cutEuros = h + stood.substr(0, 49) + "...", cut58 = h + d58.substr(0, 49) + "...";
   const std::string how = " was cut to 62 with \"(Holiday) \" before it: its first 49 and \"...\"\n";
+  // each is timed in the file: a holiday keeps its days, not its half hour
+  auto timed = [](const std::string &title) {
+    return "\"" + title + "\": its categories (CATEGORIES) make it a holiday, which keeps the days it covers and "
+           "its start time, not its length of 30 minutes\n";
+  };
   EXPECT_EQ(prompts.warnings,
-            std::vector<std::string>{"These entries were imported with less than the file holds:\n"
-                                     "\"" + cut54 + "\": its title of 54 characters" + how +
-                                     "\"" + cut80 + "\": its title of 80 characters" + how +
+            std::vector<std::string>{"These entries were imported with less than the file holds:\n" + timed(h + t53) +
+                                     "\"" + cut54 + "\": its title of 54 characters" + how + timed(cut54) +
+                                     "\"" + cut80 + "\": its title of 80 characters" + how + timed(cut80) +
                                      "\"" + cutEuros + "\": its title of 50 characters, 64 with the stand-ins for "
-                                     "characters the agenda lacks," + how +
-                                     "\"" + cut58 + "\": its title of 58 characters" + how +
+                                     "characters the agenda lacks," + how + timed(cutEuros) +
+                                     "\"" + cut58 + "\": its title of 58 characters" + how + timed(cut58) +
                                      "\nWhat the agenda has no field for was passed over:\n"
                                      "categories (CATEGORIES): 2 in 2 entries\n"});
   std::vector<std::pair<std::string, U16>> seen;   // title and class, by start
