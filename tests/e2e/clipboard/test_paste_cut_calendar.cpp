@@ -34,7 +34,7 @@ TEST_F(PasteCutCalendar, ItsWholeEntriesComeInAndTheCutOneIsNamed)
   ASSERT_TRUE(owner.Ready()) << "the owner did not take the clipboard";
   SignIn();
   if (HasFatalFailure()) return;
-  EXPECT_EQ(Offered(main, "Edit", "", "cmd_paste"), 1) << "Paste is not offered for the cut calendar";
+  EXPECT_EQ(OfferedWhen(1, main, "Edit", "", "cmd_paste"), 1) << "Paste is not offered for the cut calendar";
   ASSERT_TRUE(FromMenu(main, "Edit", "", "cmd_paste")) << "no Paste in the Edit menu";
 
   // the warning: the cut entry named, with its line and the text's last

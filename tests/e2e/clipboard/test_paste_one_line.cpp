@@ -106,15 +106,17 @@ protected:
     XSync(dpy, False);
     return text;
   }
-  /* Shift+Insert (or the middle button where the pointer is), and the
-  ** owner's answer of the text taken in: the owner answered (its log says
-  ** so once it has), and hvcal answers a request sent after that answer
-  ** reached it. */
-  void PasteFromOwner(Window shell, bool middleButton = false)
+  /* Shift+Insert (or the middle button where the pointer is, or Edit >
+  ** Paste Text), and the owner's answer of the text taken in: the owner
+  ** answered (its log says so once it has), and hvcal answers a request
+  ** sent after that answer reached it. */
+  void PasteFromOwner(Window shell, bool middleButton = false, bool fromMenu = false)
   {
     const auto answered = [&] { return owner->AskedFor("STRING") + owner->AskedFor("UTF8_STRING"); };
     const size_t before = answered();
-    if (middleButton) {
+    if (fromMenu) {
+      ASSERT_TRUE(FromMenu(shell, "Edit", "", "cmd_paste")) << "no Paste Text";
+    } else if (middleButton) {
       XTestFakeButtonEvent(dpy, 2, True, 0);
       XTestFakeButtonEvent(dpy, 2, False, 0);
       XSync(dpy, False);
@@ -160,7 +162,9 @@ protected:
     XRaiseWindow(dpy, main);
     hvtest::WaitUntilSettled(dpy, main);
   }
-  int PasteOffered(Window shell) { return Offered(shell, "Edit", "", "cmd_paste"); }
+  /* Edit > Paste Text read until it is offered as expected (the clipboard
+  ** is asked in the background), within a bound. */
+  int PasteOffered(Window shell, int expected) { return OfferedWhen(expected, shell, "Edit", "", "cmd_paste"); }
 };
 
 TEST_F(PasteOneLine, TheSignInDialogAndTheEventWindowKeepWhatWasTypedAndTakeTheLinesAsBlanks)
@@ -180,8 +184,8 @@ TEST_F(PasteOneLine, TheSignInDialogAndTheEventWindowKeepWhatWasTypedAndTakeTheL
   Offer("utf8", "Hall C\rCaf\xC3\xA9 D\n");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(ClickEnd(event, "edit_location", "CEventWindow"));
-  EXPECT_EQ(PasteOffered(event), 1) << "Paste Text for UTF8_STRING text";
-  ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_paste"));
+  EXPECT_EQ(PasteOffered(event, 1), 1) << "Paste Text for UTF8_STRING text";
+  ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event, false, true));
   std::string location = "Typed by hand, Hall C Caf\xE9 D";
   EXPECT_EQ(FieldText(event, "edit_location", "CEventWindow"), location);
   Shot(dpy, "clipboard_paste_location");
@@ -207,7 +211,7 @@ TEST_F(PasteOneLine, TheSignInDialogAndTheEventWindowKeepWhatWasTypedAndTakeTheL
   Offer("utf8", "second line\n");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(ClickEnd(event, "text", "scrolled_details"));
-  ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_paste"));
+  ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event, false, true));
   EXPECT_EQ(FieldText(event, "text", "scrolled_details", true), "first line\nsecond line\n");
   ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_copy"));
   ASSERT_TRUE(ClickEnd(event, "edit_location", "CEventWindow"));
@@ -221,7 +225,7 @@ TEST_F(PasteOneLine, TheSignInDialogAndTheEventWindowKeepWhatWasTypedAndTakeTheL
   if (HasFatalFailure()) return;
   owner.reset();
   ASSERT_TRUE(ClickEnd(event, "edit_location", "CEventWindow"));
-  EXPECT_EQ(PasteOffered(event), 0) << "Paste Text with the clipboard's owner gone";
+  EXPECT_EQ(PasteOffered(event, 0), 0) << "Paste Text with the clipboard's owner gone";
   ASSERT_TRUE(ClickEnd(event, "edit_location", "CEventWindow"));
   ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_paste"));
   EXPECT_EQ(FieldText(event, "edit_location", "CEventWindow"), location) << "after a paste of nothing";
