@@ -478,7 +478,13 @@ void CWindow::EnableContextSwitch() {
   Widget focus = XmGetFocusWidget(window->baseWidget());
   for (Widget w = focus; w; w = XtParent(w)) {
     if (w == window->baseWidget()) {
-      window->FocusInEvent();
+      // The focus-in the dialog held back, handled as its event would be:
+      // what it throws stays here, not in the dialog's caller.
+      try {
+        window->FocusInEvent();
+      } catch (int thrown) {
+        CApplication::ReportCallbackException("CWindow", thrown);
+      }
       return;
     }
   }

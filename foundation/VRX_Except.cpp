@@ -101,7 +101,14 @@ int VRX_Except::UnexpectedServiceError(const char *module, int label, unsigned l
           sFatalReported = true;
           sLossReported = sLossReported || ends;
           VRX_GetAppHooks().RemoveTimers();
-          if (code != 0x13201) VRX_Error::DisplayConnectError(code);
+          try {
+            if (code != 0x13201) VRX_Error::DisplayConnectError(code);
+          } catch (int) {
+            // The alert's loop was left by what a callback in it threw: the
+            // session ends all the same.
+            if (ends) VRX_GetAppHooks().SessionLost();
+            throw;
+          }
           if (ends) VRX_GetAppHooks().SessionLost();
         }
         ThrowServiceError("VRX_ExceptMotif", 0, code);

@@ -11,6 +11,7 @@
 #include "CMenu.h"
 #include "CWindow.h"
 #include "CWindowHooks.h"
+#include "VRX_Except.h"
 #include "test_window_env.h"
 
 using namespace wintest;
@@ -29,9 +30,13 @@ public:
     // Only the answer's being non-null matters to the base.
     return mReminder ? reinterpret_cast<CReminderWindow *>(this) : nullptr;
   }
-  void FocusInEvent() override { focusEvents++; }
+  void FocusInEvent() override {
+    focusEvents++;
+    if (focusThrows) VRX_Except::ThrowServiceError("ProbeWindow", 1, focusThrows);
+  }
 
   int focusEvents = 0;
+  unsigned long focusThrows = 0;   // the service code its focus-in fails with, when not 0
 
 private:
   bool *mDeleted;
@@ -332,6 +337,21 @@ TEST(Window, FocusDuringModalDialogsArrivesOnceAfterTheLast) {
   CWindow::EnableContextSwitch();   // below zero: nothing
   EXPECT_EQ(CWindow::GetModalDialogCount(), 0u);
   EXPECT_EQ(w->focusEvents, 2);
+  delete w;
+}
+
+TEST(Window, WhatTheDeferredFocusThrowsStaysInTheWindow) {
+  RecordingHooks hooks;
+  ProbeWindow *w = OpenWindow("Fails");
+  Widget button = XtVaCreateManagedWidget("b", xmPushButtonWidgetClass, w->GetFrame(), nullptr);
+  Flush();
+  XmProcessTraversal(button, XmTRAVERSE_CURRENT);
+  w->focusThrows = 0x19A04;   // a choice cancelled: told to no one
+  CWindow::DisableContextSwitch();
+  SendFocusIn(w->GetShell());
+  EXPECT_NO_THROW(CWindow::EnableContextSwitch());   // the dialog's end goes on
+  EXPECT_EQ(w->focusEvents, 1);
+  EXPECT_EQ(CWindow::GetModalDialogCount(), 0u);
   delete w;
 }
 

@@ -31,6 +31,7 @@ public:
   int DisplayError(Parent parent, const VRX_String &message, U16 titleId,
                    U16 extraButtonId) override {
     alerts.push_back({"error", parent, message.GetText(), titleId, extraButtonId});
+    if (alertThrows) throw alertThrows;
     return errorResult;
   }
   int AskQuestion(Parent parent, const VRX_String &question, U16 titleId) override {
@@ -54,6 +55,7 @@ public:
   int sessionsLost = 0;            // SessionLost calls
   size_t alertsBeforeLoss = 0;     // alerts shown before the last of them
   int errorResult = 1;
+  int alertThrows = 0;             // thrown out of an error alert, when not 0
   int answer = 0;                  // Yes
   VRX_ProfileBase *profile = nullptr;
   U32 minSurname = 3;

@@ -196,6 +196,32 @@ TEST_F(ExceptTest, AFatalCodeThatLeavesTheSessionOnDoesNotSilenceALaterLoss) {
   }
 }
 
+TEST_F(ExceptTest, ALossWhoseAlertALaterFailureLeftEndsTheSessionOnce) {
+  struct Case {
+    const char *name;
+    unsigned long code;
+    int lost;
+  };
+  const Case cases[] = {
+      {"connection lost in the reply", 0x11906, 1},
+      {"server unreachable at sign-in", 0x1130B, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    VRX_Except::ResetFatalErrorReported();
+    hooks.alerts.clear();
+    hooks.sessionsLost = 0;
+    // a window redrawn under the alert failed too and let its code out
+    hooks.alertThrows = 1003;
+    EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, c.code), int);
+    hooks.alertThrows = 0;
+    EXPECT_EQ(hooks.sessionsLost, c.lost);
+    EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, 0x11612), int);
+    EXPECT_EQ(hooks.sessionsLost, 1) << "the loss ends the session once";
+    EXPECT_EQ(hooks.alerts.size(), c.lost ? 1u : 2u);
+  }
+}
+
 TEST_F(ExceptTest, FatalSessionCodeShowsNoConnectionAlert) {
   EXPECT_THROW(VRX_Except::UnexpectedServiceError("m", 1, 0x13201), int);
   EXPECT_EQ(hooks.timersRemoved, 1);

@@ -7,7 +7,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -122,6 +124,59 @@ public:
   }
   Window mGroup = 0;
 
+  /* hvcal's main windows, each told by the kind of window its shell holds
+  ** (an in-tray, a group's agenda, tasks or an agenda) and whose it is (its
+  ** title before the dates): sorted, so that two lists of the same windows
+  ** are equal. */
+  std::vector<std::string> WindowKinds()
+  {
+    std::vector<std::string> kinds;
+    for (Window w : hvtest::MainWindows(dpy)) {
+      std::string kind = "other";
+      for (const char *holds : {"CIntrayWindow", "CGroupWindow", "CTaskWindow", "CAgendaWindow"})
+        if (e2e::HoldsWindow(*editres, w, holds)) {
+          kind = holds;
+          break;
+        }
+      const std::string title = e2e::Title(dpy, w);
+      kinds.push_back(kind + " \"" + title.substr(0, title.find(" - ")) + "\"");
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  }
+  /* The windows alice's hvcal saved in her profile when it closed them,
+  ** each as its view type, item, node and work mode: sorted. */
+  std::vector<std::string> SavedWindows()
+  {
+    std::ifstream in(dir.path + "/alice/.HarvelinCalendar/profile");
+    std::string line, section;
+    std::map<std::string, std::string> keys;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line[0] == '[') {
+        section = line.substr(1, line.find(']') - 1);
+        continue;
+      }
+      const size_t eq = line.find('=');
+      if (section != "Frame Pos (Motif)" || eq == std::string::npos) continue;
+      std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+      while (!key.empty() && key.back() == ' ') key.pop_back();
+      while (!value.empty() && value[0] == ' ') value.erase(0, 1);
+      keys[key] = value;
+    }
+    std::vector<std::string> saved;
+    const int count = atoi(keys["Count"].c_str());
+    for (int i = 0; i < count; i++) {
+      const std::string value = keys["Window" + std::to_string(i)];
+      // the text before its fourth comma
+      size_t end = std::string::npos;
+      for (int comma = 0, at = 0; comma < 4 && (end = value.find(',', at)) != std::string::npos; comma++) at = (int)end + 1;
+      saved.push_back(value.substr(0, end));
+    }
+    std::sort(saved.begin(), saved.end());
+    return saved;
+  }
+
 protected:
   /* Signed in again, she works: the next week comes. */
   void Works()
@@ -172,6 +227,44 @@ TEST_F(ServerLostCallers, EveryCallerThatNoticesTheLossTwiceEndsInTheSignIn)
   ASSERT_NE(OpenGroupAgenda("demo"), 0u) << "no group window; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_server_lost_callers_end");
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+/* Signed in again after a loss, alice finds the windows she had, each
+** once: her in-tray, her agenda and demo's agenda as his designate; the
+** group agenda she opened for demo is not reopened. Her profile keeps each
+** window that was open once; twice in one process. */
+TEST_F(ServerLostCallers, TheWindowsOpenBeforeTheLossComeBackOnceAfterEachSignIn)
+{
+  ASSERT_NO_FATAL_FAILURE(GrantAliceDemosRights());
+  SignInUser("alice", child, main);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenDemosGroupAgenda()) << "no group window; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(OpenDemosAgendaAsDesignate()) << "no designate's window; windows " << hvtest::TopLevelTitles(dpy);
+  std::vector<std::string> open = WindowKinds();
+  ASSERT_EQ(open.size(), 4u) << "windows " << hvtest::TopLevelTitles(dpy);
+  // the windows that come back: all but the group's agenda
+  std::vector<std::string> reopened;
+  for (const std::string &kind : open)
+    if (kind.find("CGroupWindow") != 0) reopened.push_back(kind);
+  ASSERT_EQ(reopened.size(), 3u) << "no group window among " << hvtest::TopLevelTitles(dpy);
+  for (int loss = 1; loss <= 2; loss++) {
+    SCOPED_TRACE(loss);
+    ASSERT_NO_FATAL_FAILURE(LoseTheSession([&] { return NextWeek(); }, "tour_server_lost_windows_" + std::to_string(loss)));
+    std::vector<std::string> after;
+    hvtest::WaitFor([&] { return (after = WindowKinds()) == reopened; }, 30);
+    EXPECT_EQ(after, reopened) << "windows " << hvtest::TopLevelTitles(dpy);
+    Shot(dpy, ("tour_server_lost_windows_" + std::to_string(loss) + "_back").c_str());
+    // saved when the session ended: each window that was open, once
+    const std::vector<std::string> saved = SavedWindows();
+    EXPECT_EQ(saved.size(), open.size()) << ::testing::PrintToString(saved);
+    EXPECT_EQ(std::adjacent_find(saved.begin(), saved.end()), saved.end()) << ::testing::PrintToString(saved);
+    // the group's agenda (view type 6) the first time only
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(), [](const std::string &s) { return s.compare(0, 2, "6,") == 0; }),
+              loss == 1 ? 1 : 0)
+        << ::testing::PrintToString(saved);
+    open = after;
+  }
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
