@@ -218,7 +218,9 @@ TEST_F(ServerLostCallers, EveryCallerThatNoticesTheLossTwiceEndsInTheSignIn)
     SCOPED_TRACE(caller.name);
     for (int loss = 1; loss <= 2; loss++) {
       const std::string shot = std::string("tour_server_lost_") + caller.name + "_" + std::to_string(loss);
-      if (caller.open) ASSERT_TRUE((this->*caller.open)()) << "no window to ask from; windows " << hvtest::TopLevelTitles(dpy);
+      if (caller.open) {
+        ASSERT_TRUE((this->*caller.open)()) << "no window to ask from; windows " << hvtest::TopLevelTitles(dpy);
+      }
       ASSERT_NO_FATAL_FAILURE(LoseTheSession([&] { return (this->*caller.ask)(); }, shot));
       ASSERT_NO_FATAL_FAILURE(Works());
     }
