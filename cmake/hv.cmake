@@ -29,6 +29,11 @@ endfunction()
 #   GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=0 <program>
 # and one test as <program> --gtest_filter=<Suite.Name>.
 set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per test)")
+# Test programs that say UNITY are built in batches of sources (CMake's unity
+# build): the end-to-end programs in about a third of the time of their files
+# one by one.
+option(HV_TEST_UNITY "test programs that say UNITY compiled a few sources to a unit" ON)
+set(HV_TEST_UNITY_BATCH 8 CACHE STRING "sources in one unit of a test program")
 # Every entry's timeout times this (the tree make memcheck runs under valgrind).
 set(HV_TEST_TIMEOUT_SCALE 1 CACHE STRING "factor of every CTest entry's timeout")
 math(EXPR HV_TIMEOUT_120 "120 * ${HV_TEST_TIMEOUT_SCALE}")
@@ -101,7 +106,7 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
-# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n | SUITES] [TIMEOUT s]
+# hv_test(<name> [SOURCES files...] [DEPS libs...] [GUI] [SHARDS n | SUITES] [TIMEOUT s] [UNITY]
 #         [ALONE Suite.Name... | ALONE Suite...])
 #   One GoogleTest program of the current tests folder, every *.cpp by default.
 #   Its tests
@@ -124,7 +129,7 @@ endfunction()
 #   test (docs/TESTING.md): a program that drives hvcal has TIMEOUT 600 and
 #   a shard for every three or four tests.
 function(hv_test name)
-  cmake_parse_arguments(A "GUI;SUITES;LONG" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(A "GUI;SUITES;LONG;UNITY" "SHARDS;TIMEOUT" "SOURCES;DEPS;ALONE" ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -138,6 +143,12 @@ function(hv_test name)
                  ${CMAKE_SOURCE_DIR}/tests/support/test_start_names.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # UNITY: the program's sources compiled a few to a unit (their file-local
+  # names apart), GoogleTest's templates and the shared fixtures' headers
+  # once a batch instead of once a file.
+  if(A_UNITY AND HV_TEST_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HV_TEST_UNITY_BATCH})
+  endif()
   if(COMMAND hv_test_use_pch)
     hv_test_use_pch(${name})
   endif()

@@ -126,7 +126,7 @@ static bool moved(const std::string &base, S32 minutes, std::string *pOut)
     struct tm out;
     if (at == (time_t)-1 || gmtime_r(&at, &out) == NULL)
         return false;
-    char text[32];
+    char text[64];   /* room for any int the fields hold */
     snprintf(text, sizeof(text), "%04d%02d%02dT%02d%02d%02d%s", out.tm_year + 1900, out.tm_mon + 1, out.tm_mday,
              out.tm_hour, out.tm_min, out.tm_sec, base.back() == 'Z' || base.back() == 'z' ? "Z" : "");
     *pOut = text;

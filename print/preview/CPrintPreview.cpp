@@ -29,7 +29,7 @@ const char kModule[] = "CPrintPreview";
 
 /* Runs a member from a C callback; integer exceptions stop there. */
 template <class F>
-void Guarded(F f, int label)
+void Guarded(F f, int /* the call's label, for reading the code */)
 {
   try {
     f();
