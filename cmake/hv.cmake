@@ -30,7 +30,7 @@ endfunction()
 # and one test as <program> --gtest_filter=<Suite.Name>.
 set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per test)")
 # Test programs that say UNITY are built in batches of sources (CMake's unity
-# build): the end-to-end programs in about a third of the time of their files
+# build): the end-to-end programs' files in about a third of the time they take
 # one by one.
 option(HV_TEST_UNITY "test programs that say UNITY compiled a few sources to a unit" ON)
 set(HV_TEST_UNITY_BATCH 8 CACHE STRING "sources in one unit of a test program")
@@ -148,6 +148,13 @@ function(hv_test name)
   # once a batch instead of once a file.
   if(A_UNITY AND HV_TEST_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HV_TEST_UNITY_BATCH})
+    # A source with definitions of its own is left out of the units: the
+    # checkout's path is the whole program's (hv_source_paths passes over it).
+    target_compile_definitions(${name} PRIVATE HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    foreach(source IN LISTS A_SOURCES)
+      get_filename_component(source "${source}" ABSOLUTE)
+      set_property(GLOBAL APPEND PROPERTY HV_UNITY_SOURCES "${source}")
+    endforeach()
   endif()
   if(COMMAND hv_test_use_pch)
     hv_test_use_pch(${name})
@@ -207,5 +214,11 @@ endfunction()
 # HV_SOURCE_DIR. Only they: an absolute path in a compile line differs from
 # one clone to the next, so the compiler cache could not share the objects.
 function(hv_source_paths)
-  set_source_files_properties(${ARGN} PROPERTIES COMPILE_DEFINITIONS HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  get_property(unity GLOBAL PROPERTY HV_UNITY_SOURCES)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path "${source}" ABSOLUTE)
+    if(NOT path IN_LIST unity)
+      set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    endif()
+  endforeach()
 endfunction()

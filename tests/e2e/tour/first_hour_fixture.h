@@ -22,6 +22,9 @@
 
 namespace e2e {
 
+/* The font of the in-tray's and the views' rows, for finding a row's text. */
+inline constexpr const char *kRowFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
+
 /* The date's local hour and minute in London (demo's zone) as UTC minutes
 ** from 1991, the server's instants. */
 inline U32 LondonAt(int day, int month, int year, int hour, int minute)

@@ -22,7 +22,6 @@ using e2e::Shot;
 
 const U16 kDemo = 300, kAlice = 301, kCarol = 303;
 const char kInterview[] = "Interview: new tester";
-constexpr const char *kRowFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
 // the tree's expanders: the first level's, and the step to the next
 const int kExpander = 13, kLevel = 22;
 // the font of the entries' texts in the agenda's grids
@@ -178,7 +177,7 @@ protected:
     EXPECT_TRUE(hvtest::WaitFor([&] { return (folder = PlaceOfText(below, kFolderFont, "New Entries")).mapped; }, 20));
     if (!folder.mapped) return 0;
     ClickAt(tree.x + kLevel + kExpander, folder.y + folder.height / 2);
-    EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, kRowFont, kInterview)).mapped; }, 20))
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, e2e::kRowFont, kInterview)).mapped; }, 20))
         << "no interview among demo's new entries";
     if (!row.mapped) return 0;
     Shot(dpy, "tour_designate_new_entries");
@@ -227,7 +226,7 @@ protected:
     ASSERT_TRUE(grid.mapped) << "no access-rights dialog";
     hvtest::WaitUntilSettled(dpy, main);
     e2e::Geometry row;
-    ASSERT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(grid, kRowFont, "Liddell, Alice")).mapped; }, 20))
+    ASSERT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(grid, e2e::kRowFont, "Liddell, Alice")).mapped; }, 20))
         << "no row of alice's";
     ClickAt(row.x + row.width / 2, row.y + row.height / 2);
     ASSERT_TRUE(ClickWidget(main, "btn_delete", "CAccRights"));
@@ -344,7 +343,7 @@ TEST_F(Designate, AMeetingTheDesignateDeletedLeavesTheOwnersWeekAtTodayAndWeek)
   // the status line tells of the chosen meeting
   const e2e::Geometry status = editres->GeometryOf(Find(his, "statusText"));
   ASSERT_TRUE(status.mapped) << "no status line in demo's agenda window";
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Shows(status, kRowFont, "Friday demo"); }, 20))
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Shows(status, e2e::kRowFont, "Friday demo"); }, 20))
       << "the status line does not tell of the chosen meeting";
   Shot(dpy, "tour_designate_delete_chosen");
   Key(XK_Delete);

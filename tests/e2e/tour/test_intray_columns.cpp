@@ -12,7 +12,6 @@ namespace {
 using e2e::Shot;
 
 // the font the tree's row texts are drawn in
-constexpr const char *kRowFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
 
 class IntrayColumns : public e2e::FirstHourFixture {
 protected:
@@ -21,7 +20,7 @@ protected:
   std::vector<bool> InkOfText(const char *text)
   {
     int width = 0, height = 0;
-    const std::vector<bool> mask = TextMask(kRowFont, text, width, height);
+    const std::vector<bool> mask = TextMask(e2e::kRowFont, text, width, height);
     std::vector<bool> ink;
     for (int x = 0; x < width; x++) {
       bool any = false;
@@ -68,7 +67,7 @@ TEST_F(IntrayColumns, TimesShowWholeAndColumnsFillTheTree)
   ASSERT_TRUE(tree.mapped);
   const std::string interview = InterviewTimes();
   const std::vector<bool> times = InkOfText(interview.c_str());
-  ASSERT_FALSE(times.empty()) << "no font " << kRowFont;
+  ASSERT_FALSE(times.empty()) << "no font " << e2e::kRowFont;
 
   // the rows with a text right of the tree's middle: the entries' dates
   XImage *image = nullptr;
