@@ -61,6 +61,16 @@ protected:
     return *frames.back();
   }
 
+  /* The day frame's view "mine" and a view "theirs" in another frame of
+  ** the owner; the day frame initialised. */
+  LogView &ViewsInTwoFrames(LogFrame &f)
+  {
+    LogView &mine = View(f, "mine", 1);
+    View(Frame("G", s.store.owner), "theirs", 1);
+    f.Initialise();
+    return mine;
+  }
+
   /* Event ids in the frame's map. */
   static std::vector<U32> EventIds(LogFrame &f)
   {
@@ -112,10 +122,7 @@ TEST_F(FrameDownloadTest, ADownloadWithNoticesReachesTheFramesViewsThenTheOthers
 {
   Store(1, day, 600, "Morning");
   LogFrame &f = DayFrame("F");
-  LogView &mine = View(f, "mine", 1);
-  LogFrame &g = Frame("G", s.store.owner);
-  View(g, "theirs", 1);
-  f.Initialise();
+  LogView &mine = ViewsInTwoFrames(f);
   log.lines.clear();
   // The view keeps what it shows, so the cache does not collect it.
   OVIAPI_xEvInstAttId id;
@@ -143,10 +150,7 @@ TEST_F(FrameDownloadTest, AnEntryGoneFromTheServerSinceTheLastDownloadIsToldAsDe
   Store(1, day, 600, "Deleted meanwhile");
   Store(2, day, 700, "Stays");
   LogFrame &f = DayFrame("F");
-  LogView &mine = View(f, "mine", 1);
-  LogFrame &g = Frame("G", s.store.owner);
-  View(g, "theirs", 1);
-  f.Initialise();
+  LogView &mine = ViewsInTwoFrames(f);
   // the views keep what they show, so the cache does not collect it
   std::vector<VRX_Event *> shown;
   OVIAPI_xEvInstAttId id;

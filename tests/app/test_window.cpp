@@ -315,12 +315,22 @@ TEST(WindowDeathTest, ClosingTheLastWindowEndsTheProgramWithCodeZero) {
 
 // ---- focus while modal dialogs run ----
 
-TEST(Window, FocusDuringModalDialogsArrivesOnceAfterTheLast) {
-  RecordingHooks hooks;
-  ProbeWindow *w = OpenWindow("Focus");
+namespace {
+
+// A window whose button has the keyboard focus, so that a focus-in reaches it.
+ProbeWindow *OpenFocusedWindow(const char *title) {
+  ProbeWindow *w = OpenWindow(title);
   Widget button = XtVaCreateManagedWidget("b", xmPushButtonWidgetClass, w->GetFrame(), nullptr);
   Flush();
   XmProcessTraversal(button, XmTRAVERSE_CURRENT);
+  return w;
+}
+
+}  // namespace
+
+TEST(Window, FocusDuringModalDialogsArrivesOnceAfterTheLast) {
+  RecordingHooks hooks;
+  ProbeWindow *w = OpenFocusedWindow("Focus");
 
   SendFocusIn(w->GetShell());
   EXPECT_EQ(w->focusEvents, 1);   // no dialog: at once
@@ -342,10 +352,7 @@ TEST(Window, FocusDuringModalDialogsArrivesOnceAfterTheLast) {
 
 TEST(Window, WhatTheDeferredFocusThrowsStaysInTheWindow) {
   RecordingHooks hooks;
-  ProbeWindow *w = OpenWindow("Fails");
-  Widget button = XtVaCreateManagedWidget("b", xmPushButtonWidgetClass, w->GetFrame(), nullptr);
-  Flush();
-  XmProcessTraversal(button, XmTRAVERSE_CURRENT);
+  ProbeWindow *w = OpenFocusedWindow("Fails");
   w->focusThrows = 0x19A04;   // a choice cancelled: told to no one
   CWindow::DisableContextSwitch();
   SendFocusIn(w->GetShell());

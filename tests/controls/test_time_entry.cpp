@@ -273,20 +273,20 @@ TEST(DurationRules, Typing)
   DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1, 0);
   DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1, 1);
   EXPECT_EQ(DurationHeld(d, kDurationMinMinutes), (TimeOfDay{0, 5}));   // 0 minutes, held to 5
-  for (int n = 24; n <= 29; n++) {
+  // n typed as two keys into a field of 1:30; the second key's answer
+  auto typeTwoDigits = [&](int field, int n) {
     pending = 0;
     d = TimeOfDay{1, 30};
     const char keys[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    DurationTypeText(kTimeFieldHours, pending, d, keys, 1, 0);
-    EXPECT_EQ(DurationTypeText(kTimeFieldHours, pending, d, keys + 1, 1, 1), kTimeKeyNotAnHour) << n;
+    DurationTypeText(field, pending, d, keys, 1, 0);
+    return DurationTypeText(field, pending, d, keys + 1, 1, 1);
+  };
+  for (int n = 24; n <= 29; n++) {
+    EXPECT_EQ(typeTwoDigits(kTimeFieldHours, n), kTimeKeyNotAnHour) << n;
     EXPECT_EQ(pending, 0);
   }
   for (int n = 60; n <= 99; n++) {
-    pending = 0;
-    d = TimeOfDay{1, 30};
-    const char keys[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    DurationTypeText(kTimeFieldMinutes, pending, d, keys, 1, 0);
-    EXPECT_EQ(DurationTypeText(kTimeFieldMinutes, pending, d, keys + 1, 1, 1), kTimeKeyNotAMinute) << n;
+    EXPECT_EQ(typeTwoDigits(kTimeFieldMinutes, n), kTimeKeyNotAMinute) << n;
     EXPECT_EQ(d.minutes, n / 10) << n;
   }
   EXPECT_EQ(DurationTypeText(kTimeFieldMinutes, pending, d, "45", 2), kTimeKeyRefused);   // a paste
