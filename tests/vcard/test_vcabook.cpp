@@ -16,16 +16,11 @@
 
 #include "book_cards_fixture.h"
 #include "fakebook.h"
+#include "rev_mark.h"
 #include "support/vobject_reader.h"
 #include "vcabook.h"
 
 namespace {
-
-/* The REV line's time varies: replace it by a fixed mark. */
-std::string fixRev(const std::string &text)
-{
-    return std::regex_replace(text, std::regex("REV:\\d{8}T\\d{6}Z\r\n"), "REV:<now>\r\n");
-}
 
 class VCardAddressBook : public BookCardsFixture {
 protected:

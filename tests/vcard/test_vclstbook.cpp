@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "lstbook.h"
+#include "rev_mark.h"
 #include "vcabook.h"
 
 namespace {
-
-std::string fixRev(const std::string &text)
-{
-    return std::regex_replace(text, std::regex("REV:\\d{8}T\\d{6}Z\r\n"), "REV:<now>\r\n");
-}
 
 class VCardLocalStore : public ::testing::Test {
 protected:
@@ -132,8 +128,6 @@ TEST_F(VCardLocalStore, ExportImportExportKeepsTheCard)
     EXPECT_EQ(store.stream(a.BitmapStream), store.stream(b.BitmapStream));
     EXPECT_EQ(store.stream(a.GeneralNotes), store.stream(b.GeneralNotes));
 }
-
-} // namespace
 
 /* The note's text of n characters: lines of digits and letters, each ended
 ** by CR LF, a last line without its break. */
@@ -304,3 +298,5 @@ TEST_F(VCardLocalStore, CharactersTheBookLacksAreCountedByCard)
     EXPECT_EQ(3u, changes[1].card);
     EXPECT_EQ(9u, changes[1].lost);
 }
+
+} // namespace
