@@ -52,6 +52,8 @@ inline std::string Vcs(std::initializer_list<const char *> lines)
 }
 
 const long long k1991 = 662688000;   // 1 January 1991 in seconds since 1970
+const U32 kFirstDay = 16000;   // 21 October 2034, in days from 1991 = 1
+const OVIAPI_xItemId kRoom1 = {400, 12};
 
 /* Minutes since 1991 (UTC) of a UTC date and time. */
 inline U32 Minutes(int year, int month, int day, int hour = 0, int minute = 0)

@@ -22,7 +22,7 @@
 #include "dbtest.h"
 #include "exchange/import/import_env.h"
 
-namespace {
+namespace logic_abimport_tests {
 
 /* The progress dialog's loop without the dialog. */
 struct Import : VRX_ImportAB {
@@ -386,10 +386,6 @@ TEST_F(ABImportTest, AFailurePartWayRestoresTheViewRefreshAndKeepsTheEntriesBefo
   EXPECT_TRUE(s.db.GlobalRefreshAllowed()) << "the refresh is on again";
 }
 
-}  // namespace
-
-namespace {
-
 /* The bytes of an ASCII or Latin-1 text in UTF-16LE after its mark, as a
 ** spreadsheet's "Unicode text" export writes it. */
 std::string Utf16LE(const std::string &latin1)
@@ -408,8 +404,6 @@ std::string Note(size_t n)
   if (!text.empty() && text.back() == '\r') text.back() = 'q';
   return text;
 }
-
-}  // namespace
 
 /* A notes field of every length around the 32767 characters an entry's
 ** notes hold and beyond, in the second of three records of a comma file
@@ -492,3 +486,5 @@ TEST_F(ABImportTest, CharactersTheBookLacksAreCountedAndStandInsKept)
     EXPECT_EQ(shown.warnings, c.warnings) << c.name;
   }
 }
+
+}  // namespace logic_abimport_tests

@@ -20,7 +20,7 @@
 #include "contacts_files.h"
 #include "dbtest.h"
 
-namespace {
+namespace logic_abpage_tests {
 
 struct Row {
   std::string text, label;
@@ -527,10 +527,6 @@ TEST_F(ABPageTest, AnEmptyFileLeavesThePageEmpty)
   EXPECT_EQ(page.prev, 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ABPageTest, AMailProgramsGermanContactsComeInWithEveryValue)
 {
   using namespace contactsfiles;
@@ -642,4 +638,4 @@ TEST_F(ABPageTest, EachFileIsMappedByItsOwnHeader)
                                            "Bob Baker Beta bob@b.example"}));
 }
 
-}  // namespace
+}  // namespace logic_abpage_tests

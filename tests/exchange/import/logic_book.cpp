@@ -14,7 +14,7 @@
 #include "VRX_ImportCalendarPage.h"
 #include "exchange/export/export_env.h"
 
-namespace {
+namespace logic_book_tests {
 
 /* The page with its controls as plain values. */
 struct FakePage : VRX_ImportCalendarPage {
@@ -256,4 +256,4 @@ TEST_F(BookTest, TheSettingsAreSavedAlsoWhenTheImportFails)
   EXPECT_EQ(book->OnOK(), 1);
 }
 
-}  // namespace
+}  // namespace logic_book_tests

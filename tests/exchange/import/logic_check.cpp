@@ -9,9 +9,9 @@
 #include "VRX_ImportVCalendar.h"
 #include "exchange/import/import_env.h"
 
-using namespace importtest;
+namespace logic_check_tests {
 
-namespace {
+using namespace importtest;
 
 const char kNotValid[] = "This is not a valid vCalendar file.";
 const char kCannotImport[] = "An error has occured while importing.";
@@ -128,4 +128,4 @@ TEST(BufferCheck, TheBufferHolds26LinesBeforeItsOpeningLine)
   EXPECT_EQ(check("", 1), 0);
 }
 
-}  // namespace
+}  // namespace logic_check_tests

@@ -15,12 +15,11 @@
 #include "VRX_ImportVCalendar.h"
 #include "exchange/import/import_env.h"
 
+namespace logic_engine_tests {
+
 using namespace importtest;
 
-namespace {
-
 const char kNoValid[] = "There are no valid entries to import";
-const OVIAPI_xItemId kRoom1 = {400, 12};
 
 /* The engine with the review hook answered by the test. */
 struct Engine : VRX_ImportVCalendar {
@@ -445,4 +444,4 @@ TEST_F(EngineTest, ACreationThatMakesNothingFailsAndNamesEveryEntry)
   EXPECT_EQ(e->GetLastError(), 95768u);
 }
 
-}  // namespace
+}  // namespace logic_engine_tests

@@ -22,9 +22,9 @@
 #include "exchange/import/import_env.h"
 #include "support/vobject_reader.h"
 
-using namespace importtest;
+namespace logic_files_tests {
 
-namespace {
+using namespace importtest;
 
 VObject *Event(VObject *cal, const char *summary, const char *start, const char *end)
 {
@@ -312,4 +312,4 @@ TEST_F(FilesTest, APhonesWeekComesInWholeGoesOutAndComesBackEqual)
   EXPECT_TRUE(description) << output;
 }
 
-}  // namespace
+}  // namespace logic_files_tests

@@ -12,9 +12,9 @@
 #include "CImport.h"
 #include "exchange/import/import_env.h"
 
-using namespace importtest;
+namespace logic_path_tests {
 
-namespace {
+using namespace importtest;
 
 TEST(ImportPath, EveryUnusableChoiceSaysWhyAndAsksAgain)
 {
@@ -78,4 +78,4 @@ TEST(ImportPath, CancelChoosesNothing)
   EXPECT_TRUE(prompts.errors.empty());
 }
 
-}  // namespace
+}  // namespace logic_path_tests

@@ -13,7 +13,7 @@
 #include "VRX_InputRecordFStream.h"
 #include "dbtest.h"
 
-namespace {
+namespace logic_records_tests {
 
 /* A field as the test sees it: absent (null) or a text. */
 struct Field {
@@ -361,4 +361,4 @@ TEST_F(RecordsTest, WideRecordsKeepTheirFirstHundredFields)
   }
 }
 
-}  // namespace
+}  // namespace logic_records_tests

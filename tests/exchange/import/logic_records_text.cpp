@@ -11,7 +11,7 @@
 #include "VRX_InputRecordFStream.h"
 #include "dbtest.h"
 
-namespace {
+namespace logic_records_text_tests {
 
 struct RecordsTextTest : ::testing::Test {
   TempDir dir;
@@ -87,4 +87,4 @@ TEST_F(RecordsTextTest, UnicodeTextOfASpreadsheetIsReadAsText)
   }
 }
 
-}  // namespace
+}  // namespace logic_records_text_tests

@@ -16,9 +16,9 @@
 #include "dbtest.h"
 #include "exchange/import/import_env.h"
 
-using namespace importtest;
+namespace logic_review_tests {
 
-namespace {
+using namespace importtest;
 
 /* The review as a person drives it, recorded page by page. */
 struct FakeReview : VRX_vCalImportDlg {
@@ -271,4 +271,4 @@ TEST_F(ReviewTest, NoReviewForASingleEntry)
   EXPECT_EQ(e.created, 1);
 }
 
-}  // namespace
+}  // namespace logic_review_tests

@@ -12,9 +12,9 @@
 #include "exchange/import/files_fixture.h"
 #include "exchange/import/import_env.h"
 
-using namespace importtest;
+namespace logic_text_files_tests {
 
-namespace {
+using namespace importtest;
 
 /* The bytes of the text in UTF-16 of the order given, after its mark; the
 ** text's bytes above 127 are UTF-8 of at most three bytes. */
@@ -155,10 +155,6 @@ TEST_F(TextFilesTest, AMonthsLastDayRuleLeavesTheEntryOnItsFirstDateAndSaysSo)
   }
 }
 
-}  // namespace
-
-namespace {
-
 /* Cyrillic and Greek titles, a Japanese description with an emoji in
 ** quoted-printable UTF-8, Windows-1252's euro sign and trade mark in a
 ** file not UTF-8: every entry comes in, the stand-ins kept, and the
@@ -191,4 +187,4 @@ TEST_F(TextFilesTest, CharactersTheAgendaLacksAreCountedWithTheirEntries)
   EXPECT_EQ(Seen(node, exporttest::kDemo, "Standin")[0].title, "Standin \"Acme(TM)\" 5 EUR");
 }
 
-}  // namespace
+}  // namespace logic_text_files_tests

@@ -18,7 +18,7 @@
 #include "dbtest.h"
 #include "vcard_import_fixture.h"
 
-namespace {
+namespace logic_vcard_tests {
 
 const std::string kThree = Card("Berg", "Ann") + Card("Holm", "Ola") + Card("Lind", "Per");
 
@@ -274,10 +274,6 @@ TEST(VCardText, ATextLooksLikeVCardsWithinItsFirstLines)
   EXPECT_EQ(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer("BEGIN:VCARD\r\n", 0, 1));
 }
 
-}  // namespace
-
-namespace {
-
 /* The exchange the clipboard and the drop sites call, once hvcal installs it:
 ** a pasted card (its bytes without a final zero) becomes an entry, and that
 ** entry goes back out as vCard text. */
@@ -329,4 +325,4 @@ TEST_F(VCardImportTest, ACompanysCardAndACopiedCompanyArePastedWhole)
   EXPECT_EQ(pasted[25054], "Halle 3");
 }
 
-}  // namespace
+}  // namespace logic_vcard_tests

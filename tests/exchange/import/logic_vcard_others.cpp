@@ -13,7 +13,7 @@
 
 #include "vcard_import_fixture.h"
 
-namespace {
+namespace logic_vcard_others_tests {
 
 using Fields = std::map<U32, std::string>;
 
@@ -452,4 +452,4 @@ TEST_F(OtherCards, EvolutionsAssistantNumberFillsTheAssistantsPhone)
                                 {kBusiness, "+46 70 100 00 02"}, {kBusiness2, "+46 8 100 00 03"}}));
 }
 
-}  // namespace
+}  // namespace logic_vcard_others_tests

@@ -18,7 +18,7 @@
 #include "dbtest.h"
 #include "vcard_import_fixture.h"
 
-namespace {
+namespace logic_vcard_text_tests {
 
 struct Shown : VRX_ImportPrompts {
   std::vector<std::string> errors;
@@ -212,4 +212,4 @@ TEST(VCardCut, EndsInsideACardByItsBeginAndEndLines)
   for (const auto &r : rows) EXPECT_EQ(VRX_ImportVCard::EndsInsideACard(r.text), r.cut) << r.text;
 }
 
-}  // namespace
+}  // namespace logic_vcard_text_tests

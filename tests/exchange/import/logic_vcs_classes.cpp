@@ -8,9 +8,9 @@
 
 #include "exchange/import/files_fixture.h"
 
-using namespace importtest;
+namespace logic_vcs_classes_tests {
 
-namespace {
+using namespace importtest;
 
 TEST_F(FilesTest, CategoriesOfADayEventKeepTheStartAndTellTheLength)
 {
@@ -76,4 +76,4 @@ TEST_F(FilesTest, CategoriesOfADayEventKeepTheStartAndTellTheLength)
   }
 }
 
-}  // namespace
+}  // namespace logic_vcs_classes_tests

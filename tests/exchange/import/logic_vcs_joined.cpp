@@ -10,9 +10,9 @@
 
 #include "exchange/import/files_fixture.h"
 
-using namespace importtest;
+namespace logic_vcs_joined_tests {
 
-namespace {
+using namespace importtest;
 
 /* A phone's week: its zone, local times, a to-do; the END line optional. */
 std::string Phone(const std::string &tag, bool closed)
@@ -75,4 +75,4 @@ TEST_F(FilesTest, TwoCalendarsJoinedIntoOneFileComeInWhole)
   }
 }
 
-}  // namespace
+}  // namespace logic_vcs_joined_tests

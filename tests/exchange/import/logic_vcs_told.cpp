@@ -12,9 +12,9 @@
 
 #include "exchange/import/files_fixture.h"
 
-using namespace importtest;
+namespace logic_vcs_told_tests {
 
-namespace {
+using namespace importtest;
 
 /* Lines joined with CR LF, the last one ended unless open. */
 std::string Joined(const std::vector<std::string> &lines, bool open = false)
@@ -332,4 +332,4 @@ TEST_F(FilesTest, WhatTheAgendaHasNoFieldForIsCountedAndTheRestFilled)
                        {"Pass report", Minutes(2029, 2, 8, 9), Minutes(2029, 2, 8, 17), 1, 3, 30, 100}}));
 }
 
-}  // namespace
+}  // namespace logic_vcs_told_tests

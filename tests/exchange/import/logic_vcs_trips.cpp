@@ -17,12 +17,9 @@
 #include "support/vobject_reader.h"
 #include "vcalintext.h"
 
+namespace logic_vcs_trips_tests {
+
 using namespace importtest;
-
-namespace {
-
-const U32 kFirstDay = 16000;   // 21 October 2034, in days from 1991 = 1
-const OVIAPI_xItemId kRoom1 = {400, 12};
 
 std::string Stamp(U32 minutes)
 {
@@ -576,4 +573,4 @@ TEST_F(OwnFileTest, OurReExportedUntitledEntriesAreUntitledToEveryReader)
   EXPECT_EQ(entries(exporttest::kBob), bob);
 }
 
-}  // namespace
+}  // namespace logic_vcs_trips_tests

@@ -12,9 +12,9 @@
 #include "exchange/import/files_fixture.h"
 #include "support/value_texts.h"
 
-using namespace importtest;
+namespace logic_vcs_values_tests {
 
-namespace {
+using namespace importtest;
 
 /* What a round trip keeps of an entry. */
 struct Texts {
@@ -49,8 +49,6 @@ std::string Shaped(size_t n, int shape, bool breaks)
   if (breaks && shape == 3) s.back() = '\n', s[n - 2] = 'x';
   return s;
 }
-
-const U32 kFirstDay = 16000;   // 21 October 2034, in days from 1991 = 1
 
 struct VcsValuesTest : FilesTest {
   std::map<std::string, Texts> events, tasks;   // by title
@@ -130,4 +128,4 @@ TEST_F(VcsValuesTest, EveryLengthUpToItsFieldComesBackTheSame)
   EXPECT_EQ(TasksOf(exporttest::kBob), tasks);
 }
 
-}  // namespace
+}  // namespace logic_vcs_values_tests

@@ -14,8 +14,6 @@
 #include "book_entries.h"
 #include "dbtest.h"
 
-namespace {
-
 struct Import : VRX_ImportVCard {
   using VRX_ImportVCard::VRX_ImportVCard;
   std::vector<std::string> questions, errors, warnings;
@@ -56,7 +54,5 @@ struct VCardImportTest : ::testing::Test {
     return out;
   }
 };
-
-}  // namespace
 
 #endif
