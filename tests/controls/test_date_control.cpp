@@ -20,6 +20,8 @@
 #include "entry_env.h"
 #include "lists_env.h"
 
+namespace date_control_tests {
+
 using namespace listtest;
 using namespace entrytest;
 
@@ -381,3 +383,5 @@ TEST_F(DateControlTest, CalendarPickerStepsAndCancel)
 }
 
 }  // namespace
+
+}  // namespace date_control_tests

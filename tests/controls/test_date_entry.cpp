@@ -14,6 +14,8 @@
 #include "VRX_DateControl.h"
 #include "VRX_Except.h"
 
+namespace date_entry_tests {
+
 namespace {
 
 struct TextCase {
@@ -480,3 +482,5 @@ TEST(VRXDateControl, DisablingEmptiesWhileTheAutoFlagIsSet)
 }
 
 }  // namespace
+
+}  // namespace date_entry_tests

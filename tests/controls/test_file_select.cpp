@@ -24,6 +24,8 @@
 #include "controls_input.h"
 #include "lists_env.h"
 
+namespace file_select_tests {
+
 using namespace listtest;
 
 namespace {
@@ -296,3 +298,5 @@ TEST(FileSelectDialog, ReplaceQuestionNoKeepsTheBoxYesReturns)
 }
 
 }  // namespace
+
+}  // namespace file_select_tests

@@ -13,6 +13,8 @@
 #include "dialog_env.h"
 #include "help_viewer_fake.h"
 
+namespace name_choosers_tests {
+
 using namespace ctltest;
 using namespace nametest;
 
@@ -183,3 +185,5 @@ TEST(NameChoosers, GroupChooserOkCloseAndNoSelection)
 }
 
 }  // namespace
+
+}  // namespace name_choosers_tests

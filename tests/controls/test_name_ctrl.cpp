@@ -15,6 +15,8 @@
 #include "Xi.h"
 #include "dialog_env.h"
 
+namespace name_ctrl_tests {
+
 using namespace ctltest;
 using namespace nametest;
 
@@ -212,3 +214,5 @@ TEST(NameCtrl, ToolbarOffsetFromTheIconSizes)
 }
 
 }  // namespace
+
+}  // namespace name_ctrl_tests

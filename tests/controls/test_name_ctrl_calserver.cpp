@@ -6,6 +6,8 @@
 #include "calserver_session.h"
 #include "name_ctrl_fake.h"
 
+namespace name_ctrl_calserver_tests {
+
 using namespace nametest;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(NameCtrlCalServer, GroupsByQualifierOrFallBack)
 }
 
 }  // namespace
+
+}  // namespace name_ctrl_calserver_tests

@@ -5,6 +5,8 @@
 
 #include "name_ctrl_fake.h"
 
+namespace name_ctrl_logic_tests {
+
 using namespace nametest;
 
 namespace {
@@ -480,3 +482,5 @@ TEST(NameCtrlLogic, DisplayFormOfAPerson)
 }
 
 }  // namespace
+
+}  // namespace name_ctrl_logic_tests

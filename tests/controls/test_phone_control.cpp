@@ -13,6 +13,8 @@
 
 #include "lists_env.h"
 
+namespace phone_control_tests {
+
 using namespace listtest;
 
 namespace {
@@ -208,3 +210,5 @@ TEST(PhoneControl, ModifiableSwitchesEditing)
 }
 
 }  // namespace
+
+}  // namespace phone_control_tests

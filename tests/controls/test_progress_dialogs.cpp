@@ -18,6 +18,8 @@
 #include "controls_input.h"
 #include "lists_env.h"
 
+namespace progress_dialogs_tests {
+
 using namespace listtest;
 
 namespace {
@@ -217,3 +219,5 @@ TEST(ProgressPopup, BarOnlyMovesForward)
 }
 
 }  // namespace
+
+}  // namespace progress_dialogs_tests

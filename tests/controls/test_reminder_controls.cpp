@@ -24,6 +24,8 @@
 #include "lists_env.h"
 #include "reminder_fakes.h"
 
+namespace reminder_controls_tests {
+
 using namespace listtest;
 using namespace entrytest;
 
@@ -497,3 +499,5 @@ TEST(ReminderControls, ServerLimitFromTheServersProfile)
 }
 
 }  // namespace
+
+}  // namespace reminder_controls_tests

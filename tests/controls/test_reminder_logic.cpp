@@ -5,6 +5,8 @@
 #include "ReminderRows.h"
 #include "reminder_fakes.h"
 
+namespace reminder_logic_tests {
+
 using namespace remtest;
 
 namespace {
@@ -481,3 +483,5 @@ TEST(ReminderRows, SixUnitsOverAComboOfFour)
 }
 
 }  // namespace
+
+}  // namespace reminder_logic_tests

@@ -26,6 +26,8 @@
 #include "CUtils.h"
 #include "dialog_env.h"
 
+namespace select_group_tests {
+
 using namespace ctltest;
 
 namespace {
@@ -139,7 +141,7 @@ struct GroupServer {
   }
 };
 
-#define SKIP_WITHOUT_SERVER(s) \
+#define SKIP_WITHOUT_GROUP_SERVER(s) \
   if (!(s).db) GTEST_SKIP() << "no stand-in server on this host's name"
 
 template <class T>
@@ -227,7 +229,7 @@ TEST(SelectGroupMasks, ByKindsAndServerVersion)
 TEST(SelectGroup, GroupsOfEachKindByServerVersion)
 {
   GroupServer s;
-  SKIP_WITHOUT_SERVER(s);
+  SKIP_WITHOUT_GROUP_SERVER(s);
   std::vector<std::string> privateGroups = {"Bob private", "Mine"}, membersOnly = {"Team"};
   std::vector<std::string> publicGroups = {"Board", "Crowd"};
   for (int i = 1; i <= kClubs; i++) publicGroups.push_back(ClubName(i));
@@ -274,7 +276,7 @@ TEST(SelectGroup, GroupsOfEachKindByServerVersion)
 TEST(SelectGroup, OwnerAndMembersOfTheSelectedGroup)
 {
   GroupServer s;
-  SKIP_WITHOUT_SERVER(s);
+  SKIP_WITHOUT_GROUP_SERVER(s);
   s.db->SetServerVersion("A.02.53");
   CSelectGroup dialog("CSelectGroup", AppShell());
   // Opened on the private groups, the first selected.
@@ -320,7 +322,7 @@ TEST(SelectGroup, OwnerAndMembersOfTheSelectedGroup)
 TEST(SelectGroup, NoKindListsNoneAndDisablesOkAndPrinting)
 {
   GroupServer s;
-  SKIP_WITHOUT_SERVER(s);
+  SKIP_WITHOUT_GROUP_SERVER(s);
   Printer printer;
   CSelectGroup::SetPrintHook(&printer);
   CSelectGroup dialog("CSelectGroup", AppShell());
@@ -348,7 +350,7 @@ TEST(SelectGroup, NoKindListsNoneAndDisablesOkAndPrinting)
 TEST(SelectGroup, PrintButtonsPrintTheListOrTheGroup)
 {
   GroupServer s;
-  SKIP_WITHOUT_SERVER(s);
+  SKIP_WITHOUT_GROUP_SERVER(s);
   {
     // Without a printer the print buttons stay insensitive.
     CSelectGroup dialog("CSelectGroup", AppShell());
@@ -375,7 +377,7 @@ TEST(SelectGroup, PrintButtonsPrintTheListOrTheGroup)
 TEST(SelectGroup, AllThenOkReturnsTheClickedGroup)
 {
   GroupServer s;
-  SKIP_WITHOUT_SERVER(s);
+  SKIP_WITHOUT_GROUP_SERVER(s);
   s.db->SetServerVersion("A.02.53");
   bool shown = false;
   std::vector<std::string> afterAll;
@@ -414,3 +416,7 @@ TEST(SelectGroup, AllThenOkReturnsTheClickedGroup)
 }
 
 }  // namespace
+
+}  // namespace select_group_tests
+
+#undef SKIP_WITHOUT_GROUP_SERVER

@@ -30,6 +30,8 @@
 #include "entry_env.h"
 #include "lists_env.h"
 
+namespace small_fields_tests {
+
 using namespace listtest;
 using namespace entrytest;
 
@@ -381,3 +383,5 @@ TEST(EntryDialog, OneOfEachControl)
 }
 
 }  // namespace
+
+}  // namespace small_fields_tests

@@ -21,6 +21,8 @@
 #include "entry_env.h"
 #include "lists_env.h"
 
+namespace time_control_tests {
+
 using namespace listtest;
 using namespace entrytest;
 
@@ -359,3 +361,5 @@ TEST_F(TimeControlTest, HoursAndMinutesThatAreNoneOnThe24HourClock)
 }
 
 }  // namespace
+
+}  // namespace time_control_tests

@@ -11,6 +11,8 @@
 #include "TimeSlice.h"
 #include "VRX_TimeControl.h"
 
+namespace time_entry_tests {
+
 namespace {
 
 struct TimeTextCase {
@@ -411,3 +413,5 @@ TEST(TimeSliceRuler, RangesArrowsClicksAndLabels)
 }
 
 }  // namespace
+
+}  // namespace time_entry_tests

@@ -16,6 +16,8 @@
 #include "help_viewer_fake.h"
 #include "fake_models.h"
 
+namespace user_lists_tests {
+
 using namespace ctltest;
 using namespace nametest;
 
@@ -281,3 +283,5 @@ TEST(ConflictPrompt, AnswersAndTheDetails)
 }
 
 }  // namespace
+
+}  // namespace user_lists_tests

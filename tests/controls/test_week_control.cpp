@@ -8,6 +8,8 @@
 #include "CWeekControl.h"
 #include "lists_env.h"
 
+namespace week_control_tests {
+
 using namespace listtest;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(WeekControl, ClickTurnsTheButtonOverAndTellsTheOwner)
 }
 
 }  // namespace
+
+}  // namespace week_control_tests

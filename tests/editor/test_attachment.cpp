@@ -17,6 +17,8 @@
 #include "VRX_EditorUi.h"
 #include "VRX_Except.h"
 
+namespace attachment_tests {
+
 namespace {
 
 /* The user picks a file and answers; alerts and questions are recorded. */
@@ -270,3 +272,5 @@ TEST(EditorAttachment, OpeningWithAnotherProgramIsNotSupportedHere)
   CAttachment none;
   EXPECT_EQ(none.StartAssociatedApp(), 1) << "nothing to open";
 }
+
+}  // namespace attachment_tests

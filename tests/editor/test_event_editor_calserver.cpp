@@ -17,6 +17,8 @@
 #include "apitask.h"
 #include "support/calserver_node.h"
 
+namespace event_editor_calserver_tests {
+
 namespace {
 
 /* What a second session signed in as the user reads of the event. */
@@ -288,3 +290,5 @@ TEST(EditorCalServer, OnAnOlderServerAnAddedDateIsACopyOfTheOpenedOne)
   const std::vector<std::pair<U32, U16>> atts = {{kD1, 300}, {kD1, 301}, {kD2, 300}, {kD2, 302}};
   EXPECT_EQ(back.attendances, atts);
 }
+
+}  // namespace event_editor_calserver_tests

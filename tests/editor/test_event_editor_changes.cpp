@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace event_editor_changes_tests {
+
 namespace {
 
 const U32 kD1 = kDay + 600, kD2 = kDay + 1440 + 600;
@@ -340,3 +342,5 @@ TEST(EditorChanges, BeforeCreationDatesAreHarmonisedWithWhatTheServerMakes)
     EXPECT_NE(EventInstanceCmp(&own, &entry), 0) << "written after the creation";
   }
 }
+
+}  // namespace event_editor_changes_tests

@@ -2,6 +2,8 @@
 ** the joined attendee names. */
 #include "editor_fixture.h"
 
+namespace event_editor_common_tests {
+
 namespace {
 
 const U32 kNine = kDay + 540;   // 09:00 UTC (the zone is UTC)
@@ -153,3 +155,5 @@ TEST(EditorCommon, AttendeeNamesAreJoinedWithoutResources)
   EXPECT_EQ(CountOf(items), 3u);
   MV_ListDestroy(&items);
 }
+
+}  // namespace event_editor_common_tests

@@ -7,6 +7,8 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_DefaultEntryPrefs.h"
 
+namespace event_editor_load_tests {
+
 namespace {
 
 const U32 kD1 = kDay + 600, kD2 = kDay + 2 * 1440 + 600;
@@ -212,3 +214,5 @@ TEST(EditorLoad, OpeningAnInstanceTheEventNoLongerHasFailsWithOneAlert)
   EXPECT_EQ(VRX_Except::sLastServiceLabel, 100);
   EXPECT_EQ(VRX_Except::sLastServiceError, 78363u);
 }
+
+}  // namespace event_editor_load_tests

@@ -10,6 +10,8 @@
 #include "VRX_EditorUi.h"
 #include "oviapi2.h"
 
+namespace event_editor_mgr_tests {
+
 namespace {
 
 const OVIAPI_xItemId kMe = {300, 12}, kBoss = {301, 12}, kOther = {302, 12};
@@ -121,3 +123,5 @@ TEST(EditorRegistry, ThePermissionLevelGivesTheDialogMode)
   r.mgr.Display(nullptr, id, kMe, kMe, kMe, (VRD_EVENTPERMS)7, nullptr, 0, 0, 0, nullptr);
   EXPECT_EQ(r.windows.opened, 0) << "no window for an unknown level";
 }
+
+}  // namespace event_editor_mgr_tests

@@ -9,6 +9,8 @@
 
 #include "VRX_Attachment.h"
 
+namespace event_editor_write_tests {
+
 namespace {
 
 const U32 kD1 = kDay + 9 * 60, kD2 = kDay + 1440 + 9 * 60;
@@ -454,3 +456,5 @@ TEST(EditorWrite, ARefusalIsToldOnceInWordsAndPassesOnAsTold)
         << "the answer is kept for another send";
   }
 }
+
+}  // namespace event_editor_write_tests

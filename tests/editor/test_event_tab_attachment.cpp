@@ -5,6 +5,8 @@
 #include "VRX_Event_Editor.h"
 #include "VRX_Event_TabAttachment.h"
 
+namespace event_tab_attachment_tests {
+
 TEST(AttachmentPageButtons, ByModeAttachmentAndConnection)
 {
   struct Case {
@@ -35,3 +37,5 @@ TEST(AttachmentPageButtons, ByModeAttachmentAndConnection)
   }
   EXPECT_EQ(VRX_Event_TabAttachment::IsUsable(nullptr), 0);
 }
+
+}  // namespace event_tab_attachment_tests

@@ -5,6 +5,8 @@
 #include "VRX_EditorSearch.h"
 #include "lststore.h"
 
+namespace event_tab_attendee_tests {
+
 namespace {
 
 const U32 kNine = kDay + 540;
@@ -236,3 +238,5 @@ TEST(EventTabAttendee, TheConflictsButtonChecksEveryDate)
   tab.OnConflict();
   EXPECT_EQ(dates, 2u);
 }
+
+}  // namespace event_tab_attendee_tests

@@ -11,6 +11,8 @@
 #include "VRX_ReminderCtrl.h"
 #include "VRX_TextProfile.h"
 
+namespace event_tab_option_tests {
+
 namespace {
 
 const U32 kNine = kDay + 540;   // 09:00 UTC (the zone is UTC)
@@ -191,3 +193,5 @@ TEST(EventTabOption, ReminderLongerThanTheServerAllowsIsShortened)
   }
   VRX_ReminderCtrl::sShowLimitAlert = saved;
 }
+
+}  // namespace event_tab_option_tests

@@ -3,6 +3,8 @@
 ** messages of sending, closing and deleting, and adding dates. */
 #include "window_fake.h"
 
+namespace event_window_tests {
+
 namespace {
 
 const U32 kNine = kDay + 540;   // 09:00 (the zone is UTC)
@@ -224,3 +226,5 @@ TEST(EventWindow, TitleAndLocationByServerVersion)
     VRX_SetEditorCalls(nullptr);
   }
 }
+
+}  // namespace event_window_tests

@@ -7,6 +7,8 @@
 #include "VRX_SharedData.h"
 #include "VRX_ViewingContext.h"
 
+namespace event_window_aids_tests {
+
 namespace {
 
 typedef VRX_Event_Window W;
@@ -340,3 +342,5 @@ TEST(EventWindowSend, AnAccessLevelTheDesignateMayNotUseIsRefused)
   EXPECT_EQ(w.messages, std::vector<int>{W::eErrAccessLevel});
   EXPECT_EQ(ed->GetAddStatus(), 1) << "nothing written";
 }
+
+}  // namespace event_window_aids_tests

@@ -6,6 +6,8 @@
 #include "VRX_DateAndTime.h"
 #include "window_fake.h"
 
+namespace event_window_calserver_tests {
+
 TEST(EventWindowCalServer, ConflictMarksOfBackToBackAndVeryShortMeetings)
 {
   ServerSession s;
@@ -40,3 +42,5 @@ TEST(EventWindowCalServer, ConflictMarksOfBackToBackAndVeryShortMeetings)
     EXPECT_EQ(w.icons.at(w.DateRowOf(dates[i + 1]))[VRX_Event_Window::kColumnConflict], cases[i].icon);
   }
 }
+
+}  // namespace event_window_calserver_tests

@@ -6,6 +6,8 @@
 #include "VRX_GenPrefs.h"
 #include "morvane/mvdate.h"
 
+namespace event_window_dates_tests {
+
 namespace {
 
 typedef VRX_Event_Window W;
@@ -243,3 +245,5 @@ TEST(EventWindowRepeating, AListOfAnotherShapeIsRefused)
   EXPECT_EQ(thrown, 1003);
   EXPECT_EQ(Starts(*ed), std::vector<U32>{kNine}) << "nothing changed";
 }
+
+}  // namespace event_window_dates_tests

@@ -5,6 +5,8 @@
 ** test_event_window_dates.cpp; 11, 12 test_event_tab_attendee.cpp. */
 #include "window_fake.h"
 
+namespace event_window_messages_tests {
+
 TEST(EventWindowMessages, EveryMessageHasItsTextAndKind)
 {
   typedef VRX_Event_Window W;
@@ -77,3 +79,5 @@ TEST(EventWindowMessages, TheAnswerOfEachKind)
     EXPECT_EQ(W::AnswerOf(c.kind, -1), c.cancel) << "the alert closed without a button";
   }
 }
+
+}  // namespace event_window_messages_tests

@@ -5,6 +5,8 @@
 #include "VRX_CalPrefs.h"
 #include "VRX_SharedData.h"
 
+namespace event_window_send_tests {
+
 namespace {
 
 const U32 kNine = kDay + 540;   // 09:00 (the zone is UTC)
@@ -292,3 +294,5 @@ TEST(EventWindowConflicts, BackToBackAndVeryShortMeetings)
   }
   MV_ListDestroy(&ada);
 }
+
+}  // namespace event_window_send_tests

@@ -13,6 +13,8 @@
 #include "VRX_Except.h"
 #include "ovicmp.h"
 
+namespace task_dialog_calserver_tests {
+
 namespace {
 
 typedef VRX_DEFAULT_ENTRY_PREFS P;
@@ -354,3 +356,5 @@ TEST(TaskGeneralPage, PercentRoundingAndCompletionToggle)
 }
 
 }  // namespace
+
+}  // namespace task_dialog_calserver_tests

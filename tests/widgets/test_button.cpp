@@ -7,6 +7,8 @@
 #include "TabP.h"
 #include "xt_env.h"
 
+namespace button_tests {
+
 using namespace xtest;
 
 namespace {
@@ -380,3 +382,5 @@ TEST(ButtonDefaults, KindsLayoutsAndFills)
 }
 
 }  // namespace
+
+}  // namespace button_tests

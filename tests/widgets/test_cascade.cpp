@@ -8,6 +8,8 @@
 #include "CascadeP.h"
 #include "xt_env.h"
 
+namespace cascade_tests {
+
 using namespace xtest;
 
 namespace {
@@ -206,3 +208,5 @@ TEST(CascadePosting, HoldingPostsBelowAndClosingDisarms)
 }
 
 }  // namespace
+
+}  // namespace cascade_tests

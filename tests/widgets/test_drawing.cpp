@@ -5,6 +5,8 @@
 #include "LabelP.h"
 #include "xt_env.h"
 
+namespace drawing_tests {
+
 using namespace xtest;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(SharedBuffer, GrowsToTheLargestSizeAndIsReused)
 }
 
 }  // namespace
+
+}  // namespace drawing_tests

@@ -9,6 +9,8 @@
 #include "ButtonP.h"
 #include "xt_env.h"
 
+namespace foundations_tests {
+
 using namespace xtest;
 
 namespace {
@@ -319,3 +321,5 @@ TEST(ChildGeometry, MotifChildrenAndGadgets)
 }
 
 }  // namespace
+
+}  // namespace foundations_tests

@@ -5,14 +5,11 @@
 #include "LabelP.h"
 #include "xt_env.h"
 
+namespace label_tests {
+
 using namespace xtest;
 
 namespace {
-
-XmString Str(const char *text)
-{
-    return XmStringCreateLocalized((String)text);
-}
 
 TEST(Label, ShowsItsNameWithoutAString)
 {
@@ -236,3 +233,5 @@ TEST(LabelEtched, TopShadowColourDrawsOnlyWhenInsensitive)
 }
 
 }  // namespace
+
+}  // namespace label_tests

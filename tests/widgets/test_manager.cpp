@@ -10,17 +10,11 @@
 #include "ToolBoxP.h"
 #include "xt_env.h"
 
+namespace manager_tests {
+
 using namespace xtest;
 
 namespace {
-
-/* A pixmap-only push button whose preferred size is (w, h): shadow 1 around it. */
-Widget SizedButton(Widget parent, const char *name, int w, int h)
-{
-    Pixmap p = SolidPixmap(w - 2, h - 2, 0x4080c0);
-    return XtVaCreateManagedWidget(name, xowButtonWidgetClass, parent, XmNpixmap, p,
-                                   XmNbuttonLayout, XowBUTTON_PIXMAP_ONLY, NULL);
-}
 
 TEST(Manager, AbstractClassIsNotRealized)
 {
@@ -241,3 +235,5 @@ TEST(Manager, ApplySkipsComponentsAndLaysOutOnce)
 }
 
 }  // namespace
+
+}  // namespace manager_tests

@@ -5,6 +5,8 @@
 #include "LabelP.h"
 #include "xt_env.h"
 
+namespace primitive_tests {
+
 using namespace xtest;
 
 namespace {
@@ -212,3 +214,5 @@ TEST(PrimitiveDrawing, NewBackgroundOfABufferedWidgetIsDrawn)
 }
 
 }  // namespace
+
+}  // namespace primitive_tests

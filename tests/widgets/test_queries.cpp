@@ -8,6 +8,8 @@
 #include "ButtonP.h"
 #include "xt_env.h"
 
+namespace queries_tests {
+
 using namespace xtest;
 
 namespace {
@@ -104,3 +106,5 @@ TEST(Queries, RootCoordinatesAndRectangles)
 }
 
 }  // namespace
+
+}  // namespace queries_tests

@@ -11,6 +11,8 @@
 #include "TabP.h"
 #include "xt_env.h"
 
+namespace screenshot_tests {
+
 using namespace xtest;
 
 namespace {
@@ -26,11 +28,6 @@ Pixmap Icon(unsigned long colour)
     XFillRectangle(Dpy(), p, gc, 6, 6, 4, 4);
     XFreeGC(Dpy(), gc);
     return p;
-}
-
-XmString Str(const char *s)
-{
-    return XmStringCreateLocalized((String)s);
 }
 
 Widget Button(Widget parent, const char *name, const char *text, unsigned char type,
@@ -119,3 +116,5 @@ TEST(Screenshot, ToolBarRow)
 }
 
 }  // namespace
+
+}  // namespace screenshot_tests

@@ -7,6 +7,8 @@
 #include "TabP.h"
 #include "xt_env.h"
 
+namespace tab_tests {
+
 using namespace xtest;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(TabFace, BadSegmentsAreDroppedWithAWarning)
 }
 
 }  // namespace
+
+}  // namespace tab_tests

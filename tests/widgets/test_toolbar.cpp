@@ -9,17 +9,11 @@
 #include "ToolBarP.h"
 #include "xt_env.h"
 
+namespace toolbar_tests {
+
 using namespace xtest;
 
 namespace {
-
-/* A pixmap-only push button whose preferred size is (w, h). */
-Widget SizedButton(Widget parent, const char *name, int w, int h)
-{
-    Pixmap p = SolidPixmap(w - 2, h - 2, 0x4080c0);
-    return XtVaCreateManagedWidget(name, xowButtonWidgetClass, parent, XmNpixmap, p,
-                                   XmNbuttonLayout, XowBUTTON_PIXMAP_ONLY, NULL);
-}
 
 Widget Bar(Widget parent, unsigned char orientation = XmHORIZONTAL)
 {
@@ -207,3 +201,5 @@ TEST(ToolBar, RaisedBorder)
 }
 
 }  // namespace
+
+}  // namespace toolbar_tests

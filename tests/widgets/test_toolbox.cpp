@@ -13,6 +13,8 @@
 #include "ToolBoxP.h"
 #include "xt_env.h"
 
+namespace toolbox_tests {
+
 using namespace xtest;
 
 namespace {
@@ -442,3 +444,5 @@ TEST(Screenshot, ToolBoxWithACollapsedToolBar)
 }
 
 }  // namespace
+
+}  // namespace toolbox_tests

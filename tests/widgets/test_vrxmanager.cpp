@@ -8,6 +8,8 @@
 #include "VrxManagerP.h"
 #include "xt_env.h"
 
+namespace vrxmanager_tests {
+
 using namespace xtest;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(VrxManager, OutsideResizeCallsNothing)
 }
 
 }  // namespace
+
+}  // namespace vrxmanager_tests

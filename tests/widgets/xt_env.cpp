@@ -2,6 +2,8 @@
 
 #include "xt_env.h"
 
+#include "ButtonP.h"
+
 #include <X11/IntrinsicP.h>
 #include <X11/CompositeP.h>
 #include <X11/keysym.h>
@@ -285,6 +287,18 @@ Pixmap SolidPixmap(unsigned width, unsigned height, unsigned long pixel)
     XFillRectangle(display, p, gc, 0, 0, width, height);
     XFreeGC(display, gc);
     return p;
+}
+
+Widget SizedButton(Widget parent, const char *name, int w, int h)
+{
+    Pixmap p = SolidPixmap(w - 2, h - 2, 0x4080c0);
+    return XtVaCreateManagedWidget(name, xowButtonWidgetClass, parent, XmNpixmap, p,
+                                   XmNbuttonLayout, XowBUTTON_PIXMAP_ONLY, NULL);
+}
+
+XmString Str(const char *text)
+{
+    return XmStringCreateLocalized((String)text);
 }
 
 bool WritePpm(Window window, const std::string &path)

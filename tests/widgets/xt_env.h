@@ -60,6 +60,12 @@ unsigned long PixelAt(Drawable d, int x, int y);
 /* A solid pixmap of the display's default depth. */
 Pixmap SolidPixmap(unsigned width, unsigned height, unsigned long pixel);
 
+/* A pixmap-only push button whose preferred size is (w, h): shadow 1 around it. */
+Widget SizedButton(Widget parent, const char *name, int w, int h);
+
+/* A compound string of the text in the locale's charset (the caller frees it). */
+XmString Str(const char *text);
+
 /* Writes the window's picture as a binary PPM file; false on failure. */
 bool WritePpm(Window window, const std::string &path);
 

@@ -15,6 +15,8 @@
 #include "CMenuObject.h"
 #include "VRX_Database.h"
 
+namespace event_attachment_gui_tests {
+
 namespace {
 
 std::string Sensitivity(CAttachmentCtrl *c)
@@ -142,3 +144,5 @@ TEST(AttachmentPage, ChangedMeetingOffersNothingAfterAttachingAndViewHasNoPage)
   EXPECT_EQ(s.installed.alerts.errors, 0);
   EXPECT_TRUE(s.ui.errors.empty());
 }
+
+}  // namespace event_attachment_gui_tests

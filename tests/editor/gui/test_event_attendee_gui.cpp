@@ -24,6 +24,8 @@
 #include "apisession.h"
 #include "lists_env.h"
 
+namespace event_attendee_gui_tests {
+
 namespace {
 
 typedef TIconArrayListBox<OVIAPI_xEvInstAttId> PeopleTable;
@@ -484,3 +486,5 @@ TEST(EventAttendeePage, RoomsAndResourcesAreTakenByTheNamesTyped)
   EXPECT_EQ(page->GetAttendeeCount(), 5u);
   delete w;
 }
+
+}  // namespace event_attendee_gui_tests

@@ -25,6 +25,8 @@
 #include "fake_models.h"
 #include "support/calserver_node.h"
 
+namespace event_popup_gui_tests {
+
 namespace {
 
 const int kPeople = 40;
@@ -287,3 +289,5 @@ TEST(EventPopup, ADailyNoteWithACommentShowsNoDetails)
   Release();
   EXPECT_TRUE(listtest::RunUntil([] { return CEventWindowPopup::Shown() == nullptr; }));
 }
+
+}  // namespace event_popup_gui_tests

@@ -13,6 +13,8 @@
 #include "CToolbar.h"
 #include "Xi.h"
 
+namespace event_reply_gui_tests {
+
 namespace {
 
 Widget Named(CEventWindow *w, const char *name) { return XtNameToWidget(w->baseWidget(), name); }
@@ -291,3 +293,5 @@ TEST(AttendeePage, NameLabelAndConflictsWhileMadeTheTableAloneWhileAnsweredOrVie
     delete w;
   }
 }
+
+}  // namespace event_reply_gui_tests

@@ -42,6 +42,8 @@
 
 #include <X11/extensions/XTest.h>   // after the record headers: Xlib macros
 
+namespace event_window_gui_tests {
+
 namespace {
 
 std::string LabelOf(Widget w)
@@ -610,3 +612,5 @@ TEST(EventWindow, TheViewMenuHidesAndShowsTheAddressingAreaAndTheDateAndTime)
   }
   delete w;
 }
+
+}  // namespace event_window_gui_tests
