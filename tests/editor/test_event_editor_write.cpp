@@ -451,7 +451,9 @@ TEST(EditorWrite, ARefusalIsToldOnceInWordsAndPassesOnAsTold)
     EXPECT_EQ(f.thrown, 1003);
     EXPECT_EQ(f.code, c.passedOn);
     ASSERT_EQ(s.installed.alerts.errors, c.alerts);
-    if (c.text) EXPECT_EQ(s.installed.alerts.texts[0], c.text);
+    if (c.text) {
+      EXPECT_EQ(s.installed.alerts.texts[0], c.text);
+    }
     EXPECT_EQ(CountOf(c.mode == eEventReply ? ed.GetModifiedAttendances() : nullptr), c.mode == eEventReply ? 1u : 0u)
         << "the answer is kept for another send";
   }
