@@ -19,6 +19,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace access_rights_tests {
+
 using namespace ctltest;
 
 namespace {
@@ -114,9 +116,6 @@ struct Server : SeededNode {
     return true;
   }
 };
-
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
 TEST(AccessRights, TheCommandOpensItAndOkWritesTheRightsSet)
 {
@@ -304,3 +303,5 @@ TEST(AccessRights, SearchAddsDeleteRemovesAndRemoteGranteesKeepTheDesignateButto
 }
 
 }  // namespace
+
+}  // namespace access_rights_tests

@@ -17,6 +17,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace account_dialogs_tests {
+
 using namespace ctltest;
 using entrytest::TextOf;
 
@@ -177,3 +179,5 @@ TEST(OpenAgendaDialog, OkAtOnceOpensOneselfCancelNothing)
 }
 
 }  // namespace
+
+}  // namespace account_dialogs_tests

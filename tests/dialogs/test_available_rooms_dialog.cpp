@@ -14,6 +14,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+namespace available_rooms_dialog_tests {
+
 using namespace entrygui;
 using namespace entrytest;
 
@@ -112,3 +114,5 @@ TEST(AvailableRoomsDialog, EveryRoomBookedIsSaidAndNoDialogShown)
   EXPECT_EQ(none.message, "There are no available resources at the selected time(s).");
   EXPECT_EQ(result, nullptr);
 }
+
+}  // namespace available_rooms_dialog_tests

@@ -10,6 +10,8 @@
 #include "VRX_GenPrefs.h"
 #include "entry_dialog_env.h"
 
+namespace check_conflicts_dialog_tests {
+
 using namespace entrygui;
 using namespace entrytest;
 
@@ -121,3 +123,5 @@ TEST(CheckConflictsDialog, NoConflictIsSaidAndNoDialogShown)
   MV_ListGetElemNum(dates.rows, &left);
   EXPECT_EQ(left, 0u);
 }
+
+}  // namespace check_conflicts_dialog_tests

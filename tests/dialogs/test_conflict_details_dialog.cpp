@@ -10,6 +10,8 @@
 #include "VRX_GenPrefs.h"
 #include "entry_dialog_env.h"
 
+namespace conflict_details_dialog_tests {
+
 using namespace entrygui;
 using namespace entrytest;
 
@@ -63,3 +65,5 @@ TEST(ConflictDetailsDialog, NoConflictIsSaidAndNoDialogShown)
   EXPECT_EQ(CConflictDetails::Display(AppShell(), s.db.get(), nullptr, &who.list, LocalToUTC(kMon + 600), 60), 0);
   EXPECT_EQ(none.message, "No conflicts have been found.");
 }
+
+}  // namespace conflict_details_dialog_tests

@@ -9,6 +9,8 @@
 #include "VRX_GenPrefs.h"
 #include "entry_dialog_env.h"
 
+namespace event_window_aid_dialogs_tests {
+
 using namespace entrygui;
 using namespace entrytest;
 
@@ -92,3 +94,5 @@ TEST(EventWindowAidDialogs, TheConflictsFoundLeaveTheDatesInConflict)
     MV_ListDestroy(&items);
   for (HLIST *l : {&rows, &attendees, &starts, &durations}) MV_ListDestroy(l);
 }
+
+}  // namespace event_window_aid_dialogs_tests

@@ -20,6 +20,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace holidays_tests {
+
 using namespace ctltest;
 using namespace whereis;
 
@@ -168,3 +170,5 @@ TEST(Holidays, TheCommandAddsAndDeletesOnTheServer)
 }
 
 }  // namespace
+
+}  // namespace holidays_tests

@@ -28,6 +28,8 @@
 #include <sstream>
 #include <thread>
 
+namespace hvcal_sign_in_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -146,3 +148,5 @@ TEST(HvcalSignIn, CancelEndsHvcalWithZero)
 }
 
 }  // namespace
+
+}  // namespace hvcal_sign_in_tests

@@ -12,8 +12,11 @@
 #include "VRX_GenPrefs.h"
 #include "entry_dialog_env.h"
 
+namespace mail_message_dialog_tests {
+
 using namespace entrygui;
 using namespace entrytest;
+using entrygui::TextOf;   // entrytest declares one too
 
 namespace {
 
@@ -139,3 +142,5 @@ TEST(MailMessageDialog, NoToTheQuestionOpensNothing)
   EXPECT_FALSE(opened);
   EXPECT_EQ(MailCount(s), 0) << "nobody foreign, nothing sent";
 }
+
+}  // namespace mail_message_dialog_tests

@@ -15,6 +15,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace manage_groups_tests {
+
 using namespace ctltest;
 using namespace groupstest;
 
@@ -90,3 +92,5 @@ TEST(ManageGroups, TheCommandListsCreatesAndEdits)
 }
 
 }  // namespace
+
+}  // namespace manage_groups_tests

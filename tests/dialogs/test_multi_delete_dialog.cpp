@@ -10,6 +10,8 @@
 #include "VRX_GenPrefs.h"
 #include "entry_dialog_env.h"
 
+namespace multi_delete_dialog_tests {
+
 using namespace entrygui;
 using namespace entrytest;
 
@@ -93,3 +95,5 @@ TEST(MultiDeleteDialog, AnEntryThatDoesNotRepeatIsAskedAboutByName)
   EXPECT_EQ(chosen.GetSize(), 1u);
   EXPECT_TRUE(chosen.Contains(id));
 }
+
+}  // namespace multi_delete_dialog_tests

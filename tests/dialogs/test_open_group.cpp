@@ -15,6 +15,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace open_group_tests {
+
 using namespace ctltest;
 using namespace searchtest;
 
@@ -166,3 +168,5 @@ TEST(OpenGroup, TheGroupsButtonOpensTheGroupSelection)
 }
 
 }  // namespace
+
+}  // namespace open_group_tests

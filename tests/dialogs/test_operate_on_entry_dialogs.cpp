@@ -13,8 +13,11 @@
 #include "VRX_GenPrefs.h"
 #include "entry_dialog_env.h"
 
+namespace operate_on_entry_dialogs_tests {
+
 using namespace entrygui;
 using namespace entrytest;
+using entrygui::TextOf;   // entrytest declares one too
 
 namespace {
 
@@ -158,3 +161,5 @@ TEST(OperateOnEntryDialog, ASuggestedTimeIsTakenAndSent)
   ASSERT_TRUE(s.Read(id, inst));
   EXPECT_EQ(inst.StartTime, LocalToUTC(kMon + 660));
 }
+
+}  // namespace operate_on_entry_dialogs_tests

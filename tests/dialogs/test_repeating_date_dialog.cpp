@@ -12,9 +12,12 @@
 #include <Xm/List.h>
 #include "entry_dialog_env.h"
 
+namespace repeating_date_dialog_tests {
+
 using namespace entrygui;
 
 using namespace entrytest;
+using entrygui::TextOf;   // entrytest declares one too
 
 namespace {
 
@@ -194,3 +197,5 @@ TEST(RepeatingDateDialog, NeverShownIsDestroyedCleanly)
   delete dialog;
   Flush();
 }
+
+}  // namespace repeating_date_dialog_tests

@@ -9,6 +9,8 @@
 #include "VRX_EditorSearch.h"
 #include "dialog_env.h"
 
+namespace search_commands_tests {
+
 using namespace ctltest;
 using namespace searchtest;
 
@@ -69,3 +71,5 @@ TEST(SearchCommands, TheAttendeePagesSearchIsTheSearchOfPeopleAndResources)
 }
 
 }  // namespace
+
+}  // namespace search_commands_tests

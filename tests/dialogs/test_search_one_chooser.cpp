@@ -16,6 +16,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace search_one_chooser_tests {
+
 using namespace ctltest;
 using namespace searchtest;
 
@@ -79,3 +81,5 @@ TEST(SearchOneChooser, TheSignInSearchOpensTheSearch)
 }
 
 }  // namespace
+
+}  // namespace search_one_chooser_tests

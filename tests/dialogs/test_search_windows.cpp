@@ -22,6 +22,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace search_windows_tests {
+
 using namespace ctltest;
 using namespace searchtest;
 
@@ -384,3 +386,5 @@ TEST(UserInfo, AnotherRecordIsReadOnlyAndOkWritesNothing)
 }
 
 }  // namespace
+
+}  // namespace search_windows_tests

@@ -8,6 +8,8 @@
 #include "CSelectDesignate.h"
 #include "dialog_env.h"
 
+namespace select_designate_tests {
+
 using namespace ctltest;
 using namespace searchtest;
 
@@ -98,3 +100,5 @@ TEST(SelectDesignate, CancelAndCloseLeaveTheIdAndNoCandidatesLeaveOkOff)
 }
 
 }  // namespace
+
+}  // namespace select_designate_tests

@@ -18,6 +18,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace sign_in_tests {
+
 using namespace ctltest;
 using entrytest::TextOf;
 
@@ -197,3 +199,5 @@ TEST_F(SignInDialogTest, RememberedNameFocusesThePasswordAndCancelChangesNothing
 }
 
 }  // namespace
+
+}  // namespace sign_in_tests

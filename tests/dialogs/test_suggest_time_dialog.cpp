@@ -11,8 +11,11 @@
 #include "VRX_SchedPrefs.h"
 #include "entry_dialog_env.h"
 
+namespace suggest_time_dialog_tests {
+
 using namespace entrygui;
 using namespace entrytest;
+using entrygui::TextOf;   // entrytest declares one too
 
 namespace {
 
@@ -143,3 +146,5 @@ TEST(SuggestTimeDialog, NormalHoursOfTheServerFindTheGapFreeForEveryone)
   EXPECT_EQ(start, kMon);
   EXPECT_EQ(time, 10u * 60);
 }
+
+}  // namespace suggest_time_dialog_tests

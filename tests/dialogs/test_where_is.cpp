@@ -14,6 +14,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace where_is_tests {
+
 using namespace ctltest;
 using namespace whereis;
 
@@ -74,3 +76,5 @@ TEST(WhereIs, TheCommandLocatesATypedName)
 }
 
 }  // namespace
+
+}  // namespace where_is_tests

@@ -43,4 +43,8 @@ struct SeededNode {
   }
 };
 
+// A test of a node whose server did not start on this host's name skips.
+#define NEED_SERVER(s) \
+  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
+
 #endif

@@ -6,6 +6,8 @@
 // The records before the X headers: Xlib defines Status as a macro.
 #include "dialogs/logic/accr_env.h"
 
+namespace access_rights_book_tests {
+
 using namespace accrtest;
 
 namespace {
@@ -546,3 +548,5 @@ TEST_F(PagesTest, AGranteeOnTheDefaultsGetsNoRecordUntilUseDefaultsIsCleared)
 }
 
 }  // namespace
+
+}  // namespace access_rights_book_tests

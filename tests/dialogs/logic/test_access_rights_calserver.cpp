@@ -13,6 +13,8 @@
 #include "apirights.h"
 #include "name_ctrl_fake.h"
 
+namespace access_rights_calserver_tests {
+
 using namespace accrtest;
 
 namespace {
@@ -105,9 +107,6 @@ struct Dialog {
     book.OnItemSelect();
   }
 };
-
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
 TEST(AccessRightsCalServer, ViewingTimesOnlyThenWithdrawn)
 {
@@ -291,3 +290,5 @@ TEST(AccessRightsCalServer, GranteesByNameAndByGroup)
 }
 
 }  // namespace
+
+}  // namespace access_rights_calserver_tests

@@ -8,6 +8,8 @@
 
 #include "fake_models.h"
 
+namespace available_rooms_calserver_tests {
+
 using namespace entrytest;
 
 namespace {
@@ -95,3 +97,5 @@ TEST(AvailableRooms, TheSelectedRoomsAreReturned)
   EXPECT_EQ(count, 2u);
   MV_ListDestroy(&result);
 }
+
+}  // namespace available_rooms_calserver_tests

@@ -11,6 +11,8 @@
 #include "dbtest.h"
 #include "support/calserver_node.h"
 
+namespace change_password_logic_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -162,3 +164,5 @@ TEST_F(ChangePasswordTest, EmptyNewPasswordRemovesIt)
 }
 
 }  // namespace
+
+}  // namespace change_password_logic_tests

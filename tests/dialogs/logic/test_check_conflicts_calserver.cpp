@@ -8,7 +8,10 @@
 
 #include "VRX_CheckConflictsDlog.h"
 #include "VRX_GenPrefs.h"
+#include "default_formats.h"
 #include "fake_models.h"
+
+namespace check_conflicts_calserver_tests {
 
 using namespace entrytest;
 
@@ -113,22 +116,6 @@ struct Input {
 /* Temporary ids of the dates being booked, as the event window has them. */
 OVIAPI_xInstanceId Pending(U16 n) { return OVIAPI_xInstanceId{{0, 0}, (U16)(32000 + n)}; }
 
-struct DefaultFormats {
-  VRX_GEN_PREFS saved = *VRX_GenPrefs::Get();
-  DefaultFormats()
-  {
-    VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::FlushItemNameCache();
-  }
-  ~DefaultFormats()
-  {
-    *VRX_GenPrefs::Get() = saved;
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::FlushItemNameCache();
-  }
-};
-
 }  // namespace
 
 TEST(CheckConflicts, OnlyTheDateAndTheAttendeeInConflictAreKept)
@@ -222,3 +209,5 @@ TEST(CheckConflicts, SelectingADateShowsItsAttendeesAndMeetings)
   EXPECT_EQ(in.Attendees(0), std::vector<U16>({301}));
   EXPECT_EQ(in.Attendees(1), std::vector<U16>({302}));
 }
+
+}  // namespace check_conflicts_calserver_tests

@@ -7,7 +7,10 @@
 
 #include "VRX_ConflictDetailDlog.h"
 #include "VRX_GenPrefs.h"
+#include "default_formats.h"
 #include "fake_models.h"
+
+namespace conflict_details_calserver_tests {
 
 using namespace entrytest;
 
@@ -16,22 +19,6 @@ namespace {
 const U32 kMon = Day(6, 3, 2023);
 
 /* The default formats for the test; the process's own back after it. */
-struct DefaultFormats {
-  VRX_GEN_PREFS saved = *VRX_GenPrefs::Get();
-  DefaultFormats()
-  {
-    VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::FlushItemNameCache();
-  }
-  ~DefaultFormats()
-  {
-    *VRX_GenPrefs::Get() = saved;
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::FlushItemNameCache();
-  }
-};
-
 class FakeDetails : public VRX_ConflictDetailDlog {
 public:
   using VRX_ConflictDetailDlog::VRX_ConflictDetailDlog;
@@ -116,3 +103,5 @@ TEST(ConflictDetails, NoConflictsAtTheEndsOfTheSpanNorWithTheOccurrenceBeingBook
   d.SetInput(nullptr, &who.list, LocalToUTC(kMon + 659), 60);
   EXPECT_EQ(d.OnInitDialog(), 0) << "one minute overlapping";
 }
+
+}  // namespace conflict_details_calserver_tests

@@ -10,6 +10,8 @@
 #include "VRX_SelGrpAgendaDlog.h"
 #include "dialogs/search_env.h"
 
+namespace group_designate_tests {
+
 using namespace searchtest;
 
 namespace {
@@ -251,3 +253,5 @@ TEST(DesignateSelection, CandidatesInMapOrderAndNoneOffLine)
 }
 
 }  // namespace
+
+}  // namespace group_designate_tests

@@ -11,9 +11,11 @@
 #include "VRX_Database.h"
 #include "VRX_Except.h"
 
-using namespace whereis;
-
 #include <string.h>
+
+namespace holidays_logic_tests {
+
+using namespace whereis;
 
 namespace {
 
@@ -281,3 +283,5 @@ TEST_F(HolidaysTest, WithoutTheRightTheServerRefuses)
 }
 
 }  // namespace
+
+}  // namespace holidays_logic_tests

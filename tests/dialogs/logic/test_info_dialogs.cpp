@@ -7,6 +7,8 @@
 #include "VRX_UserInfoDialog.h"
 #include "dialogs/search_env.h"
 
+namespace info_dialogs_tests {
+
 using namespace searchtest;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(UserInfo, WithoutASignedInSessionReadOnly)
 }
 
 }  // namespace
+
+}  // namespace info_dialogs_tests

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "VRX_GenPrefs.h"
 #include "VRX_MailHold.h"
+#include "default_formats.h"
 #include "mail_msg_fake.h"
 #include "name_ctrl_fake.h"
+
+namespace mail_msg_calserver_tests {
 
 using namespace entrytest;
 using namespace mailtest;
@@ -21,22 +23,6 @@ namespace {
 const U32 kMon = Day(6, 3, 2023);
 
 /* The default formats for the test; the process's own back after it. */
-struct DefaultFormats {
-  VRX_GEN_PREFS saved = *VRX_GenPrefs::Get();
-  DefaultFormats()
-  {
-    VRX_GenPrefs::SetDefaults(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::FlushItemNameCache();
-  }
-  ~DefaultFormats()
-  {
-    *VRX_GenPrefs::Get() = saved;
-    VRX_GenPrefs::CalcFormats(*VRX_GenPrefs::Get());
-    VRX_GenPrefs::FlushItemNameCache();
-  }
-};
-
 /* The meeting "Review" on Monday 10:00 for an hour in "Room 1" with Bob,
 ** Carol and the first room; its instance. */
 OVIAPI_xInstanceId Review(EntryServer &s)
@@ -310,3 +296,5 @@ TEST(MailMessage, ANameTypedAndPeopleSearchedAreAdded)
   EXPECT_TRUE(m.table.FindData(alice, row));
   EXPECT_EQ(m.Rows().size(), 3u);
 }
+
+}  // namespace mail_msg_calserver_tests

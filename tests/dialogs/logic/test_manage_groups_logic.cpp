@@ -9,6 +9,8 @@
 // The records before the X headers: Xlib defines Status as a macro.
 #include "dialogs/logic/groups_env.h"
 
+namespace manage_groups_logic_tests {
+
 using namespace groupstest;
 
 namespace {
@@ -180,3 +182,5 @@ TEST_F(GroupsTest, DeletingSeveralAsksOnceAndNoKeepsThem)
 }
 
 }  // namespace
+
+}  // namespace manage_groups_logic_tests

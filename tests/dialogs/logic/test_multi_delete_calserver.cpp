@@ -5,6 +5,8 @@
 
 #include "multi_delete_fake.h"
 
+namespace multi_delete_calserver_tests {
+
 using namespace entrytest;
 using namespace deletetest;
 
@@ -207,3 +209,5 @@ TEST(MultiDelete, AStaleIdOfTheSameEventDoesNotDeleteTheWholeEvent)
   EXPECT_FALSE(Exists(s, Inst(e, 2)));
   EXPECT_TRUE(Exists(s, Inst(e, 3)));
 }
+
+}  // namespace multi_delete_calserver_tests

@@ -12,6 +12,8 @@
 #include "CMenu.h"
 #include "CSignInCommands.h"
 
+namespace open_agenda_logic_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -130,3 +132,5 @@ TEST(SignInCommands, ReachTheDialogsWhoseTargetsExist)
 }
 
 }  // namespace
+
+}  // namespace open_agenda_logic_tests

@@ -10,6 +10,8 @@
 #include "VRX_CalPrefs.h"
 #include "operate_fakes.h"
 
+namespace operate_on_entry_calserver_tests {
+
 using namespace entrytest;
 using namespace operatetest;
 
@@ -334,3 +336,5 @@ TEST(OperateOnNote, ACopyLosesRefusingInviteesAndHolidaysAreNeverMailed)
   EXPECT_EQ(h.OnOK(), 1);
   EXPECT_TRUE(h.mails.empty());
 }
+
+}  // namespace operate_on_entry_calserver_tests

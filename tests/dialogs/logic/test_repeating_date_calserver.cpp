@@ -4,6 +4,8 @@
 
 #include "repeating_date_fake.h"
 
+namespace repeating_date_calserver_tests {
+
 using repeattest::FakeRepeating;
 
 TEST(RepeatingRuleServerHolidays, ANodeWithoutItsHolidayItemHasNone)
@@ -22,3 +24,5 @@ TEST(RepeatingRuleServerHolidays, ANodeWithoutItsHolidayItemHasNone)
   EXPECT_TRUE(r.errors.empty());
   EXPECT_EQ(s.hooks.errors, 0);
 }
+
+}  // namespace repeating_date_calserver_tests

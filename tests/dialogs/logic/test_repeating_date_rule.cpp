@@ -5,6 +5,8 @@
 
 #include "repeating_date_fake.h"
 
+namespace repeating_date_rule_tests {
+
 using namespace repeattest;
 
 namespace {
@@ -312,3 +314,5 @@ TEST(RepeatingRuleHandlers, FocusFollowsTheChoiceAndTheMonthDayIsHeldInRange)
 }
 
 }  // namespace
+
+}  // namespace repeating_date_rule_tests

@@ -8,6 +8,8 @@
 #include "VRX_SearchFailure.h"
 #include "dialogs/search_env.h"
 
+namespace search_calserver_tests {
+
 using namespace searchtest;
 
 namespace {
@@ -382,3 +384,5 @@ TEST(Information, ResourceOrUserDialogByTheRecordsType)
 }
 
 }  // namespace
+
+}  // namespace search_calserver_tests

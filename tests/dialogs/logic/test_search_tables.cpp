@@ -6,6 +6,8 @@
 
 #include "dialogs/search_env.h"
 
+namespace search_tables_tests {
+
 using namespace searchtest;
 
 namespace {
@@ -271,3 +273,5 @@ INSTANTIATE_TEST_SUITE_P(Search, GroupMasks, ::testing::ValuesIn(kMasks),
                          [](const ::testing::TestParamInfo<GroupMaskCase> &i) { return std::string(i.param.name); });
 
 }  // namespace
+
+}  // namespace search_tables_tests

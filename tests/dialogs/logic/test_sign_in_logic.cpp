@@ -12,6 +12,8 @@
 #include "name_ctrl_fake.h"
 #include "support/calserver_node.h"
 
+namespace sign_in_logic_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -361,3 +363,5 @@ TEST_F(SignInFixture, NodeThatCannotBeOpenedLeavesNoConnection)
 }
 
 }  // namespace
+
+}  // namespace sign_in_logic_tests

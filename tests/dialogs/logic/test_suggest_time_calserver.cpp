@@ -9,6 +9,8 @@
 #include "search_as_of.h"
 #include "suggest_time_fake.h"
 
+namespace suggest_time_calserver_tests {
+
 using namespace entrytest;
 using namespace suggesttest;
 
@@ -250,3 +252,5 @@ TEST(SuggestSearchRules, SelectionAndTheLengthTexts)
 }
 
 }  // namespace
+
+}  // namespace suggest_time_calserver_tests

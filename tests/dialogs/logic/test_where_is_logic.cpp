@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace where_is_logic_tests {
+
 using namespace whereis;
 
 namespace {
@@ -213,3 +215,5 @@ TEST_F(WhereIsTest, ACancelledSearchKeepsThePeopleAndTheRows)
 }
 
 }  // namespace
+
+}  // namespace where_is_logic_tests

@@ -29,6 +29,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace agenda_entry_intray_prefs_tests {
+
 using namespace ctltest;
 
 namespace {
@@ -64,9 +66,6 @@ struct Server : SeededNode {
     return buffer;
   }
 };
-
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
 bool On(Widget shell, const char *path)
 {
@@ -410,3 +409,5 @@ TEST(IntrayPrefs, SentWindowAndAcceptedOnwardsStoredCancelLeavesThem)
 }
 
 }  // namespace
+
+}  // namespace agenda_entry_intray_prefs_tests

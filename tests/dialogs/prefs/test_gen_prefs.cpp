@@ -27,6 +27,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace gen_prefs_tests {
+
 using namespace ctltest;
 
 namespace {
@@ -34,9 +36,6 @@ namespace {
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
     "[user demo]\nitem = 300\npassword = demo\nsurname = Demo\ngiven = Dora\n";
-
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
 struct Server : SeededNode {
   Server() : SeededNode(kSeed, true)
@@ -351,3 +350,5 @@ TEST(SchedulingHours, NormalHoursOutsideAreRefusedAndOkWritesTheRecord)
 }
 
 }  // namespace
+
+}  // namespace gen_prefs_tests

@@ -24,6 +24,8 @@
 #include "dialog_env.h"
 #include "entry_env.h"
 
+namespace offline_prefs_tests {
+
 using namespace ctltest;
 
 namespace {
@@ -53,9 +55,6 @@ struct Server : SeededNode {
     return buffer;
   }
 };
-
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
 /* Counts the moves asked for; refuses them all. */
 struct NoMove : VRX_OfflineService {
@@ -271,3 +270,5 @@ TEST(OfflinePrefs, EmptiedPeopleRefusedAndCancelLeavesStoreAndProfile)
 }
 
 }  // namespace
+
+}  // namespace offline_prefs_tests

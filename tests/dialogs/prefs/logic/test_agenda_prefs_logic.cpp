@@ -7,6 +7,8 @@
 
 #include "VRX_CalPrefsDlog.h"
 
+namespace agenda_prefs_logic_tests {
+
 namespace {
 
 class FakeDisplay : public VRX_CPPageDisplay {
@@ -237,3 +239,5 @@ TEST(AgendaPrefsDialog, ARefusedStoreKeepsProfileRecordAndServerAsTheyWere)
 }
 
 }  // namespace
+
+}  // namespace agenda_prefs_logic_tests

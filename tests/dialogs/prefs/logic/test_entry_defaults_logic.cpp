@@ -9,6 +9,8 @@
 #include "CDefPrefs.h"
 #include "VRX_DefaultEntryPrefsDlog.h"
 
+namespace entry_defaults_logic_tests {
+
 using remtest::FakeMenu;
 
 namespace {
@@ -224,3 +226,5 @@ TEST(EntryDefaultsDialog, CancelledCopyLeavesTheStoreAndARefusalKeepsItConsisten
 }
 
 }  // namespace
+
+}  // namespace entry_defaults_logic_tests

@@ -13,6 +13,8 @@
 #include "VRX_Profile.h"
 #include "VRX_TimeZones.h"
 
+namespace gen_prefs_logic_tests {
+
 using namespace gptest;
 
 namespace {
@@ -273,9 +275,6 @@ struct Signed : SeededNode {
   Signed() : SeededNode(kSeed, true) {}
 };
 
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
-
 /* A time-zone profile with the zones of the example. */
 void FillZones(remtest::MemoryProfile &zones)
 {
@@ -472,3 +471,5 @@ TEST(GenPrefsDialog, OkStoresProfileAndServerAndARefusalKeepsAllThreeAsTheyWere)
 }
 
 }  // namespace
+
+}  // namespace gen_prefs_logic_tests

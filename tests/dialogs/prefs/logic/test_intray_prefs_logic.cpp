@@ -6,6 +6,8 @@
 
 #include "VRX_IntrayPrefsDlog.h"
 
+namespace intray_prefs_logic_tests {
+
 namespace {
 
 template <class Logic>
@@ -97,3 +99,5 @@ TEST(IntrayPrefs, CancelLeavesProfileAndRecord)
 }
 
 }  // namespace
+
+}  // namespace intray_prefs_logic_tests

@@ -20,6 +20,8 @@
 #include "fake_column_models.h"
 #include "fake_models.h"
 
+namespace offline_prefs_logic_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -93,9 +95,6 @@ struct Node1 {
   }
   std::string Key(const char *section, const char *key) { return FileKey(profile->GetPath(), section, key); }
 };
-
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
 /* A database never signed in, over a profile of the test's own. */
 struct Offline {
@@ -796,3 +795,5 @@ TEST(OfflineDialog, WithoutOkNothingIsWritten)
 }
 
 }  // namespace
+
+}  // namespace offline_prefs_logic_tests

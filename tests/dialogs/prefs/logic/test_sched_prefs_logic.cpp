@@ -8,13 +8,11 @@
 
 #include "VRX_SchedPrefs.h"
 
+namespace sched_prefs_logic_tests {
+
 using namespace gptest;
 
 namespace {
-
-
-#define NEED_SERVER(s) \
-  if (!(s).up) GTEST_SKIP() << "no stand-in server on this host's name"
 
 /* Every day 09:00-17:00 inside 08:00-18:00, Saturday to 24:00. */
 void Week(OVIAPI_OperPref &p)
@@ -193,3 +191,5 @@ TEST(SchedPrefsLogic, UpdateWritesTheUsersItemAndARefusalKeepsTheRecord)
 }
 
 }  // namespace
+
+}  // namespace sched_prefs_logic_tests
