@@ -7,6 +7,8 @@
 #include <chrono>
 #include <regex>
 
+namespace signin_limits_tests {
+
 namespace {
 
 typedef std::chrono::steady_clock Clock;
@@ -120,3 +122,5 @@ TEST_F(ServerHeldFailure, OthersServedWhileAFailureIsHeld)
     EXPECT_NE(0u, held);
     SchedBaseClose(&bob);
 }
+
+}  // namespace signin_limits_tests

@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-namespace {
+namespace stalls_tests {
 
 typedef std::vector<unsigned char> Bytes;
 typedef std::chrono::steady_clock Clock;
@@ -53,8 +53,6 @@ struct Stall {
     const char *name;
     Bytes bytes;   /* sent at once, then nothing more */
 };
-
-}  // namespace
 
 class ServerStalls : public ServerFixture, public ::testing::WithParamInterface<Stall> {
 protected:
@@ -224,3 +222,5 @@ TEST_F(ServerStalls, BlocksAcknowledgedOnTheWire)
     EXPECT_TRUE(ClosedWithin(s, 5000));
     close(s);
 }
+
+}  // namespace stalls_tests
