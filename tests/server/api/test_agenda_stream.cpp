@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace agenda_stream_tests {
+
 namespace {
 
 const OVIAPI_xTaskId kTask = {77, 12};
@@ -251,3 +253,5 @@ TEST(ApiAgendaStream, EventCreateWritesEveryPartInOrder)
     MV_ListDestroy(&people);
     MV_ListDestroy(&times);
 }
+
+}  // namespace agenda_stream_tests

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace info_tests {
+
 static Bytes VersionReply(const char *text) { return Be32(0) + Text(text); }
 
 TEST(ApiVersion, AtLeastComparesLetterMajorMinor)
@@ -445,3 +447,5 @@ TEST(ApiServer, LostConnectionFailsEveryCallWithoutHanging)
     EXPECT_NE(0u, SessionIdGet(s.ba, 0, &sid));
     EXPECT_EQ(0u, sid);
 }
+
+}  // namespace info_tests

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace session_tests {
+
 /* The local host's name when the transport takes it for this host (and so
 ** connects over the Unix-domain socket), else empty. */
 static std::string LocalHostName()
@@ -366,3 +368,5 @@ TEST(ApiSessionOpen, ErrorLogFromTheProfile)
     EXPECT_EQ(std::string::npos, FileText(master).find("still on"));
     DisableLogging();
 }
+
+}  // namespace session_tests
