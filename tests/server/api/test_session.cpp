@@ -1,13 +1,13 @@
 /* Opening, signing in and closing server sessions against the scripted
 ** peer, configured from a profile section. */
 #include "apipeer.h"
+#include "file_text.h"
 
 #include <netdb.h>
 
 #include "netwrk.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace session_tests {
 
@@ -331,11 +331,7 @@ TEST(ApiSessionOpen, PasswordScrambling)
     EXPECT_EQ(78340u, PassWordDeCrypt(&back, "zz", 1));
 }
 
-static std::string FileText(const std::string &path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using apitest::FileText;
 
 TEST(ApiSessionOpen, ErrorLogFromTheProfile)
 {
