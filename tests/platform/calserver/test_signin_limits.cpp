@@ -1,6 +1,7 @@
 /* Failed sign-ins: each logged with the user and the peer, answered after
 ** a delay that doubles up to its limit, without holding up the others. */
 #include "csfixture.h"
+#include "elapsed.h"
 
 #include <unistd.h>
 
@@ -11,12 +12,8 @@ namespace signin_limits_tests {
 
 namespace {
 
-typedef std::chrono::steady_clock Clock;
-
-long long Ms(Clock::time_point since)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
-}
+using cstest::Clock;
+using cstest::Ms;
 
 /* The delays the log gives for the failures, in order. */
 std::vector<long long> LoggedDelays(const std::string &log, const std::string &who)

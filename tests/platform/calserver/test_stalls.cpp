@@ -2,6 +2,7 @@
 ** others' round trips stay short, and the stalled connection is dropped
 ** once its request is over the time bound (lowered here to 1.5 s). */
 #include "csfixture.h"
+#include "elapsed.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,7 +13,8 @@
 namespace stalls_tests {
 
 typedef std::vector<unsigned char> Bytes;
-typedef std::chrono::steady_clock Clock;
+using cstest::Clock;
+using cstest::Ms;
 
 const U32 kBoundMs = 1500;        /* the request bound of these tests */
 const long long kRoundTripMs = 300;   /* a round trip of another client stays below this */
@@ -42,11 +44,6 @@ bool ClosedWithin(int s, int ms)
         ssize_t r = recv(s, buf, sizeof buf, MSG_DONTWAIT);
         if (r <= 0) return true;   /* bytes the server sent before (the handshake's answer) are passed over */
     }
-}
-
-long long Ms(Clock::time_point since)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
 }
 
 struct Stall {
