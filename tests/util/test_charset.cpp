@@ -8,6 +8,8 @@
 
 #include "morvane/charset.h"
 
+namespace charset_tests {
+
 namespace {
 
 /* The text through the readers' C form, which replaces a malloc'd text. */
@@ -164,3 +166,5 @@ TEST(Charset, AReadersMarkStandsForWhatIsLostUntilItIsSetBack)
 }
 
 }  // namespace
+
+}  // namespace charset_tests

@@ -9,6 +9,8 @@
 
 #include "morvane/charset.h"
 
+namespace charset_marks_tests {
+
 namespace {
 
 struct Taken {
@@ -123,3 +125,5 @@ TEST(CharsetMarks, OpenTextFileGivesTheTextSeekableFromItsStart)
 }
 
 }  // namespace
+
+}  // namespace charset_marks_tests

@@ -6,6 +6,8 @@
 #include "case_name.h"
 #include "morvane/cksum.h"
 
+namespace cksum_tests {
+
 namespace {
 
 const char kCheck[] = "123456789";
@@ -98,3 +100,5 @@ TEST(CksumArray32, LongRangeMatchesReference)
 }
 
 }  // namespace
+
+}  // namespace cksum_tests

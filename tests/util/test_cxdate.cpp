@@ -4,16 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "date_support.h"
 #include "morvane/cxdate.h"
+
+namespace cxdate_tests {
 
 namespace {
 
-MV_DATE date(U16 d, U16 m, U16 y)
-{
-  MV_DATE r = {};
-  EXPECT_EQ(MV_DateExtSet(&r, d, m, y), MV_OK);
-  return r;
-}
+using datetest::anyDate;
 
 TEST(DateExt, DayNumbersWeekdaysAndWeeks)
 {
@@ -28,7 +26,7 @@ TEST(DateExt, DayNumbersWeekdaysAndWeeks)
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    MV_DATE r = date(c.d, c.m, c.y);
+    MV_DATE r = anyDate(c.d, c.m, c.y);
     U16 id = 0, w = 0, wy = 0;
     ASSERT_EQ(MV_DateExtGetDayId(&r, &id), MV_OK);
     EXPECT_EQ(id, c.dayId);
@@ -44,7 +42,7 @@ TEST(DateExt, DayNumbersWeekdaysAndWeeks)
 
 TEST(DateExt, CacheBelongsToTheNumberingThatFilledIt)
 {
-  MV_DATE r = date(1, 0, 1991);
+  MV_DATE r = anyDate(1, 0, 1991);
   U16 id = 0;
   ASSERT_EQ(MV_DateGetDayId(&r, &id), MV_OK);
   EXPECT_EQ(id, 1);
@@ -54,7 +52,7 @@ TEST(DateExt, CacheBelongsToTheNumberingThatFilledIt)
   ASSERT_EQ(MV_DateExtGetDayId(&r, &id), MV_OK);
   EXPECT_EQ(id, 32873);
 
-  MV_DATE w = date(3, 0, 1991);
+  MV_DATE w = anyDate(3, 0, 1991);
   w.info.DayOfWeek = 6;
   w.InfoFlags = MV_DATE_DAYOFWEEK_VALID;
   U16 dow = 0;
@@ -65,7 +63,7 @@ TEST(DateExt, CacheBelongsToTheNumberingThatFilledIt)
 
 TEST(DateExt, WeekOfMonth)
 {
-  MV_DATE first = date(1, 5, 1901), second = date(2, 5, 1901), last = date(30, 5, 1901);
+  MV_DATE first = anyDate(1, 5, 1901), second = anyDate(2, 5, 1901), last = anyDate(30, 5, 1901);
   U16 w = 9;
   ASSERT_EQ(MV_DateExtGetWeekOfMonth(&first, &w), MV_OK);   // 1 June 1901 is a Saturday
   EXPECT_EQ(w, 0);
@@ -77,7 +75,7 @@ TEST(DateExt, WeekOfMonth)
 
 TEST(DateExt, MovesAreThoseOfTheDateRoutines)
 {
-  MV_DATE r = date(31, 11, 1950);
+  MV_DATE r = anyDate(31, 11, 1950);
   ASSERT_EQ(MV_DateExtTomorrow(&r), MV_OK);
   EXPECT_EQ(r.dmy.Day, 1); EXPECT_EQ(r.dmy.Month, 0); EXPECT_EQ(r.dmy.Year, 1951);
   ASSERT_EQ(MV_DateExtOffset(&r, -366), MV_OK);
@@ -115,7 +113,7 @@ TEST(DateExt, DatesWithoutA1991DayNumberAreStoredAndMoved)
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    MV_DATE r = date(c.d, c.m, c.y);
+    MV_DATE r = anyDate(c.d, c.m, c.y);
     ASSERT_EQ(c.move(&r), MV_OK);
     EXPECT_EQ(r.dmy.Day, c.toD);
     EXPECT_EQ(r.dmy.Month, c.toM);
@@ -290,3 +288,5 @@ TEST(DateClasses, QueriesAndComparisons)
 }
 
 } // namespace
+
+}  // namespace cxdate_tests

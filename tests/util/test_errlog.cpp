@@ -25,6 +25,8 @@
 #include "morvane/errlog.h"
 #include "morvane/listmem.h"
 
+namespace errlog_tests {
+
 namespace {
 
 const char kSep[] =
@@ -668,3 +670,5 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+}  // namespace errlog_tests

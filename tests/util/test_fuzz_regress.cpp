@@ -13,6 +13,8 @@
 #include "morvane/strfile.h"
 #include "strfile_fixture.h"
 
+namespace fuzz_regress_tests {
+
 namespace {
 
 class FuzzRegressStrFile : public StrFileFixture {};
@@ -66,3 +68,5 @@ TEST(FuzzRegressStrHash, SparseTableStillHalves)
 }
 
 } // namespace
+
+}  // namespace fuzz_regress_tests

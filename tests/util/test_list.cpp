@@ -7,6 +7,8 @@
 
 #include "test_list_support.h"
 
+namespace list_tests {
+
 using namespace listtest;
 
 namespace {
@@ -770,3 +772,5 @@ INSTANTIATE_TEST_SUITE_P(List, ListErrors, ::testing::Values(
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace list_tests

@@ -9,6 +9,8 @@
 
 #include "test_list_support.h"
 
+namespace list_enum_tests {
+
 using namespace listtest;
 
 namespace {
@@ -418,3 +420,5 @@ TEST(ListPositionRandom, RecordStaysConsistent)
 }
 
 }  // namespace
+
+}  // namespace list_enum_tests

@@ -9,6 +9,8 @@
 
 #include "test_list_support.h"
 
+namespace list_sort_tests {
+
 using namespace listtest;
 
 namespace {
@@ -600,3 +602,5 @@ TEST(ListVersion, FixedValuesAndText)
 }
 
 }  // namespace
+
+}  // namespace list_sort_tests

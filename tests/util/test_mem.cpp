@@ -9,6 +9,8 @@
 
 #include "morvane/mem.h"
 
+namespace mem_tests {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -198,3 +200,5 @@ TEST(Mem, Set)
 }
 
 }  // namespace
+
+}  // namespace mem_tests

@@ -6,6 +6,8 @@
 #include "case_name.h"
 #include "morvane/mvdate.h"
 
+namespace mvdate_tests {
+
 namespace {
 
 // Months are 0-based: JAN = 0 ... DEC = 11.
@@ -587,3 +589,5 @@ TEST(MvDateCopy, CopiesEveryField)
 }
 
 }  // namespace
+
+}  // namespace mvdate_tests

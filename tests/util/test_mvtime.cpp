@@ -1,16 +1,14 @@
 // Times of day and time ids.
 #include <gtest/gtest.h>
 
+#include "date_support.h"
 #include "morvane/mvtime.h"
+
+namespace mvtime_tests {
 
 namespace {
 
-MV_DATE date(U16 d, U16 m, U16 y)
-{
-  MV_DATE r = {};
-  EXPECT_EQ(MV_DateSet(&r, d, m, y), MV_OK);
-  return r;
-}
+using datetest::date;
 
 void expectTime(const MV_TIME &t, U16 d, U16 m, U16 y, U32 seconds)
 {
@@ -89,3 +87,5 @@ TEST(MvTime, OffsetCrossesTheYearBothWays)
 }
 
 } // namespace
+
+}  // namespace mvtime_tests

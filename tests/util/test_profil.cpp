@@ -16,6 +16,8 @@
 #include "morvane/profil.h"
 #include "profil_p.h"
 
+namespace profil_tests {
+
 namespace {
 
 class Profile : public ::testing::Test {
@@ -544,3 +546,5 @@ TEST_F(Profile, FailedWriteKeepsTheWholeFile)
 }
 
 } // namespace
+
+}  // namespace profil_tests

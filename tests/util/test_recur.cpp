@@ -5,25 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "date_support.h"
 #include "morvane/cxdate.h"
 #include "morvane/mvrecur.h"
 
+namespace recur_tests {
+
 namespace {
 
-MV_DATE date(U16 d, U16 m, U16 y)
-{
-  MV_DATE r = {};
-  EXPECT_EQ(MV_DateSet(&r, d, m, y), MV_OK);
-  return r;
-}
-
-// A date of any year, as the extended routines store it.
-MV_DATE anyDate(U16 d, U16 m, U16 y)
-{
-  MV_DATE r = {};
-  EXPECT_EQ(MV_DateExtSet(&r, d, m, y), MV_OK);
-  return r;
-}
+using datetest::anyDate;
+using datetest::date;
 
 HLIST ids(std::initializer_list<U16> values)
 {
@@ -270,3 +261,5 @@ TEST(Recur, TheLastNumberedDayEndsAnExpansionThatWouldPassIt)
 }
 
 } // namespace
+
+}  // namespace recur_tests

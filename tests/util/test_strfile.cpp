@@ -13,6 +13,8 @@
 #include "morvane/strfile.h"
 #include "strfile_fixture.h"
 
+namespace strfile_tests {
+
 namespace {
 
 class StrFile : public StrFileFixture {
@@ -265,3 +267,5 @@ TEST_F(StrFile, TextRecordOutsideTheFile)
 }
 
 } // namespace
+
+}  // namespace strfile_tests

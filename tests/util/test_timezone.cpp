@@ -10,6 +10,8 @@
 #include "morvane/profil.h"
 #include "morvane/timezone.h"
 
+namespace timezone_tests {
+
 namespace {
 
 // minutes since 1 January 1991 00:00
@@ -329,3 +331,5 @@ TEST_F(TimeZone, SteadySpansHoldNoChange)
 }
 
 } // namespace
+
+}  // namespace timezone_tests

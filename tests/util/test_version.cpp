@@ -9,6 +9,8 @@
 #include "case_name.h"
 #include "morvane/version.h"
 
+namespace version_tests {
+
 namespace {
 
 struct SplitCase {
@@ -123,3 +125,5 @@ TEST(VersionGetpid, IsTheRunningProcess)
 }
 
 }  // namespace
+
+}  // namespace version_tests

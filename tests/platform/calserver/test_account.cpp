@@ -5,6 +5,8 @@
 #include "apiinfo.h"
 #include "apiitem.h"
 
+namespace account_tests {
+
 TEST_F(ServerFixture, PasswordChangedOnlyWithTheOldOne)
 {
     BaseAccess *ba = OpenUnix();
@@ -118,3 +120,5 @@ TEST_F(ServerFixture, SessionsEchoAndProfileSections)
     CloseTcp(&b);
     SchedBaseClose(&a);
 }
+
+}  // namespace account_tests

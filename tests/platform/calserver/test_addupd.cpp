@@ -9,6 +9,8 @@
 #include "apirights.h"
 #include "ovicmp.h"
 
+namespace addupd_tests {
+
 namespace {
 
 const U32 kRightAbsent = 78411u;
@@ -147,3 +149,5 @@ TEST_F(ServerFixture, InstanceAddOrUpdateNeedsTheEventsRight)
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
+
+}  // namespace addupd_tests

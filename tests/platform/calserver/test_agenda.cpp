@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+namespace agenda_tests {
+
 namespace {
 
 /* Alice's calls: a meeting with bob, a task, a group, each read back and
@@ -367,3 +369,5 @@ TEST_F(ServerFixture, SelectionsBelongToTheirConnection)
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
+
+}  // namespace agenda_tests

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace {
+namespace change_rights_tests {
 
 const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kRoom = {400, 12}, kNobody = {0, 0};
 
@@ -215,8 +215,6 @@ const Row kRows[] = {
     {"TaskAttachRemove_mode1", [](BaseAccess *b, const Owned &o, const std::string &) { return TaskAttachRemove(b, 0, &o.other); }, 0},
 };
 
-}  // namespace
-
 class ServerChangeRights : public ServerFixture, public ::testing::WithParamInterface<Row> {
 protected:
     BaseAccess *alice = nullptr, *bob = nullptr;
@@ -294,3 +292,5 @@ TEST_P(ServerChangeRights, RefusedWithoutTheRightAcceptedWithIt)
 
 INSTANTIATE_TEST_SUITE_P(Requests, ServerChangeRights, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row> &i) { return std::string(i.param.name); });
+
+}  // namespace change_rights_tests

@@ -4,6 +4,8 @@
 
 #include "apitask.h"
 
+namespace delegate_tests {
+
 namespace {
 
 OVIAPI_xTaskId Task(BaseAccess *ba, const char *text)
@@ -65,3 +67,5 @@ TEST_F(ServerFixture, TasksAreDelegatedAndAssignedByWhoMayChangeThem)
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
+
+}  // namespace delegate_tests

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <functional>
 
+namespace descriptor_shed_tests {
+
 namespace {
 
 struct Child {
@@ -130,3 +132,5 @@ TEST(CalServerDescriptorLimit, FreshSignInServedWhileIdleConnectionsHeld)
     if (bob != nullptr) SchedBaseClose(&bob);
     SchedBaseClose(&alice);
 }
+
+}  // namespace descriptor_shed_tests

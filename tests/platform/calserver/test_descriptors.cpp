@@ -13,6 +13,8 @@
 
 #include <chrono>
 
+namespace descriptors_tests {
+
 namespace {
 
 int OpenDescriptors()
@@ -128,3 +130,5 @@ TEST_F(ServerDescriptors, ListenerLeftAloneAtTheLimitUntilConnectionsClose)
     close(log);
     SchedBaseClose(&other);
 }
+
+}  // namespace descriptors_tests

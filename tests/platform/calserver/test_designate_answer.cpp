@@ -11,7 +11,7 @@
 #include "lstevwrite.h"
 #include "ovicmp.h"
 
-namespace {
+namespace designate_answer_tests {
 
 const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kRoom = {400, 12}, kEverybody = {0, 0};
 
@@ -47,8 +47,6 @@ const Row kRows[] = {
     {"SecretNever", 0, false, 4, kAlice, false},
     {"TheRoomsAnswerIsNotAlicesToGive", 0, false, 0, kRoom, false},
 };
-
-}  // namespace
 
 class ServerDesignateAnswer : public ServerFixture, public ::testing::WithParamInterface<Row> {
 protected:
@@ -123,3 +121,5 @@ TEST_P(ServerDesignateAnswer, TakenAsTheAttendeesWhenTheRightLetsTheDesignateAns
 
 INSTANTIATE_TEST_SUITE_P(Rights, ServerDesignateAnswer, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row> &i) { return std::string(i.param.name); });
+
+}  // namespace designate_answer_tests

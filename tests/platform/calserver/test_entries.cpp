@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace {
+namespace entries_tests {
 
 HLIST Names(std::initializer_list<const char *> names)
 {
@@ -131,8 +131,6 @@ protected:
         return rc == 0 ? std::string(e.LastName) + "," + e.FirstName : "error " + std::to_string(rc);
     }
 };
-
-}  // namespace
 
 TEST_F(ServerFixture, EntriesOnLineAndOffLineGiveTheSameResults)
 {
@@ -301,8 +299,6 @@ TEST_F(Entries, OnlyTheOwnerChangesABookAndItsEntries)
     EXPECT_EQ("Doe,Jane", Last(id));
 }
 
-namespace {
-
 std::vector<std::string> BookScript(BaseAccess *ba)
 {
     std::vector<std::string> out;
@@ -336,8 +332,6 @@ std::vector<std::string> BookScript(BaseAccess *ba)
     return out;
 }
 
-}  // namespace
-
 TEST_F(ServerFixture, BooksListedOnLineAndOffLine)
 {
     BaseAccess *ba = OpenTcp();
@@ -352,3 +346,5 @@ TEST_F(ServerFixture, BooksListedOnLineAndOffLine)
     EXPECT_EQ(offline, online);
     EXPECT_EQ((std::vector<std::string>{"create 0", "create 0", "select 2 0", "enum family work 0", "free 0"}), online);
 }
+
+}  // namespace entries_tests

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace files_tests {
+
 TEST_F(ServerFixture, ServerProfileReadFromTheNodeDirectory)
 {
     BaseAccess *ba = OpenTcp();
@@ -138,3 +140,5 @@ TEST_F(ServerFixture, DirectoryItemCalls)
     EXPECT_STREQ("555-0100", item.Phone);
     CloseTcp(&ba);
 }
+
+}  // namespace files_tests

@@ -10,6 +10,8 @@
 #include "apiselect.h"
 #include "ovicmp.h"
 
+namespace holidays_tests {
+
 namespace {
 
 /* alice is granted the holiday right, bob the group rights only; nobody
@@ -305,3 +307,5 @@ TEST(HolidaySeed, AnUnknownRightIsRefused)
 }
 
 }  // namespace
+
+}  // namespace holidays_tests

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+namespace init_tests {
+
 TEST(CalServerInit, WritesStoreUsersAndProfiles)
 {
     CsTempDir tmp;
@@ -223,3 +225,5 @@ TEST(CalServerInit, TheDemoSeedsACompanyBookAndABookForEachUser)
     EXPECT_GT(entries, s);   /* more than one letter */
     DisconnectFromLst(&ba);
 }
+
+}  // namespace init_tests

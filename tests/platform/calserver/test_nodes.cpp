@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace nodes_tests {
+
 namespace {
 
 std::vector<std::string> Names(HLIST list)
@@ -84,3 +86,5 @@ TEST_F(ServerFixture, NodeAndAliasListsAndANodeOpenedByItsAlias)
     EXPECT_EQ(0u, SignIn(opened, 300, "wonder"));
     SchedBaseClose(&opened);
 }
+
+}  // namespace nodes_tests

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace program_tests {
+
 namespace {
 
 int RunServer(const std::vector<std::string> &args, pid_t *child = nullptr)
@@ -74,3 +76,5 @@ TEST(CalServerProgram, SeedsServesAndStops)
     EXPECT_EQ(0, WEXITSTATUS(status));
     EXPECT_NE(0, access(sock.c_str(), F_OK));
 }
+
+}  // namespace program_tests

@@ -6,6 +6,8 @@
 #include "apitask.h"
 #include "ovicmp.h"
 
+namespace projects_tests {
+
 namespace {
 
 OVIAPI_Project Project(const char *name)
@@ -214,3 +216,5 @@ TEST_F(ServerFixture, TaskStatusSubTasksAndCopies)
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
+
+}  // namespace projects_tests

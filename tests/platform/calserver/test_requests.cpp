@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
+namespace requests_tests {
 
 OVIAPI_Request Req(U32 code, U32 status, U16 item, U32 data1 = 0)
 {
@@ -72,8 +72,6 @@ protected:
         return all;
     }
 };
-
-}  // namespace
 
 TEST_F(RequestQueue, RecordsCreatedReadRewrittenAndDeleted)
 {
@@ -242,3 +240,5 @@ TEST_F(RequestQueue, KeptAcrossARestartAndOwnedByTheirConnection)
     ASSERT_EQ(0u, RequestCreate(ba, 0, &fresh, &id));
     EXPECT_EQ(6u, id);
 }
+
+}  // namespace requests_tests

@@ -9,6 +9,8 @@
 #include "apistamp.h"
 #include "ovicmp.h"
 
+namespace residue_tests {
+
 namespace {
 
 /* An event of the session's user with one instance and the given guests. */
@@ -212,3 +214,5 @@ TEST_F(ServerFixture, AttendancesByPeriodAndAttendee)
     }
     SchedBaseClose(&alice);
 }
+
+}  // namespace residue_tests

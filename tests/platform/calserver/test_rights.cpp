@@ -10,6 +10,8 @@
 #include "lstevwrite.h"
 #include "ovicmp.h"
 
+namespace rights_tests {
+
 namespace {
 
 const U32 kRightAbsent = 78411u;
@@ -213,3 +215,5 @@ TEST_F(ServerFixture, OthersLeaveAGroupAndAnEventAlone)
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
+
+}  // namespace rights_tests

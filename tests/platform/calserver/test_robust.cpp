@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace robust_tests {
+
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
@@ -224,3 +226,5 @@ TEST(CalServerListen, OtherFileAtTheSocketPathKept)
     EXPECT_EQ(0u, CalServerListenUnix(srv, tmp.File("left.sck").c_str()));
     CalServerClose(&srv);
 }
+
+}  // namespace robust_tests

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <map>
 
+namespace seed_tests {
+
 namespace {
 
 /* Thursday 17 December 2026, 08:02 UTC; its week's Monday 00:00 is minute
@@ -236,3 +238,5 @@ TEST(Seed, GroupsAndTasksOfTheirOwners)
 }
 
 }  // namespace
+
+}  // namespace seed_tests

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+namespace session_tests {
+
 TEST_F(ServerFixture, UnixSessionSignsInReadsAndCloses)
 {
     BaseAccess *ba = OpenUnix();
@@ -185,3 +187,5 @@ TEST_F(ServerFixture, UserNamesNotProbedBeforeSignIn)
     EXPECT_EQ(OVI_E_NOITEM, ItemPassWordRequired(ba, 0, &carol, &required[1]));
     CloseTcp(&ba);
 }
+
+}  // namespace session_tests

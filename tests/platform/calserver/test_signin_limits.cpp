@@ -1,20 +1,19 @@
 /* Failed sign-ins: each logged with the user and the peer, answered after
 ** a delay that doubles up to its limit, without holding up the others. */
 #include "csfixture.h"
+#include "elapsed.h"
 
 #include <unistd.h>
 
 #include <chrono>
 #include <regex>
 
+namespace signin_limits_tests {
+
 namespace {
 
-typedef std::chrono::steady_clock Clock;
-
-long long Ms(Clock::time_point since)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
-}
+using cstest::Clock;
+using cstest::Ms;
 
 /* The delays the log gives for the failures, in order. */
 std::vector<long long> LoggedDelays(const std::string &log, const std::string &who)
@@ -120,3 +119,5 @@ TEST_F(ServerHeldFailure, OthersServedWhileAFailureIsHeld)
     EXPECT_NE(0u, held);
     SchedBaseClose(&bob);
 }
+
+}  // namespace signin_limits_tests

@@ -2,6 +2,7 @@
 ** others' round trips stay short, and the stalled connection is dropped
 ** once its request is over the time bound (lowered here to 1.5 s). */
 #include "csfixture.h"
+#include "elapsed.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -9,10 +10,11 @@
 
 #include <chrono>
 
-namespace {
+namespace stalls_tests {
 
 typedef std::vector<unsigned char> Bytes;
-typedef std::chrono::steady_clock Clock;
+using cstest::Clock;
+using cstest::Ms;
 
 const U32 kBoundMs = 1500;        /* the request bound of these tests */
 const long long kRoundTripMs = 300;   /* a round trip of another client stays below this */
@@ -44,17 +46,10 @@ bool ClosedWithin(int s, int ms)
     }
 }
 
-long long Ms(Clock::time_point since)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
-}
-
 struct Stall {
     const char *name;
     Bytes bytes;   /* sent at once, then nothing more */
 };
-
-}  // namespace
 
 class ServerStalls : public ServerFixture, public ::testing::WithParamInterface<Stall> {
 protected:
@@ -224,3 +219,5 @@ TEST_F(ServerStalls, BlocksAcknowledgedOnTheWire)
     EXPECT_TRUE(ClosedWithin(s, 5000));
     close(s);
 }
+
+}  // namespace stalls_tests

@@ -4,6 +4,8 @@
 
 #include "apistamp.h"
 
+namespace stamps_tests {
+
 namespace {
 
 OVIAPI_TimeStamp Stamp(U32 type, U32 time, const void *key, size_t size)
@@ -124,3 +126,5 @@ TEST_F(ServerFixture, TimeStampsAreReadBackAfterARestart)
     EXPECT_EQ(0u, SetDeleteById(alice, 0, set));
     SchedBaseClose(&alice);
 }
+
+}  // namespace stamps_tests

@@ -12,6 +12,8 @@
 
 #include <fcntl.h>
 
+namespace streams_tests {
+
 namespace {
 
 /* An event of alice with one instance and the given comment. */
@@ -190,3 +192,5 @@ TEST_F(ServerFixture, RequestStreamsAreEmpty)
     EXPECT_EQ(OVI_E_NOREQUEST, StreamByRequestIdGet(ba, 0, id + 1, buf, sizeof buf, &size));
     SchedBaseClose(&ba);
 }
+
+}  // namespace streams_tests

@@ -4,6 +4,8 @@
 
 #include "apitz.h"
 
+namespace tz_tests {
+
 namespace {
 
 std::vector<std::string> Dump(HLIST rules)
@@ -94,3 +96,5 @@ TEST_F(ServerFixture, TimeZoneOfAnItem)
     EXPECT_NE(0u, TimeZoneForItemGet(ba, 0, &none, zone));
     SchedBaseClose(&ba);
 }
+
+}  // namespace tz_tests

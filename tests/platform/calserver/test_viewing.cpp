@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace {
+namespace viewing_tests {
 
 const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12}, kRoom = {400, 12};
 const U32 kDay = 1440 * 400;
@@ -193,8 +193,6 @@ const ViewCase kCases[] = {
 
 class ServerViewing : public ServerFixture, public ::testing::WithParamInterface<ViewCase> {};
 
-}  // namespace
-
 TEST_P(ServerViewing, AliceReceivesWhatBobLetsHerSee)
 {
     const ViewCase &c = GetParam();
@@ -254,3 +252,5 @@ TEST_F(ServerFixture, AnotherUsersTasksByHisTaskRight)
     CloseTcp(&bob);
     SchedBaseClose(&alice);
 }
+
+}  // namespace viewing_tests

@@ -11,6 +11,8 @@
 #include "apitask.h"
 #include "ovicmp.h"
 
+namespace views_tests {
+
 namespace {
 
 std::string ItemNames(BaseAccess *ba, U32 set)
@@ -319,3 +321,5 @@ TEST_F(ServerFixture, GrantorsGranteesAndNoOtherNodes)
     EXPECT_EQ(0u, SetDeleteById(ba, 0, set));
     SchedBaseClose(&ba);
 }
+
+}  // namespace views_tests

@@ -22,6 +22,8 @@
 #include "lstkeys.h"
 #include "lstset.h"
 
+namespace abentry_tests {
+
 namespace {
 
 const OVIAPI_xFHId kEntry = {12, 0, 77, 3};
@@ -544,3 +546,5 @@ TEST(ApiABEntryServer, ServerFormsOfSelectionAndEnumeration)
     EXPECT_EQ(0, FieldHolderIdxCmp(&e.xFHId, &kEntry));
     MV_ListDestroy(&list);
 }
+
+}  // namespace abentry_tests

@@ -5,6 +5,8 @@
 #include "apifield.h"
 #include "oviapi2.h"
 
+namespace abfield_tests {
+
 namespace {
 
 const OVIAPI_xAddressBookId kBook = {4097, 12};
@@ -255,3 +257,5 @@ TEST(ApiFieldCalls, DeleteByParentAndViews)
     EXPECT_EQ(66u, view);
     EXPECT_EQ(79506u, FieldHolderViewCreate(s.ba, 0, 0, 7, 8, nullptr, "X "));
 }
+
+}  // namespace abfield_tests

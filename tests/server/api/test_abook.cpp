@@ -7,6 +7,8 @@
 #include "apiabentry.h"
 #include "oviapi2.h"
 
+namespace abook_tests {
+
 namespace {
 
 OVIAPI_AddressBook Book(const char *name)
@@ -248,3 +250,5 @@ TEST(ApiABook, FailuresAreLoggedByStep)
     EXPECT_EQ(79493u, valStructToAbEntryField(&v, &e));
     EXPECT_EQ(1, log.Count("valStructToAbEntryField: GetIndexOfAddressBookEntryTag"));
 }
+
+}  // namespace abook_tests

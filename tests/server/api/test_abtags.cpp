@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace abtags_tests {
+
 namespace {
 
 /* A field list of the given names. */
@@ -323,3 +325,5 @@ TEST(ApiABTags, BufferGrowsInSteps)
     EXPECT_EQ(256u, b.capacity);
     VRX_ExtstrFree(&b);
 }
+
+}  // namespace abtags_tests

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace agenda_enum_tests {
+
 namespace {
 
 const OVIAPI_xItemId kAnn = {5, 12};
@@ -400,3 +402,5 @@ TEST(ApiAgendaEnum, ResourceSelectExtSendsTheNodesThenTheTexts)
     EXPECT_EQ(1, limit);
     MV_ListDestroy(&nodes);
 }
+
+}  // namespace agenda_enum_tests

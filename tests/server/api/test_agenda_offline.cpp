@@ -6,7 +6,7 @@
 #include "lstcreate.h"
 #include "ovicmp.h"
 
-namespace {
+namespace agenda_offline_tests {
 
 constexpr U16 kNode = 7;
 constexpr U16 kMe = 300;
@@ -69,8 +69,6 @@ protected:
     BaseAccess *ba = nullptr;
     std::deque<HLIST> lists;
 };
-
-}  // namespace
 
 TEST_F(ApiAgendaOffline, EventsAreCreatedAndReadInTheStore)
 {
@@ -242,3 +240,5 @@ TEST_F(ApiAgendaOffline, GroupsAndTheirMembersAreSelectedInTheStore)
     EXPECT_EQ(1u, count);
     EXPECT_EQ(0u, SetDeleteById(ba, 0, setId));
 }
+
+}  // namespace agenda_offline_tests

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace agenda_replies_tests {
+
 namespace {
 
 const OVIAPI_xItemId kAnn = {5, 12};
@@ -550,3 +552,5 @@ TEST(ApiAgendaReplies, SpecialNodeListCarriesAZeroWarningTime)
     EXPECT_EQ(339u, s.Last().code);
     MV_ListDestroy(&nodes);
 }
+
+}  // namespace agenda_replies_tests

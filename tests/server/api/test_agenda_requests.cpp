@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace agenda_requests_tests {
+
 namespace {
 
 /* Identifiers and their wire forms (most significant byte first). */
@@ -451,3 +453,5 @@ TEST(ApiAgendaRequests, TaskReminderShortcutKeepsTheRestOfTheTask)
     EXPECT_EQ(79466u, ProjectUpdate(s.ba, 0, nullptr));
     EXPECT_EQ(2u + 1u, s.peer.Requests().size());
 }
+
+}  // namespace agenda_requests_tests

@@ -2,27 +2,22 @@
 ** longer than the caller's buffer, cut short by the server; files sent
 ** with creations and replacements. */
 #include "apipeer.h"
+#include "file_text.h"
 #include "apiagenda.h"
 
 #include <fcntl.h>
 
+#include <fstream>
 #include <functional>
 
-#include <fstream>
-#include <sstream>
+namespace agenda_stream_tests {
 
 namespace {
 
 const OVIAPI_xTaskId kTask = {77, 12};
 const OVIAPI_xInstanceId kInst = {{0x1234, 12}, 2};
 
-std::string Slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using apitest::FileText;
 
 void Spit(const std::string &path, const std::string &bytes)
 {
@@ -66,7 +61,7 @@ TEST(ApiAgendaStream, AttachmentReadInBlocksOfTheIoArea)
                                 Record));
     EXPECT_EQ(10u, size);
     EXPECT_STREQ("notes.txt", got.FileName);
-    EXPECT_EQ("0123456789", Slurp(path));
+    EXPECT_EQ("0123456789", FileText(path));
     const std::vector<U32> expected = {1, 10, 0, 3, 10, 4, 3, 10, 8, 3, 10, 10, 2, 0, 0};
     EXPECT_EQ(expected, gProgress);
     EXPECT_EQ(403u, s.Last().code);
@@ -99,7 +94,7 @@ TEST(ApiAgendaStream, AttachmentEdgeCases)
         EXPECT_EQ(0u, EvInstAttachGet(s.ba, 0, &kInst, nullptr, nullptr, path.c_str(), O_CREAT | O_WRONLY | O_TRUNC,
                                       nullptr, Record));
         EXPECT_EQ((std::vector<U32>{1, 0, 0, 2, 0, 0}), gProgress);
-        EXPECT_EQ("", Slurp(path));
+        EXPECT_EQ("", FileText(path));
         EXPECT_EQ(283u, s.Last().code);
     }
     {
@@ -251,3 +246,5 @@ TEST(ApiAgendaStream, EventCreateWritesEveryPartInOrder)
     MV_ListDestroy(&people);
     MV_ListDestroy(&times);
 }
+
+}  // namespace agenda_stream_tests

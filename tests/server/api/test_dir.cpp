@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace dir_tests {
+
 static const OVIAPI_xItemId kAnn = {5, 12};
 static const OVIAPI_xItemId kNone = {0, 0};
 
@@ -292,3 +294,5 @@ TEST(ApiSynchKeys, ServerCalls)
     local.UseLst = 1;
     EXPECT_EQ(71174u, SynchKeyForxItemIdDel(&local, 0, &kAnn)) << "no transaction handle: the transport's code";
 }
+
+}  // namespace dir_tests

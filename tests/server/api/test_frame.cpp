@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 
+namespace frame_tests {
+
 TEST(ApiSessionRecord, AllocZeroesAndPointsToItself)
 {
     BaseAccess *ba = nullptr;
@@ -211,3 +213,5 @@ TEST(ApiTextHelpers, CommaSeparatedItems)
     EXPECT_STREQ("abc", small);
     EXPECT_EQ('d', *c2);
 }
+
+}  // namespace frame_tests

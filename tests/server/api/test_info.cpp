@@ -1,9 +1,11 @@
 /* Server information: versions and version tests, host name, echo,
 ** sessions, the server's profile files and the node topology. */
 #include "apipeer.h"
+#include "file_text.h"
 
 #include <fstream>
-#include <sstream>
+
+namespace info_tests {
 
 static Bytes VersionReply(const char *text) { return Be32(0) + Text(text); }
 
@@ -254,13 +256,7 @@ TEST(ApiServerProfile, SectionAndSections)
     EXPECT_EQ(nullptr, list);
 }
 
-static std::string Slurp(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using apitest::FileText;
 
 TEST(ApiServerProfile, DownloadIntoALocalFile)
 {
@@ -272,26 +268,26 @@ TEST(ApiServerProfile, DownloadIntoALocalFile)
     }
     PeerSession s;
     EXPECT_EQ(79407u, Server_ProfileGet(s.ba, 3, nullptr, "/f.ini", local.c_str()));
-    EXPECT_EQ("# kept\n", Slurp(local));
+    EXPECT_EQ("# kept\n", FileText(local));
     EXPECT_TRUE(s.peer.Requests().empty());
 
     s.peer.Reply(Be32(0) + Be32(2) + Text("IPC") + Text("LIMITS"));
     s.peer.Reply(Be32(0) + Be32(1) + Text("so_linger") + Text("TRUE"));
     s.peer.Reply(Be32(0) + Be32(2) + Text("maxremleadtime") + Text("14") + Text("x") + Text("y"));
     EXPECT_EQ(0u, Server_ProfileGet(s.ba, 1, nullptr, "/f.ini", local.c_str()));
-    EXPECT_EQ("# kept\n[IPC]\nso_linger = TRUE\n\n[LIMITS]\nmaxremleadtime = 14\nx = y\n\n", Slurp(local));
+    EXPECT_EQ("# kept\n[IPC]\nso_linger = TRUE\n\n[LIMITS]\nmaxremleadtime = 14\nx = y\n\n", FileText(local));
 
     /* one section only, named in another case; replacing */
     s.peer.Reply(Be32(0) + Be32(2) + Text("IPC") + Text("LIMITS"));
     s.peer.Reply(Be32(0) + Be32(0));
     EXPECT_EQ(0u, Server_ProfileGet(s.ba, 2, "limits", "/f.ini", local.c_str()));
-    EXPECT_EQ("[LIMITS]\n\n", Slurp(local));
+    EXPECT_EQ("[LIMITS]\n\n", FileText(local));
 
     /* a failure in the middle leaves the old file whole */
     s.peer.Reply(Be32(0) + Be32(1) + Text("IPC"));
     s.peer.ErrorReply();
     EXPECT_EQ(TR_ERR_ERROR, Server_ProfileGet(s.ba, 2, nullptr, "/f.ini", local.c_str()));
-    EXPECT_EQ("[LIMITS]\n\n", Slurp(local));
+    EXPECT_EQ("[LIMITS]\n\n", FileText(local));
     size_t files = 0;
     for (auto &e : std::filesystem::directory_iterator(dir.path)) files += e.is_regular_file();
     EXPECT_EQ(1u, files) << "no temporary file left";
@@ -445,3 +441,5 @@ TEST(ApiServer, LostConnectionFailsEveryCallWithoutHanging)
     EXPECT_NE(0u, SessionIdGet(s.ba, 0, &sid));
     EXPECT_EQ(0u, sid);
 }
+
+}  // namespace info_tests

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace item_tests {
+
 static const OVIAPI_xItemId kAnn = {5, 12};      /* item 5 on node 12: 0005 000C */
 static const OVIAPI_xItemId kBob = {6, 12};
 
@@ -308,3 +310,5 @@ TEST(ApiItemFixed, ConstantAnswers)
     EXPECT_EQ(10, a);
     EXPECT_EQ(10, b);
 }
+
+}  // namespace item_tests

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace notice_tests {
+
 namespace {
 
 const OVIAPI_xEvendId kEvent = {900, 14};
@@ -265,3 +267,5 @@ TEST(ApiNotice, ConnectionsConfiguredAndMeasured)
     EXPECT_EQ(0u, first);
     EXPECT_EQ(0u, second);
 }
+
+}  // namespace notice_tests

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+namespace offline_tests {
+
 /* A new store owned by item 300 on node 12, whose owner's item needs the
 ** password "Secret". */
 struct OfflineStore {
@@ -196,3 +198,5 @@ TEST(ApiOffline, CloseReturnsTheFirstFailureAndStillFrees)
     EXPECT_EQ(0x16308u, rc) << "the failed close is reported, not 0";
     EXPECT_EQ(nullptr, ba) << "the record is freed all the same";
 }
+
+}  // namespace offline_tests

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace remote_tests {
+
 namespace {
 
 const OVIAPI_xEvendId kEvent = {900, 14};
@@ -340,3 +342,5 @@ TEST(ApiRemote, SelectionOnBehalfAndTimeZone)
     EXPECT_EQ(HexOf(Be32(5) + Be32(0) + Be32(123) + kInstWire), HexOf(s.Last().data));
     EXPECT_EQ(2, copy.InstId);
 }
+
+}  // namespace remote_tests

@@ -1,13 +1,15 @@
 /* Opening, signing in and closing server sessions against the scripted
 ** peer, configured from a profile section. */
 #include "apipeer.h"
+#include "file_text.h"
 
 #include <netdb.h>
 
 #include "netwrk.h"
 
 #include <fstream>
-#include <iterator>
+
+namespace session_tests {
 
 /* The local host's name when the transport takes it for this host (and so
 ** connects over the Unix-domain socket), else empty. */
@@ -329,11 +331,7 @@ TEST(ApiSessionOpen, PasswordScrambling)
     EXPECT_EQ(78340u, PassWordDeCrypt(&back, "zz", 1));
 }
 
-static std::string FileText(const std::string &path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using apitest::FileText;
 
 TEST(ApiSessionOpen, ErrorLogFromTheProfile)
 {
@@ -366,3 +364,5 @@ TEST(ApiSessionOpen, ErrorLogFromTheProfile)
     EXPECT_EQ(std::string::npos, FileText(master).find("still on"));
     DisableLogging();
 }
+
+}  // namespace session_tests

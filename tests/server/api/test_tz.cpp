@@ -5,6 +5,8 @@
 
 #include <fcntl.h>
 
+namespace tz_tests {
+
 static const OVIAPI_xItemId kAnn = {5, 12};
 
 /* One rule on the wire: key, name, country, the two counts, the entries. */
@@ -226,3 +228,5 @@ TEST(ApiTimeConversions, BothWays)
     EXPECT_EQ(1000000u, utc);
     MV_TZRulesDestroy(&rules);
 }
+
+}  // namespace tz_tests
