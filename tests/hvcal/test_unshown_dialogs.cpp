@@ -195,8 +195,6 @@ const std::vector<Case> &Cases()
 
 class UnshownDialog : public ::testing::TestWithParam<size_t> {};
 
-}  // namespace
-
 TEST_P(UnshownDialog, MadeAndDestroyedWithoutHarm)
 {
   EntryServer s;
@@ -213,3 +211,5 @@ TEST_P(UnshownDialog, MadeAndDestroyedWithoutHarm)
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, UnshownDialog, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t> &info) { return std::string(Cases()[info.param].name); });
+
+}  // namespace

@@ -288,9 +288,10 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
         agenda.event = static_cast<VRX_IntrayCoreEvent *>(entry)->GetEvent();
         agenda.QuickReplySelection(1, 1);
         ASSERT_EQ((size_t)c.told, agenda.told.size());
-        if (c.told)
+        if (c.told) {
           EXPECT_EQ("You do not have the right to answer for Builder. The server did not record the answer.",
                     agenda.told[0]);
+        }
       } else {
         carol.Select(entry);
         carol.list.QuickReplyTold(1, 1);
@@ -336,10 +337,6 @@ TEST(IntrayCalserver, DeletingOwnEntriesRunsForEachNodesUser)
   if (atts) MV_ListDestroy(&atts);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(IntrayCalserver, ADropOnAFolderWritesItsReplyAndOtherUsersFoldersRefuse)
 {
   IntraySession s;
@@ -359,10 +356,6 @@ TEST(IntrayCalserver, ADropOnAFolderWritesItsReplyAndOtherUsersFoldersRefuse)
   EXPECT_TRUE(bob.Titles(kNew).empty());
   EXPECT_EQ(Texts{"Budget review"}, bob.Titles(kAccepted));
 }
-
-}  // namespace
-
-namespace {
 
 TEST(IntrayCalserver, ARepeatingMeetingIsOneSeriesNodeAnsweredWhole)
 {

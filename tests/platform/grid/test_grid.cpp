@@ -562,10 +562,6 @@ TEST_F(GridTest, VariableSizePolicyFitsTheGridToItsCells)
   EXPECT_EQ(height, 3 * rh + 4);  // three rows and the shadow
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GridTest, Screenshot)
 {
   XtVaSetValues(grid, XmNselectionPolicy, XmSELECT_MULTIPLE_ROW, XmNshadowRegions, 0, nullptr);
@@ -581,10 +577,6 @@ TEST_F(GridTest, Screenshot)
   if (path.empty()) GTEST_SKIP() << "HV_SCREENSHOT_DIR not set";
   SUCCEED() << path;
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(GridTest, DefaultsForEveryRowAndColumnAtOnce)
 {
@@ -675,10 +667,6 @@ TEST_F(GridTest, ScrollBarPlacedPastTheRightEdgeStaysThere)
   EXPECT_EQ(x, 300 + 1);
 }
 
-}  // namespace
-
-namespace {
-
 void DeleteAllOnDeselect(Widget w, XtPointer, XtPointer) { XmLGridDeleteAllRows(w, XmCONTENT); }
 
 TEST_F(GridTest, CallbackThatEmptiesTheGridDuringAClickIsSafe)
@@ -694,10 +682,6 @@ TEST_F(GridTest, CallbackThatEmptiesTheGridDuringAClickIsSafe)
   XtCallActionProc(grid, "XmLGridActivate", nullptr, nullptr, 0);
   gui::Flush();
 }
-
-}  // namespace
-
-namespace {
 
 struct Painter {
   Pixmap pixmap = 0;
@@ -753,10 +737,6 @@ TEST_F(GridTest, AddedColumnAndCellDrawHelpers)
   XFreePixmap(gui::Dpy(), p.pixmap);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GridTest, ClickGivesTheGridTheKeyboardFocus)
 {
   Fill(5);
@@ -770,10 +750,6 @@ TEST_F(GridTest, ClickGivesTheGridTheKeyboardFocus)
   XmLGridEditComplete(grid);
   EXPECT_EQ(XmGetFocusWidget(grid), grid);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(GridTest, SelectActionParametersActAsModifiers)
 {
@@ -790,10 +766,6 @@ TEST_F(GridTest, SelectActionParametersActAsModifiers)
   gui::Click(grid, X(0), Y(3), 2);
   EXPECT_EQ(Selected(), (std::vector<int>{4, 5}));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(GridTest, RowCountsAsResources)
 {
@@ -815,10 +787,6 @@ TEST_F(GridTest, RowCountsAsResources)
   XtDestroyWidget(heading);
 }
 
-}  // namespace
-
-namespace {
-
 /* A grid destroyed while an event is dispatched (Xt finishes the
 ** destruction once the dispatch is over) and an event loop run before that. */
 struct GoingGrid {
@@ -838,8 +806,6 @@ void DestroyAndPump(Widget, XtPointer client, XEvent *event, Boolean *)
   for (int i = 0; i < 50 && XtAppPending(app); i++) XtAppProcessEvent(app, XtIMAll);
   g->drawnMeanwhile = g->count->cells - before;
 }
-
-}  // namespace
 
 TEST_F(GridTest, AGridOnItsWayOutDrawsNothingInALoopRunBeforeItIsGone)
 {
@@ -863,3 +829,5 @@ TEST_F(GridTest, AGridOnItsWayOutDrawsNothingInALoopRunBeforeItIsGone)
   XtRemoveEventHandler(shell, NoEventMask, True, DestroyAndPump, &going);
   grid = nullptr;
 }
+
+}  // namespace

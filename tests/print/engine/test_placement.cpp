@@ -62,8 +62,6 @@ std::vector<Extent> Layout(const std::vector<Range> &ranges)
 
 const U32 H = 60;
 
-}  // namespace
-
 TEST_F(Placement, WorkedLayoutsOfAColumn)
 {
   struct Case {
@@ -259,3 +257,5 @@ TEST(TextJob, SmallTextsOfTasksAndAttendees)
   EXPECT_EQ(0, PR_TaskDueState(due, 100, 12001));  // completed: no due state
   EXPECT_EQ(0, PR_TaskDueState(0, 0, 12001));      // no due time
 }
+
+}  // namespace

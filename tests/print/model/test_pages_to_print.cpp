@@ -60,8 +60,6 @@ std::vector<U32> Numbers(HLIST list)
   return out;
 }
 
-}  // namespace
-
 TEST_F(PagesToPrint, AFreshObjectHasNoKindAndNoRangeAndInitializeRestoresIt)
 {
   VRX_PagesToPrint p;
@@ -242,3 +240,5 @@ TEST_F(PagesToPrint, ClockAndFirstDayOfWeekFollowThePreferencesOfTheLastInitiali
   VRX_GenPrefs::Get()->Use24Hour = 0;
   VRX_CalPrefs::Get()->WeekStart = 0;
 }
+
+}  // namespace

@@ -11,8 +11,6 @@ namespace {
 
 class PrintSources : public PrintProfile {};
 
-}  // namespace
-
 TEST_F(PrintSources, AWeekOfDaysCarriesItsDaysKindFlagsAndClock)
 {
   VRX_PagesToPrint pages;
@@ -134,3 +132,5 @@ TEST_F(PrintSources, AConfigurationCarriesItsCommandDestinationAndPaper)
   PR_FillPrinterSetup(config, s);
   EXPECT_EQ("lpr -Poffice", s.command);
 }
+
+}  // namespace

@@ -510,8 +510,6 @@ TEST_F(AgendaPages, EveryKindRendersInPostScript)
   EXPECT_EQ(0, alerts.errors) << (alerts.texts.empty() ? "" : alerts.texts[0]);
 }
 
-}  // namespace
-
 /* The texts of the PostScript's show operators ("(text) S", unescaped),
 ** each with the baseline of its move. */
 std::vector<std::pair<long, std::string>> Shows(const std::string &ps)
@@ -618,3 +616,5 @@ TEST_F(AgendaPages, ANumberWiderThanAnOverflowColumnIsBrokenThereAndThePrintEnds
       shown += l;
   EXPECT_EQ(digits, shown);
 }
+
+}  // namespace

@@ -102,8 +102,6 @@ struct RecordingPreview : CPreviewDeviceContext {
   }
 };
 
-}  // namespace
-
 TEST(PreviewFonts, NamesFollowFamilyStyleAndSize)
 {
   EXPECT_EQ("-*-helvetica-medium-o-*-*-0-0-*-*-*-0-iso8859-1", CPreviewDeviceContext::FontPattern("Helvetica", 1));
@@ -307,8 +305,6 @@ TEST(PreviewDrawing, ANarrowBoxBreaksItsTextAfterTheDashNeverInsideATime)
     hvtest::WriteDrawablePng(Dpy(), d.pixmap, 300, 400, std::string(shots) + "/print_preview_narrow_boxes.png");
 }
 
-namespace {
-
 /* A run of jobs each a few logical pages long, on a database without a
 ** connection. */
 struct PreviewGui : ::testing::Test {
@@ -402,8 +398,6 @@ protected:
     return XCreatePixmap(XtDisplay(baseWidget()), DefaultRootWindow(XtDisplay(baseWidget())), width, height, 3);
   }
 };
-
-}  // namespace
 
 TEST_F(PreviewGui, PagesAndZoomsWithTheButtonsAndByClickingIntoTheSheet)
 {
@@ -607,3 +601,5 @@ TEST_F(PreviewGui, ThePictureAndGhostscriptsRenderingOfTheSamePostScriptAgree)
         << out;
   }
 }
+
+}  // namespace

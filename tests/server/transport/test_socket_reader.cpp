@@ -55,8 +55,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SocketReaderTest, ABlockingSocketGetsTheReadsTimeOutOnce)
 {
     RawWrite(sp.peer, Pattern(8));
@@ -168,3 +166,5 @@ TEST(SocketReader, ADescriptorForgetsItsSocketWhenReset)
     ASSERT_EQ(0u, TrnDescReset(&sp.desc));
     EXPECT_EQ(0, sp.desc->reader.known);
 }
+
+}  // namespace
