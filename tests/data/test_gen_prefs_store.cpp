@@ -15,6 +15,8 @@
 #include "VRX_GenPrefsNotifier.h"
 #include "dbtest.h"
 
+namespace gen_prefs_store_tests {
+
 namespace {
 
 std::string ReadAll(const std::string &path)
@@ -462,3 +464,5 @@ TEST_F(MailLaunch, MissingProgramIsReported)
 }
 
 }  // namespace
+
+}  // namespace gen_prefs_store_tests

@@ -9,6 +9,8 @@
 #include "VRX_IntrayPrefs.h"
 #include "dbtest.h"
 
+namespace intray_prefs_tests {
+
 namespace {
 
 struct IntrayNotifier : VRX_PrefsNotifier {
@@ -122,3 +124,5 @@ TEST(IntrayPrefs, ProfileKeysReadWrittenAndNoticed)
 }
 
 }  // namespace
+
+}  // namespace intray_prefs_tests

@@ -8,6 +8,8 @@
 #include "VRX_OfflinePrefs.h"
 #include "dbtest.h"
 
+namespace offline_prefs_tests {
+
 namespace {
 
 /* The profile's lines, trailing blanks dropped. */
@@ -118,3 +120,5 @@ TEST(OfflinePrefs, PeriodLengths)
 }
 
 }  // namespace
+
+}  // namespace offline_prefs_tests
