@@ -31,6 +31,8 @@
 #include "support/calserver_node.h"
 #include "support/password_checks.h"
 
+namespace ab_store_calserver_tests {
+
 
 namespace {
 
@@ -481,3 +483,5 @@ TEST_F(ABStore, TheBooksFollowTheConnectionOffLineAndBack)
 }
 
 }  // namespace
+
+}  // namespace ab_store_calserver_tests

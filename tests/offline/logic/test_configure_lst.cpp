@@ -12,6 +12,8 @@
 #include "lst_fakes.h"
 #include "lststore.h"
 
+namespace configure_lst_tests {
+
 namespace {
 
 struct Switch : VRX_ConnectionSwitch {
@@ -160,3 +162,5 @@ TEST_F(ConfigureLST, AFailedCreationLeavesNoHalfMadeStore)
 }
 
 }  // namespace
+
+}  // namespace configure_lst_tests

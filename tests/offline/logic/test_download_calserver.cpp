@@ -33,6 +33,8 @@
 #include "ovicmp.h"
 #include "support/calserver_node.h"
 
+namespace download_calserver_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -758,3 +760,5 @@ TEST_F(DownloadServer, AStoreOfAnotherOwnerIsAskedAboutByHisGivenNameAndSurname)
 }
 
 }  // namespace
+
+}  // namespace download_calserver_tests

@@ -16,6 +16,8 @@
 #include "morvane/profil.h"
 #include "morvane/timezone.h"
 
+namespace local_config_tests {
+
 namespace {
 
 std::string ReadAll(const std::string &path)
@@ -351,3 +353,5 @@ TEST_F(LocalConfig, TheZonesConvertAsTheirRegionsClocksRead)
 }
 
 }  // namespace
+
+}  // namespace local_config_tests

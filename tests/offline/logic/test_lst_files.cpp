@@ -10,6 +10,8 @@
 #include "lst_fakes.h"
 #include "lstcreate.h"
 
+namespace lst_files_tests {
+
 namespace {
 
 std::string ReadAll(const std::string &path)
@@ -274,3 +276,5 @@ TEST_F(LSTFilesTest, ExitDownloadFollowsThePreferences)
 }
 
 }  // namespace
+
+}  // namespace lst_files_tests
