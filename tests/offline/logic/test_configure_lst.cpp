@@ -11,6 +11,7 @@
 #include "apisession.h"
 #include "lst_fakes.h"
 #include "lststore.h"
+#include "file_text.h"
 
 namespace configure_lst_tests {
 
@@ -20,12 +21,6 @@ struct Switch : VRX_ConnectionSwitch {
   using VRX_ConnectionSwitch::VRX_ConnectionSwitch;
   bool ReSignInUser(int) override { return false; }
 };
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string UserProfile(const std::string &path)
 {
