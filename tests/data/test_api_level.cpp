@@ -5,6 +5,8 @@
 #include "VRX_SharedData.h"
 #include "support/calserver_node.h"
 
+namespace api_level_tests {
+
 namespace {
 
 TEST(DataApiLevel, FromTheVersionText)
@@ -71,3 +73,5 @@ TEST(DataApiLevel, LearnedAtTheConnectionAndForgottenAfter)
 }
 
 }  // namespace
+
+}  // namespace api_level_tests

@@ -17,6 +17,8 @@
 #include "ovicmp.h"
 #include "support/calserver_node.h"
 
+namespace database_calserver_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -394,3 +396,7 @@ TEST(DataDatabaseCalServer, WritingTheUsersItemKeepsAPasswordChangedElsewhere)
   EXPECT_STREQ("", o.db.GetCurrentItem().PassWord);
   EXPECT_EQ(1, o.db.IsPasswordRequired(kAlice));
 }
+
+#undef NEED_SERVER
+
+}  // namespace database_calserver_tests

@@ -8,6 +8,8 @@
 #include "lststore.h"
 #include "ovicmp.h"
 
+namespace database_conflicts_tests {
+
 namespace {
 
 const U32 kT = 4000000;   // a minute in UTC
@@ -200,3 +202,5 @@ TEST(DataDatabaseConflicts, ResourcesWhileTheServerForbidsTheirConflicts)
   EXPECT_EQ(0, s.db.dialogs);
   EXPECT_EQ(1, s.db.MoveOK(&other, kT + 60, 60, 0)) << "free room, free people";
 }
+
+}  // namespace database_conflicts_tests

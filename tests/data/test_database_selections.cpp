@@ -16,6 +16,8 @@
 #include "apitask.h"
 #include "ovicmp.h"
 
+namespace database_selections_tests {
+
 namespace {
 
 /* Signed in, with two more people named Lee and a resource. */
@@ -391,3 +393,5 @@ TEST(DataDatabaseSelections, FormattingAnItem)
   ExpectFailure(f, 520, "no room");
   EXPECT_EQ(0x13646u, f.code);
 }
+
+}  // namespace database_selections_tests

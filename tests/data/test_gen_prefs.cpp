@@ -6,6 +6,8 @@
 
 #include "VRX_GenPrefs.h"
 
+namespace gen_prefs_tests {
+
 namespace {
 
 VRX_GEN_PREFS Defaults()
@@ -287,3 +289,5 @@ TEST(GenPrefsNames, ShortAndFullNames)
 }
 
 }  // namespace
+
+}  // namespace gen_prefs_tests

@@ -14,16 +14,11 @@
 #include "VRX_GenPrefs.h"
 #include "VRX_GenPrefsNotifier.h"
 #include "dbtest.h"
+#include "file_text.h"
+
+namespace gen_prefs_store_tests {
 
 namespace {
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 /* Records the notices. */
 struct RecordingNotifier : VRX_PrefsNotifier {
@@ -462,3 +457,5 @@ TEST_F(MailLaunch, MissingProgramIsReported)
 }
 
 }  // namespace
+
+}  // namespace gen_prefs_store_tests

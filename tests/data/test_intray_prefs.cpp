@@ -8,6 +8,9 @@
 #include "VRX_GenPrefsNotifier.h"
 #include "VRX_IntrayPrefs.h"
 #include "dbtest.h"
+#include "file_text.h"
+
+namespace intray_prefs_tests {
 
 namespace {
 
@@ -34,14 +37,6 @@ std::set<std::string> Lines(const std::string &text)
   for (std::string line; std::getline(in, line);)
     out.insert(line.substr(0, line.find_last_not_of(' ') + 1));
   return out;
-}
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path);
-  std::stringstream t;
-  t << in.rdbuf();
-  return t.str();
 }
 
 TEST(IntrayPrefs, WindowsFromValuesAndPeriods)
@@ -122,3 +117,5 @@ TEST(IntrayPrefs, ProfileKeysReadWrittenAndNoticed)
 }
 
 }  // namespace
+
+}  // namespace intray_prefs_tests

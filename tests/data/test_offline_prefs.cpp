@@ -7,6 +7,9 @@
 
 #include "VRX_OfflinePrefs.h"
 #include "dbtest.h"
+#include "file_text.h"
+
+namespace offline_prefs_tests {
 
 namespace {
 
@@ -18,14 +21,6 @@ std::set<std::string> Lines(const std::string &text)
   for (std::string line; std::getline(in, line);)
     out.insert(line.substr(0, line.find_last_not_of(' ') + 1));
   return out;
-}
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(OfflinePrefs, DefaultsFromAnEmptyProfile)
@@ -118,3 +113,5 @@ TEST(OfflinePrefs, PeriodLengths)
 }
 
 }  // namespace
+
+}  // namespace offline_prefs_tests

@@ -12,6 +12,8 @@
 #include "ovicmp.h"
 #include "support/calserver_node.h"
 
+namespace shared_data_calserver_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -241,3 +243,7 @@ TEST(SharedDataCalServer, AnotherUsersEntriesSeenByTimeOnlyHoldNoTitleInTheCache
   EXPECT_EQ(seen, (std::vector<std::string>{"600 [] 1 secret", "720 [Alice and Bob] 3 shared"}));
   EXPECT_EQ(0, s.hooks.errors);
 }
+
+#undef NEED_SERVER
+
+}  // namespace shared_data_calserver_tests

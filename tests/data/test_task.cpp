@@ -16,6 +16,8 @@
 #include "dbtest.h"
 #include "lststore.h"
 
+namespace task_tests {
+
 namespace {
 
 const U32 kToday = 20000u * 1440u;   // start of today (UTC minutes)
@@ -313,3 +315,5 @@ TEST_F(TaskStoreTest, RightsOfTheOwnerAndOfAnotherAgenda)
 }
 
 }  // namespace
+
+}  // namespace task_tests

@@ -27,46 +27,17 @@
 #include "controls_input.h"
 #include "dbtest.h"
 #include "dialog_env.h"
+#include "window_helpers.h"
 
 using namespace ctltest;
 
 namespace {
 
-struct ProgramDatabase : CDatabase {
-  explicit ProgramDatabase(VRX_Profile *p) : CDatabase("Version 4.5.2", "Harvelin Calendar tests", p) {}
-};
-
-struct Answer {
-  std::string button, message;
-  int answered = 0;
-};
-void AnswerPoll(XtPointer client, XtIntervalId *)
-{
-  Answer *a = static_cast<Answer *>(client);
-  if (Widget b = ShownAlertButton(a->button.c_str())) {
-    char *text = XmTextGetString(CAlert::GetShownAlert()->GetMessageWidget());
-    a->message = text ? text : "";
-    XtFree(text);
-    a->answered++;
-    ClickSoon(b);
-    return;
-  }
-  XtAppAddTimeOut(App(), 10, AnswerPoll, a);
-}
-
-int Resource(Widget w, const char *name)
-{
-  int v = -1;
-  XtVaGetValues(w, name, &v, nullptr);
-  return v;
-}
-
-std::string Label(Widget w)
-{
-  VRX_String s;
-  CUtils::GetLabelString(w, s);
-  return s.GetText() ? s.GetText() : "";
-}
+using offlinewin::Answer;
+using offlinewin::AnswerPoll;
+using offlinewin::Label;
+using offlinewin::ProgramDatabase;
+using offlinewin::Resource;
 
 struct DownloadWindow : ::testing::Test {
   TempDir dir;

@@ -24,14 +24,13 @@
 #include "controls_input.h"
 #include "dbtest.h"
 #include "dialog_env.h"
+#include "window_helpers.h"
 
 using namespace ctltest;
 
 namespace {
 
-struct ProgramDatabase : CDatabase {
-  explicit ProgramDatabase(VRX_Profile *p) : CDatabase("Version 4.5.2", "Harvelin Calendar tests", p) {}
-};
+using offlinewin::ProgramDatabase;
 
 std::string ReadAll(const std::string &path)
 {

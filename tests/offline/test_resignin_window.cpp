@@ -23,20 +23,19 @@
 #include "controls_input.h"
 #include "dbtest.h"
 #include "dialog_env.h"
+#include "window_helpers.h"
 #include "support/calserver_node.h"
 
 using namespace ctltest;
 
 namespace {
 
+using offlinewin::ProgramDatabase;
+
 const char kSeed[] =
     "[node]\nid = 12\nname = demo\n"
     "[user alice]\nitem = 300\npassword = wonder\nsurname = Liddell\ngiven = Alice\n";
 const OVIAPI_xItemId kAlice = {300, 12};
-
-struct ProgramDatabase : CDatabase {
-  explicit ProgramDatabase(VRX_Profile *p) : CDatabase("Version 4.5.2", "Harvelin Calendar tests", p) {}
-};
 
 /* Types each password in turn and clicks OK, answering every alert with
 ** OK and keeping its message; one step per timer call. */

@@ -14,10 +14,13 @@
 #include "VRX_StringMotif.h"
 #include "controls_input.h"
 #include "dialog_env.h"
+#include "window_helpers.h"
 
 using namespace ctltest;
 
 namespace {
+
+using offlinewin::Label;
 
 const OVIAPI_xItemId kBob = {301, 12}, kRoom = {400, 12};
 
@@ -51,13 +54,6 @@ Widget GridOf(Widget base)
 {
   Widget g = base ? Child(base, "*grid") : nullptr;
   return g ? g : base;
-}
-
-std::string Label(Widget w)
-{
-  VRX_String s;
-  CUtils::GetLabelString(w, s);
-  return s.GetText() ? s.GetText() : "";
 }
 
 void Prepare(TestConflict &d, bool resourcesAllowed)

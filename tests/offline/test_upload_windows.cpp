@@ -3,6 +3,9 @@
 ** dialog's texts and its three ways out. */
 #include <gtest/gtest.h>
 
+// The records first: Xlib defines Status as a macro.
+#include "ovirecs.h"
+
 #include <Xm/Text.h>
 
 #include "CAlert.h"
@@ -14,46 +17,19 @@
 #include "XmL.h"
 #include "controls_input.h"
 #include "dialog_env.h"
+#include "window_helpers.h"
 #include "offline/logic/upload_stubs.h"
 
 using namespace ctltest;
 
 namespace {
 
+using offlinewin::Answer;
+using offlinewin::AnswerPoll;
+using offlinewin::Label;
+using offlinewin::Resource;
+
 using hvtest::NoSteps;
-
-/* Answers the next alert with the button from a timer; its text kept. */
-struct Answer {
-  std::string button, message;
-  int answered = 0;
-};
-void AnswerPoll(XtPointer client, XtIntervalId *)
-{
-  Answer *a = static_cast<Answer *>(client);
-  if (Widget b = ShownAlertButton(a->button.c_str())) {
-    char *text = XmTextGetString(CAlert::GetShownAlert()->GetMessageWidget());
-    a->message = text ? text : "";
-    XtFree(text);
-    a->answered++;
-    ClickSoon(b);
-    return;
-  }
-  XtAppAddTimeOut(App(), 10, AnswerPoll, a);
-}
-
-int Resource(Widget w, const char *name)
-{
-  int v = -1;
-  XtVaGetValues(w, name, &v, nullptr);
-  return v;
-}
-
-std::string Label(Widget w)
-{
-  VRX_String s;
-  CUtils::GetLabelString(w, s);
-  return s.GetText() ? s.GetText() : "";
-}
 
 void UseAppShell()
 {

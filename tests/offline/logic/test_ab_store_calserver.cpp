@@ -30,6 +30,9 @@
 #include "oviapi28.h"
 #include "support/calserver_node.h"
 #include "support/password_checks.h"
+#include "file_text.h"
+
+namespace ab_store_calserver_tests {
 
 
 namespace {
@@ -48,12 +51,6 @@ const char kSeed[] =
     "[book bob-contacts]\nowner = bob\ntitle = Bob's contacts\n"
     "entry01 = Plumber, Joe, Pipes & Co, Boston, 555-0302\n";
 const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12};
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /* The file hooks whose new store is the one the program makes. */
 struct StoreFiles : DownloadFiles {
@@ -481,3 +478,5 @@ TEST_F(ABStore, TheBooksFollowTheConnectionOffLineAndBack)
 }
 
 }  // namespace
+
+}  // namespace ab_store_calserver_tests

@@ -11,6 +11,9 @@
 #include "apisession.h"
 #include "lst_fakes.h"
 #include "lststore.h"
+#include "file_text.h"
+
+namespace configure_lst_tests {
 
 namespace {
 
@@ -18,12 +21,6 @@ struct Switch : VRX_ConnectionSwitch {
   using VRX_ConnectionSwitch::VRX_ConnectionSwitch;
   bool ReSignInUser(int) override { return false; }
 };
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string UserProfile(const std::string &path)
 {
@@ -160,3 +157,5 @@ TEST_F(ConfigureLST, AFailedCreationLeavesNoHalfMadeStore)
 }
 
 }  // namespace
+
+}  // namespace configure_lst_tests

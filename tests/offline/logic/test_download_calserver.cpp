@@ -32,6 +32,9 @@
 #include "oviapi28.h"
 #include "ovicmp.h"
 #include "support/calserver_node.h"
+#include "file_text.h"
+
+namespace download_calserver_tests {
 
 namespace {
 
@@ -41,12 +44,6 @@ const char kSeed[] =
     "[user bob]\nitem = 301\npassword = builder\nsurname = Builder\n";
 const OVIAPI_xItemId kAlice = {300, 12}, kBob = {301, 12};
 const U32 kStart = 14000000;   // UTC minutes, within the valid range
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /* The real store's two files, byte for byte. */
 struct StoreFiles {
@@ -758,3 +755,5 @@ TEST_F(DownloadServer, AStoreOfAnotherOwnerIsAskedAboutByHisGivenNameAndSurname)
 }
 
 }  // namespace
+
+}  // namespace download_calserver_tests

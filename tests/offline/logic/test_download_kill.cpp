@@ -19,6 +19,8 @@
 #include "ovicmp.h"
 #include "support/calserver_node.h"
 
+namespace download_kill_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -193,3 +195,5 @@ TEST_F(DownloadKill, AChildKilledWhileTheCopiesReplaceTheStoreLeavesTheOldOrTheN
 }
 
 }  // namespace
+
+}  // namespace download_kill_tests

@@ -13,6 +13,8 @@
 #include "support/calserver_node.h"
 #include "support/utc_minutes.h"
 
+namespace download_period_tests {
+
 namespace {
 
 using hvtest::UtcMinutes;
@@ -99,3 +101,5 @@ TEST_F(DownloadPeriod, WithoutACustomPeriodOrBeyondTheDatesTheWholeRange)
 }
 
 }  // namespace
+
+}  // namespace download_period_tests

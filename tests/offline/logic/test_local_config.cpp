@@ -15,14 +15,11 @@
 #include "dbtest.h"
 #include "morvane/profil.h"
 #include "morvane/timezone.h"
+#include "file_text.h"
+
+namespace local_config_tests {
 
 namespace {
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -351,3 +348,5 @@ TEST_F(LocalConfig, TheZonesConvertAsTheirRegionsClocksRead)
 }
 
 }  // namespace
+
+}  // namespace local_config_tests

@@ -9,14 +9,11 @@
 
 #include "lst_fakes.h"
 #include "lstcreate.h"
+#include "file_text.h"
+
+namespace lst_files_tests {
 
 namespace {
-
-std::string ReadAll(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct LSTFilesTest : ::testing::Test {
   Store store;
@@ -274,3 +271,5 @@ TEST_F(LSTFilesTest, ExitDownloadFollowsThePreferences)
 }
 
 }  // namespace
+
+}  // namespace lst_files_tests

@@ -15,6 +15,8 @@
 #include "VRX_LSTMove.h"
 #include "dbtest.h"
 
+namespace lst_move_tests {
+
 namespace {
 
 const char *const kNames[] = {"OfflineParameters", "OfflineTimeZones", "OfflineIndex", "OfflineData"};
@@ -180,3 +182,5 @@ TEST_F(LSTMove, TheOldStoresJournalGoesInTheSameMove)
 }
 
 }  // namespace
+
+}  // namespace lst_move_tests

@@ -39,6 +39,8 @@
 #include "support/calserver_node.h"
 #include "upload_stubs.h"
 
+namespace offline_calserver_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -996,3 +998,5 @@ TEST_F(OfflineServer, TheReconcileQuestionDescribesTheOfflineAndTheHostCopy)
 }
 
 }  // namespace
+
+}  // namespace offline_calserver_tests

@@ -9,6 +9,8 @@
 #include "lst_fakes.h"
 #include "support/calserver_node.h"
 
+namespace resignin_calserver_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -132,3 +134,5 @@ TEST(ReSignInIdentity, SplitsIntoHostAndNodeAlias)
 }
 
 }  // namespace
+
+}  // namespace resignin_calserver_tests

@@ -7,6 +7,8 @@
 #include "VRX_UploadConflictDlg.h"
 #include "fake_models.h"
 
+namespace upload_conflict_logic_tests {
+
 namespace {
 
 const OVIAPI_xItemId kBob = {301, 12}, kRoom = {400, 12}, kCarol = {302, 12};
@@ -130,3 +132,5 @@ TEST(UploadConflictLogic, RescheduleAndRemoveCloseOnlyWhenDone)
 }
 
 }  // namespace
+
+}  // namespace upload_conflict_logic_tests

@@ -37,6 +37,8 @@
 #include "support/calserver_node.h"
 #include "upload_stubs.h"
 
+namespace upload_kill_tests {
+
 namespace {
 
 const char kSeed[] =
@@ -460,3 +462,5 @@ TEST_F(UploadKill, AMarkedCreationTheServerHoldsIsAdopted)
 }
 
 }  // namespace
+
+}  // namespace upload_kill_tests

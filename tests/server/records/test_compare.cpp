@@ -6,11 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "compare_sign.h"
 #include "ovicmp.h"
 
 namespace {
-
-int sign(S32 v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 // Two records equal in every byte, then changed by one case.
 template <typename T>

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "compare_sign.h"
 #include "oviapi2.h"
 #include "ovisess.h"
 
@@ -107,8 +108,6 @@ TEST(RecIds, SetNullLeavesPaddingAlone)
   EXPECT_TRUE(EvInstAttIdxIsNull(&na));
   EXPECT_TRUE(GroupIdxIsNull(&ng));
 }
-
-int sign(S32 v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 TEST(RecIds, CompareOrders)
 {
