@@ -29,6 +29,8 @@
 #include "ovicmp.h"
 #include "oviapi2.h"
 
+namespace entry_dialog_tests {
+
 using namespace ctltest;
 
 namespace {
@@ -341,3 +343,5 @@ TEST(ABEntryDialog, ViewModeReadsOnly)
   EXPECT_STREQ("Smith", out.LastName);
   CAddBookEntryDlg::sOnBuilt = nullptr;
 }
+
+}  // namespace entry_dialog_tests
