@@ -28,6 +28,7 @@
 #include "entry_env.h"
 #include "ovicmp.h"
 #include "oviapi2.h"
+#include "shown_texts.h"
 
 namespace entry_dialog_tests {
 
@@ -66,21 +67,7 @@ struct Books : ServerSession {
 CAddBookEntryDlg *sDialog = nullptr;
 void Built(CAddBookEntryDlg *d) { sDialog = d; }
 
-std::string Title(Widget shell)
-{
-  char *title = nullptr;
-  XtVaGetValues(shell, XmNtitle, &title, nullptr);
-  return title ? title : "";
-}
-
 std::string Text(CTextField *f) { return entrytest::TextOf(f->GetTextWidget()); }
-
-std::string ComboText(CU32ComboBox *c)
-{
-  VRX_String v;
-  c->GetValue(v);
-  return v.GetText();
-}
 
 /* The tab of the page shown, as a click on it selects it. */
 void ShowTab(BxUIComponent *page)
