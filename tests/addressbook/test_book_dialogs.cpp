@@ -25,6 +25,7 @@
 #include "whole_labels.h"
 #include "entry_env.h"
 #include "Xi.h"
+#include "shown_texts.h"
 
 using namespace ctltest;
 using namespace abtest;
@@ -36,13 +37,6 @@ void Pictured(Widget shell, const char *name)
 {
   Screenshot(shell, name);
   EXPECT_EQ((std::vector<std::string>{}), abtest::CutTexts(shell)) << name;
-}
-
-std::string Title(Widget shell)
-{
-  char *t = nullptr;
-  XtVaGetValues(shell, XmNtitle, &t, nullptr);
-  return t ? t : "";
 }
 
 std::string LabelOf(Widget w)

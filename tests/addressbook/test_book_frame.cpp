@@ -21,6 +21,7 @@
 #include "dialog_env.h"
 #include "whole_labels.h"
 #include "support/window_png.h"
+#include "shown_texts.h"
 
 #include <Xm/List.h>
 #include <Xm/Text.h>
@@ -118,13 +119,6 @@ std::string KindsHolding(const OVIAPI_TelephoneNumbers &n, const char *number)
   for (const auto &p : phones)
     if (!strcmp(p.phone->Phone, number)) out += (out.empty() ? "" : ", ") + std::string(p.kind);
   return out;
-}
-
-std::string ComboText(CU32ComboBox *c)
-{
-  VRX_String v;
-  c->GetValue(v);
-  return v.GetText();
 }
 
 /* The entry of the text in a combo box's drop-down list chosen: a click on

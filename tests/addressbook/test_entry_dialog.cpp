@@ -28,6 +28,9 @@
 #include "entry_env.h"
 #include "ovicmp.h"
 #include "oviapi2.h"
+#include "shown_texts.h"
+
+namespace entry_dialog_tests {
 
 using namespace ctltest;
 
@@ -64,21 +67,7 @@ struct Books : ServerSession {
 CAddBookEntryDlg *sDialog = nullptr;
 void Built(CAddBookEntryDlg *d) { sDialog = d; }
 
-std::string Title(Widget shell)
-{
-  char *title = nullptr;
-  XtVaGetValues(shell, XmNtitle, &title, nullptr);
-  return title ? title : "";
-}
-
 std::string Text(CTextField *f) { return entrytest::TextOf(f->GetTextWidget()); }
-
-std::string ComboText(CU32ComboBox *c)
-{
-  VRX_String v;
-  c->GetValue(v);
-  return v.GetText();
-}
 
 /* The tab of the page shown, as a click on it selects it. */
 void ShowTab(BxUIComponent *page)
@@ -341,3 +330,5 @@ TEST(ABEntryDialog, ViewModeReadsOnly)
   EXPECT_STREQ("Smith", out.LastName);
   CAddBookEntryDlg::sOnBuilt = nullptr;
 }
+
+}  // namespace entry_dialog_tests

@@ -19,6 +19,8 @@
 #include "Xi.h"
 #include "oviapi2.h"
 
+namespace entry_dialog_local_tests {
+
 using namespace ctltest;
 using namespace abtest;
 
@@ -128,3 +130,5 @@ TEST(ABEntryDialogLocal, ABlankLastNameShowsEmptyAndABlankFirstNameAsStored)
   EXPECT_EQ(" ", first);
   CAddBookEntryDlg::sOnBuilt = nullptr;
 }
+
+}  // namespace entry_dialog_local_tests

@@ -14,6 +14,8 @@
 #include "CColorTable.h"
 #include "dialog_env.h"
 
+namespace tree_list_tests {
+
 using namespace ctltest;
 using namespace abtest;
 
@@ -306,3 +308,5 @@ TEST(AddrBookTreeList, AReadOnlyBook)
               t.messages.messages.end());
   EXPECT_EQ(0, t.view->newEntries);
 }
+
+}  // namespace tree_list_tests

@@ -34,6 +34,14 @@ inline MV_DATE DateOf(U32 localMinutes)
   return d;
 }
 
+/* A date of month 1-12. */
+inline MV_DATE At(U16 day, U16 month, U16 year)
+{
+  MV_DATE d;
+  MV_DateSet(&d, day, static_cast<U16>(month - 1), year);
+  return d;
+}
+
 /* The agenda preferences the tests start from. */
 inline void DefaultAgendaPrefs()
 {

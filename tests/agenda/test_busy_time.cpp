@@ -11,6 +11,8 @@
 #include "VRX_Except.h"
 #include "VRX_TimeTransform.h"
 
+namespace busy_time_tests {
+
 namespace {
 
 struct Entry {
@@ -155,3 +157,5 @@ TEST(BusyTimeBox, InsetAndAtLeastTwoPixels)
 }
 
 }  // namespace
+
+}  // namespace busy_time_tests

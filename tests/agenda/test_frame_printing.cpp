@@ -30,13 +30,6 @@ U16 Index(U16 day, U16 month, U16 year)   // month 1-12; days from 1 January 199
   return static_cast<U16>(id - 1);
 }
 
-MV_DATE At(U16 day, U16 month, U16 year)
-{
-  MV_DATE d;
-  MV_DateSet(&d, day, static_cast<U16>(month - 1), year);
-  return d;
-}
-
 typedef LocalAgenda FramePrinting;
 
 }  // namespace

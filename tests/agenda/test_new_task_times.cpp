@@ -8,6 +8,8 @@
 #include "agenda_backends.h"
 #include "support/utc_minutes.h"
 
+namespace new_task_times_tests {
+
 namespace {
 
 using hvtest::UtcMinutes;
@@ -51,3 +53,5 @@ TEST(NewTaskTimes, TheGridsHoursOnTheLocalClockAcrossLondonsChanges)
 }
 
 }  // namespace
+
+}  // namespace new_task_times_tests

@@ -10,6 +10,8 @@
 #include "VRX_ScheduleColumn.h"
 #include "agenda_test_support.h"
 
+namespace schedule_layout_tests {
+
 namespace {
 
 const U32 kDay = 11999u * 1440u;   // local midnight, a Monday in 2023
@@ -337,3 +339,5 @@ TEST(ScheduleColumn, WeekendDaysAndDayOffsets)
 }
 
 }
+
+}  // namespace schedule_layout_tests

@@ -17,13 +17,6 @@ public:
   void SetBarCaptionSelf(const VRX_String &) override {}
 };
 
-MV_DATE At(U16 day, U16 month, U16 year)
-{
-  MV_DATE d;
-  MV_DateSet(&d, day, static_cast<U16>(month - 1), year);
-  return d;
-}
-
 U16 Id(const MV_DATE &d)
 {
   MV_DATE copy = d;

@@ -16,6 +16,7 @@
 #include "CIconTable.h"
 #include "TIconListBox.h"
 #include "XmL.h"
+#include "color_pixel.h"
 #include "lists_env.h"
 
 using namespace listtest;
@@ -25,8 +26,6 @@ namespace {
 struct NoteData {   // the agenda's note rows carry a pointer of their own
   int entry;
 };
-
-Pixel Color(unsigned short id) { return CApplication::GetApp()->GetColorTable()->CColorToPixel(id); }
 
 class NoteListTest : public ::testing::Test {
 protected:

@@ -17,13 +17,12 @@
 #include "CIconTable.h"
 #include "TIconStringArrayLB.h"
 #include "XmL.h"
+#include "color_pixel.h"
 #include "lists_env.h"
 
 using namespace listtest;
 
 namespace {
-
-Pixel Color(unsigned short id) { return CApplication::GetApp()->GetColorTable()->CColorToPixel(id); }
 
 template <class T>
 class Fixture {

@@ -12,6 +12,8 @@
 #include "CMotifProfile.h"
 #include "VRX_AdBookPrefs.h"
 
+namespace adbook_prefs_tests {
+
 using namespace abtest;
 
 namespace {
@@ -148,3 +150,5 @@ TEST(AdBookPrefsFormat, ADialingLocationLeavesTheTextAsItIs)
   EXPECT_STREQ("1-415-555 0100 Ext.12", withExtension.GetText());
   EXPECT_STREQ("1-415-555 0100 Ext.12", shownWithExtension.GetText());
 }
+
+}  // namespace adbook_prefs_tests

@@ -13,6 +13,8 @@
 #include "VRX_ABStoreLink.h"
 #include "VRX_ChooseAdBookDialog.h"
 
+namespace book_dialogs_logic_tests {
+
 using namespace abtest;
 
 namespace {
@@ -673,3 +675,5 @@ TEST(ABStoreLink, NotSignedInNothingIsConnected)
 }
 
 }  // namespace
+
+}  // namespace book_dialogs_logic_tests

@@ -178,3 +178,5 @@ TEST(DemoBooks, ABookWhoseEntriesTheServerSessionCannotListSaysSoPlainly)
 }
 
 }  // namespace
+
+#undef NEED_SERVER

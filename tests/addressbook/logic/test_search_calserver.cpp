@@ -9,6 +9,8 @@
 #include "apiframe.h"
 #include "apifield.h"
 
+namespace search_calserver_tests {
+
 namespace {
 
 typedef VRX_ABSearchChoice C;
@@ -201,3 +203,5 @@ TEST(ABSearchChoice, TermsSelectWhatTheySayOnTheServer)
   EXPECT_EQ((Names{"Jones", "smith"}), s.Select(Term(C::kHomeCity, C::kEquals, "PARIS")));
   EXPECT_EQ((Names{}), s.Select(Term(C::kLastName, C::kEquals, "Smit")));
 }
+
+}  // namespace search_calserver_tests

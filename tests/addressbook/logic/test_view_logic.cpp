@@ -13,6 +13,8 @@
 #include "VRX_AddressBook.h"
 #include "morvane/list.h"
 
+namespace view_logic_tests {
+
 using namespace abtest;
 
 namespace {
@@ -406,3 +408,5 @@ TEST(AddrBookViewLogic, ColumnTexts)
     EXPECT_STREQ(c.text, text.GetText()) << c.kind;
   }
 }
+
+}  // namespace view_logic_tests

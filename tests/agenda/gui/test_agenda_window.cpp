@@ -3,6 +3,7 @@
 // the weekend hidden, date steps to both ends of the range, Today and the
 // date tool bar.
 #include "agenda_window_fixture.h"
+#include "agenda_window_reads.h"
 
 #include <Xm/Label.h>
 
@@ -53,31 +54,6 @@ std::string LabelText(Widget w)
   XtFree(text);
   XmStringFree(s);
   return out;
-}
-
-std::string Text(const MV_DATE &d)
-{
-  U16 day = 0, month = 0, year = 0;
-  MV_DateGet(&d, &day, &month, &year);
-  char text[32];
-  snprintf(text, sizeof text, "%02u.%02u.%04u", day, month + 1, year);
-  return text;
-}
-
-/* month 1 to 12 (the date routines count from 0) */
-MV_DATE Date(U16 day, U16 month, U16 year)
-{
-  MV_DATE d;
-  MV_DateSet(&d, day, month - 1, year);
-  return d;
-}
-
-int WeekdayToday()
-{
-  MV_DATE today;
-  GetTodayDate(today);
-  U16 dow = VRX_CDate(today).GetDayOfWeek();
-  return dow == 0 ? 7 : dow;
 }
 
 class AgendaWindowTest : public AgendaWindowFixture {
@@ -427,11 +403,6 @@ TEST_F(AgendaWindowTest, ADoubleClickOnAListsEmptyPlaceMakesAnEntryOnItsDay)
   Flush();
 }
 
-}  // namespace
-}  // namespace gridtest
-
-namespace gridtest {
-
 TEST_F(AgendaWindowTest, AFrameThatFailsLeavesTheWindowToItsCallerAndClosesItAfter)
 {
   // The window deleted itself inside the call that asked for the frame, and
@@ -451,8 +422,6 @@ TEST_F(AgendaWindowTest, AFrameThatFailsLeavesTheWindowToItsCallerAndClosesItAft
   window = nullptr;   // it closes itself
   EXPECT_TRUE(RunUntil([&] { return CWindow::GetWindowCount() == before - 1; }));
 }
-
-namespace {
 
 TEST_F(AgendaWindowTest, NewMeetingTakesTheTimeSlotClickedInTheGrid)
 {

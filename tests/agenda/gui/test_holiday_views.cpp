@@ -2,6 +2,7 @@
 // server: filed under the node's holiday owner, it shows in the notes strip
 // of the day and the week views and is the holiday of its month cell.
 #include "agenda_window_fixture.h"
+#include "agenda_window_reads.h"
 
 #include <string.h>
 
@@ -21,31 +22,12 @@ namespace {
 
 const char kHolidayTitle[] = "Founders day";
 
-int WeekdayToday()
-{
-  MV_DATE today;
-  GetTodayDate(today);
-  U16 dow = VRX_CDate(today).GetDayOfWeek();
-  return dow == 0 ? 7 : dow;
-}
-
 /* A holiday of the node today, and a meeting of lee's to tell it from. */
 std::string HolidaySeed()
 {
   const std::string day = std::to_string(WeekdayToday());
   return std::string(kServerSeed) + "[holiday h]\nday = " + day + "\ntitle = " + kHolidayTitle +
          "\n[entry m]\nowner = lee\nday = " + day + "\nstart = 10:00\nduration = 60\ntitle = Standing\n";
-}
-
-std::string Rows(VRX_NoteListBox *list)
-{
-  std::string out;
-  for (unsigned short i = 0; list && i < list->CountItems(); i++) {
-    VRX_String text;
-    list->GetString(i, text);
-    out += (out.empty() ? "" : "|") + std::string(text.GetText());
-  }
-  return out;
 }
 
 class HolidayViewsTest : public AgendaWindowFixture {

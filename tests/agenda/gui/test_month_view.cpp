@@ -4,6 +4,7 @@
 // view, month steps to both ends of the range and the even layout after a
 // resize.
 #include "agenda_window_fixture.h"
+#include "agenda_window_reads.h"
 
 #include <Xm/Label.h>
 
@@ -40,20 +41,6 @@ std::string MonthSeed()
   return seed;
 }
 
-std::string Text(const MV_DATE &d)
-{
-  char text[32];
-  snprintf(text, sizeof text, "%02u.%02u.%04u", d.dmy.Day, d.dmy.Month + 1, d.dmy.Year);
-  return text;
-}
-
-MV_DATE Date(U16 day, U16 month, U16 year)
-{
-  MV_DATE d;
-  MV_DateSet(&d, day, month - 1, year);
-  return d;
-}
-
 std::string LabelOf(Widget w)
 {
   XmString s = nullptr;
@@ -64,17 +51,6 @@ std::string LabelOf(Widget w)
   std::string out = t ? t : "";
   XtFree(t);
   XmStringFree(s);
-  return out;
-}
-
-std::string Rows(VRX_NoteListBox *list)
-{
-  std::string out;
-  for (unsigned short i = 0; list && i < list->CountItems(); i++) {
-    VRX_String text;
-    list->GetString(i, text);
-    out += (out.empty() ? "" : "|") + std::string(text.GetText());
-  }
   return out;
 }
 

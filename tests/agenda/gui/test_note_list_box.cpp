@@ -4,6 +4,7 @@
 // an item released on runs; the notes strip's lists take the focus, move
 // with the keys, show tips, and delete a selected note once confirmed.
 #include "agenda_window_fixture.h"
+#include "agenda_window_reads.h"
 
 #include <X11/Shell.h>
 #include <Xm/Label.h>
@@ -25,14 +26,6 @@
 
 namespace gridtest {
 namespace {
-
-int WeekdayToday()
-{
-  MV_DATE today;
-  GetTodayDate(today);
-  U16 dow = VRX_CDate(today).GetDayOfWeek();
-  return dow == 0 ? 7 : dow;
-}
 
 /* Today: a meeting at 10:00 and two daily notes. */
 std::string TodaySeed()

@@ -33,14 +33,6 @@ std::string RowText(CFolderListBox &list, U16 row)
   return s.GetText();
 }
 
-std::string AtomName(Atom atom)
-{
-  char *name = XGetAtomName(Dpy(), atom);
-  std::string out = name ? name : "";
-  if (name) XFree(name);
-  return out;
-}
-
 TEST(IntrayDnd, AnInvitationDraggedOntoTheAcceptedFolderIsAccepted)
 {
   IntraySession s;

@@ -112,14 +112,6 @@ void DragFromANewWindow(Widget area, RecordingSite &recording, int resets)
   Flush();
 }
 
-std::string AtomName(Atom atom)
-{
-  char *name = XGetAtomName(Dpy(), atom);
-  std::string out = name ? name : "";
-  if (name) XFree(name);
-  return out;
-}
-
 TEST(TaskDnd, ATaskDraggedOntoASiteOfTheRecordArrivesAsTheSameTask)
 {
   IntraySession s;

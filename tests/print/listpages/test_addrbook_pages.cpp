@@ -79,8 +79,6 @@ struct Pages : ::testing::Test {
   }
 };
 
-}  // namespace
-
 TEST_F(Pages, TheListLeavesOutUnmarkedEntriesAndKeepsTheirFolders)
 {
   VRX_ABGroupFolder *abc = t->Group("ABC");
@@ -159,8 +157,6 @@ TEST_F(Pages, SelectedEntriesInColumnModeAreTitledLines)
   EXPECT_EQ(std::string::npos, text.find(std::string(company.GetText()) + ": \n")) << "empty values print no line";
 }
 
-namespace {
-
 /* The right edge, in sheet units, of the column words drawn left of limit. */
 long RightmostBefore(const FakeDevice &device, long limit)
 {
@@ -177,8 +173,6 @@ long RightmostBefore(const FakeDevice &device, long limit)
   }
   return right;
 }
-
-}  // namespace
 
 TEST_F(Pages, TheEntriesJobLeavesAGapAfterEachColumnTheListsColumnsTouch)
 {
@@ -224,3 +218,5 @@ TEST_F(Pages, ZeroColumnsFromTheProfilePrintOneColumn)
   ASSERT_EQ(0, job.Print(ctx.get(), &area));
   EXPECT_TRUE(job.IsDone());
 }
+
+}  // namespace

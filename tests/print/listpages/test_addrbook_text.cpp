@@ -88,8 +88,6 @@ Entry Sample()
   return e;
 }
 
-}  // namespace
-
 TEST_F(TextFixture, TheCompactFormRunsEachPageTogether)
 {
   Entry e = Sample();
@@ -186,3 +184,5 @@ TEST_F(TextFixture, ANumberWithoutItsExtensionPrintsAtTheExtensionSlot)
   ASSERT_EQ(0, job->AppendAddBookEntry(&rec));
   EXPECT_EQ("{2}" + FullName("Ann", "Baker") + "\n{1}General: Assistant Phone: Number: {0}5550111   ", job->Dump());
 }
+
+}  // namespace

@@ -93,8 +93,6 @@ protected:
   HLIST list = nullptr;
 };
 
-}  // namespace
-
 TEST_F(GroupPages, AGroupListNamesAccessOwnerCountAndMembers)
 {
   OVIAPI_xGroupId sales = Group(1, "Sales", 301, 0, {302, 301, 400});
@@ -201,3 +199,5 @@ TEST_F(GroupPages, OneGroupKeepsTheWindowsOrderAndAnEmptyOnePrintsNothing)
   EXPECT_EQ("", Prepared(empty));
   MV_ListDestroy(&none);
 }
+
+}  // namespace

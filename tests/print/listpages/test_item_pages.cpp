@@ -44,8 +44,6 @@ struct View : VRX_DataView {
   explicit View(VRX_DataFrame &f) : VRX_DataView(f) {}
 };
 
-}  // namespace
-
 TEST_F(ItemPages, TheEventPageIsTitledByTheKindOfEntry)
 {
   const struct {
@@ -95,8 +93,6 @@ TEST_F(ItemPages, TheEventPageThroughTheDriverPrintsTheEntry)
   EXPECT_TRUE(title) << "the entry's title is printed";
 }
 
-namespace {
-
 struct TaskListPage {
   explicit TaskListPage(FakeDevice &d) : device(d) {}
   FakeDevice &device;
@@ -120,8 +116,6 @@ struct TaskListPage {
   }
   bool Drew(const char *t) const { return std::find(titles.begin(), titles.end(), t) != titles.end(); }
 };
-
-}  // namespace
 
 TEST_F(ItemPages, ATaskListWithTheDueDateOnlyHasTwoFramedHeadings)
 {
@@ -231,3 +225,5 @@ TEST_F(ItemPages, InTrayRowsSpellOutTheirIcons)
 
   root->RecursiveDelete(1);
 }
+
+}  // namespace

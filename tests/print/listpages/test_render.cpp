@@ -206,8 +206,6 @@ struct Render : ::testing::Test {
 
 U16 Today() { return (U16)((time(nullptr) - 662688000L) / 86400L + 1); }
 
-}  // namespace
-
 TEST_F(Render, GroupPages)
 {
   HLIST groups = DemoGroups();
@@ -345,3 +343,5 @@ TEST(RenderLocal, AddressBookPages)
   EXPECT_GE(PrintKind(st.s.db, options, dir, "addrbook_entries_zero_columns", entries), 1);
   VRX_PrintJobFactory::Install(nullptr);
 }
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include "VRX_DateControl.h"
 #include "dbtest.h"
 
+namespace agenda_print_logic_tests {
+
 namespace {
 
 class FakeDate : public VRX_DateControl {
@@ -66,8 +68,6 @@ struct AgendaPrintLogic : ::testing::Test {
     logic.Initialize(21001, first, last);
   }
 };
-
-}  // namespace
 
 TEST_F(AgendaPrintLogic, ConstructedAsAnEmptyDescription)
 {
@@ -204,3 +204,7 @@ TEST_F(AgendaPrintLogic, TheKindsChosenInTheLastDialogOfTheSameRangeAreTickedAga
     EXPECT_EQ(9006u, next.mLastDay) << c.name;
   }
 }
+
+}  // namespace
+
+}  // namespace agenda_print_logic_tests

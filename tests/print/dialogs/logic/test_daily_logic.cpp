@@ -5,21 +5,12 @@
 
 #include "VRX_POPageDaily.h"
 #include "VRX_PrintingOptions.h"
-#include "VRX_TimeControl.h"
+#include "fake_time_control.h"
 #include "fake_models.h"
 
 namespace {
 
 typedef FakeMenu<unsigned long> Menu;
-
-struct FakeTime : VRX_TimeControl {
-  unsigned short shown = 0;
-  void SetEmptyMode(int) override {}
-  void SetTime(unsigned short minutes) override { shown = minutes % 1440; }
-  void GetTime(unsigned short &minutes) override { minutes = shown; }
-  using VRX_TimeControl::GetTime;
-  using VRX_TimeControl::SetTime;
-};
 
 struct Daily : VRX_POPageDaily {
   FakeTime start, end;

@@ -10,6 +10,8 @@
 #include "VRX_POPageMeeting.h"
 #include "VRX_PrintingOptions.h"
 
+namespace day_list_logic_tests {
+
 namespace {
 
 struct DayList : VRX_POPageMeeting {
@@ -173,3 +175,5 @@ TEST(DayListTab, WithoutALayoutNothingIsTouched)
   EXPECT_EQ(0, tab.sets);
   EXPECT_EQ(1, tab.PrepareToHide());
 }
+
+}  // namespace day_list_logic_tests

@@ -9,6 +9,8 @@
 #include "VRX_PrintingOptions.h"
 #include "fake_models.h"
 
+namespace margins_logic_tests {
+
 namespace {
 
 typedef FakeMenu<unsigned long> Menu;
@@ -149,3 +151,5 @@ TEST(MarginsTab, AValueLeftAsShownIsKeptInsteadOfShrinking)
   ASSERT_EQ(1, s.tab.PrepareToHide());
   EXPECT_EQ(0, s.layout.mSheetMetric.LeftMargin);
 }
+
+}  // namespace margins_logic_tests

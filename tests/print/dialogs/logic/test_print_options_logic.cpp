@@ -178,8 +178,6 @@ protected:
   VRX_PagesToPrint pages;
 };
 
-}  // namespace
-
 TEST_F(PrintOptionsLogic, WeeksPerPageAreHeldToOneToFiveAndTheFirstLeaveIsRefused)
 {
   struct Row { U32 typed, stored; unsigned long warning; int result; } rows[] = {
@@ -470,3 +468,5 @@ TEST(PrintOptionsPages, TheAddressBookVariantIsKnownByItsRangeKind)
   D e(pages);
   EXPECT_FALSE(e.IsAddressBook());
 }
+
+}  // namespace

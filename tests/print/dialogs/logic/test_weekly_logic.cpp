@@ -6,18 +6,11 @@
 
 #include "VRX_POPageWeekly.h"
 #include "VRX_PrintingOptions.h"
-#include "VRX_TimeControl.h"
+#include "fake_time_control.h"
+
+namespace weekly_logic_tests {
 
 namespace {
-
-struct FakeTime : VRX_TimeControl {
-  unsigned short shown = 0;
-  void SetEmptyMode(int) override {}
-  void SetTime(unsigned short minutes) override { shown = minutes % 1440; }
-  void GetTime(unsigned short &minutes) override { minutes = shown; }
-  using VRX_TimeControl::GetTime;
-  using VRX_TimeControl::SetTime;
-};
 
 struct Weekly : VRX_POPageWeekly {
   FakeTime start, end;
@@ -85,3 +78,5 @@ TEST(WeeklyTab, AnEndOf2400AndTheFlagsInTheirPlaces)
   EXPECT_EQ(1440u, t.layout.mWeekOptions[1]);
   for (int i = 0; i < Weekly::kFlagCount; i++) EXPECT_EQ(static_cast<U32>(i % 2), t.layout.mWeekOptions[2 + i]) << i;
 }
+
+}  // namespace weekly_logic_tests
