@@ -21,18 +21,16 @@
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "dialog_env.h"
+#include "exchange/import/gui_widgets.h"
 
 #include <Xm/PushB.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
+namespace gui_abimport_tests {
+
 using namespace ctltest;
 using namespace importtest;
-
-namespace {
-
-bool Sensitive(Widget w) { return w && XtIsSensitive(w); }
-bool Managed(Widget w) { return w && XtIsManaged(w); }
 
 std::string FieldText(Widget w)
 {
@@ -41,13 +39,6 @@ std::string FieldText(Widget w)
   std::string out = text ? text : "";
   XtFree(text);
   return out;
-}
-
-void ShotOf(Widget shell, const char *name)
-{
-  XMoveWindow(Dpy(), XtWindow(shell), 0, 0);
-  Flush();
-  Screenshot(shell, name);
 }
 
 CTransferDialog *sChooser = nullptr;
@@ -406,4 +397,4 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
   }
 }
 
-}  // namespace
+}  // namespace gui_abimport_tests
