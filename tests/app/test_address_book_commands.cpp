@@ -9,6 +9,9 @@
 #include "CAddressBookCommands.h"
 #include "CMenu.h"
 
+namespace address_book_commands_tests {
+namespace {
+
 namespace {
 
 std::vector<std::string> sLog;
@@ -173,3 +176,6 @@ TEST_F(AddressBookCommandTest, EntryCommandsReachOnlyAnAddressBookWindow)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace address_book_commands_tests

@@ -7,6 +7,9 @@
 
 #include "CAgendaObject.h"
 
+namespace agenda_object_tests {
+namespace {
+
 namespace {
 
 struct RecordingClipboard : CAgendaClipboard {
@@ -126,3 +129,6 @@ TEST_F(AgendaClipboardTest, OnlyTheFirstSelectionThatAppliesIsCopied)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace agenda_object_tests

@@ -2,6 +2,11 @@
 ** and Escape; the portable alert calls map the kinds and answers; the
 ** foundation's error alerts appear through the hook. */
 #include <gtest/gtest.h>
+
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <gtest/gtest-spi.h>
 
 #include <X11/keysym.h>
@@ -19,6 +24,9 @@
 #include "VRX_Except.h"
 #include "support/unexpected_alert_watch.h"
 #include "test_window_env.h"
+
+namespace alert_tests {
+namespace {
 
 using namespace wintest;
 
@@ -357,3 +365,6 @@ TEST(Alert, FoundationErrorAlertsAppearThroughTheHook) {
   EXPECT_EQ(VRX_Except::UnexpectedError("CSomeModule", 43), 0);
   VRX_SetAppHooks(nullptr);
 }
+
+}  // namespace
+}  // namespace alert_tests

@@ -15,6 +15,9 @@
 #include "CWindowHooks.h"
 #include "VRX_Except.h"
 
+namespace application_tests {
+namespace {
+
 namespace {
 
 const char kPrintoutWithFallback[] =
@@ -369,3 +372,6 @@ TEST_F(ApplicationDeathTest, QuitForgetsTheShellOfTheEndedHelpLink)
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace
+}  // namespace application_tests

@@ -18,6 +18,9 @@
 #include "VRX_OfflinePrefs.h"
 #include "data/dbtest.h"
 
+namespace cdatabase_tests {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -435,3 +438,6 @@ TEST_F(CDatabaseTest, WithoutTheDialogsEveryDialogAnswersCancelled)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace cdatabase_tests

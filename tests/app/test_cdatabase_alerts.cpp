@@ -13,6 +13,9 @@
 #include "CAlert.h"
 #include "test_window_env.h"
 
+namespace cdatabase_alerts_tests {
+namespace {
+
 using namespace wintest;
 
 namespace {
@@ -107,3 +110,6 @@ TEST_F(CDatabaseAlertTest, WarningsWithoutATitleAreTitledWarning)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace cdatabase_alerts_tests

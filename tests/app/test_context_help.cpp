@@ -34,6 +34,9 @@
 #include "CWindow.h"
 #include "test_window_env.h"
 
+namespace context_help_tests {
+namespace {
+
 namespace {
 
 /* The cursor shown, as pixels with its size and hot spot. */
@@ -257,3 +260,6 @@ TEST_F(ContextHelpTest, AWidgetInNoWindowStartsNoHelpMode)
   XCloseDisplay(d);
   EXPECT_TRUE(mWindowHelp.empty());
 }
+
+}  // namespace
+}  // namespace context_help_tests

@@ -3,6 +3,10 @@
 ** inside the modal loop. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <Xm/Form.h>
 #include <Xm/PushB.h>
 #include <Xm/TabStack.h>
@@ -19,6 +23,9 @@
 #include "VRX_Profile.h"
 #include "Xi.h"
 #include "test_window_env.h"
+
+namespace dialog_tests {
+namespace {
 
 using namespace wintest;
 
@@ -394,3 +401,6 @@ TEST(TabStack, SameRuleForWindowsWithATabStack) {
   EXPECT_EQ(stack.GetCurrentPage(), b);
   EXPECT_EQ(stack.entered, (std::vector<Widget>{a, b}));
 }
+
+}  // namespace
+}  // namespace dialog_tests

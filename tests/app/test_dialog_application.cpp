@@ -11,6 +11,9 @@
 #include "CWindow.h"
 #include "CWindowHooks.h"
 
+namespace dialog_application_tests {
+namespace {
+
 namespace {
 
 XtTranslations TranslationsOf(Widget w) {
@@ -94,3 +97,6 @@ TEST(DialogApplication, BusyCursorAndCloseReachEveryShell) {
   EXPECT_EQ(hooks.commands, std::vector<int>{kCmdExit});
   delete window;
 }
+
+}  // namespace
+}  // namespace dialog_application_tests

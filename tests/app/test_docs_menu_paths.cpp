@@ -18,6 +18,9 @@
 #include <fstream>
 #include <sstream>
 
+namespace docs_menu_paths_tests {
+namespace {
+
 using namespace menutest;
 using namespace wintest;
 
@@ -203,3 +206,6 @@ TEST_F(DocsMenuPaths, APathNotInTheMenusIsFound)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace docs_menu_paths_tests

@@ -12,6 +12,9 @@
 #include "oviapi28.h"
 #include "test_frame_fixture.h"
 
+namespace frame_download_tests {
+namespace {
+
 namespace {
 
 class FrameDownloadTest : public FrameTest {
@@ -253,3 +256,6 @@ TEST_F(FrameDownloadTest, ActivatingMakesTheFrameTheViewingContext)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace frame_download_tests

@@ -14,6 +14,9 @@
 #include "CGroupAgendaCommands.h"
 #include "CMenu.h"
 
+namespace group_agenda_commands_tests {
+namespace {
+
 namespace {
 
 std::vector<std::string> sLog;
@@ -208,3 +211,6 @@ TEST_F(GroupAgendaTest, AsDesignate)
     }
   }
 }
+
+}  // namespace
+}  // namespace group_agenda_commands_tests

@@ -13,6 +13,9 @@
 #include "CMenu.h"
 #include "CRemoteUtils.h"
 
+namespace help_utils_tests {
+namespace {
+
 namespace {
 
 /* The application shell of the test's toolkit session on a private server. */
@@ -170,3 +173,6 @@ TEST_F(HelpTest, TheHelpMenuCommandsOpenTheirTopics)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace help_utils_tests

@@ -28,6 +28,9 @@
 #include "CAlert.h"
 #include "CCommandHooks.h"
 
+namespace menu_state_tests {
+namespace {
+
 using namespace menutest;
 using namespace wintest;
 
@@ -715,3 +718,6 @@ TEST_F(MenuStateTest, ACommandArrivingWhileAnotherRunsRunsOnlyFromADialogThatOne
   CMenu::SetCommandHandler(SCHEDULING, nullptr);
   CMenu::SetCommandHandler(ENTRYDEFAULTS, nullptr);
 }
+
+}  // namespace
+}  // namespace menu_state_tests

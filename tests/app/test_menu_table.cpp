@@ -3,6 +3,10 @@
 ** their prefixes and "RD" redirections. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <X11/Xresource.h>
 
 #include <string>
@@ -10,6 +14,9 @@
 #include "CMenu.h"
 #include "CWindow.h"
 #include "test_window_env.h"
+
+namespace menu_table_tests {
+namespace {
 
 using namespace wintest;
 
@@ -291,3 +298,6 @@ TEST_F(CommandResources, RedirectionsAndPrefixes)
   // DATEBACK's resources are those of "cmd_back".
   EXPECT_STREQ(CMenu::GetTipString(DATEBACK, W(), "").GetText(), "Back one step");
 }
+
+}  // namespace
+}  // namespace menu_table_tests

@@ -21,6 +21,9 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 
+namespace menu_windows_tests {
+namespace {
+
 using namespace menutest;
 using namespace wintest;
 
@@ -403,3 +406,6 @@ TEST_F(MenuWindowsTest, OnLineADesignateAgendaWithEveryWriteRightWithheldIsSkipp
   s.db.SetOnline(0);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"4:302:2:Window1", "2:300:1", "3:300:1"}));
 }
+
+}  // namespace
+}  // namespace menu_windows_tests

@@ -28,6 +28,9 @@
 #include "XmL.h"
 #include "test_window_env.h"
 
+namespace popup_owner_tests {
+namespace {
+
 namespace {
 
 /* The built-in translations of a preference, as the toolkit parses them. */
@@ -376,3 +379,6 @@ TEST_F(PopupOwnerTest, TheWindowUnderThePointerIsTheOneThatHearsIt)
   mTarget = mWindow;
   delete other;
 }
+
+}  // namespace
+}  // namespace popup_owner_tests

@@ -3,6 +3,10 @@
 ** its last client leaves (programs run one after another on it). */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -16,6 +20,9 @@
 #include <thread>
 
 #include "support/private_xvfb.h"
+
+namespace private_xvfb_tests {
+namespace {
 
 namespace {
 
@@ -90,3 +97,6 @@ TEST(PrivateXvfbTest, TheServerKeepsItsStateWhenItsLastClientLeaves)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace private_xvfb_tests

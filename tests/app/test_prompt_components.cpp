@@ -13,6 +13,9 @@
 #include "CFileSelectionField.h"
 #include "CTextField.h"
 
+namespace prompt_components_tests {
+namespace {
+
 namespace {
 
 class ComponentTest : public ::testing::Test {
@@ -254,3 +257,6 @@ TEST_F(ComponentTest, PromptCancelLeavesTheResultAndRefusesThe33rdCharacter)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace prompt_components_tests

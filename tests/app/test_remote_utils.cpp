@@ -11,6 +11,9 @@
 
 #include "CRemoteUtils.h"
 
+namespace remote_utils_tests {
+namespace {
+
 using remotetest::FakeServer;
 using remotetest::Script;
 
@@ -348,3 +351,6 @@ TEST_F(BrowserTest, NoBrowserProgramShowsTheAlertAndStartsNothing)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace remote_utils_tests

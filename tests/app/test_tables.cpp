@@ -13,6 +13,9 @@
 #include <set>
 #include <vector>
 
+namespace tables_tests {
+namespace {
+
 namespace {
 
 std::vector<std::string> sWarnings;
@@ -542,3 +545,6 @@ TEST_F(FullColormapTest, TheConverterWarnsOfAFullColormap)
   EXPECT_EQ(got.red, 0x4040);   // the shade of that red
   EXPECT_EQ(got.green, 0);
 }
+
+}  // namespace
+}  // namespace tables_tests

@@ -11,6 +11,9 @@
 #include "CScrolledText.h"
 #include "CTextField.h"
 
+namespace text_fields_tests {
+namespace {
+
 namespace {
 
 class FieldTest : public ::testing::Test {
@@ -212,3 +215,6 @@ TEST_F(FieldTest, NotesKeepCarriageReturnLineEnds)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace text_fields_tests

@@ -4,6 +4,9 @@
 #include "CTimer.h"
 #include "VRX_TicTac.h"
 
+namespace timer_tests {
+namespace {
+
 namespace {
 
 int sFired = 0;
@@ -197,3 +200,6 @@ TEST(TicTacWithoutApplication, StartAndStopDoNothing)
   guard.Stop();
   EXPECT_EQ(VRX_TicTac::Top(), &guard);
 }
+
+}  // namespace
+}  // namespace timer_tests

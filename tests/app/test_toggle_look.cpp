@@ -10,6 +10,9 @@
 #include <Xm/Form.h>
 #include <Xm/ToggleB.h>
 
+namespace toggle_look_tests {
+namespace {
+
 namespace {
 
 class ToggleLookTest : public ::testing::Test {
@@ -55,3 +58,6 @@ TEST_F(ToggleLookTest, TheBuiltInLinesTurnOnMotifsToggleVisuals)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace toggle_look_tests

@@ -11,6 +11,9 @@
 #include "CListUtils.h"
 #include "CUtils.h"
 
+namespace utils_tests {
+namespace {
+
 namespace {
 
 class UtilsTest : public ::testing::Test {
@@ -301,3 +304,6 @@ TEST_F(UtilsTest, ListsFilledFromTheStringTable)
   CListUtils::DoGetString(mList, 1, text);
   EXPECT_STREQ(text.GetText(), "Cancel");
 }
+
+}  // namespace
+}  // namespace utils_tests

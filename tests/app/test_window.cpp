@@ -3,6 +3,10 @@
 ** while modal dialogs run. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <Xm/DialogS.h>
 #include <Xm/PushB.h>
 #include <Xm/Xm.h>
@@ -13,6 +17,9 @@
 #include "CWindowHooks.h"
 #include "VRX_Except.h"
 #include "test_window_env.h"
+
+namespace window_tests {
+namespace {
 
 using namespace wintest;
 
@@ -424,3 +431,6 @@ TEST(Window, NewTaskGoesToTheCommandHooksUnderTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace window_tests

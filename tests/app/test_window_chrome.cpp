@@ -35,6 +35,9 @@
 #include "support/loaded_font.h"
 #include "test_window_env.h"
 
+namespace window_chrome_tests {
+namespace {
+
 using namespace wintest;
 
 namespace {
@@ -970,3 +973,6 @@ TEST_F(PopupTest, PostedAtThePointer)
   XtUnmanageChild(popup->GetMenuWidget());
   Flush();
 }
+
+}  // namespace
+}  // namespace window_chrome_tests

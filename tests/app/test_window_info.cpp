@@ -2,11 +2,18 @@
 ** reading them back. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <memory>
 
 #include "CWindow.h"
 #include "VRX_Profile.h"
 #include "test_window_env.h"
+
+namespace window_info_tests {
+namespace {
 
 using namespace wintest;
 
@@ -225,3 +232,6 @@ TEST(WindowInfo, SavedWindowReopensWhereItWas) {
   EXPECT_EQ(after->GetContextItemId().NodeId, 4);
   delete after;
 }
+
+}  // namespace
+}  // namespace window_info_tests
