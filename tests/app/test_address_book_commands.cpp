@@ -12,8 +12,6 @@
 namespace address_book_commands_tests {
 namespace {
 
-namespace {
-
 std::vector<std::string> sLog;
 
 OVIAPI_xAddressBookId Book(U32 n)
@@ -174,8 +172,6 @@ TEST_F(AddressBookCommandTest, EntryCommandsReachOnlyAnAddressBookWindow)
                                             "filter", "no filter", "bookmark"}));
   XtDestroyWidget(inBook);
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace address_book_commands_tests

@@ -10,8 +10,6 @@
 namespace agenda_object_tests {
 namespace {
 
-namespace {
-
 struct RecordingClipboard : CAgendaClipboard {
   std::vector<std::string> calls;
   void CopyEvents(VRX_TArray<VRX_Event *> &e) override { calls.push_back("events" + std::to_string(e.GetSize())); }
@@ -127,8 +125,6 @@ TEST_F(AgendaClipboardTest, OnlyTheFirstSelectionThatAppliesIsCopied)
   tasks.CmdCopy();   // both arrays are released, only the tasks copied
   EXPECT_EQ(std::vector<std::string>{"tasks1"}, clip.calls);
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace agenda_object_tests

@@ -12,8 +12,6 @@
 namespace agenda_object_events_tests {
 namespace {
 
-namespace {
-
 /* The object holding one event, or an array of events. */
 struct EventHolder : CAgendaObject {
   VRX_Event *event = nullptr;
@@ -114,8 +112,6 @@ TEST_F(AgendaEventTest, CopyingAnArrayOfEventsGivesTheirReferencesBack)
   EXPECT_EQ(1, clip.single);
   CAgendaObject::SetClipboard(nullptr);
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace agenda_object_events_tests

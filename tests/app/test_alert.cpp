@@ -30,8 +30,6 @@ namespace {
 
 using namespace wintest;
 
-namespace {
-
 /* How the user answers the alert that is shown. */
 enum Action { kPress1, kPress2, kPress3, kClose, kEscape };
 
@@ -93,8 +91,6 @@ struct AnswerCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<AnswerCase> &info) { return info.param.name; }
-
-}  // namespace
 
 // ---- the worker ----
 

@@ -18,8 +18,6 @@
 namespace application_tests {
 namespace {
 
-namespace {
-
 const char kPrintoutWithFallback[] =
     " Client:   IRIX 6.2 Motif Harvelin Calendar\n\n"
     " Version:  Version 4.5.2\n"
@@ -134,8 +132,6 @@ std::string ReadFile(const std::string &path)
   text << in.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 // ---- the preference resources ---------------------------------------------
 

@@ -23,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 const char *const kFiles[] = {"OfflineData", "OfflineIndex", "OfflineParameters", "OfflineTimeZones"};
 
 struct FakeProgress : CDatabaseProgress {
@@ -436,8 +434,6 @@ TEST_F(CDatabaseTest, WithoutTheDialogsEveryDialogAnswersCancelled)
   EXPECT_EQ(0, db->GetForwardSearchProfileDefault());
   EXPECT_EQ(0, db->GetBackwardSearchProfileDefault());
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace cdatabase_tests

@@ -18,8 +18,6 @@ namespace {
 
 using namespace wintest;
 
-namespace {
-
 /* What the shown alert said, and which button the user then pressed. */
 struct Shown {
   std::string title, message, first;
@@ -108,8 +106,6 @@ TEST_F(CDatabaseAlertTest, WarningsWithoutATitleAreTitledWarning)
   EXPECT_EQ("Warning", shown.title);
   EXPECT_EQ("Careful.", shown.message);
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace cdatabase_alerts_tests

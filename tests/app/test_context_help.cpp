@@ -37,8 +37,6 @@
 namespace context_help_tests {
 namespace {
 
-namespace {
-
 /* The cursor shown, as pixels with its size and hot spot. */
 struct PointerImage {
   int width = 0, height = 0, xhot = 0, yhot = 0;
@@ -208,8 +206,6 @@ protected:
   CWindow *mWindow = nullptr;
   std::vector<int> mWindowHelp, mHelpEvents;
 };
-
-}  // namespace
 
 TEST_F(ContextHelpTest, AClickOnAToolbarButtonOpensItsCommandsTopic)
 {

@@ -29,8 +29,6 @@ namespace {
 
 using namespace wintest;
 
-namespace {
-
 /* The content of a test dialog: a form with OK and Cancel. */
 class OkCancelContent : public BxUIComponent {
 public:
@@ -93,8 +91,6 @@ void Configure(Widget shell, int x, int width, int height) {
   ev.xconfigure.height = height;
   XtDispatchEvent(&ev);
 }
-
-}  // namespace
 
 struct ResultCase {
   const char *name;
@@ -224,8 +220,6 @@ TEST(Dialog, BusyCursorMessagesReachTheDialog) {
 
 // ---- tabbed dialogs ----
 
-namespace {
-
 class TabContent : public BxUIComponent {
 public:
   TabContent(Widget parent, CTabDialog *dialog) : BxUIComponent("TabContent") {
@@ -283,8 +277,6 @@ std::string OpenAndLeaveOn(const char *page) {
   EXPECT_EQ(dialog.Show(), kDialogOK);
   return opened;
 }
-
-}  // namespace
 
 TEST(TabDialog, WithoutARememberedPageOpensOnTheFirst) {
   TempProfile temp;
@@ -374,8 +366,6 @@ TEST(TabDialog, PageChangeValidatesTheOldAndInitialisesTheNew) {
   EXPECT_EQ(log, "validate:tab_general init:tab_mail ");
 }
 
-namespace {
-
 class TestTabStack : public CTabStack {
 public:
   int ValidateTab(Widget) override { return allow; }
@@ -386,8 +376,6 @@ public:
   int allow = 1;
   std::vector<Widget> entered;
 };
-
-}  // namespace
 
 TEST(TabStack, SameRuleForWindowsWithATabStack) {
   TestTabStack stack;

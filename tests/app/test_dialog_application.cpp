@@ -14,8 +14,6 @@
 namespace dialog_application_tests {
 namespace {
 
-namespace {
-
 XtTranslations TranslationsOf(Widget w) {
   XtTranslations t = nullptr;
   XtVaGetValues(w, XtNtranslations, &t, nullptr);
@@ -27,8 +25,6 @@ public:
   explicit BareDialog(Widget parent) : CDialog("BareDialog", parent, 0) {}
   Widget Shell() const { return mShell; }
 };
-
-}  // namespace
 
 TEST(DialogTranslations, TextWidgetsGetTheTextFieldTable) {
   TempHome home;
@@ -53,8 +49,6 @@ TEST(DialogTranslations, TextWidgetsGetTheTextFieldTable) {
   EXPECT_EQ(TranslationsOf(inBar), barBefore);
 }
 
-namespace {
-
 class CommandRecorder : public CWindowHooks {
 public:
   CommandRecorder() { CWindow::SetHooks(this); }
@@ -62,8 +56,6 @@ public:
   void ProcessCommand(int command, Widget) override { commands.push_back(command); }
   std::vector<int> commands;
 };
-
-}  // namespace
 
 TEST(DialogApplication, BusyCursorAndCloseReachEveryShell) {
   TempHome home;

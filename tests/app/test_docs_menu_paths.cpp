@@ -24,8 +24,6 @@ namespace {
 using namespace menutest;
 using namespace wintest;
 
-namespace {
-
 const char *const kMenus[] = {"File", "Edit", "View", "Options", "Velliquent", "Help"};
 
 /* A menu path as a text names it: the menu, then the words that follow
@@ -204,8 +202,6 @@ TEST_F(DocsMenuPaths, APathNotInTheMenusIsFound)
   EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("\"Import...\""), std::string::npos)
       << failures.GetTestPartResult(0).message();
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace docs_menu_paths_tests

@@ -15,8 +15,6 @@
 namespace frame_download_tests {
 namespace {
 
-namespace {
-
 class FrameDownloadTest : public FrameTest {
 protected:
   void SetUp() override
@@ -254,8 +252,6 @@ TEST_F(FrameDownloadTest, ActivatingMakesTheFrameTheViewingContext)
   EXPECT_EQ(s.store.owner.ItemId, cache->GetViewedItem().ItemId);
   EXPECT_EQ((U32)VRD_VIEW_WEEK, cache->GetViewType());
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace frame_download_tests

@@ -17,8 +17,6 @@
 namespace group_agenda_commands_tests {
 namespace {
 
-namespace {
-
 std::vector<std::string> sLog;
 
 OVIAPI_xItemId User(U32 n) { return OVIAPI_xItemId{static_cast<OVIAPI_ITEMID>(n), 1}; }
@@ -125,8 +123,6 @@ protected:
   FakeData mData;
   AgendaHooks mHooks;
 };
-
-}  // namespace
 
 TEST(GroupAgendaCommands, UnavailableUntilTheirPartIsInstalled)
 {

@@ -16,8 +16,6 @@
 namespace help_utils_tests {
 namespace {
 
-namespace {
-
 /* The application shell of the test's toolkit session on a private server. */
 class HelpTest : public ::testing::Test {
 protected:
@@ -171,8 +169,6 @@ TEST_F(HelpTest, TheHelpMenuCommandsOpenTheirTopics)
                          PAGEWENDRIGAL})
     CMenu::SetCommandHandler(c, nullptr);
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace help_utils_tests

@@ -29,8 +29,6 @@ namespace {
 
 using namespace wintest;
 
-namespace {
-
 std::vector<MENU_COMMAND> sRan;
 
 int Recorder(MENU_COMMAND command, Widget, Widget)
@@ -85,8 +83,6 @@ protected:
   Widget Item(MENU_COMMAND c) { return window->GetMenu()->GetWidget(c); }
   CWindow *window = nullptr;
 };
-
-}  // namespace
 
 TEST_F(MenuBarTest, SixCascadesWithTheirItems)
 {

@@ -34,8 +34,6 @@ namespace {
 using namespace menutest;
 using namespace wintest;
 
-namespace {
-
 /* A task of an owner, on the heap. */
 struct OwnTask : VRX_Task {
   explicit OwnTask(const OVIAPI_xItemId &owner)
@@ -114,8 +112,6 @@ struct LabelCase {
 };
 
 class SelectionLabels : public MenuStateTest, public ::testing::WithParamInterface<LabelCase> {};
-
-}  // namespace
 
 TEST_P(SelectionLabels, FollowWhatIsSelected)
 {
@@ -265,8 +261,6 @@ TEST_F(MenuStateTest, AHiddenItemChosenStillRuns)
   EXPECT_TRUE(RunUntil([&] { return deletedB; }));
 }
 
-namespace {
-
 struct AfterClose {
   bool ran = false, whole = false;
   bool *deleted = nullptr;
@@ -278,8 +272,6 @@ void CheckAfterClose(Widget w, XtPointer client, XtPointer)
   a->ran = true;
   a->whole = !*a->deleted && !w->core.being_destroyed;
 }
-
-}  // namespace
 
 TEST_F(MenuStateTest, TheCloseItemsCallbackEndsWithItsWindowWhole)
 {
@@ -320,8 +312,6 @@ TEST_F(MenuStateTest, LabelsByTargetAndWindow)
   EXPECT_TRUE(a->Shown(REFRESH));
 }
 
-namespace {
-
 /* The values set on one widget, through the display's change hook. */
 struct SetValuesCount {
   Widget widget;
@@ -333,8 +323,6 @@ struct SetValuesCount {
     if (data->type == XtHsetValues && data->widget == c->widget) c->count++;
   }
 };
-
-}  // namespace
 
 TEST_F(MenuStateTest, TheSameLabelAgainLeavesTheItemAlone)
 {
@@ -397,8 +385,6 @@ TEST_F(MenuStateTest, TogglingIconsStoresThePreference)
   EXPECT_EQ(a->LabelOf(TOGGLEICONS), "Hide Icons");
 }
 
-namespace {
-
 int sSorts = 0;
 int SortHandler(MENU_COMMAND, Widget, Widget)
 {
@@ -412,8 +398,6 @@ bool IsSet(Widget toggle)
   XtVaGetValues(toggle, XmNset, &set, nullptr);
   return set;
 }
-
-}  // namespace
 
 TEST_F(MenuStateTest, ASortSetsOneToggleInEveryWindow)
 {
@@ -520,8 +504,6 @@ TEST_F(MenuStateTest, CleanupHidesSeparatorsWithNothingBefore)
   EXPECT_EQ(managed, (std::vector<bool>{false, true, true, false, true, true}));
 }
 
-namespace {
-
 /* Writes a fixed text for an event, nothing for the rest. */
 struct TextWriter : CCommandHooks {
   TextWriter() { CMenu::SetHooks(this); }
@@ -556,8 +538,6 @@ Answer Ask(Widget requester, Atom selection, Atom target)
   return a;
 }
 
-}  // namespace
-
 TEST_F(MenuStateTest, TheSelectionIsOfferedAsPrimaryText)
 {
   TextWriter writer;
@@ -582,8 +562,6 @@ TEST_F(MenuStateTest, TheSelectionIsOfferedAsPrimaryText)
   EXPECT_FALSE(Ask(other->GetFrame(), XA_PRIMARY, XA_STRING).got);
 }
 
-namespace {
-
 /* Records the commands the selection is asked to carry out. */
 struct CommandedSelection : FakeSelection {
   std::vector<std::string> done;
@@ -606,8 +584,6 @@ public:
   void DoDelete() override { deletes++; }
   int deletes = 0;
 };
-
-}  // namespace
 
 TEST_F(MenuStateTest, SelectionCommandsGoToTheWindowsSelection)
 {
@@ -633,8 +609,6 @@ TEST_F(MenuStateTest, SelectionCommandsGoToTheWindowsSelection)
   delete event;
 }
 
-namespace {
-
 std::vector<MENU_COMMAND> sHandled;
 int sHandlerResult = 0;
 int Handler(MENU_COMMAND command, Widget, Widget)
@@ -650,8 +624,6 @@ void AnswerWith(int button)
     if (CAlert *alert = CAlert::GetShownAlert()) Click(alert->GetButton(button));
   });
 }
-
-}  // namespace
 
 TEST_F(MenuStateTest, HandlersRunWithTheStepsAroundThem)
 {
@@ -683,8 +655,6 @@ TEST_F(MenuStateTest, HandlersRunWithTheStepsAroundThem)
   sHandlerResult = 0;
 }
 
-namespace {
-
 int sInnerRuns = 0;
 int InnerHandler(MENU_COMMAND, Widget, Widget)
 {
@@ -701,8 +671,6 @@ int OuterHandler(MENU_COMMAND, Widget w, Widget)
   CWindow::EnableContextSwitch();
   return 1;
 }
-
-}  // namespace
 
 TEST_F(MenuStateTest, ACommandArrivingWhileAnotherRunsRunsOnlyFromADialogThatOneOpened)
 {

@@ -20,8 +20,6 @@ namespace {
 
 using namespace wintest;
 
-namespace {
-
 struct Row {
   int value;
   const char *action;
@@ -165,8 +163,6 @@ const Row kCommands[] = {
     {134, "WINEVENTRESOURCES", "cmd_wineventResources", 0},
 };
 
-}  // namespace
-
 TEST(CommandTable, EveryCommandHasItsNamesAndHelpId)
 {
   ASSERT_EQ(sizeof kCommands / sizeof kCommands[0], 132u);
@@ -225,8 +221,6 @@ TEST(CommandTable, OutOfRangeValues)
   EXPECT_EQ(CMenu::CommandToHelpID(static_cast<MENU_COMMAND>(-3), nullptr), 9992u);
 }
 
-namespace {
-
 class KindWindow : public CWindow {
 public:
   explicit KindWindow(int kind) : CWindow("KindWindow"), mKind(kind) {}
@@ -240,8 +234,6 @@ private:
   int mKind;
 };
 
-}  // namespace
-
 TEST(CommandTable, PrintHelpFollowsTheWindow)
 {
   KindWindow agenda(1), book(2), other(0);
@@ -251,8 +243,6 @@ TEST(CommandTable, PrintHelpFollowsTheWindow)
     EXPECT_EQ(CMenu::CommandToHelpID(c, &agenda), 10011u);
   }
 }
-
-namespace {
 
 class CommandResources : public ::testing::Test {
 protected:
@@ -276,8 +266,6 @@ protected:
   Widget W() { return window->GetFrame(); }
   CWindow *window = nullptr;
 };
-
-}  // namespace
 
 TEST_F(CommandResources, RedirectionsAndPrefixes)
 {

@@ -27,8 +27,6 @@ namespace {
 using namespace menutest;
 using namespace wintest;
 
-namespace {
-
 /* Makes the windows the command system asks for, and records them. */
 class WindowMaker : public CCommandHooks {
 public:
@@ -160,8 +158,6 @@ struct LimitCase {
 };
 
 class WindowLimit : public MenuWindowsTest, public ::testing::WithParamInterface<LimitCase> {};
-
-}  // namespace
 
 TEST_P(WindowLimit, RefusesAtOrAboveTheLimit)
 {

@@ -31,8 +31,6 @@
 namespace popup_owner_tests {
 namespace {
 
-namespace {
-
 /* The built-in translations of a preference, as the toolkit parses them. */
 std::string BuiltInTranslations(const char *preference)
 {
@@ -252,8 +250,6 @@ protected:
   CPopupHost mHost;
   Hooks mHooks;
 };
-
-}  // namespace
 
 TEST_F(PopupOwnerTest, TheWindowOwnsItsContextMenu)
 {

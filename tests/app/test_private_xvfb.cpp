@@ -24,8 +24,6 @@
 namespace private_xvfb_tests {
 namespace {
 
-namespace {
-
 /* The process runs, and is no zombie waiting for its parent. */
 bool Running(pid_t pid)
 {
@@ -95,8 +93,6 @@ TEST(PrivateXvfbTest, TheServerKeepsItsStateWhenItsLastClientLeaves)
     XCloseDisplay(display);
   }
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace private_xvfb_tests

@@ -16,8 +16,6 @@
 namespace prompt_components_tests {
 namespace {
 
-namespace {
-
 class ComponentTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -255,8 +253,6 @@ TEST_F(ComponentTest, PromptCancelLeavesTheResultAndRefusesThe33rdCharacter)
   EXPECT_EQ(shown, std::string(32, 'x'));
   EXPECT_STREQ(result.GetText(), "unchanged");
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace prompt_components_tests

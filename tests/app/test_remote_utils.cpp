@@ -17,8 +17,6 @@ namespace {
 using remotetest::FakeServer;
 using remotetest::Script;
 
-namespace {
-
 // ---- the options ----
 
 struct OptionCase {
@@ -349,8 +347,6 @@ TEST_F(BrowserTest, NoBrowserProgramShowsTheAlertAndStartsNothing)
   ASSERT_EQ(answerer.mTexts.size(), 1u);
   EXPECT_EQ(answerer.mTexts[0], "A suitable browser cannot be found to display the URL.");
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace remote_utils_tests

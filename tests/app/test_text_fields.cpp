@@ -14,8 +14,6 @@
 namespace text_fields_tests {
 namespace {
 
-namespace {
-
 class FieldTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -213,8 +211,6 @@ TEST_F(FieldTest, NotesKeepCarriageReturnLineEnds)
   EXPECT_STREQ(out.GetText(), "first\r\nsecond");
   EXPECT_EQ(Heard(CScrolledText::kMsgChanged), 1);
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace text_fields_tests

@@ -7,8 +7,6 @@
 namespace timer_tests {
 namespace {
 
-namespace {
-
 int sFired = 0;
 void CountFiring(CTimer *) { sFired++; }
 
@@ -28,8 +26,6 @@ protected:
   XtSession mSession{CApplication::FallbackResources()};
   CApplication *mApp = nullptr;
 };
-
-}  // namespace
 
 TEST(TimerInterval, MinutesBecomeMilliseconds)
 {

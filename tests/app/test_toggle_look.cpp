@@ -13,8 +13,6 @@
 namespace toggle_look_tests {
 namespace {
 
-namespace {
-
 class ToggleLookTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -56,8 +54,6 @@ TEST_F(ToggleLookTest, TheBuiltInLinesTurnOnMotifsToggleVisuals)
   EXPECT_EQ(select, highlight);
   EXPECT_NE(select, background);
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace toggle_look_tests

@@ -14,8 +14,6 @@
 namespace utils_tests {
 namespace {
 
-namespace {
-
 class UtilsTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -49,8 +47,6 @@ protected:
   CApplication *mApp = nullptr;
   Widget mForm = nullptr, mLabel = nullptr, mList = nullptr;
 };
-
-}  // namespace
 
 // ---- labels ---------------------------------------------------------------
 

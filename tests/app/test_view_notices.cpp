@@ -10,8 +10,6 @@
 namespace view_notices_tests {
 namespace {
 
-namespace {
-
 /* Views a1 (events) and a2 (tasks) of frame A; b1 (events and tasks) and
 ** b2 (address books) of frame B; c1 (entries and books) of frame C. */
 class NoticeTest : public FrameTest {
@@ -316,8 +314,6 @@ TEST_F(FrameTest, TheFrameAndViewListsFollowConstructionAndDestruction)
   EXPECT_TRUE(VRX_DataFrame::GetFrames().empty());
   EXPECT_TRUE(VRX_DataView::GetViews().empty());
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace view_notices_tests

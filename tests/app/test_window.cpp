@@ -23,8 +23,6 @@ namespace {
 
 using namespace wintest;
 
-namespace {
-
 /* A main window that reports its deletion and its focus events. */
 class ProbeWindow : public CWindow {
 public:
@@ -74,8 +72,6 @@ std::vector<std::string> WindowMenuEntries(CWindow *w) {
       out.push_back(LabelOf(children[i]));
   return out;
 }
-
-}  // namespace
 
 TEST(Window, OpensWithItsTitleGeometryAndLayout) {
   RecordingHooks hooks;
@@ -322,8 +318,6 @@ TEST(WindowDeathTest, ClosingTheLastWindowEndsTheProgramWithCodeZero) {
 
 // ---- focus while modal dialogs run ----
 
-namespace {
-
 // A window whose button has the keyboard focus, so that a focus-in reaches it.
 ProbeWindow *OpenFocusedWindow(const char *title) {
   ProbeWindow *w = OpenWindow(title);
@@ -332,8 +326,6 @@ ProbeWindow *OpenFocusedWindow(const char *title) {
   XmProcessTraversal(button, XmTRAVERSE_CURRENT);
   return w;
 }
-
-}  // namespace
 
 TEST(Window, FocusDuringModalDialogsArrivesOnceAfterTheLast) {
   RecordingHooks hooks;
@@ -405,8 +397,6 @@ TEST(Window, CurrentShellFollowsTheFocus) {
   EXPECT_EQ(CWindowCore::GetCurrentShell(), AppShell());
 }
 
-namespace {
-
 /* The command hooks with New Task recorded. */
 struct TaskHooks : CCommandHooks {
   Widget parent = nullptr;
@@ -429,8 +419,6 @@ TEST(Window, NewTaskGoesToTheCommandHooksUnderTheWindow) {
   CMenu::SetHooks(nullptr);
   delete w;
 }
-
-}  // namespace
 
 }  // namespace
 }  // namespace window_tests

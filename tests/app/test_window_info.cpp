@@ -17,8 +17,6 @@ namespace {
 
 using namespace wintest;
 
-namespace {
-
 /* A window that shows a calendar and so saves its state. */
 class SavedWindow : public CWindow {
 public:
@@ -75,8 +73,6 @@ struct Outputs {
            geometry.height == fresh.geometry.height && data1 == fresh.data1 && data2 == fresh.data2;
   }
 };
-
-}  // namespace
 
 TEST(WindowInfo, ThreeWindowsAreSavedUnderNumberedKeys) {
   TempProfile temp;
