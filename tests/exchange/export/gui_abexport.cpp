@@ -25,6 +25,7 @@
 #include <Xm/PushB.h>
 
 namespace gui_abexport_tests {
+namespace {
 
 using namespace ctltest;
 using namespace exporttest;
@@ -171,4 +172,5 @@ TEST_F(ABExportGui, ABooksFieldsChosenOnThePageAreWrittenToTheFile)
   EXPECT_STREQ(line, "25001 25002 25052 ");
 }
 
+}  // namespace
 }  // namespace gui_abexport_tests

@@ -12,6 +12,7 @@
 #include "exchange/export/gui_chooser.h"
 
 namespace gui_delimited_tests {
+namespace {
 
 using namespace ctltest;
 using namespace exporttest;
@@ -66,4 +67,5 @@ TEST_F(DelimitedGui, EachAgendaKindWritesItsFileFromTheDialogs)
   }
 }
 
+}  // namespace
 }  // namespace gui_delimited_tests

@@ -24,6 +24,7 @@
 #include "exchange/export/gui_chooser.h"
 
 namespace gui_export_tests {
+namespace {
 
 using namespace ctltest;
 using namespace exporttest;
@@ -287,4 +288,5 @@ TEST_F(ExportGui, KindsThatWriteEventsOnlyForceEventsOnAndTasksOff)
   }
 }
 
+}  // namespace
 }  // namespace gui_export_tests

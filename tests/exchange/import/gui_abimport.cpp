@@ -28,6 +28,7 @@
 #include <Xm/TextF.h>
 
 namespace gui_abimport_tests {
+namespace {
 
 using namespace ctltest;
 using namespace importtest;
@@ -397,4 +398,5 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
   }
 }
 
+}  // namespace
 }  // namespace gui_abimport_tests

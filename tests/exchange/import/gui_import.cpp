@@ -25,6 +25,7 @@
 #include <Xm/ToggleB.h>
 
 namespace gui_import_tests {
+namespace {
 
 using namespace ctltest;
 using namespace importtest;
@@ -233,4 +234,5 @@ TEST_F(ImportGui, ARelativePeriodWithACountOf0TurnsOkOff)
   EXPECT_EQ(node.db->GetProfile()->GetBOOL("ImportRelRange", MV_FALSE), MV_FALSE);
 }
 
+}  // namespace
 }  // namespace gui_import_tests
