@@ -9,6 +9,7 @@
 #include "CAddressBookCommands.h"
 #include "CMenu.h"
 
+namespace address_book_commands_tests {
 namespace {
 
 std::vector<std::string> sLog;
@@ -173,3 +174,4 @@ TEST_F(AddressBookCommandTest, EntryCommandsReachOnlyAnAddressBookWindow)
 }
 
 }  // namespace
+}  // namespace address_book_commands_tests

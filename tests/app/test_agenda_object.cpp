@@ -7,6 +7,7 @@
 
 #include "CAgendaObject.h"
 
+namespace agenda_object_tests {
 namespace {
 
 struct RecordingClipboard : CAgendaClipboard {
@@ -126,3 +127,4 @@ TEST_F(AgendaClipboardTest, OnlyTheFirstSelectionThatAppliesIsCopied)
 }
 
 }  // namespace
+}  // namespace agenda_object_tests

@@ -9,6 +9,7 @@
 #include "VRX_Event.h"
 #include "test_frame_fixture.h"
 
+namespace agenda_object_events_tests {
 namespace {
 
 /* The object holding one event, or an array of events. */
@@ -113,3 +114,4 @@ TEST_F(AgendaEventTest, CopyingAnArrayOfEventsGivesTheirReferencesBack)
 }
 
 }  // namespace
+}  // namespace agenda_object_events_tests

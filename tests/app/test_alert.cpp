@@ -2,6 +2,11 @@
 ** and Escape; the portable alert calls map the kinds and answers; the
 ** foundation's error alerts appear through the hook. */
 #include <gtest/gtest.h>
+
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <gtest/gtest-spi.h>
 
 #include <X11/keysym.h>
@@ -20,9 +25,10 @@
 #include "support/unexpected_alert_watch.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace alert_tests {
 namespace {
+
+using namespace wintest;
 
 /* How the user answers the alert that is shown. */
 enum Action { kPress1, kPress2, kPress3, kClose, kEscape };
@@ -85,8 +91,6 @@ struct AnswerCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<AnswerCase> &info) { return info.param.name; }
-
-}  // namespace
 
 // ---- the worker ----
 
@@ -357,3 +361,6 @@ TEST(Alert, FoundationErrorAlertsAppearThroughTheHook) {
   EXPECT_EQ(VRX_Except::UnexpectedError("CSomeModule", 43), 0);
   VRX_SetAppHooks(nullptr);
 }
+
+}  // namespace
+}  // namespace alert_tests

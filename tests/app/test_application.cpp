@@ -15,6 +15,7 @@
 #include "CWindowHooks.h"
 #include "VRX_Except.h"
 
+namespace application_tests {
 namespace {
 
 const char kPrintoutWithFallback[] =
@@ -131,8 +132,6 @@ std::string ReadFile(const std::string &path)
   text << in.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 // ---- the preference resources ---------------------------------------------
 
@@ -369,3 +368,6 @@ TEST_F(ApplicationDeathTest, QuitForgetsTheShellOfTheEndedHelpLink)
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace
+}  // namespace application_tests

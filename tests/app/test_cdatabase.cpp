@@ -18,9 +18,10 @@
 #include "VRX_OfflinePrefs.h"
 #include "data/dbtest.h"
 
-namespace fs = std::filesystem;
-
+namespace cdatabase_tests {
 namespace {
+
+namespace fs = std::filesystem;
 
 const char *const kFiles[] = {"OfflineData", "OfflineIndex", "OfflineParameters", "OfflineTimeZones"};
 
@@ -435,3 +436,4 @@ TEST_F(CDatabaseTest, WithoutTheDialogsEveryDialogAnswersCancelled)
 }
 
 }  // namespace
+}  // namespace cdatabase_tests

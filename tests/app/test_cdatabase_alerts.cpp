@@ -13,9 +13,10 @@
 #include "CAlert.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace cdatabase_alerts_tests {
 namespace {
+
+using namespace wintest;
 
 /* What the shown alert said, and which button the user then pressed. */
 struct Shown {
@@ -107,3 +108,4 @@ TEST_F(CDatabaseAlertTest, WarningsWithoutATitleAreTitledWarning)
 }
 
 }  // namespace
+}  // namespace cdatabase_alerts_tests

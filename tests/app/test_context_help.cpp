@@ -34,6 +34,7 @@
 #include "CWindow.h"
 #include "test_window_env.h"
 
+namespace context_help_tests {
 namespace {
 
 /* The cursor shown, as pixels with its size and hot spot. */
@@ -206,8 +207,6 @@ protected:
   std::vector<int> mWindowHelp, mHelpEvents;
 };
 
-}  // namespace
-
 TEST_F(ContextHelpTest, AClickOnAToolbarButtonOpensItsCommandsTopic)
 {
   remotetest::FakeViewer viewer(mServer.Name(), XtWindow(CHelpUtils::sShell));
@@ -257,3 +256,6 @@ TEST_F(ContextHelpTest, AWidgetInNoWindowStartsNoHelpMode)
   XCloseDisplay(d);
   EXPECT_TRUE(mWindowHelp.empty());
 }
+
+}  // namespace
+}  // namespace context_help_tests

@@ -3,6 +3,10 @@
 ** inside the modal loop. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <Xm/Form.h>
 #include <Xm/PushB.h>
 #include <Xm/TabStack.h>
@@ -20,9 +24,10 @@
 #include "Xi.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace dialog_tests {
 namespace {
+
+using namespace wintest;
 
 /* The content of a test dialog: a form with OK and Cancel. */
 class OkCancelContent : public BxUIComponent {
@@ -86,8 +91,6 @@ void Configure(Widget shell, int x, int width, int height) {
   ev.xconfigure.height = height;
   XtDispatchEvent(&ev);
 }
-
-}  // namespace
 
 struct ResultCase {
   const char *name;
@@ -217,8 +220,6 @@ TEST(Dialog, BusyCursorMessagesReachTheDialog) {
 
 // ---- tabbed dialogs ----
 
-namespace {
-
 class TabContent : public BxUIComponent {
 public:
   TabContent(Widget parent, CTabDialog *dialog) : BxUIComponent("TabContent") {
@@ -276,8 +277,6 @@ std::string OpenAndLeaveOn(const char *page) {
   EXPECT_EQ(dialog.Show(), kDialogOK);
   return opened;
 }
-
-}  // namespace
 
 TEST(TabDialog, WithoutARememberedPageOpensOnTheFirst) {
   TempProfile temp;
@@ -367,8 +366,6 @@ TEST(TabDialog, PageChangeValidatesTheOldAndInitialisesTheNew) {
   EXPECT_EQ(log, "validate:tab_general init:tab_mail ");
 }
 
-namespace {
-
 class TestTabStack : public CTabStack {
 public:
   int ValidateTab(Widget) override { return allow; }
@@ -379,8 +376,6 @@ public:
   int allow = 1;
   std::vector<Widget> entered;
 };
-
-}  // namespace
 
 TEST(TabStack, SameRuleForWindowsWithATabStack) {
   TestTabStack stack;
@@ -394,3 +389,6 @@ TEST(TabStack, SameRuleForWindowsWithATabStack) {
   EXPECT_EQ(stack.GetCurrentPage(), b);
   EXPECT_EQ(stack.entered, (std::vector<Widget>{a, b}));
 }
+
+}  // namespace
+}  // namespace dialog_tests

@@ -11,6 +11,7 @@
 #include "CWindow.h"
 #include "CWindowHooks.h"
 
+namespace dialog_application_tests {
 namespace {
 
 XtTranslations TranslationsOf(Widget w) {
@@ -24,8 +25,6 @@ public:
   explicit BareDialog(Widget parent) : CDialog("BareDialog", parent, 0) {}
   Widget Shell() const { return mShell; }
 };
-
-}  // namespace
 
 TEST(DialogTranslations, TextWidgetsGetTheTextFieldTable) {
   TempHome home;
@@ -50,8 +49,6 @@ TEST(DialogTranslations, TextWidgetsGetTheTextFieldTable) {
   EXPECT_EQ(TranslationsOf(inBar), barBefore);
 }
 
-namespace {
-
 class CommandRecorder : public CWindowHooks {
 public:
   CommandRecorder() { CWindow::SetHooks(this); }
@@ -59,8 +56,6 @@ public:
   void ProcessCommand(int command, Widget) override { commands.push_back(command); }
   std::vector<int> commands;
 };
-
-}  // namespace
 
 TEST(DialogApplication, BusyCursorAndCloseReachEveryShell) {
   TempHome home;
@@ -94,3 +89,6 @@ TEST(DialogApplication, BusyCursorAndCloseReachEveryShell) {
   EXPECT_EQ(hooks.commands, std::vector<int>{kCmdExit});
   delete window;
 }
+
+}  // namespace
+}  // namespace dialog_application_tests

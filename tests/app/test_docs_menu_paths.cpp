@@ -18,10 +18,11 @@
 #include <fstream>
 #include <sstream>
 
+namespace docs_menu_paths_tests {
+namespace {
+
 using namespace menutest;
 using namespace wintest;
-
-namespace {
 
 const char *const kMenus[] = {"File", "Edit", "View", "Options", "Velliquent", "Help"};
 
@@ -203,3 +204,4 @@ TEST_F(DocsMenuPaths, APathNotInTheMenusIsFound)
 }
 
 }  // namespace
+}  // namespace docs_menu_paths_tests

@@ -12,6 +12,7 @@
 #include "oviapi28.h"
 #include "test_frame_fixture.h"
 
+namespace frame_download_tests {
 namespace {
 
 class FrameDownloadTest : public FrameTest {
@@ -253,3 +254,4 @@ TEST_F(FrameDownloadTest, ActivatingMakesTheFrameTheViewingContext)
 }
 
 }  // namespace
+}  // namespace frame_download_tests

@@ -14,6 +14,7 @@
 #include "CGroupAgendaCommands.h"
 #include "CMenu.h"
 
+namespace group_agenda_commands_tests {
 namespace {
 
 std::vector<std::string> sLog;
@@ -123,8 +124,6 @@ protected:
   AgendaHooks mHooks;
 };
 
-}  // namespace
-
 TEST(GroupAgendaCommands, UnavailableUntilTheirPartIsInstalled)
 {
   for (MENU_COMMAND c : {GROUPAGENDA, GROUPAGENDADESIGNATE}) EXPECT_FALSE(CMenu::IsCommandAvailable(c));
@@ -208,3 +207,6 @@ TEST_F(GroupAgendaTest, AsDesignate)
     }
   }
 }
+
+}  // namespace
+}  // namespace group_agenda_commands_tests

@@ -13,6 +13,7 @@
 #include "CMenu.h"
 #include "CRemoteUtils.h"
 
+namespace help_utils_tests {
 namespace {
 
 /* The application shell of the test's toolkit session on a private server. */
@@ -170,3 +171,4 @@ TEST_F(HelpTest, TheHelpMenuCommandsOpenTheirTopics)
 }
 
 }  // namespace
+}  // namespace help_utils_tests

@@ -4,6 +4,10 @@
 ** menu when HV_SCREENSHOT_DIR is set. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <Xm/RowColumn.h>
@@ -20,9 +24,10 @@
 #include "CWindow.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace menu_bar_tests {
 namespace {
+
+using namespace wintest;
 
 std::vector<MENU_COMMAND> sRan;
 
@@ -78,8 +83,6 @@ protected:
   Widget Item(MENU_COMMAND c) { return window->GetMenu()->GetWidget(c); }
   CWindow *window = nullptr;
 };
-
-}  // namespace
 
 TEST_F(MenuBarTest, SixCascadesWithTheirItems)
 {
@@ -176,3 +179,6 @@ TEST_F(MenuBarTest, MenusPostedAndItemsChosenWithThePointer)
   EXPECT_EQ(sRan, std::vector<MENU_COMMAND>{WHEREIS});
   EXPECT_TRUE(RunUntil([&] { return !Viewable(optionsPane); }));
 }
+
+}  // namespace
+}  // namespace menu_bar_tests

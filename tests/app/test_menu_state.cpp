@@ -28,10 +28,11 @@
 #include "CAlert.h"
 #include "CCommandHooks.h"
 
+namespace menu_state_tests {
+namespace {
+
 using namespace menutest;
 using namespace wintest;
-
-namespace {
 
 /* A task of an owner, on the heap. */
 struct OwnTask : VRX_Task {
@@ -111,8 +112,6 @@ struct LabelCase {
 };
 
 class SelectionLabels : public MenuStateTest, public ::testing::WithParamInterface<LabelCase> {};
-
-}  // namespace
 
 TEST_P(SelectionLabels, FollowWhatIsSelected)
 {
@@ -262,8 +261,6 @@ TEST_F(MenuStateTest, AHiddenItemChosenStillRuns)
   EXPECT_TRUE(RunUntil([&] { return deletedB; }));
 }
 
-namespace {
-
 struct AfterClose {
   bool ran = false, whole = false;
   bool *deleted = nullptr;
@@ -275,8 +272,6 @@ void CheckAfterClose(Widget w, XtPointer client, XtPointer)
   a->ran = true;
   a->whole = !*a->deleted && !w->core.being_destroyed;
 }
-
-}  // namespace
 
 TEST_F(MenuStateTest, TheCloseItemsCallbackEndsWithItsWindowWhole)
 {
@@ -317,8 +312,6 @@ TEST_F(MenuStateTest, LabelsByTargetAndWindow)
   EXPECT_TRUE(a->Shown(REFRESH));
 }
 
-namespace {
-
 /* The values set on one widget, through the display's change hook. */
 struct SetValuesCount {
   Widget widget;
@@ -330,8 +323,6 @@ struct SetValuesCount {
     if (data->type == XtHsetValues && data->widget == c->widget) c->count++;
   }
 };
-
-}  // namespace
 
 TEST_F(MenuStateTest, TheSameLabelAgainLeavesTheItemAlone)
 {
@@ -394,8 +385,6 @@ TEST_F(MenuStateTest, TogglingIconsStoresThePreference)
   EXPECT_EQ(a->LabelOf(TOGGLEICONS), "Hide Icons");
 }
 
-namespace {
-
 int sSorts = 0;
 int SortHandler(MENU_COMMAND, Widget, Widget)
 {
@@ -409,8 +398,6 @@ bool IsSet(Widget toggle)
   XtVaGetValues(toggle, XmNset, &set, nullptr);
   return set;
 }
-
-}  // namespace
 
 TEST_F(MenuStateTest, ASortSetsOneToggleInEveryWindow)
 {
@@ -517,8 +504,6 @@ TEST_F(MenuStateTest, CleanupHidesSeparatorsWithNothingBefore)
   EXPECT_EQ(managed, (std::vector<bool>{false, true, true, false, true, true}));
 }
 
-namespace {
-
 /* Writes a fixed text for an event, nothing for the rest. */
 struct TextWriter : CCommandHooks {
   TextWriter() { CMenu::SetHooks(this); }
@@ -553,8 +538,6 @@ Answer Ask(Widget requester, Atom selection, Atom target)
   return a;
 }
 
-}  // namespace
-
 TEST_F(MenuStateTest, TheSelectionIsOfferedAsPrimaryText)
 {
   TextWriter writer;
@@ -579,8 +562,6 @@ TEST_F(MenuStateTest, TheSelectionIsOfferedAsPrimaryText)
   EXPECT_FALSE(Ask(other->GetFrame(), XA_PRIMARY, XA_STRING).got);
 }
 
-namespace {
-
 /* Records the commands the selection is asked to carry out. */
 struct CommandedSelection : FakeSelection {
   std::vector<std::string> done;
@@ -603,8 +584,6 @@ public:
   void DoDelete() override { deletes++; }
   int deletes = 0;
 };
-
-}  // namespace
 
 TEST_F(MenuStateTest, SelectionCommandsGoToTheWindowsSelection)
 {
@@ -630,8 +609,6 @@ TEST_F(MenuStateTest, SelectionCommandsGoToTheWindowsSelection)
   delete event;
 }
 
-namespace {
-
 std::vector<MENU_COMMAND> sHandled;
 int sHandlerResult = 0;
 int Handler(MENU_COMMAND command, Widget, Widget)
@@ -647,8 +624,6 @@ void AnswerWith(int button)
     if (CAlert *alert = CAlert::GetShownAlert()) Click(alert->GetButton(button));
   });
 }
-
-}  // namespace
 
 TEST_F(MenuStateTest, HandlersRunWithTheStepsAroundThem)
 {
@@ -680,8 +655,6 @@ TEST_F(MenuStateTest, HandlersRunWithTheStepsAroundThem)
   sHandlerResult = 0;
 }
 
-namespace {
-
 int sInnerRuns = 0;
 int InnerHandler(MENU_COMMAND, Widget, Widget)
 {
@@ -699,8 +672,6 @@ int OuterHandler(MENU_COMMAND, Widget w, Widget)
   return 1;
 }
 
-}  // namespace
-
 TEST_F(MenuStateTest, ACommandArrivingWhileAnotherRunsRunsOnlyFromADialogThatOneOpened)
 {
   CMenu::SetCommandHandler(SCHEDULING, OuterHandler);
@@ -715,3 +686,6 @@ TEST_F(MenuStateTest, ACommandArrivingWhileAnotherRunsRunsOnlyFromADialogThatOne
   CMenu::SetCommandHandler(SCHEDULING, nullptr);
   CMenu::SetCommandHandler(ENTRYDEFAULTS, nullptr);
 }
+
+}  // namespace
+}  // namespace menu_state_tests

@@ -3,6 +3,10 @@
 ** their prefixes and "RD" redirections. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <X11/Xresource.h>
 
 #include <string>
@@ -11,9 +15,10 @@
 #include "CWindow.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace menu_table_tests {
 namespace {
+
+using namespace wintest;
 
 struct Row {
   int value;
@@ -158,8 +163,6 @@ const Row kCommands[] = {
     {134, "WINEVENTRESOURCES", "cmd_wineventResources", 0},
 };
 
-}  // namespace
-
 TEST(CommandTable, EveryCommandHasItsNamesAndHelpId)
 {
   ASSERT_EQ(sizeof kCommands / sizeof kCommands[0], 132u);
@@ -218,8 +221,6 @@ TEST(CommandTable, OutOfRangeValues)
   EXPECT_EQ(CMenu::CommandToHelpID(static_cast<MENU_COMMAND>(-3), nullptr), 9992u);
 }
 
-namespace {
-
 class KindWindow : public CWindow {
 public:
   explicit KindWindow(int kind) : CWindow("KindWindow"), mKind(kind) {}
@@ -233,8 +234,6 @@ private:
   int mKind;
 };
 
-}  // namespace
-
 TEST(CommandTable, PrintHelpFollowsTheWindow)
 {
   KindWindow agenda(1), book(2), other(0);
@@ -244,8 +243,6 @@ TEST(CommandTable, PrintHelpFollowsTheWindow)
     EXPECT_EQ(CMenu::CommandToHelpID(c, &agenda), 10011u);
   }
 }
-
-namespace {
 
 class CommandResources : public ::testing::Test {
 protected:
@@ -270,8 +267,6 @@ protected:
   CWindow *window = nullptr;
 };
 
-}  // namespace
-
 TEST_F(CommandResources, RedirectionsAndPrefixes)
 {
   EXPECT_STREQ(CMenu::GetString("popupMenuLabelString", NEWEVENT, W()).GetText(), "New meeting");
@@ -291,3 +286,6 @@ TEST_F(CommandResources, RedirectionsAndPrefixes)
   // DATEBACK's resources are those of "cmd_back".
   EXPECT_STREQ(CMenu::GetTipString(DATEBACK, W(), "").GetText(), "Back one step");
 }
+
+}  // namespace
+}  // namespace menu_table_tests

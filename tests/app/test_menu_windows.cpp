@@ -21,10 +21,11 @@
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 
+namespace menu_windows_tests {
+namespace {
+
 using namespace menutest;
 using namespace wintest;
-
-namespace {
 
 /* Makes the windows the command system asks for, and records them. */
 class WindowMaker : public CCommandHooks {
@@ -157,8 +158,6 @@ struct LimitCase {
 };
 
 class WindowLimit : public MenuWindowsTest, public ::testing::WithParamInterface<LimitCase> {};
-
-}  // namespace
 
 TEST_P(WindowLimit, RefusesAtOrAboveTheLimit)
 {
@@ -403,3 +402,6 @@ TEST_F(MenuWindowsTest, OnLineADesignateAgendaWithEveryWriteRightWithheldIsSkipp
   s.db.SetOnline(0);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"4:302:2:Window1", "2:300:1", "3:300:1"}));
 }
+
+}  // namespace
+}  // namespace menu_windows_tests

@@ -28,6 +28,7 @@
 #include "XmL.h"
 #include "test_window_env.h"
 
+namespace popup_owner_tests {
 namespace {
 
 /* The built-in translations of a preference, as the toolkit parses them. */
@@ -250,8 +251,6 @@ protected:
   Hooks mHooks;
 };
 
-}  // namespace
-
 TEST_F(PopupOwnerTest, TheWindowOwnsItsContextMenu)
 {
   ASSERT_NE(mWindow->GetPopupMenu(), nullptr);
@@ -376,3 +375,6 @@ TEST_F(PopupOwnerTest, TheWindowUnderThePointerIsTheOneThatHearsIt)
   mTarget = mWindow;
   delete other;
 }
+
+}  // namespace
+}  // namespace popup_owner_tests

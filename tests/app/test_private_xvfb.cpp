@@ -3,6 +3,10 @@
 ** its last client leaves (programs run one after another on it). */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -17,6 +21,7 @@
 
 #include "support/private_xvfb.h"
 
+namespace private_xvfb_tests {
 namespace {
 
 /* The process runs, and is no zombie waiting for its parent. */
@@ -90,3 +95,4 @@ TEST(PrivateXvfbTest, TheServerKeepsItsStateWhenItsLastClientLeaves)
 }
 
 }  // namespace
+}  // namespace private_xvfb_tests

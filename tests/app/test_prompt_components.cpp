@@ -13,6 +13,7 @@
 #include "CFileSelectionField.h"
 #include "CTextField.h"
 
+namespace prompt_components_tests {
 namespace {
 
 class ComponentTest : public ::testing::Test {
@@ -254,3 +255,4 @@ TEST_F(ComponentTest, PromptCancelLeavesTheResultAndRefusesThe33rdCharacter)
 }
 
 }  // namespace
+}  // namespace prompt_components_tests

@@ -11,10 +11,11 @@
 
 #include "CRemoteUtils.h"
 
+namespace remote_utils_tests {
+namespace {
+
 using remotetest::FakeServer;
 using remotetest::Script;
-
-namespace {
 
 // ---- the options ----
 
@@ -348,3 +349,4 @@ TEST_F(BrowserTest, NoBrowserProgramShowsTheAlertAndStartsNothing)
 }
 
 }  // namespace
+}  // namespace remote_utils_tests

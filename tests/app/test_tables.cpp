@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+namespace tables_tests {
 namespace {
 
 std::vector<std::string> sWarnings;
@@ -49,8 +50,6 @@ protected:
 struct Rgb8 {
   unsigned r, g, b;
 };
-
-}  // namespace
 
 // ---- colours --------------------------------------------------------------
 
@@ -249,8 +248,6 @@ TEST_F(TablesTest, AnIconIsMadeOnceAndKept)
   EXPECT_NE(mask, 0u);   // the picture has a transparent margin
 }
 
-namespace {
-
 /* An icon read back from the X server: its pixels and which of them show. */
 struct IconImage {
   unsigned w = 0, h = 0;
@@ -322,8 +319,6 @@ int CountLeaning(Display *display, const IconImage &icon, int channel)
     }
   return n;
 }
-
-}  // namespace
 
 TEST_F(TablesTest, NoIconIsDrawnAsANumberedTile)
 {
@@ -432,8 +427,6 @@ TEST_F(TablesTest, LowBandwidthSwapsTheSplashForTheLogo)
 
 // ---- a full colormap --------------------------------------------------------
 
-namespace {
-
 /* An 8-bit PseudoColor display of its own whose colormap is filled with
 ** shades of dark red, so that nothing new can be allocated. */
 class FullColormapTest : public ::testing::Test {
@@ -486,8 +479,6 @@ protected:
   Colormap mCmap = 0;
   Widget mShell = nullptr;   // converts for the full colormap
 };
-
-}  // namespace
 
 TEST_F(FullColormapTest, ACloseColourIsTakenFromTheColormap)
 {
@@ -542,3 +533,6 @@ TEST_F(FullColormapTest, TheConverterWarnsOfAFullColormap)
   EXPECT_EQ(got.red, 0x4040);   // the shade of that red
   EXPECT_EQ(got.green, 0);
 }
+
+}  // namespace
+}  // namespace tables_tests

@@ -11,6 +11,7 @@
 #include "CScrolledText.h"
 #include "CTextField.h"
 
+namespace text_fields_tests {
 namespace {
 
 class FieldTest : public ::testing::Test {
@@ -212,3 +213,4 @@ TEST_F(FieldTest, NotesKeepCarriageReturnLineEnds)
 }
 
 }  // namespace
+}  // namespace text_fields_tests

@@ -4,6 +4,7 @@
 #include "CTimer.h"
 #include "VRX_TicTac.h"
 
+namespace timer_tests {
 namespace {
 
 int sFired = 0;
@@ -25,8 +26,6 @@ protected:
   XtSession mSession{CApplication::FallbackResources()};
   CApplication *mApp = nullptr;
 };
-
-}  // namespace
 
 TEST(TimerInterval, MinutesBecomeMilliseconds)
 {
@@ -197,3 +196,6 @@ TEST(TicTacWithoutApplication, StartAndStopDoNothing)
   guard.Stop();
   EXPECT_EQ(VRX_TicTac::Top(), &guard);
 }
+
+}  // namespace
+}  // namespace timer_tests

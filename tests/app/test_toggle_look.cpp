@@ -10,6 +10,7 @@
 #include <Xm/Form.h>
 #include <Xm/ToggleB.h>
 
+namespace toggle_look_tests {
 namespace {
 
 class ToggleLookTest : public ::testing::Test {
@@ -55,3 +56,4 @@ TEST_F(ToggleLookTest, TheBuiltInLinesTurnOnMotifsToggleVisuals)
 }
 
 }  // namespace
+}  // namespace toggle_look_tests

@@ -11,6 +11,7 @@
 #include "CListUtils.h"
 #include "CUtils.h"
 
+namespace utils_tests {
 namespace {
 
 class UtilsTest : public ::testing::Test {
@@ -46,8 +47,6 @@ protected:
   CApplication *mApp = nullptr;
   Widget mForm = nullptr, mLabel = nullptr, mList = nullptr;
 };
-
-}  // namespace
 
 // ---- labels ---------------------------------------------------------------
 
@@ -301,3 +300,6 @@ TEST_F(UtilsTest, ListsFilledFromTheStringTable)
   CListUtils::DoGetString(mList, 1, text);
   EXPECT_STREQ(text.GetText(), "Cancel");
 }
+
+}  // namespace
+}  // namespace utils_tests

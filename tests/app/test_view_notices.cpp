@@ -7,6 +7,7 @@
 
 #include "test_frame_fixture.h"
 
+namespace view_notices_tests {
 namespace {
 
 /* Views a1 (events) and a2 (tasks) of frame A; b1 (events and tasks) and
@@ -315,3 +316,4 @@ TEST_F(FrameTest, TheFrameAndViewListsFollowConstructionAndDestruction)
 }
 
 }  // namespace
+}  // namespace view_notices_tests

@@ -3,6 +3,10 @@
 ** while modal dialogs run. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <Xm/DialogS.h>
 #include <Xm/PushB.h>
 #include <Xm/Xm.h>
@@ -14,9 +18,10 @@
 #include "VRX_Except.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace window_tests {
 namespace {
+
+using namespace wintest;
 
 /* A main window that reports its deletion and its focus events. */
 class ProbeWindow : public CWindow {
@@ -67,8 +72,6 @@ std::vector<std::string> WindowMenuEntries(CWindow *w) {
       out.push_back(LabelOf(children[i]));
   return out;
 }
-
-}  // namespace
 
 TEST(Window, OpensWithItsTitleGeometryAndLayout) {
   RecordingHooks hooks;
@@ -315,8 +318,6 @@ TEST(WindowDeathTest, ClosingTheLastWindowEndsTheProgramWithCodeZero) {
 
 // ---- focus while modal dialogs run ----
 
-namespace {
-
 // A window whose button has the keyboard focus, so that a focus-in reaches it.
 ProbeWindow *OpenFocusedWindow(const char *title) {
   ProbeWindow *w = OpenWindow(title);
@@ -325,8 +326,6 @@ ProbeWindow *OpenFocusedWindow(const char *title) {
   XmProcessTraversal(button, XmTRAVERSE_CURRENT);
   return w;
 }
-
-}  // namespace
 
 TEST(Window, FocusDuringModalDialogsArrivesOnceAfterTheLast) {
   RecordingHooks hooks;
@@ -398,8 +397,6 @@ TEST(Window, CurrentShellFollowsTheFocus) {
   EXPECT_EQ(CWindowCore::GetCurrentShell(), AppShell());
 }
 
-namespace {
-
 /* The command hooks with New Task recorded. */
 struct TaskHooks : CCommandHooks {
   Widget parent = nullptr;
@@ -424,3 +421,4 @@ TEST(Window, NewTaskGoesToTheCommandHooksUnderTheWindow) {
 }
 
 }  // namespace
+}  // namespace window_tests

@@ -35,9 +35,10 @@
 #include "support/loaded_font.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace window_chrome_tests {
 namespace {
+
+using namespace wintest;
 
 /* The application object (its icon and colour tables), once per test
 ** process, and the program's built-in resource lines. */
@@ -153,8 +154,6 @@ class PointerChromeTest : public ShownChromeTest {
 protected:
   XRectangle Place() const override { return {380, 150, 880, 360}; }
 };
-
-}  // namespace
 
 TEST_F(ChromeTest, TheToolBoxHoldsTheMainToolbarWithItsEighteenButtons)
 {
@@ -342,8 +341,6 @@ TEST_F(ChromeTest, CollapsingAndExpandingKeepsTheButtonsAndTheirStates)
   EXPECT_EQ(ManagedChildNames(window->GetToolbar()->GetToolbarWidget()), before);
 }
 
-namespace {
-
 /* An agenda window as far as the chrome sees one: its date bar in the tool
 ** box and a view type for the texts of the date steps. */
 class DateBarWindow : public CWindow {
@@ -374,8 +371,6 @@ protected:
   DateBarWindow *agenda = nullptr;
   Widget form = nullptr;
 };
-
-}  // namespace
 
 TEST_F(DateBarTest, TheDateBarIsTheToolBoxsSecondItemWithIconsAndTodaysText)
 {
@@ -601,8 +596,6 @@ TEST_F(ChromeTest, StatusBarPanesAndClock)
   EXPECT_EQ(CStatusBar::TimerId(), static_cast<XtIntervalId>(0));
 }
 
-namespace {
-
 /* Windows over a database signed in on a store. */
 class SignedInChromeTest : public FrameTest {
 protected:
@@ -648,8 +641,6 @@ std::vector<unsigned long> PixelsOf(Widget label)
   XDestroyImage(image);
   return out;
 }
-
-}  // namespace
 
 TEST_F(SignedInChromeTest, TheClockShowsTheDateAndTimeInEveryWindow)
 {
@@ -749,8 +740,6 @@ TEST_F(ShownChromeTest, ScreenshotOfTheWindowChrome)
 
 // ---- the context menu ----
 
-namespace {
-
 const MENU_COMMAND kItemOrder[] = {
     CUT, COPY, DELETESELECTION, NOCOMMAND, FINDENTRY, NOCOMMAND, TASKCOMPLETE, TASKINCOMPLETE, NOCOMMAND,
     EDITSELECTION, DUPLICATESELECTION, RESCHEDULESELECTION, PRINTSELECTION, NOCOMMAND, NEWEVENT, NEWNOTE,
@@ -793,8 +782,6 @@ protected:
   bool On(MENU_COMMAND c) { return XmToggleButtonGadgetGetState(popup->FindWidget(c)); }
   CPopupMenu *popup = nullptr;
 };
-
-}  // namespace
 
 TEST_F(PopupTest, OneFixedSetOfItemsInOrder)
 {
@@ -970,3 +957,6 @@ TEST_F(PopupTest, PostedAtThePointer)
   XtUnmanageChild(popup->GetMenuWidget());
   Flush();
 }
+
+}  // namespace
+}  // namespace window_chrome_tests

@@ -2,15 +2,20 @@
 ** reading them back. */
 #include <gtest/gtest.h>
 
+// The records before the X headers, which define Status (the program's
+// sources are compiled a few to a unit).
+#include "ovirecs.h"
+
 #include <memory>
 
 #include "CWindow.h"
 #include "VRX_Profile.h"
 #include "test_window_env.h"
 
-using namespace wintest;
-
+namespace window_info_tests {
 namespace {
+
+using namespace wintest;
 
 /* A window that shows a calendar and so saves its state. */
 class SavedWindow : public CWindow {
@@ -68,8 +73,6 @@ struct Outputs {
            geometry.height == fresh.geometry.height && data1 == fresh.data1 && data2 == fresh.data2;
   }
 };
-
-}  // namespace
 
 TEST(WindowInfo, ThreeWindowsAreSavedUnderNumberedKeys) {
   TempProfile temp;
@@ -225,3 +228,6 @@ TEST(WindowInfo, SavedWindowReopensWhereItWas) {
   EXPECT_EQ(after->GetContextItemId().NodeId, 4);
   delete after;
 }
+
+}  // namespace
+}  // namespace window_info_tests

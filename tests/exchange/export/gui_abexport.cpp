@@ -20,33 +20,20 @@
 #include "VRX_ExportKinds.h"
 #include "VRX_Profile.h"
 #include "dialog_env.h"
+#include "exchange/export/gui_chooser.h"
 
 #include <Xm/PushB.h>
+
+namespace gui_abexport_tests {
+namespace {
 
 using namespace ctltest;
 using namespace exporttest;
 
-namespace {
-
-bool Sensitive(Widget w) { return w && XtIsSensitive(w); }
 bool Managed(Widget w) { return w && XtIsManaged(w); }
 
 CTransferDialog *sChooser = nullptr;
 CExport *sBuilt = nullptr;
-
-bool ClickChooserRow(Widget shell, unsigned short row)
-{
-  Widget grid = Child(shell, "*rowColumn.grid");
-  int x = 0, y1 = 0, y2 = 0;
-  if (grid == nullptr || !RowPoint(grid, 1, x, y1) || !RowPoint(grid, 2, x, y2)) return false;
-  const int y = y1 + (static_cast<int>(row) - 1) * (y2 - y1) + 3;
-  PointerTo(grid, -3, -3);
-  ClickAt(grid, x, y, 600);
-  return RunUntil([&] {
-    unsigned short now = 99;
-    return sChooser && sChooser->List()->GetCurrentSelection(now) && now == row;
-  });
-}
 
 bool ClickListRow(CExportAddressBook *page, unsigned short row)
 {
@@ -113,7 +100,7 @@ TEST_F(ABExportGui, ABooksFieldsChosenOnThePageAreWrittenToTheFile)
   bool upAtRest = true, itemOff = false, okOn = false;
   WhenShown(AppShell(), "Export", [&](Widget shell) {
     rows = GridTexts(Child(shell, "*rowColumn.grid"));
-    EXPECT_TRUE(ClickChooserRow(shell, 5));
+    EXPECT_TRUE(ClickChooserRow(sChooser, shell, 5));
     WhenShown(AppShell(), "CExport", [&](Widget export_) {
       CExportAddressBook *page = sBuilt->AddressBookPage();
       calendarShown = Managed(Child(export_, "*exportCalendarPage"));
@@ -186,3 +173,4 @@ TEST_F(ABExportGui, ABooksFieldsChosenOnThePageAreWrittenToTheFile)
 }
 
 }  // namespace
+}  // namespace gui_abexport_tests

@@ -9,27 +9,15 @@
 #include "exchange/export/export_env.h"
 
 #include "dialog_env.h"
+#include "exchange/export/gui_chooser.h"
+
+namespace gui_delimited_tests {
+namespace {
 
 using namespace ctltest;
 using namespace exporttest;
 
-namespace {
-
 CTransferDialog *sChooser = nullptr;
-
-bool ClickRow(Widget shell, unsigned short row)
-{
-  Widget grid = Child(shell, "*rowColumn.grid");
-  int x = 0, y1 = 0, y2 = 0;
-  if (grid == nullptr || !RowPoint(grid, 1, x, y1) || !RowPoint(grid, 2, x, y2)) return false;
-  const int y = y1 + (static_cast<int>(row) - 1) * (y2 - y1) + 3;
-  PointerTo(grid, -3, -3);
-  ClickAt(grid, x, y, 600);
-  return RunUntil([&] {
-    unsigned short now = 99;
-    return sChooser && sChooser->List()->GetCurrentSelection(now) && now == row;
-  });
-}
 
 struct DelimitedGui : ::testing::Test {
   DemoNode node;
@@ -67,7 +55,7 @@ TEST_F(DelimitedGui, EachAgendaKindWritesItsFileFromTheDialogs)
     prompts.alerts.clear();
     bool dialog = false;
     WhenShown(AppShell(), "Export", [&](Widget shell) {
-      EXPECT_TRUE(ClickRow(shell, c.row)) << c.row;
+      EXPECT_TRUE(ClickChooserRow(sChooser, shell, c.row)) << c.row;
       WhenShown(AppShell(), "CExport", [&](Widget export_) { Click(Child(export_, "*btn_ok")); }, &dialog);
       Click(Child(shell, "*btn_Ok"));
     });
@@ -80,3 +68,4 @@ TEST_F(DelimitedGui, EachAgendaKindWritesItsFileFromTheDialogs)
 }
 
 }  // namespace
+}  // namespace gui_delimited_tests

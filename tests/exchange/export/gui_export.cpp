@@ -21,15 +21,16 @@
 #include "CDateControl.h"
 #include "CDatePeriod.h"
 #include "dialog_env.h"
+#include "exchange/export/gui_chooser.h"
+
+namespace gui_export_tests {
+namespace {
 
 using namespace ctltest;
 using namespace exporttest;
 
-namespace {
-
 CExport *sBuilt = nullptr;
 
-bool Sensitive(Widget w) { return w && XtIsSensitive(w); }
 // the list boxes' grids are named "grid" below their places
 bool Set(Widget w) { return w && XmToggleButtonGetState(w); }
 
@@ -51,22 +52,6 @@ void ShotOf(Widget shell, const char *name)
 }
 
 CTransferDialog *sChooser = nullptr;
-
-/* Clicks the chooser's row and waits until the list has it selected. */
-bool ClickRow(Widget shell, unsigned short row)
-{
-  // rows 1 and 2 give the rows' height (RowPoint takes a heading row for 0)
-  Widget grid = Child(shell, "*rowColumn.grid");
-  int x = 0, y1 = 0, y2 = 0;
-  if (grid == nullptr || !RowPoint(grid, 1, x, y1) || !RowPoint(grid, 2, x, y2)) return false;
-  const int y = y1 + (static_cast<int>(row) - 1) * (y2 - y1) + 3;
-  PointerTo(grid, -3, -3);
-  ClickAt(grid, x, y, 600);
-  return RunUntil([&] {
-    unsigned short now = 99;
-    return sChooser && sChooser->List()->GetCurrentSelection(now) && now == row;
-  });
-}
 
 struct ExportGui : ::testing::Test {
   DemoNode node;
@@ -93,7 +78,7 @@ TEST_F(ExportGui, ChooserRowsAndCancelWritesNothing)
     description = Description(shell);
     Screenshot(shell, "export_chooser");
     // another row chosen, then Cancel
-    EXPECT_TRUE(ClickRow(shell, 0));
+    EXPECT_TRUE(ClickChooserRow(sChooser, shell, 0));
     Click(Child(shell, "*btn_Cancel"));
   }, &shown);
   VRX_TransferType type;
@@ -276,7 +261,7 @@ TEST_F(ExportGui, KindsThatWriteEventsOnlyForceEventsOnAndTasksOff)
   for (unsigned short row : {0, 1, 2, 3}) {
     bool dialog = false, events = false, tasks = true, eventsOn = true, tasksOn = true;
     WhenShown(AppShell(), "Export", [&](Widget shell) {
-      EXPECT_TRUE(ClickRow(shell, row)) << row;
+      EXPECT_TRUE(ClickChooserRow(sChooser, shell, row)) << row;
       WhenShown(AppShell(), "CExport", [&](Widget export_) {
         events = Set(Child(export_, "*btn_Events"));
         tasks = Set(Child(export_, "*btn_Tasks"));
@@ -304,3 +289,4 @@ TEST_F(ExportGui, KindsThatWriteEventsOnlyForceEventsOnAndTasksOff)
 }
 
 }  // namespace
+}  // namespace gui_export_tests

@@ -21,18 +21,17 @@
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "dialog_env.h"
+#include "exchange/import/gui_widgets.h"
 
 #include <Xm/PushB.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
-using namespace ctltest;
-using namespace importtest;
-
+namespace gui_abimport_tests {
 namespace {
 
-bool Sensitive(Widget w) { return w && XtIsSensitive(w); }
-bool Managed(Widget w) { return w && XtIsManaged(w); }
+using namespace ctltest;
+using namespace importtest;
 
 std::string FieldText(Widget w)
 {
@@ -41,13 +40,6 @@ std::string FieldText(Widget w)
   std::string out = text ? text : "";
   XtFree(text);
   return out;
-}
-
-void ShotOf(Widget shell, const char *name)
-{
-  XMoveWindow(Dpy(), XtWindow(shell), 0, 0);
-  Flush();
-  Screenshot(shell, name);
 }
 
 CTransferDialog *sChooser = nullptr;
@@ -407,3 +399,4 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
 }
 
 }  // namespace
+}  // namespace gui_abimport_tests

@@ -18,17 +18,18 @@
 #include "CScrolledText.h"
 #include "CUtils.h"
 #include "dialog_env.h"
+#include "exchange/import/gui_widgets.h"
 
 #include <X11/keysym.h>
 #include <Xm/Text.h>
 #include <Xm/ToggleB.h>
 
+namespace gui_import_tests {
+namespace {
+
 using namespace ctltest;
 using namespace importtest;
 
-namespace {
-
-bool Sensitive(Widget w) { return w && XtIsSensitive(w); }
 bool Set(Widget w) { return w && XmToggleButtonGetState(w); }
 
 std::string LabelOf(Widget w)
@@ -45,15 +46,6 @@ std::string TextOf(Widget w)
   std::string out = text ? text : "";
   XtFree(text);
   return out;
-}
-
-bool Managed(Widget w) { return w && XtIsManaged(w); }
-
-void ShotOf(Widget shell, const char *name)
-{
-  XMoveWindow(Dpy(), XtWindow(shell), 0, 0);
-  Flush();
-  Screenshot(shell, name);
 }
 
 const std::string kFile = Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Gui-Kickoff",
@@ -243,3 +235,4 @@ TEST_F(ImportGui, ARelativePeriodWithACountOf0TurnsOkOff)
 }
 
 }  // namespace
+}  // namespace gui_import_tests
