@@ -30,7 +30,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace export_tests {
 
 std::string FileText(const std::string &path)
 {
@@ -239,4 +239,4 @@ TEST_F(ExportFromHvcal, AWeekOfDemosAgendaThroughTheDialogsIsReadByLibical)
   EXPECT_EQ(read.todos, 0) << "tasks were not chosen";
 }
 
-}  // namespace
+}  // namespace export_tests

@@ -23,7 +23,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace general_prefs_tests {
 
 std::string SeedText(const std::string &path)
 {
@@ -241,4 +241,4 @@ TEST_F(GeneralPrefsFromHvcal, DayFirstDatesAndTheClockReachTheAgenda)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
-}  // namespace
+}  // namespace general_prefs_tests

@@ -25,7 +25,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace offline_prefs_tests {
 
 std::string FileText(const std::string &path)
 {
@@ -239,4 +239,4 @@ TEST_F(OfflinePrefsFromHvcal, PeopleByNameAndSearchAndAllGroupsReachTheProfile)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
-}  // namespace
+}  // namespace offline_prefs_tests
