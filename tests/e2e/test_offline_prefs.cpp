@@ -11,6 +11,7 @@
 #include "support/private_xvfb.h"
 #include "support/window_png.h"
 
+#include "e2e/demo_node_fixture.h"
 #include "e2e/editres_client.h"
 
 #include <X11/Xlib.h>
@@ -66,7 +67,7 @@ struct Dir {
   ~Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
-void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
+using e2e::Shot;
 
 class OfflinePrefsFromHvcal : public ::testing::Test {
 protected:

@@ -57,7 +57,7 @@ struct TempDir {
 };
 
 /* A picture of the whole screen when HV_SCREENSHOT_DIR is set. */
-void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
+using e2e::Shot;
 
 /* A meeting as the server keeps it: its instances' starts (UTC minutes
 ** from 1991) and its attendees' item numbers. */
