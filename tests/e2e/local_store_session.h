@@ -5,6 +5,7 @@
 #ifndef HV_TESTS_E2E_LOCAL_STORE_SESSION_H
 #define HV_TESTS_E2E_LOCAL_STORE_SESSION_H
 
+#include "e2e/server_records.h"
 #include "apiabentry.h"
 #include "apiabook.h"
 #include "apiselect.h"

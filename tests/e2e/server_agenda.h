@@ -5,6 +5,7 @@
 #ifndef HV_TESTS_E2E_SERVER_AGENDA_H
 #define HV_TESTS_E2E_SERVER_AGENDA_H
 
+#include "e2e/server_records.h"
 #include "apievent.h"
 #include "apiinst.h"
 #include "apiselect.h"

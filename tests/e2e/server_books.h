@@ -5,6 +5,7 @@
 #ifndef HV_TESTS_E2E_SERVER_BOOKS_H
 #define HV_TESTS_E2E_SERVER_BOOKS_H
 
+#include "e2e/server_records.h"
 #include "apiabentry.h"
 #include "apiabook.h"
 #include "apisession.h"

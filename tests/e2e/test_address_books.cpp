@@ -21,7 +21,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace address_books_tests {
 
 std::string SeedText()
 {
@@ -218,4 +218,4 @@ TEST_F(AddressBooksFromHvcal, ABookIsCreatedAndDeletedThroughTheMenus)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
-}  // namespace
+}  // namespace address_books_tests

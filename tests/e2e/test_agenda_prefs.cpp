@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-namespace {
+namespace agenda_prefs_tests {
 
 using e2e::Shot;
 using e2e::Title;
@@ -129,4 +129,4 @@ TEST_F(AgendaPrefsFromHvcal, ColourCodingTurnsTheUnansweredInvitationsInTheWeek)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
-}  // namespace
+}  // namespace agenda_prefs_tests

@@ -11,7 +11,7 @@
 #include "e2e/demo_node_fixture.h"
 #include "e2e/meeting_by_session.h"
 
-namespace {
+namespace counter_proposal_tests {
 
 using e2e::Geometry;
 using e2e::Shot;
@@ -173,4 +173,4 @@ TEST_F(CounterProposal, TheOrganiserSeesTheAttendeesWishForAnotherTimeInHerRow)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
-}  // namespace
+}  // namespace counter_proposal_tests

@@ -11,6 +11,7 @@
 #include "support/private_xvfb.h"
 #include "support/window_png.h"
 
+#include "e2e/demo_node_fixture.h"
 #include "e2e/editres_client.h"
 #include "e2e/london_slot.h"
 // libical's reader, built into this program too
@@ -30,7 +31,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace export_tests {
 
 std::string FileText(const std::string &path)
 {
@@ -40,14 +41,7 @@ std::string FileText(const std::string &path)
   return s.str();
 }
 
-/* A directory whose path is typed: digits and small letters only. */
-struct TypedDir {
-  std::string path = "/tmp/hvexport" + std::to_string(getpid());
-  TypedDir() { mkdir(path.c_str(), 0700); }
-  ~TypedDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
-
-void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
+using e2e::Shot;
 
 /* The seed's entries of demo (owned or invited) with a day of the two weeks:
 ** title and each start, in seconds since 1970 from the Monday of the seeding. */
@@ -85,7 +79,7 @@ std::multimap<long long, std::string> SeededEntries(const std::string &seed, lon
 
 class ExportFromHvcal : public ::testing::Test {
 protected:
-  TypedDir out;
+  e2e::TypedDir out{"/tmp/hvexport"};   // typed: digits and small letters only
   std::unique_ptr<hvtest::CalServerNode> server;
   std::unique_ptr<PrivateXvfb> xvfb;
   Display *dpy = nullptr;
@@ -239,4 +233,4 @@ TEST_F(ExportFromHvcal, AWeekOfDemosAgendaThroughTheDialogsIsReadByLibical)
   EXPECT_EQ(read.todos, 0) << "tasks were not chosen";
 }
 
-}  // namespace
+}  // namespace export_tests

@@ -11,6 +11,7 @@
 #include "support/private_xvfb.h"
 #include "support/window_png.h"
 
+#include "e2e/demo_node_fixture.h"
 #include "e2e/editres_client.h"
 
 #include <X11/Xlib.h>
@@ -23,15 +24,11 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace general_prefs_tests {
 
-std::string SeedText(const std::string &path)
-{
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using e2e::SeedText;
+using e2e::Shot;
+using e2e::Title;
 
 struct Dir {
   std::string path;
@@ -42,17 +39,6 @@ struct Dir {
   }
   ~Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
-
-void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
-
-std::string Title(Display *dpy, Window w)
-{
-  char *name = nullptr;
-  std::string out;
-  if (XFetchName(dpy, w, &name) && name) out = name;
-  if (name) XFree(name);
-  return out;
-}
 
 /* Today in demo's zone (London) as the short date of an order. */
 std::string Today(bool dayFirst)
@@ -241,4 +227,4 @@ TEST_F(GeneralPrefsFromHvcal, DayFirstDatesAndTheClockReachTheAgenda)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
-}  // namespace
+}  // namespace general_prefs_tests

@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace menu_reach_tests {
 
 using e2e::Geometry;
 using e2e::RemoteWidget;
@@ -337,4 +337,4 @@ TEST_F(MenuReach, DownloadFromTheFileMenuThenOffLineTheServersCommandsGreyOut)
   ASSERT_FALSE(child.Exited());
 }
 
-}  // namespace
+}  // namespace menu_reach_tests

@@ -7,6 +7,7 @@
 ** contacts. Driven only through the X server (XTest, widgets by name
 ** through Editres); the store read back after hvcal ended. */
 // The server's records before the X headers, which define Status.
+#include "e2e/server_records.h"
 #include "apiabentry.h"
 #include "apiabook.h"
 #include "apievent.h"
@@ -29,7 +30,7 @@
 #include <regex>
 #include <vector>
 
-namespace {
+namespace office_books_tests {
 
 using e2e::SeedText;
 using e2e::Shot;
@@ -501,4 +502,4 @@ TEST_F(OfficeBooks, TheCompanyBookEditedOnLineIsPastedAsVCardIntoHisContacts)
   EXPECT_EQ(event.xOwner.ItemId, kDemo.ItemId);
 }
 
-}  // namespace
+}  // namespace office_books_tests

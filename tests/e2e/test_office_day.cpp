@@ -21,7 +21,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace office_day_tests {
 
 using e2e::Agenda;
 using e2e::ReadAgenda;
@@ -461,4 +461,4 @@ TEST_F(OfficeDay, OffLineWorkUploadedAfterTheConflictKeepsDemosVersionWithoutADu
   Shot(dpy, "e2e_office_uploaded");
 }
 
-}  // namespace
+}  // namespace office_day_tests

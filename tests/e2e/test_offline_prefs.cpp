@@ -11,6 +11,7 @@
 #include "support/private_xvfb.h"
 #include "support/window_png.h"
 
+#include "e2e/demo_node_fixture.h"
 #include "e2e/editres_client.h"
 
 #include <X11/Xlib.h>
@@ -25,7 +26,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace offline_prefs_tests {
 
 std::string FileText(const std::string &path)
 {
@@ -66,7 +67,7 @@ struct Dir {
   ~Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
 
-void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
+using e2e::Shot;
 
 class OfflinePrefsFromHvcal : public ::testing::Test {
 protected:
@@ -239,4 +240,4 @@ TEST_F(OfflinePrefsFromHvcal, PeopleByNameAndSearchAndAllGroupsReachTheProfile)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
-}  // namespace
+}  // namespace offline_prefs_tests

@@ -14,7 +14,7 @@
 #include <X11/Xatom.h>
 #include <time.h>
 
-namespace {
+namespace owner_offline_tests {
 
 using e2e::Geometry;
 using e2e::Shot;
@@ -178,4 +178,4 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   Shot(dpy, "e2e_owner_offline_on_line_again");
 }
 
-}  // namespace
+}  // namespace owner_offline_tests

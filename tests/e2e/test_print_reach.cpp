@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace {
+namespace print_reach_tests {
 
 using e2e::PostScriptFiles;
 using e2e::RenderedText;
@@ -186,4 +186,4 @@ TEST_F(PrintReach, AMeetingTitledWithAnAccentUnderAUtf8LocalePrintsAsTyped)
   ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
 }
 
-}  // namespace
+}  // namespace print_reach_tests

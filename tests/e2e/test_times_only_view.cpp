@@ -16,7 +16,7 @@
 #include <set>
 #include <vector>
 
-namespace {
+namespace times_only_view_tests {
 
 /* The titles of demo's events in the seed that alice does not attend (the
 ** title is the section's name when none is given). */
@@ -298,4 +298,4 @@ TEST_F(TimesOnlyView, AliceSeesDemosTimesOnlyAndNoTitleLeavesHvcal)
   SetDeleteById(session.ba, 0, set);
 }
 
-}  // namespace
+}  // namespace times_only_view_tests

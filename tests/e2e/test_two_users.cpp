@@ -7,6 +7,7 @@
 ** own. */
 #include <gtest/gtest.h>
 
+#include "e2e/server_records.h"
 #include "apievent.h"
 #include "apirights.h"
 #include "apiselect.h"
@@ -35,7 +36,7 @@
 #include <map>
 #include <sstream>
 
-namespace {
+namespace two_users_tests {
 
 std::string FileText(const std::string &path)
 {
@@ -56,7 +57,7 @@ struct TempDir {
 };
 
 /* A picture of the whole screen when HV_SCREENSHOT_DIR is set. */
-void Shot(Display *dpy, const char *name) { hvtest::ShotOfScreen(dpy, name); }
+using e2e::Shot;
 
 /* A meeting as the server keeps it: its instances' starts (UTC minutes
 ** from 1991) and its attendees' item numbers. */
@@ -714,16 +715,7 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   Shot(dpy, "e2e_deleted");
 }
 
-}  // namespace
-
-/* The PostScript files in the directory. */
-std::vector<std::string> PostScriptFiles(const std::string &dir)
-{
-  std::vector<std::string> out;
-  for (const auto &e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".ps") out.push_back(e.path().string());
-  return out;
-}
+using e2e::PostScriptFiles;
 
 TEST_F(TwoUsers, FilePrintToAFileShowsThePrintStatusAndWritesPostScriptGhostscriptRenders)
 {
@@ -979,8 +971,6 @@ TEST_F(TwoUsers, AWeekPrintedThroughSetupAndOptionsWithATwoWeekLayoutRendersWith
   ASSERT_FALSE(demo.child.Exited()) << "printing ended demo's hvcal";
 }
 
-namespace {
-
 /* The viewing right of the type that demo gives the grantee, read through a
 ** session of the test's own as demo; false when there is none. */
 bool DemosRight(const hvtest::CalServerNode &server, U16 grantee, U32 type, U32 &field1)
@@ -998,8 +988,6 @@ bool DemosRight(const hvtest::CalServerNode &server, U16 grantee, U32 type, U32 
   field1 = record.Field1;
   return found;
 }
-
-}  // namespace
 
 /* The coloured pixels of a strip at the right of the week grid, inside its
 ** last day column (the Friday's; the grid holds the hours' column and five
@@ -1143,3 +1131,5 @@ TEST_F(TwoUsers, TimesOnlyViewingShowsDemosEntriesWithoutTitlesUntilWithdrawn)
   ASSERT_FALSE(demo.child.Exited());
   ASSERT_FALSE(alice.child.Exited());
 }
+
+}  // namespace two_users_tests

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace two_users_clipboard_tests {
 
 class TwoUsersClipboard : public e2e::DemoNodeFixture {
 protected:
@@ -104,4 +104,4 @@ TEST_F(TwoUsersClipboard, AMeetingCopiedInDemosAgendaIsPastedIntoAlicesAsHers)
   EXPECT_FALSE(alice.Exited());
 }
 
-}  // namespace
+}  // namespace two_users_clipboard_tests

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace two_users_drag_tests {
 
 const U16 kAlice = 301;
 const int kMonthRow = 16;   // the height of a row of a month cell
@@ -173,4 +173,4 @@ TEST_F(TwoUsersDrag, AMeetingDraggedFromDemosMonthBecomesAlicesOnTheDayDroppedOn
               kGrid, "e2e_drag_meeting");
 }
 
-}  // namespace
+}  // namespace two_users_drag_tests

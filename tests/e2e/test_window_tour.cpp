@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace {
+namespace window_tour_tests {
 
 using e2e::PostScriptFiles;
 using e2e::Shot;
@@ -139,4 +139,4 @@ TEST_F(SmallScreenTour, ANewMeetingsWindowFitsTheScreenWithItsWholeToolBar)
   ASSERT_FALSE(child.Exited());
 }
 
-}  // namespace
+}  // namespace window_tour_tests

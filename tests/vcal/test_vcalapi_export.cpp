@@ -8,7 +8,7 @@
 #include "vcalmem.h"
 #include "vcalpout.h"
 
-namespace {
+namespace vcalapi_export_tests {
 
 /* The store's agenda for the export tests. */
 struct ExportStore : VcalStore {
@@ -523,4 +523,4 @@ TEST(VcalApiExport, OutOfMemoryAtEveryAllocationIsAFailure)
     }
 }
 
-}  // namespace
+}  // namespace vcalapi_export_tests

@@ -5,7 +5,7 @@
 
 #include "vcalmem.h"
 
-namespace {
+namespace vcalapi_import_tests {
 
 std::string cal(const std::string &body, const std::string &head = "")
 {
@@ -363,4 +363,4 @@ TEST(VcalApiImport, OutOfMemoryAtEveryAllocationIsAFailure)
     }
 }
 
-}  // namespace
+}  // namespace vcalapi_import_tests

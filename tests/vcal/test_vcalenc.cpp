@@ -11,21 +11,10 @@
 
 #include "vcalenc.h"
 #include "vcalmem.h"
+#include "vcalrecord.h"
 #include "vcaltest.h"
 
 namespace {
-
-/* A record that frees its texts. */
-struct Rec {
-    vcal_param p;
-    Rec(U16 type = VCAL_TYPE_EVENT)
-    {
-        memset(&p, 0, sizeof p);
-        p.vCalType = type;
-    }
-    ~Rec() { vCal_FreePropertyParam(&p); }
-    static char *dup(const std::string &s) { return strdup(s.c_str()); }
-};
 
 /* The lines of one encoded record, each followed by "|". */
 std::string encode(const vcal_param &p, U16 type = VCAL_TYPE_EVENT)

@@ -11,6 +11,7 @@
 #include "vcalgen.h"
 #include "vcalintext.h"
 #include "vcalmem.h"
+#include "vcalrecord.h"
 
 namespace {
 
@@ -56,12 +57,6 @@ TEST(VcalInText, HolidayPrefix)
         EXPECT_EQ(std::string(buf), c.out) << c.name;
     }
 }
-
-struct Rec {
-    vcal_param p;
-    Rec() { memset(&p, 0, sizeof p); }
-    ~Rec() { vCal_FreePropertyParam(&p); }
-};
 
 std::string comment(const vcal_param &p, bool event, const char *extra = nullptr)
 {
