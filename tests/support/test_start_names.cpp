@@ -22,7 +22,7 @@ void writeLine(const std::string &line)
     const char *p = line.data();
     size_t left = line.size();
     while (left > 0) {
-        ssize_t n = write(STDOUT_FILENO, p, left);
+        ssize_t n = ::write(STDOUT_FILENO, p, left);
         if (n <= 0) return;
         p += n;
         left -= size_t(n);
