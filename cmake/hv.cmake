@@ -30,8 +30,8 @@ endfunction()
 # and one test as <program> --gtest_filter=<Suite.Name>.
 set(HV_TEST_SHARDS 4 CACHE STRING "CTest entries per test program (0: one per test)")
 # Test programs that say UNITY are built in batches of sources (CMake's unity
-# build): the end-to-end programs' files in about a third of the time they take
-# one by one.
+# build): their files in about 60% of the time they take one by one
+# (docs/TESTING.md says how their files keep their own names apart).
 option(HV_TEST_UNITY "test programs that say UNITY compiled a few sources to a unit" ON)
 set(HV_TEST_UNITY_BATCH 8 CACHE STRING "sources in one unit of a test program")
 # Every entry's timeout times this (the tree make memcheck runs under valgrind).
