@@ -298,11 +298,14 @@ static ERRCODE generateMonthlyByDay(HLIST *pList, const RuleParams *rp, bool *pV
 }
 
 /* Selected positions: fromStart/fromEnd[(n - 1) * 7 + weekday], indexes of
-** 31 and more dropped. */
+** 31 and more dropped. Every position before a weekday applies to it and
+** to the weekdays after it, up to the next position after a weekday:
+** "1+ 1- FR" is the first and the last Friday. */
 static bool putMonthlyWeekDay(const char *p, bool fromStart[31], bool fromEnd[31], bool *pAny)
 {
-    int n = 0;
-    bool back = false;
+    int positions[10][2];                       /* n and back, of the group being read */
+    int count = 0;
+    bool named = false;                         /* a weekday followed the group's positions */
     *pAny = false;
     for (;;) {
         while (vcIsBlank(*p))
@@ -312,21 +315,29 @@ static bool putMonthlyWeekDay(const char *p, bool fromStart[31], bool fromEnd[31
                 return true;                    /* the end date */
             if (*p < '1' || *p > '5' || (p[1] != '+' && p[1] != '-'))
                 return false;
-            n = *p - '0';
-            back = p[1] == '-';
+            if (named)
+                count = 0, named = false;       /* a new group */
+            if (count < 10) {
+                positions[count][0] = *p - '0';
+                positions[count][1] = p[1] == '-';
+                count++;
+            }
             p += 2;
             continue;
         }
         if (!vcIsLetter(*p))
             return true;
         int wd = vCal_WeekdayOf(p);
-        if (n == 0 || wd < 0 || vcIsLetter(p[2]))
+        if (count == 0 || wd < 0 || vcIsLetter(p[2]))
             return false;
-        int idx = (n - 1) * 7 + wd;
-        if (idx < 31) {
-            (back ? fromEnd : fromStart)[idx] = true;
-            *pAny = true;
+        for (int i = 0; i < count; i++) {
+            int idx = (positions[i][0] - 1) * 7 + wd;
+            if (idx < 31) {
+                (positions[i][1] ? fromEnd : fromStart)[idx] = true;
+                *pAny = true;
+            }
         }
+        named = true;
         p += 2;
     }
 }

@@ -77,6 +77,14 @@ const RuleCase kRules[] = {
       { "19980107", "19980204" } },
     { "MonthlyPosTwoGroups", "RRULE:MP1 1+ MO 1- FR #2", "19980105T090000Z",
       { "19980105", "19980130", "19980202", "19980227" } },
+    /* every position before a weekday applies to it, as other calendars write them */
+    { "MonthlyPosTwoPositionsOfOneWeekday", "RRULE:MP1 1+ 3+ MO #2", "19980105T090000Z",
+      { "19980105", "19980119", "19980202", "19980216" } },
+    { "MonthlyPosFirstAndLastFriday", "RRULE:MP1 1+ 1- FR #2", "19980102T090000Z",
+      { "19980102", "19980130", "19980206", "19980227" } },
+    /* a month's dates come in the order of their positions: first Monday, last Friday, second Monday */
+    { "MonthlyPosPositionsEndWithTheirWeekdays", "RRULE:MP1 1+ 2+ MO 1- FR #1", "19980105T090000Z",
+      { "19980105", "19980130", "19980112" } },
     { "MonthlyDayMissingDaysSkipped", "RRULE:MD1 31 #3", "19980131T090000Z",
       { "19980131", "19980331" } },
     { "MonthlyDayTwoDays", "RRULE:MD1 15 1 #2", "19980110T090000Z",
@@ -237,6 +245,7 @@ const GrammarCase kGrammar[] = {
     { "DailyCountEnd", "RRULE:D2 #5 19981231T000000Z", "" },
     { "WeeklyDays", "RRULE:W1 MO\tWE fr #4", "" },
     { "MonthlyPos", "RRULE:MP1 1+ MO 2- FR TU #3", "" },
+    { "MonthlyPosPositionsOfOneWeekday", "RRULE:MP1 1+ 3+ MO 1+ 1- FR #6", "" },
     { "MonthlyPosEndDate", "RRULE:MP1 2- FR 19981231T000000Z", "" },
     { "MonthlyDay", "RRULE:MD1 1 15 31", "" },
     { "YearlyMonth", "EXRULE:YM1 1 12 #2", "" },
