@@ -159,7 +159,24 @@ bool HeldAsHoliday(VRX_SharedData *cache, VRX_XItemMap &targets, const vcal_para
   return true;
 }
 
-/* Why an entry was not made, in words, from the code of its failure. */
+const char kNoTasksHere[] = "the agenda it goes to is a resource's, which holds no tasks";
+const char kNothingMade[] = "no entry was made of it";
+
+/* Why the decoded entry lies outside the times the agenda holds (those of
+** the whole range of the imports), or null: its start, or a to-do's due time. */
+const char *OutsideTheAgenda(const vcal_param &p, U16 kind)
+{
+  if (p.Pflag.vFlag_Dtstart && p.Dtstart < kTransferAllFrom)
+    return "it starts before the first moment the agenda holds (1 February 1991 05:00 UTC)";
+  if (p.Pflag.vFlag_Dtstart && p.Dtstart > kTransferAllTo)
+    return "it starts after the last moment the agenda holds (30 November 2037 05:00 UTC)";
+  if (kind == VCAL_TYPE_TODO && p.Pflag.vFlag_Due && p.Due < kTransferAllFrom)
+    return "it is due before the first moment the agenda holds (1 February 1991 05:00 UTC)";
+  if (kind == VCAL_TYPE_TODO && p.Pflag.vFlag_Due && p.Due > kTransferAllTo)
+    return "it is due after the last moment the agenda holds (30 November 2037 05:00 UTC)";
+  return nullptr;
+}
+
 /* What the categories make of a timed event whose times the agenda does
 ** not keep (its day events, daily notes and holidays are a minute a day),
 ** or null: a span of at most a minute, or whole days from midnight, is kept. */
@@ -174,6 +191,7 @@ const char *LengthNotKept(const vcal_param &p)
   return p.Categories == 1 ? "a holiday" : p.Categories == 3 ? "a daily note" : "a day event";
 }
 
+/* Why an entry was not made, in words, from the code of its failure. */
 const char *NotCreatedWhy(ERRCODE code)
 {
   if (code == VCAL_ERR_NO_MEMORY) return "there was not enough memory to create it";
@@ -373,8 +391,7 @@ int VRX_ImportVCalendar::ReadEntries()
     std::istream *text = mText ? static_cast<std::istream *>(mText.get()) : mStream;
     ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, text, VRX_ImportVCalendar_Get, &errors, &warnings,
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
-    mLeftOut = 0;
-    mLeftOutWhy.clear();
+    mLeftOuts.Clear();
     mCutWhy.clear();
     mLost = mLostIn = mUnknown = mUnknownIn = 0;
     mUnknownSets.clear();
@@ -382,23 +399,25 @@ int VRX_ImportVCalendar::ReadEntries()
     // entries the reader could not take are left out; the others come in,
     // also those of a file that ends without its END:VCALENDAR
     const bool partly = rc == VCAL_ERR_TEXT_ERRORS || rc == VCAL_ERR_UNEXPECTED_END;
-    if (partly && errors) mLeftOutWhy = errors;
+    U32 refused = 0;
     if (partly && mParseTree != nullptr && mParseTree->TotalvEventgood + mParseTree->TotalvTodogood > 0) {
-      mLeftOut = static_cast<U32>(mParseTree->TotalvEventRead - mParseTree->TotalvEventgood) +
-                 static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
+      refused = static_cast<U32>(mParseTree->TotalvEventRead - mParseTree->TotalvEventgood) +
+                static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
       rc = 0;
     }
     // a repeat rule left out, a block inside an entry passed over and an
     // entry the file's end cuts off are told; the reader's other warnings
     // are not
+    std::string told;
     for (const char *w = warnings; w && *w;) {
       const char *end = strchr(w, '\n');
       const std::string one(w, end ? static_cast<size_t>(end - w) : strlen(w));
       if (one.find(vCal_RuleLeftOutText) != std::string::npos || one.find(vCal_CutOffText) != std::string::npos ||
           one.find(vCal_NestedPassedText) != std::string::npos)
-        mLeftOutWhy += one + "\n";
+        told += one + "\n";
       w = end ? end + 1 : w + one.size();
     }
+    mLeftOuts.AddReaderLines(mText ? mText->str() : std::string(), partly && errors ? errors : "", told, refused);
     free(errors);
     free(warnings);
     mLastError = rc;
@@ -406,8 +425,8 @@ int VRX_ImportVCalendar::ReadEntries()
       if (mLastError == 0) mLastError = 1;
       return 0;
     }
-    // the calendar would skip an event that ends before it starts: left out here, and told
-    if (LeaveOutBackwardEvents() != 0 && mParseTree->TotalvEventgood + mParseTree->TotalvTodogood == 0) {
+    // what the calendar would skip or cannot hold: left out here, and told
+    if (LeaveOutEntriesNotMade() != 0 && mParseTree->TotalvEventgood + mParseTree->TotalvTodogood == 0) {
       mLastError = 1;
       return 0;
     }
@@ -418,7 +437,13 @@ int VRX_ImportVCalendar::ReadEntries()
     if (mTaskCount > 0 && mImportTasks && mItems.GetFirst(first, item)) {
       unsigned short itemClass = 0;
       VRX_SharedData *cache = mDatabase.GetSharedData();
-      if (cache && cache->GetItemClassById(first, itemClass) == 0 && itemClass == kResourceClass) mImportTasks = 0;
+      if (cache && cache->GetItemClassById(first, itemClass) == 0 && itemClass == kResourceClass) {
+        mImportTasks = 0;
+        for (U16 i = 0; i < mTaskCount; i++)
+          if (vTodoPTree *td = GetNthTodo(i))
+            mLeftOuts.Add("\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + "\": " + kNoTasksHere,
+                          kNoTasksHere);
+      }
     }
     if (!hasVersion) strcpy(mVersion, "1.0");
     if (mImportEvents)
@@ -448,29 +473,34 @@ int VRX_ImportVCalendar::ReadEntries()
   }
 }
 
-U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
+U32 VRX_ImportVCalendar::LeaveOutEntriesNotMade()
 {
-  static const char kNoDate[] = "\": every date of its series is excluded (EXDATE)\n";
-  static const char kNoRuleDate[] = "\": its repeat rule gives no date that the calendar has\n";
-  auto why = [](const vcal_param &r) {
-    return r.Pflag.vFlag_Exdate || r.Pflag.vFlag_Xrule || r.Pflag.vFlag_Rdate ? kNoDate : kNoRuleDate;
+  static const char kNoDate[] = "every date of its series is excluded (EXDATE)";
+  static const char kNoRuleDate[] = "its repeat rule gives no date that the calendar has";
+  static const char kBackward[] = "its end is not after its start";
+  // why the entry is not made, or null
+  auto why = [this](void *node, U16 kind) -> const char * {
+    vcal_param r;
+    const ERRCODE code = Decode(node, kind, r);
+    const char *reason = code != 0 ? NotCreatedWhy(code) : OutsideTheAgenda(r, kind);
+    if (reason == nullptr && kind == VCAL_TYPE_EVENT && r.Pflag.vFlag_Dtstart && r.Pflag.vFlag_Dtend &&
+        r.Dtend <= r.Dtstart)
+      reason = kBackward;
+    if (reason == nullptr && vCal_RepeatsOnNoDate(&r))
+      reason = r.Pflag.vFlag_Exdate || r.Pflag.vFlag_Xrule || r.Pflag.vFlag_Rdate ? kNoDate : kNoRuleDate;
+    FreeEventParam(r);
+    return reason;
   };
   U32 dropped = 0;
   for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr) {
     for (vEventPTree **at = &cal->vEventPtr; *at;) {
       vEventPTree *ev = *at;
-      vcal_param record;
-      const bool decoded = Decode(ev, VCAL_TYPE_EVENT, record) == 0;
-      const bool backward = decoded && record.Pflag.vFlag_Dtstart && record.Pflag.vFlag_Dtend &&
-                            record.Dtend <= record.Dtstart;
-      const bool noDate = decoded && !backward && vCal_RepeatsOnNoDate(&record);
-      const char *reason = backward ? "\": its end is not after its start\n" : why(record);
-      FreeEventParam(record);
-      if (!backward && !noDate) {
+      const char *reason = why(ev, VCAL_TYPE_EVENT);
+      if (reason == nullptr) {
         at = &ev->NextvEventNode;
         continue;
       }
-      mLeftOutWhy += "\"" + std::string(TitleOf(ev, VCAL_TYPE_EVENT).GetText()) + reason;
+      mLeftOuts.Add("\"" + std::string(TitleOf(ev, VCAL_TYPE_EVENT).GetText()) + "\": " + reason, reason);
       *at = ev->NextvEventNode;
       ev->NextvEventNode = nullptr;
       vCal_DestroyVEventList(&ev);
@@ -480,15 +510,12 @@ U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
     }
     for (vTodoPTree **at = &cal->vTodoPtr; *at;) {
       vTodoPTree *td = *at;
-      vcal_param record;
-      const bool noDate = Decode(td, VCAL_TYPE_TODO, record) == 0 && vCal_RepeatsOnNoDate(&record);
-      const char *reason = why(record);
-      FreeEventParam(record);
-      if (!noDate) {
+      const char *reason = why(td, VCAL_TYPE_TODO);
+      if (reason == nullptr) {
         at = &td->NextvTodoNode;
         continue;
       }
-      mLeftOutWhy += "\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + reason;
+      mLeftOuts.Add("\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + "\": " + reason, reason);
       *at = td->NextvTodoNode;
       td->NextvTodoNode = nullptr;
       vCal_DestroyVTodoList(&td);
@@ -497,7 +524,6 @@ U32 VRX_ImportVCalendar::LeaveOutBackwardEvents()
       dropped++;
     }
   }
-  mLeftOut += dropped;
   return dropped;
 }
 
@@ -557,7 +583,9 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   const char *untimed = kind == VCAL_TYPE_EVENT ? LengthNotKept(record) : nullptr;
   const U32 length = record.Dtend - record.Dtstart;
   FreeEventParam(record);
-  if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr) return;
+  if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr &&
+      passed.Files == 0)
+    return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
   if (holiday != 0) {
@@ -573,6 +601,11 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   if (dates != 0)
     mCutWhy += name + "its series goes on past what the import makes of a series: " + std::to_string(dates) +
                " of its dates came in\n";
+  if (passed.Files != 0)
+    mCutWhy += name + (passed.Files == 1 ? "its attachment" : "its " + std::to_string(passed.Files) + " attachments") +
+               " in Base64 (ATTACH;ENCODING=BASE64), " + (passed.Files == 1 ? "a file of " : "files of ") +
+               VRX_Counted(passed.FileBytes, "byte", "bytes") + (passed.Files == 1 ? ", was" : " in all, were") +
+               " left out: the agenda keeps no files\n";
   if (untimed != nullptr)
     mCutWhy += name + "its categories (CATEGORIES) make it " + untimed +
                ", which keeps the days it covers and its start time, not its length of " +
@@ -598,11 +631,11 @@ void VRX_ImportVCalendar::TellNoValidEntries()
   VRX_String text;
   text.Load(kNoValidEntries);
   // the reason of each entry refused
-  if (mLeftOutWhy.empty()) {
+  if (mLeftOuts.Empty()) {
     VRX_ImportPrompts::Get().Error(text);
     return;
   }
-  std::string lines = LeftOutLines();
+  std::string lines = mLeftOuts.Lines();
   lines.pop_back();   // the last line's LF
   VRX_ImportPrompts::Get().Error(VRX_String((std::string(text.GetText()) + ":\n" + lines).c_str()));
 }
@@ -623,16 +656,16 @@ void VRX_ImportVCalendar::TellLeftOut()
     if (k.values != 0)
       passed += std::string(k.kind) + ": " + std::to_string(k.values) + " in " +
                 VRX_Counted(k.entries, "entry", "entries") + "\n";
-  if (mLeftOut == 0 && mLeftOutWhy.empty() && mCutWhy.empty() && mLost == 0 && mUnknown == 0 && passed.empty())
-    return;
+  if (mLeftOuts.Empty() && mCutWhy.empty() && mLost == 0 && mUnknown == 0 && passed.empty()) return;
   std::string text;
-  if (mLeftOut != 0 || !mLeftOutWhy.empty()) {
+  if (!mLeftOuts.Empty()) {
+    const U32 leftOut = mLeftOuts.Count();
     char head[96];
-    snprintf(head, sizeof(head), mLeftOut == 0   ? "The entries were imported; the file has these errors:\n"
-                                 : mLeftOut == 1 ? "1 entry of the file was not imported:\n"
-                                                 : "%u entries of the file were not imported:\n",
-             static_cast<unsigned>(mLeftOut));
-    text = head + LeftOutLines();
+    snprintf(head, sizeof(head), leftOut == 0   ? "The entries were imported; the file has these errors:\n"
+                                 : leftOut == 1 ? "1 entry of the file was not imported:\n"
+                                                : "%u entries of the file were not imported:\n",
+             static_cast<unsigned>(leftOut));
+    text = head + mLeftOuts.Lines();
   }
   // entries made with less than the file holds
   if (!mCutWhy.empty())
@@ -654,8 +687,6 @@ void VRX_ImportVCalendar::TellLeftOut()
   }
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
-
-std::string VRX_ImportVCalendar::LeftOutLines() const { return FirstLines(mLeftOutWhy); }
 
 std::string VRX_ImportVCalendar::FirstLines(const std::string &lines)
 {
@@ -863,8 +894,8 @@ int VRX_ImportVCalendar::CreateEntries()
       if (code != 0) {
         // named with its reason; the entries after it still come in
         if (failure == 0) failure = code;
-        mLeftOut++;
-        mLeftOutWhy += std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + NotCreatedWhy(code) + "\n";
+        mLeftOuts.Add(std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + NotCreatedWhy(code),
+                      NotCreatedWhy(code));
         continue;
       }
       if (instances.size() + tasks.size() > before) {
@@ -873,8 +904,7 @@ int VRX_ImportVCalendar::CreateEntries()
         if (const U32 lost = LostIn(e.node, e.kind)) mLost += lost, mLostIn++;
       } else {
         // counted but not made: told with the entries left out
-        mLeftOut++;
-        mLeftOutWhy += std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": no entry was made of it\n";
+        mLeftOuts.Add(std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + kNothingMade, kNothingMade);
       }
     }
     for (const Entry &e : selected) mark(e, MV_TRUE);
@@ -934,10 +964,10 @@ int VRX_ImportVCalendar::CreateEntries()
     stopped = 1;
   }
   if (attendees) MV_ListDestroy(&attendees);
-  // every entry of the file not made was left out: refused, not chosen or held
+  // left out: the entries named with their reason; those not chosen (kind,
+  // period, review) and holidays the agenda shows already are not
   mAdded = made;
-  const U32 read = mParseTree ? static_cast<U32>(mParseTree->TotalvEventRead) + mParseTree->TotalvTodoRead : 0;
-  mLeftOutOfFile = read > made ? read - made : 0;
+  mLeftOutOfFile = mLeftOuts.Count();
 
   if (stopped != 0) {
     char text[512];

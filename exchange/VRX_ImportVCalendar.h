@@ -21,6 +21,7 @@
 
 #include "VRX_IdMaps.h"
 #include "VRX_ImportBase.h"
+#include "VRX_ImportLeftOut.h"
 #include "VRX_String.h"
 #include "VRX_TransferSettings.h"
 #include "vcaldef.h"
@@ -98,9 +99,9 @@ protected:
   U32 mMadeInstances = 0;
   U32 mMadeTasks = 0;
   std::vector<OVIAPI_xInstanceId> mMadeIds;
-  /* Entries of the file that the reader left out, and its error lines. */
-  U32 mLeftOut = 0;
-  std::string mLeftOutWhy;
+  /* Entries of the file left out, each named with its reason, and the
+  ** reader's notes on the file. */
+  VRX_ImportLeftOut mLeftOuts;
   /* Entries made with a text cut to its field, a line each. */
   std::string mCutWhy;
   /* Characters of the entries made that ISO 8859-1 lacks, and their entries. */
@@ -114,10 +115,12 @@ protected:
   VCAL_PASSED_OVER mPassed = {}, mPassedIn = {};
 
 private:
-  /* Takes the events whose end is not after their start, and the series
-  ** whose every date is excluded, out of the tree, counted in mLeftOut with
-  ** their reason; gives their number. */
-  U32 LeaveOutBackwardEvents();
+  /* Takes out of the tree the entries the calendar would skip or cannot
+  ** hold: an event whose end is not after its start, a series whose every
+  ** date is excluded, an entry that does not decode, one outside the times
+  ** the agenda holds; each named in mLeftOuts with its reason. Gives their
+  ** number. */
+  U32 LeaveOutEntriesNotMade();
   /* A line in mCutWhy for each text of the made entry cut to its field,
   ** and for its series cut to the dates the import makes; its values in a
   ** character set that is not known and those the agenda has no field for
@@ -131,8 +134,7 @@ private:
   void TellLeftOut();
   /* 22750, with the reason of each entry refused. */
   void TellNoValidEntries();
-  /* The reasons of mLeftOutWhy, at most ten lines, "..." for more. */
-  std::string LeftOutLines() const;
+  /* At most ten of the lines, "..." for more. */
   static std::string FirstLines(const std::string &lines);
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
   /* The title of an entry for a message as its field holds it: its

@@ -348,7 +348,8 @@ static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HAN
     const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
     switch (p->TokenId) {
     case VCAL_TOK_AALARM:      return GetAlarmFromStr(line, &rec->Aalarm, pOffset);
-    case VCAL_TOK_ATTACH:      return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attach, line);
+    case VCAL_TOK_ATTACH:      /* a file's bytes in Base64 are no text: left out, and told */
+        return vCal_IsBase64Line(line) ? MV_OK : vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attach, line);
     case VCAL_TOK_ATTENDEE:    return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attendee, line);
     case VCAL_TOK_CATEGORIES:
         *pCategories = line;

@@ -44,6 +44,13 @@ void vCal_CheckEncoding(U16 *pType, const char *line)
     }
 }
 
+MVBOOL vCal_IsBase64Line(const char *line)
+{
+    U16 type = VCAL_ENC_NONE;
+    vCal_CheckEncoding(&type, line);
+    return type == VCAL_ENC_BASE64 ? MV_TRUE : MV_FALSE;
+}
+
 MVBOOL vCal_IsAEmptyLine(const char *line)
 {
     if (line == NULL)

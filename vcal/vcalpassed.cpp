@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "vcalptin.h"
+
 /* The value of a line after its first ':', upper-cased, without the CR. */
 static std::string upperValue(const char *line)
 {
@@ -20,6 +22,19 @@ static std::string trimmed(const std::string &s)
 {
     size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+/* The bytes that the Base64 value of the line holds: three for each four
+** characters of its alphabet, the '=' that pads it and the blanks of its
+** folded lines not counted. */
+static U32 base64Bytes(const char *line)
+{
+    const char *colon = strchr(line, ':');
+    U32 chars = 0;
+    for (const char *c = colon != NULL ? colon + 1 : ""; *c != '\0'; c++)
+        if (isalnum((unsigned char)*c) || *c == '+' || *c == '/')
+            chars++;
+    return chars / 4 * 3 + (chars % 4 > 1 ? chars % 4 - 1 : 0);
 }
 
 /* A category word that the event class stands for (the decoder's words). */
@@ -78,6 +93,12 @@ void vCal_CountPassedOver(const vCalPropertyNode *props, const vcal_param *p, U1
         }
         case VCAL_TOK_URL:
             n->Urls++;
+            break;
+        case VCAL_TOK_ATTACH:
+            if (vCal_IsBase64Line(l->PropertyStr)) {
+                n->Files++;
+                n->FileBytes += base64Bytes(l->PropertyStr);
+            }
             break;
         default:
             break;

@@ -16,6 +16,8 @@ typedef struct VCAL_PASSED_OVER {
     U32 FreeTime;      /* a TRANSP other than 0 (OPAQUE): time shown as free */
     U32 Statuses;      /* a STATUS other than the entry holds (TENTATIVE, COMPLETED) or takes as usual */
     U32 Urls;          /* URL lines */
+    U32 Files;         /* ATTACH lines in Base64: a file's bytes, not text */
+    U32 FileBytes;     /* the bytes those lines hold */
 } VCAL_PASSED_OVER;
 
 /* Counts into *pCount what the import passes over of the entry whose lines

@@ -52,6 +52,8 @@ ERRCODE vCal_ParseTreeFromStreamGet(VCAL_PARSETREE_HANDLE *pHandle, void *stream
 
 /* The kind of the first ENCODING parameter of the line (text up to ':'). */
 void vCal_CheckEncoding(U16 *pType, const char *line);
+/* MV_TRUE when the line's ENCODING parameter is BASE64: its value is bytes, not text. */
+MVBOOL vCal_IsBase64Line(const char *line);
 
 /* TRUE for a line of blanks, tabs and its line end only. */
 MVBOOL vCal_IsAEmptyLine(const char *line);
