@@ -943,4 +943,88 @@ TEST_F(ImportFromHvcal, AUtf16FileComesInAndAMarkedICalendarFileIsToldSo)
   EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")), (std::vector<std::string>{"Imported unicode"}));
 }
 
+/* A desktop calendar's vCalendar 1.0 export (CR LF): a meeting on the
+** first and the third Monday of three months (MP1 1+ 3+ MO), an event on
+** the agenda's last day after its last moment, and a plan whose picture is
+** attached in Base64 on folded lines beside its web address. Through File >
+** Import Data and the review's Add All: every Monday of the rule comes in,
+** the alert names the event left out with its reason and the plan with the
+** picture it lost; the plan keeps its address. */
+TEST_F(ImportFromHvcal, ADesktopCalendarsRulesLastDayAndAttachmentsComeInOrAreTold)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  // the first Monday of the month after next, and the Mondays of the rule
+  struct tm month;
+  gmtime_r(&today, &month);
+  month.tm_mon += 2;
+  month.tm_mday = 1;
+  month.tm_hour = 9;
+  month.tm_min = month.tm_sec = 0;
+  std::vector<time_t> mondays;
+  for (int m = 0; m < 3; m++) {
+    struct tm first = month;
+    first.tm_mon += m;
+    time_t at = timegm(&first);
+    gmtime_r(&at, &first);
+    first.tm_mday = 1 + (8 - first.tm_wday) % 7;
+    at = timegm(&first);
+    mondays.push_back(at);
+    mondays.push_back(at + 14 * 86400);
+  }
+  const time_t plan = today + 14 * 86400 + 10 * 3600;
+  std::string picture;
+  for (int i = 0; i < 900; i++) picture += static_cast<char>(i * 13 % 256);
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string base64;   // 900 bytes: no padding
+  for (size_t i = 0; i < picture.size(); i += 3) {
+    const unsigned n = static_cast<unsigned char>(picture[i]) << 16 | static_cast<unsigned char>(picture[i + 1]) << 8 |
+                       static_cast<unsigned char>(picture[i + 2]);
+    for (int shift = 18; shift >= 0; shift -= 6) base64 += kAlphabet[n >> shift & 63];
+  }
+  std::string file = "BEGIN:VCALENDAR\r\nPRODID:-//Desktop Organizer//Calendar 6.0//EN\r\nVERSION:1.0\r\n"
+                     "BEGIN:VEVENT\r\nDTSTART:" + Stamp(mondays[0]) + "\r\nDTEND:" + Stamp(mondays[0] + 3600) +
+                     "\r\nRRULE:MP1 1+ 3+ MO #3\r\nSUMMARY:Imported team review\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nDTSTART:20371130T090000Z\r\nDTEND:20371130T100000Z\r\n"
+                     "SUMMARY:Imported last day\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nDTSTART:" + Stamp(plan) + "\r\nDTEND:" + Stamp(plan + 3600) +
+                     "\r\nSUMMARY:Imported plan\r\nDESCRIPTION:Floor plan attached\r\nATTACH;ENCODING=BASE64;TYPE=PNG:\r\n";
+  for (size_t at = 0; at < base64.size(); at += 72) file += "  " + base64.substr(at, 72) + "\r\n";
+  file += "\r\nATTACH;VALUE=URL:http://intranet.example.com/plan.html\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  const std::string path = out.path + "/desktop.vcs";
+  std::ofstream(path, std::ios::binary) << file;
+
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(path));
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(AddAll("e2e_import_desktop_told", &told));
+  EXPECT_EQ(told.find("1 entry of the file was not imported:\n\"Imported last day\": it starts after the last moment "
+                      "the agenda holds (30 November 2037 05:00 UTC)\n"),
+            0u)
+      << told;
+  EXPECT_NE(told.find("These entries were imported with less than the file holds:\n\"Imported plan\": its attachment "
+                      "in Base64 (ATTACH;ENCODING=BASE64), a file of 900 bytes, was left out: the agenda keeps no "
+                      "files"),
+            std::string::npos)
+      << told;
+
+  node.SignIn(300, "demo");
+  std::vector<U32> want, starts;
+  for (time_t m : mondays) want.push_back(static_cast<U32>((m - k1991) / 60));
+  for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported team review")) starts.push_back(o.start);
+  EXPECT_EQ(starts, want);
+  EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Imported")),
+            (std::vector<std::string>{"Imported plan", "Imported team review", "Imported team review",
+                                      "Imported team review", "Imported team review", "Imported team review",
+                                      "Imported team review"}));
+  std::string comment = "<no plan>";
+  EachOccurrence(node, exporttest::kDemo, 1, 17000,
+                 [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in, const OVIAPI_EventAttendance &) {
+                   if (std::string(in.Title[0] ? in.Title : ev.EventTitle) != "Imported plan") return;
+                   VRX_String text;
+                   node.db->LorR_EvInstCommentGet(in.xEvInstId, text);
+                   comment = text.GetText();
+                 });
+  EXPECT_EQ(comment, "Floor plan attached\n\nThe following is an attachment to this event:\n"
+                     "http://intranet.example.com/plan.html\n");
+}
+
 }  // namespace
