@@ -974,13 +974,7 @@ TEST_F(ImportFromHvcal, ADesktopCalendarsRulesLastDayAndAttachmentsComeInOrAreTo
   const time_t plan = today + 14 * 86400 + 10 * 3600;
   std::string picture;
   for (int i = 0; i < 900; i++) picture += static_cast<char>(i * 13 % 256);
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string base64;   // 900 bytes: no padding
-  for (size_t i = 0; i < picture.size(); i += 3) {
-    const unsigned n = static_cast<unsigned char>(picture[i]) << 16 | static_cast<unsigned char>(picture[i + 1]) << 8 |
-                       static_cast<unsigned char>(picture[i + 2]);
-    for (int shift = 18; shift >= 0; shift -= 6) base64 += kAlphabet[n >> shift & 63];
-  }
+  const std::string base64 = Base64Of(picture);
   std::string file = "BEGIN:VCALENDAR\r\nPRODID:-//Desktop Organizer//Calendar 6.0//EN\r\nVERSION:1.0\r\n"
                      "BEGIN:VEVENT\r\nDTSTART:" + Stamp(mondays[0]) + "\r\nDTEND:" + Stamp(mondays[0] + 3600) +
                      "\r\nRRULE:MP1 1+ 3+ MO #3\r\nSUMMARY:Imported team review\r\nEND:VEVENT\r\n"

@@ -93,6 +93,32 @@ struct FilesTest : ::testing::Test {
     db.TaskCreate(&task, &id);
     if (description) db.TaskCommentReplace(&id, VRX_String(description));
   }
+  /* The description of the agenda's event of that title in the days
+  ** around day (its start's minutes / 1440), "<no such event>" without it. */
+  std::string EventComment(const OVIAPI_xItemId &who, const std::string &title, U16 day)
+  {
+    std::string text = "<no such event>";
+    // day numbers count 1 January 1991 as 1; a day either side for the zone
+    EachOccurrence(node, who, day, static_cast<U16>(day + 2), [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
+                                            const OVIAPI_EventAttendance &) {
+      if (title != (in.Title[0] ? in.Title : ev.EventTitle)) return;
+      VRX_String comment;
+      node.db->LorR_EvInstCommentGet(in.xEvInstId, comment);
+      text = comment.GetText();
+    });
+    return text;
+  }
+  /* The description of the owner's task of that title. */
+  std::string TaskComment(const OVIAPI_xItemId &who, const std::string &title)
+  {
+    for (auto &t : TasksOf(node, who))
+      if (title == t.second.Description) {
+        VRX_String comment;
+        node.db->TaskCommentGetAndRetry(&t.first, comment);
+        return comment.GetText();
+      }
+    return "<no such task>";
+  }
   std::string Write(const char *name, const std::string &text)
   {
     const std::string path = dir.File(name);

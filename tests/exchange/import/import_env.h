@@ -51,6 +51,24 @@ inline std::string Vcs(std::initializer_list<const char *> lines)
   return out;
 }
 
+/* The bytes in Base64 with its "=" padding, on one line, as a picture or
+** a document stands in a calendar or card file before it is folded. */
+inline std::string Base64Of(const std::string &bytes)
+{
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const U32 n = static_cast<U32>(static_cast<unsigned char>(bytes[i])) << 16 |
+                  (i + 1 < bytes.size() ? static_cast<U32>(static_cast<unsigned char>(bytes[i + 1])) << 8 : 0) |
+                  (i + 2 < bytes.size() ? static_cast<unsigned char>(bytes[i + 2]) : 0);
+    text += kAlphabet[n >> 18 & 63];
+    text += kAlphabet[n >> 12 & 63];
+    text += i + 1 < bytes.size() ? kAlphabet[n >> 6 & 63] : '=';
+    text += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
+  }
+  return text;
+}
+
 const long long k1991 = 662688000;   // 1 January 1991 in seconds since 1970
 const U32 kFirstDay = 16000;   // 21 October 2034, in days from 1991 = 1
 const OVIAPI_xItemId kRoom1 = {400, 12};

@@ -49,17 +49,7 @@ std::vector<std::string> Event(const std::string &title, const std::string &star
 ** desktop calendar folds them, and the empty line that ends them. */
 std::vector<std::string> Base64Lines(const std::string &head, const std::string &bytes)
 {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    const U32 n = static_cast<U32>(static_cast<unsigned char>(bytes[i])) << 16 |
-                  (i + 1 < bytes.size() ? static_cast<U32>(static_cast<unsigned char>(bytes[i + 1])) << 8 : 0) |
-                  (i + 2 < bytes.size() ? static_cast<unsigned char>(bytes[i + 2]) : 0);
-    text += kAlphabet[n >> 18 & 63];
-    text += kAlphabet[n >> 12 & 63];
-    text += i + 1 < bytes.size() ? kAlphabet[n >> 6 & 63] : '=';
-    text += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
-  }
+  const std::string text = Base64Of(bytes);
   std::vector<std::string> lines = {head};
   for (size_t at = 0; at < text.size(); at += 72) lines.push_back("  " + text.substr(at, 72));
   lines.push_back("");
@@ -98,27 +88,13 @@ struct DesktopTest : FilesTest {
     for (const Occurrence &o : Seen(node, exporttest::kDemo, title)) out.push_back(o.start);
     return out;
   }
-  std::string CommentOf(const std::string &title)
+  /* What the import of the text told: its one warning, after no error. */
+  std::string Told(const std::string &text)
   {
-    std::string text = "<no such event>";
-    EachOccurrence(node, exporttest::kDemo, 1, 17000,
-                   [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in, const OVIAPI_EventAttendance &) {
-                     if (title != (in.Title[0] ? in.Title : ev.EventTitle)) return;
-                     VRX_String comment;
-                     node.db->LorR_EvInstCommentGet(in.xEvInstId, comment);
-                     text = comment.GetText();
-                   });
-    return text;
-  }
-  std::string TaskCommentOf(const std::string &title)
-  {
-    for (auto &t : TasksOf(node, exporttest::kDemo))
-      if (title == t.second.Description) {
-        VRX_String comment;
-        node.db->TaskCommentGetAndRetry(&t.first, comment);
-        return comment.GetText();
-      }
-    return "<no such task>";
+    EXPECT_EQ(Import(text), 1);
+    EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+    EXPECT_EQ(prompts.warnings.size(), 1u);
+    return prompts.warnings.empty() ? std::string() : prompts.warnings[0];
   }
 };
 
@@ -173,10 +149,7 @@ TEST_F(DesktopTest, EveryEntryLeftOutIsNamedAndTheCountsAgree)
       {"BEGIN:VTODO", "DUE:20350606T170000Z", "SUMMARY:Desk task", "END:VTODO"},       // 26-29
       Event("Desk first month", "19910115T090000Z", "19910115T100000Z"),               // 30-34
   });
-  ASSERT_EQ(Import(text), 1);
-  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
-  ASSERT_EQ(prompts.warnings.size(), 1u);
-  EXPECT_EQ(prompts.warnings[0],
+  EXPECT_EQ(Told(text),
             "5 entries of the file were not imported:\n"
             "Error, line 21: start date and time is missing; can't create VEVENT\n"
             "Error, line 21: end date and time is missing; can't create VEVENT\n"
@@ -205,15 +178,12 @@ TEST_F(DesktopTest, ACutListSaysHowManyMoreEntriesAndWhy)
   entries.push_back(Event("Desk after 1", "20371130T060000Z", "20371130T070000Z"));
   entries.push_back(Event("Desk after 2", "20371130T230000Z", "20371130T233000Z"));
   entries.push_back(Event("Desk kept", "20350720T090000Z", "20350720T100000Z"));
-  ASSERT_EQ(Import(Calendar(entries)), 1);
-  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
-  ASSERT_EQ(prompts.warnings.size(), 1u);
   std::string want = "15 entries of the file were not imported:\n"
                      "Error, line 7: end date and time is missing; can't create VEVENT\n";
   for (int i = 1; i <= 9; i++) want += "\"Desk backward " + std::to_string(i) + "\": its end is not after its start\n";
   want += "... and 5 more entries: 3 for \"its end is not after its start\", 2 for \"it starts after the last "
           "moment the agenda holds (30 November 2037 05:00 UTC)\"\n";
-  EXPECT_EQ(prompts.warnings[0], want);
+  EXPECT_EQ(Told(Calendar(entries)), want);
   EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Desk ")), std::vector<std::string>{"Desk kept"});
   EXPECT_EQ(added, 1u);
   EXPECT_EQ(leftOut, 15u);
@@ -232,21 +202,17 @@ TEST_F(DesktopTest, AnAttachmentInBase64IsLeftOutAndTold)
   for (const std::string &l : Base64Lines("ATTACH;ENCODING=BASE64:", Picture(5))) task.push_back(l);
   task.push_back("ATTACH:Bring the printed agenda");
   task.push_back("END:VTODO");
-  ASSERT_EQ(Import(Calendar({Event("Desk plan", "20350809T090000Z", "20350809T100000Z", plan), task,
-                             Event("Desk after", "20350809T110000Z", "20350809T120000Z")})),
-            1);
-  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
-  ASSERT_EQ(prompts.warnings.size(), 1u);
-  EXPECT_EQ(prompts.warnings[0],
+  EXPECT_EQ(Told(Calendar({Event("Desk plan", "20350809T090000Z", "20350809T100000Z", plan), task,
+                           Event("Desk after", "20350809T110000Z", "20350809T120000Z")})),
             "These entries were imported with less than the file holds:\n"
             "\"Desk plan\": its attachment in Base64 (ATTACH;ENCODING=BASE64), a file of 1500 bytes, was left out: "
             "the agenda keeps no files\n"
             "\"Desk notes\": its 2 attachments in Base64 (ATTACH;ENCODING=BASE64), files of 45 bytes in all, were "
             "left out: the agenda keeps no files\n");
-  EXPECT_EQ(CommentOf("Desk plan"),
+  EXPECT_EQ(EventComment(exporttest::kDemo, "Desk plan", static_cast<U16>(Minutes(2035, 8, 9) / 1440)),
             "Floor plan attached\n\nThe following is an attachment to this event:\n"
             "http://intranet.example.com/plan.html\n");
-  EXPECT_EQ(TaskCommentOf("Desk notes"), "\nThe following is an attachment to this task:\nBring the printed agenda\n");
+  EXPECT_EQ(TaskComment(exporttest::kDemo, "Desk notes"), "\nThe following is an attachment to this task:\nBring the printed agenda\n");
   EXPECT_EQ(Titles(Seen(node, exporttest::kDemo, "Desk ")), (std::vector<std::string>{"Desk plan", "Desk after"}));
   EXPECT_EQ(Starts("Desk after"), std::vector<U32>{Minutes(2035, 8, 9, 11)});
   EXPECT_EQ(added, 3u);

@@ -67,31 +67,7 @@ std::string Lines(const std::vector<std::string> &lines)
   return out;
 }
 
-struct TripsTest : FilesTest {
-  std::string EventComment(const OVIAPI_xItemId &who, const std::string &title, U16 day)
-  {
-    std::string text = "<no such event>";
-    // day numbers count 1 January 1991 as 1; a day either side for the zone
-    EachOccurrence(node, who, day, static_cast<U16>(day + 2), [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
-                                            const OVIAPI_EventAttendance &) {
-      if (title != (in.Title[0] ? in.Title : ev.EventTitle)) return;
-      VRX_String comment;
-      node.db->LorR_EvInstCommentGet(in.xEvInstId, comment);
-      text = comment.GetText();
-    });
-    return text;
-  }
-  std::string TaskComment(const OVIAPI_xItemId &who, const std::string &title)
-  {
-    for (auto &t : TasksOf(node, who))
-      if (title == t.second.Description) {
-        VRX_String comment;
-        node.db->TaskCommentGetAndRetry(&t.first, comment);
-        return comment.GetText();
-      }
-    return "<no such task>";
-  }
-};
+using TripsTest = FilesTest;
 
 /* An event, a series whose every date is in its EXDATE list, an event and
 ** a to-do: the three come in, the series is named with its reason; the
