@@ -303,9 +303,8 @@ static ERRCODE generateMonthlyByDay(HLIST *pList, const RuleParams *rp, bool *pV
 ** "1+ 1- FR" is the first and the last Friday. */
 static bool putMonthlyWeekDay(const char *p, bool fromStart[31], bool fromEnd[31], bool *pAny)
 {
-    int positions[10][2];                       /* n and back, of the group being read */
-    int count = 0;
-    bool named = false;                         /* a weekday followed the group's positions */
+    bool group[2][5] = {};                      /* the group's positions: [back][n - 1] */
+    bool positions = false, named = false;      /* named: a weekday followed them */
     *pAny = false;
     for (;;) {
         while (vcIsBlank(*p))
@@ -315,28 +314,28 @@ static bool putMonthlyWeekDay(const char *p, bool fromStart[31], bool fromEnd[31
                 return true;                    /* the end date */
             if (*p < '1' || *p > '5' || (p[1] != '+' && p[1] != '-'))
                 return false;
-            if (named)
-                count = 0, named = false;       /* a new group */
-            if (count < 10) {
-                positions[count][0] = *p - '0';
-                positions[count][1] = p[1] == '-';
-                count++;
+            if (named) {                        /* a new group */
+                memset(group, 0, sizeof(group));
+                named = false;
             }
+            group[p[1] == '-'][*p - '1'] = true;
+            positions = true;
             p += 2;
             continue;
         }
         if (!vcIsLetter(*p))
             return true;
         int wd = vCal_WeekdayOf(p);
-        if (count == 0 || wd < 0 || vcIsLetter(p[2]))
+        if (!positions || wd < 0 || vcIsLetter(p[2]))
             return false;
-        for (int i = 0; i < count; i++) {
-            int idx = (positions[i][0] - 1) * 7 + wd;
-            if (idx < 31) {
-                (positions[i][1] ? fromEnd : fromStart)[idx] = true;
-                *pAny = true;
+        for (int back = 0; back < 2; back++)
+            for (int n = 0; n < 5; n++) {
+                int idx = n * 7 + wd;
+                if (group[back][n] && idx < 31) {
+                    (back ? fromEnd : fromStart)[idx] = true;
+                    *pAny = true;
+                }
             }
-        }
         named = true;
         p += 2;
     }
