@@ -124,7 +124,7 @@ void VRX_ImportLeftOut::AddReaderLines(const std::string &text, const std::strin
   }
   if (refused > named) {
     const U32 rest = refused - named;
-    mItems.push_back({{VRX_Counted(rest, "entry", "entries") + " more the reader could not take"},
+    mItems.push_back({{VRX_Counted(rest, "more entry", "more entries") + " that the reader could not take"},
                       "the reader could not take it", rest});
   }
 }
