@@ -150,12 +150,15 @@ static const char *nextBeginLine(const char *text, S32 *remaining)
 static ERRCODE readBounded(vComponent **card, const char *text, S32 remaining, S32 *left, const char **rest)
 {
     VCARD_CardSpan span = {};
-    const bool bounded = VCARD_findCard(text, remaining, &span) && span.start == 0 &&
-                         span.ends == VCARD_ENDS_AT_BEGIN;
-    *left = bounded ? (S32)span.length : remaining;
+    bool bounded = VCARD_findCard(text, remaining, &span) && span.ends == VCARD_ENDS_AT_BEGIN;
+    /* only blank lines, which the reader passes over, before the card */
+    for (U32 i = 0; bounded && i < span.start; i++)
+        bounded = text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n';
+    const S32 length = bounded ? (S32)(span.start + span.length) : remaining;
+    *left = length;
     ERRCODE read = VLIB_buildComponentFromBuffer(card, text, VLIB_RO_NOCOMMA, left, rest);
     if (bounded) {
-        *rest = text + span.length - (*left > 0 ? *left : 0);
+        *rest = text + length - (*left > 0 ? *left : 0);
         *left = remaining - (S32)(*rest - text);
     }
     return read;

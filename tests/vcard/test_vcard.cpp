@@ -437,22 +437,26 @@ TEST_F(VCardLayer, ACardWithoutItsEndLineEndsWhereTheNextBegins)
         EXPECT_EQ(r.count, n) << r.name;
     }
 
-    // the card without END read up to the next one, which is read after it
-    texts.push_back(a + b + end);
-    const std::string &text = texts.back();
-    vComponent *card = nullptr;
-    const char *rest = nullptr;
-    S32 left = 0;
-    ASSERT_EQ(0u, VCARD_importObjectFromBuffer(ctx, &card, text.c_str(), (S32)text.size(), &rest, &left));
-    cards.push_back(card);
-    EXPECT_STREQ("One", first(card, 0x3210)->valueList->data);
-    EXPECT_EQ(nullptr, card->subComponent);
-    ASSERT_EQ(text.c_str() + 21, rest);
-    EXPECT_EQ(32, left);
-    ASSERT_EQ(0u, VCARD_importObjectFromBuffer(ctx, &card, rest, left, &rest, &left));
-    cards.push_back(card);
-    EXPECT_STREQ("Two", first(card, 0x3210)->valueList->data);
-    EXPECT_EQ(nullptr, rest);
+    // the card without END read up to the next one, which is read after it;
+    // blank lines before it, or another line, which is passed over
+    for (const std::string before : {"", "\r\n\r\n", "-- exported\r\n"}) {
+        texts.push_back(before + a + b + end);
+        const std::string &text = texts.back();
+        vComponent *card = nullptr;
+        const char *rest = nullptr;
+        S32 left = 0;
+        ASSERT_EQ(0u, VCARD_importObjectFromBuffer(ctx, &card, text.c_str(), (S32)text.size(), &rest, &left))
+            << before;
+        cards.push_back(card);
+        EXPECT_STREQ("One", first(card, 0x3210)->valueList->data) << before;
+        EXPECT_EQ(nullptr, card->subComponent) << before;
+        ASSERT_EQ(text.c_str() + before.size() + 21, rest) << before;
+        EXPECT_EQ(32, left) << before;
+        ASSERT_EQ(0u, VCARD_importObjectFromBuffer(ctx, &card, rest, left, &rest, &left));
+        cards.push_back(card);
+        EXPECT_STREQ("Two", first(card, 0x3210)->valueList->data);
+        EXPECT_EQ(nullptr, rest);
+    }
 }
 
 TEST_F(VCardLayer, FieldEntriesAndEscapes)
