@@ -782,7 +782,9 @@ const std::vector<VCARD_CardChange> &VCARD_LastImportChanges(void) { return last
 std::vector<VCARD_UnendedCard> VCARD_UnendedCards(VCARD_CONTEXT *context, const char *text, U32 length)
 {
     std::vector<VCARD_UnendedCard> out;
-    if (!context || !text || RegisterVCXProperties(context)) return out;
+    if (!context || !text) return out;
+    const ERRCODE registered = RegisterVCXProperties(context);
+    if (registered && registered != VCARD_ERR_NO_MORE_CARDS) return out;
     VCARD_CardSpan span = {};
     U32 card = 0;
     for (U32 at = 0; at < length && VCARD_findCard(text + at, (S32)(length - at), &span);) {

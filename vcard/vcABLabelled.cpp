@@ -83,7 +83,8 @@ bool hasParameter(const vProperty *p, const char *name)
 Meaning relationOf(const vProperty *p)
 {
     auto named = [](const char *t) {
-        return !t ? kNone : strcasecmp(t, "spouse") == 0 ? kSpouse : strcasecmp(t, "assistant") == 0 ? kAssistant : kNone;
+        if (!t) return kNone;
+        return strcasecmp(t, "spouse") == 0 ? kSpouse : strcasecmp(t, "assistant") == 0 ? kAssistant : kNone;
     };
     for (const vParameter *q = p->parameterList; q; q = q->next) {
         const bool typed = q->name && strcasecmp(q->name, "TYPE") == 0;
@@ -146,8 +147,10 @@ struct Reader {
                 taken++;
                 return;
             }
+            /* the same date in both forms (ANNIVERSARY and X-ANNIVERSARY) is one */
             if (anniversary) {
-                datesLeft++;
+                const OVIAPI_Date &a = pi.Anniversary;
+                if (a.Year != d.Year || a.Month != d.Month || a.Day != d.Day) datesLeft++;
                 return;
             }
         }

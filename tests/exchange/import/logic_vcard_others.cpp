@@ -454,15 +454,16 @@ TEST_F(OtherCards, EvolutionsAssistantNumberFillsTheAssistantsPhone)
 }
 
 /* vCard 4.0's own ANNIVERSARY and RELATED, as a mail program and a phone
-** write them: the anniversary and a spouse's or assistant's name given as
-** text fill the fields their X- forms fill; a RELATED of another type, or
-** one that is a URI (urn:uuid:, mailto:) and so names no one, is told. */
+** write them: the anniversary (the same date in its X- form too is one)
+** and a spouse's or assistant's name given as text fill the fields their
+** X- forms fill; a RELATED of another type, or one that is a URI
+** (urn:uuid:, mailto:) and so names no one, is told. */
 TEST_F(OtherCards, VCard4sAnniversaryAndRelatedNamesFillTheirFields)
 {
   const std::string mailer =
       "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//Example Mail//Contacts 115//EN\r\n"
       "UID:urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1\r\nFN:Karin Berg\r\nN:Berg;Karin;;;\r\n"
-      "ANNIVERSARY:2001-05-19\r\nRELATED;TYPE=spouse;VALUE=text:Nils Berg\r\n"
+      "ANNIVERSARY:2001-05-19\r\nX-ANNIVERSARY:20010519\r\nRELATED;TYPE=spouse;VALUE=text:Nils Berg\r\n"
       "RELATED;VALUE=text;TYPE=assistant:Eva Holm\r\nRELATED;TYPE=friend;VALUE=text:Ola Ek\r\n"
       "RELATED;TYPE=child:urn:uuid:03a0e51f-d1aa-4385-8a53-e29025acd8af\r\nEND:VCARD\r\n";
   const std::string phone =
