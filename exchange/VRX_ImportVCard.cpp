@@ -105,10 +105,12 @@ int VRX_ImportVCard::CreateEntries()
   std::string text(mText.GetText(), mText.GetSize());
   U32 count = 0;
   code = mDatabase.CountVCardsInStream(&text[0], static_cast<U32>(text.size()), count);
-  const bool cut = EndsInsideACard(text.c_str()) != 0;
+  const std::vector<VCARD_UnendedCard> unended =
+      VCARD_UnendedCards(mDatabase.GetVCardContext(), text.c_str(), static_cast<U32>(text.size()));
+  const bool cut = !unended.empty() && unended.back().ends == VCARD_ENDS_WITH_TEXT;
   if (code != 0 || count == 0) {
     // text without a card's lines is no card text: nothing to say
-    if (cut) ShowError(VRX_String("The text ends inside a card: its card has no END:VCARD line. No card was added."));
+    if (cut) TellUnended(unended);
     return 0;
   }
   if (room < count) {
@@ -148,14 +150,7 @@ int VRX_ImportVCard::CreateEntries()
   if (accepted && mCreated != 0) TellChanged();
   if (accepted && code != 0) TellRefused(code, wanted);
   else if (accepted && !cut && mCreated < wanted) TellLeftOut(wanted);
-  if (accepted && cut) {
-    char told[200];
-    snprintf(told, sizeof(told),
-             "The text ends inside a card: its last card has no END:VCARD line and was not added. "
-             "%u whole card%s added.",
-             static_cast<unsigned>(mCreated), mCreated == 1 ? " was" : "s were");
-    ShowError(VRX_String(told));
-  }
+  if (accepted && !unended.empty()) TellUnended(unended);
   return accepted && code == 0 ? 1 : 0;
 }
 
@@ -220,35 +215,35 @@ void VRX_ImportVCard::TellLeftOut(U32 cards)
   ShowError(VRX_String(text));
 }
 
-/* The line is "BEGIN:VCARD" (begin) or "END:VCARD", in any case, blanks around the colon. */
-static bool IsCardLine(const char *line, const char *word)
+void VRX_ImportVCard::TellUnended(const std::vector<VCARD_UnendedCard> &cards)
 {
-  while (*line == ' ' || *line == '\t') line++;
-  const size_t n = strlen(word);
-  if (strncasecmp(line, word, n) != 0) return false;
-  line += n;
-  while (*line == ' ' || *line == '\t') line++;
-  if (*line++ != ':') return false;
-  while (*line == ' ' || *line == '\t') line++;
-  if (strncasecmp(line, "VCARD", 5) != 0) return false;
-  line += 5;
-  while (*line == ' ' || *line == '\t') line++;
-  return *line == '\0' || *line == '\r' || *line == '\n';
+  std::string told;
+  for (const VCARD_UnendedCard &c : cards) {
+    const std::string which = std::to_string(c.card) + (c.name.empty() ? "" : " (\"" + c.name + "\")");
+    if (c.ends == VCARD_ENDS_WITH_TEXT)
+      told += "The text ends inside card " + which + ": it has no END:VCARD line and was not added.\n";
+    else
+      told += "Card " + which + " has no END:VCARD line: it was read up to the BEGIN:VCARD line of card " +
+              std::to_string(c.card + 1) + ".\n";
+  }
+  told += mCreated == 0 ? std::string("No card was added.")
+                        : VRX_Counted(mCreated, "card was added.", "cards were added.");
+  // a card cut off lost what it held; one read up to the next card lost nothing
+  if (cards.back().ends == VCARD_ENDS_WITH_TEXT)
+    ShowError(VRX_String(told.c_str()));
+  else
+    ShowWarning(VRX_String(told.c_str()));
 }
 
 int VRX_ImportVCard::EndsInsideACard(const char *text)
 {
-  int depth = 0;
-  for (const char *p = text ? text : ""; *p;) {
-    const char *eol = p + strcspn(p, "\r\n");
-    const std::string line(p, static_cast<size_t>(eol - p));
-    if (IsCardLine(line.c_str(), "BEGIN"))
-      depth++;
-    else if (depth > 0 && IsCardLine(line.c_str(), "END"))
-      depth--;
-    p = eol + strspn(eol, "\r\n");
+  const S32 length = text ? static_cast<S32>(strlen(text)) : 0;
+  VCARD_CardSpan span = {};
+  for (S32 at = 0; at < length && VCARD_findCard(text + at, length - at, &span);) {
+    if (span.ends == VCARD_ENDS_WITH_TEXT) return 1;
+    at += static_cast<S32>(span.start + span.length);
   }
-  return depth > 0 ? 1 : 0;
+  return 0;
 }
 
 int VRX_ImportVCard::CheckForVCardMarker(char *line, int begin)

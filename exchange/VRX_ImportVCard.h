@@ -12,6 +12,9 @@
 #include "VRX_ImportBase.h"
 #include "VRX_String.h"
 #include "ovirecs.h"
+#include "vcabook.h"
+
+#include <vector>
 
 class VRX_ImportVCard : public VRX_ImportBase {
 public:
@@ -50,6 +53,9 @@ private:
   /* The notes cut, the pictures left out, the characters and the zero
   ** bytes lost of the cards added. */
   void TellChanged();
+  /* The cards without their END line, by number and name, and the cards
+  ** added: an error when the text ends inside a card, else a warning. */
+  void TellUnended(const std::vector<VCARD_UnendedCard> &cards);
   /* Fewer entries made than the cards wanted, none refused. */
   void TellLeftOut(U32 cards);
 

@@ -688,6 +688,46 @@ bool tolerated(ERRCODE rc)
            rc == VCARD_ERR_NO_PROP_NAME || rc == VCARD_ERR_UNKNOWN_PROP;
 }
 
+/* The card at *position of text read into entry (cleared first) by im,
+** *position moved behind it; *xcount the extension values taken. On
+** success the card is im.card, which the caller destroys. */
+ERRCODE readCard(VCARD_CONTEXT *context, const char *text, U32 length, U32 *position,
+                 OVIAPI_AddressBookEntry *entry, Importer &im, U32 *xcount)
+{
+    memset(entry, 0, sizeof *entry);
+    if (*position > length) *position = length;
+    vComponent *card = nullptr;
+    const char *rest = nullptr;
+    S32 left = 0;
+    ERRCODE rc;
+    {
+        LostMarked marked;
+        rc = VCARD_importObjectFromBuffer(context, &card, text + *position, (S32)(length - *position), &rest, &left);
+    }
+    *position = length - (U32)left;
+    if (rc && !tolerated(rc)) {
+        if (card) VCARD_destroyCard(context, &card);
+        return rc;
+    }
+    if (!card) return VCARD_ERR_NULL_ARG;
+    im.context = context;
+    im.card = card;
+    im.entry = entry;
+    im.later = im.versionLater();
+    if (im.later) {
+        rc = VCARD_modernCardToClassic(context, card);
+        if (rc) {
+            VCARD_destroyCard(context, &card);
+            return rc;
+        }
+    }
+    *xcount = 0;
+    ReadVCXPropsFromVCard(entry, context, card, xcount, im.found);
+    im.standardRows();
+    im.change.lost = unmarkedEntry(entry);
+    return 0;
+}
+
 /* One card into one entry; *refused the first store call that failed (the
 ** card then lacks the entry, or the entry its picture or notes). */
 ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book, const char *text, U32 length,
@@ -697,37 +737,13 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
     *refused = 0;
     if (!context) return VCARD_ERR_NO_CONTEXT;
     if (!book || !text || !entry || !newId || !position) return VCARD_ERR_NULL_ARG;
-    memset(entry, 0, sizeof *entry);
-    if (*position > length) *position = length;
-    vComponent *card = nullptr;
-    const char *rest = nullptr;
-    S32 left = 0;
     const U32 unknownBefore = MV_UnknownCharsetCount();
-    ERRCODE rc;
-    {
-        LostMarked marked;
-        rc = VCARD_importObjectFromBuffer(context, &card, text + *position, (S32)(length - *position), &rest, &left);
-    }
-    const U32 unknown = MV_UnknownCharsetCount() - unknownBefore;
-    *position = length - (U32)left;
-    if (rc && !tolerated(rc)) {
-        if (card) VCARD_destroyCard(context, &card);
-        return rc;
-    }
-    if (!card) return VCARD_ERR_NULL_ARG;
-    Importer im = {session, context, card, entry};
-    im.later = im.versionLater();
-    if (im.later) {
-        rc = VCARD_modernCardToClassic(context, card);
-        if (rc) {
-            VCARD_destroyCard(context, &card);
-            return rc;
-        }
-    }
+    Importer im = {session, context, nullptr, entry};
     U32 xcount = 0;
-    ReadVCXPropsFromVCard(entry, context, card, &xcount, im.found);
-    im.standardRows();
-    im.change.lost = unmarkedEntry(entry);
+    ERRCODE rc = readCard(context, text, length, position, entry, im, &xcount);
+    if (rc) return rc;
+    vComponent *card = im.card;
+    const U32 unknown = MV_UnknownCharsetCount() - unknownBefore;
     if (im.foundCount + xcount == 0) {
         memset(entry, 0, sizeof *entry);
     } else {
@@ -762,6 +778,33 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
 } // namespace
 
 const std::vector<VCARD_CardChange> &VCARD_LastImportChanges(void) { return lastChanges; }
+
+std::vector<VCARD_UnendedCard> VCARD_UnendedCards(VCARD_CONTEXT *context, const char *text, U32 length)
+{
+    std::vector<VCARD_UnendedCard> out;
+    if (!context || !text) return out;
+    const ERRCODE registered = RegisterVCXProperties(context);
+    if (registered && registered != VCARD_ERR_NO_MORE_CARDS) return out;
+    VCARD_CardSpan span = {};
+    U32 card = 0;
+    for (U32 at = 0; at < length && VCARD_findCard(text + at, (S32)(length - at), &span);) {
+        card++;
+        U32 position = at + span.start;
+        at += span.start + span.length;
+        if (span.ends == VCARD_ENDS_WITH_END) continue;
+        /* the name its entry has or would have */
+        OVIAPI_AddressBookEntry entry;
+        Importer im = {nullptr, context, nullptr, &entry};
+        U32 xcount = 0;
+        std::string name;
+        if (readCard(context, text, at, &position, &entry, im, &xcount) == 0) {
+            name = entryName(entry);
+            VCARD_destroyCard(context, &im.card);
+        }
+        out.push_back({card, span.ends, name});
+    }
+    return out;
+}
 
 ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,
                            const char *text, U32 length, OVIAPI_AddressBookEntry *entry,

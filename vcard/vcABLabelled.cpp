@@ -1,7 +1,9 @@
 /* Dates and names that other programs write as properties of their own:
 ** Apple's labelled itemN.X-ABDATE and itemN.X-ABRELATEDNAMES (the label
-** in itemN.X-ABLabel), and the X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT of
-** others, into the entry's fields for them. */
+** in itemN.X-ABLabel), the X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT of
+** others, and 4.0's ANNIVERSARY and RELATED;TYPE=spouse or assistant, into
+** the entry's fields for them. */
+#include <ctype.h>
 #include <stdio.h>
 #include <string.h>
 #include <strings.h>
@@ -19,7 +21,7 @@ typedef OVIAPI_AddressBookEntry Entry;
 /* The found slots of ReadVCXPropsFromVCard for these fields. */
 enum { kAnniversarySlot = 6, kDate1Slot = 7, kDate2Slot = 9, kSpouseSlot = 11, kAssistantSlot = 39 };
 
-enum Meaning { kNone, kDate, kAnniversary, kRelated, kSpouse, kAssistant };
+enum Meaning { kNone, kDate, kAnniversary, kRelated, kRelatedTyped, kSpouse, kAssistant };
 
 /* The property names other programs give a date or name the entry holds. */
 Meaning meaningOf(const char *base)
@@ -28,6 +30,8 @@ Meaning meaningOf(const char *base)
         const char *name;
         Meaning meaning;
     } kNames[] = {
+        {"ANNIVERSARY", kAnniversary},
+        {"RELATED", kRelatedTyped},
         {"X-ABDATE", kDate},
         {"X-ABRELATEDNAMES", kRelated},
         {"X-ANNIVERSARY", kAnniversary},
@@ -74,6 +78,41 @@ bool hasParameter(const vProperty *p, const char *name)
     return false;
 }
 
+/* The relation a RELATED line's TYPE values name (TYPE=spouse, a bare
+** SPOUSE as 2.1 writes one): spouse, assistant, or none. */
+Meaning relationOf(const vProperty *p)
+{
+    auto named = [](const char *t) {
+        if (!t) return kNone;
+        return strcasecmp(t, "spouse") == 0 ? kSpouse : strcasecmp(t, "assistant") == 0 ? kAssistant : kNone;
+    };
+    for (const vParameter *q = p->parameterList; q; q = q->next) {
+        const bool typed = q->name && strcasecmp(q->name, "TYPE") == 0;
+        if (!typed && q->name) {
+            if (!q->valueList && named(q->name) != kNone) return named(q->name);
+            continue;
+        }
+        for (const vValue *v = q->valueList; v; v = v->next)
+            if (named(v->data) != kNone) return named(v->data);
+    }
+    return kNone;
+}
+
+/* Whether a RELATED value is a URI (urn:uuid:..., mailto:...) rather than
+** a name: VALUE=uri says so, VALUE=text not; without either, a scheme
+** before a ':' does. */
+bool isUri(const vProperty *p, const std::string &value)
+{
+    for (const vParameter *q = p->parameterList; q; q = q->next)
+        if (q->name && strcasecmp(q->name, "VALUE") == 0 && q->valueList && q->valueList->data)
+            return strcasecmp(q->valueList->data, "text") != 0;
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || !isalpha((unsigned char)value[0])) return false;
+    for (size_t i = 1; i < colon; i++)
+        if (!isalnum((unsigned char)value[i]) && value[i] != '+' && value[i] != '-' && value[i] != '.') return false;
+    return true;
+}
+
 bool isDateSet(const OVIAPI_Date &d) { return d.Year != 0 || d.Day != 0; }
 
 struct Reader {
@@ -108,8 +147,10 @@ struct Reader {
                 taken++;
                 return;
             }
+            /* the same date in both forms (ANNIVERSARY and X-ANNIVERSARY) is one */
             if (anniversary) {
-                datesLeft++;
+                const OVIAPI_Date &a = pi.Anniversary;
+                if (a.Year != d.Year || a.Month != d.Month || a.Day != d.Day) datesLeft++;
                 return;
             }
         }
@@ -149,6 +190,16 @@ struct Reader {
         Meaning m = meaningOf(vc_baseName(p->name));
         if (m == kNone) return;
         const std::string label = VCARD_itemLabel(card, p);
+        if (m == kRelatedTyped) {
+            /* 4.0's RELATED: a name of a spouse or an assistant; a URI names none */
+            const std::string v = text(p);
+            if (v.empty()) return;
+            m = relationOf(p);
+            if (m == kNone || isUri(p, v)) {
+                namesLeft++;
+                return;
+            }
+        }
         if (m == kRelated) {
             m = strcasecmp(label.c_str(), "Spouse") == 0      ? kSpouse
                 : strcasecmp(label.c_str(), "Assistant") == 0 ? kAssistant

@@ -5,6 +5,8 @@
 #include <string.h>
 #include <strings.h>
 
+#include <string>
+
 #include "vcint.h"
 
 /* A parameter with a list of values (3.0's TYPE=work,voice) becomes one
@@ -26,6 +28,91 @@ static ERRCODE splitParameterLists(vComponent *card)
                 q = more;
             }
     return 0;
+}
+
+namespace {
+
+enum LineKind { kOtherLine, kBeginLine, kEndLine, kEmptyAgentLine };
+
+/* Whether line begins with word, blanks and ':' (any case); *value then
+** receives what follows, trimmed. */
+bool isTag(const char *line, const char *word, std::string *value)
+{
+    const size_t n = strlen(word);
+    if (strncasecmp(line, word, n) != 0) return false;
+    const char *s = line + n;
+    while (*s == ' ' || *s == '\t') s++;
+    if (*s++ != ':') return false;
+    while (*s == ' ' || *s == '\t') s++;
+    const char *e = s + strlen(s);
+    while (e > s && (e[-1] == ' ' || e[-1] == '\t')) e--;
+    value->assign(s, (size_t)(e - s));
+    return true;
+}
+
+/* What one unfolded line is to the cards: BEGIN (with a name), END, or an
+** AGENT line without a value, after which 2.1 puts the agent's card. */
+LineKind kindOf(const char *line, std::string *value)
+{
+    if (isTag(line, "BEGIN", value)) return value->empty() ? kOtherLine : kBeginLine;
+    if (isTag(line, "END", value)) return kEndLine;
+    const size_t n = strcspn(line, ";:");
+    if (line[n] == '\0') return kOtherLine;
+    std::string name(line, n);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(0, dot + 1);
+    if (strcasecmp(name.c_str(), "AGENT") != 0) return kOtherLine;
+    const char *colon = strchr(line + n, ':');
+    if (!colon) return kOtherLine;
+    for (const char *s = colon + 1; *s; s++)
+        if (*s != ' ' && *s != '\t') return kOtherLine;
+    return kEmptyAgentLine;
+}
+
+} // namespace
+
+int VCARD_findCard(const char *text, S32 remaining, VCARD_CardSpan *span)
+{
+    if (!text || remaining <= 0 || !span) return 0;
+    const char *pos = text;
+    S32 left = remaining;
+    int depth = 0;
+    bool afterAgent = false;
+    std::string outer, value;
+    for (;;) {
+        while (left > 0 && (*pos == ' ' || *pos == '\t' || *pos == '\r' || *pos == '\n')) pos++, left--;
+        const char *lineStart = pos;
+        char *line = VLIB_getUnfoldedLine(&pos, VLIB_SOURCE_BUFFER, &left, false);
+        if (!line) break;
+        const LineKind kind = kindOf(line, &value);
+        free(line);
+        if (depth == 0) {
+            /* lines of other text before the card are passed over */
+            if (kind == kBeginLine) {
+                span->start = (U32)(lineStart - text);
+                outer = value;
+                depth = 1;
+            }
+            continue;
+        }
+        if (kind == kBeginLine) {
+            if (!afterAgent && strcasecmp(value.c_str(), outer.c_str()) == 0) {
+                span->length = (U32)(lineStart - text) - span->start;
+                span->ends = VCARD_ENDS_AT_BEGIN;
+                return 1;
+            }
+            depth++;
+        } else if (kind == kEndLine && --depth == 0) {
+            span->length = (U32)(pos - text) - span->start;
+            span->ends = VCARD_ENDS_WITH_END;
+            return 1;
+        }
+        afterAgent = kind == kEmptyAgentLine;
+    }
+    if (depth == 0) return 0;
+    span->length = (U32)(pos - text) - span->start;
+    span->ends = VCARD_ENDS_WITH_TEXT;
+    return 1;
 }
 
 /* Whether the line at s (of at most n bytes) begins a component: "BEGIN",
@@ -57,6 +144,26 @@ static const char *nextBeginLine(const char *text, S32 *remaining)
     return nullptr;
 }
 
+/* The component at text read; a card there without its END line only up to
+** the next card's BEGIN line, which *rest then points at. *left: the bytes
+** of the remaining left after it. */
+static ERRCODE readBounded(vComponent **card, const char *text, S32 remaining, S32 *left, const char **rest)
+{
+    VCARD_CardSpan span = {};
+    bool bounded = VCARD_findCard(text, remaining, &span) && span.ends == VCARD_ENDS_AT_BEGIN;
+    /* only blank lines, which the reader passes over, before the card */
+    for (U32 i = 0; bounded && i < span.start; i++)
+        bounded = text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n';
+    const S32 length = bounded ? (S32)(span.start + span.length) : remaining;
+    *left = length;
+    ERRCODE read = VLIB_buildComponentFromBuffer(card, text, VLIB_RO_NOCOMMA, left, rest);
+    if (bounded) {
+        *rest = text + length - (*left > 0 ? *left : 0);
+        *left = remaining - (S32)(*rest - text);
+    }
+    return read;
+}
+
 ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, const char *text,
                                      S32 remaining, const char **rest, S32 *remainingAfter)
 {
@@ -64,17 +171,16 @@ ERRCODE VCARD_importObjectFromBuffer(VCARD_CONTEXT *context, vComponent **card, 
     if (!card) return VCARD_ERR_NULL_ARG;
     *card = nullptr;
     vc_trace(context, "VCARD_importObjectFromBuffer()");
-    S32 left = remaining;
+    S32 left = 0;
     const char *after = nullptr;
-    ERRCODE read = VLIB_buildComponentFromBuffer(card, text, VLIB_RO_NOCOMMA, &left, &after);
+    ERRCODE read = readBounded(card, text, remaining, &left, &after);
     /* lines of other text before the card are passed over */
     const char *at = text;
     while (text && remaining > 0 && (read == VLIB_ERR_NO_BEGIN || read == VLIB_ERR_NO_NAME) && !*card) {
         S32 from = remaining - (S32)(at - text);
         at = nextBeginLine(at, &from);
         if (!at) break;
-        left = from;
-        read = VLIB_buildComponentFromBuffer(card, at, VLIB_RO_NOCOMMA, &left, &after);
+        read = readBounded(card, at, from, &left, &after);
     }
     if (read == VLIB_ERR_NO_BEGIN) {
         VLIB_destroy_vComponent(card);
@@ -113,16 +219,6 @@ ERRCODE VCARD_importObjectFromCallback(VCARD_CONTEXT *context, vComponent **card
     return VCARD_ERR_NO_SOURCE_KIND;
 }
 
-/* A line that begins with word, optional blanks and ':' (any case). */
-static bool startsTag(const char *s, const char *end, const char *word)
-{
-    size_t n = strlen(word);
-    if ((size_t)(end - s) < n || strncasecmp(s, word, n) != 0) return false;
-    s += n;
-    while (s < end && (*s == ' ' || *s == '\t')) s++;
-    return s < end && *s == ':';
-}
-
 ERRCODE VCARD_countCardsInTextBuffer(VCARD_CONTEXT *context, const char *text, U32 length,
                                      U32 *count)
 {
@@ -130,19 +226,10 @@ ERRCODE VCARD_countCardsInTextBuffer(VCARD_CONTEXT *context, const char *text, U
     if (!count) return VCARD_ERR_NULL_ARG;
     *count = 0;
     if (!text || !length) return 0;
-    const char *end = text + length;
-    const char *s = text;
-    S32 depth = 0;
-    while (s < end && *s) {
-        while (s < end && (*s == '\r' || *s == '\n')) s++;
-        const char *line = s;
-        while (s < end && *s && *s != '\r' && *s != '\n') s++;
-        if (startsTag(line, s, "BEGIN")) {
-            depth++;
-        } else if (startsTag(line, s, "END")) {
-            depth--;
-            if (depth == 0) (*count)++;
-        }
+    VCARD_CardSpan span = {};
+    for (U32 at = 0; at < length && VCARD_findCard(text + at, (S32)(length - at), &span);) {
+        if (span.ends != VCARD_ENDS_WITH_TEXT) (*count)++;
+        at += span.start + span.length;
     }
     return 0;
 }

@@ -17,7 +17,8 @@ std::string VCARD_itemLabel(vComponent *card, const vProperty *p);
 
 /* Apple's labelled dates and related names (itemN.X-ABDATE and
 ** itemN.X-ABRELATEDNAMES, labelled by itemN.X-ABLabel) and other programs'
-** X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT, in file order, into the entry's
+** X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT and 4.0's ANNIVERSARY and
+** RELATED (TYPE spouse or assistant, a text value), in file order, into the entry's
 ** anniversary, Date 1 and Date 2 (the label the date's text), spouse and
 ** assistant: each where the field is free and the card's extension
 ** properties (their found slots) did not fill it. later: a 3.0 or 4.0

@@ -147,6 +147,19 @@ struct VCARD_CardChange {
 ** order; cards brought in as they stood are not listed. */
 const std::vector<VCARD_CardChange> &VCARD_LastImportChanges(void);
 
+/* A card of a text without its END line: its number among the text's cards
+** (from 1), how it ends (VCARD_ENDS_AT_BEGIN: read up to the next card's
+** BEGIN line and brought in; VCARD_ENDS_WITH_TEXT: cut off, not counted
+** nor brought in), and the name its entry has or would have ("Last,
+** First", the company, or empty). */
+struct VCARD_UnendedCard {
+    U32 card;
+    U32 ends;
+    std::string name;
+};
+/* The cards of text (length bytes) without their END line, in card order. */
+std::vector<VCARD_UnendedCard> VCARD_UnendedCards(VCARD_CONTEXT *context, const char *text, U32 length);
+
 /* One card at *position of text into one new entry; a store call that
 ** failed gives its code (*newId set when the entry itself was created). */
 ERRCODE VCardToAddressBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book,

@@ -184,8 +184,29 @@ ERRCODE VCARD_addDefaultTYPEparms(VCARD_CONTEXT *context, vComponent *card);
 /* ---- Text helpers ---- */
 /* Copy with a backslash before ';', ':' and backslash. */
 ERRCODE VCARD_escapeText(VCARD_CONTEXT *context, const char *text, char **escaped);
+/* The cards of text that end with their END line or where the next card
+** begins; one the text's end cuts off is not counted. */
 ERRCODE VCARD_countCardsInTextBuffer(VCARD_CONTEXT *context, const char *text, U32 length,
                                      U32 *count);
+
+/* How a card of a text ends. */
+#define VCARD_ENDS_WITH_END   0u   /* its END line */
+#define VCARD_ENDS_AT_BEGIN   1u   /* no END: the BEGIN line of the card after it */
+#define VCARD_ENDS_WITH_TEXT  2u   /* no END: the text's end, maybe inside a line */
+
+typedef struct VCARD_CardSpan {
+    U32 start;    /* offset of its BEGIN line */
+    U32 length;   /* its bytes, from the BEGIN line */
+    U32 ends;     /* VCARD_ENDS_... */
+} VCARD_CardSpan;
+
+/* The first card of the remaining bytes of text, the lines of other text
+** before its BEGIN line passed over. A BEGIN line of the card's own kind
+** while the card is open ends it (a card without its END line), save one
+** right after an AGENT line without a value: 2.1's agent's card inside it.
+** Lines are read as the reader reads them (unfolded, quoted-printable
+** continued). 0 when no card begins in the text. */
+int VCARD_findCard(const char *text, S32 remaining, VCARD_CardSpan *span);
 /* Splits text in place at each ';' not preceded by a backslash; *fields is a
 ** new array (the caller frees it, not the fields), *count at least 1. */
 ERRCODE VCARD_getFieldEntriesFromCopy(VCARD_CONTEXT *context, char *text, char ***fields,

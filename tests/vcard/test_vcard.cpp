@@ -392,6 +392,73 @@ TEST_F(VCardLayer, CountCards)
     EXPECT_EQ(0u, n);
 }
 
+/* A BEGIN line of a card's own kind while the card is open ends it (the
+** card lacks its END line), save an agent's card after AGENT without a
+** value; lines are those the reader reads, a quoted-printable soft break
+** continuing its value whatever the next line holds. */
+TEST_F(VCardLayer, ACardWithoutItsEndLineEndsWhereTheNextBegins)
+{
+    const std::string a = "BEGIN:VCARD\r\nFN:One\r\n", end = "END:VCARD\r\n",
+                      b = "BEGIN:VCARD\r\nFN:Two\r\n";
+    const struct {
+        const char *name;
+        std::string text;
+        std::vector<VCARD_CardSpan> spans;
+        U32 count;
+    } rows[] = {
+        {"whole cards", a + end + b + end, {{0, 32, 0}, {32, 32, 0}}, 2},
+        {"the first without END", a + b + end, {{0, 21, 1}, {21, 32, 0}}, 2},
+        {"the last cut off", a + end + b, {{0, 32, 0}, {32, 21, 2}}, 1},
+        {"a banner first, lower case", "-- exported\r\nbegin : vcard\nFN:x\nbegin:vcard\nend:vcard\n",
+         {{13, 19, 1}, {32, 22, 0}}, 2},
+        {"an agent's card inside", "BEGIN:VCARD\r\nAGENT:\r\n" + b + end + end, {{0, 64, 0}}, 1},
+        {"an agent of a value", "BEGIN:VCARD\r\nAGENT;VALUE=URL:http://a.example/\r\n" + b + end,
+         {{0, 48, 1}, {48, 32, 0}}, 2},
+        {"a nested component", "BEGIN:VCARD\r\nBEGIN:X\r\nEND:X\r\n" + end, {{0, 40, 0}}, 1},
+        {"a soft break before BEGIN", "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:a=\r\n" + b + end + end,
+         {{0, 80, 0}}, 1},
+        {"no card", "FN:x\r\nEND:VCARD\r\n", {}, 0},
+    };
+    for (const auto &r : rows) {
+        std::vector<VCARD_CardSpan> spans;
+        VCARD_CardSpan span = {};
+        for (U32 at = 0; VCARD_findCard(r.text.c_str() + at, (S32)(r.text.size() - at), &span);) {
+            spans.push_back({at + span.start, span.length, span.ends});
+            at += span.start + span.length;
+        }
+        ASSERT_EQ(spans.size(), r.spans.size()) << r.name;
+        for (size_t i = 0; i < spans.size(); i++)
+            EXPECT_TRUE(spans[i].start == r.spans[i].start && spans[i].length == r.spans[i].length &&
+                        spans[i].ends == r.spans[i].ends)
+                << r.name << " card " << i + 1 << ": " << spans[i].start << "+" << spans[i].length << " ends "
+                << spans[i].ends;
+        U32 n = 99;
+        EXPECT_EQ(0u, VCARD_countCardsInTextBuffer(ctx, r.text.c_str(), (U32)r.text.size(), &n));
+        EXPECT_EQ(r.count, n) << r.name;
+    }
+
+    // the card without END read up to the next one, which is read after it;
+    // blank lines before it, or another line, which is passed over
+    for (const std::string before : {"", "\r\n\r\n", "-- exported\r\n"}) {
+        texts.push_back(before + a + b + end);
+        const std::string &text = texts.back();
+        vComponent *card = nullptr;
+        const char *rest = nullptr;
+        S32 left = 0;
+        ASSERT_EQ(0u, VCARD_importObjectFromBuffer(ctx, &card, text.c_str(), (S32)text.size(), &rest, &left))
+            << before;
+        cards.push_back(card);
+        EXPECT_STREQ("One", first(card, 0x3210)->valueList->data) << before;
+        EXPECT_EQ(nullptr, card->subComponent) << before;
+        ASSERT_EQ(text.c_str() + before.size() + 21, rest) << before;
+        EXPECT_EQ(32, left) << before;
+        ASSERT_EQ(0u, VCARD_importObjectFromBuffer(ctx, &card, rest, left, &rest, &left));
+        cards.push_back(card);
+        EXPECT_STREQ("Two", first(card, 0x3210)->valueList->data);
+        EXPECT_EQ(nullptr, rest);
+    }
+}
+
 TEST_F(VCardLayer, FieldEntriesAndEscapes)
 {
     char smith[] = "Smith;John;;;";

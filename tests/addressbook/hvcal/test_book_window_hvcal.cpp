@@ -13,7 +13,8 @@
 ** and the settings dialog's OK writing the dialing location read at the
 ** start back into the profile; a phone's 3.0 card and a 4.0 card copied by
 ** another program and pasted into demo's contacts, their e-mail addresses,
-** escaped texts, tel: number and photo kept in his store; File > Import
+** escaped texts, tel: number and photo kept in his store; four cards, the
+** second without its END:VCARD line, all pasted and the second named; File > Import
 ** Data of a spreadsheet's semicolon file chosen as commas: the question,
 ** the page, the two people in the book.
 ** Driven only through the X server (XTest, widgets by name through
@@ -783,6 +784,45 @@ TEST_F(BookWindowFromHvcal, AppleAddressesAndAssistantsNumberPastedFillAFieldEac
   EXPECT_STREQ("Reno", jane.BusinessAddress.City);
   EXPECT_STREQ("+1 (555) 010-0101", jane.PhoneNumbers.Assistant.Phone);
   EXPECT_STREQ("", jane.PhoneNumbers.Business.Phone) << "the assistant's number fills one field";
+}
+
+/* Four cards another program copied, the second without its END:VCARD
+** line, the fourth a 4.0 card with its own ANNIVERSARY and spouse: every
+** card is pasted into demo's contacts, the second as far as it goes, and
+** the warning names the second card. */
+TEST_F(BookWindowFromHvcal, FourCardsTheSecondWithoutItsEndLineArePastedAndItIsNamed)
+{
+  const std::string cards =
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Berg;Ann\r\nFN:Ann Berg\r\nTEL;WORK;VOICE:+46 8 555 01 00\r\n"
+      "EMAIL;PREF;INTERNET:ann@berg.example\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dahl;Bo;;;\r\nFN:Bo Dahl\r\nORG:Dahl AB\r\n"
+      "TEL;TYPE=CELL:+46 70 222 22 22\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Cia;;;\r\nFN:Cia Ek\r\nTITLE:Engineer\r\n"
+      "EMAIL;TYPE=INTERNET:cia@ek.example\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Dan Falk\r\nN:Falk;Dan;;;\r\nANNIVERSARY:2001-05-19\r\n"
+      "RELATED;TYPE=spouse;VALUE=text:Eva Falk\r\nEND:VCARD\r\n";
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(cards, "addressbook_unended_before", "addressbook_unended_told",
+                                            entries, &told));
+  EXPECT_EQ("Card 2 (\"Dahl, Bo\") has no END:VCARD line: it was read up to the BEGIN:VCARD line of card 3.\n"
+            "4 cards were added.",
+            told);
+  for (const char *last : {"Berg", "Dahl", "Ek", "Falk"}) ASSERT_EQ(1u, entries.count(last)) << last << " not pasted";
+  const OVIAPI_AddressBookEntry &ann = entries.find("Berg")->second, &bo = entries.find("Dahl")->second,
+                                &cia = entries.find("Ek")->second, &dan = entries.find("Falk")->second;
+  EXPECT_STREQ("+46 8 555 01 00", ann.PhoneNumbers.Business.Phone);
+  EXPECT_STREQ("ann@berg.example", ann.EMAddress1);
+  EXPECT_STREQ("Bo", bo.FirstName);
+  EXPECT_STREQ("Dahl AB", bo.BusinessInfo.Company);
+  EXPECT_STREQ("+46 70 222 22 22", bo.PhoneNumbers.Mobile.Phone);
+  EXPECT_STREQ("Engineer", cia.BusinessInfo.JobTitle);
+  EXPECT_STREQ("cia@ek.example", cia.EMAddress1);
+  EXPECT_STREQ("", bo.EMAddress1) << "the next card's address in the card without END";
+  EXPECT_EQ(2001, dan.PersonalInfo.Anniversary.Year);
+  EXPECT_EQ(4, dan.PersonalInfo.Anniversary.Month) << "May, from 0";
+  EXPECT_EQ(19, dan.PersonalInfo.Anniversary.Day);
+  EXPECT_STREQ("Eva Falk", dan.PersonalInfo.SpouseName);
 }
 
 TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)

@@ -229,8 +229,8 @@ TEST_F(BookDnd, TextOfAnotherProgramBehindAMarkAndCutShortPastesItsWholeCards)
   EXPECT_STREQ(pasted[0].LastName, "M\xFCller");
   EXPECT_STREQ(pasted[0].FirstName, "Ann");
   ASSERT_EQ(shown.errors.size(), 1u);
-  EXPECT_EQ(shown.errors[0], "The text ends inside a card: its last card has no END:VCARD line and was not added. "
-                             "1 whole card was added.");
+  EXPECT_EQ(shown.errors[0], "The text ends inside card 2 (\"Lind, Per\"): it has no END:VCARD line and was not "
+                             "added.\n1 card was added.");
 
   CClipboard::Initialise(nullptr);
   CAgendaObject::SetClipboard(nullptr);

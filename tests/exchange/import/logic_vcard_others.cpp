@@ -2,7 +2,8 @@
 ** runs, every stored field and the warning read back: an Android phone's
 ** card with six numbers (three preferred) and three e-mail addresses,
 ** Apple Contacts' 3.0 card with its labelled dates and related names, other
-** programs' X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT, a card of 300
+** programs' X-ANNIVERSARY, X-SPOUSE and X-ASSISTANT and 4.0's ANNIVERSARY
+** and RELATED, a card of 300
 ** properties, cards of a name only, a card in five character sets and one
 ** in a set this system does not know. */
 #include <gtest/gtest.h>
@@ -450,6 +451,39 @@ TEST_F(OtherCards, EvolutionsAssistantNumberFillsTheAssistantsPhone)
                   .empty());
   EXPECT_EQ(Of("Holm"), (Fields{{kLast, "Holm"}, {kFirst, "Eva"}, {kAssistantPhone, "+46 8 100 00 01"},
                                 {kBusiness, "+46 70 100 00 02"}, {kBusiness2, "+46 8 100 00 03"}}));
+}
+
+/* vCard 4.0's own ANNIVERSARY and RELATED, as a mail program and a phone
+** write them: the anniversary (the same date in its X- form too is one)
+** and a spouse's or assistant's name given as text fill the fields their
+** X- forms fill; a RELATED of another type, or one that is a URI
+** (urn:uuid:, mailto:) and so names no one, is told. */
+TEST_F(OtherCards, VCard4sAnniversaryAndRelatedNamesFillTheirFields)
+{
+  const std::string mailer =
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//Example Mail//Contacts 115//EN\r\n"
+      "UID:urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1\r\nFN:Karin Berg\r\nN:Berg;Karin;;;\r\n"
+      "ANNIVERSARY:2001-05-19\r\nX-ANNIVERSARY:20010519\r\nRELATED;TYPE=spouse;VALUE=text:Nils Berg\r\n"
+      "RELATED;VALUE=text;TYPE=assistant:Eva Holm\r\nRELATED;TYPE=friend;VALUE=text:Ola Ek\r\n"
+      "RELATED;TYPE=child:urn:uuid:03a0e51f-d1aa-4385-8a53-e29025acd8af\r\nEND:VCARD\r\n";
+  const std::string phone =
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Per Lind\r\nN:Lind;Per;;;\r\nANNIVERSARY;VALUE=date:19960415\r\n"
+      "RELATED;TYPE=\"co-resident,spouse\":Maria Lind\r\n"
+      "RELATED;TYPE=assistant;VALUE=uri:mailto:assistant@lind.example\r\n"
+      "RELATED;TYPE=spouse:urn:uuid:9c1e2a3b-0000-4000-8000-000000000001\r\nEND:VCARD\r\n";
+  EXPECT_EQ(ImportText(mailer + phone),
+            std::vector<std::string>{std::string(kWarningHead) +
+                                     "\"Berg, Karin\": 2 related names found no free field in the entry and were "
+                                     "left out\n"
+                                     "\"Lind, Per\": 2 related names found no free field in the entry and were "
+                                     "left out"});
+  const Fields karin = Of("Berg"), per = Of("Lind");
+  EXPECT_EQ(karin, (Fields{{kLast, "Berg"}, {kFirst, "Karin"}, {kAnniversary, karin.at(kAnniversary)},
+                           {kSpouse, "Nils Berg"}, {kAssistant, "Eva Holm"}}));
+  EXPECT_EQ(per, (Fields{{kLast, "Lind"}, {kFirst, "Per"}, {kAnniversary, per.at(kAnniversary)},
+                         {kSpouse, "Maria Lind"}}));
+  EXPECT_EQ(DateOf(Entry("Berg").PersonalInfo.Anniversary), "2001-5-19");
+  EXPECT_EQ(DateOf(Entry("Lind").PersonalInfo.Anniversary), "1996-4-15");
 }
 
 }  // namespace logic_vcard_others_tests

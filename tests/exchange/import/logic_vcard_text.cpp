@@ -82,8 +82,8 @@ TEST_F(VCardTextTest, TextCutInsideItsLastCardIsToldAndTheWholeCardsComeIn)
   const std::string cut = Card("Berg", "Ann") + Card("Holm", "Ola") + "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Lind;Per\r\nTEL:12";
   ASSERT_TRUE(Paste(cut));
   ASSERT_EQ(shown.errors.size(), 1u);
-  EXPECT_EQ(shown.errors[0], "The text ends inside a card: its last card has no END:VCARD line and was not added. "
-                             "2 whole cards were added.");
+  EXPECT_EQ(shown.errors[0], "The text ends inside card 3 (\"Lind, Per\"): it has no END:VCARD line and was not "
+                             "added.\n2 cards were added.");
   std::vector<std::string> names = Names();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Berg,Ann", "Holm,Ola"}));
@@ -91,7 +91,8 @@ TEST_F(VCardTextTest, TextCutInsideItsLastCardIsToldAndTheWholeCardsComeIn)
   shown.errors.clear();
   ASSERT_TRUE(Paste("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Lind;Per\r\n"));
   ASSERT_EQ(shown.errors.size(), 1u);
-  EXPECT_EQ(shown.errors[0], "The text ends inside a card: its card has no END:VCARD line. No card was added.");
+  EXPECT_EQ(shown.errors[0], "The text ends inside card 1 (\"Lind, Per\"): it has no END:VCARD line and was not "
+                             "added.\nNo card was added.");
   EXPECT_EQ(Names().size(), 2u);
 }
 
@@ -207,6 +208,9 @@ TEST(VCardCut, EndsInsideACardByItsBeginAndEndLines)
       {"begin : vcard\nN:a\nend:vcard", 0},
       {"BEGIN:VCARD\r\nAGENT:\r\nBEGIN:VCARD\r\nN:b\r\nEND:VCARD\r\nN:a\r\n", 1},
       {"BEGIN:VCARD\r\nNOTE:END:VCARD\r\n", 1},
+      // a card without its END line ends where the next one begins
+      {"BEGIN:VCARD\r\nN:a\r\nBEGIN:VCARD\r\nN:b\r\nEND:VCARD\r\n", 0},
+      {"BEGIN:VCARD\r\nN:a\r\nBEGIN:VCARD\r\nN:b\r\n", 1},
       {"", 0},
   };
   for (const auto &r : rows) EXPECT_EQ(VRX_ImportVCard::EndsInsideACard(r.text), r.cut) << r.text;
