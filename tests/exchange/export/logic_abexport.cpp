@@ -1,8 +1,8 @@
 /* The delimited address-book export and the vCard text of one entry, over a
 ** book of a signed-in local store: lines as bytes written out here from the
 ** file format (no header, the delimiter between columns, LF ends, fields
-** quoted only when they hold a quote, the delimiter, CR or LF, CR LF made
-** LF), dates month first, columns of id 0, an empty book, a book larger
+** quoted only when they hold a quote, the delimiter, CR or LF, line
+** breaks as the book holds them), dates month first, columns of id 0, an empty book, a book larger
 ** than a chunk, a cancelled run and a store failure that leave no file. */
 #include <gtest/gtest.h>
 
@@ -98,10 +98,10 @@ TEST_F(ABExportTest, OneLinePerEntryQuotedOnlyWhereNeeded)
        {kNotes, "Line one\r\nLine two"}});
   // comma form: the comma and the quote quote their fields, the TAB does not
   EXPECT_EQ(Run(','),
-            "Adams,Ann,\"Acme, Inc.\",\"Head \"\"Chief\"\" of\tSales\",\"Line one\nLine two\"\n");
+            "Adams,Ann,\"Acme, Inc.\",\"Head \"\"Chief\"\" of\tSales\",\"Line one\r\nLine two\"\n");
   // tab form: the comma needs no quotes, the TAB and the quote do
   EXPECT_EQ(Run('\t'),
-            "Adams\tAnn\tAcme, Inc.\t\"Head \"\"Chief\"\" of\tSales\"\t\"Line one\nLine two\"\n");
+            "Adams\tAnn\tAcme, Inc.\t\"Head \"\"Chief\"\" of\tSales\"\t\"Line one\r\nLine two\"\n");
 }
 
 TEST_F(ABExportTest, EmptyFieldsDatesRelationsAndColumnsOfNoField)

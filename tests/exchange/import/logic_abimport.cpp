@@ -18,85 +18,16 @@
 #include "VRX_GenPrefs.h"
 #include "VRX_ImportAB.h"
 #include "VRX_ProgressDlog.h"
+#include "abimport_fixture.h"
 #include "book_entries.h"
 #include "dbtest.h"
 #include "exchange/import/import_env.h"
 
 namespace logic_abimport_tests {
 
-/* The progress dialog's loop without the dialog. */
-struct Import : VRX_ImportAB {
-  using VRX_ImportAB::VRX_ImportAB;
-  int steps = 0;
-  int failAt = 0;   // the entry whose creation fails (0: none)
-  int stopAfter = -1;   // steps before the user stops the run (-1: never)
-  void RunProgress() override
-  {
-    while (steps != stopAfter && ImportOneEntryProc(nullptr, this) == 0) steps++;
-  }
-  void CreateABRecord() override
-  {
-    if (failAt != 0 && GetImported() == static_cast<U32>(failAt)) throw 1003;
-    VRX_ImportAB::CreateABRecord();
-  }
-};
-
-/* Our own delimited export, its progress dialog's loop without the dialog. */
-struct ExportAB : VRX_ExportAB {
-  using VRX_ExportAB::VRX_ExportAB;
-  bool RunProgress() override
-  {
-    while (ExportOneChunkProc(nullptr, this) == 0) {}
-    return true;
-  }
-};
-
-struct ABImportTest : ::testing::Test {
-  CountingHooks hooks;
-  importtest::Prompts shown;   // what the imports told
-  SignedIn s;
-  OVIAPI_xAddressBookId book = {0, 0};
-  std::vector<U32> ids;
-  VRX_TransferABSettings settings = {};
-  ABImportTest()
-  {
-    VRX_SetAppHooks(&hooks);
-    s.BuildZones();
-    s.db.HostConnectABFromLST();
-    FreshBook("Imported");
-    settings.owner = s.store.owner;
-  }
-  /* A new empty book, the one imported into from now on. */
-  void FreshBook(const std::string &name)
-  {
-    OVIAPI_AddressBook b;
-    memset(&b, 0, sizeof b);
-    snprintf(b.Name, sizeof b.Name, "%s", name.c_str());
-    b.Security = 2;
-    b.xOwner = s.store.owner;
-    s.db.AddressBookCreate(0, b, book);
-    settings.book = book;
-  }
-  ~ABImportTest() override { VRX_SetAppHooks(nullptr); }
-  void Map(std::vector<U32> columns)
-  {
-    ids = columns;
-    ids.resize(kABImportColumns, 0);
-    settings.columns = static_cast<U16>(columns.size());
-    settings.fieldIds = ids.data();
-  }
-  std::string File(const std::string &bytes)
-  {
-    const std::string path = s.store.dir.File("book.csv");
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  /* The book's entries, last name first. */
-  std::vector<OVIAPI_AddressBookEntry> Entries() { return BookEntries(s.db, book); }
-  /* One entry's texts in field-table order. */
-  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e) { return EntryTexts(s.db, book, e); }
-  int Run(Import &imp) { return imp.InputEntries(); }
-};
+using abimporttest::ABImportTest;
+using abimporttest::ExportAB;
+using abimporttest::Import;
 
 const U32 kLast = 25001, kFirst = 25002, kCompany = 25052, kStreet = 25045, kBirthday = 25060,
           kRelation = 25050, kNotes = 25073, kAnniversary = 25061, kDate1 = 25062;
