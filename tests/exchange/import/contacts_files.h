@@ -90,6 +90,15 @@ inline std::string GermanFile(const std::vector<std::map<std::string, std::strin
   return file;
 }
 
+/* The bytes of an ASCII or ISO 8859-1 text in UTF-16LE after its mark, as
+** a phone's or a spreadsheet's "Unicode" export writes it. */
+inline std::string Utf16LE(const std::string &latin1)
+{
+  std::string out = "\xFF\xFE";
+  for (char c : latin1) out += std::string(1, c) + '\0';
+  return out;
+}
+
 /* A mail program's address-book export as it writes it: its own column
 ** names, every field of every card (empty ones empty), a comma at the end of
 ** each line, CR LF. */
@@ -100,22 +109,22 @@ inline std::string MailProgramFile()
          "Home ZipCode,Home Country,Work Address,Work Address 2,Work City,Work State,Work ZipCode,Work Country,"
          "Job Title,Department,Organization,Web Page 1,Web Page 2,Birth Year,Birth Month,Birth Day,Custom 1,"
          "Custom 2,Custom 3,Custom 4,Notes,\r\n"
-         "Ann,Adams,Ann Adams,annie,ann@adams.example,ann@home.example,,555-0101,555-0102,555-0103,,555-0104,"
+         "Ann,Arden,Ann Arden,annie,ann@arden.example,ann@home.example,,555-0101,555-0102,555-0103,,555-0104,"
          "1 Elm St,Flat 2,Springfield,IL,62701,USA,9 Work Rd,,Shelbyville,IL,62565,USA,Engineer,R&D,Acme,"
-         "http://adams.example,,1980,4,17,,,,,\"two\r\nlines\",\r\n"
-         "Bob,Baker,Bob Baker,,bob@baker.example,,,,,,,555-0204,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+         "http://arden.example,,1980,4,17,,,,,\"two\r\nlines\",\r\n"
+         "Bob,Birk,Bob Birk,,bob@birk.example,,,,,,,555-0204,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
 }
 
 /* Its entries by last name: the columns whose names match a field, in them. */
 inline std::map<std::string, std::map<U32, std::string>> MailProgramEntries()
 {
-  return {{"Adams",
-           {{25002, "Ann"}, {25001, "Adams"}, {25005, "555-0101"}, {25019, "555-0102"}, {25041, "Springfield"},
+  return {{"Arden",
+           {{25002, "Ann"}, {25001, "Arden"}, {25005, "555-0101"}, {25019, "555-0102"}, {25041, "Springfield"},
             {25042, "IL"}, {25044, "USA"}, {25051, "Engineer"}, {25053, "R&D"}, {25052, "Acme"},
-            {25036, "http://adams.example"}, {25074, "annie"},
+            {25036, "http://arden.example"}, {25074, "annie"},
             // "Birth Day" names the birthday, whose 17 is no date: kept in the notes
             {25073, "two\r\nlines\r\nBirthday: 17"}}},
-          {"Baker", {{25002, "Bob"}, {25001, "Baker"}}}};
+          {"Birk", {{25002, "Bob"}, {25001, "Birk"}}}};
 }
 
 /* What the import tells of it: each column that filled no field, with the
@@ -139,7 +148,7 @@ const char *const kQuoteRecords[] = {
     "Last Name,Company,First Name,Notes\r\n",
     "Jonas,Acme,Ann,plain\r\n",
     "Falk,Fa\"lk Bygg,Erik,a quote in the company\r\n",
-    "Gray,\"Gray \"\"G\"\" Co\",Gus,\"a 12\"\" screen, quoted\"\r\n",
+    "Gryce,\"Gryce \"\"G\"\" Co\",Gus,\"a 12\"\" screen, quoted\"\r\n",
     "Hill,Hill Ltd,Hal,a 12\" screen\r\n",
     "Ives,Ives Inc.,Bob \"Bobby\",ends in a quote\"\r\n",
 };
@@ -149,7 +158,7 @@ inline std::map<std::string, std::map<U32, std::string>> QuoteEntries()
 {
   return {{"Jonas", {{25001, "Jonas"}, {25052, "Acme"}, {25002, "Ann"}, {25073, "plain"}}},
           {"Falk", {{25001, "Falk"}, {25052, "Fa\"lk Bygg"}, {25002, "Erik"}, {25073, "a quote in the company"}}},
-          {"Gray", {{25001, "Gray"}, {25052, "Gray \"G\" Co"}, {25002, "Gus"}, {25073, "a 12\" screen, quoted"}}},
+          {"Gryce", {{25001, "Gryce"}, {25052, "Gryce \"G\" Co"}, {25002, "Gus"}, {25073, "a 12\" screen, quoted"}}},
           {"Hill", {{25001, "Hill"}, {25052, "Hill Ltd"}, {25002, "Hal"}, {25073, "a 12\" screen"}}},
           {"Ives", {{25001, "Ives"}, {25052, "Ives Inc."}, {25002, "Bob \"Bobby\""}, {25073, "ends in a quote\""}}}};
 }

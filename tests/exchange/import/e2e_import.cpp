@@ -367,15 +367,6 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
       << "the third file mapped by its own header";
 }
 
-/* The text in UTF-16LE after its byte-order mark, as a phone's or a
-** spreadsheet's "Unicode" export writes it; the text is ASCII. */
-std::string Utf16LE(const std::string &ascii)
-{
-  std::string out = "\xFF\xFE";
-  for (char c : ascii) out += std::string(1, c) + '\0';
-  return out;
-}
-
 /* Four files from other programs, one after another in one running hvcal:
 ** a spreadsheet's, whose quoted fields end in doubled quotes before the
 ** comma, a company's and a formula's, with three-line notes after them;
@@ -397,9 +388,9 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
   std::ofstream(french, std::ios::binary) << "Nom,Pr\xE9nom,Anniversaire\r\n"
                                              "Dupont,Marie,25/12/1980\r\n"
                                              "Martin,Luc,05/04/1975\r\n";
-  std::ofstream(unicode, std::ios::binary) << Utf16LE("First Name,Last Name,Extra\r\nLong,Longrecord,\"" +
-                                                      std::string(40000, 'x') + "\r\n" + std::string(40000, 'y') +
-                                                      "\"\r\nNext,Afterlong,\r\n");
+  std::ofstream(unicode, std::ios::binary)
+      << contactsfiles::Utf16LE("First Name,Last Name,Extra\r\nLong,Longrecord,\"" + std::string(40000, 'x') + "\r\n" +
+                                std::string(40000, 'y') + "\"\r\nNext,Afterlong,\r\n");
   ASSERT_NO_FATAL_FAILURE(SignInDemo());
   ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_doubled_quotes"));
   EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the spreadsheet's file";
@@ -481,6 +472,49 @@ TEST_F(ImportFromHvcal, ContactsTheBookCannotHoldAsTheyStandComeInAndAreTold)
   EXPECT_EQ(StoredField("O'Standin", 25073), (std::vector<std::string>{"\"Best\" price 5 EUR, Acme(TM)"}));
   EXPECT_EQ(StoredField("??????", 25002), (std::vector<std::string>{"Ivan"}));
   EXPECT_EQ(StoredField("Papas", 25073), (std::vector<std::string>{"??"}));
+}
+
+/* Three contacts files of other programs through File > Import Data, one
+** after another in one running hvcal: one whose double quotes open no field
+** but one (a company's name, 12" of a screen, a nickname), every record of
+** it in and nothing told; a mail program's export whose columns partly
+** match no field, and a phone's UTF-16 file whose "Name" fills none: their
+** other columns in, and each column that filled no field named on the
+** screen with the values it held. */
+TEST_F(ImportFromHvcal, QuotesInsideFieldsComeInAndColumnsThatFillNoFieldAreTold)
+{
+  using namespace contactsfiles;
+  const std::string quotes = out.path + "/quotes.csv", mail = out.path + "/addressbook.csv",
+                    phone = out.path + "/phone.csv";
+  std::string records;
+  for (const char *r : kQuoteRecords) records += r;
+  std::ofstream(quotes, std::ios::binary) << records;
+  std::ofstream(mail, std::ios::binary) << MailProgramFile();
+  std::ofstream(phone, std::ios::binary) << Utf16LE("Name,E-mail Address,Mobile Phone\r\n"
+                                                    "Cy Cole,cy@phone.example,555-0909\r\n");
+  ASSERT_NO_FATAL_FAILURE(SignInDemo());
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(quotes, "e2e_import_quotes_in_fields"));
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the quotes";
+  ASSERT_NO_FATAL_FAILURE(StartContactsImport(mail, "e2e_import_mail_program"));
+  EXPECT_EQ(AlertTold("e2e_import_mail_program_told"), MailProgramTold());
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_NO_FATAL_FAILURE(StartContactsImport(phone, "e2e_import_phone_name"));
+  EXPECT_EQ(AlertTold("e2e_import_phone_name_told"),
+            "The records were imported, but not all of their columns:\n"
+            "This column matches no field of the address book and was not imported;\n"
+            "map it to a field, or give it a field's name, and import again:\n\"Name\": 1 value");
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+
+  ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+  for (const auto &files : {QuoteEntries(), MailProgramEntries()})
+    for (const auto &w : files)
+      EXPECT_EQ(StoredEntries(w.first), (std::vector<std::map<U32, std::string>>{w.second})) << w.first;
+  // no column gave the phone's contact a name
+  std::vector<std::map<U32, std::string>> unnamed;
+  for (const auto &e : StoredEntries(" "))
+    if (e.count(25038) && e.at(25038) == "cy@phone.example") unnamed.push_back(e);
+  EXPECT_EQ(unnamed, (std::vector<std::map<U32, std::string>>{{{25038, "cy@phone.example"}, {25025, "555-0909"}}}));
 }
 
 /* A vCalendar file with a Cyrillic title and a Greek one whose
@@ -914,7 +948,7 @@ TEST_F(ImportFromHvcal, AUtf16FileComesInAndAMarkedICalendarFileIsToldSo)
 {
   const time_t now = time(nullptr), today = now - now % 86400;
   const std::string unicode = out.path + "/unicode.vcs", ics = out.path + "/mail.ics";
-  std::ofstream(unicode, std::ios::binary) << Utf16LE(Vcs(
+  std::ofstream(unicode, std::ios::binary) << contactsfiles::Utf16LE(Vcs(
       {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "SUMMARY:Imported unicode",
        ("DTSTART:" + Stamp(today + 14 * 86400 + 10 * 3600)).c_str(),
        ("DTEND:" + Stamp(today + 14 * 86400 + 11 * 3600)).c_str(), "END:VEVENT", "END:VCALENDAR"}));

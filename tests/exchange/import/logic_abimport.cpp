@@ -20,6 +20,7 @@
 #include "VRX_ProgressDlog.h"
 #include "abimport_fixture.h"
 #include "book_entries.h"
+#include "contacts_files.h"
 #include "dbtest.h"
 #include "exchange/import/import_env.h"
 
@@ -317,15 +318,6 @@ TEST_F(ABImportTest, AFailurePartWayRestoresTheViewRefreshAndKeepsTheEntriesBefo
   EXPECT_TRUE(s.db.GlobalRefreshAllowed()) << "the refresh is on again";
 }
 
-/* The bytes of an ASCII or Latin-1 text in UTF-16LE after its mark, as a
-** spreadsheet's "Unicode text" export writes it. */
-std::string Utf16LE(const std::string &latin1)
-{
-  std::string out = "\xFF\xFE";
-  for (char c : latin1) out += std::string(1, c) + '\0';
-  return out;
-}
-
 /* A note of n characters: lines of letters ended by CR LF. */
 std::string Note(size_t n)
 {
@@ -359,7 +351,7 @@ TEST_F(ABImportTest, NotesOfEveryLengthComeInWholeOrCutAndTheEntryIsNamed)
       const std::string field = form.quoted ? "\"" + note + "\"" : note;
       std::string bytes = "Ahl" + d + "Bo" + d + "short\r\nBerg" + d + "Ann" + d + field + "\r\nCole" + d + "Eve" + d +
                           "\r\n";
-      if (form.utf16) bytes = Utf16LE(bytes);
+      if (form.utf16) bytes = contactsfiles::Utf16LE(bytes);
       FreshBook("Notes " + std::to_string(++n));
       shown.warnings.clear();
       VRX_String path(File(bytes).c_str());

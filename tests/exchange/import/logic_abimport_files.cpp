@@ -55,14 +55,6 @@ ByLast Imported(ABImportTest &t)
   return got;
 }
 
-/* The bytes of an ASCII text in UTF-16LE after its mark. */
-std::string Utf16LE(const std::string &ascii)
-{
-  std::string out = "\xFF\xFE";
-  for (char c : ascii) out += std::string(1, c) + '\0';
-  return out;
-}
-
 /* A double quote that does not open its field (a company's name, 12" of a
 ** screen, a nickname) is a character of that field: every record comes in,
 ** in comma and tab files, and nothing is told. */
@@ -122,7 +114,7 @@ TEST_F(ABImportTest, AMailProgramsColumnsThatFillNoFieldAreNamed)
 ** columns come in, and "Name" is named with its values. */
 TEST_F(ABImportTest, AUtf16FilesNameColumnIsNamed)
 {
-  const std::string path = File(Utf16LE("Name\tE-mail Address\tMobile Phone\r\n"
+  const std::string path = File(contactsfiles::Utf16LE("Name\tE-mail Address\tMobile Phone\r\n"
                                         "Ann Adams\tann@adams.example\t555-0101\r\n"
                                         "Bob Baker\tbob@baker.example\t\r\n"
                                         "\tcy@cole.example\t555-0303\r\n"));
