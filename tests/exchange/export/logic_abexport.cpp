@@ -104,6 +104,21 @@ TEST_F(ABExportTest, OneLinePerEntryQuotedOnlyWhereNeeded)
             "Adams\tAnn\tAcme, Inc.\t\"Head \"\"Chief\"\" of\tSales\"\t\"Line one\r\nLine two\"\n");
 }
 
+TEST_F(ABExportTest, TheBooksTextIsWrittenInUtf8WithItsOwnLineBreaks)
+{
+  // ISO 8859-1 letters, bytes 0x80 to 0x9F, and a name a vCard import left
+  // in UTF-8 bytes: each byte the character it is to the book, in UTF-8;
+  // a street's LF and a note's CR LF as the book holds them
+  Columns({kLast, kFirst, kCompany, kCity, kNotes});
+  Add({{kLast, "M\xFCller"},
+       {kFirst, "\xE5\xB1\xB1"},
+       {kCompany, "\x80\x9F\xA0\xFF"},
+       {kCity, "K\xF6ln\nInnenstadt"},
+       {kNotes, "Gr\xFC\xDF" "e\r\nan alle"}});
+  EXPECT_EQ(Run(','), "M\xC3\xBCller,\xC3\xA5\xC2\xB1\xC2\xB1,\xC2\x80\xC2\x9F\xC2\xA0\xC3\xBF,"
+                      "\"K\xC3\xB6ln\nInnenstadt\",\"Gr\xC3\xBC\xC3\x9F" "e\r\nan alle\"\n");
+}
+
 TEST_F(ABExportTest, EmptyFieldsDatesRelationsAndColumnsOfNoField)
 {
   Columns({kLast, kCompany, kBirthday, 0, kRelation, kCity});
