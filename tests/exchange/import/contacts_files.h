@@ -67,6 +67,18 @@ inline std::map<U32, std::string> GermanEntry()
           {25073, "Kennt uns von der Messe.\r\nRuft montags an."}};
 }
 
+/* What the import tells of the file: the columns that fill no field of the
+** book, each with the values the contact gave it. */
+inline std::string GermanTold()
+{
+  return "The records were imported, but not all of their columns:\n"
+         "These columns match no field of the address book and were not imported;\n"
+         "map them to fields, or give them fields' names, and import again:\n"
+         "\"Anrede\": 1 value\n\"E-Mail-Typ\": 1 value\n\"E-Mail: Angezeigter Name\": 1 value\n"
+         "\"E-Mail 2: Typ\": 1 value\n\"Geschlecht\": 1 value\n\"Priorit\xE4t\": 1 value\n\"Privat\": 1 value\n"
+         "\"Vertraulichkeit\": 1 value";
+}
+
 /* The file: every field quoted, CR LF line ends. */
 inline std::string GermanFile(const std::vector<std::map<std::string, std::string>> &contacts)
 {

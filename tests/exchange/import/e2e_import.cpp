@@ -339,7 +339,8 @@ protected:
 /* A mail program's German contacts export (ISO 8859-1, CR LF, 92 columns,
 ** every field quoted), then a spreadsheet's file whose columns stand in
 ** another order, imported one after the other in one running hvcal: every
-** value of the first in its field, the second mapped by its own header. */
+** value of the first in its field (its columns that fill none named), the
+** second mapped by its own header. */
 TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
 {
   using namespace contactsfiles;
@@ -351,7 +352,9 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
   std::ofstream(other, std::ios::binary) << "Last Name,First Name,E-mail Address,Company\r\n"
                                             "Yates,Bob,bob@beta.example,Beta\r\n";
   ASSERT_NO_FATAL_FAILURE(SignInDemo());
-  ASSERT_NO_FATAL_FAILURE(ImportContacts(german, "e2e_import_german_contacts"));
+  ASSERT_NO_FATAL_FAILURE(StartContactsImport(german, "e2e_import_german_contacts"));
+  EXPECT_EQ(AlertTold("e2e_import_german_contacts_told"), GermanTold());
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
   ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_sheet"));
   ASSERT_NO_FATAL_FAILURE(ImportContacts(other, "e2e_import_other_order"));
 
@@ -373,7 +376,8 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
 ** one of 4 contacts with a zero byte inside row 2's first name, which tells
 ** that the byte was left out; a French one whose 25/12/1980 makes the same
 ** column's 05/04/1975 the 5th of April; a spreadsheet's "Unicode" one whose
-** first contact is longer than the reader's block, and the contact after. */
+** first contact is longer than the reader's block, and the contact after
+** (its "Extra" column, which fills no field, named). */
 TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
 {
   const std::string sheet = out.path + "/sheet.csv", nul = out.path + "/nul.csv", french = out.path + "/french.csv",
@@ -399,8 +403,12 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
             "The records were imported; the file has these errors:\n1 zero byte in the file was left out");
   EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
   ASSERT_NO_FATAL_FAILURE(ImportContacts(french, "e2e_import_day_first"));
-  ASSERT_NO_FATAL_FAILURE(ImportContacts(unicode, "e2e_import_long_record"));
-  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the long record";
+  ASSERT_NO_FATAL_FAILURE(StartContactsImport(unicode, "e2e_import_long_record"));
+  EXPECT_EQ(AlertTold("e2e_import_long_record_told"),
+            "The records were imported, but not all of their columns:\n"
+            "This column matches no field of the address book and was not imported;\n"
+            "map it to a field, or give it a field's name, and import again:\n\"Extra\": 1 value");
+  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
 
   ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
