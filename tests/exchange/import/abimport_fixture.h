@@ -19,6 +19,7 @@
 #include "VRX_ProgressDlog.h"
 #include "book_entries.h"
 #include "dbtest.h"
+#include "exchange/export/export_env.h"
 #include "exchange/import/import_env.h"
 
 namespace abimporttest {
@@ -95,6 +96,31 @@ struct ABImportTest : ::testing::Test {
   /* One entry's texts in field-table order. */
   std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e) { return EntryTexts(s.db, book, e); }
   int Run(Import &imp) { return imp.InputEntries(); }
+  /* A new entry of the book from field ids and texts. */
+  void AddEntry(std::map<U32, std::string> fields)
+  {
+    std::vector<char *> texts(VRX_ABRec::GetNumABFields(), nullptr);
+    for (auto &f : fields) texts.at(VRX_ABRec::FieldIdToArrayIndex(f.first) - 1) = &f.second[0];
+    VRX_ABRec made(book, settings.owner, s.db, texts.data());
+  }
+  /* The book from through our own export into the file at path, then that
+  ** file imported into a fresh book named into, with the same columns. */
+  void ExportAndImport(const OVIAPI_xAddressBookId &from, char delimiter, const std::string &path,
+                       const std::string &into)
+  {
+    settings.book = from;
+    {
+      exporttest::Prompts chosen;
+      chosen.files = {path};
+      ExportAB out(s.db, settings, delimiter);
+      ASSERT_EQ(0u, out.OutputAddressBook(0));
+    }
+    FreshBook(into);
+    shown.warnings.clear();
+    VRX_String file(path.c_str());
+    Import imp(s.db, file, delimiter, settings);
+    ASSERT_EQ(Run(imp), 1);
+  }
 };
 
 }  // namespace abimporttest

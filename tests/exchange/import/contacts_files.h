@@ -111,6 +111,15 @@ inline std::string Utf16LE(const std::string &latin1)
   return out;
 }
 
+/* What the import tells of a file whose one column named fills no field. */
+inline std::string OneColumnTold(const std::string &column, U32 values)
+{
+  return "The records were imported, but not all of their columns:\n"
+         "This column matches no field of the address book and was not imported;\n"
+         "map it to a field, or give it a field's name, and import again:\n\"" +
+         column + "\": " + std::to_string(values) + (values == 1 ? " value" : " values");
+}
+
 /* A mail program's address-book export as it writes it: its own column
 ** names, every field of every card (empty ones empty), a comma at the end of
 ** each line, CR LF. */

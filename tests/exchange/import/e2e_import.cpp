@@ -286,6 +286,14 @@ protected:
     Shot(dpy, shot);
     ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
   }
+  /* As ImportContacts, the alert that tells what the import left out read
+  ** from the screen and closed. */
+  void ImportTold(const std::string &file, const char *shot, const std::string &told)
+  {
+    ASSERT_NO_FATAL_FAILURE(StartContactsImport(file, shot));
+    EXPECT_EQ(AlertTold((std::string(shot) + "_told").c_str()), told);
+    EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  }
   /* The text of the alert shown now, which is then closed; empty when no
   ** alert comes. */
   std::string AlertTold(const char *shot)
@@ -352,9 +360,7 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
   std::ofstream(other, std::ios::binary) << "Last Name,First Name,E-mail Address,Company\r\n"
                                             "Yates,Bob,bob@beta.example,Beta\r\n";
   ASSERT_NO_FATAL_FAILURE(SignInDemo());
-  ASSERT_NO_FATAL_FAILURE(StartContactsImport(german, "e2e_import_german_contacts"));
-  EXPECT_EQ(AlertTold("e2e_import_german_contacts_told"), GermanTold());
-  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_NO_FATAL_FAILURE(ImportTold(german, "e2e_import_german_contacts", GermanTold()));
   ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_sheet"));
   ASSERT_NO_FATAL_FAILURE(ImportContacts(other, "e2e_import_other_order"));
 
@@ -403,12 +409,7 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
             "The records were imported; the file has these errors:\n1 zero byte in the file was left out");
   EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
   ASSERT_NO_FATAL_FAILURE(ImportContacts(french, "e2e_import_day_first"));
-  ASSERT_NO_FATAL_FAILURE(StartContactsImport(unicode, "e2e_import_long_record"));
-  EXPECT_EQ(AlertTold("e2e_import_long_record_told"),
-            "The records were imported, but not all of their columns:\n"
-            "This column matches no field of the address book and was not imported;\n"
-            "map it to a field, or give it a field's name, and import again:\n\"Extra\": 1 value");
-  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_NO_FATAL_FAILURE(ImportTold(unicode, "e2e_import_long_record", contactsfiles::OneColumnTold("Extra", 1)));
 
   ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
@@ -503,15 +504,8 @@ TEST_F(ImportFromHvcal, QuotesInsideFieldsComeInAndColumnsThatFillNoFieldAreTold
   ASSERT_NO_FATAL_FAILURE(SignInDemo());
   ASSERT_NO_FATAL_FAILURE(ImportContacts(quotes, "e2e_import_quotes_in_fields"));
   EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the quotes";
-  ASSERT_NO_FATAL_FAILURE(StartContactsImport(mail, "e2e_import_mail_program"));
-  EXPECT_EQ(AlertTold("e2e_import_mail_program_told"), MailProgramTold());
-  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
-  ASSERT_NO_FATAL_FAILURE(StartContactsImport(phone, "e2e_import_phone_name"));
-  EXPECT_EQ(AlertTold("e2e_import_phone_name_told"),
-            "The records were imported, but not all of their columns:\n"
-            "This column matches no field of the address book and was not imported;\n"
-            "map it to a field, or give it a field's name, and import again:\n\"Name\": 1 value");
-  EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  ASSERT_NO_FATAL_FAILURE(ImportTold(mail, "e2e_import_mail_program", MailProgramTold()));
+  ASSERT_NO_FATAL_FAILURE(ImportTold(phone, "e2e_import_phone_name", OneColumnTold("Name", 1)));
 
   ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";

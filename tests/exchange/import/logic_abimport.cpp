@@ -27,7 +27,6 @@
 namespace logic_abimport_tests {
 
 using abimporttest::ABImportTest;
-using abimporttest::ExportAB;
 using abimporttest::Import;
 
 const U32 kLast = 25001, kFirst = 25002, kCompany = 25052, kStreet = 25045, kBirthday = 25060,
@@ -202,26 +201,13 @@ TEST_F(ABImportTest, OurOwnExportReadBackGivesEveryValueAsItWas)
       std::map<U32, std::string> fields = {{kLast, last}, {kStreet, value(shapes[k].units, n, 0)}};
       if (n <= kCompanySize) fields[kCompany] = value(shapes[k].units, n, 1);
       fields[kNotes] = value(shapes[k].units, 3 * n, 2);
-      std::vector<char *> texts(VRX_ABRec::GetNumABFields(), nullptr);
-      for (auto &f : fields) texts.at(VRX_ABRec::FieldIdToArrayIndex(f.first) - 1) = &f.second[0];
-      VRX_ABRec made(book, s.store.owner, s.db, texts.data());
+      AddEntry(fields);
       want[last] = fields;
     }
   ASSERT_EQ(Entries().size(), want.size());
   for (char delimiter : {',', '\t'}) {
     const std::string path = s.store.dir.File(delimiter == ',' ? "ours.csv" : "ours.txt");
-    settings.book = from;
-    {
-      exporttest::Prompts chosen;
-      chosen.files = {path};
-      ExportAB out(s.db, settings, delimiter);
-      ASSERT_EQ(0u, out.OutputAddressBook(0));
-    }
-    FreshBook(delimiter == ',' ? "Commas" : "Tabs");
-    shown.warnings.clear();
-    VRX_String file(path.c_str());
-    Import imp(s.db, file, delimiter, settings);
-    ASSERT_EQ(Run(imp), 1);
+    ASSERT_NO_FATAL_FAILURE(ExportAndImport(from, delimiter, path, delimiter == ',' ? "Commas" : "Tabs"));
     EXPECT_TRUE(shown.warnings.empty()) << shown.warnings[0];
     std::map<std::string, std::map<U32, std::string>> got;
     for (const OVIAPI_AddressBookEntry &e : Entries()) got[e.LastName] = Texts(e);

@@ -6,10 +6,8 @@
 ** same, and read by python3's csv module. */
 #include <gtest/gtest.h>
 
-#include <stdio.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,12 +17,11 @@
 #include "VRX_InputRecordFStream.h"
 #include "abimport_fixture.h"
 #include "contacts_files.h"
-#include "exchange/export/export_env.h"
+#include "support/python_csv.h"
 
 namespace logic_abimport_files_tests {
 
 using abimporttest::ABImportTest;
-using abimporttest::ExportAB;
 using abimporttest::Import;
 typedef std::map<std::string, std::map<U32, std::string>> ByLast;
 
@@ -138,10 +135,7 @@ TEST_F(ABImportTest, AUtf16FilesNameColumnIsNamed)
   };
   std::sort(want.begin(), want.end());
   EXPECT_EQ(got, want);
-  EXPECT_EQ(shown.warnings, std::vector<std::string>{"The records were imported, but not all of their columns:\n"
-                                                     "This column matches no field of the address book and was not "
-                                                     "imported;\nmap it to a field, or give it a field's name, and "
-                                                     "import again:\n\"Name\": 2 values"});
+  EXPECT_EQ(shown.warnings, std::vector<std::string>{contactsfiles::OneColumnTold("Name", 2)});
 }
 
 /* Lines of nothing but blanks between records, as a spreadsheet's empty
@@ -181,30 +175,15 @@ TEST_F(ABImportTest, ALineOfBlanksIsNoEntry)
 }
 
 /* The fields python3's csv module reads from a file as UTF-8, each field's
-** characters as ISO 8859-1 bytes; records joined by 0x1e, fields by 0x1f. */
+** characters as ISO 8859-1 bytes. */
 std::vector<std::vector<std::string>> PythonFields(const std::string &file, char delimiter)
 {
-  const std::string script = file + ".py";
-  std::ofstream(script) << "import csv, sys\n"
-                           "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                           "  for r in csv.reader(f, delimiter='\\t' if sys.argv[2] == 'tab' else ','):\n"
-                           "    sys.stdout.buffer.write('\\x1f'.join(r).encode('latin-1') + b'\\x1e')\n";
-  std::vector<std::vector<std::string>> rows;
-  FILE *p = popen(("python3 " + script + " " + file + (delimiter == ',' ? " comma" : " tab")).c_str(), "r");
-  if (p == nullptr) return rows;
-  std::string out;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  if (pclose(p) != 0) return rows;
-  for (size_t at = 0, end; (end = out.find('\x1e', at)) != std::string::npos; at = end + 1) {
-    const std::string line = out.substr(at, end - at);
-    std::vector<std::string> row;
-    size_t f = 0;
-    for (size_t g; (g = line.find('\x1f', f)) != std::string::npos; f = g + 1) row.push_back(line.substr(f, g - f));
-    row.push_back(line.substr(f));
-    rows.push_back(row);
-  }
-  return rows;
+  return PythonCsvRows(file, std::string("import csv, sys\n"
+                                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                         "  for r in csv.reader(f, delimiter=") +
+                                 (delimiter == ',' ? "','" : "'\\t'") +
+                                 "):\n"
+                                 "    sys.stdout.buffer.write('\\x1f'.join(r).encode('latin-1') + b'\\x1e')\n");
 }
 
 /* A book whose names a vCard import left in UTF-8 (Yamada, Zoë), whose
@@ -229,12 +208,7 @@ TEST_F(ABImportTest, OurOwnExportOfUtf8NamesAndMultiLineStreetsComesBackTheSame)
       {{kLast, "Plain"}, {kFirst, "\"Q\""}, {kWorkStreet, full("a,b\t\"c\"\n")}},
   };
   Map({kLast, kFirst, kCompany, kWorkStreet, kHomeStreet, kCity, kNotes});
-  for (const auto &fields : entries) {
-    std::map<U32, std::string> copy = fields;
-    std::vector<char *> texts(VRX_ABRec::GetNumABFields(), nullptr);
-    for (auto &f : copy) texts.at(VRX_ABRec::FieldIdToArrayIndex(f.first) - 1) = &f.second[0];
-    VRX_ABRec made(book, s.store.owner, s.db, texts.data());
-  }
+  for (const auto &fields : entries) AddEntry(fields);
   ByLast want;
   for (const auto &fields : entries) want[fields.at(kLast)] = fields;
   ASSERT_EQ(Imported(*this), want) << "the book holds the values as given";
@@ -242,18 +216,7 @@ TEST_F(ABImportTest, OurOwnExportOfUtf8NamesAndMultiLineStreetsComesBackTheSame)
   for (char delimiter : {',', '\t'}) {
     SCOPED_TRACE(delimiter == ',' ? "book.csv" : "book.txt");
     const std::string path = s.store.dir.File(delimiter == ',' ? "book.csv" : "book.txt");
-    settings.book = from;
-    {
-      exporttest::Prompts chosen;
-      chosen.files = {path};
-      ExportAB out(s.db, settings, delimiter);
-      ASSERT_EQ(0u, out.OutputAddressBook(0));
-    }
-    FreshBook(delimiter == ',' ? "Commas" : "Tabs");
-    shown.warnings.clear();
-    VRX_String file(path.c_str());
-    Import imp(s.db, file, delimiter, settings);
-    ASSERT_EQ(Run(imp), 1);
+    ASSERT_NO_FATAL_FAILURE(ExportAndImport(from, delimiter, path, delimiter == ',' ? "Commas" : "Tabs"));
     EXPECT_EQ(Imported(*this), want);
     EXPECT_EQ(shown.warnings, std::vector<std::string>{});
     // another reader: every record, every column of it, the same values
