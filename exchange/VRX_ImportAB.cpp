@@ -26,6 +26,13 @@ const int kEntriesPerStep = 5;
 const U32 kNotesId = 25073;
 const size_t kEntriesNamed = 10;   // the cut entries a warning names, one a line
 
+/* Nothing but blanks: a spreadsheet's empty row, no entry. */
+bool IsBlankLine(const VRX_String &record)
+{
+  const char *t = record.GetText();
+  return *t != '\0' && t[strspn(t, " \t")] == '\0';
+}
+
 }  // namespace
 
 // ---- VRX_ImportAddressBookBase ----
@@ -205,13 +212,6 @@ int VRX_ImportAB::ReadNextRecord()
   VRX_String record;
   if (!mReader->ReadNextRecord(record)) return 0;
   return ReadDataRecord(record);
-}
-
-/* Nothing but blanks: a spreadsheet's empty row, no entry. */
-static bool IsBlankLine(const VRX_String &record)
-{
-  const char *t = record.GetText();
-  return *t != '\0' && t[strspn(t, " \t")] == '\0';
 }
 
 int VRX_ImportAB::ReadDataRecord(VRX_String &record)
