@@ -77,6 +77,13 @@ bool SplitNumberedColumn(const char *name, std::string &kind, int &number, std::
   return !kind.empty() && !part.empty();
 }
 
+bool VRX_ABTypedColumns::IsTypeColumn(U16 column) const
+{
+  for (const Group &g : mGroups)
+    if (g.type == column) return true;
+  return false;
+}
+
 void VRX_ABTypedColumns::Find(char *const *header, U16 count)
 {
   mGroups.clear();

@@ -20,6 +20,8 @@ public:
   /* Finds the typed columns among the count texts of a header line. */
   void Find(char *const *header, U16 count);
   bool Empty() const { return mGroups.empty(); }
+  /* Whether the column gives the type of others (it fills no field). */
+  bool IsTypeColumn(U16 column) const;
 
   /* ids holds the field of each of the columns (0: none); the record's
   ** types move a column mapped to a phone number to the number of its

@@ -10,6 +10,7 @@
 #include "VRX_ExportPrompts.h"
 #include "VRX_GenPrefs.h"
 #include "VRX_ProgressDlog.h"
+#include "morvane/charset.h"
 #include "oviapi2.h"
 
 namespace {
@@ -138,16 +139,18 @@ void VRX_ExportAB::QuoteField(const char *text, char delimiter, std::string &out
 {
   if (text == nullptr || *text == '\0') return;
   if (strpbrk(text, "\"\r\n") == nullptr && strchr(text, delimiter) == nullptr) {
-    out += text;
+    out += MV_Utf8OfLatin1(text, strlen(text));
     return;
   }
-  out += '"';
+  // line breaks as the book holds them (CR LF, LF), quotes doubled
+  std::string doubled;
   for (const char *p = text; *p; p++) {
-    if (p[0] == '\r' && p[1] == '\n') continue;   // CR LF becomes LF
-    if (*p == '"') out += '"';
-    out += *p;
+    if (*p == '"') doubled += '"';
+    doubled += *p;
   }
-  out += '"';
+  // the client's ISO 8859-1 in UTF-8, so that the file reads as UTF-8
+  // and its bytes come back the same
+  out += '"' + MV_Utf8OfLatin1(doubled.data(), doubled.size()) + '"';
 }
 
 /* A date field's text in the order of the user's short dates, so that the

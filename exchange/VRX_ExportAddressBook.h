@@ -6,7 +6,10 @@
 ** VRX_ExportAddressBookBase runs the export and hands every entry to
 ** PutAddressBookRecord; VRX_ExportAB writes the entry's line: no header,
 ** the delimiter between columns, LF at the end; a field holding a double
-** quote, the delimiter, CR or LF is quoted (CR LF made LF, quotes doubled).
+** quote, the delimiter, CR or LF is quoted (quotes doubled, line breaks as
+** the book holds them). The text is written in UTF-8, each byte above 127
+** as the ISO 8859-1 character it is, so that the import, which takes the
+** file for UTF-8, gives the book's bytes back unchanged.
 **
 ** A store failure while a chunk is read ends the export with the error
 ** "An error occurred while exporting." (result 2), instead of retrying the

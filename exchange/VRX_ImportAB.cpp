@@ -1,6 +1,7 @@
 #include "VRX_ImportAB.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <new>
 #include <string>
@@ -24,6 +25,13 @@ const U16 kAdded = 22818;          // "%1!d! entries added"
 const int kEntriesPerStep = 5;
 const U32 kNotesId = 25073;
 const size_t kEntriesNamed = 10;   // the cut entries a warning names, one a line
+
+/* Nothing but blanks: a spreadsheet's empty row, no entry. */
+bool IsBlankLine(const VRX_String &record)
+{
+  const char *t = record.GetText();
+  return *t != '\0' && t[strspn(t, " \t")] == '\0';
+}
 
 }  // namespace
 
@@ -150,6 +158,9 @@ int VRX_ImportAB::OpenConnection()
   delete mReader;
   mReader = new (std::nothrow) VRX_InputRecordFStream(mFileName, mDelimiter);
   mEmptyAt = 0;
+  mBlank = 0;
+  mHeader.clear();
+  mUnfilled.clear();
   mLost = mLostIn = 0;
   mCut.clear();
   if (mReader != nullptr) mDates.Find(mFileName, mReader->GetDelimiter(), mSettings);
@@ -184,11 +195,14 @@ int VRX_ImportAB::ReadFirstRecord()
     char **header = nullptr;
     const U16 count = mReader->ParseRecord(record, header);
     mTyped.Find(header, count);
+    mHeader.assign(count, "");
+    for (U16 i = 0; i < count; i++)
+      if (header[i] != nullptr) mHeader[i] = header[i];
+    mUnfilled.assign(count, 0);
     VRX_InputRecordFStream::FreeFields(header);
     if (!mReader->ReadNextRecord(record)) return 0;
   }
-  ParseDataRecord(record);
-  return mFieldCount > 0;
+  return ReadDataRecord(record);
 }
 
 int VRX_ImportAB::ReadNextRecord()
@@ -197,8 +211,50 @@ int VRX_ImportAB::ReadNextRecord()
   if (mReader == nullptr) return 0;
   VRX_String record;
   if (!mReader->ReadNextRecord(record)) return 0;
+  return ReadDataRecord(record);
+}
+
+int VRX_ImportAB::ReadDataRecord(VRX_String &record)
+{
+  while (IsBlankLine(record)) {
+    mBlank++;
+    if (!mReader->ReadNextRecord(record)) return 0;
+  }
   ParseDataRecord(record);
   return mFieldCount > 0;
+}
+
+void VRX_ImportAB::CountUnfilled(const std::vector<U32> &ids)
+{
+  if (mHeader.empty() || mFields == nullptr) return;
+  const U16 rows = VRX_ABRec::GetNumABFields();
+  for (S32 i = 0; i < mFieldCount; i++) {
+    const char *text = mFields[i];
+    if (text == nullptr || text[strspn(text, " \t")] == '\0' || mTyped.IsTypeColumn(static_cast<U16>(i))) continue;
+    const U32 id = static_cast<size_t>(i) < ids.size() ? ids[static_cast<size_t>(i)] : 0;
+    const U16 row = id != 0 ? VRX_ABRec::FieldIdToArrayIndex(id) : 0;
+    if (row >= 1 && row <= rows) continue;
+    if (static_cast<size_t>(i) >= mUnfilled.size()) mUnfilled.resize(static_cast<size_t>(i) + 1, 0);
+    mUnfilled[static_cast<size_t>(i)]++;
+  }
+}
+
+std::string VRX_ImportAB::UnfilledColumns() const
+{
+  std::string lines;
+  U32 columns = 0;
+  for (size_t i = 0; i < mUnfilled.size(); i++) {
+    if (mUnfilled[i] == 0) continue;
+    columns++;
+    const std::string name = i < mHeader.size() && !mHeader[i].empty() ? "\"" + mHeader[i] + "\""
+                                                                       : "column " + std::to_string(i + 1);
+    lines += name + ": " + VRX_Counted(mUnfilled[i], "value", "values") + "\n";
+  }
+  if (columns == 0) return "";
+  return columns == 1 ? "This column matches no field of the address book and was not imported;\n"
+                        "map it to a field, or give it a field's name, and import again:\n" + lines
+                      : "These columns match no field of the address book and were not imported;\n"
+                        "map them to fields, or give them fields' names, and import again:\n" + lines;
 }
 
 void VRX_ImportAB::TellLeftOut()
@@ -206,7 +262,8 @@ void VRX_ImportAB::TellLeftOut()
   if (mReader == nullptr) return;
   const U32 all = mReader->CountRecords(), records = CountEntries(), header = all - records;
   const U32 nuls = mReader->GetDroppedNuls();
-  if (mImported >= records && nuls == 0 && mCut.empty() && mLost == 0) return;
+  const std::string unfilled = UnfilledColumns();
+  if (mImported >= records && nuls == 0 && mCut.empty() && mLost == 0 && unfilled.empty()) return;
   char line[160];
   std::string text;
   if (mImported < records) {
@@ -225,8 +282,10 @@ void VRX_ImportAB::TellLeftOut()
     else
       snprintf(line, sizeof line, "the import was stopped; %s\n", rest);
     text += line;
-  } else {
+  } else if (nuls != 0 || !mCut.empty() || mLost != 0) {
     text = "The records were imported; the file has these errors:\n";
+  } else {
+    text = "The records were imported, but not all of their columns:\n";
   }
   for (size_t i = 0; i < mCut.size() && i < kEntriesNamed; i++) text += mCut[i] + "\n";
   if (mCut.size() > kEntriesNamed)
@@ -237,6 +296,7 @@ void VRX_ImportAB::TellLeftOut()
              static_cast<unsigned>(nuls));
     text += line;
   }
+  text += unfilled;
   text.pop_back();   // the last line's break
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
@@ -253,6 +313,7 @@ void VRX_ImportAB::CreateABRecord()
   if (mSettings.fieldIds != nullptr && columns > 0) ids.assign(mSettings.fieldIds, mSettings.fieldIds + columns);
   mDates.Apply(mFields, static_cast<U16>(mFieldCount));
   if (!ids.empty()) mTyped.Apply(mFields, static_cast<U16>(mFieldCount), ids.data(), static_cast<U16>(columns), 0);
+  CountUnfilled(ids);
   char **texts = new char *[rows]();
   if (mFields != nullptr && !ids.empty())
     for (S32 i = 0; i < columns; i++) {
@@ -306,7 +367,9 @@ U32 VRX_ImportAB::CountEntries()
 {
   // the open reader's count, made once; the file counted anew when none is open
   const U32 records = mReader != nullptr ? mReader->CountRecords() : CountRecords(mFileName, mDelimiter);
-  return mSettings.headerLine && records > 0 ? records - 1 : records;
+  // the lines of blanks passed over so far are no entries
+  const U32 entries = mSettings.headerLine && records > 0 ? records - 1 : records;
+  return entries > mBlank ? entries - mBlank : 0;
 }
 
 U32 VRX_ImportAB::CountRecords(const VRX_String &file, char delimiter)

@@ -7,7 +7,9 @@
 ** has left, its notes cut to what an entry's notes hold. An import that
 ** makes fewer entries than the file has records, that left bytes of the
 ** file out, cut a note or could not keep characters that ISO 8859-1 lacks
-** tells the user so, naming the entries whose notes were cut.
+** tells the user so, naming the entries whose notes were cut; so does one
+** whose header line names columns that fill no field (each named, with the
+** values it held). A line of nothing but blanks is no entry.
 **
 ** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
 ** with VRX_InputRecordFStream and builds each entry. The global view
@@ -95,8 +97,15 @@ private:
   /* ParseRecord of the reader's record into the fields, the characters its
   ** conversion could not keep counted. */
   void ParseDataRecord(VRX_String &record);
+  /* Parses the record, or the first after it that is not a line of
+  ** blanks; 1 when it has a field. */
+  int ReadDataRecord(VRX_String &record);
   /* Keeps a line for each note of the new entry that was cut. */
   void TellCut(const VRX_ABRec &entry);
+  /* Counts the values of the record's columns that fill no field. */
+  void CountUnfilled(const std::vector<U32> &ids);
+  /* The lines naming the header's columns that filled no field. */
+  std::string UnfilledColumns() const;
 
   const VRX_String &mFileName;
   char mDelimiter;
@@ -107,6 +116,9 @@ private:
   VRX_ABTypedColumns mTyped;   // of the header line
   VRX_ABDateColumns mDates;
   U32 mEmptyAt = 0;            // the record without a field that ended the run
+  U32 mBlank = 0;              // lines of blanks passed over
+  std::vector<std::string> mHeader;   // the header line's column names
+  std::vector<U32> mUnfilled;  // of each column, values that filled no field
   U32 mRecordLost = 0;         // characters the record read last could not keep
   U32 mLost = 0, mLostIn = 0;  // the run's, and in how many entries
   std::vector<std::string> mCut;   // a line for each note cut, naming its entry

@@ -11,6 +11,38 @@ namespace {
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
+/* Where a record's scan stands: a double quote opens a field only as the
+** field's first character, and inside such a field a quote followed by
+** another stands for one; any other quote is a character of its field. */
+struct QuoteState {
+  enum { kFieldStart, kPlain, kQuoted, kQuoteInQuoted } at = kFieldStart;
+
+  /* True when c is a line break outside a quoted field: the record ends
+  ** there, and the next one starts. */
+  bool EndsRecord(char c, char delimiter)
+  {
+    if (at == kQuoted) {
+      if (c == '"') at = kQuoteInQuoted;
+      return false;
+    }
+    if (at == kQuoteInQuoted && c == '"') {
+      at = kQuoted;
+      return false;
+    }
+    if (IsBreak(c)) {
+      at = kFieldStart;
+      return true;
+    }
+    if (c == delimiter)
+      at = kFieldStart;
+    else if (at == kFieldStart && c == '"')
+      at = kQuoted;
+    else
+      at = kPlain;
+    return false;
+  }
+};
+
 /* The field's text with every pair of double quotes made one. */
 char *Unquoted(const char *from, size_t n)
 {
@@ -175,19 +207,14 @@ U32 VRX_InputRecordFStream::CountRecords()
   const long at = ftell(mFile);
   U32 count = 0;
   // the text holds no NUL byte: ScanText left them out
-  bool inQuotes = false, afterEnd = false, any = false;
+  QuoteState state;
+  bool afterEnd = false, any = false;
   if (fseek(mFile, mTextStart, SEEK_SET) == 0) {
     std::vector<char> chunk(kCountChunk);
     for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), mFile)) > 0;) {
       any = true;
       for (size_t i = 0; i < n; i++) {
-        const char c = chunk[i];
-        if (c == '"') {
-          inQuotes = !inQuotes;
-          afterEnd = false;
-        } else if (inQuotes) {
-          afterEnd = false;
-        } else if (IsBreak(c)) {
+        if (state.EndsRecord(chunk[i], mDelimiter)) {
           if (!afterEnd) count++;
           afterEnd = true;
         } else {
@@ -336,14 +363,9 @@ U32 VRX_InputRecordFStream::CalcBufferLineStarts(U32 from)
 
 void VRX_InputRecordFStream::AdvanceToEOL(char *&pos, char *end)
 {
-  bool inQuotes = false;
+  QuoteState state;
   for (; pos < end; pos++) {
-    const char c = *pos;
-    if (c == '\0') return;
-    if (c == '"')
-      inQuotes = !inQuotes;
-    else if (!inQuotes && IsBreak(c))
-      return;
+    if (*pos == '\0' || state.EndsRecord(*pos, mDelimiter)) return;
   }
 }
 
@@ -351,17 +373,12 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
 {
   fields = nullptr;
   if (record.GetSize() == 0) return 0;
-  // each line break (LF, CR LF or a lone CR) becomes the client's CR LF
+  // a quoted field's CR LF and LF are kept as the file has them, so that the
+  // book's own come back as they went out; a lone CR becomes CR LF
   std::string text;
   for (const char *p = record.GetText(); *p; p++) {
-    if (*p == '\r') {
-      text += "\r\n";
-      if (p[1] == '\n') p++;
-    } else if (*p == '\n') {
-      text += "\r\n";
-    } else {
-      text += *p;
-    }
+    text += *p;
+    if (*p == '\r' && p[1] != '\n') text += '\n';
   }
   record = text.c_str();
   fields = new char *[kMaxFields]();
@@ -396,7 +413,7 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
       count++;
       i++;
     } else if (IsBreak(c)) {
-      n = i;   // after a stray quote: the record ends at its first line break
+      n = i;   // a record not split by this reader: it ends at its first line break
       break;
     } else {
       i++;
@@ -412,10 +429,12 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
     fields[count++] = Copy(r + from, n - from);
   }
   // text in the client's character set: the file's UTF-8 (marked, or all its
-  // bytes above 127 in valid sequences) converted, Windows-1252 otherwise
+  // bytes above 127 in valid sequences) converted, its U+0080 to U+009F the
+  // bytes our own export wrote so; Windows-1252 otherwise
   for (U16 i = 0; i < count; i++) {
     if (fields[i] == nullptr) continue;
-    const std::string latin1 = MV_Latin1Of(fields[i], strlen(fields[i]), mUtf8 ? MV_FORM_UTF8 : MV_FORM_CP1252);
+    const std::string latin1 =
+        MV_Latin1Of(fields[i], strlen(fields[i]), mUtf8 ? MV_FORM_UTF8_BYTES : MV_FORM_CP1252);
     delete[] fields[i];
     fields[i] = Copy(latin1.data(), latin1.size());
   }

@@ -3,8 +3,9 @@
 ** block of the file (or a block of the size given) at a time and
 ** remembering where each block read so far begins.
 **
-** A run of CR and LF outside double quotes ends a record; inside quotes they
-** belong to the record. A record longer than the block is read whole, in a
+** A run of CR and LF outside a quoted field ends a record; inside one they
+** belong to the record. A field is quoted when a double quote is its first
+** character; any other double quote is a character of its field. A record longer than the block is read whole, in a
 ** larger block. ParseRecord splits a record into at most 100 fields (fields
 ** after the 100th are dropped); inside a quoted field two quotes in a row
 ** stand for one, a delimiter after them included.
@@ -61,8 +62,8 @@ public:
 
   /* Splits the record into a new array of kMaxFields texts (an empty
   ** unquoted field stays null) and gives the number of fields; an empty
-  ** record gives 0 and a null array. Every line break of the record (LF,
-  ** CR LF or CR) becomes one CR LF.
+  ** record gives 0 and a null array. A quoted field keeps its CR LF and LF
+  ** as they are; a lone CR becomes CR LF.
   ** The caller frees the array with FreeFields. */
   U16 ParseRecord(VRX_String &record, char **&fields);
   static void FreeFields(char **&fields);

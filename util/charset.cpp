@@ -146,9 +146,14 @@ std::string MV_Latin1Of(const char *text, size_t len, MV_TEXTFORM form)
         form = MV_IsUtf8Text(text, (U32)len) ? MV_FORM_UTF8 : MV_FORM_CP1252;
     out.reserve(len);
     for (size_t i = 0; i < len;) {
-        const size_t n = form == MV_FORM_UTF8 && p[i] >= 0x80 ? sequenceLength(p + i, len - i) : 0;
+        const bool utf8 = form == MV_FORM_UTF8 || form == MV_FORM_UTF8_BYTES;
+        const size_t n = utf8 && p[i] >= 0x80 ? sequenceLength(p + i, len - i) : 0;
         if (n != 0) {
-            putLatin1(out, decodeSequence(p + i, n));
+            const U32 c = decodeSequence(p + i, n);
+            if (form == MV_FORM_UTF8_BYTES && c >= 0x80 && c <= 0x9F)
+                out += (char)c;
+            else
+                putLatin1(out, c);
             i += n;
         } else {
             /* a byte that starts no sequence is kept, a Windows-1252 byte as its stand-in */
@@ -401,6 +406,15 @@ static void putUtf8(std::string &out, U32 c)
 }
 
 /* The 16-bit units from p on (n bytes) in UTF-8. */
+std::string MV_Utf8OfLatin1(const char *text, size_t len)
+{
+    std::string out;
+    out.reserve(len);
+    for (size_t i = 0; text != nullptr && i < len; i++)
+        putUtf8(out, (unsigned char)text[i]);
+    return out;
+}
+
 static std::string utf16ToUtf8(const unsigned char *p, size_t n, bool little)
 {
     std::string out;

@@ -93,12 +93,30 @@ TEST(Charset, WhatTheSetLacksIsCountedAndAStandInIsNot)
         { "stand-ins only", "\xE2\x82\xAC 5 \xE2\x80\x9Cx\xE2\x80\x9D", "EUR 5 \"x\"", MV_FORM_UTF8, 0 },
         { "Windows-1252", "\x80 1 \x81", "EUR 1 ?", MV_FORM_CP1252, 1 },
         { "Latin-1", "\xE9\xFC", "\xE9\xFC", MV_FORM_CP1252, 0 },
+        { "U+0080 to U+009F as UTF-8 reads them", "\xC2\x80\xC2\x9F", "??", MV_FORM_UTF8, 2 },
+        { "U+0080 to U+009F as their bytes", "\xC2\x80\xC2\x94\xC2\x9F \xD0\x96", "\x80\x94\x9F ?",
+          MV_FORM_UTF8_BYTES, 1 },
     };
     for (const auto &r : rows) {
         const U32 before = MV_Latin1LostCount();
         EXPECT_EQ(MV_Latin1Of(r.in, strlen(r.in), r.form), r.out) << r.name;
         EXPECT_EQ(MV_Latin1LostCount() - before, r.lost) << r.name;
     }
+}
+
+TEST(Charset, EveryLatin1ByteWrittenInUtf8ReadsBackAsItself)
+{
+    std::string all;
+    for (int c = 1; c < 256; c++) all += static_cast<char>(c);
+    const std::string utf8 = MV_Utf8OfLatin1(all.data(), all.size());
+    EXPECT_EQ(utf8.substr(0, 127), all.substr(0, 127));
+    ASSERT_EQ(utf8.size(), 127u + 2 * 128u);
+    EXPECT_EQ(utf8.substr(127, 4), "\xC2\x80\xC2\x81") << "0x80 as U+0080";
+    EXPECT_EQ(utf8.substr(utf8.size() - 4), "\xC3\xBE\xC3\xBF");
+    EXPECT_TRUE(MV_IsUtf8Text(utf8.data(), static_cast<U32>(utf8.size())));
+    const U32 before = MV_Latin1LostCount();
+    EXPECT_EQ(MV_Latin1Of(utf8.data(), utf8.size(), MV_FORM_UTF8_BYTES), all);
+    EXPECT_EQ(MV_Latin1LostCount(), before);
 }
 
 TEST(Charset, DetectionNeedsAMultiByteSequence)

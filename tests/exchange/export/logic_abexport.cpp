@@ -1,8 +1,8 @@
 /* The delimited address-book export and the vCard text of one entry, over a
 ** book of a signed-in local store: lines as bytes written out here from the
 ** file format (no header, the delimiter between columns, LF ends, fields
-** quoted only when they hold a quote, the delimiter, CR or LF, CR LF made
-** LF), dates month first, columns of id 0, an empty book, a book larger
+** quoted only when they hold a quote, the delimiter, CR or LF, line
+** breaks as the book holds them), dates month first, columns of id 0, an empty book, a book larger
 ** than a chunk, a cancelled run and a store failure that leave no file. */
 #include <gtest/gtest.h>
 
@@ -98,10 +98,25 @@ TEST_F(ABExportTest, OneLinePerEntryQuotedOnlyWhereNeeded)
        {kNotes, "Line one\r\nLine two"}});
   // comma form: the comma and the quote quote their fields, the TAB does not
   EXPECT_EQ(Run(','),
-            "Adams,Ann,\"Acme, Inc.\",\"Head \"\"Chief\"\" of\tSales\",\"Line one\nLine two\"\n");
+            "Adams,Ann,\"Acme, Inc.\",\"Head \"\"Chief\"\" of\tSales\",\"Line one\r\nLine two\"\n");
   // tab form: the comma needs no quotes, the TAB and the quote do
   EXPECT_EQ(Run('\t'),
-            "Adams\tAnn\tAcme, Inc.\t\"Head \"\"Chief\"\" of\tSales\"\t\"Line one\nLine two\"\n");
+            "Adams\tAnn\tAcme, Inc.\t\"Head \"\"Chief\"\" of\tSales\"\t\"Line one\r\nLine two\"\n");
+}
+
+TEST_F(ABExportTest, TheBooksTextIsWrittenInUtf8WithItsOwnLineBreaks)
+{
+  // ISO 8859-1 letters, bytes 0x80 to 0x9F, and a name a vCard import left
+  // in UTF-8 bytes: each byte the character it is to the book, in UTF-8;
+  // a street's LF and a note's CR LF as the book holds them
+  Columns({kLast, kFirst, kCompany, kCity, kNotes});
+  Add({{kLast, "M\xFCller"},
+       {kFirst, "\xE5\xB1\xB1"},
+       {kCompany, "\x80\x9F\xA0\xFF"},
+       {kCity, "K\xF6ln\nInnenstadt"},
+       {kNotes, "Gr\xFC\xDF" "e\r\nan alle"}});
+  EXPECT_EQ(Run(','), "M\xC3\xBCller,\xC3\xA5\xC2\xB1\xC2\xB1,\xC2\x80\xC2\x9F\xC2\xA0\xC3\xBF,"
+                      "\"K\xC3\xB6ln\nInnenstadt\",\"Gr\xC3\xBC\xC3\x9F" "e\r\nan alle\"\n");
 }
 
 TEST_F(ABExportTest, EmptyFieldsDatesRelationsAndColumnsOfNoField)

@@ -16,6 +16,7 @@
 #include "VRX_ExportKinds.h"
 #include "VRX_ExportReports.h"
 #include "VRX_SharedData.h"
+#include "support/python_csv.h"
 #include "support/write_meeting.h"
 #include "apirights.h"
 #include "exchange/export/export_env.h"
@@ -209,34 +210,15 @@ TEST_F(DelimitedTest, ATabOrALineBreakInATitleLeavesTheTabRecordWhole)
   }
 }
 
-/* The rows Python's csv module reads from the file, fields joined by 0x1f. */
+/* The rows Python's csv module reads from the file. */
 std::vector<std::vector<std::string>> PythonRows(const std::string &file, const char *dialect)
 {
-  const std::string script = std::string("import csv,sys\n"
+  return PythonCsvRows(file, std::string("import csv,sys\n"
                                          "with open(sys.argv[1], newline='', encoding='latin-1') as f:\n"
                                          "  for r in csv.reader(f, ") +
-                             dialect +
-                             "):\n"
-                             "    sys.stdout.write('\\x1f'.join(r) + '\\x1e')\n";
-  const std::string path = file + ".py";
-  std::ofstream(path) << script;
-  std::vector<std::vector<std::string>> rows;
-  FILE *p = popen(("python3 " + path + " " + file).c_str(), "r");
-  if (p == nullptr) return rows;
-  std::string out;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  if (pclose(p) != 0) return rows;
-  size_t at = 0;
-  for (size_t end; (end = out.find('\x1e', at)) != std::string::npos; at = end + 1) {
-    std::vector<std::string> row;
-    const std::string line = out.substr(at, end - at);
-    size_t f = 0;
-    for (size_t g; (g = line.find('\x1f', f)) != std::string::npos; f = g + 1) row.push_back(line.substr(f, g - f));
-    row.push_back(line.substr(f));
-    rows.push_back(row);
-  }
-  return rows;
+                                 dialect +
+                                 "):\n"
+                                 "    sys.stdout.write('\\x1f'.join(r) + '\\x1e')\n");
 }
 
 TEST_F(DelimitedTest, PythonReadsTheCommaFileWithTheSameFields)

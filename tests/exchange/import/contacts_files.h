@@ -1,7 +1,9 @@
 /* Contacts files as other programs write them, shared by the import's logic
 ** and end-to-end tests: a mail program's German contacts export (its CSV of
 ** 92 columns, in the Windows code page, whose letters here are those of ISO
-** 8859-1) with one contact, and what each of its values becomes. */
+** 8859-1) with one contact, and what each of its values becomes; another
+** mail program's export, whose columns partly match no field, and what the
+** import tells of it; a file of quotes that open no field. */
 #ifndef HV_TESTS_EXCHANGE_IMPORT_CONTACTS_FILES_H
 #define HV_TESTS_EXCHANGE_IMPORT_CONTACTS_FILES_H
 
@@ -65,6 +67,18 @@ inline std::map<U32, std::string> GermanEntry()
           {25073, "Kennt uns von der Messe.\r\nRuft montags an."}};
 }
 
+/* What the import tells of the file: the columns that fill no field of the
+** book, each with the values the contact gave it. */
+inline std::string GermanTold()
+{
+  return "The records were imported, but not all of their columns:\n"
+         "These columns match no field of the address book and were not imported;\n"
+         "map them to fields, or give them fields' names, and import again:\n"
+         "\"Anrede\": 1 value\n\"E-Mail-Typ\": 1 value\n\"E-Mail: Angezeigter Name\": 1 value\n"
+         "\"E-Mail 2: Typ\": 1 value\n\"Geschlecht\": 1 value\n\"Priorit\xE4t\": 1 value\n\"Privat\": 1 value\n"
+         "\"Vertraulichkeit\": 1 value";
+}
+
 /* The file: every field quoted, CR LF line ends. */
 inline std::string GermanFile(const std::vector<std::map<std::string, std::string>> &contacts)
 {
@@ -86,6 +100,88 @@ inline std::string GermanFile(const std::vector<std::map<std::string, std::strin
   std::string file = line(nullptr);
   for (const auto &c : contacts) file += line(&c);
   return file;
+}
+
+/* The bytes of an ASCII or ISO 8859-1 text in UTF-16LE after its mark, as
+** a phone's or a spreadsheet's "Unicode" export writes it. */
+inline std::string Utf16LE(const std::string &latin1)
+{
+  std::string out = "\xFF\xFE";
+  for (char c : latin1) out += std::string(1, c) + '\0';
+  return out;
+}
+
+/* What the import tells of a file whose one column named fills no field. */
+inline std::string OneColumnTold(const std::string &column, U32 values)
+{
+  return "The records were imported, but not all of their columns:\n"
+         "This column matches no field of the address book and was not imported;\n"
+         "map it to a field, or give it a field's name, and import again:\n\"" +
+         column + "\": " + std::to_string(values) + (values == 1 ? " value" : " values");
+}
+
+/* A mail program's address-book export as it writes it: its own column
+** names, every field of every card (empty ones empty), a comma at the end of
+** each line, CR LF. */
+inline std::string MailProgramFile()
+{
+  return "First Name,Last Name,Display Name,Nickname,Primary Email,Secondary Email,Screen Name,Work Phone,"
+         "Home Phone,Fax Number,Pager Number,Mobile Number,Home Address,Home Address 2,Home City,Home State,"
+         "Home ZipCode,Home Country,Work Address,Work Address 2,Work City,Work State,Work ZipCode,Work Country,"
+         "Job Title,Department,Organization,Web Page 1,Web Page 2,Birth Year,Birth Month,Birth Day,Custom 1,"
+         "Custom 2,Custom 3,Custom 4,Notes,\r\n"
+         "Ann,Arden,Ann Arden,annie,ann@arden.example,ann@home.example,,555-0101,555-0102,555-0103,,555-0104,"
+         "1 Elm St,Flat 2,Springfield,IL,62701,USA,9 Work Rd,,Shelbyville,IL,62565,USA,Engineer,R&D,Acme,"
+         "http://arden.example,,1980,4,17,,,,,\"two\r\nlines\",\r\n"
+         "Bob,Birk,Bob Birk,,bob@birk.example,,,,,,,555-0204,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+}
+
+/* Its entries by last name: the columns whose names match a field, in them. */
+inline std::map<std::string, std::map<U32, std::string>> MailProgramEntries()
+{
+  return {{"Arden",
+           {{25002, "Ann"}, {25001, "Arden"}, {25005, "555-0101"}, {25019, "555-0102"}, {25041, "Springfield"},
+            {25042, "IL"}, {25044, "USA"}, {25051, "Engineer"}, {25053, "R&D"}, {25052, "Acme"},
+            {25036, "http://arden.example"}, {25074, "annie"},
+            // "Birth Day" names the birthday, whose 17 is no date: kept in the notes
+            {25073, "two\r\nlines\r\nBirthday: 17"}}},
+          {"Birk", {{25002, "Bob"}, {25001, "Birk"}}}};
+}
+
+/* What the import tells of it: each column that filled no field, with the
+** values it held. */
+inline std::string MailProgramTold()
+{
+  return "The records were imported, but not all of their columns:\n"
+         "These columns match no field of the address book and were not imported;\n"
+         "map them to fields, or give them fields' names, and import again:\n"
+         "\"Display Name\": 2 values\n\"Primary Email\": 2 values\n\"Secondary Email\": 1 value\n"
+         "\"Fax Number\": 1 value\n\"Mobile Number\": 2 values\n\"Home Address\": 1 value\n"
+         "\"Home Address 2\": 1 value\n\"Home ZipCode\": 1 value\n\"Work Address\": 1 value\n"
+         "\"Work City\": 1 value\n\"Work State\": 1 value\n\"Work ZipCode\": 1 value\n"
+         "\"Work Country\": 1 value\n\"Birth Year\": 1 value\n\"Birth Month\": 1 value";
+}
+
+/* A comma file whose double quotes open no field (a company's name, 12" of
+** a screen, a nickname) but one, whose quotes are doubled; its header line,
+** then a line each. */
+const char *const kQuoteRecords[] = {
+    "Last Name,Company,First Name,Notes\r\n",
+    "Jonas,Acme,Ann,plain\r\n",
+    "Falk,Fa\"lk Bygg,Erik,a quote in the company\r\n",
+    "Gryce,\"Gryce \"\"G\"\" Co\",Gus,\"a 12\"\" screen, quoted\"\r\n",
+    "Hill,Hill Ltd,Hal,a 12\" screen\r\n",
+    "Ives,Ives Inc.,Bob \"Bobby\",ends in a quote\"\r\n",
+};
+
+/* Its entries by last name. */
+inline std::map<std::string, std::map<U32, std::string>> QuoteEntries()
+{
+  return {{"Jonas", {{25001, "Jonas"}, {25052, "Acme"}, {25002, "Ann"}, {25073, "plain"}}},
+          {"Falk", {{25001, "Falk"}, {25052, "Fa\"lk Bygg"}, {25002, "Erik"}, {25073, "a quote in the company"}}},
+          {"Gryce", {{25001, "Gryce"}, {25052, "Gryce \"G\" Co"}, {25002, "Gus"}, {25073, "a 12\" screen, quoted"}}},
+          {"Hill", {{25001, "Hill"}, {25052, "Hill Ltd"}, {25002, "Hal"}, {25073, "a 12\" screen"}}},
+          {"Ives", {{25001, "Ives"}, {25052, "Ives Inc."}, {25002, "Bob \"Bobby\""}, {25073, "ends in a quote\""}}}};
 }
 
 }  // namespace contactsfiles

@@ -286,6 +286,14 @@ protected:
     Shot(dpy, shot);
     ClickAt(ok.x + ok.width / 2, ok.y + ok.height / 2);
   }
+  /* As ImportContacts, the alert that tells what the import left out read
+  ** from the screen and closed. */
+  void ImportTold(const std::string &file, const char *shot, const std::string &told)
+  {
+    ASSERT_NO_FATAL_FAILURE(StartContactsImport(file, shot));
+    EXPECT_EQ(AlertTold((std::string(shot) + "_told").c_str()), told);
+    EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
+  }
   /* The text of the alert shown now, which is then closed; empty when no
   ** alert comes. */
   std::string AlertTold(const char *shot)
@@ -339,7 +347,8 @@ protected:
 /* A mail program's German contacts export (ISO 8859-1, CR LF, 92 columns,
 ** every field quoted), then a spreadsheet's file whose columns stand in
 ** another order, imported one after the other in one running hvcal: every
-** value of the first in its field, the second mapped by its own header. */
+** value of the first in its field (its columns that fill none named), the
+** second mapped by its own header. */
 TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
 {
   using namespace contactsfiles;
@@ -351,7 +360,7 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
   std::ofstream(other, std::ios::binary) << "Last Name,First Name,E-mail Address,Company\r\n"
                                             "Yates,Bob,bob@beta.example,Beta\r\n";
   ASSERT_NO_FATAL_FAILURE(SignInDemo());
-  ASSERT_NO_FATAL_FAILURE(ImportContacts(german, "e2e_import_german_contacts"));
+  ASSERT_NO_FATAL_FAILURE(ImportTold(german, "e2e_import_german_contacts", GermanTold()));
   ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_sheet"));
   ASSERT_NO_FATAL_FAILURE(ImportContacts(other, "e2e_import_other_order"));
 
@@ -367,22 +376,14 @@ TEST_F(ImportFromHvcal, ContactsFilesOfOtherProgramsComeInWholeOneAfterAnother)
       << "the third file mapped by its own header";
 }
 
-/* The text in UTF-16LE after its byte-order mark, as a phone's or a
-** spreadsheet's "Unicode" export writes it; the text is ASCII. */
-std::string Utf16LE(const std::string &ascii)
-{
-  std::string out = "\xFF\xFE";
-  for (char c : ascii) out += std::string(1, c) + '\0';
-  return out;
-}
-
 /* Four files from other programs, one after another in one running hvcal:
 ** a spreadsheet's, whose quoted fields end in doubled quotes before the
 ** comma, a company's and a formula's, with three-line notes after them;
 ** one of 4 contacts with a zero byte inside row 2's first name, which tells
 ** that the byte was left out; a French one whose 25/12/1980 makes the same
 ** column's 05/04/1975 the 5th of April; a spreadsheet's "Unicode" one whose
-** first contact is longer than the reader's block, and the contact after. */
+** first contact is longer than the reader's block, and the contact after
+** (its "Extra" column, which fills no field, named). */
 TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
 {
   const std::string sheet = out.path + "/sheet.csv", nul = out.path + "/nul.csv", french = out.path + "/french.csv",
@@ -397,9 +398,9 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
   std::ofstream(french, std::ios::binary) << "Nom,Pr\xE9nom,Anniversaire\r\n"
                                              "Dupont,Marie,25/12/1980\r\n"
                                              "Martin,Luc,05/04/1975\r\n";
-  std::ofstream(unicode, std::ios::binary) << Utf16LE("First Name,Last Name,Extra\r\nLong,Longrecord,\"" +
-                                                      std::string(40000, 'x') + "\r\n" + std::string(40000, 'y') +
-                                                      "\"\r\nNext,Afterlong,\r\n");
+  std::ofstream(unicode, std::ios::binary)
+      << contactsfiles::Utf16LE("First Name,Last Name,Extra\r\nLong,Longrecord,\"" + std::string(40000, 'x') + "\r\n" +
+                                std::string(40000, 'y') + "\"\r\nNext,Afterlong,\r\n");
   ASSERT_NO_FATAL_FAILURE(SignInDemo());
   ASSERT_NO_FATAL_FAILURE(ImportContacts(sheet, "e2e_import_doubled_quotes"));
   EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the spreadsheet's file";
@@ -408,8 +409,7 @@ TEST_F(ImportFromHvcal, DoubledQuotesZeroBytesAndDayFirstDatesComeInWhole)
             "The records were imported; the file has these errors:\n1 zero byte in the file was left out");
   EXPECT_TRUE(Gone(main, "btn_ok", "CImport")) << "the import dialog stayed";
   ASSERT_NO_FATAL_FAILURE(ImportContacts(french, "e2e_import_day_first"));
-  ASSERT_NO_FATAL_FAILURE(ImportContacts(unicode, "e2e_import_long_record"));
-  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the long record";
+  ASSERT_NO_FATAL_FAILURE(ImportTold(unicode, "e2e_import_long_record", contactsfiles::OneColumnTold("Extra", 1)));
 
   ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
@@ -481,6 +481,42 @@ TEST_F(ImportFromHvcal, ContactsTheBookCannotHoldAsTheyStandComeInAndAreTold)
   EXPECT_EQ(StoredField("O'Standin", 25073), (std::vector<std::string>{"\"Best\" price 5 EUR, Acme(TM)"}));
   EXPECT_EQ(StoredField("??????", 25002), (std::vector<std::string>{"Ivan"}));
   EXPECT_EQ(StoredField("Papas", 25073), (std::vector<std::string>{"??"}));
+}
+
+/* Three contacts files of other programs through File > Import Data, one
+** after another in one running hvcal: one whose double quotes open no field
+** but one (a company's name, 12" of a screen, a nickname), every record of
+** it in and nothing told; a mail program's export whose columns partly
+** match no field, and a phone's UTF-16 file whose "Name" fills none: their
+** other columns in, and each column that filled no field named on the
+** screen with the values it held. */
+TEST_F(ImportFromHvcal, QuotesInsideFieldsComeInAndColumnsThatFillNoFieldAreTold)
+{
+  using namespace contactsfiles;
+  const std::string quotes = out.path + "/quotes.csv", mail = out.path + "/addressbook.csv",
+                    phone = out.path + "/phone.csv";
+  std::string records;
+  for (const char *r : kQuoteRecords) records += r;
+  std::ofstream(quotes, std::ios::binary) << records;
+  std::ofstream(mail, std::ios::binary) << MailProgramFile();
+  std::ofstream(phone, std::ios::binary) << Utf16LE("Name,E-mail Address,Mobile Phone\r\n"
+                                                    "Cy Cole,cy@phone.example,555-0909\r\n");
+  ASSERT_NO_FATAL_FAILURE(SignInDemo());
+  ASSERT_NO_FATAL_FAILURE(ImportContacts(quotes, "e2e_import_quotes_in_fields"));
+  EXPECT_FALSE(WaitMapped(main, "btn1", "CAlert", 3).mapped) << "an alert after the quotes";
+  ASSERT_NO_FATAL_FAILURE(ImportTold(mail, "e2e_import_mail_program", MailProgramTold()));
+  ASSERT_NO_FATAL_FAILURE(ImportTold(phone, "e2e_import_phone_name", OneColumnTold("Name", 1)));
+
+  ASSERT_TRUE(ChooseFromMenu(main, "File", "cmd_exit")) << "no Exit in the File menu";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited(); }, 60)) << "hvcal did not exit";
+  for (const auto &files : {QuoteEntries(), MailProgramEntries()})
+    for (const auto &w : files)
+      EXPECT_EQ(StoredEntries(w.first), (std::vector<std::map<U32, std::string>>{w.second})) << w.first;
+  // no column gave the phone's contact a name
+  std::vector<std::map<U32, std::string>> unnamed;
+  for (const auto &e : StoredEntries(" "))
+    if (e.count(25038) && e.at(25038) == "cy@phone.example") unnamed.push_back(e);
+  EXPECT_EQ(unnamed, (std::vector<std::map<U32, std::string>>{{{25038, "cy@phone.example"}, {25025, "555-0909"}}}));
 }
 
 /* A vCalendar file with a Cyrillic title and a Greek one whose
@@ -914,7 +950,7 @@ TEST_F(ImportFromHvcal, AUtf16FileComesInAndAMarkedICalendarFileIsToldSo)
 {
   const time_t now = time(nullptr), today = now - now % 86400;
   const std::string unicode = out.path + "/unicode.vcs", ics = out.path + "/mail.ics";
-  std::ofstream(unicode, std::ios::binary) << Utf16LE(Vcs(
+  std::ofstream(unicode, std::ios::binary) << contactsfiles::Utf16LE(Vcs(
       {"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//EN", "BEGIN:VEVENT", "SUMMARY:Imported unicode",
        ("DTSTART:" + Stamp(today + 14 * 86400 + 10 * 3600)).c_str(),
        ("DTEND:" + Stamp(today + 14 * 86400 + 11 * 3600)).c_str(), "END:VEVENT", "END:VCALENDAR"}));

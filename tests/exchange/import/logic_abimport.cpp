@@ -18,85 +18,16 @@
 #include "VRX_GenPrefs.h"
 #include "VRX_ImportAB.h"
 #include "VRX_ProgressDlog.h"
+#include "abimport_fixture.h"
 #include "book_entries.h"
+#include "contacts_files.h"
 #include "dbtest.h"
 #include "exchange/import/import_env.h"
 
 namespace logic_abimport_tests {
 
-/* The progress dialog's loop without the dialog. */
-struct Import : VRX_ImportAB {
-  using VRX_ImportAB::VRX_ImportAB;
-  int steps = 0;
-  int failAt = 0;   // the entry whose creation fails (0: none)
-  int stopAfter = -1;   // steps before the user stops the run (-1: never)
-  void RunProgress() override
-  {
-    while (steps != stopAfter && ImportOneEntryProc(nullptr, this) == 0) steps++;
-  }
-  void CreateABRecord() override
-  {
-    if (failAt != 0 && GetImported() == static_cast<U32>(failAt)) throw 1003;
-    VRX_ImportAB::CreateABRecord();
-  }
-};
-
-/* Our own delimited export, its progress dialog's loop without the dialog. */
-struct ExportAB : VRX_ExportAB {
-  using VRX_ExportAB::VRX_ExportAB;
-  bool RunProgress() override
-  {
-    while (ExportOneChunkProc(nullptr, this) == 0) {}
-    return true;
-  }
-};
-
-struct ABImportTest : ::testing::Test {
-  CountingHooks hooks;
-  importtest::Prompts shown;   // what the imports told
-  SignedIn s;
-  OVIAPI_xAddressBookId book = {0, 0};
-  std::vector<U32> ids;
-  VRX_TransferABSettings settings = {};
-  ABImportTest()
-  {
-    VRX_SetAppHooks(&hooks);
-    s.BuildZones();
-    s.db.HostConnectABFromLST();
-    FreshBook("Imported");
-    settings.owner = s.store.owner;
-  }
-  /* A new empty book, the one imported into from now on. */
-  void FreshBook(const std::string &name)
-  {
-    OVIAPI_AddressBook b;
-    memset(&b, 0, sizeof b);
-    snprintf(b.Name, sizeof b.Name, "%s", name.c_str());
-    b.Security = 2;
-    b.xOwner = s.store.owner;
-    s.db.AddressBookCreate(0, b, book);
-    settings.book = book;
-  }
-  ~ABImportTest() override { VRX_SetAppHooks(nullptr); }
-  void Map(std::vector<U32> columns)
-  {
-    ids = columns;
-    ids.resize(kABImportColumns, 0);
-    settings.columns = static_cast<U16>(columns.size());
-    settings.fieldIds = ids.data();
-  }
-  std::string File(const std::string &bytes)
-  {
-    const std::string path = s.store.dir.File("book.csv");
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  /* The book's entries, last name first. */
-  std::vector<OVIAPI_AddressBookEntry> Entries() { return BookEntries(s.db, book); }
-  /* One entry's texts in field-table order. */
-  std::map<U32, std::string> Texts(const OVIAPI_AddressBookEntry &e) { return EntryTexts(s.db, book, e); }
-  int Run(Import &imp) { return imp.InputEntries(); }
-};
+using abimporttest::ABImportTest;
+using abimporttest::Import;
 
 const U32 kLast = 25001, kFirst = 25002, kCompany = 25052, kStreet = 25045, kBirthday = 25060,
           kRelation = 25050, kNotes = 25073, kAnniversary = 25061, kDate1 = 25062;
@@ -270,26 +201,13 @@ TEST_F(ABImportTest, OurOwnExportReadBackGivesEveryValueAsItWas)
       std::map<U32, std::string> fields = {{kLast, last}, {kStreet, value(shapes[k].units, n, 0)}};
       if (n <= kCompanySize) fields[kCompany] = value(shapes[k].units, n, 1);
       fields[kNotes] = value(shapes[k].units, 3 * n, 2);
-      std::vector<char *> texts(VRX_ABRec::GetNumABFields(), nullptr);
-      for (auto &f : fields) texts.at(VRX_ABRec::FieldIdToArrayIndex(f.first) - 1) = &f.second[0];
-      VRX_ABRec made(book, s.store.owner, s.db, texts.data());
+      AddEntry(fields);
       want[last] = fields;
     }
   ASSERT_EQ(Entries().size(), want.size());
   for (char delimiter : {',', '\t'}) {
     const std::string path = s.store.dir.File(delimiter == ',' ? "ours.csv" : "ours.txt");
-    settings.book = from;
-    {
-      exporttest::Prompts chosen;
-      chosen.files = {path};
-      ExportAB out(s.db, settings, delimiter);
-      ASSERT_EQ(0u, out.OutputAddressBook(0));
-    }
-    FreshBook(delimiter == ',' ? "Commas" : "Tabs");
-    shown.warnings.clear();
-    VRX_String file(path.c_str());
-    Import imp(s.db, file, delimiter, settings);
-    ASSERT_EQ(Run(imp), 1);
+    ASSERT_NO_FATAL_FAILURE(ExportAndImport(from, delimiter, path, delimiter == ',' ? "Commas" : "Tabs"));
     EXPECT_TRUE(shown.warnings.empty()) << shown.warnings[0];
     std::map<std::string, std::map<U32, std::string>> got;
     for (const OVIAPI_AddressBookEntry &e : Entries()) got[e.LastName] = Texts(e);
@@ -386,15 +304,6 @@ TEST_F(ABImportTest, AFailurePartWayRestoresTheViewRefreshAndKeepsTheEntriesBefo
   EXPECT_TRUE(s.db.GlobalRefreshAllowed()) << "the refresh is on again";
 }
 
-/* The bytes of an ASCII or Latin-1 text in UTF-16LE after its mark, as a
-** spreadsheet's "Unicode text" export writes it. */
-std::string Utf16LE(const std::string &latin1)
-{
-  std::string out = "\xFF\xFE";
-  for (char c : latin1) out += std::string(1, c) + '\0';
-  return out;
-}
-
 /* A note of n characters: lines of letters ended by CR LF. */
 std::string Note(size_t n)
 {
@@ -428,7 +337,7 @@ TEST_F(ABImportTest, NotesOfEveryLengthComeInWholeOrCutAndTheEntryIsNamed)
       const std::string field = form.quoted ? "\"" + note + "\"" : note;
       std::string bytes = "Ahl" + d + "Bo" + d + "short\r\nBerg" + d + "Ann" + d + field + "\r\nCole" + d + "Eve" + d +
                           "\r\n";
-      if (form.utf16) bytes = Utf16LE(bytes);
+      if (form.utf16) bytes = contactsfiles::Utf16LE(bytes);
       FreshBook("Notes " + std::to_string(++n));
       shown.warnings.clear();
       VRX_String path(File(bytes).c_str());

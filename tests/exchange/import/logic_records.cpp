@@ -140,40 +140,75 @@ TEST_F(RecordsTest, TabFilesSplitAtTabsOnly)
   EXPECT_EQ(Split(reader, VRX_String("a,b\t\"c\td\"\t")), (std::vector<Field>{T("a,b"), T("c\td"), T("")}));
 }
 
-TEST_F(RecordsTest, LineBreaksInQuotesStayInTheFieldAsCrLf)
+TEST_F(RecordsTest, LineBreaksInQuotesStayInTheFieldAsTheFileHasThem)
 {
   const std::string path = Write("name,\"1 Main St\nFlat 2\"\r\n\"x\r\ny\",z\n");
   VRX_InputRecordFStream reader(VRX_String(path.c_str()), ',');
   EXPECT_EQ(reader.CountRecords(), 2u);
   VRX_String rec;
   ASSERT_EQ(reader.ReadFirstRecord(rec), 1);
-  EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("name"), T("1 Main St\r\nFlat 2")}));
+  EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("name"), T("1 Main St\nFlat 2")}));
   ASSERT_EQ(reader.ReadNextRecord(rec), 1);
   EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("x\r\ny"), T("z")}));
   EXPECT_EQ(reader.ReadNextRecord(rec), 0);
   EXPECT_EQ(reader.GetCurrentRecord(), 2u);
 }
 
-TEST_F(RecordsTest, ALineBreakInQuotesOfAnyProgramComesInAsOneCrLf)
+TEST_F(RecordsTest, ALineBreakInQuotesOfAnyProgramComesInAsOneBreak)
 {
   // a two-line street as a mail program on Unix (LF), a spreadsheet on
-  // Windows (CR LF) and an old Mac program (CR) write it
+  // Windows (CR LF) and an old Mac program (CR) write it: LF and CR LF as
+  // they are (the book holds either), a lone CR as CR LF
   const struct {
-    const char *name, *bytes;
+    const char *name, *bytes, *street;
   } rows[] = {
-      {"LF", "Ann,\"1 Main St\nFlat 2\",x\n"},
-      {"CR LF", "Ann,\"1 Main St\r\nFlat 2\",x\r\n"},
-      {"CR", "Ann,\"1 Main St\rFlat 2\",x\r"},
-      {"two CR LF in a row", "Ann,\"1 Main St\r\n\r\nFlat 2\",x\r\n"},
+      {"LF", "Ann,\"1 Main St\nFlat 2\",x\n", "1 Main St\nFlat 2"},
+      {"CR LF", "Ann,\"1 Main St\r\nFlat 2\",x\r\n", "1 Main St\r\nFlat 2"},
+      {"CR", "Ann,\"1 Main St\rFlat 2\",x\r", "1 Main St\r\nFlat 2"},
+      {"two CR LF in a row", "Ann,\"1 Main St\r\n\r\nFlat 2\",x\r\n", "1 Main St\r\n\r\nFlat 2"},
   };
   for (const auto &r : rows) {
     VRX_InputRecordFStream reader(VRX_String(Write(r.bytes).c_str()), ',');
     VRX_String rec;
     ASSERT_EQ(reader.ReadFirstRecord(rec), 1) << r.name;
-    const std::string street = std::string(r.name) == "two CR LF in a row" ? "1 Main St\r\n\r\nFlat 2"
-                                                                          : "1 Main St\r\nFlat 2";
-    EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("Ann"), T(street), T("x")})) << r.name;
+    EXPECT_EQ(Split(reader, rec), (std::vector<Field>{T("Ann"), T(r.street), T("x")})) << r.name;
   }
+}
+
+/* A double quote that is not a field's first character (12", a nickname, a
+** name typed with one) is a character of its field: the records after it
+** are counted and read as Python's csv module and spreadsheets read them,
+** with 64 KB blocks and with blocks of a few bytes, whose boundaries fall
+** everywhere. */
+TEST_F(RecordsTest, AQuoteThatOpensNoFieldEndsNoRecord)
+{
+  const struct {
+    const char *name, *bytes;
+    std::vector<std::string> records;
+  } files[] = {
+      {"inside a field", "Falk,Fa\"lk Bygg,x\nGray,y\nHill,z\n", {"Falk,Fa\"lk Bygg,x", "Gray,y", "Hill,z"}},
+      {"inches, CR LF", "a 12\" screen,1\r\nb,2\r\n", {"a 12\" screen,1", "b,2"}},
+      {"a nickname, then a quoted break", "Bob \"Bobby\",\"x\ny\"\nc,3\n", {"Bob \"Bobby\",\"x\ny\"", "c,3"}},
+      {"doubled quotes and a break in a quoted field", "a,\"b\"\"c\nd\",e\nf\n", {"a,\"b\"\"c\nd\",e", "f"}},
+      {"text after a closing quote", "a,\"b\"x,c\nd\n", {"a,\"b\"x,c", "d"}},
+      {"a quote at a line's end", "a,b\"\nc\n", {"a,b\"", "c"}},
+      {"blanks before a quote", "a, \"b\nc\n", {"a, \"b", "c"}},
+      {"a quoted field never closed runs to the end", "a,\"b\nc\n", {"a,\"b\nc\n"}},
+  };
+  for (const auto &f : files)
+    for (U32 block : {65536u, 7u}) {
+      SCOPED_TRACE(std::string(f.name) + ", blocks of " + std::to_string(block));
+      VRX_InputRecordFStream reader(VRX_String(Write(f.bytes).c_str()), ',', block);
+      EXPECT_EQ(reader.CountRecords(), f.records.size());
+      EXPECT_EQ(All(reader), f.records);
+    }
+  // a quote inside a tab file's field, the tab as the delimiter
+  VRX_InputRecordFStream tabs(VRX_String(Write("Falk\tFa\"lk\nGray\t\"q\tq\"\nHill\tz\n").c_str()), '\t');
+  EXPECT_EQ(tabs.CountRecords(), 3u);
+  EXPECT_EQ(All(tabs), (std::vector<std::string>{"Falk\tFa\"lk", "Gray\t\"q\tq\"", "Hill\tz"}));
+  VRX_String rec;
+  ASSERT_TRUE(tabs.ReadRecord(1, rec));
+  EXPECT_EQ(Split(tabs, rec), (std::vector<Field>{T("Falk"), T("Fa\"lk")}));
 }
 
 TEST_F(RecordsTest, EveryKindOfLineEndGivesTheSameRecords)

@@ -115,12 +115,18 @@ FILE *MV_OpenTextFile(const char *path, MVBOOL *pMarked);
 enum MV_TEXTFORM {
     MV_FORM_GUESS,      /* UTF-8 when they all form valid sequences, else Windows-1252 */
     MV_FORM_UTF8,       /* UTF-8; a byte that starts no sequence as Windows-1252 */
+    MV_FORM_UTF8_BYTES, /* as MV_FORM_UTF8, U+0080 to U+009F being ISO 8859-1's
+                        ** bytes of those numbers (as our delimited export writes them) */
     MV_FORM_CP1252      /* Windows-1252 */
 };
 
 /* The len bytes of text in ISO 8859-1, read in that form: the one
 ** conversion that every reader's text goes through. */
 std::string MV_Latin1Of(const char *text, size_t len, MV_TEXTFORM form);
+
+/* The len bytes of ISO 8859-1 text in UTF-8, every byte its own code point
+** (MV_FORM_UTF8_BYTES reads them back as the same bytes). */
+std::string MV_Utf8OfLatin1(const char *text, size_t len);
 
 /* The value of the CHARSET parameter among the parameters of a property
 ** line (before its ':'), quotes and blanks dropped; empty for none. */
