@@ -32,12 +32,15 @@ inline long DateNumber(int day, int month, int year)
   return static_cast<long>(timegm(&d) / 86400);   // a UTC midnight: whole days
 }
 
+/* The weekday of a date as DateNumber counts it, 0 Sunday to 6 Saturday. */
+inline int WeekdayOf(long date) { return static_cast<int>((date + 4) % 7); }   // 1 January 1970 a Thursday
+
 /* The days from today in London to the first Monday-to-Friday date at
 ** least that many days on: the days a work week's view shows. */
 inline int WeekdayDaysOn(int days, time_t now = time(nullptr))
 {
   const long date = LondonDate(now);
-  while ((date + days + 4) % 7 == 0 || (date + days + 4) % 7 == 6) days++;   // 1 January 1970 a Thursday
+  while (WeekdayOf(date + days) == 0 || WeekdayOf(date + days) == 6) days++;
   return days;
 }
 
