@@ -5,6 +5,7 @@
 #include "support/private_twm.h"
 
 #include <memory>
+#include <string>
 
 namespace e2e {
 
@@ -12,12 +13,13 @@ template <class Fixture>
 class UnderTwm : public Fixture {
 protected:
   std::unique_ptr<PrivateTwm> twm;
+  std::string twmExtra;   // lines added to twm's configuration
 
   void SetUp() override
   {
     Fixture::SetUp();
     if (this->HasFatalFailure() || this->IsSkipped()) return;
-    twm.reset(new PrivateTwm(this->dpy, this->display, this->dir.path));
+    twm.reset(new PrivateTwm(this->dpy, this->display, this->dir.path, twmExtra));
     ASSERT_TRUE(twm->Ready()) << "twm did not start: " << SeedText(this->dir.path + "/twm.log");
   }
 };
