@@ -19,17 +19,7 @@ class ModalOnTop : public e2e::UnderTwm<e2e::FirstHourFixture> {
 protected:
   ModalOnTop() { twmExtra = "Button1 = : title : f.raise\n"; }
 
-  /* The window's frame (the root's child that holds it). */
-  Window Frame(Window w)
-  {
-    for (Window root = 0, parent = 0, *children = nullptr;; w = parent) {
-      unsigned count = 0;
-      if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) break;
-      if (children) XFree(children);
-      if (parent == root || parent == 0) break;
-    }
-    return w;
-  }
+  Window Frame(Window w) { return e2e::FrameOf(dpy, w); }
   /* Whether the first window's frame stands over the second's. */
   bool Over(Window upper, Window lower)
   {

@@ -16,18 +16,7 @@ using e2e::Shot;
 
 class ServerLostWindows : public e2e::FirstHourFixture {
 protected:
-  /* The window's frame under a window manager (the root's child that holds
-  ** it), the window itself without one. */
-  Window Frame(Window w)
-  {
-    for (Window root = 0, parent = 0, *children = nullptr;; w = parent) {
-      unsigned count = 0;
-      if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) break;
-      if (children) XFree(children);
-      if (parent == root || parent == 0) break;
-    }
-    return w;
-  }
+  Window Frame(Window w) { return e2e::FrameOf(dpy, w); }
   /* Where the window's frame stands on the screen. */
   void PlaceOf(Window w, int &x, int &y)
   {

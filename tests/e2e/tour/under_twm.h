@@ -4,10 +4,25 @@
 
 #include "support/private_twm.h"
 
+#include <X11/Xlib.h>
+
 #include <memory>
 #include <string>
 
 namespace e2e {
+
+/* The window's frame under a window manager (the root's child that holds
+** it), the window itself without one. */
+inline Window FrameOf(Display *dpy, Window w)
+{
+  for (Window root = 0, parent = 0, *children = nullptr;; w = parent) {
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+  }
+  return w;
+}
 
 template <class Fixture>
 class UnderTwm : public Fixture {
