@@ -16,6 +16,7 @@
 #include "BxUIComponent.h"
 #include "BxClosingShell.h"
 #include "CApplication.h"
+#include "CModalShells.h"
 #include "CWindow.h"
 #include "VRX_StringMotif.h"
 
@@ -74,7 +75,7 @@ int CDialog::RunModal(BxUIComponent *content) {
   BxSetShellClosing(mShell, false);
   XtPopup(mShell, XtGrabNone);
   PlaceOverOwner(content);
-  XtAddGrab(mShell, True, False);
+  CModalShells::Add(mShell);
   mResult = 0;
   CWindow::DisableContextSwitch();
   XtAppContext app = XtWidgetToApplicationContext(mShell);
@@ -85,14 +86,14 @@ int CDialog::RunModal(BxUIComponent *content) {
     // count of modal dialogs behind: a lost session waits for that count.
     CWindow::EnableContextSwitch();
     if (mShell) {
-      XtRemoveGrab(mShell);
+      CModalShells::Remove(mShell);
       XtPopdown(mShell);
     }
     throw;
   }
   CWindow::EnableContextSwitch();
   if (mShell) {
-    XtRemoveGrab(mShell);
+    CModalShells::Remove(mShell);
     XtPopdown(mShell);
     if (content) content->unmanage();
     // The loop is over: the dialog is about to go, its parts before its

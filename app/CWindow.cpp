@@ -124,6 +124,7 @@ CWindow::CWindow(const char *name)
       mTitleLabel(nullptr),
       mMainForm(nullptr),
       mTextTarget(nullptr),
+      mPlaceBeforeHide{1, 0, 0, 0, 0},
       mCloseTimer(0),
       mDeleteTimer(0),
       mTextTargetTimer(0),
@@ -437,6 +438,7 @@ void CWindow::DeleteLater() {
     delete this;
     return;
   }
+  mPlaceBeforeHide = ReadShellPlace();
   Hide();
   mDeleteTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(mShell), 0, DoDeleteTimerCallback, this);
 }

@@ -312,7 +312,14 @@ private:
   void LabelSelectionCommands(CAgendaObject *selection);
   void RemoveShellHandlers();
   static void KeepMinimumSize(Widget w, XtPointer client, XEvent *event, Boolean *cont);
+  /* How the shell stands on the screen, as a saved window records it. */
+  struct ShellPlace {
+    unsigned short iconic, width, height;
+    short x, y;
+  };
+  ShellPlace ReadShellPlace() const;
 
+  ShellPlace mPlaceBeforeHide;  // read by DeleteLater before it hides the window
   XtIntervalId mCloseTimer;     // the pending deferred close, or 0
   XtIntervalId mDeleteTimer;    // the pending deferred delete, or 0
   XtIntervalId mTextTargetTimer;  // the commands' update after the text target went, or 0

@@ -28,18 +28,9 @@ void CWindow::SaveState() {
   U16 count = profile->GetU16(framePosCount, 0);
   if (mContextViewType == VRD_VIEW_NONE) return;
 
-  unsigned short iconic = 1;
-  unsigned short width = 0, height = 0;
-  if (XtWindow(mShell)) {
-    XWindowAttributes attrs;
-    if (XGetWindowAttributes(XtDisplay(mShell), XtWindow(mShell), &attrs)) {
-      iconic = attrs.map_state == IsViewable ? 0 : 1;
-      width = static_cast<unsigned short>(attrs.width);
-      height = static_cast<unsigned short>(attrs.height);
-    }
-  }
-  short x = 0, y = 0;
-  CUtils::GetWmPos(mShell, &x, &y);
+  // A window hidden to be deleted from a time-out and saved before that
+  // (a lost session saves the windows first) is saved as it stood.
+  const ShellPlace place = mDeleteTimer ? mPlaceBeforeHide : ReadShellPlace();
   int data1 = -1, data2 = -1;
   GetWindowUserData(data1, data2);
 
@@ -47,8 +38,8 @@ void CWindow::SaveState() {
   std::snprintf(value, sizeof value, framePosFormat, static_cast<unsigned long>(mContextViewType),
                 static_cast<unsigned short>(mContextItemId.ItemId),
                 static_cast<unsigned short>(mContextItemId.NodeId),
-                static_cast<unsigned long>(mContextWorkMode), iconic, static_cast<unsigned short>(x),
-                static_cast<unsigned short>(y), static_cast<short>(width), static_cast<short>(height),
+                static_cast<unsigned long>(mContextWorkMode), place.iconic, static_cast<unsigned short>(place.x),
+                static_cast<unsigned short>(place.y), static_cast<short>(place.width), static_cast<short>(place.height),
                 static_cast<short>(data1), static_cast<short>(data2));
   char key[32];
   std::snprintf(key, sizeof key, framePosWindow, count);
@@ -56,6 +47,21 @@ void CWindow::SaveState() {
   profile->mSection = framePosSect;
   profile->PutStr(key, value);
   profile->PutU16(framePosCount, static_cast<U16>(count + 1));
+}
+
+CWindow::ShellPlace CWindow::ReadShellPlace() const {
+  ShellPlace place = {1, 0, 0, 0, 0};
+  if (!mShell) return place;
+  if (XtWindow(mShell)) {
+    XWindowAttributes attrs;
+    if (XGetWindowAttributes(XtDisplay(mShell), XtWindow(mShell), &attrs)) {
+      place.iconic = attrs.map_state == IsViewable ? 0 : 1;
+      place.width = static_cast<unsigned short>(attrs.width);
+      place.height = static_cast<unsigned short>(attrs.height);
+    }
+  }
+  CUtils::GetWmPos(mShell, &place.x, &place.y);
+  return place;
 }
 
 int CWindow::ReadWindowInfo(VRX_ProfileBase &profile, const char *section, const char *key,

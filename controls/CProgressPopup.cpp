@@ -5,6 +5,7 @@
 
 #include "CApplication.h"
 #include "CColorTable.h"
+#include "CModalShells.h"
 #include "CProgressDialog.h"
 #include "CUtils.h"
 #include "XmL.h"
@@ -45,7 +46,8 @@ void CProgressPopup::create(Widget parent)
 void CProgressPopup::StartDisplay()
 {
   manage();
-  XtPopup(mShell, XtGrabExclusive);
+  XtPopup(mShell, XtGrabNone);
+  CModalShells::Add(mShell);
 }
 
 void CProgressPopup::SetPourcent(unsigned short percent)
@@ -62,6 +64,7 @@ void CProgressPopup::SetPourcent(unsigned short percent)
 
 void CProgressPopup::StopDisplay()
 {
+  CModalShells::Remove(mShell);
   XtPopdown(mShell);
   unmanage();
 }

@@ -5,6 +5,7 @@
 
 #include "CApplication.h"
 #include "CAlert.h"
+#include "CModalShells.h"
 #include "CUtils.h"
 #include "CWindow.h"
 #include "DialogParts.h"
@@ -76,7 +77,7 @@ void CDualProgressWindow::Start()
 {
   manage();
   XtPopup(mShell, XtGrabNone);
-  XtAddGrab(mShell, True, False);
+  CModalShells::Add(mShell);
   CWindow::DisableContextSwitch();
   mShown = true;
 }
@@ -86,7 +87,7 @@ void CDualProgressWindow::Stop()
   if (!mShown) return;
   mShown = false;
   CWindow::EnableContextSwitch();
-  XtRemoveGrab(mShell);
+  CModalShells::Remove(mShell);
   XtPopdown(mShell);
   unmanage();
 }

@@ -26,10 +26,14 @@ public:
     mContextItemId.NodeId = node;
     mContextWorkMode = mode;
   }
+  ~SavedWindow() override {
+    if (deleted) *deleted = true;
+  }
   void UpdateProfile(const char *section, const char *key) override {
     updates.push_back(std::string(section) + "/" + key);
   }
   std::vector<std::string> updates;
+  bool *deleted = nullptr;   // set when the window is deleted
 };
 
 SavedWindow *Open(VRD_VIEW_TYPE type, U16 item, U16 node, XRectangle geometry, bool show = true) {
@@ -100,6 +104,27 @@ TEST(WindowInfo, ThreeWindowsAreSavedUnderNumberedKeys) {
   delete day;
   delete week;
   delete hidden;
+}
+
+/* A window that hides itself to be deleted from a time-out (a frame that
+** failed when the server was lost) and is saved before that time-out runs,
+** as the lost session saves every window: saved as it stood, shown. */
+TEST(WindowInfo, AWindowHiddenToBeDeletedIsSavedAsItStood) {
+  TempProfile temp;
+  RecordingHooks hooks;
+  SavedWindow *going = Open(VRD_VIEW_DAY, 5, 1, {70, 80, 600, 400});
+  bool deleted = false;
+  going->deleted = &deleted;
+  going->DeleteLater();
+  XWindowAttributes at = {};
+  ASSERT_TRUE(XGetWindowAttributes(XtDisplay(going->GetShell()), XtWindow(going->GetShell()), &at));
+  EXPECT_NE(at.map_state, IsViewable) << "not hidden";
+  going->SaveState();
+
+  std::unique_ptr<VRX_Profile> reread(temp.Reopen());
+  EXPECT_EQ(Value(*reread, "Window0"), "3,5,1,1,0,70,80,600,400,-1,-1");
+  // the time-out deletes it
+  EXPECT_TRUE(RunUntil([&] { return deleted; }));
 }
 
 TEST(WindowInfo, WindowWithoutViewTypeSavesNothing) {

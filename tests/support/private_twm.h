@@ -19,14 +19,15 @@
 
 class PrivateTwm {
 public:
-  /* twm on the display, its configuration written into the directory;
-  ** Ready() once it manages the screen (at most 30 seconds). Windows with
-  ** a position of their own keep it; the others are placed by twm at once,
-  ** never by the user dragging an outline. */
-  PrivateTwm(Display *dpy, const std::string &display, const std::string &dir)
+  /* twm on the display, its configuration written into the directory (the
+  ** extra lines added to it, bindings say); Ready() once it manages the
+  ** screen (at most 30 seconds). Windows with a position of their own keep
+  ** it; the others are placed by twm at once, never by the user dragging an
+  ** outline. */
+  PrivateTwm(Display *dpy, const std::string &display, const std::string &dir, const std::string &extra = "")
   {
     const std::string rc = dir + "/twmrc", log = dir + "/twm.log";
-    std::ofstream(rc) << "NoGrabServer\nRandomPlacement\nUsePPosition \"on\"\nDecorateTransients\n";
+    std::ofstream(rc) << "NoGrabServer\nRandomPlacement\nUsePPosition \"on\"\nDecorateTransients\n" << extra;
     const pid_t parent = getpid();
     mPid = fork();
     if (mPid == 0) {

@@ -5,7 +5,7 @@
 ** every window opened where another is shown, whatever its kind. */
 #include "e2e/tour/first_hour_fixture.h"
 
-#include "support/private_twm.h"
+#include "e2e/tour/under_twm.h"
 
 #include <vector>
 
@@ -26,18 +26,7 @@ protected:
     }
     return found;
   }
-  /* The window's frame under a window manager (the root's child that holds
-  ** it), the window itself without one. */
-  Window Frame(Window w)
-  {
-    for (Window root = 0, parent = 0, *children = nullptr;; w = parent) {
-      unsigned count = 0;
-      if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) break;
-      if (children) XFree(children);
-      if (parent == root || parent == 0) break;
-    }
-    return w;
-  }
+  Window Frame(Window w) { return e2e::FrameOf(dpy, w); }
   /* The place of the window's frame on the screen. */
   XWindowAttributes Place(Window w)
   {

@@ -4,20 +4,37 @@
 
 #include "support/private_twm.h"
 
+#include <X11/Xlib.h>
+
 #include <memory>
+#include <string>
 
 namespace e2e {
+
+/* The window's frame under a window manager (the root's child that holds
+** it), the window itself without one. */
+inline Window FrameOf(Display *dpy, Window w)
+{
+  for (Window root = 0, parent = 0, *children = nullptr;; w = parent) {
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+  }
+  return w;
+}
 
 template <class Fixture>
 class UnderTwm : public Fixture {
 protected:
   std::unique_ptr<PrivateTwm> twm;
+  std::string twmExtra;   // lines added to twm's configuration
 
   void SetUp() override
   {
     Fixture::SetUp();
     if (this->HasFatalFailure() || this->IsSkipped()) return;
-    twm.reset(new PrivateTwm(this->dpy, this->display, this->dir.path));
+    twm.reset(new PrivateTwm(this->dpy, this->display, this->dir.path, twmExtra));
     ASSERT_TRUE(twm->Ready()) << "twm did not start: " << SeedText(this->dir.path + "/twm.log");
   }
 };
