@@ -1,5 +1,7 @@
 #include "CPreviewDeviceContext.h"
 
+#include "CPostScriptDeviceContext.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -91,6 +93,11 @@ int CPreviewDeviceContext::vInitializeResources(const char *body, const char *he
   snprintf(mFamilies[0], sizeof mFamilies[0], "%s", body ? body : "");
   snprintf(mFamilies[1], sizeof mFamilies[1], "%s", headline ? headline : "");
   mMetrics = metrics;
+  mPrintWidths.reset(new CPostScriptDeviceContext(nullptr, "fonts", mLandscape, mSheetWidth, mSheetHeight));
+  PR_FontMetrics printed;
+  memset(&printed, 0, sizeof printed);
+  if (mPrintWidths->vInitializeResources(body ? body : "", headline ? headline : "", &printed) != 0)
+    mPrintWidths.reset();   // no widths: the X fonts measure
   DestroyGCs();
   DestroyFonts();
   FreeColourGCs();
@@ -410,6 +417,14 @@ long CPreviewDeviceContext::GetStringLength(const char *text)
 {
   if (!text || !mCurrentFont)
     return 0;
+  if (mPrintWidths) {
+    const int family = GetCurrentFontName() ? 1 : 0;
+    const int style = GetCurrentFontStyle() < 0 || GetCurrentFontStyle() > 2 ? 0 : GetCurrentFontStyle();
+    long sum = 0;
+    for (const unsigned char *p = (const unsigned char *)text; *p; p++)
+      sum += mPrintWidths->GetWidth(family, style, *p);
+    return CoordinateConversion(1000, sum, GetExpectedFontHeight(GetCurrentFontName(), GetCurrentFontSize()));
+  }
   return To1000dpiCoordinateX(XTextWidth(mCurrentFont, text, (int)strlen(text)));
 }
 

@@ -158,10 +158,21 @@ TEST(PreviewFonts, TheServerFindsEachFamilyStyleAndSize)
       EXPECT_LE(std::stol(asked[7]), points + CPreviewDeviceContext::kGlyphSteps * 10) << requested;
     }
   }
-  // lengths are measured with the loaded font
-  d.device.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, PR_SIZE_MEDIUM, 1);
-  XFontStruct *font = d.device.LoadedFont(0, 0, 1);
-  EXPECT_EQ(d.device.To1000dpiCoordinateX(XTextWidth(font, "Weekly page", 11)), d.device.GetStringLength("Weekly page"));
+  // lengths are the printer's, whatever size the X font comes in at a
+  // zoom: Courier's characters are 600 thousandths of its height wide
+  for (long zoom : {30L, 45L, 100L, 200L}) {
+    SCOPED_TRACE(zoom);
+    d.device.DestroyGCs();
+    d.device.DestroyFonts();
+    d.device.Resize(zoom, nullptr);
+    for (PR_SIZE size : {PR_SIZE_SMALL, PR_SIZE_MEDIUM, PR_SIZE_LARGE}) {
+      ASSERT_EQ(0, d.device.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, size, 1));
+      ASSERT_NE(nullptr, d.device.LoadedFont(0, 0, size));
+      const long printed =
+          VRX_DeviceContext::CoordinateConversion(1000, 11 * 600, d.device.GetExpectedFontHeight(PR_FONT_BODY, size));
+      EXPECT_EQ(printed, d.device.GetStringLength("Weekly page")) << size;
+    }
+  }
 }
 
 TEST(PreviewFonts, EveryCharacterLeavesInkAtEveryZoom)
