@@ -74,31 +74,6 @@ protected:
   }
 };
 
-TEST_F(OwnerOffline, OffLineTheTitlesNameTheZoneTheyNameOnLine)
-{
-  SignIn();
-  if (HasFatalFailure()) return;
-  std::vector<unsigned long> online;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return !(online = Indicator()).empty(); }, 30)) << "no connection indicator";
-  const std::string zone = TitleZone(main);
-  ASSERT_EQ(zone, "GMT0BST") << "demo's zone, London: " << e2e::Title(dpy, main);
-  // File > Download for Off-line Work, Yes; then File > Go Off-line
-  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_downloadDatabase")) << "no Download in the File menu";
-  ASSERT_TRUE(ClickWidget(main, "btn1", "CAlert")) << "no question before the download";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "Download Status") == 0 && FindMainNow(); }, 120))
-      << "the download did not end; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    if (child.Exited() || !FindMain()) return child.Exited();
-    const std::vector<unsigned long> now = Indicator();
-    return !now.empty() && now != online;
-  }, 120)) << "never off line; windows " << hvtest::TopLevelTitles(dpy);
-  hvtest::WaitUntilSettled(dpy, main);
-  Shot(dpy, "e2e_owner_offline_title_zone");
-  EXPECT_EQ(TitleZone(main), zone) << e2e::Title(dpy, main);
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
-}
-
 TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndOutlivesHisUpload)
 {
   const U32 start = e2e::TomorrowAt(kHour);

@@ -60,9 +60,7 @@ TEST_F(DailyPreviewCalendars, ThePreviewShowsTheMonthsThePrintShows)
   ASSERT_TRUE(Gone(main, "drawPreview", "CPrintPreview")) << "the preview stayed";
 
   // the same page into a file: its month titles
-  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CAgendaPrint"));
-  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CPrintToFile")) << "no print-to-file dialog";
-  const std::string written = WaitPrinted(main);
+  const std::string written = PrintAgendaToFile(main);
   ASSERT_FALSE(written.empty()) << "no PostScript file in " << cwd;
   const std::string text = e2e::RenderedText(written);
   const std::regex month("(January|February|March|April|May|June|July|August|September|October|November|December)"
