@@ -409,7 +409,20 @@ int CPreviewDeviceContext::DrawText(long x, long y, const char *text)
 {
   if (!text || !mDisplay || !mDrawable || !mCurrentGC)
     return 0;
-  XDrawString(mDisplay, mDrawable, mCurrentGC, X(x), Y(y + GetCurrentFontAscent()), text, (int)strlen(text));
+  const int n = (int)strlen(text);
+  const short baseline = Y(y + GetCurrentFontAscent());
+  if (!mPrintWidths || !mCurrentFont || XTextWidth(mCurrentFont, text, n) <= X(x + GetStringLength(text)) - X(x) + 1) {
+    XDrawString(mDisplay, mDrawable, mCurrentGC, X(x), baseline, text, n);
+    return 0;
+  }
+  // wider than it prints (a font grown for its glyphs to show): each
+  // character at its printed place, so that the text keeps to its width
+  char one[2] = {0, 0};
+  for (int i = 0; i < n; i++) {
+    one[0] = text[i];
+    const std::string before(text, (size_t)i);
+    XDrawString(mDisplay, mDrawable, mCurrentGC, X(x + GetStringLength(before.c_str())), baseline, one, 1);
+  }
   return 0;
 }
 
