@@ -44,7 +44,6 @@ void CDuration::StopClickTimer()
 {
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
-  mNotAPart.Stop();
 }
 
 void CDuration::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
@@ -167,22 +166,11 @@ void CDuration::DoVerify(Widget, XtPointer, XtPointer call)
   TimeOfDay d{mHours, mMinutes};
   const char *text = cbs->text ? cbs->text->ptr : nullptr;
   const int length = cbs->text ? cbs->text->length : 0;
-  // The field's value from before its first digit: a pair typed that is no
-  // hour or minute puts it back.
-  if (mDigits == 0) mBefore = mField == kTimeFieldHours ? mHours : mMinutes;
-  const int typed = length == 1 && text && text[0] >= '0' && text[0] <= '9' ? mPendingTens + (text[0] - '0') : 0;
-  const TimeKeyResult result = DurationTypeText(mField, mPendingTens, d, text, length, mDigits);
-  const int start = mField == kTimeFieldHours ? 0 : 6;
-  if (result == kTimeKeySet) {
+  if (DurationTypeText(mField, mPendingTens, d, text, length, mDigits) == kTimeKeySet) {
     mDigits++;
     DoSetTime(d.hours, d.minutes);
+    const int start = mField == kTimeFieldHours ? 0 : 6;
     XmTextFieldSetHighlight(mTimeText, start, start + 2, XmHIGHLIGHT_SELECTED);
-  } else if (result == kTimeKeyNotAnHour || result == kTimeKeyNotAMinute) {
-    mDigits = 0;
-    if (result == kTimeKeyNotAnHour) DoSetTime(mBefore, mMinutes);
-    else DoSetTime(mHours, mBefore);
-    XmTextFieldSetHighlight(mTimeText, start, start + 2, XmHIGHLIGHT_SELECTED);
-    mNotAPart.Tell(mToolbar, result == kTimeKeyNotAnHour ? TimeNotAnHourText(typed, true) : TimeNotAMinuteText(typed));
   }
 }
 

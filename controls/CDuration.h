@@ -2,8 +2,7 @@
 ** scroll bar, from 0 h 05 to 23 h 59 (see TimeEntry.h). Widgets: a tool bar
 ** with the component's name holding "scrollBar" and "edit_time". Typing
 ** takes one digit at a time into the field under the cursor; a paste is
-** refused, and so is a pair of digits that is no hour or minute, told in
-** words. Message 30, with the control, when the duration changed.
+** refused. Message 30, with the control, when the duration changed.
 */
 #ifndef CDURATION_H
 #define CDURATION_H
@@ -12,7 +11,6 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
-#include "EntryWarning.h"
 #include "TimeEntry.h"
 #include "VRX_TimeControl.h"
 
@@ -74,8 +72,6 @@ private:
   XtIntervalId mClickTimer = 0;
   int mClickStart = 0;
   S32 mDigits = 0;                        // digits typed into the field since it became current
-  U16 mBefore = 0;                        // the field's value before its first digit
-  EntryWarning mNotAPart{"CDuration"};   // why a pair typed is no hour or minute
 };
 
 #endif

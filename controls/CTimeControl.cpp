@@ -53,7 +53,6 @@ void CTimeControl::StopClickTimer()
 {
   if (mClickTimer) XtRemoveTimeOut(mClickTimer);
   mClickTimer = 0;
-  mNotAnHour.Stop();
 }
 
 void CTimeControl::ShowClickHighlightCallback(XtPointer client, XtIntervalId *)
@@ -254,22 +253,7 @@ void CTimeControl::DoVerify(Widget, XtPointer, XtPointer call)
   TimeOfDay t{mHours, mMinutes};
   const int field = TimeFieldOfKey(mField, m24Hour != 0, text, length);
   if (field != mField) mPendingTens = mDigits = 0;
-  // The part from before the field's first digit: an hour or a minute
-  // typed that is none puts it back.
-  if (field == kTimeFieldHours && mDigits == 0) mHoursBefore = mHours;
-  if (field == kTimeFieldMinutes && mDigits == 0) mMinutesBefore = mMinutes;
-  const int typed = length == 1 && text && text[0] >= '0' && text[0] <= '9' ? mPendingTens + (text[0] - '0') : 0;
   TimeKeyResult result = TimeTypeText(field, mPendingTens, t, m24Hour != 0, ampm, text, length, mDigits);
-  if (result == kTimeKeyNotAnHour || result == kTimeKeyNotAMinute) {
-    const bool hour = result == kTimeKeyNotAnHour;
-    mDigits = 0;
-    mHeld = 0;
-    if (hour) SetTime(mHoursBefore, mMinutes);
-    else SetTime(mHours, mMinutesBefore);
-    SetHighlight(hour ? kHours : kMinutes, 1);
-    mNotAnHour.Tell(mToolbar, hour ? TimeNotAnHourText(typed, m24Hour != 0) : TimeNotAMinuteText(typed));
-    return;
-  }
   if (result == kTimeKeySet) {
     const bool digit = text[0] >= '0' && text[0] <= '9';
     if (digit) mDigits++;

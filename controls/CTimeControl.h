@@ -15,7 +15,6 @@
 
 #include "BxUIComponent.h"
 #include "CListener.h"
-#include "EntryWarning.h"
 #include "EntryWidgets.h"
 #include "TimeEntry.h"
 #include "VRX_String.h"
@@ -80,7 +79,7 @@ protected:
   static void ClickReleased(Widget w, XtPointer client, XEvent *event, Boolean *go);
   /* The field at a character position takes the typing and the highlight. */
   void SelectFieldAt(int position);
-  /* Stops the click's highlight and the warning still to come. */
+  /* Stops the click's highlight still to come. */
   void StopClickTimer();
 
   Widget mToolbar;          // base widget
@@ -108,9 +107,6 @@ protected:
   // returned (Motif still uses the highlight list it would free); 0: none.
   XtIntervalId mClickTimer = 0;
   int mClickStart = 0;
-  U16 mHoursBefore = 0;                       // the hour before the hours' first digit
-  U16 mMinutesBefore = 0;                     // the minute before the minutes' first digit
-  EntryWarning mNotAnHour{"CTimeControl"};   // why an hour or a minute typed is none
 };
 
 #endif

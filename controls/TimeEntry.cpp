@@ -31,54 +31,28 @@ TimeField TimeFieldAt(int p)
   return kTimeFieldAmPm;
 }
 
-std::string TimeNotAnHourText(int typed, bool use24)
-{
-  char text[160];
-  if (use24) snprintf(text, sizeof text, "%02d is not an hour: type 0 to 23.", typed);
-  else
-    snprintf(text, sizeof text,
-             "%02d is not an hour: type 1 to 12 and am or pm, or 13 to 23 for an hour of the afternoon.", typed);
-  return text;
-}
-
-std::string TimeNotAMinuteText(int typed)
-{
-  char text[80];
-  snprintf(text, sizeof text, "%02d is not a minute: type 0 to 59.", typed);
-  return text;
-}
-
 TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool use24, char ampm, const char *text,
                            int length, int digits)
 {
   if (length != 1 || text == nullptr) return kTimeKeyRefused;
   char c = text[0];
   if (IsDigit(c)) {
-    int d = c - '0';
-    int both = pendingTens + d;
+    const int d = c - '0';
+    // A pair is the last digit typed and this one; no hour or minute, the
+    // digit alone.
+    const int both = digits >= 1 ? pendingTens + d : d;
     if (field == kTimeFieldHours) {
       if (use24) {
-        if (digits == 1 && both >= 24) {
-          pendingTens = 0;
-          return kTimeKeyNotAnHour;
-        }
-        time.hours = static_cast<U16>(digits == 1 ? both : d);
-      } else if (digits == 1 && (both == 0 || both >= 24)) {
-        pendingTens = 0;
-        return kTimeKeyNotAnHour;
-      } else if (digits == 1 && both >= 13) {
+        time.hours = static_cast<U16>(both < 24 ? both : d);
+      } else if (digits >= 1 && both >= 13 && both < 24) {
         time.hours = static_cast<U16>(both);
       } else {
         const int offset = time.hours >= 12 ? 12 : 0;
-        const int typed = digits == 1 ? both : d;
+        const int typed = both < 13 ? both : d;
         time.hours = static_cast<U16>((typed % 12) + offset);
       }
     } else if (field == kTimeFieldMinutes) {
-      if (digits >= 1 && both >= 60) {
-        pendingTens = 0;
-        return kTimeKeyNotAMinute;
-      }
-      time.minutes = static_cast<U16>(digits >= 1 ? both : d);
+      time.minutes = static_cast<U16>(both < 60 ? both : d);
     } else {
       return kTimeKeyRefused;
     }
@@ -164,14 +138,10 @@ TimeKeyResult DurationTypeText(int field, int &pendingTens, TimeOfDay &d, const 
   // Only one digit at a time: a paste would show a text that is not the
   // duration held.
   if (length != 1 || text == nullptr || !IsDigit(text[0])) return kTimeKeyRefused;
-  int digit = text[0] - '0';
-  int both = digits >= 1 ? pendingTens + digit : digit;
-  if (both >= (field == kTimeFieldHours ? 24 : 60)) {
-    pendingTens = 0;
-    return field == kTimeFieldHours ? kTimeKeyNotAnHour : kTimeKeyNotAMinute;
-  }
-  if (field == kTimeFieldHours) d.hours = static_cast<U16>(both);
-  else d.minutes = static_cast<U16>(both);
+  const int digit = text[0] - '0';
+  const int both = digits >= 1 ? pendingTens + digit : digit;
+  if (field == kTimeFieldHours) d.hours = static_cast<U16>(both < 24 ? both : digit);
+  else d.minutes = static_cast<U16>(both < 60 ? both : digit);
   pendingTens = 10 * digit;
   return kTimeKeySet;
 }

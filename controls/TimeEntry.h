@@ -31,21 +31,19 @@ inline U16 TimeSpanStart(int field)
   return static_cast<U16>(field == kTimeFieldHours ? 0 : field == kTimeFieldMinutes ? 3 : 6);
 }
 
-enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet, kTimeKeyNextField, kTimeKeyNotAnHour, kTimeKeyNotAMinute };
+enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet, kTimeKeyNextField };
 
 /* A key typed into the time control's current field. pendingTens is ten
 ** times the last digit typed, digits the digits typed into the field
-** before this key. A digit sets hours or minutes (never the am/pm part);
-** 'a' or 'p' in the am/pm field switches the half of the day when the
-** shown half is the other one. On the 24-hour clock a second digit of the
-** hours making 24 to 29 is no hour (kTimeKeyNotAnHour). In 12-hour mode a
-** typed hour from 1 to 12 is that hour of the shown half (12 am is 0, 12
-** pm is 12), one from 13 to 23 that hour of the afternoon, as the 24-hour
-** clock writes it; 00 and 24 to 29 are no hour there. A digit after the
-** minutes' first one making 60 to 99 is no minute (kTimeKeyNotAMinute).
-** For no hour or no minute the time is left as it was given: the caller
-** puts back the part from before the field's first digit and tells
-** TimeNotAnHourText or TimeNotAMinuteText. A paste of several
+** before this key. A digit sets hours or minutes (never the am/pm part):
+** after a first digit the pair is the field's value when it is an hour
+** (below 24) or a minute (below 60), else the digit alone is (2 then 5 in
+** the hours gives 5, 7 then 2 in the minutes 2). In 12-hour mode a typed
+** hour from 1 to 12 is that hour of the shown half (12 am is 0, 12 pm is
+** 12), a pair from 13 to 23 that hour of the afternoon, as the 24-hour
+** clock writes it, and a digit alone after a pair above 23 that hour of
+** the shown half. 'a' or 'p' in the am/pm field switches the half of the
+** day when the shown half is the other one. A paste of several
 ** characters is refused. The shown half is ampm, the character at position
 ** 6 of the text ('a' or 'p'). A separator moves the typing on to the next
 ** field (kTimeKeyNextField, the pending tens cleared): ':' or '.' in the
@@ -53,11 +51,6 @@ enum TimeKeyResult { kTimeKeyRefused, kTimeKeySet, kTimeKeyNextField, kTimeKeyNo
 ** as it is shown ("11:00 am") lands in its fields. */
 TimeKeyResult TimeTypeText(int field, int &pendingTens, TimeOfDay &time, bool use24, char ampm, const char *text,
                            int length, int digits = 0);
-
-/* Why two digits typed into the hours are no hour, on either clock. */
-std::string TimeNotAnHourText(int typed, bool use24);
-/* Why two digits typed into the minutes are no minute. */
-std::string TimeNotAMinuteText(int typed);
 
 /* The field a key goes to: 'a' or 'p' typed into the hours or the minutes
 ** of the 12-hour form goes to the am/pm part; any other key to the field
@@ -95,10 +88,9 @@ TimeOfDay DurationFromMinutes(unsigned long minutes);
 TimeOfDay DurationHeld(TimeOfDay d, U16 minMinutes);
 inline int DurationFieldAt(int p) { return p < 7 ? kTimeFieldHours : kTimeFieldMinutes; }
 /* A key typed into a duration field, digits the digits typed into it
-** before this key; the result still needs DurationHeld. The last two digits
-** typed are the field's value: 24 to 29 hours are no hour, 60 to 99 minutes
-** no minute (kTimeKeyNotAnHour, kTimeKeyNotAMinute, the duration left as
-** given), as for the time control. */
+** before this key; the result still needs DurationHeld. After a first
+** digit the pair is the field's value when it is below 24 hours or 60
+** minutes, else the digit alone is (6 then 0 in the minutes gives 0). */
 TimeKeyResult DurationTypeText(int field, int &pendingTens, TimeOfDay &d, const char *text, int length,
                                int digits = 0);
 /* A spin; false (the bell) at 23 h 59 up or at 0 h minMinutes down in the

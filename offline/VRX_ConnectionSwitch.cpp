@@ -30,35 +30,14 @@ VRX_String NodeText(U16 node)
   return VRX_String(text);
 }
 
-/* The session's zone of the off-line parameter profile: the node's own,
-** else the default. A zone whose rules cannot be built leaves the old one. */
-void SetOfflineSessionZone(VRX_Database &db, VRX_LSTHooks &hooks, U16 node)
-{
-  VRX_TimeZones *zones = db.GetTZ();
-  if (zones == nullptr) return;
-  CMotifTextProfile params(hooks.ParamFileName(0).GetText());
-  char zone[128] = {0};   // padded: the zone lists compare whole ids
-  const VRX_String section = NodeText(node);
-  params.mSection = section.GetText();
-  params.GetStr("timezone", zone, 21, "");
-  if (zone[0] == '\0') {
-    params.mSection = "TIMEZONE";
-    params.GetStr("default", zone, 21, "");
-  }
-  params.mSection = nullptr;
-  if (zone[0] == '\0') return;
-  try {
-    zones->SetSessionTimeZone(zone);
-  } catch (int) {
-  }
-}
-
-/* Back on line: the session's zone is the user's own again, as at
-** sign-in (off line it was the store's). */
+/* The session's zone is the signed-in user's own, on line and off line
+** alike: the zone of the user's item (off line its zone number in the
+** store's zone file, else the parameter profile's zone of the node, else
+** its default). A zone whose rules cannot be built leaves the old one. */
 void SetUserSessionZone(VRX_Database &db)
 {
   VRX_TimeZones *zones = db.GetTZ();
-  if (zones == nullptr || db.GetState() < 3 || !db.IsOnline()) return;
+  if (zones == nullptr || db.GetState() < 3) return;
   try {
     VRX_String zone;
     db.GetItemTimeZone(db.GetCurrentItem(), zone);
@@ -179,7 +158,7 @@ void VRX_ConnectionSwitch::SwitchConnectionState(int toOffline)
       mDB.HostDisconnect();
       if (!ReSignInUser(1)) ReconnectServer(host, user, password.Text());
     }
-    SetOfflineSessionZone(mDB, mHooks, user.NodeId);
+    SetUserSessionZone(mDB);
     return;
   }
   struct ZoneBack {

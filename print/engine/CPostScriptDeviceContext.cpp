@@ -173,7 +173,12 @@ int CPostScriptDeviceContext::PutLine(std::string text)
   return PutText(text.c_str());
 }
 
-int CPostScriptDeviceContext::PutText(const char *text) { return mFile->PutString(text) ? kWriteError : 0; }
+int CPostScriptDeviceContext::PutText(const char *text)
+{
+  if (!mFile)
+    return 0;   // a device that only measures
+  return mFile->PutString(text) ? kWriteError : 0;
+}
 
 int CPostScriptDeviceContext::OpenDevice()
 {

@@ -33,8 +33,9 @@ class CPostScriptDeviceContext : public VRX_DeviceContext {
 public:
   enum { kFamilySize = 64, kFontNameSize = 20 };
 
-  /* The file is the caller's: it is neither closed nor deleted here. In
-  ** landscape the width is the paper's long side. */
+  /* The file is the caller's: it is neither closed nor deleted here; with
+  ** none the device only measures text (nothing is written). In landscape
+  ** the width is the paper's long side. */
   CPostScriptDeviceContext(CFile *file, const char *typeName, int landscape, long width, long height);
   ~CPostScriptDeviceContext() override;
 

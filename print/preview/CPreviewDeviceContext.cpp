@@ -1,5 +1,7 @@
 #include "CPreviewDeviceContext.h"
 
+#include "CPostScriptDeviceContext.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -91,6 +93,11 @@ int CPreviewDeviceContext::vInitializeResources(const char *body, const char *he
   snprintf(mFamilies[0], sizeof mFamilies[0], "%s", body ? body : "");
   snprintf(mFamilies[1], sizeof mFamilies[1], "%s", headline ? headline : "");
   mMetrics = metrics;
+  mPrintWidths.reset(new CPostScriptDeviceContext(nullptr, "fonts", mLandscape, mSheetWidth, mSheetHeight));
+  PR_FontMetrics printed;
+  memset(&printed, 0, sizeof printed);
+  if (mPrintWidths->vInitializeResources(body ? body : "", headline ? headline : "", &printed) != 0)
+    mPrintWidths.reset();   // no widths: the X fonts measure
   DestroyGCs();
   DestroyFonts();
   FreeColourGCs();
@@ -402,7 +409,20 @@ int CPreviewDeviceContext::DrawText(long x, long y, const char *text)
 {
   if (!text || !mDisplay || !mDrawable || !mCurrentGC)
     return 0;
-  XDrawString(mDisplay, mDrawable, mCurrentGC, X(x), Y(y + GetCurrentFontAscent()), text, (int)strlen(text));
+  const int n = (int)strlen(text);
+  const short baseline = Y(y + GetCurrentFontAscent());
+  if (!mPrintWidths || !mCurrentFont || XTextWidth(mCurrentFont, text, n) <= X(x + GetStringLength(text)) - X(x) + 1) {
+    XDrawString(mDisplay, mDrawable, mCurrentGC, X(x), baseline, text, n);
+    return 0;
+  }
+  // wider than it prints (a font grown for its glyphs to show): each
+  // character at its printed place, so that the text keeps to its width
+  char one[2] = {0, 0};
+  for (int i = 0; i < n; i++) {
+    one[0] = text[i];
+    const std::string before(text, (size_t)i);
+    XDrawString(mDisplay, mDrawable, mCurrentGC, X(x + GetStringLength(before.c_str())), baseline, one, 1);
+  }
   return 0;
 }
 
@@ -410,6 +430,14 @@ long CPreviewDeviceContext::GetStringLength(const char *text)
 {
   if (!text || !mCurrentFont)
     return 0;
+  if (mPrintWidths) {
+    const int family = GetCurrentFontName() ? 1 : 0;
+    const int style = GetCurrentFontStyle() < 0 || GetCurrentFontStyle() > 2 ? 0 : GetCurrentFontStyle();
+    long sum = 0;
+    for (const unsigned char *p = (const unsigned char *)text; *p; p++)
+      sum += mPrintWidths->GetWidth(family, style, *p);
+    return CoordinateConversion(1000, sum, GetExpectedFontHeight(GetCurrentFontName(), GetCurrentFontSize()));
+  }
   return To1000dpiCoordinateX(XTextWidth(mCurrentFont, text, (int)strlen(text)));
 }
 

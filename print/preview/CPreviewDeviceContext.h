@@ -19,9 +19,12 @@
 
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <string>
 
 #include "VRX_PreviewDeviceContext.h"
+
+class CPostScriptDeviceContext;
 
 class CPreviewDeviceContext : public VRX_PreviewDeviceContext {
 public:
@@ -101,6 +104,9 @@ private:
   XFontStruct *mFonts[2][3][3];
   std::string mFontNames[2][3][3];
   XFontStruct *mCurrentFont;
+  // The printer's character widths: text is measured as it prints, so the
+  // page is laid out as on paper whatever size the X fonts come in.
+  std::unique_ptr<CPostScriptDeviceContext> mPrintWidths;
   GC mFontGCs[2][3][3];
   GC mCurrentGC;
   char mFamilies[2][kFamilyNameSize];

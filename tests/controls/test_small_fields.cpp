@@ -1,6 +1,6 @@
 // The duration and period controls and the small fields under the X
-// server: durations typed and spun, pairs that are no hour or minute told
-// in words, the period's number and unit, digits
+// server: durations typed and spun, pairs that are no hour or minute
+// leaving their second digit, the period's number and unit, digits
 // only in a number field that reads what it shows, a password field that
 // keeps every edit at its place; and a picture of a dialog with each
 // control of this folder.
@@ -163,34 +163,33 @@ TEST_F(FieldsTest, DurationTypedAndSpun)
   EXPECT_EQ(minutes, 6ul);
 }
 
-// 24 to 29 typed into the hours and 60 to 99 into the minutes are told in
-// words, the duration as it was; the next pair typed is taken.
-TEST_F(FieldsTest, DurationPairsThatAreNoHourOrMinuteAreTold)
+// Keys typed into a field of the duration, key by key: after a first digit
+// a pair of 24 hours or 60 minutes and more leaves its second digit, with
+// no warning; 0 minutes of 0 hours show as 5.
+TEST_F(FieldsTest, DurationPairsThatAreNoHourOrMinuteLeaveTheirSecondDigit)
 {
   Widget text = duration->GetTextWidget();
   struct Case {
-    int click;   // the character clicked: the field typed into
-    const char *typed, *told;
-  } none[] = {{1, "24", "24 is not an hour: type 0 to 23."}, {1, "29", "29 is not an hour: type 0 to 23."},
-              {1, "173", "73 is not an hour: type 0 to 23."}, {7, "60", "60 is not a minute: type 0 to 59."},
-              {7, "75", "75 is not a minute: type 0 to 59."}, {7, "99", "99 is not a minute: type 0 to 59."}};
-  for (const Case &c : none) {
-    SCOPED_TRACE(c.typed);
-    duration->SetTime(90ul);
+    unsigned long from;   // minutes
+    int click;            // the character clicked: the field typed into
+    const char *typed, *shown;
+  } cases[] = {{90, 1, "24", "04 h: 30"}, {90, 1, "29", "09 h: 30"}, {90, 1, "173", "03 h: 30"},
+               {90, 1, "23", "23 h: 30"}, {90, 7, "60", "01 h: 00"}, {90, 7, "75", "01 h: 05"},
+               {90, 7, "99", "01 h: 09"}, {90, 7, "59", "01 h: 59"}, {30, 7, "60", "00 h: 05"},
+               {30, 7, "6", "00 h: 06"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " " + c.typed);
+    duration->SetTime(c.from);
     FocusOn(text);
     ClickChar(text, c.click);
     AlertAnswerer answerer(App());
     Type(text, c.typed);
-    RunUntil([&] { return !answerer.mTexts.empty() && !CAlert::GetShownAlert(); });
-    ASSERT_EQ(answerer.mTexts.size(), 1u);
-    EXPECT_EQ(answerer.mTexts[0], c.told);
-    EXPECT_EQ(TextOf(text), "01 h: 30");
-    unsigned long minutes = 0;
-    duration->GetTime(minutes);
-    EXPECT_EQ(minutes, 90ul);
+    Flush();
+    EXPECT_EQ(answerer.mTexts, std::vector<std::string>{}) << "a warning";
+    EXPECT_EQ(TextOf(text), c.shown);
   }
   Type(text, "45");
-  EXPECT_EQ(TextOf(text), "01 h: 45");
+  EXPECT_EQ(TextOf(text), "00 h: 45");
 }
 
 TEST_F(FieldsTest, PeriodNumberAndUnit)

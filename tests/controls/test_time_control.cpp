@@ -1,8 +1,8 @@
 // The time control and the time-slice picker under the X server: times
 // typed in 24- and 12-hour form, the am/pm letters, 12 in the afternoon,
 // spins with a minimum time, the picker opened on a time and clicked; the
-// hours 13 to 23 typed on the 12-hour clock, and 00 and 24 to 29 told; on
-// the 24-hour clock 24 to 29 in the hours and 60 to 99 in the minutes told.
+// hours 13 to 23 typed on the 12-hour clock, and on either clock pairs that
+// are no hour or minute leaving their second digit.
 #include <gtest/gtest.h>
 
 #include "VRX_GenPrefs.h"
@@ -282,7 +282,7 @@ struct AlertAnswer {
   }
 };
 
-TEST_F(TimeControlTest, AfternoonHoursTypedOnThe12HourClockAndHoursThatAreNone)
+TEST_F(TimeControlTest, AfternoonHoursTypedOnThe12HourClockAndPairsThatAreNoHour)
 {
   Make(false);
   // 13 to 23 are the hours of the afternoon, as the 24-hour clock writes them
@@ -300,21 +300,21 @@ TEST_F(TimeControlTest, AfternoonHoursTypedOnThe12HourClockAndHoursThatAreNone)
     EXPECT_EQ(TextOf(text), shown);
     EXPECT_EQ(control->GetCurrentField(), (int)kTimeFieldMinutes) << "the typing goes on in the minutes";
   }
-  // 00 and 24 to 29: no hour, told in words, the time as it was
+  // 00 and 24 to 29: the hour of the shown half that the Parts' digits
+  // give, no warning
   struct Case {
-    const char *typed, *told;
-  } none[] = {{"00", "00 is not an hour"}, {"24", "24 is not an hour"}, {"29", "29 is not an hour"}};
-  for (const Case &c : none) {
+    const char *typed, *shown;
+  } others[] = {{"00", "12:45 pm"}, {"24", "04:45 pm"}, {"29", "09:45 pm"}};
+  for (const Case &c : others) {
     SCOPED_TRACE(c.typed);
     control->SetTime(15ul * 60 + 45);
     FocusOn(text);
     ClickChar(text, 0);
     AlertAnswer answer;
     Type(text, c.typed);
-    RunUntil([&] { return !answer.text.empty() && !CAlert::GetShownAlert(); });
-    EXPECT_NE(answer.text.find(c.told), std::string::npos) << answer.text;
-    EXPECT_EQ(Minutes(), 15ul * 60 + 45);
-    EXPECT_EQ(TextOf(text), "03:45 pm");
+    Flush();
+    EXPECT_EQ(answer.text, "") << "a warning";
+    EXPECT_EQ(TextOf(text), c.shown);
   }
   // a first 2 waits for a second digit, and stands as typed when the typing
   // moves on
@@ -326,32 +326,32 @@ TEST_F(TimeControlTest, AfternoonHoursTypedOnThe12HourClockAndHoursThatAreNone)
 }
 
 
-// On the 24-hour clock 24 to 29 typed into the hours and 60 to 99 into the
-// minutes are told in words, the time as it was, the part typed selected
-// again.
-TEST_F(TimeControlTest, HoursAndMinutesThatAreNoneOnThe24HourClock)
+// On the 24-hour clock, key by key: after a first digit a pair of 24 to 29
+// in the hours or 60 to 99 in the minutes leaves its second digit, with no
+// warning; a full hours field hands the typing on to the minutes.
+TEST_F(TimeControlTest, PairsThatAreNoHourOrMinuteOnThe24HourClockLeaveTheirSecondDigit)
 {
   Make(true);
   struct Case {
     int click;   // the character clicked: the field typed into
-    const char *typed, *told;
-  } none[] = {{0, "24", "24 is not an hour: type 0 to 23."}, {0, "25", "25 is not an hour: type 0 to 23."},
-              {0, "26", "26 is not an hour: type 0 to 23."}, {0, "27", "27 is not an hour: type 0 to 23."},
-              {0, "28", "28 is not an hour: type 0 to 23."}, {0, "29", "29 is not an hour: type 0 to 23."},
-              {4, "60", "60 is not a minute: type 0 to 59."}, {4, "65", "65 is not a minute: type 0 to 59."},
-              {4, "72", "72 is not a minute: type 0 to 59."}, {4, "99", "99 is not a minute: type 0 to 59."}};
-  for (const Case &c : none) {
+    const char *typed, *shown;
+    int field;   // where the typing goes on
+  } cases[] = {{0, "24", "04:45", kTimeFieldMinutes}, {0, "25", "05:45", kTimeFieldMinutes},
+               {0, "29", "09:45", kTimeFieldMinutes}, {0, "23", "23:45", kTimeFieldMinutes},
+               {4, "60", "15:00", kTimeFieldMinutes}, {4, "72", "15:02", kTimeFieldMinutes},
+               {4, "99", "15:09", kTimeFieldMinutes}, {4, "725", "15:25", kTimeFieldMinutes},
+               {0, "2572", "05:02", kTimeFieldMinutes}};
+  for (const Case &c : cases) {
     SCOPED_TRACE(c.typed);
     control->SetTime(15ul * 60 + 45);
     FocusOn(text);
     ClickChar(text, c.click);
     AlertAnswer answer;
     Type(text, c.typed);
-    RunUntil([&] { return !answer.text.empty() && !CAlert::GetShownAlert(); });
-    EXPECT_EQ(answer.text, c.told);
-    EXPECT_EQ(Minutes(), 15ul * 60 + 45);
-    EXPECT_EQ(TextOf(text), "15:45");
-    EXPECT_EQ(control->GetCurrentField(), c.click == 0 ? (int)kTimeFieldHours : (int)kTimeFieldMinutes);
+    Flush();
+    EXPECT_EQ(answer.text, "") << "a warning";
+    EXPECT_EQ(TextOf(text), c.shown);
+    EXPECT_EQ(control->GetCurrentField(), c.field);
   }
   // the next two digits are taken whole
   ClickChar(text, 0);

@@ -48,7 +48,7 @@ struct TimeTypingCase {
   U16 hours, minutes;
   const char *keys;
   U16 wantHours, wantMinutes;
-  const char *results;   // per key: S set, R refused, N no hour, M no minute
+  const char *results;   // per key: S set, R refused
 };
 
 class TimeTyping : public ::testing::TestWithParam<TimeTypingCase> {};
@@ -63,7 +63,7 @@ TEST_P(TimeTyping, KeyByKey)
     std::string shown = FormatTimeText(t.hours, t.minutes, c.use24, false, "am", "pm");
     char ampm = shown.size() > 6 ? shown[6] : 0;
     const TimeKeyResult r = TimeTypeText(c.field, pending, t, c.use24, ampm, k, 1, (int)(k - c.keys));
-    results += r == kTimeKeySet ? 'S' : r == kTimeKeyNotAnHour ? 'N' : r == kTimeKeyNotAMinute ? 'M' : 'R';
+    results += r == kTimeKeySet ? 'S' : 'R';
   }
   EXPECT_EQ(std::vector<int>({t.hours, t.minutes}), std::vector<int>({c.wantHours, c.wantMinutes}));
   EXPECT_EQ(results, c.results);
@@ -72,13 +72,13 @@ TEST_P(TimeTyping, KeyByKey)
 INSTANTIATE_TEST_SUITE_P(
     Time, TimeTyping,
     ::testing::Values(TimeTypingCase{"HoursOneFive24", kTimeFieldHours, true, 9, 30, "15", 15, 30, "SS"},
-                      TimeTypingCase{"HoursTwoFive24IsNoHour", kTimeFieldHours, true, 9, 30, "25", 2, 30, "SN"},
+                      TimeTypingCase{"HoursTwoFive24GivesFive", kTimeFieldHours, true, 9, 30, "25", 5, 30, "SS"},
                       TimeTypingCase{"HoursTwoThree24", kTimeFieldHours, true, 9, 30, "23", 23, 30, "SS"},
                       TimeTypingCase{"HoursZeroZero24IsMidnight", kTimeFieldHours, true, 9, 30, "00", 0, 30, "SS"},
                       TimeTypingCase{"MinutesFourFive", kTimeFieldMinutes, true, 9, 30, "45", 9, 45, "SS"},
-                      TimeTypingCase{"MinutesSevenTwoIsNoMinute", kTimeFieldMinutes, true, 9, 30, "72", 9, 7, "SM"},
+                      TimeTypingCase{"MinutesSevenTwoGivesTwo", kTimeFieldMinutes, true, 9, 30, "72", 9, 2, "SS"},
                       TimeTypingCase{"MinutesFiveNine", kTimeFieldMinutes, true, 9, 30, "59", 9, 59, "SS"},
-                      TimeTypingCase{"MinutesSixZero12IsNoMinute", kTimeFieldMinutes, false, 9, 30, "60", 9, 6, "SM"},
+                      TimeTypingCase{"MinutesSixZero12GivesZero", kTimeFieldMinutes, false, 9, 30, "60", 9, 0, "SS"},
                       TimeTypingCase{"PInTheMorning", kTimeFieldAmPm, false, 9, 30, "p", 21, 30, "S"},
                       TimeTypingCase{"AInTheMorningIsRefused", kTimeFieldAmPm, false, 9, 30, "a", 9, 30, "R"},
                       TimeTypingCase{"AInTheEvening", kTimeFieldAmPm, false, 21, 30, "a", 9, 30, "S"},
@@ -90,25 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeTypingCase{"TwentyIn12HourIsEightInTheEvening", kTimeFieldHours, false, 9, 0, "20", 20, 0, "SS"},
                       TimeTypingCase{"TwentyThreeIn12HourInThePm", kTimeFieldHours, false, 15, 0, "23", 23, 0, "SS"},
                       TimeTypingCase{"TenIn12HourStaysInItsHalf", kTimeFieldHours, false, 15, 0, "10", 22, 0, "SS"},
-                      TimeTypingCase{"ZeroZeroIn12HourIsNoHour", kTimeFieldHours, false, 9, 0, "00", 0, 0, "SN"},
-                      TimeTypingCase{"TwentyFourIn12HourIsNoHour", kTimeFieldHours, false, 9, 0, "24", 2, 0, "SN"},
-                      TimeTypingCase{"TwentyNineIn12HourIsNoHour", kTimeFieldHours, false, 9, 0, "29", 2, 0, "SN"},
+                      TimeTypingCase{"ZeroZeroIn12HourIsTwelveOfTheHalf", kTimeFieldHours, false, 15, 0, "00", 12, 0, "SS"},
+                      TimeTypingCase{"TwentyFourIn12HourGivesFour", kTimeFieldHours, false, 9, 0, "24", 4, 0, "SS"},
+                      TimeTypingCase{"TwentyNineIn12HourInThePmGivesNine", kTimeFieldHours, false, 15, 0, "29", 21, 0, "SS"},
                       TimeTypingCase{"LetterInHoursIsRefused", kTimeFieldHours, true, 9, 0, "x", 9, 0, "R"}),
     [](const ::testing::TestParamInfo<TimeTypingCase> &i) { return std::string(i.param.name); });
 
 // Two digits typed into the hours of the 24-hour clock or into the minutes:
-// each of 24..29 is no hour and each of 60..99 no minute, told in words,
-// each one below is taken.
-TEST(TimeTyping, TwoDigitsThatAreNoHourOrMinuteOnThe24HourClock)
+// a pair that is an hour (0..23) or a minute (0..59) is taken, and after
+// any other pair the second digit alone is.
+TEST(TimeTyping, APairThatIsNoHourOrMinuteLeavesItsSecondDigit)
 {
   struct Case {
     int field, first, last;
-    TimeKeyResult result;
+    bool pairTaken;
   } cases[] = {
-      {kTimeFieldHours, 0, 23, kTimeKeySet},
-      {kTimeFieldHours, 24, 29, kTimeKeyNotAnHour},
-      {kTimeFieldMinutes, 0, 59, kTimeKeySet},
-      {kTimeFieldMinutes, 60, 99, kTimeKeyNotAMinute},
+      {kTimeFieldHours, 0, 23, true},
+      {kTimeFieldHours, 24, 29, false},
+      {kTimeFieldMinutes, 0, 59, true},
+      {kTimeFieldMinutes, 60, 99, false},
   };
   for (const Case &c : cases) {
     for (int n = c.first; n <= c.last; n++) {
@@ -117,18 +117,13 @@ TEST(TimeTyping, TwoDigitsThatAreNoHourOrMinuteOnThe24HourClock)
       int pending = 0;
       const char keys[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
       ASSERT_EQ(TimeTypeText(c.field, pending, t, true, 0, keys, 1, 0), kTimeKeySet);
-      EXPECT_EQ(TimeTypeText(c.field, pending, t, true, 0, keys + 1, 1, 1), c.result);
-      const U16 want = static_cast<U16>(c.result == kTimeKeySet ? n : n / 10);   // no such part: left at the first digit
+      EXPECT_EQ(TimeTypeText(c.field, pending, t, true, 0, keys + 1, 1, 1), kTimeKeySet);
+      const U16 want = static_cast<U16>(c.pairTaken ? n : n % 10);
       EXPECT_EQ(c.field == kTimeFieldHours ? t.hours : t.minutes, want);
       EXPECT_EQ(c.field == kTimeFieldHours ? t.minutes : t.hours, c.field == kTimeFieldHours ? 30 : 9);
-      if (c.result != kTimeKeySet) {
-        EXPECT_EQ(pending, 0);
-      }
+      EXPECT_EQ(pending, 10 * (n % 10)) << "the second digit is the next pair's first";
     }
   }
-  EXPECT_EQ(TimeNotAnHourText(24, true), "24 is not an hour: type 0 to 23.");
-  EXPECT_EQ(TimeNotAnHourText(0, false).rfind("00 is not an hour: type 1 to 12", 0), 0u);
-  EXPECT_EQ(TimeNotAMinuteText(72), "72 is not a minute: type 0 to 59.");
   // the minutes' first digit stands alone, whatever tens were pending before
   TimeOfDay t{9, 30};
   int pending = 50;
@@ -266,16 +261,15 @@ TEST(DurationRules, Typing)
   DurationTypeText(kTimeFieldHours, pending, d, "1", 1, 0);
   DurationTypeText(kTimeFieldHours, pending, d, "7", 1, 1);
   EXPECT_EQ(d.hours, 17);
-  EXPECT_EQ(DurationTypeText(kTimeFieldHours, pending, d, "3", 1, 2), kTimeKeyNotAnHour);   // 73 is no hour
-  EXPECT_EQ(d.hours, 17);
-  EXPECT_EQ(DurationTypeText(kTimeFieldHours, pending, d, "3", 1, 0), kTimeKeySet);   // typed again: 3
+  EXPECT_EQ(DurationTypeText(kTimeFieldHours, pending, d, "3", 1, 2), kTimeKeySet);   // 73 is no hour: 3
   EXPECT_EQ(d.hours, 3);
   pending = 50;   // the first digit of a field stands alone
   d = TimeOfDay{0, 30};
   DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1, 0);
   DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1, 1);
   EXPECT_EQ(DurationHeld(d, kDurationMinMinutes), (TimeOfDay{0, 5}));   // 0 minutes, held to 5
-  // n typed as two keys into a field of 1:30; the second key's answer
+  // n typed as two keys into a field of 1:30: a pair of 24 hours or 60
+  // minutes and more leaves its second digit
   auto typeTwoDigits = [&](int field, int n) {
     pending = 0;
     d = TimeOfDay{1, 30};
@@ -283,14 +277,22 @@ TEST(DurationRules, Typing)
     DurationTypeText(field, pending, d, keys, 1, 0);
     return DurationTypeText(field, pending, d, keys + 1, 1, 1);
   };
-  for (int n = 24; n <= 29; n++) {
-    EXPECT_EQ(typeTwoDigits(kTimeFieldHours, n), kTimeKeyNotAnHour) << n;
-    EXPECT_EQ(pending, 0);
+  for (int n = 10; n <= 99; n++) {
+    EXPECT_EQ(typeTwoDigits(kTimeFieldHours, n), kTimeKeySet) << n;
+    EXPECT_EQ(d.hours, n < 24 ? n : n % 10) << n;
+    EXPECT_EQ(d.minutes, 30) << n;
+    EXPECT_EQ(typeTwoDigits(kTimeFieldMinutes, n), kTimeKeySet) << n;
+    EXPECT_EQ(d.minutes, n < 60 ? n : n % 10) << n;
+    EXPECT_EQ(d.hours, 1) << n;
   }
-  for (int n = 60; n <= 99; n++) {
-    EXPECT_EQ(typeTwoDigits(kTimeFieldMinutes, n), kTimeKeyNotAMinute) << n;
-    EXPECT_EQ(d.minutes, n / 10) << n;
-  }
+  // 6 then 0 into the minutes of 0 h: 0 minutes, shown as 5
+  pending = 0;
+  d = TimeOfDay{0, 30};
+  DurationTypeText(kTimeFieldMinutes, pending, d, "6", 1, 0);
+  DurationTypeText(kTimeFieldMinutes, pending, d, "0", 1, 1);
+  EXPECT_EQ(d.minutes, 0);
+  d = DurationHeld(d, kDurationMinMinutes);
+  EXPECT_EQ(FormatDurationText(d.hours, d.minutes, false), "00 h: 05");
   EXPECT_EQ(DurationTypeText(kTimeFieldMinutes, pending, d, "45", 2), kTimeKeyRefused);   // a paste
   EXPECT_EQ(DurationTypeText(kTimeFieldMinutes, pending, d, "a", 1), kTimeKeyRefused);
 }

@@ -82,6 +82,14 @@ protected:
     if (this->WaitMapped(shell, "btn_ok", "CPrintStatus").mapped) this->ClickWidget(shell, "btn_ok", "CPrintStatus");
     return written;
   }
+  /* OK of the agenda's print dialog, then of the print-to-file dialog:
+  ** the file written, as WaitPrinted gives it. */
+  std::string PrintAgendaToFile(Window shell)
+  {
+    if (!this->ClickWidget(shell, "btn_ok", "CAgendaPrint")) return "";
+    if (!this->ClickWidget(shell, "btn_ok", "CPrintToFile")) return "";
+    return WaitPrinted(shell);
+  }
   std::unique_ptr<WorkingFolder> folder;
   std::string cwd;
 };

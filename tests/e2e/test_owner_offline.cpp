@@ -1,7 +1,8 @@
 /* An attendee answers while the owner works off line: demo downloads his
 ** agenda for off-line work and goes off line; alice, on line in an hvcal of
 ** her own, opens demo's meeting and answers it; demo goes on line again
-** and uploads. Driven only through the X server (XTest, widgets by name
+** and uploads; off line the titles name the zone they name on line.
+** Driven only through the X server (XTest, widgets by name
 ** through Editres); the server read back through a session of the
 ** test's own. */
 #include "e2e/server_agenda.h"
@@ -128,13 +129,9 @@ TEST_F(OwnerOffline, AnAttendeesAnswerWhileTheOwnerIsOffLineReachesTheServerAndO
   // demo, off line, gives the meeting a room: his window, the location, Update
   main = demoOffline;
   XRaiseWindow(dpy, demoOffline);
-  // off line his window shows the store's zone: in summer GMT0 is an hour
-  // behind London, and in London's first hour of a summer day still on
-  // the day before
-  const bool utc = TitleZone(demoOffline) == "GMT0";
-  const int days = utc ? (int)(start / 1440 - (U32)((time(nullptr) - 662688000) / 86400)) : 1;
-  const int hour = utc ? (int)(start % 1440) / 60 : kHour;
-  ASSERT_TRUE(DoubleClickDaysOn(demoOffline, days, hour)) << e2e::Title(dpy, demoOffline);
+  // off line his window shows his own zone, London's, as on line
+  ASSERT_EQ(TitleZone(demoOffline), zone) << e2e::Title(dpy, demoOffline);
+  ASSERT_TRUE(DoubleClickDaysOn(demoOffline, 1, kHour)) << e2e::Title(dpy, demoOffline);
   Window mine = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (mine = hvtest::FindTopLevel(dpy, kTitle)) != 0; }, 30))
       << "demo's meeting did not open; windows " << hvtest::TopLevelTitles(dpy);

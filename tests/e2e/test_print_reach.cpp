@@ -1,6 +1,7 @@
 /* The page jobs that the running hvcal reaches from its windows: the
 ** company book's window prints the book as it shows it from File > Print
-** with nothing selected; Options > Manage Groups prints the listed groups,
+** with nothing selected, and a book's entries as lines of its list's
+** columns, apart; Options > Manage Groups prints the listed groups,
 ** and its group editor the one group it shows; a title typed with an accent
 ** under a UTF-8 locale prints as typed. The PostScript each writes is read back by
 ** Ghostscript's text device. Driven only through the X server (XTest,
@@ -86,6 +87,27 @@ TEST_F(PrintReach, TheBookWindowsFilePrintPrintsTheBookAsItShowsIt)
   EXPECT_EQ(std::string::npos, text.find("Address Book Entries")) << text;
   for (const char *name : {"ABC", "Abbott, Anna", "Baker, Clara"})
     EXPECT_NE(std::string::npos, text.find(name)) << name << " not printed:\n" << text;
+  ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
+}
+
+TEST_F(PrintReach, TheBooksOneLineEntriesKeepTheirColumnsApart)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  const Window contacts = OpenBook(1, "Demo's contacts");
+  ASSERT_NE(contacts, 0u) << "no window of demo's contacts; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(FromMenu(contacts, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
+  hvtest::WaitUntilSettled(dpy, contacts);
+  // File > Print, Column Fields: each entry one line of the list's columns
+  ASSERT_TRUE(FromMenu(contacts, "File", "", "cmd_print")) << "no Print... in the book window's File menu";
+  ASSERT_TRUE(ClickWidget(contacts, "cAddrBookPrint_btn_columnFields", "CAddrBookPrint")) << "no Column Fields";
+  const std::string written = PrintToFile(contacts, "CAddrBookPrint", "e2e_book_print_column_fields");
+  ASSERT_FALSE(written.empty()) << "no PostScript file in " << cwd;
+  const std::string text = RenderedText(written);
+  // name, company and phone, a blank between each (the phone's hyphen is
+  // ISO Latin-1's minus, which Ghostscript reads as U+2212)
+  for (const char *line : {"Doctor, Helen City Clinic 555", "Plumber, Joe Pipes & Co 555", "Tailor, Rita  555"})
+    EXPECT_NE(std::string::npos, text.find(line)) << line << " not printed:\n" << text;
   ASSERT_FALSE(child.Exited()) << "printing ended hvcal";
 }
 

@@ -57,9 +57,7 @@ TEST_F(PrintOutOfHours, TheBoxOfEntriesOutsideThePrintedHoursListsThemInTimeOrde
   ASSERT_TRUE(Gone(main, "drawPreview", "CPrintPreview")) << "the preview stayed";
 
   // the same page into a file
-  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CAgendaPrint"));
-  ASSERT_TRUE(ClickWidget(main, "btn_ok", "CPrintToFile")) << "no print-to-file dialog";
-  const std::string written = WaitPrinted(main);
+  const std::string written = PrintAgendaToFile(main);
   ASSERT_FALSE(written.empty()) << "no PostScript file in " << cwd;
   const std::string text = e2e::RenderedText(written);
   const size_t first = text.find("Evening call first"), second = text.find("Evening call second");

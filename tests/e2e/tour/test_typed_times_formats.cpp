@@ -4,11 +4,11 @@
 ** typed: each meeting sent is on the server at the time typed, as long as
 ** typed. On the 12-hour clock the hours 13 to 23 typed into the hour part
 ** read back as that hour of the afternoon (the last one sent is on the
-** server from 23:30), and 00 and 24 are refused in words, the time as it
-** was; so is 25 on the 24-hour clock; with HV_MEMCHECK set hvcal runs under memcheck (docs/TESTING.md). */
+** server from 23:30); 24 and 00 typed there, 25 into the hours of the
+** 24-hour clock, 72 into its minutes and 75 or 60 into a meeting's length
+** give their second digit (60 minutes of no hours show as 5), with no
+** warning; with HV_MEMCHECK set hvcal runs under memcheck (docs/TESTING.md). */
 #include "e2e/tour/first_hour_fixture.h"
-
-#include "e2e/alert_text.h"
 
 #include <sys/wait.h>
 
@@ -84,19 +84,11 @@ protected:
     }
     ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   }
-  /* The keys typed into the event window's start, the warning that follows
-  ** read and answered with OK; its text, empty when none came. */
-  std::string TypedAndTold(Window event, const char *keys, const char *shot)
+  /* Whether an alert shows once the window has settled. */
+  bool AlertShown(Window event)
   {
-    if (!TypeTime(event, "time_start", keys)) return "";
-    if (!WaitMapped(event, "data_message", "CAlert").mapped) return "";
     hvtest::WaitUntilSettled(dpy, event);
-    Shot(dpy, shot);
-    const std::string read =
-        e2e::AlertTextAt(dpy, [&] { return editres->GeometryOf(Find(event, "data_message", "CAlert")); });
-    if (!ClickWidget(event, "btn1", "CAlert")) return "";
-    EXPECT_TRUE(Gone(event, "data_message", "CAlert")) << "the alert stayed";
-    return read;
+    return hvtest::FindAlertShell(dpy) != 0;
   }
   /* Signed in, hvcal ended with File > Exit and its own status checked. */
   void ExitedWell()
@@ -114,7 +106,7 @@ TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwelveHourClockComeOutAsTyped) { Ty
 
 TEST_F(TypedTimeFormats, TimesTypedWholeOnTheTwentyFourHourClockComeOutAsTyped) { TypeAll(kTwentyFourHours, true); }
 
-TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoHourIsRefused)
+TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndOtherPairsGiveTheirSecondDigit)
 {
   int day = 0, month = 0, year = 0;
   // a double click on the top row of the day view two days on: a new meeting of that day
@@ -137,25 +129,30 @@ TEST_F(TypedTimeFormats, AfternoonHoursTypedIntoTheTwelveHourClockReadBackAndNoH
     EXPECT_TRUE(reads(shown)) << (Shot(dpy, "tour_typed_12h_afternoon_unread"), "the start does not read ") << shown;
   }
   Shot(dpy, "tour_typed_12h_afternoon");
-  // no hour: told in words, the start as it was (11:30 pm)
-  for (const char *none : {"24", "00"}) {
-    SCOPED_TRACE(none);
-    const std::string read = TypedAndTold(event, none, "tour_typed_12h_no_hour");
-    ASSERT_FALSE(read.empty()) << "nothing told; windows " << hvtest::TopLevelTitles(dpy);
-    EXPECT_EQ(read.rfind(std::string(none) + " is not an hour", 0), 0u) << read;
+  // 24 and 00 are no hours of the 12-hour clock: the second digit alone,
+  // or 00, is the hour of the half shown, with no warning
+  const struct {
+    const char *keys, *shown;
+  } others[] = {{"24", "04:30 pm"}, {"00", "12:30 pm"}};
+  for (const auto &c : others) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_TRUE(TypeTime(event, "time_start", c.keys)) << "no start time";
     Key(XK_Tab);
-    EXPECT_TRUE(reads("11:30 pm")) << "the start changed";
+    EXPECT_TRUE(reads(c.shown)) << (Shot(dpy, "tour_typed_12h_other_pair_unread"), "the start does not read ")
+                                << c.shown;
+    EXPECT_FALSE(AlertShown(event)) << "a warning: " << hvtest::TopLevelTitles(dpy);
   }
+  Shot(dpy, "tour_typed_12h_other_pairs");
   ASSERT_TRUE(SendMeeting(event, "typed afternoon hours")) << "the meeting was not sent";
   ASSERT_NE(ServerStart("typed afternoon hours"), 0u) << "the meeting is not on the server";
   const e2e::Agenda agenda = e2e::ReadAgenda(*server, 300, "demo");
   EXPECT_EQ(agenda.instances.find("typed afternoon hours")->second.StartTime,
-            e2e::LondonAt(day, month, year, 23, 30))
-      << "not from 11:30 pm";
+            e2e::LondonAt(day, month, year, 12, 30))
+      << "not from 12:30 pm";
   ExitedWell();
 }
 
-TEST_F(TypedTimeFormats, TwentyFiveTypedIntoTheHoursOfTheTwentyFourHourClockIsRefusedInWords)
+TEST_F(TypedTimeFormats, PairsThatAreNoHourOrMinuteOnTheTwentyFourHourClockGiveTheirSecondDigit)
 {
   SignIn();
   if (HasFatalFailure()) return;
@@ -167,24 +164,52 @@ TEST_F(TypedTimeFormats, TwentyFiveTypedIntoTheHoursOfTheTwentyFourHourClockIsRe
   const Window event = NewMeetingOnTopRow(grid);
   ASSERT_NE(event, 0u) << "no event window";
   const Geometry start = WaitMapped(event, "edit_time", "time_start");
-  ASSERT_TRUE(start.mapped);
-  auto reads = [&](const char *text) {
-    return hvtest::WaitFor([&] { return Shows(start, kFieldFont, text); }, 10);
+  const Geometry length = WaitMapped(event, "edit_time", "duration");
+  ASSERT_TRUE(start.mapped && length.mapped);
+  auto reads = [&](const Geometry &field, const char *text) {
+    return hvtest::WaitFor([&] { return Shows(field, kFieldFont, text); }, 10);
   };
   ASSERT_TRUE(TypeTime(event, "time_start", "1630")) << "no start time";
   Key(XK_Tab);
-  ASSERT_TRUE(reads("16:30")) << (Shot(dpy, "tour_typed_24h_unread"), "the start does not read 16:30");
-  // 25: no hour of the 24-hour clock, told in words, the start as it was
-  const std::string read = TypedAndTold(event, "25", "tour_typed_24h_no_hour");
-  ASSERT_FALSE(read.empty()) << "nothing told; windows " << hvtest::TopLevelTitles(dpy);
-  EXPECT_EQ(read.rfind("25 is not an hour: type 0 to 23.", 0), 0u) << read;
-  Key(XK_Tab);
-  EXPECT_TRUE(reads("16:30")) << (Shot(dpy, "tour_typed_24h_changed"), "the start changed");
-  ASSERT_TRUE(SendMeeting(event, "typed twenty-five")) << "the meeting was not sent";
-  ASSERT_NE(ServerStart("typed twenty-five"), 0u) << "the meeting is not on the server";
+  ASSERT_TRUE(reads(start, "16:30")) << (Shot(dpy, "tour_typed_24h_unread"), "the start does not read 16:30");
+  // keys typed into the start from its hours, then into the length's
+  // hours (left) or minutes (right) → what each shows, with no warning
+  const struct {
+    const char *keys;
+    bool intoLength, minutes;
+    const Geometry &field;
+    const char *shown;
+  } typed[] = {
+      {"25", false, false, start, "05:30"},     // 25 is no hour: 5
+      {"2572", false, false, start, "05:02"},   // 72 is no minute: 2
+      {"1", true, false, length, "01 h:"},
+      {"75", true, true, length, "01 h: 05"},   // 75 minutes: 5
+      {"0", true, false, length, "00 h: 05"},
+      {"30", true, true, length, "00 h: 30"},
+      {"60", true, true, length, "00 h: 05"},   // 60 minutes: 0, shown as 5
+  };
+  for (const auto &t : typed) {
+    SCOPED_TRACE(t.keys);
+    if (t.intoLength) {
+      ClickAt(t.minutes ? length.x + length.width - 12 : length.x + 14, length.y + length.height / 2);
+      hvtest::WaitUntilSettled(dpy, event);
+      TypeText(t.keys);
+    } else {
+      ASSERT_TRUE(TypeTime(event, "time_start", t.keys)) << "no start time";
+    }
+    Key(XK_Tab);
+    EXPECT_TRUE(reads(t.field, t.shown)) << (Shot(dpy, (std::string("tour_typed_24h_unread_") + t.keys).c_str()),
+                                             "it does not read ")
+                                         << t.shown;
+    EXPECT_FALSE(AlertShown(event)) << "a warning: " << hvtest::TopLevelTitles(dpy);
+  }
+  Shot(dpy, "tour_typed_24h_pairs");
+  ASSERT_TRUE(SendMeeting(event, "typed pairs")) << "the meeting was not sent";
+  ASSERT_NE(ServerStart("typed pairs"), 0u) << "the meeting is not on the server";
   const e2e::Agenda agenda = e2e::ReadAgenda(*server, 300, "demo");
-  EXPECT_EQ(agenda.instances.find("typed twenty-five")->second.StartTime, e2e::LondonAt(day, month, year, 16, 30))
-      << "not from 16:30";
+  const OVIAPI_EventInstance &made = agenda.instances.find("typed pairs")->second;
+  EXPECT_EQ(made.StartTime, e2e::LondonAt(day, month, year, 5, 2)) << "not from 05:02";
+  EXPECT_EQ(made.Duration, 5u) << "not 5 minutes long";
   ExitedWell();
 }
 

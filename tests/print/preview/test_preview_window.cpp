@@ -158,10 +158,21 @@ TEST(PreviewFonts, TheServerFindsEachFamilyStyleAndSize)
       EXPECT_LE(std::stol(asked[7]), points + CPreviewDeviceContext::kGlyphSteps * 10) << requested;
     }
   }
-  // lengths are measured with the loaded font
-  d.device.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, PR_SIZE_MEDIUM, 1);
-  XFontStruct *font = d.device.LoadedFont(0, 0, 1);
-  EXPECT_EQ(d.device.To1000dpiCoordinateX(XTextWidth(font, "Weekly page", 11)), d.device.GetStringLength("Weekly page"));
+  // lengths are the printer's, whatever size the X font comes in at a
+  // zoom: Courier's characters are 600 thousandths of its height wide
+  for (long zoom : {30L, 45L, 100L, 200L}) {
+    SCOPED_TRACE(zoom);
+    d.device.DestroyGCs();
+    d.device.DestroyFonts();
+    d.device.Resize(zoom, nullptr);
+    for (PR_SIZE size : {PR_SIZE_SMALL, PR_SIZE_MEDIUM, PR_SIZE_LARGE}) {
+      ASSERT_EQ(0, d.device.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, size, 1));
+      ASSERT_NE(nullptr, d.device.LoadedFont(0, 0, size));
+      const long printed =
+          VRX_DeviceContext::CoordinateConversion(1000, 11 * 600, d.device.GetExpectedFontHeight(PR_FONT_BODY, size));
+      EXPECT_EQ(printed, d.device.GetStringLength("Weekly page")) << size;
+    }
+  }
 }
 
 TEST(PreviewFonts, EveryCharacterLeavesInkAtEveryZoom)
@@ -226,6 +237,35 @@ TEST(PreviewFonts, EveryCharacterLeavesInkAtEveryZoom)
   std::string all;
   for (const std::string &m : missing) all += m + "\n";
   EXPECT_TRUE(missing.empty()) << all;
+}
+
+TEST(PreviewDrawing, AtASmallZoomATextKeepsToTheWidthItPrints)
+{
+  // at 30 percent the fonts come larger than the sheet's for every glyph
+  // to show: each character then stands at its printed place, and the
+  // word after a blank starts clear of the one before
+  DeviceOnPixmap d;
+  d.device.DestroyGCs();
+  d.device.DestroyFonts();
+  d.device.Resize(30, nullptr);
+  ASSERT_EQ(0, d.device.SetFont(PR_FONT_BODY, PR_STYLE_REGULAR, PR_SIZE_MEDIUM, 1));
+  XFontStruct *font = d.device.LoadedFont(0, 0, 1);
+  ASSERT_NE(nullptr, font);
+  const char *text = "Team stand-up";
+  const long x = 1000, y = 1000;
+  const int left = (int)d.device.ToDeviceCoordinateX(x), right = (int)d.device.ToDeviceCoordinateX(x + d.device.GetStringLength(text));
+  ASSERT_GT(XTextWidth(font, text, (int)strlen(text)), right - left + 1) << "the font is not larger than it prints";
+  ASSERT_EQ(0, d.device.DrawText(x, y, text));
+  // the ink ends within the last character's own width after its place
+  const int last = (int)d.device.ToDeviceCoordinateX(x + d.device.GetStringLength("Team stand-u"));
+  const int limit = last + XTextWidth(font, "p", 1) + 1;
+  const int top = (int)d.device.ToDeviceCoordinateY(y), bottom = top + font->ascent + font->descent;
+  int inkRight = -1;
+  for (int px = left; px < limit + 40; px++)
+    for (int py = top; py <= bottom; py++)
+      if (d.Pixel(px, py) != d.White()) inkRight = px;
+  EXPECT_GE(inkRight, left) << "no ink";
+  EXPECT_LE(inkRight, limit);
 }
 
 TEST(PreviewDrawing, LinesWaitInTheBufferAndBoxesCoverThoseBefore)
