@@ -4,7 +4,8 @@
 ** adds the modify-verify callback that does it to every text widget made on
 ** the display from then on, so a paste of any kind (Edit > Paste Text,
 ** Shift+Insert, the middle button, a drop) keeps what was typed and the
-** field shows one line. */
+** field shows one line. What goes into a one-line field beyond its maximum
+** length is left out with a bell: the part that fits goes in. */
 #ifndef CONELINETEXT_H
 #define CONELINETEXT_H
 
@@ -22,6 +23,9 @@ public:
   static std::string Flattened(const std::string &text);
   /* Flattened in place over the bytes (never longer); their new count. */
   static int Flatten(char *text, int length);
+  /* The bytes of the text's first characters, at most that many (the
+  ** locale's multibyte characters). */
+  static int Fit(const char *text, int length, int characters);
 };
 
 #endif
