@@ -21,16 +21,12 @@ void Verify(Widget w, XtPointer, XtPointer call)
     const char *text = cbs->text->ptr, *end = text + cbs->text->length;
     if (std::find_if(text, end, [](char c) { return c == '\r' || c == '\n'; }) != end)
       cbs->text->length = COneLineText::Flatten(cbs->text->ptr, cbs->text->length);
-    int maxLength = 0;
-    XtVaGetValues(w, XmNmaxLength, &maxLength, nullptr);
-    const long kept = (long)XmTextGetLastPosition(w) - (long)(cbs->endPos - cbs->startPos);
-    const int room = (int)std::max(0L, (long)maxLength - kept);
-    const int fits = COneLineText::Fit(cbs->text->ptr, cbs->text->length, room);
+    // what the user puts in, not what the program sets, within the maximum
+    if (!cbs->event) return;
+    const int fits = COneLineText::FitInField(w, cbs->startPos, cbs->endPos, cbs->text->ptr, cbs->text->length);
     if (fits == cbs->text->length) return;
-    // the rest left out, with a bell; nothing to put in: no change
     cbs->text->length = fits;
     if (fits == 0) cbs->doit = False;
-    XBell(XtDisplay(w), 0);
   } catch (int thrown) {
     CApplication::ReportCallbackException("COneLineText", thrown);
   }
@@ -101,4 +97,14 @@ int COneLineText::Fit(const char *text, int length, int characters)
     at += bytes > 0 ? bytes : 1;
   }
   return std::min(at, length);
+}
+
+int COneLineText::FitInField(Widget w, long from, long to, const char *text, int length)
+{
+  int maxLength = 0;
+  XtVaGetValues(w, XmNmaxLength, &maxLength, nullptr);
+  const long kept = (long)XmTextGetLastPosition(w) - (to - from);
+  const int fits = Fit(text, length, (int)std::max(0L, (long)maxLength - kept));
+  if (fits < length) XBell(XtDisplay(w), 0);
+  return fits;
 }

@@ -9,6 +9,7 @@
 #include "apievent.h"
 #include "apiinst.h"
 #include "apiselect.h"
+#include "apitask.h"
 #include "apisession.h"
 #include "serverapi.h"
 
@@ -19,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -70,6 +72,33 @@ inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const ch
   }
   SchedBaseClose(&ba);
   return agenda;
+}
+
+/* The descriptions of the user's tasks, in the server's order. */
+inline std::vector<std::string> ReadTaskDescriptions(const hvtest::CalServerNode &server, U16 item,
+                                                     const char *password)
+{
+  std::vector<std::string> out;
+  BaseAccess *ba = nullptr;
+  U16 node = 12;
+  if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+    return out;
+  OVIAPI_xItemId who = {item, 12};
+  U32 set = 0, count = 0;
+  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && TaskSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
+    HLIST tasks = nullptr;
+    U8 end = 0;
+    if (count > 0 && TaskEnum(ba, 1, 0, set, 500, &tasks, &end) == 0) {
+      OVIAPI_xTaskId id;
+      OVIAPI_Task task;
+      for (ERRCODE lr = MV_ListGetFirst(tasks, &id, &task); lr == 0; lr = MV_ListGetNext(tasks, &id, &task))
+        out.push_back(std::string(task.Description, strnlen(task.Description, sizeof task.Description)));
+    }
+    if (tasks) MV_ListDestroy(&tasks);
+    SetDeleteById(ba, 0, set);
+  }
+  SchedBaseClose(&ba);
+  return out;
 }
 
 /* The starts of the events of that title, in the server's order. */

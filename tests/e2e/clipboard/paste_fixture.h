@@ -137,13 +137,7 @@ protected:
   ** sent after that answer reached it. */
   void PasteFromOwner(Window shell, bool middleButton = false, bool fromMenu = false)
   {
-    if (!owner) {
-      // hvcal's own copy: answered once hvcal answers after the keys
-      ShiftInsert();
-      editres->Tree(shell);
-      return;
-    }
-    const auto answered = [&] { return owner->AskedFor("STRING") + owner->AskedFor("UTF8_STRING"); };
+    const auto answered = [&] { return owner ? owner->AskedFor("STRING") + owner->AskedFor("UTF8_STRING") : 0; };
     const size_t before = answered();
     if (fromMenu) {
       ASSERT_TRUE(FromMenu(shell, "Edit", "", "cmd_paste")) << "no Paste Text";
@@ -154,7 +148,9 @@ protected:
     } else {
       ShiftInsert();
     }
-    EXPECT_TRUE(hvtest::WaitFor([&] { return answered() > before; }, 30)) << "hvcal did not ask for the text";
+    if (owner) {
+      EXPECT_TRUE(hvtest::WaitFor([&] { return answered() > before; }, 30)) << "hvcal did not ask for the text";
+    }
     editres->Tree(shell);
   }
   /* The field clicked at its end, the keys typed, the text offered by
