@@ -25,6 +25,7 @@ struct LongPaste {
   std::string text;   // what the clipboard holds
   const char *shot;
 };
+void PrintTo(const LongPaste &c, std::ostream *os) { *os << c.from; }
 
 class PasteLongLine : public e2e::PasteFixture, public ::testing::WithParamInterface<LongPaste> {
 protected:
