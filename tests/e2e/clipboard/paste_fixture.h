@@ -88,6 +88,17 @@ protected:
     hvtest::WaitUntilSettled(dpy, shell);
     return true;
   }
+  /* The field clicked at its end, its text selected and replaced by the
+  ** keys typed; false when it is not shown. */
+  bool Retype(Window shell, const char *name, const char *under, const char *typed)
+  {
+    if (!ClickEnd(shell, name, under)) return false;
+    Key(XK_Home);
+    Chord({XK_Shift_L}, XK_End);
+    Key(XK_BackSpace);
+    TypeText(typed);
+    return true;
+  }
   /* The field's text as another program reads it: a click at its end, its
   ** line (or with lines, all of it) selected, PRIMARY's "STRING"; empty
   ** when the field takes no selection. */

@@ -29,17 +29,6 @@ void PrintTo(const LongPaste &c, std::ostream *os) { *os << c.from; }
 
 class PasteLongLine : public e2e::PasteFixture, public ::testing::WithParamInterface<LongPaste> {
 protected:
-  /* The field clicked at its end, its text selected and replaced by the
-  ** keys typed. */
-  bool Retype(Window shell, const char *name, const char *typed)
-  {
-    if (!ClickEnd(shell, name, "CEventWindow")) return false;
-    Key(XK_Home);
-    Chord({XK_Shift_L}, XK_End);
-    Key(XK_BackSpace);
-    TypeText(typed);
-    return true;
-  }
   /* A double click on the top row of the grid: the meeting's window (its
   ** title the subject), settled; 0 when none comes. */
   Window OpenTopRow(const Geometry &grid, const std::string &subject)
@@ -104,7 +93,7 @@ TEST_P(PasteLongLine, WhatFitsGoesInAtTheCursorWithABellAndTheEntryKeepsWhatTheF
   }
 
   // Subject: typed, then the paste at its end: 64 characters in all
-  ASSERT_TRUE(Retype(event, "edit_title", "Talk "));
+  ASSERT_TRUE(Retype(event, "edit_title", "CEventWindow", "Talk "));
   size_t rung = bells.Rung();
   ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event));
   const std::string subject = "Talk " + c.text.substr(0, 59);
@@ -113,7 +102,7 @@ TEST_P(PasteLongLine, WhatFitsGoesInAtTheCursorWithABellAndTheEntryKeepsWhatTheF
 
   // Location: "Hall B" typed, Edit > Paste Text between the blank and
   // "B": 32 characters
-  ASSERT_TRUE(Retype(event, "edit_location", "Hall B"));
+  ASSERT_TRUE(Retype(event, "edit_location", "CEventWindow", "Hall B"));
   Key(XK_Left);
   rung = bells.Rung();
   ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event, false, true));

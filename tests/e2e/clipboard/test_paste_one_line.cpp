@@ -98,9 +98,10 @@ TEST_F(PasteOneLine, TheSignInDialogAndTheEventWindowKeepWhatWasTypedAndTakeTheL
   ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event, false, true));
   EXPECT_EQ(FieldText(event, "text", "scrolled_details", true), "first line\nsecond line\n");
   ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_copy"));
-  ASSERT_TRUE(ClickEnd(event, "edit_location", "CEventWindow"));
+  // (Location holds 32 characters: typed anew)
+  ASSERT_TRUE(Retype(event, "edit_location", "CEventWindow", "At "));
   ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_paste"));
-  location += "first line second line";
+  location = "At first line second line";
   EXPECT_EQ(FieldText(event, "edit_location", "CEventWindow"), location) << "after hvcal's own copy";
   Shot(dpy, "clipboard_paste_copied_description");
 
