@@ -350,6 +350,9 @@ bool CClipboardQuery::PasteInto(Widget w)
   const bool over = XmTextGetSelectionPosition(w, &left, &right) && left < right && pendingDelete && at >= left &&
                     at <= right;
   if (!over) left = right = at;
+  // a text field's replace lifts its maximum length: what fits is cut here
+  if (COneLineText::IsOneLine(w)) local.resize((size_t)COneLineText::FitInField(w, left, right, local.data(), (int)local.size()));
+  if (local.empty()) return false;
   XmTextReplace(w, left, right, &local[0]);
   const size_t characters = mbstowcs(nullptr, local.c_str(), 0);
   const XmTextPosition end = left + (XmTextPosition)(characters == (size_t)-1 ? local.size() : characters);

@@ -5,6 +5,7 @@
 #include <Xm/TextF.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "CApplication.h"
 
@@ -14,11 +15,18 @@ void Verify(Widget w, XtPointer, XtPointer call)
 {
   try {
     auto *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
-    if (!cbs || !cbs->text || !cbs->text->ptr || cbs->text->length <= 0) return;
-    const char *text = cbs->text->ptr, *end = text + cbs->text->length;
-    if (std::find_if(text, end, [](char c) { return c == '\r' || c == '\n'; }) == end) return;
+    if (!cbs || !cbs->doit || !cbs->text || !cbs->text->ptr || cbs->text->length <= 0) return;
+    if (!COneLineText::IsOneLine(w)) return;
     // the widget's own copy of the text: changed in place
-    if (COneLineText::IsOneLine(w)) cbs->text->length = COneLineText::Flatten(cbs->text->ptr, cbs->text->length);
+    const char *text = cbs->text->ptr, *end = text + cbs->text->length;
+    if (std::find_if(text, end, [](char c) { return c == '\r' || c == '\n'; }) != end)
+      cbs->text->length = COneLineText::Flatten(cbs->text->ptr, cbs->text->length);
+    // what the user puts in, not what the program sets, within the maximum
+    if (!cbs->event) return;
+    const int fits = COneLineText::FitInField(w, cbs->startPos, cbs->endPos, cbs->text->ptr, cbs->text->length);
+    if (fits == cbs->text->length) return;
+    cbs->text->length = fits;
+    if (fits == 0) cbs->doit = False;
   } catch (int thrown) {
     CApplication::ReportCallbackException("COneLineText", thrown);
   }
@@ -29,8 +37,12 @@ void Created(Widget, XtPointer, XtPointer call)
   auto *hook = static_cast<XtCreateHookDataRec *>(call);
   if (!hook || !hook->widget) return;
   const Widget w = hook->widget;
-  if (XtIsSubclass(w, xmTextFieldWidgetClass) || XtIsSubclass(w, xmTextWidgetClass))
-    XtAddCallback(w, XmNmodifyVerifyCallback, Verify, nullptr);
+  if (!XtIsSubclass(w, xmTextFieldWidgetClass) && !XtIsSubclass(w, xmTextWidgetClass)) return;
+  XtAddCallback(w, XmNmodifyVerifyCallback, Verify, nullptr);
+  // Motif's own paste of Shift+Insert refuses a text longer than the room
+  // left whole: the field's paste takes what fits
+  static XtTranslations paste = XtParseTranslationTable("Shift<Key>osfInsert: ClipboardTextPaste()");
+  if (COneLineText::IsOneLine(w)) XtOverrideTranslations(w, paste);
 }
 
 }  // namespace
@@ -74,4 +86,25 @@ std::string COneLineText::Flattened(const std::string &text)
   std::string out = text;
   out.resize((size_t)Flatten(&out[0], (int)out.size()));
   return out;
+}
+
+int COneLineText::Fit(const char *text, int length, int characters)
+{
+  int at = 0;
+  mblen(nullptr, 0);
+  for (int n = 0; n < characters && at < length; n++) {
+    const int bytes = mblen(text + at, (size_t)(length - at));
+    at += bytes > 0 ? bytes : 1;
+  }
+  return std::min(at, length);
+}
+
+int COneLineText::FitInField(Widget w, long from, long to, const char *text, int length)
+{
+  int maxLength = 0;
+  XtVaGetValues(w, XmNmaxLength, &maxLength, nullptr);
+  const long kept = (long)XmTextGetLastPosition(w) - (to - from);
+  const int fits = Fit(text, length, (int)std::max(0L, (long)maxLength - kept));
+  if (fits < length) XBell(XtDisplay(w), 0);
+  return fits;
 }

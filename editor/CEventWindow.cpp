@@ -334,13 +334,14 @@ void CEventWindow::CreateGeneralArea(Widget parent)
   mTitleField = new CTextField("edit_title");
   mTitleField->create(fields);
   set_ctextfield_columns(mTitleField, 32);
-  set_ctextfield_maxLength(mTitleField, 64);
+  set_ctextfield_maxLength(mTitleField, (int)sizeof(OVIAPI_EventInstance::Title) - 1);
   mTitleField->manage();
   mTitleField->AddListener(this);
   mLocationField = new CTextField("edit_location");
   mLocationField->create(fields);
   set_ctextfield_columns(mLocationField, 32);
-  set_ctextfield_maxLength(mLocationField, 64);
+  // as much as the instance keeps
+  set_ctextfield_maxLength(mLocationField, (int)sizeof(OVIAPI_EventInstance::Location) - 1);
   mLocationField->manage();
   mLocationField->AddListener(this);
 

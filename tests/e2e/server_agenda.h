@@ -9,6 +9,7 @@
 #include "apievent.h"
 #include "apiinst.h"
 #include "apiselect.h"
+#include "apitask.h"
 #include "apisession.h"
 #include "serverapi.h"
 
@@ -19,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -30,16 +32,27 @@ struct Agenda {
   std::map<U32, OVIAPI_Event> events;   // by event id
 };
 
-inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *password)
+/* A session of the test's own signed in as the user, null when it does
+** not open. */
+inline BaseAccess *OpenUserSession(const hvtest::CalServerNode &server, const OVIAPI_xItemId &who,
+                                   const char *password)
 {
-  Agenda agenda;
   BaseAccess *ba = nullptr;
   U16 node = 12;
   if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
-    return agenda;
+    return nullptr;
+  if (SchedBaseOpenForItem(ba, &who, password, 0) != 0) SchedBaseClose(&ba);
+  return ba;
+}
+
+inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const char *password)
+{
+  Agenda agenda;
   OVIAPI_xItemId who = {item, 12};
+  BaseAccess *ba = OpenUserSession(server, who, password);
+  if (!ba) return agenda;
   U32 set = 0, count = 0;
-  if (SchedBaseOpenForItem(ba, &who, password, 0) == 0 && EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
+  if (EventSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
     HLIST events = nullptr, instances = nullptr, attendances = nullptr;
     U8 end = 0;
     if (count > 0 && EventEnum(ba, 1, 0, set, 500, &events, &instances, &attendances, &end) == 0) {
@@ -70,6 +83,31 @@ inline Agenda ReadAgenda(const hvtest::CalServerNode &server, U16 item, const ch
   }
   SchedBaseClose(&ba);
   return agenda;
+}
+
+/* The descriptions of the user's tasks, in the server's order. */
+inline std::vector<std::string> ReadTaskDescriptions(const hvtest::CalServerNode &server, U16 item,
+                                                     const char *password)
+{
+  std::vector<std::string> out;
+  OVIAPI_xItemId who = {item, 12};
+  BaseAccess *ba = OpenUserSession(server, who, password);
+  if (!ba) return out;
+  U32 set = 0, count = 0;
+  if (TaskSelectForOwner(ba, 0, 0, 0, &who, &set, &count) == 0) {
+    HLIST tasks = nullptr;
+    U8 end = 0;
+    if (count > 0 && TaskEnum(ba, 1, 0, set, 500, &tasks, &end) == 0) {
+      OVIAPI_xTaskId id;
+      OVIAPI_Task task;
+      for (ERRCODE lr = MV_ListGetFirst(tasks, &id, &task); lr == 0; lr = MV_ListGetNext(tasks, &id, &task))
+        out.push_back(std::string(task.Description, strnlen(task.Description, sizeof task.Description)));
+    }
+    if (tasks) MV_ListDestroy(&tasks);
+    SetDeleteById(ba, 0, set);
+  }
+  SchedBaseClose(&ba);
+  return out;
 }
 
 /* The starts of the events of that title, in the server's order. */

@@ -13,133 +13,17 @@
 ** selected, the PRIMARY selection's "STRING". With HV_MEMCHECK set, hvcal
 ** runs under memcheck. */
 // The fixture first: its server records come before the X headers.
-#include "e2e/tour/first_hour_fixture.h"
-#include "e2e/clipboard/clip_owner.h"
-#include "e2e/tour/under_twm.h"
+#include "e2e/clipboard/paste_fixture.h"
 
-#include <X11/Xatom.h>
 #include <sys/wait.h>
-
-#include <memory>
 
 namespace {
 
-using e2e::ClipOwner;
 using e2e::Geometry;
 using e2e::Shot;
 
-class PasteOneLine : public e2e::UnderTwm<e2e::FirstHourFixture> {
+class PasteOneLine : public e2e::PasteFixture {
 protected:
-  std::unique_ptr<ClipOwner> owner;
-  int owners = 0;
-
-  void SetUp() override
-  {
-    UnderTwm::SetUp();
-    if (const char *memcheck = getenv("HV_MEMCHECK")) child.wrapper = memcheck;
-  }
-  /* Another program takes the clipboard with the text, in its way. */
-  void Offer(const char *way, const std::string &text)
-  {
-    owner.reset();
-    owner.reset(new ClipOwner(display, way, text, dir.path + "/owner" + std::to_string(++owners) + ".log"));
-    ASSERT_TRUE(owner->Ready()) << "the owner did not take the clipboard";
-  }
-  /* The keys pressed together, the last one let go first. */
-  void Chord(std::initializer_list<KeySym> held, KeySym key)
-  {
-    for (KeySym k : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, 0);
-    Key(key);
-    for (KeySym k : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), False, 0);
-    XSync(dpy, False);
-  }
-  void ShiftInsert() { Chord({XK_Shift_L}, XK_Insert); }
-  /* A click at the right end of the field: the cursor after its text, no
-  ** selection; false when it is not shown. */
-  bool ClickEnd(Window shell, const char *name, const char *under)
-  {
-    const Geometry g = WaitMapped(shell, name, under);
-    if (!g.mapped) return false;
-    ClickAt(g.x + g.width - 6, g.y + g.height / 2);
-    hvtest::WaitUntilSettled(dpy, shell);
-    return true;
-  }
-  /* The field's text as another program reads it: a click at its end, its
-  ** line (or with lines, all of it) selected, PRIMARY's "STRING"; empty
-  ** when the field takes no selection. */
-  std::string FieldText(Window shell, const char *name, const char *under, bool lines = false)
-  {
-    if (!ClickEnd(shell, name, under)) return "";
-    const Window me = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(dpy, XA_PRIMARY, me, CurrentTime);
-    XSync(dpy, False);
-    if (lines) {
-      Chord({XK_Control_L}, XK_Home);
-      Chord({XK_Control_L, XK_Shift_L}, XK_End);
-    } else {
-      Key(XK_Home);
-      Chord({XK_Shift_L}, XK_End);
-    }
-    std::string text;
-    if (hvtest::WaitFor([&] { return XGetSelectionOwner(dpy, XA_PRIMARY) != me; }, 20)) {
-      const Atom property = XInternAtom(dpy, "HV_TEST_FIELD", False);
-      XConvertSelection(dpy, XA_PRIMARY, XA_STRING, property, me, CurrentTime);
-      XFlush(dpy);
-      hvtest::WaitFor([&] {
-        XEvent ev;
-        if (!XCheckTypedWindowEvent(dpy, me, SelectionNotify, &ev)) return false;
-        Atom type = 0;
-        int format = 0;
-        unsigned long n = 0, left = 0;
-        unsigned char *data = nullptr;
-        if (ev.xselection.property != None &&
-            XGetWindowProperty(dpy, me, property, 0, 1 << 16, True, AnyPropertyType, &type, &format, &n, &left,
-                               &data) == Success &&
-            data) {
-          text.assign(reinterpret_cast<char *>(data), n);
-          XFree(data);
-        }
-        return true;
-      }, 20);
-    }
-    XDestroyWindow(dpy, me);
-    XSync(dpy, False);
-    return text;
-  }
-  /* Shift+Insert (or the middle button where the pointer is, or Edit >
-  ** Paste Text), and the owner's answer of the text taken in: the owner
-  ** answered (its log says so once it has), and hvcal answers a request
-  ** sent after that answer reached it. */
-  void PasteFromOwner(Window shell, bool middleButton = false, bool fromMenu = false)
-  {
-    const auto answered = [&] { return owner->AskedFor("STRING") + owner->AskedFor("UTF8_STRING"); };
-    const size_t before = answered();
-    if (fromMenu) {
-      ASSERT_TRUE(FromMenu(shell, "Edit", "", "cmd_paste")) << "no Paste Text";
-    } else if (middleButton) {
-      XTestFakeButtonEvent(dpy, 2, True, 0);
-      XTestFakeButtonEvent(dpy, 2, False, 0);
-      XSync(dpy, False);
-    } else {
-      ShiftInsert();
-    }
-    EXPECT_TRUE(hvtest::WaitFor([&] { return answered() > before; }, 30)) << "hvcal did not ask for the text";
-    editres->Tree(shell);
-  }
-  /* The field clicked at its end, the keys typed, the text offered by
-  ** another program in its way and pasted with Shift+Insert (the middle
-  ** button at the field's end for PRIMARY): the field's text then (empty
-  ** when the field is not shown). */
-  std::string TypedAndPasted(Window shell, const char *name, const char *under, const char *typed, const char *way,
-                             const std::string &text)
-  {
-    if (!ClickEnd(shell, name, under)) return "";
-    TypeText(typed);
-    Offer(way, text);
-    if (HasFatalFailure() || !ClickEnd(shell, name, under)) return "";
-    PasteFromOwner(shell, std::string(way) == "primary");
-    return FieldText(shell, name, under);
-  }
   /* demo's hvcal started, its sign-in dialog's name field given "de" and
   ** the clipboard's text with Shift+Insert (checked to read "demo"), then
   ** the password: the agenda window. */
@@ -214,9 +98,10 @@ TEST_F(PasteOneLine, TheSignInDialogAndTheEventWindowKeepWhatWasTypedAndTakeTheL
   ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event, false, true));
   EXPECT_EQ(FieldText(event, "text", "scrolled_details", true), "first line\nsecond line\n");
   ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_copy"));
-  ASSERT_TRUE(ClickEnd(event, "edit_location", "CEventWindow"));
+  // (Location holds 32 characters: typed anew)
+  ASSERT_TRUE(Retype(event, "edit_location", "CEventWindow", "At "));
   ASSERT_TRUE(FromMenu(event, "Edit", "", "cmd_paste"));
-  location += "first line second line";
+  location = "At first line second line";
   EXPECT_EQ(FieldText(event, "edit_location", "CEventWindow"), location) << "after hvcal's own copy";
   Shot(dpy, "clipboard_paste_copied_description");
 

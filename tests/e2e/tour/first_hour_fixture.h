@@ -139,6 +139,12 @@ protected:
     Key(XK_End);
     for (int i = 0; i < 20; i++) Key(XK_BackSpace);
     hvtest::TypeKeys(dpy, title);
+    return Send(event);
+  }
+  /* The event window's Send, no mail to the attendees; true once the
+  ** window is gone. */
+  bool Send(Window event)
+  {
     if (!ClickWidget(event, "Send", "CEventWindow")) return false;
     // a start that passed while the test typed is told in an alert of one
     // button: OK (the buttons of an alert are shown together)
