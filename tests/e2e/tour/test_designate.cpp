@@ -29,7 +29,6 @@ const char kBudget[] = "Budget check";   // alice's meeting with demo
 const int kExpander = 13, kLevel = 22;
 // the font of the entries' texts in the agenda's grids
 constexpr const char *kEntryFont = "-*-helvetica-medium-r-*-*-*-100-*-*-*-*-iso8859-*";
-constexpr const char *kFolderFont = "-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1";
 
 /* demo's answer to the owner's meeting of that title on the server (carol's
 ** by default): -1 when it was not read, 0 none yet, 1 attends, 2 declines. */
@@ -184,7 +183,7 @@ protected:
       for (Window w : hvtest::MainWindows(dpy)) {
         if (Find(w, "CIntrayWindow").path.empty()) continue;
         tree = editres->GeometryOf(Find(w, "IntrayTree"));
-        if (tree.mapped && (user = PlaceOfText(tree, kFolderFont, "(as designate)")).mapped) intray = w;
+        if (tree.mapped && (user = PlaceOfText(tree, e2e::kFolderFont, "(as designate)")).mapped) intray = w;
       }
       return intray != 0;
     }, 30)) << (Shot(dpy, "tour_designate_no_node"), "no node of demo's in alice's in-tray");
@@ -212,7 +211,7 @@ protected:
     if (shown) *shown = intray;
     ClickAt(tree.x + kExpander, user.y + user.height / 2);
     const e2e::Geometry below = PartBelow(tree, user);
-    EXPECT_TRUE(hvtest::WaitFor([&] { return (folder = PlaceOfText(below, kFolderFont, "New Entries")).mapped; }, 20));
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (folder = PlaceOfText(below, e2e::kFolderFont, "New Entries")).mapped; }, 20));
     if (!folder.mapped) return 0;
     ClickAt(tree.x + kLevel + kExpander, folder.y + folder.height / 2);
     EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, e2e::kRowFont, title)).mapped; }, 20))
@@ -404,9 +403,9 @@ TEST_F(Designate, TheMeetingsOwnerWithoutTheRightIsToldSoAndNoAnswerIsRecorded)
   hvtest::WaitUntilSettled(dpy, intray);
   const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
   e2e::Geometry user, folder;
-  ASSERT_TRUE((user = PlaceOfText(tree, kFolderFont, "(as designate)")).mapped);
-  ASSERT_TRUE((folder = PlaceOfText(PartBelow(tree, user), kFolderFont, "New Entries")).mapped);
-  const e2e::Geometry accepted = PlaceOfText(PartBelow(tree, folder), kFolderFont, "Entries you've accepted");
+  ASSERT_TRUE((user = PlaceOfText(tree, e2e::kFolderFont, "(as designate)")).mapped);
+  ASSERT_TRUE((folder = PlaceOfText(PartBelow(tree, user), e2e::kFolderFont, "New Entries")).mapped);
+  const e2e::Geometry accepted = PlaceOfText(PartBelow(tree, folder), e2e::kFolderFont, "Entries you've accepted");
   ASSERT_TRUE(accepted.mapped);
   e2e::Geometry between = PartBelow(tree, folder);
   between.height = accepted.y - between.y;
