@@ -304,6 +304,64 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
   }
 }
 
+/* Alice's own meeting with Bob, in her in-tray as Bob's designate: his
+** answer, by her quick reply or by her drop on his accepted folder, is
+** taken as his while his designate right lets her answer his normal
+** entries; once he has withheld that (from a session of his own, her
+** in-tray open), the server refuses it though the meeting is hers, she is
+** told once, in words, with no service-error alert, and his answer stays. */
+TEST(IntrayCalserver, TheOwnersAnswerForAnAttendeeNeedsHisDesignateRight)
+{
+  struct Case {
+    const char *name;
+    U32 rightsAtTheReply;   // Bob's designate right for Alice when she answers
+    int answered, told;
+  } cases[] = {{"full rights", 0, 1, 0}, {"answering normal entries withheld meanwhile", 0x20, 0, 1}};
+  for (const bool byDrop : {false, true})
+  for (const Case &c : cases) {
+    SCOPED_TRACE(byDrop ? "a drop on his accepted folder" : "the in-tray's quick reply");
+    SCOPED_TRACE(c.name);
+    IntraySession s;
+    NEED_SERVER(s);
+    const OVIAPI_xInstanceId forBob = s.Meeting("Budget check", s.start, {kAlice, kBob});
+    s.SignIn(kBob, "builder");
+    OVIAPI_ItemSecurity designate;
+    memset(&designate, 0, sizeof designate);
+    designate.Key.xGrantor = kBob;
+    designate.Key.xGrantee = kAlice;
+    designate.Key.Type = 2;
+    s.db->SecurityCreate(designate);
+    s.SignIn(kAlice, "wonder");
+    {
+      Tray alice(*s.db, kAlice);
+      ASSERT_TRUE(alice.AddDesignateOf(*s.db, kBob)->IsDesignate());
+      ASSERT_EQ(Texts{"Budget check"}, alice.Titles(kNew, 1));
+      if (c.rightsAtTheReply != 0) {
+        BaseAccess *bob = nullptr;
+        U16 node = 12;
+        ASSERT_EQ(0u, SchedBaseOpenOnHost(&bob, OVI_MODE_KEEPLOG, &node, s.server.profilePath.c_str(), "MVSCHED",
+                                          nullptr));
+        designate.Field1 = c.rightsAtTheReply;
+        EXPECT_EQ(0u, SchedBaseOpenForItem(bob, &kBob, "builder", 0));
+        EXPECT_EQ(0u, SecurityUpdate(bob, 0, &designate));
+        SchedBaseClose(&bob);
+      }
+      auto *entry = static_cast<VRX_IntrayCoreEvent *>(alice.Folder(kNew, 1)->GetFirstChild());
+      ASSERT_NE(nullptr, entry);
+      if (byDrop) {
+        alice.Open(kAccepted, 1);
+        alice.Folder(kAccepted, 1)->DropReply(3, entry->GetEvent());
+      } else {
+        alice.Select(entry);
+        alice.list.QuickReplyTold(1, 1);
+      }
+      EXPECT_EQ(c.told, alice.list.answersRefused);
+      EXPECT_EQ(0, s.installed.alerts.errors) << (s.installed.alerts.texts.empty() ? "" : s.installed.alerts.texts[0]);
+    }
+    EXPECT_EQ(c.answered, s.Attendance(forBob, kBob).Confirmed);
+  }
+}
+
 TEST(IntrayCalserver, DeletingOwnEntriesRunsForEachNodesUser)
 {
   IntraySession s;
