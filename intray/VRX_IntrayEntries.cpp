@@ -8,6 +8,7 @@
 #include "VRX_Except.h"
 #include "VRX_FolderListBox.h"
 #include "VRX_IntrayEvent.h"
+#include "VRX_IntrayListBox.h"
 #include "VRX_NewEntries.h"
 #include "VRX_SharedData.h"
 #include "morvane/list.h"
@@ -222,7 +223,7 @@ ERRCODE VRX_IntrayEntries::DropReply(int kind, VRX_Event *dragged)
     failed = VRX_Except::sLastServiceError ? VRX_Except::sLastServiceError : 1;
   }
   mSharedData->RefreshViews(nullptr, 1);
-  if (failed) VRX_Except::UnexpectedServiceError(kModule, 1040, failed);
+  GetIntrayListBox().TellAnswersFailed(failed, kModule, 1040);
   VRX_NewEntriesView::CheckNow();
   return failed;
 }

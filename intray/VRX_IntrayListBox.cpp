@@ -243,12 +243,16 @@ ERRCODE VRX_IntrayListBox::QuickReply(int confirmed, int attending)
 
 void VRX_IntrayListBox::QuickReplyTold(int confirmed, int attending)
 {
+  TellAnswersFailed(QuickReply(confirmed, attending), "CIntrayListBox", 1090);
+}
+
+void VRX_IntrayListBox::TellAnswersFailed(ERRCODE rc, const char *module, int label)
+{
   const ERRCODE kNotAllowed = 0x13209;
-  const ERRCODE rc = QuickReply(confirmed, attending);
   if (rc == kNotAllowed)
     TellAnswersRefused();
   else if (rc != 0)
-    VRX_Except::UnexpectedServiceError("CIntrayListBox", 1090, rc);
+    VRX_Except::UnexpectedServiceError(module, label, rc);
 }
 
 int VRX_IntrayListBox::IsNormalEvent()

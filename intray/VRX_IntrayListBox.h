@@ -64,6 +64,10 @@ public:
   /* QuickReply, then its failure told: a refusal of the server in words,
   ** any other code as an unexpected service error. */
   void QuickReplyTold(int confirmed, int attending);
+  /* The failure of answers told: a refusal of the server in words (once),
+  ** any other code as an unexpected service error of the module and label;
+  ** nothing for 0. */
+  void TellAnswersFailed(ERRCODE rc, const char *module, int label);
   /* Tells the user in words that the server refused answers of the
   ** selection (none of the signed-in user's to give, or no longer for the
   ** user worked for). */

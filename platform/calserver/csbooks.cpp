@@ -65,7 +65,9 @@ void CsAttendWrite(Call &k)
     OVIAPI_EventAttendance att;
     memset(&att, 0, sizeof att);
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVATT, &att)) return result_only(k, OVI_E_BADARG);
-    result_only(k, EvInstAttWrite(CsAnswererSession(k, att.xEvInstAttId), mode, &att));
+    BaseAccess *writer = nullptr;
+    const ERRCODE rc = CsAnswerWriter(k, att, &writer);
+    result_only(k, rc != 0 ? rc : EvInstAttWrite(writer, mode, &att));
 }
 
 void CsBookCreate(Call &k)

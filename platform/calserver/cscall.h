@@ -296,11 +296,14 @@ ERRCODE CsMayChangeEvent(Call &k, const OVIAPI_xEvendId &id);
 ** the event level: public ones always, secret ones never, the others by
 ** the level's bit of the right. */
 bool CsDesignateMayAnswer(const OVIAPI_ItemSecurity *right, U32 level);
-/* The store session that writes an answer: the attendee's own when the
-** signed-in user is the attendee's designate with the right to answer the
-** entry's level (the store then takes the answer as the attendee's),
-** otherwise the signed-in user's, whose rights the store tests. */
-BaseAccess *CsAnswererSession(Call &k, const OVIAPI_xEvInstAttId &id);
+/* The store session that writes an attendance, in *ba: the attendee's own
+** when the signed-in user is the attendee's designate with the right to
+** answer the entry's level (the store then takes the write as the
+** attendee's), otherwise the signed-in user's, whose rights the store
+** tests. An answer (confirmed, attending, time ok) changed for another
+** user without that right is refused (not allowed), also for the entry's
+** owner, whose other changes of the attendance stay the store's to test. */
+ERRCODE CsAnswerWriter(Call &k, const OVIAPI_EventAttendance &att, BaseAccess **ba);
 /* 0 when the signed-in user owns the address book. */
 ERRCODE CsMayChangeBook(Call &k, const OVIAPI_xAddressBookId &id);
 /* 0 when the signed-in user owns the group. */

@@ -351,17 +351,31 @@ ERRCODE CsMayChangeTask(Call &k, const OVIAPI_xTaskId &id)
     return OVI_E_NOTALLOWED;
 }
 
-BaseAccess *CsAnswererSession(Call &k, const OVIAPI_xEvInstAttId &id)
+namespace {
+
+/* Whether the write changes the attendee's answer as stored. */
+bool changes_answer(const OVIAPI_EventAttendance &stored, const OVIAPI_EventAttendance &att)
 {
+    return att.Confirmed != stored.Confirmed || att.Attending != stored.Attending || att.TimeOk != stored.TimeOk;
+}
+
+}  // namespace
+
+ERRCODE CsAnswerWriter(Call &k, const OVIAPI_EventAttendance &att, BaseAccess **ba)
+{
+    *ba = session(k);
+    const OVIAPI_xEvInstAttId &id = att.xEvInstAttId;
     const U16 attendee = id.xItemId.ItemId;
-    if (attendee == k.c->user || id.xItemId.NodeId != k.srv->node) return session(k);
-    const OVIAPI_ItemSecurity *r = designate_right(k, attendee);
-    if (r == nullptr) return session(k);
+    if (attendee == k.c->user || id.xItemId.NodeId != k.srv->node) return 0;
     OVIAPI_Event ev;
     OVIAPI_EventInstance inst;
-    OVIAPI_EventAttendance att;
-    if (EvInstAttGetById(session(k), &id, &ev, &inst, &att) != 0) return session(k);
-    return CsDesignateMayAnswer(r, ev.Security) ? session_as(k, attendee) : session(k);
+    OVIAPI_EventAttendance stored;
+    if (EvInstAttGetById(session(k), &id, &ev, &inst, &stored) != 0) return 0;   /* the store tells */
+    if (CsDesignateMayAnswer(designate_right(k, attendee), ev.Security)) {
+        *ba = session_as(k, attendee);
+        return 0;
+    }
+    return changes_answer(stored, att) ? OVI_E_NOTALLOWED : 0;
 }
 
 bool CsDesignateMayAnswer(const OVIAPI_ItemSecurity *r, U32 level)

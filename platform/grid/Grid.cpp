@@ -147,7 +147,13 @@ static XtActionsRec appActions[] = {
 
 static char gridTranslations[] =
     "<Btn1Down>: XmLGridSelect(BEGIN)\n"
-    "<Btn1Motion>: XmLGridDragSelect()\n"
+    "<Btn1Motion>: XmLGridDragSelect()\n";
+
+/* The focus and key bindings, put over each grid's own table once Motif's
+** manager has put its traversal bindings there (they take the arrow keys
+** and the focus events for gadgets, which a grid has none of). */
+static char keyTranslations[] =
+    "#override\n"
     "<FocusIn>: ManagerFocusIn() XmLGridFocus(IN)\n"
     "<FocusOut>: ManagerFocusOut() XmLGridFocus(OUT)\n"
     "Shift<Key>Tab: ManagerGadgetPrevTabGroup()\n"
@@ -295,6 +301,7 @@ static void Initialize(Widget, Widget nw, ArgList, Cardinal *)
     actionContexts.push_back(app);
     XtAppAddActions(app, appActions, XtNumber(appActions));
   }
+  XtOverrideTranslations(nw, XtParseTranslationTable(keyTranslations));
 
   g->grid.fontList = g->grid.fontList ? XmFontListCopy(g->grid.fontList)
                                       : XmFontListCopy(XmeGetDefaultRenderTable(nw, XmTEXT_FONTLIST));

@@ -1,7 +1,7 @@
 /* The item cache over a session of the stand-in calendar server, run in
 ** this process on a Unix-domain socket: an owner's events, the attendees
-** of an instance, a reply and its refresh, tasks of a day, with one notice
-** per refresh. */
+** of an instance, a reply (for an attendee whose designate the owner is)
+** and its refresh, tasks of a day, with one notice per refresh. */
 #include "dbtest.h"
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 
 #include "VRX_DataNotifier.h"
 #include "VRX_SharedData.h"
+#include "apirights.h"
+#include "apisession.h"
 #include "ovicmp.h"
 #include "support/calserver_node.h"
 
@@ -76,6 +78,23 @@ struct ServerSession {
     db->Login(who, password);
     db->BuildTimeZones();
   }
+  /* The user, in a session of their own, makes Alice their designate with
+  ** every right; true once the server keeps it. */
+  bool GrantAlice(const OVIAPI_xItemId &grantor, const char *password)
+  {
+    BaseAccess *ba = nullptr;
+    U16 node = 12;
+    if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
+      return false;
+    OVIAPI_ItemSecurity r;
+    memset(&r, 0, sizeof r);
+    r.Key.xGrantor = grantor;
+    r.Key.xGrantee = kAlice;
+    r.Key.Type = 2;   // a designate right
+    const bool granted = SchedBaseOpenForItem(ba, &grantor, password, 0) == 0 && SecurityCreate(ba, 0, &r) == 0;
+    SchedBaseClose(&ba);
+    return granted;
+  }
   /* Alice's event with the attendees at start for duration minutes. */
   OVIAPI_xEvendId NewEvent(const char *title, U32 start, U32 duration, std::vector<OVIAPI_xItemId> who)
   {
@@ -138,7 +157,9 @@ TEST(SharedDataCalServer, AgendasConflictsAttendeesAndAReply)
   cache.RefreshViews(nullptr, 1);
   EXPECT_EQ(1u, s.notices.masks.size());
 
-  // Bob declines; the refresh marks the reply and the views hear once.
+  // Bob's decline, written by Alice as his designate; the refresh marks the
+  // reply and the views hear once.
+  ASSERT_TRUE(s.GrantAlice(kBob, "builder"));
   OVIAPI_xInstanceId inst = {a, 1};
   ASSERT_EQ(0u, cache.DownloadAttendees(&inst, &result));
   VRX_Event *bobs = nullptr;

@@ -3,7 +3,9 @@
 ** opens his agenda as designate, finds carol's interview among his new
 ** entries in her in-tray, opens it and answers "I will attend." with
 ** Update. With the right the server records demo's answer; once demo has
-** taken the right back, she is told so once, in words. A meeting alice
+** taken the right back, she is told so once, in words; so is she when
+** she answers for him in a meeting of her own after he took her designate
+** right away (No Rights), and his answer stays unrecorded. A meeting alice
 ** deletes in his agenda leaves his week view at its next Today or Week,
 ** and the status line of her window on his agenda. */
 #include "e2e/tour/first_hour_fixture.h"
@@ -22,18 +24,19 @@ using e2e::Shot;
 
 const U16 kDemo = 300, kAlice = 301, kCarol = 303;
 const char kInterview[] = "Interview: new tester";
+const char kBudget[] = "Budget check";   // alice's meeting with demo
 // the tree's expanders: the first level's, and the step to the next
 const int kExpander = 13, kLevel = 22;
 // the font of the entries' texts in the agenda's grids
 constexpr const char *kEntryFont = "-*-helvetica-medium-r-*-*-*-100-*-*-*-*-iso8859-*";
-constexpr const char *kFolderFont = "-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1";
 
-/* demo's answer to carol's meeting of that title on the server: -1 when it
-** was not read, 0 none yet, 1 attends, 2 declines. */
-int DemosAnswer(const hvtest::CalServerNode &server, const char *title)
+/* demo's answer to the owner's meeting of that title on the server (carol's
+** by default): -1 when it was not read, 0 none yet, 1 attends, 2 declines. */
+int DemosAnswer(const hvtest::CalServerNode &server, const char *title, U16 owner = kCarol,
+                const char *ownerName = "carol")
 {
-  const e2e::Agenda carols = e2e::ReadAgenda(server, kCarol, "carol");
-  auto range = carols.attendances.equal_range(title);
+  const e2e::Agenda agenda = e2e::ReadAgenda(server, owner, ownerName);
+  auto range = agenda.attendances.equal_range(title);
   for (auto it = range.first; it != range.second; ++it)
     if (it->second.xEvInstAttId.xItemId.ItemId == kDemo)
       return it->second.Confirmed == 0 ? 0 : it->second.Attending == 1 ? 1 : 2;
@@ -59,19 +62,25 @@ int Dark(const std::vector<unsigned long> &pixels)
   return dark;
 }
 
-/* Whether demo's designate right for alice is on the server, read as demo. */
-bool AliceIsDemosDesignate(const hvtest::CalServerNode &server)
+/* demo's designate right for alice on the server, read as demo; false
+** when there is none. */
+bool DemosRightForAlice(const hvtest::CalServerNode &server, OVIAPI_ItemSecurity &record)
 {
   BaseAccess *ba = nullptr;
   U16 node = 12;
   if (SchedBaseOpenOnHost(&ba, OVI_MODE_KEEPLOG, &node, server.profilePath.c_str(), "MVSCHED", nullptr) != 0)
     return false;
   const OVIAPI_xItemId demo = {kDemo, 12}, alice = {kAlice, 12};
-  OVIAPI_ItemSecurity record;
   const bool found =
       SchedBaseOpenForItem(ba, &demo, "demo", 0) == 0 && SecurityGet(ba, 0, &demo, &alice, 2, &record) == 0;
   SchedBaseClose(&ba);
   return found;
+}
+
+bool AliceIsDemosDesignate(const hvtest::CalServerNode &server)
+{
+  OVIAPI_ItemSecurity record;
+  return DemosRightForAlice(server, record);
 }
 
 class Designate : public e2e::FirstHourFixture {
@@ -145,46 +154,75 @@ protected:
     if (HasFatalFailure()) return 0;
     EXPECT_TRUE(hvtest::WaitFor([&] { return AliceIsDemosDesignate(*server); }, 30)) << "no right on the server";
     EXPECT_EQ(DemosAnswer(*server, kInterview), 0) << "demo has answered carol's interview before";
+    const Window his = AliceInDemosAgenda();
+    return his ? AnswerFromDemosInTray(his, kInterview) : 0;
+  }
+  /* alice signs in and opens demo's agenda as designate: its window. */
+  Window AliceInDemosAgenda()
+  {
     SignInUser("alice", alice, aliceMain);
     if (HasFatalFailure()) return 0;
     XMoveWindow(dpy, aliceMain, 900, 0);
     XSync(dpy, False);
     const Window his = OpenDemosAgendaAsDesignate();
     EXPECT_NE(his, 0u) << "no agenda of demo's as designate: " << hvtest::TopLevelTitles(dpy);
-    if (!his) return 0;
-    Shot(dpy, "tour_designate_his_agenda");
+    if (his) Shot(dpy, "tour_designate_his_agenda");
+    return his;
+  }
+  /* The in-tray from demo's agenda window, its tree once it shows his node;
+  ** the in-tray's window in intray, not mapped when something is missing. */
+  e2e::Geometry DemosNodeInTray(Window his, Window &intray, e2e::Geometry &user)
+  {
+    intray = 0;
+    XRaiseWindow(dpy, his);
+    hvtest::WaitUntilSettled(dpy, his);
     EXPECT_TRUE(ClickWidget(his, "Intray", "MainToolbar"));
-    Window intray = 0;
-    hvtest::WaitFor([&] {
-      for (Window w : hvtest::MainWindows(dpy))
-        if (!Find(w, "CIntrayWindow").path.empty()) intray = w;
+    // alice's in-tray, raised: the one whose tree shows his node
+    e2e::Geometry tree;
+    EXPECT_TRUE(hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy)) {
+        if (Find(w, "CIntrayWindow").path.empty()) continue;
+        tree = editres->GeometryOf(Find(w, "IntrayTree"));
+        if (tree.mapped && (user = PlaceOfText(tree, e2e::kFolderFont, "(as designate)")).mapped) intray = w;
+      }
       return intray != 0;
-    }, 30);
-    EXPECT_NE(intray, 0u) << "no in-tray";
-    if (!intray) return 0;
-    XRaiseWindow(dpy, intray);
+    }, 30)) << (Shot(dpy, "tour_designate_no_node"), "no node of demo's in alice's in-tray");
+    if (!intray) return e2e::Geometry();
     hvtest::WaitUntilSettled(dpy, intray);
-    // the user's node, its new entries: each opened by its expander
-    const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
-    e2e::Geometry user, folder, row;
-    EXPECT_TRUE(hvtest::WaitFor([&] { return (user = PlaceOfText(tree, kFolderFont, "(as designate)")).mapped; }, 20))
-        << "no node of demo's in alice's in-tray";
-    if (!user.mapped) return 0;
-    ClickAt(tree.x + kExpander, user.y + user.height / 2);
+    return tree;
+  }
+  /* The part of the tree below a row. */
+  static e2e::Geometry PartBelow(const e2e::Geometry &tree, const e2e::Geometry &row)
+  {
     e2e::Geometry below = tree;
-    below.y = user.y + user.height;
+    below.y = row.y + row.height;
     below.height = tree.y + tree.height - below.y;
-    EXPECT_TRUE(hvtest::WaitFor([&] { return (folder = PlaceOfText(below, kFolderFont, "New Entries")).mapped; }, 20));
+    return below;
+  }
+  /* alice's in-tray from demo's agenda: his node, his new entries (each
+  ** opened by its expander), the entry of that title opened and "I will
+  ** attend." chosen: the reply window, not yet updated. */
+  Window AnswerFromDemosInTray(Window his, const char *title, Window *shown = nullptr)
+  {
+    Window intray = 0;
+    e2e::Geometry user, folder, row;
+    const e2e::Geometry tree = DemosNodeInTray(his, intray, user);
+    if (!tree.mapped) return 0;
+    if (shown) *shown = intray;
+    ClickAt(tree.x + kExpander, user.y + user.height / 2);
+    const e2e::Geometry below = PartBelow(tree, user);
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (folder = PlaceOfText(below, e2e::kFolderFont, "New Entries")).mapped; }, 20));
     if (!folder.mapped) return 0;
     ClickAt(tree.x + kLevel + kExpander, folder.y + folder.height / 2);
-    EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, e2e::kRowFont, kInterview)).mapped; }, 20))
-        << "no interview among demo's new entries";
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, e2e::kRowFont, title)).mapped; }, 20))
+        << "no " << title << " among demo's new entries";
     if (!row.mapped) return 0;
     Shot(dpy, "tour_designate_new_entries");
     ClickAt(row.x + row.width / 2, row.y + row.height / 2);
     ClickAt(row.x + row.width / 2, row.y + row.height / 2);
+    const std::string caption = std::string("RE: ") + title;
     Window event = 0;
-    hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, "RE: Interview: new tester")) != 0; }, 30);
+    hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, caption.c_str())) != 0; }, 30);
     EXPECT_NE(event, 0u) << "no reply window: " << hvtest::TopLevelTitles(dpy);
     if (!event) return 0;
     hvtest::WaitUntilSettled(dpy, event);
@@ -217,8 +255,8 @@ protected:
     }, 20);
     return now;
   }
-  /* demo: Options > Access Rights, alice's row, Delete, OK. */
-  void WithdrawAlicesRights()
+  /* demo: Options > Access Rights, alice's row chosen. */
+  void ChooseAlicesRights()
   {
     XRaiseWindow(dpy, main);
     ASSERT_TRUE(FromMenu(main, "Options", "", "cmd_accessRights"));
@@ -229,11 +267,38 @@ protected:
     ASSERT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(grid, e2e::kRowFont, "Liddell, Alice")).mapped; }, 20))
         << "no row of alice's";
     ClickAt(row.x + row.width / 2, row.y + row.height / 2);
+    hvtest::WaitUntilSettled(dpy, main);
+  }
+  /* demo: Options > Access Rights, alice's row, Delete, OK. */
+  void WithdrawAlicesRights()
+  {
+    ChooseAlicesRights();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(ClickWidget(main, "btn_delete", "CAccRights"));
     hvtest::WaitUntilSettled(dpy, main);
     ASSERT_TRUE(ClickWidget(main, "btn_ok", "CAccRights"));
     ASSERT_TRUE(Gone(main, "btn_ok", "CAccRights")) << "the access-rights dialog stayed";
     ASSERT_TRUE(hvtest::WaitFor([&] { return !AliceIsDemosDesignate(*server); }, 30)) << "the right is still there";
+  }
+  /* demo: Options > Access Rights, alice's row, Designate: No Rights, OK;
+  ** the server's record of the right once it changed. */
+  OVIAPI_ItemSecurity TakeAlicesDesignateRightAway()
+  {
+    OVIAPI_ItemSecurity before, now;
+    memset(&before, 0, sizeof before);
+    EXPECT_TRUE(DemosRightForAlice(*server, before)) << "no right to take away";
+    now = before;
+    ChooseAlicesRights();
+    if (HasFatalFailure()) return now;
+    EXPECT_TRUE(ShowPage(main, "CAccRights", "tab_designate")) << "no designate page";
+    EXPECT_TRUE(ClickWidget(main, "btn_noRights", "tab_designate"));
+    hvtest::WaitUntilSettled(dpy, main);
+    Shot(dpy, "tour_designate_no_rights");
+    EXPECT_TRUE(ClickWidget(main, "btn_ok", "CAccRights"));
+    EXPECT_TRUE(Gone(main, "btn_ok", "CAccRights")) << "the access-rights dialog stayed";
+    EXPECT_TRUE(hvtest::WaitFor([&] { return DemosRightForAlice(*server, now) && now.Field1 != before.Field1; }, 30))
+        << "the right is as it was";
+    return now;
   }
   /* A viewable alert, titled by its kind or as an unexpected error; 0 when
   ** none is shown. */
@@ -298,6 +363,57 @@ TEST_F(Designate, ADesignateWithoutTheRightIsToldSoOnceInWords)
   const std::string asked = AlertText(question);
   EXPECT_EQ(question, hvtest::FindTopLevel(dpy, "Question")) << "not a question: " << hvtest::TopLevelTitles(dpy);
   EXPECT_NE(asked.find("reply"), std::string::npos) << asked;
+  ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
+}
+
+/* demo takes alice's designate right away while she works in his agenda;
+** she opens her own Budget check among his new entries and answers "I
+** will attend." for him: she is told once, in words, that she may not,
+** the server has no answer of his, and the entry stays a new one. */
+TEST_F(Designate, TheMeetingsOwnerWithoutTheRightIsToldSoAndNoAnswerIsRecorded)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  GrantAliceFullRights();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return AliceIsDemosDesignate(*server); }, 30)) << "no right on the server";
+  ASSERT_EQ(DemosAnswer(*server, kBudget, kAlice, "alice"), 0) << "demo has answered alice's budget check before";
+  const Window his = AliceInDemosAgenda();
+  ASSERT_NE(his, 0u);
+  const OVIAPI_ItemSecurity right = TakeAlicesDesignateRightAway();
+  if (HasFailure()) return;
+  EXPECT_NE(right.Field1 & 0x20u, 0u) << "demo's normal entries still answered by alice: " << std::hex << right.Field1;
+  Window intray = 0;
+  const Window event = AnswerFromDemosInTray(his, kBudget, &intray);
+  ASSERT_NE(event, 0u);
+  Shot(dpy, "tour_designate_owner_reply");
+  ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
+  Window alert = 0;
+  const std::string text = AlertText(alert);
+  ASSERT_NE(alert, 0u) << "nothing told; demo's answer on the server: " << DemosAnswer(*server, kBudget, kAlice, "alice");
+  Shot(dpy, "tour_designate_owner_refused");
+  EXPECT_NE(text.find("You do not have the right to answer for User, Demo."), std::string::npos) << text;
+  EXPECT_EQ(text.find("0x"), std::string::npos) << text;
+  ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert"));
+  ASSERT_TRUE(hvtest::WaitFor([&] { return AnyAlert() != alert; }, 20)) << "the alert stayed";
+  EXPECT_EQ(AnyAlert(), 0u) << "a second alert came: " << hvtest::TopLevelTitles(dpy);
+  EXPECT_EQ(DemosAnswer(*server, kBudget, kAlice, "alice"), 0) << "an answer of demo's was recorded without the right";
+  // the entry is still among his new entries in her in-tray
+  XRaiseWindow(dpy, intray);
+  hvtest::WaitUntilSettled(dpy, intray);
+  const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
+  e2e::Geometry user, folder;
+  ASSERT_TRUE((user = PlaceOfText(tree, e2e::kFolderFont, "(as designate)")).mapped);
+  ASSERT_TRUE((folder = PlaceOfText(PartBelow(tree, user), e2e::kFolderFont, "New Entries")).mapped);
+  const e2e::Geometry accepted = PlaceOfText(PartBelow(tree, folder), e2e::kFolderFont, "Entries you've accepted");
+  ASSERT_TRUE(accepted.mapped);
+  e2e::Geometry between = PartBelow(tree, folder);
+  between.height = accepted.y - between.y;
+  // the folder chosen, so that the entry's row is drawn as the others are
+  ClickAt(folder.x + folder.width / 2, folder.y + folder.height / 2);
+  hvtest::WaitUntilSettled(dpy, intray);
+  Shot(dpy, "tour_designate_owner_still_new");
+  EXPECT_TRUE(Shows(between, e2e::kRowFont, kBudget)) << "the budget check left demo's new entries";
   ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
 }
 

@@ -235,6 +235,28 @@ struct AgendaSelection : CAgendaObject {
   void TellReplyRefused(const VRX_String &text) override { told.push_back(text.GetText()); }
 };
 
+/* The answers of a designate: with full rights, and with the answer to
+** normal entries withheld after the in-tray was filled. */
+struct AnswerCase {
+  const char *name;
+  U32 rightsAtTheReply;   // Bob's designate right for his designate when it answers
+  int answered, told;
+};
+const AnswerCase kAnswerCases[] = {{"full rights", 0, 1, 0}, {"answering normal entries withheld meanwhile", 0x20, 0, 1}};
+
+/* Bob, from a session of his own, rewrites his designate right with the
+** rights word. */
+void RewriteBobsRight(IntraySession &s, OVIAPI_ItemSecurity &designate, U32 rights)
+{
+  BaseAccess *bob = nullptr;
+  U16 node = 12;
+  ASSERT_EQ(0u, SchedBaseOpenOnHost(&bob, OVI_MODE_KEEPLOG, &node, s.server.profilePath.c_str(), "MVSCHED", nullptr));
+  designate.Field1 = rights;
+  EXPECT_EQ(0u, SchedBaseOpenForItem(bob, &kBob, "builder", 0));
+  EXPECT_EQ(0u, SecurityUpdate(bob, 0, &designate));
+  SchedBaseClose(&bob);
+}
+
 /* Carol answers Bob's invitation from his node in her in-tray, and from
 ** the agenda views' quick reply on the same occurrence of his, as his
 ** designate who views his entries in full: taken as Bob's while his
@@ -244,13 +266,8 @@ struct AgendaSelection : CAgendaObject {
 ** naming him, with no service-error alert. */
 TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsWithout)
 {
-  struct Case {
-    const char *name;
-    U32 rightsAtTheReply;   // Bob's designate right for Carol when she answers
-    int answered, told;
-  } cases[] = {{"full rights", 0, 1, 0}, {"answering normal entries withheld meanwhile", 0x20, 0, 1}};
   for (const bool fromAgenda : {false, true})
-  for (const Case &c : cases) {
+  for (const AnswerCase &c : kAnswerCases) {
     SCOPED_TRACE(fromAgenda ? "the agenda's quick reply" : "the in-tray's quick reply");
     SCOPED_TRACE(c.name);
     IntraySession s;
@@ -272,16 +289,8 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
       Tray carol(*s.db, kCarol);
       ASSERT_TRUE(carol.AddDesignateOf(*s.db, kBob)->IsDesignate());
       ASSERT_EQ(Texts{"Bob's meeting"}, carol.Titles(kNew, 1));
-      if (c.rightsAtTheReply != 0) {
-        BaseAccess *bob = nullptr;
-        U16 node = 12;
-        ASSERT_EQ(0u, SchedBaseOpenOnHost(&bob, OVI_MODE_KEEPLOG, &node, s.server.profilePath.c_str(), "MVSCHED",
-                                          nullptr));
-        designate.Field1 = c.rightsAtTheReply;
-        EXPECT_EQ(0u, SchedBaseOpenForItem(bob, &kBob, "builder", 0));
-        EXPECT_EQ(0u, SecurityUpdate(bob, 0, &designate));
-        SchedBaseClose(&bob);
-      }
+      if (c.rightsAtTheReply != 0) RewriteBobsRight(s, designate, c.rightsAtTheReply);
+      if (HasFatalFailure()) return;
       VRX_Folder *entry = carol.Folder(kNew, 1)->GetFirstChild();
       if (fromAgenda) {
         AgendaSelection agenda;
@@ -300,6 +309,51 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
       EXPECT_EQ(0, s.installed.alerts.errors) << (s.installed.alerts.texts.empty() ? "" : s.installed.alerts.texts[0]);
     }
     s.SignIn(kAlice, "wonder");
+    EXPECT_EQ(c.answered, s.Attendance(forBob, kBob).Confirmed);
+  }
+}
+
+/* Alice's own meeting with Bob, in her in-tray as Bob's designate: his
+** answer, by her quick reply or by her drop on his accepted folder, is
+** taken as his while his designate right lets her answer his normal
+** entries; once he has withheld that (from a session of his own, her
+** in-tray open), the server refuses it though the meeting is hers, she is
+** told once, in words, with no service-error alert, and his answer stays. */
+TEST(IntrayCalserver, TheOwnersAnswerForAnAttendeeNeedsHisDesignateRight)
+{
+  for (const bool byDrop : {false, true})
+  for (const AnswerCase &c : kAnswerCases) {
+    SCOPED_TRACE(byDrop ? "a drop on his accepted folder" : "the in-tray's quick reply");
+    SCOPED_TRACE(c.name);
+    IntraySession s;
+    NEED_SERVER(s);
+    const OVIAPI_xInstanceId forBob = s.Meeting("Budget check", s.start, {kAlice, kBob});
+    s.SignIn(kBob, "builder");
+    OVIAPI_ItemSecurity designate;
+    memset(&designate, 0, sizeof designate);
+    designate.Key.xGrantor = kBob;
+    designate.Key.xGrantee = kAlice;
+    designate.Key.Type = 2;
+    s.db->SecurityCreate(designate);
+    s.SignIn(kAlice, "wonder");
+    {
+      Tray alice(*s.db, kAlice);
+      ASSERT_TRUE(alice.AddDesignateOf(*s.db, kBob)->IsDesignate());
+      ASSERT_EQ(Texts{"Budget check"}, alice.Titles(kNew, 1));
+      if (c.rightsAtTheReply != 0) RewriteBobsRight(s, designate, c.rightsAtTheReply);
+      if (HasFatalFailure()) return;
+      auto *entry = static_cast<VRX_IntrayCoreEvent *>(alice.Folder(kNew, 1)->GetFirstChild());
+      ASSERT_NE(nullptr, entry);
+      if (byDrop) {
+        alice.Open(kAccepted, 1);
+        alice.Folder(kAccepted, 1)->DropReply(3, entry->GetEvent());
+      } else {
+        alice.Select(entry);
+        alice.list.QuickReplyTold(1, 1);
+      }
+      EXPECT_EQ(c.told, alice.list.answersRefused);
+      EXPECT_EQ(0, s.installed.alerts.errors) << (s.installed.alerts.texts.empty() ? "" : s.installed.alerts.texts[0]);
+    }
     EXPECT_EQ(c.answered, s.Attendance(forBob, kBob).Confirmed);
   }
 }

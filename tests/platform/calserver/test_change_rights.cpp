@@ -54,7 +54,7 @@ std::string Snapshot(BaseAccess *alice, const Owned &o)
         for (ERRCODE lr = MV_ListGetFirst(att, &aid, &a); lr == 0; lr = MV_ListGetNext(att, &aid, &a))
             s += "; attendee " + Id(a.xEvInstAttId.xItemId) + " of " + std::to_string(a.xEvInstAttId.xEvInstId.InstId) +
                  " at " + std::to_string(a.StartTime) + "+" + std::to_string(a.Duration) + " confirmed " +
-                 std::to_string(a.Confirmed);
+                 std::to_string(a.Confirmed) + " reminder " + std::to_string(a.Reminder.ReminderLen);
     }
     MV_ListDestroy(&inst);
     MV_ListDestroy(&att);
@@ -154,8 +154,10 @@ const Row kRows[] = {
          return InstanceAddOrUpdate(b, 0, &inst, 0);
      }, 0},
     {"AttendanceWrite_mode0", [](BaseAccess *b, const Owned &o, const std::string &) {
+         // the room's reminder: its answer is no one's but the room's designate's
          OVIAPI_EventAttendance a = o.room;
-         a.Confirmed ^= 1;
+         a.Reminder.ReminderType = 3;
+         a.Reminder.ReminderLen += 15;
          return EvInstAttWrite(b, 0, &a);
      }, 0},
     {"AttendeeAdd_mode0", [](BaseAccess *b, const Owned &o, const std::string &) { return EvInstAttAdd(b, 0, &o.instance, &kBob); }, 0},

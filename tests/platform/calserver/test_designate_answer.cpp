@@ -2,7 +2,10 @@
 ** invites alice (and the room) at each level of entries; bob, alice's
 ** designate with the rights of the row, writes alice's answer. The server
 ** takes it as alice's when the right lets bob view and answer entries of
-** the level, and refuses it otherwise, leaving her answer as it was. */
+** the level, and refuses it otherwise, leaving her answer as it was. The
+** owner of a meeting is no exception: bob's own meeting with alice takes
+** her answer from him only with that right, his other changes to her
+** attendance without it. */
 #include "csfixture.h"
 
 #include "apievent.h"
@@ -48,7 +51,8 @@ const Row kRows[] = {
     {"TheRoomsAnswerIsNotAlicesToGive", 0, false, 0, kRoom, false},
 };
 
-class ServerDesignateAnswer : public ServerFixture, public ::testing::WithParamInterface<Row> {
+/* alice, bob and carol signed in, bob over TCP. */
+class ThreeSessions : public ServerFixture {
 protected:
     BaseAccess *alice = nullptr, *bob = nullptr, *carol = nullptr;
 
@@ -73,6 +77,33 @@ protected:
         if (carol != nullptr) SchedBaseClose(&carol);
         ServerFixture::TearDown();
     }
+    /* alice's designate record for bob with the rights word, or none. */
+    void GrantBob(U32 rights, bool toEverybody = false)
+    {
+        if (rights == kNoRight) return;
+        OVIAPI_ItemSecurity r;
+        memset(&r, 0, sizeof r);
+        r.Key.xGrantor = kAlice;
+        r.Key.xGrantee = toEverybody ? kEverybody : kBob;
+        r.Key.Type = LST_SECTYPE_DESIGNATE;
+        r.Field1 = rights;
+        ASSERT_EQ(0u, SecurityCreate(alice, 0, &r));
+        ASSERT_EQ(0u, WorkAsDesignate(bob, 0, &kAlice));
+    }
+    /* The attendance as the session reads it. */
+    OVIAPI_EventAttendance Attendance(BaseAccess *reader, const OVIAPI_xEvInstAttId &id)
+    {
+        OVIAPI_Event ev;
+        OVIAPI_EventInstance inst;
+        OVIAPI_EventAttendance att;
+        memset(&att, 0, sizeof att);
+        EXPECT_EQ(0u, EvInstAttGetById(reader, &id, &ev, &inst, &att));
+        return att;
+    }
+};
+
+class ServerDesignateAnswer : public ThreeSessions, public ::testing::WithParamInterface<Row> {
+protected:
     /* carol's meeting at the level with alice and the room: its instance. */
     OVIAPI_xInstanceId Invite(U16 level)
     {
@@ -82,31 +113,14 @@ protected:
         EXPECT_EQ(0u, CreateMeeting(carol, {kAlice, kRoom}, 1440 * 400 + 600, 30, "Interview", level, &event, &first));
         return first;
     }
-    /* The attendance as its event's owner reads it. */
-    OVIAPI_EventAttendance Answer(const OVIAPI_xEvInstAttId &id)
-    {
-        OVIAPI_Event ev;
-        OVIAPI_EventInstance inst;
-        OVIAPI_EventAttendance att;
-        memset(&att, 0, sizeof att);
-        EXPECT_EQ(0u, EvInstAttGetById(carol, &id, &ev, &inst, &att));
-        return att;
-    }
+    OVIAPI_EventAttendance Answer(const OVIAPI_xEvInstAttId &id) { return Attendance(carol, id); }
 };
 
 TEST_P(ServerDesignateAnswer, TakenAsTheAttendeesWhenTheRightLetsTheDesignateAnswer)
 {
     const Row &row = GetParam();
-    if (row.rights != kNoRight) {
-        OVIAPI_ItemSecurity r;
-        memset(&r, 0, sizeof r);
-        r.Key.xGrantor = kAlice;
-        r.Key.xGrantee = row.toEverybody ? kEverybody : kBob;
-        r.Key.Type = LST_SECTYPE_DESIGNATE;
-        r.Field1 = row.rights;
-        ASSERT_EQ(0u, SecurityCreate(alice, 0, &r));
-        ASSERT_EQ(0u, WorkAsDesignate(bob, 0, &kAlice));
-    }
+    GrantBob(row.rights, row.toEverybody);
+    if (HasFatalFailure()) return;
     const OVIAPI_xEvInstAttId id = {Invite(row.level), row.attendee};
     const OVIAPI_EventAttendance before = Answer(id);
     ASSERT_EQ(0, before.Confirmed) << "answered before";
@@ -121,5 +135,60 @@ TEST_P(ServerDesignateAnswer, TakenAsTheAttendeesWhenTheRightLetsTheDesignateAns
 
 INSTANTIATE_TEST_SUITE_P(Rights, ServerDesignateAnswer, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row> &i) { return std::string(i.param.name); });
+
+/* bob's own meeting with alice: what he writes into her attendance, with
+** the designate right alice grants him (or none), the server takes or
+** refuses; his own answer is always his to give. */
+TEST_F(ThreeSessions, TheOwnerAnswersForAnAttendeeOnlyWithTheRight)
+{
+    const U32 kWithdrawn = 0xffffffffu;   // the record the server keeps of a right taken back
+    enum Change { kAccept, kOtherTime, kReminder };
+    const struct Case {
+        const char *name;
+        U32 rights;
+        OVIAPI_xItemId attendee;
+        Change change;
+        bool taken;
+    } cases[] = {
+        {"her acceptance without a record", kNoRight, kAlice, kAccept, false},
+        {"her acceptance, every right withheld", 0x1fc, kAlice, kAccept, false},
+        {"her acceptance, the right withdrawn", kWithdrawn, kAlice, kAccept, false},
+        {"her wish for another time, no record", kNoRight, kAlice, kOtherTime, false},
+        {"her reminder, no record: no answer", kNoRight, kAlice, kReminder, true},
+        {"her acceptance with full rights", 0, kAlice, kAccept, true},
+        {"his own acceptance", kNoRight, kBob, kAccept, true},
+    };
+    // the cases without a record first: a record once written stays
+    const OVIAPI_xItemId bobHimself = kBob;
+    U32 day = 1440 * 400 + 600;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OVIAPI_xEvendId event;
+        OVIAPI_xInstanceId first;
+        memset(&first, 0, sizeof first);
+        ASSERT_EQ(0u, WorkAsDesignate(bob, 0, &bobHimself));
+        ASSERT_EQ(0u, CreateMeeting(bob, {kBob, kAlice}, day += 1440, 30, "Budget check", 0, &event, &first));
+        GrantBob(c.rights);
+        if (HasFatalFailure()) return;
+        const OVIAPI_xEvInstAttId id = {first, c.attendee};
+        const OVIAPI_EventAttendance before = Attendance(bob, id);
+        OVIAPI_EventAttendance written = before;
+        switch (c.change) {
+        case kAccept: written.Confirmed = written.Attending = 1; break;
+        case kOtherTime: written.TimeOk = 0; break;
+        case kReminder: written.Reminder.ReminderType = 3, written.Reminder.ReminderLen = 15; break;
+        }
+        if (c.attendee.ItemId == kAlice.ItemId) {
+            ASSERT_EQ(0, before.Confirmed) << "answered before";
+        }
+        EXPECT_EQ(c.taken ? 0u : (ERRCODE)OVI_E_NOTALLOWED, EvInstAttWrite(bob, 0, &written));
+        const OVIAPI_EventAttendance after = Attendance(bob, id);
+        const OVIAPI_EventAttendance &expected = c.taken ? written : before;
+        EXPECT_EQ(expected.Confirmed, after.Confirmed);
+        EXPECT_EQ(expected.Attending, after.Attending);
+        EXPECT_EQ(expected.TimeOk, after.TimeOk);
+        EXPECT_EQ(expected.Reminder.ReminderLen, after.Reminder.ReminderLen);
+    }
+}
 
 }  // namespace designate_answer_tests

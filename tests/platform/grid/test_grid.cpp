@@ -831,3 +831,35 @@ TEST_F(GridTest, AGridOnItsWayOutDrawsNothingInALoopRunBeforeItIsGone)
 }
 
 }  // namespace
+namespace {
+
+/* The keys the grid itself gets when it has the focus (not its text
+** widget): Motif's manager puts its own bindings for the arrow keys there
+** first, and the grid's must come over them. */
+TEST_F(GridTest, KeysOnTheGridMoveTheSelectionAndActivate)
+{
+  Fill(20);
+  XtVaSetValues(grid, XmNselectionPolicy, XmSELECT_MULTIPLE_ROW, nullptr);
+  gui::Realize(shell);
+  gui::Click(grid, X(0), Y(1));
+  const struct Step {
+    const char *key;
+    unsigned state;
+    std::vector<int> selected;
+  } steps[] = {
+      {"Down", 0, {2}}, {"Down", 0, {3}}, {"Up", 0, {2}}, {"Down", ShiftMask, {2, 3}},
+      {"Home", 0, {0}}, {"End", 0, {19}}, {"Up", 0, {18}},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(std::string(s.key) + (s.state ? " with Shift" : ""));
+    gui::Key(grid, s.key, s.state);
+    EXPECT_EQ(Selected(), s.selected);
+  }
+  events.clear();
+  gui::Key(grid, "Return");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].list, "activate");
+  EXPECT_EQ(events[0].row, 18);
+}
+
+}  // namespace
