@@ -38,11 +38,13 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   // Friday's cell holds the weekend's entries too)
   const std::vector<Geometry> cells = WholeScreenNextMonthCells();
   ASSERT_GE(cells.size(), 30u) << cells.size() << " cells";
-  // their day: one of the fifth week row, always of the month and shown
-  // (the tool bar's New Mtg would make them on the month's first day, which
-  // may be a hidden weekend day: its entries stand in the cell of the
-  // Friday before, a day of the month before)
-  const Geometry other = cells[4 * (cells.size() / 6)];
+  // their day: the Monday of the fourth week row, the 16th to the 22nd,
+  // always of the month and shown (the fifth row's Monday is 1 March in a
+  // February of 28 days that begins on a Monday; the tool bar's New Mtg
+  // would make them on the month's first day, which may be a hidden weekend
+  // day: its entries stand in the cell of the Friday before, a day of the
+  // month before)
+  const Geometry other = cells[3 * (cells.size() / 6)];
   // each cell's rows before: the demo's entries of the day stand among the two made
   std::vector<std::vector<std::vector<unsigned long>>> was;
   for (const Geometry &cell : cells) was.push_back(Bands(cell));
