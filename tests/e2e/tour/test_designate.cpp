@@ -235,6 +235,11 @@ protected:
   {
     e2e::Geometry grid = WaitMapped(main, "drawing_a", "CWeekView");
     if (!grid.mapped) return {};
+    // scrolled to the day's end, a page at a time: the view opens on the
+    // present hour, which in the night leaves the afternoon's meetings below
+    const e2e::Geometry bar = WaitMapped(main, "scrollbar", "CWeekView");
+    if (!bar.mapped) return {};
+    for (int page = 0; page < 8; page++) ClickAt(bar.x + bar.width / 2, bar.y + bar.height - 2 * bar.width);
     grid.width = std::min(grid.width, DisplayWidth(dpy, DefaultScreen(dpy)) - grid.x);
     grid.height = std::min(grid.height, DisplayHeight(dpy, DefaultScreen(dpy)) - grid.y);
     hvtest::WaitUntilSettled(dpy, main);
