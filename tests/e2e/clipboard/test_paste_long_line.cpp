@@ -6,7 +6,8 @@
 ** stays, the rest is left out with a bell; Send saves what the fields
 ** showed (Subject 64 characters, Location 32, as the entry keeps them),
 ** and the meeting opened again shows it. The task list's quick entry, a
-** Motif text field, takes 128 characters, the task's description. */
+** Motif text field, takes 128 characters, the task's description. The
+** middle button's PRIMARY of another program's goes into Subject so too. */
 #include "e2e/clipboard/paste_fixture.h"
 
 #include <sys/wait.h>
@@ -27,8 +28,21 @@ struct LongPaste {
 };
 void PrintTo(const LongPaste &c, std::ostream *os) { *os << c.from; }
 
-class PasteLongLine : public e2e::PasteFixture, public ::testing::WithParamInterface<LongPaste> {
+class LongLine : public e2e::PasteFixture {
 protected:
+  /* Signed in, two days on, the day's top row chosen, New Mtg: the event
+  ** window and the day's grid (0 when none came). */
+  Window NewMeetingTwoDaysOn(Geometry &grid)
+  {
+    SignIn();
+    if (HasFatalFailure() || !StepDays(main, 2)) return 0;
+    grid = WaitMapped(main, "drawing_a", "CDayView");
+    const std::vector<int> rows = RowLines(grid);
+    if (!grid.mapped || rows.size() < 2) return 0;
+    ClickAt(grid.x + 300, grid.y + (rows[0] + rows[1]) / 2);
+    hvtest::WaitUntilSettled(dpy, main);
+    return NewMeetingWindow();
+  }
   /* A double click on the top row of the grid: the meeting's window (its
   ** title the subject), settled; 0 when none comes. */
   Window OpenTopRow(const Geometry &grid, const std::string &subject)
@@ -64,21 +78,16 @@ protected:
   }
 };
 
+class PasteLongLine : public LongLine, public ::testing::WithParamInterface<LongPaste> {};
+
 TEST_P(PasteLongLine, WhatFitsGoesInAtTheCursorWithABellAndTheEntryKeepsWhatTheFieldShowed)
 {
   const LongPaste &c = GetParam();
-  SignIn();
-  if (HasFatalFailure()) return;
   e2e::Bells bells(display);
   // two days on, its top row chosen, then New Mtg
-  ASSERT_TRUE(StepDays(main, 2));
-  const Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
-  ASSERT_TRUE(grid.mapped) << "no day view";
-  const std::vector<int> rows = RowLines(grid);
-  ASSERT_GE(rows.size(), 2u);
-  ClickAt(grid.x + 300, grid.y + (rows[0] + rows[1]) / 2);
-  hvtest::WaitUntilSettled(dpy, main);
-  const Window event = NewMeetingWindow();
+  Geometry grid;
+  const Window event = NewMeetingTwoDaysOn(grid);
+  if (HasFatalFailure()) return;
   ASSERT_NE(event, 0u) << "no event window; windows " << hvtest::TopLevelTitles(dpy);
 
   if (std::string(c.from) == "own") {
@@ -167,5 +176,34 @@ INSTANTIATE_TEST_SUITE_P(Copies, PasteLongLine,
                          [](const ::testing::TestParamInfo<LongPaste> &info) {
                            return std::string(info.param.from) == "own" ? "HvcalsOwnCopy" : "AnotherProgramsText";
                          });
+
+/* The middle button in Subject with another program's PRIMARY selection
+** of 140 characters: 59 go in after "Talk ", with a bell, and Send saves
+** what the field showed. */
+TEST_F(LongLine, TheMiddleButtonsPrimaryPutsInWhatFitsWithABell)
+{
+  e2e::Bells bells(display);
+  Geometry grid;
+  const Window event = NewMeetingTwoDaysOn(grid);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(event, 0u) << "no event window; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(Retype(event, "edit_location", "CEventWindow", "Hall P"));
+  ASSERT_TRUE(Retype(event, "edit_title", "CEventWindow", "Talk "));
+  const std::string line(140, 'Q');
+  Offer("primary", line);
+  if (HasFatalFailure()) return;
+  const size_t rung = bells.Rung();
+  ASSERT_TRUE(ClickEnd(event, "edit_title", "CEventWindow"));
+  ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event, true));
+  const std::string subject = "Talk " + line.substr(0, 59);
+  EXPECT_EQ(FieldText(event, "edit_title", "CEventWindow"), subject);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return bells.Rung() > rung; }, 20)) << "no bell for what was left out";
+  Shot(dpy, "clipboard_paste_long_primary");
+  ASSERT_TRUE(Send(event)) << "the event window stayed";
+  OVIAPI_EventInstance saved;
+  ASSERT_TRUE(SavedWithLocation("Hall P", saved)) << "no meeting of that location on the server";
+  EXPECT_EQ(std::string(saved.Title, strnlen(saved.Title, sizeof saved.Title)), subject);
+  ExitHvcal();
+}
 
 }  // namespace
