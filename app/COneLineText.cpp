@@ -17,8 +17,8 @@ namespace {
 /* The maximum lengths of the fields a transfer (the middle button's
 ** PRIMARY, a drop) is putting text into: a text field refuses an insert
 ** longer than its XmNmaxLength whole before its modify-verify callback
-** sees it, so the maximum is lifted for the transfer and the callback cuts
-** the text to it. */
+** sees it, so the maximum is lifted for the transfer (a copy) and the
+** callback cuts the text to it. */
 std::map<Widget, int> &Lifted()
 {
   static std::map<Widget, int> lifted;
@@ -38,7 +38,10 @@ void Lift(Widget w, XtPointer, XtPointer call)
 {
   try {
     auto *ds = static_cast<XmDestinationCallbackStruct *>(call);
-    if (!ds || !ds->transfer_id || !COneLineText::IsOneLine(w) || Lifted().count(w)) return;
+    // a move deletes the whole of its source once the text is in: it keeps
+    // the widget's rule of all or nothing
+    if (!ds || !ds->transfer_id || ds->operation == XmMOVE || !COneLineText::IsOneLine(w) || Lifted().count(w))
+      return;
     int maxLength = 0;
     XtVaGetValues(w, XmNmaxLength, &maxLength, nullptr);
     if (maxLength >= INT_MAX) return;
