@@ -7,7 +7,8 @@
 ** showed (Subject 64 characters, Location 32, as the entry keeps them),
 ** and the meeting opened again shows it. The task list's quick entry, a
 ** Motif text field, takes 128 characters, the task's description. The
-** middle button's PRIMARY of another program's goes into Subject so too. */
+** middle button's PRIMARY of another program's goes into Subject so too,
+** and a copy of Subject's text dropped into Location. */
 #include "e2e/clipboard/paste_fixture.h"
 
 #include <sys/wait.h>
@@ -203,6 +204,47 @@ TEST_F(LongLine, TheMiddleButtonsPrimaryPutsInWhatFitsWithABell)
   OVIAPI_EventInstance saved;
   ASSERT_TRUE(SavedWithLocation("Hall P", saved)) << "no meeting of that location on the server";
   EXPECT_EQ(std::string(saved.Title, strnlen(saved.Title, sizeof saved.Title)), subject);
+  ExitHvcal();
+}
+
+/* 40 characters of Subject's selected and dragged with Control and the
+** middle button (a copy) to the end of Location's "Hall ": 27 go in, with
+** a bell, Subject keeps its text, and Send saves what the fields showed. */
+TEST_F(LongLine, ACopyDroppedPutsInWhatFitsWithABell)
+{
+  e2e::Bells bells(display);
+  Geometry grid;
+  const Window event = NewMeetingTwoDaysOn(grid);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(event, 0u) << "no event window; windows " << hvtest::TopLevelTitles(dpy);
+  const std::string line(40, 'R');
+  ASSERT_TRUE(Retype(event, "edit_location", "CEventWindow", "Hall "));
+  ASSERT_TRUE(Retype(event, "edit_title", "CEventWindow", line.c_str()));
+  Key(XK_Home);
+  Chord({XK_Shift_L}, XK_End);
+  const Geometry from = WaitMapped(event, "edit_title", "CEventWindow");
+  const Geometry to = WaitMapped(event, "edit_location", "CEventWindow");
+  ASSERT_TRUE(from.mapped && to.mapped);
+  const size_t rung = bells.Rung();
+  const int x = from.x + 40, y = from.y + from.height / 2, x2 = to.x + to.width - 6, y2 = to.y + to.height / 2;
+  XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, XK_Control_L), True, 0);
+  XTestFakeMotionEvent(dpy, -1, x, y, 0);
+  XTestFakeButtonEvent(dpy, 2, True, 0);
+  for (int i = 1; i <= 20; i++) XTestFakeMotionEvent(dpy, -1, x + (x2 - x) * i / 20, y + (y2 - y) * i / 20, 20);
+  for (int i = 0; i < 4; i++) XTestFakeMotionEvent(dpy, -1, x2 + (i + 1) % 2, y2, 20);
+  XTestFakeButtonEvent(dpy, 2, False, 50);
+  XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, XK_Control_L), False, 0);
+  XSync(dpy, False);
+  const std::string location = "Hall " + line.substr(0, 27);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return FieldText(event, "edit_location", "CEventWindow") == location; }, 30))
+      << "Location " << FieldText(event, "edit_location", "CEventWindow");
+  EXPECT_TRUE(hvtest::WaitFor([&] { return bells.Rung() > rung; }, 20)) << "no bell for what was left out";
+  EXPECT_EQ(FieldText(event, "edit_title", "CEventWindow"), line);
+  Shot(dpy, "clipboard_drop_long_copy");
+  ASSERT_TRUE(Send(event)) << "the event window stayed";
+  OVIAPI_EventInstance saved;
+  ASSERT_TRUE(SavedWithLocation(location, saved)) << "no meeting of that location on the server";
+  EXPECT_EQ(std::string(saved.Title, strnlen(saved.Title, sizeof saved.Title)), line);
   ExitHvcal();
 }
 
