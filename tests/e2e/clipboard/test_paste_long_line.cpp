@@ -207,11 +207,24 @@ TEST_F(LongLine, TheMiddleButtonsPrimaryPutsInWhatFitsWithABell)
   ExitHvcal();
 }
 
-/* 40 characters of Subject's selected and dragged with Control and the
-** middle button (a copy) to the end of Location's "Hall ": 27 go in, with
-** a bell, Subject keeps its text, and Send saves what the fields showed. */
-TEST_F(LongLine, ACopyDroppedPutsInWhatFitsWithABell)
+/* A drop of Subject's 40 characters at the end of Location's "Hall ",
+** with Control (a copy) or without (a move). */
+struct LongDrop {
+  bool copy;
+  int goesIn;        // of the 40 characters, how many Location takes
+  const char *shot;
+};
+void PrintTo(const LongDrop &c, std::ostream *os) { *os << (c.copy ? "copy" : "move"); }
+
+class DropLongLine : public LongLine, public ::testing::WithParamInterface<LongDrop> {};
+
+/* 40 characters of Subject's selected and dragged with the middle button
+** to the end of Location's "Hall ": a copy puts in 27, a move (which
+** deletes its source whole) nothing, with a bell; Subject keeps its text,
+** and Send saves what the fields showed. */
+TEST_P(DropLongLine, WhatFitsGoesInWithABellAndNothingIsLost)
 {
+  const LongDrop &c = GetParam();
   e2e::Bells bells(display);
   Geometry grid;
   const Window event = NewMeetingTwoDaysOn(grid);
@@ -227,25 +240,33 @@ TEST_F(LongLine, ACopyDroppedPutsInWhatFitsWithABell)
   ASSERT_TRUE(from.mapped && to.mapped);
   const size_t rung = bells.Rung();
   const int x = from.x + 40, y = from.y + from.height / 2, x2 = to.x + to.width - 6, y2 = to.y + to.height / 2;
-  XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, XK_Control_L), True, 0);
+  const KeyCode control = XKeysymToKeycode(dpy, XK_Control_L);
+  if (c.copy) XTestFakeKeyEvent(dpy, control, True, 0);
   XTestFakeMotionEvent(dpy, -1, x, y, 0);
   XTestFakeButtonEvent(dpy, 2, True, 0);
   for (int i = 1; i <= 20; i++) XTestFakeMotionEvent(dpy, -1, x + (x2 - x) * i / 20, y + (y2 - y) * i / 20, 20);
   for (int i = 0; i < 4; i++) XTestFakeMotionEvent(dpy, -1, x2 + (i + 1) % 2, y2, 20);
   XTestFakeButtonEvent(dpy, 2, False, 50);
-  XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, XK_Control_L), False, 0);
+  if (c.copy) XTestFakeKeyEvent(dpy, control, False, 0);
   XSync(dpy, False);
-  const std::string location = "Hall " + line.substr(0, 27);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return bells.Rung() > rung; }, 20)) << "no bell for what was left out";
+  const std::string location = "Hall " + line.substr(0, (size_t)c.goesIn);
   EXPECT_TRUE(hvtest::WaitFor([&] { return FieldText(event, "edit_location", "CEventWindow") == location; }, 30))
       << "Location " << FieldText(event, "edit_location", "CEventWindow");
-  EXPECT_TRUE(hvtest::WaitFor([&] { return bells.Rung() > rung; }, 20)) << "no bell for what was left out";
   EXPECT_EQ(FieldText(event, "edit_title", "CEventWindow"), line);
-  Shot(dpy, "clipboard_drop_long_copy");
+  Shot(dpy, c.shot);
   ASSERT_TRUE(Send(event)) << "the event window stayed";
   OVIAPI_EventInstance saved;
   ASSERT_TRUE(SavedWithLocation(location, saved)) << "no meeting of that location on the server";
   EXPECT_EQ(std::string(saved.Title, strnlen(saved.Title, sizeof saved.Title)), line);
   ExitHvcal();
 }
+
+INSTANTIATE_TEST_SUITE_P(Drops, DropLongLine,
+                         ::testing::Values(LongDrop{true, 27, "clipboard_drop_long_copy"},
+                                           LongDrop{false, 0, "clipboard_drop_long_move"}),
+                         [](const ::testing::TestParamInfo<LongDrop> &info) {
+                           return info.param.copy ? "Copy" : "Move";
+                         });
 
 }  // namespace
