@@ -3,13 +3,57 @@
 #include <X11/IntrinsicP.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
+#include <Xm/TransferP.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <map>
 
 #include "CApplication.h"
 
 namespace {
+
+/* The maximum lengths of the fields a transfer (the middle button's
+** PRIMARY, a drop) is putting text into: a text field refuses an insert
+** longer than its XmNmaxLength whole before its modify-verify callback
+** sees it, so the maximum is lifted for the transfer (a copy) and the
+** callback cuts the text to it. */
+std::map<Widget, int> &Lifted()
+{
+  static std::map<Widget, int> lifted;
+  return lifted;
+}
+
+void Restore(Widget w, XtEnum, XmTransferDoneCallbackStruct *)
+{
+  const auto it = Lifted().find(w);
+  if (it == Lifted().end()) return;
+  const int maxLength = it->second;
+  Lifted().erase(it);
+  XtVaSetValues(w, XmNmaxLength, maxLength, nullptr);
+}
+
+void Lift(Widget w, XtPointer, XtPointer call)
+{
+  try {
+    auto *ds = static_cast<XmDestinationCallbackStruct *>(call);
+    // a move deletes the whole of its source once the text is in: it keeps
+    // the widget's rule of all or nothing
+    if (!ds || !ds->transfer_id || ds->operation == XmMOVE || !COneLineText::IsOneLine(w) || Lifted().count(w))
+      return;
+    int maxLength = 0;
+    XtVaGetValues(w, XmNmaxLength, &maxLength, nullptr);
+    if (maxLength >= INT_MAX) return;
+    Lifted()[w] = maxLength;
+    XtVaSetValues(w, XmNmaxLength, INT_MAX, nullptr);
+    XmeTransferAddDoneProc(ds->transfer_id, Restore);
+  } catch (int thrown) {
+    CApplication::ReportCallbackException("COneLineText", thrown);
+  }
+}
+
+void Forget(Widget w, XtPointer, XtPointer) { Lifted().erase(w); }
 
 void Verify(Widget w, XtPointer, XtPointer call)
 {
@@ -21,8 +65,9 @@ void Verify(Widget w, XtPointer, XtPointer call)
     const char *text = cbs->text->ptr, *end = text + cbs->text->length;
     if (std::find_if(text, end, [](char c) { return c == '\r' || c == '\n'; }) != end)
       cbs->text->length = COneLineText::Flatten(cbs->text->ptr, cbs->text->length);
-    // what the user puts in, not what the program sets, within the maximum
-    if (!cbs->event) return;
+    // what the user puts in or a transfer brings, not what the program
+    // sets, within the maximum
+    if (!cbs->event && !Lifted().count(w)) return;
     const int fits = COneLineText::FitInField(w, cbs->startPos, cbs->endPos, cbs->text->ptr, cbs->text->length);
     if (fits == cbs->text->length) return;
     cbs->text->length = fits;
@@ -39,6 +84,8 @@ void Created(Widget, XtPointer, XtPointer call)
   const Widget w = hook->widget;
   if (!XtIsSubclass(w, xmTextFieldWidgetClass) && !XtIsSubclass(w, xmTextWidgetClass)) return;
   XtAddCallback(w, XmNmodifyVerifyCallback, Verify, nullptr);
+  XtAddCallback(w, XmNdestinationCallback, Lift, nullptr);
+  XtAddCallback(w, XmNdestroyCallback, Forget, nullptr);
   // Motif's own paste of Shift+Insert refuses a text longer than the room
   // left whole: the field's paste takes what fits
   static XtTranslations paste = XtParseTranslationTable("Shift<Key>osfInsert: ClipboardTextPaste()");
@@ -102,7 +149,11 @@ int COneLineText::Fit(const char *text, int length, int characters)
 int COneLineText::FitInField(Widget w, long from, long to, const char *text, int length)
 {
   int maxLength = 0;
-  XtVaGetValues(w, XmNmaxLength, &maxLength, nullptr);
+  const auto lifted = Lifted().find(w);
+  if (lifted != Lifted().end())
+    maxLength = lifted->second;
+  else
+    XtVaGetValues(w, XmNmaxLength, &maxLength, nullptr);
   const long kept = (long)XmTextGetLastPosition(w) - (to - from);
   const int fits = Fit(text, length, (int)std::max(0L, (long)maxLength - kept));
   if (fits < length) XBell(XtDisplay(w), 0);

@@ -6,8 +6,9 @@
 ** Shift+Insert, the middle button, a drop) keeps what was typed and the
 ** field shows one line. Of what the user puts into a one-line field (a
 ** paste through the clipboard's paste, which Shift+Insert calls too, or
-** input Motif lets through), the part that fits its maximum length goes in,
-** the rest is left out with a bell. */
+** input Motif lets through, or a copy of the middle button's PRIMARY or of
+** a drop), the part that fits its maximum length goes in, the rest is left
+** out with a bell. */
 #ifndef CONELINETEXT_H
 #define CONELINETEXT_H
 

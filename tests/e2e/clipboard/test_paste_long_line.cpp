@@ -6,7 +6,9 @@
 ** stays, the rest is left out with a bell; Send saves what the fields
 ** showed (Subject 64 characters, Location 32, as the entry keeps them),
 ** and the meeting opened again shows it. The task list's quick entry, a
-** Motif text field, takes 128 characters, the task's description. */
+** Motif text field, takes 128 characters, the task's description. The
+** middle button's PRIMARY of another program's goes into Subject so too,
+** and a copy of Subject's text dropped into Location. */
 #include "e2e/clipboard/paste_fixture.h"
 
 #include <sys/wait.h>
@@ -27,8 +29,21 @@ struct LongPaste {
 };
 void PrintTo(const LongPaste &c, std::ostream *os) { *os << c.from; }
 
-class PasteLongLine : public e2e::PasteFixture, public ::testing::WithParamInterface<LongPaste> {
+class LongLine : public e2e::PasteFixture {
 protected:
+  /* Signed in, two days on, the day's top row chosen, New Mtg: the event
+  ** window and the day's grid (0 when none came). */
+  Window NewMeetingTwoDaysOn(Geometry &grid)
+  {
+    SignIn();
+    if (HasFatalFailure() || !StepDays(main, 2)) return 0;
+    grid = WaitMapped(main, "drawing_a", "CDayView");
+    const std::vector<int> rows = RowLines(grid);
+    if (!grid.mapped || rows.size() < 2) return 0;
+    ClickAt(grid.x + 300, grid.y + (rows[0] + rows[1]) / 2);
+    hvtest::WaitUntilSettled(dpy, main);
+    return NewMeetingWindow();
+  }
   /* A double click on the top row of the grid: the meeting's window (its
   ** title the subject), settled; 0 when none comes. */
   Window OpenTopRow(const Geometry &grid, const std::string &subject)
@@ -64,21 +79,16 @@ protected:
   }
 };
 
+class PasteLongLine : public LongLine, public ::testing::WithParamInterface<LongPaste> {};
+
 TEST_P(PasteLongLine, WhatFitsGoesInAtTheCursorWithABellAndTheEntryKeepsWhatTheFieldShowed)
 {
   const LongPaste &c = GetParam();
-  SignIn();
-  if (HasFatalFailure()) return;
   e2e::Bells bells(display);
   // two days on, its top row chosen, then New Mtg
-  ASSERT_TRUE(StepDays(main, 2));
-  const Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
-  ASSERT_TRUE(grid.mapped) << "no day view";
-  const std::vector<int> rows = RowLines(grid);
-  ASSERT_GE(rows.size(), 2u);
-  ClickAt(grid.x + 300, grid.y + (rows[0] + rows[1]) / 2);
-  hvtest::WaitUntilSettled(dpy, main);
-  const Window event = NewMeetingWindow();
+  Geometry grid;
+  const Window event = NewMeetingTwoDaysOn(grid);
+  if (HasFatalFailure()) return;
   ASSERT_NE(event, 0u) << "no event window; windows " << hvtest::TopLevelTitles(dpy);
 
   if (std::string(c.from) == "own") {
@@ -166,6 +176,97 @@ INSTANTIATE_TEST_SUITE_P(Copies, PasteLongLine,
                                            LongPaste{"own", std::string(130, 'R'), "clipboard_paste_long_own"}),
                          [](const ::testing::TestParamInfo<LongPaste> &info) {
                            return std::string(info.param.from) == "own" ? "HvcalsOwnCopy" : "AnotherProgramsText";
+                         });
+
+/* The middle button in Subject with another program's PRIMARY selection
+** of 140 characters: 59 go in after "Talk ", with a bell, and Send saves
+** what the field showed. */
+TEST_F(LongLine, TheMiddleButtonsPrimaryPutsInWhatFitsWithABell)
+{
+  e2e::Bells bells(display);
+  Geometry grid;
+  const Window event = NewMeetingTwoDaysOn(grid);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(event, 0u) << "no event window; windows " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(Retype(event, "edit_location", "CEventWindow", "Hall P"));
+  ASSERT_TRUE(Retype(event, "edit_title", "CEventWindow", "Talk "));
+  const std::string line(140, 'Q');
+  Offer("primary", line);
+  if (HasFatalFailure()) return;
+  const size_t rung = bells.Rung();
+  ASSERT_TRUE(ClickEnd(event, "edit_title", "CEventWindow"));
+  ASSERT_NO_FATAL_FAILURE(PasteFromOwner(event, true));
+  const std::string subject = "Talk " + line.substr(0, 59);
+  EXPECT_EQ(FieldText(event, "edit_title", "CEventWindow"), subject);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return bells.Rung() > rung; }, 20)) << "no bell for what was left out";
+  Shot(dpy, "clipboard_paste_long_primary");
+  ASSERT_TRUE(Send(event)) << "the event window stayed";
+  OVIAPI_EventInstance saved;
+  ASSERT_TRUE(SavedWithLocation("Hall P", saved)) << "no meeting of that location on the server";
+  EXPECT_EQ(std::string(saved.Title, strnlen(saved.Title, sizeof saved.Title)), subject);
+  ExitHvcal();
+}
+
+/* A drop of Subject's 40 characters at the end of Location's "Hall ",
+** with Control (a copy) or without (a move). */
+struct LongDrop {
+  bool copy;
+  int goesIn;        // of the 40 characters, how many Location takes
+  const char *shot;
+};
+void PrintTo(const LongDrop &c, std::ostream *os) { *os << (c.copy ? "copy" : "move"); }
+
+class DropLongLine : public LongLine, public ::testing::WithParamInterface<LongDrop> {};
+
+/* 40 characters of Subject's selected and dragged with the middle button
+** to the end of Location's "Hall ": a copy puts in 27, a move (which
+** deletes its source whole) nothing, with a bell; Subject keeps its text,
+** and Send saves what the fields showed. */
+TEST_P(DropLongLine, WhatFitsGoesInWithABellAndNothingIsLost)
+{
+  const LongDrop &c = GetParam();
+  e2e::Bells bells(display);
+  Geometry grid;
+  const Window event = NewMeetingTwoDaysOn(grid);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(event, 0u) << "no event window; windows " << hvtest::TopLevelTitles(dpy);
+  const std::string line(40, 'R');
+  ASSERT_TRUE(Retype(event, "edit_location", "CEventWindow", "Hall "));
+  ASSERT_TRUE(Retype(event, "edit_title", "CEventWindow", line.c_str()));
+  Key(XK_Home);
+  Chord({XK_Shift_L}, XK_End);
+  const Geometry from = WaitMapped(event, "edit_title", "CEventWindow");
+  const Geometry to = WaitMapped(event, "edit_location", "CEventWindow");
+  ASSERT_TRUE(from.mapped && to.mapped);
+  const size_t rung = bells.Rung();
+  const int x = from.x + 40, y = from.y + from.height / 2, x2 = to.x + to.width - 6, y2 = to.y + to.height / 2;
+  const KeyCode control = XKeysymToKeycode(dpy, XK_Control_L);
+  if (c.copy) XTestFakeKeyEvent(dpy, control, True, 0);
+  XTestFakeMotionEvent(dpy, -1, x, y, 0);
+  XTestFakeButtonEvent(dpy, 2, True, 0);
+  for (int i = 1; i <= 20; i++) XTestFakeMotionEvent(dpy, -1, x + (x2 - x) * i / 20, y + (y2 - y) * i / 20, 20);
+  for (int i = 0; i < 4; i++) XTestFakeMotionEvent(dpy, -1, x2 + (i + 1) % 2, y2, 20);
+  XTestFakeButtonEvent(dpy, 2, False, 50);
+  if (c.copy) XTestFakeKeyEvent(dpy, control, False, 0);
+  XSync(dpy, False);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return bells.Rung() > rung; }, 20)) << "no bell for what was left out";
+  const std::string location = "Hall " + line.substr(0, (size_t)c.goesIn);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return FieldText(event, "edit_location", "CEventWindow") == location; }, 30))
+      << "Location " << FieldText(event, "edit_location", "CEventWindow");
+  EXPECT_EQ(FieldText(event, "edit_title", "CEventWindow"), line);
+  Shot(dpy, c.shot);
+  ASSERT_TRUE(Send(event)) << "the event window stayed";
+  OVIAPI_EventInstance saved;
+  ASSERT_TRUE(SavedWithLocation(location, saved)) << "no meeting of that location on the server";
+  EXPECT_EQ(std::string(saved.Title, strnlen(saved.Title, sizeof saved.Title)), line);
+  ExitHvcal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, DropLongLine,
+                         ::testing::Values(LongDrop{true, 27, "clipboard_drop_long_copy"},
+                                           LongDrop{false, 0, "clipboard_drop_long_move"}),
+                         [](const ::testing::TestParamInfo<LongDrop> &info) {
+                           return info.param.copy ? "Copy" : "Move";
                          });
 
 }  // namespace
