@@ -191,6 +191,18 @@ protected:
     hvtest::WaitUntilSettled(dpy, intray);
     return tree;
   }
+  /* The text's place in the part, once two looks find it at the same
+  ** place (the tree laid out, its rows no longer moving); false when it
+  ** does not settle. */
+  bool SettledPlace(const e2e::Geometry &part, const char *font, const char *text, e2e::Geometry &place)
+  {
+    e2e::Geometry last;
+    return hvtest::WaitFor([&] {
+      last = place;
+      place = PlaceOfText(part, font, text);
+      return place.mapped && last.mapped && place.x == last.x && place.y == last.y;
+    }, 30);
+  }
   /* The part of the tree below a row. */
   static e2e::Geometry PartBelow(const e2e::Geometry &tree, const e2e::Geometry &row)
   {
@@ -211,10 +223,10 @@ protected:
     if (shown) *shown = intray;
     ClickAt(tree.x + kExpander, user.y + user.height / 2);
     const e2e::Geometry below = PartBelow(tree, user);
-    EXPECT_TRUE(hvtest::WaitFor([&] { return (folder = PlaceOfText(below, e2e::kFolderFont, "New Entries")).mapped; }, 20));
+    EXPECT_TRUE(SettledPlace(below, e2e::kFolderFont, "New Entries", folder));
     if (!folder.mapped) return 0;
     ClickAt(tree.x + kLevel + kExpander, folder.y + folder.height / 2);
-    EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, e2e::kRowFont, title)).mapped; }, 20))
+    EXPECT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(below, e2e::kRowFont, title)).mapped; }, 30))
         << "no " << title << " among demo's new entries";
     if (!row.mapped) return 0;
     Shot(dpy, "tour_designate_new_entries");
@@ -408,10 +420,10 @@ TEST_F(Designate, TheMeetingsOwnerWithoutTheRightIsToldSoAndNoAnswerIsRecorded)
   hvtest::WaitUntilSettled(dpy, intray);
   const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
   e2e::Geometry user, folder;
-  ASSERT_TRUE((user = PlaceOfText(tree, e2e::kFolderFont, "(as designate)")).mapped);
-  ASSERT_TRUE((folder = PlaceOfText(PartBelow(tree, user), e2e::kFolderFont, "New Entries")).mapped);
-  const e2e::Geometry accepted = PlaceOfText(PartBelow(tree, folder), e2e::kFolderFont, "Entries you've accepted");
-  ASSERT_TRUE(accepted.mapped);
+  ASSERT_TRUE(SettledPlace(tree, e2e::kFolderFont, "(as designate)", user));
+  ASSERT_TRUE(SettledPlace(PartBelow(tree, user), e2e::kFolderFont, "New Entries", folder));
+  e2e::Geometry accepted;
+  ASSERT_TRUE(SettledPlace(PartBelow(tree, folder), e2e::kFolderFont, "Entries you've accepted", accepted));
   e2e::Geometry between = PartBelow(tree, folder);
   between.height = accepted.y - between.y;
   // the folder chosen, so that the entry's row is drawn as the others are
