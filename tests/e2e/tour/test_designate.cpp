@@ -415,8 +415,12 @@ TEST_F(Designate, TheMeetingsOwnerWithoutTheRightIsToldSoAndNoAnswerIsRecorded)
   ASSERT_TRUE(hvtest::WaitFor([&] { return AnyAlert() != alert; }, 20)) << "the alert stayed";
   EXPECT_EQ(AnyAlert(), 0u) << "a second alert came: " << hvtest::TopLevelTitles(dpy);
   EXPECT_EQ(DemosAnswer(*server, kBudget, kAlice, "alice"), 0) << "an answer of demo's was recorded without the right";
-  // the entry is still among his new entries in her in-tray
+  // the entry is still among his new entries in her in-tray (the reply
+  // window moved below the screen's foot, whatever the stacking after the
+  // alert)
+  XMoveWindow(dpy, event, 0, 1090);
   XRaiseWindow(dpy, intray);
+  XSync(dpy, False);
   hvtest::WaitUntilSettled(dpy, intray);
   const e2e::Geometry tree = WaitMapped(intray, "IntrayTree");
   e2e::Geometry user, folder;
