@@ -13,6 +13,7 @@
 
 #include "e2e/editres_client.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <filesystem>
 #include <vector>
 
@@ -195,6 +197,18 @@ protected:
     }, 30);
     return g;
   }
+  /* The widget shown at the same place twice: a dialog laid out. */
+  Geometry WaitLaidOut(Window shell, const std::string &name, const std::string &under = "")
+  {
+    Geometry g, last;
+    hvtest::WaitFor([&] {
+      last = g;
+      g = WaitMapped(shell, name, under);
+      return g.mapped && last.mapped && g.x == last.x && g.y == last.y && g.width == last.width &&
+             g.height == last.height;
+    }, 30);
+    return g;
+  }
   bool Gone(Window shell, const std::string &name, const std::string &under)
   {
     return hvtest::WaitFor([&] { return !editres->GeometryOf(Find(shell, name, under)).mapped; }, 20);
@@ -287,20 +301,98 @@ protected:
     ClickAt(g.x + g.width / 2, g.y + g.height / 2);
     return true;
   }
-  /* The dialog's name field: its text replaced by the name, then Return. */
+  /* The keys pressed together, the last one let go first. */
+  void Chord(std::initializer_list<KeySym> held, KeySym key)
+  {
+    for (KeySym k : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, 0);
+    Key(key);
+    for (KeySym k : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), False, 0);
+    XSync(dpy, False);
+  }
+  /* A click at the right end of the field: the cursor after its text, no
+  ** selection; false when it is not shown. */
+  bool ClickEnd(Window shell, const char *name, const char *under)
+  {
+    const Geometry g = WaitLaidOut(shell, name, under);
+    if (!g.mapped) return false;
+    ClickAt(g.x + g.width - 6, g.y + g.height / 2);
+    hvtest::WaitUntilSettled(dpy, shell);
+    return true;
+  }
+  /* The field's text as another program reads it: a click at its end, its
+  ** line (or with lines, all of it) selected, PRIMARY's "STRING"; empty
+  ** when the field takes no selection. */
+  std::string FieldText(Window shell, const char *name, const char *under, bool lines = false)
+  {
+    if (!ClickEnd(shell, name, under)) return "";
+    const Window me = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(dpy, XA_PRIMARY, me, CurrentTime);
+    XSync(dpy, False);
+    if (lines) {
+      Chord({XK_Control_L}, XK_Home);
+      Chord({XK_Control_L, XK_Shift_L}, XK_End);
+    } else {
+      Key(XK_Home);
+      Chord({XK_Shift_L}, XK_End);
+    }
+    std::string text;
+    if (hvtest::WaitFor([&] { return XGetSelectionOwner(dpy, XA_PRIMARY) != me; }, 20)) {
+      const Atom property = XInternAtom(dpy, "HV_TEST_FIELD", False);
+      XConvertSelection(dpy, XA_PRIMARY, XA_STRING, property, me, CurrentTime);
+      XFlush(dpy);
+      hvtest::WaitFor([&] {
+        XEvent ev;
+        if (!XCheckTypedWindowEvent(dpy, me, SelectionNotify, &ev)) return false;
+        Atom type = 0;
+        int format = 0;
+        unsigned long n = 0, left = 0;
+        unsigned char *data = nullptr;
+        if (ev.xselection.property != None &&
+            XGetWindowProperty(dpy, me, property, 0, 1 << 16, True, AnyPropertyType, &type, &format, &n, &left,
+                               &data) == Success &&
+            data) {
+          text.assign(reinterpret_cast<char *>(data), n);
+          XFree(data);
+        }
+        return true;
+      }, 20);
+    }
+    XDestroyWindow(dpy, me);
+    XSync(dpy, False);
+    return text;
+  }
+  /* The field's text replaced by the keys typed and read back; typed
+  ** again when keys went astray (a field that took the focus late under
+  ** load); false when the field is not shown or never holds the text. */
+  bool TypeInto(Window shell, const char *field, const char *under, const char *text)
+  {
+    for (int attempt = 0; attempt < 3; attempt++) {
+      hvtest::WaitUntilSettled(dpy, shell);
+      if (!ClickEnd(shell, field, under)) return false;
+      Key(XK_End);
+      for (int i = 0; i < 30; i++) Key(XK_BackSpace);
+      hvtest::TypeKeys(dpy, text);
+      if (FieldText(shell, field, under) == text) return true;
+    }
+    return false;
+  }
+  /* The dialog's name field: its text replaced by the name, read back,
+  ** then Return. */
   bool TypeName(Window shell, const char *dialog, const char *name)
   {
-    Geometry g = WaitMapped(shell, "nc_edit_name", dialog);
-    if (!g.mapped) g = WaitMapped(shell, "nc_nocheck_edit_name", dialog);
-    if (!g.mapped) return false;
-    hvtest::WaitUntilSettled(dpy, shell);
-    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
-    Key(XK_End);
-    for (int i = 0; i < 30; i++) Key(XK_BackSpace);
-    hvtest::TypeKeys(dpy, name);
+    if (!EnterName(shell, dialog, name)) return false;
     Key(XK_Return);
     hvtest::WaitUntilSettled(dpy, shell);
     return true;
+  }
+  /* The dialog's name field (with or without its name check) holding the
+  ** name typed, read back; false when it never does. */
+  bool EnterName(Window shell, const char *dialog, const char *name)
+  {
+    const char *field = "nc_edit_name";
+    if (!WaitMapped(shell, field, dialog).mapped) field = "nc_nocheck_edit_name";
+    if (!WaitMapped(shell, field, dialog).mapped) return false;
+    return TypeInto(shell, field, dialog, name);
   }
   /* The tool bar's New Meeting: the event window of a new meeting,
   ** settled; 0 when it does not come. */

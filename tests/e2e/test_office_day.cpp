@@ -130,8 +130,7 @@ protected:
     for (int i = 0; i < 20; i++) Key(XK_BackSpace);
     hvtest::TypeKeys(dpy, title);
     if (withAlice) {
-      if (!ClickWidget(w, "nc_edit_name", "tab_attendee")) return false;
-      hvtest::TypeKeys(dpy, "alice");
+      if (!TypeInto(w, "nc_edit_name", "tab_attendee", "alice")) return false;
       Key(XK_Return);
       hvtest::WaitUntilSettled(dpy, w);
     }

@@ -178,10 +178,7 @@ TEST_F(TimesOnlyView, AliceSeesDemosTimesOnlyAndNoTitleLeavesHvcal)
   // demo's agenda, opened by name from the tool bar, its week
   const std::vector<Window> windows = hvtest::MainWindows(dpy);
   ASSERT_TRUE(ClickWidget(main, "Agenda", "MainToolbar"));
-  ASSERT_TRUE(ClickWidget(main, "nc_nocheck_edit_name", "COpenAgenda")) << "no chooser of whose agenda";
-  Key(XK_End);
-  for (int i = 0; i < 30; i++) Key(XK_BackSpace);
-  hvtest::TypeKeys(dpy, "demo");
+  ASSERT_TRUE(EnterName(main, "COpenAgenda", "demo")) << "no chooser of whose agenda";
   hvtest::WaitUntilSettled(dpy, main);
   ASSERT_TRUE(ClickWidget(main, "btn_ok", "COpenAgenda"));
   Window his = 0;

@@ -28,10 +28,6 @@ std::string FileText(const std::string &path)
 
 class WindowTour : public e2e::DemoNodeFixture {
 protected:
-  void TypeText(const std::string &text)
-  {
-    for (char c : text) Key(XStringToKeysym(std::string(1, c).c_str()));
-  }
   /* The top-level window's frame on the root. */
   e2e::Geometry ShellGeometry(Window w)
   {
@@ -56,12 +52,7 @@ TEST_F(WindowTour, TheGroupWindowsFilePrintWritesItsPageToAFile)
   if (HasFatalFailure()) return;
   const std::vector<Window> before = hvtest::MainWindows(dpy);
   ASSERT_TRUE(ChooseFromMenu(main, "File", "Open Agenda", "cmd_groupAgenda"));
-  const e2e::Geometry name = WaitMapped(main, "nc_edit_name", "COpenGroupOrDesignate");
-  ASSERT_TRUE(name.mapped) << "no group view dialog";
-  ClickAt(name.x + name.width / 2, name.y + name.height / 2);
-  TypeText("alice");
-  Key(XK_Return);
-  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_TRUE(TypeName(main, "COpenGroupOrDesignate", "alice")) << "no group view dialog";
   Shot(dpy, "e2e_group_dialog");
   ASSERT_TRUE(ClickWidget(main, "btn_ok", "COpenGroupOrDesignate"));
   Window group = 0;

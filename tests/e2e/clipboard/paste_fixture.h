@@ -11,7 +11,6 @@
 #include "e2e/tour/under_twm.h"
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 
 #include <memory>
 
@@ -69,25 +68,7 @@ protected:
     owner.reset(new ClipOwner(display, way, text, dir.path + "/owner" + std::to_string(++owners) + ".log"));
     ASSERT_TRUE(owner->Ready()) << "the owner did not take the clipboard";
   }
-  /* The keys pressed together, the last one let go first. */
-  void Chord(std::initializer_list<KeySym> held, KeySym key)
-  {
-    for (KeySym k : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, 0);
-    Key(key);
-    for (KeySym k : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), False, 0);
-    XSync(dpy, False);
-  }
   void ShiftInsert() { Chord({XK_Shift_L}, XK_Insert); }
-  /* A click at the right end of the field: the cursor after its text, no
-  ** selection; false when it is not shown. */
-  bool ClickEnd(Window shell, const char *name, const char *under)
-  {
-    const Geometry g = WaitMapped(shell, name, under);
-    if (!g.mapped) return false;
-    ClickAt(g.x + g.width - 6, g.y + g.height / 2);
-    hvtest::WaitUntilSettled(dpy, shell);
-    return true;
-  }
   /* The field clicked at its end, its text selected and replaced by the
   ** keys typed; false when it is not shown. */
   bool Retype(Window shell, const char *name, const char *under, const char *typed)
@@ -98,48 +79,6 @@ protected:
     Key(XK_BackSpace);
     TypeText(typed);
     return true;
-  }
-  /* The field's text as another program reads it: a click at its end, its
-  ** line (or with lines, all of it) selected, PRIMARY's "STRING"; empty
-  ** when the field takes no selection. */
-  std::string FieldText(Window shell, const char *name, const char *under, bool lines = false)
-  {
-    if (!ClickEnd(shell, name, under)) return "";
-    const Window me = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(dpy, XA_PRIMARY, me, CurrentTime);
-    XSync(dpy, False);
-    if (lines) {
-      Chord({XK_Control_L}, XK_Home);
-      Chord({XK_Control_L, XK_Shift_L}, XK_End);
-    } else {
-      Key(XK_Home);
-      Chord({XK_Shift_L}, XK_End);
-    }
-    std::string text;
-    if (hvtest::WaitFor([&] { return XGetSelectionOwner(dpy, XA_PRIMARY) != me; }, 20)) {
-      const Atom property = XInternAtom(dpy, "HV_TEST_FIELD", False);
-      XConvertSelection(dpy, XA_PRIMARY, XA_STRING, property, me, CurrentTime);
-      XFlush(dpy);
-      hvtest::WaitFor([&] {
-        XEvent ev;
-        if (!XCheckTypedWindowEvent(dpy, me, SelectionNotify, &ev)) return false;
-        Atom type = 0;
-        int format = 0;
-        unsigned long n = 0, left = 0;
-        unsigned char *data = nullptr;
-        if (ev.xselection.property != None &&
-            XGetWindowProperty(dpy, me, property, 0, 1 << 16, True, AnyPropertyType, &type, &format, &n, &left,
-                               &data) == Success &&
-            data) {
-          text.assign(reinterpret_cast<char *>(data), n);
-          XFree(data);
-        }
-        return true;
-      }, 20);
-    }
-    XDestroyWindow(dpy, me);
-    XSync(dpy, False);
-    return text;
   }
   /* Shift+Insert (or the middle button where the pointer is, or Edit >
   ** Paste Text), and the owner's answer (without an owner, hvcal's own

@@ -58,19 +58,7 @@ protected:
   {
     const std::vector<Window> before = hvtest::MainWindows(dpy);
     if (!FromMenu(main, "File", "Open Agenda", "cmd_openAnAgenda")) return 0;
-    // the dialog laid out: its field at the same place twice
-    Geometry g, last;
-    hvtest::WaitFor([&] {
-      last = g;
-      g = editres->GeometryOf(Find(main, "nc_edit_name", "COpenAgenda"));
-      if (!g.mapped) g = editres->GeometryOf(Find(main, "nc_nocheck_edit_name", "COpenAgenda"));
-      return g.mapped && g.width > 0 && g.x == last.x && g.y == last.y && g.width == last.width;
-    }, 30);
-    if (!g.mapped) return 0;
-    ClickAt(g.x + g.width / 2, g.y + g.height / 2);
-    Key(XK_End);
-    for (int i = 0; i < 30; i++) Key(XK_BackSpace);
-    hvtest::TypeKeys(dpy, "alice");
+    if (!EnterName(main, "COpenAgenda", "alice")) return 0;
     if (!ClickWidget(main, "btn_ok", "COpenAgenda")) return 0;
     Window found = 0;
     hvtest::WaitFor([&] {

@@ -109,8 +109,7 @@ protected:
   {
     XRaiseWindow(dpy, main);
     ASSERT_TRUE(FromMenu(main, "Options", "", "cmd_accessRights"));
-    ASSERT_TRUE(ClickWidget(main, "nc_edit_name", "nc_addPerson")) << "no access-rights dialog";
-    hvtest::TypeKeys(dpy, "liddell");
+    ASSERT_TRUE(TypeInto(main, "nc_edit_name", "nc_addPerson", "liddell")) << "no access-rights dialog";
     Key(XK_Return);
     hvtest::WaitUntilSettled(dpy, main);
     for (const char *page : {"tab_designate", "tab_viewing"}) {
