@@ -284,9 +284,14 @@ TEST_F(ViewerTest, EmbeddedRebuildKeepsRowsAndSelection)
   page.Flush();
   ClickRow(2);
   ClickRow(3, true);
-  Widget before = View()->RootWidget();
+  // the old tree destroyed (the new one may take the same address)
+  bool destroyed = false;
+  XtAddCallback(
+      View()->RootWidget(), XmNdestroyCallback,
+      [](Widget, XtPointer flag, XtPointer) { *static_cast<bool *>(flag) = true; }, &destroyed);
   Show(500, 380);
-  EXPECT_NE(View()->RootWidget(), before) << "a new tree";
+  EXPECT_TRUE(destroyed) << "a new tree";
+  ASSERT_NE(View()->RootWidget(), nullptr);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Sprint planning", "Design review", "Vendor call", "Release notes"}));
   EXPECT_FALSE(XmLGridRowIsSelected(Table()->ItemGrid(), 0));
   EXPECT_TRUE(XmLGridRowIsSelected(Table()->ItemGrid(), 2));
