@@ -389,10 +389,15 @@ protected:
   ** name typed, read back; false when it never does. */
   bool EnterName(Window shell, const char *dialog, const char *name)
   {
-    const char *field = "nc_edit_name";
-    if (!WaitMapped(shell, field, dialog).mapped) field = "nc_nocheck_edit_name";
-    if (!WaitMapped(shell, field, dialog).mapped) return false;
-    return TypeInto(shell, field, dialog, name);
+    const char *field = nullptr;
+    hvtest::WaitFor([&] {
+      for (const char *f : {"nc_edit_name", "nc_nocheck_edit_name"}) {
+        const Geometry g = editres->GeometryOf(Find(shell, f, dialog));
+        if (g.mapped && g.width > 0) field = f;
+      }
+      return field != nullptr;
+    }, 30);
+    return field != nullptr && TypeInto(shell, field, dialog, name);
   }
   /* The tool bar's New Meeting: the event window of a new meeting,
   ** settled; 0 when it does not come. */

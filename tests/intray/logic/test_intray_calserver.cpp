@@ -186,6 +186,18 @@ TEST(IntrayCalserver, FolderCommandsAnswerAnInvitationAndAnOwnerEntryOnlyInSentO
   EXPECT_EQ(Texts{"Planning"}, bob.Titles(kRefused));
 }
 
+/* The grantor's right of that type (2: designate, 1: viewing) for the
+** grantee, no rights yet. */
+OVIAPI_ItemSecurity RightRecord(const OVIAPI_xItemId &grantor, const OVIAPI_xItemId &grantee, U16 type)
+{
+  OVIAPI_ItemSecurity rec;
+  memset(&rec, 0, sizeof rec);
+  rec.Key.xGrantor = grantor;
+  rec.Key.xGrantee = grantee;
+  rec.Key.Type = type;
+  return rec;
+}
+
 TEST(IntrayCalserver, QuickReplyAcrossTwoUsersAnswersForEachNodesOwnUser)
 {
   IntraySession s;
@@ -195,17 +207,9 @@ TEST(IntrayCalserver, QuickReplyAcrossTwoUsersAnswersForEachNodesOwnUser)
   // Bob makes Carol his designate (and so does the meetings' owner: the
   // stand-in lets a designate write an attendance of an event only for
   // the event's owner).
-  auto designate = [&](const OVIAPI_xItemId &grantor) {
-    OVIAPI_ItemSecurity rec;
-    memset(&rec, 0, sizeof rec);
-    rec.Key.xGrantor = grantor;
-    rec.Key.xGrantee = kCarol;
-    rec.Key.Type = 2;
-    s.db->SecurityCreate(rec);
-  };
-  designate(kAlice);
+  s.db->SecurityCreate(RightRecord(kAlice, kCarol, 2));
   s.SignIn(kBob, "builder");
-  designate(kBob);
+  s.db->SecurityCreate(RightRecord(kBob, kCarol, 2));
 
   s.SignIn(kCarol, "singer");
   {
@@ -274,13 +278,7 @@ TEST(IntrayCalserver, ADesignatesQuickReplyIsTakenWithTheRightAndRefusedInWordsW
     NEED_SERVER(s);
     const OVIAPI_xInstanceId forBob = s.Meeting("Bob's meeting", s.start, {kAlice, kBob});
     s.SignIn(kBob, "builder");
-    OVIAPI_ItemSecurity designate, viewing;
-    memset(&designate, 0, sizeof designate);
-    designate.Key.xGrantor = kBob;
-    designate.Key.xGrantee = kCarol;
-    designate.Key.Type = 2;
-    viewing = designate;
-    viewing.Key.Type = 1;
+    OVIAPI_ItemSecurity designate = RightRecord(kBob, kCarol, 2), viewing = RightRecord(kBob, kCarol, 1);
     viewing.Field1 = 0x3;   // his normal entries in full
     s.db->SecurityCreate(designate);
     s.db->SecurityCreate(viewing);
@@ -329,11 +327,7 @@ TEST(IntrayCalserver, TheOwnersAnswerForAnAttendeeNeedsHisDesignateRight)
     NEED_SERVER(s);
     const OVIAPI_xInstanceId forBob = s.Meeting("Budget check", s.start, {kAlice, kBob});
     s.SignIn(kBob, "builder");
-    OVIAPI_ItemSecurity designate;
-    memset(&designate, 0, sizeof designate);
-    designate.Key.xGrantor = kBob;
-    designate.Key.xGrantee = kAlice;
-    designate.Key.Type = 2;
+    OVIAPI_ItemSecurity designate = RightRecord(kBob, kAlice, 2);
     s.db->SecurityCreate(designate);
     s.SignIn(kAlice, "wonder");
     {
