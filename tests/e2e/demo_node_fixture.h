@@ -12,6 +12,7 @@
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
+#include "e2e/grid_pages.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -261,6 +262,17 @@ protected:
       hvtest::WaitUntilSettled(dpy, shell);
     }
     return true;
+  }
+  /* The view's time grid scrolled to its top (up) or its end
+  ** (e2e/grid_pages.h); false when the view has no scroll bar shown. */
+  bool ScrollGrid(Window shell, const char *view, bool up)
+  {
+    return ScrollGridToEdge(dpy, *editres, shell, view, up);
+  }
+  template <class Found>
+  bool PageThroughGrid(Window shell, const char *view, Found found)
+  {
+    return e2e::PageThroughGrid(dpy, *editres, shell, view, found);
   }
   /* The day view that many days on: the middle of its half-hour row
   ** (from 8:00 at the top) that holds the hour. */

@@ -19,6 +19,7 @@
 #include "support/window_png.h"
 
 #include "e2e/editres_client.h"
+#include "e2e/grid_pages.h"
 #include "e2e/prints_in_own_folder.h"
 #include "e2e/london_slot.h"
 
@@ -1054,7 +1055,8 @@ TEST_F(TwoUsers, TimesOnlyViewingShowsDemosEntriesWithoutTitlesUntilWithdrawn)
   hvtest::WaitUntilSettled(dpy, his);
   const e2e::Geometry week = WaitMapped(his, "drawing_a", "CWeekView");
   ASSERT_TRUE(week.mapped);
-  EXPECT_EQ(ColouredInLastColumn(dpy, week), 0);
+  EXPECT_FALSE(e2e::PageThroughGrid(dpy, *editres, his, "CWeekView", [&] { return ColouredInLastColumn(dpy, week) > 0; }))
+      << "his Friday shows an entry before any right";
   Shot(dpy, "e2e_rights_nothing_to_see");
 
   // demo: Options > Access Rights..., alice added by name, times only on
@@ -1089,7 +1091,12 @@ TEST_F(TwoUsers, TimesOnlyViewingShowsDemosEntriesWithoutTitlesUntilWithdrawn)
   // alice refreshes: his Friday entry is drawn
   XRaiseWindow(dpy, his);
   ASSERT_TRUE(ChooseFromMenu(his, "View", "cmd_refresh"));
-  EXPECT_TRUE(hvtest::WaitFor([&] { return ColouredInLastColumn(dpy, week) > 0; }, 30)) << "his Friday is empty";
+  // his grid paged through from its top: the Friday demo's afternoon may be
+  // below the view, which opens on the night's vendor call of today's
+  auto hisFridayShows = [&] {
+    return e2e::PageThroughGrid(dpy, *editres, his, "CWeekView", [&] { return ColouredInLastColumn(dpy, week) > 0; });
+  };
+  EXPECT_TRUE(hvtest::WaitFor(hisFridayShows, 30)) << "his Friday is empty";
   hvtest::WaitUntilSettled(dpy, his);
   Shot(dpy, "e2e_rights_his_week_times_only");
 
@@ -1126,7 +1133,7 @@ TEST_F(TwoUsers, TimesOnlyViewingShowsDemosEntriesWithoutTitlesUntilWithdrawn)
   EXPECT_TRUE(hvtest::WaitFor([&] { return !DemosRight(*server, 301, 1, field1); }, 30)) << "the right is still there";
   XRaiseWindow(dpy, his);
   ASSERT_TRUE(ChooseFromMenu(his, "View", "cmd_refresh"));
-  EXPECT_TRUE(hvtest::WaitFor([&] { return ColouredInLastColumn(dpy, week) == 0; }, 30)) << "his entry is still drawn";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !hisFridayShows(); }, 30)) << "his entry is still drawn";
   Shot(dpy, "e2e_rights_nothing_to_see_again");
   ASSERT_FALSE(demo.child.Exited());
   ASSERT_FALSE(alice.child.Exited());

@@ -251,6 +251,21 @@ protected:
       }
     return place;
   }
+  /* The text's place in the view's time grid (as PlaceOfText finds it in
+  ** the part on the screen), the grid paged through from its top until a
+  ** page shows it; not mapped when none does within the seconds. */
+  Geometry PlaceInGrid(Window shell, const char *view, const char *font, const char *text, int seconds = 20)
+  {
+    Geometry place;
+    hvtest::WaitFor([&] {
+      Geometry grid = WaitMapped(shell, "drawing_a", view);
+      if (!grid.mapped) return false;
+      grid.width = std::min(grid.width, DisplayWidth(dpy, DefaultScreen(dpy)) - grid.x);
+      grid.height = std::min(grid.height, DisplayHeight(dpy, DefaultScreen(dpy)) - grid.y);
+      return PageThroughGrid(shell, view, [&] { return (place = PlaceOfText(grid, font, text)).mapped; });
+    }, seconds);
+    return place;
+  }
   /* Whether the menu bar's item is offered: its cascade clicked (and the
   ** submenu's, when given), the item's label read (black: sensitive; etched
   ** in two greys: greyed), Escape; -1 when it was not read. */

@@ -248,9 +248,7 @@ protected:
     if (!grid.mapped) return {};
     // scrolled to the day's end, a page at a time: the view opens on the
     // present hour, which in the night leaves the afternoon's meetings below
-    const e2e::Geometry bar = WaitMapped(main, "scrollbar", "CWeekView");
-    if (!bar.mapped) return {};
-    for (int page = 0; page < 8; page++) ClickAt(bar.x + bar.width / 2, bar.y + bar.height - 2 * bar.width);
+    if (!ScrollGrid(main, "CWeekView", false)) return {};
     grid.width = std::min(grid.width, DisplayWidth(dpy, DefaultScreen(dpy)) - grid.x);
     grid.height = std::min(grid.height, DisplayHeight(dpy, DefaultScreen(dpy)) - grid.y);
     hvtest::WaitUntilSettled(dpy, main);
@@ -469,11 +467,10 @@ TEST_F(Designate, AMeetingTheDesignateDeletedLeavesTheOwnersWeekAtTodayAndWeek)
   ASSERT_TRUE(ClickWidget(his, "DayView", "MainToolbar"));
   hvtest::WaitUntilSettled(dpy, his);
   ASSERT_TRUE(StepDays(his, e2e::InLondon(starts[0]).daysOn));
-  const e2e::Geometry grid = WaitMapped(his, "drawing_a", "CDayView");
-  ASSERT_TRUE(grid.mapped);
-  e2e::Geometry entry;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return (entry = PlaceOfText(grid, kEntryFont, "Friday demo")).mapped; }, 20))
-      << (Shot(dpy, "tour_designate_no_friday_demo"), "no Friday demo in demo's day as alice sees it");
+  // the day paged through from its top: on the day itself the view opens
+  // on the vendor call of the present hour, a night hour above the meeting
+  const e2e::Geometry entry = PlaceInGrid(his, "CDayView", kEntryFont, "Friday demo");
+  ASSERT_TRUE(entry.mapped) << (Shot(dpy, "tour_designate_no_friday_demo"), "no Friday demo in demo's day as alice sees it");
   ClickAt(entry.x + entry.width / 2, entry.y + entry.height / 2);
   hvtest::WaitUntilSettled(dpy, his);
   // the status line tells of the chosen meeting
