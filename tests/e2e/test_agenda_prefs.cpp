@@ -83,21 +83,16 @@ TEST_F(AgendaPrefsFromHvcal, ColourCodingTurnsTheUnansweredInvitationsInTheWeek)
   ASSERT_TRUE(week.mapped) << "no week view";
   hvtest::WaitUntilSettled(dpy, main);
   // by attendance (the default): the invitations are the unconfirmed grey;
-  // the grid paged down until they are in sight (an entry of the night,
+  // the grid paged through until they are in sight (an entry of the night,
   // such as the seeded vendor call, makes the grid start at midnight)
   std::set<size_t> grey;
-  const e2e::Geometry bar = WaitMapped(main, "scrollbar", "CWeekView");
-  for (int page = 0; page < 30 && grey.size() <= 200; page++) {
-    if (page > 0) {
-      ASSERT_TRUE(bar.mapped) << "no scroll bar";
-      ClickAt(bar.x + bar.width / 2, bar.y + bar.height - bar.width - 4);
-      hvtest::WaitUntilSettled(dpy, main);
-    }
+  PageThroughGrid(main, "CWeekView", [&] {
     const std::vector<unsigned long> first = Pixels(week);
     grey.clear();
     for (size_t i = 0; i < first.size(); i++)
       if (first[i] == kUnconfirmed) grey.insert(i);
-  }
+    return grey.size() > 200;
+  });
   Shot(dpy, "e2e_colours_attendance");
   ASSERT_GT(grey.size(), 200u) << "no unanswered invitation in the week";
 

@@ -196,16 +196,12 @@ TEST_F(TimesOnlyView, AliceSeesDemosTimesOnlyAndNoTitleLeavesHvcal)
   hvtest::WaitUntilSettled(dpy, his);
   const e2e::Geometry week = WaitMapped(his, "drawing_a", "CWeekView");
   ASSERT_TRUE(week.mapped);
-  // the grid paged down until the Friday's entry is in sight (an entry of
-  // the night, such as the seeded vendor call, makes it start at midnight)
+  // the grid paged through until the Friday's entry is in sight (an entry
+  // of the night, such as the seeded vendor call, makes it start at midnight)
   int x = 0, y = 0;
-  const e2e::Geometry bar = WaitMapped(his, "scrollbar", "CWeekView");
-  bool seen = hvtest::WaitFor([&] { return EntryInLastColumn(week, x, y); }, 10);
-  for (int page = 0; page < 10 && !seen && bar.mapped; page++) {
-    ClickAt(bar.x + bar.width / 2, bar.y + bar.height - bar.width - 4);
-    hvtest::WaitUntilSettled(dpy, his);
-    seen = EntryInLastColumn(week, x, y);
-  }
+  const bool seen = hvtest::WaitFor([&] {
+    return PageThroughGrid(his, "CWeekView", [&] { return EntryInLastColumn(week, x, y); });
+  }, 20);
   ASSERT_TRUE(seen) << "his Friday is empty";
 
   // the entry clicked: hvcal takes the primary selection
