@@ -403,8 +403,7 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   hvtest::WaitUntilSettled(mDisplay, agenda);
   ASSERT_FALSE(IsEntryColour(PixelAt(mDisplay, agenda, 400, 612))) << "the 1:00 pm row is not empty";
   // A double click on the empty 12:00 pm slot of today.
-  hvtest::ClickIn(mDisplay, agenda, 400, 543);
-  hvtest::ClickIn(mDisplay, agenda, 400, 543);
+  hvtest::DoubleClickIn(mDisplay, agenda, 400, 543);
   Window editor = 0;
   hvtest::WaitFor([&] { return (editor = OtherTopLevel(mDisplay, agenda)) != 0; }, 60);
   ASSERT_NE(editor, 0u) << "no event window; output: " << program.mOutput;

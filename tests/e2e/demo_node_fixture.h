@@ -221,6 +221,16 @@ protected:
     XTestFakeButtonEvent(dpy, 1, False, 0);
     XSync(dpy, False);
   }
+  /* Both clicks of a double click in one request (hvtest::DoubleClickIn). */
+  void DoubleClickAt(int x, int y)
+  {
+    XTestFakeMotionEvent(dpy, -1, x, y, 0);
+    for (int i = 0; i < 2; i++) {
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+    }
+    XSync(dpy, False);
+  }
   bool ClickWidget(Window shell, const std::string &name, const std::string &under = "")
   {
     Geometry g = WaitMapped(shell, name, under);
@@ -284,13 +294,7 @@ protected:
     const std::vector<int> lines = RowLines(grid);
     const int row = (hour - 8) * 2;
     if ((int)lines.size() < row + 2) return false;
-    const int y = grid.y + (lines[row] + lines[row + 1]) / 2;
-    XTestFakeMotionEvent(dpy, -1, grid.x + grid.width / 2, y, 0);
-    for (int i = 0; i < 2; i++) {
-      XTestFakeButtonEvent(dpy, 1, True, 0);
-      XTestFakeButtonEvent(dpy, 1, False, 0);
-    }
-    XSync(dpy, False);
+    DoubleClickAt(grid.x + grid.width / 2, grid.y + (lines[row] + lines[row + 1]) / 2);
     return true;
   }
   void MoveTo(const Geometry &g)

@@ -161,6 +161,22 @@ inline void ClickIn(Display *dpy, Window w, int x, int y)
   XSync(dpy, False);
 }
 
+/* A double click at the point of the window: both clicks sent in one
+** request, so that a test process held back between them (a loaded
+** machine) never makes two single clicks of it. */
+inline void DoubleClickIn(Display *dpy, Window w, int x, int y)
+{
+  int rx = 0, ry = 0;
+  Window child;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
+  for (int i = 0; i < 2; i++) {
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+  }
+  XSync(dpy, False);
+}
+
 inline void TypeKeys(Display *dpy, const char *text)
 {
   for (const char *p = text; *p; p++) {

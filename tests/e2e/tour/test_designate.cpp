@@ -229,8 +229,7 @@ protected:
         << "no " << title << " among demo's new entries";
     if (!row.mapped) return 0;
     Shot(dpy, "tour_designate_new_entries");
-    ClickAt(row.x + row.width / 2, row.y + row.height / 2);
-    ClickAt(row.x + row.width / 2, row.y + row.height / 2);
+    DoubleClickAt(row.x + row.width / 2, row.y + row.height / 2);
     const std::string caption = std::string("RE: ") + title;
     Window event = 0;
     hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, caption.c_str())) != 0; }, 30);

@@ -48,8 +48,7 @@ TEST_F(MonthEntries, ADaysNumberOpensItsDayItsEmptyPlaceANewMeetingAndARowItsEnt
   // day view, which a double click on its number opens
   const Geometry cell = cells[2 * (cells.size() / 6) + 3];
   const int number = BandMiddle(cell, 0);
-  ClickAt(cell.x + cell.width / 2, number);
-  ClickAt(cell.x + cell.width / 2, number);
+  DoubleClickAt(cell.x + cell.width / 2, number);
   int day = 0, month = 0, year = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     return WaitMapped(main, "drawing_a", "CDayView").mapped && e2e::TitleDate(e2e::Title(dpy, main), day, month, year);
@@ -62,8 +61,7 @@ TEST_F(MonthEntries, ADaysNumberOpensItsDayItsEmptyPlaceANewMeetingAndARowItsEnt
 
   // a double click on the day's empty foot: a new meeting on that day
   const std::vector<Window> windows = hvtest::MainWindows(dpy);
-  ClickAt(cell.x + cell.width / 2, cell.y + cell.height - 6);
-  ClickAt(cell.x + cell.width / 2, cell.y + cell.height - 6);
+  DoubleClickAt(cell.x + cell.width / 2, cell.y + cell.height - 6);
   const Window made = WaitNewMeeting();
   ASSERT_NE(made, 0u) << (Shot(dpy, "tour_month_no_new_meeting"), "no new meeting: ") << hvtest::TopLevelTitles(dpy);
   Shot(dpy, "tour_month_day_new_meeting");
@@ -83,8 +81,7 @@ TEST_F(MonthEntries, ADaysNumberOpensItsDayItsEmptyPlaceANewMeetingAndARowItsEnt
   }, 30)) << (Shot(dpy, "tour_month_no_row"), "the new meeting shows no row in its day");
 
   // a double click on the row: the entry's event window
-  ClickAt(cell.x + cell.width / 2, row);
-  ClickAt(cell.x + cell.width / 2, row);
+  DoubleClickAt(cell.x + cell.width / 2, row);
   const Window opened = NewEventWindow(windows);
   Shot(dpy, "tour_month_row_double_clicked");
   ASSERT_NE(opened, 0u) << "a double click on the row opened nothing: " << hvtest::TopLevelTitles(dpy);

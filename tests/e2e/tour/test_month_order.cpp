@@ -54,8 +54,7 @@ TEST_F(MonthOrder, ADaysRowsStayInTimeOrderAfterAMeetingsTimeChanged)
   const char *made[][3] = {{"first of two", "1030am", "1100am"}, {"second of two", "1100am", "1130am"}};
   U32 start = 0;
   for (const auto &m : made) {
-    ClickAt(other.x + other.width / 2, other.y + other.height - 6);
-    ClickAt(other.x + other.width / 2, other.y + other.height - 6);
+    DoubleClickAt(other.x + other.width / 2, other.y + other.height - 6);
     const Window event = WaitNewMeeting();
     ASSERT_NE(event, 0u) << "no event window";
     ASSERT_TRUE(TypeTimes(event, m[1], m[2]));

@@ -128,8 +128,7 @@ protected:
           return rowY >= 0;
         }, 30))
       return ADD_FAILURE() << "no entry in the in-tray", 0;
-    ClickAt(tree.x + tree.width / 2, tree.y + rowY);
-    ClickAt(tree.x + tree.width / 2, tree.y + rowY);
+    DoubleClickAt(tree.x + tree.width / 2, tree.y + rowY);
     Window entry = 0;
     if (!hvtest::WaitFor([&] {
           for (Window w : hvtest::MainWindows(dpy))
