@@ -19,10 +19,12 @@ public:
   /* A line on the file that names no entry left out. */
   void Note(const std::string &line);
   /* The reader's lines ("Error, line 14: ...", a line each, LF ended) on
-  ** text: the lines that fall in one entry's BEGIN to END lines name that
-  ** entry; refused entries were left out, those that no line names counted
-  ** on a line of their own. warnings: the told ones, the entry the file's
-  ** end cuts off named, the others notes. */
+  ** text: the lines that fall in one entry's BEGIN to END lines make one
+  ** line that names the entry by the title the reader's warning gives it
+  ** (else by its kind) and its lines, then each fault with its line;
+  ** refused entries were left out, those that no line names counted on a
+  ** line of their own. warnings: the told ones, the entry the file's end
+  ** cuts off named, the titles taken, the others notes. */
   void AddReaderLines(const std::string &text, const std::string &errors, const std::string &warnings, U32 refused);
 
   /* The entries left out. */

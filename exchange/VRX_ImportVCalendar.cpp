@@ -191,6 +191,18 @@ const char *LengthNotKept(const vcal_param &p)
   return p.Categories == 1 ? "a holiday" : p.Categories == 3 ? "a daily note" : "a day event";
 }
 
+/* Why the reader took nothing of the text, where it wrote no line on it. */
+std::string NothingReadWhy(ERRCODE code, const char *version)
+{
+  if (code == VCAL_ERR_NO_BEGIN) return "the text holds no BEGIN:VCALENDAR line";
+  if (code == VCAL_ERR_NO_GOOD_CALENDAR) return "no calendar of the text ends with its END:VCALENDAR line";
+  if (code == VCAL_ERR_VERSION)
+    return std::string("the calendar's VERSION is \"") + version + "\"; vCalendar 1.0 (VERSION:1.0) is what can be imported";
+  if (code == VCAL_ERR_UNEXPECTED_END) return "the text ends inside its calendar before any whole entry";
+  if (code == VCAL_ERR_NO_MEMORY) return "there was not enough memory to read it";
+  return "the text could not be read (error " + std::to_string(code) + ")";
+}
+
 /* Why an entry was not made, in words, from the code of its failure. */
 const char *NotCreatedWhy(ERRCODE code)
 {
@@ -398,26 +410,31 @@ int VRX_ImportVCalendar::ReadEntries()
     mPassed = mPassedIn = VCAL_PASSED_OVER{};
     // entries the reader could not take are left out; the others come in,
     // also those of a file that ends without its END:VCALENDAR
-    const bool partly = rc == VCAL_ERR_TEXT_ERRORS || rc == VCAL_ERR_UNEXPECTED_END;
+    const bool partly = rc == VCAL_ERR_TEXT_ERRORS || rc == VCAL_ERR_UNEXPECTED_END || rc == VCAL_ERR_CANNOT_RECOVER;
     U32 refused = 0;
     if (partly && mParseTree != nullptr && mParseTree->TotalvEventgood + mParseTree->TotalvTodogood > 0) {
       refused = static_cast<U32>(mParseTree->TotalvEventRead - mParseTree->TotalvEventgood) +
                 static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
       rc = 0;
     }
-    // a repeat rule left out, a block inside an entry passed over and an
-    // entry the file's end cuts off are told; the reader's other warnings
-    // are not
+    // a repeat rule left out, a block inside an entry passed over, an entry
+    // the file's end cuts off and one without its END line are told, and the
+    // titles of the entries refused; the reader's other warnings are not
     std::string told;
     for (const char *w = warnings; w && *w;) {
       const char *end = strchr(w, '\n');
       const std::string one(w, end ? static_cast<size_t>(end - w) : strlen(w));
-      if (one.find(vCal_RuleLeftOutText) != std::string::npos || one.find(vCal_CutOffText) != std::string::npos ||
-          one.find(vCal_NestedPassedText) != std::string::npos)
-        told += one + "\n";
+      for (const char *kind : {vCal_RuleLeftOutText, vCal_CutOffText, vCal_NestedPassedText, vCal_UnendedText,
+                               vCal_RefusedTitleText})
+        if (one.find(kind) != std::string::npos) {
+          told += one + "\n";
+          break;
+        }
       w = end ? end + 1 : w + one.size();
     }
-    mLeftOuts.AddReaderLines(mText ? mText->str() : std::string(), partly && errors ? errors : "", told, refused);
+    // the reader's reasons with their lines, also when nothing can be imported
+    mLeftOuts.AddReaderLines(mText ? mText->str() : std::string(), errors ? errors : "", told, refused);
+    if (rc != 0 && mLeftOuts.Empty()) mLeftOuts.Note(NothingReadWhy(rc, mVersion));
     free(errors);
     free(warnings);
     mLastError = rc;

@@ -442,13 +442,24 @@ static ERRCODE alarmFromBlock(const VCAL_BLOCK_ALARM *alarm, bool event, VCAL_PR
     return MV_OK;
 }
 
+/* A line that begins an event, to-do or calendar, or ends a calendar: an
+** entry still open there has lost its END line and ends before it. */
+static bool endsOpenEntry(const char *line)
+{
+    return vCal_IsWordInTheString(line, "BEGIN", "VEVENT") || vCal_IsWordInTheString(line, "BEGIN", "VTODO") ||
+           vCal_IsWordInTheString(line, "BEGIN", "VCALENDAR") || vCal_IsWordInTheString(line, "END", "VCALENDAR");
+}
+
 /* The lines of one VEVENT (event) or VTODO block after its BEGIN line, up to
 ** and with its END line. A block inside it (an iCalendar VALARM, ...) is
 ** read to its END line: its first alarm that shows or sounds is the entry's
-** reminder when it has none, the others are warned as passed over. */
+** reminder when it has none, the others are warned as passed over. A line
+** that ends an open entry (endsOpenEntry) ends it instead of its END line:
+** *pNext receives it, for the calendar's reader. */
 static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_FLAGS *pFlags,
-                             vCalPropertyNode **ppProps)
+                             vCalPropertyNode **ppProps, char **pNext)
 {
+    *pNext = NULL;
     vCalPropertyNode **tail = ppProps;
     char *line = NULL;
     bool rulesOut = false;                         /* a repeat rule could not be read */
@@ -526,6 +537,9 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
     if (vCal_IsWordInTheString(line, "END", name)) {
         if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
             rc = report(r, event ? VCAL_CLASS_VEVENT : VCAL_CLASS_VTODO);
+    } else if (endsOpenEntry(line)) {
+        *pNext = line;                              /* the entry ends before it */
+        return MV_OK;
     } else {
         rc = message(r, event ? VCAL_MSG_END_VEVENT : VCAL_MSG_END_VTODO, VCAL_CLASS_NOEND, false);
         if (rc == MV_OK)
@@ -551,15 +565,15 @@ static void dropMessagesFrom(VCAL_MSGTEXT *text, U32 length)
     }
 }
 
-/* The warning for a block that the end of the file cuts off (its BEGIN line
-** at begin): it names the block's title as the import would make it. */
-static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 begin)
+/* The block's title as the import makes it of its SUMMARY, "" without one
+** (title: VCAL_TASK_TITLE_SIZE + 1 bytes). */
+static void blockTitle(vCalPropertyNode *props, bool event, char *title)
 {
+    title[0] = '\0';
     vCalPropertyNode *summary = NULL;               /* the last SUMMARY line, decoded alone */
     for (vCalPropertyNode *q = props; q != NULL; q = q->NextPropertyPtr)
         if (q->TokenId == VCAL_TOK_SUMMARY)
             summary = q;
-    char title[VCAL_TASK_TITLE_SIZE + 1] = "";
     if (summary != NULL) {
         vCalPropertyNode *after = summary->NextPropertyPtr;
         summary->NextPropertyPtr = NULL;
@@ -573,6 +587,14 @@ static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 b
         vCal_FreePropertyParam(&p);
         summary->NextPropertyPtr = after;
     }
+}
+
+/* The warning for a block that the end of the file cuts off (its BEGIN line
+** at begin): it names the block's title as the import would make it. */
+static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 begin)
+{
+    char title[VCAL_TASK_TITLE_SIZE + 1];
+    blockTitle(props, event, title);
     const char *kind = event ? "VEVENT" : "VTODO";
     char text[sizeof(title) + 200];                 /* longer than a message of the table */
     if (title[0] != '\0')
@@ -584,9 +606,46 @@ static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 b
     return vCal_AppendErrMesg(&r->Errors, &r->Warnings, VCAL_CLASS_VCAL, text);
 }
 
-/* An event or to-do block whose BEGIN line was read; kept or dropped by (1). */
+/* What is said of a block without its END line that the line *next ends
+** (its BEGIN line at begin): kept, a warning; refused, an error beside the
+** block's own. */
+static ERRCODE blockUnended(Reader *r, vCalPropertyNode *props, bool event, U32 begin, bool kept,
+                            const char *next)
+{
+    char title[VCAL_TASK_TITLE_SIZE + 1];
+    blockTitle(props, event, title);
+    const char *kind = event ? "VEVENT" : "VTODO";
+    const char *ends = vCal_IsWordInTheString(next, "BEGIN", "VEVENT") ? "BEGIN:VEVENT"
+                       : vCal_IsWordInTheString(next, "BEGIN", "VTODO") ? "BEGIN:VTODO"
+                       : vCal_IsWordInTheString(next, "BEGIN", "VCALENDAR") ? "BEGIN:VCALENDAR"
+                                                                            : "END:VCALENDAR";
+    char named[VCAL_TASK_TITLE_SIZE + 8] = "";
+    if (title[0] != '\0')
+        snprintf(named, sizeof(named), " \"%s\"", title);
+    char text[sizeof(named) + 240];
+    snprintf(text, sizeof(text), " %lu: %s%s has no END:%s %s %lu, where the %s of line %lu ends it, %s",
+             (unsigned long)begin, kind, named, kind, vCal_UnendedText, (unsigned long)(r->LineNo - 1), ends,
+             (unsigned long)r->LineNo, kept ? "and comes in with the lines it has" : "and is left out");
+    return vCal_AppendErrMesg(&r->Errors, kept ? &r->Warnings : NULL, VCAL_CLASS_VCAL, text);
+}
+
+/* The warning that gives the title of a block refused (its BEGIN line at
+** begin), for the messages that name it; none without a SUMMARY. */
+static ERRCODE blockRefusedTitle(Reader *r, vCalPropertyNode *props, bool event, U32 begin)
+{
+    char title[VCAL_TASK_TITLE_SIZE + 1];
+    blockTitle(props, event, title);
+    if (title[0] == '\0')
+        return MV_OK;
+    char text[sizeof(title) + 100];
+    snprintf(text, sizeof(text), " %lu: %s \"%s\"", (unsigned long)begin, vCal_RefusedTitleText, title);
+    return vCal_AppendErrMesg(&r->Errors, &r->Warnings, VCAL_CLASS_VCAL, text);
+}
+
+/* An event or to-do block whose BEGIN line was read; kept or dropped by (1).
+** *pNext receives the line that ended it when it had no END line. */
 static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTails *tails,
-                         bool event)
+                         bool event, char **pNext)
 {
     U32 begin = r->LineNo;
     vEventPTree *ev = NULL;
@@ -598,13 +657,18 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
     VCAL_PROPERTY_FLAGS *pFlags = event ? &ev->Pflag : &td->Pflag;
     vCalPropertyNode **ppProps = event ? &ev->PropertyNodePtr : &td->PropertyNodePtr;
     U32 errorsBefore = r->Errors.Length, warningsBefore = r->Warnings.Length;
-    rc = readComponent(r, event, pLines, pFlags, ppProps);
+    rc = readComponent(r, event, pLines, pFlags, ppProps, pNext);
     if (event)
         root->TotalvEventRead = inc16(root->TotalvEventRead);
     else
         root->TotalvTodoRead = inc16(root->TotalvTodoRead);
-    if (rc == MV_OK)
+    if (rc == MV_OK && *pNext != NULL) {
+        r->LineNo--;                                /* its checks name its own last line */
         rc = checkComponentGroup(r, pFlags, event, *ppProps);
+        r->LineNo++;
+    } else if (rc == MV_OK) {
+        rc = checkComponentGroup(r, pFlags, event, *ppProps);
+    }
     if (rc == MV_OK) {
         r->Value += r->Step * (float)(*pLines + 2);
         rc = progress(r);
@@ -615,6 +679,16 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
         dropMessagesFrom(&r->Errors, errorsBefore);
         dropMessagesFrom(&r->Warnings, warningsBefore);
         ERRCODE told = blockCutOff(r, *ppProps, event, begin);
+        if (told != MV_OK)
+            rc = told;
+    }
+    if (rc == MV_OK && *pNext != NULL) {
+        ERRCODE told = blockUnended(r, *ppProps, event, begin, keep, *pNext);
+        if (told != MV_OK)
+            rc = told;
+    }
+    if (!keep && (rc == MV_OK || rc == VCAL_ERR_CANNOT_RECOVER) && r->Errors.Length != errorsBefore) {
+        ERRCODE told = blockRefusedTitle(r, *ppProps, event, begin);
         if (told != MV_OK)
             rc = told;
     }
@@ -729,10 +803,16 @@ static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char
             if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
                 rc = report(r, event ? VCAL_CLASS_VEVENT : VCAL_CLASS_VTODO);
             free(line);
+            char *next = NULL;
             if (rc == MV_OK)   /* at the end of the file too: the block is told as cut off */
-                rc = readBlock(r, root, cal, &tails, event);
+                rc = readBlock(r, root, cal, &tails, event, &next);
             if (rc == VCAL_END_OF_STREAM)
                 return unexpectedEnd();
+            if (rc == MV_OK && next != NULL) {   /* the block had no END line: its next line goes on */
+                line = next;
+                continue;
+            }
+            free(next);
         } else if (vCal_IsAEmptyLine(line)) {
             free(line);
         } else {
