@@ -96,6 +96,14 @@ void VRX_ImportLeftOut::Add(const std::string &line, const std::string &reason)
   mItems.push_back({{line}, reason, 1});
 }
 
+void VRX_ImportLeftOut::AddMore(const std::string &line)
+{
+  if (mItems.empty())
+    Note(line);
+  else
+    mItems.back().lines.push_back(line);
+}
+
 void VRX_ImportLeftOut::Note(const std::string &line) { mItems.push_back({{line}, "", 0}); }
 
 void VRX_ImportLeftOut::AddReaderLines(const std::string &text, const std::string &errors,

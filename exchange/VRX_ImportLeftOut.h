@@ -1,7 +1,8 @@
 /* VRX_ImportLeftOut: the entries of a calendar file that an import left
-** out, each with the lines that name it and its reason, and the notes on the
-** file beside them (a rule passed over, an error outside any entry); the
-** lines of the message that tells them. */
+** out (or made with less than the file holds), each with the lines that
+** name it and its reason, and the notes on the file beside them (a rule
+** passed over, an error outside any entry); the lines of the message that
+** tells them. */
 #ifndef VRX_IMPORTLEFTOUT_H
 #define VRX_IMPORTLEFTOUT_H
 
@@ -16,6 +17,8 @@ public:
   /* An entry left out, named by line (without its LF), grouped by reason
   ** where the lines are cut. */
   void Add(const std::string &line, const std::string &reason);
+  /* Another line of the entry added last. */
+  void AddMore(const std::string &line);
   /* A line on the file that names no entry left out. */
   void Note(const std::string &line);
   /* The reader's lines ("Error, line 14: ...", a line each, LF ended) on

@@ -404,7 +404,7 @@ int VRX_ImportVCalendar::ReadEntries()
     ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, text, VRX_ImportVCalendar_Get, &errors, &warnings,
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
     mLeftOuts.Clear();
-    mCutWhy.clear();
+    mCuts.Clear();
     mLost = mLostIn = mUnknown = mUnknownIn = 0;
     mUnknownSets.clear();
     mPassed = mPassedIn = VCAL_PASSED_OVER{};
@@ -605,28 +605,41 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
     return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
+  // a line for each thing cut, the entry's first one counted by its kind
+  bool first = true;
+  auto cut = [&](const std::string &line, const char *kindOfCut) {
+    std::string text = name + line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (first)
+      mCuts.Add(text, kindOfCut);
+    else
+      mCuts.AddMore(text);
+    first = false;
+  };
   if (holiday != 0) {
     const U32 inFile = vCal_FileTextLength(lines, holidayToken, MV_FALSE);
-    mCutWhy += name + CutText("title", inFile != 0 ? inFile : holiday, holiday, static_cast<U32>(stored.GetSize()),
-                              kHolidayPrefix);
+    cut(CutText("title", inFile != 0 ? inFile : holiday, holiday, static_cast<U32>(stored.GetSize()), kHolidayPrefix),
+        "its title was cut");
   } else if (title != 0) {
     const U32 inFile = vCal_FileTextLength(lines, VCAL_TOK_SUMMARY, MV_FALSE);
-    mCutWhy += name + CutText("title", inFile != 0 ? inFile : title, title, static_cast<U32>(stored.GetSize()));
+    cut(CutText("title", inFile != 0 ? inFile : title, title, static_cast<U32>(stored.GetSize())), "its title was cut");
   }
   if (description > VCAL_COMMENT_SIZE)
-    mCutWhy += name + CutText("description", description - grown, description, VCAL_COMMENT_SIZE);
+    cut(CutText("description", description - grown, description, VCAL_COMMENT_SIZE), "its description was cut");
   if (dates != 0)
-    mCutWhy += name + "its series goes on past what the import makes of a series: " + std::to_string(dates) +
-               " of its dates came in\n";
+    cut("its series goes on past what the import makes of a series: " + std::to_string(dates) + " of its dates came in",
+        "its series was cut to the dates the import makes");
   if (passed.Files != 0)
-    mCutWhy += name + (passed.Files == 1 ? "its attachment" : "its " + std::to_string(passed.Files) + " attachments") +
-               " in Base64 (ATTACH;ENCODING=BASE64), " + (passed.Files == 1 ? "a file of " : "files of ") +
-               VRX_Counted(passed.FileBytes, "byte", "bytes") + (passed.Files == 1 ? ", was" : " in all, were") +
-               " left out: the agenda keeps no files\n";
+    cut((passed.Files == 1 ? "its attachment" : "its " + std::to_string(passed.Files) + " attachments") +
+            " in Base64 (ATTACH;ENCODING=BASE64), " + (passed.Files == 1 ? "a file of " : "files of ") +
+            VRX_Counted(passed.FileBytes, "byte", "bytes") + (passed.Files == 1 ? ", was" : " in all, were") +
+            " left out: the agenda keeps no files",
+        "its attachments in Base64 were left out");
   if (untimed != nullptr)
-    mCutWhy += name + "its categories (CATEGORIES) make it " + untimed +
-               ", which keeps the days it covers and its start time, not its length of " +
-               VRX_Counted(length, "minute", "minutes") + "\n";
+    cut(std::string("its categories (CATEGORIES) make it ") + untimed +
+            ", which keeps the days it covers and its start time, not its length of " +
+            VRX_Counted(length, "minute", "minutes"),
+        "its categories make it keep its days, not its length");
 }
 
 std::string VRX_ImportVCalendar::CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored,
@@ -673,7 +686,7 @@ void VRX_ImportVCalendar::TellLeftOut()
     if (k.values != 0)
       passed += std::string(k.kind) + ": " + std::to_string(k.values) + " in " +
                 VRX_Counted(k.entries, "entry", "entries") + "\n";
-  if (mLeftOuts.Empty() && mCutWhy.empty() && mLost == 0 && mUnknown == 0 && passed.empty()) return;
+  if (mLeftOuts.Empty() && mCuts.Empty() && mLost == 0 && mUnknown == 0 && passed.empty()) return;
   std::string text;
   if (!mLeftOuts.Empty()) {
     const U32 leftOut = mLeftOuts.Count();
@@ -685,9 +698,9 @@ void VRX_ImportVCalendar::TellLeftOut()
     text = head + mLeftOuts.Lines();
   }
   // entries made with less than the file holds
-  if (!mCutWhy.empty())
+  if (!mCuts.Empty())
     text += std::string(text.empty() ? "" : "\n") + "These entries were imported with less than the file holds:\n" +
-            FirstLines(mCutWhy);
+            mCuts.Lines();
   if (mLost != 0)
     text += std::string(text.empty() ? "" : "\n") +
             VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the agenda") + "\n";
@@ -703,20 +716,6 @@ void VRX_ImportVCalendar::TellLeftOut()
             " not known; read as UTF-8 where the bytes are UTF-8, else as Windows-1252\n";
   }
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
-}
-
-std::string VRX_ImportVCalendar::FirstLines(const std::string &lines)
-{
-  std::string text;
-  size_t at = 0;
-  for (int n = 0; n < 10 && at < lines.size(); n++) {
-    size_t end = lines.find('\n', at);
-    if (end == std::string::npos) end = lines.size();
-    text += lines.substr(at, end - at) + "\n";
-    at = end + 1;
-  }
-  if (at < lines.size()) text += "...\n";
-  return text;
 }
 
 vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const
