@@ -32,6 +32,7 @@
 #include "vcalpassed.h"
 #include "vcalptin.h"
 #include "vcalrcur.h"
+#include "vcalzone.h"
 
 namespace {
 
@@ -407,6 +408,8 @@ int VRX_ImportVCalendar::ReadEntries()
     mCuts.Clear();
     mLost = mLostIn = mUnknown = mUnknownIn = 0;
     mUnknownSets.clear();
+    mZoneTimes = mZoneIn = 0;
+    mUnknownZones.clear();
     mPassed = mPassedIn = VCAL_PASSED_OVER{};
     // entries the reader could not take are left out; the others come in,
     // also those of a file that ends without its END:VCALENDAR
@@ -560,6 +563,15 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
       mUnknownSets += (mUnknownSets.empty() ? "" : ",") + set;
   }
   const vCalPropertyNode *lines = PropertiesOf(node, kind);
+  // times whose zone name the system's zone database does not know
+  char zone[128];
+  U32 zoned = 0;
+  if (vCal_UnknownZoneOf(lines, zone, sizeof(zone), &zoned)) {
+    mZoneTimes += zoned, mZoneIn++;
+    const std::string name = std::string("\"") + zone + "\"";
+    if (("," + mUnknownZones + ",").find("," + name + ",") == std::string::npos)
+      mUnknownZones += (mUnknownZones.empty() ? "" : ",") + name;
+  }
   const U32 description = vCal_ImportedCommentLength(&record, kind);
   const U32 title = vCal_ImportedTitleCut(&record, kind);
   // what the stand-ins of characters the agenda lacks added to the description
@@ -599,9 +611,17 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   }
   const char *untimed = kind == VCAL_TYPE_EVENT ? LengthNotKept(record) : nullptr;
   const U32 length = record.Dtend - record.Dtstart;
+  // RDATE periods of another length than the entry's, which its dates take
+  std::string periods;
+  U32 otherPeriods = 0;
+  if (kind == VCAL_TYPE_EVENT && record.Pflag.vFlag_Rdate && record.Pflag.vFlag_Dtend && length < 1441)
+    for (const VCAL_MULTI_DATE *d = record.Rdate.NextDate; d; d = d->NextDate)
+      if (d->Length != 0 && d->Length != length) {
+        periods += (otherPeriods++ == 0 ? "" : ", ") + std::to_string(d->Length);
+      }
   FreeEventParam(record);
   if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr &&
-      passed.Files == 0)
+      passed.Files == 0 && otherPeriods == 0)
     return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
@@ -635,6 +655,11 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
             VRX_Counted(passed.FileBytes, "byte", "bytes") + (passed.Files == 1 ? ", was" : " in all, were") +
             " left out: the agenda keeps no files",
         "its attachments in Base64 were left out");
+  if (otherPeriods != 0)
+    cut((otherPeriods == 1 ? "its RDATE period of " + periods + " minutes comes"
+                           : "its " + std::to_string(otherPeriods) + " RDATE periods of " + periods + " minutes come") +
+            " in at the times they start, as long as the entry: " + VRX_Counted(length, "minute", "minutes"),
+        "its RDATE periods came in as long as the entry");
   if (untimed != nullptr)
     cut(std::string("its categories (CATEGORIES) make it ") + untimed +
             ", which keeps the days it covers and its start time, not its length of " +
@@ -686,7 +711,7 @@ void VRX_ImportVCalendar::TellLeftOut()
     if (k.values != 0)
       passed += std::string(k.kind) + ": " + std::to_string(k.values) + " in " +
                 VRX_Counted(k.entries, "entry", "entries") + "\n";
-  if (mLeftOuts.Empty() && mCuts.Empty() && mLost == 0 && mUnknown == 0 && passed.empty()) return;
+  if (mLeftOuts.Empty() && mCuts.Empty() && mLost == 0 && mUnknown == 0 && mZoneTimes == 0 && passed.empty()) return;
   std::string text;
   if (!mLeftOuts.Empty()) {
     const U32 leftOut = mLeftOuts.Count();
@@ -714,6 +739,15 @@ void VRX_ImportVCalendar::TellLeftOut()
             " that " + VRX_Counted(mUnknown, "value", "values") + " in " + VRX_Counted(mUnknownIn, "entry", "entries") +
             (mUnknown == 1 ? " names " : " name ") + (one ? "is" : "are") +
             " not known; read as UTF-8 where the bytes are UTF-8, else as Windows-1252\n";
+  }
+  if (mZoneTimes != 0) {
+    const bool one = mUnknownZones.find(',') == std::string::npos;
+    std::string zones = mUnknownZones;
+    for (size_t at = zones.find(','); at != std::string::npos; at = zones.find(',', at + 2)) zones.replace(at, 1, ", ");
+    text += std::string(text.empty() ? "" : "\n") + (one ? "The time zone " : "The time zones ") + zones + " that " +
+            VRX_Counted(mZoneTimes, "time", "times") + " in " + VRX_Counted(mZoneIn, "entry", "entries") +
+            (mZoneTimes == 1 ? " names " : " name ") + (one ? "is" : "are") +
+            " not in the system's zone database; read at the file's own offset from UTC\n";
   }
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }

@@ -110,6 +110,10 @@ protected:
   ** entries, and the sets' names, quoted and parted by ','. */
   U32 mUnknown = 0, mUnknownIn = 0;
   std::string mUnknownSets;
+  /* Times of the entries made whose zone name (TZID) the zone database does
+  ** not know, their entries, and the names, quoted and parted by ','. */
+  U32 mZoneTimes = 0, mZoneIn = 0;
+  std::string mUnknownZones;
   /* Values of the entries made that the agenda has no field for, and the
   ** entries that hold each kind. */
   VCAL_PASSED_OVER mPassed = {}, mPassedIn = {};

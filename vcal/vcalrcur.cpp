@@ -594,12 +594,33 @@ static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, 
     return rc == MV_LIST_EEND ? MV_OK : vCal_Fail(rc, label);
 }
 
-static ERRCODE addChain(HLIST target, const VCAL_MULTI_DATE *p, U32 duration, const char *label)
+static ERRCODE addChain(HLIST target, const VCAL_MULTI_DATE *p, U32 duration, const char *label, bool times)
 {
     for (; p != NULL; p = p->NextDate) {
+        if (times && p->DateOnly)
+            continue;
         ERRCODE rc = addTimePlace(target, p->ThisDate, duration, label);
         if (rc != MV_OK)
             return rc;
+    }
+    return MV_OK;
+}
+
+/* Each EXDATE date without a time removes every instance that starts on
+** its day (of the file's zone); those with a time are exclusions. */
+static ERRCODE removeExcludedDays(HLIST list, const VCAL_MULTI_DATE *p)
+{
+    for (; p != NULL; p = p->NextDate) {
+        if (!p->DateOnly)
+            continue;
+        OVIAPI_TimePlace tp;
+        ERRCODE e = MV_ListGetFirst(list, &tp, NULL);
+        for (; e == MV_OK; e = MV_ListGetNext(list, &tp, NULL))
+            if (tp.StartTime >= p->ThisDate && tp.StartTime - p->ThisDate < 1440u &&
+                (e = MV_ListDeleteCurrent(list)) != MV_OK)
+                return vCal_Fail(e, "GetRecurTimeList: removeExcludedDays");
+        if (e != MV_LIST_EEND)
+            return vCal_Fail(e, "GetRecurTimeList: removeExcludedDays");
     }
     return MV_OK;
 }
@@ -645,11 +666,13 @@ ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
     if (rc == MV_OK && pFlags->vFlag_Xrule && xruleDates != NULL)
         rc = addDates(excl, xruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 2");
     if (rc == MV_OK && pFlags->vFlag_Rdate)
-        rc = addChain(list, pFirstRdate, duration, "GetRecurTimeList: MV_ListAddTo 3");
+        rc = addChain(list, pFirstRdate, duration, "GetRecurTimeList: MV_ListAddTo 3", false);
     if (rc == MV_OK && pFlags->vFlag_Exdate)
-        rc = addChain(excl, pFirstExdate, duration, "GetRecurTimeList: MV_ListAddTo 4");
+        rc = addChain(excl, pFirstExdate, duration, "GetRecurTimeList: MV_ListAddTo 4", true);
     if (rc == MV_OK && excl != NULL)
         rc = removeInvalidDataFromList(list, excl);
+    if (rc == MV_OK && pFlags->vFlag_Exdate)
+        rc = removeExcludedDays(list, pFirstExdate);
     if (excl != NULL)
         MV_ListDestroy(&excl);
     if (rc != MV_OK) {

@@ -43,8 +43,10 @@ MVBOOL vCal_RuleCutToMost(const char *ruleLine, const char *startLine);
 
 /* Builds the instance list: the RRULE dates (when vFlag_Rrule), the RDATE
 ** chain (when vFlag_Rdate), less one equal entry for each EXRULE date (when
-** vFlag_Xrule) and EXDATE node (when vFlag_Exdate). Dates of the lists get
-** timeOfDay; every entry gets duration. The node id is not used. */
+** vFlag_Xrule) and EXDATE node with a time (when vFlag_Exdate), and less
+** every entry that starts on the day of an EXDATE node without one. Dates
+** of the lists get timeOfDay; every entry gets duration. The node id is not
+** used. */
 ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                          HLIST rruleDates, HLIST xruleDates,
                          const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
