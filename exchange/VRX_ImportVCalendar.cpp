@@ -427,9 +427,11 @@ int VRX_ImportVCalendar::ReadEntries()
     for (const char *w = warnings; w && *w;) {
       const char *end = strchr(w, '\n');
       const std::string one(w, end ? static_cast<size_t>(end - w) : strlen(w));
+      // a VTIMEZONE's zone is the zone database's, told where it lacks it
+      const bool zone = one.find(std::string(vCal_OutsideEntryText) + " the block VTIMEZONE") != std::string::npos;
       for (const char *kind : {vCal_RuleLeftOutText, vCal_CutOffText, vCal_NestedPassedText, vCal_UnendedText,
-                               vCal_RefusedTitleText})
-        if (one.find(kind) != std::string::npos) {
+                               vCal_RefusedTitleText, vCal_OutsideEntryText})
+        if (!zone && one.find(kind) != std::string::npos) {
           told += one + "\n";
           break;
         }

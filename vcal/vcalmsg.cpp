@@ -46,6 +46,8 @@ const char vCal_CutOffText[] = "the file ends before the END line of this entry,
 
 const char vCal_UnendedText[] = "line: it was read up to line";
 
+const char vCal_OutsideEntryText[] = "this is outside any entry and passed over:";
+
 const char vCal_RefusedTitleText[] = "the entry refused here has the title";
 
 static bool hasPosition(U32 msgNo)

@@ -67,6 +67,11 @@ extern const char vCal_CutOffText[];
 ** in with the lines it has" (a warning) or ", and is left out" (an error). */
 extern const char vCal_UnendedText[];
 
+/* The start of the warning for a block of no entry between the entries of a
+** calendar (an iCalendar VTIMEZONE, a VJOURNAL), read to its END line, or a
+** line there outside any block: "the block" and its name, or the line, follow. */
+extern const char vCal_OutsideEntryText[];
+
 /* The start of the warning that gives the title of an event or to-do the
 ** reader refused (at its BEGIN line), quoted after it. */
 extern const char vCal_RefusedTitleText[];

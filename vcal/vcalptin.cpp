@@ -5,7 +5,10 @@
 **   SEEK  -> lines dropped until BEGIN:VCALENDAR          [readStream]
 **   CAL   -> the calendar's own lines until BEGIN or END  [readCalendarLines]
 **   BODY  -> VEVENT / VTODO blocks until END:VCALENDAR    [readCalendarBody]
-**            (or a BEGIN:VCALENDAR: warned, it begins the next calendar)
+**            (or a BEGIN:VCALENDAR: warned, it begins the next calendar);
+**            another block is read to its END line, a stray line passed
+**            over, both warned; an entry's block without its END line ends
+**            at the line that begins the next or ends the calendar
 **   back to SEEK; the end of the stream in CAL or BODY gives 95785, and an
 **   event or to-do it cuts off is warned with its line and title.
 ** (1) An event or to-do is kept only when the error text did not grow while
@@ -780,6 +783,18 @@ static ERRCODE calendarUnclosed(Reader *r, rootPTree *root)
     return report(r, VCAL_CLASS_VCAL);
 }
 
+/* The warning that names a block (what "the block", name its name) or a line
+** (what "", name the line) between the entries of a calendar, passed over. */
+static ERRCODE outsideEntry(Reader *r, U32 lineNo, const char *what, const char *name)
+{
+    int n = 0;
+    while (name[n] != '\0' && name[n] != '\r' && name[n] != '\n' && n < 40)
+        n++;
+    snprintf(r->Msg, VCAL_MSG_SIZE, " %lu: %s %s%s%.*s", (unsigned long)lineNo, vCal_OutsideEntryText, what,
+             what[0] != '\0' ? " " : "", n, name);
+    return report(r, VCAL_CLASS_PROPERTY);
+}
+
 /* From the line that ended the calendar's own lines up to END:VCALENDAR;
 ** *pNext receives a BEGIN:VCALENDAR line that ends it instead. */
 static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char *line, char **pNext)
@@ -816,11 +831,31 @@ static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char
         } else if (vCal_IsAEmptyLine(line)) {
             free(line);
         } else {
-            free(line);
-            rc = message(r, VCAL_MSG_UNKNOWN_BEGIN, VCAL_CLASS_BEGIN, false);
-            if (rc == MV_OK)
-                rc = message(r, VCAL_MSG_CANNOT_RECOVER, VCAL_CLASS_NOEND, false);
-            return rc == MV_OK ? VCAL_ERR_CANNOT_RECOVER : rc;
+            /* a block of no entry (an iCalendar VTIMEZONE, a VJOURNAL) is read
+               to its END line, a line outside any entry passed over: both told */
+            char name[48];
+            U32 at = r->LineNo;
+            if (nestedBegin(line, name, sizeof(name))) {
+                free(line);
+                char *end = NULL;
+                rc = skipNested(r, name, NULL, &end);
+                if (rc == MV_OK || rc == VCAL_END_OF_STREAM) {
+                    ERRCODE told = outsideEntry(r, at, "the block", name);
+                    if (told != MV_OK)
+                        rc = told;
+                }
+                if (rc != MV_OK) {
+                    free(end);
+                    return rc == VCAL_END_OF_STREAM ? unexpectedEnd() : rc;
+                }
+                if (end != NULL) {   /* the block ended at a line of an entry or calendar */
+                    line = end;
+                    continue;
+                }
+            } else {
+                rc = outsideEntry(r, at, "", line);
+                free(line);
+            }
         }
         if (rc != MV_OK)
             return rc;

@@ -367,9 +367,20 @@ const MessageCase kMessages[] = {
       "Error, line 3: VEVENT \"Half\" has no END:VEVENT line: it was read up to line 5, where the BEGIN:VEVENT of "
       "line 6 ends it, and is left out\n",
       "Warning, line 3: the entry refused here has the title \"Half\"\n", 1 },
-    { "UnknownBegin", std::string(kHead) + kEvent + "BEGIN:VJOURNAL\nEND:VJOURNAL\n" + kEvent + kTail,
-      VCAL_ERR_CANNOT_RECOVER,
-      "Error, line 7: unknown BEGIN\nError, line 7: cannot recover from previous errors\n", "", 1 },
+    /* a block of no entry between the entries is read to its END and told, as a stray line there;
+       the entries after it come in */
+    { "UnknownBegin", std::string(kHead) + kEvent + "BEGIN:VJOURNAL\nSUMMARY:j\nEND:VJOURNAL\n" + kEvent + kTail,
+      0, "", "Warning, line 7: this is outside any entry and passed over: the block VJOURNAL\n", 2 },
+    { "TimeZoneBlock", std::string(kHead) +
+          "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\nBEGIN:STANDARD\nTZOFFSETTO:+0100\nEND:STANDARD\nEND:VTIMEZONE\n" +
+          kEvent + kTail,
+      0, "", "Warning, line 3: this is outside any entry and passed over: the block VTIMEZONE\n", 1 },
+    { "StrayLinesBetweenEntries", std::string(kHead) + kEvent + "END:VEVENT\nX-WR-CALNAME:Home\n" + kEvent + kTail,
+      0, "",
+      "Warning, line 7: this is outside any entry and passed over: END:VEVENT\n"
+      "Warning, line 8: this is outside any entry and passed over: X-WR-CALNAME:Home\n", 2 },
+    { "UnendedBlockOfNoEntry", std::string(kHead) + "BEGIN:VJOURNAL\nSUMMARY:j\n" + kEvent + kTail, 0, "",
+      "Warning, line 3: this is outside any entry and passed over: the block VJOURNAL\n", 1 },
     { "UnknownPropertyInEvent", std::string(kHead) +
           "BEGIN:VEVENT\nFOO:bar\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
       0, "", "Warning, line 4: unknown property\n", 1 },

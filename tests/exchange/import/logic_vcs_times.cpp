@@ -71,15 +71,18 @@ TEST_F(TimesTest, ACutListSaysHowManyMoreItLeavesOut)
   }
 }
 
-/* A zone name on a time, as a desktop calendar writes iCalendar's TZID into
-** a 1.0 file whose own zone is TZ:+01:00: a name the zone database knows is
+/* A zone name on a time, as a desktop calendar writes iCalendar's TZID (and
+** its VTIMEZONE block) into a 1.0 file whose own zone is TZ:+01:00: a name
+** the zone database knows is
 ** honoured with its summer time, quoted or not; a UTC time keeps its Z; one
 ** the database does not know leaves the entry at the file's zone and is
 ** named in the message. */
 TEST_F(TimesTest, AZoneNameOnATimeIsHonouredWithItsSummerTime)
 {
   const std::string text = Crlf({"BEGIN:VCALENDAR", "PRODID:-//Desktop Organizer//Calendar 6.0//EN", "VERSION:1.0",
-                                 "TZ:+01:00",
+                                 "TZ:+01:00", "BEGIN:VTIMEZONE", "TZID:America/New_York", "BEGIN:DAYLIGHT",
+                                 "TZOFFSETFROM:-0500", "TZOFFSETTO:-0400", "DTSTART:19700308T020000",
+                                 "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU", "END:DAYLIGHT", "END:VTIMEZONE",
                                  "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20270615T090000",
                                  "DTEND;TZID=America/New_York:20270615T103000", "SUMMARY:Zone summer", "END:VEVENT",
                                  "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20271215T090000",

@@ -161,4 +161,22 @@ TEST_F(UnendedTest, ATodoThatTheCalendarsEndEndsComesIn)
   EXPECT_EQ(tasks, (std::vector<std::tuple<std::string, U32, int>>{{"Desk report", Minutes(2027, 7, 2, 17), 2}}));
 }
 
+/* A phone's journal entry and a stray END:VEVENT between its events: each
+** is passed over and told, and every event after them comes in. */
+TEST_F(UnendedTest, ABlockOfNoEntryBetweenEventsIsPassedOverAndTold)
+{
+  const std::string text = DesktopFile({Event(1, "Desk one"),
+                                        {"BEGIN:VJOURNAL", "DTSTART:20270612T090000Z", "SUMMARY:Desk journal",
+                                         "END:VJOURNAL"},
+                                        Event(2, "Desk two"), {"END:VEVENT"}, Event(3, "Desk three")});
+  ASSERT_EQ(ImportFile(Write("journal.vcs", text), exporttest::kDemo), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  ASSERT_EQ(prompts.warnings.size(), 1u);
+  EXPECT_EQ(prompts.warnings[0], "The entries were imported; the file has these errors:\n"
+                                 "Warning, line 14: this is outside any entry and passed over: the block VJOURNAL\n"
+                                 "Warning, line 27: this is outside any entry and passed over: END:VEVENT\n");
+  EXPECT_EQ(Entries("Desk "), (std::vector<std::tuple<std::string, U32, U32, std::string>>{
+                                  Made(1, "Desk one"), Made(2, "Desk two"), Made(3, "Desk three")}));
+}
+
 }  // namespace logic_vcs_unended_tests
