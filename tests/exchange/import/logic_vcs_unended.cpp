@@ -99,7 +99,8 @@ TEST_F(UnendedTest, AnEventWithoutItsEndLineEndsAtTheNextAndEveryEventComesIn)
 /* Three good events around one whose lines stop at the next BEGIN:VEVENT
 ** before its end time: the three come in, the cut one is named by its
 ** title with the reader's reasons and their lines. Then the same event
-** alone: nothing can be imported, and the message gives the reasons. */
+** with two others the reader refuses, one without a title: nothing can be
+** imported, and the message gives the reasons. */
 TEST_F(UnendedTest, AnEventCutBeforeTheNextIsNamedAndTheWholeOnesComeIn)
 {
   std::vector<int> at;
@@ -124,7 +125,9 @@ TEST_F(UnendedTest, AnEventCutBeforeTheNextIsNamedAndTheWholeOnesComeIn)
   std::vector<std::string> alone = cut;
   alone[3] = "SUMMARY:Desk alone";
   std::vector<std::string> noTimes = {"BEGIN:VEVENT", "SUMMARY:Desk no times", "END:VEVENT"};
-  ASSERT_EQ(ImportFile(Write("none.vcs", DesktopFile({alone, noTimes})), exporttest::kDemo), 1);
+  std::vector<std::string> untitled = {"BEGIN:VEVENT", "DESCRIPTION:Desk untitled", "DTSTART:20270621T090000Z",
+                                       "END:VEVENT"};
+  ASSERT_EQ(ImportFile(Write("none.vcs", DesktopFile({alone, noTimes, untitled})), exporttest::kDemo), 1);
   EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
   EXPECT_EQ(prompts.errors,
             std::vector<std::string>{
@@ -133,7 +136,8 @@ TEST_F(UnendedTest, AnEventCutBeforeTheNextIsNamedAndTheWholeOnesComeIn)
                 "\"Desk alone\" has no END:VEVENT line: it was read up to line 8, where the BEGIN:VEVENT of line 9 "
                 "ends it, and is left out\n"
                 "\"Desk no times\" (lines 9-11): line 11: start date and time is missing; can't create VEVENT. Line 11: "
-                "end date and time is missing; can't create VEVENT"});
+                "end date and time is missing; can't create VEVENT\n"
+                "the VEVENT (lines 12-15): line 15: end date and time is missing; can't create VEVENT"});
   EXPECT_EQ(Entries("Desk alone"), (std::vector<std::tuple<std::string, U32, U32, std::string>>{}));
 }
 
