@@ -457,6 +457,9 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
             rec->StartAhead = (S32)((long long)written - (long long)rec->Dtstart);
             rec->StartAheadSet = MV_TRUE;
         }
+        S16 zoned = 0;
+        if (offsetFor(start, word, &offset, &zoned) == &zoned)   /* a zone of the database: each date its offset */
+            vCal_LineZoneName(start, rec->StartZone, sizeof(rec->StartZone));
     }
     if (rrule != NULL && start != NULL) {
         MVBOOL valid = MV_FALSE;

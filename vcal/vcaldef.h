@@ -251,6 +251,7 @@ typedef struct vcal_param {
     struct vcal_param *NextPropertyParam;       /* link for chains of records */
     S32 StartAhead;                             /* minutes DTSTART's clock as written is ahead of Dtstart */
     MVBOOL StartAheadSet;                       /* ...when it was read: the repeat rule's dates are its dates */
+    char StartZone[64];                         /* the zone (TZID) of a DTSTART the zone database knows, or "" */
 } vcal_param, VCAL_PROPERTY_PARAM;
 
 typedef vcal_param *VCAL_PROPERTY_HANDLE;

@@ -151,8 +151,9 @@ ERRCODE vcalin_RecurTimes(const char *who, BaseAccess *ba, const vcal_param *p, 
         long long ofDay = (local % DAY_MINUTES + DAY_MINUTES) % DAY_MINUTES;
         timeOfDay = (U32)(ofDay - p->StartAhead);
     }
-    ERRCODE rc = GetRecurTimeList(pTimes, &p->Pflag, p->Rrule, p->Xrule, rdates, p->Exdate.NextDate,
-                                  timeOfDay, duration, ba != NULL ? ba->CurrentNodeId : 0);
+    ERRCODE rc = vCal_RecurTimeListInZone(pTimes, &p->Pflag, p->Rrule, p->Xrule, rdates, p->Exdate.NextDate,
+                                          timeOfDay, duration, ba != NULL ? ba->CurrentNodeId : 0,
+                                          p->StartAheadSet ? p->StartZone : NULL, p->StartAhead);
     return rc == MV_OK ? rc : vcalin_Fail(rc, who, "GetRecurTimeList");
 }
 

@@ -52,6 +52,16 @@ ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                          const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
                          U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId);
 
+/* The same, the rule dates' times those of a zone's clock (the system's
+** zone database): each date's start is the time of day of the first, on
+** the zone's clock (ahead of timeOfDay by ahead), at the zone's offset of
+** that date, so that a series keeps its local time across the zone's
+** changes of summer time. A null or empty zone: GetRecurTimeList. */
+ERRCODE vCal_RecurTimeListInZone(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
+                                 HLIST rruleDates, HLIST xruleDates,
+                                 const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
+                                 U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId, const char *zone, S32 ahead);
+
 #ifdef __cplusplus
 }
 #endif

@@ -73,10 +73,9 @@ TEST_F(TimesTest, ACutListSaysHowManyMoreItLeavesOut)
 
 /* A zone name on a time, as a desktop calendar writes iCalendar's TZID (and
 ** its VTIMEZONE block) into a 1.0 file whose own zone is TZ:+01:00: a name
-** the zone database knows is
-** honoured with its summer time, quoted or not; a UTC time keeps its Z; one
-** the database does not know leaves the entry at the file's zone and is
-** named in the message. */
+** the zone database knows is honoured with its summer time, quoted or not,
+** on every date of a series; a UTC time keeps its Z; one the database does
+** not know leaves the entry at the file's zone and is named in the message. */
 TEST_F(TimesTest, AZoneNameOnATimeIsHonouredWithItsSummerTime)
 {
   const std::string text = Crlf({"BEGIN:VCALENDAR", "PRODID:-//Desktop Organizer//Calendar 6.0//EN", "VERSION:1.0",
@@ -92,6 +91,9 @@ TEST_F(TimesTest, AZoneNameOnATimeIsHonouredWithItsSummerTime)
                                  "SUMMARY:Zone quoted", "END:VEVENT",
                                  "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20270616T180000Z",
                                  "DTEND;TZID=America/New_York:20270616T190000Z", "SUMMARY:Zone utc", "END:VEVENT",
+                                 "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20270301T090000",
+                                 "DTEND;TZID=America/New_York:20270301T100000", "RRULE:W1 #5",
+                                 "EXDATE;TZID=America/New_York:20270322T090000", "SUMMARY:Zone weekly", "END:VEVENT",
                                  "BEGIN:VEVENT", "DTSTART;TZID=Eastern Standard Time:20270617T090000",
                                  "DTEND;TZID=Eastern Standard Time:20270617T100000", "SUMMARY:Zone unknown",
                                  "END:VEVENT", "END:VCALENDAR"});
@@ -113,6 +115,12 @@ TEST_F(TimesTest, AZoneNameOnATimeIsHonouredWithItsSummerTime)
     EXPECT_EQ(Starts(w.title, &minutes), std::vector<U32>{w.start}) << w.title;
     EXPECT_EQ(minutes, w.minutes) << w.title;
   }
+  // a weekly series keeps 09:00 New York time across the change of 14 March
+  U32 minutes = 0;
+  EXPECT_EQ(Starts("Zone weekly", &minutes),
+            (std::vector<U32>{Minutes(2027, 3, 1, 14), Minutes(2027, 3, 8, 14), Minutes(2027, 3, 15, 13),
+                              Minutes(2027, 3, 29, 13)}));
+  EXPECT_EQ(minutes, 60u);
 }
 
 /* A daily series of a phone whose zone is TZ:-08:00, at 20:00 its time
