@@ -25,6 +25,8 @@ PACKAGES += twm
 PACKAGES += faketime
 # xclip reads what hvcal copies as another program does, in the tests.
 PACKAGES += xclip
+# The system's zone database: the zone names (TZID) on imported times.
+PACKAGES += tzdata
 
 JOBS     ?= $(shell nproc)
 # make run: the demo node and the home directory (its programs: REL_DIR)

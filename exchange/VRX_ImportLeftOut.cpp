@@ -2,6 +2,7 @@
 
 #include <ctype.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "VRX_ImportTold.h"
 #include "vcalmsg.h"
@@ -12,9 +13,11 @@ const size_t kShownLines = 10;
 
 /* The lines of an entry's block: its BEGIN line to its END line, as the
 ** reader counts lines (each CR, LF or CR LF ends one); a block the file's
-** end cuts off runs to the end. */
+** end cuts off runs to the end, one without its END line to the line before
+** the BEGIN of the next entry or calendar, or the END:VCALENDAR, that ends it. */
 struct Block {
   U32 first, last;
+  const char *kind;
 };
 
 std::vector<Block> EntryBlocks(const std::string &text)
@@ -31,9 +34,14 @@ std::vector<Block> EntryBlocks(const std::string &text)
     line++;
     at = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     const bool begin = key.rfind("BEGIN:", 0) == 0, close = key.rfind("END:", 0) == 0;
+    const bool entry = key == "BEGIN:VEVENT" || key == "BEGIN:VTODO";
+    if (depth > 0 && (entry || key == "BEGIN:VCALENDAR" || key == "END:VCALENDAR")) {
+      blocks.back().last = line - 1;   // the open entry lost its END line
+      depth = 0;
+    }
     if (depth == 0) {
-      if (key == "BEGIN:VEVENT" || key == "BEGIN:VTODO") {
-        blocks.push_back({line, 0xFFFFFFFFu});
+      if (entry) {
+        blocks.push_back({line, 0xFFFFFFFFu, key == "BEGIN:VEVENT" ? "VEVENT" : "VTODO"});
         depth = 1;
       }
     } else if (begin) {
@@ -88,33 +96,62 @@ void VRX_ImportLeftOut::Add(const std::string &line, const std::string &reason)
   mItems.push_back({{line}, reason, 1});
 }
 
+void VRX_ImportLeftOut::AddMore(const std::string &line)
+{
+  if (mItems.empty())
+    Note(line);
+  else
+    mItems.back().lines.push_back(line);
+}
+
 void VRX_ImportLeftOut::Note(const std::string &line) { mItems.push_back({{line}, "", 0}); }
 
 void VRX_ImportLeftOut::AddReaderLines(const std::string &text, const std::string &errors,
                                        const std::string &warnings, U32 refused)
 {
   const std::vector<Block> blocks = EntryBlocks(text);
+  // the titles of the entries refused, by their BEGIN lines
+  std::vector<std::pair<U32, std::string>> titles;
+  for (const std::string &line : LinesOf(warnings)) {
+    const size_t at = line.find(vCal_RefusedTitleText);
+    U32 number = 0;
+    std::string rest;
+    if (at == std::string::npos || !ParseLine(line, number, rest)) continue;
+    std::string title = line.substr(at + strlen(vCal_RefusedTitleText));
+    while (!title.empty() && title[0] == ' ') title.erase(0, 1);
+    titles.push_back({number, title});
+  }
+  auto nameOf = [&](const Block &b) {
+    std::string name;
+    for (const auto &t : titles)
+      if (t.first == b.first) name = t.second;
+    if (name.empty()) name = std::string("the ") + b.kind;
+    if (b.last == 0xFFFFFFFFu || b.last == b.first) return name + " (line " + std::to_string(b.first) + ")";
+    return name + " (lines " + std::to_string(b.first) + "-" + std::to_string(b.last) + ")";
+  };
   U32 named = 0;
   int last = -1;
   for (const std::string &line : LinesOf(errors)) {
     U32 number = 0;
     std::string why;
     const int block = ParseLine(line, number, why) ? BlockOf(blocks, number) : -1;
+    const std::string at = " " + std::to_string(number) + ": " + why;
     if (block >= 0 && block == last) {
-      mItems.back().lines.push_back(line);   // another fault of the same entry
+      mItems.back().lines.back() += ". Line" + at;   // another fault of the same entry
       continue;
     }
     last = block;
     if (block < 0) {
       Note(line);
     } else {
-      Add(line, why);
+      Add(nameOf(blocks[static_cast<size_t>(block)]) + ": line" + at, why);
       named++;
     }
   }
   std::string cutOff = vCal_CutOffText;
   if (!cutOff.empty() && cutOff.back() == ':') cutOff.pop_back();
   for (const std::string &line : LinesOf(warnings)) {
+    if (line.find(vCal_RefusedTitleText) != std::string::npos) continue;
     if (line.find(vCal_CutOffText) != std::string::npos) {
       Add(line, cutOff);
       named++;

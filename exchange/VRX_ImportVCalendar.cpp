@@ -32,6 +32,7 @@
 #include "vcalpassed.h"
 #include "vcalptin.h"
 #include "vcalrcur.h"
+#include "vcalzone.h"
 
 namespace {
 
@@ -189,6 +190,18 @@ const char *LengthNotKept(const vcal_param &p)
   const bool zoned = vCal_NextLocalMidnight(p.Dtstart, &next) && vCal_NextLocalMidnight(p.Dtend, &next);
   if (zoned || (p.Dtstart % 1440 == 0 && (p.Dtend - p.Dtstart) % 1440 == 0)) return nullptr;
   return p.Categories == 1 ? "a holiday" : p.Categories == 3 ? "a daily note" : "a day event";
+}
+
+/* Why the reader took nothing of the text, where it wrote no line on it. */
+std::string NothingReadWhy(ERRCODE code, const char *version)
+{
+  if (code == VCAL_ERR_NO_BEGIN) return "the text holds no BEGIN:VCALENDAR line";
+  if (code == VCAL_ERR_NO_GOOD_CALENDAR) return "no calendar of the text ends with its END:VCALENDAR line";
+  if (code == VCAL_ERR_VERSION)
+    return std::string("the calendar's VERSION is \"") + version + "\"; vCalendar 1.0 (VERSION:1.0) is what can be imported";
+  if (code == VCAL_ERR_UNEXPECTED_END) return "the text ends inside its calendar before any whole entry";
+  if (code == VCAL_ERR_NO_MEMORY) return "there was not enough memory to read it";
+  return "the text could not be read (error " + std::to_string(code) + ")";
 }
 
 /* Why an entry was not made, in words, from the code of its failure. */
@@ -392,32 +405,41 @@ int VRX_ImportVCalendar::ReadEntries()
     ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, text, VRX_ImportVCalendar_Get, &errors, &warnings,
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
     mLeftOuts.Clear();
-    mCutWhy.clear();
+    mCuts.Clear();
     mLost = mLostIn = mUnknown = mUnknownIn = 0;
     mUnknownSets.clear();
+    mZoneTimes = mZoneIn = 0;
+    mUnknownZones.clear();
     mPassed = mPassedIn = VCAL_PASSED_OVER{};
     // entries the reader could not take are left out; the others come in,
     // also those of a file that ends without its END:VCALENDAR
-    const bool partly = rc == VCAL_ERR_TEXT_ERRORS || rc == VCAL_ERR_UNEXPECTED_END;
+    const bool partly = rc == VCAL_ERR_TEXT_ERRORS || rc == VCAL_ERR_UNEXPECTED_END || rc == VCAL_ERR_CANNOT_RECOVER;
     U32 refused = 0;
     if (partly && mParseTree != nullptr && mParseTree->TotalvEventgood + mParseTree->TotalvTodogood > 0) {
       refused = static_cast<U32>(mParseTree->TotalvEventRead - mParseTree->TotalvEventgood) +
                 static_cast<U32>(mParseTree->TotalvTodoRead - mParseTree->TotalvTodogood);
       rc = 0;
     }
-    // a repeat rule left out, a block inside an entry passed over and an
-    // entry the file's end cuts off are told; the reader's other warnings
-    // are not
+    // a repeat rule left out, a block inside an entry passed over, an entry
+    // the file's end cuts off and one without its END line are told, and the
+    // titles of the entries refused; the reader's other warnings are not
     std::string told;
     for (const char *w = warnings; w && *w;) {
       const char *end = strchr(w, '\n');
       const std::string one(w, end ? static_cast<size_t>(end - w) : strlen(w));
-      if (one.find(vCal_RuleLeftOutText) != std::string::npos || one.find(vCal_CutOffText) != std::string::npos ||
-          one.find(vCal_NestedPassedText) != std::string::npos)
-        told += one + "\n";
+      // a VTIMEZONE's zone is the zone database's, told where it lacks it
+      const bool zone = one.find(std::string(vCal_OutsideEntryText) + " the block VTIMEZONE") != std::string::npos;
+      for (const char *kind : {vCal_RuleLeftOutText, vCal_CutOffText, vCal_NestedPassedText, vCal_UnendedText,
+                               vCal_RefusedTitleText, vCal_OutsideEntryText})
+        if (!zone && one.find(kind) != std::string::npos) {
+          told += one + "\n";
+          break;
+        }
       w = end ? end + 1 : w + one.size();
     }
-    mLeftOuts.AddReaderLines(mText ? mText->str() : std::string(), partly && errors ? errors : "", told, refused);
+    // the reader's reasons with their lines, also when nothing can be imported
+    mLeftOuts.AddReaderLines(mText ? mText->str() : std::string(), errors ? errors : "", told, refused);
+    if (rc != 0 && mLeftOuts.Empty()) mLeftOuts.Note(NothingReadWhy(rc, mVersion));
     free(errors);
     free(warnings);
     mLastError = rc;
@@ -543,6 +565,15 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
       mUnknownSets += (mUnknownSets.empty() ? "" : ",") + set;
   }
   const vCalPropertyNode *lines = PropertiesOf(node, kind);
+  // times whose zone name the system's zone database does not know
+  char zone[128];
+  U32 zoned = 0;
+  if (vCal_UnknownZoneOf(lines, zone, sizeof(zone), &zoned)) {
+    mZoneTimes += zoned, mZoneIn++;
+    const std::string name = std::string("\"") + zone + "\"";
+    if (("," + mUnknownZones + ",").find("," + name + ",") == std::string::npos)
+      mUnknownZones += (mUnknownZones.empty() ? "" : ",") + name;
+  }
   const U32 description = vCal_ImportedCommentLength(&record, kind);
   const U32 title = vCal_ImportedTitleCut(&record, kind);
   // what the stand-ins of characters the agenda lacks added to the description
@@ -582,34 +613,60 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   }
   const char *untimed = kind == VCAL_TYPE_EVENT ? LengthNotKept(record) : nullptr;
   const U32 length = record.Dtend - record.Dtstart;
+  // RDATE periods of another length than the entry's, which its dates take
+  std::string periods;
+  U32 otherPeriods = 0;
+  if (kind == VCAL_TYPE_EVENT && record.Pflag.vFlag_Rdate && record.Pflag.vFlag_Dtend && length < 1441)
+    for (const VCAL_MULTI_DATE *d = record.Rdate.NextDate; d; d = d->NextDate)
+      if (d->Length != 0 && d->Length != length) {
+        periods += (otherPeriods++ == 0 ? "" : ", ") + std::to_string(d->Length);
+      }
   FreeEventParam(record);
   if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr &&
-      passed.Files == 0)
+      passed.Files == 0 && otherPeriods == 0)
     return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
+  // a line for each thing cut, the entry's first one counted by its kind
+  bool first = true;
+  auto cut = [&](const std::string &line, const char *kindOfCut) {
+    std::string text = name + line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (first)
+      mCuts.Add(text, kindOfCut);
+    else
+      mCuts.AddMore(text);
+    first = false;
+  };
   if (holiday != 0) {
     const U32 inFile = vCal_FileTextLength(lines, holidayToken, MV_FALSE);
-    mCutWhy += name + CutText("title", inFile != 0 ? inFile : holiday, holiday, static_cast<U32>(stored.GetSize()),
-                              kHolidayPrefix);
+    cut(CutText("title", inFile != 0 ? inFile : holiday, holiday, static_cast<U32>(stored.GetSize()), kHolidayPrefix),
+        "its title was cut");
   } else if (title != 0) {
     const U32 inFile = vCal_FileTextLength(lines, VCAL_TOK_SUMMARY, MV_FALSE);
-    mCutWhy += name + CutText("title", inFile != 0 ? inFile : title, title, static_cast<U32>(stored.GetSize()));
+    cut(CutText("title", inFile != 0 ? inFile : title, title, static_cast<U32>(stored.GetSize())), "its title was cut");
   }
   if (description > VCAL_COMMENT_SIZE)
-    mCutWhy += name + CutText("description", description - grown, description, VCAL_COMMENT_SIZE);
+    cut(CutText("description", description - grown, description, VCAL_COMMENT_SIZE), "its description was cut");
   if (dates != 0)
-    mCutWhy += name + "its series goes on past what the import makes of a series: " + std::to_string(dates) +
-               " of its dates came in\n";
+    cut("its series goes on past what the import makes of a series: " + std::to_string(dates) + " of its dates came in",
+        "its series was cut to the dates the import makes");
   if (passed.Files != 0)
-    mCutWhy += name + (passed.Files == 1 ? "its attachment" : "its " + std::to_string(passed.Files) + " attachments") +
-               " in Base64 (ATTACH;ENCODING=BASE64), " + (passed.Files == 1 ? "a file of " : "files of ") +
-               VRX_Counted(passed.FileBytes, "byte", "bytes") + (passed.Files == 1 ? ", was" : " in all, were") +
-               " left out: the agenda keeps no files\n";
+    cut((passed.Files == 1 ? "its attachment" : "its " + std::to_string(passed.Files) + " attachments") +
+            " in Base64 (ATTACH;ENCODING=BASE64), " + (passed.Files == 1 ? "a file of " : "files of ") +
+            VRX_Counted(passed.FileBytes, "byte", "bytes") + (passed.Files == 1 ? ", was" : " in all, were") +
+            " left out: the agenda keeps no files",
+        "its attachments in Base64 were left out");
+  if (otherPeriods != 0)
+    cut((otherPeriods == 1 ? "its RDATE period of " + periods + " minutes comes"
+                           : "its " + std::to_string(otherPeriods) + " RDATE periods of " + periods + " minutes come") +
+            " in at the times they start, as long as the entry: " + VRX_Counted(length, "minute", "minutes"),
+        "its RDATE periods came in as long as the entry");
   if (untimed != nullptr)
-    mCutWhy += name + "its categories (CATEGORIES) make it " + untimed +
-               ", which keeps the days it covers and its start time, not its length of " +
-               VRX_Counted(length, "minute", "minutes") + "\n";
+    cut(std::string("its categories (CATEGORIES) make it ") + untimed +
+            ", which keeps the days it covers and its start time, not its length of " +
+            VRX_Counted(length, "minute", "minutes"),
+        "its categories make it keep its days, not its length");
 }
 
 std::string VRX_ImportVCalendar::CutText(const char *what, U32 inFile, U32 withStandIns, U32 stored,
@@ -656,7 +713,7 @@ void VRX_ImportVCalendar::TellLeftOut()
     if (k.values != 0)
       passed += std::string(k.kind) + ": " + std::to_string(k.values) + " in " +
                 VRX_Counted(k.entries, "entry", "entries") + "\n";
-  if (mLeftOuts.Empty() && mCutWhy.empty() && mLost == 0 && mUnknown == 0 && passed.empty()) return;
+  if (mLeftOuts.Empty() && mCuts.Empty() && mLost == 0 && mUnknown == 0 && mZoneTimes == 0 && passed.empty()) return;
   std::string text;
   if (!mLeftOuts.Empty()) {
     const U32 leftOut = mLeftOuts.Count();
@@ -668,9 +725,9 @@ void VRX_ImportVCalendar::TellLeftOut()
     text = head + mLeftOuts.Lines();
   }
   // entries made with less than the file holds
-  if (!mCutWhy.empty())
+  if (!mCuts.Empty())
     text += std::string(text.empty() ? "" : "\n") + "These entries were imported with less than the file holds:\n" +
-            FirstLines(mCutWhy);
+            mCuts.Lines();
   if (mLost != 0)
     text += std::string(text.empty() ? "" : "\n") +
             VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the agenda") + "\n";
@@ -685,21 +742,16 @@ void VRX_ImportVCalendar::TellLeftOut()
             (mUnknown == 1 ? " names " : " name ") + (one ? "is" : "are") +
             " not known; read as UTF-8 where the bytes are UTF-8, else as Windows-1252\n";
   }
-  VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
-}
-
-std::string VRX_ImportVCalendar::FirstLines(const std::string &lines)
-{
-  std::string text;
-  size_t at = 0;
-  for (int n = 0; n < 10 && at < lines.size(); n++) {
-    size_t end = lines.find('\n', at);
-    if (end == std::string::npos) end = lines.size();
-    text += lines.substr(at, end - at) + "\n";
-    at = end + 1;
+  if (mZoneTimes != 0) {
+    const bool one = mUnknownZones.find(',') == std::string::npos;
+    std::string zones = mUnknownZones;
+    for (size_t at = zones.find(','); at != std::string::npos; at = zones.find(',', at + 2)) zones.replace(at, 1, ", ");
+    text += std::string(text.empty() ? "" : "\n") + (one ? "The time zone " : "The time zones ") + zones + " that " +
+            VRX_Counted(mZoneTimes, "time", "times") + " in " + VRX_Counted(mZoneIn, "entry", "entries") +
+            (mZoneTimes == 1 ? " names " : " name ") + (one ? "is" : "are") +
+            " not in the system's zone database; read at the file's own offset from UTC\n";
   }
-  if (at < lines.size()) text += "...\n";
-  return text;
+  VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 
 vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const

@@ -102,14 +102,18 @@ protected:
   /* Entries of the file left out, each named with its reason, and the
   ** reader's notes on the file. */
   VRX_ImportLeftOut mLeftOuts;
-  /* Entries made with a text cut to its field, a line each. */
-  std::string mCutWhy;
+  /* Entries made with less than the file holds, a line for each thing cut. */
+  VRX_ImportLeftOut mCuts;
   /* Characters of the entries made that ISO 8859-1 lacks, and their entries. */
   U32 mLost = 0, mLostIn = 0;
   /* Values of the entries made whose CHARSET iconv does not know, their
   ** entries, and the sets' names, quoted and parted by ','. */
   U32 mUnknown = 0, mUnknownIn = 0;
   std::string mUnknownSets;
+  /* Times of the entries made whose zone name (TZID) the zone database does
+  ** not know, their entries, and the names, quoted and parted by ','. */
+  U32 mZoneTimes = 0, mZoneIn = 0;
+  std::string mUnknownZones;
   /* Values of the entries made that the agenda has no field for, and the
   ** entries that hold each kind. */
   VCAL_PASSED_OVER mPassed = {}, mPassedIn = {};
@@ -121,7 +125,7 @@ private:
   ** the agenda holds; each named in mLeftOuts with its reason. Gives their
   ** number. */
   U32 LeaveOutEntriesNotMade();
-  /* A line in mCutWhy for each text of the made entry cut to its field,
+  /* A line in mCuts for each text of the made entry cut to its field,
   ** and for its series cut to the dates the import makes; its values in a
   ** character set that is not known and those the agenda has no field for
   ** counted. */
@@ -134,8 +138,6 @@ private:
   void TellLeftOut();
   /* 22750, with the reason of each entry refused. */
   void TellNoValidEntries();
-  /* At most ten of the lines, "..." for more. */
-  static std::string FirstLines(const std::string &lines);
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
   /* The title of an entry for a message as its field holds it: its
   ** SUMMARY (a holiday's after "(Holiday) "), its DESCRIPTION without a

@@ -76,9 +76,17 @@ MVBOOL vCal_VerifyMultiDate(const char *line, char *msg, U32 lineNo)
             return fail(msg, VCAL_MSG_MISSING_DATE, lineNo, number);
         if (!vCal_VerifyDateAndTime(word, msg, lineNo))
             return MV_FALSE;
+        U32 slash = pos;
+        if (vCal_GetPeriodEnd(word, line, &pos)) {   /* a period: start/end or start/duration */
+            if (word[0] == '\0')
+                return fail(msg, VCAL_MSG_ILLEGAL_CHAR, lineNo, slash);
+            if (!vCal_VerifyTimeDuration(word) && !vCal_VerifyDateAndTime(word, msg, lineNo))
+                return MV_FALSE;
+            atEnd = vcIsLineEnd(line[pos]) ? MV_TRUE : MV_FALSE;
+        }
         if (atEnd)
             return MV_TRUE;
-        if (line[pos] != ';')
+        if (line[pos] != ';' && line[pos] != ',')   /* iCalendar parts its dates by ',' */
             return fail(msg, VCAL_MSG_ILLEGAL_CHAR, lineNo, pos);
         pos++;
     }

@@ -34,6 +34,8 @@ MVBOOL vCal_VerifyProperty(const vCalPropertyNode *pNode, VCAL_PROPERTY_FLAGS *p
 
 MVBOOL vCal_VerifyString(const char *line, char *msg, U32 lineNo);
 MVBOOL vCal_VerifySingleDate(const char *line, char *msg, U32 lineNo);
+/* Dates parted by ';' (or iCalendar's ','), each a date-time or date, or a
+** period: a start, '/', and its end or its duration. */
 MVBOOL vCal_VerifyMultiDate(const char *line, char *msg, U32 lineNo);
 MVBOOL vCal_VerifyAlarm(const char *line, char *msg, U32 lineNo);
 MVBOOL vCal_VerifyCategories(const char *line, char *msg, U32 lineNo);
@@ -57,6 +59,11 @@ MVBOOL vCal_VerifyBeginOrEnd(const char *line, char *msg, U32 lineNo);
 ** (VCAL_DATEWORD_SIZE bytes), leaves *pPos after them; TRUE when the line
 ** ends there. */
 MVBOOL vCal_GetOneDateFromLine(char *word, const char *line, U32 *pPos);
+
+/* At a '/' after a date of a list (a period: its end or its duration), the
+** word after it as vCal_GetOneDateFromLine reads one, *pPos after it: TRUE;
+** FALSE, with nothing read, elsewhere. */
+MVBOOL vCal_GetPeriodEnd(char *word, const char *line, U32 *pPos);
 
 /* Skips blanks and tabs, copies in upper case up to ';', CR, LF or the end,
 ** keeping only the first blank of a run; *pPos stops at the delimiter (a ';'

@@ -15,6 +15,8 @@
 #include "vcalmem.h"
 #include "vcalptin.h"
 #include "vcalrcur.h"
+#include "vcalvalarm.h"
+#include "vcalzone.h"
 
 #define WORD_SIZE 64
 
@@ -25,6 +27,22 @@ static ERRCODE noValue(const char *decoder)
     return vCal_Fail(VCAL_ERR_NO_VALUE, text);
 }
 
+/* The offset for a local date-time word of the line: its zone's at that
+** time where the line names a zone (TZID) the zone database knows, else the
+** file's (*pOffset). */
+static const S16 *offsetFor(const char *line, const char *word, const S16 *pOffset, S16 *pZone)
+{
+    char zone[128];
+    OVIAPI_TIME local = 0;
+    size_t n = strlen(word);
+    bool timed = n == 15 && vcUpper(word[8]) == 'T';
+    if (!timed || !vCal_LineZoneName(line, zone, sizeof(zone)) ||
+        vCal_ConvertDateStrToMinute(word, &local, NULL, NULL) != MV_OK ||
+        !vCal_ZoneOffsetAtLocal(zone, local, pZone))
+        return pOffset;
+    return pZone;
+}
+
 static ERRCODE GetOviapiTimeFromStr(const char *line, OVIAPI_TIME *pTime, const S16 *pOffset)
 {
     U32 pos;
@@ -32,7 +50,8 @@ static ERRCODE GetOviapiTimeFromStr(const char *line, OVIAPI_TIME *pTime, const 
         return noValue("GetOviapiTimeFromStr");
     char word[VCAL_DATEWORD_SIZE];
     vCal_GetOneDateFromLine(word, line, &pos);
-    return vCal_ConvertDateStrToMinute(word, pTime, NULL, pOffset);
+    S16 zone = 0;
+    return vCal_ConvertDateStrToMinute(word, pTime, NULL, offsetFor(line, word, pOffset, &zone));
 }
 
 static ERRCODE GetAlarmFromStr(const char *line, VCAL_ALARM *pAlarm, const S16 *pOffset)
@@ -42,7 +61,8 @@ static ERRCODE GetAlarmFromStr(const char *line, VCAL_ALARM *pAlarm, const S16 *
         return noValue("GetAlarmFromStr");
     char word[WORD_SIZE];
     vCal_GetOneWordFromLine(word, sizeof(word), line, &pos);
-    return vCal_ConvertDateStrToMinute(word, &pAlarm->RunTime, NULL, pOffset);
+    S16 zone = 0;
+    return vCal_ConvertDateStrToMinute(word, &pAlarm->RunTime, NULL, offsetFor(line, word, pOffset, &zone));
 }
 
 static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHead, const S16 *pOffset)
@@ -58,17 +78,33 @@ static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHea
         MVBOOL atEnd = vCal_GetOneDateFromLine(word, line, &pos);
         if (word[0] != '\0') {
             OVIAPI_TIME t = 0;
-            ERRCODE rc = vCal_ConvertDateStrToMinute(word, &t, NULL, pOffset);
+            S16 zone = 0;
+            ERRCODE rc = vCal_ConvertDateStrToMinute(word, &t, NULL, offsetFor(line, word, pOffset, &zone));
             if (rc != MV_OK)
                 return rc;
+            /* a period: its end or its duration after the '/' */
+            U32 length = 0;
+            char end[VCAL_DATEWORD_SIZE];
+            if (vCal_GetPeriodEnd(end, line, &pos)) {
+                S32 minutes = 0;
+                OVIAPI_TIME until = 0;
+                if (vCal_DurationToMinutes(end, &minutes))
+                    length = minutes > 0 ? (U32)minutes : 0;
+                else if (vCal_ConvertDateStrToMinute(end, &until, NULL, offsetFor(line, end, pOffset, &zone)) ==
+                             MV_OK && until > t)
+                    length = until - t;
+                atEnd = vcIsLineEnd(line[pos]) ? MV_TRUE : MV_FALSE;
+            }
             VCAL_MULTI_DATE *node = (VCAL_MULTI_DATE *)vCal_Calloc(1, sizeof(VCAL_MULTI_DATE));
             if (node == NULL)
                 return vCal_Fail(VCAL_ERR_NO_MEMORY, "GetMultiOviapiTimeFromStr (malloc)");
             node->ThisDate = t;
+            node->DateOnly = strlen(word) == 8 ? MV_TRUE : MV_FALSE;
+            node->Length = length;
             *tail = node;
             tail = &node->NextDate;
         }
-        if (atEnd || line[pos] != ';')
+        if (atEnd || (line[pos] != ';' && line[pos] != ','))   /* iCalendar parts its dates by ',' */
             return MV_OK;
         pos++;
     }
@@ -411,6 +447,20 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
     }
     if (kind == VCAL_TYPE_EVENT)
         takeDayEvent(rec, start, categories, offset);
+    /* the clock the start is written in: the repeat rule's dates are its dates */
+    U32 at = 0;
+    OVIAPI_TIME written = 0;
+    char word[VCAL_DATEWORD_SIZE];
+    if (start != NULL && rec->Pflag.vFlag_Dtstart && vCal_VerifyPropertyName(start, &at)) {
+        vCal_GetOneDateFromLine(word, start, &at);
+        if (vCal_ConvertDateStrToMinute(word, &written, NULL, NULL) == MV_OK) {
+            rec->StartAhead = (S32)((long long)written - (long long)rec->Dtstart);
+            rec->StartAheadSet = MV_TRUE;
+        }
+        S16 zoned = 0;
+        if (offsetFor(start, word, &offset, &zoned) == &zoned)   /* a zone of the database: each date its offset */
+            vCal_LineZoneName(start, rec->StartZone, sizeof(rec->StartZone));
+    }
     if (rrule != NULL && start != NULL) {
         MVBOOL valid = MV_FALSE;
         ERRCODE rc = vCal_GenerateDateFromRrule(&rec->Rrule, rrule, start, &valid);

@@ -194,6 +194,8 @@ typedef rootPTree *VCAL_PARSETREE_HANDLE;
 typedef struct vcalmultydate {
     OVIAPI_TIME ThisDate;
     struct vcalmultydate *NextDate;
+    MVBOOL DateOnly;                            /* a date without a time: the file's local day from ThisDate */
+    U32 Length;                                 /* a period's minutes (start/end or start/duration), else 0 */
 } vcalmultydate, VCAL_MULTI_DATE;
 
 typedef struct VCAL_ALARM {
@@ -247,6 +249,9 @@ typedef struct vcal_param {
     HLIST Xrule;                                /* dates of the EXRULE, or null */
     VCAL_OLVEK_PROPERTY *OLpropertyPtr;         /* extension block or null */
     struct vcal_param *NextPropertyParam;       /* link for chains of records */
+    S32 StartAhead;                             /* minutes DTSTART's clock as written is ahead of Dtstart */
+    MVBOOL StartAheadSet;                       /* ...when it was read: the repeat rule's dates are its dates */
+    char StartZone[64];                         /* the zone (TZID) of a DTSTART the zone database knows, or "" */
 } vcal_param, VCAL_PROPERTY_PARAM;
 
 typedef vcal_param *VCAL_PROPERTY_HANDLE;

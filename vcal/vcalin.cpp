@@ -136,15 +136,24 @@ ERRCODE vcalin_RecurTimes(const char *who, BaseAccess *ba, const vcal_param *p, 
                           HLIST *pTimes)
 {
     /* Without a rule the start is the first date of the set, besides the RDATE dates. */
-    VCAL_MULTI_DATE start = { p->Dtstart, p->Rdate.NextDate };
+    VCAL_MULTI_DATE start = { p->Dtstart, p->Rdate.NextDate, MV_FALSE, 0 };
     const VCAL_MULTI_DATE *rdates = p->Rdate.NextDate;
     bool listed = false;
     for (const VCAL_MULTI_DATE *d = rdates; d != NULL && !listed; d = d->NextDate)
         listed = d->ThisDate == p->Dtstart;
     if (p->Pflag.vFlag_Rdate && !p->Pflag.vFlag_Rrule && p->Pflag.vFlag_Dtstart && !listed)
         rdates = &start;
-    ERRCODE rc = GetRecurTimeList(pTimes, &p->Pflag, p->Rrule, p->Xrule, rdates, p->Exdate.NextDate,
-                                  timeOfDay, duration, ba != NULL ? ba->CurrentNodeId : 0);
+    /* the rule's dates are those of the clock the start is written in: each
+       date's instance starts at that clock's time of the start (a time of the
+       day before or after in UTC, as U32 arithmetic wraps) */
+    if (p->Pflag.vFlag_Dtstart && p->StartAheadSet) {
+        long long local = (long long)p->Dtstart + p->StartAhead;
+        long long ofDay = (local % DAY_MINUTES + DAY_MINUTES) % DAY_MINUTES;
+        timeOfDay = (U32)(ofDay - p->StartAhead);
+    }
+    ERRCODE rc = vCal_RecurTimeListInZone(pTimes, &p->Pflag, p->Rrule, p->Xrule, rdates, p->Exdate.NextDate,
+                                          timeOfDay, duration, ba != NULL ? ba->CurrentNodeId : 0,
+                                          p->StartAheadSet ? p->StartZone : NULL, p->StartAhead);
     return rc == MV_OK ? rc : vcalin_Fail(rc, who, "GetRecurTimeList");
 }
 

@@ -44,6 +44,12 @@ const char vCal_NestedPassedText[] = "this block inside the entry is passed over
 
 const char vCal_CutOffText[] = "the file ends before the END line of this entry, which is left out:";
 
+const char vCal_UnendedText[] = "line: it was read up to line";
+
+const char vCal_OutsideEntryText[] = "this is outside any entry and passed over:";
+
+const char vCal_RefusedTitleText[] = "the entry refused here has the title";
+
 static bool hasPosition(U32 msgNo)
 {
     return msgNo == VCAL_MSG_MISSING_DATE || msgNo == VCAL_MSG_ILLEGAL_CHAR ||

@@ -60,6 +60,22 @@ extern const char vCal_NestedPassedText[];
 ** file ends at. */
 extern const char vCal_CutOffText[];
 
+/* The words of the message for an event or to-do without its END line
+** that the next BEGIN:VEVENT, BEGIN:VTODO, BEGIN:VCALENDAR or
+** END:VCALENDAR ends: " <line>: VEVENT "title" has no END:VEVENT <these
+** words> <last line>, where the BEGIN:VEVENT of line <n> ends it, and comes
+** in with the lines it has" (a warning) or ", and is left out" (an error). */
+extern const char vCal_UnendedText[];
+
+/* The start of the warning for a block of no entry between the entries of a
+** calendar (an iCalendar VTIMEZONE, a VJOURNAL), read to its END line, or a
+** line there outside any block: "the block" and its name, or the line, follow. */
+extern const char vCal_OutsideEntryText[];
+
+/* The start of the warning that gives the title of an event or to-do the
+** reader refused (at its BEGIN line), quoted after it. */
+extern const char vCal_RefusedTitleText[];
+
 /* Writes message number msgNo into buf (VCAL_MSG_SIZE bytes); a number
 ** outside 1-26 leaves buf untouched. pos is used by the forms with a position. */
 void vCal_GetErrMessage(U32 msgNo, U32 lineNo, S32 pos, char *buf);

@@ -5,7 +5,10 @@
 **   SEEK  -> lines dropped until BEGIN:VCALENDAR          [readStream]
 **   CAL   -> the calendar's own lines until BEGIN or END  [readCalendarLines]
 **   BODY  -> VEVENT / VTODO blocks until END:VCALENDAR    [readCalendarBody]
-**            (or a BEGIN:VCALENDAR: warned, it begins the next calendar)
+**            (or a BEGIN:VCALENDAR: warned, it begins the next calendar);
+**            another block is read to its END line, a stray line passed
+**            over, both warned; an entry's block without its END line ends
+**            at the line that begins the next or ends the calendar
 **   back to SEEK; the end of the stream in CAL or BODY gives 95785, and an
 **   event or to-do it cuts off is warned with its line and title.
 ** (1) An event or to-do is kept only when the error text did not grow while
@@ -442,13 +445,24 @@ static ERRCODE alarmFromBlock(const VCAL_BLOCK_ALARM *alarm, bool event, VCAL_PR
     return MV_OK;
 }
 
+/* A line that begins an event, to-do or calendar, or ends a calendar: an
+** entry still open there has lost its END line and ends before it. */
+static bool endsOpenEntry(const char *line)
+{
+    return vCal_IsWordInTheString(line, "BEGIN", "VEVENT") || vCal_IsWordInTheString(line, "BEGIN", "VTODO") ||
+           vCal_IsWordInTheString(line, "BEGIN", "VCALENDAR") || vCal_IsWordInTheString(line, "END", "VCALENDAR");
+}
+
 /* The lines of one VEVENT (event) or VTODO block after its BEGIN line, up to
 ** and with its END line. A block inside it (an iCalendar VALARM, ...) is
 ** read to its END line: its first alarm that shows or sounds is the entry's
-** reminder when it has none, the others are warned as passed over. */
+** reminder when it has none, the others are warned as passed over. A line
+** that ends an open entry (endsOpenEntry) ends it instead of its END line:
+** *pNext receives it, for the calendar's reader. */
 static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_FLAGS *pFlags,
-                             vCalPropertyNode **ppProps)
+                             vCalPropertyNode **ppProps, char **pNext)
 {
+    *pNext = NULL;
     vCalPropertyNode **tail = ppProps;
     char *line = NULL;
     bool rulesOut = false;                         /* a repeat rule could not be read */
@@ -526,6 +540,9 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
     if (vCal_IsWordInTheString(line, "END", name)) {
         if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
             rc = report(r, event ? VCAL_CLASS_VEVENT : VCAL_CLASS_VTODO);
+    } else if (endsOpenEntry(line)) {
+        *pNext = line;                              /* the entry ends before it */
+        return MV_OK;
     } else {
         rc = message(r, event ? VCAL_MSG_END_VEVENT : VCAL_MSG_END_VTODO, VCAL_CLASS_NOEND, false);
         if (rc == MV_OK)
@@ -551,15 +568,15 @@ static void dropMessagesFrom(VCAL_MSGTEXT *text, U32 length)
     }
 }
 
-/* The warning for a block that the end of the file cuts off (its BEGIN line
-** at begin): it names the block's title as the import would make it. */
-static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 begin)
+/* The block's title as the import makes it of its SUMMARY, "" without one
+** (title: VCAL_TASK_TITLE_SIZE + 1 bytes). */
+static void blockTitle(vCalPropertyNode *props, bool event, char *title)
 {
+    title[0] = '\0';
     vCalPropertyNode *summary = NULL;               /* the last SUMMARY line, decoded alone */
     for (vCalPropertyNode *q = props; q != NULL; q = q->NextPropertyPtr)
         if (q->TokenId == VCAL_TOK_SUMMARY)
             summary = q;
-    char title[VCAL_TASK_TITLE_SIZE + 1] = "";
     if (summary != NULL) {
         vCalPropertyNode *after = summary->NextPropertyPtr;
         summary->NextPropertyPtr = NULL;
@@ -573,6 +590,14 @@ static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 b
         vCal_FreePropertyParam(&p);
         summary->NextPropertyPtr = after;
     }
+}
+
+/* The warning for a block that the end of the file cuts off (its BEGIN line
+** at begin): it names the block's title as the import would make it. */
+static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 begin)
+{
+    char title[VCAL_TASK_TITLE_SIZE + 1];
+    blockTitle(props, event, title);
     const char *kind = event ? "VEVENT" : "VTODO";
     char text[sizeof(title) + 200];                 /* longer than a message of the table */
     if (title[0] != '\0')
@@ -584,9 +609,46 @@ static ERRCODE blockCutOff(Reader *r, vCalPropertyNode *props, bool event, U32 b
     return vCal_AppendErrMesg(&r->Errors, &r->Warnings, VCAL_CLASS_VCAL, text);
 }
 
-/* An event or to-do block whose BEGIN line was read; kept or dropped by (1). */
+/* What is said of a block without its END line that the line *next ends
+** (its BEGIN line at begin): kept, a warning; refused, an error beside the
+** block's own. */
+static ERRCODE blockUnended(Reader *r, vCalPropertyNode *props, bool event, U32 begin, bool kept,
+                            const char *next)
+{
+    char title[VCAL_TASK_TITLE_SIZE + 1];
+    blockTitle(props, event, title);
+    const char *kind = event ? "VEVENT" : "VTODO";
+    const char *ends = vCal_IsWordInTheString(next, "BEGIN", "VEVENT") ? "BEGIN:VEVENT"
+                       : vCal_IsWordInTheString(next, "BEGIN", "VTODO") ? "BEGIN:VTODO"
+                       : vCal_IsWordInTheString(next, "BEGIN", "VCALENDAR") ? "BEGIN:VCALENDAR"
+                                                                            : "END:VCALENDAR";
+    char named[VCAL_TASK_TITLE_SIZE + 8] = "";
+    if (title[0] != '\0')
+        snprintf(named, sizeof(named), " \"%s\"", title);
+    char text[sizeof(named) + 240];
+    snprintf(text, sizeof(text), " %lu: %s%s has no END:%s %s %lu, where the %s of line %lu ends it, %s",
+             (unsigned long)begin, kind, named, kind, vCal_UnendedText, (unsigned long)(r->LineNo - 1), ends,
+             (unsigned long)r->LineNo, kept ? "and comes in with the lines it has" : "and is left out");
+    return vCal_AppendErrMesg(&r->Errors, kept ? &r->Warnings : NULL, VCAL_CLASS_VCAL, text);
+}
+
+/* The warning that gives the title of a block refused (its BEGIN line at
+** begin), for the messages that name it; none without a SUMMARY. */
+static ERRCODE blockRefusedTitle(Reader *r, vCalPropertyNode *props, bool event, U32 begin)
+{
+    char title[VCAL_TASK_TITLE_SIZE + 1];
+    blockTitle(props, event, title);
+    if (title[0] == '\0')
+        return MV_OK;
+    char text[sizeof(title) + 100];
+    snprintf(text, sizeof(text), " %lu: %s \"%s\"", (unsigned long)begin, vCal_RefusedTitleText, title);
+    return vCal_AppendErrMesg(&r->Errors, &r->Warnings, VCAL_CLASS_VCAL, text);
+}
+
+/* An event or to-do block whose BEGIN line was read; kept or dropped by (1).
+** *pNext receives the line that ended it when it had no END line. */
 static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTails *tails,
-                         bool event)
+                         bool event, char **pNext)
 {
     U32 begin = r->LineNo;
     vEventPTree *ev = NULL;
@@ -598,13 +660,18 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
     VCAL_PROPERTY_FLAGS *pFlags = event ? &ev->Pflag : &td->Pflag;
     vCalPropertyNode **ppProps = event ? &ev->PropertyNodePtr : &td->PropertyNodePtr;
     U32 errorsBefore = r->Errors.Length, warningsBefore = r->Warnings.Length;
-    rc = readComponent(r, event, pLines, pFlags, ppProps);
+    rc = readComponent(r, event, pLines, pFlags, ppProps, pNext);
     if (event)
         root->TotalvEventRead = inc16(root->TotalvEventRead);
     else
         root->TotalvTodoRead = inc16(root->TotalvTodoRead);
-    if (rc == MV_OK)
+    if (rc == MV_OK && *pNext != NULL) {
+        r->LineNo--;                                /* its checks name its own last line */
         rc = checkComponentGroup(r, pFlags, event, *ppProps);
+        r->LineNo++;
+    } else if (rc == MV_OK) {
+        rc = checkComponentGroup(r, pFlags, event, *ppProps);
+    }
     if (rc == MV_OK) {
         r->Value += r->Step * (float)(*pLines + 2);
         rc = progress(r);
@@ -615,6 +682,16 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
         dropMessagesFrom(&r->Errors, errorsBefore);
         dropMessagesFrom(&r->Warnings, warningsBefore);
         ERRCODE told = blockCutOff(r, *ppProps, event, begin);
+        if (told != MV_OK)
+            rc = told;
+    }
+    if (rc == MV_OK && *pNext != NULL) {
+        ERRCODE told = blockUnended(r, *ppProps, event, begin, keep, *pNext);
+        if (told != MV_OK)
+            rc = told;
+    }
+    if (!keep && (rc == MV_OK || rc == VCAL_ERR_CANNOT_RECOVER) && r->Errors.Length != errorsBefore) {
+        ERRCODE told = blockRefusedTitle(r, *ppProps, event, begin);
         if (told != MV_OK)
             rc = told;
     }
@@ -706,6 +783,18 @@ static ERRCODE calendarUnclosed(Reader *r, rootPTree *root)
     return report(r, VCAL_CLASS_VCAL);
 }
 
+/* The warning that names a block (what "the block", name its name) or a line
+** (what "", name the line) between the entries of a calendar, passed over. */
+static ERRCODE outsideEntry(Reader *r, U32 lineNo, const char *what, const char *name)
+{
+    int n = 0;
+    while (name[n] != '\0' && name[n] != '\r' && name[n] != '\n' && n < 40)
+        n++;
+    snprintf(r->Msg, VCAL_MSG_SIZE, " %lu: %s %s%s%.*s", (unsigned long)lineNo, vCal_OutsideEntryText, what,
+             what[0] != '\0' ? " " : "", n, name);
+    return report(r, VCAL_CLASS_PROPERTY);
+}
+
 /* From the line that ended the calendar's own lines up to END:VCALENDAR;
 ** *pNext receives a BEGIN:VCALENDAR line that ends it instead. */
 static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char *line, char **pNext)
@@ -729,18 +818,44 @@ static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char
             if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
                 rc = report(r, event ? VCAL_CLASS_VEVENT : VCAL_CLASS_VTODO);
             free(line);
+            char *next = NULL;
             if (rc == MV_OK)   /* at the end of the file too: the block is told as cut off */
-                rc = readBlock(r, root, cal, &tails, event);
+                rc = readBlock(r, root, cal, &tails, event, &next);
             if (rc == VCAL_END_OF_STREAM)
                 return unexpectedEnd();
+            if (rc == MV_OK && next != NULL) {   /* the block had no END line: its next line goes on */
+                line = next;
+                continue;
+            }
+            free(next);
         } else if (vCal_IsAEmptyLine(line)) {
             free(line);
         } else {
-            free(line);
-            rc = message(r, VCAL_MSG_UNKNOWN_BEGIN, VCAL_CLASS_BEGIN, false);
-            if (rc == MV_OK)
-                rc = message(r, VCAL_MSG_CANNOT_RECOVER, VCAL_CLASS_NOEND, false);
-            return rc == MV_OK ? VCAL_ERR_CANNOT_RECOVER : rc;
+            /* a block of no entry (an iCalendar VTIMEZONE, a VJOURNAL) is read
+               to its END line, a line outside any entry passed over: both told */
+            char name[48];
+            U32 at = r->LineNo;
+            if (nestedBegin(line, name, sizeof(name))) {
+                free(line);
+                char *end = NULL;
+                rc = skipNested(r, name, NULL, &end);
+                if (rc == MV_OK || rc == VCAL_END_OF_STREAM) {
+                    ERRCODE told = outsideEntry(r, at, "the block", name);
+                    if (told != MV_OK)
+                        rc = told;
+                }
+                if (rc != MV_OK) {
+                    free(end);
+                    return rc == VCAL_END_OF_STREAM ? unexpectedEnd() : rc;
+                }
+                if (end != NULL) {   /* the block ended at a line of an entry or calendar */
+                    line = end;
+                    continue;
+                }
+            } else {
+                rc = outsideEntry(r, at, "", line);
+                free(line);
+            }
         }
         if (rc != MV_OK)
             return rc;

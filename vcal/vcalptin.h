@@ -9,7 +9,13 @@
 ** the callback's VCAL_END_OF_STREAM ends the stream. A block inside an
 ** event or to-do (an iCalendar VALARM, ...) is read to its END line: the
 ** first VALARM that shows or sounds becomes the entry's AALARM when it has
-** none, the others are warned with vCal_NestedPassedText. */
+** none, the others are warned with vCal_NestedPassedText. An entry without
+** its END line ends at the next BEGIN:VEVENT, BEGIN:VTODO, BEGIN:VCALENDAR
+** or END:VCALENDAR (vCal_UnendedText: a warning when it is kept, an error
+** beside its own when it is refused); the reader names each entry it refuses
+** by its title (vCal_RefusedTitleText). A block between the entries that is
+** none (an iCalendar VTIMEZONE, a VJOURNAL) is read to its END line, and it
+** and a line there outside any block are warned with vCal_OutsideEntryText. */
 #ifndef VCALPTIN_H
 #define VCALPTIN_H
 

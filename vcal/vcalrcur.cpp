@@ -11,6 +11,7 @@
 #include "vcalcheck.h"
 #include "vcallog.h"
 #include "vcalrcurp.h"
+#include "vcalzone.h"
 
 /* The parameters of one rule. */
 typedef struct RuleParams {
@@ -577,7 +578,20 @@ static ERRCODE addTimePlace(HLIST list, OVIAPI_TIME start, U32 duration, const c
     return rc == MV_OK ? rc : vCal_Fail(rc, label);
 }
 
-static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, const char *label)
+/* The UTC start of a rule's date (its minutes from 1991 at timeOfDay): in
+** a zone, the same time of that zone's clock (ahead of the first date's UTC
+** start by ahead) at the zone's offset of that date. */
+static OVIAPI_TIME inZone(OVIAPI_TIME start, const char *zone, S32 ahead)
+{
+    S16 offset = 0;
+    long long local = (long long)start + ahead;
+    if (zone == NULL || zone[0] == '\0' || local < 0 || !vCal_ZoneOffsetAtLocal(zone, (OVIAPI_TIME)local, &offset))
+        return start;
+    return (OVIAPI_TIME)(local - offset);
+}
+
+static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, const char *label,
+                        const char *zone, S32 ahead)
 {
     U16 id;
     MV_DATE date;
@@ -587,19 +601,40 @@ static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, 
         date.InfoFlags = 0;
         if ((rc = MV_DateGetDayId(&date, &dayId)) != MV_OK)
             return vCal_Fail(rc, label);
-        rc = addTimePlace(target, (OVIAPI_TIME)(dayId - 1) * 1440u + timeOfDay, duration, label);
+        rc = addTimePlace(target, inZone((OVIAPI_TIME)(dayId - 1) * 1440u + timeOfDay, zone, ahead), duration, label);
         if (rc != MV_OK)
             return rc;
     }
     return rc == MV_LIST_EEND ? MV_OK : vCal_Fail(rc, label);
 }
 
-static ERRCODE addChain(HLIST target, const VCAL_MULTI_DATE *p, U32 duration, const char *label)
+static ERRCODE addChain(HLIST target, const VCAL_MULTI_DATE *p, U32 duration, const char *label, bool times)
 {
     for (; p != NULL; p = p->NextDate) {
+        if (times && p->DateOnly)
+            continue;
         ERRCODE rc = addTimePlace(target, p->ThisDate, duration, label);
         if (rc != MV_OK)
             return rc;
+    }
+    return MV_OK;
+}
+
+/* Each EXDATE date without a time removes every instance that starts on
+** its day (of the file's zone); those with a time are exclusions. */
+static ERRCODE removeExcludedDays(HLIST list, const VCAL_MULTI_DATE *p)
+{
+    for (; p != NULL; p = p->NextDate) {
+        if (!p->DateOnly)
+            continue;
+        OVIAPI_TimePlace tp;
+        ERRCODE e = MV_ListGetFirst(list, &tp, NULL);
+        for (; e == MV_OK; e = MV_ListGetNext(list, &tp, NULL))
+            if (tp.StartTime >= p->ThisDate && tp.StartTime - p->ThisDate < 1440u &&
+                (e = MV_ListDeleteCurrent(list)) != MV_OK)
+                return vCal_Fail(e, "GetRecurTimeList: removeExcludedDays");
+        if (e != MV_LIST_EEND)
+            return vCal_Fail(e, "GetRecurTimeList: removeExcludedDays");
     }
     return MV_OK;
 }
@@ -627,6 +662,15 @@ ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                          const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
                          U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId)
 {
+    return vCal_RecurTimeListInZone(pList, pFlags, rruleDates, xruleDates, pFirstRdate, pFirstExdate, timeOfDay,
+                                    duration, nodeId, NULL, 0);
+}
+
+ERRCODE vCal_RecurTimeListInZone(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
+                                 HLIST rruleDates, HLIST xruleDates,
+                                 const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
+                                 U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId, const char *zone, S32 ahead)
+{
     (void)nodeId;
     if (pList == NULL || pFlags == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "GetRecurTimeList (null)");
@@ -641,15 +685,17 @@ ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
             vCal_Fail(rc, "GetRecurTimeList: MV_ListCreate 2");
     }
     if (rc == MV_OK && pFlags->vFlag_Rrule && rruleDates != NULL)
-        rc = addDates(list, rruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 1");
+        rc = addDates(list, rruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 1", zone, ahead);
     if (rc == MV_OK && pFlags->vFlag_Xrule && xruleDates != NULL)
-        rc = addDates(excl, xruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 2");
+        rc = addDates(excl, xruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 2", zone, ahead);
     if (rc == MV_OK && pFlags->vFlag_Rdate)
-        rc = addChain(list, pFirstRdate, duration, "GetRecurTimeList: MV_ListAddTo 3");
+        rc = addChain(list, pFirstRdate, duration, "GetRecurTimeList: MV_ListAddTo 3", false);
     if (rc == MV_OK && pFlags->vFlag_Exdate)
-        rc = addChain(excl, pFirstExdate, duration, "GetRecurTimeList: MV_ListAddTo 4");
+        rc = addChain(excl, pFirstExdate, duration, "GetRecurTimeList: MV_ListAddTo 4", true);
     if (rc == MV_OK && excl != NULL)
         rc = removeInvalidDataFromList(list, excl);
+    if (rc == MV_OK && pFlags->vFlag_Exdate)
+        rc = removeExcludedDays(list, pFirstExdate);
     if (excl != NULL)
         MV_ListDestroy(&excl);
     if (rc != MV_OK) {

@@ -43,12 +43,24 @@ MVBOOL vCal_RuleCutToMost(const char *ruleLine, const char *startLine);
 
 /* Builds the instance list: the RRULE dates (when vFlag_Rrule), the RDATE
 ** chain (when vFlag_Rdate), less one equal entry for each EXRULE date (when
-** vFlag_Xrule) and EXDATE node (when vFlag_Exdate). Dates of the lists get
-** timeOfDay; every entry gets duration. The node id is not used. */
+** vFlag_Xrule) and EXDATE node with a time (when vFlag_Exdate), and less
+** every entry that starts on the day of an EXDATE node without one. Dates
+** of the lists get timeOfDay; every entry gets duration. The node id is not
+** used. */
 ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                          HLIST rruleDates, HLIST xruleDates,
                          const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
                          U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId);
+
+/* The same, the rule dates' times those of a zone's clock (the system's
+** zone database): each date's start is the time of day of the first, on
+** the zone's clock (ahead of timeOfDay by ahead), at the zone's offset of
+** that date, so that a series keeps its local time across the zone's
+** changes of summer time. A null or empty zone: GetRecurTimeList. */
+ERRCODE vCal_RecurTimeListInZone(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
+                                 HLIST rruleDates, HLIST xruleDates,
+                                 const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
+                                 U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId, const char *zone, S32 ahead);
 
 #ifdef __cplusplus
 }

@@ -78,6 +78,11 @@ static bool readDuration(const std::string &v, S32 *pMinutes)
     return true;
 }
 
+MVBOOL vCal_DurationToMinutes(const char *text, S32 *pMinutes)
+{
+    return text != NULL && readDuration(text, pMinutes) ? MV_TRUE : MV_FALSE;
+}
+
 void vCal_ReadAlarmLine(const char *line, VCAL_BLOCK_ALARM *pAlarm)
 {
     if (line == NULL || pAlarm == NULL)

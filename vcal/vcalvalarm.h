@@ -20,6 +20,10 @@ typedef struct VCAL_BLOCK_ALARM {
     MVBOOL Silent;            /* its ACTION neither shows nor sounds (not DISPLAY or AUDIO) */
 } VCAL_BLOCK_ALARM;
 
+/* An iCalendar duration ([+-]P[nW][nD][T[nH][nM][nS]], at most ten years)
+** in minutes into *pMinutes, negative before; FALSE for another text. */
+MVBOOL vCal_DurationToMinutes(const char *text, S32 *pMinutes);
+
 /* Reads one line of an alarm block into *pAlarm (TRIGGER and ACTION; the
 ** other lines change nothing). */
 void vCal_ReadAlarmLine(const char *line, VCAL_BLOCK_ALARM *pAlarm);

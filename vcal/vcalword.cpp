@@ -36,6 +36,15 @@ MVBOOL vCal_GetOneDateFromLine(char *word, const char *line, U32 *pPos)
     return vcIsLineEnd(line[i]) ? MV_TRUE : MV_FALSE;
 }
 
+MVBOOL vCal_GetPeriodEnd(char *word, const char *line, U32 *pPos)
+{
+    if (line[*pPos] != '/')
+        return MV_FALSE;
+    (*pPos)++;
+    vCal_GetOneDateFromLine(word, line, pPos);
+    return MV_TRUE;
+}
+
 MVBOOL vCal_GetOneWordFromLine(char *word, U32 size, const char *line, U32 *pPos)
 {
     U32 i = *pPos;

@@ -52,7 +52,15 @@ const CheckCase kCases[] = {
     { "DateAfterParameters", "DTSTART;VALUE=DATE-TIME:19980101T100000Z", true, "" },
     { "ExdateTwo", "EXDATE:19980101T100000Z;19980102T100000Z", true, "" },
     { "ExdateMissingSecond", "EXDATE:19980101T100000Z;;19980102T100000Z", false, " 7: missing Date and Time value, number 2" },
-    { "ExdateComma", "EXDATE:19980101T100000Z,19980102T100000Z", false, " 7: illegal character at position 23" },
+    /* iCalendar's ',' between dates, as calendars write it into 1.0 files */
+    { "ExdateComma", "EXDATE:19980101T100000Z,19980102T100000Z", true, "" },
+    { "ExdateOtherSeparator", "EXDATE:19980101T100000Z/19980102T100000Z+", false, " 7: illegal character at position 40" },
+    /* periods: a start and its end, or its duration */
+    { "RdatePeriodEnd", "RDATE;VALUE=PERIOD:19980308T130000Z/19980308T150000Z", true, "" },
+    { "RdatePeriodDuration", "RDATE;VALUE=PERIOD:19980308T130000Z/PT2H,19980315T130000Z/PT1H30M", true, "" },
+    { "RdatePeriodWithoutEnd", "RDATE;VALUE=PERIOD:19980308T130000Z/", false, " 7: illegal character at position 35" },
+    { "RdatePeriodBadEnd", "RDATE;VALUE=PERIOD:19980308T130000Z/19981308T150000Z", false,
+      " 7: Date or Time value is not valid" },
     { "RdateBadDate", "RDATE:19980101T100000Z;19981301T100000Z", false, " 7: Date or Time value is not valid" },
     { "CategoriesBlankRuns", "CATEGORIES:business;phone  call", true, "" },
     { "CategoriesUnknown", "CATEGORIES:BUSINESS;GOLF", false, " 7: property value is not valid" },

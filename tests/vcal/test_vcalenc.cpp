@@ -98,7 +98,7 @@ TEST(VcalEnc, EveryPropertyOfAnEvent)
     r.p.Description = Rec::dup("Bring notes");
     r.p.Priority = 3;
     strcpy(r.p.vStatus, "TENTATIVE");
-    VCAL_MULTI_DATE d2 = { 2970, nullptr }, d1 = { 1530, &d2 };
+    VCAL_MULTI_DATE d2 = { 2970, nullptr, MV_FALSE, 0 }, d1 = { 1530, &d2, MV_FALSE, 0 };
     r.p.Exdate.NextDate = &d1;
     r.p.Uid = Rec::dup("300-12-7-1");
     f.vFlag_Attach = f.vFlag_Attendee = f.vFlag_Aalarm = f.vFlag_Categories = f.vFlag_Class = MV_TRUE;

@@ -351,14 +351,33 @@ TEST(VcalInstances, ExdateRemovesOnlyOneOfTwoEqualInstances)
     vCal_PropertyFlagSetFalse(&f);
     f.vFlag_Rrule = f.vFlag_Rdate = f.vFlag_Exdate = MV_TRUE;
     HLIST r = dates("RRULE:D1 #2", "19980105T090000Z");
-    VCAL_MULTI_DATE rdate2 = { kJan5 + 5 * 1440 + 540, nullptr };      /* 10 January */
-    VCAL_MULTI_DATE rdate1 = { kJan5 + 540, &rdate2 };                  /* = the first RRULE date */
-    VCAL_MULTI_DATE exdate2 = { kJan5 + 99, nullptr };                  /* matches nothing */
-    VCAL_MULTI_DATE exdate1 = { kJan5 + 540, &exdate2 };
+    VCAL_MULTI_DATE rdate2 = { kJan5 + 5 * 1440 + 540, nullptr, MV_FALSE, 0 };      /* 10 January */
+    VCAL_MULTI_DATE rdate1 = { kJan5 + 540, &rdate2, MV_FALSE, 0 };                  /* = the first RRULE date */
+    VCAL_MULTI_DATE exdate2 = { kJan5 + 99, nullptr, MV_FALSE, 0 };                  /* matches nothing */
+    VCAL_MULTI_DATE exdate1 = { kJan5 + 540, &exdate2, MV_FALSE, 0 };
     HLIST out = nullptr;
     ASSERT_EQ(GetRecurTimeList(&out, &f, r, nullptr, &rdate1, &exdate1, 540, 45, 0), 0u);
     std::vector<std::pair<U32, U32>> want = { { kJan5 + 1440 + 540, 45 }, { kJan5 + 540, 45 },
                                               { kJan5 + 5 * 1440 + 540, 45 } };
+    EXPECT_EQ(instances(out), want);
+    MV_ListDestroy(&out);
+    MV_ListDestroy(&r);
+}
+
+/* A date without a time removes every instance that starts on its day,
+** RDATE ones too; one with a time only its equal. */
+TEST(VcalInstances, ExdateOfADateRemovesEveryInstanceOfItsDay)
+{
+    VCAL_PROPERTY_FLAGS f;
+    vCal_PropertyFlagSetFalse(&f);
+    f.vFlag_Rrule = f.vFlag_Rdate = f.vFlag_Exdate = MV_TRUE;
+    HLIST r = dates("RRULE:D1 #4", "19980105T090000Z");
+    VCAL_MULTI_DATE rdate = { kJan5 + 1440 + 960, nullptr, MV_FALSE, 0 };            /* 6 January 16:00 */
+    VCAL_MULTI_DATE timed = { kJan5 + 3 * 1440 + 540, nullptr, MV_FALSE, 0 };        /* 8 January 09:00 */
+    VCAL_MULTI_DATE day = { kJan5 + 1440, &timed, MV_TRUE, 0 };                      /* 6 January */
+    HLIST out = nullptr;
+    ASSERT_EQ(GetRecurTimeList(&out, &f, r, nullptr, &rdate, &day, 540, 60, 0), 0u);
+    std::vector<std::pair<U32, U32>> want = { { kJan5 + 540, 60 }, { kJan5 + 2 * 1440 + 540, 60 } };
     EXPECT_EQ(instances(out), want);
     MV_ListDestroy(&out);
     MV_ListDestroy(&r);

@@ -292,13 +292,15 @@ const MessageCase kMessages[] = {
     { "Clean", std::string(kHead) + kEvent + kTail, 0, "", "", 1 },
     { "MissingDtend", std::string(kHead) +
           "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nSUMMARY:a\nEND:VEVENT\n" + kEvent + kTail,
-      VCAL_ERR_TEXT_ERRORS, "Error, line 6: end date and time is missing; can't create VEVENT\n", "", 1 },
+      VCAL_ERR_TEXT_ERRORS, "Error, line 6: end date and time is missing; can't create VEVENT\n",
+      "Warning, line 3: the entry refused here has the title \"a\"\n", 1 },
     { "MissingDtstart", std::string(kHead) + "BEGIN:VEVENT\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
       VCAL_ERR_TEXT_ERRORS, "Error, line 5: start date and time is missing; can't create VEVENT\n", "", 0 },
     { "MissingBothTimes", std::string(kHead) + "BEGIN:VEVENT\nSUMMARY:a\nEND:VEVENT\n" + kEvent + kTail,
       VCAL_ERR_TEXT_ERRORS,
       "Error, line 5: start date and time is missing; can't create VEVENT\n"
-      "Error, line 5: end date and time is missing; can't create VEVENT\n", "", 1 },
+      "Error, line 5: end date and time is missing; can't create VEVENT\n",
+      "Warning, line 3: the entry refused here has the title \"a\"\n", 1 },
     { "DayEventNeedsNoEnd", std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101\nSUMMARY:a\nEND:VEVENT\n" +
           "BEGIN:VEVENT\nDTSTART;VALUE=DATE:19980102\nDTEND;VALUE=DATE:19980103\nEND:VEVENT\n" + kTail,
       0, "", "", 2 },
@@ -327,18 +329,58 @@ const MessageCase kMessages[] = {
           "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nBEGIN:VALARM\nEND:VALARM\nEND:VEVENT\n" + kEvent + kTail,
       VCAL_ERR_TEXT_ERRORS, "Error, line 11: end date and time is missing; can't create VEVENT\n",
       "Warning, line 9: this block inside the entry is passed over, the entry comes in without it: VALARM\n", 2 },
-    /* a block without its END line ends where the next entry or the calendar's END begins */
+    /* a block without its END line ends where the next entry or the calendar's END begins, and so
+       does the entry around it: it comes in with its lines, and every entry after it */
     { "AlarmWithoutItsEnd", std::string(kHead) + kEvent +
           "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nBEGIN:VALARM\nTRIGGER:-PT5M\n" + kEvent +
           kTail,
-      VCAL_ERR_CANNOT_RECOVER,
-      "Error, line 12: \"END:VEVENT\" expected\nError, line 12: cannot recover from previous errors\n", "", 1 },
+      0, "",
+      "Warning, line 7: VEVENT has no END:VEVENT line: it was read up to line 11, where the BEGIN:VEVENT of line "
+      "12 ends it, and comes in with the lines it has\n", 3 },
     { "TodoEndedByEndVevent", std::string(kHead) + "BEGIN:VTODO\nSUMMARY:x\nEND:VEVENT\n" + kTail,
       VCAL_ERR_CANNOT_RECOVER,
-      "Error, line 5: \"END:VTODO\" expected\nError, line 5: cannot recover from previous errors\n", "", 0 },
-    { "UnknownBegin", std::string(kHead) + kEvent + "BEGIN:VJOURNAL\nEND:VJOURNAL\n" + kEvent + kTail,
-      VCAL_ERR_CANNOT_RECOVER,
-      "Error, line 7: unknown BEGIN\nError, line 7: cannot recover from previous errors\n", "", 1 },
+      "Error, line 5: \"END:VTODO\" expected\nError, line 5: cannot recover from previous errors\n",
+      "Warning, line 3: the entry refused here has the title \"x\"\n", 0 },
+    /* an entry without its END line ends at the next entry's BEGIN or the calendar's END */
+    { "EventEndedByTheNextEvent", std::string(kHead) + kEvent +
+          "BEGIN:VEVENT\nSUMMARY:Lost end\nDTSTART:19980102T100000Z\nDTEND:19980102T110000Z\n" + kEvent + kEvent +
+          kTail,
+      0, "",
+      "Warning, line 7: VEVENT \"Lost end\" has no END:VEVENT line: it was read up to line 10, where the "
+      "BEGIN:VEVENT of line 11 ends it, and comes in with the lines it has\n", 4 },
+    { "TodoEndedByAnEvent", std::string(kHead) + "BEGIN:VTODO\nSUMMARY:Call\n" + kEvent + kTail, 0, "",
+      "Warning, line 3: VTODO \"Call\" has no END:VTODO line: it was read up to line 4, where the BEGIN:VEVENT of "
+      "line 5 ends it, and comes in with the lines it has\n", 1 },
+    { "EventEndedByATodo", std::string(kHead) + "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n" +
+          "BEGIN:VTODO\nSUMMARY:Call\nEND:VTODO\n" + kTail, 0, "",
+      "Warning, line 3: VEVENT has no END:VEVENT line: it was read up to line 5, where the BEGIN:VTODO of line 6 "
+      "ends it, and comes in with the lines it has\n", 1 },
+    { "EventEndedByTheCalendarsEnd", std::string(kHead) + kEvent +
+          "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n" + kTail, 0, "",
+      "Warning, line 7: VEVENT has no END:VEVENT line: it was read up to line 9, where the END:VCALENDAR of line "
+      "10 ends it, and comes in with the lines it has\n", 2 },
+    /* one whose lines stop before its end time is refused and named; the next ones come in */
+    { "CutEventEndedByTheNextEvent", std::string(kHead) +
+          "BEGIN:VEVENT\nSUMMARY:Half\nDTSTART:19980102T100000Z\n" + kEvent + kTail,
+      VCAL_ERR_TEXT_ERRORS,
+      "Error, line 5: end date and time is missing; can't create VEVENT\n"
+      "Error, line 3: VEVENT \"Half\" has no END:VEVENT line: it was read up to line 5, where the BEGIN:VEVENT of "
+      "line 6 ends it, and is left out\n",
+      "Warning, line 3: the entry refused here has the title \"Half\"\n", 1 },
+    /* a block of no entry between the entries is read to its END and told, as a stray line there;
+       the entries after it come in */
+    { "UnknownBegin", std::string(kHead) + kEvent + "BEGIN:VJOURNAL\nSUMMARY:j\nEND:VJOURNAL\n" + kEvent + kTail,
+      0, "", "Warning, line 7: this is outside any entry and passed over: the block VJOURNAL\n", 2 },
+    { "TimeZoneBlock", std::string(kHead) +
+          "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\nBEGIN:STANDARD\nTZOFFSETTO:+0100\nEND:STANDARD\nEND:VTIMEZONE\n" +
+          kEvent + kTail,
+      0, "", "Warning, line 3: this is outside any entry and passed over: the block VTIMEZONE\n", 1 },
+    { "StrayLinesBetweenEntries", std::string(kHead) + kEvent + "END:VEVENT\nX-WR-CALNAME:Home\n" + kEvent + kTail,
+      0, "",
+      "Warning, line 7: this is outside any entry and passed over: END:VEVENT\n"
+      "Warning, line 8: this is outside any entry and passed over: X-WR-CALNAME:Home\n", 2 },
+    { "UnendedBlockOfNoEntry", std::string(kHead) + "BEGIN:VJOURNAL\nSUMMARY:j\n" + kEvent + kTail, 0, "",
+      "Warning, line 3: this is outside any entry and passed over: the block VJOURNAL\n", 1 },
     { "UnknownPropertyInEvent", std::string(kHead) +
           "BEGIN:VEVENT\nFOO:bar\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" + kTail,
       0, "", "Warning, line 4: unknown property\n", 1 },
@@ -347,7 +389,8 @@ const MessageCase kMessages[] = {
     { "DuplicateSummary", std::string(kHead) +
           "BEGIN:VEVENT\nSUMMARY:a\nSUMMARY:b\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n" +
           kEvent + kTail,
-      VCAL_ERR_TEXT_ERRORS, "Error, line 5: duplicate property\n", "", 1 },
+      VCAL_ERR_TEXT_ERRORS, "Error, line 5: duplicate property\n",
+      "Warning, line 3: the entry refused here has the title \"b\"\n", 1 },
     { "BadValueInEvent", std::string(kHead) +
           "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nCLASS:SECRET\nEND:VEVENT\n" + kTail,
       VCAL_ERR_TEXT_ERRORS, "Error, line 6: property value is not valid\n", "", 0 },
@@ -395,7 +438,8 @@ const MessageCase kMessages[] = {
       VCAL_ERR_UNEXPECTED_END, "Error, line 5: end date and time is missing; can't create VEVENT\n", "", 0 },
     { "BlankLinesInLfTextCount", "BEGIN:VCALENDAR\n\nVERSION:1.0\n\n\nBEGIN:VEVENT\nDTSTART:19980101T100000Z\n"
                                  "\nSUMMARY:a\nSUMMARY:b\nDTEND:19980101T110000Z\nEND:VEVENT\nEND:VCALENDAR\n",
-      VCAL_ERR_TEXT_ERRORS, "Error, line 10: duplicate property\n", "", 0 },
+      VCAL_ERR_TEXT_ERRORS, "Error, line 10: duplicate property\n",
+      "Warning, line 6: the entry refused here has the title \"b\"\n", 0 },
 };
 
 class VcalReadMessage : public ::testing::TestWithParam<MessageCase> {};

@@ -233,7 +233,7 @@ TEST(VcalTree, InitializeKeepsFlagsAndFreeReleasesEverything)
 
 TEST(VcalTree, FreeMultiDateKeepsTheHead)
 {
-    VCAL_MULTI_DATE head = { 7, nullptr };
+    VCAL_MULTI_DATE head = { 7, nullptr, MV_FALSE, 0 };
     vCal_FreeMultiDate(&head);
     EXPECT_EQ(head.ThisDate, 7u);
     EXPECT_EQ(head.NextDate, nullptr);

@@ -1057,4 +1057,47 @@ TEST_F(ImportFromHvcal, ADesktopCalendarsRulesLastDayAndAttachmentsComeInOrAreTo
                      "http://intranet.example.com/plan.html\n");
 }
 
+/* A desktop calendar's export of six events whose third lost its
+** END:VEVENT line (the fourth's BEGIN:VEVENT follows), through File >
+** Import Data and its review: all six come in, the third with every line
+** it has, and the alert read from the screen names it and says what was
+** done with it. */
+TEST_F(ImportFromHvcal, AnEventThatLostItsEndLineEndsAtTheNextAndAllSixComeIn)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const time_t first = today + 20 * 86400 + 9 * 3600;
+  std::string file = "BEGIN:VCALENDAR\r\nPRODID:-//Desktop Organizer//Calendar 6.0//EN\r\nVERSION:1.0\r\n";
+  for (int n = 0; n < 6; n++) {
+    const time_t at = first + n * 86400;
+    file += "BEGIN:VEVENT\r\nUID:desk-" + std::to_string(n + 1) + "@organizer.example\r\nDTSTART:" + Stamp(at) +
+            "\r\nDTEND:" + Stamp(at + 5400) + "\r\nSUMMARY:Imported day " + std::to_string(n + 1) +
+            "\r\nLOCATION:Room " + std::to_string(n + 1) + "\r\nCLASS:PUBLIC\r\n";
+    if (n != 2) file += "END:VEVENT\r\n";
+  }
+  file += "END:VCALENDAR\r\n";
+  const std::string path = out.path + "/lostend.vcs";
+  std::ofstream(path, std::ios::binary) << file;
+
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(path));
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(AddAll("e2e_import_lost_end_told", &told));
+  // the third's BEGIN:VEVENT is line 20, the fourth's 27
+  EXPECT_EQ(told, "The entries were imported; the file has these errors:\n"
+                  "Warning, line 20: VEVENT \"Imported day 3\" has no END:VEVENT line: it was read up to line 26, "
+                  "where the BEGIN:VEVENT of line 27 ends it, and comes in with the lines it has\n");
+
+  node.SignIn(300, "demo");
+  std::vector<std::tuple<std::string, U32, U32, std::string>> events, want;
+  EachOccurrence(node, exporttest::kDemo, 1, 17000, [&](const OVIAPI_Event &ev, const OVIAPI_EventInstance &in,
+                                                         const OVIAPI_EventAttendance &) {
+    const std::string title = in.Title[0] ? in.Title : ev.EventTitle;
+    if (title.rfind("Imported", 0) == 0) events.emplace_back(title, in.StartTime, in.Duration, in.Location);
+  });
+  std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) { return std::get<1>(a) < std::get<1>(b); });
+  for (int n = 0; n < 6; n++)
+    want.emplace_back("Imported day " + std::to_string(n + 1), static_cast<U32>((first - k1991) / 60) + n * 1440, 90,
+                      "Room " + std::to_string(n + 1));
+  EXPECT_EQ(events, want);
+}
+
 }  // namespace

@@ -116,11 +116,11 @@ TEST_F(EngineTest, AnEntryTheReaderCannotTakeIsLeftOutAndTheUserTold)
   EXPECT_EQ(note.find("2 entries of the file were not imported:\n"), 0u) << note;
   EXPECT_NE(note.find("line 14: end date and time is missing"), std::string::npos) << note;
   EXPECT_NE(note.find("line 17: Date or Time value is not valid"), std::string::npos) << note;
-  // text that is no calendar at all
+  // text that is no calendar at all: the reader's reason
   prompts.errors.clear();
   prompts.warnings.clear();
   EXPECT_EQ(Import("hello\r\n", e), 1);
-  EXPECT_EQ(prompts.errors, std::vector<std::string>{kNoValid});
+  EXPECT_EQ(prompts.errors, std::vector<std::string>{std::string(kNoValid) + ":\nthe text holds no BEGIN:VCALENDAR line"});
   EXPECT_TRUE(prompts.warnings.empty());
 }
 

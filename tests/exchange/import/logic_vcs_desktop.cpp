@@ -135,7 +135,8 @@ TEST_F(DesktopTest, AMonthlyRuleOfSeveralPositionsBringsEveryDate)
 }
 
 /* Entries left out for every reason, one the reader refuses with two
-** faults among them: each is named once with its reason, those that lie
+** faults among them: each is named once by its title with its reason (the
+** reader's faults with their lines), those that lie
 ** outside the times the agenda holds too, and the alert and the status
 ** line count them alike. */
 TEST_F(DesktopTest, EveryEntryLeftOutIsNamedAndTheCountsAgree)
@@ -151,8 +152,8 @@ TEST_F(DesktopTest, EveryEntryLeftOutIsNamedAndTheCountsAgree)
   });
   EXPECT_EQ(Told(text),
             "5 entries of the file were not imported:\n"
-            "Error, line 21: start date and time is missing; can't create VEVENT\n"
-            "Error, line 21: end date and time is missing; can't create VEVENT\n"
+            "\"Desk no times\" (lines 19-21): line 21: start date and time is missing; can't create VEVENT. "
+            "Line 21: end date and time is missing; can't create VEVENT\n"
             "\"Desk last day\": it starts after the last moment the agenda holds (30 November 2037 05:00 UTC)\n"
             "\"Desk backward\": its end is not after its start\n"
             "\"Desk first month\": it starts before the first moment the agenda holds (1 February 1991 05:00 UTC)\n"
@@ -179,7 +180,7 @@ TEST_F(DesktopTest, ACutListSaysHowManyMoreEntriesAndWhy)
   entries.push_back(Event("Desk after 2", "20371130T230000Z", "20371130T233000Z"));
   entries.push_back(Event("Desk kept", "20350720T090000Z", "20350720T100000Z"));
   std::string want = "15 entries of the file were not imported:\n"
-                     "Error, line 7: end date and time is missing; can't create VEVENT\n";
+                     "\"Desk no end\" (lines 4-7): line 7: end date and time is missing; can't create VEVENT\n";
   for (int i = 1; i <= 9; i++) want += "\"Desk backward " + std::to_string(i) + "\": its end is not after its start\n";
   want += "... and 5 more entries: 3 for \"its end is not after its start\", 2 for \"it starts after the last "
           "moment the agenda holds (30 November 2037 05:00 UTC)\"\n";
