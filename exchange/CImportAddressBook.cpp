@@ -117,6 +117,15 @@ void CImportAddressBook::create(Widget parent)
   XtAddCallback(mMapTo, XmNactivateCallback, Call<&CImportAddressBook::DoOpenMapToMenu>, this);
   XtAddCallback(mReset, XmNactivateCallback, Call<&CImportAddressBook::DoReset>, this);
 
+  // a read-only text the width of the table, its lines wrapped
+  Pixel bg = 0;
+  XtVaGetValues(page, XmNbackground, &bg, nullptr);
+  mNote = XtVaCreateWidget("columnsNote", xmTextWidgetClass, form1, XmNeditMode, XmMULTI_LINE_EDIT, XmNeditable,
+                           False, XmNwordWrap, True, XmNrows, 3, XmNcursorPositionVisible, False,
+                           XmNshadowThickness, 0, XmNtraversalOn, False, XmNbackground, bg, XmNtopAttachment,
+                           XmATTACH_WIDGET, XmNtopWidget, mCaption, XmNleftAttachment, XmATTACH_FORM,
+                           XmNrightAttachment, XmATTACH_POSITION, XmNrightPosition, 76, nullptr);
+
   mTable = new TIconStringArrayLB<unsigned long>("selectedABFields");
   mTable->create(form1);
   mTable->manage();
@@ -235,6 +244,17 @@ void CImportAddressBook::ChangeABMenuFieldName(U32 fieldId, const VRX_String &la
 void CImportAddressBook::ShowLimitWarning(const VRX_String &text)
 {
   if (mWarning) XmTextFieldSetString(mWarning, const_cast<char *>(text.GetText()));
+}
+
+void CImportAddressBook::ShowColumnsNote(const VRX_String &text)
+{
+  if (mNote == nullptr || mTable == nullptr) return;
+  XmTextSetString(mNote, const_cast<char *>(text.GetText()));
+  const bool shown = text.GetSize() != 0;
+  if (shown == (XtIsManaged(mNote) != False)) return;
+  if (shown) XtManageChild(mNote);
+  else XtUnmanageChild(mNote);
+  XtVaSetValues(mTable->baseWidget(), XmNtopWidget, shown ? mNote : mCaption, nullptr);
 }
 
 void CImportAddressBook::UpdateRecordCaption(const VRX_String &text)

@@ -133,6 +133,7 @@ void VRX_InputRecordFStream::OpenFile(const VRX_String &file)
   mDroppedNuls = 0;
   ScanText();
   mTextStart = 0;
+  mNamedDelimiter = 0;
   TakeDelimiterLine();
   mBlocks.clear();
   mCountFinal = 0;
@@ -198,6 +199,46 @@ void VRX_InputRecordFStream::TakeDelimiterLine()
   if (at < n && head[at] == '\n') at++;
   mDelimiter = delimiter;
   mTextStart = static_cast<long>(at);
+  mNamedDelimiter = 1;
+}
+
+void VRX_InputRecordFStream::PassLeadingEmptyLines()
+{
+  if (mFile == nullptr) return;
+  std::vector<char> chunk(kCountChunk);
+  long start = mTextStart;
+  bool found = false;
+  while (!found) {
+    if (fseek(mFile, start, SEEK_SET) != 0) return;
+    const size_t n = fread(chunk.data(), 1, chunk.size(), mFile);
+    if (n == 0) break;   // nothing but empty lines: no records
+    size_t at = 0;
+    while (at < n) {
+      QuoteState state;
+      size_t end = at;
+      while (end < n && !state.EndsRecord(chunk[end], mDelimiter)) end++;
+      if (end == n && n == chunk.size()) break;   // cut by the chunk's end: read again from its start
+      VRX_String line(std::string(chunk.data() + at, end - at).c_str());
+      char **fields = nullptr;
+      const U16 count = ParseRecord(line, fields);
+      const bool empty = IsEmptyRecord(fields, count);
+      FreeFields(fields);
+      if (!empty) {
+        found = true;
+        break;
+      }
+      while (end < n && IsBreak(chunk[end])) end++;
+      at = end;
+    }
+    if (at == 0 && !found) return;   // a first line longer than a chunk holds a value
+    start += static_cast<long>(at);
+  }
+  mTextStart = start;
+  fseek(mFile, 0, SEEK_SET);
+  mBlocks.clear();
+  mCountFinal = 0;
+  mRecordCount = 0;
+  mCurrent = mFirstInBuffer = mLastInBuffer = 0;
 }
 
 U32 VRX_InputRecordFStream::CountRecords()
@@ -439,6 +480,13 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
     fields[i] = Copy(latin1.data(), latin1.size());
   }
   return count;
+}
+
+bool VRX_InputRecordFStream::IsEmptyRecord(char *const *fields, U16 count)
+{
+  for (U16 i = 0; fields != nullptr && i < count; i++)
+    if (fields[i] != nullptr && fields[i][strspn(fields[i], " \t")] != '\0') return false;
+  return true;
 }
 
 void VRX_InputRecordFStream::FreeFields(char **&fields)

@@ -16,6 +16,7 @@
 #include "VRX_ImportABPage.h"
 #include "VRX_Profile.h"
 #include "VRX_GenPrefs.h"
+#include "abimport_fixture.h"
 #include "book_entries.h"
 #include "contacts_files.h"
 #include "dbtest.h"
@@ -32,7 +33,7 @@ struct Page : VRX_ImportABPage {
   int next = -1, prev = -1, clear = -1, mapTo = -1, books = 1;
   std::set<U32> off;   // menu items made insensitive
   std::map<U32, std::string> menuLabels;
-  std::string warning = "unset", caption;
+  std::string warning = "unset", caption, note = "unset";
   std::vector<Row> rows;
   std::vector<U16> selected;
   std::vector<std::pair<std::string, OVIAPI_xAddressBookId>> chooser;
@@ -54,6 +55,7 @@ struct Page : VRX_ImportABPage {
   }
   void ChangeABMenuFieldName(U32 id, const VRX_String &label) override { menuLabels[id] = label.GetText(); }
   void ShowLimitWarning(const VRX_String &text) override { warning = text.GetText(); }
+  void ShowColumnsNote(const VRX_String &text) override { note = text.GetText(); }
   void UpdateRecordCaption(const VRX_String &text) override { caption = text.GetText(); }
   U16 TableRows() override { return static_cast<U16>(rows.size()); }
   void TableClear() override { rows.clear(); }
@@ -145,6 +147,27 @@ struct ABPageTest : ::testing::Test {
     }
     import.CloseConnection();
     return BookEntries(s.db, book);
+  }
+  /* The page's file as the import dialog's OK runs it: the last check, the
+  ** page's mapping and limit, the import with its progress loop; what it
+  ** told into told, the book's entries, each entry's texts. */
+  std::vector<std::map<U32, std::string>> ImportAsTheDialogDoes(Page &page, std::vector<std::string> &told,
+                                                                char delimiter = ',')
+  {
+    importtest::Prompts shown;
+    page.NotifyAdBookChanged();
+    EXPECT_EQ(page.GetOKStatus(), 1) << "OK is not available";
+    EXPECT_EQ(page.OKToProceed(), 1);
+    VRX_TransferABSettings *settings = page.GetOutput();
+    const VRX_String path(s.store.dir.File("in.csv").c_str());
+    abimporttest::Import import(s.db, path, delimiter, *settings);
+    import.SetImportLimit(page.GetImportLimit());
+    EXPECT_EQ(import.InputEntries(), 1);
+    told = shown.warnings;
+    told.insert(told.end(), shown.errors.begin(), shown.errors.end());
+    std::vector<std::map<U32, std::string>> out;
+    for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book)) out.push_back(EntryTexts(s.db, book, e));
+    return out;
   }
   std::string Records(int n)
   {
@@ -636,6 +659,162 @@ TEST_F(ABPageTest, EachFileIsMappedByItsOwnHeader)
   }
   EXPECT_EQ(got, (std::vector<std::string>{"Ann Adams Acme ann@a.example", "Ann Adams Acme ann@a.example",
                                            "Bob Baker Beta bob@b.example"}));
+}
+
+typedef std::vector<std::map<U32, std::string>> Texts;
+
+/* Empty lines before the header line, as a spreadsheet leaves its empty
+** rows above the table or a hand-edited file begins: passed over, the
+** header line names the columns and is no entry, the people come in and
+** nothing is told. */
+TEST_F(ABPageTest, EmptyLinesBeforeTheHeaderArePassedOver)
+{
+  const char *const header[] = {"Last Name", "First Name", "Company"};
+  const U32 fields[] = {25001, 25002, 25052};
+  const Texts people = {{{25001, "Adams"}, {25002, "Ann"}, {25052, "Acme"}},
+                        {{25001, "Baker"}, {25002, "Bob"}, {25052, "Beta"}}};
+  const struct {
+    const char *name;
+    std::string bytes;
+    U32 kind;
+  } files[] = {
+      {"an empty line and one of blanks, CR LF", "\r\n   \r\nLast Name,First Name,Company\r\nAdams,Ann,Acme\r\nBaker,Bob,Beta\r\n",
+       kTransferCommaAddressBook},
+      {"LF only, the blanks a tab", "\n\t\nLast Name,First Name,Company\nAdams,Ann,Acme\nBaker,Bob,Beta\n",
+       kTransferCommaAddressBook},
+      {"a spreadsheet's empty rows of commas", ",,\r\n , , \r\n\"\",\"\",\"\"\r\nLast Name,First Name,Company\r\n"
+       "Adams,Ann,Acme\r\nBaker,Bob,Beta\r\n", kTransferCommaAddressBook},
+      {"a tab file's", "\t\t\r\n\r\nLast Name\tFirst Name\tCompany\r\nAdams\tAnn\tAcme\r\nBaker\tBob\tBeta\r\n",
+       kTransferTabAddressBook},
+      {"marked UTF-8", "\xEF\xBB\xBF\r\n\r\n\"Last Name\",\"First Name\",\"Company\"\r\n\"Adams\",\"Ann\",\"Acme\"\r\n"
+       "\"Baker\",\"Bob\",\"Beta\"", kTransferCommaAddressBook},
+  };
+  for (const auto &f : files) {
+    SCOPED_TRACE(f.name);
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    snprintf(b.Name, sizeof b.Name, "%s", f.name);
+    b.Security = 2;
+    b.xOwner = s.store.owner;
+    s.db.AddressBookCreate(0, b, book);
+    Page page(s.db);
+    page.SetInput(File(f.bytes, f.kind));
+    ASSERT_EQ(page.ChooserSelect(book), 1);
+    ASSERT_EQ(page.rows.size(), 3u);
+    for (size_t i = 0; i < 3; i++) {
+      EXPECT_EQ(page.rows[i].text, header[i]);
+      EXPECT_EQ(page.rows[i].field, fields[i]);
+      EXPECT_EQ(page.rows[i].label, Label(fields[i]));
+    }
+    EXPECT_EQ(page.Settings().headerLine, 1);
+    EXPECT_EQ(page.caption, "Record 1 of 3 (column names, not imported)");
+    EXPECT_EQ(page.note, "");
+    std::vector<std::string> told;
+    EXPECT_EQ(ImportAsTheDialogDoes(page, told, f.kind == kTransferTabAddressBook ? '\t' : ','), people);
+    EXPECT_EQ(told, std::vector<std::string>{});
+  }
+  // a file of nothing but empty lines has no records: the dialog refuses it
+  const VRX_TransferType empty = File("\r\n \r\n,,\r\n\t\r\n");
+  EXPECT_EQ(VRX_ImportAB::CountRecords(empty.path, ','), 0u);
+}
+
+/* Rows of empty fields between the records, as spreadsheets write a row
+** they hold nothing in (",,", " , , ", quoted empty fields): no entries,
+** the records around them each one entry, nothing told. */
+TEST_F(ABPageTest, RowsOfEmptyFieldsBetweenRecordsAreNoEntries)
+{
+  Page page(s.db);
+  page.SetInput(File("Last Name,First Name,Company\r\n"
+                     "Adams,Ann,Acme\r\n"
+                     ",,\r\n"
+                     " , , \r\n"
+                     "Baker,Bob,Beta\r\n"
+                     "\"\",\"\",\"\"\r\n"
+                     ",\t,\r\n"
+                     "Cole,,Cyan\r\n"
+                     ",,\r\n"));
+  EXPECT_EQ(page.Settings().headerLine, 1);
+  std::vector<std::string> told;
+  EXPECT_EQ(ImportAsTheDialogDoes(page, told), (Texts{{{25001, "Adams"}, {25002, "Ann"}, {25052, "Acme"}},
+                                                      {{25001, "Baker"}, {25002, "Bob"}, {25052, "Beta"}},
+                                                      {{25001, "Cole"}, {25052, "Cyan"}}}));
+  EXPECT_EQ(told, std::vector<std::string>{});
+}
+
+/* A Dutch mail program's contacts export: 21 quoted columns whose names
+** match no field, CR LF. The page says so before the import; imported
+** as it stands, record 1 is an entry and the columns fill the fields in
+** their order, and every field whose text was cut to its size is named
+** with the entries it was cut in. */
+TEST_F(ABPageTest, ADutchMailProgramsColumnsAreToldOnThePageAndTheirCutValuesAfter)
+{
+  const std::vector<std::vector<std::string>> lines = {
+      {"Voornaam", "Achternaam", "Bedrijf", "E-mailadres", "Telefoon werk", "Telefoon thuis", "Mobiel", "Fax werk",
+       "Straat werk", "Plaats werk", "Postcode werk", "Land werk", "Straat thuis", "Plaats thuis", "Postcode thuis",
+       "Land thuis", "Functie", "Afdeling", "Webpagina", "Verjaardag", "Notities"},
+      {"Jan", "de Vries", "Voorbeeld BV", "jan.devries@voorbeeld.example", "020 123 4567", "030 765 4321",
+       "06 1234 5678", "020 123 4568", "Keizersgracht 123", "Amsterdam", "1015 CJ", "Nederland", "Dorpsstraat 5",
+       "Utrecht", "3511 AB", "Nederland", "Directeur", "Verkoop", "https://www.voorbeeld.example/", "17-4-1980",
+       "Kent ons van de beurs."},
+      {"Anna", "Bakker", "Bakker & Zn.", "anna@bakker.example", "010 222 3344", "", "06 8765 4321", "", "Markt 1",
+       "Rotterdam", "3011 AA", "Nederland", "", "", "", "", "Eigenaar", "", "", "", ""}};
+  std::string bytes;
+  for (const auto &line : lines) {
+    for (size_t i = 0; i < line.size(); i++) bytes += (i ? ",\"" : "\"") + line[i] + "\"";
+    bytes += "\r\n";
+  }
+  Page page(s.db);
+  page.SetInput(File(bytes));
+  EXPECT_EQ(page.Settings().headerLine, 0);
+  EXPECT_EQ(page.note, "No column of record 1 is named after a field of the address book: record 1 will be "
+                       "imported as an entry, and each column fills the field shown beside it. If record 1 names "
+                       "the columns, map each to its field with Map To, or give the columns fields' names (such as "
+                       "\"Last Name\") in the file.");
+  EXPECT_EQ(page.caption, "Record 1 of 3");
+  ASSERT_EQ(page.rows.size(), 21u);
+  for (U16 i = 0; i < 21; i++) {
+    EXPECT_EQ(page.rows[i].text, lines[0][i]);
+    EXPECT_EQ(page.rows[i].field, 25001u + i) << "the fields' order";
+  }
+  std::vector<std::string> told;
+  const Texts got = ImportAsTheDialogDoes(page, told);
+  ASSERT_EQ(got.size(), 3u);
+  // by last name: Anna, Jan, Voornaam
+  EXPECT_EQ(got[0], (std::map<U32, std::string>{{25001, "Anna"}, {25002, "Bakker"}, {25003, "Bakke"},
+                                                {25004, "anna@"}, {25005, "010 222 3344"}, {25007, "06 87"},
+                                                {25009, "Markt 1"}, {25010, "Rotte"}, {25011, "3011 "},
+                                                {25012, "Neder"}, {25017, "Eigen"}}));
+  EXPECT_EQ(got[1], (std::map<U32, std::string>{
+                        {25001, "Jan"}, {25002, "de Vries"}, {25003, "Voorb"}, {25004, "jan.d"},
+                        {25005, "020 123 4567"}, {25006, "030 7"}, {25007, "06 12"}, {25008, "020 1"},
+                        {25009, "Keizersgracht 123"}, {25010, "Amste"}, {25011, "1015 "}, {25012, "Neder"},
+                        {25013, "Dorpsstraat 5"}, {25014, "Utrec"}, {25015, "3511 "}, {25016, "Nederland"},
+                        {25017, "Direc"}, {25018, "Verko"}, {25019, "https://www.voorbeel"}, {25020, "17-4-"},
+                        {25021, "Kent "}}));
+  EXPECT_EQ(got[2], (std::map<U32, std::string>{
+                        {25001, "Voornaam"}, {25002, "Achternaam"}, {25003, "Bedri"}, {25004, "E-mai"},
+                        {25005, "Telefoon werk"}, {25006, "Telef"}, {25007, "Mobie"}, {25008, "Fax w"},
+                        {25009, "Straat werk"}, {25010, "Plaat"}, {25011, "Postc"}, {25012, "Land "},
+                        {25013, "Straat thuis"}, {25014, "Plaat"}, {25015, "Postc"}, {25016, "Land thuis"},
+                        {25017, "Funct"}, {25018, "Afdel"}, {25019, "Webpagina"}, {25020, "Verja"},
+                        {25021, "Notit"}}));
+  EXPECT_EQ(told, std::vector<std::string>{
+                      "The records were imported; the file has these errors:\n"
+                      "\"Business Phone 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
+                      "\"Business Phone 1: Area Code\" was cut to the 5 characters it holds in 3 entries\n"
+                      "\"Business Phone 1: Extension\" was cut to the 5 characters it holds in 2 entries\n"
+                      "\"Business Phone 2: Country\" was cut to the 5 characters it holds in 3 entries\n"
+                      "\"Business Phone 2: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
+                      "\"Business Phone 2: Extension\" was cut to the 5 characters it holds in 3 entries\n"
+                      "\"Fax 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
+                      "\"Fax 1: Area Code\" was cut to the 5 characters it holds in 3 entries\n"
+                      "\"Fax 2: Country\" was cut to the 5 characters it holds in 2 entries\n"
+                      "\"Fax 2: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
+                      "\"Home Phone 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
+                      "\"Home Phone 1: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
+                      "\"Home Phone 1: Number\" was cut to the 20 characters it holds in 1 entry\n"
+                      "\"Home Phone 2: Country\" was cut to the 5 characters it holds in 2 entries\n"
+                      "\"Home Phone 2: Area Code\" was cut to the 5 characters it holds in 2 entries"});
 }
 
 }  // namespace logic_abpage_tests

@@ -226,6 +226,45 @@ TEST_F(RecordsTest, EveryKindOfLineEndGivesTheSameRecords)
   EXPECT_EQ(All(reader), (std::vector<std::string>{"", "a,1"}));
 }
 
+/* The lines before the first that holds a value passed over (empty ones,
+** blanks, delimiters, empty quoted fields), in blocks of any size and past
+** a chunk's worth of them; the records after them as the reader gives
+** them; a file of nothing else has none. */
+TEST_F(RecordsTest, EmptyLinesBeforeTheFirstValueCanBePassedOver)
+{
+  std::string many;
+  while (many.size() < 60000) many += ",,\r\n \t \r\n";
+  const struct {
+    const char *name;
+    std::string bytes;
+    char delimiter;
+    std::vector<std::string> records;
+  } files[] = {
+      {"an empty line and one of blanks", "\r\n   \r\nLast Name,First Name\r\nA,1\r\n", ',', {"Last Name,First Name", "A,1"}},
+      {"rows of empty fields", ",,\n , , \n\"\",\"\"\nA,1\n,,\nB,2", ',', {"A,1", ",,", "B,2"}},
+      {"a tab file's", "\t\t\r\n\r\nA\t1\r\n", '\t', {"A\t1"}},
+      {"more than a chunk of them", many + "A,1\r\n", ',', {"A,1"}},
+      {"a first value with a quoted line break", "\n\"two\nlines\",x\ny\n", ',', {"\"two\nlines\",x", "y"}},
+      {"a first value after blanks on its line", "\n  x,\n", ',', {"  x,"}},
+      {"nothing else", "\r\n,,\r\n \r\n\t", ',', {}},
+  };
+  for (const auto &f : files)
+    for (U32 block : {7u, 64u, 65536u}) {
+      SCOPED_TRACE(std::string(f.name) + ", blocks of " + std::to_string(block));
+      VRX_InputRecordFStream reader(VRX_String(Write(f.bytes).c_str()), f.delimiter, block);
+      reader.PassLeadingEmptyLines();
+      EXPECT_EQ(reader.CountRecords(), f.records.size());
+      EXPECT_EQ(All(reader), f.records);
+      EXPECT_EQ(reader.NamesDelimiter(), 0);
+    }
+  // after a "sep=" line, which still names the delimiter
+  VRX_InputRecordFStream named(VRX_String(Write("sep=;\r\n\r\n;;\r\na;b\r\n").c_str()), ',');
+  named.PassLeadingEmptyLines();
+  EXPECT_EQ(named.NamesDelimiter(), 1);
+  EXPECT_EQ(named.GetDelimiter(), ';');
+  EXPECT_EQ(All(named), (std::vector<std::string>{"a;b"}));
+}
+
 TEST_F(RecordsTest, StepsBackToTheFirstRecordAndNoFurther)
 {
   VRX_InputRecordFStream reader(VRX_String(Write("one\ntwo\nthree").c_str()), ',');
