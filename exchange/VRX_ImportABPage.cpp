@@ -118,8 +118,8 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
     // program's) would go in as an entry, its values to the fields in turn
     mColumnsNote = "No column of record 1 is named after a field of the address book: record 1 will be "
                    "imported as an entry, and each column fills the field shown beside it. If record 1 names "
-                   "the columns, map each to its field with Map To, or give the columns fields' names (such as "
-                   "\"Last Name\") in the file.";
+                   "the columns, map them with Map To, or give them fields' names (such as \"Last Name\") in "
+                   "the file.";
     ShowColumnsNote(mColumnsNote);
   }
   FillTable();

@@ -748,73 +748,23 @@ TEST_F(ABPageTest, RowsOfEmptyFieldsBetweenRecordsAreNoEntries)
 ** with the entries it was cut in. */
 TEST_F(ABPageTest, ADutchMailProgramsColumnsAreToldOnThePageAndTheirCutValuesAfter)
 {
-  const std::vector<std::vector<std::string>> lines = {
-      {"Voornaam", "Achternaam", "Bedrijf", "E-mailadres", "Telefoon werk", "Telefoon thuis", "Mobiel", "Fax werk",
-       "Straat werk", "Plaats werk", "Postcode werk", "Land werk", "Straat thuis", "Plaats thuis", "Postcode thuis",
-       "Land thuis", "Functie", "Afdeling", "Webpagina", "Verjaardag", "Notities"},
-      {"Jan", "de Vries", "Voorbeeld BV", "jan.devries@voorbeeld.example", "020 123 4567", "030 765 4321",
-       "06 1234 5678", "020 123 4568", "Keizersgracht 123", "Amsterdam", "1015 CJ", "Nederland", "Dorpsstraat 5",
-       "Utrecht", "3511 AB", "Nederland", "Directeur", "Verkoop", "https://www.voorbeeld.example/", "17-4-1980",
-       "Kent ons van de beurs."},
-      {"Anna", "Bakker", "Bakker & Zn.", "anna@bakker.example", "010 222 3344", "", "06 8765 4321", "", "Markt 1",
-       "Rotterdam", "3011 AA", "Nederland", "", "", "", "", "Eigenaar", "", "", "", ""}};
-  std::string bytes;
-  for (const auto &line : lines) {
-    for (size_t i = 0; i < line.size(); i++) bytes += (i ? ",\"" : "\"") + line[i] + "\"";
-    bytes += "\r\n";
-  }
+  using namespace contactsfiles;
   Page page(s.db);
-  page.SetInput(File(bytes));
+  page.SetInput(File(DutchMailFile()));
   EXPECT_EQ(page.Settings().headerLine, 0);
-  EXPECT_EQ(page.note, "No column of record 1 is named after a field of the address book: record 1 will be "
-                       "imported as an entry, and each column fills the field shown beside it. If record 1 names "
-                       "the columns, map each to its field with Map To, or give the columns fields' names (such as "
-                       "\"Last Name\") in the file.");
+  EXPECT_EQ(page.note, kNamesNoFieldNote);
   EXPECT_EQ(page.caption, "Record 1 of 3");
   ASSERT_EQ(page.rows.size(), 21u);
   for (U16 i = 0; i < 21; i++) {
-    EXPECT_EQ(page.rows[i].text, lines[0][i]);
+    EXPECT_EQ(page.rows[i].text, kDutchColumns[i]);
     EXPECT_EQ(page.rows[i].field, 25001u + i) << "the fields' order";
   }
   std::vector<std::string> told;
-  const Texts got = ImportAsTheDialogDoes(page, told);
-  ASSERT_EQ(got.size(), 3u);
-  // by last name: Anna, Jan, Voornaam
-  EXPECT_EQ(got[0], (std::map<U32, std::string>{{25001, "Anna"}, {25002, "Bakker"}, {25003, "Bakke"},
-                                                {25004, "anna@"}, {25005, "010 222 3344"}, {25007, "06 87"},
-                                                {25009, "Markt 1"}, {25010, "Rotte"}, {25011, "3011 "},
-                                                {25012, "Neder"}, {25017, "Eigen"}}));
-  EXPECT_EQ(got[1], (std::map<U32, std::string>{
-                        {25001, "Jan"}, {25002, "de Vries"}, {25003, "Voorb"}, {25004, "jan.d"},
-                        {25005, "020 123 4567"}, {25006, "030 7"}, {25007, "06 12"}, {25008, "020 1"},
-                        {25009, "Keizersgracht 123"}, {25010, "Amste"}, {25011, "1015 "}, {25012, "Neder"},
-                        {25013, "Dorpsstraat 5"}, {25014, "Utrec"}, {25015, "3511 "}, {25016, "Nederland"},
-                        {25017, "Direc"}, {25018, "Verko"}, {25019, "https://www.voorbeel"}, {25020, "17-4-"},
-                        {25021, "Kent "}}));
-  EXPECT_EQ(got[2], (std::map<U32, std::string>{
-                        {25001, "Voornaam"}, {25002, "Achternaam"}, {25003, "Bedri"}, {25004, "E-mai"},
-                        {25005, "Telefoon werk"}, {25006, "Telef"}, {25007, "Mobie"}, {25008, "Fax w"},
-                        {25009, "Straat werk"}, {25010, "Plaat"}, {25011, "Postc"}, {25012, "Land "},
-                        {25013, "Straat thuis"}, {25014, "Plaat"}, {25015, "Postc"}, {25016, "Land thuis"},
-                        {25017, "Funct"}, {25018, "Afdel"}, {25019, "Webpagina"}, {25020, "Verja"},
-                        {25021, "Notit"}}));
-  EXPECT_EQ(told, std::vector<std::string>{
-                      "The records were imported; the file has these errors:\n"
-                      "\"Business Phone 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
-                      "\"Business Phone 1: Area Code\" was cut to the 5 characters it holds in 3 entries\n"
-                      "\"Business Phone 1: Extension\" was cut to the 5 characters it holds in 2 entries\n"
-                      "\"Business Phone 2: Country\" was cut to the 5 characters it holds in 3 entries\n"
-                      "\"Business Phone 2: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
-                      "\"Business Phone 2: Extension\" was cut to the 5 characters it holds in 3 entries\n"
-                      "\"Fax 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
-                      "\"Fax 1: Area Code\" was cut to the 5 characters it holds in 3 entries\n"
-                      "\"Fax 2: Country\" was cut to the 5 characters it holds in 2 entries\n"
-                      "\"Fax 2: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
-                      "\"Home Phone 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
-                      "\"Home Phone 1: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
-                      "\"Home Phone 1: Number\" was cut to the 20 characters it holds in 1 entry\n"
-                      "\"Home Phone 2: Country\" was cut to the 5 characters it holds in 2 entries\n"
-                      "\"Home Phone 2: Area Code\" was cut to the 5 characters it holds in 2 entries"});
+  EXPECT_EQ(ImportAsTheDialogDoes(page, told), DutchEntries());
+  EXPECT_EQ(told, std::vector<std::string>{DutchTold()});
+  // a file whose header names its columns has no note
+  page.SetInput(File("Last Name,First Name\r\nAdams,Ann\r\n"));
+  EXPECT_EQ(page.note, "");
 }
 
 }  // namespace logic_abpage_tests
