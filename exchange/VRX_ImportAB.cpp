@@ -25,6 +25,7 @@ const U16 kAdded = 22818;          // "%1!d! entries added"
 const int kEntriesPerStep = 5;
 const U32 kNotesId = 25073;
 const size_t kEntriesNamed = 10;   // the cut entries a warning names, one a line
+const size_t kTextShown = 30;      // of a text that names a column
 
 }  // namespace
 
@@ -154,6 +155,7 @@ int VRX_ImportAB::OpenConnection()
   mEmptyAt = 0;
   mBlank = 0;
   mHeader.clear();
+  mFirstTexts.clear();
   mUnfilled.clear();
   mLost = mLostIn = 0;
   mCut.clear();
@@ -196,8 +198,14 @@ int VRX_ImportAB::ReadFirstRecord()
     mUnfilled.assign(count, 0);
     VRX_InputRecordFStream::FreeFields(header);
     if (!mReader->ReadNextRecord(record)) return 0;
+    return ReadDataRecord(record);
   }
-  return ReadDataRecord(record);
+  if (!ReadDataRecord(record)) return 0;
+  // without a header line the first record's texts name its columns
+  mFirstTexts.assign(static_cast<size_t>(mFieldCount), "");
+  for (S32 i = 0; i < mFieldCount; i++)
+    if (mFields[i] != nullptr) mFirstTexts[static_cast<size_t>(i)] = mFields[i];
+  return 1;
 }
 
 int VRX_ImportAB::ReadNextRecord()
@@ -225,7 +233,7 @@ int VRX_ImportAB::ReadDataRecord(VRX_String &record)
 
 void VRX_ImportAB::CountUnfilled(const std::vector<U32> &ids)
 {
-  if (mHeader.empty() || mFields == nullptr) return;
+  if (mFields == nullptr) return;
   const U16 rows = VRX_ABRec::GetNumABFields();
   for (S32 i = 0; i < mFieldCount; i++) {
     const char *text = mFields[i];
@@ -245,11 +253,23 @@ std::string VRX_ImportAB::UnfilledColumns() const
   for (size_t i = 0; i < mUnfilled.size(); i++) {
     if (mUnfilled[i] == 0) continue;
     columns++;
-    const std::string name = i < mHeader.size() && !mHeader[i].empty() ? "\"" + mHeader[i] + "\""
-                                                                       : "column " + std::to_string(i + 1);
+    std::string name = i < mHeader.size() && !mHeader[i].empty() ? "\"" + mHeader[i] + "\""
+                                                                 : "column " + std::to_string(i + 1);
+    if (!mSettings.headerLine && i < mFirstTexts.size() && !mFirstTexts[i].empty()) {
+      // the first line of record 1's text, a long one cut
+      std::string shown = mFirstTexts[i].substr(0, mFirstTexts[i].find_first_of("\r\n"));
+      if (shown.size() > kTextShown) shown = shown.substr(0, kTextShown) + "...";
+      name += " (\"" + shown + "\" in record 1)";
+    }
     lines += name + ": " + VRX_Counted(mUnfilled[i], "value", "values") + "\n";
   }
   if (columns == 0) return "";
+  // a file without a header line: the mapping left them out
+  if (!mSettings.headerLine)
+    return columns == 1 ? "This column goes to no field and was not imported;\n"
+                          "map it to a field and import again:\n" + lines
+                        : "These columns go to no field and were not imported;\n"
+                          "map them to fields and import again:\n" + lines;
   return columns == 1 ? "This column matches no field of the address book and was not imported;\n"
                         "map it to a field, or give it a field's name, and import again:\n" + lines
                       : "These columns match no field of the address book and were not imported;\n"
@@ -385,11 +405,10 @@ std::string VRX_ImportAB::CutFields() const
     const VRX_ABFieldInfo &f = VRX_ABRec::GetFieldInfo(static_cast<U16>(row));
     VRX_String label;
     VRX_ABRec::GetFieldName(f.fieldId, label, 1);
-    lines += "\"" + std::string(label.GetText()) + "\" was cut to the " +
-             VRX_Counted(f.size - 1, "character", "characters") + " it holds in " +
-             VRX_Counted(mCutIn[row], "entry", "entries") + "\n";
+    lines += "\"" + std::string(label.GetText()) + "\" (" + VRX_Counted(f.size - 1, "character", "characters") +
+             "): " + VRX_Counted(mCutIn[row], "entry", "entries") + "\n";
   }
-  return lines;
+  return lines.empty() ? lines : "Values longer than their fields were cut to fit:\n" + lines;
 }
 
 U32 VRX_ImportAB::CountEntries()

@@ -8,8 +8,9 @@
 ** makes fewer entries than the file has records, that left bytes of the
 ** file out, cut a note or could not keep characters that ISO 8859-1 lacks
 ** tells the user so, naming the entries whose notes were cut; so does one
-** whose header line names columns that fill no field (each named, with the
-** values it held); and so does one that cut values to their fields' sizes
+** whose header line names columns that fill no field, or whose mapping
+** leaves columns that hold values out (each named, with the values it
+** held); and so does one that cut values to their fields' sizes
 ** (each field named, with its entries). A row of nothing but empty fields
 ** and blanks is no entry; such rows before the first record are no
 ** records.
@@ -125,6 +126,7 @@ private:
   U32 mEmptyAt = 0;            // the record without a field that ended the run
   U32 mBlank = 0;              // rows of empty fields passed over
   std::vector<std::string> mHeader;   // the header line's column names
+  std::vector<std::string> mFirstTexts;   // without a header line, the first record's texts
   std::vector<U32> mUnfilled;  // of each column, values that filled no field
   U32 mRecordLost = 0;         // characters the record read last could not keep
   U32 mLost = 0, mLostIn = 0;  // the run's, and in how many entries

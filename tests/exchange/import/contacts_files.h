@@ -236,21 +236,57 @@ inline std::vector<std::map<U32, std::string>> DutchEntries()
 inline std::string DutchTold()
 {
   return "The records were imported; the file has these errors:\n"
-         "\"Business Phone 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
-         "\"Business Phone 1: Area Code\" was cut to the 5 characters it holds in 3 entries\n"
-         "\"Business Phone 1: Extension\" was cut to the 5 characters it holds in 2 entries\n"
-         "\"Business Phone 2: Country\" was cut to the 5 characters it holds in 3 entries\n"
-         "\"Business Phone 2: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
-         "\"Business Phone 2: Extension\" was cut to the 5 characters it holds in 3 entries\n"
-         "\"Fax 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
-         "\"Fax 1: Area Code\" was cut to the 5 characters it holds in 3 entries\n"
-         "\"Fax 2: Country\" was cut to the 5 characters it holds in 2 entries\n"
-         "\"Fax 2: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
-         "\"Home Phone 1: Country\" was cut to the 5 characters it holds in 3 entries\n"
-         "\"Home Phone 1: Area Code\" was cut to the 5 characters it holds in 2 entries\n"
-         "\"Home Phone 1: Number\" was cut to the 20 characters it holds in 1 entry\n"
-         "\"Home Phone 2: Country\" was cut to the 5 characters it holds in 2 entries\n"
-         "\"Home Phone 2: Area Code\" was cut to the 5 characters it holds in 2 entries";
+         "Values longer than their fields were cut to fit:\n"
+         "\"Business Phone 1: Country\" (5 characters): 3 entries\n"
+         "\"Business Phone 1: Area Code\" (5 characters): 3 entries\n"
+         "\"Business Phone 1: Extension\" (5 characters): 2 entries\n"
+         "\"Business Phone 2: Country\" (5 characters): 3 entries\n"
+         "\"Business Phone 2: Area Code\" (5 characters): 2 entries\n"
+         "\"Business Phone 2: Extension\" (5 characters): 3 entries\n"
+         "\"Fax 1: Country\" (5 characters): 3 entries\n"
+         "\"Fax 1: Area Code\" (5 characters): 3 entries\n"
+         "\"Fax 2: Country\" (5 characters): 2 entries\n"
+         "\"Fax 2: Area Code\" (5 characters): 2 entries\n"
+         "\"Home Phone 1: Country\" (5 characters): 3 entries\n"
+         "\"Home Phone 1: Area Code\" (5 characters): 2 entries\n"
+         "\"Home Phone 1: Number\" (20 characters): 1 entry\n"
+         "\"Home Phone 2: Country\" (5 characters): 2 entries\n"
+         "\"Home Phone 2: Area Code\" (5 characters): 2 entries";
+}
+
+/* Its entries imported with the mapping a header line of "Last Name,First
+** Name,Company" left in the profile: its first three columns, and what the
+** import tells of the columns that mapping leaves out. */
+inline std::vector<std::map<U32, std::string>> DutchEntriesOfThreeColumns()
+{
+  return {{{25001, "Anna"}, {25002, "Bakker"}, {25052, "Bakker & Zn."}},
+          {{25001, "Jan"}, {25002, "de Vries"}, {25052, "Voorbeeld BV"}},
+          {{25001, "Voornaam"}, {25002, "Achternaam"}, {25052, "Bedrijf"}}};
+}
+
+inline std::string DutchUnmappedTold()
+{
+  return "The records were imported, but not all of their columns:\n"
+         "These columns go to no field and were not imported;\n"
+         "map them to fields and import again:\n"
+         "column 4 (\"E-mailadres\" in record 1): 3 values\n"
+         "column 5 (\"Telefoon werk\" in record 1): 3 values\n"
+         "column 6 (\"Telefoon thuis\" in record 1): 2 values\n"
+         "column 7 (\"Mobiel\" in record 1): 3 values\n"
+         "column 8 (\"Fax werk\" in record 1): 2 values\n"
+         "column 9 (\"Straat werk\" in record 1): 3 values\n"
+         "column 10 (\"Plaats werk\" in record 1): 3 values\n"
+         "column 11 (\"Postcode werk\" in record 1): 3 values\n"
+         "column 12 (\"Land werk\" in record 1): 3 values\n"
+         "column 13 (\"Straat thuis\" in record 1): 2 values\n"
+         "column 14 (\"Plaats thuis\" in record 1): 2 values\n"
+         "column 15 (\"Postcode thuis\" in record 1): 2 values\n"
+         "column 16 (\"Land thuis\" in record 1): 2 values\n"
+         "column 17 (\"Functie\" in record 1): 3 values\n"
+         "column 18 (\"Afdeling\" in record 1): 2 values\n"
+         "column 19 (\"Webpagina\" in record 1): 2 values\n"
+         "column 20 (\"Verjaardag\" in record 1): 2 values\n"
+         "column 21 (\"Notities\" in record 1): 2 values";
 }
 
 /* The import page's note of a first record that names no field. */

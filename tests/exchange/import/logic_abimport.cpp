@@ -137,7 +137,10 @@ TEST_F(ABImportTest, AnImportThatLeavesSomethingOutSaysWhat)
     std::vector<std::string> lasts, warnings;
   } cases[] = {
       {"every record", "Adams\nBaker\n", 0, -1, {"Adams", "Baker"}, {}},
-      {"a record longer than the reader's block", "Long,note," + longNote + "\nNext,x\n", 0, -1, {"Long", "Next"}, {}},
+      {"a record longer than the reader's block", "Long,note," + longNote + "\nNext,x\n", 0, -1, {"Long", "Next"},
+       {"The records were imported, but not all of their columns:\n"
+        "This column goes to no field and was not imported;\nmap it to a field and import again:\n"
+        "column 3 (\"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\" in record 1): 1 value"}},
       {"the book's room", "r1\nr2\nr3\n", 2, -1, {"r1", "r2"},
        {"2 of the file's 3 records were imported:\n"
         "the address book takes no more than 2 entries; record 3 was not imported"}},

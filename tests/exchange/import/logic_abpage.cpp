@@ -767,4 +767,36 @@ TEST_F(ABPageTest, ADutchMailProgramsColumnsAreToldOnThePageAndTheirCutValuesAft
   EXPECT_EQ(page.note, "");
 }
 
+/* The same export after a file whose header named three columns, whose
+** mapping the profile kept: the note, the first three columns in their
+** fields, and every other column that held values named with them. */
+TEST_F(ABPageTest, ADutchExportAfterAShorterMappingNamesTheColumnsItLeavesOut)
+{
+  using namespace contactsfiles;
+  {
+    Page first(s.db);
+    first.SetInput(File("Last Name,First Name,Company\r\nOstervold,Ann,Acme\r\n"));
+    std::vector<std::string> told;
+    ImportAsTheDialogDoes(first, told);
+    EXPECT_EQ(told, std::vector<std::string>{});
+    first.SaveSettingsToProfile();
+  }
+  OVIAPI_AddressBook b;
+  memset(&b, 0, sizeof b);
+  strcpy(b.Name, "Dutch");
+  b.Security = 2;
+  b.xOwner = s.store.owner;
+  s.db.AddressBookCreate(0, b, book);
+  Page page(s.db);
+  page.SetInput(File(DutchMailFile()));
+  ASSERT_EQ(page.ChooserSelect(book), 1);
+  EXPECT_EQ(page.note, kNamesNoFieldNote);
+  ASSERT_EQ(page.rows.size(), 21u);
+  const U32 mapped[] = {25001, 25002, 25052};
+  for (U16 i = 0; i < 21; i++) EXPECT_EQ(page.rows[i].field, i < 3 ? mapped[i] : 0u) << i;
+  std::vector<std::string> told;
+  EXPECT_EQ(ImportAsTheDialogDoes(page, told), DutchEntriesOfThreeColumns());
+  EXPECT_EQ(told, std::vector<std::string>{DutchUnmappedTold()});
+}
+
 }  // namespace logic_abpage_tests
