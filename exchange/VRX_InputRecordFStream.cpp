@@ -207,31 +207,32 @@ void VRX_InputRecordFStream::PassLeadingEmptyLines()
   if (mFile == nullptr) return;
   std::vector<char> chunk(kCountChunk);
   long start = mTextStart;
-  bool found = false;
-  while (!found) {
+  for (bool found = false; !found;) {
     if (fseek(mFile, start, SEEK_SET) != 0) return;
     const size_t n = fread(chunk.data(), 1, chunk.size(), mFile);
     if (n == 0) break;   // nothing but empty lines: no records
     size_t at = 0;
+    bool cut = false;
     while (at < n) {
       QuoteState state;
       size_t end = at;
       while (end < n && !state.EndsRecord(chunk[end], mDelimiter)) end++;
-      if (end == n && n == chunk.size()) break;   // cut by the chunk's end: read again from its start
+      if (end == n && n == chunk.size()) {
+        cut = true;   // the chunk's end cut the line: read again from its start
+        break;
+      }
       VRX_String line(std::string(chunk.data() + at, end - at).c_str());
       char **fields = nullptr;
       const U16 count = ParseRecord(line, fields);
-      const bool empty = IsEmptyRecord(fields, count);
+      found = !IsEmptyRecord(fields, count);
       FreeFields(fields);
-      if (!empty) {
-        found = true;
-        break;
-      }
+      if (found) break;
       while (end < n && IsBreak(chunk[end])) end++;
       at = end;
     }
-    if (at == 0 && !found) return;   // a first line longer than a chunk holds a value
     start += static_cast<long>(at);
+    // a line longer than the chunk is read with a larger one
+    if (cut && at == 0) chunk.resize(chunk.size() * 2);
   }
   mTextStart = start;
   fseek(mFile, 0, SEEK_SET);
