@@ -116,7 +116,7 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   } else if (mFieldCount != 0) {
     // a header of names the book does not know (another language, another
     // program's) would go in as an entry, its values to the fields in turn
-    mColumnsNote = "No column of record 1 is named after a field of the address book: record 1 will be "
+    mColumnsNote = "Record 1 does not name its columns after fields of the address book, so it will be "
                    "imported as an entry, and each column fills the field shown beside it. If record 1 names "
                    "the columns, map them with Map To, or give them fields' names (such as \"Last Name\") in "
                    "the file.";

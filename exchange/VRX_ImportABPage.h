@@ -66,7 +66,7 @@ public:
   virtual void EnableABFieldInMenu(U32 fieldId, int on) = 0;
   virtual void ChangeABMenuFieldName(U32 fieldId, const VRX_String &label) = 0;
   virtual void ShowLimitWarning(const VRX_String &text) = 0;
-  /* The note above the table of what record 1 is (empty for none). */
+  /* The note above the record shown of what record 1 is (empty for none). */
   virtual void ShowColumnsNote(const VRX_String &text) = 0;
   virtual void UpdateRecordCaption(const VRX_String &text) = 0;
   /* The table: rows of two columns (the record's text, the field's label),
@@ -92,8 +92,6 @@ public:
   /* The records that become entries: all but a header line. */
   U32 EntryCount();
   U32 CurrentRecord() const;
-  /* The note of a first record that names no field; empty for a header line. */
-  const VRX_String &ColumnsNote() const { return mColumnsNote; }
 
 protected:
   /* The room the book has left, 0 when it cannot be told; the server's

@@ -291,7 +291,7 @@ inline std::string DutchUnmappedTold()
 
 /* The import page's note of a first record that names no field. */
 const char kNamesNoFieldNote[] =
-    "No column of record 1 is named after a field of the address book: record 1 will be imported as an entry, "
+    "Record 1 does not name its columns after fields of the address book, so it will be imported as an entry, "
     "and each column fills the field shown beside it. If record 1 names the columns, map them with Map To, or "
     "give them fields' names (such as \"Last Name\") in the file.";
 

@@ -688,6 +688,9 @@ TEST_F(ABPageTest, EmptyLinesBeforeTheHeaderArePassedOver)
        kTransferTabAddressBook},
       {"marked UTF-8", "\xEF\xBB\xBF\r\n\r\n\"Last Name\",\"First Name\",\"Company\"\r\n\"Adams\",\"Ann\",\"Acme\"\r\n"
        "\"Baker\",\"Bob\",\"Beta\"", kTransferCommaAddressBook},
+      {"a spreadsheet's Unicode text", contactsfiles::Utf16LE("\r\n\t\t\r\nLast Name\tFirst Name\tCompany\r\n"
+                                                              "Adams\tAnn\tAcme\r\nBaker\tBob\tBeta\r\n"),
+       kTransferTabAddressBook},
   };
   for (const auto &f : files) {
     SCOPED_TRACE(f.name);
