@@ -247,20 +247,25 @@ TEST_F(ABImportGui, ASpreadsheetsFileMappedOnThePageBecomesEntries)
   EXPECT_EQ(s.db.GetProfile()->GetU16("ImportABFieldsNumLines", 0), 1);
 }
 
+/* A file of 0 bytes, and one of nothing but empty lines and rows of empty
+** fields: refused with a word why, no dialog. */
 TEST_F(ABImportGui, AnEmptyFileIsRefusedBeforeTheDialog)
 {
-  std::ofstream(file, std::ios::binary | std::ios::trunc);
-  prompts.files = {file};
-  bool dialog = false;
-  WhenShown(AppShell(), "Import", [&](Widget shell) {
-    EXPECT_TRUE(ClickChooserRow(shell, 1));
-    Click(Child(shell, "*btn_Ok"));
-  });
-  WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
-  EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
-  EXPECT_FALSE(dialog);
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_NE(prompts.errors[0].find("is empty"), std::string::npos) << prompts.errors[0];
+  for (const char *bytes : {"", "\r\n   \r\n,,\r\n , , \r\n"}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    prompts.files = {file};
+    prompts.errors.clear();
+    bool dialog = false;
+    WhenShown(AppShell(), "Import", [&](Widget shell) {
+      EXPECT_TRUE(ClickChooserRow(shell, 1));
+      Click(Child(shell, "*btn_Ok"));
+    });
+    WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
+    EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
+    EXPECT_FALSE(dialog);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find("is empty"), std::string::npos) << prompts.errors[0];
+  }
 }
 
 /* What a spreadsheet in much of Europe writes: semicolons between the
