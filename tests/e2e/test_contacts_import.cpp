@@ -1,14 +1,13 @@
 /* Contacts files as other programs write them, through File > Import Data
-** of the running hvcal, one after another: a spreadsheet's with empty lines
-** (one of blanks) above its header line, whose page shows the header's
-** columns and whose people come in without a word; a Dutch mail program's
-** export whose column names match no field, whose page says so above the
-** record and whose cut values are named after the import, and the same
-** export again with the shorter mapping the header left, whose columns it
-** leaves out are named. The page's texts
-** and the message are read from the screen; the entries from demo's store
-** once hvcal has ended. Driven only through the X server (XTest, widgets by
-** name through Editres). */
+** of the running hvcal, one after another: a Dutch mail program's export
+** whose column names match no field, whose page says so above the record
+** and whose cut values are named after the import; a spreadsheet's file
+** with empty lines (one of blanks) above its header line, whose page shows
+** the header's columns and whose people come in without a word; the Dutch
+** export again, with the shorter mapping that header left, whose columns
+** it leaves out are named. The page's texts and the messages are read from
+** the screen, the entries from demo's store once hvcal has ended. Driven
+** only through the X server (XTest, widgets by name through Editres). */
 // The server's records before the X headers, which define Status.
 #include "e2e/server_records.h"
 
