@@ -6,6 +6,9 @@
 ** record, OK; the records are then entries of the book. */
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <algorithm>
 #include <fstream>
 #include <map>
 
