@@ -3,7 +3,9 @@
 ** address-book row, the file (a spreadsheet's comma file, answered by the
 ** test), the "Address Book" page with the first record and the first
 ** mapping, a column mapped again through "Map To" and its menu, the next
-** record, OK; the records are then entries of the book. */
+** record, OK; the records are then entries of the book. The note of a first
+** record that names no field, shown above it with the table's rows kept;
+** the warning of the values cut after OK. */
 #include <gtest/gtest.h>
 
 #include <string.h>

@@ -3,7 +3,11 @@
 ** first mapping in field-table order, the profile lines of 32 and 31 ids,
 ** mapping and clearing columns, the buttons, stepping through the records,
 ** and the room the book has left (the warning, the question at OK and an
-** import of only the first records). */
+** import of only the first records); files of other programs taken through
+** the page and the import as the dialog's OK runs them: empty lines above
+** the header line, rows of empty fields, a Dutch export whose column names
+** match no field (the page's note, the values cut, the columns a saved
+** mapping leaves out). */
 #include <gtest/gtest.h>
 
 #include <fstream>

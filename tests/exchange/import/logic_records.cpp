@@ -2,8 +2,9 @@
 ** records split into fields (quoting, doubled quotes, absent and empty
 ** fields), record ends of every kind, files larger than one block read
 ** forwards and back, a record larger than the block read whole, the file's
-** character set judged as a whole, and damaged input (0 bytes, NUL bytes
-** left out, more than 100 fields, a missing file) never crashing. */
+** character set judged as a whole, the empty lines before the first value
+** passed over, and damaged input (0 bytes, NUL bytes left out, more than
+** 100 fields, a missing file) never crashing. */
 #include <gtest/gtest.h>
 
 #include <fstream>
