@@ -101,6 +101,14 @@ void CImportAddressBook::create(Widget parent)
                 XmATTACH_FORM, nullptr);
   Widget form1 = XtVaCreateManagedWidget("form1", xmFormWidgetClass, fieldFrame, XmNmarginWidth, 6, XmNmarginHeight,
                                          6, nullptr);
+  // above the caption while it has a text: a read-only text, its lines wrapped
+  Pixel bg = 0;
+  XtVaGetValues(page, XmNbackground, &bg, nullptr);
+  mNote = XtVaCreateWidget("columnsNote", xmTextWidgetClass, form1, XmNeditMode, XmMULTI_LINE_EDIT, XmNeditable,
+                           False, XmNwordWrap, True, XmNscrollHorizontal, False, XmNrows, 3,
+                           XmNcursorPositionVisible, False, XmNshadowThickness, 0, XmNtraversalOn, False,
+                           XmNbackground, bg, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
+                           XmNrightAttachment, XmATTACH_FORM, nullptr);
   mCaption = Caption(form1, "recordCount", page);
   XtVaSetValues(mCaption, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
                 XmATTACH_POSITION, XmNrightPosition, 76, nullptr);
@@ -235,6 +243,31 @@ void CImportAddressBook::ChangeABMenuFieldName(U32 fieldId, const VRX_String &la
 void CImportAddressBook::ShowLimitWarning(const VRX_String &text)
 {
   if (mWarning) XmTextFieldSetString(mWarning, const_cast<char *>(text.GetText()));
+}
+
+void CImportAddressBook::ShowColumnsNote(const VRX_String &text)
+{
+  if (mNote == nullptr || mCaption == nullptr) return;
+  XmTextSetString(mNote, const_cast<char *>(text.GetText()));
+  const bool shown = text.GetSize() != 0;
+  if (shown == (XtIsManaged(mNote) != False)) return;
+  // the dialog grows by the note's lines, so the table keeps its rows
+  XtWidgetGeometry want;
+  XtQueryGeometry(mNote, nullptr, &want);
+  const int lines = static_cast<int>(want.height) + 4;
+  Widget dialog = baseWidget();
+  while (XtParent(dialog) != nullptr && !XtIsShell(XtParent(dialog))) dialog = XtParent(dialog);
+  Dimension height = 0;
+  XtVaGetValues(dialog, XmNheight, &height, nullptr);
+  if (shown) {
+    XtVaSetValues(mCaption, XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, mNote, XmNtopOffset, 4, nullptr);
+    XtManageChild(mNote);
+    XtVaSetValues(dialog, XmNheight, static_cast<Dimension>(height + lines), nullptr);
+  } else {
+    XtUnmanageChild(mNote);
+    XtVaSetValues(mCaption, XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, 0, nullptr);
+    if (height > lines) XtVaSetValues(dialog, XmNheight, static_cast<Dimension>(height - lines), nullptr);
+  }
 }
 
 void CImportAddressBook::UpdateRecordCaption(const VRX_String &text)

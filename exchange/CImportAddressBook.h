@@ -2,7 +2,8 @@
 ** ("importAddressBookPage"): the frame "ImportFrame" with "Import Into",
 ** the books' combo box "selectABComboBox", "btn_NewABBook" and the warning
 ** "limitWarningLabel"; the frame "AB_Frame" with "btn_Next", the caption
-** "recordCount", "btn_Previous", the two-column list "selectedABFields"
+** "recordCount", the note "columnsNote" (shown only when it has a text),
+** "btn_Previous", the two-column list "selectedABFields"
 ** (the record's texts, the fields they go to), "btn_MapTo", which pops up
 ** the field menu "rootAddMenu", and "btn_Reset". */
 #ifndef CIMPORTADDRESSBOOK_H
@@ -46,6 +47,7 @@ public:
   void EnableABFieldInMenu(U32 fieldId, int on) override;
   void ChangeABMenuFieldName(U32 fieldId, const VRX_String &label) override;
   void ShowLimitWarning(const VRX_String &text) override;
+  void ShowColumnsNote(const VRX_String &text) override;
   void UpdateRecordCaption(const VRX_String &text) override;
   U16 TableRows() override;
   void TableClear() override;
@@ -75,7 +77,7 @@ private:
   TComboBox<OVIAPI_xAddressBookId> *mBooks = nullptr;
   std::map<U32, Widget> mItems;
   Widget mMenu = nullptr, mNew = nullptr, mWarning = nullptr, mNext = nullptr, mPrev = nullptr, mCaption = nullptr;
-  Widget mMapTo = nullptr, mReset = nullptr;
+  Widget mMapTo = nullptr, mReset = nullptr, mNote = nullptr;
   int mInitialised = 0;
 };
 

@@ -19,6 +19,7 @@ void VRX_ABDateColumns::Find(const VRX_String &file, char delimiter, const VRX_T
   }
   if (!any) return;
   VRX_InputRecordFStream reader(file, delimiter);
+  reader.PassLeadingEmptyLines();
   VRX_String record;
   for (int ok = reader.ReadFirstRecord(record); ok; ok = reader.ReadNextRecord(record)) {
     if (settings.headerLine && reader.GetCurrentRecord() == 1) continue;

@@ -25,13 +25,7 @@ const U16 kAdded = 22818;          // "%1!d! entries added"
 const int kEntriesPerStep = 5;
 const U32 kNotesId = 25073;
 const size_t kEntriesNamed = 10;   // the cut entries a warning names, one a line
-
-/* Nothing but blanks: a spreadsheet's empty row, no entry. */
-bool IsBlankLine(const VRX_String &record)
-{
-  const char *t = record.GetText();
-  return *t != '\0' && t[strspn(t, " \t")] == '\0';
-}
+const size_t kTextShown = 30;      // of a text that names a column
 
 }  // namespace
 
@@ -157,12 +151,15 @@ int VRX_ImportAB::OpenConnection()
   mRefreshOff = 1;
   delete mReader;
   mReader = new (std::nothrow) VRX_InputRecordFStream(mFileName, mDelimiter);
+  if (mReader != nullptr) mReader->PassLeadingEmptyLines();
   mEmptyAt = 0;
   mBlank = 0;
   mHeader.clear();
+  mFirstTexts.clear();
   mUnfilled.clear();
   mLost = mLostIn = 0;
   mCut.clear();
+  mCutIn.assign(static_cast<size_t>(VRX_ABRec::GetNumABFields()) + 1, 0);
   if (mReader != nullptr) mDates.Find(mFileName, mReader->GetDelimiter(), mSettings);
   return mReader != nullptr;
 }
@@ -201,8 +198,14 @@ int VRX_ImportAB::ReadFirstRecord()
     mUnfilled.assign(count, 0);
     VRX_InputRecordFStream::FreeFields(header);
     if (!mReader->ReadNextRecord(record)) return 0;
+    return ReadDataRecord(record);
   }
-  return ReadDataRecord(record);
+  if (!ReadDataRecord(record)) return 0;
+  // without a header line the first record's texts name its columns
+  mFirstTexts.assign(static_cast<size_t>(mFieldCount), "");
+  for (S32 i = 0; i < mFieldCount; i++)
+    if (mFields[i] != nullptr) mFirstTexts[static_cast<size_t>(i)] = mFields[i];
+  return 1;
 }
 
 int VRX_ImportAB::ReadNextRecord()
@@ -216,17 +219,21 @@ int VRX_ImportAB::ReadNextRecord()
 
 int VRX_ImportAB::ReadDataRecord(VRX_String &record)
 {
-  while (IsBlankLine(record)) {
-    mBlank++;
-    if (!mReader->ReadNextRecord(record)) return 0;
-  }
   ParseDataRecord(record);
+  // a row of empty fields (",,", " , , ") or of blanks is a spreadsheet's
+  // empty row, no entry
+  while (mFieldCount > 0 && VRX_InputRecordFStream::IsEmptyRecord(mFields, static_cast<U16>(mFieldCount))) {
+    mBlank++;
+    FreeDataRecord();
+    if (!mReader->ReadNextRecord(record)) return 0;
+    ParseDataRecord(record);
+  }
   return mFieldCount > 0;
 }
 
 void VRX_ImportAB::CountUnfilled(const std::vector<U32> &ids)
 {
-  if (mHeader.empty() || mFields == nullptr) return;
+  if (mFields == nullptr) return;
   const U16 rows = VRX_ABRec::GetNumABFields();
   for (S32 i = 0; i < mFieldCount; i++) {
     const char *text = mFields[i];
@@ -246,11 +253,23 @@ std::string VRX_ImportAB::UnfilledColumns() const
   for (size_t i = 0; i < mUnfilled.size(); i++) {
     if (mUnfilled[i] == 0) continue;
     columns++;
-    const std::string name = i < mHeader.size() && !mHeader[i].empty() ? "\"" + mHeader[i] + "\""
-                                                                       : "column " + std::to_string(i + 1);
+    std::string name = i < mHeader.size() && !mHeader[i].empty() ? "\"" + mHeader[i] + "\""
+                                                                 : "column " + std::to_string(i + 1);
+    if (!mSettings.headerLine && i < mFirstTexts.size() && !mFirstTexts[i].empty()) {
+      // the first line of record 1's text, a long one cut
+      std::string shown = mFirstTexts[i].substr(0, mFirstTexts[i].find_first_of("\r\n"));
+      if (shown.size() > kTextShown) shown = shown.substr(0, kTextShown) + "...";
+      name += " (\"" + shown + "\" in record 1)";
+    }
     lines += name + ": " + VRX_Counted(mUnfilled[i], "value", "values") + "\n";
   }
   if (columns == 0) return "";
+  // a file without a header line: the mapping left them out
+  if (!mSettings.headerLine)
+    return columns == 1 ? "This column goes to no field and was not imported;\n"
+                          "map it to a field and import again:\n" + lines
+                        : "These columns go to no field and were not imported;\n"
+                          "map them to fields and import again:\n" + lines;
   return columns == 1 ? "This column matches no field of the address book and was not imported;\n"
                         "map it to a field, or give it a field's name, and import again:\n" + lines
                       : "These columns match no field of the address book and were not imported;\n"
@@ -262,8 +281,9 @@ void VRX_ImportAB::TellLeftOut()
   if (mReader == nullptr) return;
   const U32 all = mReader->CountRecords(), records = CountEntries(), header = all - records;
   const U32 nuls = mReader->GetDroppedNuls();
-  const std::string unfilled = UnfilledColumns();
-  if (mImported >= records && nuls == 0 && mCut.empty() && mLost == 0 && unfilled.empty()) return;
+  const std::string unfilled = UnfilledColumns(), cutFields = CutFields();
+  if (mImported >= records && nuls == 0 && mCut.empty() && cutFields.empty() && mLost == 0 && unfilled.empty())
+    return;
   char line[160];
   std::string text;
   if (mImported < records) {
@@ -282,7 +302,7 @@ void VRX_ImportAB::TellLeftOut()
     else
       snprintf(line, sizeof line, "the import was stopped; %s\n", rest);
     text += line;
-  } else if (nuls != 0 || !mCut.empty() || mLost != 0) {
+  } else if (nuls != 0 || !mCut.empty() || !cutFields.empty() || mLost != 0) {
     text = "The records were imported; the file has these errors:\n";
   } else {
     text = "The records were imported, but not all of their columns:\n";
@@ -290,6 +310,7 @@ void VRX_ImportAB::TellLeftOut()
   for (size_t i = 0; i < mCut.size() && i < kEntriesNamed; i++) text += mCut[i] + "\n";
   if (mCut.size() > kEntriesNamed)
     text += VRX_Counted(static_cast<U32>(mCut.size() - kEntriesNamed), "more note was", "more notes were") + " cut so\n";
+  text += cutFields;
   if (mLost != 0) text += VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the address book") + "\n";
   if (nuls != 0) {
     snprintf(line, sizeof line, nuls == 1 ? "%u zero byte in the file was left out\n" : "%u zero bytes in the file were left out\n",
@@ -334,6 +355,7 @@ void VRX_ImportAB::CreateABRecord()
   try {
     VRX_ABRec entry(mBook, mSettings.owner, mDatabase, texts);
     TellCut(entry);
+    CountCutFields(texts);
   } catch (...) {
     delete[] texts;
     throw;
@@ -363,11 +385,37 @@ void VRX_ImportAB::TellCut(const VRX_ABRec &entry)
   }
 }
 
+void VRX_ImportAB::CountCutFields(char *const *texts)
+{
+  const U16 rows = VRX_ABRec::GetNumABFields();
+  if (mCutIn.size() <= rows) mCutIn.resize(static_cast<size_t>(rows) + 1, 0);
+  for (U16 row = 1; row <= rows; row++) {
+    const VRX_ABFieldInfo &f = VRX_ABRec::GetFieldInfo(row);
+    // a text field keeps its size less the NUL
+    if (texts[row - 1] != nullptr && f.kind == kABKindText && f.size > 0 && strlen(texts[row - 1]) > f.size - 1)
+      mCutIn[row]++;
+  }
+}
+
+std::string VRX_ImportAB::CutFields() const
+{
+  std::string lines;
+  for (size_t row = 1; row < mCutIn.size(); row++) {
+    if (mCutIn[row] == 0) continue;
+    const VRX_ABFieldInfo &f = VRX_ABRec::GetFieldInfo(static_cast<U16>(row));
+    VRX_String label;
+    VRX_ABRec::GetFieldName(f.fieldId, label, 1);
+    lines += "\"" + std::string(label.GetText()) + "\" (" + VRX_Counted(f.size - 1, "character", "characters") +
+             "): " + VRX_Counted(mCutIn[row], "entry", "entries") + "\n";
+  }
+  return lines.empty() ? lines : "Values longer than their fields were cut to fit:\n" + lines;
+}
+
 U32 VRX_ImportAB::CountEntries()
 {
   // the open reader's count, made once; the file counted anew when none is open
   const U32 records = mReader != nullptr ? mReader->CountRecords() : CountRecords(mFileName, mDelimiter);
-  // the lines of blanks passed over so far are no entries
+  // the rows of empty fields passed over so far are no entries
   const U32 entries = mSettings.headerLine && records > 0 ? records - 1 : records;
   return entries > mBlank ? entries - mBlank : 0;
 }
@@ -375,6 +423,7 @@ U32 VRX_ImportAB::CountEntries()
 U32 VRX_ImportAB::CountRecords(const VRX_String &file, char delimiter)
 {
   VRX_InputRecordFStream reader(file, delimiter);
+  reader.PassLeadingEmptyLines();
   return reader.CountRecords();
 }
 
@@ -383,6 +432,8 @@ int VRX_ImportAB::SemicolonsSeparate(const VRX_String &file, char delimiter)
   if (delimiter == ';') return 0;
   VRX_InputRecordFStream reader(file, delimiter), bySemicolons(file, ';');
   if (reader.NamesDelimiter()) return 0;   // the file's own "sep=" line decides
+  reader.PassLeadingEmptyLines();
+  bySemicolons.PassLeadingEmptyLines();
   VRX_String record, again;
   if (!reader.ReadFirstRecord(record) || !bySemicolons.ReadFirstRecord(again)) return 0;
   char **fields = nullptr;

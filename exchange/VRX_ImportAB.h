@@ -8,8 +8,12 @@
 ** makes fewer entries than the file has records, that left bytes of the
 ** file out, cut a note or could not keep characters that ISO 8859-1 lacks
 ** tells the user so, naming the entries whose notes were cut; so does one
-** whose header line names columns that fill no field (each named, with the
-** values it held). A line of nothing but blanks is no entry.
+** whose header line names columns that fill no field, or whose mapping
+** leaves columns that hold values out (each named, with the values it
+** held); and so does one that cut values to their fields' sizes
+** (each field named, with its entries). A row of nothing but empty fields
+** and blanks is no entry; such rows before the first record are no
+** records.
 **
 ** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
 ** with VRX_InputRecordFStream and builds each entry. The global view
@@ -102,6 +106,10 @@ private:
   int ReadDataRecord(VRX_String &record);
   /* Keeps a line for each note of the new entry that was cut. */
   void TellCut(const VRX_ABRec &entry);
+  /* Counts the texts of an entry's field array longer than their fields. */
+  void CountCutFields(char *const *texts);
+  /* The lines naming the fields whose texts were cut, with their entries. */
+  std::string CutFields() const;
   /* Counts the values of the record's columns that fill no field. */
   void CountUnfilled(const std::vector<U32> &ids);
   /* The lines naming the header's columns that filled no field. */
@@ -116,12 +124,14 @@ private:
   VRX_ABTypedColumns mTyped;   // of the header line
   VRX_ABDateColumns mDates;
   U32 mEmptyAt = 0;            // the record without a field that ended the run
-  U32 mBlank = 0;              // lines of blanks passed over
+  U32 mBlank = 0;              // rows of empty fields passed over
   std::vector<std::string> mHeader;   // the header line's column names
+  std::vector<std::string> mFirstTexts;   // without a header line, the first record's texts
   std::vector<U32> mUnfilled;  // of each column, values that filled no field
   U32 mRecordLost = 0;         // characters the record read last could not keep
   U32 mLost = 0, mLostIn = 0;  // the run's, and in how many entries
   std::vector<std::string> mCut;   // a line for each note cut, naming its entry
+  std::vector<U32> mCutIn;     // by field-table row: entries whose text was cut to the field
   int mRefreshOff = 0;
 };
 

@@ -97,7 +97,11 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
   FreeDataRecord();
   delete mReader;
   mReader = new VRX_InputRecordFStream(mTransfer.path, AddressBookDelimiter(type.kind));
+  // empty lines before the header are no records
+  mReader->PassLeadingEmptyLines();
   mSettings.headerLine = 0;
+  mColumnsNote = "";
+  ShowColumnsNote(mColumnsNote);
   if (mReader->CountRecords() == 0) return;
   VRX_String record;
   if (mReader->ReadFirstRecord(record)) mFieldCount = mReader->ParseRecord(record, mFields);
@@ -109,6 +113,14 @@ void VRX_ImportABPage::SetInput(const VRX_TransferType &type)
     std::copy(named.begin(), named.end(), mFieldIds.begin());   // the settings point into mFieldIds
     mSettings.columns = Columns();
     MapTypedColumns();
+  } else if (mFieldCount != 0) {
+    // a header of names the book does not know (another language, another
+    // program's) would go in as an entry, its values to the fields in turn
+    mColumnsNote = "Record 1 does not name its columns after fields of the address book, so it will be "
+                   "imported as an entry, and each column fills the field shown beside it. If record 1 names "
+                   "the columns, map them with Map To, or give them fields' names (such as \"Last Name\") in "
+                   "the file.";
+    ShowColumnsNote(mColumnsNote);
   }
   FillTable();
   UpdateDataRecord();

@@ -66,6 +66,8 @@ public:
   virtual void EnableABFieldInMenu(U32 fieldId, int on) = 0;
   virtual void ChangeABMenuFieldName(U32 fieldId, const VRX_String &label) = 0;
   virtual void ShowLimitWarning(const VRX_String &text) = 0;
+  /* The note above the record shown of what record 1 is (empty for none). */
+  virtual void ShowColumnsNote(const VRX_String &text) = 0;
   virtual void UpdateRecordCaption(const VRX_String &text) = 0;
   /* The table: rows of two columns (the record's text, the field's label),
   ** each row holding the field id it is mapped to. */
@@ -106,6 +108,7 @@ protected:
   VRX_InputRecordFStream *mReader = nullptr;
   int mProfileLoaded = 0;
   U32 mImportLimit = kNoLimit;
+  VRX_String mColumnsNote;
 };
 
 #endif

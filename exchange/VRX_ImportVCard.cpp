@@ -32,7 +32,8 @@ const size_t kLineMax = 255;
 const size_t kCardsNamed = 10;   // the changed cards a warning names, one a line
 
 /* "3 phone numbers and 1 e-mail address found no free field in the entry
-** and were left out", or empty when nothing was. */
+** and were left out", or empty when nothing was; the values that could not
+** be read are told apart (Unread). */
 std::string LeftOut(const VCARD_CardChange &c)
 {
   const struct {
@@ -40,7 +41,8 @@ std::string LeftOut(const VCARD_CardChange &c)
     const char *one, *more;
   } kinds[] = {{c.phonesLeft, "phone number", "phone numbers"}, {c.mailLeft, "e-mail address", "e-mail addresses"},
                {c.webLeft, "web page", "web pages"}, {c.addressesLeft, "address", "addresses"},
-               {c.datesLeft, "date", "dates"}, {c.namesLeft, "related name", "related names"},
+               {c.datesLeft - c.datesUnread, "date", "dates"},
+               {c.namesLeft - c.namesUnread, "related name", "related names"},
                {c.nicknamesLeft, "nickname", "nicknames"}, {c.titlesLeft, "title", "titles"},
                {c.rolesLeft, "role", "roles"}, {c.orgsLeft, "organization", "organizations"},
                {c.unitsLeft, "organizational unit", "organizational units"},
@@ -54,6 +56,20 @@ std::string LeftOut(const VCARD_CardChange &c)
   std::string list = parts[0];
   for (size_t i = 1; i < parts.size(); i++) list += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
   return list + " found no free field in the entry and " + (total == 1 ? "was" : "were") + " left out";
+}
+
+/* "1 date and 1 related name could not be read and were left out
+** (ANNIVERSARY:--0618, RELATED:urn:uuid:...)", or empty. */
+std::string Unread(const VCARD_CardChange &c)
+{
+  if (c.unread.empty()) return std::string();
+  std::string list;
+  if (c.datesUnread != 0) list = VRX_Counted(c.datesUnread, "date", "dates");
+  if (c.namesUnread != 0)
+    list += (list.empty() ? "" : " and ") + VRX_Counted(c.namesUnread, "related name", "related names");
+  std::string values;
+  for (const std::string &v : c.unread) values += (values.empty() ? "" : ", ") + v;
+  return list + " could not be read and " + (c.unread.size() == 1 ? "was" : "were") + " left out (" + values + ")";
 }
 
 }  // namespace
@@ -185,7 +201,8 @@ void VRX_ImportVCard::TellChanged()
     if (c.pictureBytes != 0)
       lines += who + ": its picture of " + VRX_Counted(c.pictureBytes, "byte", "bytes") +
                " was left out; an entry's picture holds at most " + std::to_string(VCARD_AB_PICTURE_MAX) + " bytes\n";
-    if (c.leftOut()) lines += who + ": " + LeftOut(c) + "\n";
+    if (!LeftOut(c).empty()) lines += who + ": " + LeftOut(c) + "\n";
+    if (!c.unread.empty()) lines += who + ": " + Unread(c) + "\n";
     if (c.unknownCharsetValues != 0)
       lines += who + ": the character set \"" + c.unknownCharset + "\" that " +
                VRX_Counted(c.unknownCharsetValues, "value names", "values name") +

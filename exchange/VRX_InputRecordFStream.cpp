@@ -133,6 +133,7 @@ void VRX_InputRecordFStream::OpenFile(const VRX_String &file)
   mDroppedNuls = 0;
   ScanText();
   mTextStart = 0;
+  mNamedDelimiter = 0;
   TakeDelimiterLine();
   mBlocks.clear();
   mCountFinal = 0;
@@ -198,6 +199,47 @@ void VRX_InputRecordFStream::TakeDelimiterLine()
   if (at < n && head[at] == '\n') at++;
   mDelimiter = delimiter;
   mTextStart = static_cast<long>(at);
+  mNamedDelimiter = 1;
+}
+
+void VRX_InputRecordFStream::PassLeadingEmptyLines()
+{
+  if (mFile == nullptr) return;
+  std::vector<char> chunk(kCountChunk);
+  long start = mTextStart;
+  for (bool found = false; !found;) {
+    if (fseek(mFile, start, SEEK_SET) != 0) return;
+    const size_t n = fread(chunk.data(), 1, chunk.size(), mFile);
+    if (n == 0) break;   // nothing but empty lines: no records
+    size_t at = 0;
+    bool cut = false;
+    while (at < n) {
+      QuoteState state;
+      size_t end = at;
+      while (end < n && !state.EndsRecord(chunk[end], mDelimiter)) end++;
+      if (end == n && n == chunk.size()) {
+        cut = true;   // the chunk's end cut the line: read again from its start
+        break;
+      }
+      VRX_String line(std::string(chunk.data() + at, end - at).c_str());
+      char **fields = nullptr;
+      const U16 count = ParseRecord(line, fields);
+      found = !IsEmptyRecord(fields, count);
+      FreeFields(fields);
+      if (found) break;
+      while (end < n && IsBreak(chunk[end])) end++;
+      at = end;
+    }
+    start += static_cast<long>(at);
+    // a line longer than the chunk is read with a larger one
+    if (cut && at == 0) chunk.resize(chunk.size() * 2);
+  }
+  mTextStart = start;
+  fseek(mFile, 0, SEEK_SET);
+  mBlocks.clear();
+  mCountFinal = 0;
+  mRecordCount = 0;
+  mCurrent = mFirstInBuffer = mLastInBuffer = 0;
 }
 
 U32 VRX_InputRecordFStream::CountRecords()
@@ -439,6 +481,13 @@ U16 VRX_InputRecordFStream::ParseRecord(VRX_String &record, char **&fields)
     fields[i] = Copy(latin1.data(), latin1.size());
   }
   return count;
+}
+
+bool VRX_InputRecordFStream::IsEmptyRecord(char *const *fields, U16 count)
+{
+  for (U16 i = 0; fields != nullptr && i < count; i++)
+    if (fields[i] != nullptr && fields[i][strspn(fields[i], " \t")] != '\0') return false;
+  return true;
 }
 
 void VRX_InputRecordFStream::FreeFields(char **&fields)

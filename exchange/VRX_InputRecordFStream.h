@@ -16,7 +16,12 @@
 **
 ** A first line "sep=X" (a spreadsheet's way of naming its delimiter; X one
 ** character, or "\t" for the tab) is no record: X becomes the delimiter and
-** the records start after that line. */
+** the records start after that line.
+**
+** PassLeadingEmptyLines makes the lines before the first that holds a value
+** (empty lines, lines of blanks, of delimiters and empty fields, as
+** spreadsheets and hand-edited files leave them before their header) no
+** records either. */
 #ifndef VRX_INPUTRECORDFSTREAM_H
 #define VRX_INPUTRECORDFSTREAM_H
 
@@ -44,7 +49,10 @@ public:
   bool IsOpen() const { return mFile != nullptr; }
   char GetDelimiter() const { return mDelimiter; }
   /* 1 when the file's first line named its delimiter. */
-  int NamesDelimiter() const { return mTextStart != 0; }
+  int NamesDelimiter() const { return mNamedDelimiter; }
+  /* The records start at the first line that holds a value; call it before
+  ** the first read. */
+  void PassLeadingEmptyLines();
   /* The NUL bytes the file held, left out of its text. */
   U32 GetDroppedNuls() const { return mDroppedNuls; }
 
@@ -67,6 +75,9 @@ public:
   ** The caller frees the array with FreeFields. */
   U16 ParseRecord(VRX_String &record, char **&fields);
   static void FreeFields(char **&fields);
+  /* Whether every one of the count fields is absent, empty or nothing but
+  ** blanks (spaces and tabs): a row that holds no value. */
+  static bool IsEmptyRecord(char *const *fields, U16 count);
 
 private:
   struct Block {
@@ -89,6 +100,7 @@ private:
   FILE *mFile = nullptr;
   char mDelimiter = ',';
   long mTextStart = 0;      // file offset of the first record: after a "sep=" line
+  int mNamedDelimiter = 0;  // the first line was a "sep=" line
   std::vector<Block> mBlocks;
   int mCountFinal = 0;
   U32 mCurrent = 0;

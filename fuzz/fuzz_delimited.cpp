@@ -4,7 +4,9 @@
 ** Option byte: bit 0 tab instead of comma, bit 1 the text repeated past
 ** one of the reader's blocks, bits 2-7 where to jump back to. The reader
 ** holds blocks of 1 KB, not 64 KB: the same block boundaries with a
-** sixty-fourth of the text, so many more inputs a second. */
+** sixty-fourth of the text, so many more inputs a second. Passing over
+** the empty lines before the first value leaves the records after them as
+** they were. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -50,6 +52,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (seen.size() < 1000 && seen.size() != count) {
         fprintf(stderr, "count %u read %zu\n", (unsigned)count, seen.size());
         abort();
+    }
+
+    /* the lines before the first that holds a value passed over: the
+    ** records after them, as read without passing them over */
+    if (seen.size() < 1000) {
+        size_t skip = 0;
+        for (; skip < seen.size(); skip++) {
+            VRX_String line(seen[skip].c_str());
+            char **fields = nullptr;
+            const U16 n = reader.ParseRecord(line, fields);
+            const bool empty = VRX_InputRecordFStream::IsEmptyRecord(fields, n);
+            VRX_InputRecordFStream::FreeFields(fields);
+            if (!empty) break;
+        }
+        VRX_InputRecordFStream passed(VRX_String(path.c_str()), delimiter, kBlock);
+        passed.PassLeadingEmptyLines();
+        size_t at = skip;
+        for (int ok = passed.ReadFirstRecord(record); ok; ok = passed.ReadNextRecord(record), at++)
+            if (at >= seen.size() || seen[at] != (record.GetText() ? record.GetText() : "")) abort();
+        if (at != seen.size() || passed.CountRecords() != seen.size() - skip) abort();
     }
 
     /* backwards from the end, then a jump to a record chosen by the input */

@@ -472,10 +472,19 @@ struct Importer {
             bool omitted = false;
             for (const vParameter *q = v.first->parameterList; q; q = q->next)
                 omitted = omitted || (q->name && strcasecmp(q->name, "X-APPLE-OMIT-YEAR") == 0);
-            if (!set && !omitted && VCARD_readCardDate(v.second.c_str(), &entry->PersonalInfo.BirthDay))
+            OVIAPI_Date d = {};
+            const bool reads = !omitted && VCARD_readCardDate(v.second.c_str(), &d);
+            if (!set && reads) {
+                entry->PersonalInfo.BirthDay = d;
                 set = true;
-            else
-                change.datesLeft++;
+                continue;
+            }
+            change.datesLeft++;
+            /* one that reads as no date with its year (--0615), kept as it stands */
+            if (!omitted && !reads) {
+                change.datesUnread++;
+                change.unread.push_back("BDAY:" + v.second);
+            }
         }
     }
 
@@ -521,7 +530,7 @@ struct Importer {
         }
         if (slotsClear(35, 36))
             twoFields(VCARD_PROP_URL, e.WebPage1, e.WebPage2, sizeof e.WebPage1, &change.webLeft);
-        foundCount += (U16)VCARD_readLabelledFields(card, entry, found, later, &change.datesLeft, &change.namesLeft);
+        foundCount += (U16)VCARD_readLabelledFields(card, entry, found, later, &change);
         foundCount += (U16)VCARD_readOtherValues(card, entry, later, &change);
     }
 

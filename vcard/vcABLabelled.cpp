@@ -120,7 +120,22 @@ struct Reader {
     Entry &e;
     const U32 *found;
     bool later;
-    U32 taken = 0, datesLeft = 0, namesLeft = 0;
+    VCARD_CardChange *change;
+    U32 taken = 0;
+
+    /* A value left out because it does not read: counted, and kept as the
+    ** card gives it. */
+    void unreadable(const vProperty *p, const std::string &value, bool date)
+    {
+        if (!change) return;
+        (date ? change->datesLeft : change->namesLeft)++;
+        (date ? change->datesUnread : change->namesUnread)++;
+        change->unread.push_back(std::string(vc_baseName(p->name)) + ":" + value);
+    }
+    void left(bool date)
+    {
+        if (change) (date ? change->datesLeft : change->namesLeft)++;
+    }
 
     std::string text(const vProperty *p) const
     {
@@ -136,8 +151,13 @@ struct Reader {
     {
         OVIAPI_Date d = {};
         /* a date without its year (Apple's X-APPLE-OMIT-YEAR) the entry cannot hold */
-        if (hasParameter(p, "X-APPLE-OMIT-YEAR") || !VCARD_readCardDate(text(p).c_str(), &d)) {
-            datesLeft++;
+        if (hasParameter(p, "X-APPLE-OMIT-YEAR")) {
+            left(true);
+            return;
+        }
+        /* nor one that does not read as a date with its year (4.0's --0618) */
+        if (!VCARD_readCardDate(text(p).c_str(), &d)) {
+            unreadable(p, text(p), true);
             return;
         }
         OVIAPI_PersonalInfo &pi = e.PersonalInfo;
@@ -150,7 +170,7 @@ struct Reader {
             /* the same date in both forms (ANNIVERSARY and X-ANNIVERSARY) is one */
             if (anniversary) {
                 const OVIAPI_Date &a = pi.Anniversary;
-                if (a.Year != d.Year || a.Month != d.Month || a.Day != d.Day) datesLeft++;
+                if (a.Year != d.Year || a.Month != d.Month || a.Day != d.Day) left(true);
                 return;
             }
         }
@@ -168,7 +188,7 @@ struct Reader {
             taken++;
             return;
         }
-        datesLeft++;
+        left(true);
     }
 
     /* A name into the field given, when it is free. */
@@ -177,7 +197,7 @@ struct Reader {
         const std::string v = text(p);
         if (v.empty()) return;
         if (found[slot] || field[0]) {
-            if (strcmp(field, v.substr(0, size - 1).c_str()) != 0) namesLeft++;
+            if (strcmp(field, v.substr(0, size - 1).c_str()) != 0) left(false);
             return;
         }
         StrCatMax(field, (U16)(size - 1), v.c_str());
@@ -195,8 +215,12 @@ struct Reader {
             const std::string v = text(p);
             if (v.empty()) return;
             m = relationOf(p);
-            if (m == kNone || isUri(p, v)) {
-                namesLeft++;
+            if (isUri(p, v)) {
+                unreadable(p, v, false);
+                return;
+            }
+            if (m == kNone) {
+                left(false);
                 return;
             }
         }
@@ -205,7 +229,7 @@ struct Reader {
                 : strcasecmp(label.c_str(), "Assistant") == 0 ? kAssistant
                                                                : kNone;
             if (m == kNone) {
-                if (!text(p).empty()) namesLeft++;
+                if (!text(p).empty()) left(false);
                 return;
             }
         }
@@ -232,15 +256,13 @@ bool VCARD_readCardDate(const char *value, OVIAPI_Date *date)
 }
 
 U32 VCARD_readLabelledFields(vComponent *card, OVIAPI_AddressBookEntry *entry, const U32 *found, bool later,
-                             U32 *datesLeft, U32 *namesLeft)
+                             VCARD_CardChange *change)
 {
     if (!card || !entry || !found) return 0;
     /* the list holds the last line first: read in file order */
     std::vector<const vProperty *> lines;
     for (const vProperty *p = card->propertyList; p; p = p->next) lines.push_back(p);
-    Reader r = {card, *entry, found, later};
+    Reader r = {card, *entry, found, later, change};
     for (size_t i = lines.size(); i-- > 0;) r.read(lines[i]);
-    if (datesLeft) *datesLeft += r.datesLeft;
-    if (namesLeft) *namesLeft += r.namesLeft;
     return r.taken;
 }

@@ -22,10 +22,13 @@ std::string VCARD_itemLabel(vComponent *card, const vProperty *p);
 ** anniversary, Date 1 and Date 2 (the label the date's text), spouse and
 ** assistant: each where the field is free and the card's extension
 ** properties (their found slots) did not fill it. later: a 3.0 or 4.0
-** card's escapes. *datesLeft and *namesLeft (may be null) gain what found
-** no field. Returns how many values it took. */
+** card's escapes. change (may be null) counts what was left out: in its
+** datesLeft and namesLeft, and those that did not read (a date without its
+** year such as 4.0's --0618, a related name given as a urn:uuid: or mailto:
+** link) also in datesUnread and namesUnread, kept in unread. Returns how
+** many values it took. */
 U32 VCARD_readLabelledFields(vComponent *card, OVIAPI_AddressBookEntry *entry, const U32 *found, bool later,
-                             U32 *datesLeft, U32 *namesLeft);
+                             VCARD_CardChange *change);
 
 /* Other programs' NICKNAME (and an Android phone's nickname line) into the
 ** entry's nickname when it is free; the other nicknames, ROLE (one the job

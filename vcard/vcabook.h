@@ -123,8 +123,8 @@ struct VCARD_CardChange {
     U32 phonesLeft = 0;        /* numbers that found no free field */
     U32 mailLeft = 0;          /* e-mail addresses that found none */
     U32 webLeft = 0;           /* web pages that found none */
-    U32 datesLeft = 0;         /* labelled dates the entry has no field for */
-    U32 namesLeft = 0;         /* related names the entry has no field for */
+    U32 datesLeft = 0;         /* dates the entry has no field for, or that did not read */
+    U32 namesLeft = 0;         /* related names the entry has no field for, or that name no one */
     U32 addressesLeft = 0;     /* addresses that found no free field */
     U32 nicknamesLeft = 0;     /* nicknames past the one the entry holds */
     U32 titlesLeft = 0;        /* job titles past the one it holds */
@@ -133,6 +133,9 @@ struct VCARD_CardChange {
     U32 unitsLeft = 0;         /* ORG parts past company, department, office */
     U32 imLeft = 0;            /* instant-messaging addresses, no field for them */
     U32 categoriesLeft = 0;    /* categories, no field for them */
+    U32 datesUnread = 0;       /* of datesLeft: values that do not read as a date with its year */
+    U32 namesUnread = 0;       /* of namesLeft: values that are a link (urn:uuid:, mailto:), no name */
+    std::vector<std::string> unread;   /* those values as the card gives them, "ANNIVERSARY:--0618" */
     U32 unknownCharsetValues = 0;   /* values in a character set not known */
     std::string unknownCharset;     /* the last such set's name */
     bool leftOut() const

@@ -494,20 +494,28 @@ TEST_F(VCardAddressBook, LabelledDatesAndNamesFillTheirFieldsOnceAndTheRestIsCou
         U16 anniversaryYear, date1Year;
         const char *date1Info;
         U32 datesLeft, namesLeft;
+        std::vector<std::string> unread;   /* of those left out, the values that do not read */
     } rows[] = {
         {"a date without its year", "VERSION:3.0\nN:A;B\nitem1.X-ABDATE;X-APPLE-OMIT-YEAR=1604:1604-09-10\n"
-         "item1.X-ABLabel:_$!<Anniversary>!$_\n", "", 0, 0, "", 1, 0},
+         "item1.X-ABLabel:_$!<Anniversary>!$_\n", "", 0, 0, "", 1, 0, {}},
         {"a second anniversary", "VERSION:3.0\nN:A;B\nitem1.X-ABDATE:2005-09-10\nitem1.X-ABLabel:_$!<Anniversary>!$_\n"
-         "X-ANNIVERSARY:2006-01-01\n", "", 2005, 0, "", 1, 0},
+         "X-ANNIVERSARY:2006-01-01\n", "", 2005, 0, "", 1, 0, {}},
         {"an Apple anniversary after the plain one goes to Date 1", "VERSION:3.0\nN:A;B\nX-ANNIVERSARY:2006-01-01\n"
-         "item1.X-ABDATE:2005-09-10\nitem1.X-ABLabel:_$!<Anniversary>!$_\n", "", 2006, 2005, "Anniversary", 0, 0},
-        {"a date that does not read", "VERSION:3.0\nN:A;B\nX-ANNIVERSARY:soon\n", "", 0, 0, "", 1, 0},
+         "item1.X-ABDATE:2005-09-10\nitem1.X-ABLabel:_$!<Anniversary>!$_\n", "", 2006, 2005, "Anniversary", 0, 0, {}},
+        {"a date that does not read", "VERSION:3.0\nN:A;B\nX-ANNIVERSARY:soon\n", "", 0, 0, "", 1, 0,
+         {"X-ANNIVERSARY:soon"}},
+        {"4.0's date without its year", "VERSION:4.0\nN:A;B\nANNIVERSARY:--0618\nBDAY:--0415\n", "", 0, 0, "", 2, 0,
+         {"BDAY:--0415", "ANNIVERSARY:--0618"}},
+        {"4.0's spouse by the other card", "VERSION:4.0\nN:A;B\nRELATED;TYPE=spouse:urn:uuid:1-2\n", "", 0, 0, "", 0, 1,
+         {"RELATED:urn:uuid:1-2"}},
+        {"4.0's friend, which has no field", "VERSION:4.0\nN:A;B\nRELATED;TYPE=friend;VALUE=text:Ola\n", "", 0, 0, "",
+         0, 1, {}},
         {"the same spouse twice", "VERSION:3.0\nN:A;B\nX-SPOUSE:Jane\nitem1.X-ABRELATEDNAMES:Jane\n"
-         "item1.X-ABLabel:_$!<Spouse>!$_\n", "Jane", 0, 0, "", 0, 0},
-        {"two spouses", "VERSION:3.0\nN:A;B\nX-SPOUSE:Jane\nX-EVOLUTION-SPOUSE:Joan\n", "Jane", 0, 0, "", 0, 1},
-        {"a name without a label", "VERSION:3.0\nN:A;B\nitem1.X-ABRELATEDNAMES:Kim\n", "", 0, 0, "", 0, 1},
-        {"our own spouse first", "VERSION:2.1\nN:A;B\nX-VRX-AB_VERSION:1\nX-VRX-AB_SpouseName:Ann\nX-SPOUSE:Eva\n", "Ann", 0, 0, "", 0, 1},
-        {"escapes of 3.0 undone", "VERSION:3.0\nN:A;B\nX-SPOUSE:Berg\\, Jane\n", "Berg, Jane", 0, 0, "", 0, 0},
+         "item1.X-ABLabel:_$!<Spouse>!$_\n", "Jane", 0, 0, "", 0, 0, {}},
+        {"two spouses", "VERSION:3.0\nN:A;B\nX-SPOUSE:Jane\nX-EVOLUTION-SPOUSE:Joan\n", "Jane", 0, 0, "", 0, 1, {}},
+        {"a name without a label", "VERSION:3.0\nN:A;B\nitem1.X-ABRELATEDNAMES:Kim\n", "", 0, 0, "", 0, 1, {}},
+        {"our own spouse first", "VERSION:2.1\nN:A;B\nX-VRX-AB_VERSION:1\nX-VRX-AB_SpouseName:Ann\nX-SPOUSE:Eva\n", "Ann", 0, 0, "", 0, 1, {}},
+        {"escapes of 3.0 undone", "VERSION:3.0\nN:A;B\nX-SPOUSE:Berg\\, Jane\n", "Berg, Jane", 0, 0, "", 0, 0, {}},
     };
     for (const auto &r : rows) {
         OVIAPI_AddressBookEntry e = importOne(r.lines);
@@ -519,6 +527,11 @@ TEST_F(VCardAddressBook, LabelledDatesAndNamesFillTheirFieldsOnceAndTheRestIsCou
         const std::vector<VCARD_CardChange> &changes = VCARD_LastImportChanges();
         EXPECT_EQ(r.datesLeft, changes.empty() ? 0u : changes[0].datesLeft) << r.why;
         EXPECT_EQ(r.namesLeft, changes.empty() ? 0u : changes[0].namesLeft) << r.why;
+        EXPECT_EQ(r.unread, changes.empty() ? std::vector<std::string>() : changes[0].unread) << r.why;
+        U32 datesUnread = 0, namesUnread = 0;
+        for (const std::string &u : r.unread) (u.find("RELATED") == 0 ? namesUnread : datesUnread)++;
+        EXPECT_EQ(datesUnread, changes.empty() ? 0u : changes[0].datesUnread) << r.why;
+        EXPECT_EQ(namesUnread, changes.empty() ? 0u : changes[0].namesUnread) << r.why;
     }
 }
 

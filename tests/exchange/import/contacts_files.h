@@ -3,7 +3,9 @@
 ** 92 columns, in the Windows code page, whose letters here are those of ISO
 ** 8859-1) with one contact, and what each of its values becomes; another
 ** mail program's export, whose columns partly match no field, and what the
-** import tells of it; a file of quotes that open no field. */
+** import tells of it; a file of quotes that open no field; a Dutch mail
+** program's export whose columns match no field, its entries as it stands
+** and what the import tells of their cut values. */
 #ifndef HV_TESTS_EXCHANGE_IMPORT_CONTACTS_FILES_H
 #define HV_TESTS_EXCHANGE_IMPORT_CONTACTS_FILES_H
 
@@ -183,6 +185,115 @@ inline std::map<std::string, std::map<U32, std::string>> QuoteEntries()
           {"Hill", {{25001, "Hill"}, {25052, "Hill Ltd"}, {25002, "Hal"}, {25073, "a 12\" screen"}}},
           {"Ives", {{25001, "Ives"}, {25052, "Ives Inc."}, {25002, "Bob \"Bobby\""}, {25073, "ends in a quote\""}}}};
 }
+
+/* A Dutch mail program's contacts export: 21 columns, every field quoted,
+** CR LF; its column names match no field of the book. */
+const char *const kDutchColumns[] = {
+    "Voornaam", "Achternaam", "Bedrijf", "E-mailadres", "Telefoon werk", "Telefoon thuis", "Mobiel",
+    "Fax werk", "Straat werk", "Plaats werk", "Postcode werk", "Land werk", "Straat thuis", "Plaats thuis",
+    "Postcode thuis", "Land thuis", "Functie", "Afdeling", "Webpagina", "Verjaardag", "Notities"};
+
+inline std::string DutchMailFile()
+{
+  const std::vector<std::vector<std::string>> contacts = {
+      {"Jan", "de Vries", "Voorbeeld BV", "jan.devries@voorbeeld.example", "020 123 4567", "030 765 4321",
+       "06 1234 5678", "020 123 4568", "Keizersgracht 123", "Amsterdam", "1015 CJ", "Nederland", "Dorpsstraat 5",
+       "Utrecht", "3511 AB", "Nederland", "Directeur", "Verkoop", "https://www.voorbeeld.example/", "17-4-1980",
+       "Kent ons van de beurs."},
+      {"Anna", "Bakker", "Bakker & Zn.", "anna@bakker.example", "010 222 3344", "", "06 8765 4321", "", "Markt 1",
+       "Rotterdam", "3011 AA", "Nederland", "", "", "", "", "Eigenaar", "", "", "", ""}};
+  std::string bytes;
+  for (size_t i = 0; i < 21; i++) bytes += (i ? ",\"" : "\"") + std::string(kDutchColumns[i]) + "\"";
+  bytes += "\r\n";
+  for (const auto &c : contacts) {
+    for (size_t i = 0; i < c.size(); i++) bytes += (i ? ",\"" : "\"") + c[i] + "\"";
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+/* Its entries imported as it stands, by last name: record 1 one of them,
+** each column in the field of its place in the field table, cut to its size. */
+inline std::vector<std::map<U32, std::string>> DutchEntries()
+{
+  return {{{25001, "Anna"}, {25002, "Bakker"}, {25003, "Bakke"}, {25004, "anna@"}, {25005, "010 222 3344"},
+           {25007, "06 87"}, {25009, "Markt 1"}, {25010, "Rotte"}, {25011, "3011 "}, {25012, "Neder"},
+           {25017, "Eigen"}},
+          {{25001, "Jan"}, {25002, "de Vries"}, {25003, "Voorb"}, {25004, "jan.d"}, {25005, "020 123 4567"},
+           {25006, "030 7"}, {25007, "06 12"}, {25008, "020 1"}, {25009, "Keizersgracht 123"}, {25010, "Amste"},
+           {25011, "1015 "}, {25012, "Neder"}, {25013, "Dorpsstraat 5"}, {25014, "Utrec"}, {25015, "3511 "},
+           {25016, "Nederland"}, {25017, "Direc"}, {25018, "Verko"}, {25019, "https://www.voorbeel"},
+           {25020, "17-4-"}, {25021, "Kent "}},
+          {{25001, "Voornaam"}, {25002, "Achternaam"}, {25003, "Bedri"}, {25004, "E-mai"}, {25005, "Telefoon werk"},
+           {25006, "Telef"}, {25007, "Mobie"}, {25008, "Fax w"}, {25009, "Straat werk"}, {25010, "Plaat"},
+           {25011, "Postc"}, {25012, "Land "}, {25013, "Straat thuis"}, {25014, "Plaat"}, {25015, "Postc"},
+           {25016, "Land thuis"}, {25017, "Funct"}, {25018, "Afdel"}, {25019, "Webpagina"}, {25020, "Verja"},
+           {25021, "Notit"}}};
+}
+
+/* What the import tells of it: each field whose texts were cut, with the
+** entries it was cut in. */
+inline std::string DutchTold()
+{
+  return "The records were imported; the file has these errors:\n"
+         "Values longer than their fields were cut to fit:\n"
+         "\"Business Phone 1: Country\" (5 characters): 3 entries\n"
+         "\"Business Phone 1: Area Code\" (5 characters): 3 entries\n"
+         "\"Business Phone 1: Extension\" (5 characters): 2 entries\n"
+         "\"Business Phone 2: Country\" (5 characters): 3 entries\n"
+         "\"Business Phone 2: Area Code\" (5 characters): 2 entries\n"
+         "\"Business Phone 2: Extension\" (5 characters): 3 entries\n"
+         "\"Fax 1: Country\" (5 characters): 3 entries\n"
+         "\"Fax 1: Area Code\" (5 characters): 3 entries\n"
+         "\"Fax 2: Country\" (5 characters): 2 entries\n"
+         "\"Fax 2: Area Code\" (5 characters): 2 entries\n"
+         "\"Home Phone 1: Country\" (5 characters): 3 entries\n"
+         "\"Home Phone 1: Area Code\" (5 characters): 2 entries\n"
+         "\"Home Phone 1: Number\" (20 characters): 1 entry\n"
+         "\"Home Phone 2: Country\" (5 characters): 2 entries\n"
+         "\"Home Phone 2: Area Code\" (5 characters): 2 entries";
+}
+
+/* Its entries imported with the mapping a header line of "Last Name,First
+** Name,Company" left in the profile: its first three columns, and what the
+** import tells of the columns that mapping leaves out. */
+inline std::vector<std::map<U32, std::string>> DutchEntriesOfThreeColumns()
+{
+  return {{{25001, "Anna"}, {25002, "Bakker"}, {25052, "Bakker & Zn."}},
+          {{25001, "Jan"}, {25002, "de Vries"}, {25052, "Voorbeeld BV"}},
+          {{25001, "Voornaam"}, {25002, "Achternaam"}, {25052, "Bedrijf"}}};
+}
+
+inline std::string DutchUnmappedTold()
+{
+  return "The records were imported, but not all of their columns:\n"
+         "These columns go to no field and were not imported;\n"
+         "map them to fields and import again:\n"
+         "column 4 (\"E-mailadres\" in record 1): 3 values\n"
+         "column 5 (\"Telefoon werk\" in record 1): 3 values\n"
+         "column 6 (\"Telefoon thuis\" in record 1): 2 values\n"
+         "column 7 (\"Mobiel\" in record 1): 3 values\n"
+         "column 8 (\"Fax werk\" in record 1): 2 values\n"
+         "column 9 (\"Straat werk\" in record 1): 3 values\n"
+         "column 10 (\"Plaats werk\" in record 1): 3 values\n"
+         "column 11 (\"Postcode werk\" in record 1): 3 values\n"
+         "column 12 (\"Land werk\" in record 1): 3 values\n"
+         "column 13 (\"Straat thuis\" in record 1): 2 values\n"
+         "column 14 (\"Plaats thuis\" in record 1): 2 values\n"
+         "column 15 (\"Postcode thuis\" in record 1): 2 values\n"
+         "column 16 (\"Land thuis\" in record 1): 2 values\n"
+         "column 17 (\"Functie\" in record 1): 3 values\n"
+         "column 18 (\"Afdeling\" in record 1): 2 values\n"
+         "column 19 (\"Webpagina\" in record 1): 2 values\n"
+         "column 20 (\"Verjaardag\" in record 1): 2 values\n"
+         "column 21 (\"Notities\" in record 1): 2 values";
+}
+
+/* The import page's note of a first record that names no field. */
+const char kNamesNoFieldNote[] =
+    "Record 1 does not name its columns after fields of the address book, so it will be imported as an entry, "
+    "and each column fills the field shown beside it. If record 1 names the columns, map them with Map To, or "
+    "give them fields' names (such as \"Last Name\") in the file.";
 
 }  // namespace contactsfiles
 

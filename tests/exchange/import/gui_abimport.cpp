@@ -3,9 +3,14 @@
 ** address-book row, the file (a spreadsheet's comma file, answered by the
 ** test), the "Address Book" page with the first record and the first
 ** mapping, a column mapped again through "Map To" and its menu, the next
-** record, OK; the records are then entries of the book. */
+** record, OK; the records are then entries of the book. The note of a first
+** record that names no field, shown above it with the table's rows kept;
+** the warning of the values cut after OK. */
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -21,6 +26,8 @@
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "dialog_env.h"
+#include "exchange/import/book_entries.h"
+#include "exchange/import/contacts_files.h"
 #include "exchange/import/gui_widgets.h"
 
 #include <Xm/PushB.h>
@@ -37,6 +44,18 @@ std::string FieldText(Widget w)
 {
   if (w == nullptr) return "(none)";
   char *text = XmTextFieldGetString(w);
+  std::string out = text ? text : "";
+  XtFree(text);
+  return out;
+}
+
+/* The page's note as it is shown: its text, empty while it is hidden. */
+std::string NoteShown(Widget import)
+{
+  Widget note = Child(import, "*columnsNote");
+  if (note == nullptr) return "(none)";
+  if (!Managed(note)) return "";
+  char *text = XmTextGetString(note);
   std::string out = text ? text : "";
   XtFree(text);
   return out;
@@ -130,7 +149,7 @@ TEST_F(ABImportGui, ASpreadsheetsFileMappedOnThePageBecomesEntries)
   prompts.files = {file};
   bool chooser = false, dialog = false;
   std::vector<std::string> rows, texts, labels, secondTexts;
-  std::string caption, secondCaption, warning, companyLabel, mailLabel;
+  std::string caption, secondCaption, warning, companyLabel, mailLabel, note;
   bool calendarShown = true, pageShown = false, prevOn = true, nextOn = false, mapOnOne = false, itemOff = false;
   OVIAPI_xAddressBookId book = {0, 0};
   size_t before = 0;
@@ -148,6 +167,7 @@ TEST_F(ABImportGui, ASpreadsheetsFileMappedOnThePageBecomesEntries)
       labels = GridTexts(grid, 1);
       caption = FieldText(Child(import, "*recordCount"));
       warning = FieldText(Child(import, "*limitWarningLabel"));
+      note = NoteShown(import);
       prevOn = Sensitive(Child(import, "*btn_Previous"));
       ShotOf(import, "import_address_book");
       // column 4 to the first e-mail address through the menu
@@ -195,6 +215,7 @@ TEST_F(ABImportGui, ASpreadsheetsFileMappedOnThePageBecomesEntries)
   EXPECT_EQ(labels[1], first.GetText());
   EXPECT_EQ(caption, "Record 1 of 3");
   EXPECT_EQ(warning, "");
+  EXPECT_EQ(note, contactsfiles::kNamesNoFieldNote) << "a record of names, not of the fields' names";
   EXPECT_FALSE(prevOn);
   EXPECT_TRUE(mapOnOne);
   EXPECT_TRUE(itemOff) << "a mapped field is insensitive in the menu";
@@ -231,20 +252,25 @@ TEST_F(ABImportGui, ASpreadsheetsFileMappedOnThePageBecomesEntries)
   EXPECT_EQ(s.db.GetProfile()->GetU16("ImportABFieldsNumLines", 0), 1);
 }
 
+/* A file of 0 bytes, and one of nothing but empty lines and rows of empty
+** fields: refused with a word why, no dialog. */
 TEST_F(ABImportGui, AnEmptyFileIsRefusedBeforeTheDialog)
 {
-  std::ofstream(file, std::ios::binary | std::ios::trunc);
-  prompts.files = {file};
-  bool dialog = false;
-  WhenShown(AppShell(), "Import", [&](Widget shell) {
-    EXPECT_TRUE(ClickChooserRow(shell, 1));
-    Click(Child(shell, "*btn_Ok"));
-  });
-  WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
-  EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
-  EXPECT_FALSE(dialog);
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_NE(prompts.errors[0].find("is empty"), std::string::npos) << prompts.errors[0];
+  for (const char *bytes : {"", "\r\n   \r\n,,\r\n , , \r\n"}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    prompts.files = {file};
+    prompts.errors.clear();
+    bool dialog = false;
+    WhenShown(AppShell(), "Import", [&](Widget shell) {
+      EXPECT_TRUE(ClickChooserRow(shell, 1));
+      Click(Child(shell, "*btn_Ok"));
+    });
+    WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
+    EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
+    EXPECT_FALSE(dialog);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find("is empty"), std::string::npos) << prompts.errors[0];
+  }
 }
 
 /* What a spreadsheet in much of Europe writes: semicolons between the
@@ -363,7 +389,7 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
     prompts.files = {file};
     bool asked = false, dialog = false;
-    std::string question, caption;
+    std::string question, caption, note;
     std::vector<std::string> header, second;
     OVIAPI_xAddressBookId book = {0, 0};
     WhenShown(AppShell(), "Import", [&](Widget shell) {
@@ -375,6 +401,7 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
         Widget grid = page->Table()->baseWidget();
         header = GridTexts(grid, 0);
         caption = FieldText(Child(import, "*recordCount"));
+        note = NoteShown(import);
         Click(Child(import, "*btn_Next"));
         RunUntil([&] { return FieldText(Child(import, "*recordCount")) == "Record 2 of 3"; });
         second = GridTexts(grid, 0);
@@ -388,6 +415,7 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
     ASSERT_TRUE(dialog) << c.name;
     EXPECT_EQ(header, (std::vector<std::string>{"Last Name", "First Name", "Company"})) << c.name;
     EXPECT_EQ(caption, "Record 1 of 3 (column names, not imported)") << c.name;
+    EXPECT_EQ(note, "") << c.name;
     EXPECT_EQ(second, (std::vector<std::string>{"M\xFCller", "J\xFCrgen", "Acme EUR"})) << c.name;
     std::map<std::string, std::string> companies;
     for (const OVIAPI_AddressBookEntry &e : Entries(book))
@@ -396,6 +424,56 @@ TEST_F(ABImportGui, AUnicodeTextFileAndASepLineFileComeInByTheirColumns)
     EXPECT_EQ(companies["Ann Nord"], "Beta") << c.name;
     EXPECT_TRUE(prompts.errors.empty()) << c.name << ": " << prompts.errors[0];
   }
+}
+
+/* A Dutch mail program's export, whose 21 column names match no field,
+** through Import Data: the page says so above the record, every row of
+** the table still shown; OK imports it as it stands and the warning names
+** each field whose texts were cut. */
+TEST_F(ABImportGui, ADutchMailProgramsColumnsAreToldOnThePageAndItsCutValuesAfter)
+{
+  using namespace contactsfiles;
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << DutchMailFile();
+  prompts.files = {file};
+  bool dialog = false;
+  std::string note, caption;
+  std::vector<std::string> texts;
+  int rowsShown = 0;
+  OVIAPI_xAddressBookId book = {0, 0};
+  WhenShown(AppShell(), "Import", [&](Widget shell) {
+    EXPECT_TRUE(ClickChooserRow(shell, 1));
+    WhenShown(AppShell(), "CImport", [&](Widget import) {
+      CImportAddressBook *page = sBuilt->AddressBookPage();
+      page->ChooserSelected(book);
+      Widget grid = page->Table()->baseWidget();
+      texts = GridTexts(grid, 0);
+      note = NoteShown(import);
+      caption = FieldText(Child(import, "*recordCount"));
+      // the rows the table shows: as many as without the note
+      Dimension height = 0;
+      XtVaGetValues(grid, XmNheight, &height, nullptr);
+      int x = 0, y = 0;
+      for (unsigned short row = 0; row < 21 && RowPoint(grid, row, x, y) && y < height; row++) rowsShown++;
+      ShotOf(import, "import_address_book_dutch");
+      Click(Child(import, "*btn_ok"));
+    }, &dialog);
+    Click(Child(shell, "*btn_Ok"));
+  });
+  EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 1);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(note, kNamesNoFieldNote);
+  EXPECT_EQ(caption, "Record 1 of 3");
+  EXPECT_EQ(texts, std::vector<std::string>(std::begin(kDutchColumns), std::end(kDutchColumns)));
+  EXPECT_GE(rowsShown, 4) << "the note left the table room for its rows";
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{DutchTold()});
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  std::vector<std::map<U32, std::string>> got;
+  std::vector<OVIAPI_AddressBookEntry> entries = Entries(book);
+  std::sort(entries.begin(), entries.end(), [](const OVIAPI_AddressBookEntry &a, const OVIAPI_AddressBookEntry &b) {
+    return strcmp(a.LastName, b.LastName) < 0;
+  });
+  for (const OVIAPI_AddressBookEntry &e : entries) got.push_back(EntryTexts(s.db, book, e));
+  EXPECT_EQ(got, DutchEntries());
 }
 
 }  // namespace

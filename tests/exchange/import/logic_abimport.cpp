@@ -51,7 +51,7 @@ TEST_F(ABImportTest, EveryRecordBecomesAnEntryTheFirstIncluded)
 TEST_F(ABImportTest, DatesAndRelationshipsAreConverted)
 {
   Map({kLast, kBirthday, kRelation});
-  VRX_String path(File("A,12/31/99,co-worker\nB,1-2-03,cousin\nC,2/30/1999,Family\n,,\n").c_str());
+  VRX_String path(File("A,12/31/99,co-worker\nB,1-2-03,cousin\nC,2/30/1999,Family\n,,Supplier\n").c_str());
   Import imp(s.db, path, ',', settings);
   ASSERT_EQ(Run(imp), 1);
   const std::vector<OVIAPI_AddressBookEntry> got = Entries();
@@ -137,12 +137,14 @@ TEST_F(ABImportTest, AnImportThatLeavesSomethingOutSaysWhat)
     std::vector<std::string> lasts, warnings;
   } cases[] = {
       {"every record", "Adams\nBaker\n", 0, -1, {"Adams", "Baker"}, {}},
-      {"a record longer than the reader's block", "Long,note," + longNote + "\nNext,x\n", 0, -1, {"Long", "Next"}, {}},
+      {"a record longer than the reader's block", "Long,note," + longNote + "\nNext,x\n", 0, -1, {"Long", "Next"},
+       {"The records were imported, but not all of their columns:\n"
+        "This column goes to no field and was not imported;\nmap it to a field and import again:\n"
+        "column 3 (\"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\" in record 1): 1 value"}},
       {"the book's room", "r1\nr2\nr3\n", 2, -1, {"r1", "r2"},
        {"2 of the file's 3 records were imported:\n"
         "the address book takes no more than 2 entries; record 3 was not imported"}},
-      {"an empty first line", "\nA\nB\n", 0, -1, {},
-       {"0 of the file's 3 records were imported:\nrecord 1 has no field; the import ends there"}},
+      {"an empty first line, passed over", "\nA\nB\n", 0, -1, {"A", "B"}, {}},
       {"stopped by the user", "a1\na2\na3\na4\na5\na6\na7\n", 0, 1, {"a1", "a2", "a3", "a4", "a5"},
        {"5 of the file's 7 records were imported:\nthe import was stopped; records 6 to 7 were not imported"}},
       {"a zero byte in row 2's first name", std::string("Berg,Ann\r\nSmith,Jo\0hn\r\nCole,Eve\r\nDahl,Max\r\n", 43), 0, -1,
@@ -234,19 +236,25 @@ TEST_F(ABImportTest, TheLimitTakesTheFirstRecords)
   EXPECT_EQ(Entries().size(), 2u);
 }
 
-TEST_F(ABImportTest, AnEmptyFirstLineOrAMissingFileImportsNothing)
+/* Empty lines at the start are no records: the records after them come
+** in. A missing file imports nothing. */
+TEST_F(ABImportTest, AnEmptyFirstLineIsPassedOverAndAMissingFileImportsNothing)
 {
   Map({kLast});
   VRX_String path(File("\nA\nB\n").c_str());
   Import imp(s.db, path, ',', settings);
   EXPECT_EQ(Run(imp), 1);
-  EXPECT_EQ(imp.GetImported(), 0u);
+  EXPECT_EQ(imp.GetImported(), 2u);
+  std::vector<std::string> lasts;
+  for (const OVIAPI_AddressBookEntry &e : Entries()) lasts.push_back(e.LastName);
+  EXPECT_EQ(lasts, (std::vector<std::string>{"A", "B"}));
+  FreshBook("Missing");
   VRX_String missing(s.store.dir.File("none.csv").c_str());
   Import gone(s.db, missing, ',', settings);
   EXPECT_EQ(Run(gone), 1);
   EXPECT_EQ(gone.GetImported(), 0u);
   EXPECT_TRUE(Entries().empty());
-  EXPECT_EQ(VRX_ImportAB::CountRecords(path, ','), 3u);
+  EXPECT_EQ(VRX_ImportAB::CountRecords(path, ','), 2u);
   EXPECT_EQ(VRX_ImportAB::CountRecords(missing, ','), 0u);
 }
 

@@ -138,10 +138,11 @@ TEST_F(ABImportTest, AUtf16FilesNameColumnIsNamed)
   EXPECT_EQ(shown.warnings, std::vector<std::string>{contactsfiles::OneColumnTold("Name", 2)});
 }
 
-/* Lines of nothing but blanks between records, as a spreadsheet's empty
-** rows or a hand-edited file leave them, are no entries; a line of empty
-** fields (",,") still is one, and the lines after a blank one come in. */
-TEST_F(ABImportTest, ALineOfBlanksIsNoEntry)
+/* Lines of nothing but blanks and rows of empty fields between records,
+** as a spreadsheet's empty rows (",,", " , , ", quoted empty fields, a
+** tab file's tabs) or a hand-edited file leave them, are no entries; the
+** lines after them come in, and nothing is told. */
+TEST_F(ABImportTest, ALineOfBlanksOrOfEmptyFieldsIsNoEntry)
 {
   const struct {
     const char *name;
@@ -155,7 +156,12 @@ TEST_F(ABImportTest, ALineOfBlanksIsNoEntry)
       {"after a header line", "Last Name,First Name\r\n   \r\nAdams,Ann\r\n\t\r\nBaker,Bob\r\n", ',', 1,
        {"Adams", "Baker"}},
       {"in a tab file", "Adams\tAnn\r\n    \r\nBaker\tBob\r\n", '\t', 0, {"Adams", "Baker"}},
-      {"empty fields", "Adams,Ann\r\n,\r\nBaker,Bob\r\n", ',', 0, {" ", "Adams", "Baker"}},
+      {"empty fields", "Adams,Ann\r\n,\r\nBaker,Bob\r\n", ',', 0, {"Adams", "Baker"}},
+      {"a spreadsheet's empty rows", "Adams,Ann\r\n,,\r\n , , \r\n\"\",\"\"\r\nBaker,Bob\r\n,,\r\n,,\r\n", ',', 0,
+       {"Adams", "Baker"}},
+      {"a tab file's empty rows", "Adams\tAnn\r\n\t\t\r\n \t \t \r\nBaker\tBob\r\n", '\t', 0, {"Adams", "Baker"}},
+      {"empty rows before a header line", ",,\r\n\r\nLast Name,First Name\r\n,,\r\nAdams,Ann\r\n", ',', 1, {"Adams"}},
+      {"one value among empty fields is an entry", "Adams,Ann\r\n,Bob,\r\n", ',', 0, {" ", "Adams"}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,7 +3,11 @@
 ** first mapping in field-table order, the profile lines of 32 and 31 ids,
 ** mapping and clearing columns, the buttons, stepping through the records,
 ** and the room the book has left (the warning, the question at OK and an
-** import of only the first records). */
+** import of only the first records); files of other programs taken through
+** the page and the import as the dialog's OK runs them: empty lines above
+** the header line, rows of empty fields, a Dutch export whose column names
+** match no field (the page's note, the values cut, the columns a saved
+** mapping leaves out). */
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,6 +20,7 @@
 #include "VRX_ImportABPage.h"
 #include "VRX_Profile.h"
 #include "VRX_GenPrefs.h"
+#include "abimport_fixture.h"
 #include "book_entries.h"
 #include "contacts_files.h"
 #include "dbtest.h"
@@ -32,7 +37,7 @@ struct Page : VRX_ImportABPage {
   int next = -1, prev = -1, clear = -1, mapTo = -1, books = 1;
   std::set<U32> off;   // menu items made insensitive
   std::map<U32, std::string> menuLabels;
-  std::string warning = "unset", caption;
+  std::string warning = "unset", caption, note = "unset";
   std::vector<Row> rows;
   std::vector<U16> selected;
   std::vector<std::pair<std::string, OVIAPI_xAddressBookId>> chooser;
@@ -54,6 +59,7 @@ struct Page : VRX_ImportABPage {
   }
   void ChangeABMenuFieldName(U32 id, const VRX_String &label) override { menuLabels[id] = label.GetText(); }
   void ShowLimitWarning(const VRX_String &text) override { warning = text.GetText(); }
+  void ShowColumnsNote(const VRX_String &text) override { note = text.GetText(); }
   void UpdateRecordCaption(const VRX_String &text) override { caption = text.GetText(); }
   U16 TableRows() override { return static_cast<U16>(rows.size()); }
   void TableClear() override { rows.clear(); }
@@ -145,6 +151,27 @@ struct ABPageTest : ::testing::Test {
     }
     import.CloseConnection();
     return BookEntries(s.db, book);
+  }
+  /* The page's file as the import dialog's OK runs it: the last check, the
+  ** page's mapping and limit, the import with its progress loop; what it
+  ** told into told, the book's entries, each entry's texts. */
+  std::vector<std::map<U32, std::string>> ImportAsTheDialogDoes(Page &page, std::vector<std::string> &told,
+                                                                char delimiter = ',')
+  {
+    importtest::Prompts shown;
+    page.NotifyAdBookChanged();
+    EXPECT_EQ(page.GetOKStatus(), 1) << "OK is not available";
+    EXPECT_EQ(page.OKToProceed(), 1);
+    VRX_TransferABSettings *settings = page.GetOutput();
+    const VRX_String path(s.store.dir.File("in.csv").c_str());
+    abimporttest::Import import(s.db, path, delimiter, *settings);
+    import.SetImportLimit(page.GetImportLimit());
+    EXPECT_EQ(import.InputEntries(), 1);
+    told = shown.warnings;
+    told.insert(told.end(), shown.errors.begin(), shown.errors.end());
+    std::vector<std::map<U32, std::string>> out;
+    for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book)) out.push_back(EntryTexts(s.db, book, e));
+    return out;
   }
   std::string Records(int n)
   {
@@ -636,6 +663,147 @@ TEST_F(ABPageTest, EachFileIsMappedByItsOwnHeader)
   }
   EXPECT_EQ(got, (std::vector<std::string>{"Ann Adams Acme ann@a.example", "Ann Adams Acme ann@a.example",
                                            "Bob Baker Beta bob@b.example"}));
+}
+
+typedef std::vector<std::map<U32, std::string>> Texts;
+
+/* Empty lines before the header line, as a spreadsheet leaves its empty
+** rows above the table or a hand-edited file begins: passed over, the
+** header line names the columns and is no entry, the people come in and
+** nothing is told. */
+TEST_F(ABPageTest, EmptyLinesBeforeTheHeaderArePassedOver)
+{
+  const char *const header[] = {"Last Name", "First Name", "Company"};
+  const U32 fields[] = {25001, 25002, 25052};
+  const Texts people = {{{25001, "Adams"}, {25002, "Ann"}, {25052, "Acme"}},
+                        {{25001, "Baker"}, {25002, "Bob"}, {25052, "Beta"}}};
+  const struct {
+    const char *name;
+    std::string bytes;
+    U32 kind;
+  } files[] = {
+      {"an empty line and one of blanks, CR LF", "\r\n   \r\nLast Name,First Name,Company\r\nAdams,Ann,Acme\r\nBaker,Bob,Beta\r\n",
+       kTransferCommaAddressBook},
+      {"LF only, the blanks a tab", "\n\t\nLast Name,First Name,Company\nAdams,Ann,Acme\nBaker,Bob,Beta\n",
+       kTransferCommaAddressBook},
+      {"a spreadsheet's empty rows of commas", ",,\r\n , , \r\n\"\",\"\",\"\"\r\nLast Name,First Name,Company\r\n"
+       "Adams,Ann,Acme\r\nBaker,Bob,Beta\r\n", kTransferCommaAddressBook},
+      {"a tab file's", "\t\t\r\n\r\nLast Name\tFirst Name\tCompany\r\nAdams\tAnn\tAcme\r\nBaker\tBob\tBeta\r\n",
+       kTransferTabAddressBook},
+      {"marked UTF-8", "\xEF\xBB\xBF\r\n\r\n\"Last Name\",\"First Name\",\"Company\"\r\n\"Adams\",\"Ann\",\"Acme\"\r\n"
+       "\"Baker\",\"Bob\",\"Beta\"", kTransferCommaAddressBook},
+      {"a spreadsheet's Unicode text", contactsfiles::Utf16LE("\r\n\t\t\r\nLast Name\tFirst Name\tCompany\r\n"
+                                                              "Adams\tAnn\tAcme\r\nBaker\tBob\tBeta\r\n"),
+       kTransferTabAddressBook},
+  };
+  for (const auto &f : files) {
+    SCOPED_TRACE(f.name);
+    OVIAPI_AddressBook b;
+    memset(&b, 0, sizeof b);
+    snprintf(b.Name, sizeof b.Name, "%s", f.name);
+    b.Security = 2;
+    b.xOwner = s.store.owner;
+    s.db.AddressBookCreate(0, b, book);
+    Page page(s.db);
+    page.SetInput(File(f.bytes, f.kind));
+    ASSERT_EQ(page.ChooserSelect(book), 1);
+    ASSERT_EQ(page.rows.size(), 3u);
+    for (size_t i = 0; i < 3; i++) {
+      EXPECT_EQ(page.rows[i].text, header[i]);
+      EXPECT_EQ(page.rows[i].field, fields[i]);
+      EXPECT_EQ(page.rows[i].label, Label(fields[i]));
+    }
+    EXPECT_EQ(page.Settings().headerLine, 1);
+    EXPECT_EQ(page.caption, "Record 1 of 3 (column names, not imported)");
+    EXPECT_EQ(page.note, "");
+    std::vector<std::string> told;
+    EXPECT_EQ(ImportAsTheDialogDoes(page, told, f.kind == kTransferTabAddressBook ? '\t' : ','), people);
+    EXPECT_EQ(told, std::vector<std::string>{});
+  }
+  // a file of nothing but empty lines has no records: the dialog refuses it
+  const VRX_TransferType empty = File("\r\n \r\n,,\r\n\t\r\n");
+  EXPECT_EQ(VRX_ImportAB::CountRecords(empty.path, ','), 0u);
+}
+
+/* Rows of empty fields between the records, as spreadsheets write a row
+** they hold nothing in (",,", " , , ", quoted empty fields): no entries,
+** the records around them each one entry, nothing told. */
+TEST_F(ABPageTest, RowsOfEmptyFieldsBetweenRecordsAreNoEntries)
+{
+  Page page(s.db);
+  page.SetInput(File("Last Name,First Name,Company\r\n"
+                     "Adams,Ann,Acme\r\n"
+                     ",,\r\n"
+                     " , , \r\n"
+                     "Baker,Bob,Beta\r\n"
+                     "\"\",\"\",\"\"\r\n"
+                     ",\t,\r\n"
+                     "Cole,,Cyan\r\n"
+                     ",,\r\n"));
+  EXPECT_EQ(page.Settings().headerLine, 1);
+  std::vector<std::string> told;
+  EXPECT_EQ(ImportAsTheDialogDoes(page, told), (Texts{{{25001, "Adams"}, {25002, "Ann"}, {25052, "Acme"}},
+                                                      {{25001, "Baker"}, {25002, "Bob"}, {25052, "Beta"}},
+                                                      {{25001, "Cole"}, {25052, "Cyan"}}}));
+  EXPECT_EQ(told, std::vector<std::string>{});
+}
+
+/* A Dutch mail program's contacts export: 21 quoted columns whose names
+** match no field, CR LF. The page says so before the import; imported
+** as it stands, record 1 is an entry and the columns fill the fields in
+** their order, and every field whose text was cut to its size is named
+** with the entries it was cut in. */
+TEST_F(ABPageTest, ADutchMailProgramsColumnsAreToldOnThePageAndTheirCutValuesAfter)
+{
+  using namespace contactsfiles;
+  Page page(s.db);
+  page.SetInput(File(DutchMailFile()));
+  EXPECT_EQ(page.Settings().headerLine, 0);
+  EXPECT_EQ(page.note, kNamesNoFieldNote);
+  EXPECT_EQ(page.caption, "Record 1 of 3");
+  ASSERT_EQ(page.rows.size(), 21u);
+  for (U16 i = 0; i < 21; i++) {
+    EXPECT_EQ(page.rows[i].text, kDutchColumns[i]);
+    EXPECT_EQ(page.rows[i].field, 25001u + i) << "the fields' order";
+  }
+  std::vector<std::string> told;
+  EXPECT_EQ(ImportAsTheDialogDoes(page, told), DutchEntries());
+  EXPECT_EQ(told, std::vector<std::string>{DutchTold()});
+  // a file whose header names its columns has no note
+  page.SetInput(File("Last Name,First Name\r\nAdams,Ann\r\n"));
+  EXPECT_EQ(page.note, "");
+}
+
+/* The same export after a file whose header named three columns, whose
+** mapping the profile kept: the note, the first three columns in their
+** fields, and every other column that held values named with them. */
+TEST_F(ABPageTest, ADutchExportAfterAShorterMappingNamesTheColumnsItLeavesOut)
+{
+  using namespace contactsfiles;
+  {
+    Page first(s.db);
+    first.SetInput(File("Last Name,First Name,Company\r\nOstervold,Ann,Acme\r\n"));
+    std::vector<std::string> told;
+    ImportAsTheDialogDoes(first, told);
+    EXPECT_EQ(told, std::vector<std::string>{});
+    first.SaveSettingsToProfile();
+  }
+  OVIAPI_AddressBook b;
+  memset(&b, 0, sizeof b);
+  strcpy(b.Name, "Dutch");
+  b.Security = 2;
+  b.xOwner = s.store.owner;
+  s.db.AddressBookCreate(0, b, book);
+  Page page(s.db);
+  page.SetInput(File(DutchMailFile()));
+  ASSERT_EQ(page.ChooserSelect(book), 1);
+  EXPECT_EQ(page.note, kNamesNoFieldNote);
+  ASSERT_EQ(page.rows.size(), 21u);
+  const U32 mapped[] = {25001, 25002, 25052};
+  for (U16 i = 0; i < 21; i++) EXPECT_EQ(page.rows[i].field, i < 3 ? mapped[i] : 0u) << i;
+  std::vector<std::string> told;
+  EXPECT_EQ(ImportAsTheDialogDoes(page, told), DutchEntriesOfThreeColumns());
+  EXPECT_EQ(told, std::vector<std::string>{DutchUnmappedTold()});
 }
 
 }  // namespace logic_abpage_tests

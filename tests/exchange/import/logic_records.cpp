@@ -2,8 +2,9 @@
 ** records split into fields (quoting, doubled quotes, absent and empty
 ** fields), record ends of every kind, files larger than one block read
 ** forwards and back, a record larger than the block read whole, the file's
-** character set judged as a whole, and damaged input (0 bytes, NUL bytes
-** left out, more than 100 fields, a missing file) never crashing. */
+** character set judged as a whole, the empty lines before the first value
+** passed over, and damaged input (0 bytes, NUL bytes left out, more than
+** 100 fields, a missing file) never crashing. */
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -224,6 +225,48 @@ TEST_F(RecordsTest, EveryKindOfLineEndGivesTheSameRecords)
   VRX_InputRecordFStream reader(VRX_String(Write("\na,1\n").c_str()), ',');
   EXPECT_EQ(reader.CountRecords(), 2u);
   EXPECT_EQ(All(reader), (std::vector<std::string>{"", "a,1"}));
+}
+
+/* The lines before the first that holds a value passed over (empty ones,
+** blanks, delimiters, empty quoted fields), in blocks of any size and past
+** a chunk's worth of them; the records after them as the reader gives
+** them; a file of nothing else has none. */
+TEST_F(RecordsTest, EmptyLinesBeforeTheFirstValueCanBePassedOver)
+{
+  std::string many;
+  while (many.size() < 60000) many += ",,\r\n \t \r\n";
+  const struct {
+    const char *name;
+    std::string bytes;
+    char delimiter;
+    std::vector<std::string> records;
+  } files[] = {
+      {"an empty line and one of blanks", "\r\n   \r\nLast Name,First Name\r\nA,1\r\n", ',', {"Last Name,First Name", "A,1"}},
+      {"rows of empty fields", ",,\n , , \n\"\",\"\"\nA,1\n,,\nB,2", ',', {"A,1", ",,", "B,2"}},
+      {"a tab file's", "\t\t\r\n\r\nA\t1\r\n", '\t', {"A\t1"}},
+      {"more than a chunk of them", many + "A,1\r\n", ',', {"A,1"}},
+      {"more than a chunk of them before a line longer than a chunk", many + std::string(60000, 'x') + "\r\nA,1\r\n",
+       ',', {std::string(60000, 'x'), "A,1"}},
+      {"a row of empty fields longer than a chunk", std::string(60000, ',') + "\r\nA,1\r\n", ',', {"A,1"}},
+      {"a first value with a quoted line break", "\n\"two\nlines\",x\ny\n", ',', {"\"two\nlines\",x", "y"}},
+      {"a first value after blanks on its line", "\n  x,\n", ',', {"  x,"}},
+      {"nothing else", "\r\n,,\r\n \r\n\t", ',', {}},
+  };
+  for (const auto &f : files)
+    for (U32 block : {7u, 64u, 65536u}) {
+      SCOPED_TRACE(std::string(f.name) + ", blocks of " + std::to_string(block));
+      VRX_InputRecordFStream reader(VRX_String(Write(f.bytes).c_str()), f.delimiter, block);
+      reader.PassLeadingEmptyLines();
+      EXPECT_EQ(reader.CountRecords(), f.records.size());
+      EXPECT_EQ(All(reader), f.records);
+      EXPECT_EQ(reader.NamesDelimiter(), 0);
+    }
+  // after a "sep=" line, which still names the delimiter
+  VRX_InputRecordFStream named(VRX_String(Write("sep=;\r\n\r\n;;\r\na;b\r\n").c_str()), ',');
+  named.PassLeadingEmptyLines();
+  EXPECT_EQ(named.NamesDelimiter(), 1);
+  EXPECT_EQ(named.GetDelimiter(), ';');
+  EXPECT_EQ(All(named), (std::vector<std::string>{"a;b"}));
 }
 
 TEST_F(RecordsTest, StepsBackToTheFirstRecordAndNoFurther)

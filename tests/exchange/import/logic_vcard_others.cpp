@@ -352,8 +352,9 @@ TEST_F(OtherCards, EveryAddressLabelledNumberAndOtherValueFillsAFieldOrIsTold)
                 "addresses found no free field in the entry and were left out\n"
                 "\"Smith, Robert\": 1 address, 1 role and 1 instant-messaging address found no free field in the "
                 "entry and were left out\n"
-                "\"Lind, Maja\": 2 addresses, 1 date and 2 instant-messaging addresses found no free field in the "
+                "\"Lind, Maja\": 2 addresses and 2 instant-messaging addresses found no free field in the "
                 "entry and were left out\n"
+                "\"Lind, Maja\": 1 date could not be read and was left out (BDAY:--06-15)\n"
                 "\"Meier, Anna\": 1 address, 1 nickname, 1 instant-messaging address and 2 categories found no free "
                 "field in the entry and were left out"});
   EXPECT_EQ(Of("Doe"), (Fields{{kLast, "Doe"}, {kFirst, "Jane"}, {kNickname, "Janie"},
@@ -456,8 +457,9 @@ TEST_F(OtherCards, EvolutionsAssistantNumberFillsTheAssistantsPhone)
 /* vCard 4.0's own ANNIVERSARY and RELATED, as a mail program and a phone
 ** write them: the anniversary (the same date in its X- form too is one)
 ** and a spouse's or assistant's name given as text fill the fields their
-** X- forms fill; a RELATED of another type, or one that is a URI
-** (urn:uuid:, mailto:) and so names no one, is told. */
+** X- forms fill; a RELATED of another type is told as finding no field,
+** one that is a URI (urn:uuid:, mailto:) and so names no one as a value
+** that could not be read, with the value. */
 TEST_F(OtherCards, VCard4sAnniversaryAndRelatedNamesFillTheirFields)
 {
   const std::string mailer =
@@ -473,10 +475,13 @@ TEST_F(OtherCards, VCard4sAnniversaryAndRelatedNamesFillTheirFields)
       "RELATED;TYPE=spouse:urn:uuid:9c1e2a3b-0000-4000-8000-000000000001\r\nEND:VCARD\r\n";
   EXPECT_EQ(ImportText(mailer + phone),
             std::vector<std::string>{std::string(kWarningHead) +
-                                     "\"Berg, Karin\": 2 related names found no free field in the entry and were "
+                                     "\"Berg, Karin\": 1 related name found no free field in the entry and was "
                                      "left out\n"
-                                     "\"Lind, Per\": 2 related names found no free field in the entry and were "
-                                     "left out"});
+                                     "\"Berg, Karin\": 1 related name could not be read and was left out "
+                                     "(RELATED:urn:uuid:03a0e51f-d1aa-4385-8a53-e29025acd8af)\n"
+                                     "\"Lind, Per\": 2 related names could not be read and were left out "
+                                     "(RELATED:mailto:assistant@lind.example, "
+                                     "RELATED:urn:uuid:9c1e2a3b-0000-4000-8000-000000000001)"});
   const Fields karin = Of("Berg"), per = Of("Lind");
   EXPECT_EQ(karin, (Fields{{kLast, "Berg"}, {kFirst, "Karin"}, {kAnniversary, karin.at(kAnniversary)},
                            {kSpouse, "Nils Berg"}, {kAssistant, "Eva Holm"}}));
@@ -484,6 +489,38 @@ TEST_F(OtherCards, VCard4sAnniversaryAndRelatedNamesFillTheirFields)
                          {kSpouse, "Maria Lind"}}));
   EXPECT_EQ(DateOf(Entry("Berg").PersonalInfo.Anniversary), "2001-5-19");
   EXPECT_EQ(DateOf(Entry("Lind").PersonalInfo.Anniversary), "1996-4-15");
+}
+
+/* A phone's vCard 4.0 export: an anniversary without its year
+** (ANNIVERSARY:--0618, as 4.0 writes a date whose year is not known), a
+** birthday the same way, and a spouse given by the card of the other
+** person (RELATED:urn:uuid:...), beside a card whose values all read.
+** The entries hold what reads; the values that do not are each told as
+** values that could not be read, with what they were, and no field is
+** said to be missing. */
+TEST_F(OtherCards, VCard4sValuesThatCannotBeReadAreToldAsSuch)
+{
+  const std::string partly =
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//Example Phone//Contacts 9.1//EN\r\n"
+      "UID:urn:uuid:5b1c2d3e-0000-4000-8000-00000000000a\r\nFN:Sofie Jansen\r\nN:Jansen;Sofie;;;\r\n"
+      "TEL;TYPE=cell;VALUE=uri:tel:+31-6-1234-5678\r\nBDAY:--0415\r\nANNIVERSARY:--0618\r\n"
+      "RELATED;TYPE=spouse:urn:uuid:5b1c2d3e-0000-4000-8000-00000000000b\r\nEND:VCARD\r\n";
+  const std::string whole =
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Daan Jansen\r\nN:Jansen-de Boer;Daan;;;\r\nBDAY:19790301\r\n"
+      "ANNIVERSARY:20050618\r\nRELATED;TYPE=spouse;VALUE=text:Sofie Jansen\r\nEND:VCARD\r\n";
+  EXPECT_EQ(ImportText(partly + whole),
+            std::vector<std::string>{std::string(kWarningHead) +
+                                     "\"Jansen, Sofie\": 2 dates and 1 related name could not be read and were "
+                                     "left out (BDAY:--0415, ANNIVERSARY:--0618, "
+                                     "RELATED:urn:uuid:5b1c2d3e-0000-4000-8000-00000000000b)"});
+  EXPECT_EQ(Of("Jansen"), (Fields{{kLast, "Jansen"}, {kFirst, "Sofie"}, {kMobile, "+31-6-1234-5678"}}));
+  EXPECT_EQ(DateOf(Entry("Jansen").PersonalInfo.BirthDay), "0-1-0") << "no date";
+  EXPECT_EQ(DateOf(Entry("Jansen").PersonalInfo.Anniversary), "0-1-0") << "no date";
+  const Fields daan = Of("Jansen-de Boer");
+  EXPECT_EQ(daan, (Fields{{kLast, "Jansen-de Boer"}, {kFirst, "Daan"}, {kBirthday, daan.at(kBirthday)},
+                          {kAnniversary, daan.at(kAnniversary)}, {kSpouse, "Sofie Jansen"}}));
+  EXPECT_EQ(DateOf(Entry("Jansen-de Boer").PersonalInfo.BirthDay), "1979-3-1");
+  EXPECT_EQ(DateOf(Entry("Jansen-de Boer").PersonalInfo.Anniversary), "2005-6-18");
 }
 
 }  // namespace logic_vcard_others_tests
