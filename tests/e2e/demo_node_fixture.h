@@ -268,7 +268,11 @@ protected:
   bool StepDays(Window shell, int days)
   {
     for (int i = 0; i < (days < 0 ? -days : days); i++) {
+      // each step once its date is in the title: a click that comes while
+      // the window is still busy reads the day before otherwise
+      const std::string before = Title(dpy, shell);
       if (!ClickWidget(shell, days < 0 ? "Back" : "Forward", "AgendaToolbar")) return false;
+      if (!hvtest::WaitFor([&] { return Title(dpy, shell) != before; }, 30)) return false;
       hvtest::WaitUntilSettled(dpy, shell);
     }
     return true;
