@@ -224,6 +224,8 @@ protected:
   void CloseByTitle(Window w)
   {
     const Window frame = e2e::FrameOf(dpy, w);
+    XRaiseWindow(dpy, frame);
+    hvtest::WaitUntilSettled(dpy, w);
     XWindowAttributes f;
     ASSERT_TRUE(XGetWindowAttributes(dpy, frame, &f));
     int x = 0, y = 0;
