@@ -90,6 +90,21 @@ protected:
             << hvtest::TopLevelTitles(dpy);
     EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "status " << child.status;
   }
+  /* The download Go Off-line offers once the window it closes first is
+  ** gone; 0 when none comes. */
+  Window DownloadOffer(Window closed)
+  {
+    Window offer = 0;
+    const bool came = hvtest::WaitFor([&] {
+      if (child.Exited()) return true;
+      // (no Editres question to a window on its way out: its answer may never come)
+      XWindowAttributes at;
+      if (XGetWindowAttributes(dpy, closed, &at) && at.map_state == IsViewable) return false;
+      return (offer = hvtest::FindAlertShell(dpy)) != 0;
+    }, 60);
+    if (!came) Shot(dpy, "tour_exit_asks_no_offer");
+    return came && !child.Exited() ? offer : 0;
+  }
   bool OnServer(const char *title) { return e2e::ReadAgenda(*server, 300, "demo").titles.count(title) > 0; }
   /* Whether one of demo's entries on the server shows that title. */
   bool EntryOnServer(const char *title)
@@ -199,13 +214,20 @@ TEST_F(ExitAsks, GoOffLineAsksForAnUnscheduledMeetingAndYesSavesItFirst)
   Shot(dpy, "tour_exit_asks_off_line");
   Reply(event, kYes);
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(hvtest::WaitFor([&] { return OnServer("typed before off line"); }, 30)) << "not saved";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return !editres->GeometryOf(Find(event, "btn3", "CAlert")).mapped; }, 30));
-  // then the download it offers, No; off line on an empty store
-  Window offer = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindAlertShell(dpy)) != 0; }, 60))
-      << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_NE(offer, 0u);
+  // a start that passed while the test typed is told in a warning of one
+  // button, OK in its middle (no Editres question to a window on its way
+  // out: its answer may never come)
+  EXPECT_TRUE(hvtest::WaitFor([&] {
+    if (OnServer("typed before off line")) return true;
+    if (Window warning = hvtest::FindTopLevel(dpy, "Warning")) {
+      XWindowAttributes at;
+      if (XGetWindowAttributes(dpy, warning, &at)) hvtest::ClickIn(dpy, warning, at.width / 2, at.height - 30);
+    }
+    return false;
+  }, 30)) << "not saved";
+  // then the download it offers, No
+  const Window offer = DownloadOffer(event);
+  ASSERT_NE(offer, 0u) << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, offer);
   const Window old = main;
   ASSERT_TRUE(ClickWidget(offer, "btn2"));
@@ -282,8 +304,7 @@ TEST_F(ExitAsksUnderTwm, TheCloseOfTheLastWindowAsksForTheUnscheduledMeeting)
   EXPECT_TRUE(OnServer("typed under twm"));
 }
 
-/* View > Month, Forward twice: a month that is not this one. */
-class OffLineDeclined : public e2e::FirstHourFixture {};
+class OffLineDeclined : public ExitAsks {};
 
 TEST_F(OffLineDeclined, DecliningTheDownloadKeepsTheMonthAndTheViewShown)
 {
@@ -308,10 +329,8 @@ TEST_F(OffLineDeclined, DecliningTheDownloadKeepsTheMonthAndTheViewShown)
   // File > Go Off-line, No to the download
   const Window old = main;
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
-  Window offer = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (offer = hvtest::FindAlertShell(dpy)) != 0; }, 60))
-      << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_NE(offer, 0u);
+  const Window offer = DownloadOffer(old);
+  ASSERT_NE(offer, 0u) << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, offer);
   Shot(dpy, "tour_off_line_declined_offer");
   ASSERT_TRUE(ClickWidget(offer, "btn2"));
