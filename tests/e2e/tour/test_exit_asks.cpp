@@ -105,6 +105,14 @@ protected:
     if (!came) Shot(dpy, "tour_exit_asks_no_offer");
     return came && !child.Exited() ? offer : 0;
   }
+  /* No, the right one of the offer's two buttons (clicked where it is: the
+  ** offer may stand over a window on its way out). */
+  void DeclineOffer(Window offer)
+  {
+    XWindowAttributes at;
+    ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
+    hvtest::ClickIn(dpy, offer, at.width * 286 / 450, at.height - 30);
+  }
   bool OnServer(const char *title) { return e2e::ReadAgenda(*server, 300, "demo").titles.count(title) > 0; }
   /* Whether one of demo's entries on the server shows that title. */
   bool EntryOnServer(const char *title)
@@ -230,7 +238,8 @@ TEST_F(ExitAsks, GoOffLineAsksForAnUnscheduledMeetingAndYesSavesItFirst)
   ASSERT_NE(offer, 0u) << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, offer);
   const Window old = main;
-  ASSERT_TRUE(ClickWidget(offer, "btn2"));
+  DeclineOffer(offer);
+  if (HasFatalFailure()) return;
   // the windows rebuilt, on line still
   ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (FindMainNow() && main != old); }, 120))
       << "no agenda window again; windows " << hvtest::TopLevelTitles(dpy);
@@ -333,7 +342,8 @@ TEST_F(OffLineDeclined, DecliningTheDownloadKeepsTheMonthAndTheViewShown)
   ASSERT_NE(offer, 0u) << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, offer);
   Shot(dpy, "tour_off_line_declined_offer");
-  ASSERT_TRUE(ClickWidget(offer, "btn2"));
+  DeclineOffer(offer);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(hvtest::WaitFor([&] {
     return child.Exited() || (FindMainNow() && main != old && WaitMapped(main, "CMonthView").mapped);
   }, 120)) << (Shot(dpy, "tour_off_line_declined_after"), "no month view again; windows ")
