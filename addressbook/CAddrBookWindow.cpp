@@ -235,6 +235,12 @@ void CAddrBookWindow::DoExit()
   if (mABFrame && mABFrame->FrameView()) mABFrame->FrameView()->DoSelectionChanged();
 }
 
+int CAddrBookWindow::SettleChanges()
+{
+  if (!mABFrame || !mABFrame->FrameView()) return 1;
+  return mABFrame->FrameView()->SavePendingEdit();
+}
+
 void CAddrBookWindow::DoClose()
 {
   DoExit();

@@ -46,6 +46,9 @@ public:
   void HandlePopup(XButtonEvent *event) override;
   void DoClose() override;
   void DoExit() override;
+  /* The pending edit written, as the window's close writes it; 0 when the
+  ** write failed (reported; the form keeps it). */
+  int SettleChanges() override;
 
   // ---- CAddressBookWindowOps: the commands ----
   void CreateAddressBookEntry() override;

@@ -97,9 +97,12 @@ CWindow *CAgendaCommandHooks::NewWindow(const CWindowRequest &request)
 {
   if (!IsAgendaView(request.viewType) || !VRX_Database::sDB)
     return nullptr;
+  // A window rebuilt by a switch shows the date it showed.
+  MV_DATE shown;
+  const bool kept = request.key && CWindow::FindShownDate(request.key, shown);
   CAgendaWindow *window =
       new CAgendaWindow("CAgendaWindow", request.viewType, request.item, request.workMode, request.iconic, 1,
-                        request.geometry, request.userData1, request.userData2, request.key);
+                        request.geometry, request.userData1, request.userData2, request.key, kept ? &shown : nullptr);
   // A window whose frame failed has closed itself.
   for (CAgendaWindow *w : CAgendaWindow::GetAgendaWindows())
     if (w == window)

@@ -51,13 +51,13 @@ CAgendaWindow::CAgendaWindow(const char *name)
 
 CAgendaWindow::CAgendaWindow(const char *name, VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item,
                              VRD_WORK_MODE mode, char iconic, int show, const XRectangle &geometry, int notesHeight,
-                             int taskWidth, const char *profileName)
+                             int taskWidth, const char *profileName, const MV_DATE *date)
     : CAgendaWindow(name)
 {
   if (profileName)
     mProfileName = profileName;
   InitialiseWindow(viewType, item, mode, iconic, show, geometry);
-  if (!CustomizeWindow(viewType, item, mode, notesHeight, taskWidth))
+  if (!CustomizeWindow(viewType, item, mode, notesHeight, taskWidth, date))
     return;
   SetupTranslations(GetShell(), nullptr);
   VRX_AutoContext context(GetDatabaseRef(), mode, viewType);
@@ -137,15 +137,19 @@ void CAgendaWindow::InitialiseWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemI
 }
 
 int CAgendaWindow::CustomizeWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode,
-                                   int notesHeight, int taskWidth)
+                                   int notesHeight, int taskWidth, const MV_DATE *date)
 {
-  MV_DATE today;
-  ERRCODE rc = GetTodayDate(today);
-  if (rc != MV_OK)
-    VRX_Except::ThrowServiceError(kModule, 20, rc);
+  MV_DATE first;
+  if (date && MV_DateValid(*date)) {
+    first = *date;
+  } else {
+    ERRCODE rc = GetTodayDate(first);
+    if (rc != MV_OK)
+      VRX_Except::ThrowServiceError(kModule, 20, rc);
+  }
   mViewType = viewType;
   SetShellIcon();
-  const int created = CreateFrame(viewType, item, mode, today, notesHeight, taskWidth);
+  const int created = CreateFrame(viewType, item, mode, first, notesHeight, taskWidth);
   // the navigation date whole, the notes strip and some rows of the grid
   SetMinimumSize(kMinimumFrameWidth, kMinimumFrameHeight);
   return created;
@@ -400,6 +404,14 @@ void CAgendaWindow::GetWindowUserData(int &data1, int &data2)
   data1 = data2 = -1;
   if (CAgendaFrameParts *parts = CurrentParts())
     parts->GetUserData(data1, data2);
+}
+
+bool CAgendaWindow::GetShownDate(MV_DATE &date)
+{
+  if (!mCurrentFrame || !MV_DateValid(mCurrentFrame->GetFocusDate()))
+    return false;
+  date = mCurrentFrame->GetFocusDate();
+  return true;
 }
 
 void CAgendaWindow::UpdateProfile(const char *section, const char *key)

@@ -57,17 +57,19 @@ public:
 
   /* Only the empty fields: no widgets, no frame (tests, derived windows). */
   explicit CAgendaWindow(const char *name);
-  /* Builds and shows (show set) or only realizes the window on today's
-  ** date. notesHeight and taskWidth: -1 for a new window. */
+  /* Builds and shows (show set) or only realizes the window on the date
+  ** given, else on today's. notesHeight and taskWidth: -1 for a new window. */
   CAgendaWindow(const char *name, VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode,
                 char iconic, int show, const XRectangle &geometry, int notesHeight, int taskWidth,
-                const char *profileName);
+                const char *profileName, const MV_DATE *date = nullptr);
   ~CAgendaWindow() override;
 
   const char *className() override { return "CAgendaWindow"; }
   void ListenToMessage(mID message, void *data) override;
   void HelpOverview() override;
   void GetWindowUserData(int &data1, int &data2) override;
+  /* The focus date of the frame on show. */
+  bool GetShownDate(MV_DATE &date) override;
   void UpdateProfile(const char *section, const char *key) override;
   void FocusInEvent() override;
   void ChangeNavigationToolbarVisibility() override;
@@ -165,7 +167,7 @@ protected:
   void InitialiseWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, char iconic,
                         int show, const XRectangle &geometry);
   int CustomizeWindow(VRD_VIEW_TYPE viewType, const OVIAPI_xItemId &item, VRD_WORK_MODE mode, int notesHeight,
-                      int taskWidth);
+                      int taskWidth, const MV_DATE *date = nullptr);
   void CreateAgendaToolbar();
   /* The command states of the frame on show. */
   void SetFrameCommands();

@@ -51,8 +51,10 @@ void CApplication::LostSessionTimer(XtPointer client, XtIntervalId *)
 void CApplication::EndLostSession()
 {
   CStatusNotice::Forget();
-  // Their places are kept for the next session's windows.
+  // Their places are kept for the next session's windows, which open on
+  // today.
   CMenu::SaveAndCloseWindows();
+  CWindow::ForgetShownDates();
   if (mDatabase) mDatabase->DropLostSession();
   // The next loss is told again.
   VRX_Except::ResetFatalErrorReported();

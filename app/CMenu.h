@@ -182,9 +182,18 @@ public:
   static void RestartRefreshTimer(int first);
   static void RefreshTimerCallback(XtPointer client, XtIntervalId *id);
   static void ItemRefreshProc(CTimer *timer);
+  /* Each window in turn settles what it holds unsaved, as its own close
+  ** would (SettleChanges, its question asked); 0 as soon as one must stay
+  ** (the user cancelled), the rest then untouched. */
+  static int SettleWindows();
+  /* Every window saves its place, then closes; what they hold unsaved is
+  ** not asked for (SettleWindows first). */
   static void SaveAndCloseWindows();
+  /* Switches between on line and off line: the windows settled (Cancel
+  ** stops the switch), closed and rebuilt on the dates they showed. */
   static void WorkOffline();
-  /* Saves and closes every window and ends the program (code 0). */
+  /* Settles every window (Cancel keeps the program running), saves and
+  ** closes them and ends the program (code 0). */
   static void Exit();
 
   /* The refresh period last armed, in milliseconds (0 when none). */

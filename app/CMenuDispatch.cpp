@@ -265,7 +265,8 @@ void CMenu::ProcessCommand(MENU_COMMAND command, Widget w)
         if (CDatabase *cdb = dynamic_cast<CDatabase *>(db)) cdb->StartUpload();
       return;
     case EXIT:
-      if (window && window->AsAddressBookWindow()) window->DoExit();
+      // Every window, an address-book window among them, settles its
+      // pending edit in Exit.
       Exit();
       return;
     case EXPORTDATA:

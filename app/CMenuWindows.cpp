@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <new>
+#include <vector>
 
 CWindow *CMenu::sIntray = nullptr;
 VRX_DataFrame *CMenu::sNewEntriesFrame = nullptr;
@@ -276,8 +277,23 @@ void CMenu::RemoveTimers()
 
 // ---- the ways out ----
 
+int CMenu::SettleWindows()
+{
+  // A copy: a window settled closes itself, and the question's own loop
+  // may close others.
+  std::vector<CWindow *> windows;
+  for (U32 i = 0; i < Windows().GetCount(); i++)
+    if (CWindow *window = dynamic_cast<CWindow *>(Windows()[i])) windows.push_back(window);
+  for (CWindow *window : windows) {
+    if (!Windows().HasListener(window)) continue;
+    if (!window->SettleChanges()) return 0;
+  }
+  return 1;
+}
+
 void CMenu::SaveAndCloseWindows()
 {
+  CWindow::ForgetShownDates();
   RemoveTimers();
   if (VRX_Profile *profile = CWindow::GetProfile()) {
     profile->mSection = CWindow::framePosSect;
@@ -291,6 +307,8 @@ void CMenu::SaveAndCloseWindows()
 
 void CMenu::Exit()
 {
+  // What a window holds unsaved is asked for first; Cancel stops here.
+  if (!SettleWindows()) return;
   SaveAndCloseWindows();
   FlushDisplay();
   VRX_Database *db = Database();
@@ -304,6 +322,7 @@ void CMenu::WorkOffline()
   VRX_Database *db = Database();
   if (db == nullptr) return;
   const bool wasOnline = SignedIn(db) && db->IsOnline();
+  if (!SettleWindows()) return;
   CStatusNotice::Forget();
   SaveAndCloseWindows();
   FlushDisplay();
@@ -335,8 +354,10 @@ void CMenu::WorkOffline()
     if (SignedIn(db) && db->IsOnline()) db->BuildRemoteNodeRecordList();
     CApplication::CheckForInitialUpload();
   }
-  // On the new connection, or the old one when the switch failed.
+  // On the new connection, or the old one when the switch failed, each on
+  // the date it showed.
   RestoreWindows(0);
+  CWindow::ForgetShownDates();
   if (CWindow::GetWindowCount() == 0) CApplication::GetStartupHooks().OpenFirstWindow(VRX_GetApplicationShell());
   // Where the switch left the user, and what the upload on the way did.
   const bool online = SignedIn(db) && db->IsOnline();

@@ -530,6 +530,8 @@ void CWindow::HandleWindowPopup(XButtonEvent *event)
   mPopupWindow = CPopupOwner::GetHooks().ShowEventPopup(baseWidget(), event, entry);
 }
 void CWindow::DoExit() {}
+int CWindow::SettleChanges() { return 1; }
+bool CWindow::GetShownDate(MV_DATE &) { return false; }
 OVIAPI_xItemId CWindow::GetContextItemId() { return mContextItemId; }
 VRD_WORK_MODE CWindow::GetContextWorkMode() { return mContextWorkMode; }
 void CWindow::DoDelete() {}

@@ -58,6 +58,7 @@
 #include <vector>
 
 #include "CPopupOwner.h"
+#include "morvane/mvdate.h"
 #include "VRX_String.h"
 #include "VRX_ViewingContext.h"
 
@@ -150,6 +151,15 @@ public:
   /* CLOSEWINDOW: deletes the window. */
   virtual void DoClose();
   virtual void DoExit();
+  /* Before every window closes (Exit, the switch between on line and off
+  ** line): what the window's own close does with changes not saved, its
+  ** question asked. 1 when the window may close with the others, 0 when it
+  ** must stay (the user cancelled, or the save failed and was reported).
+  ** The base has nothing to keep. */
+  virtual int SettleChanges();
+  /* The date the window shows, for its rebuild after a switch; false when
+  ** it shows none. */
+  virtual bool GetShownDate(MV_DATE &date);
   virtual OVIAPI_xItemId GetContextItemId();
   virtual VRD_WORK_MODE GetContextWorkMode();
   virtual void DoDelete();
@@ -160,6 +170,8 @@ public:
   ** after the callback, and a child destroyed with its shell in one callback
   ** (a combo box deleted in the destructor) is freed twice. */
   void DeleteLater();
+  /* Whether DeleteLater has hidden the window to delete it. */
+  bool DeletePending() const { return mDeleteTimer != 0; }
   virtual void GetWindowUserData(int &data1, int &data2);
   /* A subclass adds its own keys beside the saved window. */
   virtual void UpdateProfile(const char *section, const char *key);
@@ -181,6 +193,10 @@ public:
                             VRD_VIEW_TYPE &viewType, OVIAPI_xItemId &itemId,
                             VRD_WORK_MODE &workMode, char &iconic, XRectangle &geometry,
                             int &userData1, int &userData2);
+  /* The date a window saved under the key ("Window%hu") showed, kept in
+  ** memory from its SaveState to ForgetShownDates; false when none. */
+  static bool FindShownDate(const char *key, MV_DATE &date);
+  static void ForgetShownDates();
 
   /* The Window menu: entries of other windows in a pane. */
   static void AddToWindowMenu(Widget pane, CWindow *window);

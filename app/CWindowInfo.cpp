@@ -2,6 +2,8 @@
 #include "CWindow.h"
 
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "CUtils.h"
 #include "VRX_Profile.h"
@@ -18,6 +20,12 @@ const unsigned kMaxInfoText = 200;   // longest value read back
 
 bool ValidViewType(unsigned long type) { return (type >= 1 && type <= 7) || type == 9; }
 bool ValidWorkMode(unsigned long mode) { return mode == 1 || mode == 2; }
+
+std::map<std::string, MV_DATE> &ShownDates()
+{
+  static std::map<std::string, MV_DATE> dates;
+  return dates;
+}
 
 }  // namespace
 
@@ -47,7 +55,19 @@ void CWindow::SaveState() {
   profile->mSection = framePosSect;
   profile->PutStr(key, value);
   profile->PutU16(framePosCount, static_cast<U16>(count + 1));
+  MV_DATE date;
+  if (GetShownDate(date)) ShownDates()[key] = date;
 }
+
+bool CWindow::FindShownDate(const char *key, MV_DATE &date) {
+  if (!key) return false;
+  auto it = ShownDates().find(key);
+  if (it == ShownDates().end()) return false;
+  date = it->second;
+  return true;
+}
+
+void CWindow::ForgetShownDates() { ShownDates().clear(); }
 
 CWindow::ShellPlace CWindow::ReadShellPlace() const {
   ShellPlace place = {1, 0, 0, 0, 0};

@@ -565,6 +565,18 @@ void CEventWindow::DoClose()
   if (OnClose()) CWindow::DoClose();
 }
 
+int CEventWindow::SettleChanges()
+{
+  if (DeletePending()) return 1;   // sent or closed already, going
+  TellTypedTimes();
+  if (!HasUnsentChanges()) return 1;
+  Deiconify();
+  Raise();
+  if (!OnClose()) return 0;
+  DeleteLater();
+  return 1;
+}
+
 void CEventWindow::TellTypedTimes()
 {
   // A time still being typed (its control kept the focus) is kept as shown.

@@ -70,6 +70,9 @@ public:
   void ListenToMessage(mID message, void *param) override;
   CEventWindow *AsEventWindow() override { return this; }
   void DoClose() override;
+  /* The question of its own close, over the window raised; a window saved
+  ** or dropped then closes. */
+  int SettleChanges() override;
   void DoDelete() override;
   void DoSend();
   /* The start and end times still being typed told to the window. */

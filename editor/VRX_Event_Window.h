@@ -72,6 +72,9 @@ public:
   virtual void GetOutput();
 
   // ---- handlers ----
+  /* 1 when the close would ask: entries, attendees or details added,
+  ** changed or deleted and not sent. */
+  int HasUnsentChanges();
   virtual int OnClose();
   virtual int OnSend();
   virtual void OnDates();

@@ -112,10 +112,15 @@ int VRX_Event_Window::OnSend()
   return result;
 }
 
+int VRX_Event_Window::HasUnsentChanges()
+{
+  return mEditor && (mEditor->GetAddStatus() || mEditor->GetModStatus() || mEditor->GetDelStatus()) ? 1 : 0;
+}
+
 int VRX_Event_Window::OnClose()
 {
   VRX_EditorBusy busy;
-  if (!mEditor->GetAddStatus() && !mEditor->GetModStatus() && !mEditor->GetDelStatus()) return 1;
+  if (!HasUnsentChanges()) return 1;
   int answer = 0;
   switch (mMode) {
   case eEventNew:

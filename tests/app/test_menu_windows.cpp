@@ -309,6 +309,56 @@ TEST_F(MenuWindowsTest, WorkOfflineReopensTheWindowsAndTheReminders)
   EXPECT_TRUE(s.db.PopupRemindersAllowed());
 }
 
+/* A window holding changes: answers the close's question as told, and
+** records that it was asked. */
+class SettlingWindow : public KindWindow {
+public:
+  SettlingWindow(int answer, std::vector<int> &asked, int id, bool *deleted)
+      : KindWindow(kEvent, {300, 12}, deleted), answer(answer), mAsked(asked), mId(id)
+  {
+    Initialise(0, {0, 0, 300, 200});
+    create(wintest::AppShell());
+    Show();
+  }
+  int SettleChanges() override
+  {
+    mAsked.push_back(mId);
+    return answer;
+  }
+  int answer;
+
+private:
+  std::vector<int> &mAsked;
+  int mId;
+};
+
+TEST_F(MenuWindowsTest, AWindowThatKeepsItsChangesStopsTheSwitchBeforeAnythingCloses)
+{
+  Save({});
+  CMenu::RestoreWindows(1);
+  ASSERT_EQ(maker.made.size(), 2u);
+  std::vector<int> asked;
+  std::deque<bool> gone;
+  std::vector<SettlingWindow *> settling;
+  for (int id = 1; id <= 3; id++) settling.push_back(new SettlingWindow(id == 2 ? 0 : 1, asked, id, &gone.emplace_back(false)));
+  Flush();
+  CMenu::ProcessCommand(WORKOFFLINE, maker.made[1]->GetFrame());
+  // asked in turn up to the one that stays (Cancel): nothing switched,
+  // nothing closed
+  EXPECT_EQ(asked, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(maker.switches.empty());
+  EXPECT_EQ(maker.requests.size(), 2u);
+  EXPECT_EQ(CWindow::GetWindowCount(), 5u);
+  // every one settled: the switch closes them all and goes on
+  settling[1]->answer = 1;
+  CMenu::ProcessCommand(WORKOFFLINE, maker.made[1]->GetFrame());
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 1, 2, 3}));
+  EXPECT_EQ(maker.switches, std::vector<int>{0});
+  EXPECT_EQ(std::count(gone.begin(), gone.end(), true), 3);
+  for (size_t i = 0; i < settling.size(); i++)
+    if (!gone[i]) delete settling[i];
+}
+
 TEST_F(MenuWindowsTest, AFailedSwitchReopensTheWindowsOnTheOldConnection)
 {
   Save({});
