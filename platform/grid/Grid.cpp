@@ -1310,12 +1310,11 @@ static void Traverse(Widget w, XEvent *event, String *params, Cardinal *count)
     return row;
   };
   int to = from;
-  // with nothing chosen yet, Up or Down chooses the row of the focus, or
+  // with nothing chosen and no row of the focus yet, Up or Down chooses
   // the first row shown
-  const bool noneChosen = g->grid.selectionPolicy != XmSELECT_NONE && XmLGridGetSelectedRow(w) < 0;
-  if (noneChosen && (strcmp(move, "UP") == 0 || strcmp(move, "DOWN") == 0)) {
-    const bool atFocus = m.focusRow >= 0 && m.focusRow < n && !m.rows[m.headingRows + m.focusRow]->hidden;
-    to = atFocus ? m.focusRow : visibleStep(-1, 1);
+  const bool untouched = m.focusRow < 0 && XmLGridGetSelectedRow(w) < 0;
+  if (untouched && (strcmp(move, "UP") == 0 || strcmp(move, "DOWN") == 0)) {
+    to = visibleStep(-1, 1);
     if (to < 0) return;
   } else if (strcmp(move, "UP") == 0) to = visibleStep(from, -1);
   else if (strcmp(move, "DOWN") == 0) to = visibleStep(from, 1);

@@ -204,9 +204,10 @@ TEST_F(TreeTest, ResourceExpansionCallsNothingAndTraversalSkipsHiddenRows)
   EXPECT_EQ(XmLGridGetSelectedRow(tree), 4);  // row 3 is hidden under b
 }
 
-// With nothing chosen, the first Up or Down chooses the row of the focus,
-// or without one the first row shown; the next Down moves on from there.
-TEST_F(TreeTest, TheFirstUpOrDownWithNothingChosenChoosesTheFocusOrTheFirstRow)
+// With nothing chosen and no row of the focus, the first Down chooses the
+// first row shown, the next moves on from there; with a row of the focus
+// the keys move from it, chosen or not.
+TEST_F(TreeTest, TheFirstDownWithNothingChosenChoosesTheFirstRow)
 {
   XtVaSetValues(tree, XmNselectionPolicy, XmSELECT_BROWSE_ROW, nullptr);
   struct Step {
@@ -218,9 +219,8 @@ TEST_F(TreeTest, TheFirstUpOrDownWithNothingChosenChoosesTheFocusOrTheFirstRow)
   } steps[] = {
       {"Down in the tree as it is made", false, -1, "DOWN", 0},
       {"Down again", false, -1, "DOWN", 1},
-      {"Up, nothing chosen, the focus on b", true, 2, "UP", 2},
-      {"Down again, past b1 under the closed b", false, -1, "DOWN", 4},
-      {"Down, nothing chosen, the focus on Sent", true, -1, "DOWN", 4},
+      {"Down, nothing chosen, the focus on b", true, 2, "DOWN", 4},   // past b1 under the closed b
+      {"Up", false, -1, "UP", 2},
   };
   for (const Step &step : steps) {
     if (step.deselect) XmLGridDeselectAllRows(tree, False);
