@@ -519,6 +519,16 @@ void CAgendaView::DoExpose(Widget, XtPointer, XEvent *event, Boolean *)
     return;
   XRectangle r = {(short)event->xexpose.x, (short)event->xexpose.y, (unsigned short)event->xexpose.width,
                   (unsigned short)event->xexpose.height};
+  DrawCleared(r);
+}
+
+void CAgendaView::DrawCleared(XRectangle r)
+{
+  // The highlight is drawn exclusive-or: a part that still shows what it
+  // held (a menu's saved-under pixels put back) is cleared first, or the
+  // highlight drawn again would take itself off there.
+  if (!mDoubleBuffered && mDrawingArea && XtWindow(mDrawingArea))
+    XClearArea(mDisplay, XtWindow(mDrawingArea), r.x, r.y, r.width, r.height, False);
   DrawSelf(r, GetYOffset());
 }
 
@@ -528,7 +538,7 @@ void CAgendaView::DoGraphicsExpose(Widget, XtPointer, XEvent *event, Boolean *)
     return;
   XRectangle r = {(short)event->xgraphicsexpose.x, (short)event->xgraphicsexpose.y,
                   (unsigned short)event->xgraphicsexpose.width, (unsigned short)event->xgraphicsexpose.height};
-  DrawSelf(r, GetYOffset());
+  DrawCleared(r);
 }
 
 void CAgendaView::DoLeaveNotify(Widget, XtPointer, XEvent *event, Boolean *)

@@ -139,6 +139,8 @@ public:
 
   // ---- drawing ----
   virtual void DrawSelf(XRectangle r, S32 yOffset);
+  /* The part cleared, then drawn (what an exposure asks for). */
+  void DrawCleared(XRectangle r);
   virtual void CalcEventRect(const VRX_EventRect *rect, XRectangle &box) const;
   void InvalEvent(const VRX_EventRect *rect);
   void InvalSchedColumn(const VRX_ScheduleColumn *column);

@@ -4,7 +4,9 @@
 #include <Xm/TextF.h>
 #include <Xm/Xm.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "VRX_String.h"
@@ -59,10 +61,14 @@ void CNumberField::DoModifyVerify(Widget, long, XtPointer call)
       return;
     }
   }
+  // the user's own text from now on; a listener may hold a value again
+  mHolding = false;
 }
 
 unsigned short CNumberField::GetValue()
 {
+  if (mText == nullptr) return 0;
+  if (mHolding && CTextField::IsEmpty()) return mHeld;
   char *text = XmTextGetString(mText);
   unsigned short value = NumberFieldValue(text);
   XtFree(text);
@@ -71,9 +77,43 @@ unsigned short CNumberField::GetValue()
 
 void CNumberField::SetValue(unsigned short value)
 {
+  if (mText == nullptr) return;
+  if (mInField && CTextField::IsEmpty()) {
+    mHolding = true;
+    mHeld = value;
+    return;
+  }
+  mHolding = false;
+  Show(value);
+}
+
+void CNumberField::Show(unsigned short value)
+{
   char text[8];
   snprintf(text, sizeof text, "%d", value);
+  char *now = XmTextGetString(mText);
+  const bool same = now != nullptr && strcmp(now, text) == 0;
+  XtFree(now);
+  if (same) return;
+  const XmTextPosition insertion = XmTextGetInsertionPosition(mText);
   XmTextSetString(mText, text);
+  XmTextSetInsertionPosition(mText, std::min(insertion, XmTextGetLastPosition(mText)));
+}
+
+void CNumberField::DoFocus(Widget w, long extra, XtPointer call)
+{
+  mInField = true;
+  CTextField::DoFocus(w, extra, call);
+}
+
+void CNumberField::DoLosingFocus(Widget w, long extra, XtPointer call)
+{
+  mInField = false;
+  if (mHolding && CTextField::IsEmpty()) {
+    mHolding = false;
+    Show(mHeld);
+  }
+  CTextField::DoLosingFocus(w, extra, call);
 }
 
 int CNumberField::GetMaxLength() { return XmTextGetMaxLength(mText); }

@@ -183,6 +183,12 @@ public:
   /* Tells the user in words that the server refused the write (whose
   ** answer or change, by the mode), then throws it on as already told. */
   [[noreturn]] void TellRefusal();
+  /* Gives every answer of a reply that the server did not record back the
+  ** record the server holds (read again, else the one read on loading) and
+  ** forgets it as a change; true when there was one. */
+  virtual int TakeBackRefusedAnswers();
+  /* Whether the last DoProcessOnServer gave answers back so. */
+  int AnswersTakenBack() const { return mAnswersTakenBack; }
   virtual void PreProcessOnServer();
   virtual void ProcessEventOnServer();
   virtual void PreProcessInstanceOnServer();
@@ -277,6 +283,7 @@ protected:
   VRX_Database *mDatabase;          // VRX_Database::sDB at construction
   VRX_SharedData *mSharedData;      // its item cache
   int mNothingWritten;              // 1 until a write starts
+  int mAnswersTakenBack = 0;        // the last write gave refused answers back
   EEventDialogMode mMode;
   U16 mEventClass;                  // 0 meeting, 3 daily note, 4 day event
   OVIAPI_xItemId mWorkingId;        // the item worked for at loading

@@ -90,6 +90,7 @@ struct CreationSnapshot {
 void VRX_Event_Editor::DoProcessOnServer()
 {
   VRX_EditorBusy busy;
+  mAnswersTakenBack = 0;
   try {
     WriteStep(385, [&] {
       mNothingWritten = 0;
@@ -107,9 +108,40 @@ void VRX_Event_Editor::DoProcessOnServer()
     // words; the caller sees the write stop in every case.
     const unsigned long code = VRX_Except::GetServiceError(thrown);
     if (code == 0) VRX_Except::UnexpectedError(kModule, 385);
+    if (code == kNotAllowed && mMode == eEventReply) mAnswersTakenBack = TakeBackRefusedAnswers();
     if (code == kNotAllowed) TellRefusal();
     throw;
   }
+}
+
+int VRX_Event_Editor::TakeBackRefusedAnswers()
+{
+  int taken = 0;
+  try {
+    for (const OVIAPI_xEvInstAttId &att : Ids<OVIAPI_xEvInstAttId>(386, mModifiedAttendances)) {
+      // what the server held when the editor read it ...
+      OVIAPI_EventAttendance held;
+      Check(386, MV_ListGet(mModifiedAttendances, &att, &held));
+      // ... or what it holds now, when it tells
+      try {
+        HLIST server = nullptr;
+        VRX_AutoList guard(&server);
+        VRX_GetEditorCalls().LorR_EvInstGetById(att.xEvInstId, &server);
+        OVIAPI_EventAttendance now;
+        if (server && MV_ListGet(server, &att, &now) == MV_OK) held = now;
+      } catch (int) {
+        // the record read with the editor stands
+      }
+      HLIST list = nullptr;
+      GetListEventAttendFromEventInstance(att.xEvInstId, &list);
+      if (list) Check(386, MV_ListChangeData(list, &att, nullptr, &held));
+      Drop(mModifiedAttendances, &att, 386);
+      taken = 1;
+    }
+  } catch (int) {
+    // an answer not given back stays as the user gave it, for another send
+  }
+  return taken;
 }
 
 void VRX_Event_Editor::TellRefusal()

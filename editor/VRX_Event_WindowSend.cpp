@@ -104,7 +104,13 @@ int VRX_Event_Window::OnSend()
     int needMail = mEditor->GetNeedMail();
     int action = 0, preference = 0;
     MailInputs(action, preference);
-    mEditor->DoProcessOnServer();
+    try {
+      mEditor->DoProcessOnServer();
+    } catch (int) {
+      // a refused reply shows the answers the server holds
+      if (mEditor->AnswersTakenBack()) LoadData();
+      throw;
+    }
     U16 eventClass = mEditor->GetEventClass();
     if (mDatabase->mMailEnabled && preference && needMail && eventClass != 1 && eventClass != 2)
       OfferMail(action);

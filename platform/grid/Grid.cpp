@@ -1310,7 +1310,13 @@ static void Traverse(Widget w, XEvent *event, String *params, Cardinal *count)
     return row;
   };
   int to = from;
-  if (strcmp(move, "UP") == 0) to = visibleStep(from, -1);
+  // with nothing chosen and no row of the focus yet, Up or Down chooses
+  // the first row shown
+  const bool untouched = m.focusRow < 0 && XmLGridGetSelectedRow(w) < 0;
+  if (untouched && (strcmp(move, "UP") == 0 || strcmp(move, "DOWN") == 0)) {
+    to = visibleStep(-1, 1);
+    if (to < 0) return;
+  } else if (strcmp(move, "UP") == 0) to = visibleStep(from, -1);
   else if (strcmp(move, "DOWN") == 0) to = visibleStep(from, 1);
   else if (strcmp(move, "PAGE_UP") == 0) for (int i = 0; i < page; i++) to = visibleStep(to, -1);
   else if (strcmp(move, "PAGE_DOWN") == 0) for (int i = 0; i < page; i++) to = visibleStep(to, 1);

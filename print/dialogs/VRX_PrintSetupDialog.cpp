@@ -1,5 +1,8 @@
 #include "VRX_PrintSetupDialog.h"
 
+#include <cstring>
+#include <string>
+
 #include "VRX_Except.h"
 #include "VRX_PrintTables.h"
 
@@ -42,12 +45,19 @@ void VRX_PrintSetupDialog::SetLayoutPopupSelection(int id)
 
 VRX_String VRX_PrintSetupDialog::MakeFileName(const VRX_String &name)
 {
-  VRX_String s(name);
-  s.Trim();
-  s.ReplaceChars(' ', '_');
-  s.ReplaceChars(',', '_');
-  s.ReplaceChars('.', '_');
-  s += ".ps";
-  s.FindAndReplaceAll("_", "");
-  return s;
+  // The name as it reads, its blanks kept (a run of them as one); what a
+  // path or the file's readers could take apart goes: commas, full stops,
+  // underscores, slashes, backslashes and control characters.
+  std::string out;
+  for (const char *p = name.GetText(); p && *p; p++) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == ' ' || c == '\t') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else if (c >= 32 && c != 127 && !std::strchr(",._/\\", c)) {
+      out += static_cast<char>(c);
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  out += ".ps";
+  return VRX_String(out.c_str());
 }

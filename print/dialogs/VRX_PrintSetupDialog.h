@@ -20,8 +20,9 @@ public:
   ** when the missing id is a built-in one); then reads its options. */
   virtual void SetLayoutPopupSelection(int id);
 
-  /* The default output file name: the name trimmed, without blanks,
-  ** commas, full stops and underscores, followed by ".ps". */
+  /* The default output file name: the name trimmed, a run of blanks as
+  ** one blank, without commas, full stops, underscores, slashes,
+  ** backslashes and control characters, followed by ".ps". */
   static VRX_String MakeFileName(const VRX_String &name);
 
   PR_Popup::Menu *mLayoutPopup;   // not owned; null until the dialog sets it

@@ -17,6 +17,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,10 +59,13 @@ private:
 
 /* A toolkit session: context, display and application shell of the class
 ** "HarvelinCalendar", with the fallback lines and -xrm lines given; an
-** alert nobody answers fails the running test (UnexpectedAlertWatch). */
+** alert nobody answers fails the running test (UnexpectedAlertWatch).
+** The display (DISPLAY unless named) may refuse a connection while it
+** serves many test programs at once: it is asked again for up to 30
+** seconds; a session that never got one has no display and no shell. */
 class XtSession {
 public:
-  explicit XtSession(String *fallback, const std::vector<std::string> &xrm = {})
+  explicit XtSession(String *fallback, const std::vector<std::string> &xrm = {}, const char *display = nullptr)
   {
     XtToolkitInitialize();
     CColorTable::RegisterPixelConverter();
@@ -75,8 +79,15 @@ public:
     std::vector<char *> argv;
     for (std::string &w : words) argv.push_back(&w[0]);
     argv.push_back(nullptr);
-    int argc = static_cast<int>(words.size());
-    mDisplay = XtOpenDisplay(mContext, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv.data());
+    for (int tries = 0; mDisplay == nullptr && tries < 300; tries++) {
+      if (tries > 0) {
+        if (BetweenTries()) BetweenTries()();
+        usleep(100000);
+      }
+      int argc = static_cast<int>(words.size());
+      std::vector<char *> left = argv;   // the call takes its options out
+      mDisplay = XtOpenDisplay(mContext, display, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, left.data());
+    }
     if (mDisplay != nullptr)
       mShell = XtVaAppCreateShell("hvcal", "HarvelinCalendar", applicationShellWidgetClass, mDisplay,
                                   XtNmappedWhenManaged, False, XtNwidth, 10, XtNheight, 10, nullptr);
@@ -103,6 +114,13 @@ public:
         usleep(500);
     }
     return done();
+  }
+
+  /* Run before each new try of the display (a test's own). */
+  static std::function<void()> &BetweenTries()
+  {
+    static std::function<void()> hook;
+    return hook;
   }
 
   XtAppContext Context() const { return mContext; }

@@ -15,6 +15,7 @@ protected:
   void SetUp() override
   {
     sFired = 0;
+    ASSERT_NE(mSession.Shell(), nullptr) << "the display took no connection";
     mApp = new CApplication(mSession.Shell(), mSession.Context(), 0, nullptr);
   }
   void TearDown() override { delete mApp; }
@@ -116,6 +117,7 @@ protected:
   void SetUp() override
   {
     TimerTest::SetUp();
+    if (HasFatalFailure()) return;
     VRX_TicTac::Initialise();
     VRX_TicTac::Visible(1);
     mApp->AddListener(&mRecorder);

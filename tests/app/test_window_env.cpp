@@ -36,10 +36,15 @@ void Open() {
   if (sApp) return;
   XtToolkitInitialize();
   sApp = XtCreateApplicationContext();
-  int argc = 1;
-  char name[] = "hvcal";
-  char *argv[] = {name, nullptr};
-  sDisplay = XtOpenDisplay(sApp, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
+  // a display serving many test programs may refuse a connection for a
+  // while: asked again for up to 30 seconds
+  for (int tries = 0; !sDisplay && tries < 300; tries++) {
+    if (tries > 0) usleep(100000);
+    int argc = 1;
+    char name[] = "hvcal";
+    char *argv[] = {name, nullptr};
+    sDisplay = XtOpenDisplay(sApp, nullptr, "hvcal", "HarvelinCalendar", nullptr, 0, &argc, argv);
+  }
   if (!sDisplay) {
     fprintf(stderr, "cannot open the X display (DISPLAY=%s)\n", getenv("DISPLAY") ? getenv("DISPLAY") : "");
     abort();

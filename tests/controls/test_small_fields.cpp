@@ -249,6 +249,74 @@ TEST_F(FieldsTest, NumberFieldKeepsDigitsAndReadsWhatItShows)
   EXPECT_EQ(number->GetValue(), 12345);
 }
 
+/* Writes the field's value back at every change of its text, deaf to its
+** own writing, as the dialogs that reread their controls do; with a floor,
+** a value below it becomes the floor. */
+class WritesBack : public CListener {
+public:
+  WritesBack(CNumberField *f, unsigned short least) : field(f), floor(least) {}
+  void ListenToMessage(mID message, void *param) override
+  {
+    if (message != CTextField::kMsgChanged || param != field || writing) return;
+    writing = true;
+    const unsigned short value = field->GetValue();
+    if (value < floor) field->SetValue(floor);
+    else if (value != 0) field->SetValue(value);
+    writing = false;
+  }
+  CNumberField *field;
+  unsigned short floor;
+  bool writing = false;
+};
+
+// BackSpace and typing over the selection edit a number field that a
+// listener writes back at every change, as any text field: the cursor
+// stays where the edit left it; an emptied field stays empty while the
+// user is in it, reads as the floor, and shows it once left.
+TEST_F(FieldsTest, NumberFieldWrittenBackAtEveryChangeEditsAsTyped)
+{
+  const unsigned long kSelectAll = 0;
+  struct Case {
+    const char *name;
+    unsigned short floor;
+    const char *start;
+    std::vector<unsigned long> keys;   // keysyms typed at the end of the text
+    const char *shown;
+    unsigned short value;
+    const char *left;                  // shown once the focus left
+  } cases[] = {
+      {"BackSpace then 12", 1, "1", {XK_BackSpace, '1', '2'}, "12", 12, "12"},
+      {"emptied", 1, "15", {XK_BackSpace, XK_BackSpace}, "", 1, "1"},
+      {"a digit taken back", 1, "15", {XK_BackSpace, '2'}, "12", 12, "12"},
+      {"0 below the floor", 1, "5", {XK_BackSpace, '0', '7'}, "17", 17, "17"},
+      {"no floor, emptied", 0, "15", {XK_BackSpace, XK_BackSpace}, "", 0, ""},
+      {"no floor, retyped", 0, "15", {XK_BackSpace, XK_BackSpace, '1'}, "1", 1, "1"},
+      {"typed over the selection", 1, "15", {kSelectAll, '3', '4'}, "34", 34, "34"},
+  };
+  Widget text = number->GetTextWidget();
+  Widget other = password->GetTextWidget();
+  for (const Case &c : cases) {
+    WritesBack writer(number, c.floor);
+    FocusOn(other);
+    number->SetValue(static_cast<unsigned short>(atoi(c.start)));
+    number->AddListener(&writer);
+    FocusOn(text);
+    XmTextSetInsertionPosition(text, XmTextGetLastPosition(text));
+    for (unsigned long k : c.keys) {
+      if (k == kSelectAll)
+        XmTextSetSelection(text, 0, XmTextGetLastPosition(text), CurrentTime);
+      else
+        TypeKeysym(text, k);
+    }
+    EXPECT_EQ(Shown(number), c.shown) << c.name;
+    EXPECT_EQ(number->GetValue(), c.value) << c.name;
+    FocusOn(other);
+    EXPECT_EQ(Shown(number), c.left) << c.name;
+    EXPECT_EQ(number->GetValue(), c.value) << c.name;
+    number->RemoveListener(&writer);
+  }
+}
+
 TEST_F(FieldsTest, PasswordFieldKeepsEveryEditAtItsPlace)
 {
   Widget text = password->GetTextWidget();

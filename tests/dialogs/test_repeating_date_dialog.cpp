@@ -42,7 +42,7 @@ TEST(RepeatingDateDialog, SaturdayStartRefusedUntilSaturdaysAreIncluded)
     bool daily, weekly, until, forOn, includes, endSensitive, periodSensitive;
     std::string start, end, refusal;
     bool forAfter, untilAfter, endAfter, periodAfter, untilBack, endBack;
-    std::string emptied;
+    std::string emptied, left;
   } seen{};
   AlertAnswer alert;
   WhenShown(AppShell(), "CRepeatingDateDialog", [&](Widget shell) {
@@ -74,7 +74,8 @@ TEST(RepeatingDateDialog, SaturdayStartRefusedUntilSaturdaysAreIncluded)
     seen.untilBack = IsOn(Child(shell, "*btn_until")) && !IsOn(Child(shell, "*btn_for"));
     seen.endBack = Sensitive(Child(shell, "*end_date*edit_date"));
 
-    // An emptied step field turns into 1 at once.
+    // An emptied step field stays empty while the user is in it and
+    // turns into 1 once left.
     Click(Child(shell, "*btn_dailyEveryValue"));
     Widget field = Child(shell, "*daily_value*text");
     if (!field) field = Child(shell, "*daily_value");
@@ -84,6 +85,7 @@ TEST(RepeatingDateDialog, SaturdayStartRefusedUntilSaturdaysAreIncluded)
     PressKey(XK_BackSpace);
     seen.emptied = TextOf(field);
     Click(Child(shell, "*btn_dailyEvery"));
+    seen.left = TextOf(field);
 
     Click(Child(shell, "*btn_Saturday"));
     Click(Child(shell, "*btn_ok"));
@@ -107,7 +109,8 @@ TEST(RepeatingDateDialog, SaturdayStartRefusedUntilSaturdaysAreIncluded)
   EXPECT_TRUE(seen.periodAfter);
   EXPECT_TRUE(seen.untilBack);
   EXPECT_TRUE(seen.endBack);
-  EXPECT_EQ(seen.emptied, "1");
+  EXPECT_EQ(seen.emptied, "");
+  EXPECT_EQ(seen.left, "1");
 
   ASSERT_NE(dates, nullptr);
   U32 count = 0;

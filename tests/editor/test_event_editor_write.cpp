@@ -393,7 +393,9 @@ TEST(EditorWrite, EmptiedDetailsAreRemovedOnlyWhenThereWereAny)
 
 /* A refusal of the server is told once, in words that say whose answer or
 ** change it was, and passes on as already told; any other failure of a
-** call is still shown by each scope it leaves. */
+** call is still shown by each scope it leaves. A refused answer is given
+** back the record the server holds and is no change any more; a change
+** refused, or an answer that failed otherwise, is kept for another send. */
 TEST(EditorWrite, ARefusalIsToldOnceInWordsAndPassesOnAsTold)
 {
   struct ActingCalls : RecordingCalls {
@@ -413,16 +415,18 @@ TEST(EditorWrite, ARefusalIsToldOnceInWordsAndPassesOnAsTold)
     int alerts;
     const char *text;         // the first alert's, or null
     unsigned long passedOn;   // the code the caller sees
+    bool kept;                // the answer or change still to send
   } cases[] = {
       {"a designate's answer", eEventReply, kBen, kNotAllowed, 1,
-       "You do not have the right to answer for Ben Baker. The server did not record the answer.", kReported},
+       "You do not have the right to answer for Ben Baker. The server did not record the answer.", kReported, false},
       {"one's own answer", eEventReply, kLee, kNotAllowed, 1,
-       "You do not have the right to answer this entry. The server did not record the answer.", kReported},
+       "You do not have the right to answer this entry. The server did not record the answer.", kReported, false},
       {"a designate's change", eEventModify, kBen, kNotAllowed, 1,
-       "You do not have the right to make this change for Ben Baker. The server refused it.", kReported},
+       "You do not have the right to make this change for Ben Baker. The server refused it.", kReported, true},
       {"one's own change", eEventModify, kLee, kNotAllowed, 1,
-       "You do not have the right to make this change. The server refused it.", kReported},
-      {"another failure: every scope of the write shows it", eEventReply, kBen, 0x13001, 4, nullptr, 0x13001},
+       "You do not have the right to make this change. The server refused it.", kReported, true},
+      {"another failure: every scope of the write shows it", eEventReply, kBen, 0x13001, 4, nullptr, 0x13001,
+       true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -434,9 +438,10 @@ TEST(EditorWrite, ARefusalIsToldOnceInWordsAndPassesOnAsTold)
     CEventEditor ed;
     OVIAPI_xInstanceId open = {event, 1};
     ASSERT_EQ(ed.InitEventEditor(open, kLee, c.working, c.working, c.mode, 0, nullptr, 0, 0, nullptr), 1);
+    OVIAPI_EventAttendance before;
+    ed.GetEventAttendFromEventInstance(Att(open, kBen), before);
     if (c.mode == eEventReply) {
-      OVIAPI_EventAttendance rec;
-      ed.GetEventAttendFromEventInstance(Att(open, kBen), rec);
+      OVIAPI_EventAttendance rec = before;
       rec.Confirmed = 1;
       rec.Attending = 1;
       ed.ModifyAttendee(Att(open, kBen), rec);
@@ -454,8 +459,17 @@ TEST(EditorWrite, ARefusalIsToldOnceInWordsAndPassesOnAsTold)
     if (c.text) {
       EXPECT_EQ(s.installed.alerts.texts[0], c.text);
     }
-    EXPECT_EQ(CountOf(c.mode == eEventReply ? ed.GetModifiedAttendances() : nullptr), c.mode == eEventReply ? 1u : 0u)
-        << "the answer is kept for another send";
+    if (c.mode == eEventReply) {
+      EXPECT_EQ(CountOf(ed.GetModifiedAttendances()), c.kept ? 1u : 0u);
+      OVIAPI_EventAttendance shown;
+      ed.GetEventAttendFromEventInstance(Att(open, kBen), shown);
+      EXPECT_EQ(shown.Attending == before.Attending && shown.Confirmed == before.Confirmed, !c.kept)
+          << "the answer shown: attending " << (int)shown.Attending << ", confirmed " << (int)shown.Confirmed;
+      EXPECT_EQ(ed.CheckIfReplyChanged() != 0, c.kept);
+      EXPECT_EQ(ed.AnswersTakenBack() != 0, !c.kept);
+    } else {
+      EXPECT_EQ(ed.GetEvent().ImportanceLevel, 3) << "the change is kept for another send";
+    }
   }
 }
 

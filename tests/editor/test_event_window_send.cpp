@@ -2,6 +2,8 @@
 ** and adding dates; and the conflict test of the attendees. */
 #include "window_fake.h"
 
+#include <algorithm>
+
 #include "VRX_CalPrefs.h"
 #include "VRX_SharedData.h"
 
@@ -170,14 +172,19 @@ TEST(EventWindowSend, ABookedResourceStopsTheSend)
 }
 
 /* An answer the server refuses: the one alert in words of the editor, no
-** service-error alert of the window's own, the send stops as already told
-** and the answer waits for another send. */
+** service-error alert of the window's own, the send stops as already told;
+** the window shows again the answer the server holds, and its close asks
+** nothing. */
 TEST(EventWindowSend, ARefusedAnswerIsToldOnceInWords)
 {
   LocalAgenda s;
   auto ed = OpenWritten(s, {}, eEventReply);
   FakeWindow w;
-  ChangeTheReply(w, *ed);
+  w.Open(*ed, eEventReply);
+  const int held[3] = {w.mAttend, w.mNotAttend, w.mUndecided};
+  w.controls = [&w] { w.mUndecided = 0, w.mNotAttend = 1; };
+  w.OnNotAttendOrRemove();
+  ASSERT_EQ(ed->CheckIfReplyChanged(), 1);
   s.installed.calls.failName = "EvInstAttWrite";
   s.installed.calls.failCode = 0x13209;
   const Failure f = Catch([&] { w.OnSend(); });
@@ -187,7 +194,11 @@ TEST(EventWindowSend, ARefusedAnswerIsToldOnceInWords)
   EXPECT_EQ(s.installed.alerts.texts[0].find("0x"), std::string::npos) << s.installed.alerts.texts[0];
   EXPECT_NE(s.installed.alerts.texts[0].find("right to answer"), std::string::npos) << s.installed.alerts.texts[0];
   EXPECT_TRUE(w.messages.empty());
-  EXPECT_EQ(ed->CheckIfReplyChanged(), 1) << "the answer is kept";
+  EXPECT_EQ(ed->CheckIfReplyChanged(), 0) << "the refused answer is still a change";
+  const int shown[3] = {w.mAttend, w.mNotAttend, w.mUndecided};
+  EXPECT_TRUE(std::equal(shown, shown + 3, held)) << "the window shows the refused answer";
+  EXPECT_EQ(w.OnClose(), 1);
+  EXPECT_TRUE(w.messages.empty()) << "closing asked";
 }
 
 TEST(EventWindowDelete, TheQuestionBySelectionAndTheDeletion)

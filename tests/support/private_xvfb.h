@@ -17,7 +17,7 @@
 ** no other test's windows mix with the program's. */
 class PrivateXvfb {
 public:
-  explicit PrivateXvfb(const char *screen = "800x600x24")
+  explicit PrivateXvfb(const char *screen = "800x600x24", const char *maxClients = nullptr)
   {
     int fds[2];
     if (pipe(fds) != 0) return;
@@ -34,12 +34,15 @@ public:
       // HV_XVFB_DISPLAY (":84") names the display on a shared machine.
       // No reset when the last client leaves: a reset drops the connection
       // of a program started right after the one before ended.
+      // maxClients (a power of two from 64): how many clients it takes.
       const char *fixed = getenv("HV_XVFB_DISPLAY");
-      if (fixed != nullptr && *fixed == ':')
-        execlp("Xvfb", "Xvfb", fixed, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
-               nullptr);
-      else
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset", nullptr);
+      const char *args[16] = {"Xvfb"};
+      int n = 1;
+      if (fixed != nullptr && *fixed == ':') args[n++] = fixed;
+      for (const char *a : {"-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}) args[n++] = a;
+      if (maxClients != nullptr) args[n++] = "-maxclients", args[n++] = maxClients;
+      args[n] = nullptr;
+      execvp("Xvfb", const_cast<char *const *>(args));
       _exit(127);
     }
     close(fds[1]);

@@ -366,16 +366,15 @@ TEST_F(Designate, ADesignateWithoutTheRightIsToldSoOnceInWords)
   EXPECT_EQ(text.find("0x"), std::string::npos) << text;
   EXPECT_EQ(text.find("Service error"), std::string::npos) << text;
   ASSERT_TRUE(ClickWidget(alert, "btn1", "CAlert"));
-  // the next thing the window asks, on File > Close, is whether to send the
-  // answer that was not recorded: no second error came before it
+  // no second error; the window shows again the answer the server holds,
+  // so File > Close closes it without asking to send one
   ASSERT_TRUE(hvtest::WaitFor([&] { return AnyAlert() != alert; }, 20)) << "the alert stayed";
   EXPECT_EQ(AnyAlert(), 0u) << "a second alert came: " << hvtest::TopLevelTitles(dpy);
   EXPECT_EQ(DemosAnswer(*server, kInterview), 0) << "an answer was recorded without the right";
   ASSERT_TRUE(FromMenu(event, "File", "", "cmd_closeWindow"));
-  Window question = 0;
-  const std::string asked = AlertText(question);
-  EXPECT_EQ(question, hvtest::FindTopLevel(dpy, "Question")) << "not a question: " << hvtest::TopLevelTitles(dpy);
-  EXPECT_NE(asked.find("reply"), std::string::npos) << asked;
+  EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "RE: Interview: new tester") == 0 || AnyAlert(); },
+                              30));
+  EXPECT_EQ(AnyAlert(), 0u) << "closing the window asked: " << hvtest::TopLevelTitles(dpy);
   ASSERT_FALSE(alice.Exited()) << "alice's hvcal ended with status " << alice.status;
 }
 
@@ -411,6 +410,34 @@ TEST_F(Designate, TheMeetingsOwnerWithoutTheRightIsToldSoAndNoAnswerIsRecorded)
   ASSERT_TRUE(hvtest::WaitFor([&] { return AnyAlert() != alert; }, 20)) << "the alert stayed";
   EXPECT_EQ(AnyAlert(), 0u) << "a second alert came: " << hvtest::TopLevelTitles(dpy);
   EXPECT_EQ(DemosAnswer(*server, kBudget, kAlice, "alice"), 0) << "an answer of demo's was recorded without the right";
+  {
+    // the reply window shows the answer the server holds: demo's mark is
+    // not alice's tick, "I will attend." is as clear as "I will not
+    // attend.", and closing the window asks nothing
+    XRaiseWindow(dpy, event);
+    hvtest::WaitUntilSettled(dpy, event);
+    const e2e::Geometry people = WaitMapped(event, "list_people", "tab_attendee");
+    e2e::Geometry hers, his;
+    ASSERT_TRUE(SettledPlace(people, e2e::kRowFont, "Liddell, Alice", hers));
+    ASSERT_TRUE(SettledPlace(people, e2e::kRowFont, "User, Demo", his));
+    const auto markOf = [&](const e2e::Geometry &name) {
+      e2e::Geometry mark = people;
+      mark.y = name.y, mark.height = name.height, mark.width = name.x - people.x - 2;
+      return Pixels(mark);
+    };
+    const auto indicatorOf = [&](const char *toggle) {
+      // inside the frame of the keyboard focus
+      e2e::Geometry g = WaitMapped(event, toggle, "tab_reply");
+      g.x += 3, g.y += 3, g.width = std::min(g.width, 20) - 6, g.height -= 6;
+      return Pixels(g);
+    };
+    Shot(dpy, "tour_designate_owner_reply_after");
+    EXPECT_NE(markOf(his), markOf(hers)) << "demo's answer still shows as given";
+    EXPECT_EQ(indicatorOf("btn_attend"), indicatorOf("btn_notAttend")) << "\"I will attend.\" still chosen";
+    ASSERT_TRUE(FromMenu(event, "File", "", "cmd_closeWindow"));
+    EXPECT_TRUE(hvtest::WaitFor([&] { return hvtest::FindTopLevel(dpy, "RE: Budget check") == 0 || AnyAlert(); }, 30));
+    EXPECT_EQ(AnyAlert(), 0u) << "closing the window asked: " << hvtest::TopLevelTitles(dpy);
+  }
   // the entry is still among his new entries in her in-tray (the reply
   // window moved below the screen's foot, whatever the stacking after the
   // alert)

@@ -1,9 +1,10 @@
 /* A new user's first hour at the keyboard: the in-tray opened from the
 ** File menu under a window manager, the pointer on its status line, Tab
-** brings the focus into the tree; Up and Down move the selection row by
-** row, Return opens a folder row and opens an invitation's row in its
-** reply window. The selection is read from the screen: a chosen row is
-** drawn light on dark across the tree. */
+** brings the focus into the tree; the first Down chooses its first row,
+** Up and Down move the selection row by row, Return opens a folder row
+** and opens an invitation's row in its reply window. The selection is
+** read from the screen: a chosen row is drawn light on dark across the
+** tree. */
 #include "e2e/tour/first_hour_fixture.h"
 #include "e2e/tour/under_twm.h"
 
@@ -25,7 +26,8 @@ protected:
     bool folder;
     Geometry place;
   };
-  std::vector<Row> rows = {{"New Entries", true, {}},
+  std::vector<Row> rows = {{"User, Demo", true, {}},
+                           {"New Entries", true, {}},
                            {"Budget check", false, {}},
                            {"Release retrospective", false, {}},
                            {"Interview: new tester", false, {}},
@@ -87,11 +89,12 @@ TEST_F(IntrayKeys, TabBringsTheFocusUpAndDownMoveReturnOpens)
   hvtest::WaitUntilSettled(dpy, intray);
   Shot(dpy, "tour_intray_keys_tab");
 
-  // row by row, down and up
+  // row by row, down and up; the first Down chooses the first row
   const struct Step {
     KeySym key;
     const char *chosen;
   } steps[] = {
+      {XK_Down, "User, Demo"},
       {XK_Down, "New Entries"},
       {XK_Down, "Budget check"},
       {XK_Down, "Release retrospective"},
@@ -101,8 +104,10 @@ TEST_F(IntrayKeys, TabBringsTheFocusUpAndDownMoveReturnOpens)
       {XK_Down, "Entries you've accepted"},
       {XK_Down, "Entries you've sent out"},
   };
-  for (const Step &s : steps)
+  for (const Step &s : steps) {
     EXPECT_EQ(After(s.key, s.chosen, intray), s.chosen) << "after " << XKeysymToString(s.key);
+    if (&s == steps) Shot(dpy, "tour_intray_keys_first_down");
+  }
   Shot(dpy, "tour_intray_keys_moved");
 
   // Return on a folder's row opens it: the rows below move down

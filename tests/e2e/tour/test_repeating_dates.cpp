@@ -6,7 +6,8 @@
 ** back to the 28th, the 30th or a first of the month. Going through the
 ** dialog's frequencies, opened from an event window at the screen's right
 ** edge, keeps it on the screen at the size it opened with, its number
-** fields one line high. */
+** fields one line high. The count of "For" is typed as in any field, and
+** the count shown is the count of months made. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include "e2e/london_slot.h"
@@ -145,6 +146,43 @@ TEST_F(RepeatingDates, AMonthlyMeetingOnThe31stIsOnlyInMonthsOf31Days)
   ASSERT_TRUE(SendMeeting(event, "monthly on the 31st")) << "the meeting was not sent";
   EXPECT_EQ(ServerDates("monthly on the 31st", 7), Dates({{31, 1, 2028}, {31, 3, 2028}, {31, 5, 2028}, {31, 7, 2028},
                                                            {31, 8, 2028}, {31, 10, 2028}, {31, 12, 2028}}));
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
+// Monthly on date(s), For, month(s): the count's "1" taken away with
+// BackSpace, a digit typed and taken away with Delete, then 12 typed,
+// selected and typed over: the field shows what was typed at each step,
+// and 12 months from 15 January 2028 are the 15th of every month of 2028.
+TEST_F(RepeatingDates, ACountTypedOverItsOneIsTheCountShownAndUsed)
+{
+  Window event = 0;
+  const Window dialog = RepeatingDialogOn("15.01.2028", event);
+  ASSERT_NE(dialog, 0u) << "no Repeating Event dialog: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(ChooseFrequency(dialog, 2, "cFreqMonthOnDate")) << "Monthly on date(s) not chosen";
+  for (const char *include : {"btn_sunday", "btn_Saturday", "btn_holiday"})
+    ASSERT_TRUE(ClickWidget(dialog, include, "CRepeatingDateDialog")) << include;
+  ASSERT_TRUE(ClickWidget(dialog, "btn_for", "CRepeatingDateDialog")) << "no For";
+  hvtest::WaitUntilSettled(dpy, dialog);
+  ASSERT_TRUE(ChooseRow(dialog, "combo_period", 2, 4)) << "month(s) not chosen";
+  ASSERT_TRUE(ClickEnd(dialog, "edit_num", "for_dateperiod")) << "no count field";
+  Key(XK_BackSpace);
+  hvtest::TypeKeys(dpy, "7");
+  EXPECT_EQ(FieldText(dialog, "edit_num", "for_dateperiod"), "7") << "BackSpace did not clear the 1";
+  // Delete takes the character before the cursor, as in every field
+  Key(XK_Delete);
+  hvtest::TypeKeys(dpy, "12");
+  EXPECT_EQ(FieldText(dialog, "edit_num", "for_dateperiod"), "12") << "Delete did not clear the 7";
+  // FieldText leaves the whole text selected: typed over
+  hvtest::TypeKeys(dpy, "12");
+  EXPECT_EQ(FieldText(dialog, "edit_num", "for_dateperiod"), "12") << "typing did not replace the selection";
+  Shot(dpy, "tour_repeating_count_typed");
+  ASSERT_TRUE(ClickWidget(dialog, "btn_ok", "CRepeatingDateDialog"));
+  ASSERT_TRUE(Gone(dialog, "btn_ok", "CRepeatingDateDialog")) << "the dialog stayed";
+  hvtest::WaitUntilSettled(dpy, event);
+  ASSERT_TRUE(SendMeeting(event, "count of twelve")) << "the meeting was not sent";
+  std::vector<long> want;
+  for (int month = 1; month <= 12; month++) want.push_back(e2e::DateNumber(15, month, 2028));
+  EXPECT_EQ(ServerDates("count of twelve", 12), want);
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 

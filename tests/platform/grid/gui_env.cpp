@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <unistd.h>
+
 namespace gui {
 
 namespace {
@@ -36,10 +38,15 @@ void Open()
   if (app) return;
   XtToolkitInitialize();
   app = XtCreateApplicationContext();
-  int argc = 1;
-  char name[] = "hvplatform";
-  char *argv[] = {name, nullptr};
-  display = XtOpenDisplay(app, nullptr, "hvplatform", "HvPlatform", nullptr, 0, &argc, argv);
+  // a display serving many test programs may refuse a connection for a
+  // while: asked again for up to 30 seconds
+  for (int tries = 0; !display && tries < 300; tries++) {
+    if (tries > 0) usleep(100000);
+    int argc = 1;
+    char name[] = "hvplatform";
+    char *argv[] = {name, nullptr};
+    display = XtOpenDisplay(app, nullptr, "hvplatform", "HvPlatform", nullptr, 0, &argc, argv);
+  }
   if (!display) {
     fprintf(stderr, "cannot open the X display\n");
     abort();

@@ -204,6 +204,33 @@ TEST_F(TreeTest, ResourceExpansionCallsNothingAndTraversalSkipsHiddenRows)
   EXPECT_EQ(XmLGridGetSelectedRow(tree), 4);  // row 3 is hidden under b
 }
 
+// With nothing chosen and no row of the focus, the first Down chooses the
+// first row shown, the next moves on from there; with a row of the focus
+// the keys move from it, chosen or not.
+TEST_F(TreeTest, TheFirstDownWithNothingChosenChoosesTheFirstRow)
+{
+  XtVaSetValues(tree, XmNselectionPolicy, XmSELECT_BROWSE_ROW, nullptr);
+  struct Step {
+    const char *name;
+    bool deselect;
+    int focus;   // -1: as it is
+    const char *move;
+    int chosen;
+  } steps[] = {
+      {"Down in the tree as it is made", false, -1, "DOWN", 0},
+      {"Down again", false, -1, "DOWN", 1},
+      {"Down, nothing chosen, the focus on b", true, 2, "DOWN", 4},   // past b1 under the closed b
+      {"Up", false, -1, "UP", 2},
+  };
+  for (const Step &step : steps) {
+    if (step.deselect) XmLGridDeselectAllRows(tree, False);
+    if (step.focus >= 0) XmLGridSetFocus(tree, step.focus, 0);
+    String move[] = {const_cast<String>(step.move)};
+    XtCallActionProc(tree, "XmLGridTraverse", nullptr, move, 1);
+    EXPECT_EQ(XmLGridGetSelectedRow(tree), step.chosen) << step.name;
+  }
+}
+
 TEST_F(TreeTest, Screenshot)
 {
   XtVaSetValues(tree, XmNrow, 4, XmNrowIsExpanded, True, nullptr);

@@ -87,7 +87,7 @@ TEST(PrintDialog, PrintToFileTakesTheTypedPathAndHandsItToTheEngine)
   CDefaultPrint::Display(AppShell(), &pages, VRX_String("Agenda Ann Smith"), 1);
   ASSERT_TRUE(shown);
   ASSERT_TRUE(fileShown);
-  EXPECT_EQ("AgendaAnnSmith.ps", offered);
+  EXPECT_EQ("Agenda Ann Smith.ps", offered);
   ASSERT_EQ(1u, s.engine.jobs.size());
   EXPECT_EQ(out, s.engine.jobs[0].path);
   EXPECT_FALSE(s.engine.jobs[0].existed);   // the engine opens it

@@ -36,13 +36,19 @@ void StoreLayout(S32 id, const char *name)
 
 }  // namespace
 
-TEST(PrintFileName, BlanksCommasFullStopsAndUnderscoresGoAndPsIsAppended)
+TEST(PrintFileName, BlanksStayCommasFullStopsUnderscoresAndPathMarksGoAndPsIsAppended)
 {
   struct Row { const char *in, *out; } rows[] = {
       {"file", "file.ps"},
-      {"  Agenda Ann Smith  ", "AgendaAnnSmith.ps"},
-      {"a b,c.d_e", "abcde.ps"},
+      {"  Agenda Ann Smith  ", "Agenda Ann Smith.ps"},
+      {"Demo's contacts", "Demo's contacts.ps"},
+      {"Agenda Smith, Ann", "Agenda Smith Ann.ps"},
+      {"a  b\tc", "a b c.ps"},
+      {"a b,c.d_e", "a bcde.ps"},
       {"my_file.txt", "myfiletxt.ps"},
+      {"../etc/passwd", "etcpasswd.ps"},
+      {"a\\b\x01" "c\x7f", "abc.ps"},
+      {"B\xfcro ,", "B\xfcro.ps"},
       {"", ".ps"},
       {"    ", ".ps"},
   };
