@@ -9,6 +9,7 @@
 #include "CAlert.h"
 #include "CCommandHooks.h"
 #include "CMenu.h"
+#include "VRX_Except.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ int Handler(MENU_COMMAND command, Widget, Widget shell)
   return 0;
 }
 
+/* A window that did not come: a lost connection, already told, made its
+** frame fail; anything else is taken for want of memory. */
+void NoWindow()
+{
+  if (!VRX_Except::FatalErrorReported()) throw 1000;
+}
+
 /* The common road of both commands: choose, filter, open. */
 void Open(Widget shell, int mode, const OVIAPI_xItemId &user, VRD_WORK_MODE workMode)
 {
@@ -71,7 +79,7 @@ void Open(Widget shell, int mode, const OVIAPI_xItemId &user, VRD_WORK_MODE work
     sUi->ShowRefused(shell, refused, CGroupAgendaCommands::kRefusedTitle, CGroupAgendaCommands::kRefusedText);
   if (members.GetSize() == 0) return;
   if (mode == CGroupAgendaUi::kGroupAgendaMode || isGroup) {
-    if (sUi->OpenGroupWindow(members, user, workMode) == nullptr) throw 1000;
+    if (sUi->OpenGroupWindow(members, user, workMode) == nullptr) NoWindow();
     return;
   }
   // Single members chosen as designate: the designator's own agenda.
@@ -79,7 +87,7 @@ void Open(Widget shell, int mode, const OVIAPI_xItemId &user, VRD_WORK_MODE work
   const VRD_VIEW_TYPE view = CMenu::GetServerProfileDefaultViewType();
   if (!hooks.CanMakeWindow(view)) return;
   CWindowRequest request = {view, user, VRD_WORK_AS_DESIGNATE, 0, 1, {0, 0, 0, 0}, -1, -1, nullptr};
-  if (hooks.NewWindow(request) == nullptr) throw 1000;
+  if (hooks.NewWindow(request) == nullptr) NoWindow();
 }
 
 }  // namespace

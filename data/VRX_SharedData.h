@@ -312,7 +312,9 @@ public:
   int SaveSetContext(const OVIAPI_xItemId *item, U32 workMode, U32 viewType, VRX_ContextInfo *saved);
   /* The same switching to several agendas. */
   int SaveSetContext(HLIST items, const OVIAPI_xItemId *item, U32 workMode, U32 viewType, VRX_ContextInfo *saved);
-  ERRCODE RestoreContext(VRX_ContextInfo *saved);
+  /* Back to the saved context; throws nothing (the guards call it from
+  ** their destructors): a failure is told and its code returned. */
+  ERRCODE RestoreContext(VRX_ContextInfo *saved) noexcept;
 
   // ---- rights in the viewed agenda ----
   bool CanBook();

@@ -200,19 +200,33 @@ int VRX_SharedData::SaveSetContext(HLIST items, const OVIAPI_xItemId *item, U32 
   return 0;
 }
 
-ERRCODE VRX_SharedData::RestoreContext(VRX_ContextInfo *saved)
+ERRCODE VRX_SharedData::RestoreContext(VRX_ContextInfo *saved) noexcept
 {
-  ERRCODE rc;
-  if (saved->mViewedItems) {
-    rc = FocusOnView(saved->mViewedItems, &saved->mViewedItem, saved->mWorkMode, saved->mViewType);
-    if (rc != MV_OK)
-      VRX_Except::UnexpectedError(kModule, 5020);
-  } else {
-    rc = FocusOnView(&saved->mViewedItem, saved->mWorkMode, saved->mViewType);
-    if (rc != MV_OK)
-      VRX_Except::UnexpectedError(kModule, 5025);
+  // The guards restore from their destructors, where a throw ends the
+  // program. A failed switch back (designate work ended or begun on a lost
+  // connection) was told before it was thrown; it stops here.
+  try {
+    ERRCODE rc;
+    if (saved->mViewedItems) {
+      rc = FocusOnView(saved->mViewedItems, &saved->mViewedItem, saved->mWorkMode, saved->mViewType);
+      if (rc != MV_OK)
+        VRX_Except::UnexpectedError(kModule, 5020);
+    } else {
+      rc = FocusOnView(&saved->mViewedItem, saved->mWorkMode, saved->mViewType);
+      if (rc != MV_OK)
+        VRX_Except::UnexpectedError(kModule, 5025);
+    }
+    return rc;
+  } catch (int thrown) {
+    if (!VRX_Except::IsServiceException(thrown)) {
+      try {
+        VRX_Except::UnexpectedException(kModule, 5026, thrown);
+      } catch (int) {
+        // nothing more to tell
+      }
+    }
+    return VRX_Except::GetError(thrown);
   }
-  return rc;
 }
 
 // ---- rights ----

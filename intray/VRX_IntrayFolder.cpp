@@ -170,5 +170,11 @@ ActingScope::ActingScope(VRX_IntrayUser *user) : mCache(nullptr)
 
 ActingScope::~ActingScope()
 {
-  if (mCache) mCache->FocusOnViewEnd();
+  if (!mCache) return;
+  try {
+    mCache->FocusOnViewEnd();
+  } catch (int) {
+    // told where it was thrown (a lost connection, once): a destructor
+    // throws nothing
+  }
 }

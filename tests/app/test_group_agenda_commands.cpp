@@ -13,6 +13,7 @@
 #include "CCommandHooks.h"
 #include "CGroupAgendaCommands.h"
 #include "CMenu.h"
+#include "VRX_Except.h"
 
 namespace group_agenda_commands_tests {
 namespace {
@@ -158,6 +159,32 @@ TEST_F(GroupAgendaTest, AWindowThatCannotBeMadeIsAnAllocationFailure)
 {
   mUi.made = false;
   EXPECT_THROW(CGroupAgendaCommands::OpenGroupAgenda(wintest::AppShell()), int);
+}
+
+/* Once a lost connection was told, the window its frame failed for is no
+** allocation failure: nothing more is thrown (its alert would hold back
+** the sign-in that ends the lost session). */
+TEST_F(GroupAgendaTest, AWindowThatFailedAfterTheConnectionWasLostThrowsNothing)
+{
+  VRX_Except::ResetFatalErrorReported();
+  EXPECT_THROW(VRX_Except::UnexpectedServiceError("VRX_SharedData", 5090, 0x13201), int);   // fatal, no alert
+  ASSERT_TRUE(VRX_Except::FatalErrorReported());
+  mUi.made = false;
+  EXPECT_NO_THROW(CGroupAgendaCommands::OpenGroupAgenda(wintest::AppShell()));
+  mUi.group = 0;
+  struct NoWindows : AgendaHooks {
+    CWindow *NewWindow(const CWindowRequest &r) override
+    {
+      AgendaHooks::NewWindow(r);
+      return nullptr;
+    }
+  } none;
+  CMenu::SetHooks(&none);
+  EXPECT_NO_THROW(CGroupAgendaCommands::OpenGroupAgendaAsDesignate(wintest::AppShell(), User(40)));
+  EXPECT_EQ(sLog.back(), "agenda window view 3 of 40 mode 2");
+  CMenu::SetHooks(&mHooks);
+  VRX_Except::ResetFatalErrorReported();
+  EXPECT_THROW(CGroupAgendaCommands::OpenGroupAgenda(wintest::AppShell()), int) << "a new session's failure is told";
 }
 
 TEST_F(GroupAgendaTest, AsDesignate)

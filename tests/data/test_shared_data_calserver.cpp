@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "VRX_AutoContext.h"
 #include "VRX_DataNotifier.h"
 #include "VRX_SharedData.h"
 #include "apirights.h"
@@ -263,6 +264,44 @@ TEST(SharedDataCalServer, AnotherUsersEntriesSeenByTimeOnlyHoldNoTitleInTheCache
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<std::string>{"600 [] 1 secret", "720 [Alice and Bob] 3 shared"}));
   EXPECT_EQ(0, s.hooks.errors);
+}
+
+/* The server gone while Alice works as Bob's designate: the guard that
+** takes her back to her own agenda asks the server to end that work, and
+** that fails too. The loss is told (once) and the guard ends without a
+** throw, whether a call under it failed first (the guard ends while that
+** throw unwinds) or the way back is the first call to fail. */
+TEST(SharedDataCalServer, AGuardLeavingDesignateWorkOnALostConnectionThrowsNothing)
+{
+  struct Case {
+    const char *name;
+    bool callFails;   // a call under the guard, after the server went
+  };
+  for (const Case c : {Case{"a call under the guard fails", true}, Case{"the way back fails first", false}}) {
+    SCOPED_TRACE(c.name);
+    ServerSession s;
+    NEED_SERVER(s);
+    ASSERT_TRUE(s.GrantAlice(kBob, "builder"));
+    VRX_SharedData &cache = *s.db->GetSharedData();
+    ASSERT_EQ(0u, cache.FocusOnView(&kAlice, VRD_WORK_AS_SELF, VRD_VIEW_WEEK));
+    VRX_Except::ResetFatalErrorReported();
+    long thrown = 0;
+    HLIST result = nullptr;   // made before the call failed: the test's
+    try {
+      VRX_AutoContext designate(*s.db, kBob, VRD_WORK_AS_DESIGNATE, VRD_VIEW_WEEK);
+      ASSERT_EQ(1u, designate.IsSaved());
+      ASSERT_EQ((U32)VRD_WORK_AS_DESIGNATE, cache.GetWorkMode());
+      s.server.Stop();
+      if (c.callFails) cache.DownloadOwnedEvents(&kBob, kDay, kDay + 1439, 0, 0, &result);
+    } catch (int t) {
+      thrown = t;
+    }
+    if (result) MV_ListDestroy(&result);
+    EXPECT_EQ(c.callFails ? 1003 : 0, thrown);
+    EXPECT_TRUE(VRX_Except::FatalErrorReported()) << "the loss was not told";
+    EXPECT_EQ(1, s.hooks.errors) << "the loss told more than once";
+    VRX_Except::ResetFatalErrorReported();
+  }
 }
 
 #undef NEED_SERVER
