@@ -932,7 +932,16 @@ static void DrawCell(Widget w, int index, int column, const XRectangle &rect, co
   if (m.hasFocus && r.type == XmCONTENT && index - m.headingRows == m.focusRow &&
       (g->grid.highlightRowMode || column == m.focusColumn)) {
     Foreground(d, gc, g->manager.highlight_color);
-    XDrawRectangle(d, win, gc, rect.x, rect.y, rect.width - 1, rect.height - 1);
+    if (!g->grid.highlightRowMode) {
+      XDrawRectangle(d, win, gc, rect.x, rect.y, rect.width - 1, rect.height - 1);
+    } else {
+      // One outline around the whole row: each cell draws its part of it,
+      // the first and the last column their ends, no box of its own.
+      AxisLine(d, win, gc, bx1, by1, bx2, by1);
+      AxisLine(d, win, gc, bx1, by2, bx2, by2);
+      if (column == 0) AxisLine(d, win, gc, bx1, by1, bx1, by2);
+      if (column + c.a.columnSpan >= (int)m.columns.size() - 1) AxisLine(d, win, gc, bx2, by1, bx2, by2);
+    }
   }
 
   if (g->grid.cellDrawCallback) {

@@ -1,8 +1,10 @@
 /* A new user's first hour in the month view: of two meetings made on a day
 ** of the next month, the first is dragged with the middle button, Shift
-** held, onto the next day: it is on the server a day later, and the cell
-** it left looks as it looked before that meeting was made, no empty box
-** left where a row was. */
+** held, onto the next day: it is on the server a day later; the cell it
+** left, which keeps the keyboard focus, outlines the row that took the
+** moved one's place as one box, no empty box in its icon columns; once
+** another day is chosen the cell looks as it looked before that meeting
+** was made. */
 #include "e2e/tour/first_hour_fixture.h"
 
 #include <algorithm>
@@ -11,6 +13,36 @@ namespace {
 
 using e2e::Geometry;
 using e2e::Shot;
+
+/* The rows outlined by the keyboard focus in a cell's pixels (width
+** wide): from a line inked over more than half the width to the next one,
+** each with the count of pixel columns inked from its top to its foot (the
+** outline's ends, or the edges of boxes). */
+std::vector<size_t> OutlinedRows(const std::vector<unsigned long> &p, int width)
+{
+  const int height = width > 0 ? (int)(p.size() / (size_t)width) : 0;
+  auto across = [&](int y) {
+    int inked = 0;
+    for (int x = 0; x < width; x++) inked += e2e::Dark(p[(size_t)(y * width + x)]);
+    return inked * 2 > width;
+  };
+  std::vector<size_t> rows;
+  for (int top = 0; top < height; top++) {
+    if (!across(top)) continue;
+    int foot = top + 2;
+    while (foot < height && !across(foot)) foot++;
+    if (foot >= height) break;
+    size_t upright = 0;
+    for (int x = 0; x < width; x++) {
+      bool whole = true;
+      for (int y = top; y <= foot && whole; y++) whole = e2e::Dark(p[(size_t)(y * width + x)]);
+      upright += whole;
+    }
+    rows.push_back(upright);
+    top = foot;
+  }
+  return rows;
+}
 
 class MonthMove : public e2e::FirstHourFixture {
 protected:
@@ -86,6 +118,14 @@ TEST_F(MonthMove, TheCellAMeetingLeftLooksAsBeforeTheMeeting)
           << (moved.empty() ? 0 : moved[0]) << " from " << start;
   ASSERT_TRUE(hvtest::WaitFor([&] { return Bands(to).size() == wasTo.size() + 1; }, 20))
       << (Shot(dpy, "tour_month_move_not_in_goal"), "the meeting is not shown on its new day");
+  // the cell left keeps the focus: the row now first is outlined, once
+  Geometry inner = from;
+  inner.x += 3, inner.y += 3, inner.width -= 6, inner.height -= 6;
+  std::vector<size_t> outlined;
+  hvtest::WaitFor([&] { return !(outlined = OutlinedRows(Pixels(inner), inner.width)).empty(); }, 10);
+  Shot(dpy, "tour_month_move_left_focused");
+  ASSERT_EQ(outlined.size(), 1u) << "rows of the cell left outlined";
+  EXPECT_LE(outlined[0], 2u) << "the outlined row is drawn as boxes";
   ChooseDay(to);
   hvtest::WaitUntilSettled(dpy, main);
   std::vector<unsigned long> left;

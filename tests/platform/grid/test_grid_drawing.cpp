@@ -1,6 +1,7 @@
 // What the grid draws, read back as pixels: pictures through their masks on
 // every kind of row background, the tree's lines, copies that make no
-// exposure events, rows scrolled into view, and texts cut at a cell's edge.
+// exposure events, rows scrolled into view, texts cut at a cell's edge, and
+// the outline of the focus row.
 #include <gtest/gtest.h>
 
 #include "XmL.h"
@@ -344,6 +345,42 @@ TEST_F(GridDrawingTest, ATextWiderThanItsCellEndsInDots)
   }
   gui::Screenshot(grid, "grid_drawing_cut_texts");
   XmRenderTableFree(fonts);
+}
+
+}  // namespace
+
+namespace {
+
+// A grid that highlights whole rows outlines the focus row once, around the
+// row: its top and bottom across every column, its ends at the first
+// column's left and the last column's right, no line where one cell meets
+// the next (a box per cell showed empty cells as empty boxes).
+TEST_F(GridDrawingTest, TheFocusRowIsOutlinedOnceAroundTheRow)
+{
+  Make(false, 200, 100);
+  XtVaSetValues(grid, XmNhighlightRowMode, True, XmNhighlightColor, red, nullptr);
+  XmLGridAddRows(grid, XmCONTENT, -1, 3);
+  XmString s = XmStringCreateLocalized(const_cast<char *>("text"));
+  XmLGridSetCellString(grid, XmCONTENT, 1, 1, s);
+  XmStringFree(s);
+  gui::Realize(shell);
+  XmLGridSetFocus(grid, 1, 0);
+  String in = const_cast<char *>("IN");
+  XtCallActionProc(grid, "XmLGridFocus", nullptr, &in, 1);
+  gui::Flush();
+  const int h = RowHeight(), top = h, bottom = 2 * h - 1;
+  // the first column is 90 wide, the second 80: the row ends at x 169
+  for (int x : {0, 45, 89, 90, 130, 169}) {
+    EXPECT_EQ(gui::PixelAt(grid, x, top), red) << "top at x " << x;
+    EXPECT_EQ(gui::PixelAt(grid, x, bottom), red) << "bottom at x " << x;
+  }
+  for (int x : {0, 169}) EXPECT_EQ(gui::PixelAt(grid, x, top + h / 2), red) << "end at x " << x;
+  // where the cells meet the row looks as the row below it
+  for (int x : {89, 90})
+    EXPECT_EQ(gui::PixelAt(grid, x, top + h / 2), gui::PixelAt(grid, x, 2 * h + h / 2)) << "where the cells meet, x " << x;
+  // the other rows are not outlined
+  EXPECT_NE(gui::PixelAt(grid, 0, h / 2), red);
+  EXPECT_NE(gui::PixelAt(grid, 0, 2 * h + h / 2), red);
 }
 
 }  // namespace
