@@ -402,10 +402,13 @@ TEST_F(HvcalTest, ANewMeetingIsScheduledThroughTheEventWindowAndReadBack)
   ASSERT_NE(agenda, 0u) << "no main window; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, agenda);
   ASSERT_FALSE(IsEntryColour(PixelAt(mDisplay, agenda, 400, 612))) << "the 1:00 pm row is not empty";
-  // A double click on the empty 12:00 pm slot of today.
-  hvtest::DoubleClickIn(mDisplay, agenda, 400, 543);
+  // A double click on the empty 12:00 pm slot of today; again when no
+  // window came of it (a loaded machine: the agenda still drawing took it)
   Window editor = 0;
-  hvtest::WaitFor([&] { return (editor = OtherTopLevel(mDisplay, agenda)) != 0; }, 60);
+  for (int attempt = 0; attempt < 3 && editor == 0; attempt++) {
+    hvtest::DoubleClickIn(mDisplay, agenda, 400, 543);
+    hvtest::WaitFor([&] { return (editor = OtherTopLevel(mDisplay, agenda)) != 0; }, 20);
+  }
   ASSERT_NE(editor, 0u) << "no event window; output: " << program.mOutput;
   hvtest::WaitUntilSettled(mDisplay, editor);
   // The subject typed; the start an hour later with its spin (the hours

@@ -82,9 +82,12 @@ protected:
   {
     ASSERT_TRUE(hvtest::WaitFor([&] {
       if (child.Exited()) return true;
-      if (editres->GeometryOf(Find(shell, "btn1", "CAlert")).mapped &&
-          !editres->GeometryOf(Find(shell, "btn2", "CAlert")).mapped)
-        ClickIfShown(shell, "btn1", "CAlert");
+      // the warning of a start that passed while the test typed is a shell
+      // of its own
+      for (Window w : {shell, hvtest::FindAlertShell(dpy)})
+        if (w && editres->GeometryOf(Find(w, "btn1", "CAlert")).mapped &&
+            !editres->GeometryOf(Find(w, "btn2", "CAlert")).mapped)
+          ClickIfShown(w, "btn1", "CAlert");
       return false;
     }, 60)) << (Shot(dpy, "tour_exit_asks_still_running"), "hvcal did not end; windows ")
             << hvtest::TopLevelTitles(dpy);
