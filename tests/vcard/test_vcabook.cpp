@@ -6,8 +6,10 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <regex>
@@ -210,11 +212,12 @@ TEST_F(VCardAddressBook, AwkwardTextsComeBackAsTheyWent)
 
 TEST_F(VCardAddressBook, AnOutsideReaderReadsTheAwkwardTexts)
 {
-    const std::string file = ::testing::TempDir() + "awkward.vcf";
+    const std::string file = ::testing::TempDir() + "awkward" + std::to_string(getpid()) + ".vcf";
     std::ofstream(file, std::ios::binary) << exportEntry(awkward());
     std::vector<std::string> lines;
     std::string output;
     vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    std::remove(file.c_str());
     SKIP_WITHOUT_VOBJECT(read);
     ASSERT_EQ(vobjecttest::kRead, read) << output;
     auto has = [&](const std::string &line) {
@@ -260,11 +263,12 @@ TEST_F(VCardAddressBook, LongValuesAreNeverFoldedInsideAWord)
     EXPECT_NE(std::string::npos, exportEntry(e).find("\r\nURL;ENCODING=QUOTED-PRINTABLE:http://example.com/" +
                                                      std::string(23, 'a') + "=\r\n" + std::string(29, 'a') +
                                                      "\r\n"));
-    const std::string file = ::testing::TempDir() + "long.vcf";
+    const std::string file = ::testing::TempDir() + "long" + std::to_string(getpid()) + ".vcf";
     std::ofstream(file, std::ios::binary) << last;
     std::vector<std::string> lines;
     std::string output;
     vobjecttest::Result read = vobjecttest::Read("vcard", file, lines, output);
+    std::remove(file.c_str());
     SKIP_WITHOUT_VOBJECT(read);
     ASSERT_EQ(vobjecttest::kRead, read) << output;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "VCARD.URL|http://example.com/" + std::string(108, 'a')),
