@@ -13,6 +13,7 @@
 
 #include "e2e/alert_text.h"
 #include "e2e/demo_node_fixture.h"
+#include "e2e/import_chooser.h"
 #include "e2e/local_store_session.h"
 #include "exchange/import/contacts_files.h"
 
@@ -53,22 +54,6 @@ class ContactsImport : public e2e::DemoNodeFixture {
 protected:
   e2e::TypedDir files{"/tmp/hvcontacts"};
 
-  /* The first run of dark pixels down the grid near its right edge (a
-  ** selected row): its top within the grid and its height; 0 for none. */
-  void SelectedBand(const e2e::Geometry &grid, int &top, int &height)
-  {
-    top = -1;
-    height = 0;
-    const std::vector<unsigned long> strip = Strip(grid.x + grid.width - 12, grid.y, grid.height);
-    for (int y = 0; y < static_cast<int>(strip.size()); y++) {
-      const bool dark = strip[static_cast<size_t>(y)] < 0x303030;
-      if (dark && top < 0) top = y;
-      if (!dark && top >= 0) {
-        height = y - top;
-        break;
-      }
-    }
-  }
   /* File > Import Data, the chooser's comma row for address books (the
   ** second, clicked a double click's time after the pointer came), its OK,
   ** the file's path typed; once the import dialog's address-book page is
@@ -79,19 +64,8 @@ protected:
     const e2e::Geometry grid = WaitMapped(main, "grid", "Import");
     ASSERT_TRUE(grid.mapped) << "no chooser";
     hvtest::WaitUntilSettled(dpy, main);
-    int top = -1, height = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      SelectedBand(grid, top, height);
-      return height > 4;
-    }, 20)) << "no row selected in the chooser";
-    XTestFakeMotionEvent(dpy, -1, grid.x + grid.width / 2, grid.y + height + height / 2, 0);
-    XTestFakeButtonEvent(dpy, 1, True, 600);
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      SelectedBand(grid, top, height);
-      return top == height;
-    }, 20)) << "the comma row was not selected";
+    const std::string unchosen = e2e::ChooseCommaRow(dpy, grid);
+    ASSERT_EQ(unchosen, "");
     ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser's OK";
     ASSERT_TRUE(TypeFileName(main, file)) << "no file selection dialog";
     ASSERT_TRUE(WaitLaidOut(main, "importAddressBookPage", "CImport").mapped) << "no address-book page";

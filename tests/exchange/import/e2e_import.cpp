@@ -19,6 +19,7 @@
 
 #include "e2e/alert_text.h"
 #include "e2e/editres_client.h"
+#include "e2e/import_chooser.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -219,27 +220,6 @@ protected:
     ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   }
 
-  /* The first run of dark pixels down the grid near its right edge, right
-  ** of the rows' texts (a selected row): its top within the grid and its
-  ** height; height 0 for none. */
-  void SelectedBand(const e2e::Geometry &grid, int &top, int &height)
-  {
-    top = -1;
-    height = 0;
-    XSync(dpy, False);
-    XImage *image = XGetImage(dpy, DefaultRootWindow(dpy), grid.x + grid.width - 12, grid.y, 1, (unsigned)grid.height, AllPlanes,
-                              ZPixmap);
-    if (!image) return;
-    for (int y = 0; y < grid.height; y++) {
-      const bool dark = (XGetPixel(image, 0, y) & 0xFFFFFF) < 0x303030;
-      if (dark && top < 0) top = y;
-      if (!dark && top >= 0) {
-        height = y - top;
-        break;
-      }
-    }
-    XDestroyImage(image);
-  }
   /* File > Import Data in the running hvcal; the chooser's comma row for
   ** address books (clicked: the row after the first, selected), the
   ** file typed, the import dialog's address-book page and its OK; waits
@@ -260,20 +240,8 @@ protected:
     hvtest::WaitUntilSettled(dpy, main);
     // the selected row is drawn dark, the rows as high as it from the
     // grid's top: the second is the comma row
-    int top = -1, height = 0;
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      SelectedBand(grid, top, height);
-      return height > 4;
-    }, 20)) << "no row selected in the chooser";
-    // pressed a double click's time after the pointer came: one click
-    XTestFakeMotionEvent(dpy, -1, grid.x + grid.width / 2, grid.y + height + height / 2, 0);
-    XTestFakeButtonEvent(dpy, 1, True, 600);
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      SelectedBand(grid, top, height);
-      return top == height;
-    }, 20)) << "the comma row was not selected";
+    const std::string unchosen = e2e::ChooseCommaRow(dpy, grid);
+    ASSERT_EQ(unchosen, "");
     Shot(dpy, "e2e_import_chooser_comma");
     ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser";
     ASSERT_NO_FATAL_FAILURE(TypeFilePath(file, nullptr));
