@@ -597,7 +597,8 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   for (int i = 0; i < slot10.daysOn; i++) ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
   e2e::Geometry hers = WaitMapped(alice.main, "drawing_a", "CDayView");
   ASSERT_TRUE(hers.mapped);
-  EXPECT_TRUE(Drawn(hers, row, slot10.row) && !Drawn(hers, row, slot11.row));
+  // read once drawn: the day's grid may still be drawing after the step
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Drawn(hers, row, slot10.row) && !Drawn(hers, row, slot11.row); }, 20));
 
   Shot(dpy, "e2e_alice_invited");
 
@@ -673,7 +674,7 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   }, 30)) << "the meeting did not move on the server";
   ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
   ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
-  EXPECT_TRUE(Drawn(hers, row, slot11.row) && !Drawn(hers, row, slot10.row));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Drawn(hers, row, slot11.row) && !Drawn(hers, row, slot10.row); }, 20));
   Shot(dpy, "e2e_moved");
 
   // a second booking of Meeting room 1: at 12:00 UTC it is booked (seeded)
@@ -711,7 +712,7 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
       << "the message did not reach the server";
   ASSERT_TRUE(ClickAndSettle(alice, "Forward", "AgendaToolbar"));
   ASSERT_TRUE(ClickAndSettle(alice, "Back", "AgendaToolbar"));
-  EXPECT_FALSE(Drawn(hers, row, slot11.row));
+  EXPECT_TRUE(hvtest::WaitFor([&] { return !Drawn(hers, row, slot11.row); }, 20));
   EXPECT_TRUE(hvtest::WaitFor([&] { return !Drawn(grid, row, slot11.row); }, 20));
   Shot(dpy, "e2e_deleted");
 }
