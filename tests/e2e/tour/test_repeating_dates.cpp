@@ -53,6 +53,18 @@ protected:
     if (dialog) hvtest::WaitUntilSettled(dpy, dialog);
     return dialog;
   }
+  /* The Repeating Event dialog of a new meeting on the date, Monthly on
+  ** date(s) chosen, Sundays, Saturdays and holidays included; 0 when a
+  ** step fails (told). */
+  Window MonthlyOnDateDialog(const char *date, Window &event)
+  {
+    const Window dialog = RepeatingDialogOn(date, event);
+    if (!dialog) return ADD_FAILURE() << "no Repeating Event dialog: " << hvtest::TopLevelTitles(dpy), 0;
+    if (!ChooseFrequency(dialog, 2, "cFreqMonthOnDate")) return ADD_FAILURE() << "Monthly on date(s) not chosen", 0;
+    for (const char *include : {"btn_sunday", "btn_Saturday", "btn_holiday"})
+      if (!ClickWidget(dialog, include, "CRepeatingDateDialog")) return ADD_FAILURE() << include, 0;
+    return dialog;
+  }
   /* The frequency's row (from 0) chosen from the list that the combo
   ** box's arrow opens, which shows four rows: for the fifth, the list is
   ** first scrolled by its scroll bar's lower arrow. True once the row's
@@ -135,11 +147,8 @@ TEST_F(RepeatingDates, AYearlyMeetingFrom29FebruaryIsOnlyInLeapYears)
 TEST_F(RepeatingDates, AMonthlyMeetingOnThe31stIsOnlyInMonthsOf31Days)
 {
   Window event = 0;
-  const Window dialog = RepeatingDialogOn("31.01.2028", event);
-  ASSERT_NE(dialog, 0u) << "no Repeating Event dialog: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(ChooseFrequency(dialog, 2, "cFreqMonthOnDate")) << "Monthly on date(s) not chosen";
-  for (const char *include : {"btn_sunday", "btn_Saturday", "btn_holiday"})
-    ASSERT_TRUE(ClickWidget(dialog, include, "CRepeatingDateDialog")) << include;
+  const Window dialog = MonthlyOnDateDialog("31.01.2028", event);
+  ASSERT_NE(dialog, 0u);
   ASSERT_TRUE(UntilAndOK(dialog, "31.12.2028", "tour_repeating_monthly_31st")) << "the dialog stayed";
   hvtest::WaitUntilSettled(dpy, event);
   Shot(dpy, "tour_repeating_monthly_31st_dates");
@@ -156,11 +165,8 @@ TEST_F(RepeatingDates, AMonthlyMeetingOnThe31stIsOnlyInMonthsOf31Days)
 TEST_F(RepeatingDates, ACountTypedOverItsOneIsTheCountShownAndUsed)
 {
   Window event = 0;
-  const Window dialog = RepeatingDialogOn("15.01.2028", event);
-  ASSERT_NE(dialog, 0u) << "no Repeating Event dialog: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(ChooseFrequency(dialog, 2, "cFreqMonthOnDate")) << "Monthly on date(s) not chosen";
-  for (const char *include : {"btn_sunday", "btn_Saturday", "btn_holiday"})
-    ASSERT_TRUE(ClickWidget(dialog, include, "CRepeatingDateDialog")) << include;
+  const Window dialog = MonthlyOnDateDialog("15.01.2028", event);
+  ASSERT_NE(dialog, 0u);
   ASSERT_TRUE(ClickWidget(dialog, "btn_for", "CRepeatingDateDialog")) << "no For";
   hvtest::WaitUntilSettled(dpy, dialog);
   ASSERT_TRUE(ChooseRow(dialog, "combo_period", 2, 4)) << "month(s) not chosen";
