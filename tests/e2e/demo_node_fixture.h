@@ -269,10 +269,19 @@ protected:
   {
     for (int i = 0; i < (days < 0 ? -days : days); i++) {
       // each step once its date is in the title: a click that comes while
-      // the window is still busy reads the day before otherwise
+      // the window is still busy reads the day before otherwise; the window
+      // raised and clicked again when the click went astray (another
+      // user's in-tray, beside his agenda, raises itself over a window
+      // moved there)
       const std::string before = Title(dpy, shell);
-      if (!ClickWidget(shell, days < 0 ? "Back" : "Forward", "AgendaToolbar")) return false;
-      if (!hvtest::WaitFor([&] { return Title(dpy, shell) != before; }, 30)) return false;
+      bool stepped = false;
+      for (int attempt = 0; attempt < 3 && !stepped; attempt++) {
+        XRaiseWindow(dpy, shell);
+        XSync(dpy, False);
+        if (!ClickWidget(shell, days < 0 ? "Back" : "Forward", "AgendaToolbar")) return false;
+        stepped = hvtest::WaitFor([&] { return Title(dpy, shell) != before; }, 10);
+      }
+      if (!stepped) return false;
       hvtest::WaitUntilSettled(dpy, shell);
     }
     return true;
