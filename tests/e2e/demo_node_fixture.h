@@ -428,6 +428,28 @@ protected:
     }, 30);
     return field != nullptr && TypeInto(shell, field, dialog, name);
   }
+  /* The event window's Send, no mail to the attendees; true once the
+  ** window is gone. */
+  bool Send(Window event)
+  {
+    if (!ClickWidget(event, "Send", "CEventWindow")) return false;
+    // a start that passed while the test typed is told in an alert of one
+    // button: OK (the buttons of an alert are shown together)
+    const auto okOfOneButton = [&] {
+      return editres->GeometryOf(Find(event, "btn1", "CAlert")).mapped &&
+             !editres->GeometryOf(Find(event, "btn2", "CAlert")).mapped && ClickIfShown(event, "btn1", "CAlert");
+    };
+    // a closing window is not asked for its widgets: it may never answer
+    const bool gone = hvtest::WaitFor([&] {
+      XWindowAttributes at;
+      if (!XGetWindowAttributes(dpy, event, &at) || at.map_state != IsViewable) return true;
+      // no mail
+      ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert") || okOfOneButton();
+      return false;
+    }, 30);
+    if (!gone) Shot(dpy, "e2e_event_window_stayed");
+    return gone;
+  }
   /* The tool bar's New Meeting: the event window of a new meeting,
   ** settled; 0 when it does not come. */
   Window NewMeetingWindow() { return ToolBarWindow("NewEvent", "New Meeting"); }

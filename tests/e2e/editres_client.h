@@ -117,7 +117,7 @@ private:
     XFlush(mDpy);
     // serve the request until the client takes the selection over
     bool cleared = false;
-    if (!Serve([&](XEvent &e) {
+    if (!Serve(shell, [&](XEvent &e) {
           if (e.type == SelectionRequest) Answer(e.xselectionrequest);
           if (e.type == SelectionClear && e.xselectionclear.selection == mComm) cleared = true;
           return cleared;
@@ -127,7 +127,7 @@ private:
     XConvertSelection(mDpy, mComm, mClientValue, mReply, mWindow, CurrentTime);
     std::vector<unsigned char> bytes;
     bool done = false, incr = false, ok = false;
-    if (!Serve([&](XEvent &e) {
+    if (!Serve(shell, [&](XEvent &e) {
           if (e.type == SelectionNotify && e.xselection.property == None) return done = true;
           if (e.type == SelectionNotify) {
             Atom type = None;
@@ -192,9 +192,10 @@ private:
   }
 
   /* Handles the events of the own window until handle says done, with a
-  ** bound of ten seconds. */
+  ** bound of ten seconds; false at once when the asked shell's window is
+  ** gone (a window that closed while asked never answers). */
   template <typename F>
-  bool Serve(F handle)
+  bool Serve(Window shell, F handle)
   {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (;;) {
@@ -203,7 +204,8 @@ private:
         XNextEvent(mDpy, &e);
         if (handle(e)) return true;
       }
-      if (std::chrono::steady_clock::now() > end) return false;
+      XWindowAttributes at;
+      if (std::chrono::steady_clock::now() > end || !XGetWindowAttributes(mDpy, shell, &at)) return false;
       pollfd p = {ConnectionNumber(mDpy), POLLIN, 0};
       poll(&p, 1, 20);
     }

@@ -134,11 +134,7 @@ protected:
       Key(XK_Return);
       hvtest::WaitUntilSettled(dpy, w);
     }
-    if (!ClickWidget(w, "Send", "CEventWindow")) return false;
-    return hvtest::WaitFor([&] {
-      ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(w, "btn2", "CAlert");   // no mail
-      return hvtest::FindTopLevel(dpy, "New Meeting") == 0;
-    }, 30);
+    return Send(w);
   }
   /* Whether an entry is drawn at y of the grid: not the empty grid's white. */
   bool DrawnAt(const e2e::Geometry &grid, int y)

@@ -187,11 +187,7 @@ TEST_F(PrintReach, AMeetingTitledWithAnAccentUnderAUtf8LocalePrintsAsTyped)
   hvtest::TypeKeys(dpy, " meeting");
   hvtest::WaitUntilSettled(dpy, event);
   Shot(dpy, "e2e_accent_title");
-  ASSERT_TRUE(ClickWidget(event, "Send", "CEventWindow"));
-  ASSERT_TRUE(hvtest::WaitFor([&] {
-    ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert");   // no mail
-    return hvtest::FindTopLevel(dpy, "New Meeting") == 0;
-  }, 30)) << "the meeting was not saved";
+  ASSERT_TRUE(Send(event)) << "the meeting was not saved";
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_print")) << "no Print... in the File menu; windows "
                                                        << hvtest::TopLevelTitles(dpy);
   // the day list: every entry of the day in full, whatever its hour

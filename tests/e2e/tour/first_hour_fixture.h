@@ -143,26 +143,6 @@ protected:
     hvtest::TypeKeys(dpy, title);
     return Send(event);
   }
-  /* The event window's Send, no mail to the attendees; true once the
-  ** window is gone. */
-  bool Send(Window event)
-  {
-    if (!ClickWidget(event, "Send", "CEventWindow")) return false;
-    // a start that passed while the test typed is told in an alert of one
-    // button: OK (the buttons of an alert are shown together)
-    const auto okOfOneButton = [&] {
-      return editres->GeometryOf(Find(event, "btn1", "CAlert")).mapped &&
-             !editres->GeometryOf(Find(event, "btn2", "CAlert")).mapped && ClickIfShown(event, "btn1", "CAlert");
-    };
-    const bool gone = hvtest::WaitFor([&] {
-      // no mail
-      ClickIfShown(main, "btn2", "CAlert") || ClickIfShown(event, "btn2", "CAlert") || okOfOneButton();
-      XWindowAttributes at;
-      return !XGetWindowAttributes(dpy, event, &at) || at.map_state != IsViewable;
-    }, 30);
-    if (!gone) Shot(dpy, "tour_event_window_stayed");
-    return gone;
-  }
   /* The first start on the server of demo's meeting of that title, 0 when
   ** none comes. */
   U32 ServerStart(const char *title)
