@@ -18,6 +18,7 @@
 #include "CFontTable.h"
 #include "CIconTable.h"
 #include "COneLineText.h"
+#include "SelectionTransfers.h"
 #include "CMotifProfile.h"
 #include "CWindow.h"
 #include "VRX_AppHooks.h"
@@ -82,6 +83,7 @@ CApplication::CApplication(Widget shell, XtAppContext context, int argc, char **
     hooks.InitialiseDragAndDrop(context, XtDisplay(shell));
     CWindow::AddAppActions(context);
     COneLineText::Install(XtDisplay(shell));
+    InstallSelectionTransferGuard(XtDisplay(shell));
     hooks.RegisterActions(context);
     CreateTables();
   } catch (...) {

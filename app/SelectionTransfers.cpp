@@ -1,0 +1,106 @@
+#include "SelectionTransfers.h"
+
+#include <X11/StringDefs.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+/* A window of another client that asked for a selection, and the property
+** it asked the value into. */
+struct Asked {
+  Display *display;
+  Window requestor;
+  Atom property;
+};
+
+std::vector<Asked> sAsked;
+std::map<Display *, XtEventDispatchProc> sDispatchers;
+
+// bounds: the windows noted, and the pieces of a long value sent at a close
+constexpr size_t kMostAsked = 256;
+constexpr int kMostPieces = 64;
+
+/* The widget the toolkit tied another client's window to, or null. */
+Widget TiedTo(Display *display, Window requestor)
+{
+  Widget w = XtWindowToWidget(display, requestor);
+  return w != nullptr && XtWindow(w) != requestor ? w : nullptr;
+}
+
+void ForgetUntied(Display *display)
+{
+  sAsked.erase(std::remove_if(sAsked.begin(), sAsked.end(),
+                              [&](const Asked &a) {
+                                return a.display == display && TiedTo(display, a.requestor) == nullptr;
+                              }),
+               sAsked.end());
+}
+
+Boolean NoteRequest(XEvent *event)
+{
+  const XSelectionRequestEvent &r = event->xselectionrequest;
+  ForgetUntied(r.display);
+  Widget own = XtWindowToWidget(r.display, r.requestor);
+  if (own == nullptr || XtWindow(own) != r.requestor) {
+    if (sAsked.size() >= kMostAsked) sAsked.erase(sAsked.begin());
+    // a client of the old protocol names no property: the target is used
+    sAsked.push_back({r.display, r.requestor, r.property != None ? r.property : r.target});
+  }
+  const XtEventDispatchProc before = sDispatchers[r.display];
+  return before != nullptr ? before(event) : False;
+}
+
+void WidgetDestroyed(Widget, XtPointer, XtPointer callData)
+{
+  FinishSelectionTransfers(static_cast<XtDestroyHookDataRec *>(callData)->widget);
+}
+
+}  // namespace
+
+void InstallSelectionTransferGuard(Display *display)
+{
+  if (display == nullptr) return;
+  // a display opened later at a closed one's address has its own dispatcher
+  const XtEventDispatchProc before = XtSetEventDispatcher(display, SelectionRequest, NoteRequest);
+  if (before == NoteRequest) return;
+  sDispatchers[display] = before;
+  XtAddCallback(XtHooksOfDisplay(display), XtNdestroyHook, WidgetDestroyed, nullptr);
+}
+
+int FinishSelectionTransfers(Widget w)
+{
+  if (w == nullptr || !XtIsWidget(w) || sAsked.empty()) return 0;
+  Display *display = XtDisplay(w);
+  std::vector<Asked> tied;
+  for (const Asked &a : sAsked)
+    if (a.display == display && TiedTo(display, a.requestor) == w) tied.push_back(a);
+  if (tied.empty()) return 0;
+  // as if each client deleted its property: the toolkit ends the transfer,
+  // a long value after its remaining pieces
+  for (int piece = 0; piece < kMostPieces; piece++) {
+    bool any = false;
+    for (const Asked &a : tied) {
+      if (TiedTo(display, a.requestor) != w) continue;
+      any = true;
+      XEvent gone = {};
+      gone.xproperty.type = PropertyNotify;
+      gone.xproperty.send_event = True;
+      gone.xproperty.display = display;
+      gone.xproperty.window = a.requestor;
+      gone.xproperty.atom = a.property;
+      gone.xproperty.time = XtLastTimestampProcessed(display);
+      gone.xproperty.state = PropertyDelete;
+      XtDispatchEventToWidget(w, &gone);
+    }
+    if (!any) break;
+  }
+  std::vector<Window> ended;
+  for (const Asked &a : tied)
+    if (TiedTo(display, a.requestor) != w && std::find(ended.begin(), ended.end(), a.requestor) == ended.end())
+      ended.push_back(a.requestor);
+  ForgetUntied(display);
+  return static_cast<int>(ended.size());
+}
