@@ -149,12 +149,8 @@ TEST_F(PasteOneLine, ASearchFieldAndAnAddressBookFieldTakeTheLineAndACopiedEntry
   ASSERT_TRUE(Gone(book, "btn_cancel", "CAddBookEntryDlg")) << "the entry dialog stayed";
 
   // Anna Abbott copied: xclip reads her card, no zero byte after it
-  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abOpenAllFolders"));
-  hvtest::WaitUntilSettled(dpy, book);
-  const Geometry list = WaitMapped(book, "AddBookTree");
-  ASSERT_TRUE(list.mapped) << "no entry list";
-  ClickAt(list.x + 100, list.y + 28 + 37 / 2);
-  hvtest::WaitUntilSettled(dpy, book);
+  ASSERT_TRUE(OpenAllFolders(book));
+  ASSERT_TRUE(ClickAnna(book)) << "no entry list";
   ASSERT_TRUE(FromMenu(book, "Edit", "", "cmd_copy")) << "no Copy";
   for (const char *target : {"STRING", "UTF8_STRING"}) {
     std::string bytes;

@@ -156,6 +156,30 @@ protected:
     }, 30);
     return start;
   }
+  /* The company book with all its folders open, its details shown when
+  ** asked; 0 when it does not come. */
+  Window CompanyBook(bool details = false)
+  {
+    const Window book = OpenBook(0, "Harvelin Company");
+    if (!book || !OpenAllFolders(book)) return 0;
+    if (details && !FromMenu(book, "View", "", "cmd_abToggleDetails")) return 0;
+    hvtest::WaitUntilSettled(dpy, book);
+    return book;
+  }
+  bool OpenAllFolders(Window book) { return FromMenu(book, "View", "", "cmd_abOpenAllFolders"); }
+  /* Anna Abbott, under the ABC folder of a book with its folders open,
+  ** clicked that many times (two open her entry dialog); false without an
+  ** entry list. */
+  bool ClickAnna(Window book, int clicks = 1)
+  {
+    const Geometry list = WaitMapped(book, "AddBookTree");
+    if (!list.mapped) return false;
+    hvtest::WaitUntilSettled(dpy, book);
+    if (clicks == 2) DoubleClickAt(list.x + 100, list.y + 28 + 37 / 2);
+    else ClickAt(list.x + 100, list.y + 28 + 37 / 2);
+    hvtest::WaitUntilSettled(dpy, book);
+    return true;
+  }
   /* The event window that came, settled; 0 when none. */
   Window WaitNewMeeting()
   {

@@ -14,21 +14,11 @@ using e2e::StderrToFile;
 class BookEntries : public e2e::FirstHourFixture {
 protected:
   BookEntries() { screen = "1280x1024x24"; }   // make run's
-  /* The company book with its folders open. */
-  Window CompanyBook()
+  /* A double click on Anna Abbott: her entry dialog, settled; false when
+  ** it does not come. */
+  bool OpenAnna(Window book)
   {
-    const Window book = OpenBook(0, "Harvelin Company");
-    if (!book) return 0;
-    if (!FromMenu(book, "View", "", "cmd_abOpenAllFolders")) return 0;
-    hvtest::WaitUntilSettled(dpy, book);
-    return book;
-  }
-  /* A double click on Anna Abbott, under the ABC folder: the entry dialog,
-  ** settled; false when it does not come. */
-  bool OpenAnna(Window book, const Geometry &list)
-  {
-    for (int i = 0; i < 2; i++) ClickAt(list.x + 100, list.y + 28 + 37 / 2);
-    if (!WaitMapped(book, "btn_cancel", "CAddBookEntryDlg").mapped) return false;
+    if (!ClickAnna(book, 2) || !WaitMapped(book, "btn_cancel", "CAddBookEntryDlg").mapped) return false;
     hvtest::WaitUntilSettled(dpy, book);
     return true;
   }
@@ -41,10 +31,8 @@ TEST_F(BookEntries, AnEntryOpenedAgainAndAgainWritesNoToolkitWarning)
   if (HasFatalFailure()) return;
   const Window book = CompanyBook();
   ASSERT_NE(book, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
-  const Geometry list = WaitMapped(book, "AddBookTree");
-  ASSERT_TRUE(list.mapped) << "no entry list";
   for (int time = 1; time <= 4; time++) {
-    ASSERT_TRUE(OpenAnna(book, list)) << (Shot(dpy, "tour_book_entry_none"), "no entry dialog the time ") << time;
+    ASSERT_TRUE(OpenAnna(book)) << (Shot(dpy, "tour_book_entry_none"), "no entry dialog the time ") << time;
     if (time == 4) Shot(dpy, "tour_book_entry_fourth");
     ASSERT_TRUE(ClickWidget(book, "btn_cancel", "CAddBookEntryDlg"));
     ASSERT_TRUE(Gone(book, "btn_cancel", "CAddBookEntryDlg")) << "the entry dialog stayed";
@@ -86,8 +74,7 @@ TEST_F(BookEntries, TheNotesTabNamesTheUserFieldsOfABookWithoutCaptions)
   if (HasFatalFailure()) return;
   const Window book = CompanyBook();
   ASSERT_NE(book, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
-  const Geometry list = WaitMapped(book, "AddBookTree");
-  ASSERT_TRUE(OpenAnna(book, list)) << "no entry dialog";
+  ASSERT_TRUE(OpenAnna(book)) << "no entry dialog";
   const Geometry tabs = WaitMapped(book, "tabStack", "CAddBookEntryDlg");
   ASSERT_TRUE(tabs.mapped);
   ClickAt(tabs.x + 220, tabs.y + 13);   // Notes, the fourth tab

@@ -55,15 +55,9 @@ TEST_F(BookNotesQuiet, TheNotesTabInTheBookAndTheEntryDialogWritesNoToolkitWarni
   StderrToFile err(dir.path + "/hvcal.err");
   SignIn();
   if (HasFatalFailure()) return;
-  const Window company = OpenBook(0, "Harvelin Company");
-  ASSERT_NE(company, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
-  ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abToggleDetails")) << "no Show Details";
-  hvtest::WaitUntilSettled(dpy, company);
-  const Geometry list = WaitMapped(company, "AddBookTree");
-  ASSERT_TRUE(list.mapped) << "no entry list";
-  ClickAt(list.x + 100, list.y + 28 + 37 / 2);   // Anna Abbott, under the ABC folder
-  hvtest::WaitUntilSettled(dpy, company);
+  const Window company = CompanyBook(true);
+  ASSERT_NE(company, 0u) << "no company book with its details: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(ClickAnna(company)) << "no entry list";
   ASSERT_TRUE(ShowNotes(company, false)) << (Shot(dpy, "tour_book_notes_none"), "no Notes tab in the book");
   Shot(dpy, "tour_book_notes_tab");
   XWindowAttributes at;

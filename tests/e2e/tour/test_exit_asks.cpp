@@ -188,15 +188,9 @@ TEST_F(ExitAsks, AChangedBookEntryIsSavedOnExit)
 {
   SignIn();
   if (HasFatalFailure()) return;
-  const Window book = OpenBook(0, "Harvelin Company");
-  ASSERT_NE(book, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
-  ASSERT_TRUE(FromMenu(book, "View", "", "cmd_abToggleDetails")) << "no Show Details";
-  hvtest::WaitUntilSettled(dpy, book);
-  const Geometry list = WaitMapped(book, "AddBookTree");
-  ASSERT_TRUE(list.mapped) << "no entry list";
-  ClickAt(list.x + 100, list.y + 28 + 37 / 2);   // Anna Abbott, under the ABC folder
-  hvtest::WaitUntilSettled(dpy, book);
+  const Window book = CompanyBook(true);
+  ASSERT_NE(book, 0u) << "no company book with its details: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(ClickAnna(book)) << "no entry list";
   ASSERT_TRUE(TypeInto(book, "edit_email", "CAddrBookView", "anna.abbott")) << "no e-mail field on the form";
   Shot(dpy, "tour_exit_asks_book_entry");
   AltQ();

@@ -119,14 +119,9 @@ TEST_F(Looks, SpinsThatCannotBeUsedAreGreyedAndTogglesWithoutTextReadable)
   ASSERT_TRUE(Gone(main, "btn_cancel", "CExport"));
 
   // an entry's Personal tab: dates not set, their spins unused
-  const Window company = OpenBook(0, "Harvelin Company");
+  const Window company = CompanyBook();
   ASSERT_NE(company, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
-  ASSERT_TRUE(FromMenu(company, "View", "", "cmd_abOpenAllFolders")) << "no Open All Folders";
-  const Geometry list = WaitMapped(company, "AddBookTree");
-  ASSERT_TRUE(list.mapped) << "no entry list";
-  hvtest::WaitUntilSettled(dpy, company);
-  ClickAt(list.x + 100, list.y + 28 + 37 / 2);   // Anna Abbott, under the ABC folder
-  hvtest::WaitUntilSettled(dpy, company);
+  ASSERT_TRUE(ClickAnna(company)) << "no entry list";
   ASSERT_TRUE(FromMenu(company, "File", "", "cmd_editSelection")) << "no Edit Selection";
   const Geometry tabs = WaitMapped(company, "tabStack", "CAddBookEntryDlg");
   ASSERT_TRUE(tabs.mapped) << "no entry dialog";
