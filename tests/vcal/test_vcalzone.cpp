@@ -11,20 +11,15 @@
 #include <fstream>
 #include <string>
 
+#include "support/utc_minutes.h"
 #include "vcalzone.h"
 
 namespace vcalzone_tests {
 
-/* Minutes from 1991 of a date and time on a clock. */
+/* Minutes from 1991 of a UTC date and time. */
 OVIAPI_TIME At(int year, int month, int day, int hour, int minute = 0)
 {
-    struct tm t = {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    return (OVIAPI_TIME)((timegm(&t) - 662688000) / 60);
+    return hvtest::UtcMinutes((U16)day, (U16)month, (U16)year, (U32)hour, (U32)minute);
 }
 
 TEST(VcalZone, TheZoneNameOfALine)
