@@ -608,8 +608,15 @@ TEST_F(TwoUsers, SignInAndLiveInTheDemoNode)
   XRaiseWindow(dpy, alice.intray);
   ASSERT_TRUE(ChooseFromMenu(alice.main, "View", "cmd_refresh"));
   // the invitation's row: the first line of the in-tray's picture that
-  // changed (the rows above it stay where they were)
-  const std::vector<std::vector<unsigned long>> trayAfter = Lines(alice.intray, "IntrayTree", tray);
+  // changed (the rows above it stay where they were), read once the
+  // picture changed and two reads agree (the refresh may still be drawing)
+  std::vector<std::vector<unsigned long>> trayAfter, read;
+  hvtest::WaitFor([&] {
+    read = Lines(alice.intray, "IntrayTree", tray);
+    const bool settled = read != trayBefore && read == trayAfter;
+    trayAfter = read;
+    return settled;
+  }, 20);
   ASSERT_FALSE(trayAfter.empty());
   size_t changed = 0;
   while (changed < trayAfter.size() && changed < trayBefore.size() && trayAfter[changed] == trayBefore[changed])
