@@ -460,6 +460,10 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
         S16 zoned = 0;
         if (offsetFor(start, word, &offset, &zoned) == &zoned)   /* a zone of the database: each date its offset */
             vCal_LineZoneName(start, rec->StartZone, sizeof(rec->StartZone));
+        /* an RDATE date of a timed start: the start's time of day on that date */
+        if (rec->StartAheadSet && !vCal_IsDateOnlyValue(start))
+            vCal_TimeTheDates(rec->Rdate.NextDate, offset, vCal_ClockTimeOfDay(rec->Dtstart, rec->StartAhead),
+                              rec->StartZone, rec->StartAhead);
     }
     if (rrule != NULL && start != NULL) {
         MVBOOL valid = MV_FALSE;

@@ -15,7 +15,9 @@ extern "C" {
 ** copied (quoted-printable decoded), date lists into chains, RRULE/EXRULE
 ** expanded (a rule that cannot be expanded only clears its flags). A day
 ** event (a start that is a date, or midnight to midnight) spans the user's
-** local days of its dates when a zone is installed (vCal_SetLocalZone).
+** local days of its dates when a zone is installed (vCal_SetLocalZone). An
+** RDATE date without a time of a timed start is that date at the start's
+** time of day, on the clock the start is written in.
 ** daylight is passed on and not read. The first failing line ends the
 ** decoding: 95764 (kind), 95776 (no ':' or no value), 95748 (class), 95768,
 ** the date-time codes; the record keeps what was decoded (free it with

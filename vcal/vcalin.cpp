@@ -144,13 +144,9 @@ ERRCODE vcalin_RecurTimes(const char *who, BaseAccess *ba, const vcal_param *p, 
     if (p->Pflag.vFlag_Rdate && !p->Pflag.vFlag_Rrule && p->Pflag.vFlag_Dtstart && !listed)
         rdates = &start;
     /* the rule's dates are those of the clock the start is written in: each
-       date's instance starts at that clock's time of the start (a time of the
-       day before or after in UTC, as U32 arithmetic wraps) */
-    if (p->Pflag.vFlag_Dtstart && p->StartAheadSet) {
-        long long local = (long long)p->Dtstart + p->StartAhead;
-        long long ofDay = (local % DAY_MINUTES + DAY_MINUTES) % DAY_MINUTES;
-        timeOfDay = (U32)(ofDay - p->StartAhead);
-    }
+       date's instance starts at that clock's time of the start */
+    if (p->Pflag.vFlag_Dtstart && p->StartAheadSet)
+        timeOfDay = vCal_ClockTimeOfDay(p->Dtstart, p->StartAhead);
     ERRCODE rc = vCal_RecurTimeListInZone(pTimes, &p->Pflag, p->Rrule, p->Xrule, rdates, p->Exdate.NextDate,
                                           timeOfDay, duration, ba != NULL ? ba->CurrentNodeId : 0,
                                           p->StartAheadSet ? p->StartZone : NULL, p->StartAhead);

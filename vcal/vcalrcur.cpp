@@ -590,6 +590,29 @@ static OVIAPI_TIME inZone(OVIAPI_TIME start, const char *zone, S32 ahead)
     return (OVIAPI_TIME)(local - offset);
 }
 
+U32 vCal_ClockTimeOfDay(OVIAPI_TIME dtstart, S32 ahead)
+{
+    long long local = (long long)dtstart + ahead;
+    long long ofDay = (local % 1440 + 1440) % 1440;
+    return (U32)(ofDay - ahead);
+}
+
+OVIAPI_TIME vCal_StartOnDay(U16 dayId, U32 timeOfDay, const char *zone, S32 ahead)
+{
+    return inZone((OVIAPI_TIME)(dayId - 1) * 1440u + timeOfDay, zone, ahead);
+}
+
+void vCal_TimeTheDates(VCAL_MULTI_DATE *p, S16 fileOffset, U32 timeOfDay, const char *zone, S32 ahead)
+{
+    for (; p != NULL; p = p->NextDate) {
+        long long midnight = (long long)p->ThisDate + fileOffset;
+        if (!p->DateOnly || midnight < 0 || midnight % 1440 != 0)
+            continue;
+        p->ThisDate = vCal_StartOnDay((U16)(midnight / 1440 + 1), timeOfDay, zone, ahead);
+        p->DateOnly = MV_FALSE;
+    }
+}
+
 static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, const char *label,
                         const char *zone, S32 ahead)
 {
@@ -601,7 +624,7 @@ static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, 
         date.InfoFlags = 0;
         if ((rc = MV_DateGetDayId(&date, &dayId)) != MV_OK)
             return vCal_Fail(rc, label);
-        rc = addTimePlace(target, inZone((OVIAPI_TIME)(dayId - 1) * 1440u + timeOfDay, zone, ahead), duration, label);
+        rc = addTimePlace(target, vCal_StartOnDay(dayId, timeOfDay, zone, ahead), duration, label);
         if (rc != MV_OK)
             return rc;
     }

@@ -52,6 +52,21 @@ ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                          const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
                          U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId);
 
+/* The time of day of the start dtstart on the clock it is written in (ahead
+** of UTC by ahead), less ahead: the timeOfDay of the lists below (a time of
+** the day before or after in UTC, as U32 arithmetic wraps). */
+U32 vCal_ClockTimeOfDay(OVIAPI_TIME dtstart, S32 ahead);
+
+/* The UTC start of timeOfDay (as vCal_ClockTimeOfDay gives it) on the day
+** dayId (1 = 1 January 1991) of the clock ahead of UTC by ahead; on a zone's
+** clock (the system's zone database), at the zone's offset of that day. */
+OVIAPI_TIME vCal_StartOnDay(U16 dayId, U32 timeOfDay, const char *zone, S32 ahead);
+
+/* Gives each date without a time of the chain p (the midnight of the file's
+** clock, ahead of UTC by fileOffset) the time of day of a timed start, as a
+** rule's date gets it (vCal_StartOnDay): the date becomes a time. */
+void vCal_TimeTheDates(VCAL_MULTI_DATE *p, S16 fileOffset, U32 timeOfDay, const char *zone, S32 ahead);
+
 /* The same, the rule dates' times those of a zone's clock (the system's
 ** zone database): each date's start is the time of day of the first, on
 ** the zone's clock (ahead of timeOfDay by ahead), at the zone's offset of

@@ -2,7 +2,7 @@
 ** (CR LF): weekly series without an end, each cut to the dates the import
 ** makes, told with how many more the list leaves out; a zone name on a
 ** time (TZID, as calendars write iCalendar's parameter into 1.0 files);
-** EXDATE in its date, local and UTC forms; RDATE periods. */
+** EXDATE in its date, local and UTC forms; RDATE periods and dates. */
 #include <gtest/gtest.h>
 
 #include <string>
@@ -187,6 +187,46 @@ TEST_F(TimesTest, RdatePeriodsAreDatesOfTheEntry)
             (std::vector<U32>{Minutes(2027, 3, 2, 9), Minutes(2027, 3, 9, 9), Minutes(2027, 3, 16, 9),
                               Minutes(2027, 3, 23, 9)}));
   EXPECT_EQ(minutes, 60u);
+}
+
+/* RDATE dates without a time, as a phone (TZ:-08:00) writes the extra days
+** of a timed entry: each date's instance starts at the entry's time of day on
+** the clock its start is written in (UTC for a Z start, the file's for a
+** floating one, the zone's with its summer time for a TZID); a date that is
+** the start's own is not doubled, and an EXDATE date still takes its day. */
+TEST_F(TimesTest, RdateDatesStartAtTheTimeOfTheEntry)
+{
+  const std::string text = Crlf({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN", "TZ:-08:00",
+                                 "BEGIN:VEVENT", "SUMMARY:Rdate utc", "DTSTART:20270303T090000Z",
+                                 "DTEND:20270303T100000Z", "RDATE:20270310;20270317", "END:VEVENT",
+                                 "BEGIN:VEVENT", "SUMMARY:Rdate floating", "DTSTART:20270301T200000",
+                                 "DTEND:20270301T210000", "RDATE:20270305", "END:VEVENT",
+                                 "BEGIN:VEVENT", "SUMMARY:Rdate zone", "DTSTART;TZID=America/New_York:20270308T090000",
+                                 "DTEND;TZID=America/New_York:20270308T100000", "RDATE:20270315;20270322",
+                                 "END:VEVENT",
+                                 "BEGIN:VEVENT", "SUMMARY:Rdate own and excluded", "DTSTART:20270304T090000Z",
+                                 "DTEND:20270304T093000Z", "RDATE:20270304;20270311;20270318", "EXDATE:20270311",
+                                 "END:VEVENT", "END:VCALENDAR"});
+  ASSERT_EQ(ImportFile(Write("rdate.vcs", text), exporttest::kDemo), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
+  const struct {
+    const char *title;
+    std::vector<U32> starts;
+    U32 minutes;
+  } kWant[] = {
+      {"Rdate utc", {Minutes(2027, 3, 3, 9), Minutes(2027, 3, 10, 9), Minutes(2027, 3, 17, 9)}, 60},
+      // 20:00 at UTC-8 is 04:00 UTC the next day
+      {"Rdate floating", {Minutes(2027, 3, 2, 4), Minutes(2027, 3, 6, 4)}, 60},
+      // 09:00 New York time, its summer time from 14 March
+      {"Rdate zone", {Minutes(2027, 3, 8, 14), Minutes(2027, 3, 15, 13), Minutes(2027, 3, 22, 13)}, 60},
+      {"Rdate own and excluded", {Minutes(2027, 3, 4, 9), Minutes(2027, 3, 18, 9)}, 30},
+  };
+  for (const auto &w : kWant) {
+    U32 minutes = 0;
+    EXPECT_EQ(Starts(w.title, &minutes), w.starts) << w.title;
+    EXPECT_EQ(minutes, w.minutes) << w.title;
+  }
 }
 
 }  // namespace logic_vcs_times_tests
