@@ -32,6 +32,7 @@ const U16 kInvalidType = 4832;
 const U16 kCannotRead = 3584;
 const U16 kEmptyFile = 22826;
 const U16 kSemicolons = 22835;   // read the file with semicolons?
+const U16 kOnlyAHeader = 22841;  // a header line over empty records
 
 template <void (CImport::*Handler)()>
 void Call(Widget, XtPointer client, XtPointer)
@@ -103,6 +104,12 @@ int CImport::Display(Widget parent, VRX_XItemMap &agendas, OVIAPI_xAddressBookId
       VRX_String question;
       question.Format(kSemicolons, transfer.path.GetText());
       if (VRX_ImportPrompts::Get().Ask(question)) transfer.kind = kTransferSemicolonAddressBook;
+    }
+    if (VRX_ImportAB::HoldsOnlyAHeader(transfer.path, AddressBookDelimiter(transfer.kind))) {
+      VRX_String message;
+      message.Format(kOnlyAHeader, transfer.path.GetText());
+      VRX_ImportPrompts::Get().Error(message);
+      return 0;
     }
   }
 

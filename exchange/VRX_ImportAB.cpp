@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "VRX_ABHeaderMap.h"
 #include "VRX_ABRec.h"
 #include "VRX_Database.h"
 #include "VRX_ImportPrompts.h"
@@ -425,6 +426,28 @@ U32 VRX_ImportAB::CountRecords(const VRX_String &file, char delimiter)
   VRX_InputRecordFStream reader(file, delimiter);
   reader.PassLeadingEmptyLines();
   return reader.CountRecords();
+}
+
+int VRX_ImportAB::HoldsOnlyAHeader(const VRX_String &file, char delimiter)
+{
+  VRX_InputRecordFStream reader(file, delimiter);
+  reader.PassLeadingEmptyLines();
+  VRX_String record;
+  if (!reader.ReadFirstRecord(record)) return 0;
+  char **fields = nullptr;
+  U16 count = reader.ParseRecord(record, fields);
+  std::vector<U32> named(kABImportColumns, 0);
+  const bool header = MapABHeader(fields, count, named.data(), kABImportColumns) != 0;
+  VRX_InputRecordFStream::FreeFields(fields);
+  if (!header) return 0;
+  // the first record that holds a value is an entry
+  while (reader.ReadNextRecord(record)) {
+    count = reader.ParseRecord(record, fields);
+    const bool empty = VRX_InputRecordFStream::IsEmptyRecord(fields, count);
+    VRX_InputRecordFStream::FreeFields(fields);
+    if (!empty) return 0;
+  }
+  return 1;
 }
 
 int VRX_ImportAB::SemicolonsSeparate(const VRX_String &file, char delimiter)

@@ -13,7 +13,7 @@
 ** held); and so does one that cut values to their fields' sizes
 ** (each field named, with its entries). A row of nothing but empty fields
 ** and blanks is no entry; such rows before the first record are no
-** records.
+** records. A file of a header line over such rows only holds no entry.
 **
 ** VRX_ImportAddressBookBase runs the import; VRX_ImportAB reads the records
 ** with VRX_InputRecordFStream and builds each entry. The global view
@@ -92,6 +92,10 @@ public:
 
   /* The records of the file; the import dialog refuses an empty one. */
   static U32 CountRecords(const VRX_String &file, char delimiter);
+  /* 1 when the file's first record names its columns (a header line, as the
+  ** import page takes it) and every other record is empty: no entry; the
+  ** import dialog refuses such a file too. */
+  static int HoldsOnlyAHeader(const VRX_String &file, char delimiter);
   /* 1 when the file's first record holds one field by the delimiter and
   ** semicolons split it in two or more: a file of semicolons read with
   ** another delimiter. */

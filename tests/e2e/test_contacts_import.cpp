@@ -5,7 +5,8 @@
 ** with empty lines (one of blanks) above its header line, whose page shows
 ** the header's columns and whose people come in without a word; the Dutch
 ** export again, with the shorter mapping that header left, whose columns
-** it leaves out are named. The page's texts and the messages are read from
+** it leaves out are named; a spreadsheet's header over empty rows only,
+** refused before the dialog. The page's texts and the messages are read from
 ** the screen, the entries from demo's store once hvcal has ended. Driven
 ** only through the X server (XTest, widgets by name through Editres). */
 // The server's records before the X headers, which define Status.
@@ -176,6 +177,33 @@ TEST_F(ContactsImport, EmptyLinesAboveTheHeaderAndADutchExportComeInAsThePageSay
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, want) << whole[i].at(25001);
   }
+}
+
+/* A spreadsheet's export (CR LF) of a sheet whose header row is over empty
+** rows only: chosen in File > Import Data, it is refused with the words why
+** before the import dialog opens, and no entry is made. */
+TEST_F(ContactsImport, AHeaderOverEmptyRowsIsToldToHoldNoEntry)
+{
+  const std::string sheet = files.path + "/emptyrows.csv";
+  std::ofstream(sheet, std::ios::binary) << "First Name,Last Name,Company,E-mail Address\r\n"
+                                            ",,,\r\n,,,\r\n,,,\r\n";
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "File", "", "cmd_importData")) << "no Import Data... in the File menu";
+  const e2e::Geometry grid = WaitMapped(main, "grid", "Import");
+  ASSERT_TRUE(grid.mapped) << "no chooser";
+  hvtest::WaitUntilSettled(dpy, main);
+  ASSERT_EQ(e2e::ChooseCommaRow(dpy, grid), "");
+  ASSERT_TRUE(ClickWidget(main, "btn_Ok", "Import")) << "no chooser's OK";
+  ASSERT_TRUE(TypeFileName(main, sheet)) << "no file selection dialog";
+  const std::string want = "The file \"" + sheet + "\" holds no entry: its first record names the columns, and no "
+                           "record after it holds a value.";
+  EXPECT_EQ(AsRead(AlertTold("e2e_contacts_empty_rows_told", 60), want), want);
+  EXPECT_FALSE(editres->GeometryOf(Find(main, "importAddressBookPage", "CImport")).mapped) << "the import dialog opened";
+  ExitHvcal();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Stored(" "), (std::vector<std::map<U32, std::string>>{})) << "an empty row became an entry";
+  EXPECT_EQ(Stored("Last Name"), (std::vector<std::map<U32, std::string>>{})) << "the header line became an entry";
 }
 
 }  // namespace contacts_import_tests

@@ -273,6 +273,27 @@ TEST_F(ABImportGui, AnEmptyFileIsRefusedBeforeTheDialog)
   }
 }
 
+/* A spreadsheet's export of a sheet whose header row is over empty rows
+** only (CR LF): refused with the words why, no dialog, the book left empty. */
+TEST_F(ABImportGui, AHeaderOverEmptyRowsIsRefusedBeforeTheDialog)
+{
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "First Name,Last Name,Company,E-mail Address\r\n"
+                                                              ",,,\r\n,,,\r\n,,,\r\n";
+  prompts.files = {file};
+  bool dialog = false;
+  WhenShown(AppShell(), "Import", [&](Widget shell) {
+    EXPECT_TRUE(ClickChooserRow(shell, 1));
+    Click(Child(shell, "*btn_Ok"));
+  });
+  WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
+  EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
+  EXPECT_FALSE(dialog);
+  EXPECT_EQ(prompts.errors, std::vector<std::string>{"The file \"" + file + "\" holds no entry: its first record "
+                                                     "names the columns, and no record after it holds a value."});
+  EXPECT_TRUE(prompts.warnings.empty());
+  EXPECT_TRUE(Entries(made).empty());
+}
+
 /* What a spreadsheet in much of Europe writes: semicolons between the
 ** fields, Windows-1252 text (0xFC, 0x92), CR LF. */
 const char kSemicolonSheet[] = "Last Name;First Name;Company;E-mail Address\r\n"

@@ -180,6 +180,34 @@ TEST_F(ABImportTest, ALineOfBlanksOrOfEmptyFieldsIsNoEntry)
   }
 }
 
+/* A spreadsheet's export (CR LF) of a sheet whose header row is over empty
+** rows only, as comma, tab and "sep=" files: the file holds no entry, which
+** the import dialog refuses before it opens; a value in any row after the
+** header, or a first row that names no field (an entry then), is one. */
+TEST_F(ABImportTest, AHeaderOverEmptyRowsOnlyHoldsNoEntry)
+{
+  const struct {
+    const char *name;
+    std::string bytes;
+    char delimiter;
+    int onlyAHeader;
+  } cases[] = {
+      {"a comma file", "First Name,Last Name,Company,E-mail Address\r\n,,,\r\n,,,\r\n", ',', 1},
+      {"blanks and quoted empty fields", "Last Name,First Name\r\n , \r\n\"\",\"\"\r\n\r\n", ',', 1},
+      {"a tab file", "Last Name\tFirst Name\tCompany\r\n\t\t\r\n", '\t', 1},
+      {"a sep= line", "sep=;\r\nLast Name;First Name\r\n;\r\n;\r\n", ',', 1},
+      {"the header alone", "Last Name,First Name,Company\r\n", ',', 1},
+      {"empty rows above the header", ",,\r\nLast Name,First Name\r\n,\r\n", ',', 1},
+      {"a value in the last row", "Last Name,First Name\r\n,\r\n,\r\n,Ann\r\n", ',', 0},
+      {"a first row that names no field", "Column A,Column B\r\n,\r\n", ',', 0},
+      {"empty rows only", ",,\r\n,,\r\n", ',', 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(VRX_ImportAB::HoldsOnlyAHeader(VRX_String(File(c.bytes).c_str()), c.delimiter), c.onlyAHeader);
+  }
+}
+
 /* The fields python3's csv module reads from a file as UTF-8, each field's
 ** characters as ISO 8859-1 bytes. */
 std::vector<std::vector<std::string>> PythonFields(const std::string &file, char delimiter)
