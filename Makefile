@@ -27,6 +27,8 @@ PACKAGES += faketime
 PACKAGES += xclip
 # The system's zone database: the zone names (TZID) on imported times.
 PACKAGES += tzdata
+# The date library's tz part reads that database for those zone names.
+PACKAGES += libhowardhinnant-date-dev
 
 JOBS     ?= $(shell nproc)
 # make run: the demo node and the home directory (its programs: REL_DIR)

@@ -23,6 +23,7 @@
 #include "VRX_TicTac.h"
 #include "morvane/charset.h"
 #include "morvane/list.h"
+#include "morvane/mvdate.h"
 #include "ovicmp.h"
 #include "vcaldecode.h"
 #include "vcalgen.h"
@@ -190,6 +191,31 @@ const char *LengthNotKept(const vcal_param &p)
   const bool zoned = vCal_NextLocalMidnight(p.Dtstart, &next) && vCal_NextLocalMidnight(p.Dtend, &next);
   if (zoned || (p.Dtstart % 1440 == 0 && (p.Dtend - p.Dtstart) % 1440 == 0)) return nullptr;
   return p.Categories == 1 ? "a holiday" : p.Categories == 3 ? "a daily note" : "a day event";
+}
+
+/* "it starts at 02:30 on 14 March 2027 in America/New_York, 03:30 after the
+** change; its end was moved from 03:30 to 04:30: 60 minutes": an event
+** whose start the change of its zone's clock skips, its end moved. */
+std::string SkippedStartText(const vcal_param &p)
+{
+  static const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+  const long long written = static_cast<long long>(p.Dtstart) + p.StartAhead;   // on the zone's clock
+  const long long length = static_cast<long long>(p.Dtend) - static_cast<long long>(p.Dtstart);
+  auto clock = [](long long local) {
+    char text[8];
+    const long long minute = (local % 1440 + 1440) % 1440;
+    snprintf(text, sizeof(text), "%02d:%02d", static_cast<int>(minute / 60), static_cast<int>(minute % 60));
+    return std::string(text);
+  };
+  MV_DATE date;
+  U16 day = 1, month = 1, year = 1991;
+  if (MV_DateSet(&date, 1, 1, 1991) == 0 && MV_DateOffsetFar(&date, static_cast<S32>(written / 1440)) == 0)
+    MV_DateGet(&date, &day, &month, &year);
+  return "it starts at " + clock(written) + " on " + std::to_string(day) + " " + kMonths[(month - 1) % 12] + " " +
+         std::to_string(year) + " in " + p.StartZone + ", " + clock(written + p.EndMoved) +
+         " after the change; its end was moved from " + clock(written + length) + " to " +
+         clock(written + length + p.EndMoved) + ": " + VRX_Counted(static_cast<U32>(length), "minute", "minutes");
 }
 
 /* Why the reader took nothing of the text, where it wrote no line on it. */
@@ -406,6 +432,7 @@ int VRX_ImportVCalendar::ReadEntries()
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
     mLeftOuts.Clear();
     mCuts.Clear();
+    mSkippedStarts.Clear();
     mLost = mLostIn = mUnknown = mUnknownIn = 0;
     mUnknownSets.clear();
     mZoneTimes = mZoneIn = 0;
@@ -621,6 +648,9 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
       if (d->Length != 0 && d->Length != length) {
         periods += (otherPeriods++ == 0 ? "" : ", ") + std::to_string(d->Length);
       }
+  if (kind == VCAL_TYPE_EVENT && record.EndMoved != 0 && record.StartAheadSet)
+    mSkippedStarts.Add("\"" + std::string(TitleOf(node, kind).GetText()) + "\": " + SkippedStartText(record),
+                       "its start falls in the hour its zone's clock skips");
   FreeEventParam(record);
   if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr &&
       passed.Files == 0 && otherPeriods == 0)
@@ -713,7 +743,9 @@ void VRX_ImportVCalendar::TellLeftOut()
     if (k.values != 0)
       passed += std::string(k.kind) + ": " + std::to_string(k.values) + " in " +
                 VRX_Counted(k.entries, "entry", "entries") + "\n";
-  if (mLeftOuts.Empty() && mCuts.Empty() && mLost == 0 && mUnknown == 0 && mZoneTimes == 0 && passed.empty()) return;
+  if (mLeftOuts.Empty() && mCuts.Empty() && mSkippedStarts.Empty() && mLost == 0 && mUnknown == 0 &&
+      mZoneTimes == 0 && passed.empty())
+    return;
   std::string text;
   if (!mLeftOuts.Empty()) {
     const U32 leftOut = mLeftOuts.Count();
@@ -728,6 +760,11 @@ void VRX_ImportVCalendar::TellLeftOut()
   if (!mCuts.Empty())
     text += std::string(text.empty() ? "" : "\n") + "These entries were imported with less than the file holds:\n" +
             mCuts.Lines();
+  if (!mSkippedStarts.Empty())
+    text += std::string(text.empty() ? "" : "\n") +
+            "These entries start in an hour that a change of their zone's clock skips: each starts at the zone's "
+            "offset before the change and keeps the length the file gives it:\n" +
+            mSkippedStarts.Lines();
   if (mLost != 0)
     text += std::string(text.empty() ? "" : "\n") +
             VRX_LostCharacters(mLost, mLostIn, "entry", "entries", "the agenda") + "\n";

@@ -104,6 +104,9 @@ protected:
   VRX_ImportLeftOut mLeftOuts;
   /* Entries made with less than the file holds, a line for each thing cut. */
   VRX_ImportLeftOut mCuts;
+  /* Entries made whose start falls in the hour a change of their zone's
+  ** clock skips, and so their end moved. */
+  VRX_ImportLeftOut mSkippedStarts;
   /* Characters of the entries made that ISO 8859-1 lacks, and their entries. */
   U32 mLost = 0, mLostIn = 0;
   /* Values of the entries made whose CHARSET iconv does not know, their
@@ -126,7 +129,8 @@ private:
   ** number. */
   U32 LeaveOutEntriesNotMade();
   /* A line in mCuts for each text of the made entry cut to its field,
-  ** and for its series cut to the dates the import makes; its values in a
+  ** and for its series cut to the dates the import makes, one in
+  ** mSkippedStarts for its end moved; its values in a
   ** character set that is not known and those the agenda has no field for
   ** counted. */
   void NoteCuts(void *node, U16 kind);

@@ -43,6 +43,38 @@ static const S16 *offsetFor(const char *line, const char *word, const S16 *pOffs
     return pZone;
 }
 
+/* The local date-time of the line (minutes from 1991 on its clock) and the
+** zone it names, where the zone database knows that zone. */
+static bool zonedLocal(const char *line, char *zone, size_t size, OVIAPI_TIME *pLocal)
+{
+    U32 pos = 0;
+    char word[VCAL_DATEWORD_SIZE];
+    if (line == NULL || !vCal_VerifyPropertyName(line, &pos))
+        return false;
+    vCal_GetOneDateFromLine(word, line, &pos);
+    S16 offset = 0, zoned = 0;
+    return offsetFor(line, word, &offset, &zoned) == &zoned && vCal_LineZoneName(line, zone, size) &&
+           vCal_ConvertDateStrToMinute(word, pLocal, NULL, NULL) == MV_OK;
+}
+
+/* A start in the hour a change of its zone's clock skips takes the offset
+** before the change, an end after that hour the offset after it: the entry
+** would lose the hour. Where both name the same zone, the end keeps the
+** length written instead, and EndMoved tells by how much it moved. */
+static void keepSkippedStartsLength(VCAL_PROPERTY_HANDLE rec, const char *start, const char *end)
+{
+    char startZone[128], endZone[128];
+    OVIAPI_TIME from = 0, to = 0;
+    if (!rec->Pflag.vFlag_Dtstart || !rec->Pflag.vFlag_Dtend ||
+        !zonedLocal(start, startZone, sizeof(startZone), &from) ||
+        !zonedLocal(end, endZone, sizeof(endZone), &to) || strcmp(startZone, endZone) != 0 || to <= from ||
+        !vCal_ZoneSkipsLocal(startZone, from))
+        return;
+    const OVIAPI_TIME kept = rec->Dtstart + (to - from);
+    rec->EndMoved = (S32)((long long)kept - (long long)rec->Dtend);
+    rec->Dtend = kept;
+}
+
 static ERRCODE GetOviapiTimeFromStr(const char *line, OVIAPI_TIME *pTime, const S16 *pOffset)
 {
     U32 pos;
@@ -378,7 +410,7 @@ static void takeDayEvent(VCAL_PROPERTY_HANDLE rec, const char *start, const char
 }
 
 static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HANDLE rec,
-                          const S16 *pOffset, const char **pStart, const char **pRrule,
+                          const S16 *pOffset, const char **pStart, const char **pEnd, const char **pRrule,
                           const char **pExrule, const char **pCategories)
 {
     const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
@@ -396,7 +428,9 @@ static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HAN
     case VCAL_TOK_DCREATED:    return GetOviapiTimeFromStr(line, &rec->Dcreated, pOffset);
     case VCAL_TOK_DESCRIPTION: return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Description, line);
     case VCAL_TOK_DUE:         return GetOviapiTimeFromStr(line, &rec->Due, pOffset);
-    case VCAL_TOK_DTEND:       return GetOviapiTimeFromStr(line, &rec->Dtend, pOffset);
+    case VCAL_TOK_DTEND:
+        *pEnd = line;
+        return GetOviapiTimeFromStr(line, &rec->Dtend, pOffset);
     case VCAL_TOK_DTSTART:
         *pStart = line;
         return GetOviapiTimeFromStr(line, &rec->Dtstart, pOffset);
@@ -434,9 +468,9 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
     vCal_InitializePropertyParam(rec);
     rec->vCalType = kind;
 
-    const char *start = NULL, *rrule = NULL, *exrule = NULL, *categories = NULL;
+    const char *start = NULL, *end = NULL, *rrule = NULL, *exrule = NULL, *categories = NULL;
     for (const vCalPropertyNode *p = first; p != NULL; p = p->NextPropertyPtr) {
-        ERRCODE rc = decodeLine(p, kind, rec, &offset, &start, &rrule, &exrule, &categories);
+        ERRCODE rc = decodeLine(p, kind, rec, &offset, &start, &end, &rrule, &exrule, &categories);
         if (rc != MV_OK) {
             char text[80];
             snprintf(text, sizeof(text), "ChangeFormatPTreeToOlvek: %s %u",
@@ -445,8 +479,10 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
             return vCal_Fail(rc, text);
         }
     }
-    if (kind == VCAL_TYPE_EVENT)
+    if (kind == VCAL_TYPE_EVENT) {
+        keepSkippedStartsLength(rec, start, end);
         takeDayEvent(rec, start, categories, offset);
+    }
     /* the clock the start is written in: the repeat rule's dates are its dates */
     U32 at = 0;
     OVIAPI_TIME written = 0;

@@ -252,6 +252,8 @@ typedef struct vcal_param {
     S32 StartAhead;                             /* minutes DTSTART's clock as written is ahead of Dtstart */
     MVBOOL StartAheadSet;                       /* ...when it was read: the repeat rule's dates are its dates */
     char StartZone[64];                         /* the zone (TZID) of a DTSTART the zone database knows, or "" */
+    S32 EndMoved;                               /* minutes the end was moved: a start in the hour its zone's clock
+                                                   skips keeps the length written (the end's zone is the start's) */
 } vcal_param, VCAL_PROPERTY_PARAM;
 
 typedef vcal_param *VCAL_PROPERTY_HANDLE;

@@ -1,15 +1,6 @@
 /* Zone names on times: the TZID parameter of a line, and the zone's offset
-** from the system's zone database, from its table and from the rule of the
-** years after it. */
+** from the system's zone database, also in the hours its clock changes. */
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <time.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <string>
 
 #include "support/utc_minutes.h"
 #include "vcalzone.h"
@@ -72,44 +63,47 @@ TEST(VcalZone, TheDatabasesOffsetsWithTheirSummerTime)
     }
 }
 
-/* A zone file without a table of changes (as the database writes its
-** "slim" files): its last line's rule gives the offsets. */
-TEST(VcalZone, TheRuleOfAFileWithoutATable)
+/* The hours of the changes, both hemispheres: a time the change skips and
+** one it gives twice take the offset before it; the last changes of the
+** years the agenda holds (to November 2037) come from the database too. */
+TEST(VcalZone, TheHoursOfTheChangesTakeTheOffsetBeforeThem)
 {
-    char dir[] = "/tmp/vcalzoneXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    ASSERT_EQ(mkdir((std::string(dir) + "/Test").c_str(), 0700), 0);
-    // a header and its data: no change, one type (UTC-5, "EST"); twice, the 64-bit block after
-    std::string block = std::string("TZif2") + std::string(15, '\0');
-    const unsigned char counts[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 4};
-    block.append(reinterpret_cast<const char *>(counts), sizeof(counts));
-    const unsigned char type[6] = {0xFF, 0xFF, 0xB9, 0xB0, 0, 0};   // -18000 seconds, standard time
-    block.append(reinterpret_cast<const char *>(type), sizeof(type));
-    block.append("EST", 4);
-    const std::string path = std::string(dir) + "/Test/Slim";
-    std::ofstream(path, std::ios::binary) << block << block << "\nEST5EDT,M3.2.0,M11.1.0\n";
-    const char *before = getenv("TZDIR");
-    const std::string saved = before ? before : "";
-    setenv("TZDIR", dir, 1);
-    S16 summer = 0, winter = 0, southern = 0;
-    EXPECT_TRUE(vCal_ZoneOffsetAtLocal("Test/Slim", At(2031, 7, 4, 12), &summer));
-    EXPECT_TRUE(vCal_ZoneOffsetAtLocal("Test/Slim", At(2031, 11, 3, 12), &winter));
-    EXPECT_EQ(summer, -240);
-    EXPECT_EQ(winter, -300);
-    std::ofstream(std::string(dir) + "/Test/South", std::ios::binary) << block << block
-                                                                      << "\n<-04>4<-03>,M9.1.6/24,M4.1.6/24\n";
-    EXPECT_TRUE(vCal_ZoneOffsetAtLocal("Test/South", At(2031, 1, 15, 12), &southern));
-    EXPECT_EQ(southern, -180);
-    EXPECT_TRUE(vCal_ZoneOffsetAtLocal("Test/South", At(2031, 6, 15, 12), &southern));
-    EXPECT_EQ(southern, -240);
-    if (before)
-        setenv("TZDIR", saved.c_str(), 1);
-    else
-        unsetenv("TZDIR");
-    unlink(path.c_str());
-    unlink((std::string(dir) + "/Test/South").c_str());
-    rmdir((std::string(dir) + "/Test").c_str());
-    rmdir(dir);
+    const struct {
+        const char *zone;
+        OVIAPI_TIME local;
+        S16 offset;
+        bool skipped;
+    } kCases[] = {
+        {"America/New_York", At(2027, 3, 14, 2, 30), -300, true},    // 02:00 to 03:00 is skipped
+        {"America/New_York", At(2027, 3, 14, 2), -300, true},
+        {"America/New_York", At(2027, 11, 7, 1, 30), -240, false},   // 01:00 to 02:00 twice: the first
+        {"America/New_York", At(2027, 11, 7, 2), -300, false},
+        {"Europe/Berlin", At(2027, 3, 28, 2, 30), 60, true},
+        {"Europe/Berlin", At(2027, 3, 28, 3), 120, false},
+        {"Europe/Berlin", At(2027, 10, 31, 2, 30), 120, false},
+        {"Australia/Sydney", At(2027, 10, 3, 2, 30), 600, true},     // the southern spring
+        {"Australia/Sydney", At(2027, 4, 4, 2, 30), 660, false},     // and autumn
+        {"Australia/Sydney", At(2027, 4, 4, 3), 600, false},
+        {"America/New_York", At(2037, 7, 1, 12), -240, false},
+        {"America/New_York", At(2037, 11, 1, 1, 30), -240, false},
+        {"America/New_York", At(2037, 11, 1, 2), -300, false},
+        {"Australia/Sydney", At(2037, 7, 1, 12), 600, false},
+        {"Australia/Sydney", At(2037, 10, 4, 2, 30), 600, true},
+    };
+    for (const auto &c : kCases) {
+        S16 offset = 1;
+        ASSERT_TRUE(vCal_ZoneOffsetAtLocal(c.zone, c.local, &offset)) << c.zone;
+        EXPECT_EQ(offset, c.offset) << c.zone << " " << c.local;
+        EXPECT_EQ(vCal_ZoneSkipsLocal(c.zone, c.local), c.skipped ? MV_TRUE : MV_FALSE) << c.zone << " " << c.local;
+    }
+    // a path is no zone name, however it is written
+    for (const char *path : {"../../etc/passwd", "America/../../../etc/passwd", "America/New_York/..", "//etc/passwd",
+                             "./America/New_York", "America\\New_York"}) {
+        S16 offset = 7;
+        EXPECT_FALSE(vCal_ZoneOffsetAtLocal(path, At(2027, 6, 15, 9), &offset)) << path;
+        EXPECT_EQ(offset, 7) << path;
+        EXPECT_FALSE(vCal_ZoneSkipsLocal(path, At(2027, 3, 14, 2, 30))) << path;
+    }
 }
 
 /* The first unknown zone of an entry's times, and how many name one. */

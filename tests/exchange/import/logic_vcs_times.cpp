@@ -123,6 +123,43 @@ TEST_F(TimesTest, AZoneNameOnATimeIsHonouredWithItsSummerTime)
   EXPECT_EQ(minutes, 60u);
 }
 
+/* Starts in the hour a change of the clock skips, as a desktop calendar
+** writes them with their zone's name: each starts at the offset before the
+** change (02:30 in New York that day is 07:30 UTC, 03:30 on its clock) and
+** keeps the length written, its end moved and told; an entry wholly in that
+** hour keeps its length as it is. */
+TEST_F(TimesTest, AStartInTheHourTheClockSkipsKeepsItsLength)
+{
+  const std::string text = Crlf({"BEGIN:VCALENDAR", "PRODID:-//Desktop Organizer//Calendar 6.0//EN", "VERSION:1.0",
+                                 "TZ:+01:00", "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20270314T023000",
+                                 "DTEND;TZID=America/New_York:20270314T033000", "SUMMARY:Skip spring", "END:VEVENT",
+                                 "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20270314T021000",
+                                 "DTEND;TZID=America/New_York:20270314T025000", "SUMMARY:Skip within", "END:VEVENT",
+                                 "BEGIN:VEVENT", "DTSTART;TZID=Australia/Sydney:20271003T023000",
+                                 "DTEND;TZID=Australia/Sydney:20271003T040000", "SUMMARY:Skip south", "END:VEVENT",
+                                 "END:VCALENDAR"});
+  EXPECT_EQ(Told("skipped.vcs", text),
+            "These entries start in an hour that a change of their zone's clock skips: each starts at the zone's "
+            "offset before the change and keeps the length the file gives it:\n"
+            "\"Skip spring\": it starts at 02:30 on 14 March 2027 in America/New_York, 03:30 after the change; its "
+            "end was moved from 03:30 to 04:30: 60 minutes\n"
+            "\"Skip south\": it starts at 02:30 on 3 October 2027 in Australia/Sydney, 03:30 after the change; its "
+            "end was moved from 04:00 to 05:00: 90 minutes\n");
+  const struct {
+    const char *title;
+    U32 start, minutes;
+  } kWant[] = {
+      {"Skip spring", Minutes(2027, 3, 14, 7, 30), 60},   // 02:30 at UTC-5
+      {"Skip within", Minutes(2027, 3, 14, 7, 10), 40},
+      {"Skip south", Minutes(2027, 10, 2, 16, 30), 90},   // 02:30 at UTC+10
+  };
+  for (const auto &w : kWant) {
+    U32 minutes = 0;
+    EXPECT_EQ(Starts(w.title, &minutes), std::vector<U32>{w.start}) << w.title;
+    EXPECT_EQ(minutes, w.minutes) << w.title;
+  }
+}
+
 /* A daily series of a phone whose zone is TZ:-08:00, at 20:00 its time
 ** (04:00 UTC the next day), with EXDATE in its three forms: a date excludes
 ** the instance of that date in the file's zone (not the one that falls on
