@@ -160,7 +160,7 @@ int VRX_ImportAB::OpenConnection()
   mUnfilled.clear();
   mLost = mLostIn = 0;
   mCut.clear();
-  mCutIn.assign(static_cast<size_t>(VRX_ABRec::GetNumABFields()) + 1, 0);
+  mCutFields.Clear();
   if (mReader != nullptr) mDates.Find(mFileName, mReader->GetDelimiter(), mSettings);
   return mReader != nullptr;
 }
@@ -282,7 +282,7 @@ void VRX_ImportAB::TellLeftOut()
   if (mReader == nullptr) return;
   const U32 all = mReader->CountRecords(), records = CountEntries(), header = all - records;
   const U32 nuls = mReader->GetDroppedNuls();
-  const std::string unfilled = UnfilledColumns(), cutFields = CutFields();
+  const std::string unfilled = UnfilledColumns(), cutFields = mCutFields.Told();
   if (mImported >= records && nuls == 0 && mCut.empty() && cutFields.empty() && mLost == 0 && unfilled.empty())
     return;
   char line[160];
@@ -356,7 +356,7 @@ void VRX_ImportAB::CreateABRecord()
   try {
     VRX_ABRec entry(mBook, mSettings.owner, mDatabase, texts);
     TellCut(entry);
-    CountCutFields(texts);
+    mCutFields.CountTexts(texts);
   } catch (...) {
     delete[] texts;
     throw;
@@ -384,32 +384,6 @@ void VRX_ImportAB::TellCut(const VRX_ABRec &entry)
                    VRX_Counted(n, "character", "characters") + " were cut to the " +
                    std::to_string(VRX_ABRec::kNoteMax) + " an entry's notes hold");
   }
-}
-
-void VRX_ImportAB::CountCutFields(char *const *texts)
-{
-  const U16 rows = VRX_ABRec::GetNumABFields();
-  if (mCutIn.size() <= rows) mCutIn.resize(static_cast<size_t>(rows) + 1, 0);
-  for (U16 row = 1; row <= rows; row++) {
-    const VRX_ABFieldInfo &f = VRX_ABRec::GetFieldInfo(row);
-    // a text field keeps its size less the NUL
-    if (texts[row - 1] != nullptr && f.kind == kABKindText && f.size > 0 && strlen(texts[row - 1]) > f.size - 1)
-      mCutIn[row]++;
-  }
-}
-
-std::string VRX_ImportAB::CutFields() const
-{
-  std::string lines;
-  for (size_t row = 1; row < mCutIn.size(); row++) {
-    if (mCutIn[row] == 0) continue;
-    const VRX_ABFieldInfo &f = VRX_ABRec::GetFieldInfo(static_cast<U16>(row));
-    VRX_String label;
-    VRX_ABRec::GetFieldName(f.fieldId, label, 1);
-    lines += "\"" + std::string(label.GetText()) + "\" (" + VRX_Counted(f.size - 1, "character", "characters") +
-             "): " + VRX_Counted(mCutIn[row], "entry", "entries") + "\n";
-  }
-  return lines.empty() ? lines : "Values longer than their fields were cut to fit:\n" + lines;
 }
 
 U32 VRX_ImportAB::CountEntries()

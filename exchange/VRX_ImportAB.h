@@ -22,6 +22,7 @@
 #ifndef VRX_IMPORTAB_H
 #define VRX_IMPORTAB_H
 
+#include "VRX_ABCutFields.h"
 #include "VRX_ABDateColumns.h"
 #include "VRX_ABTypedColumns.h"
 #include "VRX_ImportBase.h"
@@ -110,10 +111,6 @@ private:
   int ReadDataRecord(VRX_String &record);
   /* Keeps a line for each note of the new entry that was cut. */
   void TellCut(const VRX_ABRec &entry);
-  /* Counts the texts of an entry's field array longer than their fields. */
-  void CountCutFields(char *const *texts);
-  /* The lines naming the fields whose texts were cut, with their entries. */
-  std::string CutFields() const;
   /* Counts the values of the record's columns that fill no field. */
   void CountUnfilled(const std::vector<U32> &ids);
   /* The lines naming the header's columns that filled no field. */
@@ -135,7 +132,7 @@ private:
   U32 mRecordLost = 0;         // characters the record read last could not keep
   U32 mLost = 0, mLostIn = 0;  // the run's, and in how many entries
   std::vector<std::string> mCut;   // a line for each note cut, naming its entry
-  std::vector<U32> mCutIn;     // by field-table row: entries whose text was cut to the field
+  VRX_ABCutFields mCutFields;  // the fields whose texts were cut, with their entries
   int mRefreshOff = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "VRX_ABCutFields.h"
 #include "VRX_Database.h"
 #include "VRX_ImportPrompts.h"
 #include "VRX_ImportTold.h"
@@ -186,8 +187,10 @@ void VRX_ImportVCard::TellChanged()
 {
   std::string lines;
   U32 named = 0, unnamed = 0, lost = 0, lostIn = 0;
+  VRX_ABCutFields cutFields;
   for (const VCARD_CardChange &c : VCARD_LastImportChanges()) {
     if (c.lost != 0) lost += c.lost, lostIn++;
+    for (U32 offset : c.cutFields) cutFields.CountAt(offset);
     if (c.noteLength == 0 && c.pictureBytes == 0 && !c.leftOut() && c.unknownCharsetValues == 0) continue;
     if (named == kCardsNamed) {
       unnamed++;
@@ -210,6 +213,7 @@ void VRX_ImportVCard::TellChanged()
   }
   if (unnamed != 0)
     lines += VRX_Counted(unnamed, "more card", "more cards") + " had a note cut, a picture or other values left out so\n";
+  lines += cutFields.Told();
   if (lost != 0) lines += VRX_LostCharacters(lost, lostIn, "card", "cards", "the address book") + "\n";
   if (mDroppedNuls != 0)
     lines += VRX_Counted(mDroppedNuls, "zero byte in the text was", "zero bytes in the text were") + " left out\n";

@@ -50,8 +50,8 @@ protected:
 private:
   /* Error 22454 with what the store did not take. */
   void TellRefused(ERRCODE code, U32 cards);
-  /* The notes cut, the pictures left out, the characters and the zero
-  ** bytes lost of the cards added. */
+  /* The notes cut, the pictures left out, the values cut to their
+  ** fields, the characters and the zero bytes lost of the cards added. */
   void TellChanged();
   /* The cards without their END line, by number and name, and the cards
   ** added: an error when the text ends inside a card, else a warning. */

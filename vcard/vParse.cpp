@@ -51,6 +51,27 @@ char *cleanLine(const char *raw, size_t n, bool keepBlank)
     return vlib_strdup(b.c_str());
 }
 
+/* Where the line from start to end, an END line ("END", blanks, ':'),
+** holds the BEGIN line of the next component right after its name, as
+** files joined without their last line end give "END:VCARDBEGIN:VCARD";
+** null when it holds none. */
+const char *joinedBegin(const char *start, const char *end)
+{
+    const char *s = start;
+    while (s < end && isBreakOrBlank(*s)) s++;
+    if (end - s < 4 || strncasecmp(s, "END", 3) != 0) return nullptr;
+    s += 3;
+    while (s < end && isBlank(*s)) s++;
+    if (s >= end || *s++ != ':') return nullptr;
+    for (; s + 5 < end; s++) {
+        if (strncasecmp(s, "BEGIN", 5) != 0) continue;
+        const char *t = s + 5;
+        while (t < end && isBlank(*t)) t++;
+        if (t < end && *t == ':') return s;
+    }
+    return nullptr;
+}
+
 /* A text copy with blanks cut at both ends. */
 std::string trimmed(const std::string &s)
 {
@@ -116,6 +137,11 @@ char *VLIB_getUnfoldedLine(const char **position, U32 sourceKind, S32 *remaining
         ** line continues the value whatever it begins with. */
         if (at > start && at[-1] == '=' && isQuotedPrintableLine(start, at)) continue;
         if (!isBreakOrBlank(*p)) break;
+    }
+    /* the next component's BEGIN on the END line starts a line of its own */
+    if (const char *begin = joinedBegin(start, p)) {
+        left += (S32)(p - begin);
+        p = begin;
     }
     *position = p;
     *remaining = left;

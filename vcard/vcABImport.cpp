@@ -749,7 +749,11 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
     const U32 unknownBefore = MV_UnknownCharsetCount();
     Importer im = {session, context, nullptr, entry};
     U32 xcount = 0;
-    ERRCODE rc = readCard(context, text, length, position, entry, im, &xcount);
+    ERRCODE rc;
+    {
+        VCARD_CutsNoted noted(entry, &im.change.cutFields);
+        rc = readCard(context, text, length, position, entry, im, &xcount);
+    }
     if (rc) return rc;
     vComponent *card = im.card;
     const U32 unknown = MV_UnknownCharsetCount() - unknownBefore;

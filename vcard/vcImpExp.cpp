@@ -2,6 +2,8 @@
 ** dates, and the installed address-book services. */
 #include <string.h>
 
+#include <algorithm>
+
 #include "vcabook.h"
 #include "vcabsvc.h"
 
@@ -49,9 +51,21 @@ char *ZapSlashes(char *text)
     return text;
 }
 
+/* The entry whose cut fields are noted, while a VCARD_CutsNoted lives. */
+static thread_local const VCARD_CutsNoted *tNoted = nullptr;
+
+VCARD_CutsNoted::VCARD_CutsNoted(const OVIAPI_AddressBookEntry *entry, std::vector<U32> *offsets)
+    : entry(entry), offsets(offsets), outer(tNoted)
+{
+    tNoted = this;
+}
+
+VCARD_CutsNoted::~VCARD_CutsNoted() { tNoted = outer; }
+
 /* With L the target's length, S the source's and M the maximum: the whole
-** source when L + S <= M, else its first M - L - 1 characters (none when
-** that is not positive). So a cut value ends one character short. */
+** source when L + S <= M, else its first M - L characters (none when that
+** is not positive), so that the target then holds M characters. A cut
+** into the noted entry notes the field's offset. */
 void StrCatMax(char *target, U16 maximum, const char *source)
 {
     if (!target || !source || !maximum || !*source) return;
@@ -60,9 +74,15 @@ void StrCatMax(char *target, U16 maximum, const char *source)
     if (l + s <= m)
         take = s;
     else
-        take = m > l + 1 ? m - l - 1 : 0;
+        take = m > l ? m - l : 0;
     memcpy(target + l, source, take);
     target[l + take] = '\0';
+    if (take == s || !tNoted) return;
+    const char *base = (const char *)tNoted->entry;
+    if (target < base || target >= base + sizeof *tNoted->entry) return;
+    const U32 offset = (U32)(target - base);
+    std::vector<U32> &noted = *tNoted->offsets;
+    if (std::find(noted.begin(), noted.end(), offset) == noted.end()) noted.push_back(offset);
 }
 
 ERRCODE vStringToOVIAPI_Date(const char *text, OVIAPI_Date *date)

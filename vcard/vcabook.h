@@ -90,8 +90,20 @@ char *VCARD_unescapeLaterText(char *text);
 ** parameter of its own, a PREF parameter the TYPE value PREF, a TEL's
 ** tel: URI its number, a PHOTO's data: URI its bytes and a TYPE value. */
 ERRCODE VCARD_modernCardToClassic(VCARD_CONTEXT *context, vComponent *card);
-/* Appends what fits below maximum (see the contract in vcImpExp.cpp). */
+/* Appends what fits within maximum characters (see the contract in
+** vcImpExp.cpp). */
 void StrCatMax(char *target, U16 maximum, const char *source);
+/* While one lives (on its thread), each StrCatMax into entry's bytes that
+** cuts its source notes the offset of the target in the entry, once. */
+struct VCARD_CutsNoted {
+    VCARD_CutsNoted(const OVIAPI_AddressBookEntry *entry, std::vector<U32> *offsets);
+    ~VCARD_CutsNoted();
+    VCARD_CutsNoted(const VCARD_CutsNoted &) = delete;
+    VCARD_CutsNoted &operator=(const VCARD_CutsNoted &) = delete;
+    const OVIAPI_AddressBookEntry *entry;
+    std::vector<U32> *offsets;
+    const VCARD_CutsNoted *outer;
+};
 ERRCODE vStringToOVIAPI_Date(const char *text, OVIAPI_Date *date);
 void OVIAPI_DATE_To_VDate(const OVIAPI_Date *date, VLIB_DATE *vdate);
 void OVIAPIDATE_To_MVDATE(const OVIAPI_Date *date, MV_DATE *mvdate);
@@ -113,7 +125,7 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
 ** VCARD_AB_STREAM_MAX characters an entry's note holds, a picture left out
 ** as larger than VCARD_AB_PICTURE_MAX bytes, characters ISO 8859-1 lacks
 ** in what the entry keeps, values that found no field, text in a character
-** set not known. */
+** set not known, values cut to their fields. */
 struct VCARD_CardChange {
     U32 card = 0;              /* its number among the text's cards, from 1 */
     std::string name;          /* "Last, First", the company, or empty */
@@ -138,12 +150,16 @@ struct VCARD_CardChange {
     std::vector<std::string> unread;   /* those values as the card gives them, "ANNIVERSARY:--0618" */
     U32 unknownCharsetValues = 0;   /* values in a character set not known */
     std::string unknownCharset;     /* the last such set's name */
+    std::vector<U32> cutFields;     /* offsets in the entry of the fields whose value was cut to fit */
     bool leftOut() const
     {
         return phonesLeft || mailLeft || webLeft || datesLeft || namesLeft || addressesLeft || nicknamesLeft ||
                titlesLeft || rolesLeft || orgsLeft || unitsLeft || imLeft || categoriesLeft;
     }
-    bool any() const { return noteLength || pictureBytes || lost || leftOut() || unknownCharsetValues; }
+    bool any() const
+    {
+        return noteLength || pictureBytes || lost || leftOut() || unknownCharsetValues || !cutFields.empty();
+    }
 };
 /* The changes of the entries that the last import call of this thread
 ** (GetNewABRecIDsFromVCardStream or VCardToAddressBook) made, in card

@@ -430,7 +430,7 @@ TEST_F(VCardAddressBook, ImportNames)
     EXPECT_STREQ(" ", e.LastName);
     std::string longName(41, 'L');
     e = importOne("N:" + longName + "\n");
-    EXPECT_EQ(std::string(39, 'L'), e.LastName);
+    EXPECT_EQ(std::string(40, 'L'), e.LastName);
 }
 
 TEST_F(VCardAddressBook, ImportTelephonesAndMail)

@@ -213,9 +213,9 @@ TEST_F(VCardExtension, TelephonePartsAndWidths)
     /* Parts longer than their fields are cut. */
     VCARD_addProperty(ctx, card, 12930, "123456789;1;012345678901234567890123;1234567", -1, nullptr);
     ASSERT_EQ(0u, ReadXPropsTelephone(&back, ext, 12930, ctx, card));
-    EXPECT_STREQ("1234", back.Country);
-    EXPECT_STREQ("0123456789012345678", back.Phone);
-    EXPECT_STREQ("1234", ext);
+    EXPECT_STREQ("12345", back.Country);
+    EXPECT_STREQ("01234567890123456789", back.Phone);
+    EXPECT_STREQ("12345", ext);
 }
 
 TEST(VCardHelpers, EscapeAndUnescape)
@@ -255,8 +255,9 @@ TEST_P(VCardStrCatMax, Length)
 
 INSTANTIATE_TEST_SUITE_P(Table, VCardStrCatMax, ::testing::Values(
     CatCase{"FitsExactly", "", 40, 40, 40},
-    CatCase{"OneTooManyEndsOneShort", "", 41, 40, 39},
-    CatCase{"AfterText", "abc", 10, 10, 9},
+    CatCase{"OneTooManyFillsTheMaximum", "", 41, 40, 40},
+    CatCase{"TenTooManyFillTheMaximum", "", 50, 40, 40},
+    CatCase{"AfterText", "abc", 10, 10, 10},
     CatCase{"TargetAlreadyFull", "abcdefghij", 3, 10, 10},
     CatCase{"MaximumZero", "", 5, 0, 0},
     CatCase{"EmptySource", "ab", 0, 10, 2}),

@@ -23,6 +23,7 @@
 
 // the store's records before Xlib's macros
 #include "e2e/local_store_session.h"
+#include "VRX_ABRec.h"
 
 #include "support/calserver_node.h"
 #include "support/hvcal_sign_in.h"
@@ -31,6 +32,7 @@
 
 #include "e2e/editres_client.h"
 #include "e2e/alert_text.h"
+#include "vcard/outside_cards.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -634,7 +636,8 @@ TEST_F(BookWindowFromHvcal, CardsOfOtherProgramsPastedIntoHisContactsKeepWhatThe
 /* Another program's cards with lines of its own between them (a banner, a
 ** count), a street whose escapes make it longer than its field before they
 ** are undone, a tel: number with its extension: pasted, every card comes
-** in, the street cut only to its field, the extension in its field. */
+** in, the street cut only to its whole field and told, the extension in its
+** field. */
 TEST_F(BookWindowFromHvcal, CardsWithOtherLinesBetweenThemArePastedWhole)
 {
   std::string street, plain;
@@ -647,13 +650,18 @@ TEST_F(BookWindowFromHvcal, CardsWithOtherLinesBetweenThemArePastedWhole)
                             "Contacts: 3\r\n\r\n"
                             "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Ek;Ola\r\nEND:VCARD\r\n";
   std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  std::string told;
   ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(cards, "addressbook_cards_between_lines_before",
-                                            "addressbook_cards_between_lines_pasted", entries));
+                                            "addressbook_cards_between_lines_pasted", entries, &told));
+  EXPECT_EQ("The cards were added with these changes:\n"
+            "Values longer than their fields were cut to fit:\n"
+            "\"Business: Street\" (128 characters): 1 entry",
+            told);
   ASSERT_EQ(1u, entries.count("Berg"));
   ASSERT_EQ(1u, entries.count("Dahl")) << "the card after the banner not pasted";
   ASSERT_EQ(1u, entries.count("Ek")) << "the card after the count not pasted";
   const OVIAPI_AddressBookEntry &ann = entries.find("Berg")->second, &per = entries.find("Dahl")->second;
-  EXPECT_EQ(plain.substr(0, 127), ann.BusinessAddress.Address);
+  EXPECT_EQ(plain.substr(0, 128), ann.BusinessAddress.Address);
   EXPECT_STREQ("Berlin", ann.BusinessAddress.City);
   EXPECT_STREQ("+46-8-555-0500", per.PhoneNumbers.Business.Phone);
   EXPECT_STREQ("12", per.PhoneNumbers.Extension);
@@ -823,6 +831,54 @@ TEST_F(BookWindowFromHvcal, FourCardsTheSecondWithoutItsEndLineArePastedAndItIsN
   EXPECT_EQ(4, dan.PersonalInfo.Anniversary.Month) << "May, from 0";
   EXPECT_EQ(19, dan.PersonalInfo.Anniversary.Day);
   EXPECT_STREQ("Eva Falk", dan.PersonalInfo.SpouseName);
+}
+
+/* Every text field of an entry that holds more than a blank, by field id. */
+std::map<U32, std::string> FieldTexts(const OVIAPI_AddressBookEntry &e)
+{
+  std::map<U32, std::string> out;
+  for (U16 row = 1; row <= VRX_ABRec::GetNumABFields(); row++) {
+    const VRX_ABFieldInfo &f = VRX_ABRec::GetFieldInfo(row);
+    if (f.kind != kABKindText || f.fieldId == 0) continue;
+    const std::string text(reinterpret_cast<const char *>(&e) + f.offset, strnlen(reinterpret_cast<const char *>(&e) + f.offset, f.size));
+    if (!text.empty() && text != " ") out[f.fieldId] = text;
+  }
+  return out;
+}
+
+/* Three contacts a phone shared one to a file, none ending in a line end,
+** joined with cat and copied by another program: all three are pasted into
+** demo's contacts, every field as the card gave it, without a word. */
+TEST_F(BookWindowFromHvcal, CardsJoinedWithoutLineEndsArePastedEach)
+{
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(outside_cards::JoinedCards(), "addressbook_joined_before",
+                                            "addressbook_joined_pasted", entries));
+  const std::vector<std::map<U32, std::string>> want = outside_cards::JoinedEntries();
+  for (const auto &w : want) {
+    const std::string last = w.at(25001);
+    ASSERT_EQ(1u, entries.count(last)) << last << " not pasted";
+    EXPECT_EQ(w, FieldTexts(entries.find(last)->second)) << last;
+  }
+}
+
+/* A phone's export of a contact whose last name, first name, company,
+** title and e-mail are longer than their fields, and of one whose values
+** just fit, pasted into demo's contacts: each long value fills its whole
+** field, the fitting ones come in whole, and the warning names each field
+** cut with its size and its one entry. */
+TEST_F(BookWindowFromHvcal, ValuesLongerThanTheirFieldsArePastedToTheirWholeFieldsAndTold)
+{
+  std::multimap<std::string, OVIAPI_AddressBookEntry> entries;
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(PasteIntoContacts(outside_cards::LongValuesExport(), "addressbook_long_values_before",
+                                            "addressbook_long_values_told", entries, &told));
+  EXPECT_EQ(outside_cards::LongValuesTold(), told);
+  for (const auto &w : outside_cards::LongValuesEntries()) {
+    const std::string last = w.at(25001);
+    ASSERT_EQ(1u, entries.count(last)) << last << " not pasted";
+    EXPECT_EQ(w, FieldTexts(entries.find(last)->second)) << last;
+  }
 }
 
 TEST_F(BookWindowFromHvcal, ANumberTypedInIsBusinessAndTheSettingsKeepTheDialingLocation)

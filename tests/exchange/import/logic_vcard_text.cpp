@@ -140,7 +140,7 @@ TEST_F(VCardTextTest, FewerEntriesThanCardsIsToldWithTheCount)
 }
 
 /* Streets with escaped separators fill their field, cut only where the
-** unescaped text is longer than it (127 characters, one short of 128). */
+** unescaped text is longer than its 128 characters. */
 TEST_F(VCardTextTest, AStreetIsCutAfterItsEscapesAreUndone)
 {
   const struct {
@@ -156,7 +156,7 @@ TEST_F(VCardTextTest, AStreetIsCutAfterItsEscapesAreUndone)
     for (int i = 0; i < 6; i++) escaped += r.street, plain += r.want;
     ASSERT_TRUE(Paste(std::string("BEGIN:VCARD\r\nVERSION:") + r.version + "\r\nN:Street" + r.version +
                       "\r\nADR;WORK:;;" + escaped + ";Berlin\r\nEND:VCARD\r\n"));
-    want[std::string("Street") + r.version] = plain.substr(0, 127) + "|Berlin";
+    want[std::string("Street") + r.version] = plain.substr(0, 128) + "|Berlin";
   }
   std::map<std::string, std::string> streets;
   for (const OVIAPI_AddressBookEntry &e : BookEntries(s.db, book))
