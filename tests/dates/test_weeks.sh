@@ -24,6 +24,10 @@ while [[ ! "$day" > "$last" ]]; do
 done
 [ ${#days[@]} -gt 0 ] || { echo "no Wednesday from $first to $last"; exit 2; }
 
+# The test lists that ctest finds out from the programs are written once
+# here, not by several ctest runs at once.
+ctest --test-dir "$WEEKS_TREE" -N -R "$WEEKS_TESTS" > /dev/null || exit 1
+
 logs=build/weeks
 rm -rf "$logs" build/weeks.log
 mkdir -p "$logs"
