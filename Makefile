@@ -57,7 +57,7 @@ export CCACHE_DEPEND ?= 1
 include bench/bench.mk
 include fuzz/fuzz.mk
 
-.PHONY: run test test-suites test-at test-dates memcheck docs deps build-run build-test build-rel clean
+.PHONY: run test test-suites test-at test-dates test-weeks memcheck docs deps build-run build-test build-rel clean
 
 deps:
 	@missing=""; \
@@ -243,6 +243,30 @@ test-dates: build-test build-rel
 	  echo "$$day $$time $${zone:-$${TZ:-local}}: $$r ($$log)" | tee -a build/dates.log; \
 	done < tests/dates/dates.txt; \
 	exit $$rc
+
+# make test-weeks: the programs whose tests read fixed dates beside a node
+# seeded relative to today (WEEKS_TESTS), at noon of every Wednesday of 2027
+# and 2028, WEEKS_JOBS dates at a time, each date its own ctest with its own
+# libfaketime offset (tests/dates/test_weeks.sh); the summary in
+# build/weeks.log, a log a date in build/weeks/. WEEKS_TREE=$(TEST_DIR) runs
+# them in the sanitizer tree (built before).
+WEEKS_TESTS ?= ^hv_(import|export|dnd|addressbook|offline)_logic_tests|^hv_print_(pages|listpages)_tests
+WEEKS_FIRST ?= 2027-01-01
+WEEKS_LAST  ?= 2028-12-31
+WEEKS_TIME  ?= 12:00
+WEEKS_JOBS  ?= 4
+WEEKS_CTEST_JOBS ?= 4
+WEEKS_TREE  ?= $(REL_DIR)
+
+WEEKS_SAN  = $(filter $(TEST_DIR),$(WEEKS_TREE))
+
+test-weeks: $(if $(WEEKS_SAN),build-test,build-rel)
+	@FAKETIME_LIB=$(FAKETIME_LIB) WEEKS_TESTS='$(WEEKS_TESTS)' WEEKS_FIRST='$(WEEKS_FIRST)' \
+	WEEKS_LAST='$(WEEKS_LAST)' WEEKS_TIME='$(WEEKS_TIME)' WEEKS_JOBS=$(WEEKS_JOBS) \
+	WEEKS_CTEST_JOBS=$(WEEKS_CTEST_JOBS) WEEKS_TREE=$(WEEKS_TREE) \
+	WEEKS_TIMEOUT=$(if $(WEEKS_SAN),300,3000) \
+	WEEKS_ENV='$(if $(WEEKS_SAN),$(SAN_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:allocator_release_to_os_interval_ms=-1)' \
+	  bash tests/dates/test_weeks.sh
 
 # make docs: the end-to-end tests run again, their screenshots written to
 # docs/ (the pictures the README shows), the plug-in's drop into alice's

@@ -69,15 +69,30 @@ struct Prompts : VRX_ExportPrompts {
 
 const OVIAPI_xItemId kDemo = {300, 12}, kAlice = {301, 12}, kBob = {302, 12};
 
+/* A moment to seed the demo node at for tests that read fixed dates of its
+** agendas: Wednesday 16 July 2031 12:00 UTC, so that its fortnight (14 to
+** 27 July 2031) falls in a year no test's fixed dates do, whatever the
+** clock reads. */
+inline time_t SeededApart()
+{
+  struct tm t = {};
+  t.tm_year = 2031 - 1900;
+  t.tm_mon = 6;
+  t.tm_mday = 16;
+  t.tm_hour = 12;
+  return timegm(&t);
+}
+
 /* The demo node of make run, served from a thread, and a database signed in
-** on it as one of its users. */
+** on it as one of its users; seeded now, or at seededAt when given. */
 struct DemoNode {
   TempDir dir;
   hvtest::CalServerNode server;
   std::unique_ptr<CMotifProfile> profile;
   std::unique_ptr<TestDatabase> db;
   bool up = false;
-  DemoNode() : server(dir.path, FileText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str())
+  explicit DemoNode(time_t seededAt = 0)
+      : server(dir.path, FileText(HV_SOURCE_DIR "/platform/calserver/demo.ini").c_str(), nullptr, seededAt)
   {
     if (!server.running) return;
     profile.reset(new CMotifProfile(server.profilePath.c_str()));

@@ -42,7 +42,8 @@ struct Entry {
 std::string S(const VRX_String &s) { return s.GetText(); }
 
 struct DelimitedTest : ::testing::Test {
-  DemoNode node;
+  // a test reads a fixed day: the seeded weeks lie apart from it
+  DemoNode node{SeededApart()};
   Prompts prompts;
   TempDir dir;
   void SetUp() override
@@ -336,7 +337,7 @@ TEST_F(DelimitedTest, ByDateWithoutEntriesIsAnEmptyFileAndSuccess)
   prompts.files.push_back(file);
   VRX_XItemSet set;
   set.Add(kDemo);
-  // a day in 1995, long before the demo's entries
+  // a day in 1996, long before the demo's entries
   EXPECT_EQ(writer.OutputEventsAndOrTasks(LocalToUTC(2190 * 1440), LocalToUTC(2190 * 1440 + 1439), set, 1, 0), 0u);
   ASSERT_TRUE(Exists(file));
   EXPECT_EQ(FileText(file), "");

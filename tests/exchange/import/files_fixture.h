@@ -1,6 +1,7 @@
 /* Files imported into an agenda of the demo node, demo signed in: written
 ** into the test's folder, then through the import's check and its engine
-** with every entry taken, as after Add All. */
+** with every entry taken, as after Add All. The node is seeded in July
+** 2031, away from the fixed dates the tests read. */
 #ifndef HV_TESTS_EXCHANGE_IMPORT_FILES_FIXTURE_H
 #define HV_TESTS_EXCHANGE_IMPORT_FILES_FIXTURE_H
 
@@ -25,7 +26,8 @@ struct Engine : VRX_ImportVCalendar {
 };
 
 struct FilesTest : ::testing::Test {
-  DemoNode node;
+  // the tests read fixed weeks of the agendas: the seeded ones lie apart
+  DemoNode node{exporttest::SeededApart()};
   Prompts prompts;
   TempDir dir;
   void SetUp() override
