@@ -15,11 +15,11 @@ using e2e::Geometry;
 using e2e::Shot;
 
 template <class Base>
-class ModalOverReminder : public Base {
+class ModalOverReminderBase : public Base {
 protected:
   using Base::dpy;
   using Base::main;
-  ModalOverReminder() { this->screen = "1024x768x24"; }
+  ModalOverReminderBase() { this->screen = "1024x768x24"; }
 
   int xkbEvent = -1;   // the XKB extension's event code
 
@@ -116,16 +116,15 @@ protected:
   }
 };
 
-using WithoutWindowManager = ModalOverReminder<e2e::FirstHourFixture>;
+using ModalOverReminder = ModalOverReminderBase<e2e::FirstHourFixture>;
+using ModalOverReminderUnderTwm = ModalOverReminderBase<e2e::UnderTwm<e2e::FirstHourFixture>>;
 
-class UnderTwm : public ModalOverReminder<e2e::UnderTwm<e2e::FirstHourFixture>> {};
-
-TEST_F(WithoutWindowManager, ThePrintDialogStaysOverTheRingingReminder)
+TEST_F(ModalOverReminder, ThePrintDialogStaysOverTheRingingReminder)
 {
   PrintDialogOverTheReminder("tour_modal_over_reminder");
 }
 
-TEST_F(UnderTwm, ThePrintDialogStaysOverTheRingingReminder)
+TEST_F(ModalOverReminderUnderTwm, ThePrintDialogStaysOverTheRingingReminder)
 {
   PrintDialogOverTheReminder("tour_modal_over_reminder_twm");
   EXPECT_TRUE(twm->Running()) << "twm ended";
