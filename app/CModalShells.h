@@ -4,7 +4,9 @@
 ** A window manager may raise a window they block over them (twm raises a
 ** window at a click on its title, whatever is transient for it): the first
 ** button pressed in a blocked window raises them again, outermost first,
-** so that the user finds the dialog that waits for an answer.
+** so that the user finds the dialog that waits for an answer. A main
+** window shown or raised meanwhile (the reminder that rings again) raises
+** them too.
 */
 #ifndef CMODALSHELLS_H
 #define CMODALSHELLS_H
@@ -22,11 +24,13 @@ public:
   /* Whether a modal dialog shown now blocks the widget: the widget is not
   ** within the innermost one. */
   static bool Blocks(Widget w);
+  /* Raises the shown ones over every other window, outermost first: a
+  ** window shown or raised while they are up stays under them. */
+  static void RaiseAll();
 
 private:
   static Boolean DispatchButtonPress(XEvent *event);
   static void ShellDestroyed(Widget shell, XtPointer, XtPointer);
-  static void RaiseAll();
 };
 
 #endif

@@ -20,6 +20,7 @@
 #include "CUtils.h"
 #include "CMenu.h"
 #include "CMenuObject.h"
+#include "CModalShells.h"
 #include "CWindowHooks.h"
 #include "VRX_AppHooks.h"
 #include "Xmt.h"
@@ -338,6 +339,7 @@ void CWindow::Show() {
     if (place.x != x || place.y != y) XtVaSetValues(mShell, XmNx, place.x, XmNy, place.y, nullptr);
   }
   if (mShell) XtPopup(mShell, XtGrabNone);
+  CModalShells::RaiseAll();
 }
 
 void CWindow::Hide() {
@@ -347,6 +349,8 @@ void CWindow::Hide() {
 
 void CWindow::Raise() {
   if (mShell) XmtRaiseShell(mShell);
+  // never over a modal dialog that waits for an answer
+  CModalShells::RaiseAll();
 }
 
 void CWindow::Iconify() {
