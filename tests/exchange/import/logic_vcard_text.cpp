@@ -48,6 +48,8 @@ struct VCardTextTest : VCardImportTest {
     s.db.mMaxPersABEntries = 100;
     VRX_VCardExchange::Install();
   }
+  // The next test finds no exchange installed, as hvcal before its start.
+  ~VCardTextTest() override { VRX_CardExchange::Set(nullptr); }
   /* The text as the paste and the drop hand it over: its bytes and length. */
   bool Paste(const std::string &bytes)
   {
