@@ -3,7 +3,8 @@
 ** meeting, a task typed in the task list's "New:" row, a changed book
 ** entry): each window that asks is asked in turn, each answer holds, Cancel
 ** keeps that window and those after it as typed, and hvcal ends with status
-** 0 and nothing on its standard error. */
+** 0 and nothing on its standard error. The window manager's close of the
+** task list asks for the typed row as Exit does. */
 #include "e2e/server_agenda.h"
 #include "e2e/tour/exit_asks_fixture.h"
 #include "e2e/tour/stderr_to_file.h"
@@ -13,6 +14,7 @@
 namespace exit_asks_each_tests {
 
 using e2e::Answer;
+using e2e::AnswerName;
 using e2e::Geometry;
 using e2e::kCancel;
 using e2e::kNo;
@@ -52,6 +54,8 @@ const Case kCases[] = {
     {"ThreeCancelThenNoYesYesUnderTwm", true, {kTypedTask, kNewMeeting, kChangedMeeting}, {kCancel},
      {kNo, kYes, kYes}},
 };
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 
 class ExitAsksEach : public e2e::ExitAsksFixture {
 protected:
@@ -224,7 +228,6 @@ protected:
     if (std::count(kinds.begin(), kinds.end(), kChangedMeeting)) {
       EXPECT_TRUE(e2e::MakeDemosMeeting(*server, kMeeting, e2e::TomorrowAt(11), {}));
     }
-    if (getenv("HV_WRAP")) child.wrapper = getenv("HV_WRAP");  // DEBUG
     SignIn();
     if (::testing::Test::HasFailure()) return {};
     for (Kind k : kinds) {
@@ -305,5 +308,48 @@ TEST_F(ExitAsksEach, GoOffLineAsksEachOfTwoWindowsAndTheAnswersHold)
   WaitExitedWell(main);
   EXPECT_EQ(err.Text(), "");
 }
+
+class TaskRowOnClose : public ExitAsksEach, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(TaskRowOnClose, TheWindowManagersCloseAsksForTheTypedRowAndTheAnswerHolds)
+{
+  const Answer answer = GetParam();
+  StartTwm();
+  if (HasFatalFailure()) return;
+  e2e::StderrToFile err(dir.path + "/hvcal.err");
+  std::vector<Opened> opened = OpenAll({kTypedTask});
+  if (opened.empty()) return;
+  const Window tasks = opened[0].shell;
+  CloseByTitle(tasks);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(AskedOver(tasks)) << (Shot(dpy, "tour_task_row_nothing"), "not asked; hvcal status ") << child.status;
+  Shot(dpy, (std::string("tour_task_row_asked_") + AnswerName(answer)).c_str());
+  Reply(tasks, answer);
+  if (HasFatalFailure()) return;
+  if (answer == kCancel) {
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || !editres->GeometryOf(Find(tasks, "btn3", "CAlert")).mapped; }, 30));
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+    EXPECT_TRUE(Viewable(tasks)) << "the task list went";
+    EXPECT_EQ(Held(kTypedTask, tasks), kTask);
+    // asked again on Exit: No drops it
+    AltQ();
+    opened[0].answer = kNo;
+    ASSERT_TRUE(AskedOver(tasks)) << "not asked on Exit; hvcal status " << child.status;
+    Reply(tasks, kNo);
+    if (HasFatalFailure()) return;
+  } else {
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || !Viewable(tasks); }, 30)) << "the task list stayed";
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+    opened[0].answer = answer;
+    ExpectKept(opened);
+    AltQ();
+  }
+  WaitExitedWell(main);
+  EXPECT_EQ(err.Text(), "");
+  ExpectKept(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, TaskRowOnClose, ::testing::Values(kYes, kNo, kCancel),
+                         [](const ::testing::TestParamInfo<Answer> &info) { return AnswerName(info.param); });
 
 }  // namespace exit_asks_each_tests
