@@ -16,6 +16,7 @@
 #include "CTextField.h"
 #include "DialogParts.h"
 #include "VRX_AddrBookEntryBook.h"
+#include "CUtils.h"
 #include "Xi.h"
 #include "oviapi2.h"
 
@@ -74,8 +75,7 @@ CAdBookPersonal::~CAdBookPersonal()
     delete d;
     d = nullptr;
   }
-  for (Pixmap p : mPixmaps)
-    if (p && CApplication::GetAppShell()) XFreePixmap(XtDisplay(CApplication::GetAppShell()), p);
+  // the buttons' pixmaps go with their form
 }
 
 void CAdBookPersonal::create(Widget parent)
@@ -99,6 +99,7 @@ void CAdBookPersonal::create(Widget parent)
   if (app && app->GetIconTable()) {
     mPixmaps[0] = app->GetIconTable()->IconNameToOpaquePixmap(148, background);
     mPixmaps[1] = app->GetIconTable()->IconNameToOpaquePixmap(178, background);
+    for (Pixmap p : mPixmaps) CUtils::FreePixmapWithWidget(dates, p);
   }
   XtCallbackProc adds[] = {Forward<CAdBookPersonal, &CAdBookPersonal::DoAddBirthday>,
                            Forward<CAdBookPersonal, &CAdBookPersonal::DoAddAnniversary>,

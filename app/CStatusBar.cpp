@@ -63,13 +63,7 @@ CStatusBar::CStatusBar(const char *name)
 {
 }
 
-CStatusBar::~CStatusBar()
-{
-  Display *display = mForm ? XtDisplay(mForm) : nullptr;
-  if (!display) return;
-  for (Pixmap p : {mOnlinePixmap, mIntrayPixmap, mReminderPixmap})
-    if (IsOwned(p)) XFreePixmap(display, p);
-}
+CStatusBar::~CStatusBar() {}   // the indicators' pixmaps go with their labels
 
 void CStatusBar::SetupCallbacks() {}
 
@@ -154,7 +148,8 @@ void CStatusBar::SetIndicator(Widget label, Pixmap &current, Pixmap next)
     return;
   }
   XtVaSetValues(label, XmNlabelPixmap, next, nullptr);
-  if (IsOwned(current)) XFreePixmap(XtDisplay(label), current);
+  CUtils::FreePixmapNow(label, current);
+  CUtils::FreePixmapWithWidget(label, next);
   current = next;
 }
 

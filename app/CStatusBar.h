@@ -51,7 +51,7 @@ private:
 
   Widget mForm;
   Widget mReminder, mNetwork, mIntray, mStatusText, mEventTime, mTime, mDate;
-  Pixmap mOnlinePixmap, mIntrayPixmap, mReminderPixmap;   // owned; 0 or 2: none
+  Pixmap mOnlinePixmap, mIntrayPixmap, mReminderPixmap;   // freed with their labels; 0 or 2: none
   static XtIntervalId sTimerId;
 };
 

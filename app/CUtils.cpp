@@ -5,6 +5,7 @@
 #include <X11/xpm.h>
 #include <Xm/Xm.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -178,6 +179,30 @@ void CUtils::GetWmPos(Widget shell, short *x, short *y)
   }
   *x = static_cast<short>(rootX);
   *y = static_cast<short>(rootY);
+}
+
+namespace {
+
+void FreePixmapCallback(Widget w, XtPointer client, XtPointer)
+{
+  XFreePixmap(XtDisplay(w), static_cast<Pixmap>(reinterpret_cast<uintptr_t>(client)));
+}
+
+bool Owned(Pixmap pixmap) { return pixmap != 0 && pixmap != XmUNSPECIFIED_PIXMAP; }
+
+}  // namespace
+
+void CUtils::FreePixmapWithWidget(Widget w, Pixmap pixmap)
+{
+  if (w && Owned(pixmap))
+    XtAddCallback(w, XmNdestroyCallback, FreePixmapCallback, reinterpret_cast<XtPointer>(static_cast<uintptr_t>(pixmap)));
+}
+
+void CUtils::FreePixmapNow(Widget w, Pixmap pixmap)
+{
+  if (!w || !Owned(pixmap)) return;
+  XtRemoveCallback(w, XmNdestroyCallback, FreePixmapCallback, reinterpret_cast<XtPointer>(static_cast<uintptr_t>(pixmap)));
+  XFreePixmap(XtDisplay(w), pixmap);
 }
 
 int CUtils::Depth1PixmapFromData(Display *display, char **xpm, Pixmap *pixmap, Pixmap *mask)

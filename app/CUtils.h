@@ -32,6 +32,12 @@ public:
   /* Depth-1 pixmap and mask; on failure the warning "Could not create
   ** pixmap." and both the unspecified pixmap. Answers the XPM status. */
   static int Depth1PixmapFromData(Display *display, char **xpm, Pixmap *pixmap, Pixmap *mask);
+  /* The pixmap freed when w is destroyed. A window's parts go before its
+  ** shell, whose widgets Xt frees only when the event's dispatch ends:
+  ** they may still draw the pixmap until then. Nothing for none. */
+  static void FreePixmapWithWidget(Widget w, Pixmap pixmap);
+  /* The pixmap w no longer shows freed now, no longer with w. */
+  static void FreePixmapNow(Widget w, Pixmap pixmap);
   /* CR LF, LF CR or lone CR line ends to LF, after the first CR's kind. */
   static void StrConvertToMotif(VRX_String &text);
   /* Every LF to CR LF. */

@@ -13,6 +13,7 @@
 #include "CColorTable.h"
 #include "DateEntry.h"
 #include "CIconTable.h"
+#include "CUtils.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
 #include "VRX_String.h"
@@ -72,11 +73,7 @@ CCalendar::~CCalendar()
 {
   delete mYearCombo;
   delete mMonthCombo;
-  if (mForm) {
-    for (Pixmap p : mPixmaps)
-      if (p) XFreePixmap(XtDisplay(mForm), p);
-  }
-  delete mChosen;
+  delete mChosen;   // the buttons' pixmaps go with the buttons
 }
 
 const char *CCalendar::className() { return "CCalendar"; }
@@ -147,6 +144,7 @@ void CCalendar::create(Widget parent)
       if (app && app->GetIconTable()) mPixmaps[p] = app->GetIconTable()->IconNameToOpaquePixmap(s.icon, bg);
       XtVaSetValues(*s.w, XmNiconPlacement, XmIconOnly, XmNarmColor, bg, nullptr);
       if (mPixmaps[p]) XtVaSetValues(*s.w, XmNpixmap, mPixmaps[p], nullptr);
+      CUtils::FreePixmapWithWidget(*s.w, mPixmaps[p]);
       p++;
       XtManageChild(*s.w);
     }

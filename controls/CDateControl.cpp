@@ -40,7 +40,6 @@ CDateControl::CDateControl(const char *name)
 CDateControl::~CDateControl()
 {
   StopTimers();
-  if (mCalendarPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mCalendarPixmap);
   delete[] mArgs;
   delete mValue;
 }
@@ -48,8 +47,7 @@ CDateControl::~CDateControl()
 void CDateControl::widgetDestroyed()
 {
   StopTimers();
-  if (mCalendarPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mCalendarPixmap);
-  mCalendarPixmap = 0;
+  mCalendarPixmap = 0;   // gone with its button
   BxUIComponent::widgetDestroyed();
   mToolbar = mText = mSpin = mCalendarButton = nullptr;
 }

@@ -82,7 +82,7 @@ protected:
   Widget mText;             // "edit_date"
   Widget mSpin;             // "scrollBar"
   Widget mCalendarButton;   // "btn_calendar"
-  Pixmap mCalendarPixmap;   // freed in the destructor; 0 when none
+  Pixmap mCalendarPixmap;   // freed with its button; 0 when none
   CallbackArg *mArgs;       // seven entries, made in create
   Pixel mEditableBackground;
   Pixel mReadOnlyBackground;

@@ -11,6 +11,7 @@
 #include "CChooseGroup.h"
 #include "CIconTable.h"
 #include "CRemoteUtils.h"
+#include "CUtils.h"
 #include "CSelectItem.h"
 #include "CWindowCore.h"
 #include "VRX_Error.h"
@@ -42,7 +43,7 @@ void Guarded(F f)
 CNameCtrl::CNameCtrl(const char *name, SearchType searchType, unsigned short buttons)
     : BxUIComponent(name), VRX_NameCtrl(*VRX_Database::sDB), mText(nullptr), mForm(nullptr), mToolbar(nullptr),
       mCheckMark(nullptr), mGroups(nullptr), mSearch(nullptr), mCheckPixmap(0), mGroupsPixmap(0), mSearchPixmap(0),
-      mButtons(buttons), mSearchType(searchType), mParent(nullptr), mDisplay(nullptr),
+      mButtons(buttons), mSearchType(searchType), mParent(nullptr),
       mIconTable(CApplication::GetApp() ? CApplication::GetApp()->GetIconTable() : nullptr)
 {
 }
@@ -56,10 +57,7 @@ CNameCtrl::~CNameCtrl()
     _w = nullptr;
     mForm = mText = mToolbar = mCheckMark = mGroups = mSearch = nullptr;
   }
-  if (mDisplay != nullptr) {
-    for (Pixmap p : {mCheckPixmap, mGroupsPixmap, mSearchPixmap})
-      if (p != 0 && p != XmUNSPECIFIED_PIXMAP) XFreePixmap(mDisplay, p);
-  }
+  // the buttons' pixmaps go with the buttons
 }
 
 void CNameCtrl::widgetDestroyed()
@@ -80,7 +78,6 @@ void CNameCtrl::create(Widget parent)
 {
   AddAppActions(XtWidgetToApplicationContext(parent));
   mParent = parent;
-  mDisplay = XtDisplay(parent);
   mForm = XtVaCreateWidget(name(), xmFormWidgetClass, parent, XmNheight, 44, XmNresizePolicy, XmRESIZE_GROW,
                            XmNuserData, static_cast<XtPointer>(this), nullptr);
   _w = mForm;
@@ -124,6 +121,7 @@ Widget CNameCtrl::NewButton(const char *name, unsigned short icon, const char *t
                                      label, nullptr);
   XmStringFree(label);
   if (pixmap != 0 && pixmap != XmUNSPECIFIED_PIXMAP) XtVaSetValues(w, XmNpixmap, pixmap, nullptr);
+  CUtils::FreePixmapWithWidget(w, pixmap);
   XtAddCallback(w, XmNactivateCallback, callback, this);
   return w;
 }

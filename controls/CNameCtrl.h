@@ -87,11 +87,10 @@ protected:
   Widget mCheckMark;             // 0 when not created
   Widget mGroups;                // 0 when not created
   Widget mSearch;                // 0 when not created
-  Pixmap mCheckPixmap, mGroupsPixmap, mSearchPixmap;   // 0 when not made; freed here
+  Pixmap mCheckPixmap, mGroupsPixmap, mSearchPixmap;   // 0 when not made; freed with their buttons
   unsigned short mButtons;       // kCheckMark | kGroupsButton | kSearchButton (2, 16 create nothing)
   SearchType mSearchType;
   Widget mParent;
-  Display *mDisplay;             // of the pixmaps
   CIconTable *mIconTable;        // the application's; not owned
 };
 

@@ -36,15 +36,13 @@ CTimeControl::CTimeControl(const char *name)
 CTimeControl::~CTimeControl()
 {
   StopClickTimer();
-  if (mClockPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mClockPixmap);
   delete[] mArgs;
 }
 
 void CTimeControl::widgetDestroyed()
 {
   StopClickTimer();
-  if (mClockPixmap && mToolbar) XFreePixmap(XtDisplay(mToolbar), mClockPixmap);
-  mClockPixmap = 0;
+  mClockPixmap = 0;   // gone with its button
   BxUIComponent::widgetDestroyed();
   mToolbar = mText = mSpin = mClockButton = nullptr;
 }

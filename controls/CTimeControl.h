@@ -91,7 +91,7 @@ protected:
   U16 mMinutes;             // 0-59
   S32 mMinTime;             // minutes of the day
   S32 mMinTimeSet;
-  Pixmap mClockPixmap;      // freed in the destructor
+  Pixmap mClockPixmap;      // freed with its button
   CallbackArg *mArgs;       // seven entries
   Pixel mReadOnlyBackground;
   Pixel mEditableBackground;

@@ -6,6 +6,7 @@
 
 #include "CApplication.h"
 #include "CIconTable.h"
+#include "CUtils.h"
 #include "Xi.h"
 
 void EntryTextClicksSelectNothing(Widget text)
@@ -28,6 +29,7 @@ Widget EntryIconButton(Widget parent, const char *name, U16 icon, int size, Pixm
   XtVaSetValues(button, XmNiconPlacement, XmIconOnly, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNarmColor, bg,
                 XmNwidth, size, XmNheight, size, nullptr);
   if (*pixmap) XtVaSetValues(button, XmNpixmap, *pixmap, nullptr);
+  CUtils::FreePixmapWithWidget(button, *pixmap);
   return button;
 }
 

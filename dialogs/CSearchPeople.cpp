@@ -28,7 +28,7 @@ CSearchPeople::CSearchPeople(const char *name, Widget parent, CSearchBase *windo
       VRX_SearchPeoplePage(*window, window->GetFoundSet(), window->GetSignInMode(), window->GetScopeFlag()),
       mSurname(nullptr), mGivenName(nullptr), mInitials(nullptr), mOrganization(nullptr), mPrivate(nullptr),
       mAdmin(nullptr), mOrgUnit{}, mToolbar(nullptr), mPrevious(nullptr), mSearch(nullptr), mNext(nullptr),
-      mPrevPixmap(0), mNextPixmap(0), mDisplay(nullptr)
+      mPrevPixmap(0), mNextPixmap(0)
 {
   create(parent);
   manage();
@@ -38,14 +38,11 @@ CSearchPeople::~CSearchPeople()
 {
   for (CTextField *f : {mSurname, mGivenName, mInitials, mOrganization, mPrivate, mAdmin}) delete f;
   for (CTextField *f : mOrgUnit) delete f;
-  if (mDisplay)
-    for (Pixmap p : {mPrevPixmap, mNextPixmap})
-      if (p != 0 && p != XmUNSPECIFIED_PIXMAP) XFreePixmap(mDisplay, p);
+  // the buttons' pixmaps go with the buttons
 }
 
 void CSearchPeople::create(Widget parent)
 {
-  mDisplay = XtDisplay(parent);
   _w = XtVaCreateWidget(name(), xmFormWidgetClass, parent, nullptr);
   installDestroyHandler();
   CUtils::SetTabLabelString(_w, VRX_String("People"));

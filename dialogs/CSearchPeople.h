@@ -51,8 +51,7 @@ private:
   CTextField *mSurname, *mGivenName, *mInitials, *mOrganization, *mPrivate, *mAdmin;   // owned
   CTextField *mOrgUnit[4];                                                             // owned
   Widget mToolbar, mPrevious, mSearch, mNext;
-  Pixmap mPrevPixmap, mNextPixmap;   // freed here
-  Display *mDisplay;
+  Pixmap mPrevPixmap, mNextPixmap;   // freed with their buttons
 };
 
 #endif

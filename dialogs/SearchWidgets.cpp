@@ -75,6 +75,7 @@ Widget IconButton(Widget toolbar, const char *name, unsigned short icon, const c
                                      label, nullptr);
   XmStringFree(label);
   if (pixmap != 0 && pixmap != XmUNSPECIFIED_PIXMAP) XtVaSetValues(w, XmNpixmap, pixmap, nullptr);
+  CUtils::FreePixmapWithWidget(w, pixmap);
   return w;
 }
 

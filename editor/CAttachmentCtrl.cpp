@@ -10,6 +10,7 @@
 
 #include "CApplication.h"
 #include "CIconTable.h"
+#include "CUtils.h"
 #include "Xi.h"
 
 namespace {
@@ -27,15 +28,11 @@ const U16 kIconOfPlatform[] = {209, 206, 205, 207};
 
 CAttachmentCtrl::CAttachmentCtrl(const char *name) : BxUIComponent(name) {}
 
-CAttachmentCtrl::~CAttachmentCtrl()
-{
-  if (mPixmap && mDisplay) XFreePixmap(mDisplay, mPixmap);
-}
+CAttachmentCtrl::~CAttachmentCtrl() {}   // the icon's pixmap goes with the icon
 
 void CAttachmentCtrl::create(Widget parent)
 {
   _w = XtVaCreateWidget(_name, xmFrameWidgetClass, parent, nullptr);
-  mDisplay = XtDisplay(_w);
   Widget title = XtVaCreateManagedWidget("label", xmLabelWidgetClass, _w, XmNchildType, XmFRAME_TITLE_CHILD, nullptr);
   SetText(title, "File Attachment:");
   Widget form = XtVaCreateManagedWidget("form", xmFormWidgetClass, _w, nullptr);
@@ -107,7 +104,8 @@ void CAttachmentCtrl::UpdateAttachmentInfo(const VRX_String &name, int platform)
   Pixmap pixmap = app && app->GetIconTable() ? app->GetIconTable()->IconNameToOpaquePixmap(icon, bg) : 0;
   if (pixmap) {
     XtVaSetValues(mIcon, XmNpixmap, pixmap, XmNbackground, bg, nullptr);
-    if (mPixmap) XFreePixmap(mDisplay, mPixmap);
+    CUtils::FreePixmapNow(mIcon, mPixmap);
+    CUtils::FreePixmapWithWidget(mIcon, pixmap);
     mPixmap = pixmap;
   }
 }

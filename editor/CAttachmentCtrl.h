@@ -44,7 +44,6 @@ private:
 
   Widget mAttach = nullptr, mRemove = nullptr, mSaveAs = nullptr, mFileName = nullptr, mIcon = nullptr;
   Pixmap mPixmap = 0;
-  Display *mDisplay = nullptr;
 };
 
 #endif

@@ -97,10 +97,7 @@ CReminderWindow::~CReminderWindow()
   delete mLength;
   mLength = nullptr;
   if (sReminderWindow == this) sReminderWindow = nullptr;
-  ::Display *display = GetShell() ? XtDisplay(GetShell()) : nullptr;
-  for (Pixmap p : mKindPixmaps)
-    if (display && p) XFreePixmap(display, p);
-  if (display && mSnoozePixmap) XFreePixmap(display, mSnoozePixmap);
+  // the icons' pixmaps go with their labels
 }
 
 void CReminderWindow::Display(HLIST *alarms, U32 *snoozeCountdown, CReminderFrame *frame)
@@ -262,7 +259,10 @@ void CReminderWindow::ShowKindIcon(U16 kind)
   // One pixmap per kind: a freed and remade pixmap may come back with the
   // same id, which the label would not draw again.
   Pixmap &pixmap = mKindPixmaps[kind];
-  if (pixmap == 0) pixmap = app->GetIconTable()->IconNameToOpaquePixmap(id, bg);
+  if (pixmap == 0) {
+    pixmap = app->GetIconTable()->IconNameToOpaquePixmap(id, bg);
+    CUtils::FreePixmapWithWidget(label, pixmap);
+  }
   if (pixmap == 0) return;
   XtVaSetValues(label, XmNlabelType, XmPIXMAP, XmNlabelPixmap, pixmap, nullptr);
   if (XtIsRealized(label)) XClearArea(XtDisplay(label), XtWindow(label), 0, 0, 0, 0, True);
@@ -282,7 +282,10 @@ void CReminderWindow::SetData()
   if (snooze && mCurReminder.Snoozed && app && app->GetIconTable()) {
     Pixel bg = 0;
     XtVaGetValues(snooze, XmNbackground, &bg, nullptr);
-    if (mSnoozePixmap == 0) mSnoozePixmap = app->GetIconTable()->IconNameToOpaquePixmap(kSnoozeIcon, bg);
+    if (mSnoozePixmap == 0) {
+      mSnoozePixmap = app->GetIconTable()->IconNameToOpaquePixmap(kSnoozeIcon, bg);
+      CUtils::FreePixmapWithWidget(snooze, mSnoozePixmap);
+    }
     if (mSnoozePixmap) XtVaSetValues(snooze, XmNlabelType, XmPIXMAP, XmNlabelPixmap, mSnoozePixmap, nullptr);
   } else if (snooze) {
     XtVaSetValues(snooze, XmNlabelType, XmSTRING, nullptr);

@@ -9,6 +9,7 @@
 #include <Xm/TextF.h>
 
 #include "CAgendaObject.h"
+#include "CAlert.h"
 #include "CApplication.h"
 #include "CCommandHooks.h"
 #include "CMenu.h"
@@ -24,7 +25,8 @@
 
 namespace {
 const char kModule[] = "CTaskWindow";
-const U16 kIcon = 188, kIconName = 18018, kHelp = 10231;
+const U16 kIcon = 188, kIconName = 18018, kHelp = 10231, kBlankTitle = 1131;
+const char kNotCreated[] = "This Task has not been created.\nDo you want to create it ?";
 
 const MENU_COMMAND kHidden[] = {ABBOOKMARKENTRY, NEWADDRESSBOOKENTRY, ABCOLUMNS, ABCLOSEALLFOLDERS, ABFOLDERS,
                                 ABGOTONEXTBOOKMARK, ABOPENALLFOLDERS, ABSORT, ABTOGGLEDETAILS, REMOVEFILTER, SETFILTER,
@@ -288,21 +290,47 @@ void CTaskWindow::ListenToMessage(mID message, void *param)
   }
 }
 
-void CTaskWindow::QuickCreate()
+CTaskWindow::Made CTaskWindow::MakeTypedTask()
 {
-  if (!mQuickEntry || !mListBox || !mListBox->GetRoot()) return;
+  if (!mQuickEntry || !mListBox || !mListBox->GetRoot()) return kMadeNothing;
   char *text = XmTextFieldGetString(mQuickEntry);
   VRX_String description(text ? text : "");
   XtFree(text);
-  if (description.GetSize() == 0) return;
-  bool created = true;
-  Reported(1220, [&] { created = mListBox->GetRoot()->FastCreateTask(description); });
+  if (description.GetSize() == 0) return kMadeNothing;
+  Made made = kFailed;
+  Reported(1220, [&] { made = mListBox->GetRoot()->FastCreateTask(description) ? kMade : kRefused; });
   // Refused (no access level allowed): the text stays for another try.
-  if (!created) {
-    XBell(XtDisplay(mQuickEntry), 0);
-    return;
+  if (made == kRefused) XBell(XtDisplay(mQuickEntry), 0);
+  if (made == kMade) XmTextFieldSetString(mQuickEntry, (char *)"");
+  return made;
+}
+
+void CTaskWindow::QuickCreate()
+{
+  // a failure reported clears the row as a task made does
+  if (MakeTypedTask() == kFailed) XmTextFieldSetString(mQuickEntry, (char *)"");
+}
+
+int CTaskWindow::SettleChanges()
+{
+  if (!mQuickEntry) return 1;
+  char *text = XmTextFieldGetString(mQuickEntry);
+  const bool typed = text && *text;
+  XtFree(text);
+  if (!typed) return 1;
+  Deiconify();
+  Raise();
+  VRX_String question(kNotCreated);
+  switch (CAlert::AskQuestion(baseWidget() ? baseWidget() : GetShell(), question, kBlankTitle, CAlert::kNo, 1)) {
+    case CAlert::kYes: return MakeTypedTask() == kMade ? 1 : 0;
+    case CAlert::kNo: XmTextFieldSetString(mQuickEntry, (char *)""); return 1;
+    default: return 0;
   }
-  XmTextFieldSetString(mQuickEntry, (char *)"");
+}
+
+void CTaskWindow::DoClose()
+{
+  if (SettleChanges()) CWindow::DoClose();
 }
 
 void CTaskWindow::DoQuickEntryCallback(Widget, XtPointer client, XtPointer)

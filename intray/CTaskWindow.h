@@ -33,6 +33,12 @@ public:
   void Paste() override;
   void GetWindowUserData(int &showType, int &sortType) override;
   void FocusInEvent() override;
+  /* A description typed in the "New:" row and not yet a task is asked
+  ** for: Yes makes it a task, No drops it, Cancel (or a task refused)
+  ** keeps the window as it is. */
+  int SettleChanges() override;
+  /* Closes once the row is settled. */
+  void DoClose() override;
 
   void CreateViews() override {}
   void InitialiseViews() override;
@@ -50,6 +56,9 @@ public:
   static int TaskCommand(MENU_COMMAND command, Widget w, Widget shell);
 
 private:
+  enum Made { kMadeNothing, kMade, kRefused, kFailed };
+  /* The row's text as a task; the row cleared once it is one. */
+  Made MakeTypedTask();
   static void DoQuickEntryCallback(Widget w, XtPointer client, XtPointer call);
 
   Widget mForm;           // the entry row

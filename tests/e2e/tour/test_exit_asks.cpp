@@ -3,13 +3,7 @@
 ** File > Exit (Alt+Q) in the agenda window, the window manager's close of
 ** the last window under twm, File > Go Off-line. Declining the off-line
 ** download then keeps the month the agenda window showed. */
-#include "e2e/meeting_by_session.h"
-#include "e2e/local_store_session.h"
-
-#include "e2e/tour/first_hour_fixture.h"
-#include "e2e/tour/under_twm.h"
-
-#include <sys/wait.h>
+#include "e2e/tour/exit_asks_fixture.h"
 
 #include <regex>
 
@@ -17,15 +11,15 @@ namespace exit_asks_tests {
 
 using e2e::Geometry;
 using e2e::Shot;
+using e2e::Answer;
+using e2e::kYes;
+using e2e::kNo;
+using e2e::kCancel;
+using e2e::AnswerName;
+using e2e::kDemo;
 
-/* The buttons of the question "has not been scheduled", left to right. */
-enum Answer { kYes = 1, kNo = 2, kCancel = 3 };
-
-const char *AnswerName(Answer a) { return a == kYes ? "Yes" : a == kNo ? "No" : "Cancel"; }
 /* The subject typed (small letters: typed without Shift). */
 std::string Subject(Answer a) { return a == kYes ? "typed then yes" : a == kNo ? "typed then no" : "typed then cancel"; }
-
-const OVIAPI_xItemId kDemo = {300, 12};
 
 /* The month and year a window's title names, empty when none. */
 std::string TitleMonth(const std::string &title)
@@ -35,104 +29,7 @@ std::string TitleMonth(const std::string &title)
   return std::regex_search(title, m, month) ? m.str() : std::string();
 }
 
-class ExitAsks : public e2e::FirstHourFixture {
-protected:
-  /* The tool bar's New Meeting, a subject and details typed, nothing
-  ** scheduled; 0 when the window or its fields do not come. */
-  Window TypedMeeting(const char *subject)
-  {
-    const Window event = NewMeetingWindow();
-    if (!event || !TypeInto(event, "edit_title", "CEventWindow", subject)) return 0;
-    const Geometry details = WaitLaidOut(event, "scrolled_details", "CEventWindow");
-    if (!details.mapped) return 0;
-    ClickAt(details.x + details.width / 2, details.y + details.height / 2);
-    hvtest::WaitUntilSettled(dpy, event);
-    hvtest::TypeKeys(dpy, "bring the figures");
-    hvtest::WaitUntilSettled(dpy, event);
-    return event;
-  }
-  /* Alt+Q with the pointer over the agenda window's status line. */
-  void AltQ()
-  {
-    XRaiseWindow(dpy, main);
-    hvtest::WaitUntilSettled(dpy, main);
-    MoveTo(WaitMapped(main, "statusText"));
-    hvtest::WaitUntilSettled(dpy, main);
-    Chord({XK_Alt_L}, XK_q);
-  }
-  /* The question of three buttons over the window, waited for; false when
-  ** hvcal ended (or stayed silent) instead. */
-  bool Asked(Window shell)
-  {
-    return hvtest::WaitFor([&] {
-      return child.Exited() || (editres->GeometryOf(Find(shell, "btn3", "CAlert")).mapped &&
-                                editres->GeometryOf(Find(shell, "btn1", "CAlert")).mapped);
-    }, 30) && !child.Exited();
-  }
-  /* The answer clicked, then whatever alert of one button the save shows
-  ** (a start that passed while the test typed) answered OK. */
-  void Reply(Window shell, Answer answer)
-  {
-    hvtest::WaitUntilSettled(dpy, shell);
-    ASSERT_TRUE(ClickWidget(shell, "btn" + std::to_string(static_cast<int>(answer)), "CAlert"));
-  }
-  /* hvcal ended of itself, status 0; a one-button alert on the way
-  ** answered OK. */
-  void WaitExitedWell(Window shell)
-  {
-    ASSERT_TRUE(hvtest::WaitFor([&] {
-      if (child.Exited()) return true;
-      // the warning of a start that passed while the test typed is a shell
-      // of its own
-      for (Window w : {shell, hvtest::FindAlertShell(dpy)})
-        if (w && editres->GeometryOf(Find(w, "btn1", "CAlert")).mapped &&
-            !editres->GeometryOf(Find(w, "btn2", "CAlert")).mapped)
-          ClickIfShown(w, "btn1", "CAlert");
-      return false;
-    }, 60)) << (Shot(dpy, "tour_exit_asks_still_running"), "hvcal did not end; windows ")
-            << hvtest::TopLevelTitles(dpy);
-    EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "status " << child.status;
-  }
-  /* The download Go Off-line offers once the window it closes first is
-  ** gone; 0 when none comes. */
-  Window DownloadOffer(Window closed)
-  {
-    Window offer = 0;
-    const bool came = hvtest::WaitFor([&] {
-      if (child.Exited()) return true;
-      // (no Editres question to a window on its way out: its answer may never come)
-      XWindowAttributes at;
-      if (XGetWindowAttributes(dpy, closed, &at) && at.map_state == IsViewable) return false;
-      return (offer = hvtest::FindAlertShell(dpy)) != 0;
-    }, 60);
-    if (!came) Shot(dpy, "tour_exit_asks_no_offer");
-    return came && !child.Exited() ? offer : 0;
-  }
-  /* No, the right one of the offer's two buttons (clicked where it is: the
-  ** offer may stand over a window on its way out). */
-  void DeclineOffer(Window offer)
-  {
-    XWindowAttributes at;
-    ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
-    hvtest::ClickIn(dpy, offer, at.width * 286 / 450, at.height - 30);
-  }
-  bool OnServer(const char *title) { return e2e::ReadAgenda(*server, 300, "demo").titles.count(title) > 0; }
-  /* Whether one of demo's entries on the server shows that title. */
-  bool EntryOnServer(const char *title)
-  {
-    for (const auto &in : e2e::ReadAgenda(*server, 300, "demo").instances)
-      if (std::string(in.second.Title) == title) return true;
-    return false;
-  }
-  /* The window still there and answering, its subject as typed. */
-  void StillOpen(Window event, const char *subject)
-  {
-    ASSERT_TRUE(hvtest::WaitFor([&] { return !editres->GeometryOf(Find(event, "btn3", "CAlert")).mapped; }, 30));
-    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
-    EXPECT_EQ(FieldText(event, "edit_title", "CEventWindow"), subject);
-    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
-  }
-};
+class ExitAsks : public e2e::ExitAsksFixture {};
 
 class ExitAnswers : public ExitAsks, public ::testing::WithParamInterface<Answer> {};
 
@@ -244,32 +141,10 @@ TEST_F(ExitAsks, GoOffLineAsksForAnUnscheduledMeetingAndYesSavesItFirst)
   EXPECT_TRUE(hvtest::WaitFor([&] { return Indicator() == online; }, 30)) << "not on line";
 }
 
-/* The window manager's close of a window: a click of the third button
-** on its title bar. */
+/* twm managing the windows, its close on the third button of a title bar. */
 class ExitAsksUnderTwm : public e2e::UnderTwm<ExitAsks> {
 protected:
   ExitAsksUnderTwm() { twmExtra = "Button3 = : title : f.delete\n"; }
-  void CloseByTitle(Window w)
-  {
-    const Window frame = e2e::FrameOf(dpy, w);
-    XRaiseWindow(dpy, frame);
-    hvtest::WaitUntilSettled(dpy, w);
-    XWindowAttributes f;
-    ASSERT_TRUE(XGetWindowAttributes(dpy, frame, &f));
-    int x = 0, y = 0;
-    Window none = 0;
-    ASSERT_TRUE(XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &none));
-    ASSERT_GT(y, f.y) << "no title bar";
-    XTestFakeMotionEvent(dpy, -1, x + 60, (f.y + y) / 2, 0);
-    XTestFakeButtonEvent(dpy, 3, True, 0);
-    XTestFakeButtonEvent(dpy, 3, False, 0);
-    XSync(dpy, False);
-  }
-  bool Viewable(Window w)
-  {
-    XWindowAttributes at;
-    return XGetWindowAttributes(dpy, w, &at) && at.map_state == IsViewable;
-  }
 };
 
 TEST_F(ExitAsksUnderTwm, TheCloseOfTheLastWindowAsksForTheUnscheduledMeeting)
