@@ -6,6 +6,8 @@
 #include <Xm/Form.h>
 #include <Xm/Label.h>
 
+#include <stdio.h>
+
 #include <memory>
 #include <string>
 
@@ -17,8 +19,6 @@
 #include "VRX_Except.h"
 #include "VRX_WipeText.h"
 #include "apiitem.h"
-
-#include <stdio.h>
 
 namespace {
 const unsigned short kBlankTitle = 1131;
