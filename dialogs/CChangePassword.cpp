@@ -6,7 +6,10 @@
 #include <Xm/Form.h>
 #include <Xm/Label.h>
 
+#include <stdio.h>
+
 #include <memory>
+#include <string>
 
 #include "CAlert.h"
 #include "CHelpUtils.h"
@@ -15,6 +18,7 @@
 #include "DialogParts.h"
 #include "VRX_Except.h"
 #include "VRX_WipeText.h"
+#include "apiitem.h"
 
 namespace {
 const unsigned short kBlankTitle = 1131;
@@ -24,6 +28,8 @@ const unsigned short kNoPasswordText = 4130, kOldPasswordText = 4131;
 const unsigned long kReported = 0x19A04;
 const unsigned short kErrorTexts[] = {3571, 4810, 3570, 4670};
 const int kMaxPassword = 15;
+const char kChanged[] = "Your password has been changed.";
+const char kRemoved[] = "Your password has been removed: no password is required to sign in.";
 
 Widget NewLabel(Widget form, const char *name, const VRX_String &text, int top)
 {
@@ -150,6 +156,8 @@ void CChangePassword::DoOk(Widget, XtPointer, XtPointer)
     mNew->ClearPasswordField();
     return;
   }
+  VRX_String done(VRX_ChangePasswdDlog::IsPasswordRequired() ? kChanged : kRemoved);
+  CAlert::DisplayInformation(mForm, done, kBlankTitle);
   SetResult(kDialogOK);
 }
 
@@ -163,6 +171,12 @@ void CChangePassword::HandleError(EError error)
   if (index >= sizeof kErrorTexts / sizeof kErrorTexts[0]) return;
   VRX_String message;
   message.Load(kErrorTexts[index]);
+  if (error == eNewRefused) {
+    // what the server asks of a new password
+    char rule[96];
+    snprintf(rule, sizeof rule, ".\nA new password has %u to %u characters.", OVI_PSW_MIN_LENGTH, OVI_PSW_MAX_LENGTH);
+    message = (std::string(message.GetText()) + rule).c_str();
+  }
   CAlert::DisplayError(mForm, message, kBlankTitle, 0);
   if (error == eVerifyDiffers || error == eSameAsOld) mNew->ClearPasswordField();
   if (error == eOldIncorrect) mOld->ClearPasswordField();

@@ -118,6 +118,8 @@ void CWhereIs::ListenToMessage(mID message, void *param)
 {
   try {
     if (param == mNameCtrl && message == kNameResolved) {
+      // the name found selected: the next one typed replaces it
+      mNameCtrl->FocusOnEditField();
       OnNameCtrl();
       return;
     }

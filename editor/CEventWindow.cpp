@@ -159,10 +159,23 @@ void CEventWindow::RaiseAndSelect(VRX_Event_Window *window, const OVIAPI_xInstan
   CEventWindow *self = dynamic_cast<CEventWindow *>(window);
   if (self == nullptr) return;
   self->Raise();
+  self->TakeKeys();
   if (self->DateRowOf(instance) < 0) return;
   self->SelectAllEventInstance(0);
   self->SelectEventInstance(instance, 1);
   self->OnListDateSelectionChange();
+}
+
+void CEventWindow::TakeKeys()
+{
+  Widget shell = GetShell();
+  if (shell == nullptr || !XtIsRealized(shell)) return;
+  // only a shown window may take the focus (a deiconified one maps later)
+  ::Display *display = XtDisplay(shell);
+  XWindowAttributes at;
+  if (XGetWindowAttributes(display, XtWindow(shell), &at) && at.map_state == IsViewable)
+    XSetInputFocus(display, XtWindow(shell), RevertToParent, XtLastTimestampProcessed(display));
+  if (mTitleField && mTitleField->GetTextWidget()) XmProcessTraversal(mTitleField->GetTextWidget(), XmTRAVERSE_CURRENT);
 }
 
 CEventWindow::CEventWindow(EEventWindowType type, EEventDialogMode mode) : CWindow("CEventWindow"), mWindowType(type)

@@ -52,8 +52,11 @@ public:
                                    U32 start, U32 duration, HLIST *attendees);
   /* The event window of the widget, or null. */
   static CEventWindow *GetEventWindow(Widget w);
-  /* Raises the registered window (an event window) and selects the date. */
+  /* Raises the registered window (an event window), gives it the keys and
+  ** selects the date. */
   static void RaiseAndSelect(VRX_Event_Window *window, const OVIAPI_xInstanceId &instance);
+  /* The keyboard focus to the window, in its title field. */
+  void TakeKeys();
   /* Installs the handlers of the window's commands. */
   static void InstallCommandHandlers();
 

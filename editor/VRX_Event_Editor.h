@@ -127,6 +127,10 @@ public:
   virtual void VerifyTitleFromInstance(OVIAPI_Event &event);
   virtual void VerifyLocationFromInstance();
   virtual void VerifyTentativeFromInstance();
+  /* The event record's title made the one its dates share (a date without
+  ** a title of its own shows the record's), else kept as loaded; 1 when it
+  ** is no longer the loaded one. */
+  int TitleEventFromInstances();
   virtual OVIAPI_xInstanceId AddInstance(OVIAPI_EventInstance &record);
   virtual void DeleteInstance(const OVIAPI_xInstanceId &id, OVIAPI_EventInstance &out);
   virtual void ModifyInstance(const OVIAPI_xInstanceId &id, OVIAPI_EventInstance &record);

@@ -4,6 +4,9 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <string>
+
 #include "VRX_Attachment.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_EditorCalls.h"
@@ -346,6 +349,32 @@ void VRX_Event_Editor::VerifyTitleFromInstance(OVIAPI_Event &event)
       StoreEntry(mModifiedInstances, t.second, r, 285);
     }
   });
+}
+
+int VRX_Event_Editor::TitleEventFromInstances()
+{
+  int changed = 0;
+  Wrap(287, [&] {
+    // A title typed on a newer server empties the record's own: the dates
+    // that have none still show the loaded one.
+    const OVIAPI_Event &fallback = mEvent.EventTitle[0] ? mEvent : mLoadedEvent;
+    const std::string kept(fallback.EventTitle, strnlen(fallback.EventTitle, sizeof fallback.EventTitle));
+    std::string common;
+    bool first = true, shared = true;
+    for (const OVIAPI_xInstanceId &id : Ids<OVIAPI_xInstanceId>(287, mInstances)) {
+      OVIAPI_EventInstance r;
+      Check(287, MV_ListGet(mInstances, &id, &r));
+      const std::string title = r.Title[0] ? std::string(r.Title, strnlen(r.Title, sizeof r.Title)) : kept;
+      if (first) common = title;
+      shared = shared && title == common;
+      first = false;
+    }
+    const std::string &title = !first && shared && !common.empty() ? common : kept;
+    memset(mEvent.EventTitle, 0, sizeof mEvent.EventTitle);
+    memcpy(mEvent.EventTitle, title.data(), std::min(title.size(), sizeof mEvent.EventTitle - 1));
+    changed = strncmp(mEvent.EventTitle, mLoadedEvent.EventTitle, sizeof mEvent.EventTitle) != 0;
+  });
+  return changed;
 }
 
 void VRX_Event_Editor::VerifyLocationFromInstance()

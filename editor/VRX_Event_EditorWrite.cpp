@@ -1,9 +1,11 @@
 /* VRX_Event_Editor: the ordered write of the collected changes.
 **
 ** ORDER: creation of a new event (with its dates and the attendees of more
-** than half of them), the event record, the instances (added, removed,
-** modified), the attendances (added, removed, modified), the tasks (added,
-** removed, modified, unlinked), the details text, the attachment.
+** than half of them), the event record (of a meeting changed, when its
+** access, importance or the title its dates share changed), the instances
+** (added, removed, modified), the attendances (added, removed, modified),
+** the tasks (added, removed, modified, unlinked), the details text, the
+** attachment.
 **
 ** INVARIANTS
 **   (1) An entry leaves its pending list as soon as the server accepted it
@@ -241,7 +243,7 @@ void VRX_Event_Editor::ProcessEventOnServer()
     if (mEventWritten) return;
     if (mMode == eEventNew) {
       VRX_GetEditorCalls().Refresh(mEvent.xEventId, 0);
-    } else if (mMode == eEventModify && CheckIfEventChanged()) {
+    } else if (mMode == eEventModify && (TitleEventFromInstances() | CheckIfEventChanged())) {
       // The writer is part of the record the server keeps: set it first.
       OVIAPI_xItemId me = VRX_GetEditorCalls().GetSignedInItem();
       if (ItemIdxCmp(&mEvent.LastWriter, &me) != 0) mEvent.LastWriter = me;

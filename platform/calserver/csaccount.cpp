@@ -2,7 +2,9 @@
 ** passwd file, the sessions of the server, and the echo service.
 ** A password is checked or changed only for the signed-in user's own
 ** item; the server has no system operator, so no call works without the
-** old password. */
+** old password. A wrong old password is refused as not allowed (78345), a
+** new one of fewer than 4 or more than 15 characters as unacceptable
+** (78346). */
 #include "cscall.h"
 
 #include "apiitem.h"
@@ -64,8 +66,11 @@ void CsPasswordChange(Call &k)
                      TR_ITEM_STRING, newText, (U32)sizeof newText);
     CsUser *u = ok ? own_user(k, id) : nullptr;
     ERRCODE rc = !ok ? OVI_E_BADARG : u == nullptr ? OVI_E_NOTALLOWED : 0;
-    if (rc == 0 && !CsCheckPassword(*u, oldText)) rc = OVI_E_BADPASSWORD;
-    if (rc == 0 && (newText[0] == '\0' || strlen(newText) > 15)) rc = OVI_E_BADARG;
+    /* the client tells a wrong old password (78345) from a new one refused
+    ** (78346) */
+    if (rc == 0 && !CsCheckPassword(*u, oldText)) rc = OVI_E_NOTALLOWED;
+    const size_t length = strlen(newText);
+    if (rc == 0 && (length < OVI_PSW_MIN_LENGTH || length > OVI_PSW_MAX_LENGTH)) rc = OVI_E_BADPASSWORD;
     if (rc == 0) rc = set_password(k, *u, newText, true);
     wipe(oldText, sizeof oldText);
     wipe(newText, sizeof newText);
@@ -112,7 +117,7 @@ void CsPasswordNotRequired(Call &k)
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_XITEMID, &id, TR_ITEM_STRING, text, (U32)sizeof text))
         return result_only(k, OVI_E_BADARG);
     CsUser *u = own_user(k, id);
-    ERRCODE rc = u == nullptr ? OVI_E_NOTALLOWED : !CsCheckPassword(*u, text) ? OVI_E_BADPASSWORD : 0;
+    ERRCODE rc = u == nullptr || !CsCheckPassword(*u, text) ? OVI_E_NOTALLOWED : 0;
     wipe(text, sizeof text);
     if (rc == 0) rc = set_password(k, *u, "", false);
     result_only(k, rc);

@@ -229,7 +229,21 @@ void CsEventWrite(Call &k)
     OVIAPI_Event ev;
     memset(&ev, 0, sizeof ev);
     if (!decode(k, OVI_SID_MODE, &mode, OVI_SID_EVENT, &ev)) return result_only(k, OVI_E_BADARG);
-    result_only(k, EventWrite(session(k), mode, &ev));
+    /* the server records who wrote the event, whoever the record names: the
+    ** store's write keeps the stored writer, set afterwards */
+    BaseAccess *ba = session(k);
+    OVIAPI_Event stored;
+    memset(&stored, 0, sizeof stored);
+    ERRCODE rc = EventGetById(ba, &ev.xEventId, &stored, nullptr, nullptr);
+    if (rc != 0) return result_only(k, rc);
+    ev.LastWriter = stored.LastWriter;
+    if ((rc = EventWrite(ba, mode, &ev)) != 0) return result_only(k, rc);
+    const OVIAPI_xItemId writer = {k.c->user, k.srv->node};
+    if (ItemIdxCmp(&writer, &stored.LastWriter) != 0) {
+        ev.LastWriter = writer;
+        rc = LST_EventAddOrUpdate(ba, LST_MODE_REPLACE, &ev);
+    }
+    result_only(k, rc);
 }
 
 void CsTaskCreate(Call &k)

@@ -369,6 +369,7 @@ ERRCODE create_entry(BaseAccess *ba, U16 node, const SeedEntry &e)
     ERRCODE rc = EventSetNull(ba, &ev);
     if (rc != 0) return rc;
     put(ev.EventTitle, sizeof ev.EventTitle, e.title);
+    ev.LastWriter = {e.owner, node};   /* as the owner's client makes it */
     ev.ClassId = e.classId;
     ev.ImportanceLevel = 2;   /* normal, as the client's defaults make a meeting */
     ListGuard people, times;

@@ -32,6 +32,9 @@
 #define OVI_PSW_FILLER_SECTION "CLIENTLOGIN"
 #define OVI_PSW_FILLER_KEY     "oldpswfiller"
 #define OVI_PSW_FILLER_DEFAULT "peu m'en chaut!"
+/* A new password the stand-in server takes: 4 to 15 characters. */
+#define OVI_PSW_MIN_LENGTH 4u
+#define OVI_PSW_MAX_LENGTH 15u
 
 /* ---- identity, from the session alone ----
 ** (ItemIdxGetCurrent, the signed-in user's id, is the record code's,

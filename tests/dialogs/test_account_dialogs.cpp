@@ -4,6 +4,7 @@
 
 // The records before the X headers: Xlib defines Status as a macro.
 #include "dbtest.h"
+#include "entry_dialog_env.h"
 #include "support/calserver_node.h"
 
 #include <Xm/Label.h>
@@ -116,6 +117,7 @@ TEST(ChangePasswordDialog, ChangedAfterVerification)
 
   bool shown = false, verifyShown = false;
   std::string oldLabel;
+  entrygui::AlertAnswer told;   // the change is told before the dialog closes
   WhenShown(AppShell(), "CChangePassword", [&](Widget shell) {
     oldLabel = LabelText(Child(shell, "*s_old"));
     TypeInto(Child(shell, "*pwd_old"), "wonder");
@@ -125,6 +127,7 @@ TEST(ChangePasswordDialog, ChangedAfterVerification)
       verifyShown = true;
       Screenshot(verify, "dialogs_password_verify");
       TypeInto(Child(verify, "*password"), "looking");
+      entrygui::AnswerNextAlert(told, "OK");
       Click(Child(verify, "*btn_ok"));
     });
     ClickSoon(Child(shell, "*btn_ok"));
@@ -132,6 +135,8 @@ TEST(ChangePasswordDialog, ChangedAfterVerification)
   EXPECT_EQ(CChangePassword::Display(AppShell(), 0), 1);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(verifyShown);
+  EXPECT_EQ(told.answered, 1);
+  EXPECT_EQ(told.message, "Your password has been changed.");
   EXPECT_EQ(oldLabel, "Old Password:");
   profile.mSection = "MVSCHED";
   EXPECT_EQ(profile.GetU32("PasswordAge", 0), GetTodayStartTime());

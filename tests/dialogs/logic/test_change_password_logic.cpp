@@ -119,8 +119,9 @@ TEST_F(ChangePasswordTest, RefusalsChangeNothing)
        VRX_ChangePasswdDlog::eNewPassword},
       {"verification differs", "wonder", "looking", "lookinG", VRX_ChangePasswdDlog::eVerifyDiffers,
        VRX_ChangePasswdDlog::eNewPassword},
-      // This server answers a wrong old password with 78346, the code of an unacceptable one.
-      {"old password wrong", "wander", "looking", "looking", VRX_ChangePasswdDlog::eNewRefused,
+      {"old password wrong", "wander", "looking", "looking", VRX_ChangePasswdDlog::eOldIncorrect,
+       VRX_ChangePasswdDlog::eOldPassword},
+      {"new password too short", "wonder", "abc", "abc", VRX_ChangePasswdDlog::eNewRefused,
        VRX_ChangePasswdDlog::eOldPassword},
   };
   for (const Case &c : cases) {

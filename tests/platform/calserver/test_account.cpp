@@ -13,7 +13,10 @@ TEST_F(ServerFixture, PasswordChangedOnlyWithTheOldOne)
     ASSERT_NE(nullptr, ba);
     ASSERT_EQ(0u, SignIn(ba, 300, "wonder"));
     OVIAPI_xItemId alice = {300, 12}, bob = {301, 12};
-    EXPECT_EQ(OVI_E_BADPASSWORD, ItemPassWordChange(ba, 0, &alice, "wander", "mirror"));
+    EXPECT_EQ(OVI_E_NOTALLOWED, ItemPassWordChange(ba, 0, &alice, "wander", "mirror")) << "a wrong old password";
+    /* a new password has 4 to 15 characters */
+    EXPECT_EQ(OVI_E_BADPASSWORD, ItemPassWordChange(ba, 0, &alice, "wonder", "abc"));
+    EXPECT_EQ(OVI_E_BADPASSWORD, ItemPassWordChange(ba, 0, &alice, "wonder", "sixteen letters!"));
     EXPECT_EQ(OVI_E_NOTALLOWED, ItemPassWordChange(ba, 0, &bob, "builder", "mirror"));
     /* no old password: only a system operator, and there is none */
     EXPECT_EQ(OVI_E_NOTALLOWED, ItemPassWordChange(ba, 0, &alice, nullptr, "mirror"));
@@ -57,7 +60,7 @@ TEST_F(ServerFixture, PasswordNoLongerRequired)
     U8 flag = 9;
     EXPECT_EQ(0u, ItemPassWordRequired(ba, 0, &bob, &flag));
     EXPECT_EQ(1, flag);
-    EXPECT_EQ(OVI_E_BADPASSWORD, ItemPassWordSetNotRequired(ba, 0, &bob, "wrong"));
+    EXPECT_EQ(OVI_E_NOTALLOWED, ItemPassWordSetNotRequired(ba, 0, &bob, "wrong"));
     EXPECT_EQ(0u, ItemPassWordSetNotRequired(ba, 0, &bob, "builder"));
     EXPECT_EQ(0u, ItemPassWordRequired(ba, 0, &bob, &flag));
     EXPECT_EQ(0, flag);

@@ -183,6 +183,21 @@ TEST(Seed, InvitationsWaitAndTheOwnersReminderIsSet)
     EXPECT_EQ(0u, s.Attendance(review, 1, 300).Confirmed);
 }
 
+TEST(Seed, AnEntryNamesItsOwnerAsItsLastWriter)
+{
+    Store s;
+    ASSERT_EQ(0u, s.made);
+    const OVIAPI_xEvendId standup = s.EventOf(300, "Stand-up");
+    {
+        s.ba->CurrentItemId = 300;
+        OVIAPI_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ASSERT_EQ(0u, EventGetById(s.ba, &standup, &ev, nullptr, nullptr));
+        const OVIAPI_xItemId owner = {300, 12};
+        EXPECT_EQ(0, ItemIdxCmp(&ev.LastWriter, &owner)) << ev.LastWriter.ItemId;
+    }
+}
+
 TEST(Seed, AnswersOfTheAttendeesOnEveryInstance)
 {
     Store s;
