@@ -101,6 +101,20 @@ protected:
     ASSERT_TRUE(XGetWindowAttributes(dpy, offer, &at));
     hvtest::ClickIn(dpy, offer, at.width * 286 / 450, at.height - 30);
   }
+  /* No to the download Go Off-line offers once the closed window is gone,
+  ** then the agenda window made anew, hvcal still running. */
+  void DeclineDownloadAndWaitForAgenda(Window closed)
+  {
+    const Window offer = DownloadOffer(closed);
+    ASSERT_NE(offer, 0u) << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
+    hvtest::WaitUntilSettled(dpy, offer);
+    const Window old = main;
+    DeclineOffer(offer);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (FindMainNow() && main != old); }, 120))
+        << "no agenda window again; windows " << hvtest::TopLevelTitles(dpy);
+    ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  }
   bool OnServer(const char *title) { return e2e::ReadAgenda(*server, 300, "demo").titles.count(title) > 0; }
   /* Whether one of demo's entries on the server shows that title. */
   bool EntryOnServer(const char *title)

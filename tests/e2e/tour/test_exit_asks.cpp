@@ -128,16 +128,9 @@ TEST_F(ExitAsks, GoOffLineAsksForAnUnscheduledMeetingAndYesSavesItFirst)
     return false;
   }, 30)) << "not saved";
   // then the download it offers, No
-  const Window offer = DownloadOffer(event);
-  ASSERT_NE(offer, 0u) << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
-  hvtest::WaitUntilSettled(dpy, offer);
-  const Window old = main;
-  DeclineOffer(offer);
-  if (HasFatalFailure()) return;
   // the windows rebuilt, on line still
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (FindMainNow() && main != old); }, 120))
-      << "no agenda window again; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+  DeclineDownloadAndWaitForAgenda(event);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(hvtest::WaitFor([&] { return Indicator() == online; }, 30)) << "not on line";
 }
 

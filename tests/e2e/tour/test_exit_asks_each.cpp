@@ -292,15 +292,8 @@ TEST_F(ExitAsksEach, GoOffLineAsksEachOfTwoWindowsAndTheAnswersHold)
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_workOffline")) << "no Go Off-line in the File menu";
   ASSERT_EQ(AnswerInTurn(opened, 0, {kYes, kYes}, "tour_exit_asks_each_off_line"), opened.size());
   // then the download it offers, No: the windows rebuilt, on line still
-  const Window offer = DownloadOffer(opened.back().shell);
-  ASSERT_NE(offer, 0u) << "no download offer; windows " << hvtest::TopLevelTitles(dpy);
-  hvtest::WaitUntilSettled(dpy, offer);
-  const Window old = main;
-  DeclineOffer(offer);
+  DeclineDownloadAndWaitForAgenda(opened.back().shell);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return child.Exited() || (FindMainNow() && main != old); }, 120))
-      << "no agenda window again; windows " << hvtest::TopLevelTitles(dpy);
-  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_exit_asks_each_off_line_after");
   ExpectKept(opened);

@@ -21,20 +21,7 @@ protected:
 
   Window Frame(Window w) { return e2e::FrameOf(dpy, w); }
   /* Whether the first window's frame stands over the second's. */
-  bool Over(Window upper, Window lower)
-  {
-    const Window a = Frame(upper), b = Frame(lower);
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    int ia = -1, ib = -1;
-    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count))
-      for (unsigned i = 0; i < count; i++) {
-        if (children[i] == a) ia = (int)i;
-        if (children[i] == b) ib = (int)i;
-      }
-    if (children) XFree(children);
-    return ia >= 0 && ib >= 0 && ia > ib;
-  }
+  bool Over(Window upper, Window lower) { return e2e::FrameOver(dpy, upper, lower); }
   /* The window its WM_TRANSIENT_FOR names, 0 when none. */
   Window TransientFor(Window w)
   {

@@ -56,20 +56,7 @@ protected:
     return top;
   }
   /* Whether the first window's frame stands over the second's. */
-  bool Over(Window upper, Window lower)
-  {
-    const Window a = e2e::FrameOf(dpy, upper), b = e2e::FrameOf(dpy, lower);
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    int ia = -1, ib = -1;
-    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count))
-      for (unsigned i = 0; i < count; i++) {
-        if (children[i] == a) ia = (int)i;
-        if (children[i] == b) ib = (int)i;
-      }
-    if (children) XFree(children);
-    return ia >= 0 && ib >= 0 && ia > ib;
-  }
+  bool Over(Window upper, Window lower) { return e2e::FrameOver(dpy, upper, lower); }
 
   void PrintDialogOverTheReminder(const char *shot)
   {

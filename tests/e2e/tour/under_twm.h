@@ -24,6 +24,23 @@ inline Window FrameOf(Display *dpy, Window w)
   return w;
 }
 
+/* Whether the first window's frame stands over the second's among the
+** root's children. */
+inline bool FrameOver(Display *dpy, Window upper, Window lower)
+{
+  const Window a = FrameOf(dpy, upper), b = FrameOf(dpy, lower);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  int ia = -1, ib = -1;
+  if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count))
+    for (unsigned i = 0; i < count; i++) {
+      if (children[i] == a) ia = (int)i;
+      if (children[i] == b) ib = (int)i;
+    }
+  if (children) XFree(children);
+  return ia >= 0 && ib >= 0 && ia > ib;
+}
+
 template <class Fixture>
 class UnderTwm : public Fixture {
 protected:

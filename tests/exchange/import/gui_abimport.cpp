@@ -124,6 +124,21 @@ struct ABImportGui : ::testing::Test {
     CImport::sOnBuilt = nullptr;
     VRX_SetAppHooks(nullptr);
   }
+  /* File > Import Data on the file, its comma row chosen: refused before
+  ** the import dialog, which never comes. */
+  void RefusedBeforeTheDialog()
+  {
+    prompts.files = {file};
+    prompts.errors.clear();
+    bool dialog = false;
+    WhenShown(AppShell(), "Import", [&](Widget shell) {
+      EXPECT_TRUE(ClickChooserRow(shell, 1));
+      Click(Child(shell, "*btn_Ok"));
+    });
+    WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
+    EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
+    EXPECT_FALSE(dialog);
+  }
   std::vector<OVIAPI_AddressBookEntry> Entries(const OVIAPI_xAddressBookId &book)
   {
     std::vector<OVIAPI_AddressBookEntry> out;
@@ -258,16 +273,7 @@ TEST_F(ABImportGui, AnEmptyFileIsRefusedBeforeTheDialog)
 {
   for (const char *bytes : {"", "\r\n   \r\n,,\r\n , , \r\n"}) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    prompts.files = {file};
-    prompts.errors.clear();
-    bool dialog = false;
-    WhenShown(AppShell(), "Import", [&](Widget shell) {
-      EXPECT_TRUE(ClickChooserRow(shell, 1));
-      Click(Child(shell, "*btn_Ok"));
-    });
-    WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
-    EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
-    EXPECT_FALSE(dialog);
+    RefusedBeforeTheDialog();
     ASSERT_EQ(prompts.errors.size(), 1u);
     EXPECT_NE(prompts.errors[0].find("is empty"), std::string::npos) << prompts.errors[0];
   }
@@ -279,15 +285,7 @@ TEST_F(ABImportGui, AHeaderOverEmptyRowsIsRefusedBeforeTheDialog)
 {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << "First Name,Last Name,Company,E-mail Address\r\n"
                                                               ",,,\r\n,,,\r\n,,,\r\n";
-  prompts.files = {file};
-  bool dialog = false;
-  WhenShown(AppShell(), "Import", [&](Widget shell) {
-    EXPECT_TRUE(ClickChooserRow(shell, 1));
-    Click(Child(shell, "*btn_Ok"));
-  });
-  WhenShown(AppShell(), "CImport", [&](Widget import) { Click(Child(import, "*btn_cancel")); }, &dialog);
-  EXPECT_EQ(CImport::Display(AppShell(), agendas, nullptr), 0);
-  EXPECT_FALSE(dialog);
+  RefusedBeforeTheDialog();
   EXPECT_EQ(prompts.errors, std::vector<std::string>{"The file \"" + file + "\" holds no entry: its first record "
                                                      "names the columns, and no record after it holds a value."});
   EXPECT_TRUE(prompts.warnings.empty());
