@@ -1,6 +1,7 @@
 #include "SelectionTransfers.h"
 
 #include <X11/StringDefs.h>
+#include <X11/Xatom.h>
 
 #include <algorithm>
 #include <map>
@@ -30,6 +31,48 @@ Widget TiedTo(Display *display, Window requestor)
   return w != nullptr && XtWindow(w) != requestor ? w : nullptr;
 }
 
+/* Errors of the requests from the serial on are dropped (a requestor's
+** window may be gone), earlier ones go to the handler before. */
+unsigned long sQuietFrom = 0;
+XErrorHandler sLoud = nullptr;
+
+int Quiet(Display *display, XErrorEvent *error)
+{
+  if (error->serial >= sQuietFrom) return 0;
+  return sLoud != nullptr ? sLoud(display, error) : 0;
+}
+
+/* The properties a MULTIPLE request names in its list of target and
+** property pairs: the toolkit waits on each of them. */
+std::vector<Atom> PairProperties(const XSelectionRequestEvent &r)
+{
+  std::vector<Atom> out;
+  if (r.property == None) return out;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  sQuietFrom = NextRequest(r.display);
+  sLoud = XSetErrorHandler(Quiet);
+  const int got = XGetWindowProperty(r.display, r.requestor, r.property, 0, 2 * kMostAsked, False, AnyPropertyType,
+                                     &type, &format, &count, &after, &data);
+  XSetErrorHandler(sLoud);
+  if (got != Success) return out;
+  if (data != nullptr && format == 32) {
+    const Atom *pairs = reinterpret_cast<const Atom *>(data);
+    for (unsigned long i = 1; i < count; i += 2)
+      if (pairs[i] != None) out.push_back(static_cast<Atom>(pairs[i]));
+  }
+  if (data != nullptr) XFree(data);
+  return out;
+}
+
+void Note(Display *display, Window requestor, Atom property)
+{
+  if (sAsked.size() >= kMostAsked) sAsked.erase(sAsked.begin());
+  sAsked.push_back({display, requestor, property});
+}
+
 void ForgetUntied(Display *display)
 {
   sAsked.erase(std::remove_if(sAsked.begin(), sAsked.end(),
@@ -45,9 +88,13 @@ Boolean NoteRequest(XEvent *event)
   ForgetUntied(r.display);
   Widget own = XtWindowToWidget(r.display, r.requestor);
   if (own == nullptr || XtWindow(own) != r.requestor) {
-    if (sAsked.size() >= kMostAsked) sAsked.erase(sAsked.begin());
-    // a client of the old protocol names no property: the target is used
-    sAsked.push_back({r.display, r.requestor, r.property != None ? r.property : r.target});
+    if (r.target == XInternAtom(r.display, "MULTIPLE", False)) {
+      // each pair's value is a transfer of its own, in the pair's property
+      for (Atom property : PairProperties(r)) Note(r.display, r.requestor, property);
+    } else {
+      // a client of the old protocol names no property: the target is used
+      Note(r.display, r.requestor, r.property != None ? r.property : r.target);
+    }
   }
   const XtEventDispatchProc before = sDispatchers[r.display];
   return before != nullptr ? before(event) : False;

@@ -5,7 +5,8 @@
 ** the owning widget and a record naming the widget; a widget destroyed then
 ** left both behind, and the client's next property change or the
 ** transfer's time-out used the freed widget. The guard notes the windows
-** that ask (each SelectionRequest) and, as a widget is destroyed, ends each
+** that ask (each SelectionRequest; for a MULTIPLE request each pair's
+** property, a transfer of its own) and, as a widget is destroyed, ends each
 ** transfer still tied to it as if its client had taken the value. */
 #ifndef SELECTIONTRANSFERS_H
 #define SELECTIONTRANSFERS_H
