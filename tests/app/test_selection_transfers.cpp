@@ -3,7 +3,8 @@
 ** client's window is no longer tied to it, and the client's later property
 ** change reaches nothing freed (the sanitizer build reads freed memory
 ** there without the guard). A short value and one sent in pieces; the
-** owner's shell destroyed; a MULTIPLE request; a text field's PRIMARY. */
+** owner's shell destroyed; a MULTIPLE request; a text field's PRIMARY; a
+** widget of the program's own that asked. */
 #include "test_application_env.h"
 #include "test_private_shell.h"
 
@@ -283,6 +284,54 @@ TEST_F(SelectionTransfersTest, ATextFieldsPrimaryReadThenItsWindowClosed)
   EXPECT_EQ(XtWindowToWidget(d, mPeerWindow), nullptr);
   PumpPast(kTimeout);
   EXPECT_EQ(XGetSelectionOwner(mPeer, XA_PRIMARY), None);
+}
+
+/* A widget of the program's own that asked for the selection into its
+** window (the toolkit waits on that widget) destroyed before it took the
+** value: the transfer ends as it goes, and the time-out, come later, uses
+** nothing freed. A short value and one sent in pieces. */
+TEST_F(SelectionTransfersTest, AnAskingWidgetOfOursDestroyedEndsTheTransfer)
+{
+  struct Case {
+    const char *name;
+    size_t length;
+  } cases[] = {
+      {"a short value", 40},
+      {"a value sent in pieces", 700000},
+  };
+  ShortTimeout shortTimeout(kTimeout);
+  Display *d = mSession->display();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    sValue.assign(c.length, 'x');
+    sDone = 0;
+    Widget owner = Owner("owner");
+    Widget asker = XtVaCreateManagedWidget("asker", widgetClass, mSession->shell(), XtNwidth, 5, XtNheight, 5,
+                                           nullptr);
+    XtRealizeWidget(asker);
+    XSelectInput(d, XtWindow(asker), PropertyChangeMask);
+    Pump();
+    XConvertSelection(d, mSelection, XA_STRING, mProperty, XtWindow(asker), CurrentTime);
+    Atom type = None;
+    for (int i = 0; i < 500 && type == None; i++) {
+      Pump();
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char *data = nullptr;
+      XGetWindowProperty(d, XtWindow(asker), mProperty, 0, 0, False, AnyPropertyType, &type, &format, &count, &after,
+                         &data);
+      if (data) XFree(data);
+    }
+    ASSERT_EQ(type, c.length > 1000 ? XInternAtom(d, "INCR", False) : XA_STRING);
+    EXPECT_EQ(sDone, 0);
+    XtDestroyWidget(asker);
+    Pump();
+    EXPECT_EQ(sDone, 1) << "the owner was not told the transfer ended";
+    PumpPast(kTimeout);
+    EXPECT_EQ(sDone, 1);
+    XtDestroyWidget(owner);
+    Pump();
+  }
 }
 
 }  // namespace
