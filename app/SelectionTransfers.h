@@ -5,8 +5,11 @@
 ** the owning widget and a record naming the widget; a widget destroyed then
 ** left both behind, and the client's next property change or the
 ** transfer's time-out used the freed widget. The guard notes the windows
-** that ask (each SelectionRequest) and, as a widget is destroyed, ends each
-** transfer still tied to it as if its client had taken the value. */
+** that ask (each SelectionRequest; for a MULTIPLE request each pair's
+** property, a transfer of its own) and, as a widget is destroyed, ends each
+** transfer still tied to it as if its client had taken the value. A widget
+** of this program that asked into its own window is waited on itself: its
+** transfers end as it is destroyed. */
 #ifndef SELECTIONTRANSFERS_H
 #define SELECTIONTRANSFERS_H
 
