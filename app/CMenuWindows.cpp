@@ -7,6 +7,7 @@
 ** limit it is refused (windows opened without the test can pass it).
 */
 // The record headers first: Xlib defines Status as a macro.
+#include "VRX_ABStoreKeep.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_Database.h"
 #include "VRX_SharedData.h"
@@ -47,6 +48,8 @@ const U16 kTooManyWindows = 4515;
 const U16 kBlankTitle = 1131;
 const U16 kResourceSignIn = 22417;
 const U16 kLocalStoreOwner = 22392;
+const char kBooksLost[] = "The address books could not be opened again after the switch of the connection: "
+                          "File > Address Book stays unavailable until you sign in again.";
 const U32 kSignedIn = 3;
 const U16 kItemResource = 1;
 const U16 kItemPerson = 2;
@@ -322,6 +325,7 @@ void CMenu::WorkOffline()
   VRX_Database *db = Database();
   if (db == nullptr) return;
   const bool wasOnline = SignedIn(db) && db->IsOnline();
+  VRX_ABStoreKeep books(*db);
   if (!SettleWindows()) return;
   CStatusNotice::Forget();
   SaveAndCloseWindows();
@@ -353,6 +357,12 @@ void CMenu::WorkOffline()
   if (switched) {
     if (SignedIn(db) && db->IsOnline()) db->BuildRemoteNodeRecordList();
     CApplication::CheckForInitialUpload();
+  }
+  // The books open before are open after, or the user is told: the windows
+  // made anew below offer their commands as the store now allows.
+  if (!books.Restore()) {
+    VRX_String lost(kBooksLost);
+    CAlert::DisplayError(CWindowCore::GetCurrentShell(), lost, kBlankTitle, 0);
   }
   // On the new connection, or the old one when the switch failed, each on
   // the date it showed.
