@@ -19,6 +19,8 @@
 #include "CApplication.h"
 #include "CBaseMenu.h"
 #include "CCommandHooks.h"
+#include "CDatabase.h"
+#include "CDatabaseHooks.h"
 #include "CTimer.h"
 #include "CTimerMinute.h"
 #include "CStatusNotice.h"
@@ -320,6 +322,29 @@ void CMenu::Exit()
   CApplication::Quit(CApplication::kExitSuccess);
 }
 
+namespace {
+/* The books open before a switch open after it: connected again, else on
+** line on the user's own store whose hash the password of this sign-in
+** does not open (a password changed on the server meanwhile), the books'
+** password asked; the user told when they stay closed. */
+void RestoreAddressBooks(VRX_Database &db, VRX_ABStoreKeep &books)
+{
+  if (books.Restore()) return;
+  OVIAPI_xItemId owner = {0, 0};
+  VRX_String name, host;
+  try {
+    if (db.IsOnline()) CMenu::GetHooks().GetLSTOwner(db, owner, name, host);
+    const OVIAPI_xItemId &me = db.GetCurrentItemId();
+    if (owner.ItemId == me.ItemId && owner.NodeId == me.NodeId)
+      CDatabase::GetHooks().ReSignIn(CWindowCore::GetCurrentShell(), 0, 1);
+  } catch (int) {
+  }
+  if (db.ABFunctionsEnabled()) return;
+  VRX_String lost(kBooksLost);
+  CAlert::DisplayError(CWindowCore::GetCurrentShell(), lost, kBlankTitle, 0);
+}
+}  // namespace
+
 void CMenu::WorkOffline()
 {
   VRX_Database *db = Database();
@@ -360,10 +385,7 @@ void CMenu::WorkOffline()
   }
   // The books open before are open after, or the user is told: the windows
   // made anew below offer their commands as the store now allows.
-  if (!books.Restore()) {
-    VRX_String lost(kBooksLost);
-    CAlert::DisplayError(CWindowCore::GetCurrentShell(), lost, kBlankTitle, 0);
-  }
+  RestoreAddressBooks(*db, books);
   // On the new connection, or the old one when the switch failed, each on
   // the date it showed.
   RestoreWindows(0);
