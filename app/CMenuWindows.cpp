@@ -7,6 +7,7 @@
 ** limit it is refused (windows opened without the test can pass it).
 */
 // The record headers first: Xlib defines Status as a macro.
+#include "VRX_ABStoreKeep.h"
 #include "VRX_CalPrefs.h"
 #include "VRX_Database.h"
 #include "VRX_SharedData.h"
@@ -18,6 +19,8 @@
 #include "CApplication.h"
 #include "CBaseMenu.h"
 #include "CCommandHooks.h"
+#include "CDatabase.h"
+#include "CDatabaseHooks.h"
 #include "CTimer.h"
 #include "CTimerMinute.h"
 #include "CStatusNotice.h"
@@ -47,6 +50,8 @@ const U16 kTooManyWindows = 4515;
 const U16 kBlankTitle = 1131;
 const U16 kResourceSignIn = 22417;
 const U16 kLocalStoreOwner = 22392;
+const char kBooksLost[] = "The address books could not be opened again after the switch of the connection: "
+                          "File > Address Book stays unavailable until you sign in again.";
 const U32 kSignedIn = 3;
 const U16 kItemResource = 1;
 const U16 kItemPerson = 2;
@@ -317,11 +322,35 @@ void CMenu::Exit()
   CApplication::Quit(CApplication::kExitSuccess);
 }
 
+namespace {
+/* The books open before a switch open after it: connected again, else on
+** line on the user's own store whose hash the password of this sign-in
+** does not open (a password changed on the server meanwhile), the books'
+** password asked; the user told when they stay closed. */
+void RestoreAddressBooks(VRX_Database &db, VRX_ABStoreKeep &books)
+{
+  if (books.Restore()) return;
+  OVIAPI_xItemId owner = {0, 0};
+  VRX_String name, host;
+  try {
+    if (db.IsOnline()) CMenu::GetHooks().GetLSTOwner(db, owner, name, host);
+    const OVIAPI_xItemId &me = db.GetCurrentItemId();
+    if (owner.ItemId == me.ItemId && owner.NodeId == me.NodeId)
+      CDatabase::GetHooks().ReSignIn(CWindowCore::GetCurrentShell(), 0, 1);
+  } catch (int) {
+  }
+  if (db.ABFunctionsEnabled()) return;
+  VRX_String lost(kBooksLost);
+  CAlert::DisplayError(CWindowCore::GetCurrentShell(), lost, kBlankTitle, 0);
+}
+}  // namespace
+
 void CMenu::WorkOffline()
 {
   VRX_Database *db = Database();
   if (db == nullptr) return;
   const bool wasOnline = SignedIn(db) && db->IsOnline();
+  VRX_ABStoreKeep books(*db);
   if (!SettleWindows()) return;
   CStatusNotice::Forget();
   SaveAndCloseWindows();
@@ -354,6 +383,9 @@ void CMenu::WorkOffline()
     if (SignedIn(db) && db->IsOnline()) db->BuildRemoteNodeRecordList();
     CApplication::CheckForInitialUpload();
   }
+  // The books open before are open after, or the user is told: the windows
+  // made anew below offer their commands as the store now allows.
+  RestoreAddressBooks(*db, books);
   // On the new connection, or the old one when the switch failed, each on
   // the date it showed.
   RestoreWindows(0);
