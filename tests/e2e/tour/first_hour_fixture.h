@@ -24,6 +24,8 @@ namespace e2e {
 
 /* The font of the in-tray's and the views' rows, for finding a row's text. */
 inline constexpr const char *kRowFont = "-*-helvetica-medium-r-normal--12-*-*-*-*-*-iso8859-1";
+/* The font of an entry's title in the day and week views' time grid. */
+inline constexpr const char *kGridEntryFont = "-*-helvetica-medium-r-*-*-*-100-*-*-*-*-iso8859-*";
 /* The font of the in-tray's folder and user rows. */
 inline constexpr const char *kFolderFont = "-*-helvetica-bold-r-normal--12-*-*-*-*-*-iso8859-1";
 

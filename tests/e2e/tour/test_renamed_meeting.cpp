@@ -81,11 +81,11 @@ TEST_F(RenamedMeeting, TheNewTitleIsKeptInEveryRecordAndShownInTheInviteesInTray
   // demo's day of the lunch, its row double-clicked: the meeting's window
   ASSERT_TRUE(FromMenu(main, "View", "", "cmd_viewDay"));
   ASSERT_TRUE(StepDays(main, slot.daysOn)) << "no day " << slot.daysOn << " on";
-  const Geometry grid = WaitMapped(main, "drawing_a", "CDayView");
-  ASSERT_TRUE(grid.mapped) << "no day view";
-  const std::vector<int> rows = RowLines(grid);
-  ASSERT_GT((int)rows.size(), slot.row + 1) << "the lunch's row is not shown";
-  DoubleClickAt(grid.x + grid.width / 2, grid.y + (rows[slot.row] + rows[slot.row + 1]) / 2);
+  // paged through from the grid's top: in summer the lunch's 12:00 UTC is
+  // 13:00 in London, below the first page
+  const Geometry lunch = PlaceInGrid(main, "CDayView", e2e::kGridEntryFont, kOld);
+  ASSERT_TRUE(lunch.mapped) << (Shot(dpy, "tour_renamed_meeting_no_lunch"), "the lunch is not in demo's day");
+  DoubleClickAt(lunch.x + lunch.width / 2, lunch.y + lunch.height / 2);
   Window event = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (event = hvtest::FindTopLevel(dpy, kOld)) != 0; }, 30))
       << "the lunch did not open; windows " << hvtest::TopLevelTitles(dpy);
