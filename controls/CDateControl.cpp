@@ -74,7 +74,7 @@ void CDateControl::create(Widget parent)
                                    XmNpopupLabelEnabled, True, nullptr);
   installDestroyHandler();
   mText = XtVaCreateManagedWidget("edit_date", xmTextFieldWidgetClass, mToolbar, XmNvalue, "09/12/1995",
-                                  XmNcursorPosition, 0, XmNcolumns, 11, XmNeditable, False,
+                                  XmNcursorPosition, static_cast<XmTextPosition>(0), XmNcolumns, 11, XmNeditable, False,
                                   XmNcursorPositionVisible, False, XmNgroupPosition, 0, nullptr);
   XtAddCallback(mText, XmNlosingFocusCallback, EntryForward<CDateControl, &CDateControl::DoLosingFocus>, &mArgs[0]);
   XtAddCallback(mText, XmNfocusCallback, EntryForward<CDateControl, &CDateControl::DoGainFocus>, &mArgs[1]);

@@ -68,7 +68,7 @@ void CDuration::create(Widget parent)
                                        25, XmNheight, 28, XmNminimum, -50, XmNmaximum, 50, XmNprocessingDirection,
                                        XmMAX_ON_TOP, XmNtraversalOn, False, XmNgroupPosition, 0, nullptr);
   mTimeText = XtVaCreateManagedWidget("edit_time", xmTextFieldWidgetClass, mToolbar, XmNx, 25, XmNy, 0,
-                                      XmNcolumns, 8, XmNeditable, False, XmNcursorPosition, 7,
+                                      XmNcolumns, 8, XmNeditable, False, XmNcursorPosition, static_cast<XmTextPosition>(7),
                                       XmNcursorPositionVisible, False, XmNvalue, "08 h: 00", XmNgroupPosition, 1,
                                       nullptr);
   EntryTextClicksSelectNothing(mTimeText);

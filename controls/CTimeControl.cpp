@@ -76,7 +76,7 @@ void CTimeControl::create(Widget parent)
                                    XmNpopupLabelEnabled, True, nullptr);
   installDestroyHandler();
   mText = XtVaCreateManagedWidget("edit_time", xmTextFieldWidgetClass, mToolbar, XmNvalue, "11:05 am",
-                                  XmNcursorPosition, 0, XmNcolumns, 8, XmNeditable, True, XmNcursorPositionVisible,
+                                  XmNcursorPosition, static_cast<XmTextPosition>(0), XmNcolumns, 8, XmNeditable, True, XmNcursorPositionVisible,
                                   False, XmNgroupPosition, 0, nullptr);
   XtAddCallback(mText, XmNlosingFocusCallback, EntryForward<CTimeControl, &CTimeControl::DolosingFocus>, &mArgs[0]);
   XtAddCallback(mText, XmNfocusCallback, EntryForward<CTimeControl, &CTimeControl::DoGainFocus>, &mArgs[1]);
