@@ -96,9 +96,16 @@ protected:
     EXPECT_EQ(TopAt(ok.x + ok.width / 2, ok.y + ok.height / 2), e2e::FrameOf(dpy, okWindow))
         << "the Print dialog's OK is covered";
 
-    // the dialog still answers: Cancel closes it
-    ASSERT_TRUE(this->ClickWidget(main, "btn_cancel", "CAgendaPrint")) << "no Cancel in the Print dialog";
-    EXPECT_TRUE(this->Gone(main, "btn_ok", "CAgendaPrint")) << "the Print dialog stayed";
+    // the dialog still answers: Cancel closes it (clicked again when the
+    // click came in the moment of a ring, while twm restacked the windows)
+    const auto shown = [&] { return this->editres->GeometryOf(this->Find(main, "btn_ok", "CAgendaPrint")).mapped; };
+    bool gone = false;
+    for (int attempt = 0; attempt < 3 && !gone; attempt++) {
+      const bool clicked = this->ClickWidget(main, "btn_cancel", "CAgendaPrint");
+      ASSERT_TRUE(clicked || attempt > 0) << "no Cancel in the Print dialog";
+      gone = hvtest::WaitFor([&] { return !shown(); }, 10);
+    }
+    EXPECT_TRUE(gone) << "the Print dialog stayed";
     ASSERT_FALSE(this->child.Exited()) << "hvcal ended with status " << this->child.status;
   }
 };
