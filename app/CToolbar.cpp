@@ -5,7 +5,6 @@
 #include <Xm/SeparatoG.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "CApplication.h"
 #include "CIconTable.h"
@@ -20,15 +19,6 @@ CIconTable *AppIconTable()
 {
   CApplication *app = CApplication::GetApp();
   return app ? app->GetIconTable() : nullptr;
-}
-
-/* The opaque pixmaps a component made; freed with its widget. */
-void FreePixmaps(Widget w, XtPointer client, XtPointer)
-{
-  std::vector<Pixmap> *pixmaps = static_cast<std::vector<Pixmap> *>(client);
-  for (Pixmap p : *pixmaps)
-    if (p != 0 && p != XmUNSPECIFIED_PIXMAP) XFreePixmap(XtDisplay(w), p);
-  delete pixmaps;
 }
 
 }  // namespace
@@ -82,7 +72,6 @@ void CToolbarComponent::CreateButton(unsigned char buttonType)
   _w = mWidget;
   installDestroyHandler();
   XtManageChild(mWidget);
-  XtAddCallback(mWidget, XmNdestroyCallback, FreePixmaps, new std::vector<Pixmap>);
   SetPixmaps(0, false);
   // A press ends the tip: the dialog the click opens grabs the pointer, so
   // the button's leave, which ends it otherwise, comes only after that.
@@ -118,19 +107,14 @@ void CToolbarComponent::CreateSeparator()
 void CToolbarComponent::SetPixmaps(int first, bool withInsensitive)
 {
   if (!mWidget || !mIconTable) return;
-  XtCallbackList list = nullptr;
-  std::vector<Pixmap> *owned = nullptr;
-  XtVaGetValues(mWidget, XmNdestroyCallback, &list, nullptr);
-  for (XtCallbackList c = list; c && c->callback; c++)
-    if (c->callback == FreePixmaps) owned = static_cast<std::vector<Pixmap> *>(c->closure);
   Pixel background = XowBackground(mWidget);
   static const char *const kResources[4] = {XmNpixmap, XmNarmedPixmap, XmNraisedPixmap, XmNinsensitivePixmap};
   for (int i = 0; i < (withInsensitive ? 4 : 3); i++) {
     int id = mIcons[first + i];
     if (id == 0) continue;
     Pixmap p = mIconTable->IconNameToOpaquePixmap(static_cast<U16>(id), background);
-    if (owned) owned->push_back(p);
     XtVaSetValues(mWidget, kResources[i], p, nullptr);
+    CUtils::FreePixmapWithWidget(mWidget, p);
   }
 }
 

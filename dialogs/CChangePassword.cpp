@@ -27,7 +27,7 @@ const unsigned short kVerifyHelp = 10175;   // "HIDD_VERIFY_CHG_PASSWORD"
 const unsigned short kNoPasswordText = 4130, kOldPasswordText = 4131;
 const unsigned long kReported = 0x19A04;
 const unsigned short kErrorTexts[] = {3571, 4810, 3570, 4670};
-const int kMaxPassword = 15;
+const int kMaxPassword = OVI_PSW_MAX_LENGTH;   // the longest the server takes
 const char kChanged[] = "Your password has been changed.";
 const char kRemoved[] = "Your password has been removed: no password is required to sign in.";
 

@@ -54,8 +54,7 @@ protected:
                                 editres->GeometryOf(Find(shell, "btn1", "CAlert")).mapped);
     }, 30) && !child.Exited();
   }
-  /* The answer clicked, then whatever alert of one button the save shows
-  ** (a start that passed while the test typed) answered OK. */
+  /* The answer clicked, once the question is drawn. */
   void Reply(Window shell, Answer answer)
   {
     hvtest::WaitUntilSettled(dpy, shell);

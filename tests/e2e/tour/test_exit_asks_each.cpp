@@ -89,7 +89,7 @@ protected:
     hvtest::TypeKeys(dpy, " moved");
     return FieldText(event, "edit_title", "CEventWindow") == kMoved ? event : 0;
   }
-  /* Tasks > Open Tasks, OK: the task list, the text typed in its "New:"
+  /* File > Open Tasks, OK: the task list, the text typed in its "New:"
   ** row without Return. */
   Window TypedTask()
   {

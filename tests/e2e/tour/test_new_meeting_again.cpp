@@ -14,20 +14,6 @@ class NewMeetingAgain : public e2e::UnderTwm<e2e::FirstHourFixture> {
 protected:
   NewMeetingAgain() { twmExtra = "Button1 = : title : f.raise\n"; }
 
-  /* The place of the window's frame in the stacking order, bottom 0; -1
-  ** when it is not shown. */
-  int StackPlace(Window w)
-  {
-    const Window frame = e2e::FrameOf(dpy, w);
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    int place = -1;
-    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count))
-      for (unsigned i = 0; i < count; i++)
-        if (children[i] == frame) place = (int)i;
-    if (children) XFree(children);
-    return place;
-  }
   /* The shown event windows: titled by their meeting. */
   int EventWindows()
   {
@@ -64,18 +50,18 @@ TEST_F(NewMeetingAgain, NewMtgRaisesTheUnsentNewMeetingWindow)
   const Window event = NewMeetingWindow();
   ASSERT_NE(event, 0u) << "no event window from New Mtg";
   ASSERT_TRUE(TypeInto(event, "edit_title", "CEventWindow", "still unsent")) << "the title was not typed";
-  ASSERT_TRUE(hvtest::WaitFor([&] { return StackPlace(event) > StackPlace(main); }, 20)) << "opened behind";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return e2e::FrameOver(dpy, event, main); }, 20)) << "opened behind";
 
   // the agenda window's title clicked: it comes over the event window
   int x = 0, y = 0;
   ASSERT_TRUE(TitlePoint(event, x, y)) << "no title bar beside the event window";
   ClickAt(x, y);
-  ASSERT_TRUE(hvtest::WaitFor([&] { return StackPlace(main) > StackPlace(event); }, 20)) << "twm did not raise it";
+  ASSERT_TRUE(hvtest::WaitFor([&] { return e2e::FrameOver(dpy, main, event); }, 20)) << "twm did not raise it";
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_new_meeting_behind");
 
   ASSERT_TRUE(ClickWidget(main, "NewEvent", "MainToolbar"));
-  EXPECT_TRUE(hvtest::WaitFor([&] { return StackPlace(event) > StackPlace(main); }, 20))
+  EXPECT_TRUE(hvtest::WaitFor([&] { return e2e::FrameOver(dpy, event, main); }, 20))
       << "the New Meeting window stayed behind the agenda window; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, event);
   Shot(dpy, "tour_new_meeting_raised");

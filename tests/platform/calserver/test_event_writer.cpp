@@ -20,20 +20,10 @@ TEST_F(ServerFixture, AnEventRewrittenByItsOwnerTakesTheTitleAndTheWriter)
     } cases[] = {{"the writer named", me}, {"no writer named", none}, {"another writer named", bob}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        HLIST people = nullptr, times = nullptr;
-        MV_ListCreate(&people, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr);
-        MV_ListAddLast(people, &me, nullptr);
-        TimeAndMiscListCreate(&times);
-        OVIAPI_TimeAndMisc t = {1440 * 200, 30, 0};
-        MV_ListAddLast(times, &t, nullptr);
-        OVIAPI_Event ev;
-        EventSetNull(alice, &ev);
-        strcpy(ev.EventTitle, "Lunch");
         OVIAPI_xEvendId id;
-        memset(&id, 0, sizeof id);
-        ASSERT_EQ(0u, EventCreate(alice, 0, 0, &ev, people, times, nullptr, nullptr, &id, nullptr));
-        MV_ListDestroy(&people);
-        MV_ListDestroy(&times);
+        OVIAPI_xInstanceId first;
+        ASSERT_EQ(0u, CreateMeeting(alice, {me}, 1440 * 200, 30, "Lunch", 0, &id, &first));
+        OVIAPI_Event ev;
         ASSERT_EQ(0u, EventGetById(alice, &id, &ev, nullptr, nullptr));
         EXPECT_EQ(0, ItemIdxCmp(&ev.LastWriter, &none)) << "made without a writer";
         strcpy(ev.EventTitle, "Lunch RENAMED");
