@@ -73,6 +73,19 @@ std::string Unread(const VCARD_CardChange &c)
   return list + " could not be read and " + (c.unread.size() == 1 ? "was" : "were") + " left out (" + values + ")";
 }
 
+/* " (cards 2 and 5 of the text)": the cards the last import made no entry
+** of, by number; empty when it made one of each. */
+std::string SkippedCards()
+{
+  const std::vector<U32> &skipped = VCARD_LastImportSkipped();
+  if (skipped.empty()) return std::string();
+  std::string list = skipped.size() == 1 ? " (card " : " (cards ";
+  for (size_t i = 0; i < skipped.size() && i < kCardsNamed; i++)
+    list += (i == 0 ? "" : i + 1 == skipped.size() ? " and " : ", ") + std::to_string(skipped[i]);
+  if (skipped.size() > kCardsNamed) list += " and " + VRX_Counted(skipped.size() - kCardsNamed, "more", "more");
+  return list + " of the text)";
+}
+
 }  // namespace
 
 VRX_ImportVCard::VRX_ImportVCard(VRX_Database &db, OVIAPI_xAddressBookId &book, const char *text)
@@ -230,10 +243,10 @@ void VRX_ImportVCard::TellLeftOut(U32 cards)
   char text[240];
   snprintf(text, sizeof(text),
            "%u of the %u cards were added; %u card%s no name or other field an address-book entry takes, "
-           "and %s left out.",
+           "and %s left out",
            static_cast<unsigned>(mCreated), static_cast<unsigned>(cards), left, left == 1 ? " had" : "s had",
            left == 1 ? "was" : "were");
-  ShowError(VRX_String(text));
+  ShowError(VRX_String((text + SkippedCards() + ".").c_str()));
 }
 
 void VRX_ImportVCard::TellUnended(const std::vector<VCARD_UnendedCard> &cards)
@@ -285,9 +298,12 @@ int VRX_ImportVCard::CheckForPossibleVCardInBuffer(const char *bytes, U32 size, 
   const char *p = decoded.text.data(), *end = p + decoded.text.size();
   int seen = 0, begun = 0;
   while (p < end) {
+    U32 mark = 0;   // a byte-order mark at a line's start (files joined with cat) is no part of it
+    if (MV_TextMarkOf(p, static_cast<U32>(end - p), &mark) == MV_MARK_UTF8) p += mark;
     const char *eol = p;
     while (eol < end && *eol != '\r' && *eol != '\n') eol++;
-    if (eol >= end) return 0;   // a last line without its line end is not examined
+    // a last line without its line end is examined only for the card's end
+    if (eol >= end && !begun) return 0;
     char line[kLineMax + 1];
     const size_t n = static_cast<size_t>(eol - p) < kLineMax ? static_cast<size_t>(eol - p) : kLineMax;
     memcpy(line, p, n);

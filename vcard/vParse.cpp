@@ -13,6 +13,14 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isBreakOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+/* The bytes of a UTF-8 byte-order mark at s (3), or 0: files joined with
+** cat keep each one's mark at the start of its first line. */
+size_t markAt(const char *s, S32 left)
+{
+    U32 n = 0;
+    return left > 0 && MV_TextMarkOf(s, (U32)left, &n) == MV_MARK_UTF8 ? n : 0;
+}
+
 /* The parameters (the text before the first ':') name the quoted-printable
 ** encoding, as "ENCODING=QUOTED-PRINTABLE" or the bare 2.1 form. */
 bool isQuotedPrintableLine(const char *start, const char *end)
@@ -67,7 +75,9 @@ const char *joinedBegin(const char *start, const char *end)
         if (strncasecmp(s, "BEGIN", 5) != 0) continue;
         const char *t = s + 5;
         while (t < end && isBlank(*t)) t++;
-        if (t < end && *t == ':') return s;
+        if (t >= end || *t != ':') continue;
+        /* the next file's byte-order mark goes with its BEGIN line */
+        return s - 3 >= start && markAt(s - 3, 3) ? s - 3 : s;
     }
     return nullptr;
 }
@@ -114,9 +124,16 @@ char *VLIB_getUnfoldedLine(const char **position, U32 sourceKind, S32 *remaining
     const char *start = *position;
     const char *p = start;
     S32 left = *remaining;
-    while (left > 0 && *p && isBreakOrBlank(*p)) {
-        p++;
-        left--;
+    /* a byte-order mark at a line's start is no part of the line */
+    for (size_t mark = 0;;) {
+        while (left > 0 && *p && isBreakOrBlank(*p)) {
+            p++;
+            left--;
+        }
+        if ((mark = markAt(p, left)) == 0) break;
+        p += mark;
+        left -= (S32)mark;
+        start = p;
     }
     if (left <= 0 || !*p) {
         *position = p;

@@ -675,6 +675,7 @@ bool isSet(const OVIAPI_xFHId &id) { return id.NodeId != 0 && id.HolderNumber !=
 
 /* The changes of this thread's last import call. */
 thread_local std::vector<VCARD_CardChange> lastChanges;
+thread_local std::vector<U32> lastSkipped;   /* the cards no entry was made of */
 
 /* The entry's name for the user: "Last, First", either alone, or its company. */
 std::string entryName(const OVIAPI_AddressBookEntry &e)
@@ -792,6 +793,8 @@ ERRCODE cardToBook(struct BaseAccess *session, const OVIAPI_xAddressBookId *book
 
 const std::vector<VCARD_CardChange> &VCARD_LastImportChanges(void) { return lastChanges; }
 
+const std::vector<U32> &VCARD_LastImportSkipped(void) { return lastSkipped; }
+
 std::vector<VCARD_UnendedCard> VCARD_UnendedCards(VCARD_CONTEXT *context, const char *text, U32 length)
 {
     std::vector<VCARD_UnendedCard> out;
@@ -839,6 +842,7 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
         return VCARD_ERR_WRONG_CLASS;
     *skipped = 0;
     lastChanges.clear();
+    lastSkipped.clear();
     char *copy = nullptr;
     if (text[length - 1] != '\0') {
         copy = (char *)malloc((size_t)length + 1);
@@ -872,6 +876,7 @@ ERRCODE GetNewABRecIDsFromVCardStream(struct BaseAccess *session, VCARD_CONTEXT 
             if (rc) break;
         } else if (rc != VCARD_ERR_NO_MORE_CARDS && position != 0) {
             (*skipped)++;
+            lastSkipped.push_back(cards);
             (*quota)++;
         }
     } while (position != 0 && rc == 0 && --(*quota) != 0);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "morvane/charset.h"
 #include "vcint.h"
 
 /* A parameter with a list of values (3.0's TYPE=work,voice) becomes one
@@ -116,9 +117,11 @@ int VCARD_findCard(const char *text, S32 remaining, VCARD_CardSpan *span)
 }
 
 /* Whether the line at s (of at most n bytes) begins a component: "BEGIN",
-** blanks, ':' (any case). */
+** blanks, ':' (any case), after a byte-order mark of its own. */
 static bool beginsComponent(const char *s, S32 n)
 {
+    U32 mark = 0;
+    if (n > 0 && MV_TextMarkOf(s, (U32)n, &mark) == MV_MARK_UTF8) s += mark, n -= (S32)mark;
     if (n < 6 || strncasecmp(s, "BEGIN", 5) != 0) return false;
     S32 i = 5;
     while (i < n && (s[i] == ' ' || s[i] == '\t')) i++;

@@ -165,6 +165,9 @@ struct VCARD_CardChange {
 ** (GetNewABRecIDsFromVCardStream or VCardToAddressBook) made, in card
 ** order; cards brought in as they stood are not listed. */
 const std::vector<VCARD_CardChange> &VCARD_LastImportChanges(void);
+/* The numbers (from 1) of the cards that the last GetNewABRecIDsFromVCardStream
+** of this thread made no entry of, in card order. */
+const std::vector<U32> &VCARD_LastImportSkipped(void);
 
 /* A card of a text without its END line: its number among the text's cards
 ** (from 1), how it ends (VCARD_ENDS_AT_BEGIN: read up to the next card's

@@ -1,6 +1,7 @@
 /* vCard files as other programs write them, for the import's tests at each
 ** level: three contacts a phone shared one to a file, none ending in a
-** line end, joined with cat; a phone's export of a contact whose values are
+** line end, joined with cat; three a phone exported, each behind a
+** byte-order mark, joined so; a phone's export of a contact whose values are
 ** longer than the entry's fields hold, and of one whose values just fit.
 ** With the texts each entry should hold, by field id. */
 #ifndef HV_TESTS_VCARD_OUTSIDE_CARDS_H
@@ -41,6 +42,27 @@ inline std::vector<std::map<U32, std::string>> JoinedEntries()
   return {{{25001, "Berg"}, {25002, "Ann"}, {25025, "+46 70 111 11 11"}, {25038, "ann@berg.example"}},
           {{25001, "Dahl"}, {25002, "Bo"}, {25005, "+46 8 555 02 00"}, {25052, "Dahl AB"}},
           {{25001, "Ek"}, {25002, "Cia"}, {25051, "Engineer"}, {25038, "cia@ek.example"}}};
+}
+
+/* One contact a phone exported as a file of its own: a UTF-8 byte-order
+** mark before BEGIN:VCARD, CR LF line ends, a line end after END:VCARD
+** unless ended is false. */
+inline std::string MarkedContact(const std::string &lines, bool ended = true)
+{
+  return "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Android//Contacts 14//EN\r\n" + lines +
+         "END:VCARD" + (ended ? "\r\n" : "");
+}
+
+/* `cat berg.vcf dahl.vcf ek.vcf` of three such files: the second and third
+** BEGIN:VCARD lines begin with the mark (or, unended, END:VCARD, the mark
+** and BEGIN:VCARD stand on one line). */
+inline std::string MarkedCards(bool ended = true)
+{
+  return MarkedContact("N:Berg;Ann;;;\r\nFN:Ann Berg\r\nTEL;TYPE=CELL:+46 70 111 11 11\r\n"
+                       "EMAIL;TYPE=HOME:ann@berg.example\r\n",
+                       ended) +
+         MarkedContact("N:Dahl;Bo;;;\r\nFN:Bo Dahl\r\nORG:Dahl AB;\r\nTEL;TYPE=WORK:+46 8 555 02 00\r\n", ended) +
+         MarkedContact("N:Ek;Cia;;;\r\nFN:Cia Ek\r\nTITLE:Engineer\r\nEMAIL;TYPE=WORK:cia@ek.example\r\n", ended);
 }
 
 /* A contact's values: last name, first name, company, title, e-mail. */

@@ -1,5 +1,6 @@
 /* vCard files as other programs write them, into the fake book: three
-** shared contacts joined with cat, no line end between or after them; a
+** shared contacts joined with cat, no line end between or after them;
+** three a phone exported, each behind a byte-order mark, joined so; a
 ** phone's export of a contact whose values are longer than the entry's
 ** fields, and of one whose values just fit. */
 #include <gtest/gtest.h>
@@ -65,6 +66,42 @@ TEST_F(OutsideCards, CardsJoinedWithoutLineEndsAreFoundCountedAndReadEach)
   const std::vector<std::map<U32, std::string>> want = outside_cards::JoinedEntries();
   for (size_t i = 0; i < entries.size(); i++) EXPECT_EQ(want[i], Filled(entries[i])) << "card " << i + 1;
   EXPECT_TRUE(VCARD_LastImportChanges().empty()) << "each card came in as it stood";
+}
+
+/* The mark before the second and third BEGIN:VCARD is no part of the line:
+** the finder, the count and the reader take all three cards. */
+TEST_F(OutsideCards, CardsBehindByteOrderMarksAreFoundCountedAndReadEach)
+{
+  for (bool ended : {true, false}) {
+    SCOPED_TRACE(ended ? "each file ends with a line end" : "no line end after END:VCARD");
+    const std::string text = outside_cards::MarkedCards(ended);
+    ASSERT_EQ(3u, [&] {
+      size_t n = 0;
+      for (size_t at = text.find("\xEF\xBB\xBF" "BEGIN:VCARD"); at != std::string::npos;
+           at = text.find("\xEF\xBB\xBF" "BEGIN:VCARD", at + 1))
+        n++;
+      return n;
+    }()) << "each card behind its mark";
+
+    size_t found = 0;
+    VCARD_CardSpan span = {};
+    for (U32 at = 0; VCARD_findCard(text.c_str() + at, (S32)(text.size() - at), &span);) {
+      EXPECT_EQ(VCARD_ENDS_WITH_END, span.ends) << "card " << found + 1;
+      at += span.start + span.length;
+      found++;
+    }
+    EXPECT_EQ(3u, found);
+    U32 count = 0;
+    EXPECT_EQ(0u, VCARD_countCardsInTextBuffer(ctx, text.c_str(), (U32)text.size(), &count));
+    EXPECT_EQ(3u, count);
+    EXPECT_TRUE(VCARD_UnendedCards(ctx, text.c_str(), (U32)text.size()).empty());
+
+    const std::vector<OVIAPI_AddressBookEntry> entries = entriesOf(text);
+    ASSERT_EQ(3u, entries.size());
+    const std::vector<std::map<U32, std::string>> want = outside_cards::JoinedEntries();
+    for (size_t i = 0; i < entries.size(); i++) EXPECT_EQ(want[i], Filled(entries[i])) << "card " << i + 1;
+    EXPECT_TRUE(VCARD_LastImportChanges().empty()) << "each card came in as it stood";
+  }
 }
 
 TEST_F(OutsideCards, ValuesLongerThanTheirFieldsFillTheFieldsWholeAndAreNoted)

@@ -137,7 +137,7 @@ TEST_F(VCardTextTest, FewerEntriesThanCardsIsToldWithTheCount)
   ASSERT_TRUE(Paste(Card("Berg", "Ann") + "BEGIN:VCARD\r\nVERSION:2.1\r\nEND:VCARD\r\n" + Card("Holm", "Ola")));
   ASSERT_EQ(shown.errors.size(), 1u);
   EXPECT_EQ(shown.errors[0], "2 of the 3 cards were added; 1 card had no name or other field an address-book "
-                             "entry takes, and was left out.");
+                             "entry takes, and was left out (card 2 of the text).");
   EXPECT_EQ(Names().size(), 2u);
 }
 
