@@ -362,6 +362,8 @@ static std::string alarmRunTime(const char *line)
 ** relative trigger, AALARM:-PT15M, that iCalendar writers put into 1.0
 ** files) waits in *pRelative for the entry's start; any other is left
 ** out, named in a warning. */
+static ERRCODE alarmLeftOut(Reader *r, const vCalPropertyNode *node);
+
 static ERRCODE alarmNotRead(Reader *r, vCalPropertyNode *node, std::vector<vCalPropertyNode *> *pRelative,
                             std::vector<vCalPropertyNode *> *pOut)
 {
@@ -375,6 +377,12 @@ static ERRCODE alarmNotRead(Reader *r, vCalPropertyNode *node, std::vector<vCalP
         return MV_OK;
     }
     pOut->push_back(node);
+    return alarmLeftOut(r, node);
+}
+
+/* The warning that names an alarm left out (its line at r's line). */
+static ERRCODE alarmLeftOut(Reader *r, const vCalPropertyNode *node)
+{
     const char *value = strchr(node->PropertyStr, ':');
     value = value != NULL ? value + 1 : node->PropertyStr;
     int n = 0;
@@ -407,9 +415,10 @@ static void dropLine(vCalPropertyNode **ppProps, vCalPropertyNode *line, VCAL_PR
 ** that time is written in; an alarm without either is left out, named in a
 ** warning. */
 static ERRCODE placeRelativeAlarms(Reader *r, vCalPropertyNode **ppProps, VCAL_PROPERTY_FLAGS *pFlags,
-                                   const std::vector<vCalPropertyNode *> &relative, U32 lineNo)
+                                   const std::vector<vCalPropertyNode *> &relative, const std::vector<U32> &lineNos)
 {
-    for (vCalPropertyNode *node : relative) {
+    for (size_t i = 0; i < relative.size(); i++) {
+        vCalPropertyNode *node = relative[i];
         const char *base = lastLineOf(*ppProps, VCAL_TOK_DTSTART);
         if (base == NULL)
             base = lastLineOf(*ppProps, VCAL_TOK_DUE);
@@ -427,10 +436,9 @@ static ERRCODE placeRelativeAlarms(Reader *r, vCalPropertyNode **ppProps, VCAL_P
                 memcpy(text, zoned.c_str(), zoned.size() + 1);
         }
         if (text == NULL) {
-            std::vector<vCalPropertyNode *> out, none;
             U32 at = r->LineNo;
-            r->LineNo = lineNo;
-            ERRCODE rc = alarmNotRead(r, node, &none, &out);
+            r->LineNo = lineNos[i];
+            ERRCODE rc = alarmLeftOut(r, node);
             r->LineNo = at;
             dropLine(ppProps, node, pFlags);
             if (rc != MV_OK)
@@ -583,7 +591,7 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
     char *line = NULL;
     bool rulesOut = false;                         /* a repeat rule could not be read */
     std::vector<vCalPropertyNode *> relative, alarmsOut;   /* alarms at a duration; alarms not read */
-    U32 relativeLine = 0;
+    std::vector<U32> relativeLines;                /* their line numbers */
     VCAL_BLOCK_ALARM alarm;                        /* the first alarm block */
     memset(&alarm, 0, sizeof(alarm));
     U32 alarmLine = 0;
@@ -630,9 +638,8 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
             } else if (isUnreadRule(r, node)) {
                 rc2 = ruleLeftOut(r, node, &rulesOut);
             } else if (isUnreadAlarm(r, node)) {
-                if (relative.empty())
-                    relativeLine = r->LineNo;
                 rc2 = alarmNotRead(r, node, &relative, &alarmsOut);
+                relativeLines.resize(relative.size(), r->LineNo);
             } else {
                 rc2 = report(r, node->TokenId);
             }
@@ -652,7 +659,7 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
         dropRules(ppProps, pFlags);
     for (vCalPropertyNode *out : alarmsOut)
         dropLine(ppProps, out, pFlags);
-    if ((rc = placeRelativeAlarms(r, ppProps, pFlags, relative, relativeLine)) != MV_OK) {
+    if ((rc = placeRelativeAlarms(r, ppProps, pFlags, relative, relativeLines)) != MV_OK) {
         free(line);
         return rc;
     }
