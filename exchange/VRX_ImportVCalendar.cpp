@@ -660,9 +660,11 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
     mSkippedStarts.Add("\"" + std::string(TitleOf(node, kind).GetText()) + "\": " + SkippedStartText(record),
                        "its start falls in the hour its zone's clock skips");
   const U32 endBefore = kind == VCAL_TYPE_EVENT ? record.EndDaysBefore : 0;
+  // a to-do's rule without a start gives no dates: the to-do comes in once
+  const bool ruleUncounted = kind == VCAL_TYPE_TODO && record.Pflag.vFlag_Rrule && !record.Pflag.vFlag_Dtstart;
   FreeEventParam(record);
   if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr &&
-      passed.Files == 0 && otherPeriods == 0 && endBefore == 0)
+      passed.Files == 0 && otherPeriods == 0 && endBefore == 0 && !ruleUncounted)
     return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
@@ -687,6 +689,9 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   }
   if (description > VCAL_COMMENT_SIZE)
     cut(CutText("description", description - grown, description, VCAL_COMMENT_SIZE), "its description was cut");
+  if (ruleUncounted)
+    cut("its repeat rule (RRULE) has no start (DTSTART) to count its dates from: it came in once",
+        "its repeat rule has no start to count from");
   if (endBefore != 0)
     cut("its end date is " + VRX_Counted(endBefore, "day", "days") +
             " before its start date: it came in as a day event of its start date",

@@ -365,12 +365,18 @@ ERRCODE GetVEventFromPTree(VCAL_PROPERTY_HANDLE p, BaseAccess *ba, U32 handed, O
     return dispatch("GetVEventFromPTree", r, rc, "GetRecurEventFromPTree", "GetSimpleEventFromPTree");
 }
 
+static ERRCODE todoDates(const char *who, BaseAccess *ba, const vcal_param *p, HLIST *pDates);
+
 /* The dates of a repeating entry into *pCount; false when they cannot be made. */
 static bool countRepeatDates(const char *who, const vcal_param *p, U32 *pCount)
 {
     *pCount = 0;
     HLIST times = NULL;
-    if (!repeats(p) || vcalin_RecurTimes(who, NULL, p, p->Dtstart % DAY_MINUTES, 60, &times) != MV_OK)
+    if (!repeats(p))
+        return false;
+    ERRCODE rc = p->vCalType == VCAL_TYPE_TODO ? todoDates(who, NULL, p, &times)
+                                               : vcalin_RecurTimes(who, NULL, p, p->Dtstart % DAY_MINUTES, 60, &times);
+    if (rc != MV_OK)
         return false;
     OVIAPI_TimePlace tp;
     for (ERRCODE e = MV_ListGetFirst(times, &tp, NULL); e == MV_OK; e = MV_ListGetNext(times, &tp, NULL))

@@ -154,6 +154,19 @@ TEST_F(ClocksTest, EachOccurrenceOfARepeatingToDoKeepsItsDueTime)
   EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
   EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
   for (const auto &c : kCases) EXPECT_EQ(Tasks(c.title), c.tasks) << c.title;
+
+  // a rule with no start to count from: the to-do comes in once, and is told
+  ASSERT_EQ(ImportFile(Write("rule.vcs", Crlf({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN",
+                                              "BEGIN:VTODO", "SUMMARY:Todo rule without start",
+                                              "DUE:20270310T170000Z", "RRULE:W1 #4", "END:VTODO", "END:VCALENDAR"})),
+                       exporttest::kDemo),
+            1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_EQ(prompts.warnings, std::vector<std::string>{"These entries were imported with less than the file holds:\n"
+                                                       "\"Todo rule without start\": its repeat rule (RRULE) has no "
+                                                       "start (DTSTART) to count its dates from: it came in once\n"});
+  EXPECT_EQ(Tasks("Todo rule without start"),
+            (std::vector<std::tuple<U32, U32, U32>>{{0, Minutes(2027, 3, 10, 17), 0}}));
 }
 
 /* Alarms as a writer of iCalendar 2.0 puts them into a 1.0 file: the
