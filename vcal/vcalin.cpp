@@ -376,8 +376,11 @@ static bool countRepeatDates(const char *who, const vcal_param *p, U32 *pCount)
         return false;
     ERRCODE rc = p->vCalType == VCAL_TYPE_TODO ? todoDates(who, NULL, p, &times)
                                                : vcalin_RecurTimes(who, NULL, p, p->Dtstart % DAY_MINUTES, 60, &times);
-    if (rc != MV_OK)
+    if (rc != MV_OK) {
+        if (times != NULL)
+            MV_ListDestroy(&times);
         return false;
+    }
     OVIAPI_TimePlace tp;
     for (ERRCODE e = MV_ListGetFirst(times, &tp, NULL); e == MV_OK; e = MV_ListGetNext(times, &tp, NULL))
         (*pCount)++;
