@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -252,6 +253,48 @@ TEST_F(ClocksTest, AnEndIsComparedWithItsStartOnOneClock)
   EXPECT_EQ(Starts("Ends a day before", &minutes, nullptr, &classId), std::vector<U32>{Minutes(2027, 3, 12)});
   EXPECT_EQ(minutes, 1u);
   EXPECT_EQ(classId, 4);
+}
+
+/* The review shows the entries on the clock the import makes them on: the
+** file's DAYLIGHT period, not the workstation's offset. */
+struct Reviewed : VRX_ImportVCalendar {
+  using VRX_ImportVCalendar::VRX_ImportVCalendar;
+  std::vector<std::pair<U32, U32>> times;   // each event's start and end as the review decodes them
+  int FilterEntries() override
+  {
+    for (U16 i = 0; i < GetEventCount(); i++) {
+      vcal_param record;
+      GetEventParam(i, record);
+      times.emplace_back(record.Dtstart, record.Dtend);
+      FreeEventParam(record);
+    }
+    return 1;
+  }
+};
+
+TEST_F(ClocksTest, TheReviewShowsTheTimesTheImportMakes)
+{
+  const std::string text = Crlf({"BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN", "TZ:+01:00",
+                                 "DAYLIGHT:TRUE;+02:00;20270328T020000;20271031T030000;CET;CEST",
+                                 "BEGIN:VEVENT", "SUMMARY:Review winter", "DTSTART:20270322T090000",
+                                 "DTEND:20270322T100000", "END:VEVENT",
+                                 "BEGIN:VEVENT", "SUMMARY:Review summer", "DTSTART:20270329T090000",
+                                 "DTEND:20270329T083000Z", "END:VEVENT", "END:VCALENDAR"});
+  VRX_XItemMap agendas;
+  OVIAPI_Item none = {};
+  agendas.Add(exporttest::kDemo, none);
+  std::istringstream in(text, std::ios::in | std::ios::binary);
+  Reviewed engine(*node.db, in, agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
+  ASSERT_EQ(engine.InputEntries(), 1);
+  EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+  EXPECT_TRUE(prompts.warnings.empty()) << prompts.warnings[0];
+  EXPECT_EQ(engine.times, (std::vector<std::pair<U32, U32>>{{Minutes(2027, 3, 22, 8), Minutes(2027, 3, 22, 9)},
+                                                            {Minutes(2027, 3, 29, 7), Minutes(2027, 3, 29, 8, 30)}}));
+  U32 minutes = 0;
+  EXPECT_EQ(Starts("Review winter", &minutes), std::vector<U32>{Minutes(2027, 3, 22, 8)});
+  EXPECT_EQ(minutes, 60u);
+  EXPECT_EQ(Starts("Review summer", &minutes), std::vector<U32>{Minutes(2027, 3, 29, 7)});
+  EXPECT_EQ(minutes, 90u);
 }
 
 }  // namespace logic_vcs_clocks_tests
