@@ -194,8 +194,10 @@ const char *LengthNotKept(const vcal_param &p)
 }
 
 /* "it starts at 02:30 on 14 March 2027 in America/New_York, 03:30 after the
-** change; its end was moved from 03:30 to 04:30: 60 minutes": an event
-** whose start the change of its zone's clock skips, its end moved. */
+** change; its end was moved from 03:30 to 04:30: 60 minutes" (an end that
+** would not be after the start), or "...; it keeps the end the file gives
+** it: 90 minutes": an event whose start the change of its zone's clock
+** skips. */
 std::string SkippedStartText(const vcal_param &p)
 {
   static const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -212,10 +214,12 @@ std::string SkippedStartText(const vcal_param &p)
   U16 day = 1, month = 1, year = 1991;
   if (MV_DateSet(&date, 1, 1, 1991) == 0 && MV_DateOffsetFar(&date, static_cast<S32>(written / 1440)) == 0)
     MV_DateGet(&date, &day, &month, &year);
+  const std::string end = p.EndMoved != 0 ? "its end was moved from " + clock(written + length) + " to " +
+                                                clock(written + length + p.EndMoved)
+                                          : std::string("it keeps the end the file gives it");
   return "it starts at " + clock(written) + " on " + std::to_string(day) + " " + kMonths[(month - 1) % 12] + " " +
-         std::to_string(year) + " in " + p.StartZone + ", " + clock(written + p.EndMoved) +
-         " after the change; its end was moved from " + clock(written + length) + " to " +
-         clock(written + length + p.EndMoved) + ": " + VRX_Counted(static_cast<U32>(length), "minute", "minutes");
+         std::to_string(year) + " in " + p.StartZone + ", " + clock(written + p.StartSkipped) + " after the change; " +
+         end + ": " + VRX_Counted(static_cast<U32>(length), "minute", "minutes");
 }
 
 /* Why the reader took nothing of the text, where it wrote no line on it. */
@@ -386,6 +390,8 @@ int VRX_ImportVCalendar::OpenConnection()
 
 void VRX_ImportVCalendar::CloseConnection()
 {
+  mClocks.clear();
+  mClockOf.clear();
   if (mParseTree) {
     DestroyParseTree(&mParseTree);
     mParseTree = nullptr;
@@ -427,6 +433,8 @@ int VRX_ImportVCalendar::ReadEntries()
     char *errors = nullptr, *warnings = nullptr;
     MVBOOL hasVersion = MV_FALSE;
     mVersion[0] = '\0';
+    mClocks.clear();
+    mClockOf.clear();
     std::istream *text = mText ? static_cast<std::istream *>(mText.get()) : mStream;
     ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, text, VRX_ImportVCalendar_Get, &errors, &warnings,
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
@@ -456,7 +464,7 @@ int VRX_ImportVCalendar::ReadEntries()
       const std::string one(w, end ? static_cast<size_t>(end - w) : strlen(w));
       // a VTIMEZONE's zone is the zone database's, told where it lacks it
       const bool zone = one.find(std::string(vCal_OutsideEntryText) + " the block VTIMEZONE") != std::string::npos;
-      for (const char *kind : {vCal_RuleLeftOutText, vCal_CutOffText, vCal_NestedPassedText, vCal_UnendedText,
+      for (const char *kind : {vCal_RuleLeftOutText, vCal_AlarmLeftOutText, vCal_CutOffText, vCal_NestedPassedText, vCal_UnendedText,
                                vCal_RefusedTitleText, vCal_OutsideEntryText})
         if (!zone && one.find(kind) != std::string::npos) {
           told += one + "\n";
@@ -614,12 +622,12 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   // what the agenda has no field for
   VCAL_PASSED_OVER passed = {};
   vCal_CountPassedOver(lines, &record, kind, &passed);
-  U32 *const totals[] = {&mPassed.Categories, &mPassed.OtherAlarms, &mPassed.LateAlarms, &mPassed.FreeTime,
-                         &mPassed.Statuses, &mPassed.Urls};
+  U32 *const totals[] = {&mPassed.Categories, &mPassed.OtherAlarms, &mPassed.LateAlarms, &mPassed.LateTaskAlarms,
+                         &mPassed.FreeTime,   &mPassed.Statuses,    &mPassed.Urls};
   U32 *const entries[] = {&mPassedIn.Categories, &mPassedIn.OtherAlarms, &mPassedIn.LateAlarms,
-                          &mPassedIn.FreeTime, &mPassedIn.Statuses, &mPassedIn.Urls};
-  const U32 counts[] = {passed.Categories, passed.OtherAlarms, passed.LateAlarms, passed.FreeTime, passed.Statuses,
-                        passed.Urls};
+                          &mPassedIn.LateTaskAlarms, &mPassedIn.FreeTime, &mPassedIn.Statuses, &mPassedIn.Urls};
+  const U32 counts[] = {passed.Categories, passed.OtherAlarms, passed.LateAlarms, passed.LateTaskAlarms,
+                        passed.FreeTime,   passed.Statuses,    passed.Urls};
   for (size_t i = 0; i < sizeof(counts) / sizeof(counts[0]); i++)
     if (counts[i] != 0) *totals[i] += counts[i], ++*entries[i];
   // a holiday's title that "(Holiday) " before it cuts, unless the
@@ -648,12 +656,15 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
       if (d->Length != 0 && d->Length != length) {
         periods += (otherPeriods++ == 0 ? "" : ", ") + std::to_string(d->Length);
       }
-  if (kind == VCAL_TYPE_EVENT && record.EndMoved != 0 && record.StartAheadSet)
+  if (kind == VCAL_TYPE_EVENT && record.StartSkipped != 0 && record.StartAheadSet && record.Pflag.vFlag_Dtend)
     mSkippedStarts.Add("\"" + std::string(TitleOf(node, kind).GetText()) + "\": " + SkippedStartText(record),
                        "its start falls in the hour its zone's clock skips");
+  const U32 endBefore = kind == VCAL_TYPE_EVENT ? record.EndDaysBefore : 0;
+  // a to-do's rule without a start gives no dates: the to-do comes in once
+  const bool ruleUncounted = kind == VCAL_TYPE_TODO && record.Pflag.vFlag_Rrule && !record.Pflag.vFlag_Dtstart;
   FreeEventParam(record);
   if (description <= VCAL_COMMENT_SIZE && title == 0 && holiday == 0 && dates == 0 && untimed == nullptr &&
-      passed.Files == 0 && otherPeriods == 0)
+      passed.Files == 0 && otherPeriods == 0 && endBefore == 0 && !ruleUncounted)
     return;
   const VRX_String stored = TitleOf(node, kind);
   const std::string name = std::string("\"") + stored.GetText() + "\": ";
@@ -678,6 +689,13 @@ void VRX_ImportVCalendar::NoteCuts(void *node, U16 kind)
   }
   if (description > VCAL_COMMENT_SIZE)
     cut(CutText("description", description - grown, description, VCAL_COMMENT_SIZE), "its description was cut");
+  if (ruleUncounted)
+    cut("its repeat rule (RRULE) has no start (DTSTART) to count its dates from: it came in once",
+        "its repeat rule has no start to count from");
+  if (endBefore != 0)
+    cut("its end date is " + VRX_Counted(endBefore, "day", "days") +
+            " before its start date: it came in as a day event of its start date",
+        "its end date was before its start date");
   if (dates != 0)
     cut("its series goes on past what the import makes of a series: " + std::to_string(dates) + " of its dates came in",
         "its series was cut to the dates the import makes");
@@ -736,6 +754,8 @@ void VRX_ImportVCalendar::TellLeftOut()
   } kinds[] = {{"categories (CATEGORIES)", mPassed.Categories, mPassedIn.Categories},
                {"mail and program alarms (MALARM, PALARM)", mPassed.OtherAlarms, mPassedIn.OtherAlarms},
                {"reminders at or after their entry's start (AALARM, DALARM)", mPassed.LateAlarms, mPassedIn.LateAlarms},
+               {"task reminders at or after the task's start of work (AALARM, DALARM)", mPassed.LateTaskAlarms,
+                mPassedIn.LateTaskAlarms},
                {"time shown as free (TRANSP)", mPassed.FreeTime, mPassedIn.FreeTime},
                {"statuses other than tentative or completed (STATUS)", mPassed.Statuses, mPassedIn.Statuses},
                {"web addresses (URL)", mPassed.Urls, mPassedIn.Urls}};
@@ -763,7 +783,8 @@ void VRX_ImportVCalendar::TellLeftOut()
   if (!mSkippedStarts.Empty())
     text += std::string(text.empty() ? "" : "\n") +
             "These entries start in an hour that a change of their zone's clock skips: each starts at the zone's "
-            "offset before the change and keeps the length the file gives it:\n" +
+            "offset before the change, and keeps the length the file gives it where its end would not be after its "
+            "start:\n" +
             mSkippedStarts.Lines();
   if (mLost != 0)
     text += std::string(text.empty() ? "" : "\n") +
@@ -840,7 +861,32 @@ ERRCODE VRX_ImportVCalendar::Decode(void *node, U16 kind, vcal_param &record)
   vCal_InitializePropertyParam(&record);
   record.Pflag = kind == VCAL_TYPE_EVENT ? static_cast<vEventPTree *>(node)->Pflag
                                          : static_cast<vTodoPTree *>(node)->Pflag;
-  return ChangeFormatPTreeToOlvek(node, kind, &record, nullptr, LocalOffset());
+  if (mClockOf.empty()) MakeClocks();
+  const auto at = mClockOf.find(node);
+  if (at == mClockOf.end()) return ChangeFormatPTreeToOlvek(node, kind, &record, nullptr, LocalOffset());
+  const CalendarClock &c = mClocks[at->second];
+  const S16 offset = vCal_OffsetOfEntry(c.lines, PropertiesOf(node, kind), c.clock.Standard);
+  return vCal_DecodeOnClock(node, kind, &record, nullptr, offset, &c.clock);
+}
+
+void VRX_ImportVCalendar::MakeClocks()
+{
+  mClocks.clear();
+  mClockOf.clear();
+  const S16 local = LocalOffset();
+  S16 offset = 0;
+  // as the import reads them: a calendar without lines of its own keeps the one before
+  for (vCalPTree *cal = mParseTree ? mParseTree->vCalPtr : nullptr; cal; cal = cal->NextVCalPtr) {
+    char *daylight = nullptr;
+    if (cal->PropertyNodePtr && GetDayLightTZ(cal->PropertyNodePtr, &daylight, &offset) != 0) offset = 0;
+    free(daylight);
+    offset = vCal_UsableOffset(offset, &local);
+    CalendarClock c = {cal->PropertyNodePtr, {}};
+    vCal_FileClockOf(cal->PropertyNodePtr, offset, &c.clock);
+    mClocks.push_back(c);
+    for (vEventPTree *ev = cal->vEventPtr; ev; ev = ev->NextvEventNode) mClockOf[ev] = mClocks.size() - 1;
+    for (vTodoPTree *td = cal->vTodoPtr; td; td = td->NextvTodoNode) mClockOf[td] = mClocks.size() - 1;
+  }
 }
 
 ERRCODE VRX_ImportVCalendar::GetEventParam(U16 index, vcal_param &record)

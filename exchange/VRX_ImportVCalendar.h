@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "VRX_IdMaps.h"
@@ -142,7 +143,18 @@ private:
   void TellLeftOut();
   /* 22750, with the reason of each entry refused. */
   void TellNoValidEntries();
+  /* Decodes the entry as the import reads it: its floating times on the
+  ** clock of its calendar (its TZ, else the local offset, and DAYLIGHT). */
   ERRCODE Decode(void *node, U16 kind, vcal_param &record);
+  /* The clock of each calendar of the tree and the calendar of each entry,
+  ** made at the first decoding after a read. */
+  void MakeClocks();
+  struct CalendarClock {
+    const vCalPropertyNode *lines;
+    VCAL_FILE_CLOCK clock;
+  };
+  std::vector<CalendarClock> mClocks;
+  std::unordered_map<const void *, size_t> mClockOf;
   /* The title of an entry for a message as its field holds it: its
   ** SUMMARY (a holiday's after "(Holiday) "), its DESCRIPTION without a
   ** SUMMARY line, or the library's title of an untitled entry. */

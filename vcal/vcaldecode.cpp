@@ -29,17 +29,22 @@ static ERRCODE noValue(const char *decoder)
 
 /* The offset for a local date-time word of the line: its zone's at that
 ** time where the line names a zone (TZID) the zone database knows, else the
-** file's (*pOffset). */
-static const S16 *offsetFor(const char *line, const char *word, const S16 *pOffset, S16 *pZone)
+** file's: on a clock with DAYLIGHT periods the one of the word's own time,
+** else *pOffset. */
+static const S16 *offsetFor(const char *line, const char *word, const S16 *pOffset, S16 *pZone,
+                            const VCAL_FILE_CLOCK *clock = NULL)
 {
     char zone[128];
     OVIAPI_TIME local = 0;
     size_t n = strlen(word);
     bool timed = n == 15 && vcUpper(word[8]) == 'T';
-    if (!timed || !vCal_LineZoneName(line, zone, sizeof(zone)) ||
-        vCal_ConvertDateStrToMinute(word, &local, NULL, NULL) != MV_OK ||
-        !vCal_ZoneOffsetAtLocal(zone, local, pZone))
+    if (!timed || vCal_ConvertDateStrToMinute(word, &local, NULL, NULL) != MV_OK)
         return pOffset;
+    if (vCal_LineZoneName(line, zone, sizeof(zone)))
+        return vCal_ZoneOffsetAtLocal(zone, local, pZone) ? pZone : pOffset;
+    if (clock == NULL || clock->Seasons == 0)
+        return pOffset;
+    *pZone = vCal_ClockAheadAt(clock, (OVIAPI_TIME)((long long)local - clock->Standard));
     return pZone;
 }
 
@@ -58,24 +63,30 @@ static bool zonedLocal(const char *line, char *zone, size_t size, OVIAPI_TIME *p
 }
 
 /* A start in the hour a change of its zone's clock skips takes the offset
-** before the change, an end after that hour the offset after it: the entry
-** would lose the hour. Where both name the same zone, the end keeps the
-** length written instead, and EndMoved tells by how much it moved. */
+** before the change (StartSkipped: the minutes skipped), an end after that
+** hour the offset after it. The two instants stand where the end is after
+** the start; where it would not be (an entry wholly inside that hour) and
+** both name the same zone, the end keeps the length written instead, and
+** EndMoved tells by how much it moved. */
 static void keepSkippedStartsLength(VCAL_PROPERTY_HANDLE rec, const char *start, const char *end)
 {
     char startZone[128], endZone[128];
     OVIAPI_TIME from = 0, to = 0;
-    if (!rec->Pflag.vFlag_Dtstart || !rec->Pflag.vFlag_Dtend ||
-        !zonedLocal(start, startZone, sizeof(startZone), &from) ||
-        !zonedLocal(end, endZone, sizeof(endZone), &to) || strcmp(startZone, endZone) != 0 || to <= from ||
-        !vCal_ZoneSkipsLocal(startZone, from))
+    S32 skipped = 0;
+    if (!rec->Pflag.vFlag_Dtstart || !zonedLocal(start, startZone, sizeof(startZone), &from) ||
+        !vCal_ZoneSkippedAtLocal(startZone, from, &skipped))
+        return;
+    rec->StartSkipped = skipped;
+    if (!rec->Pflag.vFlag_Dtend || !zonedLocal(end, endZone, sizeof(endZone), &to) ||
+        strcmp(startZone, endZone) != 0 || to <= from || rec->Dtend > rec->Dtstart)
         return;
     const OVIAPI_TIME kept = rec->Dtstart + (to - from);
     rec->EndMoved = (S32)((long long)kept - (long long)rec->Dtend);
     rec->Dtend = kept;
 }
 
-static ERRCODE GetOviapiTimeFromStr(const char *line, OVIAPI_TIME *pTime, const S16 *pOffset)
+static ERRCODE GetOviapiTimeFromStr(const char *line, OVIAPI_TIME *pTime, const S16 *pOffset,
+                                    const VCAL_FILE_CLOCK *clock = NULL)
 {
     U32 pos;
     if (!vCal_VerifyPropertyName(line, &pos))
@@ -83,10 +94,10 @@ static ERRCODE GetOviapiTimeFromStr(const char *line, OVIAPI_TIME *pTime, const 
     char word[VCAL_DATEWORD_SIZE];
     vCal_GetOneDateFromLine(word, line, &pos);
     S16 zone = 0;
-    return vCal_ConvertDateStrToMinute(word, pTime, NULL, offsetFor(line, word, pOffset, &zone));
+    return vCal_ConvertDateStrToMinute(word, pTime, NULL, offsetFor(line, word, pOffset, &zone, clock));
 }
 
-static ERRCODE GetAlarmFromStr(const char *line, VCAL_ALARM *pAlarm, const S16 *pOffset)
+static ERRCODE GetAlarmFromStr(const char *line, VCAL_ALARM *pAlarm, const S16 *pOffset, const VCAL_FILE_CLOCK *clock)
 {
     U32 pos;
     if (!vCal_VerifyPropertyName(line, &pos))
@@ -94,10 +105,11 @@ static ERRCODE GetAlarmFromStr(const char *line, VCAL_ALARM *pAlarm, const S16 *
     char word[WORD_SIZE];
     vCal_GetOneWordFromLine(word, sizeof(word), line, &pos);
     S16 zone = 0;
-    return vCal_ConvertDateStrToMinute(word, &pAlarm->RunTime, NULL, offsetFor(line, word, pOffset, &zone));
+    return vCal_ConvertDateStrToMinute(word, &pAlarm->RunTime, NULL, offsetFor(line, word, pOffset, &zone, clock));
 }
 
-static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHead, const S16 *pOffset)
+static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHead, const S16 *pOffset,
+                                         const VCAL_FILE_CLOCK *clock)
 {
     U32 pos;
     if (!vCal_VerifyPropertyName(line, &pos))
@@ -111,7 +123,7 @@ static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHea
         if (word[0] != '\0') {
             OVIAPI_TIME t = 0;
             S16 zone = 0;
-            ERRCODE rc = vCal_ConvertDateStrToMinute(word, &t, NULL, offsetFor(line, word, pOffset, &zone));
+            ERRCODE rc = vCal_ConvertDateStrToMinute(word, &t, NULL, offsetFor(line, word, pOffset, &zone, clock));
             if (rc != MV_OK)
                 return rc;
             /* a period: its end or its duration after the '/' */
@@ -122,7 +134,7 @@ static ERRCODE GetMultiOviapiTimeFromStr(const char *line, VCAL_MULTI_DATE *pHea
                 OVIAPI_TIME until = 0;
                 if (vCal_DurationToMinutes(end, &minutes))
                     length = minutes > 0 ? (U32)minutes : 0;
-                else if (vCal_ConvertDateStrToMinute(end, &until, NULL, offsetFor(line, end, pOffset, &zone)) ==
+                else if (vCal_ConvertDateStrToMinute(end, &until, NULL, offsetFor(line, end, pOffset, &zone, clock)) ==
                              MV_OK && until > t)
                     length = until - t;
                 atEnd = vcIsLineEnd(line[pos]) ? MV_TRUE : MV_FALSE;
@@ -392,6 +404,8 @@ static void takeDayEvent(VCAL_PROPERTY_HANDLE rec, const char *start, const char
     if (!rec->Pflag.vFlag_Dtstart)
         return;
     bool onADate = start != NULL && vCal_IsDateOnlyValue(start);
+    if (onADate && rec->Pflag.vFlag_Dtend && rec->Dtend < rec->Dtstart)
+        rec->EndDaysBefore = (rec->Dtstart - rec->Dtend + 1439) / 1440;
     if (onADate && (!rec->Pflag.vFlag_Dtend || rec->Dtend <= rec->Dtstart)) {
         rec->Dtend = rec->Dtstart + 1440;
         rec->Pflag.vFlag_Dtend = MV_TRUE;
@@ -409,13 +423,38 @@ static void takeDayEvent(VCAL_PROPERTY_HANDLE rec, const char *start, const char
     }
 }
 
+/* A to-do without a start, due at a time: each RDATE date without a time
+** is due at that time of day, on the clock the DUE is written in. */
+static void timeDatesAtDue(VCAL_PROPERTY_HANDLE rec, const vCalPropertyNode *props, S16 offset)
+{
+    const char *due = NULL;
+    for (const vCalPropertyNode *p = props; p != NULL; p = p->NextPropertyPtr)
+        if (p->TokenId == VCAL_TOK_DUE)
+            due = p->PropertyStr;
+    U32 at = 0;
+    char word[VCAL_DATEWORD_SIZE];
+    OVIAPI_TIME written = 0;
+    if (due == NULL || !rec->Pflag.vFlag_Due || vCal_IsDateOnlyValue(due) || !vCal_VerifyPropertyName(due, &at))
+        return;
+    vCal_GetOneDateFromLine(word, due, &at);
+    if (vCal_ConvertDateStrToMinute(word, &written, NULL, NULL) != MV_OK)
+        return;
+    const S32 ahead = (S32)((long long)written - (long long)rec->Due);
+    char zone[64] = "";
+    S16 zoned = 0;
+    if (offsetFor(due, word, &offset, &zoned) == &zoned)
+        vCal_LineZoneName(due, zone, sizeof(zone));
+    vCal_TimeTheDates(rec->Rdate.NextDate, offset, vCal_ClockTimeOfDay(rec->Due, ahead), zone, ahead, &rec->Clock);
+}
+
 static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HANDLE rec,
                           const S16 *pOffset, const char **pStart, const char **pEnd, const char **pRrule,
                           const char **pExrule, const char **pCategories)
 {
     const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
+    const VCAL_FILE_CLOCK *clock = &rec->Clock;
     switch (p->TokenId) {
-    case VCAL_TOK_AALARM:      return GetAlarmFromStr(line, &rec->Aalarm, pOffset);
+    case VCAL_TOK_AALARM:      return GetAlarmFromStr(line, &rec->Aalarm, pOffset, clock);
     case VCAL_TOK_ATTACH:      /* a file's bytes in Base64 are no text: left out, and told */
         return vCal_IsBase64Line(line) ? MV_OK : vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attach, line);
     case VCAL_TOK_ATTENDEE:    return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Attendee, line);
@@ -423,21 +462,21 @@ static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HAN
         *pCategories = line;
         return GetCategories(line, &rec->Categories);
     case VCAL_TOK_CLASS:       return GetClass(line, kind, &rec->Class);
-    case VCAL_TOK_COMPLETED:   return GetOviapiTimeFromStr(line, &rec->Completed, pOffset);
-    case VCAL_TOK_DALARM:      return GetAlarmFromStr(line, &rec->Dalarm, pOffset);
-    case VCAL_TOK_DCREATED:    return GetOviapiTimeFromStr(line, &rec->Dcreated, pOffset);
+    case VCAL_TOK_COMPLETED:   return GetOviapiTimeFromStr(line, &rec->Completed, pOffset, clock);
+    case VCAL_TOK_DALARM:      return GetAlarmFromStr(line, &rec->Dalarm, pOffset, clock);
+    case VCAL_TOK_DCREATED:    return GetOviapiTimeFromStr(line, &rec->Dcreated, pOffset, clock);
     case VCAL_TOK_DESCRIPTION: return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Description, line);
-    case VCAL_TOK_DUE:         return GetOviapiTimeFromStr(line, &rec->Due, pOffset);
+    case VCAL_TOK_DUE:         return GetOviapiTimeFromStr(line, &rec->Due, pOffset, clock);
     case VCAL_TOK_DTEND:
         *pEnd = line;
-        return GetOviapiTimeFromStr(line, &rec->Dtend, pOffset);
+        return GetOviapiTimeFromStr(line, &rec->Dtend, pOffset, clock);
     case VCAL_TOK_DTSTART:
         *pStart = line;
-        return GetOviapiTimeFromStr(line, &rec->Dtstart, pOffset);
-    case VCAL_TOK_EXDATE:      return GetMultiOviapiTimeFromStr(line, &rec->Exdate, pOffset);
+        return GetOviapiTimeFromStr(line, &rec->Dtstart, pOffset, clock);
+    case VCAL_TOK_EXDATE:      return GetMultiOviapiTimeFromStr(line, &rec->Exdate, pOffset, clock);
     case VCAL_TOK_LOCATION:    return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Location, line);
     case VCAL_TOK_PRIORITY:    return GetPriorityFromStr(line, kind, &rec->Priority);
-    case VCAL_TOK_RDATE:       return GetMultiOviapiTimeFromStr(line, &rec->Rdate, pOffset);
+    case VCAL_TOK_RDATE:       return GetMultiOviapiTimeFromStr(line, &rec->Rdate, pOffset, clock);
     case VCAL_TOK_RELATED_TO:  return vCal_mallocCopy2ndStrValueInFirst_QP(&rec->Related_to, line);
     case VCAL_TOK_RESOURCES:   return FormatMultiValueProperty(&rec->Resource, line);
     case VCAL_TOK_RNUM:        return GetNumberFromStr(line, &rec->Rnum);
@@ -451,6 +490,12 @@ static ERRCODE decodeLine(const vCalPropertyNode *p, U16 kind, VCAL_PROPERTY_HAN
 
 ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
                                  char *daylight, S16 offset)
+{
+    return vCal_DecodeOnClock(node, kind, rec, daylight, offset, NULL);
+}
+
+ERRCODE vCal_DecodeOnClock(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec, char *daylight, S16 offset,
+                           const VCAL_FILE_CLOCK *clock)
 {
     (void)daylight;
     if (node == NULL || rec == NULL)
@@ -467,6 +512,10 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
     }
     vCal_InitializePropertyParam(rec);
     rec->vCalType = kind;
+    if (clock != NULL)
+        rec->Clock = *clock;
+    else
+        rec->Clock.Standard = offset;
 
     const char *start = NULL, *end = NULL, *rrule = NULL, *exrule = NULL, *categories = NULL;
     for (const vCalPropertyNode *p = first; p != NULL; p = p->NextPropertyPtr) {
@@ -496,11 +545,17 @@ ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE rec,
         S16 zoned = 0;
         if (offsetFor(start, word, &offset, &zoned) == &zoned)   /* a zone of the database: each date its offset */
             vCal_LineZoneName(start, rec->StartZone, sizeof(rec->StartZone));
+        /* the file's clock is the series' only for a start written on it */
+        char named[4];
+        if (strlen(word) != 15 || vCal_LineZoneName(start, named, sizeof(named)))
+            rec->Clock.Seasons = 0;
         /* an RDATE date of a timed start: the start's time of day on that date */
         if (rec->StartAheadSet && !vCal_IsDateOnlyValue(start))
             vCal_TimeTheDates(rec->Rdate.NextDate, offset, vCal_ClockTimeOfDay(rec->Dtstart, rec->StartAhead),
-                              rec->StartZone, rec->StartAhead);
+                              rec->StartZone, rec->StartAhead, &rec->Clock);
     }
+    if (kind == VCAL_TYPE_TODO && start == NULL)
+        timeDatesAtDue(rec, first, offset);
     if (rrule != NULL && start != NULL) {
         MVBOOL valid = MV_FALSE;
         ERRCODE rc = vCal_GenerateDateFromRrule(&rec->Rrule, rrule, start, &valid);
@@ -619,6 +674,39 @@ static std::string valueField(const char *line, int n)
     return std::string(p, (size_t)(e - p));
 }
 
+void vCal_FileClockOf(const vCalPropertyNode *calendar, S16 standard, VCAL_FILE_CLOCK *pClock)
+{
+    if (pClock == NULL)
+        return;
+    memset(pClock, 0, sizeof(*pClock));
+    pClock->Standard = standard;
+    for (const vCalPropertyNode *p = calendar; p != NULL && pClock->Seasons < VCAL_CLOCK_SEASONS;
+         p = p->NextPropertyPtr) {
+        const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
+        if (p->TokenId != VCAL_TOK_DAYLIGHT || !vCal_IsWordInTheString(line, "DAYLIGHT", "TRUE"))
+            continue;
+        std::string offsetText = "TZ:" + valueField(line, 1);
+        std::string from = valueField(line, 2), to = valueField(line, 3);
+        VCAL_CLOCK_SEASON season;
+        memset(&season, 0, sizeof(season));
+        if (tzOffset(offsetText.c_str(), &season.Ahead) != MV_OK ||
+            vCal_ConvertDateStrToMinute(from.c_str(), &season.From, NULL, &standard) != MV_OK ||
+            vCal_ConvertDateStrToMinute(to.c_str(), &season.To, NULL, &standard) != MV_OK)
+            continue;
+        pClock->Season[pClock->Seasons++] = season;
+    }
+}
+
+S16 vCal_ClockAheadAt(const VCAL_FILE_CLOCK *clock, OVIAPI_TIME at)
+{
+    if (clock == NULL)
+        return 0;
+    for (U16 i = 0; i < clock->Seasons && i < VCAL_CLOCK_SEASONS; i++)
+        if (clock->Season[i].From <= at && at < clock->Season[i].To)
+            return clock->Season[i].Ahead;
+    return clock->Standard;
+}
+
 S16 vCal_OffsetOfEntry(const vCalPropertyNode *calendar, const vCalPropertyNode *entry, S16 standard)
 {
     const char *startLine = NULL;
@@ -631,22 +719,9 @@ S16 vCal_OffsetOfEntry(const vCalPropertyNode *calendar, const vCalPropertyNode 
     OVIAPI_TIME start = 0;
     if (startLine == NULL || GetOviapiTimeFromStr(startLine, &start, &standard) != MV_OK)
         return standard;
-    for (const vCalPropertyNode *p = calendar; p != NULL; p = p->NextPropertyPtr) {
-        const char *line = p->PropertyStr != NULL ? p->PropertyStr : "";
-        if (p->TokenId != VCAL_TOK_DAYLIGHT || !vCal_IsWordInTheString(line, "DAYLIGHT", "TRUE"))
-            continue;
-        std::string offsetText = "TZ:" + valueField(line, 1);
-        std::string from = valueField(line, 2), to = valueField(line, 3);
-        S16 daylight = 0;
-        OVIAPI_TIME begins = 0, ends = 0;
-        if (tzOffset(offsetText.c_str(), &daylight) != MV_OK ||
-            vCal_ConvertDateStrToMinute(from.c_str(), &begins, NULL, &standard) != MV_OK ||
-            vCal_ConvertDateStrToMinute(to.c_str(), &ends, NULL, &standard) != MV_OK)
-            continue;
-        if (begins <= start && start < ends)
-            return daylight;
-    }
-    return standard;
+    VCAL_FILE_CLOCK clock;
+    vCal_FileClockOf(calendar, standard, &clock);
+    return vCal_ClockAheadAt(&clock, start);
 }
 
 MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE rec, U16 *pCounter, U16 kind)

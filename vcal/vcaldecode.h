@@ -25,6 +25,13 @@ extern "C" {
 ERRCODE ChangeFormatPTreeToOlvek(void *node, U16 kind, VCAL_PROPERTY_HANDLE pParam,
                                  char *daylight, S16 offset);
 
+/* The same on the file's clock (null: offset alone): a time without Z or
+** zone takes the offset that the clock has at that time, so that each date
+** of a series, each EXDATE and RDATE, keeps its own season; the record
+** keeps the clock for the series' dates. */
+ERRCODE vCal_DecodeOnClock(void *node, U16 kind, VCAL_PROPERTY_HANDLE pParam, char *daylight, S16 offset,
+                           const VCAL_FILE_CLOCK *clock);
+
 /* The characters of the value of the last line of the token among props as
 ** the file holds them, before the stand-ins of characters ISO 8859-1 lacks:
 ** quoted-printable decoded, a UTF-8 sequence one character where the value
@@ -58,6 +65,16 @@ ERRCODE GetDayLightTZ(const vCalPropertyNode *pFirst, char **pDaylight, S16 *pOf
 ** end not; times without Z in standard time) holds the entry's DTSTART, or
 ** DUE without one; standard otherwise. */
 S16 vCal_OffsetOfEntry(const vCalPropertyNode *calendar, const vCalPropertyNode *entry, S16 standard);
+
+/* The clock of a calendar (its lines calendar) whose standard offset is
+** standard: the periods of its DAYLIGHT:TRUE lines (the first
+** VCAL_CLOCK_SEASONS that read), their times without Z in standard time. */
+void vCal_FileClockOf(const vCalPropertyNode *calendar, S16 standard, VCAL_FILE_CLOCK *pClock);
+
+/* The offset of the clock at the time at (UTC minutes of a time as written,
+** read at the clock's standard offset): a period's that holds it, else the
+** standard one. */
+S16 vCal_ClockAheadAt(const VCAL_FILE_CLOCK *clock, OVIAPI_TIME at);
 
 /* The last adjustment before storing, when vFlag_Dtstart is set: alarms not
 ** before the start lose their flags; for a to-do DTEND, COMPLETED and DUE

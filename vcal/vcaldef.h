@@ -219,6 +219,22 @@ typedef struct VCAL_OLVEK_PROPERTY {
 #define VCAL_TYPE_EVENT 2u
 #define VCAL_TYPE_TODO  3u
 
+/* The clock a file's times without Z or zone are written on: its TZ offset
+** and the periods of its DAYLIGHT:TRUE lines, in which their offset holds. */
+#define VCAL_CLOCK_SEASONS 8
+
+typedef struct VCAL_CLOCK_SEASON {
+    OVIAPI_TIME From;                           /* the period, From included, To not: UTC minutes of its */
+    OVIAPI_TIME To;                             /* times as written, read at the standard offset */
+    S16 Ahead;                                  /* minutes the clock is ahead of UTC in it */
+} VCAL_CLOCK_SEASON;
+
+typedef struct VCAL_FILE_CLOCK {
+    S16 Standard;                               /* minutes the clock is ahead of UTC outside the periods */
+    U16 Seasons;                                /* periods in Season */
+    VCAL_CLOCK_SEASON Season[VCAL_CLOCK_SEASONS];
+} VCAL_FILE_CLOCK;
+
 typedef struct vcal_param {
     VCAL_PROPERTY_FLAGS Pflag;                  /* copied from the node */
     U16 vCalType;                               /* 2 event, 3 to-do */
@@ -253,7 +269,12 @@ typedef struct vcal_param {
     MVBOOL StartAheadSet;                       /* ...when it was read: the repeat rule's dates are its dates */
     char StartZone[64];                         /* the zone (TZID) of a DTSTART the zone database knows, or "" */
     S32 EndMoved;                               /* minutes the end was moved: a start in the hour its zone's clock
-                                                   skips keeps the length written (the end's zone is the start's) */
+                                                   skips, whose end would not be after it, keeps the length
+                                                   written (the end's zone is the start's) */
+    S32 StartSkipped;                           /* minutes that change skips where the start falls in them, else 0 */
+    U32 EndDaysBefore;                          /* days a day event's end lies before its date start, which it
+                                                   came in without (a day on its start date) */
+    VCAL_FILE_CLOCK Clock;                      /* the clock of the entry's floating times; no periods: its offset */
 } vcal_param, VCAL_PROPERTY_PARAM;
 
 typedef vcal_param *VCAL_PROPERTY_HANDLE;

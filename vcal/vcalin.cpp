@@ -149,7 +149,7 @@ ERRCODE vcalin_RecurTimes(const char *who, BaseAccess *ba, const vcal_param *p, 
         timeOfDay = vCal_ClockTimeOfDay(p->Dtstart, p->StartAhead);
     ERRCODE rc = vCal_RecurTimeListInZone(pTimes, &p->Pflag, p->Rrule, p->Xrule, rdates, p->Exdate.NextDate,
                                           timeOfDay, duration, ba != NULL ? ba->CurrentNodeId : 0,
-                                          p->StartAheadSet ? p->StartZone : NULL, p->StartAhead);
+                                          p->StartAheadSet ? p->StartZone : NULL, p->StartAhead, &p->Clock);
     return rc == MV_OK ? rc : vcalin_Fail(rc, who, "GetRecurTimeList");
 }
 
@@ -365,13 +365,22 @@ ERRCODE GetVEventFromPTree(VCAL_PROPERTY_HANDLE p, BaseAccess *ba, U32 handed, O
     return dispatch("GetVEventFromPTree", r, rc, "GetRecurEventFromPTree", "GetSimpleEventFromPTree");
 }
 
+static ERRCODE todoDates(const char *who, BaseAccess *ba, const vcal_param *p, HLIST *pDates);
+
 /* The dates of a repeating entry into *pCount; false when they cannot be made. */
 static bool countRepeatDates(const char *who, const vcal_param *p, U32 *pCount)
 {
     *pCount = 0;
     HLIST times = NULL;
-    if (!repeats(p) || vcalin_RecurTimes(who, NULL, p, p->Dtstart % DAY_MINUTES, 60, &times) != MV_OK)
+    if (!repeats(p))
         return false;
+    ERRCODE rc = p->vCalType == VCAL_TYPE_TODO ? todoDates(who, NULL, p, &times)
+                                               : vcalin_RecurTimes(who, NULL, p, p->Dtstart % DAY_MINUTES, 60, &times);
+    if (rc != MV_OK) {
+        if (times != NULL)
+            MV_ListDestroy(&times);
+        return false;
+    }
     OVIAPI_TimePlace tp;
     for (ERRCODE e = MV_ListGetFirst(times, &tp, NULL); e == MV_OK; e = MV_ListGetNext(times, &tp, NULL))
         (*pCount)++;
@@ -510,6 +519,34 @@ static ERRCODE simpleTodo(const char *who, VCAL_PROPERTY_HANDLE p, BaseAccess *b
     return rc;
 }
 
+/* The due time of a repeating to-do's occurrence that starts at start (0:
+** none): as far after it as the first one's due is after the first start;
+** without a start, the occurrence's date is its due time. */
+static OVIAPI_TIME occurrenceDue(const vcal_param *p, OVIAPI_TIME firstDue, OVIAPI_TIME start)
+{
+    if (!p->Pflag.vFlag_Dtstart)
+        return start;
+    return firstDue > p->Dtstart ? start + (firstDue - p->Dtstart) : 0;
+}
+
+/* The dates of a repeating to-do: its starts, or without DTSTART its due
+** times, the DUE first unless an RDATE gives it. */
+static ERRCODE todoDates(const char *who, BaseAccess *ba, const vcal_param *p, HLIST *pDates)
+{
+    ERRCODE rc = vcalin_RecurTimes(who, ba, p, p->Pflag.vFlag_Dtstart ? p->Dtstart % DAY_MINUTES : 0, 60, pDates);
+    if (rc != MV_OK || p->Pflag.vFlag_Dtstart || !p->Pflag.vFlag_Due)
+        return rc;
+    OVIAPI_TimePlace tp;
+    for (ERRCODE e = MV_ListGetFirst(*pDates, &tp, NULL); e == MV_OK; e = MV_ListGetNext(*pDates, &tp, NULL))
+        if (tp.StartTime == p->Due)
+            return MV_OK;
+    memset(&tp, 0, sizeof(tp));
+    tp.StartTime = p->Due;
+    tp.Duration = 60;
+    rc = MV_ListAddTo(*pDates, &tp, NULL);
+    return rc == MV_OK ? rc : vcalin_Fail(rc, who, "MV_ListAddTo");
+}
+
 static ERRCODE recurTodo(const char *who, VCAL_PROPERTY_HANDLE p, BaseAccess *ba, VCAL_HLIST_STRUCT *lists)
 {
     if (p == NULL)
@@ -519,22 +556,22 @@ static ERRCODE recurTodo(const char *who, VCAL_PROPERTY_HANDLE p, BaseAccess *ba
     if (rc != MV_OK)
         return rc;
     vcalin_TaskFields(p, &t, false);
+    const OVIAPI_TIME firstDue = t.TimeDue;
     char *text = NULL;
     if ((rc = GetAllTodoComment(p, NULL, &text)) != MV_OK)
         return vcalin_Fail(rc, who, "GetAllTodoComment");
     HLIST starts = NULL;
-    rc = vcalin_RecurTimes(who, ba, p, p->Pflag.vFlag_Dtstart ? p->Dtstart % DAY_MINUTES : 0, 60, &starts);
+    rc = todoDates(who, ba, p, &starts);
     OVIAPI_TimePlace tp;
     ERRCODE lr = rc == MV_OK ? MV_ListGetFirst(starts, &tp, NULL) : MV_LIST_EEND;
     if (rc == MV_OK && lr == MV_OK) {
-        t.TimeMustStart = tp.StartTime;
-        if (t.TimeDue != 0 && tp.StartTime >= t.TimeDue)
-            t.TimeDue = 0;
         bool first = true;
         for (; lr == MV_OK; lr = MV_ListGetNext(starts, &tp, NULL)) {
-            t.TimeMustStart = tp.StartTime;
+            /* each occurrence keeps its due time, at the first one's distance from its start */
+            t.TimeMustStart = p->Pflag.vFlag_Dtstart ? tp.StartTime : 0;
+            t.TimeDue = occurrenceDue(p, firstDue, tp.StartTime);
             if (!first)
-                t.TimeStarted = 0, t.CompletionLevel = 0, t.TimeDue = 0;
+                t.TimeStarted = 0, t.CompletionLevel = 0;
             if ((rc = vcalin_CreateTask(who, ba, &t, text, lists != NULL ? &lists->hTaskIdList : NULL)) != MV_OK)
                 break;
             first = false;
@@ -596,7 +633,7 @@ ERRCODE GetVTodoFromPTree(VCAL_PROPERTY_HANDLE p, BaseAccess *ba, U32 handed, OV
 
 /* ---- the import of a tree ---- */
 
-static S16 usableOffset(S16 offset, const S16 *defaultOffset)
+S16 vCal_UsableOffset(S16 offset, const S16 *defaultOffset)
 {
     if (offset != 0 && offset >= -MAX_OFFSET && offset <= MAX_OFFSET)
         return offset;
@@ -652,14 +689,16 @@ static ERRCODE importTree(const char *fn, VCAL_PARSETREE_HANDLE root, BaseAccess
             vcalin_Fail(rc, fn, "GetDayLightTZ");
             break;
         }
-        offset = usableOffset(offset, defaultOffset);
+        offset = vCal_UsableOffset(offset, defaultOffset);
+        VCAL_FILE_CLOCK clock;
+        vCal_FileClockOf(cal->PropertyNodePtr, offset, &clock);
         for (vEventPTree *ev = cal->vEventPtr; ev != NULL && rc == MV_OK; ev = ev->NextvEventNode) {
             if (!ev->IsEventCorrect)
                 continue;
             vcal_param p;
             memset(&p, 0, sizeof(p));
             S16 at = vCal_OffsetOfEntry(cal->PropertyNodePtr, ev->PropertyNodePtr, offset);
-            if ((rc = ChangeFormatPTreeToOlvek(ev, VCAL_TYPE_EVENT, &p, daylight, at)) != MV_OK) {
+            if ((rc = vCal_DecodeOnClock(ev, VCAL_TYPE_EVENT, &p, daylight, at, &clock)) != MV_OK) {
                 vcalin_Fail(rc, fn, "ChangeFormatPTreeToOlvek 1");
             } else if (VerifyPropertyForOlvekCompatibility(&p, &root->TotalvEventgood, VCAL_TYPE_EVENT)) {
                 rc = ext ? GetVEventFromPTreeExt(&p, ba, handed, target, lists)
@@ -677,7 +716,7 @@ static ERRCODE importTree(const char *fn, VCAL_PARSETREE_HANDLE root, BaseAccess
             vcal_param p;
             memset(&p, 0, sizeof(p));
             S16 at = vCal_OffsetOfEntry(cal->PropertyNodePtr, td->PropertyNodePtr, offset);
-            if ((rc = ChangeFormatPTreeToOlvek(td, VCAL_TYPE_TODO, &p, daylight, at)) != MV_OK) {
+            if ((rc = vCal_DecodeOnClock(td, VCAL_TYPE_TODO, &p, daylight, at, &clock)) != MV_OK) {
                 vcalin_Fail(rc, fn, "ChangeFormatPTreeToOlvek 2");
             } else if (VerifyPropertyForOlvekCompatibility(&p, &root->TotalvTodogood, VCAL_TYPE_TODO)) {
                 rc = ext ? GetVTodoFromPTreeExt(&p, ba, handed, target, lists)

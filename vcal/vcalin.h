@@ -69,6 +69,11 @@ ERRCODE GetRecurEventFromPTree(VCAL_PROPERTY_HANDLE pParam, BaseAccess *ba, U32 
 ERRCODE GetSimpleTodoFromPTree(VCAL_PROPERTY_HANDLE pParam, BaseAccess *ba, U32 handed, OVIAPI_xItemId target);
 ERRCODE GetRecurTodoFromPTree(VCAL_PROPERTY_HANDLE pParam, BaseAccess *ba, U32 handed, OVIAPI_xItemId target);
 
+/* The offset the import reads a calendar's floating times at: its TZ
+** offset when that is not 0 and at most 12 hours, else *defaultOffset when
+** given and at most 12 hours, else 0. */
+S16 vCal_UsableOffset(S16 offset, const S16 *defaultOffset);
+
 /* TRUE for a repeating event or to-do whose every date is excluded (its
 ** EXDATE dates or EXRULE take them all): nothing is made of it. */
 MVBOOL vCal_RepeatsOnNoDate(const vcal_param *pParam);

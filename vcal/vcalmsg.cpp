@@ -40,6 +40,8 @@ static const char *const sMessages[VCAL_MSG_COUNT] = {
 const char vCal_RuleLeftOutText[] =
     "this repeat rule cannot be read, the entry comes in on its first date only:";
 
+const char vCal_AlarmLeftOutText[] = "this alarm cannot be read, the entry comes in without it:";
+
 const char vCal_NestedPassedText[] = "this block inside the entry is passed over, the entry comes in without it:";
 
 const char vCal_CutOffText[] = "the file ends before the END line of this entry, which is left out:";

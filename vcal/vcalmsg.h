@@ -51,6 +51,11 @@ enum {
 ** the rule grammar: the entry keeps its first date; the rule follows. */
 extern const char vCal_RuleLeftOutText[];
 
+/* The start of the warning for an AALARM or DALARM line whose time cannot
+** be read (an empty one, AALARM:;;;): the entry comes in without the
+** alarm; the line's value follows. */
+extern const char vCal_AlarmLeftOutText[];
+
 /* The start of the warning for a block inside an event or to-do (an
 ** iCalendar VALARM the entry's reminder does not take, ...): its name follows. */
 extern const char vCal_NestedPassedText[];

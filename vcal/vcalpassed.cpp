@@ -105,10 +105,11 @@ void vCal_CountPassedOver(const vCalPropertyNode *props, const vcal_param *p, U1
         }
     }
     const VCAL_PROPERTY_FLAGS &f = p->Pflag;
+    U32 &late = event ? n->LateAlarms : n->LateTaskAlarms;
     if (f.vFlag_Dtstart && f.vFlag_Aalarm && p->Aalarm.RunTime >= p->Dtstart)
-        n->LateAlarms++;
+        late++;
     if (f.vFlag_Dtstart && f.vFlag_Dalarm && p->Dalarm.RunTime >= p->Dtstart)
-        n->LateAlarms++;
+        late++;
     if (f.vFlag_Status && p->vStatus[0] != '\0' && !statusKept(p->vStatus, event))
         n->Statuses++;
 }

@@ -12,12 +12,13 @@ extern "C" {
 typedef struct VCAL_PASSED_OVER {
     U32 Categories;    /* CATEGORIES words an event's class does not stand for; all of a to-do's */
     U32 OtherAlarms;   /* MALARM and PALARM lines: mail and program alarms */
-    U32 LateAlarms;    /* AALARM and DALARM at or after the start, which a reminder cannot be */
+    U32 LateAlarms;    /* an event's AALARM and DALARM at or after its start, which a reminder cannot be */
     U32 FreeTime;      /* a TRANSP other than 0 (OPAQUE): time shown as free */
     U32 Statuses;      /* a STATUS other than the entry holds (TENTATIVE, COMPLETED) or takes as usual */
     U32 Urls;          /* URL lines */
     U32 Files;         /* ATTACH lines in Base64: a file's bytes, not text */
     U32 FileBytes;     /* the bytes those lines hold */
+    U32 LateTaskAlarms; /* a to-do's AALARM and DALARM at or after its start of work (DTSTART) */
 } VCAL_PASSED_OVER;
 
 /* Counts into *pCount what the import passes over of the entry whose lines

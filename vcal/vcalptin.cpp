@@ -22,6 +22,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "vcalchar.h"
 #include "vcalcheck.h"
 #include "vcaldecode.h"
@@ -31,6 +34,7 @@
 #include "vcalmem.h"
 #include "vcalmsg.h"
 #include "vcalvalarm.h"
+#include "vcalzone.h"
 
 #define LINE_FIRST_SIZE 77u
 #define LINE_GROW_SIZE  76u    /* the step of short lines; a long one grows by half */
@@ -329,6 +333,126 @@ static ERRCODE ruleLeftOut(Reader *r, const vCalPropertyNode *node, bool *pRules
     return report(r, VCAL_CLASS_PROPERTY);
 }
 
+static const char *lastLineOf(const vCalPropertyNode *props, U16 token);
+
+/* An AALARM or DALARM line whose check failed on its value (not a second
+** such line). */
+static bool isUnreadAlarm(const Reader *r, const vCalPropertyNode *node)
+{
+    if (node->TokenId != VCAL_TOK_AALARM && node->TokenId != VCAL_TOK_DALARM)
+        return false;
+    char twice[VCAL_MSG_SIZE];
+    vCal_GetErrMessage(VCAL_MSG_DUPLICATE, r->LineNo, 0, twice);
+    return strcmp(twice, r->Msg) != 0;
+}
+
+/* The first ';' field of an alarm line's value, without blanks. */
+static std::string alarmRunTime(const char *line)
+{
+    const char *v = strchr(line, ':');
+    std::string out;
+    for (v = v != NULL ? v + 1 : line; *v != '\0' && *v != ';' && *v != '\r' && *v != '\n'; v++)
+        if (*v != ' ' && *v != '\t')
+            out += *v;
+    return out;
+}
+
+/* An alarm line the check refused: one whose run time reads is kept (what
+** follows the run time is not decoded); one whose run time is a duration (the
+** relative trigger, AALARM:-PT15M, that iCalendar writers put into 1.0
+** files) waits in *pRelative for the entry's start; any other is left
+** out, named in a warning. */
+static ERRCODE alarmLeftOut(Reader *r, const vCalPropertyNode *node);
+
+static ERRCODE alarmNotRead(Reader *r, vCalPropertyNode *node, std::vector<vCalPropertyNode *> *pRelative,
+                            std::vector<vCalPropertyNode *> *pOut)
+{
+    S32 minutes = 0;
+    const std::string runTime = alarmRunTime(node->PropertyStr);
+    char scratch[VCAL_MSG_SIZE];
+    if (runTime.size() < VCAL_DATEWORD_SIZE && vCal_VerifyDateAndTime(runTime.c_str(), scratch, r->LineNo))
+        return MV_OK;                               /* its time reads: what follows it is not decoded */
+    if (vCal_DurationToMinutes(runTime.c_str(), &minutes)) {
+        pRelative->push_back(node);
+        return MV_OK;
+    }
+    pOut->push_back(node);
+    return alarmLeftOut(r, node);
+}
+
+/* The warning that names an alarm left out (its line at r's line). */
+static ERRCODE alarmLeftOut(Reader *r, const vCalPropertyNode *node)
+{
+    const char *value = strchr(node->PropertyStr, ':');
+    value = value != NULL ? value + 1 : node->PropertyStr;
+    int n = 0;
+    while (value[n] != '\0' && value[n] != '\r' && value[n] != '\n' && n < 40)
+        n++;
+    snprintf(r->Msg, VCAL_MSG_SIZE, " %lu: %s \"%.*s\"", (unsigned long)r->LineNo, vCal_AlarmLeftOutText, n,
+             value);
+    return report(r, VCAL_CLASS_PROPERTY);
+}
+
+/* The line out of the list, its flag cleared. */
+static void dropLine(vCalPropertyNode **ppProps, vCalPropertyNode *line, VCAL_PROPERTY_FLAGS *pFlags)
+{
+    for (vCalPropertyNode **at = ppProps; *at != NULL; at = &(*at)->NextPropertyPtr) {
+        if (*at != line)
+            continue;
+        if (line->TokenId == VCAL_TOK_AALARM)
+            pFlags->vFlag_Aalarm = MV_FALSE;
+        if (line->TokenId == VCAL_TOK_DALARM)
+            pFlags->vFlag_Dalarm = MV_FALSE;
+        *at = line->NextPropertyPtr;
+        line->NextPropertyPtr = NULL;
+        vCal_DestroyPropertyList(&line);
+        return;
+    }
+}
+
+/* Each relative alarm line becomes the alarm at its time: its duration from
+** the entry's start (a to-do without one: from its due time), on the clock
+** that time is written in; an alarm without either is left out, named in a
+** warning. */
+static ERRCODE placeRelativeAlarms(Reader *r, vCalPropertyNode **ppProps, VCAL_PROPERTY_FLAGS *pFlags,
+                                   const std::vector<vCalPropertyNode *> &relative, const std::vector<U32> &lineNos)
+{
+    for (size_t i = 0; i < relative.size(); i++) {
+        vCalPropertyNode *node = relative[i];
+        const char *base = lastLineOf(*ppProps, VCAL_TOK_DTSTART);
+        if (base == NULL)
+            base = lastLineOf(*ppProps, VCAL_TOK_DUE);
+        VCAL_BLOCK_ALARM alarm;
+        memset(&alarm, 0, sizeof(alarm));
+        alarm.Trigger = MV_TRUE;
+        vCal_DurationToMinutes(alarmRunTime(node->PropertyStr).c_str(), &alarm.Minutes);
+        char *text = vCal_AlarmLineOf(&alarm, base);
+        char zone[64];
+        if (text != NULL && vCal_LineZoneName(base, zone, sizeof(zone))) {
+            std::string zoned = std::string("AALARM;TZID=") + zone + (text + strlen("AALARM"));
+            free(text);
+            text = (char *)malloc(zoned.size() + 1);
+            if (text != NULL)
+                memcpy(text, zoned.c_str(), zoned.size() + 1);
+        }
+        if (text == NULL) {
+            U32 at = r->LineNo;
+            r->LineNo = lineNos[i];
+            ERRCODE rc = alarmLeftOut(r, node);
+            r->LineNo = at;
+            dropLine(ppProps, node, pFlags);
+            if (rc != MV_OK)
+                return rc;
+            continue;
+        }
+        if (node->TokenId == VCAL_TOK_DALARM)
+            text[0] = 'D';                          /* DALARM: as AALARM: but its first letter */
+        free(node->PropertyStr);
+        node->PropertyStr = text;
+    }
+    return MV_OK;
+}
+
 /* Every RRULE and EXRULE line out of the list: the entry comes in on its
 ** first date only. */
 static void dropRules(vCalPropertyNode **ppProps, VCAL_PROPERTY_FLAGS *pFlags)
@@ -466,6 +590,8 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
     vCalPropertyNode **tail = ppProps;
     char *line = NULL;
     bool rulesOut = false;                         /* a repeat rule could not be read */
+    std::vector<vCalPropertyNode *> relative, alarmsOut;   /* alarms at a duration; alarms not read */
+    std::vector<U32> relativeLines;                /* their line numbers */
     VCAL_BLOCK_ALARM alarm;                        /* the first alarm block */
     memset(&alarm, 0, sizeof(alarm));
     U32 alarmLine = 0;
@@ -508,8 +634,15 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
         } else if ((rc2 = takeProperty(&line, &node)) == MV_OK && node != NULL) {
             *tail = node;
             tail = &node->NextPropertyPtr;
-            if (!vCal_VerifyProperty(node, pFlags, r->Msg, r->LineNo))
-                rc2 = isUnreadRule(r, node) ? ruleLeftOut(r, node, &rulesOut) : report(r, node->TokenId);
+            if (vCal_VerifyProperty(node, pFlags, r->Msg, r->LineNo)) {
+            } else if (isUnreadRule(r, node)) {
+                rc2 = ruleLeftOut(r, node, &rulesOut);
+            } else if (isUnreadAlarm(r, node)) {
+                rc2 = alarmNotRead(r, node, &relative, &alarmsOut);
+                relativeLines.resize(relative.size(), r->LineNo);
+            } else {
+                rc2 = report(r, node->TokenId);
+            }
             r->Msg[0] = '\0';
         } else if (rc2 == MV_OK) {
             rc2 = message(r, VCAL_MSG_UNKNOWN_PROPERTY, VCAL_CLASS_PROPERTY, false);
@@ -524,6 +657,12 @@ static ERRCODE readComponent(Reader *r, bool event, U16 *pLines, VCAL_PROPERTY_F
     rc = MV_OK;
     if (rulesOut)
         dropRules(ppProps, pFlags);
+    for (vCalPropertyNode *out : alarmsOut)
+        dropLine(ppProps, out, pFlags);
+    if ((rc = placeRelativeAlarms(r, ppProps, pFlags, relative, relativeLines)) != MV_OK) {
+        free(line);
+        return rc;
+    }
     if (alarmLine != 0) {
         bool made = false;
         for (vCalPropertyNode *p = *ppProps; p != NULL; p = p->NextPropertyPtr)

@@ -8,6 +8,7 @@
 #include "morvane/mvrecur.h"
 #include "ovirecs.h"
 #include "vcalchar.h"
+#include "vcaldecode.h"
 #include "vcalcheck.h"
 #include "vcallog.h"
 #include "vcalrcurp.h"
@@ -580,14 +581,20 @@ static ERRCODE addTimePlace(HLIST list, OVIAPI_TIME start, U32 duration, const c
 
 /* The UTC start of a rule's date (its minutes from 1991 at timeOfDay): in
 ** a zone, the same time of that zone's clock (ahead of the first date's UTC
-** start by ahead) at the zone's offset of that date. */
-static OVIAPI_TIME inZone(OVIAPI_TIME start, const char *zone, S32 ahead)
+** start by ahead) at the zone's offset of that date; on a file's clock with
+** DAYLIGHT periods, at the file's offset of that date. */
+static OVIAPI_TIME inZone(OVIAPI_TIME start, const char *zone, S32 ahead, const VCAL_FILE_CLOCK *file)
 {
     S16 offset = 0;
     long long local = (long long)start + ahead;
-    if (zone == NULL || zone[0] == '\0' || local < 0 || !vCal_ZoneOffsetAtLocal(zone, (OVIAPI_TIME)local, &offset))
+    if (local < 0)
         return start;
-    return (OVIAPI_TIME)(local - offset);
+    if (zone != NULL && zone[0] != '\0')
+        return vCal_ZoneOffsetAtLocal(zone, (OVIAPI_TIME)local, &offset) ? (OVIAPI_TIME)(local - offset) : start;
+    if (file == NULL || file->Seasons == 0 || local < file->Standard)
+        return start;
+    offset = vCal_ClockAheadAt(file, (OVIAPI_TIME)(local - file->Standard));
+    return local >= offset ? (OVIAPI_TIME)(local - offset) : start;
 }
 
 U32 vCal_ClockTimeOfDay(OVIAPI_TIME dtstart, S32 ahead)
@@ -597,24 +604,25 @@ U32 vCal_ClockTimeOfDay(OVIAPI_TIME dtstart, S32 ahead)
     return (U32)(ofDay - ahead);
 }
 
-OVIAPI_TIME vCal_StartOnDay(U16 dayId, U32 timeOfDay, const char *zone, S32 ahead)
+OVIAPI_TIME vCal_StartOnDay(U16 dayId, U32 timeOfDay, const char *zone, S32 ahead, const VCAL_FILE_CLOCK *file)
 {
-    return inZone((OVIAPI_TIME)(dayId - 1) * 1440u + timeOfDay, zone, ahead);
+    return inZone((OVIAPI_TIME)(dayId - 1) * 1440u + timeOfDay, zone, ahead, file);
 }
 
-void vCal_TimeTheDates(VCAL_MULTI_DATE *p, S16 fileOffset, U32 timeOfDay, const char *zone, S32 ahead)
+void vCal_TimeTheDates(VCAL_MULTI_DATE *p, S16 fileOffset, U32 timeOfDay, const char *zone, S32 ahead,
+                       const VCAL_FILE_CLOCK *file)
 {
     for (; p != NULL; p = p->NextDate) {
         long long midnight = (long long)p->ThisDate + fileOffset;
         if (!p->DateOnly || midnight < 0 || midnight % 1440 != 0)
             continue;
-        p->ThisDate = vCal_StartOnDay((U16)(midnight / 1440 + 1), timeOfDay, zone, ahead);
+        p->ThisDate = vCal_StartOnDay((U16)(midnight / 1440 + 1), timeOfDay, zone, ahead, file);
         p->DateOnly = MV_FALSE;
     }
 }
 
 static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, const char *label,
-                        const char *zone, S32 ahead)
+                        const char *zone, S32 ahead, const VCAL_FILE_CLOCK *file)
 {
     U16 id;
     MV_DATE date;
@@ -624,7 +632,7 @@ static ERRCODE addDates(HLIST target, HLIST dates, U32 timeOfDay, U32 duration, 
         date.InfoFlags = 0;
         if ((rc = MV_DateGetDayId(&date, &dayId)) != MV_OK)
             return vCal_Fail(rc, label);
-        rc = addTimePlace(target, vCal_StartOnDay(dayId, timeOfDay, zone, ahead), duration, label);
+        rc = addTimePlace(target, vCal_StartOnDay(dayId, timeOfDay, zone, ahead, file), duration, label);
         if (rc != MV_OK)
             return rc;
     }
@@ -686,13 +694,14 @@ ERRCODE GetRecurTimeList(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                          U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId)
 {
     return vCal_RecurTimeListInZone(pList, pFlags, rruleDates, xruleDates, pFirstRdate, pFirstExdate, timeOfDay,
-                                    duration, nodeId, NULL, 0);
+                                    duration, nodeId, NULL, 0, NULL);
 }
 
 ERRCODE vCal_RecurTimeListInZone(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                                  HLIST rruleDates, HLIST xruleDates,
                                  const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
-                                 U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId, const char *zone, S32 ahead)
+                                 U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId, const char *zone, S32 ahead,
+                                 const VCAL_FILE_CLOCK *file)
 {
     (void)nodeId;
     if (pList == NULL || pFlags == NULL)
@@ -708,9 +717,9 @@ ERRCODE vCal_RecurTimeListInZone(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags
             vCal_Fail(rc, "GetRecurTimeList: MV_ListCreate 2");
     }
     if (rc == MV_OK && pFlags->vFlag_Rrule && rruleDates != NULL)
-        rc = addDates(list, rruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 1", zone, ahead);
+        rc = addDates(list, rruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 1", zone, ahead, file);
     if (rc == MV_OK && pFlags->vFlag_Xrule && xruleDates != NULL)
-        rc = addDates(excl, xruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 2", zone, ahead);
+        rc = addDates(excl, xruleDates, timeOfDay, duration, "GetRecurTimeList: MV_ListAddTo 2", zone, ahead, file);
     if (rc == MV_OK && pFlags->vFlag_Rdate)
         rc = addChain(list, pFirstRdate, duration, "GetRecurTimeList: MV_ListAddTo 3", false);
     if (rc == MV_OK && pFlags->vFlag_Exdate)

@@ -59,23 +59,28 @@ U32 vCal_ClockTimeOfDay(OVIAPI_TIME dtstart, S32 ahead);
 
 /* The UTC start of timeOfDay (as vCal_ClockTimeOfDay gives it) on the day
 ** dayId (1 = 1 January 1991) of the clock ahead of UTC by ahead; on a zone's
-** clock (the system's zone database), at the zone's offset of that day. */
-OVIAPI_TIME vCal_StartOnDay(U16 dayId, U32 timeOfDay, const char *zone, S32 ahead);
+** clock (the system's zone database), at the zone's offset of that day; with
+** no zone, on a file's clock with DAYLIGHT periods (file, may be null), at
+** its offset of that day. */
+OVIAPI_TIME vCal_StartOnDay(U16 dayId, U32 timeOfDay, const char *zone, S32 ahead, const VCAL_FILE_CLOCK *file);
 
 /* Gives each date without a time of the chain p (the midnight of the file's
 ** clock, ahead of UTC by fileOffset) the time of day of a timed start, as a
 ** rule's date gets it (vCal_StartOnDay): the date becomes a time. */
-void vCal_TimeTheDates(VCAL_MULTI_DATE *p, S16 fileOffset, U32 timeOfDay, const char *zone, S32 ahead);
+void vCal_TimeTheDates(VCAL_MULTI_DATE *p, S16 fileOffset, U32 timeOfDay, const char *zone, S32 ahead,
+                       const VCAL_FILE_CLOCK *file);
 
 /* The same, the rule dates' times those of a zone's clock (the system's
 ** zone database): each date's start is the time of day of the first, on
 ** the zone's clock (ahead of timeOfDay by ahead), at the zone's offset of
 ** that date, so that a series keeps its local time across the zone's
-** changes of summer time. A null or empty zone: GetRecurTimeList. */
+** changes of summer time; without a zone, on the file's clock (file, may
+** be null) when it has DAYLIGHT periods. Neither: GetRecurTimeList. */
 ERRCODE vCal_RecurTimeListInZone(HLIST *pList, const VCAL_PROPERTY_FLAGS *pFlags,
                                  HLIST rruleDates, HLIST xruleDates,
                                  const VCAL_MULTI_DATE *pFirstRdate, const VCAL_MULTI_DATE *pFirstExdate,
-                                 U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId, const char *zone, S32 ahead);
+                                 U32 timeOfDay, U32 duration, OVIAPI_NODEID nodeId, const char *zone, S32 ahead,
+                                 const VCAL_FILE_CLOCK *file);
 
 #ifdef __cplusplus
 }

@@ -98,6 +98,15 @@ MVBOOL vCal_ZoneSkipsLocal(const char *name, OVIAPI_TIME local)
   return ReadLocal(name, local, info) && info.result == date::local_info::nonexistent ? MV_TRUE : MV_FALSE;
 }
 
+MVBOOL vCal_ZoneSkippedAtLocal(const char *name, OVIAPI_TIME local, S32 *pMinutes)
+{
+  date::local_info info;
+  if (pMinutes == NULL || !ReadLocal(name, local, info) || info.result != date::local_info::nonexistent)
+    return MV_FALSE;
+  *pMinutes = static_cast<S32>((info.second.offset - info.first.offset).count() / 60);
+  return MV_TRUE;
+}
+
 MVBOOL vCal_UnknownZoneOf(const vCalPropertyNode *props, char *name, size_t size, U32 *pTimes)
 {
   static const U16 kTimes[] = {VCAL_TOK_DTSTART, VCAL_TOK_DTEND,  VCAL_TOK_DUE,   VCAL_TOK_COMPLETED,

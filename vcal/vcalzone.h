@@ -34,6 +34,11 @@ MVBOOL vCal_ZoneOffsetAtLocal(const char *name, OVIAPI_TIME local, S16 *pOffset)
 ** from 1991 on that zone's clock); MV_FALSE too for an unknown name. */
 MVBOOL vCal_ZoneSkipsLocal(const char *name, OVIAPI_TIME local);
 
+/* The minutes a change of the zone's clock skips into *pMinutes where it
+** skips the local time (minutes from 1991 on that zone's clock); MV_FALSE
+** where it does not, or for an unknown name. */
+MVBOOL vCal_ZoneSkippedAtLocal(const char *name, OVIAPI_TIME local, S32 *pMinutes);
+
 /* The first zone name of an entry's date and time lines that the database
 ** does not know into name (size bytes), and how many of its times name an
 ** unknown zone into *pTimes; MV_FALSE when every one is known (or none is

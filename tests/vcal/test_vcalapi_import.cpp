@@ -216,11 +216,12 @@ TEST(VcalApiImport, RepeatingToDo)
     std::sort(tasks.begin(), tasks.end(),
               [](const OVIAPI_Task &a, const OVIAPI_Task &b) { return a.TimeMustStart < b.TimeMustStart; });
     const OVIAPI_TIME starts[] = {T98(5, 9, 0), T98(6, 9, 0), T98(7, 9, 0)};
+    const OVIAPI_TIME dues[] = {T98(5, 17, 0), T98(6, 17, 0), T98(7, 17, 0)};   // each eight hours after its start
     for (size_t i = 0; i < 3; i++) {
         EXPECT_EQ(tasks[i].TimeMustStart, starts[i]) << i;
         EXPECT_EQ(tasks[i].CompletionLevel, i == 0 ? 100 : 0) << i;
         EXPECT_EQ(tasks[i].TimeStarted, i == 0 ? T98(5, 12, 0) : 0u) << i;
-        EXPECT_EQ(tasks[i].TimeDue, i == 0 ? T98(5, 17, 0) : 0u) << i;
+        EXPECT_EQ(tasks[i].TimeDue, dues[i]) << i;
     }
 }
 

@@ -351,6 +351,52 @@ TEST(VcalDecode, AnEntryInTheDaylightPeriodTakesItsOffset)
     EXPECT_EQ(vCal_OffsetOfEntry(noDaylight.ev.PropertyNodePtr, summer.ev.PropertyNodePtr, 60), 60);
 }
 
+/* The UTC minutes of a date-time written with Z. */
+OVIAPI_TIME Utc(const char *text)
+{
+    OVIAPI_TIME t = 0;
+    EXPECT_EQ(vCal_ConvertDateStrToMinute(text, &t, NULL, NULL), 0u) << text;
+    return t;
+}
+
+/* On a file's clock with a DAYLIGHT period each floating time takes the
+** offset its own date has (an end, an EXDATE, an RDATE time and date); the
+** record keeps the clock for the series of a floating start only. */
+TEST(VcalDecode, EachFloatingTimeTakesTheOffsetOfItsDateOnTheFilesClock)
+{
+    Node cal({ "TZ:-05:00", "DAYLIGHT:TRUE;-04;20260308T020000;20261101T020000;EST;EDT" });
+    VCAL_FILE_CLOCK clock;
+    vCal_FileClockOf(cal.ev.PropertyNodePtr, -300, &clock);
+    ASSERT_EQ(clock.Seasons, 1u);
+    EXPECT_EQ(vCal_ClockAheadAt(&clock, Utc("20260308T065959Z")), -300);
+    EXPECT_EQ(vCal_ClockAheadAt(&clock, Utc("20260308T070000Z")), -240);   // 02:00 at -05:00
+    EXPECT_EQ(vCal_ClockAheadAt(&clock, Utc("20261101T070000Z")), -300);
+
+    Node entry({ "DTSTART:20260301T090000", "DTEND:20260310T090000", "EXDATE:20260315T090000",
+                 "RDATE:20260322T090000;20261108", "AALARM:20260301T084500" });
+    vcal_param rec;
+    memset(&rec, 0, sizeof(rec));
+    ASSERT_EQ(vCal_DecodeOnClock(&entry.ev, EV, &rec, NULL, -300, &clock), 0u);
+    EXPECT_EQ(rec.Dtstart, Utc("20260301T140000Z"));
+    EXPECT_EQ(rec.Dtend, Utc("20260310T130000Z"));
+    EXPECT_EQ(rec.Aalarm.RunTime, Utc("20260301T134500Z"));
+    ASSERT_NE(rec.Exdate.NextDate, nullptr);
+    EXPECT_EQ(rec.Exdate.NextDate->ThisDate, Utc("20260315T130000Z"));
+    ASSERT_NE(rec.Rdate.NextDate, nullptr);
+    EXPECT_EQ(rec.Rdate.NextDate->ThisDate, Utc("20260322T130000Z"));
+    ASSERT_NE(rec.Rdate.NextDate->NextDate, nullptr);
+    EXPECT_EQ(rec.Rdate.NextDate->NextDate->ThisDate, Utc("20261108T140000Z"));   // the start's 09:00, standard
+    EXPECT_EQ(rec.Clock.Seasons, 1u);
+    vCal_FreePropertyParam(&rec);
+
+    Node utc({ "DTSTART:20260301T140000Z", "DTEND:20260301T150000Z", "RRULE:W1 #2" });
+    memset(&rec, 0, sizeof(rec));
+    ASSERT_EQ(vCal_DecodeOnClock(&utc.ev, EV, &rec, NULL, -300, &clock), 0u);
+    EXPECT_EQ(rec.Clock.Seasons, 0u) << "a series in UTC keeps its UTC time";
+    vCal_FreePropertyParam(&rec);
+    if (rec.Rrule) MV_ListDestroy(&rec.Rrule);
+}
+
 TEST(VcalDecode, CalendarOffsetAndDaylight)
 {
     const TzCase rows[] = {

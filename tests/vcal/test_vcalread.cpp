@@ -274,6 +274,56 @@ TEST(VcalReadFile, AnAlarmBlockInsideAnEntryIsItsReminderOrPassedOver)
     EXPECT_FALSE(t->NextvTodoNode->Pflag.vFlag_Aalarm);
 }
 
+/* AALARM and DALARM lines as iCalendar writers put them into 1.0 files: a
+** relative trigger becomes the alarm at that time before the start (a to-do
+** without one: its due time), on the start's clock; an alarm without a time
+** is left out with a warning, its entry kept; one whose time reads keeps its
+** line whatever follows the time. */
+TEST(VcalReadFile, AnAlarmLineWithoutATimeIsPlacedOrLeftOut)
+{
+    const struct {
+        const char *name, *entry, *lines, *kept, *warning;
+        bool alarm;
+    } cases[] = {
+        { "Relative", "VEVENT", "AALARM:-PT15M\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\n",
+          "AALARM:19980101T094500Z|DTSTART:19980101T100000Z|DTEND:19980101T110000Z|", "", true },
+        { "RelativeDisplay", "VEVENT", "DTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nDALARM:-PT5M;;;Call\n",
+          "DTSTART:19980101T100000Z|DTEND:19980101T110000Z|DALARM:19980101T095500Z|", "", true },
+        { "RelativeZoned", "VEVENT",
+          "DTSTART;TZID=Europe/Berlin:19980101T100000\nDTEND;TZID=Europe/Berlin:19980101T110000\nAALARM:-PT10M\n",
+          "DTSTART;TZID=Europe/Berlin:19980101T100000|DTEND;TZID=Europe/Berlin:19980101T110000|"
+          "AALARM;TZID=Europe/Berlin:19980101T095000|", "", true },
+        { "RelativeToTheDue", "VTODO", "DUE:19980301T120000Z\nAALARM:-P1D\n",
+          "DUE:19980301T120000Z|AALARM:19980228T120000Z|", "", true },
+        { "Empty", "VEVENT", "DTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nAALARM:;;;\n",
+          "DTSTART:19980101T100000Z|DTEND:19980101T110000Z|",
+          "Warning, line 6: this alarm cannot be read, the entry comes in without it: \";;;\"\n", false },
+        { "NoTime", "VTODO", "SUMMARY:t\nDALARM:soon\n", "SUMMARY:t|",
+          "Warning, line 5: this alarm cannot be read, the entry comes in without it: \"soon\"\n", false },
+        { "RelativeWithoutStart", "VTODO", "SUMMARY:t\nAALARM:-PT15M\n", "SUMMARY:t|",
+          "Warning, line 5: this alarm cannot be read, the entry comes in without it: \"-PT15M\"\n", false },
+        { "TimeWithAnOddSnooze", "VEVENT",
+          "DTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nAALARM:19980101T094000Z;soon;;\n",
+          "DTSTART:19980101T100000Z|DTEND:19980101T110000Z|AALARM:19980101T094000Z;soon;;|", "", true },
+    };
+    for (const auto &c : cases) {
+        ReadResult r;
+        readText(hvtest::Crlf(std::string("BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:") + c.entry + "\n" + c.lines + "END:" +
+                              c.entry + "\nEND:VCALENDAR\n"),
+                 r);
+        ASSERT_EQ(r.rc, 0u) << c.name << ": " << r.errors;
+        EXPECT_EQ(r.warnings, c.warning) << c.name;
+        ASSERT_NE(r.tree, nullptr) << c.name;
+        const bool event = std::string(c.entry) == "VEVENT";
+        ASSERT_EQ(event ? r.tree->TotalvEventgood : r.tree->TotalvTodogood, 1) << c.name;
+        const vCalPropertyNode *props = event ? r.tree->vCalPtr->vEventPtr->PropertyNodePtr
+                                              : r.tree->vCalPtr->vTodoPtr->PropertyNodePtr;
+        const VCAL_PROPERTY_FLAGS &f = event ? r.tree->vCalPtr->vEventPtr->Pflag : r.tree->vCalPtr->vTodoPtr->Pflag;
+        EXPECT_EQ(f.vFlag_Aalarm || f.vFlag_Dalarm, c.alarm) << c.name;
+        EXPECT_EQ(joinLines(props), c.kept) << c.name;
+    }
+}
+
 /* A VERSION line, an event with times, and the end. */
 const char *kHead = "BEGIN:VCALENDAR\nVERSION:1.0\n";
 const char *kEvent = "BEGIN:VEVENT\nDTSTART:19980101T100000Z\nDTEND:19980101T110000Z\nEND:VEVENT\n";

@@ -95,7 +95,14 @@ TEST(VcalZone, TheHoursOfTheChangesTakeTheOffsetBeforeThem)
         ASSERT_TRUE(vCal_ZoneOffsetAtLocal(c.zone, c.local, &offset)) << c.zone;
         EXPECT_EQ(offset, c.offset) << c.zone << " " << c.local;
         EXPECT_EQ(vCal_ZoneSkipsLocal(c.zone, c.local), c.skipped ? MV_TRUE : MV_FALSE) << c.zone << " " << c.local;
+        S32 skipped = 0;
+        EXPECT_EQ(vCal_ZoneSkippedAtLocal(c.zone, c.local, &skipped), c.skipped ? MV_TRUE : MV_FALSE) << c.zone;
+        EXPECT_EQ(skipped, c.skipped ? 60 : 0) << c.zone << " " << c.local;
     }
+    // Lord Howe Island's clock skips half an hour
+    S32 skipped = 0;
+    EXPECT_TRUE(vCal_ZoneSkippedAtLocal("Australia/Lord_Howe", At(2027, 10, 3, 2, 15), &skipped));
+    EXPECT_EQ(skipped, 30);
     // a path is no zone name, however it is written
     for (const char *path : {"../../etc/passwd", "America/../../../etc/passwd", "America/New_York/..", "//etc/passwd",
                              "./America/New_York", "America\\New_York"}) {

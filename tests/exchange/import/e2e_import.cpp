@@ -1068,4 +1068,56 @@ TEST_F(ImportFromHvcal, AnEventThatLostItsEndLineEndsAtTheNextAndAllSixComeIn)
   EXPECT_EQ(events, want);
 }
 
+/* A phone's file (TZ:+01:00, its summer from the 17th day ahead) with a
+** weekly floating series across that change, an event whose alarm is
+** iCalendar's relative trigger and one whose alarm is empty: through File
+** > Import Data and the review's Add All every entry comes in, the series
+** at its date's offset on each date, the relative alarm as the reminder,
+** and the alert names the empty alarm left out. */
+TEST_F(ImportFromHvcal, ASeriesAcrossTheFilesSummerAndItsAlarmsComeInAndAreTold)
+{
+  const time_t now = time(nullptr), today = now - now % 86400;
+  const time_t first = today + 14 * 86400 + 9 * 3600;   // 09:00 on the file's clock
+  auto floating = [](time_t t) { return Stamp(t).substr(0, 15); };
+  const std::vector<std::string> lines = {
+      "BEGIN:VCALENDAR", "VERSION:1.0", "PRODID:-//Phone//Calendar 3//EN", "TZ:+01:00",
+      "DAYLIGHT:TRUE;+02:00;" + floating(today + 17 * 86400 + 2 * 3600) + ";" +
+          floating(today + 200 * 86400 + 3 * 3600) + ";CET;CEST",
+      "BEGIN:VEVENT", "SUMMARY:Imported summer series", "DTSTART:" + floating(first),
+      "DTEND:" + floating(first + 3600), "RRULE:W1 #3", "END:VEVENT",
+      "BEGIN:VEVENT", "SUMMARY:Imported relative alarm", "DTSTART:" + Stamp(first + 86400),
+      "DTEND:" + Stamp(first + 86400 + 1800), "AALARM:-PT15M", "END:VEVENT",
+      "BEGIN:VEVENT", "SUMMARY:Imported empty alarm", "DTSTART:" + Stamp(first + 2 * 86400),
+      "DTEND:" + Stamp(first + 2 * 86400 + 1800), "AALARM:;;;", "END:VEVENT", "END:VCALENDAR"};
+  std::string text;
+  for (const std::string &l : lines) text += l + "\r\n";
+  const std::string path = out.path + "/summer.vcs";
+  std::ofstream(path, std::ios::binary) << text;
+
+  ASSERT_NO_FATAL_FAILURE(ImportThroughTheDialogs(path));
+  std::string told;
+  ASSERT_NO_FATAL_FAILURE(AddAll("e2e_import_summer_alarms_told", &told));
+  const size_t empty = std::find(lines.begin(), lines.end(), "AALARM:;;;") - lines.begin() + 1;
+  EXPECT_EQ(told.find("The entries were imported; the file has these errors:\nWarning, line " + std::to_string(empty) +
+                      ": this alarm cannot be read, the entry comes in without it: \";;;\""),
+            0u)
+      << told;
+
+  node.SignIn(300, "demo");
+  const U32 at = static_cast<U32>((first - k1991) / 60);
+  std::vector<U32> series;
+  for (const Occurrence &o : Seen(node, exporttest::kDemo, "Imported summer series")) series.push_back(o.start);
+  // 09:00 at +01:00, then at +02:00 after the change
+  EXPECT_EQ(series, (std::vector<U32>{at - 60, at + 7 * 1440 - 120, at + 14 * 1440 - 120}));
+  const auto relative = Seen(node, exporttest::kDemo, "Imported relative alarm");
+  ASSERT_EQ(relative.size(), 1u);
+  EXPECT_EQ(relative[0].start, at + 1440);
+  EXPECT_EQ(relative[0].reminder, 15u);
+  const auto emptied = Seen(node, exporttest::kDemo, "Imported empty alarm");
+  ASSERT_EQ(emptied.size(), 1u);
+  EXPECT_EQ(emptied[0].start, at + 2 * 1440);
+  EXPECT_EQ(emptied[0].duration, 30u);
+  EXPECT_EQ(emptied[0].reminder, 0u);
+}
+
 }  // namespace

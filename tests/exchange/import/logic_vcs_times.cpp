@@ -125,9 +125,10 @@ TEST_F(TimesTest, AZoneNameOnATimeIsHonouredWithItsSummerTime)
 
 /* Starts in the hour a change of the clock skips, as a desktop calendar
 ** writes them with their zone's name: each starts at the offset before the
-** change (02:30 in New York that day is 07:30 UTC, 03:30 on its clock) and
-** keeps the length written, its end moved and told; an entry wholly in that
-** hour keeps its length as it is. */
+** change (02:30 in New York that day is 07:30 UTC, 03:30 on its clock); an
+** end after that hour keeps the instant the file gives (05:00 is 09:00 UTC:
+** 90 minutes), and only an end that would not be after the start keeps the
+** length written, moved; each is told. */
 TEST_F(TimesTest, AStartInTheHourTheClockSkipsKeepsItsLength)
 {
   const std::string text = Crlf({"BEGIN:VCALENDAR", "PRODID:-//Desktop Organizer//Calendar 6.0//EN", "VERSION:1.0",
@@ -137,21 +138,34 @@ TEST_F(TimesTest, AStartInTheHourTheClockSkipsKeepsItsLength)
                                  "DTEND;TZID=America/New_York:20270314T025000", "SUMMARY:Skip within", "END:VEVENT",
                                  "BEGIN:VEVENT", "DTSTART;TZID=Australia/Sydney:20271003T023000",
                                  "DTEND;TZID=Australia/Sydney:20271003T040000", "SUMMARY:Skip south", "END:VEVENT",
-                                 "END:VCALENDAR"});
+                                 "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20270314T023000",
+                                 "DTEND;TZID=America/New_York:20270314T050000", "SUMMARY:Skip after", "END:VEVENT",
+                                 "BEGIN:VEVENT", "DTSTART;TZID=America/New_York:20270314T020000",
+                                 "DTEND;TZID=America/New_York:20270314T040000", "SUMMARY:Skip on the hour",
+                                 "END:VEVENT", "END:VCALENDAR"});
   EXPECT_EQ(Told("skipped.vcs", text),
             "These entries start in an hour that a change of their zone's clock skips: each starts at the zone's "
-            "offset before the change and keeps the length the file gives it:\n"
+            "offset before the change, and keeps the length the file gives it where its end would not be after its "
+            "start:\n"
             "\"Skip spring\": it starts at 02:30 on 14 March 2027 in America/New_York, 03:30 after the change; its "
             "end was moved from 03:30 to 04:30: 60 minutes\n"
-            "\"Skip south\": it starts at 02:30 on 3 October 2027 in Australia/Sydney, 03:30 after the change; its "
-            "end was moved from 04:00 to 05:00: 90 minutes\n");
+            "\"Skip within\": it starts at 02:10 on 14 March 2027 in America/New_York, 03:10 after the change; it "
+            "keeps the end the file gives it: 40 minutes\n"
+            "\"Skip south\": it starts at 02:30 on 3 October 2027 in Australia/Sydney, 03:30 after the change; it "
+            "keeps the end the file gives it: 30 minutes\n"
+            "\"Skip after\": it starts at 02:30 on 14 March 2027 in America/New_York, 03:30 after the change; it "
+            "keeps the end the file gives it: 90 minutes\n"
+            "\"Skip on the hour\": it starts at 02:00 on 14 March 2027 in America/New_York, 03:00 after the change; "
+            "it keeps the end the file gives it: 60 minutes\n");
   const struct {
     const char *title;
     U32 start, minutes;
   } kWant[] = {
-      {"Skip spring", Minutes(2027, 3, 14, 7, 30), 60},   // 02:30 at UTC-5
-      {"Skip within", Minutes(2027, 3, 14, 7, 10), 40},
-      {"Skip south", Minutes(2027, 10, 2, 16, 30), 90},   // 02:30 at UTC+10
+      {"Skip spring", Minutes(2027, 3, 14, 7, 30), 60},   // 02:30 at UTC-5; 03:30 at UTC-4 is no later
+      {"Skip within", Minutes(2027, 3, 14, 7, 10), 40},   // 02:50 at UTC-5 too
+      {"Skip south", Minutes(2027, 10, 2, 16, 30), 30},   // 02:30 at UTC+10, 04:00 at UTC+11
+      {"Skip after", Minutes(2027, 3, 14, 7, 30), 90},    // 05:00 at UTC-4 is 09:00 UTC
+      {"Skip on the hour", Minutes(2027, 3, 14, 7), 60},  // 04:00 at UTC-4 is 08:00 UTC
   };
   for (const auto &w : kWant) {
     U32 minutes = 0;
