@@ -55,7 +55,10 @@ U32 VRX_Event_Window::MaxDates() const
 VRX_String &VRX_Event_Window::FormatEventInstance(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,
                                                   VRX_String &out)
 {
-  out = instance.Title[0] ? instance.Title : event.EventTitle;
+  if (mEditor)
+    out = mEditor->ShownTitle(instance).c_str();
+  else
+    out = instance.Title[0] ? instance.Title : event.EventTitle;
   if (instance.AppFlags1 & 1) {
     out += " ";
     AppendString(kTentativeText, out);

@@ -1,22 +1,25 @@
-/* A new user's first hour: a weekly meeting of two dates, its second date
-** dragged to 10:30 in the day view, double-clicked, " S2" added to its
-** Subject, Update. */
+/* A new user's first hour: a weekly meeting of two dates made with the
+** Repeating Event dialog, its second date dragged to 10:30 in the day view,
+** double-clicked, " S2" added to its Subject, Update. The subject goes to
+** that date alone (the one chosen in the window's dates list) and the
+** window says so while it is typed: its status line counts the dates that
+** take it and its dates list is shown, the first date's row with the
+** subject it keeps. The server then keeps the new subject on the second
+** date and the old one on the first, and the agenda's status line, which
+** told of the date when it was double-clicked, reads the new subject. */
 #include "e2e/tour/first_hour_fixture.h"
-
-#include "e2e/london_slot.h"
 
 namespace {
 
 using e2e::Geometry;
 using e2e::Shot;
 
-const char kTitle[] = "weekly sync";
-const char kRenamed[] = "weekly sync S2";
+const char kSeriesTitle[] = "weekly sync";
+const char kDateRenamed[] = "weekly sync S2";
+const char kReachTold[] = "New subject on 1 of 2 dates (selected in the list)";
 
 class SeriesDateRenamed : public e2e::FirstHourFixture {
 protected:
-  SeriesDateRenamed() { screen = "1600x1000x24"; }
-
   /* The titles the server keeps of demo's dates that start then, the
   ** date's own or, when it has none, its event's. */
   std::string KeptTitle(U32 start)
@@ -29,19 +32,6 @@ protected:
         return ev == agenda.events.end() ? "?" : ev->second.EventTitle;
       }
     return "(none)";
-  }
-  /* The Repeating Event dialog's frequency list, its row (from 0). */
-  bool ChooseFrequency(Window dialog, int row)
-  {
-    if (!ClickWidget(dialog, "arrow", "combo_frequency")) return false;
-    Geometry list;
-    if (!hvtest::WaitFor([&] { return (list = editres->GeometryOf(Find(dialog, "list", "combo_frequency"))).mapped; },
-                         20))
-      return false;
-    hvtest::WaitUntilSettled(dpy, dialog);
-    const int h = list.height / 4;
-    ClickAt(list.x + list.width / 2, list.y + row * h + h / 2);
-    return Gone(dialog, "list", "combo_frequency");
   }
 };
 
@@ -73,7 +63,7 @@ TEST_F(SeriesDateRenamed, TheDateRenamedAloneIsToldAndTheStatusLineTakesItsTitle
   Window dialog = 0;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (dialog = hvtest::FindTopLevel(dpy, "Repeating Event")) != 0; }, 30));
   hvtest::WaitUntilSettled(dpy, dialog);
-  ASSERT_TRUE(ChooseFrequency(dialog, 1)) << "Weekly not chosen";
+  ASSERT_TRUE(ChooseRow(dialog, "combo_frequency", 1, 4)) << "Weekly not chosen";
   ASSERT_TRUE(WaitMapped(dialog, "cFreqWeekly", "CRepeatingDateDialog").mapped);
   ASSERT_TRUE(ClickWidget(dialog, "btn_holiday", "CRepeatingDateDialog"));
   ASSERT_TRUE(ClickWidget(dialog, "btn_for", "CRepeatingDateDialog")) << "no For";
@@ -85,50 +75,61 @@ TEST_F(SeriesDateRenamed, TheDateRenamedAloneIsToldAndTheStatusLineTakesItsTitle
   ASSERT_TRUE(Gone(dialog, "btn_ok", "CRepeatingDateDialog")) << "the dialog stayed";
   hvtest::WaitUntilSettled(dpy, event);
   Shot(dpy, "tour_series_weekly_dates");
-  ASSERT_TRUE(SendMeeting(event, kTitle)) << "the meeting was not sent";
+  ASSERT_TRUE(SendMeeting(event, kSeriesTitle)) << "the meeting was not sent";
   const U32 first = e2e::LondonAt(day, month, year, 9, 0), second = e2e::LondonAt(day + 7, month, year, 9, 0);
   ASSERT_TRUE(hvtest::WaitFor([&] {
-    return e2e::StartsOf(e2e::ReadAgenda(*server, 300, "demo"), kTitle).size() == 2;
+    return e2e::StartsOf(e2e::ReadAgenda(*server, 300, "demo"), kSeriesTitle).size() == 2;
   }, 30)) << "the weekly meeting is not on the server: "
           << ::testing::PrintToString(e2e::ReadAgenda(*server, 300, "demo").starts);
-  EXPECT_EQ(KeptTitle(first), kTitle);
-  EXPECT_EQ(KeptTitle(second), kTitle);
+  EXPECT_EQ(KeptTitle(first), kSeriesTitle);
+  EXPECT_EQ(KeptTitle(second), kSeriesTitle);
 
   // the second date, a week on, dragged from 9:00 to 10:30
   ASSERT_TRUE(StepDays(main, 7));
-  Geometry entry = PlaceInGrid(main, "CDayView", e2e::kGridEntryFont, kTitle);
+  Geometry entry = PlaceInGrid(main, "CDayView", e2e::kGridEntryFont, kSeriesTitle);
   ASSERT_TRUE(entry.mapped) << (Shot(dpy, "tour_series_no_second"), "the second date is not shown");
   rows = RowLines(grid);
   const int row = rows[1] - rows[0];
   const int y = entry.y + entry.height / 2;
   ASSERT_TRUE(Drag(entry.x + entry.width / 2, y, y + 3 * row, row)) << "no feedback of the move";
   const U32 moved = e2e::LondonAt(day + 7, month, year, 10, 30);
-  ASSERT_TRUE(hvtest::WaitFor([&] { return KeptTitle(moved) == kTitle; }, 30))
+  ASSERT_TRUE(hvtest::WaitFor([&] { return KeptTitle(moved) == kSeriesTitle; }, 30))
       << (Shot(dpy, "tour_series_not_moved"), "the second date is not at 10:30");
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_series_moved");
 
   // double-clicked: its window; " S2" added to its Subject, Update
-  entry = PlaceInGrid(main, "CDayView", e2e::kGridEntryFont, kTitle);
+  entry = PlaceInGrid(main, "CDayView", e2e::kGridEntryFont, kSeriesTitle);
   ASSERT_TRUE(entry.mapped);
   DoubleClickAt(entry.x + entry.width / 2, entry.y + entry.height / 2);
   Window edit = 0;
-  ASSERT_TRUE(hvtest::WaitFor([&] { return (edit = hvtest::FindTopLevel(dpy, kTitle)) != 0; }, 30))
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (edit = hvtest::FindTopLevel(dpy, kSeriesTitle)) != 0; }, 30))
       << "the date did not open; windows " << hvtest::TopLevelTitles(dpy);
   hvtest::WaitUntilSettled(dpy, edit);
   ASSERT_TRUE(ClickEnd(edit, "edit_title", "CEventWindow"));
   Key(XK_End);
   TypeText(" S2");
   hvtest::WaitUntilSettled(dpy, edit);
+  // the window says which dates take the new subject: its status line in
+  // words, its dates list shown with the one chosen
+  const Geometry told = editres->GeometryOf(Find(edit, "statusText"));
+  ASSERT_TRUE(told.mapped) << "no status line in the event window";
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Shows(told, e2e::kRowFont, kReachTold); }, 20))
+      << (Shot(dpy, "tour_series_not_told"), "the window does not tell which dates take the subject");
+  const Geometry list = WaitMapped(edit, "list_dates", "CEventWindow");
+  // the row of the first date, not chosen (the chosen one is drawn white
+  // on black), reads the subject it keeps
+  EXPECT_TRUE(list.mapped && hvtest::WaitFor([&] { return Shows(list, e2e::kRowFont, kSeriesTitle); }, 20))
+      << "the dates list does not show the first date's subject";
   Shot(dpy, "tour_series_renamed_window");
   ASSERT_TRUE(Send(edit)) << "the window stayed";
   hvtest::WaitUntilSettled(dpy, main);
   Shot(dpy, "tour_series_updated");
-  EXPECT_TRUE(hvtest::WaitFor([&] { return KeptTitle(moved) == kRenamed; }, 30)) << KeptTitle(moved);
-  EXPECT_EQ(KeptTitle(first), kTitle);
+  EXPECT_TRUE(hvtest::WaitFor([&] { return KeptTitle(moved) == kDateRenamed; }, 30)) << KeptTitle(moved);
+  EXPECT_EQ(KeptTitle(first), kSeriesTitle);
   const Geometry status = editres->GeometryOf(Find(main, "statusText"));
   ASSERT_TRUE(status.mapped) << "no status line";
-  EXPECT_TRUE(hvtest::WaitFor([&] { return Shows(status, e2e::kRowFont, kRenamed); }, 20))
+  EXPECT_TRUE(hvtest::WaitFor([&] { return Shows(status, e2e::kRowFont, kDateRenamed); }, 20))
       << "the status line does not tell of the renamed date";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
