@@ -318,4 +318,42 @@ TEST(EventWindow, TheDateListHiddenAgainStaysHiddenWhileTheSubjectIsTyped)
   EXPECT_EQ(w.told.size(), 2u) << "each change is told";
 }
 
+// A date added once a subject was typed for a later date takes the title
+// the first date shows, though that date has none of its own and the
+// record's was emptied by the subject typed.
+TEST(EventWindow, ADateAddedAfterANewSubjectTakesTheFirstDatesTitle)
+{
+  LocalAgenda s;
+  const OVIAPI_xEvendId event = WrittenMeeting({}, kNine, 60);
+  OVIAPI_xInstanceId open = {event, 1};
+  {
+    // a first date added the day before, untitled: it shows the event's
+    CEventEditor adding;
+    ASSERT_EQ(adding.InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+    AddDate(adding, kNine - 1440, 60, {kLee});
+    adding.DoProcessOnServer();
+  }
+  CEventEditor ed;
+  ASSERT_EQ(ed.InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+  U32 start = 0;
+  OVIAPI_xInstanceId first, later;
+  ASSERT_EQ(MV_ListGetFirst(ed.GetTimes(), &start, &first), MV_OK);
+  ASSERT_EQ(MV_ListGetNext(ed.GetTimes(), &start, &later), MV_OK);
+  ASSERT_EQ(InstanceOf(ed, first).Title[0], 0);
+  FakeWindow w;
+  w.Open(ed, eEventModify);
+  w.Select({later});
+  w.controls = [&] { w.mTitle = "Planning S2"; };
+  w.OnTitle();
+  ASSERT_EQ(ed.GetEvent().EventTitle[0], 0) << "the record's title is emptied by a subject typed";
+  ASSERT_EQ(w.AddDate(kDay + 5 * 1440), 1);
+  std::vector<OVIAPI_xInstanceId> dates;
+  OVIAPI_xInstanceId id;
+  for (ERRCODE rc = MV_ListGetFirst(ed.GetTimes(), &start, &id); rc == MV_OK;
+       rc = MV_ListGetNext(ed.GetTimes(), &start, &id))
+    dates.push_back(id);
+  ASSERT_EQ(dates.size(), 3u);
+  EXPECT_STREQ(InstanceOf(ed, dates.back()).Title, "Planning");
+}
+
 }  // namespace event_window_tests
