@@ -42,7 +42,7 @@ public:
   S32 GetScrollYPixel() override { return CAgendaView::GetScrollYPixel(); }
   void SetScrollYPixel(S32 pixel) override { CAgendaView::SetScrollYPixel(pixel); }
   void InvalidateSchedColumn(VRX_ScheduleColumn *column) override { InvalSchedColumn(column); }
-  void InvalidateEventRect(VRX_EventRect *rect) override { InvalEvent(rect); }
+  void InvalidateEventRect(VRX_EventRect *rect) override { EventRectChanged(rect); }
   void AboutToRemoveEventRect(VRX_EventRect *rect) override { EventRectRemoved(rect); }
   void RevealEvent(VRX_EventRect *rect) override { SelectWindowAndRevealEvent(rect); }
   bool RefreshAgendaView(int force) override

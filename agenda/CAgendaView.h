@@ -218,6 +218,9 @@ public:
   // ---- what the logic view tells the widget ----
   /* Drops every borrowed pointer to the rectangle. */
   void EventRectRemoved(VRX_EventRect *rect);
+  /* An entry changed in place (a re-read after its window's Update): drawn
+  ** again, and told again when the status line tells of it. */
+  void EventRectChanged(VRX_EventRect *rect);
 
   // ---- accessors (tests and frames) ----
   Widget GetDrawingArea() const { return mDrawingArea; }

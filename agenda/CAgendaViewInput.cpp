@@ -260,6 +260,14 @@ bool CAgendaView::FocusOnPoint(VRX_ScheduleColumn *column, S32 imageY)
   return mFrame.FocusOnDate(&date) != 0;
 }
 
+void CAgendaView::EventRectChanged(VRX_EventRect *rect)
+{
+  InvalEvent(rect);
+  // Its title or time as the re-read has them, not as they were told.
+  if (rect && rect == mToldRect)
+    TellEntryOnStatusLine(rect);
+}
+
 void CAgendaView::EventRectRemoved(VRX_EventRect *rect)
 {
   if (!rect)

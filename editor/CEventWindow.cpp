@@ -738,6 +738,12 @@ void CEventWindow::ShowOrHideListDate(int show)
   }
 }
 
+void CEventWindow::TellOnStatusLine(const VRX_String &text)
+{
+  VRX_String label(text);
+  CMenu::SetCommandLabel(this, STATUSTEXT, label, CMenu::kTargetBoth);
+}
+
 void CEventWindow::ChangeAddressingAreaVisibility()
 {
   ToggleArea(this, mTabFrame, TOGGLEADDRESSINGAREA, "Show Addressing Area", "Hide Addressing Area");

@@ -104,6 +104,7 @@ public:
   void SwitchToTabAttachment() override;
   void SwitchToTabOption();
   void ShowOrHideListDate(int show) override;
+  void TellOnStatusLine(const VRX_String &text) override;
   /* View > Hide/Show Addressing Area: the tab area; View > Hide/Show Date
   ** and Time: the general details (absent in a reply or view of an
   ** entry without them: nothing happens). */

@@ -41,6 +41,7 @@
 #ifndef VRX_EVENT_EDITOR_H
 #define VRX_EVENT_EDITOR_H
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,9 @@ public:
   ** a title of its own shows the record's), else kept as loaded; 1 when it
   ** is no longer the loaded one. */
   int TitleEventFromInstances();
+  /* The title a date shows: its own, else the event's; the event's as
+  ** loaded once a title typed for other dates emptied the record's. */
+  std::string ShownTitle(const OVIAPI_EventInstance &instance) const;
   virtual OVIAPI_xInstanceId AddInstance(OVIAPI_EventInstance &record);
   virtual void DeleteInstance(const OVIAPI_xInstanceId &id, OVIAPI_EventInstance &out);
   virtual void ModifyInstance(const OVIAPI_xInstanceId &id, OVIAPI_EventInstance &record);

@@ -364,7 +364,7 @@ int VRX_Event_Editor::TitleEventFromInstances()
     for (const OVIAPI_xInstanceId &id : Ids<OVIAPI_xInstanceId>(287, mInstances)) {
       OVIAPI_EventInstance r;
       Check(287, MV_ListGet(mInstances, &id, &r));
-      const std::string title = r.Title[0] ? std::string(r.Title, strnlen(r.Title, sizeof r.Title)) : kept;
+      const std::string title = ShownTitle(r);
       if (first) common = title;
       shared = shared && title == common;
       first = false;

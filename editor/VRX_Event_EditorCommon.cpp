@@ -129,6 +129,13 @@ int Common(const std::vector<OVIAPI_xInstanceId> &ids, T &first, Value value)
 
 }  // namespace
 
+std::string VRX_Event_Editor::ShownTitle(const OVIAPI_EventInstance &instance) const
+{
+  if (instance.Title[0]) return std::string(instance.Title, strnlen(instance.Title, sizeof instance.Title));
+  const OVIAPI_Event &event = mEvent.EventTitle[0] ? mEvent : mLoadedEvent;
+  return std::string(event.EventTitle, strnlen(event.EventTitle, sizeof event.EventTitle));
+}
+
 int VRX_Event_Editor::GetCommunTitleString(VRX_String &out, int scope)
 {
   int result = 1;
@@ -137,8 +144,7 @@ int VRX_Event_Editor::GetCommunTitleString(VRX_String &out, int scope)
     result = Common(ScopeInstances(scope), first, [&](const OVIAPI_xInstanceId &id, std::string &v) {
       OVIAPI_EventInstance r;
       Check(1152, MV_ListGet(mInstances, &id, &r));
-      v = r.Title[0] ? std::string(r.Title, strnlen(r.Title, sizeof r.Title))
-                     : std::string(mEvent.EventTitle, strnlen(mEvent.EventTitle, sizeof mEvent.EventTitle));
+      v = ShownTitle(r);
       return true;
     });
     out = result ? first.c_str() : "";

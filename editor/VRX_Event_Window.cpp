@@ -24,7 +24,7 @@ VRX_Event_Window::VRX_Event_Window()
       mEndTime(mStartTime + 60), mAttend(1), mNotAttend(0), mUndecided(0), mOtherTime(0), mTentative(0),
       mDatabase(VRX_Database::sDB), mMode(eEventModify), mEditor(nullptr), mDirectTitle(nullptr),
       mDefaultStart(0), mDefaultDuration(0), mForEventOwner(0), mPastInstanceWarned(0), mPastReminderWarned(0),
-      mRegistered(0)
+      mRegistered(0), mTitleReachShown(0)
 {
   memset(&mEventId, 0, sizeof mEventId);
   memset(&mOwnerId, 0, sizeof mOwnerId);
@@ -162,7 +162,7 @@ void VRX_Event_Window::SetData(const OVIAPI_Event &event, const OVIAPI_EventInst
     VRX_GenPrefs::FormatItemName(mViewWorkingId, db, mViewWorkingName);
   mReplyForText = "Reply For: ";
   mReplyForText += mViewWorkingName;
-  mTitle = instance.Title[0] ? instance.Title : event.EventTitle;
+  mTitle = mEditor->ShownTitle(instance).c_str();
   mLocation = instance.Location;
   VRX_GenPrefs::FormatItemName(mEditor->GetEvent().xOwner, db, mEventOwnerName);
   mStartDate = UTCToLocal(instance.StartTime);

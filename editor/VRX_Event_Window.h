@@ -162,6 +162,8 @@ public:
   virtual void SelectEventInstance(const OVIAPI_xInstanceId &instance, int select) = 0;
   virtual void StopUpdateDateTable() {}
   virtual void StartUpdateDateTable() {}
+  /* A sentence on the window's status line. */
+  virtual void TellOnStatusLine(const VRX_String &) {}
   /* Refills the editor's selection from the date list's selected rows. */
   virtual void GetListDateSelection();
 
@@ -214,6 +216,10 @@ protected:
   /* The mail preference and action of the mode. */
   void MailInputs(int &action, int &preference);
   void OfferMail(int action);
+  /* Which dates a new subject reaches, told on the status line when the
+  ** event has more than one; the date list shown the first time it reaches
+  ** fewer than all. */
+  void TellTitleReach();
   /* The duration under five minutes corrected: message, 5, the end follows. */
   void CorrectShortDuration();
   void ShowPastReminderWarning();
@@ -238,6 +244,7 @@ protected:
   int mForEventOwner;
   int mPastInstanceWarned, mPastReminderWarned;
   int mRegistered;
+  int mTitleReachShown;   // the date list was shown for a new subject
 };
 
 #endif

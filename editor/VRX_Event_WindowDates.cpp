@@ -3,7 +3,9 @@
 #include "VRX_Event_Window.h"
 #include "VRX_ReplyIcons.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "VRX_DateAndTime.h"
 #include "VRX_Database.h"
@@ -55,7 +57,10 @@ U32 VRX_Event_Window::MaxDates() const
 VRX_String &VRX_Event_Window::FormatEventInstance(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,
                                                   VRX_String &out)
 {
-  out = instance.Title[0] ? instance.Title : event.EventTitle;
+  if (mEditor)
+    out = mEditor->ShownTitle(instance).c_str();
+  else
+    out = instance.Title[0] ? instance.Title : event.EventTitle;
   if (instance.AppFlags1 & 1) {
     out += " ";
     AppendString(kTentativeText, out);
@@ -194,8 +199,8 @@ int VRX_Event_Window::AddDate(U32 day)
   }
   OVIAPI_EventInstance record;
   memset(&record, 0, sizeof record);
-  memcpy(record.Title, model.Title[0] ? model.Title : mEditor->GetEvent().EventTitle, sizeof record.Title);
-  record.Title[sizeof record.Title - 1] = 0;
+  const std::string title = mEditor->ShownTitle(model);
+  memcpy(record.Title, title.data(), std::min(title.size(), sizeof record.Title - 1));
   memcpy(record.Location, model.Location, sizeof record.Location);
   record.StartTime = start;
   record.Duration = model.Duration;

@@ -2,6 +2,7 @@
 ** choices. */
 #include "VRX_Event_Window.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "VRX_DateAndTime.h"
@@ -16,7 +17,26 @@ void VRX_Event_Window::OnTitle()
 {
   GetWinData();
   ModifyData(eInfoTitle);
+  TellTitleReach();
   SetWinData();
+}
+
+void VRX_Event_Window::TellTitleReach()
+{
+  // The subject goes to the selected dates alone: the others keep theirs.
+  const int all = mEditor->GetCountOfEventInstance(), chosen = mEditor->GetCountOfCurSelectEventInstance();
+  if (all < 2 || chosen < 1) return;
+  char text[96];
+  if (chosen < all) {
+    snprintf(text, sizeof text, "New subject on %d of %d dates (selected in the list)", chosen, all);
+    if (!mTitleReachShown) ShowOrHideListDate(1);
+    mTitleReachShown = 1;
+  } else if (all == 2) {
+    snprintf(text, sizeof text, "New subject on both dates");
+  } else {
+    snprintf(text, sizeof text, "New subject on all %d dates", all);
+  }
+  TellOnStatusLine(text);
 }
 
 void VRX_Event_Window::OnLocation()

@@ -227,4 +227,133 @@ TEST(EventWindow, TitleAndLocationByServerVersion)
   }
 }
 
+// A new subject goes to the selected dates alone: the window says how many
+// of the dates take it and, the first time it leaves some out, shows its
+// date list, where each row reads its date's title.
+TEST(EventWindow, ANewSubjectTellsTheDatesItReaches)
+{
+  struct Case {
+    const char *name;
+    int dates;                     // the meeting's dates, a day apart
+    std::vector<int> selected;     // those the subject is typed for
+    const char *told;              // nullptr: nothing
+    int listShown;
+  } cases[] = {
+      {"one date", 1, {0}, nullptr, 0},
+      {"the second of two", 2, {1}, "New subject on 1 of 2 dates (selected in the list)", 1},
+      {"both of two", 2, {0, 1}, "New subject on both dates", 0},
+      {"two of three", 3, {0, 2}, "New subject on 2 of 3 dates (selected in the list)", 1},
+      {"all three", 3, {0, 1, 2}, "New subject on all 3 dates", 0},
+  };
+  LocalAgenda s;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    // written with the later dates untitled: they show the event's title
+    OVIAPI_xEvendId event;
+    {
+      auto made = NewMeeting({}, kNine, 60);
+      for (int i = 1; i < c.dates; i++) AddDate(*made, kNine + (U32)i * 1440, 60, {kLee});
+      made->DoProcessOnServer();
+      event = made->GetEvent().xEventId;
+    }
+    auto ed = std::make_unique<CEventEditor>();
+    OVIAPI_xInstanceId open = {event, 1};
+    ASSERT_EQ(ed->InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+    std::vector<OVIAPI_xInstanceId> ids;
+    U32 start = 0;
+    OVIAPI_xInstanceId id;
+    for (ERRCODE rc = MV_ListGetFirst(ed->GetTimes(), &start, &id); rc == MV_OK;
+         rc = MV_ListGetNext(ed->GetTimes(), &start, &id))
+      ids.push_back(id);
+    ASSERT_EQ(ids.size(), (size_t)c.dates);
+    if (c.dates > 1) {
+      ASSERT_EQ(InstanceOf(*ed, ids[1]).Title[0], 0) << "the later dates have a title of their own";
+    }
+    FakeWindow w;
+    w.Open(*ed, eEventModify);
+    std::vector<OVIAPI_xInstanceId> chosen;
+    for (int i : c.selected) chosen.push_back(ids[(size_t)i]);
+    w.Select(chosen);
+    w.controls = [&] { w.mTitle = "Planning S2"; };
+    w.OnTitle();
+    if (c.told) {
+      ASSERT_EQ(w.told.size(), 1u);
+      EXPECT_EQ(w.told[0], c.told);
+    } else {
+      EXPECT_TRUE(w.told.empty());
+    }
+    EXPECT_EQ(w.listShown, c.listShown);
+    for (int i = 0; i < c.dates; i++) {
+      const bool renamed = std::count(c.selected.begin(), c.selected.end(), i) > 0;
+      const std::string title = renamed ? "Planning S2" : "Planning";
+      EXPECT_EQ(ed->ShownTitle(InstanceOf(*ed, ids[(size_t)i])), title) << "date " << i;
+      EXPECT_EQ(w.texts.at((size_t)i).rfind(title + " ", 0), 0u) << "the row of date " << i << ": " << w.texts[(size_t)i];
+    }
+    // a date the subject left out, selected alone, shows its own in the field
+    if (c.listShown) {
+      const int left = c.dates == 2 ? 0 : 1;
+      w.Select({ids[(size_t)left]});
+      EXPECT_STREQ(w.mTitle.GetText(), "Planning");
+    }
+  }
+}
+
+// The date list is shown for the first new subject only: hidden again, it
+// stays hidden while the subject is typed on.
+TEST(EventWindow, TheDateListHiddenAgainStaysHiddenWhileTheSubjectIsTyped)
+{
+  LocalAgenda s;
+  auto ed = NewMeeting({}, kNine, 60);
+  OVIAPI_xInstanceId b = AddDate(*ed, kNine + 7 * 1440, 60, {kLee});
+  FakeWindow w;
+  w.Open(*ed, eEventModify);
+  w.Select({b});
+  w.controls = [&] { w.mTitle = "Planning "; };
+  w.OnTitle();
+  ASSERT_EQ(w.listShown, 1);
+  w.listShown = 0;
+  w.controls = [&] { w.mTitle = "Planning S"; };
+  w.OnTitle();
+  EXPECT_EQ(w.listShown, 0);
+  EXPECT_EQ(w.told.size(), 2u) << "each change is told";
+}
+
+// A date added once a subject was typed for a later date takes the title
+// the first date shows, though that date has none of its own and the
+// record's was emptied by the subject typed.
+TEST(EventWindow, ADateAddedAfterANewSubjectTakesTheFirstDatesTitle)
+{
+  LocalAgenda s;
+  const OVIAPI_xEvendId event = WrittenMeeting({}, kNine, 60);
+  OVIAPI_xInstanceId open = {event, 1};
+  {
+    // a first date added the day before, untitled: it shows the event's
+    CEventEditor adding;
+    ASSERT_EQ(adding.InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+    AddDate(adding, kNine - 1440, 60, {kLee});
+    adding.DoProcessOnServer();
+  }
+  CEventEditor ed;
+  ASSERT_EQ(ed.InitEventEditor(open, kLee, kLee, kLee, eEventModify, 0, nullptr, 0, 0, nullptr), 1);
+  U32 start = 0;
+  OVIAPI_xInstanceId first, later;
+  ASSERT_EQ(MV_ListGetFirst(ed.GetTimes(), &start, &first), MV_OK);
+  ASSERT_EQ(MV_ListGetNext(ed.GetTimes(), &start, &later), MV_OK);
+  ASSERT_EQ(InstanceOf(ed, first).Title[0], 0);
+  FakeWindow w;
+  w.Open(ed, eEventModify);
+  w.Select({later});
+  w.controls = [&] { w.mTitle = "Planning S2"; };
+  w.OnTitle();
+  ASSERT_EQ(ed.GetEvent().EventTitle[0], 0) << "the record's title is emptied by a subject typed";
+  ASSERT_EQ(w.AddDate(kDay + 5 * 1440), 1);
+  std::vector<OVIAPI_xInstanceId> dates;
+  OVIAPI_xInstanceId id;
+  for (ERRCODE rc = MV_ListGetFirst(ed.GetTimes(), &start, &id); rc == MV_OK;
+       rc = MV_ListGetNext(ed.GetTimes(), &start, &id))
+    dates.push_back(id);
+  ASSERT_EQ(dates.size(), 3u);
+  EXPECT_STREQ(InstanceOf(ed, dates.back()).Title, "Planning");
+}
+
 }  // namespace event_window_tests

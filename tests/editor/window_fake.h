@@ -27,6 +27,7 @@ struct FakeWindow : VRX_Event_Window {
   int listShown = 0, winDataShown = 0, emptyMode = -1;
   std::vector<std::pair<U16, int>> mailAsked;
   std::vector<std::string> texts;          // the rows' texts
+  std::vector<std::string> told;           // the status line's sentences
   std::vector<std::array<int, 4>> icons;   // the rows' icon columns
   // The dialogs; unset ones are cancelled.
   std::function<int(HLIST, HLIST, HLIST, HLIST)> checkConflicts;
@@ -81,6 +82,7 @@ struct FakeWindow : VRX_Event_Window {
   void SwitchToTabAttendee() override {}
   void SwitchToTabAttachment() override {}
   void ShowOrHideListDate(int show) override { listShown = show; }
+  void TellOnStatusLine(const VRX_String &text) override { told.push_back(text.GetText()); }
   int GetStateOfDateTable() override { return listShown; }
   int HandleError(EError e) override
   {
