@@ -39,7 +39,7 @@
 ** machine.
 **
 ** CPU time is measured; the ratios are SQLite's time over ours, so 1.00 or
-** more meets the target. */
+** more meets the target (1.25 for the import's bulk load). */
 #include "benchmain.h"
 
 #include <sqlite3.h>
@@ -596,16 +596,17 @@ void Summarise(const hvbench::Results &res)
          "BM_SqliteInsert/2", "a transaction per event"},
     };
     /* bulk mode, each road taken in turns with SQLite's one transaction */
-    const struct { const char *name, *how; } bulks[] = {
-        {"BM_BulkAgainstSqlite/0", "record store, as a download fills its copies"},
-        {"BM_BulkAgainstSqlite/1", "off-line event creation, the road of an import"},
+    /* an import must load as fast as a download does */
+    const struct { const char *name, *how; double target; } bulks[] = {
+        {"BM_BulkAgainstSqlite/0", "record store, as a download fills its copies", 1.00},
+        {"BM_BulkAgainstSqlite/1", "off-line event creation, the road of an import", 1.25},
     };
     for (const auto &b : bulks) {
         double ours = res.Counter(b.name, "ours_s"), base = res.Counter(b.name, "sqlite_s");
         if (ours > 0 && base > 0)
             hvbench::Line("inserts of 40,010 records into a new store in bulk mode (%s; in turns with SQLite's one "
-                          "transaction, median of three): ours %.0f ms, SQLite %.0f ms: ratio %.2f (target >= 1.00: %s)",
-                          b.how, ours * 1e3, base * 1e3, base / ours, hvbench::Verdict(base >= ours));
+                          "transaction, median of three): ours %.0f ms, SQLite %.0f ms: ratio %.2f (target >= %.2f: %s)",
+                          b.how, ours * 1e3, base * 1e3, base / ours, b.target, hvbench::Verdict(base >= b.target * ours));
         else
             hvbench::Line("inserts in bulk mode (%s) not measured", b.how);
     }

@@ -10,7 +10,11 @@
 **
 ** Ownership: the root owns its calendars, a calendar its property lines,
 ** events and to-dos, an event or to-do its property lines, a property node
-** its text. Everything is allocated with malloc and freed with free.
+** its text. Everything is allocated with malloc and freed with free. The
+** lines the encoder makes for one record share one block (their nodes one
+** after the other, then their texts; see vCal_CreatePropertyBlock), which
+** the list's destroy frees once: such lines are not freed, unlinked or given
+** other texts one by one.
 **
 ** A property text read from a stream is the whole logical line (name,
 ** parameters, ':' and value) with folded lines joined and its trailing white

@@ -234,89 +234,75 @@ ERRCODE ConvertDescriptionInExportForm(char **ExportString, const char *string, 
     return handOut(ExportString, out, "ConvertPutStrInExportForm (malloc)");
 }
 
-/* The lines of one node as they are made, and where the next one goes. */
+/* The lines of one record as they are made: their texts one after the
+** other, each ended by its NUL; they become one block at the end. */
 typedef struct Chain {
-    vCalPropertyNode *First;
-    vCalPropertyNode **End;
+    std::string Texts;
+    U32 Count;
 } Chain;
 
 static void chainStart(Chain *chain)
 {
-    chain->First = NULL;
-    chain->End = &chain->First;
+    chain->Texts.clear();
+    chain->Texts.reserve(1024);         /* the lines of a usual record */
+    chain->Count = 0;
 }
 
-/* Puts a line, or a chain of them, at the end. */
-static void chainAdd(Chain *chain, vCalPropertyNode *lines)
+static void chainAdd(Chain *chain, const char *text, size_t n)
 {
-    *chain->End = lines;
-    while (*chain->End != NULL)
-        chain->End = &(*chain->End)->NextPropertyPtr;
+    chain->Texts.append(text, n);
+    chain->Texts += '\0';
+    chain->Count++;
 }
 
-static ERRCODE CreateMultiInstanceProperty(vCalPropertyNode **PropertyPtrPtr, const char *inputstr,
-                                           const char *pname)
+/* The lines made, as one block (null when there is none). */
+static ERRCODE chainEnd(Chain *chain, vCalPropertyNode **lines)
+{
+    *lines = NULL;
+    if (chain->Count == 0)
+        return MV_OK;
+    return vCal_CreatePropertyBlock(lines, chain->Texts.data(), chain->Texts.size(), chain->Count);
+}
+
+/* One line for each piece of inputstr between the marks of several values. */
+static ERRCODE CreateMultiInstanceProperty(Chain *lines, const char *inputstr, const char *pname)
 {
     if (inputstr == NULL || pname == NULL)
         return vCal_Fail(VCAL_ERR_NULL_TEXT, "CreateMultiInstanceProperty (string)");
-    Chain lines;
-    chainStart(&lines);
     size_t mark = strlen(VCAL_MULTI_MARK), at = 0, len = strlen(inputstr);
     do {
         /* a piece always takes its first character */
         const char *end = len > at ? strstr(inputstr + at + 1, VCAL_MULTI_MARK) : NULL;
         size_t n = end != NULL ? (size_t)(end - (inputstr + at)) : len - at;
-        std::string line = nameWithCharset(pname, inputstr + at, n) + std::string(inputstr + at, n);
-        vCalPropertyNode *node = NULL;
-        char *text = copyText(line);
-        if (text == NULL) {
-            vCal_DestroyPropertyList(&lines.First);
-            return vCal_Fail(VCAL_ERR_NO_MEMORY, "CreateMultiInstanceProperty (malloc) 2");
-        }
-        ERRCODE rc = vCal_CreatePropertyNode(&node);
-        if (rc != MV_OK) {
-            free(text);
-            vCal_DestroyPropertyList(&lines.First);
-            return vCal_Fail(rc, "CreateMultiInstanceProperty (vCal_CreatePropertyNode) 1");
-        }
-        node->PropertyStr = text;
-        chainAdd(&lines, node);
+        std::string line = nameWithCharset(pname, inputstr + at, n);
+        line.append(inputstr + at, n);
+        chainAdd(lines, line.data(), line.size());
         at += n + (end != NULL ? mark : 0);
     } while (at < len);
-    *PropertyPtrPtr = lines.First;
     return MV_OK;
 }
 
-/* One single-line property: the text from an encoder, then its node. */
-static ERRCODE addLine(Chain *chain, ERRCODE encoded, char *text, const char *failText, int nodeNo)
+/* One single-line property: the text from an encoder. */
+static ERRCODE addLine(Chain *chain, ERRCODE encoded, char *text, const char *failText)
 {
-    char buf[96];
     if (encoded != MV_OK) {
+        char buf[96];
         snprintf(buf, sizeof(buf), "vCal_ChangeFormatOlvekToPTree %s", failText);
         return vCal_Fail(encoded, buf);
     }
-    vCalPropertyNode *node = NULL;
-    ERRCODE rc = vCal_CreatePropertyNode(&node);
-    if (rc != MV_OK) {
-        free(text);
-        snprintf(buf, sizeof(buf), "vCal_ChangeFormatOlvekToPTree (vCal_CreatePropertyNode) %d", nodeNo);
-        return vCal_Fail(rc, buf);
-    }
-    node->PropertyStr = text;
-    chainAdd(chain, node);
+    chainAdd(chain, text, strlen(text));
+    free(text);
     return MV_OK;
 }
 
 static ERRCODE addMulti(Chain *chain, const char *input, const char *prefix, const char *failText)
 {
-    vCalPropertyNode *lines = NULL;
-    ERRCODE rc = CreateMultiInstanceProperty(&lines, input, prefix);
+    ERRCODE rc = CreateMultiInstanceProperty(chain, input, prefix);
     if (rc != MV_OK) {
         char buf[96];
         snprintf(buf, sizeof(buf), "vCal_ChangeFormatOlvekToPTree %s", failText);
         return vCal_Fail(rc, buf);
     }
-    chainAdd(chain, lines);
     return MV_OK;
 }
 
@@ -338,29 +324,29 @@ static ERRCODE encodeItem(Chain *c, const VCAL_PROPERTY_FLAGS *f, const vcal_par
 {
     ERRCODE rc = MV_OK;
     char *t = NULL;
-#define LINE(enc, fail, no) do { t = NULL; rc = (enc); rc = addLine(c, rc, t, fail, no); \
-                                 if (rc != MV_OK) return rc; } while (0)
+#define LINE(enc, fail) do { t = NULL; rc = (enc); rc = addLine(c, rc, t, fail); \
+                             if (rc != MV_OK) return rc; } while (0)
     if (f->vFlag_Attach && (rc = addMulti(c, r->Attach, "ATTACH:", "(CreateMultiInstanceProperty) 1")) != MV_OK)
         return rc;
     if (f->vFlag_Attendee && (rc = addMulti(c, r->Attendee, "ATTENDEE", "(CreateMultiInstanceProperty) 2")) != MV_OK)
         return rc;
-    if (f->vFlag_Aalarm)      LINE(ConvertAlarm(&t, &r->Aalarm, "AALARM:"), "(ConvertAlarm) 1", 5);
-    if (f->vFlag_Categories)  LINE(ConvertCategories(&t, r->Categories), "(ConvertCategories)", 6);
-    if (f->vFlag_Class)       LINE(ConvertClass(&t, r->Class, type), "(ConvertClass)", 7);
-    if (f->vFlag_Dalarm)      LINE(ConvertAlarm(&t, &r->Dalarm, "DALARM:"), "(ConvertAlarm) 2", 8);
-    if (f->vFlag_Dcreated)    LINE(ConvertSingleDate(&t, r->Dcreated, "DCREATED:"), "(ConvertSingleDate) 1", 9);
-    if (f->vFlag_Dtstart)     LINE(ConvertSingleDate(&t, r->Dtstart, "DTSTART:"), "(ConvertSingleDate) 2", 10);
-    if (f->vFlag_Dtend)       LINE(ConvertSingleDate(&t, r->Dtend, "DTEND:"), "(ConvertSingleDate) 3", 11);
-    if (f->vFlag_Due)         LINE(ConvertSingleDate(&t, r->Due, "DUE:"), "(ConvertSingleDate) 4", 12);
-    if (f->vFlag_Completed)   LINE(ConvertSingleDate(&t, r->Completed, "COMPLETED:"), "(ConvertSingleDate) 5", 13);
-    if (f->vFlag_Summary)     LINE(ConvertSummaryInExportForm(&t, r->Summary), "(ConvertPutStrInExportForm) 1", 14);
-    if (f->vFlag_Location)    LINE(ConvertPutStrInExportForm(&t, r->Location, "LOCATION:"), "(ConvertPutStrInExportForm) 2", 15);
-    if (f->vFlag_Resource)    LINE(ConvertPutStrInExportForm(&t, r->Resource, "RESOURCES:"), "(ConvertPutStrInExportForm) 3", 16);
-    if (f->vFlag_Description) LINE(ConvertDescriptionInExportForm(&t, r->Description, "DESCRIPTION"), "(ConvertPutStrInExportForm) 4", 17);
-    if (f->vFlag_Priority)    LINE(ConvertSingleNumber(&t, r->Priority, "PRIORITY:"), "(ConvertSingleNumber)", 18);
-    if (f->vFlag_Status)      LINE(ConvertPutStrInExportForm(&t, r->vStatus, "STATUS:"), "(ConvertPutStrInExportForm) 5", 19);
-    if (f->vFlag_Exdate)      LINE(ConvertMultiDate(&t, &r->Exdate, "EXDATE:"), "(ConvertMultiDate) 1", 20);
-    if (f->vFlag_Uid)         LINE(ConvertPutStrInExportForm(&t, r->Uid, "UID:"), "(ConvertPutStrInExportForm) 6", 21);
+    if (f->vFlag_Aalarm)      LINE(ConvertAlarm(&t, &r->Aalarm, "AALARM:"), "(ConvertAlarm) 1");
+    if (f->vFlag_Categories)  LINE(ConvertCategories(&t, r->Categories), "(ConvertCategories)");
+    if (f->vFlag_Class)       LINE(ConvertClass(&t, r->Class, type), "(ConvertClass)");
+    if (f->vFlag_Dalarm)      LINE(ConvertAlarm(&t, &r->Dalarm, "DALARM:"), "(ConvertAlarm) 2");
+    if (f->vFlag_Dcreated)    LINE(ConvertSingleDate(&t, r->Dcreated, "DCREATED:"), "(ConvertSingleDate) 1");
+    if (f->vFlag_Dtstart)     LINE(ConvertSingleDate(&t, r->Dtstart, "DTSTART:"), "(ConvertSingleDate) 2");
+    if (f->vFlag_Dtend)       LINE(ConvertSingleDate(&t, r->Dtend, "DTEND:"), "(ConvertSingleDate) 3");
+    if (f->vFlag_Due)         LINE(ConvertSingleDate(&t, r->Due, "DUE:"), "(ConvertSingleDate) 4");
+    if (f->vFlag_Completed)   LINE(ConvertSingleDate(&t, r->Completed, "COMPLETED:"), "(ConvertSingleDate) 5");
+    if (f->vFlag_Summary)     LINE(ConvertSummaryInExportForm(&t, r->Summary), "(ConvertPutStrInExportForm) 1");
+    if (f->vFlag_Location)    LINE(ConvertPutStrInExportForm(&t, r->Location, "LOCATION:"), "(ConvertPutStrInExportForm) 2");
+    if (f->vFlag_Resource)    LINE(ConvertPutStrInExportForm(&t, r->Resource, "RESOURCES:"), "(ConvertPutStrInExportForm) 3");
+    if (f->vFlag_Description) LINE(ConvertDescriptionInExportForm(&t, r->Description, "DESCRIPTION"), "(ConvertPutStrInExportForm) 4");
+    if (f->vFlag_Priority)    LINE(ConvertSingleNumber(&t, r->Priority, "PRIORITY:"), "(ConvertSingleNumber)");
+    if (f->vFlag_Status)      LINE(ConvertPutStrInExportForm(&t, r->vStatus, "STATUS:"), "(ConvertPutStrInExportForm) 5");
+    if (f->vFlag_Exdate)      LINE(ConvertMultiDate(&t, &r->Exdate, "EXDATE:"), "(ConvertMultiDate) 1");
+    if (f->vFlag_Uid)         LINE(ConvertPutStrInExportForm(&t, r->Uid, "UID:"), "(ConvertPutStrInExportForm) 6");
 #undef LINE
     return MV_OK;
 }
@@ -376,14 +362,16 @@ ERRCODE vCal_ChangeFormatOlvekToPTree(vCalPropertyNode **propertyPtrPtr, U16 typ
     chainStart(&chain);
     if (type == VCAL_TYPE_EVENT || type == VCAL_TYPE_TODO) {
         ERRCODE rc = encodeItem(&chain, &flags, PropertyParamPtr, type);
-        if (rc != MV_OK) {
-            vCal_DestroyPropertyList(&chain.First);
+        if (rc != MV_OK)
             return rc;
-        }
     } else if (type != VCAL_TYPE_CALENDAR) {
         return vCal_Fail(VCAL_ERR_NO_TYPE, "vCal_ChangeFormatOlvekToPTree (type)");
     }
-    *propertyPtrPtr = chain.First;
+    vCalPropertyNode *lines = NULL;
+    ERRCODE rc = chainEnd(&chain, &lines);
+    if (rc != MV_OK)
+        return vCal_Fail(rc, "vCal_ChangeFormatOlvekToPTree (vCal_CreatePropertyBlock)");
+    *propertyPtrPtr = lines;
     return MV_OK;
 }
 
@@ -417,15 +405,20 @@ ERRCODE vCal_AddxItemInfoToPTree(VCAL_PARSETREE_HANDLE *ptHandlePtr, const vcal_
         rc = vCal_Fail(VCAL_ERR_NO_CALENDAR, "vCal_AddxItemInfoToPTree (vcalendar)");
     }
     if (rc == MV_OK) {
+        /* the lines are made before the node that holds them, so that the
+        ** small node, not the large block of lines, ends the tree's memory:
+        ** freeing the tree then gives its memory back to the heap for the
+        ** next one instead of to the system */
         vCalPTree *cal = root->vCalPtr;
-        vCalPropertyNode **lines = NULL;
+        vCalPropertyNode *lines = NULL;
+        ERRCODE linesRc = vCal_ChangeFormatOlvekToPTree(&lines, type, propertyptr, codeinfo);
         if (type == VCAL_TYPE_EVENT) {
             vEventPTree *ev = NULL;
             if ((rc = vCal_CreateVEventNode(&ev)) != MV_OK) {
                 vCal_Fail(rc, "vCal_AddxItemInfoToPTree: (vCal_CreateVEventNode)");
             } else {
                 vCal_AppendEvent(cal, ev);
-                lines = &ev->PropertyNodePtr;
+                ev->PropertyNodePtr = lines;
             }
         } else {
             vTodoPTree *td = NULL;
@@ -433,13 +426,14 @@ ERRCODE vCal_AddxItemInfoToPTree(VCAL_PARSETREE_HANDLE *ptHandlePtr, const vcal_
                 vCal_Fail(rc, "vCal_AddxItemInfoToPTree: (vCal_CreateVTodoNode)");
             } else {
                 vCal_AppendTodo(cal, td);
-                lines = &td->PropertyNodePtr;
+                td->PropertyNodePtr = lines;
             }
         }
-        if (rc == MV_OK) {
-            rc = vCal_ChangeFormatOlvekToPTree(lines, type, propertyptr, codeinfo);
-            if (rc != MV_OK)
-                vCal_Fail(rc, "vCal_AddxItemInfoToPTree: (vCal_ChangeFormatOlvekToPTree) 2");
+        if (rc != MV_OK) {
+            vCal_DestroyPropertyList(&lines);
+        } else if (linesRc != MV_OK) {
+            rc = linesRc;
+            vCal_Fail(rc, "vCal_AddxItemInfoToPTree: (vCal_ChangeFormatOlvekToPTree) 2");
         }
     }
     if (rc != MV_OK) {

@@ -68,6 +68,29 @@ ERRCODE vCal_CreatePropertyNode(vCalPropertyNode **ppProperty)
                    "vCal_CreatePropertyNode (malloc)");
 }
 
+ERRCODE vCal_CreatePropertyBlock(vCalPropertyNode **ppHead, const char *texts, size_t size, U32 count)
+{
+    if (ppHead == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreatePropertyBlock (pointer)");
+    *ppHead = NULL;
+    if (texts == NULL || count == 0)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreatePropertyBlock (texts)");
+    const size_t nodes = (size_t)count * sizeof(vCalPropertyNode);
+    vCalPropertyNode *lines = (vCalPropertyNode *)vCal_Malloc(nodes + size);
+    if (lines == NULL)
+        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreatePropertyBlock (malloc)");
+    char *text = reinterpret_cast<char *>(lines) + nodes;
+    memcpy(text, texts, size);
+    for (U32 i = 0; i < count; i++) {
+        lines[i].TokenId = 0;
+        lines[i].PropertyStr = text;
+        lines[i].NextPropertyPtr = i + 1 < count ? &lines[i + 1] : NULL;
+        text += strlen(text) + 1;
+    }
+    *ppHead = lines;
+    return MV_OK;
+}
+
 void vCal_PropertyFlagSetFalse(VCAL_PROPERTY_FLAGS *pFlags)
 {
     if (pFlags != NULL)
@@ -125,6 +148,24 @@ void vCal_FreeMultiDate(VCAL_MULTI_DATE *pHead)
     pHead->NextDate = NULL;
 }
 
+/* The last node of the run of nodes from p that lie one after the other in
+** memory. Nodes allocated one by one never do (a block holds at least a
+** node and its header), so a run of more than one is a block's. */
+static vCalPropertyNode *runEnd(vCalPropertyNode *p)
+{
+    while (p->NextPropertyPtr == p + 1)
+        p++;
+    return p;
+}
+
+/* A run whose first text begins just past its last node was made by
+** vCal_CreatePropertyBlock: one block, the first node's. A text allocated
+** on its own never lies there (the node's block ends there or later). */
+static bool isBlock(const vCalPropertyNode *first, const vCalPropertyNode *last)
+{
+    return first->PropertyStr == reinterpret_cast<const char *>(last + 1);
+}
+
 ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
 {
     if (ppHead == NULL)
@@ -134,15 +175,21 @@ ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
     if (p != NULL)
         vcAskAhead(p->NextPropertyPtr);
     while (p != NULL) {
+        vCalPropertyNode *last = runEnd(p);
+        vCalPropertyNode *next = last->NextPropertyPtr;
         /* free reads the start of each block: the next line's node and
         ** text are asked for while this one is freed */
-        vCalPropertyNode *next = p->NextPropertyPtr;
         if (next != NULL) {
             vcAskAhead(next->PropertyStr);
             vcAskAhead(next->NextPropertyPtr);
         }
-        free(p->PropertyStr);
-        free(p);
+        if (isBlock(p, last)) {
+            free(p);
+        } else {
+            next = p->NextPropertyPtr;  /* a node of its own: last is p */
+            free(p->PropertyStr);
+            free(p);
+        }
         p = next;
     }
     return MV_OK;

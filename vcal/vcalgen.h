@@ -25,6 +25,13 @@ ERRCODE vCal_CreateVTodoNode(vTodoPTree **ppTodo);
 /* A property node with token 0, no text, no next node. */
 ERRCODE vCal_CreatePropertyNode(vCalPropertyNode **ppProperty);
 
+/* A list of count lines (count > 0) in one block: texts holds their texts
+** one after the other, each ended by its NUL, size bytes in all. Tokens are
+** 0. One allocation instead of two a line: a large calendar's tree takes
+** fewer, larger blocks, which the heap gives out and takes back in order.
+** 95767 for a null pointer or no line, 95768 out of memory (*ppHead null). */
+ERRCODE vCal_CreatePropertyBlock(vCalPropertyNode **ppHead, const char *texts, size_t size, U32 count);
+
 /* All 38 flags FALSE. */
 void vCal_PropertyFlagSetFalse(VCAL_PROPERTY_FLAGS *pFlags);
 

@@ -67,6 +67,35 @@ TEST(VcalTree, NewNodesAreEmptyAndEntriesCorrect)
     EXPECT_EQ(tree, nullptr);
 }
 
+/* Lines made in one block mixed with lines of their own in one list: each
+** text reads back, and the list frees each block once (the sanitizer build
+** fails on a block freed twice, a text freed inside a block, or a leak). */
+TEST(VcalTree, LinesOfOneBlockAndOfTheirOwnAreFreedTogether)
+{
+    static const char texts[] = "DTSTART:19980101T080000Z\0SUMMARY:\0UID:hv-1";
+    vCalPropertyNode *list = nullptr, *one = nullptr;
+    ASSERT_EQ(vCal_CreatePropertyBlock(&list, texts, sizeof texts, 3), 0u);
+    ASSERT_EQ(vCal_CreatePropertyBlock(&one, "CLASS:PUBLIC", sizeof "CLASS:PUBLIC", 1), 0u);
+    vCalPropertyNode *own = nullptr;
+    ASSERT_EQ(vCal_CreatePropertyNode(&own), 0u);
+    own->PropertyStr = strdup("LOCATION:Room 4");
+    vCal_AppendProperty(&list, own);
+    vCal_AppendProperty(&list, one);
+
+    std::string seen;
+    for (const vCalPropertyNode *p = list; p != nullptr; p = p->NextPropertyPtr) {
+        EXPECT_EQ(p->TokenId, 0);
+        seen += std::string(p->PropertyStr) + "|";
+    }
+    EXPECT_EQ(seen, "DTSTART:19980101T080000Z|SUMMARY:|UID:hv-1|LOCATION:Room 4|CLASS:PUBLIC|");
+    EXPECT_EQ(vCal_DestroyPropertyList(&list), 0u);
+    EXPECT_EQ(list, nullptr);
+
+    vCalPropertyNode *none = reinterpret_cast<vCalPropertyNode *>(&seen);
+    EXPECT_EQ(vCal_CreatePropertyBlock(&none, texts, sizeof texts, 0), (ERRCODE)VCAL_ERR_NULL_POINTER);
+    EXPECT_EQ(none, nullptr);
+}
+
 TEST(VcalTree, DestroyParseTreeErrors)
 {
     EXPECT_EQ(DestroyParseTree(nullptr), VCAL_ERR_NULL_HANDLE);
