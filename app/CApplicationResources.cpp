@@ -285,9 +285,9 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*menuBar*cmd_changePassword.labelString: Change Password..."),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_accessRights.labelString: Access Rights..."),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_manageGroups.labelString: Manage Groups..."),
-    const_cast<String>("HarvelinCalendar*menuBar*cmd_holidays.labelString: Holidays..."),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_holidays.labelString: Manage Holidays..."),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_toggleReminders.labelString: Turn Reminders Off"),
-    const_cast<String>("HarvelinCalendar*menuBar*cmd_colors.labelString: Colour Coding..."),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_colors.labelString: Meeting Colors..."),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_pellorine.labelString: Pellorine"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_ostrevantMailbox.labelString: Ostrevant Mailbox"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_pageWendrigal.labelString: Page Wendrigal"),
@@ -307,12 +307,13 @@ String sFallback[] = {
     const_cast<String>("HarvelinCalendar*menuBar*cmd_openTasks.acceleratorText: Alt+T"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_groupAgenda.acceleratorText: Alt+G"),
     const_cast<String>("HarvelinCalendar*menuBar*cmd_findEntry.acceleratorText: Alt+F"),
-    const_cast<String>("HarvelinCalendar*menuBar.File.mnemonic: F"),
-    const_cast<String>("HarvelinCalendar*menuBar.Edit.mnemonic: E"),
-    const_cast<String>("HarvelinCalendar*menuBar.View.mnemonic: V"),
-    const_cast<String>("HarvelinCalendar*menuBar.Options.mnemonic: O"),
-    const_cast<String>("HarvelinCalendar*menuBar.Velliquent.mnemonic: l"),
-    const_cast<String>("HarvelinCalendar*menuBar.Help.mnemonic: H"),
+    // the items' own letters; every other item of a menu is given one of
+    // its label's letters when the menu is shown
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_holidays.mnemonic: H"),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_generalPrefs.mnemonic: G"),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_entryDefaults.mnemonic: D"),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_colors.mnemonic: E"),
+    const_cast<String>("HarvelinCalendar*menuBar*cmd_accessRights.mnemonic: A"),
 
     // ---- the main tool bar, the tool box and the tips ----
     const_cast<String>("HarvelinCalendar*MainToolbar.Intray.labelString: Intray"),

@@ -17,6 +17,7 @@
 #include "BxClosingShell.h"
 #include "CApplication.h"
 #include "CModalShells.h"
+#include "CUtils.h"
 #include "CWindow.h"
 #include "VRX_StringMotif.h"
 
@@ -65,6 +66,7 @@ void CDialog::PrepareShow(BxUIComponent *content) {
   BxSetShellClosing(mShell, false);
   SetupTranslations(mShell);
   if (content) content->manage();
+  CUtils::TabInShownOrder(mShell);
   AfterManageInitialise();
 }
 

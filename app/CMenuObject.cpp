@@ -4,18 +4,99 @@
 #include <Xm/CascadeBG.h>
 #include <Xm/LabelG.h>
 #include <Xm/PushB.h>
+#include <Xm/PushBG.h>
 #include <Xm/RowColumn.h>
 #include <Xm/SeparatoG.h>
 #include <Xm/ToggleB.h>
+#include <Xm/ToggleBG.h>
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
+#include "CMenuMnemonics.h"
 #include "CUtils.h"
 
 namespace {
 
 bool IsCascade(Widget w) { return XmIsCascadeButton(w) || XmIsCascadeButtonGadget(w); }
+bool IsItem(Widget w)
+{
+  return IsCascade(w) || XmIsPushButton(w) || XmIsPushButtonGadget(w) || XmIsToggleButton(w) ||
+         XmIsToggleButtonGadget(w);
+}
+
+/* The mnemonics the resources name, by item, for as long as the item lives. */
+std::map<Widget, char> &Named()
+{
+  static std::map<Widget, char> named;
+  return named;
+}
+
+void NamedItemDestroyed(Widget w, XtPointer, XtPointer) { Named().erase(w); }
+
+void KeepNamedMnemonic(Widget w)
+{
+  KeySym sym = NoSymbol;
+  XtVaGetValues(w, XmNmnemonic, &sym, nullptr);
+  if (sym == NoSymbol || sym > 0x7f) return;
+  Named()[w] = static_cast<char>(sym);
+  XtAddCallback(w, XtNdestroyCallback, NamedItemDestroyed, nullptr);
+}
+
+std::string LabelOf(Widget w)
+{
+  VRX_String text;
+  CUtils::GetLabelString(w, text);
+  return std::string(text.GetText(), text.GetSize());
+}
+
+/* Every item shown in the pane gets a letter of its own (the named ones
+** kept), none of the excluded. */
+void AssignMnemonics(Widget pane, const std::string &excluded)
+{
+  WidgetList children = nullptr;
+  Cardinal count = 0;
+  XtVaGetValues(pane, XmNchildren, &children, XmNnumChildren, &count, nullptr);
+  std::vector<Widget> shown;
+  std::vector<CMenuMnemonics::Item> items;
+  for (Cardinal i = 0; i < count; i++) {
+    if (!XtIsManaged(children[i]) || !IsItem(children[i])) continue;
+    shown.push_back(children[i]);
+    auto named = Named().find(children[i]);
+    items.push_back({LabelOf(children[i]), named != Named().end() ? named->second : '\0'});
+  }
+  const std::vector<char> letters = CMenuMnemonics::Choose(items, excluded);
+  for (size_t i = 0; i < shown.size(); i++) {
+    const KeySym want = letters[i] ? static_cast<KeySym>(static_cast<unsigned char>(letters[i])) : NoSymbol;
+    KeySym now = NoSymbol;
+    XtVaGetValues(shown[i], XmNmnemonic, &now, nullptr);
+    if (now != want) XtVaSetValues(shown[i], XmNmnemonic, want, nullptr);
+  }
+}
+
+/* A pulldown about to show: its items' letters follow what it shows now
+** (items hidden or shown, labels changed, windows listed). */
+void PulldownMapped(Widget pane, XtPointer, XtPointer) { AssignMnemonics(pane, std::string()); }
+
+/* The letters of the Alt+letter keys that the items' accelerator texts
+** give: a menu-bar title's mnemonic would take the same key. */
+std::string AltLetters(const std::vector<Widget> &items)
+{
+  std::string letters;
+  for (Widget w : items) {
+    XmString text = nullptr;
+    XtVaGetValues(w, XmNacceleratorText, &text, nullptr);
+    if (text == nullptr) continue;
+    VRX_String shown;
+    shown = text;
+    XmStringFree(text);
+    const std::string s(shown.GetText(), shown.GetSize());
+    if (s.size() == 5 && s.compare(0, 4, "Alt+") == 0) letters += s[4];
+  }
+  return letters;
+}
 
 }  // namespace
 
@@ -55,6 +136,7 @@ void CMenuObject::CreateWidgets()
     if (std::strcmp(row->name, "Help") == 0 && IsCascade(w)) XtVaSetValues(mMenuBar, XmNmenuHelpWidget, w, nullptr);
   }
   if (!created.empty()) XtManageChildren(created.data(), static_cast<Cardinal>(created.size()));
+  AssignMnemonics(mMenuBar, AltLetters(mWidgets));
 }
 
 Widget CMenuObject::CreatePulldown(const char *name, const MenuSpec *table, Widget parent, XtCallbackProc callback)
@@ -71,6 +153,7 @@ Widget CMenuObject::CreatePulldown(const char *name, const MenuSpec *table, Widg
   XtSetArg(args[n], XmNcolormap, colormap); n++;
   XtSetArg(args[n], XmNdepth, depth); n++;
   Widget pulldown = XmCreatePulldownMenu(parent, const_cast<char *>("pulldown"), args, n);
+  XtAddCallback(pulldown, XmNmapCallback, PulldownMapped, nullptr);
   Widget cascade = XtVaCreateWidget(name, xmCascadeButtonWidgetClass, parent, XmNsubMenuId, pulldown, nullptr);
   if (callback != nullptr && table != nullptr) {
     if (CommandCallbackRecord *record = NextRecord(table[0].command))
@@ -114,6 +197,7 @@ Widget CMenuObject::CreateMenuItem(const MenuSpec &row, Widget, Widget parent)
       return nullptr;
   }
   XtVaSetValues(w, XmNuserData, const_cast<MenuSpec *>(&row), nullptr);
+  if (IsItem(w)) KeepNamedMnemonic(w);
   if (row.command > NOCOMMAND && row.command < COMMANDNOTFOUND) {
     if (mCommandMap[row.command] >= 0)
       std::fputs("tried to insert same menu command more than once into the same CMenuObject\n", stderr);

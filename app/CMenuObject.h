@@ -12,6 +12,11 @@
 ** visibility (73) only with the menu-bar bit (2) of the target mask,
 ** toggle states (72) on any item; the rest as CBaseMenu does.
 **
+** Letters: the bar's titles get theirs when it is built, none of the
+** Alt+letter keys the items' accelerator texts give; a menu's items get
+** theirs each time it is posted, the mnemonics the resources name kept
+** (CMenuMnemonics).
+**
 ** LIMITS: 150 items of every kind and level, 256 commands. Further rows
 ** are not built and a message on standard error says so.
 */

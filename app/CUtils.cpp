@@ -1,12 +1,14 @@
-/* CUtils: labels, titles, window-manager positions, pixmaps, line ends. */
+/* CUtils: labels, titles, window-manager positions, pixmaps, line ends, keyboard order. */
 #include "CUtils.h"
 
 #include <X11/Xutil.h>
 #include <X11/xpm.h>
+#include <Xm/Form.h>
 #include <Xm/Xm.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -237,3 +239,27 @@ void CUtils::StrConvertToMotif(VRX_String &text)
 }
 
 void CUtils::StrConvertMotifToWin(VRX_String &text) { text.FindAndReplaceAll("\n", "\r\n"); }
+
+void CUtils::TabInShownOrder(Widget w)
+{
+  if (w == nullptr || !XtIsComposite(w)) return;
+  WidgetList children = nullptr;
+  Cardinal count = 0;
+  XtVaGetValues(w, XmNchildren, &children, XmNnumChildren, &count, nullptr);
+  std::vector<Widget> buttons;
+  bool groups = false;
+  for (Cardinal i = 0; i < count; i++) {
+    const Widget c = children[i];
+    if (XmIsManager(c)) groups = true;
+    if (!XmIsPrimitive(c)) continue;
+    Boolean on = False;
+    unsigned char type = XmNONE;
+    XtVaGetValues(c, XmNtraversalOn, &on, XmNnavigationType, &type, nullptr);
+    if (!on) continue;
+    if (type == XmNONE) buttons.push_back(c);
+    else groups = true;
+  }
+  if (XmIsForm(w) && groups)
+    for (Widget b : buttons) XtVaSetValues(b, XmNnavigationType, XmTAB_GROUP, nullptr);
+  for (Cardinal i = 0; i < count; i++) TabInShownOrder(children[i]);
+}

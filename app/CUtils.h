@@ -1,6 +1,6 @@
 /* CUtils: label and title texts, labels shortened with "...", where the
-** window manager put a shell, depth-1 pixmaps from XPM data and line-end
-** conversion. Static, stateless; every compound string made here is freed
+** window manager put a shell, depth-1 pixmaps from XPM data, line-end
+** conversion and the keyboard order of a form. Static, stateless; every compound string made here is freed
 ** before returning.
 */
 #ifndef CUTILS_H
@@ -42,6 +42,11 @@ public:
   static void StrConvertToMotif(VRX_String &text);
   /* Every LF to CR LF. */
   static void StrConvertMotifToWin(VRX_String &text);
+  /* Tab through the forms under w in the order they are shown: in a form
+  ** that holds fields or lists (tab groups), a button beside them is made
+  ** a tab group of its own. Motif visits a group's own buttons before the
+  ** groups inside it, and sorts sibling groups by their places. */
+  static void TabInShownOrder(Widget w);
 
   static const U16 kDotsStringId = 4555;
 };

@@ -311,6 +311,7 @@ void CWindow::create(Widget parent) {
 
 void CWindow::Show() {
   manage();
+  CUtils::TabInShownOrder(mShell);
   if (mShell && std::find(Placed().begin(), Placed().end(), this) == Placed().end()) {
     // Opened where another window is shown: beside it, within the screen.
     // A window manager puts the frame's corner at the place asked for; the

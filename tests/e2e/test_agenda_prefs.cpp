@@ -1,7 +1,7 @@
 /* The agenda preferences and the colour coding from the running hvcal:
 ** Edit > Preferences > Agenda..., the day's start moved to 07:00 and the
 ** interval to 15 minutes, OK; the day grid then starts at 07:00 in quarter
-** hours. Options > Colour Coding... by importance and by attendance again:
+** hours. Options > Meeting Colors... by importance and by attendance again:
 ** the unanswered invitations of the seeded week change colour in the week
 ** view. Driven only through the X server (XTest, windows by title, widgets
 ** by name through Editres). */
