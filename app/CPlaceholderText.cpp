@@ -67,11 +67,13 @@ void ReleaseHandler(Widget w, XtPointer client, XEvent *event, Boolean *)
 
 void ChangedCallback(Widget, XtPointer client, XtPointer) { static_cast<Placeholder *>(client)->untouched = false; }
 
-void MotionCallback(Widget, XtPointer client, XtPointer call)
+// The text widget tells no event with its moves: the one being handled then.
+void MotionCallback(Widget w, XtPointer client, XtPointer call)
 {
   Placeholder *p = static_cast<Placeholder *>(client);
   const XmTextVerifyCallbackStruct *cbs = static_cast<XmTextVerifyCallbackStruct *>(call);
-  if (!p->selecting && cbs && cbs->event && cbs->event->type == KeyPress) p->untouched = false;
+  const XEvent *event = cbs && cbs->event ? cbs->event : XtLastEventProcessed(XtDisplay(w));
+  if (!p->selecting && event && event->type == KeyPress) p->untouched = false;
 }
 
 void DestroyCallback(Widget w, XtPointer client, XtPointer)
