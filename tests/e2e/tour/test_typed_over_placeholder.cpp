@@ -1,9 +1,9 @@
 /* A new user's first hour: what is typed over a text that stands for none
 ** yet replaces it. New Mtg's Subject "Untitled", typed over at once or
 ** after a click into it, gives the meeting the typed title alone (and once
-** typed in, a click places the cursor again); the sign-in dialog's
-** remembered user name, clicked into or reached by Shift+Tab, gives way to
-** the name typed. */
+** typed in, a click places the cursor again), as a new task's description
+** does; the sign-in dialog's remembered user name, clicked into or reached
+** by Shift+Tab, gives way to the name typed. */
 #include "e2e/tour/first_hour_fixture.h"
 #include "e2e/tour/under_twm.h"
 
@@ -80,6 +80,24 @@ TEST_P(UntitledSubject, TheTypedTitleAloneIsScheduled)
 INSTANTIATE_TEST_SUITE_P(Roads, UntitledSubject,
                          ::testing::Values(Case{"AtOnce", Road::kAtOnce}, Case{"Click", Road::kClick}),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+class UntitledTask : public TypedOverPlaceholder {};
+
+TEST_F(UntitledTask, AClickIntoTheNewTasksDescriptionThenTheKeysGiveTheTypedDescriptionAlone)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FromMenu(main, "File", "New", "cmd_newTask")) << "no New Task in the File menu";
+  ASSERT_TRUE(WaitLaidOut(main, "edit_description", "CTaskDialog").mapped) << "no New Task";
+  ASSERT_TRUE(ClickIntoText(main, "edit_description", "CTaskDialog"));
+  TypeText("Call the bank");
+  hvtest::WaitUntilSettled(dpy, main);
+  Shot(dpy, "tour_untitled_task_typed");
+  EXPECT_EQ(FieldText(main, "edit_description", "CTaskDialog"), "Call the bank")
+      << "the typed description joined \"Untitled\"";
+  ASSERT_TRUE(ClickWidget(main, "btn_cancel", "CTaskDialog"));
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
 
 class RememberedName : public TypedOverPlaceholder {};
 
