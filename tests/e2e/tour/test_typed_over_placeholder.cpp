@@ -16,14 +16,14 @@ using e2e::Shot;
 
 /* How the keys reach the field: at once as the window opens, after a click
 ** into the field, or after Shift+Tab from the field before it. */
-enum class Road { kAtOnce, kClick, kShiftTab };
+enum class KeysRoad { kAtOnce, kClick, kShiftTab };
 
-struct Case {
+struct PlaceholderCase {
   const char *name;
-  Road road;
+  KeysRoad road;
 };
 
-class TypedOverPlaceholder : public e2e::FirstHourFixture, public ::testing::WithParamInterface<Case> {
+class TypedOverPlaceholder : public e2e::FirstHourFixture, public ::testing::WithParamInterface<PlaceholderCase> {
 protected:
   /* A click into the middle of the field's text. */
   bool ClickIntoText(Window shell, const char *field, const char *under)
@@ -47,14 +47,14 @@ class UntitledSubject : public e2e::UnderTwm<TypedOverPlaceholder> {};
 
 TEST_P(UntitledSubject, TheTypedTitleAloneIsScheduled)
 {
-  const Case c = GetParam();
+  const PlaceholderCase c = GetParam();
   const std::string title = std::string("KBD") + c.name;
   SignIn();
   if (HasFatalFailure()) return;
   const Window event = NewMeetingWindow();
   ASSERT_NE(event, 0u) << "no event window from New Mtg";
   ASSERT_TRUE(WaitLaidOut(event, "edit_title", "CEventWindow").mapped) << "no Subject";
-  if (c.road == Road::kClick) {
+  if (c.road == KeysRoad::kClick) {
     ASSERT_TRUE(ClickIntoText(event, "edit_title", "CEventWindow"));
   } else {
     // the pointer over the window (twm gives it the keys), on no field
@@ -77,9 +77,12 @@ TEST_P(UntitledSubject, TheTypedTitleAloneIsScheduled)
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
+std::string PlaceholderCaseName(const ::testing::TestParamInfo<PlaceholderCase> &info) { return info.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(Roads, UntitledSubject,
-                         ::testing::Values(Case{"AtOnce", Road::kAtOnce}, Case{"Click", Road::kClick}),
-                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+                         ::testing::Values(PlaceholderCase{"AtOnce", KeysRoad::kAtOnce},
+                                           PlaceholderCase{"Click", KeysRoad::kClick}),
+                         PlaceholderCaseName);
 
 class UntitledTask : public TypedOverPlaceholder {};
 
@@ -103,7 +106,7 @@ class RememberedName : public TypedOverPlaceholder {};
 
 TEST_P(RememberedName, TheTypedNameAloneSignsIn)
 {
-  const Case c = GetParam();
+  const PlaceholderCase c = GetParam();
   // demo signed in on this home before: his name is remembered
   const std::string home = dir.path + "/demo";
   hvtest::WriteSignInProfile(home, server->profilePath, server->host);
@@ -114,7 +117,7 @@ TEST_P(RememberedName, TheTypedNameAloneSignsIn)
   hvtest::WaitUntilSettled(dpy, signIn);
   Shot(dpy, (std::string("tour_remembered_name_") + c.name).c_str());
 
-  if (c.road == Road::kClick) {
+  if (c.road == KeysRoad::kClick) {
     ASSERT_TRUE(ClickIntoText(signIn, NameField(signIn), "CSignIn"));
   } else {
     // the remembered name sends the keys to the password: back by Shift+Tab
@@ -137,7 +140,8 @@ TEST_P(RememberedName, TheTypedNameAloneSignsIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RememberedName,
-                         ::testing::Values(Case{"Click", Road::kClick}, Case{"ShiftTab", Road::kShiftTab}),
-                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+                         ::testing::Values(PlaceholderCase{"Click", KeysRoad::kClick},
+                                           PlaceholderCase{"ShiftTab", KeysRoad::kShiftTab}),
+                         PlaceholderCaseName);
 
 }  // namespace

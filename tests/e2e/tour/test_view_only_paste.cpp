@@ -18,7 +18,8 @@ protected:
   ** clicked in its time grid; false when it does not show. */
   bool SelectInDay(Window shell, int day, int hour, const char *title)
   {
-    if (!ClickWidget(shell, "DayView", "MainToolbar") || !WaitMapped(shell, "drawing_a", "CDayView").mapped) return false;
+    if (!ClickWidget(shell, "DayView", "MainToolbar")) return false;
+    if (!WaitMapped(shell, "drawing_a", "CDayView").mapped) return false;
     const e2e::SeededTime at = e2e::SeededAt(seeded, day, hour);
     if (!StepDays(shell, -at.daysBack)) return false;
     const Geometry place = PlaceInGrid(shell, "CDayView", e2e::kGridEntryFont, title);
