@@ -286,6 +286,8 @@ void CAgendaWindow::SetFrameCommands()
 
 int CAgendaWindow::CanPaste()
 {
+  // An agenda that is only viewed takes no entries.
+  if (!mCurrentFrame || !mCurrentFrame->CanBook()) return 0;
   CAgendaClipboard *clipboard = CAgendaObject::GetClipboard();
   return clipboard && clipboard->CanPasteEntries() ? 1 : 0;
 }

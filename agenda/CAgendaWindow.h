@@ -129,7 +129,8 @@ public:
   void HandlePopup(XButtonEvent *event) override;
   /* The task dialog on a new task at the frame's default times. */
   void CreateTask() override;
-  /* The entry clipboard holds vCalendar text. */
+  /* The working user may book in the current frame's agenda and the
+  ** entry clipboard holds vCalendar text. */
   int CanPaste() override;
   /* A text target's paste, else the clipboard's entries into the current
   ** frame's agenda. */

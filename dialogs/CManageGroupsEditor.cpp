@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "CNameCtrl.h"
+#include "CPlaceholderText.h"
 #include "CRemoteUtils.h"
 #include "CSearchMany.h"
 #include "CTextField.h"
@@ -143,6 +144,7 @@ void CManageGroupsEditor::InitDialog(int publicRight, int adminRight, const OVIA
   mNameField->AddListener(this);
   if (newGroup) {
     XtVaSetValues(mForm, XmNinitialFocus, mNameField->GetTextWidget(), nullptr);
+    CPlaceholderText::Mark(mNameField->GetTextWidget());
     mNameField->SelectAll();
   }
 }

@@ -15,6 +15,7 @@
 #include "CHelpUtils.h"
 #include "CNameCtrl.h"
 #include "CPasswordField.h"
+#include "CPlaceholderText.h"
 #include "CSearchOneLink.h"
 #include "CUtils.h"
 #include "DialogLogo.h"
@@ -204,7 +205,11 @@ void CSignIn::AfterManageInitialise()
 {
   VRX_String name;
   GetUserName(name);
-  if (name.GetSize() > 0) SetEditFocus(ePassword);
+  if (name.GetSize() == 0) return;
+  SetEditFocus(ePassword);
+  // The remembered name, selected, is replaced by a name typed over it.
+  CPlaceholderText::Mark(mNameCtrl->GetTextWidget());
+  CPlaceholderText::SelectWhole(mNameCtrl->GetTextWidget());
 }
 
 void CSignIn::DoHelp(Widget, XtPointer, XtPointer) { CHelpUtils::ShowHelp(kHelpTopic); }

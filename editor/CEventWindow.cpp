@@ -22,6 +22,7 @@
 #include "CIconListFit.h"
 #include "CMenu.h"
 #include "CNameCtrl.h"
+#include "CPlaceholderText.h"
 #include "CScrolledText.h"
 #include "CTextField.h"
 #include "CTimeControl.h"
@@ -802,6 +803,17 @@ void CEventWindow::GetWinData()
   if (mTentativeButton) mTentative = XmToggleButtonGetState(mTentativeButton) ? 1 : 0;
 }
 
+void CEventWindow::ShowTitle()
+{
+  const VRX_String &title = VRX_Event_Window::mTitle;
+  VRX_String shown;
+  mTitleField->GetString(shown);
+  mTitleField->SetString(title);
+  // "Untitled" put in the field stands until the user types his own.
+  const bool changed = shown.GetSize() != title.GetSize() || shown.Compare(title.GetText()) != 0;
+  if (changed && title.GetSize() > 0 && IsUntitled()) CPlaceholderText::Mark(mTitleField->GetTextWidget());
+}
+
 void CEventWindow::SetWinData()
 {
   StopListening();
@@ -809,7 +821,7 @@ void CEventWindow::SetWinData()
   CreateWindowTitle(title);
   if (title.GetText()[0]) SetTitle(title);
   if (mMode == eEventNew || mMode == eEventModify) {
-    if (mTitleField) mTitleField->SetString(VRX_Event_Window::mTitle);
+    if (mTitleField) ShowTitle();
     if (mDateControl) mDateControl->SetDate(static_cast<unsigned long>(mStartDate));
     int several = mEditor && mEditor->GetCountOfCurSelectEventInstance() >= 2;
     if (IsMeeting()) {

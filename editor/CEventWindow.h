@@ -138,6 +138,8 @@ private:
   void WidenForToolbar();
   void CreateGeneralArea(Widget parent);
   void CreateTabArea(Widget parent);
+  /* The title field shows mTitle; "Untitled" put there is its placeholder. */
+  void ShowTitle();
   Widget LabelledRow(Widget parent, const char *label);
   static void TentativeCallback(Widget w, XtPointer client, XtPointer call);
   static void SuggestCallback(Widget w, XtPointer client, XtPointer call);

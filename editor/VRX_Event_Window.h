@@ -109,6 +109,8 @@ public:
   virtual void GetReplyInfo(OVIAPI_EventAttendance &attendance);
   virtual void SetReplyInfo(const OVIAPI_EventAttendance &attendance);
   virtual VRX_String &CreateWindowTitle(VRX_String &out);
+  /* The title is empty or "Untitled": the entry has none of its own yet. */
+  int IsUntitled() const;
   /* The long date of the local start and, for meetings, " at " start " to "
   ** end. */
   virtual VRX_String &FormatStartTime(const OVIAPI_Event &event, const OVIAPI_EventInstance &instance,

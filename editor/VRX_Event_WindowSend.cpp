@@ -181,13 +181,18 @@ void VRX_Event_Window::OnDates()
   ShowOrHideListDate(GetStateOfDateTable() ? 0 : 1);
 }
 
+int VRX_Event_Window::IsUntitled() const
+{
+  VRX_String untitled;
+  untitled.Load(21132);
+  return mTitle.Compare("") == 0 || mTitle.Compare(untitled.GetText()) == 0 ? 1 : 0;
+}
+
 VRX_String &VRX_Event_Window::CreateWindowTitle(VRX_String &out)
 {
   U16 eventClass = mEditor ? mEditor->GetEventClass() : 0;
   bool holiday = eventClass == 1 || eventClass == 2;
-  VRX_String untitled;
-  untitled.Load(21132);
-  if (mTitle.Compare("") == 0 || mTitle.Compare(untitled.GetText()) == 0) {
+  if (IsUntitled()) {
     static const unsigned short modeWords[] = {22324, 22325, 22327, 22326};   // New, Edit, Reply, View
     unsigned short classWord = 22328;                                         // Meeting
     if (eventClass == 3) classWord = 22330;

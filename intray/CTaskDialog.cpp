@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CAlert.h"
+#include "CPlaceholderText.h"
 #include "CRemoteUtils.h"
 #include "CTaskPageDetails.h"
 #include "CTaskPageGeneral.h"
@@ -184,7 +185,12 @@ int CTaskDialog::HandleError(EError error)
 }
 
 void CTaskDialog::GetTaskDescription(VRX_String &out) { mDescription->GetString(out); }
-void CTaskDialog::SetTaskDescription(const VRX_String &text) { mDescription->SetString(text); }
+void CTaskDialog::SetTaskDescription(const VRX_String &text)
+{
+  mDescription->SetString(text);
+  // A new task's "Untitled" stands until the user types his own.
+  if (mMode == eTaskNew) CPlaceholderText::Mark(mDescription->GetTextWidget());
+}
 void CTaskDialog::SetTaskCreateDate(const VRX_String &text) { CUtils::SetLabelString(mCreated, text); }
 
 void CTaskDialog::FocusDescriptionField()

@@ -163,7 +163,7 @@ TEST_F(SignInDialogTest, TabFromTheUserNameReachesThePassword)
   EXPECT_EQ(focused, password) << (focused ? XtName(focused) : "no focus");
 }
 
-TEST_F(SignInDialogTest, RememberedNameFocusesThePasswordAndCancelChangesNothing)
+TEST_F(SignInDialogTest, RememberedNameSelectedFocusesThePasswordAndCancelChangesNothing)
 {
   profile->mSection = "MVSCHED";
   profile->PutStr("UserName", "demo");
@@ -174,7 +174,7 @@ TEST_F(SignInDialogTest, RememberedNameFocusesThePasswordAndCancelChangesNothing
   for (int round = 0; round < 2; round++) {
     bool shown = false;
     Widget focused = nullptr, password = nullptr;
-    std::string name, serverText;
+    std::string name, serverText, selected;
     bool ok = false;
     WhenShown(AppShell(), "CSignIn", [&](Widget shell) {
       ASSERT_NE(NameText(shell), nullptr);
@@ -182,6 +182,9 @@ TEST_F(SignInDialogTest, RememberedNameFocusesThePasswordAndCancelChangesNothing
       focused = XmGetFocusWidget(shell);
       password = PasswordText(shell);
       name = TextOf(NameText(shell));
+      char *selection = XmTextFieldGetSelection(NameText(shell));
+      selected = selection ? selection : "";
+      XtFree(selection);
       serverText = TextOf(ServerText(shell));
       ok = XtIsSensitive(Child(shell, "*btn_ok"));
       Click(Child(shell, "*btn_cancel"));
@@ -192,6 +195,7 @@ TEST_F(SignInDialogTest, RememberedNameFocusesThePasswordAndCancelChangesNothing
     EXPECT_EQ(changed, 7);
     EXPECT_EQ(focused, password);
     EXPECT_EQ(name, "demo");
+    EXPECT_EQ(selected, "demo") << "the remembered name is not selected: a name typed would join it";
     EXPECT_EQ(serverText, server.host + ", 12");
     EXPECT_TRUE(ok);
     EXPECT_EQ(db->GetState(), 0u);

@@ -266,9 +266,9 @@ TEST_F(MenuReach, TheEventWindowHidesAndShowsItsAreasFromItsViewMenu)
   const Window event = NewMeetingWindow();
   ASSERT_NE(event, 0u) << "no event window";
   // A new meeting of one date: no date to delete, no dates list; no text
-  // selected in its fields and no text in the clipboard.
-  ExpectGreyed(event, "menus_event",
-               {"cmd_cut", "cmd_copy", "cmd_paste", "cmd_deleteSelection", "cmd_toggleDatesList"}, "the event window");
+  // in the clipboard. Its Subject's "Untitled" is selected (what is typed
+  // replaces it): Cut and Copy are offered.
+  ExpectGreyed(event, "menus_event", {"cmd_paste", "cmd_deleteSelection", "cmd_toggleDatesList"}, "the event window");
   // Each toggle hides its area, then shows it again.
   for (const char *row : {"cmd_toggleAddressingArea:optionsFrameOut", "cmd_toggleDateAndTime:generalDetailsTBFrame"}) {
     const std::string item(row, strchr(row, ':')), area(strchr(row, ':') + 1);

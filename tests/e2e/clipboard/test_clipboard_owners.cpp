@@ -5,7 +5,8 @@
 ** that ended holding it. hvcal signs in, shows its views, posts its Edit
 ** menu, goes off line and on line again from different views and opens
 ** another agenda window: it never ends on the way, every window comes whole,
-** Paste is offered only for calendar text that came, and File > Exit ends it
+** Paste is offered only for calendar text that came (never in alice's
+** agenda, which demo only views), and File > Exit ends it
 ** with its own status (with HV_MEMCHECK set, under memcheck, whose error is
 ** another status). */
 // The fixture first: its server records come before the X headers.
@@ -53,22 +54,6 @@ protected:
     ASSERT_TRUE(WaitMapped(main, view).mapped) << "no " << view << "; windows " << hvtest::TopLevelTitles(dpy);
     hvtest::WaitUntilSettled(dpy, main);
   }
-  /* File > Open Agenda > Open an Agenda..., alice typed, OK: her agenda window. */
-  Window OpenAlicesAgenda()
-  {
-    const std::vector<Window> before = hvtest::MainWindows(dpy);
-    if (!FromMenu(main, "File", "Open Agenda", "cmd_openAnAgenda")) return 0;
-    if (!EnterName(main, "COpenAgenda", "alice")) return 0;
-    if (!ClickWidget(main, "btn_ok", "COpenAgenda")) return 0;
-    Window found = 0;
-    hvtest::WaitFor([&] {
-      for (Window w : hvtest::MainWindows(dpy))
-        if (std::find(before.begin(), before.end(), w) == before.end() && e2e::HoldsAgenda(*editres, w)) found = w;
-      return found != 0 || child.Exited();
-    }, 60);
-    if (found) hvtest::WaitUntilSettled(dpy, found);
-    return found;
-  }
 };
 
 TEST_P(ClipboardOwners, HvcalGoesOffAndOnLineAndOpensWindowsWhateverTheOwnerDoes)
@@ -102,10 +87,11 @@ TEST_P(ClipboardOwners, HvcalGoesOffAndOnLineAndOpensWindowsWhateverTheOwnerDoes
   EXPECT_EQ(PasteOffered(main), road.paste ? 1 : 0) << "Paste on line again";
 
   // another agenda window, and its Edit menu
-  const Window alice = OpenAlicesAgenda();
+  const Window alice = OpenAgendaOf("alice");
   ASSERT_NE(alice, 0u) << (Shot(dpy, (shot + "_no_new_window").c_str()), "no agenda window of alice's; windows ")
                        << hvtest::TopLevelTitles(dpy);
-  EXPECT_EQ(PasteOffered(alice), road.paste ? 1 : 0) << "Paste in alice's agenda";
+  // demo only views alice's agenda: it takes no entries
+  EXPECT_EQ(OfferedWhen(0, alice, "Edit", "", "cmd_paste"), 0) << "Paste in alice's agenda";
   Shot(dpy, (shot + "_new_window").c_str());
   if (road.asked) {
     EXPECT_GT(owner.Asked(), 0u) << "hvcal never asked the owner";

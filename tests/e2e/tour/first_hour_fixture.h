@@ -340,6 +340,23 @@ protected:
     hvtest::WaitUntilSettled(dpy, intray);
     return intray;
   }
+  /* File > Open Agenda > Open an Agenda..., the user's name typed, OK:
+  ** that user's agenda window, settled; 0 when it does not come. */
+  Window OpenAgendaOf(const char *user)
+  {
+    const std::vector<Window> before = hvtest::MainWindows(dpy);
+    if (!FromMenu(main, "File", "Open Agenda", "cmd_openAnAgenda")) return 0;
+    if (!EnterName(main, "COpenAgenda", user)) return 0;
+    if (!ClickWidget(main, "btn_ok", "COpenAgenda")) return 0;
+    Window found = 0;
+    hvtest::WaitFor([&] {
+      for (Window w : hvtest::MainWindows(dpy))
+        if (std::find(before.begin(), before.end(), w) == before.end() && HoldsAgenda(*editres, w)) found = w;
+      return found != 0 || child.Exited();
+    }, 60);
+    if (found) hvtest::WaitUntilSettled(dpy, found);
+    return found;
+  }
   /* File > Print..., its Options..., the Layout Options' Fonts tab
   ** (seventh of the row); true once its text typeface list shows. */
   bool ShowPrintFontsTab()
