@@ -98,6 +98,11 @@ void CNoteView::CreateNoteLists()
   const U16 count = mAgendaFrame.GetColumnCount();
   if (!mContainer || count == 0)
     return;
+  // In a strip on show the lists are laid out as a whole once made: the
+  // borders they ask for one by one would be refused.
+  const bool shown = XtIsManaged(mContainer) && XtIsRealized(mContainer);
+  if (shown)
+    XtUnmanageChild(mContainer);
   XtVaSetValues(mContainer, XmNfractionBase, (int)count, nullptr);
   VRX_CDate d(mDate);
   mAgendaFrame.ConfigureWeek(d);
@@ -123,6 +128,8 @@ void CNoteView::CreateNoteLists()
     list->Initialise(&mAgendaFrame, prefix, 1, 0, 0, 0, mAgendaFrame.GetItemId());
     list->SetDate(d);
   }
+  if (shown)
+    XtManageChild(mContainer);
   if (mLists.size() == 1)
     ChangeFocus(mLists.front());
 }

@@ -61,11 +61,16 @@ protected:
     FirstHourFixture::SetUp();
     if (const char *memcheck = getenv("HV_MEMCHECK")) child.wrapper = memcheck;
   }
+  /* A mapped widget: where it is, and its window's border. */
+  struct Placed {
+    Geometry g;
+    int border;
+  };
   /* The mapped widgets of that name under that part of the window (not
   ** of another window of hvcal's), left to right. */
-  std::vector<Geometry> LeftToRight(Window shell, const char *name, const char *under)
+  std::vector<Placed> LeftToRight(Window shell, const char *name, const char *under)
   {
-    std::vector<Geometry> out;
+    std::vector<Placed> out;
     const std::vector<e2e::RemoteWidget> tree = editres->Tree(shell);
     std::vector<unsigned long> own;
     for (const e2e::RemoteWidget &w : tree)
@@ -75,34 +80,39 @@ protected:
       if (w.name == name && w.fullName.find(under) != std::string::npos && w.path.size() > own.size() &&
           std::equal(own.begin(), own.end(), w.path.begin())) {
         const Geometry g = editres->GeometryOf(w);
-        if (g.ok && g.mapped && g.width > 20) out.push_back(g);
+        XWindowAttributes at;
+        if (g.ok && g.mapped && g.width > 20 && XGetWindowAttributes(dpy, w.window, &at))
+          out.push_back(Placed{g, at.border_width});
       }
-    std::sort(out.begin(), out.end(), [](const Geometry &a, const Geometry &b) { return a.x < b.x; });
+    std::sort(out.begin(), out.end(), [](const Placed &a, const Placed &b) { return a.g.x < b.g.x; });
     return out;
   }
   /* What the window's week shows otherwise than it should, empty when
   ** nothing: a cell of the notes strip over each column of the grid (the
-  ** day titles stand over the columns), and each note in its day's cell
-  ** only. */
+  ** day titles stand over the columns), each with its one-pixel border,
+  ** and each note in its day's cell only. */
   std::string Mismatch(Window shell, bool saturday, bool sunday)
   {
-    const std::vector<Geometry> cells = LeftToRight(shell, "grid", "CNoteView.noteContainer");
-    const std::vector<Geometry> columns = LeftToRight(shell, "weekView_colTitleView_titleLabel", "CWeekFrame");
+    const std::vector<Placed> cells = LeftToRight(shell, "grid", "CNoteView.noteContainer");
+    const std::vector<Placed> columns = LeftToRight(shell, "weekView_colTitleView_titleLabel", "CWeekFrame");
     const size_t days = 5 + (saturday ? 1 : 0) + (sunday ? 1 : 0);
     if (columns.size() != days)
       return std::to_string(columns.size()) + " columns in the grid, not " + std::to_string(days);
     if (cells.size() != columns.size())
       return std::to_string(cells.size()) + " cells in the notes strip over " + std::to_string(columns.size()) +
              " columns";
-    for (size_t i = 0; i < cells.size(); i++)
-      if (abs(cells[i].x - columns[i].x) > 8 || abs(cells[i].width - columns[i].width) > 8)
-        return "cell " + std::to_string(i) + " at " + std::to_string(cells[i].x) + " (" +
-               std::to_string(cells[i].width) + " wide) over the column at " + std::to_string(columns[i].x) + " (" +
-               std::to_string(columns[i].width) + " wide)";
+    for (size_t i = 0; i < cells.size(); i++) {
+      const Geometry &cell = cells[i].g, &column = columns[i].g;
+      if (abs(cell.x - column.x) > 8 || abs(cell.width - column.width) > 8)
+        return "cell " + std::to_string(i) + " at " + std::to_string(cell.x) + " (" + std::to_string(cell.width) +
+               " wide) over the column at " + std::to_string(column.x) + " (" + std::to_string(column.width) +
+               " wide)";
+      if (cells[i].border != 1) return "cell " + std::to_string(i) + " with a border of " + std::to_string(cells[i].border);
+    }
     for (const Note &n : kNotes) {
       const int at = ColumnOf(n.day, saturday, sunday);
       for (size_t i = 0; i < cells.size(); i++)
-        if (Shows(cells[i], e2e::kRowFont, n.title) != ((int)i == at))
+        if (Shows(cells[i].g, e2e::kRowFont, n.title) != ((int)i == at))
           return std::string("\"") + n.title + "\" " + ((int)i == at ? "not in" : "in") + " cell " +
                  std::to_string(i) + (at < 0 ? " (its day is not shown)" : "");
     }
