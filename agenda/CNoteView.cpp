@@ -224,7 +224,8 @@ void CNoteView::RemakeLists()
 {
   // Made before their drawing is held back: the guard keeps the lists it
   // was given.
-  CreateNoteLists();
+  if (mLists.size() != mAgendaFrame.GetColumnCount())
+    CreateNoteLists();
   StopUpdates guard(*this);
   DateChanged();
   DownloadEvents();

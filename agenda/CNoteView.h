@@ -67,7 +67,8 @@ private:
   class StopUpdates;
   void DeleteAllNoteLists();
   void CreateNoteLists();
-  /* One list a column of the frame, dated and filled. */
+  /* One list a column of the frame (made anew when there are not as many),
+  ** dated and filled. */
   void RemakeLists();
   bool SetDateFromFrame();
   void DateChanged();
