@@ -98,10 +98,14 @@ void CNoteView::CreateNoteLists()
   const U16 count = mAgendaFrame.GetColumnCount();
   if (!mContainer || count == 0)
     return;
+  // In a strip on show the lists are laid out as a whole once made: the
+  // borders they ask for one by one would be refused.
+  const bool shown = XtIsManaged(mContainer) && XtIsRealized(mContainer);
+  if (shown)
+    XtUnmanageChild(mContainer);
   XtVaSetValues(mContainer, XmNfractionBase, (int)count, nullptr);
   VRX_CDate d(mDate);
-  d.ConfigureWeek(mAgendaFrame.GetFirstDayOfWeek(), mAgendaFrame.ShowsSaturday() != 0,
-                  mAgendaFrame.ShowsSunday() != 0);
+  mAgendaFrame.ConfigureWeek(d);
   VRX_String prefix;
   if (mUpcomingPrefix)
     prefix = "Upcoming: ";
@@ -124,6 +128,8 @@ void CNoteView::CreateNoteLists()
     list->Initialise(&mAgendaFrame, prefix, 1, 0, 0, 0, mAgendaFrame.GetItemId());
     list->SetDate(d);
   }
+  if (shown)
+    XtManageChild(mContainer);
   if (mLists.size() == 1)
     ChangeFocus(mLists.front());
 }
@@ -143,8 +149,7 @@ bool CNoteView::SetDateFromFrame()
 void CNoteView::DateChanged()
 {
   VRX_CDate d(mDate);
-  d.ConfigureWeek(mAgendaFrame.GetFirstDayOfWeek(), mAgendaFrame.ShowsSaturday() != 0,
-                  mAgendaFrame.ShowsSunday() != 0);
+  mAgendaFrame.ConfigureWeek(d);
   for (CNoteListBox *l : mLists) {
     l->DeleteAll();
     l->SetDate(d);
@@ -187,13 +192,9 @@ void CNoteView::AddModifiedEvents()
 
 void CNoteView::Initialise()
 {
-  StopUpdates guard(*this);
   mSkipRefresh = 1;
   SetDateFromFrame();
-  CreateNoteLists();
-  DateChanged();
-  DownloadEvents();
-  DownloadTasks();
+  RemakeLists();
 }
 
 int CNoteView::GlobalRefresh(int force)
@@ -202,18 +203,33 @@ int CNoteView::GlobalRefresh(int force)
     mSkipRefresh = 0;
     return 0;
   }
+  if (mLists.size() != mAgendaFrame.GetColumnCount()) {
+    const bool changed = SetDateFromFrame();
+    RemakeLists();
+    return changed ? 1 : 0;
+  }
   StopUpdates guard(*this);
   const bool changed = SetDateFromFrame();
   if (!changed && !force) {
     AddModifiedEvents();
     return 0;
   }
-  if (mLists.size() != mAgendaFrame.GetColumnCount())
-    CreateNoteLists();
   DateChanged();
   DownloadEvents();
   DownloadTasks();
   return changed ? 1 : 0;
+}
+
+void CNoteView::RemakeLists()
+{
+  // Made before their drawing is held back: the guard keeps the lists it
+  // was given.
+  if (mLists.size() != mAgendaFrame.GetColumnCount())
+    CreateNoteLists();
+  StopUpdates guard(*this);
+  DateChanged();
+  DownloadEvents();
+  DownloadTasks();
 }
 
 void CNoteView::OnEventsModified(VRX_DataView *) { GlobalRefresh(0); }
@@ -223,6 +239,15 @@ void CNoteView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
   for (CNoteListBox *l : mLists)
     l->OnCalPrefsChanged(changed);
+  // The frame's week, once for all its views: each is told of new days.
+  if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday)
+    mAgendaFrame.ReadWeekPrefs();
+}
+
+void CNoteView::OnShownDaysChanged()
+{
+  SetDateFromFrame();
+  RemakeLists();
 }
 
 void CNoteView::OnGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times)

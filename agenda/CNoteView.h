@@ -41,6 +41,8 @@ public:
   void OnGlobalRefresh() override;
   void OnTasksModified(VRX_DataView *origin) override;
   void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed) override;
+  /* One list a shown day again, dated and filled. */
+  void OnShownDaysChanged() override;
   void OnGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times) override;
 
   /* The list that shows the focus look and has the keyboard focus; the
@@ -65,6 +67,9 @@ private:
   class StopUpdates;
   void DeleteAllNoteLists();
   void CreateNoteLists();
+  /* One list a column of the frame (made anew when there are not as many),
+  ** dated and filled. */
+  void RemakeLists();
   bool SetDateFromFrame();
   void DateChanged();
   void DownloadEvents();

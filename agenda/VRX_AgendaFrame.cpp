@@ -5,7 +5,9 @@
 
 #include <new>
 
+#include "VRX_CDate.h"
 #include "VRX_CalPrefs.h"
+#include "VRX_DataView.h"
 #include "VRX_Database.h"
 #include "VRX_DateAndTime.h"
 #include "VRX_Except.h"
@@ -39,16 +41,16 @@ VRX_AgendaFrame::VRX_AgendaFrame(VRX_Database &database, const OVIAPI_xItemId &i
                                  S16 largeStep, const MV_DATE *date, const MV_DATE *date1, const MV_DATE *date2,
                                  const MV_DATE *date3)
     : VRX_DataFrame(database, item, mode, viewType, downloadEvents, downloadTasks, 1, date), mSmallStep(smallStep),
-      mLargeStep(largeStep), mLastDayId(0), mFirstDayId(0), mColumnCount(0), mWeekFlagA(1), mWeekFlagB(1),
+      mLargeStep(largeStep), mLastDayId(0), mFirstDayId(0), mColumnCount(0), mShowSaturday(1), mShowSunday(1),
       mFirstDayOfWeek(0), mFocusDate(), mFocusDateValid(0), mHolidayRight(0)
 {
   mLastDayId = DayIdOf(30, 10, 2037, 100, 101);
   mFirstDayId = DayIdOf(1, 1, 1991, 102, 103);
   const VRX_CAL_PREFS *prefs = VRX_CalPrefs::Get();
-  mWeekFlagA = prefs->ShowSaturday ? 1 : 0;
-  mWeekFlagB = prefs->ShowSunday ? 1 : 0;
+  mShowSaturday = prefs->ShowSaturday ? 1 : 0;
+  mShowSunday = prefs->ShowSunday ? 1 : 0;
   mFirstDayOfWeek = (U16)prefs->WeekStart;
-  ValidateFirstDayOfWeek(mFirstDayOfWeek, mWeekFlagA != 0, mWeekFlagB != 0);
+  ValidateFirstDayOfWeek(mFirstDayOfWeek, mShowSaturday != 0, mShowSunday != 0);
   const MV_DATE *given[3] = {date1, date2, date3};
   for (int i = 0; i < 3; i++) {
     if (given[i])
@@ -65,14 +67,27 @@ int VRX_AgendaFrame::ReadWeekPrefs()
   const S32 saturday = prefs->ShowSaturday ? 1 : 0, sunday = prefs->ShowSunday ? 1 : 0;
   U16 first = (U16)prefs->WeekStart;
   ValidateFirstDayOfWeek(first, saturday != 0, sunday != 0);
-  if (saturday == mWeekFlagA && sunday == mWeekFlagB && first == mFirstDayOfWeek)
+  if (saturday == mShowSaturday && sunday == mShowSunday && first == mFirstDayOfWeek)
     return 0;
-  mWeekFlagA = saturday;
-  mWeekFlagB = sunday;
+  mShowSaturday = saturday;
+  mShowSunday = sunday;
   mFirstDayOfWeek = first;
+  // As SetDate, every view of the frame making its columns again from what
+  // was just downloaded (before the cache's next pass, which frees what no
+  // view holds), whichever of them heard of the change first.
   const MV_DATE focus = mFocusDate;
-  SetDate(focus);
+  SetDateSelf(focus);
+  Download(0);
+  VRX_DataView::NotifyShownDaysChanged(this);
+  NotifyDownload();
+  SetFrameCaption();
+  SetBarCaption();
   return 1;
+}
+
+void VRX_AgendaFrame::ConfigureWeek(VRX_CDate &date) const
+{
+  date.ConfigureWeek(mFirstDayOfWeek, mShowSaturday != 0, mShowSunday != 0);
 }
 
 VRX_AgendaFrame::~VRX_AgendaFrame()

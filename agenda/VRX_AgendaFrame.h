@@ -24,6 +24,7 @@
 #include "VRX_Column.h"
 #include "VRX_DataFrame.h"
 
+class VRX_CDate;
 class VRX_PagesToPrint;
 
 class VRX_AgendaFrame : public VRX_DataFrame {
@@ -87,10 +88,14 @@ public:
   S16 GetLargeStep() const { return mLargeStep; }
   U16 GetFirstDayOfWeek() const { return mFirstDayOfWeek; }
   /* Takes the week start and the shown weekend days of the agenda
-  ** preferences; 1 when they changed (the date range is then redone). */
+  ** preferences; 1 when they changed: the date range is then redone and
+  ** every view of the frame told (OnShownDaysChanged). */
   int ReadWeekPrefs();
-  int ShowsSaturday() const { return mWeekFlagA; }
-  int ShowsSunday() const { return mWeekFlagB; }
+  int ShowsSaturday() const { return mShowSaturday; }
+  int ShowsSunday() const { return mShowSunday; }
+  /* The date stepping over the days the frame does not show, its week
+  ** starting on the frame's first day. */
+  void ConfigureWeek(VRX_CDate &date) const;
   int GetHolidayRight() const { return mHolidayRight; }
   void GetItemIdForDrawing(OVIAPI_xItemId &item) const { item = mWorkingItemId; }
   /* UTC minutes of a new task: from the earlier of today and the focus
@@ -120,8 +125,8 @@ protected:
   U16 mColumnCount;                // set by the derived frame
   std::vector<VRX_Column> mColumns;  // made by InitColumns
   MV_DATE mDates[3];               // for the derived frame; today when not given
-  S32 mWeekFlagA;                  // Saturday shown
-  S32 mWeekFlagB;                  // Sunday shown
+  S32 mShowSaturday;               // read through ConfigureWeek
+  S32 mShowSunday;
   U16 mFirstDayOfWeek;             // 0 Sunday, validated
   MV_DATE mFocusDate;
   S32 mFocusDateValid;

@@ -322,8 +322,7 @@ void VRX_AgendaView::CreateSchedColumns()
 {
   InitSchedColumns();
   VRX_CDate date(mAgendaFrame.GetDateRangeStart());
-  date.ConfigureWeek(mAgendaFrame.GetFirstDayOfWeek(), mAgendaFrame.ShowsSaturday() != 0,
-                     mAgendaFrame.ShowsSunday() != 0);
+  mAgendaFrame.ConfigureWeek(date);
   for (U16 i = 0; i < mColumns.size(); i++) {
     const U32 t = date.GetLocalTime();
     VRX_String title, shortTitle, shortestTitle;
@@ -545,12 +544,9 @@ void VRX_AgendaView::OnGenPrefsChanged(int names, int resourceNames, int shortDa
 
 void VRX_AgendaView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
-  if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday) {
-    // The frame's week first (once for all its views), then this view's columns.
+  // The frame's week, once for all its views: each is told of new days.
+  if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday)
     mAgendaFrame.ReadWeekPrefs();
-    CacheCalPrefs();
-    RefreshAgendaView(1);
-  }
   CacheCalPrefs();
   if (changed.ColorCode || changed.ShowTitle || changed.ShowLocation || changed.ShowTime || changed.ShowIcons ||
       changed.ShowMultipleIcons || changed.ShowDetails)
@@ -575,6 +571,11 @@ void VRX_AgendaView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
     ResizeScreenRows(startPixel, rowHeight, 1);
   if (scroll)
     ScrollToTimePrefs();
+}
+
+void VRX_AgendaView::OnShownDaysChanged()
+{
+  RefreshAgendaView(1);
 }
 
 void VRX_AgendaView::OnEditingEvent(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &first,

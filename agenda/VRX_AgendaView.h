@@ -43,6 +43,8 @@ public:
 
   // ---- notices ----
   void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed) override;
+  /* The frame's new days: the columns made again and refilled. */
+  void OnShownDaysChanged() override;
   void OnEditingEvent(const OVIAPI_xEvendId &event, const OVIAPI_xItemId &first, const OVIAPI_xItemId &second,
                       int editing) override;
   void OnEventsModified(VRX_DataView *origin) override;

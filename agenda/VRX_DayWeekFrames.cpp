@@ -64,7 +64,7 @@ void VRX_WeekFrame::SetFirstWeekDate(const MV_DATE &date)
 {
   MV_DATE given = date;
   VRX_CDate d(given);
-  d.ConfigureWeek(mFirstDayOfWeek, mWeekFlagA != 0, mWeekFlagB != 0);
+  ConfigureWeek(d);
   d.SetToFirstDayOfWeek();
   d.GetDate(mRangeStart);
   d.GetDate(mDates[1]);
@@ -109,10 +109,10 @@ void VRX_WeekFrame::SetupPrinting(VRX_PagesToPrint &pages)
   if (MV_DateGetDayId(&end, &endId) != 0 || endId > lastId) {
     start = last;
     MV_DateOffset(&start, -4);
-    if (mWeekFlagB)
+    if (ShowsSunday())
       MV_DateOffset(&start, -2);
-    else if (mWeekFlagA)
+    else if (ShowsSaturday())
       MV_DateOffset(&start, -1);
   }
-  pages.InitializeForWeeklyView(start, mWeekFlagA, mWeekFlagB);
+  pages.InitializeForWeeklyView(start, ShowsSaturday(), ShowsSunday());
 }

@@ -36,7 +36,7 @@ VRX_MonthFrame::~VRX_MonthFrame() { DeleteRows(); }
 void VRX_MonthFrame::SetFirstMonthDate(const MV_DATE &date)
 {
   VRX_CDate d(date);
-  d.ConfigureWeek(mFirstDayOfWeek, mWeekFlagA != 0, mWeekFlagB != 0);
+  ConfigureWeek(d);
   d.SetToFirstDayOfMonth();
   d.GetDate(mMonthStart);
   d.GetDate(mDates[2]);

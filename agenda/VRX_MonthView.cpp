@@ -88,7 +88,7 @@ void VRX_MonthView::CreateMonthDays()
 void VRX_MonthView::InitWeekDayNames()
 {
   VRX_CDate d(mFrame.GetRangeStart());
-  d.ConfigureWeek(mFrame.GetFirstDayOfWeek(), mFrame.ShowsSaturday() != 0, mFrame.ShowsSunday() != 0);
+  mFrame.ConfigureWeek(d);
   for (U16 c = 0; c < mFrame.GetColumnsMade(); c++, ++d) {
     VRX_String title, shortTitle;
     MVDateToString(d, "%A", title);
@@ -109,7 +109,7 @@ void VRX_MonthView::InitMonthDayDates()
     VRX_Except::ThrowServiceError(kModule, 200, rc);
   const MV_DATE &month = mFrame.GetMonthStart();
   VRX_CDate d(mFrame.GetRangeStart());
-  d.ConfigureWeek(mFrame.GetFirstDayOfWeek(), mFrame.ShowsSaturday() != 0, mFrame.ShowsSunday() != 0);
+  mFrame.ConfigureWeek(d);
   for (U16 r = 0; r < kRows; r++)
     for (U16 c = 0; c < kColumns; c++) {
       VRX_MonthDay *day = mMonthDays[r][c];
@@ -238,14 +238,17 @@ void VRX_MonthView::OnGenPrefsChanged(int names, int resources, int shortDates, 
         l->OnGenPrefsChanged(names, resources, shortDates, longDates, times);
 }
 
+void VRX_MonthView::OnShownDaysChanged()
+{
+  StopUpdates stop(*this);
+  Reinitialise();
+  AddDownloadedToListBoxes();
+}
+
 void VRX_MonthView::OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
-  if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday) {
+  if (changed.WeekStart || changed.ShowSaturday || changed.ShowSunday)
     mFrame.ReadWeekPrefs();
-    StopUpdates stop(*this);
-    Reinitialise();
-    AddDownloadedToListBoxes();
-  }
   if (!changed.ShowDeclined && !changed.ShowUnconfirmed)
     return;
   const VRX_CAL_PREFS *prefs = VRX_CalPrefs::Get();

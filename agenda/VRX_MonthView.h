@@ -33,6 +33,8 @@ public:
   ~VRX_MonthView() override;
 
   void OnCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed) override;
+  /* The frame's new days: the cells made again and refilled. */
+  void OnShownDaysChanged() override;
   /* The cells' rows worded again in the new formats. */
   void OnGenPrefsChanged(int names, int resources, int shortDates, int longDates, int times) override;
   void OnEventsModified(VRX_DataView *origin) override;

@@ -114,10 +114,14 @@ void VRX_DataFrame::Download(int notify)
     DownloadEvents();
   if (mDownloadTasks)
     DownloadTasks();
-  if (notify) {
-    VRX_DataView::NotifyFrameViews(this);
-    Check(200, mSharedData->RefreshViews(*this, 0));
-  }
+  if (notify)
+    NotifyDownload();
+}
+
+void VRX_DataFrame::NotifyDownload()
+{
+  VRX_DataView::NotifyFrameViews(this);
+  Check(200, mSharedData->RefreshViews(*this, 0));
 }
 
 void VRX_DataFrame::DownloadEvents()

@@ -57,6 +57,9 @@ public:
   /* Downloads what the frame shows; with notify, tells this frame's views
   ** and then the others through the item cache (label 200). */
   virtual void Download(int notify);
+  /* What Download gave told to this frame's views, then to the others
+  ** through the item cache (label 200). */
+  void NotifyDownload();
   virtual ~VRX_DataFrame();
   virtual void CreateViews() = 0;
   virtual void InitialiseViews() = 0;

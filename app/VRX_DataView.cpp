@@ -214,6 +214,7 @@ void VRX_DataView::OnNewDesignate(const OVIAPI_xItemId &) {}
 void VRX_DataView::OnPreGlobalRefresh() {}
 void VRX_DataView::OnRefreshReminders() {}
 void VRX_DataView::OnTasksModified(VRX_DataView *) {}
+void VRX_DataView::OnShownDaysChanged() {}
 
 // ---- data changes ----
 
@@ -251,6 +252,14 @@ bool Every(VRX_DataView &) { return true; }
 void VRX_DataView::NotifyCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed)
 {
   Walk(sViews, kContext | kRemote, Every, [&](VRX_DataView &v) { v.OnCalPrefsChanged(changed); });
+}
+
+void VRX_DataView::NotifyShownDaysChanged(VRX_DataFrame *frame)
+{
+  // Told from inside another walk (the preferences'): an error goes on to
+  // it, which closes the frame once it is over.
+  Walk(sViews, kContext, [&](VRX_DataView &v) { return &v.GetFrame() == frame; },
+       [](VRX_DataView &v) { v.OnShownDaysChanged(); });
 }
 
 void VRX_DataView::NotifyGenPrefsChanged(int names, int resourceNames, int shortDate, int longDate, int other)

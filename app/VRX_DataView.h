@@ -68,6 +68,9 @@ public:
   virtual void OnPreGlobalRefresh();
   virtual void OnRefreshReminders();
   virtual void OnTasksModified(VRX_DataView *origin);
+  /* The frame's week starts on another day or shows other days: its
+  ** columns were made anew. */
+  virtual void OnShownDaysChanged();
 
   /* The mask of the four relevance flags (1, 2, 4, 8). */
   unsigned long GetRelevantDataTypes() const;
@@ -80,6 +83,8 @@ public:
   static void NotifyModifications(VRX_DataFrame *origin, unsigned long mask);
   /* Every view of the frame, for all the data it shows. */
   static void NotifyFrameViews(VRX_DataFrame *frame);
+  /* OnShownDaysChanged on every view of the frame. */
+  static void NotifyShownDaysChanged(VRX_DataFrame *frame);
   static void NotifyCalPrefsChanged(VRX_CAL_PREFSFLAGS &changed);
   static void NotifyGenPrefsChanged(int names, int resourceNames, int shortDate, int longDate, int other);
   static void NotifyIntrayPrefsChanged();

@@ -103,7 +103,7 @@ public:
     void SetDateSelf(const MV_DATE &date) override
     {
         VRX_CDate d(date);
-        d.ConfigureWeek(mFirstDayOfWeek, mWeekFlagA != 0, mWeekFlagB != 0);
+        ConfigureWeek(d);
         d.SetToFirstDayOfWeek();
         d.GetDate(mRangeStart);
         mFirstDay = d.GetDayId();

@@ -59,6 +59,23 @@ TEST_F(FramePrinting, TheWeekFrameDescribesTheWeekItShows)
   }
 }
 
+TEST_F(FramePrinting, AnOpenWeekFramePrintsTheDaysShownSinceThePreferencesChanged)
+{
+  VRX_CalPrefs::Get()->ShowSaturday = VRX_CalPrefs::Get()->ShowSunday = 0;
+  PrintFrame<VRX_WeekFrame> f(s.db, s.store.owner, At(15, 3, 2023));
+  struct Row { int saturday, sunday; U16 lastDay; } rows[] = {{1, 0, 18}, {1, 1, 19}, {0, 1, 19}, {0, 0, 17}};
+  for (const Row &r : rows) {
+    VRX_CalPrefs::Get()->ShowSaturday = r.saturday;
+    VRX_CalPrefs::Get()->ShowSunday = r.sunday;
+    ASSERT_EQ(1, f.ReadWeekPrefs()) << r.saturday << r.sunday;
+    VRX_PagesToPrint pages;
+    f.SetupPrinting(pages);
+    EXPECT_EQ(Index(13, 3, 2023), pages.mFirstDay) << r.saturday << r.sunday;
+    EXPECT_EQ(Index(r.lastDay, 3, 2023), pages.mLastDay) << r.saturday << r.sunday;
+  }
+  VRX_CalPrefs::Get()->ShowSaturday = VRX_CalPrefs::Get()->ShowSunday = 1;
+}
+
 TEST_F(FramePrinting, TheLastWeekPrintedEndsOnTheLastSupportedDay)
 {
   PrintFrame<VRX_WeekFrame> f(s.db, s.store.owner, At(30, 11, 2037));

@@ -2,6 +2,7 @@
 ** of the agenda preferences: its range is redone around its focus date. */
 #include "agenda_fixture.h"
 
+#include "VRX_DataView.h"
 #include "VRX_DayWeekFrames.h"
 
 namespace {
@@ -24,6 +25,14 @@ U16 Id(const MV_DATE &d)
   MV_DateGetDayId(&copy, &id);
   return id;
 }
+
+/* A view that counts the notices of new shown days. */
+class DaysView : public VRX_DataView {
+public:
+  explicit DaysView(VRX_DataFrame &frame) : VRX_DataView(frame) {}
+  void OnShownDaysChanged() override { told++; }
+  int told = 0;
+};
 
 typedef LocalAgenda WeekPrefs;
 
@@ -51,6 +60,26 @@ TEST_F(WeekPrefs, AChangedWeekStartAndWeekendRedoTheRange)
   EXPECT_EQ(1, f.GetFirstDayOfWeek());
   EXPECT_EQ(Id(At(13, 3, 2023)), Id(f.GetDateRangeStart()));
   EXPECT_EQ(Id(At(18, 3, 2023)), Id(f.GetDateRangeEnd()));
+  prefs->WeekStart = 1;
+  prefs->ShowSaturday = prefs->ShowSunday = 1;
+}
+
+TEST_F(WeekPrefs, TheFrameTellsEachOfItsViewsOnceOfNewShownDays)
+{
+  VRX_CAL_PREFS *prefs = VRX_CalPrefs::Get();
+  prefs->WeekStart = 1;
+  prefs->ShowSaturday = prefs->ShowSunday = 0;
+  ShownWeek f(s.db, s.store.owner, At(15, 3, 2023)), other(s.db, s.store.owner, At(15, 3, 2023));
+  DaysView strip(f), grid(f), elsewhere(other);
+  EXPECT_EQ(0, f.ReadWeekPrefs());
+  EXPECT_EQ(0, strip.told);   // the same days: nothing told
+  prefs->ShowSaturday = 1;
+  EXPECT_EQ(1, f.ReadWeekPrefs());
+  EXPECT_EQ(0, f.ReadWeekPrefs());   // a second view hearing of it finds the frame done
+  EXPECT_EQ(1, strip.told);
+  EXPECT_EQ(1, grid.told);
+  EXPECT_EQ(0, elsewhere.told);   // another frame reads its own week
+  EXPECT_EQ(6, f.GetColumnCount());
   prefs->WeekStart = 1;
   prefs->ShowSaturday = prefs->ShowSunday = 1;
 }

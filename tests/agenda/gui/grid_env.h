@@ -73,7 +73,7 @@ public:
   {
     VRX_CDate d(date);
     if (mDays > 1) {
-      d.ConfigureWeek(mFirstDayOfWeek, mWeekFlagA != 0, mWeekFlagB != 0);
+      ConfigureWeek(d);
       d.SetToFirstDayOfWeek();
     }
     d.GetDate(mRangeStart);
