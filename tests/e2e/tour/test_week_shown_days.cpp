@@ -140,23 +140,6 @@ protected:
     hvtest::WaitUntilSettled(dpy, shell);
     return true;
   }
-  /* File > Open Agenda > Open an Agenda..., demo typed, OK: a second
-  ** window of his agenda, settled; 0 when it does not come. */
-  Window OpenSecondAgenda()
-  {
-    const std::vector<Window> before = hvtest::MainWindows(dpy);
-    if (!FromMenu(main, "File", "Open Agenda", "cmd_openAnAgenda")) return 0;
-    if (!EnterName(main, "COpenAgenda", "demo")) return 0;
-    if (!ClickWidget(main, "btn_ok", "COpenAgenda")) return 0;
-    Window found = 0;
-    hvtest::WaitFor([&] {
-      for (Window w : hvtest::MainWindows(dpy))
-        if (std::find(before.begin(), before.end(), w) == before.end() && e2e::HoldsAgenda(*editres, w)) found = w;
-      return found != 0 || child.Exited();
-    }, 60);
-    if (found) hvtest::WaitUntilSettled(dpy, found);
-    return found;
-  }
   /* Edit > Preferences > Agenda..., the toggles clicked, OK; true once
   ** the dialog is gone. */
   bool ClickInAgendaPrefs(const std::vector<const char *> &toggles, const std::string &shot)
@@ -184,7 +167,7 @@ TEST_P(WeekShownDays, TheNotesStripFollowsTheShownDaysInEveryWeekWindow)
   ASSERT_TRUE(WholeScreenWeek(main)) << "no week view";
   std::vector<Window> windows = {main};
   if (two) {
-    const Window second = OpenSecondAgenda();
+    const Window second = OpenAgendaOf("demo");
     ASSERT_NE(second, 0u) << "no second agenda window; windows " << hvtest::TopLevelTitles(dpy);
     ASSERT_TRUE(WholeScreenWeek(second)) << "no week view in the second window";
     windows.push_back(second);
