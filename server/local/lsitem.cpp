@@ -64,20 +64,21 @@ ERRCODE LST_ItemGetById(BaseAccess *s, const OVIAPI_xItemId *itemId, OVIAPI_Item
   ERRCODE rc = read_checks(s, 0);
   if (rc) return rc;
   if (!itemId) return LST_E_ITEMABSENT;
+  if (!item) return ls_RecGet(s, &kItem, itemId, nullptr);   /* is it there: no cell read */
   const bool bulk = LsBulkActive(s) != 0;
   ItemMemos &m = itemMemos();
   if (bulk) {
     for (unsigned i = 0; i < m.used; i++) {
       const ItemMemo &e = m.slot[i];
       if (e.file == s->lsfh && same_id(e.item.ItemKey, *itemId)) {
-        if (item) *item = e.item;
+        *item = e.item;
         return 0;
       }
     }
   }
   OVIAPI_Item read;
   if ((rc = ls_RecGet(s, &kItem, itemId, &read))) return rc;
-  if (item) *item = read;
+  *item = read;
   if (bulk && same_id(read.ItemKey, *itemId)) {
     ItemMemo &e = m.slot[m.next];
     e.file = s->lsfh;
