@@ -25,7 +25,7 @@ U16 get16(const unsigned char *p) { return (U16)(p[0] << 8 | p[1]); }
 ** once a bulk instead of at every number drawn. */
 struct BulkRead {
   bool valid = false;
-  std::string path;
+  std::string path;   /* the data file's */
   std::vector<LST_JournalRecord> records;
 };
 BulkRead &bulkRead()
@@ -48,21 +48,21 @@ std::vector<LST_JournalRecord> readJournal(const std::string &path)
 /* 1 when a record of one of the two kinds names the off-line number. */
 int holds(const BaseAccess *s, U32 mark, U32 made, U32 number, U16 node)
 {
-  const std::string path = ls_AddJournalPath(s);
-  if (path.empty()) return 0;
+  if (s == nullptr || s->lsfh == nullptr || s->lsfh->Path == nullptr) return 0;
   BulkRead &cached = bulkRead();
   std::vector<LST_JournalRecord> fresh;
   const std::vector<LST_JournalRecord> *records = &fresh;
   if (LsBulkActive(const_cast<BaseAccess *>(s))) {
-    if (!cached.valid || cached.path != path) {
-      cached.records = readJournal(path);
-      cached.path = path;
+    /* the cache is known by the data file's path: no name is made per draw */
+    if (!cached.valid || cached.path != s->lsfh->Path) {
+      cached.records = readJournal(LST_AddJournalName(s->lsfh->Path));
+      cached.path = s->lsfh->Path;
       cached.valid = true;
     }
     records = &cached.records;
   } else {
     cached.valid = false;
-    fresh = readJournal(path);
+    fresh = readJournal(ls_AddJournalPath(s));
   }
   for (const LST_JournalRecord &r : *records)
     if ((r.kind == mark || r.kind == made) && r.offline == number && r.offlineNode == node) return 1;

@@ -6,6 +6,7 @@
 #include "lsdata.h"
 #include "lsjournal.h"
 #include "lspage.h"
+#include "lstcreate.h"
 #include "lstcodes.h"
 #include "vrxndx.h"
 
@@ -28,6 +29,7 @@ ERRCODE LsBulkBegin(BaseAccess *s)
   if (!local(s)) return LST_E_NOTLOCAL;
   if (LsBulkActive(s)) return 0;
   ls_AddJournalForget();
+  ls_ItemsForget();
   ERRCODE rc = s->lsfh->Journal ? LsJournalBulkSet(s, 1) : 0;
   if (rc) return rc;
   /* without a page cache the cells go to the file at once, as before */
@@ -47,6 +49,7 @@ ERRCODE LsBulkEnd(BaseAccess *s)
 {
   if (!local(s)) return LST_E_NOTLOCAL;
   if (!LsBulkActive(s)) return 0;
+  ls_ItemsForget();
   /* refused inside a call before anything changes */
   ERRCODE rc = s->lsfh->Journal ? LsJournalBulkSet(s, 0) : 0;
   if (rc) return rc;

@@ -2,6 +2,7 @@
 #include "lstcreate.h"
 #include "lsjournal.h"
 #include "baseaccess.h"
+#include "lsbulk.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -27,16 +28,70 @@ static ERRCODE read_checks(BaseAccess *s, U32 reserved)
   return 0;
 }
 
+/* In a bulk load the same few items (owners, attendees) are read for every
+** event: the last ones read are kept, as stored, until any item is written
+** or a bulk begins or ends. Outside a bulk every read reads the store. */
+namespace {
+struct ItemMemo {
+  const LsFileHandle *file;
+  OVIAPI_Item item;
+};
+const unsigned kItemMemos = 16;
+struct ItemMemos {
+  ItemMemo slot[kItemMemos];
+  unsigned used = 0, next = 0;
+};
+ItemMemos &itemMemos()
+{
+  thread_local ItemMemos memos;
+  return memos;
+}
+bool same_id(const OVIAPI_xItemId &a, const OVIAPI_xItemId &b)
+{
+  return a.ItemId == b.ItemId && a.NodeId == b.NodeId;
+}
+}  // namespace
+
+void ls_ItemsForget(void)
+{
+  ItemMemos &m = itemMemos();
+  m.used = 0;
+  m.next = 0;
+}
+
 ERRCODE LST_ItemGetById(BaseAccess *s, const OVIAPI_xItemId *itemId, OVIAPI_Item *item)
 {
   ERRCODE rc = read_checks(s, 0);
   if (rc) return rc;
   if (!itemId) return LST_E_ITEMABSENT;
-  return ls_RecGet(s, &kItem, itemId, item);
+  if (!item) return ls_RecGet(s, &kItem, itemId, nullptr);   /* is it there: no cell read */
+  const bool bulk = LsBulkActive(s) != 0;
+  ItemMemos &m = itemMemos();
+  if (bulk) {
+    for (unsigned i = 0; i < m.used; i++) {
+      const ItemMemo &e = m.slot[i];
+      if (e.file == s->lsfh && same_id(e.item.ItemKey, *itemId)) {
+        *item = e.item;
+        return 0;
+      }
+    }
+  }
+  OVIAPI_Item read;
+  if ((rc = ls_RecGet(s, &kItem, itemId, &read))) return rc;
+  *item = read;
+  if (bulk && same_id(read.ItemKey, *itemId)) {
+    ItemMemo &e = m.slot[m.next];
+    e.file = s->lsfh;
+    e.item = read;
+    m.next = (m.next + 1) % kItemMemos;
+    if (m.used < kItemMemos) m.used++;
+  }
+  return 0;
 }
 
 ERRCODE LST_ItemAddOrUpdate(BaseAccess *s, U32 mode, const OVIAPI_Item *item)
 {
+  ls_ItemsForget();
   return ls_Call(s, [&]() -> ERRCODE {
     if (!item) return ls_RecStore(s, mode, &kItem, item);
     OVIAPI_Item *copy = (OVIAPI_Item *)malloc(sizeof *copy);
@@ -62,6 +117,7 @@ ERRCODE LST_ItemAddOrUpdate(BaseAccess *s, U32 mode, const OVIAPI_Item *item)
 
 ERRCODE LST_ItemRecDel(BaseAccess *s, U32 reserved, const OVIAPI_xItemId *itemId)
 {
+  ls_ItemsForget();
   return ls_Call(s, [&]() -> ERRCODE {
     return ls_RecRemove(s, reserved, &kItem, itemId);
   });

@@ -67,7 +67,10 @@ ERRCODE LST_IndexesCreate(struct BaseAccess *s);
 ERRCODE LST_IndexesDestroy(struct BaseAccess *s);
 ERRCODE IndexCreateAndAdd(HLIST list, U16 code, U32 keyLength, IDCMPPROCPTR compare);
 
+/* In a bulk (lsbulk.h) the items last read are kept until an item is
+** written or a bulk begins or ends; ls_ItemsForget drops them. */
 ERRCODE LST_ItemGetById(struct BaseAccess *s, const OVIAPI_xItemId *itemId, OVIAPI_Item *item);
+void ls_ItemsForget(void);
 /* The item's PassWord is never stored: it is kept empty in the cell; a
 ** password given with the owner's item becomes the owner's password hash. */
 ERRCODE LST_ItemAddOrUpdate(struct BaseAccess *s, U32 mode, const OVIAPI_Item *item);

@@ -219,6 +219,12 @@ static ERRCODE queue_new_instance(BaseAccess *s, const OVIAPI_xInstanceId &id, c
   return rc ? ls_LogStep(rc, who, "LST_QAPI_EvInstModified") : 0;
 }
 
+struct CreateLists {
+  LsAttendees atts;
+  LsInstances insts;
+  bool busy = false;
+};
+
 static ERRCODE event_create(BaseAccess *s, U32 mode, OVIAPI_Event *event, HLIST ids,
                             HLIST times, const char *comment, OVIAPI_xEvendId *eventId,
                             LsAttendees &attendees, LsInstances &instances)
@@ -293,9 +299,16 @@ ERRCODE LST_EventCreate(BaseAccess *s, U32 mode, U16, OVIAPI_Event *event, HLIST
   return ls_Call(s, [&]() -> ERRCODE {
     if (eventId) EventIdxSetNull(eventId);
     if (!event) return LSE_BADEVENT;
-    LsAttendees atts;
-    LsInstances insts;
-    ERRCODE rc = event_create(s, mode, event, attendees, times, comment, eventId, atts, insts);
+    /* the working lists keep their room from one creation to the next (a
+    ** bulk load makes thousands); a creation inside one gets its own */
+    thread_local CreateLists kept;
+    CreateLists own;
+    CreateLists &w = kept.busy ? own : kept;
+    w.busy = true;
+    w.atts.clear();
+    w.insts.clear();
+    ERRCODE rc = event_create(s, mode, event, attendees, times, comment, eventId, w.atts, w.insts);
+    w.busy = false;
     if (rc && eventId) EventIdxSetNull(eventId);
     return rc;
   });

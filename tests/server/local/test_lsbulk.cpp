@@ -342,6 +342,71 @@ TEST(Bulk, OffLineCreationsLeaveTheBytesOfThePerCallPath)
   }
 }
 
+/* One off-line creation by owner with the other person as attendee. */
+ERRCODE CreateBy(BaseAccess &s, int owner, int other)
+{
+  HLIST who = nullptr, times = nullptr;
+  if (MV_ListCreate(&who, sizeof(OVIAPI_xItemId), 0, MV_LIST_PLAIN, nullptr, nullptr) || TimeAndMiscListCreate(&times))
+    return LST_E_NOMEM;
+  OVIAPI_xItemId a = Person(owner), b = Person(other);
+  MV_ListAddTo(who, &b, nullptr);
+  MV_ListAddTo(who, &a, nullptr);
+  OVIAPI_TimeAndMisc tm = {Instance(owner).StartTime, 60, 0};
+  MV_ListAddTo(times, &tm, nullptr);
+  s.CurrentItemId = a.ItemId;
+  OVIAPI_Event e = Event(owner);
+  OVIAPI_xEvendId id;
+  ERRCODE rc = LST_EventCreate(&s, 0, 0, &e, who, times, nullptr, nullptr, &id);
+  MV_ListDestroy(&who);
+  MV_ListDestroy(&times);
+  s.CurrentItemId = kFirst;
+  return rc;
+}
+
+TEST(Bulk, CreationsSeeEveryItemWrittenBetweenThemInOneBulk)
+{
+  /* the items a bulk's creations read are kept between them: a write of an
+  ** item in the middle must reach the next creation and every read */
+  TempDir dir;
+  Store st(dir, "Data");
+  ASSERT_NO_FATAL_FAILURE(st.Create());
+  ASSERT_NO_FATAL_FAILURE(AddPeople(st.s));
+  ASSERT_EQ(LsBulkBegin(&st.s), 0u);
+  ASSERT_EQ(CreateBy(st.s, 0, 1), 0u);
+  ASSERT_EQ(CreateBy(st.s, 1, 0), 0u);
+
+  OVIAPI_xItemId one = Person(1);
+  OVIAPI_Item item;
+  ASSERT_EQ(LST_ItemGetById(&st.s, &one, &item), 0u);
+  item.Type = OVIAPI_ITEMTYPE_RESOURCE;
+  strcpy(item.X400_Name.SurName, "Room");
+  ASSERT_EQ(LST_ItemAddOrUpdate(&st.s, LST_MODE_REPLACE, &item), 0u);
+  EXPECT_EQ(CreateBy(st.s, 1, 0), (ERRCODE)LSE_RESOURCE) << "the owner became a resource";
+  OVIAPI_Item got;
+  ASSERT_EQ(LST_ItemGetById(&st.s, &one, &got), 0u);
+  EXPECT_STREQ(got.X400_Name.SurName, "Room");
+
+  ASSERT_EQ(LST_ItemRecDel(&st.s, 0, &one), 0u);
+  EXPECT_EQ(LST_ItemGetById(&st.s, &one, &got), (ERRCODE)LST_E_ITEMABSENT);
+  EXPECT_NE(CreateBy(st.s, 0, 1), 0u) << "the attendee is gone";
+
+  item.Type = 2;
+  strcpy(item.X400_Name.SurName, "Back");
+  ASSERT_EQ(LST_ItemAddOrUpdate(&st.s, LST_MODE_ADD, &item), 0u);
+  EXPECT_EQ(CreateBy(st.s, 1, 0), 0u);
+  EXPECT_EQ(CreateBy(st.s, 0, 1), 0u);
+  ASSERT_EQ(LST_ItemGetById(&st.s, &one, &got), 0u);
+  EXPECT_STREQ(got.X400_Name.SurName, "Back");
+  ASSERT_EQ(LsBulkEnd(&st.s), 0u);
+
+  /* and after the bulk, a write seen at once as before */
+  strcpy(item.X400_Name.SurName, "After");
+  ASSERT_EQ(LST_ItemAddOrUpdate(&st.s, LST_MODE_REPLACE, &item), 0u);
+  ASSERT_EQ(LST_ItemGetById(&st.s, &one, &got), 0u);
+  EXPECT_STREQ(got.X400_Name.SurName, "After");
+  st.Close();
+}
+
 TEST(Bulk, ReadsInsideTheBulkSeeEveryRecord)
 {
   /* with caches that hold everything, and with ones flushed again and again */
