@@ -12,19 +12,23 @@
 ** so that every entry is kept by the review; the creation, the refresh of
 ** the item cache and the views told, as File > Import Data... runs it.
 **
-** BM_ImportOnline/<events>: into the user's agenda on a new node of the
-** stand-in server, served by calserver in this process on a Unix-domain
-** socket, signed in as the user. BM_ImportOffline/<events>: into the
-** user's agenda in a new local store, signed in off line (each created
-** event queued for upload, as off-line work makes it). The node or the
-** store, the sign-in and the file are made before the clock starts.
+** BM_ImportOnline: into the user's agenda on a new node of the stand-in
+** server, served by calserver in this process on a Unix-domain socket,
+** signed in as the user. BM_ImportOffline: into the user's agenda in a new
+** local store, signed in off line (each created event queued for upload,
+** as off-line work makes it). The node or the store, the sign-in and the
+** file are made before the clock starts. Each iteration takes the sizes in
+** turns: 2,500, 20,000, 2,500 again and 100,000, so that a change of the
+** machine's load meets them all.
 **
 ** The time is the processor time of the whole process (the client's
 ** thread and the server's), which the load of a shared machine lengthens
-** less than the wall time; the wall time is the counter wall_s. The
-** targets: an event at 20,000 and at 100,000 costs at most 1.10 times what
-** it costs at 2,500, on line and off line. With HV_BENCH_STEPS set each
-** import prints its time split by step (reader, review, creation). */
+** less than the wall time; the wall time of all four imports is the
+** counter wall_s. The targets: an event at 20,000 and at 100,000 costs at
+** most 1.10 times what it costs at 2,500 (the mean of the two), on line
+** and off line; the median of three repetitions. With HV_BENCH_STEPS set
+** each import prints its time split by step (the reader and the
+** selection, the review, the creation with the refresh). */
 #include "benchmain.h"
 
 #include <stdio.h>
@@ -194,8 +198,21 @@ struct AddAll : VRX_vCalImportDlg {
 /* The user's import with the review answered by Add All; the processor
 ** time of its steps with HV_BENCH_STEPS. */
 struct Engine : VRX_ImportVCalendar {
-  double readAt = 0, reviewAt = 0, createAt = 0, reviewed = 0;
+  double readAt = 0, reviewAt = 0, createAt = 0, reviewed = 0, added = 0;
+  const bool steps = getenv("HV_BENCH_STEPS") != nullptr;
   using VRX_ImportVCalendar::VRX_ImportVCalendar;
+  void AddToCalendar(OVIAPI_xItemId &target, S16 offset, VCAL_HLIST_STRUCT &lists) override
+  {
+    if (!steps) return VRX_ImportVCalendar::AddToCalendar(target, offset, lists);
+    const double at = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    try {
+      VRX_ImportVCalendar::AddToCalendar(target, offset, lists);
+    } catch (...) {
+      added += ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - at;
+      throw;
+    }
+    added += ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - at;
+  }
   int ReadEntries() override
   {
     readAt = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -232,10 +249,11 @@ double Import(VRX_Database &db, int events, const char *road, double &wall)
   if (getenv("HV_BENCH_STEPS")) {
     const double end = start + cpu;
     fprintf(stderr,
-            "%s %d: %.0f ms: reading and the selection %.0f ms, the review %.0f ms, the creation and the refresh "
-            "%.0f ms (wall %.0f ms)\n",
+            "%s %d: %.0f ms: reading and the selection %.0f ms, the review %.0f ms, the creation %.0f ms (the "
+            "calendar's calls %.0f ms, the rest with the refresh %.0f ms) (wall %.0f ms)\n",
             road, events, cpu * 1e3, (engine.reviewAt - engine.readAt) * 1e3, engine.reviewed * 1e3,
-            (end - engine.createAt) * 1e3, wall * 1e3);
+            (end - engine.createAt) * 1e3, engine.added * 1e3, (end - engine.createAt - engine.added) * 1e3,
+            wall * 1e3);
   }
   if (!ok || engine.MadeInstances() != static_cast<U32>(events)) {
     fprintf(stderr, "bench_import: %s import of %d events answered %d and made %u instances; the last alert: %.300s\n",
@@ -350,59 +368,80 @@ struct OfflineSession {
   }
 };
 
+/* One import of the file of that many events into a new session; its
+** processor time, or a negative value. */
+template <class Session>
+double ImportInto(int events, const char *road, double &wall)
+{
+  Session s;
+  if (!s.ok) return -1;
+  return Import(*s.db, events, road, wall);
+}
+
+const int kSizes[] = {2500, 20000, 100000};
+
+/* The three sizes in turns in each iteration, each into a new node or
+** store, the 2,500 before each larger one (its cost the mean of the two),
+** so that the ratios come from the same minutes of a shared machine. The
+** counters: the microseconds an event at each size and the ratios. */
 template <class Session>
 void Run(benchmark::State &state, const char *road)
 {
   Quiet();
-  const int events = static_cast<int>(state.range(0));
-  FileOf(events);
-  double wall = 0, walls = 0;
+  for (int n : kSizes) FileOf(n);
+  double walls = 0, perEvent[3] = {0, 0, 0}, ratios[2] = {0, 0};
   for (auto _ : state) {
-    Session s;
-    if (!s.ok) {
-      state.SkipWithError("no session");
-      return;
+    double took[4], wall = 0, total = 0;
+    const int order[] = {2500, 20000, 2500, 100000};
+    for (int i = 0; i < 4; i++) {
+      took[i] = ImportInto<Session>(order[i], road, wall);
+      if (took[i] < 0) {
+        state.SkipWithError("the import did not make every event");
+        return;
+      }
+      total += took[i];
+      walls += wall;
     }
-    const double cpu = Import(*s.db, events, road, wall);
-    if (cpu < 0) {
-      state.SkipWithError("the import did not make every event");
-      return;
-    }
-    state.SetIterationTime(cpu);
-    walls += wall;
+    const double base = (took[0] + took[2]) / 2 / 2500;
+    perEvent[0] = base;
+    perEvent[1] = took[1] / 20000;
+    perEvent[2] = took[3] / 100000;
+    ratios[0] = perEvent[1] / base;
+    ratios[1] = perEvent[2] / base;
+    state.SetIterationTime(total);
   }
-  state.counters["wall_s"] = benchmark::Counter(walls, benchmark::Counter::kAvgIterations);
-  state.SetItemsProcessed(state.iterations() * events);
+  state.counters["us_2500"] = perEvent[0] * 1e6;
+  state.counters["us_20000"] = perEvent[1] * 1e6;
+  state.counters["us_100000"] = perEvent[2] * 1e6;
+  state.counters["ratio_20000"] = ratios[0];
+  state.counters["ratio_100000"] = ratios[1];
+  state.counters["wall_s"] = walls;
 }
 
 void BM_ImportOnline(benchmark::State &state) { Run<OnlineSession>(state, "on line"); }
 void BM_ImportOffline(benchmark::State &state) { Run<OfflineSession>(state, "off line"); }
 
-BENCHMARK(BM_ImportOnline)->Arg(2500)->Arg(20000)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportOnline)->Arg(100000)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportOffline)->Arg(2500)->Arg(20000)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportOffline)->Arg(100000)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+// an iteration imports 125,000 events: one a repetition, the median of three
+BENCHMARK(BM_ImportOnline)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ImportOffline)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
 
 void Summarise(const hvbench::Results &res)
 {
   for (const char *road : {"Online", "Offline"}) {
-    const std::string name = std::string("BM_Import") + road + "/";
+    const std::string name = std::string("BM_Import") + road;
     const char *words = road[1] == 'n' ? "on line (calserver on a Unix socket)" : "off line (the local store)";
-    const double base = res.Seconds(name + "2500") / 2500;
-    if (base <= 0) {
+    const double base = res.Counter(name, "us_2500");
+    if (!res.Ran(name) || base <= 0) {
       hvbench::Line("import %s not measured", words);
       continue;
     }
     for (int events : {20000, 100000}) {
-      const double t = res.Seconds(name + std::to_string(events));
-      if (t <= 0) {
-        hvbench::Line("import of %d events %s not measured", events, words);
-        continue;
-      }
-      const double per = t / events;
-      hvbench::Line("import of %d events %s: %.1f us an event, %.1f at 2,500: cost per event %.2fx (target <= "
-                    "1.10: %s)",
-                    events, words, per * 1e6, base * 1e6, per / base, hvbench::Verdict(per / base <= 1.10));
+      const std::string n = std::to_string(events);
+      const double per = res.Counter(name, "us_" + n), ratio = res.Counter(name, "ratio_" + n);
+      hvbench::Line("import of %s events %s: %.1f us an event, %.1f at 2,500 (in turns, median of three): cost "
+                    "per event %.2fx (target <= 1.10: %s)",
+                    events == 20000 ? "20,000" : "100,000", words, per, base, ratio,
+                    hvbench::Verdict(ratio <= 1.10));
     }
   }
 }
