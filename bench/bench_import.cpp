@@ -31,6 +31,7 @@
 ** selection, the review, the creation with the refresh). */
 #include "benchmain.h"
 
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -68,6 +69,13 @@ double ClockSeconds(clockid_t id)
   if (clock_gettime(id, &ts) != 0) return 0;
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
+
+/* The processor clock of the server's thread while an on-line session
+** runs, for the split of HV_BENCH_STEPS. */
+clockid_t gServerClock;
+bool gServerClockSet = false;
+
+double ServerSeconds() { return gServerClockSet ? ClockSeconds(gServerClock) : 0; }
 
 /* A directory of its own, removed with its files. */
 struct TempDir {
@@ -242,18 +250,20 @@ double Import(VRX_Database &db, int events, const char *road, double &wall)
   VRX_XItemMap agendas;
   agendas.Add(db.GetCurrentItemId(), db.GetCurrentItem());
   Engine engine(db, VRX_String(path.c_str()), agendas, 1, 1, kTransferAllFrom, kTransferAllTo);
-  const double wallStart = ClockSeconds(CLOCK_MONOTONIC), start = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double wallStart = ClockSeconds(CLOCK_MONOTONIC), start = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID),
+               serverStart = ServerSeconds();
   const int ok = engine.InputEntries();
-  const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+  const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - start, server = ServerSeconds() - serverStart;
   wall = ClockSeconds(CLOCK_MONOTONIC) - wallStart;
   if (getenv("HV_BENCH_STEPS")) {
     const double end = start + cpu;
     fprintf(stderr,
             "%s %d: %.0f ms: reading and the selection %.0f ms, the review %.0f ms, the creation %.0f ms (the "
-            "calendar's calls %.0f ms, the rest with the refresh %.0f ms) (wall %.0f ms)\n",
+            "calendar's calls %.0f ms, the rest with the refresh %.0f ms); the server's thread %.0f ms of it "
+            "(wall %.0f ms)\n",
             road, events, cpu * 1e3, (engine.reviewAt - engine.readAt) * 1e3, engine.reviewed * 1e3,
             (end - engine.createAt) * 1e3, engine.added * 1e3, (end - engine.createAt - engine.added) * 1e3,
-            wall * 1e3);
+            server * 1e3, wall * 1e3);
   }
   if (!ok || engine.MadeInstances() != static_cast<U32>(events)) {
     fprintf(stderr, "bench_import: %s import of %d events answered %d and made %u instances; the last alert: %.300s\n",
@@ -287,6 +297,7 @@ struct OnlineSession {
     std::ofstream(path) << "[MVSCHED]\nerrlog = FALSE\nhost = " << host << "\ntmp_dir = " << dir.path
                         << "\nsocketfile = cal.sck\ntr_timeout = 60\n";
     loop = std::thread([this] { CalServerRun(srv); });
+    gServerClockSet = pthread_getcpuclockid(loop.native_handle(), &gServerClock) == 0;
     profile.reset(new CMotifProfile(path.c_str()));
     db.reset(new BenchDatabase(profile.get()));
     try {
@@ -308,6 +319,7 @@ struct OnlineSession {
     }
     db.reset();
     if (srv) CalServerStop(srv);
+    gServerClockSet = false;
     if (loop.joinable()) loop.join();
     if (srv) CalServerClose(&srv);
   }
