@@ -81,11 +81,10 @@ class EntryAtATime {
 public:
   explicit EntryAtATime(VCAL_PARSETREE_HANDLE tree)
   {
-    for (vCalPTree *cal = tree ? tree->vCalPtr : nullptr; cal; cal = cal->NextVCalPtr) {
+    // every list kept before any is emptied: a failure leaves the tree whole
+    for (vCalPTree *cal = tree ? tree->vCalPtr : nullptr; cal; cal = cal->NextVCalPtr)
       mLists.push_back({cal, cal->vEventPtr, cal->vTodoPtr});
-      cal->vEventPtr = nullptr;
-      cal->vTodoPtr = nullptr;
-    }
+    for (const Lists &l : mLists) l.cal->vEventPtr = nullptr, l.cal->vTodoPtr = nullptr;
   }
   ~EntryAtATime()
   {
