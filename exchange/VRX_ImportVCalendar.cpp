@@ -1040,48 +1040,46 @@ int VRX_ImportVCalendar::CreateEntries()
     for (const Entry &e : selected) mark(e, MV_FALSE);
     VRX_SharedData *shared = mDatabase.GetSharedData();
     GetNthEvent(0);   // the numbering listed from the whole tree
-    {   // the tree holds one entry a call while they are made
-      EntryAtATime one(mParseTree);
-      for (const Entry &e : selected) {
-        if (e.kind == VCAL_TYPE_EVENT) {
-          vcal_param record;
-          const bool held = Decode(e.node, e.kind, record) == 0 && HeldAsHoliday(shared, mItems, record);
-          FreeEventParam(record);
-          if (held) {
-            wanted--;
-            continue;
-          }
-        }
-        mark(e, MV_TRUE);
-        one.Show(e.cal, e.node, e.kind);
-        VCAL_HLIST_STRUCT lists = {nullptr, nullptr, attendees, nullptr};
-        ERRCODE code = 0;
-        try {
-          AddToCalendar(target, offset, lists);
-        } catch (int thrown) {
-          code = CodeOf(thrown);
-        }
-        one.Hide();
-        mark(e, MV_FALSE);
-        // what the call made before it failed is kept and refreshed
-        const size_t before = instances.size() + tasks.size();
-        TakeIds(lists.hInstanceIdList, instances);
-        TakeIds(lists.hTaskIdList, tasks);
-        if (code != 0) {
-          // named with its reason; the entries after it still come in
-          if (failure == 0) failure = code;
-          mLeftOuts.Add(std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + NotCreatedWhy(code),
-                        NotCreatedWhy(code));
+    EntryAtATime one(mParseTree);   // the tree holds one entry a call until the end of the step
+    for (const Entry &e : selected) {
+      if (e.kind == VCAL_TYPE_EVENT) {
+        vcal_param record;
+        const bool held = Decode(e.node, e.kind, record) == 0 && HeldAsHoliday(shared, mItems, record);
+        FreeEventParam(record);
+        if (held) {
+          wanted--;
           continue;
         }
-        if (instances.size() + tasks.size() > before) {
-          made++;
-          NoteCuts(e.node, e.kind);
-          if (const U32 lost = LostIn(e.node, e.kind)) mLost += lost, mLostIn++;
-        } else {
-          // counted but not made: told with the entries left out
-          mLeftOuts.Add(std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + kNothingMade, kNothingMade);
-        }
+      }
+      mark(e, MV_TRUE);
+      one.Show(e.cal, e.node, e.kind);
+      VCAL_HLIST_STRUCT lists = {nullptr, nullptr, attendees, nullptr};
+      ERRCODE code = 0;
+      try {
+        AddToCalendar(target, offset, lists);
+      } catch (int thrown) {
+        code = CodeOf(thrown);
+      }
+      one.Hide();
+      mark(e, MV_FALSE);
+      // what the call made before it failed is kept and refreshed
+      const size_t before = instances.size() + tasks.size();
+      TakeIds(lists.hInstanceIdList, instances);
+      TakeIds(lists.hTaskIdList, tasks);
+      if (code != 0) {
+        // named with its reason; the entries after it still come in
+        if (failure == 0) failure = code;
+        mLeftOuts.Add(std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + NotCreatedWhy(code),
+                      NotCreatedWhy(code));
+        continue;
+      }
+      if (instances.size() + tasks.size() > before) {
+        made++;
+        NoteCuts(e.node, e.kind);
+        if (const U32 lost = LostIn(e.node, e.kind)) mLost += lost, mLostIn++;
+      } else {
+        // counted but not made: told with the entries left out
+        mLeftOuts.Add(std::string("\"") + TitleOf(e.node, e.kind).GetText() + "\": " + kNothingMade, kNothingMade);
       }
     }
     for (const Entry &e : selected) mark(e, MV_TRUE);
