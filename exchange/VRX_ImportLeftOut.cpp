@@ -4,6 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+#include <map>
+
 #include "VRX_ImportTold.h"
 #include "vcalmsg.h"
 
@@ -53,12 +56,15 @@ std::vector<Block> EntryBlocks(const std::string &text)
   return blocks;
 }
 
-/* The block a line number falls in, -1 for none. */
+/* The block a line number falls in, -1 for none. The blocks follow one
+** another in the text without overlapping: the last one that begins at or
+** before the line is the only one that can hold it. */
 int BlockOf(const std::vector<Block> &blocks, U32 line)
 {
-  for (size_t i = 0; i < blocks.size(); i++)
-    if (blocks[i].first <= line && line <= blocks[i].last) return static_cast<int>(i);
-  return -1;
+  const auto after = std::upper_bound(blocks.begin(), blocks.end(), line,
+                                      [](U32 l, const Block &b) { return l < b.first; });
+  if (after == blocks.begin() || line > (after - 1)->last) return -1;
+  return static_cast<int>(after - 1 - blocks.begin());
 }
 
 /* The line number and the text after it of a reader's line "Error, line
@@ -110,8 +116,9 @@ void VRX_ImportLeftOut::AddReaderLines(const std::string &text, const std::strin
                                        const std::string &warnings, U32 refused)
 {
   const std::vector<Block> blocks = EntryBlocks(text);
-  // the titles of the entries refused, by their BEGIN lines
-  std::vector<std::pair<U32, std::string>> titles;
+  // the titles of the entries refused, by their BEGIN lines (the last one
+  // given for a line)
+  std::map<U32, std::string> titles;
   for (const std::string &line : LinesOf(warnings)) {
     const size_t at = line.find(vCal_RefusedTitleText);
     U32 number = 0;
@@ -119,12 +126,11 @@ void VRX_ImportLeftOut::AddReaderLines(const std::string &text, const std::strin
     if (at == std::string::npos || !ParseLine(line, number, rest)) continue;
     std::string title = line.substr(at + strlen(vCal_RefusedTitleText));
     while (!title.empty() && title[0] == ' ') title.erase(0, 1);
-    titles.push_back({number, title});
+    titles[number] = title;
   }
   auto nameOf = [&](const Block &b) {
-    std::string name;
-    for (const auto &t : titles)
-      if (t.first == b.first) name = t.second;
+    const auto titled = titles.find(b.first);
+    std::string name = titled != titles.end() ? titled->second : std::string();
     if (name.empty()) name = std::string("the ") + b.kind;
     if (b.last == 0xFFFFFFFFu || b.last == b.first) return name + " (line " + std::to_string(b.first) + ")";
     return name + " (lines " + std::to_string(b.first) + "-" + std::to_string(b.last) + ")";

@@ -72,6 +72,75 @@ void TakeIds(HLIST &list, std::vector<Id> &out)
   list = nullptr;
 }
 
+/* The tree's entries out of its calendars' lists while they are made one
+** at a time: each call of the calendar finds in its entry's calendar that
+** entry alone, not every entry of the tree before it. The calendars stay
+** in their chain with their own lines; the lists come back whole when the
+** guard goes. */
+class EntryAtATime {
+public:
+  explicit EntryAtATime(VCAL_PARSETREE_HANDLE tree)
+  {
+    // every list kept before any is emptied: a failure leaves the tree whole
+    for (vCalPTree *cal = tree ? tree->vCalPtr : nullptr; cal; cal = cal->NextVCalPtr)
+      mLists.push_back({cal, cal->vEventPtr, cal->vTodoPtr});
+    for (const Lists &l : mLists) l.cal->vEventPtr = nullptr, l.cal->vTodoPtr = nullptr;
+  }
+  ~EntryAtATime()
+  {
+    Hide();
+    for (const Lists &l : mLists) {
+      l.cal->vEventPtr = l.events;
+      l.cal->vTodoPtr = l.todos;
+    }
+  }
+  EntryAtATime(const EntryAtATime &) = delete;
+  EntryAtATime &operator=(const EntryAtATime &) = delete;
+  /* The entry alone in its calendar's list of its kind. */
+  void Show(vCalPTree *cal, void *node, U16 kind)
+  {
+    Hide();
+    mCal = cal;
+    mNode = node;
+    mKind = kind;
+    if (kind == VCAL_TYPE_EVENT) {
+      vEventPTree *ev = static_cast<vEventPTree *>(node);
+      mNext = ev->NextvEventNode;
+      ev->NextvEventNode = nullptr;
+      cal->vEventPtr = ev;
+    } else {
+      vTodoPTree *td = static_cast<vTodoPTree *>(node);
+      mNext = td->NextvTodoNode;
+      td->NextvTodoNode = nullptr;
+      cal->vTodoPtr = td;
+    }
+  }
+  /* The entry shown back in its place; its calendar's list empty again. */
+  void Hide()
+  {
+    if (mNode == nullptr) return;
+    if (mKind == VCAL_TYPE_EVENT) {
+      static_cast<vEventPTree *>(mNode)->NextvEventNode = static_cast<vEventPTree *>(mNext);
+      mCal->vEventPtr = nullptr;
+    } else {
+      static_cast<vTodoPTree *>(mNode)->NextvTodoNode = static_cast<vTodoPTree *>(mNext);
+      mCal->vTodoPtr = nullptr;
+    }
+    mNode = nullptr;
+  }
+
+private:
+  struct Lists {
+    vCalPTree *cal;
+    vEventPTree *events;
+    vTodoPTree *todos;
+  };
+  std::vector<Lists> mLists;
+  vCalPTree *mCal = nullptr;
+  void *mNode = nullptr, *mNext = nullptr;
+  U16 mKind = 0;
+};
+
 /* The levels of the rights to try for a created entry: the default first,
 ** then 0..4 without it. */
 template <class Can>
@@ -375,6 +444,7 @@ int VRX_ImportVCalendar::CheckForPossibleVCalInBuffer(const char *bytes, int siz
 int VRX_ImportVCalendar::OpenConnection()
 {
   mParseTree = nullptr;
+  TreeChanged();
   if (mOwnsStream) {
     delete mStream;
     mStream = new std::ifstream(mFileName.GetText(), GetOpenMode());
@@ -390,8 +460,7 @@ int VRX_ImportVCalendar::OpenConnection()
 
 void VRX_ImportVCalendar::CloseConnection()
 {
-  mClocks.clear();
-  mClockOf.clear();
+  TreeChanged();
   if (mParseTree) {
     DestroyParseTree(&mParseTree);
     mParseTree = nullptr;
@@ -433,11 +502,10 @@ int VRX_ImportVCalendar::ReadEntries()
     char *errors = nullptr, *warnings = nullptr;
     MVBOOL hasVersion = MV_FALSE;
     mVersion[0] = '\0';
-    mClocks.clear();
-    mClockOf.clear();
     std::istream *text = mText ? static_cast<std::istream *>(mText.get()) : mStream;
     ERRCODE rc = vCal_ParseTreeFromStreamGet(&mParseTree, text, VRX_ImportVCalendar_Get, &errors, &warnings,
                                              nullptr, nullptr, &hasVersion, mVersion, nullptr);
+    TreeChanged();
     mLeftOuts.Clear();
     mCuts.Clear();
     mSkippedStarts.Clear();
@@ -581,6 +649,7 @@ U32 VRX_ImportVCalendar::LeaveOutEntriesNotMade()
       dropped++;
     }
   }
+  if (dropped != 0) TreeChanged();
   return dropped;
 }
 
@@ -812,24 +881,34 @@ void VRX_ImportVCalendar::TellLeftOut()
   VRX_ImportPrompts::Get().Warn(VRX_String(text.c_str()));
 }
 
+void VRX_ImportVCalendar::TreeChanged()
+{
+  mClocks.clear();
+  mClockOf.clear();
+  mEventNodes.clear();
+  mTodoNodes.clear();
+  mNodesListed = false;
+}
+
 vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const
 {
   if (mParseTree == nullptr) return nullptr;
-  U32 n = 0;
-  for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr)
-    for (vEventPTree *ev = cal->vEventPtr; ev; ev = ev->NextvEventNode, n++)
-      if (n == index) return ev;
-  return nullptr;
+  if (!mNodesListed) {
+    // every calendar's events, then its to-dos, counted across calendars
+    for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr) {
+      for (vEventPTree *ev = cal->vEventPtr; ev; ev = ev->NextvEventNode) mEventNodes.push_back(ev);
+      for (vTodoPTree *td = cal->vTodoPtr; td; td = td->NextvTodoNode) mTodoNodes.push_back(td);
+    }
+    mNodesListed = true;
+  }
+  return index < mEventNodes.size() ? mEventNodes[index] : nullptr;
 }
 
 vTodoPTree *VRX_ImportVCalendar::GetNthTodo(U16 index) const
 {
   if (mParseTree == nullptr) return nullptr;
-  U32 n = 0;
-  for (vCalPTree *cal = mParseTree->vCalPtr; cal; cal = cal->NextVCalPtr)
-    for (vTodoPTree *td = cal->vTodoPtr; td; td = td->NextvTodoNode, n++)
-      if (n == index) return td;
-  return nullptr;
+  if (!mNodesListed) GetNthEvent(0);
+  return index < mTodoNodes.size() ? mTodoNodes[index] : nullptr;
 }
 
 void VRX_ImportVCalendar::SelectEvent(U16 index, int selected)
@@ -986,13 +1065,14 @@ int VRX_ImportVCalendar::CreateEntries()
     struct Entry {
       void *node;
       U16 kind;
+      vCalPTree *cal;
     };
     std::vector<Entry> selected;
     for (vCalPTree *cal = mParseTree ? mParseTree->vCalPtr : nullptr; cal; cal = cal->NextVCalPtr) {
       for (vEventPTree *ev = cal->vEventPtr; ev; ev = ev->NextvEventNode)
-        if (ev->IsEventCorrect) selected.push_back({ev, VCAL_TYPE_EVENT});
+        if (ev->IsEventCorrect) selected.push_back({ev, VCAL_TYPE_EVENT, cal});
       for (vTodoPTree *td = cal->vTodoPtr; td; td = td->NextvTodoNode)
-        if (td->IsTodoCorrect) selected.push_back({td, VCAL_TYPE_TODO});
+        if (td->IsTodoCorrect) selected.push_back({td, VCAL_TYPE_TODO, cal});
     }
     auto mark = [](const Entry &e, MVBOOL on) {
       if (e.kind == VCAL_TYPE_EVENT)
@@ -1003,6 +1083,8 @@ int VRX_ImportVCalendar::CreateEntries()
     wanted = static_cast<U32>(selected.size());
     for (const Entry &e : selected) mark(e, MV_FALSE);
     VRX_SharedData *shared = mDatabase.GetSharedData();
+    GetNthEvent(0);   // the numbering listed from the whole tree
+    EntryAtATime one(mParseTree);   // the tree holds one entry a call until the end of the step
     for (const Entry &e : selected) {
       if (e.kind == VCAL_TYPE_EVENT) {
         vcal_param record;
@@ -1014,6 +1096,7 @@ int VRX_ImportVCalendar::CreateEntries()
         }
       }
       mark(e, MV_TRUE);
+      one.Show(e.cal, e.node, e.kind);
       VCAL_HLIST_STRUCT lists = {nullptr, nullptr, attendees, nullptr};
       ERRCODE code = 0;
       try {
@@ -1021,6 +1104,7 @@ int VRX_ImportVCalendar::CreateEntries()
       } catch (int thrown) {
         code = CodeOf(thrown);
       }
+      one.Hide();
       mark(e, MV_FALSE);
       // what the call made before it failed is kept and refreshed
       const size_t before = instances.size() + tasks.size();

@@ -121,6 +121,15 @@ protected:
   /* Values of the entries made that the agenda has no field for, and the
   ** entries that hold each kind. */
   VCAL_PASSED_OVER mPassed = {}, mPassedIn = {};
+  /* The tree's event and to-do nodes in their numbering, listed by the
+  ** first look-up after the tree was read or changed: an index is found
+  ** without walking the lists again. */
+  mutable std::vector<vEventPTree *> mEventNodes;
+  mutable std::vector<vTodoPTree *> mTodoNodes;
+  mutable bool mNodesListed = false;
+  /* The tree was made, changed or destroyed: the lists of nodes and the
+  ** calendars' clocks go. */
+  void TreeChanged();
 
 private:
   /* Takes out of the tree the entries the calendar would skip or cannot

@@ -2,8 +2,9 @@
 ** reads text in memory: the fraction and the entry after Add and Reject,
 ** the last decision applying the decisions (only added entries stay
 ** selected), Next and Previous wrapping, Done, Add All and Cancel, the page
-** texts of events, holidays and to-dos, the details of an entry, and no
-** review for a text with a single entry. */
+** texts of events, holidays and to-dos, the details of an entry, the
+** numbering of what is left once entries are left out, and no review for
+** a text with a single entry. */
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -252,6 +253,33 @@ TEST_F(ReviewTest, EntriesAreNumberedAcrossCalendarsAndAnUntitledEventShowsNoTit
     EXPECT_EQ(r.Last(), "(3/3) Only a task");
     return 0;
   });
+}
+
+TEST_F(ReviewTest, EntriesLeftOutBeforeTheReviewTakeNoNumber)
+{
+  // in each calendar an event before the agenda's first moment goes first
+  const std::string text =
+      Vcs({"BEGIN:VCALENDAR", "VERSION:1.0", "BEGIN:VEVENT", "SUMMARY:Too early", "DTSTART:19900105T090000Z",
+           "DTEND:19900105T100000Z", "END:VEVENT", "BEGIN:VEVENT", "SUMMARY:Kept one", "DTSTART:20270301T090000Z",
+           "DTEND:20270301T100000Z", "END:VEVENT", "END:VCALENDAR", "BEGIN:VCALENDAR", "VERSION:1.0",
+           "BEGIN:VEVENT", "SUMMARY:Too early too", "DTSTART:19900106T090000Z", "DTEND:19900106T100000Z",
+           "END:VEVENT", "BEGIN:VTODO", "SUMMARY:A task", "END:VTODO", "BEGIN:VEVENT", "SUMMARY:Kept two",
+           "DTSTART:20270302T090000Z", "DTEND:20270302T100000Z", "END:VEVENT", "END:VCALENDAR"});
+  FakeReview r;
+  auto e = Run(text, [&](Engine &x) {
+    EXPECT_EQ(x.GetEventCount(), 2);
+    EXPECT_EQ(x.GetNthEvent(2), nullptr);
+    r.SetInput(&x);
+    EXPECT_EQ(r.Last(), "(1/3) Kept one");
+    r.OnReject();
+    EXPECT_EQ(r.Last(), "(1/2) Kept two");
+    r.OnAdd();
+    EXPECT_EQ(r.Last(), "(1/1) A task");
+    r.OnAdd();
+    return 1;
+  });
+  EXPECT_EQ(e->events, (std::vector<int>{0, 1}));
+  EXPECT_EQ(e->tasks, std::vector<int>{1});
 }
 
 /* The client's engine offers no review for a single entry. */
