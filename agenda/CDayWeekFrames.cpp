@@ -120,13 +120,30 @@ void CDayFrame::create(Widget parent)
   mView->AddListener(mWindow);
   if (tasks) {
     // The pane keeps its width when the window is resized; the grid takes the rest.
+    // Its width, when the frame's changes, is the one it was given or the
+    // user dragged its sash to: shrunk only where the grid has no more to
+    // give, given back as the frame grows; the grid takes any width.
     const int width = mTaskWidth > 0 ? mTaskWidth : 150;
+    XtVaSetValues(mVerticalSplit, "paneMinimum", kGridPaneMinimum, "paneMaximum", 32767, nullptr);
     mTaskForm = XtVaCreateManagedWidget("taskForm", xmFormWidgetClass, mHorizontalSplit, XmNwidth, width,
-                                        "preferredPaneSize", width, "skipAdjust", True, nullptr);
+                                        "preferredPaneSize", width, "resizeToPreferred", True, "skipAdjust", True,
+                                        "paneMinimum", kTaskPaneMinimum, nullptr);
+    if (Widget sash = XtNameToWidget(mHorizontalSplit, "sash"))
+      XtAddEventHandler(sash, ButtonReleaseMask, False, KeepDraggedTaskWidth, this);
     mTaskList.reset(tasks->NewDayTaskPane(*this, mWindow->GetShell(), mTaskForm, DayIdOf(GetDateRangeStart())));
     if (mTaskList)
       mTaskList->AddListener(mWindow);
   }
+}
+
+void CDayFrame::KeepDraggedTaskWidth(Widget, XtPointer client, XEvent *, Boolean *)
+{
+  CDayFrame *frame = static_cast<CDayFrame *>(client);
+  if (!frame->mTaskForm)
+    return;
+  Dimension width = 0;
+  XtVaGetValues(frame->mTaskForm, XmNwidth, &width, nullptr);
+  XtVaSetValues(frame->mTaskForm, "preferredPaneSize", (int)width, nullptr);
 }
 
 void CDayFrame::InitialiseViews()

@@ -100,7 +100,10 @@ public:
   void SetTimeCaption() override { SetBarCaption(); }
 
 private:
+  enum { kGridPaneMinimum = 200, kTaskPaneMinimum = 40 };
   void create(Widget parent);
+  /* A drag of the sash makes the task pane's width its own. */
+  static void KeepDraggedTaskWidth(Widget w, XtPointer client, XEvent *event, Boolean *cont);
 
   std::unique_ptr<CDayView> mView;
   std::unique_ptr<CNoteView> mNoteView;
