@@ -174,4 +174,37 @@ TEST_F(SmallestSizes, TheAgendaWindowShrunkAndEnlargedShowsItsBarsWholeAndItsTas
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
 
+TEST_F(SmallestSizes, TheInTrayTaskAndBookWindowsShrunkKeepTheirPartsApart)
+{
+  SignIn();
+  if (HasFatalFailure()) return;
+  const Window intray = OpenInTray();
+  ASSERT_NE(intray, 0u) << "no in-tray: " << hvtest::TopLevelTitles(dpy);
+  ASSERT_TRUE(WaitMapped(intray, "IntrayTree").mapped) << "no in-tray tree";
+  ASSERT_TRUE(FromMenu(main, "File", "Open Tasks", "cmd_openTasks")) << "no Open Tasks";
+  ASSERT_TRUE(TypeName(main, "COpenAgenda", "demo")) << "no Open Tasks dialog";
+  Window tasks = 0;
+  ASSERT_TRUE(hvtest::WaitFor([&] { return (tasks = hvtest::FindTopLevel(dpy, "Tasks for User, Demo - GMT0BST")) != 0; }, 30))
+      << "no task window: " << hvtest::TopLevelTitles(dpy);
+  const Window book = OpenBook(0, "Harvelin Company");
+  ASSERT_NE(book, 0u) << "no company book: " << hvtest::TopLevelTitles(dpy);
+  struct Case {
+    Window window;
+    const char *work, *what, *shot;
+  } cases[] = {{intray, "IntrayTree", "the in-tray", "tour_intray_smallest"},
+               {tasks, "TaskTree", "the task window", "tour_tasks_smallest"},
+               {book, "AddBookTree", "the company book", "tour_book_smallest"}};
+  for (const Case &c : cases) {
+    XRaiseWindow(dpy, c.window);
+    Resize(c.window, 150, 80);
+    hvtest::WaitUntilSettled(dpy, c.window);
+    Shot(dpy, c.shot);
+    ExpectPartsApart(c.window, c.work, c.what);
+    ToSmallest(c.window);
+    ExpectPartsApart(c.window, c.work, c.what);
+  }
+  EXPECT_TRUE(twm->Running()) << "twm ended";
+  ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
+}
+
 }  // namespace
