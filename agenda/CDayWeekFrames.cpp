@@ -119,10 +119,10 @@ void CDayFrame::create(Widget parent)
   mWindow->AddListener(mView.get());
   mView->AddListener(mWindow);
   if (tasks) {
-    // The pane keeps its width when the window is resized; the grid takes the rest.
-    // Its width, when the frame's changes, is the one it was given or the
-    // user dragged its sash to: shrunk only where the grid has no more to
-    // give, given back as the frame grows; the grid takes any width.
+    // The pane keeps its width when the window is resized, the one it was
+    // given or the user dragged its sash to: shrunk only where the grid has
+    // no more to give, given back as the frame grows; the grid takes the
+    // rest, any width.
     const int width = mTaskWidth > 0 ? mTaskWidth : 150;
     XtVaSetValues(mVerticalSplit, "paneMinimum", kGridPaneMinimum, "paneMaximum", 32767, nullptr);
     mTaskForm = XtVaCreateManagedWidget("taskForm", xmFormWidgetClass, mHorizontalSplit, XmNwidth, width,
