@@ -85,7 +85,7 @@ CDayFrame::CDayFrame(const char *name, Widget parent, CAgendaWindow *window, con
     : BxUIComponent(name), VRX_DayFrame(window->GetDatabaseRef(), item, mode, &date), mForm(nullptr),
       mHorizontalSplit(nullptr), mVerticalSplit(nullptr), mTaskForm(nullptr), mNotesHeight(notesHeight),
       mTaskWidth(taskWidth), mProfileName(profileName),
-      mWindow(window)
+      mWindow(window), mDragTimer(0)
 {
   mProfileName += "-DayFrame";
   create(parent);
@@ -93,6 +93,8 @@ CDayFrame::CDayFrame(const char *name, Widget parent, CAgendaWindow *window, con
 
 CDayFrame::~CDayFrame()
 {
+  if (mDragTimer)
+    XtRemoveTimeOut(mDragTimer);
   mTaskList.reset();
   mNoteView.reset();
   mView.reset();
@@ -128,17 +130,24 @@ void CDayFrame::create(Widget parent)
     mTaskForm = XtVaCreateManagedWidget("taskForm", xmFormWidgetClass, mHorizontalSplit, XmNwidth, width,
                                         "preferredPaneSize", width, "resizeToPreferred", True, "skipAdjust", True,
                                         "paneMinimum", kTaskPaneMinimum, nullptr);
-    if (Widget sash = XtNameToWidget(mHorizontalSplit, "sash"))
-      XtAddEventHandler(sash, ButtonReleaseMask, False, KeepDraggedTaskWidth, this);
     mTaskList.reset(tasks->NewDayTaskPane(*this, mWindow->GetShell(), mTaskForm, DayIdOf(GetDateRangeStart())));
     if (mTaskList)
       mTaskList->AddListener(mWindow);
   }
 }
 
-void CDayFrame::KeepDraggedTaskWidth(Widget, XtPointer client, XEvent *, Boolean *)
+void CDayFrame::KeepDraggedTaskWidth(Widget w, XtPointer client, XEvent *, Boolean *)
+{
+  // once the paned widget has laid the panes out at the sash's new place
+  CDayFrame *frame = static_cast<CDayFrame *>(client);
+  if (!frame->mDragTimer)
+    frame->mDragTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(w), 0, TakeDraggedTaskWidth, frame);
+}
+
+void CDayFrame::TakeDraggedTaskWidth(XtPointer client, XtIntervalId *)
 {
   CDayFrame *frame = static_cast<CDayFrame *>(client);
+  frame->mDragTimer = 0;
   if (!frame->mTaskForm)
     return;
   Dimension width = 0;
@@ -159,6 +168,9 @@ void CDayFrame::InitialiseViews()
 
 void CDayFrame::SetUpGrid()
 {
+  // the paned widget makes the sash once it lays its panes out
+  if (Widget sash = mHorizontalSplit ? XtNameToWidget(mHorizontalSplit, "sash") : nullptr)
+    XtAddEventHandler(sash, ButtonReleaseMask, False, KeepDraggedTaskWidth, this);
   mView->SetUpGrid(nullptr, mRowTitleView.get(), nullptr, mWindow->GetArrows());
   mNoteView->ResizeColumns();
   DrawEntries(*mView, *this);

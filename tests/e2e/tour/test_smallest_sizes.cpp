@@ -1,7 +1,7 @@
 /* A new user's first hour under twm: the agenda window shrunk to its
 ** smallest shows its tool bars and navigation date whole, and enlarged to
 ** the whole screen it shows its day's task pane as wide as before, again
-** and again; the in-tray, task and address-book windows shrunk to their
+** and again, or as wide as its sash was dragged to; the in-tray, task and address-book windows shrunk to their
 ** smallest keep their menu bar, tool bar, work area and status bar apart. */
 #include "e2e/tour/first_hour_fixture.h"
 #include "e2e/tour/under_twm.h"
@@ -170,6 +170,27 @@ TEST_F(SmallestSizes, TheAgendaWindowShrunkAndEnlargedShowsItsBarsWholeAndItsTas
     const Geometry wide = editres->GeometryOf(Find(main, "drawing_a", "CDayView"));
     EXPECT_GE(wide.width, whole.width - tasks.width - 200) << when << ": the grid is " << wide.width << " wide";
   }
+  // the pane's sash dragged 150 pixels left: that width kept through both sizes
+  Geometry sash;
+  for (const auto &c : ShownChildren(main, "split_horizontal"))
+    if (c.first == "sash") sash = c.second;
+  ASSERT_TRUE(sash.mapped) << "no sash beside the task pane";
+  const int sashX = sash.x + sash.width / 2, sashY = sash.y + sash.height / 2;
+  XTestFakeMotionEvent(dpy, -1, sashX, sashY, 0);
+  XTestFakeButtonEvent(dpy, 1, True, 0);
+  for (int step = 1; step <= 15; step++) XTestFakeMotionEvent(dpy, -1, sashX - 10 * step, sashY, 0);
+  XTestFakeButtonEvent(dpy, 1, False, 0);
+  XSync(dpy, False);
+  hvtest::WaitUntilSettled(dpy, main);
+  const Geometry dragged = editres->GeometryOf(Find(main, "taskForm", "CDayFrame"));
+  ASSERT_GE(dragged.width, tasks.width + 100) << "the sash's drag left the task pane " << dragged.width << " wide";
+  ToSmallest(main);
+  ToWholeScreen(main);
+  Geometry kept;
+  EXPECT_TRUE(hvtest::WaitFor([&] {
+    kept = editres->GeometryOf(Find(main, "taskForm", "CDayFrame"));
+    return kept.mapped && std::abs(kept.width - dragged.width) <= 2;
+  }, 10)) << "the task pane dragged to " << dragged.width << " wide is " << kept.width << " wide again";
   EXPECT_TRUE(twm->Running()) << "twm ended";
   ASSERT_FALSE(child.Exited()) << "hvcal ended with status " << child.status;
 }
