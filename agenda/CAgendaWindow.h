@@ -139,6 +139,8 @@ public:
   int CanPopupMenu() override { return !mPopupBlocked; }
   virtual void SetContextItemId(const OVIAPI_xItemId &item);
   void SetBarCaptionSelf(const VRX_String &caption);
+  /* The navigation date, whole at the window's smallest size. */
+  std::vector<Widget> WholeWidgets() override;
   bool IsViewingDayFrame() const { return mCurrentFrame && mCurrentFrame == mDayFrame; }
   /* The agenda window owning the widget, or null. */
   static CAgendaWindow *GetAgendaWindow(Widget w);

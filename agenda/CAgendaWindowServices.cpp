@@ -70,9 +70,14 @@ void CAgendaWindow::SetContextItemId(const OVIAPI_xItemId &) {}
 
 void CAgendaWindow::SetBarCaptionSelf(const VRX_String &caption)
 {
-  if (mCaptionLabel)
-    CUtils::SetLabelString(mCaptionLabel, caption);
+  if (!mCaptionLabel)
+    return;
+  CUtils::SetLabelString(mCaptionLabel, caption);
+  // a longer date widens the smallest size (false before the frame exists)
+  SetMinimumSize(kMinimumFrameWidth, kMinimumFrameHeight);
 }
+
+std::vector<Widget> CAgendaWindow::WholeWidgets() { return {mCaptionLabel}; }
 
 CAgendaWindow *CAgendaWindow::GetAgendaWindow(Widget w)
 {

@@ -85,7 +85,7 @@ CDayFrame::CDayFrame(const char *name, Widget parent, CAgendaWindow *window, con
     : BxUIComponent(name), VRX_DayFrame(window->GetDatabaseRef(), item, mode, &date), mForm(nullptr),
       mHorizontalSplit(nullptr), mVerticalSplit(nullptr), mTaskForm(nullptr), mNotesHeight(notesHeight),
       mTaskWidth(taskWidth), mProfileName(profileName),
-      mWindow(window)
+      mWindow(window), mDragTimer(0)
 {
   mProfileName += "-DayFrame";
   create(parent);
@@ -93,6 +93,8 @@ CDayFrame::CDayFrame(const char *name, Widget parent, CAgendaWindow *window, con
 
 CDayFrame::~CDayFrame()
 {
+  if (mDragTimer)
+    XtRemoveTimeOut(mDragTimer);
   mTaskList.reset();
   mNoteView.reset();
   mView.reset();
@@ -119,14 +121,38 @@ void CDayFrame::create(Widget parent)
   mWindow->AddListener(mView.get());
   mView->AddListener(mWindow);
   if (tasks) {
-    // The pane keeps its width when the window is resized; the grid takes the rest.
+    // The pane keeps its width when the window is resized, the one it was
+    // given or the user dragged its sash to: shrunk only where the grid has
+    // no more to give, given back as the frame grows; the grid takes the
+    // rest, any width.
     const int width = mTaskWidth > 0 ? mTaskWidth : 150;
+    XtVaSetValues(mVerticalSplit, "paneMinimum", kGridPaneMinimum, "paneMaximum", 32767, nullptr);
     mTaskForm = XtVaCreateManagedWidget("taskForm", xmFormWidgetClass, mHorizontalSplit, XmNwidth, width,
-                                        "preferredPaneSize", width, "skipAdjust", True, nullptr);
+                                        "preferredPaneSize", width, "resizeToPreferred", True, "skipAdjust", True,
+                                        "paneMinimum", kTaskPaneMinimum, nullptr);
     mTaskList.reset(tasks->NewDayTaskPane(*this, mWindow->GetShell(), mTaskForm, DayIdOf(GetDateRangeStart())));
     if (mTaskList)
       mTaskList->AddListener(mWindow);
   }
+}
+
+void CDayFrame::KeepDraggedTaskWidth(Widget w, XtPointer client, XEvent *, Boolean *)
+{
+  // once the paned widget has laid the panes out at the sash's new place
+  CDayFrame *frame = static_cast<CDayFrame *>(client);
+  if (!frame->mDragTimer)
+    frame->mDragTimer = XtAppAddTimeOut(XtWidgetToApplicationContext(w), 0, TakeDraggedTaskWidth, frame);
+}
+
+void CDayFrame::TakeDraggedTaskWidth(XtPointer client, XtIntervalId *)
+{
+  CDayFrame *frame = static_cast<CDayFrame *>(client);
+  frame->mDragTimer = 0;
+  if (!frame->mTaskForm)
+    return;
+  Dimension width = 0;
+  XtVaGetValues(frame->mTaskForm, XmNwidth, &width, nullptr);
+  XtVaSetValues(frame->mTaskForm, "preferredPaneSize", (int)width, nullptr);
 }
 
 void CDayFrame::InitialiseViews()
@@ -142,6 +168,9 @@ void CDayFrame::InitialiseViews()
 
 void CDayFrame::SetUpGrid()
 {
+  // the paned widget makes the sash once it lays its panes out
+  if (Widget sash = mHorizontalSplit ? XtNameToWidget(mHorizontalSplit, "sash") : nullptr)
+    XtAddEventHandler(sash, ButtonReleaseMask, False, KeepDraggedTaskWidth, this);
   mView->SetUpGrid(nullptr, mRowTitleView.get(), nullptr, mWindow->GetArrows());
   mNoteView->ResizeColumns();
   DrawEntries(*mView, *this);

@@ -100,7 +100,11 @@ public:
   void SetTimeCaption() override { SetBarCaption(); }
 
 private:
+  enum { kGridPaneMinimum = 200, kTaskPaneMinimum = 40 };
   void create(Widget parent);
+  /* A drag of the sash makes the task pane's width its own. */
+  static void KeepDraggedTaskWidth(Widget w, XtPointer client, XEvent *event, Boolean *cont);
+  static void TakeDraggedTaskWidth(XtPointer client, XtIntervalId *id);
 
   std::unique_ptr<CDayView> mView;
   std::unique_ptr<CNoteView> mNoteView;
@@ -114,6 +118,7 @@ private:
   int mTaskWidth;
   VRX_String mProfileName;   // the window's, then "-DayFrame"
   CAgendaWindow *mWindow;
+  XtIntervalId mDragTimer;   // takes the width a sash's drag left, or 0
 };
 
 class CWeekFrame : public BxUIComponent, public VRX_WeekFrame, public CAgendaFrameParts {

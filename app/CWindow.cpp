@@ -179,7 +179,7 @@ bool CWindow::SetMinimumSize(int frameWidth, int frameHeight) {
   XtVaGetValues(mShell, XmNwidth, &shellWidth, XmNheight, &shellHeight, nullptr);
   XtVaGetValues(mFrame, XmNwidth, &workWidth, XmNheight, &workHeight, nullptr);
   if (workWidth == 0 || workHeight == 0 || workWidth > shellWidth || workHeight > shellHeight) return false;
-  XtVaSetValues(mShell, XmNminWidth, shellWidth - workWidth + frameWidth, XmNminHeight,
+  XtVaSetValues(mShell, XmNminWidth, std::max(shellWidth - workWidth + frameWidth, WidthOfWholeBars()), XmNminHeight,
                 shellHeight - workHeight + frameHeight, nullptr);
   if (!mKeepsMinimum) {
     // first in the list: the shell's own handler then sizes its child
@@ -187,6 +187,26 @@ bool CWindow::SetMinimumSize(int frameWidth, int frameHeight) {
     mKeepsMinimum = true;
   }
   return true;
+}
+
+int CWindow::WidthOfWholeBars() {
+  if (!mShell) return 0;
+  Dimension shellWidth = 0;
+  XtVaGetValues(mShell, XmNwidth, &shellWidth, nullptr);
+  std::vector<Widget> whole = WholeWidgets();
+  whole.push_back(mMenuBar);
+  whole.push_back(mMainToolbar);
+  int width = 0;
+  for (Widget w : whole) {
+    if (!w || !XtIsManaged(w)) continue;
+    XtWidgetGeometry preferred = {};
+    XtQueryGeometry(w, nullptr, &preferred);
+    // It stretches with the shell: as much wider as its preferred width is.
+    Dimension now = 0;
+    XtVaGetValues(w, XmNwidth, &now, nullptr);
+    width = std::max(width, shellWidth - now + preferred.width);
+  }
+  return width;
 }
 
 void CWindow::KeepMinimumSize(Widget w, XtPointer, XEvent *event, Boolean *) {

@@ -283,6 +283,14 @@ protected:
   ** them: a smaller size given to its window is put back before its
   ** children see it. False while the content area has no size yet. */
   bool SetMinimumSize(int frameWidth, int frameHeight);
+  /* The shell's width at which each of its bars shows whole: the menu
+  ** bar, the main tool bar and what the window adds (WholeWidgets), each
+  ** at its preferred width where the shell's width now leaves it less or
+  ** more; 0 when none is shown. */
+  int WidthOfWholeBars();
+  /* Widgets that stretch with the shell and that the window's smallest
+  ** size shows whole besides its bars. */
+  virtual std::vector<Widget> WholeWidgets() { return {}; }
   /* The date bar as the second item of the tool box: "toolBarFrame"
   ** (this window in its user data) holding "toolBarForm" with the icons-
   ** only tool bar "AgendaToolbar" attached at the top, bottom and left;

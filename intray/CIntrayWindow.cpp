@@ -125,6 +125,8 @@ void CIntrayWindow::Show()
   Dimension width = 0;
   XtVaGetValues(GetShell(), XmNwidth, &width, nullptr);
   if (mList) mList->SetColumnsWidth(width);
+  // the bars whole and apart, some rows of the tree between them
+  SetMinimumSize(kMinimumFrameWidth, kMinimumFrameHeight);
 }
 
 void CIntrayWindow::ListenToMessage(mID message, void *param)

@@ -23,6 +23,8 @@ public:
   const char *className() override { return "CIntrayWindow"; }
   void create(Widget parent) override;
   void Show() override;
+  /* The smallest work area: some rows of the tree. */
+  enum { kMinimumFrameWidth = 200, kMinimumFrameHeight = 80 };
   void ListenToMessage(mID message, void *param) override;
   void HelpOverview() override;
   /* The in-tray printed under the name "In-tray". */

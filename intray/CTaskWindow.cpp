@@ -151,6 +151,8 @@ void CTaskWindow::Show()
   XtVaGetValues(mListBox->GetGrid(), XmNwidth, &width, nullptr);
   mListBox->SetColumnsWidth(width);
   if (GetMenuBar()) CleanupMenus(GetMenuBar());
+  // the bars whole and apart, the "New:" row and some rows of the tree between them
+  SetMinimumSize(kMinimumFrameWidth, kMinimumFrameHeight);
 }
 
 void CTaskWindow::ShowTasks(int showType)

@@ -20,6 +20,8 @@ public:
   const char *className() override { return "CTaskWindow"; }
   void create(Widget parent) override;
   void Show() override;
+  /* The smallest work area: the "New:" row and some rows of the tree. */
+  enum { kMinimumFrameWidth = 200, kMinimumFrameHeight = 120 };
   void ListenToMessage(mID message, void *param) override;
   void HelpOverview() override;
   /* The context menu of the selected tasks, or the creation items alone. */
