@@ -10,7 +10,7 @@
 ** the whole range of times, events and tasks, the review's logic
 ** (VRX_vCalImportDlg, the dialog's part left out) answered with Add All,
 ** so that every entry is kept by the review; the creation, the refresh of
-** the item cache and the views told, as File > Import Data... runs it.
+** the item cache and the views told, as File > Import... runs it.
 **
 ** BM_ImportOnline: into the user's agenda on a new node of the stand-in
 ** server, served by calserver in this process on a Unix-domain socket,
@@ -29,6 +29,7 @@
 ** and off line; the median of three repetitions. With HV_BENCH_STEPS set
 ** each import prints its time split by step (the reader and the
 ** selection, the review, the creation with the refresh). */
+#include "benchagenda.h"
 #include "benchmain.h"
 
 #include <pthread.h>
@@ -77,25 +78,10 @@ bool gServerClockSet = false;
 
 double ServerSeconds() { return gServerClockSet ? ClockSeconds(gServerClock) : 0; }
 
-/* A directory of its own, removed with its files. */
-struct TempDir {
-  std::string path;
-  explicit TempDir(const char *stem)
-  {
-    std::string tmpl = std::string("/tmp/") + stem + "XXXXXX";
-    path = mkdtemp(&tmpl[0]) ? tmpl : "";
-  }
-  ~TempDir()
-  {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
-
 /* The desktop program's export of that many events, written once a size. */
 const std::string &FileOf(int events)
 {
-  static TempDir dir("hvbenchimpfile");
+  static hvbench::TempDir dir;
   static std::string paths[3];
   const int slot = events <= 2500 ? 0 : events <= 20000 ? 1 : 2;
   if (!paths[slot].empty()) return paths[slot];
@@ -123,31 +109,6 @@ const std::string &FileOf(int events)
   return paths[slot];
 }
 
-/* The database of the benchmark: no dialogs. */
-class BenchDatabase : public VRX_Database {
-public:
-  BenchDatabase(VRX_Profile *profile, std::string data = "", std::string index = "")
-      : VRX_Database("Version 4.5.2", "Harvelin Calendar bench", profile), mData(data), mIndex(index)
-  {
-  }
-  int ChooseOneAlias(VRX_String &, HLIST, U16 &) override { return 0; }
-  void HandleError(EError) override {}
-  void WarnUser(U16) override {}
-  void WarnUser(VRX_String &) override {}
-  int AskUser(U16) override { return 0; }
-  int DisplayChangePasswordDialog(int) override { return 0; }
-  int GetForwardSearchProfileDefault() override { return 0; }
-  int GetBackwardSearchProfileDefault() override { return 0; }
-  VRX_String ReturnDataFileName(int) override { return mData.c_str(); }
-  VRX_String ReturnIndexFileName(int) override { return mIndex.c_str(); }
-  VRX_String GetTempDirectory() override { return "/tmp/"; }
-  void FileDelete(const VRX_String &) override {}
-  int FileReadOnly(const VRX_String &) override { return 0; }
-
-private:
-  std::string mData, mIndex;
-};
-
 /* The alerts of the import, counted instead of shown. */
 struct QuietPrompts : VRX_ImportPrompts {
   int errors = 0, warnings = 0;
@@ -166,16 +127,6 @@ struct QuietPrompts : VRX_ImportPrompts {
   void Done(const VRX_String &) override {}
 };
 
-struct QuietHooks : VRX_AppHooks {
-  int DisplayError(Parent, const VRX_String &, U16, U16) override { return 1; }
-  int AskQuestion(Parent, const VRX_String &, U16) override { return 1; }
-  void RemoveTimers() override {}
-  void Quit(int) override {}
-  MVBOOL UseExternalStringsFile() override { return MV_FALSE; }
-  VRX_ProfileBase *GetUserProfile() override { return nullptr; }
-  U32 GetMinSurnameLength() override { return 0; }
-};
-
 QuietPrompts &ThePrompts()
 {
   static QuietPrompts prompts;
@@ -184,7 +135,7 @@ QuietPrompts &ThePrompts()
 
 void Quiet()
 {
-  static QuietHooks hooks;
+  static hvbench::QuietHooks hooks;
   QuietPrompts &prompts = ThePrompts();
   static bool done = false;
   if (done) return;
@@ -276,11 +227,11 @@ double Import(VRX_Database &db, int events, const char *road, double &wall)
 /* A new node of the stand-in server with the user alone, served from a
 ** thread, and a database signed in on it. */
 struct OnlineSession {
-  TempDir dir{"hvbenchimpnode"};
+  hvbench::TempDir dir;
   CalServer *srv = nullptr;
   std::thread loop;
   std::unique_ptr<CMotifProfile> profile;
-  std::unique_ptr<BenchDatabase> db;
+  std::unique_ptr<hvbench::BenchDatabase> db;
   bool ok = false;
   OnlineSession()
   {
@@ -299,7 +250,7 @@ struct OnlineSession {
     loop = std::thread([this] { CalServerRun(srv); });
     gServerClockSet = pthread_getcpuclockid(loop.native_handle(), &gServerClock) == 0;
     profile.reset(new CMotifProfile(path.c_str()));
-    db.reset(new BenchDatabase(profile.get()));
+    db.reset(new hvbench::BenchDatabase(profile.get(), "", ""));
     try {
       VRX_String none, node12("12");
       db->HostConnect(host, none, 0);
@@ -328,9 +279,9 @@ struct OnlineSession {
 /* A new local store of node 12 owned by the user, and a database signed
 ** in on it off line. */
 struct OfflineSession {
-  TempDir dir{"hvbenchimpstore"};
+  hvbench::TempDir dir;
   std::unique_ptr<CMotifProfile> profile;
-  std::unique_ptr<BenchDatabase> db;
+  std::unique_ptr<hvbench::BenchDatabase> db;
   bool ok = false;
   OfflineSession()
   {
@@ -353,7 +304,7 @@ struct OfflineSession {
     DisconnectFromLst(&ba);
     if (!made) return;
     profile.reset(new CMotifProfile(path.c_str()));
-    db.reset(new BenchDatabase(profile.get(), data, index));
+    db.reset(new hvbench::BenchDatabase(profile.get(), data, index));
     try {
       db->HostConnectLocal(data.c_str(), index.c_str());
       VRX_String node12("12");

@@ -184,6 +184,20 @@ protected:
     ASSERT_TRUE(hvtest::WaitFor([&] { return access(file.c_str(), F_OK) == 0; }, 30)) << "no file written";
     EXPECT_TRUE(Gone(shell, "btn_ok", "CExport")) << "the export dialog stayed";
   }
+  /* The widgets of the shell's own menu bar and its menus. */
+  std::vector<RemoteWidget> OwnMenuBar(Window shell)
+  {
+    std::vector<RemoteWidget> out;
+    const std::vector<RemoteWidget> tree = editres->Tree(shell);
+    std::vector<unsigned long> own;
+    for (const RemoteWidget &w : tree)
+      if (w.window == shell) own = w.path;
+    for (const RemoteWidget &w : tree)
+      if (!own.empty() && w.path.size() > own.size() && std::equal(own.begin(), own.end(), w.path.begin()) &&
+          w.fullName.find(".menuBar.") != std::string::npos)
+        out.push_back(w);
+    return out;
+  }
   RemoteWidget Find(Window shell, const std::string &name, const std::string &under = "")
   {
     return FindWidget(*editres, shell, name, under);

@@ -125,20 +125,6 @@ protected:
   }
 
 private:
-  /* The widgets of the shell's own menu bar and its menus. */
-  std::vector<RemoteWidget> OwnMenuBar(Window shell)
-  {
-    std::vector<RemoteWidget> out;
-    const std::vector<RemoteWidget> tree = editres->Tree(shell);
-    std::vector<unsigned long> own;
-    for (const RemoteWidget &w : tree)
-      if (w.window == shell) own = w.path;
-    for (const RemoteWidget &w : tree)
-      if (!own.empty() && w.path.size() > own.size() && std::equal(own.begin(), own.end(), w.path.begin()) &&
-          w.fullName.find(".menuBar.") != std::string::npos)
-        out.push_back(w);
-    return out;
-  }
   static bool IsCascade(const RemoteWidget &w) { return w.cls.find("CascadeButton") != std::string::npos; }
   // The bar's own cascades, and those in its menus (below a menu shell).
   static bool IsTopCascade(const RemoteWidget &w)

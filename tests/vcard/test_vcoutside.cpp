@@ -32,18 +32,36 @@ std::map<U32, std::string> Filled(const OVIAPI_AddressBookEntry &e)
   return out;
 }
 
-class OutsideCards : public BookCardsFixture {};
+/* How many times part stands in text. */
+size_t Occurrences(const std::string &text, const std::string &part)
+{
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+  return n;
+}
+
+class OutsideCards : public BookCardsFixture {
+protected:
+  /* The text's three cards counted, none without its END, and brought in
+  ** as the three joined contacts, each as it stood. */
+  void ExpectTheThreeContacts(const std::string &text)
+  {
+    U32 count = 0;
+    EXPECT_EQ(0u, VCARD_countCardsInTextBuffer(ctx, text.c_str(), (U32)text.size(), &count));
+    EXPECT_EQ(3u, count);
+    EXPECT_TRUE(VCARD_UnendedCards(ctx, text.c_str(), (U32)text.size()).empty());
+    const std::vector<OVIAPI_AddressBookEntry> entries = entriesOf(text);
+    ASSERT_EQ(3u, entries.size());
+    const std::vector<std::map<U32, std::string>> want = outside_cards::JoinedEntries();
+    for (size_t i = 0; i < entries.size(); i++) EXPECT_EQ(want[i], Filled(entries[i])) << "card " << i + 1;
+    EXPECT_TRUE(VCARD_LastImportChanges().empty()) << "each card came in as it stood";
+  }
+};
 
 TEST_F(OutsideCards, CardsJoinedWithoutLineEndsAreFoundCountedAndReadEach)
 {
   const std::string text = outside_cards::JoinedCards();
-  ASSERT_EQ(2, [&] {
-    int n = 0;
-    for (size_t at = text.find("END:VCARDBEGIN:VCARD"); at != std::string::npos;
-         at = text.find("END:VCARDBEGIN:VCARD", at + 1))
-      n++;
-    return n;
-  }()) << "the files as cat joins them";
+  ASSERT_EQ(2u, Occurrences(text, "END:VCARDBEGIN:VCARD")) << "the files as cat joins them";
 
   // each card ends with its END, the next begins right after it
   std::vector<U32> starts;
@@ -56,16 +74,7 @@ TEST_F(OutsideCards, CardsJoinedWithoutLineEndsAreFoundCountedAndReadEach)
   }
   ASSERT_EQ(3u, starts.size());
   for (U32 s : starts) EXPECT_EQ(0, text.compare(s, 11, "BEGIN:VCARD")) << s;
-  U32 count = 0;
-  EXPECT_EQ(0u, VCARD_countCardsInTextBuffer(ctx, text.c_str(), (U32)text.size(), &count));
-  EXPECT_EQ(3u, count);
-  EXPECT_TRUE(VCARD_UnendedCards(ctx, text.c_str(), (U32)text.size()).empty());
-
-  const std::vector<OVIAPI_AddressBookEntry> entries = entriesOf(text);
-  ASSERT_EQ(3u, entries.size());
-  const std::vector<std::map<U32, std::string>> want = outside_cards::JoinedEntries();
-  for (size_t i = 0; i < entries.size(); i++) EXPECT_EQ(want[i], Filled(entries[i])) << "card " << i + 1;
-  EXPECT_TRUE(VCARD_LastImportChanges().empty()) << "each card came in as it stood";
+  ExpectTheThreeContacts(text);
 }
 
 /* The mark before the second and third BEGIN:VCARD is no part of the line:
@@ -75,13 +84,7 @@ TEST_F(OutsideCards, CardsBehindByteOrderMarksAreFoundCountedAndReadEach)
   for (bool ended : {true, false}) {
     SCOPED_TRACE(ended ? "each file ends with a line end" : "no line end after END:VCARD");
     const std::string text = outside_cards::MarkedCards(ended);
-    ASSERT_EQ(3u, [&] {
-      size_t n = 0;
-      for (size_t at = text.find("\xEF\xBB\xBF" "BEGIN:VCARD"); at != std::string::npos;
-           at = text.find("\xEF\xBB\xBF" "BEGIN:VCARD", at + 1))
-        n++;
-      return n;
-    }()) << "each card behind its mark";
+    ASSERT_EQ(3u, Occurrences(text, "\xEF\xBB\xBF" "BEGIN:VCARD")) << "each card behind its mark";
 
     size_t found = 0;
     VCARD_CardSpan span = {};
@@ -91,16 +94,7 @@ TEST_F(OutsideCards, CardsBehindByteOrderMarksAreFoundCountedAndReadEach)
       found++;
     }
     EXPECT_EQ(3u, found);
-    U32 count = 0;
-    EXPECT_EQ(0u, VCARD_countCardsInTextBuffer(ctx, text.c_str(), (U32)text.size(), &count));
-    EXPECT_EQ(3u, count);
-    EXPECT_TRUE(VCARD_UnendedCards(ctx, text.c_str(), (U32)text.size()).empty());
-
-    const std::vector<OVIAPI_AddressBookEntry> entries = entriesOf(text);
-    ASSERT_EQ(3u, entries.size());
-    const std::vector<std::map<U32, std::string>> want = outside_cards::JoinedEntries();
-    for (size_t i = 0; i < entries.size(); i++) EXPECT_EQ(want[i], Filled(entries[i])) << "card " << i + 1;
-    EXPECT_TRUE(VCARD_LastImportChanges().empty()) << "each card came in as it stood";
+    ExpectTheThreeContacts(text);
   }
 }
 

@@ -83,20 +83,6 @@ protected:
       }
     return 0;
   }
-  /* The widgets of the shell's own menu bar and its menus. */
-  std::vector<RemoteWidget> OwnMenuBar(Window shell)
-  {
-    std::vector<RemoteWidget> out;
-    const std::vector<RemoteWidget> tree = editres->Tree(shell);
-    std::vector<unsigned long> own;
-    for (const RemoteWidget &w : tree)
-      if (w.window == shell) own = w.path;
-    for (const RemoteWidget &w : tree)
-      if (!own.empty() && w.path.size() > own.size() && std::equal(own.begin(), own.end(), w.path.begin()) &&
-          w.fullName.find(".menuBar.") != std::string::npos)
-        out.push_back(w);
-    return out;
-  }
   static bool IsButton(const RemoteWidget &w)
   {
     return w.cls.find("CascadeButton") != std::string::npos || w.cls.find("PushButton") != std::string::npos ||
