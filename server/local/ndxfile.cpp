@@ -571,8 +571,15 @@ ERRCODE ndxh_put(NdxFile *h, U8 *hdr)
   if (number == 0 || number > NDX_RESERVED) return NDX_E_HDRPUTNUM;
   U8 entry[41];
   reserved_entry(entry, 1, number);
+  memcpy(entry + 5, hdr, HD_SIZE);
+  int done = 0;
+  ERRCODE rc = ndx_replace_in_leaf(h, h->book + BK_RESHDR, entry, &done);
+  if (rc || done) {
+    if (rc) h->shapes++;
+    return rc;
+  }
   U32 count = 0;
-  ERRCODE rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count);
+  rc = ndx_del_by_key(h, h->book + BK_RESHDR, entry, &count);
   if (!rc && count == 0) rc = NDX_E_HDRPUTNONE;
   if (!rc) {
     memcpy(entry + 5, hdr, HD_SIZE);

@@ -246,5 +246,8 @@ ERRCODE ndx_del(NdxFile *h, U8 *hdr, const U8 *entry, U32 *deleted);
 /* Removes every entry whose flag and key bytes equal those of entry. */
 ERRCODE ndx_del_by_key(NdxFile *h, U8 *hdr, const U8 *entry, U32 *count);
 ERRCODE ndx_first(NdxFile *h, U8 *hdr, U8 *entry);
+/* Rewrites the only entry of entry's flag and key in place when the index is
+** one leaf (*done 1); *done 0 leaves the index as it was. */
+ERRCODE ndx_replace_in_leaf(NdxFile *h, U8 *hdr, const U8 *entry, int *done);
 
 #endif

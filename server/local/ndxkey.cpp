@@ -562,6 +562,36 @@ ERRCODE ndx_del_by_key(NdxFile *h, U8 *hdr, const U8 *entry, U32 *count)
   }
 }
 
+/* The one entry of entry's flag and key rewritten in its place, when the
+** index is a single leaf: what deleting it and adding entry would leave,
+** byte for byte, since the key orders it among the others and the freed
+** slot is the one taken again. *done 0 when it can't be done so. */
+ERRCODE ndx_replace_in_leaf(NdxFile *h, U8 *hdr, const U8 *entry, int *done)
+{
+  *done = 0;
+  U32 root = nd_g32(hdr + HD_ROOT), e = esize(hdr), k = nd_g16(hdr + HD_K);
+  if (!root) return 0;
+  U8 *node = nullptr;
+  if (get_node(h, hdr, root, &node)) return 0;
+  U8 probe[NDX_MAX_ENTRY];
+  memset(probe, 0, e);
+  memcpy(probe, entry, 1 + k);
+  U32 n = n_of(node), pos = 0;
+  search(hdr, node, probe, &pos);
+  const auto same_key = [&](U32 i) { return i < n && memcmp(ent_at(node, i), entry, 1 + k) == 0; };
+  if (node[ND_LEVEL] || !same_key(pos) || same_key(pos + 1)) {
+    ndxb_rel(h, &node);
+    return 0;
+  }
+  ndx_wrote(h, hdr);
+  memcpy(ent_at(node, pos), entry, e);
+  ERRCODE rc = ndxb_put(h, root, node) ? NDX_E_INSWRITE : 0;
+  ndxb_rel(h, &node);
+  count_change(h, hdr, rc, 0, 0);
+  if (!rc) *done = 1;
+  return rc;
+}
+
 /* ---- positions ---- */
 
 static void pos_inc(U8 *p, U32 e)

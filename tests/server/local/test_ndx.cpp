@@ -503,6 +503,64 @@ TEST_F(NdxTest, AFullLeafSplitsInHalfUnderANewRoot)
   EXPECT_EQ(Be32(b, slot(root, 0) + 131), right);
 }
 
+/* The header of an index lies in the reserved index as flag 1, state 1, the
+** index's number and the 36 header bytes. Rewritten on each split, it keeps
+** its slot of the reserved leaf; with more indexes than one reserved leaf
+** holds it still reads back as last written. */
+TEST_F(NdxTest, SplitsRewriteTheHeaderEntryInItsSlotOfTheReservedIndex)
+{
+  struct Case { U32 indexes; bool bytes; };
+  for (const Case c : {Case{1, true}, Case{60, false}}) {
+    SCOPED_TRACE(c.indexes);
+    if (h) { ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u); }
+    unlink(path.c_str());
+    CreateOpen(0, 20, 150);
+    U16 n = 0;
+    for (U32 i = 0; i < c.indexes; i++) ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
+    for (U32 v = 1; v <= 14; v++) {
+      std::vector<U8> e = Entry(v);
+      ASSERT_EQ(VRX_NdxAdd(h, &e[1], &e[71]), 0u);
+    }
+    ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
+    ASSERT_EQ(VRX_NdxFileOpen(&h, 0, path.c_str(), 20, 150), 0u);
+    ASSERT_EQ(VRX_NdxOpen(h, n), 0u);
+    for (U32 v = 1; v <= 14; v++) {
+      std::vector<U8> e = Entry(v);
+      U8 data[60];
+      U32 found = 0;
+      ASSERT_EQ(VRX_NdxGet(h, &e[1], data, 60, &found, nullptr), 0u);
+      EXPECT_EQ(found, 1u) << v;
+    }
+    if (!c.bytes) continue;
+    std::vector<U8> b = ReadAll(path);
+    ASSERT_EQ(b.size(), 5u * 2048);
+    // reserved leaf: low sentinel, the header entry in the slot first taken, high sentinel
+    const size_t res = 2048;
+    EXPECT_EQ(Be16(b, res + 22), 3);
+    EXPECT_EQ(Be16(b, res + 24), 118);
+    EXPECT_EQ(Be16(b, res + 26), 200);
+    EXPECT_EQ(Be16(b, res + 28), 159);
+    std::vector<U8> want(41, 0);
+    want[0] = 1;
+    want[2] = 1;                       // state 1
+    want[4] = (U8)n;                   // number
+    U8 *hd = &want[5];
+    hd[5] = (U8)n;                     // number
+    hd[7] = 131;                       // entry size
+    hd[9] = 70;                        // key
+    hd[11] = 60;                       // data
+    hd[13] = 130;                      // key and data
+    hd[15] = 15;                       // per leaf: 2024 / 133
+    hd[17] = 14;                       // per branch: 2024 / 137
+    hd[19] = 3;                        // (15 + 14) / 8
+    hd[20] = 1; hd[21] = 2; hd[22] = 1; hd[23] = 1;
+    Be32At(hd + 24, 8192);             // root: the branch made last
+    Be32At(hd + 28, 8192);             // last node of the list
+    Be32At(hd + 32, 4096);             // first
+    EXPECT_EQ(std::vector<U8>(b.begin() + res + 200, b.begin() + res + 241), want);
+  }
+}
+
 /* Walks every entry with a bound, then looks each key seen up from the
 ** root; true when some step reported an error. A sequential walk goes
 ** along the leaves, so damage in a branch shows in the lookups. */
