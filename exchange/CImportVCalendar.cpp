@@ -28,6 +28,6 @@ CImportVCalendar::~CImportVCalendar() {}
 int CImportVCalendar::FilterEntries()
 {
   if (!mReview) return 1;
-  if (static_cast<U32>(mEventCount) + mTaskCount < 2) return 1;
+  if (mEventCount + mTaskCount < 2) return 1;
   return CImportVCalDialog::Display(mParent, this);
 }

@@ -24,38 +24,38 @@ int VRX_ImportBase::InputEntries()
 
 void VRX_ImportBase::FilterEventsForTimeRange(U32 from, U32 to)
 {
-  for (U16 i = 0; i < mEventCount; i++)
+  for (U32 i = 0; i < mEventCount; i++)
     if (!IsEventInTimeRange(i, from, to)) SelectEvent(i, 0);
 }
 
 void VRX_ImportBase::FilterTasksForTimeRange(U32 from, U32 to)
 {
-  for (U16 i = 0; i < mTaskCount; i++)
+  for (U32 i = 0; i < mTaskCount; i++)
     if (!IsTaskInTimeRange(i, from, to)) SelectTask(i, 0);
 }
 
 void VRX_ImportBase::FilterOutAllEvents()
 {
-  for (U16 i = 0; i < mEventCount; i++) SelectEvent(i, 0);
+  for (U32 i = 0; i < mEventCount; i++) SelectEvent(i, 0);
 }
 
 void VRX_ImportBase::FilterOutAllTasks()
 {
-  for (U16 i = 0; i < mTaskCount; i++) SelectTask(i, 0);
+  for (U32 i = 0; i < mTaskCount; i++) SelectTask(i, 0);
 }
 
-U16 VRX_ImportBase::CountSelectedEvents() const
+U32 VRX_ImportBase::CountSelectedEvents() const
 {
-  U16 n = 0;
-  for (U16 i = 0; i < mEventCount; i++)
+  U32 n = 0;
+  for (U32 i = 0; i < mEventCount; i++)
     if (IsEventSelected(i)) n++;
   return n;
 }
 
-U16 VRX_ImportBase::CountSelectedTasks() const
+U32 VRX_ImportBase::CountSelectedTasks() const
 {
-  U16 n = 0;
-  for (U16 i = 0; i < mTaskCount; i++)
+  U32 n = 0;
+  for (U32 i = 0; i < mTaskCount; i++)
     if (IsTaskSelected(i)) n++;
   return n;
 }

@@ -19,24 +19,26 @@ public:
   virtual int ReadEntries() { return 0; }
   virtual int FilterEntries() { return 1; }
   virtual int CreateEntries() { return 0; }
-  virtual void SelectEvent(U16, int) {}
-  virtual int IsEventSelected(U16) const { return 0; }
-  virtual void SelectTask(U16, int) {}
-  virtual int IsTaskSelected(U16) const { return 0; }
+  virtual void SelectEvent(U32, int) {}
+  virtual int IsEventSelected(U32) const { return 0; }
+  virtual void SelectTask(U32, int) {}
+  virtual int IsTaskSelected(U32) const { return 0; }
   virtual int OpenConnection() { return 1; }
   virtual void CloseConnection() {}
   /* Deselects every event (task) outside from..to (UTC minutes). */
   virtual void FilterEventsForTimeRange(U32 from, U32 to);
   virtual void FilterTasksForTimeRange(U32 from, U32 to);
-  virtual int IsEventInTimeRange(U16, U32, U32) { return 0; }
-  virtual int IsTaskInTimeRange(U16, U32, U32) { return 0; }
+  virtual int IsEventInTimeRange(U32, U32, U32) { return 0; }
+  virtual int IsTaskInTimeRange(U32, U32, U32) { return 0; }
   virtual void FilterOutAllEvents();
   virtual void FilterOutAllTasks();
 
-  U16 CountSelectedEvents() const;
-  U16 CountSelectedTasks() const;
-  U16 GetEventCount() const { return mEventCount; }
-  U16 GetTaskCount() const { return mTaskCount; }
+  /* Counts and indexes are 32-bit: every entry of a large file is counted,
+  ** filtered and reviewed. */
+  U32 CountSelectedEvents() const;
+  U32 CountSelectedTasks() const;
+  U32 GetEventCount() const { return mEventCount; }
+  U32 GetTaskCount() const { return mTaskCount; }
   U32 GetLastError() const { return mLastError; }
   /* What the last run brought in, and the entries of the file it left out
   ** (refused by the reader, outside the range, deselected, or past the
@@ -46,8 +48,8 @@ public:
 
 protected:
   VRX_Database &mDatabase;
-  U16 mEventCount = 0;
-  U16 mTaskCount = 0;
+  U32 mEventCount = 0;
+  U32 mTaskCount = 0;
   U32 mLastError = 0;
   U32 mAdded = 0;
   U32 mLeftOutOfFile = 0;

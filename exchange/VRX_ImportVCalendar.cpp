@@ -564,7 +564,7 @@ int VRX_ImportVCalendar::ReadEntries()
       VRX_SharedData *cache = mDatabase.GetSharedData();
       if (cache && cache->GetItemClassById(first, itemClass) == 0 && itemClass == kResourceClass) {
         mImportTasks = 0;
-        for (U16 i = 0; i < mTaskCount; i++)
+        for (U32 i = 0; i < mTaskCount; i++)
           if (vTodoPTree *td = GetNthTodo(i))
             mLeftOuts.Add("\"" + std::string(TitleOf(td, VCAL_TYPE_TODO).GetText()) + "\": " + kNoTasksHere,
                           kNoTasksHere);
@@ -890,7 +890,7 @@ void VRX_ImportVCalendar::TreeChanged()
   mNodesListed = false;
 }
 
-vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const
+vEventPTree *VRX_ImportVCalendar::GetNthEvent(U32 index) const
 {
   if (mParseTree == nullptr) return nullptr;
   if (!mNodesListed) {
@@ -904,30 +904,30 @@ vEventPTree *VRX_ImportVCalendar::GetNthEvent(U16 index) const
   return index < mEventNodes.size() ? mEventNodes[index] : nullptr;
 }
 
-vTodoPTree *VRX_ImportVCalendar::GetNthTodo(U16 index) const
+vTodoPTree *VRX_ImportVCalendar::GetNthTodo(U32 index) const
 {
   if (mParseTree == nullptr) return nullptr;
   if (!mNodesListed) GetNthEvent(0);
   return index < mTodoNodes.size() ? mTodoNodes[index] : nullptr;
 }
 
-void VRX_ImportVCalendar::SelectEvent(U16 index, int selected)
+void VRX_ImportVCalendar::SelectEvent(U32 index, int selected)
 {
   if (vEventPTree *ev = GetNthEvent(index)) ev->IsEventCorrect = selected ? MV_TRUE : MV_FALSE;
 }
 
-int VRX_ImportVCalendar::IsEventSelected(U16 index) const
+int VRX_ImportVCalendar::IsEventSelected(U32 index) const
 {
   vEventPTree *ev = GetNthEvent(index);
   return ev && ev->IsEventCorrect ? 1 : 0;
 }
 
-void VRX_ImportVCalendar::SelectTask(U16 index, int selected)
+void VRX_ImportVCalendar::SelectTask(U32 index, int selected)
 {
   if (vTodoPTree *td = GetNthTodo(index)) td->IsTodoCorrect = selected ? MV_TRUE : MV_FALSE;
 }
 
-int VRX_ImportVCalendar::IsTaskSelected(U16 index) const
+int VRX_ImportVCalendar::IsTaskSelected(U32 index) const
 {
   vTodoPTree *td = GetNthTodo(index);
   return td && td->IsTodoCorrect ? 1 : 0;
@@ -968,12 +968,12 @@ void VRX_ImportVCalendar::MakeClocks()
   }
 }
 
-ERRCODE VRX_ImportVCalendar::GetEventParam(U16 index, vcal_param &record)
+ERRCODE VRX_ImportVCalendar::GetEventParam(U32 index, vcal_param &record)
 {
   return Decode(GetNthEvent(index), VCAL_TYPE_EVENT, record);
 }
 
-ERRCODE VRX_ImportVCalendar::GetTodoParam(U16 index, vcal_param &record)
+ERRCODE VRX_ImportVCalendar::GetTodoParam(U32 index, vcal_param &record)
 {
   return Decode(GetNthTodo(index), VCAL_TYPE_TODO, record);
 }
@@ -986,7 +986,7 @@ void VRX_ImportVCalendar::FreeEventParam(vcal_param &record)
   record.Rrule = record.Xrule = nullptr;
 }
 
-int VRX_ImportVCalendar::IsEventInTimeRange(U16 index, U32 from, U32 to)
+int VRX_ImportVCalendar::IsEventInTimeRange(U32 index, U32 from, U32 to)
 {
   vcal_param record;
   GetEventParam(index, record);
@@ -995,7 +995,7 @@ int VRX_ImportVCalendar::IsEventInTimeRange(U16 index, U32 from, U32 to)
   return from <= start && start <= to ? 1 : 0;
 }
 
-int VRX_ImportVCalendar::IsTaskInTimeRange(U16 index, U32 from, U32 to)
+int VRX_ImportVCalendar::IsTaskInTimeRange(U32 index, U32 from, U32 to)
 {
   vcal_param record;
   GetTodoParam(index, record);

@@ -43,14 +43,14 @@ public:
   int ReadEntries() override;
   int FilterEntries() override { return 0; }
   int CreateEntries() override;
-  void SelectEvent(U16 index, int selected) override;
-  int IsEventSelected(U16 index) const override;
-  void SelectTask(U16 index, int selected) override;
-  int IsTaskSelected(U16 index) const override;
+  void SelectEvent(U32 index, int selected) override;
+  int IsEventSelected(U32 index) const override;
+  void SelectTask(U32 index, int selected) override;
+  int IsTaskSelected(U32 index) const override;
   int OpenConnection() override;
   void CloseConnection() override;
-  int IsEventInTimeRange(U16 index, U32 from, U32 to) override;
-  int IsTaskInTimeRange(U16 index, U32 from, U32 to) override;
+  int IsEventInTimeRange(U32 index, U32 from, U32 to) override;
+  int IsTaskInTimeRange(U32 index, U32 from, U32 to) override;
   virtual std::ios_base::openmode GetOpenMode() { return std::ios_base::in | std::ios_base::binary; }
   /* Hands the tree (one entry selected) to the calendar; raises as the data
   ** layer raises. The lists collect what was made. */
@@ -67,11 +67,11 @@ public:
   static int CheckForVCalMarker(char *line, int begin);
 
   /* The decoded entry (0 or the library's code); free it with FreeEventParam. */
-  ERRCODE GetEventParam(U16 index, vcal_param &record);
-  ERRCODE GetTodoParam(U16 index, vcal_param &record);
+  ERRCODE GetEventParam(U32 index, vcal_param &record);
+  ERRCODE GetTodoParam(U32 index, vcal_param &record);
   static void FreeEventParam(vcal_param &record);
-  vEventPTree *GetNthEvent(U16 index) const;
-  vTodoPTree *GetNthTodo(U16 index) const;
+  vEventPTree *GetNthEvent(U32 index) const;
+  vTodoPTree *GetNthTodo(U32 index) const;
 
   const char *Version() const { return mVersion; }
   U32 RangeStart() const { return mRangeStart; }

@@ -72,11 +72,11 @@ void VRX_vCalImportDlg::SetInput(VRX_ImportVCalendar *engine)
   mInput = engine;
   mEntries.clear();
   if (engine == nullptr) return;
-  for (U16 i = 0; i < engine->GetEventCount(); i++)
+  for (U32 i = 0; i < engine->GetEventCount(); i++)
     mEntries.push_back({0, i, 0, static_cast<U32>(engine->IsEventSelected(i) ? 1 : 0)});
-  for (U16 i = 0; i < engine->GetTaskCount(); i++)
+  for (U32 i = 0; i < engine->GetTaskCount(); i++)
     mEntries.push_back({1, i, 0, static_cast<U32>(engine->IsTaskSelected(i) ? 1 : 0)});
-  mRemaining = static_cast<U32>(engine->CountSelectedEvents()) + engine->CountSelectedTasks();
+  mRemaining = engine->CountSelectedEvents() + engine->CountSelectedTasks();
   mPosition = 1;
   for (size_t i = 0; i < mEntries.size(); i++)
     if (mEntries[i].undecided) {
@@ -118,7 +118,7 @@ void VRX_vCalImportDlg::GetPrevious()
 void VRX_vCalImportDlg::OnRight()
 {
   if (mRemaining == 0) return;
-  mPosition = mPosition == mRemaining ? 1 : static_cast<U16>(mPosition + 1);
+  mPosition = mPosition == mRemaining ? 1 : mPosition + 1;
   GetNext();
   FillData();
   SetPageData();
@@ -127,7 +127,7 @@ void VRX_vCalImportDlg::OnRight()
 void VRX_vCalImportDlg::OnLeft()
 {
   if (mRemaining == 0) return;
-  mPosition = mPosition == 1 ? static_cast<U16>(mRemaining) : static_cast<U16>(mPosition - 1);
+  mPosition = mPosition == 1 ? mRemaining : mPosition - 1;
   GetPrevious();
   FillData();
   SetPageData();

@@ -19,7 +19,7 @@ class VRX_vCalImportDlg {
 public:
   struct ReviewEntry {
     U32 kind;        // 0 event, 1 to-do
-    U16 index;
+    U32 index;
     U32 decision;    // 1 import
     U32 undecided;   // 1 while waiting for a decision
   };
@@ -44,7 +44,7 @@ public:
   void FormatTaskOccurenceLine(VRX_String &out);
 
   U32 Remaining() const { return mRemaining; }
-  U16 Position() const { return mPosition; }
+  U32 Position() const { return mPosition; }
   const ReviewEntry &Current() const { return mCurrent; }
 
   VRX_String mFraction, mTitle, mStartDate, mStartDateLabel, mStartTime, mStartTimeLabel, mEndDate, mEndDateLabel,
@@ -65,7 +65,7 @@ protected:
   ReviewEntry mCurrent = {0, 0, 0, 0};
   size_t mAt = 0;   // the current element of mEntries
   U32 mRemaining = 0;
-  U16 mPosition = 0;
+  U32 mPosition = 0;
 };
 
 #endif

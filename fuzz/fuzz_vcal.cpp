@@ -11,7 +11,7 @@ namespace {
 
 U32 Discard(void *, char) { return 0; }
 
-void Decode(void *node, U16 kind, S16 offset, U16 *counter)
+void Decode(void *node, U16 kind, S16 offset, U32 *counter)
 {
     vcal_param rec;
     memset(&rec, 0, sizeof rec);
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     free(warnings);
     if (strnlen(version, sizeof version) > 8) abort();
     if (tree == nullptr) return 0;
-    U16 counter = tree->TotalvEventgood;
+    U32 counter = tree->TotalvEventgood;
     for (vCalPTree *cal = tree->vCalPtr; cal; cal = cal->NextVCalPtr) {
         char *daylight = nullptr;
         S16 offset = 0;

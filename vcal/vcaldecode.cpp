@@ -724,7 +724,7 @@ S16 vCal_OffsetOfEntry(const vCalPropertyNode *calendar, const vCalPropertyNode 
     return vCal_ClockAheadAt(&clock, start);
 }
 
-MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE rec, U16 *pCounter, U16 kind)
+MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE rec, U32 *pCounter, U16 kind)
 {
     if (rec == NULL || !rec->Pflag.vFlag_Dtstart)
         return MV_TRUE;

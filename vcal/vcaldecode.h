@@ -80,7 +80,7 @@ S16 vCal_ClockAheadAt(const VCAL_FILE_CLOCK *clock, OVIAPI_TIME at);
 ** before the start lose their flags; for a to-do DTEND, COMPLETED and DUE
 ** before the start lose theirs; an event whose start is not before its end
 ** is refused (FALSE), which lowers *pCounter by one when given. */
-MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE pParam, U16 *pCounter, U16 kind);
+MVBOOL VerifyPropertyForOlvekCompatibility(VCAL_PROPERTY_HANDLE pParam, U32 *pCounter, U16 kind);
 
 #ifdef __cplusplus
 }

@@ -166,8 +166,8 @@ typedef struct vTodoPTree {
 } vTodoPTree, VCAL_TODO;
 
 typedef struct vCalPTree {
-    U16 TotalvEvent;                            /* events kept */
-    U16 TotalvTodo;                             /* to-dos kept */
+    U32 TotalvEvent;                            /* events kept */
+    U32 TotalvTodo;                             /* to-dos kept */
     VCAL_PROPERTY_FLAGS Pflag;                  /* the calendar's own properties */
     vCalPropertyNode *PropertyNodePtr;          /* the calendar's own lines */
     vEventPTree *vEventPtr;                     /* first event */
@@ -180,12 +180,13 @@ typedef struct vCalPTree {
 } vCalPTree, VCAL_CALENDAR;
 
 typedef struct rootPTree {
-    U16 TotalvCalRead;                          /* calendars begun */
-    U16 TotalvCalgood;                          /* calendars closed by END:VCALENDAR */
-    U16 TotalvEventRead;                        /* events read */
-    U16 TotalvEventgood;                        /* events kept */
-    U16 TotalvTodoRead;
-    U16 TotalvTodogood;
+    /* 32-bit, so that every entry of a large file is counted */
+    U32 TotalvCalRead;                          /* calendars begun */
+    U32 TotalvCalgood;                          /* calendars closed by END:VCALENDAR */
+    U32 TotalvEventRead;                        /* events read */
+    U32 TotalvEventgood;                        /* events kept */
+    U32 TotalvTodoRead;
+    U32 TotalvTodogood;
     vCalPTree *vCalPtr;                         /* first calendar */
     vCalPTree *NextCalPtr;                      /* calendar cursor, null when new */
     vCalPTree *PrevCalPtr;                      /* the calendar vCal_AppendCalendar added last */

@@ -727,7 +727,7 @@ static ERRCODE exportAll(VCAL_PARSETREE_HANDLE *pHandle, BaseAccess *ba, const O
     if (*pHandle == NULL)
         return VCAL_ERR_NOTHING;
     if (expected != NULL)
-        (*pHandle)->TotalvEventgood = (U16)*expected;
+        (*pHandle)->TotalvEventgood = *expected;
     return MV_OK;
 }
 

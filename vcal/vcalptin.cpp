@@ -241,6 +241,12 @@ static U16 inc16(U16 n)
     return n == 0xFFFF ? n : (U16)(n + 1);
 }
 
+/* The tree's counts of calendars, events and to-dos. */
+static U32 inc32(U32 n)
+{
+    return n == 0xFFFFFFFFu ? n : n + 1;
+}
+
 /* ---- group checks ---- */
 
 static ERRCODE checkCalendarGroup(Reader *r, const VCAL_PROPERTY_FLAGS *f)
@@ -801,9 +807,9 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
     U32 errorsBefore = r->Errors.Length, warningsBefore = r->Warnings.Length;
     rc = readComponent(r, event, pLines, pFlags, ppProps, pNext);
     if (event)
-        root->TotalvEventRead = inc16(root->TotalvEventRead);
+        root->TotalvEventRead = inc32(root->TotalvEventRead);
     else
-        root->TotalvTodoRead = inc16(root->TotalvTodoRead);
+        root->TotalvTodoRead = inc32(root->TotalvTodoRead);
     if (rc == MV_OK && *pNext != NULL) {
         r->LineNo--;                                /* its checks name its own last line */
         rc = checkComponentGroup(r, pFlags, event, *ppProps);
@@ -843,13 +849,13 @@ static ERRCODE readBlock(Reader *r, rootPTree *root, vCalPTree *cal, CalendarTai
     if (event) {
         *tails->Event = ev;
         tails->Event = &ev->NextvEventNode;
-        cal->TotalvEvent = inc16(cal->TotalvEvent);
-        root->TotalvEventgood = inc16(root->TotalvEventgood);
+        cal->TotalvEvent = inc32(cal->TotalvEvent);
+        root->TotalvEventgood = inc32(root->TotalvEventgood);
     } else {
         *tails->Todo = td;
         tails->Todo = &td->NextvTodoNode;
-        cal->TotalvTodo = inc16(cal->TotalvTodo);
-        root->TotalvTodogood = inc16(root->TotalvTodogood);
+        cal->TotalvTodo = inc32(cal->TotalvTodo);
+        root->TotalvTodogood = inc32(root->TotalvTodogood);
     }
     return MV_OK;
 }
@@ -918,7 +924,7 @@ static ERRCODE calendarUnclosed(Reader *r, rootPTree *root)
 {
     snprintf(r->Msg, VCAL_MSG_SIZE, " %lu: \"END:VCALENDAR\" expected before this BEGIN:VCALENDAR",
              (unsigned long)r->LineNo);
-    root->TotalvCalgood = inc16(root->TotalvCalgood);
+    root->TotalvCalgood = inc32(root->TotalvCalgood);
     return report(r, VCAL_CLASS_VCAL);
 }
 
@@ -949,7 +955,7 @@ static ERRCODE readCalendarBody(Reader *r, rootPTree *root, vCalPTree *cal, char
             if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
                 rc = report(r, VCAL_CLASS_VCAL);
             free(line);
-            root->TotalvCalgood = inc16(root->TotalvCalgood);
+            root->TotalvCalgood = inc32(root->TotalvCalgood);
             return rc;
         }
         bool event = vCal_IsWordInTheString(line, "BEGIN", "VEVENT");
@@ -1039,7 +1045,7 @@ static ERRCODE readStream(Reader *r, rootPTree *root)
         }
         *calTail = cal;
         calTail = &cal->NextVCalPtr;
-        root->TotalvCalRead = inc16(root->TotalvCalRead);
+        root->TotalvCalRead = inc32(root->TotalvCalRead);
         if (!vCal_VerifyBeginOrEnd(line, r->Msg, r->LineNo))
             rc = report(r, VCAL_CLASS_VCAL);
         bool last = r->Ended;

@@ -302,7 +302,7 @@ TEST(VcalDecode, FailuresStopTheDecoding)
 
 TEST(VcalDecode, LastAdjustment)
 {
-    U16 counter = 5;
+    U32 counter = 5;
     Record same({ "DTSTART:19980101T100000Z", "DTEND:19980101T100000Z" }, EV);
     EXPECT_FALSE(VerifyPropertyForOlvekCompatibility(&same.rec, &counter, EV));
     EXPECT_EQ(counter, 4);

@@ -4,7 +4,9 @@
 
 #include "support/crlf.h"
 
+#include <stdio.h>
 #include <string.h>
+#include <time.h>
 
 #include <algorithm>
 #include <string>
@@ -597,6 +599,52 @@ TEST(VcalReadLines, NulAndByte255DoNotEndTheStream)
     const vCalPropertyNode *summary =
         r.tree->vCalPtr->vEventPtr->PropertyNodePtr->NextPropertyPtr->NextPropertyPtr;
     EXPECT_STREQ(summary->PropertyStr, "SUMMARY:caf\xff" "e\r\r");
+}
+
+/* A desktop program's export of a large agenda, CR LF lines: the events
+** (half an hour each, 20 a day from 6 January 2020) and then the to-dos. */
+std::string largeAgenda(int events, int todos)
+{
+    std::string out = "BEGIN:VCALENDAR\r\nPRODID:-//Desktop Organizer//Calendar 6.0//EN\r\nVERSION:1.0\r\n";
+    char block[256];
+    for (int i = 0; i < events; i++) {
+        const int hour = 8 + i % 20 / 2, minute = i % 2 * 30;
+        struct tm t = {};
+        t.tm_year = 120;
+        t.tm_mday = 6 + i / 20;
+        timegm(&t);   // the date normalised
+        snprintf(block, sizeof(block),
+                 "BEGIN:VEVENT\r\nUID:desktop-%d@organizer.example\r\nDTSTART:%04d%02d%02dT%02d%02d00Z\r\n"
+                 "DTEND:%04d%02d%02dT%02d%02d00Z\r\nSUMMARY:Team slot %d\r\nEND:VEVENT\r\n",
+                 i, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, hour, minute, t.tm_year + 1900, t.tm_mon + 1,
+                 t.tm_mday, hour + (minute + 30) / 60, (minute + 30) % 60, i);
+        out += block;
+    }
+    for (int i = 0; i < todos; i++) {
+        snprintf(block, sizeof(block), "BEGIN:VTODO\r\nSUMMARY:Chore %d\r\nEND:VTODO\r\n", i);
+        out += block;
+    }
+    return out + "END:VCALENDAR\r\n";
+}
+
+/* More entries than 16 bits count: the tree's counts hold them all. */
+TEST(VcalReadFile, LargeAgendaIsCountedWhole)
+{
+    ReadResult r;
+    readText(largeAgenda(70000, 65537), r);
+    ASSERT_EQ(r.rc, 0u) << r.errors.substr(0, 300);
+    ASSERT_NE(r.tree, nullptr);
+    EXPECT_EQ(r.tree->TotalvEventRead, 70000u);
+    EXPECT_EQ(r.tree->TotalvEventgood, 70000u);
+    EXPECT_EQ(r.tree->TotalvTodoRead, 65537u);
+    EXPECT_EQ(r.tree->TotalvTodogood, 65537u);
+    EXPECT_EQ(r.tree->vCalPtr->TotalvEvent, 70000u);
+    EXPECT_EQ(r.tree->vCalPtr->TotalvTodo, 65537u);
+    U32 events = 0, todos = 0;
+    for (vEventPTree *ev = r.tree->vCalPtr->vEventPtr; ev; ev = ev->NextvEventNode) events++;
+    for (vTodoPTree *td = r.tree->vCalPtr->vTodoPtr; td; td = td->NextvTodoNode) todos++;
+    EXPECT_EQ(events, 70000u);
+    EXPECT_EQ(todos, 65537u);
 }
 
 /* The description of the second of three events: its value whole, and the

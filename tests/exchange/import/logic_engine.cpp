@@ -235,8 +235,8 @@ TEST_F(EngineTest, TheRangeIncludesBothEndsAndAToDoWithoutStart)
   Engine *e = nullptr;
   EXPECT_EQ(Import(text, e,
                    [&](Engine &x) {
-                     for (U16 i = 0; i < x.GetEventCount(); i++) events.push_back(x.IsEventSelected(i));
-                     for (U16 i = 0; i < x.GetTaskCount(); i++) tasks.push_back(x.IsTaskSelected(i));
+                     for (U32 i = 0; i < x.GetEventCount(); i++) events.push_back(x.IsEventSelected(i));
+                     for (U32 i = 0; i < x.GetTaskCount(); i++) tasks.push_back(x.IsTaskSelected(i));
                      return 0;   // cancelled: nothing is made, nothing said
                    },
                    1, 1, from, to),

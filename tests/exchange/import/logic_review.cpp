@@ -48,8 +48,8 @@ struct Engine : VRX_ImportVCalendar {
   int CreateEntries() override
   {
     created++;
-    for (U16 i = 0; i < mEventCount; i++) events.push_back(IsEventSelected(i));
-    for (U16 i = 0; i < mTaskCount; i++) tasks.push_back(IsTaskSelected(i));
+    for (U32 i = 0; i < mEventCount; i++) events.push_back(IsEventSelected(i));
+    for (U32 i = 0; i < mTaskCount; i++) tasks.push_back(IsTaskSelected(i));
     return 1;
   }
 };

@@ -262,7 +262,7 @@ struct Reviewed : VRX_ImportVCalendar {
   std::vector<std::pair<U32, U32>> times;   // each event's start and end as the review decodes them
   int FilterEntries() override
   {
-    for (U16 i = 0; i < GetEventCount(); i++) {
+    for (U32 i = 0; i < GetEventCount(); i++) {
       vcal_param record;
       GetEventParam(i, record);
       times.emplace_back(record.Dtstart, record.Dtend);
