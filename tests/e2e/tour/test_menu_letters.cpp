@@ -10,6 +10,7 @@
 #include "e2e/tour/under_twm.h"
 
 #include <cctype>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -236,11 +237,21 @@ TEST_F(MenuLetters, F10ThenLettersRunAnItemAndAltFStillFindsTheEntry)
   }
 
   // Alt+F in the in-tray, an invitation chosen: its entry is found, the
-  // File menu stays shut
+  // File menu stays shut. The agenda first shows another day than the
+  // invitation's (some days it falls on today).
+  const e2e::Agenda hers = e2e::ReadAgenda(*server, 301, "alice");
+  ASSERT_EQ(hers.starts.count("Budget check"), 1u) << "no Budget check in alice's agenda";
+  const time_t at = 662688000 + static_cast<time_t>(hers.starts.find("Budget check")->second) * 60;
+  struct tm day = {};
+  gmtime_r(&at, &day);
+  char entryDay[16];
+  strftime(entryDay, sizeof entryDay, "%m-%d-%y", &day);
+  if (e2e::Title(dpy, main).find(entryDay) != std::string::npos) {
+    ASSERT_TRUE(StepDays(main, 1));
+  }
   ASSERT_TRUE(FromMenu(main, "File", "", "cmd_openInTray"));
   const Window intray = WindowHolding("CIntrayWindow");
   ASSERT_NE(intray, 0u) << "no in-tray";
-  const std::string before = e2e::Title(dpy, main);
   const Geometry treeArea = WaitMapped(intray, "IntrayTree");
   Geometry row;
   ASSERT_TRUE(hvtest::WaitFor([&] { return (row = PlaceOfText(treeArea, e2e::kRowFont, "Budget check")).mapped; }, 20))
@@ -248,8 +259,8 @@ TEST_F(MenuLetters, F10ThenLettersRunAnItemAndAltFStillFindsTheEntry)
   ClickAt(row.x + row.width / 2, row.y + row.height / 2);
   hvtest::WaitUntilSettled(dpy, intray);
   Chord({XK_Alt_L}, XK_f);
-  EXPECT_TRUE(hvtest::WaitFor([&] { return e2e::Title(dpy, main) != before; }, 30))
-      << "Alt+F did not find the entry: the agenda still shows " << before;
+  EXPECT_TRUE(hvtest::WaitFor([&] { return e2e::Title(dpy, main).find(entryDay) != std::string::npos; }, 30))
+      << "Alt+F did not find the entry of " << entryDay << ": the agenda shows " << e2e::Title(dpy, main);
   hvtest::WaitUntilSettled(dpy, intray);
   Shot(dpy, "tour_menu_letters_alt_f");
   EXPECT_FALSE(editres->GeometryOf(Find(intray, "cmd_openInTray", "menuBar")).mapped)
