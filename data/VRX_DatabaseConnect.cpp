@@ -28,9 +28,11 @@ namespace {
 /* The local store's caches, for the files opened from now on: large enough
 ** to hold the files whole (and a quarter more, for what is written while
 ** they are open), up to what the files of a download of some 30,000 events
-** need (24 MB of data, 18 MB of index), never below the store's defaults. */
-const U32 kLocalPageCacheMaxKilobytes = 64u * 1024u;
-const U32 kLocalNodeCacheMaxNodes = 16384u;
+** need (24 MB of data, 18 MB of index), never below the store's defaults;
+** while the files grow (an import) the caches grow with them to the same
+** most. */
+const U32 kLocalPageCacheMaxKilobytes = LS_PAGE_CACHE_GROWTH;
+const U32 kLocalNodeCacheMaxNodes = NDX_NODE_CACHE_GROWTH;
 
 U32 FileKilobytes(const char *path)
 {
@@ -50,6 +52,8 @@ void SizeLocalStoreCaches(const char *dataFile, const char *indexFile)
   LsPageCacheSizeSet(Between(data + data / 4, LS_PAGE_CACHE_DEFAULT, kLocalPageCacheMaxKilobytes));
   const U32 nodes = index / (NDX_NODE_SIZE / 1024u);
   VRX_NdxNodeCacheMinSet(Between(nodes + nodes / 4, NDX_NODE_CACHE_DEFAULT, kLocalNodeCacheMaxNodes));
+  LsPageCacheGrowthSet(kLocalPageCacheMaxKilobytes);
+  VRX_NdxNodeCacheGrowthSet(kLocalNodeCacheMaxNodes);
 }
 
 /* The busy cursor of the database for one operation. */

@@ -8,6 +8,7 @@ bool VRX_UploadJournal::Add(const Record &record)
 {
   if (!Enabled()) return true;
   int fd = open(mPath.GetText(), O_WRONLY | O_CREAT, 0600);
+  LST_AddJournalChanged();
   if (fd < 0) return false;
   // A record cut short by a stopped process is dropped before the next.
   struct stat st;
@@ -54,5 +55,7 @@ bool VRX_UploadJournal::HostTaken(U32 kind, U32 host, U16 hostNode, U16 hostInst
 
 void VRX_UploadJournal::Clear()
 {
-  if (Enabled()) unlink(mPath.GetText());
+  if (!Enabled()) return;
+  unlink(mPath.GetText());
+  LST_AddJournalChanged();
 }

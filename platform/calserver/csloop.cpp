@@ -5,6 +5,8 @@
 #include "apisession.h"
 #include "ovistruct.h"
 #include "netpak.h"
+#include "lspage.h"
+#include "vrxndx.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -86,7 +88,15 @@ ERRCODE CalServerOpen(CalServer **ppSrv, const char *dir)
     if (rc == 0) rc = CsReadRights(srv);
     if (rc == 0) rc = CsReadProjects(srv);
     if (rc == 0) rc = CsReadStamps(srv);
-    if (rc == 0) rc = ConnectToLst(&srv->ba, OVI_MODE_KEEPLOG, NULL, NULL, data.c_str(), index.c_str());
+    if (rc == 0) {
+        /* the node's store grows with its users' records: its caches with it */
+        const U32 pages = LsPageCacheGrowthGet(), nodes = VRX_NdxNodeCacheGrowthGet();
+        LsPageCacheGrowthSet(LS_PAGE_CACHE_GROWTH);
+        VRX_NdxNodeCacheGrowthSet(NDX_NODE_CACHE_GROWTH);
+        rc = ConnectToLst(&srv->ba, OVI_MODE_KEEPLOG, NULL, NULL, data.c_str(), index.c_str());
+        LsPageCacheGrowthSet(pages);
+        VRX_NdxNodeCacheGrowthSet(nodes);
+    }
     if (rc == 0 && pipe(srv->wake) != 0) rc = CS_E_POLL;
     if (rc == 0) rc = CalServerSetLog(srv, (srv->dir + "/" + CS_LOGFILE).c_str());
     if (rc != 0) {

@@ -1,14 +1,17 @@
 /* The upload's journal as the store reads it (lsaddjournal.h). */
 #include "lsaddjournal.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <vector>
 
 #include "baseaccess.h"
 #include "lsbulk.h"
 #include "lsdata.h"
+#include "lsjournal.h"
 
 namespace {
 void put32(unsigned char *p, U32 v)
@@ -34,10 +37,28 @@ BulkRead &bulkRead()
   return read;
 }
 
-std::vector<LST_JournalRecord> readJournal(const std::string &path)
+/* Changes of any journal made by the upload of this process. */
+std::atomic<U32> gChanges{0};
+
+/* A journal found missing, by its data file's path, with the session's
+** lock hold and the changes at the time. */
+struct Missing {
+  std::string path;
+  U32 serial = 0;
+  U32 changes = 0;
+};
+Missing &missing()
+{
+  static Missing m;
+  return m;
+}
+
+/* *absent 1 when the file is not there. */
+std::vector<LST_JournalRecord> readJournal(const std::string &path, int *absent = nullptr)
 {
   std::vector<LST_JournalRecord> out;
   const int fd = open(path.c_str(), O_RDONLY);
+  if (absent) *absent = fd < 0 && errno == ENOENT;
   if (fd < 0) return out;
   unsigned char bytes[LST_JOURNAL_RECORD_SIZE];
   while (read(fd, bytes, sizeof bytes) == (ssize_t)sizeof bytes) out.push_back(LST_JournalUnpack(bytes));
@@ -62,7 +83,13 @@ int holds(const BaseAccess *s, U32 mark, U32 made, U32 number, U16 node)
     records = &cached.records;
   } else {
     cached.valid = false;
-    fresh = readJournal(ls_AddJournalPath(s));
+    Missing &gone = missing();
+    const U32 serial = LsJournalLockSerial(s->lsfh->Journal);
+    if (serial && gone.serial == serial && gone.changes == gChanges && gone.path == s->lsfh->Path) return 0;
+    const U32 changes = gChanges;
+    int absent = 0;
+    fresh = readJournal(LST_AddJournalName(s->lsfh->Path), &absent);
+    if (absent && serial) gone = Missing{s->lsfh->Path, serial, changes};
   }
   for (const LST_JournalRecord &r : *records)
     if ((r.kind == mark || r.kind == made) && r.offline == number && r.offlineNode == node) return 1;
@@ -115,3 +142,9 @@ int ls_AddJournalHoldsTask(const BaseAccess *s, const OVIAPI_xTaskId *offline)
 }
 
 void ls_AddJournalForget(void) { bulkRead().valid = false; }
+
+void LST_AddJournalChanged(void)
+{
+  gChanges++;
+  bulkRead().valid = false;
+}

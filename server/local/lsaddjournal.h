@@ -57,6 +57,13 @@ std::string ls_AddJournalPath(const struct BaseAccess *s);
 int ls_AddJournalHolds(const struct BaseAccess *s, const OVIAPI_xEvendId *offline);
 /* 1 when the store's journal holds the off-line task identifier. */
 int ls_AddJournalHoldsTask(const struct BaseAccess *s, const OVIAPI_xTaskId *offline);
+/* The upload wrote or removed a journal (offline/VRX_UploadJournal): what
+** the store remembers of any journal is forgotten. Outside a bulk the
+** store remembers only a journal found missing, while the session holds
+** its rollback journal's lock since then (lsjournal.h: no other process
+** writes the store meanwhile), so that a creation does not look for the
+** file at every number drawn. */
+void LST_AddJournalChanged(void);
 /* Forgets the journal read in a bulk (LsBulkBegin): inside a bulk it is
 ** read once, as nothing uploads from a store being loaded. */
 void ls_AddJournalForget(void);

@@ -45,11 +45,13 @@ struct LsJournal {
   U32 calls = 0;                     /* calls that wrote */
   std::string indexName;             /* the index file as the header names it */
   int named = 0;                     /* indexName made for this index file */
+  U32 serial = 0;                    /* of the lock's hold, 0 while not held */
 };
 
 namespace {
 
 std::atomic<int> gSyncDefault{0};
+std::atomic<U32> gSerials{0};
 std::atomic<U32> gCommits{0}, gRollbacks{0}, gRecoveries{0}, gRecords{0}, gUnjournaled{0};
 
 ERRCODE logged(ERRCODE rc, const char *text)
@@ -213,6 +215,7 @@ ERRCODE journal_open(LsJournal *j)
     j->fd = -1;
     return logged(LS_E_JOURNAL, "journal: the store is written by another session");
   }
+  j->serial = ++gSerials;
   j->seed = fnv((U32)getpid(), (const U8 *)&j, sizeof j) ^ (U32)time(nullptr);
   if (j->sync) {
     /* the journal's name must last a power cut as well as its bytes */
@@ -528,6 +531,8 @@ ERRCODE LsJournalBulkSet(BaseAccess *s, int on)
   j->bulk = on ? 1 : 0;
   return 0;
 }
+
+U32 LsJournalLockSerial(const LsJournal *j) { return j && j->fd >= 0 ? j->serial : 0; }
 
 ERRCODE LsJournalRecover(const char *dataPath, int *played)
 {

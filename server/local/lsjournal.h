@@ -134,6 +134,12 @@ ERRCODE LsJournalEnable(struct BaseAccess *s, int on);
 ** LsJournalEnable holds again after it. */
 ERRCODE LsJournalBulkSet(struct BaseAccess *s, int on);
 
+/* The number of the session's present hold of its journal's lock (taken
+** at its first write, kept until the store closes), never the same twice
+** in this process; 0 while the journal is not held. While one number
+** lasts, no other process writes the store. */
+U32 LsJournalLockSerial(const struct LsJournal *j);
+
 /* Plays back the hot journal of the data file at dataPath, if it has
 ** one: 0 when there was none or it was played back (*played 1 then). */
 ERRCODE LsJournalRecover(const char *dataPath, int *played);

@@ -44,6 +44,7 @@ const U32 kVerified = 4096;   /* least entries, a power of two */
 struct LsPageCache {
   U32 n;
   U32 used;
+  U32 most;                 /* pages the cache may grow to (buffers reserved) */
   Page *pages;
   U8 *block;                /* n page buffers */
   U8 *run;                  /* kMaxRun pages for the reads */
@@ -68,6 +69,7 @@ struct LsPageCache {
 namespace {
 
 U32 gKilobytes = LS_PAGE_CACHE_DEFAULT;
+U32 gGrowthKilobytes = 0;
 std::mutex gOpenLock;
 LsPageCache *gOpen = nullptr;
 
@@ -120,6 +122,24 @@ void drop(LsPageCache *c, S32 i)
 
 int flush_dirty(LsPageCache *c);
 
+/* A full cache whose file is larger than it takes more of its reserved
+** buffers: up to the file's size and a quarter, at least doubling. The
+** first new page, or -1 when the cache stays as it is. */
+S32 grow(LsPageCache *c)
+{
+  const unsigned long long want = c->end / LS_PAGE_SIZE + c->end / LS_PAGE_SIZE / 4;
+  if (want <= c->n) return -1;
+  U32 n = c->n * 2 > want ? c->n * 2 : (U32)(want < c->most ? want : c->most);
+  if (n > c->most) n = c->most;
+  for (U32 i = c->n; i < n; i++) {
+    c->pages[i].chain = i + 1 < n ? (S32)(i + 1) : -1;
+    c->pages[i].older = c->pages[i].newer = -1;
+  }
+  const S32 first = (S32)c->n;
+  c->n = n;
+  return first;
+}
+
 /* A page buffer for page no: an unused one, else the least recently used;
 ** held pages are written first when that one is one of them. -1 when
 ** they cannot be, or without memory for the page's number. */
@@ -130,6 +150,7 @@ S32 take(LsPageCache *c, U32 no, U32 valid)
     return -1;
   }
   S32 i = c->free;
+  if (i < 0 && c->n < c->most) i = grow(c);
   if (i >= 0) {
     c->free = c->pages[i].chain;
   } else {
@@ -404,6 +425,8 @@ void each_of_file(dev_t dev, ino_t ino, F f)
 
 void LsPageCacheSizeSet(U32 kilobytes) { gKilobytes = kilobytes; }
 U32 LsPageCacheSizeGet(void) { return gKilobytes; }
+void LsPageCacheGrowthSet(U32 kilobytes) { gGrowthKilobytes = kilobytes; }
+U32 LsPageCacheGrowthGet(void) { return gGrowthKilobytes; }
 
 void LsPageCacheAttach(LsFileHandle *h)
 {
@@ -412,25 +435,29 @@ void LsPageCacheAttach(LsFileHandle *h)
   if (fstat(h->fd, &st) != 0) return;
   U32 n = gKilobytes / (LS_PAGE_SIZE / 1024u);
   if (n == 0) n = 1;
+  U32 most = gGrowthKilobytes / (LS_PAGE_SIZE / 1024u);
+  if (most < n) most = n;
   LsPageCache *c = (LsPageCache *)calloc(1, sizeof(LsPageCache));
   if (!c) return;
-  c->pages = (Page *)calloc(n, sizeof(Page));
-  c->block = (U8 *)malloc((size_t)n * LS_PAGE_SIZE);
+  /* buffers for the most; the system gives their memory as they are used */
+  c->pages = (Page *)calloc(most, sizeof(Page));
+  c->block = (U8 *)malloc((size_t)most * LS_PAGE_SIZE);
   c->run = (U8 *)malloc((size_t)kMaxRun * LS_PAGE_SIZE);
   LsSlotMapInit(&c->map);
   /* room for the cells of every cached page, so that checksums that held
   ** are not computed again while their pages stay */
   U32 verified = kVerified;
-  while (verified < (LS_PAGE_SIZE / 64) * n && verified < (1u << 20)) verified <<= 1;
+  while (verified < (LS_PAGE_SIZE / 64) * most && verified < (1u << 20)) verified <<= 1;
   c->verified = (Verified *)calloc(verified, sizeof(Verified));
   c->verifiedMask = verified - 1;
-  LsAdviseHugePages(c->block, (size_t)n * LS_PAGE_SIZE);
+  LsAdviseHugePages(c->block, (size_t)most * LS_PAGE_SIZE);
   LsAdviseHugePages(c->verified, (size_t)verified * sizeof(Verified));
   if (!c->pages || !c->block || !c->run || !c->verified) {
     cache_free(c);
     return;
   }
   c->n = n;
+  c->most = most;
   for (U32 i = 0; i < n; i++) {
     c->pages[i].chain = i + 1 < n ? (S32)(i + 1) : -1;
     c->pages[i].older = c->pages[i].newer = -1;

@@ -25,6 +25,15 @@
 void LsPageCacheSizeSet(U32 kilobytes);
 U32  LsPageCacheSizeGet(void);
 
+/* The most, in kilobytes, that the cache of a data file opened from now on
+** grows to while its file outgrows it (to the file's size and a quarter
+** more, in doublings); 0, the default, keeps every cache at the set size.
+** The memory of the most is reserved at opening and taken as pages come
+** into use. */
+#define LS_PAGE_CACHE_GROWTH (64u * 1024u)   /* kilobytes: a most for growing stores */
+void LsPageCacheGrowthSet(U32 kilobytes);
+U32  LsPageCacheGrowthGet(void);
+
 /* Gives the handle its cache of the set size; without memory the handle
 ** works uncached. */
 void LsPageCacheAttach(LsFileHandle *h);

@@ -20,6 +20,9 @@
 
 static U32 gNodeCacheMin = NDX_NODE_CACHE_DEFAULT;
 
+static U32 gNodeCacheGrowth = 0;
+void VRX_NdxNodeCacheGrowthSet(U32 nodes) { gNodeCacheGrowth = nodes; }
+U32 VRX_NdxNodeCacheGrowthGet(void) { return gNodeCacheGrowth; }
 void VRX_NdxNodeCacheMinSet(U32 nodes) { gNodeCacheMin = nodes; }
 U32 VRX_NdxNodeCacheMinGet(void) { return gNodeCacheMin; }
 
@@ -31,23 +34,27 @@ static const U32 kNodeKeyShift = 11;
 static const U32 kHeaderSlot = 64;
 static_assert(kHeaderSlot >= HD_SIZE && (kHeaderSlot & (kHeaderSlot - 1)) == 0, "a header fits its slot");
 static_assert(NDX_NODE_SIZE == 1u << kNodeKeyShift, "node offsets are node numbers times the node size");
-static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size, U32 keyShift)
+/* n entries in use, room reserved for most (the system gives its memory
+** as the entries come into use). */
+static ERRCODE cache_allocate(NdxCache **out, U32 n, U32 size, U32 keyShift, U32 most = 0)
 {
   *out = nullptr;
   if (n == 0) return NDX_E_CACHEZERO;
+  if (most < n) most = n;
   NdxCache *c = (NdxCache *)calloc(1, sizeof(NdxCache));
   if (!c) return NDX_E_NOMEM;
-  c->ents = (NdxCacheEnt *)calloc(n, sizeof(NdxCacheEnt));
+  c->ents = (NdxCacheEnt *)calloc(most, sizeof(NdxCacheEnt));
   /* every buffer is filled (read, or zeros for a new node) before use */
-  c->block = (U8 *)malloc((size_t)n * size);
+  c->block = (U8 *)malloc((size_t)most * size);
   LsSlotMapInit(&c->map);
-  LsAdviseHugePages(c->block, (size_t)n * size);
-  LsAdviseHugePages(c->ents, (size_t)n * sizeof(NdxCacheEnt));
+  LsAdviseHugePages(c->block, (size_t)most * size);
+  LsAdviseHugePages(c->ents, (size_t)most * sizeof(NdxCacheEnt));
   if (!c->ents || !c->block) {
     free(c->ents); free(c->block); free(c);
     return NDX_E_NOMEM;
   }
   c->n = n;
+  c->most = most;
   c->size = size;
   c->keyShift = keyShift;
   c->shift = 0;
@@ -90,7 +97,7 @@ static ERRCODE cache_resize(NdxCache **pc, U32 n)
     order.push_back(i);
   }
   NdxCache *c = nullptr;
-  ERRCODE rc = cache_allocate(&c, n, old->size, old->keyShift);
+  ERRCODE rc = cache_allocate(&c, n, old->size, old->keyShift, old->most);
   if (rc) return rc;
   size_t keep = order.size() < n ? order.size() : n;
   for (size_t k = keep; k-- > 0;) {   /* oldest kept first */
@@ -231,10 +238,32 @@ static void cache_drop(NdxCache *c, U32 key)
 
 /* ---- nodes ---- */
 
+/* A full node cache smaller than its file takes more of its reserved
+** entries before a node must make room: to the file's nodes and a
+** quarter, at least doubling, up to its most. */
+static void grow_nodes(NdxFile *h)
+{
+  NdxCache *c = h->nc;
+  const unsigned long long want = (unsigned long long)h->nodes + h->nodes / 4;
+  if (want <= c->n) return;
+  U32 n = (unsigned long long)c->n * 2 > want ? c->n * 2 : (U32)(want < c->most ? want : c->most);
+  if (n > c->most) n = c->most;
+  for (U32 i = c->n; i < n; i++) {
+    NdxCacheEnt *e = &c->ents[i];
+    e->buf = c->block + (size_t)i * c->size;
+    e->older = e->newer = -1;
+    e->chain = i + 1 < n ? (S32)(i + 1) : c->freeHead;
+  }
+  c->freeHead = (S32)c->n;
+  c->unused += n - c->n;
+  c->n = n;
+}
+
 ERRCODE ndxb_get_flagged(NdxFile *h, U32 off, U8 **buf, U16 **checked)
 {
   int filled = 0;
   if (off == 0 || off % NDX_NODE_SIZE) return NDX_E_SEEK;
+  if (h->nc && !h->nc->unused && h->nc->n < h->nc->most) grow_nodes(h);
   ERRCODE rc = cache_get(h, h->nc, off, buf, &filled, h->delayed);
   if (rc) return rc;
   if (!filled) {
@@ -698,7 +727,8 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path, U32 nHead
   else if (st.st_size % NDX_NODE_SIZE) rc = NDX_E_NOTMULTIPLE;
   if (!rc && nHeaders) rc = cache_allocate(&h->hc, nHeaders, kHeaderSlot, 0);
   if (!rc && nNodes)
-    rc = cache_allocate(&h->nc, nNodes < gNodeCacheMin ? gNodeCacheMin : nNodes, NDX_NODE_SIZE, kNodeKeyShift);
+    rc = cache_allocate(&h->nc, nNodes < gNodeCacheMin ? gNodeCacheMin : nNodes, NDX_NODE_SIZE, kNodeKeyShift,
+                        gNodeCacheGrowth);
   if (!rc) {
     if (lseek(h->fd, 0, SEEK_SET) != 0 || read(h->fd, h->book, BK_SIZE) != (ssize_t)BK_SIZE)
       rc = NDX_E_BOOKREAD;

@@ -18,6 +18,7 @@ struct NdxCacheEnt {
 
 struct NdxCache {
   U32 n;
+  U32 most;       /* entries it may grow to (their memory reserved) */
   U32 size;       /* buffer size */
   NdxCacheEnt *ents;
   U8 *block;      /* the n buffers, one after the other */

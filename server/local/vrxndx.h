@@ -140,6 +140,13 @@ ERRCODE VRX_NdxFileOpen(HNDXFILE *handle, U32 flags, const char *path,
 void VRX_NdxNodeCacheMinSet(U32 nodes);
 U32  VRX_NdxNodeCacheMinGet(void);
 
+/* The most nodes that the node cache of an index file opened from now on
+** grows to while the file outgrows it (to the file's nodes and a quarter
+** more, at least doubling); 0, the default, keeps the size it opened with. */
+#define NDX_NODE_CACHE_GROWTH 16384u   /* 32 MiB of nodes: a most for growing stores */
+void VRX_NdxNodeCacheGrowthSet(U32 nodes);
+U32  VRX_NdxNodeCacheGrowthGet(void);
+
 /* Bulk writing, for a file nothing else reads meanwhile: with on, changed
 ** nodes and the bookkeeping node stay in the node cache and reach the file
 ** in writes of neighbouring nodes, in the order of the file, when the

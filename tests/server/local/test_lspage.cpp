@@ -26,6 +26,16 @@ private:
   U32 saved_;
 };
 
+/* The most the caches of the handles opened during one test grow to. */
+class CacheGrowth {
+public:
+  explicit CacheGrowth(U32 kilobytes) : saved_(LsPageCacheGrowthGet()) { LsPageCacheGrowthSet(kilobytes); }
+  ~CacheGrowth() { LsPageCacheGrowthSet(saved_); }
+
+private:
+  U32 saved_;
+};
+
 /* A new data file and a handle on it. */
 struct DataFile {
   TempDir dir;
@@ -171,6 +181,50 @@ TEST(LsPageCache, ASecondReadOfACellIsServedFromTheCache)
   EXPECT_EQ(before.misses, after.misses);
   EXPECT_GT(after.hits, before.hits);
   EXPECT_EQ(LS_PAGE_CACHE_DEFAULT / 4, after.pages);
+}
+
+/* A cache opened at one page grows with its file, to the file and a quarter
+** at least doubling, never past the most set; what it reads stays right. */
+TEST(LsPageCache, ACacheGrowsWithItsFileUpToTheMostSet)
+{
+  CacheSize size(4);
+  CacheGrowth growth(64);
+  DataFile f;
+  LsPageCacheStats st;
+  ASSERT_EQ(0u, LsPageCacheStatsGet(f.h, &st));
+  EXPECT_EQ(1u, st.pages);
+  std::vector<CellHeader> refs;
+  std::vector<std::vector<U8>> data;
+  auto fill = [&](U32 bytes) {
+    while (CellDiskAdd(&refs.back()) < bytes) {
+      data.push_back(Record(1000, (U8)data.size()));
+      refs.push_back(f.Add(data.back()));
+    }
+  };
+  data.push_back(Record(1000, 0));
+  refs.push_back(f.Add(data.back()));
+  fill(9 * LS_PAGE_SIZE);
+  for (size_t i = 0; i < refs.size(); i++) ASSERT_EQ(data[i], f.Read(refs[i])) << i;
+  ASSERT_EQ(0u, LsPageCacheStatsGet(f.h, &st));
+  EXPECT_GE(st.pages, 10u) << "the file's ten pages";
+  EXPECT_LE(st.pages, 16u);
+  const U32 misses = st.misses;
+  for (size_t i = 0; i < refs.size(); i++) ASSERT_EQ(data[i], f.Read(refs[i])) << i;
+  ASSERT_EQ(0u, LsPageCacheStatsGet(f.h, &st));
+  EXPECT_EQ(misses, st.misses) << "the whole file held";
+  // past the most, pages make room again
+  fill(40 * LS_PAGE_SIZE);
+  for (int pass = 0; pass < 2; pass++)
+    for (size_t i = 0; i < refs.size(); i++) ASSERT_EQ(data[i], f.Read(refs[i])) << i;
+  ASSERT_EQ(0u, LsPageCacheStatsGet(f.h, &st));
+  EXPECT_EQ(16u, st.pages);
+  EXPECT_EQ(16u, st.used);
+  {
+    CacheSize none(0);
+    f.Reopen();
+  }
+  for (size_t i = 0; i < refs.size(); i++)
+    ASSERT_EQ(CellBytes(refs[i], data[i]), FileBytes(f.path, CellDiskAdd(&refs[i]), 32 + data[i].size())) << i;
 }
 
 TEST(LsPageCache, AnotherHandleOfTheSameFileSeesTheWrites)

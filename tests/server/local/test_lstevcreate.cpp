@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "lsaddjournal.h"
 #include "lsbulk.h"
 #include "lstevcreate.h"
 #include "lsthelp.h"
@@ -419,6 +420,46 @@ TEST_F(EventCreate, InABulkTheJournalHoldsItsNumbersAtEveryDraw)
     EXPECT_EQ(drawn, pending) << "the new journal's mark holds, the old creation no longer";
   }
   ASSERT_EQ(LsBulkEnd(&s), 0u);
+}
+
+/* A journal found missing is not looked for again while the session holds
+** its store: one the upload makes afterwards, or one found when the store
+** is opened again, holds its numbers as one there from the start. */
+TEST_F(EventCreate, AJournalMadeAfterOneWasFoundMissingHoldsItsNumbers)
+{
+  const U32 pending = 0xBEDA0792u, other = 448224368u;
+  const unsigned char n = (unsigned char)kNode;
+  const std::vector<unsigned char> made = {0, 0, 0, 2, 0xBE, 0xDA, 0x07, 0x92, 0, n, 0, 0,
+                                           0, 0, 0, 77,   0,    n,    0,    0, 0, 0, 0, 0};
+  auto drawn = [&](U32 first, U32 second) {
+    ScriptedNumbers numbers({first, second});
+    U32 got = 0;
+    EXPECT_EQ(EventIdxGetNext(&s, &got, kNode), 0u);
+    return got;
+  };
+  for (U32 i = 0; i < 3; i++) EXPECT_EQ(drawn(pending, other), pending) << "no journal, draw " << i;
+  // the upload of this process writes one down
+  WriteJournal(dataPath + ".upload", {made});
+  LST_AddJournalChanged();
+  EXPECT_EQ(drawn(pending, other), other) << "the upload's new journal";
+  // removed by the upload, then missing again
+  ASSERT_EQ(unlink((dataPath + ".upload").c_str()), 0);
+  LST_AddJournalChanged();
+  EXPECT_EQ(drawn(pending, other), pending);
+  EXPECT_EQ(drawn(pending, other), pending);
+  // made while the store was closed: the store opened again reads it
+  CloseLocalSession(s);
+  WriteJournal(dataPath + ".upload", {made});
+  ASSERT_NO_FATAL_FAILURE(OpenLocalSession(s, dataPath, indexPath));
+  s.CurrentItemId = kMe;
+  s.CurrentNodeId = kNode;
+  EXPECT_EQ(drawn(pending, other), other) << "the journal found at the next opening";
+  OVIAPI_xEvendId id;
+  {
+    ScriptedNumbers numbers({pending, other + 1});
+    id = Create({kMe}, {At(600000, 60)});
+  }
+  EXPECT_EQ(id.EventId, other + 1) << "a creation in the session that holds the store";
 }
 
 TEST_F(EventCreate, ATaskNumberInTheUploadsAddJournalIsNeverDrawn)

@@ -635,11 +635,17 @@ namespace {
 ** memory until the close, whatever size the caller asked for. */
 TEST_F(NdxTest, TheLeastNodeCacheSizeHoldsForSmallerRequests)
 {
-  struct Case { const char *name; U32 least; bool writtenBeforeClose; };
-  const Case cases[] = {{"the caller's 15 nodes", 0, true}, {"at least 256 nodes", 256, false}};
+  /* a cache that grows with its file holds the nodes too, within its most */
+  struct Case { const char *name; U32 least, growth; bool writtenBeforeClose; };
+  const Case cases[] = {{"the caller's 15 nodes", 0, 0, true},
+                        {"at least 256 nodes", 256, 0, false},
+                        {"15 nodes growing to 256", 0, 256, false},
+                        {"15 nodes growing to 30", 0, 30, true}};
+  const U32 savedGrowth = VRX_NdxNodeCacheGrowthGet();
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     VRX_NdxNodeCacheMinSet(c.least);
+    VRX_NdxNodeCacheGrowthSet(c.growth);
     CreateOpen(NDX_OPEN_DELAYED, 5, 15);
     U16 n = 0;
     ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
@@ -658,12 +664,17 @@ TEST_F(NdxTest, TheLeastNodeCacheSizeHoldsForSmallerRequests)
     if (c.writtenBeforeClose) EXPECT_LT(zeroNodes, nodes / 4) << zeroNodes << " of " << nodes;
     else EXPECT_GT(zeroNodes, nodes * 3 / 4) << zeroNodes << " of " << nodes;
   }
+  VRX_NdxNodeCacheGrowthSet(savedGrowth);
 }
 
 TEST_F(NdxTest, DelayedAndImmediateWritingGiveTheSameFile)
 {
+  /* the third: delayed, with a cache growing with the file */
   std::vector<std::vector<U8>> files;
-  for (U32 flags : {0u, (U32)NDX_OPEN_DELAYED}) {
+  const U32 savedGrowth = VRX_NdxNodeCacheGrowthGet();
+  for (U32 run = 0; run < 3; run++) {
+    const U32 flags = run ? (U32)NDX_OPEN_DELAYED : 0u;
+    VRX_NdxNodeCacheGrowthSet(run == 2 ? 64 : 0);
     CreateOpen(flags, 5, 15);
     U16 n = 0;
     ASSERT_EQ(VRX_NdxCreate(h, 0, 70, 1, 2, 60, 1, 1, &n), 0u);
@@ -679,8 +690,10 @@ TEST_F(NdxTest, DelayedAndImmediateWritingGiveTheSameFile)
     ASSERT_EQ(VRX_NdxFileClose(&h, 0), 0u);
     files.push_back(ReadAll(path));
   }
+  VRX_NdxNodeCacheGrowthSet(savedGrowth);
   EXPECT_GT(files[0].size(), 100u * 2048);
   EXPECT_EQ(files[0], files[1]);
+  EXPECT_EQ(files[0], files[2]);
 }
 
 }  // namespace
