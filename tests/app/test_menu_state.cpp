@@ -534,7 +534,9 @@ Answer Ask(Widget requester, Atom selection, Atom target)
 {
   Answer a;
   XtGetSelectionValue(requester, selection, target, Receive, &a, XtLastTimestampProcessed(XtDisplay(requester)));
-  RunUntil([&] { return a.done; });
+  // the answer, or the toolkit's time-out: under memcheck on a loaded
+  // machine one bound of RunUntil passed before either
+  for (int i = 0; i < 10 && !a.done; i++) RunUntil([&] { return a.done; });
   return a;
 }
 

@@ -62,15 +62,19 @@ void ComboPick(Widget combo, int row)
   XtSetMultiClickTime(Dpy(), 100);
   Dimension w = 0, h = 0;
   XtVaGetValues(arrow, XmNwidth, &w, XmNheight, &h, nullptr);
-  ClickAt(arrow, w / 2, h / 2);
-  RunUntil([list] {
+  const auto shown = [list] {
     XWindowAttributes at;
     return XtIsRealized(list) && XGetWindowAttributes(XtDisplay(list), XtWindow(list), &at) &&
            at.map_state == IsViewable;
-  });
+  };
+  ClickAt(arrow, w / 2, h / 2);
+  RunUntil(shown);
   Position x = 0, y = 0;
   Dimension iw = 0, ih = 0;
   if (XmListPosToBounds(list, row + 1, &x, &y, &iw, &ih)) ClickAt(list, x + 5, y + ih / 2, 300);
+  // the list gone before the next pick opens it again: on a loaded machine
+  // a pick right after another found the list still up and its click lost
+  RunUntil([&] { return !shown(); });
   Flush();
 }
 
