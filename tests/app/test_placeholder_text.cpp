@@ -47,14 +47,7 @@ protected:
                                 XtNheight, 160, nullptr);
     mBox = XtVaCreateManagedWidget("box", xmRowColumnWidgetClass, mTop, nullptr);
     mOther = XtVaCreateManagedWidget("other", xmTextFieldWidgetClass, mBox, nullptr);
-    XtPopup(mTop, XtGrabNone);
-    ASSERT_TRUE(wintest::RunUntil([&] {
-      XWindowAttributes at;
-      return XGetWindowAttributes(mSession->display(), XtWindow(mTop), &at) && at.map_state == IsViewable;
-    }));
-    XSetInputFocus(mSession->display(), XtWindow(mTop), RevertToParent, CurrentTime);
-    XSync(mSession->display(), False);
-    wintest::Flush();
+    ASSERT_TRUE(mSession->PopUpFocused(mTop));
   }
   void TearDown() override
   {

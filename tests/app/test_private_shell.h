@@ -42,6 +42,22 @@ public:
   Display *display() const { return mDisplay; }
   Widget shell() const { return mShell; }
 
+  /* The popup shell top shown and given the keyboard focus; false when it
+  ** does not come up. */
+  bool PopUpFocused(Widget top)
+  {
+    XtPopup(top, XtGrabNone);
+    if (!wintest::RunUntil([&] {
+          XWindowAttributes at;
+          return XGetWindowAttributes(mDisplay, XtWindow(top), &at) && at.map_state == IsViewable;
+        }))
+      return false;
+    XSetInputFocus(mDisplay, XtWindow(top), RevertToParent, CurrentTime);
+    XSync(mDisplay, False);
+    wintest::Flush();
+    return true;
+  }
+
   /* Types the text with XTest into the focus; every key is handled on
   ** return. */
   void Type(const std::string &text)

@@ -33,14 +33,7 @@ protected:
     mText.AddListener(&mHeard);
     mFloat.AddListener(&mHeard);
     mNotes.AddListener(&mHeard);
-    XtPopup(mTop, XtGrabNone);
-    ASSERT_TRUE(wintest::RunUntil([&] {
-      XWindowAttributes at;
-      return XGetWindowAttributes(mSession->display(), XtWindow(mTop), &at) && at.map_state == IsViewable;
-    }));
-    XSetInputFocus(mSession->display(), XtWindow(mTop), RevertToParent, CurrentTime);
-    XSync(mSession->display(), False);
-    wintest::Flush();
+    ASSERT_TRUE(mSession->PopUpFocused(mTop));
   }
   void TearDown() override
   {

@@ -27,20 +27,25 @@ struct OutsideFiles : VCardImportTest {
     for (const OVIAPI_AddressBookEntry &e : Entries()) out.push_back(Texts(e));
     return out;
   }
+  /* The text taken as vCard text, and its three cards added as the three
+  ** joined contacts without a question, an error or a warning. */
+  void ExpectTheThreeContactsWithoutAWord(const std::string &text)
+  {
+    ASSERT_NE(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer(text.c_str(), static_cast<U32>(text.size()), 0))
+        << "taken as vCard text";
+    Import imp(s.db, book, text.c_str());
+    EXPECT_EQ(1, imp.InputEntries());
+    EXPECT_EQ(imp.GetCreated(), 3u);
+    EXPECT_EQ(imp.errors, std::vector<std::string>{});
+    EXPECT_EQ(imp.warnings, std::vector<std::string>{});
+    EXPECT_EQ(imp.questions, std::vector<std::string>{});
+    EXPECT_EQ(AllTexts(), outside_cards::JoinedEntries());
+  }
 };
 
 TEST_F(OutsideFiles, CardsJoinedWithoutLineEndsComeInEach)
 {
-  const std::string text = outside_cards::JoinedCards();
-  ASSERT_NE(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer(text.c_str(), static_cast<U32>(text.size()), 0))
-      << "taken as vCard text";
-  Import imp(s.db, book, text.c_str());
-  EXPECT_EQ(1, imp.InputEntries());
-  EXPECT_EQ(imp.GetCreated(), 3u);
-  EXPECT_EQ(imp.errors, std::vector<std::string>{});
-  EXPECT_EQ(imp.warnings, std::vector<std::string>{});
-  EXPECT_EQ(imp.questions, std::vector<std::string>{});
-  EXPECT_EQ(AllTexts(), outside_cards::JoinedEntries());
+  ExpectTheThreeContactsWithoutAWord(outside_cards::JoinedCards());
 }
 
 TEST_F(OutsideFiles, ValuesLongerThanTheirFieldsFillThemWholeAndAreToldFieldByField)
@@ -62,15 +67,7 @@ TEST_F(OutsideFiles, CardsBehindByteOrderMarksComeInEach)
     SCOPED_TRACE(ended ? "each file ends with a line end" : "no line end after END:VCARD");
     book = PersonalBook(s.db, s.store.owner, ended ? "Ended files" : "Unended files");
     Room(50);
-    const std::string text = outside_cards::MarkedCards(ended);
-    ASSERT_NE(0, VRX_ImportVCard::CheckForPossibleVCardInBuffer(text.c_str(), static_cast<U32>(text.size()), 0))
-        << "taken as vCard text";
-    Import imp(s.db, book, text.c_str());
-    EXPECT_EQ(1, imp.InputEntries());
-    EXPECT_EQ(imp.GetCreated(), 3u);
-    EXPECT_EQ(imp.errors, std::vector<std::string>{});
-    EXPECT_EQ(imp.warnings, std::vector<std::string>{});
-    EXPECT_EQ(AllTexts(), outside_cards::JoinedEntries());
+    ExpectTheThreeContactsWithoutAWord(outside_cards::MarkedCards(ended));
   }
 }
 
