@@ -77,6 +77,24 @@ static int search(const U8 *hdr, U8 *node, const U8 *entry, U32 *pos)
   if (hdr[HD_KCMP] == 1 && hdr[HD_DCMP] <= 1) {
     /* entries compared as bytes: flag, key and data in one comparison */
     const U32 len = 1u + nd_g16(hdr + HD_K) + (hdr[HD_DCMP] ? nd_g16(hdr + HD_D) : 0u);
+    if (len > 8) {
+      /* the probe's first word is taken once: most probes end on it */
+      unsigned long long head;
+      memcpy(&head, entry, 8);
+      head = __builtin_bswap64(head);
+      while (lo < hi) {
+        U32 mid = lo + (hi - lo) / 2;
+        const U8 *at = ent_at(node, mid);
+        unsigned long long word;
+        memcpy(&word, at, 8);
+        word = __builtin_bswap64(word);
+        int c = head != word ? (head < word ? -1 : 1) : bytes_cmp(entry + 8, at + 8, len - 8);
+        if (c == 0) { *pos = mid; return 1; }
+        if (c < 0) hi = mid; else lo = mid + 1;
+      }
+      *pos = lo;
+      return 0;
+    }
     while (lo < hi) {
       U32 mid = lo + (hi - lo) / 2;
       int c = bytes_cmp(entry, ent_at(node, mid), len);
