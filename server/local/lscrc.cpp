@@ -130,7 +130,10 @@ LS_CLMUL inline __m128i fold(__m128i a, __m128i k)
 
 LS_CLMUL inline __m128i load(const U8 *p) { return _mm_loadu_si128((const __m128i *)p); }
 
-LS_CLMUL inline __m128i constants(uint64_t lo, uint64_t hi) { return _mm_set_epi64x((long long)hi, (long long)lo); }
+LS_CLMUL inline __m128i constants(uint64_t lo, uint64_t hi)
+{
+  return _mm_set_epi64x((long long)hi, (long long)lo);
+}
 
 /* The block a followed by the r (1 to 15) bytes that end at end, as one
 ** block: a's first r bytes moved on by 128 bits onto a's other bytes
@@ -152,11 +155,10 @@ LS_CLMUL U32 last_block(__m128i a)
   __m128i r = _mm_xor_si128(_mm_srli_si128(a, 8), _mm_xor_si128(hh, hl));
   const __m128i b = constants(kMu, kPoly);
   __m128i c = _mm_clmulepi64_si128(r, b, 0x00);
-  __m128i q = _mm_and_si128(_mm_xor_si128(_mm_srli_epi64(c, 47), _mm_srli_epi64(r, 48)), _mm_cvtsi32_si128(0xFFFF));
+  __m128i q = _mm_xor_si128(_mm_srli_epi64(c, 47), _mm_srli_epi64(r, 48));
+  q = _mm_and_si128(q, _mm_cvtsi32_si128(0xFFFF));
   return ((U32)_mm_cvtsi128_si32(_mm_clmulepi64_si128(q, b, 0x10)) >> 15) & 0xFFFFu;
 }
-
-#undef LS_CLMUL
 
 #endif
 
@@ -188,7 +190,7 @@ bool LsCrc16ClmulSupported()
   return supported;
 }
 
-__attribute__((target("pclmul,sse4.1"))) U16 LsCrc16Clmul(U32 seed, const void *data, U32 size)
+LS_CLMUL U16 LsCrc16Clmul(U32 seed, const void *data, U32 size)
 {
   if (size < 16) return LsCrc16Tables(seed, data, size);
   const U8 *p = (const U8 *)data, *end = p + size;
@@ -204,8 +206,8 @@ __attribute__((target("pclmul,sse4.1"))) U16 LsCrc16Clmul(U32 seed, const void *
       x2 = _mm_xor_si128(fold(x2, k512), load(p + 32));
       x3 = _mm_xor_si128(fold(x3, k512), load(p + 48));
     }
-    x0 = _mm_xor_si128(_mm_xor_si128(fold(x0, constants(kFold384Lo, kFold384Hi)), fold(x1, constants(kFold256Lo, kFold256Hi))),
-                       _mm_xor_si128(fold(x2, k128), x3));
+    const __m128i k384 = constants(kFold384Lo, kFold384Hi), k256 = constants(kFold256Lo, kFold256Hi);
+    x0 = _mm_xor_si128(_mm_xor_si128(fold(x0, k384), fold(x1, k256)), _mm_xor_si128(fold(x2, k128), x3));
   } else {
     p += 16;
   }
@@ -213,6 +215,8 @@ __attribute__((target("pclmul,sse4.1"))) U16 LsCrc16Clmul(U32 seed, const void *
   if (end > p) x0 = with_tail(x0, end, (U32)(end - p));
   return (U16)last_block(x0);
 }
+
+#undef LS_CLMUL
 
 #else
 
