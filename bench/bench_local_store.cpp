@@ -39,7 +39,13 @@
 ** machine.
 **
 ** CPU time is measured; the ratios are SQLite's time over ours, so 1.00 or
-** more meets the target (1.25 for the import's bulk load). */
+** more meets the target (1.25 for the import's bulk load).
+**
+** The cell checksum (BM_CellChecksum): the CRC of one cell's data of the
+** sizes the import's road writes (a queue entry, an attendance, an
+** instance, an event, an item) and of 4 KiB, eight bytes a step through
+** tables against sixteen by carry-less multiplication; the summary gives
+** how many times faster the second is. */
 #include "benchmain.h"
 
 #include <sqlite3.h>
@@ -55,6 +61,7 @@
 
 #include "baseaccess.h"
 #include "lsbulk.h"
+#include "lscrc.h"
 #include "lsjournal.h"
 #include "lstcreate.h"
 #include "lstevcreate.h"
@@ -480,6 +487,28 @@ void BM_BulkAgainstSqlite(benchmark::State &state)
     state.counters["sqlite_s"] = lite / n;
 }
 
+/* ---- the cell checksum, each way ---- */
+
+const std::vector<int64_t> kChecksumSizes = {16, 64, 136, 404, 780, 4096};
+
+void BM_CellChecksum(benchmark::State &state)
+{
+    bool clmul = state.range(1) != 0;
+    if (clmul && !LsCrc16ClmulSupported()) {
+        state.SkipWithError("no carry-less multiplication on this processor");
+        return;
+    }
+    std::vector<U8> data((size_t)state.range(0));
+    for (size_t i = 0; i < data.size(); i++)
+        data[i] = (U8)(i * 131 + 17);
+    U16 (*crc)(U32, const void *, U32) = clmul ? LsCrc16Clmul : LsCrc16Tables;
+    for (auto _ : state) {
+        U16 v = crc(LS_CKSUM_SEED, data.data(), (U32)data.size());
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)data.size());
+}
+
 /* ---- selects, on stores made once ---- */
 
 struct Filled {
@@ -576,6 +605,7 @@ BENCHMARK(BM_LocalStoreInsert)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteInsert)->Arg(kOneTransaction)->Arg(kPerInsert)->Arg(kPerEvent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulkAgainstSqlite)->Arg(0)->Arg(1)->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellChecksum)->ArgsProduct({kChecksumSizes, {0, 1}});
 BENCHMARK(BM_LocalStoreSelect)
     ->Args({1, 1})
     ->Args({30, 1})
@@ -653,6 +683,24 @@ void Summarise(const hvbench::Results &res)
     }
 }
 
-hvbench::Summary summary("bench_local_store", Summarise);
+void SummariseChecksum(const hvbench::Results &res)
+{
+    for (int64_t size : kChecksumSizes) {
+        std::string t = "BM_CellChecksum/" + std::to_string(size) + "/0";
+        std::string c = "BM_CellChecksum/" + std::to_string(size) + "/1";
+        double tables = res.Seconds(t), clmul = res.Seconds(c);
+        if (tables > 0 && clmul > 0)
+            hvbench::Line("the checksum of a cell of %d bytes: tables %.1f ns, carry-less multiplication %.1f ns: "
+                          "%.2f times faster", (int)size, tables * 1e9, clmul * 1e9, tables / clmul);
+    }
+}
+
+void SummariseAll(const hvbench::Results &res)
+{
+    Summarise(res);
+    SummariseChecksum(res);
+}
+
+hvbench::Summary summary("bench_local_store", SummariseAll);
 
 }  // namespace

@@ -167,6 +167,9 @@ struct BulkCase {
   bool journalOff;  /* the journal switched off before the bulk */
 };
 
+/* Cases are printed by their names, never as raw bytes with their padding. */
+void PrintTo(const BulkCase &c, std::ostream *os) { *os << c.name; }
+
 const BulkCase kCases[] = {
   {"default_caches", LS_PAGE_CACHE_DEFAULT, NDX_NODE_CACHE_DEFAULT, true, false},
   {"small_caches_flushed_often", 64, 0, true, false},

@@ -86,6 +86,9 @@ struct RefusalCase {
   U32 mode;
 };
 
+/* Cases are printed by their names, never as raw bytes with their padding. */
+void PrintTo(const RefusalCase &c, std::ostream *os) { *os << c.name; }
+
 class EventCreateRefusal : public EvStore, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(EventCreateRefusal, StoresNothing)

@@ -39,6 +39,9 @@ struct EventCase {
   ERRCODE code;
 };
 
+/* Cases are printed by their names, never as raw bytes with their padding. */
+void PrintTo(const EventCase &c, std::ostream *os) { *os << c.name; }
+
 class EventWriteCases : public EventWrite, public ::testing::WithParamInterface<EventCase> {};
 
 TEST_P(EventWriteCases, ChecksTheRecord)
@@ -161,6 +164,8 @@ struct AttCase {
   void (*change)(OVIAPI_EventAttendance &);
   ERRCODE code;
 };
+
+void PrintTo(const AttCase &c, std::ostream *os) { *os << c.name; }
 
 class OwnAttendance : public EventWrite, public ::testing::WithParamInterface<AttCase> {};
 

@@ -83,6 +83,9 @@ struct ShapeCase {
   ERRCODE code;
 };
 
+/* Cases are printed by their names, never as raw bytes with their padding. */
+void PrintTo(const ShapeCase &c, std::ostream *os) { *os << c.name; }
+
 class TaskShape : public TaskCalls, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(TaskShape, CreateUpdateAndDeleteAgree)
