@@ -240,9 +240,12 @@ ERRCODE LST_TaskLinkToEvent(BaseAccess *s, U32 mode, const OVIAPI_xTaskId *id,
     OVIAPI_xItemId me;
     ERRCODE rc = ls_CurrentItemCheck(s, &me);
     if (rc) return rc;
+    /* field by field over zeros: no stray padding bytes reach the task's cell */
     OVIAPI_xEvInstAttId link;
-    if (attendance) link = *attendance;
-    else EvInstAttIdxSetNull(&link);
+    memset(&link, 0, sizeof link);
+    if (attendance)
+      EvInstAttIdxSet(&link, attendance->xEvInstId.xEventId.NodeId, attendance->xEvInstId.xEventId.EventId,
+                      attendance->xEvInstId.InstId, attendance->xItemId);
     bool linking = !EvInstAttIdxIsNull(&link);
     OVIAPI_EventAttendance att;
     if (linking && (rc = LST_EvInstAttGetById(s, &link, nullptr, nullptr, &att)))
