@@ -28,7 +28,14 @@
 ** most 1.10 times what it costs at 2,500 (the mean of the two), on line
 ** and off line; the median of three repetitions. With HV_BENCH_STEPS set
 ** each import prints its time split by step (the reader and the
-** selection, the review, the creation with the refresh). */
+** selection, the review, the creation with the refresh).
+**
+** HV_BENCH_SEQUENTIAL_NUMBERS set (a diagnosis, not the import as it runs):
+** the local store draws its new numbers from a counter instead of the
+** system's random source, in the order its indexes sort them, so that
+** every index keyed by the event number takes each new key beside the last
+** one instead of in a leaf at a new place; what the ratio then loses is the
+** share of that random placement in it. */
 #include "benchagenda.h"
 #include "benchmain.h"
 
@@ -55,6 +62,7 @@
 #include "VRX_vCalImportDlg.h"
 #include "calserver.h"
 #include "lstcreate.h"
+#include "lsthelp.h"
 #include "morvane/errlog.h"
 #include "ovicmp.h"
 #include "serverapi.h"
@@ -343,6 +351,20 @@ double ImportInto(int events, const char *road, double &wall)
 
 const int kSizes[] = {2500, 20000, 100000};
 
+/* A counter's bytes as the store's scripted source gives them, four draws a
+** number: the first draw, the counter's lowest byte, becomes the number's
+** highest, so that on this machine's byte order the number's bytes in
+** memory, which the indexes compare, run from the counter's highest byte to
+** its lowest and each number sorts after the one before. */
+int CountedByte()
+{
+  static U32 counter = 1u << 24;
+  static int drawn = 0;
+  const int byte = static_cast<int>((counter >> (8 * drawn)) & 0xFFu);
+  if (++drawn == 4) drawn = 0, counter++;
+  return byte;
+}
+
 /* The three sizes in turns in each iteration, each into a new node or
 ** store, the 2,500 before each larger one (its cost the mean of the two),
 ** so that the ratios come from the same minutes of a shared machine. The
@@ -352,6 +374,7 @@ void Run(benchmark::State &state, const char *road)
 {
   Quiet();
   for (int n : kSizes) FileOf(n);
+  if (getenv("HV_BENCH_SEQUENTIAL_NUMBERS")) ls_RandomSourceSet(CountedByte);
   double walls = 0, perEvent[3] = {0, 0, 0}, ratios[2] = {0, 0};
   for (auto _ : state) {
     double took[4], wall = 0, total = 0;
