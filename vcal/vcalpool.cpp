@@ -225,3 +225,9 @@ void vCal_PoolReleaseSpares(void)
     }
     sSpareBytes = 0;
 }
+
+/* The kept chunks go back to the system when the library is unloaded (the
+** plug-in) or the program ends. */
+static struct SpareRelease {
+    ~SpareRelease() { vCal_PoolReleaseSpares(); }
+} sSpareRelease;
