@@ -280,7 +280,6 @@ static ERRCODE destroyComponents(Node **ppHead, vCalPool *pool, const char *null
             vcAskAhead(next->*Next);
         }
         destroyLines(p->PropertyNodePtr, pool);
-        p->PropertyNodePtr = NULL;
         if (!vCal_PoolHolds(pool, p))
             free(p);
         p = next;
