@@ -10,11 +10,13 @@
 **
 ** Ownership: the root owns its calendars, a calendar its property lines,
 ** events and to-dos, an event or to-do its property lines, a property node
-** its text. Everything is allocated with malloc and freed with free. The
-** lines the encoder makes for one record share one block (their nodes one
-** after the other, then their texts; see vCal_CreatePropertyBlock), which
-** the list's destroy frees once: such lines are not freed, unlinked or given
-** other texts one by one.
+** its text. Everything is allocated with malloc and freed with free, but
+** for the records the encoder adds to a tree (vCal_AddxItemInfoToPTree):
+** their nodes and lines lie in the tree's pool and are freed with the tree
+** (DestroyParseTree), never on their own. The lines the encoder makes for
+** one record share one block (their nodes one after the other, then their
+** texts; see vCal_CreatePropertyBlock), which the list's destroy frees
+** once: such lines are not freed, unlinked or given other texts one by one.
 **
 ** A property text read from a stream is the whole logical line (name,
 ** parameters, ':' and value) with folded lines joined and its trailing white
@@ -179,6 +181,9 @@ typedef struct vCalPTree {
     struct vCalPTree *NextVCalPtr;              /* next calendar of the tree */
 } vCalPTree, VCAL_CALENDAR;
 
+/* The memory of a tree's encoded records (vcalpool.h). */
+typedef struct vCalPool vCalPool;
+
 typedef struct rootPTree {
     /* 32-bit, so that every entry of a large file is counted */
     U32 TotalvCalRead;                          /* calendars begun */
@@ -190,6 +195,7 @@ typedef struct rootPTree {
     vCalPTree *vCalPtr;                         /* first calendar */
     vCalPTree *NextCalPtr;                      /* calendar cursor, null when new */
     vCalPTree *PrevCalPtr;                      /* the calendar vCal_AppendCalendar added last */
+    vCalPool *Pool;                             /* memory of the records the encoder added, or null */
 } rootPTree, VCAL_PARSETREE;
 
 typedef rootPTree *VCAL_PARSETREE_HANDLE;

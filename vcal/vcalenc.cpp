@@ -255,12 +255,16 @@ static void chainAdd(Chain *chain, const char *text, size_t n)
     chain->Count++;
 }
 
-/* The lines made, as one block (null when there is none). */
-static ERRCODE chainEnd(Chain *chain, vCalPropertyNode **lines)
+/* The lines made, as one block (null when there is none), in the pool of
+** tree when it is given. */
+static ERRCODE chainEnd(Chain *chain, vCalPropertyNode **lines, VCAL_PARSETREE_HANDLE tree)
 {
     *lines = NULL;
     if (chain->Count == 0)
         return MV_OK;
+    if (tree != NULL)
+        return vCal_CreatePooledPropertyBlock(tree, lines, chain->Texts.data(), chain->Texts.size(),
+                                              chain->Count);
     return vCal_CreatePropertyBlock(lines, chain->Texts.data(), chain->Texts.size(), chain->Count);
 }
 
@@ -351,28 +355,36 @@ static ERRCODE encodeItem(Chain *c, const VCAL_PROPERTY_FLAGS *f, const vcal_par
     return MV_OK;
 }
 
-ERRCODE vCal_ChangeFormatOlvekToPTree(vCalPropertyNode **propertyPtrPtr, U16 type,
-                                      const vcal_param *PropertyParamPtr, const VCAL_CODING_INFO *codeinfo)
+/* The lines of a record (see vCal_ChangeFormatOlvekToPTree), in the pool
+** of tree when it is given. */
+static ERRCODE encodeRecord(vCalPropertyNode **propertyPtrPtr, U16 type, const vcal_param *param,
+                            VCAL_PARSETREE_HANDLE tree)
 {
-    (void)codeinfo;
-    if (propertyPtrPtr == NULL || PropertyParamPtr == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_ChangeFormatOlvekToPTree (pointer)");
-    VCAL_PROPERTY_FLAGS flags = PropertyParamPtr->Pflag;     /* the record stays untouched */
+    VCAL_PROPERTY_FLAGS flags = param->Pflag;     /* the record stays untouched */
     Chain chain;
     chainStart(&chain);
     if (type == VCAL_TYPE_EVENT || type == VCAL_TYPE_TODO) {
-        ERRCODE rc = encodeItem(&chain, &flags, PropertyParamPtr, type);
+        ERRCODE rc = encodeItem(&chain, &flags, param, type);
         if (rc != MV_OK)
             return rc;
     } else if (type != VCAL_TYPE_CALENDAR) {
         return vCal_Fail(VCAL_ERR_NO_TYPE, "vCal_ChangeFormatOlvekToPTree (type)");
     }
     vCalPropertyNode *lines = NULL;
-    ERRCODE rc = chainEnd(&chain, &lines);
+    ERRCODE rc = chainEnd(&chain, &lines, tree);
     if (rc != MV_OK)
         return vCal_Fail(rc, "vCal_ChangeFormatOlvekToPTree (vCal_CreatePropertyBlock)");
     *propertyPtrPtr = lines;
     return MV_OK;
+}
+
+ERRCODE vCal_ChangeFormatOlvekToPTree(vCalPropertyNode **propertyPtrPtr, U16 type,
+                                      const vcal_param *PropertyParamPtr, const VCAL_CODING_INFO *codeinfo)
+{
+    (void)codeinfo;
+    if (propertyPtrPtr == NULL || PropertyParamPtr == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_ChangeFormatOlvekToPTree (pointer)");
+    return encodeRecord(propertyPtrPtr, type, PropertyParamPtr, NULL);
 }
 
 ERRCODE vCal_AddxItemInfoToPTree(VCAL_PARSETREE_HANDLE *ptHandlePtr, const vcal_param *propertyptr,
@@ -405,36 +417,29 @@ ERRCODE vCal_AddxItemInfoToPTree(VCAL_PARSETREE_HANDLE *ptHandlePtr, const vcal_
         rc = vCal_Fail(VCAL_ERR_NO_CALENDAR, "vCal_AddxItemInfoToPTree (vcalendar)");
     }
     if (rc == MV_OK) {
-        /* the lines are made before the node that holds them, so that the
-        ** small node, not the large block of lines, ends the tree's memory:
-        ** freeing the tree then gives its memory back to the heap for the
-        ** next one instead of to the system */
+        /* the record's node, then its lines, both in the tree's pool: the
+        ** tree lies in memory in the order it is written */
         vCalPTree *cal = root->vCalPtr;
-        vCalPropertyNode *lines = NULL;
-        ERRCODE linesRc = vCal_ChangeFormatOlvekToPTree(&lines, type, propertyptr, codeinfo);
+        vCalPropertyNode **lines = NULL;
         if (type == VCAL_TYPE_EVENT) {
             vEventPTree *ev = NULL;
-            if ((rc = vCal_CreateVEventNode(&ev)) != MV_OK) {
+            if ((rc = vCal_CreatePooledVEventNode(root, &ev)) != MV_OK) {
                 vCal_Fail(rc, "vCal_AddxItemInfoToPTree: (vCal_CreateVEventNode)");
             } else {
                 vCal_AppendEvent(cal, ev);
-                ev->PropertyNodePtr = lines;
+                lines = &ev->PropertyNodePtr;
             }
         } else {
             vTodoPTree *td = NULL;
-            if ((rc = vCal_CreateVTodoNode(&td)) != MV_OK) {
+            if ((rc = vCal_CreatePooledVTodoNode(root, &td)) != MV_OK) {
                 vCal_Fail(rc, "vCal_AddxItemInfoToPTree: (vCal_CreateVTodoNode)");
             } else {
                 vCal_AppendTodo(cal, td);
-                td->PropertyNodePtr = lines;
+                lines = &td->PropertyNodePtr;
             }
         }
-        if (rc != MV_OK) {
-            vCal_DestroyPropertyList(&lines);
-        } else if (linesRc != MV_OK) {
-            rc = linesRc;
+        if (rc == MV_OK && (rc = encodeRecord(lines, type, propertyptr, root)) != MV_OK)
             vCal_Fail(rc, "vCal_AddxItemInfoToPTree: (vCal_ChangeFormatOlvekToPTree) 2");
-        }
     }
     if (rc != MV_OK) {
         if (made != NULL)

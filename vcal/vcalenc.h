@@ -45,7 +45,8 @@ static_assert(sizeof(VCAL_CODING_INFO) == 5 * sizeof(U16), "five codes");
 /* Encodes the record and appends it as the last event (type 2) or to-do
 ** (type 3) of the first calendar of *ptHandlePtr. A null handle gets a new
 ** tree first (TotalvCalgood 1, one calendar without own lines); the handle
-** receives it only when the whole call succeeds. Counts are not changed by
+** receives it only when the whole call succeeds. The record's node and lines
+** lie in the tree's pool: they are freed with the tree. Counts are not changed by
 ** adding items. 95771 null handle pointer, 95767 null record, 95764 other
 ** type, 95768, or an encoder's code (the node then stays without lines). */
 ERRCODE vCal_AddxItemInfoToPTree(VCAL_PARSETREE_HANDLE *ptHandlePtr, const vcal_param *propertyptr,

@@ -7,6 +7,7 @@
 #include "vcalahead.h"
 #include "vcallog.h"
 #include "vcalmem.h"
+#include "vcalpool.h"
 
 const char *const vCal_PropertyNames[VCAL_TOK_COUNT + 1] = {
     "AALARM", "ATTACH", "ATTENDEE", "CATEGORIES", "CLASS", "COMPLETED",
@@ -68,18 +69,10 @@ ERRCODE vCal_CreatePropertyNode(vCalPropertyNode **ppProperty)
                    "vCal_CreatePropertyNode (malloc)");
 }
 
-ERRCODE vCal_CreatePropertyBlock(vCalPropertyNode **ppHead, const char *texts, size_t size, U32 count)
+/* Lays out count lines in the block at lines: their nodes, then texts. */
+static void fillBlock(vCalPropertyNode *lines, const char *texts, size_t size, U32 count)
 {
-    if (ppHead == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreatePropertyBlock (pointer)");
-    *ppHead = NULL;
-    if (texts == NULL || count == 0)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_CreatePropertyBlock (texts)");
-    const size_t nodes = (size_t)count * sizeof(vCalPropertyNode);
-    vCalPropertyNode *lines = (vCalPropertyNode *)vCal_Malloc(nodes + size);
-    if (lines == NULL)
-        return vCal_Fail(VCAL_ERR_NO_MEMORY, "vCal_CreatePropertyBlock (malloc)");
-    char *text = reinterpret_cast<char *>(lines) + nodes;
+    char *text = reinterpret_cast<char *>(lines) + (size_t)count * sizeof(vCalPropertyNode);
     memcpy(text, texts, size);
     for (U32 i = 0; i < count; i++) {
         lines[i].TokenId = 0;
@@ -87,8 +80,78 @@ ERRCODE vCal_CreatePropertyBlock(vCalPropertyNode **ppHead, const char *texts, s
         lines[i].NextPropertyPtr = i + 1 < count ? &lines[i + 1] : NULL;
         text += strlen(text) + 1;
     }
+}
+
+/* One block of count lines, from the tree's pool when tree is given. */
+static ERRCODE newBlock(VCAL_PARSETREE_HANDLE tree, vCalPropertyNode **ppHead, const char *texts,
+                        size_t size, U32 count, const char *const failTexts[3])
+{
+    if (ppHead == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, failTexts[0]);
+    *ppHead = NULL;
+    if (texts == NULL || count == 0)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, failTexts[1]);
+    const size_t bytes = (size_t)count * sizeof(vCalPropertyNode) + size;
+    vCalPropertyNode *lines = (vCalPropertyNode *)(tree != NULL ? vCal_PoolTake(&tree->Pool, bytes)
+                                                                : vCal_Malloc(bytes));
+    if (lines == NULL)
+        return vCal_Fail(VCAL_ERR_NO_MEMORY, failTexts[2]);
+    fillBlock(lines, texts, size, count);
     *ppHead = lines;
     return MV_OK;
+}
+
+ERRCODE vCal_CreatePropertyBlock(vCalPropertyNode **ppHead, const char *texts, size_t size, U32 count)
+{
+    static const char *const failTexts[3] = { "vCal_CreatePropertyBlock (pointer)",
+        "vCal_CreatePropertyBlock (texts)", "vCal_CreatePropertyBlock (malloc)" };
+    return newBlock(NULL, ppHead, texts, size, count, failTexts);
+}
+
+ERRCODE vCal_CreatePooledPropertyBlock(VCAL_PARSETREE_HANDLE tree, vCalPropertyNode **ppHead,
+                                       const char *texts, size_t size, U32 count)
+{
+    if (tree == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_HANDLE, "vCal_CreatePooledPropertyBlock (tree)");
+    static const char *const failTexts[3] = { "vCal_CreatePooledPropertyBlock (pointer)",
+        "vCal_CreatePooledPropertyBlock (texts)", "vCal_CreatePooledPropertyBlock (pool)" };
+    return newBlock(tree, ppHead, texts, size, count, failTexts);
+}
+
+/* A zeroed record of the tree's pool. */
+template <typename Node>
+static ERRCODE newPooledNode(VCAL_PARSETREE_HANDLE tree, Node **ppNode, const char *pointerText,
+                             const char *poolText)
+{
+    if (ppNode == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, pointerText);
+    *ppNode = NULL;
+    if (tree == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_HANDLE, pointerText);
+    Node *node = (Node *)vCal_PoolTake(&tree->Pool, sizeof(Node));
+    if (node == NULL)
+        return vCal_Fail(VCAL_ERR_NO_MEMORY, poolText);
+    memset(node, 0, sizeof(Node));
+    *ppNode = node;
+    return MV_OK;
+}
+
+ERRCODE vCal_CreatePooledVEventNode(VCAL_PARSETREE_HANDLE tree, vEventPTree **ppEvent)
+{
+    ERRCODE rc = newPooledNode(tree, ppEvent, "vCal_CreatePooledVEventNode (pointer)",
+                               "vCal_CreatePooledVEventNode (pool)");
+    if (rc == MV_OK)
+        (*ppEvent)->IsEventCorrect = MV_TRUE;
+    return rc;
+}
+
+ERRCODE vCal_CreatePooledVTodoNode(VCAL_PARSETREE_HANDLE tree, vTodoPTree **ppTodo)
+{
+    ERRCODE rc = newPooledNode(tree, ppTodo, "vCal_CreatePooledVTodoNode (pointer)",
+                               "vCal_CreatePooledVTodoNode (pool)");
+    if (rc == MV_OK)
+        (*ppTodo)->IsTodoCorrect = MV_TRUE;
+    return rc;
 }
 
 void vCal_PropertyFlagSetFalse(VCAL_PROPERTY_FLAGS *pFlags)
@@ -166,12 +229,9 @@ static bool isBlock(const vCalPropertyNode *first, const vCalPropertyNode *last)
     return first->PropertyStr == reinterpret_cast<const char *>(last + 1);
 }
 
-ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
+/* Frees a list of lines; those in the pool stay there (freed with it). */
+static void destroyLines(vCalPropertyNode *p, vCalPool *pool)
 {
-    if (ppHead == NULL)
-        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_DestroyPropertyList (list)");
-    vCalPropertyNode *p = *ppHead;
-    *ppHead = NULL;
     if (p != NULL)
         vcAskAhead(p->NextPropertyPtr);
     while (p != NULL) {
@@ -183,21 +243,31 @@ ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
             vcAskAhead(next->PropertyStr);
             vcAskAhead(next->NextPropertyPtr);
         }
-        if (isBlock(p, last)) {
-            free(p);
-        } else {
+        const bool block = isBlock(p, last);
+        if (!block)
             next = p->NextPropertyPtr;  /* a node of its own: last is p */
-            free(p->PropertyStr);
+        if (!vCal_PoolHolds(pool, p)) {
+            if (!block)
+                free(p->PropertyStr);
             free(p);
         }
         p = next;
     }
+}
+
+ERRCODE vCal_DestroyPropertyList(vCalPropertyNode **ppHead)
+{
+    if (ppHead == NULL)
+        return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_DestroyPropertyList (list)");
+    vCalPropertyNode *p = *ppHead;
+    *ppHead = NULL;
+    destroyLines(p, NULL);
     return MV_OK;
 }
 
 /* Frees an event or to-do list with the lines of each record. */
 template <typename Node, Node *Node::*Next>
-static ERRCODE destroyComponents(Node **ppHead, const char *nullText)
+static ERRCODE destroyComponents(Node **ppHead, vCalPool *pool, const char *nullText)
 {
     if (ppHead == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, nullText);
@@ -209,10 +279,9 @@ static ERRCODE destroyComponents(Node **ppHead, const char *nullText)
             vcAskAhead(next->PropertyNodePtr);
             vcAskAhead(next->*Next);
         }
-        ERRCODE rc = vCal_DestroyPropertyList(&p->PropertyNodePtr);
-        free(p);
-        if (rc != MV_OK)
-            return rc;
+        destroyLines(p->PropertyNodePtr, pool);
+        if (!vCal_PoolHolds(pool, p))
+            free(p);
         p = next;
     }
     return MV_OK;
@@ -221,16 +290,16 @@ static ERRCODE destroyComponents(Node **ppHead, const char *nullText)
 ERRCODE vCal_DestroyVEventList(vEventPTree **ppHead)
 {
     return destroyComponents<vEventPTree, &vEventPTree::NextvEventNode>(
-        ppHead, "vCal_DestroyVEventList (list)");
+        ppHead, NULL, "vCal_DestroyVEventList (list)");
 }
 
 ERRCODE vCal_DestroyVTodoList(vTodoPTree **ppHead)
 {
     return destroyComponents<vTodoPTree, &vTodoPTree::NextvTodoNode>(
-        ppHead, "vCal_DestroyVTodoList (list)");
+        ppHead, NULL, "vCal_DestroyVTodoList (list)");
 }
 
-ERRCODE vCal_DestroyVCalendarList(vCalPTree **ppHead)
+static ERRCODE destroyCalendars(vCalPTree **ppHead, vCalPool *pool)
 {
     if (ppHead == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, "vCal_DestroyVCalendarList (list)");
@@ -238,17 +307,18 @@ ERRCODE vCal_DestroyVCalendarList(vCalPTree **ppHead)
     *ppHead = NULL;
     while (p != NULL) {
         vCalPTree *next = p->NextVCalPtr;
-        ERRCODE rc = vCal_DestroyPropertyList(&p->PropertyNodePtr);
-        if (rc == MV_OK)
-            rc = vCal_DestroyVEventList(&p->vEventPtr);
-        if (rc == MV_OK)
-            rc = vCal_DestroyVTodoList(&p->vTodoPtr);
+        destroyLines(p->PropertyNodePtr, pool);
+        destroyComponents<vEventPTree, &vEventPTree::NextvEventNode>(&p->vEventPtr, pool, NULL);
+        destroyComponents<vTodoPTree, &vTodoPTree::NextvTodoNode>(&p->vTodoPtr, pool, NULL);
         free(p);
-        if (rc != MV_OK)
-            return rc;
         p = next;
     }
     return MV_OK;
+}
+
+ERRCODE vCal_DestroyVCalendarList(vCalPTree **ppHead)
+{
+    return destroyCalendars(ppHead, NULL);
 }
 
 ERRCODE DestroyParseTree(VCAL_PARSETREE_HANDLE *pHandle)
@@ -259,7 +329,8 @@ ERRCODE DestroyParseTree(VCAL_PARSETREE_HANDLE *pHandle)
     *pHandle = NULL;
     if (root == NULL)
         return vCal_Fail(VCAL_ERR_NO_CALENDAR, "DestroyParseTree (vcalendar)");
-    ERRCODE rc = vCal_DestroyVCalendarList(&root->vCalPtr);
+    ERRCODE rc = destroyCalendars(&root->vCalPtr, root->Pool);
+    vCal_PoolFree(&root->Pool);
     free(root);
     return rc;
 }

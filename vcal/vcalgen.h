@@ -32,6 +32,16 @@ ERRCODE vCal_CreatePropertyNode(vCalPropertyNode **ppProperty);
 ** 95767 for a null pointer or no line, 95768 out of memory (*ppHead null). */
 ERRCODE vCal_CreatePropertyBlock(vCalPropertyNode **ppHead, const char *texts, size_t size, U32 count);
 
+/* The same records in the pool of the tree (made on first use), which
+** frees them with the tree: they are never freed on their own, nor handed
+** to another tree. The encoder's records are made so; a large export then
+** lies in a few large chunks, which serve the next tree once this one is
+** freed. 95771 for a null tree. */
+ERRCODE vCal_CreatePooledPropertyBlock(VCAL_PARSETREE_HANDLE tree, vCalPropertyNode **ppHead,
+                                       const char *texts, size_t size, U32 count);
+ERRCODE vCal_CreatePooledVEventNode(VCAL_PARSETREE_HANDLE tree, vEventPTree **ppEvent);
+ERRCODE vCal_CreatePooledVTodoNode(VCAL_PARSETREE_HANDLE tree, vTodoPTree **ppTodo);
+
 /* All 38 flags FALSE. */
 void vCal_PropertyFlagSetFalse(VCAL_PROPERTY_FLAGS *pFlags);
 
@@ -47,11 +57,13 @@ ERRCODE vCal_FreePropertyParam(VCAL_PROPERTY_HANDLE pParam);
 /* Frees every node chained from pHead->NextDate; the head stays. */
 void vCal_FreeMultiDate(VCAL_MULTI_DATE *pHead);
 
-/* Takes the tree out of *pHandle (which becomes null) and frees it whole.
-** 95771 for a null pHandle, 95753 when *pHandle holds no tree. */
+/* Takes the tree out of *pHandle (which becomes null) and frees it whole,
+** its pool with it. 95771 for a null pHandle, 95753 when *pHandle holds no
+** tree. */
 ERRCODE DestroyParseTree(VCAL_PARSETREE_HANDLE *pHandle);
 
-/* Each sets *ppHead null and frees the chain; 95767 for a null pointer. */
+/* Each sets *ppHead null and frees the chain; 95767 for a null pointer.
+** Not for the records of a tree's pool. */
 ERRCODE vCal_DestroyVCalendarList(vCalPTree **ppHead);
 ERRCODE vCal_DestroyVEventList(vEventPTree **ppHead);
 ERRCODE vCal_DestroyVTodoList(vTodoPTree **ppHead);
