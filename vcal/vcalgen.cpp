@@ -118,10 +118,10 @@ ERRCODE vCal_CreatePooledPropertyBlock(VCAL_PARSETREE_HANDLE tree, vCalPropertyN
     return newBlock(tree, ppHead, texts, size, count, failTexts);
 }
 
-/* A zeroed record of the tree's pool. */
-template <typename Node>
-static ERRCODE newPooledNode(VCAL_PARSETREE_HANDLE tree, Node **ppNode, const char *pointerText,
-                             const char *poolText)
+/* A zeroed record of the tree's pool, marked correct. */
+template <typename Node, typename Flag>
+static ERRCODE newPooledNode(VCAL_PARSETREE_HANDLE tree, Node **ppNode, Flag Node::*correct,
+                             const char *pointerText, const char *poolText)
 {
     if (ppNode == NULL)
         return vCal_Fail(VCAL_ERR_NULL_POINTER, pointerText);
@@ -132,26 +132,21 @@ static ERRCODE newPooledNode(VCAL_PARSETREE_HANDLE tree, Node **ppNode, const ch
     if (node == NULL)
         return vCal_Fail(VCAL_ERR_NO_MEMORY, poolText);
     memset(node, 0, sizeof(Node));
+    node->*correct = MV_TRUE;
     *ppNode = node;
     return MV_OK;
 }
 
 ERRCODE vCal_CreatePooledVEventNode(VCAL_PARSETREE_HANDLE tree, vEventPTree **ppEvent)
 {
-    ERRCODE rc = newPooledNode(tree, ppEvent, "vCal_CreatePooledVEventNode (pointer)",
-                               "vCal_CreatePooledVEventNode (pool)");
-    if (rc == MV_OK)
-        (*ppEvent)->IsEventCorrect = MV_TRUE;
-    return rc;
+    return newPooledNode(tree, ppEvent, &vEventPTree::IsEventCorrect, "vCal_CreatePooledVEventNode (pointer)",
+                         "vCal_CreatePooledVEventNode (pool)");
 }
 
 ERRCODE vCal_CreatePooledVTodoNode(VCAL_PARSETREE_HANDLE tree, vTodoPTree **ppTodo)
 {
-    ERRCODE rc = newPooledNode(tree, ppTodo, "vCal_CreatePooledVTodoNode (pointer)",
-                               "vCal_CreatePooledVTodoNode (pool)");
-    if (rc == MV_OK)
-        (*ppTodo)->IsTodoCorrect = MV_TRUE;
-    return rc;
+    return newPooledNode(tree, ppTodo, &vTodoPTree::IsTodoCorrect, "vCal_CreatePooledVTodoNode (pointer)",
+                         "vCal_CreatePooledVTodoNode (pool)");
 }
 
 void vCal_PropertyFlagSetFalse(VCAL_PROPERTY_FLAGS *pFlags)
