@@ -232,6 +232,27 @@ double Import(VRX_Database &db, int events, const char *road, double &wall)
   return cpu;
 }
 
+/* The user signed in on node 12 of the connected host; zones() runs
+** between the sign-in and the building of the time zones. */
+template <typename Zones>
+void SignIn(hvbench::BenchDatabase &db, Zones zones)
+{
+  VRX_String node12("12");
+  db.ConnectToNode(node12);
+  db.Login(kUser, "wonder");
+  zones();
+  db.BuildTimeZones();
+  VRX_GenPrefs::Read(db);
+}
+
+void SignOff(hvbench::BenchDatabase *db)
+{
+  try {
+    if (db && db->GetState() > 0) db->HostDisconnect();
+  } catch (...) {
+  }
+}
+
 /* A new node of the stand-in server with the user alone, served from a
 ** thread, and a database signed in on it. */
 struct OnlineSession {
@@ -260,22 +281,16 @@ struct OnlineSession {
     profile.reset(new CMotifProfile(path.c_str()));
     db.reset(new hvbench::BenchDatabase(profile.get(), "", ""));
     try {
-      VRX_String none, node12("12");
+      VRX_String none;
       db->HostConnect(host, none, 0);
-      db->ConnectToNode(node12);
-      db->Login(kUser, "wonder");
-      db->BuildTimeZones();
-      VRX_GenPrefs::Read(*db);
+      SignIn(*db, [] {});
       ok = true;
     } catch (int) {
     }
   }
   ~OnlineSession()
   {
-    try {
-      if (db && db->GetState() > 0) db->HostDisconnect();
-    } catch (...) {
-    }
+    SignOff(db.get());
     db.reset();
     if (srv) CalServerStop(srv);
     gServerClockSet = false;
@@ -315,28 +330,19 @@ struct OfflineSession {
     db.reset(new hvbench::BenchDatabase(profile.get(), data, index));
     try {
       db->HostConnectLocal(data.c_str(), index.c_str());
-      VRX_String node12("12");
-      db->ConnectToNode(node12);
-      db->Login(kUser, "wonder");
-      // the node's parameters and zones as a download leaves them: UTC
-      const std::string params = dir.path + "/OfflineParameters", zones = dir.path + "/OfflineTimeZones";
-      std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
-      std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
-                              "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
-      db->InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
-      db->BuildTimeZones();
-      VRX_GenPrefs::Read(*db);
+      SignIn(*db, [&] {
+        // the node's parameters and zones as a download leaves them: UTC
+        const std::string params = dir.path + "/OfflineParameters", zones = dir.path + "/OfflineTimeZones";
+        std::ofstream(params) << "[TIMEZONE]\ndefault = UCT\n";
+        std::ofstream(zones) << "[UCT]\nindex = 0\nname = Universal\n"
+                                "begin1 = 0 3 1 4 1991-2037 0 UCT 0\nend1 = 0 1 25 10 1991-2037 0 UCT 0\n";
+        db->InstallLocalProfiles(new CMotifTextProfile(params.c_str()), new CMotifTextProfile(zones.c_str()));
+      });
       ok = true;
     } catch (int) {
     }
   }
-  ~OfflineSession()
-  {
-    try {
-      if (db && db->GetState() > 0) db->HostDisconnect();
-    } catch (...) {
-    }
-  }
+  ~OfflineSession() { SignOff(db.get()); }
 };
 
 /* One import of the file of that many events into a new session; its
