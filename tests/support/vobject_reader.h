@@ -63,6 +63,7 @@ inline Result Read(const std::string &kind, const std::string &file, std::vector
   char buf[4096];
   for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
   const int status = pclose(p);
+  std::remove(script.c_str());
   if (status != 0)
     return WIFEXITED(status) && (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 127) ? kMissing : kRefused;
   lines.clear();
