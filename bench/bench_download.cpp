@@ -95,12 +95,7 @@ const OVIAPI_xItemId kUser = {300, 12};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double ClockSeconds(clockid_t id)
-{
-  timespec ts;
-  if (clock_gettime(id, &ts) != 0) return 0;
-  return ts.tv_sec + ts.tv_nsec / 1e9;
-}
+using hvbench::ClockSeconds;
 
 /* The processor time of the engine's thread and the server's (not the
 ** thread that hashes the password meanwhile): what a call costs whatever

@@ -72,12 +72,7 @@ namespace {
 const OVIAPI_xItemId kUser = {300, 12};
 const int kPerDay = 20;
 
-double ClockSeconds(clockid_t id)
-{
-  timespec ts;
-  if (clock_gettime(id, &ts) != 0) return 0;
-  return ts.tv_sec + ts.tv_nsec / 1e9;
-}
+using hvbench::ClockSeconds;
 
 /* The processor clock of the server's thread while an on-line session
 ** runs, for the split of HV_BENCH_STEPS. */

@@ -443,12 +443,7 @@ void BM_SqliteInsert(benchmark::State &state)
 ** iteration so that both see the same load of a shared machine; the
 ** counters are the CPU seconds of each per iteration. range(0): 0 the
 ** record store, 1 the off-line event creation (the road of an import). */
-double CpuSeconds()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
+double CpuSeconds() { return hvbench::ClockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 void BM_BulkAgainstSqlite(benchmark::State &state)
 {

@@ -108,6 +108,14 @@ void Line(const char *fmt, ...)
     printf("\n");
 }
 
+double ClockSeconds(clockid_t id)
+{
+    timespec ts;
+    if (clock_gettime(id, &ts) != 0)
+        return 0;
+    return (double)ts.tv_sec + (double)ts.tv_nsec * 1e-9;
+}
+
 }  // namespace hvbench
 
 int main(int argc, char **argv)

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <string>
 #include <vector>
 
@@ -44,6 +46,10 @@ public:
 
 /* Prints one summary line, "<program>: " and the formatted text. */
 void Line(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+/* Seconds of the clock id (CLOCK_PROCESS_CPUTIME_ID, a thread's clock,
+** CLOCK_MONOTONIC); 0 when it cannot be read. */
+double ClockSeconds(clockid_t id);
 
 /* "met" or "missed" for a comparison, for the summary lines. */
 inline const char *Verdict(bool met) { return met ? "met" : "MISSED"; }
